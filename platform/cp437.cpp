@@ -1,0 +1,64 @@
+// Run-time conversions between CP437 bytes and UTF-8 for screen, console and PDF.
+#include "platform/cp437.h"
+
+namespace cp437 {
+
+static void Append_Utf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string To_Utf8(const char* text) {
+    std::string out;
+    if (!text) return out;
+    for (const unsigned char* p = reinterpret_cast<const unsigned char*>(text); *p; ++p) {
+        unsigned char b = *p;
+        if (b < 0x20 && b != 0x14 && b != 0x15)
+            out += static_cast<char>(b);
+        else
+            Append_Utf8(out, Display(b));
+    }
+    return out;
+}
+
+std::string To_Utf8(const std::string& text) { return To_Utf8(text.c_str()); }
+
+std::string From_Utf8(const std::string& text) {
+    std::string out;
+    std::size_t i = 0, n = text.size();
+    while (i < n) {
+        unsigned char b = static_cast<unsigned char>(text[i]);
+        char32_t c = 0;
+        int more = 0;
+        if (b < 0x80) { c = b; }
+        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; more = 1; }
+        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; more = 2; }
+        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; more = 3; }
+        else { out += '?'; ++i; continue; }
+        ++i;
+        bool ok = true;
+        for (int k = 0; k < more; ++k, ++i) {
+            if (i >= n || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) { ok = false; break; }
+            c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        }
+        if (!ok) { out += '?'; continue; }
+        int code = (c < 0x20) ? static_cast<int>(c) : From_Unicode(c);
+        out += (code < 0) ? '?' : static_cast<char>(code);
+    }
+    return out;
+}
+
+}  // namespace cp437

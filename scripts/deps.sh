@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the program and the tests need;
+# the package list is kept here and nowhere else.
+set -euo pipefail
+PKGS=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev
+      libfreetype-dev fonts-dejavu-core libsdl2-dev libcairo2-dev libpng-dev
+      poppler-utils xvfb xauth)
+missing=()
+for p in "${PKGS[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installiere: ${missing[*]}"
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,38 @@
+// Code page 437 literals and conversions.
+#include "platform/cp437.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+TEST(Cp437, LiteralsBecomeCodePageBytes) {
+    struct Case { const char* got; const char* want; } cases[] = {
+        {"äöüÄÖÜß"_cp, "\x84\x94\x81\x8E\x99\x9A\xE1"},
+        {"§°²³µ«»"_cp, "\x15\xF8\xFD\xFA\xE6\xAE\xAF"},
+        {"γρΔØψ≥≤"_cp, "\xC0\xCB\xA3\x8C\xB8\xF2\xF3"},
+        {"ε σ Σ α ▓ ╬"_cp, "\xBE \xE5 \xE4 \xE0 \xB2 \xCE"},
+        {"Speicher nicht ausreichend!"_cp, "Speicher nicht ausreichend!"},
+        {""_cp, ""},
+    };
+    for (const auto& c : cases) EXPECT_STREQ(c.got, c.want);
+    static_assert(cp437::Length<"Größe">() == 5);
+}
+
+TEST(Cp437, DisplayRoundTripKeepsGermanAndEnvironmentSigns) {
+    const char* text = "Tragfähigkeit γM = 1,3 Ø 8 mm² ≥ 5 ‰"_cp;
+    std::string utf8 = cp437::To_Utf8(text);
+    EXPECT_EQ(utf8, "Tragfähigkeit γM = 1,3 Ø 8 mm² ≥ 5 ‰");
+    EXPECT_STREQ(cp437::From_Utf8(utf8).c_str(), text);
+}
+
+TEST(Cp437, BadUtf8AndNullNeverCrash) {
+    EXPECT_EQ(cp437::To_Utf8(static_cast<const char*>(nullptr)), "");
+    EXPECT_EQ(cp437::From_Utf8(std::string("a\xC3")), "a?");
+    EXPECT_EQ(cp437::From_Utf8(std::string("\xFF\xE2\x82")), "??");
+    EXPECT_EQ(cp437::From_Utf8("€"), "?");
+    EXPECT_EQ(cp437::To_Utf8("Zeile\n\tA"), "Zeile\n\tA");
+}
+
+}  // namespace
