@@ -1,0 +1,419 @@
+// Keyword lines, guillemet texts, text blocks, number rows and the small text
+// helpers of the data-file readers, including truncated and garbled files.
+#include "support/txtkey.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "platform/cp437.h"
+
+namespace {
+
+// A read-only stream over the bytes (closed by the caller).
+FILE* Open_Bytes(const std::string& bytes) {
+    FILE* f = std::tmpfile();
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::rewind(f);
+    return f;
+}
+
+std::string All_Bytes(FILE* f) {
+    std::rewind(f);
+    std::string s;
+    int c;
+    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
+    return s;
+}
+
+std::string Rest(FILE* f) {
+    std::string s;
+    int c;
+    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
+    return s;
+}
+
+const std::string OPEN = "\xAE", CLOSE = "\xAF";
+
+TEST(TextBlock, WritesPiecesOfAtMostHundredBytes) {
+    struct Case { std::string text; std::string file; } cases[] = {
+        {"ab\nc", "TXB4\n" + OPEN + "ab\x01" "c" + CLOSE + "\n"},
+        {"", "TXB0\n"},
+        {std::string(100, 'x'), "TXB100\n" + OPEN + std::string(100, 'x') + CLOSE + "\n"},
+        {std::string(101, 'y'),
+         "TXB101\n" + OPEN + std::string(100, 'y') + CLOSE + "\n" + OPEN + "y" + CLOSE + "\n"},
+    };
+    for (const auto& c : cases) {
+        FILE* f = std::tmpfile();
+        EXPECT_GT(Txb_Write(f, c.text.c_str()), 0);
+        EXPECT_EQ(All_Bytes(f), c.file) << c.text.size();
+        std::fclose(f);
+    }
+    FILE* f = std::tmpfile();
+    Txb_Write(f, nullptr);
+    EXPECT_EQ(All_Bytes(f), "TXB0\n");
+    std::fclose(f);
+    EXPECT_LT(Txb_Write(nullptr, "a"), 0);
+}
+
+TEST(TextBlock, RoundTripsTextsOfAnyLength) {
+    std::string long_text;
+    for (int i = 0; i < 437; ++i) long_text += (i % 37 == 36) ? '\n' : static_cast<char>('a' + i % 26);
+    const std::string texts[] = {
+        "ab\nc", "x", "\n", std::string(100, 'x'), std::string(101, 'y'), std::string(99, 'z') + "\n\n",
+        long_text, "Größe «γ ≥ 5 mm²"_cp, "Zeile 1\r\nZeile 2",
+    };
+    for (const auto& text : texts) {
+        FILE* f = std::tmpfile();
+        Txb_Write(f, text.c_str());
+        std::fputs("NEXT 1\n", f);
+        std::rewind(f);
+        char* got = Txb_Read(f);
+        ASSERT_NE(got, nullptr) << text;
+        EXPECT_EQ(std::string(got), text);
+        EXPECT_EQ(Txb_Size(got), static_cast<int>(text.size()) + 1);
+        Txb_Free(got);
+        // The reader stops right behind the last piece's ».
+        EXPECT_EQ(Rest(f), "\nNEXT 1\n");
+        std::fclose(f);
+    }
+}
+
+TEST(TextBlock, ClosingGuillemetInsideTheTextDoesNotBreakTheFile) {
+    std::string text = "Zitat " + CLOSE + "so" + CLOSE + " Ende";
+    FILE* f = std::tmpfile();
+    Txb_Write(f, text.c_str());
+    std::fputs("AFTER\n", f);
+    std::rewind(f);
+    char* got = Txb_Read(f);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(std::string(got), "Zitat \"so\" Ende");
+    Txb_Free(got);
+    EXPECT_EQ(Rest(f), "\nAFTER\n");
+    std::fclose(f);
+}
+
+TEST(TextBlock, BadBlocksGiveNullOrWhatWasRead) {
+    struct Case { const char* name; std::string file; const char* want; } cases[] = {
+        {"empty block", "TXB0\n", nullptr},
+        {"negative length", "TXB-4\n" + OPEN + "abcd" + CLOSE + "\n", nullptr},
+        {"no number", "TXBx\n", nullptr},
+        {"not a block", "  \nXTB4\n", nullptr},
+        {"tab before T", "\tTXB1\n" + OPEN + "a" + CLOSE + "\n", nullptr},
+        {"absurd length", "TXB2000000000\n" + OPEN + "a" + CLOSE + "\n", nullptr},
+        {"piece longer than announced", "TXB3\n" + OPEN + "abcdefgh" + CLOSE + "\n", nullptr},
+        {"second piece overruns", "TXB5\n" + OPEN + "abc" + CLOSE + "\n" + OPEN + "def" + CLOSE + "\n", nullptr},
+        {"unclosed long piece", "TXB400\n" + OPEN + std::string(300, 'q'), nullptr},
+        {"missing piece", "TXB10\n" + OPEN + "abc" + CLOSE + "\nTXB2\n", "abc"},
+        {"truncated piece", "TXB10\n" + OPEN + "ab\x01", "ab\n"},
+        {"truncated after count", "TXB10\n", ""},
+        {"blanks and CR LF", " \r\n TXB4\r\n" + OPEN + "ab\x01" "c" + CLOSE + "\r\n", "ab\nc"},
+    };
+    for (const auto& c : cases) {
+        FILE* f = Open_Bytes(c.file);
+        char* got = Txb_Read(f);
+        if (!c.want) {
+            EXPECT_EQ(got, nullptr) << c.name;
+        } else {
+            ASSERT_NE(got, nullptr) << c.name;
+            EXPECT_STREQ(got, c.want) << c.name;
+        }
+        Txb_Free(got);
+        std::fclose(f);
+    }
+    EXPECT_EQ(Txb_Read(nullptr), nullptr);
+}
+
+TEST(TextBlock, CopyAndSize) {
+    char* c = Txb_Copy_N("abcdef", 3);
+    ASSERT_NE(c, nullptr);
+    EXPECT_STREQ(c, "abc");
+    EXPECT_EQ(Txb_Size(c), 4);
+    EXPECT_EQ(Txb_Free(c), nullptr);
+    c = Txb_Copy_N("ab", 10);
+    EXPECT_STREQ(c, "ab");
+    for (int i = 2; i <= 10; ++i) EXPECT_EQ(c[i], '\0');
+    Txb_Free(c);
+    c = Txb_Copy_N(nullptr, 5);
+    EXPECT_STREQ(c, "\n");
+    Txb_Free(c);
+    c = Txb_Copy_N(nullptr, 0);
+    EXPECT_STREQ(c, "\n");
+    Txb_Free(c);
+    EXPECT_EQ(Txb_Size(nullptr), 0);
+}
+
+TEST(Guillemets, ReaderCapsAtTwoHundredFiftyFive) {
+    char buf[TXT_GUILLEMET_BUFFER];
+    FILE* f = Open_Bytes(" \t\n" + OPEN + CLOSE + "rest");
+    EXPECT_EQ(Txt_Read_Guillemets(f, buf), 0);
+    EXPECT_STREQ(buf, "");
+    EXPECT_EQ(Rest(f), "rest");
+    std::fclose(f);
+
+    std::string long_text;
+    for (int i = 0; i < 300; ++i) long_text += static_cast<char>('A' + i % 26);
+    f = Open_Bytes(OPEN + long_text + CLOSE);
+    EXPECT_EQ(Txt_Read_Guillemets(f, buf), 255);
+    EXPECT_EQ(std::string(buf), long_text.substr(0, 255));
+    EXPECT_EQ(Rest(f), long_text.substr(255) + CLOSE);
+    std::fclose(f);
+
+    // Exactly 255 bytes: the closing » is consumed with them.
+    f = Open_Bytes(OPEN + std::string(255, 'k') + CLOSE + "X");
+    EXPECT_EQ(Txt_Read_Guillemets(f, buf), 255);
+    EXPECT_EQ(Rest(f), "X");
+    std::fclose(f);
+
+    f = Open_Bytes("  xy" + OPEN + "a" + CLOSE);
+    EXPECT_EQ(Txt_Read_Guillemets(f, buf), -1);
+    EXPECT_EQ(Rest(f), "y" + OPEN + "a" + CLOSE);  // the wrong byte is consumed
+    std::fclose(f);
+
+    f = Open_Bytes(OPEN + "ohne Ende");
+    EXPECT_EQ(Txt_Read_Guillemets(f, buf), 9);
+    EXPECT_STREQ(buf, "ohne Ende");
+    std::fclose(f);
+}
+
+TEST(Guillemets, ScanOfHundredAndPrint) {
+    char buf[101];
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(Txt_Print_Guillemets(f, "Holz C24"), 0);
+    EXPECT_EQ(Txt_Print_Guillemets(f, nullptr), 1);
+    EXPECT_EQ(Txt_Print_Guillemets(nullptr, "x"), 1);
+    EXPECT_EQ(All_Bytes(f), OPEN + "Holz C24" + CLOSE + "\n");
+    std::rewind(f);
+    EXPECT_EQ(Txt_Scan_Guillemets_100(f, buf), 0);
+    EXPECT_STREQ(buf, "Holz C24");
+    EXPECT_EQ(Txt_Scan_Guillemets_100(f, buf), 1);
+    std::fclose(f);
+
+    f = Open_Bytes("\n" + OPEN + CLOSE + " " + OPEN + std::string(120, 'm') + CLOSE + "z");
+    EXPECT_EQ(Txt_Scan_Guillemets_100(f, buf), 1);  // «» counts as not read
+    std::getc(f);                                    // its » stays
+    EXPECT_EQ(Txt_Scan_Guillemets_100(f, buf), 0);
+    EXPECT_EQ(std::string(buf), std::string(100, 'm'));
+    EXPECT_EQ(Txt_Scan_Guillemets_100(nullptr, buf), 1);
+    EXPECT_EQ(Txt_Scan_Guillemets_100(f, nullptr), 1);
+    std::fclose(f);
+}
+
+TEST(KeywordLine, FoundFromTheStartWithItsNumber) {
+    std::string file = "# Kopf\r\nRESULTSX 9\nDATEN 1 2\r\nRESULTS 3\nnach\n" + std::string(600, 'p') +
+                       "RESULTS 7\nSPAET\n";
+    FILE* f = Open_Bytes(file);
+    for (int round = 0; round < 2; ++round) {
+        int number = -1;
+        // "RESULTSX" begins with the keyword too: the first such line wins,
+        // and "X 9" is no number right after the keyword.
+        EXPECT_EQ(Txt_Find_Keyword_Line("RESULTS", f, &number), 1);
+        EXPECT_EQ(number, -1);
+        number = -1;
+        EXPECT_EQ(Txt_Find_Keyword_Line("RESULTS ", f, &number), 1) << round;
+        EXPECT_EQ(number, 3);
+        char line[32];
+        EXPECT_STREQ(Txt_Read_Line(line, sizeof line, f), "nach");
+    }
+    int number = 42;
+    EXPECT_EQ(Txt_Find_Keyword_Line("DATEN", f, &number), 1);
+    EXPECT_EQ(number, 1);
+    number = 42;
+    EXPECT_EQ(Txt_Find_Keyword_Line("nach", f, &number), 1);
+    EXPECT_EQ(number, 42);  // no number follows: nothing stored
+    EXPECT_EQ(Txt_Find_Keyword_Line("DATEN", f, nullptr), 1);
+    // A keyword in the middle of a long line does not start a line.
+    EXPECT_EQ(Txt_Find_Keyword_Line("RESULTS 7", f, &number), 0);
+    EXPECT_EQ(Txt_Find_Keyword_Line("SPAET", f, nullptr), 1);
+    EXPECT_EQ(Txt_Find_Keyword_Line("FEHLT", f, nullptr), 0);
+    EXPECT_EQ(Txt_Find_Keyword_Line(nullptr, f, nullptr), 0);
+    EXPECT_EQ(Txt_Find_Keyword_Line("X", nullptr, nullptr), 0);
+    std::fclose(f);
+
+    // A long keyword line leaves the file at the start of the next line.
+    f = Open_Bytes("LANG " + std::string(700, '1') + "\nNAECHSTE\n");
+    EXPECT_EQ(Txt_Find_Keyword_Line("LANG", f, nullptr), 1);
+    char line[32];
+    EXPECT_STREQ(Txt_Read_Line(line, sizeof line, f), "NAECHSTE");
+    std::fclose(f);
+}
+
+TEST(NumberRows, IntRowReadsHexAndOctal) {
+    FILE* f = Open_Bytes("1 0x10 010\n  -5\t7 x 9\r\n" + std::string(250, ' ') + "3\n4 5\n");
+    int v[4] = {9, 9, 9, 9};
+    EXPECT_EQ(Txt_Read_Int_Row(f, v, 4), 1);
+    EXPECT_EQ(v[0], 1);
+    EXPECT_EQ(v[1], 16);
+    EXPECT_EQ(v[2], 8);
+    EXPECT_EQ(v[3], 0);
+    EXPECT_EQ(Txt_Read_Int_Row(f, v, 4), 1);
+    EXPECT_EQ(v[0], -5);
+    EXPECT_EQ(v[1], 7);
+    EXPECT_EQ(v[2], 0);  // scanning stops at the first word that is no number
+    // A line longer than 199 bytes is cut; the next row starts at the next line.
+    EXPECT_EQ(Txt_Read_Int_Row(f, v, 4), 1);
+    EXPECT_EQ(v[0], 0);
+    EXPECT_EQ(Txt_Read_Int_Row(f, v, 0), 1);
+    v[0] = v[1] = 9;
+    EXPECT_EQ(Txt_Read_Int_Row(f, v, 2), 0);
+    EXPECT_EQ(v[0], 0);
+    EXPECT_EQ(v[1], 0);
+    EXPECT_EQ(Txt_Read_Int_Row(nullptr, v, 2), 0);
+    std::fclose(f);
+}
+
+TEST(NumberRows, DoublesInTheCNumericLocaleWhateverTheProcessLocale) {
+    const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    FILE* f = Open_Bytes("1.5 -2e3 0.25\n7,5 nan 3\n1 2\n3\n\n4 x");
+    double v[3];
+    EXPECT_EQ(Txt_Read_Double_Row(f, v, 3), 1);
+    EXPECT_DOUBLE_EQ(v[0], 1.5);
+    EXPECT_DOUBLE_EQ(v[1], -2000.0);
+    EXPECT_DOUBLE_EQ(v[2], 0.25);
+    EXPECT_EQ(Txt_Read_Double_Row(f, v, 3), 1);
+    EXPECT_DOUBLE_EQ(v[0], 7.0);  // the comma ends the number
+    EXPECT_DOUBLE_EQ(v[1], 0.0);
+    // Across line ends; a word that is no number ends the scan.
+    double w[5];
+    EXPECT_EQ(Txt_Scan_Doubles(f, w, 5), 4);
+    EXPECT_DOUBLE_EQ(w[3], 4.0);
+    EXPECT_DOUBLE_EQ(w[4], 0.0);
+    std::fclose(f);
+    int k[3];
+    f = Open_Bytes(" 0x1F\n\n 012 -3");
+    EXPECT_EQ(Txt_Scan_Ints(f, k, 3), 3);
+    EXPECT_EQ(k[0], 31);
+    EXPECT_EQ(k[1], 10);
+    EXPECT_EQ(k[2], -3);
+    EXPECT_EQ(Txt_Scan_Ints(f, k, 3), 0);
+    EXPECT_EQ(k[0], 0);
+    EXPECT_EQ(Txt_Scan_Ints(nullptr, k, 3), 0);
+    std::fclose(f);
+    f = Open_Bytes("1 inf 2");
+    EXPECT_EQ(Txt_Scan_Doubles(f, w, 3), 1);  // infinities are no values of a data file
+    std::fclose(f);
+    if (german) std::setlocale(LC_NUMERIC, "C");
+}
+
+TEST(NumberRows, SkipBlanksAndReadLine) {
+    FILE* f = Open_Bytes(" \t\r\n x\nzweite\r\n" + std::string(30, 'L') + "\nletzte");
+    EXPECT_EQ(Txt_Skip_Blanks(f), 'x');
+    char line[11];
+    EXPECT_STREQ(Txt_Read_Line(line, sizeof line, f), "");
+    EXPECT_STREQ(Txt_Read_Line(line, sizeof line, f), "zweite");
+    EXPECT_STREQ(Txt_Read_Line(line, sizeof line, f), std::string(10, 'L').c_str());
+    EXPECT_STREQ(Txt_Read_Line(line, sizeof line, f), "letzte");
+    EXPECT_EQ(Txt_Read_Line(line, sizeof line, f), nullptr);
+    EXPECT_EQ(Txt_Read_Line(line, 0, f), nullptr);
+    EXPECT_EQ(Txt_Skip_Blanks(f), EOF);
+    std::fclose(f);
+}
+
+TEST(TextHelpers, TrimPadAndMarks) {
+    struct Trim { const char* in; const char* out; } trims[] = {
+        {"  ab c  ", "ab c"}, {"    ", ""}, {"", ""}, {"\tx ", "\tx"},
+    };
+    for (const auto& t : trims) EXPECT_STREQ(Txt_Trim_Static(t.in), t.out) << t.in;
+    EXPECT_EQ(std::strlen(Txt_Trim_Static(std::string(700, 'a').c_str())), 511u);
+
+    struct Pad { const char* in; int width; const char* out; } pads[] = {
+        {"ab", 4, "ab  "}, {"abcdef", 4, "abcd"}, {"x", 0, ""}, {"", 3, "   "},
+    };
+    for (const auto& p : pads) EXPECT_STREQ(Txt_Pad_Static(p.in, p.width), p.out) << p.in;
+    EXPECT_EQ(std::strlen(Txt_Pad_Static("a", 2000)), 511u);
+
+    EXPECT_EQ(Txt_Trimmed_Length("ab  "), 2);
+    EXPECT_EQ(Txt_Trimmed_Length("   "), 0);
+    char t[] = "a b ?c";
+    EXPECT_EQ(Txt_Blanks_To_Marks(t), 6);
+    EXPECT_STREQ(t, "a?b??c");
+    EXPECT_EQ(Txt_Marks_To_Blanks(t), 6);
+    EXPECT_STREQ(t, "a b  c");
+    EXPECT_STREQ(Txt_Apostrophes_To_Acute("d'Artagnan's"), "d\xB4" "Artagnan\xB4s");
+}
+
+TEST(TextHelpers, FileNameCheck) {
+    struct Case { const char* name; int ok; } cases[] = {
+        {"Wand_01.inp", 1}, {"", 1}, {"...", 1}, {".", 0}, {"..", 0}, {"a\\b", 0}, {"a/b", 0},
+        {"c:x", 0}, {"a*", 0}, {"a?", 0}, {"a\"b", 0}, {"<a", 0}, {"a>", 0}, {"a|b", 0},
+        {"Größe", 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Txt_Check_File_Name(c.name, 0), c.ok) << c.name;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Txt_Check_File_Name("..", 1), 0);
+    EXPECT_EQ(Txt_Check_File_Name("a|b", 1), 0);
+    std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_NE(shown.find("Eine Datei darf weder '.' noch '..' heißen!"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Unzulässige Zeichen (\\/:*?\"<>|) im Dateinamen!"), std::string::npos) << shown;
+}
+
+// Truncated and garbled data files: every reader ends with a result, never
+// reads or writes out of bounds, and a text block never exceeds its count.
+TEST(KeywordFileFuzz, TruncatedAndGarbledFilesNeverCrash) {
+    std::string good = "KOPF 3\n";
+    {
+        FILE* f = std::tmpfile();
+        std::fputs("KOPF 3\n", f);
+        Txt_Print_Guillemets(f, "Titel der Position");
+        Txb_Write(f, (std::string(150, 'b') + "\nzwei\n" + std::string(60, 'c')).c_str());
+        std::fputs("WERTE 2\n1.5 2.5 3.5\n0x10 7 010\n", f);
+        Txb_Write(f, "kurz");
+        std::fputs("ENDE\n", f);
+        good = All_Bytes(f);
+        std::fclose(f);
+    }
+    std::mt19937 rng(4711);
+    const unsigned char specials[] = {0xAE, 0xAF, 0x01, '\n', '\r', ' ', 'T', 'X', 'B', '-', '9', 0};
+    for (int round = 0; round < 3000; ++round) {
+        std::string data = good;
+        if (round % 3 == 0) {
+            data.resize(rng() % (good.size() + 1));
+        } else {
+            int flips = 1 + static_cast<int>(rng() % 8);
+            for (int k = 0; k < flips; ++k) {
+                std::size_t at = rng() % data.size();
+                data[at] = (rng() % 2) ? static_cast<char>(specials[rng() % sizeof specials])
+                                       : static_cast<char>(rng() % 256);
+            }
+            if (round % 3 == 2) data.resize(rng() % (data.size() + 1));
+        }
+        FILE* f = Open_Bytes(data);
+        int number = 0;
+        Txt_Find_Keyword_Line("KOPF", f, &number);
+        char buf[TXT_GUILLEMET_BUFFER];
+        Txt_Read_Guillemets(f, buf);
+        EXPECT_LE(std::strlen(buf), 255u);
+        for (int k = 0; k < 2; ++k) {
+            long at = std::ftell(f);
+            int announced = -1;
+            if (std::fscanf(f, " TXB%d", &announced) != 1) announced = -1;
+            std::fseek(f, at, SEEK_SET);
+            char* text = Txb_Read(f);
+            if (text) {
+                EXPECT_GE(announced, 1);
+                EXPECT_LE(static_cast<int>(std::strlen(text)), announced);
+            }
+            Txb_Free(text);
+        }
+        if (Txt_Find_Keyword_Line("WERTE", f, &number)) {
+            double d[3];
+            int v[3];
+            Txt_Read_Double_Row(f, d, 3);
+            Txt_Read_Int_Row(f, v, 3);
+        }
+        double d[4];
+        Txt_Scan_Doubles(f, d, 4);
+        char small[101];
+        Txt_Scan_Guillemets_100(f, small);
+        char line[16];
+        while (Txt_Read_Line(line, sizeof line, f)) {
+        }
+        std::fclose(f);
+    }
+}
+
+}  // namespace
