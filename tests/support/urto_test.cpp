@@ -166,8 +166,11 @@ TEST(AllocDeathTest, AllocationThatCannotSucceedEndsWithMessage) {
 #if defined(__SANITIZE_ADDRESS__)
     // The sanitizer's allocator must hand back NULL instead of reporting:
     // the death test runs in a fresh process that reads these options.
+    const char* old = std::getenv("ASAN_OPTIONS");
+    std::string saved = old ? old : "";
+    std::string style = GTEST_FLAG_GET(death_test_style);
     std::string options = "allocator_may_return_null=1";
-    if (const char* old = std::getenv("ASAN_OPTIONS")) options = std::string(old) + ":" + options;
+    if (old) options = saved + ":" + options;
     setenv("ASAN_OPTIONS", options.c_str(), 1);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
 #endif
@@ -176,6 +179,13 @@ TEST(AllocDeathTest, AllocationThatCannotSucceedEndsWithMessage) {
     Alloc_Set_Extra(64);
     EXPECT_EXIT(Alloc_Or_Exit(nullptr, SIZE_MAX - 10, 0), ::testing::ExitedWithCode(0), No_Memory);
     Alloc_Set_Extra(0);
+#if defined(__SANITIZE_ADDRESS__)
+    if (old)
+        setenv("ASAN_OPTIONS", saved.c_str(), 1);
+    else
+        unsetenv("ASAN_OPTIONS");
+    GTEST_FLAG_SET(death_test_style, style);
+#endif
 }
 
 }  // namespace
