@@ -1,0 +1,336 @@
+// Mouse state, keyboard buffer, event waits, timers and the close handler.
+#include "platform/events.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <vector>
+
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/snapshot.h"
+
+int M_XPOS = 0;
+int M_YPOS = 0;
+int M_LEFT = 0;
+int M_RIGHT = 0;
+int M_SCROLL = 0;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int TIMER_PERIOD_MS = 100;
+constexpr int STOP_WAIT_MS = 100;
+constexpr int MOUSE_POLL_MS = 10;
+
+struct Rect {
+    int x1, y1, x2, y2;
+};
+struct Point {
+    int x, y;
+};
+
+std::deque<int> keys;
+bool closed = false;
+bool closing = false;
+bool close_ends_process = true;
+int (*close_handler)() = nullptr;
+int timer_on = 0;
+Clock::time_point last_tick;
+bool wheel_on = false;
+std::vector<Rect> restrictions;
+std::vector<Point> saved_positions;
+int last_key = 0;
+int last_wheel = 0;
+
+void Confine(int* x, int* y) {
+    if (restrictions.empty()) return;
+    const Rect& r = restrictions.back();
+    *x = std::clamp(*x, r.x1, r.x2);
+    *y = std::clamp(*y, r.y1, r.y2);
+}
+
+// Hands one input to the program's state; returns its event bit (0 for
+// input that is no event: snapshots, a wheel while wheel events are off).
+int Apply(const Wt_Input& in) {
+    if (in.has_position) {
+        int x = in.x, y = in.y;
+        Confine(&x, &y);
+        M_XPOS = x;
+        M_YPOS = y;
+    }
+    switch (in.kind) {
+        case WT_IN_MOVE: return RWB_EV_MOVE;
+        case WT_IN_PRESS:
+            if (in.button == 2) {
+                M_RIGHT = 1;
+                return RWB_EV_RIGHT_DOWN;
+            }
+            M_LEFT = 1;
+            return RWB_EV_LEFT_DOWN;
+        case WT_IN_RELEASE:
+            if (in.button == 2) {
+                M_RIGHT = 0;
+                return RWB_EV_RIGHT_UP;
+            }
+            M_LEFT = 0;
+            return RWB_EV_LEFT_UP;
+        case WT_IN_WHEEL:
+            if (!wheel_on) return 0;
+            M_SCROLL += in.wheel;
+            last_wheel = in.wheel;
+            return RWB_EV_WHEEL;
+        case WT_IN_KEY:
+            keys.push_back(in.key);
+            last_key = in.key;
+            return RWB_EV_KEY;
+        case WT_IN_SNAPSHOT:
+            Wt_Show_If_Unbuffered();
+            Wt_Snapshot_Png(in.path.c_str());
+            return 0;
+    }
+    return 0;
+}
+
+int Take_One() {
+    std::deque<Wt_Input>& q = Wt_Input_Queue();
+    Wt_Input in = std::move(q.front());
+    q.pop_front();
+    return Apply(in);
+}
+
+void Fill(RWB_Message* m, int type) {
+    if (!m) return;
+    int wait = m->Wait_Ms;
+    *m = RWB_Message{};
+    m->Wait_Ms = wait;
+    m->Type = type;
+    m->X = M_XPOS;
+    m->Y = M_YPOS;
+    m->Buttons = (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0);
+    if (type == RWB_EV_KEY) m->Key = last_key;
+    if (type == RWB_EV_WHEEL) m->Wheel = last_wheel;
+}
+
+int Ms_Until(Clock::time_point t) {
+    auto d = std::chrono::duration_cast<std::chrono::milliseconds>(t - Clock::now()).count();
+    return d < 0 ? 0 : static_cast<int>(std::min<long long>(d, 1 << 30));
+}
+
+bool Is_Mouse_Event(int bit) {
+    return bit & (RWB_EV_LEFT_UP | RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_UP | RWB_EV_RIGHT_DOWN | RWB_EV_MOVE | RWB_EV_WHEEL);
+}
+
+}  // namespace
+
+// ---- The frame ---------------------------------------------------------------
+
+void RWBSetCloseFct(int (*handler)()) { close_handler = handler; }
+
+void Wt_Set_Close_Ends_Process(int on) { close_ends_process = on != 0; }
+
+int Wt_Frame_Closed() { return closed ? 1 : 0; }
+
+void Wt_Close_Frame() {
+    if (closing || closed) return;
+    closing = true;
+    if (close_handler) close_handler();
+    closed = true;
+    closing = false;
+    M_LEFT = 0;
+    M_RIGHT = 0;
+    if (close_ends_process) {
+        std::fflush(nullptr);
+        std::exit(1);
+    }
+}
+
+void Wt_Events_Reset() {
+    Wt_Input_Queue().clear();
+    keys.clear();
+    closed = false;
+    closing = false;
+    timer_on = 0;
+    wheel_on = false;
+    restrictions.clear();
+    saved_positions.clear();
+    M_XPOS = M_YPOS = M_LEFT = M_RIGHT = M_SCROLL = 0;
+}
+
+// ---- Events --------------------------------------------------------------------
+
+void InitRWBMessage(RWB_Message* message) {
+    if (message) *message = RWB_Message{};
+}
+
+int GetRWBMessage(int mask, RWB_Message* message) {
+    Wt_Show_If_Unbuffered();
+    if (closed) {
+        Fill(message, 0);
+        return 0;
+    }
+    if ((mask & ~RWB_EV_STOP) == RWB_EV_LEFT_UP && !M_LEFT) {
+        Fill(message, 0);
+        return 0;
+    }
+    const bool stop = (mask & RWB_EV_STOP) != 0;
+    const int stop_ms = (message && message->Wait_Ms > 0) ? message->Wait_Ms : STOP_WAIT_MS;
+    const Clock::time_point stop_at = Clock::now() + std::chrono::milliseconds(stop_ms);
+    std::deque<Wt_Input>& q = Wt_Input_Queue();
+    for (;;) {
+        while (!q.empty()) {
+            int bit = Take_One();
+            if (bit & mask) {
+                Fill(message, bit);
+                return bit;
+            }
+        }
+        const Clock::time_point now = Clock::now();
+        const Clock::time_point tick_at = last_tick + std::chrono::milliseconds(TIMER_PERIOD_MS);
+        if (timer_on && now >= tick_at) {
+            last_tick = now;
+            Fill(message, RWB_EV_TIMER);
+            return RWB_EV_TIMER;
+        }
+        if (stop && now >= stop_at) {
+            Fill(message, 0);
+            return 0;
+        }
+        int timeout = -1;
+        if (timer_on) timeout = Ms_Until(tick_at);
+        if (stop) timeout = timeout < 0 ? Ms_Until(stop_at) : std::min(timeout, Ms_Until(stop_at));
+        if (timeout == 0) timeout = 1;
+        if (Presenter_Pump(timeout) == WT_PUMP_CLOSED) {
+            Wt_Close_Frame();
+            Fill(message, 0);
+            return 0;
+        }
+    }
+}
+
+void Get_Mouse_Event() {
+    Wt_Show_If_Unbuffered();
+    if (closed) return;
+    std::deque<Wt_Input>& q = Wt_Input_Queue();
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(MOUSE_POLL_MS);
+    for (;;) {
+        while (!q.empty())
+            if (Is_Mouse_Event(Take_One())) return;
+        int left = Ms_Until(end);
+        if (left <= 0) return;
+        int r = Presenter_Pump(left);
+        if (r == WT_PUMP_CLOSED) {
+            Wt_Close_Frame();
+            return;
+        }
+        if (r == WT_PUMP_NONE) return;
+    }
+}
+
+int hitkey() {
+    if (!keys.empty()) return keys.front();
+    if (closed) return -1;
+    if (Presenter_Pump(0) == WT_PUMP_CLOSED) {
+        Wt_Close_Frame();
+        return -1;
+    }
+    std::deque<Wt_Input>& q = Wt_Input_Queue();
+    for (auto it = q.begin(); it != q.end(); ++it) {
+        if (it->kind == WT_IN_KEY) {
+            int code = it->key;
+            q.erase(it);
+            keys.push_back(code);
+            return code;
+        }
+    }
+    return -1;
+}
+
+int getkey() {
+    Wt_Show_If_Unbuffered();
+    std::deque<Wt_Input>& q = Wt_Input_Queue();
+    for (;;) {
+        if (!keys.empty()) {
+            int code = keys.front();
+            keys.pop_front();
+            return code;
+        }
+        if (closed) return RWB_KEY_ESC;
+        if (!q.empty()) {
+            Take_One();
+            continue;
+        }
+        if (Presenter_Pump(-1) == WT_PUMP_CLOSED) Wt_Close_Frame();
+    }
+}
+
+int getkeymask() { return Presenter_Modifiers(); }
+
+// ---- Mouse pointer ----------------------------------------------------------------
+
+void setMouseCursor(int shape) { Presenter_Set_Cursor(shape); }
+
+void msStCu(int x, int y) {
+    Confine(&x, &y);
+    M_XPOS = x;
+    M_YPOS = y;
+    Presenter_Warp(x, y);
+}
+
+int msStat(int* x, int* y) {
+    if (x) *x = M_XPOS;
+    if (y) *y = M_YPOS;
+    return (M_LEFT ? 1 : 0) | (M_RIGHT ? 2 : 0);
+}
+
+void Save_Mouse_Position() { saved_positions.push_back({M_XPOS, M_YPOS}); }
+
+void Restore_Mouse_Position() {
+    if (saved_positions.empty()) return;
+    Point p = saved_positions.back();
+    saved_positions.pop_back();
+    msStCu(p.x, p.y);
+}
+
+void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) {
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    restrictions.push_back({x1, y1, x2, y2});
+    int x = M_XPOS, y = M_YPOS;
+    Confine(&x, &y);
+    if (x != M_XPOS || y != M_YPOS) msStCu(x, y);
+}
+
+void Push_Mouse_Move_Restriction() {
+    if (!restrictions.empty()) restrictions.pop_back();
+}
+
+void Init_Mouse_Move_Restriction() { restrictions.clear(); }
+
+void Set_MouseWheel_Activity(int on) { wheel_on = on != 0; }
+
+// ---- Time ---------------------------------------------------------------------------
+
+int RWBSetTimer(int on) {
+    int previous = timer_on;
+    timer_on = on ? 1 : 0;
+    if (timer_on && !previous) last_tick = Clock::now();
+    return previous;
+}
+
+void RWBSleep(int ms) {
+    Wt_Show_If_Unbuffered();
+    Presenter_Idle(ms);
+}
+
+void Wait_Seconds(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0) {
+        Wt_Show_If_Unbuffered();
+        return;
+    }
+    RWBSleep(static_cast<int>(std::min(seconds * 1000.0 + 0.5, 3600000.0)));
+}

@@ -1,0 +1,128 @@
+// Input of the window library: the mouse state, the keyboard buffer, the
+// event queue and its waits, timers, pauses and the frame's close handler.
+// Input comes from the presenter (presenter.h): an SDL window, or the event
+// script of a headless run.
+#pragma once
+
+// ---- Mouse state, current after every wait or Get_Mouse_Event ---------------
+extern int M_XPOS;    // pointer position (callers may also write it)
+extern int M_YPOS;
+extern int M_LEFT;    // 1 while the left button is down
+extern int M_RIGHT;   // 1 while the right button is down
+extern int M_SCROLL;  // wheel steps added up, positive away from the user;
+                      // callers reset it to 0
+
+// ---- Key codes returned by getkey --------------------------------------------
+// Printable keys give their CP437 byte (32..255); Ctrl+A..Ctrl+Z give 1..26.
+inline constexpr int RWB_KEY_BACKSPACE = 8;
+inline constexpr int RWB_KEY_TAB = 9;
+inline constexpr int RWB_KEY_ENTER = 13;
+inline constexpr int RWB_KEY_ESC = 27;
+inline constexpr int RWB_KEY_SHIFT_TAB = 271;
+inline constexpr int RWB_KEY_F1 = 315;  // F1..F10 are 315..324
+inline constexpr int RWB_KEY_F11 = 389;
+inline constexpr int RWB_KEY_F12 = 390;
+inline constexpr int RWB_KEY_HOME = 327;
+inline constexpr int RWB_KEY_UP = 328;
+inline constexpr int RWB_KEY_PGUP = 329;
+inline constexpr int RWB_KEY_LEFT = 331;
+inline constexpr int RWB_KEY_RIGHT = 333;
+inline constexpr int RWB_KEY_END = 335;
+inline constexpr int RWB_KEY_DOWN = 336;
+inline constexpr int RWB_KEY_PGDN = 337;
+inline constexpr int RWB_KEY_INS = 338;
+inline constexpr int RWB_KEY_DEL = 339;
+inline constexpr int RWB_KEY_CTRL_LEFT = 371;
+inline constexpr int RWB_KEY_CTRL_RIGHT = 372;
+inline constexpr int RWB_KEY_CTRL_END = 373;
+inline constexpr int RWB_KEY_CTRL_PGDN = 374;
+inline constexpr int RWB_KEY_CTRL_HOME = 375;
+inline constexpr int RWB_KEY_CTRL_PGUP = 388;
+
+// ---- Event masks and results of GetRWBMessage ----------------------------------
+inline constexpr int RWB_EV_LEFT_UP = 0x1;
+inline constexpr int RWB_EV_LEFT_DOWN = 0x2;
+inline constexpr int RWB_EV_RIGHT_UP = 0x4;
+inline constexpr int RWB_EV_RIGHT_DOWN = 0x8;
+inline constexpr int RWB_EV_MOVE = 0x20;
+inline constexpr int RWB_EV_WHEEL = 0x4000;
+inline constexpr int RWB_EV_KEY = 0x10000;
+inline constexpr int RWB_EV_TIMER = 0x80000;
+// Stop flag: the wait also ends without an event after Wait_Ms of the
+// record (100 ms when the record is none or its Wait_Ms is not above 0).
+inline constexpr int RWB_EV_STOP = 0x40000000;
+
+// Event record of GetRWBMessage; its seventh int is the stop-flag wait.
+struct RWB_Message {
+    int Type;     // the event bit that ended the wait, 0 when none
+    int X, Y;     // pointer position
+    int Key;      // key code of a key event (the key stays in the buffer)
+    int Buttons;  // 1 left, 2 right, both bits while both are down
+    int Wheel;    // wheel steps of a wheel event
+    int Wait_Ms;  // see RWB_EV_STOP
+    int Spare[9];
+};
+
+// Clears the record (Wait_Ms 0).
+void InitRWBMessage(RWB_Message* message);
+// Waits for the next event whose bit is in the mask and returns that bit
+// (the record, when given, describes it). Events outside the mask still
+// update the mouse state, and keys stay in the keyboard buffer. The wait also
+// ends with RWB_EV_TIMER every 100 ms while the timer is on, and with 0 after
+// the stop-flag time or once the frame is closed. Mask 1 while the left button
+// is already up returns 0 at once.
+int GetRWBMessage(int mask, RWB_Message* message);
+// Takes the next mouse event into M_XPOS, M_YPOS, M_LEFT, M_RIGHT and
+// M_SCROLL; returns after one event or 10 ms without one.
+void Get_Mouse_Event();
+
+// The key waiting in the keyboard buffer, -1 when none; does not wait.
+int hitkey();
+// Takes the next key from the buffer, waiting for one; 27 once the frame is
+// closed.
+int getkey();
+// Modifier keys held: 1 Shift, 2 Ctrl, 4 Alt.
+int getkeymask();
+
+// ---- Mouse pointer ---------------------------------------------------------------
+// Pointer shape: 0 arrow, 1 cross, 2 text cursor, 3 move, 4 size up-down,
+// 5 size left-right, 6 busy, 18 hand; any other shape is the arrow.
+void setMouseCursor(int shape);
+// Moves the pointer.
+void msStCu(int x, int y);
+// Pointer position; returns the buttons held (1 left, 2 right).
+int msStat(int* x, int* y);
+// Remembers the pointer position / moves the pointer back there (nesting).
+void Save_Mouse_Position();
+void Restore_Mouse_Position();
+// Confines the pointer to a rectangle (nesting) / lifts the innermost
+// confinement / lifts all of them.
+void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
+void Push_Mouse_Move_Restriction();
+void Init_Mouse_Move_Restriction();
+// Wheel events on (1) or off (0); off by default.
+void Set_MouseWheel_Activity(int on);
+
+// ---- Time ------------------------------------------------------------------------
+// Timer events on (1) or off (0); returns the previous setting.
+int RWBSetTimer(int on);
+// Pauses; the window stays responsive and input is kept.
+void RWBSleep(int ms);
+void Wait_Seconds(double seconds);
+
+// ---- The frame ---------------------------------------------------------------------
+// Registers the handler run when the frame is closed (window closed, event
+// script ended). After the handler the process ends with status 1 (a normal
+// end) unless Wt_Set_Close_Ends_Process (0) was called.
+void RWBSetCloseFct(int (*handler)());
+
+// ---- For the platform layer and its tests --------------------------------------
+// 1: closing the frame ends the process (the default); 0: it only runs the
+// handler, and later waits return at once.
+void Wt_Set_Close_Ends_Process(int on);
+// 1 once the frame was closed.
+int Wt_Frame_Closed();
+// Runs the close handler (once) and ends the process as set.
+void Wt_Close_Frame();
+// Forgets all input, buttons, keys, restrictions and the closed state.
+void Wt_Events_Reset();

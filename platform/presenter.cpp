@@ -1,0 +1,342 @@
+// Start and end of graphics mode, choice of the presenter, and the SDL2
+// window presenter; the headless presenter's script is script.cpp.
+#include "platform/presenter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/rfont.h"
+#include "platform/rwbenv.h"
+#include "platform/script.h"
+
+namespace {
+
+constexpr int DEFAULT_WIDTH = 1280;
+constexpr int DEFAULT_HEIGHT = 1024;
+constexpr int MIN_SIDE = 200;
+constexpr int MAX_SIDE = 8192;
+
+int kind = WT_PRESENTER_NONE;
+std::deque<Wt_Input> queue;
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+std::vector<std::uint32_t> argb;
+SDL_Cursor* cursors[8] = {};
+bool close_requested = false;
+
+void Screen_Size(int* w, int* h) {
+    *w = DEFAULT_WIDTH;
+    *h = DEFAULT_HEIGHT;
+    const char* s = RWBGetEnv("WT_SCREEN");
+    if (!s || !*s) return;
+    int a = 0, b = 0;
+    char tail = 0;
+    if (std::sscanf(s, "%dx%d%c", &a, &b, &tail) == 2 && a >= MIN_SIDE && a <= MAX_SIDE && b >= MIN_SIDE &&
+        b <= MAX_SIDE) {
+        *w = a;
+        *h = b;
+        return;
+    }
+    std::fprintf(stderr, "FEHLER: WT_SCREEN=\"%s\" ist keine Bildschirmgröße wie \"1280x1024\" (je Seite %d bis %d); "
+                         "es gilt %dx%d.\n", s, MIN_SIDE, MAX_SIDE, DEFAULT_WIDTH, DEFAULT_HEIGHT);
+}
+
+void Window_Close() {
+    for (SDL_Cursor*& c : cursors) {
+        if (c) SDL_FreeCursor(c);
+        c = nullptr;
+    }
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    texture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+}
+
+// Opens the window; quiet = no message when there is no display.
+bool Window_Open(bool quiet) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!quiet) std::fprintf(stderr, "FEHLER: Kein Bildschirm: %s\n", SDL_GetError());
+        return false;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (quiet && driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_Quit();
+        return false;
+    }
+    int w = NPIXEL_X, h = NPIXEL_Y;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+        w = std::min(w, usable.w);
+        h = std::min(h, usable.h);
+    }
+    window = SDL_CreateWindow("Wandtafel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                              SDL_WINDOW_RESIZABLE);
+    if (window) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer) {
+        SDL_RenderSetLogicalSize(renderer, NPIXEL_X, NPIXEL_Y);
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, NPIXEL_X,
+                                    NPIXEL_Y);
+    }
+    if (!texture) {
+        if (!quiet) std::fprintf(stderr, "FEHLER: Das Fenster lässt sich nicht öffnen: %s\n", SDL_GetError());
+        Window_Close();
+        return false;
+    }
+    argb.assign(static_cast<std::size_t>(NPIXEL_X) * NPIXEL_Y, 0);
+    SDL_StartTextInput();
+    close_requested = false;
+    return true;
+}
+
+void Window_Render() {
+    if (!texture) return;
+    const std::uint8_t* frame = Wt_Presented_Frame();
+    std::uint32_t lut[256];
+    for (int i = 0; i < 256; ++i) lut[i] = 0xFF000000u | Wt_Palette_Rgb(i);
+    for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = lut[frame[i]];
+    SDL_UpdateTexture(texture, nullptr, argb.data(), NPIXEL_X * 4);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+}
+
+int Special_Key(const SDL_Keysym& k) {
+    const bool ctrl = (k.mod & KMOD_CTRL) != 0;
+    const bool shift = (k.mod & KMOD_SHIFT) != 0;
+    switch (k.sym) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return RWB_KEY_ENTER;
+        case SDLK_ESCAPE: return RWB_KEY_ESC;
+        case SDLK_BACKSPACE: return RWB_KEY_BACKSPACE;
+        case SDLK_TAB: return shift ? RWB_KEY_SHIFT_TAB : RWB_KEY_TAB;
+        case SDLK_HOME: return ctrl ? RWB_KEY_CTRL_HOME : RWB_KEY_HOME;
+        case SDLK_END: return ctrl ? RWB_KEY_CTRL_END : RWB_KEY_END;
+        case SDLK_PAGEUP: return ctrl ? RWB_KEY_CTRL_PGUP : RWB_KEY_PGUP;
+        case SDLK_PAGEDOWN: return ctrl ? RWB_KEY_CTRL_PGDN : RWB_KEY_PGDN;
+        case SDLK_LEFT: return ctrl ? RWB_KEY_CTRL_LEFT : RWB_KEY_LEFT;
+        case SDLK_RIGHT: return ctrl ? RWB_KEY_CTRL_RIGHT : RWB_KEY_RIGHT;
+        case SDLK_UP: return RWB_KEY_UP;
+        case SDLK_DOWN: return RWB_KEY_DOWN;
+        case SDLK_INSERT: return RWB_KEY_INS;
+        case SDLK_DELETE: return RWB_KEY_DEL;
+        case SDLK_F11: return RWB_KEY_F11;
+        case SDLK_F12: return RWB_KEY_F12;
+        default: break;
+    }
+    if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10) return RWB_KEY_F1 + (k.sym - SDLK_F1);
+    if (ctrl && k.sym >= SDLK_a && k.sym <= SDLK_z) return k.sym - SDLK_a + 1;
+    return -1;
+}
+
+// Turns one SDL event into input; true when something was queued.
+bool Take_Sdl_Event(const SDL_Event& e) {
+    Wt_Input in;
+    switch (e.type) {
+        case SDL_QUIT:
+            close_requested = true;
+            return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested = true;
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                Window_Render();
+            return false;
+        case SDL_MOUSEMOTION:
+            in.kind = WT_IN_MOVE;
+            in.has_position = true;
+            in.x = e.motion.x;
+            in.y = e.motion.y;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT && e.button.button != SDL_BUTTON_RIGHT) return false;
+            in.kind = e.type == SDL_MOUSEBUTTONDOWN ? WT_IN_PRESS : WT_IN_RELEASE;
+            in.has_position = true;
+            in.x = e.button.x;
+            in.y = e.button.y;
+            in.button = e.button.button == SDL_BUTTON_LEFT ? 1 : 2;
+            break;
+        case SDL_MOUSEWHEEL:
+            in.kind = WT_IN_WHEEL;
+            in.wheel = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+            if (in.wheel == 0) return false;
+            break;
+        case SDL_KEYDOWN: {
+            int code = Special_Key(e.key.keysym);
+            if (code < 0) return false;
+            in.kind = WT_IN_KEY;
+            in.key = code;
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            std::string bytes = cp437::From_Utf8(e.text.text);
+            for (unsigned char b : bytes) {
+                if (b < 32) continue;
+                Wt_Input key;
+                key.kind = WT_IN_KEY;
+                key.key = b;
+                queue.push_back(key);
+            }
+            return !bytes.empty();
+        }
+        default:
+            return false;
+    }
+    queue.push_back(in);
+    return true;
+}
+
+int Window_Pump(int timeout_ms) {
+    const auto start = std::chrono::steady_clock::now();
+    for (;;) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) Take_Sdl_Event(e);
+        if (close_requested) return WT_PUMP_CLOSED;
+        if (!queue.empty()) return WT_PUMP_INPUT;
+        if (timeout_ms == 0) return WT_PUMP_NONE;
+        int wait = -1;
+        if (timeout_ms > 0) {
+            auto spent = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+            wait = timeout_ms - static_cast<int>(spent.count());
+            if (wait <= 0) return WT_PUMP_NONE;
+        }
+        int got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait);
+        if (got) Take_Sdl_Event(e);
+    }
+}
+
+}  // namespace
+
+std::deque<Wt_Input>& Wt_Input_Queue() { return queue; }
+
+int Init_Grafik_Mode() {
+    if (kind == WT_PRESENTER_WINDOW) Window_Close();
+    kind = WT_PRESENTER_NONE;
+    int w, h;
+    Screen_Size(&w, &h);
+    Wt_Screen_Reset(w, h);
+    queue.clear();
+    Wt_Events_Reset();
+    Wt_Fonts_Reset();
+    Script_Clear();
+
+    const char* choice = RWBGetEnv("WT_PRESENTER");
+    std::string want = choice ? choice : "";
+    if (!want.empty() && want != "headless" && want != "window") {
+        std::fprintf(stderr, "FEHLER: WT_PRESENTER=\"%s\" ist weder \"headless\" noch \"window\".\n", want.c_str());
+        want.clear();
+    }
+    if (want != "headless") {
+        if (Window_Open(want.empty())) {
+            kind = WT_PRESENTER_WINDOW;
+        } else if (want == "window") {
+            std::fprintf(stderr, "HINWEIS: Ohne Fenster geht es ohne Bildschirm weiter.\n");
+        }
+    }
+    if (kind == WT_PRESENTER_NONE) {
+        kind = WT_PRESENTER_HEADLESS;
+        const char* script = RWBGetEnv("WT_EVENT_SCRIPT");
+        if (script && *script) Script_Load_File(script);
+    }
+    pxFlsh();
+    return 0;
+}
+
+void Exit_Grafik_Mode() {
+    if (kind == WT_PRESENTER_WINDOW) Window_Close();
+    kind = WT_PRESENTER_NONE;
+}
+
+int Wt_Presenter_Kind() { return kind; }
+
+int Presenter_Pump(int timeout_ms) {
+    if (kind == WT_PRESENTER_WINDOW) return Window_Pump(timeout_ms);
+    return Script_Pump(timeout_ms);
+}
+
+void Presenter_Show() {
+    if (kind == WT_PRESENTER_WINDOW) Window_Render();
+}
+
+void Presenter_Set_Cursor(int shape) {
+    if (kind != WT_PRESENTER_WINDOW) return;
+    struct Map {
+        int shape;
+        SDL_SystemCursor sdl;
+    };
+    static constexpr Map MAP[] = {
+        {0, SDL_SYSTEM_CURSOR_ARROW},   {1, SDL_SYSTEM_CURSOR_CROSSHAIR}, {2, SDL_SYSTEM_CURSOR_IBEAM},
+        {3, SDL_SYSTEM_CURSOR_SIZEALL}, {4, SDL_SYSTEM_CURSOR_SIZENS},    {5, SDL_SYSTEM_CURSOR_SIZEWE},
+        {6, SDL_SYSTEM_CURSOR_WAIT},    {18, SDL_SYSTEM_CURSOR_HAND},
+    };
+    int slot = 0;
+    for (int i = 0; i < 8; ++i)
+        if (MAP[i].shape == shape) slot = i;
+    if (!cursors[slot]) cursors[slot] = SDL_CreateSystemCursor(MAP[slot].sdl);
+    if (cursors[slot]) SDL_SetCursor(cursors[slot]);
+}
+
+void Presenter_Warp(int x, int y) {
+    if (kind != WT_PRESENTER_WINDOW || !window) return;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    // The window may be smaller than the screen; the renderer scales.
+    int wx = NPIXEL_X > 0 ? static_cast<int>(static_cast<long long>(x) * ww / NPIXEL_X) : x;
+    int wy = NPIXEL_Y > 0 ? static_cast<int>(static_cast<long long>(y) * wh / NPIXEL_Y) : y;
+    SDL_WarpMouseInWindow(window, wx, wy);
+}
+
+int Presenter_Modifiers() {
+    if (kind != WT_PRESENTER_WINDOW) return 0;
+    SDL_Keymod m = SDL_GetModState();
+    return ((m & KMOD_SHIFT) ? 1 : 0) | ((m & KMOD_CTRL) ? 2 : 0) | ((m & KMOD_ALT) ? 4 : 0);
+}
+
+void Presenter_Idle(int ms) {
+    if (ms <= 0) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    if (kind != WT_PRESENTER_WINDOW) {
+        std::this_thread::sleep_until(end);
+        return;
+    }
+    // Keep the window answering: the system's events are collected (SDL keeps
+    // them until the next wait takes them).
+    while (std::chrono::steady_clock::now() < end) {
+        SDL_PumpEvents();
+        auto left = end - std::chrono::steady_clock::now();
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(10)));
+    }
+}
+
+int Wt_Load_Event_Script(const char* path) { return Script_Load_File(path); }
+
+int Wt_Load_Event_Script_Text(const std::string& text, const char* name) { return Script_Load_Text(text, name); }
+
+int Wt_Pop_Scripted_Answer() {
+    if (kind == WT_PRESENTER_WINDOW) return -1;
+    return Script_Next_Answer();
+}
+
+void Wt_Echo_Message_Box(const char* title, const char* const* lines, int count) {
+    std::string out = "== " + cp437::To_Utf8(title ? title : "") + " ==\n";
+    for (int i = 0; lines && i < count; ++i) out += cp437::To_Utf8(lines[i] ? lines[i] : "") + "\n";
+    std::fputs(out.c_str(), stderr);
+    std::fflush(stderr);
+}

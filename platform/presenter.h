@@ -1,0 +1,97 @@
+// Presenters of the frame buffer: an SDL2 window, or a headless run driven
+// by an event script. Start-up and end of graphics mode live here.
+//
+// Environment variables:
+//   WT_PRESENTER     "headless" or "window"; unset: the window when a display
+//                    can be opened, else headless.
+//   WT_EVENT_SCRIPT  event script of a headless run (none: no input, so the
+//                    close handler runs at the first wait).
+//   WT_SCREEN        screen size "WxH", e.g. "1024x768" (default 1280x1024;
+//                    each side 200..8192).
+//   WT_FONT_DIR      directory of the DejaVu font files (see rfont.h).
+//
+// Event script: one command a line; empty lines and lines starting with '#'
+// are skipped, words are separated by blanks, names are matched without
+// regard to case.
+//   move X Y                    pointer to (X, Y)
+//   click X Y [left|right]      pointer to (X, Y), button down and up again
+//   press [X Y] [left|right]    button down (at X, Y)
+//   release [X Y] [left|right]  button up (at X, Y)
+//   key CODE | key NAME | key C a key: its code, a name (Enter, Esc,
+//                               Backspace, Tab, Shift+Tab, Space, F1..F12,
+//                               Home, Up, PgUp, Left, Right, End, Down,
+//                               PgDn, Ins, Del, Ctrl+Left, Ctrl+Right,
+//                               Ctrl+Home, Ctrl+End, Ctrl+PgUp, Ctrl+PgDn,
+//                               Ctrl+A..Ctrl+Z) or one character
+//   type TEXT                   the keys of a text (UTF-8, typed as CP437)
+//   wheel N                     wheel steps, positive away from the user
+//   wait MS                     the user rests MS milliseconds (0..3600000)
+//                               once the program has taken all input before
+//   answer yes|no               answer of the next question of a message
+//   snapshot PATH.png           PNG of the frame shown at that point
+//   end                         the script ends here
+// Input up to the next wait is available at once. A line that cannot be
+// understood is reported with its number on standard error, and nothing of
+// the script is run: the close handler runs at the first wait. When the
+// script is used up the close handler runs.
+#pragma once
+#include <deque>
+#include <string>
+
+// Starts graphics mode: screen size, frame buffer, palette, presenter and,
+// headless, the event script. Returns 0 (a window that cannot be opened
+// falls back to headless after a message).
+int Init_Grafik_Mode();
+// Ends graphics mode: closes the window.
+void Exit_Grafik_Mode();
+
+// Presenter in use.
+inline constexpr int WT_PRESENTER_NONE = 0;
+inline constexpr int WT_PRESENTER_HEADLESS = 1;
+inline constexpr int WT_PRESENTER_WINDOW = 2;
+int Wt_Presenter_Kind();
+
+// Raw input as a presenter delivers it, in the order it happened.
+enum Wt_Input_Kind { WT_IN_MOVE, WT_IN_PRESS, WT_IN_RELEASE, WT_IN_KEY, WT_IN_WHEEL, WT_IN_SNAPSHOT };
+struct Wt_Input {
+    Wt_Input_Kind kind = WT_IN_MOVE;
+    bool has_position = false;
+    int x = 0, y = 0;
+    int button = 1;  // 1 left, 2 right
+    int key = 0;
+    int wheel = 0;
+    std::string path;  // snapshot
+};
+
+// Input taken from the presenter and not yet handed to the program.
+std::deque<Wt_Input>& Wt_Input_Queue();
+
+// Results of Presenter_Pump.
+inline constexpr int WT_PUMP_NONE = 0;
+inline constexpr int WT_PUMP_INPUT = 1;
+inline constexpr int WT_PUMP_CLOSED = -1;
+// Fills the input queue: returns WT_PUMP_INPUT when it holds input, else
+// waits up to timeout_ms for some (-1 as long as it takes, 0 not at all).
+// WT_PUMP_CLOSED: the window was closed, or the script is used up (the
+// latter only when the call may wait).
+int Presenter_Pump(int timeout_ms);
+// Shows the frame last flushed (pixel.h).
+void Presenter_Show();
+// Pointer shape and position, modifier keys (events.h), pause.
+void Presenter_Set_Cursor(int shape);
+void Presenter_Warp(int x, int y);
+int Presenter_Modifiers();
+void Presenter_Idle(int ms);
+
+// Loads an event script for the headless presenter, replacing the one in
+// use. Returns 0, the number of the first line that cannot be understood
+// (reported on standard error), or -1 for a file that cannot be read.
+int Wt_Load_Event_Script(const char* path);
+// The same for a script given as text (name for the messages).
+int Wt_Load_Event_Script_Text(const std::string& text, const char* name);
+// The next scripted answer of a message question: 1 yes, 0 no, -1 none
+// (no script, or no answer before the script ends).
+int Wt_Pop_Scripted_Answer();
+// Writes a message box to standard error as its lines (CP437 texts), so that
+// headless runs show what the program said.
+void Wt_Echo_Message_Box(const char* title, const char* const* lines, int count);

@@ -1,0 +1,7 @@
+// PNG pictures of the frame on the screen, for headless runs and tests.
+#pragma once
+
+// Writes the frame last shown as an RGB PNG (through a temporary file in the
+// same directory, renamed when complete). Returns 0, or 1 after a message on
+// standard error.
+int Wt_Snapshot_Png(const char* path);

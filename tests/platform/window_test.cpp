@@ -1,0 +1,158 @@
+// The window presenter under a virtual X server: it opens, shows a frame and
+// turns the window system's events into the program's input. Skipped when
+// no X server can be started.
+#include <SDL.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/rfont.h"
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+namespace {
+
+bool Exists(const std::string& p) {
+    struct stat st;
+    return stat(p.c_str(), &st) == 0;
+}
+
+int Free_Display() {
+    for (int n = 91; n < 190; ++n)
+        if (!Exists("/tmp/.X11-unix/X" + std::to_string(n)) && !Exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            return n;
+    return -1;
+}
+
+bool Wait_For_Child(pid_t pid, int seconds, int* status) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        if (waitpid(pid, status, WNOHANG) == pid) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+int window_closes = 0;
+int Note_Close() {
+    ++window_closes;
+    return 0x8000;
+}
+
+void Push(const SDL_Event& e) {
+    SDL_Event copy = e;
+    SDL_PushEvent(&copy);
+}
+
+// Runs in a child process: returns 0 when everything held, else the number
+// of the first check that failed.
+int Window_Checks(int display) {
+    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("WT_PRESENTER", "window", 1);
+    setenv("WT_SCREEN", "320x240", 1);
+    Wt_Set_Close_Ends_Process(0);
+    RWBSetCloseFct(Note_Close);
+    Init_Grafik_Mode();
+    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return 1;
+    pxFgc(RED_CI);
+    pxRect(10, 10, 100, 50);
+    pxText(20, 80, "Fenster", -1);
+    pxFlsh();
+    if (Wt_Presented_Pixel(50, 30) != RED_CI) return 2;
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 30;
+    e.button.y = 40;
+    Push(e);
+    for (int i = 0; i < 50 && !M_LEFT; ++i) Get_Mouse_Event();
+    if (M_LEFT != 1 || M_XPOS != 30 || M_YPOS != 40) return 3;
+
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.sym = SDLK_HOME;
+    k.key.keysym.mod = KMOD_LCTRL;
+    Push(k);
+    if (getkey() != RWB_KEY_CTRL_HOME) return 4;
+    k.key.keysym.sym = SDLK_F1;
+    k.key.keysym.mod = KMOD_NONE;
+    Push(k);
+    if (getkey() != RWB_KEY_F1) return 5;
+
+    SDL_Event t{};
+    t.type = SDL_TEXTINPUT;
+    std::strcpy(t.text.text, "\xC3\xA4");  // ä
+    Push(t);
+    if (getkey() != 0x84) return 6;
+
+    SDL_Event q{};
+    q.type = SDL_QUIT;
+    Push(q);
+    if (GetRWBMessage(RWB_EV_KEY, nullptr) != 0) return 7;
+    if (window_closes != 1) return 8;
+    Exit_Grafik_Mode();
+    return 0;
+}
+
+TEST(WindowPresenter, OpensUnderAVirtualXServerAndTakesItsEvents) {
+    const char* xvfb = "/usr/bin/Xvfb";
+    if (access(xvfb, X_OK) != 0) GTEST_SKIP() << "Xvfb fehlt";
+    const int display = Free_Display();
+    if (display < 0) GTEST_SKIP() << "keine freie Anzeigenummer";
+    const std::string name = ":" + std::to_string(display);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    char* argv[] = {const_cast<char*>(xvfb), const_cast<char*>(name.c_str()), const_cast<char*>("-screen"),
+                    const_cast<char*>("0"), const_cast<char*>("640x480x24"), const_cast<char*>("-nolisten"),
+                    const_cast<char*>("tcp"), nullptr};
+    pid_t server = 0;
+    const int spawned = posix_spawn(&server, xvfb, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) GTEST_SKIP() << "Xvfb startet nicht";
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+    bool up = false;
+    for (int i = 0; i < 250 && !up; ++i) {
+        int status;
+        if (waitpid(server, &status, WNOHANG) == server) break;
+        up = Exists(socket);
+        if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if (!up) {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+        GTEST_SKIP() << "Xvfb antwortet nicht";
+    }
+
+    pid_t child = fork();
+    if (child == 0) _exit(Window_Checks(display));
+    int status = 0;
+    const bool ended = Wait_For_Child(child, 60, &status);
+    if (!ended) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    ASSERT_TRUE(ended) << "Fenstertest hängt";
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "Prüfung " << WEXITSTATUS(status) << " misslungen";
+}
+
+}  // namespace
