@@ -73,7 +73,8 @@ int Geo_Point_In_Polygon(int n, const double* xs, const double* ys, double x, do
             if (!Geo_Cross_Forms(Geo_Form_Of_Line(xa, ya, xb, yb), ray, &X, &Y)) continue;
             bool at_a = Near_Point(X, Y, xa, ya), at_b = Near_Point(X, Y, xb, yb);
             if (at_a || at_b) {
-                if ((at_a && Near_Point(x, y, xa, ya)) || (at_b && Near_Point(x, y, xb, yb)))
+                if ((at_a && std::hypot(x - xa, y - ya) < 1e-5) ||
+                    (at_b && std::hypot(x - xb, y - yb) < 1e-5))
                     return 2;
                 fy *= 2;
                 turned = true;

@@ -6,8 +6,8 @@
 // coordinate give the neutral result (outside, length 0, area 0).
 #pragma once
 
-// 0 outside, 1 inside, 2 on the boundary (within 1e-5 of an edge, or a
-// vertex exactly).
+// 0 outside, 1 inside, 2 on the boundary (within 1e-5 of an edge or a
+// vertex).
 int Geo_Point_In_Polygon(int n, const double* xs, const double* ys, double x, double y);
 // Length of the closed outline A (walked from its last vertex to vertex 0
 // first) that lies inside polygon B or on its boundary.

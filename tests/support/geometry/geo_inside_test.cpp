@@ -75,6 +75,23 @@ TEST(GeoInside, PointInPolygonAgreesWithAPlainTestOnAStar) {
     EXPECT_GT(checked, 9000);
 }
 
+TEST(GeoInside, PointInPolygonWhenEveryTurnedRayHitsAVertex) {
+    // From P = (0, 0) the ray aims at F = (20, 2M), and at (20, 2M * 2^k)
+    // after k turns; vertex k lies on that ray, so the ray keeps hitting
+    // vertices until the plain test takes over.
+    const double M = 8;
+    Pts p{{-1, 10, 10}, {-1, -1, M}};
+    for (int k = 0; k < 80; ++k) {
+        p.x.push_back(5 / std::pow(2.0, k));
+        p.y.push_back(M / 2);
+    }
+    p.x.push_back(-1);
+    p.y.push_back(M / 2);
+    EXPECT_EQ(Geo_Point_In_Polygon(p.n(), p.x.data(), p.y.data(), 0, 0), 1);
+    EXPECT_EQ(Geo_Point_In_Polygon(p.n(), p.x.data(), p.y.data(), 0, M), 0);
+    EXPECT_EQ(Geo_Point_In_Polygon(p.n(), p.x.data(), p.y.data(), 0, M / 2), 2);
+}
+
 TEST(GeoInside, LengthInside) {
     struct Case {
         const char* name;
