@@ -100,7 +100,7 @@ double Geo_Length_Inside_Polygon(int na, const double* xa, const double* ya, int
     double* ts = nullptr;
     int ts_cap = 0;
     double sum = 0;
-    // Each edge is cut at its crossings with B; every piece whose middle
+    // Each edge is cut at its crossings with B; every stretch whose middle
     // lies in B (or on its boundary) counts whole.
     for (int e = 0; e < na; ++e) {
         int i0 = (e == 0) ? na - 1 : e - 1;
