@@ -232,6 +232,7 @@ void Get_Mouse_Event() {
 }
 
 int hitkey() {
+    Wt_Show_If_Unbuffered();
     if (!keys.empty()) return keys.front();
     if (closed) return -1;
     if (Presenter_Pump(0) == WT_PUMP_CLOSED) {

@@ -40,6 +40,8 @@ constexpr Rgb FIXED[FIRST_FREE] = {
     {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
 };
 constexpr int FIXED_USED = 22;
+// Entries that pictures leave free for the colours the program asks for.
+constexpr int RESERVED_FOR_CALLS = 64;
 
 // The environment's negative colour codes -1 .. -15.
 constexpr int ENV_COLOURS[16] = {
@@ -106,6 +108,12 @@ int Nearest_Used(int r, int g, int b, long* dist) {
     }
     if (dist) *dist = bestd;
     return best;
+}
+
+int Free_Entries() {
+    int n = 0;
+    for (int i = FIRST_FREE; i < 256; ++i) n += !used[i];
+    return n;
 }
 
 int Allocate(int r, int g, int b) {
@@ -349,7 +357,7 @@ int Wt_Close_Color_Index(int r, int g, int b, int tolerance) {
     b = Clamp255(b);
     long d = 0;
     int best = Nearest_Used(r, g, b, &d);
-    if (d <= 3L * tolerance * tolerance) return best;
+    if (d <= 3L * tolerance * tolerance || Free_Entries() <= RESERVED_FOR_CALLS) return best;
     int fresh = Allocate(r, g, b);
     return fresh >= 0 ? fresh : best;
 }

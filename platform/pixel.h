@@ -115,6 +115,7 @@ const std::uint8_t* Wt_Presented_Frame();
 // Shows the frame buffer when drawing is unbuffered and something changed;
 // the waits for input call it.
 void Wt_Show_If_Unbuffered();
-// Palette index of the colour with a tolerance per channel: the nearest entry
-// when it is that close, else a new entry, else the nearest (for pictures).
+// Palette index of a picture's colour: the nearest entry when it is within
+// the tolerance per channel, else a new entry while more than 64 are free
+// (those stay for Nearest_RGB_Color), else the nearest.
 int Wt_Close_Color_Index(int r, int g, int b, int tolerance);

@@ -194,6 +194,22 @@ TEST_F(PictureTest, MissingOrDamagedPicturesDrawNothingAndSaySo) {
         for (int x = 0; x < NPIXEL_X; ++x) ASSERT_EQ(Wt_Pixel(x, y), BLACK_CI);
 }
 
+TEST_F(PictureTest, ColourfulPicturesLeavePaletteEntriesForTheProgram) {
+    std::vector<std::uint32_t> px(64 * 64);
+    for (std::size_t i = 0; i < px.size(); ++i)
+        px[i] = static_cast<std::uint32_t>((i * 2654435761u) & 0xFFFFFF);  // thousands of colours
+    const std::string path = Write_File("foto.bmp", Make_Bmp(64, 64, 24, px));
+    ASSERT_EQ(pxDrawTransparentDIB(path.c_str(), 0, 0, 63, 63, 201, -1, -1, -1, -1), WT_BMP_OK);
+    // The program's own colours still get exact entries afterwards.
+    for (int i = 0; i < 60; ++i) {
+        const int c = Nearest_RGB_Color(3 * i, 100, 255 - i);
+        int r, g, b;
+        pxQCR(c, &r, &g, &b);
+        ASSERT_EQ(r, 3 * i) << i;
+        ASSERT_EQ(b, 255 - i) << i;
+    }
+}
+
 TEST(PictureFuzz, TruncatedAndGarbledFilesNeverCrash) {
     std::vector<std::uint32_t> px(7 * 5);
     for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint32_t>(i % 3);

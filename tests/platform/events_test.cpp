@@ -1,5 +1,6 @@
 // Headless input: event scripts, mouse state, keys, masks, waits, timers,
 // answers, snapshots and the close handler.
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -218,6 +219,30 @@ TEST_F(EventTest, UnclearLineIsReportedWithItsNumberAndNothingRuns) {
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(M_XPOS, 0);  // not even the lines before ran
     EXPECT_EQ(hitkey(), -1);
+}
+
+TEST_F(EventTest, TruncatedAndGarbledScriptsNeverCrash) {
+    const std::string good =
+        "move 10 20\nclick 30 40 right\npress\nrelease 5 5 left\nkey Ctrl+End\ntype Größe 12,5\n"
+        "wheel -3\nwait 0\nanswer ja\nsnapshot " + dir + "/f.png\nend\n";
+    ASSERT_EQ(Wt_Load_Event_Script_Text(good, "gut"), 0);
+    ::testing::internal::CaptureStderr();
+    for (std::size_t n = 0; n <= good.size(); ++n) {
+        const int r = Wt_Load_Event_Script_Text(good.substr(0, n), "kurz");
+        EXPECT_GE(r, 0);
+    }
+    std::uint32_t seed = 99;
+    for (int round = 0; round < 2000; ++round) {
+        std::string g = good;
+        for (int k = 0; k < 1 + round % 5; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            g[(seed >> 8) % g.size()] = static_cast<char>(seed >> 20);
+        }
+        const int r = Wt_Load_Event_Script_Text(g, "wirr");
+        EXPECT_GE(r, 0);
+        EXPECT_LE(r, static_cast<int>(std::count(g.begin(), g.end(), '\n')) + 1);
+    }
+    ::testing::internal::GetCapturedStderr();
 }
 
 TEST_F(EventTest, UnreadableScriptIsReportedAndTheRunEnds) {
