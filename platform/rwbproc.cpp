@@ -1,0 +1,158 @@
+// Programs started by the layer, their ends and their windows; the frame's
+// title.
+#include "platform/rwbproc.h"
+
+#include <spawn.h>
+#include <strings.h>
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// A program started by the layer.
+struct Child {
+    pid_t pid = -1;
+    int handle = 0;
+    bool ended = false;
+    int status = 0;
+    std::string title;
+};
+
+std::vector<Child> Children;
+int Next_Handle = 1;
+std::string Frame_Title;
+
+// Window titles of the environment's tools (Windows-1252 bytes), by the
+// program's file name without extension.
+struct Tool_Title {
+    const char* program;
+    const char* title;
+};
+constexpr Tool_Title Tool_Titles[] = {
+    {"Grafvell", "RWB - Planbearbeitung"},
+    {"Forcepik", "RWB - Schnittgr\xF6\xDF" "enauswahl"},  // ö, ß in Windows-1252
+    {"Selvoran", "RWB - Bauteilauswahl"},
+};
+
+std::string Base_Name(const std::string& path) {
+    std::size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::size_t dot = name.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) name.erase(dot);
+    return name;
+}
+
+std::string Window_Title(const std::string& path) {
+    std::string name = Base_Name(path);
+    for (const Tool_Title& t : Tool_Titles)
+        if (strcasecmp(name.c_str(), t.program) == 0) return t.title;
+    return name;
+}
+
+// Exit status of a waited-for process as RWBSpawnv reports it.
+int Exit_Code(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
+    return -1;
+}
+
+// Notes the end of children that have ended, without waiting.
+void Reap() {
+    for (Child& c : Children) {
+        if (c.ended) continue;
+        int status = 0;
+        pid_t r = waitpid(c.pid, &status, WNOHANG);
+        if (r == c.pid) {
+            c.ended = true;
+            c.status = Exit_Code(status);
+        } else if (r < 0 && errno == ECHILD) {
+            c.ended = true;
+            c.status = -1;
+        }
+    }
+}
+
+Child* Find(int handle) {
+    for (Child& c : Children)
+        if (c.handle == handle && handle > 0) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+int RWBSpawnv(int mode, const char* program, const char* const* argv) {
+    if (!program || !*program) return -1;
+    std::string path = program;
+    for (char& ch : path)
+        if (ch == '\\') ch = '/';
+    bool has_dir = path.find('/') != std::string::npos;
+    if (has_dir && access(path.c_str(), X_OK) != 0) return -1;
+
+    std::vector<std::string> words;
+    if (argv) {
+        for (int i = 0; argv[i]; ++i) words.emplace_back(argv[i]);
+    }
+    if (words.empty()) words.push_back(path);
+    std::vector<char*> args;
+    for (std::string& w : words) args.push_back(w.data());
+    args.push_back(nullptr);
+
+    pid_t pid = -1;
+    int err = has_dir ? posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ)
+                      : posix_spawnp(&pid, path.c_str(), nullptr, nullptr, args.data(), environ);
+    if (err != 0) return -1;
+
+    if (mode == RWB_SPAWN_WAIT) {
+        int status = 0;
+        for (;;) {
+            pid_t r = waitpid(pid, &status, 0);
+            if (r == pid) break;
+            if (r < 0 && errno != EINTR) return -1;
+        }
+        return Exit_Code(status);
+    }
+    Reap();
+    Child c;
+    c.pid = pid;
+    c.handle = Next_Handle++;
+    c.title = Window_Title(path);
+    Children.push_back(c);
+    return mode == RWB_SPAWN_HANDLE ? c.handle : 0;
+}
+
+int CheckRWBProcess(int handle) {
+    Reap();
+    Child* c = Find(handle);
+    return !c || c->ended ? 1 : 0;
+}
+
+int ShowRWBProcessWindow(int handle, int show) {
+    (void)show;
+    return CheckRWBProcess(handle) ? 0 : 1;
+}
+
+int FindRWBWindow(const char* title, int n) {
+    if (!title) return 0;
+    auto matches = [&](const std::string& window) {
+        if (n <= 0) return window == title;
+        return std::strncmp(window.c_str(), title, static_cast<std::size_t>(n)) == 0;
+    };
+    if (!Frame_Title.empty() && matches(Frame_Title)) return 1;
+    Reap();
+    for (const Child& c : Children)
+        if (!c.ended && matches(c.title)) return 1;
+    return 0;
+}
+
+void RWBSetFrameTitle(const char* title) { Frame_Title = title ? title : ""; }
+
+const char* RWB_Frame_Title() { return Frame_Title.c_str(); }

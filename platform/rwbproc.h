@@ -1,0 +1,40 @@
+// Programs the layer starts and the windows it knows: starting a program
+// without a shell, following its end, the windows of the programs started
+// and the frame's own title.
+#pragma once
+
+// Modes of RWBSpawnv.
+inline constexpr int RWB_SPAWN_WAIT = 0;    // wait for the end
+inline constexpr int RWB_SPAWN_NOWAIT = 1;  // return at once
+inline constexpr int RWB_SPAWN_HANDLE = 2;  // return a handle for CheckRWBProcess
+
+// Starts the program with the argument vector (program first, NULL last; a
+// NULL vector passes the program alone) through posix_spawn, never through a
+// shell. Backslashes of the program path are taken as separators; a name
+// without a separator is looked up in PATH.
+// Mode 0 waits for the end and returns the exit status (0..255; a program
+// ended by a signal gives 128 + the signal); mode 1 returns 0 once started;
+// mode 2 returns a handle (1 or more). Any other mode counts as 1. A program
+// that cannot be started (missing, not executable) gives -1 in every mode.
+int RWBSpawnv(int mode, const char* program, const char* const* argv);
+
+// 1 when the process of the handle has ended (also for a handle the layer
+// does not know, such as -1), 0 while it runs.
+int CheckRWBProcess(int handle);
+// Brings the window of the process forward (the environment's show modes,
+// e.g. 4, are accepted; a window of another program cannot be raised here).
+// 1 while the process runs, else 0.
+int ShowRWBProcessWindow(int handle, int show);
+
+// Non-zero while a window exists whose title equals the given one in its
+// first n bytes (n <= 0: the whole title). The windows are the frame (with
+// the title set by RWBSetFrameTitle) and those of the programs started by
+// RWBSpawnv that still run. The environment's tools carry their own titles
+// (Windows-1252 texts); any other program's window carries its file name
+// without directory and extension.
+int FindRWBWindow(const char* title, int n);
+
+// Sets the frame's title (CP437); NULL or "" clears it.
+void RWBSetFrameTitle(const char* title);
+// The frame's title as set ("" when none).
+const char* RWB_Frame_Title();

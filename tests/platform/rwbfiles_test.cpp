@@ -1,0 +1,140 @@
+// Directory searches with wildcards, copying and removing files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/rwbfiles.h"
+
+namespace {
+
+class Files : public ::testing::Test {
+protected:
+    std::string dir;
+    std::vector<std::string> made;
+    void SetUp() override {
+        char templ[] = "/tmp/wt_files_XXXXXX";
+        ASSERT_NE(mkdtemp(templ), nullptr);
+        dir = templ;
+    }
+    void TearDown() override {
+        for (auto it = made.rbegin(); it != made.rend(); ++it) std::remove(it->c_str());
+        rmdir(dir.c_str());
+    }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir + "/" + name) << text;
+        made.push_back(dir + "/" + name);
+    }
+    void Mkdir(const std::string& name) {
+        ASSERT_EQ(mkdir((dir + "/" + name).c_str(), 0755), 0);
+        made.push_back(dir + "/" + name);
+    }
+    std::string Read(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
+
+std::vector<std::string> All(bool directories, const std::string& pattern) {
+    std::vector<std::string> names;
+    DOS_Find_Record record;
+    int r = directories ? DOSFindFirstDirectory(&record, pattern.c_str())
+                        : DOSFindFirstFile(&record, pattern.c_str());
+    if (r != 0) {
+        EXPECT_EQ(record.Name, nullptr);
+        return names;
+    }
+    do {
+        names.emplace_back(record.Name);
+    } while (DOSFindNext(&record) == 0);
+    DOSFindClose(&record);
+    return names;
+}
+
+TEST_F(Files, WildcardFindsMatchingFilesWithoutRegardToCase) {
+    Write("Wand.DAT", "a");
+    Write("wand2.dat", "b");
+    Write("Notiz.txt", "c");
+    Write("README", "d");
+    Write("APP120.DEF", "e");
+    Mkdir("Sub.dat");
+    Mkdir("Daten");
+    using V = std::vector<std::string>;
+    struct Case {
+        bool directories;
+        std::string pattern;
+        V found;
+    } cases[] = {
+        {false, dir + "/*.dat", V{"Wand.DAT", "wand2.dat"}},
+        {false, dir + "/*.DAT", V{"Wand.DAT", "wand2.dat"}},
+        {false, dir + "\\W?ND.*", V{"Wand.DAT"}},
+        {false, dir + "/*.*", V{"APP120.DEF", "Notiz.txt", "README", "Wand.DAT", "wand2.dat"}},
+        {false, dir + "/readme.*", V{"README"}},
+        {false, dir + "/app*.def", V{"APP120.DEF"}},
+        {false, dir + "/*.bmp", V{}},
+        {true, dir + "\\*.*", V{"Daten", "Sub.dat"}},
+        {true, dir + "/*.dat", V{"Sub.dat"}},
+        {false, dir + "/nowhere/*.*", V{}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(All(c.directories, c.pattern), c.found) << c.pattern;
+}
+
+TEST_F(Files, BothArgumentOrdersAndRepeatedCloseWork) {
+    Write("a.txt", "");
+    DOS_Find_Record record;
+    std::string pattern = dir + "/*.TXT";
+    ASSERT_EQ(DOSFindFirstFile(pattern.c_str(), &record), 0);
+    EXPECT_STREQ(record.Name, "a.txt");
+    EXPECT_NE(DOSFindNext(&record), 0);
+    EXPECT_NE(DOSFindNext(&record), 0);
+    DOSFindClose(&record);
+    DOSFindClose(&record);
+    EXPECT_NE(DOSFindNext(&record), 0);
+    EXPECT_NE(DOSFindFirstDirectory(pattern.c_str(), &record), 0);
+    EXPECT_NE(DOSFindFirstFile(&record, nullptr), 0);
+    EXPECT_NE(DOSFindFirstFile(&record, ""), 0);
+    EXPECT_NE(DOSFindFirstFile(static_cast<DOS_Find_Record*>(nullptr), pattern.c_str()), 0);
+}
+
+TEST(Wildcards, MatchAsTheDirectorySearchDoes) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"*", "x", true},          {"*.*", "noext", true},     {"*.dat", "A.DAT", true},
+        {"?.dat", "ab.dat", false}, {"a*b*c", "axxbyyc", true}, {"a*b*c", "axxbyy", false},
+        {"APP*.DEF", "app7.def", true}, {"x.*", "x", true},      {"x.*", "xy", false},
+        {"", "x", false},           {"abc", "ab", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DOS_Wildcard_Match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST_F(Files, CopyReplacesOnlyWhenAllowedAndLeavesNoTemporaryFile) {
+    Write("quelle.txt", "Zeile 1\nZeile 2\n");
+    Write("ziel.txt", "alt\n");
+    std::string from = dir + "/quelle.txt", to = dir + "/ziel.txt";
+    EXPECT_EQ(RWBCopyFile(from.c_str(), to.c_str(), 1), 0);
+    EXPECT_EQ(Read(to), "alt\n");
+    EXPECT_NE(RWBCopyFile(from.c_str(), to.c_str(), 0), 0);
+    EXPECT_EQ(Read(to), "Zeile 1\nZeile 2\n");
+    std::string missing = dir + "/fehlt.txt";
+    EXPECT_EQ(RWBCopyFile(missing.c_str(), to.c_str(), 0), 0);
+    EXPECT_EQ(Read(to), "Zeile 1\nZeile 2\n");
+    EXPECT_EQ(All(false, dir + "/*"), (std::vector<std::string>{"quelle.txt", "ziel.txt"}));
+    std::string fresh = dir + "\\neu.txt";
+    EXPECT_NE(RWBCopyFile(from.c_str(), fresh.c_str(), 1), 0);
+    made.push_back(dir + "/neu.txt");
+    EXPECT_EQ(Read(dir + "/neu.txt"), "Zeile 1\nZeile 2\n");
+    EXPECT_EQ(RWBRemoveFile(fresh.c_str(), 0), 0);
+    EXPECT_EQ(RWBRemoveFile(fresh.c_str(), 0), -1);
+}
+
+}  // namespace
