@@ -57,9 +57,16 @@ constexpr const char* Tag_Name = "null";
 int Alloc_Live_Count = 0;
 int Alloc_Extra_Bytes = 0;
 
+// Set by Alloc_Set_Message_Handler; none: standard error.
+void (*Memory_Message_Handler)(const char* const* lines, int count) = nullptr;
+
 // Shows the lines of a message about exhausted memory. Until the window
 // library's message box is at hand they go to standard error.
 void Show_Memory_Message(const char* const* lines, int count) {
+    if (Memory_Message_Handler) {
+        Memory_Message_Handler(lines, count);
+        return;
+    }
     for (int i = 0; i < count; ++i) {
         std::string text = cp437::To_Utf8(lines[i]);
         std::fputs(text.c_str(), stderr);
@@ -89,6 +96,10 @@ std::size_t Total_Size(std::size_t size) {
 }
 
 }  // namespace
+
+void Alloc_Set_Message_Handler(void (*handler)(const char* const* lines, int count)) {
+    Memory_Message_Handler = handler;
+}
 
 void* Alloc_Or_Exit(void* block, std::size_t size, int zero) {
     std::size_t total = Total_Size(size);

@@ -71,6 +71,12 @@ int Alloc_Set_Extra(int n);
 int Alloc_Get_Count();
 void Alloc_Reset_Count();
 
+// Shows the lines of the messages about exhausted memory (before the
+// program ends) through the handler instead of on standard error; none
+// goes back to standard error. A handler that allocates must expect to be
+// entered again when memory runs out inside it.
+void Alloc_Set_Message_Handler(void (*handler)(const char* const* lines, int count));
+
 // Tells the user that the action needs more memory than the computer has
 // and ends the program with status 0.
 [[noreturn]] void Abort_Out_Of_Memory();
