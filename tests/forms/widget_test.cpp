@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -371,6 +372,39 @@ TEST_F(Widgets, FormattedTextsAreCutTo255Characters) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(std::string(texts[0]->text), std::string(255, 'q'));
     EXPECT_STREQ(texts[1]->text, "Ausnutzung 87%");
+}
+
+TEST_F(Widgets, LayoutCentredTextUsesTheLayoutAtTheAreasSlot) {
+    int on = 1, dx = 0, dy = 0;
+    EXPECT_EQ(Widget_Add_Layout_Centred_Text(30, "Mitte", &on), 0);  // no layout at the slot
+    for (int i = 0; i <= area; ++i) Widget_Push_Layout(1, i, 100, 0, 301, 50, &dx, &dy);
+    int label = Measure_Label("Mitte", 4096);
+    EXPECT_EQ(Widget_Add_Layout_Centred_Text(30, "Mitte", &on), label);
+    auto texts = Items(area, AREA_TEXT);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->x, 200 - (label + 1) / 2);
+    EXPECT_EQ(texts[0]->y, 30);
+}
+
+// Garbled markup and style codes: measured and drawn without reading past
+// the text's end (checked by the sanitizer builds).
+TEST_F(Widgets, GarbledMarkupIsMeasuredAndDrawnSafely) {
+    const char alphabet[] = {'\xCE', 'C', 'c', 'B', 'b', 'r', ' ', '1', '2', '^', 'p', 'x', '\n', '%'};
+    std::mt19937 random(1052);
+    std::uniform_int_distribution<int> pick(0, sizeof alphabet - 1), length(0, 24);
+    int channel = Msg_Open_Channel();
+    for (int n = 0; n < 3000; ++n) {
+        std::string text;
+        for (int i = length(random); i > 0; --i) text += alphabet[pick(random)];
+        EXPECT_GE(Measure_Escaped_Text(text.c_str()), 0);
+        EXPECT_GE(Measure_Label(text.c_str(), 4096 | WIDGET_FONT_BOLD), 0);
+        Msg_Draw_Markup_Line(0, 20, text.c_str());
+        Msg_Log_In_Mode(MSG_MODE_BOX, "%s", text.c_str());
+        Msg_Log_To_Channel("%s", text.c_str());
+        if (n % 100 == 0) Area_Clear(area);
+    }
+    Msg_Close_Channel(channel);
+    Msg_Set_Output_Mode(MSG_MODE_PRINT);
 }
 
 TEST_F(Widgets, ColourBandsSplitAtBasePlusSteps) {
