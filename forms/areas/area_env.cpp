@@ -1,16 +1,18 @@
-// Stand-in for the window library's services of the scrollable view areas
-// while the platform layer does not provide them yet: fixed-cell text
-// measuring, a grey-scale colour guess, no user settings and a table of
-// sheet areas that keeps and clamps their scroll offsets.
+// The window library's services of the scrollable view areas. Text and
+// colours come from the platform; the sheet's scrollable areas, the user's
+// settings, the sunken frame and tree images are stood in for here until
+// the platform's property sheets provide them: a table of sheet areas that
+// keeps and clamps their scroll offsets, no user settings.
 #include "forms/areas/area_env.h"
+
+#include "platform/pixel.h"
+#include "platform/rfont.h"
 
 #include <algorithm>
 #include <cstring>
 #include <map>
 
 namespace {
-
-constexpr int kCellWidth = 7;
 
 struct Sheet_Area {
     int x1, y1, x2, y2;
@@ -26,16 +28,23 @@ int slider_tokens[2];
 
 }  // namespace
 
-int Area_Env_Text_Width(const char* text, int n, int /*font*/) {
-    if (!text) return 0;
-    int len = static_cast<int>(std::strlen(text));
-    if (n >= 0 && n < len) len = n;
-    return len * kCellWidth;
+int Area_Env_Text_Width(const char* text, int n, int font) {
+    if (!text || n == 0) return 0;
+    if (font >= 0) Pop_RFont(font);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    pxQTxX(text, n, &x1, &y1, &x2, &y2);
+    if (font >= 0) Push_RFont();
+    return x2 - x1;
 }
 
-int Area_Env_Cell_Width() { return kCellWidth; }
+int Area_Env_Cell_Width() {
+    Pop_RFont(0);
+    int w = RFONT_SPACE + RFONT_WIDTH;
+    Push_RFont();
+    return w;
+}
 
-int Area_Env_Nearest_Color_Index(int r, int g, int b) { return (r + g + b) / 3; }
+int Area_Env_Nearest_Color_Index(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
 
 int Area_Env_Get_User_String(const char*, char* buffer, int size) {
     if (buffer && size > 0) buffer[0] = '\0';
@@ -101,3 +110,16 @@ void Area_Env_Sheet_Displacement(int* dx, int* dy) {
     if (dx) *dx = 0;
     if (dy) *dy = 0;
 }
+
+void Area_Env_Draw_Sunken_Frame(int x1, int y1, int x2, int y2) {
+    int dark = Nearest_Color_Index(128, 128, 128);
+    int light = Nearest_Color_Index(255, 255, 255);
+    pxFgc(dark);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x1, y1, x1, y2);
+    pxFgc(light);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x1, y2, x2, y2);
+}
+
+void Area_Env_Draw_Tree_Image(const void*, int, int, int) {}

@@ -26,3 +26,7 @@ void Area_Env_Change_Slider_Activity(void* slider, int state);
 void Area_Env_Set_Frameflag(int handle, int flag);
 void Area_Env_Reshape(int handle, int x1, int y1, int x2, int y2);
 void Area_Env_Sheet_Displacement(int* dx, int* dy);
+// The sheet's sunken frame around a rectangle (screen pixels).
+void Area_Env_Draw_Sunken_Frame(int x1, int y1, int x2, int y2);
+// A tree image centred at x, y in a colour.
+void Area_Env_Draw_Tree_Image(const void* image, int x, int y, int colour);

@@ -2,6 +2,7 @@
 #include "forms/areas/area.h"
 #include "forms/areas/area_env.h"
 #include "support/urto.h"
+#include "area_screen.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,10 @@ namespace {
 
 class AreaModel : public ::testing::Test {
 protected:
-    void SetUp() override { Area_Delete_All(); }
+    void SetUp() override {
+        Area_Test_Start_Screen();
+        Area_Delete_All();
+    }
     void TearDown() override { Area_Delete_All(); }
 };
 

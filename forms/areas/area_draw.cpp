@@ -1,0 +1,342 @@
+// Drawing of the items of a scrollable view area into the screen buffer.
+#include "forms/areas/area_draw.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "forms/areas/area.h"
+#include "forms/areas/area_env.h"
+#include "platform/bitmap.h"
+#include "platform/pixel.h"
+#include "platform/rfont.h"
+
+const unsigned char Area_Glyph_Check_On[26] = {
+    0xFF, 0xF8, 0xFF, 0xF8, 0xC0, 0x18, 0xC0, 0x58, 0xC0, 0xD8, 0xD1, 0xD8, 0xDB,
+    0x98, 0xDF, 0x18, 0xCE, 0x18, 0xC4, 0x18, 0xC0, 0x18, 0xFF, 0xF8, 0xFF, 0xF8};
+const unsigned char Area_Glyph_Check_Off[26] = {
+    0xFF, 0xF8, 0xFF, 0xF8, 0xC0, 0x18, 0xC0, 0x18, 0xC0, 0x18, 0xC0, 0x18, 0xC0,
+    0x18, 0xC0, 0x18, 0xC0, 0x18, 0xC0, 0x18, 0xC0, 0x18, 0xFF, 0xF8, 0xFF, 0xF8};
+const unsigned char Area_Glyph_Radio_On[24] = {
+    0x0F, 0x00, 0x3F, 0xC0, 0x70, 0xE0, 0x60, 0x60, 0xC6, 0x30, 0xCF, 0x30,
+    0xCF, 0x30, 0xC6, 0x30, 0x60, 0x60, 0x70, 0xE0, 0x3F, 0xC0, 0x0F, 0x00};
+const unsigned char Area_Glyph_Radio_Off[24] = {
+    0x0F, 0x00, 0x3F, 0xC0, 0x70, 0xE0, 0x60, 0x60, 0xC0, 0x30, 0xC0, 0x30,
+    0xC0, 0x30, 0xC0, 0x30, 0x60, 0x60, 0x70, 0xE0, 0x3F, 0xC0, 0x0F, 0x00};
+const unsigned char Area_Glyph_Drop_Down[26] = {
+    0xFF, 0xF8, 0x80, 0x08, 0x80, 0x08, 0x80, 0x08, 0x80, 0x08, 0xBF, 0xE8, 0x9F,
+    0xC8, 0x8F, 0x88, 0x87, 0x08, 0x82, 0x08, 0x80, 0x08, 0x80, 0x08, 0xFF, 0xF8};
+
+namespace {
+
+bool colours_ready = false;
+int grey = 0, black = 0, white = 0;
+
+void Ensure_Colours() {
+    if (colours_ready) return;
+    grey = Nearest_Color_Index(190, 190, 190);
+    black = Nearest_Color_Index(0, 0, 0);
+    white = Nearest_Color_Index(255, 255, 255);
+    colours_ready = true;
+}
+
+int Len(const char* text) { return static_cast<int>(std::strlen(text)); }
+
+// Text in the current font at x, y; bold repeats it one pixel to the right.
+void Text(int x, int y, const char* text, int length, int bold) {
+    pxText(x, y, text, length);
+    if (bold) pxText(x + 1, y, text, length);
+}
+
+int Current_Width(const char* text, int length) {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    pxQTxX(text, length, &x1, &y1, &x2, &y2);
+    return x2 - x1;
+}
+
+bool Overlaps(int ax1, int ay1, int ax2, int ay2, int x1, int y1, int x2, int y2) {
+    return std::min(ay1, ay2) <= y2 && std::max(ay1, ay2) >= y1 && std::min(ax1, ax2) <= x2 &&
+           std::max(ax1, ax2) >= x1;
+}
+
+// Channel of the shading mix, truncated toward zero.
+int Mix(int background, int colour, double weight) {
+    return static_cast<int>(background * (1.0 - weight) + colour * weight);
+}
+
+void Draw_Text_Item(const Area_Item* it, int X, int Y, int y1, int x2, int y2, int background) {
+    if (!(y1 <= Y && Y <= y2 + 12 && X <= x2)) return;
+    Pop_RFont(it->font);
+    int n = Len(it->text);
+    if (it->x2 == 2 || it->x2 == 3) {
+        double weight = it->x2 == 2 ? 0.35 : 1.0 - 0.9;
+        int br, bg, bb, cr, cg, cb;
+        pxQCR(background, &br, &bg, &bb);
+        pxQCR(it->value, &cr, &cg, &cb);
+        pxFgc(Nearest_RGB_Color(Mix(br, cr, weight), Mix(bg, cg, weight), Mix(bb, cb, weight)));
+        pxText(X + 1, Y, it->text, n);
+        pxFgc(it->value);
+        pxText(X, Y, it->text, n);
+    } else {
+        pxFgc(it->value);
+        Text(X, Y, it->text, n, it->x2 == 1);
+    }
+    Push_RFont();
+}
+
+void Draw_Check(const Area_Item* it, int X, int Y) {
+    int colour = *it->enabled ? it->value : grey;
+    pxFgc(colour);
+    if (it->text) {
+        Pop_RFont(it->font);
+        Text(X, Y, it->text, Len(it->text), it->x2);
+        Push_RFont();
+    }
+    bool radio = it->kind == AREA_RADIO_BUTTON;
+    bool on = radio ? *it->state == it->extra : *it->state != 0;
+    const void* image = on ? it->data : it->data2;
+    if (image) {
+        Area_Env_Draw_Tree_Image(image, X - 13, Y - 3, colour);
+    } else if (radio) {
+        Area_Draw_Glyph(on ? Area_Glyph_Radio_On : Area_Glyph_Radio_Off, X - 20, Y - 10, X - 9, Y + 1);
+    } else {
+        Area_Draw_Glyph(on ? Area_Glyph_Check_On : Area_Glyph_Check_Off, X - 20, Y - 10, X - 8, Y + 2);
+    }
+    pxFgc(colour);
+}
+
+void Draw_List_Entry(const Area_Item* it, int X, int Y) {
+    Pop_RFont(it->font);
+    int n = Len(it->text);
+    if (*it->target == it->value2) {
+        pxFgc(it->flags);
+        pxRect(X - 2, Y - 10, X + Current_Width(it->text, n) + 4, Y + 2);
+    }
+    pxFgc(it->value);
+    Text(X, Y, it->text, n, it->x2);
+    Push_RFont();
+}
+
+// Number and text fields: the shown text cut to the field's characters.
+void Draw_Field(const Area_Item* it, int X, int Y) {
+    char shown[AREA_TEXT_FIELD_MAX + 1];
+    if (it->kind == AREA_NUMBER_FIELD) {
+        std::snprintf(shown, sizeof shown, it->text, *it->number);
+        int width = std::clamp(it->extra, 0, AREA_TEXT_FIELD_MAX);
+        shown[width] = '\0';
+    } else {
+        int width = std::clamp(it->y2, 0, AREA_TEXT_FIELD_MAX);
+        std::strncpy(shown, it->text, static_cast<std::size_t>(width));
+        shown[width] = '\0';
+    }
+    bool enabled = *it->enabled != 0;
+    Pop_RFont(it->font);
+    int w = Current_Width(shown, Len(shown));
+    if (w % 2) ++w;
+    if (enabled) {
+        pxFgc(white);
+        pxRect(X - 6, Y - 13, X + w + 6, Y + 5);
+    }
+    const char* text = shown;
+    if (!enabled && it->text2) {
+        Set_RFont(AREA_FONT_STANDARD);
+        text = it->text2;
+    }
+    pxFgc(it->value);
+    Text(X, Y, text, Len(text), it->x2);
+    Push_RFont();
+    Area_Draw_Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, enabled ? black : grey);
+}
+
+void Draw_Choice(const Area_Item* it, int X, int Y, int x1, int y1, int x2, int y2) {
+    bool enabled = *it->enabled != 0;
+    int o = it->extra + (it->extra % 2 ? 1 : 0);
+    if (enabled) {
+        pxFgc(white);
+        pxRect(X - 6, Y - 13, X + o + 24, Y + 5);
+    }
+    int selected = std::clamp(*it->state, 0, it->flags - 1);
+    const Area_Choice_Entry& entry = it->entries[selected];
+    if (entry.text) {
+        bool narrowed = X + o + 6 < x2;
+        if (narrowed) pxView(x1, y1, X + o + 6, y2);
+        Pop_RFont(it->font);
+        pxFgc(entry.colour);
+        Text(X, Y, entry.text, Len(entry.text), it->x2);
+        Push_RFont();
+        if (narrowed) pxView(x1, y1, x2, y2);
+    }
+    int frame = enabled ? black : grey;
+    Area_Draw_Dotted_Frame(X - 7, Y - 13, X + o + 25, Y + 5, frame);
+    pxFgc(frame);
+    Area_Draw_Glyph(Area_Glyph_Drop_Down, X + o + 10, Y - 10, X + o + 22, Y + 2);
+}
+
+void Draw_Picture_Choice(const Area_Item* it, int X, int Y, int x1, int y1, int x2, int y2) {
+    int pw = it->x2, ph = it->y2;
+    int W = pw + (pw % 2 ? 1 : 0) + 20;
+    int H = ph + 5 + (ph % 2 ? 0 : 1);
+    if (!Overlaps(X, Y, X + W, Y + H, x1, y1, x2, y2)) return;
+    bool enabled = *it->enabled != 0;
+    if (enabled) {
+        pxFgc(white);
+        pxRect(X, Y, X + W, Y + H);
+    }
+    int frame = enabled ? black : grey;
+    Area_Draw_Dotted_Frame(X, Y, X + W, Y + H, frame);
+    pxFgc(frame);
+    Area_Draw_Glyph(Area_Glyph_Drop_Down, X + W - 15, Y + 3, X + W - 3, Y + 15);
+    int selected = std::clamp(*it->state, 0, it->flags - 1);
+    int sx = enabled ? 0 : pw;
+    pxDrawPartialTransparentDIB(it->text, sx, selected * ph, sx + pw, selected * ph + ph, X + 3,
+                                Y + 3, X + pw + 2, Y + ph + 2, 201, -1, 255, 255, 255);
+}
+
+void Draw_Bitmap_Button(const Area_Item* it, int X, int Y, int X2, int Y2) {
+    int width = it->x2 - it->x;
+    int height = it->y2 - it->y;
+    int r, g, b;
+    pxQCR(it->flags, &r, &g, &b);
+    int sx = *it->enabled ? width : 0;
+    pxDrawPartialTransparentDIB(it->text, sx, it->extra, sx + width - 1, it->extra + height - 1, X,
+                                Y, X2 - 1, Y2 - 1, 201, -1, r, g, b);
+}
+
+}  // namespace
+
+void Area_Draw_Glyph(const unsigned char* glyph, int x1, int y1, int x2, int y2) {
+    pxMask(x1, y1, x2, y2, glyph, 2);
+}
+
+void Area_Draw_Dotted_Frame(int x1, int y1, int x2, int y2, int colour) {
+    pxFgc(colour);
+    pxSULn(0xAAAAAAAAu);
+    pxLine(x1, y1, x2, y1);
+    pxSULn(0xAAAAAAAAu);
+    pxLine(x2, y1, x2, y2);
+    pxSULn(0xAAAAAAAAu);
+    pxLine(x2, y2, x1, y2);
+    pxSULn(0xAAAAAAAAu);
+    pxLine(x1, y2, x1, y1);
+    pxSLn(0);
+}
+
+void Area_Draw(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, Area* area) {
+    if (!area) return;
+    Ensure_Colours();
+    int saved_colour = pxQFgc();
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    if (area->frame_flag) Area_Env_Draw_Sunken_Frame(x1 - 2, y1 - 2, x2 + 2, y2 + 2);
+    pxView(x1, y1, x2, y2);
+    int previous = pxBuff(-1);
+    pxFgc(area->background);
+    pxRect(x1, y1, x2, y2);
+
+    for (const Area_Item* it = area->first; it; it = it->next) {
+        int X = x1 + it->x - scroll_x, Y = y1 + it->y - scroll_y;
+        int X2 = x1 + it->x2 - scroll_x, Y2 = y1 + it->y2 - scroll_y;
+        switch (it->kind) {
+            case AREA_TEXT:
+                Draw_Text_Item(it, X, Y, y1, x2, y2, area->background);
+                break;
+            case AREA_LINE:
+                if (!Overlaps(X, Y, X2, Y2, x1, y1, x2, y2)) break;
+                pxFgc(it->value);
+                pxLine(X, Y, X2, Y2);
+                break;
+            case AREA_BITMAP: {
+                int r, g, b;
+                pxQCR(it->value, &r, &g, &b);
+                if (it->extra)
+                    pxDrawTransparentDIB(it->text, x1 + it->x, y1 + it->y, x1 + it->x2, y1 + it->y2,
+                                         201, -1, r, g, b);
+                else
+                    pxDrawTransparentDIB(it->text, X, Y, X2, Y2, 201, -1, r, g, b);
+                break;
+            }
+            case AREA_USER_DRAWING:
+                it->draw(X, Y, X2, Y2, it->data);
+                pxView(x1, y1, x2, y2);  // the caller may have narrowed it
+                break;
+            case AREA_MASK: {
+                if (!Overlaps(X, Y, X2, Y2, x1, y1, x2, y2)) break;
+                const Area_Mask* mask = static_cast<const Area_Mask*>(it->data);
+                pxFgc(it->value);
+                pxMask(X, Y, X2, Y2, mask->bits, mask->bytes_per_row);
+                break;
+            }
+            case AREA_BOXED_TEXT: {
+                Pop_RFont(it->font);
+                pxFgc(it->value);
+                int n = Len(it->text);
+                pxBTxt(X, Y, X, Y, it->text, n, it->y2);
+                if (it->x2) {
+                    int bx = X, by = Y;
+                    if (it->y2 == 512) bx = X - 1;
+                    else if (it->y2 == 1024) by = Y + 1;
+                    else if (it->y2 == 256) by = Y - 1;
+                    else bx = X + 1;
+                    pxBTxt(bx, by, bx, by, it->text, n, it->y2);
+                }
+                Push_RFont();
+                break;
+            }
+            case AREA_CHECK_BOX:
+            case AREA_RADIO_BUTTON:
+                Draw_Check(it, X, Y);
+                break;
+            case AREA_LIST_ENTRY:
+                Draw_List_Entry(it, X, Y);
+                break;
+            case AREA_NUMBER_FIELD:
+            case AREA_TEXT_FIELD:
+                Draw_Field(it, X, Y);
+                break;
+            case AREA_RECTANGLE:
+                if (!Overlaps(X, Y, X2, Y2, x1, y1, x2, y2)) break;
+                pxFgc(it->value);
+                pxRect(X, Y, X2, Y2);
+                break;
+            case AREA_IMAGE:
+                if (!Overlaps(X, Y, X2, Y2, x1, y1, x2, y2)) break;
+                Area_Env_Draw_Tree_Image(it->data2, x1 - scroll_x + (it->x + it->x2) / 2,
+                                         y1 - scroll_y + (it->y + it->y2) / 2, it->value);
+                break;
+            case AREA_CHOICE_FIELD:
+                Draw_Choice(it, X, Y, x1, y1, x2, y2);
+                break;
+            case AREA_PICTURE_CHOICE:
+                Draw_Picture_Choice(it, X, Y, x1, y1, x2, y2);
+                break;
+            case AREA_BITMAP_BUTTON:
+                Draw_Bitmap_Button(it, X, Y, X2, Y2);
+                break;
+            case AREA_TEXT_EDITOR:
+                if (it->extra) Area_Draw_Dotted_Frame(X, Y, X2, Y2, *it->enabled ? black : grey);
+                // The editor's text is laid out by the multi-line editor.
+                break;
+            default:
+                break;
+        }
+    }
+
+    pxBuff(previous);
+    pxFgc(saved_colour);
+    pxView(vx1, vy1, vx2, vy2);
+}
+
+void Area_Redraw_Callback(int, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2,
+                          void* record) {
+    Area* area = static_cast<Area*>(record);
+    if (area && area->active == 1) Area_Draw(scroll_x, scroll_y, x1, y1, x2, y2, area);
+}
+
+void Area_Redraw(int area) {
+    Area* a = Area_Get(area);
+    if (!a || a->active != 1) return;
+    int sx, sy, ox, oy;
+    Area_Get_Screen_Origin(area, &sx, &sy);
+    Area_Inquire_Scroll(area, &ox, &oy);
+    Area_Draw(ox, oy, sx, sy, sx + a->x2 - a->x1, sy + a->y2 - a->y1, a);
+}
