@@ -1,0 +1,417 @@
+// Fastener kinds: names in both forms, the group numbering of the fastener
+// choice list, approval references by rule set, pictures, screw attribute
+// lists and the small fixed tables.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogues/vmkat.h"
+#include "code_fixture.h"
+#include "forms/areas/area.h"
+#include "platform/cp437.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/rfont.h"
+
+namespace {
+
+class Fastener_Kinds : public Design_Code {};
+
+TEST_F(Fastener_Kinds, NamesOfEveryKindInBothForms) {
+    struct Case {
+        int kind;
+        const char* specific;
+        const char* list;
+    };
+    const Case cases[] = {
+        {-2, "ohne Verbund", "ohne Verbund"},
+        {-1, "Klebeverbindung", "Klebeverbindung"},
+        {0, "Nagel", "Nagel"},
+        {1, "Klammer", "Klammer"},
+        {2, "Schraube 1A", "Holzschraube"},
+        {7, "Schraube 2C", "Holzschraube"},
+        {10, "Schraube 3C", "Holzschraube"},
+        {11, "SPAX Senkkopf Teilgewinde", "SPAX Senkkopf Teilgewinde"},
+        {15, "ASSY-plus VG Senkfräst.kopf"_cp, "ASSY-plus VG Senkfräst.kopf"_cp},
+        {16, "Sondernagel 1A", "Sondernagel"},
+        {24, "Sondernagel 3C", "Sondernagel"},
+        {25, "Ringdübel A1"_cp, "Ringdübel A1/B1"_cp},
+        {26, "Scheibendübel C1"_cp, "Scheibendübel C1/C2"_cp},
+        {27, "Scheibendübel C5"_cp, "Scheibendübel C5"_cp},
+        {28, "Scheibendübel C10"_cp, "Scheibendübel C10/C11"_cp},
+        {29, "Stabdübel"_cp, "Stabdübel"_cp},
+        {30, "Bolzen", "Bolzen"},
+        {31, "Scheibendübel B1"_cp, "Scheibendübel B1/A1"_cp},
+        {32, "Scheibendübel C2"_cp, "Scheibendübel C2/C1"_cp},
+        {33, "Scheibendübel C11"_cp, "Scheibendübel C11/C10"_cp},
+        {34, "Sondernagel 1D", "Sondernagel"},
+        {38, "Sondernagel 2E", "Sondernagel"},
+        {42, "Sondernagel 3F", "Sondernagel"},
+        {43, "ASSY benutzerdefiniert", "ASSY benutzerdefiniert"},
+        {44, "SPAX benutzerdefiniert", "SPAX benutzerdefiniert"},
+        {45, "Simpson CNA", "Simpson CNA"},
+        {46, "Simpson CSA", "Simpson CSA"},
+        {-3, "nicht definiert", "nicht definiert"},
+        {47, "nicht definiert", "nicht definiert"},
+        {INT_MIN, "nicht definiert", "nicht definiert"},
+        {INT_MAX, "nicht definiert", "nicht definiert"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_STREQ(VmKat_Get_Type_Name(c.kind, 0), c.specific) << c.kind;
+        EXPECT_STREQ(VmKat_Get_Type_Name(c.kind, 1), c.list) << c.kind;
+        EXPECT_STREQ(VmKat_Get_Type_Name(c.kind, -7), c.list) << "any non-zero form is the list";
+    }
+    // The special-nail classes run 1A..3C, then 1D..3F, in row order.
+    const char* letters = "ABCDEF";
+    for (int k = 0; k < 18; ++k) {
+        const int kind = k < 9 ? 16 + k : 34 + (k - 9);
+        const int row = (k % 9) / 3 + 1;
+        const char letter = letters[(k % 3) + (k < 9 ? 0 : 3)];
+        char want[32];
+        std::snprintf(want, sizeof want, "Sondernagel %d%c", row, letter);
+        EXPECT_STREQ(VmKat_Get_Type_Name(kind, 0), want);
+    }
+}
+
+TEST_F(Fastener_Kinds, HandedOutNamesStayValidAndUnchanged) {
+    // Lists keep the returned pointers as their texts.
+    const char* list2 = VmKat_Get_Type_Name(2, 1);
+    const char* specific2 = VmKat_Get_Type_Name(2, 0);
+    for (int kind = -5; kind <= 50; ++kind) {
+        VmKat_Get_Type_Name(kind, 0);
+        VmKat_Get_Type_Name(kind, 1);
+    }
+    EXPECT_STREQ(list2, "Holzschraube");
+    EXPECT_STREQ(specific2, "Schraube 1A");
+    EXPECT_NE(list2, specific2);
+    // Different kinds never share a text.
+    std::set<const void*> seen;
+    for (int kind = -2; kind <= 46; ++kind) EXPECT_TRUE(seen.insert(VmKat_Get_Type_Name(kind, 0)).second);
+}
+
+TEST_F(Fastener_Kinds, GroupsAndKindsMapBothWays) {
+    int groups[VMKAT_GROUP_COUNT];
+    for (int i = 0; i < VMKAT_GROUP_COUNT; ++i) groups[i] = i;
+    struct Case {
+        int group, row, letter, kind;
+    };
+    const Case cases[] = {
+        {0, 0, 0, -2},  {1, 0, 0, -1},  {2, 0, 0, 0},   {3, 0, 0, 1},
+        {4, 0, 0, 2},   {4, 1, 2, 7},   {4, 2, 2, 10},  {4, 3, 0, -1},  {4, 0, 3, -1},
+        {4, -1, 0, -1}, {5, 0, 0, 11},  {9, 0, 0, 15},
+        {10, 0, 0, 16}, {10, 2, 2, 24}, {10, 1, 3, 34}, {10, 0, 3, -1}, {10, 3, 5, 42},
+        {10, 2, 4, 38}, {10, 3, 2, -1}, {10, 1, 6, -1}, {10, 4, 3, -1},
+        {11, 0, 0, 25}, {19, 0, 0, 33},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VmKat_Kind_From_Choice(c.group, c.row, c.letter, groups), c.kind)
+            << "group " << c.group << " row " << c.row << " letter " << c.letter;
+
+    // The position selects the group code of the caller's list.
+    const int shuffled[3] = {10, 4, 0};
+    EXPECT_EQ(VmKat_Kind_From_Choice(0, 1, 3, shuffled), 34);
+    EXPECT_EQ(VmKat_Kind_From_Choice(1, 1, 1, shuffled), 6);
+    EXPECT_EQ(VmKat_Kind_From_Choice(2, 0, 0, shuffled), -2);
+    const int odd_groups[2] = {20, -1};
+    EXPECT_EQ(VmKat_Kind_From_Choice(0, 0, 0, odd_groups), -1);
+    EXPECT_EQ(VmKat_Kind_From_Choice(1, 0, 0, odd_groups), -1);
+
+    // Every kind with a group comes back through the group with its selectors.
+    for (int kind = -10; kind <= 60; ++kind) {
+        int row = -77, letter = -77;
+        const int group = VmKat_Choice_From_Kind(kind, &row, &letter);
+        const bool has_group = kind >= -2 && kind <= 42;
+        if (!has_group) {
+            EXPECT_EQ(group, -1) << kind;
+            EXPECT_EQ(row, -77);
+            continue;
+        }
+        ASSERT_GE(group, 0) << kind;
+        const bool selectors = (kind >= 2 && kind <= 10) || (kind >= 16 && kind <= 24) || kind >= 34;
+        if (!selectors) {
+            EXPECT_EQ(row, -77) << "selectors written for kind " << kind;
+            row = letter = 0;
+        }
+        EXPECT_EQ(VmKat_Kind_From_Choice(group, row, letter, groups), kind);
+    }
+    int row = 0, letter = 0;
+    EXPECT_EQ(VmKat_Choice_From_Kind(34, &row, &letter), 10);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(letter, 3);
+    EXPECT_EQ(VmKat_Choice_From_Kind(7, nullptr, nullptr), 4);
+}
+
+TEST_F(Fastener_Kinds, ApprovalSuffixFollowsTheRulesInForce) {
+    struct Case {
+        int kind;
+        const char* en;
+        const char* din;
+    };
+    const Case cases[] = {
+        {11, ", ABZ-9.1-449", ", ABZ-9.1-449"}, {12, ", ABZ-9.1-449", ", ABZ-9.1-449"},
+        {13, ", ETA-12/0114", ", ABZ-9.1-519"}, {14, ", ETA-11/0190", ", Z-9.1-614"},
+        {15, ", ETA-11/0190", ", Z-9.1-614"},   {45, ", ETA-04/0013", ""},
+        {46, ", ETA-04/0013", ""},               {0, "", ""},
+        {2, "", ""},                             {43, "", ""},
+        {44, "", ""},                            {-1, "", ""},
+        {47, "", ""},                            {INT_MIN, "", ""},
+    };
+    for (const Case& c : cases) {
+        Use_En();
+        EXPECT_STREQ(VmKat_Get_Approval_Suffix(c.kind), c.en) << c.kind;
+        Use_Din();
+        EXPECT_STREQ(VmKat_Get_Approval_Suffix(c.kind), c.din) << c.kind;
+    }
+}
+
+TEST_F(Fastener_Kinds, SmallTables) {
+    struct Head {
+        int head;
+        double d;
+        double want;
+    };
+    const Head heads[] = {
+        {4, 3.52, 7.8}, {4, 3.0, 7.8},  {0, 2.9, 5.9},   {10, 3.6, 5.25}, {5, 3.5, -1},
+        {3, 3.1, 4.9},  {4, 4.0, -20},  {4, 3.25, -20},  {4, 2.85, -20},  {11, 3.0, -10},
+        {-1, 3.5, -10}, {11, 4.0, -20}, {4, NAN, -20},   {4, INFINITY, -20},
+    };
+    for (const Head& h : heads)
+        EXPECT_DOUBLE_EQ(VmKat_Get_Small_Screw_Head_Diameter(h.head, h.d), h.want)
+            << "head " << h.head << " d " << h.d;
+
+    const double thickness[] = {0, 10, 12.5, 15, 18, 25, 0};
+    for (int i = -1; i <= 5; ++i) EXPECT_DOUBLE_EQ(Mat_Get_Fermacell_Thickness(i), thickness[i + 1]);
+
+    const double code_values[] = {0, 40, 60, 40, 0};
+    for (int c = -1; c <= 3; ++c) EXPECT_DOUBLE_EQ(VmKat_Code_Value(c), code_values[c + 1]);
+
+    const int pairs[][2] = {{25, 31}, {26, 32}, {28, 33}};
+    for (const auto& p : pairs) {
+        EXPECT_EQ(VmKat_Partner_Connector_Kind(p[0]), p[1]);
+        EXPECT_EQ(VmKat_Base_Connector_Kind(p[1]), p[0]);
+        EXPECT_EQ(VmKat_Base_Connector_Kind(p[0]), p[0]);
+        EXPECT_EQ(VmKat_Partner_Connector_Kind(p[1]), p[1]);
+    }
+    for (int kind : {27, 29, 30, 0, -2, 99})
+        EXPECT_EQ(VmKat_Partner_Connector_Kind(kind), kind);
+}
+
+TEST_F(Fastener_Kinds, ScrewAttributeListsHaveATextForEveryCode) {
+    struct Set {
+        Area_Choice_Entry* (*list)();
+        const char* (*name)(int);
+        int count;
+        const char* first;
+        const char* last;
+    };
+    const Set sets[] = {
+        {VmKat_Get_Head_List_A, VmKat_Head_Name_A, VMKAT_HEADS_A, "Senkkopf", "Top Head Kopf"},
+        {VmKat_Get_Thread_List_A, VmKat_Thread_Name_A, VMKAT_THREADS_A, "Teilgewinde", "Doppelgewinde"},
+        {VmKat_Get_Tip_List_A, VmKat_Tip_Name_A, VMKAT_TIPS_A, "Spitzengewinde",
+         "Plus Bohrspitze Spitzenform"},
+        {VmKat_Get_Head_List_B, VmKat_Head_Name_B, VMKAT_HEADS_B, "Tellerkopf", "Zierkopf"},
+        {VmKat_Get_Thread_List_B, VmKat_Thread_Name_B, VMKAT_THREADS_B, "Teilgewinde", "Vollgewinde"},
+        {VmKat_Get_Tip_List_B, VmKat_Tip_Name_B, VMKAT_TIPS_B, "Normalspitze", "4CUT-Spitze"},
+    };
+    for (const Set& s : sets) {
+        const Area_Choice_Entry* list = s.list();
+        for (int i = 0; i < s.count; ++i) {
+            ASSERT_NE(list[i].text, nullptr);
+            EXPECT_STREQ(list[i].text, s.name(i));
+            EXPECT_EQ(list[i].colour, 0);
+        }
+        EXPECT_STREQ(list[0].text, s.first);
+        EXPECT_STREQ(list[s.count - 1].text, s.last);
+        EXPECT_EQ(s.name(-1), nullptr);
+        EXPECT_EQ(s.name(s.count), nullptr);
+    }
+    EXPECT_TRUE(VmKat_Screw_Lists_A_Done);
+    EXPECT_TRUE(VmKat_Screw_Lists_B_Done);
+    EXPECT_STREQ(VmKat_Head_Name_B(5), "Rückwandkopf"_cp);
+
+    const Area_Choice_Entry* da = VmKat_Get_Diameter_List_A();
+    const Area_Choice_Entry* db = VmKat_Get_Diameter_List_B();
+    EXPECT_STREQ(da[0].text, "3.0");
+    EXPECT_STREQ(da[VMKAT_DIAMETERS_A - 1].text, "12.0");
+    EXPECT_STREQ(db[0].text, "2.0");
+    EXPECT_STREQ(db[VMKAT_DIAMETERS_B - 1].text, "12.0");
+    for (int i = 0; i < VMKAT_DIAMETERS_A; ++i) EXPECT_EQ(da[i].colour, BLACK_CI);
+    for (int i = 0; i < VMKAT_DIAMETERS_B; ++i) EXPECT_EQ(db[i].colour, BLACK_CI);
+}
+
+// ---- Items added to an area ----
+
+class Fastener_Area : public Design_Code {
+protected:
+    int area = -1;
+    void SetUp() override {
+        static bool started = false;
+        if (!started) {
+            setenv("WT_PRESENTER", "headless", 1);
+            unsetenv("WT_EVENT_SCRIPT");
+            Init_Grafik_Mode();
+            Init_RFont();
+            started = true;
+        }
+        Area_Delete_All();
+        area = Area_Create(0, 0, 400, 300, 0, 0);
+        ASSERT_GE(area, 0);
+    }
+    void TearDown() override {
+        Area_Delete_All();
+        Design_Code::TearDown();
+    }
+    int Count_Items() const {
+        int n = 0;
+        for (Area_Item* i = Area_Get(area)->first; i; i = i->next) ++n;
+        return n;
+    }
+    Area_Item* Last() const { return Area_Get(area)->last; }
+};
+
+// Width, height and bits per pixel of a BMP file, or false.
+bool Read_Bmp_Header(const std::string& path, int* w, int* h, int* bpp) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    unsigned char head[30] = {};
+    const bool ok = std::fread(head, 1, sizeof head, f) == sizeof head;
+    std::fclose(f);
+    if (!ok || head[0] != 'B' || head[1] != 'M') return false;
+    auto i32 = [&](int at) {
+        return static_cast<std::int32_t>(head[at] | head[at + 1] << 8 | head[at + 2] << 16 |
+                                         static_cast<std::uint32_t>(head[at + 3]) << 24);
+    };
+    *w = i32(18);
+    *h = i32(22);
+    *bpp = head[28] | head[29] << 8;
+    return true;
+}
+
+TEST_F(Fastener_Area, PicturesByKindAreShippedAndAddedInTheirBox) {
+    struct Case {
+        int kind;
+        const char* file;
+    };
+    const Case cases[] = {
+        {0, "Nagel.bmp"},
+        {2, "Schraube.bmp"},
+        {10, "Schraube.bmp"},
+        {11, "SPAX_Teil_Senk.bmp"},
+        {12, "SPAX_Teil_Teller.bmp"},
+        {13, "SPAX_Voll.bmp"},
+        {14, "SPAX_Voll.bmp"},
+        {15, "SPAX_Voll.bmp"},
+        {16, "SonderNagel.bmp"},
+        {24, "SonderNagel.bmp"},
+        {34, "SonderNagel.bmp"},
+        {42, "SonderNagel.bmp"},
+        {45, "SonderNagel.bmp"},
+        {46, "SonderNagel.bmp"},
+        {25, "Ringduebel_A1.bmp"},
+        {26, "Scheibenduebel_C1.bmp"},
+        {27, "Scheibenduebel_C5.bmp"},
+        {28, "Scheibenduebel_C10.bmp"},
+        {29, "Stabduebel_G10.bmp"},
+        {30, "Bolzen.bmp"},
+        {31, "Scheibenduebel_B1.bmp"},
+        {32, "Scheibenduebel_C2.bmp"},
+        {33, "Scheibenduebel_C11.bmp"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(VmKat_Add_Fastener_Picture(c.kind, area, 20, 30, 7), 1) << c.kind;
+        const Area_Item* item = Last();
+        EXPECT_EQ(item->kind, AREA_BITMAP);
+        EXPECT_STREQ(item->text, c.file) << c.kind;
+        EXPECT_EQ(item->x, 20);
+        EXPECT_EQ(item->y, 30);
+        EXPECT_EQ(item->x2, 20 + 153);
+        EXPECT_EQ(item->y2, 30 + 100);
+        EXPECT_EQ(item->value, 7);
+
+        int w = 0, h = 0, bpp = 0;
+        const std::string path = std::string(WT_SOURCE_DIR) + "/data/bitmaps/" + c.file;
+        ASSERT_TRUE(Read_Bmp_Header(path, &w, &h, &bpp)) << path;
+        EXPECT_EQ(w, VMKAT_PICTURE_WIDTH) << c.file;
+        EXPECT_EQ(std::abs(h), VMKAT_PICTURE_HEIGHT) << c.file;
+        EXPECT_TRUE(bpp == 8 || bpp == 24) << c.file;
+    }
+    const int before = Count_Items();
+    for (int kind : {1, 43, 44, -1, -2, -3, 47, INT_MIN, INT_MAX})
+        EXPECT_EQ(VmKat_Add_Fastener_Picture(kind, area, 0, 0, 0), -1) << kind;
+    EXPECT_EQ(Count_Items(), before);
+}
+
+TEST_F(Fastener_Area, CodedChoiceCopiesColoursAndReturnsTheSelectedCode) {
+    const VmKat_Coded_Entry coded[3] = {{11, "a", 40}, {12, "b", 50}, {13, "c", 60}};
+    Area_Choice_Entry choices[3] = {{0, "A"}, {0, "B"}, {0, "C"}};
+    int selected = 1, enabled = 1;
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 5, 20, coded, choices, 4096, 8, 3, &selected, &enabled), 50);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(choices[i].colour, 11 + i);
+    EXPECT_STREQ(choices[0].text, "A") << "the texts stay the caller's";
+    const Area_Item* item = Last();
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->kind, AREA_CHOICE_FIELD);
+    EXPECT_EQ(item->entries, choices);
+    EXPECT_EQ(item->state, &selected);
+    EXPECT_EQ(item->flags, 3);
+
+    // Refused: nothing added, -1.
+    const int before = Count_Items();
+    std::vector<VmKat_Coded_Entry> many(101, VmKat_Coded_Entry{1, "x", 9});
+    std::vector<Area_Choice_Entry> many_choices(101, Area_Choice_Entry{0, "x"});
+    int sel0 = 0;
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, many.data(), many_choices.data(), 4096, 8, 100, &sel0, &enabled), -1);
+    EXPECT_EQ(many_choices[0].colour, 0) << "colours are not touched when refused";
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, coded, choices, 4096, 8, 3, nullptr, &enabled), -1);
+    for (int bad : {-1, 3, INT_MIN}) {
+        int sel = bad;
+        EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, coded, choices, 4096, 8, 3, &sel, &enabled), -1);
+    }
+    int sel = 0;
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, coded, choices, 4096, 8, 0, &sel, &enabled), -1);
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, nullptr, choices, 4096, 8, 3, &sel, &enabled), -1);
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, coded, nullptr, 4096, 8, 3, &sel, &enabled), -1);
+    EXPECT_EQ(Count_Items(), before);
+    // 99 entries are still accepted.
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, many.data(), many_choices.data(), 4096, 8, 99, &sel0, &enabled), 9);
+}
+
+}  // namespace
+
+namespace {
+
+// Odd kinds, positions, selectors and codes: the stated sentinels, never a
+// read outside a table.
+TEST_F(Fastener_Kinds, OddArgumentsGiveTheSentinels) {
+    int groups[VMKAT_GROUP_COUNT];
+    for (int i = 0; i < VMKAT_GROUP_COUNT; ++i) groups[i] = i;
+    const int odd[] = {INT_MIN, -1000, -3, -1, 20, 47, 1000, INT_MAX};
+    for (int v : odd) {
+        EXPECT_EQ(VmKat_Kind_From_Choice(v, 0, 0, groups), -1) << "position " << v;
+        EXPECT_EQ(VmKat_Kind_From_Choice(4, v, 0, groups), -1);
+        EXPECT_EQ(VmKat_Kind_From_Choice(10, 1, v, groups), -1);
+        EXPECT_EQ(VmKat_Kind_From_Choice(0, 0, 0, nullptr), -1);
+        if (v < -2 || v > 46) {
+            int row = 5, letter = 5;
+            EXPECT_EQ(VmKat_Choice_From_Kind(v, &row, &letter), -1);
+            EXPECT_EQ(row, 5);
+            EXPECT_STREQ(VmKat_Get_Type_Name(v, 0), "nicht definiert");
+            EXPECT_STREQ(VmKat_Get_Approval_Suffix(v), "");
+        }
+        EXPECT_EQ(VmKat_Head_Name_A(v), nullptr);
+        EXPECT_EQ(VmKat_Thread_Name_B(v), nullptr);
+        EXPECT_DOUBLE_EQ(VmKat_Get_Small_Screw_Head_Diameter(v, 3.0), -10.0);
+        EXPECT_DOUBLE_EQ(Mat_Get_Fermacell_Thickness(v), 0.0);
+        EXPECT_DOUBLE_EQ(VmKat_Code_Value(v), 0.0);
+    }
+}
+
+}  // namespace
