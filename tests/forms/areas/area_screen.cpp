@@ -2,6 +2,7 @@
 #include "area_screen.h"
 
 #include <dirent.h>
+#include <png.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -123,4 +124,20 @@ std::string AreaScreen::Write_Bmp(const std::string& name, int w, int h,
     std::string path = dir + "/" + name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
+}
+
+std::vector<std::uint32_t> AreaScreen::Read_Png(const std::string& path, int* w, int* h) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> buf(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, buf.data(), 0, nullptr)) return {};
+    *w = static_cast<int>(image.width);
+    *h = static_cast<int>(image.height);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(*w) * *h);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = (static_cast<std::uint32_t>(buf[3 * i]) << 16) |
+                 (static_cast<std::uint32_t>(buf[3 * i + 1]) << 8) | buf[3 * i + 2];
+    return out;
 }

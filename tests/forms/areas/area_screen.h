@@ -30,6 +30,8 @@ public:
     static bool Near(std::int64_t got, std::uint32_t want, int tolerance = 24);
     // Number of pixels of the rectangle whose RGB is the colour.
     static int Count(int x1, int y1, int x2, int y2, std::uint32_t rgb);
+    // Pixels of a PNG file as 0xRRGGBB row after row; empty when unreadable.
+    static std::vector<std::uint32_t> Read_Png(const std::string& path, int* w, int* h);
     // A 24-bit BMP in the test's directory; pixel(x, y) gives 0xRRGGBB.
     std::string Write_Bmp(const std::string& name, int w, int h,
                           std::uint32_t (*pixel)(int x, int y, void* ctx), void* ctx = nullptr);
