@@ -7,6 +7,9 @@
 #include <cstring>
 
 #include "forms/areas/area_env.h"
+#include "platform/curob.h"
+#include "platform/pixel.h"
+#include "platform/rfont.h"
 #include "support/urto.h"
 
 namespace {
@@ -35,7 +38,7 @@ void Ensure_Table() {
 
 void Ensure_Background() {
     if (background_ready) return;
-    default_background = Area_Env_Nearest_Color_Index(255, 251, 240);
+    default_background = Nearest_Color_Index(255, 251, 240);
     background_ready = true;
 }
 
@@ -44,7 +47,7 @@ void Read_Settings() {
     settings_read = true;
     for (int i = 0; i < 4; ++i) {
         char buffer[22] = {};
-        if (Area_Env_Get_User_String(kSettingNames[i], buffer, 21) == 0) continue;
+        if (RWBGetUserString(kSettingNames[i], buffer, 21) == 0) continue;
         buffer[21] = '\0';
         int v = 0;
         if (std::sscanf(buffer, "%d", &v) == 1) short_keys[i] = v;
@@ -124,8 +127,8 @@ void Open_Sheet_Area(Area* a, int x1, int y1, int x2, int y2, int hslider, int v
     a->y2 = hslider ? y2 - kSliderReduction : y2;
     a->active = 1;
     a->handle = Area_Env_Add_Sheet_Area(a->x1, a->y1, a->x2, a->y2, a);
-    a->vslider = vslider ? Area_Env_Add_Slider(a->handle, 1) : nullptr;
-    a->hslider = hslider ? Area_Env_Add_Slider(a->handle, 0) : nullptr;
+    a->vslider = vslider ? Area_Env_Add_Slider(a->handle, 1) : 0;
+    a->hslider = hslider ? Area_Env_Add_Slider(a->handle, 0) : 0;
 }
 
 int Take_Slot() {
@@ -362,8 +365,8 @@ void Area_Scroll_By(int area, int* dx, int* dy) {
         *offset = std::clamp(old + *delta, 0, std::max(0, range));
         *delta = *offset - old;
     };
-    move(&a->scroll_x, dx, a->content_width - (a->x2 - a->x1), a->hslider != nullptr);
-    move(&a->scroll_y, dy, a->content_height - (a->y2 - a->y1), a->vslider != nullptr);
+    move(&a->scroll_x, dx, a->content_width - (a->x2 - a->x1), a->hslider != 0);
+    move(&a->scroll_y, dy, a->content_height - (a->y2 - a->y1), a->vslider != 0);
 }
 
 void Area_Inquire_Scroll(int area, int* x, int* y) {
@@ -407,12 +410,25 @@ void Area_Get_Extent(int area, int* w, int* h) {
 
 int Area_Text_Width(const char* text, int n) {
     if (!text || n <= 0) return 0;
-    return Area_Env_Text_Width(text, n, -1);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    pxQTxX(text, n, &x1, &y1, &x2, &y2);
+    return x2 - x1;
 }
 
 int Area_Text_Width_In_Font(const char* text, int font) {
     if (!text) return 0;
-    return Area_Env_Text_Width(text, -1, font & ~kStyleFlags);
+    Pop_RFont(font & ~kStyleFlags);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    pxQTxX(text, -1, &x1, &y1, &x2, &y2);
+    Push_RFont();
+    return x2 - x1;
+}
+
+int Area_Cell_Width() {
+    Pop_RFont(0);
+    int w = RFONT_SPACE + RFONT_WIDTH;
+    Push_RFont();
+    return w;
 }
 
 // ---- Appending ---------------------------------------------------------
@@ -712,7 +728,7 @@ int Area_Add_Choice_Field(int area, int x, int y, const Area_Choice_Entry* entri
     }
     Area_Item* item = Area_Append_Item(area, AREA_CHOICE_FIELD);
     item->value = width_chars;
-    item->extra = width_chars * Area_Env_Cell_Width();
+    item->extra = width_chars * Area_Cell_Width();
     item->font = font & ~kStyleFlags;
     item->x = x;
     item->y = y;

@@ -117,8 +117,8 @@ struct Area {
     int content_width, content_height;
     int scroll_x, scroll_y;  // remembered offsets
     int handle;              // -1 free, 9999 reserved, else the sheet's handle
-    void* vslider;
-    void* hslider;
+    int vslider;  // the sheet's slider handles, 0 when absent
+    int hslider;
     int active;
     int hover_key_exit;
     int hover_right_exit;
@@ -179,6 +179,8 @@ void Area_Get_Extent(int area, int* w, int* h);
 int Area_Text_Width(const char* text, int n);
 // Width of a text in a font code (flag bits removed), the font left as it was.
 int Area_Text_Width_In_Font(const char* text, int font);
+// Width of a character cell of font 0: the pixels per character of a choice field.
+int Area_Cell_Width();
 
 // Appending items. Each returns 1 when the item was appended, 0 when the
 // area is not usable or a bound variable the item needs is null.

@@ -1,12 +1,10 @@
-// The window library's services of the scrollable view areas. Text and
-// colours come from the platform; the sheet's scrollable areas, the user's
-// settings, the sunken frame and tree images are stood in for here until
-// the platform's property sheets provide them: a table of sheet areas that
-// keeps and clamps their scroll offsets, no user settings.
+// The property sheet's services of the scrollable view areas, stood in for
+// here until the platform's property sheets provide them: a table of sheet
+// areas that keeps and clamps their scroll offsets, no displacement, a
+// two-tone sunken frame; tree images are not drawn.
 #include "forms/areas/area_env.h"
 
 #include "platform/pixel.h"
-#include "platform/rfont.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,32 +22,8 @@ struct Sheet_Area {
 
 std::map<int, Sheet_Area> sheet_areas;
 int next_handle = 1;
-int slider_tokens[2];
 
 }  // namespace
-
-int Area_Env_Text_Width(const char* text, int n, int font) {
-    if (!text || n == 0) return 0;
-    if (font >= 0) Pop_RFont(font);
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    pxQTxX(text, n, &x1, &y1, &x2, &y2);
-    if (font >= 0) Push_RFont();
-    return x2 - x1;
-}
-
-int Area_Env_Cell_Width() {
-    Pop_RFont(0);
-    int w = RFONT_SPACE + RFONT_WIDTH;
-    Push_RFont();
-    return w;
-}
-
-int Area_Env_Nearest_Color_Index(int r, int g, int b) { return Nearest_Color_Index(r, g, b); }
-
-int Area_Env_Get_User_String(const char*, char* buffer, int size) {
-    if (buffer && size > 0) buffer[0] = '\0';
-    return 0;
-}
 
 int Area_Env_Add_Sheet_Area(int x1, int y1, int x2, int y2, Area*) {
     int h = next_handle++;
@@ -57,7 +31,7 @@ int Area_Env_Add_Sheet_Area(int x1, int y1, int x2, int y2, Area*) {
     return h;
 }
 
-void* Area_Env_Add_Slider(int, int vertical) { return &slider_tokens[vertical ? 1 : 0]; }
+int Area_Env_Add_Slider(int, int vertical) { return vertical ? 2 : 1; }
 
 void Area_Env_Resize_Origin(int handle, int w, int h) {
     auto it = sheet_areas.find(handle);
@@ -90,7 +64,7 @@ void Area_Env_Change_Activity(int handle, int state) {
     if (it != sheet_areas.end()) it->second.active = state;
 }
 
-void Area_Env_Change_Slider_Activity(void*, int) {}
+void Area_Env_Change_Slider_Activity(int, int) {}
 
 void Area_Env_Set_Frameflag(int handle, int flag) {
     auto it = sheet_areas.find(handle);

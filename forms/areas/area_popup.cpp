@@ -373,6 +373,7 @@ int Popup_Picture_List(int area_top, int area_bottom, int X, int Y, Area_Item* i
     Popup_State p;
     Popup_Picture_Geometry(area_top, area_bottom, X, Y, item, &p);
     p.hot = 1;
-    Draw_Open_Marker(p.R - 14, Y + 4, p.R - 4, Y + 15);
+    // The marker glyph has 11 rows: Y + 4 .. Y + 14.
+    Draw_Open_Marker(p.R - 14, Y + 4, p.R - 4, Y + 14);
     return Run_List(&p, item->state, [&] { Popup_Draw_Picture_List(&p, item); });
 }

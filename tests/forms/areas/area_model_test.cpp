@@ -75,12 +75,12 @@ TEST_F(AreaModel, CreationSetsDefaultsAndReducesForSliders) {
     EXPECT_EQ(r->y2, 203);
     EXPECT_EQ(r->frame_flag, 1);
     EXPECT_EQ(r->active, 1);
-    EXPECT_NE(r->vslider, nullptr);
-    EXPECT_NE(r->hslider, nullptr);
-    EXPECT_EQ(Area_Get_Background(a), Area_Env_Nearest_Color_Index(255, 251, 240));
+    EXPECT_NE(r->vslider, 0);
+    EXPECT_NE(r->hslider, 0);
+    EXPECT_EQ(Area_Get_Background(a), Nearest_Color_Index(255, 251, 240));
     int b = Area_Create(10, 20, 310, 220, 0, 1);
     EXPECT_EQ(Area_Get(b)->y2, 220);
-    EXPECT_EQ(Area_Get(b)->hslider, nullptr);
+    EXPECT_EQ(Area_Get(b)->hslider, 0);
 
     int reserved = Area_Reserve();
     Area* rr = Area_Get(reserved);
@@ -163,7 +163,7 @@ TEST_F(AreaModel, ExtentGrowsPerItemKind) {
         {"text field", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Text_Field(a, 20, 30, x->field, 4096, 0, x->en); },
          20 + Area_Text_Width_In_Font("Holz", 4096) + 10, 40},
         {"choice field", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Choice_Field(a, 20, 30, x->entries, 4096, 6, 2, x->st, x->en); },
-         20 + 6 * Area_Env_Cell_Width() + 10, 40},
+         20 + 6 * Area_Cell_Width() + 10, 40},
         {"picture choice", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Picture_Choice(a, 20, 30, "s.bmp", 40, 30, 3, 0, x->st, x->en); },
          20 + 40 + 31, 30 + 30 + 16},
         {"bitmap button", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Bitmap_Button(a, 20, 30, 24, 22, "b.bmp", 0, 0, 0, nullptr, 1, x->st, x->en); },
