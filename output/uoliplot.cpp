@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "forms/msglog.h"
 #include "output/uoliplot_file.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
@@ -447,6 +448,19 @@ void Plot_Model_To_Paper(double x, double y, double* x_out, double* y_out) {
     Plot_Rotate_Point(x, y, State.rotation, &x, &y);
     if (x_out) *x_out = x * State.scale_x;
     if (y_out) *y_out = y * State.scale_y;
+}
+
+int Plot_Choose_Scale(double avail_w, double avail_h, double need_w, double need_h, int n,
+                      const double* denominators) {
+    double fit_w = need_w > 0.0 ? avail_w / need_w : HUGE_VAL;
+    double fit_h = need_h > 0.0 ? avail_h / need_h : HUGE_VAL;
+    double fit = std::fmin(fit_w, fit_h);
+    for (int i = 0; denominators && i < n; ++i)
+        if (denominators[i] != 0.0 && fit > 1.0 / denominators[i]) return i;
+    Msg_Set_Output_Mode(MSG_MODE_PRINT);
+    Msg_Log("%s\n%s", "Benötigter Maßstab für Darstellung in der Druckliste zu klein!"_cp,
+            "  -> Geometriedaten überprüfen und korrigieren."_cp);
+    return -1;
 }
 
 void Plot_Paper_To_Model_Length(double len, double* x_out, double* y_out) {

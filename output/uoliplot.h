@@ -205,6 +205,13 @@ void Plot_Rotate_Point(double x, double y, double angle, double* x_out, double* 
 // Graphic-stream coordinates of a model point: rotated by the block's
 // rotation, times scale_x and scale_y; only the outputs given are written.
 void Plot_Model_To_Paper(double x, double y, double* x_out, double* y_out);
+// First index i whose scale 1 : denominators[i] fits the needed size into
+// the available one (min(avail_w / need_w, avail_h / need_h) > 1 /
+// denominators[i]; a needed length <= 0 fits any scale). When none fits (or
+// n <= 0) the message output is set to mode 0, the message that the scale
+// is too small is logged and -1 is returned.
+int Plot_Choose_Scale(double avail_w, double avail_h, double need_w, double need_h, int n,
+                      const double* denominators);
 // len / scale_x and len / scale_y (0 while a scale is 0, before any block).
 void Plot_Paper_To_Model_Length(double len, double* x_out, double* y_out);
 // The drawn-bounds box: back to (1e100, 1e100, -1e100, -1e100); grown by n

@@ -735,3 +735,39 @@ TEST_F(PlotTest, BadFrameOrScaleIsRefusedBeforeAnythingIsWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PlotScale, FirstDenominatorThatFitsOrTheMessage) {
+    const double denominators[] = {10, 20, 50, 100};
+    struct Case {
+        double avail_w, avail_h, need_w, need_h;
+        int n;
+        int expected;
+    } cases[] = {
+        {17, 20, 150, 100, 4, 0},   // 17/150 = 0.113 > 1/10
+        {17, 20, 200, 100, 4, 1},   // 0.085: 1:20
+        {17, 20, 200, 900, 4, 2},   // height governs: 0.0222 > 1/50
+        {17, 20, 200, 1000, 4, 3},  // 0.02 is not above 1/50
+        {17, 20, 1000, 100, 4, 3},
+        {17, 20, 0, 0, 4, 0},       // nothing to draw fits any scale
+        {17, 20, 5000, 100, 4, -1},
+        {17, 20, 150, 100, 0, -1},
+    };
+    for (const Case& c : cases) {
+        testing::internal::CaptureStderr();
+        int got = Plot_Choose_Scale(c.avail_w, c.avail_h, c.need_w, c.need_h, c.n, denominators);
+        std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(got, c.expected) << c.need_w << " x " << c.need_h;
+        if (c.expected < 0) {
+            EXPECT_NE(said.find("Benötigter Maßstab für Darstellung in der Druckliste zu klein!\n"
+                                "  -> Geometriedaten überprüfen und korrigieren."),
+                      std::string::npos)
+                << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+    }
+}
+
+}  // namespace
