@@ -1,7 +1,9 @@
 // The EN 1995-1-1 (timber) part of a national annex: partial factors,
 // modification and deformation factors, deflection limits, crack factor,
-// torsion shape factor and the switches of the German national annex.
+// torsion shape factor and the switches of the German national annex; its
+// section in annex files (format versions 0 to 17), compare and copy.
 #pragma once
+#include <cstdio>
 
 // One instance lives in each annex record; the timber design reads the one
 // of the annex in force through Vm_Annex_EC5. Fields in this order; the
@@ -52,3 +54,36 @@ struct NAD_EC5_Params {
 // Writes every default (version 17, variant 0) into the record and returns
 // it; a NULL record is returned unchanged.
 NAD_EC5_Params* NAD_Init_EC5(NAD_EC5_Params* record);
+
+// Format version the writer writes.
+inline constexpr int NAD_EC5_VERSION = 17;
+
+// Writes the section body (without the keyword line "#EC5") in the newest
+// format. Stops at the first write that fails. 0 on success, 1 after a write
+// error or for a NULL file or record (nothing written).
+int NAD_Write_EC5(FILE* file, const NAD_EC5_Params* record);
+
+// Reads a section body into the record. The version field becomes 0 first;
+// a NULL file leaves every other field as it was. Otherwise the record gets
+// its defaults and then what the file gives; an older format keeps the
+// defaults for what it lacks (the NA switches and the torsion shape factor
+// then follow the variant), newer formats are read like 17. Titled nonzero:
+// the file stands after the "#EC5" line; zero: a legacy block, whose title
+// line " EC5 Parameter" is looked for from the current position up to the
+// next "#NAD" line (not found: all defaults). A number that cannot be read
+// ends the reading: the fields read so far stay, the rest keep their plain
+// defaults. Returns 1 after a complete read, 0 otherwise.
+int NAD_Read_EC5(FILE* file, NAD_EC5_Params* record, int titled);
+
+// Stores the annex variant into the record (0 recommended values, else
+// German annex).
+void NAD_Set_EC5_Variant(NAD_EC5_Params* record, int variant);
+
+// 1 when the parts differ, 0 when equal. Parts whose version is below 10
+// are equal to every part. version, reserve_switch and gamma_m_fire are not
+// compared; the rest exactly, without tolerance. The same record (or two
+// NULLs) is equal; one NULL differs.
+int NAD_Compare_EC5(const NAD_EC5_Params* a, const NAD_EC5_Params* b);
+
+// Copies every field except version; nothing when either is NULL.
+void NAD_Copy_EC5(NAD_EC5_Params* destination, const NAD_EC5_Params* source);

@@ -1,0 +1,142 @@
+// Debug switch, edition selectors, legacy title search and the number
+// reading and writing shared by the annex part sections.
+#include "annex/nad_util.h"
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdarg>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "support/util.h"
+
+int NAD_Debug_Flag = 0;
+
+namespace {
+
+int Edition_Flag = 1;
+std::intptr_t Fire_Edition_Flag = 0;
+
+constexpr int TITLE_LINE = 300;  // 299 bytes and the terminator
+
+void Skip_Rest_Of_Line(FILE* file) {
+    int c;
+    do {
+        c = std::getc(file);
+    } while (c != EOF && c != '\n');
+}
+
+// The integer right after the title on its line, in the int range.
+bool Integer_After(const char* text, int* value) {
+    NAD_C_Numbers c_numbers;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || errno == ERANGE || v < INT_MIN || v > INT_MAX) return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+}  // namespace
+
+int NAD_Set_Edition_Flag(int flag) { return Edition_Flag = flag; }
+int NAD_Get_Edition_Flag() { return Edition_Flag; }
+std::intptr_t NAD_Set_Fire_Edition_Flag(std::intptr_t flag) { return Fire_Edition_Flag = flag; }
+std::intptr_t NAD_Get_Fire_Edition_Flag() { return Fire_Edition_Flag; }
+
+int NAD_Find_Parameter_Title(FILE* file, const char* title, const char* stop, int* number) {
+    if (!file || !title) return 0;
+    long start = std::ftell(file);
+    std::size_t tlen = std::strlen(title);
+    std::size_t slen = stop ? std::strlen(stop) : 0;
+    char line[TITLE_LINE];
+    while (std::fgets(line, sizeof line, file)) {
+        std::size_t len = std::strlen(line);
+        if ((len == 0 || line[len - 1] != '\n') && !std::feof(file)) Skip_Rest_Of_Line(file);
+        if (std::strncmp(line, title, tlen) == 0) {
+            int value;
+            if (number && Integer_After(line + tlen, &value)) *number = value;
+            return 1;
+        }
+        if (stop && std::strncmp(line, stop, slen) == 0) {
+            if (start >= 0) std::fseek(file, start, SEEK_SET);
+            return 2;
+        }
+        if (NAD_Debug_Flag && len > 1) NAD_Trace("***** Spooling *****: %s", line);
+    }
+    if (start >= 0) {
+        std::clearerr(file);
+        std::fseek(file, start, SEEK_SET);
+    }
+    return 0;
+}
+
+NAD_C_Numbers::NAD_C_Numbers() {
+    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
+}
+
+NAD_C_Numbers::~NAD_C_Numbers() {
+    if (old_) uselocale(old_);
+}
+
+int NAD_Scan_Int(FILE* file, int* value) {
+    if (!file || !value) return 0;
+    NAD_C_Numbers c_numbers;
+    long v;
+    if (std::fscanf(file, "%ld", &v) != 1 || v < INT_MIN || v > INT_MAX) return 0;
+    *value = static_cast<int>(v);
+    return 1;
+}
+
+int NAD_Scan_Double(FILE* file, double* value) {
+    if (!file || !value) return 0;
+    NAD_C_Numbers c_numbers;
+    double v;
+    if (std::fscanf(file, "%lf", &v) != 1 || !std::isfinite(v)) return 0;
+    *value = v;
+    return 1;
+}
+
+double NAD_No_Negative_Zero(double value, int decimals) {
+    if (!std::signbit(value)) return value;
+    if (decimals < 0) decimals = 0;
+    if (decimals > 20) decimals = 20;
+    char text[400];
+    {
+        NAD_C_Numbers c_numbers;
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    }
+    for (const char* p = text; *p; ++p)
+        if (*p >= '1' && *p <= '9') return value;
+    return 0.0;
+}
+
+int NAD_Fprintf(FILE* file, const char* format, ...) {
+    if (!file || !format) return 1;
+    NAD_C_Numbers c_numbers;
+    va_list args;
+    va_start(args, format);
+    int n = std::vfprintf(file, format, args);
+    va_end(args);
+    return n < 0 ? 1 : 0;
+}
+
+void NAD_Trace(const char* format, ...) {
+    if (!NAD_Debug_Flag || !format) return;
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (n > 0) {
+        std::string text(static_cast<std::size_t>(n) + 1, '\0');
+        std::vsnprintf(text.data(), text.size(), format, args);
+        text.resize(static_cast<std::size_t>(n));
+        Util_Console_Printf("%s", text.c_str());
+    }
+    va_end(args);
+}

@@ -1,0 +1,61 @@
+// Small pieces every part of the national-annex library shares: the debug
+// switch of the console traces, the two edition selectors, the title search
+// in legacy blocks, and the number reading and writing of the part sections
+// (C numeric locale, refusal of non-finite and out-of-range numbers, no
+// negative zero in the text).
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <locale.h>
+
+// Nonzero: the library prints its trace lines on the console. Nothing in the
+// program sets it.
+extern int NAD_Debug_Flag;
+
+// Standard-edition selector (1 = older editions), initially 1.
+int NAD_Set_Edition_Flag(int flag);  // stores and returns flag
+int NAD_Get_Edition_Flag();
+// Selects the prestandard edition of the concrete fire-design standard in
+// the literature list when nonzero; initially 0.
+std::intptr_t NAD_Set_Fire_Edition_Flag(std::intptr_t flag);  // stores and returns flag
+std::intptr_t NAD_Get_Fire_Edition_Flag();
+
+// Looks from the current position for a line (at most 299 bytes; the rest of
+// a longer line is skipped) that begins with title. 1: found, the file stands
+// after that line and an integer right after the title is stored in *number
+// when asked for (else *number stays). 2: a line beginning with stop came
+// first; 0: the file ended first; in both cases the file is put back where it
+// was. NULL file or title give 0; a NULL stop never stops.
+int NAD_Find_Parameter_Title(FILE* file, const char* title, const char* stop, int* number);
+
+// ---- Shared by the part readers and writers --------------------------------
+
+// Switches the calling thread to the C numeric locale for the scope.
+class NAD_C_Numbers {
+public:
+    NAD_C_Numbers();
+    ~NAD_C_Numbers();
+    NAD_C_Numbers(const NAD_C_Numbers&) = delete;
+    NAD_C_Numbers& operator=(const NAD_C_Numbers&) = delete;
+
+private:
+    locale_t old_;
+};
+
+// One whitespace-separated number read free-format ("%d" resp. "%lf" in the
+// C locale). 1 and the value stored; 0 when no number could be read, the
+// integer lies outside the int range or the double is not finite (then the
+// target is unchanged).
+int NAD_Scan_Int(FILE* file, int* value);
+int NAD_Scan_Double(FILE* file, double* value);
+
+// The value, or +0.0 when printing it with that many decimals would show a
+// negative zero ("-0.00").
+double NAD_No_Negative_Zero(double value, int decimals);
+
+// printf into the file in the C numeric locale. 0 on success; 1 on a write
+// error or a NULL file.
+int NAD_Fprintf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+// A trace line on the console while NAD_Debug_Flag is set.
+void NAD_Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,0 +1,134 @@
+// Title search in legacy blocks, edition selectors and the shared number
+// reading and writing of the annex sections.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "annex/nad_util.h"
+#include "annex_fixture.h"
+
+namespace {
+
+using annex_test::File_Of;
+
+struct Title_Case {
+    const char* name;
+    const char* text;
+    const char* title;
+    int expect;          // result
+    int expect_number;   // *number afterwards (starts at -5)
+    const char* next;    // the line the file stands at afterwards
+};
+
+TEST(Nad_Find_Parameter_Title, ResultsNumberAndPosition) {
+    const Title_Case cases[] = {
+        {"found with number", "a\n Lastfaktoren 7\n 1.35 1.0\n", " Lastfaktoren", 1, 7, " 1.35 1.0"},
+        {"found without number", "x\n Lastfaktoren\n 1.0\n", " Lastfaktoren", 1, -5, " 1.0"},
+        {"stop first", "x\n#NAD 3\n Lastfaktoren 2\n", " Lastfaktoren", 2, -5, "x"},
+        {"end of file", "x\ny\n", " Lastfaktoren", 0, -5, "x"},
+        {"not at line start", "x Lastfaktoren 4\n#NAD\n", " Lastfaktoren", 2, -5, "x Lastfaktoren 4"},
+        {"crlf", "x\r\n EC5 Parameter\r\n 17\r\n", " EC5 Parameter", 1, -5, " 17\r"},
+        {"number out of range", " Lastfaktoren 99999999999\nz\n", " Lastfaktoren", 1, -5, "z"},
+    };
+    for (const Title_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FILE* file = File_Of(std::string("first\n") + c.text);
+        ASSERT_NE(file, nullptr);
+        char line[300];
+        ASSERT_NE(std::fgets(line, sizeof line, file), nullptr);  // search starts after "first"
+        int number = -5;
+        EXPECT_EQ(NAD_Find_Parameter_Title(file, c.title, "#NAD", &number), c.expect);
+        EXPECT_EQ(number, c.expect_number);
+        ASSERT_NE(std::fgets(line, sizeof line, file), nullptr);
+        std::string next(line);
+        if (!next.empty() && next.back() == '\n') next.pop_back();
+        EXPECT_EQ(next, c.next);
+        std::fclose(file);
+    }
+}
+
+TEST(Nad_Find_Parameter_Title, LongLinesAndNullArguments) {
+    // A line longer than 299 bytes is one line: its tail does not count as a
+    // line that begins with the title.
+    std::string text = std::string(299, 'x') + "#NAD\n Lastfaktoren 1\n";
+    FILE* file = File_Of(text);
+    int number = 0;
+    EXPECT_EQ(NAD_Find_Parameter_Title(file, " Lastfaktoren", "#NAD", &number), 1);
+    EXPECT_EQ(number, 1);
+    std::rewind(file);
+    EXPECT_EQ(NAD_Find_Parameter_Title(file, " Lastfaktoren", nullptr, nullptr), 1);
+    EXPECT_EQ(NAD_Find_Parameter_Title(nullptr, " Lastfaktoren", "#NAD", &number), 0);
+    EXPECT_EQ(NAD_Find_Parameter_Title(file, nullptr, "#NAD", &number), 0);
+    std::fclose(file);
+}
+
+TEST(Nad_Find_Parameter_Title, SurvivesGarbledInput) {
+    const std::string text = "#NAD 1\n Lastfaktoren 3\n EC5 Parameter\n 17 1\n#NAD 2\n";
+    for (const std::string& m : annex_test::Mutations(text)) {
+        FILE* file = File_Of(m);
+        int number = 0;
+        int r = NAD_Find_Parameter_Title(file, " Lastfaktoren", "#NAD", &number);
+        EXPECT_TRUE(r >= 0 && r <= 2);
+        NAD_Find_Parameter_Title(file, " EC5 Parameter", "#NAD", &number);
+        std::fclose(file);
+    }
+}
+
+TEST(Nad_Edition_Flags, SetAndGet) {
+    EXPECT_EQ(NAD_Get_Edition_Flag(), 1);
+    EXPECT_EQ(NAD_Get_Fire_Edition_Flag(), 0);
+    EXPECT_EQ(NAD_Set_Edition_Flag(0), 0);
+    EXPECT_EQ(NAD_Get_Edition_Flag(), 0);
+    EXPECT_EQ(NAD_Set_Fire_Edition_Flag(3), 3);
+    EXPECT_EQ(NAD_Get_Fire_Edition_Flag(), 3);
+    NAD_Set_Edition_Flag(1);
+    NAD_Set_Fire_Edition_Flag(0);
+    EXPECT_EQ(NAD_Debug_Flag, 0);
+}
+
+TEST(Nad_Numbers, ScanRefusesWhatIsNoUsableNumber) {
+    FILE* file = File_Of(" 12 -3\n 2147483648 1.5 nan 2.25 inf x");
+    int i = 99;
+    double d = 99;
+    EXPECT_EQ(NAD_Scan_Int(file, &i), 1);
+    EXPECT_EQ(i, 12);
+    EXPECT_EQ(NAD_Scan_Int(file, &i), 1);
+    EXPECT_EQ(i, -3);
+    EXPECT_EQ(NAD_Scan_Int(file, &i), 0);  // beyond int
+    EXPECT_EQ(i, -3);
+    EXPECT_EQ(NAD_Scan_Double(file, &d), 1);
+    EXPECT_DOUBLE_EQ(d, 1.5);
+    EXPECT_EQ(NAD_Scan_Double(file, &d), 0);  // nan
+    EXPECT_DOUBLE_EQ(d, 1.5);
+    EXPECT_EQ(NAD_Scan_Double(file, &d), 1);
+    EXPECT_DOUBLE_EQ(d, 2.25);
+    EXPECT_EQ(NAD_Scan_Double(file, &d), 0);  // inf
+    EXPECT_EQ(NAD_Scan_Double(file, &d), 0);  // x
+    std::fclose(file);
+}
+
+TEST(Nad_Numbers, NoNegativeZeroInText) {
+    EXPECT_FALSE(std::signbit(NAD_No_Negative_Zero(-0.0, 2)));
+    EXPECT_FALSE(std::signbit(NAD_No_Negative_Zero(-0.004, 2)));
+    EXPECT_DOUBLE_EQ(NAD_No_Negative_Zero(-0.006, 2), -0.006);
+    EXPECT_DOUBLE_EQ(NAD_No_Negative_Zero(-0.4, 0), 0.0);
+    EXPECT_DOUBLE_EQ(NAD_No_Negative_Zero(-1.0, 0), -1.0);
+    EXPECT_DOUBLE_EQ(NAD_No_Negative_Zero(0.25, 2), 0.25);
+}
+
+TEST(Nad_Numbers, CLocaleUnderGermanLocale) {
+    annex_test::German_Numbers german;
+    if (!german.Active()) GTEST_SKIP() << "no German locale on this system";
+    std::string text = annex_test::Text_Written([](FILE* f) { NAD_Fprintf(f, " %.2f %lf", 1.35, -2.5); });
+    EXPECT_EQ(text, " 1.35 -2.500000");
+    FILE* file = File_Of("1.25 3,5");
+    double d = 0;
+    EXPECT_EQ(NAD_Scan_Double(file, &d), 1);
+    EXPECT_DOUBLE_EQ(d, 1.25);
+    EXPECT_EQ(NAD_Scan_Double(file, &d), 1);
+    EXPECT_DOUBLE_EQ(d, 3.0);  // the comma is no decimal separator in files
+    std::fclose(file);
+}
+
+}  // namespace
