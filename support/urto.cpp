@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/cp437.h"
+#include "platform/message.h"
 
 // ---- Tagged shims -------------------------------------------------------
 
@@ -60,19 +61,17 @@ int Alloc_Extra_Bytes = 0;
 // Set by Alloc_Set_Message_Handler; none: standard error.
 void (*Memory_Message_Handler)(const char* const* lines, int count) = nullptr;
 
-// Shows the lines of a message about exhausted memory. Until the window
-// library's message box is at hand they go to standard error.
+// Shows the lines of a message about exhausted memory in the window
+// library's message box (which a run without a window echoes to standard
+// error), or hands them to the handler set.
 void Show_Memory_Message(const char* const* lines, int count) {
     if (Memory_Message_Handler) {
         Memory_Message_Handler(lines, count);
         return;
     }
-    for (int i = 0; i < count; ++i) {
-        std::string text = cp437::To_Utf8(lines[i]);
-        std::fputs(text.c_str(), stderr);
-        std::fputc('\n', stderr);
-    }
-    std::fflush(stderr);
+    Init_Message();
+    for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
+    Draw_Message();
 }
 
 // Ends the program after exhausted memory: status 0, nothing saved, nothing

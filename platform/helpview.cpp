@@ -1,0 +1,206 @@
+// The help viewer: reading the help files and showing a topic.
+#include "platform/helpview.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/cp437.h"
+#include "platform/curob.h"
+#include "platform/events.h"
+#include "platform/filefind.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rfont.h"
+#include "platform/rwbenv.h"
+
+namespace {
+
+constexpr std::size_t MAX_FILE = 4u << 20;
+constexpr std::size_t MAX_KEY = 64;
+constexpr std::size_t MAX_LINE = 500;
+constexpr int LINE_STEP = 16;
+
+std::string Main_File;          // as set: directory and name joined
+std::vector<std::string> Extra_Files;
+
+std::string Join(const char* directory, const char* file) {
+    std::string path = directory ? directory : "";
+    if (!path.empty() && !Is_Path_Sep(path.back())) path += RWB_PATH_SEP;
+    path += file ? file : "";
+    return path;
+}
+
+bool Read_All(const std::string& path, std::string* bytes) {
+    std::string found = Find_File_Nocase(path.c_str());
+    if (found.empty()) return false;
+    std::ifstream in(found, std::ios::binary);
+    if (!in) return false;
+    bytes->clear();
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes->append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes->size() > MAX_FILE) {
+            bytes->resize(MAX_FILE);
+            break;
+        }
+    }
+    return true;
+}
+
+std::string Trim(const std::string& s) {
+    std::size_t a = s.find_first_not_of(" \t");
+    if (a == std::string::npos) return "";
+    std::size_t b = s.find_last_not_of(" \t");
+    return s.substr(a, b - a + 1);
+}
+
+// ---- The viewer sheet ----------------------------------------------------------------
+
+struct View {
+    const std::vector<std::string>* lines;
+};
+
+void Draw_Help_Lines(int, int sx, int sy, int x1, int y1, int x2, int y2, void* record) {
+    const View* v = static_cast<const View*>(record);
+    int keep = pxQFgc();
+    pxFgc(WHITE_CI);
+    pxRect(x1, y1, x2, y2);
+    Pop_RFont(4096);
+    pxFgc(BLACK_CI);
+    for (std::size_t i = 0; i < v->lines->size(); ++i) {
+        int y = y1 + 14 + static_cast<int>(i) * LINE_STEP - sy;
+        if (y < y1 - LINE_STEP) continue;
+        if (y > y2 + LINE_STEP) break;
+        pxText(x1 + 6 - sx, y, (*v->lines)[i].c_str(), -1);
+    }
+    Push_RFont();
+    pxFgc(keep);
+}
+
+void Show(const std::string& title, const std::vector<std::string>& lines) {
+    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) {
+        std::vector<const char*> ptrs;
+        for (const std::string& l : lines) ptrs.push_back(l.c_str());
+        Wt_Echo_Message_Box(title.c_str(), ptrs.data(), static_cast<int>(ptrs.size()));
+        return;
+    }
+    int w = std::min(600, NPIXEL_X - 20), h = std::min(460, NPIXEL_Y - 20);
+    int x1 = NPIXEL_X / 2 - w / 2, y1 = NPIXEL_Y / 2 - h / 2;
+    int x2 = x1 + w - 1, y2 = y1 + h - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    int keep_buffer = pxBuff(-1);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title.c_str(), 4, 1);
+    Set_Windows_Break_Button(1);
+    Set_Windows_OK_Button(1);
+    View view{&lines};
+    int area = Add_Scrollable_Area_to_PS(x1 + 10, y1 + 32, x2 - 28, y2 - 42, 1, 0, 10, 10, Draw_Help_Lines, &view, 1);
+    int slider = Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Set_VSlider_Speed(slider, 0.1, 0.0);
+    Draw_Funny_Area_to_PS(4, x1 + 8, y1 + 30, x2 - 9, y2 - 40, 0);
+    int ok = Add_Single_Button_to_PS(x2 - 46, y2 - 33, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Set_Comment_to_Button_PS(ok, "schließen"_cp);
+    Resize_Origin_of_Scrollable_Area_PS(area, w, static_cast<int>(lines.size()) * LINE_STEP + 10);
+    Activate_Prop_Sheet();
+    int content = static_cast<int>(lines.size()) * LINE_STEP + 10;
+    Change_Activity_PS(slider, content > (y2 - 42) - (y1 + 32) ? 1 : -1);
+    Change_Activity_PS(area, 1);
+    Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
+    pxBuff(keep_buffer);
+    while (Edit_Prop_Sheet() != 1) {
+    }
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace
+
+std::vector<Help_Section> Help_Parse(const std::string& bytes) {
+    std::vector<Help_Section> sections;
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t nl = bytes.find('\n', pos);
+        std::string line = bytes.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
+        pos = nl == std::string::npos ? bytes.size() : nl + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() > MAX_LINE) line.resize(MAX_LINE);
+        if (!line.empty() && line[0] == ';') continue;
+        if (!line.empty() && line[0] == '[') {
+            std::size_t close = line.find(']');
+            if (close != std::string::npos && close > 1) {
+                Help_Section s;
+                s.key = Trim(line.substr(1, close - 1)).substr(0, MAX_KEY);
+                s.title = Trim(line.substr(close + 1));
+                if (s.title.empty()) s.title = s.key;
+                if (!s.key.empty()) {
+                    sections.push_back(s);
+                    continue;
+                }
+            }
+        }
+        if (!sections.empty()) sections.back().lines.push_back(line);
+    }
+    // Blank lines at the end of a section are not shown.
+    for (Help_Section& s : sections)
+        while (!s.lines.empty() && Trim(s.lines.back()).empty()) s.lines.pop_back();
+    return sections;
+}
+
+int Init_Helpview(const char* directory, const char* file) {
+    Main_File = Join(directory, file);
+    Extra_Files.clear();
+    return file && *file && !Find_File_Nocase(Main_File.c_str()).empty() ? 0 : 1;
+}
+
+int Append_Helpfile(const char* name) {
+    if (!name || !*name) return 1;
+    std::string path = name;
+    bool has_dir = std::any_of(path.begin(), path.end(), [](char c) { return Is_Path_Sep(c); });
+    if (!has_dir) path = Join(CurOb_Privat_Datapath(), name);
+    if (Find_File_Nocase(path.c_str()).empty()) return 1;
+    Extra_Files.push_back(path);
+    return 0;
+}
+
+bool Help_Find(const char* topic, Help_Section* section) {
+    if (!topic) return false;
+    std::vector<std::string> files;
+    if (!Main_File.empty()) files.push_back(Main_File);
+    files.insert(files.end(), Extra_Files.begin(), Extra_Files.end());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const std::string& f : files) {
+            std::string bytes;
+            if (!Read_All(f, &bytes)) continue;
+            for (const Help_Section& s : Help_Parse(bytes)) {
+                bool same = pass == 0 ? s.key == topic : strcasecmp(s.key.c_str(), topic) == 0;
+                if (same) {
+                    if (section) *section = s;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+void Helpview(const char* topic) {
+    Help_Section s;
+    if (Help_Find(topic, &s)) {
+        Show(std::string("Hilfe: "_cp) + s.title, s.lines);
+        return;
+    }
+    std::vector<std::string> lines;
+    bool any_file = !Main_File.empty() && !Find_File_Nocase(Main_File.c_str()).empty();
+    if (!any_file) {
+        lines.push_back("Die Hilfedatei ist nicht vorhanden:"_cp);
+        lines.push_back(Main_File.empty() ? std::string("(keine Hilfedatei gesetzt)"_cp) : Main_File);
+    } else {
+        lines.push_back("Zu dem Thema"_cp);
+        lines.push_back(std::string("\"") + (topic ? topic : "") + "\"");
+        lines.push_back("gibt es keinen Hilfetext."_cp);
+    }
+    Show("Hilfe"_cp, lines);
+}

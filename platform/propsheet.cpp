@@ -1,0 +1,586 @@
+// Property sheets: defining, showing, editing and removing nested sheets.
+//
+// Edit_Prop_Sheet waits on the event queue of the innermost sheet:
+//   - a left press on a usable item: buttons end the edit with their code
+//     when the button goes up over them; fields start editing and end it
+//     with their code once a value was taken; toggles, radio buttons, list
+//     rows, register tabs and step buttons set their variable and end it;
+//     sliders scroll their area and go on waiting;
+//   - a press (left or right), a wheel step or a key inside a usable escape
+//     area ends it with the area's code; mouse moves too when switched on;
+//   - a left press outside the sheet ends it with the click-outside code;
+//   - a press on the title bar drags the sheet (ending it with the move code
+//     when one is set), the close box ends it with the break code;
+//   - keys: F1 opens the help of the sheet's first help button; Enter gives
+//     the OK code, Esc the break code, Tab starts the first field, a digit
+//     starts a number field in auto mode; any other key gives the keyboard
+//     code when one is set and is dropped otherwise.
+#include "platform/propsheet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/events.h"
+#include "platform/helpview.h"
+#include "platform/pixel.h"
+#include "platform/rfont.h"
+#include "platform/sheetcore.h"
+#include "platform/sheetitems.h"
+#include "platform/shortedit.h"
+
+namespace {
+
+bool No_Frame_Next = false;
+bool Base_Set = false;
+int Base_X1 = 0, Base_Y1 = 0, Base_X2 = 0, Base_Y2 = 0;
+int Min_Max_Size[4] = {0, 0, 0, 0};
+void (*Always_Function)() = nullptr;
+bool Always_On = false;
+void (*Sometimes_Function)() = nullptr;
+
+constexpr int NO_RESULT = SHEET_NO_CODE;
+constexpr std::size_t MAX_DECORATIONS = 4000;
+
+void Screen_Base(int* x1, int* y1, int* x2, int* y2) {
+    if (Base_Set) {
+        *x1 = Base_X1;
+        *y1 = Base_Y1;
+        *x2 = Base_X2;
+        *y2 = Base_Y2;
+    } else {
+        *x1 = 0;
+        *y1 = 0;
+        *x2 = NPIXEL_X - 1;
+        *y2 = NPIXEL_Y - 1;
+    }
+}
+
+void Call_Always() {
+    if (Always_On && Always_Function) Always_Function();
+}
+
+int Closed_Code() {
+    Sheet* s = Top_Sheet();
+    return s && s->break_code != SHEET_NO_CODE ? s->break_code : -1;
+}
+
+// Items of the innermost sheet, newest first.
+std::vector<Sheet_Item*> Top_Items() {
+    std::vector<Sheet_Item*> list;
+    int index = Top_Sheet_Index();
+    for (auto& [handle, it] : Items())
+        if (it.sheet == index) list.push_back(&it);
+    std::reverse(list.begin(), list.end());
+    return list;
+}
+
+Sheet_Item* Escape_At(int x, int y, bool moves_only) {
+    for (Sheet_Item* it : Top_Items()) {
+        if (it->kind != SI_ESCAPE || it->activity != 1) continue;
+        if (moves_only && !it->move_events) continue;
+        int x1, y1, x2, y2;
+        Item_Rect(*it, &x1, &y1, &x2, &y2);
+        if (Inside(x, y, x1, y1, x2, y2)) return it;
+    }
+    return nullptr;
+}
+
+bool Is_Field(const Sheet_Item* it) {
+    return it && (it->kind == SI_FLOAT || it->kind == SI_TEXT) && it->activity == 1;
+}
+
+// The usable field after (step 1) or before (step -1) the given one, in the
+// order they were added; none when there is no other.
+int Neighbour_Field(int handle, int step) {
+    std::vector<Sheet_Item*> fields;
+    int index = Top_Sheet_Index();
+    for (auto& [h, it] : Items())
+        if (it.sheet == index && Is_Field(&it)) fields.push_back(&it);
+    if (fields.size() < 2) return 0;
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        if (fields[i]->handle == handle)
+            return fields[(i + fields.size() + static_cast<std::size_t>(step)) % fields.size()]->handle;
+    return 0;
+}
+
+// Edits a field and notes where Tab leads next.
+int Edit_Field(Sheet_Item* field, int first_key) {
+    int code = NO_RESULT;
+    int handle = field->handle;
+    LAST_SHEET_EDIT_KEY = 0;
+    bool taken = Item_Edit(*field, first_key, &code);
+    if (Sheet* s = Top_Sheet()) {
+        if (LAST_SHEET_EDIT_KEY == RWB_KEY_TAB) s->forced_item = Neighbour_Field(handle, 1);
+        if (LAST_SHEET_EDIT_KEY == RWB_KEY_SHIFT_TAB) s->forced_item = Neighbour_Field(handle, -1);
+    }
+    return taken ? code : NO_RESULT;
+}
+
+void Bind_Displacement(Sheet& s) {
+    if (s.bind_dx) *s.bind_dx = s.dx;
+    if (s.bind_dy) *s.bind_dy = s.dy;
+}
+
+// Moves the innermost sheet by (mx, my): the screen under its old place comes
+// back, the new place is saved and the sheet is drawn there.
+void Move_Sheet(int mx, int my) {
+    Sheet* s = Top_Sheet();
+    if (!s || (mx == 0 && my == 0)) return;
+    int index = Top_Sheet_Index();
+    if (s->saved) Restore_Screen_Rectangle(s->save_x1, s->save_y1, s->save_x2, s->save_y2);
+    s->dx += mx;
+    s->dy += my;
+    Sheet_Rect(*s, &s->save_x1, &s->save_y1, &s->save_x2, &s->save_y2);
+    s->saved = Save_Screen_Rectangle(s->save_x1, s->save_y1, s->save_x2, s->save_y2) == 0;
+    Bind_Displacement(*s);
+    Redraw_Sheet(index);
+    pxFlsh();
+}
+
+void Xor_Outline(int x1, int y1, int x2, int y2) {
+    int keep = pxQFgc();
+    pxSBop(3);
+    pxFgc(WHITE_CI);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x2, y1 + 1, x2, y2);
+    pxLine(x1, y2, x2 - 1, y2);
+    pxLine(x1, y1 + 1, x1, y2 - 1);
+    pxSBop(0);
+    pxFgc(keep);
+}
+
+// Follows a drag of the title bar; returns the move code when the sheet was
+// moved and one is set.
+int Drag_Sheet(int x, int y) {
+    Sheet* s = Top_Sheet();
+    int x1, y1, x2, y2;
+    Sheet_Rect(*s, &x1, &y1, &x2, &y2);
+    int bx1, by1, bx2, by2;
+    Screen_Base(&bx1, &by1, &bx2, &by2);
+    auto limit = [&](int* mx, int* my) {
+        *mx = std::clamp(*mx, bx1 - x1, std::max(bx1 - x1, bx2 - x2));
+        *my = std::clamp(*my, by1 - y1, std::max(by1 - y1, by2 - y2));
+    };
+    int mx = 0, my = 0;
+    Xor_Outline(x1, y1, x2, y2);
+    pxFlsh();
+    while (M_LEFT && !Wt_Frame_Closed()) {
+        RWB_Message m;
+        InitRWBMessage(&m);
+        GetRWBMessage(RWB_EV_LEFT_UP | RWB_EV_MOVE, &m);
+        int nx = M_XPOS - x, ny = M_YPOS - y;
+        limit(&nx, &ny);
+        if (nx != mx || ny != my) {
+            Xor_Outline(x1 + mx, y1 + my, x2 + mx, y2 + my);
+            mx = nx;
+            my = ny;
+            Xor_Outline(x1 + mx, y1 + my, x2 + mx, y2 + my);
+            pxFlsh();
+        }
+    }
+    Xor_Outline(x1 + mx, y1 + my, x2 + mx, y2 + my);
+    pxFlsh();
+    if (mx == 0 && my == 0) return NO_RESULT;
+    Move_Sheet(mx, my);
+    s = Top_Sheet();
+    return s->move_code;
+}
+
+void Wait_Release() {
+    while (M_LEFT && !Wt_Frame_Closed()) {
+        RWB_Message m;
+        InitRWBMessage(&m);
+        GetRWBMessage(RWB_EV_LEFT_UP, &m);
+    }
+}
+
+int Left_Press(int x, int y) {
+    Sheet* s = Top_Sheet();
+    int x1, y1, x2, y2;
+    Sheet_Rect(*s, &x1, &y1, &x2, &y2);
+    if (!Inside(x, y, x1, y1, x2, y2)) return s->outside_code;
+    if (s->framed && s->mode != -2) {
+        if (s->break_code != SHEET_NO_CODE) {
+            int bx1, by1, bx2, by2;
+            Close_Box_Rect(*s, &bx1, &by1, &bx2, &by2);
+            if (Inside(x, y, bx1, by1, bx2, by2)) {
+                int code = s->break_code;
+                Wait_Release();
+                return Inside(M_XPOS, M_YPOS, bx1, by1, bx2, by2) ? code : NO_RESULT;
+            }
+        }
+        if (y <= y1 + SHEET_TITLE_HEIGHT) return Drag_Sheet(x, y);
+    }
+    for (Sheet_Item* it : Top_Items()) {
+        if (!Item_Takes_Press(*it) || it->activity == 0 || !Item_Hit(*it, x, y)) continue;
+        if (it->activity != 1) {
+            Wait_Release();
+            return NO_RESULT;
+        }
+        if (Is_Field(it) && !Item_On_Step(*it, x, y)) {
+            Wait_Release();
+            return Edit_Field(it, 0);
+        }
+        int code = NO_RESULT;
+        if (Item_Press(*it, x, y, &code)) return code;
+        return NO_RESULT;
+    }
+    if (Sheet_Item* e = Escape_At(x, y, false)) return e->code;
+    return NO_RESULT;
+}
+
+int Key_Event(int key) {
+    Sheet* s = Top_Sheet();
+    if (key == RWB_KEY_F1) {
+        for (Sheet_Item* it : Top_Items()) {
+            if (it->kind != SI_HELP || it->activity != 1) continue;
+            getkey();
+            if (it->key.empty()) return 0;
+            Helpview(it->key.c_str());
+            return NO_RESULT;
+        }
+    }
+    if (Sheet_Item* e = Escape_At(M_XPOS, M_YPOS, false)) return e->code;
+    if (key == RWB_KEY_ENTER && (s->ok_code != SHEET_NO_CODE || s->shortkey_ok_code != SHEET_NO_CODE)) {
+        getkey();
+        return s->ok_code != SHEET_NO_CODE ? s->ok_code : s->shortkey_ok_code;
+    }
+    if (key == RWB_KEY_ESC && s->break_code != SHEET_NO_CODE) {
+        getkey();
+        return s->break_code;
+    }
+    if (key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) {
+        for (Sheet_Item* it : key == RWB_KEY_TAB ? [] {
+                 std::vector<Sheet_Item*> v = Top_Items();
+                 std::reverse(v.begin(), v.end());
+                 return v;
+             }()
+                                                 : Top_Items()) {
+            if (!Is_Field(it)) continue;
+            getkey();
+            return Edit_Field(it, 0);
+        }
+    }
+    bool number_key = (key >= '0' && key <= '9') || key == '-' || key == '+' || key == '.' || key == ',';
+    if (s->float_auto && number_key) {
+        Sheet_Item* target = nullptr;
+        for (Sheet_Item* it : Top_Items())
+            if (it->kind == SI_FLOAT && Is_Field(it) && Item_Hit(*it, M_XPOS, M_YPOS)) target = it;
+        if (!target) {
+            std::vector<Sheet_Item*> v = Top_Items();
+            for (auto i = v.rbegin(); i != v.rend(); ++i)
+                if ((*i)->kind == SI_FLOAT && Is_Field(*i)) {
+                    target = *i;
+                    break;
+                }
+        }
+        if (target) {
+            getkey();
+            return Edit_Field(target, key);
+        }
+    }
+    if (s->key_code != SHEET_NO_CODE) return s->key_code;
+    getkey();
+    return NO_RESULT;
+}
+
+int Wheel_Event(int steps) {
+    if (Sheet_Item* e = Escape_At(M_XPOS, M_YPOS, false)) return e->code;
+    for (Sheet_Item* it : Top_Items()) {
+        if (it->activity != 1 || !Item_Hit(*it, M_XPOS, M_YPOS)) continue;
+        if (Item_Wheel(*it, steps)) {
+            M_SCROLL = 0;
+            break;
+        }
+    }
+    return NO_RESULT;
+}
+
+}  // namespace
+
+// ---- Start and end ----------------------------------------------------------------
+
+void Init_Prop_Sheets() {
+    Exit_Prop_Sheets();
+    No_Frame_Next = false;
+    Always_Function = nullptr;
+    Always_On = false;
+    Sometimes_Function = nullptr;
+}
+
+void Exit_Prop_Sheets() {
+    while (Top_Sheet()) Undefine_Prop_Sheet();
+}
+
+// ---- Sheets -----------------------------------------------------------------------
+
+int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int style, const char* title, int capacity,
+                      int mode) {
+    Sheet s;
+    s.x1 = std::min(x1, x2);
+    s.y1 = std::min(y1, y2);
+    s.x2 = std::max(x1, x2);
+    s.y2 = std::max(y1, y2);
+    s.framed = frame && !No_Frame_Next ? 1 : 0;
+    No_Frame_Next = false;
+    s.style = style;
+    s.title = title ? title : "";
+    s.capacity = capacity > 0 ? capacity : 0;
+    s.mode = mode;
+    s.save_x1 = s.x1;
+    s.save_y1 = s.y1;
+    s.save_x2 = s.x2;
+    s.save_y2 = s.y2;
+    s.saved = Save_Screen_Rectangle(s.x1, s.y1, s.x2, s.y2) == 0;
+    Sheets().push_back(s);
+    Draw_Sheet_Body(Sheets().back());
+    return static_cast<int>(Sheets().size());
+}
+
+void Set_NoFrameFlag_to_Next_PropSheet() { No_Frame_Next = true; }
+
+void Activate_Prop_Sheet() {
+    Sheet* s = Top_Sheet();
+    if (!s) return;
+    s->active = true;
+    int index = Top_Sheet_Index();
+    for (auto& [handle, it] : Items())
+        if (it.sheet == index) Draw_Item(it);
+    pxFlsh();
+}
+
+int Edit_Prop_Sheet() {
+    if (!Top_Sheet()) return -1;
+    if (!Top_Sheet()->active) Activate_Prop_Sheet();
+    pxFlsh();
+    for (;;) {
+        if (Wt_Frame_Closed()) return Closed_Code();
+        Sheet* s = Top_Sheet();
+        if (s->forced_item) {
+            Sheet_Item* it = Find_Item(s->forced_item);
+            s->forced_item = 0;
+            if (it && it->activity == 1) {
+                int code = NO_RESULT;
+                if (Is_Field(it)) code = Edit_Field(it, 0);
+                else if (it->kind == SI_BUTTON || it->kind == SI_MEMBER || it->kind == SI_ESCAPE) code = it->code;
+                if (code != NO_RESULT) return code;
+            }
+        }
+        RWB_Message m;
+        InitRWBMessage(&m);
+        m.Wait_Ms = 100;
+        int ev = GetRWBMessage(RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_DOWN | RWB_EV_MOVE | RWB_EV_WHEEL | RWB_EV_KEY |
+                                   RWB_EV_STOP,
+                               &m);
+        if (Wt_Frame_Closed()) return Closed_Code();
+        int code = NO_RESULT;
+        switch (ev) {
+            case 0:
+                if (Sometimes_Function) Sometimes_Function();
+                break;
+            case RWB_EV_LEFT_DOWN: code = Left_Press(m.X, m.Y); break;
+            case RWB_EV_RIGHT_DOWN:
+                if (Sheet_Item* e = Escape_At(m.X, m.Y, false)) code = e->code;
+                break;
+            case RWB_EV_MOVE:
+                if (Sheet_Item* e = Escape_At(m.X, m.Y, true)) code = e->code;
+                break;
+            case RWB_EV_WHEEL: code = Wheel_Event(m.Wheel); break;
+            case RWB_EV_KEY: {
+                int key = hitkey();
+                if (key >= 0) code = Key_Event(key);
+                break;
+            }
+            default: break;
+        }
+        if (code != NO_RESULT) return code;
+        Call_Always();
+    }
+}
+
+void Undefine_Prop_Sheet() {
+    Sheet* s = Top_Sheet();
+    if (!s) return;
+    int index = Top_Sheet_Index();
+    if (s->saved) Restore_Screen_Rectangle(s->save_x1, s->save_y1, s->save_x2, s->save_y2);
+    Drop_Items(index);
+    Sheets().pop_back();
+    pxFlsh();
+}
+
+int Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2) {
+    if (!x1 || !y1 || !x2 || !y2) return 0;
+    int bx1, by1, bx2, by2;
+    Screen_Base(&bx1, &by1, &bx2, &by2);
+    int before[4] = {*x1, *y1, *x2, *y2};
+    auto fit = [](int* a, int* b, int lo, int hi) {
+        if (*a > *b) std::swap(*a, *b);
+        if (*b - *a > hi - lo) {
+            *a = lo;
+            *b = hi;
+            return;
+        }
+        if (*b > hi) {
+            *a -= *b - hi;
+            *b = hi;
+        }
+        if (*a < lo) {
+            *b += lo - *a;
+            *a = lo;
+        }
+    };
+    fit(x1, x2, bx1, bx2);
+    fit(y1, y2, by1, by2);
+    return before[0] != *x1 || before[1] != *y1 || before[2] != *x2 || before[3] != *y2 ? 1 : 0;
+}
+
+void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2) {
+    Base_Set = true;
+    Base_X1 = std::min(x1, x2);
+    Base_Y1 = std::min(y1, y2);
+    Base_X2 = std::max(x1, x2);
+    Base_Y2 = std::max(y1, y2);
+}
+
+void RWBSetMinMaxSize(int min_w, int min_h, int max_w, int max_h) {
+    Min_Max_Size[0] = min_w;
+    Min_Max_Size[1] = min_h;
+    Min_Max_Size[2] = max_w;
+    Min_Max_Size[3] = max_h;
+}
+
+void Prop_Sheet_Displacement(int* dx, int* dy) {
+    Sheet* s = Top_Sheet();
+    if (!s) {
+        if (dx) *dx = 0;
+        if (dy) *dy = 0;
+        return;
+    }
+    s->bind_dx = dx;
+    s->bind_dy = dy;
+    Bind_Displacement(*s);
+}
+
+void Inquire_Prop_Sheet_Displacement(int* dx, int* dy) {
+    Sheet* s = Top_Sheet();
+    if (dx) *dx = s ? s->dx : 0;
+    if (dy) *dy = s ? s->dy : 0;
+}
+
+void Set_Windows_Break_Button(int code) {
+    Sheet* s = Top_Sheet();
+    if (!s) return;
+    bool first = s->break_code == SHEET_NO_CODE;
+    s->break_code = code;
+    // The close box appears in the title bar.
+    if (first && s->framed) {
+        Draw_Sheet_Body(*s);
+        int index = Top_Sheet_Index();
+        for (const Sheet_Decoration& d : s->decorations) Draw_Decoration(*s, d);
+        for (auto& [handle, it] : Items())
+            if (it.sheet == index && s->active) Draw_Item(it);
+    }
+}
+
+void Set_Windows_OK_Button(int code) {
+    if (Sheet* s = Top_Sheet()) s->ok_code = code;
+}
+void Set_ShortKeyOK_Returnvalue(int code) {
+    if (Sheet* s = Top_Sheet()) s->shortkey_ok_code = code;
+}
+void Set_MoveButton_ReturnCode(int code) {
+    if (Sheet* s = Top_Sheet()) s->move_code = code;
+}
+void Set_KeyboardBreakEvent_to_PS(int code) {
+    if (Sheet* s = Top_Sheet()) s->key_code = code;
+}
+void Set_ClickOutsideEvent_to_PS(int code) {
+    if (Sheet* s = Top_Sheet()) s->outside_code = code;
+}
+void Set_Forced_Next_Event_to_Prop_Sheet(int handle) {
+    if (Sheet* s = Top_Sheet()) s->forced_item = handle;
+}
+void Quick_Mark_Next_WinTextBuffer(int handle) {
+    if (Sheet* s = Top_Sheet()) s->marked_item = handle;
+}
+void Set_Prop_Sheet_Edit_Float_Auto_Mode() {
+    if (Sheet* s = Top_Sheet()) s->float_auto = true;
+}
+
+void Define_Call_Allways_Function(void (*function)()) { Always_Function = function; }
+void Activate_Call_Allways_Function(int on) { Always_On = on != 0; }
+void Set_CallSometimesFunc_to_PS(void (*function)()) { Sometimes_Function = function; }
+
+// ---- Drawing on a sheet --------------------------------------------------------------
+
+namespace {
+void Decorate(Sheet_Decoration d) {
+    Sheet* s = Top_Sheet();
+    if (!s) {
+        Sheet bare;
+        Draw_Decoration(bare, d);
+        return;
+    }
+    d.base_dx = s->dx;
+    d.base_dy = s->dy;
+    // A drawing repeated at every pass of a loop is kept once; a text drawn
+    // anew at the same place replaces the old one.
+    auto same = [&](const Sheet_Decoration& o) {
+        return o.kind == d.kind && o.style == d.style && o.x1 - o.base_dx == d.x1 - d.base_dx &&
+               o.y1 - o.base_dy == d.y1 - d.base_dy && o.x2 - o.base_dx == d.x2 - d.base_dx &&
+               o.y2 - o.base_dy == d.y2 - d.base_dy && o.font == d.font && (d.kind == 1 || o.text == d.text);
+    };
+    auto old = std::find_if(s->decorations.begin(), s->decorations.end(), same);
+    if (old != s->decorations.end()) *old = d;
+    else if (s->decorations.size() < MAX_DECORATIONS) s->decorations.push_back(d);
+    Draw_Decoration(*s, d);
+}
+}  // namespace
+
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2) {
+    Sheet_Decoration d;
+    d.kind = 3;
+    d.style = 3;
+    d.x1 = std::min(x1, x2);
+    d.y1 = std::min(y1, y2);
+    d.x2 = std::max(x1, x2);
+    d.y2 = std::max(y1, y2);
+    d.text = "fill";
+    Decorate(d);
+}
+
+void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int fill) {
+    Sheet_Decoration d;
+    d.kind = 3;
+    d.style = style;
+    d.x1 = std::min(x1, x2);
+    d.y1 = std::min(y1, y2);
+    d.x2 = std::max(x1, x2);
+    d.y2 = std::max(y1, y2);
+    if (fill) d.text = "fill";
+    Decorate(d);
+}
+
+void Draw_Funny_Text_to_PS(int x, int y, const char* text, int font, int mode) {
+    if (!text) return;
+    Sheet_Decoration d;
+    d.kind = 1;
+    d.style = mode;
+    d.x1 = d.x2 = x;
+    d.y1 = d.y2 = y;
+    d.font = font;
+    d.text = text;
+    Decorate(d);
+}
+
+void Draw_Funny_Line_to_PS(int style, int x1, int y1, int x2, int y2) {
+    Sheet_Decoration d;
+    d.kind = 2;
+    d.style = style;
+    d.x1 = x1;
+    d.y1 = y1;
+    d.x2 = x2;
+    d.y2 = y2;
+    Decorate(d);
+}

@@ -1,0 +1,24 @@
+// Items of the property sheets: their drawing and what a press or a key does
+// to them. The public calls that add and change items are declared in
+// propsheet.h and defined in sheetitems.cpp; the calls below serve the edit
+// loop of propsheet.cpp.
+#pragma once
+#include "platform/sheetcore.h"
+
+// Draws the item as its activity and state say (hidden items: nothing,
+// scrollable areas: through their callback while usable).
+void Draw_Item(Sheet_Item& it);
+// True when the point lies on the item's part that takes presses.
+bool Item_Hit(const Sheet_Item& it, int x, int y);
+// A left press on the item; returns true with the code when the edit of the
+// sheet ends.
+bool Item_Press(Sheet_Item& it, int x, int y, int* code);
+// Starts editing a number or text field, with a first key typed (0: none);
+// returns true with the code when a value was taken.
+bool Item_Edit(Sheet_Item& it, int first_key, int* code);
+// Wheel steps over a list, table or scrollable area; true when it scrolled.
+bool Item_Wheel(Sheet_Item& it, int steps);
+// True when the point lies on a step button of a number field.
+bool Item_On_Step(const Sheet_Item& it, int x, int y);
+// True for the kinds that take presses (all but escape areas, registers).
+bool Item_Takes_Press(const Sheet_Item& it);

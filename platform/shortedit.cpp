@@ -1,0 +1,300 @@
+// One-line editors: the line editor of the sheets' fields and the short
+// editors that the scrollable areas run.
+#include "platform/shortedit.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/rfont.h"
+
+int LAST_SHEET_EDIT_KEY = 0;
+
+namespace {
+
+int Next_Text_Capacity = 0;
+
+constexpr int FIELD_FONT = 4096;
+
+int Text_Width(const std::string& text, std::size_t n) {
+    if (n == 0) return 0;
+    int x1, y1, x2, y2;
+    pxQTxX(text.c_str(), static_cast<int>(std::min(n, text.size())), &x1, &y1, &x2, &y2);
+    return x2 - x1;
+}
+
+bool Number_Char(int key) {
+    return (key >= '0' && key <= '9') || key == '.' || key == ',' || key == '-' || key == '+' || key == 'e' ||
+           key == 'E' || key == ' ';
+}
+
+// Draws the box while editing: the visible part of the text around the
+// caret, the marked text inverted, the caret as a bar.
+void Draw_Editing(int x1, int y1, int x2, int y2, const std::string& text, std::size_t caret, bool marked) {
+    int keep = pxQFgc();
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxFgc(WHITE_CI);
+    pxRect(x1, y1, x2, y2);
+    int inner = x2 - x1 - 8;
+    // First byte shown: the caret must fit.
+    std::size_t first = 0;
+    while (first < caret && Text_Width(text.substr(first), caret - first) > inner) ++first;
+    std::string shown = text.substr(first);
+    int base = y2 - 5;
+    pxView(std::max(x1 + 1, vx1), std::max(y1 + 1, vy1), std::min(x2 - 1, vx2), std::min(y2 - 1, vy2));
+    if (marked && !shown.empty()) {
+        pxFgc(-8);
+        pxRect(x1 + 3, y1 + 2, x1 + 4 + Text_Width(shown, shown.size()), y2 - 2);
+        pxFgc(WHITE_CI);
+    } else {
+        pxFgc(BLACK_CI);
+    }
+    pxText(x1 + 4, base, shown.c_str(), -1);
+    int cx = x1 + 4 + Text_Width(shown, caret - first);
+    pxFgc(BLACK_CI);
+    pxLine(cx, y1 + 3, cx, y2 - 3);
+    pxView(vx1, vy1, vx2, vy2);
+    pxFgc(-4);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x1, y1, x1, y2);
+    pxFgc(-2);
+    pxLine(x1, y2, x2, y2);
+    pxLine(x2, y1, x2, y2);
+    pxFgc(keep);
+    pxFlsh();
+}
+
+void Hand_Back_Press(const RWB_Message& m) {
+    Wt_Input in;
+    in.kind = WT_IN_PRESS;
+    in.has_position = true;
+    in.x = m.X;
+    in.y = m.Y;
+    in.button = (m.Type == RWB_EV_RIGHT_DOWN) ? 2 : 1;
+    Wt_Input_Queue().push_front(in);
+}
+
+}  // namespace
+
+bool Wt_Parse_Number(const std::string& text, double* value) {
+    std::string t = text;
+    for (char& c : t)
+        if (c == ',') c = '.';
+    std::size_t a = t.find_first_not_of(' ');
+    if (a == std::string::npos) return false;
+    std::size_t b = t.find_last_not_of(' ');
+    t = t.substr(a, b - a + 1);
+    if (!t.empty() && t[0] == '+') t.erase(0, 1);
+    double v = 0;
+    auto r = std::from_chars(t.data(), t.data() + t.size(), v);
+    if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+    *value = v;
+    return true;
+}
+
+std::string Wt_Format_Number(const char* format, double value) {
+    // Only one conversion of a double is allowed in the format.
+    auto usable = [](const char* f) {
+        if (!f) return false;
+        int conversions = 0;
+        for (const char* p = f; *p; ++p) {
+            if (*p != '%') continue;
+            if (p[1] == '%') {
+                ++p;
+                continue;
+            }
+            ++p;
+            while (*p && std::strchr("-+ #0123456789.", *p)) ++p;
+            if (*p == 'l' || *p == 'L') ++p;
+            if (!*p || !std::strchr("feEgGaA", *p)) return false;
+            ++conversions;
+        }
+        return conversions == 1;
+    };
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, usable(format) ? format : "%g", value);
+    return buffer;
+}
+
+void Wt_Draw_Field(int x1, int y1, int x2, int y2, const std::string& text, bool greyed) {
+    int keep = pxQFgc();
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxFgc(greyed ? -1 : WHITE_CI);
+    pxRect(x1, y1, x2, y2);
+    int previous = Pop_RFont(FIELD_FONT);
+    (void)previous;
+    pxView(std::max(x1 + 1, vx1), std::max(y1 + 1, vy1), std::min(x2 - 1, vx2), std::min(y2 - 1, vy2));
+    pxFgc(greyed ? -6 : BLACK_CI);
+    pxText(x1 + 4, y2 - 5, text.c_str(), -1);
+    pxView(vx1, vy1, vx2, vy2);
+    Push_RFont();
+    pxFgc(-4);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x1, y1, x1, y2);
+    pxFgc(-2);
+    pxLine(x1, y2, x2, y2);
+    pxLine(x2, y1, x2, y2);
+    pxFgc(keep);
+}
+
+Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, int capacity, bool numeric,
+                           int first_key) {
+    const std::string original = *text;
+    std::string t = *text;
+    if (capacity < 0) capacity = 0;
+    if (static_cast<int>(t.size()) > capacity) t.resize(static_cast<std::size_t>(capacity));
+    std::size_t caret = t.size();
+    bool marked = true;
+    Pop_RFont(FIELD_FONT);
+    Line_Edit_End end = EDIT_ENTER;
+    int pending = first_key;
+    for (;;) {
+        Draw_Editing(x1, y1, x2, y2, t, caret, marked);
+        int key = 0;
+        if (pending > 0) {
+            key = pending;
+            pending = 0;
+        } else {
+            RWB_Message m;
+            InitRWBMessage(&m);
+            int ev = GetRWBMessage(RWB_EV_KEY | RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_DOWN, &m);
+            if (Wt_Frame_Closed() || ev == 0) {
+                end = EDIT_CLOSED;
+                LAST_SHEET_EDIT_KEY = 0;
+                break;
+            }
+            if (ev & (RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_DOWN)) {
+                if (m.X >= x1 && m.X <= x2 && m.Y >= y1 && m.Y <= y2) {
+                    // The caret goes to the character nearest the click.
+                    std::size_t best = t.size();
+                    for (std::size_t i = 0; i <= t.size(); ++i) {
+                        if (x1 + 4 + Text_Width(t, i) >= m.X) {
+                            best = i;
+                            break;
+                        }
+                    }
+                    caret = best;
+                    marked = false;
+                    continue;
+                }
+                Hand_Back_Press(m);
+                end = EDIT_CLICK;
+                LAST_SHEET_EDIT_KEY = 0;
+                break;
+            }
+            key = getkey();
+        }
+        bool done = true;
+        switch (key) {
+            case RWB_KEY_ENTER: end = EDIT_ENTER; break;
+            case RWB_KEY_TAB: end = EDIT_TAB; break;
+            case RWB_KEY_SHIFT_TAB: end = EDIT_BACKTAB; break;
+            case RWB_KEY_ESC: end = EDIT_ESC; break;
+            case RWB_KEY_UP: end = EDIT_UP; break;
+            case RWB_KEY_DOWN: end = EDIT_DOWN; break;
+            default: done = false; break;
+        }
+        if (done) {
+            LAST_SHEET_EDIT_KEY = key;
+            break;
+        }
+        switch (key) {
+            case RWB_KEY_BACKSPACE:
+                if (marked) {
+                    t.clear();
+                    caret = 0;
+                } else if (caret > 0) {
+                    t.erase(caret - 1, 1);
+                    --caret;
+                }
+                break;
+            case RWB_KEY_DEL:
+                if (marked) {
+                    t.clear();
+                    caret = 0;
+                } else if (caret < t.size()) {
+                    t.erase(caret, 1);
+                }
+                break;
+            case RWB_KEY_LEFT:
+                if (caret > 0) --caret;
+                break;
+            case RWB_KEY_RIGHT:
+                if (caret < t.size()) ++caret;
+                break;
+            case RWB_KEY_HOME: caret = 0; break;
+            case RWB_KEY_END: caret = t.size(); break;
+            default:
+                if (key >= 32 && key <= 255 && key != 127 && (!numeric || Number_Char(key))) {
+                    if (marked) {
+                        t.clear();
+                        caret = 0;
+                    }
+                    if (static_cast<int>(t.size()) < capacity) {
+                        t.insert(caret, 1, static_cast<char>(key));
+                        ++caret;
+                    }
+                }
+                break;
+        }
+        marked = false;
+    }
+    Push_RFont();
+    *text = end == EDIT_ESC ? original : t;
+    return end;
+}
+
+int Short_Edit_Float(int x, int y, const char* format, double* value) {
+    if (!value) return 0;
+    std::string text = Wt_Format_Number(format, *value);
+    int previous = Pop_RFont(FIELD_FONT);
+    (void)previous;
+    int w = Text_Width(text, text.size());
+    Push_RFont();
+    int x2 = x + std::max(w, 30) + 16;
+    int y2 = y + 19;
+    int keep_buffer = pxBuff(0);
+    Save_Screen_Rectangle(x, y, x2, y2);
+    std::string edited = text;
+    Line_Edit_End end = Wt_Edit_Line(x, y, x2, y2, &edited, 40, true, 0);
+    Restore_Screen_Rectangle(x, y, x2, y2);
+    pxBuff(keep_buffer);
+    if (end != EDIT_ESC && end != EDIT_CLOSED) {
+        double v;
+        if (Wt_Parse_Number(edited, &v)) *value = v;
+    }
+    pxFlsh();
+    return end == EDIT_TAB ? 1 : 0;
+}
+
+void Set_Short_Edit_Text_Scrollmode(int capacity) { Next_Text_Capacity = capacity > 0 ? capacity : 0; }
+
+int Short_Edit_Text(int x, int y, char* buffer, int width, int flags) {
+    (void)flags;
+    int capacity = Next_Text_Capacity > 0 ? Next_Text_Capacity : width;
+    Next_Text_Capacity = 0;
+    if (!buffer || width < 1) return 0;
+    int previous = Pop_RFont(FIELD_FONT);
+    (void)previous;
+    int cell = Text_Width("X", 1) + 1;
+    Push_RFont();
+    int x2 = x + width * cell + 10;
+    int y2 = y + 19;
+    int keep_buffer = pxBuff(0);
+    Save_Screen_Rectangle(x, y, x2, y2);
+    std::string text = buffer;
+    Line_Edit_End end = Wt_Edit_Line(x, y, x2, y2, &text, capacity, false, 0);
+    Restore_Screen_Rectangle(x, y, x2, y2);
+    pxBuff(keep_buffer);
+    if (end != EDIT_ESC && end != EDIT_CLOSED) {
+        std::memcpy(buffer, text.c_str(), text.size() + 1);
+    }
+    pxFlsh();
+    return end == EDIT_TAB ? 1 : 0;
+}

@@ -1,0 +1,42 @@
+// One-line editors of the window library: the short editors that the
+// scrollable areas run over their fields, and the line editor behind the
+// number and text fields of the sheets.
+#pragma once
+#include <string>
+
+// The key that ended the last editor (13 Enter, 9 Tab, 271 Shift+Tab,
+// 27 Esc, 328 Up, 336 Down), 0 when a click ended it. Callers read and
+// clear it.
+extern int LAST_SHEET_EDIT_KEY;
+
+// Edits the double in a box whose top left is (x, y), showing it through
+// the printf format. Enter, Up, Down or a click elsewhere take the typed
+// value and return 0; Tab takes it and returns 1 (go on to the next field);
+// Esc leaves the value and returns 0. A text that is not a number (blanks
+// allowed, a comma counts as the decimal point) leaves the value.
+int Short_Edit_Float(int x, int y, const char* format, double* value);
+// Edits the text of the buffer in a box of width characters at (x, y); the
+// buffer holds width characters and its NUL, or the capacity set just
+// before with Set_Short_Edit_Text_Scrollmode. Results as above.
+int Short_Edit_Text(int x, int y, char* buffer, int width, int flags);
+// The next Short_Edit_Text holds up to capacity characters and scrolls.
+void Set_Short_Edit_Text_Scrollmode(int capacity);
+
+// ---- The line editor of the sheet files ----------------------------------------------
+// How an edit ended.
+enum Line_Edit_End { EDIT_ENTER, EDIT_TAB, EDIT_BACKTAB, EDIT_ESC, EDIT_UP, EDIT_DOWN, EDIT_CLICK, EDIT_CLOSED };
+// Edits the text in the box (x1, y1)-(x2, y2), at most capacity characters;
+// numeric takes only the characters of a number. The text starts marked
+// (the first typed character replaces it); first_key, when above 0, is typed
+// at once. A press outside the box ends the edit and is handed back to the
+// event queue. On EDIT_ESC the text is the one given.
+Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, int capacity, bool numeric,
+                           int first_key);
+// Draws a field box with the text (not editing).
+void Wt_Draw_Field(int x1, int y1, int x2, int y2, const std::string& text, bool greyed);
+// The double of a typed text (C locale; a comma counts as a point; blanks
+// around it are allowed); false when the text is no number.
+bool Wt_Parse_Number(const std::string& text, double* value);
+// The value through a printf format with one double conversion (a format
+// that is none or unusable gives "%g").
+std::string Wt_Format_Number(const char* format, double value);

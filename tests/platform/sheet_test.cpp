@@ -1,0 +1,425 @@
+// Property sheets run headless with event scripts: the codes that end an
+// edit, bound variables, nesting with the screen restored, capacity.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/propsheet.h"
+#include "platform/sheetcore.h"
+#include "platform/sheetextra.h"
+#include "platform/shortedit.h"
+#include "screen_fixture.h"
+
+namespace {
+
+class Sheets : public Screen {
+protected:
+    void SetUp() override {
+        Screen::SetUp();
+        Init_Prop_Sheets();
+    }
+    void TearDown() override {
+        Exit_Prop_Sheets();
+        Screen::TearDown();
+    }
+    void Script(const std::string& text) { ASSERT_EQ(Wt_Load_Event_Script_Text(text, "test"), 0); }
+    static void Rect_Of(int handle, int* x1, int* y1, int* x2, int* y2) {
+        Sheet_Item* it = Find_Item(handle);
+        ASSERT_NE(it, nullptr);
+        Item_Rect(*it, x1, y1, x2, y2);
+    }
+    static std::string Centre(int handle) {
+        int x1, y1, x2, y2;
+        Rect_Of(handle, &x1, &y1, &x2, &y2);
+        return std::to_string((x1 + x2) / 2) + " " + std::to_string((y1 + y2) / 2);
+    }
+    std::vector<int> Pixels(int x1, int y1, int x2, int y2) {
+        std::vector<int> p;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) p.push_back(Wt_Pixel(x, y));
+        return p;
+    }
+};
+
+TEST_F(Sheets, ButtonsEscapeAreasAndClicksOutsideEndTheEditWithTheirCodes) {
+    Define_Prop_Sheet(20, 20, 219, 179, 1, 0, "Prüfung", 10, 1);
+    int ok = Add_Single_Button_to_PS(150, 140, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+    int cancel = Add_Single_Button_to_PS(30, 140, 1, 3, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    int text = Add_Single_Button_to_PS(80, 140, 1, 4, "weiter", nullptr, 0);
+    int escape = Add_Escape_Area_to_PS(30, 50, 200, 120, 0, 100);
+    Set_ClickOutsideEvent_to_PS(99);
+    Activate_Prop_Sheet();
+    struct Case {
+        std::string script;
+        int code;
+    } cases[] = {
+        {"click " + Centre(ok), 2},
+        {"click " + Centre(cancel), 3},
+        {"click " + Centre(text), 4},
+        {"click 100 80", 100},
+        {"click 100 80 right", 100},
+        {"click 5 5", 99},
+        {"click 300 230", 99},
+        // Pressed on the button but released beside it: no code; the next
+        // click decides.
+        {"press " + Centre(ok) + "\nrelease 10 230\nclick " + Centre(cancel), 3},
+        // Moves over the area count only once switched on.
+        {"move 100 80\nmove 110 90\nclick " + Centre(ok), 2},
+    };
+    for (const Case& c : cases) {
+        Script(c.script + "\nwait 10\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), c.code) << c.script;
+        M_LEFT = 0;
+    }
+    Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    Script("move 100 80\nclick " + Centre(ok) + "\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    // A greyed button does nothing; a hidden escape area does not report.
+    Change_Activity_PS(ok, -1);
+    Change_Activity_PS(escape, 0);
+    Script("click " + Centre(ok) + "\nclick 100 80\nclick " + Centre(cancel) + "\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 3);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, NestedSheetsAreRemovedInnermostFirstAndRestoreTheScreen) {
+    pxFgc(Nearest_RGB_Color(10, 200, 30));
+    pxRect(0, 0, 319, 239);
+    pxFgc(Nearest_RGB_Color(200, 10, 30));
+    pxRect(100, 100, 180, 160);
+    std::vector<int> before = Pixels(0, 0, 319, 239);
+
+    Define_Prop_Sheet(20, 20, 200, 180, 1, 0, "außen", 5, 1);
+    int outer_button = Add_Single_Button_to_PS(30, 140, 1, 7, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    std::vector<int> with_outer = Pixels(0, 0, 319, 239);
+    EXPECT_NE(with_outer, before);
+
+    Define_Prop_Sheet(120, 60, 300, 220, 1, 0, "innen", 5, 1);
+    int inner_button = Add_Single_Button_to_PS(250, 180, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    EXPECT_NE(Pixels(0, 0, 319, 239), with_outer);
+    // Only the innermost sheet is edited: the outer button does not answer.
+    Script("click " + Centre(outer_button) + "\nclick " + Centre(inner_button) + "\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 8);
+    EXPECT_EQ(ActivState_of_Button_PS(outer_button), 0);
+    EXPECT_EQ(ActivState_of_Button_PS(inner_button), 1);
+
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(Pixels(0, 0, 319, 239), with_outer);
+    EXPECT_EQ(ActivState_of_Button_PS(inner_button), 0);
+    EXPECT_EQ(ActivState_of_Button_PS(outer_button), 1);
+    Script("click " + Centre(outer_button) + "\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(Pixels(0, 0, 319, 239), before);
+    // Without a sheet nothing happens.
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(Pixels(0, 0, 319, 239), before);
+    EXPECT_EQ(Edit_Prop_Sheet(), -1);
+}
+
+TEST_F(Sheets, FloatFieldTakesTypedDigitsAndStepButtonsKeepTheLimits) {
+    double count = 3;
+    double factor = 1.35;
+    Define_Prop_Sheet(10, 10, 250, 200, 1, 1, "Bew.fläche Stabstahl"_cp, 29, 1);
+    int field = Add_Float_to_PS(30, 50, 5, 11, "%5.2f", &factor);
+    int steps = Add_Float_to_PS(30, 90, 2, 12, "%2.0f", &count);
+    ASSERT_EQ(Add_SingleStep_to_Float(steps, 0, 1, 99), 1);
+    Activate_Prop_Sheet();
+
+    Script("click " + Centre(field) + "\ntype 12,5\nkey Enter\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 11);
+    EXPECT_DOUBLE_EQ(factor, 12.5);
+    // The field shows the value through its format.
+    int x1, y1, x2, y2;
+    Rect_Of(field, &x1, &y1, &x2, &y2);
+    std::vector<int> shown = Pixels(x1, y1, x2, y2);
+    Wt_Draw_Field(x1, y1, x2, y2, "12.50", false);
+    EXPECT_EQ(Pixels(x1, y1, x2, y2), shown);
+    Wt_Draw_Field(x1, y1, x2, y2, "12,5", false);
+    EXPECT_NE(Pixels(x1, y1, x2, y2), shown);
+
+    // Esc leaves the value; text that is no number leaves it too.
+    Script("click " + Centre(field) + "\ntype 7\nkey Esc\nclick " + Centre(field) + "\ntype 1-2\nkey Enter\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 11);
+    EXPECT_DOUBLE_EQ(factor, 12.5);
+
+    int sx1, sy1, sx2, sy2;
+    Rect_Of(steps, &sx1, &sy1, &sx2, &sy2);
+    std::string up = std::to_string(sx2 + 6) + " " + std::to_string(sy1 + 3);
+    std::string down = std::to_string(sx2 + 6) + " " + std::to_string(sy2 - 3);
+    struct Case {
+        double start;
+        std::string at;
+        double after;
+    } cases[] = {{3, up, 4}, {3, down, 2}, {99, up, 99}, {0, down, 0}, {0.5, down, 0}};
+    for (const Case& c : cases) {
+        count = c.start;
+        Script("click " + c.at + "\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), 12);
+        EXPECT_DOUBLE_EQ(count, c.after) << c.start;
+    }
+    // Typed values stay within the step limits as well.
+    Script("click " + Centre(steps) + "\ntype 250\nkey Tab\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 12);
+    EXPECT_DOUBLE_EQ(count, 99);
+    EXPECT_EQ(LAST_SHEET_EDIT_KEY, 9);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, AutoModeAndTabMoveTheTypingFromFieldToField) {
+    double a = 1, b = 2;
+    char name[25] = "alt";
+    Define_Prop_Sheet(10, 10, 300, 200, 1, 0, "Felder", 10, 1);
+    Add_Float_to_PS(30, 50, 6, 21, "%6.1f", &a);
+    Add_Float_to_PS(30, 80, 6, 22, "%6.1f", &b);
+    int text = Add_Text_to_PS(30, 110, 24, 23, name);
+    Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    Activate_Prop_Sheet();
+    Script("move 280 190\ntype 4.5\nkey Tab\ntype 6\nkey Tab\ntype Wand 1\nkey Enter\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 21);
+    EXPECT_EQ(Edit_Prop_Sheet(), 22);
+    EXPECT_EQ(Edit_Prop_Sheet(), 23);
+    EXPECT_DOUBLE_EQ(a, 4.5);
+    EXPECT_DOUBLE_EQ(b, 6);
+    EXPECT_STREQ(name, "Wand 1");
+    // A text field holds no more than its width.
+    Script("click " + Centre(text) + "\ntype 1234567890123456789012345678\nkey Enter\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 23);
+    EXPECT_STREQ(name, "123456789012345678901234");
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, TogglesRadiosListsAndTabsSetTheirVariables) {
+    int save = 1, mode = 1, row = 0;
+    Define_Prop_Sheet(0, 0, 319, 239, 1, 0, "Auswahl", 20, 1);
+    int toggle = Add_Toggle_to_PS(20, 40, 5, "speichern", &save);
+    int yes = Add_Alternativ_Button_to_PS(20, 70, &mode, RADIO_BUTTON_LAYOUT, 1, 1, 1, 0);
+    int no = Add_Alternativ_Button_to_PS(20, 90, &mode, RADIO_BUTTON_LAYOUT, 1, 1, 0, 0);
+    int list = Add_Stringlist_to_PS(120, 40, 1, 3, 12, 3, 10, &row);
+    for (const char* t : {"C24", "GL24h", "GL28h", "S10"}) Fill_Stringlist_of_PS(list, t, BLACK_CI);
+    int reg = Add_Register_to_PS(10, 150, 300, 230, 170);
+    int tab1 = Add_Member_to_Register(reg, 12, 80, 1, 10001);
+    int tab2 = Add_Member_to_Register(reg, 81, 150, 1, 10002);
+    Set_Selected_Register_Member(tab1);
+    Activate_Prop_Sheet();
+    int lx1, ly1, lx2, ly2;
+    Rect_Of(list, &lx1, &ly1, &lx2, &ly2);
+    std::string second_row = std::to_string(lx1 + 20) + " " + std::to_string(ly1 + 2 + 16 + 8);
+    std::string scroll_down = std::to_string(lx2 - 5) + " " + std::to_string(ly2 - 4);
+    (void)tab2;
+    struct Case {
+        std::string script;
+        int code;
+        int save, mode, row;
+    } cases[] = {
+        {"click " + Centre(toggle), 5, 0, 1, 0},
+        {"click " + Centre(no), 0, 0, 0, 0},
+        {"click " + Centre(yes), 0, 0, 1, 0},
+        {"click " + second_row, 3, 0, 1, 1},
+        // After scrolling one row down the second visible row is the third.
+        {"click " + scroll_down + "\nclick " + second_row, 3, 0, 1, 2},
+        {"click 100 160", 10002, 0, 1, 2},
+        {"click 30 160", 10001, 0, 1, 2},
+        {"click " + Centre(toggle), 5, 1, 1, 2},
+    };
+    for (const Case& c : cases) {
+        Script(c.script + "\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), c.code) << c.script;
+        EXPECT_EQ(save, c.save) << c.script;
+        EXPECT_EQ(mode, c.mode) << c.script;
+        EXPECT_EQ(row, c.row) << c.script;
+    }
+    // A full list refuses further rows.
+    Resize_Stringlist_of_PS(list, 4);
+    EXPECT_EQ(Fill_Stringlist_of_PS(list, "zu viel", BLACK_CI), -1);
+    Truncate_Stringlist_of_PS(list, 1, 15);
+    EXPECT_EQ(Fill_Stringlist_of_PS(list, "neu", RED_CI), 1);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, KeysGiveTheSpecialCodes) {
+    Define_Prop_Sheet(20, 20, 200, 180, 1, 0, "Tasten", 5, 1);
+    Set_Windows_Break_Button(10);
+    Set_Windows_OK_Button(12);
+    int escape = Add_Escape_Area_to_PS(30, 50, 100, 100, 0, 100);
+    (void)escape;
+    Activate_Prop_Sheet();
+    struct Case {
+        std::string script;
+        int code;
+    } cases[] = {
+        {"move 150 150\nkey Esc", 10},
+        {"move 150 150\nkey Enter", 12},
+        // A key over an escape area is the area's and stays for it.
+        {"move 50 60\nkey x", 100},
+    };
+    for (const Case& c : cases) {
+        Script(c.script + "\n");
+        EXPECT_EQ(Edit_Prop_Sheet(), c.code) << c.script;
+    }
+    EXPECT_EQ(hitkey(), 'x');
+    getkey();
+    Set_KeyboardBreakEvent_to_PS(16);
+    Script("move 150 150\nkey q\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 16);
+    EXPECT_EQ(getkey(), 'q');
+    // The close box gives the break code.
+    int bx1, by1, bx2, by2;
+    Close_Box_Rect(*Top_Sheet(), &bx1, &by1, &bx2, &by2);
+    Script("click " + std::to_string((bx1 + bx2) / 2) + " " + std::to_string((by1 + by2) / 2) + "\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    // Once the frame is closed the edit ends with the break code.
+    Script("");
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, DraggedSheetMovesItsItemsAndReportsTheDistance) {
+    int dx = -1, dy = -1;
+    Define_Prop_Sheet(20, 20, 160, 120, 1, 0, "ziehen", 5, 1);
+    int ok = Add_Single_Button_to_PS(100, 80, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Set_MoveButton_ReturnCode(15);
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&dx, &dy);
+    EXPECT_EQ(dx, 0);
+    EXPECT_EQ(dy, 0);
+    std::string old_centre = Centre(ok);
+    Script("press 60 30\nmove 90 70\nrelease 100 80\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 15);
+    EXPECT_EQ(dx, 40);
+    EXPECT_EQ(dy, 50);
+    int ix, iy;
+    Inquire_Prop_Sheet_Displacement(&ix, &iy);
+    EXPECT_EQ(ix, 40);
+    EXPECT_EQ(iy, 50);
+    EXPECT_NE(Centre(ok), old_centre);
+    Script("click " + old_centre + "\nclick " + Centre(ok) + "\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 1);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, ScrollableAreaDrawsThroughItsCallbackAndScrollsWithinItsContent) {
+    struct Seen {
+        int calls = 0, sx = -1, sy = -1;
+    } seen;
+    auto draw = [](int, int sx, int sy, int x1, int y1, int x2, int y2, void* record) {
+        Seen* s = static_cast<Seen*>(record);
+        ++s->calls;
+        s->sx = sx;
+        s->sy = sy;
+        pxFgc(WHITE_CI);
+        pxRect(x1 - 5, y1 - 5, x2 + 5, y2 + 5);  // clipped to the area
+    };
+    Define_Prop_Sheet(10, 10, 300, 230, 1, 0, "Rollen", 5, 1);
+    int area = Add_Scrollable_Area_to_PS(30, 50, 200, 150, 1, 0, 10, 10, draw, &seen, 1);
+    int slider = Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
+    Set_VSlider_Speed(slider, 0.1, 0.0);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(seen.calls, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, 170, 500);
+    Set_Scrollable_Area_PS(area, 0, 1000);
+    int x, y;
+    Inquire_Scrollable_Area_PS(area, &x, &y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 400);
+    Set_Scrollable_Area_PS(area, -5, 0);
+    Change_Activity_PS(slider, 1);
+    int before = Wt_Pixel(29, 49);
+    Change_Activity_PS(area, 1);
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(Wt_Pixel(100, 100), WHITE_CI);
+    EXPECT_EQ(Wt_Pixel(29, 49), before);
+    // The slider's lower arrow scrolls by a tenth of the visible height.
+    Script("click 210 148\n");
+    Edit_Prop_Sheet();
+    Inquire_Scrollable_Area_PS(area, &x, &y);
+    EXPECT_EQ(y, 10);
+    EXPECT_EQ(seen.sy, 10);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, ItemsBeyondTheCapacityAreRefusedWithAConsoleLine) {
+    Define_Prop_Sheet(20, 20, 200, 180, 1, 0, "klein", 2, 1);
+    double v = 0;
+    EXPECT_GT(Add_Single_Button_to_PS(30, 30, 1, 1, "a", nullptr, 0), 0);
+    EXPECT_GT(Add_Float_to_PS(30, 60, 4, 2, "%4.0f", &v), 0);
+    testing::internal::CaptureStderr();
+    int refused = Add_Single_Button_to_PS(30, 90, 1, 3, "c", nullptr, 0);
+    std::string console = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(refused, 0);
+    EXPECT_NE(console.find("Add_Single_Button_to_PS"), std::string::npos) << console;
+    EXPECT_NE(console.find("voll"), std::string::npos) << console;
+    // Escape areas do not count; handles of refused items are harmless.
+    EXPECT_GT(Add_Escape_Area_to_PS(30, 120, 100, 170, 0, 9), 0);
+    Change_Activity_PS(refused, -1);
+    Set_Comment_to_Button_PS(refused, "x");
+    Move_Mouse_Cursor_to_Button_of_PS(refused, 0, 0);
+    Reset_Button_Frame(refused);
+    EXPECT_EQ(ActivState_of_Button_PS(refused), 0);
+    Undefine_Prop_Sheet();
+    // Without a sheet items are refused as well.
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Add_Help_to_PS(10, 10, 1, 0, 0, "Haupt"), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Add_Help_to_PS"), std::string::npos);
+}
+
+TEST_F(Sheets, FramesAreKeptOnTheScreen) {
+    struct Case {
+        int in[4], out[4], moved;
+    } cases[] = {
+        {{10, 10, 100, 100}, {10, 10, 100, 100}, 0},
+        {{-20, 5, 80, 60}, {0, 5, 100, 60}, 1},
+        {{250, 200, 350, 260}, {219, 179, 319, 239}, 1},
+        {{-10, -10, 400, 300}, {0, 0, 319, 239}, 1},
+        {{100, 80, 20, 10}, {20, 10, 100, 80}, 1},
+    };
+    for (const Case& c : cases) {
+        int r[4] = {c.in[0], c.in[1], c.in[2], c.in[3]};
+        EXPECT_EQ(Check_Prop_Sheet_Frames(&r[0], &r[1], &r[2], &r[3]), c.moved);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(r[i], c.out[i]) << i;
+    }
+    Set_Prop_Sheet_Screen_Base(2, 2, 310, 230);
+    int r[4] = {0, 0, 50, 50};
+    Check_Prop_Sheet_Frames(&r[0], &r[1], &r[2], &r[3]);
+    EXPECT_EQ(r[0], 2);
+    EXPECT_EQ(r[1], 2);
+    Set_Prop_Sheet_Screen_Base(0, 0, 319, 239);
+}
+
+TEST_F(Sheets, TableCellsAreEditedAndReadBack) {
+    Define_Prop_Sheet(0, 0, 319, 239, 1, 0, "Tabelle", 5, 1);
+    int table = Add_Tabel_to_PS(20, 40, 4, 30);
+    ASSERT_EQ(Add_Doub_Column_to_Tabel(table, "Lastf.", 5, "%3.0f"), 0);
+    ASSERT_EQ(Add_Doub_Column_to_Tabel(table, "Faktor", 7, "%5.3f"), 1);
+    Set_Tabel_Column_ReturnCode(table, 1, 31);
+    double numbers[] = {1, 2, 5}, factors[] = {1.35, 1.5, 0.7};
+    Fill_Doub_Column_of_Tabel(table, 0, 3, numbers);
+    Fill_Doub_Column_of_Tabel(table, 1, 3, factors);
+    Activate_Prop_Sheet();
+    EXPECT_EQ(Inquire_Tabel_Length(table), 3);
+    int x1, y1, x2, y2;
+    Rect_Of(table, &x1, &y1, &x2, &y2);
+    // Second row of the factor column: right of the first column.
+    int first_w = 0;
+    {
+        int a, b, c, d;
+        pxQTxX("X", 1, &a, &b, &c, &d);
+        first_w = 5 * (c - a + 1) + 8;
+    }
+    std::string cell = std::to_string(x1 + 1 + first_w + 10) + " " + std::to_string(y1 + 1 + 18 * 2 + 9);
+    Script("click " + cell + "\ntype 1,15\nkey Enter\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 31);
+    double out[3] = {};
+    EXPECT_EQ(Get_Doub_Column_of_Tabel(table, 1, out), 3);
+    EXPECT_DOUBLE_EQ(out[0], 1.35);
+    EXPECT_DOUBLE_EQ(out[1], 1.15);
+    EXPECT_DOUBLE_EQ(out[2], 0.7);
+    Destroy_Tabel_Contents(table);
+    EXPECT_EQ(Inquire_Tabel_Length(table), 0);
+    Undefine_Prop_Sheet();
+}
+
+}  // namespace
