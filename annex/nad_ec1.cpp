@@ -332,7 +332,9 @@ int NAD_Save_EC1_User_Values(int append, const char* name, const NAD_EC1_Tables*
     std::string temp = path + ".XXXXXX";
     int fd = mkstemp(temp.data());
     if (fd < 0) return 0;
-    fchmod(fd, 0644);
+    mode_t mask = umask(0);  // the saved file gets the usual permissions, not mkstemp's 0600
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
     FILE* file = fdopen(fd, "w");
     if (!file) {
         close(fd);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <string>
 
+#include "annex/nad_ec0.h"
+#include "annex/nad_ec5.h"
 #include "annex/nad_util.h"
 #include "annex_fixture.h"
 
@@ -129,6 +131,33 @@ TEST(Nad_Numbers, CLocaleUnderGermanLocale) {
     EXPECT_EQ(NAD_Scan_Double(file, &d), 1);
     EXPECT_DOUBLE_EQ(d, 3.0);  // the comma is no decimal separator in files
     std::fclose(file);
+}
+
+TEST(Nad_Debug, TracesOnlyWhileTheSwitchIsOn) {
+    const std::string legacy = "x\n EC5 Parameter\n 17 0\n";  // cut short: fails
+    for (int debug : {0, 1}) {
+        SCOPED_TRACE(debug);
+        NAD_Debug_Flag = debug;
+        testing::internal::CaptureStdout();
+        NAD_EC5_Params ec5;
+        FILE* file = File_Of(legacy);
+        NAD_Read_EC5(file, &ec5, 0);
+        std::fclose(file);
+        NAD_EC0_Params ec0;
+        NAD_Init_EC0(&ec0);
+        file = File_Of("#NAD\n");
+        NAD_Read_EC0(file, &ec0, 0);
+        std::fclose(file);
+        std::string out = testing::internal::GetCapturedStdout();
+        NAD_Debug_Flag = 0;
+        if (!debug) {
+            EXPECT_EQ(out, "");
+        } else {
+            EXPECT_NE(out.find("***** Spooling *****: x\n"), std::string::npos) << out;
+            EXPECT_NE(out.find(" EC5:              (failed)"), std::string::npos) << out;
+            EXPECT_NE(out.find(" EC0:            (failed)"), std::string::npos) << out;
+        }
+    }
 }
 
 }  // namespace
