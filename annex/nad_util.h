@@ -1,4 +1,4 @@
-// Small pieces every part of the national-annex library shares: the debug
+// Helpers every part of the national-annex library shares: the debug
 // switch of the console traces, the two edition selectors, the title search
 // in legacy blocks, and the number reading and writing of the part sections
 // (C numeric locale, refusal of non-finite and out-of-range numbers, no
