@@ -126,14 +126,13 @@ std::vector<Help_Section> Help_Parse(const std::string& bytes) {
         std::string line = bytes.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos);
         pos = nl == std::string::npos ? bytes.size() : nl + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() > MAX_LINE) line.resize(MAX_LINE);
         if (!line.empty() && line[0] == ';') continue;
         if (!line.empty() && line[0] == '[') {
             std::size_t close = line.find(']');
             if (close != std::string::npos && close > 1) {
                 Help_Section s;
                 s.key = Trim(line.substr(1, close - 1)).substr(0, MAX_KEY);
-                s.title = Trim(line.substr(close + 1));
+                s.title = Trim(line.substr(close + 1)).substr(0, MAX_LINE);
                 if (s.title.empty()) s.title = s.key;
                 if (!s.key.empty()) {
                     sections.push_back(s);
@@ -141,6 +140,7 @@ std::vector<Help_Section> Help_Parse(const std::string& bytes) {
                 }
             }
         }
+        if (line.size() > MAX_LINE) line.resize(MAX_LINE);
         if (!sections.empty()) sections.back().lines.push_back(line);
     }
     // Blank lines at the end of a section are not shown.

@@ -141,7 +141,8 @@ void Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy);
 // Action state 1: pressing shows the button pressed; 0: the button shows no
 // edge and no pressed state (it still returns its code).
 void Change_Action_State_PS(int handle, int state);
-// Draws the button anew in its released state.
+// Draws the button's edge anew in its released state (the whole button
+// when it has a snapped face); what lies under the button stays.
 void Reset_Button_Frame(int handle);
 // The screen inside the button becomes its face (a picture strip drawn
 // under a row of buttons).

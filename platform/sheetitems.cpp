@@ -925,7 +925,15 @@ void Change_Action_State_PS(int handle, int state) {
 void Reset_Button_Frame(int handle) {
     Sheet_Item* it = Find_Item(handle);
     if (!it || (it->kind != SI_BUTTON && it->kind != SI_HELP) || it->activity == 0) return;
-    Draw_Button(*it, false);
+    if (!it->face.empty()) {
+        Draw_Button(*it, false);
+    } else if (it->action_state != 0 && it->frame && !it->html_style) {
+        // Only the edge: what lies under the button stays (it may become
+        // its face).
+        int x1, y1, x2, y2;
+        Item_Rect(*it, &x1, &y1, &x2, &y2);
+        Draw_Edge(x1, y1, x2, y2, true, it->picture || !it->text.empty() ? 2 : 1);
+    }
     Show(*it);
 }
 

@@ -1,0 +1,77 @@
+// The help viewer: sections of the help file, topics found with and without
+// regard to case, missing topics and files, garbled files; the program's own
+// help file holds every topic the program asks for.
+#include <string>
+
+#include "platform/cp437.h"
+#include "platform/helpview.h"
+#include "screen_fixture.h"
+
+namespace {
+
+using Help = Screen;
+
+std::string Shown(const char* topic) {
+    testing::internal::CaptureStderr();
+    Helpview(topic);
+    return testing::internal::GetCapturedStderr();
+}
+
+TEST_F(Help, TopicsAreShownFromTheirSections) {
+    Write_File("Q7_VANDRL.HLP", std::string("; Kommentar\r\nvor dem ersten Abschnitt\r\n[Haupt] ") +
+                                    "Übersicht"_cp + "\r\nZeile 1\r\n\r\nZeile 3\r\n\r\n[Rippen]\nText der Rippen\n");
+    EXPECT_EQ(Init_Helpview(dir.c_str(), "q7_vandrl.hlp"), 0);
+    EXPECT_EQ(Shown("Haupt"), "== Hilfe: Übersicht ==\nZeile 1\n\nZeile 3\n");
+    EXPECT_EQ(Shown("rippen"), "== Hilfe: Rippen ==\nText der Rippen\n");
+    EXPECT_EQ(Shown("Beplankung"), "== Hilfe ==\nZu dem Thema\n\"Beplankung\"\ngibt es keinen Hilfetext.\n");
+    EXPECT_EQ(Shown(nullptr), "== Hilfe ==\nZu dem Thema\n\"\"\ngibt es keinen Hilfetext.\n");
+
+    // A further file is searched after the first.
+    Write_File("nachweis.hlp", "[XNCHW_GLOBAL] Nachweise\nallgemein\n[Haupt] anders\nx\n");
+    EXPECT_EQ(Append_Helpfile((dir + "/NACHWEIS.HLP").c_str()), 0);
+    EXPECT_EQ(Append_Helpfile((dir + "/fehlt.hlp").c_str()), 1);
+    EXPECT_EQ(Shown("XNCHW_GLOBAL"), "== Hilfe: Nachweise ==\nallgemein\n");
+    EXPECT_EQ(Shown("Haupt"), "== Hilfe: Übersicht ==\nZeile 1\n\nZeile 3\n");
+
+    EXPECT_EQ(Init_Helpview(dir.c_str(), "fehlt.hlp"), 1);
+    std::string missing = Shown("Haupt");
+    EXPECT_NE(missing.find("Die Hilfedatei ist nicht vorhanden:"), std::string::npos) << missing;
+}
+
+TEST(HelpFile, GarbledAndCutFilesGiveWhatCanBeRead) {
+    std::string good = "[A] Titel\nx\n[B]\ny\n[] leer\n[C\nz\n";
+    std::vector<Help_Section> s = Help_Parse(good);
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_EQ(s[1].key, "B");
+    EXPECT_EQ(s[1].lines, (std::vector<std::string>{"y", "[] leer", "[C", "z"}));
+    for (std::size_t n = 0; n <= good.size(); ++n) Help_Parse(good.substr(0, n));
+    std::string noise;
+    unsigned state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1103515245u + 12345u;
+        noise += static_cast<char>("[]\n\r; aZ\0\xff"[(state >> 16) % 10]);
+    }
+    std::vector<Help_Section> garbled = Help_Parse(noise);
+    for (const Help_Section& h : garbled) {
+        EXPECT_LE(h.key.size(), 64u);
+        for (const std::string& l : h.lines) EXPECT_LE(l.size(), 500u);
+    }
+    std::string long_key = "[" + std::string(1000, 'k') + "]\n" + std::string(3000, 'l') + "\n";
+    std::vector<Help_Section> cut = Help_Parse(long_key);
+    ASSERT_EQ(cut.size(), 1u);
+    EXPECT_EQ(cut[0].key.size(), 64u);
+    EXPECT_EQ(cut[0].lines[0].size(), 500u);
+}
+
+TEST_F(Help, ProgramHelpFileHoldsEveryTopicTheProgramAsksFor) {
+    ASSERT_EQ(Init_Helpview(WT_SOURCE_DIR "/data", "Q7_VANDRL.HLP"), 0);
+    for (const char* topic : {"Haupt", "Allgemeines", "Rippen", "Beplankung", "Schnittgr_Gebr", "Schnittgr_Trag",
+                              "Schnittgr_Ch", "Ausnutzungen", "Druckeinstellungen", "Verbindungsmittel", "matfrei",
+                              "FINISH_BTN_000", "USER_COMMENT"}) {
+        Help_Section s;
+        EXPECT_TRUE(Help_Find(topic, &s)) << topic;
+        EXPECT_FALSE(s.lines.empty()) << topic;
+    }
+}
+
+}  // namespace
