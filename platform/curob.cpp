@@ -1,9 +1,14 @@
 // The current object and the user's settings.
 #include "platform/curob.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include "platform/bitmap.h"
 
 namespace {
 
@@ -40,7 +45,15 @@ void Set_CurOb_Privat_Datapath(const char* path) {
     Privat_Datapath.Assign(path);
 }
 
-void Set_RWB_Data_Path(const char* path) { Data_Path.Assign(path); }
+void Set_RWB_Data_Path(const char* path) {
+    Data_Path.Assign(path);
+    // The library's pictures are looked for there as well (once a directory).
+    static std::vector<std::string> added;
+    if (Data_Path.set && std::find(added.begin(), added.end(), Data_Path.value) == added.end()) {
+        added.push_back(Data_Path.value);
+        Wt_Add_Picture_Dir(Data_Path.value.c_str());
+    }
+}
 const char* RWB_Data_Path() { return Data_Path.Get(); }
 
 int CurOb_Application_Number() { return Application_Number; }

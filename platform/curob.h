@@ -8,8 +8,8 @@
 const char* CurOb_Privat_Datapath();
 // Sets the private data directory (NULL or "" clears it).
 void Set_CurOb_Privat_Datapath(const char* path);
-// The directory the library itself takes its data from (pictures, help).
-// NULL or "" clears it.
+// The directory the library itself takes its data from; its pictures are
+// looked for there too. NULL or "" clears it.
 void Set_RWB_Data_Path(const char* path);
 // The directory set by Set_RWB_Data_Path, or NULL.
 const char* RWB_Data_Path();

@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/events.h"
 #include "platform/helpview.h"
@@ -297,6 +299,79 @@ int Wheel_Event(int steps) {
     return NO_RESULT;
 }
 
+// ---- Hover texts of buttons ------------------------------------------------------
+
+struct Tip {
+    bool shown = false;
+    int item = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+Tip Hover_Tip;
+
+void Hide_Tip() {
+    if (!Hover_Tip.shown) return;
+    Hover_Tip.shown = false;
+    Restore_Screen_Rectangle(Hover_Tip.x1, Hover_Tip.y1, Hover_Tip.x2, Hover_Tip.y2);
+    pxFlsh();
+}
+
+// The button with a hover text under the pointer, or none.
+Sheet_Item* Commented_At(int x, int y) {
+    for (Sheet_Item* it : Top_Items())
+        if ((it->kind == SI_BUTTON || it->kind == SI_HELP) && it->activity == 1 && !it->comment.empty() &&
+            Item_Hit(*it, x, y))
+            return it;
+    return nullptr;
+}
+
+// Shows the hover text of the button under the resting pointer.
+void Show_Tip() {
+    Sheet_Item* it = Commented_At(M_XPOS, M_YPOS);
+    if (!it) {
+        Hide_Tip();
+        return;
+    }
+    if (Hover_Tip.shown && Hover_Tip.item == it->handle) return;
+    Hide_Tip();
+    std::vector<std::string> lines;
+    for (std::size_t start = 0;;) {
+        std::size_t nl = it->comment.find('\n', start);
+        lines.push_back(it->comment.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    Pop_RFont(4096);
+    int w = 0;
+    for (const std::string& l : lines) {
+        int a, b, c, d;
+        pxQTxX(l.c_str(), -1, &a, &b, &c, &d);
+        w = std::max(w, c - a);
+    }
+    int h = 14 * static_cast<int>(lines.size()) + 6;
+    int x1 = std::min(M_XPOS + 12, NPIXEL_X - w - 9), y1 = M_YPOS + 20;
+    if (y1 + h > NPIXEL_Y - 1) y1 = M_YPOS - h - 4;
+    x1 = std::max(0, x1);
+    y1 = std::max(0, y1);
+    int x2 = x1 + w + 8, y2 = y1 + h;
+    if (Save_Screen_Rectangle(x1, y1, x2, y2) == 0) {
+        Hover_Tip = Tip{true, it->handle, x1, y1, x2, y2};
+        int keep = pxQFgc();
+        pxFgc(-11);
+        pxRect(x1, y1, x2, y2);
+        pxFgc(BLACK_CI);
+        pxLine(x1, y1, x2, y1);
+        pxLine(x1, y2, x2, y2);
+        pxLine(x1, y1, x1, y2);
+        pxLine(x2, y1, x2, y2);
+        pxFgc(-9);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            pxText(x1 + 4, y1 + 14 + 14 * static_cast<int>(i), lines[i].c_str(), -1);
+        pxFgc(keep);
+        pxFlsh();
+    }
+    Push_RFont();
+}
+
 }  // namespace
 
 // ---- Start and end ----------------------------------------------------------------
@@ -373,11 +448,18 @@ int Edit_Prop_Sheet() {
         int ev = GetRWBMessage(RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_DOWN | RWB_EV_MOVE | RWB_EV_WHEEL | RWB_EV_KEY |
                                    RWB_EV_STOP,
                                &m);
-        if (Wt_Frame_Closed()) return Closed_Code();
+        if (ev != 0 && (ev != RWB_EV_MOVE || Commented_At(m.X, m.Y) == nullptr ||
+                        Commented_At(m.X, m.Y)->handle != Hover_Tip.item))
+            Hide_Tip();
+        if (Wt_Frame_Closed()) {
+            Hide_Tip();
+            return Closed_Code();
+        }
         int code = NO_RESULT;
         switch (ev) {
             case 0:
                 if (Sometimes_Function) Sometimes_Function();
+                Show_Tip();
                 break;
             case RWB_EV_LEFT_DOWN: code = Left_Press(m.X, m.Y); break;
             case RWB_EV_RIGHT_DOWN:
@@ -394,7 +476,10 @@ int Edit_Prop_Sheet() {
             }
             default: break;
         }
-        if (code != NO_RESULT) return code;
+        if (code != NO_RESULT) {
+            Hide_Tip();
+            return code;
+        }
         Call_Always();
     }
 }
@@ -402,6 +487,7 @@ int Edit_Prop_Sheet() {
 void Undefine_Prop_Sheet() {
     Sheet* s = Top_Sheet();
     if (!s) return;
+    Hide_Tip();
     int index = Top_Sheet_Index();
     if (s->saved) Restore_Screen_Rectangle(s->save_x1, s->save_y1, s->save_x2, s->save_y2);
     Drop_Items(index);
@@ -433,6 +519,11 @@ int Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2) {
     fit(x1, x2, bx1, bx2);
     fit(y1, y2, by1, by2);
     return before[0] != *x1 || before[1] != *y1 || before[2] != *x2 || before[3] != *y2 ? 1 : 0;
+}
+
+void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2) {
+    Init_Mouse_Move_Restriction();
+    Pop_Mouse_Move_Restriction(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2) {

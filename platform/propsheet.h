@@ -68,6 +68,9 @@ void Undefine_Prop_Sheet();
 // Moves the rectangle onto the screen (the screen base, see below), keeping
 // its size where it fits; returns 1 when a corner changed.
 int Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2);
+// Lifts every confinement of the pointer and confines it to the rectangle
+// (the form of Init_Mouse_Move_Restriction that takes a rectangle).
+void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 // The part of the screen into which sheets are kept (default: all of it).
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 // Minimum and maximum size of the frame window; kept, a window of this
@@ -130,7 +133,8 @@ int Add_Single_Button_to_PS(int x, int y, int frame, int code, const char* text,
                             int flags);
 // A flat text button of a menu bar (no edge until pressed).
 int Add_HTMLStyle_Button_to_PS(int x, int y, int code, const char* text);
-// Hover text of a button.
+// Hover text of a button ('\n' separates lines), shown while the pointer
+// rests on it during an edit.
 void Set_Comment_to_Button_PS(int handle, const char* text);
 // Text and face colours of a text button (colour codes of pixel.h).
 void Set_TextStyle_of_Button_PS(int handle, int frame, int bold, int text_colour, int face_colour);

@@ -1,20 +1,42 @@
-// The clipboard: kept by the layer for the run of the program.
+// The clipboard: kept by the layer, and shared with the desktop while the
+// frame is a window.
 #include "platform/rwbclip.h"
+
+#include <SDL.h>
 
 #include <cstring>
 #include <string>
 
+#include "platform/cp437.h"
+#include "platform/presenter.h"
+
 namespace {
+
 std::string Clipboard;
-}
+
+bool Desktop() { return Wt_Presenter_Kind() == WT_PRESENTER_WINDOW && SDL_WasInit(SDL_INIT_VIDEO); }
+
+}  // namespace
 
 int RWBSetClipboardText(const char* text) {
     Clipboard = text ? text : "";
+    if (Desktop()) SDL_SetClipboardText(cp437::To_Utf8(Clipboard).c_str());
     return 1;
 }
 
 int RWBGetClipboardText(char* buffer, int size) {
     if (!buffer || size < 1) return 0;
+    if (Desktop() && SDL_HasClipboardText()) {
+        if (char* utf8 = SDL_GetClipboardText()) {
+            std::string text = cp437::From_Utf8(utf8);
+            SDL_free(utf8);
+            // Line ends of other programs become the program's.
+            std::string lf;
+            for (std::size_t i = 0; i < text.size(); ++i)
+                if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) lf += text[i];
+            Clipboard = lf;
+        }
+    }
     std::size_t n = Clipboard.size();
     if (n > static_cast<std::size_t>(size - 1)) n = static_cast<std::size_t>(size - 1);
     std::memcpy(buffer, Clipboard.data(), n);

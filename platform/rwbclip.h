@@ -1,4 +1,5 @@
-// The clipboard of the environment, for CP437 texts.
+// The clipboard of the environment, for CP437 texts; while the frame is a
+// window it is the desktop's clipboard (UTF-8 there, CR LF read as LF).
 #pragma once
 
 // Puts the text on the clipboard (NULL: empties it). Returns 1.

@@ -14,6 +14,12 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
+
+#include "platform/cp437.h"
+#include "platform/filefind.h"
+#include "platform/presenter.h"
+
 extern char** environ;
 
 namespace {
@@ -95,6 +101,11 @@ int RWBSpawnv(int mode, const char* program, const char* const* argv) {
     for (char& ch : path)
         if (ch == '\\') ch = '/';
     bool has_dir = path.find('/') != std::string::npos;
+    if (has_dir && access(path.c_str(), F_OK) != 0) {
+        // The environment's program names are matched without regard to case.
+        std::string found = Find_File_Nocase(path.c_str());
+        if (!found.empty()) path = found;
+    }
     if (has_dir && access(path.c_str(), X_OK) != 0) return -1;
 
     std::vector<std::string> words;
@@ -153,6 +164,14 @@ int FindRWBWindow(const char* title, int n) {
     return 0;
 }
 
-void RWBSetFrameTitle(const char* title) { Frame_Title = title ? title : ""; }
+void RWBSetFrameTitle(const char* title) {
+    Frame_Title = title ? title : "";
+    // The window of the frame shows it (the presenter keeps its window to
+    // itself, so it is found by its id).
+    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return;
+    std::string text = cp437::To_Utf8(Frame_Title);
+    for (Uint32 id = 1; id <= 16; ++id)
+        if (SDL_Window* w = SDL_GetWindowFromID(id)) SDL_SetWindowTitle(w, text.empty() ? "Wandtafel" : text.c_str());
+}
 
 const char* RWB_Frame_Title() { return Frame_Title.c_str(); }

@@ -10,8 +10,9 @@ inline constexpr int RWB_SPAWN_HANDLE = 2;  // return a handle for CheckRWBProce
 
 // Starts the program with the argument vector (program first, NULL last; a
 // NULL vector passes the program alone) through posix_spawn, never through a
-// shell. Backslashes of the program path are taken as separators; a name
-// without a separator is looked up in PATH.
+// shell. Backslashes of the program path are taken as separators, and a
+// path that does not exist as written is looked up without regard to case;
+// a name without a separator is looked up in PATH.
 // Mode 0 waits for the end and returns the exit status (0..255; a program
 // ended by a signal gives 128 + the signal); mode 1 returns 0 once started;
 // mode 2 returns a handle (1 or more). Any other mode counts as 1. A program
@@ -34,7 +35,7 @@ int ShowRWBProcessWindow(int handle, int show);
 // without directory and extension.
 int FindRWBWindow(const char* title, int n);
 
-// Sets the frame's title (CP437); NULL or "" clears it.
+// Sets the frame's title (CP437), shown by the window; NULL or "" clears it.
 void RWBSetFrameTitle(const char* title);
 // The frame's title as set ("" when none).
 const char* RWB_Frame_Title();

@@ -94,8 +94,10 @@ TEST(Spawn, ToolWindowsCarryTheirTitlesWhileTheToolRuns) {
     ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
     const char* title = "RWB - Planbearbeitung";
     EXPECT_EQ(FindRWBWindow(title, 21), 0);
-    const char* argv[] = {tool.c_str(), "0.3", nullptr};
-    int handle = RWBSpawnv(RWB_SPAWN_HANDLE, tool.c_str(), argv);
+    // The program is named as the environment writes it: backslash, other case.
+    std::string asked = dir + "\\Grafvell.exe";
+    const char* argv[] = {asked.c_str(), "0.3", nullptr};
+    int handle = RWBSpawnv(RWB_SPAWN_HANDLE, asked.c_str(), argv);
     ASSERT_GT(handle, 0);
     EXPECT_NE(FindRWBWindow(title, 21), 0);
     EXPECT_NE(FindRWBWindow("RWB - Plan", 10), 0);

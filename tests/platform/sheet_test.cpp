@@ -1,5 +1,6 @@
 // Property sheets run headless with event scripts: the codes that end an
 // edit, bound variables, nesting with the screen restored, capacity.
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -420,6 +421,39 @@ TEST_F(Sheets, TableCellsAreEditedAndReadBack) {
     Destroy_Tabel_Contents(table);
     EXPECT_EQ(Inquire_Tabel_Length(table), 0);
     Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, HoverTextShowsWhileThePointerRestsOnTheButton) {
+    Define_Prop_Sheet(20, 20, 219, 179, 1, 0, "Hinweise", 5, 1);
+    int ok = Add_Single_Button_to_PS(150, 140, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+    int cancel = Add_Single_Button_to_PS(30, 140, 1, 3, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Set_Comment_to_Button_PS(cancel, "abbrechen");
+    Activate_Prop_Sheet();
+    int x1, y1, x2, y2;
+    Rect_Of(cancel, &x1, &y1, &x2, &y2);
+    int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
+    std::vector<int> below = Pixels(cx + 12, cy + 20, cx + 40, cy + 30);
+    Script("move " + std::to_string(cx) + " " + std::to_string(cy) + "\nwait 250\nsnapshot " + dir +
+           "/tip.png\nclick " + Centre(ok) + "\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> shot = Read_Png(dir + "/tip.png", &w, &h);
+    ASSERT_EQ(w, 320);
+    EXPECT_EQ(shot[static_cast<std::size_t>((cy + 22) * 320 + cx + 14)], Wt_Palette_Rgb(GetRWBColor(-11)));
+    // Gone once the edit ended.
+    EXPECT_EQ(Pixels(cx + 12, cy + 20, cx + 40, cy + 30), below);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(Sheets, PointerIsConfinedToTheRectangleGiven) {
+    Init_Mouse_Move_Restriction(10, 10, 100, 80);
+    msStCu(200, 200);
+    EXPECT_EQ(M_XPOS, 100);
+    EXPECT_EQ(M_YPOS, 80);
+    Init_Mouse_Move_Restriction(0, 0, 319, 239);
+    msStCu(200, 200);
+    EXPECT_EQ(M_XPOS, 200);
+    Init_Mouse_Move_Restriction();
 }
 
 }  // namespace
