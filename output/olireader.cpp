@@ -1,0 +1,674 @@
+// Reading a whole output list into the document model, and writing the model
+// back.
+#include "output/olireader.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "platform/cp437.h"
+#include "platform/envstdio.h"
+#include "platform/olilayout.h"
+
+namespace {
+
+constexpr unsigned char GUILLEMET_OPEN = 0xAE;
+constexpr unsigned char GUILLEMET_CLOSE = 0xAF;
+
+struct Document_Word {
+    const char* text;
+    int type;
+};
+const Document_Word Document_Words[] = {
+    {"#CONTENTS", OLI_BLOCK_CONTENTS},         {"#NEWPAGE", OLI_BLOCK_NEWPAGE},
+    {"#SETFLAGS", OLI_BLOCK_SETFLAGS},         {"#SHOWTABLE", OLI_BLOCK_SHOWTABLE},
+    {"#SHOWTEXT", OLI_BLOCK_SHOWTEXT},         {"#SHOWPARA", OLI_BLOCK_SHOWPARA},
+    {"#SHOWGRAFIC", OLI_BLOCK_SHOWGRAFIC},     {"#STRIPEGRAFIC", OLI_BLOCK_STRIPEGRAFIC},
+};
+constexpr const char* END_OF_TEXT = "#END_OF_TEXT";
+
+bool Is_Blank_Char(char c) { return c == ' ' || c == '\t'; }
+
+bool Is_Blank(const std::string& line) {
+    for (char c : line)
+        if (!Is_Blank_Char(c)) return false;
+    return true;
+}
+
+std::vector<std::string> Tokens(const std::string& text) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && Is_Blank_Char(text[i])) ++i;
+        std::size_t start = i;
+        while (i < text.size() && !Is_Blank_Char(text[i])) ++i;
+        if (i > start) words.push_back(text.substr(start, i - start));
+    }
+    return words;
+}
+
+// The control word of a line that holds nothing else ("" otherwise).
+std::string Control_Word(const std::string& line) {
+    if (line.empty() || line[0] != '#') return std::string();
+    std::vector<std::string> words = Tokens(line);
+    return words.size() == 1 ? words[0] : std::string();
+}
+
+int Document_Type(const std::string& word) {
+    for (const Document_Word& w : Document_Words)
+        if (word == w.text) return w.type;
+    return -1;
+}
+
+// A line that holds a control word the reader knows.
+bool Is_Control(const std::string& line) {
+    std::string word = Control_Word(line);
+    if (word.empty()) return false;
+    return word == END_OF_TEXT || Document_Type(word) >= 0 ||
+           OLI_Find_Layout_Word(word.c_str()) >= 0;
+}
+
+bool Is_End_Of_Text(const std::string& line) { return Control_Word(line) == END_OF_TEXT; }
+
+std::string Strip_Blank(const std::string& line) {
+    return !line.empty() && line[0] == ' ' ? line.substr(1) : line;
+}
+
+bool Parse_Int(const std::string& word, int* value) {
+    const char* first = word.data();
+    const char* last = first + word.size();
+    bool negative = false;
+    if (first < last && (*first == '-' || *first == '+')) negative = *first++ == '-';
+    int base = 10;
+    if (last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X')) {
+        first += 2;
+        base = 16;
+    }
+    if (first == last || *first == '-' || *first == '+') return false;
+    unsigned long long v = 0;
+    auto r = std::from_chars(first, last, v, base);
+    if (r.ec != std::errc() || r.ptr != last) return false;
+    // Flag words may use all 32 bits ("0xffffffff").
+    if (negative ? v > 0x80000000ULL : v > 0xFFFFFFFFULL) return false;
+    long long s = negative ? -static_cast<long long>(v) : static_cast<long long>(v);
+    if (s > 0x7FFFFFFFLL) s -= 0x100000000LL;
+    *value = static_cast<int>(s);
+    return true;
+}
+
+bool Parse_Double(const std::string& word, double* value) {
+    const char* first = word.data();
+    const char* last = first + word.size();
+    if (first < last && *first == '+') ++first;
+    auto r = std::from_chars(first, last, *value);
+    return r.ec == std::errc() && r.ptr == last && *value - *value == 0.0;
+}
+
+int Hex_Digit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+Oli_Opcode Parse_Opcode_Line(const std::string& line) {
+    Oli_Opcode op;
+    std::size_t open = line.find(static_cast<char>(GUILLEMET_OPEN));
+    op.words = Tokens(line.substr(0, open));
+    if (open != std::string::npos) {
+        op.has_text = true;
+        std::size_t close = line.rfind(static_cast<char>(GUILLEMET_CLOSE));
+        if (close == std::string::npos || close < open) {
+            op.text = line.substr(open + 1);
+        } else {
+            op.text = line.substr(open + 1, close - open - 1);
+            op.tail = Tokens(line.substr(close + 1));
+        }
+    }
+    if (!op.words.empty() && Parse_Int(op.words[0], &op.code)) {
+        op.has_code = true;
+        op.words.erase(op.words.begin());
+    }
+    return op;
+}
+
+class Parser {
+public:
+    Parser(std::vector<std::string> lines, Oli_Document* document)
+        : lines_(std::move(lines)), doc_(document) {}
+
+    int Run(Oli_Read_Error* error) {
+        int code = Parse();
+        if (error) *error = error_;
+        return code;
+    }
+
+private:
+    std::vector<std::string> lines_;
+    Oli_Document* doc_;
+    std::size_t i_ = 0;
+    std::size_t block_start_ = 0;
+    Oli_Read_Error error_;
+
+    std::size_t Count() const { return lines_.size(); }
+
+    bool Fail(int code, std::size_t index, const char* what) {
+        error_.code = code;
+        error_.line = static_cast<int>(index) + 1;
+        char text[300];
+        switch (code) {
+            case OLI_READ_MISSING_END:
+                std::snprintf(text, sizeof text, "Zeile %d: %s fehlt (Block ab Zeile %d)",
+                              error_.line, what, static_cast<int>(block_start_) + 1);
+                break;
+            case OLI_READ_TRUNCATED:
+                std::snprintf(text, sizeof text, "Zeile %d: %s (Block ab Zeile %d)",
+                              error_.line, "Block unvollständig"_cp,
+                              static_cast<int>(block_start_) + 1);
+                break;
+            case OLI_READ_UNKNOWN_WORD:
+                std::snprintf(text, sizeof text, "Zeile %d: unbekanntes Steuerwort %.60s",
+                              error_.line, what);
+                break;
+            case OLI_READ_BAD_VALUE:
+                std::snprintf(text, sizeof text, "Zeile %d: %s (Block ab Zeile %d)",
+                              error_.line, what, static_cast<int>(block_start_) + 1);
+                break;
+            default:
+                std::snprintf(text, sizeof text, "Zeile %d: %s", error_.line, what);
+                break;
+        }
+        error_.message = text;
+        return false;
+    }
+
+    // The next line of a header: a missing line or a control word in its
+    // place means the header ends early.
+    const std::string* Header_Line() {
+        if (i_ >= Count()) {
+            Fail(OLI_READ_TRUNCATED, i_, nullptr);
+            return nullptr;
+        }
+        if (Is_Control(lines_[i_])) {
+            Fail(OLI_READ_TRUNCATED, i_, nullptr);
+            return nullptr;
+        }
+        return &lines_[i_++];
+    }
+
+    // A header line of exactly n words.
+    bool Words_Line(std::size_t n, std::vector<std::string>* words) {
+        const std::string* line = Header_Line();
+        if (!line) return false;
+        *words = Tokens(*line);
+        if (words->size() != n)
+            return Fail(OLI_READ_BAD_VALUE, i_ - 1, "falsche Anzahl Werte"_cp);
+        return true;
+    }
+
+    bool Int_At(const std::vector<std::string>& words, std::size_t k, int* value) {
+        if (Parse_Int(words[k], value)) return true;
+        return Fail(OLI_READ_BAD_VALUE, i_ - 1, "keine ganze Zahl");
+    }
+
+    bool Double_At(const std::vector<std::string>& words, std::size_t k, double* value) {
+        if (Parse_Double(words[k], value)) return true;
+        return Fail(OLI_READ_BAD_VALUE, i_ - 1, "keine Zahl");
+    }
+
+    bool Int_Line(int* value) {
+        std::vector<std::string> w;
+        return Words_Line(1, &w) && Int_At(w, 0, value);
+    }
+
+    bool Double_Line(double* value) {
+        std::vector<std::string> w;
+        return Words_Line(1, &w) && Double_At(w, 0, value);
+    }
+
+    bool Unit_Value_Line(int* unit, double* value) {
+        std::vector<std::string> w;
+        return Words_Line(2, &w) && Int_At(w, 0, unit) && Double_At(w, 1, value);
+    }
+
+    bool Doubles_Line(std::size_t n, double* values) {
+        std::vector<std::string> w;
+        if (!Words_Line(n, &w)) return false;
+        for (std::size_t k = 0; k < n; ++k)
+            if (!Double_At(w, k, &values[k])) return false;
+        return true;
+    }
+
+    bool Minus_One_Line() {
+        const std::string* line = Header_Line();
+        if (!line) return false;
+        std::vector<std::string> w = Tokens(*line);
+        if (w.size() == 1 && w[0] == "-1") return true;
+        return Fail(OLI_READ_BAD_VALUE, i_ - 1, "\"-1\" erwartet");
+    }
+
+    // Three caption counts and their caption lines.
+    bool Captions(int counts[3], std::vector<std::string>* captions) {
+        std::vector<std::string> w;
+        if (!Words_Line(3, &w)) return false;
+        for (int g = 0; g < 3; ++g) {
+            if (!Int_At(w, static_cast<std::size_t>(g), &counts[g])) return false;
+            if (counts[g] < 0)
+                return Fail(OLI_READ_BAD_VALUE, i_ - 1, "negative Anzahl Zeilen");
+        }
+        return Caption_Lines(counts, captions);
+    }
+
+    bool Caption_Lines(const int counts[3], std::vector<std::string>* captions) {
+        for (int g = 0; g < 3; ++g)
+            for (int k = 0; k < counts[g]; ++k) {
+                const std::string* line = Header_Line();
+                if (!line) return false;
+                captions->push_back(Strip_Blank(*line));
+            }
+        return true;
+    }
+
+    // Text lines up to "#END_OF_TEXT" (consumed).
+    bool Body(std::vector<std::string>* body) {
+        for (;;) {
+            if (i_ >= Count()) return Fail(OLI_READ_MISSING_END, i_, END_OF_TEXT);
+            const std::string& line = lines_[i_];
+            if (Is_End_Of_Text(line)) {
+                ++i_;
+                return true;
+            }
+            if (Is_Control(line)) return Fail(OLI_READ_MISSING_END, i_, END_OF_TEXT);
+            body->push_back(Strip_Blank(line));
+            ++i_;
+        }
+    }
+
+    bool Table(Oli_Table_Block* t) {
+        std::vector<std::string> all;
+        if (!Captions(t->caption_counts, &all)) return false;
+        std::size_t at = 0;
+        for (int g = 0; g < 3; ++g)
+            for (int k = 0; k < t->caption_counts[g]; ++k) t->captions[g].push_back(all[at++]);
+        const std::string* line = Header_Line();
+        if (!line) return false;
+        std::vector<std::string> w = Tokens(*line);
+        if (w.size() < 4) return Fail(OLI_READ_BAD_VALUE, i_ - 1, "Steuerzeile unvollständig"_cp);
+        bool all_zero = true;
+        for (std::size_t k = 0; k < w.size(); ++k) {
+            int v;
+            if (!Int_At(w, k, &v)) return false;
+            t->control.push_back(v);
+            if (v != 0) all_zero = false;
+        }
+        if (all_zero) {
+            t->captions_only = true;
+            return true;
+        }
+        t->head_count = t->control[0];
+        t->has_unit_line = t->control[1] != 0;
+        t->rule_count = t->control.size() > 4 ? t->control[4] : 0;
+        t->extension.assign(t->control.begin() + (t->control.size() > 5 ? 5 : t->control.size()),
+                            t->control.end());
+        if (t->head_count < 0 || t->rule_count < 0)
+            return Fail(OLI_READ_BAD_VALUE, i_ - 1, "negative Anzahl");
+        if (t->rule_count > 0) {
+            const std::string* positions = Header_Line();
+            if (!positions) return false;
+            std::vector<std::string> p = Tokens(*positions);
+            if (p.size() != static_cast<std::size_t>(t->rule_count))
+                return Fail(OLI_READ_BAD_VALUE, i_ - 1, "falsche Anzahl Spaltenpositionen");
+            t->has_positions_line = true;
+            for (std::size_t k = 0; k < p.size(); ++k) {
+                double v;
+                if (!Double_At(p, k, &v)) return false;
+                t->positions.push_back(v);
+            }
+        } else if (t->head_count > 0 && i_ < Count() && lines_[i_].empty()) {
+            t->has_positions_line = true;  // the empty positions line of a table without rules
+            ++i_;
+        }
+        for (int k = 0; k < t->head_count; ++k) {
+            const std::string* head = Header_Line();
+            if (!head) return false;
+            t->head_lines.push_back(Strip_Blank(*head));
+        }
+        if (t->has_unit_line) {
+            const std::string* unit = Header_Line();
+            if (!unit) return false;
+            t->unit_line = Strip_Blank(*unit);
+        }
+        return Body(&t->body);
+    }
+
+    bool Paragraphs(std::vector<Oli_Paragraph>* paragraphs) {
+        for (;;) {
+            Oli_Paragraph p;
+            if (!Int_Line(&p.header_flags)) return false;
+            if (p.header_flags & 0x3)
+                return Fail(OLI_READ_BAD_VALUE, i_ - 1,
+                            "Absatzkopf mit Ausgabe von Rückruffunktionen"_cp);
+            if (!Int_Line(&p.kind)) return false;
+            if ((p.header_flags & 0x10) && !Unit_Value_Line(&p.space_unit, &p.space_before))
+                return false;
+            if (p.header_flags & 0x20) {
+                std::vector<std::string> w;
+                if (!Words_Line(4, &w) || !Int_At(w, 0, &p.left_unit) ||
+                    !Double_At(w, 1, &p.left_margin) || !Int_At(w, 2, &p.right_unit) ||
+                    !Double_At(w, 3, &p.right_margin))
+                    return false;
+            }
+            if ((p.header_flags & 0x40) && !Tab_Block(&p)) return false;
+            if ((p.header_flags & 0x400) && !Double_Line(&p.line_factor)) return false;
+            if ((p.header_flags & 0x800) && !Unit_Value_Line(&p.extra_unit, &p.extra_length))
+                return false;
+            if (p.header_flags & 0x200) {
+                std::vector<std::string> w;
+                if (!Words_Line(2, &w) || !Int_At(w, 0, &p.integers[0]) ||
+                    !Int_At(w, 1, &p.integers[1]))
+                    return false;
+            }
+            if (!Minus_One_Line() || !Body(&p.lines)) return false;
+            if (!Int_Line(&p.trailer_flags)) return false;
+            if ((p.trailer_flags & 0x1000) && !Unit_Value_Line(&p.trailer_unit, &p.trailer_space))
+                return false;
+            bool another = (p.trailer_flags & 0x4) != 0;
+            if (!another && !Minus_One_Line()) return false;
+            paragraphs->push_back(std::move(p));
+            if (!another) return true;
+        }
+    }
+
+    bool Tab_Block(Oli_Paragraph* p) {
+        const std::string* line = Header_Line();
+        if (!line) return false;
+        std::vector<std::string> w = Tokens(*line);
+        int flag = -1;
+        if (w.empty() || !Int_At(w, 0, &flag)) {
+            if (w.empty()) return Fail(OLI_READ_BAD_VALUE, i_ - 1, "Tabulatorblock leer");
+            return false;
+        }
+        if (flag == 2 && w.size() == 1) {
+            p->tab_mode = 2;
+            return Unit_Value_Line(&p->tab_distance.unit, &p->tab_distance.position);
+        }
+        int n = 0;
+        if (flag != 0 || w.size() != 2 || !Parse_Int(w[1], &n) || n < 0 || n > 100)
+            return Fail(OLI_READ_BAD_VALUE, i_ - 1, "ungültiger Tabulatorblock"_cp);
+        p->tab_mode = 0;
+        for (int k = 0; k < n; ++k) {
+            Oli_Tab_Stop stop;
+            if (!Unit_Value_Line(&stop.unit, &stop.position)) return false;
+            p->tabs.push_back(stop);
+        }
+        return true;
+    }
+
+    // The kind line: "kind" or "-999 flags kind".
+    bool Kind_Line(Oli_Graphic_Block* g) {
+        const std::string* line = Header_Line();
+        if (!line) return false;
+        std::vector<std::string> w = Tokens(*line);
+        if (w.size() == 3 && w[0] == "-999") {
+            g->has_flags = true;
+            return Int_At(w, 1, &g->flags) && Int_At(w, 2, &g->kind);
+        }
+        if (w.size() != 1) return Fail(OLI_READ_BAD_VALUE, i_ - 1, "ungültige Kennzeile"_cp);
+        return Int_At(w, 0, &g->kind);
+    }
+
+    // The hexadecimal bytes of a picture from "{" to "}".
+    bool Picture_Data(Oli_Opcode* op) {
+        op->has_data = true;
+        bool open = false;
+        int high = -1;
+        for (;;) {
+            if (i_ >= Count() || (open && Is_Control(lines_[i_])))
+                return Fail(OLI_READ_MISSING_END, i_, "\"}\" der Bilddaten");
+            const std::string& line = lines_[i_++];
+            std::size_t k = 0;
+            if (!open) {
+                while (k < line.size() && Is_Blank_Char(line[k])) ++k;
+                ++k;  // the "{"
+                open = true;
+            }
+            for (; k < line.size(); ++k) {
+                if (line[k] == '}') {
+                    if (high >= 0) return Fail(OLI_READ_BAD_VALUE, i_ - 1, "ungerade Bilddaten");
+                    return true;
+                }
+                int d = Hex_Digit(line[k]);
+                if (d < 0) return Fail(OLI_READ_BAD_VALUE, i_ - 1, "ungültige Bilddaten"_cp);
+                if (high < 0) {
+                    high = d;
+                } else {
+                    op->data.push_back(static_cast<unsigned char>(high * 16 + d));
+                    high = -1;
+                }
+            }
+        }
+    }
+
+    // Opcode lines up to the end line "-1" or "0" (consumed, its code in
+    // *end_code). With open_end a line beginning with "#", or the end of the
+    // file, also ends them (not consumed; *end_code stays).
+    bool Opcodes(std::vector<Oli_Opcode>* opcodes, int* end_code, bool open_end) {
+        for (;;) {
+            if (i_ >= Count()) {
+                if (open_end) return true;
+                return Fail(OLI_READ_MISSING_END, i_, "Ende der Grafik");
+            }
+            const std::string& line = lines_[i_];
+            if (open_end && !line.empty() && line[0] == '#') return true;
+            std::vector<std::string> w = Tokens(line);
+            if (w.size() == 1 && (w[0] == "-1" || w[0] == "0")) {
+                *end_code = w[0] == "0" ? 0 : -1;
+                ++i_;
+                return true;
+            }
+            if (!open_end && Is_Control(line)) return Fail(OLI_READ_MISSING_END, i_, "Ende der Grafik");
+            Oli_Opcode op = Parse_Opcode_Line(line);
+            ++i_;
+            if (op.has_code && op.code == 75 && i_ < Count()) {
+                const std::string& next = lines_[i_];
+                std::size_t k = next.find_first_not_of(" \t");
+                if (k != std::string::npos && next[k] == '{' && !Picture_Data(&op)) return false;
+            }
+            opcodes->push_back(std::move(op));
+        }
+    }
+
+    bool Graphic_Head(Oli_Graphic_Block* g) {
+        for (int k = 0; k < 2; ++k)
+            if (!Captions(g->caption_counts[k], &g->captions[k])) return false;
+        if (!Kind_Line(g)) return false;
+        if (g->has_flags && (g->flags & 0x10000)) {
+            g->has_further = true;
+            if (!Doubles_Line(4, g->further)) return false;
+        }
+        return Doubles_Line(4, g->frame);
+    }
+
+    bool Graphic(Oli_Graphic_Block* g) {
+        if (!Graphic_Head(g)) return false;
+        if (g->kind == 3) {
+            g->has_kind3_value = true;
+            if (!Double_Line(&g->kind3_value)) return false;
+        }
+        return Opcodes(&g->opcodes, &g->end_code, false);
+    }
+
+    bool Stripe_Graphic(Oli_Graphic_Block* g) {
+        if (!Graphic_Head(g)) return false;
+        if (!Opcodes(&g->opcodes, &g->end_code, true)) return false;
+        for (;;) {
+            std::size_t j = i_;
+            while (j < Count() && Is_Blank(lines_[j])) ++j;
+            // Blank lines before the next block belong to its gap.
+            if (j >= Count() || (!lines_[j].empty() && lines_[j][0] == '#')) return true;
+            i_ = j;
+            std::vector<std::string> w = Tokens(lines_[i_]);
+            Oli_Stripe stripe;
+            if (w.size() != 2 || !Parse_Int(w[0], &stripe.numbers[0]) ||
+                !Parse_Int(w[1], &stripe.numbers[1]))
+                return Fail(OLI_READ_BAD_VALUE, i_, "Streifenkopf erwartet");
+            ++i_;
+            int end = -1;
+            if (!Opcodes(&stripe.opcodes, &end, true)) return false;
+            g->stripes.push_back(std::move(stripe));
+        }
+    }
+
+    bool Layout(Oli_Layout_Record* r) {
+        std::vector<std::string> w;
+        switch (OLI_Layout_Word_Args(r->word)) {
+            case OLI_ARGS_NONE: return true;
+            case OLI_ARGS_FLAGS:
+            case OLI_ARGS_INT: return Int_Line(&r->number);
+            case OLI_ARGS_CM: return Double_Line(&r->cm[0]);
+            case OLI_ARGS_INT_CM:
+                return Words_Line(2, &w) && Int_At(w, 0, &r->number) && Double_At(w, 1, &r->cm[0]);
+            case OLI_ARGS_FLAGS_CM_CM:
+                return Words_Line(3, &w) && Int_At(w, 0, &r->number) &&
+                       Double_At(w, 1, &r->cm[0]) && Double_At(w, 2, &r->cm[1]);
+            case OLI_ARGS_INT_TEXT: {
+                const std::string* line = Header_Line();
+                if (!line) return false;
+                std::size_t blank = line->find(' ');
+                std::string number = line->substr(0, blank);
+                if (!Parse_Int(number, &r->number))
+                    return Fail(OLI_READ_BAD_VALUE, i_ - 1, "keine ganze Zahl");
+                if (blank != std::string::npos) r->text = line->substr(blank + 1);
+                return true;
+            }
+            default: return true;
+        }
+    }
+
+    bool Block(Oli_Block* b, const std::string& word) {
+        int type = Document_Type(word);
+        if (type < 0) {
+            int layout = OLI_Find_Layout_Word(word.c_str());
+            if (layout < 0) {
+                if (word == END_OF_TEXT)
+                    return Fail(OLI_READ_STRAY_LINE, i_ - 1, "#END_OF_TEXT ohne Block");
+                return Fail(OLI_READ_UNKNOWN_WORD, i_ - 1, word.c_str());
+            }
+            b->type = OLI_BLOCK_LAYOUT;
+            b->layout.word = layout;
+            return Layout(&b->layout);
+        }
+        b->type = type;
+        switch (type) {
+            case OLI_BLOCK_CONTENTS: {
+                const std::string* line = Header_Line();
+                if (!line) return false;
+                b->entry = Strip_Blank(*line);
+                return true;
+            }
+            case OLI_BLOCK_NEWPAGE: return true;
+            case OLI_BLOCK_SETFLAGS: return Int_Line(&b->flags);
+            case OLI_BLOCK_SHOWTABLE: return Table(&b->table);
+            case OLI_BLOCK_SHOWTEXT: return Body(&b->table.body);
+            case OLI_BLOCK_SHOWPARA: return Paragraphs(&b->paragraphs);
+            case OLI_BLOCK_SHOWGRAFIC: return Graphic(&b->graphic);
+            case OLI_BLOCK_STRIPEGRAFIC: return Stripe_Graphic(&b->graphic);
+            default: return true;
+        }
+    }
+
+    int Parse() {
+        std::vector<std::string> gap;
+        while (i_ < Count()) {
+            const std::string& line = lines_[i_];
+            if (Is_Blank(line)) {
+                gap.push_back(line);
+                ++i_;
+                continue;
+            }
+            if (line[0] != '#') {
+                Fail(OLI_READ_STRAY_LINE, i_, "Text außerhalb eines Blocks"_cp);
+                return error_.code;
+            }
+            std::vector<std::string> w = Tokens(line);
+            block_start_ = i_;
+            ++i_;
+            if (w.size() != 1) {
+                Fail(OLI_READ_UNKNOWN_WORD, i_ - 1, line.c_str());
+                return error_.code;
+            }
+            Oli_Block block;
+            block.line = static_cast<int>(block_start_) + 1;
+            if (!Block(&block, w[0])) return error_.code;
+            block.gap = std::move(gap);
+            gap.clear();
+            block.raw.assign(lines_.begin() + static_cast<std::ptrdiff_t>(block_start_),
+                             lines_.begin() + static_cast<std::ptrdiff_t>(i_));
+            doc_->blocks.push_back(std::move(block));
+        }
+        doc_->tail = std::move(gap);
+        return OLI_READ_OK;
+    }
+};
+
+}  // namespace
+
+int Oli_Read_Document_Text(const char* data, std::size_t size, Oli_Document* document,
+                           Oli_Read_Error* error) {
+    if (error) *error = Oli_Read_Error();
+    if (!document) return OLI_READ_FILE;
+    *document = Oli_Document();
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (data && start < size) {
+        const void* found = std::memchr(data + start, '\n', size - start);
+        if (!found) {
+            lines.emplace_back(data + start, size - start);
+            document->final_newline = false;
+            break;
+        }
+        std::size_t end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
+        std::size_t stop = end > start && data[end - 1] == '\r' ? end - 1 : end;
+        lines.emplace_back(data + start, stop - start);
+        start = end + 1;
+    }
+    Parser parser(std::move(lines), document);
+    return parser.Run(error);
+}
+
+int Oli_Read_Document(FILE* file, Oli_Document* document, Oli_Read_Error* error) {
+    if (document) *document = Oli_Document();
+    std::string data;
+    bool failed = !file;
+    if (file) {
+        char buffer[65536];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, n);
+        failed = std::ferror(file) != 0;
+    }
+    if (failed) {
+        if (error) {
+            *error = Oli_Read_Error();
+            error->code = OLI_READ_FILE;
+            error->message = "Ausgabeliste kann nicht gelesen werden";
+        }
+        return OLI_READ_FILE;
+    }
+    return Oli_Read_Document_Text(data.data(), data.size(), document, error);
+}
+
+int Oli_Write_Document(FILE* file, const Oli_Document& document) {
+    if (!file) return -1;
+    std::vector<const std::string*> lines;
+    for (const Oli_Block& b : document.blocks) {
+        for (const std::string& s : b.gap) lines.push_back(&s);
+        for (const std::string& s : b.raw) lines.push_back(&s);
+    }
+    for (const std::string& s : document.tail) lines.push_back(&s);
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const std::string& s = *lines[k];
+        if (!s.empty() && RWB_STDIO_FCT->Fwrite(s.data(), 1, s.size(), file) != s.size()) return -1;
+        bool newline = k + 1 < lines.size() || document.final_newline;
+        if (newline && RWB_STDIO_FCT->Fputc('\n', file) == EOF) return -1;
+    }
+    return 0;
+}
