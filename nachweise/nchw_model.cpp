@@ -143,7 +143,6 @@ void Nchw_Fail_Next_Allocations(int n) { Failing_Allocations = n > 0 ? n : 0; }
 void Nchw_Show_Alloc_Error(const char* line) {
     Init_Message();
     Set_Message_Title("Speicherallokierungsfehler");
-    Set_Message_Symbol(MESSAGE_SYMBOL_ERROR, 0, 0, 0);
     Fill_Message(line);
     Draw_Message();
 }
