@@ -1,0 +1,91 @@
+// The short editors that the scrollable areas run over their fields: the
+// value taken, the result that tells the caller to go on, the key that
+// ended the edit, and the screen left as it was.
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/shortedit.h"
+#include "screen_fixture.h"
+
+namespace {
+
+using ShortEditors = Screen;
+
+TEST_F(ShortEditors, NumbersAreTakenAndTheEndingKeyDecidesTheResult) {
+    pxFgc(Nearest_RGB_Color(30, 60, 90));
+    pxRect(0, 0, 319, 239);
+    std::vector<int> before;
+    for (int x = 0; x < 320; ++x) before.push_back(Wt_Pixel(x, 60));
+    struct Case {
+        std::string script;
+        double start, value;
+        int result, key;
+    } cases[] = {
+        {"type 2,75\nkey Enter", 1.0, 2.75, 0, 13},
+        {"type 14\nkey Tab", 1.0, 14.0, 1, 9},
+        {"type 99\nkey Esc", 1.0, 1.0, 0, 27},
+        {"type 5\nkey Down", 1.0, 5.0, 0, 336},
+        {"type abc\nkey Enter", 3.5, 3.5, 0, 13},
+        {"key Backspace\ntype 7\nkey Enter", 123.0, 7.0, 0, 13},
+        {"key End\nkey Backspace\ntype 9\nkey Enter", 12.0, 12.09, 0, 13},  // " 12.00" without its last 0
+        {"type 8\nclick 300 200", 1.0, 8.0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Wt_Events_Reset();
+        ASSERT_EQ(Wt_Load_Event_Script_Text(c.script + "\nwait 10\n", "t"), 0);
+        double v = c.start;
+        LAST_SHEET_EDIT_KEY = -1;
+        EXPECT_EQ(Short_Edit_Float(40, 50, "%6.2f", &v), c.result) << c.script;
+        EXPECT_DOUBLE_EQ(v, c.value) << c.script;
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.key) << c.script;
+        std::vector<int> after;
+        for (int x = 0; x < 320; ++x) after.push_back(Wt_Pixel(x, 60));
+        EXPECT_EQ(after, before) << c.script;
+    }
+    // The click that ended the edit stays for the caller.
+    RWB_Message m;
+    InitRWBMessage(&m);
+    EXPECT_EQ(GetRWBMessage(RWB_EV_LEFT_DOWN, &m), RWB_EV_LEFT_DOWN);
+    EXPECT_EQ(m.X, 300);
+}
+
+TEST_F(ShortEditors, TextsKeepToTheirCapacity) {
+    char buffer[41] = "Wand";
+    ASSERT_EQ(Wt_Load_Event_Script_Text("type Tafel Achse B 12\nkey Tab\nwait 10\n", "t"), 0);
+    EXPECT_EQ(Short_Edit_Text(20, 20, buffer, 10, 0), 1);
+    EXPECT_STREQ(buffer, "Tafel Achs");
+    Wt_Events_Reset();
+    ASSERT_EQ(Wt_Load_Event_Script_Text("type Tafel Achse B 12\nkey Enter\nwait 10\n", "t"), 0);
+    Set_Short_Edit_Text_Scrollmode(40);
+    EXPECT_EQ(Short_Edit_Text(20, 20, buffer, 10, 0), 0);
+    EXPECT_STREQ(buffer, "Tafel Achse B 12");
+    // The scroll mode holds for one edit only.
+    Wt_Events_Reset();
+    ASSERT_EQ(Wt_Load_Event_Script_Text("key End\ntype 345678\nkey Esc\nwait 10\n", "t"), 0);
+    EXPECT_EQ(Short_Edit_Text(20, 20, buffer, 10, 0), 0);
+    EXPECT_STREQ(buffer, "Tafel Achse B 12");
+}
+
+TEST(NumberText, ParsingAndFormattingUseTheCForm) {
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    } cases[] = {{"12,5", true, 12.5}, {" -3.25 ", true, -3.25}, {"+7", true, 7}, {"1e3", true, 1000},
+                 {"", false, 0},       {"  ", false, 0},         {"1-2", false, 0}, {"12,5,1", false, 0}};
+    for (const Case& c : cases) {
+        double v = -99;
+        EXPECT_EQ(Wt_Parse_Number(c.text, &v), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_DOUBLE_EQ(v, c.value) << c.text;
+        }
+    }
+    EXPECT_EQ(Wt_Format_Number("%5.2f", 12.5), "12.50");
+    EXPECT_EQ(Wt_Format_Number("%s", 1.0), "1");
+    EXPECT_EQ(Wt_Format_Number("%f %f", 1.0), "1");
+    EXPECT_EQ(Wt_Format_Number(nullptr, 2.5), "2.5");
+    EXPECT_EQ(Wt_Format_Number("%4.0f cm%%", 3.0), "   3 cm%");
+}
+
+}  // namespace
