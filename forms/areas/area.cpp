@@ -6,10 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "forms/areas/area_env.h"
+#include "forms/areas/area_draw.h"
 #include "platform/curob.h"
 #include "platform/pixel.h"
+#include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "support/gui.h"
 #include "support/urto.h"
 
 namespace {
@@ -113,10 +115,8 @@ void Grow(Area* a, int width, int height) {
 }
 
 void Publish_Slider_Activity(Area* a) {
-    if (a->vslider)
-        Area_Env_Change_Slider_Activity(a->vslider, a->content_height > a->y2 - a->y1 ? 1 : -1);
-    if (a->hslider)
-        Area_Env_Change_Slider_Activity(a->hslider, a->content_width > a->x2 - a->x1 ? 1 : -1);
+    if (a->vslider) Change_Activity_PS(a->vslider, a->content_height > a->y2 - a->y1 ? 1 : -1);
+    if (a->hslider) Change_Activity_PS(a->hslider, a->content_width > a->x2 - a->x1 ? 1 : -1);
 }
 
 // Stores the corners and creates the sheet area with its sliders.
@@ -126,9 +126,18 @@ void Open_Sheet_Area(Area* a, int x1, int y1, int x2, int y2, int hslider, int v
     a->x2 = vslider ? x2 - kSliderReduction : x2;
     a->y2 = hslider ? y2 - kSliderReduction : y2;
     a->active = 1;
-    a->handle = Area_Env_Add_Sheet_Area(a->x1, a->y1, a->x2, a->y2, a);
-    a->vslider = vslider ? Area_Env_Add_Slider(a->handle, 1) : 0;
-    a->hslider = hslider ? Area_Env_Add_Slider(a->handle, 0) : 0;
+    a->handle = Add_Scrollable_Area_to_PS(a->x1, a->y1, a->x2, a->y2, 1, 0, 10, 10,
+                                          Area_Redraw_Callback, a, 1);
+    a->vslider = 0;
+    a->hslider = 0;
+    if (vslider) {
+        a->vslider = Add_VSlider_to_Scrollable_Area(a->handle, 5, 10, -1, 0);
+        Set_VSlider_Speed(a->vslider, 0.1, 0.0);
+    }
+    if (hslider) {
+        a->hslider = Add_HSlider_to_Scrollable_Area(a->handle, 5, 10, -1, 0);
+        Set_HSlider_Speed(a->hslider, 0.1, 0.0);
+    }
 }
 
 int Take_Slot() {
@@ -234,17 +243,17 @@ void Area_Attach(int area, int x1, int y1, int x2, int y2, int with_horizontal_s
 void Area_Update(int area) {
     Area* a = Area_Get(area);
     if (!a || !Attached(a)) return;
-    Area_Env_Resize_Origin(a->handle, a->content_width, a->content_height);
-    Area_Env_Set_Scroll(a->handle, a->scroll_x, a->scroll_y);
-    Area_Env_Inquire_Scroll(a->handle, &a->scroll_x, &a->scroll_y);
+    Resize_Origin_of_Scrollable_Area_PS(a->handle, a->content_width, a->content_height);
+    Set_Scrollable_Area_PS(a->handle, a->scroll_x, a->scroll_y);
+    Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
     Publish_Slider_Activity(a);
-    Area_Env_Change_Activity(a->handle, 1);
+    Change_Activity_PS(a->handle, 1);
 }
 
 void Area_Clear(int area) {
     Area* a = Area_Get(area);
     if (!a) return;
-    if (a->active == 1 && Attached(a)) Area_Env_Inquire_Scroll(a->handle, &a->scroll_x, &a->scroll_y);
+    if (a->active == 1 && Attached(a)) Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
     Free_Items(a);
     a->content_width = a->content_height = 0;
 }
@@ -264,9 +273,9 @@ void Area_Delete_All() {
 void Area_Reshape(int area, int x1, int y1, int x2, int y2) {
     Area* a = Area_Get(area);
     if (!a) return;
-    if (Attached(a)) Area_Env_Reshape(a->handle, x1, y1, x2, y2);
+    if (Attached(a)) Reshape_Scrollable_Area_PS(a->handle, x1, y1, x2, y2, 5, 10, 5, 10);
     int dx = 0, dy = 0;
-    Area_Env_Sheet_Displacement(&dx, &dy);
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
     a->x1 = x1 - dx;
     a->y1 = y1 - dy;
     a->x2 = x2 - dx;
@@ -278,9 +287,9 @@ void Area_Set_Activity(int area, int state) {
     if (!a || a->active == state) return;
     a->active = state;
     if (!Attached(a)) return;
-    if (a->vslider) Area_Env_Change_Slider_Activity(a->vslider, state);
-    if (a->hslider) Area_Env_Change_Slider_Activity(a->hslider, state);
-    Area_Env_Change_Activity(a->handle, state);
+    if (a->vslider) Change_Activity_PS(a->vslider, state);
+    if (a->hslider) Change_Activity_PS(a->hslider, state);
+    Change_Activity_PS(a->handle, state);
 }
 
 void Area_Set_Background(int area, int colour) {
@@ -296,7 +305,7 @@ void Area_Set_Frameflag(int area, int flag) {
     Area* a = Area_Get(area);
     if (!a) return;
     a->frame_flag = flag;
-    if (Attached(a)) Area_Env_Set_Frameflag(a->handle, flag);
+    if (Attached(a)) Set_Scrollable_Area_PS_Frameflag(a->handle, flag);
 }
 
 void Area_Set_Break_Key(int area, int value, int* target) {
@@ -354,7 +363,7 @@ void Area_Scroll_By(int area, int* dx, int* dy) {
         if (dy) *dy = 0;
         return;
     }
-    if (Attached(a)) Area_Env_Inquire_Scroll(a->handle, &a->scroll_x, &a->scroll_y);
+    if (Attached(a)) Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
     auto move = [](int* offset, int* delta, int range, bool slider) {
         if (!delta) return;
         if (!slider) {
@@ -374,7 +383,7 @@ void Area_Inquire_Scroll(int area, int* x, int* y) {
     if (Area* a = Area_Get(area)) {
         sx = a->scroll_x;
         sy = a->scroll_y;
-        if (Attached(a)) Area_Env_Inquire_Scroll(a->handle, &sx, &sy);
+        if (Attached(a)) Inquire_Scrollable_Area_PS(a->handle, &sx, &sy);
     }
     if (x) *x = sx;
     if (y) *y = sy;
@@ -382,13 +391,13 @@ void Area_Inquire_Scroll(int area, int* x, int* y) {
 
 void Area_Save_Scroll(int area) {
     Area* a = Area_Get(area);
-    if (a && Attached(a)) Area_Env_Inquire_Scroll(a->handle, &a->scroll_x, &a->scroll_y);
+    if (a && Attached(a)) Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
 }
 
 void Area_Get_Screen_Origin(int area, int* x, int* y) {
     int sx = 0, sy = 0;
     if (Area* a = Area_Get(area)) {
-        Area_Env_Sheet_Displacement(&sx, &sy);
+        Inquire_Prop_Sheet_Displacement(&sx, &sy);
         sx += a->x1;
         sy += a->y1;
     }
@@ -416,12 +425,7 @@ int Area_Text_Width(const char* text, int n) {
 }
 
 int Area_Text_Width_In_Font(const char* text, int font) {
-    if (!text) return 0;
-    Pop_RFont(font & ~kStyleFlags);
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    pxQTxX(text, -1, &x1, &y1, &x2, &y2);
-    Push_RFont();
-    return x2 - x1;
+    return Gui_Text_Width_In_Font(text, font & ~kStyleFlags);
 }
 
 int Area_Cell_Width() {

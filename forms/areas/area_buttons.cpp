@@ -7,11 +7,12 @@
 
 #include "forms/areas/area.h"
 #include "platform/pixel.h"
+#include "support/gui.h"
 
 namespace {
 
 int Centred_Text_X(int x, int width, const char* text, int font) {
-    return x + (width - Gui_Area_Item_Text_Width(text, font) - 3) / 2 - 1;
+    return x + (width - Gui_Item_Text_Width(text, font) - 3) / 2 - 1;
 }
 
 void Add_Click(int area, int x, int y, int width, int* target, int value) {
@@ -20,11 +21,6 @@ void Add_Click(int area, int x, int y, int width, int* target, int value) {
 }
 
 }  // namespace
-
-int Gui_Area_Item_Text_Width(const char* text, int font) {
-    if (!text) return 0;
-    return Area_Text_Width_In_Font(text, font & 0xEFFFF) + 3;
-}
 
 void Gui_Add_Double_Line(int area, int x, int y, int length, int colour) {
     Area_Add_Line(area, x, y, x + length, y, colour);
@@ -40,7 +36,7 @@ int Gui_Add_Underlined_Text(int area, int x, int y, int font, int colour, int st
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     Area_Add_Text(area, x, y, text, font, colour, 0);
-    int w = Gui_Area_Item_Text_Width(text, font);
+    int w = Gui_Item_Text_Width(text, font);
     if (style == 1 || style == 2) Area_Add_Line(area, x, y + 5, x + w, y + 5, colour);
     if (style == 2) Area_Add_Line(area, x, y + 6, x + w, y + 6, colour);
     return w;

@@ -6,10 +6,6 @@
 inline constexpr const char* GUI_BUTTON_FACE = "Button300.bmp";
 inline constexpr const char* GUI_BUTTON_FACE_INACTIVE = "Button300i.bmp";
 
-// Width of a text as a text item takes it: the font without the bold bit
-// and the bits from 0x100000 up, plus 3 pixels.
-int Gui_Area_Item_Text_Width(const char* text, int font);
-
 // Two lines from (x, y) and (x, y + 1), length pixels long.
 void Gui_Add_Double_Line(int area, int x, int y, int length, int colour);
 // The text formatted printf-style (at most 255 characters) at (x, y),

@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "forms/areas/area.h"
-#include "forms/areas/area_env.h"
 #include "platform/bitmap.h"
 #include "platform/pixel.h"
+#include "platform/propsheet.h"
 #include "platform/rfont.h"
 
 const unsigned char Area_Glyph_Check_On[26] = {
@@ -41,6 +41,15 @@ void Ensure_Colours() {
 }
 
 int Len(const char* text) { return static_cast<int>(std::strlen(text)); }
+
+// Tree images are drawn by the tree-view library, which this platform does
+// not provide yet; until it does they are left out.
+void Draw_Tree_Image(const void* image, int x, int y, int colour) {
+    (void)image;
+    (void)x;
+    (void)y;
+    (void)colour;
+}
 
 // Text in the current font at x, y; bold repeats it one pixel to the right.
 void Text(int x, int y, const char* text, int length, int bold) {
@@ -96,7 +105,7 @@ void Draw_Check(const Area_Item* it, int X, int Y) {
     bool on = radio ? *it->state == it->extra : *it->state != 0;
     const void* image = on ? it->data : it->data2;
     if (image) {
-        Area_Env_Draw_Tree_Image(image, X - 13, Y - 3, colour);
+        Draw_Tree_Image(image, X - 13, Y - 3, colour);
     } else if (radio) {
         Area_Draw_Glyph(on ? Area_Glyph_Radio_On : Area_Glyph_Radio_Off, X - 20, Y - 10, X - 9, Y + 1);
     } else {
@@ -227,7 +236,7 @@ void Area_Draw(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, Area*
     int saved_colour = pxQFgc();
     int vx1, vy1, vx2, vy2;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    if (area->frame_flag) Area_Env_Draw_Sunken_Frame(x1 - 2, y1 - 2, x2 + 2, y2 + 2);
+    if (area->frame_flag) Draw_Funny_Area_to_PS(4, x1 - 2, y1 - 2, x2 + 2, y2 + 2, 0);
     pxView(x1, y1, x2, y2);
     int previous = pxBuff(-1);
     pxFgc(area->background);
@@ -300,7 +309,7 @@ void Area_Draw(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, Area*
                 break;
             case AREA_IMAGE:
                 if (!Overlaps(X, Y, X2, Y2, x1, y1, x2, y2)) break;
-                Area_Env_Draw_Tree_Image(it->data2, x1 - scroll_x + (it->x + it->x2) / 2,
+                Draw_Tree_Image(it->data2, x1 - scroll_x + (it->x + it->x2) / 2,
                                          y1 - scroll_y + (it->y + it->y2) / 2, it->value);
                 break;
             case AREA_CHOICE_FIELD:

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "forms/areas/area.h"
-#include "forms/areas/area_env.h"
 #include "platform/bitmap.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
+#include "platform/propsheet.h"
 #include "platform/rfont.h"
 
 namespace {
@@ -148,8 +148,8 @@ void Area_Hover_Loop(int area) {
     if (a->hover_stop) message.Wait_Ms = 100;
 
     int dx = 0, dy = 0, ox = 0, oy = 0;
-    Area_Env_Sheet_Displacement(&dx, &dy);
-    Area_Env_Inquire_Scroll(a->handle, &ox, &oy);
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    Inquire_Scrollable_Area_PS(a->handle, &ox, &oy);
     Rect screen{dx + a->x1, dy + a->y1, dx + a->x2, dy + a->y2};
     Rect tracking = screen;
     if (a->hover_region)

@@ -7,6 +7,7 @@
 
 #include "area_screen.h"
 #include "forms/areas/area_draw.h"
+#include "support/gui.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST_F(AreaButtons, BitmapButtonItems) {
         Area_Item* text = Find(AREA_TEXT);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->value, c.text_colour);
-        EXPECT_EQ(text->x, 30 + (c.width - Gui_Area_Item_Text_Width("Speichern", 4096) - 3) / 2 - 1);
+        EXPECT_EQ(text->x, 30 + (c.width - Gui_Item_Text_Width("Speichern", 4096) - 3) / 2 - 1);
         int lines = 0;
         for (Area_Item* i : Items()) lines += i->kind == AREA_LINE;
         EXPECT_EQ(lines, c.edge ? 2 : 0);

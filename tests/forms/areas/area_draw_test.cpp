@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "area_screen.h"
-#include "forms/areas/area_env.h"
 #include "platform/cp437.h"
+#include "platform/propsheet.h"
 
 namespace {
 
@@ -307,6 +307,27 @@ TEST_F(AreaDraw, DrawingKeepsColourAndViewportAndClipsToTheArea) {
     EXPECT_EQ(Rgb(150, 150), 0x0000FFu);
     EXPECT_EQ(Rgb(99, 150), kBlack);
     EXPECT_EQ(Rgb(201, 150), kBlack);
+}
+
+TEST_F(AreaDraw, SheetSliderScrollsAndRepaintsTheArea) {
+    int a = Make(100, 100, 400, 300, 0, 1);  // slider at x 384 .. 400
+    Area_Add_Rectangle(a, 0, 0, 50, 19, Nearest_RGB_Color(255, 0, 0));
+    Area_Add_Line(a, 0, 0, 0, 1000, Nearest_RGB_Color(0, 0, 0));
+    Activate_Prop_Sheet();
+    Area_Update(a);  // usable: the shown sheet paints it through the callback
+    EXPECT_EQ(Rgb(110, 105), 0xFF0000u);
+    Script("click 392 295\n");  // the slider's lower arrow: a tenth of 200 pixels
+    Edit_Prop_Sheet();
+    int x, y;
+    Area_Inquire_Scroll(a, &x, &y);
+    EXPECT_EQ(y, 20);
+    EXPECT_EQ(Rgb(110, 105), kWhite);
+    // A rebuild keeps what the user scrolled to.
+    Area_Clear(a);
+    Area_Add_Line(a, 0, 0, 0, 1000, Nearest_RGB_Color(0, 0, 0));
+    Area_Update(a);
+    Area_Inquire_Scroll(a, &x, &y);
+    EXPECT_EQ(y, 20);
 }
 
 TEST_F(AreaDraw, UserDrawingGetsItsScreenBoxAndData) {

@@ -1,6 +1,6 @@
 // Scrollable view areas as data: slots, items, extent, scroll position.
 #include "forms/areas/area.h"
-#include "forms/areas/area_env.h"
+#include "platform/propsheet.h"
 #include "support/urto.h"
 #include "area_screen.h"
 
@@ -16,8 +16,12 @@ protected:
     void SetUp() override {
         Area_Test_Start_Screen();
         Area_Delete_All();
+        Area_Test_Open_Sheet();
     }
-    void TearDown() override { Area_Delete_All(); }
+    void TearDown() override {
+        Area_Delete_All();
+        Undefine_Prop_Sheet();
+    }
 };
 
 int Count_Items(int area) {
@@ -472,7 +476,7 @@ TEST_F(AreaModel, ClearingFreesEveryOwnCopyButNotTheCallersBuffers) {
 
 // The user scrolls the sheet; the remembered position follows only through
 // the area's operations.
-void User_Scrolls(int area, int x, int y) { Area_Env_Set_Scroll(Area_Get(area)->handle, x, y); }
+void User_Scrolls(int area, int x, int y) { Set_Scrollable_Area_PS(Area_Get(area)->handle, x, y); }
 
 void Build_Rows(int area, int rows) {
     Area_Clear(area);
@@ -577,7 +581,7 @@ TEST_F(AreaModel, ReshapeStoresSheetCornersWithoutSliderReduction) {
     int a = Area_Create(0, 0, 200, 100, 1, 1);
     Area_Reshape(a, 50, 60, 250, 360);
     int dx, dy;
-    Area_Env_Sheet_Displacement(&dx, &dy);
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
     Area* r = Area_Get(a);
     EXPECT_EQ(r->x1, 50 - dx);
     EXPECT_EQ(r->y1, 60 - dy);

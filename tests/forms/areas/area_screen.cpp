@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/bitmap.h"
+#include "platform/propsheet.h"
 
 namespace {
 bool started = false;
@@ -36,8 +37,13 @@ void Area_Test_Start_Screen() {
     RWBSetCloseFct(nullptr);
     Init_Grafik_Mode();
     Init_RFont();
+    Init_Prop_Sheets();
     Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
     started = true;
+}
+
+void Area_Test_Open_Sheet() {
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, -2);
 }
 
 void AreaScreen::SetUp() {
@@ -53,6 +59,7 @@ void AreaScreen::SetUp() {
     pxSLn(0);
     pxBgc(BLACK_CI);
     pxCls();
+    Area_Test_Open_Sheet();
     char tmpl[] = "/tmp/wt_areas_XXXXXX";
     ASSERT_NE(mkdtemp(tmpl), nullptr);
     dir = tmpl;
@@ -60,6 +67,7 @@ void AreaScreen::SetUp() {
 
 void AreaScreen::TearDown() {
     Area_Delete_All();
+    Undefine_Prop_Sheet();
     Wt_Events_Reset();
     Remove_Tree(dir);
 }

@@ -15,8 +15,10 @@
 #include "platform/presenter.h"
 #include "platform/rfont.h"
 
-// Starts graphics mode once per process.
+// Starts graphics mode and the property sheets once per process.
 void Area_Test_Start_Screen();
+// An invisible sheet over the whole screen for the areas of a test.
+void Area_Test_Open_Sheet();
 
 class AreaScreen : public ::testing::Test {
 public:
