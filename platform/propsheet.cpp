@@ -564,14 +564,8 @@ void Set_Windows_Break_Button(int code) {
     if (!s) return;
     bool first = s->break_code == SHEET_NO_CODE;
     s->break_code = code;
-    // The close box appears in the title bar.
-    if (first && s->framed) {
-        Draw_Sheet_Body(*s);
-        int index = Top_Sheet_Index();
-        for (const Sheet_Decoration& d : s->decorations) Draw_Decoration(*s, d);
-        for (auto& [handle, it] : Items())
-            if (it.sheet == index && s->active) Draw_Item(it);
-    }
+    // The close box appears in the title bar; nothing else is drawn anew.
+    if (first) Draw_Close_Box(*s);
 }
 
 void Set_Windows_OK_Button(int code) {

@@ -152,18 +152,23 @@ void Draw_Sheet_Body(const Sheet& s) {
             Push_RFont();
             (void)keep_font;
         }
-        if (s.break_code != SHEET_NO_CODE) {
-            int bx1, by1, bx2, by2;
-            Close_Box_Rect(s, &bx1, &by1, &bx2, &by2);
-            pxFgc(-5);
-            pxRect(bx1, by1, bx2, by2);
-            Draw_Edge(bx1, by1, bx2, by2, true, 1);
-            pxFgc(BLACK_CI);
-            int cx = (bx1 + bx2) / 2, cy = (by1 + by2) / 2;
-            pxTkLn(cx - 4, cy - 4, cx + 4, cy + 4, 2);
-            pxTkLn(cx - 4, cy + 4, cx + 4, cy - 4, 2);
-        }
+        if (s.break_code != SHEET_NO_CODE) Draw_Close_Box(s);
     }
+    pxFgc(keep);
+}
+
+void Draw_Close_Box(const Sheet& s) {
+    if (!s.framed || s.mode == -2) return;
+    int keep = pxQFgc();
+    int bx1, by1, bx2, by2;
+    Close_Box_Rect(s, &bx1, &by1, &bx2, &by2);
+    pxFgc(-5);
+    pxRect(bx1, by1, bx2, by2);
+    Draw_Edge(bx1, by1, bx2, by2, true, 1);
+    pxFgc(BLACK_CI);
+    int cx = (bx1 + bx2) / 2, cy = (by1 + by2) / 2;
+    pxTkLn(cx - 4, cy - 4, cx + 4, cy + 4, 2);
+    pxTkLn(cx - 4, cy + 4, cx + 4, cy - 4, 2);
     pxFgc(keep);
 }
 

@@ -169,6 +169,8 @@ void Draw_Sheet_Body(const Sheet& s);
 // Height of the title bar of framed sheets; the close box lies in it.
 inline constexpr int SHEET_TITLE_HEIGHT = 24;
 void Close_Box_Rect(const Sheet& s, int* x1, int* y1, int* x2, int* y2);
+// Draws the close box of a framed sheet.
+void Draw_Close_Box(const Sheet& s);
 // Draws a symbolic picture (or a monochrome raster) into the rectangle,
 // centred; greyed draws it in the disabled colour.
 void Draw_Symbol(const RWB_Image* image, int x1, int y1, int x2, int y2, bool greyed);

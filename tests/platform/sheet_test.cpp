@@ -243,7 +243,12 @@ TEST_F(Sheets, TogglesRadiosListsAndTabsSetTheirVariables) {
 
 TEST_F(Sheets, KeysGiveTheSpecialCodes) {
     Define_Prop_Sheet(20, 20, 200, 180, 1, 0, "Tasten", 5, 1);
+    // What the program drew on the sheet stays when the close box appears.
+    int drawn = Nearest_RGB_Color(240, 120, 0);
+    pxFgc(drawn);
+    pxRect(120, 120, 130, 130);
     Set_Windows_Break_Button(10);
+    EXPECT_EQ(Wt_Pixel(125, 125), drawn);
     Set_Windows_OK_Button(12);
     int escape = Add_Escape_Area_to_PS(30, 50, 100, 100, 0, 100);
     (void)escape;
