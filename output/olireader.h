@@ -42,12 +42,17 @@
 //                   next line that begins with "#", or at the end of the file.
 //   #END_OF_TEXT    ends bodies (above); never alone.
 //
-// Layout records of the output-list library (platform/olilayout.h): the
-// control words #OLI_SETFLAGS, #OLI_SETLAYOUT, #OLI_SETBOOKMARK,
-// #OLI_SETYPOSITIONCM, #OLI_RESERVESPACECM, #OLI_SETMARGINSCM,
-// #OLI_STOREYPOSITION, #OLI_RESTOREYPOSITION, #OLI_POPMARGINS and
-// #OLI_SETCONVERTIONFLAGS with one argument line each, #OLI_PUSHMARGINS and
-// #OLI_RESETMAXMARGIN alone; they stand only between blocks.
+// Layout records of the output-list library (platform/olilayout.h), one per
+// layout call, standing only between blocks: the control word on its line,
+// then its argument line ("|" below separates the two lines; flag words
+// "0x%x", lengths in cm as "%.6g"):
+//   #OLI_SETFLAGS | 0x<flags>            #OLI_SETLAYOUT | 0x<layout>
+//   #OLI_SETBOOKMARK | <kind> <text>     (the text is the rest of the line)
+//   #OLI_SETYPOSITIONCM | <mode> <cm>    #OLI_RESERVESPACECM | <cm>
+//   #OLI_SETMARGINSCM | 0x<mode> <left> <right>
+//   #OLI_STOREYPOSITION | <slot>         #OLI_RESTOREYPOSITION | <slot>
+//   #OLI_POPMARGINS | 0x<flags>          #OLI_SETCONVERTIONFLAGS | 0x<flags>
+//   #OLI_PUSHMARGINS and #OLI_RESETMAXMARGIN have no argument line.
 //
 // Inline markup in any text: the byte 0xCE (╬) and a code byte. "r" ends all
 // attributes; "\" index, "/" exponent, "b" bold, "u" underlined, "_" underlined
