@@ -335,10 +335,12 @@ void Area_Draw(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, Area*
     pxView(vx1, vy1, vx2, vy2);
 }
 
-void Area_Redraw_Callback(int, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2,
+void Area_Redraw_Callback(int handle, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2,
                           void* record) {
     Area* area = static_cast<Area*>(record);
-    if (area && area->active == 1) Area_Draw(scroll_x, scroll_y, x1, y1, x2, y2, area);
+    // A slot deleted and taken again answers only for its own sheet area.
+    if (area && area->active == 1 && area->handle == handle)
+        Area_Draw(scroll_x, scroll_y, x1, y1, x2, y2, area);
 }
 
 void Area_Redraw(int area) {

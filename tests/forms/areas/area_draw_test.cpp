@@ -292,6 +292,13 @@ TEST_F(AreaDraw, InactiveAreaIsNotRepaintedByTheSheet) {
     Area_Set_Activity(a, 1);
     Area_Redraw_Callback(rec->handle, 0, 0, 100, 100, 400, 300, rec);
     EXPECT_EQ(Rgb(200, 200), kWhite);
+    // The sheet area of a deleted area does not paint the slot's next area.
+    int old_handle = rec->handle;
+    Area_Delete(a);
+    ASSERT_EQ(Make(500, 500, 600, 600), a);
+    pxCls();
+    Area_Redraw_Callback(old_handle, 0, 0, 100, 100, 400, 300, rec);
+    EXPECT_EQ(Rgb(200, 200), kBlack);
 }
 
 TEST_F(AreaDraw, DrawingKeepsColourAndViewportAndClipsToTheArea) {
