@@ -54,6 +54,7 @@ inline constexpr Override Environment[] = {
     {0xC6, 0x03BC},  // μ
     {0xC7, 0x03BD},  // ν
     {0xCB, 0x03C1},  // ρ
+    {0xCC, 0x03C3},  // σ
     {0xFA, 0x00B3},  // ³
 };
 
@@ -65,7 +66,7 @@ constexpr char32_t Display(unsigned char b) {
 }
 
 // CP437 byte for a Unicode character, or -1. The environment's letters win
-// over the code page (ε is 0xBE, not 0xEE); the sum sign Σ stays 0xE4, the
+// over the code page (ε is 0xBE, not 0xEE; σ is 0xCC, not 0xE5); the sum sign Σ stays 0xE4, the
 // environment's sum byte is written as "▓"; the second α is not chosen.
 constexpr int From_Unicode(char32_t c) {
     if (c < 0x80 && c != 0x7F) return static_cast<int>(c);

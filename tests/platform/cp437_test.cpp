@@ -12,7 +12,7 @@ TEST(Cp437, LiteralsBecomeCodePageBytes) {
         {"äöüÄÖÜß"_cp, "\x84\x94\x81\x8E\x99\x9A\xE1"},
         {"§°²³µ«»"_cp, "\x15\xF8\xFD\xFA\xE6\xAE\xAF"},
         {"γρΔØψ≥≤"_cp, "\xC0\xCB\xA3\x8C\xB8\xF2\xF3"},
-        {"ε σ Σ α ▓ ╬"_cp, "\xBE \xE5 \xE4 \xE0 \xB2 \xCE"},
+        {"ε σ Σ α ▓ ╬ ╠"_cp, "\xBE \xCC \xE4 \xE0 \xB2 \xCE \xCC"},
         {"Speicher nicht ausreichend!"_cp, "Speicher nicht ausreichend!"},
         {""_cp, ""},
     };
