@@ -63,12 +63,8 @@ void (*Memory_Message_Handler)(const char* const* lines, int count) = nullptr;
 
 // Shows the lines of a message about exhausted memory in the window
 // library's message box (which a run without a window echoes to standard
-// error), or hands them to the handler set.
+// error).
 void Show_Memory_Message(const char* const* lines, int count) {
-    if (Memory_Message_Handler) {
-        Memory_Message_Handler(lines, count);
-        return;
-    }
     Init_Message();
     for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
     Draw_Message();
@@ -83,7 +79,10 @@ void Show_Memory_Message(const char* const* lines, int count) {
 
 [[noreturn]] void Exit_No_Memory() {
     const char* lines[] = {"Speicher nicht ausreichend!"_cp};
-    Show_Memory_Message(lines, 1);
+    if (Memory_Message_Handler)
+        Memory_Message_Handler(lines, 1);
+    else
+        Show_Memory_Message(lines, 1);
     End_Out_Of_Memory();
 }
 

@@ -71,10 +71,10 @@ int Alloc_Set_Extra(int n);
 int Alloc_Get_Count();
 void Alloc_Reset_Count();
 
-// Shows the lines of the messages about exhausted memory (before the
-// program ends) through the handler instead of on standard error; none
-// goes back to standard error. A handler that allocates must expect to be
-// entered again when memory runs out inside it.
+// Hands the message of an Alloc_ function that found memory exhausted
+// (shown before the program ends) to the handler instead of the message
+// box; none goes back to the box. A handler that allocates must expect to
+// be entered again when memory runs out inside it.
 void Alloc_Set_Message_Handler(void (*handler)(const char* const* lines, int count));
 
 // Tells the user that the action needs more memory than the computer has
