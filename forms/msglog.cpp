@@ -11,6 +11,7 @@
 
 #include "forms/widget.h"
 #include "platform/cp437.h"
+#include "platform/message.h"
 #include "support/urto.h"
 
 namespace {
@@ -51,16 +52,6 @@ const char* Skip_Style_Codes(const char* text) {
         text += 2;
     }
     return text;
-}
-
-// The window library's print function. The platform layer has no print
-// function of its own yet: the text goes to standard error, as its headless
-// message boxes do.
-void Print_Message(const char* text) {
-    std::string line = cp437::To_Utf8(text);
-    line += '\n';
-    std::fputs(line.c_str(), stderr);
-    std::fflush(stderr);
 }
 
 void To_Console(const char* text) {
@@ -142,7 +133,7 @@ void Log_Text(char* text) {
             To_Box(text);
             break;
         default:
-            Print_Message(Skip_Style_Codes(text));
+            PrintMessage("%s", Skip_Style_Codes(text));
             break;
     }
 }
@@ -168,29 +159,34 @@ int Log_Prefixed(int mode, const char* word, char end, const char* format, va_li
     return 1;
 }
 
-// Messages of the support libraries, which come right before the program
-// ends. The log is their way to the user; where the log would only store,
-// draw or drop them (modes 2 to 4, output off) they also go to standard
-// error. When the log itself runs out of memory on the way, the handler is
+// The message of the allocation layer, which comes right before the
+// program ends. The log is its way to the user; where the log would only
+// store, draw or drop it (modes 2 to 4, output off) the message box shows
+// it as well. When the log runs out of memory on the way, the handler is
 // entered again and writes to standard error only.
 void Support_Message(const char* const* lines, int count) {
     static int inside = 0;
-    bool through_log = !inside;
-    bool seen = through_log && Output_Enabled &&
-                (Print_Like(Output_Mode) ? Output_Mode != MSG_MODE_BOX || Console_Fallback
-                                         : Output_Mode == MSG_MODE_CONSOLE);
-    inside = 1;
-    for (int i = 0; i < count; ++i) {
-        if (!lines[i]) continue;
-        if (through_log) Msg_Log("%s", lines[i]);
-        if (!seen) {
-            std::string line = cp437::To_Utf8(lines[i]);
-            line += '\n';
-            std::fputs(line.c_str(), stderr);
+    if (inside) {
+        for (int i = 0; i < count; ++i) {
+            if (!lines[i]) continue;
+            std::fputs(cp437::To_Utf8(lines[i]).c_str(), stderr);
+            std::fputc('\n', stderr);
         }
+        std::fflush(stderr);
+        return;
     }
-    std::fflush(stderr);
-    if (through_log) inside = 0;
+    inside = 1;
+    bool seen = Output_Enabled && (Print_Like(Output_Mode)
+                                       ? Output_Mode != MSG_MODE_BOX || Console_Fallback
+                                       : Output_Mode == MSG_MODE_CONSOLE);
+    for (int i = 0; i < count; ++i)
+        if (lines[i]) Msg_Log("%s", lines[i]);
+    if (!seen) {
+        Init_Message();
+        for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
+        Draw_Message();
+    }
+    inside = 0;
 }
 
 }  // namespace

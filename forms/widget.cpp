@@ -8,6 +8,7 @@
 
 #include "forms/areas/area.h"
 #include "platform/pixel.h"
+#include "platform/propsheet.h"
 #include "platform/rfont.h"
 
 int Widget_Area = -1;
@@ -35,13 +36,20 @@ constexpr int kFormatMax = 255;
 Widget_Layout Layouts[WIDGET_LAYOUT_MAX];
 int Layout_Count = 0;
 
-// The window library's call-always function: the function the sheets call
-// at every pass of their loop, and its switch.
+// What this layer last gave the window library as its call-always
+// function and switch.
 void (*Call_Always_Function)() = nullptr;
 int Call_Always_On = 0;
 
-void Define_Call_Always(void (*function)()) { Call_Always_Function = function; }
-void Activate_Call_Always(int on) { Call_Always_On = on ? 1 : 0; }
+void Define_Call_Always(void (*function)()) {
+    Call_Always_Function = function;
+    Define_Call_Allways_Function(function);
+}
+
+void Activate_Call_Always(int on) {
+    Call_Always_On = on ? 1 : 0;
+    Activate_Call_Allways_Function(Call_Always_On);
+}
 
 // Colour bands.
 struct Band_Table {

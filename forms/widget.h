@@ -91,8 +91,8 @@ void Widget_Resume_Hover(int on);
 int Widget_Layout_Count();
 // Layout record i (0 the oldest), or null.
 const Widget_Layout* Widget_Get_Layout(int i);
-// State of the call-always switch (1 on) and, when asked, the function
-// installed.
+// The call-always switch (1 on) as this layer last set it and, when asked,
+// the function it installed.
 int Widget_Call_Always_State(void (**function)());
 
 // ---- Measuring -----------------------------------------------------------------

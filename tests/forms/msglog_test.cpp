@@ -375,7 +375,7 @@ TEST_F(MsgLog, MarkupLineDrawsColourAndShadedRuns) {
 }
 
 TEST_F(MsgLog, MemoryMessageGoesThroughTheLog) {
-    // Console: the message reaches the user through the log only.
+    // Print function: the message reaches the user through the log only.
     EXPECT_EXIT(
         {
             Msg_Install_Support_Handlers();
@@ -383,8 +383,15 @@ TEST_F(MsgLog, MemoryMessageGoesThroughTheLog) {
             Alloc_Exit_If_Null(nullptr);
         },
         ::testing::ExitedWithCode(0), "^Speicher nicht ausreichend!\n$");
-    // Stored in a channel or dropped, it is still written to standard error,
-    // as the program ends right after it.
+    EXPECT_EXIT(
+        {
+            Msg_Install_Support_Handlers();
+            Msg_Set_Output_Mode(MSG_MODE_CONSOLE);  // shown there, no box on top
+            Alloc_Exit_If_Null(nullptr);
+        },
+        ::testing::ExitedWithCode(0), "^$");
+    // Stored in a channel or dropped by the log, it is shown in the message
+    // box as well, as the program ends right after it.
     EXPECT_EXIT(
         {
             Msg_Install_Support_Handlers();
@@ -392,11 +399,19 @@ TEST_F(MsgLog, MemoryMessageGoesThroughTheLog) {
             Msg_Set_Output_Mode(MSG_MODE_CHANNEL);
             Alloc_Exit_If_Null(nullptr);
         },
-        ::testing::ExitedWithCode(0), "^Speicher nicht ausreichend!\n$");
+        ::testing::ExitedWithCode(0), "^==  ==\nSpeicher nicht ausreichend!\n$");
     EXPECT_EXIT(
         {
             Msg_Install_Support_Handlers();
             Msg_Output_Off();
+            Alloc_Exit_If_Null(nullptr);
+        },
+        ::testing::ExitedWithCode(0), "^==  ==\nSpeicher nicht ausreichend!\n$");
+    // The session-abort message stays the message box.
+    EXPECT_EXIT(
+        {
+            Msg_Install_Support_Handlers();
+            Msg_Set_Output_Mode(MSG_MODE_NONE);
             Abort_Out_Of_Memory();
         },
         ::testing::ExitedWithCode(0), "Die Sitzung mu\xC3\x9F leider abgebrochen werden");
