@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -520,12 +521,16 @@ int NAD_Load_Shipped_EC2(const char* shipped_name, NAD_EC2_Params* part) {
         std::fclose(file);
         return 0;
     }
+    // Header " %d «%s» %d": flag index, name, variant; an unreadable
+    // variant counts as 0, as in a freshly reset annex record.
     int flag_index = 0;
     int variant = 0;
     char name[TXT_GUILLEMET_BUFFER];
-    bool header = NAD_Scan_Int(file, &flag_index) && Txt_Read_Guillemets(file, name) >= 0 && NAD_Scan_Int(file, &variant);
+    NAD_Scan_Int(file, &flag_index);
+    Txt_Read_Guillemets(file, name);
+    NAD_Scan_Int(file, &variant);
     if (Txt_Find_Keyword_Line("#EC2", file, nullptr)) NAD_Read_EC2(file, part);
-    if (header) NAD_Set_EC2_Variant(part, variant);
+    NAD_Set_EC2_Variant(part, variant);
     std::fclose(file);
     return 1;
 }

@@ -613,13 +613,22 @@ TEST(Nad_Ec2, ShippedAnnexFile) {
         {"header without number", "NAD/Version x\n" + header + "\n#EC2\n" + ec2, 0},
         {"empty file", "", 0},
         {"no #EC2 section", "NAD/Version 1\n\n" + header + "\n\n\n#EC0\n 1.35\n", 1},
+        {"header without variant: 0", "NAD/Version 1\n\n 18 x\n\n\n#EC2\n" + Section(Distinct_Record(), 18), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         annex_test::Write_Whole(data.File("NAD/Standard.NAD"), c.text);
         p = Load_Shipped("Standard", &result);
         EXPECT_EQ(result, c.result);
-        if (c.result) p.variant = 0;
+        if (c.result && c.text.find("#EC2") != std::string::npos) {
+            EXPECT_EQ(p.variant, 0);
+            EXPECT_DOUBLE_EQ(p.theta0_denominator, Distinct_Record().theta0_denominator);
+            continue;
+        }
+        if (c.result) {
+            EXPECT_EQ(p.variant, 1);
+            p.variant = 0;
+        }
         EXPECT_TRUE(Same(p, defaults));
     }
     p = Load_Shipped("Fehlt", &result);
