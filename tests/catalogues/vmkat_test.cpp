@@ -17,9 +17,9 @@
 #include "code_fixture.h"
 #include "forms/areas/area.h"
 #include "platform/cp437.h"
+#include "headless_screen.h"
 #include "platform/pixel.h"
-#include "platform/presenter.h"
-#include "platform/rfont.h"
+#include "platform/propsheet.h"
 
 namespace {
 
@@ -253,20 +253,16 @@ class Fastener_Area : public Design_Code {
 protected:
     int area = -1;
     void SetUp() override {
-        static bool started = false;
-        if (!started) {
-            setenv("WT_PRESENTER", "headless", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Init_Grafik_Mode();
-            Init_RFont();
-            started = true;
-        }
+        Start_Headless_Screen();
+        // The areas live on a sheet: an invisible one over the screen.
+        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, -2);
         Area_Delete_All();
         area = Area_Create(0, 0, 400, 300, 0, 0);
         ASSERT_GE(area, 0);
     }
     void TearDown() override {
         Area_Delete_All();
+        Undefine_Prop_Sheet();
         Design_Code::TearDown();
     }
     int Count_Items() const {
