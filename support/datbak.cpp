@@ -38,10 +38,16 @@ const char* const Recovery_Question[] = {
     "älteren regulären Sicherung geladen werden?"_cp,
 };
 
-// Error for the message log ("FEHLER: ...!").
-// TODO(message log): the support layer has no route to the message log of
-// the form toolkit yet; until it has, the line goes to standard error.
+// Set by Backup_Set_Error_Handler; none: standard error.
+void (*Error_Handler)(const char* text) = nullptr;
+
+// Error for the message log ("FEHLER: ...!"), through the handler the log
+// installs; without one the line goes to standard error.
 void Backup_Log_Error(const char* text) {
+    if (Error_Handler) {
+        Error_Handler(text);
+        return;
+    }
     std::string line = std::string("FEHLER: ") + text + "!";
     std::fprintf(stderr, "%s\n", cp437::To_Utf8(line).c_str());
     std::fflush(stderr);
@@ -153,6 +159,8 @@ void Clear_Names() {
 }
 
 }  // namespace
+
+void Backup_Set_Error_Handler(void (*handler)(const char* text)) { Error_Handler = handler; }
 
 int Backup_Register(Backup_Read_Callback read, Backup_Write_Callback write, const char* prefix,
                     const char* name, const char* first_regular, const char* second_regular) {

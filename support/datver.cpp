@@ -39,10 +39,16 @@ constexpr std::size_t Number_Token_Max = 80;
 
 const char* const Newer_Data_Message = "Alte Programmversion -> kann Daten nicht lesen!";
 
-// Message to the user in the message log (output mode 0).
-// TODO(message log): the support layer has no route to the message log of
-// the form toolkit yet; until it has, the line goes to standard error.
+// Set by Vdat_Set_Message_Handler; none: standard error.
+void (*Message_Handler)(const char* text) = nullptr;
+
+// Message to the user in the message log (output mode 0), through the
+// handler the log installs; without one the line goes to standard error.
 void Vdat_Log_Message(const char* text) {
+    if (Message_Handler) {
+        Message_Handler(text);
+        return;
+    }
     std::fprintf(stderr, "%s\n", cp437::To_Utf8(text).c_str());
     std::fflush(stderr);
 }
@@ -248,6 +254,8 @@ bool Code_Text(const char* text, std::string* coded) {
 }
 
 }  // namespace
+
+void Vdat_Set_Message_Handler(void (*handler)(const char* text)) { Message_Handler = handler; }
 
 // ---- Reading -----------------------------------------------------------------
 
