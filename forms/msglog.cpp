@@ -12,6 +12,8 @@
 #include "forms/widget.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
+#include "support/datbak.h"
+#include "support/datver.h"
 #include "support/urto.h"
 
 namespace {
@@ -391,4 +393,8 @@ const char* Msg_Get_Channel_Line(int channel, int i) {
 
 // ---- Start-up ------------------------------------------------------------------
 
-void Msg_Install_Support_Handlers() { Alloc_Set_Message_Handler(Support_Message); }
+void Msg_Install_Support_Handlers() {
+    Alloc_Set_Message_Handler(Support_Message);
+    Vdat_Set_Message_Handler([](const char* text) { Msg_Log_In_Mode(MSG_MODE_PRINT, "%s", text); });
+    Backup_Set_Error_Handler([](const char* text) { Msg_Error("%s", text); });
+}

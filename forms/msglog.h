@@ -103,5 +103,6 @@ int Msg_Get_Line_Count();
 const char* Msg_Get_Channel_Line(int channel, int i);
 
 // ---- Start-up ------------------------------------------------------------------
-// Routes the support libraries' messages (exhausted memory) through the log.
+// Routes the support libraries' messages through the log: exhausted memory
+// and newer data files (output mode 0), unreadable backups (as errors).
 void Msg_Install_Support_Handlers();

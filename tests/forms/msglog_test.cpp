@@ -5,13 +5,21 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "forms/areas/area.h"
 #include "forms/widget.h"
 #include "platform/cp437.h"
+#include "platform/presenter.h"
+#include "support/datbak.h"
+#include "support/datver.h"
 #include "support/urto.h"
 
 namespace {
@@ -415,6 +423,55 @@ TEST_F(MsgLog, MemoryMessageGoesThroughTheLog) {
             Abort_Out_Of_Memory();
         },
         ::testing::ExitedWithCode(0), "Die Sitzung mu\xC3\x9F leider abgebrochen werden");
+}
+
+int Unreadable_Backup(FILE*) { return 1; }
+int Write_Nothing(FILE*) { return 0; }
+
+TEST_F(MsgLog, DataFileMessagesGoThroughTheLog) {
+    Msg_Install_Support_Handlers();
+    ASSERT_EQ(Msg_Open_Channel(), 0);
+    Msg_Set_Output_Mode(MSG_MODE_CHANNEL);
+
+    // A data file newer than the program: told through the print function,
+    // whatever the current mode, which stays.
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fputs(" 1.300000  # Datenversionsnummer\n", f);
+    std::rewind(f);
+    std::string err = Stderr_Of([&] { EXPECT_EQ(Vdat_Begin_Read(f, 1.2), 2); });
+    EXPECT_EQ(err, "Alte Programmversion -> kann Daten nicht lesen!\n");
+    EXPECT_EQ(Msg_Get_Output_Mode(), MSG_MODE_CHANNEL);
+    EXPECT_EQ(Msg_Get_Channel_Line_Count(0), 0);
+    Msg_Output_Off();
+    std::rewind(f);
+    err = Stderr_Of([&] { EXPECT_EQ(Vdat_Begin_Read(f, 1.2), 2); });
+    EXPECT_EQ(err, "");
+    Msg_Output_On();
+    std::fclose(f);
+
+    // An unreadable temporary backup: an error in the current mode.
+    char pattern[] = "/tmp/msglog_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string dir = std::string(pattern) + "/";
+    ASSERT_EQ(Backup_Register(Unreadable_Backup, Write_Nothing, dir.c_str(), "POS01",
+                              (dir + "POS01.inp").c_str(), (dir + "POS01.oli").c_str()),
+              0);
+    std::ofstream(dir + "POS01.bak") << "kaputt";
+    std::ofstream(dir + "POS01.cmp") << "alt";
+    Wt_Load_Event_Script_Text("answer yes\n", "antwort");
+    Stderr_Of([] { EXPECT_EQ(Backup_Recover_At_Start(), 1); });
+    Wt_Load_Event_Script_Text("", "leer");
+    ASSERT_EQ(Msg_Get_Channel_Line_Count(0), 1);
+    EXPECT_STREQ(Msg_Get_Channel_Line(0, 0),
+                 "^bFEHLER: Datensatz der tempor\x84ren Sicherung nicht lesbar!\n");
+    for (const char* name : {"POS01.bak", "POS01.cmp", "POS01.clcbak"})
+        std::remove((dir + name).c_str());
+    rmdir(pattern);
+
+    Alloc_Set_Message_Handler(nullptr);
+    Vdat_Set_Message_Handler(nullptr);
+    Backup_Set_Error_Handler(nullptr);
 }
 
 }  // namespace
