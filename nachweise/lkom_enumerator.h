@@ -1,0 +1,42 @@
+// The combination enumerator of the generation of load collectives: walks
+// through every way in which the load structure of the item tables can act,
+// like an odometer. Fastest digit first: the states of the acting load cases
+// (1 favourable, 2 unfavourable; binary, first load case of the table
+// fastest), then the chosen member of each alternative group (ascending
+// group numbers, lowest fastest), then, in calculation mode 2 only, the signs
+// of the acting imperfections (when both signs are asked for) and the set of
+// acting imperfections. The current combination is left in the working
+// fields of the item tables:
+//   load case  current_state: 1 or 2 acting; 0 an unchosen member of its
+//              group; -1 inside a folder that is an unchosen member of a
+//              group (the sign keeps the state for its return)
+//   folder     parent: 1 chosen member of its group, or no member; 0 unchosen
+//   imperfection current_state: 1 not acting, 2 acting; sign: +1 or -1
+// Members of group g: the load cases whose group is g in table order, then
+// the folders whose group is g in table order. Every positive group number
+// is a group, however high. The item tables must not change during a walk.
+#pragma once
+
+// Inputs of a walk, set by the generation before it restarts the walk and
+// read at every advance: the calculation mode of the generated collectives'
+// check type (imperfections take part only when it is 2) and the rule's
+// switch for imperfections with both signs (0/1). Both start at 0.
+extern int Lkom_Calc_Mode;
+extern int Lkom_Imperfection_Signs;
+
+// Alternative groups that have members in the current walk (set by every
+// restart).
+extern int Lkom_Group_Count;
+
+// restart != 0: sets up the first combination (every free load case in state
+// 1, the first member of every group chosen, no imperfection acting) and
+// returns 1; 0 only when memory runs out (the walk then has nothing).
+// restart == 0: advances to the next combination and returns 1, or returns
+// 0 when every combination has been produced. After 0, after a walk that
+// was never restarted and after a change of the item tables, it returns 0
+// until the next restart.
+// A walk yields the sum over all choices of group members of 2^n (n load
+// cases acting in that choice), times in calculation mode 2 the number of
+// imperfection patterns (2^m sets of m imperfections; 3^m with both signs):
+// easily more than 2^31, so callers count combinations in 64 bits.
+int Lkom_Next_Combination(int restart);
