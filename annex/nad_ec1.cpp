@@ -15,8 +15,6 @@
 
 #include "annex/nad_util.h"
 #include "platform/cp437.h"
-#include "platform/filefind.h"
-#include "platform/rwbenv.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
 #include "support/util.h"
@@ -135,34 +133,8 @@ NAD_EC1_Table* Read_Definition(FILE* file, const char* path, int number) {
     return table;
 }
 
-// The path of a file in one of the program's directories: DATA or ZOZU,
-// then the parts joined with the separator. Empty when the variable is not
-// set.
-std::string Env_Path(const char* variable, const char* sub_directory, const char* file_name) {
-    const char* base = RWBGetEnv(variable);
-    if (!base || !*base) return std::string();
-    std::string path(base);
-    if (!Is_Path_Sep(path.back())) path += RWB_PATH_SEP;
-    if (sub_directory) {
-        path += sub_directory;
-        path += RWB_PATH_SEP;
-    }
-    path += file_name;
-    return path;
-}
-
-// Opens a file of the program's own directories for reading; the name is
-// matched without regard to case when the exact one does not exist.
-FILE* Open_For_Reading(const std::string& path) {
-    if (path.empty()) return nullptr;
-    FILE* file = std::fopen(path.c_str(), "r");
-    if (file) return file;
-    std::string found = Find_File_Nocase(path.c_str());
-    return found.empty() ? nullptr : std::fopen(found.c_str(), "r");
-}
-
-std::string Shipped_Values_Path() { return Env_Path("DATA", "NAD", "WUSL-Tabs.val"); }
-std::string User_Values_Path() { return Env_Path("ZOZU", nullptr, "WUSL-NADs.def"); }
+std::string Shipped_Values_Path() { return NAD_Env_Path("DATA", "NAD", "WUSL-Tabs.val"); }
+std::string User_Values_Path() { return NAD_Env_Path("ZOZU", nullptr, "WUSL-NADs.def"); }
 
 // "~TAB<n>" with a defined table: the values title and columns x rows
 // values. The table changes only when every value could be read.
@@ -197,8 +169,8 @@ void Read_Selections(FILE* file, NAD_EC1_Tables* part) {
 
 int NAD_Read_EC1_Definitions(NAD_EC1_Tables* part) {
     if (!part) return 0;
-    std::string path = Env_Path("DATA", "NAD", "WUSL-Tabs.def");
-    FILE* file = Open_For_Reading(path);
+    std::string path = NAD_Env_Path("DATA", "NAD", "WUSL-Tabs.def");
+    FILE* file = NAD_Open_For_Reading(path);
     if (!file) return 0;
     for (int i = 0; i < NAD_EC1_TABLE_COUNT; ++i) {
         part->selected[i] = 0;
@@ -235,7 +207,7 @@ int NAD_Load_EC1_Values(int number, const char* name, NAD_EC1_Tables* part) {
 
 int NAD_Find_EC1_Block(const char* path, const char* name, NAD_EC1_Tables* part) {
     if (!path || !name || !part) return 0;
-    FILE* file = Open_For_Reading(path);
+    FILE* file = NAD_Open_For_Reading(path);
     if (!file) return 0;
     NAD_Trace(" EC1: searching %s\n", name);
     std::size_t name_length = std::strlen(name);

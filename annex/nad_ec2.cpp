@@ -11,11 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "annex/nad_file.h"
 #include "annex/nad_util.h"
 #include "platform/cp437.h"
-#include "platform/filefind.h"
-#include "platform/rwbenv.h"
-#include "support/txtkey.h"
 
 namespace {
 
@@ -25,7 +23,6 @@ constexpr double COMPARE_TOLERANCE = 0.0001;
 constexpr double COMPARE_SLACK = 1e-12;
 constexpr int DIGITS = 6;  // " %lf"
 constexpr int WORD_BYTES = 64;
-constexpr int HEADER_LINE = 200;
 
 // Reads the numbers and words of one section in order; after the first one
 // that cannot be read every further read does nothing.
@@ -383,19 +380,6 @@ void Compared_Doubles(const NAD_EC2_Params& p, std::vector<double>& out) {
                            p.r_inf_pre, p.r_inf_post});
 }
 
-// "<DATA>/NAD/<name>.NAD", empty when DATA is not set.
-std::string Shipped_Path(const char* name) {
-    const char* base = RWBGetEnv("DATA");
-    if (!base || !*base || !name) return std::string();
-    std::string path(base);
-    if (!Is_Path_Sep(path.back())) path += RWB_PATH_SEP;
-    path += "NAD";
-    path += RWB_PATH_SEP;
-    path += name;
-    path += ".NAD";
-    return path;
-}
-
 }  // namespace
 
 NAD_EC2_Params* NAD_Init_EC2(NAD_EC2_Params* part) {
@@ -502,47 +486,17 @@ NAD_EC2_Params* NAD_Init_EC2_By_Type(int component_type, NAD_EC2_Params* part) {
     return part;
 }
 
-int NAD_Load_Shipped_EC2(const char* shipped_name, NAD_EC2_Params* part) {
-    if (!part) return 0;
-    NAD_Init_EC2(part);
-    std::string path = Shipped_Path(shipped_name);
-    if (path.empty()) return 0;
-    FILE* file = std::fopen(path.c_str(), "r");
-    if (!file) {
-        std::string found = Find_File_Nocase(path.c_str());
-        if (!found.empty()) file = std::fopen(found.c_str(), "r");
-    }
-    if (!file) return 0;
-    char line[HEADER_LINE];
-    int file_version = 0;
-    bool annex_file = Txt_Read_Line(line, sizeof line, file) && std::strncmp(line, "NAD/Version", 11) == 0 &&
-                      std::sscanf(line + 11, "%d", &file_version) == 1;
-    if (!annex_file) {
-        std::fclose(file);
-        return 0;
-    }
-    // Header " %d «%s» %d": flag index, name, variant; an unreadable
-    // variant counts as 0, as in a freshly reset annex record.
-    int flag_index = 0;
-    int variant = 0;
-    char name[TXT_GUILLEMET_BUFFER];
-    NAD_Scan_Int(file, &flag_index);
-    Txt_Read_Guillemets(file, name);
-    NAD_Scan_Int(file, &variant);
-    if (Txt_Find_Keyword_Line("#EC2", file, nullptr)) NAD_Read_EC2(file, part);
-    NAD_Set_EC2_Variant(part, variant);
-    std::fclose(file);
-    return 1;
-}
-
 NAD_EC2_Params* NAD_Init_EC2_From_German(NAD_EC2_Params* part) {
-    static NAD_EC2_Params german;
+    // The whole German annex; its defaults stay when the file is missing or
+    // is no annex file.
+    static NAD_Record german;
     static bool loaded = false;
     if (!loaded) {
         loaded = true;
-        NAD_Load_Shipped_EC2("Deutschland", &german);
+        NAD_Reset_Record(&german);
+        NAD_Load_File(0, "Deutschland", &german);
     }
-    if (part) std::memcpy(part, &german, sizeof german);
+    if (part) std::memcpy(part, &german.ec2, sizeof german.ec2);
     return part;
 }
 

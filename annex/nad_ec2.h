@@ -154,13 +154,6 @@ NAD_EC2_Params* NAD_Init_EC2_By_Type(int component_type, NAD_EC2_Params* part);
 // no annex file). Returns the part.
 NAD_EC2_Params* NAD_Init_EC2_From_German(NAD_EC2_Params* part);
 
-// Reads the EN 1992 part of the shipped annex file "<DATA>/NAD/<name>.NAD":
-// the part gets its defaults, then the "#EC2" section and the variant of the
-// file's header. 1 when the file is an annex file, 0 when it is missing, the
-// environment does not know DATA or the first line is no annex-file header
-// (the part then holds the defaults).
-int NAD_Load_Shipped_EC2(const char* shipped_name, NAD_EC2_Params* part);
-
 void NAD_Set_EC2_Variant(NAD_EC2_Params* part, int variant);
 
 // Writes the section body (without the keyword line "#EC2") in format 18.

@@ -1,5 +1,6 @@
-// Debug switch, edition selectors, legacy title search and the number
-// reading and writing shared by the annex part sections.
+// Debug switch, edition selectors, legacy title search, the number
+// reading and writing shared by the annex part sections, and the paths and
+// atomic writes of the library's files.
 #include "annex/nad_util.h"
 
 #include <cerrno>
@@ -8,8 +9,13 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include "platform/filefind.h"
+#include "platform/rwbenv.h"
 #include "support/util.h"
 
 int NAD_Debug_Flag = 0;
@@ -139,4 +145,63 @@ void NAD_Trace(const char* format, ...) {
         Util_Console_Printf("%s", text.c_str());
     }
     va_end(args);
+}
+
+std::string NAD_Env_Path(const char* variable, const char* sub_directory, const char* file_name) {
+    const char* base = variable ? RWBGetEnv(variable) : nullptr;
+    if (!base || !*base) return std::string();
+    std::string path(base);
+    for (const char* part : {sub_directory, file_name}) {
+        if (!part) continue;
+        if (!Is_Path_Sep(path.back())) path += RWB_PATH_SEP;
+        path += part;
+    }
+    return path;
+}
+
+std::string NAD_Existing_Path(const std::string& path) {
+    if (path.empty()) return std::string();
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0) return path;
+    return Find_File_Nocase(path.c_str());
+}
+
+FILE* NAD_Open_For_Reading(const std::string& path) {
+    if (path.empty()) return nullptr;
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (file) return file;
+    std::string found = Find_File_Nocase(path.c_str());
+    return found.empty() ? nullptr : std::fopen(found.c_str(), "r");
+}
+
+int NAD_Write_Atomically(const std::string& path, const std::function<int(FILE*)>& writer) {
+    if (path.empty() || !writer) return 1;
+    std::string temp = path + ".XXXXXX";
+    int fd = mkstemp(temp.data());
+    if (fd < 0) return 1;
+    struct stat st;
+    mode_t mode;
+    if (stat(path.c_str(), &st) == 0) {
+        mode = st.st_mode & 0777;
+    } else {
+        mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    fchmod(fd, mode);
+    FILE* file = fdopen(fd, "w");
+    if (!file) {
+        close(fd);
+        unlink(temp.c_str());
+        return 1;
+    }
+    bool ok = writer(file) == 0;
+    ok = ok && std::fflush(file) == 0 && !std::ferror(file) && fsync(fileno(file)) == 0;
+    if (std::fclose(file) != 0) ok = false;
+    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    if (!ok) {
+        unlink(temp.c_str());
+        return 1;
+    }
+    return 0;
 }

@@ -1,12 +1,16 @@
 // Helpers every part of the national-annex library shares: the debug
 // switch of the console traces, the two edition selectors, the title search
-// in legacy blocks, and the number reading and writing of the part sections
+// in legacy blocks, the number reading and writing of the part sections
 // (C numeric locale, refusal of non-finite and out-of-range numbers, no
-// negative zero in the text).
+// negative zero in the text), the paths of the library's files in the
+// environment's directories and the replacement of a file only after a
+// complete write.
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <locale.h>
+#include <string>
 
 // Nonzero: the library prints its trace lines on the console. Nothing in the
 // program sets it.
@@ -59,3 +63,25 @@ int NAD_Fprintf(FILE* file, const char* format, ...) __attribute__((format(print
 
 // A trace line on the console while NAD_Debug_Flag is set.
 void NAD_Trace(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// ---- Files in the environment's directories --------------------------------
+
+// The directory named by the environment variable (DATA, ZOZU), then the
+// sub-directory (NULL: none) and the file name (NULL: none), joined with
+// RWB_PATH_SEP. "" when the variable is not set or empty.
+std::string NAD_Env_Path(const char* variable, const char* sub_directory, const char* file_name);
+
+// The path as it is on disk: the path itself when it exists, else the file
+// or directory whose name matches without regard to case; "" when neither.
+std::string NAD_Existing_Path(const std::string& path);
+
+// Opens a file of the library for reading: by its exact name, else by the
+// name matched without regard to case. NULL when neither opens.
+FILE* NAD_Open_For_Reading(const std::string& path);
+
+// Writes the file through a temporary file in the same directory, which
+// replaces the file only after the writer returned 0 and everything was
+// written and closed without error; otherwise the temporary file is removed
+// and the old file stays as it was. The file keeps its permissions (a new
+// one gets the usual ones). 0 on success, 1 on failure.
+int NAD_Write_Atomically(const std::string& path, const std::function<int(FILE*)>& writer);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "annex/nad_ec2.h"
+#include "annex/nad_file.h"
 #include "annex/nad_util.h"
 #include "annex_fixture.h"
 #include "platform/cp437.h"
@@ -572,72 +573,13 @@ std::string Annex_File(const std::string& header, const std::string& ec2) {
     return "NAD/Version 1\n\n" + header + "\n\n\n#EC0\n 1.35 1.00\n 5\n\n\n#EC2\n" + ec2 + "\n\n#EC9\n 3\n 1\n";
 }
 
+// The EN 1992 part of the shipped annex file "<DATA>/NAD/<name>.NAD" loaded
+// into a reset annex record.
 P Load_Shipped(const std::string& name, int* result) {
-    P p;
-    std::memset(&p, 0x5A, sizeof p);
-    *result = NAD_Load_Shipped_EC2(name.c_str(), &p);
-    return p;
-}
-
-TEST(Nad_Ec2, ShippedAnnexFile) {
-    annex_test::Env_Directory data{"DATA"};
-    std::filesystem::create_directories(data.File("NAD"));
-    P source = Distinct_Record();
-    source.variant = 0;  // the header's variant wins
-    std::string ec2 = Text_Written([&source](FILE* f) { NAD_Write_EC2(f, &source); });
-    std::string header = std::string(" 18 ") + "«Deutschland»"_cp + " 1";
-    const P defaults = Defaults();
-
-    annex_test::Write_Whole(data.File("NAD/Deutschland.NAD"), Annex_File(header, ec2));
-    int result = 0;
-    P p = Load_Shipped("Deutschland", &result);
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(p.variant, 1);
-    p.variant = 0;
-    EXPECT_EQ(NAD_Compare_EC2(&p, &source), 0);
-
-    // The name is looked up without regard to case; CR LF reads the same.
-    std::filesystem::remove(data.File("NAD/Deutschland.NAD"));
-    annex_test::Write_Whole(data.File("NAD/deutschland.nad"), annex_test::With_Crlf(Annex_File(header, ec2)));
-    p = Load_Shipped("Deutschland", &result);
-    EXPECT_EQ(result, 1);
-    EXPECT_EQ(p.variant, 1);
-
-    struct Case {
-        const char* name;
-        std::string text;
-        int result;
-    };
-    const Case cases[] = {
-        {"no annex-file header", "Version 1\n" + header + "\n#EC2\n" + ec2, 0},
-        {"header without number", "NAD/Version x\n" + header + "\n#EC2\n" + ec2, 0},
-        {"empty file", "", 0},
-        {"no #EC2 section", "NAD/Version 1\n\n" + header + "\n\n\n#EC0\n 1.35\n", 1},
-        {"header without variant: 0", "NAD/Version 1\n\n 18 x\n\n\n#EC2\n" + Section(Distinct_Record(), 18), 1},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        annex_test::Write_Whole(data.File("NAD/Standard.NAD"), c.text);
-        p = Load_Shipped("Standard", &result);
-        EXPECT_EQ(result, c.result);
-        if (c.result && c.text.find("#EC2") != std::string::npos) {
-            EXPECT_EQ(p.variant, 0);
-            EXPECT_DOUBLE_EQ(p.theta0_denominator, Distinct_Record().theta0_denominator);
-            continue;
-        }
-        if (c.result) {
-            EXPECT_EQ(p.variant, 1);
-            p.variant = 0;
-        }
-        EXPECT_TRUE(Same(p, defaults));
-    }
-    p = Load_Shipped("Fehlt", &result);
-    EXPECT_EQ(result, 0);
-    EXPECT_TRUE(Same(p, defaults));
-    unsetenv("DATA");
-    p = Load_Shipped("Deutschland", &result);
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(NAD_Load_Shipped_EC2("Deutschland", nullptr), 0);
+    NAD_Record record{};
+    NAD_Reset_Record(&record);
+    *result = NAD_Load_File(0, name.c_str(), &record);
+    return record.ec2;
 }
 
 TEST(Nad_Ec2, GermanAnnexIsReadOnce) {
