@@ -1,0 +1,103 @@
+// Partial factors by material and by equation, equation labels and method
+// names.
+#include "connections/vm_gamma.h"
+
+#include <cstdio>
+
+namespace {
+
+char Label_Buffer[64];
+char Method_Buffer[64];
+
+// Letter of each failure mode under DIN EN 1995-1-1, by equation number
+// (0: none). Timber to timber: (8.6) a-f, (8.7) g, h, j, k. With a metal
+// plate: (8.9) a, b; (8.10) c-e; (8.11) f-h; (8.12) j, k; (8.13) l, m; the
+// interpolated plates 23, 24 and 27..29 carry the mode of their thick side.
+constexpr char Ec5_Letter[30] = {
+    0,                                                  // 0
+    'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'j', 'k',   // 1..10
+    'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'j', 'k',   // 11..20
+    'l', 'm', 'l', 'm', 0,   0,   'c', 'd', 'e'};       // 21..29
+
+}  // namespace
+
+double Vm_Get_Gamma_M(int type, int grade, int accidental) {
+    const NAD_EC5_Params* annex = Vm_Annex_EC5;
+    if (accidental) return annex ? annex->gamma_m_accidental : 1.0;
+    if (!annex) return 1.3;
+    switch (type) {
+        case 0:
+        case 1:
+        case -10:  // the product catalogue's solid softwood
+            return annex->gamma_m_solid_timber;
+        case 2: case 3: case 10: case 11: case 17: case 18: case 19:
+        case -13: case -12: case -11:
+            return annex->gamma_m_glulam;
+        case 4:
+        case 6:
+        case 13:  // laminated veneer lumber
+            return annex->gamma_m_lvl_plywood_osb;
+        case 5:
+        case 9:
+            return annex->gamma_m_gypsum;
+        case 7:
+            return annex->gamma_m_particleboard;
+        case 8:
+            if (grade == 0) return annex->gamma_m_hard_fibreboard;
+            if (grade == 1) return annex->gamma_m_medium_fibreboard;
+            return annex->gamma_m_soft_fibreboard;
+        case 12:
+            return annex->gamma_m_steel_in_connections;
+        case 16:
+            return Vm_Alu_Factors ? Vm_Alu_Factors->gamma_m : 0.0;
+        case 20:
+            return 1.3;
+        default:
+            return 0.0;
+    }
+}
+
+double Vm_Get_Gamma_M_Of_Equation(int equation) {
+    switch (equation) {
+        case 1: case 2: case 3: case 7: case 8: case 11: case 13: case 16: case 19:
+        case 21: case 23: case 25: case 27:
+            return 1.3;
+        case 4: case 5: case 9: case 14: case 17: case 28:
+            return 1.2;
+        case 6: case 10: case 12: case 15: case 18: case 20: case 22: case 24: case 26:
+        case 29:
+            return 1.1;
+        default:
+            return -1.0;
+    }
+}
+
+const char* Vm_Get_Equation_Label(int equation) {
+    if (equation == 30) {
+        std::snprintf(Label_Buffer, sizeof Label_Buffer, "%s", "Alu-Lochleibungsspannung");
+    } else if (Vm_Annex_EC5 && equation >= 1 && equation <= 29 && Ec5_Letter[equation]) {
+        std::snprintf(Label_Buffer, sizeof Label_Buffer, "Gl.(%c)", Ec5_Letter[equation]);
+    } else {
+        std::snprintf(Label_Buffer, sizeof Label_Buffer, "Gl.(%d)", equation);
+    }
+    return Label_Buffer;
+}
+
+const char* Vm_Get_Method_Text(int method, int with_clause) {
+    const char* text = "";
+    switch (method) {
+        case 0:
+            text = with_clause ? "Vereinfachter Nachweis nach NAD 8.2.1" : "Vereinfachter Nachweis";
+            break;
+        case 1:
+            text = with_clause ? "Genauer Nachweis nach DIN EN 1995, 8.2.2" : "Genauer Nachweis";
+            break;
+        case 2:
+            text = "Bemessungswerte-Verfahren";
+            break;
+        default:
+            break;
+    }
+    std::snprintf(Method_Buffer, sizeof Method_Buffer, "%s", text);
+    return Method_Buffer;
+}

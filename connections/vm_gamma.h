@@ -1,0 +1,26 @@
+// Partial factors of materials and of the failure-mode equations, the labels
+// of the governing equations and the names of the lateral design methods.
+#pragma once
+#include "connections/vm_records.h"
+
+// Partial factor gamma_M of a material type (and grade, for fibreboard).
+// accidental nonzero: the annex part's accidental factor, 1.0 without one.
+// Without an annex part: 1.3 for every material. With one: by the annex's
+// factor of the material group; aluminium (16) the factor of Vm_Alu_Factors
+// (0 while that is NULL, see Vm_Check_Alu_Factors); 20 gives 1.3; a type
+// without a factor (14, 15, others) gives 0.
+double Vm_Get_Gamma_M(int material_type, int grade, int accidental);
+
+// DIN 1052 partial factor of a failure-mode equation 1..29 (1.3, 1.2 or 1.1);
+// -1 for any other number (0, the aluminium bearing check 30, negatives).
+double Vm_Get_Gamma_M_Of_Equation(int equation);
+
+// Label of a governing equation in the output list: "Gl.(c)" with the letter
+// of the failure mode under an annex part, "Gl.(n)" without; 30 is the
+// aluminium bearing check. Static buffer, overwritten by the next call.
+const char* Vm_Get_Equation_Label(int equation);
+
+// Name of the lateral design method 0..2, with or without its clause; the
+// empty text for any other method. Static buffer, overwritten by the next
+// call.
+const char* Vm_Get_Method_Text(int method, int with_clause);
