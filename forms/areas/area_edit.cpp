@@ -1,0 +1,366 @@
+// The editing loop of a scrollable view area and its smooth scrolling.
+#include "forms/areas/area_edit.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "forms/areas/area.h"
+#include "forms/areas/area_draw.h"
+#include "forms/areas/area_hover.h"
+#include "forms/areas/area_popup.h"
+#include "platform/bitmap.h"
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/propsheet.h"
+#include "platform/shortedit.h"
+
+namespace {
+
+constexpr int kScrollSteps = 10;
+constexpr int kScrollPauseMs = 30;
+
+Area_Pause_Function scroll_pause = nullptr;
+Area_Editor_Loop editor_loop = nullptr;
+
+// A text field's copy while it is edited.
+char working[AREA_TEXT_FIELD_MAX + 1];
+
+bool Attached(const Area* a) { return a->handle >= 0 && a->handle != AREA_HANDLE_RESERVED; }
+
+// The area on the screen and its current scroll offsets.
+struct Screen {
+    int x1, y1, x2, y2;
+    int ox, oy;
+};
+
+Screen Screen_Of(const Area* a) {
+    Screen s{};
+    int dx = 0, dy = 0;
+    Inquire_Prop_Sheet_Displacement(&dx, &dy);
+    s.x1 = dx + a->x1;
+    s.y1 = dy + a->y1;
+    s.x2 = dx + a->x2;
+    s.y2 = dy + a->y2;
+    Inquire_Scrollable_Area_PS(a->handle, &s.ox, &s.oy);
+    return s;
+}
+
+void Redraw(int area) {
+    Area_Redraw(area);
+    pxFlsh();
+}
+
+void Wait_Release() {
+    while (M_LEFT && !Wt_Frame_Closed()) Get_Mouse_Event();
+}
+
+bool Enabled(const Area_Item* it) { return it->enabled && *it->enabled != 0; }
+
+bool Inside(int x, int y, int x1, int y1, int x2, int y2) {
+    return x1 <= x && x <= x2 && y1 <= y && y <= y2;
+}
+
+// The number field's value as its format shows it.
+int Number_Width(const Area_Item* it) {
+    char shown[256];
+    std::snprintf(shown, sizeof shown, it->text, *it->number);
+    return Area_Text_Width_In_Font(shown, it->font);
+}
+
+// Width of a text field's visible characters.
+int Text_Field_Width(const Area_Item* it) {
+    return it->y2 * (Area_Text_Width_In_Font("X", it->font) + 1);
+}
+
+bool Is_Field(int kind) {
+    return kind == AREA_NUMBER_FIELD || kind == AREA_TEXT_FIELD || kind == AREA_CHOICE_FIELD ||
+           kind == AREA_PICTURE_CHOICE;
+}
+
+// Whether the press at mx, my falls on the item (X, Y = its content
+// position on the screen).
+bool Hit(const Area_Item* it, const Screen& s, int mx, int my) {
+    int X = s.x1 + it->x - s.ox, Y = s.y1 + it->y - s.oy;
+    int X2 = s.x1 + it->x2 - s.ox, Y2 = s.y1 + it->y2 - s.oy;
+    switch (it->kind) {
+        case AREA_CHECK_BOX:
+        case AREA_RADIO_BUTTON: {
+            if (!Enabled(it)) return false;
+            int w = it->text ? Area_Text_Width_In_Font(it->text, it->font) : 0;
+            if (w == 0) w = -9;
+            return Inside(mx, my, X - 20, Y - 10, X + w, Y + 2);
+        }
+        case AREA_BITMAP_BUTTON:
+            return Enabled(it) && Inside(mx, my, X, Y, X2, Y2);
+        case AREA_LIST_ENTRY: {
+            int w = Area_Text_Width_In_Font(it->text, it->font);
+            return Inside(mx, my, X - 2, Y - 9, X + w + 2, Y + 2);
+        }
+        case AREA_CLICK_AREA:
+        case AREA_TEXT_EDITOR:
+            return Inside(mx, my, X, Y, X2, Y2);
+        case AREA_NUMBER_FIELD:
+        case AREA_TEXT_FIELD:
+        case AREA_CHOICE_FIELD: {
+            if (!Enabled(it)) return false;
+            int w = it->kind == AREA_CHOICE_FIELD ? it->extra + 18
+                    : it->kind == AREA_TEXT_FIELD ? Text_Field_Width(it)
+                                                  : Number_Width(it);
+            // A field cut by the area's top or bottom edge is scrolled first.
+            if (it->y - s.oy < 12 || Y + 2 >= s.y2) return false;
+            return Inside(mx, my, X - 6, Y - 13, X + w + 6, Y + 5);
+        }
+        case AREA_PICTURE_CHOICE:
+            return Enabled(it) && Inside(mx, my, X, Y, X + it->x2 + 20, Y + it->y2 + 5);
+        default:
+            return false;
+    }
+}
+
+// One frame of a bitmap button's strip row: 1 normal, 3 pressed.
+void Draw_Button_Frame(const Area_Item* it, int frame, int X, int Y, int X2, int Y2) {
+    int width = it->x2 - it->x;
+    int height = it->y2 - it->y;
+    int r, g, b;
+    pxQCR(it->flags, &r, &g, &b);
+    pxDrawPartialTransparentDIB(it->text, frame * width, it->extra, (frame + 1) * width - 1,
+                                it->extra + height - 1, X, Y, X2 - 1, Y2 - 1, 201, -1, r, g, b);
+    pxFlsh();
+}
+
+// Presses a bitmap button until the button goes up; stores its value.
+void Press_Button(const Area_Item* it, const Screen& s) {
+    int X = s.x1 + it->x - s.ox, Y = s.y1 + it->y - s.oy;
+    int X2 = s.x1 + it->x2 - s.ox, Y2 = s.y1 + it->y2 - s.oy;
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(s.x1, s.y1, s.x2, s.y2);
+    Draw_Button_Frame(it, 3, X, Y, X2, Y2);
+    Wait_Release();
+    Draw_Button_Frame(it, 1, X, Y, X2, Y2);
+    pxView(vx1, vy1, vx2, vy2);
+    *it->state = it->font;
+}
+
+// Runs the editor of a field; its result (not 0: go on to the next field).
+int Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
+    int X = s.x1 + it->x - s.ox, Y = s.y1 + it->y - s.oy;
+    int capacity = std::clamp(it->extra, 0, AREA_TEXT_FIELD_MAX);
+    if (it->kind == AREA_TEXT_FIELD) {
+        std::size_t n = std::min(std::strlen(it->text), static_cast<std::size_t>(capacity));
+        std::memcpy(working, it->text, n);
+        working[n] = '\0';
+    }
+    if (from_press) {
+        Wait_Release();
+        while (hitkey() != -1) getkey();
+    }
+    int result = 0;
+    switch (it->kind) {
+        case AREA_PICTURE_CHOICE:
+            result = Popup_Picture_List(s.y1, s.y2, X, Y, it);
+            break;
+        case AREA_CHOICE_FIELD:
+            result = Popup_Choice_List(X, Y, it);
+            break;
+        case AREA_NUMBER_FIELD:
+            result = Short_Edit_Float(X - 8, Y - 14, it->text, it->number);
+            break;
+        case AREA_TEXT_FIELD: {
+            int visible = std::clamp(it->y2, 0, capacity);
+            if (visible < capacity) Set_Short_Edit_Text_Scrollmode(capacity);
+            result = Short_Edit_Text(X - 8, Y - 14, working, visible, 0);
+            // The editor keeps to the capacity; the copy back does too.
+            working[capacity] = '\0';
+            std::strcpy(it->text, working);
+            break;
+        }
+        default:
+            break;
+    }
+    if (it->kind == AREA_NUMBER_FIELD) {
+        if (it->on_number_change) it->on_number_change(it->number);
+    } else if (it->kind == AREA_CHOICE_FIELD || it->kind == AREA_PICTURE_CHOICE) {
+        if (it->on_change) it->on_change(*it->state);
+    }
+    M_XPOS = X;
+    M_YPOS = Y - 8;
+    return result;
+}
+
+// The next field after the item that can be edited.
+Area_Item* Next_Field(Area_Item* it) {
+    for (Area_Item* n = it->next; n; n = n->next)
+        if (Is_Field(n->kind) && Enabled(n)) return n;
+    return nullptr;
+}
+
+// Width of a field for scrolling it into view, in its font.
+int Field_Width(const Area_Item* it) {
+    switch (it->kind) {
+        case AREA_CHOICE_FIELD: return it->extra + 18;
+        case AREA_PICTURE_CHOICE: return it->x2 + 20;
+        case AREA_TEXT_FIELD: return Text_Field_Width(it);
+        case AREA_NUMBER_FIELD: {
+            int w = Number_Width(it) + 2;
+            return w % 2 ? w + 1 : w;
+        }
+        default: return 0;
+    }
+}
+
+void Publish_Slider_Activity(const Area* a) {
+    if (a->vslider) Change_Activity_PS(a->vslider, a->content_height > a->y2 - a->y1 ? 1 : -1);
+    if (a->hslider) Change_Activity_PS(a->hslider, a->content_width > a->x2 - a->x1 ? 1 : -1);
+}
+
+// Scrolls at once so that the field lies inside the area with a margin.
+void Show_Field(Area* a, const Area_Item* it) {
+    Screen s = Screen_Of(a);
+    int w = Field_Width(it);
+    int ox = s.ox, oy = s.oy;
+    if (it->x - ox <= 8) ox = it->x - 9;
+    if (it->y - oy <= 12) oy = it->y - 13;
+    if (s.x1 + it->x - ox + w + 5 >= s.x2) ox = it->x + s.x1 + w + 6 - s.x2;
+    if (s.y1 + it->y - oy + 4 >= s.y2) oy = it->y + s.y1 + 5 - s.y2;
+    ox = std::max(ox, 0);
+    oy = std::max(oy, 0);
+    if (ox == s.ox && oy == s.oy) return;
+    a->scroll_x = ox;
+    a->scroll_y = oy;
+    Set_Scrollable_Area_PS(a->handle, ox, oy);
+    Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+    Publish_Slider_Activity(a);
+}
+
+// Edits the field hit by a press, then goes on from field to field while
+// the editors ask for it.
+int Edit_Fields(int area, Area* a, Area_Item* it, const Screen& at_press) {
+    int result = Edit_Field(it, at_press, true);
+    for (;;) {
+        Redraw(area);
+        if (result == 0 || Wt_Frame_Closed()) return 1;
+        it = Next_Field(it);
+        if (!it) return 1;
+        Show_Field(a, it);
+        Redraw(area);
+        result = Edit_Field(it, Screen_Of(a), false);
+    }
+}
+
+// The sheet short keys while the button is up.
+int Short_Key(const Area* a) {
+    if (!Area_Any_Short_Key()) return 0;
+    int key = hitkey();
+    if (key == -1) return 0;
+    struct Pair {
+        int setting, key, value;
+        int* target;
+    } pairs[] = {
+        {AREA_KEY_ESC, RWB_KEY_ESC, a->esc_value, a->esc_target},
+        {AREA_KEY_ENTER, RWB_KEY_ENTER, a->enter_value, a->enter_target},
+        {AREA_KEY_F1, RWB_KEY_F1, a->f1_value, a->f1_target},
+    };
+    for (const Pair& p : pairs) {
+        if (!Area_Short_Key_Setting(p.setting) || key != p.key) continue;
+        if (!p.target) return 0;
+        *p.target = p.value;
+        getkey();
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Area_Handle_Event(int area) {
+    Area* a = Area_Get(area);
+    if (!a || !Attached(a)) return 0;
+    if (!M_LEFT) Area_Hover_Loop(area);
+    if (getkeymask() == 1) return 0;
+    if (!M_LEFT) return Short_Key(a);
+
+    Screen s = Screen_Of(a);
+    bool reset = false;
+    for (Area_Item* it = a->first; it; it = it->next) {
+        if (it->kind == AREA_LIST_ENTRY && it->target && *it->target != 0) {
+            *it->target = 0;
+            reset = true;
+        }
+    }
+    const int mx = M_XPOS, my = M_YPOS;
+    for (Area_Item* it = a->first; it; it = it->next) {
+        if (!Hit(it, s, mx, my)) continue;
+        switch (it->kind) {
+            case AREA_CHECK_BOX:
+                *it->state = *it->state == 0 ? 1 : 0;
+                if (it->on_change) it->on_change(*it->state);
+                break;
+            case AREA_RADIO_BUTTON:
+                *it->state = it->extra;
+                if (it->on_change) it->on_change(*it->state);
+                break;
+            case AREA_BITMAP_BUTTON:
+                Press_Button(it, s);
+                break;
+            case AREA_LIST_ENTRY:
+            case AREA_CLICK_AREA:
+                *it->target = it->value2;
+                break;
+            case AREA_TEXT_EDITOR:
+                if (editor_loop)
+                    editor_loop(area, it, s.x1 + it->x - s.ox, s.y1 + it->y - s.oy,
+                                s.x1 + it->x2 - s.ox, s.y1 + it->y2 - s.oy);
+                else
+                    Wait_Release();
+                return 0;
+            default:
+                return Edit_Fields(area, a, it, s);
+        }
+        Redraw(area);
+        Wait_Release();
+        return 1;
+    }
+    Wait_Release();
+    if (!reset) return 0;
+    Redraw(area);
+    return 1;
+}
+
+void Area_Scroll_Into_View(int area, int x1, int y1, int x2, int y2) {
+    Area* a = Area_Get(area);
+    if (!a) return;
+    // Start where the user has scrolled to, not where the page was built.
+    if (Attached(a)) Area_Save_Scroll(area);
+    const int vw = a->x2 - a->x1, vh = a->y2 - a->y1;
+    const int cw = a->content_width, ch = a->content_height;
+    const int ox = a->scroll_x, oy = a->scroll_y;
+    x1 = std::max(x1, 0);
+    y1 = std::max(y1, 0);
+    y2 = std::min(y2, ch);
+    if (ox <= x1 && ox + vw >= std::min(x2, cw) && oy <= y1 && oy + vh >= y2) return;
+
+    int tx = ox <= x1 && x2 - x1 < vw ? x2 - vw : x1;
+    int ty = oy <= y1 && y2 - y1 < vh ? y2 - vh : y1;
+    tx = std::max(std::min(tx, cw - vw), 0);
+    ty = std::max(std::min(ty, ch - vh), 0);
+    if (!Attached(a)) {
+        a->scroll_x = tx;
+        a->scroll_y = ty;
+        return;
+    }
+    for (int k = 1; k <= kScrollSteps; ++k) {
+        a->scroll_x = ox + (tx - ox) * k / kScrollSteps;
+        a->scroll_y = oy + (ty - oy) * k / kScrollSteps;
+        Area_Update(area);
+        if (scroll_pause)
+            scroll_pause(kScrollPauseMs);
+        else
+            RWBSleep(kScrollPauseMs);
+    }
+}
+
+void Area_Set_Scroll_Pause(Area_Pause_Function pause) { scroll_pause = pause; }
+
+void Area_Set_Editor_Loop(Area_Editor_Loop loop) { editor_loop = loop; }

@@ -1,0 +1,535 @@
+// The editing loop of an area, run as a page does it: an escape area over the
+// scrollable area hands every press and key to Area_Handle_Event, with event
+// scripts on the headless screen.
+#include "forms/areas/area_edit.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "area_screen.h"
+#include "forms/areas/area.h"
+#include "platform/cp437.h"
+#include "platform/propsheet.h"
+
+namespace {
+
+constexpr int kCode = 100;
+
+// What the change callbacks saw.
+struct Reports {
+    int int_calls = 0;
+    int last_int = -1;
+    int number_calls = 0;
+    double last_number = 0;
+};
+Reports reports;
+void On_Int(int value) {
+    ++reports.int_calls;
+    reports.last_int = value;
+}
+void On_Number(double* value) {
+    ++reports.number_calls;
+    reports.last_number = *value;
+}
+
+std::string At(const char* verb, int x, int y) {
+    return std::string(verb) + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+class AreaEdit : public AreaScreen {
+protected:
+    // The area's screen rectangle is 50, 50 .. 633, 450 (a slider right of it).
+    void SetUp() override {
+        AreaScreen::SetUp();
+        reports = Reports{};
+        area = Area_Create(50, 50, 650, 450, 0, 1);
+        Add_Escape_Area_to_PS(50, 50, 633, 450, 0, kCode);
+        Area_Set_Scroll_Pause(nullptr);
+        Area_Set_Editor_Loop(nullptr);
+    }
+    void TearDown() override {
+        Area_Set_Scroll_Pause(nullptr);
+        Area_Set_Editor_Loop(nullptr);
+        AreaScreen::TearDown();
+    }
+    // The page loop of a sheet until the script is used up; the results of
+    // the editing loop in order.
+    std::vector<int> Run(const std::string& script) {
+        Area_Update(area);
+        Script(script);
+        std::vector<int> results;
+        while (Edit_Prop_Sheet() == kCode) results.push_back(Area_Handle_Event(area));
+        return results;
+    }
+    int area = -1;
+    int on = 1;
+    int off = 0;
+};
+
+TEST_F(AreaEdit, CheckBoxAndRadioButtonHitBoxes) {
+    const int w = Area_Text_Width_In_Font("Dachlast", AREA_FONT_STANDARD);
+    ASSERT_GT(w, 20);
+    // The item sits at content (100, 100): X = 150, Y = 150 on the screen.
+    struct Case {
+        const char* name;
+        bool text;
+        bool enabled;
+        int dx, dy;
+        bool toggles;
+    } cases[] = {
+        {"on the text", true, true, w / 2, -4, true},
+        {"on the box", true, true, -14, -4, true},
+        {"20 left of x", true, true, -20, -4, true},
+        {"21 left of x", true, true, -21, -4, false},
+        {"end of the text", true, true, w, -4, true},
+        {"past the text", true, true, w + 1, -4, false},
+        {"top edge", true, true, 5, -10, true},
+        {"above", true, true, 5, -11, false},
+        {"bottom edge", true, true, 5, 2, true},
+        {"below", true, true, 5, 3, false},
+        {"no text: x - 20", false, true, -20, -4, true},
+        {"no text: x - 9", false, true, -9, -4, true},
+        {"no text: x - 8", false, true, -8, -4, false},
+        {"disabled", true, false, w / 2, -4, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Area_Clear(area);
+        int state = 0;
+        Area_Add_Check_Box(area, 100, 100, c.text ? "Dachlast" : nullptr, AREA_FONT_STANDARD, 0, &state,
+                           c.enabled ? &on : &off);
+        std::vector<int> results = Run(At("click", 150 + c.dx, 150 + c.dy));
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(state, c.toggles ? 1 : 0);
+        EXPECT_EQ(results[0], c.toggles ? 1 : 0);
+        EXPECT_EQ(M_LEFT, 0);
+    }
+
+    // A radio button takes its own value and reports it.
+    Area_Clear(area);
+    int choice = 1;
+    Area_Add_Radio_Button(area, 100, 100, "Wind", AREA_FONT_STANDARD, 0, 1, &choice, &on);
+    Area_Add_Radio_Button(area, 100, 130, "Schnee", AREA_FONT_STANDARD, 0, 2, &choice, &on);
+    Area_Set_Change_Callback(area, On_Int);
+    EXPECT_EQ(Run(At("click", 155, 176)), std::vector<int>{1});
+    EXPECT_EQ(choice, 2);
+    EXPECT_EQ(reports.int_calls, 1);
+    EXPECT_EQ(reports.last_int, 2);
+}
+
+TEST_F(AreaEdit, ClicksSetListSelectionsClickAreasAndButtons) {
+    int selection = 2, target = 0, button = 0;
+    Area_Add_List_Entry(area, 100, 100, "Eintrag eins", AREA_FONT_STANDARD, 0, 0, 7, 1, &selection);
+    Area_Add_List_Entry(area, 100, 120, "Eintrag zwei", AREA_FONT_STANDARD, 0, 0, 7, 2, &selection);
+    Area_Add_Click_Area(area, 300, 100, 400, 150, 42, &target);
+    std::string strip = Write_Bmp("knopf.bmp", 80, 16, [](int x, int, void*) -> std::uint32_t {
+        return x < 40 ? 0x808080u : 0x00FF00u;
+    });
+    Area_Add_Bitmap_Button(area, 450, 100, 20, 16, strip.c_str(), 0, 0, 0, nullptr, 9, &button, &on);
+    Area_Add_Bitmap_Button(area, 450, 200, 20, 16, strip.c_str(), 0, 0, 0, nullptr, 8, &button, &off);
+
+    struct Case {
+        const char* name;
+        std::string script;
+        int selection_before;
+        int result, selection, target, button;
+    } cases[] = {
+        {"empty space clears the selection", At("click", 250, 300), 2, 1, 0, 0, 0},
+        {"empty space without a selection", At("click", 250, 300), 0, 0, 0, 0, 0},
+        {"an entry selects itself", At("click", 160, 146), 0, 1, 1, 0, 0},
+        {"another entry", At("click", 160, 166), 1, 1, 2, 0, 0},
+        {"the click area stores its value", At("click", 380, 190), 0, 1, 0, 42, 0},
+        {"the button stores its value", At("press", 505, 158) + "wait 30\n" + At("release", 505, 158), 0, 1,
+         0, 0, 9},
+        {"a disabled button is not hit", At("click", 505, 258), 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selection = c.selection_before;
+        target = button = 0;
+        std::vector<int> results = Run(c.script);
+        ASSERT_EQ(results.size(), 1u);
+        EXPECT_EQ(results[0], c.result);
+        EXPECT_EQ(selection, c.selection);
+        EXPECT_EQ(target, c.target);
+        EXPECT_EQ(button, c.button);
+        EXPECT_EQ(M_LEFT, 0);
+    }
+}
+
+TEST_F(AreaEdit, TypedNumbersFollowTheFieldRules) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* end;
+        double expected;
+    } cases[] = {
+        {"comma, sign and exponent", "-1,5e3", "Enter", -1500.0},
+        {"plus sign, capital exponent", "+2,5E-2", "Enter", 0.025},
+        {"point", "0.75", "Enter", 0.75},
+        {"blanks around it", " 12 ", "Enter", 12.0},
+        {"two separators keep the value", "1,2,3", "Enter", 4.0},
+        {"letters are refused", "abc", "Enter", 4.0},
+        {"a sign alone", "-", "Enter", 4.0},
+        {"an exponent alone", "e5", "Enter", 4.0},
+        {"too large for a double", "1e999", "Enter", 4.0},
+        {"Esc keeps the value", "7", "Esc", 4.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Area_Clear(area);
+        reports = Reports{};
+        double value = 4.0;
+        Area_Add_Number_Field(area, 100, 100, &value, "%8.3f", AREA_FONT_STANDARD, 0, &on);
+        Area_Set_Change_Callback(area, On_Number);
+        std::vector<int> results =
+            Run(At("click", 160, 146) + "wait 50\ntype " + c.typed + "\nkey " + c.end + "\n");
+        EXPECT_EQ(results, std::vector<int>{1});
+        EXPECT_DOUBLE_EQ(value, c.expected);
+        if (c.expected != 4.0) {
+            EXPECT_EQ(reports.number_calls, 1);
+        }
+        // The library's pointer is left on the field.
+        EXPECT_EQ(M_XPOS, 150);
+        EXPECT_EQ(M_YPOS, 142);
+    }
+}
+
+TEST_F(AreaEdit, KeysTypedBeforeTheFieldOpensAreDropped) {
+    double value = 4.0;
+    Area_Add_Number_Field(area, 100, 100, &value, "%8.3f", AREA_FONT_STANDARD, 0, &on);
+    EXPECT_EQ(Run(At("click", 160, 146) + "type 9\nwait 50\ntype 3\nkey Enter\n"), std::vector<int>{1});
+    EXPECT_EQ(value, 3.0);
+}
+
+TEST_F(AreaEdit, TextInputStopsAtTheCapacity) {
+    struct Case {
+        const char* name;
+        int visible;  // 0: as wide as the capacity
+        const char* typed;
+        const char* expected;
+    } cases[] = {
+        // Capacity 10, 6 visible: the short editor scrolls and keeps 10.
+        {"scrolling field", 6, "ABCDEFGHIJKLMNO", "ABCDEFGHIJ"},
+        {"full width", 0, "ABCDEFGHIJKLMNO", "ABCDEFGHIJ"},
+        {"shorter text", 6, "Wand", "Wand"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Area_Clear(area);
+        char buffer[24];
+        std::memset(buffer, '#', sizeof buffer);
+        std::strcpy(buffer, "0123456789");
+        Area_Add_Text_Field(area, 100, 100, buffer, AREA_FONT_STANDARD, 0, &on);
+        if (c.visible) Area_Set_Text_Field_Width(area, c.visible);
+        std::vector<int> results = Run(At("click", 155, 146) + "wait 50\ntype " + c.typed + "\nkey Enter\n");
+        EXPECT_EQ(results, std::vector<int>{1});
+        EXPECT_STREQ(buffer, c.expected);
+        // Nothing behind the field's own bytes was touched.
+        for (std::size_t i = 11; i < sizeof buffer; ++i) EXPECT_EQ(buffer[i], '#') << i;
+    }
+}
+
+TEST_F(AreaEdit, GoOnChainsThroughFieldsOfEveryKindAndScrollsThemIntoView) {
+    double number = 1.0;
+    char skipped[] = "xxxxxx";
+    char text[] = "Wand-Nord     ";
+    int choice = 0, picture = 0;
+    Area_Choice_Entry entries[] = {{0, "C24"}, {0, "GL24h"}, {0, "GL28h"}};
+    std::string strip = Write_Bmp("bilder.bmp", 20, 60, [](int, int y, void*) -> std::uint32_t {
+        return y < 20 ? 0xFF0000u : y < 40 ? 0x00FF00u : 0x0000FFu;
+    });
+    Area_Add_Number_Field(area, 100, 40, &number, "%8.2f", AREA_FONT_STANDARD, 0, &on);
+    Area_Set_Change_Callback(area, On_Number);
+    Area_Add_Text_Field(area, 100, 80, skipped, AREA_FONT_STANDARD, 0, &off);
+    Area_Add_Text_Field(area, 100, 700, text, AREA_FONT_STANDARD, 0, &on);
+    Area_Add_Choice_Field(area, 100, 760, entries, AREA_FONT_STANDARD, 10, 3, &choice, &on);
+    Area_Set_Change_Callback(area, On_Int);
+    Area_Add_Picture_Choice(area, 100, 820, strip.c_str(), 20, 20, 3, 0, &picture, &on);
+    Area_Add_Line(area, 0, 1000, 10, 1000, 0);
+
+    std::vector<int> results = Run(At("click", 160, 86) +
+                                   "wait 50\ntype 2,5\nkey Tab\n"
+                                   "type Süd\nkey Tab\n"
+                                   "key Down\nkey Enter\n"
+                                   "key Down\nkey Down\nkey Enter\n");
+    EXPECT_EQ(results, std::vector<int>{1});
+    EXPECT_DOUBLE_EQ(number, 2.5);
+    EXPECT_STREQ(skipped, "xxxxxx");
+    EXPECT_STREQ(text, "Süd"_cp);
+    EXPECT_EQ(choice, 1);
+    EXPECT_EQ(picture, 2);
+    // Each field reported once: the number, then the choice (the picture
+    // choice has no callback).
+    EXPECT_EQ(reports.number_calls, 1);
+    EXPECT_DOUBLE_EQ(reports.last_number, 2.5);
+    EXPECT_EQ(reports.int_calls, 1);
+    EXPECT_EQ(reports.last_int, 1);
+    // Scrolled down step by step: the last field's baseline 5 pixels above
+    // the bottom edge, 700 + 55 - 450, then 760 + 55 - 450, then 820 + 55 - 450.
+    int ox, oy;
+    Area_Inquire_Scroll(area, &ox, &oy);
+    EXPECT_EQ(ox, 0);
+    EXPECT_EQ(oy, 425);
+}
+
+TEST_F(AreaEdit, GoOnEndsAtTheLastFieldOrWhenAnEditorEndsWithoutIt) {
+    double a = 1, b = 2;
+    Area_Add_Number_Field(area, 100, 40, &a, "%6.1f", AREA_FONT_STANDARD, 0, &on);
+    Area_Add_Number_Field(area, 100, 80, &b, "%6.1f", AREA_FONT_STANDARD, 0, &on);
+    // Enter ends the chain in the first field: the second is not opened, and
+    // the keys after it go back to the sheet.
+    std::vector<int> results = Run(At("click", 160, 86) + "wait 50\ntype 3\nkey Enter\ntype 4\nkey Enter\n");
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results[0], 1);
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 2);
+    // Tab in the last field finds nothing further.
+    EXPECT_EQ(Run(At("click", 160, 126) + "wait 50\ntype 5\nkey Tab\n"), std::vector<int>{1});
+    EXPECT_EQ(b, 5);
+}
+
+TEST_F(AreaEdit, FieldCutByTheTopEdgeDoesNotOpen) {
+    // The field's baseline at content y 30; scrolled by 18 it lies 12 pixels
+    // below the top edge and opens, by 20 only 10 and it does not.
+    for (int scrolled : {18, 20}) {
+        SCOPED_TRACE(scrolled);
+        Area_Clear(area);
+        double value = 1;
+        Area_Add_Number_Field(area, 100, 30, &value, "%6.1f", AREA_FONT_STANDARD, 0, &on);
+        Area_Add_Line(area, 0, 1000, 10, 1000, 0);
+        Area_Get(area)->scroll_y = scrolled;
+        Area_Update(area);
+        int ox, oy;
+        Area_Inquire_Scroll(area, &ox, &oy);
+        ASSERT_EQ(oy, scrolled);
+        int y = 50 + 30 - scrolled;
+        std::vector<int> results = Run(At("click", 160, y - 3) + "wait 50\ntype 9\nkey Enter\n");
+        ASSERT_FALSE(results.empty());
+        EXPECT_EQ(results[0], scrolled == 18 ? 1 : 0);
+        EXPECT_EQ(value, scrolled == 18 ? 9 : 1);
+    }
+}
+
+TEST_F(AreaEdit, OneChangeIsReportedOnce) {
+    int state = 0;
+    Area_Add_Check_Box(area, 100, 100, "Aussteifung", AREA_FONT_STANDARD, 0, &state, &on);
+    Area_Set_Change_Callback(area, On_Int);
+    // The button is held a while: the press is handled once, and the loop
+    // returns only when it is up, so the sheet does not see it again.
+    EXPECT_EQ(Run(At("press", 160, 146) + "wait 40\n" + At("release", 160, 146) + "wait 40\n" +
+                  At("move", 300, 300)),
+              std::vector<int>{1});
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(reports.int_calls, 1);
+    EXPECT_EQ(reports.last_int, 1);
+    // Handed over while the button is still down, the loop returns with it up.
+    Script(At("press", 160, 146) + "wait 40\n" + At("release", 160, 146));
+    while (!M_LEFT && !Wt_Frame_Closed()) Get_Mouse_Event();
+    EXPECT_EQ(Area_Handle_Event(area), 1);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_EQ(state, 0);
+    EXPECT_EQ(reports.int_calls, 2);
+    // Two clicks are two changes.
+    EXPECT_EQ(Run(At("click", 160, 146) + At("click", 160, 146)), (std::vector<int>{1, 1}));
+    EXPECT_EQ(state, 0);
+    EXPECT_EQ(reports.int_calls, 4);
+}
+
+TEST_F(AreaEdit, PressIntoTheTextEditorRunsItsLoop) {
+    static int calls;
+    static int box[4];
+    calls = 0;
+    Area_Set_Editor_Loop([](int, Area_Item* item, int x1, int y1, int x2, int y2) {
+        ++calls;
+        box[0] = x1, box[1] = y1, box[2] = x2, box[3] = y2;
+        EXPECT_EQ(item->kind, AREA_TEXT_EDITOR);
+        while (M_LEFT && !Wt_Frame_Closed()) Get_Mouse_Event();
+    });
+    char text[64] = "Vorbemerkung\n";
+    Area_Add_Text_Editor(area, 20, 200, 300, 300, text, 63, 0, 15, 1, &on);
+    EXPECT_EQ(Run(At("click", 100, 300)), std::vector<int>{0});
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(box[0], 70);
+    EXPECT_EQ(box[1], 250);
+    EXPECT_EQ(box[2], 350);
+    EXPECT_EQ(box[3], 350);
+}
+
+// ---- Smooth scrolling ---------------------------------------------------------------
+
+struct Step {
+    int ms, ox, oy;
+};
+std::vector<Step> steps;
+int step_area = -1;
+void Record_Step(int ms) {
+    int ox, oy;
+    Area_Inquire_Scroll(step_area, &ox, &oy);
+    steps.push_back({ms, ox, oy});
+}
+
+TEST_F(AreaEdit, ScrollIntoViewMovesInTenEqualSteps) {
+    // Visible 583 x 400; content 1210 x 2010; both sliders.
+    Area_Delete(area);
+    area = Area_Create(50, 50, 650, 467, 1, 1);
+    ASSERT_GE(area, 0);
+    Area_Add_Line(area, 0, 0, 1200, 2000, 0);
+    Area_Update(area);
+    step_area = area;
+    Area_Set_Scroll_Pause(Record_Step);
+    struct Case {
+        const char* name;
+        int start_x, start_y;
+        int x1, y1, x2, y2;
+        int target_x, target_y;  // -1: no movement
+    } cases[] = {
+        {"already visible", 0, 0, 10, 10, 100, 100, -1, -1},
+        {"below: its bottom edge at the area's", 0, 0, 10, 900, 100, 950, 0, 550},
+        {"above: its top edge at the area's", 0, 1000, 10, 300, 100, 350, 0, 300},
+        {"to the right", 0, 0, 900, 10, 1000, 100, 417, 0},
+        {"taller than the area: its top", 0, 0, 10, 600, 100, 1500, 0, 600},
+        {"beyond the content end: kept inside", 0, 0, 10, 1990, 100, 2400, 0, 1610},
+        {"shown up to the content end", 0, 1610, 10, 1700, 100, 2100, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        steps.clear();
+        Area_Get(area)->scroll_x = c.start_x;
+        Area_Get(area)->scroll_y = c.start_y;
+        Area_Update(area);
+        int sx, sy;
+        Area_Inquire_Scroll(area, &sx, &sy);
+        ASSERT_EQ(sx, c.start_x);
+        ASSERT_EQ(sy, c.start_y);
+        Area_Scroll_Into_View(area, c.x1, c.y1, c.x2, c.y2);
+        if (c.target_x < 0) {
+            EXPECT_TRUE(steps.empty());
+            continue;
+        }
+        ASSERT_EQ(steps.size(), 10u);
+        for (int k = 1; k <= 10; ++k) {
+            EXPECT_EQ(steps[k - 1].ms, 30);
+            EXPECT_EQ(steps[k - 1].ox, sx + (c.target_x - sx) * k / 10) << k;
+            EXPECT_EQ(steps[k - 1].oy, sy + (c.target_y - sy) * k / 10) << k;
+        }
+    }
+}
+
+TEST_F(AreaEdit, ScrollIntoViewStartsWhereTheUserScrolled) {
+    Area_Add_Line(area, 0, 0, 10, 2000, 0);
+    Area_Update(area);
+    // The slider moved the area to 1000 since the page was published.
+    Set_Scrollable_Area_PS(Area_Get(area)->handle, 0, 1000);
+    step_area = area;
+    steps.clear();
+    Area_Set_Scroll_Pause(Record_Step);
+    Area_Scroll_Into_View(area, 0, 1100, 10, 1200);
+    EXPECT_TRUE(steps.empty());
+    Area_Scroll_Into_View(area, 0, 100, 10, 200);
+    ASSERT_EQ(steps.size(), 10u);
+    EXPECT_EQ(steps[0].oy, 910);
+    EXPECT_EQ(steps[9].oy, 100);
+}
+
+TEST_F(AreaEdit, BadAreaNumbersDoNothing) {
+    Script("key Enter\n");
+    for (int bad : {-1, 20, 19}) {
+        EXPECT_EQ(Area_Handle_Event(bad), 0);
+        Area_Scroll_Into_View(bad, 0, 0, 10, 10);
+    }
+    EXPECT_EQ(hitkey(), 13);
+}
+
+// ---- Short keys: the user settings are read once per process ------------------------
+
+#define CHECK_OR_EXIT(cond)                              \
+    do {                                                 \
+        if (!(cond)) {                                   \
+            std::fprintf(stderr, "failed: %s\n", #cond); \
+            std::exit(1);                                \
+        }                                                \
+    } while (0)
+
+void Set_User(const char* name, const char* value) {
+    std::string var = std::string("WT_USER_") + name;
+    if (value)
+        setenv(var.c_str(), value, 1);
+    else
+        unsetenv(var.c_str());
+}
+
+// The area's event after the pointer came in and one key was pressed.
+int Key_Event(int area, const char* key) {
+    Wt_Events_Reset();
+    std::string script = std::string("move 100 100\nkey ") + key + "\n";
+    if (Wt_Load_Event_Script_Text(script, "t") != 0) std::exit(2);
+    return Area_Handle_Event(area);
+}
+
+TEST(AreaEditShortKeys, KeysStoreTheirValueWhenSwitchedOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Set_User("UseSheetBreakShortKey", nullptr);
+            Set_User("UseSheetOkShortKey", "1");
+            Set_User("UseSheetHelpShortKey", "1");
+            Set_User("UseSheetJumpShortKey", nullptr);
+            Area_Test_Start_Screen();
+            Wt_Set_Close_Ends_Process(0);
+            Area_Test_Open_Sheet();
+            int a = Area_Create(50, 50, 400, 300, 0, 0);
+            int r = 0;
+            int esc = 0;
+            int help = 0;
+            Area_Set_Ok_Key(a, 5, &r);
+            Area_Set_Break_Key(a, 6, &esc);
+            Area_Set_Help_Key(a, 7, &help);
+            // Enter with a target: stored, taken, 1.
+            CHECK_OR_EXIT(Key_Event(a, "Enter") == 1);
+            CHECK_OR_EXIT(r == 5);
+            CHECK_OR_EXIT(hitkey() == -1);
+            CHECK_OR_EXIT(Key_Event(a, "F1") == 1);
+            CHECK_OR_EXIT(help == 7);
+            // Esc is switched off: left waiting.
+            CHECK_OR_EXIT(Key_Event(a, "Esc") == 0);
+            CHECK_OR_EXIT(esc == 0);
+            CHECK_OR_EXIT(hitkey() == 27);
+            // Any other key stays.
+            CHECK_OR_EXIT(Key_Event(a, "x") == 0);
+            CHECK_OR_EXIT(hitkey() == 'x');
+            // Without a target the key stays and nothing happened.
+            r = 0;
+            Area_Set_Ok_Key(a, 5, nullptr);
+            CHECK_OR_EXIT(Key_Event(a, "Enter") == 0);
+            CHECK_OR_EXIT(hitkey() == 13);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+TEST(AreaEditShortKeys, WithEverySettingOffKeysAreLeftAlone) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Set_User("UseSheetBreakShortKey", nullptr);
+            Set_User("UseSheetOkShortKey", nullptr);
+            Set_User("UseSheetHelpShortKey", nullptr);
+            Set_User("UseSheetJumpShortKey", nullptr);
+            Area_Test_Start_Screen();
+            Wt_Set_Close_Ends_Process(0);
+            Area_Test_Open_Sheet();
+            int a = Area_Create(50, 50, 400, 300, 0, 0);
+            int r = 0;
+            Area_Set_Ok_Key(a, 5, &r);
+            CHECK_OR_EXIT(Key_Event(a, "Enter") == 0);
+            CHECK_OR_EXIT(r == 0);
+            CHECK_OR_EXIT(hitkey() == 13);
+            std::exit(3);
+        },
+        ::testing::ExitedWithCode(3), "");
+}
+
+}  // namespace
