@@ -139,9 +139,12 @@ TEST(Nad_File, SectionsInAnyOrderAndMissingOnes) {
     EXPECT_EQ(NAD_Compare_EC5(&back.ec5, &source.ec5), 0);
     EXPECT_EQ(NAD_Equal_EC9(&back.ec9, &source.ec9), 1);
     // The missing sections leave their parts as they were.
-    EXPECT_EQ(std::memcmp(&back.ec2, &defaults.ec2, sizeof back.ec2), 0);
-    EXPECT_EQ(std::memcmp(&back.ec3, &defaults.ec3, sizeof back.ec3), 0);
-    EXPECT_EQ(std::memcmp(&back.ec6, &defaults.ec6, sizeof back.ec6), 0);
+    EXPECT_EQ(NAD_Compare_EC2(&back.ec2, &defaults.ec2), 0);
+    EXPECT_EQ(back.ec2.version, defaults.ec2.version);
+    EXPECT_EQ(NAD_Compare_EC3(&back.ec3, &defaults.ec3), 0);
+    EXPECT_EQ(back.ec3.part1.version, defaults.ec3.part1.version);
+    EXPECT_EQ(back.ec3.part8.version, defaults.ec3.part8.version);
+    EXPECT_EQ(NAD_Equal_EC6(&back.ec6, &defaults.ec6), 1);
 }
 
 TEST(Nad_File, NoAnnexFileLeavesTheRecordUnchanged) {
