@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/propsheet.h"
 #include "platform/rwbenv.h"
 #include "support/numtool.h"
 #include "support/urto.h"
@@ -78,10 +79,7 @@ int Busy_Capacity = 0;
 
 // Hands the callback to the window library, which calls it now and then
 // while a sheet is being edited (NULL: none).
-// TODO(platform): call Set_CallSometimesFunc_to_PS once the platform layer
-// offers it; until then the installed callback is only kept here.
-Util_Busy_Callback Installed_Busy_Callback = nullptr;
-void Install_Busy_Callback(Util_Busy_Callback callback) { Installed_Busy_Callback = callback; }
+void Install_Busy_Callback(Util_Busy_Callback callback) { Set_CallSometimesFunc_to_PS(callback); }
 
 // ---- Timing ----------------------------------------------------------------
 
