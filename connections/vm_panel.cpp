@@ -1,0 +1,264 @@
+// Formulas of the wall-panel checks: buckling chain, racking capacity, sill
+// bearing, stud forces and deflection terms.
+#include "connections/vm_panel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "catalogues/vm_annex.h"
+
+namespace {
+
+constexpr double PI = 3.14159265359;
+constexpr double CANNOT = -1.0;
+
+bool Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+// Divisor usable: finite and strictly positive.
+bool Positive(double v) { return std::isfinite(v) && v > 0.0; }
+
+void Put(double* p, double v) {
+    if (p) *p = v;
+}
+void Put(int* p, int v) {
+    if (p) *p = v;
+}
+
+// The smallest of the three terms and the mode of the governing one: 2 when
+// buckling is strictly the smallest, else 0 when the fastener term is
+// strictly below the shear term, else 1.
+double Three_Term_Minimum(double f_f, double f_s, double f_b, int* mode, double* out_f,
+                          double* out_s, double* out_b) {
+    const double lower = std::min(f_f, f_s);
+    int m;
+    if (f_b < lower)
+        m = 2;
+    else
+        m = (f_s > f_f) ? 0 : 1;
+    Put(mode, m);
+    Put(out_f, f_f);
+    Put(out_s, f_s);
+    Put(out_b, f_b);
+    return std::min(lower, f_b);
+}
+
+double Refuse_Racking(int* mode, double* out_f, double* out_s, double* out_b) {
+    Put(mode, -1);
+    Put(out_f, CANNOT);
+    Put(out_s, CANNOT);
+    Put(out_b, CANNOT);
+    return CANNOT;
+}
+
+// k_c,90 of a sill on continuous support (the stud presses in between its
+// neighbours): clear distance L_s, sill depth b_s.
+double Sill_Kc90(int type, double L_s, double b_s) {
+    if (type == 0) return (L_s >= 2.0 * b_s) ? 1.25 : 1.0;
+    if (type == 2 || type == 3) return (L_s >= 2.0 * b_s) ? 1.5 : 1.0;
+    if (type == 10 || type == 11) return (b_s < 45.0) ? 1.4 : 1.0;
+    if (type == 19) return (L_s >= 2.0 * b_s && b_s < 80.0) ? 1.25 : 1.0;
+    return 1.0;
+}
+
+// Contact area under n studs. The stress spreads 30 mm along the grain
+// beyond the stud, on the overhang side not beyond the sill's end, towards
+// the neighbouring stud not beyond half the clear distance.
+double Sill_Area(double L_s, double o1, double o2, double l, double w, int n) {
+    const double e = std::min(30.0, std::max(0.0, L_s / 2.0));
+    const double left = std::max(0.0, l + std::min(o1, 30.0) + e);
+    const double right = std::max(0.0, l + std::min(o2, 30.0) + e);
+    double a = w * left + w * right;
+    // An inner stud counts with the spread on its two sides only: its own
+    // width is not among the arguments, and inner studs may be narrower.
+    if (n >= 3) a += static_cast<double>(n - 2) * w * 2.0 * e;
+    return a;
+}
+
+// Support-reaction coefficients (uniform part, part of the load difference)
+// of a continuous chord over n spans.
+struct Stud_Coefficients {
+    double u;
+    double v;
+};
+
+Stud_Coefficients Outer_Coefficients(double n) {
+    static const Stud_Coefficients table[7] = {
+        {0.5, 0.3333333333333333},  // n = 0: one span shorter than s
+        {0.5, 0.3333333333333333}, {0.375, 0.354166}, {0.4, 0.3663},
+        {0.392, 0.37352},          {0.395, 0.37765},  {0.4, 0.38118},
+    };
+    if (n <= 6.0) return table[static_cast<int>(n)];
+    return {0.4, 0.0546333 * n};
+}
+
+Stud_Coefficients Inner_Coefficients(double n) {
+    static const Stud_Coefficients table[7] = {
+        {1.141, 0.0},       {0.0, 0.0},     {1.25, 0.625},
+        {1.099, 0.7992000000000001},       {1.141, 0.884},
+        {1.132, 0.9339999999999999},       {1.141, 0.9690000000000001},
+    };
+    if (n <= 6.0) return table[static_cast<int>(n)];
+    return {1.141, 0.1415882 * n};
+}
+
+// The line-load share of a stud: the coefficients give the reaction for the
+// load rising towards the stud, so a load falling from left to right is
+// taken mirrored (its smaller end value as the uniform part).
+double Line_Load_Share(const Stud_Coefficients& c, double s, double k_q, double q1, double q2) {
+    double base = q1;
+    double delta = q2 - q1;
+    if (std::fabs(delta) < 0.00001)
+        delta = 0.0;
+    else if (delta < 0.0) {
+        base = q2;
+        delta = -delta;
+    }
+    return c.u * s * k_q * base / 1000.0 + s * k_q * delta / 1000.0 * c.v;
+}
+
+double Stud_Spans(double b_p, double s) { return std::floor(std::floor(b_p) / s); }
+
+}  // namespace
+
+double Vm_Get_Beta_C(int material_type) {
+    return (material_type == 0 || material_type == 1 || material_type == -10) ? 0.2 : 0.1;
+}
+
+double Vm_Calc_Relative_Slenderness(double lambda, double fc0k, double e005) {
+    if (!Finite({lambda, fc0k}) || lambda < 0.0 || fc0k < 0.0 || !Positive(e005)) return CANNOT;
+    return lambda / PI * std::sqrt(fc0k / e005);
+}
+
+double Vm_Calc_Instability_K(double beta_c, double lambda_rel) {
+    if (!Finite({beta_c, lambda_rel}) || beta_c < 0.0 || lambda_rel < 0.0) return CANNOT;
+    return 0.5 * (1.0 + beta_c * (lambda_rel - 0.3) + lambda_rel * lambda_rel);
+}
+
+double Vm_Calc_Kc(double k, double lambda_rel) {
+    if (!Finite({k, lambda_rel}) || k <= 0.0 || lambda_rel < 0.0) return CANNOT;
+    const double radicand = k * k - lambda_rel * lambda_rel;
+    if (radicand < 0.0) return CANNOT;
+    const double kc = 1.0 / (k + std::sqrt(radicand));
+    return std::min(kc, 1.0);
+}
+
+double Vm_Calc_Racking_Capacity(double R, double f1, double f2, double t, double k1, double k2,
+                                double s, double a_r, double b, double h, int* mode,
+                                double* f_fastener, double* f_shear, double* f_buckling) {
+    if (!Finite({R, f1, f2, t, k1, k2, b, h}) || !Positive(s) || !Positive(a_r))
+        return Refuse_Racking(mode, f_fastener, f_shear, f_buckling);
+    double k1_fastener = k1;
+    if (Vm_Annex_EC5 && b < h / 2.0) {
+        if (h <= 0.0 || b < 0.0) return Refuse_Racking(mode, f_fastener, f_shear, f_buckling);
+        k1_fastener = k1 * b / (h / 2.0);
+    }
+    const double f_f = R * k1_fastener / s;
+    const double f_s = t * std::min(f2, f1) * k1 * k2;
+    const double f_b = 35.0 * t * t * f1 * k1 * k2 / a_r;
+    return Three_Term_Minimum(f_f, f_s, f_b, mode, f_fastener, f_shear, f_buckling);
+}
+
+double Vm_Calc_Racking_Capacity_K20(double R, double f, double t, double k2, double s, double a_r,
+                                    int* mode, double* f_fastener, double* f_shear,
+                                    double* f_buckling) {
+    if (!Finite({R, f, t, k2}) || !Positive(s) || !Positive(a_r))
+        return Refuse_Racking(mode, f_fastener, f_shear, f_buckling);
+    const double f_f = R / s;
+    const double f_s = t * k2 * f;
+    const double f_b = 20.0 * t * t * k2 * f / a_r;
+    return Three_Term_Minimum(f_f, f_s, f_b, mode, f_fastener, f_shear, f_buckling);
+}
+
+double Vm_Calc_Utilisation_Ratio(double F, double l, double r, double* q) {
+    if (!std::isfinite(F) || !Positive(l)) {
+        Put(q, CANNOT);
+        return CANNOT;
+    }
+    const double flow = std::fabs(F) / l * 100.0;
+    Put(q, flow);
+    if (!Positive(r)) return CANNOT;
+    return flow / r;
+}
+
+double Vm_Calc_Vertical_Load_Ratio(int material_type, double L_s, double b_s, double o1, double o2,
+                                   double l, double w, int n, double N, double M, double C,
+                                   double f, double* share) {
+    double divisor = CANNOT;
+    if (Finite({L_s, b_s, o1, o2, l, w, N, M, C, f}))
+        divisor = M * C + f * Sill_Kc90(material_type, L_s, b_s) * Sill_Area(L_s, o1, o2, l, w, n);
+    if (!Positive(divisor)) {
+        Put(share, CANNOT);
+        return CANNOT;
+    }
+    Put(share, N * C / divisor);
+    return N / divisor;
+}
+
+double Vm_Calc_Sill_Bearing_Capacity(int material_type, double f, double L_s, double b_s,
+                                     double o1, double o2, double l, double w, int n) {
+    if (!Finite({f, L_s, b_s, o1, o2, l, w})) return CANNOT;
+    return f * Sill_Kc90(material_type, L_s, b_s) * Sill_Area(L_s, o1, o2, l, w, n);
+}
+
+double Vm_Calc_Sill_Load_Share(int material_type, double L_s, double b_s, double o1, double o2,
+                               double l, double w, int n, double N, double M, double f) {
+    if (Vm_Annex_EC5) return 1.0;
+    if (!Finite({L_s, b_s, o1, o2, l, w, N, M, f})) return CANNOT;
+    const double r_s = f * Sill_Kc90(material_type, L_s, b_s) * Sill_Area(L_s, o1, o2, l, w, n);
+    const double divisor = r_s + N * M;
+    if (!Positive(divisor)) return CANNOT;
+    return r_s / divisor;
+}
+
+void Vm_Calc_Sill_Contact_Areas(double o1, double o2, double l, double l_i, double w,
+                                double* a_left, double* a_right, double* a_inner) {
+    Put(a_left, w * (l + std::min(o1, 30.0) + 30.0));
+    Put(a_right, w * (l + std::min(o2, 30.0) + 30.0));
+    Put(a_inner, w * (l_i + 60.0));
+}
+
+double Vm_Get_Din1052_Panel_Factor(double x, double y, int flag) {
+    if (Vm_Annex_EC5 || x <= y / 2.0) return 1.0;
+    return flag ? 0.67 : 0.75;
+}
+
+double Vm_Calc_Outer_Stud_Force(double h_p, double b_p, double s, double k_H, double k_q,
+                                double H, double P, double q1, double q2) {
+    if (!Finite({h_p, k_H, k_q, H, P, q1, q2}) || !Positive(s) || !Positive(b_p)) return CANNOT;
+    const Stud_Coefficients c = Outer_Coefficients(Stud_Spans(b_p, s));
+    return P + k_H * h_p * std::fabs(H) / b_p + Line_Load_Share(c, s, k_q, q1, q2);
+}
+
+double Vm_Calc_Inner_Stud_Force(double h_p, double b_p, double s, double k_H, double k_q,
+                                double H, double P, double q1, double q2) {
+    if (!Finite({h_p, k_H, k_q, H, P, q1, q2}) || !Positive(s) || !Positive(b_p)) return CANNOT;
+    const Stud_Coefficients c = Inner_Coefficients(Stud_Spans(b_p, s));
+    return P + k_H * std::fabs(h_p * H) / b_p + Line_Load_Share(c, s, k_q, q1, q2);
+}
+
+double Vm_Calc_Deflection_Slip_Term(double W, double H, double n_h, double n_v, double a_v,
+                                    double K, double F) {
+    if (!Finite({H, n_h, n_v, a_v, F}) || !Positive(W) || !Positive(K)) return CANNOT;
+    return (2.0 * W + W * n_h + 2.0 * H + H * n_v) * a_v / K / (W * W) * F;
+}
+
+double Vm_Calc_Deflection_Shear_Term(double W, double H, double G, double t, double F) {
+    if (!Finite({H, F}) || !Positive(W) || !Positive(G) || !Positive(t)) return CANNOT;
+    return F / G / t * H / W;
+}
+
+double Vm_Calc_Deflection_Stud_Term(double W, double H, double E, double A, double F) {
+    if (!Finite({H, F}) || !Positive(W) || !Positive(E) || !Positive(A)) return CANNOT;
+    return (W + H * (H * H) / (W * W)) * (F * 0.6666666666666666 / E / A);
+}
+
+double Vm_Calc_Deflection_Support_Term(double W, double H, double c, double sigma, double k,
+                                       double f, double g) {
+    if (!Finite({H, c, sigma}) || !Positive(W) || !Positive(k) || !Positive(f) || !Positive(g))
+        return CANNOT;
+    return c * 2.0 * H / W * sigma / 1.2 / k / f / g;
+}
