@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -165,7 +167,11 @@ TEST(ParamSet, DoublesHaveSevenDigitsAThreeDigitExponentAndNoNegativeZero) {
         std::rewind(f);
         Set_Guard r;
         ASSERT_EQ(Param_Read_Set(f, 0, 0, 0, &r.set, 1), 1);
-        EXPECT_DOUBLE_EQ(r.set.doubles[0], std::stod(c.text)) << c.text;
+        // The expected value is parsed in the C form, whatever the locale.
+        const char* text = c.text + 1;
+        double want = 0;
+        std::from_chars(text, text + std::strlen(text), want);
+        EXPECT_DOUBLE_EQ(r.set.doubles[0], want) << c.text;
         std::fclose(f);
     }
     std::setlocale(LC_NUMERIC, saved.c_str());
