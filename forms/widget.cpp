@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "forms/areas/area.h"
+#include "forms/widgetdraw.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
@@ -85,15 +86,6 @@ int Text_Colour(const int* enabled) {
 
 void Add_Text(int x, int y, const char* text, int font, const int* enabled) {
     Area_Add_Text(Widget_Area, x, y, text ? text : "", font, Text_Colour(enabled), 0);
-}
-
-// Lines and boxes in widget coordinates with the plain mapping (model units
-// are area pixels).
-void Add_Line(int x1, int y1, int x2, int y2) {
-    Area_Add_Line(Widget_Area, x1, y1, x2, y2, Widget_Text_Color);
-}
-void Fill_Rect(int x1, int y1, int x2, int y2) {
-    Area_Add_Rectangle(Widget_Area, x1, y1, x2, y2, Widget_Background);
 }
 
 void Band_Fill_If_Needed() {
@@ -425,7 +417,7 @@ int Widget_Add_Symbol_With_Exponent(int x, int y, const char* symbol, const char
 int Widget_Add_Underlined_Text(int x, int y, const char* text, int* enabled) {
     if (Widget_Area < 0) return 0;
     int w = Measure_Label(text, Widget_Font);
-    Add_Line(x - 2, y + 3, x + 2 + w, y + 3);
+    Widget_Add_Line(x - 2, y + 3, x + 2 + w, y + 3);
     Add_Text(x, y, text, Widget_Font, enabled);
     return w + 4;
 }
@@ -433,7 +425,7 @@ int Widget_Add_Underlined_Text(int x, int y, const char* text, int* enabled) {
 int Widget_Add_Boxed_Text(int x, int y, const char* text, int* enabled) {
     if (Widget_Area < 0) return 0;
     int w = Measure_Label(text, Widget_Font);
-    Fill_Rect(x - 3, y + 5, x + 3 + w, y - 12);
+    Widget_Fill_Rect(x - 3, y + 5, x + 3 + w, y - 12);
     Add_Text(x, y, text, Widget_Font, enabled);
     return w + 6;
 }
@@ -442,7 +434,7 @@ int Widget_Add_Boxed_Shaded_Text(int x, int y, const char* text, int* enabled) {
     if (Widget_Area < 0) return 0;
     int label = Measure_Label(text, Widget_Font);
     int w = Empty(text) ? 8 : Width_In(text, Widget_Font) + 11;
-    Fill_Rect(x - 3, y + 5, x + 3 + label, y - 12);
+    Widget_Fill_Rect(x - 3, y + 5, x + 3 + label, y - 12);
     Add_Text(x, y, text, Widget_Font | WIDGET_FONT_SHADED, enabled);
     return w;
 }

@@ -10,6 +10,7 @@
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "platform/treeview.h"
 
 const unsigned char Area_Glyph_Check_On[26] = {
     0xFF, 0xF8, 0xFF, 0xF8, 0xC0, 0x18, 0xC0, 0x58, 0xC0, 0xD8, 0xD1, 0xD8, 0xDB,
@@ -42,13 +43,9 @@ void Ensure_Colours() {
 
 int Len(const char* text) { return static_cast<int>(std::strlen(text)); }
 
-// Tree images are drawn by the tree-view library, which this platform does
-// not provide yet; until it does they are left out.
+// Tree images are drawn by the tree-view library.
 void Draw_Tree_Image(const void* image, int x, int y, int colour) {
-    (void)image;
-    (void)x;
-    (void)y;
-    (void)colour;
+    Draw_TreeViewImage(static_cast<const TreeView_Image*>(image), x, y, colour);
 }
 
 // Text in the current font at x, y; bold repeats it one pixel to the right.
