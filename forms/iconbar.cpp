@@ -1,0 +1,348 @@
+// Icon bars: drawing the icons in their frames and following the pointer
+// over a bar with hover frames, hint boxes, sub-bars and the pressed frame.
+#include "forms/iconbar.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/bitmap.h"
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/rfont.h"
+#include "support/busy.h"
+
+namespace {
+
+// Event mask of the waits: pointer moves, a pressed left button, and the
+// stop flag so that a resting pointer still gives an event every 100 ms.
+constexpr int WAIT_MASK = RWB_EV_STOP | RWB_EV_MOVE | RWB_EV_LEFT_DOWN;
+constexpr int WAIT_MS = 100;
+// The hint shows once the pointer rests on an icon that it has lit for this
+// long (wall time).
+constexpr double HINT_DELAY_S = 1.0;
+// An open sub-bar stays while the pointer travels towards it this long.
+constexpr double SUB_BAR_GRACE_S = 1.0;
+constexpr int HINT_FONT = 4096;
+constexpr int SUB_BAR_STEPS = 4;
+constexpr double SUB_BAR_STEP_S = 0.05;
+
+struct Box {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+int Clear_Background = 1;
+bool Colours_Taken = false;
+int White = 0;
+int Grey = 0;
+
+// The one hint box that can be shown.
+Box Hint_Box;
+bool Hint_Shown = false;
+
+void Take_Colours() {
+    if (Colours_Taken) return;
+    White = Nearest_RGB_Color(255, 255, 255);
+    Grey = Nearest_RGB_Color(158, 158, 158);
+    Colours_Taken = true;
+}
+
+double Now_Seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool Within(int x, int y, const Box& b) { return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2; }
+bool Strictly_Within(int x, int y, const Box& b) { return x > b.x1 && x < b.x2 && y > b.y1 && y < b.y2; }
+
+Box Bar_Box(const Iconbar* bar) { return {bar->x1, bar->y1, bar->x2, bar->y2}; }
+
+Box Icon_Box(const Iconbar* bar, const Iconbar_Item& icon) {
+    const int x1 = bar->x1 + icon.x_offset, y1 = bar->y1 + icon.y_offset;
+    return {x1, y1, x1 + icon.width - 1, y1 + icon.height - 1};
+}
+
+int Icon_Count(const Iconbar* bar) { return bar->icons && bar->count > 0 ? bar->count : 0; }
+
+// The first active icon whose rectangle holds the point without its border.
+const Iconbar_Item* Icon_At(const Iconbar* bar, int x, int y) {
+    for (int i = 0; i < Icon_Count(bar); ++i) {
+        const Iconbar_Item& icon = bar->icons[i];
+        if (icon.state > 0 && Strictly_Within(x, y, Icon_Box(bar, icon))) return &icon;
+    }
+    return nullptr;
+}
+
+void Wait_Release() {
+    while (M_LEFT && !Wt_Frame_Closed()) Get_Mouse_Event();
+}
+
+void Draw_Frame(const Iconbar* bar, const Iconbar_Item& icon, int kind) {
+    Iconbar_Draw_Icon_Frame(bar->x1, bar->y1, &icon, bar->bitmap, kind);
+    pxFlsh();
+}
+
+void Line(int colour, int x1, int y1, int x2, int y2) {
+    pxFgc(colour);
+    pxLine(x1, y1, x2, y2);
+}
+
+// ---- Hint box -------------------------------------------------------------------
+
+void Hide_Hint() {
+    if (!Hint_Shown) return;
+    Restore_Screen_Rectangle(Hint_Box.x1, Hint_Box.y1, Hint_Box.x2, Hint_Box.y2);
+    Hint_Shown = false;
+}
+
+void Show_Hint(const char* hint, int x, int y) {
+    Hide_Hint();
+    if (!hint || !*hint) return;
+    std::vector<std::string> lines;
+    for (const char* p = hint;;) {
+        const char* end = std::strchr(p, '\n');
+        lines.emplace_back(p, end ? static_cast<std::size_t>(end - p) : std::strlen(p));
+        if (!end) break;
+        p = end + 1;
+    }
+    Take_Colours();
+    Pop_RFont(HINT_FONT);
+    int widest = 0;
+    for (const std::string& line : lines) {
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        pxQTxX(line.c_str(), static_cast<int>(line.size()), &x1, &y1, &x2, &y2);
+        widest = std::max(widest, x2 - x1);
+    }
+    const int w = widest + 10;
+    const int h = static_cast<int>(lines.size()) * RFONT_HEIGHT + 5;
+    Box b{x, y + 20, x + w, y + 20 + h};
+    if (b.x2 >= NPIXEL_X - 4) {
+        const int shift = b.x2 - (NPIXEL_X - 5);
+        b.x1 -= shift;
+        b.x2 -= shift;
+    }
+    if (b.y2 >= NPIXEL_Y - 4) {
+        const int shift = b.y2 - (NPIXEL_Y - 5);
+        b.y1 -= shift;
+        b.y2 -= shift;
+    }
+    const int colour = pxQFgc();
+    if (Save_Screen_Rectangle(b.x1, b.y1, b.x2, b.y2) != 0) {
+        Push_RFont();
+        return;
+    }
+    pxFgc(White);
+    pxRect(b.x1, b.y1, b.x2, b.y2);
+    Line(BLACK_CI, b.x1, b.y1, b.x2, b.y1);
+    Line(BLACK_CI, b.x2, b.y1, b.x2, b.y2);
+    Line(BLACK_CI, b.x2, b.y2, b.x1, b.y2);
+    Line(BLACK_CI, b.x1, b.y2, b.x1, b.y1);
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        pxText(b.x1 + 5, b.y1 + static_cast<int>(k + 1) * RFONT_HEIGHT, lines[k].c_str(),
+               static_cast<int>(lines[k].size()));
+    pxFgc(colour);
+    Push_RFont();
+    Hint_Box = b;
+    Hint_Shown = true;
+    pxFlsh();
+}
+
+// ---- Sub-bars -------------------------------------------------------------------
+
+// Opens the sub-bar with its drop-down animation.
+// Returns false (nothing drawn) when the screen under it cannot be saved.
+bool Open_Sub_Bar(const Iconbar* sub, Box* saved) {
+    const Box s{sub->x1 - 7, sub->y1 - 2, sub->x2 + 7, sub->y2 + 2};
+    if (Save_Screen_Rectangle(s.x1, s.y1, s.x2, s.y2) != 0) return false;
+    *saved = s;
+    Take_Colours();
+    const int colour = pxQFgc();
+    for (int k = 1; k <= SUB_BAR_STEPS; ++k) {
+        const int yk = s.y1 + (s.y2 - s.y1) * k / SUB_BAR_STEPS;
+        pxFgc(GetRWBColor(-1));
+        pxRect(s.x1, s.y1 + 1, s.x2, yk);
+        Line(-15, s.x1 + 1, yk - 1, s.x2 - 1, yk - 1);
+        Line(-15, s.x2 - 1, s.y1 + 1, s.x2 - 1, yk - 1);
+        Line(-15, s.x1, s.y1, s.x2, s.y1);
+        Line(-3, s.x1, yk, s.x2, yk);
+        Line(-3, s.x2, s.y1, s.x2, yk);
+        Line(-2, s.x1 + 1, s.y1 + 1, s.x1 + 1, s.y2 - 1);
+        Line(Grey, s.x1 + 1, s.y1 + 1, s.x2 - 2, s.y1 + 1);
+        Line(Grey, s.x1 + 1, s.y1 + 2, s.x2 - 2, s.y1 + 2);
+        pxFlsh();
+        Wait_Seconds(SUB_BAR_STEP_S);
+    }
+    pxFgc(colour);
+    Iconbar_Draw(sub);
+    pxFlsh();
+    return true;
+}
+
+// ---- Following the pointer over one icon --------------------------------------------
+
+struct Hover_End {
+    bool clicked = false;  // the icon itself was clicked
+    int result = 0;        // id of the clicked icon, or a sub-bar's result
+};
+
+// The pointer lit an icon without a sub-bar: until it leaves the icon or
+// presses the button.
+Hover_End Hover_Plain(const Iconbar* bar, const Iconbar_Item& icon, RWB_Message* m) {
+    Hover_End end;
+    const Box box = Icon_Box(bar, icon);
+    const double started = Now_Seconds();
+    int last_x = M_XPOS, last_y = M_YPOS;
+    bool rested = false;
+    for (;;) {
+        GetRWBMessage(WAIT_MASK, m);
+        if (Wt_Frame_Closed() || !Within(M_XPOS, M_YPOS, box)) break;
+        if (M_LEFT) {
+            end.clicked = true;
+            end.result = icon.id;
+            break;
+        }
+        if (!rested && M_XPOS == last_x && M_YPOS == last_y && Now_Seconds() - started >= HINT_DELAY_S) {
+            Show_Hint(icon.hint, M_XPOS, M_YPOS);
+            rested = true;
+        }
+        last_x = M_XPOS;
+        last_y = M_YPOS;
+    }
+    return end;
+}
+
+// The pointer lit an icon with a sub-bar: the sub-bar opens below it and
+// stays while the pointer heads for it, runs while the pointer is in it, and
+// stays wherever the pointer goes once the icon was clicked (armed).
+Hover_End Hover_With_Sub_Bar(const Iconbar* bar, const Iconbar_Item& icon, RWB_Message* m, Box* sub_saved,
+                             bool* sub_open) {
+    Hover_End end;
+    const Iconbar* sub = icon.sub_bar;
+    const Box box = Icon_Box(bar, icon);
+    *sub_open = Open_Sub_Bar(sub, sub_saved);
+    Timer_Start(SUB_BAR_GRACE_S);
+    bool armed = false;
+    int last_y = M_YPOS;
+    for (;;) {
+        if (Wt_Frame_Closed()) break;
+        if (Strictly_Within(M_XPOS, M_YPOS, Bar_Box(sub))) {
+            const int result = Iconbar_Run(sub);
+            if (result != 0) {
+                end.result = result;
+                break;
+            }
+            last_y = M_YPOS;
+        }
+        GetRWBMessage(WAIT_MASK, m);
+        if (Wt_Frame_Closed()) break;
+        const bool outside = !Within(M_XPOS, M_YPOS, box);
+        if (!armed && outside) {
+            if (M_YPOS < last_y || M_XPOS < sub->x1 - 7 || M_XPOS > sub->x2 + 7) break;
+            if (Timer_Expired()) break;
+        }
+        if (M_LEFT) {
+            if (armed && outside) break;
+            Wait_Release();
+            armed = true;
+        }
+        last_y = M_YPOS;
+    }
+    return end;
+}
+
+}  // namespace
+
+// ---- Drawing ----------------------------------------------------------------------
+
+void Iconbar_Set_Clear_Background(int flag) { Clear_Background = flag; }
+
+void Iconbar_Draw_Icon_Frame(int x1, int y1, const Iconbar_Item* icon, const char* bitmap, int kind) {
+    if (!icon) return;
+    if (icon->state <= 0) kind = ICONBAR_FRAME_INACTIVE;
+    int sx = icon->normal_x, sy = icon->normal_y;
+    switch (kind) {
+        case ICONBAR_FRAME_HOVER:
+            sx = icon->hover_x;
+            sy = icon->hover_y;
+            break;
+        case ICONBAR_FRAME_PRESSED:
+            sx = icon->pressed_x;
+            sy = icon->pressed_y;
+            break;
+        case ICONBAR_FRAME_INACTIVE:
+            sx = icon->inactive_x;
+            sy = icon->inactive_y;
+            break;
+        default: break;
+    }
+    const int dx1 = x1 + icon->x_offset, dy1 = y1 + icon->y_offset;
+    const int dx2 = dx1 + icon->width - 1, dy2 = dy1 + icon->height - 1;
+    if (Clear_Background) {
+        const int colour = pxQFgc();
+        pxFgc(GetRWBColor(-1));
+        pxRect(dx1, dy1, dx2, dy2);
+        pxFgc(colour);
+    }
+    if (bitmap)
+        pxDrawPartialTransparentDIB(bitmap, sx, sy, sx + icon->width - 1, sy + icon->height - 1, dx1, dy1, dx2, dy2,
+                                    201, -1, 192, 192, 192);
+}
+
+void Iconbar_Draw_Icon(int x1, int y1, const Iconbar_Item* icon, const char* bitmap) {
+    Iconbar_Draw_Icon_Frame(x1, y1, icon, bitmap, ICONBAR_FRAME_NORMAL);
+}
+
+void Iconbar_Draw(const Iconbar* bar) {
+    if (!bar) return;
+    for (int i = 0; i < Icon_Count(bar); ++i) Iconbar_Draw_Icon(bar->x1, bar->y1, &bar->icons[i], bar->bitmap);
+}
+
+// ---- Following the pointer --------------------------------------------------------
+
+int Iconbar_Run(const Iconbar* bar) {
+    const int timer_before = RWBSetTimer(1);
+    RWB_Message m;
+    InitRWBMessage(&m);
+    m.Wait_Ms = WAIT_MS;
+    int result = 0;
+    if (bar) {
+        for (;;) {
+            if (Wt_Frame_Closed()) break;
+            if (!Within(M_XPOS, M_YPOS, Bar_Box(bar))) {
+                Wait_Release();
+                break;
+            }
+            GetRWBMessage(WAIT_MASK, &m);
+            if (Wt_Frame_Closed()) break;
+            const Iconbar_Item* icon = Icon_At(bar, M_XPOS, M_YPOS);
+            if (icon) {
+                Draw_Frame(bar, *icon, ICONBAR_FRAME_HOVER);
+                Box sub_saved;
+                bool sub_open = false;
+                const Hover_End end = icon->sub_bar ? Hover_With_Sub_Bar(bar, *icon, &m, &sub_saved, &sub_open)
+                                                    : Hover_Plain(bar, *icon, &m);
+                // Only what this hover opened is put back: a sub-bar run
+                // inside a sub-bar leaves its parent's sub-bar standing.
+                if (sub_open) Restore_Screen_Rectangle(sub_saved.x1, sub_saved.y1, sub_saved.x2, sub_saved.y2);
+                Hide_Hint();
+                if (end.clicked) {
+                    Draw_Frame(bar, *icon, ICONBAR_FRAME_PRESSED);
+                    Wait_Release();
+                    Draw_Frame(bar, *icon, ICONBAR_FRAME_NORMAL);
+                    result = end.result;
+                    break;
+                }
+                if (end.result != 0) result = end.result;
+                Draw_Frame(bar, *icon, ICONBAR_FRAME_NORMAL);
+            }
+            if (M_LEFT) {
+                Wait_Release();
+                break;
+            }
+        }
+    }
+    RWBSetTimer(timer_before);
+    return result;
+}

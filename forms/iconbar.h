@@ -1,0 +1,54 @@
+// Icon bars: a row of buttons drawn from frames of one bitmap, outside the
+// property sheet's items. The owner draws the bar and, when the pointer
+// enters its rectangle, hands control to Iconbar_Run, which follows the
+// pointer: it lights the icon under it, shows the icon's hint when the
+// pointer rests, opens an icon's sub-bar below it, shows the pressed frame
+// on a click and returns the clicked icon's id.
+#pragma once
+
+struct Iconbar;
+
+// One icon: four frames of the same size in the bar's bitmap.
+struct Iconbar_Item {
+    int width, height;              // size of every frame in pixels
+    int normal_x, normal_y;         // top-left corners of the frames in the bitmap
+    int hover_x, hover_y;
+    int inactive_x, inactive_y;
+    int pressed_x, pressed_y;
+    int x_offset, y_offset;         // position relative to the bar's x1, y1
+    int state;                      // above 0 active; else drawn inactive, never lit
+    int id;                         // nonzero; returned when the icon is clicked
+    const char* hint;               // lines separated by '\n'; none: no hint box
+    Iconbar* sub_bar;               // opened below the icon while it is lit; or none
+};
+
+// A bar, owned by the caller (usually static).
+struct Iconbar {
+    int count;                      // number of icons
+    int x1, y1, x2, y2;             // the bar's rectangle in screen pixels
+    const char* bitmap;             // picture file holding all frames
+    Iconbar_Item* icons;            // count consecutive icons
+};
+
+// Frame kinds of Iconbar_Draw_Icon_Frame.
+inline constexpr int ICONBAR_FRAME_NORMAL = 1;
+inline constexpr int ICONBAR_FRAME_HOVER = 2;
+inline constexpr int ICONBAR_FRAME_INACTIVE = 3;
+inline constexpr int ICONBAR_FRAME_PRESSED = 4;
+
+// Draws every icon in its normal frame (active) or inactive frame.
+void Iconbar_Draw(const Iconbar* bar);
+// Follows the pointer over the bar until it leaves it, an icon is clicked or
+// the button is pressed beside the icons; returns the id of the clicked icon
+// (after the button is released), else 0. The environment's timer is on
+// meanwhile and is set back as it was on every return.
+int Iconbar_Run(const Iconbar* bar);
+// Draws one icon of a bar whose corner is (x1, y1) in its normal or inactive
+// frame.
+void Iconbar_Draw_Icon(int x1, int y1, const Iconbar_Item* icon, const char* bitmap);
+// The same in a frame kind: 2 hover, 4 pressed, 3 inactive, any other the
+// normal frame; an inactive icon always shows its inactive frame.
+void Iconbar_Draw_Icon_Frame(int x1, int y1, const Iconbar_Item* icon, const char* bitmap, int kind);
+// 1 (the default): each icon's rectangle is filled with the sheet background
+// before its frame is drawn; 0: the frame is drawn over what is there.
+void Iconbar_Set_Clear_Background(int flag);
