@@ -48,7 +48,7 @@ protected:
     }
     // The same pictures one under the other, for the list.
     std::string Column_Strip() {
-        return Write_Bmp("column.bmp", 40, 135, [](int, int y) -> std::uint32_t {
+        return Write_Bmp("column.bmp", 40, 105, [](int, int y) -> std::uint32_t {
             if (y % 35 >= 30) return 0xC0C0C0;
             static const std::uint32_t colours[3] = {0xFF0000, 0x00FF00, 0x0000FF};
             return colours[y / 35];
