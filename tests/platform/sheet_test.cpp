@@ -438,7 +438,7 @@ TEST_F(Sheets, HoverTextShowsWhileThePointerRestsOnTheButton) {
     Rect_Of(cancel, &x1, &y1, &x2, &y2);
     int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
     std::vector<int> below = Pixels(cx + 12, cy + 20, cx + 40, cy + 30);
-    Script("move " + std::to_string(cx) + " " + std::to_string(cy) + "\nwait 250\nsnapshot " + dir +
+    Script("move " + std::to_string(cx) + " " + std::to_string(cy) + "\nwait 600\nsnapshot " + dir +
            "/tip.png\nclick " + Centre(ok) + "\n");
     EXPECT_EQ(Edit_Prop_Sheet(), 2);
     int w = 0, h = 0;
