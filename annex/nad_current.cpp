@@ -1,0 +1,279 @@
+// The annex in force: the registry of annexes, the activation of a name, the
+// preparation run by every getter, and the getters themselves.
+#include "annex/nad_current.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "annex/nad_apprules.h"
+#include "annex/nad_legacy.h"
+#include "annex/nad_util.h"
+#include "platform/cp437.h"
+#include "platform/message.h"
+#include "platform/rwbenv.h"
+#include "support/rwblib/rwbparam.h"
+#include "support/txtkey.h"
+
+namespace {
+
+constexpr const char* STANDARD_NAME = "EC-Standardparameter";
+constexpr const char* GERMAN_NAME = "Deutschland";
+constexpr const char* STANDARD_FILE = "Standard";
+constexpr const char* GERMAN_FILE = "Deutschland";
+constexpr int STANDARD_FLAG = 19;
+constexpr int GERMAN_FLAG = 18;
+constexpr int FIRST_LINE = 200;  // 199 bytes and the terminator
+constexpr int GUILLEMET_OPEN = 0xAE;
+constexpr const char* USER_SUFFIX = " (benutzerdefiniert)";
+
+struct List_Entry {
+    std::string name;
+    int flag_index;
+    int number;  // 0 built-in, n the user file n
+};
+
+struct Annex_List {
+    std::vector<List_Entry> entries;
+    bool name_set = false;
+    std::string current_name;
+    int current_flag_index = GERMAN_FLAG;
+};
+
+Annex_List List;
+
+NAD_Record Never_Reset_Record() {
+    NAD_Record record{};
+    record.flag_index = -1;
+    record.user_flag = -1;
+    record.variant = -1;
+    return record;
+}
+
+NAD_Record Current = Never_Reset_Record();
+// Set by the first reset. Kept apart from the header's flag index, which an
+// annex file may give any value.
+bool Current_Reset = false;
+// The definitions of the wind and snow tables are read before the first
+// reset.
+int EC1_Pending = 1;
+
+char Display_Name_Buffer[NAD_DISPLAY_NAME_SIZE];
+
+void Set_Name(const char* name) {
+    List.current_name = name;
+    List.name_set = true;
+}
+
+// After a flag index that cannot be read: on to the « of the name on the
+// same line, so that the name is still read.
+void Skip_To_Name(FILE* file) {
+    int c = std::fgetc(file);
+    while (c != EOF && c != '\n' && c != GUILLEMET_OPEN) c = std::fgetc(file);
+    if (c == GUILLEMET_OPEN) std::ungetc(c, file);
+}
+
+void Reset_Current() {
+    if (EC1_Pending) NAD_Read_EC1_Definitions(&Current.ec1);
+    NAD_Reset_Record(&Current);
+    EC1_Pending = 0;
+    Current_Reset = true;
+}
+
+// The one message of an activation whose file did not load: the name stays
+// in force with the recommended values, and the user must know it.
+void Warn_Not_Loaded(int number, const char* shipped_name) {
+    std::string path = number ? NAD_User_File_Path(number) : NAD_Shipped_File_Path(shipped_name);
+    const char* variable = number ? "ZOZU" : "DATA";
+    std::string file = number ? std::string("NADS") + RWB_PATH_SEP + std::to_string(number) + ".NAD"
+                              : std::string("NAD") + RWB_PATH_SEP + shipped_name + ".NAD";
+    std::string on_disk = path.empty() ? std::string() : NAD_Existing_Path(path);
+    std::string first = std::string("Der nationale Anhang "_cp) + "«"_cp + List.current_name + "»"_cp +
+                        " kann nicht geladen werden.";
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Fill_Message(first.c_str());
+    if (path.empty()) {
+        Fill_Message((std::string("Die Datei ") + file + " fehlt:").c_str());
+        Fill_Message((std::string("das Verzeichnis ") + variable + " ist nicht bekannt.").c_str());
+    } else {
+        Fill_Message("Die Datei");
+        Fill_Message(cp437::From_Utf8(on_disk.empty() ? path : on_disk).c_str());
+        Fill_Message(on_disk.empty() ? "fehlt." : "ist keine Datei eines nationalen Anhangs.");
+    }
+    Fill_Message("Es gelten die Empfehlungswerte der Eurocodes (EC-Standard).");
+    Draw_Message();
+}
+
+// Preparation of the getters: the rule scan, the registry and "Deutschland"
+// on the first call; with parts, the record in force when it was never put
+// in force.
+void Prepare(bool parts) {
+    NAD_Scan_Application_Rules();
+    NAD_Prepare_Name();
+    // A name made current without an activation (the registry build alone)
+    // is put in force now, so that the parts never show defaults under the
+    // name of an annex.
+    if (parts && !Current_Reset) NAD_Activate();
+}
+
+}  // namespace
+
+const char* NAD_Get_Name() {
+    Prepare(false);
+    return List.current_name.c_str();
+}
+
+const char* NAD_Get_Display_Name() {
+    Prepare(false);
+    const std::string& name = List.current_name;
+    if (name == GERMAN_NAME || name == STANDARD_NAME) return name.c_str();
+    const std::size_t suffix = std::strlen(USER_SUFFIX);
+    const std::size_t keep = std::min(name.size(), static_cast<std::size_t>(NAD_DISPLAY_NAME_SIZE - 1) - suffix);
+    std::memcpy(Display_Name_Buffer, name.data(), keep);
+    std::memcpy(Display_Name_Buffer + keep, USER_SUFFIX, suffix + 1);
+    return Display_Name_Buffer;
+}
+
+int NAD_Get_Flag_Index() {
+    Prepare(false);
+    return List.current_flag_index;
+}
+
+NAD_EC0_Params* NAD_Get_EC0() {
+    Prepare(true);
+    return &Current.ec0;
+}
+
+NAD_EC1_Tables* NAD_Get_EC1() {
+    Prepare(true);
+    return &Current.ec1;
+}
+
+NAD_EC2_Params* NAD_Get_EC2() {
+    Prepare(true);
+    return &Current.ec2;
+}
+
+NAD_EC3_Params* NAD_Get_EC3() {
+    Prepare(true);
+    return &Current.ec3;
+}
+
+NAD_EC5_Params* NAD_Get_EC5() {
+    Prepare(true);
+    return &Current.ec5;
+}
+
+NAD_EC6_Params* NAD_Get_EC6() {
+    Prepare(true);
+    return &Current.ec6;
+}
+
+NAD_EC9_Params* NAD_Get_EC9() {
+    Prepare(true);
+    return &Current.ec9;
+}
+
+int NAD_Get_Variant() {
+    Prepare(true);
+    return Current.variant;
+}
+
+const char* NAD_Build_List() {
+    Safeguard_Proper_Version();
+    if (List.entries.empty()) {
+        List.entries.push_back({STANDARD_NAME, STANDARD_FLAG, 0});
+        List.entries.push_back({GERMAN_NAME, GERMAN_FLAG, 0});
+    } else {
+        List.entries.resize(2);
+    }
+    const char* zozu = RWBGetEnv("ZOZU");
+    if (!zozu || !*zozu) return List.name_set ? List.current_name.c_str() : nullptr;
+
+    // Numbers are contiguous: the first one without a file ends the list.
+    for (int n = 1; static_cast<int>(List.entries.size()) < NAD_MAX_LIST_ENTRIES; ++n) {
+        FILE* file = NAD_Open_For_Reading(NAD_User_File_Path(n));
+        if (!file) break;
+        char line[FIRST_LINE];
+        Txt_Read_Line(line, sizeof line, file);  // "NAD/Version 1"
+        int flag_index = STANDARD_FLAG;
+        if (!NAD_Scan_Int(file, &flag_index)) Skip_To_Name(file);
+        char name[PARAM_GUILLEMET_BUFFER];
+        Param_Read_Guillemets(file, name);
+        std::fclose(file);
+        List.entries.push_back({name, flag_index, n});
+    }
+    if (!List.name_set) Set_Name(GERMAN_NAME);
+    return List.current_name.c_str();
+}
+
+int NAD_Activate() {
+    if (!List.name_set) Set_Name(GERMAN_NAME);
+    int number = 0;
+    const char* shipped = GERMAN_FILE;
+    bool found = false;
+    for (std::size_t i = 0; i < List.entries.size(); ++i) {
+        if (List.entries[i].name != List.current_name) continue;
+        List.current_flag_index = List.entries[i].flag_index;
+        number = List.entries[i].number;
+        shipped = i == 0 ? STANDARD_FILE : GERMAN_FILE;
+        found = true;
+        break;
+    }
+    if (!found) {
+        NAD_Trace("Can't find %s, taking Deutschland instead\n", List.current_name.c_str());
+        Set_Name(GERMAN_NAME);
+        List.current_flag_index = GERMAN_FLAG;
+    }
+    Reset_Current();
+    int loaded = NAD_Load_File(number, shipped, &Current);
+    if (!loaded) Warn_Not_Loaded(number, shipped);
+    return loaded;
+}
+
+const char* NAD_Prepare_Name() {
+    if (!List.name_set) {
+        NAD_Build_List();
+        Set_Name(GERMAN_NAME);
+        NAD_Trace("\nSET: Preparing %s ...\n", List.current_name.c_str());
+        NAD_Activate();
+    }
+    return List.current_name.c_str();
+}
+
+void NAD_Set_Current_Name(const char* name) {
+    if (!name) {
+        List.name_set = false;
+        List.current_name.clear();
+        return;
+    }
+    Set_Name(std::string(name).c_str());
+}
+
+int NAD_List_Count() { return static_cast<int>(List.entries.size()); }
+
+const char* NAD_List_Name(int index) {
+    if (index < 0 || index >= NAD_List_Count()) return nullptr;
+    return List.entries[static_cast<std::size_t>(index)].name.c_str();
+}
+
+int NAD_List_Flag_Index(int index) {
+    if (index < 0 || index >= NAD_List_Count()) return -1;
+    return List.entries[static_cast<std::size_t>(index)].flag_index;
+}
+
+int NAD_List_Number(int index) {
+    if (index < 0 || index >= NAD_List_Count()) return -1;
+    return List.entries[static_cast<std::size_t>(index)].number;
+}
+
+const NAD_Record* NAD_Get_Current_Record() {
+    NAD_Prepare_Name();
+    if (!Current_Reset) NAD_Activate();
+    return &Current;
+}
+
+void NAD_Startup_Stub() {}

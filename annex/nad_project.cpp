@@ -1,0 +1,67 @@
+// The annex of a project: the project-file key "ACTIV_NADNAME", and the
+// export of the annex in force.
+#include "annex/nad_project.h"
+
+#include <cstring>
+#include <string>
+
+#include "annex/nad_current.h"
+#include "annex/nad_file.h"
+#include "annex/nad_missing_warning.h"
+#include "annex/nad_util.h"
+#include "support/rwblib/rwbparam.h"
+#include "support/txtkey.h"
+
+namespace {
+
+constexpr const char* PROJECT_KEY = "ACTIV_NADNAME";
+constexpr const char* GERMAN_NAME = "Deutschland";
+constexpr const char* LOCAL_NAME = "lokale Definitionen";
+constexpr const char* EXPORT_SUFFIX = "_EC2.NAD";
+
+int Activate_German() {
+    NAD_Set_Current_Name(GERMAN_NAME);
+    NAD_Trace("\nSET: Preparing %s ...\n", GERMAN_NAME);
+    return NAD_Activate();
+}
+
+}  // namespace
+
+int NAD_Set_From_Project(const char* name) {
+    NAD_Build_List();
+    if (!name || !*name || std::strcmp(name, LOCAL_NAME) == 0) return Activate_German();
+    const std::string wanted = name;  // the caller's text may be the current name
+    NAD_Set_Current_Name(wanted.c_str());
+    NAD_Trace("\nSET: Preparing %s ...\n", wanted.c_str());
+    int loaded = NAD_Activate();
+    if (wanted != NAD_Get_Name()) NAD_Show_Missing_Warning(wanted.c_str());
+    return loaded;
+}
+
+void NAD_Read_Project_Key(FILE* file) {
+    if (file && Txt_Find_Keyword_Line(PROJECT_KEY, file, nullptr)) {
+        char name[PARAM_GUILLEMET_BUFFER];
+        if (Param_Read_Guillemets(file, name) > 0) {
+            NAD_Set_From_Project(name);
+            return;
+        }
+    }
+    NAD_Build_List();
+    Activate_German();
+}
+
+int NAD_Write_Project_Key(FILE* file) {
+    if (!file) return 1;
+    const char* name = NAD_Prepare_Name();
+    if (std::fputs("\n\n", file) < 0 || std::fputs(PROJECT_KEY, file) < 0 || std::fputc('\n', file) == EOF)
+        return 1;
+    if (Param_Write_Guillemets(file, name) || std::fputc('\n', file) == EOF) return 1;
+    return 0;
+}
+
+int NAD_Write_Export_File(const char* base) {
+    if (!base || !*base) return 0;
+    const NAD_Record* record = NAD_Get_Current_Record();
+    const std::string path = std::string(base) + EXPORT_SUFFIX;
+    return NAD_Write_Atomically(path, [record](FILE* file) { return NAD_Write_File(file, record); }) == 0 ? 1 : 0;
+}
