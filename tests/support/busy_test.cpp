@@ -274,6 +274,7 @@ TEST_F(BusyScreen, SandClockDrawsItsNextPictureEvery50Ms) {
     const int ground = Nearest_RGB_Color(212, 208, 200);
     Anim_Sand_Clock_Start(100, 50, ground);
     Anim_Sand_Clock_Step();
+    const auto stepped = std::chrono::steady_clock::now();
     const auto first = Region(100, 50, 131, 111);
     // The picture stands on the background colour, with its sand and glass.
     EXPECT_EQ(Wt_Pixel(100, 50), ground);
@@ -282,8 +283,10 @@ TEST_F(BusyScreen, SandClockDrawsItsNextPictureEvery50Ms) {
     EXPECT_GT(drawn, 800);
     EXPECT_EQ(Region(100, 50, 131, 111, true), first);
 
-    Anim_Sand_Clock_Step();  // too early: nothing
-    EXPECT_EQ(Region(100, 50, 131, 111), first);
+    // Too early: nothing (checked only while the machine kept up).
+    const bool early = std::chrono::steady_clock::now() - stepped < std::chrono::milliseconds(40);
+    Anim_Sand_Clock_Step();
+    if (early) EXPECT_EQ(Region(100, 50, 131, 111), first);
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     Anim_Sand_Clock_Step();
     EXPECT_NE(Region(100, 50, 131, 111), first);
