@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/olilayout.h"
 #include "platform/propsheet.h"
 #include "platform/rwbenv.h"
 #include "support/numtool.h"
@@ -488,3 +489,5 @@ const char* Util_List_To_Text(int n, const int* values) {
     }
     return text;
 }
+
+int Util_Markup_Length(const char* text) { return MT_String_Length(text); }

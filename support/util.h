@@ -43,6 +43,9 @@ const char* Util_Number_Word_Capital(unsigned int n);
 // "keiner", "einer", "zwei" .. "neun", else the decimal digits.
 const char* Util_Count_Word(int n);
 
+// Visible characters of a text with inline output-list markup.
+int Util_Markup_Length(const char* text);
+
 // The stamp is the last blank-separated word of the text, read as
 // "%d%c%d%c%4s"; defaults 0, 0 and "???". Only the outputs given are
 // written; the suffix comes back as its first four bytes in one int.

@@ -339,3 +339,9 @@ TEST(SiblingProgram, AnswerOfTheFirstCallHolds) {
 }
 
 }  // namespace
+
+TEST(UtilMarkupLength, CountsOnlyTheVisibleCharacters) {
+    EXPECT_EQ(Util_Markup_Length("f╬\\m,k╬r = 3"_cp), 8);
+    EXPECT_EQ(Util_Markup_Length("Größe"_cp), 5);
+    EXPECT_EQ(Util_Markup_Length(nullptr), 0);
+}
