@@ -413,6 +413,20 @@ void Plot_Pop_Graphic_File() {
     State.saved_graphic_file = nullptr;
 }
 
+int Plot_Release_Graphic_File(FILE* file) {
+    if (!file) return 0;
+    int cleared = 0;
+    if (State.graphic_file == file) {
+        State.graphic_file = nullptr;
+        cleared = 1;
+    }
+    if (State.saved_graphic_file == file) {
+        State.saved_graphic_file = nullptr;
+        cleared = 1;
+    }
+    return cleared;
+}
+
 int Plot_Write_V(FILE* file, const char* format, va_list args) {
     if (!file || !format) return 0;
     static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));

@@ -186,6 +186,10 @@ void Plot_Set_Dash_Pattern(int kind);
 // Saves the graphic-stream handle and sets the new one / restores it (one level).
 void Plot_Push_Graphic_File(FILE* file);
 void Plot_Pop_Graphic_File();
+// Forgets file as graphic stream (current and saved handle) before its
+// owner closes it, so that no later primitive writes to a closed document.
+// 1 when a handle was cleared, else 0 (also for NULL).
+int Plot_Release_Graphic_File(FILE* file);
 // printf to the graphic stream in the C numeric locale; 0 and nothing
 // written when no stream is set. Numbers should be passed through
 // Plot_Print_Value first.
