@@ -1,0 +1,87 @@
+// Partial material factors, k_mod of the combination groups and the names
+// of the load-duration classes.
+#include "panel/matfactors.h"
+
+#include <cmath>
+#include <cstring>
+
+#include "catalogues/holzgueten.h"
+#include "connections/vm_gamma.h"
+#include "connections/vm_records.h"
+#include "panel/paneldata.h"
+#include "platform/cp437.h"
+
+namespace {
+
+char Name_Buffer[32];
+
+// k_mod of a frame member in the frame's service class; 0 when the
+// catalogue has none.
+double Frame_Kmod(int material, int grade, int duration_class) {
+    double k = 0;
+    Mat_Get_Kmod(material, grade, static_cast<int>(Panel_Data.fastener_codes.rib_service_class),
+                 duration_class, &k, nullptr);
+    return k;
+}
+
+double Sheathing_Kmod(int s, int duration_class) {
+    const int material = Panel_Data.sheathing_ints.sheathing_material[s];
+    if (material == PANEL_FREE_MATERIAL) return Free_Material_Kmod(s, duration_class);
+    double k = 0;
+    Mat_Get_Kmod(material, Panel_Data.sheathing_ints.sheathing_grade[s],
+                 static_cast<int>(Panel_Data.fastener_codes.sheathing_service_class[s]), duration_class, &k,
+                 &Panel_Data.free_materials[s]);
+    return k;
+}
+
+double Sheathing_Gamma_M(int s, int seismic) {
+    const int material = Panel_Data.sheathing_ints.sheathing_material[s];
+    if (material == PANEL_FREE_MATERIAL) return Panel_Data.free_materials[s].gamma_m;
+    return Vm_Get_Gamma_M(material, Panel_Data.sheathing_ints.sheathing_grade[s], seismic);
+}
+
+}  // namespace
+
+char* Duration_Class_Name(unsigned int code) {
+    static const char* const names[] = {
+        "ständig"_cp, "lang"_cp,           "mittel"_cp,   "kurz"_cp, "sehr kurz"_cp,
+        "kurz/sehr kurz"_cp, "außergewöhnlich"_cp, "Erdbeben"_cp, "frei"_cp,
+    };
+    const char* name = code < sizeof names / sizeof names[0] ? names[code] : "undefiniert";
+    std::strncpy(Name_Buffer, name, sizeof Name_Buffer - 1);
+    Name_Buffer[sizeof Name_Buffer - 1] = '\0';
+    return Name_Buffer;
+}
+
+int Get_Panel_Material_Factors(int seismic) {
+    Panel_Data.gamma_m[0] = Sheathing_Gamma_M(0, seismic);
+    if (Panel_Data.header.sheathing2_on) Panel_Data.gamma_m[1] = Sheathing_Gamma_M(1, seismic);
+    Panel_Data.gamma_m[2] = Vm_Get_Gamma_M(Panel_Data.header.rib_material, Panel_Data.header.rib_grade, seismic);
+    Vm_Clear_Code_Lists();
+    return 0;
+}
+
+void Set_Group_Kmod(int group) {
+    if (group < 0 || group >= PANEL_GROUPS) return;
+    Combination_Group& g = Panel_Data.design_table.groups[group];
+    const Panel_Header& h = Panel_Data.header;
+    const int c = g.duration_class;
+    const double k_top = Frame_Kmod(h.chord_material, h.chord_grade, c);
+    const double k_bottom = Frame_Kmod(h.bottom_chord_material, h.bottom_chord_grade, c);
+    const double k_outer = Frame_Kmod(h.rib_material, h.rib_grade, c);
+    const double k_inner = Frame_Kmod(h.inner_rib_material, h.inner_rib_grade, c);
+    g.kmod_ribs = std::sqrt(std::sqrt(k_top * k_bottom) * std::sqrt(k_outer * k_inner));
+    g.kmod_sheathing1 = Sheathing_Kmod(0, c);
+    if (h.sheathing2_on) g.kmod_sheathing2 = Sheathing_Kmod(1, c);
+}
+
+double Free_Material_Kmod(int sheathing, int duration_class) {
+    if (sheathing < 0 || sheathing > 1) return 0;
+    const unsigned int service_class = Panel_Data.fastener_codes.sheathing_service_class[sheathing];
+    if (service_class < 1 || service_class > 3) return 0;
+    const double* row = Panel_Data.free_materials[sheathing].k_mod[service_class - 1];
+    if (duration_class >= 0 && duration_class <= 4) return row[duration_class];
+    if (duration_class == 5) return 0.5 * (row[3] + row[4]);
+    if (duration_class == 6 || duration_class == 7) return row[4];
+    return 0;
+}

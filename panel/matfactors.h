@@ -1,0 +1,29 @@
+// Partial material factors gamma_M and modification factors k_mod of the
+// panel's sheathings and frame, and the names of the load-duration classes.
+//
+// Load-duration classes: 0 "ständig", 1 "lang", 2 "mittel", 3 "kurz",
+// 4 "sehr kurz", 5 "kurz/sehr kurz", 6 "außergewöhnlich", 7 "Erdbeben",
+// 8 "frei".
+#pragma once
+
+// The name of a load-duration class; "undefiniert" for any other code
+// (negative codes included). One static buffer, overwritten by every call.
+char* Duration_Class_Name(unsigned int code);
+
+// gamma_M of sheathing 1, of sheathing 2 (only while it is on) and of the
+// ribs into Panel_Data.gamma_m[0..2]; a free sheathing material takes its
+// record's factor. seismic: the annex's factor for accidental situations.
+// Empties the connection design's error and hint lists. Returns 0.
+int Get_Panel_Material_Factors(int seismic);
+
+// k_mod of the frame (geometric mean of top chord, bottom chord, outer and
+// inner ribs), of sheathing 1 and of sheathing 2 (only while it is on) for
+// the duration class of design group 0..5. A member without a k_mod counts
+// with 0. Other groups are ignored.
+void Set_Group_Kmod(int group);
+
+// k_mod of the free material of sheathing 0 or 1 in its service class:
+// classes 0..4 from the record's table, 5 the mean of "kurz" and "sehr
+// kurz", 6 and 7 (accidental, seismic) "sehr kurz". 0 for any other class
+// and for a service class outside 1..3.
+double Free_Material_Kmod(int sheathing, int duration_class);

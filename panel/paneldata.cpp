@@ -1,0 +1,227 @@
+// The panel record, its defaults and the values that follow from other
+// inputs.
+#include "panel/paneldata.h"
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+
+#include "panel/products.h"
+#include "support/urto.h"
+
+Panel_Record Panel_Data;
+
+namespace {
+
+constexpr int MAT_WALL_STUD = -12;
+constexpr int MAT_JOIST = -13;
+
+// The product table of a catalogue kind, or NULL for other materials.
+const Stud_Catalogue* Product_Table(int material) {
+    if (material == MAT_WALL_STUD) return Get_Wall_Stud_Catalogue(1000);
+    if (material == MAT_JOIST) return Get_Joist_Catalogue(1000);
+    return nullptr;
+}
+
+const Stud_Product* Product_Of(int material, int index) {
+    const Stud_Catalogue* table = Product_Table(material);
+    if (!table || index < 0 || index >= table->count) return nullptr;
+    return &table->rows[index];
+}
+
+void Default_Design_Table(Combination_Table& table) {
+    for (Combination_Group& group : table.groups) {
+        group.kmod_ribs = 0.8;
+        group.kmod_sheathing1 = 0.8;
+        group.kmod_sheathing2 = 0.8;
+        for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) group.records[r].position = r;
+    }
+}
+
+template <typename T>
+void Pair(T (&field)[2], T first, T second) {
+    field[0] = first;
+    field[1] = second;
+}
+
+// "wie Bpl. 1": sheathing 2 takes the values of sheathing 1, except its
+// service class, resin coating, steel and tensile strength.
+void Copy_Sheathing_1_To_2() {
+    Panel_Header& h = Panel_Data.header;
+    Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    Sheathing_Values& sv = Panel_Data.sheathing_values;
+    Fastener_Codes& fc = Panel_Data.fastener_codes;
+    si.sheathing_material[1] = si.sheathing_material[0];
+    si.sheathing_grade[1] = si.sheathing_grade[0];
+    si.verification_method[1] = si.verification_method[0];
+    si.raise_capacity_a[1] = si.raise_capacity_a[0];
+    si.raise_capacity_b[1] = si.raise_capacity_b[0];
+    si.min_thickness_rule[1] = si.min_thickness_rule[0];
+    si.saturated_timber[1] = si.saturated_timber[0];
+    si.predrilled_small[1] = si.predrilled_small[0];
+    sv.sheathing_thickness[1] = sv.sheathing_thickness[0];
+    sv.fastener_spacing[1] = sv.fastener_spacing[0];
+    sv.fastener_diameter[1] = sv.fastener_diameter[0];
+    sv.fastener_d1[1] = sv.fastener_d1[0];
+    sv.fastener_head_diameter[1] = sv.fastener_head_diameter[0];
+    sv.fastener_length[1] = sv.fastener_length[0];
+    sv.fastener_effective_length[1] = sv.fastener_effective_length[0];
+    sv.vertical_joints[1] = sv.vertical_joints[0];
+    sv.horizontal_joints[1] = sv.horizontal_joints[0];
+    sv.staple_crown_angle[1] = sv.staple_crown_angle[0];
+    sv.washer_diameter[1] = sv.washer_diameter[0];
+    fc.fastener_kind[1] = fc.fastener_kind[0];
+    fc.fastener_rows[1] = fc.fastener_rows[0];
+    fc.legacy_length_class[1] = fc.legacy_length_class[0];
+    fc.predrilled[1] = fc.predrilled[0];
+    h.fastener_product[1] = h.fastener_product[0];
+    h.fastener_size[1] = h.fastener_size[0];
+    h.free_fastener_params[1] = h.free_fastener_params[0];
+    h.with_washer[1] = h.with_washer[0];
+    h.capacity_class[1] = h.capacity_class[0];
+    h.letter_class[1] = h.letter_class[0];
+    h.washer_auto[1] = h.washer_auto[0];
+    h.washer_kind[1] = h.washer_kind[0];
+    Panel_Data.free_materials[1] = Panel_Data.free_materials[0];
+}
+
+}  // namespace
+
+Panel_Factor_Request Panel_Default_Factor_Request() {
+    Panel_Factor_Request request{};
+    request.check_type = 0;
+    request.check_kind = 1;
+    request.rule = 1;
+    request.variant = 2;
+    request.situation = 1;
+    request.action_kind = 2;
+    request.psi_index = 1;
+    request.category = -1;
+    request.flags = 0;
+    request.settings = nullptr;
+    return request;
+}
+
+void Set_Panel_Defaults() {
+    if (Panel_Data.remarks) Mem_Free(__FILE__, __LINE__, "remarks", Panel_Data.remarks);
+    std::memset(static_cast<void*>(&Panel_Data), 0, sizeof Panel_Data);
+
+    Panel_Header& h = Panel_Data.header;
+    h.sheathing2_on = 1;
+    h.sheathing2_like_1 = 1;
+    h.annex_mode = 1;
+    h.inner_ribs_like_outer = 1;
+    h.edges_shear_stiff = 1;
+    h.rib_count = 8;
+    h.rib_grade = 5;
+    h.chord_grade = 5;
+    h.panel_width = 200;
+    h.panel_height = 240;
+    h.rib_width = 6;
+    h.member_depth = 14;
+    h.chord_width = 5;
+    h.bottom_chord_width = 14;
+    h.rib_spacing = 75;
+    h.standard_spacing = 1;
+    h.chords_alike = 1;
+    h.rib_orientation = 1;
+    h.chord_orientation = 1;
+    h.inner_rib_orientation = 1;
+    h.bottom_chord_orientation = 1;
+    h.inner_rib_grade = 5;
+    h.bottom_chord_grade = 5;
+    h.inner_rib_width = 10;
+
+    Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    Pair(si.sheathing_material, 4, 4);
+    Pair(si.sheathing_grade, 1, 1);
+    Pair(si.verification_method, 1, 1);
+    Pair(si.raise_capacity_b, 1, 1);
+
+    Sheathing_Values& sv = Panel_Data.sheathing_values;
+    Pair(sv.sheathing_thickness, 12.0, 12.0);
+    Pair(sv.fastener_spacing, 50.0, 50.0);
+    Pair(sv.fastener_diameter, 1.83, 1.83);
+    Pair(sv.fastener_d1, 1.3, 1.3);
+    Pair(sv.fastener_head_diameter, 4.5, 4.5);
+    Pair(sv.fastener_length, 45.0, 45.0);
+    Pair(sv.fastener_effective_length, 45.0, 45.0);
+    Pair(sv.fastener_tensile_strength, 600.0, 600.0);
+
+    Fastener_Codes& fc = Panel_Data.fastener_codes;
+    Pair(fc.fastener_kind, 1u, 1u);
+    Pair(fc.fastener_rows, 1u, 1u);
+    Pair(fc.legacy_length_class, 1u, 1u);
+    Pair(fc.resin_coated, 1u, 1u);
+    fc.rib_service_class = 1;
+    Pair(fc.sheathing_service_class, 1u, 1u);
+    Pair(fc.kept_flags, 1u, 1u);
+
+    const double gamma_m[6] = {1.3, 1.3, 1.3, 1.3, 1.0, 1.1};
+    std::memcpy(Panel_Data.gamma_m, gamma_m, sizeof gamma_m);
+
+    Print_Settings& ps = Panel_Data.print_settings;
+    ps.kept_print_flags[0] = 1;
+    ps.kept_print_flags[1] = 1;
+    ps.print_options = 1 << PRINT_PLOT_ELEVATION;
+    ps.elevation_width = ps.elevation_height = 12;
+    ps.section_width = ps.section_height = 12;
+    ps.cross_width = ps.cross_height = 12;
+
+    Default_Design_Table(Panel_Data.design_table);
+
+    for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
+        Load_Case_Record& lc = Panel_Data.load_cases[k];
+        lc.active = 1;
+        lc.type_index = k;
+        lc.number = k + 1;
+        std::memset(lc.remark, ' ', PANEL_REMARK_DEFAULT);
+        lc.remark[PANEL_REMARK_DEFAULT] = '\0';
+        lc.factor_request = Panel_Default_Factor_Request();
+    }
+}
+
+void Apply_Derived_Values() {
+    Panel_Header& h = Panel_Data.header;
+
+    if (h.inner_ribs_like_outer) h.inner_rib_width = h.rib_width;
+
+    // Catalogue products fix the sizes of their members (sizes in mm).
+    const Stud_Product* outer = Product_Of(h.rib_material, h.rib_grade);
+    if (outer) {
+        h.rib_width = outer->width / 10.0;
+        h.member_depth = outer->height / 10.0;
+    }
+    if (!h.inner_ribs_like_outer && Product_Table(h.inner_rib_material)) {
+        const Stud_Product* inner = Product_Of(h.inner_rib_material, h.inner_rib_grade);
+        if (outer && inner && std::fabs(outer->height - inner->height) > 1.0) {
+            const int index = Find_Catalogue_Product(Product_Table(h.inner_rib_material), outer->height,
+                                                     inner->width);
+            if (index >= 0) {
+                h.inner_rib_grade = index;
+            } else {
+                h.inner_rib_material = h.rib_material;
+                h.inner_rib_grade = h.rib_grade;
+            }
+            inner = Product_Of(h.inner_rib_material, h.inner_rib_grade);
+        }
+        if (inner) {
+            h.inner_rib_width = inner->width / 10.0;
+            h.member_depth = inner->height / 10.0;
+        }
+    }
+
+    if (h.standard_spacing) h.rib_spacing = PANEL_STANDARD_SPACING;
+
+    // Ribs over the clear width; a spacing that gives no finite count leaves
+    // the count as it is.
+    if (h.rib_spacing > 0) {
+        const double count = (h.panel_width - h.overhang_left - h.overhang_right) / h.rib_spacing + 0.5 + 1.0;
+        if (std::isfinite(count) && count > INT_MIN && count < INT_MAX)
+            h.rib_count = static_cast<double>(static_cast<int>(count));
+    }
+
+    if (h.chords_alike) h.bottom_chord_width = h.chord_width;
+
+    if (h.sheathing2_on && h.sheathing2_like_1) Copy_Sheathing_1_To_2();
+}

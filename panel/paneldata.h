@@ -1,0 +1,264 @@
+// The panel record: everything about the wall panel being designed, in one
+// static record (Panel_Data) that the pages edit in place, the analysis
+// writes its results into and only the project file saves. Also its
+// defaults and the values that follow from other inputs (standard rib
+// spacing, rib count, members alike, product sizes, "wie Bpl. 1").
+//
+// Units: panel and member lengths in cm, sheathing and fastener dimensions
+// in mm, forces in kN, line loads in kN/m, strengths in N/mm². Pairs: index
+// 0 is "Beplankung 1", index 1 "Beplankung 2".
+#pragma once
+
+#include "connections/vm_records.h"
+#include "panel/free_material.h"
+
+inline constexpr int PANEL_GROUPS = 6;           // groups of a combination table
+inline constexpr int PANEL_GROUP_RECORDS = 40;   // combinations per group
+inline constexpr int PANEL_VALUE_PAIRS = 5;      // values_a / values_b entries
+inline constexpr int PANEL_LOAD_CASES = 6;       // LF1 .. LF6
+inline constexpr int PANEL_CHECKS = 10;          // entries of the check list
+inline constexpr int PANEL_CHECK_NAME = 70;      // bytes of a check name
+inline constexpr int PANEL_REMARK_SIZE = 32;     // bytes of a load-case remark
+inline constexpr int PANEL_REMARK_DEFAULT = 30;  // blanks of the default remark
+inline constexpr int PANEL_FREE_MATERIAL = -999; // sheathing_material of a free material
+inline constexpr double PANEL_STANDARD_SPACING = 62.5;  // cm
+
+struct Panel_Header {
+    int sheathing2_on;            // "Beplankung 2"; the last sheathing in use
+    int sheathing2_like_1;        // "wie Bpl. 1"
+    int annex_mode;               // 1 EN 1995-1-1 with the annex in force, 0 DIN 1052:2008
+    int inner_ribs_like_outer;    // "innen/außen gleich"
+    int edges_shear_stiff;        // "Plattenränder allseitig schubsteif"
+    double rib_count;             // number of ribs
+    double kept_number;           // kept for the project file only
+    int rib_material;             // Mat_Type of the outer ribs
+    int chord_material;           // Mat_Type of the (top) chord
+    int rib_grade;                // grade, or product index for -12 / -13
+    int chord_grade;
+    int vertical_loads_via_ribs;  // "Vertikallasten nur über Rippen weiterleiten"
+    int chords_braced;            // "Gurte gegen Knicken gesichert"
+    double panel_width;           // cm (axis)
+    double panel_height;          // cm
+    double rib_width;             // b of the ribs, cm
+    double member_depth;          // h of ribs, chords and inner ribs, cm
+    double chord_width;           // b of the (top) chord, cm
+    double bottom_chord_width;    // cm
+    double rib_spacing;           // a_r, cm
+    double overhang_left;         // "Überstand links", cm
+    double overhang_right;        // "Überstand rechts", cm
+    int standard_spacing;         // rib_spacing is 62.5 cm
+    int spruce_fir_pine;          // "Fichte, Tanne, Kiefer"
+    int douglas_fir;              // "Douglasie"
+    int fastener_product[2];      // first catalogue choice of the fastener dialog
+    int fastener_size[2];         // second catalogue choice
+    int free_fastener_params[2];  // "freie Parameter"
+    int with_washer[2];           // "mit Unterlegscheibe"
+    int capacity_class[2];        // special nails 1..3 as 0..2
+    int letter_class[2];          // special nails A..F as 0..5
+    int washer_auto[2];           // washer diameter from the screw
+    int washer_kind[2];           // 1 "gepresst", 2 "gedreht"
+    int chords_alike;             // "oben/unten gleich"
+    int rib_orientation;          // 0 "liegend", 1 "hochkant" (LVL kinds 19, -11)
+    int chord_orientation;
+    int inner_rib_material;
+    int bottom_chord_material;
+    int inner_rib_orientation;
+    int bottom_chord_orientation;
+    int inner_rib_grade;
+    int bottom_chord_grade;
+    int half_bearing;             // "halbe Lagerung"
+    double inner_rib_width;       // cm
+};
+
+// Per-sheathing options, eight pairs (16 ints).
+struct Sheathing_Ints {
+    int sheathing_material[2];    // Mat_Type 4..11, or -999 "Freies Mat."
+    int sheathing_grade[2];
+    int verification_method[2];   // 0 simplified, 1 exact, 2 design values
+    int raise_capacity_a[2];      // rope-effect increase of F_v,Rk
+    int raise_capacity_b[2];      // increase of the racking capacity
+    int min_thickness_rule[2];
+    int saturated_timber[2];
+    int predrilled_small[2];      // hole not larger than the core diameter
+};
+
+// Per-sheathing values, twelve pairs (24 doubles).
+struct Sheathing_Values {
+    double sheathing_thickness[2];        // t, mm
+    double fastener_spacing[2];           // a_v, mm
+    double fastener_diameter[2];          // d, mm
+    double fastener_d1[2];                // d1, mm
+    double fastener_head_diameter[2];     // d_k, mm
+    double fastener_length[2];            // l, mm
+    double fastener_effective_length[2];  // l_ef, mm
+    double vertical_joints[2];            // "Stösse vert."
+    double horizontal_joints[2];          // "Stösse hor."
+    double staple_crown_angle[2];         // degrees
+    double washer_diameter[2];            // mm
+    double fastener_tensile_strength[2];  // f_u, N/mm²
+};
+
+// Fastener codes, service classes and load options (20 unsigned ints).
+struct Fastener_Codes {
+    unsigned int fastener_kind[2];        // VmKat_Kind
+    unsigned int fastener_rows[2];        // rows minus one
+    unsigned int legacy_length_class[2];  // 0, 1, 2 for 40, 50, 60 mm (old files)
+    unsigned int predrilled[2];
+    unsigned int resin_coated[2];
+    unsigned int stainless_steel[2];      // 0 carbon steel, 1 stainless
+    unsigned int rib_service_class;       // 1..3 of the frame
+    unsigned int sheathing_service_class[2];
+    unsigned int snow_above_1000m;        // "Höhe NN>1000m"
+    unsigned int kept_flags[2];           // kept for the project file only
+    unsigned int imposed_duration_auto;   // "KLED auto"
+    unsigned int imposed_duration_class;  // duration class of imposed loads by hand
+};
+
+struct Combination_Record {
+    int used;
+    int seismic;              // seismic or accidental (equilibrium: always 1)
+    int position;             // number within its group
+    int duration_class;
+    double e_left;            // kN/m
+    double e_right;           // kN/m
+    double values_a[PANEL_VALUE_PAIRS];  // [0] F_c at the edge, [1] F_c inside, kN
+    double values_b[PANEL_VALUE_PAIRS];
+    double f_v;               // kN
+    int slots[6];             // load cases taking part, -1 free
+    double factor_a[6];       // partial factor per load case
+    double factor_b[6];       // combination factor per load case
+    double marker;            // -1 after reading; combined vertical capacity
+    double mean_sill_stress;
+};
+
+struct Combination_Group {
+    int used;
+    int duration_class;       // the group's key
+    int flag;
+    double kmod_ribs;
+    double kmod_sheathing1;
+    double kmod_sheathing2;
+    Combination_Record records[PANEL_GROUP_RECORDS];
+};
+
+struct Combination_Table {
+    Combination_Group groups[PANEL_GROUPS];
+};
+
+// Request of the factor lookup for one action, fields in the lookup's order.
+struct Panel_Factor_Request {
+    int check_type;
+    int check_kind;
+    int rule;
+    int variant;
+    int situation;
+    int action_kind;
+    int psi_index;
+    int category;
+    int flags;
+    void* settings;
+};
+
+// The lookup's default request: check type 0, ultimate limit state, rule 1,
+// variant 2, situation 1, action kind 2, psi index 1, category -1, flags 0.
+Panel_Factor_Request Panel_Default_Factor_Request();
+
+struct Load_Case_Record {
+    char remark[PANEL_REMARK_SIZE];  // "Bemerkung", at most 30 characters
+    int active;
+    int type_index;           // index of Load_Type_Name
+    int number;               // type_index + 1
+    int duration_class;
+    double e_left;            // E_kl, kN/m
+    double e_right;           // E_kr, kN/m
+    double f_c_right;         // F_c,kr, kN
+    double f_c_inner;         // F_c,ki, kN
+    double f_v;               // F_v,k, kN
+    double kept_value;        // kept for the project file only
+    double reserve_1;
+    double reserve_2;
+    double psi_lead;
+    double psi_acc;
+    double gamma_sup;
+    double gamma_inf;
+    Panel_Factor_Request factor_request;
+};
+
+// Bits of Print_Settings::print_options.
+inline constexpr int PRINT_PLOT_ELEVATION = 0;
+inline constexpr int PRINT_PLOT_LONGITUDINAL = 1;
+inline constexpr int PRINT_PLOT_CROSS = 2;
+inline constexpr int PRINT_GOVERNING_ONLY = 3;
+inline constexpr int PRINT_ANCHORS_SLS = 4;
+inline constexpr int PRINT_ANCHORS_ULS = 5;
+inline constexpr int PRINT_ANNEX_PARAMETERS = 6;
+inline constexpr int PRINT_SCALE_OPTIMAL = 7;
+
+struct Print_Settings {
+    int kept_print_flags[2];  // kept for the project file only
+    int print_options;        // bits above
+    int edge_field_line_load_only;
+    double elevation_width, elevation_height;  // cm
+    double section_width, section_height;
+    double cross_width, cross_height;
+};
+
+struct Check_List {
+    int count;                                    // 0..10
+    char names[PANEL_CHECKS][PANEL_CHECK_NAME];
+    double utilisations[PANEL_CHECKS];
+};
+
+struct Governing_Pair {
+    int group;    // 0..5
+    int record;   // 0..39
+};
+
+// Results of the last analysis that outlive the run (the analysis adds its
+// per-combination results here).
+struct Analysis_Results {
+    double kv1;                        // edge-connection factor of the racking capacity
+    double kv2;                        // sheathing factor of the racking capacity
+    int sls_deformation_done;
+    Vm_Result connection_results[2][4];  // per sheathing and frame member
+    Governing_Pair governing[7];
+};
+
+struct Panel_Record {
+    Panel_Header header;
+    Sheathing_Ints sheathing_ints;
+    Sheathing_Values sheathing_values;
+    Fastener_Codes fastener_codes;
+    double gamma_m[6];        // sheathing 1, sheathing 2, ribs, two fixed, steel
+    Combination_Table design_table;
+    Combination_Table service_table;
+    Combination_Table equilibrium_table;  // built for the output list, never saved
+    double kept_values[8];    // kept for the project file only
+    Load_Case_Record load_cases[PANEL_LOAD_CASES];
+    Print_Settings print_settings;
+    Check_List check_list;
+    Analysis_Results results;
+    int input_mode;           // 1 characteristic loads, 0 design loads
+    int self_weight_auto;
+    Free_Material_Record free_materials[2];
+    char* remarks;            // "Vorbemerkungen" (Mem_ heap), NULL for none
+    int catalogue_headers[9]; // fastener catalogue editions found in the project file
+};
+
+extern Panel_Record Panel_Data;
+
+// Clears the record (freeing the remarks) and gives it its defaults: the
+// panel 200 x 240 cm, two OSB sheathings t = 12 mm with staples
+// 1.83 / 45 mm at 50 mm, k_mod 0.8 in every design group, six active load
+// cases with zero loads and 30-blank remarks.
+void Set_Panel_Defaults();
+
+// Establishes the values that follow from other inputs, in this order:
+// inner rib width as the outer one ("innen/außen gleich"); sizes of
+// catalogue products (outer ribs, then differing inner ribs of the outer
+// product's height); 62.5 cm with the standard spacing; the rib count from
+// the clear width; the bottom chord width as the top one ("oben/unten
+// gleich"); sheathing 2 as sheathing 1 ("wie Bpl. 1"). Runs after reading
+// the project file and before every analysis; the pages call it too.
+// Applying it twice changes nothing more.
+void Apply_Derived_Values();

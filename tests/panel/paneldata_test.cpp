@@ -1,0 +1,291 @@
+// The panel record's defaults and the values that follow from other inputs.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "panel/paneldata.h"
+#include "panel/products.h"
+#include "support/urto.h"
+
+namespace {
+
+TEST(Panel_Defaults, EveryDefaultOfTheRecord) {
+    Set_Panel_Defaults();
+    const Panel_Record& p = Panel_Data;
+    const Panel_Header& h = p.header;
+    struct Value {
+        const char* field;
+        double actual;
+        double expected;
+    };
+    const Value values[] = {
+        {"sheathing2_on", double(h.sheathing2_on), 1},
+        {"sheathing2_like_1", double(h.sheathing2_like_1), 1},
+        {"annex_mode", double(h.annex_mode), 1},
+        {"inner_ribs_like_outer", double(h.inner_ribs_like_outer), 1},
+        {"edges_shear_stiff", double(h.edges_shear_stiff), 1},
+        {"rib_count", h.rib_count, 8},
+        {"rib_material", double(h.rib_material), 0},
+        {"rib_grade", double(h.rib_grade), 5},
+        {"chord_grade", double(h.chord_grade), 5},
+        {"vertical_loads_via_ribs", double(h.vertical_loads_via_ribs), 0},
+        {"chords_braced", double(h.chords_braced), 0},
+        {"panel_width", h.panel_width, 200},
+        {"panel_height", h.panel_height, 240},
+        {"rib_width", h.rib_width, 6},
+        {"member_depth", h.member_depth, 14},
+        {"chord_width", h.chord_width, 5},
+        {"bottom_chord_width", h.bottom_chord_width, 14},
+        {"rib_spacing", h.rib_spacing, 75},
+        {"standard_spacing", double(h.standard_spacing), 1},
+        {"chords_alike", double(h.chords_alike), 1},
+        {"rib_orientation", double(h.rib_orientation), 1},
+        {"bottom_chord_orientation", double(h.bottom_chord_orientation), 1},
+        {"inner_rib_grade", double(h.inner_rib_grade), 5},
+        {"bottom_chord_grade", double(h.bottom_chord_grade), 5},
+        {"inner_rib_width", h.inner_rib_width, 10},
+        {"sheathing_material[1]", double(p.sheathing_ints.sheathing_material[1]), 4},
+        {"sheathing_grade[0]", double(p.sheathing_ints.sheathing_grade[0]), 1},
+        {"verification_method[1]", double(p.sheathing_ints.verification_method[1]), 1},
+        {"raise_capacity_a[0]", double(p.sheathing_ints.raise_capacity_a[0]), 0},
+        {"raise_capacity_b[1]", double(p.sheathing_ints.raise_capacity_b[1]), 1},
+        {"sheathing_thickness[1]", p.sheathing_values.sheathing_thickness[1], 12},
+        {"fastener_spacing[0]", p.sheathing_values.fastener_spacing[0], 50},
+        {"fastener_diameter[1]", p.sheathing_values.fastener_diameter[1], 1.83},
+        {"fastener_d1[0]", p.sheathing_values.fastener_d1[0], 1.3},
+        {"fastener_head_diameter[0]", p.sheathing_values.fastener_head_diameter[0], 4.5},
+        {"fastener_length[1]", p.sheathing_values.fastener_length[1], 45},
+        {"fastener_effective_length[0]", p.sheathing_values.fastener_effective_length[0], 45},
+        {"fastener_tensile_strength[1]", p.sheathing_values.fastener_tensile_strength[1], 600},
+        {"fastener_kind[1]", double(p.fastener_codes.fastener_kind[1]), 1},
+        {"fastener_rows[0]", double(p.fastener_codes.fastener_rows[0]), 1},
+        {"legacy_length_class[1]", double(p.fastener_codes.legacy_length_class[1]), 1},
+        {"resin_coated[0]", double(p.fastener_codes.resin_coated[0]), 1},
+        {"stainless_steel[1]", double(p.fastener_codes.stainless_steel[1]), 0},
+        {"rib_service_class", double(p.fastener_codes.rib_service_class), 1},
+        {"sheathing_service_class[1]", double(p.fastener_codes.sheathing_service_class[1]), 1},
+        {"kept_flags[1]", double(p.fastener_codes.kept_flags[1]), 1},
+        {"imposed_duration_auto", double(p.fastener_codes.imposed_duration_auto), 0},
+        {"gamma_m[0]", p.gamma_m[0], 1.3},
+        {"gamma_m[1]", p.gamma_m[1], 1.3},
+        {"gamma_m[2]", p.gamma_m[2], 1.3},
+        {"gamma_m[3]", p.gamma_m[3], 1.3},
+        {"gamma_m[4]", p.gamma_m[4], 1.0},
+        {"gamma_m[5]", p.gamma_m[5], 1.1},
+        {"kept_print_flags[0]", double(p.print_settings.kept_print_flags[0]), 1},
+        {"print_options", double(p.print_settings.print_options), 1},
+        {"cross_height", p.print_settings.cross_height, 12},
+        {"elevation_width", p.print_settings.elevation_width, 12},
+        {"input_mode", double(p.input_mode), 0},
+    };
+    for (const Value& v : values) EXPECT_DOUBLE_EQ(v.actual, v.expected) << v.field;
+    EXPECT_EQ(p.remarks, nullptr);
+
+    for (int g = 0; g < PANEL_GROUPS; ++g) {
+        const Combination_Group& group = p.design_table.groups[g];
+        EXPECT_DOUBLE_EQ(group.kmod_ribs, 0.8);
+        EXPECT_DOUBLE_EQ(group.kmod_sheathing1, 0.8);
+        EXPECT_DOUBLE_EQ(group.kmod_sheathing2, 0.8);
+        EXPECT_EQ(group.used, 0);
+        for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) EXPECT_EQ(group.records[r].position, r);
+    }
+    // The serviceability and equilibrium tables stay all zero.
+    const Combination_Table zero{};
+    EXPECT_EQ(std::memcmp(&p.service_table, &zero, sizeof zero), 0);
+    EXPECT_EQ(std::memcmp(&p.equilibrium_table, &zero, sizeof zero), 0);
+
+    for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
+        const Load_Case_Record& lc = p.load_cases[k];
+        EXPECT_EQ(std::string(lc.remark), std::string(30, ' ')) << k;
+        EXPECT_EQ(lc.active, 1);
+        EXPECT_EQ(lc.type_index, k);
+        EXPECT_EQ(lc.number, k + 1);
+        EXPECT_EQ(lc.e_left + lc.e_right + lc.f_c_right + lc.f_c_inner + lc.f_v + lc.reserve_1 + lc.reserve_2, 0);
+        EXPECT_EQ(lc.factor_request.check_kind, 1);
+        EXPECT_EQ(lc.factor_request.rule, 1);
+        EXPECT_EQ(lc.factor_request.variant, 2);
+        EXPECT_EQ(lc.factor_request.action_kind, 2);
+        EXPECT_EQ(lc.factor_request.category, -1);
+    }
+}
+
+TEST(Panel_Defaults, ClearThePanelAndItsRemarks) {
+    Set_Panel_Defaults();
+    Panel_Data.header.panel_width = 999;
+    Panel_Data.check_list.count = 7;
+    Panel_Data.service_table.groups[3].records[5].used = 1;
+    Panel_Data.remarks = static_cast<char*>(Mem_Calloc(__FILE__, __LINE__, "remarks", 8, 1));
+    std::strcpy(Panel_Data.remarks, "alt");
+    Set_Panel_Defaults();
+    EXPECT_EQ(Panel_Data.remarks, nullptr);
+    EXPECT_EQ(Panel_Data.header.panel_width, 200);
+    EXPECT_EQ(Panel_Data.check_list.count, 0);
+    EXPECT_EQ(Panel_Data.service_table.groups[3].records[5].used, 0);
+}
+
+TEST(Panel_Derived, RibSpacingAndCountFromTheClearWidth) {
+    struct Case {
+        double width, left, right, spacing;
+        int standard;
+        double expected_spacing, expected_count;
+    };
+    const Case cases[] = {
+        {200, 0, 0, 75, 1, 62.5, 4},       // 3.2 + 1.5 truncated
+        {312.5, 0, 0, 75, 1, 62.5, 6},     // 5 + 1.5
+        {200, 0, 0, 75, 0, 75, 4},         // 2.67 + 1.5
+        {250, 10, 15, 62.5, 0, 62.5, 5},   // 225 / 62.5 = 3.6
+        {125, 0, 0, 62.5, 0, 62.5, 3},
+        {200, 0, 0, 0, 0, 0, 8},           // no spacing: the count stays
+        {200, 0, 0, -5, 0, -5, 8},
+    };
+    for (const Case& c : cases) {
+        Set_Panel_Defaults();
+        Panel_Header& h = Panel_Data.header;
+        h.panel_width = c.width;
+        h.overhang_left = c.left;
+        h.overhang_right = c.right;
+        h.rib_spacing = c.spacing;
+        h.standard_spacing = c.standard;
+        Apply_Derived_Values();
+        EXPECT_DOUBLE_EQ(h.rib_spacing, c.expected_spacing) << c.width;
+        EXPECT_DOUBLE_EQ(h.rib_count, c.expected_count) << c.width << " / " << c.spacing;
+    }
+}
+
+TEST(Panel_Derived, MembersAlikeAndSheathingTwoAsOne) {
+    Set_Panel_Defaults();
+    Panel_Header& h = Panel_Data.header;
+    h.rib_width = 8;
+    h.inner_rib_width = 12;
+    h.chord_width = 6;
+    h.bottom_chord_width = 16;
+    Panel_Data.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
+    Panel_Data.sheathing_values.fastener_spacing[0] = 35;
+    Panel_Data.fastener_codes.fastener_kind[0] = 16;
+    h.fastener_product[0] = 3;
+    h.washer_kind[0] = 2;
+    std::strcpy(Panel_Data.free_materials[0].name, "Platte X");
+    Panel_Data.free_materials[0].gamma_m = 1.4;
+    Panel_Data.fastener_codes.sheathing_service_class[1] = 2;  // sheathing 2 keeps these
+    Panel_Data.fastener_codes.resin_coated[1] = 0;
+    Panel_Data.fastener_codes.stainless_steel[0] = 1;
+    Panel_Data.sheathing_values.fastener_tensile_strength[1] = 800;
+    Apply_Derived_Values();
+
+    EXPECT_EQ(h.inner_rib_width, 8);
+    EXPECT_EQ(h.bottom_chord_width, 6);
+    EXPECT_EQ(Panel_Data.sheathing_ints.sheathing_material[1], PANEL_FREE_MATERIAL);
+    EXPECT_EQ(Panel_Data.sheathing_values.fastener_spacing[1], 35);
+    EXPECT_EQ(Panel_Data.fastener_codes.fastener_kind[1], 16u);
+    EXPECT_EQ(h.fastener_product[1], 3);
+    EXPECT_EQ(h.washer_kind[1], 2);
+    EXPECT_STREQ(Panel_Data.free_materials[1].name, "Platte X");
+    EXPECT_EQ(Panel_Data.free_materials[1].gamma_m, 1.4);
+    EXPECT_EQ(Panel_Data.fastener_codes.sheathing_service_class[1], 2u);
+    EXPECT_EQ(Panel_Data.fastener_codes.resin_coated[1], 0u);
+    EXPECT_EQ(Panel_Data.fastener_codes.stainless_steel[1], 0u);
+    EXPECT_EQ(Panel_Data.sheathing_values.fastener_tensile_strength[1], 800);
+
+    // Differing members and a single sheathing are left alone.
+    Set_Panel_Defaults();
+    h.inner_ribs_like_outer = 0;
+    h.chords_alike = 0;
+    h.inner_rib_width = 12;
+    h.bottom_chord_width = 16;
+    h.sheathing2_on = 0;
+    Panel_Data.sheathing_values.fastener_spacing[0] = 35;
+    Apply_Derived_Values();
+    EXPECT_EQ(h.inner_rib_width, 12);
+    EXPECT_EQ(h.bottom_chord_width, 16);
+    EXPECT_EQ(Panel_Data.sheathing_values.fastener_spacing[1], 50);
+}
+
+TEST(Panel_Derived, CatalogueProductsFixTheirSizes) {
+    const Stud_Catalogue* wall = Get_Wall_Stud_Catalogue(1000);
+    const Stud_Catalogue* joist = Get_Joist_Catalogue(1000);
+    ASSERT_GT(wall->count, 3);
+    ASSERT_GT(joist->count, 0);
+
+    // Outer ribs of the wall-stud table: width and depth from the product.
+    Set_Panel_Defaults();
+    Panel_Header& h = Panel_Data.header;
+    h.rib_material = -12;
+    h.rib_grade = 3;  // 45/300
+    Apply_Derived_Values();
+    EXPECT_DOUBLE_EQ(h.rib_width, 4.5);
+    EXPECT_DOUBLE_EQ(h.member_depth, 30);
+    EXPECT_DOUBLE_EQ(h.inner_rib_width, 6);  // taken before the product size, as on the page
+
+    // Differing inner joists of another height take the joist of the outer
+    // height, or the outer product when the joist table has none.
+    const int outer_index = 3;
+    const double outer_height = wall->rows[outer_index].height;
+    int other = -1;
+    for (int k = 0; k < joist->count; ++k)
+        if (std::abs(joist->rows[k].height - outer_height) > 1.0) other = k;
+    ASSERT_GE(other, 0);
+    Set_Panel_Defaults();
+    h.inner_ribs_like_outer = 0;
+    h.rib_material = -12;
+    h.rib_grade = outer_index;
+    h.inner_rib_material = -13;
+    h.inner_rib_grade = other;
+    Apply_Derived_Values();
+    const int expected = Find_Catalogue_Product(joist, outer_height, joist->rows[other].width);
+    if (expected >= 0) {
+        EXPECT_EQ(h.inner_rib_material, -13);
+        EXPECT_EQ(h.inner_rib_grade, expected);
+        EXPECT_DOUBLE_EQ(h.inner_rib_width, joist->rows[expected].width / 10);
+        EXPECT_NEAR(h.member_depth, outer_height / 10, 0.1);
+    } else {
+        EXPECT_EQ(h.inner_rib_material, -12);
+        EXPECT_EQ(h.inner_rib_grade, outer_index);
+    }
+    // A product index outside its table changes nothing.
+    Set_Panel_Defaults();
+    h.rib_material = -13;
+    h.rib_grade = 999;
+    Apply_Derived_Values();
+    EXPECT_EQ(h.rib_width, 6);
+    EXPECT_EQ(h.member_depth, 14);
+}
+
+TEST(Panel_Derived, ApplyingTwiceChangesNothingMore) {
+    struct Setup {
+        const char* name;
+        void (*change)();
+    };
+    const Setup setups[] = {
+        {"defaults", [] {}},
+        {"wide panel", [] { Panel_Data.header.panel_width = 312.5; }},
+        {"products", [] {
+             Panel_Data.header.inner_ribs_like_outer = 0;
+             Panel_Data.header.rib_material = -12;
+             Panel_Data.header.rib_grade = 2;
+             Panel_Data.header.inner_rib_material = -13;
+             Panel_Data.header.inner_rib_grade = 0;
+         }},
+        {"free material copied", [] {
+             Panel_Data.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
+             Panel_Data.free_materials[0].k_mod[1][3] = 0.77;
+         }},
+    };
+    for (const Setup& s : setups) {
+        Set_Panel_Defaults();
+        s.change();
+        Apply_Derived_Values();
+        static Panel_Record once;
+        std::memcpy(static_cast<void*>(&once), &Panel_Data, sizeof once);
+        Apply_Derived_Values();
+        EXPECT_EQ(std::memcmp(&once, &Panel_Data, sizeof once), 0) << s.name;
+    }
+    // The defaults become 62.5 cm and 4 ribs.
+    Set_Panel_Defaults();
+    Apply_Derived_Values();
+    EXPECT_EQ(Panel_Data.header.rib_spacing, 62.5);
+    EXPECT_EQ(Panel_Data.header.rib_count, 4);
+}
+
+}  // namespace
