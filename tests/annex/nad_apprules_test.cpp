@@ -38,7 +38,7 @@ int Select_For(int application_number) {
 TEST(Nad_App_Rules, ScanSelectionAndRowsOfTheExamples) {
     In_Fresh_Process([] {
         Rule_Tree tree;
-        // The Part's examples: rule strings for parts 2 and 5 ...
+        // Rule strings for parts 2 and 5 ...
         tree.Add("Alpha/APP0042.DEF", "#NAME " + cp437::From_Utf8("«Wandtafel»") +
                                           "\nText\n#NADS -1\n0 0 1101 0 0 11 0 0 0 0\n");
         // ... a part mask alone, the name matched without regard to case,
