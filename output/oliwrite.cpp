@@ -10,6 +10,7 @@
 #include <locale.h>
 #include <string>
 
+#include "output/uoliplot.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
@@ -318,6 +319,8 @@ int Oli_End_Document(FILE* file) {
     int result = 0;
     if (S.state == 2 || S.state == 3) result = OliText_End(file);
     OliText_Reset();
+    // The graphics core must not keep drawing into a list about to be closed.
+    Plot_Release_Graphic_File(file);
     return result;
 }
 

@@ -735,8 +735,9 @@ TEST_F(Primitive_Test, NoPrimitiveWritesToAClosedDocument) {
     EXPECT_EQ(Plot_Get_State()->graphic_file, nullptr);
     Plot_Begin_Oli_Graphic(file, 0, 0, 10, 10, 1.0, 0.0, nullptr);
     Plot_Graphic_Printf(" -1\n");
+    // Ending the document lets go of its handle by itself.
     EXPECT_EQ(Oli_End_Document(file), 0);
-    EXPECT_EQ(Plot_Release_Graphic_File(file), 1);
+    EXPECT_EQ(Plot_Get_State()->graphic_file, nullptr);
     EXPECT_EQ(Plot_Release_Graphic_File(file), 0);
     std::fclose(file);
 
