@@ -1,0 +1,391 @@
+// Cell texts of the output list's tables: number formatting with rounding
+// half away from zero, sentinel words, the cell of each column kind with its
+// emphasis and note mark, and markup-safe cutting.
+#include "output/olicells.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "output/olitable.h"
+#include "platform/cp437.h"
+#include "platform/olilayout.h"
+#include "support/numtool.h"
+
+namespace {
+
+constexpr unsigned char MARKUP = 0xCE;
+constexpr int MAX_DECIMALS = 15;
+constexpr char DIAMETER_SIGN = static_cast<char>(0x8C);  // drawn as Ø
+
+// Bar diameters of the reinforcement cells in mm, by index.
+constexpr int BAR_DIAMETERS[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22};
+constexpr int BAR_DIAMETER_COUNT = static_cast<int>(sizeof BAR_DIAMETERS / sizeof BAR_DIAMETERS[0]);
+
+std::string Blanks(int n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0u, ' '); }
+
+int Display_Length(const std::string& text) { return MT_String_Length(text.c_str()); }
+
+// Line ends would end the table's line: they become blanks.
+void One_Line(std::string* text) {
+    for (char& c : *text)
+        if (c == '\n' || c == '\r') c = ' ';
+}
+
+// |value| rounded half away from zero to decimals places, as digits in units
+// of 10^-decimals (no leading zeros except "0").
+std::string Rounded_Digits(double magnitude, int decimals) {
+    char buffer[64];
+    std::to_chars_result r =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    std::string text(buffer, r.ptr);
+    std::size_t e = text.find('e');
+    int exponent = std::atoi(text.c_str() + e + 1);
+    std::string digits;
+    for (std::size_t i = 0; i < e; ++i)
+        if (text[i] >= '0' && text[i] <= '9') digits += text[i];
+    // digits[0] stands for 10^exponent; keep the digits down to 10^-decimals.
+    long keep = static_cast<long>(exponent) + 1 + decimals;
+    std::string kept;
+    bool round_up = false;
+    if (keep < 0) {
+        round_up = false;
+    } else if (keep == 0) {
+        round_up = digits[0] >= '5';
+    } else {
+        std::size_t k = static_cast<std::size_t>(keep);
+        kept = digits.substr(0, std::min(k, digits.size()));
+        if (kept.size() < k) kept.append(k - kept.size(), '0');
+        round_up = k < digits.size() && digits[k] >= '5';
+    }
+    if (round_up) {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') kept[static_cast<std::size_t>(i--)] = '0';
+        if (i >= 0)
+            ++kept[static_cast<std::size_t>(i)];
+        else
+            kept.insert(kept.begin(), '1');
+    }
+    std::size_t first = kept.find_first_not_of('0');
+    return first == std::string::npos ? std::string("0") : kept.substr(first);
+}
+
+// The value with the decimals, rounded half away from zero, without the sign
+// of a zero result.
+std::string Fixed_Text(double value, int decimals) {
+    std::string digits = Rounded_Digits(std::fabs(value), decimals);
+    std::size_t d = static_cast<std::size_t>(decimals);
+    if (digits.size() < d + 1) digits.insert(0, d + 1 - digits.size(), '0');
+    std::string text = digits.substr(0, digits.size() - d);
+    if (d > 0) text += "." + digits.substr(digits.size() - d);
+    bool zero = digits.find_first_not_of('0') == std::string::npos;
+    if (value < 0 && !zero) text.insert(text.begin(), '-');
+    return text;
+}
+
+struct Sentinel {
+    double value;
+    const char* word;
+};
+
+const Sentinel* Sentinels() {
+    static const Sentinel table[] = {
+        {OLI_MINUS_INFINITY, "-∞ "_cp}, {OLI_PLUS_INFINITY, " ∞ "_cp},
+        {OLI_NOT_APPLICABLE, "n.e. "},  {OLI_AUTO, "auto"},
+        {OLI_NO_VALUE, "---"},          {OLI_EMPTY, "    "},
+        {0.0, nullptr},
+    };
+    return table;
+}
+
+bool Starts_With(const char* text, const char* prefix) {
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+// One token of a marked-up text: a markup pair, an embedded object, or one
+// character. width: display characters (0 or 1).
+struct Token {
+    std::size_t begin, end;
+    int width;
+    char code;  // the markup code, 0 for characters and objects
+};
+
+std::vector<Token> Tokens(const std::string& text) {
+    std::vector<Token> tokens;
+    std::size_t i = 0, n = text.size();
+    while (i < n) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == MARKUP) {
+            if (i + 1 >= n) {
+                tokens.push_back({i, n, 0, 0});
+                break;
+            }
+            if (text[i + 1] == '{') {
+                std::size_t j = i + 2;
+                while (j < n && text[j] != '}' && text[j] != '\n') ++j;
+                if (j < n && text[j] == '}') ++j;
+                tokens.push_back({i, j, 0, 0});
+                i = j;
+                continue;
+            }
+            tokens.push_back({i, i + 2, 0, text[i + 1]});
+            i += 2;
+            continue;
+        }
+        tokens.push_back({i, i + 1, (c == '\n' || c == '\r') ? 0 : 1, 0});
+        ++i;
+    }
+    return tokens;
+}
+
+// Codes that switch an attribute on (those "╬r" ends).
+bool Opens_Attribute(char code) { return code != 0 && std::strchr("\\/bu_HTs", code) != nullptr; }
+
+// Removes up to n leading blanks, keeping the markup codes before them.
+void Remove_Leading_Blanks(std::string* text, int n) {
+    if (n <= 0) return;
+    std::string kept;
+    std::size_t i = 0;
+    while (i < text->size()) {
+        unsigned char c = static_cast<unsigned char>((*text)[i]);
+        if (c == MARKUP && i + 1 < text->size() && (*text)[i + 1] != '{') {
+            kept.append(*text, i, 2);
+            i += 2;
+            continue;
+        }
+        if (c == ' ' && n > 0) {
+            --n;
+            ++i;
+            continue;
+        }
+        break;
+    }
+    kept.append(*text, i, std::string::npos);
+    *text = kept;
+}
+
+// " ╬u%s╬r", " ╬b%s╬r" or " %s".
+std::string Emphasised(const std::string& text, int underline, int bold) {
+    if (underline) return " ╬u"_cp + text + "╬r"_cp;
+    if (bold) return " ╬b"_cp + text + "╬r"_cp;
+    return " " + text;
+}
+
+std::string Text_Cell(const void* data, int row, int W, int width, int decimals) {
+    int slot = width;
+    int working = W;
+    int cut = 0;
+    if (decimals > width) {
+        slot = decimals;
+        working = decimals;
+        cut = decimals - W;
+    }
+    int n = std::max(working - 1, 0);
+    std::string text;
+    if (data && slot > 0 && row >= 0) {
+        const char* at = static_cast<const char*>(data) + static_cast<std::size_t>(row) * static_cast<std::size_t>(slot);
+        text.assign(at, strnlen(at, static_cast<std::size_t>(slot)));
+    }
+    One_Line(&text);
+    Oli_Cut_Markup(&text, n, -1);
+    std::string out = "  " + text;
+    out += Blanks(n + 2 - Display_Length(out));
+    if (cut > 0) Oli_Cut_Markup(&out, -1, std::max(Display_Length(out) - cut, 0));
+    // A slot narrower than the column (a wide heading) still fills the column.
+    out += Blanks(W + 1 - Display_Length(out));
+    return out;
+}
+
+std::string Char_Cell(const void* data, int row, int W) {
+    int w = std::max(W, 1);
+    std::string text = Blanks(w);
+    if (data && row >= 0) {
+        char c = static_cast<const char*>(data)[row];
+        if (c == '\0' || c == '\n' || c == '\r' || static_cast<unsigned char>(c) == MARKUP) c = ' ';
+        text[static_cast<std::size_t>(w / 2)] = c;
+    }
+    return " " + text;
+}
+
+std::string Rebar_Cell(const void* data, int row, int W) {
+    std::string text;
+    if (data && row >= 0) {
+        const Oli_Rebar_Record& r = static_cast<const Oli_Rebar_Record*>(data)[row];
+        if (r.count < 0 || (r.count > 0 && (r.diameter_index < 0 || r.diameter_index >= BAR_DIAMETER_COUNT))) {
+            text = "---  ";
+        } else if (r.count > 0) {
+            text = " ╬b╬u"_cp + std::to_string(r.count) + " " + DIAMETER_SIGN + " " +
+                   std::to_string(BAR_DIAMETERS[r.diameter_index]);
+            if (r.bundle > 1) text += " " + std::to_string(r.bundle) + "er Bnd.";
+            text += "╬r"_cp;
+        }
+    }
+    return Blanks(W + 1 - Display_Length(text)) + text;
+}
+
+}  // namespace
+
+// ---- Number formatting ---------------------------------------------------------------
+
+const char* formatNumber(double value, int mode, int width, int, int decimals, std::string* out) {
+    if (!out) return "";
+    std::string text;
+    if (!std::isfinite(value)) {
+        text = "???";
+    } else if (mode == OLI_NUMBER_INTEGER) {
+        text = Fixed_Text(value, 0);
+    } else {
+        int d = std::clamp(decimals, 0, MAX_DECIMALS);
+        text = Fixed_Text(value, d);
+        if (mode == OLI_NUMBER_FACTOR) {
+            if (text.find('.') != std::string::npos) {
+                while (text.back() == '0') text.pop_back();
+                if (text.back() == '.') text.pop_back();
+            }
+            *out = text;
+            return out->c_str();
+        }
+    }
+    *out = Blanks(width - static_cast<int>(text.size())) + text;
+    return out->c_str();
+}
+
+// ---- Sentinels -------------------------------------------------------------------------
+
+int Oli_Is_Sentinel(double value, double sentinel, int digits) {
+    return Num_Round(std::fabs(value - sentinel), digits) == 0.0 ? 1 : 0;
+}
+
+int Oli_Is_Skipped_Sentinel(double value) {
+    return Oli_Is_Sentinel(value, OLI_NOT_APPLICABLE, 2) || Oli_Is_Sentinel(value, OLI_NO_VALUE, 2) ||
+                   Oli_Is_Sentinel(value, OLI_AUTO, 2) || Oli_Is_Sentinel(value, OLI_EMPTY, 2)
+               ? 1
+               : 0;
+}
+
+const char* Oli_Sentinel_Word(double value) {
+    for (const Sentinel* s = Sentinels(); s->word; ++s)
+        if (Oli_Is_Sentinel(value, s->value, 2)) return s->word;
+    return nullptr;
+}
+
+// ---- Cells -------------------------------------------------------------------------------
+
+const char* Oli_Format_Cell(const char* kind, const void* data, int row, int display_width,
+                            int width, int decimals, double factor, int underline, int bold,
+                            std::string* out, const int* note_key) {
+    if (!out) return "";
+    if (!kind) kind = "";
+    const int W = display_width;
+    bool right_aligned = false;
+    std::string cell;
+    if (Starts_With(kind, "TXT")) {
+        cell = Text_Cell(data, row, W, width, decimals);
+    } else if (std::strcmp(kind, "CHAR") == 0) {
+        cell = Char_Cell(data, row, W);
+    } else if (Starts_With(kind, "GEW")) {
+        cell = Rebar_Cell(data, row, W);
+    } else if (std::strcmp(kind, "ZZ") == 0) {
+        std::string number;
+        formatNumber(static_cast<double>(std::max(decimals, 1)) + row, OLI_NUMBER_INTEGER, W, 0, 0,
+                     &number);
+        cell = Emphasised(number, underline, bold);
+        right_aligned = true;
+    } else {
+        right_aligned = true;
+        if (!data || row < 0) {
+            cell = " " + Blanks(W);
+        } else {
+            double v = static_cast<const double*>(data)[row];
+            const char* word = Oli_Sentinel_Word(v);
+            if (word) {
+                int w = static_cast<int>(std::strlen(word));
+                cell = Blanks(W - w) + word;
+                cell = bold ? " ╬b"_cp + cell + "╬r"_cp : " " + cell;
+            } else {
+                std::string number;
+                formatNumber(factor * v, decimals == 0 ? OLI_NUMBER_INTEGER : OLI_NUMBER_FIXED, W, 0,
+                             decimals, &number);
+                if (std::strstr(kind, "cm╬/2"_cp) && v > -1e-8 && v < 1e-8) {
+                    std::size_t length = number.size();
+                    number.assign(length, ' ');
+                    if (length > 0) number[length / 2] = '-';
+                }
+                cell = Emphasised(number, underline, bold);
+            }
+        }
+    }
+    if (note_key) {
+        const char* mark = Oli_Note_Use(*note_key);
+        std::string text = "╬/"_cp + std::string(mark ? mark : "") + "╬r"_cp;
+        int m = Oli_Note_Mark_Width();
+        if (right_aligned) Remove_Leading_Blanks(&cell, m);
+        cell += text;
+        cell += Blanks(m - Display_Length(text));
+    }
+    *out = cell;
+    return out->c_str();
+}
+
+int Find_Max_Abs_Entry(int count, const double* values, const int* flags) {
+    if (!values) return -1;
+    int best = -1;
+    double largest = 0.0;
+    for (int i = 0; i < count; ++i) {
+        if (flags && !flags[i]) continue;
+        if (Oli_Is_Skipped_Sentinel(values[i])) continue;
+        double a = std::fabs(values[i]);
+        if (best < 0 || a > largest) {
+            best = i;
+            largest = a;
+        }
+    }
+    return best;
+}
+
+// ---- Cutting -------------------------------------------------------------------------------
+
+int Oli_Cut_Markup(std::string* text, int max_bytes, int max_chars) {
+    if (!text) return 0;
+    std::vector<Token> tokens = Tokens(*text);
+    std::size_t limit_bytes = max_bytes < 0 ? std::string::npos : static_cast<std::size_t>(max_bytes);
+    int limit_chars = max_chars < 0 ? -1 : max_chars;
+    std::size_t kept = 0;  // tokens kept
+    std::size_t bytes = 0;
+    int chars = 0;
+    while (kept < tokens.size()) {
+        const Token& t = tokens[kept];
+        std::size_t b = t.end - t.begin;
+        if (limit_bytes != std::string::npos && bytes + b > limit_bytes) break;
+        if (limit_chars >= 0 && chars + t.width > limit_chars) break;
+        bytes += b;
+        chars += t.width;
+        ++kept;
+    }
+    if (kept == tokens.size()) return 0;
+    // An attribute open at the cut is closed; tokens are given back until
+    // the closing pair fits.
+    auto open_after = [&](std::size_t count) {
+        bool open = false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (tokens[i].code == 'r') open = false;
+            else if (Opens_Attribute(tokens[i].code)) open = true;
+        }
+        return open;
+    };
+    bool open = open_after(kept);
+    if (open && limit_bytes != std::string::npos) {
+        while (kept > 0 && bytes + 2 > limit_bytes) {
+            --kept;
+            bytes -= tokens[kept].end - tokens[kept].begin;
+        }
+        open = open_after(kept);
+    }
+    std::string result = text->substr(0, kept == 0 ? 0 : tokens[kept - 1].end);
+    if (open && (limit_bytes == std::string::npos || result.size() + 2 <= limit_bytes)) result += "╬r"_cp;
+    *text = result;
+    return 1;
+}
