@@ -1,0 +1,832 @@
+// The project file of the panel: the writer of format version 57 with its
+// atomic save, the reader of every version with the conversions of older
+// files, and the refresh of the design code from the annex in force.
+#include "panel/projfile.h"
+
+#include <fcntl.h>
+#include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "annex/nad_current.h"
+#include "annex/nad_project.h"
+#include "catalogues/matlisten.h"
+#include "catalogues/vm_annex.h"
+#include "catalogues/vmdat.h"
+#include "panel/main.h"
+#include "panel/paneldata.h"
+#include "platform/cp437.h"
+#include "platform/message.h"
+#include "support/ttool.h"
+#include "support/urto.h"
+
+int Project_File_Version = 0;
+
+namespace {
+
+// Largest project file the reader takes; real files are a few kilobytes.
+constexpr long MAX_FILE_SIZE = 16L * 1024 * 1024;
+constexpr const char* ANNEX_KEY = "ACTIV_NADNAME";
+constexpr int WIND = 4;  // index of the wind load case
+
+// Fastener kinds whose catalogue editions row 26 holds, in its order: nails,
+// staples, wood screws, countersunk full thread, countersunk part thread,
+// washer head part thread, full thread cylinder head, full thread
+// countersunk head, special nails.
+constexpr int CATALOGUE_KINDS[9] = {0, 1, 2, 13, 11, 12, 14, 15, 16};
+constexpr int FULL_THREAD_COUNTERSUNK = 15;
+constexpr int FULL_THREAD_CYLINDER = 14;
+
+locale_t C_Locale() {
+    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return c_locale;
+}
+
+// Numbers in the C form for the lifetime of the object.
+class C_Numeric {
+public:
+    C_Numeric() { old_ = C_Locale() ? uselocale(C_Locale()) : static_cast<locale_t>(0); }
+    ~C_Numeric() {
+        if (old_) uselocale(old_);
+    }
+    C_Numeric(const C_Numeric&) = delete;
+    C_Numeric& operator=(const C_Numeric&) = delete;
+
+private:
+    locale_t old_;
+};
+
+// ---- Writing ----------------------------------------------------------------
+
+// Appends the format with its arguments. The format takes %d, %s and %f with
+// an optional precision (and the length l); a double that is not finite is
+// written as 0, and a negative number that rounds to zero loses its sign.
+__attribute__((format(printf, 2, 3))) void Put(std::string& out, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    char number[400];
+    for (const char* p = format; *p; ++p) {
+        if (*p != '%') {
+            out += *p;
+            continue;
+        }
+        ++p;
+        int precision = 6;
+        if (*p == '.') {
+            precision = 0;
+            for (++p; *p >= '0' && *p <= '9'; ++p) precision = precision * 10 + (*p - '0');
+        }
+        if (*p == 'l') ++p;
+        if (*p == 'd') {
+            std::snprintf(number, sizeof number, "%d", va_arg(args, int));
+            out += number;
+        } else if (*p == 's') {
+            out += va_arg(args, const char*);
+        } else if (*p == 'f') {
+            double value = va_arg(args, double);
+            if (!std::isfinite(value)) value = 0;
+            std::snprintf(number, sizeof number, "%.*f", precision, value);
+            const char* text = number;
+            if (text[0] == '-' && std::strspn(text + 1, "0.") == std::strlen(text + 1)) ++text;
+            out += text;
+        } else {
+            break;  // not used by this writer
+        }
+    }
+    va_end(args);
+}
+
+int I(unsigned int value) { return static_cast<int>(value); }
+
+// A one-word text: blanks, line ends and carriage returns in the blank
+// coding (other white space counts as a blank); an empty text is one coded
+// blank, so that the word is never missing.
+std::string Encoded(const char* text, std::size_t size) {
+    std::string word(text, strnlen(text, size - 1));
+    for (char& c : word)
+        if (c == '\t' || c == '\v' || c == '\f') c = ' ';
+    if (word.empty()) word.push_back(' ');
+    Ttool_Encode_Blanks(word.data());
+    return word;
+}
+
+// Rows 1 to 16: everything before the annex key.
+std::string Rows_Before_Key() {
+    const Panel_Header& h = Panel_Data.header;
+    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    const Sheathing_Values& sv = Panel_Data.sheathing_values;
+    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+    const Print_Settings& ps = Panel_Data.print_settings;
+    std::string out;
+    Put(out, " %d\n", PROJECT_FILE_VERSION);
+    Put(out, " %d %d %d %d %d %d\n %.0f %.0f %d %d %d %d ", si.verification_method[0], si.raise_capacity_a[0],
+        si.raise_capacity_b[0], h.edges_shear_stiff, h.sheathing2_on, h.inner_ribs_like_outer, h.rib_count,
+        h.kept_number, h.rib_material, h.rib_grade, h.chord_material, h.chord_grade);
+    Put(out, " %d %d %d %d %d\n ", si.verification_method[1], si.raise_capacity_a[1], si.raise_capacity_b[1],
+        si.min_thickness_rule[0], si.min_thickness_rule[1]);
+    Put(out, " %.3f %.3f %.3f %.3f %.3f    %.3f %.3f %.3f %.3f\n", h.rib_width, h.member_depth, h.chord_width,
+        h.bottom_chord_width, h.rib_spacing, h.overhang_left, h.overhang_right, h.panel_width, h.panel_height);
+    Put(out, " %d %.3f %.3f %d %d %d %d\n %d %d %d %d %d %d \n", h.sheathing2_like_1, sv.sheathing_thickness[0],
+        sv.sheathing_thickness[1], si.sheathing_material[0], si.sheathing_material[1], I(fc.fastener_kind[0]),
+        I(fc.fastener_kind[1]), I(fc.fastener_rows[0]), I(fc.fastener_rows[1]), I(fc.legacy_length_class[0]),
+        I(fc.legacy_length_class[1]), I(fc.predrilled[0]), I(fc.predrilled[1]));
+    Put(out, "  %d %d %.3f %.3f %.3f %.3f     %.3f %.3f %.3f %.3f %.3f %.3f \n", si.sheathing_grade[0],
+        si.sheathing_grade[1], sv.fastener_spacing[0], sv.fastener_spacing[1], sv.fastener_diameter[0],
+        sv.fastener_diameter[1], sv.fastener_head_diameter[0], sv.fastener_head_diameter[1], sv.fastener_length[0],
+        sv.fastener_length[1], sv.fastener_effective_length[0], sv.fastener_effective_length[1]);
+    Put(out, " %d %d %d %d %d  %.3f %.3f\n     %.0f %.0f %.0f %.0f\n", I(fc.rib_service_class),
+        I(fc.sheathing_service_class[0]), I(fc.sheathing_service_class[1]), I(fc.kept_flags[0]),
+        I(fc.kept_flags[1]), Panel_Data.gamma_m[0], Panel_Data.gamma_m[5], sv.vertical_joints[0],
+        sv.vertical_joints[1], sv.horizontal_joints[0], sv.horizontal_joints[1]);
+    const double* kv = Panel_Data.kept_values;
+    Put(out, " %.3f %.3f %.3f %.3f %.3f     %.3f %.3f %.3f \n", kv[0], kv[1], kv[2], kv[3], kv[4], kv[5], kv[6],
+        kv[7]);
+    Put(out, " %d %d %d\n", PANEL_GROUPS, PANEL_GROUP_RECORDS, PANEL_VALUE_PAIRS);
+    for (const Combination_Table* table : {&Panel_Data.design_table, &Panel_Data.service_table}) {
+        for (const Combination_Group& g : table->groups) {
+            Put(out, " %d %d %d %.2f %.2f %.2f\n", g.used, g.duration_class, g.flag, g.kmod_ribs, g.kmod_sheathing1,
+                g.kmod_sheathing2);
+            for (const Combination_Record& r : g.records) {
+                Put(out, "   %d %d %f %f %f \n", r.used, r.seismic, r.e_left, r.e_right, r.f_v);
+                for (int k = 0; k < PANEL_VALUE_PAIRS; ++k) Put(out, " %f %f ", r.values_a[k], r.values_b[k]);
+                Put(out, "\n");
+            }
+        }
+    }
+    Put(out, "%d %d %d\n", ps.kept_print_flags[0], ps.kept_print_flags[1], ps.print_options);
+    Put(out, " %lf %lf %lf %lf %lf %lf\n", ps.elevation_width, ps.elevation_height, ps.section_width,
+        ps.section_height, ps.cross_width, ps.cross_height);
+    Put(out, "%lf %lf %lf %lf %d %d %lf %lf %d %d\n", sv.fastener_d1[0], sv.fastener_d1[1], sv.staple_crown_angle[0],
+        sv.staple_crown_angle[1], si.saturated_timber[0], si.saturated_timber[1], sv.washer_diameter[0],
+        sv.washer_diameter[1], si.predrilled_small[0], si.predrilled_small[1]);
+    Put(out, "%d %d %d  %d %d %d  %d %d  %d %d %d  %d %d %d\n", h.fastener_product[0], h.fastener_size[0],
+        h.free_fastener_params[0], h.with_washer[0], h.washer_auto[0], h.capacity_class[0], h.letter_class[0],
+        h.fastener_product[1], h.fastener_size[1], h.free_fastener_params[1], h.with_washer[1], h.washer_auto[1],
+        h.capacity_class[1], h.letter_class[1]);
+    Put(out, " %d %d %d %d %d\n ", h.standard_spacing, h.spruce_fir_pine, h.douglas_fir, h.washer_kind[0],
+        h.washer_kind[1]);
+
+    // The remarks: blanks as '~'; a CR LF pair counts as one line end, as the
+    // reader sees it.
+    std::string remarks;
+    if (Panel_Data.remarks) {
+        for (const char* p = Panel_Data.remarks; *p; ++p) {
+            if (p[0] == '\r' && p[1] == '\n') continue;
+            remarks += *p == ' ' ? '~' : *p;
+        }
+    }
+    Put(out, " %d", static_cast<int>(remarks.size()));
+    if (!remarks.empty()) Put(out, " %s", remarks.c_str());
+    Put(out, "\n");
+    return out;
+}
+
+// Rows 18 to 27: everything after the annex key.
+std::string Rows_After_Key() {
+    const Panel_Header& h = Panel_Data.header;
+    const Sheathing_Values& sv = Panel_Data.sheathing_values;
+    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+    std::string out;
+    Put(out, " %d\n", h.annex_mode);
+    Put(out, " %d\n", h.vertical_loads_via_ribs);
+    Put(out, "%d %d  %lf %lf\n", I(fc.resin_coated[0]), I(fc.resin_coated[1]), sv.fastener_tensile_strength[0],
+        sv.fastener_tensile_strength[1]);
+    Put(out, " %d\n", h.chords_braced);
+    Put(out, " %d %d\n", I(fc.stainless_steel[0]), I(fc.stainless_steel[1]));
+    for (const Free_Material_Record& m : Panel_Data.free_materials) {
+        Put(out, " %d  %lf\n", m.material_kind, m.density);
+        Put(out, " %s\n", Encoded(m.name, sizeof m.name).c_str());
+        for (int j = 0; j < 4; ++j)
+            Put(out, " %lf %lf %lf %lf %lf %lf\n", m.e_mean[j], m.g_mean[j], m.f_m_k[j], m.f_t_k[j], m.f_c_k[j],
+                m.f_v_k[j]);
+        for (int c = 0; c < 3; ++c)
+            Put(out, " %lf %lf %lf %lf %lf\n", m.k_mod[c][0], m.k_mod[c][1], m.k_mod[c][2], m.k_mod[c][3],
+                m.k_mod[c][4]);
+        Put(out, " %lf %lf %lf\n", m.k_def[0], m.k_def[1], m.k_def[2]);
+        Put(out, " %lf \n", m.gamma_m);
+        Put(out, " %lf %lf %lf %lf %d\n", m.embedding_coeffs[0], m.embedding_coeffs[1], m.embedding_coeffs[2],
+            m.embedding_coeffs[3], m.embedding_formula);
+    }
+    Put(out, " %d %d  %d %d %d %d %d 96 96 96\n", h.rib_orientation, h.chord_orientation, Panel_Data.input_mode,
+        Panel_Data.self_weight_auto, I(fc.snow_above_1000m), I(fc.imposed_duration_class),
+        I(fc.imposed_duration_auto));
+    Put(out, " %d %d  %d 95 96 96 96 96 96 96\n", h.chords_alike, h.rib_orientation, h.half_bearing);
+    Put(out, " %d %d  %d %d 96 96 96 96 96 96\n", h.inner_rib_material, h.bottom_chord_material,
+        h.inner_rib_orientation, h.bottom_chord_orientation);
+    Put(out, " %d %d  95 95 96 96 96 96 96 96\n", h.inner_rib_grade, h.bottom_chord_grade);
+    Put(out, " %lf\n", h.inner_rib_width);
+    for (const Load_Case_Record& lc : Panel_Data.load_cases) {
+        Put(out, " %s\n", Encoded(lc.remark, sizeof lc.remark).c_str());
+        Put(out, "   %d %d %d 96 96 96 96 96 96 \n", lc.active, lc.type_index, lc.number);
+        Put(out, "   %lf %lf %lf  %lf %lf %lf 96 96 96 96 96 96 \n", lc.e_left, lc.e_right, lc.f_c_right,
+            lc.f_c_inner, lc.f_v, lc.kept_value);
+    }
+    Put(out, "\n");
+    int editions[9];
+    for (int i = 0; i < 9; ++i) {
+        const VmKat_Pin_Table* table = VmKat_Get_Pin_Table(CATALOGUE_KINDS[i]);
+        editions[i] = table ? table->edition : 0;
+    }
+    Put(out, " %d %d %d %d %d %d %d %d %d\n", editions[0], editions[1], editions[2], editions[3], editions[4],
+        editions[5], editions[6], editions[7], editions[8]);
+    Put(out, " %d 0 1 2 3 4 5 6 7 8 96\n", Panel_Data.print_settings.edge_field_line_load_only);
+    return out;
+}
+
+bool Put_All(FILE* file, const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
+// Writes the file under a temporary name in its directory and renames it
+// over the old one after a complete write; true when the file is in place.
+bool Save_Atomically(const char* path, const std::string& before_key, const std::string& after_key) {
+    if (!path || !*path) return false;
+    std::string temp = std::string(path) + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) return false;
+    struct stat st;
+    mode_t mode;
+    if (stat(path, &st) == 0) {
+        mode = st.st_mode & 0777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    fchmod(fd, mode);
+    FILE* file = fdopen(fd, "w");
+    if (!file) {
+        close(fd);
+        unlink(temp.c_str());
+        return false;
+    }
+    bool ok = Put_All(file, before_key) && NAD_Write_Project_Key(file) == 0 && Put_All(file, after_key);
+    ok = ok && std::fflush(file) == 0 && !std::ferror(file) && fsync(fileno(file)) == 0;
+    if (std::fclose(file) != 0) ok = false;
+    if (ok && std::rename(temp.c_str(), path) != 0) ok = false;
+    if (!ok) unlink(temp.c_str());
+    return ok;
+}
+
+// ---- Reading ----------------------------------------------------------------
+
+bool Is_Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Reads numbers and words from the file's text (CR LF already made LF, a
+// terminator behind the end). After the first value that cannot be read
+// nothing more is read: every later field keeps what it holds.
+struct Scanner {
+    const char* text;
+    std::size_t length;
+    std::size_t pos = 0;
+    bool failed = false;   // the current run of reading has stopped
+    bool damaged = false;  // something could not be read
+
+    void Fail() { failed = damaged = true; }
+    void Skip_Space() {
+        while (pos < length && Is_Space(text[pos])) ++pos;
+    }
+    bool Int(int& value) {
+        if (failed) return false;
+        Skip_Space();
+        if (pos >= length) return Fail(), false;
+        char* end = nullptr;
+        errno = 0;
+        const long v = std::strtol(text + pos, &end, 10);
+        if (end == text + pos || errno == ERANGE || v < INT_MIN || v > INT_MAX) return Fail(), false;
+        pos = static_cast<std::size_t>(end - text);
+        value = static_cast<int>(v);
+        return true;
+    }
+    bool Uint(unsigned int& value) {
+        int v;
+        if (!Int(v)) return false;
+        value = static_cast<unsigned int>(v);
+        return true;
+    }
+    bool Dbl(double& value) {
+        if (failed) return false;
+        Skip_Space();
+        if (pos >= length) return Fail(), false;
+        char* end = nullptr;
+        const double v = strtod_l(text + pos, &end, C_Locale());
+        if (end == text + pos || !std::isfinite(v)) return Fail(), false;
+        pos = static_cast<std::size_t>(end - text);
+        value = v;
+        return true;
+    }
+    // Numbers that carry no value.
+    void Skip(int count) {
+        double dropped;
+        for (int i = 0; i < count; ++i) Dbl(dropped);
+    }
+    // One word, kept to size - 1 bytes (the rest of a longer word is read
+    // and dropped).
+    bool Word(char* buffer, std::size_t size) {
+        if (failed) return false;
+        Skip_Space();
+        if (pos >= length) return Fail(), false;
+        std::size_t n = 0;
+        for (; pos < length && !Is_Space(text[pos]); ++pos)
+            if (n + 1 < size) buffer[n++] = text[pos];
+        buffer[n] = '\0';
+        return true;
+    }
+    // A one-word text in the blank coding; a single blank is the empty text.
+    void Text(char* field, std::size_t size) {
+        char word[PANEL_REMARK_SIZE > 100 ? PANEL_REMARK_SIZE : 100];
+        if (!Word(word, size < sizeof word ? size : sizeof word)) return;
+        Ttool_Decode_Blanks(word);
+        if (std::strcmp(word, " ") == 0) word[0] = '\0';
+        std::memset(field, 0, size);
+        std::memcpy(field, word, std::strlen(word));
+    }
+};
+
+// The file's bytes with CR LF made LF; false when it cannot be read whole.
+bool Load_Text(FILE* file, std::string& text) {
+    char chunk[8192];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        if (static_cast<long>(text.size() + n) > MAX_FILE_SIZE) return false;
+        text.append(chunk, n);
+    }
+    if (std::ferror(file)) return false;
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        text[out++] = text[i];
+    }
+    text.resize(out);
+    return true;
+}
+
+void Tell_Damaged() {
+    Init_Message();
+    Set_Message_Title("Fehler");
+    Fill_Message("Die Projektdatei ist unvollständig oder fehlerhaft:"_cp);
+    Fill_Message(Project_File_Path);
+    Fill_Message("Was nicht gelesen werden konnte, behält seine Vorgabewerte."_cp);
+    Draw_Message();
+}
+
+void Tell_Bad_Tables() {
+    Init_Message();
+    Set_Message_Title("Fehler");
+    Fill_Message("Fehler beim Lesen der Lastkombinationen");
+    Draw_Message();
+}
+
+// One combination table of the given counts; the value pairs 3 to 5 of
+// every record become 0 and its marker -1.
+void Read_Table(Scanner& in, Combination_Table& table, int groups, int records, int pairs) {
+    for (int g = 0; g < groups; ++g) {
+        Combination_Group& group = table.groups[g];
+        in.Int(group.used);
+        in.Int(group.duration_class);
+        in.Int(group.flag);
+        in.Dbl(group.kmod_ribs);
+        in.Dbl(group.kmod_sheathing1);
+        in.Dbl(group.kmod_sheathing2);
+        for (int r = 0; r < records; ++r) {
+            Combination_Record& rec = group.records[r];
+            in.Int(rec.used);
+            in.Int(rec.seismic);
+            in.Dbl(rec.e_left);
+            in.Dbl(rec.e_right);
+            in.Dbl(rec.f_v);
+            for (int k = 0; k < pairs; ++k) {
+                in.Dbl(rec.values_a[k]);
+                in.Dbl(rec.values_b[k]);
+            }
+            for (int k = 2; k < PANEL_VALUE_PAIRS; ++k) rec.values_a[k] = rec.values_b[k] = 0;
+            rec.marker = -1.0;
+        }
+    }
+}
+
+// The remarks: the length, one separating character and exactly that many
+// characters; a length that is negative or longer than the rest of the file
+// gives no remarks.
+void Read_Remarks(Scanner& in) {
+    int length = 0;
+    if (!in.Int(length) || length == 0) return;
+    if (length < 0 || static_cast<std::size_t>(length) >= in.length - in.pos) {
+        in.damaged = true;
+        return;
+    }
+    char* text = static_cast<char*>(Mem_Calloc(__FILE__, __LINE__, "remarks", static_cast<std::size_t>(length) + 1, 1));
+    if (!text) Abort_Out_Of_Memory();
+    ++in.pos;  // the blank after the number
+    std::memcpy(text, in.text + in.pos, static_cast<std::size_t>(length));
+    in.pos += static_cast<std::size_t>(length);
+    for (char* p = text; *p; ++p)
+        if (*p == '~') *p = ' ';
+    if (Panel_Data.remarks) Mem_Free(__FILE__, __LINE__, "remarks", Panel_Data.remarks);
+    Panel_Data.remarks = text;
+}
+
+// Row 17: the annex named after the key becomes the annex in force, and the
+// reading goes on behind the name; without the key "Deutschland" is put in
+// force and the reading goes on where it stands.
+void Read_Annex_Key(Scanner& in) {
+    std::size_t key_at = std::string::npos;
+    const std::size_t key_length = std::strlen(ANNEX_KEY);
+    for (std::size_t at = 0; at + key_length <= in.length; ++at) {
+        if ((at == 0 || in.text[at - 1] == '\n') && std::memcmp(in.text + at, ANNEX_KEY, key_length) == 0) {
+            key_at = at;
+            break;
+        }
+    }
+    FILE* file = fmemopen(const_cast<char*>(in.text), in.length, "r");
+    if (!file) return;
+    NAD_Read_Project_Key(file);
+    const long behind = std::ftell(file);
+    std::fclose(file);
+    if (key_at != std::string::npos && behind > 0 && static_cast<std::size_t>(behind) <= in.length) {
+        in.pos = static_cast<std::size_t>(behind);
+        in.failed = false;
+    }
+}
+
+// Reads rows 2 to 27 of a file of version v; false when the table counts
+// stopped the reading.
+bool Read_Rows(Scanner& in, int v) {
+    Panel_Header& h = Panel_Data.header;
+    Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    Sheathing_Values& sv = Panel_Data.sheathing_values;
+    Fastener_Codes& fc = Panel_Data.fastener_codes;
+    Print_Settings& ps = Panel_Data.print_settings;
+
+    // Row 2.
+    in.Int(si.verification_method[0]);
+    in.Int(si.raise_capacity_a[0]);
+    if (v > 12) in.Int(si.raise_capacity_b[0]);
+    in.Int(h.edges_shear_stiff);
+    in.Int(h.sheathing2_on);
+    in.Int(h.inner_ribs_like_outer);
+    in.Dbl(h.rib_count);
+    in.Dbl(h.kept_number);
+    in.Int(h.rib_material);
+    in.Int(h.rib_grade);
+    in.Int(h.chord_material);
+    in.Int(h.chord_grade);
+    // Row 3.
+    if (v > 19) {
+        in.Int(si.verification_method[1]);
+        in.Int(si.raise_capacity_a[1]);
+        in.Int(si.raise_capacity_b[1]);
+        in.Int(si.min_thickness_rule[0]);
+        in.Int(si.min_thickness_rule[1]);
+    }
+    // Row 4.
+    for (double* x : {&h.rib_width, &h.member_depth, &h.chord_width, &h.bottom_chord_width, &h.rib_spacing,
+                      &h.overhang_left, &h.overhang_right, &h.panel_width, &h.panel_height})
+        in.Dbl(*x);
+    // Row 5.
+    if (v > 14) in.Int(h.sheathing2_like_1);
+    in.Dbl(sv.sheathing_thickness[0]);
+    in.Dbl(sv.sheathing_thickness[1]);
+    in.Int(si.sheathing_material[0]);
+    in.Int(si.sheathing_material[1]);
+    for (unsigned int* pair : {fc.fastener_kind, fc.fastener_rows, fc.legacy_length_class, fc.predrilled}) {
+        in.Uint(pair[0]);
+        in.Uint(pair[1]);
+    }
+    // Row 6.
+    in.Int(si.sheathing_grade[0]);
+    in.Int(si.sheathing_grade[1]);
+    for (double* pair : {sv.fastener_spacing, sv.fastener_diameter, sv.fastener_head_diameter, sv.fastener_length}) {
+        in.Dbl(pair[0]);
+        in.Dbl(pair[1]);
+    }
+    if (v > 13) {
+        in.Dbl(sv.fastener_effective_length[0]);
+        in.Dbl(sv.fastener_effective_length[1]);
+    }
+    // Row 7: only gamma_M of the steel survives; the others are fixed again.
+    in.Uint(fc.rib_service_class);
+    in.Uint(fc.sheathing_service_class[0]);
+    in.Uint(fc.sheathing_service_class[1]);
+    in.Uint(fc.kept_flags[0]);
+    in.Uint(fc.kept_flags[1]);
+    in.Dbl(Panel_Data.gamma_m[0]);
+    in.Dbl(Panel_Data.gamma_m[5]);
+    Panel_Data.gamma_m[0] = Panel_Data.gamma_m[1] = Panel_Data.gamma_m[2] = Panel_Data.gamma_m[3] = 1.3;
+    Panel_Data.gamma_m[4] = 1.0;
+    if (v > 5) {
+        in.Dbl(sv.vertical_joints[0]);
+        in.Dbl(sv.vertical_joints[1]);
+        in.Dbl(sv.horizontal_joints[0]);
+        in.Dbl(sv.horizontal_joints[1]);
+    }
+    // Row 8.
+    for (double& x : Panel_Data.kept_values) in.Dbl(x);
+    // Rows 9 to 11.
+    int groups = 2, records = 2, pairs = PANEL_VALUE_PAIRS;
+    if (v > 5) {
+        groups = records = pairs = 0;
+        in.Int(groups);
+        in.Int(records);
+        in.Int(pairs);
+    }
+    if (groups > PANEL_GROUPS || records > PANEL_GROUP_RECORDS || pairs > PANEL_VALUE_PAIRS) {
+        Tell_Bad_Tables();
+        return false;
+    }
+    if (groups > 0) {
+        Read_Table(in, Panel_Data.design_table, groups, records, pairs);
+        if (v > 11) {
+            Read_Table(in, Panel_Data.service_table, groups, records, pairs);
+        } else {
+            in.Skip(PANEL_GROUP_RECORDS * (5 + 2 * PANEL_VALUE_PAIRS));
+        }
+    }
+    // Row 12.
+    in.Int(ps.kept_print_flags[0]);
+    in.Int(ps.kept_print_flags[1]);
+    in.Int(ps.print_options);
+    for (double* x : {&ps.elevation_width, &ps.elevation_height, &ps.section_width, &ps.section_height,
+                      &ps.cross_width, &ps.cross_height})
+        in.Dbl(*x);
+
+    if (v <= 19) {
+        Convert_Old_Fastener_Code(0);
+        Convert_Old_Fastener_Code(1);
+        h.annex_mode = 0;
+        si.verification_method[1] = si.verification_method[0];
+        si.raise_capacity_a[1] = si.raise_capacity_a[0];
+        si.raise_capacity_b[1] = si.raise_capacity_b[0];
+        for (int g = 0; g < groups; ++g)
+            for (int r = 0; r < records; ++r) {
+                Combination_Record& rec = Panel_Data.design_table.groups[g].records[r];
+                rec.e_right = rec.e_left;
+            }
+    } else {
+        // Row 13.
+        in.Dbl(sv.fastener_d1[0]);
+        in.Dbl(sv.fastener_d1[1]);
+        in.Dbl(sv.staple_crown_angle[0]);
+        in.Dbl(sv.staple_crown_angle[1]);
+        in.Int(si.saturated_timber[0]);
+        in.Int(si.saturated_timber[1]);
+        in.Dbl(sv.washer_diameter[0]);
+        in.Dbl(sv.washer_diameter[1]);
+        in.Int(si.predrilled_small[0]);
+        in.Int(si.predrilled_small[1]);
+        // Row 14.
+        for (int s = 0; s < 2; ++s) {
+            in.Int(h.fastener_product[s]);
+            in.Int(h.fastener_size[s]);
+            in.Int(h.free_fastener_params[s]);
+            in.Int(h.with_washer[s]);
+            in.Int(h.washer_auto[s]);
+            in.Int(h.capacity_class[s]);
+            in.Int(h.letter_class[s]);
+        }
+        // Row 15.
+        in.Int(h.standard_spacing);
+        in.Int(h.spruce_fir_pine);
+        in.Int(h.douglas_fir);
+        in.Int(h.washer_kind[0]);
+        in.Int(h.washer_kind[1]);
+        // Rows 16 and 17.
+        if (v > 27) Read_Remarks(in);
+        Read_Annex_Key(in);
+    }
+    // Row 18.
+    in.Int(h.annex_mode);
+    if (v > 20) in.Int(h.vertical_loads_via_ribs);
+    if (v > 21) {
+        in.Uint(fc.resin_coated[0]);
+        in.Uint(fc.resin_coated[1]);
+        in.Dbl(sv.fastener_tensile_strength[0]);
+        in.Dbl(sv.fastener_tensile_strength[1]);
+    }
+    if (v > 22) {
+        in.Int(h.chords_braced);
+    } else {
+        h.chords_braced = 1;
+    }
+    if (v > 24) {
+        in.Uint(fc.stainless_steel[0]);
+        in.Uint(fc.stainless_steel[1]);
+    }
+    if (v <= 23) {
+        Mat_Upgrade_Type_Index(&h.rib_material);
+        Mat_Upgrade_Type_Index(&h.chord_material);
+        Mat_Upgrade_Type_Index(&si.sheathing_material[0]);
+        Mat_Upgrade_Type_Index(&si.sheathing_material[1]);
+    }
+    // Row 19.
+    if (v > 25) {
+        for (Free_Material_Record& m : Panel_Data.free_materials) {
+            in.Int(m.material_kind);
+            in.Dbl(m.density);
+            in.Text(m.name, sizeof m.name);
+            for (int j = 0; j < 4; ++j)
+                for (double* x : {&m.e_mean[j], &m.g_mean[j], &m.f_m_k[j], &m.f_t_k[j], &m.f_c_k[j], &m.f_v_k[j]})
+                    in.Dbl(*x);
+            for (auto& row : m.k_mod)
+                for (double& x : row) in.Dbl(x);
+            for (double& x : m.k_def) in.Dbl(x);
+            in.Dbl(m.gamma_m);
+            if (v > 26) {
+                for (double& x : m.embedding_coeffs) in.Dbl(x);
+                in.Int(m.embedding_formula);
+            } else {
+                m.embedding_formula = 0;
+            }
+        }
+    }
+    // Row 20.
+    if (v > 28) {
+        in.Int(h.rib_orientation);
+        in.Int(h.chord_orientation);
+        in.Int(Panel_Data.input_mode);
+        in.Int(Panel_Data.self_weight_auto);
+        in.Uint(fc.snow_above_1000m);
+        in.Uint(fc.imposed_duration_class);
+        in.Uint(fc.imposed_duration_auto);
+        in.Skip(3);
+    } else {
+        Panel_Data.input_mode = 0;
+        fc.snow_above_1000m = 0;
+    }
+    if (v <= 56) {
+        fc.imposed_duration_auto = 1;
+        fc.imposed_duration_class = 2;
+    }
+    // Rows 21 to 24.
+    if (v > 49) {
+        in.Int(h.chords_alike);
+        in.Int(h.rib_orientation);
+        in.Int(h.half_bearing);
+        in.Skip(7);
+        in.Int(h.inner_rib_material);
+        in.Int(h.bottom_chord_material);
+        in.Int(h.inner_rib_orientation);
+        in.Int(h.bottom_chord_orientation);
+        in.Skip(6);
+        in.Int(h.inner_rib_grade);
+        in.Int(h.bottom_chord_grade);
+        in.Skip(8);
+        in.Dbl(h.inner_rib_width);
+    }
+    // Row 25.
+    if (v > 50) {
+        for (Load_Case_Record& lc : Panel_Data.load_cases) {
+            in.Text(lc.remark, sizeof lc.remark);
+            in.Int(lc.active);
+            in.Int(lc.type_index);
+            in.Int(lc.number);
+            in.Skip(6);
+            for (double* x : {&lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner, &lc.f_v, &lc.kept_value})
+                in.Dbl(*x);
+            in.Skip(6);
+        }
+    }
+    // Row 26, and the renumbered full-thread countersunk screws of the
+    // second catalogue edition.
+    if (v > 54) {
+        for (int& x : Panel_Data.catalogue_headers) in.Int(x);
+        const VmKat_Pin_Table* table = VmKat_Get_Pin_Table(FULL_THREAD_COUNTERSUNK);
+        if (Panel_Data.catalogue_headers[7] == 1 && table && table->edition == 2) {
+            for (int s = 0; s < 2; ++s) {
+                if (fc.fastener_kind[s] == FULL_THREAD_COUNTERSUNK) {
+                    h.fastener_product[s] += 1;
+                } else if (fc.fastener_kind[s] == FULL_THREAD_CYLINDER && h.fastener_product[s] == 1) {
+                    h.fastener_size[s] += 2;
+                }
+            }
+        }
+    }
+    // Row 27.
+    if (v > 55) {
+        Panel_Data.print_settings.edge_field_line_load_only = 0;
+        in.Int(Panel_Data.print_settings.edge_field_line_load_only);
+        in.Skip(10);
+    }
+    return true;
+}
+
+}  // namespace
+
+int Write_Data_File(int confirm) {
+    bool ok;
+    {
+        C_Numeric c_numeric;
+        const std::string before = Rows_Before_Key();
+        const std::string after = Rows_After_Key();
+        ok = Save_Atomically(Project_File_Path, before, after);
+    }
+    if (!ok) {
+        Init_Message();
+        Set_Message_Title("Fehler");
+        Fill_Message("Die Projektdatei kann nicht geschrieben werden");
+        Fill_Message(Project_File_Path);
+        Draw_Message();
+        return 1;
+    }
+    if (confirm) {
+        Init_Message();
+        Fill_Message("Der aktuelle Datenzustand wurde gesichert.");
+        Draw_Message();
+    }
+    return 0;
+}
+
+void Read_Data_File() {
+    Set_Panel_Defaults();
+    Project_File_Version = 0;
+
+    FILE* file = Project_File_Path[0] ? std::fopen(Project_File_Path, "rb") : nullptr;
+    if (!file) {
+        Apply_Derived_Values();
+        return;
+    }
+    std::string text;
+    const bool loaded = Load_Text(file, text);
+    std::fclose(file);
+
+    Scanner in{text.c_str(), text.size()};
+    in.Skip_Space();
+    if (loaded && in.pos >= in.length) {  // an empty file is a new panel
+        Apply_Derived_Values();
+        return;
+    }
+    int version = 0;
+    if (!loaded || !in.Int(version)) {
+        Tell_Damaged();
+        Apply_Derived_Values();
+        return;
+    }
+    Project_File_Version = version;
+    bool complete;
+    {
+        C_Numeric c_numeric;
+        complete = Read_Rows(in, version);
+    }
+    if (complete) {
+        Refresh_Annex_EC5();
+        Panel_Data.header.annex_mode = 1;
+        Panel_Data.header.vertical_loads_via_ribs = 1;
+    }
+    if (in.damaged) Tell_Damaged();
+    Apply_Derived_Values();
+}
+
+void Convert_Old_Fastener_Code(int sheathing) {
+    if (sheathing < 0 || sheathing > 1) return;
+    const int s = sheathing;
+    Panel_Data.header.free_fastener_params[s] = 1;
+    unsigned int& kind = Panel_Data.fastener_codes.fastener_kind[s];
+    switch (kind) {
+        case 0:
+        case 1:
+            break;
+        case 3:
+            kind = 16;
+            break;
+        case 4:
+            kind = 17;
+            break;
+        case 5:
+            kind = 18;
+            break;
+        case 6:
+        case 7:
+            kind = 20;
+            break;
+        case 8:
+            kind = 23;
+            break;
+        case 9:
+        case 10:
+        case 11:
+            kind = 24;
+            break;
+        default: {  // 2, and every code above 11 taken unsigned
+            Panel_Data.sheathing_values.fastener_diameter[s] = 4.0;
+            const unsigned int length_class = Panel_Data.fastener_codes.legacy_length_class[s];
+            if (length_class <= 2) Panel_Data.sheathing_values.fastener_length[s] = 40.0 + 10.0 * length_class;
+            break;
+        }
+    }
+}
+
+int Refresh_Annex_EC5() {
+    Vm_Annex_EC5 = NAD_Get_EC5();
+    const int duration_class = Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0 ? 3 : 5;
+    Panel_Data.load_cases[WIND].duration_class = duration_class;
+    return duration_class;
+}

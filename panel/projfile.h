@@ -1,0 +1,35 @@
+// The project file "%s_%02d.inp" (Project_File_Path): one panel between
+// runs, as numbers and one-word texts separated by blanks and line ends.
+// The writer writes format version 57; the reader takes every older
+// version with its conversions, LF or CR LF line ends alike, numbers in the
+// C form whatever the process locale is.
+#pragma once
+
+// Format version the writer writes.
+inline constexpr int PROJECT_FILE_VERSION = 57;
+
+// Version of the project file read last (0 before and without a file).
+extern int Project_File_Version;
+
+// Writes the whole panel to a temporary file beside the project file and
+// puts it in place of the old one only after a complete, error-free write.
+// A failed save shows "Die Projektdatei kann nicht geschrieben werden" and
+// leaves the old file as it was. With confirm not 0 a successful save shows
+// "Der aktuelle Datenzustand wurde gesichert.". 0 saved, 1 not.
+int Write_Data_File(int confirm);
+
+// Gives Panel_Data its defaults, then reads the project file when there is
+// one, puts the annex named in it in force and establishes the derived
+// values. What cannot be read keeps its default and the user is told; table
+// counts above 6 groups, 40 records or 5 pairs stop the reading with
+// "Fehler beim Lesen der Lastkombinationen".
+void Read_Data_File();
+
+// Conversion of the fastener code of sheathing 0 or 1 of files before
+// version 20; marks the fastener as entered by its parameters.
+void Convert_Old_Fastener_Code(int sheathing);
+
+// Vm_Annex_EC5 := the EN 1995 part of the annex in force; the wind load
+// case gets the duration class 3 "kurz" under the recommended variant 0,
+// else 5 "kurz/sehr kurz". Returns the class set.
+int Refresh_Annex_EC5();
