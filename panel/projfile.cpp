@@ -318,7 +318,7 @@ struct Scanner {
         Skip_Space();
         if (pos >= length) return Fail(), false;
         char* end = nullptr;
-        const double v = strtod_l(text + pos, &end, C_Locale());
+        const double v = C_Locale() ? strtod_l(text + pos, &end, C_Locale()) : std::strtod(text + pos, &end);
         if (end == text + pos || !std::isfinite(v)) return Fail(), false;
         pos = static_cast<std::size_t>(end - text);
         value = v;
