@@ -38,7 +38,7 @@ void Cell(int, int area, int x, int y, void* data) {
     Area_Add_Number_Field(area, x + 60, y + 15, &row->value, "%8.2f", 4096, BLACK_CI, &Cell_Enabled);
 }
 
-class Tables : public DrawScreen {
+class TableEditor : public DrawScreen {
 protected:
     void SetUp() override {
         DrawScreen::SetUp();
@@ -114,7 +114,7 @@ void Set_Commands(int table) {
 // Area point of a row's command (row from 0, table at y 10).
 int Row_Y(int row) { return 10 + 20 * row + 10; }
 
-TEST_F(Tables, DuplicateDeleteAndAppendKeepToTheMaximumOfRows) {
+TEST_F(TableEditor, DuplicateDeleteAndAppendKeepToTheMaximumOfRows) {
     Make(10, 3, {1, 2, 3});
     Set_Commands(table);
     Table_Set_Max_Rows(table, 4);
@@ -172,7 +172,7 @@ TEST_F(Tables, DuplicateDeleteAndAppendKeepToTheMaximumOfRows) {
     EXPECT_EQ(texts[0]->y, 10 + 15);
 }
 
-TEST_F(Tables, ColumnMenuSortsBothWaysMovingOnlyTheData) {
+TEST_F(TableEditor, ColumnMenuSortsBothWaysMovingOnlyTheData) {
     Make(40, 3, {3, 1, 2});
     Table_Add_Column(table, 120, 22, 0, TABLE_COLUMN_SORT | TABLE_COLUMN_FILL, nullptr, 0);
     const std::vector<void*> rows = Pointers();
@@ -195,7 +195,7 @@ TEST_F(Tables, ColumnMenuSortsBothWaysMovingOnlyTheData) {
     EXPECT_EQ(Values(), (std::vector<double>{3, 1, 2}));
 }
 
-TEST_F(Tables, FillSheetFillsTheColumnOrARangeOfRows) {
+TEST_F(TableEditor, FillSheetFillsTheColumnOrARangeOfRows) {
     // The sheet is centred on the screen: 326 x 238.
     const int x1 = NPIXEL_X / 2 - 163, y1 = NPIXEL_Y / 2 - 119;
     auto at = [&](int dx, int dy) {
@@ -232,7 +232,7 @@ TEST_F(Tables, FillSheetFillsTheColumnOrARangeOfRows) {
     }
 }
 
-TEST_F(Tables, CursorDownInTheLastVisibleRowScrollsOneRowAndOpensTheCellBelow) {
+TEST_F(TableEditor, CursorDownInTheLastVisibleRowScrollsOneRowAndOpensTheCellBelow) {
     Make(10, 30);
     // Row 13's field (baseline at area y 285) is the last one the area shows
     // whole; the area is 300 pixels high.
@@ -253,7 +253,7 @@ TEST_F(Tables, CursorDownInTheLastVisibleRowScrollsOneRowAndOpensTheCellBelow) {
     EXPECT_EQ(Values()[0], 3);
 }
 
-TEST_F(Tables, SlotsRowsAndColumnsAreBookedSafely) {
+TEST_F(TableEditor, SlotsRowsAndColumnsAreBookedSafely) {
     std::vector<int> made;
     for (int i = 0; i < TABLE_COUNT; ++i) {
         const int t = Table_Create(area, 0, 0, 100, 20, sizeof(Row), nullptr);
