@@ -18,6 +18,7 @@
 #include "forms/fields.h"
 #include "forms/widget.h"
 #include "platform/events.h"
+#include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 
@@ -302,6 +303,33 @@ TEST_F(RegDialogs, ReopenedDialogRemembersItsPageAndWhereTheUserMovedIt) {
                "\nwait 20\n" + Cancel(r, -40, 20);
     };
     EXPECT_EQ(Reg_Run_Dialog(&dialog, 2, pages), 0);
+}
+
+int tall_range = 0;
+void Tall_Draw(int area, int) {
+    Area_Add_Rectangle(area, 0, 0, 100, 2000, BLACK_CI);
+    int cw = 0, ch = 0, vw = 0, vh = 0;
+    Area_Get_Extent(area, &cw, &ch);
+    Area_Get_Visible_Size(area, &vw, &vh);
+    tall_range = ch - vh;
+}
+
+TEST_F(RegDialogs, ScrollPositionKeptFromTheLastRunIsRestoredToThePixel) {
+    pages[0].draw = Tall_Draw;
+    pages[0].vertical_slider = 1;
+    for (int kept : {40, 333, 5000}) {
+        SCOPED_TRACE(kept);
+        pages[0].scroll_x = 0;
+        pages[0].scroll_y = kept;
+        dialog.preset = REG_CODE_CONFIRM;
+        Wt_Events_Reset();
+        EXPECT_EQ(Reg_Run_Dialog(&dialog, 1, pages), 1);
+        // Kept again at the end: where the page was shown (the end of the
+        // range for an offset beyond it).
+        ASSERT_GT(tall_range, 1000);
+        EXPECT_EQ(pages[0].scroll_y, std::min(kept, tall_range));
+        EXPECT_EQ(pages[0].scroll_x, 0);
+    }
 }
 
 // ---- Nesting ------------------------------------------------------------------------------------
