@@ -130,6 +130,8 @@ struct Oli_Column_List_Entry {
 // Nothing for a NULL file or no entries.
 int Oli_Write_Column_List_Entries(FILE* file, int mode, const Oli_Column_List_Entry* entries,
                                   int count);
+// The same over the abbreviation register (output/olimisc.h).
+int Oli_Write_Column_List(FILE* file, int mode);
 
 // ---- Markup tests and rewriting ------------------------------------------------------
 

@@ -8,16 +8,16 @@
 #include <cstdarg>
 #include <cstring>
 #include <locale.h>
+#include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "output/uoliplot.h"
 #include "platform/cp437.h"
+#include "platform/bitmap.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
-#include "platform/rwbenv.h"
-#include "platform/rwbfiles.h"
-#include "platform/rwbproc.h"
-#include "support/projpath.h"
 
 namespace {
 
@@ -695,23 +695,141 @@ int Oli_Read_Picture_Info(FILE* file, Oli_Picture_Info* info) {
     return 1;
 }
 
+namespace {
+
+unsigned Le16(const unsigned char* p) { return p[0] | (p[1] << 8); }
+std::uint32_t Le32(const unsigned char* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
+}
+unsigned Be16(const unsigned char* p) { return (p[0] << 8) | p[1]; }
+std::uint32_t Be32(const unsigned char* p) {
+    return (static_cast<std::uint32_t>(p[0]) << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+}
+
+// Dots per inch of a density in dots per metre; 0 when there is none.
+int Dpi_Of_Per_Metre(double per_metre) {
+    double dpi = per_metre * 0.0254;
+    return dpi >= 1.0 && dpi <= 100000.0 ? static_cast<int>(std::lround(dpi)) : 0;
+}
+
+bool Bmp_Header(const unsigned char* d, std::size_t n, long* w, long* h, int* dpi) {
+    if (n < 26 || d[0] != 'B' || d[1] != 'M') return false;
+    std::uint32_t header = Le32(d + 14);
+    if (header == 12) {  // the old core header: 16-bit sizes, no density
+        *w = Le16(d + 18);
+        *h = Le16(d + 20);
+        return true;
+    }
+    if (header < 40 || n < 42) return false;
+    *w = static_cast<std::int32_t>(Le32(d + 18));
+    long height = static_cast<std::int32_t>(Le32(d + 22));
+    *h = height < 0 ? -height : height;  // negative: rows from the top
+    *dpi = Dpi_Of_Per_Metre(static_cast<std::int32_t>(Le32(d + 38)));
+    return true;
+}
+
+bool Png_Header(const unsigned char* d, std::size_t n, long* w, long* h, int* dpi) {
+    static const unsigned char Signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (n < 24 || std::memcmp(d, Signature, 8) != 0 || std::memcmp(d + 12, "IHDR", 4) != 0)
+        return false;
+    *w = static_cast<long>(Be32(d + 16));
+    *h = static_cast<long>(Be32(d + 20));
+    // The density chunk stands before the image data.
+    std::size_t at = 8;
+    while (at + 8 <= n) {
+        std::uint32_t length = Be32(d + at);
+        const unsigned char* type = d + at + 4;
+        if (std::memcmp(type, "IDAT", 4) == 0 || std::memcmp(type, "IEND", 4) == 0) break;
+        if (std::memcmp(type, "pHYs", 4) == 0 && length >= 9 && at + 17 <= n) {
+            if (d[at + 16] == 1) *dpi = Dpi_Of_Per_Metre(Be32(d + at + 8));
+            break;
+        }
+        if (length > n - at - 8 || n - at - 8 - length < 4) break;
+        at += 12 + static_cast<std::size_t>(length);
+    }
+    return true;
+}
+
+bool Jpeg_Header(const unsigned char* d, std::size_t n, long* w, long* h, int* dpi) {
+    if (n < 4 || d[0] != 0xFF || d[1] != 0xD8) return false;
+    std::size_t at = 2;
+    while (at + 4 <= n) {
+        if (d[at] != 0xFF) return false;
+        unsigned marker = d[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return false;  // image data before a frame
+        std::size_t length = Be16(d + at + 2);
+        if (length < 2 || length > n - at - 2) return false;
+        const unsigned char* seg = d + at + 4;
+        std::size_t seg_length = length - 2;
+        if (marker == 0xE0 && seg_length >= 12 && std::memcmp(seg, "JFIF", 5) == 0) {
+            unsigned density = Be16(seg + 8);
+            if (seg[7] == 1 && density > 0) *dpi = static_cast<int>(density);
+            if (seg[7] == 2) *dpi = Dpi_Of_Per_Metre(density * 100.0);
+        }
+        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
+                     marker != 0xCC;
+        if (frame) {
+            if (seg_length < 5) return false;
+            *h = static_cast<long>(Be16(seg + 1));
+            *w = static_cast<long>(Be16(seg + 3));
+            return true;
+        }
+        at += 2 + length;
+    }
+    return false;
+}
+
+}  // namespace
+
+int Oli_Parse_Picture_Header(const unsigned char* data, std::size_t size, Oli_Picture_Info* info) {
+    if (!info) return 0;
+    Oli_Picture_Info r = *info;
+    r.width = r.height = 0;
+    r.resolution = 300;
+    r.real_width = r.real_height = 0.0;
+    if (!data) return 0;
+    long w = 0, h = 0;
+    int dpi = 0;
+    bool read = Bmp_Header(data, size, &w, &h, &dpi) || Png_Header(data, size, &w, &h, &dpi) ||
+                Jpeg_Header(data, size, &w, &h, &dpi);
+    if (!read || w <= 0 || h <= 0 || w > 1000000 || h > 1000000) return 0;
+    r.width = static_cast<int>(w);
+    r.height = static_cast<int>(h);
+    if (dpi > 0) r.resolution = dpi;
+    r.real_width = r.width * 2.54 / r.resolution;
+    r.real_height = r.height * 2.54 / r.resolution;
+    *info = r;
+    return 1;
+}
+
 int Oli_Get_Picture_Info(const char* picture, Oli_Picture_Info* info) {
     Oli_Picture_Info_Defaults(info);
     if (!picture || !info) return 0;
-    char temp[1024];
-    if (!Temp_Make_Name(temp)) return 0;
-    const char* exec = RWBGetEnv("EXEC");
-    if (!exec) return 0;
-    std::string program = std::string(exec) + RWB_PATH_SEP + "Tamblix.exe";
-    const char* argv[] = {program.c_str(), picture, temp, nullptr};
-    RWBSpawnv(RWB_SPAWN_WAIT, program.c_str(), argv);
-    int result = 0;
-    if (FILE* file = std::fopen(temp, "r")) {
-        result = Oli_Read_Picture_Info(file, info);
-        std::fclose(file);
-    }
-    RWBRemoveFile(temp, 0);
-    return result;
+    std::string path = Wt_Find_Picture(picture);
+    if (path.empty()) return 0;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return 0;
+    // Enough for the header and the segments that usually precede a JPEG frame.
+    std::vector<unsigned char> head(256 * 1024);
+    std::size_t n = std::fread(head.data(), 1, head.size(), file);
+    std::fclose(file);
+    Oli_Picture_Info r;
+    Oli_Picture_Info_Defaults(&r);
+    const char* base = picture;
+    for (const char* p = picture; *p; ++p)
+        if (*p == '/' || *p == '\\') base = p + 1;
+    std::snprintf(r.name, sizeof r.name, "%.*s", OLI_PICTURE_NAME_SIZE - 1, base);
+    if (!Oli_Parse_Picture_Header(head.data(), n, &r)) return 0;
+    *info = r;
+    return 1;
 }
 
 // ---- Small text tools -------------------------------------------------------------

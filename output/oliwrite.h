@@ -12,6 +12,7 @@
 //
 // Single-threaded: the writer's state is static and unguarded.
 #pragma once
+#include <cstddef>
 #include <cstdio>
 
 // Writer callback of a paragraph format or graphic header: writes its lines
@@ -65,7 +66,7 @@ struct Oli_Picture_Options {
     double second[2] = {10.0, 10.0}; // written with bits 0x2, 0x4 or 0x8
 };
 
-// Picture information, as the picture-information tool writes it.
+// Picture information of a picture file.
 inline constexpr int OLI_PICTURE_NAME_SIZE = 20;  // 19 characters and the terminator
 struct Oli_Picture_Info {
     char name[OLI_PICTURE_NAME_SIZE];
@@ -177,10 +178,16 @@ int Oli_Write_Picture_Info(FILE* file, const Oli_Picture_Info* info);
 // Reads one record; 1 when all of it was read. Otherwise 0 and the record
 // holds the defaults. The name keeps at most 19 characters.
 int Oli_Read_Picture_Info(FILE* file, Oli_Picture_Info* info);
-// Asks the environment's picture-information tool (Tamblix.exe in the EXEC
-// directory) for the record of a picture through a temporary file, which is
-// removed afterwards. 1 when the record was read, else 0 with the defaults.
+// Fills the record from the picture file's own header (BMP, PNG or JPEG,
+// looked up as platform/bitmap.h looks up pictures): the file's base name
+// (19 characters), width and height in pixels, the resolution in dots per
+// inch from the file's density (300 when it gives none) and the size in cm
+// at that resolution. 1 when the header was read, else 0 with the defaults.
 int Oli_Get_Picture_Info(const char* picture, Oli_Picture_Info* info);
+// The same from the first bytes of a picture held in memory; the name of the
+// record stays. 1 when the header was read, else 0 (sizes, resolution and
+// lengths then hold the defaults).
+int Oli_Parse_Picture_Header(const unsigned char* data, std::size_t size, Oli_Picture_Info* info);
 
 // ---- Small text tools -------------------------------------------------------
 

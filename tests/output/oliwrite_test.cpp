@@ -690,49 +690,6 @@ TEST(PictureInfo, NamesKeepNineteenCharactersAndBadRecordsGiveDefaults) {
     EXPECT_STREQ(info.name, "???");
 }
 
-TEST(PictureInfo, TheToolFillsTheRecordThroughATemporaryFile) {
-    // The stand-in tool copies its first argument (a prepared record) to the
-    // temporary file named by its second.
-    std::string exec = Temp_Dir();
-    std::string temp = Temp_Dir();
-    ASSERT_EQ(symlink("/bin/cp", (exec + "/Tamblix.exe").c_str()), 0);
-    std::string record = exec + "/bild.info";
-    FILE* f = std::fopen(record.c_str(), "w");
-    std::fprintf(f, "OLI_GRAPHIC_Picture_Info\n\xAE" "bild.bmp\xAF\n640 480\n96\n16.9333 12.7000\n");
-    std::fclose(f);
-    const char* old_exec = std::getenv("EXEC");
-    const char* old_temp = std::getenv("TEMP");
-    std::string saved_exec = old_exec ? old_exec : "";
-    std::string saved_temp = old_temp ? old_temp : "";
-    setenv("EXEC", exec.c_str(), 1);
-    setenv("TEMP", temp.c_str(), 1);
-
-    Oli_Picture_Info info;
-    EXPECT_EQ(Oli_Get_Picture_Info(record.c_str(), &info), 1);
-    EXPECT_STREQ(info.name, "bild.bmp");
-    EXPECT_EQ(info.width, 640);
-    EXPECT_EQ(info.resolution, 96);
-    EXPECT_DOUBLE_EQ(info.real_height, 12.7);
-    EXPECT_EQ(rmdir(temp.c_str()), 0) << "the temporary file stays behind";
-    mkdir(temp.c_str(), 0700);
-
-    // A picture the tool cannot handle, no tool, no EXEC: the defaults.
-    EXPECT_EQ(Oli_Get_Picture_Info((exec + "/missing.bmp").c_str(), &info), 0);
-    EXPECT_STREQ(info.name, "???");
-    std::remove((exec + "/Tamblix.exe").c_str());
-    EXPECT_EQ(Oli_Get_Picture_Info(record.c_str(), &info), 0);
-    unsetenv("EXEC");
-    EXPECT_EQ(Oli_Get_Picture_Info(record.c_str(), &info), 0);
-    EXPECT_EQ(Oli_Get_Picture_Info(nullptr, &info), 0);
-    EXPECT_EQ(rmdir(temp.c_str()), 0);
-
-    if (old_exec) setenv("EXEC", saved_exec.c_str(), 1);
-    if (old_temp) setenv("TEMP", saved_temp.c_str(), 1);
-    else unsetenv("TEMP");
-    std::remove(record.c_str());
-    rmdir(exec.c_str());
-}
-
 TEST(TextTools, SignsShortTextsAndPlainText) {
     struct Sign {
         float a, b;
