@@ -93,7 +93,10 @@ TEST_F(Remarks, ListInItsFrameWithContinuationsAndBlanks) {
     Oli_Open_Remarks(4);
     Oli_Add_Remark(4, "Erste Zeile 100%%");
     Oli_Add_Remark(4, "+ weiter");
-    Oli_Add_Remark(4, "");
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-zero-length"
+    Oli_Add_Remark(4, "");  // an empty format is a blank remark
+#pragma GCC diagnostic pop
     Oli_Add_Remark(4, "%s", "+");
     Oli_Add_Remark(4, "%s", "mit\nZeilenende");
     ASSERT_EQ(Oli_Write_Remarks(out.File(), 4, 8.0), 0);
