@@ -1,0 +1,58 @@
+// The renderer of output lists and plot files: an output list becomes an A4
+// PDF (or one page of it as a PNG picture) laid out as a calculation
+// document: headings and bookmarks as the PDF outline, paragraphs wrapped to
+// the text width of 17 cm with their inline markup, tables in a fixed-width
+// font with their rules, graphic blocks drawn from their opcodes inside
+// their frames, the layout records (page breaks, reserved space, vertical
+// moves, margins). The fill patterns 1..64 of the drawings (0 is opaque
+// white) are defined here.
+//
+// Faults of the list do not stop the rendering: what can be read is drawn,
+// and the first fault is reported with its line number.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "output/olireader.h"
+
+struct _cairo;
+struct _cairo_pattern;
+
+// Results beside OLI_READ_* (olireader.h).
+inline constexpr int OLI_RENDER_OK = 0;
+inline constexpr int OLI_RENDER_WARNING = 20;   // drawn, but something was skipped
+inline constexpr int OLI_RENDER_NO_OUTPUT = -1; // the PDF or PNG could not be written
+
+struct Oli_Render_Report {
+    int pages = 0;
+    int code = OLI_RENDER_OK;  // the first fault: OLI_READ_* or OLI_RENDER_WARNING
+    int line = 0;              // its line number (from 1), 0 when unknown
+    std::string message;       // German, CP437
+    std::vector<std::string> warnings;  // every skipped item, "Zeile n: ..." (CP437)
+};
+
+// Renders the list file to a PDF (written under a temporary name and renamed
+// over the target only when complete). Returns OLI_RENDER_OK, the code of the
+// first fault (the PDF holds what could be drawn), or OLI_RENDER_NO_OUTPUT.
+int Oli_Render_Pdf(const char* list_path, const char* pdf_path, Oli_Render_Report* report);
+int Oli_Render_Document_Pdf(const Oli_Document& document, const char* pdf_path,
+                            Oli_Render_Report* report);
+// One page (from 1) of the list as a PNG picture at dpi dots per inch.
+// OLI_RENDER_NO_OUTPUT also when the list has fewer pages.
+int Oli_Render_Png(const char* list_path, int page, double dpi, const char* png_path,
+                   Oli_Render_Report* report);
+int Oli_Render_Document_Png(const Oli_Document& document, int page, double dpi,
+                            const char* png_path, Oli_Render_Report* report);
+
+// Fill pattern n (0 opaque white, 1..64; others as 0) in the colour, with
+// its spacing in points. The caller destroys the pattern.
+_cairo_pattern* Oli_Fill_Pattern(int n, double r, double g, double b);
+inline constexpr int OLI_FILL_PATTERNS = 64;
+// Points of A4 and of the text area.
+inline constexpr double OLI_PT_PER_CM = 72.0 / 2.54;
+inline constexpr double OLI_PAGE_W = 21.0 * OLI_PT_PER_CM;
+inline constexpr double OLI_PAGE_H = 29.7 * OLI_PT_PER_CM;
+inline constexpr double OLI_LEFT = 2.0 * OLI_PT_PER_CM;
+inline constexpr double OLI_TOP = 2.0 * OLI_PT_PER_CM;
+inline constexpr double OLI_TEXT_W = 17.0 * OLI_PT_PER_CM;
+inline constexpr double OLI_BOTTOM = 27.0 * OLI_PT_PER_CM;  // lowest text line

@@ -1,0 +1,378 @@
+// The renderer of output lists: text order and symbols of the PDF as a
+// reader extracts them, page breaks and the outline, pixels of graphic
+// blocks on a PNG page, and lists that are cut off or garbled.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "output/olipdf.h"
+#include "platform/cp437.h"
+#include "platform/rwbproc.h"
+#include "tests/output/olipdf_sample.h"
+
+namespace {
+
+std::string Temp_Path(const char* name) {
+    return "/tmp/olipdf_" + std::to_string(getpid()) + "_" + name;
+}
+
+std::string Read_All(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void Write_All(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+}
+
+std::string Sample_List(const char* name, int paragraphs = 1) {
+    std::string path = Temp_Path(name);
+    FILE* f = std::fopen(path.c_str(), "w");
+    Write_Sample_List(f, paragraphs);
+    std::fclose(f);
+    return path;
+}
+
+bool Have(const char* program) { return access(program, X_OK) == 0; }
+
+// Text of the PDF (pages first..last, 0: all) through pdftotext.
+std::string Pdf_Text(const std::string& pdf, int first = 0, int last = 0) {
+    std::string out = pdf + ".txt";
+    std::string f = std::to_string(first), l = std::to_string(last);
+    std::vector<const char*> argv = {"pdftotext", "-layout"};
+    if (first > 0) {
+        argv.insert(argv.end(), {"-f", f.c_str(), "-l", l.c_str()});
+    }
+    argv.push_back(pdf.c_str());
+    argv.push_back(out.c_str());
+    argv.push_back(nullptr);
+    EXPECT_EQ(RWBSpawnv(RWB_SPAWN_WAIT, "/usr/bin/pdftotext", argv.data()), 0);
+    std::string text = Read_All(out);
+    std::remove(out.c_str());
+    return text;
+}
+
+// Titles of the PDF outline as UTF-8 (cairo writes them as literal strings
+// or as UTF-16 hexadecimal strings).
+std::vector<std::string> Outline_Titles(const std::string& pdf) {
+    std::vector<std::string> titles;
+    std::string data = Read_All(pdf);
+    std::size_t at = 0;
+    while ((at = data.find("/Title ", at)) != std::string::npos) {
+        at += 7;
+        std::string t;
+        if (data[at] == '(') {
+            for (std::size_t i = at + 1; i < data.size() && data[i] != ')'; ++i) t += data[i];
+        } else if (data[at] == '<') {
+            std::size_t end = data.find('>', at);
+            std::string hex = data.substr(at + 1, end - at - 1);
+            std::u32string u;
+            for (std::size_t i = 4; i + 4 <= hex.size(); i += 4)
+                u += static_cast<char32_t>(std::stoul(hex.substr(i, 4), nullptr, 16));
+            for (char32_t c : u) {
+                if (c < 0x80) t += static_cast<char>(c);
+                else if (c < 0x800) {
+                    t += static_cast<char>(0xC0 | (c >> 6));
+                    t += static_cast<char>(0x80 | (c & 0x3F));
+                } else {
+                    t += static_cast<char>(0xE0 | (c >> 12));
+                    t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                    t += static_cast<char>(0x80 | (c & 0x3F));
+                }
+            }
+        }
+        titles.push_back(t);
+    }
+    return titles;
+}
+
+// The texts appear in the text in this order.
+void Expect_In_Order(const std::string& text, const std::vector<std::string>& parts) {
+    std::size_t at = 0;
+    for (const std::string& p : parts) {
+        std::size_t found = text.find(p, at);
+        ASSERT_NE(found, std::string::npos) << "fehlt oder in falscher Reihenfolge: " << p << "\n" << text;
+        at = found + p.size();
+    }
+}
+
+TEST(OliPdf, TextOfHeadingsParagraphsAndTableInOrderWithSymbols) {
+    if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    std::string list = Sample_List("order.oli"), pdf = Temp_Path("order.pdf");
+    Oli_Render_Report report;
+    ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK) << report.message;
+    std::string text = Pdf_Text(pdf);
+    Expect_In_Order(text, {"1.", "Wandtafel W1: Nachweise", "1.1.", "Beanspruchung", "Die Größe der Einwirkung",
+                           "Überlagerung", "cm²", "Flächenmoment", "cm³", "γ", "M", "= 1.30", "ψ", "0", "= 0.70",
+                           "ΣF = 12.5 kN", "≥ 0 und ≤ 1.", "Schnittgrößen", "Nr", "N", "M", "kN", "kNm",
+                           "12.50", "1.750", "-3.25", "0.500", "7.00", "2.125", "16.25", "Füllungen",
+                           "Auswahl an Füllmustern", "Ende der Nachweise."});
+    // No markup byte or raw code-page byte leaks into the text.
+    EXPECT_EQ(text.find("╬"), std::string::npos);
+    EXPECT_EQ(text.find("└"), std::string::npos);
+    std::remove(list.c_str());
+    std::remove(pdf.c_str());
+}
+
+TEST(OliPdf, LongListBreaksIntoPagesAndHeadingsFormTheOutline) {
+    if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    std::string list = Sample_List("long.oli", 60), pdf = Temp_Path("long.pdf");
+    Oli_Render_Report report;
+    ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK) << report.message;
+    EXPECT_GE(report.pages, 4);
+    // The paragraphs run on over the pages; the table comes after them.
+    std::string first = Pdf_Text(pdf, 1, 1), second = Pdf_Text(pdf, 2, 2);
+    EXPECT_NE(first.find("Beanspruchung"), std::string::npos);
+    EXPECT_NE(second.find("Überlagerung"), std::string::npos);
+    EXPECT_EQ(second.find("Wandtafel W1"), std::string::npos);
+    std::vector<std::string> titles = Outline_Titles(pdf);
+    titles.erase(std::remove(titles.begin(), titles.end(), "Ausgabeliste"), titles.end());  // document title
+    std::vector<std::string> expected = {"1. Wandtafel W1: Nachweise", "1.1. Beanspruchung", "1.2. Schnittgrößen",
+                                         "1.3. Füllungen"};
+    EXPECT_EQ(titles, expected);
+    std::remove(list.c_str());
+    std::remove(pdf.c_str());
+}
+
+TEST(OliPdf, ReservedBlockThatDoesNotFitMovesToTheNextPage) {
+    if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    // 22 cm down, then 5 cm reserved: the block goes to page 2; a 1 cm
+    // reservation at the same place stays on page 1.
+    for (int reserve : {5, 1}) {
+        std::string oli =
+            "#SHOWPARA\n0x0\n4\n-1\n Oben\n#END_OF_TEXT\n0x0\n-1\n"
+            "#OLI_SETYPOSITIONCM\n1 22\n#OLI_RESERVESPACECM\n" + std::to_string(reserve) +
+            "\n#SHOWPARA\n0x0\n4\n-1\n Zusammenhalt\n#END_OF_TEXT\n0x0\n-1\n";
+        std::string list = Temp_Path("reserve.oli"), pdf = Temp_Path("reserve.pdf");
+        Write_All(list, oli);
+        Oli_Render_Report report;
+        ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK);
+        EXPECT_EQ(report.pages, reserve == 5 ? 2 : 1);
+        EXPECT_NE(Pdf_Text(pdf, report.pages, report.pages).find("Zusammenhalt"), std::string::npos);
+        // A page break of its own always starts a new page.
+        Write_All(list, oli + "#NEWPAGE\n#SHOWTEXT\n Danach\n#END_OF_TEXT\n");
+        ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK);
+        EXPECT_NE(Pdf_Text(pdf, report.pages, report.pages).find("Danach"), std::string::npos);
+        EXPECT_EQ(Pdf_Text(pdf, report.pages, report.pages).find("Zusammenhalt"), std::string::npos);
+        std::remove(list.c_str());
+        std::remove(pdf.c_str());
+    }
+}
+
+// A PNG page read back for pixel checks (72 dpi: one pixel per point).
+struct Page_Pixels {
+    cairo_surface_t* surface = nullptr;
+    explicit Page_Pixels(const std::string& png) { surface = cairo_image_surface_create_from_png(png.c_str()); }
+    ~Page_Pixels() { cairo_surface_destroy(surface); }
+    bool ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
+    // RGB of the pixel at page centimetres.
+    unsigned At_Cm(double x_cm, double y_cm) const {
+        int x = static_cast<int>(x_cm * 72.0 / 2.54), y = static_cast<int>(y_cm * 72.0 / 2.54);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        const unsigned* row = reinterpret_cast<const unsigned*>(data + y * stride);
+        return row[x] & 0xFFFFFF;
+    }
+    // Darkest pixel in a box of page centimetres (0 black .. 765 white).
+    int Darkest(double x1, double y1, double x2, double y2) const {
+        int best = 765;
+        for (double y = y1; y <= y2; y += 0.02)
+            for (double x = x1; x <= x2; x += 0.02) {
+                unsigned c = At_Cm(x, y);
+                best = std::min(best, static_cast<int>((c >> 16) + ((c >> 8) & 255) + (c & 255)));
+            }
+        return best;
+    }
+};
+
+constexpr unsigned WHITE = 0xFFFFFF, BLACK = 0x000000, RED = 0xFF0000;
+
+// The page: text area from 2 cm left and 2 cm top; the graphic is the first
+// block, so its frame's upper left corner is there.
+TEST(OliPdf, GraphicBlockDrawsItsOpcodesInsideItsFrameWithTheAxisDirections) {
+    struct Case {
+        const char* frame;
+        double rect_top_cm;  // page y of the rectangle's upper edge (y 1..2 of the frame)
+    } cases[] = {
+        {"0 10 0 5", 2.0 + 3.0},  // y up: frame y 2 is 3 cm below the top edge
+        {"0 10 5 0", 2.0 + 1.0},  // y down: frame y 1 is 1 cm below the top edge
+    };
+    for (const Case& c : cases) {
+        bool up = c.frame[5] == '0';  // y1 of the frame
+        std::string oli = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n") + c.frame +
+                          "\n"
+                          " 20 8\n 24 1 1 3 2\n"                      // black area x 1..3, y 1..2
+                          "50 255 0 0\n 6 0.1\n 1 5 4 9 4\n"          // red line 1 mm wide along y 4
+                          " 99 1 2 3\n"                               // unknown: skipped, the rest drawn
+                          "50 0 0 255\n 38 2 0.3 0.3 0\n 1 5 0.5 9 0.5\n"  // blue dashed line along y 0.5
+                          " 1 5 2.5 40 2.5\n"                         // leaves the frame at x 10
+                          "51 0 0 0\n 20 0\n 18 3 6 1.5 8 1.5 8 2.5 \n"  // opaque white triangle
+                          + std::string(up ? " 27 0.2 0.9" : " 27 0.2 3.9") + " %FONT%\\NICHTDA.OCM\n"  // missing picture
+                          " 13 0.5\n 14 90 0\n 10 4.5 2.5 4.5 2.5 210 \xAE" "Senkrecht\xAF\n"
+                          " -1\n";
+        std::string list = Temp_Path("graf.oli"), png = Temp_Path("graf.png");
+        Write_All(list, oli);
+        Oli_Render_Report report;
+        ASSERT_EQ(Oli_Render_Png(list.c_str(), 1, 72.0, png.c_str(), &report), OLI_RENDER_WARNING);
+        ASSERT_EQ(report.warnings.size(), 1u);
+        EXPECT_EQ(report.line, 11) << report.message;  // the line of opcode 99
+        EXPECT_NE(report.message.find("99"), std::string::npos);
+        Page_Pixels page(png);
+        ASSERT_TRUE(page.ok());
+        double top = c.rect_top_cm;
+        EXPECT_EQ(page.At_Cm(2.0 + 2.0, top + 0.5), BLACK) << c.frame;
+        EXPECT_EQ(page.At_Cm(2.0 + 0.5, top + 0.5), WHITE) << c.frame;   // left of the area
+        EXPECT_EQ(page.At_Cm(2.0 + 2.0, top - 0.3), WHITE) << c.frame;   // beyond its upper edge
+        EXPECT_EQ(page.At_Cm(2.0 + 2.0, top + 1.3), WHITE) << c.frame;   // beyond its lower edge
+        double line_y = up ? 2.0 + 5.0 - 4.0 : 2.0 + 4.0;
+        EXPECT_EQ(page.At_Cm(2.0 + 7.0, line_y), RED) << c.frame;
+        EXPECT_EQ(page.At_Cm(2.0 + 7.0, line_y + 0.15), WHITE) << c.frame;  // the width is 1 mm
+        // Dashes of 3 mm: blue at 0.15 cm into a dash, white in the gap.
+        double dash_y = up ? 2.0 + 4.5 : 2.0 + 0.5;
+        EXPECT_EQ(page.At_Cm(2.0 + 5.15, dash_y) & 0xFFFF00, 0u) << c.frame;
+        EXPECT_EQ(page.At_Cm(2.0 + 5.45, dash_y), WHITE) << c.frame;
+        // The line leaving the frame is cut at its edge.
+        double out_y = up ? 2.0 + 2.5 : 2.0 + 2.5;
+        EXPECT_NE(page.At_Cm(2.0 + 9.5, out_y), WHITE) << c.frame;
+        EXPECT_EQ(page.At_Cm(2.0 + 10.5, out_y), WHITE) << c.frame;
+        // The opaque white triangle covers the dashed line's neighbourhood only
+        // where it lies: its inside is white.
+        double tri_y = up ? 2.0 + 5.0 - 1.7 : 2.0 + 1.7;
+        EXPECT_EQ(page.At_Cm(2.0 + 7.8, tri_y), WHITE) << c.frame;
+        // The missing picture: a framed placeholder (its upper left corner
+        // 6.1 cm below the page's top in both frames) with its name.
+        EXPECT_LT(page.Darkest(2.2, 6.15, 6.0, 6.9), 600) << c.frame;
+        EXPECT_EQ(page.At_Cm(2.0 + 2.0, 7.2), WHITE) << c.frame;  // cut at the frame's lower edge
+        // The turned text stands above or below its point, not beside it.
+        double text_y = up ? 2.0 + 2.5 : 2.0 + 2.5;
+        EXPECT_LT(page.Darkest(2.0 + 4.3, text_y - 1.2, 2.0 + 4.7, text_y + 1.2), 600) << c.frame;
+        EXPECT_EQ(page.Darkest(2.0 + 3.2, text_y - 0.1, 2.0 + 3.9, text_y + 0.1), 765) << c.frame;
+        std::remove(list.c_str());
+        std::remove(png.c_str());
+    }
+}
+
+TEST(OliPdf, MissingPictureNamesItselfInThePdf) {
+    if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    std::string list = Temp_Path("pic.oli"), pdf = Temp_Path("pic.pdf");
+    Write_All(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 27 1 4 %FONT%\\LOGO.OCM\n -1\n");
+    Oli_Render_Report report;
+    ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK);
+    EXPECT_NE(Pdf_Text(pdf).find("LOGO.OCM"), std::string::npos);
+    std::remove(list.c_str());
+    std::remove(pdf.c_str());
+}
+
+TEST(OliPdf, FaultyListRendersWhatItCanAndReportsTheFirstFaultLine) {
+    std::string list = Temp_Path("fault.oli"), pdf = Temp_Path("fault.pdf");
+    // The second text misses its end: the first is drawn, line 4 is reported.
+    Write_All(list, "#SHOWTEXT\n Erster Text\n#END_OF_TEXT\n#SHOWTEXT\n abgebrochen\n");
+    Oli_Render_Report report;
+    int rc = Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report);
+    EXPECT_EQ(rc, OLI_READ_MISSING_END);
+    EXPECT_GE(report.line, 4);  // the block opened there, the end was missed at the file end
+    EXPECT_LE(report.line, 6);
+    EXPECT_FALSE(report.message.empty());
+    if (Have("/usr/bin/pdftotext")) {
+        EXPECT_NE(Pdf_Text(pdf).find("Erster Text"), std::string::npos);
+    }
+    // A list that cannot be read leaves no PDF behind.
+    std::remove(pdf.c_str());
+    EXPECT_EQ(Oli_Render_Pdf("/nonexistent/x.oli", pdf.c_str(), &report), OLI_RENDER_NO_OUTPUT);
+    EXPECT_EQ(report.code, OLI_READ_FILE);
+    EXPECT_NE(access(pdf.c_str(), F_OK), 0);
+    std::remove(list.c_str());
+}
+
+TEST(OliPdf, TruncatedAndGarbledListsNeverCrash) {
+    std::string sample_path = Sample_List("fuzz_src.oli", 2);
+    std::string sample = Read_All(sample_path);
+    std::remove(sample_path.c_str());
+    ASSERT_GT(sample.size(), 1000u);
+    std::string png = Temp_Path("fuzz.png");
+    unsigned seed = 12345;
+    auto next = [&]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    int reported = 0;
+    for (int round = 0; round < 40; ++round) {
+        std::string text = sample.substr(0, next() % sample.size());
+        if (round % 2) {
+            for (int k = 0; k < 12 && !text.empty(); ++k) {
+                std::size_t at = next() % text.size();
+                static const char junk[] = {'#', '\n', '-', '9', 'e', '\xCE', '{', '}', '\xAE', ' ', '\0', '\xFF'};
+                text[at] = junk[next() % sizeof junk];
+            }
+        }
+        Oli_Document document;
+        Oli_Read_Error error;
+        int code = Oli_Read_Document_Text(text.data(), text.size(), &document, &error);
+        Oli_Render_Report report;
+        int rc = Oli_Render_Document_Png(document, 1, 20.0, png.c_str(), &report);
+        EXPECT_NE(rc, OLI_RENDER_NO_OUTPUT);
+        if (code != OLI_READ_OK) {
+            EXPECT_GT(error.line, 0);
+            ++reported;
+        }
+        if (report.code != OLI_RENDER_OK) {
+            EXPECT_GT(report.line, 0) << report.message;
+        }
+    }
+    EXPECT_GT(reported, 5);
+    std::remove(png.c_str());
+}
+
+TEST(OliPdf, FillPatternsDifferAndZeroIsOpaqueWhite) {
+    // Coverage of a 2 x 2 cm square per pattern: 0 white, 8 black, the
+    // others between and the greys darkening in their order.
+    std::vector<double> cover;
+    for (int n = 0; n <= OLI_FILL_PATTERNS; ++n) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 57, 57);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_paint(cr);
+        cairo_pattern_t* p = Oli_Fill_Pattern(n, 0, 0, 0);
+        cairo_set_source(cr, p);
+        cairo_paint(cr);
+        cairo_pattern_destroy(p);
+        cairo_destroy(cr);
+        cairo_surface_flush(s);
+        double sum = 0;
+        bool red_left = false;
+        const unsigned char* d = cairo_image_surface_get_data(s);
+        for (int y = 0; y < 57; ++y)
+            for (int x = 0; x < 57; ++x) {
+                unsigned c = reinterpret_cast<const unsigned*>(d + y * cairo_image_surface_get_stride(s))[x];
+                unsigned r = (c >> 16) & 255, g = (c >> 8) & 255;
+                if (r > 200 && g < 50) red_left = true;
+                sum += 255 - g;
+            }
+        cairo_surface_destroy(s);
+        EXPECT_FALSE(red_left) << "Muster " << n << " ist nicht deckend";
+        cover.push_back(sum / (57.0 * 57.0 * 255.0));
+    }
+    EXPECT_DOUBLE_EQ(cover[0], 0.0);
+    EXPECT_DOUBLE_EQ(cover[8], 1.0);
+    for (int n = 1; n < 8; ++n) EXPECT_LT(cover[n], cover[n + 1]) << n;
+    for (int n = 9; n <= OLI_FILL_PATTERNS; ++n) {
+        EXPECT_GT(cover[n], 0.02) << n;
+        EXPECT_LT(cover[n], 0.9) << n;
+    }
+    // Denser spacing of the same kind covers more.
+    for (int group = 1; group < 8; ++group) EXPECT_LT(cover[group * 8 + 1], cover[group * 8 + 8]) << group;
+}
+
+}  // namespace
