@@ -914,11 +914,17 @@ void Layout(Renderer& r, const Oli_Block& block) {
 
 void Render_Blocks(Renderer& r, const Oli_Document& document) {
     Begin_Page(r);
+    bool break_pending = false;  // a page break takes effect with the next block (none at the end)
     for (const Oli_Block& block : document.blocks) {
+        if (block.type == OLI_BLOCK_NEWPAGE) {
+            break_pending = r.page_used;
+            continue;
+        }
+        if (break_pending) {
+            New_Page(r);
+            break_pending = false;
+        }
         switch (block.type) {
-        case OLI_BLOCK_NEWPAGE:
-            if (r.page_used) New_Page(r);
-            break;
         case OLI_BLOCK_SHOWTABLE:
         case OLI_BLOCK_SHOWTEXT:
             Table(r, block);
