@@ -5,7 +5,8 @@
 #pragma once
 
 inline constexpr int COMPONENT_ID_SIZE = 24;
-inline constexpr int PROJECT_PATH_SIZE = 36;
+// Identifier (23) + "_" + any int (11) + ".inp" + end: 40.
+inline constexpr int PROJECT_PATH_SIZE = 40;
 inline constexpr int POSITION_TITLE_SIZE = 128;
 inline constexpr int PRIVATE_PATH_SIZE = 261;
 

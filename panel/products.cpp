@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "forms/areas/area.h"
 #include "support/urto.h"
 
 namespace {
@@ -109,7 +110,33 @@ double Kmod_Lookup(const double (*table)[8], int service_class, int duration_cla
     return table[service_class - 1][duration_class];
 }
 
+// Name lists of the two tables; the texts point into the kept rows.
+Area_Choice_Entry Wall_Names[sizeof Wall_Products / sizeof Wall_Products[0]];
+Area_Choice_Entry Joist_Names[sizeof Joist_Products / sizeof Joist_Products[0]];
+int Wall_Names_Filled = 0;
+int Joist_Names_Filled = 0;
+
+const Area_Choice_Entry* List_Names(const Stud_Catalogue* cat, Area_Choice_Entry* list, int* filled,
+                                    int* width, int* count, int value) {
+    if (!*filled) {
+        for (int k = 0; k < cat->count; ++k) list[k].text = cat->rows[k].name;
+        *filled = 1;
+    }
+    for (int k = 0; k < cat->count; ++k) list[k].colour = value;
+    if (width) *width = 16;
+    if (count) *count = cat->count;
+    return list;
+}
+
 }  // namespace
+
+const Area_Choice_Entry* List_Wall_Stud_Names(int* width, int* count, int value) {
+    return List_Names(Get_Wall_Stud_Catalogue(1000), Wall_Names, &Wall_Names_Filled, width, count, value);
+}
+
+const Area_Choice_Entry* List_Joist_Names(int* width, int* count, int value) {
+    return List_Names(Get_Joist_Catalogue(1000), Joist_Names, &Joist_Names_Filled, width, count, value);
+}
 
 Stud_Catalogue* Get_Wall_Stud_Catalogue(int scale) {
     if (!Wall_Built) Build_Wall_Stud_Catalogue(scale);

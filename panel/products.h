@@ -3,6 +3,8 @@
 // bearing and flange areas, and the k_mod tables of board materials.
 #pragma once
 
+struct Area_Choice_Entry;
+
 struct Stud_Product {
     char name[256];            // e.g. "SW LVL,HB 45/160"
     int index;                 // position in the table
@@ -36,6 +38,13 @@ struct Stud_Catalogue {
 // return the same table.
 Stud_Catalogue* Get_Wall_Stud_Catalogue(int scale);   // 8 products
 Stud_Catalogue* Get_Joist_Catalogue(int scale);       // 23 products
+
+// Choice lists of the product names for the grade fields of the kinds -12
+// and -13: build the table if needed, take the names over on the first call,
+// give every entry the value (a colour index), store the display width 16
+// and the count, and return the list (kept until the program ends).
+const Area_Choice_Entry* List_Wall_Stud_Names(int* width, int* count, int value);
+const Area_Choice_Entry* List_Joist_Names(int* width, int* count, int value);
 
 // Index of the first product whose height and width each differ by less
 // than 1 mm from the given ones; else of the first whose height does; else -1.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "forms/areas/area.h"
 #include "panel/products.h"
 
 namespace {
@@ -72,6 +73,27 @@ TEST(Products, Areas) {
     EXPECT_DOUBLE_EQ(Catalogue_Flange_Area(wall, 8), 0);
     EXPECT_DOUBLE_EQ(Catalogue_Mass_Per_Length(wall, 0), 2 * 39 * 45 * 480.0 + 82 * 6 * 900.0);
     EXPECT_DOUBLE_EQ(Catalogue_Mass_Per_Length(wall, 99), 0);
+}
+
+TEST(Products, NameLists) {
+    int width = 0, count = 0;
+    const Area_Choice_Entry* joists = List_Joist_Names(&width, &count, 3);
+    ASSERT_NE(joists, nullptr);
+    EXPECT_EQ(width, 16);
+    ASSERT_EQ(count, 23);
+    EXPECT_STREQ(joists[0].text, "SJ LVL,HB 45/200");
+    EXPECT_STREQ(joists[20].text, "SJ LVL,HB 45/160");
+    EXPECT_STREQ(joists[22].text, "SJ LVL,HB 60/500");
+    // The second call gives the same list in the colour of that call.
+    EXPECT_EQ(List_Joist_Names(&width, &count, 9), joists);
+    for (int k = 0; k < count; ++k) EXPECT_EQ(joists[k].colour, 9) << k;
+
+    const Area_Choice_Entry* walls = List_Wall_Stud_Names(&width, &count, 5);
+    ASSERT_EQ(count, 8);
+    EXPECT_EQ(width, 16);
+    EXPECT_STREQ(walls[7].text, "SW LVL,HB 60/300");
+    EXPECT_EQ(walls[7].colour, 5);
+    EXPECT_NE(static_cast<const void*>(walls), static_cast<const void*>(joists));
 }
 
 TEST(Products, BoardKmod) {

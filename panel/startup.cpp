@@ -1,0 +1,201 @@
+// Start-up of the panel program up to the main screen, the frame title, the
+// close handler, the load-type names and the palettes of the built-in
+// pictures.
+#include "panel/startup.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "catalogues/vmdat.h"
+#include "forms/msglog.h"
+#include "panel/main.h"
+#include "panel/products.h"
+#include "panel/projfile.h"
+#include "platform/cp437.h"
+#include "platform/curob.h"
+#include "platform/events.h"
+#include "platform/helpview.h"
+#include "platform/message.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rfont.h"
+#include "platform/rwbenv.h"
+#include "platform/rwbproc.h"
+#include "support/envstart.h"
+
+int Picture_Palette_4[4];
+int Picture_Palette_3[3];
+int Picture_Palette_2[2];
+
+namespace {
+
+// Characters of the title file's first line that are read.
+constexpr int TITLE_LINE_LIMIT = 97;
+
+const char* const Load_Type_Names[7] = {
+    "Eigengewicht", "ständige Lasten"_cp, "Nutzlasten", "Schnee", "Wind", "Erdbeben", "Schnee NN>1000m",
+};
+
+int Palette_4_Filled = 0;
+int Palette_3_Filled = 0;
+int Palette_2_Filled = 0;
+
+struct Rgb {
+    int r, g, b;
+};
+
+int Fill_Palette(int* palette, const Rgb* colours, int count, int* filled) {
+    if (*filled) return *filled;
+    int last = 0;
+    for (int k = 0; k < count; ++k) {
+        last = Nearest_Color_Index(colours[k].r, colours[k].g, colours[k].b);
+        palette[k] = last;
+    }
+    *filled = 1;
+    return last;
+}
+
+void Show_Installation_Fault() {
+    Init_Message();
+    Fill_Message("ABBRUCH");
+    Fill_Message("RWB ist nicht korrekt installiert");
+    Fill_Message("(DATA, EXEC oder/und TEMP unbekannt)");
+    Draw_Message();
+}
+
+// The private data directory: the environment's, replaced by EXEC followed by
+// "Q7-Vndrl/DATA" when DATA and EXEC are set. 1 when every directory is
+// known; 0 when the installation is faulty (Private_Data_Path keeps what was
+// formed so far).
+int Establish_Directories() {
+    const char* given = CurOb_Privat_Datapath();
+    if (!given) return 0;
+    std::snprintf(Private_Data_Path, sizeof Private_Data_Path, "%s", given);
+    if (!RWBGetEnv("DATA")) return 0;
+    const char* exec = RWBGetEnv("EXEC");
+    if (!exec) return 0;
+    char formed[PRIVATE_PATH_SIZE];
+    const int n = std::snprintf(formed, sizeof formed, "%s%cQ7-Vndrl%cDATA", exec, RWB_PATH_SEP,
+                                RWB_PATH_SEP);
+    // A directory name that does not fit is not cut into another one.
+    if (n < 0 || n >= static_cast<int>(sizeof formed)) return 0;
+    std::memcpy(Private_Data_Path, formed, sizeof formed);
+    Set_CurOb_Privat_Datapath(Private_Data_Path);
+    Set_RWB_Data_Path(Private_Data_Path);
+    return RWBGetEnv("TEMP") ? 1 : 0;
+}
+
+void Print_Usage(const char* program) {
+    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "wandtafel");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+const char* Load_Type_Name(int index) {
+    if (index < 0 || index > 6) return "";
+    return Load_Type_Names[index];
+}
+
+int Init_Picture_Palette_4() {
+    static const Rgb colours[4] = {{0, 0, 0}, {192, 192, 192}, {255, 0, 0}, {255, 255, 255}};
+    return Fill_Palette(Picture_Palette_4, colours, 4, &Palette_4_Filled);
+}
+
+int Init_Picture_Palette_3() {
+    static const Rgb colours[3] = {{0, 0, 0}, {192, 192, 192}, {255, 255, 255}};
+    return Fill_Palette(Picture_Palette_3, colours, 3, &Palette_3_Filled);
+}
+
+int Init_Picture_Palette_2() {
+    static const Rgb colours[2] = {{200, 200, 170}, {233, 231, 227}};
+    return Fill_Palette(Picture_Palette_2, colours, 2, &Palette_2_Filled);
+}
+
+void Show_Position_Title() {
+    Position_Title[0] = '\0';
+    char name[64];
+    std::snprintf(name, sizeof name, "%s_%02d.txt", Component_Id, File_Id);
+    FILE* file = std::fopen(name, "rb");
+    if (!file) return;
+    char line[TITLE_LINE_LIMIT + 1];
+    if (!std::fgets(line, sizeof line, file)) line[0] = '\0';
+    std::fclose(file);
+    std::size_t n = std::strlen(line);
+    if (n > 0 && line[n - 1] == '\n') {
+        line[--n] = '\0';
+        if (n > 0 && line[n - 1] == '\r') line[--n] = '\0';
+    } else if (n == TITLE_LINE_LIMIT) {
+        // A line cut at the limit loses its last character as well.
+        line[--n] = '\0';
+    }
+    // An empty first line gives "Position" without the separating blank.
+    if (line[0])
+        std::snprintf(Position_Title, sizeof Position_Title, "Position %s", line);
+    else
+        std::snprintf(Position_Title, sizeof Position_Title, "%s", "Position");
+    RWBSetFrameTitle(Position_Title);
+}
+
+int On_Frame_Close() {
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return 0x8000;
+}
+
+int Panel_Start_Up(int argc, char** argv) {
+    if (argc < 5 || !argv[1]) {
+        Print_Usage(argc > 0 ? argv[0] : nullptr);
+        return 0;
+    }
+    // The identifier is the base of every file name: one that does not fit
+    // is refused rather than cut into another component's name.
+    if (std::strlen(argv[1]) >= sizeof Component_Id) {
+        Print_Usage(argv[0]);
+        return 0;
+    }
+    std::snprintf(Component_Id, sizeof Component_Id, "%s", argv[1]);
+    File_Id = 0;
+    if (!argv[3] || std::sscanf(argv[3], "%d", &File_Id) != 1) File_Id = 0;
+
+    Msg_Install_Support_Handlers();
+
+    if (!Establish_Directories()) Show_Installation_Fault();
+
+    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s_%02d.inp", Component_Id, File_Id);
+    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s_%02d.oli", Component_Id, File_Id);
+
+    if (!RWBGetEnv("EXEC")) return 0;
+
+    VmKat_Read_Nagel_File();
+    VmKat_Read_Klammer_File();
+    VmKat_Read_Schraube_File();
+    VmKat_Read_Assy_Vg_Z_File();
+    VmKat_Read_Assy_Vg_S_File();
+    VmKat_Read_Spax_S_Vg_File();
+    VmKat_Read_Spax_T_Tg_File();
+    VmKat_Read_Spax_S_Tg_File();
+    VmKat_Read_Sondernagel_File();
+
+    Get_Wall_Stud_Catalogue(1000);
+    Get_Joist_Catalogue(1000);
+
+    Read_Data_File();
+
+    Env_Start_Up();
+    Init_Grafik_Mode();
+    Show_Position_Title();
+    // White keeps its fixed index WHITE_CI; resolving it makes sure the
+    // palette holds it.
+    Nearest_Color_Index(255, 255, 255);
+    Init_RFont();
+    Init_Prop_Sheets();
+    RWBSetCloseFct(On_Frame_Close);
+    Init_Helpview(CurOb_Privat_Datapath(), "Q7_VANDRL.HLP");
+
+    Init_Picture_Palette_4();
+    Init_Picture_Palette_3();
+    Init_Picture_Palette_2();
+    return 1;
+}

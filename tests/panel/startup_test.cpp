@@ -1,0 +1,300 @@
+// Start-up of the panel program: command line and file names, directories
+// and the installation message, the catalogues found in the private data
+// directory, the frame title, the close handler, the load-type names and
+// the picture palettes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "catalogues/vmdat.h"
+#include "panel/main.h"
+#include "panel/products.h"
+#include "panel/startup.h"
+#include "panel_fixture.h"
+#include "platform/cp437.h"
+#include "platform/curob.h"
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rwbproc.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using panel_test::Read_Whole;
+using panel_test::Stderr_Of;
+using panel_test::Write_Whole;
+
+const char* const Installation_Lines[] = {"ABBRUCH", "RWB ist nicht korrekt installiert",
+                                          "(DATA, EXEC oder/und TEMP unbekannt)"};
+
+// A scratch installation: EXEC with Q7-Vndrl/DATA (the given catalogue files
+// copied from the repository's data under the given names), DATA with the
+// annexes, TEMP and ZOZU; a project directory as the working directory. The
+// environment variables and the platform's paths come back afterwards.
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"DATA", "EXEC", "TEMP", "ZOZU"}) {
+            const char* v = std::getenv(name);
+            saved_.push_back({name, v ? v : "", v != nullptr});
+        }
+        char pattern[] = "/tmp/panel_startup_XXXXXX";
+        const char* made = mkdtemp(pattern);
+        ASSERT_NE(made, nullptr);
+        root_ = made;
+        fs::create_directories(root_ + "/exec/Q7-Vndrl/DATA");
+        fs::create_directories(root_ + "/data");
+        fs::create_directories(root_ + "/temp");
+        fs::create_directories(root_ + "/zozu/NADS");
+        fs::create_directories(root_ + "/work");
+        fs::copy(std::string(WT_SOURCE_DIR) + "/data/NAD", root_ + "/data/NAD", fs::copy_options::recursive);
+        setenv("DATA", (root_ + "/data").c_str(), 1);
+        setenv("EXEC", (root_ + "/exec").c_str(), 1);
+        setenv("TEMP", (root_ + "/temp").c_str(), 1);
+        setenv("ZOZU", (root_ + "/zozu").c_str(), 1);
+        old_cwd_ = fs::current_path().string();
+        fs::current_path(root_ + "/work");
+        Report_Environment_Path();
+        Set_RWB_Data_Path(nullptr);
+        RWBSetFrameTitle(nullptr);
+        VmKat_Forget_Catalogues();
+        Private_Data_Path[0] = '\0';
+        Position_Title[0] = '\0';
+    }
+    void TearDown() override {
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        RWBSetFrameTitle(nullptr);
+        fs::current_path(old_cwd_);
+        for (const Saved& s : saved_) {
+            if (s.set)
+                setenv(s.name.c_str(), s.value.c_str(), 1);
+            else
+                unsetenv(s.name.c_str());
+        }
+        Set_CurOb_Privat_Datapath(nullptr);
+        Set_RWB_Data_Path(nullptr);
+        VmKat_Forget_Catalogues();
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    void Copy_Catalogue(const std::string& name, const std::string& as) {
+        fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/" + name, Private_Dir() + "/" + as);
+    }
+    // The directory the environment reports for the component before start-up.
+    void Report_Environment_Path() { Set_CurOb_Privat_Datapath((root_ + "/data").c_str()); }
+    std::string Private_Dir() const { return root_ + "/exec/Q7-Vndrl/DATA"; }
+    std::string Work() const { return root_ + "/work"; }
+    // Runs the start-up with the arguments and returns its result.
+    static int Run(std::vector<std::string> args) {
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        return Panel_Start_Up(static_cast<int>(args.size()), argv.data());
+    }
+
+    struct Saved {
+        std::string name, value;
+        bool set;
+    };
+    std::vector<Saved> saved_;
+    std::string root_, old_cwd_;
+};
+
+TEST_F(Startup, CommandLine) {
+    // Too few arguments or an identifier that does not fit: the usage line
+    // naming the program, status 0, nothing formed.
+    struct Case {
+        std::vector<std::string> args;
+    };
+    const Case refused[] = {{{"wandtafel"}},
+                            {{"wandtafel", "W1", "x", "3"}},
+                            {{"wandtafel", std::string(24, 'A'), "x", "3", "y"}}};
+    for (const Case& c : refused) {
+        Project_File_Path[0] = '\0';
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Run(c.args), 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+                  "usage: wandtafel Bauteilkennung Icon-Id File-Id Pos-Id\n");
+        EXPECT_STREQ(Project_File_Path, "");
+    }
+    EXPECT_EQ(Run({"wandtafel", "W1", "x", "3", "y"}), 1);
+    EXPECT_STREQ(Component_Id, "W1");
+    EXPECT_EQ(File_Id, 3);
+    EXPECT_STREQ(Project_File_Path, "W1_03.inp");
+    EXPECT_STREQ(Output_List_Path, "W1_03.oli");
+
+    // Not a number: _00. The longest identifier keeps its whole name.
+    const std::string longest(23, 'B');
+    EXPECT_EQ(Run({"wandtafel", longest, "x", "abc", "y"}), 1);
+    EXPECT_EQ(File_Id, 0);
+    EXPECT_EQ(std::string(Project_File_Path), longest + "_00.inp");
+    EXPECT_EQ(Run({"wandtafel", longest, "x", "-2147483648", "y"}), 1);
+    EXPECT_EQ(std::string(Output_List_Path), longest + "_-2147483648.oli");
+}
+
+TEST_F(Startup, DirectoriesAndInstallationMessage) {
+    // All set: the private directory is EXEC joined with Q7-Vndrl/DATA, no message.
+    std::string err = Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
+    const std::string expected = root_ + "/exec/Q7-Vndrl/DATA";
+    EXPECT_EQ(std::string(Private_Data_Path), expected);
+    EXPECT_EQ(std::string(CurOb_Privat_Datapath()), expected);
+    ASSERT_NE(RWB_Data_Path(), nullptr);
+    EXPECT_EQ(std::string(RWB_Data_Path()), expected);
+    EXPECT_EQ(err.find("ABBRUCH"), std::string::npos) << err;
+
+    // TEMP or DATA missing: the three lines, and start-up goes on.
+    for (const char* missing : {"TEMP", "DATA"}) {
+        SCOPED_TRACE(missing);
+        const std::string keep = std::getenv(missing);
+        unsetenv(missing);
+        Exit_Prop_Sheets();
+        Report_Environment_Path();
+        Private_Data_Path[0] = '\0';
+        err = Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
+        for (const char* line : Installation_Lines) EXPECT_NE(err.find(line), std::string::npos) << err;
+        setenv(missing, keep.c_str(), 1);
+    }
+    // The environment reports no directory: the message, nothing formed.
+    Set_CurOb_Privat_Datapath(nullptr);
+    Private_Data_Path[0] = '\0';
+    err = Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
+    EXPECT_NE(err.find(Installation_Lines[2]), std::string::npos) << err;
+    EXPECT_STREQ(Private_Data_Path, "");
+    // Without TEMP the private path was nevertheless formed from EXEC.
+    unsetenv("TEMP");
+    Report_Environment_Path();
+    Stderr_Of([&] { Run({"p", "W1", "x", "3", "y"}); });
+    EXPECT_EQ(std::string(Private_Data_Path), expected);
+}
+
+TEST_F(Startup, ExecMissingEndsBeforeAnyFileIsOpened) {
+    Copy_Catalogue("ec5_nagel.dat", "ec5_nagel.dat");
+    Write_Whole(Work() + "/W1_03.inp", "kein Projekt\n");
+    unsetenv("EXEC");
+    const std::string err = Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 0); });
+    for (const char* line : Installation_Lines) EXPECT_NE(err.find(line), std::string::npos) << err;
+    EXPECT_STREQ(Project_File_Path, "W1_03.inp");
+    // No catalogue was read, no window opened, the project file untouched.
+    EXPECT_EQ(VmKat_Get_Record_Count(0), 0);
+    EXPECT_EQ(Wt_Presenter_Kind(), WT_PRESENTER_NONE);
+    EXPECT_EQ(Read_Whole(Work() + "/W1_03.inp"), "kein Projekt\n");
+}
+
+TEST_F(Startup, CataloguesFoundWithoutRegardToCase) {
+    Copy_Catalogue("ec5_nagel.dat", "EC5_NAGEL.DAT");
+    Copy_Catalogue("ec5_klammer.dat", "Ec5_Klammer.dat");
+    EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1);
+    EXPECT_GT(VmKat_Get_Record_Count(0), 0);
+    EXPECT_GT(VmKat_Get_Record_Count(1), 0);
+    // The others are missing: empty, and start-up went on to graphics mode.
+    EXPECT_EQ(VmKat_Get_Record_Count(2), 0);
+    EXPECT_NE(Wt_Presenter_Kind(), WT_PRESENTER_NONE);
+    // The product tables are built with the modulus scale 1000.
+    EXPECT_EQ(Get_Joist_Catalogue(1)->scale, 1000);
+}
+
+TEST_F(Startup, FrameTitle) {
+    Component_Id[0] = '\0';
+    std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
+    File_Id = 3;
+    const std::string line120(120, 'x');
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"line", "EG Achse 4\nzweite Zeile\n", "Position EG Achse 4"},
+        {"CR LF", "EG Achse 4\r\n", "Position EG Achse 4"},
+        {"no line end", "EG Achse 4", "Position EG Achse 4"},
+        {"CP437", "Geschoß 1\n"_cp, "Position Geschoß 1"_cp},
+        {"empty", "", "Position"},
+        {"empty line", "\n", "Position"},
+        {"long", line120 + "\n", "Position " + std::string(96, 'x')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write_Whole(Work() + "/W1_03.txt", c.content);
+        RWBSetFrameTitle("alt");
+        Show_Position_Title();
+        EXPECT_EQ(std::string(Position_Title), c.title);
+        EXPECT_EQ(std::string(RWB_Frame_Title()), c.title);
+    }
+    // Missing: no title, and the frame title is left alone.
+    fs::remove(Work() + "/W1_03.txt");
+    RWBSetFrameTitle("alt");
+    Show_Position_Title();
+    EXPECT_STREQ(Position_Title, "");
+    EXPECT_STREQ(RWB_Frame_Title(), "alt");
+
+    // Start-up sets the title from the component's own title file.
+    Write_Whole(Work() + "/W1_03.txt", "EG Achse 4\n");
+    RWBSetFrameTitle(nullptr);
+    EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1);
+    EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4");
+}
+
+TEST_F(Startup, CloseHandlerLeavesSheetsAndGraphicsAndSavesNothing) {
+    EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1);
+    ASSERT_NE(Wt_Presenter_Kind(), WT_PRESENTER_NONE);
+    EXPECT_EQ(Define_Prop_Sheet(10, 10, 200, 200, 1, 0, "Hauptblatt", 0, 0), 1);
+    EXPECT_EQ(Define_Prop_Sheet(20, 20, 100, 100, 1, 0, "Dialog", 0, 0), 2);
+
+    // The handler start-up registered runs when the frame closes.
+    Wt_Set_Close_Ends_Process(0);
+    Wt_Close_Frame();
+    EXPECT_EQ(Wt_Frame_Closed(), 1);
+    EXPECT_EQ(Wt_Presenter_Kind(), WT_PRESENTER_NONE);
+    // No sheet is left: the next one is the outermost again.
+    Init_Grafik_Mode();
+    EXPECT_EQ(Define_Prop_Sheet(10, 10, 200, 200, 1, 0, "neu", 0, 0), 1);
+    EXPECT_EQ(On_Frame_Close(), 0x8000);
+    EXPECT_EQ(Define_Prop_Sheet(10, 10, 200, 200, 1, 0, "neu", 0, 0), 1);
+    // Nothing was saved: the new panel has no project file.
+    EXPECT_FALSE(fs::exists(Work() + "/W1_03.inp"));
+    Wt_Set_Close_Ends_Process(1);
+    Wt_Events_Reset();
+}
+
+TEST(StartupTables, LoadTypeNames) {
+    const char* const expected[] = {"Eigengewicht", "ständige Lasten"_cp, "Nutzlasten", "Schnee",
+                                    "Wind",         "Erdbeben",            "Schnee NN>1000m"};
+    for (int k = 0; k < 7; ++k) EXPECT_STREQ(Load_Type_Name(k), expected[k]) << k;
+    EXPECT_STREQ(Load_Type_Name(7), "");
+    EXPECT_STREQ(Load_Type_Name(-1), "");
+}
+
+TEST(StartupTables, PalettesFilledOnce) {
+    Init_Grafik_Mode();
+    // The first call (here or at start-up) gives the last index it resolved.
+    const int last4 = Init_Picture_Palette_4();
+    EXPECT_TRUE(last4 == 1 || last4 == Picture_Palette_4[3]) << last4;
+    EXPECT_EQ(Picture_Palette_4[3], Nearest_Color_Index(255, 255, 255));
+    EXPECT_EQ(Picture_Palette_4[2], Nearest_Color_Index(255, 0, 0));
+    EXPECT_EQ(Picture_Palette_4[0], Nearest_Color_Index(0, 0, 0));
+    Init_Picture_Palette_3();
+    EXPECT_EQ(Picture_Palette_3[1], Picture_Palette_4[1]);
+    EXPECT_EQ(Picture_Palette_3[2], Picture_Palette_4[3]);
+    Init_Picture_Palette_2();
+    EXPECT_EQ(Picture_Palette_2[0], Nearest_Color_Index(200, 200, 170));
+    EXPECT_NE(Picture_Palette_2[0], Picture_Palette_2[1]);
+    // A second call changes nothing and gives the flag.
+    int before[4];
+    std::copy(Picture_Palette_4, Picture_Palette_4 + 4, before);
+    Picture_Palette_4[0] = -7;
+    EXPECT_EQ(Init_Picture_Palette_4(), 1);
+    EXPECT_EQ(Picture_Palette_4[0], -7);
+    Picture_Palette_4[0] = before[0];
+    EXPECT_EQ(Init_Picture_Palette_3(), 1);
+    EXPECT_EQ(Init_Picture_Palette_2(), 1);
+    Exit_Grafik_Mode();
+}
+
+}  // namespace
