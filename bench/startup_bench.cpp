@@ -1,0 +1,90 @@
+// Figures for the start-up of the panel program, headless: from the command
+// line to the first drawn screen (a sheet over the whole frame shown), with
+// the nine fastener catalogue files read from the repository's data, the
+// annexes, the default panel and graphics mode. The goal is under 200 ms.
+// Each run forgets the catalogues first so that every file is read again.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "catalogues/vmdat.h"
+#include "panel/startup.h"
+#include "platform/curob.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+constexpr int RUNS = 15;
+constexpr double GOAL_MS = 200.0;
+
+double Ms_Since(Clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The repository: the first argument, else two levels above this file.
+    const std::string source =
+        argc > 1 ? std::string(argv[1]) : fs::path(__FILE__).parent_path().parent_path().string();
+    setenv("WT_PRESENTER", "headless", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    char pattern[] = "/tmp/startup_bench_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) {
+        std::fprintf(stderr, "Kein Arbeitsverzeichnis\n");
+        return 1;
+    }
+    const std::string root = made;
+    std::error_code ec;
+    fs::create_directories(root + "/exec/Q7-Vndrl", ec);
+    fs::create_directory_symlink(source + "/data", root + "/exec/Q7-Vndrl/DATA", ec);
+    fs::create_directories(root + "/data", ec);
+    fs::copy(source + "/data/NAD", root + "/data/NAD", fs::copy_options::recursive, ec);
+    for (const char* d : {"/temp", "/zozu/NADS", "/work"}) fs::create_directories(root + d, ec);
+    setenv("DATA", (root + "/data").c_str(), 1);
+    setenv("EXEC", (root + "/exec").c_str(), 1);
+    setenv("TEMP", (root + "/temp").c_str(), 1);
+    setenv("ZOZU", (root + "/zozu").c_str(), 1);
+    fs::current_path(root + "/work", ec);
+
+    std::vector<double> times;
+    int records = 0;
+    for (int run = 0; run < RUNS; ++run) {
+        VmKat_Forget_Catalogues();
+        Set_CurOb_Privat_Datapath((root + "/data").c_str());
+        char a0[] = "wandtafel", a1[] = "W1", a2[] = "x", a3[] = "3", a4[] = "y";
+        char* args[] = {a0, a1, a2, a3, a4, nullptr};
+        const auto t0 = Clock::now();
+        if (!Panel_Start_Up(5, args)) {
+            std::fprintf(stderr, "Start abgebrochen\n");
+            return 1;
+        }
+        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 1, 0, "Wandtafel", 0, 0);
+        Activate_Prop_Sheet();
+        times.push_back(Ms_Since(t0));
+        records = VmKat_Get_Record_Count(0);
+        On_Frame_Close();
+    }
+    fs::current_path(source, ec);
+    fs::remove_all(root, ec);
+
+    std::sort(times.begin(), times.end());
+    const double median = times[times.size() / 2];
+    std::printf("Start bis zum ersten Bild: Median %.1f ms, bester %.1f ms, schlechtester %.1f ms "
+                "(%d Runden, Nagelkatalog mit %d Zeilen)\n",
+                median, times.front(), times.back(), RUNS, records);
+    std::printf("Ziel unter %.0f ms: %s\n", GOAL_MS, median < GOAL_MS ? "erreicht" : "verfehlt");
+    return 0;
+}
