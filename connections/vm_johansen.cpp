@@ -173,6 +173,81 @@ int Vm_Calc_Johansen_Timber_1(int method, int shear_planes, double d, double l, 
     return 0;
 }
 
+int Vm_Calc_Johansen_Timber_Rope(int method, int shear_planes, double d, double l, double theta,
+                                 int predrilled, int steel_kind, int fitted_hole,
+                                 int use_thread_diameter, int kind, double alpha_1,
+                                 double alpha_2, double t1, double t2, double rho_1, double rho_2,
+                                 int material_1, int material_2, int grade_1, int grade_2,
+                                 double f_u, const Vm_Embedding_Params* user, double rope_factor,
+                                 double f_ax, Vm_Result* result, Vm_Mode_Set* modes) {
+    if (modes) modes->count = 0;
+    if (!result) return 0;
+    result->rope_effect = 0.0;
+    const double d_embed = kind == 30 && !fitted_hole ? d + 1.0 : d;
+    double f_h1 = 0.0, f_h2 = 0.0;
+    const int code = Vm_Calc_Embedding_Strength(&f_h1, &f_h2, kind, d_embed, predrilled, alpha_1,
+                                                alpha_2, t1, t2, rho_1, rho_2, material_1,
+                                                material_2, grade_1, grade_2, user, user);
+    result->hint_code = code;
+    const double m_y = Vm_Get_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u);
+    double t2_ef = t2;
+    const Shear shear = Shear_Of(kind, shear_planes, d, l, theta, t1, t2, &t2_ef);
+
+    const NAD_EC5_Params* annex = Vm_Annex_EC5;
+    const auto gamma_of = [&](int equation) {
+        if (method == 2) return 1.0;
+        if (annex) return annex->gamma_m_connections;
+        return Vm_Get_Gamma_M_Of_Equation(equation);
+    };
+    result->m_y_rk = m_y;
+    result->f_u = f_u;
+    result->f_h1_k = f_h1;
+    result->f_h2_k = f_h2;
+
+    const bool member_1_missing =
+        code == VM_EMBED_MEMBER_1_UNKNOWN || !(f_h1 > 0.001) || !(t1 > 0.0) || !(d > 0.0);
+    if (code == VM_EMBED_MEMBER_2_UNKNOWN || member_1_missing ||
+        (shear != Shear::None && !(t2_ef > 0.0))) {
+        result->f_v_rk_pin = 0.0;
+        return code == VM_EMBED_MEMBER_2_UNKNOWN || !member_1_missing ? VM_EMBED_MEMBER_2_UNKNOWN
+                                                                      : VM_EMBED_MEMBER_1_UNKNOWN;
+    }
+    result->beta = f_h2 / f_h1;
+    result->reduction = 1.0;
+    if (shear == Shear::None) {
+        result->f_v_rk_pin = 0.0;
+        result->equation = 7;
+        result->gamma_m_pin = gamma_of(7);
+        return 0;
+    }
+
+    double values[11] = {};
+    Form_Modes(shear, f_h1, f_h2, t1, t2_ef, d, m_y, 0.0, values);
+    const double staple = Staple_Factor(kind, material_1, d);
+    Vm_Mode_Set set{};
+    const int first = shear == Shear::Single ? 1 : 7;
+    const int last = shear == Shear::Single ? 6 : 10;
+    for (int i = first; i <= last; ++i) {
+        const double factor = method != 2 && annex ? En_Mode_Factor(i) : 1.0;
+        double divisor = 1.0;
+        if (method != 2) {
+            const double gamma = annex ? annex->gamma_m_connections : Vm_Get_Gamma_M_Of_Equation(i);
+            if (gamma > 0.0) divisor = gamma;
+        }
+        Vm_Mode_Set_Add(&set, i, Finite(values[i] * factor * staple), divisor);
+    }
+    double johansen = 0.0, share = 0.0;
+    const int index = Vm_Select_Mode_With_Rope(&set, rope_factor, f_ax, &johansen, &share);
+    const int equation = index >= 0 ? set.equation[index] : first;
+
+    result->f_v_rk_pin = johansen;
+    result->rope_effect = share;
+    result->equation = equation;
+    result->gamma_m_pin = gamma_of(equation);
+    if (modes) *modes = set;
+    return 0;
+}
+
 int Vm_Calc_Johansen_Timber_2(double gamma_m_1, double gamma_m_2, double gamma_m_connection,
                               double k_mod_1, double k_mod_2, int shear_planes, double d,
                               double l, double theta, int predrilled, int steel_kind,

@@ -9,6 +9,7 @@
 #pragma once
 #include "connections/vm_embed.h"
 #include "connections/vm_records.h"
+#include "connections/vm_rope.h"
 
 // Yield moment M_y,Rk (N·mm) by fastener kind: wood screws 0.15 f_u d^2.6,
 // staples 150 d³, approval screws by their rule, kind 46 3500/5000, a bolt
@@ -30,6 +31,28 @@ int Vm_Calc_Johansen_Timber_1(int method, int shear_planes, double d, double l, 
                               double t1, double t2, double rho_1, double rho_2, int material_1,
                               int material_2, int grade_1, int grade_2, double f_u,
                               const Vm_Embedding_Params* user, Vm_Result* result);
+
+// Characteristic form with the rope effect taken per failure mode
+// (vm_rope.h): as Vm_Calc_Johansen_Timber_1, except that the result's
+// rope_effect is an output only. Every mode with a plastic hinge (3..6, 9,
+// 10) carries Vm_Calc_Rope_Share(rope_factor, f_ax, its value), the
+// embedding modes 1, 2, 7, 8 nothing; the smallest sum (divided by the
+// mode's partial factor unless method is 2) governs, the lower equation on a
+// tie. Writes f_v_rk_pin = the Johansen value of the governing mode WITHOUT
+// its share, rope_effect = the share (the caller adds the two), equation,
+// gamma_m_pin and the other fields of Vm_Calc_Johansen_Timber_1. modes, when
+// given, receives the modes (characteristic values with their factors
+// 1.05 / 1.15 and the staple factor, and their partial factors) so that the
+// caller can choose again with another F_ax; it is left empty when no mode
+// is formed. Returns 0, 158 or 159 like Vm_Calc_Johansen_Timber_1 (capacity
+// and share 0). NULL result: nothing is computed, 0.
+int Vm_Calc_Johansen_Timber_Rope(int method, int shear_planes, double d, double l, double theta,
+                                 int predrilled, int steel_kind, int fitted_hole,
+                                 int use_thread_diameter, int kind, double alpha_1,
+                                 double alpha_2, double t1, double t2, double rho_1, double rho_2,
+                                 int material_1, int material_2, int grade_1, int grade_2,
+                                 double f_u, const Vm_Embedding_Params* user, double rope_factor,
+                                 double f_ax, Vm_Result* result, Vm_Mode_Set* modes);
 
 // Design-value form: f_h,i,d = k_mod,i · f_h,i,k / gamma_m_i, M_y,d = M_y,Rk /
 // gamma_m_connection; no partial factors per mode, no 1.05 / 1.15, no rope

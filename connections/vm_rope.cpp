@@ -1,0 +1,140 @@
+// Rope effect: share factors by fastener kind and rule set, the share of one
+// failure mode and the governing mode with the shares added.
+#include "connections/vm_rope.h"
+
+#include <cmath>
+
+#include "connections/vm_axial_din.h"
+#include "connections/vm_axial_en.h"
+
+namespace {
+
+bool In(int value, int low, int high) { return value >= low && value <= high; }
+
+// Nails, the special nails and the two approval nails.
+bool Nail_Type(int kind) {
+    return kind == 0 || In(kind, 16, 24) || In(kind, 34, 42) || kind == 45 || kind == 46;
+}
+
+// Member-1 types (head side) through which a nail may hang on its head under
+// EN 1995: timber, panels, LVL products and metal plates, not gypsum
+// plasterboard, LVL of type 13, user-defined materials or beech glulam.
+bool Nail_Head_Member_En(int type) {
+    return In(type, 0, 4) || In(type, 6, 12) || type == 16 || type == 18 || type == 19 ||
+           In(type, -13, -10);
+}
+
+// The same under DIN 1052 for the special nails of withdrawal class 3 with
+// head class A..C: panels, LVL products and metal plates.
+bool Nail_Head_Member_Din(int type) {
+    return type == 4 || In(type, 6, 12) || type == 16 || type == 18 || type == 19 ||
+           In(type, -13, -10);
+}
+
+bool Screw_Kind(int kind) { return In(kind, 2, 15) || kind == 43 || kind == 44; }
+
+// Bolts and the connectors held by a bolt.
+bool Bolted_Kind(int kind) {
+    return kind == 30 || In(kind, 26, 28) || kind == 32 || kind == 33;
+}
+
+double En_Factor(int kind, int material_1) {
+    if (Nail_Type(kind) && !Nail_Head_Member_En(material_1)) return 0.0;
+    if (kind == 0 || kind == 1) return 0.15;
+    if (Screw_Kind(kind)) return 1.0;
+    if (In(kind, 16, 24) || In(kind, 34, 42)) return 0.5;
+    if (Bolted_Kind(kind)) return 0.25;
+    if (kind == 46) return 0.4;
+    if (kind == 45) return VM_ROPE_UNCAPPED;
+    return 0.0;
+}
+
+double Din_Factor(int kind, int material_1) {
+    if (kind == 1) return 0.5;
+    if (Screw_Kind(kind)) return 1.0;
+    if (Bolted_Kind(kind)) return 0.25;
+    if (In(kind, 22, 24)) return Nail_Head_Member_Din(material_1) ? 0.5 : 0.0;
+    if (Nail_Type(kind)) return material_1 == 9 ? 0.5 : 0.0;
+    return 0.0;
+}
+
+}  // namespace
+
+double Vm_Get_Rope_Share_Factor(const Vm_Connection* connection) {
+    if (!connection) return 0.0;
+    const int kind = connection->kind;
+    const int m1 = connection->material_1;
+    const int m2 = connection->material_2;
+    if (m1 == 5) return 0.0;
+    if ((m1 == 10 || m1 == 11) && m2 == 12) return 0.0;
+    if (m1 == 12 && (m2 == 10 || m2 == 11)) return 0.0;
+    if (kind == 1 && !connection->resin_coated) return 0.0;
+    if (Nail_Type(kind) && connection->predrilled) return 0.0;
+    return Vm_Annex_EC5 ? En_Factor(kind, m1) : Din_Factor(kind, m1);
+}
+
+double Vm_Calc_Rope_Share(double p, double f_ax, double f_johansen) {
+    if (!std::isfinite(p) || !std::isfinite(f_ax) || !std::isfinite(f_johansen)) return 0.0;
+    double share = 0.0;
+    if (p == VM_ROPE_UNCAPPED)
+        share = 0.6 * f_ax;
+    else if (p > 0.0)
+        share = std::fmin(0.25 * f_ax, p * f_johansen);
+    return share > 0.0 ? share : 0.0;
+}
+
+int Vm_Is_Rope_Effect_Equation(int equation) {
+    switch (equation) {
+        case 3: case 4: case 5: case 6: case 9: case 10:
+        case 12: case 14: case 15: case 17: case 18: case 20: case 22:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+void Vm_Mode_Set_Add(Vm_Mode_Set* set, int equation, double johansen, double divisor) {
+    if (!set || set->count < 0 || set->count >= VM_MODE_SET_SIZE) return;
+    set->equation[set->count] = equation;
+    set->johansen[set->count] = johansen;
+    set->divisor[set->count] = divisor > 0.0 ? divisor : 1.0;
+    ++set->count;
+}
+
+int Vm_Select_Mode_With_Rope(const Vm_Mode_Set* set, double p, double f_ax, double* johansen,
+                             double* share) {
+    if (!set || set->count <= 0) return -1;
+    const int count = set->count < VM_MODE_SET_SIZE ? set->count : VM_MODE_SET_SIZE;
+    int best = -1;
+    double best_value = 0.0, best_johansen = 0.0, best_share = 0.0;
+    for (int i = 0; i < count; ++i) {
+        // A value that cannot be formed counts as no capacity at all.
+        const double j = std::isfinite(set->johansen[i]) ? set->johansen[i] : 0.0;
+        const double s = Vm_Is_Rope_Effect_Equation(set->equation[i]) ? Vm_Calc_Rope_Share(p, f_ax, j)
+                                                                       : 0.0;
+        const double divisor =
+            set->divisor[i] > 0.0 && std::isfinite(set->divisor[i]) ? set->divisor[i] : 1.0;
+        const double value = (j + s) / divisor;
+        if (best < 0 || value < best_value) {
+            best = i;
+            best_value = value;
+            best_johansen = j;
+            best_share = s;
+        }
+    }
+    if (johansen) *johansen = best_johansen;
+    if (share) *share = best_share;
+    return best;
+}
+
+double Vm_Calc_Rope_Effect(Vm_Connection connection, double F_v, double X, double fc90,
+                           Vm_Result* result) {
+    if (!result) return 0.0;
+    const double p = Vm_Get_Rope_Share_Factor(&connection);
+    if (p == 0.0) return 0.0;
+    const double f_ax = Vm_Annex_EC5 ? Vm_Calc_Axial_Capacity_EC5(connection, X, fc90, result)
+                                     : Vm_Calc_Axial_Capacity_DIN(connection, X, fc90, result);
+    const double share = Vm_Calc_Rope_Share(p, f_ax, F_v);
+    result->rope_effect = share;
+    return share;
+}
