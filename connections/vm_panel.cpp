@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "catalogues/vm_annex.h"
+#include "connections/vm_kser.h"
 
 namespace {
 
@@ -56,13 +57,7 @@ double Refuse_Racking(int* mode, double* out_f, double* out_s, double* out_b) {
 
 // k_c,90 of a sill on continuous support (the stud presses in between its
 // neighbours): clear distance L_s, sill depth b_s.
-double Sill_Kc90(int type, double L_s, double b_s) {
-    if (type == 0) return (L_s >= 2.0 * b_s) ? 1.25 : 1.0;
-    if (type == 2 || type == 3) return (L_s >= 2.0 * b_s) ? 1.5 : 1.0;
-    if (type == 10 || type == 11) return (b_s < 45.0) ? 1.4 : 1.0;
-    if (type == 19) return (L_s >= 2.0 * b_s && b_s < 80.0) ? 1.25 : 1.0;
-    return 1.0;
-}
+double Sill_Kc90(int type, double L_s, double b_s) { return Vm_Get_Kc90(type, L_s, b_s, 0); }
 
 // Contact area under n studs. The stress spreads 30 mm along the grain
 // beyond the stud, on the overhang side not beyond the sill's end, towards
