@@ -1,0 +1,241 @@
+// Geometry check of a connection: the rules of each fastener group in the
+// order in which they are reported.
+#include "connections/vm_geometry.h"
+
+#include <cmath>
+
+#include "catalogues/holzgueten.h"
+#include "catalogues/vm_annex.h"
+#include "catalogues/vmdat.h"
+
+namespace {
+
+bool In(int value, int low, int high) { return value >= low && value <= high; }
+bool Metal(int type) { return type == 12 || type == 16; }
+bool Solid(int type) { return Vm_Is_Solid_Timber(type) != 0; }
+bool Timber(int type) { return Vm_Is_Timber_Or_Glulam(type) != 0; }
+bool Din_Timber(int type) { return type == 0 || type == 1 || type == 3 || type == -10; }
+bool Product(int type) { return In(type, -13, -10); }
+
+struct Members {
+    const Vm_Connection& c;
+    double rho_1;
+    double rho_2;
+    bool en;
+    int variant;  // of the annex part; 0 without one
+};
+
+// ---- Nails, staples and special nails: the splitting rule -----------------
+int Nail_Rules(const Members& m) {
+    const Vm_Connection& c = m.c;
+    if (Vm_Is_Special_Nail_Kind(c.kind) && m.en && m.variant == 0) return 89;
+    if (c.predrilled) return 0;
+    const bool seven = c.min_thickness_rule != 0;
+    const double d = c.d;
+    const auto required = [&](double rho) {
+        return seven ? std::fmax(7.0 * d, (13.0 * d - 30.0) * rho / 400.0)
+                     : std::fmax(14.0 * d, (13.0 * d - 30.0) * rho / 200.0);
+    };
+    if (Solid(c.material_2) && c.t2 < required(m.rho_2)) {
+        if (c.shear_planes == 1) return seven ? 19 : 15;
+        return seven ? 20 : 16;
+    }
+    if (Solid(c.material_1) && c.t1 < required(m.rho_1)) return seven ? 18 : 14;
+    return 0;
+}
+
+// ---- Connectors ---------------------------------------------------------------
+int Connector_Depth(const Vm_Connection& c) {
+    const double he = VmKat_Get_Connector_Value(c.kind, c.catalogue_row, "he");
+    const int planes = c.shear_planes;
+    if (Metal(c.material_1)) {
+        if (planes == 1 && c.t2 < 2.25 * he) return 25;
+        if (planes == 2 && c.t2 < 3.75 * he) return 26;
+        return 0;
+    }
+    if (Metal(c.material_2)) {
+        if (planes == 1 && c.t1 < 2.25 * he) return 25;
+        if (planes == 2 && c.t1 < 3.75 * he) return 26;
+        return 0;
+    }
+    if (planes == 1) return c.t1 < 3.0 * he || c.t2 < 2.25 * he ? 25 : 0;
+    if (c.t1 < 3.0 * he) return 25;
+    if (planes == 2 && c.t2 < 3.75 * he) return 26;
+    return 0;
+}
+
+int Connector_Rules(const Members& m) {
+    const Vm_Connection& c = m.c;
+    const bool ring = c.kind == 25 || c.kind == 31;
+    const bool class_3 = c.service_class_1 == 3 || c.service_class_2 == 3;
+    if (!m.en) {
+        if (In(c.kind, 26, 28) && (c.material_1 == 1 || c.material_2 == 1)) return 97;
+        if (m.rho_2 >= 500.0) return 44;
+        if (m.rho_1 >= 500.0) {
+            if (!Metal(c.material_1)) return 44;
+            if (!Timber(c.material_2)) return 45;
+        } else if (!Timber(c.material_1) && !Timber(c.material_2)) {
+            return 45;
+        }
+    }
+    if (m.en && m.variant == 0) return ring ? 0 : Connector_Depth(c);
+    if (ring) return class_3 ? 81 : 0;
+    return Connector_Depth(c);
+}
+
+// ---- SPAX screws ----------------------------------------------------------------
+int Spax_Member_1(const Vm_Connection& c) {
+    const int t = c.material_1;
+    const double d = c.d, t1 = c.t1;
+    const bool washer_short = d > 11.9 && c.washer_diameter < c.dk;
+    if (In(t, 0, 3) || t == 13 || t == 14 || t == 15 || t == 17 || t >= 20 || t < -13)
+        return t1 < 12.0 ? 65 : 0;
+    switch (t) {
+        case 4:
+        case 7:
+            if (t1 < 1.2 * d || t1 < 8.0) return 65;
+            return washer_short ? 34 : 0;
+        case 5:
+            return t1 < 1.2 * d ? 65 : 27;
+        case 6:
+            if (t1 < 6.0) return 65;
+            if (washer_short) return 34;
+            return t1 < 1.2 * d ? 33 : 0;
+        case 8:
+            if (t1 < 1.2 * d || t1 < 6.0) return 65;
+            return washer_short ? 34 : 0;
+        case 9:
+            return t1 < 1.2 * d || t1 < 6.0 ? 65 : 28;
+        case 10:
+        case 11:
+        case 18:
+        case 19:
+        case -13:
+        case -12:
+        case -11:
+        case -10:
+            if (washer_short) return 34;
+            return t1 < 1.2 * d ? 33 : 0;
+        default:  // metal plates and the remaining internal codes
+            return 0;
+    }
+}
+
+// Member-1 types without the panel minima of a fully threaded screw.
+bool Full_Thread_Group_A(int type) {
+    return !Metal(type) && !(In(type, 4, 11) || type == 18 || type == 19 || Product(type));
+}
+
+int Spax_Rules(const Members& m) {
+    const Vm_Connection& c = m.c;
+    const int t1_type = c.material_1, t2_type = c.material_2;
+    const double d = c.d;
+    if (t2_type == 4 || t2_type == 5 || In(t2_type, 7, 9)) return 64;
+    if (const int code = Spax_Member_1(c)) return code;
+    if ((In(t2_type, 6, 11) || t2_type == 18 || t2_type == 19 || Product(t2_type)) &&
+        c.t2 < 1.2 * d)
+        return 33;
+    if (c.kind == 13 && !c.predrilled) {
+        const bool a = Full_Thread_Group_A(t1_type);
+        const bool b = a || Metal(t1_type);
+        const bool metal_2 = Metal(t2_type);
+        if (a && c.t1 < 30.0) return 36;
+        if (b && !metal_2 && c.t2 < 30.0) return 39;
+        if (d >= 12.0 && !Metal(t1_type) && c.t1 < 80.0) return 38;
+        if (d >= 10.0 && a && c.t1 < 40.0) return 37;
+        if (!metal_2 && d >= 12.0 && c.t2 < 80.0) return 41;
+        if (!metal_2 && b && d >= 10.0 && d < 12.0 && c.t2 < 40.0) return 40;
+    }
+    if (!c.predrilled) {
+        if (t1_type == 1 || t2_type == 1) return 63;
+        if (d >= 8.0 && (Timber(t1_type) || Timber(t2_type)) && !c.species_spruce) return 58;
+    }
+    if (c.shear_planes == 2 && Metal(t1_type)) return 10;
+    if (d < 3.0) return 4;
+    if (c.length < 10.0) return 5;
+    return 0;
+}
+
+// ---- ASSY screws -------------------------------------------------------------------
+int Assy_Rules(const Members& m) {
+    const Vm_Connection& c = m.c;
+    const int t1_type = c.material_1, t2_type = c.material_2;
+    const double d = c.d;
+    if (t1_type == 5 || t2_type == 5) return 29;
+    if (t1_type == 9 || t2_type == 9) return 31;
+    if (c.kind == 14 && Metal(t1_type)) return 32;
+    if ((t1_type == 4 || In(t1_type, 6, 8) || t1_type == 10 || t1_type == 11 || t1_type == 18 ||
+         t1_type == 19 || Product(t1_type)) &&
+        c.t1 < 1.2 * d)
+        return 35;
+    if (!(t1_type == 4 || t1_type == 7 || t1_type == 8 || Metal(t1_type))) {
+        if (d >= 12.0) {
+            if (c.t1 < 80.0) return 51;
+        } else if (d >= 10.0) {
+            if (c.t1 < 40.0) return 50;
+        } else if (d > 7.99) {
+            if (c.t1 < 30.0) return 49;
+        } else if (c.t1 < 24.0) {
+            return 47;
+        }
+    }
+    if (!(t2_type == 4 || In(t2_type, 7, 9) || Metal(t2_type))) {
+        if (d >= 12.0) {
+            if (c.t2 < 80.0) return 55;
+        } else if (d >= 10.0) {
+            if (c.t2 < 40.0) return 54;
+        } else if (d > 7.9) {
+            if (c.t2 < 30.0) return 53;
+        } else if (c.t2 < 24.0) {
+            return 48;
+        }
+    }
+    if (d >= 8.0 && !c.predrilled && !c.species_spruce) {
+        const bool timber = m.en ? Timber(t1_type) || Timber(t2_type)
+                                 : Din_Timber(t1_type) || Din_Timber(t2_type);
+        if (timber) return 57;
+    }
+    if (m.en && t2_type == 8) return 30;
+    if (c.steel_kind == 0) {
+        if (d > 4.0 && (c.service_class_1 == 3 || c.service_class_2 == 3)) return 59;
+        if (d < 4.001 && !(c.service_class_1 == 1 && c.service_class_2 == 1)) return 60;
+    }
+    if (c.shear_planes == 2 && Metal(t1_type)) return 10;
+    if (d < 3.0) return 4;
+    if (c.length < 20.0) return 5;
+    return 0;
+}
+
+}  // namespace
+
+int Vm_Check_Connection_Geometry(Vm_Connection connection) {
+    const Vm_Connection& c = connection;
+    double rho_1 = 0.0, rho_2 = 0.0;
+    Mat_Get_Density(c.material_1, c.grade_1, c.t1, &rho_1, &c.material_record);
+    Mat_Get_Density(c.material_2, c.grade_2, c.t2, &rho_2, &c.material_record);
+    const NAD_EC5_Params* annex = Vm_Annex_EC5;
+    const Members m{c, rho_1, rho_2, annex != nullptr, annex ? annex->variant : 0};
+    const int kind = c.kind;
+
+    if (kind == -2 || kind == -1) return 0;
+    if (c.f_uk < 10.0 && (In(kind, 1, 10) || Vm_Is_Special_Nail_Kind(kind))) return 82;
+    if (!m.en && Solid(c.material_1) && c.t1 < 24.0) return 21;
+    if (Metal(c.material_1) && Metal(c.material_2)) return 12;
+
+    int pending = 0;
+    if (kind == 0 || kind == 1 || Vm_Is_Special_Nail_Kind(kind)) {
+        pending = Nail_Rules(m);
+        if (pending == 89) return 89;
+    } else if (In(kind, 25, 28) || In(kind, 31, 33)) {
+        if (const int code = Connector_Rules(m)) return code;
+    } else if (In(kind, 11, 13) || kind == 44) {
+        if (const int code = Spax_Rules(m)) return code;
+    } else if (kind == 14 || kind == 15 || kind == 43) {
+        if (const int code = Assy_Rules(m)) return code;
+    }
+
+    if (m.en) return pending;
+    if (Solid(c.material_1) && c.t1 < 24.0) return 21;
+    if (Solid(c.material_2) && c.t2 < 24.0) return 24;
+    return pending;
+}
