@@ -87,21 +87,6 @@ void Copy_Sheathing_1_To_2() {
 
 }  // namespace
 
-Panel_Factor_Request Panel_Default_Factor_Request() {
-    Panel_Factor_Request request{};
-    request.check_type = 0;
-    request.check_kind = 1;
-    request.rule = 1;
-    request.variant = 2;
-    request.situation = 1;
-    request.action_kind = 2;
-    request.psi_index = 1;
-    request.category = -1;
-    request.flags = 0;
-    request.settings = nullptr;
-    return request;
-}
-
 void Set_Panel_Defaults() {
     if (Panel_Data.remarks) Mem_Free(__FILE__, __LINE__, "remarks", Panel_Data.remarks);
     std::memset(static_cast<void*>(&Panel_Data), 0, sizeof Panel_Data);
@@ -177,7 +162,7 @@ void Set_Panel_Defaults() {
         lc.number = k + 1;
         std::memset(lc.remark, ' ', PANEL_REMARK_DEFAULT);
         lc.remark[PANEL_REMARK_DEFAULT] = '\0';
-        lc.factor_request = Panel_Default_Factor_Request();
+        lc.factor_request = Fakt_Default_Request;
     }
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "connections/vm_records.h"
+#include "nachweise/fakt_lookup.h"
 #include "panel/free_material.h"
 
 inline constexpr int PANEL_GROUPS = 6;           // groups of a combination table
@@ -145,24 +146,6 @@ struct Combination_Table {
     Combination_Group groups[PANEL_GROUPS];
 };
 
-// Request of the factor lookup for one action, fields in the lookup's order.
-struct Panel_Factor_Request {
-    int check_type;
-    int check_kind;
-    int rule;
-    int variant;
-    int situation;
-    int action_kind;
-    int psi_index;
-    int category;
-    int flags;
-    void* settings;
-};
-
-// The lookup's default request: check type 0, ultimate limit state, rule 1,
-// variant 2, situation 1, action kind 2, psi index 1, category -1, flags 0.
-Panel_Factor_Request Panel_Default_Factor_Request();
-
 struct Load_Case_Record {
     char remark[PANEL_REMARK_SIZE];  // "Bemerkung", at most 30 characters
     int active;
@@ -181,7 +164,7 @@ struct Load_Case_Record {
     double psi_acc;
     double gamma_sup;
     double gamma_inf;
-    Panel_Factor_Request factor_request;
+    Fakt_Factor_Request factor_request;  // filled by Set_Design_Situations
 };
 
 // Bits of Print_Settings::print_options.

@@ -22,6 +22,7 @@
 #include "catalogues/matlisten.h"
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmdat.h"
+#include "panel/combinations.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
 #include "platform/cp437.h"
@@ -746,7 +747,11 @@ int Write_Data_File(int confirm) {
 }
 
 void Read_Data_File() {
+    // Defaults, and the load cases with their factors of the persistent and
+    // transient situation; the file then sets what it holds.
     Set_Panel_Defaults();
+    Set_Design_Situations(1, 1, static_cast<int>(Panel_Data.fastener_codes.imposed_duration_auto),
+                          static_cast<int>(Panel_Data.fastener_codes.imposed_duration_class));
     Project_File_Version = 0;
 
     FILE* file = Project_File_Path[0] ? std::fopen(Project_File_Path, "rb") : nullptr;

@@ -232,6 +232,19 @@ void As_Read_Back(Panel_Record& p) {
         p.catalogue_headers[i] = table ? table->edition : 0;
     }
     p.load_cases[4].duration_class = NAD_Get_EC5()->variant == 0 ? 3 : 5;
+    // Factors and load-duration classes are not in the file: the reader gives
+    // them for the persistent and transient situation (checked by the
+    // combination tests); wind's class follows the annex as above.
+    for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
+        const Load_Case_Record& read = Panel_Data.load_cases[k];
+        Load_Case_Record& lc = p.load_cases[k];
+        lc.psi_lead = read.psi_lead;
+        lc.psi_acc = read.psi_acc;
+        lc.gamma_sup = read.gamma_sup;
+        lc.gamma_inf = read.gamma_inf;
+        lc.factor_request = read.factor_request;
+        if (k != 4) lc.duration_class = read.duration_class;
+    }
 }
 
 // Compares two records part by part, the remarks by their text.
