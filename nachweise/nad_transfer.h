@@ -14,8 +14,9 @@
 // Nchw_Snow_Switch. 0 at program start.
 void NAD_Set_Snow_Above_1000m(int above);
 
-// Copies the building factors of the annex's EN 1990 part into the tables
-// Eurocode_gamma_{sup,inf}1_{norm,spec,seis,serv} (action kinds 1 .. 6) and
+// Copies the building factors of the annex's EN 1990 part into
+// the Eurocode_gamma_sup1_* and Eurocode_gamma_inf1_* tables of the normal, special, seismic
+// and serviceability situations (action kinds 1 .. 6) and
 // Eurocode_psi_{0,1,2,2E} (psi indices 1 .. 11); psi index 7 takes the snow
 // row above 1000 m when Nchw_Snow_Switch or the altitude choice is set, else
 // the row up to 1000 m. Without an EN 1990 part only the snow entries are

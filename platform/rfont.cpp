@@ -81,26 +81,26 @@ FT_UInt Glyph_Index(FT_Face face, unsigned char b) {
     return idx;
 }
 
-void Prepare_Font(int spec) {
-    Raster_Font& f = fonts[spec];
+void Prepare_Font(int font_no) {
+    Raster_Font& f = fonts[font_no];
     if (f.ready || !Fonts_Loaded()) return;
-    FT_Face face = faces[FONTS[spec].face];
+    FT_Face face = faces[FONTS[font_no].face];
     FT_Set_Transform(face, nullptr, nullptr);
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(FONTS[spec].pixels));
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(FONTS[font_no].pixels));
     f.ascent = static_cast<int>((face->size->metrics.ascender + 63) >> 6);
     f.descent = static_cast<int>((-face->size->metrics.descender + 63) >> 6);
     f.ready = true;
 }
 
-const Glyph& Raster_Glyph(int spec, unsigned char b) {
-    Raster_Font& f = fonts[spec];
+const Glyph& Raster_Glyph(int font_no, unsigned char b) {
+    Raster_Font& f = fonts[font_no];
     Glyph& g = f.glyphs[b];
     if (g.ready) return g;
     g.ready = true;
     if (Draws_Nothing(b) || !Fonts_Loaded()) return g;
-    FT_Face face = faces[FONTS[spec].face];
+    FT_Face face = faces[FONTS[font_no].face];
     FT_Set_Transform(face, nullptr, nullptr);
-    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(FONTS[spec].pixels));
+    FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(FONTS[font_no].pixels));
     if (FT_Load_Glyph(face, Glyph_Index(face, b), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return g;
     const FT_GlyphSlot slot = face->glyph;
     if (slot->bitmap.pixel_mode == FT_PIXEL_MODE_MONO) {
@@ -135,9 +135,9 @@ int Text_Length(const char* text, int length) {
     return n;
 }
 
-int Raster_Width(int spec, const unsigned char* s, int n) {
+int Raster_Width(int font_no, const unsigned char* s, int n) {
     int w = 0;
-    for (int i = 0; i < n; ++i) w += Raster_Glyph(spec, s[i]).advance;
+    for (int i = 0; i < n; ++i) w += Raster_Glyph(font_no, s[i]).advance;
     return w;
 }
 
