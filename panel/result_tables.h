@@ -1,0 +1,36 @@
+// The tables and chapters the output list of the panel places between its
+// own texts: the design and serviceability combination tables, the table of
+// the characteristic load cases, the anchor forces in the edge ribs for
+// serviceability, the ultimate limit state and static equilibrium, the
+// description of one sheathing with its fasteners (and the values of a
+// user-defined material), and the fastener capacities of one sheathing.
+//
+// A combination counts as empty when e_left, both values_a entries and f_v
+// all lie strictly between -0.00001 and 0.00001 (e_right is not looked at);
+// every table skips empty combinations and unused groups and records.
+// Each writer returns 0, or -1 when a write failed.
+#pragma once
+#include <cstdio>
+
+struct Combination_Record;
+
+// 1 when the combination carries no load in the sense above.
+int Is_Empty_Combination(const Combination_Record* record);
+
+// The eccentricity flag: set by the combination tables under DIN 1052 when
+// the resultant of a line load lies more than a sixth of the panel width or
+// height from the middle.
+void Clear_Eccentricity_Flag();
+int Get_Eccentricity_Flag();
+
+int Write_ULS_Combination_Table(FILE* file);
+int Write_SLS_Combination_Table(FILE* file);
+int Write_Characteristic_Force_Table(FILE* file);
+
+int Write_Anchor_Forces_SLS(FILE* file);
+int Write_Anchor_Forces_ULS(FILE* file);
+int Write_Anchor_Forces_EQU(FILE* file);
+
+// sheathing: 0 or 1.
+int Write_Sheathing_And_Fasteners(FILE* file, int sheathing);
+int Write_Fastener_Capacities(FILE* file, int sheathing);
