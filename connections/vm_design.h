@@ -1,0 +1,23 @@
+// The one entry point of the connection design: one dowel-type fastener or
+// connector between two members, designed in a fixed order (feasibility,
+// densities, spacings, slip modulus, k_mod, axial capacity and rope effect,
+// lateral capacity, the x 1.2 increase of panel edges, axial capacity and
+// rope effect again with the final geometry, design values) under DIN EN
+// 1995-1-1 with the annex part in force (Vm_Annex_EC5) or DIN 1052:2008
+// without one.
+#pragma once
+#include "connections/vm_records.h"
+
+// Designs the connection into *result and returns 0, or the error code
+// (Vm_Get_Error_Text) of the first check that failed:
+// - a geometry code (or VM_ERROR_NO_ALU_FACTORS): *result and both code
+//   counts stay as they were;
+// - 6, 7, 8 or a positive code of a lateral routine: the design stops;
+//   *result holds what the steps before wrote (densities, spacings, k_ser,
+//   k_mod, the first axial values), no totals, design values or kN scaling.
+// The caller's record is never changed. Both code counts restart at 0 once
+// the geometry has passed. A NULL result returns VM_ERROR_NO_RESULT.
+int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result);
+
+// Returned for a NULL result record.
+constexpr int VM_ERROR_NO_RESULT = 157;
