@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "forms/areas/area.h"
+#include "forms/areas/multiedit.h"
 #include "platform/bitmap.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -320,7 +321,7 @@ void Area_Draw(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, Area*
                 break;
             case AREA_TEXT_EDITOR:
                 if (it->extra) Area_Draw_Dotted_Frame(X, Y, X2, Y2, *it->enabled ? black : grey);
-                // The editor's text is laid out by the multi-line editor.
+                Editor_Layout(it, X, Y, X2, Y2);
                 break;
             default:
                 break;

@@ -9,6 +9,7 @@
 #include "forms/areas/area_draw.h"
 #include "forms/areas/area_hover.h"
 #include "forms/areas/area_popup.h"
+#include "forms/areas/multiedit.h"
 #include "platform/bitmap.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
@@ -21,7 +22,7 @@ constexpr int kScrollSteps = 10;
 constexpr int kScrollPauseMs = 30;
 
 Area_Pause_Function scroll_pause = nullptr;
-Area_Editor_Loop editor_loop = nullptr;
+Area_Editor_Loop editor_loop = Editor_Run;  // the multi-line editor (multiedit.h)
 
 // A text field's copy while it is edited.
 char working[AREA_TEXT_FIELD_MAX + 1];

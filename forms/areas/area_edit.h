@@ -24,7 +24,8 @@ void Area_Set_Scroll_Pause(Area_Pause_Function pause);
 
 // The multi-line editor's modal loop, run when a press falls into the box of
 // an editor item (X1, Y1, X2, Y2 = the box on the screen). It returns when
-// the user presses outside the box, leaving that press pending. Until one is
-// set such a press is only waited out.
+// the user presses outside the box, leaving that press pending. The loop is
+// Editor_Run (multiedit.h) unless another is set; with none set such a press
+// is only waited out.
 typedef void (*Area_Editor_Loop)(int area, Area_Item* item, int X1, int Y1, int X2, int Y2);
 void Area_Set_Editor_Loop(Area_Editor_Loop loop);
