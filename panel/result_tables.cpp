@@ -1,0 +1,680 @@
+// The result tables of the panel's output list: combination tables, the
+// characteristic load cases, anchor forces in the edge ribs, the sheathing
+// and fastener description and the fastener capacities of one sheathing.
+#include "panel/result_tables.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "catalogues/holzgueten.h"
+#include "catalogues/matlisten.h"
+#include "catalogues/vm_annex.h"
+#include "catalogues/vmkat.h"
+#include "connections/vm_axparam.h"
+#include "connections/vm_gamma.h"
+#include "connections/vm_penetration.h"
+#include "connections/vm_predicates.h"
+#include "output/oliheads.h"
+#include "output/olipara.h"
+#include "output/olitable.h"
+#include "panel/combinations.h"
+#include "panel/matfactors.h"
+#include "panel/paneldata.h"
+#include "panel/startup.h"
+#include "platform/cp437.h"
+#include "support/urto.h"
+
+namespace {
+
+int Eccentricity_Flag = 0;
+
+// Collects the results of the writes: any negative one makes the whole -1.
+struct Status {
+    int result = 0;
+    void operator+=(int r) {
+        if (r < 0) result = -1;
+    }
+};
+
+constexpr double EMPTY_LIMIT = 0.00001;
+
+bool Near_Zero(double v) { return v > -EMPTY_LIMIT && v < EMPTY_LIMIT; }
+
+void Set_Text(char* target, std::size_t size, const char* text) {
+    std::snprintf(target, size, "%s", text);
+}
+
+// One column: heading, kind (unit), width, decimals, values.
+void Set_Column(Oli_Column* column, const char* heading, const char* kind, int width,
+                int decimals, const void* data) {
+    Set_Text(column->heading, sizeof column->heading, heading);
+    Set_Text(column->kind, sizeof column->kind, kind);
+    column->width = width;
+    column->decimals = decimals;
+    column->data = data;
+}
+
+// Text slots of `slot` bytes per row, each text cut to slot - 1 bytes.
+void Put_Slot(std::vector<char>* slots, int slot, int row, const char* text) {
+    std::snprintf(slots->data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(slot),
+                  static_cast<std::size_t>(slot), "%s", text ? text : "");
+}
+
+// The listed combinations of a table in table order.
+struct Listed {
+    int group;
+    int record;
+};
+
+std::vector<Listed> Listed_Combinations(const Combination_Table& table) {
+    std::vector<Listed> rows;
+    for (int g = 0; g < PANEL_GROUPS; ++g) {
+        const Combination_Group& group = table.groups[g];
+        if (!group.used) continue;
+        for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
+            const Combination_Record& record = group.records[r];
+            if (!record.used || Is_Empty_Combination(&record)) continue;
+            rows.push_back({g, r});
+        }
+    }
+    return rows;
+}
+
+const char* Symbol_F_V_R() { return Vm_Annex_EC5 ? "F╬\\v,R"_cp : "R╬\\"_cp; }
+const char* Symbol_F_Ax_R() { return Vm_Annex_EC5 ? "F╬\\ax,R"_cp : "R╬\\ax,"_cp; }
+
+const char* Service_Class_Text(unsigned int service_class) {
+    switch (service_class) {
+    case 1: return "Nutzungsklasse 1";
+    case 2: return "Nutzungsklasse 2";
+    case 3: return "Nutzungsklasse 3";
+    default: return "undefiniert";
+    }
+}
+
+double Density_Of(int type, int grade, double thickness, const Free_Material_Record* record) {
+    double rho = 0.0;
+    Mat_Get_Density(type, grade, thickness, &rho, record);
+    return rho;
+}
+
+// The eccentricity test of one row under DIN 1052 (W, H in cm).
+void Test_Eccentricity(double e_left, double e_right) {
+    if (Vm_Annex_EC5) return;
+    const double w = Panel_Data.header.panel_width;
+    const double h = Panel_Data.header.panel_height;
+    double t = 0.0;
+    if (std::fabs(e_left + e_right) >= EMPTY_LIMIT)
+        t = std::fabs(w / 2.0 - (e_left + 2.0 * e_right) * (w / 3.0) / (e_left + e_right));
+    // A resultant exactly at the sixth (a triangular load) is not flagged:
+    // the margin keeps the rounding of the formula from deciding it.
+    const double margin = 1e-9 * (std::fabs(w) + std::fabs(h) + 1.0);
+    if (t > w / 6.0 + margin || t > h / 6.0 + margin) Eccentricity_Flag = 1;
+}
+
+// The design or serviceability combination table.
+int Write_Combination_Table(FILE* file, const Combination_Table& table, bool design) {
+    const std::vector<Listed> rows = Listed_Combinations(table);
+    if (!design && rows.empty()) return 0;
+    Status st;
+    st += Oli_Heading(file, 2, "%s",
+                      design ? " Schnittgrößenkombinationen für Tragfähigkeitsnachweise"_cp
+                             : " Schnittgrößenkombinationen für Gebrauchstauglichkeitsnachweise"_cp);
+    const std::size_t n = rows.size();
+    std::vector<double> f_v(n), e_l(n), e_r(n), f_1(n), f_2(n), k_r(n), k_b1(n), k_b2(n);
+    std::vector<char> seismic(n * 2, '\0');
+    for (std::size_t i = 0; i < n; ++i) {
+        const Combination_Group& group = table.groups[rows[i].group];
+        const Combination_Record& record = group.records[rows[i].record];
+        f_v[i] = record.f_v;
+        e_l[i] = record.e_left;
+        e_r[i] = record.e_right;
+        f_1[i] = record.values_a[0];
+        f_2[i] = record.values_a[1];
+        k_r[i] = group.kmod_ribs;
+        k_b1[i] = group.kmod_sheathing1;
+        k_b2[i] = group.kmod_sheathing2;
+        seismic[i * 2] = record.seismic ? '*' : ' ';
+        Test_Eccentricity(record.e_left, record.e_right);
+    }
+    Oli_Column* cols = nullptr;
+    Oli_Alloc_Table_Columns(10, &cols);
+    int c = 0;
+    Set_Column(&cols[c++], "Nr", "ZZ", 3, 0, nullptr);
+    if (design) {
+        Set_Column(&cols[c++], "F╬\\v,d╬r"_cp, "kN", 7, 3, f_v.data());
+        Set_Column(&cols[c++], "E╬\\dl╬r"_cp, "kN/m", 7, 3, e_l.data());
+        Set_Column(&cols[c++], "E╬\\dr╬r"_cp, "kN/m", 7, 3, e_r.data());
+        Set_Column(&cols[c++], "F╬\\1c,d╬r"_cp, "kN", 7, 3, f_1.data());
+        Set_Column(&cols[c++], "F╬\\2c,d╬r"_cp, "kN", 7, 3, f_2.data());
+        Set_Column(&cols[c++], "k╬\\mod,r╬r"_cp, "-", 5, 3, k_r.data());
+        Set_Column(&cols[c++], "k╬\\mod,b1╬r"_cp, "-", 5, 3, k_b1.data());
+        if (Panel_Data.header.sheathing2_on)
+            Set_Column(&cols[c++], "k╬\\mod,b2╬r"_cp, "-", 5, 2, k_b2.data());
+        Set_Column(&cols[c++], "A", "TXT", 2, 0, seismic.data());
+    } else {
+        Set_Column(&cols[c++], "F╬\\v,k╬r"_cp, "kN", 7, 3, f_v.data());
+        Set_Column(&cols[c++], "E╬\\kl╬r"_cp, "kN/m", 7, 3, e_l.data());
+        Set_Column(&cols[c++], "E╬\\kr╬r"_cp, "kN/m", 7, 3, e_r.data());
+        Set_Column(&cols[c++], "F╬\\1c,k╬r"_cp, "kN", 7, 3, f_1.data());
+        Set_Column(&cols[c++], "F╬\\2c,k╬r"_cp, "kN", 7, 3, f_2.data());
+    }
+    st += OliTabelle(file, c, static_cast<int>(n), cols, nullptr, nullptr, 0, 0, nullptr, nullptr,
+                     0, nullptr);
+    Alloc_Free(&cols);
+    return st.result;
+}
+
+// Which anchor-force table.
+enum Anchor_Kind { ANCHOR_SLS, ANCHOR_ULS, ANCHOR_EQU };
+
+int Write_Anchor_Forces(FILE* file, Anchor_Kind kind) {
+    const Combination_Table& table = kind == ANCHOR_SLS   ? Panel_Data.service_table
+                                     : kind == ANCHOR_ULS ? Panel_Data.design_table
+                                                          : Panel_Data.equilibrium_table;
+    const std::vector<Listed> rows = Listed_Combinations(table);
+    if (rows.empty()) return 0;
+    const Panel_Header& h = Panel_Data.header;
+    const bool edge_only = Panel_Data.print_settings.edge_field_line_load_only != 0;
+    const double w = h.panel_width / 100.0;
+    const double ht = h.panel_height / 100.0;
+    const double a = h.rib_spacing / 100.0;
+    const double k = h.rib_count > 2 ? static_cast<int>(h.rib_count - 2) : 0;
+    const std::size_t n = rows.size();
+    std::vector<double> left(n), right(n);
+    constexpr int FORMULA_SLOT = 80;
+    std::vector<char> formulas(kind == ANCHOR_EQU ? n * FORMULA_SLOT : 0, '\0');
+    for (std::size_t i = 0; i < n; ++i) {
+        const Combination_Record& r = table.groups[rows[i].group].records[rows[i].record];
+        const double el = r.e_left, er = r.e_right, fr = r.values_a[0], fi = r.values_a[1];
+        const double fv = r.f_v;
+        // A panel without width has no anchor forces to speak of.
+        const double shear = w > 0.0 ? fv * ht / w : 0.0;
+        if (kind == ANCHOR_SLS) {
+            const double line = edge_only ? el * a : el * w;
+            right[i] = fr + shear + line / 2.0 + k * fi / 2.0;
+            left[i] = line + 2.0 * fr + k * fi - right[i];
+        } else {
+            const double d = -shear;
+            if (edge_only && w > 0.0) {
+                const double el2 = el - (el - er) * a / w;
+                const double er2 = er - (er - el) * a / w;
+                left[i] = (2.0 * el + el2) * a / 6.0 + d + fr + k * fi / 2.0;
+                right[i] = (2.0 * er + er2) * a / 6.0 - d + fr + k * fi / 2.0;
+            } else {
+                left[i] = (2.0 * el + er) * w / 6.0 + d + fr + k * fi / 2.0;
+                right[i] = (2.0 * er + el) * w / 6.0 - d + fr + k * fi / 2.0;
+            }
+        }
+        if (kind == ANCHOR_EQU)
+            Put_Slot(&formulas, FORMULA_SLOT, static_cast<int>(i),
+                     Format_Equilibrium_Formula(rows[i].group, rows[i].record, FORMULA_SLOT));
+    }
+    Status st;
+    st += Oli_Heading(
+        file, 2, "%s",
+        kind == ANCHOR_SLS
+            ? " Ankerkräfte in den Randrippen für Gebrauchstauglichkeitsnachweise (Zugkräfte negativ)"_cp
+            : " Ankerkräfte in den Randrippen für Tragfähigkeitsnachweise (Zugkräfte negativ)"_cp);
+    if (edge_only)
+        st += Oli_Paragraph(file, "%s",
+                            "Von Linienlasten wird nur der Anteil des Randfeldes berücksichtigt"_cp);
+    Oli_Column* cols = nullptr;
+    Oli_Alloc_Table_Columns(4, &cols);
+    int c = 0;
+    Set_Column(&cols[c++], "Nr", "ZZ", 3, 0, nullptr);
+    Set_Column(&cols[c], "F╬\\links╬r"_cp, "kN", 7, 2, left.data());
+    cols[c++].underline_mode = -1;
+    Set_Column(&cols[c], "F╬\\rechts╬r"_cp, "kN", 7, 2, right.data());
+    cols[c++].underline_mode = -1;
+    if (kind == ANCHOR_EQU) Set_Column(&cols[c++], "Kombination EQU", "TXT", FORMULA_SLOT, 0, formulas.data());
+    st += OliTabelle(file, c, static_cast<int>(n), cols, nullptr, nullptr,
+                     kind == ANCHOR_SLS ? 0 : 9999, 0, nullptr, nullptr, 0, nullptr);
+    Alloc_Free(&cols);
+    return st.result;
+}
+
+// ---- Sheathing and fasteners ----------------------------------------------------------
+
+// Text of the fastener's steel and drilling: "aus rostfreiem Stahl, vorgebohrt".
+int Write_Steel_Line(FILE* file, int s) {
+    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+    return Oli_Paragraph(file, "%s, %s",
+                         fc.stainless_steel[s] ? "aus rostfreiem Stahl" : "aus Kohlenstoffstahl",
+                         fc.predrilled[s] ? "vorgebohrt" : "nicht vorgebohrt");
+}
+
+int Write_Spruce_Line(FILE* file) {
+    if (!Panel_Data.header.spruce_fir_pine) return 0;
+    return Oli_Paragraph(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
+}
+
+int Write_Washer_Line(FILE* file, int s) {
+    if (!Panel_Data.header.with_washer[s] || !(Panel_Data.sheathing_values.washer_diameter[s] > 1.0))
+        return 0;
+    return Oli_Paragraph(file, "Unterlegscheibe d = %.0lf mm",
+                         Panel_Data.sheathing_values.washer_diameter[s]);
+}
+
+int Write_Fastener_Lines(FILE* file, int s) {
+    const Panel_Header& h = Panel_Data.header;
+    const Sheathing_Values& sv = Panel_Data.sheathing_values;
+    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+    const int kind = static_cast<int>(fc.fastener_kind[s]);
+    const char* name = VmKat_Get_Type_Name(kind, 0);
+    const double d = sv.fastener_diameter[s], l = sv.fastener_length[s];
+    const double dk = sv.fastener_head_diameter[s], lef = sv.fastener_effective_length[s];
+    const char* drilled = fc.predrilled[s] ? ", vorgebohrt" : ", nicht vorgebohrt";
+    const char* saturated = si.saturated_timber[s] ? ", Bauholz mit Fasersättigung"_cp : "";
+    Status st;
+    if (Vm_Is_Special_Nail_Kind(kind)) {
+        st += Oli_Paragraph(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm%s"_cp,
+                            name, d, l, dk, lef, drilled);
+        if (si.predrilled_small[s])
+            st += Oli_Paragraph(file, "Vorgebohrt mit Bohrlochdurchmesser %s Kerndurchmesser",
+                                "≤"_cp);
+    } else if (Vm_Is_Nail(kind)) {
+        st += Oli_Paragraph(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm%s%s"_cp, name, d, l, dk,
+                            drilled, saturated);
+    } else if (Vm_Is_SPAX_Screw(kind)) {
+        if (kind == 13)
+            st += Oli_Paragraph(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm"_cp, name, d, l, dk);
+        else
+            st += Oli_Paragraph(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm"_cp,
+                                name, d, l, dk, lef);
+        st += Write_Steel_Line(file, s);
+        st += Write_Spruce_Line(file);
+        st += Write_Washer_Line(file, s);
+    } else if (Vm_Is_ASSY_Screw(kind)) {
+        st += Oli_Paragraph(file, "%s, %.0lf x %.0lf mm, d╬\\k╬r = %.1lf mm%s"_cp, name, d, l, dk,
+                            h.douglas_fir ? ", Douglasie" : "");
+        st += Write_Steel_Line(file, s);
+        st += Write_Spruce_Line(file);
+        if (h.with_washer[s] && sv.washer_diameter[s] > 1.0) {
+            if (kind == 14)
+                st += Write_Washer_Line(file, s);
+            else if (kind == 15)
+                st += Oli_Paragraph(file, "%s Unterlegscheibe d = %.0lf mm",
+                                    h.washer_kind[s] == 1 ? "gepresste" : "gedrehte",
+                                    sv.washer_diameter[s]);
+        }
+    } else if (kind == 1) {
+        st += Oli_Paragraph(file, "%s, %.2lf x %.0lf mm, br = %.1lf mm %s%s", name, d, l, dk,
+                            fc.resin_coated[s] ? ", geharzt" : "", saturated);
+    } else if (Vm_Is_Wood_Screw(kind)) {
+        st += Oli_Paragraph(
+            file,
+            "%s, %.1lf x %.0lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf%s, M╬\\yk╬r im Gewindeteil auf 50%% abgem."_cp,
+            name, d, l, dk, lef, drilled);
+        st += Write_Washer_Line(file, s);
+    }
+    return st.result;
+}
+
+int Write_Method_Line(FILE* file, int s) {
+    const int kind = static_cast<int>(Panel_Data.fastener_codes.fastener_kind[s]);
+    const bool annex = Panel_Data.header.annex_mode != 0;
+    const char* suffix = VmKat_Get_Approval_Suffix(kind);
+    const char* method = "";
+    switch (Panel_Data.sheathing_ints.verification_method[s]) {
+    case 0:
+        method = annex ? "Vereinfachter Nachweis nach NA.8.2.4"
+                       : "Vereinfachter Nachweis nach DIN 1052:2008, 12.2(2)";
+        break;
+    case 1:
+        method = annex ? "Genauer Nachweis nach DIN EN 1995, 8.2.2"
+                       : "Genauer Nachweis nach DIN 1052:2008, Anhang G.2";
+        break;
+    case 2: method = "Bemessungswerte-Verfahren"; break;
+    default: break;
+    }
+    return Oli_Paragraph(file, "%s%s, Abstand a╬\\v╬r = %.0lf mm, %d-reihig"_cp, method, suffix,
+                         Panel_Data.sheathing_values.fastener_spacing[s],
+                         static_cast<int>(Panel_Data.fastener_codes.fastener_rows[s]) + 1);
+}
+
+int Write_Joint_Lines(FILE* file, int s) {
+    const double hj = Panel_Data.sheathing_values.horizontal_joints[s];
+    const double vj = Panel_Data.sheathing_values.vertical_joints[s];
+    const bool h_on = hj != 0.0, v_on = vj != 0.0;
+    Status st;
+    if (h_on && v_on)
+        st += Oli_Paragraph(file, "%.0lf horizontale%s, %.0lf vertikale%s %s", hj, hj <= 1 ? "r" : "",
+                            vj, vj <= 1 ? "r" : "", (hj > 1 || vj > 1) ? "Stöße"_cp : "Stoß"_cp);
+    else if (h_on)
+        st += Oli_Paragraph(file, "%.0lf horizontale%s", hj, hj > 1 ? " Stöße"_cp : "r Stoß"_cp);
+    else if (v_on)
+        st += Oli_Paragraph(file, "%.0lf vertikale%s", vj, vj > 1 ? " Stöße"_cp : "r Stoß"_cp);
+    if (h_on && Vm_Annex_EC5 && Vm_Annex_EC5->variant != 0)
+        st += Oli_Paragraph(
+            file, "%s",
+            "Da ein Verformungsnachweis geführt wird, findet keine Abminderung nach (NA.20) statt"_cp);
+    return st.result;
+}
+
+// Name of a free material's kind; empty for kinds without one.
+const char* Free_Kind_Name(int kind) {
+    switch (kind) {
+    case 4: return "OSB";
+    case 5: return "Gipskarton";
+    case 6: return "Sperrholz";
+    case 7: return "Spanplatte";
+    case 8: return "Faserplatte";
+    default: return "";
+    }
+}
+
+// A small table of a free material: a label column and value columns.
+int Write_Value_Table(FILE* file, const char* first_heading, const char* const* headings,
+                      int value_columns, int decimals, const char* const* labels,
+                      const double* const* values, int rows) {
+    constexpr int LABEL_SLOT = 40;
+    std::vector<char> label_slots(static_cast<std::size_t>(rows) * LABEL_SLOT, '\0');
+    std::vector<std::vector<double>> columns(static_cast<std::size_t>(value_columns),
+                                             std::vector<double>(static_cast<std::size_t>(rows)));
+    for (int r = 0; r < rows; ++r) {
+        Put_Slot(&label_slots, LABEL_SLOT, r, labels[r]);
+        for (int c = 0; c < value_columns; ++c)
+            columns[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)] = values[r][c];
+    }
+    Oli_Column* cols = nullptr;
+    Oli_Alloc_Table_Columns(value_columns + 1, &cols);
+    Set_Column(&cols[0], first_heading, "TXT", 21, LABEL_SLOT, label_slots.data());
+    for (int c = 0; c < value_columns; ++c)
+        Set_Column(&cols[c + 1], headings[c], "-", 10, decimals,
+                   columns[static_cast<std::size_t>(c)].data());
+    const int result = OliTabelle(file, value_columns + 1, rows, cols, nullptr, nullptr, 0,
+                                  OLI_TABLE_NO_UNITS, nullptr, nullptr, 0, nullptr);
+    Alloc_Free(&cols);
+    return result;
+}
+
+int Write_Free_Material(FILE* file, int s) {
+    const Free_Material_Record& m = Panel_Data.free_materials[s];
+    Status st;
+    st += Oli_Heading(file, 2, "Benutzerdefinierte Parameter %s %s", Free_Kind_Name(m.material_kind),
+                      m.name);
+    const char* const directions[] = {"parallel", "senkrecht"};
+    const char* const plate = "Plattenbeanspruchung";
+    const char* const diaphragm = "Scheibenbeanspruchung";
+
+    st += Oli_Paragraph(file, "%s", "Steifigkeitskennwerte [N/mm²]"_cp);
+    const char* const stiff_labels[] = {"E-modul E╬\\mean╬r"_cp, "Schubmodul G╬\\mean╬r"_cp};
+    const double* plate_stiff[] = {&m.e_mean[0], &m.g_mean[0]};
+    st += Write_Value_Table(file, plate, directions, 2, 0, stiff_labels, plate_stiff, 2);
+    const double* diaphragm_stiff[] = {&m.e_mean[2], &m.g_mean[2]};
+    st += Write_Value_Table(file, diaphragm, directions, 2, 0, stiff_labels, diaphragm_stiff, 2);
+
+    st += Oli_Paragraph(file, "%s", "Festigkeitskennwerte [N/mm²]"_cp);
+    const char* const plate_labels[] = {"Biegung f╬\\m,k╬r"_cp, "Druck f╬\\c,k╬r"_cp,
+                                        "Schub f╬\\v,k╬r"_cp};
+    const double* plate_strength[] = {&m.f_m_k[0], &m.f_c_k[0], &m.f_v_k[0]};
+    st += Write_Value_Table(file, plate, directions, 2, 2, plate_labels, plate_strength, 3);
+    const char* const diaphragm_labels[] = {"Biegung f╬\\m,k╬r"_cp, "Zug f╬\\t,k╬r"_cp,
+                                            "Druck f╬\\c,k╬r"_cp, "Schub f╬\\v,k╬r"_cp};
+    const double* diaphragm_strength[] = {&m.f_m_k[2], &m.f_t_k[2], &m.f_c_k[2], &m.f_v_k[2]};
+    st += Write_Value_Table(file, diaphragm, directions, 2, 2, diaphragm_labels, diaphragm_strength,
+                            4);
+
+    // k_mod by service class (columns) and load-duration class (rows).
+    st += Oli_Paragraph(file, "%s", "Modifikationsbeiwerte k╬\\mod╬r"_cp);
+    const char* const classes[] = {"1", "2", "3"};
+    const char* const durations[] = {"ständig"_cp, "lang", "mittel", "kurz", "sehr kurz"};
+    double kmod_rows[5][3];
+    const double* kmod[5];
+    for (int dc = 0; dc < 5; ++dc) {
+        for (int sc = 0; sc < 3; ++sc) kmod_rows[dc][sc] = m.k_mod[sc][dc];
+        kmod[dc] = kmod_rows[dc];
+    }
+    st += Write_Value_Table(file, "Nutzungsklasse", classes, 3, 2, durations, kmod, 5);
+    st += Oli_Paragraph(file, "%s", "Verformungsbeiwerte k╬\\def╬r"_cp);
+    const char* const kdef_label[] = {"k╬\\def╬r"_cp};
+    const double* kdef[] = {m.k_def};
+    st += Write_Value_Table(file, "Nutzungsklasse", classes, 3, 2, kdef_label, kdef, 1);
+
+    if (m.embedding_formula)
+        st += Oli_Paragraph(
+            file,
+            "Lochleibungsspannung wird mit benutzerdefinierter Formel berechnet: f╬\\h,k╬r = %.2lf d╬/(%.2lf)╬r t╬/(%.2lf)╬r ρ╬/(%.2lf)╬r"_cp,
+            m.embedding_coeffs[0], m.embedding_coeffs[1], m.embedding_coeffs[2],
+            m.embedding_coeffs[3]);
+    return st.result;
+}
+
+}  // namespace
+
+int Is_Empty_Combination(const Combination_Record* r) {
+    if (!r) return 1;
+    return Near_Zero(r->e_left) && Near_Zero(r->values_a[0]) && Near_Zero(r->values_a[1]) &&
+           Near_Zero(r->f_v);
+}
+
+void Clear_Eccentricity_Flag() { Eccentricity_Flag = 0; }
+int Get_Eccentricity_Flag() { return Eccentricity_Flag; }
+
+int Write_ULS_Combination_Table(FILE* file) {
+    return Write_Combination_Table(file, Panel_Data.design_table, true);
+}
+
+int Write_SLS_Combination_Table(FILE* file) {
+    return Write_Combination_Table(file, Panel_Data.service_table, false);
+}
+
+int Write_Characteristic_Force_Table(FILE* file) {
+    Status st;
+    st += Oli_Heading(file, 2, "%s", " Charakteristische Schnittgrößen"_cp);
+    constexpr int TYPE_SLOT = 20;
+    constexpr int REMARK_SLOT = PANEL_REMARK_SIZE + 1;
+    std::vector<double> number, f_v, e_l, e_r, f_r, f_i;
+    std::vector<int> active;
+    for (int i = 0; i < PANEL_LOAD_CASES; ++i)
+        if (Panel_Data.load_cases[i].active) active.push_back(i);
+    const int n = static_cast<int>(active.size());
+    std::vector<char> types(static_cast<std::size_t>(n) * TYPE_SLOT, '\0');
+    std::vector<char> remarks(static_cast<std::size_t>(n) * REMARK_SLOT, '\0');
+    for (int row = 0; row < n; ++row) {
+        const int i = active[static_cast<std::size_t>(row)];
+        const Load_Case_Record& lc = Panel_Data.load_cases[i];
+        number.push_back(i + 1);
+        f_v.push_back(lc.f_v);
+        e_l.push_back(lc.e_left);
+        e_r.push_back(lc.e_right);
+        f_r.push_back(lc.f_c_right);
+        f_i.push_back(lc.f_c_inner);
+        const int type = (i == 3 && Panel_Data.fastener_codes.snow_above_1000m) ? 6 : i;
+        Put_Slot(&types, TYPE_SLOT, row, Load_Type_Name(type));
+        char remark[REMARK_SLOT];
+        std::memcpy(remark, lc.remark, PANEL_REMARK_SIZE);
+        remark[PANEL_REMARK_SIZE] = '\0';
+        Put_Slot(&remarks, REMARK_SLOT, row, remark);
+    }
+    Oli_Column* cols = nullptr;
+    Oli_Alloc_Table_Columns(8, &cols);
+    Set_Column(&cols[0], "LF", "-", 3, 0, number.data());
+    Set_Column(&cols[1], "Typ", "TXT", 18, TYPE_SLOT, types.data());
+    Set_Column(&cols[2], "F╬\\v,c╬r"_cp, "kN", 7, 3, f_v.data());
+    Set_Column(&cols[3], "E╬\\cl╬r"_cp, "kN/m", 7, 3, e_l.data());
+    Set_Column(&cols[4], "E╬\\cr╬r"_cp, "kN/m", 7, 3, e_r.data());
+    Set_Column(&cols[5], "F╬\\c,r╬r"_cp, "kN", 7, 3, f_r.data());
+    Set_Column(&cols[6], "F╬\\c,i╬r"_cp, "kN", 7, 3, f_i.data());
+    Set_Column(&cols[7], "Bemerkung", "TXT", 32, REMARK_SLOT, remarks.data());
+    st += OliTabelle(file, 8, n, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
+    Alloc_Free(&cols);
+    const Load_Case_Record& imposed = Panel_Data.load_cases[2];
+    if (imposed.active)
+        st += Oli_Paragraph(file, "LF %d, %s Lasteinwirkungsdauer %s", 3, "Nutzlasten",
+                            Duration_Class_Name(static_cast<unsigned int>(imposed.duration_class)));
+    return st.result;
+}
+
+int Write_Anchor_Forces_SLS(FILE* file) { return Write_Anchor_Forces(file, ANCHOR_SLS); }
+int Write_Anchor_Forces_ULS(FILE* file) { return Write_Anchor_Forces(file, ANCHOR_ULS); }
+int Write_Anchor_Forces_EQU(FILE* file) { return Write_Anchor_Forces(file, ANCHOR_EQU); }
+
+int Write_Sheathing_And_Fasteners(FILE* file, int s) {
+    if (s < 0 || s > 1) return -1;
+    const Panel_Header& h = Panel_Data.header;
+    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    const Sheathing_Values& sv = Panel_Data.sheathing_values;
+    Status st;
+    if (h.sheathing2_on)
+        st += Oli_Heading(file, 2, "Beplankung Seite %d", s + 1);
+    else
+        st += Oli_Heading(file, 2, "%s", "Einseitige Beplankung");
+    st += Oli_Paragraph(file, "%s", "Die Berechnung erfolgt entsprechend DIN EN 1995-1-1, 9.2.4╬r"_cp);
+    st += Oli_Paragraph(
+        file, "%s", "Stöße sind entsprechend DIN EN 1995-1-1, 10.8.1 und 10.8.2 auszuführen╬r"_cp);
+
+    const int material = si.sheathing_material[s];
+    const int grade = si.sheathing_grade[s];
+    const Free_Material_Record* record = &Panel_Data.free_materials[s];
+    const char* name = Mat_Get_Display_Name(material, grade, record);
+    st += Oli_Paragraph(file, "%s mit %s╬\\k╬r = %.0lf kg/m╬/3╬r, %s, t = %.1lf mm"_cp,
+                        name ? name : "", "ρ"_cp,
+                        Density_Of(material, grade, sv.sheathing_thickness[s], record),
+                        Service_Class_Text(Panel_Data.fastener_codes.sheathing_service_class[s]),
+                        sv.sheathing_thickness[s]);
+    st += Write_Fastener_Lines(file, s);
+    st += Write_Method_Line(file, s);
+    if (si.raise_capacity_a[s]) {
+        if (h.annex_mode)
+            st += Oli_Paragraph(file, "F╬\\v,Rk╬r wird gemäß DIN EN 1995, %s erhöht"_cp, "8.2.2(2)");
+        else
+            st += Oli_Paragraph(file, "R╬\\k╬r wird gemäß DIN 1052, %s erhöht"_cp, "12.5.3 (9)");
+    }
+    st += Write_Joint_Lines(file, s);
+    st += Oli_Paragraph(file, "%s",
+                        (Vm_Annex_EC5 || h.vertical_loads_via_ribs)
+                            ? "Vertikale Lasten werden ausschließlich über Rippen weitergeleitet"_cp
+                            : "Vertikale Lasten werden über Rippen und Beplankung weitergeleitet"_cp);
+    if (material == PANEL_FREE_MATERIAL) st += Write_Free_Material(file, s);
+    return st.result;
+}
+
+int Write_Fastener_Capacities(FILE* file, int s) {
+    if (s < 0 || s > 1) return -1;
+    const Panel_Header& h = Panel_Data.header;
+    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    const Sheathing_Values& sv = Panel_Data.sheathing_values;
+    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+    const Vm_Result& r = Panel_Data.results.connection_results[s][0];
+    const int kind = static_cast<int>(fc.fastener_kind[s]);
+    Status st;
+    st += Oli_Heading(file, 2, "Verbindungsmittel Beplankung %d", s + 1);
+    if (!Vm_Is_Nail_Or_Screw(kind) && kind != 1) return st.result;
+
+    // Penetration into the outer ribs.
+    int material_1 = si.sheathing_material[s];
+    int grade_1 = si.sheathing_grade[s];
+    const Free_Material_Record* record = &Panel_Data.free_materials[s];
+    const double rho_sheathing = Density_Of(material_1, grade_1, sv.sheathing_thickness[s], record);
+    if (material_1 == PANEL_FREE_MATERIAL) {
+        material_1 = record->material_kind;
+        grade_1 = PANEL_FREE_MATERIAL;
+    }
+    const double rho_rib = Density_Of(h.rib_material, h.rib_grade, 0.0, nullptr);
+    const double rho_chord = Density_Of(h.chord_material, h.chord_grade, 0.0, nullptr);
+    const double rho_frame = std::fmin(rho_rib, rho_chord);
+    double depth = 0.0;
+    const int penetration = Vm_Calc_Thickness_Reduction(
+        kind, sv.fastener_tensile_strength[s], 1, sv.fastener_diameter[s], sv.fastener_length[s],
+        90.0, static_cast<int>(fc.predrilled[s]), static_cast<int>(fc.stainless_steel[s]), 0, 0,
+        sv.sheathing_thickness[s], h.member_depth * 10.0, rho_sheathing, rho_frame, material_1,
+        h.rib_material, grade_1, h.rib_grade, nullptr, nullptr, &depth, nullptr, nullptr, nullptr,
+        nullptr);
+    if (penetration == 0) {
+        st += Oli_Paragraph(
+            file, "%s",
+            "Verbindungsmittel endet in der Beplankung ⇒ längeres Verbindungsmittel wählen! ╬bNachweis kann nicht geführt werden!╬r"_cp);
+        return st.result;
+    }
+    if (penetration == 4)
+        st += Oli_Paragraph(
+            file, "%s",
+            "Verbindungsmittel ist zu lang ⇒ kürzeres Verbindungsmittel wählen! ╬bNachweis kann nicht geführt werden!╬r"_cp);
+    else
+        st += Oli_Paragraph(file, "Verbindungsmittel endet in der Rippe, Einschlagtiefe t = %.0lf mm",
+                            depth);
+
+    if (h.edges_shear_stiff && si.sheathing_material[s] != 9) {
+        if (Vm_Annex_EC5)
+            st += Oli_Paragraph(
+                file, "%s",
+                "F╬\\v,Rk╬r wird gemäß DIN EN 1995, 9.2.4.2 (5) erhöht (Plattenränder allseitig schubsteif verbunden)"_cp);
+        else
+            st += Oli_Paragraph(file, "%s",
+                                "Erhöhung von R╬\\k╬r gemäß DIN 1052, 10.6 (4) um 20%, s.a. 8.7.5 (8)"_cp);
+    }
+    const char* x = Symbol_F_V_R();
+    if (si.raise_capacity_a[s] == 1 &&
+        Vm_Is_Rope_Effect_Applicable(kind, static_cast<int>(fc.resin_coated[s]),
+                                     static_cast<int>(fc.predrilled[s]), 0, si.sheathing_material[s],
+                                     h.chord_material))
+        st += Oli_Paragraph(
+            file,
+            "f╬\\1k, Tab. 14╬r = %.2lf N/mm╬/2╬r, f╬\\2k╬r = %.2lf N/mm╬/2╬r, %sk╬r = %.2lf N, ⇒ %s%s╬r╬b = %.2lf N"_cp,
+            r.withdrawal_parameter, r.head_parameter, Symbol_F_Ax_R(), r.f_ax_rk, "Δ"_cp, x,
+            r.rope_effect);
+
+    const int method = si.verification_method[s];
+    if (Vm_Is_SPAX_Screw(kind) || Vm_Is_ASSY_Screw(kind)) {
+        if (method == 2)
+            st += Oli_Paragraph(file, "M╬\\yd╬r = %.0lf Nmm, f╬\\hd╬r = %.2lf N/mm╬/2╬r, %s = %.2lf"_cp,
+                                r.m_y_d, r.f_h1_d, "β"_cp, r.beta);
+        else
+            st += Oli_Paragraph(file, "M╬\\yk╬r = %.0lf Nmm, f╬\\hk╬r = %.2lf N/mm╬/2╬r, %s = %.2lf"_cp,
+                                r.m_y_rk, r.f_h1_k, "β"_cp, r.beta);
+    } else {
+        if (method == 2)
+            st += Oli_Paragraph(
+                file,
+                "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\yd╬r = %.0lf Nmm, f╬\\hd╬r = %.2lf N/mm╬/2╬r, %s = %.2lf"_cp,
+                r.f_u, r.m_y_d, r.f_h1_d, "β"_cp, r.beta);
+        else
+            st += Oli_Paragraph(
+                file,
+                "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\yk╬r = %.0lf Nmm, f╬\\hk╬r = %.2lf N/mm╬/2╬r, %s = %.2lf"_cp,
+                r.f_u, r.m_y_rk, r.f_h1_k, "β"_cp, r.beta);
+    }
+
+    // The capacity of one fastener position.
+    const double rk = r.f_v_rk, rd = r.f_v_rd;
+    const double delta = r.rope_effect;
+    const bool with_delta = !Near_Zero(delta);
+    const double before = rk - delta;
+    const char* per = kind == 1 ? "Klammer" : "Scherfläche";
+    const double gamma = r.gamma_m_pin;
+    if (method == 1 || method == 2) {
+        const char* label = Vm_Get_Equation_Label(method == 2 ? r.equation_d : r.equation);
+        if (!with_delta) {
+            st += Oli_Paragraph(
+                file,
+                "Maßgebend ist %s, γ╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N je %s╬r%s"_cp,
+                label, gamma, x, rk, x, rd, per, " ");
+        } else {
+            st += Oli_Paragraph(
+                file,
+                "Maßgebend ist %s, γ╬\\M╬r = %.2lf, ╬b%sk╬r╬b = %.1lf N + Δ%sk╬r╬b (%.1lf N) = %.1lf N, ╬b%sd╬r╬b = %.1lf N"_cp,
+                label, gamma, x, before, x, delta, rk, x, rd);
+            st += Oli_Paragraph(file, "je %s╬r%s"_cp, per, " ");
+        }
+    } else {
+        if (r.reduction < 1.0)
+            st += Oli_Paragraph(file, "Abminderung von %sk╬r mit f = %.3lf da t╬\\vorh╬r < t╬\\req╬r"_cp,
+                                x, r.reduction);
+        if (!with_delta)
+            st += Oli_Paragraph(
+                file, "╬b%sk╬r╬b = %.1lf N, ╬b%sd╬r╬b = %.1lf N╬r ╬bje %s╬r, γ╬\\M╬r = %.2lf%s"_cp, x, rk,
+                x, rd, per, gamma, " ");
+        else
+            st += Oli_Paragraph(
+                file,
+                "╬b%sk╬r╬b = %.1lf N + Δ%sk╬r╬b (%.1lf N) = %.1lf N, ╬b%sd╬r╬b = %.1lf N je %s╬r, γ╬\\M╬r = %.2lf"_cp,
+                x, before, x, delta, rk, x, rd, per, gamma);
+    }
+    return st.result;
+}

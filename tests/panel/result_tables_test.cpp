@@ -1,0 +1,411 @@
+// Result tables of the panel's output list: the combination tables with
+// their columns and the eccentricity test, the characteristic load cases,
+// the anchor forces of the three tables, the sheathing description and the
+// fastener capacities; every text parsed back by the list reader.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "catalogues/vm_annex.h"
+#include "output/olireader.h"
+#include "output/oliwrite.h"
+#include "panel/paneldata.h"
+#include "panel/result_tables.h"
+#include "platform/cp437.h"
+#include "tests/output/oli_fixture.h"
+
+namespace {
+
+// UTF-8 text of a CP437 list, for readable expectations.
+std::string U(const std::string& cp437) { return cp437::To_Utf8(cp437); }
+
+// The tables of a parsed list, in order.
+std::vector<Oli_Table_Block> Tables(const Oli_Document& document) {
+    std::vector<Oli_Table_Block> tables;
+    for (const Oli_Block& block : document.blocks)
+        if (block.type == OLI_BLOCK_SHOWTABLE) tables.push_back(block.table);
+    return tables;
+}
+
+// All paragraph lines of a parsed list as UTF-8, in order.
+std::vector<std::string> Lines(const Oli_Document& document) {
+    std::vector<std::string> lines;
+    for (const Oli_Block& block : document.blocks)
+        for (const Oli_Paragraph& p : block.paragraphs)
+            for (const std::string& line : p.lines) lines.push_back(U(line));
+    return lines;
+}
+
+// The numbers of a table body line (markup pairs dropped; words skipped).
+std::vector<double> Numbers(const std::string& line) {
+    std::string plain;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (static_cast<unsigned char>(line[i]) == 0xCE) {
+            ++i;
+            plain += ' ';
+            continue;
+        }
+        plain += line[i];
+    }
+    std::vector<double> numbers;
+    const char* p = plain.c_str();
+    while (*p) {
+        char* end = nullptr;
+        const double v = std::strtod(p, &end);
+        if (end != p) {
+            numbers.push_back(v);
+            p = end;
+        } else {
+            ++p;
+        }
+    }
+    return numbers;
+}
+
+Combination_Record& Design(int group, int record) {
+    Combination_Group& g = Panel_Data.design_table.groups[group];
+    g.used = 1;
+    Combination_Record& r = g.records[record];
+    r.used = 1;
+    return r;
+}
+
+Combination_Record& Service(int group, int record) {
+    Combination_Group& g = Panel_Data.service_table.groups[group];
+    g.used = 1;
+    Combination_Record& r = g.records[record];
+    r.used = 1;
+    return r;
+}
+
+class Result_Tables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Set_Panel_Defaults();
+        Vm_Annex_EC5 = nullptr;
+        Clear_Eccentricity_Flag();
+    }
+    void TearDown() override { Vm_Annex_EC5 = nullptr; }
+    NAD_EC5_Params annex_{};
+};
+
+TEST_F(Result_Tables, DesignTableHasTheSecondSheathingsKmodOnlyWithTwoSheathings) {
+    Design(0, 0).f_v = 5.0;
+    Design(1, 3).e_left = 2.0;
+    Design(1, 4).seismic = 1;
+    Design(1, 4).values_a[1] = 1.5;
+    for (int two = 0; two <= 1; ++two) {
+        Panel_Data.header.sheathing2_on = two;
+        Oli_Capture list;
+        ASSERT_EQ(Write_ULS_Combination_Table(list.File()), 0);
+        const Oli_Document document = Parse_Back(list.Text());
+        const std::vector<Oli_Table_Block> tables = Tables(document);
+        ASSERT_EQ(tables.size(), 1u);
+        EXPECT_EQ(tables[0].rule_count + 1, two ? 10 : 9);
+        ASSERT_EQ(tables[0].body.size(), 3u);
+        EXPECT_EQ(U(list.Text()).find("mod,b2") != std::string::npos, two == 1);
+        // The seismic mark stands in the last column of the seismic row only.
+        EXPECT_EQ(tables[0].body[2].back() == '*' ||
+                      tables[0].body[2].find('*') != std::string::npos,
+                  true);
+        EXPECT_EQ(tables[0].body[0].find('*'), std::string::npos);
+        EXPECT_NE(U(list.Text()).find("Schnittgrößenkombinationen für Tragfähigkeitsnachweise"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(Result_Tables, EmptyTablesAndCombinationsLoadedOnlyAtTheRightEdge) {
+    // Only e_right: the combination counts as empty everywhere.
+    Design(0, 0).e_right = 4.0;
+    Service(0, 0).e_right = 4.0;
+    {
+        Oli_Capture list;
+        ASSERT_EQ(Write_ULS_Combination_Table(list.File()), 0);
+        const Oli_Document document = Parse_Back(list.Text());
+        EXPECT_NE(U(list.Text()).find("Tragfähigkeitsnachweise"), std::string::npos);
+        EXPECT_TRUE(Tables(document).empty());
+    }
+    for (int (*writer)(FILE*) : {Write_SLS_Combination_Table, Write_Anchor_Forces_SLS,
+                                 Write_Anchor_Forces_ULS, Write_Anchor_Forces_EQU}) {
+        Oli_Capture list;
+        EXPECT_EQ(writer(list.File()), 0);
+        EXPECT_EQ(list.Text(), "");
+    }
+    // A tiny value is still empty, one just above the limit is not.
+    Design(0, 1).f_v = 0.0000099;
+    EXPECT_TRUE(Is_Empty_Combination(&Panel_Data.design_table.groups[0].records[1]));
+    Design(0, 1).f_v = -0.00002;
+    EXPECT_FALSE(Is_Empty_Combination(&Panel_Data.design_table.groups[0].records[1]));
+}
+
+TEST_F(Result_Tables, ServiceTableHasSixColumnsAndRowsInTableOrder) {
+    Service(2, 5).f_v = 3.0;
+    Service(0, 7).e_left = 1.25;
+    Service(0, 7).values_a[0] = 2.0;
+    Panel_Data.service_table.groups[1].records[0].used = 1;  // group not in use
+    Panel_Data.service_table.groups[1].records[0].f_v = 9.0;
+    Oli_Capture list;
+    ASSERT_EQ(Write_SLS_Combination_Table(list.File()), 0);
+    const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
+    ASSERT_EQ(tables.size(), 1u);
+    EXPECT_EQ(tables[0].rule_count + 1, 6);
+    ASSERT_EQ(tables[0].body.size(), 2u);
+    EXPECT_EQ(Numbers(tables[0].body[0]), (std::vector<double>{1, 0, 1.25, 0, 2, 0}));
+    EXPECT_EQ(Numbers(tables[0].body[1]), (std::vector<double>{2, 3, 0, 0, 0, 0}));
+    EXPECT_NE(U(list.Text()).find("Gebrauchstauglichkeitsnachweise"), std::string::npos);
+}
+
+TEST_F(Result_Tables, EccentricityFlagOnlyUnderDinAndStrictlyBeyondASixth) {
+    struct Case {
+        double width, height, e_left, e_right;
+        bool flagged;
+    } cases[] = {
+        {250.0, 2000.0, 1.0, 0.0, false},   // triangle: exactly W/6 from the middle
+        {120.0, 2000.0, 0.0, 3.7, false},   // the same mirrored
+        {187.5, 2000.0, 2.2, 0.0, false},
+        {300.0, 2000.0, 1.0, 0.5, false},
+        {250.0, 2000.0, 1.0, -0.05, true},  // beyond the sixth
+        {250.0, 240.0, 1.0, 0.0, true},     // W/6 is more than a sixth of the height
+        {250.0, 240.0, 1.0, 1.0, false},    // uniform load: no eccentricity
+        {250.0, 240.0, 1.0, -1.0, false},   // no resultant
+    };
+    for (const Case& c : cases) {
+        for (int eurocode = 0; eurocode <= 1; ++eurocode) {
+            Set_Panel_Defaults();
+            Vm_Annex_EC5 = eurocode ? &annex_ : nullptr;
+            Panel_Data.header.panel_width = c.width;
+            Panel_Data.header.panel_height = c.height;
+            Design(0, 0).e_left = c.e_left;
+            Design(0, 0).e_right = c.e_right;
+            Clear_Eccentricity_Flag();
+            Oli_Capture list;
+            ASSERT_EQ(Write_ULS_Combination_Table(list.File()), 0);
+            EXPECT_EQ(Get_Eccentricity_Flag() != 0, c.flagged && !eurocode)
+                << c.width << " " << c.e_left << " " << c.e_right << " annex " << eurocode;
+            // The serviceability table tests the same way.
+            Set_Panel_Defaults();
+            Panel_Data.header.panel_width = c.width;
+            Panel_Data.header.panel_height = c.height;
+            Service(0, 0).e_left = c.e_left;
+            Service(0, 0).e_right = c.e_right;
+            Clear_Eccentricity_Flag();
+            ASSERT_EQ(Write_SLS_Combination_Table(list.File()), 0);
+            EXPECT_EQ(Get_Eccentricity_Flag() != 0, c.flagged && !eurocode);
+        }
+    }
+}
+
+TEST_F(Result_Tables, CharacteristicForcesWithSnowNameAndImposedLoadDuration) {
+    for (Load_Case_Record& lc : Panel_Data.load_cases) lc.active = 0;
+    Panel_Data.load_cases[0].active = 1;
+    Panel_Data.load_cases[0].e_left = 1.5;
+    Panel_Data.load_cases[3].active = 1;
+    Panel_Data.load_cases[3].f_v = 2.25;
+    std::snprintf(Panel_Data.load_cases[3].remark, PANEL_REMARK_SIZE, "%s", "Dach 50%");
+    Panel_Data.fastener_codes.snow_above_1000m = 1;
+    {
+        Oli_Capture list;
+        ASSERT_EQ(Write_Characteristic_Force_Table(list.File()), 0);
+        const Oli_Document document = Parse_Back(list.Text());
+        const std::vector<Oli_Table_Block> tables = Tables(document);
+        ASSERT_EQ(tables.size(), 1u);
+        EXPECT_EQ(tables[0].rule_count + 1, 8);
+        ASSERT_EQ(tables[0].body.size(), 2u);
+        EXPECT_NE(tables[0].body[0].find("Eigengewicht"), std::string::npos);
+        EXPECT_NE(tables[0].body[1].find("Schnee NN>1000m"), std::string::npos);
+        EXPECT_NE(tables[0].body[1].find("Dach 50%"), std::string::npos);
+        EXPECT_EQ(Numbers(tables[0].body[1])[0], 4);
+        EXPECT_EQ(Numbers(tables[0].body[1])[2], 2.25);  // after the 1000 of the name
+        EXPECT_EQ(U(list.Text()).find("Lasteinwirkungsdauer"), std::string::npos);
+    }
+    Panel_Data.load_cases[2].active = 1;
+    Panel_Data.load_cases[2].duration_class = 2;
+    Oli_Capture list;
+    ASSERT_EQ(Write_Characteristic_Force_Table(list.File()), 0);
+    const std::vector<std::string> lines = Lines(Parse_Back(list.Text()));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), "LF 3, Nutzlasten Lasteinwirkungsdauer mittel");
+}
+
+// Anchor forces of one combination: E_l 2, E_r 1 kN/m, F_r 3, F_i 4, F_v 5 kN
+// on a panel 2.5 m wide and 2.4 m high with 62.5 cm rib spacing.
+struct Anchor_Case {
+    const char* name;
+    int (*writer)(FILE*);
+    int ribs;
+    int edge_field;
+    double left, right;
+};
+
+TEST_F(Result_Tables, AnchorForcesOfTheThreeTables) {
+    const double W = 2.5, H = 2.4, a = 0.625, El = 2, Er = 1, Fr = 3, Fi = 4, Fv = 5;
+    const double d = -Fv * H / W;
+    const double El2 = El - (El - Er) * a / W, Er2 = Er - (Er - El) * a / W;
+    auto uls_left = [&](int k) { return (2 * El + Er) * W / 6 + d + Fr + k * Fi / 2; };
+    auto uls_right = [&](int k) { return (2 * Er + El) * W / 6 - d + Fr + k * Fi / 2; };
+    auto edge_left = [&](int k) { return (2 * El + El2) * a / 6 + d + Fr + k * Fi / 2; };
+    auto edge_right = [&](int k) { return (2 * Er + Er2) * a / 6 - d + Fr + k * Fi / 2; };
+    auto sls_right = [&](int k, double share) { return Fr + Fv * H / W + El * share / 2 + k * Fi / 2; };
+    auto sls_left = [&](int k, double share) {
+        return El * share + 2 * Fr + k * Fi - sls_right(k, share);
+    };
+    const Anchor_Case cases[] = {
+        {"ULS", Write_Anchor_Forces_ULS, 5, 0, uls_left(3), uls_right(3)},
+        {"ULS two ribs", Write_Anchor_Forces_ULS, 2, 0, uls_left(0), uls_right(0)},
+        {"ULS edge field", Write_Anchor_Forces_ULS, 5, 1, edge_left(3), edge_right(3)},
+        {"EQU", Write_Anchor_Forces_EQU, 5, 0, uls_left(3), uls_right(3)},
+        {"EQU edge field", Write_Anchor_Forces_EQU, 5, 1, edge_left(3), edge_right(3)},
+        {"SLS", Write_Anchor_Forces_SLS, 5, 0, sls_left(3, W), sls_right(3, W)},
+        {"SLS two ribs", Write_Anchor_Forces_SLS, 2, 0, sls_left(0, W), sls_right(0, W)},
+        {"SLS edge field", Write_Anchor_Forces_SLS, 5, 1, sls_left(3, a), sls_right(3, a)},
+    };
+    for (const Anchor_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set_Panel_Defaults();
+        Panel_Data.header.panel_width = 250.0;
+        Panel_Data.header.panel_height = 240.0;
+        Panel_Data.header.rib_spacing = 62.5;
+        Panel_Data.header.rib_count = c.ribs;
+        Panel_Data.print_settings.edge_field_line_load_only = c.edge_field;
+        Combination_Table* table = c.writer == Write_Anchor_Forces_SLS   ? &Panel_Data.service_table
+                                   : c.writer == Write_Anchor_Forces_ULS ? &Panel_Data.design_table
+                                                                         : &Panel_Data.equilibrium_table;
+        table->groups[2].used = 1;
+        Combination_Record& r = table->groups[2].records[6];
+        r.used = 1;
+        r.e_left = El;
+        r.e_right = Er;
+        r.values_a[0] = Fr;
+        r.values_a[1] = Fi;
+        r.f_v = Fv;
+        for (int& slot : r.slots) slot = -1;
+        r.slots[0] = 0;
+        r.slots[1] = 4;
+        r.factor_a[0] = 0.9;
+        r.factor_a[4] = 1.5;
+        Oli_Capture list;
+        ASSERT_EQ(c.writer(list.File()), 0);
+        const Oli_Document document = Parse_Back(list.Text());
+        const std::vector<Oli_Table_Block> tables = Tables(document);
+        ASSERT_EQ(tables.size(), 1u);
+        ASSERT_EQ(tables[0].body.size(), 1u);
+        const std::vector<double> numbers = Numbers(tables[0].body[0]);
+        ASSERT_GE(numbers.size(), 3u);
+        EXPECT_NEAR(numbers[1], c.left, 0.006);
+        EXPECT_NEAR(numbers[2], c.right, 0.006);
+        const std::string text = U(list.Text());
+        EXPECT_EQ(text.find("nur der Anteil des Randfeldes") != std::string::npos, c.edge_field == 1);
+        const bool sls = c.writer == Write_Anchor_Forces_SLS;
+        EXPECT_NE(text.find(sls ? "Ankerkräfte in den Randrippen für Gebrauchstauglichkeitsnachweise"
+                                : "Ankerkräfte in den Randrippen für Tragfähigkeitsnachweise"),
+                  std::string::npos);
+        if (c.writer == Write_Anchor_Forces_EQU) {
+            EXPECT_EQ(tables[0].rule_count + 1, 4);
+            EXPECT_NE(tables[0].body[0].find("0.90*LF1 + 1.50*LF5"), std::string::npos);
+        } else {
+            EXPECT_EQ(tables[0].rule_count + 1, 3);
+        }
+    }
+}
+
+TEST_F(Result_Tables, JointsTakeSingularAndPluralForms) {
+    struct Case {
+        double horizontal, vertical;
+        const char* line;
+    } cases[] = {
+        {3, 1, "3 horizontale, 1 vertikaler Stöße"},
+        {1, 1, "1 horizontaler, 1 vertikaler Stoß"},
+        {1, 2, "1 horizontaler, 2 vertikale Stöße"},
+        {2, 0, "2 horizontale Stöße"},
+        {1, 0, "1 horizontaler Stoß"},
+        {0, 1, "1 vertikaler Stoß"},
+        {0, 4, "4 vertikale Stöße"},
+    };
+    for (const Case& c : cases) {
+        Panel_Data.sheathing_values.horizontal_joints[0] = c.horizontal;
+        Panel_Data.sheathing_values.vertical_joints[0] = c.vertical;
+        Oli_Capture list;
+        ASSERT_EQ(Write_Sheathing_And_Fasteners(list.File(), 0), 0);
+        const std::vector<std::string> lines = Lines(Parse_Back(list.Text()));
+        bool found = false;
+        for (const std::string& line : lines) found = found || line == c.line;
+        EXPECT_TRUE(found) << c.line;
+    }
+}
+
+TEST_F(Result_Tables, SheathingDescriptionIsSpelledCorrectly) {
+    Panel_Data.header.sheathing2_on = 0;
+    Panel_Data.fastener_codes.fastener_kind[0] = 0;  // nail
+    Panel_Data.sheathing_ints.saturated_timber[0] = 1;
+    Panel_Data.sheathing_values.horizontal_joints[0] = 2;
+    Panel_Data.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
+    Panel_Data.free_materials[0].material_kind = 3;  // a kind without a name
+    std::snprintf(Panel_Data.free_materials[0].name, sizeof Panel_Data.free_materials[0].name, "%s",
+                  "Platte X");
+    Oli_Capture list;
+    ASSERT_EQ(Write_Sheathing_And_Fasteners(list.File(), 0), 0);
+    const std::string text = U(list.Text());
+    Parse_Back(list.Text());
+    for (const char* wrong : {"ensprech", "Stösse", "Fasersätigung", "Nutzunks", "Scheibeanspruchung",
+                              "sind entsprechend sind"})
+        EXPECT_EQ(text.find(wrong), std::string::npos) << wrong;
+    for (const char* right :
+         {"Einseitige Beplankung", "Die Berechnung erfolgt entsprechend DIN EN 1995-1-1, 9.2.4",
+          "Stöße sind entsprechend DIN EN 1995-1-1, 10.8.1 und 10.8.2 auszuführen",
+          ", Bauholz mit Fasersättigung", "Benutzerdefinierte Parameter  Platte X",
+          "Nutzungsklasse", "Scheibenbeanspruchung", "Zug f╬\\t,k╬r"})
+        EXPECT_NE(text.find(right), std::string::npos) << right;
+    // Six small tables of the free material, without unit lines.
+    const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
+    ASSERT_EQ(tables.size(), 6u);
+    for (const Oli_Table_Block& t : tables) EXPECT_FALSE(t.has_unit_line);
+    EXPECT_EQ(tables[4].body.size(), 5u);  // k_mod by load-duration class
+}
+
+TEST_F(Result_Tables, FastenerCapacitiesStopWhenTheFastenerEndsInTheSheathing) {
+    Panel_Data.sheathing_values.fastener_length[0] = 10.0;  // shorter than the 12 mm board
+    Oli_Capture list;
+    ASSERT_EQ(Write_Fastener_Capacities(list.File(), 0), 0);
+    const std::vector<std::string> lines = Lines(Parse_Back(list.Text()));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("Verbindungsmittel endet in der Beplankung"), std::string::npos);
+    EXPECT_EQ(U(list.Text()).find("Maßgebend"), std::string::npos);
+}
+
+TEST_F(Result_Tables, FastenerCapacityLineNamesTheEquationOnce) {
+    Panel_Data.sheathing_ints.verification_method[0] = 1;
+    Vm_Result& r = Panel_Data.results.connection_results[0][0];
+    r.f_v_rk = 1234.5;
+    r.f_v_rd = 987.6;
+    r.gamma_m_pin = 1.3;
+    r.equation = 3;
+    Oli_Capture list;
+    ASSERT_EQ(Write_Fastener_Capacities(list.File(), 0), 0);
+    const std::string text = U(list.Text());
+    Parse_Back(list.Text());
+    EXPECT_NE(text.find("Maßgebend ist Gl.("), std::string::npos);
+    EXPECT_EQ(text.find("Gl. (Gl."), std::string::npos);
+    EXPECT_NE(text.find("= 1234.5 N"), std::string::npos);
+    EXPECT_NE(text.find("= 987.6 N je Klammer"), std::string::npos);
+}
+
+TEST_F(Result_Tables, WriteErrorsAreReported) {
+    Design(0, 0).f_v = 1.0;
+    Service(0, 0).f_v = 1.0;
+    for (int (*writer)(FILE*) : {Write_ULS_Combination_Table, Write_SLS_Combination_Table,
+                                 Write_Characteristic_Force_Table, Write_Anchor_Forces_SLS,
+                                 Write_Anchor_Forces_ULS}) {
+        Oli_Capture list;
+        Failing_Stdio failing(3);
+        EXPECT_EQ(writer(list.File()), -1);
+    }
+    Oli_Capture list;
+    Failing_Stdio failing(0);
+    EXPECT_EQ(Write_Sheathing_And_Fasteners(list.File(), 0), -1);
+    EXPECT_EQ(Write_Fastener_Capacities(list.File(), 0), -1);
+    EXPECT_EQ(Write_Sheathing_And_Fasteners(list.File(), 2), -1);
+}
+
+}  // namespace
