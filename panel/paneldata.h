@@ -197,14 +197,132 @@ struct Governing_Pair {
     int record;   // 0..39
 };
 
-// Results of the last analysis that outlive the run (the analysis adds its
-// per-combination results here).
+// Indices of Analysis_Results::governing, in the order of the check list.
+inline constexpr int CHECK_RACKING = 0;
+inline constexpr int CHECK_SILL = 1;
+inline constexpr int CHECK_CHORD = 2;
+inline constexpr int CHECK_OUTER_STUDS = 3;
+inline constexpr int CHECK_INNER_STUDS = 4;
+inline constexpr int CHECK_ULS_DEFORMATION = 5;
+inline constexpr int CHECK_SLS_DEFORMATION = 6;
+inline constexpr int PANEL_CHECK_KINDS = 7;
+
+// Racking values of one sheathing.
+struct Racking_Sheathing {
+    double fastener_rd;   // smallest F_v,Rd of one fastener position over the four members, N
+    double f_v_d, f_c_d;  // design in-plane shear and compression strengths, N/mm²
+    double f_v_k, f_c_k;  // characteristic values, kN/m²
+    double capacity_h;    // racking capacity, kN/m
+    double capacity_v;    // vertical capacity, kN/m
+};
+
+// Racking check ("Scheibenbeanspruchung") of one design combination. Index
+// [s] is the sheathing; the sheathing-2 entries are written only with two
+// sheathings. Capacities in kN/m (= N/mm).
+struct Racking_Result {
+    int mode_h[2];        // governing mode of capacity_h: 0 fasteners, 1 shear, 2 buckling
+    int mode_v[2];        // the same for capacity_v
+    Racking_Sheathing sheathing[2];
+    double h_fastener[2], h_shear[2], h_buckling[2];  // candidates of capacity_h
+    double v_fastener[2], v_shear[2], v_buckling[2];  // candidates of capacity_v
+    double utilisation;
+    double racking_ratio;     // horizontal force against racking capacity
+    double vertical_ratio;    // vertical load against vertical capacity, -1 not used
+    double capacity_h_total;  // combined capacities of the panel
+    double capacity_v_total;
+};
+
+// Sill pressure ("Schwellenpressung"). Stresses N/mm², forces N, areas mm².
+struct Sill_Result {
+    double stress_left, stress_right;  // under the two end studs
+    double stress_inner;               // under an inner stud (0 with two ribs)
+    double force_edge, force_inner;    // N
+    double overturning_factor;
+    double load_factor;                // 1.0
+    double kc90;
+    double vertical_capacity;          // the record's marker, kN/m
+    double fc90_d;
+    double horizontal_force;           // f_v, kN
+    double point_load_edge, point_load_inner;  // kN
+    double area_left, area_right, area_inner;  // mm²
+    double kmod;
+    double utilisation;
+};
+
+// Compression chord ("Druckgurt"). Lengths mm, stresses N/mm².
+struct Chord_Result {
+    double stress;
+    double force;             // N
+    double horizontal_force;  // kN
+    double kc, beta_c;
+    double fc0_k;             // kN/m²
+    double fc0_d;
+    double k_inst;
+    double slenderness, rel_slenderness;
+    double area;              // mm²
+    double panel_height;      // mm
+    double buckling_length;   // the panel width, mm
+    double e005;              // kN/m²
+    double radius;            // radius of gyration, mm
+    double kmod;
+    double utilisation;
+};
+
+// Edge or inner studs ("Vertikale Rippen außen/innen").
+struct Stud_Result {
+    double stress;
+    double force;             // N
+    double horizontal_force;  // kN
+    double kc, beta_c;
+    double fc0_k;             // kN/m²
+    double fc0_d;
+    double k_inst;
+    double slenderness, rel_slenderness;
+    double area;              // mm²
+    double buckling_length;   // the panel height, mm
+    double radius;            // mm
+    double kmod;
+    double utilisation;
+};
+
+// Horizontal deflection of the panel head ("Verformung Tragfähigkeit" /
+// "Verformung Gebrauchsfähigkeit").
+struct Deformation_Result {
+    double u_fastener;        // u1, mm
+    double u_shear;           // u2, mm
+    double u_strain;          // u3, mm
+    double u_bearing;         // u4, mm
+    double utilisation;
+    double force;             // F, N
+    double u_total;           // u, mm
+    double e_modulus;         // E, N/mm²
+    double g_modulus;         // G, N/mm²
+    double limit;             // mm
+    double stiffness;         // K, N/mm
+    double area;              // mean section, mm²
+    double load_factor;       // 1.0
+    double bearing_stress;    // N/mm²
+    double clear_distance;    // mm
+    double kc90;
+    double bearing_strength;  // N/mm²
+    double panel_stiffness;   // F/u, N/mm; 0 when u is 0 (printed "---")
+};
+
+// Results of the last analysis; they live until the next run overwrites
+// them. A run writes the records only of the combinations it examines.
 struct Analysis_Results {
     double kv1;                        // edge-connection factor of the racking capacity
     double kv2;                        // sheathing factor of the racking capacity
     int sls_deformation_done;
     Vm_Result connection_results[2][4];  // per sheathing and frame member
-    Governing_Pair governing[7];
+    Governing_Pair governing[PANEL_CHECK_KINDS];  // indices CHECK_*
+    Racking_Result racking[PANEL_GROUPS][PANEL_GROUP_RECORDS];
+    Sill_Result sill[PANEL_GROUPS][PANEL_GROUP_RECORDS];
+    Chord_Result chord[PANEL_GROUPS][PANEL_GROUP_RECORDS];
+    Stud_Result outer_studs[PANEL_GROUPS][PANEL_GROUP_RECORDS];
+    Stud_Result inner_studs[PANEL_GROUPS][PANEL_GROUP_RECORDS];
+    Deformation_Result uls_deformation[PANEL_GROUPS][PANEL_GROUP_RECORDS];  // design_table
+    Deformation_Result sls_deformation[PANEL_GROUPS][PANEL_GROUP_RECORDS];  // service_table
 };
 
 struct Panel_Record {

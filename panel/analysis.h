@@ -1,0 +1,49 @@
+// The panel analysis: the design combinations, the sheathing fastener
+// designs, the seven checks per combination with their governing
+// combinations, and the check list the utilisation page draws and the
+// output list prints; the self weight of the panel for load case LF1.
+#pragma once
+
+#include "panel/paneldata.h"
+#include "panel/products.h"
+
+// Product tables of the outer and inner ribs for the run: the wall-stud
+// table for material -12, the joist table for -13, else NULL. Set at the
+// start of every Compute_Panel_Checks.
+extern Stud_Catalogue* rib_product_table;
+extern Stud_Catalogue* inner_rib_product_table;
+
+// Error codes of the analysis (texts through Panel_Get_Error_Text).
+inline constexpr int PANEL_ERROR_RIB_RATIO = 67;        // one sheathing, rib b/h < 0.25
+inline constexpr int PANEL_ERROR_SCREW_DIAMETER = 71;   // wood screws below 4.0 mm
+inline constexpr int PANEL_ERROR_SPACING = 74;          // fastener spacing a1 too small
+inline constexpr int PANEL_ERROR_ZERO_CAPACITY = 170;   // a capacity or stiffness of 0
+
+// Utilisation of a check whose capacity (or stiffness) is 0 or cannot be
+// formed: finite and plainly failing (shown as 999 %); the run then returns
+// PANEL_ERROR_ZERO_CAPACITY unless the fastener design reported a code.
+inline constexpr double PANEL_UTILISATION_UNDEFINED = 9.99;
+
+// Text of an error code of the analysis or of the connection design, code
+// page 437, in a static buffer; NULL for 0.
+const char* Panel_Get_Error_Text(int code);
+
+// Runs the analysis on Panel_Data. group/record select design combinations
+// (-1: all), service_group/service_record those of service_table. Each
+// check pointer given switches its check on and receives the utilisation of
+// every combination examined (the last one stays); NULL switches it off and
+// leaves it out of the check list. total receives the largest utilisation
+// of the checks that ran (0 when none exceeded 0).
+// Returns 0; 67 or 71 from the input tests (nothing computed); else the code
+// of the fastener design of the last design combination examined, or
+// PANEL_ERROR_ZERO_CAPACITY when a check met a capacity of 0 and the
+// fastener designs reported nothing.
+int Compute_Panel_Checks(int group, int record, int service_group, int service_record,
+                         double* total, double* racking, double* sill, double* chord,
+                         double* outer_studs, double* inner_studs, double* uls_deformation,
+                         double* sls_deformation);
+
+// Writes the self weight of the panel into the load case (the load page
+// passes LF1): f_c_right (edge rib with the chord pieces over the larger
+// overhang) and f_c_inner in kN, e_left = e_right in kN/m, f_v 0.
+void Compute_Self_Weight(Load_Case_Record* lc);
