@@ -1,8 +1,250 @@
-// The connection design driver.
+// The connection design driver: feasibility, densities, spacings, slip
+// modulus, k_mod, axial capacity and rope effect, lateral capacity, the
+// increase of panel-edge fasteners, the second pass with the final geometry
+// and the design values.
 #include "connections/vm_design.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "catalogues/holzgueten.h"
+#include "catalogues/vmdat.h"
+#include "connections/vm_axial_din.h"
+#include "connections/vm_axial_en.h"
+#include "connections/vm_axparam.h"
+#include "connections/vm_dispatch.h"
+#include "connections/vm_embed.h"
+#include "connections/vm_geometry.h"
+#include "connections/vm_kser.h"
+#include "connections/vm_penetration.h"
+#include "connections/vm_predicates.h"
+#include "connections/vm_rope.h"
+#include "connections/vm_simplified.h"
+#include "connections/vm_spacing.h"
+
+namespace {
+
+constexpr double kDegToRad = 0.017453292519944444;
+
+bool Metal(int type) { return Vm_Is_Metal_Plate(type) != 0; }
+
+// Diameter D of the hole a fastener or connector needs in a metal plate.
+double Plate_Hole_Base(const Vm_Connection& c) {
+    const int kind = c.kind;
+    if ((kind >= 25 && kind <= 28) || kind == 32 || kind == 33) return c.bolt_d;
+    if (kind == 31) return VmKat_Get_Connector_Value(31, c.catalogue_row, "d3");
+    return c.d;
+}
+
+// Spacings of member 1 or 2 into the result.
+void Member_Spacings(const Vm_Connection& c, int member, Vm_Result* r) {
+    const int type = member == 1 ? c.material_1 : c.material_2;
+    double* s = member == 1 ? r->spacing_1 : r->spacing_2;
+    const bool connector = Vm_Is_Connector(c.kind) != 0;
+    const bool last_rule_only = connector && member == 2;
+    if (!last_rule_only && Metal(type)) {
+        const double D = Plate_Hole_Base(c);
+        double d0 = c.fitted_hole ? D : D + 1.0;
+        if (c.kind == 30 && c.bolt_clearance) d0 = D + 1.0;
+        s[0] = s[1] = 2.4 * d0;
+        s[2] = s[3] = s[4] = s[5] = 1.2 * d0;
+        return;
+    }
+    const double angle = (member == 1 ? c.load_grain_angle_1 : c.load_grain_angle_2) * kDegToRad;
+    if (!last_rule_only && c.kind == 44 && !c.predrilled && Vm_Is_Timber_Or_Glulam(type) &&
+        (c.user_screw_spax.spacing_rule == 1 || c.user_screw_spax.spacing_rule == 2)) {
+        Vm_Calc_User_Screw_Spacings(c.user_screw_spax, 0, type, angle, &s[0], &s[1], &s[2], &s[3],
+                                    &s[4], &s[5]);
+        return;
+    }
+    int spacing_type = type;
+    if (member == 2) spacing_type = Metal(c.material_1) ? 12 : c.material_2;
+    const double rho = member == 1 ? r->rho_k_1 : r->rho_k_2;
+    const double theta = member == 1 ? c.crown_angle_1 : c.crown_angle_2;
+    const double d_b = connector ? c.bolt_d : c.d;
+    const int code = Vm_Calc_Min_Spacings(c.kind, c.predrilled, c.fitted_hole, c.species_douglas,
+                                          c.min_thickness_rule, spacing_type, rho, c.d, d_b, angle,
+                                          theta, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5]);
+    (member == 1 ? r->spacing_code_1 : r->spacing_code_2) = code;
+}
+
+void Kmod(const Vm_Connection& c, Vm_Result* r) {
+    if (!c.kmod_from_materials && c.kmod_given >= 0.0000001) {
+        r->k_mod_1 = r->k_mod_2 = c.kmod_given;
+        return;
+    }
+    if (!Metal(c.material_2))
+        Mat_Get_Kmod(c.material_2, c.grade_2, c.service_class_2, c.load_duration, &r->k_mod_2,
+                     &c.material_record);
+    if (Metal(c.material_1))
+        r->k_mod_1 = r->k_mod_2;
+    else
+        Mat_Get_Kmod(c.material_1, c.grade_1, c.service_class_1, c.load_duration, &r->k_mod_1,
+                     &c.material_record);
+    if (Metal(c.material_2)) r->k_mod_2 = r->k_mod_1;
+}
+
+// f_c,90,k [N/mm²] of a user-defined member 1: the record's compressive
+// strength under plate loading, the smaller of its two directions.
+double User_Fc90(const Free_Material_Record& m) {
+    const double a = m.f_c_k[0], b = m.f_c_k[1];
+    if (a > 0.0 && b > 0.0) return std::min(a, b);
+    return std::max(std::max(a, b), 0.0);
+}
+
+// f_c,90,k [N/mm²] of the member that bears the fastener's head side.
+double Bearing_Fc90(const Vm_Connection& c) {
+    double fc_1 = 0.0;
+    if (Metal(c.material_1))
+        fc_1 = 0.0;
+    else if (c.grade_1 == -999 || c.grade_1 == 14)
+        fc_1 = User_Fc90(c.material_record);
+    else
+        fc_1 = Mat_Get_Fc90(c.material_1, c.grade_1, c.service_class_1, 1) / 1000.0;
+    const double fc_2 = Mat_Get_Fc90(c.material_2, c.grade_2, c.service_class_2, 1) / 1000.0;
+    if (Metal(c.material_1)) return fc_2;
+    if (c.kind == 30 && c.shear_planes == 1 && !Metal(c.material_2)) return std::min(fc_1, fc_2);
+    return fc_1;
+}
+
+bool Staple_Across(const Vm_Connection& c) {
+    return c.kind == 1 && std::min(c.crown_angle_1, c.crown_angle_2) < 30.0;
+}
+
+// Penetration X of the axial capacity, with the staple crown factor on the
+// lateral values; then F_ax,Rk of the rule set in force.
+double Axial_Pass(const Vm_Connection& c, Vm_Result* r, double* t_pen, double* fc90) {
+    *fc90 = Bearing_Fc90(c);
+    *t_pen = c.t2;
+    if (Vm_Is_Nail_Staple_Or_Screw(c.kind)) {
+        const Vm_Embedding_Params user = Vm_Get_Embedding_Params(&c.material_record);
+        double depth = 0.0;
+        Vm_Calc_Thickness_Reduction(c.kind, c.f_uk, c.shear_planes, c.d, c.length,
+                                    c.axis_grain_angle, 0, c.steel_kind, c.use_thread_diameter, 0,
+                                    c.t1, c.t2, r->rho_k_1, r->rho_k_2, c.material_1, c.material_2,
+                                    c.grade_1, c.grade_2, &user, &user, &depth, nullptr, nullptr,
+                                    nullptr, nullptr);
+        *t_pen = depth;
+        if (Staple_Across(c)) {
+            r->f_v_rk_pin *= 0.7;
+            r->f_v_rd_pin *= 0.7;
+        }
+    }
+    r->f_ax_rk = Vm_Annex_EC5 ? Vm_Calc_Axial_Capacity_EC5(c, *t_pen, *fc90, r)
+                              : Vm_Calc_Axial_Capacity_DIN(c, *t_pen, *fc90, r);
+    return r->f_ax_rk;
+}
+
+// Share factor of the rope effect when the joint gets one, else 0.
+double Rope_Factor(const Vm_Connection& c) {
+    if (c.rope_effect != 1) return 0.0;
+    if (!Vm_Is_Rope_Effect_Applicable(c.kind, c.resin_coated, c.predrilled, c.fitted_hole,
+                                      c.material_1, c.material_2))
+        return 0.0;
+    return Vm_Get_Rope_Share_Factor(&c);
+}
+
+void To_Kilonewton(Vm_Result* r) {
+    for (double* f : {&r->f_v_rk_connector, &r->f_v_rd_connector, &r->f_v_rk_pin, &r->f_v_rd_pin,
+                      &r->f_v_rk, &r->f_v_rd, &r->f_ax_rk, &r->f_ax_rd, &r->rope_effect})
+        *f /= 1000.0;
+}
+
+double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
+
+}  // namespace
+
 int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
-    (void)connection;
-    (void)result;
-    return VM_ERROR_NO_RESULT;
+    if (!result) return VM_ERROR_NO_RESULT;
+    Vm_Connection& c = connection;  // the working record
+
+    if (c.kind == 43) Vm_Apply_User_Screw_Assy(&c);
+    if (c.kind == 44) Vm_Apply_User_Screw_Spax(&c);
+
+    if (const int code = Vm_Check_Connection_Geometry(c)) return code;
+    if (const int code = Vm_Check_Alu_Factors(&c)) return code;
+
+    Vm_Result& r = *result;
+    Vm_Reset_Result(&r);
+    Vm_Reset_Code_Counts();
+
+    Mat_Get_Density(c.material_1, c.grade_1, c.t1, &r.rho_k_1, &c.material_record);
+    Mat_Get_Density(c.material_2, c.grade_2, c.t2, &r.rho_k_2, &c.material_record);
+
+    if (c.kind == 45 || c.kind == 46) {
+        c.method = 1;
+        c.f_uk = 600.0;
+    }
+
+    Member_Spacings(c, 1, &r);
+    Member_Spacings(c, 2, &r);
+
+    r.k_ser = Vm_Calc_Slip_Modulus(c.kind, c.predrilled, c.d, c.material_1, c.grade_1, c.t1,
+                                   c.material_2, c.grade_2, c.t2, &c.material_record);
+    r.gamma_m_pin = 1.0;
+    r.gamma_m_connector = 1.0;
+    Kmod(c, &r);
+
+    if (!((c.kind >= 2 && c.kind <= 15) || c.kind == 43 || c.kind == 44))
+        c.axis_grain_angle = 90.0;
+
+    // First pass: F_ax,Rk with the fastener as given. The rope share needs
+    // the lateral capacity, which the lateral step forms with it.
+    double t_pen = 0.0, fc90 = 0.0;
+    const double f_ax_first = Axial_Pass(c, &r, &t_pen, &fc90);
+    const double p = Rope_Factor(c);
+
+    Vm_Lateral_State lateral{};
+    if (const int code = Vm_Calc_Lateral_Capacity(&c, p, f_ax_first, &r, &lateral)) return code;
+
+    double increase = 1.0;
+    if ((c.increase_9_2_4_2 || c.increase_2) && c.material_1 != 9 &&
+        Vm_Is_Nail_Staple_Or_Screw(c.kind)) {
+        increase = 1.2;
+        r.f_v_rk_pin *= increase;
+        r.f_v_rd_pin *= increase;
+    }
+
+    // Second pass with the geometry the lateral step left: the final F_ax,Rk
+    // and rope share.
+    const double f_ax = Axial_Pass(c, &r, &t_pen, &fc90);
+    const double crown = Staple_Across(c) ? 0.7 : 1.0;
+    double share = 0.0;
+    if (p != 0.0) {
+        if (lateral.modes.count > 0) {
+            double johansen = 0.0, leg_share = 0.0;
+            const int index = Vm_Select_Mode_With_Rope(&lateral.modes, p, f_ax / lateral.legs,
+                                                       &johansen, &leg_share);
+            if (index >= 0) {
+                const int equation = lateral.modes.equation[index];
+                r.f_v_rk_pin = johansen * lateral.legs * increase * crown;
+                r.equation = equation;
+                r.gamma_m_pin = Vm_Get_Gamma_M_Of_Equation_Method(equation, c.method);
+                share = leg_share * lateral.legs * crown;
+            }
+        } else {
+            share = Vm_Calc_Rope_Effect(c, lateral.f_v_lateral, t_pen, fc90, &r) * crown;
+        }
+    }
+    r.rope_effect = Finite(share);
+
+    r.f_v_rk_pin += r.rope_effect;
+    r.f_v_rk = r.f_v_rk_pin + r.f_v_rk_connector;
+    const double root_k = std::sqrt(std::max(r.k_mod_1 * r.k_mod_2, 0.0));
+    if (c.method == 0 || c.method == 1) {
+        r.f_v_rd_pin = r.gamma_m_pin > 0.0 ? root_k * r.f_v_rk_pin / r.gamma_m_pin
+                                           : root_k * r.f_v_rd_pin;
+    } else if (c.method == 2) {
+        // The design-value routine gives the pin part with design values;
+        // the rope share is a characteristic value and takes the connection
+        // factor (the pin part's factor is 1 in this method).
+        const double gamma = std::max(r.gamma_m_pin, Vm_Get_Gamma_M_Connection());
+        r.f_v_rd_pin += gamma > 0.0 ? root_k * r.rope_effect / gamma : 0.0;
+    }
+    r.f_v_rd_connector =
+        r.gamma_m_connector > 0.0 ? root_k * r.f_v_rk_connector / r.gamma_m_connector : 0.0;
+    r.f_v_rd = r.f_v_rd_pin + r.f_v_rd_connector;
+
+    if (c.result_in_kn) To_Kilonewton(&r);
+    return lateral.return_code;
 }
