@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "output/olimarkup.h"
+#include "output/plotread.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -39,27 +41,80 @@ double Sans_Size(int kind) { return OLI_TEXT_W / (Chars_Per_Line(kind) * SANS_AV
 enum Fill_Kind { FILL_SOLID, FILL_HATCH, FILL_CROSS, FILL_DOTS };
 struct Fill_Def {
     int kind;
-    double angle;   // degrees
-    double spacing; // mm
-    double grey;    // solid: 0 black .. 1 white
+    double angle;     // degrees, counter-clockwise on paper
+    double spacing;   // mm between lines (dots)
+    double grey;      // solid: 0 the full colour .. 1 white
+    double width_mm;  // lines and dots
 };
 constexpr double FILL_SPACINGS[8] = {3.0, 2.5, 2.0, 1.6, 1.3, 1.0, 0.8, 0.6};
 constexpr double FILL_GREYS[8] = {0.92, 0.84, 0.75, 0.65, 0.55, 0.42, 0.28, 0.0};
+constexpr double FILL_LINE_MM = 0.35 / CM * 10.0;  // 0.35 pt
 
 Fill_Def Fill_Definition(int n) {
-    if (n < 1 || n > OLI_FILL_PATTERNS) return {FILL_SOLID, 0, 0, 1.0};
+    if (n < 1 || n > OLI_FILL_PATTERNS) return {FILL_SOLID, 0, 0, 1.0, 0};
     int group = (n - 1) / 8, step = (n - 1) % 8;
     double s = FILL_SPACINGS[step];
     switch (group) {
-    case 0: return {FILL_SOLID, 0, 0, FILL_GREYS[step]};
-    case 1: return {FILL_HATCH, 45, s, 0};
-    case 2: return {FILL_HATCH, 135, s, 0};
-    case 3: return {FILL_CROSS, 45, s, 0};
-    case 4: return {FILL_HATCH, 0, s, 0};
-    case 5: return {FILL_HATCH, 90, s, 0};
-    case 6: return {FILL_CROSS, 0, s, 0};
-    default: return {FILL_DOTS, 0, s, 0};
+    case 0: return {FILL_SOLID, 0, 0, FILL_GREYS[step], 0};
+    case 1: return {FILL_HATCH, 45, s, 0, FILL_LINE_MM};
+    case 2: return {FILL_HATCH, 135, s, 0, FILL_LINE_MM};
+    case 3: return {FILL_CROSS, 45, s, 0, FILL_LINE_MM};
+    case 4: return {FILL_HATCH, 0, s, 0, FILL_LINE_MM};
+    case 5: return {FILL_HATCH, 90, s, 0, FILL_LINE_MM};
+    case 6: return {FILL_CROSS, 0, s, 0, FILL_LINE_MM};
+    default: return {FILL_DOTS, 0, s, 0, FILL_LINE_MM};
     }
+}
+
+// The opaque pattern of a filling in the colour: a solid tone (its share of
+// the colour, white for grey 1), or lines or dots of the colour on white,
+// their spacing and width in mm times scale (1 at true size).
+cairo_pattern_t* Pattern_For(const Fill_Def& def, double r, double g, double b, double scale) {
+    if (def.kind == FILL_SOLID) {
+        double k = 1.0 - def.grey;
+        return cairo_pattern_create_rgb(1 - k * (1 - r), 1 - k * (1 - g), 1 - k * (1 - b));
+    }
+    double angle = std::fmod(def.angle, 180.0);
+    if (angle < 0) angle += 180.0;
+    bool upright = angle == 90.0;
+    if (upright || def.kind == FILL_DOTS) angle = 0.0;
+    double t = std::max(0.5, def.spacing * scale * CM / 10.0);  // tile side: the line spacing
+    double w = std::max(0.25, def.width_mm * scale * CM / 10.0);
+    cairo_rectangle_t extents = {0, 0, t, t};
+    cairo_surface_t* tile = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents);
+    cairo_t* cr = cairo_create(tile);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, r, g, b);
+    cairo_set_line_width(cr, w);
+    if (def.kind == FILL_DOTS) {
+        cairo_arc(cr, t / 2, t / 2, w + 0.1 * t, 0, 2 * M_PI);
+        cairo_fill(cr);
+    } else {
+        // Lines along x (and y for a cross); the matrix turns them unless a
+        // right angle does the same.
+        bool across = def.kind == FILL_CROSS || !upright;
+        bool down = def.kind == FILL_CROSS || upright;
+        if (across) {
+            cairo_move_to(cr, 0, t / 2);
+            cairo_line_to(cr, t, t / 2);
+        }
+        if (down) {
+            cairo_move_to(cr, t / 2, 0);
+            cairo_line_to(cr, t / 2, t);
+        }
+        cairo_stroke(cr);
+    }
+    cairo_destroy(cr);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+    cairo_surface_destroy(tile);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    if (angle != 0.0) {
+        cairo_matrix_t m;
+        cairo_matrix_init_rotate(&m, angle * M_PI / 180.0);  // page y runs down
+        cairo_pattern_set_matrix(pattern, &m);
+    }
+    return pattern;
 }
 
 // ---- Renderer state -------------------------------------------------------
@@ -164,11 +219,12 @@ void Need(Renderer& r, double height) {
 struct Text_Style {
     const char* face = SANS;
     double size = 10.0;
+    bool italic = false;
 };
 
 void Select(cairo_t* cr, const Text_Style& style, unsigned attributes, double* size_out) {
     bool bold = attributes & (OLI_ATTR_BOLD | OLI_ATTR_HEADING | OLI_ATTR_HEAD_UNDERLINE);
-    cairo_select_font_face(cr, style.face, CAIRO_FONT_SLANT_NORMAL,
+    cairo_select_font_face(cr, style.face, style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                            bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     double size = style.size;
     if (attributes & (OLI_ATTR_INDEX | OLI_ATTR_EXPONENT | OLI_ATTR_SYMBOL_INDEX)) size *= 0.7;
@@ -511,15 +567,28 @@ void Table(Renderer& r, const Oli_Block& block) {
 
 // ---- Graphics ----------------------------------------------------------------
 
+// Drawing state of a graphic block (and of a plot page). Meanings the
+// renderer gives to the opcodes that only set a style: line kind (4) 1 draws
+// the following lines at half width (dimension and auxiliary lines), 3 at
+// double width (member lines), others at the set width; text attribute (8)
+// other than 0 puts a white ground under the following texts so that they
+// stay legible over lines and fillings; the text box (23 a b) puts the
+// current filling under the texts (a = 1) and frames them (b = 1). The value
+// of opcode 16 is a spacing in the writers' own units and draws nothing.
 struct Graphic_State {
     double line_width = 0.02 * CM;
+    double width_factor = 1.0;  // line kind
     std::vector<double> dashes;
     double line_rgb[3] = {0, 0, 0};
     double fill_rgb[3] = {0, 0, 0};
-    int filling = 0;
-    double text_height = 0.3;  // cm
-    double text_angle = 0.0;   // degrees
+    Fill_Def fill = Fill_Definition(0);
+    double fill_scale = 1.0;    // pattern lengths times this (plot pages drawn smaller)
+    double text_height = 0.3;   // cap height in frame units
+    double text_angle = 0.0;    // degrees
     int text_style = 4;
+    bool italic = false;
+    int text_attribute = 0;
+    bool text_ground = false, text_frame = false;
 };
 
 // Mapping of frame coordinates (paper cm of the block) to the page.
@@ -533,6 +602,7 @@ struct Frame_Map {
     double Y(double y) const {
         return y2 > y1 ? top + (y2 - y) * scale : top + (y - y2) * scale;
     }
+    double Height() const { return std::fabs(y2 - y1) * scale; }
     // Angles turn counter-clockwise on paper when both axes keep their sense.
     double Angle_Sign() const { return ((x2 > x1) == (y2 > y1)) ? 1.0 : -1.0; }
 };
@@ -554,16 +624,25 @@ bool Operand(const Oli_Opcode& op, std::size_t k, double* out) {
     return false;
 }
 
-void Stroke_Style(cairo_t* cr, const Graphic_State& g, const Frame_Map&) {
+void Stroke_Style(cairo_t* cr, const Graphic_State& g) {
     cairo_set_source_rgb(cr, g.line_rgb[0], g.line_rgb[1], g.line_rgb[2]);
-    cairo_set_line_width(cr, std::max(0.25, g.line_width));
+    cairo_set_line_width(cr, std::max(0.25, g.line_width * g.width_factor));
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     if (g.dashes.empty()) cairo_set_dash(cr, nullptr, 0, 0);
     else cairo_set_dash(cr, g.dashes.data(), static_cast<int>(g.dashes.size()), 0);
 }
 
+// A straight line between two page points.
+void Stroke_Segment(cairo_t* cr, const Graphic_State& g, double x1, double y1, double x2, double y2) {
+    Stroke_Style(cr, g);
+    cairo_move_to(cr, x1, y1);
+    cairo_line_to(cr, x2, y2);
+    cairo_stroke(cr);
+}
+
+// Fills the current path with the current filling.
 void Fill_Path(cairo_t* cr, const Graphic_State& g) {
-    cairo_pattern_t* pattern = Oli_Fill_Pattern(g.filling, g.fill_rgb[0], g.fill_rgb[1], g.fill_rgb[2]);
+    cairo_pattern_t* pattern = Pattern_For(g.fill, g.fill_rgb[0], g.fill_rgb[1], g.fill_rgb[2], g.fill_scale);
     cairo_set_source(cr, pattern);
     cairo_fill(cr);
     cairo_pattern_destroy(pattern);
@@ -574,6 +653,7 @@ void Graphic_Text(cairo_t* cr, const Graphic_State& g, const Frame_Map& m, doubl
                   int align, double angle_deg, const std::string& text) {
     Text_Style style;
     style.size = std::max(2.0, g.text_height * m.scale / 0.73);
+    style.italic = g.italic;
     std::vector<Piece> pieces = Pieces(cr, style, Oli_Parse_Markup(text.c_str()));
     unsigned extra = g.text_style == 5 ? OLI_ATTR_BOLD : 0;
     double w = 0.0;
@@ -593,6 +673,22 @@ void Graphic_Text(cairo_t* cr, const Graphic_State& g, const Frame_Map& m, doubl
     cairo_save(cr);
     cairo_translate(cr, px, py);
     cairo_rotate(cr, -angle_deg * M_PI / 180.0);
+    if (w > 0 && (g.text_attribute != 0 || g.text_ground || g.text_frame)) {
+        double pad = 0.15 * cap;
+        cairo_rectangle(cr, dx - pad, dy - cap - pad, w + 2 * pad, cap + 0.25 * style.size + 2 * pad);
+        if (g.text_ground) {
+            Fill_Path(cr, g);
+        } else if (g.text_attribute != 0) {
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_fill(cr);
+        }
+        if (g.text_frame) {
+            cairo_rectangle(cr, dx - pad, dy - cap - pad, w + 2 * pad, cap + 0.25 * style.size + 2 * pad);
+            Stroke_Style(cr, g);
+            cairo_stroke(cr);
+        }
+        cairo_new_path(cr);
+    }
     cairo_set_source_rgb(cr, g.line_rgb[0], g.line_rgb[1], g.line_rgb[2]);
     for (const Piece& p : pieces) {
         if (p.kind != OLI_SPAN_TEXT || p.space) continue;
@@ -619,12 +715,14 @@ void Placeholder(cairo_t* cr, double x, double y, double w, double h, const std:
     cairo_set_line_width(cr, 0.3);
     cairo_stroke(cr);
     cairo_select_font_face(cr, SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 7.0);
+    double size = std::clamp(0.35 * h, 2.0, 7.0);
+    cairo_set_font_size(cr, size);
     std::string text = "Bild fehlt: " + cp437::To_Utf8(name);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
     cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_rectangle(cr, x + w / 2 - e.x_advance / 2 - 2, y + h / 2 - 7, e.x_advance + 4, 10);
+    cairo_rectangle(cr, x + w / 2 - e.x_advance / 2 - 0.3 * size, y + h / 2 - size, e.x_advance + 0.6 * size,
+                    1.4 * size);
     cairo_fill(cr);
     cairo_set_source_rgb(cr, 0, 0, 0);
     cairo_move_to(cr, x + w / 2 - e.x_advance / 2, y + h / 2);
@@ -644,7 +742,10 @@ cairo_status_t Read_Png(void* closure, unsigned char* out, unsigned int length) 
     return CAIRO_STATUS_SUCCESS;
 }
 
-void Picture(cairo_t* cr, double x, double y, const Oli_Opcode& op, const std::string& name, double max_w) {
+// A picture with its upper left corner at the page point, at most max_w x
+// max_h points; a framed placeholder with its name when it cannot be read.
+void Picture(cairo_t* cr, double x, double y, const Oli_Opcode& op, const std::string& name, double max_w,
+             double max_h) {
     cairo_surface_t* image = nullptr;
     if (op.has_data && op.data.size() > 8 && op.data[0] == 0x89 && op.data[1] == 'P') {
         Png_Reader reader{&op.data, 0};
@@ -654,7 +755,9 @@ void Picture(cairo_t* cr, double x, double y, const Oli_Opcode& op, const std::s
     }
     if (image && cairo_surface_status(image) == CAIRO_STATUS_SUCCESS) {
         double w = cairo_image_surface_get_width(image) * 72.0 / 150.0;
+        double h = cairo_image_surface_get_height(image) * 72.0 / 150.0;
         double s = w > max_w && w > 0 ? max_w / w : 1.0;
+        if (h * s > max_h && h > 0) s = max_h / h;
         cairo_save(cr);
         cairo_translate(cr, x, y);
         cairo_scale(cr, s * 72.0 / 150.0, s * 72.0 / 150.0);
@@ -662,7 +765,7 @@ void Picture(cairo_t* cr, double x, double y, const Oli_Opcode& op, const std::s
         cairo_paint(cr);
         cairo_restore(cr);
     } else {
-        Placeholder(cr, x, y, std::min(max_w, 4.0 * CM), 2.0 * CM, name);
+        Placeholder(cr, x, y, std::min(max_w, 4.0 * CM), std::min(max_h, 2.0 * CM), name);
     }
     if (image) cairo_surface_destroy(image);
 }
@@ -697,15 +800,24 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
             return true;
         };
         switch (op.code) {
-        case -1: case 0: case 4: case 8: case 16: case 23: case 30: case 31: case 52: case 53:
+        case -1: case 0: case 16: case 30: case 31: case 52: case 53:
         case 58: case 59: case 60: case 61: case 62: case 65:
             break;
         case 1:
             if (!need(4)) break;
-            Stroke_Style(cr, g, m);
-            cairo_move_to(cr, m.X(a[0]), m.Y(a[1]));
-            cairo_line_to(cr, m.X(a[2]), m.Y(a[3]));
-            cairo_stroke(cr);
+            Stroke_Segment(cr, g, m.X(a[0]), m.Y(a[1]), m.X(a[2]), m.Y(a[3]));
+            break;
+        case 4:
+            if (!need(1)) break;
+            g.width_factor = a[0] == 1 ? 0.5 : (a[0] == 3 ? 2.0 : 1.0);
+            break;
+        case 8:
+            if (need(1)) g.text_attribute = static_cast<int>(a[0]);
+            break;
+        case 23:
+            if (!need(2)) break;
+            g.text_ground = a[0] == 1;
+            g.text_frame = a[1] == 1;
             break;
         case 2: case 3:
             if (!need(2)) break;
@@ -738,7 +850,7 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
             if (need(1)) g.text_angle = a[0];
             break;
         case 20:
-            if (need(1)) g.filling = static_cast<int>(a[0]);
+            if (need(1)) g.fill = Fill_Definition(static_cast<int>(a[0]));
             break;
         case 18: {
             if (!need(1)) break;
@@ -776,12 +888,12 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
             std::string name = op.words.size() > 2 ? op.words[2] : op.text;
             std::size_t cut = name.find_last_of("\\/");
             if (cut != std::string::npos) name = name.substr(cut + 1);
-            Picture(cr, m.X(a[0]), m.Y(a[1]), op, name, OLI_TEXT_W);
+            Picture(cr, m.X(a[0]), m.Y(a[1]), op, name, OLI_TEXT_W, m.Height());
             break;
         }
         case 75: {
             if (!need(3)) break;
-            Picture(cr, m.X(a[1]), m.Y(a[2]), op, op.text, OLI_TEXT_W);
+            Picture(cr, m.X(a[1]), m.Y(a[2]), op, op.text, OLI_TEXT_W, m.Height());
             break;
         }
         case 34: {
@@ -831,12 +943,19 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
     }
 }
 
+// A graphic block in its frame. A stripe graphic is drawn as bands across
+// the text width: its legend in the frame's height, then each stripe in a
+// band of its own (the first number of its opening line is its height in
+// frame units; the frame's height when that is not usable), each band kept
+// whole on a page. Texts of stripes without a text height are 2 mm high.
 void Graphic(Renderer& r, const Oli_Block& block) {
     const Oli_Graphic_Block& gb = block.graphic;
-    for (const std::string& c : gb.captions[0]) Caption(r, c, 1);
+    bool stripes = block.type == OLI_BLOCK_STRIPEGRAFIC;
+    int titles = stripes ? gb.caption_counts[0][0] : static_cast<int>(gb.captions[0].size());
+    for (std::size_t i = 0; i < gb.captions[0].size(); ++i)
+        Caption(r, gb.captions[0][i], static_cast<int>(i) < titles ? 1 : 2);
     double x1 = gb.frame[0], x2 = gb.frame[1], y1 = gb.frame[2], y2 = gb.frame[3];
     double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
-    bool stripes = block.type == OLI_BLOCK_STRIPEGRAFIC;
     if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) {
         Warn(r, block.line, "Grafik ohne gültigen Rahmen übergangen"_cp);
         return;
@@ -850,16 +969,25 @@ void Graphic(Renderer& r, const Oli_Block& block) {
     for (int band = 0; band < bands; ++band) {
         const std::vector<Oli_Opcode>& ops = band == 0 ? gb.opcodes : gb.stripes[band - 1].opcodes;
         if (stripes && band == 0 && ops.empty()) continue;
-        Need(r, h * scale + 2.0);
-        Frame_Map m{x1, x2, y1, y2, Left(r), r.y, scale};
+        double band_h = h;
+        double b1 = y1, b2 = y2;
+        if (band > 0) {
+            int n = gb.stripes[band - 1].numbers[0];
+            if (n > 0 && n * scale <= OLI_BOTTOM - OLI_TOP) band_h = n;
+            b1 = y2 > y1 ? 0.0 : band_h;
+            b2 = y2 > y1 ? band_h : 0.0;
+        }
+        Need(r, band_h * scale + (stripes ? 0.0 : 2.0));
+        Frame_Map m{x1, x2, b1, b2, Left(r), r.y, scale};
         cairo_t* cr = r.cr;
         cairo_save(r.cr);
-        cairo_rectangle(cr, m.left, m.top, w * scale, h * scale);
+        cairo_rectangle(cr, m.left, m.top, w * scale, band_h * scale);
         cairo_clip(cr);
         Graphic_State g;
+        if (stripes) g.text_height = 0.2 * CM / scale;
         Opcodes(r, block, ops, g, m, &cursor);
         cairo_restore(r.cr);
-        r.y += h * scale;
+        r.y += band_h * scale;
         r.page_used = true;
     }
     for (const std::string& c : gb.captions[1]) Caption(r, c, 2);
@@ -913,7 +1041,6 @@ void Layout(Renderer& r, const Oli_Block& block) {
 }
 
 void Render_Blocks(Renderer& r, const Oli_Document& document) {
-    Begin_Page(r);
     bool break_pending = false;  // a page break takes effect with the next block (none at the end)
     for (const Oli_Block& block : document.blocks) {
         if (block.type == OLI_BLOCK_NEWPAGE) {
@@ -942,6 +1069,226 @@ void Render_Blocks(Renderer& r, const Oli_Document& document) {
         default:
             break;
         }
+    }
+}
+
+// ---- Plot files --------------------------------------------------------------
+
+struct Plot_Item {
+    std::string name;  // file name without its folder
+    Plot_Drawing drawing;
+};
+
+// The first fault of the rendering (a plot's faults name its file).
+void Take_Fault(Oli_Render_Report* report, int code, int line, const std::string& message) {
+    if (!report || report->code != OLI_RENDER_OK) return;
+    report->code = code;
+    report->line = line;
+    report->message = message;
+}
+
+// The filling of the plot's table as a fill of the renderer, with its colour:
+// lines that touch fill solid, lines wider apart than a sheet draw nothing
+// (white); one family hatches, two at right angles cross-hatch.
+Fill_Def Plot_Fill(const Plot_Drawing& d, int filling, double rgb[3]) {
+    rgb[0] = rgb[1] = rgb[2] = 0.0;
+    auto it = d.fillings.find(filling);
+    if (it == d.fillings.end() || it->second.families.empty()) return Fill_Definition(0);
+    const Plot_Read_Filling& f = it->second;
+    const Plot_Read_Hatch& first = f.families[0];
+    int c = Plot_Pen_Rgb(d, first.pen);
+    rgb[0] = ((c >> 16) & 255) / 255.0;
+    rgb[1] = ((c >> 8) & 255) / 255.0;
+    rgb[2] = (c & 255) / 255.0;
+    auto pen = d.pens.find(first.pen);
+    double width = pen != d.pens.end() ? pen->second.width_mm : 0.25;
+    if (first.spacing_mm <= width) return {FILL_SOLID, 0, 0, 0.0, 0};
+    if (first.spacing_mm > 1000.0) return Fill_Definition(0);
+    bool cross = false;
+    for (const Plot_Read_Hatch& h : f.families)
+        if (h.kind != first.kind) cross = true;
+    double angle = f.angle_deg + (first.kind == 1 ? 90.0 : 0.0);
+    return {cross ? FILL_CROSS : FILL_HATCH, angle, first.spacing_mm, 0.0, std::max(width, 0.05)};
+}
+
+// Adds an area's ring to the path: straight edges and circular arcs of the
+// given radius (counter-clockwise for a positive one), in model units.
+template <typename To_Page>
+void Ring_Path(cairo_t* cr, const Plot_Read_Ring& ring, const To_Page& page) {
+    std::size_t n = ring.xs.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        double px = ring.xs[i], py = ring.ys[i];
+        double qx = ring.xs[(i + 1) % n], qy = ring.ys[(i + 1) % n];
+        double x, y;
+        page(px, py, &x, &y);
+        if (i == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+        double bulge = i < ring.bulges.size() ? ring.bulges[i] : 0.0;
+        double c = std::hypot(qx - px, qy - py);
+        if (bulge == 0.0 || !(c > 0.0)) continue;
+        double radius = std::max(std::fabs(bulge), c / 2);
+        double off = std::sqrt(std::max(0.0, radius * radius - c * c / 4));
+        double sign = bulge > 0 ? 1.0 : -1.0;  // the centre lies left of the edge for a positive one
+        double cx = (px + qx) / 2 - sign * off * (qy - py) / c;
+        double cy = (py + qy) / 2 + sign * off * (qx - px) / c;
+        double a0 = std::atan2(py - cy, px - cx), a1 = std::atan2(qy - cy, qx - cx);
+        double sweep = a1 - a0;
+        if (sign > 0) while (sweep <= 0) sweep += 2 * M_PI;
+        else while (sweep >= 0) sweep -= 2 * M_PI;
+        int steps = std::max(4, static_cast<int>(std::ceil(std::fabs(sweep) / (M_PI / 32))));
+        for (int k = 1; k < steps; ++k) {
+            double a = a0 + sweep * k / steps;
+            page(cx + radius * std::cos(a), cy + radius * std::sin(a), &x, &y);
+            cairo_line_to(cr, x, y);
+        }
+    }
+    cairo_close_path(cr);
+}
+
+// Box of the model points of all entities; false when there are none.
+bool Plot_Bounds(const Plot_Drawing& d, double box[4]) {
+    box[0] = box[1] = HUGE_VAL;
+    box[2] = box[3] = -HUGE_VAL;
+    auto add = [&](double x, double y) {
+        box[0] = std::min(box[0], x);
+        box[1] = std::min(box[1], y);
+        box[2] = std::max(box[2], x);
+        box[3] = std::max(box[3], y);
+    };
+    for (const Plot_Read_Entity& e : d.entities) {
+        add(e.x1, e.y1);
+        if (e.kind == PLOT_ENTITY_LINE) add(e.x2, e.y2);
+        for (const Plot_Read_Ring& ring : e.rings)
+            for (std::size_t i = 0; i < ring.xs.size(); ++i) {
+                double b = i < ring.bulges.size() ? std::fabs(ring.bulges[i]) : 0.0;
+                add(ring.xs[i] - b, ring.ys[i] - b);
+                add(ring.xs[i] + b, ring.ys[i] + b);
+            }
+    }
+    return box[0] <= box[2] && box[1] <= box[3];
+}
+
+// One plot on the current page: its title as heading (and outline entry),
+// the plot's sheet below at true size when it fits, else reduced with a
+// note saying so, centred in the text width.
+void Plot_Page(Renderer& r, const Plot_Item& item) {
+    const Plot_Drawing& d = item.drawing;
+    std::string title = Plain_Text(d.title).empty() ? item.name : d.title;
+    if (r.pdf) {
+        std::string text = cp437::To_Utf8(Plain_Text(title));
+        char link[96];
+        std::snprintf(link, sizeof link, "page=%d pos=[%.2f %.2f]", r.page, OLI_LEFT, std::max(0.0, r.y - 4.0));
+        cairo_pdf_surface_add_outline(r.surface, CAIRO_PDF_OUTLINE_ROOT, text.c_str(), link,
+                                      static_cast<cairo_pdf_outline_flags_t>(0));
+    }
+    Caption(r, title, 0);
+    r.y += 4.0;
+    r.page_used = true;
+    // Model units to the plot's sheet (cm): x s + origin.
+    double s = 0.0, ox = d.origin_x, oy = d.origin_y, pw = d.paper_w, ph = d.paper_h;
+    double avail_w = Width(r), avail_h = OLI_BOTTOM - r.y - 16.0;
+    bool fitted = false;
+    if (d.has_coordinates && d.ratio > 0 && pw > 0 && ph > 0 && std::isfinite(100.0 / d.ratio)) {
+        s = 100.0 / d.ratio;
+    } else {
+        double box[4];
+        if (!Plot_Bounds(d, box)) return;
+        double bw = std::max(box[2] - box[0], 1e-9), bh = std::max(box[3] - box[1], 1e-9);
+        s = std::min(avail_w / CM / bw, avail_h / CM / bh);
+        ox = -box[0] * s;
+        oy = -box[1] * s;
+        pw = bw * s;
+        ph = bh * s;
+        fitted = true;
+        Take_Fault(r.report, OLI_RENDER_WARNING, 0, item.name + ": ohne gültigen Maßstab, auf die Seite eingepasst"_cp);
+        if (r.report) r.report->warnings.push_back(item.name + ": ohne gültigen Maßstab, auf die Seite eingepasst"_cp);
+    }
+    double k = std::min({1.0, avail_w / (pw * CM), avail_h / (ph * CM)});
+    if (!(k > 0) || !std::isfinite(k)) return;
+    double left = Left(r) + (avail_w - pw * CM * k) / 2;
+    Frame_Map m{0.0, pw, 0.0, ph, left, r.y, k * CM};
+    auto page = [&](double x, double y, double* px, double* py) {
+        *px = m.X(x * s + ox);
+        *py = m.Y(y * s + oy);
+    };
+    cairo_t* cr = r.cr;
+    cairo_save(cr);
+    cairo_rectangle(cr, m.left, m.top, pw * m.scale, ph * m.scale);
+    cairo_clip(cr);
+    double mm = m.scale / 10.0;  // points per millimetre of the sheet
+    for (const Plot_Read_Entity& e : d.entities) {
+        Graphic_State g;
+        g.fill_scale = k;
+        if (e.kind == PLOT_ENTITY_LINE) {
+            auto pen = d.pens.find(e.pen);
+            g.line_width = (pen != d.pens.end() ? pen->second.width_mm : 0.25) * mm;
+            int c = Plot_Pen_Rgb(d, e.pen);
+            g.line_rgb[0] = ((c >> 16) & 255) / 255.0;
+            g.line_rgb[1] = ((c >> 8) & 255) / 255.0;
+            g.line_rgb[2] = (c & 255) / 255.0;
+            auto type = d.line_types.find(e.line_type);
+            if (type != d.line_types.end())
+                for (double v : type->second) g.dashes.push_back(std::max(0.3, v * mm));
+            double x1, y1, x2, y2;
+            page(e.x1, e.y1, &x1, &y1);
+            page(e.x2, e.y2, &x2, &y2);
+            Stroke_Segment(cr, g, x1, y1, x2, y2);
+        } else if (e.kind == PLOT_ENTITY_AREA) {
+            g.fill = Plot_Fill(d, e.filling, g.fill_rgb);
+            for (const Plot_Read_Ring& ring : e.rings)
+                if (!ring.xs.empty()) Ring_Path(cr, ring, page);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+            Fill_Path(cr, g);
+            cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        } else {
+            auto font = d.fonts.find(e.font);
+            g.text_height = (font != d.fonts.end() ? font->second.height_mm : 2.5) / 10.0;
+            g.italic = font != d.fonts.end() && font->second.slant_deg != 0.0;
+            int column = (e.alignment - 1) % 3, row = (e.alignment - 1) / 3;
+            int align = (column == 0 ? 0x01 : column == 1 ? 0x02 : 0x04) | (row == 0 ? 0x08 : row == 1 ? 0x10 : 0x20);
+            double x, y;
+            page(e.x1, e.y1, &x, &y);
+            Graphic_Text(cr, g, m, x, y, align, e.angle_deg, e.text);
+        }
+    }
+    cairo_restore(cr);
+    r.y += ph * m.scale + 4.0;
+    if (k < 1.0 && !fitted) {
+        char note[96];
+        std::snprintf(note, sizeof note, "Verkleinert auf %.0f %% der Plotgröße"_cp, k * 100.0);
+        Caption(r, note, 2);
+    }
+}
+
+bool Read_Plot(const std::string& path, bool missing_ok, std::vector<Plot_Item>* plots,
+               Oli_Render_Report* report) {
+    std::size_t cut = path.find_last_of("/\\");
+    std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        if (missing_ok && errno == ENOENT) return true;
+        Take_Fault(report, OLI_READ_FILE, 0, "Die Plotdatei kann nicht gelesen werden: "_cp + path);
+        return false;
+    }
+    Plot_Item item;
+    item.name = name;
+    Oli_Read_Error error;
+    Plot_Read_Drawing(file, &item.drawing, &error);
+    std::fclose(file);
+    if (error.code != OLI_READ_OK) Take_Fault(report, error.code, error.line, name + ": " + error.message);
+    if (report)
+        for (const std::string& w : item.drawing.warnings) report->warnings.push_back(name + ", " + w);
+    plots->push_back(std::move(item));
+    return true;
+}
+
+// The list (none: NULL) and the plots after it, each plot on a page of its own.
+void Render_All(Renderer& r, const Oli_Document* document, const std::vector<Plot_Item>& plots) {
+    Begin_Page(r);
+    if (document) Render_Blocks(r, *document);
+    for (const Plot_Item& item : plots) {
+        if (r.page_used) New_Page(r);
+        Plot_Page(r, item);
     }
     End_Page(r);
 }
@@ -975,60 +1322,13 @@ int Finish_Code(const Oli_Render_Report* report) { return report ? report->code 
 }  // namespace
 
 cairo_pattern_t* Oli_Fill_Pattern(int n, double r, double g, double b) {
-    Fill_Def def = Fill_Definition(n);
-    if (def.kind == FILL_SOLID) {
-        if (n >= 1 && (r > 0 || g > 0 || b > 0)) {
-            double k = 1.0 - def.grey;  // the tone as a share of the colour
-            return cairo_pattern_create_rgb(1 - k * (1 - r), 1 - k * (1 - g), 1 - k * (1 - b));
-        }
-        return cairo_pattern_create_rgb(def.grey, def.grey, def.grey);
-    }
-    double s = def.spacing * CM / 10.0;
-    bool diagonal = def.angle == 45 || def.angle == 135;
-    double t = diagonal ? s * std::sqrt(2.0) : s;  // tile side
-    cairo_rectangle_t extents = {0, 0, t, t};
-    cairo_surface_t* tile = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents);
-    cairo_t* cr = cairo_create(tile);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, r, g, b);
-    cairo_set_line_width(cr, 0.35);
-    if (def.kind == FILL_DOTS) {
-        cairo_arc(cr, t / 2, t / 2, 0.35 + 0.1 * t, 0, 2 * M_PI);
-        cairo_fill(cr);
-    } else {
-        bool rising = def.angle == 45 || (def.kind == FILL_CROSS && diagonal);
-        bool falling = def.angle == 135 || (def.kind == FILL_CROSS && diagonal);
-        bool across = def.angle == 0 || (def.kind == FILL_CROSS && !diagonal);
-        bool down = def.angle == 90 || (def.kind == FILL_CROSS && !diagonal);
-        for (double c : {0.0, t, 2 * t}) {
-            if (rising) {  // x + y = c
-                cairo_move_to(cr, -1, c + 1);
-                cairo_line_to(cr, t + 1, c - t - 1);
-            }
-            if (falling) {  // y = x + c - t
-                cairo_move_to(cr, -1, c - t - 1);
-                cairo_line_to(cr, t + 1, c + 1);
-            }
-        }
-        if (across) {
-            cairo_move_to(cr, 0, t / 2);
-            cairo_line_to(cr, t, t / 2);
-        }
-        if (down) {
-            cairo_move_to(cr, t / 2, 0);
-            cairo_line_to(cr, t / 2, t);
-        }
-        cairo_stroke(cr);
-    }
-    cairo_destroy(cr);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
-    cairo_surface_destroy(tile);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
-    return pattern;
+    return Pattern_For(Fill_Definition(n), r, g, b, 1.0);
 }
 
-int Oli_Render_Document_Pdf(const Oli_Document& document, const char* pdf_path, Oli_Render_Report* report) {
+namespace {
+
+int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots, const char* pdf_path,
+               const char* title, Oli_Render_Report* report) {
     if (!pdf_path || !*pdf_path) return OLI_RENDER_NO_OUTPUT;
     std::string temp = std::string(pdf_path) + ".tmp";
     Renderer r;
@@ -1039,9 +1339,9 @@ int Oli_Render_Document_Pdf(const Oli_Document& document, const char* pdf_path, 
         std::remove(temp.c_str());
         return OLI_RENDER_NO_OUTPUT;
     }
-    cairo_pdf_surface_set_metadata(r.surface, CAIRO_PDF_METADATA_TITLE, "Ausgabeliste");
+    cairo_pdf_surface_set_metadata(r.surface, CAIRO_PDF_METADATA_TITLE, title);
     r.cr = cairo_create(r.surface);
-    Render_Blocks(r, document);
+    Render_All(r, document, plots);
     cairo_destroy(r.cr);
     cairo_surface_finish(r.surface);
     bool ok = cairo_surface_status(r.surface) == CAIRO_STATUS_SUCCESS;
@@ -1054,14 +1354,8 @@ int Oli_Render_Document_Pdf(const Oli_Document& document, const char* pdf_path, 
     return Finish_Code(report);
 }
 
-int Oli_Render_Pdf(const char* list_path, const char* pdf_path, Oli_Render_Report* report) {
-    Oli_Document document;
-    if (!Read_List(list_path, &document, report)) return OLI_RENDER_NO_OUTPUT;
-    return Oli_Render_Document_Pdf(document, pdf_path, report);
-}
-
-int Oli_Render_Document_Png(const Oli_Document& document, int page, double dpi, const char* png_path,
-                            Oli_Render_Report* report) {
+int Render_Png(const Oli_Document* document, const std::vector<Plot_Item>& plots, int page, double dpi,
+               const char* png_path, Oli_Render_Report* report) {
     if (!png_path || page < 1 || !(dpi >= 10 && dpi <= 1200)) return OLI_RENDER_NO_OUTPUT;
     Renderer r;
     r.report = report;
@@ -1074,7 +1368,7 @@ int Oli_Render_Document_Png(const Oli_Document& document, int page, double dpi, 
     r.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     r.cr = cairo_create(r.surface);
     cairo_scale(r.cr, dpi / 72.0, dpi / 72.0);
-    Render_Blocks(r, document);
+    Render_All(r, document, plots);
     cairo_destroy(r.cr);
     cairo_surface_destroy(r.surface);
     if (report) report->pages = r.page;
@@ -1082,8 +1376,57 @@ int Oli_Render_Document_Png(const Oli_Document& document, int page, double dpi, 
     return Finish_Code(report);
 }
 
+}  // namespace
+
+int Oli_Render_Document_Pdf(const Oli_Document& document, const char* pdf_path, Oli_Render_Report* report) {
+    return Render_Pdf(&document, {}, pdf_path, "Ausgabeliste", report);
+}
+
+int Oli_Render_Pdf(const char* list_path, const char* pdf_path, Oli_Render_Report* report) {
+    Oli_Document document;
+    if (!Read_List(list_path, &document, report)) return OLI_RENDER_NO_OUTPUT;
+    return Oli_Render_Document_Pdf(document, pdf_path, report);
+}
+
+int Oli_Render_Document_Png(const Oli_Document& document, int page, double dpi, const char* png_path,
+                            Oli_Render_Report* report) {
+    return Render_Png(&document, {}, page, dpi, png_path, report);
+}
+
 int Oli_Render_Png(const char* list_path, int page, double dpi, const char* png_path, Oli_Render_Report* report) {
     Oli_Document document;
     if (!Read_List(list_path, &document, report)) return OLI_RENDER_NO_OUTPUT;
     return Oli_Render_Document_Png(document, page, dpi, png_path, report);
+}
+
+int Plot_Render_Pdf(const char* plot_path, const char* pdf_path, Oli_Render_Report* report) {
+    std::vector<Plot_Item> plots;
+    if (!plot_path || !Read_Plot(plot_path, false, &plots, report)) return OLI_RENDER_NO_OUTPUT;
+    return Render_Pdf(nullptr, plots, pdf_path, "Zeichnung", report);
+}
+
+int Plot_Render_Png(const char* plot_path, double dpi, const char* png_path, Oli_Render_Report* report) {
+    std::vector<Plot_Item> plots;
+    if (!plot_path || !Read_Plot(plot_path, false, &plots, report)) return OLI_RENDER_NO_OUTPUT;
+    return Render_Png(nullptr, plots, 1, dpi, png_path, report);
+}
+
+int Plot_Render_Drawing_Png(const Plot_Drawing& drawing, double dpi, const char* png_path,
+                            Oli_Render_Report* report) {
+    std::vector<Plot_Item> plots(1);
+    plots[0].name = "Zeichnung";
+    plots[0].drawing = drawing;
+    return Render_Png(nullptr, plots, 1, dpi, png_path, report);
+}
+
+int Oli_Render_With_Plots_Pdf(const char* list_path, const std::vector<std::string>& plot_paths,
+                              const char* pdf_path, Oli_Render_Report* report) {
+    Oli_Document document;
+    bool have_list = list_path && *list_path;
+    if (have_list && !Read_List(list_path, &document, report)) return OLI_RENDER_NO_OUTPUT;
+    std::vector<Plot_Item> plots;
+    for (const std::string& path : plot_paths)
+        if (!path.empty()) Read_Plot(path, true, &plots, report);
+    if (!have_list && plots.empty()) return OLI_RENDER_NO_OUTPUT;
+    return Render_Pdf(have_list ? &document : nullptr, plots, pdf_path, "Ausgabeliste", report);
 }

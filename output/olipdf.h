@@ -7,6 +7,11 @@
 // moves, margins). The fill patterns 1..64 of the drawings (0 is opaque
 // white) are defined here.
 //
+// A plot file (output/plotread.h) becomes a page of its own: its title as
+// heading and PDF outline entry, its sheet at true size when it fits into
+// the text area (else reduced, with a note giving the factor), drawn with
+// the same line, area and text drawing as the graphic blocks.
+//
 // Faults of the list do not stop the rendering: what can be read is drawn,
 // and the first fault is reported with its line number.
 #pragma once
@@ -43,6 +48,25 @@ int Oli_Render_Png(const char* list_path, int page, double dpi, const char* png_
                    Oli_Render_Report* report);
 int Oli_Render_Document_Png(const Oli_Document& document, int page, double dpi,
                             const char* png_path, Oli_Render_Report* report);
+
+// A plot file on an A4 page: as a PDF (written like the list's PDF) or as a
+// PNG picture at dpi dots per inch. OLI_RENDER_NO_OUTPUT also when the plot
+// file cannot be opened (report code OLI_READ_FILE).
+int Plot_Render_Pdf(const char* plot_path, const char* pdf_path, Oli_Render_Report* report);
+int Plot_Render_Png(const char* plot_path, double dpi, const char* png_path, Oli_Render_Report* report);
+struct Plot_Drawing;
+int Plot_Render_Drawing_Png(const Plot_Drawing& drawing, double dpi, const char* png_path,
+                            Oli_Render_Report* report);
+// The whole printout in one PDF: the output list (NULL or "": none) and
+// after it each plot file in the order given, each on a page of its own.
+// Plot files that do not exist are left out without a fault (their drawing
+// was not chosen); a plot file that is damaged is drawn as far as it can be
+// read and reported like a fault of the list (message with the file name).
+// The panel program passes its list and its "%s01.SPF" .. "%s03.SPF".
+// OLI_RENDER_NO_OUTPUT when the list cannot be read, when there is neither a
+// list nor a plot, or the PDF cannot be written.
+int Oli_Render_With_Plots_Pdf(const char* list_path, const std::vector<std::string>& plot_paths,
+                              const char* pdf_path, Oli_Render_Report* report);
 
 // Fill pattern n (0 opaque white, 1..64; others as 0) in the colour, with
 // its spacing in points. The caller destroys the pattern.

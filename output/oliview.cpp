@@ -8,7 +8,9 @@
 
 #include "output/olimarkup.h"
 #include "output/olipdf.h"
+#include "output/oliprim.h"
 #include "output/olireader.h"
+#include "output/uoliplot.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "platform/presenter.h"
@@ -104,6 +106,21 @@ int Quick_OLI_Print(const char* component, const char* list_path) {
 }
 int Quick_OLI_Print(const Proj_Base_Name* base, const char* list_path) {
     return Print(Component_Text(base), list_path);
+}
+
+void Plot_Show_Fill_Legend() {
+    const char* suffix = Plot_Get_State()->legend_suffix;
+    char path[PROJ_MAX_PATH + 2] = "";
+    bool fits = Proj_Make_Path(path, suffix, sizeof path) != nullptr;
+    FILE* file = fits ? Proj_Open_File(suffix, "w") : nullptr;
+    int written = file ? Plot_Write_Fill_Legend(file) : -1;
+    if (file && std::fclose(file) != 0) written = -1;
+    if (written != 0) {
+        Tell("Füllmuster"_cp, {"Die Füllmusterlegende konnte nicht geschrieben werden:"_cp, path},
+             MESSAGE_SYMBOL_ERROR);
+        return;
+    }
+    Quick_OLI_View(Proj_Get_Base_Name(), path);
 }
 
 OLI_Table* readOLITableFromFILE(FILE* file) {

@@ -21,6 +21,11 @@ int Quick_OLI_Print(const Proj_Base_Name* base, const char* list_path);
 // The PDF path of a list: its extension replaced by ".pdf" ("" for NULL).
 std::string Oli_Pdf_Path(const char* list_path);
 
+// Writes the filling legend (patterns 0 .. 64) into the project's file with
+// the legend suffix (".TMP" after the project base name) and shows it with
+// Quick_OLI_View. A file that cannot be written is reported as a message.
+void Plot_Show_Fill_Legend();
+
 // ---- Table viewer ----------------------------------------------------------
 
 // A table document read for the viewer: its lines as shown (CP437, without

@@ -18,24 +18,9 @@
 #include "platform/cp437.h"
 #include "platform/rwbproc.h"
 #include "tests/output/olipdf_sample.h"
+#include "tests/output/render_check.h"
 
 namespace {
-
-std::string Temp_Path(const char* name) {
-    return "/tmp/olipdf_" + std::to_string(getpid()) + "_" + name;
-}
-
-std::string Read_All(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void Write_All(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
 
 std::string Sample_List(const char* name, int paragraphs = 1) {
     std::string path = Temp_Path(name);
@@ -43,69 +28,6 @@ std::string Sample_List(const char* name, int paragraphs = 1) {
     Write_Sample_List(f, paragraphs);
     std::fclose(f);
     return path;
-}
-
-bool Have(const char* program) { return access(program, X_OK) == 0; }
-
-// Text of the PDF (pages first..last, 0: all) through pdftotext.
-std::string Pdf_Text(const std::string& pdf, int first = 0, int last = 0) {
-    std::string out = pdf + ".txt";
-    std::string f = std::to_string(first), l = std::to_string(last);
-    std::vector<const char*> argv = {"pdftotext", "-layout"};
-    if (first > 0) {
-        argv.insert(argv.end(), {"-f", f.c_str(), "-l", l.c_str()});
-    }
-    argv.push_back(pdf.c_str());
-    argv.push_back(out.c_str());
-    argv.push_back(nullptr);
-    EXPECT_EQ(RWBSpawnv(RWB_SPAWN_WAIT, "/usr/bin/pdftotext", argv.data()), 0);
-    std::string text = Read_All(out);
-    std::remove(out.c_str());
-    return text;
-}
-
-// Titles of the PDF outline as UTF-8 (cairo writes them as literal strings
-// or as UTF-16 hexadecimal strings).
-std::vector<std::string> Outline_Titles(const std::string& pdf) {
-    std::vector<std::string> titles;
-    std::string data = Read_All(pdf);
-    std::size_t at = 0;
-    while ((at = data.find("/Title ", at)) != std::string::npos) {
-        at += 7;
-        std::string t;
-        if (data[at] == '(') {
-            for (std::size_t i = at + 1; i < data.size() && data[i] != ')'; ++i) t += data[i];
-        } else if (data[at] == '<') {
-            std::size_t end = data.find('>', at);
-            std::string hex = data.substr(at + 1, end - at - 1);
-            std::u32string u;
-            for (std::size_t i = 4; i + 4 <= hex.size(); i += 4)
-                u += static_cast<char32_t>(std::stoul(hex.substr(i, 4), nullptr, 16));
-            for (char32_t c : u) {
-                if (c < 0x80) t += static_cast<char>(c);
-                else if (c < 0x800) {
-                    t += static_cast<char>(0xC0 | (c >> 6));
-                    t += static_cast<char>(0x80 | (c & 0x3F));
-                } else {
-                    t += static_cast<char>(0xE0 | (c >> 12));
-                    t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                    t += static_cast<char>(0x80 | (c & 0x3F));
-                }
-            }
-        }
-        titles.push_back(t);
-    }
-    return titles;
-}
-
-// The texts appear in the text in this order.
-void Expect_In_Order(const std::string& text, const std::vector<std::string>& parts) {
-    std::size_t at = 0;
-    for (const std::string& p : parts) {
-        std::size_t found = text.find(p, at);
-        ASSERT_NE(found, std::string::npos) << "fehlt oder in falscher Reihenfolge: " << p << "\n" << text;
-        at = found + p.size();
-    }
 }
 
 TEST(OliPdf, TextOfHeadingsParagraphsAndTableInOrderWithSymbols) {
@@ -171,33 +93,6 @@ TEST(OliPdf, ReservedBlockThatDoesNotFitMovesToTheNextPage) {
     }
 }
 
-// A PNG page read back for pixel checks (72 dpi: one pixel per point).
-struct Page_Pixels {
-    cairo_surface_t* surface = nullptr;
-    explicit Page_Pixels(const std::string& png) { surface = cairo_image_surface_create_from_png(png.c_str()); }
-    ~Page_Pixels() { cairo_surface_destroy(surface); }
-    bool ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
-    // RGB of the pixel at page centimetres.
-    unsigned At_Cm(double x_cm, double y_cm) const {
-        int x = static_cast<int>(x_cm * 72.0 / 2.54), y = static_cast<int>(y_cm * 72.0 / 2.54);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        int stride = cairo_image_surface_get_stride(surface);
-        const unsigned* row = reinterpret_cast<const unsigned*>(data + y * stride);
-        return row[x] & 0xFFFFFF;
-    }
-    // Darkest pixel in a box of page centimetres (0 black .. 765 white).
-    int Darkest(double x1, double y1, double x2, double y2) const {
-        int best = 765;
-        for (double y = y1; y <= y2; y += 0.02)
-            for (double x = x1; x <= x2; x += 0.02) {
-                unsigned c = At_Cm(x, y);
-                best = std::min(best, static_cast<int>((c >> 16) + ((c >> 8) & 255) + (c & 255)));
-            }
-        return best;
-    }
-};
-
-constexpr unsigned WHITE = 0xFFFFFF, BLACK = 0x000000, RED = 0xFF0000;
 
 // The page: text area from 2 cm left and 2 cm top; the graphic is the first
 // block, so its frame's upper left corner is there.

@@ -1,0 +1,292 @@
+// Plot files read back and rendered as pages: the reader against the
+// graphics core's own files, the page at true size with its axis direction,
+// fillings and texts, reduced sheets, the list with its plots in one PDF,
+// damaged plot files, and the filling legend shown through the viewer.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "output/oliprim.h"
+#include "output/olipdf.h"
+#include "output/oliview.h"
+#include "output/plotread.h"
+#include "output/uoliplot.h"
+#include "platform/cp437.h"
+#include "support/projpath.h"
+#include "tests/output/render_check.h"
+
+namespace {
+
+// A plot of the model frame 0..100 x 0..60 written by the graphics core at
+// the scale (paper cm per model unit; 0.1 gives a sheet of 10 x 6 cm):
+//   black square 10..30 x 10..30, square of filling 5 (light grey, or blue
+//   in the colour header) 50..70 x 10..30, black circle of diameter 20 around (85, 20), a line
+//   along y 32, a black frame 40..60 x 35..55 with the hole 45..55 x 40..50,
+//   and the text "Ansicht" hanging from (5, 58).
+std::string Write_Plot(const char* name, const char* title, double scale, bool colour) {
+    std::string path = Temp_Path(name);
+    Plot_Reset_State();
+    FILE* file = Plot_Create_File(path.c_str());
+    EXPECT_NE(file, nullptr);
+    if (colour)
+        Plot_Open_Colour(file, 0, 0, 100, 60, scale, 0.0, "%s", title);
+    else
+        Plot_Open(file, 0, 0, 100, 60, scale, 0.0, "%s", title);
+    const int black = colour ? 2 : 0;  // the solid black filling of the header
+    Plot_Set_Pen(1);
+    Plot_Set_Filling(black);
+    Plot_Rectangle(10, 10, 30, 30);
+    Plot_Set_Filling(5);
+    Plot_Rectangle(50, 10, 70, 30);
+    Plot_Set_Filling(black);
+    Plot_Filled_Circle(85, 20, 20);
+    Plot_Line(0, 32, 100, 32);
+    Plot_Rectangle_With_Hole(40, 35, 60, 55, 45, 40, 55, 50);
+    Plot_Set_Font(4);
+    Plot_Text(5, 58, "Ansicht");
+    EXPECT_EQ(Plot_Close(), PLOT_OK);
+    Plot_Reset_State();
+    return path;
+}
+
+TEST(PlotRead, ReadsTheGraphicsCoresOwnPlotFiles) {
+    for (bool colour : {false, true}) {
+        std::string path = Write_Plot("read.SPF", "Längsschnitt M 1:10"_cp, 0.1, colour);
+        FILE* f = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        Plot_Drawing d;
+        Oli_Read_Error error;
+        EXPECT_EQ(Plot_Read_Drawing(f, &d, &error), OLI_READ_OK) << error.message;
+        std::fclose(f);
+        EXPECT_TRUE(d.warnings.empty());
+        EXPECT_EQ(d.title, "Längsschnitt M 1:10"_cp);
+        EXPECT_DOUBLE_EQ(d.paper_w, 10.0);
+        EXPECT_DOUBLE_EQ(d.paper_h, 6.0);
+        EXPECT_EQ(d.colours.size(), 5u);
+        EXPECT_EQ(d.pens.size(), colour ? 42u : 43u);
+        EXPECT_EQ(d.fonts.size(), 12u);
+        EXPECT_DOUBLE_EQ(d.fonts[4].height_mm, 3.5);
+        EXPECT_DOUBLE_EQ(d.fonts[5].slant_deg, 15.0);
+        EXPECT_EQ(d.fillings.size(), colour ? 18u : 8u);
+        EXPECT_EQ(d.line_types.size(), colour ? 4u : 5u);
+        EXPECT_EQ(d.line_types[2].size(), 4u);
+        EXPECT_TRUE(d.has_coordinates);
+        EXPECT_DOUBLE_EQ(d.ratio, 1000.0);
+        EXPECT_DOUBLE_EQ(d.origin_x, 0.0);
+        if (!colour) {
+            EXPECT_EQ(d.pens[37].colour, 5);
+            EXPECT_EQ(Plot_Pen_Rgb(d, 37), 0xE6E6E6);
+            EXPECT_EQ(d.fillings[5].families.at(0).pen, 37);
+        } else {
+            ASSERT_EQ(d.fillings[1].families.size(), 2u);
+            EXPECT_EQ(d.fillings[1].families[1].kind, 1);
+        }
+        // Entities in file order: four areas, a line, an area with a hole, a text.
+        ASSERT_EQ(d.entities.size(), 6u);
+        std::vector<int> kinds;
+        for (const Plot_Read_Entity& e : d.entities) kinds.push_back(e.kind);
+        EXPECT_EQ(kinds, (std::vector<int>{PLOT_ENTITY_AREA, PLOT_ENTITY_AREA, PLOT_ENTITY_AREA,
+                                           PLOT_ENTITY_LINE, PLOT_ENTITY_AREA, PLOT_ENTITY_TEXT}));
+        EXPECT_EQ(d.entities[1].filling, 5);
+        const Plot_Read_Ring& circle = d.entities[2].rings.at(0);
+        ASSERT_EQ(circle.xs.size(), 2u);
+        EXPECT_DOUBLE_EQ(circle.bulges[0], 10.0);
+        EXPECT_DOUBLE_EQ(circle.ys[0], 30.0);
+        const Plot_Read_Entity& line = d.entities[3];
+        EXPECT_DOUBLE_EQ(line.x2, 100.0);
+        EXPECT_DOUBLE_EQ(line.y2, 32.0);
+        EXPECT_EQ(line.pen, 1);
+        EXPECT_EQ(d.entities[4].rings.size(), 2u);
+        EXPECT_EQ(d.entities[5].text, "Ansicht");
+        EXPECT_EQ(d.entities[5].font, 4);
+        EXPECT_EQ(d.entities[5].alignment, 7);
+        std::remove(path.c_str());
+    }
+}
+
+TEST(PlotRead, ReportsTheFirstFaultAndKeepsWhatItRead) {
+    std::string path = Write_Plot("fault.SPF", "Ansicht", 0.1, false);
+    std::string text = Read_All(path);
+    std::remove(path.c_str());
+    struct Case {
+        const char* what;
+        std::string text;
+        int code;
+        std::size_t entities;
+    } cases[] = {
+        {"not a plot", "#SHOWTEXT\n x\n", OLI_READ_BAD_VALUE, 0},
+        {"cut after the tables", text.substr(0, text.find("-setlayer")), OLI_READ_MISSING_END, 0},
+        {"unknown command", std::string(text).insert(text.find("-line @"), "-spline 1 2 3\n"), OLI_READ_BAD_VALUE, 6},
+        {"line without its end point", std::string(text).erase(text.find("-point"), text.find('\n', text.find("-point")) -
+                                                                                    text.find("-point") + 1),
+         OLI_READ_BAD_VALUE, 5},
+        {"CR LF", [&] {
+             std::string t;
+             for (char c : text) t += c == '\n' ? std::string("\r\n") : std::string(1, c);
+             return t;
+         }(),
+         OLI_READ_OK, 6},
+    };
+    for (const Case& c : cases) {
+        Plot_Drawing d;
+        Oli_Read_Error error;
+        EXPECT_EQ(Plot_Read_Drawing_Text(c.text.data(), c.text.size(), &d, &error), c.code)
+            << c.what << ": " << error.message;
+        EXPECT_EQ(d.entities.size(), c.entities) << c.what;
+        if (c.code != OLI_READ_OK) {
+            EXPECT_GT(error.line, 0) << c.what;
+            EXPECT_FALSE(error.message.empty()) << c.what;
+        }
+    }
+    Plot_Drawing d;
+    Oli_Read_Error error;
+    EXPECT_EQ(Plot_Read_Drawing(nullptr, &d, &error), OLI_READ_FILE);
+}
+
+TEST(PlotRead, TruncatedAndGarbledPlotFilesNeverCrash) {
+    std::string grey_path = Write_Plot("fuzz1.SPF", "Ansicht", 0.1, false);
+    std::string colour_path = Write_Plot("fuzz2.SPF", "Querschnitt", 0.1, true);
+    std::string sources[2] = {Read_All(grey_path), Read_All(colour_path)};
+    std::remove(grey_path.c_str());
+    std::remove(colour_path.c_str());
+    std::string png = Temp_Path("fuzz_plot.png");
+    unsigned seed = 4711;
+    auto next = [&]() {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    int faults = 0;
+    for (int round = 0; round < 60; ++round) {
+        const std::string& source = sources[round % 2];
+        std::string text = source.substr(0, next() % (source.size() + 1));
+        if (round % 3) {
+            static const char* junk[] = {"-", "\n", "@", "#", "(", ")", "1e308", "nan", "-99999999", "\xAE",
+                                         "\xAF", "*EOI", "-area / 5 2", " 2000000", "\0", "0.", "-text / 1"};
+            for (int k = 0; k < 10 && !text.empty(); ++k) {
+                std::size_t at = next() % text.size();
+                const char* j = junk[next() % (sizeof junk / sizeof junk[0])];
+                text.replace(at, next() % 4, j[0] ? j : std::string(1, '\0'));
+            }
+        }
+        Plot_Drawing d;
+        Oli_Read_Error error;
+        int code = Plot_Read_Drawing_Text(text.data(), text.size(), &d, &error);
+        if (code != OLI_READ_OK) {
+            ++faults;
+            EXPECT_GT(error.line, 0) << error.message;
+        }
+        Oli_Render_Report report;
+        EXPECT_NE(Plot_Render_Drawing_Png(d, 20.0, png.c_str(), &report), OLI_RENDER_NO_OUTPUT);
+    }
+    EXPECT_GT(faults, 20);
+    std::remove(png.c_str());
+}
+
+// The plot page at 100 dpi: the sheet (10 x 6 cm) at true size, centred in
+// the text width (its left edge 5.5 cm from the page's), y running up.
+TEST(PlotPage, DrawsTheSheetAtTrueSizeWithItsFillingsAndTexts) {
+    for (bool colour : {false, true}) {
+        std::string plot = Write_Plot("page.SPF", "Ansicht M 1:10", 0.1, colour);
+        std::string png = Temp_Path("page.png");
+        Oli_Render_Report report;
+        ASSERT_EQ(Plot_Render_Png(plot.c_str(), 100.0, png.c_str(), &report), OLI_RENDER_OK) << report.message;
+        Page_Pixels page(png, 100.0);
+        ASSERT_TRUE(page.ok());
+        // The top edge of the black square (model y 30) found in its middle column.
+        double top = 0;
+        for (double y = 2.0; y < 12.0 && !top; y += 0.01)
+            if (page.At_Cm(8.2, y) == BLACK) top = y;
+        ASSERT_GT(top, 2.5) << "kein schwarzes Quadrat";
+        double sheet_top = top - 3.0;  // model y 60
+        auto at = [&](double x, double y_model) { return page.At_Cm(x, sheet_top + (60 - y_model) / 10.0); };
+        EXPECT_EQ(at(7.5, 11), BLACK);           // 2 cm high: its bottom at model y 10
+        EXPECT_EQ(at(7.5, 9), WHITE);
+        EXPECT_EQ(at(6.6, 20), BLACK);           // its left edge at 6.5 cm on the page
+        EXPECT_EQ(at(6.4, 20), WHITE);
+        EXPECT_EQ(at(11.5, 20), colour ? 0x0000C2u : 0xE6E6E6u);  // filling 5
+        EXPECT_EQ(at(14.0, 20), BLACK);          // the circle around (85, 20) with radius 1 cm
+        EXPECT_EQ(at(14.85, 20), BLACK);
+        EXPECT_EQ(at(14.85, 28.5), WHITE);       // outside the circle, inside its box
+        EXPECT_LT(page.Darkest(6.0, sheet_top + 2.75, 6.2, sheet_top + 2.85), 600);  // line at y 32
+        EXPECT_EQ(at(9.7, 45), BLACK);           // the frame around the hole
+        EXPECT_EQ(at(10.5, 45), WHITE);          // the hole
+        EXPECT_LT(page.Darkest(6.0, sheet_top + 0.22, 7.2, sheet_top + 0.5), 300);  // the text below (5, 58)
+        EXPECT_EQ(page.Darkest(5.0, sheet_top + 0.22, 5.9, sheet_top + 0.5), 765);  // nothing left of it
+        std::remove(plot.c_str());
+        std::remove(png.c_str());
+    }
+}
+
+TEST(PlotPage, SheetLargerThanThePageIsReducedAndSaysSo) {
+    if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    std::string plot = Write_Plot("big.SPF", "Ansicht M 1:1", 1.0, false);  // 100 x 60 cm
+    std::string pdf = Temp_Path("big.pdf");
+    Oli_Render_Report report;
+    ASSERT_EQ(Plot_Render_Pdf(plot.c_str(), pdf.c_str(), &report), OLI_RENDER_OK) << report.message;
+    EXPECT_EQ(report.pages, 1);
+    Expect_In_Order(Pdf_Text(pdf), {"Ansicht M 1:1", "Ansicht", "Verkleinert auf 17 % der Plotgröße"});
+    std::remove(plot.c_str());
+    std::remove(pdf.c_str());
+    EXPECT_EQ(Plot_Render_Pdf("/nonexistent/x.SPF", pdf.c_str(), &report), OLI_RENDER_NO_OUTPUT);
+    EXPECT_EQ(report.code, OLI_READ_FILE);
+}
+
+TEST(PlotPage, ListAndItsPlotsMakeOnePdfWithAPageForEachPlot) {
+    if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    std::string list = Temp_Path("with.oli"), pdf = Temp_Path("with.pdf");
+    Write_All(list, "#SHOWTEXT\n Nachweise der Wandtafel\n#END_OF_TEXT\n#NEWPAGE\n");
+    std::string p1 = Write_Plot("with01.SPF", "Ansicht M 1:10", 0.1, false);
+    std::string p3 = Write_Plot("with03.SPF", "Querschnitt M 1:10", 0.1, true);
+    std::vector<std::string> plots = {p1, Temp_Path("with02.SPF"), p3};  // the second was not chosen
+    Oli_Render_Report report;
+    ASSERT_EQ(Oli_Render_With_Plots_Pdf(list.c_str(), plots, pdf.c_str(), &report), OLI_RENDER_OK)
+        << report.message;
+    EXPECT_EQ(report.pages, 3);
+    Expect_In_Order(Pdf_Text(pdf), {"Nachweise der Wandtafel", "Ansicht M 1:10", "Querschnitt M 1:10"});
+    EXPECT_EQ(Pdf_Text(pdf, 2, 2).find("Querschnitt"), std::string::npos);
+    std::vector<std::string> titles = Outline_Titles(pdf);
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Ansicht M 1:10"), titles.end());
+    EXPECT_NE(std::find(titles.begin(), titles.end(), "Querschnitt M 1:10"), titles.end());
+    // A damaged plot is drawn as far as it goes and named in the report.
+    std::string text = Read_All(p3);
+    Write_All(p3, text.substr(0, text.find("-line @")));
+    ASSERT_EQ(Oli_Render_With_Plots_Pdf(list.c_str(), plots, pdf.c_str(), &report), OLI_READ_MISSING_END);
+    EXPECT_EQ(report.pages, 3);
+    EXPECT_NE(report.message.find("with03.SPF"), std::string::npos) << report.message;
+    EXPECT_GT(report.line, 0);
+    // Plots alone; nothing at all gives no PDF.
+    Oli_Render_Report alone;
+    EXPECT_EQ(Oli_Render_With_Plots_Pdf(nullptr, {p1}, pdf.c_str(), &alone), OLI_RENDER_OK);
+    EXPECT_EQ(alone.pages, 1);
+    EXPECT_EQ(Oli_Render_With_Plots_Pdf(nullptr, {Temp_Path("none.SPF")}, pdf.c_str(), &alone),
+              OLI_RENDER_NO_OUTPUT);
+    for (const std::string& p : {list, pdf, p1, p3}) std::remove(p.c_str());
+}
+
+TEST(PlotPage, FillingLegendIsWrittenBesideTheProjectAndShown) {
+    std::string base = Temp_Path("legende");
+    Proj_Set_Base_Name(base.c_str());
+    Plot_Reset_State();
+    Plot_Show_Fill_Legend();
+    std::string list = base + ".TMP", pdf = base + ".pdf";
+    EXPECT_EQ(access(list.c_str(), F_OK), 0);
+    ASSERT_EQ(access(pdf.c_str(), F_OK), 0);
+    if (Have("/usr/bin/pdftotext")) {
+        std::string text = Pdf_Text(pdf);
+        std::vector<std::string> order = {"Auswahl an Füllmustern"};
+        for (int i = 0; i <= 64; ++i) order.push_back(std::to_string(i));
+        Expect_In_Order(text, order);
+    }
+    std::remove(list.c_str());
+    std::remove(pdf.c_str());
+    // A project folder that cannot be written: nothing is shown, no crash.
+    Proj_Set_Base_Name("/nonexistent/ordner/legende");
+    Plot_Show_Fill_Legend();
+    EXPECT_NE(access("/nonexistent/ordner/legende.pdf", F_OK), 0);
+}
+
+}  // namespace
