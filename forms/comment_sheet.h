@@ -1,0 +1,14 @@
+// The comment sheet: the user's comment edited in a multi-line editor, and
+// wrapped comment texts added to a scrollable area.
+#pragma once
+
+// Edits a comment under the title. Confirmed: returns a new copy of the
+// edited text (Mem_ heap) and releases the old one (Mem_Free). Cancelled:
+// returns the old pointer. A NULL text starts as a single line feed.
+char* Comment_Edit_Sheet(char* text, const char* title);
+
+// Adds the text to the area as one text item per wrapped line (wrapped at
+// width in the font, as the output list wraps comments) at x, starting at
+// *y; *y grows by line_height for every line, empty or not.
+void Comment_Add_Wrapped_Text(int area, int x, int width, int* y, const char* text, int font,
+                              int colour, int line_height);
