@@ -602,7 +602,8 @@ struct Frame_Map {
     double Y(double y) const {
         return y2 > y1 ? top + (y2 - y) * scale : top + (y - y2) * scale;
     }
-    double Height() const { return std::fabs(y2 - y1) * scale; }
+    // Points from the page y down to the frame's lower edge (at least 1).
+    double Below(double y) const { return std::max(1.0, top + std::fabs(y2 - y1) * scale - y); }
     // Angles turn counter-clockwise on paper when both axes keep their sense.
     double Angle_Sign() const { return ((x2 > x1) == (y2 > y1)) ? 1.0 : -1.0; }
 };
@@ -699,7 +700,11 @@ void Graphic_Text(cairo_t* cr, const Graphic_State& g, const Frame_Map& m, doubl
     cairo_restore(cr);
 }
 
+// A framed box with a cross and the picture's name; below 1 cm of height
+// (pictures in the bands of stripe graphics) a square without the name.
 void Placeholder(cairo_t* cr, double x, double y, double w, double h, const std::string& name) {
+    bool compact = h < 1.0 * CM;
+    if (compact) w = std::min(w, h);
     cairo_save(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_rectangle(cr, x, y, w, h);
@@ -714,6 +719,10 @@ void Placeholder(cairo_t* cr, double x, double y, double w, double h, const std:
     cairo_line_to(cr, x, y + h);
     cairo_set_line_width(cr, 0.3);
     cairo_stroke(cr);
+    if (compact) {
+        cairo_restore(cr);
+        return;
+    }
     cairo_select_font_face(cr, SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     double size = std::clamp(0.35 * h, 2.0, 7.0);
     cairo_set_font_size(cr, size);
@@ -888,12 +897,12 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
             std::string name = op.words.size() > 2 ? op.words[2] : op.text;
             std::size_t cut = name.find_last_of("\\/");
             if (cut != std::string::npos) name = name.substr(cut + 1);
-            Picture(cr, m.X(a[0]), m.Y(a[1]), op, name, OLI_TEXT_W, m.Height());
+            Picture(cr, m.X(a[0]), m.Y(a[1]), op, name, OLI_TEXT_W, m.Below(m.Y(a[1])));
             break;
         }
         case 75: {
             if (!need(3)) break;
-            Picture(cr, m.X(a[1]), m.Y(a[2]), op, op.text, OLI_TEXT_W, m.Height());
+            Picture(cr, m.X(a[1]), m.Y(a[2]), op, op.text, OLI_TEXT_W, m.Below(m.Y(a[2])));
             break;
         }
         case 34: {

@@ -159,6 +159,81 @@ TEST(OliPdf, GraphicBlockDrawsItsOpcodesInsideItsFrameWithTheAxisDirections) {
     }
 }
 
+// Line kinds, the white ground of texts with an attribute and the text box:
+// a frame 0..10 x 0..5 (y up) at 100 dpi, its top 2 cm below the page's.
+TEST(OliPdf, LineKindsAndTextGroundsOfAGraphicBlock) {
+    std::string oli = std::string("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n") +
+                      " 6 0.1\n 1 1 4 9 4\n"              // 1 mm wide, page y 3 cm
+                      " 4 1\n 1 1 3 9 3\n"                // thin kind: 0.5 mm, page y 4 cm
+                      " 4 3\n 1 1 2 9 2\n"                // wide kind: 2 mm, page y 5 cm
+                      " 4 2\n 20 8\n 24 0 0.2 10 1.2\n"  // black area, page y 5.8 .. 6.8 cm
+                      " 13 0.3\n 8 6\n 9 5 0.7 5 0.7 210 \xAETEXT\xAF\n"  // on a white ground
+                      " 8 0\n 9 2 0.7 2 0.7 210 \xAETEXT\xAF\n"             // plain: black on black
+                      " 20 0\n 23 1 0\n 9 8.5 0.7 8.5 0.7 210 \xAETEXT\xAF\n"  // in a box of filling 0
+                      " 16 2\n -1\n";
+    std::string list = Temp_Path("kinds.oli"), png = Temp_Path("kinds.png");
+    Write_All(list, oli);
+    Oli_Render_Report report;
+    ASSERT_EQ(Oli_Render_Png(list.c_str(), 1, 100.0, png.c_str(), &report), OLI_RENDER_OK) << report.message;
+    Page_Pixels page(png, 100.0);
+    ASSERT_TRUE(page.ok());
+    struct Line_Case {
+        double y, inside, outside;  // page cm: the line, a point inside its width, one beyond it
+    } lines[] = {{3.0, 0.035, 0.08}, {4.0, 0.0, 0.045}, {5.0, 0.08, 0.13}};
+    for (const Line_Case& c : lines) {
+        EXPECT_LT(page.Darkest(5.0, c.y + c.inside - 0.01, 5.0, c.y + c.inside + 0.01), 200) << c.y;
+        EXPECT_EQ(page.Darkest(5.0, c.y + c.outside, 5.0, c.y + c.outside), 765) << c.y;
+    }
+    EXPECT_EQ(page.Lightest(6.6, 6.2, 7.4, 6.4), 765);  // white ground around the text
+    EXPECT_LT(page.Lightest(3.6, 6.2, 4.4, 6.4), 100);  // no ground: all black
+    EXPECT_EQ(page.Lightest(10.1, 6.2, 10.9, 6.4), 765);  // text box in filling 0
+    EXPECT_LT(page.Lightest(8.0, 6.2, 8.8, 6.4), 100);  // the area between stays black
+    std::remove(list.c_str());
+    std::remove(png.c_str());
+}
+
+// A stripe graphic across the text width: the legend in the frame's height
+// (85), then the stripes in their own heights (65 and 58), so that lines at
+// y 15 of the legend, y 2 of the first and y 29 of the second stripe lie 78
+// and 31 units apart (17 cm / 2200 per unit).
+TEST(OliPdf, StripeGraphicIsDrawnAsBandsOfTheirOwnHeights) {
+    std::string oli = "#STRIPEGRAFIC\n1 0 1\n Beschreibung der Belastungsstruktur\n Erl\x84uterung\n0 0 0\n-2\n"
+                      "0 2200 0 85\n7 4\n 2 0 46 \xAEverwendete Symbole:\xAF\n"
+                      "27 500 89 %FONT%\\EINWIRKUNG.OCM\n 1 0 15 2200 15\n0\n"
+                      "65 260\n27 0 59 %FONT%\\EINWIRKUNG.OCM\n 2 90 16 \xAE" "1: Eigengewicht\xAF\n 1 0 2 2200 2\n0\n"
+                      "58 58\n 2 135 16 \xAE" "2: Schnee\xAF\n 1 25 0 25 58\n 1 0 29 2200 29\n0\n";
+    std::string list = Temp_Path("stripe.oli"), png = Temp_Path("stripe.png");
+    Write_All(list, oli);
+    Oli_Render_Report report;
+    ASSERT_EQ(Oli_Render_Png(list.c_str(), 1, 150.0, png.c_str(), &report), OLI_RENDER_OK) << report.message;
+    Page_Pixels page(png, 150.0);
+    ASSERT_TRUE(page.ok());
+    std::vector<double> rows;  // page y of the dark runs in a column free of texts
+    bool dark = false;
+    for (double y = 2.0; y < 12.0; y += 1.0 / 150.0 * 2.54) {
+        bool d = page.At_Cm(2.0 + 15.0, y) != WHITE;
+        if (d && !dark) rows.push_back(y);
+        dark = d;
+    }
+    ASSERT_EQ(rows.size(), 3u);
+    double unit = 17.0 / 2200.0;
+    EXPECT_NEAR(rows[1] - rows[0], 78 * unit, 0.03);
+    EXPECT_NEAR(rows[2] - rows[1], 31 * unit, 0.03);
+    // The guide line of the second stripe runs through its whole band.
+    double band_top = rows[2] - 29 * unit;
+    EXPECT_NE(page.At_Cm(2.0 + 25 * unit, band_top + 0.03), WHITE);
+    EXPECT_NE(page.At_Cm(2.0 + 25 * unit, band_top + 58 * unit - 0.03), WHITE);
+    if (Have("/usr/bin/pdftotext")) {
+        std::string pdf = Temp_Path("stripe.pdf");
+        ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK);
+        Expect_In_Order(Pdf_Text(pdf), {"Beschreibung der Belastungsstruktur", "Erläuterung", "verwendete Symbole:",
+                                        "1: Eigengewicht", "2: Schnee"});
+        std::remove(pdf.c_str());
+    }
+    std::remove(list.c_str());
+    std::remove(png.c_str());
+}
+
 TEST(OliPdf, MissingPictureNamesItselfInThePdf) {
     if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
     std::string list = Temp_Path("pic.oli"), pdf = Temp_Path("pic.pdf");

@@ -116,13 +116,17 @@ struct Page_Pixels {
         const unsigned* row = reinterpret_cast<const unsigned*>(data + y * stride);
         return row[x] & 0xFFFFFF;
     }
-    // Darkest pixel in a box of page centimetres (0 black .. 765 white).
-    int Darkest(double x1, double y1, double x2, double y2) const {
-        int best = 765;
+    // Darkest and lightest pixel in a box of page centimetres (0 black ..
+    // 765 white).
+    int Darkest(double x1, double y1, double x2, double y2) const { return Extreme(x1, y1, x2, y2, false); }
+    int Lightest(double x1, double y1, double x2, double y2) const { return Extreme(x1, y1, x2, y2, true); }
+    int Extreme(double x1, double y1, double x2, double y2, bool light) const {
+        int best = light ? 0 : 765;
         for (double y = y1; y <= y2; y += 0.02)
             for (double x = x1; x <= x2; x += 0.02) {
                 unsigned c = At_Cm(x, y);
-                best = std::min(best, static_cast<int>((c >> 16) + ((c >> 8) & 255) + (c & 255)));
+                int v = static_cast<int>((c >> 16) + ((c >> 8) & 255) + (c & 255));
+                best = light ? std::max(best, v) : std::min(best, v);
             }
         return best;
     }
