@@ -1,0 +1,161 @@
+// The user's comment in the output list: line breaking at the comment
+// width, blank lines, hard cuts, lines of any length, and the order of the
+// layout records around a comment paragraph with and without the logo.
+#include "support/comments.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/olilayout.h"
+#include "platform/rfont.h"
+
+namespace {
+
+// The paragraph calls as markers in the file.
+int Write_Text(FILE* file, const char* text) { return std::fputs(text, file) < 0 ? -1 : 0; }
+FILE* marker_file = nullptr;
+void New_Paragraph() { std::fputs("[P]\n", marker_file); }
+void Force_Header() { std::fputs("[F]\n", marker_file); }
+int End_Text(FILE* file) { return std::fputs("[E]\n", file) < 0 ? -1 : 0; }
+const Comment_Oli_Calls kCalls = {Write_Text, New_Paragraph, Force_Header, End_Text};
+
+int Width(const std::string& text) {
+    int x1, y1, x2, y2;
+    pxQTxX(text.c_str(), static_cast<int>(text.size()), &x1, &y1, &x2, &y2);
+    return x2 - x1;
+}
+
+std::string Contents(FILE* file) {
+    std::rewind(file);
+    std::string s;
+    int c;
+    while ((c = std::fgetc(file)) != EOF) s += static_cast<char>(c);
+    return s;
+}
+
+class Comments : public testing::Test {
+protected:
+    void SetUp() override {
+        file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        marker_file = file;
+        Comment_Set_Oli_Calls(&kCalls);
+        Pop_RFont(4096);
+    }
+    void TearDown() override {
+        Push_RFont();
+        Comment_Line_Width = 600;
+        std::fclose(file);
+    }
+    std::string Wrapped(const std::string& text, int width) {
+        std::rewind(file);
+        ftruncate(fileno(file), 0);
+        Comment_Line_Width = width;
+        Comment_Write_Wrapped(file, text.c_str());
+        return Contents(file);
+    }
+    FILE* file = nullptr;
+};
+
+TEST_F(Comments, LinesBreakAtTheWidth) {
+    const int wide = 100000;
+    // The longest prefix of the word that fits a narrow width.
+    const std::string word = "Brettschichtholzbinder";
+    const int narrow = Width("Brettschicht");
+    std::size_t fit = 0;
+    while (fit < word.size() && Width(word.substr(0, fit + 1)) <= narrow) ++fit;
+    ASSERT_GT(fit, 3u);
+    struct Case {
+        const char* name;
+        std::string text;
+        int width;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"two lines", "Zeile eins\nZeile zwei", wide, "Zeile eins\nZeile zwei\n"},
+        {"blank line", "oben\n\nunten\n", wide, "oben\n \nunten\n"},
+        {"one byte", "x", wide, "x\n"},
+        {"leading blank line", "\nText", wide, " \nText\n"},
+        {"after the last blank", "Holz Stahl Beton", Width("Holz Stahl ") + 1, "Holz Stahl \nBeton\n"},
+        {"hard cut", word, narrow,
+         word.substr(0, fit) + "\n" + word.substr(fit, std::string::npos) + "\n"},
+        {"empty", "", wide, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string got = Wrapped(c.text, c.width);
+        if (std::string(c.name) == "hard cut") {
+            // The rest of the word may wrap again; the first line is the cut.
+            EXPECT_EQ(got.substr(0, fit + 1), word.substr(0, fit) + "\n");
+        } else {
+            EXPECT_EQ(got, c.expected);
+        }
+    }
+}
+
+TEST_F(Comments, LinesLongerThanAnyBufferAreWrittenWhole) {
+    // Control bytes draw nothing, so a line of them never wraps.
+    const std::string line = "Anfang" + std::string(2000, '\x01') + "Ende";
+    EXPECT_EQ(Wrapped(line, 600), line + "\n");
+    const std::string words = std::string(400, 'i') + "\n" + std::string(400, '.');
+    EXPECT_EQ(Wrapped(words, 100000), words + "\n");
+}
+
+TEST_F(Comments, LogoParagraphKeepsItsOrder) {
+    Comment_Write_With_Logo(file, "Vorbemerkung\nzweite Zeile");
+    const std::string got = Contents(file);
+    const std::vector<std::string> order = {
+        "#OLI_SETFLAGS",         "#OLI_SETFLAGS",  "#OLI_SETFLAGS",
+        "#OLI_STOREYPOSITION",   "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n"
+                                 "27 0.0 0.0 %FONT%\\UserCommentLogo.ocm\n-1\n",
+        "#OLI_PUSHMARGINS",      "#OLI_SETMARGINSCM", "#OLI_RESTOREYPOSITION",
+        "[P]\nVorbemerkung\nzweite Zeile\n[F]\n[E]\n",
+        "#OLI_POPMARGINS",       "#OLI_SETYPOSITIONCM", "#OLI_SETFLAGS",
+    };
+    std::size_t at = 0;
+    for (const std::string& piece : order) {
+        const std::size_t found = got.find(piece, at);
+        ASSERT_NE(found, std::string::npos) << piece << "\n" << got;
+        at = found + piece.size();
+    }
+    EXPECT_EQ(Comment_Line_Width, 600);
+    // The flag words in order.
+    FILE* reference = std::tmpfile();
+    for (int flags : {0x1000000, 0x8000000, 0x200}) OLI_setFlags(reference, flags);
+    const std::string head = Contents(reference);
+    std::fclose(reference);
+    EXPECT_EQ(got.rfind(head, 0), 0u) << got;
+}
+
+TEST_F(Comments, PlainParagraphAndBlankComments) {
+    Comment_Write(file, "Hinweis");
+    const std::string got = Contents(file);
+    EXPECT_EQ(got.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_NE(got.find("[P]\nHinweis\n[F]\n[E]\n#OLI_SETFLAGS"), std::string::npos) << got;
+    EXPECT_EQ(Comment_Line_Width, 675);
+    for (const char* blank : {"", " ", "\n"}) {
+        FILE* f = std::tmpfile();
+        marker_file = f;
+        Comment_Write_With_Logo(f, blank);
+        Comment_Write(f, blank);
+        Comment_Write(f, nullptr);
+        EXPECT_EQ(Contents(f), "") << '"' << blank << '"';
+        std::fclose(f);
+    }
+}
+
+TEST_F(Comments, WithoutTheOutputListWriterNothingIsWritten) {
+    Comment_Set_Oli_Calls(nullptr);
+    testing::internal::CaptureStderr();
+    Comment_Write_With_Logo(file, "Text");
+    Comment_Write_Wrapped(file, "Text");
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Contents(file), "");
+    EXPECT_NE(said.find("nicht angeschlossen"), std::string::npos);
+}
+
+}  // namespace
