@@ -89,7 +89,11 @@ char* Comment_Edit_Sheet(char* text, const char* title) {
         Area_Update(area);
         for (;;) {
             if (Edit_Prop_Sheet() == 2) break;
-            if (Area_Handle_Event(area) != 1) continue;
+            int handled = Area_Handle_Event(area);
+            // The editor ends on a press outside its box and leaves that
+            // press pending: it may fall on a button of the page.
+            if (handled == 0 && M_LEFT) handled = Area_Handle_Event(area);
+            if (handled != 1) continue;
             if (action == 2) {
                 Helpview("USER_COMMENT");
             } else if (action == 3) {

@@ -1,0 +1,204 @@
+// The comment sheet and the sheet of the data-set store, run headless with
+// event scripts: typing a comment and confirming or cancelling it, and
+// storing, loading and deleting records through the store's sheet.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "forms/areas/area.h"
+#include "forms/comment_sheet.h"
+#include "forms/psc_sheet.h"
+#include "platform/bitmap.h"
+#include "platform/curob.h"
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rfont.h"
+#include "support/urto.h"
+
+namespace {
+
+std::string Click(int x, int y) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class StoreSheets : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("WT_PRESENTER", "headless", 1);
+        setenv("WT_SCREEN", "1024x768", 1);
+        unsetenv("WT_EVENT_SCRIPT");
+        Wt_Set_Close_Ends_Process(0);
+        RWBSetCloseFct(nullptr);
+        Init_Grafik_Mode();
+        Init_RFont();
+        Init_Prop_Sheets();
+        Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+    }
+    void SetUp() override {
+        Wt_Events_Reset();
+        Wt_Set_Close_Ends_Process(0);
+    }
+    static void Script(const std::string& text) {
+        Wt_Events_Reset();
+        Set_MouseWheel_Activity(1);
+        ASSERT_EQ(Wt_Load_Event_Script_Text(text, "test"), 0);
+    }
+};
+
+// ---- Comment sheet ---------------------------------------------------------------
+
+// The sheet on a 1024 x 768 screen: 212, 184 .. 811, 583; its area starts
+// at 217, 218 and is 590 x 361 pixels.
+constexpr int kAreaX = 217, kAreaY = 218, kAreaW = 590;
+const std::string kIntoEditor = Click(kAreaX + 100, kAreaY + 100);
+const std::string kConfirm = Click(kAreaX + kAreaW - 40 + 18, kAreaY + 15 + 18);
+const std::string kCancel = Click(kAreaX + kAreaW - 120 + 18, kAreaY + 15 + 18);
+
+TEST_F(StoreSheets, CommentIsTypedAndConfirmed) {
+    Script(kIntoEditor + "type Dach\nkey Enter\ntype Wand\n" + kConfirm);
+    testing::internal::CaptureStderr();
+    char* text = Comment_Edit_Sheet(nullptr, "Anmerkungen");
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(text, nullptr);
+    EXPECT_STREQ(text, "Dach\nWand\n");
+    // Editing again starts from the text; the old one is released.
+    Script(kIntoEditor + "key Ctrl+End\ntype !\n" + kConfirm);
+    char* again = Comment_Edit_Sheet(text, "Anmerkungen");
+    EXPECT_STREQ(again, "Dach\nWand!\n");
+    Mem_Free(__FILE__, __LINE__, "comment", again);
+}
+
+TEST_F(StoreSheets, CommentCancelKeepsTheOldText) {
+    char* old = Mem_Strdup(__FILE__, __LINE__, "comment", "alt\n");
+    for (const std::string& end : {kCancel, std::string("key Esc\n"), std::string()}) {
+        Script(kIntoEditor + "type neu\n" + Click(5, 5) + end);
+        EXPECT_EQ(Comment_Edit_Sheet(old, "Anmerkungen"), old);
+        EXPECT_STREQ(old, "alt\n");
+    }
+    Mem_Free(__FILE__, __LINE__, "comment", old);
+}
+
+TEST_F(StoreSheets, WrappedTextBecomesOneItemPerLine) {
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, -2);
+    const int area = Area_Create(10, 10, 600, 400, 0, 0);
+    int y = 20;
+    Comment_Add_Wrapped_Text(area, 5, 100000, &y, "eins\n\ndrei", 4096, BLACK_CI, 14);
+    EXPECT_EQ(y, 20 + 3 * 14);
+    int texts = 0;
+    for (Area_Item* it = Area_Get(area)->first; it; it = it->next)
+        if (it->kind == AREA_TEXT) {
+            EXPECT_EQ(it->y, texts == 0 ? 20 : 48);
+            EXPECT_STREQ(it->text, texts == 0 ? "eins" : "drei");
+            ++texts;
+        }
+    EXPECT_EQ(texts, 2);
+    Area_Delete(area);
+    Undefine_Prop_Sheet();
+}
+
+// ---- Data-set store sheet ----------------------------------------------------------
+
+struct Material {
+    std::string text;
+};
+int Write_Material(FILE* file, void* record) {
+    std::fputs(static_cast<Material*>(record)->text.c_str(), file);
+    return 1;
+}
+int Read_Material(FILE* file, void* record) {
+    std::string s;
+    int c;
+    while ((c = std::fgetc(file)) != EOF) s += static_cast<char>(c);
+    static_cast<Material*>(record)->text = s;
+    return 1;
+}
+
+std::string Record(const std::string& kind, const std::string& name, const std::string& body) {
+    return "##### " + kind + "\r\n~~~~~ " + name + "\r\n~~~~~ 1600000000\r\n" + body + "\r\n\r\n";
+}
+
+// The sheet on a 1024 x 768 screen: x 280, y 104, bottom 664.
+constexpr int kX = 280, kY = 104, kB = 664;
+const std::string kTabStore = Click(kX + 40, kY + 55);
+const std::string kTabLoad = Click(kX + 120, kY + 55);
+const std::string kTabEdit = Click(kX + 190, kY + 55);
+std::string Row(int k) { return Click(kX + 23 + 100, kY + 103 + 24 + 31 * k); }
+const std::string kAction = Click(kX + 334 + 30, kB - 43 + 10);  // save / load
+const std::string kDeleteButton = Click(kX + 271 + 15, kB - 43 + 10);
+const std::string kOkButton = Click(kX + 410 + 15, kB - 43 + 10);
+
+class StoreSheet : public StoreSheets {
+protected:
+    void SetUp() override {
+        StoreSheets::SetUp();
+        char pattern[] = "/tmp/psc_sheet_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        setenv("ZOZU", dir.c_str(), 1);
+        Set_CurOb_Programstring("WANDTAFEL");
+        store = dir + "/WANDTAFEL.PSC";
+        std::ofstream(store, std::ios::binary)
+            << Record("HOLZWERKSTOFF", "OSB", "1\r\nosb") + Record("LASTSCHEMA", "Dach", "7")
+            + Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan");
+    }
+    void TearDown() override {
+        unlink(store.c_str());
+        rmdir(dir.c_str());
+    }
+    int Run(const std::string& script) {
+        Script(script);
+        testing::internal::CaptureStderr();
+        const int result = Psc_Store_Sheet("HOLZWERKSTOFF", "Holzwerkstoff", &material,
+                                           Read_Material, Write_Material);
+        said = testing::internal::GetCapturedStderr();
+        return result;
+    }
+    std::string dir, store, said;
+    Material material;
+};
+
+TEST_F(StoreSheet, LoadModeReadsTheChosenRecord) {
+    EXPECT_EQ(Run(kTabLoad + Row(1) + kAction), 1) << said;
+    EXPECT_EQ(material.text, "1\nspan\n\n");
+    // Without a chosen record the load button does nothing; break gives 0.
+    material.text.clear();
+    EXPECT_EQ(Run(kAction + "key Esc\n"), 0);
+    EXPECT_EQ(material.text, "");
+}
+
+TEST_F(StoreSheet, StoreModeAppendsANamedRecord) {
+    const std::string before = Slurp(store);
+    material.text = "1\nneu\n";
+    EXPECT_EQ(Run(kTabStore + Click(kX + 60, kB - 75 + 8) + "type Furnier\nkey Enter\n" + kAction), 0)
+        << said;
+    const std::string now = Slurp(store);
+    ASSERT_EQ(now.rfind(before, 0), 0u) << now;
+    EXPECT_NE(now.find("~~~~~ Furnier\r\n", before.size()), std::string::npos) << now;
+    EXPECT_NE(now.find("1\r\nneu\r\n\r\n", before.size()), std::string::npos) << now;
+}
+
+TEST_F(StoreSheet, EditModeDeletesOnlyAfterOk) {
+    const std::string before = Slurp(store);
+    // Cancel drops the deletion.
+    EXPECT_EQ(Run(kTabEdit + Row(0) + kDeleteButton + "key Esc\n"), 0);
+    EXPECT_EQ(Slurp(store), before);
+    EXPECT_EQ(Run(kTabEdit + Row(0) + kDeleteButton + kOkButton), 0);
+    EXPECT_EQ(Slurp(store), Record("LASTSCHEMA", "Dach", "7") +
+                                Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan"));
+}
+
+}  // namespace
