@@ -66,10 +66,12 @@ Fill_Def Fill_Definition(int n) {
     }
 }
 
-// The opaque pattern of a filling in the colour: a solid tone (its share of
-// the colour, white for grey 1), or lines or dots of the colour on white,
-// their spacing and width in mm times scale (1 at true size).
-cairo_pattern_t* Pattern_For(const Fill_Def& def, double r, double g, double b, double scale) {
+// The pattern of a filling in the colour: a solid tone (its share of the
+// colour, white for grey 1), or lines or dots of the colour, their spacing
+// and width in mm times scale (1 at true size), on white when opaque, else
+// on nothing (the caller lays the white ground; viewers then show no seams
+// between the tiles).
+cairo_pattern_t* Pattern_For(const Fill_Def& def, double r, double g, double b, double scale, bool opaque) {
     if (def.kind == FILL_SOLID) {
         double k = 1.0 - def.grey;
         return cairo_pattern_create_rgb(1 - k * (1 - r), 1 - k * (1 - g), 1 - k * (1 - b));
@@ -81,10 +83,13 @@ cairo_pattern_t* Pattern_For(const Fill_Def& def, double r, double g, double b, 
     double t = std::max(0.5, def.spacing * scale * CM / 10.0);  // tile side: the line spacing
     double w = std::max(0.25, def.width_mm * scale * CM / 10.0);
     cairo_rectangle_t extents = {0, 0, t, t};
-    cairo_surface_t* tile = cairo_recording_surface_create(CAIRO_CONTENT_COLOR, &extents);
+    cairo_surface_t* tile =
+        cairo_recording_surface_create(opaque ? CAIRO_CONTENT_COLOR : CAIRO_CONTENT_COLOR_ALPHA, &extents);
     cairo_t* cr = cairo_create(tile);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
+    if (opaque) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+    }
     cairo_set_source_rgb(cr, r, g, b);
     cairo_set_line_width(cr, w);
     if (def.kind == FILL_DOTS) {
@@ -643,7 +648,12 @@ void Stroke_Segment(cairo_t* cr, const Graphic_State& g, double x1, double y1, d
 
 // Fills the current path with the current filling.
 void Fill_Path(cairo_t* cr, const Graphic_State& g) {
-    cairo_pattern_t* pattern = Pattern_For(g.fill, g.fill_rgb[0], g.fill_rgb[1], g.fill_rgb[2], g.fill_scale);
+    if (g.fill.kind != FILL_SOLID) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill_preserve(cr);
+    }
+    cairo_pattern_t* pattern =
+        Pattern_For(g.fill, g.fill_rgb[0], g.fill_rgb[1], g.fill_rgb[2], g.fill_scale, false);
     cairo_set_source(cr, pattern);
     cairo_fill(cr);
     cairo_pattern_destroy(pattern);
@@ -674,8 +684,10 @@ void Graphic_Text(cairo_t* cr, const Graphic_State& g, const Frame_Map& m, doubl
     cairo_save(cr);
     cairo_translate(cr, px, py);
     cairo_rotate(cr, -angle_deg * M_PI / 180.0);
-    if (w > 0 && (g.text_attribute != 0 || g.text_ground || g.text_frame)) {
-        double pad = 0.15 * cap;
+    bool visible = false;
+    for (const Piece& p : pieces) visible = visible || (p.kind == OLI_SPAN_TEXT && !p.space && !p.utf8.empty());
+    if (visible && (g.text_attribute != 0 || g.text_ground || g.text_frame)) {
+        double pad = 0.08 * cap;
         cairo_rectangle(cr, dx - pad, dy - cap - pad, w + 2 * pad, cap + 0.25 * style.size + 2 * pad);
         if (g.text_ground) {
             Fill_Path(cr, g);
@@ -1331,7 +1343,7 @@ int Finish_Code(const Oli_Render_Report* report) { return report ? report->code 
 }  // namespace
 
 cairo_pattern_t* Oli_Fill_Pattern(int n, double r, double g, double b) {
-    return Pattern_For(Fill_Definition(n), r, g, b, 1.0);
+    return Pattern_For(Fill_Definition(n), r, g, b, 1.0, true);
 }
 
 namespace {
