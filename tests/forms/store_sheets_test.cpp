@@ -201,4 +201,19 @@ TEST_F(StoreSheet, EditModeDeletesOnlyAfterOk) {
                                 Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan"));
 }
 
+TEST_F(StoreSheet, RenameKeepsBodyAndTime) {
+    // The rename sheet, centred on the screen: 297, 314 .. 726, 453.
+    const std::string rename = Click(kX + 304 + 30, kB - 43 + 10);
+    const std::string field = Click(297 + 15 + 20, 314 + 69 + 8);
+    const std::string ok = Click(297 + 389 + 15, 314 + 112 + 10);
+    EXPECT_EQ(Run(kTabEdit + Row(0) + rename + field +
+                  "key End\nkey Backspace\nkey Backspace\nkey Backspace\ntype Grobspan\nkey Enter\n" +
+                  ok + kOkButton),
+              0)
+        << said;
+    EXPECT_EQ(Slurp(store), Record("HOLZWERKSTOFF", "Grobspan", "1\r\nosb") +
+                                Record("LASTSCHEMA", "Dach", "7") +
+                                Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan"));
+}
+
 }  // namespace
