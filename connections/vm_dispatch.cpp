@@ -21,6 +21,11 @@ constexpr double kDegToRad = 0.017453292519944444;
 
 bool Exact(int method) { return method == 1 || method == 2; }
 
+// Joints with a steel or aluminium plate and the connectors: their lateral
+// routines are not part of the library yet, so the design says that it
+// cannot determine F_v,Rk instead of giving a capacity.
+int Plate_Routine_Missing() { return VM_ERROR_LATERAL_NOT_DETERMINABLE; }
+
 // f_u of the pin for the plate and bolt routines: the steel grade's when one
 // is chosen, else the wire strength.
 double Pin_Steel_Strength(const Vm_Connection& c) {
@@ -137,15 +142,20 @@ int Pin_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* r,
     if (const int code = Penetration_Check(*c, *r, pen_case)) return code;
     Adjust_Geometry(c, *r);
 
+    // The rows of the table, the first that fits.
     const bool plate_1 = Vm_Is_Metal_Plate(c->material_1) != 0;
     const bool plate_2 = Vm_Is_Metal_Plate(c->material_2) != 0;
-    if (plate_1 || plate_2) return VM_ERROR_LATERAL_NOT_DETERMINABLE;
-
     if (Exact(c->method)) {
-        const double legs = c->kind == 1 ? 2.0 : 1.0;
-        const int code = Exact_Timber(*c, c->f_uk, legs, rope_factor, f_ax, r, state);
+        int code = 0;
+        if (c->kind == 1)
+            code = Exact_Timber(*c, c->f_uk, 2.0, rope_factor, f_ax, r, state);
+        else if (plate_2 || plate_1)
+            code = Plate_Routine_Missing();
+        else
+            code = Exact_Timber(*c, c->f_uk, 1.0, rope_factor, f_ax, r, state);
         if (code) return code;
     } else {
+        if (c->material_1 != 9 && (plate_1 || plate_2)) return Plate_Routine_Missing();
         r->f_v_rk_pin = Simplified_Pin(*c, r);
         r->gamma_m_pin = Vm_Get_Simplified_Gamma_M(c->method, r->equation);
     }
@@ -158,7 +168,7 @@ int Dowel_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* 
                   Vm_Lateral_State* state) {
     c->d_ef = c->d;
     if (Vm_Is_Metal_Plate(c->material_1) || Vm_Is_Metal_Plate(c->material_2))
-        return VM_ERROR_LATERAL_NOT_DETERMINABLE;
+        return Plate_Routine_Missing();
     const double G = Pin_Steel_Strength(*c);
     if (Exact(c->method)) {
         const int code = Exact_Timber(*c, G, 1.0, rope_factor, f_ax, r, state);
@@ -219,7 +229,7 @@ int Vm_Calc_Lateral_Capacity(Vm_Connection* working, double rope_factor, double 
     else if (kind == 29 || kind == 30)
         code = Dowel_Lateral(working, rope_factor, f_ax, result, state);
     else if (Vm_Is_Connector(kind))
-        code = VM_ERROR_LATERAL_NOT_DETERMINABLE;
+        code = Plate_Routine_Missing();
     state->f_v_lateral = result->f_v_rk_pin;
     return code;
 }

@@ -147,6 +147,11 @@ TEST_F(Design, SimplifiedFamiliesInTheSheathings) {
         {1, 1.53, 45, 900, 9, 0, 12.5}, // staple, gypsum fibreboard
         {2, 4.0, 60, 400, 4, 1, 22},    // wood screw, OSB/3
         {16, 2.8, 60, 600, 4, 1, 18},   // special nail, OSB/3
+        {1, 1.53, 45, 900, 5, 0, 12.5}, // staple, plasterboard
+        {2, 4.0, 60, 400, 6, 0, 18},    // wood screw, plywood
+        {2, 3.5, 50, 400, 5, 0, 12.5},  // wood screw, plasterboard
+        {16, 2.8, 60, 600, 6, 0, 15},   // special nail, plywood
+        {16, 2.8, 60, 600, 9, 0, 12.5}, // special nail, gypsum fibreboard
     };
     for (int rules = 0; rules < 3; ++rules) {
         for (const Case& k : cases) {
@@ -185,7 +190,7 @@ TEST_F(Design, SimplifiedFamiliesInTheSheathings) {
             double rk = 0.0;
             if (k.m1 == 9) {
                 if (7 * d > t1) k_red *= t1 / (7 * d);
-                if (k.kind == 0 && t1 <= 12.5 && d > 2.5) k_red *= 2.5 / d;
+                if (k.kind != 1 && t1 <= 12.5 && d > 2.5) k_red *= 2.5 / d;
                 rk = (k.kind == 1 ? 2 * 0.7 : 0.7) * k_red * Root(my, fh1, d);
             } else if (k.kind == 1) {
                 rk = c_panel * 2 * k_red * Root(my, fh1, d);
@@ -211,40 +216,74 @@ TEST_F(Design, SimplifiedFamiliesInTheSheathings) {
 }
 
 // ---- 2. exact method: EN 1995-1-1 (8.6) with the rope effect per mode --------
-TEST_F(Design, ExactNailInOsbFollowsTheFailureModes) {
+TEST_F(Design, ExactMethodFollowsTheFailureModes) {
+    struct Case {
+        int kind;
+        double d, l, f_uk;
+        int m1, g1;
+        double t1;
+    };
+    const Case cases[] = {
+        {0, 2.8, 65, 600, 4, 1, 18},    // nail, OSB/3
+        {0, 3.1, 70, 600, 6, 0, 15},    // nail, plywood
+        {1, 1.53, 55, 900, 4, 1, 15},   // staple, OSB/3: two legs
+        {2, 4.0, 70, 400, 4, 1, 22},    // wood screw, OSB/3
+        {16, 2.8, 65, 600, 6, 0, 18},   // special nail, plywood
+    };
     for (int rules = 0; rules < 3; ++rules) {
-        SCOPED_TRACE(Rule_Name(rules));
-        Rules(rules);
-        Vm_Connection c = Sheathing(0, 2.8, 65, 4, 1, 18);
-        c.method = 1;
-        Vm_Result r{};
-        ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
-
-        const double d = 2.8, t1 = 18, t2 = 65 - 18;
-        const double my = My_Nail(600, d), fh1 = Fh_Osb(d, t1), fh2 = Fh_Timber(d, 350);
-        double modes[7];
-        Modes_8_6(fh1, fh2, t1, t2, d, my, rules != 0, modes);
-        const double p = Vm_Get_Rope_Share_Factor(&c);
-        int best = 1;
-        double best_value = 1e300, best_share = 0.0;
-        for (int eq = 1; eq <= 6; ++eq) {
-            const double share = eq >= 3 ? std::min(r.f_ax_rk / 4, p * modes[eq]) : 0.0;
-            const double gamma = rules == 0 ? Din_Gamma(eq) : 1.3;
-            if ((modes[eq] + share) / gamma < best_value) {
-                best_value = (modes[eq] + share) / gamma;
-                best = eq;
-                best_share = share;
+        for (const Case& k : cases) {
+            SCOPED_TRACE(Rule_Name(rules) + ", kind " + std::to_string(k.kind) + ", material " +
+                         std::to_string(k.m1));
+            Rules(rules);
+            Vm_Connection c = Sheathing(k.kind, k.d, k.l, k.m1, k.g1, k.t1);
+            c.method = 1;
+            c.f_uk = k.f_uk;
+            if (k.kind == 1) {
+                c.resin_coated = 1;
+                c.dk = 11.2;
             }
-        }
-        const double gamma = rules == 0 ? Din_Gamma(best) : 1.3;
-        const double kmod = std::sqrt(Kmod(4, 1, 2) * Kmod(0, kC24, 2));
-        EXPECT_EQ(r.equation, best);
-        EXPECT_NEAR(r.rope_effect, best_share, 1e-6);
-        EXPECT_NEAR(r.f_v_rk, modes[best] + best_share, 1e-6);
-        EXPECT_EQ(r.gamma_m_pin, gamma);
-        EXPECT_NEAR(r.f_v_rd, kmod * r.f_v_rk / gamma, 1e-6);
-        if (rules != 0) {
-            EXPECT_GT(r.rope_effect, 0.0);  // nails through OSB under EN
+            Vm_Result r{};
+            const int code = Vm_Design_Connection(c, &r);
+            if (rules == 1 && k.kind == 16) {
+                EXPECT_EQ(code, 89);
+                continue;
+            }
+            ASSERT_EQ(code, 0);
+
+            const double d = k.d, t1 = k.t1, t2 = k.l - k.t1;
+            const double my = k.kind == 1   ? 150 * d * d * d
+                              : k.kind == 2 ? My_Screw(k.f_uk, d)
+                                            : My_Nail(k.f_uk, d);
+            const double fh1 = k.m1 == 4 ? Fh_Osb(d, t1) : Fh_Plywood(d, Density(k.m1, k.g1, t1));
+            const double fh2 = Fh_Timber(d, 350);
+            const double legs = k.kind == 1 ? 2.0 : 1.0;
+            double modes[7];
+            Modes_8_6(fh1, fh2, t1, t2, d, my, rules != 0, modes);
+            // The rope share of one leg: a leg carries half the staple's F_ax.
+            const double p = Vm_Get_Rope_Share_Factor(&c);
+            const double f_ax_leg = r.f_ax_rk / legs;
+            int best = 1;
+            double best_value = 1e300, best_share = 0.0;
+            for (int eq = 1; eq <= 6; ++eq) {
+                const double share = eq >= 3 ? std::min(f_ax_leg / 4, p * modes[eq]) : 0.0;
+                const double gamma = rules == 0 ? Din_Gamma(eq) : 1.3;
+                if ((modes[eq] + share) / gamma < best_value) {
+                    best_value = (modes[eq] + share) / gamma;
+                    best = eq;
+                    best_share = share;
+                }
+            }
+            const double gamma = rules == 0 ? Din_Gamma(best) : 1.3;
+            const double kmod = std::sqrt(Kmod(k.m1, k.g1, 2) * Kmod(0, kC24, 2));
+            EXPECT_GT(r.f_v_rk, 0.0);
+            EXPECT_EQ(r.equation, best);
+            EXPECT_NEAR(r.rope_effect, legs * best_share, 1e-6);
+            EXPECT_NEAR(r.f_v_rk, legs * (modes[best] + best_share), 1e-6);
+            EXPECT_EQ(r.gamma_m_pin, gamma);
+            EXPECT_NEAR(r.f_v_rd, kmod * r.f_v_rk / gamma, 1e-6);
+            if (rules != 0 && k.kind == 0) {
+                EXPECT_GT(r.rope_effect, 0.0);  // nails through panels under EN
+            }
         }
     }
 }
