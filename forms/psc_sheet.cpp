@@ -137,10 +137,10 @@ int Psc_Store_Sheet(const char* kind, const char* title, void* record, Psc_Body_
         Add_Escape_Area_to_PS(x + 23, y + 103, x + 410, list_bottom, 0,
                               mode == kStore ? kListStore : kListOther);
         const int area = Area_Create(x + 23, y + 103, x + 423, list_bottom, 0, 1);
-        int save = 0, load = 0, remove = 0, rename = 0;
+        int save = 0, load = 0, remove = 0, rename = 0, name_field = 0;
         if (mode == kStore) {
             Draw_Funny_Text_to_PS(x + 22, b - 82, name_label.c_str(), 4096, 2);
-            Add_Text_to_PS(x + 23, b - 75, PSC_TEXT_MAX, kName, name);
+            name_field = Add_Text_to_PS(x + 23, b - 75, PSC_TEXT_MAX, kName, name);
             save = Add_Single_Button_to_PS(x + 334, b - 43, 1, kSave, " speichern", nullptr, 0);
         } else if (mode == kLoad) {
             load = Add_Single_Button_to_PS(x + 334, b - 43, 1, kLoadButton, "  laden   ", nullptr, 0);
@@ -181,9 +181,11 @@ int Psc_Store_Sheet(const char* kind, const char* title, void* record, Psc_Body_
                     clicked = -1;
                     if (area >= 0 && Area_Handle_Event(area) == 1 && clicked >= 0) {
                         Psc_Select(clicked);
-                        if (mode == kStore)
+                        if (mode == kStore) {
                             std::snprintf(name, sizeof name, "%s",
                                           Txt_Pad_Static(Psc_Entry(clicked)->name, PSC_TEXT_MAX));
+                            Change_Activity_PS(name_field, 1);  // shows the new name
+                        }
                         Psc_Draw_List(area);
                     }
                     break;

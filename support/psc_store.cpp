@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -188,7 +189,11 @@ int Psc_List(const char* kind) {
         Psc_Format_Time(saved, r.display, sizeof r.display);
         r.state = kind && std::strcmp(r.kind, kind) == 0 ? PSC_LIVE : PSC_OTHER;
         r.offset = at;
-        entries.push_back(r);
+        try {
+            entries.push_back(r);
+        } catch (const std::bad_alloc&) {
+            break;  // the listing stops with what it has
+        }
     }
     if (std::fseek(file, 0, SEEK_END) == 0) store_size = std::ftell(file);
     // A record not closed by its empty line is incomplete: kept, not offered.

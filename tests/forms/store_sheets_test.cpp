@@ -191,6 +191,19 @@ TEST_F(StoreSheet, StoreModeAppendsANamedRecord) {
     EXPECT_NE(now.find("1\r\nneu\r\n\r\n", before.size()), std::string::npos) << now;
 }
 
+TEST_F(StoreSheet, ChosenNameIsOverwrittenAfterTheQuestion) {
+    material.text = "1\nneu\n";
+    // Choosing an entry copies its name into the field; storing asks.
+    EXPECT_EQ(Run(kTabStore + Row(0) + kAction + "answer yes\n"), 0) << said;
+    EXPECT_NE(said.find("existiert bereits!"), std::string::npos) << said;
+    const std::string now = Slurp(store);
+    const std::string rest = Record("LASTSCHEMA", "Dach", "7") +
+                             Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan");
+    ASSERT_EQ(now.rfind(rest, 0), 0u) << now;
+    EXPECT_EQ(now.find("~~~~~ OSB\r\n"), rest.size() + 21) << now;
+    EXPECT_NE(now.find("1\r\nneu\r\n\r\n"), std::string::npos);
+}
+
 TEST_F(StoreSheet, EditModeDeletesOnlyAfterOk) {
     const std::string before = Slurp(store);
     // Cancel drops the deletion.
