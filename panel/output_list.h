@@ -17,6 +17,12 @@ int Write_Output_List();
 // The result of Write_Output_List when the list could not be written.
 inline constexpr int OUTPUT_LIST_WRITE_ERROR = -1;
 
+// Writes the whole document of the last analysis (Panel_Data's results and
+// combination tables) into an open file; total is the largest utilisation
+// of all checks. Builds the equilibrium combinations when their anchor
+// forces are asked for. 0, or -1 when a write failed.
+int Write_Output_Document(FILE* file, double total);
+
 // The system paragraphs of the input-data chapter: ribs, chords, panel size
 // and overhangs.
 void Write_System_Description(FILE* file);

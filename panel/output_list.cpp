@@ -1,0 +1,551 @@
+// The output list of the panel: the analysis, then the document with its
+// input data, load tables, drawings, design code, fastener capacities,
+// check chapters, anchor forces and summary. The list is written under a
+// temporary name and takes its place only when it is complete.
+#include "panel/output_list.h"
+
+#include <cstdio>
+#include <string>
+
+#include "annex/nad_current.h"
+#include "catalogues/holzgueten.h"
+#include "catalogues/matlisten.h"
+#include "catalogues/vm_annex.h"
+#include "output/nad_tables.h"
+#include "output/oliheads.h"
+#include "output/olipara.h"
+#include "output/oliwrite.h"
+#include "output/uoliplot.h"
+#include "panel/analysis.h"
+#include "panel/combinations.h"
+#include "panel/main.h"
+#include "panel/paneldata.h"
+#include "panel/plots.h"
+#include "panel/result_tables.h"
+#include "platform/cp437.h"
+#include "platform/envstdio.h"
+#include "platform/message.h"
+#include "platform/olilayout.h"
+#include "support/comments.h"
+#include "support/ttool.h"
+
+namespace {
+
+// Collects the results of the writes: any negative one marks the list failed.
+struct Status {
+    int result = 0;
+    void operator+=(int r) {
+        if (r < 0) result = -1;
+    }
+};
+
+// A check is met up to this utilisation; the summary uses the same limit.
+constexpr double MET_LIMIT = 1.001;
+constexpr double SMALL_RATIO = 0.001;
+
+bool Bit(int bit) { return Ttool_Test_Bit(Panel_Data.print_settings.print_options, bit) != 0; }
+
+bool Characteristic_Mode() { return Panel_Data.input_mode == 1; }
+
+const char* Service_Class_Text(unsigned int service_class) {
+    switch (service_class) {
+    case 1: return "Nutzungsklasse 1";
+    case 2: return "Nutzungsklasse 2";
+    case 3: return "Nutzungsklasse 3";
+    default: return "undefiniert";
+    }
+}
+
+double Density_Of(int type, int grade) {
+    double rho = 0.0;
+    Mat_Get_Density(type, grade, 0.0, &rho, nullptr);
+    return rho;
+}
+
+// "Einbau hochkant " / "Einbau liegend " after a member of an LVL kind.
+int Write_Orientation(FILE* file, int material, int orientation) {
+    if (material != 19 && material != -11) return 0;
+    return Oli_Paragraph(file, "%s", orientation == 1 ? "Einbau hochkant " : "Einbau liegend ");
+}
+
+// One member line: "<label> ╬b<b> / <h> cm╬r aus <grade> mit ρk = ... kg/m³<tail>".
+int Write_Member(FILE* file, const char* label, double width, int material, int grade,
+                 bool with_spacing) {
+    const Panel_Header& h = Panel_Data.header;
+    if (with_spacing)
+        return Oli_Paragraph(
+            file, "%s ╬b%.1f / %.1f cm╬r aus %s mit %s╬\\k╬r = %.0lf kg/m╬/3╬r, a╬\\r╬r = %.1lf cm"_cp,
+            label, width, h.member_depth, Mat_Get_Grade_Name(material, grade), "ρ"_cp,
+            Density_Of(material, grade), h.rib_spacing);
+    return Oli_Paragraph(file, "%s ╬b%.1f / %.1f cm╬r aus %s mit %s╬\\k╬r = %.0lf kg/m╬/3╬r"_cp, label,
+                         width, h.member_depth, Mat_Get_Grade_Name(material, grade), "ρ"_cp,
+                         Density_Of(material, grade));
+}
+
+// ---- Check chapters -----------------------------------------------------------------
+
+const char* const Chapter_Titles[7] = {
+    "Nachweis der Scheibenbeanspruchung",
+    "Nachweis der Schwellenpressung",
+    "Nachweis des Druckgurtes",
+    "Nachweis der vertikalen Randrippen (außen)"_cp,
+    "Nachweis der vertikalen Rippen (innen)",
+    "Nachweis der Verformung im Grenzzustand der Tragfähigkeit"_cp,
+    "Nachweis der Verformung im Grenzzustand der Gebrauchstauglichkeit",
+};
+
+const char* Mode_Text(int mode) {
+    switch (mode) {
+    case 0: return "Verbindungsmittel";
+    case 1: return "Schubbeanspruchung";
+    case 2: return "Beulen";
+    default: return "unbekannt";
+    }
+}
+
+int Write_Utilisation_Line(FILE* file, double u) {
+    if (u <= MET_LIMIT)
+        return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp, u);
+    return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r"_cp, u);
+}
+
+// "k = ..., k_c = ..., β_c = ..., λ_rel,c = ..., λ = ..." of the chord and the studs.
+template <class Result>
+int Write_Buckling_Line(FILE* file, const Result& r) {
+    return Oli_Paragraph(
+        file, "k = %.3lf, k╬\\c╬r = %.3lf, %s╬\\c╬r = %.3lf, %s╬\\rel,c╬r = %.4lf, %s = %.2lf"_cp,
+        r.k_inst, r.kc, "β"_cp, r.beta_c, "λ"_cp, r.rel_slenderness, "λ"_cp, r.slenderness);
+}
+
+void Racking_Header(FILE* file, Status& st, const Racking_Result& r) {
+    const Analysis_Results& a = Panel_Data.results;
+    st += Oli_Paragraph(file, "%s", "╬_Beplankung╬r"_cp);
+    if (Panel_Data.header.sheathing2_on)
+        st += Oli_Paragraph(
+            file,
+            "%s = %.2lf, f╬\\vk1╬r = %.1lf N/mm╬/2╬r, f╬\\ck1╬r = %.1lf N/mm╬/2╬r, f╬\\vk2╬r = %.0lf N/mm╬/2╬r, f╬\\ck2╬r = %.0lf N/mm╬/2╬r, k╬\\v1╬r = %.2lf, k╬\\v2╬r = %.2lf"_cp,
+            "γ"_cp, Panel_Data.gamma_m[0], r.sheathing[0].f_v_k / 1000.0, r.sheathing[0].f_c_k / 1000.0,
+            r.sheathing[1].f_v_k / 1000.0, r.sheathing[1].f_c_k / 1000.0, a.kv1, a.kv2);
+    else
+        st += Oli_Paragraph(
+            file,
+            "%s = %.2lf, f╬\\vk╬r = %.1lf N/mm╬/2╬r, f╬\\ck╬r = %.1lf N/mm╬/2╬r, k╬\\v1╬r = %.2lf, k╬\\v2╬r = %.2lf"_cp,
+            "γ"_cp, Panel_Data.gamma_m[0], r.sheathing[0].f_v_k / 1000.0, r.sheathing[0].f_c_k / 1000.0, a.kv1, a.kv2);
+}
+
+void Racking_Sheathing_Lines(FILE* file, Status& st, const Racking_Result& r, int s) {
+    st += Oli_Paragraph(file, "%s", s == 0 ? "╬_Beplankung 1╬r"_cp : "╬_Beplankung 2╬r"_cp);
+    st += Oli_Paragraph(file, "%sd╬r = %.0lf N, f╬\\vd╬r = %.2lf N/mm╬/2╬r, f╬\\cd╬r = %.2lf N/mm╬/2╬r"_cp,
+                        Vm_Annex_EC5 ? "F╬\\v,R"_cp : "R╬\\"_cp, r.sheathing[s].fastener_rd, r.sheathing[s].f_v_d,
+                        r.sheathing[s].f_c_d);
+    st += Oli_Paragraph(file, "f╬\\v0d╬r = %.2lf N/mm (%s), f╬\\v90d╬r = %.2lf N/mm (%s)"_cp,
+                        r.sheathing[s].capacity_h, Mode_Text(r.mode_h[s]), r.sheathing[s].capacity_v,
+                        Mode_Text(r.mode_v[s]));
+}
+
+void Racking_Lines(FILE* file, Status& st, const Racking_Result& r) {
+    const double u0 = r.racking_ratio, u90 = r.vertical_ratio, u = r.utilisation;
+    const bool h_on = u0 > SMALL_RATIO, v_on = u90 > SMALL_RATIO;
+    if (h_on && v_on)
+        st += Oli_Paragraph(
+            file, "%s",
+            "Wandtafel unter vertikaler und horizontaler Scheibenbeanspruchung ⇒ Ausnutzung gemäß 8.7.7"_cp);
+    else if (h_on)
+        st += Oli_Paragraph(file, "%s", "Wandtafel unter horizontaler Scheibenbeanspruchung");
+    else if (v_on)
+        st += Oli_Paragraph(file, "%s", "Wandtafel unter vertikaler Scheibenbeanspruchung");
+    Racking_Sheathing_Lines(file, st, r, 0);
+    if (Panel_Data.header.sheathing2_on) {
+        Racking_Sheathing_Lines(file, st, r, 1);
+        st += Oli_Paragraph(
+            file, "⇒ Gesamtbeanspruchbarkeit: f╬\\v0d╬r = %.2lf N/mm, f╬\\v90d╬r = %.2lf N/mm"_cp,
+            r.capacity_h_total, r.capacity_v_total);
+    }
+    const bool met = u <= MET_LIMIT;
+    if (!(h_on && v_on))
+        st += Oli_Paragraph(file,
+                            met ? "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r = %.2lf => ╬bU = %.2lf  Nachweis erfüllt╬r"_cp
+                                : "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r = %.2lf ⇒ ╬bU = %.2lf  Nachweis nicht erfüllt!!!╬r"_cp,
+                            u0, u90, u);
+    else
+        st += Oli_Paragraph(
+            file,
+            met ? "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r = %.2lf ⇒ ╬bU = %.2lf/0.7 = %.2lf  Nachweis erfüllt╬r"_cp
+                : "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r = %.2lf ⇒ ╬bU = %.2lf/0.7 = %.2lf  Nachweis nicht erfüllt!!!╬r"_cp,
+            u0, u90, u0 > u90 ? u0 : u90, u);
+}
+
+bool Many_Ribs() { return Panel_Data.header.rib_count > 2; }
+
+void Sill_Header(FILE* file, Status& st, const Sill_Result& r) {
+    if (Many_Ribs())
+        st += Oli_Paragraph(
+            file,
+            "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf"_cp,
+            r.area_left, r.area_inner, r.area_right, r.overturning_factor, r.kc90);
+    else
+        st += Oli_Paragraph(
+            file,
+            "A╬\\ef links╬r = %.0lf mm╬/2╬r, A╬\\ef rechts╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf n. DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf"_cp,
+            r.area_left, r.area_right, r.overturning_factor, r.kc90);
+}
+
+void Sill_Lines(FILE* file, Status& st, const Sill_Result& r) {
+    st += Oli_Paragraph(file, "f╬\\v90d╬r = %.2lf N/mm, f╬\\c90d╬r = %.2lf N/mm╬/2╬r, f╬\\Rippe╬r = %.2lf"_cp,
+                        r.vertical_capacity, r.fc90_d, r.load_factor);
+    if (Many_Ribs())
+        st += Oli_Paragraph(
+            file,
+            "∑F╬\\c,d Rand╬r = %.0lf N, ∑F╬\\c,d innen╬r = %.0lf N, %s╬\\c,d li╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d innen╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d re╬r = %.2lf N/mm╬/2╬r"_cp,
+            r.force_edge, r.force_inner, "σ"_cp, r.stress_left, "σ"_cp, r.stress_inner, "σ"_cp,
+            r.stress_right);
+    else
+        st += Oli_Paragraph(
+            file,
+            "∑F╬\\c,d Rand╬r = %.0lf N, %s╬\\c,d li╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d re╬r = %.2lf N/mm╬/2╬r"_cp,
+            r.force_edge, "σ"_cp, r.stress_left, "σ"_cp, r.stress_right);
+    st += Write_Utilisation_Line(file, r.utilisation);
+}
+
+void Chord_Header(FILE* file, Status& st, const Chord_Result& r) {
+    st += Oli_Paragraph(
+        file,
+        "E╬\\0,05╬r = %.0lf N/mm╬/2╬r, f╬\\c0k╬r = %.1lf N/mm╬/2╬r, l = %.0lf cm, i╬\\r╬r = %.1lf mm, A = %.0lf mm╬/2╬r"_cp,
+        r.e005 / 1000.0, r.fc0_k / 1000.0, r.buckling_length / 10.0, r.radius, r.area);
+    if (Panel_Data.header.chords_braced)
+        st += Oli_Paragraph(file, "%s", "Gurte sind gegen Knicken senkrecht zur Wandebene gesichert");
+    else
+        st += Write_Buckling_Line(file, r);
+}
+
+void Chord_Lines(FILE* file, Status& st, const Chord_Result& r) {
+    st += Oli_Paragraph(
+        file, "f╬\\c0d╬r = %.2lf N/mm╬/2╬r, F╬\\c,d╬r = %.0lf N, ╬b%s╬\\c0,d╬r╬b = %.2lf N/mm╬/2╬r"_cp,
+        r.fc0_d, r.force, "σ"_cp, r.stress);
+    st += Write_Utilisation_Line(file, r.utilisation);
+}
+
+void Stud_Header(FILE* file, Status& st, const Stud_Result& r) {
+    st += Oli_Paragraph(
+        file, "f╬\\c0k╬r = %.1lf N/mm╬/2╬r, h = %.0lf cm, i╬\\r╬r = %.1lf mm, A = %.0lf mm╬/2╬r"_cp,
+        r.fc0_k / 1000.0, r.buckling_length / 10.0, r.radius, r.area);
+    st += Write_Buckling_Line(file, r);
+}
+
+void Stud_Lines(FILE* file, Status& st, const Stud_Result& r) {
+    st += Oli_Paragraph(
+        file, "f╬\\c0d╬r = %.2lf N/mm╬/2╬r, ∑F╬\\c,d ╬r = %.0lf N ⇒ ╬bσ╬\\c╬r╬b = %.2lf N/mm╬/2╬r"_cp,
+        r.fc0_d, r.force, r.stress);
+    st += Write_Utilisation_Line(file, r.utilisation);
+}
+
+void Deformation_Header(FILE* file, Status& st, const Deformation_Result& r) {
+    st += Oli_Paragraph(
+        file,
+        "k╬\\ser╬r = %.1lf N/mm, k╬\\c90╬r = %.2lf, A╬\\r╬r = %.1lf mm╬/2╬r, l╬\\1╬r = %.0lf mm, u╬\\zul╬r = %.1lf mm"_cp,
+        r.stiffness, r.kc90, r.area, r.clear_distance, r.limit);
+    st += Oli_Paragraph(
+        file, "G╬\\mean╬r = %.1lf N/mm╬/2╬r, E╬\\0,mean╬r = %.1lf N/mm╬/2╬r, f╬\\c90╬r = %.2lf N/mm╬/2╬r"_cp,
+        r.g_modulus, r.e_modulus, r.bearing_strength);
+}
+
+void Deformation_Lines(FILE* file, Status& st, const Deformation_Result& r) {
+    // A panel that does not move has no stiffness to show.
+    char stiffness[32];
+    if (r.panel_stiffness == 0.0)
+        std::snprintf(stiffness, sizeof stiffness, "%s", "---");
+    else
+        OLI_Format_Number(stiffness, sizeof stiffness, r.panel_stiffness, 2);
+    st += Oli_Paragraph(
+        file,
+        "%s╬\\c90╬r = %.2lf N/mm╬/2╬r, u╬\\k╬r = %.2lf mm, u╬\\G╬r = %.2lf mm, u╬\\E╬r = %.2lf mm, u╬\\v╬r = %.2lf mm, K╬\\d╬r = %s N/mm"_cp,
+        "σ"_cp, r.bearing_stress, r.u_fastener, r.u_shear, r.u_strain, r.u_bearing, stiffness);
+    if (r.utilisation <= MET_LIMIT)
+        st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp,
+                            "∑"_cp, r.u_total, r.utilisation);
+    else
+        st += Oli_Paragraph(
+            file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r"_cp, "∑"_cp,
+            r.u_total, r.utilisation);
+}
+
+// k_mod of the governing result of chapters 2 to 5 (index 1 to 4).
+double Chapter_Kmod(int chapter, int g, int r) {
+    const Analysis_Results& a = Panel_Data.results;
+    switch (chapter) {
+    case 1: return a.sill[g][r].kmod;
+    case 2: return a.chord[g][r].kmod;
+    case 3: return a.outer_studs[g][r].kmod;
+    case 4: return a.inner_studs[g][r].kmod;
+    default: return 0.0;
+    }
+}
+
+void Chapter_Header(FILE* file, Status& st, int chapter, int g, int r) {
+    const Analysis_Results& a = Panel_Data.results;
+    switch (chapter) {
+    case 0: Racking_Header(file, st, a.racking[g][r]); break;
+    case 1: Sill_Header(file, st, a.sill[g][r]); break;
+    case 2: Chord_Header(file, st, a.chord[g][r]); break;
+    case 3: Stud_Header(file, st, a.outer_studs[g][r]); break;
+    case 4: Stud_Header(file, st, a.inner_studs[g][r]); break;
+    case 5: Deformation_Header(file, st, a.uls_deformation[g][r]); break;
+    default: Deformation_Header(file, st, a.sls_deformation[g][r]); break;
+    }
+}
+
+void Chapter_Lines(FILE* file, Status& st, int chapter, int g, int r) {
+    const Analysis_Results& a = Panel_Data.results;
+    switch (chapter) {
+    case 0: Racking_Lines(file, st, a.racking[g][r]); break;
+    case 1: Sill_Lines(file, st, a.sill[g][r]); break;
+    case 2: Chord_Lines(file, st, a.chord[g][r]); break;
+    case 3: Stud_Lines(file, st, a.outer_studs[g][r]); break;
+    case 4: Stud_Lines(file, st, a.inner_studs[g][r]); break;
+    case 5: Deformation_Lines(file, st, a.uls_deformation[g][r]); break;
+    default: Deformation_Lines(file, st, a.sls_deformation[g][r]); break;
+    }
+}
+
+bool Valid_Pair(const Governing_Pair& p) {
+    return p.group >= 0 && p.group < PANEL_GROUPS && p.record >= 0 &&
+           p.record < PANEL_GROUP_RECORDS;
+}
+
+// One check chapter (0 racking .. 6 deformation at serviceability).
+void Write_Check_Chapter(FILE* file, Status& st, int chapter) {
+    const bool characteristic = Characteristic_Mode();
+    const bool governing_only = Bit(PRINT_GOVERNING_ONLY) || (characteristic && chapter < 6);
+    const Combination_Table& table =
+        chapter == 6 ? Panel_Data.service_table : Panel_Data.design_table;
+    Governing_Pair gov = Panel_Data.results.governing[chapter];
+    if (!Valid_Pair(gov)) gov = {0, 0};
+
+    st += Oli_Heading(file, 2, "%s", Chapter_Titles[chapter]);
+    if (characteristic && chapter < 6) {
+        const Combination_Record& rec = table.groups[gov.group].records[gov.record];
+        const char* formula = Format_Combination_Formula(gov.group, gov.record, 255);
+        if (chapter == 0 || chapter == 5)
+            st += Oli_Paragraph(file, "Maßgebend: %s ⇒"_cp, formula);
+        else
+            st += Oli_Paragraph(file, "Maßgebend: %s ⇒ k╬\\mod╬r = %.3lf"_cp, formula,
+                                Chapter_Kmod(chapter, gov.group, gov.record));
+        st += Oli_Paragraph(
+            file,
+            "F╬\\v,d╬r = %.3lf kN, E╬\\d,l╬r = %.3lf kN/m, E╬\\d,r╬r = %.3lf kN/m, F╬\\d,Rand╬r = %.3lf kN, F╬\\d,innen╬r = %.3lf kN"_cp,
+            rec.f_v, rec.e_left, rec.e_right, rec.values_a[0], rec.values_a[1]);
+    }
+    if (governing_only)
+        Chapter_Header(file, st, chapter, gov.group, gov.record);
+    else
+        Chapter_Header(file, st, chapter, 0, 0);
+
+    const bool headings = !characteristic || chapter == 6;
+    auto one = [&](int g, int r) {
+        const Combination_Group& group = table.groups[g];
+        const Combination_Record& rec = group.records[r];
+        if (!group.used || !rec.used || Is_Empty_Combination(&rec)) return;
+        if (headings) {
+            if (Bit(PRINT_GOVERNING_ONLY))
+                st += Oli_Heading(file, 3, "Maßgebende Lastkombination %d"_cp, rec.position);
+            else
+                st += Oli_Heading(file, 3, "Lastkombination %d", rec.position);
+        }
+        Chapter_Lines(file, st, chapter, g, r);
+    };
+    if (governing_only) {
+        one(gov.group, gov.record);
+    } else {
+        for (int g = 0; g < PANEL_GROUPS; ++g)
+            for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) one(g, r);
+    }
+}
+
+// ---- The document -----------------------------------------------------------------------
+
+int Write_Contents(FILE* file) {
+    Status st;
+    st += RWB_STDIO_FCT->Fprintf(file, "%s", "#CONTENTS\n");
+    st += RWB_STDIO_FCT->Fprintf(file, " %s", Position_Title);
+    st += RWB_STDIO_FCT->Fprintf(file, "%s", " \n");
+    return st.result;
+}
+
+int Remark_Text(FILE* file, const char* text) { return OliText_Printf(file, "%s", text); }
+
+int Write_Remarks(FILE* file) {
+    const char* remarks = Panel_Data.remarks;
+    if (!remarks || !remarks[0]) return 0;
+    // The comment writer reaches the paragraph writer through these calls.
+    static const Comment_Oli_Calls calls = {Remark_Text, OliText_New_Paragraph,
+                                            OliText_Force_Header_Flags, OliText_End};
+    Comment_Set_Oli_Calls(&calls);
+    Status st;
+    st += OliText_Printf(file, "%s", "╬HVorbemerkungen\n"_cp);
+    Comment_Write_Wrapped(file, Panel_Data.remarks);
+    st += OliText_End(file);
+    return st.result;
+}
+
+void Write_Plots(FILE* file) {
+    const Print_Settings& p = Panel_Data.print_settings;
+    if (Bit(PRINT_PLOT_ELEVATION) && p.elevation_width > 1 && p.elevation_height > 1)
+        Write_Elevation_Plot(file);
+    if (Bit(PRINT_PLOT_LONGITUDINAL) && p.section_width > 1 && p.section_height > 1)
+        Write_Longitudinal_Section_Plot(file);
+    if (Bit(PRINT_PLOT_CROSS) && p.cross_width > 1 && p.cross_height > 1)
+        Write_Cross_Section_Plot(file);
+}
+
+int Write_Anchor_Chapters(FILE* file) {
+    Status st;
+    if (Bit(PRINT_ANCHORS_SLS)) st += Write_Anchor_Forces_SLS(file);
+    if (Bit(PRINT_ANCHORS_ULS)) {
+        if (Characteristic_Mode()) {
+            Empty_Combination_Table(&Panel_Data.equilibrium_table);
+            Build_Equilibrium_Combinations();
+            if (Panel_Data.load_cases[5].active) Build_Equilibrium_Seismic_Combinations();
+            st += Write_Anchor_Forces_EQU(file);
+        } else {
+            st += Write_Anchor_Forces_ULS(file);
+        }
+    }
+    return st.result;
+}
+
+int Write_Summary(FILE* file, double total) {
+    Status st;
+    st += Oli_Heading(file, 1, "%s", "Zusammenfassung");
+    char number[64];
+    OLI_Format_Number(number, sizeof number, total, 2);
+    const std::string head = std::string("Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp) + number;
+    if (total > MET_LIMIT)
+        st += Oli_Paragraph_Keep(file, (head + " > 1 ⇒ ╬bNachweis nicht erfüllt╬r"_cp).c_str(), 0);
+    else
+        st += Oli_Paragraph_Keep(file, (head + " ≤ 1 ⇒ ╬bAlle Nachweise erfüllt╬r"_cp).c_str(), 1);
+    if (Get_Eccentricity_Flag())
+        st += Oli_Paragraph(file, "%s", "╬bFehlerhafte Berechnung! Zu große Ausmitte der Lasten!╬r"_cp);
+    return st.result;
+}
+
+int System_Description(FILE* file) {
+    const Panel_Header& h = Panel_Data.header;
+    Status st;
+    st += Oli_Heading(file, 2, "%s", "Rippen (senkrecht), Gurte (waagerecht)");
+    st += Oli_Paragraph(file, "%s", Service_Class_Text(Panel_Data.fastener_codes.rib_service_class));
+    st += Oli_Paragraph(file, "Tafelbreite/-höhe = ╬b%.1f / %.1f cm╬r%s"_cp, h.panel_width, h.panel_height,
+                  h.edges_shear_stiff ? ", Plattenränder allseitig schubsteif"_cp : "");
+    if (h.inner_ribs_like_outer) {
+        st += Write_Member(file, "Rippen", h.rib_width, h.rib_material, h.rib_grade, true);
+        st += Write_Orientation(file, h.rib_material, h.rib_orientation);
+    } else {
+        st += Write_Member(file, "Rippen außen"_cp, h.rib_width, h.rib_material, h.rib_grade, false);
+        st += Write_Orientation(file, h.rib_material, h.rib_orientation);
+        st += Write_Member(file, "Rippen innen", h.inner_rib_width, h.inner_rib_material, h.inner_rib_grade,
+                     true);
+        st += Write_Orientation(file, h.inner_rib_material, h.inner_rib_orientation);
+    }
+    const bool product = Vm_Is_I_Joist_Product(h.rib_material) ||
+                         (!h.inner_ribs_like_outer && Vm_Is_I_Joist_Product(h.inner_rib_material));
+    if (h.half_bearing && product)
+        st += Oli_Paragraph(file, "%s",
+                      "╬bEs ist halbe Lagerung gemäß Konstruktionsheft Steicoträger zu gewährleisten"_cp);
+    if (h.chords_alike) {
+        st += Write_Member(file, "Gurte", h.chord_width, h.chord_material, h.chord_grade, false);
+        st += Write_Orientation(file, h.chord_material, h.chord_orientation);
+    } else {
+        st += Write_Member(file, "Gurt oben ", h.chord_width, h.chord_material, h.chord_grade, false);
+        st += Write_Orientation(file, h.chord_material, h.chord_orientation);
+        st += Write_Member(file, "Gurt unten", h.bottom_chord_width, h.bottom_chord_material,
+                     h.bottom_chord_grade, false);
+        st += Write_Orientation(file, h.bottom_chord_material, h.bottom_chord_orientation);
+    }
+    if (h.overhang_left > 0 || h.overhang_right > 0)
+        st += Oli_Paragraph(file, "Überstand links / rechts =  ╬b%.1f / %.1f cm╬r"_cp, h.overhang_left,
+                      h.overhang_right);
+    return st.result;
+}
+
+void Show_Failure() {
+    Init_Message();
+    Set_Message_Title("Fehler");
+    Fill_Message("Die Druckliste kann nicht erzeugt werden!");
+    Draw_Message();
+}
+
+}  // namespace
+
+int Write_Output_Document(FILE* file, double total) {
+    const Panel_Header& h = Panel_Data.header;
+    Status st;
+    Plot_Set_Colour_Groups(1);
+    st += Oli_Begin_Document(file);
+    Oli_Init_Headings(3, 2, 1);
+    st += Write_Contents(file);
+    st += Write_Remarks(file);
+
+    st += Oli_Heading(file, 1, "%s", "Eingabedaten");
+    st += System_Description(file);
+    st += Write_Sheathing_And_Fasteners(file, 0);
+    if (h.sheathing2_on) st += Write_Sheathing_And_Fasteners(file, 1);
+
+    Clear_Eccentricity_Flag();
+    if (Characteristic_Mode())
+        st += Write_Characteristic_Force_Table(file);
+    else
+        st += Write_ULS_Combination_Table(file);
+    st += Write_SLS_Combination_Table(file);
+
+    Write_Plots(file);
+
+    if (Vm_Annex_EC5) {
+        st += Oli_Heading(file, 1, "Nachweise nach DIN EN 1995, %s", NAD_Get_Display_Name());
+        if (Bit(PRINT_ANNEX_PARAMETERS)) {
+            st += Oli_Paragraph(file, "%s", "   \n");
+            st += NAD_Print_EC5_Table(file);
+        }
+    } else {
+        st += Oli_Heading(file, 1, "%s", "Nachweise nach DIN 1052");
+    }
+    st += Write_Fastener_Capacities(file, 0);
+    if (h.sheathing2_on) st += Write_Fastener_Capacities(file, 1);
+
+    for (int chapter = 0; chapter < 7; ++chapter) {
+        if (chapter == 4 && !(h.rib_count > 2)) continue;
+        if (chapter == 6 && !Panel_Data.results.sls_deformation_done) continue;
+        Write_Check_Chapter(file, st, chapter);
+    }
+    st += Write_Anchor_Chapters(file);
+    st += Write_Summary(file, total);
+    st += Oli_Close_Bookmarks(file);
+    st += Oli_End_Document(file);
+    return st.result;
+}
+
+void Write_System_Description(FILE* file) { System_Description(file); }
+
+int Write_Output_List() {
+    double total = 0.0;
+    double u[7] = {0, 0, 0, 0, 0, 0, 0};
+    const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4],
+                                          &u[5], &u[6]);
+    if (code != 0) return code;
+
+    const std::string path = Output_List_Path;
+    const std::string temporary = path + ".tmp";
+    FILE* file = std::fopen(temporary.c_str(), "w");
+    if (!file) {
+        Show_Failure();
+        return OUTPUT_LIST_WRITE_ERROR;
+    }
+    int result = Write_Output_Document(file, total);
+    if (std::ferror(file)) result = -1;
+    if (std::fclose(file) != 0) result = -1;
+    if (result == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) result = -1;
+    if (result != 0) {
+        std::remove(temporary.c_str());
+        Show_Failure();
+        return OUTPUT_LIST_WRITE_ERROR;
+    }
+    return 0;
+}

@@ -1,0 +1,296 @@
+// The output list of the panel: the chapters in their order in both load
+// modes, the governing lines, the remarks, the design-code heading, the
+// summary at the limit of 1.001 and the failures that leave no list behind.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "catalogues/vm_annex.h"
+#include "output/olireader.h"
+#include "panel/analysis.h"
+#include "panel/main.h"
+#include "panel/output_list.h"
+#include "panel/paneldata.h"
+#include "platform/cp437.h"
+#include "support/urto.h"
+#include "tests/output/oli_fixture.h"
+#include "tests/panel/panel_fixture.h"
+
+namespace {
+
+std::string U(const std::string& cp437) { return cp437::To_Utf8(cp437); }
+
+// The texts of the headings of a list, in order, without their numbers.
+std::vector<std::string> Headings(const std::string& list) {
+    Oli_Document document;
+    Oli_Read_Error error;
+    EXPECT_EQ(Oli_Read_Document_Text(list.data(), list.size(), &document, &error), OLI_READ_OK)
+        << error.message;
+    std::vector<std::string> headings;
+    for (const Oli_Block& block : document.blocks)
+        for (const Oli_Paragraph& p : block.paragraphs)
+            for (const std::string& line : p.lines) {
+                std::string title = U(line);
+                if (title.rfind("╬H", 0) == 0) title.erase(0, std::strlen("╬H"));
+                if (title.rfind("╬@", 0) != 0) continue;
+                const std::size_t blank = title.find(' ');
+                title = blank == std::string::npos ? "" : title.substr(blank + 1);
+                if (title.size() >= 4 && title.compare(title.size() - 4, 4, "╬r") == 0)
+                    title.resize(title.size() - 4);
+                while (!title.empty() && title[0] == ' ') title.erase(0, 1);
+                headings.push_back(title);
+            }
+    return headings;
+}
+
+int Count(const std::string& text, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+int Index_Of(const std::vector<std::string>& list, const std::string& what) {
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == what) return static_cast<int>(i);
+    return -1;
+}
+
+const char* const Check_Titles[7] = {
+    "Nachweis der Scheibenbeanspruchung",
+    "Nachweis der Schwellenpressung",
+    "Nachweis des Druckgurtes",
+    "Nachweis der vertikalen Randrippen (außen)",
+    "Nachweis der vertikalen Rippen (innen)",
+    "Nachweis der Verformung im Grenzzustand der Tragfähigkeit",
+    "Nachweis der Verformung im Grenzzustand der Gebrauchstauglichkeit",
+};
+
+// A panel with three design combinations (one of them loaded only at the
+// right edge) and two serviceability combinations, with results set by hand.
+class Output_Document : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Set_Panel_Defaults();
+        Vm_Annex_EC5 = nullptr;
+        Panel_Data.print_settings.print_options = 0;
+        Panel_Data.header.rib_count = 5;
+        Combination_Table& d = Panel_Data.design_table;
+        d.groups[0].used = 1;
+        d.groups[2].used = 1;
+        Fill(d.groups[0].records[0], 1, 4.0, 0.0);
+        Fill(d.groups[0].records[1], 2, 0.0, 0.0);  // e_right only
+        d.groups[0].records[1].e_right = 3.0;
+        Fill(d.groups[2].records[4], 7, 2.0, 6.0);
+        Combination_Table& s = Panel_Data.service_table;
+        s.groups[1].used = 1;
+        Fill(s.groups[1].records[0], 1, 1.0, 2.0);
+        Fill(s.groups[1].records[1], 2, 1.5, 0.0);
+        Analysis_Results& a = Panel_Data.results;
+        for (Governing_Pair& p : a.governing) p = {2, 4};
+        a.governing[6] = {1, 1};
+        a.sls_deformation_done = 1;
+        Set_Utilisations(0.5);
+    }
+    void TearDown() override { Vm_Annex_EC5 = nullptr; }
+
+    static void Fill(Combination_Record& r, int position, double e, double f_v) {
+        r.used = 1;
+        r.position = position;
+        r.e_left = r.e_right = e;
+        r.f_v = f_v;
+    }
+    static void Set_Utilisations(double u) {
+        Analysis_Results& a = Panel_Data.results;
+        for (int g = 0; g < PANEL_GROUPS; ++g)
+            for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
+                a.racking[g][r].utilisation = u;
+                a.sill[g][r].utilisation = u;
+                a.chord[g][r].utilisation = u;
+                a.outer_studs[g][r].utilisation = u;
+                a.inner_studs[g][r].utilisation = u;
+                a.uls_deformation[g][r].utilisation = u;
+                a.sls_deformation[g][r].utilisation = u;
+            }
+    }
+    std::string Write(double total = 0.5) {
+        Oli_Capture list;
+        EXPECT_EQ(Write_Output_Document(list.File(), total), 0);
+        return list.Text();
+    }
+};
+
+TEST_F(Output_Document, CharacteristicModeGivesTheGoverningCombinationOnly) {
+    Panel_Data.input_mode = 1;
+    const std::string list = Write();
+    const std::string text = U(list);
+    const std::vector<std::string> headings = Headings(list);
+    // The chapters in their order.
+    std::vector<std::string> order = {"Eingabedaten", "Rippen (senkrecht), Gurte (waagerecht)",
+                                      "Beplankung Seite 1", "Beplankung Seite 2",
+                                      "Charakteristische Schnittgrößen",
+                                      "Schnittgrößenkombinationen für Gebrauchstauglichkeitsnachweise",
+                                      "Nachweise nach DIN 1052", "Verbindungsmittel Beplankung 1",
+                                      "Verbindungsmittel Beplankung 2"};
+    for (const char* title : Check_Titles) order.push_back(title);
+    order.push_back("Zusammenfassung");
+    int last = -1;
+    for (const std::string& title : order) {
+        const int at = Index_Of(headings, title);
+        EXPECT_GT(at, last) << title;
+        last = at;
+    }
+    EXPECT_EQ(Index_Of(headings, "Schnittgrößenkombinationen für Tragfähigkeitsnachweise"), -1);
+    // One governing line and one load line in each of the first six chapters.
+    EXPECT_EQ(Count(text, "Maßgebend: "), 6);
+    EXPECT_EQ(Count(text, "F╬\\v,d╬r = 6.000 kN, E╬\\d,l╬r = 2.000 kN/m"), 6);
+    EXPECT_EQ(Count(text, "k╬\\mod╬r = "), 4);
+    // No combination headings but those of the serviceability chapter.
+    EXPECT_EQ(Count(text, "Lastkombination"), 2);
+    const int sls = Index_Of(headings, Check_Titles[6]);
+    ASSERT_GE(sls, 0);
+    EXPECT_EQ(headings[static_cast<std::size_t>(sls) + 1], "Lastkombination 1");
+    EXPECT_EQ(headings[static_cast<std::size_t>(sls) + 2], "Lastkombination 2");
+    EXPECT_EQ(Count(text, "Vorbemerkungen"), 0);
+}
+
+TEST_F(Output_Document, DesignModePrintsEveryLoadedCombinationWithItsPosition) {
+    Panel_Data.input_mode = 0;
+    const std::string list = Write();
+    const std::string text = U(list);
+    const std::vector<std::string> headings = Headings(list);
+    EXPECT_EQ(Count(text, "Maßgebend:"), 0);
+    EXPECT_EQ(Count(text, "Maßgebende"), 0);
+    EXPECT_GE(Index_Of(headings, "Schnittgrößenkombinationen für Tragfähigkeitsnachweise"), 0);
+    // Six design chapters with positions 1 and 7 (2 is empty), the serviceability one with 1 and 2.
+    int combination_headings = 0;
+    for (const std::string& h : headings)
+        if (h.rfind("Lastkombination ", 0) == 0) ++combination_headings;
+    EXPECT_EQ(combination_headings, 6 * 2 + 2);
+    const int racking = Index_Of(headings, Check_Titles[0]);
+    ASSERT_GE(racking, 0);
+    EXPECT_EQ(headings[static_cast<std::size_t>(racking) + 1], "Lastkombination 1");
+    EXPECT_EQ(headings[static_cast<std::size_t>(racking) + 2], "Lastkombination 7");
+    EXPECT_EQ(Count(text, "⇒ Ausnutzung:"), 6 * 2 + 2);
+
+    // Governing only: one combination per chapter, named so.
+    Panel_Data.print_settings.print_options = 1 << PRINT_GOVERNING_ONLY;
+    const std::string governing = U(Write());
+    EXPECT_EQ(Count(governing, "Maßgebende Lastkombination 7"), 6);
+    EXPECT_EQ(Count(governing, "Maßgebende Lastkombination 2"), 1);
+    EXPECT_EQ(Count(governing, "⇒ Ausnutzung:"), 7);
+}
+
+TEST_F(Output_Document, ChaptersLeftOutWithTwoRibsAndWithoutServiceabilityCheck) {
+    Panel_Data.input_mode = 1;
+    Panel_Data.header.rib_count = 2;
+    Panel_Data.results.sls_deformation_done = 0;
+    const std::string list = Write();
+    const std::vector<std::string> headings = Headings(list);
+    for (int c = 0; c < 7; ++c)
+        EXPECT_EQ(Index_Of(headings, Check_Titles[c]) >= 0, c != 4 && c != 6) << Check_Titles[c];
+    // The sill lines without inner values.
+    EXPECT_EQ(U(list).find("A╬\\ef innen"), std::string::npos);
+    EXPECT_NE(U(list).find("A╬\\ef links╬r"), std::string::npos);
+}
+
+TEST_F(Output_Document, RemarksDesignCodeAndRackingModes) {
+    Panel_Data.input_mode = 1;
+    Panel_Data.remarks = Alloc_Strdup("Wand Achse B");
+    NAD_EC5_Params annex{};
+    Vm_Annex_EC5 = &annex;
+    Racking_Result& r = Panel_Data.results.racking[2][4];
+    r.mode_h[0] = 1;
+    r.mode_v[0] = 2;
+    r.racking_ratio = 0.4;
+    r.vertical_ratio = 0.2;
+    r.utilisation = 0.4 / 0.7;
+    const std::string text = U(Write());
+    Alloc_Free(&Panel_Data.remarks);
+    EXPECT_EQ(Count(text, "Vorbemerkungen"), 1);
+    EXPECT_NE(text.find("Wand Achse B"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweise nach DIN 1052"), std::string::npos);
+    EXPECT_NE(text.find("Nachweise nach DIN EN 1995, "), std::string::npos);
+    EXPECT_NE(text.find("(Schubbeanspruchung), f╬\\v90d╬r"), std::string::npos);
+    EXPECT_NE(text.find("(Beulen)"), std::string::npos);
+    EXPECT_NE(text.find("╬bU = 0.40/0.7 = 0.57  Nachweis erfüllt"), std::string::npos);
+    EXPECT_NE(text.find("vertikaler und horizontaler Scheibenbeanspruchung"), std::string::npos);
+}
+
+TEST_F(Output_Document, SummaryAndChecksShareTheLimit) {
+    Panel_Data.input_mode = 1;
+    struct Case {
+        double u;
+        bool met;
+    } cases[] = {{0.999, true}, {1.001, true}, {1.0011, false}, {1.004, false}, {1.2, false}};
+    for (const Case& c : cases) {
+        Set_Utilisations(c.u);
+        const std::string text = U(Write(c.u));
+        EXPECT_EQ(text.find("Alle Nachweise erfüllt") != std::string::npos, c.met) << c.u;
+        EXPECT_EQ(text.find("╬bNachweis nicht erfüllt╬r") != std::string::npos, !c.met) << c.u;
+        // Every check says the same as the summary.
+        EXPECT_EQ(text.find("Nachweis nicht erfüllt !!!") == std::string::npos, c.met) << c.u;
+    }
+}
+
+TEST_F(Output_Document, EccentricLoadIsReportedUnderDin) {
+    Panel_Data.input_mode = 0;
+    Panel_Data.header.panel_width = 250.0;
+    Panel_Data.header.panel_height = 2000.0;
+    Panel_Data.design_table.groups[0].records[0].e_right = -1.0;
+    const std::string text = U(Write());
+    EXPECT_NE(text.find("Fehlerhafte Berechnung! Zu große Ausmitte der Lasten!"), std::string::npos);
+    Panel_Data.design_table.groups[0].records[0].e_right = 0.0;  // triangle: exactly a sixth
+    EXPECT_EQ(U(Write()).find("Ausmitte"), std::string::npos);
+}
+
+// ---- The whole list -----------------------------------------------------------------
+
+class Output_List : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Set_Panel_Defaults();
+        std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_03.oli");
+        std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
+        Panel_Data.print_settings.print_options = 0;
+        Panel_Data.input_mode = 0;
+        Combination_Table& d = Panel_Data.design_table;
+        d.groups[0].used = 1;
+        d.groups[0].duration_class = 3;
+        Combination_Record& r = d.groups[0].records[0];
+        r.used = 1;
+        r.e_left = r.e_right = 6.0;
+        r.values_a[0] = 2.0;
+        r.f_v = 8.0;
+    }
+    void TearDown() override { RWBSetStdioFctPtr(RWB_Default_Stdio_Table()); }
+    panel_test::Project_Directory directory_;
+};
+
+TEST_F(Output_List, AnUnopenableFileIsReportedAndWritesNothing) {
+    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "fehlt/W1_03.oli");
+    int result = 0;
+    const std::string said = panel_test::Stderr_Of([&] { result = Write_Output_List(); });
+    EXPECT_EQ(result, OUTPUT_LIST_WRITE_ERROR);
+    EXPECT_NE(said.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos);
+    EXPECT_EQ(directory_.File_Count(), 0);
+}
+
+TEST_F(Output_List, AWriteErrorLeavesTheOldListAndNoTemporaryFile) {
+    panel_test::Write_Whole("W1_03.oli", "alt\n");
+    for (int calls : {0, 5, 60}) {
+        int result = 0;
+        const std::string said = panel_test::Stderr_Of([&] {
+            Failing_Stdio failing(calls);
+            result = Write_Output_List();
+        });
+        EXPECT_EQ(result, OUTPUT_LIST_WRITE_ERROR) << calls;
+        EXPECT_NE(said.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos);
+        EXPECT_EQ(panel_test::Read_Whole("W1_03.oli"), "alt\n");
+        EXPECT_EQ(directory_.File_Count(), 1);
+    }
+}
+
+}  // namespace
