@@ -17,6 +17,7 @@
 #include "output/olipara.h"
 #include "output/oliprim.h"
 #include "output/uoliplot.h"
+#include "panel/analysis.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
 #include "panel/products.h"
@@ -78,7 +79,7 @@ struct Drawing {
     bool plot_open;
 };
 
-// One rib in drawing order: its axis, width and product (none: solid).
+// One rib in drawing order: its axis, width and product table (none: solid).
 struct Rib {
     double x;
     double b;
@@ -110,14 +111,6 @@ Panel_Geometry Read_Geometry() {
     return g;
 }
 
-// The product table of an I-shaped member of that material (the wall-stud
-// table for -12, the joist table for -13), none for solid members.
-const Stud_Catalogue* Member_Products(int material) {
-    if (material == -12) return Get_Wall_Stud_Catalogue(1000);
-    if (material == -13) return Get_Joist_Catalogue(1000);
-    return nullptr;
-}
-
 // The product row of a member, none when the member is solid or its grade
 // index lies outside the table.
 const Stud_Product* Member_Product(const Stud_Catalogue* products, int grade) {
@@ -130,8 +123,9 @@ const Stud_Product* Member_Product(const Stud_Catalogue* products, int grade) {
 // positive number).
 std::vector<Rib> Rib_Positions(const Panel_Geometry& g) {
     const Panel_Header& h = Panel_Data.header;
-    const Stud_Catalogue* outer = Member_Products(h.rib_material);
-    const Stud_Catalogue* inner = Member_Products(h.inner_rib_material);
+    // The product tables the analysis of this output list has set.
+    const Stud_Catalogue* outer = rib_product_table;
+    const Stud_Catalogue* inner = inner_rib_product_table;
     std::vector<Rib> ribs;
     ribs.push_back({g.W / 2, g.b_r, false, outer, h.rib_grade});
     ribs.push_back({-g.W / 2, g.b_r, false, outer, h.rib_grade});
