@@ -110,23 +110,6 @@ int Penetration_Check(const Vm_Connection& c, const Vm_Result& r, int pen_case) 
     return 0;
 }
 
-// Step 5: head diameter, the length the joint can hold and l_ef.
-void Adjust_Geometry(Vm_Connection* c, const Vm_Result& r) {
-    const double sin_a = std::sin(c->axis_grain_angle * kDegToRad);
-    const bool special = Vm_Is_Special_Nail_Kind(c->kind) != 0;
-    if (c->d > c->dk) c->dk = c->d;
-    if (c->shear_planes == 1) {
-        const double t_pen = std::min(c->t2, r.penetration_eff);
-        if (!(special && t_pen > c->length) && c->t1 + t_pen < c->length * sin_a && sin_a > 0.0)
-            c->length = (c->t1 + t_pen) / sin_a;
-    } else if (c->shear_planes == 2) {
-        if (!(special && c->length < c->t2) && sin_a > 0.0 &&
-            r.penetration_eff < c->t1 / sin_a)
-            c->length = c->length - (c->t1 / sin_a - r.penetration_eff);
-    }
-    c->l_ef = std::min(c->l_ef, c->length);
-}
-
 int Pin_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* r,
                 Vm_Lateral_State* state) {
     if (c->kind == 1) c->f_uk = std::max(c->f_uk, 800.0);
@@ -140,7 +123,7 @@ int Pin_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* r,
         &r->t_req_1, &r->t_req_2);
     c->d_ef = c->d;
     if (const int code = Penetration_Check(*c, *r, pen_case)) return code;
-    Adjust_Geometry(c, *r);
+    Vm_Adjust_Pin_Geometry(c, r);
 
     // The rows of the table, the first that fits.
     const bool plate_1 = Vm_Is_Metal_Plate(c->material_1) != 0;
@@ -188,6 +171,24 @@ int Dowel_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* 
 }
 
 }  // namespace
+
+void Vm_Adjust_Pin_Geometry(Vm_Connection* c, const Vm_Result* result) {
+    if (!c || !result) return;
+    const Vm_Result& r = *result;
+    const double sin_a = std::sin(c->axis_grain_angle * kDegToRad);
+    const bool special = Vm_Is_Special_Nail_Kind(c->kind) != 0;
+    if (c->d > c->dk) c->dk = c->d;
+    if (c->shear_planes == 1) {
+        const double t_pen = std::min(c->t2, r.penetration_eff);
+        if (!(special && t_pen > c->length) && c->t1 + t_pen < c->length * sin_a && sin_a > 0.0)
+            c->length = (c->t1 + t_pen) / sin_a;
+    } else if (c->shear_planes == 2) {
+        if (!(special && c->length < c->t2) && sin_a > 0.0 &&
+            r.penetration_eff < c->t1 / sin_a)
+            c->length = c->length - (c->t1 / sin_a - r.penetration_eff);
+    }
+    c->l_ef = std::min(c->l_ef, c->length);
+}
 
 double Vm_Get_Simplified_Gamma_M(int method, int equation) {
     if (equation == 30 && Vm_Alu_Factors) return Vm_Alu_Factors->gamma_m_bearing;

@@ -42,6 +42,14 @@ struct Vm_Lateral_State {
 int Vm_Calc_Lateral_Capacity(Vm_Connection* working, double rope_factor, double f_ax,
                              Vm_Result* result, Vm_Lateral_State* state);
 
+// Geometry of a pin fastener after its penetration is known (the result's
+// penetration_eff): dk at least d; single shear: the length a joint of t1
+// and t' = min(t2, penetration_eff) can hold, (t1 + t') / sin(axis angle),
+// when the fastener is longer (not for a special nail with t' above its
+// length); double shear: the length less what is missing in the second side
+// member (not for a special nail shorter than t2); l_ef at most the length.
+void Vm_Adjust_Pin_Geometry(Vm_Connection* working, const Vm_Result* result);
+
 // Bearing of the pin in member 1 or 2 when that member is an aluminium plate
 // (type 16); nothing for any other member. At the minimum distances of a
 // plate hole k1 = 1.66 and alpha_b = 0.4: F_b,Rk = k1 alpha_b f_u d t, t the

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalogues/holzgueten.h"
+#include "axial_test_util.h"
 #include "connection_fixture.h"
 #include "connections/vm_design.h"
 #include "connections/vm_dispatch.h"
@@ -72,32 +73,42 @@ double Din_Gamma(int eq) { return eq == 6 ? 1.1 : (eq == 4 || eq == 5 ? 1.2 : 1.
 // A sheathing fastener as the panel analysis fills it: member 1 the
 // sheathing, member 2 a C24 rib 60 mm deep, medium-term load, service class 1.
 Vm_Connection Sheathing(int kind, double d, double l, int m1, int g1, double t1) {
-    Vm_Connection c;
-    Vm_Clear_Connection(&c);
+    Vm_Connection c = Axial_Connection(kind, d, 2.5 * d);
     Vm_Set_Panel_Connection_Defaults(&c);
-    c.kind = kind;
-    c.d = d;
     c.d1 = d;
-    c.dk = 2.5 * d;
     c.length = l;
     c.l_ef = l;
     c.material_1 = m1;
     c.grade_1 = g1;
     c.t1 = t1;
-    c.material_2 = 0;
     c.grade_2 = kC24;
     c.t2 = 60;
-    c.gamma_m_1 = 1.3;
-    c.gamma_m_2 = 1.3;
     c.gamma_m_connection = 1.3;
     c.service_class_1 = 1;
     c.service_class_2 = 1;
     c.load_duration = 2;
-    c.washer_diameter = -1;
-    c.crown_angle_1 = c.crown_angle_2 = 90;
     c.f_uk = 600;
-    c.moisture_content = 12;
     c.rope_effect = 1;
+    return c;
+}
+
+// One fastener of the families the panel uses in one of its sheathings.
+struct Family_Case {
+    int kind;
+    double d, l, f_uk;
+    int m1, g1;
+    double t1;
+};
+
+// The sheathing fastener of a case, a resin-coated staple with its crown.
+Vm_Connection Family(const Family_Case& k, int method) {
+    Vm_Connection c = Sheathing(k.kind, k.d, k.l, k.m1, k.g1, k.t1);
+    c.method = method;
+    c.f_uk = k.f_uk;
+    if (k.kind == 1) {
+        c.resin_coated = 1;
+        c.dk = 11.2;
+    }
     return c;
 }
 
@@ -129,15 +140,14 @@ std::string Rule_Name(int rules) {
     return rules == 0 ? "DIN 1052" : (rules == 1 ? "EN recommended" : "EN German annex");
 }
 
+std::string Case_Name(int rules, const Family_Case& k) {
+    return Rule_Name(rules) + ", kind " + std::to_string(k.kind) + ", material " +
+           std::to_string(k.m1);
+}
+
 // ---- 1. the families of the panel in its sheathings, simplified method -----
 TEST_F(Design, SimplifiedFamiliesInTheSheathings) {
-    struct Case {
-        int kind;
-        double d, l, f_uk;
-        int m1, g1;
-        double t1;
-    };
-    const Case cases[] = {
+    const Family_Case cases[] = {
         {0, 2.5, 60, 600, 4, 1, 18},    // nail, OSB/3
         {0, 2.8, 65, 600, 6, 0, 15},    // nail, plywood F20/10
         {0, 2.5, 50, 600, 5, 0, 12.5},  // nail, plasterboard
@@ -154,16 +164,10 @@ TEST_F(Design, SimplifiedFamiliesInTheSheathings) {
         {16, 2.8, 60, 600, 9, 0, 12.5}, // special nail, gypsum fibreboard
     };
     for (int rules = 0; rules < 3; ++rules) {
-        for (const Case& k : cases) {
-            SCOPED_TRACE(Rule_Name(rules) + ", kind " + std::to_string(k.kind) + ", material " +
-                         std::to_string(k.m1));
+        for (const Family_Case& k : cases) {
+            SCOPED_TRACE(Case_Name(rules, k));
             Rules(rules);
-            Vm_Connection c = Sheathing(k.kind, k.d, k.l, k.m1, k.g1, k.t1);
-            c.f_uk = k.f_uk;
-            if (k.kind == 1) {
-                c.resin_coated = 1;
-                c.dk = 11.2;
-            }
+            const Vm_Connection c = Family(k, 0);
             Vm_Result r{};
             const int code = Vm_Design_Connection(c, &r);
             if (rules == 1 && k.kind == 16) {
@@ -217,13 +221,7 @@ TEST_F(Design, SimplifiedFamiliesInTheSheathings) {
 
 // ---- 2. exact method: EN 1995-1-1 (8.6) with the rope effect per mode --------
 TEST_F(Design, ExactMethodFollowsTheFailureModes) {
-    struct Case {
-        int kind;
-        double d, l, f_uk;
-        int m1, g1;
-        double t1;
-    };
-    const Case cases[] = {
+    const Family_Case cases[] = {
         {0, 2.8, 65, 600, 4, 1, 18},    // nail, OSB/3
         {0, 3.1, 70, 600, 6, 0, 15},    // nail, plywood
         {1, 1.53, 55, 900, 4, 1, 15},   // staple, OSB/3: two legs
@@ -231,17 +229,10 @@ TEST_F(Design, ExactMethodFollowsTheFailureModes) {
         {16, 2.8, 65, 600, 6, 0, 18},   // special nail, plywood
     };
     for (int rules = 0; rules < 3; ++rules) {
-        for (const Case& k : cases) {
-            SCOPED_TRACE(Rule_Name(rules) + ", kind " + std::to_string(k.kind) + ", material " +
-                         std::to_string(k.m1));
+        for (const Family_Case& k : cases) {
+            SCOPED_TRACE(Case_Name(rules, k));
             Rules(rules);
-            Vm_Connection c = Sheathing(k.kind, k.d, k.l, k.m1, k.g1, k.t1);
-            c.method = 1;
-            c.f_uk = k.f_uk;
-            if (k.kind == 1) {
-                c.resin_coated = 1;
-                c.dk = 11.2;
-            }
+            const Vm_Connection c = Family(k, 1);
             Vm_Result r{};
             const int code = Vm_Design_Connection(c, &r);
             if (rules == 1 && k.kind == 16) {
@@ -585,8 +576,9 @@ TEST_F(Design, AluminiumBearingReplacesOnlyWhenSmaller) {
     Vm_Alu_Factor_Record factors{0.0, 1.1, 1.25};
     Vm_Alu_Factors = &factors;
     Vm_Connection c = Sheathing(30, 12.0, 100, 16, 0, 6);
-    c.fitted_hole = 1;
+    for (int fitted : {0, 1})
     for (double capacity : {1e3, 1e6}) {
+        c.fitted_hole = fitted;
         Vm_Result r{};
         r.f_v_rk_pin = capacity;
         r.f_v_rd_pin = capacity;
@@ -623,6 +615,63 @@ TEST_F(Design, SimplifiedPartialFactorRule) {
     annex.gamma_m_connections = 1.25;
     EXPECT_EQ(Vm_Get_Simplified_Gamma_M(0, 0), 1.1);
     EXPECT_EQ(Vm_Get_Simplified_Gamma_M(3, 0), 1.25);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PinGeometry, LengthTheJointCanHold) {
+    struct Case {
+        const char* what;
+        int kind, shear_planes;
+        double t1, t2, pen, length, l_ef, angle;
+        double length_after, l_ef_after;
+    };
+    const Case cases[] = {
+        {"single shear: 15 + 40 < 80", 0, 1, 15, 60, 40, 80, 80, 90, 55, 55},
+        {"single shear: long enough as it is", 0, 1, 15, 60, 40, 50, 45, 90, 50, 45},
+        {"single shear at 30 degrees", 2, 1, 15, 60, 40, 150, 200, 30, 110, 110},
+        {"special nail with t' above its length", 16, 1, 15, 60, 40, 30, 30, 90, 30, 30},
+        {"double shear: 10 missing in the side member", 0, 2, 15, 60, 5, 85, 85, 90, 75, 75},
+        {"double shear: special nail shorter than t2", 16, 2, 15, 60, 5, 50, 50, 90, 50, 50},
+        {"three shear planes: no change", 0, 3, 15, 60, 5, 85, 85, 90, 85, 85},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Vm_Connection c;
+        Vm_Clear_Connection(&c);
+        c.kind = k.kind;
+        c.shear_planes = k.shear_planes;
+        c.d = 4;
+        c.dk = 3;
+        c.t1 = k.t1;
+        c.t2 = k.t2;
+        c.length = k.length;
+        c.l_ef = k.l_ef;
+        c.axis_grain_angle = k.angle;
+        Vm_Result r{};
+        r.penetration_eff = k.pen;
+        Vm_Adjust_Pin_Geometry(&c, &r);
+        EXPECT_NEAR(c.length, k.length_after, 1e-9);
+        EXPECT_NEAR(c.l_ef, k.l_ef_after, 1e-9);
+        EXPECT_EQ(c.dk, 4);  // at least d
+    }
+    Vm_Adjust_Pin_Geometry(nullptr, nullptr);
+}
+
+class StapleWire : public Rule_Set {};
+
+TEST_F(StapleWire, AtLeast800) {
+    Use_Din();
+    for (double f_uk : {600.0, 900.0}) {
+        Vm_Connection c = Sheathing(1, 1.53, 55, 4, 1, 15);
+        c.f_uk = f_uk;
+        c.dk = 11.2;
+        Vm_Result r{};
+        ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
+        EXPECT_EQ(r.f_u, std::max(f_uk, 800.0));
+    }
 }
 
 }  // namespace
