@@ -1,0 +1,140 @@
+// Set-up of the main-screen tests: a headless screen of 1280 x 1024 whose
+// close handler is the program's own but does not end the test program, the
+// program's pictures and help file, the default panel in a scratch project
+// directory, PNG pictures read back, and the program itself run headless.
+#pragma once
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <png.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "forms/areas/area.h"
+#include "panel/main.h"
+#include "panel/paneldata.h"
+#include "panel/startup.h"
+#include "panel_fixture.h"
+#include "platform/bitmap.h"
+#include "platform/events.h"
+#include "platform/helpview.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rfont.h"
+
+extern char** environ;
+
+namespace panel_test {
+
+class Main_Screen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("WT_PRESENTER", "headless", 1);
+        setenv("WT_SCREEN", "1280x1024", 1);
+        unsetenv("WT_EVENT_SCRIPT");
+        Wt_Events_Reset();
+        Wt_Set_Close_Ends_Process(0);
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        ASSERT_EQ(Init_RFont(), 0);
+        Init_Prop_Sheets();
+        RWBSetCloseFct(On_Frame_Close);
+        static bool pictures_added = false;
+        if (!pictures_added) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+        pictures_added = true;
+        Init_Helpview(WT_SOURCE_DIR "/data", "Q7_VANDRL.HLP");
+        Area_Delete_All();
+        Set_Panel_Defaults();
+        Apply_Derived_Values();
+        std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
+        std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_03.oli");
+        Panel_Data.header.annex_mode = 1;
+    }
+    void TearDown() override {
+        Area_Delete_All();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        Wt_Events_Reset();
+        RWBSetCloseFct(nullptr);
+    }
+    // A path in the project directory.
+    std::string In_Project(const std::string& name) const { return project_.Path() + "/" + name; }
+
+    Project_Directory project_;
+};
+
+// Pixels of a PNG file as 0xRRGGBB, row after row; empty when unreadable.
+inline std::vector<std::uint32_t> Read_Png(const std::string& path, int* w, int* h) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<png_byte> buffer(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) return {};
+    *w = static_cast<int>(image.width);
+    *h = static_cast<int>(image.height);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(*w) * *h);
+    for (std::size_t i = 0; i < out.size(); ++i)
+        out[i] = (static_cast<std::uint32_t>(buffer[3 * i]) << 16) |
+                 (static_cast<std::uint32_t>(buffer[3 * i + 1]) << 8) | buffer[3 * i + 2];
+    return out;
+}
+
+// A picture read back, with its pixels by position (-1 outside).
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    explicit Picture(const std::string& path) { pixels = Read_Png(path, &w, &h); }
+    std::int64_t At(int x, int y) const {
+        if (x < 0 || y < 0 || x >= w || y >= h) return -1;
+        return pixels[static_cast<std::size_t>(y) * w + x];
+    }
+};
+
+inline std::uint32_t Rgb(int r, int g, int b) {
+    return (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | static_cast<std::uint32_t>(b);
+}
+
+// The program as built beside this test program (build/panel/wandtafel).
+inline std::string Program_Path() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return (self.parent_path().parent_path() / "panel" / "wandtafel").string();
+}
+
+// Runs the program headless with the arguments in the directory, with the
+// extra environment entries; its standard error goes to the file. Returns
+// its exit status, or -1 when it could not be run.
+inline int Run_Program(const std::vector<std::string>& args, const std::string& directory,
+                       const std::vector<std::string>& extra_environment, const std::string& error_file) {
+    std::vector<std::string> environment;
+    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    for (const std::string& e : extra_environment) environment.push_back(e);
+    std::vector<char*> argv, envp;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    for (const std::string& e : environment) envp.push_back(const_cast<char*>(e.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    const std::string old = std::filesystem::current_path().string();
+    std::filesystem::current_path(directory);
+    pid_t pid = 0;
+    const int started = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    std::filesystem::current_path(old);
+    posix_spawn_file_actions_destroy(&actions);
+    if (started != 0) return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+}  // namespace panel_test
