@@ -1,7 +1,8 @@
 // The warning that the annex named in a project was not found and that
-// "Deutschland" is in force instead.
+// another annex ("Deutschland") is in force instead.
 #pragma once
 
-// Shows the "Warnung" naming the missing annex and the annex now in force
-// (the current name).
+// Shows the sheet "Warnung" naming the missing annex and the annex now in
+// force (the current name); its button leads to the annex selection sheet.
+// Ends with Enter, Esc or that button.
 void NAD_Show_Missing_Warning(const char* missing_name);

@@ -23,3 +23,13 @@ void NAD_Draw_Current_Flag(int x, int y);
 // rectangle; cells of 20 and above show cell 17. value is the drawing
 // mode of the picture call.
 void NAD_Draw_Flag_Cell(int x1, int y1, int x2, int y2, int value, int cell);
+
+// Remembered centre of one of the annex sheets; the screen's centre until
+// it is first placed.
+struct NAD_Sheet_Centre {
+    bool set;
+    int x, y;
+};
+// Corners of a sheet of width x height pixels around the remembered
+// centre, moved onto the screen.
+void NAD_Place_Sheet(NAD_Sheet_Centre* centre, int width, int height, int* x1, int* y1, int* x2, int* y2);

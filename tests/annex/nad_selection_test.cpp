@@ -1,0 +1,283 @@
+// The annex selection sheet and the missing-annex warning, run headless in
+// a fresh process each (a screen of 1024 x 768, so both sheets open at the
+// screen's centre): the list's rows, frame, colours and shortened names,
+// a click with cancel or OK followed by the activation, the external
+// editor started without a shell (a test double writes an annex file) or
+// missing, the warning's texts and its way into the selection sheet; the
+// flag cells of the strip.
+#include "annex/nad_selection.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "annex/nad_current.h"
+#include "annex/nad_missing_warning.h"
+#include "annex_current_fixture.h"
+#include "forms/areas/area.h"
+#include "platform/cp437.h"
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rfont.h"
+#include "support/gui.h"
+
+namespace {
+
+using annex_test::Annex_Directories;
+using annex_test::Annex_Header;
+using annex_test::In_Fresh_Process;
+using annex_test::Stderr_Of;
+using annex_test::Write_Whole;
+
+void Start_Screen() {
+    setenv("WT_PRESENTER", "headless", 1);
+    setenv("WT_SCREEN", "1024x768", 1);
+    unsetenv("WT_EVENT_SCRIPT");
+    Wt_Set_Close_Ends_Process(0);
+    RWBSetCloseFct(nullptr);
+    Init_Grafik_Mode();
+    Init_RFont();
+    Init_Prop_Sheets();
+}
+
+// A fresh script (a used-up one has closed the frame).
+void Script(const std::string& text) {
+    Wt_Events_Reset();
+    ASSERT_EQ(Wt_Load_Event_Script_Text(text, "annex"), 0) << text;
+}
+
+std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 60\n"; }
+
+// The selection sheet, 290 x 289 around (512, 384).
+// dx, dy: where the user has moved it.
+constexpr int kX1 = 512 - 145, kY1 = 384 - 144;
+std::string Row(int i, int dx = 0, int dy = 0) { return Click(kX1 + 12 + 100 + dx, kY1 + 60 + 5 + 25 * i + 10 + dy); }
+std::string Ok(int dx = 0, int dy = 0) { return Click(kX1 + 250 + 15 + dx, kY1 + 261 + 12 + dy); }
+std::string Cancel() { return Click(kX1 + 16 + 15, kY1 + 261 + 12); }
+std::string Editor_Button() { return Click(kX1 + 12 + 255, kY1 + 35 + 10); }
+// Drags the sheet by its title bar.
+std::string Drag(int dx, int dy) {
+    const int x = kX1 + 60, y = kY1 + 10;
+    const std::string to = std::to_string(x + dx) + " " + std::to_string(y + dy);
+    return "press " + std::to_string(x) + " " + std::to_string(y) + "\nmove " + to + "\nrelease " + to + "\nwait 60\n";
+}
+
+std::vector<Area_Item*> Items(int area, int kind) {
+    std::vector<Area_Item*> out;
+    for (Area_Item* i = Area_Get(area)->first; i; i = i->next)
+        if (i->kind == kind) out.push_back(i);
+    return out;
+}
+
+TEST(Nad_Selection, ListRowsFrameColoursAndShortenedNames) {
+    In_Fresh_Process([] {
+        Annex_Directories dirs;
+        Start_Screen();
+        const std::string wide(27, 'W');
+        const std::string narrow = "Kurz";
+        Write_Whole(dirs.User_File(1), Annex_Header(0, "Österreich", 1));
+        Write_Whole(dirs.User_File(2), Annex_Header(5, wide, 1));
+        Write_Whole(dirs.User_File(3), Annex_Header(7, narrow, 0));
+        NAD_Build_List();
+        NAD_Set_Current_Name(narrow.c_str());
+        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, -2);
+        const int area = Area_Create(100, 100, 363, 400, 0, 1);
+        NAD_Draw_Selection_List(area);
+
+        const std::vector<Area_Item*> texts = Items(area, AREA_TEXT);
+        ASSERT_EQ(texts.size(), 5u);
+        const int blue = Nearest_RGB_Color(0, 100, 150);
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(texts[i]->x, 37);
+            EXPECT_EQ(texts[i]->y, 5 + 25 * i + 14);
+            EXPECT_EQ(texts[i]->value, i < 2 ? blue : BLACK_CI);
+        }
+        EXPECT_STREQ(texts[0]->text, "EC-Standardparameter");
+        EXPECT_STREQ(texts[1]->text, "Deutschland");
+        // The wide name: shortened as little as fits 180 pixels.
+        const std::string shown = texts[3]->text;
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+        const std::size_t keep = shown.size() - 3;
+        EXPECT_EQ(shown.substr(0, keep), wide.substr(0, keep));
+        EXPECT_LE(Gui_Text_Width_In_Font(shown.c_str(), 4096), 180);
+        EXPECT_GT(Gui_Text_Width_In_Font((wide.substr(0, keep + 1) + "...").c_str(), 4096), 180);
+        EXPECT_EQ(std::string(texts[4]->text), narrow);
+
+        // The current row (4) framed on white; one click area and one flag per row.
+        const std::vector<Area_Item*> boxes = Items(area, AREA_RECTANGLE);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0]->y, 5 + 25 * 4 - 1);
+        EXPECT_EQ(boxes[0]->y2, 5 + 25 * 4 + 23);
+        EXPECT_EQ(boxes[0]->value, Nearest_RGB_Color(255, 255, 255));
+        EXPECT_EQ(Items(area, AREA_LINE).size(), 4u);
+        const std::vector<Area_Item*> clicks = Items(area, AREA_CLICK_AREA);
+        const std::vector<Area_Item*> flags = Items(area, AREA_USER_DRAWING);
+        ASSERT_EQ(clicks.size(), 5u);
+        ASSERT_EQ(flags.size(), 5u);
+        const int flag_of[] = {19, 18, 0, 5, 7};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(clicks[i]->value2, i);
+            EXPECT_EQ(clicks[i]->y, 5 + 25 * i - 1);
+            EXPECT_EQ(*static_cast<int*>(flags[i]->data), flag_of[i]);
+        }
+        Area_Delete(area);
+        Undefine_Prop_Sheet();
+    });
+}
+
+// The strip's cells are 26 x 19, stacked; the list's flag and the cell
+// drawing (given as corner, width and height) show the same pixels, and
+// cells from 20 on show cell 17.
+TEST(Nad_Selection, FlagCellsOfTheStrip) {
+    In_Fresh_Process([] {
+        Annex_Directories dirs;
+        Start_Screen();
+        auto block = [](int x, int y) {
+            std::vector<std::uint32_t> px;
+            for (int j = 0; j < 19; ++j)
+                for (int i = 0; i < 25; ++i) px.push_back(Wt_Palette_Rgb(Wt_Pixel(x + i, y + j)));
+            return px;
+        };
+        pxBuff(0);
+        for (int cell : {0, 5, 17, 18, 19}) {
+            SCOPED_TRACE(cell);
+            pxBgc(BLACK_CI);
+            pxCls();
+            int flag = cell;
+            NAD_Draw_List_Flag(10, 10, 215, 35, &flag);
+            NAD_Draw_Flag_Cell(100, 10, 124, 28, 201, cell);
+            EXPECT_EQ(block(10, 10), block(100, 10));
+            const std::vector<std::uint32_t> drawn = block(10, 10);
+            EXPECT_NE(std::count(drawn.begin(), drawn.end(), 0u), static_cast<long>(drawn.size())) << "nothing drawn";
+        }
+        pxCls();
+        NAD_Draw_Flag_Cell(10, 10, 34, 28, 201, 17);
+        NAD_Draw_Flag_Cell(100, 10, 124, 28, 201, 25);
+        EXPECT_EQ(block(10, 10), block(100, 10));
+        // Without DATA no flag is drawn.
+        pxCls();
+        unsetenv("DATA");
+        int flag = 18;
+        NAD_Draw_List_Flag(10, 10, 215, 35, &flag);
+        NAD_Draw_Current_Flag(100, 10);
+        EXPECT_EQ(Wt_Palette_Rgb(Wt_Pixel(12, 12)), 0u);
+        EXPECT_EQ(Wt_Palette_Rgb(Wt_Pixel(102, 12)), 0u);
+    });
+}
+
+TEST(Nad_Selection, ClickWithCancelKeepsClickWithOkChangesBothActivate) {
+    In_Fresh_Process([] {
+        Annex_Directories dirs;
+        Start_Screen();
+        Write_Whole(dirs.User_File(1), Annex_Header(0, "Österreich", 1));
+        Write_Whole(dirs.User_File(2), Annex_Header(5, "Zweite", 0));
+        EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+        // Current name set but not yet in force: cancel keeps the name and
+        // puts it in force.
+        NAD_Set_Current_Name("EC-Standardparameter");
+        EXPECT_EQ(NAD_Get_Flag_Index(), 18);
+        Script("wait 60\n" + Row(2) + Cancel());
+        Stderr_Of([] { NAD_Selection_Sheet(); });
+        EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
+        EXPECT_EQ(NAD_Get_Flag_Index(), 19);
+        // Click and OK.
+        Script("wait 60\n" + Row(2) + Ok());
+        EXPECT_EQ(NAD_Selection_Sheet(), 1);
+        EXPECT_STREQ(NAD_Get_Name(), cp437::From_Utf8("Österreich").c_str());
+        EXPECT_EQ(NAD_Get_Flag_Index(), 0);
+        EXPECT_EQ(NAD_Get_Variant(), 1);
+        // Another click replaces the first; Esc counts as cancel.
+        Script("wait 60\n" + Row(3) + Row(1) + "key Esc\nwait 60\n");
+        NAD_Selection_Sheet();
+        EXPECT_STREQ(NAD_Get_Name(), cp437::From_Utf8("Österreich").c_str());
+        EXPECT_EQ(hitkey(), -1) << "a key left behind";
+        Script("wait 60\n" + Row(3) + Row(1) + Ok());
+        NAD_Selection_Sheet();
+        EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+    });
+}
+
+TEST(Nad_Selection, ReopenedSheetStandsWhereTheUserMovedIt) {
+    In_Fresh_Process([] {
+        Annex_Directories dirs;
+        Start_Screen();
+        EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+        Script("wait 60\n" + Drag(-100, 50) + Ok(-100, 50));
+        NAD_Selection_Sheet();
+        // Reopened: the rows and OK lie at the moved place.
+        Script("wait 60\n" + Row(0, -100, 50) + Ok(-100, 50));
+        NAD_Selection_Sheet();
+        EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
+    });
+}
+
+TEST(Nad_Selection, EditorRunsWithPathAndNameAndItsAnnexIsListed) {
+    In_Fresh_Process([] {
+        Annex_Directories dirs;
+        Start_Screen();
+        // The double records its arguments and writes annex file 1.
+        const std::string editor = dirs.exec.File("Annexor");
+        Write_Whole(editor,
+                    "#!/bin/sh\n"
+                    "printf '%s\\n' \"$0\" \"$1\" > \"$ZOZU/args.txt\"\n"
+                    "printf 'NAD/Version 1\\n\\n 5 \\256Vom Editor\\257 1\\n' > \"$ZOZU/NADS/1.NAD\"\n");
+        ASSERT_EQ(chmod(editor.c_str(), 0755), 0);
+        EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+        Script("wait 60\n" + Editor_Button() + Row(2) + Ok());
+        NAD_Selection_Sheet();
+        std::ifstream args(dirs.zozu.File("args.txt"));
+        std::string program, name;
+        std::getline(args, program);
+        std::getline(args, name);
+        EXPECT_EQ(program, editor);
+        EXPECT_EQ(name, "Deutschland");
+        EXPECT_EQ(NAD_List_Count(), 3);
+        EXPECT_STREQ(NAD_Get_Name(), "Vom Editor");
+        EXPECT_EQ(NAD_Get_Flag_Index(), 5);
+    });
+}
+
+TEST(Nad_Selection, MissingEditorLeavesTheListAndSaysSo) {
+    In_Fresh_Process([] {
+        Annex_Directories dirs;
+        Start_Screen();
+        EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+        Script("wait 60\n" + Editor_Button() + Row(0) + Ok());
+        const std::string said = Stderr_Of([] { NAD_Selection_Sheet(); });
+        EXPECT_NE(said.find("Der Editor \"Annexor\" ist nicht installiert"), std::string::npos) << said;
+        EXPECT_EQ(NAD_List_Count(), 2);
+        EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
+    });
+}
+
+// The warning, 260 x 224 around (512, 384): its texts, Enter, and its
+// button leading into the selection sheet.
+TEST(Nad_Selection, WarningNamesBothAnnexesAndLeadsToTheSelection) {
+    In_Fresh_Process([] {
+        Annex_Directories dirs;
+        Start_Screen();
+        Write_Whole(dirs.User_File(1), Annex_Header(0, "Österreich", 1));
+        EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+        Script("wait 60\nkey Enter\nwait 60\n");
+        const std::string said = Stderr_Of([] { NAD_Show_Missing_Warning("Verschwunden"); });
+        EXPECT_NE(said.find("== Warnung =="), std::string::npos) << said;
+        EXPECT_NE(said.find("«Verschwunden»"), std::string::npos) << said;
+        EXPECT_NE(said.find("«Deutschland»"), std::string::npos) << said;
+        EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+        // The button, then a choice in the selection sheet.
+        const int wx1 = 512 - 130, wy1 = 384 - 112;
+        Script("wait 60\n" + Click(wx1 + 10 + 173 + 20, wy1 + 40 + 124 + 20) + Row(2) + Ok());
+        Stderr_Of([] { NAD_Show_Missing_Warning("Verschwunden"); });
+        EXPECT_STREQ(NAD_Get_Name(), cp437::From_Utf8("Österreich").c_str());
+    });
+}
+
+}  // namespace
