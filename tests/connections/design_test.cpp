@@ -675,3 +675,44 @@ TEST_F(StapleWire, AtLeast800) {
 }
 
 }  // namespace
+
+namespace {
+
+// Odd records (kinds and materials out of range, zero, negative and
+// non-finite sizes) end in a code or in finite values, never in a crash.
+TEST_F(Design, OddRecordsGiveFiniteResults) {
+    const double nan = std::nan("");
+    const double sizes[] = {0.0, -1.0, 1e-9, 2.8, 1e6, nan};
+    const double thicknesses[] = {0.0, -5.0, 15.0, nan};
+    int designed = 0;
+    for (int rules = 0; rules < 3; rules += 2) {
+        Rules(rules);
+        for (int kind = -3; kind <= 48; ++kind) {
+            for (int material : {-14, -13, -10, 0, 4, 5, 9, 12, 14, 15, 17, 21}) {
+                for (double d : sizes) {
+                    for (double t1 : thicknesses) {
+                        for (int method : {0, 1, 2, 7}) {
+                            Vm_Connection c = Sheathing(kind, d, 60, material, 0, t1);
+                            c.method = method;
+                            c.shear_planes = method == 7 ? 3 : 1 + method % 2;
+                            c.catalogue_row = method == 7 ? 99999 : 0;
+                            c.material_2 = method == 2 ? material : 0;
+                            Vm_Result r{};
+                            const int code = Vm_Design_Connection(c, &r);
+                            if (code) continue;
+                            ++designed;
+                            for (double v : {r.f_v_rk, r.f_v_rd, r.f_ax_rk, r.f_ax_rd, r.k_ser,
+                                             r.rope_effect, r.f_v_rk_connector})
+                                ASSERT_TRUE(std::isfinite(v))
+                                    << "kind " << kind << " material " << material << " d " << d
+                                    << " t1 " << t1 << " method " << method;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(designed, 1000);  // most odd records pass the geometry check
+}
+
+}  // namespace
