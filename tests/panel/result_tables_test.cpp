@@ -64,21 +64,16 @@ std::vector<double> Numbers(const std::string& line) {
     return numbers;
 }
 
-Combination_Record& Design(int group, int record) {
-    Combination_Group& g = Panel_Data.design_table.groups[group];
+// Record `record` of group `group` of the table, both in use.
+Combination_Record& Used(Combination_Table& table, int group, int record) {
+    Combination_Group& g = table.groups[group];
     g.used = 1;
     Combination_Record& r = g.records[record];
     r.used = 1;
     return r;
 }
-
-Combination_Record& Service(int group, int record) {
-    Combination_Group& g = Panel_Data.service_table.groups[group];
-    g.used = 1;
-    Combination_Record& r = g.records[record];
-    r.used = 1;
-    return r;
-}
+Combination_Record& Design(int group, int record) { return Used(Panel_Data.design_table, group, record); }
+Combination_Record& Service(int group, int record) { return Used(Panel_Data.service_table, group, record); }
 
 class Result_Tables : public ::testing::Test {
 protected:
@@ -362,6 +357,47 @@ TEST_F(Result_Tables, SheathingDescriptionIsSpelledCorrectly) {
     ASSERT_EQ(tables.size(), 6u);
     for (const Oli_Table_Block& t : tables) EXPECT_FALSE(t.has_unit_line);
     EXPECT_EQ(tables[4].body.size(), 5u);  // k_mod by load-duration class
+}
+
+TEST_F(Result_Tables, FastenerLineByKindAndMethodLine) {
+    struct Case {
+        int kind;
+        int method, annex_mode;
+        const char* expected;    // a line of the description
+        const char* absent;      // a text that must not be there, or ""
+    } cases[] = {
+        {16, 0, 1, "Vorgebohrt mit Bohrlochdurchmesser ≤ Kerndurchmesser", ""},
+        {16, 0, 1, "Vereinfachter Nachweis nach NA.8.2.4", ""},
+        {0, 0, 0, "Vereinfachter Nachweis nach DIN 1052:2008, 12.2(2), Abstand a╬\\v╬r = 50 mm, 2-reihig", "l╬\\ef"},
+        {11, 1, 1, "aus rostfreiem Stahl, vorgebohrt", ""},
+        {11, 1, 0, "Genauer Nachweis nach DIN 1052:2008, Anhang G.2", ""},
+        {13, 1, 1, "Unterlegscheibe d = 12 mm", "l╬\\ef"},
+        {15, 2, 1, "gepresste Unterlegscheibe d = 12 mm", ""},
+        {14, 2, 1, "Unterlegscheibe d = 12 mm", "gepresste"},
+        {1, 1, 1, "br = 4.5 mm", "Unterlegscheibe"},
+        {2, 1, 1, "M╬\\yk╬r im Gewindeteil auf 50% abgem.", ""},
+        {29, 2, 1, "Bemessungswerte-Verfahren", "x 45"},
+    };
+    for (const Case& c : cases) {
+        Set_Panel_Defaults();
+        Panel_Data.header.sheathing2_on = 0;
+        Panel_Data.header.annex_mode = c.annex_mode;
+        Panel_Data.header.with_washer[0] = 1;
+        Panel_Data.header.washer_kind[0] = 1;
+        Panel_Data.sheathing_values.washer_diameter[0] = 12.0;
+        Panel_Data.sheathing_values.fastener_head_diameter[0] = 4.5;
+        Panel_Data.fastener_codes.fastener_kind[0] = static_cast<unsigned int>(c.kind);
+        Panel_Data.fastener_codes.stainless_steel[0] = 1;
+        Panel_Data.fastener_codes.predrilled[0] = 1;
+        Panel_Data.sheathing_ints.predrilled_small[0] = 1;
+        Panel_Data.sheathing_ints.verification_method[0] = c.method;
+        Oli_Capture list;
+        ASSERT_EQ(Write_Sheathing_And_Fasteners(list.File(), 0), 0);
+        const std::string text = U(list.Text());
+        Parse_Back(list.Text());
+        EXPECT_NE(text.find(c.expected), std::string::npos) << c.kind << ": " << c.expected;
+        if (c.absent[0]) EXPECT_EQ(text.find(c.absent), std::string::npos) << c.kind << ": " << c.absent;
+    }
 }
 
 TEST_F(Result_Tables, FastenerCapacitiesStopWhenTheFastenerEndsInTheSheathing) {
