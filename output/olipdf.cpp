@@ -66,60 +66,48 @@ Fill_Def Fill_Definition(int n) {
     }
 }
 
-// The pattern of a filling in the colour: a solid tone (its share of the
-// colour, white for grey 1), or lines or dots of the colour, their spacing
-// and width in mm times scale (1 at true size), on white when opaque, else
-// on nothing (the caller lays the white ground; viewers then show no seams
-// between the tiles).
-cairo_pattern_t* Pattern_For(const Fill_Def& def, double r, double g, double b, double scale, bool opaque) {
-    if (def.kind == FILL_SOLID) {
-        double k = 1.0 - def.grey;
-        return cairo_pattern_create_rgb(1 - k * (1 - r), 1 - k * (1 - g), 1 - k * (1 - b));
-    }
-    double angle = std::fmod(def.angle, 180.0);
-    if (angle < 0) angle += 180.0;
-    bool upright = angle == 90.0;
-    if (upright || def.kind == FILL_DOTS) angle = 0.0;
-    double t = std::max(0.5, def.spacing * scale * CM / 10.0);  // tile side: the line spacing
+// Lines (or dots) of a filling in the colour over the current clip, their
+// spacing and width in mm times scale (1 at true size). Drawn as strokes,
+// not as a tiled pattern, so that every viewer and printer shows them whole.
+void Hatch(cairo_t* cr, const Fill_Def& def, double r, double g, double b, double scale) {
+    double x1, y1, x2, y2;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    if (!(x2 > x1) || !(y2 > y1)) return;
+    double s = std::max(0.5, def.spacing * scale * CM / 10.0);
     double w = std::max(0.25, def.width_mm * scale * CM / 10.0);
-    cairo_rectangle_t extents = {0, 0, t, t};
-    cairo_surface_t* tile =
-        cairo_recording_surface_create(opaque ? CAIRO_CONTENT_COLOR : CAIRO_CONTENT_COLOR_ALPHA, &extents);
-    cairo_t* cr = cairo_create(tile);
-    if (opaque) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_paint(cr);
-    }
     cairo_set_source_rgb(cr, r, g, b);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_width(cr, w);
     if (def.kind == FILL_DOTS) {
-        cairo_arc(cr, t / 2, t / 2, w + 0.1 * t, 0, 2 * M_PI);
+        for (double y = std::floor(y1 / s) * s + s / 2; y < y2 + s; y += s)
+            for (double x = std::floor(x1 / s) * s + s / 2; x < x2 + s; x += s) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, x, y, w + 0.1 * s, 0, 2 * M_PI);
+            }
         cairo_fill(cr);
-    } else {
-        // Lines along x (and y for a cross); the matrix turns them unless a
-        // right angle does the same.
-        bool across = def.kind == FILL_CROSS || !upright;
-        bool down = def.kind == FILL_CROSS || upright;
-        if (across) {
-            cairo_move_to(cr, 0, t / 2);
-            cairo_line_to(cr, t, t / 2);
-        }
-        if (down) {
-            cairo_move_to(cr, t / 2, 0);
-            cairo_line_to(cr, t / 2, t);
+        return;
+    }
+    std::vector<double> angles = {def.angle};
+    if (def.kind == FILL_CROSS) angles.push_back(def.angle + 90.0);
+    for (double angle : angles) {
+        // Direction of the lines on the page (y runs down) and their normal.
+        double a = angle * M_PI / 180.0;
+        double dx = std::cos(a), dy = -std::sin(a), nx = -dy, ny = dx;
+        double p_lo = HUGE_VAL, p_hi = -HUGE_VAL, q_lo = HUGE_VAL, q_hi = -HUGE_VAL;
+        for (double cx : {x1, x2})
+            for (double cy : {y1, y2}) {
+                p_lo = std::min(p_lo, cx * nx + cy * ny);
+                p_hi = std::max(p_hi, cx * nx + cy * ny);
+                q_lo = std::min(q_lo, cx * dx + cy * dy);
+                q_hi = std::max(q_hi, cx * dx + cy * dy);
+            }
+        for (double p = std::floor(p_lo / s) * s + s / 2; p <= p_hi + s; p += s) {
+            cairo_move_to(cr, nx * p + dx * q_lo, ny * p + dy * q_lo);
+            cairo_line_to(cr, nx * p + dx * q_hi, ny * p + dy * q_hi);
         }
         cairo_stroke(cr);
     }
-    cairo_destroy(cr);
-    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
-    cairo_surface_destroy(tile);
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
-    if (angle != 0.0) {
-        cairo_matrix_t m;
-        cairo_matrix_init_rotate(&m, angle * M_PI / 180.0);  // page y runs down
-        cairo_pattern_set_matrix(pattern, &m);
-    }
-    return pattern;
 }
 
 // ---- Renderer state -------------------------------------------------------
@@ -646,17 +634,22 @@ void Stroke_Segment(cairo_t* cr, const Graphic_State& g, double x1, double y1, d
     cairo_stroke(cr);
 }
 
-// Fills the current path with the current filling.
+// Fills the current path with the current filling (opaque: hatches and dots
+// lie on white).
 void Fill_Path(cairo_t* cr, const Graphic_State& g) {
-    if (g.fill.kind != FILL_SOLID) {
-        cairo_set_source_rgb(cr, 1, 1, 1);
-        cairo_fill_preserve(cr);
+    const Fill_Def& def = g.fill;
+    if (def.kind == FILL_SOLID) {
+        double k = 1.0 - def.grey;  // the tone as a share of the colour
+        cairo_set_source_rgb(cr, 1 - k * (1 - g.fill_rgb[0]), 1 - k * (1 - g.fill_rgb[1]), 1 - k * (1 - g.fill_rgb[2]));
+        cairo_fill(cr);
+        return;
     }
-    cairo_pattern_t* pattern =
-        Pattern_For(g.fill, g.fill_rgb[0], g.fill_rgb[1], g.fill_rgb[2], g.fill_scale, false);
-    cairo_set_source(cr, pattern);
-    cairo_fill(cr);
-    cairo_pattern_destroy(pattern);
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    cairo_clip(cr);
+    Hatch(cr, def, g.fill_rgb[0], g.fill_rgb[1], g.fill_rgb[2], g.fill_scale);
+    cairo_restore(cr);
 }
 
 // Text of opcodes 2, 3, 9, 10 at the page point; align bits of 9/10.
@@ -985,6 +978,11 @@ void Graphic(Renderer& r, const Oli_Block& block) {
     double scale = CM;  // frame units are paper centimetres
     if (stripes || w * scale > avail) scale = avail / w;
     if (h * scale > OLI_BOTTOM - OLI_TOP) scale = (OLI_BOTTOM - OLI_TOP) / h;
+    // A drawing already reduced (so without a true scale to keep) that
+    // nearly fits the rest of the page is reduced a little more rather
+    // than leaving its heading alone on the page.
+    double room = OLI_BOTTOM - r.y - 2.0;
+    if (!stripes && r.page_used && scale < CM && h * scale > room && room >= 0.75 * h * scale) scale = room / h;
     int bands = stripes ? 1 + static_cast<int>(gb.stripes.size()) : 1;
     std::size_t cursor = 1;
     for (int band = 0; band < bands; ++band) {
@@ -1342,8 +1340,14 @@ int Finish_Code(const Oli_Render_Report* report) { return report ? report->code 
 
 }  // namespace
 
-cairo_pattern_t* Oli_Fill_Pattern(int n, double r, double g, double b) {
-    return Pattern_For(Fill_Definition(n), r, g, b, 1.0, true);
+void Oli_Fill_Area(cairo_t* cr, int n, double r, double g, double b) {
+    if (!cr) return;
+    Graphic_State state;
+    state.fill = Fill_Definition(n);
+    state.fill_rgb[0] = r;
+    state.fill_rgb[1] = g;
+    state.fill_rgb[2] = b;
+    Fill_Path(cr, state);
 }
 
 namespace {

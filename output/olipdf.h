@@ -21,7 +21,6 @@
 #include "output/olireader.h"
 
 struct _cairo;
-struct _cairo_pattern;
 
 // Results beside OLI_READ_* (olireader.h).
 inline constexpr int OLI_RENDER_OK = 0;
@@ -68,9 +67,12 @@ int Plot_Render_Drawing_Png(const Plot_Drawing& drawing, double dpi, const char*
 int Oli_Render_With_Plots_Pdf(const char* list_path, const std::vector<std::string>& plot_paths,
                               const char* pdf_path, Oli_Render_Report* report);
 
-// Fill pattern n (0 opaque white, 1..64; others as 0) in the colour, with
-// its spacing in points. The caller destroys the pattern.
-_cairo_pattern* Oli_Fill_Pattern(int n, double r, double g, double b);
+// Fills the current path of the cairo context (the path is used up) with
+// fill pattern n (0 opaque white, 1..64; others as 0) in the colour: eight
+// grey tones of the colour, then hatches at 45, 135 degrees, cross-hatches,
+// horizontal and vertical lines, square grids and dots, each in eight
+// spacings from 3 to 0.6 mm, drawn on white.
+void Oli_Fill_Area(_cairo* cr, int n, double r, double g, double b);
 inline constexpr int OLI_FILL_PATTERNS = 64;
 // Points of A4 and of the text area.
 inline constexpr double OLI_PT_PER_CM = 72.0 / 2.54;

@@ -314,10 +314,8 @@ TEST(OliPdf, FillPatternsDifferAndZeroIsOpaqueWhite) {
         cairo_t* cr = cairo_create(s);
         cairo_set_source_rgb(cr, 1, 0, 0);
         cairo_paint(cr);
-        cairo_pattern_t* p = Oli_Fill_Pattern(n, 0, 0, 0);
-        cairo_set_source(cr, p);
-        cairo_paint(cr);
-        cairo_pattern_destroy(p);
+        cairo_rectangle(cr, 0, 0, 57, 57);
+        Oli_Fill_Area(cr, n, 0, 0, 0);
         cairo_destroy(cr);
         cairo_surface_flush(s);
         double sum = 0;
