@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/cp437.h"
 
@@ -38,27 +39,22 @@ std::vector<std::string> Words(const std::string& line) {
     return words;
 }
 
-bool Int_Of(const std::string& word, int* out) {
+// The whole word as a number (a leading '+' allowed; doubles finite).
+template <typename T>
+bool Number_Of(const std::string& word, T* out) {
     const char* first = word.data();
     const char* last = first + word.size();
     if (first < last && *first == '+') ++first;
-    int v = 0;
+    T v{};
     auto [end, ec] = std::from_chars(first, last, v);
     if (ec != std::errc() || end != last || first == last) return false;
+    if constexpr (std::is_floating_point_v<T>)
+        if (!std::isfinite(v)) return false;
     *out = v;
     return true;
 }
-
-bool Double_Of(const std::string& word, double* out) {
-    const char* first = word.data();
-    const char* last = first + word.size();
-    if (first < last && *first == '+') ++first;
-    double v = 0;
-    auto [end, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || end != last || first == last || !std::isfinite(v)) return false;
-    *out = v;
-    return true;
-}
+bool Int_Of(const std::string& word, int* out) { return Number_Of(word, out); }
+bool Double_Of(const std::string& word, double* out) { return Number_Of(word, out); }
 
 // A point or element number "@n" / a reference "#n".
 bool Id_Of(const std::string& word, char mark, int* out) {
