@@ -16,6 +16,7 @@
 #include "platform/events.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
+#include "platform/presenter.h"
 
 namespace {
 
@@ -99,13 +100,12 @@ int Run_Hint_Dialog(int channel) {
     Hint_Page.draw = Msg_Draw_Hint_Page;
     Dialog_Width = dialog.width;
     Dialog_Height = dialog.height;
-    do Get_Mouse_Event();
-    while (M_LEFT);
+    while (M_LEFT) Get_Mouse_Event();
     return Reg_Run_Dialog(&dialog, 1, &Hint_Page);
 }
 
-// The hint dialog of the current channel with the check line as set up by
-// the caller; the answer it left.
+// The hint dialog of the current channel with the check line the caller
+// set up; the check box leaves its answer in Check_Answer.
 void Show_With_Check_Line() {
     Msg_Set_Output_Mode(MSG_MODE_BOX);
     Msg_Show_Hint_Box(Msg_Get_Current_Channel(), MSG_MODE_BOX);
@@ -152,7 +152,9 @@ int Msg_Show_Hint_Box(int channel, int mode) {
         for (int i = 0; i < n; ++i) Msg_Log("%s", Line_Text(channel, i).c_str());
         return 0;
     }
-    if (mode == MSG_MODE_BOX) return Run_Hint_Dialog(channel);
+    // The dialog needs the screen; before it is up the message box shows
+    // the lines.
+    if (mode == MSG_MODE_BOX && Wt_Presenter_Kind() != WT_PRESENTER_NONE) return Run_Hint_Dialog(channel);
     Fill_With_Channel(channel);
     if (ch->symbol > 0) Set_Message_Symbol(ch->symbol, 1, 0, 0);
     return Draw_Message();
@@ -233,6 +235,7 @@ int Msg_Write_Channel(std::FILE* file) {
     const int channel = Msg_Get_Current_Channel();
     const int n = Msg_Get_Channel_Line_Count(channel);
     for (int i = 0; i < n; ++i)
-        Remark_Writer.add_text(MSG_HINT_REMARKS, (std::string("╬b"_cp) + Line_Text(channel, i)).c_str());
+        Remark_Writer.add_text(MSG_HINT_REMARKS,
+                               (std::string("╬b"_cp) + Line_Text(channel, i)).c_str());
     return Remark_Writer.write(file, MSG_HINT_REMARKS, -1.0);
 }

@@ -23,8 +23,8 @@ void Msg_Set_Channel_Symbol(int channel, int symbol);
 int Msg_Show_Channel(int channel, int mode);
 int Msg_Show_Current_Channel(int mode);
 // Shows the channel's lines: mode 1 on the console, mode 4 in the hint
-// dialog (its result: 1 confirmed, 0 otherwise), any other mode in the
-// message box (its result). The stored lines stay as they are. 0 for a
+// dialog (its result: 1 confirmed, 0 otherwise), any other mode, and mode 4
+// before the screen is up, in the message box (its result). The stored lines stay as they are. 0 for a
 // channel outside 0..9.
 int Msg_Show_Hint_Box(int channel, int mode);
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -251,6 +252,25 @@ TEST_F(Hints, WritingAChannelHandsEveryLineToRemarkCategory4) {
     EXPECT_EQ(remarks.file, list);
     EXPECT_EQ(remarks.spacing, -1.0);
     std::fclose(list);
+}
+
+}  // namespace
+
+namespace {
+
+// Before the screen is up the hint dialog cannot be shown: the lines go to
+// the message box and the hint counts as not switched off.
+TEST(HintsWithoutScreen, DialogFallsBackToTheMessageBox) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            if (Wt_Presenter_Kind() != WT_PRESENTER_NONE) std::exit(2);
+            Msg_Open_Channel();
+            Msg_Log_To_Channel("%s", "^bHINWEIS: Ohne Bildschirm.");
+            const int answer = Msg_Confirm_Channel();
+            std::exit(answer == 1 ? 0 : 3);
+        },
+        ::testing::ExitedWithCode(0), "HINWEIS: Ohne Bildschirm");
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "draw_screen.h"
 #include "forms/regdlg.h"
 #include "forms/widget.h"
+#include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -98,8 +99,6 @@ TEST_F(HintSheet, ButtonIsCentredAwayFromZeroAndTheRequestIsConsumed) {
 // The page in a register dialog: a click on the button stores the request;
 // the build after the click switches every hint on and disables the button.
 Hint_Switches dialog_switches;
-int dialog_x1 = 0, dialog_y1 = 0;
-std::string clicked_script;
 int builds_after_click = 0;
 
 void Decorate(int x1, int y1, int, int) {
@@ -129,7 +128,10 @@ TEST_F(HintSheet, ClickInARegisterDialogSwitchesAllHintsOnAtTheNextBuild) {
     Reg_Init_Pages(1, &page);
     page.draw = Draw_Page;
     Reg_Mouse_To_Default_Off();
+    Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+    testing::internal::CaptureStderr();
     Reg_Run_Dialog(&dialog, 1, &page);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the button's picture is there";
     Reg_Mouse_To_Default_On();
     for (int on : dialog_switches.on) EXPECT_EQ(on, 1);
     EXPECT_GE(builds_after_click, 1);
