@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "output/oliheads.h"
+#include "output/olipdf.h"
 #include "output/olipara.h"
 #include "output/oliwrite.h"
 #include "output/uoliplot.h"
@@ -246,6 +247,20 @@ TEST_F(Panel_Plots, PlotFileAndBlockDrawTheSameLinesAndAreas) {
         EXPECT_EQ(Count_Starting(block, " 18 "), Count_Starting(plot, "-area "));
         EXPECT_EQ(Count_Starting(block, " 10 ") + Count_Starting(block, " 3 "),
                   Count_Starting(plot, "-text "));
+    }
+}
+
+// The plot files read back by the renderer without a fault.
+TEST_F(Panel_Plots, PlotFilesRenderWithoutFaults) {
+    h.overhang_left = 3;
+    List_Of(Write_Elevation_Plot);
+    List_Of(Write_Longitudinal_Section_Plot);
+    List_Of(Write_Cross_Section_Plot);
+    for (const char* plot : {"W101.SPF", "W102.SPF", "W103.SPF"}) {
+        SCOPED_TRACE(plot);
+        Oli_Render_Report report;
+        EXPECT_EQ(Plot_Render_Png(plot, 30, "plot.png", &report), OLI_RENDER_OK) << report.message;
+        EXPECT_TRUE(report.warnings.empty());
     }
 }
 
