@@ -18,6 +18,7 @@
 #include "output/uoliplot.h"
 #include "panel/analysis.h"
 #include "panel/main.h"
+#include "panel/output_list.h"
 #include "panel/paneldata.h"
 #include "panel/plots.h"
 #include "panel/products.h"
@@ -261,6 +262,46 @@ TEST_F(Panel_Plots, PlotFilesRenderWithoutFaults) {
         Oli_Render_Report report;
         EXPECT_EQ(Plot_Render_Png(plot, 30, "plot.png", &report), OLI_RENDER_OK) << report.message;
         EXPECT_TRUE(report.warnings.empty());
+    }
+}
+
+// The output list draws a plot only with its print bit and both of its
+// paper sizes above 1 cm.
+TEST_F(Panel_Plots, OutputListWritesAPlotOnlyWithItsBitAndBothSizesAboveOne) {
+    struct Case {
+        int options;
+        double elevation_height, cross_width;
+        std::vector<std::string> plots;
+    } cases[] = {
+        {0, 12, 12, {}},
+        {1, 12, 12, {"W101.SPF"}},
+        {2, 12, 12, {"W102.SPF"}},
+        {4, 12, 12, {"W103.SPF"}},
+        {7, 1, 12, {"W102.SPF", "W103.SPF"}},
+        {7, 12, 0.5, {"W101.SPF", "W102.SPF"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.options);
+        for (const char* plot : {"W101.SPF", "W102.SPF", "W103.SPF"}) std::remove(plot);
+        Set_Panel_Defaults();
+        std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_01.oli");
+        Panel_Data.input_mode = 0;
+        Combination_Record& r = Panel_Data.design_table.groups[0].records[0];
+        Panel_Data.design_table.groups[0].used = 1;
+        Panel_Data.design_table.groups[0].duration_class = 3;
+        r.used = 1;
+        r.e_left = r.e_right = 6.0;
+        r.f_v = 8.0;
+        ps.print_options = c.options;
+        ps.elevation_height = c.elevation_height;
+        ps.cross_width = c.cross_width;
+        ASSERT_EQ(Write_Output_List(), 0);
+        std::vector<std::string> written;
+        for (const char* plot : {"W101.SPF", "W102.SPF", "W103.SPF"})
+            if (!Read_Whole(plot).empty()) written.push_back(plot);
+        EXPECT_EQ(written, c.plots);
+        const std::string list = Read_Whole("W1_01.oli");
+        EXPECT_EQ(Count_Starting(list, "#SHOWGRAFIC"), static_cast<int>(c.plots.size()));
     }
 }
 
