@@ -203,14 +203,18 @@ double Choose_Scale(double f) {
 
 // The common start of a drawing with the extent Ex x Ey around the centre
 // (cx, cy) on the paper w x h: scale, frame, plot file, heading and block
-// start. false when no scale fits the paper: a short note stands in the list
-// instead of the drawing and no plot file is written.
+// start. false when no scale fits the paper or the drawing has no extent: a
+// short note stands in the list instead of the drawing and no plot file is
+// written.
 bool Begin_Drawing(FILE* file, const Drawing_Kind& kind, double w, double h, double ex, double ey,
                    double cx, double cy, Drawing& dr) {
     dr = Drawing{};
+    // A drawing without a positive extent has nothing to show.
+    const bool drawable = std::isfinite(ex) && std::isfinite(ey) && ex > 0 && ey > 0 &&
+                          std::isfinite(cx) && std::isfinite(cy);
     const double f = std::fmin((w - 1.2) / (1.1 * ex), (h - kind.height_reserve) / (1.1 * ey));
-    dr.s = Choose_Scale(f);
-    if (dr.s <= 0 || !std::isfinite(cx) || !std::isfinite(cy)) {
+    dr.s = drawable ? Choose_Scale(f) : 0.0;
+    if (dr.s <= 0) {
         Oli_Paragraph(file, "%s: %s", kind.name,
                       "Die eingestellte Plotgröße ist für die Zeichnung zu klein."_cp);
         return false;

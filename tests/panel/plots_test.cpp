@@ -204,7 +204,7 @@ TEST_F(Panel_Plots, OptimalScaleIsTheUnroundedFitFactor) {
     EXPECT_NEAR(frame[3], 1.1 * 240 / 2 * s, 1e-5);
 }
 
-TEST_F(Panel_Plots, PaperTooSmallGivesANoteAndNoPlot) {
+TEST_F(Panel_Plots, PaperTooSmallOrNoExtentGivesANoteAndNoPlot) {
     ps.elevation_width = 1.2;  // nothing left across
     ps.section_height = 0.5;
     std::string list = List_Of(Write_Elevation_Plot);
@@ -212,6 +212,13 @@ TEST_F(Panel_Plots, PaperTooSmallGivesANoteAndNoPlot) {
     EXPECT_NE(list.find("zu klein"), std::string::npos);
     list = List_Of(Write_Longitudinal_Section_Plot);
     EXPECT_EQ(list.find("#SHOWGRAFIC"), std::string::npos);
+    // A panel without height, or with a height that is no number.
+    for (double height : {0.0, std::nan("")}) {
+        h.panel_height = height;
+        list = List_Of(Write_Cross_Section_Plot);
+        EXPECT_EQ(list.find("#SHOWGRAFIC"), std::string::npos);
+        EXPECT_NE(list.find("Querschnitt: "), std::string::npos);
+    }
     EXPECT_EQ(dir.File_Count(), 1);  // only the list
 }
 
@@ -436,6 +443,11 @@ TEST_F(Panel_Plots, LongitudinalSectionDrawsFlangesAndWebOfIShapedRibs) {
         EXPECT_NEAR(areas[2][k], web[k], 1e-4) << k;
     }
     EXPECT_NE(block.find("\n 20  42\n51 139 69 19\n"), std::string::npos);
+
+    // A grade index outside the table: the rib is drawn solid.
+    h.rib_grade = products->count;
+    block = Block_Of(List_Of(Write_Longitudinal_Section_Plot));
+    EXPECT_EQ(block.find("\n51 139 69 19\n"), std::string::npos);
 }
 
 TEST_F(Panel_Plots, CrossSectionDimensionsThroughTheThickness) {
