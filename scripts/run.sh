@@ -20,6 +20,8 @@ env_root="$(mktemp -d /tmp/wandtafel_run_XXXXXX)"
 trap 'rm -rf "$env_root"' EXIT
 mkdir -p "$env_root/exec/Q7-Vndrl" "$env_root/data" "$env_root/temp" "$env_root/zozu/NADS" "$env_root/projekt"
 ln -s "$repo/data" "$env_root/exec/Q7-Vndrl/DATA"
+# The environment's own pictures (icon bar, buttons) lie in EXEC.
+for picture in "$repo"/data/bitmaps/*.bmp; do ln -s "$picture" "$env_root/exec/"; done
 cp -r "$repo/data/NAD" "$env_root/data/NAD"
 printf 'EG Achse 4\n' > "$env_root/projekt/W1_01.txt"
 export EXEC="$env_root/exec" DATA="$env_root/data" TEMP="$env_root/temp" ZOZU="$env_root/zozu"

@@ -7,9 +7,8 @@ Buttons.bmp (940 x 202, 8-bit): eight icons of 39 x 37 pixels, icon k
 (0 .. 7) at source x 600 + 43 k, each in four frames at source y 51
 (normal), 89 (hover), 127 (inactive) and 165 (pressed). Grey (192, 192, 192)
 is the transparent colour of the icons. The rectangle x 6 .. 565, y 7 .. 60
-is kept for the picture of the main screen's tab strip; it is filled with
-(219, 213, 203), the transparent colour of that picture, so it draws nothing
-until the tab pictures are added here. Icons, left to right: national annex,
+holds the picture of the main screen's tab strip: six tabs of 56 pixels with
+their names, on (219, 213, 203), the transparent colour of that picture. Icons, left to right: national annex,
 print settings, preview, print, plans, save, help, end.
 
 Anima2.bmp (1021 x 86): twelve pictures of 84 x 84 pixels, picture k at
@@ -328,10 +327,82 @@ FRAME_Y = (51, 89, 127, 165)
 def buttons():
     c = Canvas(ICON_X0 + 7 * ICON_STEP + IW, FRAME_Y[-1] + IH, KEY)
     c.rect(6, 7, 565, 60, STRIP_KEY)
+    tab_strip(c)
     for k, draw in enumerate(ICONS):
         for frame, y in zip(icon_frames(draw), FRAME_Y):
             c.paste(frame, ICON_X0 + k * ICON_STEP, y)
     c.save("Buttons.bmp")
+
+
+# ---- The tab strip of the main screen ---------------------------------------------
+# Six tabs of 56 pixels (screen x 4 + 56 k .. 59 + 56 k, y 6 .. 50), drawn into
+# the strip rectangle whose corner (6, 7) lands on the screen's corner. Each
+# tab carries a thin inner outline and its name in two lines of a small
+# pixel font, drawn bold; everything else stays transparent.
+
+# Glyphs of the pixel font: rows 0 .. 6 from the cap line to the baseline,
+# rows 7 .. 8 for descenders; a glyph lists the rows it uses from its first.
+GLYPHS = {
+    "A": (0, [".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"]),
+    "B": (0, ["####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."]),
+    "G": (0, [".###.", "#...#", "#....", "#..##", "#...#", "#...#", ".###."]),
+    "L": (0, ["#...", "#...", "#...", "#...", "#...", "#...", "####"]),
+    "R": (0, ["####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"]),
+    "T": (0, ["#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."]),
+    "Z": (0, ["#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"]),
+    "a": (2, [".##.", "...#", ".###", "#..#", ".###"]),
+    "c": (2, [".###", "#...", "#...", "#...", ".###"]),
+    "e": (2, [".##.", "#..#", "####", "#...", ".###"]),
+    "g": (2, [".###", "#..#", "#..#", "#..#", ".###", "...#", ".##."]),
+    "h": (0, ["#...", "#...", "###.", "#..#", "#..#", "#..#", "#..#"]),
+    "i": (0, ["#", ".", "#", "#", "#", "#", "#"]),
+    "k": (0, ["#...", "#...", "#..#", "#.#.", "##..", "#.#.", "#..#"]),
+    "l": (0, ["#.", "#.", "#.", "#.", "#.", "#.", ".#"]),
+    "n": (2, ["###.", "#..#", "#..#", "#..#", "#..#"]),
+    "p": (2, ["###.", "#..#", "#..#", "#..#", "###.", "#...", "#..."]),
+    "r": (2, ["#.##", "##..", "#...", "#...", "#..."]),
+    "s": (2, [".###", "#...", ".##.", "...#", "###."]),
+    "t": (0, [".#.", ".#.", "###", ".#.", ".#.", ".#.", "..#"]),
+    "u": (2, ["#..#", "#..#", "#..#", "#..#", ".###"]),
+    "z": (2, ["####", "...#", ".##.", "#...", "####"]),
+    "-": (4, ["###"]),
+    ".": (6, ["#"]),
+}
+
+TAB_NAMES = (("Rippen", "Gurte"), ("Beplan-", "kung"), ("Lasten", "GZG"),
+             ("Lasten", "GZT"), ("Lasten", "charakt."), ("Aus-", "nutzung"))
+TAB_TEXT = (30, 30, 30)
+TAB_LINE = (150, 150, 150)
+
+
+def text_width(text):
+    """Width of a text drawn bold: each glyph one pixel wider, one apart."""
+    return sum(len(GLYPHS[ch][1][0]) + 2 for ch in text) - 1
+
+
+def draw_text(c, x, y, text, colour):
+    """The text bold with its cap line at y."""
+    for ch in text:
+        first, rows = GLYPHS[ch]
+        for r, row in enumerate(rows):
+            for i, bit in enumerate(row):
+                if bit == "#":
+                    c.put(x + i, y + first + r, colour)
+                    c.put(x + i + 1, y + first + r, colour)
+        x += len(rows[0]) + 2
+
+
+def tab_strip(c):
+    """The six tabs in the strip whose corner is (6, 7)."""
+    for k, lines in enumerate(TAB_NAMES):
+        x1, x2 = 6 + 4 + 56 * k, 6 + 59 + 56 * k
+        y1, y2 = 7 + 6, 7 + 50
+        c.line(x1 + 2, y1 + 2, x2 - 2, y1 + 2, TAB_LINE)
+        c.line(x1 + 2, y1 + 2, x1 + 2, y2 - 2, TAB_LINE)
+        c.line(x2 - 2, y1 + 2, x2 - 2, y2 - 2, TAB_LINE)
+        for n, line in enumerate(lines):
+            left = x1 + (x2 - x1 + 1 - text_width(line)) // 2
+            draw_text(c, left, y1 + 10 + 13 * n, line, TAB_TEXT)
 
 
 # ---- Busy animations ------------------------------------------------------------

@@ -1,5 +1,5 @@
-// Set-up of the main-screen tests: a headless screen of 1280 x 1024 whose
-// close handler is the program's own but does not end the test program, the
+// Set-up of the main-screen tests: one headless screen of 1280 x 1024 for
+// the test program, a close handler that does not end it, the
 // program's pictures and help file, the default panel in a scratch project
 // directory, PNG pictures read back, and the program itself run headless.
 #pragma once
@@ -19,6 +19,7 @@
 #include "forms/areas/area.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
+#include "panel/ribs_pages.h"
 #include "panel/startup.h"
 #include "panel_fixture.h"
 #include "platform/bitmap.h"
@@ -33,21 +34,38 @@ extern char** environ;
 
 namespace panel_test {
 
+// Closing the frame takes the sheets down as the program's handler does,
+// but graphics mode stays: the colour indices the pages keep for the run
+// stay valid from test to test.
+inline int Close_Sheets() {
+    Exit_Prop_Sheets();
+    return 0x8000;
+}
+
 class Main_Screen : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("WT_PRESENTER", "headless", 1);
-        setenv("WT_SCREEN", "1280x1024", 1);
-        unsetenv("WT_EVENT_SCRIPT");
-        Wt_Events_Reset();
-        Wt_Set_Close_Ends_Process(0);
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        ASSERT_EQ(Init_RFont(), 0);
-        Init_Prop_Sheets();
-        RWBSetCloseFct(On_Frame_Close);
+        // Graphics mode starts once, unless another test left another
+        // screen (its palette is then new: the page colours are made again).
+        // The main-screen test files are named so that they run one after
+        // the other.
         static bool pictures_added = false;
+        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE || NPIXEL_X != 1280 || NPIXEL_Y != 1024) {
+            setenv("WT_PRESENTER", "headless", 1);
+            setenv("WT_SCREEN", "1280x1024", 1);
+            unsetenv("WT_EVENT_SCRIPT");
+            Wt_Set_Close_Ends_Process(0);
+            ASSERT_EQ(Init_Grafik_Mode(), 0);
+            ASSERT_EQ(Init_RFont(), 0);
+            Page_Colours = {};
+        }
         if (!pictures_added) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
         pictures_added = true;
+        ASSERT_EQ(NPIXEL_X, 1280);
+        Wt_Events_Reset();
+        Wt_Set_Close_Ends_Process(0);
+        Init_Prop_Sheets();
+        RWBSetCloseFct(Close_Sheets);
         Init_Helpview(WT_SOURCE_DIR "/data", "Q7_VANDRL.HLP");
         Area_Delete_All();
         Set_Panel_Defaults();
@@ -59,7 +77,6 @@ protected:
     void TearDown() override {
         Area_Delete_All();
         Exit_Prop_Sheets();
-        Exit_Grafik_Mode();
         Wt_Events_Reset();
         RWBSetCloseFct(nullptr);
     }

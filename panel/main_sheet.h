@@ -1,0 +1,60 @@
+// The main screen of the panel program: one full-screen property sheet with
+// six tabs (ribs and chords, sheathing, serviceability combinations, design
+// combinations, characteristic loads, utilisation), an icon bar of eight
+// commands and the choice between characteristic and design loads. Its
+// event loop runs until the user ends editing.
+#pragma once
+
+#include "forms/iconbar.h"
+
+// Event numbers of the sheet: the icon bar, the page area, and the tabs
+// (10001 .. 10006 for tabs 1 .. 6).
+inline constexpr int MAIN_EVENT_ICONBAR = 1;
+inline constexpr int MAIN_EVENT_PAGE = 100;
+inline constexpr int MAIN_EVENT_TAB_BASE = 10000;
+inline constexpr int MAIN_TABS = 6;
+
+// Ids of the icons of the icon bar.
+enum {
+    MAIN_ICON_ANNEX = 1,
+    MAIN_ICON_PRINT_SETTINGS = 2,
+    MAIN_ICON_PREVIEW = 3,
+    MAIN_ICON_PRINT = 4,
+    MAIN_ICON_PLANS = 5,
+    MAIN_ICON_SAVE = 6,
+    MAIN_ICON_HELP = 7,
+    MAIN_ICON_END = 8,
+};
+
+// Requests of the sheathing page, carried out by the loop after the event:
+// 96 in Fastener_Request[0] opens the fastener dialog of sheathing 1, 97 in
+// Fastener_Request[1] that of sheathing 2; a marker below in
+// Free_Material_Request opens the free-material sheet of that sheathing.
+// The loop sets each back to 0.
+inline constexpr int FASTENER_REQUEST_SHEATHING_1 = 96;
+inline constexpr int FASTENER_REQUEST_SHEATHING_2 = 97;
+inline constexpr int FREE_MATERIAL_REQUEST_SHEATHING_1 = 1;
+inline constexpr int FREE_MATERIAL_REQUEST_SHEATHING_2 = 2;
+extern int Fastener_Request[2];
+extern int Free_Material_Request;
+
+// The current tab 1..6: 1 at program start, kept for the rest of the run.
+extern int Main_Tab;
+// The icon bar of the main screen (its x range is set when the sheet is
+// built).
+extern Iconbar Main_Iconbar;
+
+// Runs the main sheet until the user ends editing through the icon "Ende"
+// (saving first when asked to); the sheet is removed by then. Also returns,
+// saving nothing, when the frame was closed and the process goes on.
+void Main_Prop_Sheet();
+
+// Help topic of a tab ("Rippen" .. "Ausnutzungen"); "Allgemeines" for any
+// other value.
+const char* Main_Help_Topic(int tab);
+
+// Brings the annex-dependent state up to date, as after every event: with
+// annex_mode 1 the annex icon is usable and Vm_Annex_EC5 and the wind load
+// case's duration class follow the annex in force; otherwise the icon is
+// inactive and Vm_Annex_EC5 is NULL (DIN 1052:2008).
+void Main_Refresh_Annex();

@@ -1,0 +1,257 @@
+// The main sheet run headless with event scripts: the tabs and their pages
+// with the rule for the load pages of the other input mode, the help of the
+// tab, the annex refresh after every event, saving, ending through the
+// finish sheet, closing the frame, the output list only after a successful
+// analysis, and the program itself from its command line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "annex/nad_current.h"
+#include "annex/nad_ec5.h"
+#include "catalogues/vm_annex.h"
+#include "main_screen_fixture.h"
+#include "panel/main_sheet.h"
+#include "panel/projfile.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using panel_test::Picture;
+using panel_test::Rgb;
+
+// Centres of the tabs and of the icons on a screen 1280 pixels wide.
+int Tab_X(int tab) { return 31 + 56 * (tab - 1); }
+int Icon_X(int id) { return 1280 - 346 + 43 * (id - 1) + 19; }
+
+// The pointer comes to rest on a tab or an icon before the click, as a hand
+// does: the page follows the pointer while it is over it.
+std::string Click_Tab(int tab) {
+    const std::string at = std::to_string(Tab_X(tab)) + " 30";
+    return "move " + at + "\nwait 100\nclick " + at + "\nwait 100\n";
+}
+std::string Click_Icon(int id) {
+    const std::string at = std::to_string(Icon_X(id)) + " 27";
+    return "move " + at + "\nwait 300\nclick " + at + "\nwait 100\n";
+}
+// Buttons of the finish sheet in the middle of the screen.
+const std::string Finish_Ok = "click 720 550\nwait 100\n";
+const std::string Finish_Toggle = "click 699 518\nwait 100\n";
+const std::string Finish_Cancel = "click 556 550\nwait 100\n";
+
+// Colours of the pages at chosen points.
+const std::uint32_t Ribs_Head = Rgb(237, 230, 201);
+const std::uint32_t Band = Rgb(255, 240, 206);
+const std::uint32_t Sls_Title = Rgb(210, 210, 255);
+const std::uint32_t Uls_Title = Rgb(255, 210, 210);
+const std::uint32_t Loads_Title = Rgb(219, 237, 209);
+
+class Main_Sheet : public panel_test::Main_Screen {
+protected:
+    void SetUp() override {
+        Main_Screen::SetUp();
+        Main_Tab = 1;
+    }
+    // Runs the sheet on the script (the frame closes at its end); returns
+    // what the program said on standard error.
+    std::string Run(const std::string& script) {
+        EXPECT_EQ(Wt_Load_Event_Script_Text("wait 50\n" + script, "main sheet"), 0);
+        return panel_test::Stderr_Of([] { Main_Prop_Sheet(); });
+    }
+    std::string Shot(const std::string& name) const { return "snapshot " + In_Project(name) + "\n"; }
+    bool Exists(const std::string& name) const { return fs::exists(In_Project(name)); }
+};
+
+TEST_F(Main_Sheet, TabsBuildTheirPagesAndShowTheirHelp) {
+    struct Case {
+        int input_mode;  // 1 characteristic, 0 design loads
+        int tab;
+        int x, y;  // screen point of the page
+        std::uint32_t colour;
+        bool built;
+        const char* help;
+    };
+    const Case cases[] = {
+        {0, 1, 109, 75, Ribs_Head, true, "Rippen und Gurte"},
+        {0, 2, 109, 75, Ribs_Head, true, "Beplankung"},
+        {0, 3, 600, 70, Sls_Title, true, "Lastkombinationen Gebrauchstauglichkeit"},
+        {0, 4, 600, 70, Uls_Title, true, "Bemessungslasten"},
+        {1, 4, 600, 70, Uls_Title, false, "Bemessungslasten"},
+        {1, 5, 600, 70, Loads_Title, true, "Charakteristische Lasten"},
+        {0, 5, 600, 70, Loads_Title, false, "Charakteristische Lasten"},
+        {0, 6, 109, 75, Band, true, "Ausnutzungen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tab " + std::to_string(c.tab) + ", input mode " + std::to_string(c.input_mode));
+        TearDown();
+        SetUp();
+        Panel_Data.input_mode = c.input_mode;
+        const std::string said = Run(Click_Tab(c.tab) + Shot("tab.png") + Click_Icon(MAIN_ICON_HELP));
+        EXPECT_EQ(Main_Tab, c.tab);
+        const Picture shot(In_Project("tab.png"));
+        ASSERT_EQ(shot.w, 1280);
+        if (c.built) {
+            EXPECT_EQ(shot.At(c.x, c.y), c.colour);
+        } else {
+            EXPECT_NE(shot.At(c.x, c.y), c.colour);
+        }
+        EXPECT_NE(said.find(std::string("Hilfe: ") + c.help), std::string::npos) << said;
+    }
+    EXPECT_STREQ(Main_Help_Topic(0), "Allgemeines");
+    EXPECT_STREQ(Main_Help_Topic(7), "Allgemeines");
+}
+
+TEST_F(Main_Sheet, LoadPageFollowsTheModeFromThePassAfterTheSwitch) {
+    Panel_Data.input_mode = 1;
+    Run(Click_Tab(5) + Shot("loads.png") +
+        // The radio "Bemessungslasten eingeben".
+        "click 386 33\nwait 100\n" + Shot("switched.png") +
+        // The next event: the page follows the new mode.
+        Click_Tab(5) + Shot("next.png") + Click_Tab(4) + Shot("design.png"));
+    EXPECT_EQ(Panel_Data.input_mode, 0);
+    EXPECT_EQ(Picture(In_Project("loads.png")).At(600, 70), Loads_Title);
+    EXPECT_EQ(Picture(In_Project("switched.png")).At(600, 70), Loads_Title);
+    EXPECT_NE(Picture(In_Project("next.png")).At(600, 70), Loads_Title);
+    EXPECT_EQ(Picture(In_Project("design.png")).At(600, 70), Uls_Title);
+}
+
+TEST_F(Main_Sheet, AnnexRefresh) {
+    struct Case {
+        int annex_mode;
+        int variant;
+        bool annex;
+        int icon_state;
+        int wind_class;
+    };
+    const Case cases[] = {{1, 0, true, 1, 3}, {1, 1, true, 1, 5}, {0, 0, false, -1, -1}, {0, 1, false, -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("annex mode " + std::to_string(c.annex_mode) + ", variant " + std::to_string(c.variant));
+        NAD_Set_EC5_Variant(NAD_Get_EC5(), c.variant);
+        Panel_Data.header.annex_mode = c.annex_mode;
+        Vm_Annex_EC5 = NAD_Get_EC5();
+        Panel_Data.load_cases[4].duration_class = -1;
+        Main_Refresh_Annex();
+        EXPECT_EQ(Vm_Annex_EC5 != nullptr, c.annex);
+        EXPECT_EQ(Main_Iconbar.icons[0].state, c.icon_state);
+        EXPECT_EQ(Panel_Data.load_cases[4].duration_class, c.wind_class);
+    }
+    NAD_Set_EC5_Variant(NAD_Get_EC5(), 0);
+
+    // In the loop: every event leaves the pointer NULL without an annex part.
+    Panel_Data.header.annex_mode = 0;
+    Vm_Annex_EC5 = NAD_Get_EC5();
+    Run(Click_Tab(2));
+    EXPECT_EQ(Main_Tab, 2);
+    EXPECT_EQ(Vm_Annex_EC5, nullptr);
+    EXPECT_EQ(Main_Iconbar.icons[0].state, -1);
+}
+
+TEST_F(Main_Sheet, SaveWritesTheProjectFile) {
+    Panel_Data.header.panel_width = 312.5;
+    Run(Click_Icon(MAIN_ICON_SAVE));
+    ASSERT_TRUE(Exists("W1_03.inp"));
+    Set_Panel_Defaults();
+    Read_Data_File();
+    EXPECT_DOUBLE_EQ(Panel_Data.header.panel_width, 312.5);
+}
+
+TEST_F(Main_Sheet, EndAsksTheFinishSheet) {
+    struct Case {
+        const char* name;
+        std::string answer;
+        bool saved;
+        bool closed;  // the sheet stayed until the script ran out
+    };
+    const Case cases[] = {
+        {"save", Finish_Ok, true, false},
+        {"end without saving", Finish_Toggle + Finish_Ok, false, false},
+        {"cancel", Finish_Cancel + Click_Tab(6), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        fs::remove(In_Project("W1_03.inp"));
+        SetUp();
+        Run(Click_Icon(MAIN_ICON_END) + c.answer);
+        EXPECT_EQ(Exists("W1_03.inp"), c.saved);
+        EXPECT_EQ(Wt_Frame_Closed() != 0, c.closed);
+        if (c.closed) {
+            EXPECT_EQ(Main_Tab, 6);
+        }
+    }
+}
+
+TEST_F(Main_Sheet, ClosingTheFrameSavesNothing) {
+    Run(Click_Tab(6) + Click_Tab(3));
+    EXPECT_EQ(Wt_Frame_Closed(), 1);
+    EXPECT_EQ(project_.File_Count(), 0);
+}
+
+TEST_F(Main_Sheet, OutputListOnlyAfterASuccessfulAnalysis) {
+    // One sheathing on ribs of 3 x 14 cm: the analysis fails with 67.
+    Panel_Data.header.sheathing2_on = 0;
+    Panel_Data.header.rib_width = 3.0;
+    Panel_Data.header.inner_rib_width = 3.0;
+    Panel_Data.header.member_depth = 14.0;
+    Run(Click_Icon(MAIN_ICON_PREVIEW));
+    EXPECT_FALSE(Exists("W1_03.oli"));
+    EXPECT_FALSE(Exists("W1_03.pdf"));
+
+    TearDown();
+    SetUp();
+    Run(Click_Icon(MAIN_ICON_PREVIEW));
+    EXPECT_TRUE(Exists("W1_03.oli"));
+    EXPECT_TRUE(Exists("W1_03.pdf"));
+}
+
+// The program as the environment starts it: a sample installation, the
+// event script by its variable.
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/main_program_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        root_ = pattern;
+        fs::create_directories(root_ + "/exec/Q7-Vndrl");
+        fs::create_directory_symlink(std::string(WT_SOURCE_DIR) + "/data", root_ + "/exec/Q7-Vndrl/DATA");
+        for (const auto& e : fs::directory_iterator(std::string(WT_SOURCE_DIR) + "/data/bitmaps"))
+            if (e.path().extension() == ".bmp") fs::create_symlink(e.path(), root_ + "/exec/" + e.path().filename().string());
+        fs::create_directories(root_ + "/data");
+        fs::copy(std::string(WT_SOURCE_DIR) + "/data/NAD", root_ + "/data/NAD", fs::copy_options::recursive);
+        for (const char* d : {"/temp", "/zozu/NADS", "/projekt"}) fs::create_directories(root_ + d);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
+    int Run(const std::string& script) {
+        std::vector<std::string> environment = {
+            "EXEC=" + root_ + "/exec", "DATA=" + root_ + "/data", "TEMP=" + root_ + "/temp",
+            "ZOZU=" + root_ + "/zozu", "WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", "WT_SCREEN=1280x1024"};
+        if (!script.empty()) {
+            panel_test::Write_Whole(root_ + "/script.txt", script);
+            environment.push_back("WT_EVENT_SCRIPT=" + root_ + "/script.txt");
+        }
+        return panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, root_ + "/projekt",
+                                       environment, root_ + "/stderr.txt");
+    }
+    std::string root_;
+};
+
+TEST_F(Program, RunsTheMainSheetUntilTheEnd) {
+    ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
+    // Without a script the frame closes at once: normal end, nothing saved.
+    EXPECT_EQ(Run(""), 1);
+    EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.inp"));
+
+    const std::string shot = root_ + "/utilisation.png";
+    EXPECT_EQ(Run("wait 50\n" + Click_Tab(6) + "snapshot " + shot + "\n" + Click_Icon(MAIN_ICON_END) + Finish_Ok), 1);
+    EXPECT_TRUE(fs::exists(root_ + "/projekt/W1_01.inp"));
+    const Picture picture(shot);
+    ASSERT_EQ(picture.w, 1280);
+    EXPECT_EQ(picture.At(109, 75), Band);
+}
+
+}  // namespace
