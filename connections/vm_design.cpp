@@ -84,21 +84,13 @@ void Kmod(const Vm_Connection& c, Vm_Result* r) {
     if (Metal(c.material_2)) r->k_mod_2 = r->k_mod_1;
 }
 
-// f_c,90,k [N/mm²] of a user-defined member 1: the record's compressive
-// strength under plate loading, the smaller of its two directions.
-double User_Fc90(const Free_Material_Record& m) {
-    const double a = m.f_c_k[0], b = m.f_c_k[1];
-    if (a > 0.0 && b > 0.0) return std::min(a, b);
-    return std::max(std::max(a, b), 0.0);
-}
-
 // f_c,90,k [N/mm²] of the member that bears the fastener's head side.
 double Bearing_Fc90(const Vm_Connection& c) {
     double fc_1 = 0.0;
     if (Metal(c.material_1))
         fc_1 = 0.0;
     else if (c.grade_1 == -999 || c.grade_1 == 14)
-        fc_1 = User_Fc90(c.material_record);
+        fc_1 = Vm_Get_Free_Material_Fc90(&c.material_record);
     else
         fc_1 = Mat_Get_Fc90(c.material_1, c.grade_1, c.service_class_1, 1) / 1000.0;
     const double fc_2 = Mat_Get_Fc90(c.material_2, c.grade_2, c.service_class_2, 1) / 1000.0;
@@ -153,6 +145,17 @@ void To_Kilonewton(Vm_Result* r) {
 double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
 
 }  // namespace
+
+double Vm_Get_Free_Material_Fc90(const Free_Material_Record* record) {
+    if (!record) return 0.0;
+    const double a = record->f_c_k[0], b = record->f_c_k[1];
+    double value = 0.0;
+    if (a > 0.0 && b > 0.0)
+        value = std::min(a, b);
+    else
+        value = std::max(std::max(a, b), 0.0);
+    return std::isfinite(value) ? value : 0.0;
+}
 
 int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
     if (!result) return VM_ERROR_NO_RESULT;

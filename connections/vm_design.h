@@ -19,5 +19,10 @@
 // the geometry has passed. A NULL result returns VM_ERROR_NO_RESULT.
 int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result);
 
+// f_c,90,k [N/mm²] of a user-defined material: the record holds no value of
+// its own, so the smaller positive compressive strength under plate loading
+// (its first two directions) serves; 0 when it has none or for NULL.
+double Vm_Get_Free_Material_Fc90(const Free_Material_Record* record);
+
 // Returned for a NULL result record.
 constexpr int VM_ERROR_NO_RESULT = 157;

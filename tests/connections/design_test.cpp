@@ -716,3 +716,23 @@ TEST_F(Design, OddRecordsGiveFiniteResults) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FreeMaterialFc90, SmallerPlateCompressionStrength) {
+    struct Case {
+        double parallel, perpendicular, expected;
+    };
+    const Case cases[] = {{8.0, 10.0, 8.0}, {0.0, 10.0, 10.0}, {12.0, -1.0, 12.0},
+                          {0.0, 0.0, 0.0}, {std::nan(""), std::nan(""), 0.0}};
+    for (const Case& k : cases) {
+        Free_Material_Record m{};
+        m.f_c_k[0] = k.parallel;
+        m.f_c_k[1] = k.perpendicular;
+        m.f_c_k[2] = 1.0;  // diaphragm values do not count
+        EXPECT_EQ(Vm_Get_Free_Material_Fc90(&m), k.expected);
+    }
+    EXPECT_EQ(Vm_Get_Free_Material_Fc90(nullptr), 0.0);
+}
+
+}  // namespace
