@@ -195,6 +195,14 @@ TEST_F(MultiEdit, CursorAndSelectionAreDrawn) {
     const int base = e->box_y1 + 30;
     EXPECT_GT(Count(e->box_x1 + 8, base - 10, e->box_x1 + 30, base + 2, 0x99B4D1), 20);
     EXPECT_EQ(Count(e->box_x1 + 8, base - 24, e->box_x1 + 30, base - 12, 0x99B4D1), 0);
+    // The fill gauge: 11 of 100 characters of the box's width less 7.
+    Editor_Draw_Gauges(e);
+    const int fill = (e->box_x2 - e->box_x1 - 7) * 11 / 100;
+    EXPECT_EQ(Rgb(e->box_x1 + 2, e->box_y2 - 3), 0xFF8C8C);
+    EXPECT_EQ(Rgb(e->box_x1 + 2 + fill, e->box_y2 - 2), 0xFF8C8C);
+    EXPECT_NE(Rgb(e->box_x1 + 3 + fill, e->box_y2 - 2), 0xFF8C8C);
+    // All lines are shown: no position gauge.
+    EXPECT_EQ(Count(e->box_x2 - 3, e->box_y1 + 2, e->box_x2 - 2, e->box_y2 - 4, 0x58C78F), 0);
 }
 
 TEST_F(MultiEdit, LoopTakesTypingAndEndsOnAPressOutside) {
@@ -205,6 +213,35 @@ TEST_F(MultiEdit, LoopTakesTypingAndEndsOnAPressOutside) {
     ASSERT_FALSE(results.empty());
     EXPECT_EQ(results[0], 0);
     EXPECT_EQ(Editor_Current(), nullptr);
+}
+
+TEST_F(MultiEdit, MouseSetsTheCursorAndDragSelects) {
+    // Font 0 in the box 70, 70 .. 470, 250: the boundary after i characters
+    // of the first line lies at x 76 + 8 i, the line at y 77 .. 90.
+    Area_Editor* e = Make("abcdef\nzweite\n", 100, 20, 20, 420, 200, 0);
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"click between b and c, type", "click 92 80\ntype X\n", "abXcdef\nzweite\n"},
+        {"nearer boundary", "click 95 80\ntype X\n", "abXcdef\nzweite\n"},
+        {"left of the text", "click 72 80\ntype X\n", "Xabcdef\nzweite\n"},
+        {"below the text", "click 100 240\ntype X\n", "abcdef\nzweiteX\n"},
+        {"drag selects, typing replaces",
+         "click 84 80\npress 84 80\nmove 100 80\nmove 108 80\nrelease 108 80\ntype X\n",
+         "aXef\nzweite\n"},
+        {"a short press drops the selection",
+         "click 84 80\npress 84 80\nmove 86 80\nrelease 86 80\ntype X\n", "aXbcdef\nzweite\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::snprintf(buffer, sizeof buffer, "%s", "abcdef\nzweite\n");
+        e->length = static_cast<int>(std::strlen(buffer));
+        Run(c.script + "click 600 400\n");
+        EXPECT_STREQ(buffer, c.text);
+    }
 }
 
 TEST_F(MultiEdit, WheelStopsAtTheLastLines) {
