@@ -263,6 +263,7 @@ int Psc_Read_Record() {
             if (c != '\r') std::fputc(c, body);
             held = c;
         }
+        if (held == '\r') std::fputc('\r', body);
         std::rewind(body);
         result = caller_reader(body, caller_record) ? 1 : 0;
         std::fclose(body);
