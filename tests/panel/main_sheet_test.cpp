@@ -183,6 +183,16 @@ TEST_F(Main_Sheet, EndAsksTheFinishSheet) {
     }
 }
 
+TEST_F(Main_Sheet, EndStaysWhenTheProjectFileCannotBeWritten) {
+    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "fehlt/W1_03.inp");
+    const std::string said = Run(Click_Icon(MAIN_ICON_END) + Finish_Ok + Click_Tab(6));
+    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_03.inp");
+    EXPECT_NE(said.find("Die Projektdatei kann nicht geschrieben werden"), std::string::npos) << said;
+    // The sheet stayed: the tab was still chosen, the frame closed at the end.
+    EXPECT_EQ(Main_Tab, 6);
+    EXPECT_EQ(Wt_Frame_Closed(), 1);
+}
+
 TEST_F(Main_Sheet, ClosingTheFrameSavesNothing) {
     Run(Click_Tab(6) + Click_Tab(3));
     EXPECT_EQ(Wt_Frame_Closed(), 1);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,12 +67,10 @@ protected:
                                it->x + Area_Text_Width_In_Font(it->text, it->font)});
         return out;
     }
-    const Text_Item* Find_Text(const std::string& text) const {
-        static std::vector<Text_Item> kept;
-        kept = Texts();
-        for (const Text_Item& t : kept)
-            if (t.text == text) return &t;
-        return nullptr;
+    std::optional<Text_Item> Find_Text(const std::string& text) const {
+        for (const Text_Item& t : Texts())
+            if (t.text == text) return t;
+        return std::nullopt;
     }
     int Item_Count() const {
         int n = 0;
@@ -109,8 +108,8 @@ TEST_F(Utilisation_Page, SevenRowsWithPerCentAndBars) {
     for (int i = 0; i < 7; ++i) {
         SCOPED_TRACE(i);
         const int r = 168 + 20 * i;
-        const Text_Item* name = Find_Text(Panel_Data.check_list.names[i]);
-        ASSERT_NE(name, nullptr);
+        const std::optional<Text_Item> name = Find_Text(Panel_Data.check_list.names[i]);
+        ASSERT_TRUE(name.has_value());
         EXPECT_EQ(name->x, 147);
         EXPECT_EQ(name->y, r);
         // The per cent text ends at 538.
@@ -133,16 +132,16 @@ TEST_F(Utilisation_Page, SevenRowsWithPerCentAndBars) {
     for (int x = 547; x < 745; ++x)
         for (int y = 208 - 8; y <= 208 - 1; ++y) white += At(x, y) == Rgb(255, 255, 255);
     EXPECT_GT(white, 25);
-    const Text_Item* xs = Find_Text("xxxxxxxxxxxxxxxxxxxxxxxxx");
-    ASSERT_NE(xs, nullptr);
+    const std::optional<Text_Item> xs = Find_Text("xxxxxxxxxxxxxxxxxxxxxxxxx");
+    ASSERT_TRUE(xs.has_value());
     EXPECT_EQ(xs->x, 547);
     EXPECT_EQ(xs->y, 206);
     // 0 %: the framed background with lines of no length.
     EXPECT_EQ(At(546, 228 - 4), BAR_BACKGROUND);
     EXPECT_EQ(At(700, 228 - 4), BAR_BACKGROUND);
     // Totals below the rows: the overall utilisation in red as well.
-    const Text_Item* total = Find_Text("Gesamtnachweis");
-    ASSERT_NE(total, nullptr);
+    const std::optional<Text_Item> total = Find_Text("Gesamtnachweis");
+    ASSERT_TRUE(total.has_value());
     EXPECT_EQ(total->y, 168 + 7 * 20 + 20);
     EXPECT_EQ(At(700, 328 - 4), OVERFLOW_RED);
     EXPECT_EQ(At(200, 20), BAND);
@@ -151,21 +150,21 @@ TEST_F(Utilisation_Page, SevenRowsWithPerCentAndBars) {
 TEST_F(Utilisation_Page, NoChecksPutsTheTotalsUnderTheHeads) {
     Set_Checks({});
     Draw(0, 0.0);
-    const Text_Item* head = Find_Text("Teilnachweis");
-    const Text_Item* total = Find_Text("Gesamtnachweis");
-    ASSERT_NE(head, nullptr);
-    ASSERT_NE(total, nullptr);
+    const std::optional<Text_Item> head = Find_Text("Teilnachweis");
+    const std::optional<Text_Item> total = Find_Text("Gesamtnachweis");
+    ASSERT_TRUE(head.has_value());
+    ASSERT_TRUE(total.has_value());
     EXPECT_EQ(head->y, 138);
     EXPECT_EQ(total->y, 188);
-    EXPECT_NE(Find_Text("Ausnutzung"), nullptr);
-    EXPECT_NE(Find_Text("0%"), nullptr);
+    EXPECT_TRUE(Find_Text("Ausnutzung").has_value());
+    EXPECT_TRUE(Find_Text("0%").has_value());
 }
 
 TEST_F(Utilisation_Page, LongNameShownWhole) {
     const std::string name(69, 'N');
     Set_Checks({{name, 0.3}});
     Draw(0, 0.3);
-    EXPECT_NE(Find_Text(name), nullptr);
+    EXPECT_TRUE(Find_Text(name).has_value());
 }
 
 TEST_F(Utilisation_Page, AnalysisErrorShowsItsTextInACentredBox) {
@@ -174,15 +173,15 @@ TEST_F(Utilisation_Page, AnalysisErrorShowsItsTextInACentredBox) {
         Set_Checks({{"Druckgurt", 0.4}});
         Draw(code, 0.0);
         const std::string text = Panel_Get_Error_Text(code);
-        const Text_Item* shown = Find_Text(text);
-        ASSERT_NE(shown, nullptr);
+        const std::optional<Text_Item> shown = Find_Text(text);
+        ASSERT_TRUE(shown.has_value());
         const int w = Measure_Label(text.c_str(), 0x11000);
         const int cx = (NPIXEL_X - 1) / 2, cy = (NPIXEL_Y - 1) / 2;
         EXPECT_EQ(shown->x, cx - w / 2);
         EXPECT_EQ(shown->y, cy);
         // No rows, no column heads.
-        EXPECT_EQ(Find_Text("Druckgurt"), nullptr);
-        EXPECT_EQ(Find_Text("Teilnachweis"), nullptr);
+        EXPECT_FALSE(Find_Text("Druckgurt").has_value());
+        EXPECT_FALSE(Find_Text("Teilnachweis").has_value());
         // Red frame around the light green inside.
         const int x0 = cx - w / 2;
         EXPECT_EQ(At(x0 - 13, cy), Rgb(250, 0, 0));
@@ -213,15 +212,15 @@ TEST_F(Utilisation_Page, PageRunsTheAnalysis) {
     Panel_Data.header.inner_rib_width = 3.0;
     Panel_Data.header.member_depth = 14.0;
     Draw_Utilisation_Page(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    EXPECT_NE(Find_Text(Panel_Get_Error_Text(67)), nullptr);
+    EXPECT_TRUE(Find_Text(Panel_Get_Error_Text(67)).has_value());
     // Ribs of 6 x 14 cm pass: one row per check of the list.
     Panel_Data.header.rib_width = 6.0;
     Panel_Data.header.inner_rib_width = 6.0;
     Draw_Utilisation_Page(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     ASSERT_GT(Panel_Data.check_list.count, 0);
     for (int i = 0; i < Panel_Data.check_list.count; ++i)
-        EXPECT_NE(Find_Text(Panel_Data.check_list.names[i]), nullptr) << i;
-    EXPECT_NE(Find_Text("Gesamtnachweis"), nullptr);
+        EXPECT_TRUE(Find_Text(Panel_Data.check_list.names[i]).has_value()) << i;
+    EXPECT_TRUE(Find_Text("Gesamtnachweis").has_value());
 }
 
 }  // namespace
