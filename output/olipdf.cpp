@@ -25,6 +25,14 @@ constexpr double SANS_AVERAGE = 0.50;    // mean advance of running DejaVu Sans 
 constexpr const char* SANS = "DejaVu Sans";
 constexpr const char* MONO = "DejaVu Sans Mono";
 
+// Page positions and lengths are held to a range cairo draws safely (a
+// stray value of a damaged file must not stop the rest of the document).
+constexpr double MAX_PT = 2000.0;
+double Page_Pt(double v) {
+    if (std::isnan(v)) return 0.0;
+    return std::clamp(v, -100000.0, 100000.0);
+}
+
 // Characters per line of the text kinds 0..10; any other kind 96.
 constexpr int CHARS_PER_LINE[11] = {106, 106, 165, 125, 96, 73, 106, 106, 132, 132, 165};
 
@@ -74,7 +82,7 @@ void Hatch(cairo_t* cr, const Fill_Def& def, double r, double g, double b, doubl
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     if (!(x2 > x1) || !(y2 > y1)) return;
     double s = std::max(0.5, def.spacing * scale * CM / 10.0);
-    double w = std::max(0.25, def.width_mm * scale * CM / 10.0);
+    double w = std::clamp(def.width_mm * scale * CM / 10.0, 0.25, MAX_PT);
     cairo_set_source_rgb(cr, r, g, b);
     cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
@@ -589,12 +597,8 @@ struct Frame_Map {
     double x1, x2, y1, y2;  // the frame as written
     double left, top;       // page position of the frame's upper left corner
     double scale;           // points per frame unit
-    double X(double x) const {
-        return x2 > x1 ? left + (x - x1) * scale : left + (x1 - x) * scale;
-    }
-    double Y(double y) const {
-        return y2 > y1 ? top + (y2 - y) * scale : top + (y - y2) * scale;
-    }
+    double X(double x) const { return Page_Pt(x2 > x1 ? left + (x - x1) * scale : left + (x1 - x) * scale); }
+    double Y(double y) const { return Page_Pt(y2 > y1 ? top + (y2 - y) * scale : top + (y - y2) * scale); }
     // Points from the page y down to the frame's lower edge (at least 1).
     double Below(double y) const { return std::max(1.0, top + std::fabs(y2 - y1) * scale - y); }
     // Angles turn counter-clockwise on paper when both axes keep their sense.
@@ -656,7 +660,7 @@ void Fill_Path(cairo_t* cr, const Graphic_State& g) {
 void Graphic_Text(cairo_t* cr, const Graphic_State& g, const Frame_Map& m, double px, double py,
                   int align, double angle_deg, const std::string& text) {
     Text_Style style;
-    style.size = std::max(2.0, g.text_height * m.scale / 0.73);
+    style.size = std::clamp(g.text_height * m.scale / 0.73, 2.0, MAX_PT);
     style.italic = g.italic;
     std::vector<Piece> pieces = Pieces(cr, style, Oli_Parse_Markup(text.c_str()));
     unsigned extra = g.text_style == 5 ? OLI_ATTR_BOLD : 0;
@@ -852,7 +856,7 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
             break;
         }
         case 6:
-            if (need(1)) g.line_width = std::fabs(a[0]) * m.scale;
+            if (need(1)) g.line_width = std::min(std::fabs(a[0]) * m.scale, MAX_PT);
             break;
         case 7:
             if (need(1)) g.text_style = static_cast<int>(a[0]);
@@ -935,7 +939,7 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
             for (int k = 0; ok && k < n; ++k) {
                 double d;
                 ok = Operand(op, 1 + k, &d) && d >= 0;
-                if (ok) g.dashes.push_back(std::max(0.3, d * m.scale));
+                if (ok) g.dashes.push_back(std::clamp(d * m.scale, 0.3, MAX_PT));
             }
             if (!ok) {
                 g.dashes.clear();
@@ -1240,14 +1244,14 @@ void Plot_Page(Renderer& r, const Plot_Item& item) {
         g.fill_scale = k;
         if (e.kind == PLOT_ENTITY_LINE) {
             auto pen = d.pens.find(e.pen);
-            g.line_width = (pen != d.pens.end() ? pen->second.width_mm : 0.25) * mm;
+            g.line_width = std::min((pen != d.pens.end() ? pen->second.width_mm : 0.25) * mm, MAX_PT);
             int c = Plot_Pen_Rgb(d, e.pen);
             g.line_rgb[0] = ((c >> 16) & 255) / 255.0;
             g.line_rgb[1] = ((c >> 8) & 255) / 255.0;
             g.line_rgb[2] = (c & 255) / 255.0;
             auto type = d.line_types.find(e.line_type);
             if (type != d.line_types.end())
-                for (double v : type->second) g.dashes.push_back(std::max(0.3, v * mm));
+                for (double v : type->second) g.dashes.push_back(std::clamp(v * mm, 0.3, MAX_PT));
             double x1, y1, x2, y2;
             page(e.x1, e.y1, &x1, &y1);
             page(e.x2, e.y2, &x2, &y2);

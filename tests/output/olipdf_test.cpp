@@ -234,6 +234,20 @@ TEST(OliPdf, StripeGraphicIsDrawnAsBandsOfTheirOwnHeights) {
     std::remove(png.c_str());
 }
 
+TEST(OliPdf, ExtremeValuesOfAGraphicDoNotStopWhatFollows) {
+    if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    std::string list = Temp_Path("extreme.oli"), pdf = Temp_Path("extreme.pdf");
+    Write_All(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 1e300\n 2 1 1 \xAERiesig\xAF\n"
+                    " 6 1e300\n 1 0 0 1e300 1e300\n 38 2 1e300 1 0\n 1 0 0 5 5\n 20 12\n"
+                    " 24 -1e300 -1e300 1e300 1e300\n 18 3 0 0 1e300 0 0 -1e300 \n -1\n"
+                    "#SHOWTEXT\n Danach weiter\n#END_OF_TEXT\n");
+    Oli_Render_Report report;
+    ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK) << report.message;
+    EXPECT_NE(Pdf_Text(pdf).find("Danach weiter"), std::string::npos);
+    std::remove(list.c_str());
+    std::remove(pdf.c_str());
+}
+
 TEST(OliPdf, MissingPictureNamesItselfInThePdf) {
     if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
     std::string list = Temp_Path("pic.oli"), pdf = Temp_Path("pic.pdf");

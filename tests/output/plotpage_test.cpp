@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -258,6 +259,20 @@ TEST(PlotPage, ListAndItsPlotsMakeOnePdfWithAPageForEachPlot) {
     EXPECT_EQ(report.pages, 3);
     EXPECT_NE(report.message.find("with03.SPF"), std::string::npos) << report.message;
     EXPECT_GT(report.line, 0);
+    // Sizes beyond reason in the tables (font, pen, filling) draw what they
+    // can and leave the next page whole.
+    text = Read_All(p1);
+    for (const char* row : {"  4 \xAE 0.35  normal  \xAF 0 1  3.500000", " 1  0.200000", " 5 00.0 1 0 0.20000"}) {
+        std::size_t at = text.find(row);
+        ASSERT_NE(at, std::string::npos) << row;
+        std::string huge = std::string(row);
+        huge.replace(huge.rfind(' ') + 1, std::string::npos, "1e300");
+        text.replace(at, std::strlen(row), huge);
+    }
+    Write_All(p3, text);
+    ASSERT_NE(Oli_Render_With_Plots_Pdf(list.c_str(), {p3, p1}, pdf.c_str(), &report), OLI_RENDER_NO_OUTPUT);
+    EXPECT_EQ(report.pages, 3);
+    EXPECT_NE(Pdf_Text(pdf, 3, 3).find("Ansicht M 1:10"), std::string::npos);
     // Plots alone; nothing at all gives no PDF.
     Oli_Render_Report alone;
     EXPECT_EQ(Oli_Render_With_Plots_Pdf(nullptr, {p1}, pdf.c_str(), &alone), OLI_RENDER_OK);
