@@ -12,6 +12,11 @@
 // the text area (else reduced, with a note giving the factor), drawn with
 // the same line, area and text drawing as the graphic blocks.
 //
+// Opcodes that only set a style get these meanings: line kind 4 (1 thin,
+// 3 wide), text attribute 8 (not 0: a white ground under the texts), text
+// box 23 (a ground of the current filling, a frame); 16 draws nothing.
+// Stripe graphics are drawn as bands, each stripe in its own height.
+//
 // Faults of the list do not stop the rendering: what can be read is drawn,
 // and the first fault is reported with its line number.
 #pragma once
@@ -50,7 +55,9 @@ int Oli_Render_Document_Png(const Oli_Document& document, int page, double dpi,
 
 // A plot file on an A4 page: as a PDF (written like the list's PDF) or as a
 // PNG picture at dpi dots per inch. OLI_RENDER_NO_OUTPUT also when the plot
-// file cannot be opened (report code OLI_READ_FILE).
+// file cannot be opened (report code OLI_READ_FILE). For a PDF of each plot
+// of its own beside it, pass Oli_Pdf_Path(plot_path) (output/oliview.h).
+// Plot_Render_Drawing_Png draws a drawing already read.
 int Plot_Render_Pdf(const char* plot_path, const char* pdf_path, Oli_Render_Report* report);
 int Plot_Render_Png(const char* plot_path, double dpi, const char* png_path, Oli_Render_Report* report);
 struct Plot_Drawing;
@@ -61,7 +68,9 @@ int Plot_Render_Drawing_Png(const Plot_Drawing& drawing, double dpi, const char*
 // Plot files that do not exist are left out without a fault (their drawing
 // was not chosen); a plot file that is damaged is drawn as far as it can be
 // read and reported like a fault of the list (message with the file name).
-// The panel program passes its list and its "%s01.SPF" .. "%s03.SPF".
+// The panel program passes its list and its "%s01.SPF" .. "%s03.SPF" (its
+// list holds the same drawings as graphic blocks already; the plot pages
+// show them on the plot's own sheet).
 // OLI_RENDER_NO_OUTPUT when the list cannot be read, when there is neither a
 // list nor a plot, or the PDF cannot be written.
 int Oli_Render_With_Plots_Pdf(const char* list_path, const std::vector<std::string>& plot_paths,
