@@ -208,6 +208,24 @@ TEST_F(Print_Settings_Sheet_Test, RemarksReplacedOnOkKeptOnCancelAndShortOnesDro
     EXPECT_EQ(Panel_Data.remarks, nullptr);
 }
 
+// The remarks line opens the comment sheet itself (1024 x 768: its area
+// starts at 217, 218 and is 590 pixels wide).
+TEST_F(Print_Settings_Sheet_Test, RemarksTypedInTheCommentSheet) {
+    Set_Remarks_Editor(nullptr);
+    const std::string into_editor = Click(217 + 100, 218 + 100);
+    const std::string confirm = Click(217 + 590 - 40 + 18, 218 + 15 + 18);
+    const std::string cancel = Click(217 + 590 - 120 + 18, 218 + 15 + 18);
+    Run(Remarks_Line() + into_editor + "type Wand im EG\nkey Enter\ntype Achse 3\n" + confirm +
+        Ok());
+    ASSERT_NE(Panel_Data.remarks, nullptr);
+    const std::string typed = Panel_Data.remarks;
+    EXPECT_NE(typed.find("Wand im EG\nAchse 3"), std::string::npos) << typed;
+    // Typed again and cancelled in the comment sheet: the remarks stay.
+    Run(Remarks_Line() + into_editor + "type verworfen\n" + cancel + Ok());
+    ASSERT_NE(Panel_Data.remarks, nullptr);
+    EXPECT_EQ(std::string(Panel_Data.remarks), typed);
+}
+
 // The page shows the line ends of the remarks being edited.
 TEST_F(Print_Settings_Sheet_Test, PageCountsTheLineEndsOfTheRemarks) {
     Define_Prop_Sheet(100, 100, 600, 700, 1, 1, "Test", 10, 1);
