@@ -8,6 +8,7 @@
 
 #include "catalogues/vmdat.h"
 #include "forms/msglog.h"
+#include "output/oliseams.h"
 #include "panel/main.h"
 #include "panel/products.h"
 #include "panel/projfile.h"
@@ -160,6 +161,7 @@ int Panel_Start_Up(int argc, char** argv) {
     if (!argv[3] || std::sscanf(argv[3], "%d", &File_Id) != 1) File_Id = 0;
 
     Msg_Install_Support_Handlers();
+    Oli_Install_Library_Writers();
 
     if (!Establish_Directories()) Show_Installation_Fault();
 
