@@ -423,13 +423,19 @@ std::string Plain_Text(const std::string& cp437_text) {
     return i == std::string::npos ? std::string() : out.substr(i);
 }
 
+// Font and line height of a paragraph's text kind.
+void Paragraph_Style(const Oli_Paragraph& p, Text_Style* style, double* line_h) {
+    style->size = Sans_Size(p.kind);
+    if (p.kind == 5) style->size = std::min(style->size, 13.0);
+    *line_h = style->size * 1.3 * (p.line_factor > 0.2 && p.line_factor < 5 ? p.line_factor : 1.0);
+}
+
 void Paragraphs(Renderer& r, const Oli_Block& block) {
     for (const Oli_Paragraph& p : block.paragraphs) {
         Text_Style style;
-        style.size = Sans_Size(p.kind);
-        if (p.kind == 5) style.size = std::min(style.size, 13.0);
+        double line_h = 0.0;
+        Paragraph_Style(p, &style, &line_h);
         double char_w = style.size * SANS_AVERAGE;
-        double line_h = style.size * 1.3 * (p.line_factor > 0.2 && p.line_factor < 5 ? p.line_factor : 1.0);
         if (p.header_flags & 0x10) r.y += Unit_Pt(p.space_unit, p.space_before, line_h);
         double left = Left(r), width = Width(r);
         if (p.header_flags & 0x20) {
@@ -961,6 +967,77 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
     }
 }
 
+// Points per frame unit of a graphic block (0 for a frame without size):
+// paper centimetres at true size, reduced to the text width (stripe
+// graphics always fill it) and to a page. A drawing already reduced (so
+// without a true scale to keep) that nearly fits the room left on a used
+// page is reduced a little more rather than moving to the next page.
+double Graphic_Scale(const Renderer& r, const Oli_Block& block, double room) {
+    const Oli_Graphic_Block& gb = block.graphic;
+    bool stripes = block.type == OLI_BLOCK_STRIPEGRAFIC;
+    double w = std::fabs(gb.frame[1] - gb.frame[0]), h = std::fabs(gb.frame[3] - gb.frame[2]);
+    if (!(w > 0) || !(h > 0) || !std::isfinite(w) || !std::isfinite(h)) return 0.0;
+    double scale = CM;
+    if (stripes || w * scale > Width(r)) scale = Width(r) / w;
+    if (h * scale > OLI_BOTTOM - OLI_TOP) scale = (OLI_BOTTOM - OLI_TOP) / h;
+    if (!stripes && r.page_used && scale < CM && h * scale > room && room >= 0.75 * h * scale) scale = room / h;
+    return scale;
+}
+
+// Height of a block of at most three short paragraphs (a heading or a
+// caption line before a drawing) as it will be drawn; -1 for others.
+double Heading_Height(Renderer& r, const Oli_Block& block) {
+    if (block.type != OLI_BLOCK_SHOWPARA || block.paragraphs.empty() || block.paragraphs.size() > 3) return -1.0;
+    double height = 0.0;
+    for (const Oli_Paragraph& p : block.paragraphs) {
+        if (p.lines.size() > 2) return -1.0;
+        Text_Style style;
+        double line_h = 0.0;
+        Paragraph_Style(p, &style, &line_h);
+        if (p.header_flags & 0x10) height += Unit_Pt(p.space_unit, p.space_before, line_h);
+        for (const std::string& text : p.lines) {
+            double advance = Advance(r.cr, style, OLI_ATTR_BOLD, cp437::To_Utf8(Plain_Text(text)));
+            double lines = std::max(1.0, std::ceil(advance / Width(r)));
+            if (lines > 2) return -1.0;
+            height += lines * line_h;
+        }
+        height += p.trailer_flags & 0x1000 ? Unit_Pt(p.trailer_unit, p.trailer_space, line_h) : 0.35 * line_h;
+    }
+    return height;
+}
+
+// Headings and short paragraphs directly before a drawing (bookmarks and
+// margin records may stand between them) go to the next page with it when the drawing will not
+// fit below them; block i is the first of them.
+bool Heading_Needs_Next_Page(Renderer& r, const Oli_Document& document, std::size_t i) {
+    if (!r.page_used) return false;
+    double he = 0.0;
+    for (std::size_t j = i; j < document.blocks.size() && j < i + 8; ++j) {
+        const Oli_Block& b = document.blocks[j];
+        if (b.type == OLI_BLOCK_SETFLAGS || b.type == OLI_BLOCK_CONTENTS) continue;
+        if (b.type == OLI_BLOCK_LAYOUT) {
+            std::string word = b.raw.empty() ? std::string() : b.raw[0];
+            if (word == "#OLI_SETYPOSITIONCM" || word == "#OLI_RESERVESPACECM" || word == "#OLI_RESTOREYPOSITION")
+                return false;  // the writer placed it itself
+            continue;
+        }
+        if (b.type == OLI_BLOCK_SHOWPARA) {
+            double h = Heading_Height(r, b);
+            if (h < 0) return false;
+            he += h;
+            continue;
+        }
+        if (b.type != OLI_BLOCK_SHOWGRAFIC) return false;
+        double room = OLI_BOTTOM - (r.y + he) - 2.0;
+        double scale = Graphic_Scale(r, b, room);
+        double hg = std::fabs(b.graphic.frame[3] - b.graphic.frame[2]) * scale;
+        // On a new page below the headings it fits, or is reduced to fit.
+        double fresh = OLI_BOTTOM - OLI_TOP - he - 2.0;
+        return scale > 0 && hg > room && (hg <= fresh || (scale < CM && fresh >= 0.75 * hg));
+    }
+    return false;
+}
+
 // A graphic block in its frame. A stripe graphic is drawn as bands across
 // the text width: its legend in the frame's height, then each stripe in a
 // band of its own (the first number of its opening line is its height in
@@ -978,15 +1055,7 @@ void Graphic(Renderer& r, const Oli_Block& block) {
         Warn(r, block.line, "Grafik ohne gültigen Rahmen übergangen"_cp);
         return;
     }
-    double avail = Width(r);
-    double scale = CM;  // frame units are paper centimetres
-    if (stripes || w * scale > avail) scale = avail / w;
-    if (h * scale > OLI_BOTTOM - OLI_TOP) scale = (OLI_BOTTOM - OLI_TOP) / h;
-    // A drawing already reduced (so without a true scale to keep) that
-    // nearly fits the rest of the page is reduced a little more rather
-    // than leaving its heading alone on the page.
-    double room = OLI_BOTTOM - r.y - 2.0;
-    if (!stripes && r.page_used && scale < CM && h * scale > room && room >= 0.75 * h * scale) scale = room / h;
+    double scale = Graphic_Scale(r, block, OLI_BOTTOM - r.y - 2.0);
     int bands = stripes ? 1 + static_cast<int>(gb.stripes.size()) : 1;
     std::size_t cursor = 1;
     for (int band = 0; band < bands; ++band) {
@@ -1065,7 +1134,8 @@ void Layout(Renderer& r, const Oli_Block& block) {
 
 void Render_Blocks(Renderer& r, const Oli_Document& document) {
     bool break_pending = false;  // a page break takes effect with the next block (none at the end)
-    for (const Oli_Block& block : document.blocks) {
+    for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+        const Oli_Block& block = document.blocks[i];
         if (block.type == OLI_BLOCK_NEWPAGE) {
             break_pending = r.page_used;
             continue;
@@ -1080,6 +1150,7 @@ void Render_Blocks(Renderer& r, const Oli_Document& document) {
             Table(r, block);
             break;
         case OLI_BLOCK_SHOWPARA:
+            if (Heading_Needs_Next_Page(r, document, i)) New_Page(r);
             Paragraphs(r, block);
             break;
         case OLI_BLOCK_SHOWGRAFIC:
@@ -1087,6 +1158,9 @@ void Render_Blocks(Renderer& r, const Oli_Document& document) {
             Graphic(r, block);
             break;
         case OLI_BLOCK_LAYOUT:
+            // The bookmark of a heading that moves on with its drawing points there.
+            if (!block.raw.empty() && block.raw[0] == "#OLI_SETBOOKMARK" && Heading_Needs_Next_Page(r, document, i))
+                New_Page(r);
             Layout(r, block);
             break;
         default:

@@ -159,6 +159,38 @@ TEST(OliPdf, GraphicBlockDrawsItsOpcodesInsideItsFrameWithTheAxisDirections) {
     }
 }
 
+TEST(OliPdf, HeadingMovesOnWithADrawingThatDoesNotFitBelowIt) {
+    if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    // 20 cm down, a bookmark, the heading, a margin record, a caption line,
+    // then a drawing of 8 cm (does not fit: heading and drawing go to page
+    // 2) or of 2 cm (stays).
+    for (int height : {8, 2}) {
+        std::string oli = "#SHOWPARA\n0x0\n4\n-1\n Oben\n#END_OF_TEXT\n0x0\n-1\n"
+                          "#OLI_SETYPOSITIONCM\n1 20\n#OLI_SETBOOKMARK\n0 Ansicht\n"
+                          "#SHOWPARA\n0x0\n4\n-1\n \xCE" "bAnsicht\xCEr\n#END_OF_TEXT\n0x0\n-1\n"
+                          "#OLI_SETMARGINSCM\n0x1 1 0\n"
+                          "#SHOWPARA\n0x0\n7\n-1\n Ma\xE1stab 1:25\n#END_OF_TEXT\n0x0\n-1\n"
+                          "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 " + std::to_string(height) +
+                          "\n 1 0 0 10 1\n -1\n";
+        std::string list = Temp_Path("keep.oli"), pdf = Temp_Path("keep.pdf");
+        Write_All(list, oli);
+        Oli_Render_Report report;
+        ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK) << report.message;
+        EXPECT_EQ(report.pages, height == 8 ? 2 : 1);
+        std::string last = Pdf_Text(pdf, report.pages, report.pages);
+        EXPECT_NE(last.find("Ansicht"), std::string::npos) << height;
+        EXPECT_NE(last.find("Maßstab 1:25"), std::string::npos) << height;
+        if (height == 8) {
+            EXPECT_EQ(Pdf_Text(pdf, 1, 1).find("Ansicht"), std::string::npos);
+            // The bookmark points to the page of its heading.
+            std::string data = Read_All(pdf);
+            EXPECT_NE(data.find("/Title (Ansicht)"), std::string::npos);
+        }
+        std::remove(list.c_str());
+        std::remove(pdf.c_str());
+    }
+}
+
 // Line kinds, the white ground of texts with an attribute and the text box:
 // a frame 0..10 x 0..5 (y up) at 100 dpi, its top 2 cm below the page's.
 TEST(OliPdf, LineKindsAndTextGroundsOfAGraphicBlock) {
