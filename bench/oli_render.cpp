@@ -1,6 +1,6 @@
-// Rendering time of a whole printout: an output list of 20 pages with three
-// drawings each (goal: under 3 s) followed by three plot files of 2000
-// entities each, every one on a page of its own, into one PDF.
+// Rendering time of the plot pages of a printout: three plot files of 2000
+// entities each, every one on a page of its own, into one PDF after a short
+// list (the list of 20 pages with its drawings: olipdf_bench).
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -11,26 +11,6 @@
 #include "output/uoliplot.h"
 
 namespace {
-
-std::string List_Text() {
-    std::string list;
-    for (int page = 0; page < 20; ++page) {
-        list += "#SHOWPARA\n0x0\n5\n-1\n Seite " + std::to_string(page + 1) + ": Nachweise\n#END_OF_TEXT\n0x0\n-1\n";
-        for (int d = 0; d < 3; ++d) {
-            list += "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 16 0 7\n 6 0.02\n";
-            for (int k = 0; k < 60; ++k) {
-                char line[160];
-                std::snprintf(line, sizeof line,
-                              " 20 %d\n 24 %d 1 %d 3\n 1 %d 0 %d 6\n 8 6\n 9 %d 4 %d 4 210 \xAE%d\xAF\n", k % 65,
-                              k % 15, k % 15 + 1, k % 16, (k + 3) % 16, k % 15, k % 15, k);
-                list += line;
-            }
-            list += " -1\n";
-        }
-        list += "#NEWPAGE\n";
-    }
-    return list;
-}
 
 // A plot of a 500 x 300 frame at 1:25 with areas, lines and texts.
 bool Write_Plot(const std::string& path, int n) {
@@ -60,8 +40,7 @@ int main() {
     const std::string list = "/tmp/oli_render_bench.oli";
     FILE* f = std::fopen(list.c_str(), "w");
     if (!f) return 1;
-    std::string text = List_Text();
-    std::fwrite(text.data(), 1, text.size(), f);
+    std::fputs("#SHOWTEXT\n Zeichnungen der Wandtafel\n#END_OF_TEXT\n", f);
     std::fclose(f);
     std::vector<std::string> plots;
     for (int i = 1; i <= 3; ++i) {
@@ -70,18 +49,11 @@ int main() {
     }
     Oli_Render_Report report;
     auto start = std::chrono::steady_clock::now();
-    int rc = Oli_Render_Pdf(list.c_str(), "/tmp/oli_render_bench.pdf", &report);
-    double list_s = Seconds_Since(start);
-    std::printf("Ausgabeliste: %d Seiten mit 60 Zeichnungen in %.3f s (Ergebnis %d, Ziel unter 3 s)\n", report.pages,
-                list_s, rc);
-    Oli_Render_Report all;
-    start = std::chrono::steady_clock::now();
-    int rc_all = Oli_Render_With_Plots_Pdf(list.c_str(), plots, "/tmp/oli_render_bench.pdf", &all);
-    double all_s = Seconds_Since(start);
-    std::printf("mit 3 Plotdateien zu je 2000 Elementen: %d Seiten in %.3f s (Ergebnis %d)\n", all.pages, all_s,
-                rc_all);
+    int rc = Oli_Render_With_Plots_Pdf(list.c_str(), plots, "/tmp/oli_render_bench.pdf", &report);
+    double s = Seconds_Since(start);
+    std::printf("3 Plotdateien zu je 2000 Elementen: %d Seiten in %.3f s (Ergebnis %d)\n", report.pages, s, rc);
     std::remove(list.c_str());
     std::remove("/tmp/oli_render_bench.pdf");
     for (const std::string& p : plots) std::remove(p.c_str());
-    return list_s < 3.0 && rc == OLI_RENDER_OK && rc_all == OLI_RENDER_OK ? 0 : 1;
+    return rc == OLI_RENDER_OK ? 0 : 1;
 }
