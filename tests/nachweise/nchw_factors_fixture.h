@@ -1,0 +1,176 @@
+// Shared helpers of the factor-file and factor-row tests: the build-time
+// tables, empty item tables, the general settings at their defaults, the
+// two switches of the row builders off, and a message sink that records
+// every message instead of showing it.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "fakt_fixture.h"
+#include "nachweise/fakt_situation.h"
+#include "nachweise/nchw_combsel.h"
+#include "nachweise/nchw_factors.h"
+#include "nchw_fixture.h"
+#include "platform/curob.h"
+
+namespace nchw_factor_test {
+
+struct Recorded_Message {
+    int kind;
+    std::string title;  // "" without title
+    std::vector<std::string> lines;
+};
+
+inline std::vector<Recorded_Message>& Messages() {
+    static std::vector<Recorded_Message> messages;
+    return messages;
+}
+
+inline void Record(int kind, const char* title, const char* const* lines, int count) {
+    Recorded_Message m{kind, title ? title : "", {}};
+    for (int i = 0; i < count; ++i) m.lines.emplace_back(lines[i] ? lines[i] : "");
+    Messages().push_back(m);
+}
+
+// One action as the hand-over adds it.
+struct Action {
+    int number;
+    int kind;       // 1..5, 99, 100
+    int psi_index;  // 0..10
+    int fatigue;
+};
+
+inline void Add_Actions(const std::vector<Action>& actions) {
+    Nchw_Reset_Action_Table(static_cast<int>(actions.size()));
+    for (const Action& a : actions) Nchw_Add_Action_Item(a.number, "E", a.kind, a.psi_index, a.fatigue, 0, 0);
+}
+
+inline void Select_All_Actions() {
+    for (int i = 0; i < Nchw_Action_Table.count; ++i) Nchw_Action_Table.rows[i].selected = 1;
+}
+
+inline void Select_All_Loadcases() {
+    for (int i = 0; i < Nchw_Loadcase_Table.count; ++i) Nchw_Loadcase_Table.rows[i].selected = 1;
+}
+
+}  // namespace nchw_factor_test
+
+// Tables, item tables, settings and switches as at program start; messages
+// recorded. Tests make their check types on the fixture and their checks
+// with Make_Check.
+class NchwFactors : public FaktTables {
+protected:
+    void SetUp() override {
+        FaktTables::SetUp();
+        NchwLibrary_Clear();
+        nchw_factor_test::Messages().clear();
+        old_sink_ = Nchw_Set_Message_Sink(nchw_factor_test::Record);
+        Nchw_Quiet_Factor_Warnings = 0;
+        Nchw_NdT_Mode = 0;
+        Nchw_Din1055_Gamma_G_Set = 1;
+        Fakt_Design_Situation = -1;
+        Set_CurOb_Application_Number(0);
+    }
+    void TearDown() override {
+        Nchw_Set_Message_Sink(old_sink_);
+        Nchw_Quiet_Factor_Warnings = 0;
+        Nchw_NdT_Mode = 0;
+        Nchw_Din1055_Gamma_G_Set = 1;
+        Fakt_Design_Situation = -1;
+        Set_CurOb_Application_Number(0);
+        NchwLibrary_Clear();
+        FaktTables::TearDown();
+    }
+    // The checks library emptied as its own fixture does it.
+    static void NchwLibrary_Clear() {
+        struct Library : NchwLibrary {
+            using NchwLibrary::Clear;
+        };
+        Library::Clear();
+    }
+
+    // A check of a type with the code, default rule, check kind and
+    // combination kind; extremisation allowed in calculation mode 0.
+    Nchw_Check* Make_Check(int code, int rule, int check_kind, int combination_kind) {
+        Nchw_Check_Type& type = types_.emplace_back();
+        type = Nchw_Check_Type{};
+        type.code = code;
+        type.default_rule = rule;
+        type.default_check_kind = check_kind;
+        type.default_combination_kind = combination_kind;
+        type.extr_mask = 1;
+        Nchw_Check* check = Nchw_Create_Check();
+        check->type = &type;
+        return check;
+    }
+
+    static const std::vector<nchw_factor_test::Recorded_Message>& Messages() {
+        return nchw_factor_test::Messages();
+    }
+
+private:
+    Nchw_Message_Sink old_sink_ = nullptr;
+    std::deque<Nchw_Check_Type> types_;
+};
+
+namespace nchw_factor_test {
+
+// Rows built by a test; freed with the checks library's allocator.
+struct Rows {
+    Nchw_Factor_Record* rows = nullptr;
+    int count = -1;
+    Rows() = default;
+    Rows(const Rows&) = delete;
+    Rows& operator=(const Rows&) = delete;
+    ~Rows() { Nchw_Free_Block(rows); }
+};
+
+inline const double* Table(const char* name) {
+    const Fakt_Table_Entry* entry = Fakt_Find_Table(name);
+    EXPECT_NE(entry, nullptr) << name;
+    return entry ? entry->values : Fakt_Zero_Table;
+}
+
+// Gives every table values of its own, all positive: entry i of the t-th
+// table of the directory holds 1 + t + (i + 1) / 100. A row then shows by
+// its values which tables were chosen.
+inline void Make_Tables_Distinct() {
+    for (int t = 0; t < FAKT_TABLE_COUNT; ++t)
+        for (int i = 0; i < Fakt_Table_Directory[t].count; ++i)
+            Fakt_Table_Directory[t].values[i] = 1 + t + (i + 1) / 100.0;
+}
+
+// The four tables of a combination by name.
+struct Names {
+    const char* psi_dom;
+    const char* psi_sub;
+    const char* gamma_sup;
+    const char* gamma_inf;
+};
+
+// The row of an action under the named tables: gamma at the gamma index,
+// psi at the psi index for kinds 2 and 4, else 1.0.
+inline Nchw_Factor_Record Expected_Row(const Action& a, const Names& n) {
+    const int g = a.kind == 99 || a.kind == 100 ? 5 : a.kind - 1;
+    const bool variable = a.kind == 2 || a.kind == 4;
+    return {a.number, variable ? Table(n.psi_dom)[a.psi_index] : 1.0,
+            variable ? Table(n.psi_sub)[a.psi_index] : 1.0, Table(n.gamma_sup)[g], Table(n.gamma_inf)[g]};
+}
+
+inline void Expect_Rows(const Nchw_Factor_Record* rows, int count, const std::vector<Nchw_Factor_Record>& expected,
+                        const std::string& where) {
+    ASSERT_EQ(count, static_cast<int>(expected.size())) << where;
+    ASSERT_NE(rows, nullptr) << where;
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(rows[i].number, expected[i].number) << where << " row " << i;
+        EXPECT_EQ(rows[i].psi_dom, expected[i].psi_dom) << where << " row " << i;
+        EXPECT_EQ(rows[i].psi_sub, expected[i].psi_sub) << where << " row " << i;
+        EXPECT_EQ(rows[i].gamma_sup, expected[i].gamma_sup) << where << " row " << i;
+        EXPECT_EQ(rows[i].gamma_inf, expected[i].gamma_inf) << where << " row " << i;
+    }
+}
+
+}  // namespace nchw_factor_test
