@@ -1,6 +1,5 @@
-// The first two tabs of the main sheet, ribs and chords ("Rippen") and
-// sheathing ("Beplankung"), and the colour table of the main sheet's pages.
-// For now each page shows its frame and title; the input items follow.
+// The colour table of the main sheet's pages (the page builders are in
+// page_members.h and page_loads.h).
 #pragma once
 
 // Colour indices of the pages, made once per run by Init_Page_Colours
@@ -19,9 +18,3 @@ extern Page_Colour_Table Page_Colours;
 
 // Fills Page_Colours from the area's background and the fixed colours.
 void Init_Page_Colours(int area);
-
-// Page builders called by the main sheet with the page area and its
-// corners (x1, y1 the sheet's displacement, x2, y2 the screen's last pixel).
-// Each clears the area, appends its items and ends with Area_Update.
-void Draw_Ribs_Page(int area, int x1, int y1, int x2, int y2);
-void Draw_Sheathing_Page(int area, int x1, int y1, int x2, int y2);

@@ -1,0 +1,28 @@
+// Tabs 3 to 5 of the main sheet: the serviceability combinations
+// (service_table), the design combinations of the ultimate limit state
+// (design_table, in groups of one load-duration class) and the six
+// characteristic load cases, all edited in place in Panel_Data.
+#pragma once
+
+#include "panel/paneldata.h"
+
+// Page builders called by the main sheet with the page area. Each clears the
+// area, carries out the request a click of the last event left (show or
+// hide a group's rows, add or delete a group or a combination), appends its
+// items and ends with Area_Update.
+void Draw_SLS_Combinations_Page(int area);
+void Draw_ULS_Combinations_Page(int area);
+void Draw_Characteristic_Loads_Page(int area);
+
+// Packs design_table: used groups move to the lowest slots (a vacated slot
+// is reset to an unused group with one empty row, shown expanded, load-
+// duration class of its slot - 1, k_mod 0.6), and the used combinations of
+// each group to its lowest rows (vacated rows all zero).
+void Compact_Combination_Table();
+// The same on any table (the serviceability page packs service_table).
+void Compact_Table(Combination_Table* table);
+
+// Eccentricity of the vertical line load E_l .. E_r on a panel W wide, cm:
+// |W/2 - (W/3)(E_l + 2 E_r)/(E_l + E_r)|, 0 for a sum within 1e-5 of zero
+// and whenever an annex part is in force.
+double Combination_Eccentricity(double e_left, double e_right, double width);

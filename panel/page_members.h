@@ -1,0 +1,33 @@
+// The first two tabs of the main sheet: ribs and chords ("Rippen") and the
+// sheathings ("Beplankung"), with the elevation of the panel both show, the
+// clamps of their number fields, and the values that follow from others,
+// re-established at every drawing.
+#pragma once
+
+// The record handed to the panel picture.
+struct Panel_Picture_Data {
+    int reserved;          // 0
+    int background;        // colour of the picture's ground
+    int sheathing_shown;   // 0 none, 1 sheathing 1, 2 sheathing 2
+};
+
+// Page builders called by the main sheet with the page area and its corners
+// (x1, y1 the sheet's displacement, x2, y2 the screen's last pixel). Each
+// clears the area, establishes the derived values of Panel_Data, appends
+// its items bound to Panel_Data and ends with Area_Update.
+void Draw_Ribs_Page(int area, int x1, int y1, int x2, int y2);
+// Also raises Fastener_Request and Free_Material_Request through its
+// buttons.
+void Draw_Sheathing_Page(int area, int x1, int y1, int x2, int y2);
+
+// Drawing function of the picture item: the elevation of Panel_Data fitted
+// into the pixel box; nothing when data is NULL.
+void Draw_Panel_Picture(int x1, int y1, int x2, int y2, void* data);
+
+// Change callbacks of number fields: the value is held within the bounds
+// (a value that is not a number becomes the lower bound).
+void Clamp_Joint_Count(double* value);               // [0, 9]
+void Clamp_OSB_Thickness(double* value);             // [6, 25] mm
+void Clamp_Kerto_S_Thickness(double* value);         // [21, 75] mm
+void Clamp_Kerto_Q_Thin_Thickness(double* value);    // [21, 24] mm
+void Clamp_Kerto_Q_Thick_Thickness(double* value);   // [27, 69] mm
