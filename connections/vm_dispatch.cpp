@@ -10,8 +10,12 @@
 #include "catalogues/zorvextr/stguete.h"
 #include "connections/vm_embed.h"
 #include "connections/vm_johansen.h"
+#include "catalogues/vmdat.h"
+#include "connections/vm_connectors.h"
 #include "connections/vm_kser.h"
 #include "connections/vm_penetration.h"
+#include "connections/vm_plate_johansen.h"
+#include "connections/vm_plates.h"
 #include "connections/vm_predicates.h"
 #include "connections/vm_simplified.h"
 
@@ -20,11 +24,6 @@ namespace {
 constexpr double kDegToRad = 0.017453292519944444;
 
 bool Exact(int method) { return method == 1 || method == 2; }
-
-// Joints with a steel or aluminium plate and the connectors: their lateral
-// routines are not part of the library yet, so the design says that it
-// cannot determine F_v,Rk instead of giving a capacity.
-int Plate_Routine_Missing() { return VM_ERROR_LATERAL_NOT_DETERMINABLE; }
 
 // f_u of the pin for the plate and bolt routines: the steel grade's when one
 // is chosen, else the wire strength.
@@ -61,6 +60,58 @@ int Exact_Timber(const Vm_Connection& c, double f_u, double legs, double rope_fa
     if (code > 0) return code;
     state->return_code = code;
     return 0;
+}
+
+// The exact pair with the plate as member 1 on the whole working record; the
+// failure modes go to the driver for its choice with the final F_ax,Rk.
+int Exact_Plate_Member_1(const Vm_Connection& c, Vm_Result* r, Vm_Lateral_State* state) {
+    Vm_Calc_Johansen_Plate_Timber_Modes(c, r, &state->modes);
+    const int code = Vm_Calc_Johansen_Plate_Timber_2(c, r);
+    if (code > 0) return code;
+    state->return_code = code;
+    return 0;
+}
+
+// The exact pair with the plate as central member 2.
+int Exact_Plate_Member_2(const Vm_Connection& c, double f_u, Vm_Result* r,
+                         Vm_Lateral_State* state) {
+    const Vm_Embedding_Params user = Vm_Get_Embedding_Params(&c.material_record);
+    const double alpha_1 = c.load_grain_angle_1 * kDegToRad;
+    Vm_Calc_Johansen_Timber_Plate_Modes(c.method, c.d, c.kind, c.predrilled, c.steel_kind,
+                                        c.use_thread_diameter, c.fitted_hole, alpha_1, c.t1,
+                                        r->rho_k_1, c.material_1, c.grade_1, f_u, &user, r,
+                                        &state->modes);
+    const int code = Vm_Calc_Johansen_Timber_Plate_2(
+        c.gamma_m_1, c.gamma_m_2, c.gamma_m_connection, r->k_mod_1, c.d, c.kind, c.predrilled,
+        c.steel_kind, c.use_thread_diameter, c.fitted_hole, alpha_1, c.t1, r->rho_k_1,
+        c.material_1, c.grade_1, f_u, r, &user);
+    if (code > 0) return code;
+    state->return_code = code;
+    return 0;
+}
+
+// The simplified thick-plate capacity beside a plate as member 2.
+double Simplified_Plate_Member_2(const Vm_Connection& c, double f_u, Vm_Result* r) {
+    const Vm_Embedding_Params user = Vm_Get_Embedding_Params(&c.material_record);
+    return Vm_Calc_Thick_Plate_Capacity(c.kind, c.d, c.t1, c.predrilled, c.steel_kind,
+                                        c.fitted_hole, c.use_thread_diameter,
+                                        c.load_grain_angle_1 * kDegToRad, f_u, c.material_1,
+                                        c.grade_1, r->rho_k_1, &user, nullptr, r);
+}
+
+// Aluminium bearing of the pin (diameter d) in member m. When it governs, the
+// pin part is the bearing capacity whatever the axial capacity: the driver's
+// second choice then sees only that value, which carries no rope share, and
+// the design value of the bearing.
+void Alu_Bearing(const Vm_Connection& c, double d, int member, Vm_Result* r,
+                 Vm_Lateral_State* state) {
+    Vm_Connection pin = c;
+    pin.d = d;
+    Vm_Check_Alu_Bearing(&pin, member, r);
+    if (r->equation != 30) return;
+    state->modes = Vm_Mode_Set{};
+    Vm_Mode_Set_Add(&state->modes, 30, r->f_v_rk_pin, r->gamma_m_pin);
+    if (c.method != 2) r->f_v_rd_pin = r->alu_f_b_rd;
 }
 
 // The simplified routine of a pin fastener by the table of rows (the metal
@@ -130,15 +181,30 @@ int Pin_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* r,
     const bool plate_2 = Vm_Is_Metal_Plate(c->material_2) != 0;
     if (Exact(c->method)) {
         int code = 0;
-        if (c->kind == 1)
+        if (c->kind == 1) {
             code = Exact_Timber(*c, c->f_uk, 2.0, rope_factor, f_ax, r, state);
-        else if (plate_2 || plate_1)
-            code = Plate_Routine_Missing();
-        else
+        } else if (plate_2) {
+            code = Exact_Plate_Member_2(*c, Pin_Steel_Strength(*c), r, state);
+            if (!code) Alu_Bearing(*c, c->d, 2, r, state);
+        } else if (!plate_1) {
             code = Exact_Timber(*c, c->f_uk, 1.0, rope_factor, f_ax, r, state);
+        } else {
+            code = Exact_Plate_Member_1(*c, r, state);
+            if (!code) Alu_Bearing(*c, c->d, 1, r, state);
+        }
         if (code) return code;
+    } else if (c->material_1 != 9 && plate_1) {
+        r->f_v_rk_pin = Vm_Calc_Plate_Fastener_Capacity_Simplified(
+            c->kind, c->shear_planes, c->d, c->length, c->axis_grain_angle, c->t2, c->predrilled,
+            c->steel_kind, c->t1, c->load_grain_angle_2 * kDegToRad, c->f_uk, c->material_1,
+            c->material_2, c->grade_1, c->grade_2, r->rho_k_2, r);
+        Alu_Bearing(*c, c->d, 1, r, state);
+        r->gamma_m_pin = Vm_Get_Simplified_Gamma_M(c->method, r->equation);
+    } else if (c->material_1 != 9 && plate_2) {
+        r->f_v_rk_pin = Simplified_Plate_Member_2(*c, Pin_Steel_Strength(*c), r);
+        r->gamma_m_pin = Vm_Get_Simplified_Gamma_M(c->method, r->equation);
+        Alu_Bearing(*c, c->d, 2, r, state);
     } else {
-        if (c->material_1 != 9 && (plate_1 || plate_2)) return Plate_Routine_Missing();
         r->f_v_rk_pin = Simplified_Pin(*c, r);
         r->gamma_m_pin = Vm_Get_Simplified_Gamma_M(c->method, r->equation);
     }
@@ -146,14 +212,41 @@ int Pin_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* r,
     return 0;
 }
 
-// Dowels and bolts between two non-metal members.
+// The pin of a joint with a metal plate as member 1: a dowel or bolt, or the
+// bolt (bolt_d) of a toothed-plate connector. The plate is classified with
+// the working d_ef.
+int Plate_Member_1_Pin(Vm_Connection* c, double pin_d, Vm_Result* r, Vm_Lateral_State* state) {
+    if (Exact(c->method)) {
+        if (const int code = Exact_Plate_Member_1(*c, r, state)) return code;
+    } else {
+        const double d_class = c->d_ef > 0.0 ? c->d_ef : pin_d;
+        r->f_v_rk_pin = Vm_Calc_Plate_Joint_Capacity(
+            c->kind, c->shear_planes, pin_d, d_class, c->t2, c->predrilled, c->steel_kind,
+            c->fitted_hole, c->use_thread_diameter, c->t1, c->load_grain_angle_2 * kDegToRad,
+            Pin_Steel_Strength(*c), c->material_1, c->material_2, c->grade_1, c->grade_2,
+            r->rho_k_2, r);
+        r->gamma_m_pin = Vm_Get_Simplified_Gamma_M(c->method, r->equation);
+    }
+    Alu_Bearing(*c, pin_d, 1, r, state);
+    return 0;
+}
+
+// Dowels and bolts.
 int Dowel_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* r,
                   Vm_Lateral_State* state) {
     c->d_ef = c->d;
-    if (Vm_Is_Metal_Plate(c->material_1) || Vm_Is_Metal_Plate(c->material_2))
-        return Plate_Routine_Missing();
     const double G = Pin_Steel_Strength(*c);
-    if (Exact(c->method)) {
+    if (Vm_Is_Metal_Plate(c->material_1)) {
+        if (const int code = Plate_Member_1_Pin(c, c->d, r, state)) return code;
+    } else if (Vm_Is_Metal_Plate(c->material_2)) {
+        if (Exact(c->method)) {
+            if (const int code = Exact_Plate_Member_2(*c, G, r, state)) return code;
+        } else {
+            r->f_v_rk_pin = Simplified_Plate_Member_2(*c, G, r);
+            r->gamma_m_pin = Vm_Get_Simplified_Gamma_M(c->method, r->equation);
+        }
+        Alu_Bearing(*c, c->d, 2, r, state);
+    } else if (Exact(c->method)) {
         const int code = Exact_Timber(*c, G, 1.0, rope_factor, f_ax, r, state);
         if (code) return code;
     } else {
@@ -166,6 +259,63 @@ int Dowel_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* 
         r->gamma_m_pin = Vm_Get_Simplified_Gamma_M(c->method, r->equation);
     }
     r->f_v_rk = r->f_v_rk_pin;
+    r->penetration_case = c->shear_planes == 2 ? 2 : 1;
+    return 0;
+}
+
+bool Toothed_Plate(int kind) { return (kind >= 26 && kind <= 28) || kind == 32 || kind == 33; }
+
+// The bolt of a toothed-plate connector between two non-metal members: a
+// bolt of diameter bolt_d.
+int Toothed_Bolt_In_Timber(const Vm_Connection& c, double rope_factor, double f_ax,
+                           Vm_Result* r, Vm_Lateral_State* state) {
+    Vm_Connection bolt = c;
+    bolt.kind = 30;
+    bolt.d = c.bolt_d;
+    const double G = Pin_Steel_Strength(c);
+    if (Exact(c.method)) return Exact_Timber(bolt, G, 1.0, rope_factor, f_ax, r, state);
+    const Vm_Embedding_Params user = Vm_Get_Embedding_Params(&c.material_record);
+    r->f_v_rk_pin = Vm_Calc_Dowel_Capacity_Simplified(
+        c.shear_planes, c.bolt_d, c.steel_kind, c.fitted_hole, c.use_thread_diameter, c.t1, c.t2,
+        r->rho_k_2, r->rho_k_1, c.material_1, c.material_2, c.grade_1, c.grade_2, G,
+        c.load_grain_angle_1 * kDegToRad, c.load_grain_angle_2 * kDegToRad, &user, &user, r);
+    r->gamma_m_pin = Vm_Get_Simplified_Gamma_M(c.method, r->equation);
+    return 0;
+}
+
+// Split ring, shear plate and toothed plates: the connector part, and for
+// the toothed plates the bolt as pin part.
+int Connector_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* r,
+                      Vm_Lateral_State* state) {
+    const int kind = c->kind;
+    const double he = VmKat_Get_Connector_Value(kind, c->catalogue_row, "he");
+    if (kind == 25) {
+        // The grain angle whose factor is smaller; member 2's on a tie.
+        const double k_1 = Vm_Calc_Connector_Angle_Factor(c->d, c->load_grain_angle_1);
+        const double k_2 = Vm_Calc_Connector_Angle_Factor(c->d, c->load_grain_angle_2);
+        const double alpha = k_1 < k_2 ? c->load_grain_angle_1 : c->load_grain_angle_2;
+        r->f_v_rk_connector = Vm_Calc_Ring_Connector_Capacity(
+            c->d, he, alpha, c->t1, c->t2, std::min(r->rho_k_1, r->rho_k_2), r);
+        r->gamma_m_connector = c->gamma_m_1;
+    } else if (kind == 31) {
+        r->f_v_rk_connector = Vm_Calc_Connector_B1_Capacity(c->d, he, c->load_grain_angle_2, c->t1,
+                                                            c->t2, r->rho_k_2, r);
+        r->gamma_m_connector = c->gamma_m_1;
+    } else if (Toothed_Plate(kind)) {
+        const bool plate_1 = Vm_Is_Metal_Plate(c->material_1) != 0;
+        const int code = plate_1 ? Plate_Member_1_Pin(c, c->bolt_d, r, state)
+                                 : Toothed_Bolt_In_Timber(*c, rope_factor, f_ax, r, state);
+        if (code) return code;
+        const double dc = VmKat_Get_Diameter(kind, c->catalogue_row);
+        r->f_v_rk_connector =
+            plate_1 ? Vm_Calc_Toothed_Plate_Capacity_Steel(kind, dc, c->bolt_d, he, c->t2,
+                                                           r->rho_k_2, r)
+                    : Vm_Calc_Toothed_Plate_Capacity(kind, dc, c->bolt_d, he, c->t1, c->t2,
+                                                     std::min(r->rho_k_1, r->rho_k_2), r);
+        r->gamma_m_connector = std::max(c->gamma_m_1, c->gamma_m_2);
+    } else {
+        return 0;
+    }
     r->penetration_case = c->shear_planes == 2 ? 2 : 1;
     return 0;
 }
@@ -230,7 +380,7 @@ int Vm_Calc_Lateral_Capacity(Vm_Connection* working, double rope_factor, double 
     else if (kind == 29 || kind == 30)
         code = Dowel_Lateral(working, rope_factor, f_ax, result, state);
     else if (Vm_Is_Connector(kind))
-        code = Plate_Routine_Missing();
+        code = Connector_Lateral(working, rope_factor, f_ax, result, state);
     state->f_v_lateral = result->f_v_rk_pin;
     return code;
 }
