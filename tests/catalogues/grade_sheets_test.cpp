@@ -235,6 +235,29 @@ TEST_F(Grade_Page, CancelledFreeDefinitionLeavesTheDefaultGrade) {
     EXPECT_EQ(s.f_yk, 500000.0);
 }
 
+// A click on the link takes effect at the next rebuild: the dialog runs
+// (here closed at once) and leaves the default grade.
+TEST_F(Grade_Page, LinkOpensTheDialogAtTheNextRebuild) {
+    Grade_List* l = Grade_List_Make_Concrete(1, GRADE_LIST_FREE);
+    int link_mode = 1;
+    Widget_Set_Parameter_Link_Mode(&link_mode);
+    Beton_Grade g{};
+    Beton_Init_Grade(&g, 8, 0, 2200.0);
+    int selected = l->count - 1;
+    EXPECT_EQ(Beton_Add_Grade_Selector(area, 10, 30, &g, l, &selected), 23);
+    Area_Item* link = nullptr;
+    for (Area_Item* i = Area_Get(area)->first; i; i = i->next)
+        if (i->target && i->target != &selected) link = i;
+    ASSERT_NE(link, nullptr);
+    *link->target = link->value2;  // what the click stores
+    EXPECT_STREQ(g.name, "C50/60");
+    Rebuild();
+    Wt_Events_Reset();
+    Beton_Add_Grade_Selector(area, 10, 30, &g, l, &selected);
+    EXPECT_STREQ(g.name, "C25/30");
+    Grade_List_Free(l);
+}
+
 // The bar-area sheet lies at the screen centre on its first use.
 class Area_Sheet : public ::testing::Test {
 protected:
