@@ -259,8 +259,8 @@ void Add_Kmod_Text(int area, int y, const Combination_Group& g) {
         std::snprintf(text, sizeof text, "= %.2f / %.2f", g.kmod_ribs, g.kmod_sheathing1);
     Area_Add_Text(area, 235, y, "k", FONT_STANDARD, BLACK_CI, 0);
     Area_Add_Text(area, 243, y + 2, "mod", FONT_SUBSCRIPT, BLACK_CI, 0);
-    Area_Add_Text(area, 266, y, text, FONT_STANDARD, BLACK_CI, 0);
-    Area_Add_Text(area, 390, y, Panel_Data.header.sheathing2_on ? "(Rippen/Bpl. 1/Bpl. 2)" : "(Rippen/Bpl. 1)",
+    Area_Add_Text(area, 272, y, text, FONT_STANDARD, BLACK_CI, 0);
+    Area_Add_Text(area, 400, y, Panel_Data.header.sheathing2_on ? "(Rippen/Bpl. 1/Bpl. 2)" : "(Rippen/Bpl. 1)",
                   FONT_STANDARD, BLACK_CI, 0);
 }
 
@@ -294,7 +294,7 @@ int Add_Combination_Groups(int area, Combination_Table& t, bool design) {
 
         static const char* const design_subscripts[5] = {"v,d", "dl", "dr", "c,dr", "c,di"};
         static const char* const service_subscripts[5] = {"v,k", "kl", "kr", "c,kr", "c,ki"};
-        Area_Add_Text(area, 35, y + 45, "Kombination", FONT_STANDARD, BLACK_CI, 0);
+        Area_Add_Text(area, 106, y + 45, "Kombination", FONT_STANDARD, BLACK_CI, RIGHT_ALIGNED);
         if (design) Area_Add_Text(area, 115, y + 45, "A", FONT_STANDARD, BLACK_CI, 0);
         Add_Value_Headings(area, 134, y + 45, design ? design_subscripts : service_subscripts);
         Area_Add_Text(area, 499, y + 45, "Bemerkung", FONT_STANDARD, BLACK_CI, 0);
@@ -314,8 +314,6 @@ int Add_Combination_Groups(int area, Combination_Table& t, bool design) {
             for (int c = 0; c < 5; ++c)
                 Area_Add_Number_Field(area, 141 + 73 * c, base, values[c], "%6.3f", FONT_PLAIN, BLACK_CI, &Flags.on);
             Add_Eccentricity_Remark(area, base, r);
-            if (k == 0 && records < PANEL_GROUP_RECORDS)
-                Add_More_Link(area, 35, base, g, design ? &Requests.more_in_group : &Requests.sls_more_in_group);
             if (records > 1)
                 Add_Delete_Mark(area, 633, row + 13, 653, row + 22, row + 10, row + 26, g * PANEL_GROUP_RECORDS + k,
                                 design ? &Requests.delete_record : &Requests.sls_delete_record);
@@ -323,6 +321,12 @@ int Add_Combination_Groups(int area, Combination_Table& t, bool design) {
         }
         static const int separators[7] = {109, 128, 201, 274, 347, 420, 493};
         for (int c = design ? 0 : 1; c < 7; ++c) Area_Add_Line(area, separators[c], y + 32, separators[c], row + 4, BLACK_CI);
+        // One more combination, offered under the rows while the group has
+        // room (beside the first row it would cover the row number).
+        if (records < PANEL_GROUP_RECORDS) {
+            Add_More_Link(area, 35, row + 17, g, design ? &Requests.more_in_group : &Requests.sls_more_in_group);
+            row += ROW_PITCH;
+        }
         y = row + 14;
     }
     return y;
@@ -445,7 +449,7 @@ void Draw_Characteristic_Loads_Page(int area) {
         Area_Add_Check_Box(area, 35, y, name, FONT_STANDARD, BLACK_CI, &lc.active, &Flags.on);
         Flags.values[k] = lc.active != 0;
         if (k == 0) {
-            Area_Add_Check_Box(area, 140, y, "automatisch", FONT_STANDARD, BLACK_CI, &Panel_Data.self_weight_auto,
+            Area_Add_Check_Box(area, 160, y, "automatisch", FONT_STANDARD, BLACK_CI, &Panel_Data.self_weight_auto,
                                &lc.active);
             if (Panel_Data.self_weight_auto) {
                 Compute_Self_Weight(&lc);
@@ -453,15 +457,15 @@ void Draw_Characteristic_Loads_Page(int area) {
             }
         }
         if (k == 2 && national) {
-            Area_Add_Check_Box(area, 140, y, "KLED auto", FONT_STANDARD, BLACK_CI,
+            Area_Add_Check_Box(area, 150, y, "KLED auto", FONT_STANDARD, BLACK_CI,
                                reinterpret_cast<int*>(&fc.imposed_duration_auto), &lc.active);
             if (fc.imposed_duration_auto) fc.imposed_duration_class = 2;
             Flags.imposed_class = lc.active && !fc.imposed_duration_auto;
-            Area_Add_Choice_Field(area, 215, y, Load_Durations, FONT_PLAIN, LOAD_DURATION_WIDTH, Duration_Count(),
+            Area_Add_Choice_Field(area, 218, y, Load_Durations, FONT_PLAIN, LOAD_DURATION_WIDTH, Duration_Count(),
                                   reinterpret_cast<int*>(&fc.imposed_duration_class), &Flags.imposed_class);
         }
         if (k == 3 && national)
-            Area_Add_Check_Box(area, 140, y, "Höhe NN>1000m"_cp, FONT_STANDARD, BLACK_CI,
+            Area_Add_Check_Box(area, 150, y, "Höhe NN>1000m"_cp, FONT_STANDARD, BLACK_CI,
                                reinterpret_cast<int*>(&fc.snow_above_1000m), &lc.active);
         double* values[5] = {&lc.f_v, &lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner};
         for (int c = 0; c < 5; ++c)
