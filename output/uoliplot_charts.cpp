@@ -428,7 +428,7 @@ void Profile_Draw(double x1, double x2, double y_first_title, const std::vector<
         Plot_Text_Centred_Angle(x_of(t), label_y, Format_Value(format, t).c_str());
     };
     if (w_min < 0.0) {
-        int k = w_max < 0.0 ? std::max(1, static_cast<int>(std::floor(-w_max / step))) : 1;
+        double k = w_max < 0.0 ? std::max(1.0, std::floor(-w_max / step)) : 1.0;
         for (int count = 0; count < MAX_TICKS; ++k, ++count) {
             double t = -k * step;
             if (t < w_min) break;
@@ -436,7 +436,7 @@ void Profile_Draw(double x1, double x2, double y_first_title, const std::vector<
         }
     }
     if (w_max > 0.0) {
-        int k = w_min > 0.0 ? std::max(1, static_cast<int>(std::floor(w_min / step))) : 1;
+        double k = w_min > 0.0 ? std::max(1.0, std::floor(w_min / step)) : 1.0;
         for (int count = 0; count < MAX_TICKS; ++k, ++count) {
             double t = k * step;
             if (t > w_max) break;

@@ -277,6 +277,16 @@ TEST_F(Chart_Test, ChartGoldenWithNegativeTicksAndGrid) {
     Read_Block();
 }
 
+TEST_F(Chart_Test, TinyStepsEndAfterAThousandTicks) {
+    Plot_Chart chart;
+    Plot_Chart_Init(&chart);
+    chart.x_min = -100;
+    chart.x_step = 1e-9;
+    chart.y_step = 1e-9;
+    ASSERT_EQ(Plot_Chart_Begin(graphic.file, &chart), 0);
+    EXPECT_EQ(Texts_Of(graphic.Text(), " 10 ").size(), 2u + 2000u + 1000u);
+}
+
 TEST_F(Chart_Test, ChartEndWritesItsEndLineOncePerChart) {
     Plot_Chart chart;
     Plot_Chart_Init(&chart);
@@ -390,6 +400,13 @@ TEST_F(Chart_Test, ProfileCountsTitleAndDegenerateRanges) {
         Plot_Profile_Diagram_Range(0, 0, c.x2, c.y2, c.lo, c.hi, v.data(), c.n, "A", "", 1.0);
         EXPECT_EQ(file.Text().size() > at, c.draws) << c.name;
     }
+
+    // values far from zero with a small spread: ticks from the first multiple inside
+    Open_Block(0, 0, 20, 20, 1.0, 1.0);
+    const double far[3] = {1e12, 1e12 + 1, 1e12 + 0.25};
+    Plot_Profile_Diagram_Range(0, 0, 10, 10, 0, 1, far, 3, "A", "", 1.0);
+    EXPECT_EQ(Texts_Of(Opcodes(), " 10 "), (Texts{"1000000000000.5", "1000000000001.0"}));
+    Plot_Reset_State();
 
     // the title lifts the stations by 1.3 h and stands below them
     Open_Block(0, 0, 20, 20, 1.0, 1.0);
