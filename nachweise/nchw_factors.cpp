@@ -157,12 +157,17 @@ int Nchw_Scan_Val_Gamma_Line(const char* line, const char* control_word, double*
     return Nchw_Scan_Val_Line(line, control_word, table, FAKT_GAMMA_COUNT);
 }
 
-void Nchw_Read_Val_File() {
+std::string Nchw_Data_File_Path(const char* name) {
     const char* directory = CurOb_Privat_Datapath();
-    if (!directory || !*directory || !Nchw_Val_File_Name[0]) return;
+    if (!directory || !*directory || !name || !*name) return "";
     std::string path = directory;
     if (!Is_Path_Sep(path.back())) path += RWB_PATH_SEP;
-    path += Nchw_Val_File_Name;
+    return path + name;
+}
+
+void Nchw_Read_Val_File() {
+    const std::string path = Nchw_Data_File_Path(Nchw_Val_File_Name);
+    if (path.empty()) return;
     FILE* file = NAD_Open_For_Reading(path);
     if (!file) return;
 

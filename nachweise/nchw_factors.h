@@ -7,6 +7,8 @@
 // their warnings.
 #pragma once
 
+#include <string>
+
 #include "nachweise/fakt_kernel.h"
 #include "nachweise/nchw_model.h"
 
@@ -46,6 +48,11 @@ inline constexpr int NCHW_FILE_NAME_SIZE = 33;
 // Name of the factor file in the private data directory; "nachweis.val"
 // at program start.
 extern char Nchw_Val_File_Name[NCHW_FILE_NAME_SIZE];
+
+// The path of a file of the library in the private data directory
+// (CurOb_Privat_Datapath, RWB_PATH_SEP, the name); "" when there is no
+// private data directory or no name.
+std::string Nchw_Data_File_Path(const char* name);
 
 // Sets the factor file's name; none or "" restores "nachweis.val"; a longer
 // name than 32 characters is cut.

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -174,3 +176,43 @@ inline void Expect_Rows(const Nchw_Factor_Record* rows, int count, const std::ve
 }
 
 }  // namespace nchw_factor_test
+
+// The factor fixture with a private data directory of its own (a scratch
+// directory), and the factor file name at its default.
+class NchwPrivateData : public NchwFactors {
+protected:
+    void SetUp() override {
+        NchwFactors::SetUp();
+        const char* old = CurOb_Privat_Datapath();
+        had_old_ = old != nullptr;
+        if (had_old_) old_ = old;
+        char pattern[] = "/tmp/nchw_data_XXXXXX";
+        if (const char* made = mkdtemp(pattern)) dir_ = made;
+        Set_CurOb_Privat_Datapath(dir_.c_str());
+        Nchw_Set_Val_File_Name(nullptr);
+    }
+    void TearDown() override {
+        Set_CurOb_Privat_Datapath(had_old_ ? old_.c_str() : nullptr);
+        Nchw_Set_Val_File_Name(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+        NchwFactors::TearDown();
+    }
+    // Writes the bytes as the file of that name in the directory.
+    void Write_File(const std::string& bytes, const char* name) {
+        std::ofstream out(dir_ + "/" + name, std::ios::binary);
+        out << bytes;
+    }
+    // The lines of every console message so far.
+    static std::vector<std::string> Console_Lines() {
+        std::vector<std::string> lines;
+        for (const auto& m : Messages())
+            if (m.kind == NCHW_MESSAGE_CONSOLE) lines.insert(lines.end(), m.lines.begin(), m.lines.end());
+        return lines;
+    }
+    std::string dir_;
+
+private:
+    std::string old_;
+    bool had_old_ = false;
+};

@@ -17,49 +17,15 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using nchw_factor_test::Table;
 
-// The factor tests with a private data directory of their own.
-class ValFile : public NchwFactors {
+// The factor-file tests in a private data directory of their own.
+class ValFile : public NchwPrivateData {
 protected:
-    void SetUp() override {
-        NchwFactors::SetUp();
-        const char* old = CurOb_Privat_Datapath();
-        had_old_ = old != nullptr;
-        if (had_old_) old_ = old;
-        char pattern[] = "/tmp/nchw_val_XXXXXX";
-        if (const char* made = mkdtemp(pattern)) dir_ = made;
-        Set_CurOb_Privat_Datapath(dir_.c_str());
-        Nchw_Set_Val_File_Name(nullptr);
-    }
-    void TearDown() override {
-        Set_CurOb_Privat_Datapath(had_old_ ? old_.c_str() : nullptr);
-        Nchw_Set_Val_File_Name(nullptr);
-        std::error_code ignored;
-        fs::remove_all(dir_, ignored);
-        NchwFactors::TearDown();
-    }
-    void Write(const std::string& content, const char* name = "nachweis.val") {
-        std::ofstream out(dir_ + "/" + name, std::ios::binary);
-        out << content;
-    }
-    std::vector<std::string> Console_Lines() const {
-        std::vector<std::string> lines;
-        for (const auto& m : Messages()) {
-            EXPECT_EQ(m.kind, NCHW_MESSAGE_CONSOLE);
-            lines.insert(lines.end(), m.lines.begin(), m.lines.end());
-        }
-        return lines;
-    }
+    void Write(const std::string& content, const char* name = "nachweis.val") { Write_File(content, name); }
     static bool Tables_As_Built() {
         return std::memcmp(&Nchw_Factor_Tables, &fakt_test::Build_Time_Tables, sizeof Nchw_Factor_Tables) == 0;
     }
-    std::string dir_;
-
-private:
-    std::string old_;
-    bool had_old_ = false;
 };
 
 // The build-time values of a table of the directory.
