@@ -234,30 +234,36 @@ void Plot_Moment_Arrow(double cx, double cy, double radius, double start, double
     Plot_End_Object();
 }
 
-void Plot_Load_Arrow_Down(double x, double y, double length, const char* text) {
+namespace {
+
+// A load arrow onto (x, y) coming along (ax, ay) (a unit axis), its head
+// spread across (bx, by); the label beyond the tail with the vertical
+// alignment given.
+void Load_Arrow(double x, double y, double length, double ax, double ay, int vertical,
+                const char* text) {
     double s = S()->y_down == 1 ? -length : length;
+    double bx = ay, by = ax;
     Plot_Begin_Object();
     Plot_Write_Line_Kind(2);
     Plot_Write_Solid();
     Plot_Write_Fill(55);
-    Plot_Line(x, y + 0.15 * s, x, y + s);
-    Plot_Filled_Head(x, y, x + 0.075 * s, y + 0.15 * s, x - 0.075 * s, y + 0.15 * s);
+    double hx = x + 0.15 * s * ax, hy = y + 0.15 * s * ay;
+    Plot_Line(hx, hy, x + s * ax, y + s * ay);
+    Plot_Filled_Head(x, y, hx + 0.075 * s * bx, hy + 0.075 * s * by, hx - 0.075 * s * bx,
+                     hy - 0.075 * s * by);
     Plot_Write_Text_Height(0.22);
     Plot_Write_Text_Attribute(6);
-    Plot_Printf_Text(x, y + s + 1.5 * 0.15 * s, 4, 4, "%s", Plot_Text_Or_Empty(text));
+    double t = s + 1.5 * 0.15 * s;
+    Plot_Printf_Text(x + t * ax, y + t * ay, vertical, 4, "%s", Plot_Text_Or_Empty(text));
     Plot_End_Object();
 }
 
+}  // namespace
+
+void Plot_Load_Arrow_Down(double x, double y, double length, const char* text) {
+    Load_Arrow(x, y, length, 0.0, 1.0, 4, text);
+}
+
 void Plot_Load_Arrow_Left(double x, double y, double length, const char* text) {
-    double s = S()->y_down == 1 ? -length : length;
-    Plot_Begin_Object();
-    Plot_Write_Line_Kind(2);
-    Plot_Write_Solid();
-    Plot_Write_Fill(55);
-    Plot_Line(x + 0.15 * s, y, x + s, y);
-    Plot_Filled_Head(x, y, x + 0.15 * s, y + 0.075 * s, x + 0.15 * s, y - 0.075 * s);
-    Plot_Write_Text_Height(0.22);
-    Plot_Write_Text_Attribute(6);
-    Plot_Printf_Text(x + s + 1.5 * 0.15 * s, y, 2, 4, "%s", Plot_Text_Or_Empty(text));
-    Plot_End_Object();
+    Load_Arrow(x, y, length, 1.0, 0.0, 2, text);
 }

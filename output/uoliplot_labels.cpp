@@ -17,12 +17,16 @@ namespace {
 Plot_State* S() { return Plot_Get_State(); }
 
 // The label formatted into text (at most 255 characters) without its
-// trailing blanks; its length.
-int Format_Label(char (&text)[256], const char* format, va_list args) {
+// trailing blanks; then the object begins with line kind 1, solid. Returns
+// the label's length.
+int Begin_Label(char (&text)[256], const char* format, va_list args) {
     text[0] = '\0';
     if (format) std::vsnprintf(text, sizeof text, format, args);
     int n = static_cast<int>(std::strlen(text));
     while (n > 0 && text[n - 1] == ' ') text[--n] = '\0';
+    Plot_Begin_Object();
+    Plot_Write_Line_Kind(1);
+    Plot_Write_Solid();
     return n;
 }
 
@@ -55,12 +59,9 @@ void Plot_Leader_Label(double x1, double y1, double x2, double y2, double h, con
     char text[256];
     va_list args;
     va_start(args, format);
-    int n = Format_Label(text, format, args);
+    int n = Begin_Label(text, format, args);
     va_end(args);
     Plot_State* s = S();
-    Plot_Begin_Object();
-    Plot_Write_Line_Kind(1);
-    Plot_Write_Solid();
     double shoulder = (n * h + h) / s->scale_y;
     if (s->plot_file) {
         Plot_Set_Linetype(0);
@@ -83,12 +84,9 @@ void Plot_Leader_Label_Marker(double x1, double y1, double x2, double y2, int ma
     char text[256];
     va_list args;
     va_start(args, format);
-    int n = Format_Label(text, format, args);
+    int n = Begin_Label(text, format, args);
     va_end(args);
     Plot_State* s = S();
-    Plot_Begin_Object();
-    Plot_Write_Line_Kind(1);
-    Plot_Write_Solid();
     Plot_Write_Text_Height(h);
     double unit = h / s->scale_y;
     Leader_And_Shoulder(x1, y1, x2, y2, 0.82 * (n + 2) * unit);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "drawing_fixture.h"
+#include "drawing_lines.h"
 #include "output/uoliplot.h"
 #include "platform/cp437.h"
 
@@ -27,27 +28,6 @@ protected:
     }
     void Restart() { header_size = graphic.Text().size(); }
 };
-
-std::vector<std::string> Lines_Starting(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& line : Split_Lines(text))
-        if (line.compare(0, prefix.size(), prefix) == 0) out.push_back(line);
-    return out;
-}
-
-// The texts between « and » of the lines that begin with prefix.
-std::vector<std::string> Texts_Of(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> out;
-    const std::string open = "«"_cp, close = "»"_cp;
-    for (const std::string& line : Lines_Starting(text, prefix)) {
-        size_t a = line.find(open), b = line.rfind(close);
-        if (a != std::string::npos && b != std::string::npos && b > a)
-            out.push_back(line.substr(a + 1, b - a - 1));
-    }
-    return out;
-}
-
-using Texts = std::vector<std::string>;
 
 // ---- Internal-force diagram -----------------------------------------------------
 

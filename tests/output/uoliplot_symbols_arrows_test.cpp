@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "drawing_fixture.h"
+#include "drawing_lines.h"
 #include "output/oliprim.h"
 #include "output/uoliplot.h"
 #include "output/uoliplot_arrows.h"
@@ -18,17 +19,6 @@
 namespace {
 
 using Symbol_Test = Drawing_Test;
-
-std::vector<std::string> Lines_Starting(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& line : Split_Lines(text))
-        if (line.compare(0, prefix.size(), prefix) == 0) out.push_back(line);
-    return out;
-}
-
-int Lines_Count(const std::string& text, const std::string& prefix) {
-    return static_cast<int>(Lines_Starting(text, prefix).size());
-}
 
 // ---- Arrows and force symbols ------------------------------------------------
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "drawing_fixture.h"
+#include "drawing_lines.h"
 #include "output/olidim.h"
 #include "output/oliprim.h"
 #include "output/uoliplot.h"
@@ -19,30 +20,6 @@
 namespace {
 
 using Detail_Test = Drawing_Test;
-
-std::vector<std::string> Lines_Starting(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> out;
-    for (const std::string& line : Split_Lines(text))
-        if (line.compare(0, prefix.size(), prefix) == 0) out.push_back(line);
-    return out;
-}
-
-int Lines_Count(const std::string& text, const std::string& prefix) {
-    return static_cast<int>(Lines_Starting(text, prefix).size());
-}
-
-std::vector<std::string> Texts_Of(const std::string& text, const std::string& prefix) {
-    std::vector<std::string> out;
-    const std::string open = "«"_cp, close = "»"_cp;
-    for (const std::string& line : Lines_Starting(text, prefix)) {
-        size_t a = line.find(open), b = line.rfind(close);
-        if (a != std::string::npos && b != std::string::npos && b > a)
-            out.push_back(line.substr(a + 1, b - a - 1));
-    }
-    return out;
-}
-
-using Texts = std::vector<std::string>;
 
 // What one drawing writes into a fresh block of scale 1 (frame 0..100, y as
 // given by the direction of the frame).
