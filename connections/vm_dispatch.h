@@ -7,9 +7,8 @@
 #include "connections/vm_records.h"
 #include "connections/vm_rope.h"
 
-// Code of a joint whose lateral capacity the library cannot determine
-// ("Fv,Rk nicht ermittelbar"): steel or aluminium plates and the connector
-// kinds, whose routines the library does not hold yet.
+// Code of a lateral step that cannot determine F_v,Rk ("Fv,Rk nicht
+// ermittelbar"): given when its arguments are missing.
 constexpr int VM_ERROR_LATERAL_NOT_DETERMINABLE = 157;
 
 // What the lateral step hands back to the driver for its second pass.
@@ -36,8 +35,11 @@ struct Vm_Lateral_State {
 // (rope_effect of the result then holds it). Writes the lateral fields of
 // result and state. Returns 0 to go on, or the code that ends the design: 8
 // ("Einschlagtiefe < 4 d"), 7 (too short for double shear), 6 (too short), a
-// positive code of a design-value routine, VM_ERROR_LATERAL_NOT_DETERMINABLE
-// for plate and connector joints. NULL arguments return
+// positive code of a design-value routine. The exact plate joints
+// (vm_plate_johansen.h) hand their failure modes to the driver like the
+// timber joints; a plate in between gives one
+// interpolated value, aluminium bearing that governs its bearing value,
+// neither with a rope share. NULL arguments return
 // VM_ERROR_LATERAL_NOT_DETERMINABLE.
 int Vm_Calc_Lateral_Capacity(Vm_Connection* working, double rope_factor, double f_ax,
                              Vm_Result* result, Vm_Lateral_State* state);

@@ -385,6 +385,40 @@ TEST_F(Plate_Johansen, PlateAsCentralMember2) {
     EXPECT_GT(s.f_v_rd_pin, 0.0);
 }
 
+// Equal modes: without a yield moment and without timber in the joint every
+// mode is 0, so the precedence of the ties decides.
+TEST_F(Plate_Johansen, TiesGoToTheModesOfPrecedence) {
+    struct Case {
+        double plate;
+        int shear_planes;
+        int equation;
+    } cases[] = {{2, 1, 12}, {4, 1, 14}, {2, 2, 20}, {4, 2, 22}, {3, 1, 28}, {3, 2, 24}};
+    for (int rules = 0; rules < 2; ++rules) {
+        if (rules) Use_En(1);
+        else Use_Din();
+        for (const Case& k : cases) {
+            SCOPED_TRACE(testing::Message() << "plate " << k.plate << " n " << k.shear_planes);
+            Vm_Connection c = Axial_Connection(0, 4.0, 8.0);
+            c.material_1 = 12;
+            c.t1 = k.plate;
+            c.t2 = k.shear_planes == 2 ? 0.0 : 60.0;
+            c.shear_planes = k.shear_planes;
+            c.d_ef = 4.0;
+            c.f_uk = 0.0;
+            c.method = 1;
+            Vm_Result r = Axial_Result(7850, kRho);
+            r.penetration_eff = 0.0;
+            Vm_Calc_Johansen_Plate_Timber_1(c, &r);
+            EXPECT_EQ(r.equation, k.equation);
+            EXPECT_EQ(r.f_v_rk_pin, 0.0);
+        }
+    }
+    Vm_Result r = Axial_Result(kRho, 7850);
+    ASSERT_EQ(Vm_Calc_Johansen_Timber_Plate_1(1, 12, 30, 1, 0, 0, 1, 0, 0.0, kRho, 0, 5, 0, &r),
+              0);
+    EXPECT_EQ(r.equation, 16);
+}
+
 TEST_F(Plate_Johansen, TimberWithoutEmbeddingStrengthGivesZeroAndItsCode) {
     Use_En(1);
     Vm_Connection c = Bolt_Plate(12, 60, 1);
