@@ -2,21 +2,219 @@
 // the check list; the self weight of the panel.
 #include "panel/analysis.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "catalogues/holzgueten.h"
 #include "connections/vm_texts.h"
+#include "panel/combinations.h"
+#include "panel/deformation.h"
+#include "panel/matfactors.h"
+#include "panel/member_checks.h"
+#include "panel/racking.h"
+#include "panel/sheathing_capacity.h"
+#include "platform/cp437.h"
 
 Stud_Catalogue* rib_product_table = nullptr;
 Stud_Catalogue* inner_rib_product_table = nullptr;
 
-const char* Panel_Get_Error_Text(int code)
-{
-    return Vm_Get_Error_Text(code);
+namespace {
+
+bool Zero_Capacity_Seen = false;
+char Error_Buffer[80];
+
+// The checks in the order of the check list.
+const char* Check_Name(int check) {
+    static const char* const names[PANEL_CHECK_KINDS] = {
+        "Scheibenbeanspruchung"_cp,  "Schwellenpressung"_cp,        "Druckgurt"_cp,
+        "Vertikale Rippen außen"_cp, "Vertikale Rippen innen"_cp,   "Verformung Tragfähigkeit"_cp,
+        "Verformung Gebrauchsfähigkeit"_cp,
+    };
+    return names[check];
 }
 
-int Compute_Panel_Checks(int, int, int, int, double* total, double*, double*, double*, double*,
-                         double*, double*, double*)
-{
-    if (total) *total = 0.0;
+// Input tests before any check: 67, 71 or 0.
+int Input_Code() {
+    const Panel_Header& h = Panel_Data.header;
+    if (!h.sheathing2_on) {
+        if (h.rib_width / h.member_depth < 0.25 && !Vm_Is_I_Joist_Product(h.rib_material))
+            return PANEL_ERROR_RIB_RATIO;
+        if (h.inner_rib_width / h.member_depth < 0.25 && !Vm_Is_I_Joist_Product(h.inner_rib_material))
+            return PANEL_ERROR_RIB_RATIO;
+    }
+    for (int s = 0; s < 2; ++s)
+        if (Vm_Is_Wood_Screw(static_cast<int>(Panel_Data.fastener_codes.fastener_kind[s])) &&
+            Panel_Data.sheathing_values.fastener_diameter[s] < 4.0)
+            return PANEL_ERROR_SCREW_DIAMETER;
     return 0;
 }
 
-void Compute_Self_Weight(Load_Case_Record*) {}
+void Copy_Alike_Members() {
+    Panel_Header& h = Panel_Data.header;
+    if (h.inner_ribs_like_outer) {
+        h.inner_rib_orientation = h.rib_orientation;
+        h.inner_rib_width = h.rib_width;
+        h.inner_rib_material = h.rib_material;
+        h.inner_rib_grade = h.rib_grade;
+    }
+    if (h.chords_alike) {
+        h.bottom_chord_orientation = h.chord_orientation;
+        h.bottom_chord_width = h.chord_width;
+        h.bottom_chord_material = h.chord_material;
+        h.bottom_chord_grade = h.chord_grade;
+    }
+}
+
+struct Range {
+    int first, last;
+};
+
+Range Selection(int selector, int count) {
+    if (selector < 0) return {0, count - 1};
+    return {selector, std::min(selector, count - 1)};
+}
+
+// A check's utilisation through its pointer and into its running maximum.
+void Track(int check, double u, double* out, double* maximum, int group, int record) {
+    if (out) *out = u;
+    if (u > maximum[check]) {
+        maximum[check] = u;
+        Panel_Data.results.governing[check] = {group, record};
+    }
+}
+
+}  // namespace
+
+void Panel_Mark_Zero_Capacity() { Zero_Capacity_Seen = true; }
+
+const char* Panel_Get_Error_Text(int code) {
+    if (code == PANEL_ERROR_ZERO_CAPACITY) {
+        std::snprintf(Error_Buffer, sizeof Error_Buffer, "%s", "Tragfähigkeit ist 0 - Eingaben prüfen"_cp);
+        return Error_Buffer;
+    }
+    return Vm_Get_Error_Text(code);
+}
+
+int Compute_Panel_Checks(int group, int record, int service_group, int service_record, double* total,
+                         double* racking, double* sill, double* chord, double* outer_studs,
+                         double* inner_studs, double* uls_deformation, double* sls_deformation) {
+    Panel_Record& p = Panel_Data;
+    Panel_Header& h = p.header;
+    Analysis_Results& a = p.results;
+    Zero_Capacity_Seen = false;
+
+    if (Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0) p.fastener_codes.snow_above_1000m = 0;
+    if (p.input_mode == 1) {
+        Empty_Combination_Table(&p.design_table);
+        Build_ULS_Combinations();
+        if (p.load_cases[5].active) Build_Seismic_Combinations();
+    }
+    p.check_list.count = 0;
+    std::memset(static_cast<void*>(&a.connection_results[0][0]), 0, sizeof a.connection_results[0][0]);
+    std::memset(static_cast<void*>(&a.connection_results[0][1]), 0, sizeof a.connection_results[0][1]);
+    if (const int code = Input_Code()) return code;
+    Copy_Alike_Members();
+    // The tables follow the members as they are checked, after the copies.
+    rib_product_table = Panel_Product_Table(h.rib_material);
+    inner_rib_product_table = Panel_Product_Table(h.inner_rib_material);
+
+    const Range groups = Selection(group, PANEL_GROUPS);
+    const Range records = Selection(record, PANEL_GROUP_RECORDS);
+    const bool numbering = group < 0 && record < 0;
+    a.kv1 = h.edges_shear_stiff ? 1.0 : 0.66;
+    a.kv2 = h.sheathing2_on ? 0.5 : 0.33;
+
+    double maximum[PANEL_CHECK_KINDS] = {};
+    int code = 0;
+    int counter = 0;
+    for (int g = groups.first; g <= groups.last; ++g) {
+        Combination_Group& cg = p.design_table.groups[g];
+        if (!cg.used) continue;
+        for (int r = records.first; r <= records.last; ++r) {
+            Combination_Record& c = cg.records[r];
+            if (!c.used) continue;
+            if (numbering) c.position = ++counter;
+            Get_Panel_Material_Factors(c.seismic);
+            code = Compute_Sheathing_Fastener_Capacity(cg.duration_class, c.seismic);
+            if (racking)
+                Track(CHECK_RACKING, Compute_Racking_Utilisation(g, r, &a.racking[g][r]), racking, maximum, g, r);
+            if (sill) Track(CHECK_SILL, Compute_Sill_Utilisation(g, r, &a.sill[g][r]), sill, maximum, g, r);
+            if (chord) Track(CHECK_CHORD, Compute_Chord_Utilisation(g, r, &a.chord[g][r]), chord, maximum, g, r);
+            if (outer_studs)
+                Track(CHECK_OUTER_STUDS, Compute_Outer_Stud_Utilisation(g, r, &a.outer_studs[g][r]), outer_studs,
+                      maximum, g, r);
+            if (inner_studs)
+                Track(CHECK_INNER_STUDS, Compute_Inner_Stud_Utilisation(g, r, &a.inner_studs[g][r]), inner_studs,
+                      maximum, g, r);
+            if (uls_deformation)
+                Track(CHECK_ULS_DEFORMATION, Compute_ULS_Deformation(g, r, &a.uls_deformation[g][r]),
+                      uls_deformation, maximum, g, r);
+        }
+    }
+
+    a.sls_deformation_done = 0;
+    Get_Panel_Material_Factors(0);
+    const Range service_groups = Selection(service_group, PANEL_GROUPS);
+    const Range service_records = Selection(service_record, PANEL_GROUP_RECORDS);
+    const bool service_numbering = service_group < 0 && service_record < 0;
+    counter = 0;
+    for (int g = service_groups.first; g <= service_groups.last; ++g) {
+        Combination_Group& cg = p.service_table.groups[g];
+        if (!cg.used) continue;
+        for (int r = service_records.first; r <= service_records.last; ++r) {
+            Combination_Record& c = cg.records[r];
+            if (!c.used) continue;
+            if (service_numbering) c.position = ++counter;
+            if (!sls_deformation) continue;
+            a.sls_deformation_done = 1;
+            Track(CHECK_SLS_DEFORMATION, Compute_SLS_Deformation(g, r, &a.sls_deformation[g][r]), sls_deformation,
+                  maximum, g, r);
+        }
+    }
+
+    const double* asked[PANEL_CHECK_KINDS] = {racking,     sill,           chord,          outer_studs,
+                                              inner_studs, uls_deformation, sls_deformation};
+    double largest = 0.0;
+    for (int check = 0; check < PANEL_CHECK_KINDS; ++check) {
+        if (!asked[check]) continue;
+        if (check == CHECK_SLS_DEFORMATION && !a.sls_deformation_done) continue;
+        Check_List& list = p.check_list;
+        std::snprintf(list.names[list.count], PANEL_CHECK_NAME, "%s", Check_Name(check));
+        list.utilisations[list.count] = maximum[check];
+        ++list.count;
+        largest = std::max(largest, maximum[check]);
+    }
+    if (total) *total = largest;
+    if (code == 0 && Zero_Capacity_Seen) code = PANEL_ERROR_ZERO_CAPACITY;
+    return code;
+}
+
+void Compute_Self_Weight(Load_Case_Record* lc) {
+    if (!lc) return;
+    const Panel_Header& h = Panel_Data.header;
+    const double height = h.panel_height / 100.0;
+    const double depth = h.member_depth / 100.0;
+    const double top = Mat_Get_Unit_Weight(h.chord_material, h.chord_grade) * h.chord_width / 100.0 * depth;
+    const double bottom =
+        Mat_Get_Unit_Weight(h.bottom_chord_material, h.bottom_chord_grade) * h.bottom_chord_width / 100.0 * depth;
+
+    auto rib = [&](int material, int grade, double width) {
+        const double gamma = Mat_Get_Unit_Weight(material, grade);
+        if (Vm_Is_I_Joist_Product(material)) return gamma * height;
+        return gamma * height * width / 100.0 * depth;
+    };
+    lc->f_c_right = rib(h.rib_material, h.rib_grade, h.rib_width) +
+                    (bottom + top) * std::max(h.overhang_left, h.overhang_right) / 100.0;
+    lc->f_c_inner = rib(h.inner_rib_material, h.inner_rib_grade, h.inner_rib_width);
+
+    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    const Sheathing_Values& sv = Panel_Data.sheathing_values;
+    double e = top + bottom;
+    const int last = h.sheathing2_on ? 1 : 0;
+    for (int s = 0; s <= last; ++s)
+        e += Mat_Get_Unit_Weight(si.sheathing_material[s], si.sheathing_grade[s]) * sv.sheathing_thickness[s] /
+             1000.0 * height;
+    lc->e_left = lc->e_right = e;
+    lc->f_v = 0.0;
+}

@@ -24,6 +24,11 @@ inline constexpr int PANEL_ERROR_ZERO_CAPACITY = 170;   // a capacity or stiffne
 // PANEL_ERROR_ZERO_CAPACITY unless the fastener design reported a code.
 inline constexpr double PANEL_UTILISATION_UNDEFINED = 9.99;
 
+// Marks the current run: a check met a capacity or stiffness of 0 (or one
+// that cannot be formed). The checks call it; Compute_Panel_Checks clears
+// the mark at its start.
+void Panel_Mark_Zero_Capacity();
+
 // Text of an error code of the analysis or of the connection design, code
 // page 437, in a static buffer; NULL for 0.
 const char* Panel_Get_Error_Text(int code);

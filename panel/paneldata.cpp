@@ -12,22 +12,23 @@
 Panel_Record Panel_Data;
 
 namespace {
-
 constexpr int MAT_WALL_STUD = -12;
 constexpr int MAT_JOIST = -13;
+}  // namespace
 
-// The product table of a catalogue kind, or NULL for other materials.
-const Stud_Catalogue* Product_Table(int material) {
+Stud_Catalogue* Panel_Product_Table(int material) {
     if (material == MAT_WALL_STUD) return Get_Wall_Stud_Catalogue(1000);
     if (material == MAT_JOIST) return Get_Joist_Catalogue(1000);
     return nullptr;
 }
 
-const Stud_Product* Product_Of(int material, int index) {
-    const Stud_Catalogue* table = Product_Table(material);
+const Stud_Product* Panel_Product(int material, int index) {
+    const Stud_Catalogue* table = Panel_Product_Table(material);
     if (!table || index < 0 || index >= table->count) return nullptr;
     return &table->rows[index];
 }
+
+namespace {
 
 void Default_Design_Table(Combination_Table& table) {
     for (Combination_Group& group : table.groups) {
@@ -172,15 +173,15 @@ void Apply_Derived_Values() {
     if (h.inner_ribs_like_outer) h.inner_rib_width = h.rib_width;
 
     // Catalogue products fix the sizes of their members (sizes in mm).
-    const Stud_Product* outer = Product_Of(h.rib_material, h.rib_grade);
+    const Stud_Product* outer = Panel_Product(h.rib_material, h.rib_grade);
     if (outer) {
         h.rib_width = outer->width / 10.0;
         h.member_depth = outer->height / 10.0;
     }
-    if (!h.inner_ribs_like_outer && Product_Table(h.inner_rib_material)) {
-        const Stud_Product* inner = Product_Of(h.inner_rib_material, h.inner_rib_grade);
+    if (!h.inner_ribs_like_outer && Panel_Product_Table(h.inner_rib_material)) {
+        const Stud_Product* inner = Panel_Product(h.inner_rib_material, h.inner_rib_grade);
         if (outer && inner && std::fabs(outer->height - inner->height) > 1.0) {
-            const int index = Find_Catalogue_Product(Product_Table(h.inner_rib_material), outer->height,
+            const int index = Find_Catalogue_Product(Panel_Product_Table(h.inner_rib_material), outer->height,
                                                      inner->width);
             if (index >= 0) {
                 h.inner_rib_grade = index;
@@ -188,7 +189,7 @@ void Apply_Derived_Values() {
                 h.inner_rib_material = h.rib_material;
                 h.inner_rib_grade = h.rib_grade;
             }
-            inner = Product_Of(h.inner_rib_material, h.inner_rib_grade);
+            inner = Panel_Product(h.inner_rib_material, h.inner_rib_grade);
         }
         if (inner) {
             h.inner_rib_width = inner->width / 10.0;

@@ -13,6 +13,9 @@
 #include "nachweise/fakt_lookup.h"
 #include "panel/free_material.h"
 
+struct Stud_Catalogue;
+struct Stud_Product;
+
 inline constexpr int PANEL_GROUPS = 6;           // groups of a combination table
 inline constexpr int PANEL_GROUP_RECORDS = 40;   // combinations per group
 inline constexpr int PANEL_VALUE_PAIRS = 5;      // values_a / values_b entries
@@ -363,3 +366,9 @@ void Set_Panel_Defaults();
 // the project file and before every analysis; the pages call it too.
 // Applying it twice changes nothing more.
 void Apply_Derived_Values();
+
+// The product table of a catalogue member kind (-12 wall studs, -13
+// joists), or NULL for every other material.
+Stud_Catalogue* Panel_Product_Table(int material);
+// Row `index` of that table, or NULL outside it.
+const Stud_Product* Panel_Product(int material, int index);

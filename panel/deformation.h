@@ -1,0 +1,15 @@
+// Horizontal deflection of the panel head under the racking force, the sum
+// of fastener slip, sheathing shear, stud strain and sill indentation:
+// with design stiffnesses against H/100 ("Verformung Tragfähigkeit") and
+// with mean stiffnesses against H/150 ("Verformung Gebrauchsfähigkeit").
+// The fastener stiffnesses are those of the last fastener design. A
+// stiffness of 0 gives PANEL_UTILISATION_UNDEFINED and marks the run.
+#pragma once
+
+#include "panel/paneldata.h"
+
+// Design combination (group, record) of design_table; reads the record's
+// mean_sill_stress of the sill check.
+double Compute_ULS_Deformation(int group, int record, Deformation_Result* result);
+// Combination (group, record) of service_table.
+double Compute_SLS_Deformation(int group, int record, Deformation_Result* result);

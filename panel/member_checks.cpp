@@ -1,0 +1,217 @@
+// Sill, chord and stud checks of the panel frame. Stresses N/mm², forces N,
+// lengths mm; characteristic values of the grade services in kN/m².
+#include "panel/member_checks.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "catalogues/holzgueten.h"
+#include "connections/vm_kser.h"
+#include "connections/vm_panel.h"
+#include "panel/analysis.h"
+#include "panel/products.h"
+
+namespace {
+
+constexpr int MAT_LVL = 19;
+constexpr int MAT_LVL_PRODUCT = -11;
+
+// The stud forces can be formed: a panel width and a rib spacing.
+bool Frame_Geometry() {
+    return Panel_Data.header.panel_width > 0 && Panel_Data.header.rib_spacing > 0;
+}
+
+int Service_Class() { return static_cast<int>(Panel_Data.fastener_codes.rib_service_class); }
+
+bool Valid(int group, int record) {
+    return group >= 0 && group < PANEL_GROUPS && record >= 0 && record < PANEL_GROUP_RECORDS;
+}
+
+// effect / capacity, or PANEL_UTILISATION_UNDEFINED (run marked) when the
+// capacity is not positive or the ratio not finite.
+double Ratio(double effect, double capacity) {
+    const double u = effect / capacity;
+    if (!(capacity > 0) || !std::isfinite(u)) {
+        Panel_Mark_Zero_Capacity();
+        return PANEL_UTILISATION_UNDEFINED;
+    }
+    return u;
+}
+
+// f_c,0,k and E_0,05 (kN/m²) of a timber member along the grain.
+void Timber_Values(int material, int grade, double* fc0k, double* e005) {
+    *fc0k = 0;
+    *e005 = 0;
+    Mat_Get_Strengths(material, grade, 1, 6, 1.0, 1.0, nullptr, nullptr, fc0k, nullptr, nullptr, nullptr);
+    Mat_Get_Stiffness(material, grade, 6, 0, nullptr, nullptr, e005, nullptr);
+}
+
+struct Buckling {
+    double beta_c, lambda, lambda_rel, k_inst, k_c;
+};
+
+// k_c chain of a member of slenderness λ; k_c <= 0 when it cannot be formed.
+Buckling Buckling_Factor(int material, double lambda, double fc0k, double e005) {
+    Buckling b;
+    b.lambda = lambda;
+    b.beta_c = Vm_Get_Beta_C(material);
+    b.lambda_rel = Vm_Calc_Relative_Slenderness(lambda, fc0k, e005);
+    b.k_inst = b.lambda_rel < 0 ? -1.0 : Vm_Calc_Instability_K(b.beta_c, b.lambda_rel);
+    b.k_c = b.k_inst < 0 ? -1.0 : Vm_Calc_Kc(b.k_inst, b.lambda_rel);
+    return b;
+}
+
+struct Stud_Section {
+    double area, radius, fc0k, e005;
+};
+
+Stud_Section Section_Of(int material, int grade, double width_cm, const Stud_Catalogue* table) {
+    const Panel_Header& h = Panel_Data.header;
+    Stud_Section s{};
+    if (!table) {
+        s.area = width_cm * h.member_depth * 100.0;
+        s.radius = h.member_depth * 0.289 * 10.0;
+        Timber_Values(material, grade, &s.fc0k, &s.e005);
+        return s;
+    }
+    if (grade < 0 || grade >= table->count) return s;
+    const Stud_Product& row = table->rows[grade];
+    s.fc0k = table->material_values[2] * 1000.0;
+    s.e005 = table->material_values[5];
+    if (h.sheathing2_on) {
+        s.area = Catalogue_Flange_Area(table, grade);
+        s.radius = row.gyration_radius;
+    } else {
+        s.area = row.width * row.flange_thickness;
+        s.radius = h.half_bearing ? row.gyration_radius : row.width * 0.289;
+    }
+    return s;
+}
+
+double Stud_Check(int group, int record, Stud_Result* out, bool inner) {
+    const Panel_Header& h = Panel_Data.header;
+    const Combination_Group& g = Panel_Data.design_table.groups[group];
+    const Combination_Record& c = g.records[record];
+    const double k = g.kmod_ribs, gamma = Panel_Data.gamma_m[2];
+    const int material = inner ? h.inner_rib_material : h.rib_material;
+    const Stud_Section s = inner ? Section_Of(material, h.inner_rib_grade, h.inner_rib_width, inner_rib_product_table)
+                                 : Section_Of(material, h.rib_grade, h.rib_width, rib_product_table);
+    const double force =
+        inner ? Vm_Calc_Inner_Stud_Force(h.panel_height * 10.0, h.panel_width * 10.0, h.rib_spacing * 10.0, 0.0, 1.0,
+                                         c.f_v, c.values_a[1], c.e_left, c.e_right)
+              : Vm_Calc_Outer_Stud_Force(h.panel_height * 10.0, h.panel_width * 10.0, h.rib_spacing * 10.0, 1.0, 1.0,
+                                         c.f_v, c.values_a[0], c.e_left, c.e_right);
+    const double n = force * 1000.0;
+    const double sigma = s.area > 0 ? n / s.area : 0.0;
+    const double fc0d = gamma > 0 ? k * s.fc0k / gamma / 1000.0 : 0.0;
+    const double length = h.panel_height * 10.0;
+    const Buckling b = Buckling_Factor(material, s.radius > 0 ? length / s.radius : -1.0, s.fc0k, s.e005);
+
+    double u = PANEL_UTILISATION_UNDEFINED;
+    if (!Frame_Geometry() || !(s.area > 0) || !(b.k_c > 0))
+        Panel_Mark_Zero_Capacity();
+    else
+        u = Ratio(sigma, b.k_c * fc0d);
+    *out = Stud_Result{sigma,         n,          c.f_v,       b.k_c,    b.beta_c, s.fc0k, fc0d, b.k_inst,
+                       b.lambda,      b.lambda_rel, s.area,    length,   s.radius, k,      u};
+    return u;
+}
+
+}  // namespace
+
+double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
+    if (!Valid(group, record) || !out) return 0.0;
+    const Panel_Header& h = Panel_Data.header;
+    const Combination_Group& g = Panel_Data.design_table.groups[group];
+    Combination_Record& c = Panel_Data.design_table.groups[group].records[record];
+    const double k = g.kmod_ribs, gamma = Panel_Data.gamma_m[2];
+    const int sc = Service_Class();
+    const double W = h.panel_width * 10.0, H = h.panel_height * 10.0, a_r = h.rib_spacing * 10.0;
+    const bool lvl_sc1 = (h.bottom_chord_material == MAT_LVL || h.bottom_chord_material == MAT_LVL_PRODUCT) && sc == 1;
+
+    const double phi = Vm_Get_Din1052_Panel_Factor(h.panel_width, h.panel_height, h.sheathing2_on);
+    double fc90d = gamma > 0 ? Mat_Get_Fc90(h.bottom_chord_material, h.bottom_chord_grade, sc,
+                                            h.bottom_chord_orientation) * k / gamma / 1000.0
+                             : 0.0;
+    if (!Vm_Annex_EC5 || Vm_Annex_EC5->use_na21_sill_increase || lvl_sc1) fc90d *= 1.2;
+    // The sill is the loaded member: its own width enters the rule.
+    double kc90 = Vm_Get_Kc90(h.bottom_chord_material, (h.rib_spacing - h.inner_rib_width) * 10.0,
+                              h.bottom_chord_width * 10.0, h.bottom_chord_orientation == 1);
+    if (h.bottom_chord_material == MAT_LVL && sc == 1) kc90 *= 1.2;
+
+    double a_l = 0, a_r_area = 0, a_i = 0;
+    if (rib_product_table)
+        Catalogue_Bearing_Areas(rib_product_table, h.rib_grade, h.overhang_left * 10.0, h.overhang_right * 10.0, &a_l,
+                                &a_r_area, nullptr);
+    else
+        Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
+                                   h.inner_rib_width * 10.0, h.member_depth * 10.0, &a_l, &a_r_area, nullptr);
+    const double edge = Vm_Calc_Outer_Stud_Force(H, W, a_r, phi, 1.0, c.f_v, c.values_a[0], c.e_left, c.e_right);
+    const double n_e = edge * 1000.0;
+    bool undefined = !Frame_Geometry() || !(a_l > 0) || !(a_r_area > 0);
+    const double s_l = a_l > 0 ? n_e / a_l : 0.0, s_r = a_r_area > 0 ? n_e / a_r_area : 0.0;
+    const double capacity = kc90 * fc90d;
+    double u = std::max(Ratio(s_l, capacity), Ratio(s_r, capacity));
+
+    double n_i = 0, s_i = 0;
+    if (h.rib_count > 2) {
+        if (inner_rib_product_table)
+            Catalogue_Bearing_Areas(inner_rib_product_table, h.inner_rib_grade, h.overhang_left * 10.0,
+                                    h.overhang_right * 10.0, nullptr, nullptr, &a_i);
+        else
+            Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
+                                       h.inner_rib_width * 10.0, h.member_depth * 10.0, nullptr, nullptr, &a_i);
+        const double inner = Vm_Calc_Inner_Stud_Force(H, W, a_r, 0.0, 1.0, c.f_v, c.values_a[1], c.e_left, c.e_right);
+        n_i = inner * 1000.0;
+        undefined = undefined || !(a_i > 0);
+        s_i = a_i > 0 ? n_i / a_i : 0.0;
+        u = std::max(u, Ratio(s_i, capacity));
+    }
+    if (undefined) {
+        Panel_Mark_Zero_Capacity();
+        u = PANEL_UTILISATION_UNDEFINED;
+    }
+    c.mean_sill_stress = a_l + a_r_area > 0 ? (s_l * a_l + s_r * a_r_area) / (a_l + a_r_area) : 0.0;
+    *out = Sill_Result{s_l,      s_r,          s_i,   n_e,          n_i, phi, 1.0, kc90, c.marker,
+                       fc90d,    c.f_v,        c.values_a[0], c.values_a[1], a_l, a_r_area, a_i, k, u};
+    return u;
+}
+
+double Compute_Chord_Utilisation(int group, int record, Chord_Result* out) {
+    if (!Valid(group, record) || !out) return 0.0;
+    const Panel_Header& h = Panel_Data.header;
+    const Combination_Group& g = Panel_Data.design_table.groups[group];
+    const Combination_Record& c = g.records[record];
+    const double k = g.kmod_ribs, gamma = Panel_Data.gamma_m[2];
+    // Either chord is the compressed one, whichever way the force acts.
+    const double n = std::fabs(c.f_v) * 1000.0;
+    const double area = h.chord_width * h.member_depth * 100.0;
+    const double sigma = area > 0 ? n / area : 0.0;
+    double fc0k, e005;
+    Timber_Values(h.chord_material, h.chord_grade, &fc0k, &e005);
+    const double fc0d = gamma > 0 ? k * fc0k / gamma / 1000.0 : 0.0;
+    const double radius = 0.289 * h.chord_width * 10.0;
+    const double length = h.panel_width * 10.0;
+    Buckling b = Buckling_Factor(h.chord_material, radius > 0 ? length / radius : -1.0, fc0k, e005);
+    if (h.chords_braced) b.k_c = 1.0;
+
+    double u = PANEL_UTILISATION_UNDEFINED;
+    if (!(area > 0) || !(b.k_c > 0))
+        Panel_Mark_Zero_Capacity();
+    else
+        u = Ratio(sigma, b.k_c * fc0d);
+    *out = Chord_Result{sigma,    n,          c.f_v,  b.k_c,  b.beta_c, fc0k,   fc0d, b.k_inst, b.lambda,
+                        b.lambda_rel, area,   h.panel_height * 10.0, length, e005, radius, k,  u};
+    return u;
+}
+
+double Compute_Outer_Stud_Utilisation(int group, int record, Stud_Result* out) {
+    if (!Valid(group, record) || !out) return 0.0;
+    return Stud_Check(group, record, out, false);
+}
+
+double Compute_Inner_Stud_Utilisation(int group, int record, Stud_Result* out) {
+    if (!Valid(group, record) || !out) return 0.0;
+    if (Panel_Data.header.rib_count < 3) return 0.0;
+    return Stud_Check(group, record, out, true);
+}

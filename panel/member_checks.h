@@ -1,0 +1,18 @@
+// Checks of the timber frame for one design combination: bearing of the
+// studs on the sill ("Schwellenpressung"), buckling of the compression
+// chord ("Druckgurt") and of the edge and inner studs ("Vertikale Rippen
+// außen/innen"). Each fills its result record and returns the utilisation;
+// they use the group's kmod_ribs and gamma_m[2] of the fastener designs of
+// the same combination, the sill check also the record's marker of the
+// racking check. A capacity of 0 gives PANEL_UTILISATION_UNDEFINED and
+// marks the run.
+#pragma once
+
+#include "panel/paneldata.h"
+
+// Also writes the record's mean_sill_stress.
+double Compute_Sill_Utilisation(int group, int record, Sill_Result* result);
+double Compute_Chord_Utilisation(int group, int record, Chord_Result* result);
+double Compute_Outer_Stud_Utilisation(int group, int record, Stud_Result* result);
+// 0 and nothing written with fewer than three ribs.
+double Compute_Inner_Stud_Utilisation(int group, int record, Stud_Result* result);

@@ -1,0 +1,174 @@
+// Racking check of the panel.
+#include "panel/racking.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "catalogues/holzgueten.h"
+#include "connections/vm_panel.h"
+#include "panel/analysis.h"
+#include "panel/matfactors.h"
+
+namespace {
+
+char Mode_Buffer[32];
+
+struct Sheathing_Strengths {
+    double f_t_k = 0, f_c_k = 0, f_v_k = 0;  // kN/m²
+};
+
+// In-plane strengths of sheathing s under diaphragm action.
+Sheathing_Strengths In_Plane_Strengths(int s) {
+    Sheathing_Strengths k;
+    const int material = Panel_Data.sheathing_ints.sheathing_material[s];
+    if (material == PANEL_FREE_MATERIAL) {
+        const Free_Material_Record& f = Panel_Data.free_materials[s];
+        k.f_t_k = f.f_t_k[3] * 1000.0;
+        k.f_c_k = f.f_c_k[3] * 1000.0;
+        k.f_v_k = f.f_v_k[3] * 1000.0;
+        return k;
+    }
+    const double t = Panel_Data.sheathing_values.sheathing_thickness[s];
+    Mat_Get_Strengths(material, Panel_Data.sheathing_ints.sheathing_grade[s], 1, 5, t, t, nullptr,
+                      &k.f_t_k, &k.f_c_k, &k.f_v_k, nullptr, nullptr);
+    return k;
+}
+
+// Design value in N/mm² of a characteristic strength in kN/m²; 0 when the
+// factors cannot form one.
+double Design_Strength(double f_k, double k_mod, double gamma) {
+    if (!(gamma > 0)) return 0.0;
+    const double f = f_k * k_mod / gamma / 1000.0;
+    return std::isfinite(f) ? f : 0.0;
+}
+
+bool Sheathings_Alike() {
+    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    const Sheathing_Values& sv = Panel_Data.sheathing_values;
+    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+    return si.sheathing_material[0] == si.sheathing_material[1] &&
+           si.sheathing_grade[0] == si.sheathing_grade[1] &&
+           fc.fastener_kind[0] == fc.fastener_kind[1] &&
+           sv.fastener_diameter[0] == sv.fastener_diameter[1] &&
+           sv.fastener_length[0] == sv.fastener_length[1];
+}
+
+// Share β of the weaker sheathing of two different ones.
+double Second_Sheathing_Share() {
+    if (!Vm_Annex_EC5) return 0.8;
+    const Analysis_Results& a = Panel_Data.results;
+    const double* spacing = Panel_Data.sheathing_values.fastener_spacing;
+    const double k0 = a.connection_results[0][1].k_ser, k1 = a.connection_results[1][1].k_ser;
+    if (!(spacing[0] > 0) || !(spacing[1] > 0) || !(k1 > 0)) return 0.5;
+    const double rho = (k0 / spacing[0]) / (k1 / spacing[1]);
+    return rho > 0.9 && rho < 1.1 ? 0.75 : 0.5;
+}
+
+double Combined(double r0, double r1, bool alike, double beta) {
+    if (alike) return r0 + r1;
+    return std::max(r0, r1) + beta * std::min(r0, r1);
+}
+
+}  // namespace
+
+double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
+    if (g < 0 || g >= PANEL_GROUPS || r < 0 || r >= PANEL_GROUP_RECORDS || !out) return 0.0;
+    Combination_Group& group = Panel_Data.design_table.groups[g];
+    Combination_Record& c = group.records[r];
+    const Panel_Header& h = Panel_Data.header;
+    const Sheathing_Values& sv = Panel_Data.sheathing_values;
+    const Analysis_Results& a = Panel_Data.results;
+    const double W = h.panel_width, H = h.panel_height;
+    const double a_r = h.rib_spacing * 10.0;
+
+    Set_Group_Kmod(g);
+    const int last = h.sheathing2_on ? 1 : 0;
+    for (int s = 0; s <= last; ++s) {
+        double v = 9.99e52;
+        for (int k = 0; k < 4; ++k) v = std::min(v, a.connection_results[s][k].f_v_rd);
+        if (s == 0 && Vm_Annex_EC5 && c.seismic)
+            v *= Vm_Annex_EC5->gamma_m_steel_in_connections * Vm_Annex_EC5->gamma_m_accidental;
+        const Sheathing_Strengths k = In_Plane_Strengths(s);
+        const double k_s = s == 0 ? group.kmod_sheathing1 : group.kmod_sheathing2;
+        const double gamma = Panel_Data.gamma_m[s];
+        const double f_v_d = Design_Strength(k.f_v_k, k_s, gamma);
+        const double f_t_d = Design_Strength(k.f_t_k, k_s, gamma);
+        const double f_c_d = Design_Strength(k.f_c_k, k_s, gamma);
+        const double t = sv.sheathing_thickness[s];
+
+        double r_h = Vm_Calc_Racking_Capacity(v, f_v_d, f_t_d, t, a.kv1, a.kv2, sv.fastener_spacing[s], a_r,
+                                              W, H, &out->mode_h[s], &out->h_fastener[s],
+                                              &out->h_shear[s], &out->h_buckling[s]);
+        const bool reduce = !Vm_Annex_EC5 || Vm_Annex_EC5->use_na20_reduction;
+        if (reduce && sv.horizontal_joints[s] > 0 && W <= H / 2 && r_h > 0) r_h *= 0.8333333333333334;
+        const double r_v = Vm_Calc_Racking_Capacity_K20(v, f_c_d, t, a.kv2, sv.fastener_spacing[s], a_r,
+                                                        &out->mode_v[s], &out->v_fastener[s],
+                                                        &out->v_shear[s], &out->v_buckling[s]);
+        Racking_Sheathing& rs = out->sheathing[s];
+        rs.fastener_rd = v;
+        rs.f_v_d = f_v_d;
+        rs.f_c_d = f_c_d;
+        rs.f_v_k = k.f_v_k;
+        rs.f_c_k = k.f_c_k;
+        rs.capacity_h = r_h;
+        rs.capacity_v = r_v;
+    }
+
+    double r_h = out->sheathing[0].capacity_h, r_v = out->sheathing[0].capacity_v;
+    if (h.sheathing2_on) {
+        const bool alike = Sheathings_Alike();
+        const double beta = alike ? 1.0 : Second_Sheathing_Share();
+        r_h = Combined(out->sheathing[0].capacity_h, out->sheathing[1].capacity_h, alike, beta);
+        r_v = Combined(out->sheathing[0].capacity_v, out->sheathing[1].capacity_v, alike, beta);
+    }
+    c.marker = r_v;
+
+    double n_v = W * c.e_left / 100.0;
+    for (double p : c.values_a) n_v += p;
+    n_v *= 1000.0;
+
+    const double fc90_k = std::min(Mat_Get_Fc90(h.chord_material, h.chord_grade,
+                                                static_cast<int>(Panel_Data.fastener_codes.rib_service_class),
+                                                h.chord_orientation),
+                                   Mat_Get_Fc90(h.bottom_chord_material, h.bottom_chord_grade,
+                                                static_cast<int>(Panel_Data.fastener_codes.rib_service_class),
+                                                h.bottom_chord_orientation));
+    const double fc90_d = Design_Strength(fc90_k, group.kmod_ribs, Panel_Data.gamma_m[2]);
+
+    bool undefined = !(r_h > 0);
+    double u_h = undefined ? -1.0 : Vm_Calc_Utilisation_Ratio(c.f_v, W, r_h, nullptr);
+    if (!(u_h >= 0)) undefined = true;
+    double u_v = Vm_Calc_Vertical_Load_Ratio(h.chord_material, (h.rib_spacing - h.rib_width) * 10.0,
+                                             h.chord_width * 10.0, h.overhang_left * 10.0,
+                                             h.overhang_right * 10.0, h.rib_width * 10.0,
+                                             h.member_depth * 10.0, static_cast<int>(h.rib_count), n_v,
+                                             W * 10.0, r_v, fc90_d, nullptr);
+    double u;
+    if (Vm_Annex_EC5 || h.vertical_loads_via_ribs) {
+        u = u_h > 0.001 ? u_h : std::max(u_h, -1.0);
+        u_v = -1.0;
+    } else {
+        if (u_v < 0 || !std::isfinite(u_v)) undefined = true;
+        u = u_h > 0.001 && u_v > 0.001 ? std::max(u_h, u_v) / 0.7 : std::max(u_h, u_v);
+    }
+    if (undefined || !std::isfinite(u)) {
+        u = PANEL_UTILISATION_UNDEFINED;
+        if (!std::isfinite(u_h) || u_h < 0) u_h = PANEL_UTILISATION_UNDEFINED;
+        if (!std::isfinite(u_v)) u_v = PANEL_UTILISATION_UNDEFINED;
+        Panel_Mark_Zero_Capacity();
+    }
+    out->capacity_h_total = r_h;
+    out->capacity_v_total = r_v;
+    out->racking_ratio = u_h;
+    out->vertical_ratio = u_v;
+    out->utilisation = u;
+    return u;
+}
+
+const char* Racking_Mode_Name(int code) {
+    static const char* const names[] = {"Verbindungsmittel", "Schubbeanspruchung", "Beulen"};
+    if (code < 0 || code > 2) return "unbekannt";
+    std::snprintf(Mode_Buffer, sizeof Mode_Buffer, "%s", names[code]);
+    return Mode_Buffer;
+}

@@ -1,0 +1,124 @@
+// Sheathing-to-frame fastener designs of the panel analysis.
+#include "panel/sheathing_capacity.h"
+
+#include <cstring>
+
+#include "connections/vm_design.h"
+#include "connections/vm_gamma.h"
+#include "panel/analysis.h"
+#include "panel/paneldata.h"
+#include "panel/products.h"
+
+Panel_Connection_Design_Function Panel_Connection_Design = Vm_Design_Connection;
+
+namespace {
+
+struct Member_Material {
+    int material;
+    int grade;
+};
+
+Member_Material Frame_Member(int member) {
+    const Panel_Header& h = Panel_Data.header;
+    switch (member) {
+    case MEMBER_OUTER_RIBS: return {h.rib_material, h.rib_grade};
+    case MEMBER_INNER_RIBS: return {h.inner_rib_material, h.inner_rib_grade};
+    case MEMBER_TOP_CHORD: return {h.chord_material, h.chord_grade};
+    default: return {h.bottom_chord_material, h.bottom_chord_grade};
+    }
+}
+
+// Thickness of the frame member under the fastener: the member depth, or
+// the flange of a catalogue product of the ribs.
+double Member_Thickness(int member, const Member_Material& m) {
+    const double depth = Panel_Data.header.member_depth * 10.0;
+    if (member != MEMBER_OUTER_RIBS && member != MEMBER_INNER_RIBS) return depth;
+    const Stud_Catalogue* table = Panel_Product_Table(m.material);
+    if (!table || m.grade < 0 || m.grade >= table->count) return depth;
+    return table->rows[m.grade].flange_thickness;
+}
+
+}  // namespace
+
+void Fill_Panel_Connection(Vm_Connection* c, int s, int duration_class, int member, int seismic) {
+    if (!c || s < 0 || s > 1) return;
+    const Panel_Header& h = Panel_Data.header;
+    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    const Sheathing_Values& sv = Panel_Data.sheathing_values;
+    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+
+    Vm_Clear_Connection(c);
+    Vm_Set_Panel_Connection_Defaults(c);
+    c->kind = static_cast<int>(fc.fastener_kind[s]);
+    c->catalogue_row = h.fastener_product[s];
+    c->predrilled = static_cast<int>(fc.predrilled[s]);
+    c->species_spruce = h.spruce_fir_pine;
+    c->species_douglas = h.douglas_fir;
+    c->min_thickness_rule = si.min_thickness_rule[s];
+    c->service_class_1 = static_cast<int>(fc.sheathing_service_class[s]);
+    c->service_class_2 = static_cast<int>(fc.rib_service_class);
+    c->load_duration = duration_class;
+    c->predrilled_narrow = si.predrilled_small[s];
+    c->d = sv.fastener_diameter[s];
+    c->d1 = sv.fastener_d1[s];
+    c->dk = sv.fastener_head_diameter[s];
+    c->length = sv.fastener_length[s];
+    c->l_ef = sv.fastener_effective_length[s];
+    c->shear_planes = 1;
+    c->method = si.verification_method[s];
+    c->increase_9_2_4_2 = h.edges_shear_stiff ? si.raise_capacity_b[s] : 0;
+    c->rope_effect = si.raise_capacity_a[s];
+    if (si.sheathing_material[s] == PANEL_FREE_MATERIAL) {
+        c->material_1 = Panel_Data.free_materials[s].material_kind;
+        c->grade_1 = PANEL_FREE_MATERIAL;
+    } else {
+        c->material_1 = si.sheathing_material[s];
+        c->grade_1 = si.sheathing_grade[s];
+    }
+    const Member_Material m = Frame_Member(member);
+    c->material_2 = m.material;
+    c->grade_2 = m.grade;
+    c->resin_coated = static_cast<int>(fc.resin_coated[s]);
+    c->wet_timber = si.saturated_timber[s];
+    c->steel_kind = static_cast<int>(fc.stainless_steel[s]);
+    c->t1 = sv.sheathing_thickness[s];
+    c->t2 = Member_Thickness(member, m);
+    c->crown_angle_1 = c->crown_angle_2 = sv.staple_crown_angle[s];
+    c->gamma_m_1 = Panel_Data.gamma_m[s];
+    c->gamma_m_2 = Vm_Get_Gamma_M(m.material, m.grade, seismic);
+    c->gamma_m_connection = Panel_Data.gamma_m[5];
+    c->washer_diameter = sv.washer_diameter[s];
+    c->f_uk = Vm_Default_Wire_Strength(c->kind, sv.fastener_tensile_strength[s]);
+    std::memcpy(&c->material_record, &Panel_Data.free_materials[s], sizeof c->material_record);
+    Panel_Data.gamma_m[2] = c->gamma_m_2;
+}
+
+int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic) {
+    int code = 0;
+    const int last = Panel_Data.header.sheathing2_on ? 1 : 0;
+    for (int s = 0; s <= last; ++s) {
+        const double rows = static_cast<double>(Panel_Data.fastener_codes.fastener_rows[s]) + 1.0;
+        for (int k = 0; k < 4; ++k) {
+            Vm_Connection connection;
+            Fill_Panel_Connection(&connection, s, duration_class, k, seismic);
+            Vm_Result& result = Panel_Data.results.connection_results[s][k];
+            // A design that stops early must not leave the values of an
+            // earlier run (they would be scaled by the rows once more).
+            Vm_Reset_Result(&result);
+            const int r = Panel_Connection_Design(connection, &result);
+            result.f_v_rd *= rows;
+            result.f_v_rk *= rows;
+            result.k_ser *= rows;
+            double required = result.required_spacing;
+            if (!Vm_Annex_EC5) {
+                required = 20.0 * Panel_Data.sheathing_values.fastener_diameter[s];
+                result.required_spacing = required;
+            }
+            if (required > Panel_Data.sheathing_values.fastener_spacing[s])
+                code = PANEL_ERROR_SPACING;
+            else if (r != 0)
+                code = r;
+        }
+    }
+    return code;
+}

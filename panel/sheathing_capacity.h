@@ -1,0 +1,32 @@
+// Capacity and stiffness of the fasteners that join each sheathing to the
+// frame: one connection design per sheathing and frame member (outer ribs,
+// inner ribs, top chord, bottom chord), scaled by the number of fastener
+// rows, and the check of the fastener spacing against the required one.
+#pragma once
+
+#include "connections/vm_records.h"
+
+// Frame members of Analysis_Results::connection_results[s][member].
+inline constexpr int MEMBER_OUTER_RIBS = 0;
+inline constexpr int MEMBER_INNER_RIBS = 1;
+inline constexpr int MEMBER_TOP_CHORD = 2;
+inline constexpr int MEMBER_BOTTOM_CHORD = 3;
+
+// The connection design the panel calls: Vm_Design_Connection. Tests may
+// point it at a design with fixed results and must set it back.
+using Panel_Connection_Design_Function = int (*)(Vm_Connection connection, Vm_Result* result);
+extern Panel_Connection_Design_Function Panel_Connection_Design;
+
+// Fills the connection of sheathing s (member 1) with frame member `member`
+// (member 2, MEMBER_*) of Panel_Data for the load-duration class; seismic
+// selects the γ_M of accidental situations for the frame member. Also
+// stores that γ_M into Panel_Data.gamma_m[2].
+void Fill_Panel_Connection(Vm_Connection* connection, int s, int duration_class, int member,
+                           int seismic);
+
+// Designs the four connections of each sheathing in use into
+// Panel_Data.results.connection_results; F_v,Rk, F_v,Rd and K_ser then hold
+// the values of one fastener position across all rows. Returns 0, 74 when a
+// fastener spacing is below the required one, or the design's error code;
+// the last member that reported anything wins.
+int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic);

@@ -1,0 +1,262 @@
+// The panel analysis: input tests, ranges and numbering, governing
+// combinations, the check list and the self weight.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "analysis_fixture.h"
+#include "panel_fixture.h"
+#include "catalogues/holzgueten.h"
+#include "platform/cp437.h"
+
+namespace analysis_test {
+namespace {
+
+std::string Name(int i) { return Panel_Data.check_list.names[i]; }
+
+TEST_F(Panel_Analysis, InputTestsStopBeforeAnyCheck) {
+    struct Case {
+        const char* what;
+        int sheathing2_on;
+        double rib_width, inner_width;
+        int rib_material;
+        unsigned kind0, kind1;
+        double d0, d1;
+        int expected;
+    };
+    const Case cases[] = {
+        {"6/14 = 0.43 passes", 0, 6, 6, 0, 0, 0, 2.5, 2.5, 0},
+        {"3/14 = 0.21 outer", 0, 3, 6, 0, 0, 0, 2.5, 2.5, 67},
+        {"3/14 inner", 0, 6, 3, 0, 0, 0, 2.5, 2.5, 67},
+        {"3/14 on a product", 0, 3, 6, -12, 0, 0, 2.5, 2.5, 0},
+        {"two sheathings skip the ratio", 1, 3, 3, 0, 0, 0, 2.5, 2.5, 0},
+        {"screws 4.0 pass", 0, 6, 6, 0, 2, 0, 4.0, 2.5, 0},
+        {"screws 3.9", 0, 6, 6, 0, 2, 0, 3.9, 2.5, 71},
+        {"screws 3.9 on switched-off sheathing 2", 0, 6, 6, 0, 0, 2, 2.5, 3.9, 71},
+        {"ratio before diameter", 0, 3, 6, 0, 2, 0, 3.9, 2.5, 67},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        Panel_Header& h = Panel_Data.header;
+        h.inner_ribs_like_outer = 0;
+        h.sheathing2_on = k.sheathing2_on;
+        h.rib_width = k.rib_width;
+        h.inner_rib_width = k.inner_width;
+        h.rib_material = k.rib_material;
+        h.rib_grade = k.rib_material == -12 ? 0 : 5;
+        Panel_Data.fastener_codes.fastener_kind[0] = k.kind0;
+        Panel_Data.fastener_codes.fastener_kind[1] = k.kind1;
+        Panel_Data.sheathing_values.fastener_diameter[0] = k.d0;
+        Panel_Data.sheathing_values.fastener_diameter[1] = k.d1;
+        Panel_Data.sheathing_values.fastener_spacing[0] = 100.0;
+        Panel_Data.check_list.count = 5;
+        for (double& v : u) v = -5.0;
+        Panel_Data.results.connection_results[0][1].f_v_rd = 77.0;
+        const int code = Run_All();
+        EXPECT_EQ(code, k.expected) << k.what;
+        if (k.expected == 0) continue;
+        EXPECT_EQ(Panel_Data.check_list.count, 0) << k.what;
+        EXPECT_TRUE(Seen.empty()) << k.what;
+        EXPECT_EQ(u[0], -5.0) << k.what;
+        EXPECT_EQ(Panel_Data.results.connection_results[0][1].f_v_rd, 0.0) << k.what;
+    }
+}
+
+TEST_F(Panel_Analysis, CheckListNamesInOrderAndGoverningFirstMaximum) {
+    Add_Record(0, 3, 10.0, 5.0);   // the same as record 0
+    Add_Record(2, 1, 4.0, 5.0);
+    Add_Service_Record(1, 2, 3.0);
+    double total = -1;
+    EXPECT_EQ(Run_All(&total), 0);
+    const char* names[] = {"Scheibenbeanspruchung"_cp, "Schwellenpressung"_cp, "Druckgurt"_cp,
+                           "Vertikale Rippen außen"_cp, "Vertikale Rippen innen"_cp,
+                           "Verformung Tragfähigkeit"_cp, "Verformung Gebrauchsfähigkeit"_cp};
+    ASSERT_EQ(Panel_Data.check_list.count, 7);
+    double largest = 0;
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(Name(i), names[i]);
+        EXPECT_TRUE(std::isfinite(Panel_Data.check_list.utilisations[i]));
+        EXPECT_GT(Panel_Data.check_list.utilisations[i], 0.0) << names[i];
+        largest = std::max(largest, Panel_Data.check_list.utilisations[i]);
+    }
+    EXPECT_EQ(total, largest);
+    // Records 0 and 3 of group 0 tie: the first in table order governs.
+    for (int check = 0; check < 6; ++check) {
+        EXPECT_EQ(Panel_Data.results.governing[check].group, 0) << check;
+        EXPECT_EQ(Panel_Data.results.governing[check].record, 0) << check;
+    }
+    EXPECT_EQ(Panel_Data.results.governing[CHECK_SLS_DEFORMATION].group, 1);
+    EXPECT_EQ(Panel_Data.results.governing[CHECK_SLS_DEFORMATION].record, 2);
+    EXPECT_EQ(Panel_Data.check_list.utilisations[0], Panel_Data.results.racking[0][0].utilisation);
+    EXPECT_EQ(u[0], Panel_Data.results.racking[2][1].utilisation) << "the pointer keeps the last combination";
+    // Used records are numbered through all groups.
+    EXPECT_EQ(Panel_Data.design_table.groups[0].records[0].position, 1);
+    EXPECT_EQ(Panel_Data.design_table.groups[0].records[3].position, 2);
+    EXPECT_EQ(Panel_Data.design_table.groups[2].records[1].position, 3);
+    EXPECT_EQ(Panel_Data.service_table.groups[1].records[2].position, 1);
+    EXPECT_EQ(Seen.size(), 12u) << "four designs per design combination";
+}
+
+TEST_F(Panel_Analysis, SelectedRecordRunsAloneAndKeepsPositions) {
+    Add_Record(2, 5, 20.0, 5.0);
+    Panel_Data.design_table.groups[0].records[0].position = 17;
+    Panel_Data.design_table.groups[2].records[5].position = 9;
+    Panel_Data.results.racking[0][0].utilisation = -3.0;
+    Compute_Panel_Checks(2, 5, -1, -1, nullptr, &u[0], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(Seen.size(), 4u);
+    EXPECT_EQ(Panel_Data.results.racking[0][0].utilisation, -3.0);
+    EXPECT_EQ(u[0], Panel_Data.results.racking[2][5].utilisation);
+    EXPECT_EQ(Panel_Data.design_table.groups[0].records[0].position, 17);
+    EXPECT_EQ(Panel_Data.design_table.groups[2].records[5].position, 9);
+    ASSERT_EQ(Panel_Data.check_list.count, 1);
+    EXPECT_EQ(Name(0), "Scheibenbeanspruchung");
+}
+
+TEST_F(Panel_Analysis, EmptyDesignTableListsSixChecksAtZero) {
+    Panel_Data.design_table.groups[0].used = 0;
+    double total = -1;
+    EXPECT_EQ(Run_All(&total), 0);
+    ASSERT_EQ(Panel_Data.check_list.count, 6) << "no serviceability record: not listed";
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(Panel_Data.check_list.utilisations[i], 0.0);
+    EXPECT_EQ(total, 0.0);
+    EXPECT_EQ(Panel_Data.results.sls_deformation_done, 0);
+
+    // A serviceability record needs the fastener stiffnesses of a design
+    // combination of the same run.
+    Add_Service_Record(0, 0, 5.0);
+    EXPECT_EQ(Run_All(&total), PANEL_ERROR_ZERO_CAPACITY);
+    ASSERT_EQ(Panel_Data.check_list.count, 7);
+    EXPECT_EQ(Panel_Data.check_list.utilisations[6], PANEL_UTILISATION_UNDEFINED);
+    Add_Record(0, 0, 0.0, 0.0);
+    EXPECT_EQ(Run_All(&total), 0);
+    ASSERT_EQ(Panel_Data.check_list.count, 7);
+    EXPECT_EQ(Panel_Data.results.sls_deformation_done, 1);
+    EXPECT_EQ(total, Panel_Data.check_list.utilisations[6]);
+    EXPECT_GT(total, 0.0);
+
+    Compute_Panel_Checks(-1, -1, -1, -1, nullptr, &u[0], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(Panel_Data.check_list.count, 1) << "checks without a pointer are left out";
+    EXPECT_EQ(Panel_Data.results.sls_deformation_done, 0);
+}
+
+TEST_F(Panel_Analysis, CharacteristicModeRebuildsTheDesignTable) {
+    panel_test::Annex_Environment::Ensure();
+    Panel_Data.input_mode = 1;
+    for (Load_Case_Record& lc : Panel_Data.load_cases) lc.active = 0;
+    Panel_Data.load_cases[0].active = 1;
+    Panel_Data.load_cases[0].e_left = Panel_Data.load_cases[0].e_right = 2.0;
+    Panel_Data.load_cases[4].active = 1;
+    Panel_Data.load_cases[4].f_v = 8.0;
+    Run_All();
+    int used = 0;
+    for (const Combination_Group& g : Panel_Data.design_table.groups)
+        for (const Combination_Record& c : g.records) used += g.used && c.used;
+    EXPECT_GT(used, 0);
+    EXPECT_EQ(Seen.size(), 4u * used);
+    EXPECT_EQ(Panel_Data.design_table.groups[0].records[0].f_v == 10.0, false) << "the entered record is gone";
+}
+
+TEST_F(Panel_Analysis, AlikeMembersAreCopiedAfterTheInputTests) {
+    Panel_Header& h = Panel_Data.header;
+    h.inner_ribs_like_outer = 1;
+    h.inner_rib_width = 3;  // would fail the ratio test if it were read
+    h.rib_width = 8;
+    h.chords_alike = 1;
+    h.chord_width = 7;
+    h.bottom_chord_width = 12;
+    h.sheathing2_on = 1;
+    EXPECT_EQ(Run_All(), 0);
+    EXPECT_EQ(h.inner_rib_width, 8.0);
+    EXPECT_EQ(h.bottom_chord_width, 7.0);
+    EXPECT_EQ(Panel_Data.results.kv2, 0.5);
+    EXPECT_EQ(Panel_Data.results.kv1, 1.0);
+}
+
+TEST_F(Panel_Analysis, ZeroCapacityGivesTheErrorAndFiniteUtilisations) {
+    struct Case {
+        const char* what;
+        void (*change)();
+        int code;
+    };
+    const Case cases[] = {
+        {"sheathing thickness 0", [] { Panel_Data.sheathing_values.sheathing_thickness[0] = 0; }, 170},
+        {"fastener capacity 0", [] { Fake.f_v_rd[0] = 0; }, 170},
+        {"fastener spacing 0: the spacing error", [] { Panel_Data.sheathing_values.fastener_spacing[0] = 0; }, 74},
+        {"fastener stiffness 0", [] { Fake.k_ser[0] = 0; }, 170},
+        {"chord grade without values", [] { Panel_Data.header.chord_grade = 999; }, 170},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        Add_Service_Record(0, 0, 5.0);
+        k.change();
+        double total = 0;
+        EXPECT_EQ(Run_All(&total), k.code) << k.what;
+        EXPECT_TRUE(std::isfinite(total)) << k.what;
+        EXPECT_GT(total, 1.0) << k.what << ": never shown as fulfilled";
+        for (int i = 0; i < Panel_Data.check_list.count; ++i)
+            EXPECT_TRUE(std::isfinite(Panel_Data.check_list.utilisations[i])) << k.what << " " << Name(i);
+        for (double v : u) EXPECT_TRUE(std::isfinite(v)) << k.what;
+    }
+    EXPECT_EQ(std::string(Panel_Get_Error_Text(PANEL_ERROR_ZERO_CAPACITY)),
+              "Tragfähigkeit ist 0 - Eingaben prüfen"_cp);
+    EXPECT_EQ(std::string(Panel_Get_Error_Text(74)), "Nagelabstand a1 zu klein");
+}
+
+TEST_F(Panel_Analysis, ErrorOfTheLastCombinationIsReturnedAndChecksRunOn) {
+    Add_Record(0, 1, 10.0, 5.0);
+    Fake.codes = {9, 0, 0, 0, 0, 0, 0, 0};  // the first combination's outer ribs
+    EXPECT_EQ(Run_All(), 0) << "the last combination designed cleanly";
+    Seen.clear();
+    Fake.codes = {0, 0, 0, 0, 9, 0, 0, 0};
+    EXPECT_EQ(Run_All(), 9);
+    EXPECT_EQ(Panel_Data.check_list.count, 6);
+}
+
+TEST_F(Panel_Analysis, AnnexOfRecommendedValuesClearsTheAltitudeSwitch) {
+    Panel_Data.fastener_codes.snow_above_1000m = 1;
+    Vm_Annex_EC5 = &annex;
+    annex.variant = 1;
+    Run_All();
+    EXPECT_EQ(Panel_Data.fastener_codes.snow_above_1000m, 1u);
+    annex.variant = 0;
+    Run_All();
+    EXPECT_EQ(Panel_Data.fastener_codes.snow_above_1000m, 0u);
+}
+
+TEST_F(Panel_Analysis, SelfWeight) {
+    const double gamma = Mat_Get_Unit_Weight(0, 5);
+    ASSERT_GT(gamma, 0.0);
+    Panel_Header& h = Panel_Data.header;
+    h.overhang_left = h.overhang_right = 0;
+    Load_Case_Record lc{};
+    lc.f_v = 3;
+    Compute_Self_Weight(&lc);
+    EXPECT_NEAR(lc.f_c_right, gamma * 2.4 * 0.06 * 0.14, 1e-12);
+    EXPECT_NEAR(lc.f_c_inner, gamma * 2.4 * 0.06 * 0.14, 1e-12);
+    EXPECT_EQ(lc.f_v, 0.0);
+    const double board = Mat_Get_Unit_Weight(4, Panel_Data.sheathing_ints.sheathing_grade[0]);
+    EXPECT_NEAR(lc.e_left, 2 * gamma * 0.06 * 0.14 + board * 0.012 * 2.4, 1e-12);
+    EXPECT_EQ(lc.e_left, lc.e_right);
+
+    h.overhang_left = 10;
+    h.overhang_right = 25;  // the larger overhang carries the chord pieces
+    Compute_Self_Weight(&lc);
+    EXPECT_NEAR(lc.f_c_right, gamma * 2.4 * 0.06 * 0.14 + 2 * gamma * 0.06 * 0.14 * 0.25, 1e-12);
+
+    h.sheathing2_on = 1;
+    Compute_Self_Weight(&lc);
+    EXPECT_NEAR(lc.e_left, 2 * gamma * 0.06 * 0.14 + 2 * board * 0.012 * 2.4, 1e-12);
+}
+
+TEST_F(Panel_Analysis, SelfWeightOfTheExample) {
+    // 240 cm high, ribs 6/14 cm of 4.2 kN/m³, no overhang.
+    if (Mat_Get_Unit_Weight(0, 5) != 4.2) GTEST_SKIP() << "C24 is not 4.2 kN/m³ in this catalogue";
+    Load_Case_Record lc{};
+    Compute_Self_Weight(&lc);
+    EXPECT_NEAR(lc.f_c_right, 0.0847, 0.00005);
+}
+
+}  // namespace
+}  // namespace analysis_test

@@ -1,0 +1,336 @@
+// Sill, chord and stud checks and the deformation checks: a hand-made panel
+// calculated by hand, and the rules of each check in tables of cases.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "analysis_fixture.h"
+#include "catalogues/holzgueten.h"
+#include "panel/deformation.h"
+#include "panel/member_checks.h"
+#include "panel/products.h"
+
+namespace analysis_test {
+namespace {
+
+// The panel of the hand calculation: annex in force (German switches set),
+// 125 x 250 cm, three C24 ribs 6/12 cm at 62.5 cm, chords 6/12 cm, no
+// overhang, service class 1; one free sheathing t = 12 mm (f_v 5, f_t 10,
+// f_c 8, G 1000 N/mm², k_mod 1, gamma_M 1), one row of fasteners at 50 mm
+// with F_v,Rd 400 N and K_ser 300 N/mm. One combination of class "kurz":
+// F_v 8 kN, 4 kN/m on the chord, 2 kN on the edge stud, 1 kN on an inner one.
+class Member_Checks : public Panel_Analysis {
+protected:
+    void SetUp() override {
+        Panel_Analysis::SetUp();
+        Vm_Annex_EC5 = &annex;
+        Panel_Header& h = Panel_Data.header;
+        h.panel_width = 125;
+        h.panel_height = 250;
+        h.rib_count = 3;
+        h.member_depth = 12;
+        h.edges_shear_stiff = 1;
+        Simple_Free_Sheathing(0);
+        Fake.k_ser[0] = 300.0;
+        Combination_Record& c = Panel_Data.design_table.groups[0].records[0];
+        c.f_v = 8.0;
+        c.e_left = c.e_right = 4.0;
+        c.values_a[0] = 2.0;
+        c.values_a[1] = 1.0;
+    }
+    int Run() { return Compute_Panel_Checks(0, 0, -1, -1, nullptr, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]); }
+    const Analysis_Results& R() const { return Panel_Data.results; }
+};
+
+// Buckling factor of EN 1995-1-1 6.3.2, eq. (6.21), (6.25), (6.27), solid
+// timber β_c = 0.2.
+double Hand_Kc(double lambda, double fc0k, double e005) {
+    const double pi = 3.14159265358979;
+    const double rel = lambda / pi * std::sqrt(fc0k / e005);
+    const double k = 0.5 * (1 + 0.2 * (rel - 0.3) + rel * rel);
+    return std::min(1.0, 1 / (k + std::sqrt(k * k - rel * rel)));
+}
+
+TEST_F(Member_Checks, HandCalculationOfASmallPanel) {
+    ASSERT_EQ(Run(), 0);
+    // C24 (EN 338): f_c,0,k 21, f_c,90,k 2.5, E_0,mean 11000 N/mm²; the
+    // grade library takes E_0,05 = 2/3 E_0,mean. k_mod 0.9 ("kurz", class 1),
+    // gamma_M 1.3.
+    const double kmod = 0.9, gm = 1.3, fc0k = 21.0, fc90k = 2.5, e005 = 11000.0 * 2 / 3;
+    ASSERT_NEAR(R().sill[0][0].kmod, kmod, 1e-12);
+    const double fc0d = kmod * fc0k / gm;           // 14.538 N/mm²
+    const double fc90d = kmod * fc90k / gm * 1.2;   // NA: +20 % for sills, 2.0769 N/mm²
+
+    // Forces: two bays of 625 mm; end reaction of a two-span beam 3/8 q l,
+    // inner reaction 10/8 q l; overturning F_v H / W on the edge stud.
+    const double n_edge = (2.0 + 8.0 * 2500 / 1250 + 0.375 * 4.0 * 0.625) * 1000;  // 18937.5 N
+    const double n_inner = (1.0 + 1.25 * 4.0 * 0.625) * 1000;                     // 4125 N
+
+    // Sill, 6.1.5: A_ef of the end stud 120 (60 + 30) mm², of an inner stud
+    // 120 (60 + 2 x 30); k_c,90 1.25 for a sill with l1 = 565 >= 2 x 60.
+    const double sill = std::max(n_edge / (120.0 * 90) / (1.25 * fc90d), n_inner / (120.0 * 120) / (1.25 * fc90d));
+    EXPECT_NEAR(u[CHECK_SILL], sill, 1e-9);
+    EXPECT_NEAR(sill, 0.67542, 1e-4);
+
+    // Compression chord, 6.3.2: 60 x 120 mm, buckling over the panel width
+    // with i = 0.289 b.
+    const double chord = 8000.0 / 7200 / (Hand_Kc(1250 / (0.289 * 60), fc0k, e005) * fc0d);
+    EXPECT_NEAR(u[CHECK_CHORD], chord, 1e-9);
+
+    // Studs, 6.3.2: 60 x 120 mm over the panel height with i = 0.289 h.
+    const double kc_stud = Hand_Kc(2500 / (0.289 * 120), fc0k, e005);
+    EXPECT_NEAR(u[CHECK_OUTER_STUDS], n_edge / 7200 / (kc_stud * fc0d), 1e-9);
+    EXPECT_NEAR(u[CHECK_INNER_STUDS], n_inner / 7200 / (kc_stud * fc0d), 1e-9);
+
+    // Racking: fasteners 400 / 50 = 8 kN/m govern (shear 12 x 5 x 0.33 =
+    // 19.8, buckling 35 x 144 x 5 x 0.33 / 625 = 13.3); 8 kN on 1.25 m.
+    EXPECT_NEAR(u[CHECK_RACKING], 8.0 / 1.25 / 8.0, 1e-12);
+
+    // Deformation at the ultimate limit state against H/100 = 25 mm, with
+    // gamma = (1.0 + 1.3) / 2, K_u = 2/3 K_ser / gamma, and the sill stress.
+    const double g = 1.15, K = 2.0 / 3.0 / g * 300, G = 1000 / g, E = 11000 / gm, A = 7200;
+    const double u1 = (2 * 1250 + 2 * 2500) * 50 / K / (1250.0 * 1250) * 8000;
+    const double u2 = 8000 / G / 12 * 2500 / 1250;
+    const double u3 = (1250 + 2500.0 * 2500 * 2500 / (1250.0 * 1250)) * (8000 * 2.0 / 3 / E / A);
+    const double u4 = 2 * 2500.0 / 1250 * (n_edge / 10800) / 1.2 / 1.25 / (fc90k / gm);
+    EXPECT_NEAR(u[CHECK_ULS_DEFORMATION], (u1 + u2 + u3 + u4) / 25, 1e-9);
+    const Deformation_Result& d = R().uls_deformation[0][0];
+    EXPECT_NEAR(d.u_fastener, u1, 1e-9);
+    EXPECT_NEAR(d.u_shear, u2, 1e-9);
+    EXPECT_NEAR(d.u_strain, u3, 1e-9);
+    EXPECT_NEAR(d.u_bearing, u4, 1e-9);
+    EXPECT_NEAR(d.panel_stiffness, 8000 / (u1 + u2 + u3 + u4), 1e-6);
+    EXPECT_EQ(d.limit, 25.0);
+}
+
+TEST_F(Member_Checks, SillAreasFactorsAndRibCount) {
+    struct Case {
+        const char* what;
+        double overhang_left, overhang_right;
+        double bottom_width;  // cm
+        double rib_count;
+        int na21;
+        double area_left, area_right, area_inner, kc90, increase;
+    };
+    const Case cases[] = {
+        {"no overhang", 0, 0, 6, 3, 1, 120 * 90.0, 120 * 90.0, 120 * 120.0, 1.25, 1.2},
+        {"50 counts as 30, 10 as 10", 5, 1, 6, 3, 1, 120 * 120.0, 120 * 100.0, 120 * 120.0, 1.25, 1.2},
+        {"two ribs: no inner stud", 0, 0, 6, 2, 1, 120 * 90.0, 120 * 90.0, 0.0, 1.25, 1.2},
+        {"wide sill: 565 < 2 x 300", 0, 0, 30, 3, 1, 120 * 90.0, 120 * 90.0, 120 * 120.0, 1.0, 1.2},
+        {"annex switch off", 0, 0, 6, 3, 0, 120 * 90.0, 120 * 90.0, 120 * 120.0, 1.25, 1.0},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        Panel_Header& h = Panel_Data.header;
+        h.overhang_left = k.overhang_left;
+        h.overhang_right = k.overhang_right;
+        h.chords_alike = 0;
+        h.bottom_chord_width = k.bottom_width;
+        h.rib_count = k.rib_count;
+        annex.use_na21_sill_increase = k.na21;
+        Run();
+        const Sill_Result& s = R().sill[0][0];
+        EXPECT_EQ(s.area_left, k.area_left) << k.what;
+        EXPECT_EQ(s.area_right, k.area_right) << k.what;
+        EXPECT_EQ(s.area_inner, k.area_inner) << k.what;
+        EXPECT_EQ(s.kc90, k.kc90) << k.what;
+        EXPECT_NEAR(s.fc90_d, 0.9 * 2.5 / 1.3 * k.increase, 1e-12) << k.what;
+        EXPECT_EQ(s.overturning_factor, 1.0) << k.what;
+        EXPECT_EQ(s.vertical_capacity, Panel_Data.design_table.groups[0].records[0].marker) << k.what;
+        const double expected = std::max({s.stress_left, s.stress_right, s.stress_inner}) / (s.kc90 * s.fc90_d);
+        EXPECT_NEAR(s.utilisation, expected, 1e-12) << k.what;
+        EXPECT_NEAR(Panel_Data.design_table.groups[0].records[0].mean_sill_stress,
+                    (s.force_edge + s.force_edge) / (s.area_left + s.area_right), 1e-12)
+            << k.what;
+        if (k.rib_count <= 2) {
+            EXPECT_EQ(s.force_inner, 0.0) << k.what;
+        }
+    }
+}
+
+TEST_F(Member_Checks, BaysFromTheRibSpacing) {
+    struct Case {
+        double width;     // cm
+        double edge_kn;   // line-load share of the edge stud per kN/m (x a_r)
+        double inner_kn;
+    };
+    // r = floor(W / a_r): 312.5 / 62.5 = 5 bays, 300 / 62.5 = 4.
+    const Case cases[] = {{312.5, 0.395, 1.132}, {300.0, 0.392, 1.141}, {125.0, 0.375, 1.25}};
+    for (const Case& k : cases) {
+        SetUp();
+        Panel_Data.header.panel_width = k.width;
+        Panel_Data.header.rib_count = 5;
+        Run();
+        const Sill_Result& s = R().sill[0][0];
+        EXPECT_NEAR(s.force_edge, (2.0 + 8.0 * 250 / k.width + k.edge_kn * 0.625 * 4.0) * 1000, 1e-6) << k.width;
+        EXPECT_NEAR(s.force_inner, (1.0 + k.inner_kn * 0.625 * 4.0) * 1000, 1e-6) << k.width;
+    }
+}
+
+TEST_F(Member_Checks, LvlSillInServiceClassOneWithoutTheAnnexSwitch) {
+    struct Case {
+        unsigned service_class;
+        double factor;
+    };
+    for (const Case& k : {Case{1, 1.2}, Case{2, 1.0}}) {
+        SetUp();
+        annex.use_na21_sill_increase = 0;
+        Panel_Header& h = Panel_Data.header;
+        h.chords_alike = 0;
+        h.bottom_chord_material = 19;
+        h.bottom_chord_grade = 0;
+        h.bottom_chord_width = 6;
+        Panel_Data.fastener_codes.rib_service_class = k.service_class;
+        Run();
+        const Sill_Result& s = R().sill[0][0];
+        const double gamma = Panel_Data.gamma_m[2];
+        const double fc90 = Mat_Get_Fc90(19, 0, static_cast<int>(k.service_class), h.bottom_chord_orientation);
+        ASSERT_GT(fc90, 0.0);
+        EXPECT_NEAR(s.fc90_d, fc90 * s.kmod / gamma / 1000 * k.factor, 1e-12) << k.service_class;
+        // Steico LVL: 1.25 (565 >= 120, 60 < 80), times 1.2 in class 1.
+        EXPECT_NEAR(s.kc90, 1.25 * k.factor, 1e-12) << k.service_class;
+    }
+}
+
+TEST_F(Member_Checks, BracedChordAndInPlaneBuckling) {
+    Run();
+    const Chord_Result free_chord = R().chord[0][0];
+    EXPECT_LT(free_chord.kc, 1.0);
+    EXPECT_NEAR(free_chord.radius, 0.289 * 60, 1e-12);
+    EXPECT_EQ(free_chord.buckling_length, 1250.0);
+    EXPECT_EQ(free_chord.beta_c, 0.2);
+    Panel_Data.header.chords_braced = 1;
+    Run();
+    const Chord_Result& braced = R().chord[0][0];
+    EXPECT_EQ(braced.kc, 1.0);
+    EXPECT_NEAR(braced.utilisation, braced.stress / braced.fc0_d, 1e-12);
+    EXPECT_NEAR(braced.utilisation, free_chord.utilisation * free_chord.kc, 1e-12);
+
+    // A negative horizontal force compresses the other chord just as much.
+    Panel_Data.header.chords_braced = 0;
+    Panel_Data.design_table.groups[0].records[0].f_v = -8.0;
+    Run();
+    EXPECT_NEAR(R().chord[0][0].utilisation, free_chord.utilisation, 1e-12);
+}
+
+TEST_F(Member_Checks, ProductStudSections) {
+    struct Case {
+        const char* what;
+        int sheathing2_on, half_bearing;
+        bool gyration;  // the row's radius of gyration, else 0.289 b
+        bool two_flanges;
+    };
+    const Case cases[] = {
+        {"one sheathing", 0, 0, false, false},
+        {"one sheathing, half bearing", 0, 1, true, false},
+        {"two sheathings", 1, 0, true, true},
+    };
+    const Stud_Catalogue* table = Get_Wall_Stud_Catalogue(1000);
+    ASSERT_GT(table->count, 1);
+    const Stud_Product& row = table->rows[1];
+    for (const Case& k : cases) {
+        SetUp();
+        Panel_Header& h = Panel_Data.header;
+        h.rib_material = -12;
+        h.rib_grade = 1;
+        h.inner_ribs_like_outer = 1;
+        h.sheathing2_on = k.sheathing2_on;
+        if (k.sheathing2_on) {
+            Simple_Free_Sheathing(1);
+        }
+        h.half_bearing = k.half_bearing;
+        Run();
+        const Stud_Result& s = R().outer_studs[0][0];
+        EXPECT_EQ(s.area, k.two_flanges ? 2 * row.flange_thickness * row.width : row.width * row.flange_thickness)
+            << k.what;
+        EXPECT_NEAR(s.radius, k.gyration ? row.gyration_radius : row.width * 0.289, 1e-12) << k.what;
+        EXPECT_EQ(s.fc0_k, table->material_values[2] * 1000) << k.what;
+        EXPECT_EQ(s.beta_c, 0.1) << k.what;
+        EXPECT_EQ(s.buckling_length, 2500.0) << k.what;
+        // The inner ribs "like the outer" are the same product.
+        const Stud_Result& inner = R().inner_studs[0][0];
+        EXPECT_EQ(inner.area, s.area) << k.what;
+        EXPECT_EQ(inner.radius, s.radius) << k.what;
+    }
+}
+
+TEST_F(Member_Checks, TwoRibsGiveNoInnerStudValues) {
+    Panel_Data.header.rib_count = 2;
+    Panel_Data.results.inner_studs[0][0].force = 42.0;
+    Run();
+    EXPECT_EQ(u[CHECK_INNER_STUDS], 0.0);
+    EXPECT_EQ(R().inner_studs[0][0].force, 42.0);
+    EXPECT_EQ(Panel_Data.check_list.utilisations[CHECK_INNER_STUDS], 0.0);
+}
+
+TEST_F(Member_Checks, GoverningCombinationOfTheMemberChecks) {
+    Combination_Record& c = Add_Record(0, 1, 8.0, 6.0);
+    c.values_a[0] = 2.0;
+    c.values_a[1] = 1.0;
+    Compute_Panel_Checks(-1, -1, -1, -1, nullptr, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    EXPECT_EQ(R().governing[CHECK_SILL].record, 1);
+    EXPECT_EQ(R().governing[CHECK_OUTER_STUDS].record, 1);
+    EXPECT_EQ(R().governing[CHECK_INNER_STUDS].record, 1);
+    EXPECT_EQ(R().governing[CHECK_CHORD].record, 0) << "same horizontal force: the first keeps it";
+}
+
+TEST_F(Member_Checks, ServiceabilityDeformation) {
+    struct Case {
+        const char* what;
+        int sheathing2_on;
+        double joints_1, joints_2;
+        double n_h;
+    };
+    const Case cases[] = {
+        {"one sheathing, 1.7 joints", 0, 1.7, 1.6, 1},
+        {"two sheathings, 1.7 + 1.6", 1, 1.7, 1.6, 2},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        Panel_Data.header.sheathing2_on = k.sheathing2_on;
+        Simple_Free_Sheathing(1);
+        Panel_Data.sheathing_values.horizontal_joints[0] = k.joints_1;
+        Panel_Data.sheathing_values.horizontal_joints[1] = k.joints_2;
+        Add_Service_Record(0, 0, 6.0);
+        Run();
+        const Deformation_Result& d = R().sls_deformation[0][0];
+        const int sheets = k.sheathing2_on ? 2 : 1;
+        const double K = 300.0 * sheets, G = 1000.0, E = 11000.0, t = 12.0 * sheets, F = 6000.0;
+        EXPECT_EQ(d.limit, 2500.0 / 150) << k.what;
+        EXPECT_NEAR(d.stiffness, K, 1e-9) << k.what << ": K_ser unreduced";
+        EXPECT_NEAR(d.e_modulus, E, 1e-9) << k.what;
+        EXPECT_NEAR(d.g_modulus, G, 1e-9) << k.what;
+        EXPECT_NEAR(d.u_fastener, (2 * 1250 + k.n_h * 1250 + 2 * 2500) * 50 / K / (1250.0 * 1250) * F, 1e-9)
+            << k.what;
+        EXPECT_NEAR(d.u_shear, F / G / t * 2, 1e-9) << k.what;
+        // Sill stress of the overturning moment on the two end areas.
+        EXPECT_NEAR(d.bearing_stress, 2500.0 * F / 1250 / 10800, 1e-12) << k.what;
+        EXPECT_NEAR(d.bearing_strength, 2.5, 1e-12) << k.what;
+        EXPECT_NEAR(d.utilisation, d.u_total / d.limit, 1e-12) << k.what;
+        EXPECT_NEAR(d.u_total, d.u_fastener + d.u_shear + d.u_strain + d.u_bearing, 1e-12) << k.what;
+    }
+}
+
+TEST_F(Member_Checks, NoHorizontalForceGivesNoDeflection) {
+    Add_Service_Record(0, 0, 0.0);
+    EXPECT_EQ(Run(), 0);
+    const Deformation_Result& d = R().sls_deformation[0][0];
+    EXPECT_EQ(d.u_total, 0.0);
+    EXPECT_EQ(d.utilisation, 0.0);
+    EXPECT_EQ(d.panel_stiffness, 0.0) << "printed as ---";
+}
+
+TEST_F(Member_Checks, ChordSectionOfTheMeanArea) {
+    Panel_Header& h = Panel_Data.header;
+    h.chords_alike = 0;
+    h.chord_width = 6;
+    h.bottom_chord_width = 10;
+    Run();
+    // n studs 60 x 120 over H' and both chords with their own widths over W'.
+    const double expected = (3 * 7200.0 * 2500 + (60 * 120.0 + 100 * 120.0) * 1250) / 10000;
+    EXPECT_NEAR(R().uls_deformation[0][0].area, expected, 1e-9);
+}
+
+}  // namespace
+}  // namespace analysis_test
