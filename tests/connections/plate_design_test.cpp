@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "axial_test_util.h"
 #include "catalogues/alguete.h"
 #include "catalogues/vmdat.h"
 #include "connection_fixture.h"
@@ -33,37 +34,22 @@ double Fh0(double d) { return 0.082 * (1.0 - 0.01 * d) * kRho; }
 // A bolt (fitted hole, f_u 400) through a steel plate of t1 into a C24
 // member of t2, k_mod 0.8 given, no rope effect.
 Vm_Connection Bolt_In_Plate(double t1, double t2, int method) {
-    Vm_Connection c;
-    Vm_Clear_Connection(&c);
-    c.kind = 30;
-    c.d = 12;
-    c.dk = 24;
+    Vm_Connection c = Axial_Connection(30, 12, 24);
     c.d1 = 12;
-    c.length = t1 + t2;
-    c.l_ef = t1 + t2;
+    c.length = c.l_ef = t1 + t2;
     c.bolt_d = 12;
     c.fitted_hole = 1;
-    c.steel_grade = -1;
     c.f_uk = 400;
     c.material_1 = 12;
     c.grade_1 = 0;
-    c.material_2 = 0;
     c.grade_2 = kC24;
     c.t1 = t1;
     c.t2 = t2;
-    c.shear_planes = 1;
     c.method = method;
-    c.gamma_m_1 = 1.3;
-    c.gamma_m_2 = 1.3;
     c.gamma_m_connection = 1.3;
     c.service_class_1 = c.service_class_2 = 1;
     c.load_duration = 2;
     c.kmod_given = 0.8;
-    c.fastener_count = 1;
-    c.axis_grain_angle = 90;
-    c.washer_diameter = -1;
-    c.crown_angle_1 = c.crown_angle_2 = 90;
-    c.moisture_content = 12;
     return c;
 }
 
