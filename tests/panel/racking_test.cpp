@@ -73,6 +73,14 @@ TEST_F(Racking, CandidatesAndGoverningMode) {
     }
 }
 
+TEST_F(Racking, FastenersEqualToShearLeaveTheModeToShear) {
+    Fake.f_v_rd[0] = 990.0;  // 990 / 50 = 19.8 = 12 x 5 x 0.33
+    Panel_Data.header.rib_spacing = 20.0;
+    const Racking_Result& r = Run();
+    ASSERT_EQ(r.h_fastener[0], r.h_shear[0]);
+    EXPECT_EQ(r.mode_h[0], 1);
+}
+
 TEST_F(Racking, ShapeFactorAndReductionAtJoints) {
     struct Case {
         const char* what;
