@@ -260,7 +260,7 @@ void Add_Kmod_Text(int area, int y, const Combination_Group& g) {
     Area_Add_Text(area, 235, y, "k", FONT_STANDARD, BLACK_CI, 0);
     Area_Add_Text(area, 243, y + 2, "mod", FONT_SUBSCRIPT, BLACK_CI, 0);
     Area_Add_Text(area, 272, y, text, FONT_STANDARD, BLACK_CI, 0);
-    Area_Add_Text(area, 400, y, Panel_Data.header.sheathing2_on ? "(Rippen/Bpl. 1/Bpl. 2)" : "(Rippen/Bpl. 1)",
+    Area_Add_Text(area, 392, y, Panel_Data.header.sheathing2_on ? "(Rippen/Bpl.1/Bpl.2)" : "(Rippen/Bpl.1)",
                   FONT_STANDARD, BLACK_CI, 0);
 }
 
@@ -457,7 +457,7 @@ void Draw_Characteristic_Loads_Page(int area) {
             }
         }
         if (k == 2 && national) {
-            Area_Add_Check_Box(area, 150, y, "KLED auto", FONT_STANDARD, BLACK_CI,
+            Area_Add_Check_Box(area, 140, y, "KLED auto", FONT_STANDARD, BLACK_CI,
                                reinterpret_cast<int*>(&fc.imposed_duration_auto), &lc.active);
             if (fc.imposed_duration_auto) fc.imposed_duration_class = 2;
             Flags.imposed_class = lc.active && !fc.imposed_duration_auto;
