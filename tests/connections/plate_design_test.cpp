@@ -88,6 +88,31 @@ TEST_F(Plate_Design, BoltThroughThickSteelPlateExactEn) {
     }
 }
 
+TEST_F(Plate_Design, PlateHoleSpacings) {
+    Use_En(1);
+    // A 10 mm dowel in a clearance hole: d0 = 11, a1 = a2 = 2.4 d0, the
+    // distances 1.2 d0; a fitted hole d0 = 10; a bolt with clearance set
+    // keeps d + 1.
+    Vm_Connection c = Bolt_In_Plate(5, 80, 0);
+    c.kind = 29;
+    c.d = c.d1 = 10;
+    c.fitted_hole = 0;
+    Vm_Result r{};
+    ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
+    const double expected[6] = {26.4, 26.4, 13.2, 13.2, 13.2, 13.2};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(r.spacing_1[i], expected[i], 1e-9) << i;
+    EXPECT_EQ(r.spacing_code_1, 0);
+    EXPECT_GT(r.spacing_2[0], 0.0);
+    EXPECT_GT(r.f_v_rd, 0.0);
+    c.fitted_hole = 1;
+    ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
+    EXPECT_NEAR(r.spacing_1[0], 24.0, 1e-9);
+    c.kind = 30;
+    c.bolt_clearance = 1;
+    ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
+    EXPECT_NEAR(r.spacing_1[0], 26.4, 1e-9);
+}
+
 TEST_F(Plate_Design, RopeShareOnlyOnTheHingeModes) {
     Use_En(1);
     for (double t2 : {20.0, 40.0, 120.0}) {
