@@ -20,7 +20,6 @@
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
 #include "panel/matfactors.h"
-#include "panel/ribs_pages.h"
 #include "panel/sheathing_capacity.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
@@ -55,7 +54,6 @@ constexpr int GYPSUM_FIBREBOARD = 9;
 constexpr int GLULAM_DIN = 3;
 
 struct Colours {
-    bool made;
     int background, warning, grey, head_1, head_2, body_1, body_2, options, results, green;
 };
 Colours Colour = {};
@@ -94,21 +92,19 @@ Area_Choice_Entry Letter_List[6] = {{0, "A "}, {0, "B "}, {0, "C "}, {0, "D "}, 
 Area_Choice_Entry Row_List[9] = {{0, "1 "}, {0, "2 "}, {0, "3 "}, {0, "4 "}, {0, "5 "},
                                  {0, "6 "}, {0, "7 "}, {0, "8 "}, {0, "9 "}};
 
-// The colours the page shares with the sheathing page, and its own.
+// The page's colours (those of the columns as on the sheathing page),
+// looked up at every drawing: the palette may have been set up anew since.
 void Make_Colours(int area) {
-    if (Colour.made) return;
-    if (Page_Colours.background == 0) Init_Page_Colours(area);
-    Colour.background = Page_Colours.background;
-    Colour.grey = Page_Colours.disabled;
-    Colour.head_1 = Page_Colours.head_1;
-    Colour.head_2 = Page_Colours.head_2;
-    Colour.body_1 = Page_Colours.body_1;
-    Colour.body_2 = Page_Colours.body_2;
-    Colour.options = Page_Colours.options;
+    Colour.background = Area_Get_Background(area);
     Colour.warning = Nearest_RGB_Color(250, 80, 20);
+    Colour.grey = Nearest_RGB_Color(190, 190, 190);
+    Colour.head_1 = Nearest_RGB_Color(237, 230, 201);
+    Colour.head_2 = Nearest_RGB_Color(230, 213, 183);
+    Colour.body_1 = Nearest_RGB_Color(245, 243, 226);
+    Colour.body_2 = Nearest_RGB_Color(240, 230, 213);
+    Colour.options = Nearest_RGB_Color(255, 240, 206);
     Colour.results = Nearest_RGB_Color(240, 250, 235);
     Colour.green = Nearest_RGB_Color(10, 110, 10);
-    Colour.made = true;
 }
 
 bool Annex() { return Vm_Annex_EC5 != nullptr; }

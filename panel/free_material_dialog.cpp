@@ -42,7 +42,7 @@ constexpr char DEFAULT_NAME[] = "Neues Material          ";  // two words and te
 struct Sheet_State {
     bool placed;
     int centre_x, centre_y;
-    int grey;  // disabled texts, made once per run
+    int grey;  // disabled texts
     int formula_on;
     Free_Material_Record work;
 };
@@ -296,9 +296,10 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
     if (!State.placed) {
         State.centre_x = NPIXEL_X / 2;
         State.centre_y = NPIXEL_Y / 2;
-        State.grey = Nearest_RGB_Color(190, 190, 190);
         State.placed = true;
     }
+    // Looked up at every opening: the palette may have been set up anew.
+    State.grey = Nearest_RGB_Color(190, 190, 190);
     int left = State.centre_x - HALF_WIDTH, top = State.centre_y - HALF_HEIGHT;
     int right = State.centre_x + HALF_WIDTH - 1, bottom = State.centre_y + HALF_HEIGHT - 1;
     Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);

@@ -47,19 +47,34 @@ protected:
 
     static void SetUpTestSuite() {
         setenv("WT_PRESENTER", "headless", 1);
-        setenv("WT_SCREEN", "1024x768", 1);
+        setenv("WT_SCREEN", "1280x1024", 1);
         unsetenv("WT_EVENT_SCRIPT");
         Wt_Set_Close_Ends_Process(0);
         RWBSetCloseFct(nullptr);
-        Init_Grafik_Mode();
-        Init_RFont();
+        // Graphics mode starts once per test program, as in the main-screen
+        // tests: modules keep the colour indices they once looked up.
+        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE || NPIXEL_X != 1280 || NPIXEL_Y != 1024) {
+            Init_Grafik_Mode();
+            Init_RFont();
+        }
         Init_Prop_Sheets();
         Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+        const char* old_data = CurOb_Privat_Datapath();
+        Old_Data_Path() = old_data ? old_data : "";
         Set_CurOb_Privat_Datapath(WT_SOURCE_DIR "/data");
         for (auto read : {VmKat_Read_Nagel_File, VmKat_Read_Klammer_File, VmKat_Read_Schraube_File,
                           VmKat_Read_Assy_Vg_Z_File, VmKat_Read_Assy_Vg_S_File, VmKat_Read_Spax_S_Vg_File,
                           VmKat_Read_Spax_T_Tg_File, VmKat_Read_Spax_S_Tg_File, VmKat_Read_Sondernagel_File})
             ASSERT_EQ(read(), 1);
+    }
+    // The catalogues are read for these tests only.
+    static void TearDownTestSuite() {
+        VmKat_Forget_Catalogues();
+        Set_CurOb_Privat_Datapath(Old_Data_Path().c_str());
+    }
+    static std::string& Old_Data_Path() {
+        static std::string path;
+        return path;
     }
     void SetUp() override {
         Wt_Events_Reset();
@@ -75,11 +90,13 @@ protected:
         Vm_Annex_EC5 = &annex;
     }
 
-    // The dialog on a 1024 x 768 screen: 112, 44 .. 911, 723.
-    static int Px(int x) { return 112 + 10 + x; }
-    static int Py(int y) { return 44 + 42 + y; }
-    static std::string Ok() { return Click(911 - 40 + 18, 723 - 29 + 12); }
-    static std::string Cancel() { return Click(112 + 14 + 18, 723 - 29 + 12); }
+    // The dialog on the 1280 x 1024 screen of the main-screen tests: 240,
+    // 172 .. 1039, 851.
+    static constexpr int L = 240, T = 172, R = 1039, B = 851;
+    static int Px(int x) { return L + 10 + x; }
+    static int Py(int y) { return T + 42 + y; }
+    static std::string Ok() { return Click(R - 40 + 18, B - 29 + 12); }
+    static std::string Cancel() { return Click(L + 14 + 18, B - 29 + 12); }
     static std::string Button(int x, int y) { return Click(Px(x) - 10, Py(y) - 4); }
     static std::string Field(int x, int y, const char* typed) {
         return Click(Px(x) + 10, Py(y) - 4) + "wait 50\ntype " + typed + "\nkey Enter\n";
@@ -95,8 +112,8 @@ protected:
 
     // The texts of the page of sheathing s built from the panel.
     std::vector<Shown> Page(int s = 0) {
-        Define_Prop_Sheet(112, 44, 911, 723, 1, 1, "Test", 10, 1);
-        const int area = Area_Create(122, 86, 901, 678, 0, 0);
+        Define_Prop_Sheet(L, T, R, B, 1, 1, "Test", 10, 1);
+        const int area = Area_Create(L + 10, T + 42, R - 10, B - 45, 0, 0);
         Load_Fastener_Work(&Panel_Data, s);
         Fastener_Page(area, &Panel_Data, s);
         std::vector<Shown> texts;
@@ -331,8 +348,8 @@ TEST_F(Fastener_Dialog_Test, OptionHintsByKindAndMaterial) {
 
 TEST_F(Fastener_Dialog_Test, AnnexVariantDecidesSpecialNailsAndTheSimplifiedMethod) {
     auto items = [&](const char* text, int* enabled) {
-        Define_Prop_Sheet(112, 44, 911, 723, 1, 1, "Test", 10, 1);
-        const int area = Area_Create(122, 86, 901, 678, 0, 0);
+        Define_Prop_Sheet(L, T, R, B, 1, 1, "Test", 10, 1);
+        const int area = Area_Create(L + 10, T + 42, R - 10, B - 45, 0, 0);
         Load_Fastener_Work(&Panel_Data, 0);
         Fastener_Page(area, &Panel_Data, 0);
         int found = 0;

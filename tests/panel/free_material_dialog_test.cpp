@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "forms/areas/area.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "panel_fixture.h"
@@ -226,12 +227,16 @@ protected:
 
     static void SetUpTestSuite() {
         setenv("WT_PRESENTER", "headless", 1);
-        setenv("WT_SCREEN", "1024x768", 1);
+        setenv("WT_SCREEN", "1280x1024", 1);
         unsetenv("WT_EVENT_SCRIPT");
         Wt_Set_Close_Ends_Process(0);
         RWBSetCloseFct(nullptr);
-        Init_Grafik_Mode();
-        Init_RFont();
+        // Graphics mode starts once per test program, as in the main-screen
+        // tests: modules keep the colour indices they once looked up.
+        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE || NPIXEL_X != 1280 || NPIXEL_Y != 1024) {
+            Init_Grafik_Mode();
+            Init_RFont();
+        }
         Init_Prop_Sheets();
         Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
     }
@@ -243,26 +248,35 @@ protected:
         store = std::string(std::getenv("ZOZU")) + "/WANDTAFEL.PSC";
         unlink(store.c_str());
     }
-    void TearDown() override { unlink(store.c_str()); }
+    void TearDown() override {
+        unlink(store.c_str());
+        Area_Delete_All();
+        Exit_Prop_Sheets();
+        Wt_Events_Reset();
+    }
 
-    // The sheet on a 1024 x 768 screen: 157, 89 .. 866, 678.
-    static int Px(int x) { return 157 + 10 + x; }
-    static int Py(int y) { return 89 + 42 + y; }
-    static std::string Ok() { return Click(866 - 40 + 18, 678 - 29 + 12); }
-    static std::string Cancel() { return Click(157 + 14 + 18, 678 - 29 + 12); }
-    static std::string Copy() { return Click(157 + 221 + 18, 678 - 29 + 12); }
+    // The sheet on the 1280 x 1024 screen of the main-screen tests: 285, 217
+    // .. 994, 806.
+    static constexpr int L = 285, T = 217, R = 994, B = 806;
+    static int Px(int x) { return L + 10 + x; }
+    static int Py(int y) { return T + 42 + y; }
+    static std::string Ok() { return Click(R - 40 + 18, B - 29 + 12); }
+    static std::string Cancel() { return Click(L + 14 + 18, B - 29 + 12); }
+    static std::string Copy() { return Click(L + 221 + 18, B - 29 + 12); }
     static std::string Box(int x, int y) { return Click(Px(x) - 10, Py(y) - 4); }
     static std::string Field(int x, int y, const char* typed) {
         return Click(Px(x) + 10, Py(y) - 4) + "wait 50\ntype " + typed + "\nkey Enter\n";
     }
-    // The store sheet, centred: x 280, y 104, bottom 664.
+    // The store sheet, centred: x 408, y 232, bottom 792.
+    static constexpr int SX = 408, SY = 232, SB = 792;  // the store sheet
+    static constexpr int RX = 425, RY = 442;            // its rename sheet
     static std::string Store_As(const char* name) {
-        return Copy() + Click(280 + 40, 104 + 55) + Click(280 + 60, 664 - 75 + 8) + "type " + name +
-               "\nkey Enter\n" + Click(280 + 334 + 30, 664 - 43 + 10);
+        return Copy() + Click(SX + 40, SY + 55) + Click(SX + 60, SB - 75 + 8) + "type " + name +
+               "\nkey Enter\n" + Click(SX + 334 + 30, SB - 43 + 10);
     }
-    static std::string Store_Row(int k) { return Click(280 + 23 + 100, 104 + 103 + 24 + 31 * k); }
+    static std::string Store_Row(int k) { return Click(SX + 23 + 100, SY + 103 + 24 + 31 * k); }
     static std::string Load(int k) {
-        return Copy() + Click(280 + 120, 104 + 55) + Store_Row(k) + Click(280 + 334 + 30, 664 - 43 + 10);
+        return Copy() + Click(SX + 120, SY + 55) + Store_Row(k) + Click(SX + 334 + 30, SB - 43 + 10);
     }
 
     void Run(const std::string& script, int s) {
@@ -362,14 +376,14 @@ TEST_F(Free_Material_Dialog_Test, StoreEntriesAreRenamedAndDeletedFromTheSheet) 
     ASSERT_NE(file.find("~~~~~ Erste\r\n"), std::string::npos) << said;
     ASSERT_NE(file.find("~~~~~ Zweite\r\n"), std::string::npos);
 
-    // Edit tab: the first entry renamed (the rename sheet centred: 297, 314),
+    // Edit tab: the first entry renamed (the rename sheet centred),
     // then the second deleted, confirmed with the store sheet's OK.
-    const std::string edit_tab = Click(280 + 190, 104 + 55);
-    const std::string rename = Click(280 + 304 + 30, 664 - 43 + 10);
-    const std::string field = Click(297 + 15 + 20, 314 + 69 + 8);
-    const std::string rename_ok = Click(297 + 389 + 15, 314 + 112 + 10);
-    const std::string remove = Click(280 + 271 + 15, 664 - 43 + 10);
-    const std::string store_ok = Click(280 + 410 + 15, 664 - 43 + 10);
+    const std::string edit_tab = Click(SX + 190, SY + 55);
+    const std::string rename = Click(SX + 304 + 30, SB - 43 + 10);
+    const std::string field = Click(RX + 15 + 20, RY + 69 + 8);
+    const std::string rename_ok = Click(RX + 389 + 15, RY + 112 + 10);
+    const std::string remove = Click(SX + 271 + 15, SB - 43 + 10);
+    const std::string store_ok = Click(SX + 410 + 15, SB - 43 + 10);
     std::string erase;
     for (int i = 0; i < 8; ++i) erase += "key Backspace\n";
     Run(Copy() + edit_tab + Store_Row(0) + rename + field + "key End\n" + erase + "type Grobspan\nkey Enter\n" +
