@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "annex/nad_current.h"
@@ -324,6 +325,12 @@ TEST_F(Load_Pages, CharacteristicLoadCases) {
         EXPECT_NE(*Item_Bound_To(area, AREA_NUMBER_FIELD, &Panel_Data.load_cases[0].f_v)->enabled, 0);
     });
     EXPECT_EQ(Panel_Data.self_weight_auto, 0);
+
+    // A short remark (from a file) is filled up so that 30 characters fit.
+    Again();
+    std::snprintf(Panel_Data.load_cases[1].remark, PANEL_REMARK_SIZE, "%s", "G");
+    Run_Page(Loads, Click(700, 122 - 4) + "wait 50\ntype Dach und Decke aus Holzbalken\nkey Enter\n");
+    EXPECT_STREQ(Panel_Data.load_cases[1].remark, "Dach und Decke aus Holzbalken ");
 
     // An inactive case: grey and not editable.
     Again();
