@@ -18,6 +18,7 @@
 #include "forms/areas/area.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
+#include "dialog_screen.h"
 #include "panel_fixture.h"
 #include "platform/bitmap.h"
 #include "platform/curob.h"
@@ -226,19 +227,7 @@ protected:
     std::string store;
 
     static void SetUpTestSuite() {
-        setenv("WT_PRESENTER", "headless", 1);
-        setenv("WT_SCREEN", "1280x1024", 1);
-        unsetenv("WT_EVENT_SCRIPT");
-        Wt_Set_Close_Ends_Process(0);
-        RWBSetCloseFct(nullptr);
-        // Graphics mode starts once per test program, as in the main-screen
-        // tests: modules keep the colour indices they once looked up.
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE || NPIXEL_X != 1280 || NPIXEL_Y != 1024) {
-            Init_Grafik_Mode();
-            Init_RFont();
-        }
-        Init_Prop_Sheets();
-        Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+        panel_test::Start_Dialog_Screen();
     }
     void SetUp() override {
         Wt_Events_Reset();
