@@ -261,7 +261,7 @@ void Add_Kmod_Text(int area, int y, const Combination_Group& g) {
     Area_Add_Text(area, 235, y, "k", FONT_STANDARD, BLACK_CI, 0);
     Area_Add_Text(area, 243, y + 2, "mod", FONT_SUBSCRIPT, BLACK_CI, 0);
     Area_Add_Text(area, 272, y, text, FONT_STANDARD, BLACK_CI, 0);
-    Area_Add_Text(area, 392, y, Panel_Data.header.sheathing2_on ? "(Rippen/Bpl.1/Bpl.2)" : "(Rippen/Bpl.1)",
+    Area_Add_Text(area, 402, y, Panel_Data.header.sheathing2_on ? "(Rippen/Bpl.1/Bpl.2)" : "(Rippen/Bpl.1)",
                   FONT_STANDARD, BLACK_CI, 0);
 }
 
