@@ -106,6 +106,9 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
 
     if (Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0) p.fastener_codes.snow_above_1000m = 0;
     if (p.input_mode == 1) {
+        // An automatic self weight follows the panel as it is now, also when
+        // the load page was not shown since the last change.
+        if (p.self_weight_auto) Compute_Self_Weight(&p.load_cases[0]);
         Empty_Combination_Table(&p.design_table);
         Build_ULS_Combinations();
         if (p.load_cases[5].active) Build_Seismic_Combinations();
