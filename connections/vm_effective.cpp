@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "connections/vm_predicates.h"
+
 namespace {
 
 double Fourth_Root(double x) { return std::sqrt(std::sqrt(x)); }
@@ -237,7 +239,7 @@ double Vm_Calc_Angle_Factor(double a, double b, double c, double e) {
     return 1.0 / den;
 }
 
-int Vm_Is_Pin_Kind(int kind) { return In(kind, 0, 24) || In(kind, 34, 46) ? 1 : 0; }
+int Vm_Is_Pin_Kind(int kind) { return Vm_Is_Nail_Staple_Or_Screw(kind); }
 
 int Vm_Check_Four_Times_A(double a, double b, double c, double e) {
     return 4.0 * a <= e - (b - c) ? 1 : 0;
