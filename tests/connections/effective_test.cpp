@@ -8,19 +8,9 @@
 #include <string>
 
 #include "connections/vm_effective.h"
+#include "annex_scope.h"
 
 namespace {
-
-// Puts an EN 1995 part with its defaults in force for the scope (or none).
-struct Annex_Scope {
-    NAD_EC5_Params annex{};
-    NAD_EC5_Params* saved;
-    explicit Annex_Scope(bool on) : saved(Vm_Annex_EC5) {
-        NAD_Init_EC5(&annex);
-        Vm_Annex_EC5 = on ? &annex : nullptr;
-    }
-    ~Annex_Scope() { Vm_Annex_EC5 = saved; }
-};
 
 TEST(NailKef, RowsOfTheTableAndTheirInterpolation) {
     struct Case { double a1_by_d; int predrilled; double kef; };

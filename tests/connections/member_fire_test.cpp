@@ -10,18 +10,9 @@
 #include "catalogues/vm_annex.h"
 #include "connections/vm_fire.h"
 #include "connections/vm_member.h"
+#include "annex_scope.h"
 
 namespace {
-
-struct Annex_Scope {
-    NAD_EC5_Params annex{};
-    NAD_EC5_Params* saved;
-    explicit Annex_Scope(bool on) : saved(Vm_Annex_EC5) {
-        NAD_Init_EC5(&annex);
-        Vm_Annex_EC5 = on ? &annex : nullptr;
-    }
-    ~Annex_Scope() { Vm_Annex_EC5 = saved; }
-};
 
 constexpr int kC24 = 5;  // grade row of C24 (rho_k 350)
 
