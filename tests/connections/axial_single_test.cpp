@@ -176,6 +176,16 @@ TEST_F(Axial_Single, NailsThroughThePenetration) {
             EXPECT_GT(r.penetration_eff, 0.0);
         }
     }
+    // Point 30 mm (below 8 d) in member 2: a hint, still 0 returned.
+    Vm_Connection n = Axial_Connection(0, 4, 10);
+    n.length = 60;
+    n.l_ef = 60;
+    n.kmod_given = 0.9;
+    Vm_Result h;
+    EXPECT_EQ(Vm_Calc_Axial_Connection(n, &h), 0);
+    EXPECT_EQ(h.hint_code, 149);
+    EXPECT_EQ(h.f_ax_rk, 0.0);
+
     // Staple across the grain: the crown factor applies to the (zero) lateral values.
     Vm_Connection s = Axial_Connection(1, 1.5, 11);
     s.length = 60;
