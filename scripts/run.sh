@@ -1,35 +1,71 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and runs its main job on the
-# shipped sample project.
+# shipped sample project (component W1, file 1).
+#
+# Without a display (or with WT_PRESENTER=headless) the program runs a short
+# event script: it shows the utilisation tab and writes a picture of it,
+# presses "preview" (output list, plot files and their PDF) and ends without
+# saving. With a display it opens the window for the user.
+#
+# The files are kept in WT_RUN_DIR (default /tmp/wandtafel-beispiel).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
-if [ ! -x build/panel/wandtafel ]; then
-  echo "Das Programm ist noch nicht gebaut: die Bibliotheken stehen, der Hauptlauf folgt."
-  exit 0
-fi
+
+repo="$(pwd)"
+run_dir="${WT_RUN_DIR:-/tmp/wandtafel-beispiel}"
 
 # A sample installation as the environment provides it: EXEC with the
-# program's private data directory (the repository's data), DATA with the
-# shipped annexes, TEMP and the desk directory ZOZU; the component is worked
-# on in its own project directory.
-repo="$(pwd)"
-env_root="$(mktemp -d /tmp/wandtafel_run_XXXXXX)"
-trap 'rm -rf "$env_root"' EXIT
-mkdir -p "$env_root/exec/Q7-Vndrl" "$env_root/data" "$env_root/temp" "$env_root/zozu/NADS" "$env_root/projekt"
-ln -s "$repo/data" "$env_root/exec/Q7-Vndrl/DATA"
-# The environment's own pictures (icon bar, buttons) lie in EXEC.
-for picture in "$repo"/data/bitmaps/*.bmp; do ln -s "$picture" "$env_root/exec/"; done
-cp -r "$repo/data/NAD" "$env_root/data/NAD"
-printf 'EG Achse 4\n' > "$env_root/projekt/W1_01.txt"
-export EXEC="$env_root/exec" DATA="$env_root/data" TEMP="$env_root/temp" ZOZU="$env_root/zozu"
-export WT_PRESENTER="${WT_PRESENTER:-headless}" SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}"
+# program's private data directory (the repository's data) and the
+# environment's pictures, DATA with the shipped annexes, TEMP and the desk
+# directory ZOZU; the component is worked on in its own project directory.
+rm -rf "$run_dir"
+mkdir -p "$run_dir/exec/Q7-Vndrl" "$run_dir/data" "$run_dir/temp" "$run_dir/zozu/NADS" "$run_dir/projekt"
+ln -s "$repo/data" "$run_dir/exec/Q7-Vndrl/DATA"
+ln -s "$repo"/data/bitmaps/*.bmp "$run_dir/exec/"
+cp -r "$repo/data/NAD" "$run_dir/data/NAD"
+cp "$repo/data/sample/W1_01.inp" "$repo/data/sample/W1_01.txt" "$run_dir/projekt/"
+export EXEC="$run_dir/exec" DATA="$run_dir/data" TEMP="$run_dir/temp" ZOZU="$run_dir/zozu"
+
+if [ -z "${WT_PRESENTER:-}" ]; then
+  if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then WT_PRESENTER=window; else WT_PRESENTER=headless; fi
+fi
+export WT_PRESENTER
+if [ "$WT_PRESENTER" = headless ]; then
+  export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" WT_SCREEN="${WT_SCREEN:-1280x1024}"
+  # Tab 6 "Ausnutzungen", its picture, then the preview icon; the frame
+  # closes at the end of the script, which saves nothing.
+  cat > "$run_dir/beispiel.txt" <<SCRIPT
+wait 50
+move 311 30
+wait 100
+click 311 30
+wait 100
+snapshot $run_dir/projekt/W1_01_Ausnutzungen.png
+move 1039 27
+wait 300
+click 1039 27
+wait 200
+SCRIPT
+  export WT_EVENT_SCRIPT="$run_dir/beispiel.txt"
+fi
+
 status=0
-(cd "$env_root/projekt" && "$repo/build/panel/wandtafel" W1 0 1 0) || status=$?
+(cd "$run_dir/projekt" && "$repo/build/panel/wandtafel" W1 0 1 0) || status=$?
 # 1 is the program's normal end.
 if [ "$status" -ne 1 ]; then
   echo "wandtafel endete mit Status $status." >&2
   exit 1
 fi
+if [ "$WT_PRESENTER" = headless ]; then
+  for f in W1_01.oli W1_01.pdf W101.SPF W102.SPF W103.SPF W1_01_Ausnutzungen.png; do
+    if [ ! -s "$run_dir/projekt/$f" ]; then
+      echo "Der Lauf hat $f nicht geschrieben." >&2
+      exit 1
+    fi
+  done
+fi
+echo "Projektverzeichnis: $run_dir/projekt"
+ls -1 "$run_dir/projekt" | sed 's/^/  /'

@@ -1,0 +1,135 @@
+// Figures of the program's main job on the shipped sample project, in one
+// run, headless: start-up with the catalogues, the annexes and the project
+// file; the analysis of the sample panel; the analysis of a full design
+// table of 6 x 40 combinations; one connection design; the output list with
+// its three drawings and plot files; and its PDF.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "connections/vm_design.h"
+#include "output/olipdf.h"
+#include "panel/analysis.h"
+#include "panel/main.h"
+#include "panel/output_list.h"
+#include "panel/paneldata.h"
+#include "panel/projfile.h"
+#include "panel/sheathing_capacity.h"
+#include "panel/startup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// Median of runs of the step, in milliseconds.
+double Median_Ms(int runs, const std::function<void()>& step) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        const auto t0 = Clock::now();
+        step();
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void Report(const char* what, double ms, double goal_ms) {
+    std::printf("%-50s %9.3f ms   (Ziel < %g ms: %s)\n", what, ms, goal_ms, ms < goal_ms ? "erreicht" : "verfehlt");
+}
+
+int Analyse(double* total) {
+    double u[7];
+    return Compute_Panel_Checks(-1, -1, -1, -1, total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+}
+
+// The sample panel with a full design table entered by hand.
+void Fill_Design_Table() {
+    Panel_Data.input_mode = 0;
+    const int classes[PANEL_GROUPS] = {0, 1, 2, 3, 4, 6};
+    for (int g = 0; g < PANEL_GROUPS; ++g) {
+        Combination_Group& group = Panel_Data.design_table.groups[g];
+        group.used = 1;
+        group.duration_class = classes[g];
+        for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
+            Combination_Record& c = group.records[r];
+            c.used = 1;
+            c.duration_class = classes[g];
+            c.e_left = 5.0 + 0.1 * r;
+            c.e_right = 6.0 + 0.1 * r;
+            c.f_v = 8.0 + 0.2 * r;
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string source =
+        argc > 1 ? std::string(argv[1]) : fs::path(__FILE__).parent_path().parent_path().string();
+    setenv("WT_PRESENTER", "headless", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    char pattern[] = "/tmp/main_job_bench_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) {
+        std::fprintf(stderr, "Kein Arbeitsverzeichnis\n");
+        return 1;
+    }
+    const std::string root = made;
+    std::error_code ec;
+    fs::create_directories(root + "/exec/Q7-Vndrl", ec);
+    fs::create_directory_symlink(source + "/data", root + "/exec/Q7-Vndrl/DATA", ec);
+    fs::create_directories(root + "/data", ec);
+    fs::copy(source + "/data/NAD", root + "/data/NAD", fs::copy_options::recursive, ec);
+    for (const char* d : {"/temp", "/zozu/NADS", "/projekt"}) fs::create_directories(root + d, ec);
+    for (const char* f : {"W1_01.inp", "W1_01.txt"})
+        fs::copy_file(source + "/data/sample/" + f, root + "/projekt/" + f, ec);
+    setenv("DATA", (root + "/data").c_str(), 1);
+    setenv("EXEC", (root + "/exec").c_str(), 1);
+    setenv("TEMP", (root + "/temp").c_str(), 1);
+    setenv("ZOZU", (root + "/zozu").c_str(), 1);
+    fs::current_path(root + "/projekt", ec);
+
+    char a0[] = "wandtafel", a1[] = "W1", a2[] = "0", a3[] = "1", a4[] = "0";
+    char* args[] = {a0, a1, a2, a3, a4, nullptr};
+    auto t0 = Clock::now();
+    if (!Panel_Start_Up(5, args)) {
+        std::fprintf(stderr, "Start abgebrochen\n");
+        return 1;
+    }
+    Report("Start mit Katalogen, Anhang und Projektdatei",
+           std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), 200);
+
+    double total = 0;
+    int code = 0;
+    Report("Analyse der Beispieltafel", Median_Ms(100, [&] { code = Analyse(&total); }), 1);
+    std::printf("  Ergebnis %d, größte Ausnutzung %.3f\n", code, total);
+
+    Vm_Connection connection{};
+    Fill_Panel_Connection(&connection, 0, 2, 0, 0);
+    Vm_Result result{};
+    Report("Eine Verbindungsbemessung", Median_Ms(1000, [&] { Vm_Design_Connection(connection, &result); }) , 0.02);
+
+    Report("Ausgabeliste mit drei Zeichnungen und Plotdateien",
+           Median_Ms(5, [&] { code = Write_Output_List(); }), 500);
+    Oli_Render_Report report{};
+    const std::string pdf = root + "/projekt/W1_01.pdf";
+    Report("PDF der Ausgabeliste", Median_Ms(3, [&] { Oli_Render_Pdf(Output_List_Path, pdf.c_str(), &report); }),
+           3000);
+
+    Read_Data_File();
+    Fill_Design_Table();
+    Report("Analyse von 6 x 40 Bemessungskombinationen", Median_Ms(50, [&] { code = Analyse(&total); }), 5);
+
+    fs::current_path(source, ec);
+    fs::remove_all(root, ec);
+    return 0;
+}
