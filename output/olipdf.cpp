@@ -140,6 +140,12 @@ struct Renderer {
     std::vector<Margins> margin_stack;
     double slots[10] = {};
     int slot_pages[10] = {};
+    // Columns: after a return to a stored position, blocks stand beside what
+    // was written below that position; the lowest of the columns so far.
+    bool columns = false;
+    double column_bottom = 0.0;
+    // Bottom of the last line of text drawn on the page: a move up ends there.
+    double ink_bottom = 0.0;
     std::vector<int> outline;   // open bookmark levels (outline ids)
     Oli_Render_Report* report = nullptr;
 };
@@ -188,6 +194,8 @@ void Begin_Page(Renderer& r) {
     }
     r.y = OLI_TOP;
     r.page_used = false;
+    r.columns = false;
+    r.ink_bottom = OLI_TOP;
 }
 
 void End_Page(Renderer& r) {
@@ -365,6 +373,7 @@ void Flow_Text(Renderer& r, const Text_Style& style, const std::string& cp437_te
         for (Piece& p : line) p.x += left;
         Draw_Line(cr, style, line, left, width, r.y, line_height);
         r.y += line_height;
+        r.ink_bottom = r.y;
         r.page_used = true;
         line.clear();
         x = hang;
@@ -479,13 +488,15 @@ void Table(Renderer& r, const Oli_Block& block) {
     std::vector<const std::string*> head;
     for (const std::string& h : t.head_lines) head.push_back(&h);
     if (t.has_unit_line) head.push_back(&t.unit_line);
-    int chars = 96;
-    for (const std::string* h : head) chars = std::max(chars, Oli_Span_Length(Oli_Parse_Markup(h->c_str())));
-    for (const std::string& b : t.body) chars = std::max(chars, Oli_Span_Length(Oli_Parse_Markup(b.c_str())));
+    int longest = 1;
+    for (const std::string* h : head) longest = std::max(longest, Oli_Span_Length(Oli_Parse_Markup(h->c_str())));
+    for (const std::string& b : t.body) longest = std::max(longest, Oli_Span_Length(Oli_Parse_Markup(b.c_str())));
+    // The font of the text width (96 characters a line, more for a wider
+    // table); a table in a narrower column keeps it while it fits there.
     Text_Style style;
     style.face = MONO;
-    double width = Width(r);
-    style.size = std::min(9.0, width / (chars * MONO_ADVANCE));
+    style.size = std::min(9.0, OLI_TEXT_W / (std::max(96, longest) * MONO_ADVANCE));
+    style.size = std::min(style.size, Width(r) / (longest * MONO_ADVANCE));
     double adv = style.size * MONO_ADVANCE;
     double line_h = style.size * 1.35;
     double left = Left(r);
@@ -516,6 +527,7 @@ void Table(Renderer& r, const Oli_Block& block) {
         }
         Draw_Line(cr, style, pieces, left, table_w, r.y, line_h);
         r.y += line_h;
+        r.ink_bottom = r.y;
         r.page_used = true;
     };
     cairo_set_source_rgb(cr, 0, 0, 0);
@@ -1106,7 +1118,15 @@ void Layout(Renderer& r, const Oli_Block& block) {
         if (l.number == 16) r.outline.push_back(id);
     } else if (word == "#OLI_SETYPOSITIONCM") {
         double d = std::isfinite(l.cm[0]) ? l.cm[0] * CM : 0.0;
-        if (l.number == 1) r.y = std::max(OLI_TOP, r.y + d);
+        if (l.number == 1 && d < 0 && r.columns) {
+            // The move up that ends the columns goes no higher than the
+            // lowest of them: what follows never overwrites a column.
+            r.y = std::max({OLI_TOP, r.y + d, r.column_bottom});
+            r.columns = false;
+        } else if (l.number == 1) {
+            // Up into the spacing below the last text, never over that text.
+            r.y = d < 0 ? std::max({OLI_TOP, r.y + d, std::min(r.y, r.ink_bottom)}) : r.y + d;
+        }
         else if (l.number == 0) r.y = std::clamp(OLI_TOP + d, OLI_TOP, OLI_BOTTOM);
     } else if (word == "#OLI_RESERVESPACECM") {
         if (std::isfinite(l.cm[0]) && l.cm[0] > 0) Need(r, std::min(l.cm[0] * CM, OLI_BOTTOM - OLI_TOP));
@@ -1128,7 +1148,11 @@ void Layout(Renderer& r, const Oli_Block& block) {
             r.slot_pages[l.number] = r.page;
         }
     } else if (word == "#OLI_RESTOREYPOSITION") {
-        if (l.number >= 0 && l.number < 10 && r.slot_pages[l.number] == r.page) r.y = r.slots[l.number];
+        if (l.number >= 0 && l.number < 10 && r.slot_pages[l.number] == r.page) {
+            r.column_bottom = r.columns ? std::max(r.column_bottom, r.y) : r.y;
+            r.columns = true;
+            r.y = r.slots[l.number];
+        }
     }
 }
 
@@ -1166,6 +1190,7 @@ void Render_Blocks(Renderer& r, const Oli_Document& document) {
         default:
             break;
         }
+        if (r.columns) r.column_bottom = std::max(r.column_bottom, r.y);
     }
 }
 
