@@ -3,8 +3,6 @@
 // file; the analysis of the sample panel; the analysis of a full design
 // table of 6 x 40 combinations; one connection design; the output list with
 // its three drawings and plot files; and its PDF.
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -15,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/bench_install.h"
 #include "connections/vm_design.h"
 #include "output/olipdf.h"
 #include "panel/analysis.h"
@@ -73,30 +72,15 @@ void Fill_Design_Table() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string source =
-        argc > 1 ? std::string(argv[1]) : fs::path(__FILE__).parent_path().parent_path().string();
-    setenv("WT_PRESENTER", "headless", 1);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    char pattern[] = "/tmp/main_job_bench_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) {
+    const std::string source = Bench_Source(argc, argv, __FILE__);
+    const std::string root = Bench_Install(source, "main_job_bench");
+    if (root.empty()) {
         std::fprintf(stderr, "Kein Arbeitsverzeichnis\n");
         return 1;
     }
-    const std::string root = made;
     std::error_code ec;
-    fs::create_directories(root + "/exec/Q7-Vndrl", ec);
-    fs::create_directory_symlink(source + "/data", root + "/exec/Q7-Vndrl/DATA", ec);
-    fs::create_directories(root + "/data", ec);
-    fs::copy(source + "/data/NAD", root + "/data/NAD", fs::copy_options::recursive, ec);
-    for (const char* d : {"/temp", "/zozu/NADS", "/projekt"}) fs::create_directories(root + d, ec);
     for (const char* f : {"W1_01.inp", "W1_01.txt"})
-        fs::copy_file(source + "/data/sample/" + f, root + "/projekt/" + f, ec);
-    setenv("DATA", (root + "/data").c_str(), 1);
-    setenv("EXEC", (root + "/exec").c_str(), 1);
-    setenv("TEMP", (root + "/temp").c_str(), 1);
-    setenv("ZOZU", (root + "/zozu").c_str(), 1);
-    fs::current_path(root + "/projekt", ec);
+        fs::copy_file(source + "/data/sample/" + f, root + "/work/" + f, ec);
 
     char a0[] = "wandtafel", a1[] = "W1", a2[] = "0", a3[] = "1", a4[] = "0";
     char* args[] = {a0, a1, a2, a3, a4, nullptr};
@@ -121,7 +105,7 @@ int main(int argc, char** argv) {
     Report("Ausgabeliste mit drei Zeichnungen und Plotdateien",
            Median_Ms(5, [&] { code = Write_Output_List(); }), 500);
     Oli_Render_Report report{};
-    const std::string pdf = root + "/projekt/W1_01.pdf";
+    const std::string pdf = root + "/work/W1_01.pdf";
     Report("PDF der Ausgabeliste", Median_Ms(3, [&] { Oli_Render_Pdf(Output_List_Path, pdf.c_str(), &report); }),
            3000);
 

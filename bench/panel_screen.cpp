@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/bench_install.h"
 #include "forms/areas/area.h"
 #include "panel/main_sheet.h"
 #include "panel/paneldata.h"
@@ -68,33 +69,15 @@ void Load_Sample_Panel() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The repository: the first argument, else two levels above this file.
-    const std::string source =
-        argc > 1 ? std::string(argv[1]) : fs::path(__FILE__).parent_path().parent_path().string();
+    const std::string source = Bench_Source(argc, argv, __FILE__);
     const std::string png = argc > 2 ? argv[2] : "";
-    setenv("WT_PRESENTER", "headless", 1);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("WT_SCREEN", "1280x1024", 1);
-    char pattern[] = "/tmp/panel_screen_bench_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) {
+    const std::string root = Bench_Install(source, "panel_screen_bench");
+    if (root.empty()) {
         std::fprintf(stderr, "Kein Arbeitsverzeichnis\n");
         return 1;
     }
-    const std::string root = made;
     std::error_code ec;
-    fs::create_directories(root + "/exec/Q7-Vndrl", ec);
-    fs::create_directory_symlink(source + "/data", root + "/exec/Q7-Vndrl/DATA", ec);
-    for (const auto& e : fs::directory_iterator(source + "/data/bitmaps", ec))
-        if (e.path().extension() == ".bmp") fs::create_symlink(e.path(), root + "/exec/" + e.path().filename().string(), ec);
-    fs::create_directories(root + "/data", ec);
-    fs::copy(source + "/data/NAD", root + "/data/NAD", fs::copy_options::recursive, ec);
-    for (const char* d : {"/temp", "/zozu/NADS", "/work"}) fs::create_directories(root + d, ec);
-    setenv("DATA", (root + "/data").c_str(), 1);
-    setenv("EXEC", (root + "/exec").c_str(), 1);
-    setenv("TEMP", (root + "/temp").c_str(), 1);
-    setenv("ZOZU", (root + "/zozu").c_str(), 1);
-    fs::current_path(root + "/work", ec);
 
     char a0[] = "wandtafel", a1[] = "W1", a2[] = "0", a3[] = "1", a4[] = "0";
     char* args[] = {a0, a1, a2, a3, a4, nullptr};

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/bench_install.h"
 #include "catalogues/vmdat.h"
 #include "panel/startup.h"
 #include "platform/curob.h"
@@ -35,29 +36,13 @@ double Ms_Since(Clock::time_point t0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The repository: the first argument, else two levels above this file.
-    const std::string source =
-        argc > 1 ? std::string(argv[1]) : fs::path(__FILE__).parent_path().parent_path().string();
-    setenv("WT_PRESENTER", "headless", 1);
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    char pattern[] = "/tmp/startup_bench_XXXXXX";
-    const char* made = mkdtemp(pattern);
-    if (!made) {
+    const std::string source = Bench_Source(argc, argv, __FILE__);
+    const std::string root = Bench_Install(source, "startup_bench");
+    if (root.empty()) {
         std::fprintf(stderr, "Kein Arbeitsverzeichnis\n");
         return 1;
     }
-    const std::string root = made;
     std::error_code ec;
-    fs::create_directories(root + "/exec/Q7-Vndrl", ec);
-    fs::create_directory_symlink(source + "/data", root + "/exec/Q7-Vndrl/DATA", ec);
-    fs::create_directories(root + "/data", ec);
-    fs::copy(source + "/data/NAD", root + "/data/NAD", fs::copy_options::recursive, ec);
-    for (const char* d : {"/temp", "/zozu/NADS", "/work"}) fs::create_directories(root + d, ec);
-    setenv("DATA", (root + "/data").c_str(), 1);
-    setenv("EXEC", (root + "/exec").c_str(), 1);
-    setenv("TEMP", (root + "/temp").c_str(), 1);
-    setenv("ZOZU", (root + "/zozu").c_str(), 1);
-    fs::current_path(root + "/work", ec);
 
     std::vector<double> times;
     int records = 0;
