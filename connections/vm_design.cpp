@@ -232,6 +232,14 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
     r.rope_effect = Finite(share);
 
     r.f_v_rk_pin += r.rope_effect;
+    // The bearing of an aluminium member bounds the pin with its rope share.
+    const bool alu_bound = r.alu_f_b_rk > 0.0 && r.f_v_rk_pin > r.alu_f_b_rk;
+    if (alu_bound) {
+        r.rope_effect = std::max(0.0, r.rope_effect - (r.f_v_rk_pin - r.alu_f_b_rk));
+        r.f_v_rk_pin = r.alu_f_b_rk;
+        r.equation = 30;
+        r.gamma_m_pin = r.alu_gamma;
+    }
     r.f_v_rk = r.f_v_rk_pin + r.f_v_rk_connector;
     const double root_k = std::sqrt(std::max(r.k_mod_1 * r.k_mod_2, 0.0));
     if (c.method == 0 || c.method == 1) {
@@ -244,6 +252,7 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
         const double gamma = std::max(r.gamma_m_pin, Vm_Get_Gamma_M_Connection());
         r.f_v_rd_pin += gamma > 0.0 ? root_k * r.rope_effect / gamma : 0.0;
     }
+    if (r.alu_f_b_rd > 0.0 && r.f_v_rd_pin > r.alu_f_b_rd) r.f_v_rd_pin = r.alu_f_b_rd;
     r.f_v_rd_connector =
         r.gamma_m_connector > 0.0 ? root_k * r.f_v_rk_connector / r.gamma_m_connector : 0.0;
     r.f_v_rd = r.f_v_rd_pin + r.f_v_rd_connector;
