@@ -22,22 +22,6 @@ bool Is_Screw(int kind) { return (kind >= 2 && kind <= 15) || kind == 43 || kind
 
 bool Is_Special_Nail(int kind) { return Vm_Is_Special_Nail_Kind(kind) != 0; }
 
-// k_mod of both members; a metal plate takes the other member's value.
-void Kmod(const Vm_Connection& c, Vm_Result* r) {
-    if (!c.kmod_from_materials && c.kmod_given >= 0.0000001) {
-        r->k_mod_1 = r->k_mod_2 = c.kmod_given;
-        return;
-    }
-    if (!Metal(c.material_2))
-        Mat_Get_Kmod(c.material_2, c.grade_2, c.service_class_2, c.load_duration, &r->k_mod_2,
-                     &c.material_record);
-    if (!Metal(c.material_1))
-        Mat_Get_Kmod(c.material_1, c.grade_1, c.service_class_1, c.load_duration, &r->k_mod_1,
-                     &c.material_record);
-    if (Metal(c.material_1)) r->k_mod_1 = r->k_mod_2;
-    if (Metal(c.material_2)) r->k_mod_2 = r->k_mod_1;
-}
-
 // Direction code of f_c,90 in the grade library by material group.
 int Fc90_Direction(int type) {
     switch (type) {
@@ -117,7 +101,7 @@ int Vm_Calc_Axial_Connection(Vm_Connection connection, Vm_Result* result) {
     Mat_Get_Density(c.material_1, c.grade_1, c.t1, &r.rho_k_1, &c.material_record);
     Mat_Get_Density(c.material_2, c.grade_2, c.t2, &r.rho_k_2, &c.material_record);
     r.gamma_m_pin = r.gamma_m_connector = 1.0;
-    Kmod(c, &r);
+    Vm_Get_Connection_Kmod(&c, &r);
 
     if (!Is_Screw(c.kind)) c.axis_grain_angle = 90.0;
     const bool pin = Vm_Is_Nail_Staple_Or_Screw(c.kind) != 0;

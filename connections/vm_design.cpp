@@ -68,22 +68,6 @@ void Member_Spacings(const Vm_Connection& c, int member, Vm_Result* r) {
     (member == 1 ? r->spacing_code_1 : r->spacing_code_2) = code;
 }
 
-void Kmod(const Vm_Connection& c, Vm_Result* r) {
-    if (!c.kmod_from_materials && c.kmod_given >= 0.0000001) {
-        r->k_mod_1 = r->k_mod_2 = c.kmod_given;
-        return;
-    }
-    if (!Metal(c.material_2))
-        Mat_Get_Kmod(c.material_2, c.grade_2, c.service_class_2, c.load_duration, &r->k_mod_2,
-                     &c.material_record);
-    if (Metal(c.material_1))
-        r->k_mod_1 = r->k_mod_2;
-    else
-        Mat_Get_Kmod(c.material_1, c.grade_1, c.service_class_1, c.load_duration, &r->k_mod_1,
-                     &c.material_record);
-    if (Metal(c.material_2)) r->k_mod_2 = r->k_mod_1;
-}
-
 // f_c,90,k [N/mm²] of the member that bears the fastener's head side.
 double Bearing_Fc90(const Vm_Connection& c) {
     double fc_1 = 0.0;
@@ -146,6 +130,26 @@ double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
 
 }  // namespace
 
+void Vm_Get_Connection_Kmod(const Vm_Connection* connection, Vm_Result* r) {
+    if (!connection || !r) return;
+    const Vm_Connection& c = *connection;
+    if (!c.kmod_from_materials && c.kmod_given >= 0.0000001) {
+        r->k_mod_1 = r->k_mod_2 = c.kmod_given;
+        return;
+    }
+    if (!Metal(c.material_2))
+        Mat_Get_Kmod(c.material_2, c.grade_2, c.service_class_2, c.load_duration, &r->k_mod_2,
+                     &c.material_record);
+    if (Metal(c.material_1))
+        r->k_mod_1 = r->k_mod_2;
+    else
+        Mat_Get_Kmod(c.material_1, c.grade_1, c.service_class_1, c.load_duration, &r->k_mod_1,
+                     &c.material_record);
+    if (Metal(c.material_2)) r->k_mod_2 = r->k_mod_1;
+}
+
+
+
 double Vm_Get_Free_Material_Fc90(const Free_Material_Record* record) {
     if (!record) return 0.0;
     const double a = record->f_c_k[0], b = record->f_c_k[1];
@@ -186,7 +190,7 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
                                    c.material_2, c.grade_2, c.t2, &c.material_record);
     r.gamma_m_pin = 1.0;
     r.gamma_m_connector = 1.0;
-    Kmod(c, &r);
+    Vm_Get_Connection_Kmod(&c, &r);
 
     if (!((c.kind >= 2 && c.kind <= 15) || c.kind == 43 || c.kind == 44))
         c.axis_grain_angle = 90.0;

@@ -24,5 +24,10 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result);
 // (its first two directions) serves; 0 when it has none or for NULL.
 double Vm_Get_Free_Material_Fc90(const Free_Material_Record* record);
 
+// k_mod_1 and k_mod_2 of the connection: the given k_mod unless the
+// materials are to give it, else each member's value by service class and
+// load duration; a metal plate takes the other member's value.
+void Vm_Get_Connection_Kmod(const Vm_Connection* connection, Vm_Result* result);
+
 // Returned for a NULL result record.
 constexpr int VM_ERROR_NO_RESULT = 157;
