@@ -1,0 +1,16 @@
+// Consistency checks of the load structure: five checks that write their
+// findings as lines into a view area from a running y position on and return
+// how many they found, and the host's silent run of all five.
+#pragma once
+
+// Each writes into the area from *y on, advances *y and returns the number
+// of findings; with none it writes its status line and returns 0.
+int Einw_Check_Numbering(int area, int* y);
+int Einw_Check_Actions_Without_Loadcases(int area, int* y);
+int Einw_Check_Loadcase_Assignments(int area, int* y);
+int Einw_Check_Alternative_Groups(int area, int* y);
+int Einw_Check_Imperfections(int area, int* y);
+
+// Asks the host's has-loads callback for every load case, runs the five
+// checks in order, then the load-case limit warning; total of findings.
+int Einw_Check_Silent(int area, int* y);
