@@ -1,13 +1,379 @@
-// The factor kernel for bridge actions; every category answers zeros for
-// now.
+// The factor kernel for bridge actions: dispatch over check-type codes, the
+// compiled members of the ultimate and serviceability limit states, the
+// settings-factor member and the tables on the compiled psi groups.
 #include "nachweise/fakt_kernel.h"
 
-#include <initializer_list>
+#include "annex/nad_current.h"
+#include "annex/nad_ec2.h"
+#include "nachweise/fakt_situation.h"
 
 const Fakt_Check_Settings Fakt_Default_Check_Settings = {0, 0, 0};
 
-void Fakt_Get_Action_Factors(int /*check_type*/, int /*category*/, const Fakt_Check_Settings* /*settings*/,
-                             double* psi_dom, double* psi_sub, double* gamma_sup, double* gamma_inf) {
-    for (double* out : {psi_dom, psi_sub, gamma_sup, gamma_inf})
-        if (out) *out = 0.0;
+namespace {
+
+struct Quad {
+    double psi_dom, psi_sub, gamma_sup, gamma_inf;
+};
+
+constexpr Quad U{1, 1, 1, 1};
+constexpr Quad V{1, 1, 1, 0};
+constexpr Quad C{1, 1, 0, 0};
+constexpr Quad Z{0, 0, 0, 0};
+
+Fakt_Parameter_Block Block = {
+    0,
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.5, 1.3, 1.5, 1.5, 1.15, 1.0, 1.15, 1.15},
+    {{{1.35, 1, 1.5, 1, 1, 1, 1.5, 0, 1.35, 0, 1.5, 0},
+      {1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0},
+      {0.75, 0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.3, 0.8},
+      {0.75, 0.4, 0.75, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0.6},
+      {0.2, 0.2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
+      {0.8, 0.8, 0.8, 0, 0.8, 0, 0, 0, 0, 0, 0, 0.6, 0.8}},
+     {{1.35, 1, 1.5, 1, 1, 1, 1.5, 0, 1.35, 0, 1.5, 0},
+      {1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0},
+      {0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      {0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0.6},
+      {0.2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
+      {0.8, 0, 1, 0, 0.8, 0, 0, 0, 0, 0, 0, 0.6, 0.8}},
+     {{1.35, 1, 1.5, 1, 1, 1.5, 1.45, 0, 1.5, 0, 0, 0},
+      {1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0},
+      {0.8, 0.8, 0, 1, 1, 0.8, 0.8, 0.8, 0.8, 0.8, 0.8, 0.6, 0.8},
+      {0.8, 0.8, 0.8, 0, 0.8, 0.5, 0.8, 0.5, 0.8, 0.7, 0.6, 0.5, 0.6},
+      {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
+      {1, 1, 1, 0, 1, 0.8, 1, 1, 1, 1, 1, 0.6, 0.8}}},
+    {0.8, 0.8, 0.8},
+    {0, 0, 0},
+    {0.8, 0.7, 0.6},
+    {1.05, 1.1},
+    {0.95, 0.9},
+    0.4,
+    0.6,
+    1.0,
+    4,
+    10,
+};
+
+struct Kernel_State {
+    int count_108 = 0;
+    int count_122 = 0;
+    double working_sup[2] = {1.05, 1.1};
+    double working_inf[2] = {0.95, 0.9};
+    double working_one[2] = {1.0, 1.0};
+    int (*counter)(int) = nullptr;
+};
+Kernel_State State;
+
+int Index() {
+    const int i = Block.parameter_index;
+    return i >= 0 && i <= 2 ? i : 0;
+}
+const Fakt_Parameter_Set& Set() { return Block.sets[Index()]; }
+const double* Group(int g) {
+    const Fakt_Parameter_Set& s = Set();
+    switch (g) {
+        case 0: return s.psi_group_0;
+        case 1: return s.psi_group_1;
+        case 2: return s.psi_group_2;
+        default: return s.psi_group_3;
+    }
+}
+
+bool Outside(int category) { return category <= 100 || category >= 128; }
+bool Is_Lane(int category) { return (category >= 112 && category <= 118) || (category >= 123 && category <= 125); }
+
+// Group position of a lane or temperature category for the current index;
+// -1 where the category gives no factors with that index.
+int Lane_Position(int category) {
+    const int index = Index();
+    switch (category) {
+        case 110:
+        case 111: return 12;
+        case 112: return 11;
+        case 113:
+        case 115:
+        case 116:
+        case 117: return index == 0 ? 1 : -1;
+        case 114: return index == 0 ? 1 : index == 1 ? 0 : 5;
+        case 118: return index == 0 ? 0 : -1;
+        case 123:
+        case 124:
+        case 125: return index == 2 ? category - 123 : -1;
+        default: return -1;
+    }
+}
+
+enum Situation_Kind { PERSISTENT, ACCIDENTAL, SEISMIC };
+
+Quad Compiled_Ultimate(Situation_Kind kind, int category) {
+    const Fakt_Parameter_Set& s = Set();
+    const double* g = kind == PERSISTENT ? s.gamma_set_a : s.gamma_set_b;
+    const auto pair = [&](int k, double gs, double gi) -> Quad {
+        if (k < 0) return Z;
+        switch (kind) {
+            case PERSISTENT: return {1, Group(0)[k], gs, gi};
+            case ACCIDENTAL: return {Group(1)[k], Group(2)[k], gs, gi};
+            default: return {Group(2)[k], Group(2)[k], gs, gi};
+        }
+    };
+    if (Outside(category)) return kind == SEISMIC ? Quad{1, 1, 1.5, 1.0} : Quad{0, 0, 1.5, 1.0};
+    switch (category) {
+        case 101:
+        case 102:
+        case 103: return {1, 1, g[0], g[1]};
+        case 104: return {1, 1, g[2], g[3]};
+        case 105:
+        case 106:
+        case 126:
+        case 127: return {1, 1, g[4], g[4]};
+        case 107:
+            if (State.count_108 > 0) return Z;
+            [[fallthrough]];
+        case 108: return {1, 1, g[5] * Block.settlement_reduction, 0};
+        case 109:
+        case 121:
+        case 122: return Z;
+        case 110:
+        case 111: {
+            const double gs = g[8] * Block.temperature_reduction, gi = g[9] * Block.temperature_reduction;
+            if (kind == PERSISTENT) return {1, Block.temperature_psi[Index()], gs, gi};
+            return pair(12, gs, gi);
+        }
+        case 112: return pair(11, g[10], g[11]);
+        case 119:
+            if (kind == PERSISTENT) return {0, 0, g[6], g[7]};
+            return {1, 1, g[10], g[10]};
+        case 120: return kind == ACCIDENTAL ? Quad{1, 1, g[10], g[10]} : Quad{0, 0, g[10], g[10]};
+        default:  // lanes 113 to 118, 123 to 125
+            if (category == 114 && Index() == 0) return pair(Lane_Position(category), g[6] * 0.5, g[7] * 0.5);
+            return pair(Lane_Position(category), g[6], g[7]);
+    }
+}
+
+enum Service_Kind { GROUP_2, GROUPS_1_2, GROUPS_3_1, GROUP_0 };
+
+Quad Compiled_Service(Service_Kind kind, int prestress_argument, bool alternative, int category) {
+    if (alternative) {
+        if (category == 102 || category == 103 || (category >= 113 && category <= 118) ||
+            (category >= 123 && category <= 125))
+            return Z;
+        if (category == 106) return {1, 1, 1.1, 0.95};
+    }
+    const auto pair = [&](int k, double gs) -> Quad {
+        if (k < 0) return Z;
+        switch (kind) {
+            case GROUP_2: return {Group(2)[k], Group(2)[k], gs, 0};
+            case GROUPS_1_2: return {Group(1)[k], Group(2)[k], gs, 0};
+            case GROUPS_3_1: return {Group(3)[k], Group(1)[k], gs, 0};
+            default: return {1, Group(0)[k], gs, 0};
+        }
+    };
+    if (Outside(category)) return U;
+    switch (category) {
+        case 101:
+        case 102:
+        case 103:
+        case 104:
+        case 127: return U;
+        case 105:
+        case 126: return prestress_argument ? U : Quad{1, 1, State.working_sup[0], State.working_inf[0]};
+        case 106: return prestress_argument ? U : Quad{1, 1, State.working_sup[1], State.working_inf[1]};
+        case 107: return V;
+        case 108:
+        case 120:
+        case 121:
+        case 122: return Z;
+        case 109: return kind == GROUP_0 ? C : Z;
+        case 110:
+        case 111:
+            if (kind == GROUP_0) return {1, Block.temperature_psi_2[Index()], 1, 0};
+            return pair(12, 1);
+        case 119: return kind == GROUP_2 ? Z : C;
+        default:  // 112 and the lanes
+            return pair(Lane_Position(category), category == 114 && Index() == 0 ? 0.5 : 1);
+    }
+}
+
+Quad Settings_Factor_Member(int check_type, const Fakt_Check_Settings& settings, int category) {
+    if (Index() == 1) return Z;
+    const double f = check_type == 63 ? 1.0 : settings.selector == 1 ? 1.4 : settings.selector == 2 ? 1.75 : 1.0;
+    switch (category) {
+        case 101:
+        case 102:
+        case 103:
+        case 104:
+        case 107:
+        case 127: return U;
+        case 105: return {1, 1, State.working_sup[0], State.working_sup[0]};
+        case 106: return {1, 1, State.working_sup[1], State.working_sup[1]};
+        case 126: return {1, 1, State.working_sup[0], State.working_inf[0]};
+        case 110:
+        case 111: return {Group(1)[12], Group(1)[12], 1, 1};
+        case 121: return {1, 1, f, 0};
+        case 123: return V;
+        default: return Z;
+    }
+}
+
+// Check type 342.
+Quad Table_342(int category) {
+    const bool foot = Index() == 1;
+    if ((category >= 100 && category <= 104) || category == 107 || category == 127 || category == 128)
+        return foot ? Z : U;
+    if (foot && (category == 105 || category == 106 || category == 126 || category == 110 || category == 111 ||
+                 category == 112))
+        return Z;
+    switch (category) {
+        case 105: return {1, 1, State.working_sup[0], State.working_sup[0]};
+        case 106: return {1, 1, State.working_sup[1], State.working_sup[1]};
+        case 126: return {1, 1, State.working_sup[0], State.working_inf[0]};
+        case 110:
+        case 111: return {Group(1)[12], Group(1)[12], 1, 1};
+        case 112: return {Group(1)[11], Group(2)[11], 1, 0};
+        default: break;
+    }
+    const bool road_lane = category >= 113 && category <= 118 && Index() == 0;
+    const bool rail_lane = category >= 123 && category <= 125 && Index() == 2;
+    if (road_lane || rail_lane) {
+        const int k = Lane_Position(category);
+        return {Group(1)[k], Group(2)[k], category == 114 ? 0.5 : 1, 0};
+    }
+    return Z;
+}
+
+// Check type 360.
+Quad Table_360(int category) {
+    switch (category) {
+        case 101:
+        case 104:
+        case 105:
+        case 106:
+        case 126:
+        case 127: return U;
+        case 107: return V;
+        case 110:
+        case 111: return {Group(3)[12], Group(1)[12], 0, 0};
+        case 112: return {Group(3)[11], Group(1)[11], 1, 0};
+        case 113:
+        case 114:
+        case 115:
+        case 116:
+        case 117: return {Group(3)[1], Group(1)[1], 0, 0};
+        case 118: return {Group(3)[0], Group(1)[0], 0, 0};
+        case 119: return C;
+        default: return Z;
+    }
+}
+
+// Check type 364.
+Quad Table_364(int category) {
+    if (category == 100 || (category >= 102 && category <= 105) || (category >= 126 && category <= 128)) return U;
+    if (category == 106) return C;
+    if (category == 107) return V;
+    if (category >= 110 && category <= 112) return {Group(2)[12 - (category == 112)], Group(2)[12 - (category == 112)], 1, 0};
+    if (Is_Lane(category)) {
+        const int k = Lane_Position(category);
+        if (k < 0) return Z;
+        return {Group(2)[k], Group(2)[k], category == 114 && Index() == 0 ? 0.5 : 1, 0};
+    }
+    return Z;
+}
+
+Situation_Kind Kind_Of_Situation() {
+    return Fakt_Design_Situation == 2 ? SEISMIC : Fakt_Design_Situation == 1 ? ACCIDENTAL : PERSISTENT;
+}
+
+// Answers the check type; false where the check type writes nothing.
+bool Dispatch(int check_type, int category, const Fakt_Check_Settings& settings, Quad* out) {
+    const bool alternative = settings.mode == 2;
+    switch (check_type) {
+        case 61: *out = Compiled_Ultimate(Kind_Of_Situation(), category); return true;
+        case 331:
+        case 336: *out = Compiled_Ultimate(PERSISTENT, category); return true;
+        case 332:
+        case 337: *out = Compiled_Ultimate(ACCIDENTAL, category); return true;
+        case 333:
+        case 338: *out = Compiled_Ultimate(SEISMIC, category); return true;
+        case 62:
+        case 353: *out = Compiled_Service(GROUPS_1_2, 0, false, category); return true;
+        case 372: *out = Compiled_Service(GROUPS_1_2, 0, alternative, category); return true;
+        case 380: *out = Compiled_Service(GROUPS_1_2, 1, false, category); return true;
+        case 355: *out = Compiled_Service(GROUP_2, 0, false, category); return true;
+        case 373: *out = Compiled_Service(GROUP_2, 0, alternative, category); return true;
+        case 362: *out = Compiled_Service(GROUP_2, 1, false, category); return true;
+        case 352:
+        case 371:
+            Fakt_Refresh_Annex_Parameters();
+            *out = Compiled_Service(GROUPS_3_1, 0, check_type == 371 && alternative, category);
+            return true;
+        case 64:
+        case 341:
+        case 361:
+        case 363:
+        case 541: *out = Compiled_Service(GROUPS_3_1, 1, false, category); return true;
+        case 350:
+        case 351: *out = Compiled_Service(GROUP_0, 0, false, category); return true;
+        case 63:
+        case 343:
+        case 543: *out = Settings_Factor_Member(check_type, settings, category); return true;
+        case 342: *out = Table_342(category); return true;
+        case 360: *out = Table_360(category); return true;
+        case 364: *out = Table_364(category); return true;
+        // Members and tables on the annex values: not answered yet, so
+        // nothing is written (as without an annex in force).
+        case 1: case 2: case 3: case 311:
+        case 91: case 531: case 536: case 532: case 537: case 533: case 538:
+        case 94: case 550: case 561: case 562: case 92: case 551: case 571: case 572:
+        case 93: case 542: case 564:
+        case 301: case 312: case 316: case 317: case 321: case 322: case 323: case 324: case 999:
+            return false;
+        default: *out = V; return true;
+    }
+}
+
+}  // namespace
+
+int Fakt_Count_Category_Load_Cases(int category) { return State.counter ? State.counter(category) : 0; }
+
+void Fakt_Set_Load_Case_Counter(int (*counter)(int category)) { State.counter = counter; }
+
+int Fakt_Refresh_Parameters() {
+    State.count_122 = Fakt_Count_Category_Load_Cases(122);
+    State.working_sup[0] = Block.prestress_sup[0];
+    State.working_sup[1] = Block.prestress_sup[1];
+    State.working_inf[0] = Block.prestress_inf[0];
+    State.working_inf[1] = Block.prestress_inf[1];
+    State.working_one[0] = State.working_one[1] = 1.0;
+    if (Index() == 2 && State.count_122 >= 1) {
+        const int tracks = State.count_122 < 3 ? State.count_122 : 3;
+        Block.sets[2].psi_group_1[0] = Block.railway_a[tracks - 1];
+        Block.sets[2].psi_group_1[6] = Block.railway_a[tracks - 1];
+    }
+    return State.count_122;
+}
+
+void Fakt_Refresh_Annex_Parameters() {
+    State.count_122 = Fakt_Count_Category_Load_Cases(122);
+    const NAD_EC2_Params* ec2 = NAD_Get_EC2();
+    if (!ec2) return;
+    State.working_sup[0] = ec2->r_sup_pre;
+    State.working_sup[1] = ec2->r_sup_post;
+    State.working_inf[0] = ec2->r_inf_pre;
+    State.working_inf[1] = ec2->r_inf_post;
+    State.working_one[0] = State.working_one[1] = 1.0;
+}
+
+void Fakt_Set_Parameter_Block(const Fakt_Parameter_Block* block) {
+    if (block) Block = *block;
+}
+
+void Fakt_Get_Action_Factors(int check_type, int category, const Fakt_Check_Settings* settings, double* psi_dom,
+                             double* psi_sub, double* gamma_sup, double* gamma_inf) {
+    State.count_108 = Fakt_Count_Category_Load_Cases(108);
+    Fakt_Refresh_Parameters();
+    Quad q{};
+    if (!Dispatch(check_type, category, settings ? *settings : Fakt_Default_Check_Settings, &q)) return;
+    if (psi_dom) *psi_dom = q.psi_dom;
+    if (psi_sub) *psi_sub = q.psi_sub;
+    if (gamma_sup) *gamma_sup = q.gamma_sup;
+    if (gamma_inf) *gamma_inf = q.gamma_inf;
 }

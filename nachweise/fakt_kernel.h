@@ -1,7 +1,6 @@
 // The factor kernel for bridge actions: the four factors of a bridge action
-// category (101 .. 127) for a check type. Until the kernel's members are
-// built every category answers zeros, so a bridge request of the factor
-// lookup reports that the action is not combined.
+// category (101 .. 127) for a check type, from the compiled parameter block
+// (road bridges, footbridges, railway bridges) or the annex in force.
 #pragma once
 
 // Settings of the asking check, handed to the kernel (all zero by default).
@@ -14,7 +13,54 @@ struct Fakt_Check_Settings {
 // All zero: what the lookup hands over when a request carries no settings.
 extern const Fakt_Check_Settings Fakt_Default_Check_Settings;
 
+// One parameter set: gamma pairs (sup, inf) and four groups of psi values.
+struct Fakt_Parameter_Set {
+    double gamma_set_a[12];
+    double gamma_set_b[12];
+    double psi_group_0[13];
+    double psi_group_1[13];
+    double psi_group_2[13];
+    double psi_group_3[13];
+};
+
+// The compiled parameter block; index 0 road, 1 footbridges, 2 railways.
+struct Fakt_Parameter_Block {
+    int parameter_index;
+    double unread[19];
+    Fakt_Parameter_Set sets[3];
+    double temperature_psi[3];
+    double temperature_psi_2[3];
+    double railway_a[3];  // 1, 2, 3 or more loaded tracks
+    double prestress_sup[2];
+    double prestress_inf[2];
+    double settlement_reduction;
+    double temperature_reduction;
+    double one;
+    int four;
+    int ten;
+};
+
 // Writes psi_dom, psi_sub, gamma_sup and gamma_inf of the category for the
 // check type; a NULL output is skipped. Settings may be NULL (the defaults).
+// Check types without a row of their own give 1, 1, 1, 0.
 void Fakt_Get_Action_Factors(int check_type, int category, const Fakt_Check_Settings* settings, double* psi_dom,
                              double* psi_sub, double* gamma_sup, double* gamma_inf);
+
+// Counts the load cases of category 122 and returns the count; points the
+// kernel at the set of the block's index and resets the working prestress
+// pairs. With index 2 and such load cases the railway factor a for that
+// number of tracks goes into psi_group_1[0] and [6] of set 2 (and stays).
+int Fakt_Refresh_Parameters();
+
+// Working prestress pairs from the four prestress factors of the annex's
+// EN 1992 part in force (unchanged without one).
+void Fakt_Refresh_Annex_Parameters();
+
+// Replaces the whole parameter block (NULL is ignored).
+void Fakt_Set_Parameter_Block(const Fakt_Parameter_Block* block);
+
+// Number of load cases of a bridge category in the checks library's
+// load-case table. Until that table carries categories, a counter can be
+// installed; without one every count is 0.
+int Fakt_Count_Category_Load_Cases(int category);
+void Fakt_Set_Load_Case_Counter(int (*counter)(int category));

@@ -1,0 +1,226 @@
+// The factor kernel for bridge actions on the compiled parameter block:
+// dispatch over check-type codes, the compiled members and their tables.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "nachweise/fakt_kernel.h"
+#include "nachweise/fakt_situation.h"
+
+namespace {
+
+struct Four {
+    double psi_dom, psi_sub, gamma_sup, gamma_inf;
+};
+
+int Count_108 = 0;
+int Count_122 = 0;
+int Test_Counter(int category) { return category == 108 ? Count_108 : category == 122 ? Count_122 : 0; }
+
+Four Ask(int check_type, int category, const Fakt_Check_Settings* settings = nullptr) {
+    Four f{-7, -7, -7, -7};
+    Fakt_Get_Action_Factors(check_type, category, settings, &f.psi_dom, &f.psi_sub, &f.gamma_sup, &f.gamma_inf);
+    return f;
+}
+
+void Expect_Four(const Four& got, const Four& want) {
+    EXPECT_DOUBLE_EQ(got.psi_dom, want.psi_dom);
+    EXPECT_DOUBLE_EQ(got.psi_sub, want.psi_sub);
+    EXPECT_DOUBLE_EQ(got.gamma_sup, want.gamma_sup);
+    EXPECT_DOUBLE_EQ(got.gamma_inf, want.gamma_inf);
+}
+
+// The build-time block with a given index (the block is copied from a
+// call-free default: index 0 is what the program starts with).
+class FaktKernel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Count_108 = Count_122 = 0;
+        Fakt_Set_Load_Case_Counter(&Test_Counter);
+        saved_situation_ = Fakt_Design_Situation;
+    }
+    void TearDown() override {
+        Fakt_Set_Load_Case_Counter(nullptr);
+        Fakt_Design_Situation = saved_situation_;
+    }
+    int saved_situation_ = -1;
+};
+
+struct Case {
+    int check_type;
+    int category;
+    Four want;
+};
+
+void Run_Cases(const std::vector<Case>& cases, const Fakt_Check_Settings* settings = nullptr) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.check_type) + " / " + std::to_string(c.category));
+        Expect_Four(Ask(c.check_type, c.category, settings), c.want);
+    }
+}
+
+TEST_F(FaktKernel, DispatchGivesEachCodeItsMember) {
+    Fakt_Design_Situation = -1;
+    Run_Cases({
+        // Persistent member (road set): self weight, main lane, tandem,
+        // footway, wind, possible settlement.
+        {331, 101, {1, 1, 1.35, 1.0}},
+        {336, 116, {1, 0.4, 1.5, 0}},
+        {331, 118, {1, 0.75, 1.5, 0}},
+        {331, 114, {1, 0.4, 0.75, 0}},
+        {331, 112, {1, 0.3, 1.5, 0}},
+        {331, 108, {1, 1, 0.4, 0}},
+        {331, 100, {0, 0, 1.5, 1.0}},
+        {331, 110, {1, 0.8, 1.35 * 0.6, 0}},
+        {61, 101, {1, 1, 1.35, 1.0}},
+        // Accidental member: gamma_set_b, pair (g1, g2).
+        {332, 116, {0.4, 0.2, 1, 0}},
+        {337, 120, {1, 1, 1, 1}},
+        {332, 110, {0.6, 0.5, 0.6, 0}},
+        // Seismic member: (g2, g2), outside 1, 1.
+        {333, 116, {0.2, 0.2, 1, 0}},
+        {338, 128, {1, 1, 1.5, 1.0}},
+        {333, 120, {0, 0, 1, 1}},
+        // Serviceability members.
+        {62, 116, {0.4, 0.2, 1, 0}},
+        {353, 105, {1, 1, 1.05, 0.95}},
+        {380, 105, {1, 1, 1, 1}},
+        {355, 106, {1, 1, 1.1, 0.9}},
+        {362, 112, {0, 0, 1, 0}},
+        {355, 119, {0, 0, 0, 0}},
+        {64, 116, {0.8, 0.4, 1, 0}},
+        {341, 114, {0.8, 0.4, 0.5, 0}},
+        {541, 119, {1, 1, 0, 0}},
+        {350, 110, {1, 0, 1, 0}},
+        {351, 109, {1, 1, 0, 0}},
+        {351, 107, {1, 1, 1, 0}},
+        // Settings-factor member without settings: factor 1.0.
+        {63, 121, {1, 1, 1, 0}},
+        {343, 105, {1, 1, 1.05, 1.05}},
+        // Tables on the compiled groups.
+        {342, 112, {0.5, 0, 1, 0}},
+        {342, 114, {0.4, 0.2, 0.5, 0}},
+        {360, 118, {0.8, 0.75, 0, 0}},
+        {364, 112, {0, 0, 1, 0}},
+        {364, 101, {0, 0, 0, 0}},
+        {364, 106, {1, 1, 0, 0}},
+        // Codes without a row of their own.
+        {7, 101, {1, 1, 1, 0}},
+        {7, 50, {1, 1, 1, 0}},
+        {400, 125, {1, 1, 1, 0}},
+    });
+}
+
+TEST_F(FaktKernel, DesignSituationSelectsTheMemberOf61) {
+    const std::vector<std::pair<int, Four>> cases = {
+        {-1, {0, 0, 1.5, 1.5}},  // persistent: 120 not combined
+        {0, {0, 0, 1.5, 1.5}},
+        {1, {1, 1, 1, 1}},
+        {2, {0, 0, 1, 1}},
+    };
+    for (const auto& [situation, want] : cases) {
+        SCOPED_TRACE(situation);
+        Fakt_Design_Situation = situation;
+        Expect_Four(Ask(61, 120), want);
+    }
+    Fakt_Design_Situation = 2;
+    Expect_Four(Ask(61, 100), {1, 1, 1.5, 1.0});
+}
+
+TEST_F(FaktKernel, SettlementGivesWayToPossibleSettlement) {
+    Expect_Four(Ask(331, 107), {1, 1, 0.4, 0});
+    Count_108 = 1;
+    Expect_Four(Ask(331, 107), {0, 0, 0, 0});
+    Expect_Four(Ask(331, 108), {1, 1, 0.4, 0});
+}
+
+TEST_F(FaktKernel, SettingsSelectFactorAndAlternativeTreatment) {
+    const Fakt_Check_Settings f14{0, 0, 1}, f175{0, 0, 2};
+    Expect_Four(Ask(343, 121, &f14), {1, 1, 1.4, 0});
+    Expect_Four(Ask(543, 121, &f175), {1, 1, 1.75, 0});
+    Expect_Four(Ask(63, 121, &f175), {1, 1, 1.0, 0});
+    const Fakt_Check_Settings alternative{2, 0, 0}, plain{1, 0, 0};
+    Expect_Four(Ask(372, 116, &alternative), {0, 0, 0, 0});
+    Expect_Four(Ask(372, 116, &plain), {0.4, 0.2, 1, 0});
+    Expect_Four(Ask(373, 106, &alternative), {1, 1, 1.1, 0.95});
+    Expect_Four(Ask(373, 104, &alternative), {1, 1, 1, 1});
+    // Without alternative treatment check type 353 ignores the mode.
+    Expect_Four(Ask(353, 116, &alternative), {0.4, 0.2, 1, 0});
+}
+
+TEST_F(FaktKernel, NullOutputsAreSkipped) {
+    double gamma_sup = -1;
+    Fakt_Get_Action_Factors(331, 101, nullptr, nullptr, nullptr, &gamma_sup, nullptr);
+    EXPECT_DOUBLE_EQ(gamma_sup, 1.35);
+}
+
+// Footbridges and railways: a block with another index; the railway factor a
+// for the number of tracks goes into psi_group_1 of set 2.
+TEST(FaktKernelBlock, IndexSelectsSetAndRailwayFactor) {
+    Fakt_Set_Load_Case_Counter(&Test_Counter);
+    Count_108 = 0;
+    Count_122 = 0;
+    Fakt_Parameter_Block block{};
+    // Take the build-time block through a road answer, then change the index.
+    // (The block is only reachable as a whole; build it from the known sets.)
+    const Fakt_Parameter_Set road = {{1.35, 1, 1.5, 1, 1, 1, 1.5, 0, 1.35, 0, 1.5, 0},
+                                     {1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0},
+                                     {0.75, 0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.3, 0.8},
+                                     {0.75, 0.4, 0.75, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0.6},
+                                     {0.2, 0.2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
+                                     {0.8, 0.8, 0.8, 0, 0.8, 0, 0, 0, 0, 0, 0, 0.6, 0.8}};
+    const Fakt_Parameter_Set foot = {{1.35, 1, 1.5, 1, 1, 1, 1.5, 0, 1.35, 0, 1.5, 0},
+                                     {1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0},
+                                     {0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                                     {0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0.6},
+                                     {0.2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
+                                     {0.8, 0, 1, 0, 0.8, 0, 0, 0, 0, 0, 0, 0.6, 0.8}};
+    const Fakt_Parameter_Set rail = {{1.35, 1, 1.5, 1, 1, 1.5, 1.45, 0, 1.5, 0, 0, 0},
+                                     {1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0},
+                                     {0.8, 0.8, 0, 1, 1, 0.8, 0.8, 0.8, 0.8, 0.8, 0.8, 0.6, 0.8},
+                                     {0.8, 0.8, 0.8, 0, 0.8, 0.5, 0.8, 0.5, 0.8, 0.7, 0.6, 0.5, 0.6},
+                                     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
+                                     {1, 1, 1, 0, 1, 0.8, 1, 1, 1, 1, 1, 0.6, 0.8}};
+    block.sets[0] = road;
+    block.sets[1] = foot;
+    block.sets[2] = rail;
+    block.temperature_psi[0] = block.temperature_psi[1] = block.temperature_psi[2] = 0.8;
+    block.railway_a[0] = 0.8;
+    block.railway_a[1] = 0.7;
+    block.railway_a[2] = 0.6;
+    block.prestress_sup[0] = 1.05;
+    block.prestress_sup[1] = 1.1;
+    block.prestress_inf[0] = 0.95;
+    block.prestress_inf[1] = 0.9;
+    block.settlement_reduction = 0.4;
+    block.temperature_reduction = 0.6;
+    block.one = 1.0;
+
+    block.parameter_index = 1;
+    Fakt_Set_Parameter_Block(&block);
+    Expect_Four(Ask(331, 114), {1, 0.4, 1.5, 0});  // footway at position 0
+    Expect_Four(Ask(331, 116), {0, 0, 0, 0});      // road lanes only on road bridges
+    Expect_Four(Ask(63, 101), {0, 0, 0, 0});       // settings member: nothing on footbridges
+
+    block.parameter_index = 2;
+    Fakt_Set_Parameter_Block(&block);
+    Expect_Four(Ask(331, 124), {1, 0.8, 1.45, 0});
+    Expect_Four(Ask(331, 108), {1, 1, 1.5 * 0.4, 0});
+    const std::vector<std::pair<int, double>> tracks = {{1, 0.8}, {2, 0.7}, {3, 0.6}, {5, 0.6}};
+    for (const auto& [n, a] : tracks) {
+        SCOPED_TRACE(n);
+        Count_122 = n;
+        EXPECT_EQ(Fakt_Refresh_Parameters(), n);
+        // Accidental member reads psi_group_1: position 0 is UIC71 (123).
+        Expect_Four(Ask(332, 123), {a, 0, 1, 0});
+    }
+    // Back to the build-time road block.
+    block.parameter_index = 0;
+    block.sets[2] = rail;
+    Fakt_Set_Parameter_Block(&block);
+    Expect_Four(Ask(331, 118), {1, 0.75, 1.5, 0});
+    Fakt_Set_Load_Case_Counter(nullptr);
+}
+
+}  // namespace
