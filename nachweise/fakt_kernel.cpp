@@ -7,6 +7,8 @@
 #include "annex/nad_ec2.h"
 #include "nachweise/fakt_situation.h"
 
+#include <initializer_list>
+
 const Fakt_Check_Settings Fakt_Default_Check_Settings = {0, 0, 0};
 
 namespace {
@@ -278,6 +280,94 @@ Quad Table_364(int category) {
     return Z;
 }
 
+
+bool In(int category, std::initializer_list<int> list) {
+    for (int c : list)
+        if (c == category) return true;
+    return false;
+}
+bool In_Range(int category, int low, int high) { return category >= low && category <= high; }
+// Lane rows of the fixed tables: 113, 115 to 118 and 122 to 125.
+bool Fixed_Lane(int category) {
+    return category == 113 || In_Range(category, 115, 118) || In_Range(category, 122, 125);
+}
+
+// The dispatcher's fixed tables, before the lane rule.
+Quad Fixed_Row(int check_type, int category) {
+    switch (check_type) {
+        case 1: case 2: case 3: case 311:
+            if (In_Range(category, 101, 104) || category == 107 || category == 127) return U;
+            if (In(category, {105, 106, 126})) return {1, 1, 0.9, 0.9};
+            if (category == 108) return {1, 1, 0.4, 0};
+            if (In(category, {109, 119})) return C;
+            if (In(category, {112, 114, 120}) || Fixed_Lane(category)) return V;
+            return Z;
+        case 301: case 317:
+            if (In_Range(category, 101, 104)) return {1, 1, 1.75, 1};
+            if (In(category, {105, 106, 126, 127})) return U;
+            if (category == 107 && State.count_108 > 0) return Z;
+            if (In(category, {107, 108})) return {1, 1, 0.4, 0};
+            if (category == 109) return C;
+            if (In(category, {110, 111})) return {1, 1, 0.6, 0};
+            if (In(category, {112, 114, 120}) || Fixed_Lane(category)) return {1, 1, 1.75, 0};
+            if (category == 119) return V;
+            return Z;
+        case 312:
+            if (In_Range(category, 101, 104) || In(category, {108, 109, 112, 113, 114})) return C;
+            if (In(category, {105, 106, 126, 127})) return U;
+            if (category == 107) return V;
+            return Z;
+        case 316:
+            if (In_Range(category, 101, 106) || In(category, {126, 127})) return U;
+            if (In(category, {107, 114}) || Fixed_Lane(category)) return V;
+            if (In(category, {108, 109, 112, 120})) return C;
+            return Z;
+        case 321:
+            if (In(category, {101, 105, 106, 126, 127})) return U;
+            if (In_Range(category, 102, 104) || In_Range(category, 110, 112) || In(category, {114, 119, 120}))
+                return C;
+            if (In(category, {113, 117, 118})) return C;
+            return Z;
+        case 322:
+            if (In_Range(category, 101, 103) || In(category, {105, 106, 126, 127})) return U;
+            if (In(category, {104, 110, 111, 112, 114, 120, 113})) return C;
+            if (category == 119) return {0, 1, 0, 0};
+            return Z;
+        case 323:
+            if (In_Range(category, 101, 103) || In(category, {105, 106, 126, 127})) return U;
+            if (In(category, {104, 112})) return C;
+            if (category == 107) return {1, 0, 1, 0};
+            if (category == 108) return {1, 0, 0.4, 0};
+            if (In(category, {113, 114})) return {1, 1, 0.5, 0};
+            if (Fixed_Lane(category)) return {1, 0, 0.5, 0};
+            if (category == 120) return V;
+            return Z;
+        case 324:
+            if (In_Range(category, 101, 106) || In(category, {126, 127})) return U;
+            if (In(category, {107, 111, 112, 114, 120}) || Fixed_Lane(category)) return V;
+            if (category == 108) return {1, 1, 0.4, 0};
+            if (category == 110) return C;
+            return Z;
+        default:  // 999
+            if (In_Range(category, 101, 106) || In(category, {126, 127})) return U;
+            if (In(category, {107, 110, 111, 112, 114}) || Fixed_Lane(category)) return V;
+            if (In(category, {108, 109, 120})) return C;
+            return Z;
+    }
+}
+
+// The lane rule of the fixed tables: 113 none on footbridges, 115 to 118 on
+// road bridges only (117 and 118 as 113 in table 321), 122 to 125 on
+// railway bridges only.
+Quad Fixed_Table(int check_type, int category) {
+    const int index = Index();
+    const bool like_113 = category == 113 || (check_type == 321 && In(category, {117, 118}));
+    if (like_113 && index == 1) return Z;
+    if (!like_113 && In_Range(category, 115, 118) && index != 0) return Z;
+    if (In_Range(category, 122, 125) && index != 2) return Z;
+    return Fixed_Row(check_type, category);
+}
+
 Situation_Kind Kind_Of_Situation() {
     return Fakt_Design_Situation == 2 ? SEISMIC : Fakt_Design_Situation == 1 ? ACCIDENTAL : PERSISTENT;
 }
@@ -318,13 +408,15 @@ bool Dispatch(int check_type, int category, const Fakt_Check_Settings& settings,
         case 342: *out = Table_342(category); return true;
         case 360: *out = Table_360(category); return true;
         case 364: *out = Table_364(category); return true;
+        case 1: case 2: case 3: case 311:
+        case 301: case 312: case 316: case 317: case 321: case 322: case 323: case 324: case 999:
+            *out = Fixed_Table(check_type, category);
+            return true;
         // Members and tables on the annex values: not answered yet, so
         // nothing is written (as without an annex in force).
-        case 1: case 2: case 3: case 311:
         case 91: case 531: case 536: case 532: case 537: case 533: case 538:
         case 94: case 550: case 561: case 562: case 92: case 551: case 571: case 572:
         case 93: case 542: case 564:
-        case 301: case 312: case 316: case 317: case 321: case 322: case 323: case 324: case 999:
             return false;
         default: *out = V; return true;
     }
