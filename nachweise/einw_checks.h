@@ -14,3 +14,7 @@ int Einw_Check_Imperfections(int area, int* y);
 // Asks the host's has-loads callback for every load case, runs the five
 // checks in order, then the load-case limit warning; total of findings.
 int Einw_Check_Silent(int area, int* y);
+
+// The status sheet "Überpüfung des aktuellen Zustandes": legend and the five
+// checks on the stored has-loads answers, until the sheet is closed.
+void Einw_Show_State_Check();
