@@ -10,11 +10,9 @@
 #include "forms/areas/area.h"
 #include "nachweise/einw_handover.h"
 #include "nachweise/einw_model.h"
+#include "nachweise/einw_sheet.h"
 #include "platform/cp437.h"
-#include "platform/events.h"
 #include "platform/pixel.h"
-#include "platform/propsheet.h"
-#include "platform/sheetextra.h"
 
 namespace {
 
@@ -248,31 +246,11 @@ int Einw_Check_Silent(int area, int* y) {
     return found;
 }
 
-namespace {
-bool Sheet_Centre_Set = false;
-int Sheet_Centre_X = 0;
-int Sheet_Centre_Y = 0;
-constexpr int CODE_SHEET_BREAK = 500;
-}  // namespace
-
 void Einw_Show_State_Check() {
-    if (!Sheet_Centre_Set) {
-        Sheet_Centre_X = NPIXEL_X / 2;
-        Sheet_Centre_Y = NPIXEL_Y / 2;
-        Sheet_Centre_Set = true;
-    }
-    const int buffering = pxBuff(-1);
+    static Einw_Sheet_Centre centre = {false, 0, 0};
     const int width = NPIXEL_X <= 564 ? NPIXEL_X - 15 : 550;
     const int height = NPIXEL_Y <= 364 ? NPIXEL_Y - 15 : 350;
-    int x1 = Sheet_Centre_X - width / 2, y1 = Sheet_Centre_Y - height / 2;
-    int x2 = x1 + width, y2 = y1 + height;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    Sheet_Centre_X = (x1 + x2) / 2;
-    Sheet_Centre_Y = (y1 + y2) / 2;
-    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Überpüfung des aktuellen Zustandes"_cp, 6, 1);
-    Set_Windows_Break_Button(CODE_SHEET_BREAK);
-    const int area = Area_Create(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);
-    if (area >= 0) {
+    Einw_Run_Area_Sheet(&centre, width, height, "Überpüfung des aktuellen Zustandes"_cp, [](int area) {
         Resolve_Colours();
         const int yellow = Nearest_Color_Index(255, 255, 0);
         Area_Add_Bitmap(area, "checkpic.bmp", 8, 15, 80, 70, yellow);
@@ -294,18 +272,5 @@ void Einw_Show_State_Check() {
         if (found == 0)
             Area_Add_Text(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt."_cp,
                           AREA_FONT_STANDARD | AREA_FONT_BOLD, Green, 0);
-    }
-    Activate_Prop_Sheet();
-    if (area >= 0) Area_Update(area);
-    pxBuff(buffering);
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    for (;;) {
-        const int code = Edit_Prop_Sheet();
-        if (Wt_Frame_Closed() || code == CODE_SHEET_BREAK || code == -1) break;
-    }
-    if (area >= 0) Area_Delete(area);
-    Undefine_Prop_Sheet();
-    Sheet_Centre_X += dx;
-    Sheet_Centre_Y += dy;
+    });
 }

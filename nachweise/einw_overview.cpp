@@ -9,17 +9,11 @@
 #include "nachweise/einw_model.h"
 #include "nachweise/einw_texts.h"
 #include "platform/cp437.h"
-#include "platform/events.h"
 #include "platform/pixel.h"
-#include "platform/propsheet.h"
-#include "platform/sheetextra.h"
+#include "nachweise/einw_sheet.h"
 
 namespace {
 
-bool Centre_Set = false;
-int Centre_X = 0;
-int Centre_Y = 0;
-constexpr int CODE_BREAK = 500;
 
 std::string Trimmed(const char* name) {
     std::string s = name;
@@ -68,34 +62,9 @@ int Einw_Fill_Loadcase_Overview(int area) {
 }
 
 void Einw_Show_Loadcase_Overview() {
-    if (!Centre_Set) {
-        Centre_X = NPIXEL_X / 2;
-        Centre_Y = NPIXEL_Y / 2;
-        Centre_Set = true;
-    }
-    const int buffering = pxBuff(-1);
+    static Einw_Sheet_Centre centre = {false, 0, 0};
     const int width = NPIXEL_X <= 714 ? NPIXEL_X - 15 : 700;
     const int height = std::min(17 * Einw_Loadcase_List.count + 105, NPIXEL_Y - 15);
-    int x1 = Centre_X - width / 2, y1 = Centre_Y - height / 2;
-    int x2 = x1 + width, y2 = y1 + height;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    Centre_X = (x1 + x2) / 2;
-    Centre_Y = (y1 + y2) / 2;
-    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Übersicht über alle definierten Lastfälle"_cp, 6, 1);
-    Set_Windows_Break_Button(CODE_BREAK);
-    const int area = Area_Create(x1 + 8, y1 + 40, x2 - 8, y2 - 8, 1, 1);
-    if (area >= 0) Einw_Fill_Loadcase_Overview(area);
-    Activate_Prop_Sheet();
-    if (area >= 0) Area_Update(area);
-    pxBuff(buffering);
-    int dx = 0, dy = 0;
-    Prop_Sheet_Displacement(&dx, &dy);
-    for (;;) {
-        const int code = Edit_Prop_Sheet();
-        if (Wt_Frame_Closed() || code == CODE_BREAK || code == -1) break;
-    }
-    if (area >= 0) Area_Delete(area);
-    Undefine_Prop_Sheet();
-    Centre_X += dx;
-    Centre_Y += dy;
+    Einw_Run_Area_Sheet(&centre, width, height, "Übersicht über alle definierten Lastfälle"_cp,
+                        [](int area) { Einw_Fill_Loadcase_Overview(area); });
 }
