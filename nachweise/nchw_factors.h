@@ -98,8 +98,8 @@ struct Nchw_Table_Choice {
 const double* Nchw_Din1045_Psi(int which);
 
 // The gamma pair of a DIN 1055-100 gamma_G set 0, 1, 2 (1.35 / 1.00,
-// 1.10 / 0.90, 1.05 / 0.95): the linear norm, nor1, nor2 pair, or with
-// special set the spec, spe1, spe2 pair. 0 for another set (the pair is
+// 1.10 / 0.90, 1.05 / 0.95): the linear pair of the normal columns, or
+// with special set the pair of the special columns. 0 for another set (the pair is
 // left alone), else 1.
 int Nchw_Din1045_Gamma_Pair(int set, int special, Nchw_Table_Choice* choice);
 

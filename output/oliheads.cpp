@@ -54,23 +54,6 @@ struct Writer_State {
 
 Writer_State W;
 
-// The calling thread formats in the C locale for the scope.
-class C_Numeric_Scope {
-public:
-    C_Numeric_Scope() {
-        static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-    }
-    ~C_Numeric_Scope() {
-        if (old_) uselocale(old_);
-    }
-    C_Numeric_Scope(const C_Numeric_Scope&) = delete;
-    C_Numeric_Scope& operator=(const C_Numeric_Scope&) = delete;
-
-private:
-    locale_t old_;
-};
-
 double Width_Of_Style(int style) { return style == 1 ? NARROW_WIDTH : WIDE_WIDTH; }
 
 int Clamp_Level(int level) { return std::clamp(level, 1, OLI_HEADING_LEVELS); }

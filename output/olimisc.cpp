@@ -13,27 +13,11 @@
 #include "output/oliheads.h"
 #include "output/olipara.h"
 #include "platform/cp437.h"
+#include "output/oliwrite.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
 
 namespace {
-
-// Formats numbers in the C numeric form while it lives.
-class C_Numeric_Scope {
-public:
-    C_Numeric_Scope() {
-        static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-    }
-    ~C_Numeric_Scope() {
-        if (old_) uselocale(old_);
-    }
-    C_Numeric_Scope(const C_Numeric_Scope&) = delete;
-    C_Numeric_Scope& operator=(const C_Numeric_Scope&) = delete;
-
-private:
-    locale_t old_;
-};
 
 struct Write_Status {
     int result = 0;

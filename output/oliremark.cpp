@@ -22,22 +22,6 @@
 
 namespace {
 
-class C_Numeric_Scope {
-public:
-    C_Numeric_Scope() {
-        static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-    }
-    ~C_Numeric_Scope() {
-        if (old_) uselocale(old_);
-    }
-    C_Numeric_Scope(const C_Numeric_Scope&) = delete;
-    C_Numeric_Scope& operator=(const C_Numeric_Scope&) = delete;
-
-private:
-    locale_t old_;
-};
-
 struct Write_Status {
     int result = 0;
     void operator+=(int r) {

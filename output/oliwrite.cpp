@@ -19,27 +19,18 @@
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
 
+C_Numeric_Scope::C_Numeric_Scope() {
+    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
+}
+
+C_Numeric_Scope::~C_Numeric_Scope() {
+    if (old_) uselocale(old_);
+}
+
 namespace {
 
 // ---- C numeric form ---------------------------------------------------------
-
-// The calling thread formats in the C locale for the scope, so that the
-// caller's "%f" never writes a decimal comma.
-class C_Numeric_Scope {
-public:
-    C_Numeric_Scope() {
-        static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-    }
-    ~C_Numeric_Scope() {
-        if (old_) uselocale(old_);
-    }
-    C_Numeric_Scope(const C_Numeric_Scope&) = delete;
-    C_Numeric_Scope& operator=(const C_Numeric_Scope&) = delete;
-
-private:
-    locale_t old_;
-};
 
 // The whole formatted text, or false when the format fails.
 bool Format_Text(std::string* out, const char* format, va_list args) {
