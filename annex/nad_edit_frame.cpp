@@ -1,0 +1,121 @@
+// The three-column frame of the annex editor pages and their checked
+// number fields.
+#include "annex/nad_edit_frame.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "forms/areas/area.h"
+#include "platform/cp437.h"
+#include "platform/message.h"
+#include "platform/pixel.h"
+#include "platform/shortedit.h"
+
+namespace {
+
+constexpr int kPageLeft = 4;
+constexpr int kPageRight = 382;
+constexpr int kClauseCellRight = 56;
+constexpr int kExplanationCellLeft = 200;
+
+// The value each checked field had when the page was built (or when it was
+// last accepted), with what the field accepts.
+struct Field_Record {
+    double kept;
+    int kind;
+    std::string format;
+};
+std::map<double*, Field_Record> Fields;
+
+bool Given(const char* text) { return text && *text; }
+
+void Refuse(double* value, const Field_Record& field) {
+    Init_Message();
+    Set_Message_Title("Ungültige Eingabe"_cp);
+    switch (field.kind) {
+        case NAD_VALUE_PSI: Fill_Message("Kombinationsbeiwerte liegen zwischen 0 und 1."); break;
+        case NAD_VALUE_DIVISOR: Fill_Message("Der Wert muss größer als 0 sein."_cp); break;
+        default: Fill_Message("Der Wert darf nicht negativ sein."); break;
+    }
+    const std::string kept = "Der bisherige Wert " + Wt_Format_Number(field.format.c_str(), field.kept) +
+                             " bleibt erhalten.";
+    Fill_Message(kept.c_str());
+    Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
+    Draw_Message();
+    *value = field.kept;
+}
+
+void Number_Changed(double* value) {
+    auto found = Fields.find(value);
+    if (found == Fields.end()) return;
+    if (NAD_Value_Allowed(*value, found->second.kind))
+        found->second.kept = *value;
+    else
+        Refuse(value, found->second);
+}
+
+}  // namespace
+
+void NAD_Frame_Set_Statics(NAD_Edit_Frame* frame) {
+    if (frame->set) return;
+    frame->cell_colour = Nearest_RGB_Color(234, 255, 251);
+    frame->band_colour = Nearest_RGB_Color(205, 254, 244);
+    frame->line_colour = Nearest_RGB_Color(130, 130, 130);
+    frame->box_enabled = 1;
+    frame->set = 1;
+}
+
+int NAD_Frame_Row(int area, const NAD_Edit_Frame* frame, int style, int y, int h, const char* clause,
+                  const char* parameter, const char* explanation, int font) {
+    const bool cells = style == NAD_ROW_EC5 ? h > 0 : h != 0;
+    const int height = style != NAD_ROW_EC2 && h == 1 ? 2 : h;
+    int next = y + height;
+    if (style == NAD_ROW_EC5 && h <= 0) next = y + h;
+    if ((style == NAD_ROW_EC3_1 || style == NAD_ROW_EC3_8) && h == 0) next = y;
+    if (cells) {
+        int top = y - 10;
+        if (style == NAD_ROW_EC2) top = y - 5;
+        if (style == NAD_ROW_EC3_1 && font == NAD_FONT_SMALL) top = y - 8;
+        Area_Add_Rectangle(area, kPageLeft, top, kClauseCellRight, y + height, frame->cell_colour);
+        Area_Add_Rectangle(area, kExplanationCellLeft, top, kPageRight, y + height, frame->cell_colour);
+    }
+    if (Given(clause)) Area_Add_Text(area, NAD_COLUMN_CLAUSE, y, clause, font, BLACK_CI, 0);
+    if (Given(parameter)) Area_Add_Text(area, NAD_COLUMN_PARAMETER, y, parameter, font, BLACK_CI, 0);
+    if (Given(explanation)) Area_Add_Text(area, NAD_COLUMN_EXPLANATION, y, explanation, font, BLACK_CI, 0);
+    return next;
+}
+
+int NAD_Frame_Header(int area, NAD_Edit_Frame* frame, int top, const char* title, int* open) {
+    Area_Add_Rectangle(area, kPageLeft, top, kPageRight, top + 19, frame->band_colour);
+    Area_Add_Check_Box(area, 26, top + 13, title, NAD_FONT_BOLD, BLACK_CI, open, &frame->box_enabled);
+    return *open;
+}
+
+int NAD_Frame_Column_Heading(int area, NAD_Row_Function row, int y, int spacer_h) {
+    const int heading = row(area, y, spacer_h, "", "", "", NAD_FONT_STANDARD);
+    const int next = row(area, heading, 30, "Kapitel", "Parameter", "Erläuterung"_cp, NAD_FONT_BOLD);
+    Area_Add_Line(area, kPageLeft, heading + 6, kPageRight, heading + 6, BLACK_CI);
+    return next;
+}
+
+void NAD_Frame_Symbol(int area, int x, int y, const char* letter, const char* index) {
+    if (Given(letter)) Area_Add_Text(area, x, y, letter, NAD_FONT_STANDARD, BLACK_CI, 0);
+    if (Given(index)) Area_Add_Text(area, x + 8, y + 2, index, NAD_FONT_SMALL, BLACK_CI, 0);
+}
+
+int NAD_Value_Allowed(double value, int kind) {
+    if (!std::isfinite(value)) return 0;
+    switch (kind) {
+        case NAD_VALUE_PSI: return value >= 0.0 && value <= 1.0;
+        case NAD_VALUE_DIVISOR: return value > 0.0;
+        default: return value >= 0.0;
+    }
+}
+
+int NAD_Frame_Number(int area, int x, int y, double* value, const char* format, int* enabled, int kind) {
+    if (!Area_Add_Number_Field(area, x, y, value, format, NAD_FONT_STANDARD, BLACK_CI, enabled)) return 0;
+    Fields[value] = Field_Record{*value, kind, format ? format : ""};
+    Area_Set_Change_Callback(area, static_cast<Area_Number_Callback>(Number_Changed));
+    return 1;
+}

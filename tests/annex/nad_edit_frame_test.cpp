@@ -1,0 +1,185 @@
+// The three-column frame of the annex editors: the cells and the next y of
+// the four row variants, the section band and column heading, and the
+// number fields that put back a value no design could use.
+#include "annex/nad_edit_frame.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "annex_current_fixture.h"
+#include "nad_edit_fixture.h"
+#include "platform/cp437.h"
+
+namespace {
+
+using namespace annex_edit_test;
+using annex_test::In_Fresh_Process;
+using annex_test::Stderr_Of;
+
+TEST(Nad_Edit_Frame, RowVariantsCellsAndNextRow) {
+    In_Fresh_Process([] {
+        Start_Screen();
+        NAD_Edit_Frame frame{};
+        NAD_Frame_Set_Statics(&frame);
+        Page_Sheet sheet([](int) {});
+        const int area = sheet.Area_Number();
+        struct Case {
+            int style, y, h, font;
+            bool cells;
+            int top, bottom, next;
+        };
+        const Case cases[] = {
+            {NAD_ROW_EC2, 100, 18, 4096, true, 95, 118, 118},
+            {NAD_ROW_EC2, 100, 0, 4096, false, 0, 0, 100},
+            {NAD_ROW_EC2, 100, 1, 4096, true, 95, 101, 101},
+            {NAD_ROW_EC2, 100, -4, 4096, true, 95, 96, 96},
+            {NAD_ROW_EC3_1, 100, 18, 4096, true, 90, 118, 118},
+            {NAD_ROW_EC3_1, 100, 18, 4098, true, 92, 118, 118},
+            {NAD_ROW_EC3_1, 100, 1, 4096, true, 90, 102, 102},
+            {NAD_ROW_EC3_1, 100, 0, 4096, false, 0, 0, 100},
+            {NAD_ROW_EC3_8, 100, 18, 4098, true, 90, 118, 118},
+            {NAD_ROW_EC3_8, 100, 1, 4096, true, 90, 102, 102},
+            {NAD_ROW_EC3_8, 100, 0, 4096, false, 0, 0, 100},
+            {NAD_ROW_EC5, 100, 23, 4096, true, 90, 123, 123},
+            {NAD_ROW_EC5, 100, 1, 4096, true, 90, 102, 102},
+            {NAD_ROW_EC5, 100, 0, 4096, false, 0, 0, 100},
+            {NAD_ROW_EC5, 100, -7, 4096, false, 0, 0, 93},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "style " << c.style << " h " << c.h << " font " << c.font);
+            Area_Clear(area);
+            EXPECT_EQ(NAD_Frame_Row(area, &frame, c.style, c.y, c.h, "6.1", "", "Text", c.font), c.next);
+            const auto cells = Items(area, AREA_RECTANGLE);
+            ASSERT_EQ(cells.size(), c.cells ? 2u : 0u);
+            if (c.cells) {
+                EXPECT_EQ(cells[0]->x, 4);
+                EXPECT_EQ(cells[0]->x2, 56);
+                EXPECT_EQ(cells[1]->x, 200);
+                EXPECT_EQ(cells[1]->x2, 382);
+                for (const Area_Item* cell : cells) {
+                    EXPECT_EQ(cell->y, c.top);
+                    EXPECT_EQ(cell->y2, c.bottom);
+                    EXPECT_EQ(cell->value, frame.cell_colour);
+                }
+            }
+            // The texts given and not empty, at their columns, also without cells.
+            const auto texts = Items(area, AREA_TEXT);
+            ASSERT_EQ(texts.size(), 2u);
+            EXPECT_EQ(texts[0]->x, 10);
+            EXPECT_EQ(texts[1]->x, 206);
+            EXPECT_EQ(texts[0]->y, c.y);
+            EXPECT_EQ(texts[0]->font, c.font);
+        }
+        // Missing texts are left out as empty ones are.
+        Area_Clear(area);
+        NAD_Frame_Row(area, &frame, NAD_ROW_EC5, 50, 18, nullptr, "k", nullptr, 4098);
+        ASSERT_EQ(Items(area, AREA_TEXT).size(), 1u);
+        EXPECT_EQ(Items(area, AREA_TEXT)[0]->x, 67);
+    });
+}
+
+int Ec2_Like_Row(int area, int y, int h, const char* c, const char* p, const char* e, int font) {
+    static NAD_Edit_Frame frame{};
+    NAD_Frame_Set_Statics(&frame);
+    return NAD_Frame_Row(area, &frame, NAD_ROW_EC2, y, h, c, p, e, font);
+}
+
+TEST(Nad_Edit_Frame, HeaderAndColumnHeading) {
+    In_Fresh_Process([] {
+        Start_Screen();
+        NAD_Edit_Frame frame{};
+        NAD_Frame_Set_Statics(&frame);
+        EXPECT_EQ(frame.box_enabled, 1);
+        Page_Sheet sheet([](int) {});
+        const int area = sheet.Area_Number();
+        int open = 0;
+        EXPECT_EQ(NAD_Frame_Header(area, &frame, 7, "EN 1996-1-1 (Eurocode 6)", &open), 0);
+        const auto band = Items(area, AREA_RECTANGLE);
+        ASSERT_EQ(band.size(), 1u);
+        EXPECT_EQ(band[0]->y, 7);
+        EXPECT_EQ(band[0]->y2, 26);
+        EXPECT_EQ(band[0]->value, frame.band_colour);
+        const Area_Item* box = Toggle_Of(area, AREA_CHECK_BOX, &open);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->x, 26);
+        EXPECT_EQ(box->y, 20);
+        EXPECT_STREQ(box->text, "EN 1996-1-1 (Eurocode 6)");
+        EXPECT_EQ(box->enabled, &frame.box_enabled);
+
+        Area_Clear(area);
+        EXPECT_EQ(NAD_Frame_Column_Heading(area, Ec2_Like_Row, 39, 11), 80);
+        const auto heading = Items_With_Text(area, AREA_TEXT, "Kapitel");
+        ASSERT_EQ(heading.size(), 1u);
+        EXPECT_EQ(heading[0]->y, 50);
+        EXPECT_EQ(heading[0]->x2, 1) << "bold";
+        EXPECT_EQ(Items_With_Text(area, AREA_TEXT, "Erläuterung"_cp).size(), 1u);
+        const auto line = Items(area, AREA_LINE);
+        ASSERT_EQ(line.size(), 1u);
+        EXPECT_EQ(line[0]->y, 56);
+        EXPECT_EQ(line[0]->x, 4);
+        EXPECT_EQ(line[0]->x2, 382);
+    });
+}
+
+TEST(Nad_Edit_Frame, ValueKinds) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double value;
+        int kind, allowed;
+    } cases[] = {
+        {0.0, NAD_VALUE_FACTOR, 1},  {-0.01, NAD_VALUE_FACTOR, 0}, {inf, NAD_VALUE_FACTOR, 0},
+        {nan, NAD_VALUE_FACTOR, 0},  {1.35, NAD_VALUE_FACTOR, 1},  {0.0, NAD_VALUE_DIVISOR, 0},
+        {1e-3, NAD_VALUE_DIVISOR, 1}, {-1.3, NAD_VALUE_DIVISOR, 0}, {nan, NAD_VALUE_DIVISOR, 0},
+        {0.0, NAD_VALUE_PSI, 1},     {1.0, NAD_VALUE_PSI, 1},      {1.01, NAD_VALUE_PSI, 0},
+        {-0.1, NAD_VALUE_PSI, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NAD_Value_Allowed(c.value, c.kind), c.allowed) << c.value << " kind " << c.kind;
+}
+
+// A typed value is taken; a value outside the field's kind is refused with
+// the message and the field keeps what it had; the next good value counts.
+TEST(Nad_Edit_Frame, TypedValuesTakenOrRefusedWithMessage) {
+    In_Fresh_Process([] {
+        Start_Screen();
+        double gamma = 1.30, psi = 0.70;
+        int enabled = 1;
+        Page_Sheet sheet([&](int area) {
+            Area_Clear(area);
+            NAD_Frame_Number(area, 136, 100, &gamma, "%5.2f", &enabled, NAD_VALUE_DIVISOR);
+            NAD_Frame_Number(area, 136, 130, &psi, "%4.2f", &enabled, NAD_VALUE_PSI);
+            Area_Update(area);
+        });
+        const int area = sheet.Area_Number();
+        const std::string on_gamma = Page_Sheet::Click_On(Field_Of(area, &gamma));
+        const std::string on_psi = Page_Sheet::Click_On(Field_Of(area, &psi));
+
+        Script("wait 60\n" + on_gamma + "type 1,25\nkey Enter\nwait 60\n");
+        EXPECT_EQ(Stderr_Of([&] { sheet.Run(); }), "");
+        EXPECT_DOUBLE_EQ(gamma, 1.25);
+
+        Script("wait 60\n" + on_gamma + "type 0\nkey Enter\nwait 60\n" + on_psi + "type 1.5\nkey Enter\nwait 60\n");
+        const std::string said = Stderr_Of([&] { sheet.Run(); });
+        EXPECT_DOUBLE_EQ(gamma, 1.25);
+        EXPECT_DOUBLE_EQ(psi, 0.70);
+        EXPECT_NE(said.find("Ungültige Eingabe"), std::string::npos) << said;
+        EXPECT_NE(said.find("Der Wert muss größer als 0 sein."), std::string::npos) << said;
+        EXPECT_NE(said.find("Der bisherige Wert  1.25 bleibt erhalten."), std::string::npos) << said;
+        EXPECT_NE(said.find("Kombinationsbeiwerte liegen zwischen 0 und 1."), std::string::npos) << said;
+
+        Script("wait 60\n" + on_psi + "type 0.6\nkey Enter\nwait 60\n");
+        sheet.Run();
+        EXPECT_DOUBLE_EQ(psi, 0.6);
+        // Greyed fields take no input.
+        enabled = 0;
+        sheet.Rebuild();
+        Script("wait 60\n" + on_psi + "type 0.2\nkey Enter\nwait 60\n");
+        sheet.Run();
+        EXPECT_DOUBLE_EQ(psi, 0.6);
+    });
+}
+
+}  // namespace
