@@ -12,6 +12,10 @@ Buttons.bmp, 160 x 61, three rows; each button has four frames side by side
               (212, 208, 200) transparent.
   y 20 .. 60  40 x 41: the select button of the warning (a list of three
               flags with a pointer); ground (255, 251, 240) transparent.
+  y 61 .. 80  20 x 20: "abbrechen" of the display options (a red cross);
+              ground (255, 251, 240) transparent.
+  y 81 .. 101 20 x 21: "ok" of the display options (a green tick); ground
+              (255, 251, 240) transparent.
 """
 
 import os
@@ -59,9 +63,36 @@ POINTER = [
 ]
 
 
+CROSS = [
+    "##......##",
+    "###....###",
+    ".###..###.",
+    "..######..",
+    "...####...",
+    "...####...",
+    "..######..",
+    ".###..###.",
+    "###....###",
+    "##......##",
+]
+
+TICK = [
+    ".........##",
+    "........###",
+    ".......###.",
+    "##....###..",
+    "###..###...",
+    ".#####.....",
+    "..###......",
+    "...#.......",
+]
+
+GREEN = (0, 140, 60)
+
+
 def buttons():
-    c = Canvas(160, 61, STRIP_KEY)
-    c.rect(0, 20, 159, 60, AREA_KEY)
+    c = Canvas(160, 102, STRIP_KEY)
+    c.rect(0, 20, 159, 101, AREA_KEY)
     c.pattern(0, 0, PENCIL, MID)
     for k in range(4):
         shift = 1 if k == 3 else 0
@@ -77,6 +108,11 @@ def buttons():
                 c.rect(x0 + 7 + shift, y + 4, x0 + 16 + shift, y + 5, GOLD)
             c.rect(x0 + 19 + shift, y + 2, x0 + 32 + shift, y + 3, GREY_TEXT if k == 0 else DARK)
         c.pattern(x0 + 26 + shift, 44 + shift, POINTER, GREY_TEXT if k == 0 else DARK)
+        # The two buttons of the display options.
+        button_frame(c, 20 * k, 61, 20, 20, k, AREA_KEY)
+        c.pattern(20 * k + 5 + shift, 66 + shift, CROSS, GREY_TEXT if k == 0 else RED)
+        button_frame(c, 20 * k, 81, 20, 21, k, AREA_KEY)
+        c.pattern(20 * k + 4 + shift, 88 + shift, TICK, GREY_TEXT if k == 0 else GREEN)
     return c
 
 
