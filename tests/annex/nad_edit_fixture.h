@@ -6,12 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "annex/nad_apprules.h"
+#include "annex_current_fixture.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
+#include "platform/curob.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -113,6 +117,25 @@ public:
 private:
     std::function<void(int)> build_;
     int area_ = -1;
+};
+
+// Scratch DATA, ZOZU and EXEC. Rules(): the running program (number n) has
+// a rule entry with the given rule strings (parts 0 .. 9, words of '0' and
+// '1'); Mask_Only(): its entry has a part mask and no rule strings, so its
+// application number decides. Start() scans the rules and opens the screen.
+struct Editor_Setup {
+    annex_test::Annex_Directories dirs;
+    void Entry(int number, const std::string& body) {
+        std::filesystem::create_directories(dirs.exec.File("A"));
+        annex_test::Write_Whole(dirs.exec.File("A/APP" + std::to_string(number) + ".DEF"), body);
+        Set_CurOb_Application_Number(number);
+    }
+    void Rules(int number, const std::string& rule_strings) { Entry(number, "#NADS -1\n" + rule_strings + "\n"); }
+    void Mask_Only(int number) { Entry(number, "#NADS 623\n"); }
+    void Start(const char* screen = "1024x768") {
+        NAD_Scan_Application_Rules();
+        Start_Screen(screen);
+    }
 };
 
 }  // namespace annex_edit_test
