@@ -70,7 +70,7 @@ inline Area_Item* Field_Of(int area, const double* value) {
 // The check box or radio button bound to the int with the value, or null.
 inline Area_Item* Toggle_Of(int area, int kind, const int* state, int value = 1) {
     for (Area_Item* i : Items(area, kind))
-        if (i->state == state && (kind == AREA_CHECK_BOX || i->value == value)) return i;
+        if (i->state == state && (kind == AREA_CHECK_BOX || i->extra == value)) return i;
     return nullptr;
 }
 
