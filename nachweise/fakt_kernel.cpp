@@ -1,11 +1,15 @@
 // The factor kernel for bridge actions: dispatch over check-type codes, the
 // compiled members of the ultimate and serviceability limit states, the
-// settings-factor member and the tables on the compiled psi groups.
+// settings-factor member and the tables on the compiled psi groups, the
+// members and tables on the bridge values of the annex in force, and the
+// dispatcher's fixed tables.
 #include "nachweise/fakt_kernel.h"
 
 #include "annex/nad_current.h"
+#include "annex/nad_ec0.h"
 #include "annex/nad_ec2.h"
 #include "nachweise/fakt_situation.h"
+#include "nachweise/nchw_items.h"
 
 #include <initializer_list>
 
@@ -61,7 +65,6 @@ struct Kernel_State {
     double working_sup[2] = {1.05, 1.1};
     double working_inf[2] = {0.95, 0.9};
     double working_one[2] = {1.0, 1.0};
-    int (*counter)(int) = nullptr;
 };
 Kernel_State State;
 
@@ -368,8 +371,345 @@ Quad Fixed_Table(int check_type, int category) {
     return Fixed_Row(check_type, category);
 }
 
+
 Situation_Kind Kind_Of_Situation() {
     return Fakt_Design_Situation == 2 ? SEISMIC : Fakt_Design_Situation == 1 ? ACCIDENTAL : PERSISTENT;
+}
+
+// ---- Members and tables on the bridge values of the annex in force ----------
+
+struct Pair {
+    double sup, inf;
+};
+
+// Bridge rows of the partial factors in the annex's EN 1990 part.
+enum Annex_Gamma_Row {
+    ROW_PERMANENT = 0,     // "ständige Lasten"
+    ROW_PRESTRESS = 1,     // "Vorspannung linear"
+    ROW_SETTLEMENT = 4,    // "Setzung linear"
+    ROW_ROAD = 6,          // "Straßenverkehr"
+    ROW_FOOT = 7,          // "Fußgängerverkehr"
+    ROW_RAIL = 8,          // "Schienenverkehr Lastgruppe 11 bis 31"
+    ROW_VARIABLE = 10,     // "veränderliche Lasten"
+    ROW_TEMPERATURE = 12,  // "Temperatur"
+    ROW_ACCIDENTAL = 13,   // accidental actions
+    ROW_SEISMIC = 14,      // "Erdbeben"
+};
+constexpr int SITUATION_SERVICEABILITY = 3;
+
+// The annex values of one answer: the EN 1990 part and the number of load
+// cases of category 122 (loaded tracks).
+struct Annex {
+    const NAD_EC0_Params& ec0;
+
+    double Value(int number) const { return ec0.values[number - 1]; }
+    Pair G(int situation, int row) const {
+        return {Value(NAD_EC0_Bridge_Gamma(situation, row, 0)), Value(NAD_EC0_Bridge_Gamma(situation, row, 1))};
+    }
+    // Railway factor a for the loaded tracks; no load case of category 122
+    // counts as three or more.
+    double Track_Factor() const {
+        const int n = State.count_122;
+        return Value(NAD_EC0_Track_Factor(n <= 0 || n >= 3 ? 3 : n));
+    }
+    // psi0, psi1, psi2 of a psi row (value number of its psi0). A negative
+    // psi1 in the railway rows marks the factor a of the loaded tracks; it
+    // stands for that factor, never for a negative combination factor.
+    double Psi0(int row) const { return Value(row); }
+    double Psi1(int row) const {
+        const double v = Value(row + 1);
+        return v < 0 ? Track_Factor() : v;
+    }
+    double Psi2(int row) const { return Value(row + 2); }
+};
+
+// Row of the partial factors of a category; -1 for none.
+int Annex_Gamma_Row(int category) {
+    switch (category) {
+        case 101: case 102: case 103: return ROW_PERMANENT;
+        case 104: case 112: return ROW_VARIABLE;
+        case 105: case 106: case 126: case 127: return ROW_PRESTRESS;
+        case 107: case 108: return ROW_SETTLEMENT;
+        case 110: case 111: return ROW_TEMPERATURE;
+        case 113: case 115: case 116: case 117: case 118: return ROW_ROAD;
+        case 114: return Index() == 2 ? ROW_VARIABLE : ROW_FOOT;
+        case 119: return ROW_SEISMIC;
+        case 120: return ROW_ACCIDENTAL;
+        case 123: case 124: case 125: return ROW_RAIL;
+        default: return -1;
+    }
+}
+
+// Value number of psi0 of the category's psi row for the current index;
+// 0 where the category has no row with that index. every_index takes the
+// road lanes 113 .. 118 with every index.
+int Annex_Psi_Row(int category, bool every_index = false) {
+    const int index = Index();
+    const bool road = index == 0 || every_index;
+    switch (category) {
+        case 110:
+        case 111:
+            return index == 0 ? NAD_EC0_Road_Psi(11, 0) : index == 1 ? NAD_EC0_Foot_Psi(4, 0) : NAD_EC0_Rail_Psi(28, 0);
+        case 112:
+            return index == 0 ? NAD_EC0_Road_Psi(8, 0) : index == 1 ? NAD_EC0_Foot_Psi(3, 0) : NAD_EC0_Rail_Psi(26, 0);
+        case 113:
+        case 115:
+        case 116:
+        case 117: return road ? NAD_EC0_Road_Psi(1, 0) : 0;
+        case 118: return road ? NAD_EC0_Road_Psi(0, 0) : 0;
+        case 114:
+            return index == 0 ? NAD_EC0_Road_Psi(2, 0) : index == 1 ? NAD_EC0_Foot_Psi(0, 0) : NAD_EC0_Rail_Psi(6, 0);
+        case 123:
+        case 124:
+        case 125: return index == 2 ? NAD_EC0_Rail_Psi(category - 123, 0) : 0;
+        default: return 0;
+    }
+}
+
+Quad With(double psi_dom, double psi_sub, Pair g) { return {psi_dom, psi_sub, g.sup, g.inf}; }
+
+// Ultimate limit state: persistent, accidental or seismic member, with the
+// partial factors of its own situation.
+Quad Annex_Ultimate(const Annex& a, Situation_Kind kind, int category) {
+    if (Outside(category)) return {0, 0, 1.5, 1.0};
+    const int situation = kind == PERSISTENT ? 0 : kind == ACCIDENTAL ? 1 : 2;
+    const int gamma_row = Annex_Gamma_Row(category);
+    const Pair g = gamma_row >= 0 ? a.G(situation, gamma_row) : Pair{0, 0};
+    const auto psi_pair = [&](int row, Pair gamma) -> Quad {
+        if (row <= 0) return Z;
+        switch (kind) {
+            case PERSISTENT: return With(1, a.Psi0(row), gamma);
+            case ACCIDENTAL: return With(a.Psi1(row), a.Psi2(row), gamma);
+            default: return With(a.Psi2(row), a.Psi2(row), gamma);
+        }
+    };
+    switch (category) {
+        case 101: case 102: case 103: case 104: case 105: case 106: case 126: case 127:
+            return With(1, 1, g);
+        case 107:
+            if (State.count_108 > 0) return Z;
+            [[fallthrough]];
+        case 108: return {1, 1, g.sup * Block.settlement_reduction, g.inf * Block.settlement_reduction};
+        case 109: case 121: case 122: return Z;
+        case 110:
+        case 111:
+            return psi_pair(Annex_Psi_Row(category),
+                            {g.sup * Block.temperature_reduction, g.inf * Block.temperature_reduction});
+        case 119: return kind == PERSISTENT ? With(0, 0, g) : With(1, 1, g);
+        case 120: return kind == ACCIDENTAL ? With(1, 1, g) : With(0, 0, g);
+        default:  // 112 and the lanes
+            return psi_pair(Annex_Psi_Row(category), g);
+    }
+}
+
+enum Annex_Service_Member { MEMBER_A, MEMBER_B, MEMBER_C };
+
+// Serviceability members A (variant 0, 1), B (variant 0, 1; types 0 .. 3)
+// and C (variant 0, 1), with the partial factors of the serviceability
+// situation. Variant 0 scales the prestress by the EN 1992 part's factors
+// (working pairs of Fakt_Refresh_Annex_Parameters).
+Quad Annex_Service(const Annex& a, Annex_Service_Member member, int variant, int type, int category) {
+    if (category < 101 || category > 127) return U;
+    const int gamma_row = Annex_Gamma_Row(category);
+    const Pair g = gamma_row >= 0 ? a.G(SITUATION_SERVICEABILITY, gamma_row) : Pair{0, 0};
+    const bool b = member == MEMBER_B, c1 = member == MEMBER_C && variant == 1;
+    switch (category) {
+        case 108: case 109: case 119: case 120: case 121: case 122: return Z;
+        case 101: case 102: case 103:
+            if ((b && type == 1) || c1) return Z;
+            return With(1, 1, g);
+        case 104: case 127: return With(1, 1, g);
+        case 107:
+            if (b && type == 2 && Index() != 2) return Z;
+            return With(1, 1, g);
+        case 105:
+        case 126:
+            if (variant == 0) return {1, 1, g.sup * State.working_sup[0], g.inf * State.working_inf[0]};
+            return With(1, 1, g);
+        case 106:
+            if (c1) return {1, 1, 1.05, 0.95};
+            if (variant == 0) return {1, 1, g.sup * State.working_sup[1], g.inf * State.working_inf[1]};
+            return With(1, 1, g);
+        default: break;
+    }
+    // 110 to 118 and 123 to 125.
+    const bool lane = Is_Lane(category) && category != 112;
+    const bool road_lane = lane && category <= 118;
+    if (member == MEMBER_A) {
+        const int row = Annex_Psi_Row(category);
+        return row > 0 ? With(1, a.Psi0(row), g) : Z;
+    }
+    if (member == MEMBER_C) {
+        if (c1 && lane) return Z;
+        const int row = Annex_Psi_Row(category);
+        if (row <= 0) return Z;
+        if (category >= 123) return With(a.Track_Factor(), a.Psi2(row), g);
+        return With(a.Psi1(row), a.Psi2(row), g);
+    }
+    // Member B.
+    const auto psi2_pair = [&](int row) -> Quad { return row > 0 ? With(a.Psi2(row), a.Psi2(row), g) : Z; };
+    // Partial factors of the fixed lane coefficients of types 2 and 3.
+    const auto lane_gamma = [&]() -> Pair {
+        if (road_lane) return Index() == 0 || category == 113 || category == 114 ? g : Pair{0, 0};
+        return Index() == 2 ? g : Pair{0, 0};
+    };
+    switch (type) {
+        case 0:
+            return psi2_pair(Annex_Psi_Row(category, variant == 1 && category == 113));
+        case 1:
+            if (lane) return Z;
+            return psi2_pair(Annex_Psi_Row(category));
+        case 2:
+            if (category == 110 || category == 111) return Index() == 2 ? psi2_pair(Annex_Psi_Row(category)) : Z;
+            if (category == 112) return psi2_pair(Annex_Psi_Row(category));
+            if (road_lane) return With(0.3, 0.3, lane_gamma());
+            return With(0.2, 0.2, lane_gamma());
+        default:  // type 3
+            if (!lane) return psi2_pair(Annex_Psi_Row(category));
+            if (road_lane) return With(0.5, 0.5, lane_gamma());
+            return Z;
+    }
+}
+
+// Check type 93.
+Quad Table_93(const Annex& a, int category) {
+    if (Index() == 1) return Z;
+    if (In_Range(category, 101, 104) || category == 107 || category == 127) return U;
+    switch (category) {
+        case 105: return {1, 1, State.working_sup[0], State.working_sup[0]};
+        case 106: return {1, 1, State.working_sup[1], State.working_sup[1]};
+        case 126: return {1, 1, State.working_sup[0], State.working_inf[0]};
+        case 110:
+        case 111: {
+            if (Index() != 0 && Index() != 2) return Z;
+            const double psi1 = a.Psi1(Annex_Psi_Row(category));
+            return {psi1, psi1, 1, 1};
+        }
+        case 121:
+        case 123: return V;
+        default: return Z;
+    }
+}
+
+// Check type 542, after Fakt_Refresh_Annex_Parameters. The lane
+// coefficients 0.3 and 0.7 become 1.0 under an EN 1992 part with national
+// rules (variant not 0).
+Quad Table_542(const Annex& a, int category) {
+    if (In_Range(category, 100, 104) || In(category, {107, 127, 128})) return U;
+    switch (category) {
+        case 105: return {1, 1, State.working_sup[0], State.working_sup[0]};
+        case 106: return {1, 1, State.working_sup[1], State.working_sup[1]};
+        case 126: return {1, 1, State.working_sup[0], State.working_inf[0]};
+        case 110:
+        case 111: {
+            const double psi1 = a.Psi1(Annex_Psi_Row(category));
+            return {psi1, psi1, 1, 1};
+        }
+        case 112: {
+            const int row = Annex_Psi_Row(category);
+            return {a.Psi1(row), a.Psi2(row), 1, 0};
+        }
+        default: break;
+    }
+    if (!Is_Lane(category)) return Z;
+    const int row = Annex_Psi_Row(category);
+    if (row <= 0) return Z;
+    const NAD_EC2_Params* ec2 = NAD_Get_EC2();
+    const bool national = ec2 && ec2->variant != 0;
+    const double c03 = national ? 1.0 : 0.3, c07 = national ? 1.0 : 0.7;
+    double c = 1.0;
+    if (category == 114) c = Index() == 0 ? c03 * 0.5 : c03;
+    else if (category == 118) c = c07;
+    else if (category <= 117) c = c03;
+    return {a.Psi1(row), a.Psi2(row), c, 0};
+}
+
+// Check type 564, after Fakt_Refresh_Annex_Parameters.
+Quad Table_564(const Annex& a, int category) {
+    const auto g = [&](int row) { return a.G(SITUATION_SERVICEABILITY, row); };
+    switch (category) {
+        case 100: case 127: case 128: return U;
+        case 102: case 103: return With(1, 1, g(ROW_PERMANENT));
+        case 104: return With(1, 1, g(ROW_VARIABLE));
+        case 105: return {1, 1, g(ROW_PRESTRESS).sup, g(ROW_PRESTRESS).sup};
+        case 106: return C;
+        case 107: return With(1, 1, g(ROW_SETTLEMENT));
+        case 126: return With(1, 1, g(ROW_PRESTRESS));
+        default: break;
+    }
+    if (In_Range(category, 110, 118) || In_Range(category, 123, 125)) {
+        const int row = Annex_Psi_Row(category);
+        if (row <= 0) return Z;
+        return With(a.Psi2(row), a.Psi2(row), g(Annex_Gamma_Row(category)));
+    }
+    return Z;
+}
+
+// Check types 571 and 572: the member chosen by the settings mode (and, for
+// 572, the parameter index). False where nothing is written.
+bool Routed_Service(const Annex& a, int check_type, int mode, int category, Quad* out) {
+    const bool rail = Index() == 2;
+    if (check_type == 571) {
+        switch (mode) {
+            case 1: *out = Annex_Service(a, MEMBER_B, 0, 2, category); return true;
+            case 2: *out = Annex_Service(a, MEMBER_B, 0, 1, category); return true;
+            case 3: *out = Annex_Service(a, MEMBER_A, 0, 0, category); return true;
+            case 4:
+                *out = rail ? Annex_Service(a, MEMBER_B, 0, 2, category) : Annex_Service(a, MEMBER_A, 0, 0, category);
+                return true;
+            default: return false;
+        }
+    }
+    if (!rail) {
+        switch (mode) {
+            case 1: *out = Annex_Service(a, MEMBER_B, 0, 0, category); return true;
+            case 2:
+            case 5: *out = Annex_Service(a, MEMBER_B, 0, 3, category); return true;
+            case 3: *out = Annex_Service(a, MEMBER_B, 0, 1, category); return true;
+            case 4: *out = Annex_Service(a, MEMBER_A, 0, 0, category); return true;
+            default: return false;
+        }
+    }
+    switch (mode) {
+        case 1:
+        case 2: *out = Annex_Service(a, MEMBER_C, 0, 0, category); return true;
+        case 3: *out = Annex_Service(a, MEMBER_C, 1, 0, category); return true;
+        case 4: *out = Annex_Service(a, MEMBER_A, 0, 0, category); return true;
+        case 5: *out = Annex_Service(a, MEMBER_B, 0, 2, category); return true;
+        default: return false;
+    }
+}
+
+// The check types answered from the annex; false where nothing is written
+// (no EN 1990 part, or a 571/572 mode without a member).
+bool Annex_Dispatch(int check_type, int category, const Fakt_Check_Settings& settings, Quad* out) {
+    const NAD_EC0_Params* ec0 = NAD_Get_EC0();
+    if (!ec0) {
+        // Check type 93 answers zeros without an EN 1990 part.
+        if (check_type != 93) return false;
+        *out = Z;
+        return true;
+    }
+    const Annex a{*ec0};
+    switch (check_type) {
+        case 91: *out = Annex_Ultimate(a, Kind_Of_Situation(), category); return true;
+        case 531: case 536: *out = Annex_Ultimate(a, PERSISTENT, category); return true;
+        case 532: case 537: *out = Annex_Ultimate(a, ACCIDENTAL, category); return true;
+        case 533: case 538: *out = Annex_Ultimate(a, SEISMIC, category); return true;
+        case 93: *out = Table_93(a, category); return true;
+        default: break;
+    }
+    // Serviceability members and tables: prestress factors of the EN 1992 part.
+    Fakt_Refresh_Annex_Parameters();
+    switch (check_type) {
+        case 94: case 550: *out = Annex_Service(a, MEMBER_A, 0, 0, category); return true;
+        case 561: *out = Annex_Service(a, MEMBER_A, 1, 0, category); return true;
+        case 562: *out = Annex_Service(a, MEMBER_B, 1, 0, category); return true;
+        case 92: case 551: *out = Annex_Service(a, MEMBER_C, 0, 0, category); return true;
+        case 542: *out = Table_542(a, category); return true;
+        case 564: *out = Table_564(a, category); return true;
+        default: return Routed_Service(a, check_type, settings.mode, category, out);
+    }
 }
 
 // Answers the check type; false where the check type writes nothing.
@@ -412,21 +752,25 @@ bool Dispatch(int check_type, int category, const Fakt_Check_Settings& settings,
         case 301: case 312: case 316: case 317: case 321: case 322: case 323: case 324: case 999:
             *out = Fixed_Table(check_type, category);
             return true;
-        // Members and tables on the annex values: not answered yet, so
-        // nothing is written (as without an annex in force).
         case 91: case 531: case 536: case 532: case 537: case 533: case 538:
         case 94: case 550: case 561: case 562: case 92: case 551: case 571: case 572:
         case 93: case 542: case 564:
-            return false;
+            return Annex_Dispatch(check_type, category, settings, out);
         default: *out = V; return true;
     }
 }
 
 }  // namespace
 
-int Fakt_Count_Category_Load_Cases(int category) { return State.counter ? State.counter(category) : 0; }
-
-void Fakt_Set_Load_Case_Counter(int (*counter)(int category)) { State.counter = counter; }
+int Fakt_Count_Category_Load_Cases(int category) {
+    if (!Nchw_Loadcase_Table.rows) return 0;
+    int n = 0;
+    for (int i = 0; i < Nchw_Loadcase_Table.count; ++i) {
+        const Nchw_Folder_Item* folder = Nchw_Loadcase_Table.rows[i].folder_row;
+        if (folder && folder->category == category) ++n;
+    }
+    return n;
+}
 
 int Fakt_Refresh_Parameters() {
     State.count_122 = Fakt_Count_Category_Load_Cases(122);

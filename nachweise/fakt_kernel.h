@@ -59,8 +59,6 @@ void Fakt_Refresh_Annex_Parameters();
 // Replaces the whole parameter block (NULL is ignored).
 void Fakt_Set_Parameter_Block(const Fakt_Parameter_Block* block);
 
-// Number of load cases of a bridge category in the checks library's
-// load-case table. Until that table carries categories, a counter can be
-// installed; without one every count is 0.
+// Number of load cases in the checks library's load-case table whose folder
+// has the category.
 int Fakt_Count_Category_Load_Cases(int category);
-void Fakt_Set_Load_Case_Counter(int (*counter)(int category));

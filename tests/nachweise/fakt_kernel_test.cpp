@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "fakt_block_fixture.h"
 #include "nachweise/fakt_kernel.h"
 #include "nachweise/fakt_situation.h"
 
@@ -14,9 +15,7 @@ struct Four {
     double psi_dom, psi_sub, gamma_sup, gamma_inf;
 };
 
-int Count_108 = 0;
-int Count_122 = 0;
-int Test_Counter(int category) { return category == 108 ? Count_108 : category == 122 ? Count_122 : 0; }
+using fakt_test::Set_Category_Counts;
 
 Four Ask(int check_type, int category, const Fakt_Check_Settings* settings = nullptr) {
     Four f{-7, -7, -7, -7};
@@ -36,12 +35,11 @@ void Expect_Four(const Four& got, const Four& want) {
 class FaktKernel : public ::testing::Test {
 protected:
     void SetUp() override {
-        Count_108 = Count_122 = 0;
-        Fakt_Set_Load_Case_Counter(&Test_Counter);
+        Set_Category_Counts(0, 0);
         saved_situation_ = Fakt_Design_Situation;
     }
     void TearDown() override {
-        Fakt_Set_Load_Case_Counter(nullptr);
+        Set_Category_Counts(0, 0);
         Fakt_Design_Situation = saved_situation_;
     }
     int saved_situation_ = -1;
@@ -92,6 +90,10 @@ TEST_F(FaktKernel, DispatchGivesEachCodeItsMember) {
         {64, 116, {0.8, 0.4, 1, 0}},
         {341, 114, {0.8, 0.4, 0.5, 0}},
         {541, 119, {1, 1, 0, 0}},
+        {352, 116, {0.8, 0.4, 1, 0}},
+        {371, 118, {0.8, 0.75, 1, 0}},
+        {361, 105, {1, 1, 1, 1}},
+        {363, 116, {0.8, 0.4, 1, 0}},
         {350, 110, {1, 0, 1, 0}},
         {351, 109, {1, 1, 0, 0}},
         {351, 107, {1, 1, 1, 0}},
@@ -125,18 +127,9 @@ TEST_F(FaktKernel, FixedTables) {
         {323, 116, {1, 0, 0.5, 0}},    {324, 110, {1, 1, 0, 0}},    {324, 111, {1, 1, 1, 0}},
         {999, 110, {1, 1, 1, 0}},      {999, 119, {0, 0, 0, 0}},    {999, 120, {1, 1, 0, 0}},
     });
-    Count_108 = 1;
+    Set_Category_Counts(1, 0);
     Expect_Four(Ask(301, 107), {0, 0, 0, 0});
     Expect_Four(Ask(1, 107), {1, 1, 1, 1});
-}
-
-TEST_F(FaktKernel, AnnexCodesWriteNothingYet) {
-    for (int code : {91, 531, 550, 92, 93, 542, 564, 572}) {
-        SCOPED_TRACE(code);
-        Expect_Four(Ask(code, 101), {-7, -7, -7, -7});
-    }
-    const Fakt_Check_Settings none{0, 0, 0};
-    Expect_Four(Ask(571, 101, &none), {-7, -7, -7, -7});
 }
 
 TEST_F(FaktKernel, DesignSituationSelectsTheMemberOf61) {
@@ -157,7 +150,7 @@ TEST_F(FaktKernel, DesignSituationSelectsTheMemberOf61) {
 
 TEST_F(FaktKernel, SettlementGivesWayToPossibleSettlement) {
     Expect_Four(Ask(331, 107), {1, 1, 0.4, 0});
-    Count_108 = 1;
+    Set_Category_Counts(1, 0);
     Expect_Four(Ask(331, 107), {0, 0, 0, 0});
     Expect_Four(Ask(331, 108), {1, 1, 0.4, 0});
 }
@@ -182,72 +175,47 @@ TEST_F(FaktKernel, NullOutputsAreSkipped) {
     EXPECT_DOUBLE_EQ(gamma_sup, 1.35);
 }
 
-// Footbridges and railways: a block with another index; the railway factor a
-// for the number of tracks goes into psi_group_1 of set 2.
+// Footbridges and railways: the build-time block with another index; the
+// railway factor a for the number of tracks goes into psi_group_1 of set 2.
 TEST(FaktKernelBlock, IndexSelectsSetAndRailwayFactor) {
-    Fakt_Set_Load_Case_Counter(&Test_Counter);
-    Count_108 = 0;
-    Count_122 = 0;
-    Fakt_Parameter_Block block{};
-    // Take the build-time block through a road answer, then change the index.
-    // (The block is only reachable as a whole; build it from the known sets.)
-    const Fakt_Parameter_Set road = {{1.35, 1, 1.5, 1, 1, 1, 1.5, 0, 1.35, 0, 1.5, 0},
-                                     {1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0},
-                                     {0.75, 0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.3, 0.8},
-                                     {0.75, 0.4, 0.75, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0.6},
-                                     {0.2, 0.2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
-                                     {0.8, 0.8, 0.8, 0, 0.8, 0, 0, 0, 0, 0, 0, 0.6, 0.8}};
-    const Fakt_Parameter_Set foot = {{1.35, 1, 1.5, 1, 1, 1, 1.5, 0, 1.35, 0, 1.5, 0},
-                                     {1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0},
-                                     {0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-                                     {0.4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 0.6},
-                                     {0.2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
-                                     {0.8, 0, 1, 0, 0.8, 0, 0, 0, 0, 0, 0, 0.6, 0.8}};
-    const Fakt_Parameter_Set rail = {{1.35, 1, 1.5, 1, 1, 1.5, 1.45, 0, 1.5, 0, 0, 0},
-                                     {1, 1, 0, 0, 1, 0, 1, 0, 1, 0, 1, 0},
-                                     {0.8, 0.8, 0, 1, 1, 0.8, 0.8, 0.8, 0.8, 0.8, 0.8, 0.6, 0.8},
-                                     {0.8, 0.8, 0.8, 0, 0.8, 0.5, 0.8, 0.5, 0.8, 0.7, 0.6, 0.5, 0.6},
-                                     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5},
-                                     {1, 1, 1, 0, 1, 0.8, 1, 1, 1, 1, 1, 0.6, 0.8}};
-    block.sets[0] = road;
-    block.sets[1] = foot;
-    block.sets[2] = rail;
-    block.temperature_psi[0] = block.temperature_psi[1] = block.temperature_psi[2] = 0.8;
-    block.railway_a[0] = 0.8;
-    block.railway_a[1] = 0.7;
-    block.railway_a[2] = 0.6;
-    block.prestress_sup[0] = 1.05;
-    block.prestress_sup[1] = 1.1;
-    block.prestress_inf[0] = 0.95;
-    block.prestress_inf[1] = 0.9;
-    block.settlement_reduction = 0.4;
-    block.temperature_reduction = 0.6;
-    block.one = 1.0;
-
-    block.parameter_index = 1;
-    Fakt_Set_Parameter_Block(&block);
-    Expect_Four(Ask(331, 114), {1, 0.4, 1.5, 0});  // footway at position 0
-    Expect_Four(Ask(331, 116), {0, 0, 0, 0});      // road lanes only on road bridges
-    Expect_Four(Ask(63, 101), {0, 0, 0, 0});       // settings member: nothing on footbridges
-
-    block.parameter_index = 2;
-    Fakt_Set_Parameter_Block(&block);
-    Expect_Four(Ask(331, 124), {1, 0.8, 1.45, 0});
-    Expect_Four(Ask(331, 108), {1, 1, 1.5 * 0.4, 0});
-    const std::vector<std::pair<int, double>> tracks = {{1, 0.8}, {2, 0.7}, {3, 0.6}, {5, 0.6}};
-    for (const auto& [n, a] : tracks) {
-        SCOPED_TRACE(n);
-        Count_122 = n;
-        EXPECT_EQ(Fakt_Refresh_Parameters(), n);
-        // Accidental member reads psi_group_1: position 0 is UIC71 (123).
-        Expect_Four(Ask(332, 123), {a, 0, 1, 0});
+    Set_Category_Counts(0, 0);
+    {
+        fakt_test::Parameter_Index_Scope foot(1);
+        Expect_Four(Ask(331, 114), {1, 0.4, 1.5, 0});  // footway at position 0
+        Expect_Four(Ask(331, 116), {0, 0, 0, 0});      // road lanes only on road bridges
+        Expect_Four(Ask(63, 101), {0, 0, 0, 0});       // settings member: nothing on footbridges
+    }
+    {
+        fakt_test::Parameter_Index_Scope rail(2);
+        Expect_Four(Ask(331, 124), {1, 0.8, 1.45, 0});
+        Expect_Four(Ask(331, 108), {1, 1, 1.5 * 0.4, 0});
+        const std::vector<std::pair<int, double>> tracks = {{1, 0.8}, {2, 0.7}, {3, 0.6}, {5, 0.6}};
+        for (const auto& [n, a] : tracks) {
+            SCOPED_TRACE(n);
+            Set_Category_Counts(0, n);
+            EXPECT_EQ(Fakt_Refresh_Parameters(), n);
+            // Accidental member reads psi_group_1: position 0 is UIC71 (123).
+            Expect_Four(Ask(332, 123), {a, 0, 1, 0});
+        }
     }
     // Back to the build-time road block.
-    block.parameter_index = 0;
-    block.sets[2] = rail;
-    Fakt_Set_Parameter_Block(&block);
+    Set_Category_Counts(0, 0);
     Expect_Four(Ask(331, 118), {1, 0.75, 1.5, 0});
-    Fakt_Set_Load_Case_Counter(nullptr);
+}
+
+// The counts come from the checks library's load-case table: load cases
+// whose folder has the category.
+TEST(FaktKernelBlock, CountsFollowTheLoadcaseTable) {
+    fakt_test::Set_Bridge_Loadcases({101, 108, 122, 108, 116});
+    EXPECT_EQ(Fakt_Count_Category_Load_Cases(108), 2);
+    EXPECT_EQ(Fakt_Count_Category_Load_Cases(122), 1);
+    EXPECT_EQ(Fakt_Count_Category_Load_Cases(107), 0);
+    EXPECT_EQ(Fakt_Refresh_Parameters(), 1);
+    Expect_Four(Ask(331, 107), {0, 0, 0, 0});
+    Nchw_Reset_Loadcase_Table(0);
+    EXPECT_EQ(Fakt_Count_Category_Load_Cases(108), 0);
+    Expect_Four(Ask(331, 107), {1, 1, 0.4, 0});
+    Set_Category_Counts(0, 0);
 }
 
 }  // namespace
