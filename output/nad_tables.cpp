@@ -5,7 +5,11 @@
 #include <string>
 
 #include "annex/nad_current.h"
+#include "annex/nad_ec0_tables.h"
+#include "annex/nad_ec2_tables.h"
+#include "annex/nad_ec3_tables.h"
 #include "annex/nad_ec5_rows.h"
+#include "annex/nad_ec6_tables.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
@@ -13,7 +17,9 @@
 namespace {
 
 NAD_Check_Count_Function Check_Counter = nullptr;
-NAD_Part_Table_Printers Part_Printers;
+// The tables of the annex library are in force from the start.
+NAD_Part_Table_Printers Part_Printers = {&NAD_Print_EC0_Tables, &NAD_Print_EC2_Table, &NAD_Print_EC3_Tables,
+                                         &NAD_Print_EC6_Table};
 
 int Sum_Of_Counts(const int* codes, int n) {
     if (!Check_Counter) return 0;

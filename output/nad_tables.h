@@ -7,9 +7,10 @@
 // library: it registers its counter here (NAD_Set_Check_Count_Function with
 // Nchw_Count_Checks_Of_Type). Without a registered counter no check is in use,
 // as in the wall-panel program, whose checks list stays empty. The tables of
-// the EN 1990, EN 1992, EN 1993 and EN 1996 parts come from the annex tables
-// library, registered likewise (NAD_Set_Part_Table_Printers); until then
-// those parts print nothing.
+// the EN 1990, EN 1992, EN 1993 and EN 1996 parts are those of the annex
+// library (NAD_Print_EC0_Tables, NAD_Print_EC2_Table, NAD_Print_EC3_Tables,
+// NAD_Print_EC6_Table), in force from the start; NAD_Set_Part_Table_Printers
+// puts others in their place.
 #pragma once
 #include <cstdio>
 
@@ -42,12 +43,13 @@ typedef int (*NAD_Table_Printer)(FILE* file);
 
 // The printers of the other parts; a NULL member prints nothing and gives 0.
 struct NAD_Part_Table_Printers {
-    NAD_Table_Printer ec0_bridge = nullptr;  // EN 1990 load-factor tables
+    NAD_Table_Printer ec0_bridge = nullptr;  // EN 1990 load-factor tables (buildings and bridges)
     NAD_Table_Printer ec2 = nullptr;         // EN 1992
     NAD_Table_Printer ec3 = nullptr;         // EN 1993
     NAD_Table_Printer ec6 = nullptr;         // EN 1996
 };
-// Registers the printers (copied); NULL: none.
+// Registers the printers (copied) in place of the annex library's; NULL:
+// none.
 void NAD_Set_Part_Table_Printers(const NAD_Part_Table_Printers* printers);
 
 // When checks of EN 1992, EN 1993, EN 1995 or EN 1996 are in use, writes the
