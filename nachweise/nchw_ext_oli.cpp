@@ -33,7 +33,22 @@ struct Name {
     }
 };
 
-void Caption(FILE* f, const Nchw_Extr* rule, const char* columns) {
+// Start of a table captioned with the rule: the caption counts, the rule's
+// number and name (with an ordinal when given) and an empty line.
+void Rule_Table_Start(FILE* f, const Nchw_Extr* rule, const char* counts, const char* ordinal) {
+    std::fputs("#SHOWTABLE\n", f);
+    std::fputs(counts, f);
+    if (ordinal)
+        Util_Fprintf(f, " ╬H%d: %s╬r %s\n"_cp, rule->number, Name(rule).text, ordinal);
+    else
+        Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Name(rule).text);
+    std::fputs(" \n", f);
+}
+
+// The control and positions lines, then the head line: the first column's
+// caption by the rule's basis and the factor columns.
+void Table_Head(FILE* f, const Nchw_Extr* rule, const char* control_and_positions, const char* columns) {
+    std::fputs(control_and_positions, f);
     std::fputs(rule->basis[0] == NCHW_BASIS_LOADCASES ? "  LF  " : " Einw.", f);
     std::fputs(columns, f);
 }
@@ -54,7 +69,7 @@ void Row_4_Dash(FILE* f, const Nchw_Factor_Record& r) {
 }
 
 // Every row of the rule in the partial check: four columns, or five with
-// psi2 (a dash for permanent actions when dash_permanent).
+// psi2 (or, in the dashed layout, a dash for permanent actions).
 enum class Layout { Four, Five, Five_Dash_Permanent };
 
 void Rows(FILE* f, const Nchw_Extr* rule, int part, Layout layout, const Nchw_Timber_Annex_Values& values) {
@@ -97,16 +112,13 @@ int Nchw_Print_Kmod_Groups_EC(FILE* file, const Nchw_Extr* rule) {
 int Nchw_Print_Deflection_Rule_Two_Parts(FILE* f, const Nchw_Extr* rule, int check_number) {
     if (!f || !rule) return 1;
     const Nchw_Timber_Annex_Values values = Nchw_Get_Timber_Annex_Values();
-    std::fputs("#SHOWTABLE\n0 1 3\n", f);
-    Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Name(rule).text);
-    std::fputs(" \n", f);
+    Rule_Table_Start(f, rule, "0 1 3\n", nullptr);
     Util_Fprintf(f,
                  " ╬HA:╬r Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis A:╬r  w╬TQ,inst╬r ≤ "
                  "w╬TA,zul╬r\n"_cp,
                  check_number);
     std::fputs(" mit w╬TQ,inst╬r = Durchbiegungen aus ╬_veränderlichen╬r Einwirkungen ╬_ohne╬r Kriecheinfluss\n"_cp, f);
-    std::fputs("1 0 -1 -1 2\n6.0 18.5\n", f);
-    Caption(f, rule, COLUMNS_4);
+    Table_Head(f, rule, "1 0 -1 -1 2\n6.0 18.5\n", COLUMNS_4);
     Rows(f, rule, NCHW_PART_DIN_A, Layout::Four, values);
     std::fputs(END_OF_TABLE, f);
 
@@ -125,8 +137,7 @@ int Nchw_Print_Deflection_Rule_Two_Parts(FILE* f, const Nchw_Extr* rule, int che
     std::fputs(" für ständige Einwirkungen: ψ╬Tdom╬r = ψ╬Tsub╬r = k╬Tdef╬r;   für veränderliche Einwirkungen: "
                "ψ╬Tdom╬r = 1 + ψ╬T2╬r k╬Tdef╬r  und  ψ╬Tsub╬r = ψ╬T0╬r + ψ╬T2╬r k╬Tdef╬r\n"_cp,
                f);
-    std::fputs("1 0 -1 -1 3\n6.0 18.5 31.5\n", f);
-    Caption(f, rule, COLUMNS_5);
+    Table_Head(f, rule, "1 0 -1 -1 3\n6.0 18.5 31.5\n", COLUMNS_5);
     Rows(f, rule, NCHW_PART_DIN_B, Layout::Five_Dash_Permanent, values);
     std::fputs(END_OF_TABLE, f);
     return Result(f);
@@ -135,9 +146,7 @@ int Nchw_Print_Deflection_Rule_Two_Parts(FILE* f, const Nchw_Extr* rule, int che
 int Nchw_Print_Creep_Rule(FILE* f, const Nchw_Extr* rule, int check_number) {
     if (!f || !rule) return 1;
     const Nchw_Timber_Annex_Values values = Nchw_Get_Timber_Annex_Values();
-    std::fputs("#SHOWTABLE\n0 1 4\n", f);
-    Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Name(rule).text);
-    std::fputs(" \n", f);
+    Rule_Table_Start(f, rule, "0 1 4\n", nullptr);
     Util_Fprintf(f,
                  " Extremalbildungsvorschrift zum Nachweis %d: w╬Tfin╬r ≤ w╬Tzul╬r mit w╬Tfin╬r = Durchbiegung "
                  "unter Berücksichtigung des Kriecheinflusses.\n"_cp,
@@ -146,8 +155,7 @@ int Nchw_Print_Creep_Rule(FILE* f, const Nchw_Extr* rule, int check_number) {
                "Teilsicherheitsfaktoren mit (1 + k╬Tdef╬r)\n"_cp,
                f);
     Util_Fprintf(f, " berücksichtigt. (k╬Tdef╬r = %.2f)\n"_cp, Z(Nchw_Kdef));
-    std::fputs("1 0 -1 -1 2\n6.0 18.5\n", f);
-    Caption(f, rule, COLUMNS_4);
+    Table_Head(f, rule, "1 0 -1 -1 2\n6.0 18.5\n", COLUMNS_4);
     Rows(f, rule, NCHW_PART_DIN_CREEP, Layout::Four, values);
     std::fputs(END_OF_TABLE, f);
     return Result(f);
@@ -162,16 +170,13 @@ int Nchw_Print_Deflection_Rule_Three_Parts(FILE* f, const Nchw_Extr* rule, int c
     int written = 0;
     for (int p = 0; p < 3; ++p) {
         if (options[p] == 0) continue;
-        std::fputs("#SHOWTABLE\n0 1 2\n", f);
-        Util_Fprintf(f, " ╬H%d: %s╬r %s\n"_cp, rule->number, Name(rule).text, ordinals[written++]);
-        std::fputs(" \n", f);
+        Rule_Table_Start(f, rule, "0 1 2\n", ordinals[written++]);
         if (p == 0) {
             Util_Fprintf(f,
                          " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tinst╬r (Durchbiegungen "
                          "auf charakteristischem Niveau ohne Kriecheinfluss)\n"_cp,
                          check_number);
-            std::fputs("1 0 -1 -1 2\n6.0 18.5\n", f);
-            Caption(f, rule, COLUMNS_4);
+            Table_Head(f, rule, "1 0 -1 -1 2\n6.0 18.5\n", COLUMNS_4);
             Rows(f, rule, NCHW_PART_EC_A, Layout::Four, values);
         } else if (p == 1 || values.net_deflection_mode == 1) {
             if (p == 1)
@@ -184,16 +189,14 @@ int Nchw_Print_Deflection_Rule_Three_Parts(FILE* f, const Nchw_Extr* rule, int c
                              " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tnet,fin╬r "
                              "(charakteristische Netto-Enddurchbiegung); k╬Tdef╬r = %.2f\n"_cp,
                              check_number, Z(k));
-            std::fputs("1 0 -1 -1 3\n6.0 18.5 31.0\n", f);
-            Caption(f, rule, COLUMNS_5_BRACKETED);
+            Table_Head(f, rule, "1 0 -1 -1 3\n6.0 18.5 31.0\n", COLUMNS_5_BRACKETED);
             Rows(f, rule, p == 1 ? NCHW_PART_EC_B : NCHW_PART_EC_C, Layout::Five, values);
         } else {
             Util_Fprintf(f,
                          " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tnet,fin╬r "
                          "(quasiständige Netto-Enddurchbiegung); k╬Tdef╬r = %.2f\n"_cp,
                          check_number, Z(k));
-            std::fputs("1 0 -1 -1 2\n6.0 18.5\n", f);
-            Caption(f, rule, COLUMNS_4);
+            Table_Head(f, rule, "1 0 -1 -1 2\n6.0 18.5\n", COLUMNS_4);
             Rows(f, rule, NCHW_PART_EC_C, Layout::Four, values);
         }
         std::fputs(END_OF_TABLE, f);
