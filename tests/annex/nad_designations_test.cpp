@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "annex/nad_util.h"
 #include "platform/cp437.h"
@@ -109,6 +111,64 @@ TEST(NadLiterature, SelectorsPickTheEditionsAndTextsAreCp437) {
     EXPECT_EQ(std::string(entries[4]), std::string("DIN 1052-10: Herstellung und Ausf") + '\x81' + "hrung von Holzbauwerken -");
     EXPECT_EQ(entries[5][0], ' ');
     EXPECT_EQ(entries[5][1], ' ');
+}
+
+}  // namespace
+
+namespace {
+
+// Every designation (codes 0 to 33, both edition selectors, all four forms)
+// and every literature entry (both selectors, the German and a foreign
+// annex) against the texts of the standards in
+// tests/annex/data/nad_tables/designations_and_literature.txt (UTF-8).
+TEST(NadDesignations, EveryCodeFormAndEntryAsListed) {
+    Edition_Guard guard;
+    std::string listed;
+    char* entries[10];
+    for (int edition = 0; edition < 2; ++edition) {
+        for (int fire = 0; fire < 2; ++fire) {
+            NAD_Set_Edition_Flag(edition);
+            NAD_Set_Fire_Edition_Flag(fire);
+            for (unsigned code = 0; code <= 33; ++code) {
+                for (const char* annex : {"Deutschland", "Schweden"}) {
+                    const int n = NAD_Get_Literature_For_Annex(code, annex, entries);
+                    for (int i = 0; i < n; ++i)
+                        listed += "literature " + std::to_string(edition) + " " + std::to_string(fire) + " " +
+                                  std::to_string(code) + " " + annex + "|" + cp437::To_Utf8(entries[i]) + "\n";
+                }
+            }
+        }
+        for (unsigned code = 0; code <= 33; ++code)
+            for (int with_edition = 0; with_edition < 2; ++with_edition)
+                for (int short_form = 0; short_form < 2; ++short_form)
+                    listed += "designation " + std::to_string(edition) + " " + std::to_string(code) + " " +
+                              std::to_string(with_edition) + " " + std::to_string(short_form) + "|" +
+                              cp437::To_Utf8(NAD_Get_Standard_Designation(code, with_edition, short_form)) + "\n";
+    }
+    std::string expected;
+    {
+        FILE* file = std::fopen(
+            (std::string(WT_SOURCE_DIR) + "/tests/annex/data/nad_tables/designations_and_literature.txt").c_str(),
+            "rb");
+        ASSERT_NE(file, nullptr);
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) expected.append(buffer, n);
+        std::fclose(file);
+    }
+    // Line by line, so that a difference shows where it is.
+    auto lines = [](const std::string& text) {
+        std::vector<std::string> out;
+        std::size_t at = 0;
+        for (std::size_t end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
+            out.push_back(text.substr(at, end - at));
+        return out;
+    };
+    EXPECT_EQ(lines(listed), lines(expected));
+    // The explanatory booklet of DIN 1045 is named without its authors.
+    EXPECT_NE(expected.find("literature 0 0 0 Deutschland|Erläuterungen zu DIN 1045 Beton und Stahlbeton, "
+                            "Ausgabe 07.88,\n"),
+              std::string::npos);
 }
 
 }  // namespace
