@@ -83,6 +83,8 @@ int Einw_Default_Folder_Type();  // type chosen last (0 at start)
 int Einw_Default_Group_Mode();   // group mode chosen last (1 at start)
 int Einw_Default_Group_Letter(); // group letter chosen last (1 at start)
 void Einw_Set_Default_Group(int mode, int letter);
+void Einw_Pages_Set_Default_Category(int category);
+void Einw_Pages_Set_Default_Folder_Type(int type);
 
 // Text of an offered folder type or group mode: 0 "allgemein additiv",
 // 1 "allgemein alternativ", 2 "brückenbauspezifisch", 999 "aufteilen",
@@ -116,6 +118,8 @@ void Einw_Choice_Clear(int list);
 // Appends a row (a copy of the text) in the colour; returns its position.
 int Einw_Choice_Add(int list, const char* text, int colour);
 int Einw_Choice_Count(int list);
+// Text of a row, NULL outside the list.
+const char* Einw_Choice_Text(int list, int row);
 // Shows the row at *position again (after the variable changed).
 void Einw_Choice_Refresh(int list);
 // Opens the list as a click on the button does; 1 when a row was chosen
@@ -129,16 +133,18 @@ void Einw_Choice_Reset();
 int Einw_Fill_Action_Choice(int list);
 
 // ---- Edits ------------------------------------------------------------------------------
-// The number typed into a number field of a page: 1 with *number set to the
-// value truncated toward zero when it differs from *number; 0 when it equals
-// it or was refused. A value of 0 or less silently puts the old number back
-// into the field; a value above 99999 or not finite is refused with a
-// message and the old number is put back.
-int Einw_Take_Number(double* field, int* number);
+// The number typed into the number field (handle field, bound to *value):
+// 1 with *number set to the value truncated toward zero when it differs
+// from *number; 0 when it equals it or was refused. A value of 0 or less
+// silently puts the old number back into the field; a value above 99999 or
+// one that is not finite is refused with a message and the old number is
+// put back.
+int Einw_Take_Number(int field, double* value, int* number);
 
 // Rebuilds the actions tree (clear, build, redraw) with buffered drawing and
-// shows the item of the object concerned; nothing without a tree.
-void Einw_Refresh_Tree(TreeView_Element* item);
+// then shows the item that *item holds after the build (the object's tree
+// item field; none: nothing is shown). Nothing without a tree.
+void Einw_Refresh_Tree(TreeView_Element* const* item);
 
 // Hides the page of the current object, whichever it is.
 void Einw_Hide_Current_Page();

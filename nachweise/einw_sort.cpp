@@ -91,6 +91,8 @@ void Einw_Sort_Actions() { Sort_List(Einw_Action_List); }
 
 void Einw_Sort_Loadcases() { Sort_List(Einw_Loadcase_List); }
 
+void Einw_Sort_Imperfections() { Sort_List(Einw_Imperfection_List); }
+
 void Einw_Number_Folder_Loadcases(Einw_Folder* folder, int* counter) {
     if (!folder || !counter) return;
     std::vector<Einw_Folder*> path;

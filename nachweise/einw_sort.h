@@ -14,6 +14,7 @@
 // else of the records changes, and none is moved in memory.
 void Einw_Sort_Actions();
 void Einw_Sort_Loadcases();
+void Einw_Sort_Imperfections();
 
 // Numbers the load cases of the folder's subtree from *counter on and leaves
 // *counter at the next free number: first every sub-folder (folder-list
