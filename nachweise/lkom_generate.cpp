@@ -446,11 +446,25 @@ void Generate_Din18800() {
     End_Passes();
 }
 
+// "LK %d (auto)" filled with blanks to 30 characters (written by hand: a
+// run names up to millions of candidates).
 void Fill_Name(Nchw_Lkom* lkom, int number) {
-    char text[32];
-    std::snprintf(text, sizeof text, "LK %d (auto)", number);
-    std::memset(lkom->name, ' ', 30);
-    std::memcpy(lkom->name, text, std::strlen(text) > 30 ? 30 : std::strlen(text));
+    char digits[12];
+    int n = 0;
+    unsigned v = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (number < 0) digits[n++] = '-';
+    char* p = lkom->name;
+    *p++ = 'L';
+    *p++ = 'K';
+    *p++ = ' ';
+    while (n) *p++ = digits[--n];
+    std::memcpy(p, " (auto)", 7);
+    p += 7;
+    while (p < lkom->name + 30) *p++ = ' ';
     lkom->name[30] = '\0';
 }
 

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nachweise/TreeCompare.h"
@@ -572,6 +573,25 @@ TEST_F(LkomGenerateCancel, ACancelKeepsThePrefixOfTheFullRun) {
         EXPECT_EQ(N_GENERATED_LKOMS_EXIST, static_cast<int>(expected));
         EXPECT_EQ(Kept(), std::vector<std::string>(full.begin(), full.begin() + expected));
     }
+}
+
+std::vector<std::pair<long long, int>> millions_seen;
+void Note_Millions(void*, std::int64_t millions, int kept) { millions_seen.push_back({millions, kept}); }
+
+TEST_F(LkomGenerate, TheObserverHearsOfEveryFullMillion) {
+    // 21 load cases, 19 of them always favourable: 2^21 combinations, of
+    // which two are kept (load case 2 of Q unfavourable, G either way).
+    std::vector<Lc> loadcases = {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}};
+    for (int i = 3; i <= 21; ++i) loadcases.push_back({i, 1, 0, 1, 0});
+    Structure({G, Q}, loadcases);
+    Rule(EC);
+    millions_seen.clear();
+    const Lkom_Generation_Observer counting = {nullptr, nullptr, nullptr, Note_Millions, nullptr, nullptr};
+    Lkom_Set_Generation_Observer(&counting);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Lkom_Combinations_Examined, 1 << 21);
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1:1 2:1.5", "1:1.35 2:1.5"}));
+    EXPECT_EQ(millions_seen, (std::vector<std::pair<long long, int>>{{1, 2}, {2, 2}}));
 }
 
 class LkomGenerateScreen : public LkomGenerateCancel {

@@ -1,0 +1,137 @@
+// Figures for the generation of load collectives under Eurocode (eq. 6.10,
+// leading action unfavourable), on one core:
+//   3 permanent actions and 4 variable actions of 3 load cases each:
+//     131 072 combinations examined, about 115 000 kept; goal under 0.3 s;
+//   the same with 5 variable actions: 1.3 million examined, 1.15 million
+//     kept; goal under 1.5 s and under 1 GB;
+//   duplicate-heavy (psi_0 = 0, the same 1.3 million examined, a few
+//     hundred kept); goal under 0.5 s;
+// and the linear search of the holder's list that replaces the tree when
+// none can be created, on the smaller structure.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "nachweise/lkom_generate.h"
+#include "nachweise/lkom_genrule.h"
+#include "nachweise/nchw_items.h"
+#include "nachweise/nchw_model.h"
+
+namespace {
+
+Nchw_Check_Type Type = {};
+
+const Lkom_Generation_Observer Quiet = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+// Permanent actions with one load case each (1.35 / 1.00), variable actions
+// with three load cases each (1.5 / 0, psi_0 as given).
+void Structure(int permanent, int variable, double psi0) {
+    const int actions = permanent + variable;
+    Nchw_Reset_Action_Table(actions);
+    for (int a = 0; a < actions; ++a) Nchw_Add_Action_Item(a + 1, "Einwirkung", a < permanent ? 1 : 2, 0, 0, 2, 0);
+    Nchw_Reset_Folder_Table(0);
+    Nchw_Reset_Loadcase_Table(permanent + 3 * variable);
+    int number = 1;
+    for (int a = 0; a < permanent; ++a) Nchw_Add_Loadcase_Item(number++, "LF", a, 0);
+    for (int a = permanent; a < actions; ++a)
+        for (int i = 0; i < 3; ++i) Nchw_Add_Loadcase_Item(number++, "LF", a, 0);
+    Nchw_Reset_Imperfection_Table(0);
+    Nchw_Number_Alternative_Groups();
+
+    Lkom_Load_Genrule_Settings(nullptr);
+    Lkom_Prepare_Item_Arrays();
+    Lkom_Factorisation = 2;
+    Lkom_Factor_Basis = 1;
+    for (int a = 0; a < actions; ++a) {
+        Lkom_Factor_Row& r = Lkom_Action_Rows[a];
+        r.has_factors = 1;
+        if (a < permanent) {
+            r.psi_dom = r.psi_sub = 1.0;
+            r.gamma_sup = 1.35;
+            r.gamma_inf = 1.0;
+        } else {
+            r.psi_dom = 1.0;
+            r.psi_sub = psi0;
+            r.gamma_sup = 1.5;
+            r.gamma_inf = 0.0;
+        }
+    }
+    Lkom_Rule_Index = 1;
+    Lkom_Check_Kind = 0;
+    Lkom_Combination_Kind = 0;
+    Lkom_Leading_Unfavourable = 1;
+}
+
+double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); }
+
+// Generates with the tree (or with the linear search, when `linear`) up to
+// `limit` collectives; prints the processor time in the program and in the
+// system (mostly the first touch of fresh memory), the wall time (which on a
+// busy machine says little) and the peak resident size. Returns the
+// processor time, which the goal (0: none) is judged by.
+double Generate(const char* what, int variable, double psi0, double goal, bool linear, int limit) {
+    Structure(3, variable, psi0);
+    Lkom_Set_Generation_Limits(0, limit, 2000, 100);
+    if (linear) Nchw_Fail_Next_Allocations(1);  // no tree
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const auto start = std::chrono::steady_clock::now();
+    Do_Generate_Lkoms();
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const double user = Seconds(after.ru_utime) - Seconds(before.ru_utime);
+    const double system = Seconds(after.ru_stime) - Seconds(before.ru_stime);
+    const double cpu = user + system;
+    char verdict[48] = "";
+    if (goal > 0) std::snprintf(verdict, sizeof verdict, "; goal %.1f s%s", goal, cpu <= goal ? "" : "  SLOW");
+    std::printf("%-44s %8lld examined %8d kept: processor %6.3f s (user %.3f, system %.3f%s), wall %.3f s, peak %ld MB%s\n",
+                what, static_cast<long long>(Lkom_Combinations_Examined), N_GENERATED_LKOMS_EXIST, cpu, user, system,
+                verdict, s, after.ru_maxrss / 1024, linear && Lkom_Tree_In_Use ? "  TREE USED" : "");
+    std::fflush(stdout);
+    Lkom_Reset_Generated_Holder();
+    return cpu;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // An argument 1 .. 4 runs that figure only.
+    const int only = argc > 1 ? std::atoi(argv[1]) : 0;
+    Type.calculation_mode = 1;
+    Type.default_rule = 2;
+    Type.default_check_kind = 1;
+    Type.default_combination_kind = 1;
+    Nchw_Check* check = Nchw_Create_Check();
+    if (!check) return 1;
+    check->type = &Type;
+    Lkom_Set_Generation_Observer(&Quiet);
+
+    const int all = 2000000000;
+    // The first run touches fresh memory, which costs this machine's system
+    // dearly (a page fault for every 4 KB); the second run of the same
+    // structure takes the memory the first one gave back.
+    if (!only || only == 1) {
+        Generate("3 G + 4 Q x 3 load cases", 4, 0.7, 0.3, false, all);
+        Generate("  the same again, memory reused", 4, 0.7, 0.3, false, all);
+    }
+    if (!only || only == 2) {
+        Generate("3 G + 5 Q x 3 load cases (goal also < 1 GB)", 5, 0.7, 1.5, false, all);
+        Generate("  the same again, memory reused", 5, 0.7, 1.5, false, all);
+    }
+    if (!only || only == 3) Generate("3 G + 5 Q x 3 load cases, psi_0 = 0", 5, 0.0, 0.5, false, all);
+    if (!only || only == 4) {
+        // The linear search compares each candidate with every collective
+        // kept before it: a whole run of the smaller structure would take
+        // minutes, so both stop after the first 20 000 collectives.
+        const int part = 20000;
+        const double tree = Generate("3 G + 4 Q x 3, tree, first 20 000", 4, 0.7, 0, false, part);
+        const double linear = Generate("3 G + 4 Q x 3, linear search, first 20 000", 4, 0.7, 0, true, part);
+        std::printf("linear search / tree on the first 20 000 collectives of the smaller structure: %.0f\n",
+                    tree > 0 ? linear / tree : 0.0);
+    }
+    Nchw_Free_All_Checks();
+    return 0;
+}
