@@ -178,7 +178,11 @@ void Match_Stored_Rows(Lkom_Factor_Row* rows, int count, const Nchw_Genrule_Fact
     }
 }
 
+// Check-kind and combination-kind bits: 1 for index 0, else twice the index.
 int Bit_Of_Index(int index) { return index == 0 ? 1 : 2 * index; }
+
+// Rule bits 1, 2, 4, 8 of the rule indices 0 .. 3; 0 (no rows) for others.
+int Rule_Bit(int index) { return index >= 0 && index <= 3 ? 1 << index : 0; }
 
 bool Actions_Below_99_Only(int code) { return code == 71 || code == 72 || code == 81 || code == 82 || code == 124; }
 
@@ -419,7 +423,7 @@ void Lkom_Apply_Standard_Factors() {
     Nchw_Check* check = Nchw_Check_List.head;
     for (int i = 0; check && i < Lkom_Check_Index; ++i) check = check->next;
 
-    const int rule_bit = Bit_Of_Index(Lkom_Rule_Index);
+    const int rule_bit = Rule_Bit(Lkom_Rule_Index);
     const int check_kind_bit = Bit_Of_Index(Lkom_Check_Kind);
     const int combination_kind_bit = Bit_Of_Index(Lkom_Combination_Kind);
     const int action_count = Lkom_Action_Row_Count < Nchw_Action_Table.count ? Lkom_Action_Row_Count
