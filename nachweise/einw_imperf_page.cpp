@@ -2,6 +2,7 @@
 #include "nachweise/einw_imperf_page.h"
 
 #include <cmath>
+#include <initializer_list>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -94,7 +95,7 @@ void Take_Table(Einw_Imperfection* m) {
         if (!std::isfinite(number) || !std::isfinite(factor) || std::trunc(number) > MAX_NUMBER) {
             Warn({"Die Tabelle enthält einen ungültigen Wert!"_cp, " ",
                   "Lastfallnummern sind ganze Zahlen von 1 bis 99999,"_cp, "Faktoren endliche Zahlen.",
-                  "Die bisherigen Einträge bleiben erhalten."});
+                  "Die bisherigen Einträge bleiben erhalten."_cp});
             Fill_Table(m);
             return;
         }
@@ -128,8 +129,8 @@ void Eigen_Hint() {
              "der Spannungs-Dehnungslinie (entspr. EC 2, 3.1.4) zu berücksichtigen."_cp, " ",
              "Zur Aktivierung siehe Stabbezogene Bemessungsoptionen, Register Eurocode 2,",
              "Schalttafel \"Kriechen und Schwinden\". Diese gilt dann auch für die"_cp,
-             "Gebrauchstauglichkeitsnachweise und berücksichtigt zudem den Schwindeinfluss.", " ",
-             "Auf keinen Fall sollten beide Ansätze gleichzeitig verwendet werden!"})
+             "Gebrauchstauglichkeitsnachweise und berücksichtigt zudem den Schwindeinfluss."_cp, " ",
+             "Auf keinen Fall sollten beide Ansätze gleichzeitig verwendet werden!"_cp})
         Fill_Message(line);
     Draw_Message();
 }
@@ -160,9 +161,7 @@ void Einw_Add_Imperfection_Widgets(int page_x, int page_y) {
 int Einw_Show_Imperfection_Page(Einw_Imperfection* imperfection) {
     if (!imperfection) return 0;
     const int grey = Einw_Page_Grey();
-    if (Einw_Current_Action) Einw_Hide_Action_Page();
-    if (Einw_Current_Loadcase) Einw_Hide_Loadcase_Page();
-    if (Einw_Current_Folder) Einw_Hide_Folder_Page();
+    Einw_Hide_Current_Page();
 
     Einw_Imperfection* m = imperfection;
     Number = m->number;
@@ -223,15 +222,9 @@ int Einw_Imperfection_Page_Event(int event) {
                 Einw_Refresh_Tree(&m->tree_item);
             }
             return 1;
-        case EINW_EV_IMPERF_NAME: {
-            char typed[sizeof Name];
-            std::snprintf(typed, sizeof typed, "%s", Txt_Trim_Static(Name));
-            if (std::strcmp(typed, Txt_Trim_Static(m->name)) == 0) return 1;
-            Einw_Replace_Apostrophes(Name);
-            Einw_Store_Name(m->name, EINW_NAME_WIDTH, Name);
-            Einw_Refresh_Tree(&m->tree_item);
+        case EINW_EV_IMPERF_NAME:
+            Einw_Take_Name(Name, m->name, EINW_NAME_WIDTH, &m->tree_item);
             return 1;
-        }
         case EINW_EV_IMPERF_TYPE:
             m->type = Type;
             Einw_Show_Imperfection_Page(m);

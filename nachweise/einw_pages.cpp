@@ -13,6 +13,7 @@
 
 #include "nachweise/einw_file.h"
 #include "nachweise/einw_imperf_page.h"
+#include "nachweise/einw_lookup.h"
 #include "nachweise/einw_pages_action.h"
 #include "nachweise/einw_pages_folder.h"
 #include "nachweise/einw_pages_info.h"
@@ -296,6 +297,28 @@ int Einw_Fill_Action_Choice(int list) {
     return rows;
 }
 
+int Einw_Action_Row(const Einw_Action* action) {
+    if (!action) return 0;
+    int row = 0;
+    for (const Einw_Action* a = Einw_Action_List.head; a; a = a->next, ++row)
+        if (a == action) return row;
+    return -1;
+}
+
+int Einw_Offered_Row(const int* offered, int count, int value, int* shown) {
+    int row = -1;
+    for (int i = 0; i < count && row < 0; ++i)
+        if (offered[i] == value) row = i;
+    if (row < 0 && count > 0) row = 0;
+    if (shown) *shown = row >= 0 ? offered[row] : -1;
+    return row;
+}
+
+void Einw_Fill_Offered_Choice(int list, const int* offered, int count, const char* (*text)(int)) {
+    Einw_Choice_Clear(list);
+    for (int i = 0; i < count; ++i) Einw_Choice_Add(list, text(offered[i]), BLACK_CI);
+}
+
 // ---- Edits -----------------------------------------------------------------------------
 
 int Einw_Take_Number(int field, double* value, int* number) {
@@ -323,6 +346,16 @@ int Einw_Take_Number(int field, double* value, int* number) {
         return 0;
     }
     *number = taken;
+    return 1;
+}
+
+int Einw_Take_Name(char* typed, char* name, int width, TreeView_Element* const* item) {
+    char trimmed[EINW_FOLDER_NAME_WIDTH + 1];
+    std::snprintf(trimmed, sizeof trimmed, "%s", Txt_Trim_Static(typed));
+    if (std::strcmp(trimmed, Txt_Trim_Static(name)) == 0) return 0;
+    Einw_Replace_Apostrophes(typed);
+    Einw_Store_Name(name, width, typed);
+    Einw_Refresh_Tree(item);
     return 1;
 }
 

@@ -131,6 +131,15 @@ void Einw_Choice_Reset();
 // Fills a choice list with "%d: %s" (number, trimmed name) of every action
 // in list order; returns the number of rows.
 int Einw_Fill_Action_Choice(int list);
+// Row of the action in that list: its 0-based list position, -1 when it is
+// not in the list, 0 for none.
+int Einw_Action_Row(const Einw_Action* action);
+// Row of an offered value (folder type, group mode) that a page shows: the
+// value's first row when offered, else 0 for the first offered value; -1
+// for an empty list. *shown gets the value of the row (-1 for none).
+int Einw_Offered_Row(const int* offered, int count, int value, int* shown);
+// Fills a choice list with the texts of offered values.
+void Einw_Fill_Offered_Choice(int list, const int* offered, int count, const char* (*text)(int));
 
 // ---- Edits ------------------------------------------------------------------------------
 // The number typed into the number field (handle field, bound to *value):
@@ -140,6 +149,12 @@ int Einw_Fill_Action_Choice(int list);
 // one that is not finite is refused with a message and the old number is
 // put back.
 int Einw_Take_Number(int field, double* value, int* number);
+
+// The name typed into a page's name field (buffer typed) for a name field
+// of the width: when it differs from the stored name (both trimmed), every
+// apostrophe becomes a grave accent, the name is stored padded and the tree
+// is built anew showing *item. 1 when the name was taken.
+int Einw_Take_Name(char* typed, char* name, int width, TreeView_Element* const* item);
 
 // Rebuilds the actions tree (clear, build, redraw) with buffered drawing and
 // then shows the item that *item holds after the build (the object's tree

@@ -2,7 +2,6 @@
 #include "nachweise/einw_pages_action.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "nachweise/einw_imperf_page.h"
 #include "nachweise/einw_lookup.h"
@@ -117,7 +116,7 @@ void Draw_Norm_Texts(int norm, int kind) {
     }
     y += 8;
     const char* first = norm == 2 ? "nach DIN 18800 ist" : norm == 3 ? "nach DIN 1045 ('88) ist" : "nach DIN 1052 ('88) ist";
-    for (const char* line : {first, "eine Klassifizierung ", "veränderlicher Lasten", "nicht erforderlich."}) {
+    for (const char* line : {first, "eine Klassifizierung ", "veränderlicher Lasten"_cp, "nicht erforderlich."}) {
         Einw_Page_Text(300, y, line, 4098, BLACK_CI, 0);
         y += 14;
     }
@@ -159,9 +158,7 @@ void Einw_Add_Action_Widgets(int page_x, int page_y) {
 
 int Einw_Show_Action_Page(Einw_Action* action) {
     if (!action) return 0;
-    if (Einw_Current_Loadcase) Einw_Hide_Loadcase_Page();
-    if (Einw_Current_Imperfection) Einw_Hide_Imperfection_Page();
-    if (Einw_Current_Folder) Einw_Hide_Folder_Page();
+    Einw_Hide_Current_Page();
 
     Number = action->number;
     std::snprintf(Name, sizeof Name, "%s", Txt_Trim_Static(action->name));
@@ -312,15 +309,9 @@ int Einw_Action_Page_Event(int event) {
                 Einw_Refresh_Tree(&a->tree_item);
             }
             return 1;
-        case EINW_EV_ACTION_NAME: {
-            char typed[sizeof Name];
-            std::snprintf(typed, sizeof typed, "%s", Txt_Trim_Static(Name));
-            if (std::strcmp(typed, Txt_Trim_Static(a->name)) == 0) return 1;
-            Einw_Replace_Apostrophes(Name);
-            Einw_Store_Name(a->name, EINW_NAME_WIDTH, Name);
-            Einw_Refresh_Tree(&a->tree_item);
+        case EINW_EV_ACTION_NAME:
+            Einw_Take_Name(Name, a->name, EINW_NAME_WIDTH, &a->tree_item);
             return 1;
-        }
         case EINW_EV_ACTION_KIND: Einw_Set_Action_Kind(); return 1;
         case EINW_EV_ACTION_CATEGORY: Einw_Set_Action_Category(); return 1;
         case EINW_EV_FATIGUE: Einw_Set_Fatigue_Flag(); return 1;

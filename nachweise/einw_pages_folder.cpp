@@ -2,7 +2,6 @@
 #include "nachweise/einw_pages_folder.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "nachweise/einw_imperf_page.h"
 #include "nachweise/einw_lookup.h"
@@ -66,14 +65,6 @@ void Hide_All() {
     for (int h : {H_Name, H_Action, H_Parent, H_Type, H_Bridge}) Change_Activity_PS(h, 0);
 }
 
-int Action_Position(const Einw_Action* action) {
-    if (!action) return 0;
-    int i = 0;
-    for (const Einw_Action* a = Einw_Action_List.head; a; a = a->next, ++i)
-        if (a == action) return i;
-    return -1;
-}
-
 // True when the folder is the excluded one or lies in its subtree. A
 // damaged parent chain (a cycle) ends after as many steps as there are
 // folders.
@@ -111,12 +102,9 @@ void Einw_Add_Folder_Widgets(int page_x, int page_y) {
     H_Parent = Einw_Add_Choice_List(page_x + 272, page_y + 210, EINW_EV_FOLDER_PARENT, 29, 10, &Parent_Pos);
     H_Type = Einw_Add_Choice_List(page_x + 272, page_y + 300, EINW_EV_FOLDER_TYPE, 29, 10, &Type_Pos);
     H_Bridge = Einw_Add_Choice_List(page_x + 272, page_y + 350, EINW_EV_BRIDGE_CATEGORY, 29, 13, &Bridge);
-    Einw_Choice_Clear(H_Type);
-    Type_Pos = 0;
-    for (int i = 0; i < Einw_Pages.folder_type_count; ++i) {
-        Einw_Choice_Add(H_Type, Einw_Folder_Type_Text(Einw_Pages.folder_types[i]), BLACK_CI);
-        if (Einw_Pages.folder_types[i] == Shown_Type) Type_Pos = i;
-    }
+    Einw_Fill_Offered_Choice(H_Type, Einw_Pages.folder_types, Einw_Pages.folder_type_count, Einw_Folder_Type_Text);
+    Type_Pos = Einw_Offered_Row(Einw_Pages.folder_types, Einw_Pages.folder_type_count, Einw_Default_Folder_Type(),
+                                &Shown_Type);
     for (const char* c : Bridge_Categories) Einw_Choice_Add(H_Bridge, c, BLACK_CI);
     Hide_All();
     Einw_Clear_Page_Area(478);
@@ -125,31 +113,19 @@ void Einw_Add_Folder_Widgets(int page_x, int page_y) {
 
 int Einw_Show_Folder_Page(Einw_Folder* folder) {
     if (!folder) return 0;
-    if (Einw_Current_Action) Einw_Hide_Action_Page();
-    if (Einw_Current_Imperfection) Einw_Hide_Imperfection_Page();
-    if (Einw_Current_Loadcase) Einw_Hide_Loadcase_Page();
+    Einw_Hide_Current_Page();
 
     std::snprintf(Name, sizeof Name, "%s", Txt_Trim_Static(folder->name));
-    Action_Pos = Action_Position(folder->action);
+    Action_Pos = Einw_Action_Row(folder->action);
     // The type shown: the folder's own when offered, else the first offered.
-    Type_Pos = -1;
-    Shown_Type = -1;
-    for (int i = 0; i < Einw_Pages.folder_type_count; ++i)
-        if (Einw_Pages.folder_types[i] == folder->type) {
-            Type_Pos = i;
-            break;
-        }
-    if (Type_Pos < 0 && Einw_Pages.folder_type_count > 0) Type_Pos = 0;
-    if (Type_Pos >= 0) Shown_Type = Einw_Pages.folder_types[Type_Pos];
+    Type_Pos = Einw_Offered_Row(Einw_Pages.folder_types, Einw_Pages.folder_type_count, folder->type, &Shown_Type);
     Bridge = folder->bridge_category;
 
     Einw_Clear_And_Frame_Page();
     Einw_Fill_Action_Choice(H_Action);
     Einw_Fill_Folder_List(H_Parent, folder, folder->action);
     Parent_Pos = Einw_Get_Folder_Index(folder->parent);
-    Einw_Choice_Clear(H_Type);
-    for (int i = 0; i < Einw_Pages.folder_type_count; ++i)
-        Einw_Choice_Add(H_Type, Einw_Folder_Type_Text(Einw_Pages.folder_types[i]), BLACK_CI);
+    Einw_Fill_Offered_Choice(H_Type, Einw_Pages.folder_types, Einw_Pages.folder_type_count, Einw_Folder_Type_Text);
 
     Change_Activity_PS(H_Name, 1);
     Change_Activity_PS(H_Action, 1);
@@ -202,15 +178,9 @@ int Einw_Folder_Page_Event(int event) {
     Einw_Folder* f = Einw_Current_Folder;
     if (!f) return 0;
     switch (event) {
-        case EINW_EV_FOLDER_NAME: {
-            char typed[sizeof Name];
-            std::snprintf(typed, sizeof typed, "%s", Txt_Trim_Static(Name));
-            if (std::strcmp(typed, Txt_Trim_Static(f->name)) == 0) return 1;
-            Einw_Replace_Apostrophes(Name);
-            Einw_Store_Name(f->name, EINW_FOLDER_NAME_WIDTH, Name);
-            Einw_Refresh_Tree(&f->tree_item);
+        case EINW_EV_FOLDER_NAME:
+            Einw_Take_Name(Name, f->name, EINW_FOLDER_NAME_WIDTH, &f->tree_item);
             return 1;
-        }
         case EINW_EV_FOLDER_ACTION: {
             const int old = Action_Pos;
             if (!Einw_Choice_Pick(H_Action) || Action_Pos == old) return 1;

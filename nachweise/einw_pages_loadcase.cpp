@@ -2,7 +2,6 @@
 #include "nachweise/einw_pages_loadcase.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "nachweise/einw_imperf_page.h"
 #include "nachweise/einw_lookup.h"
@@ -47,20 +46,6 @@ void Hide_All() {
     Set_Letters(0);
 }
 
-int Action_Position(const Einw_Action* action) {
-    if (!action) return 0;
-    int i = 0;
-    for (const Einw_Action* a = Einw_Action_List.head; a; a = a->next, ++i)
-        if (a == action) return i;
-    return -1;
-}
-
-void Refill_Mode_List() {
-    Einw_Choice_Clear(H_Mode);
-    for (int i = 0; i < Einw_Pages.group_mode_count; ++i)
-        Einw_Choice_Add(H_Mode, Einw_Group_Mode_Text(Einw_Pages.group_modes[i]), BLACK_CI);
-}
-
 }  // namespace
 
 void Einw_Add_Loadcase_Widgets(int page_x, int page_y) {
@@ -73,7 +58,7 @@ void Einw_Add_Loadcase_Widgets(int page_x, int page_y) {
     H_No_Action = Add_Toggle_to_PS(page_x + 488, page_y + 145, EINW_EV_NO_ACTION, "", &No_Action);
     H_Folder = Einw_Add_Choice_List(page_x + 272, page_y + 210, EINW_EV_LOADCASE_FOLDER, 29, 10, &Folder_Pos);
     H_Mode = Einw_Add_Choice_List(page_x + 350, page_y + 257, EINW_EV_GROUP_MODE, 10, 10, &Mode_Pos);
-    Refill_Mode_List();
+    Einw_Fill_Offered_Choice(H_Mode, Einw_Pages.group_modes, Einw_Pages.group_mode_count, Einw_Group_Mode_Text);
     for (int g = 0; g < EINW_GROUP_COUNT; ++g) {
         H_Letters[g] = Add_Alternativ_Button_to_PS(page_x + 276, page_y + 308 + 16 * g, &Letter, RADIO_BUTTON_LAYOUT,
                                                    0, 1, g + 1, EINW_EV_GROUP_LETTER);
@@ -86,30 +71,20 @@ void Einw_Add_Loadcase_Widgets(int page_x, int page_y) {
 
 int Einw_Show_Loadcase_Page(Einw_Loadcase* loadcase) {
     if (!loadcase) return 0;
-    if (Einw_Current_Action) Einw_Hide_Action_Page();
-    if (Einw_Current_Imperfection) Einw_Hide_Imperfection_Page();
-    if (Einw_Current_Folder) Einw_Hide_Folder_Page();
+    Einw_Hide_Current_Page();
 
     Number = loadcase->number;
     std::snprintf(Name, sizeof Name, "%s", Txt_Trim_Static(loadcase->name));
-    Action_Pos = Action_Position(loadcase->action);
+    Action_Pos = Einw_Action_Row(loadcase->action);
     No_Action = loadcase->action ? 0 : 1;
-    Mode_Pos = -1;
-    Shown_Mode = -1;
-    for (int i = 0; i < Einw_Pages.group_mode_count; ++i)
-        if (Einw_Pages.group_modes[i] == loadcase->group_mode) {
-            Mode_Pos = i;
-            break;
-        }
-    if (Mode_Pos < 0 && Einw_Pages.group_mode_count > 0) Mode_Pos = 0;
-    if (Mode_Pos >= 0) Shown_Mode = Einw_Pages.group_modes[Mode_Pos];
+    Mode_Pos = Einw_Offered_Row(Einw_Pages.group_modes, Einw_Pages.group_mode_count, loadcase->group_mode, &Shown_Mode);
     Letter = loadcase->group_letter;
 
     Einw_Clear_And_Frame_Page();
     Einw_Fill_Action_Choice(H_Action);
     Einw_Fill_Folder_List(H_Folder, nullptr, loadcase->action);
     Folder_Pos = Einw_Get_Folder_Index(loadcase->folder);
-    Refill_Mode_List();
+    Einw_Fill_Offered_Choice(H_Mode, Einw_Pages.group_modes, Einw_Pages.group_mode_count, Einw_Group_Mode_Text);
 
     const int norm = Einw_Settings.view_norm;
     const bool has_action = loadcase->action != nullptr;
@@ -177,15 +152,9 @@ int Einw_Loadcase_Page_Event(int event) {
                 Einw_Refresh_Tree(&l->tree_item);
             }
             return 1;
-        case EINW_EV_LOADCASE_NAME: {
-            char typed[sizeof Name];
-            std::snprintf(typed, sizeof typed, "%s", Txt_Trim_Static(Name));
-            if (std::strcmp(typed, Txt_Trim_Static(l->name)) == 0) return 1;
-            Einw_Replace_Apostrophes(Name);
-            Einw_Store_Name(l->name, EINW_NAME_WIDTH, Name);
-            Einw_Refresh_Tree(&l->tree_item);
+        case EINW_EV_LOADCASE_NAME:
+            Einw_Take_Name(Name, l->name, EINW_NAME_WIDTH, &l->tree_item);
             return 1;
-        }
         case EINW_EV_LOADCASE_ACTION: {
             const int old = Action_Pos;
             if (!Einw_Choice_Pick(H_Action) || Action_Pos == old) return 1;

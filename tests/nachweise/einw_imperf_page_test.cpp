@@ -42,6 +42,8 @@ TEST_F(ImperfectionPage, TypeSwitchesTheEigenvalueFieldsAndHintsOnce) {
     std::string err = Run(Click(With_Code(EINW_EV_IMPERF_TYPE)[1]));
     EXPECT_EQ(m->type, 2);
     EXPECT_NE(err.find("Hinweis zum Imperfektionstyp \"Eigenwert\""), std::string::npos) << err;
+    EXPECT_NE(err.find("Gebrauchstauglichkeitsnachweise und berücksichtigt zudem"), std::string::npos) << err;
+    EXPECT_NE(err.find("beide Ansätze gleichzeitig"), std::string::npos) << err;
     for (int code : {EINW_EV_EIGENMODE, EINW_EV_ECCENTRICITY, EINW_EV_CREEP, EINW_EV_COLLECTIVE})
         EXPECT_EQ(One(code)->activity, 1) << code;
     // Once per run, whichever imperfection switches next.
@@ -123,6 +125,7 @@ TEST_F(ImperfectionPage, CollectiveTypedIntoTheTable) {
     // A value out of range refuses the table: the entries stay.
     std::string err = Run(Into(1, 0, "123456"));
     EXPECT_NE(err.find("Die Tabelle enthält einen ungültigen Wert!"), std::string::npos) << err;
+    EXPECT_NE(err.find("Die bisherigen Einträge bleiben erhalten."), std::string::npos) << err;
     ASSERT_EQ(m->entry_count, 3);
     EXPECT_EQ(m->entries[1].loadcase, 5);
 
