@@ -9,6 +9,8 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 #include "annex/nad_current.h"
 #include "annex/nad_ec0_tables.h"
 #include "annex/nad_ec2_tables.h"
@@ -69,49 +71,48 @@ TEST(Nad_Annex_Tables, PrintedForThePartsWithChecksWithoutRegistration) {
 
 TEST(Nad_Annex_Tables, RenderedPdfShowsTheTablesOfTheGermanAnnex) {
     if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    // The tables are written where the annex is prepared afresh, a process
+    // started by this one; the list is rendered here.
+    const std::string list = "/tmp/nad_annex_tables_" + std::to_string(getpid()) + ".oli";
+    const std::string pdf = Temp_Path("nad_annex_tables.pdf");
     In_Fresh_Process([] {
         German_Annex annex;
-        const std::string list = Temp_Path("nad_annex_tables.oli");
-        const std::string pdf = Temp_Path("nad_annex_tables.pdf");
-        Write_All(list, Written(NAD_Print_EC0_Tables) + Written(NAD_Print_EC2_Table) +
+        Write_All("/tmp/nad_annex_tables_" + std::to_string(getppid()) + ".oli", Written(NAD_Print_EC0_Tables) + Written(NAD_Print_EC2_Table) +
                             Written(NAD_Print_EC3_Tables) + Written(NAD_Print_EC6_Table));
-        Oli_Render_Report report;
-        EXPECT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK)
-            << cp437::To_Utf8(report.message);
-        const std::string text = Pdf_Text(pdf);
-        if (!getenv("WT_KEEP_PDF")) {
-            std::remove(list.c_str());
-            std::remove(pdf.c_str());
-        }
-        // Headings and rows in the order of the list, with markup resolved.
-        const char* expected[] = {
-            "Lastfaktoren (Hochbau) des nationalen Anhangs",
-            "ständige Lasten",
-            "1.35",
-            "Kombinationsbeiwerte",
-            "Wohn-, Büroräume",
-            "Lastfaktoren (Brückenbau) des nationalen Anhangs",
-            "Eisenbahnbrücken",  // the railway table stands beside the road table
-            "Seitenstoß",
-            "wenn nur 1 Gleis belastet wird",
-            "DIN EN 1992-1-1 (EC 2, Hochbau), NA Deutschland",
-            "2.4.2.4(1)",
-            "Mindestbetondeckung",
-            "DIN EN 1992-2 (EC 2, Betonbrücken)",
-            "DIN EN 1993-1-1 (EC 3, Hochbau), NA Deutschland",
-            "Querschnittsversagen",
-            "DIN EN 1993-6 (EC 3, Kranbahnen), NA Deutschland",
-            "DIN EN 1996-1-1 (EC 6)",
-            "Teilsicherheitsbeiwerte für Mauerwerk",
-        };
-        std::size_t at = 0;
-        for (const char* part : expected) {
-            const std::size_t found = text.find(part, at);
-            EXPECT_NE(found, std::string::npos) << part;
-            if (found != std::string::npos) at = found;
-        }
-        EXPECT_EQ(text.find("╬"), std::string::npos);  // no markup byte shows
     });
+    Oli_Render_Report report;
+    EXPECT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK) << cp437::To_Utf8(report.message);
+    const std::string text = Pdf_Text(pdf);
+    std::remove(list.c_str());
+    std::remove(pdf.c_str());
+    // Headings and rows in the order of the list, with markup resolved.
+    const char* expected[] = {
+        "Lastfaktoren (Hochbau) des nationalen Anhangs",
+        "ständige Lasten",
+        "1.35",
+        "Kombinationsbeiwerte",
+        "Wohn-, Büroräume",
+        "Lastfaktoren (Brückenbau) des nationalen Anhangs",
+        "Eisenbahnbrücken",  // the railway table stands beside the road table
+        "Seitenstoß",
+        "wenn nur 1 Gleis belastet wird",
+        "DIN EN 1992-1-1 (EC 2, Hochbau), NA Deutschland",
+        "2.4.2.4(1)",
+        "Mindestbetondeckung",
+        "DIN EN 1992-2 (EC 2, Betonbrücken)",
+        "DIN EN 1993-1-1 (EC 3, Hochbau), NA Deutschland",
+        "Querschnittsversagen",
+        "DIN EN 1993-6 (EC 3, Kranbahnen), NA Deutschland",
+        "DIN EN 1996-1-1 (EC 6)",
+        "Teilsicherheitsbeiwerte für Mauerwerk",
+    };
+    std::size_t at = 0;
+    for (const char* part : expected) {
+        const std::size_t found = text.find(part, at);
+        EXPECT_NE(found, std::string::npos) << part;
+        if (found != std::string::npos) at = found;
+    }
+    EXPECT_EQ(text.find("╬"), std::string::npos);  // no markup byte shows
 }
 
 }  // namespace
