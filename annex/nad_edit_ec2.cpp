@@ -47,8 +47,9 @@ int Row(Page& pg, int h, const char* clause, const char* parameter = "") {
     return y;
 }
 
+// Small texts lie in or near the cells of rows that follow: kept back.
 void Small(const Page& pg, int x, int y, const char* text) {
-    Area_Add_Text(pg.area, x, y, text, NAD_FONT_SMALL, BLACK_CI, 0);
+    NAD_Frame_Later_Text(pg.area, x, y, text, NAD_FONT_SMALL);
 }
 
 void Text(const Page& pg, int x, int y, const char* text) {
@@ -88,7 +89,7 @@ int Value_Row(Page& pg, const char* clause, const char* letter, const char* inde
 
 void Picture(const Page& pg, const char* name, int y1, int y2) {
     const std::string file = std::string("NAD") + RWB_PATH_SEP + name;
-    Area_Add_Bitmap(pg.area, file.c_str(), NAD_COLUMN_EXPLANATION, y1, 382, y2, Nearest_RGB_Color(255, 255, 255));
+    NAD_Frame_Later_Bitmap(pg.area, file.c_str(), NAD_COLUMN_EXPLANATION, y1, 382, y2, Nearest_RGB_Color(255, 255, 255));
 }
 
 // A radio pair: a fixed value (mode 1) or the factor x of a function (any
@@ -202,7 +203,7 @@ void Buildings(Page& pg) {
         Lined_Row(pg, "4.4.1.2", {"Mindestbetondeckung"});
         // (5), (6): one row per exposure class, from 24 below the heading row.
         const int top = pg.y;
-        Text(pg, NAD_COLUMN_PARAMETER, top, "Exp.");
+        Small(pg, NAD_COLUMN_PARAMETER, top, "Exp.");
         Symbol(pg, 94, top, "C", "min,dur");
         Symbol(pg, 150, top, kDelta, "c");
         Small(pg, 166, top + 2, "dur,\xC0");
@@ -215,7 +216,7 @@ void Buildings(Page& pg) {
             char name[sizeof p->exposure_names[i] + 1] = {};
             for (std::size_t k = 0; k < sizeof p->exposure_names[i] && p->exposure_names[i][k]; ++k)
                 name[k] = p->exposure_names[i][k];
-            Text(pg, NAD_COLUMN_PARAMETER, y, name);
+            Small(pg, NAD_COLUMN_PARAMETER, y, name);
             Field(pg, 94, y, &p->c_min_dur[i]);
             Field(pg, 150, y, &p->delta_c_dur_gamma[i]);
         }
@@ -235,9 +236,12 @@ void Buildings(Page& pg) {
         Lined_Row(pg, "(5)", {"Grundwert der Schiefstellung"});
     }
     if (R[7]) {
+        // The heading of the block, and of its paragraph (4) beside k_1,
+        // above the formula pictures of k_2 and k_4.
         Lined_Row(pg, "5.5", {"Linear-elastische Berechnung mit", "begrenzter Umlagerung"});
         Lines(pg, pg.y, {"Linear-elastische Berechnung mit", "begrenzter Umlagerung: Beiwerte", "zur Ermittlung des erlaubten",
                          "Umlagerungsverhältnisses"_cp});
+        Row(pg, 30, "");
         Value_Row(pg, "(4)", "k", "1", &p->redistribution_k[0], {});
         Radio_Pair(pg, Pair{.mode = &p->sel_k2, .value = &p->redistribution_k[1], .letter = "k", .index = "2",
                             .picture = "NAD_Func1.bmp"},
@@ -571,6 +575,7 @@ int Section(Page& pg, int top, const char* title, int* open, Body body) {
     if (!NAD_Frame_Header(pg.area, &Frame, top, title, open)) return top + 25;
     pg.y = NAD_Frame_Column_Heading(pg.area, NAD_Draw_EC2_Editor_Row, top + 32, 11);
     body(pg);
+    NAD_Frame_Flush(pg.area);
     return pg.y + 10;
 }
 
@@ -602,6 +607,7 @@ int NAD_Edit_EC2(int area, NAD_EC2_Params* part, int editable) {
     int y = Section(pg, 7, "EN 1992-1-1 (Eurocode 2, Hochbau)", &Open_Buildings, Buildings);
     if (R[27]) y = Section(pg, y, "EN 1992-1-2 (Eurocode 2, Brandfall)", &Open_Fire, Fire);
     if (R[31]) Section(pg, y, "EN 1992-2 (Eurocode 2, Betonbrücken)"_cp, &Open_Bridges, Bridges);
+    NAD_Frame_Flush(area);
     Area_Update(area);
     return 1;
 }

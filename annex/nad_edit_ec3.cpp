@@ -18,8 +18,9 @@ int Open_1_8 = 1, Open_1_5 = 0, Open_1_9 = 0, Open_6 = 0;
 
 const int* const R = NAD_EC3_Row_Flags;
 
+// Small texts lie in the cells of their rows: kept back until the rows are there.
 void Small(int area, int x, int y, const char* text) {
-    Area_Add_Text(area, x, y, text, NAD_FONT_SMALL, BLACK_CI, 0);
+    NAD_Frame_Later_Text(area, x, y, text, NAD_FONT_SMALL);
 }
 
 // Band and check box of a section whose box stands at y; when open, the
@@ -124,6 +125,7 @@ void NAD_Edit_EC3_1(int area, int* y_io, NAD_EC3_1_Params* sub, int editable) {
                           "Materialsicherheit (Brandfall)");
         }
     }
+    NAD_Frame_Flush(area);
     *y_io = next + 30;
 }
 
@@ -195,6 +197,7 @@ void NAD_Edit_EC3_8(int area, int* y_io, NAD_EC3_8_Params* sub, int editable) {
             return Factor(area, &Frame_8, row, r + 5, "(1)", "M,ser", &sub->gamma_m_ser, "Materialsicherheit (GZG)");
         });
     }
+    NAD_Frame_Flush(area);
     *y_io = y;
 }
 

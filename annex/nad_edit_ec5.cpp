@@ -52,8 +52,9 @@ int Section(int area, int y, int flag, const char* title, int open_height, Body 
     return open_height;
 }
 
+// Explanations lie in the cells of their rows: kept back until the rows are there.
 void Small_Text(int area, int x, int y, const char* text) {
-    Area_Add_Text(area, x, y, text, NAD_FONT_SMALL, BLACK_CI, 0);
+    NAD_Frame_Later_Text(area, x, y, text, NAD_FONT_SMALL);
 }
 
 // A clause row: the clause in the standard font, the explanation small.
@@ -256,6 +257,7 @@ int NAD_Edit_EC5(int area, NAD_EC5_Params* part, int editable) {
     if (NAD_EC5_Row_Flags[NAD_EC5_ROW_CLAUSES] &&
         NAD_Frame_Header(area, &Frame, y, "EN 1995-1-1 (Eurocode 5, Grundnorm)", &Open[NAD_EC5_ROW_CLAUSES]))
         Clause_Table(area, y, p);
+    NAD_Frame_Flush(area);
     Area_Update(area);
     return 1;
 }

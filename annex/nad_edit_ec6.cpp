@@ -12,8 +12,9 @@ namespace {
 NAD_Edit_Frame Frame{};
 int Open = 1;
 
+// Small texts lie in the cells of their rows: kept back until the rows are there.
 void Small(int area, int x, int y, const char* text) {
-    Area_Add_Text(area, x, y, text, NAD_FONT_SMALL, BLACK_CI, 0);
+    NAD_Frame_Later_Text(area, x, y, text, NAD_FONT_SMALL);
 }
 
 int Factor_Row(int area, int y, const char* explanation, double* value) {
@@ -60,6 +61,7 @@ int NAD_Edit_EC6(int area, NAD_EC6_Params* part, int editable) {
             NAD_Draw_EC6_Editor_Row(area, y, 7, "", "", "", NAD_FONT_STANDARD);
         }
     }
+    NAD_Frame_Flush(area);
     Area_Update(area);
     return 1;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "forms/areas/area.h"
 #include "platform/cp437.h"
@@ -27,6 +28,17 @@ struct Field_Record {
     std::string format;
 };
 std::map<double*, Field_Record> Fields;
+
+// Items kept back until the rows are appended: a text (file empty) or a
+// picture.
+struct Later_Item {
+    int area;
+    int x, y, x2, y2;
+    int font_or_colour;
+    std::string text;
+    bool picture;
+};
+std::vector<Later_Item> Later;
 
 bool Given(const char* text) { return text && *text; }
 
@@ -102,6 +114,28 @@ int NAD_Frame_Column_Heading(int area, NAD_Row_Function row, int y, int spacer_h
 void NAD_Frame_Symbol(int area, int x, int y, const char* letter, const char* index) {
     if (Given(letter)) Area_Add_Text(area, x, y, letter, NAD_FONT_STANDARD, BLACK_CI, 0);
     if (Given(index)) Area_Add_Text(area, x + 8, y + 2, index, NAD_FONT_SMALL, BLACK_CI, 0);
+}
+
+void NAD_Frame_Later_Text(int area, int x, int y, const char* text, int font) {
+    if (Given(text)) Later.push_back(Later_Item{area, x, y, 0, 0, font, text, false});
+}
+
+void NAD_Frame_Later_Bitmap(int area, const char* file, int x1, int y1, int x2, int y2, int transparent) {
+    if (Given(file)) Later.push_back(Later_Item{area, x1, y1, x2, y2, transparent, file, true});
+}
+
+void NAD_Frame_Flush(int area) {
+    std::vector<Later_Item> kept;
+    for (const Later_Item& item : Later) {
+        if (item.area != area) {
+            kept.push_back(item);
+        } else if (item.picture) {
+            Area_Add_Bitmap(area, item.text.c_str(), item.x, item.y, item.x2, item.y2, item.font_or_colour);
+        } else {
+            Area_Add_Text(area, item.x, item.y, item.text.c_str(), item.font_or_colour, BLACK_CI, 0);
+        }
+    }
+    Later.swap(kept);
 }
 
 int NAD_Value_Allowed(double value, int kind) {

@@ -60,6 +60,14 @@ int NAD_Frame_Column_Heading(int area, NAD_Row_Function row, int y, int spacer_h
 // index in the small font at (x + 8, y + 2).
 void NAD_Frame_Symbol(int area, int x, int y, const char* letter, const char* index);
 
+// Texts and pictures that lie in the cells of rows appended later: they are
+// kept back and appended by NAD_Frame_Flush after the rows, so that no cell
+// covers them. The text and the file name are copied.
+void NAD_Frame_Later_Text(int area, int x, int y, const char* text, int font);
+void NAD_Frame_Later_Bitmap(int area, const char* file, int x1, int y1, int x2, int y2, int transparent);
+// Appends what was kept back for the area.
+void NAD_Frame_Flush(int area);
+
 // What a number field accepts; anything else is refused with a message and
 // the field keeps its value.
 enum NAD_Value_Kind {

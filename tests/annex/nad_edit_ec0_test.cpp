@@ -3,6 +3,7 @@
 // are never shown have none), a read-only page, and an edit that changes
 // the record.
 #include "annex/nad_edit_ec0.h"
+#include "annex/nad_edit_ec2.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "annex/nad_current.h"
 #include "annex_current_fixture.h"
 #include "nad_edit_fixture.h"
+#include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
 
@@ -145,6 +147,38 @@ TEST(Nad_Edit_EC0, EditReadOnlyAndClosedSection) {
         Script("wait 60\n" + Click(kLeft + 35 + 40, kTop + 14 + 14 - 4));
         sheet.Run();
         EXPECT_EQ(Text_Y(area, "Faktoren für den Brückenbau"), 1555 + 15);
+    });
+}
+
+// Every picture that the EN 1990 and EN 1992 pages lay under their fields
+// is installed and readable.
+TEST(Nad_Edit_Pictures, EveryPictureOfThePagesIsInstalled) {
+    In_Fresh_Process([] {
+        Editor_Setup setup;
+        setup.Start();
+        NAD_EC0_Params ec0{};
+        NAD_Init_EC0(&ec0);
+        NAD_EC2_Params ec2{};
+        NAD_Init_EC2(&ec2);
+        Page_Sheet sheet([&](int area) { NAD_Edit_EC0(area, &ec0, 1); });
+        const int area = sheet.Area_Number();
+        std::set<std::string> files;
+        for (const Area_Item* picture : Items(area, AREA_BITMAP)) files.insert(picture->text);
+        EXPECT_EQ(files.size(), 8u);
+        NAD_Edit_EC2(area, &ec2, 1);
+        const auto fire = Items_With_Text(area, AREA_CHECK_BOX, "EN 1992-1-2 (Eurocode 2, Brandfall)");
+        ASSERT_EQ(fire.size(), 1u);
+        *fire[0]->state = 1;
+        for (int mode : {1, 2}) {
+            ec2.sel_k2 = ec2.sel_v_min = ec2.sel_nu = ec2.sel_v_l_min = ec2.sel_nu_l = ec2.sel_nu1 = mode;
+            NAD_Edit_EC2(area, &ec2, 1);
+            for (const Area_Item* picture : Items(area, AREA_BITMAP)) files.insert(picture->text);
+        }
+        EXPECT_EQ(files.size(), 8u + 13u);
+        for (const std::string& file : files) {
+            Wt_Bitmap bitmap{};
+            EXPECT_EQ(Wt_Read_Bmp(file.c_str(), &bitmap), WT_BMP_OK) << file;
+        }
     });
 }
 

@@ -205,6 +205,15 @@ TEST(Nad_Edit_EC5, PicturesOfTheStrip) {
         }
         NAD_Draw_EC5_Picture(10, 10, 400, 200, nullptr);
         EXPECT_EQ(drawn(10, 10, 380, 160), 0);
+        // Pictures 1 to 9 show their own part of the strip.
+        std::vector<int> counts;
+        for (int number = 1; number <= 9; ++number) {
+            pxCls();
+            NAD_Draw_EC5_Picture(10, 10, 400, 200, &number);
+            counts.push_back(drawn(10, 10, 376, 180));
+            EXPECT_GT(counts.back(), 0) << number;
+        }
+        for (std::size_t i = 1; i < counts.size(); ++i) EXPECT_NE(counts[i], counts[i - 1]) << i;
     });
 }
 
