@@ -22,11 +22,16 @@ double D(double value, int decimals = 2) { return NAD_Table_Value(value, decimal
 
 bool R(int row) { return NAD_EC2_Row_Flags[row] != 0; }
 
-// A name of a fixed field: up to its terminator or the field's end, without
-// trailing blanks.
+// A name of a fixed field: up to its terminator or the field's end.
 template <std::size_t N>
 std::string Name(const char (&field)[N]) {
-    std::string name(field, strnlen(field, N));
+    return std::string(field, strnlen(field, N));
+}
+
+// The same without trailing blanks, for a name that a word ending follows.
+template <std::size_t N>
+std::string Trimmed_Name(const char (&field)[N]) {
+    std::string name = Name(field);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     return name;
 }
@@ -191,7 +196,7 @@ void Shear(NAD_Table_Text& out, const NAD_EC2_Params& p) {
                                         : "              c = %-4.2lf, μ = %-4.2lf, ν = %-4.2lf         %se "
                                           "Fugen\n"_cp;
             out.Print(format, D(p.joint_c[j]), D(p.joint_mu[j]), D(p.joint_third[j]),
-                      Name(p.surface_names[j]).c_str());
+                      Trimmed_Name(p.surface_names[j]).c_str());
         }
     }
 }
