@@ -295,6 +295,46 @@ TEST_F(LkomGenerate, Din18800PanesOfTheLeadingActionActUniformly) {
                                                 "1:1.35 3:1.5"}));
 }
 
+TEST_F(LkomGenerate, CandidatesBuiltAndOfferedOneByOne) {
+    // Eurocode, G (load case 1) and Q (load cases 2, 3 in pane 1).
+    Structure({G, Q}, {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 1}, {3, 1, 0, 3, 1}});
+    Rule(EC);
+    Lkom_Reset_Generated_Holder();
+    Nchw_Loadcase_Item* lc = Nchw_Loadcase_Table.rows;
+    lc[0].current_state = 2;
+    lc[1].current_state = 2;
+    lc[2].current_state = 1;
+    EXPECT_EQ(Lkom_Check_Group_Consistency(), 0);
+    lc[2].current_state = 2;
+    EXPECT_EQ(Lkom_Check_Group_Consistency(), 1);
+
+    // Q leads (action row 1): psi_dom; G psi_sub.
+    Nchw_Lkom* a = Lkom_Build_Candidate(1, 1);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(Text(a), "1:1.35 2:1.5 3:1.5");
+    EXPECT_EQ(Lkom_Insert_Candidate(), 1);
+    // Led by G the Q load cases take psi_sub: another collective.
+    ASSERT_NE(Lkom_Build_Candidate(2, 0), nullptr);
+    EXPECT_EQ(Text(Lkom_Generated_Holder.lkom_tail), "1:1.35 2:1.05 3:1.05");
+    EXPECT_EQ(Lkom_Insert_Candidate(), 1);
+    // The first again: dropped and freed.
+    ASSERT_NE(Lkom_Build_Candidate(3, 1), nullptr);
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 3);
+    EXPECT_EQ(Lkom_Insert_Candidate(), 0);
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 2);
+    // Switched off (state 0) or favourable with gamma_inf 0: no entries.
+    lc[0].current_state = 0;
+    lc[1].current_state = 1;
+    lc[2].current_state = 1;
+    Nchw_Lkom* empty = Lkom_Build_Candidate(3, 1);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->entry_count, 0);
+    EXPECT_EQ(empty->entries, nullptr);
+    EXPECT_EQ(Lkom_Insert_Candidate(), 0);
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 2);
+    EXPECT_EQ(Walk(Lkom_Generated_Holder.lkom_head, Lkom_Generated_Holder.lkom_tail).size(), 2u);
+}
+
 // ---- Imperfections ------------------------------------------------------------------------
 
 struct Imperfection_Case {
