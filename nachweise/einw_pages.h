@@ -72,7 +72,9 @@ void Einw_Set_Page_Options(const Einw_Args* args);
 
 // Where the pages lie: page x = sheet left + 72, page y = sheet top; every
 // page position is relative to it. The sheet sets it when it defines the
-// sheet and after the user moved it.
+// sheet and after the user moved it. A page's texts, lines and pictures are
+// drawn onto the screen, not kept by the sheet: after a move the sheet shows
+// the page again (Einw_Show_Current_Page, or the information page shown).
 void Einw_Set_Page_Origin(int x, int y);
 int Einw_Page_X();
 int Einw_Page_Y();

@@ -125,6 +125,9 @@ void Draw_Norm_Texts(int norm, int kind) {
 }  // namespace
 
 void Einw_Add_Action_Widgets(int page_x, int page_y) {
+    // The first of the page builders when a sheet is defined: the choice
+    // lists of an earlier sheet are gone with it.
+    Einw_Choice_Reset();
     Einw_Set_Page_Origin(page_x, page_y);
     Einw_Page_Grey();
     H_Number = Add_Float_to_PS(page_x + 271, page_y + 101, 3, EINW_EV_ACTION_NUMBER, "%3.0f", &Number);

@@ -7,6 +7,8 @@
 
 // Creates the page's widgets on the sheet being defined (hidden), binds the
 // kind and category captions, clears the page area; current action none.
+// It is the first of the four page builders a sheet calls: it forgets the
+// choice lists of any earlier sheet.
 void Einw_Add_Action_Widgets(int page_x, int page_y);
 // Shows the action's page (hiding any other page); returns the protection
 // flag: 1 when the sheet must not let the action be deleted.

@@ -13,11 +13,26 @@ namespace {
 
 using InfoPages = EinwPages;
 
+// Pixels of the colour in the page rectangle.
+int Count(int colour, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x) n += Wt_Pixel(EinwPages::LEFT + 72 + x, EinwPages::TOP + y) == colour;
+    return n;
+}
+
 TEST_F(InfoPages, StartAndUnassignedPagesForgetTheSelection) {
     Einw_Action* a = Action(1, "G");
     Open();
+    EXPECT_EQ(Einw_Page_Event(EINW_EV_ACTION_NAME), 0);  // no page shown
     Einw_Show_Action_Page(a);
+    EXPECT_EQ(Einw_Page_Event(EINW_EV_COLLECTIVE), 0);  // no event of the action page
+    EXPECT_EQ(Einw_Page_Event(48), 0);
+    // The title row carries the page's title; the start page clears it.
+    EXPECT_GT(Count(BLACK_CI, 275, 82, 400, 94), 20);
     EXPECT_EQ(Einw_Show_Start_Page(), 1);
+    EXPECT_EQ(Count(BLACK_CI, 275, 82, 400, 94), 0);  // left of 275: its arrow
+    EXPECT_GT(Count(BLACK_CI, 335, 135, 540, 178), 100);  // its three lines
     EXPECT_EQ(Einw_Current_Action, nullptr);
     EXPECT_EQ(Einw_Get_Selected_Action(), -1);
     EXPECT_EQ(One(EINW_EV_ACTION_NAME)->activity, 0);
