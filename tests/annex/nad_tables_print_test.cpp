@@ -422,4 +422,18 @@ TEST(Nad_EC6_Table, RowsByApplicationAndRules) {
     });
 }
 
+// ---- Numbers ------------------------------------------------------------------
+
+TEST(Nad_Tables_Numbers, PointsUnderAGermanLocale) {
+    In_Fresh_Process([] {
+        German_Annex annex({Rule_File(601, {"1"}), Mask_File(94)});
+        annex_test::German_Numbers german;
+        if (!german.Active()) return;  // no German locale on this system
+        Select_Program(601);
+        EXPECT_TEXT(Printed(NAD_Print_EC0_Tables), Golden("ec0_buildings.txt"));
+        Select_Program(94);
+        EXPECT_TEXT(Printed(NAD_Print_EC6_Table), Golden("ec6_germany_94.txt"));
+    });
+}
+
 }  // namespace
