@@ -274,6 +274,7 @@ void Bridge_Tables(NAD_Table_Text& out, const NAD_EC0_Params& p, int show_all) {
 
 int NAD_Print_EC0_Tables_Of(FILE* file, const NAD_EC0_Params* part) {
     if (!file || !part) return 0;
+    NAD_Scan_Application_Rules();
     NAD_Table_Text out(file);
     if (NAD_Rule_Row_Visible(0, 0)) Building_Tables(out, *part);
     if (NAD_Rule_Row_Visible(0, 1)) Bridge_Tables(out, *part, NAD_Get_Rule_Selection()->show_all);
