@@ -363,7 +363,7 @@ int NAD_Print_EC0_Table_If_Checks(FILE* file) {
     if (NAD_Count_EC2_Checks() == 0 && NAD_Count_EC3_Checks() == 0 && NAD_Count_EC5_Checks() == 0 &&
         NAD_Count_EC6_Checks() == 0)
         return 0;
-    return Run_Printer(Part_Printers.ec0_bridge, file);
+    return Run_Printer(Part_Printers.ec0, file);
 }
 
 int NAD_Print_Part_Tables(FILE* file) {

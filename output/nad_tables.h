@@ -43,7 +43,7 @@ typedef int (*NAD_Table_Printer)(FILE* file);
 
 // The printers of the other parts; a NULL member prints nothing and gives 0.
 struct NAD_Part_Table_Printers {
-    NAD_Table_Printer ec0_bridge = nullptr;  // EN 1990 load-factor tables (buildings and bridges)
+    NAD_Table_Printer ec0 = nullptr;         // EN 1990 load-factor tables (buildings and bridges)
     NAD_Table_Printer ec2 = nullptr;         // EN 1992
     NAD_Table_Printer ec3 = nullptr;         // EN 1993
     NAD_Table_Printer ec6 = nullptr;         // EN 1996

@@ -560,7 +560,7 @@ int Fake_Printer(FILE* file) {
 struct Fake_Checks {
     Fake_Checks() {
         NAD_Part_Table_Printers printers;
-        printers.ec0_bridge = &Fake_Printer<'0'>;
+        printers.ec0 = &Fake_Printer<'0'>;
         printers.ec2 = &Fake_Printer<'2'>;
         printers.ec3 = &Fake_Printer<'3'>;
         printers.ec6 = &Fake_Printer<'6'>;
