@@ -157,6 +157,49 @@ void Radio_Pair(Page& pg, const Pair& d, const char* clause, std::initializer_li
     Row(pg, 36 + (lines.size() ? h : 0), clause);
 }
 
+// A torsion row: the mode pair of its shear row, greyed, with its own x.
+void Torsion_Pair(Page& pg, const Pair& shear, double* value, const char* clause, const char* second_line) {
+    Pair torsion = shear;
+    torsion.enabled = &Never;
+    torsion.value = value;
+    Radio_Pair(pg, torsion, clause, {"Festigkeitsabminderungsbeiwert", second_line});
+}
+
+// 6.2.2: C_Rd,c over γ_c, the pair of ν_min, k_1 (buildings and bridges).
+void Shear_Without_Links(Page& pg, const char* paragraph, double* c_rd_c, int* v_min_mode, double* v_min, double* k1) {
+    Lined_Row(pg, "6.2.2", {"Querkraftbemessung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
+    Lines(pg, pg.y, {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
+    Symbol(pg, NAD_COLUMN_PARAMETER, pg.y, "C", "Rd,c");
+    Field(pg, 121, pg.y, c_rd_c, "%5.3f");
+    Text(pg, 178, pg.y, "/\xC0");
+    Small(pg, 193, pg.y + 2, "c");
+    Row(pg, 28, paragraph);
+    Radio_Pair(pg, Pair{.mode = v_min_mode, .value = v_min, .letter = kNu, .index = "min", .picture = "NAD_Func2a.bmp",
+                        .format_fixed = "%5.3f", .format_factor = "%6.4f", .factor_x = 121, .gamma_c_suffix = true,
+                        .short_text = true},
+               "", {});
+    Value_Row(pg, "", "k", "1", k1, {});
+}
+
+// 6.2.3: the limits of cot θ, α_cw and the pair of ν_1 (buildings and bridges).
+void Shear_With_Links(Page& pg, const char* paragraph, double* cot_min, double* cot_max, double* alpha_cw, int* nu1_mode,
+                      double* nu1) {
+    Lined_Row(pg, "6.2.3", {"Querkraftbemessung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
+    Lines(pg, pg.y, {"Grenzen für die Druckstrebenneigung"_cp});
+    Row(pg, 18, "(2)");
+    Text(pg, NAD_COLUMN_PARAMETER, pg.y, "min  cot \xB0");
+    Field(pg, 142, pg.y, cot_min);
+    Lined_Row(pg, "", {"untere Grenze"});
+    Text(pg, NAD_COLUMN_PARAMETER, pg.y, "max cot \xB0");
+    Field(pg, 142, pg.y, cot_max);
+    Lined_Row(pg, "", {"obere Grenze"});
+    Lined_Row(pg, paragraph, {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp});
+    Value_Row(pg, "", kAlpha, "cw", alpha_cw, {"Beiwert zur Berücksichtigung des"_cp, "Spannungszustands im Druckgurt"});
+    Radio_Pair(pg, Pair{.mode = nu1_mode, .value = nu1, .letter = kNu, .index = "1", .picture = "NAD_Func7a.bmp",
+                        .format_fixed = "%5.3f", .format_factor = "%5.3f"},
+               "", {"Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft gerissenem Beton"});
+}
+
 // ---- EN 1992-1-1 ------------------------------------------------------------------
 
 void Partial_Factors(Page& pg, double* gamma_c, double* gamma_s, bool bridges) {
@@ -279,26 +322,11 @@ void Buildings(Page& pg) {
                          .picture = "NAD_Func2d.bmp", .format_fixed = "%5.3f", .format_factor = "%5.3f",
                          .fixed_x = 121, .eta_suffix = true};
     if (R[10] && R[30]) {
-        Lined_Row(pg, "6.2.2", {"Querkraftbemessung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-        Lines(pg, pg.y, {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
-        Symbol(pg, NAD_COLUMN_PARAMETER, pg.y, "C", "Rd,c");
-        Field(pg, 121, pg.y, &p->c_rd_c, "%5.3f");
-        Text(pg, 178, pg.y, "/\xC0");
-        Small(pg, 193, pg.y + 2, "c");
-        Row(pg, 28, "(1)");
-        Radio_Pair(pg, Pair{.mode = &p->sel_v_min, .value = &p->v_min, .letter = kNu, .index = "min",
-                            .picture = "NAD_Func2a.bmp", .format_fixed = "%5.3f", .format_factor = "%6.4f",
-                            .factor_x = 121, .gamma_c_suffix = true, .short_text = true},
-                   "", {});
-        Value_Row(pg, "", "k", "1", &p->k1_shear, {});
+        Shear_Without_Links(pg, "(1)", &p->c_rd_c, &p->sel_v_min, &p->v_min, &p->k1_shear);
         Radio_Pair(pg, nu_pair, "(6)", {"Festigkeitsabminderungsbeiwert", "für Querkraft"_cp});
     }
-    if (R[10] && R[11]) {
-        Pair torsion = nu_pair;
-        torsion.enabled = &Never;
-        torsion.value = &p->nu_torsion;
-        Radio_Pair(pg, torsion, "6.3.2(4)", {"Festigkeitsabminderungsbeiwert", "für Torsion"_cp});
-    }
+    if (R[10] && R[11])
+        Torsion_Pair(pg, nu_pair, &p->nu_torsion, "6.3.2(4)", "für Torsion"_cp);
     if (R[10] && R[14]) {
         Lined_Row(pg, "11.6.1", {"Querkraftbemessung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
         Value_Row(pg, "(1)", "C", "lRd,c", &p->c_lrd_c, {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"},
@@ -310,12 +338,8 @@ void Buildings(Page& pg) {
         Value_Row(pg, "", "k", "l1", &p->k_l1, {});
         Radio_Pair(pg, nu_l_pair, "(2)", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"_cp});
     }
-    if (R[10] && R[12]) {
-        Pair torsion = nu_l_pair;
-        torsion.enabled = &Never;
-        torsion.value = &p->nu_l_second;
-        Radio_Pair(pg, torsion, "11.6.1", {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"_cp});
-    }
+    if (R[10] && R[12])
+        Torsion_Pair(pg, nu_l_pair, &p->nu_l_second, "11.6.1", "bei Leichtbeton für Torsion"_cp);
     if (R[10] && R[13]) {
         Lined_Row(pg, "12.6.3", {"Querkraftbemessung, Bauteile aus", "unbewehrtem Beton"});
         Symbol(pg, NAD_COLUMN_PARAMETER, pg.y, "k", "p");
@@ -325,22 +349,8 @@ void Buildings(Page& pg) {
             Field(pg, 121, pg.y, &p->k_p);
         Lined_Row(pg, "(2)", {"Beiwert für die Bemessungs-"_cp, "spannung"});
     }
-    if (R[10] && R[30]) {
-        Lined_Row(pg, "6.2.3", {"Querkraftbemessung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-        Lines(pg, pg.y, {"Grenzen für die Druckstrebenneigung"_cp});
-        Row(pg, 18, "(2)");
-        Text(pg, NAD_COLUMN_PARAMETER, pg.y, "min  cot \xB0");
-        Field(pg, 142, pg.y, &p->cot_theta_min);
-        Lined_Row(pg, "", {"untere Grenze"});
-        Text(pg, NAD_COLUMN_PARAMETER, pg.y, "max cot \xB0");
-        Field(pg, 142, pg.y, &p->cot_theta_max);
-        Lined_Row(pg, "", {"obere Grenze"});
-        Lined_Row(pg, "(3)", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp});
-        Value_Row(pg, "", kAlpha, "cw", &p->alpha_cw, {"Beiwert zur Berücksichtigung des"_cp, "Spannungszustands im Druckgurt"});
-        Radio_Pair(pg, Pair{.mode = &p->sel_nu1, .value = &p->nu1, .letter = kNu, .index = "1",
-                            .picture = "NAD_Func7a.bmp", .format_fixed = "%5.3f", .format_factor = "%5.3f"},
-                   "", {"Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft gerissenem Beton"});
-    }
+    if (R[10] && R[30])
+        Shear_With_Links(pg, "(3)", &p->cot_theta_min, &p->cot_theta_max, &p->alpha_cw, &p->sel_nu1, &p->nu1);
     if (R[10] && R[14]) {
         Lined_Row(pg, "11.6.2", {"Querkraftbemessung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
         Radio_Pair(pg, Pair{.mode = &p->sel_nu_1l, .value = &p->nu_1l, .letter = kNu, .index = "1l",
@@ -515,32 +525,9 @@ void Bridges(Page& pg) {
     if (R[3])
         Value_Row(pg, "(102)P", kAlpha, "ct", &p->bridge_alpha_ct, {"Abminderungsbeiwert für die"_cp, "Betonzugfestigkeit"});
     if (R[10]) {
-        Lined_Row(pg, "6.2.2", {"Querkraftbemessung, Bauteile ohne", "erforderliche Querkraftbewehrung"});
-        Lines(pg, pg.y, {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
-        Symbol(pg, NAD_COLUMN_PARAMETER, pg.y, "C", "Rd,c");
-        Field(pg, 121, pg.y, &p->bridge_c_rd_c, "%5.3f");
-        Text(pg, 178, pg.y, "/\xC0");
-        Small(pg, 193, pg.y + 2, "c");
-        Row(pg, 28, "(101)");
-        Radio_Pair(pg, Pair{.mode = &p->bridge_sel_v_min, .value = &p->bridge_v_min, .letter = kNu, .index = "min",
-                            .picture = "NAD_Func2a.bmp", .format_fixed = "%5.3f", .format_factor = "%6.4f",
-                            .factor_x = 121, .gamma_c_suffix = true, .short_text = true},
-                   "", {});
-        Value_Row(pg, "", "k", "1", &p->bridge_k1_shear, {});
-        Lined_Row(pg, "6.2.3", {"Querkraftbemessung, Bauteile mit", "erforderlicher Querkraftbewehrung"});
-        Lines(pg, pg.y, {"Grenzen für die Druckstrebenneigung"_cp});
-        Row(pg, 18, "(2)");
-        Text(pg, NAD_COLUMN_PARAMETER, pg.y, "min  cot \xB0");
-        Field(pg, 142, pg.y, &p->bridge_cot_theta_min);
-        Lined_Row(pg, "", {"untere Grenze"});
-        Text(pg, NAD_COLUMN_PARAMETER, pg.y, "max cot \xB0");
-        Field(pg, 142, pg.y, &p->bridge_cot_theta_max);
-        Lined_Row(pg, "", {"obere Grenze"});
-        Lined_Row(pg, "(103)", {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"_cp});
-        Value_Row(pg, "", kAlpha, "cw", &p->bridge_alpha_cw, {"Beiwert zur Berücksichtigung des"_cp, "Spannungszustands im Druckgurt"});
-        Radio_Pair(pg, Pair{.mode = &p->bridge_sel_nu1, .value = &p->bridge_nu1, .letter = kNu, .index = "1",
-                            .picture = "NAD_Func7a.bmp", .format_fixed = "%5.3f", .format_factor = "%5.3f"},
-                   "", {"Festigkeitsabminderungsbeiwert für"_cp, "unter Querkraft gerissenem Beton"});
+        Shear_Without_Links(pg, "(101)", &p->bridge_c_rd_c, &p->bridge_sel_v_min, &p->bridge_v_min, &p->bridge_k1_shear);
+        Shear_With_Links(pg, "(103)", &p->bridge_cot_theta_min, &p->bridge_cot_theta_max, &p->bridge_alpha_cw,
+                         &p->bridge_sel_nu1, &p->bridge_nu1);
     }
     if (R[17]) {
         Lined_Row(pg, "6.8.7", {"Nachweis gegen Ermüdung des"_cp, "Betons unter Druck- oder", "Querkraftbeanspruchung"});
@@ -589,10 +576,7 @@ int NAD_Draw_EC2_Editor_Row(int area, int y, int h, const char* clause, const ch
 
 int NAD_Edit_EC2(int area, NAD_EC2_Params* part, int editable) {
     NAD_Set_EC2_Row_Flags();
-    NAD_Frame_Set_Statics(&Frame);
-    Frame.editable = editable ? 1 : 0;
-    Area_Clear(area);
-    if (!Area_Get(area)) return 0;
+    if (!NAD_Frame_Begin(area, &Frame, editable)) return 0;
     if (!part) {
         Area_Update(area);
         return 1;

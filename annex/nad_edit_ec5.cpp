@@ -170,12 +170,9 @@ void NAD_EC5_K_Cr_Changed(int state) {
 }
 
 int NAD_Edit_EC5(int area, NAD_EC5_Params* part, int editable) {
-    NAD_Frame_Set_Statics(&Frame);
     NAD_Set_EC5_Row_Flags();
     Edited = part;
-    Frame.editable = editable ? 1 : 0;
-    Area_Clear(area);
-    if (!Area_Get(area)) return 0;
+    if (!NAD_Frame_Begin(area, &Frame, editable)) return 0;
     if (!part) {
         Area_Update(area);
         return 1;

@@ -34,10 +34,7 @@ int NAD_Draw_EC6_Editor_Row(int area, int y, int h, const char* clause, const ch
 int NAD_Edit_EC6(int area, NAD_EC6_Params* part, int editable) {
     NAD_Set_EC6_Row_Flags();
     const int a = NAD_EC6_Row_Flags[0], b = NAD_EC6_Row_Flags[1];
-    NAD_Frame_Set_Statics(&Frame);
-    Frame.editable = editable ? 1 : 0;
-    Area_Clear(area);
-    if (!Area_Get(area)) return 0;
+    if (!NAD_Frame_Begin(area, &Frame, editable)) return 0;
     if (part && NAD_Frame_Header(area, &Frame, 7, "EN 1996-1-1 (Eurocode 6)", &Open)) {
         int y = NAD_Frame_Column_Heading(area, NAD_Draw_EC6_Editor_Row, 39, 11);
         if (a) {

@@ -78,6 +78,13 @@ void NAD_Frame_Set_Statics(NAD_Edit_Frame* frame) {
     frame->set = 1;
 }
 
+int NAD_Frame_Begin(int area, NAD_Edit_Frame* frame, int editable) {
+    NAD_Frame_Set_Statics(frame);
+    frame->editable = editable ? 1 : 0;
+    Area_Clear(area);
+    return Area_Get(area) ? 1 : 0;
+}
+
 int NAD_Frame_Row(int area, const NAD_Edit_Frame* frame, int style, int y, int h, const char* clause,
                   const char* parameter, const char* explanation, int font) {
     const bool cells = style == NAD_ROW_EC5 ? h > 0 : h != 0;

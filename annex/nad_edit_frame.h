@@ -28,6 +28,10 @@ struct NAD_Edit_Frame {
 // Takes the colours when not yet taken.
 void NAD_Frame_Set_Statics(NAD_Edit_Frame* frame);
 
+// Start of a page: the statics, the editable flag (editable nonzero) and the
+// cleared area. 1 when the area can take the page, else 0.
+int NAD_Frame_Begin(int area, NAD_Edit_Frame* frame, int editable);
+
 // How the rows of an editor draw their cells.
 enum NAD_Frame_Row_Style {
     NAD_ROW_EC2 = 0,  // cells y - 5 .. y + h when h is not 0; next row y + h (EN 1992, EN 1996)
