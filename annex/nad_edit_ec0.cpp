@@ -120,6 +120,7 @@ int NAD_Edit_EC0(int area, NAD_EC0_Params* part, int editable) {
     Area_Clear(area);
     Header_Colour = Nearest_RGB_Color(83, 217, 190);
     if (!Area_Get(area)) return 0;
+    NAD_Scan_Application_Rules();
     const bool building = NAD_Rule_Row_Visible(0, 0);
     if (building && part) {
         Header(area, kFirstTop, "Faktoren für den Hochbau"_cp, &Building_Open);

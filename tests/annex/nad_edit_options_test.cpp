@@ -11,6 +11,7 @@
 #include "annex/nad_apprules.h"
 #include "annex_current_fixture.h"
 #include "nad_edit_fixture.h"
+#include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
 
@@ -122,6 +123,11 @@ TEST(Nad_Display_Options, WithoutEntriesOkGivesEveryRule) {
         EXPECT_EQ(rules->show_all, 1);
         EXPECT_EQ(rules->part_mask, 623);
         EXPECT_EQ(rules->application_number, 0);
+        // The strip holds the rows of both buttons (four frames of 20).
+        Wt_Bitmap strip{};
+        ASSERT_EQ(Wt_Read_Bmp("NAD/Buttons.bmp", &strip), WT_BMP_OK);
+        EXPECT_GE(strip.height, 102);
+        EXPECT_GE(strip.width, 80);
     });
 }
 
