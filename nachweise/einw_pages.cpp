@@ -43,6 +43,8 @@ int Default_Group_Letter = 1;
 
 int Grey = -1;
 
+constexpr int PAGE_RIGHT = 546;  // texts end left of it (the cleared area ends at 545)
+
 constexpr int PICK_CODE = 501;
 constexpr int CANCEL_CODE = 502;
 constexpr int CHOICE_BUTTON_W = 36;  // a button with a 32 x 21 picture
@@ -158,12 +160,23 @@ void Einw_Clear_And_Frame_Page() {
 void Einw_Page_Text(int x, int y, const char* text, int font, int colour, int bold) {
     if (!text) return;
     const int keep = pxQFgc();
-    Pop_RFont(font & 0xFFFF);
+    // A text that would cross the page's right edge takes a narrower font.
+    int face = font & 0xFFFF;
+    for (int narrower : {4102, 4098})
+        if (x + Gui_Text_Width_In_Font(text, face) + 1 > PAGE_RIGHT && Gui_Text_Width_In_Font(text, narrower) <
+                                                                         Gui_Text_Width_In_Font(text, face))
+            face = narrower;
+    Pop_RFont(face);
     pxFgc(colour);
     pxText(Page_X + x, Page_Y + y, text, -1);
     if (bold || (font & 0x10000)) pxText(Page_X + x + 1, Page_Y + y, text, -1);
     Push_RFont();
     pxFgc(keep);
+}
+
+void Einw_Page_Text_Right(int x, int y, const char* text, int font, int colour) {
+    if (!text) return;
+    Einw_Page_Text(x - Gui_Text_Width_In_Font(text, font & 0xFFFF), y, text, font, colour, 0);
 }
 
 void Einw_Page_Line(int x1, int y1, int x2, int y2, int colour) {

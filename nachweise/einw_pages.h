@@ -100,8 +100,11 @@ void Einw_Clear_Page_Area(int bottom);
 // Clears down to 478 and frames the page area (261, 71)-(547, 520).
 void Einw_Clear_And_Frame_Page();
 // Text with its baseline at the page position; bold draws it once more one
-// pixel to the right.
+// pixel to the right. A text that would cross the page's right edge is
+// drawn in a narrower font.
 void Einw_Page_Text(int x, int y, const char* text, int font, int colour, int bold);
+// Text ending at the page position x.
+void Einw_Page_Text_Right(int x, int y, const char* text, int font, int colour);
 void Einw_Page_Line(int x1, int y1, int x2, int y2, int colour);
 // Picture number 0..9 of the actions tree, its top left at the page position.
 void Einw_Page_Picture(int picture, int x, int y);

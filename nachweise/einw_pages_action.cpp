@@ -93,12 +93,12 @@ void Draw_Norm_Texts(int norm, int kind) {
     const int grey = Einw_Page_Grey();
     if (norm == 0) {
         const int colour = kind == 2 ? BLACK_CI : grey;
-        Einw_Page_Text(475, CATEGORY_Y[2] + 11, "Nutzlast:", 4096, colour, 0);
-        Einw_Page_Text(475, CATEGORY_Y[5] + 11, "Verkehrslast:", 4096, colour, 0);
+        Einw_Page_Text_Right(540, CATEGORY_Y[2] + 11, "Nutzlast:", 4096, colour);
+        Einw_Page_Text_Right(540, CATEGORY_Y[5] + 11, "Verkehrslast:", 4096, colour);
         return;
     }
     if (norm == 1) {
-        Einw_Page_Text(480, CATEGORY_Y[1] + 11, "Nutzlast", 4096, kind == 1 || kind == 6 ? grey : BLACK_CI, 0);
+        Einw_Page_Text_Right(540, CATEGORY_Y[1] + 11, "Nutzlast", 4096, kind == 1 || kind == 6 ? grey : BLACK_CI);
         Einw_Page_Text(400, CATEGORY_Y[3] + 11, "nicht gekennzeichnete", 4098, BLACK_CI, 0);
         Einw_Page_Text(400, CATEGORY_Y[4] + 11, "Einträge verhalten sich"_cp, 4098, BLACK_CI, 0);
         Einw_Page_Text(400, CATEGORY_Y[5] + 11, "wie veränderliche Lasten!"_cp, 4098, BLACK_CI, 0);

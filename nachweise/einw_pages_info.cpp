@@ -86,9 +86,9 @@ int Einw_Show_Start_Page() {
     Einw_Hide_Current_Page();
     Einw_Clear_And_Frame_Page();
     Einw_Page_Picture(EINW_PIC_ACTION, 305, 145);
-    Einw_Page_Text(335, 145, "Klicken Sie auf den nebenstehend", 4096, BLACK_CI, 0);
-    Einw_Page_Text(335, 160, "dargestellten Button, um eine", 4096, BLACK_CI, 0);
-    Einw_Page_Text(335, 175, "neue Einwirkung zu erzeugen.", 4096, BLACK_CI, 0);
+    Einw_Page_Text(328, 145, "Klicken Sie auf den nebenstehend", 4096, BLACK_CI, 0);
+    Einw_Page_Text(328, 160, "dargestellten Button, um eine", 4096, BLACK_CI, 0);
+    Einw_Page_Text(328, 175, "neue Einwirkung zu erzeugen.", 4096, BLACK_CI, 0);
     // Towards the new-action button at the top left of the sheet.
     Arrow(300, 150, 270, 150);
     Einw_Page_Line(270, 150, 270, 80, BLACK_CI);

@@ -32,7 +32,7 @@ TEST_F(InfoPages, StartAndUnassignedPagesForgetTheSelection) {
     EXPECT_GT(Count(BLACK_CI, 275, 82, 400, 94), 20);
     EXPECT_EQ(Einw_Show_Start_Page(), 1);
     EXPECT_EQ(Count(BLACK_CI, 275, 82, 400, 94), 0);  // left of 275: its arrow
-    EXPECT_GT(Count(BLACK_CI, 335, 135, 540, 178), 100);  // its three lines
+    EXPECT_GT(Count(BLACK_CI, 329, 135, 540, 178), 100);  // its three lines
     EXPECT_EQ(Einw_Current_Action, nullptr);
     EXPECT_EQ(Einw_Get_Selected_Action(), -1);
     EXPECT_EQ(One(EINW_EV_ACTION_NAME)->activity, 0);
