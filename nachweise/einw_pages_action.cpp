@@ -98,7 +98,7 @@ void Draw_Norm_Texts(int norm, int kind) {
         return;
     }
     if (norm == 1) {
-        Einw_Page_Text_Right(540, CATEGORY_Y[1] + 11, "Nutzlast", 4096, kind == 1 || kind == 6 ? grey : BLACK_CI);
+        Einw_Page_Text_Right(540, CATEGORY_Y[0] + 11, "Nutzlast", 4096, kind == 1 || kind == 6 ? grey : BLACK_CI);
         Einw_Page_Text(400, CATEGORY_Y[3] + 11, "nicht gekennzeichnete", 4098, BLACK_CI, 0);
         Einw_Page_Text(400, CATEGORY_Y[4] + 11, "Einträge verhalten sich"_cp, 4098, BLACK_CI, 0);
         Einw_Page_Text(400, CATEGORY_Y[5] + 11, "wie veränderliche Lasten!"_cp, 4098, BLACK_CI, 0);
