@@ -250,7 +250,7 @@ void Einw_Show_State_Check() {
     static Einw_Sheet_Centre centre = {false, 0, 0};
     const int width = NPIXEL_X <= 564 ? NPIXEL_X - 15 : 550;
     const int height = NPIXEL_Y <= 364 ? NPIXEL_Y - 15 : 350;
-    Einw_Run_Area_Sheet(&centre, width, height, "Überpüfung des aktuellen Zustandes"_cp, [](int area) {
+    Einw_Run_Area_Sheet(&centre, width, height, "Überprüfung des aktuellen Zustandes"_cp, [](int area) {
         Resolve_Colours();
         const int yellow = Nearest_Color_Index(255, 255, 0);
         Area_Add_Bitmap(area, "checkpic.bmp", 8, 15, 80, 70, yellow);

@@ -15,6 +15,6 @@ int Einw_Check_Imperfections(int area, int* y);
 // checks in order, then the load-case limit warning; total of findings.
 int Einw_Check_Silent(int area, int* y);
 
-// The status sheet "Überpüfung des aktuellen Zustandes": legend and the five
+// The status sheet "Überprüfung des aktuellen Zustandes": legend and the five
 // checks on the stored has-loads answers, until the sheet is closed.
 void Einw_Show_State_Check();
