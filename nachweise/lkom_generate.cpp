@@ -127,13 +127,13 @@ struct Factors {
 
 // Admission tests of a combination.
 enum : unsigned {
-    TEST_IMPERFECTIONS = 1,      // (a) number of acting imperfections
-    TEST_GROUPS = 2,             // (b) every pane acts uniformly
-    TEST_FIXED_LOADCASES = 4,    // (c)
-    TEST_FIXED_IMPERFECTIONS = 8,// (d)
-    TEST_LEADING_ACTS = 16,      // (e) a load case of the leading action unfavourable
-    TEST_ONLY_LEADING = 32,      // (f) no other variable action unfavourable
-    TEST_LEADING_PANES = 64,     // (g) panes uniform over leading and permanent
+    TEST_IMPERFECTIONS = 1,        // (a) number of acting imperfections
+    TEST_GROUPS = 2,               // (b) every pane acts uniformly
+    TEST_FIXED_LOADCASES = 4,      // (c) load cases always favourable / unfavourable
+    TEST_FIXED_IMPERFECTIONS = 8,  // (d) imperfections never / always acting
+    TEST_LEADING_ACTS = 16,        // (e) a load case of the leading action unfavourable
+    TEST_ONLY_LEADING = 32,        // (f) no other variable action unfavourable
+    TEST_LEADING_PANES = 64,       // (g) panes uniform over leading and permanent
 };
 
 struct Run_Record {
@@ -174,8 +174,8 @@ Run_Record Run;
 
 int Action_Row_Of(const Nchw_Loadcase_Item& lc) {
     if (!lc.action_row || !Nchw_Action_Table.rows) return -1;
-    const std::ptrdiff_t i = lc.action_row - Nchw_Action_Table.rows;
-    return i >= 0 && i < Nchw_Action_Table.count ? static_cast<int>(i) : -1;
+    const int i = lc.action_row->index;
+    return i >= 0 && i < Nchw_Action_Table.count && &Nchw_Action_Table.rows[i] == lc.action_row ? i : -1;
 }
 
 int Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }
