@@ -222,6 +222,38 @@ TEST_F(LkomGenerate, SmallStructuresGiveTheCollectivesCountedByHand) {
     }
 }
 
+// A collective as "number:psi*gamma" per entry.
+std::vector<std::string> Kept_Factors() {
+    std::vector<std::string> kept;
+    for (const Nchw_Lkom* l = Lkom_Generated_Holder.lkom_head; l; l = l->next) {
+        std::string s;
+        for (int i = 0; i < l->entry_count; ++i) {
+            char part[60];
+            std::snprintf(part, sizeof part, "%s%d:%.4g*%.4g", i ? " " : "", l->entries[i].loadcase,
+                          l->entries[i].factor_1, l->entries[i].factor_2);
+            s += part;
+        }
+        kept.push_back(s);
+    }
+    return kept;
+}
+
+TEST_F(LkomGenerate, EurocodeGWithTwoImposedActionsByHand) {
+    // G 1.35 / 1.00; Q1 and Q2 1.5 / 0 with psi_0 0.7 and 0.5; each leads
+    // once, unfavourably, the other accompanies with 1.5 psi_0 or is absent.
+    Structure({G, {2, 1.0, 0.7, 1.5, 0.0}, {2, 1.0, 0.5, 1.5, 0.0}},
+              {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}, {3, 2, 0, 3, 0}});
+    Rule(EC);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Kept_Factors(), (std::vector<std::string>{
+                                  "1:1*1 2:1*1.5", "1:1*1.35 2:1*1.5",
+                                  "1:1*1 2:1*1.5 3:0.5*1.5", "1:1*1.35 2:1*1.5 3:0.5*1.5",
+                                  "1:1*1 3:1*1.5", "1:1*1.35 3:1*1.5",
+                                  "1:1*1 2:0.7*1.5 3:1*1.5", "1:1*1.35 2:0.7*1.5 3:1*1.5"}));
+    EXPECT_EQ(Leading_Values(), (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2}));
+    for (const Nchw_Lkom* l = Lkom_Generated_Holder.lkom_head; l; l = l->next) EXPECT_EQ(l->rule[0], 2);
+}
+
 TEST_F(LkomGenerate, CollectivesAreNamedNumberedAndCarryTheRuleSettings) {
     Structure({{2, 0.5, 0.5, 1.35, 1.0}}, {{1, 0, 0, 3, 0}, {2, 0, 0, 3, 0}});
     Rule(CHARACTERISTIC);
