@@ -111,9 +111,11 @@ void NAD_Edit_EC3_1(int area, int* y_io, NAD_EC3_1_Params* sub, int editable) {
             Area_Add_Text(area, NAD_COLUMN_PARAMETER + 22, next + 6, "\xBC", NAD_FONT_STANDARD, BLACK_CI, 0);
             Small(area, NAD_COLUMN_PARAMETER + 30, next + 8, "LT");
             Small(area, NAD_COLUMN_EXPLANATION, next, "Allgemeiner Fall");
-            Area_Add_Check_Box(area, 62, next, "", NAD_FONT_STANDARD, BLACK_CI, &sub->chi_lt_modification,
-                               &Frame_1.editable);
+            // The box after the row's cells, which would cover it.
+            const int box_y = next;
             next = row(area, next, 23, "(2)", "", "", NAD_FONT_STANDARD);
+            Area_Add_Check_Box(area, 62, box_y, "", NAD_FONT_STANDARD, BLACK_CI, &sub->chi_lt_modification,
+                               &Frame_1.editable);
         }
     }
     if (R[9]) {

@@ -63,12 +63,28 @@ int Clause_Row(int area, int y, const char* clause, const char* explanation) {
     return NAD_Draw_EC5_Editor_Row(area, y, 23, clause, "", "", NAD_FONT_STANDARD);
 }
 
-// A switch row: an empty check box at x 62 bound to the int, the text in
-// the parameter column.
+// Text of the parameter column in the small font; a text too wide for the
+// column is broken at a blank into two lines.
+void Parameter_Text(int area, int y, const char* text) {
+    constexpr int kWidth = 128;
+    const std::string whole = text;
+    const std::size_t blank = whole.rfind(' ', whole.size() / 2 + 4);
+    if (Area_Text_Width_In_Font(text, NAD_FONT_SMALL) <= kWidth || blank == std::string::npos) {
+        Small_Text(area, NAD_COLUMN_PARAMETER, y, text);
+        return;
+    }
+    Small_Text(area, NAD_COLUMN_PARAMETER, y - 5, whole.substr(0, blank).c_str());
+    Small_Text(area, NAD_COLUMN_PARAMETER, y + 6, whole.substr(blank + 1).c_str());
+}
+
+// A switch row: an empty check box at x 62 bound to the int (after the
+// row's cells, which would cover it), the text in the parameter column.
 int Switch_Row(int area, int y, const char* clause, const char* text, const char* explanation, int* value) {
+    const int next = NAD_Draw_EC5_Editor_Row(area, y, 20, clause, "", "", NAD_FONT_STANDARD);
     Area_Add_Check_Box(area, 62, y, "", NAD_FONT_STANDARD, BLACK_CI, value, &Frame.editable);
+    Parameter_Text(area, y, text);
     Small_Text(area, NAD_COLUMN_EXPLANATION, y, explanation);
-    return NAD_Draw_EC5_Editor_Row(area, y, 20, clause, text, "", NAD_FONT_STANDARD);
+    return next;
 }
 
 int Gamma_M_Row(int area, int y, const char* clause, const char* explanation, double* value) {
@@ -129,11 +145,12 @@ void Clause_Table(int area, int y, NAD_EC5_Params* p) {
     // the mode at once.
     y = Clause_Row(area, y, "6.1.7", "GZT: Schub");
     K_Cr_Box = p->k_cr_mode == 2 ? 1 : 0;
-    Area_Add_Check_Box(area, 62, y, "", NAD_FONT_STANDARD, BLACK_CI, &K_Cr_Box, &Frame.editable);
-    Area_Set_Change_Callback(area, static_cast<Area_Int_Callback>(NAD_EC5_K_Cr_Changed));
-    Area_Add_Text(area, NAD_COLUMN_PARAMETER, y, "k", NAD_FONT_STANDARD, BLACK_CI, 0);
-    Area_Add_Text(area, NAD_COLUMN_PARAMETER, y, "   cr nach NA-DE anwenden", NAD_FONT_STANDARD, BLACK_CI, 0);
+    const int k_cr_row = y;
     y = NAD_Draw_EC5_Editor_Row(area, y, 20, "(2)", "", "", NAD_FONT_STANDARD);
+    Area_Add_Check_Box(area, 62, k_cr_row, "", NAD_FONT_STANDARD, BLACK_CI, &K_Cr_Box, &Frame.editable);
+    Area_Set_Change_Callback(area, static_cast<Area_Int_Callback>(NAD_EC5_K_Cr_Changed));
+    Area_Add_Text(area, NAD_COLUMN_PARAMETER, k_cr_row, "k", NAD_FONT_STANDARD, BLACK_CI, 0);
+    Area_Add_Text(area, NAD_COLUMN_PARAMETER, k_cr_row, "   cr nach NA-DE anwenden", NAD_FONT_SMALL, BLACK_CI, 0);
     y = Clause_Row(area, y, "8.5.3", "");
     y = Switch_Row(area, y, "(2)", "Gewindestangen nach NA-DE", "Gewindestangen zulassen", &p->threaded_rods_na);
     y = Clause_Row(area, y, "6.3.3", "");
