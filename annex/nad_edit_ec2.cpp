@@ -118,6 +118,10 @@ struct Pair {
 
 void Radio_Pair(Page& pg, const Pair& d, const char* clause, std::initializer_list<const char*> lines) {
     const int y = pg.y;
+    // The row's cells first: the radio buttons at x 55 reach into the
+    // clause cell.
+    const int h = Height_Of(static_cast<int>(lines.size()));
+    Row(pg, 36 + (lines.size() ? h : 0), clause);
     Area_Add_Radio_Button(pg.area, 55, y, "", NAD_FONT_STANDARD, BLACK_CI, 1, d.mode, d.enabled);
     Area_Add_Radio_Button(pg.area, 55, y + 18, "", NAD_FONT_STANDARD, BLACK_CI, 2, d.mode, d.enabled);
     Symbol(pg, NAD_COLUMN_PARAMETER, y, d.letter, d.index);
@@ -153,8 +157,15 @@ void Radio_Pair(Page& pg, const Pair& d, const char* clause, std::initializer_li
     }
     Picture(pg, d.picture, y - 10, y + 28);
     Lines(pg, y + 40, lines);
-    const int h = Height_Of(static_cast<int>(lines.size()));
-    Row(pg, 36 + (lines.size() ? h : 0), clause);
+}
+
+// The row "min A_s,min = x A_c" below the pair of 9.5.2 (2).
+void Lower_Limit(Page& pg, double* value) {
+    const int y = Row(pg, 18, "");
+    Text(pg, 55, y, "   min A");
+    Small(pg, 110, y + 2, "s,min");
+    Field(pg, 136, y, value, "%5.3f");
+    Symbol(pg, 180, y, "A", "c");
 }
 
 // A torsion row: the mode pair of its shear row, greyed, with its own x.
@@ -299,11 +310,11 @@ void Buildings(Page& pg) {
     if (R[8]) {
         Lined_Row(pg, "5.8.3.1", {"Grenzwerte der Schlankheit für"_cp, "Einzeldruckglieder"});
         if (pg.national) {
-            Text(pg, 55, pg.y, "   \xC5");
-            Small(pg, 75, pg.y + 2, "lim");
-            Text(pg, 97, pg.y, "s. NA-DE");
-            Picture(pg, "NAD_Func8.bmp", pg.y - 10, pg.y + 28);
-            Row(pg, 36, "(1)");
+            const int y = Row(pg, 36, "(1)");
+            Text(pg, 55, y, "   \xC5");
+            Small(pg, 75, y + 2, "lim");
+            Text(pg, 97, y, "s. NA-DE");
+            Picture(pg, "NAD_Func8.bmp", y - 10, y + 28);
         } else {
             Radio_Pair(pg, Pair{.mode = &p->sel_lambda_lim, .value = &p->lambda_lim_factor, .letter = kLambda,
                                 .index = "lim", .picture = "NAD_Func8.bmp"},
@@ -448,11 +459,7 @@ void Buildings(Page& pg) {
                             .picture = "NAD_Func3a.bmp", .format_fixed = "%5.2f", .format_factor = "%5.3f",
                             .short_text = true},
                    "(2)", {});
-        Text(pg, 55, pg.y, "   min A");
-        Small(pg, 110, pg.y + 2, "s,min");
-        Field(pg, 136, pg.y, &p->column_lower_bound, "%5.3f");
-        Symbol(pg, 180, pg.y, "A", "c");
-        Row(pg, 18, "");
+        Lower_Limit(pg, &p->column_lower_bound);
     }
     if (R[26]) {
         Lined_Row(pg, "9.6.2", {"Vertikale Mindestbewehrung", "für Wände [cm²]"_cp});
@@ -547,11 +554,7 @@ void Bridges(Page& pg) {
                             .letter = "A", .index = "s,min", .picture = "NAD_Func3a.bmp", .format_fixed = "%5.2f",
                             .format_factor = "%5.3f", .short_text = true},
                    "(2)", {});
-        Text(pg, 55, pg.y, "   min A");
-        Small(pg, 110, pg.y + 2, "s,min");
-        Field(pg, 136, pg.y, &p->bridge_min_reinforcement_lower, "%5.3f");
-        Symbol(pg, 180, pg.y, "A", "c");
-        Row(pg, 18, "");
+        Lower_Limit(pg, &p->bridge_min_reinforcement_lower);
     }
 }
 

@@ -183,12 +183,14 @@ void NAD_Edit_EC3_8(int area, int* y_io, NAD_EC3_8_Params* sub, int editable) {
             r = row(area, r + 5, 23, "(7)", "", "", NAD_FONT_STANDARD);
             const char* kinds[2] = {"Schadenstoleranz", "Versagen ohne Vorankündigung"};
             for (int k = 0; k < 2; ++k) {
-                NAD_Frame_Symbol(area, 37, r + 5, "\xC0", "Mf");
+                // γ_Mf stands in the clause cell: after it.
+                const int y = r + 5;
+                r = row(area, y, 18, "", "", "", NAD_FONT_STANDARD) - 5;
+                NAD_Frame_Symbol(area, 37, y, "\xC0", "Mf");
                 for (int c = 0; c < 2; ++c)
-                    NAD_Frame_Number(area, c ? 136 : 67, r + 5, &sub->gamma_mf[2 * k + c], "%5.2f", &Frame_8.editable,
+                    NAD_Frame_Number(area, c ? 136 : 67, y, &sub->gamma_mf[2 * k + c], "%5.2f", &Frame_8.editable,
                                      NAD_VALUE_DIVISOR);
-                Small(area, NAD_COLUMN_EXPLANATION, r + 5, cp437::From_Utf8(kinds[k]).c_str());
-                r = row(area, r + 5, 18, "", "", "", NAD_FONT_STANDARD) - 5;
+                Small(area, NAD_COLUMN_EXPLANATION, y, cp437::From_Utf8(kinds[k]).c_str());
             }
             return r + 5;
         });

@@ -3,7 +3,10 @@
 // and the row functions of every editor module.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "annex/nad_edit_ec2.h"
 #include "annex/nad_edit_ec3.h"
@@ -240,6 +243,62 @@ TEST(Nad_Edit_EC6, EditAndReadOnly) {
         Script("wait 60\n" + Page_Sheet::Click_On(Items(area, AREA_CHECK_BOX)[0]));
         sheet.Run();
         EXPECT_EQ(Items(area, AREA_NUMBER_FIELD).size(), 0u);
+    });
+}
+
+// No cell covers a text, a box or a picture: every item whose anchor lies
+// in a cell comes after that cell, on every page with all sections open.
+TEST(Nad_Edit_Rows, NoCellCoversAnItem) {
+    In_Fresh_Process([] {
+        Editor_Setup setup;
+        setup.Start();
+        static NAD_EC2_Params ec2{};
+        static NAD_EC3_Params ec3{};
+        static NAD_EC5_Params ec5{};
+        static NAD_EC6_Params ec6{};
+        NAD_Init_EC2(&ec2);
+        NAD_Init_EC3(&ec3);
+        NAD_Init_EC5(&ec5);
+        NAD_Init_EC6(&ec6);
+        const std::function<void(int)> pages[] = {
+            [](int area) { NAD_Edit_EC2(area, &ec2, 0); },
+            [](int area) { NAD_Edit_EC3(area, &ec3, 1); },
+            [](int area) { NAD_Edit_EC5(area, &ec5, 1); },
+            [](int area) { NAD_Edit_EC6(area, &ec6, 1); },
+        };
+        for (int variant : {0, 1}) {
+            ec2.variant = ec5.variant = variant;
+            for (std::size_t page = 0; page < std::size(pages); ++page) {
+                SCOPED_TRACE(testing::Message() << "page " << page << " variant " << variant);
+                Page_Sheet sheet(pages[page]);
+                const int area = sheet.Area_Number();
+                for (Area_Item* box : Items(area, AREA_CHECK_BOX))
+                    if (box->text && box->text[0] == 'E') *box->state = 1;  // the section boxes
+                sheet.Rebuild();
+                std::vector<const Area_Item*> cells;
+                int checked = 0;
+                for (const Area_Item* it = Area_Get(area)->first; it; it = it->next) {
+                    if (it->kind == AREA_RECTANGLE) {
+                        cells.push_back(it);
+                        continue;
+                    }
+                    if (it->kind != AREA_TEXT && it->kind != AREA_CHECK_BOX && it->kind != AREA_RADIO_BUTTON &&
+                        it->kind != AREA_BITMAP)
+                        continue;
+                    ++checked;
+                    for (const Area_Item* later = it->next; later; later = later->next) {
+                        if (later->kind != AREA_RECTANGLE) continue;
+                        const bool inside = it->x >= later->x && it->x < later->x2 && it->y > later->y &&
+                                            it->y < later->y2;
+                        EXPECT_FALSE(inside) << "item at " << it->x << ", " << it->y << " covered by the cell "
+                                             << later->x << ", " << later->y << " .. " << later->x2 << ", "
+                                             << later->y2 << (it->text ? std::string(" ") + it->text : "");
+                    }
+                }
+                EXPECT_GT(checked, 10);
+                EXPECT_FALSE(cells.empty());
+            }
+        }
     });
 }
 
