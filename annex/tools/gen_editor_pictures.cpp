@@ -259,10 +259,10 @@ bool Rail(const std::string& dir) {
         Rule(4, 378, y + 7, Grey);
     }
     Text(10, 251 + 11, "Überschreitung der Verkehrslasten", kSmall);
-    Text(10, 280, "Lastgruppen und weitere Einwirkungen", kBold);
     Fill(4, 772, 378, 789, Band);
     Text(10, 785, "Faktor a (Anzahl der belasteten Gleise)", kBold);
-    const char* tracks[3] = {"ein Gleis belastet", "zwei Gleise belastet", "drei und mehr Gleise belastet"};
+    const char* tracks[3] = {"wenn nur 1 Gleis belastet wird", "wenn 2 Gleise gleichzeitig belastet werden",
+                             "wenn 3 oder mehrere Gleise gleichzeitig"};
     for (int t = 0; t < 3; ++t) {
         Text(10, 805 + 22 * t, tracks[t], kSmall);
         Text(262, 805 + 22 * t, "a =");
