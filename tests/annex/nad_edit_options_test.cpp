@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -128,6 +129,33 @@ TEST(Nad_Display_Options, WithoutEntriesOkGivesEveryRule) {
         ASSERT_EQ(Wt_Read_Bmp("NAD/Buttons.bmp", &strip), WT_BMP_OK);
         EXPECT_GE(strip.height, 102);
         EXPECT_GE(strip.width, 80);
+    });
+}
+
+// Forty entries on a screen 800 pixels high: the sheet takes the whole
+// height, its buttons stay at its foot and an entry far down is chosen.
+TEST(Nad_Display_Options, FortyEntriesOnAScreen800High) {
+    In_Fresh_Process([] {
+        Rule_Tree tree;
+        for (int i = 0; i < 40; ++i) {
+            char dir[8];
+            std::snprintf(dir, sizeof dir, "D%02d", i);
+            tree.Add(std::string(dir) + "/APP" + std::to_string(100 + i) + ".DEF", "#NADS 4\n");
+        }
+        Set_CurOb_Application_Number(0);
+        NAD_Scan_Application_Rules();
+        Start_Screen("1024x800");
+        ASSERT_EQ(NAD_Get_App_Rule_Count(), 40);
+        const Sheet_Places at(40);
+        EXPECT_EQ(at.y1, 0);
+        EXPECT_EQ(at.y2, 799);
+        Script("wait 60\n" + at.Optimised() + at.Entry(30) + at.Ok());
+        EXPECT_EQ(NAD_Display_Options_Sheet(), 1);
+        NAD_Rule_Selection_Record* rules = NAD_Get_Rule_Selection();
+        EXPECT_EQ(rules->optimised, 1);
+        EXPECT_EQ(rules->entry_index, 30);
+        EXPECT_EQ(rules->application_number, 130);
+        EXPECT_EQ(rules->part_mask, 4);
     });
 }
 
