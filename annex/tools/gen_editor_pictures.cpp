@@ -288,18 +288,18 @@ bool Formulas(const std::string& dir) {
         const char* fixed;
         const char* function;
     } list[] = {
-        {"NAD_Func1.bmp", "fester Beiwert k", "k = x·(0,6 + 0,0014/ε_{cu2})"},
-        {"NAD_Func2a.bmp", "ν_{min} fest", "ν_{min} = x/γ_{c}·k^{3/2}·f_{ck}^{1/2}"},
-        {"NAD_Func2b.bmp", "ν fest", "ν = x·(1 - f_{ck}/250)"},
-        {"NAD_Func2c.bmp", "ν_{l,min} fest", "ν_{l,min} = x/γ_{c}·k^{3/2}·f_{lck}^{1/2}"},
-        {"NAD_Func2d.bmp", "ν_{l} = Wert·η_{1}", "ν_{l} = x·(1 - f_{lck}/250)"},
-        {"NAD_Func3a.bmp", "A_{s,min} = Wert·A_{c}", "A_{s,min} = x·N_{Ed}/f_{yd}"},
-        {"NAD_Func3b.bmp", "A_{s,vmin} = Wert·A_{c}", "A_{s,vmin} = x·A_{c}"},
-        {"NAD_Func4.bmp", "λ_{c} = Grenzwert", "λ_{c} = λ_{c,u} + x·(λ_{c,o} - λ_{c,u})"},
-        {"NAD_Func5.bmp", "A_{s,min} = Wert·b_{t}·d", "A_{s,min} = x·f_{ctm}/f_{yk}·b_{t}·d"},
-        {"NAD_Func6.bmp", "ρ_{w,min} fest", "ρ_{w,min} = x·√f_{ck}/f_{yk}"},
-        {"NAD_Func7a.bmp", "ν_{1} fest", "ν_{1} = x·(1 - f_{ck}/250)"},
-        {"NAD_Func7b.bmp", "ν_{1l} = Wert·η_{1}", "ν_{1l} = x·(1 - f_{lck}/250)"},
+        {"NAD_Func1.bmp", "fester Beiwert k", "k = x (0,6 + 0,0014/ε_{cu2})"},
+        {"NAD_Func2a.bmp", "ν_{min} fest", "ν_{min} = x/γ_{c} k^{3/2} f_{ck}^{1/2}"},
+        {"NAD_Func2b.bmp", "ν fest", "ν = x (1 - f_{ck}/250)"},
+        {"NAD_Func2c.bmp", "ν_{l,min} fest", "ν_{l,min} = x/γ_{c} k^{3/2} f_{lck}^{1/2}"},
+        {"NAD_Func2d.bmp", "ν_{l} = Wert η_{1}", "ν_{l} = x (1 - f_{lck}/250)"},
+        {"NAD_Func3a.bmp", "A_{s,min} = Wert A_{c}", "A_{s,min} = x N_{Ed}/f_{yd}"},
+        {"NAD_Func3b.bmp", "A_{s,vmin} = Wert A_{c}", "A_{s,vmin} = x A_{c}"},
+        {"NAD_Func4.bmp", "λ_{c} = Grenzwert", "λ_{c} = λ_{c,u} + x (λ_{c,o} - λ_{c,u})"},
+        {"NAD_Func5.bmp", "A_{s,min} = Wert b_{t} d", "A_{s,min} = x f_{ctm}/f_{yk} b_{t} d"},
+        {"NAD_Func6.bmp", "ρ_{w,min} fest", "ρ_{w,min} = x √f_{ck}/f_{yk}"},
+        {"NAD_Func7a.bmp", "ν_{1} fest", "ν_{1} = x (1 - f_{ck}/250)"},
+        {"NAD_Func7b.bmp", "ν_{1l} = Wert η_{1}", "ν_{1l} = x (1 - f_{lck}/250)"},
         {"NAD_Func8.bmp", "λ_{lim} fest", "λ_{lim} = x/√n"},
     };
     bool ok = true;
@@ -391,7 +391,7 @@ bool Ec5_Strip(const std::string& dir) {
     // 9: torsion, fields at x 274 and y 80, 98.
     box(940, 1049, 376);
     Text(6, 940 + 18, "Torsion: k_{shape} (6.1.8)", kSmall);
-    Text(6, 940 + 40, "k_{shape} = min { 1 + a·h/b ; k_{max} }", kSmall);
+    Text(6, 940 + 40, "k_{shape} = min { 1 + a h/b ; k_{max} }", kSmall);
     Text(6, 940 + 80, "Steigung a (Rechteckquerschnitt)", kSmall);
     Text(6, 940 + 98, "Höchstwert k_{max}", kSmall);
     return Save(dir + RWB_PATH_SEP + "EC5VumboNads.bmp", w, h);
