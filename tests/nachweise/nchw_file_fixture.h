@@ -23,7 +23,7 @@ namespace nchw_file_test {
 // Type 17: linear, a radio group of index 3 (values 1, 2), a check box of
 // index 5 and a text line, object kinds 2 ("Stäbe") and 4 ("Knoten").
 // Type 18: nonlinear, no options, one object kind 6. Type 19: no statement
-// on the calculation mode, no object kinds.
+// on the calculation mode, no object kinds. Type 224: timber in fire.
 inline const char* CATALOGUE = R"(«»
 17 1 1 1 3 1 7 1 15 2 1
 «Biegung» «Biegenachweis» «HILFE_17»
@@ -45,6 +45,13 @@ inline const char* CATALOGUE = R"(«»
 
 19 1 1 1 1 1 0 0 4 4 0
 «Stabilität» «» «»
+0 0 0
+-1
+0
+1.0
+
+224 4 1 1 1 1 0 0 2 2 1
+«Holz Brand» «» «»
 0 0 0
 -1
 0
