@@ -10,14 +10,12 @@
 
 #include "annex/nad_util.h"
 #include "nachweise/fakt_tables.h"
+#include "nachweise/lkom_generate.h"
 #include "nachweise/nchw_combsel.h"
 #include "nachweise/nchw_factors.h"
 #include "nachweise/nchw_items.h"
 #include "nachweise/nchw_settings.h"
 #include "platform/cp437.h"
-
-// The result of the last generation run; defined by the generation.
-extern int N_GENERATED_LKOMS_EXIST __attribute__((weak));
 
 // ---- State -------------------------------------------------------------------
 
@@ -554,8 +552,8 @@ Nchw_Genrule* Lkom_Store_Genrule_Settings(Nchw_Check* check, Nchw_Genrule* rule)
     rule->entries = entries;
     rule->entry_count = entry_count;
 
-    const int generated = &N_GENERATED_LKOMS_EXIST ? N_GENERATED_LKOMS_EXIST : 0;
-    rule->generated_count = generated > Lkom_Max_Collectives ? -generated : generated;
+    rule->generated_count =
+        N_GENERATED_LKOMS_EXIST > Lkom_Max_Collectives ? -N_GENERATED_LKOMS_EXIST : N_GENERATED_LKOMS_EXIST;
     rule->rule_index = Lkom_Rule_Index;
     rule->check_kind_index = Lkom_Check_Kind;
     rule->combination_kind_index = Lkom_Combination_Kind;

@@ -54,6 +54,9 @@ void Copy_Cut(char* destination, std::size_t size, const char* text, std::size_t
 
 int Nchw_Get_State(Nchw_State* state) {
     if (!state) return 0;
+    // The whole record is defined, so a host that saves it bytewise saves
+    // nothing left over from before.
+    std::memset(state, 0, sizeof *state);
     state->settings_flags = Nchw_Settings_Flags;
     Lkom_Get_Generation_Limits(&state->generation_limits[0], &state->generation_limits[1],
                                &state->generation_limits[2], &state->generation_limits[3]);

@@ -65,7 +65,8 @@ struct Nchw_State {
     char program_name[NCHW_STATE_TEXT_SIZE];
 };
 
-// Fills the record from the library's values; 1, or 0 without a record.
+// Fills the record from the library's values, the texts terminated and
+// cleared behind; 1, or 0 without a record.
 int Nchw_Get_State(Nchw_State* state);
 // Sets the library's values from the record (file names cut to 32
 // characters, help key to 49, program name to 43; limits clamped as by

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "nachweise/lkom_generate.h"
 #include "nachweise/lkom_genrule.h"
 #include "nchw_factors_fixture.h"
 
@@ -461,6 +462,24 @@ TEST_F(GenruleState, StoringGivesBackTheLoadedEntriesAndUserFactorRows) {
         EXPECT_EQ(stored->user_row_count[t], 0);
     }
     EXPECT_EQ(stored->entry_count, 12);
+}
+
+TEST_F(GenruleState, StoringRecordsTheNumberGeneratedNegatedAboveTheMaximum) {
+    Nchw_Check* check = Make_Check(200, 2, 1, 0);
+    Lkom_Load_Genrule_Settings(nullptr);
+    Lkom_Set_Generation_Limits(3000, 3000, 2000, 100);
+    const int saved = N_GENERATED_LKOMS_EXIST;
+    struct Case {
+        int maximum, generated, stored;
+    };
+    for (const Case& c : {Case{3000, 3001, -3001}, Case{3000, 3000, 3000}, Case{3000, 0, 0}, Case{3, 4, -4}}) {
+        Lkom_Set_Generation_Limits(3000, c.maximum, 2000, 100);
+        N_GENERATED_LKOMS_EXIST = c.generated;
+        Nchw_Genrule* rule = Lkom_Store_Genrule_Settings(check, nullptr);
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(rule->generated_count, c.stored) << c.generated;
+    }
+    N_GENERATED_LKOMS_EXIST = saved;
 }
 
 TEST_F(GenruleState, StoringNeedsARuleOrACheckAndKeepsTheRuleWholeWhenMemoryRunsOut) {
