@@ -193,15 +193,19 @@ void Set_Name(Nchw_Genrule* rule, const char* text) {
 }
 
 // Entries of every action (leading flag), load case and imperfection (state
-// setting and pane by the callbacks), in table order; none when memory runs
-// out or there is nothing to hold.
+// setting and pane by the callbacks), in table order; none when there is
+// nothing to hold. False, with the allocation message, when memory runs out.
 template <class Setting, class Pane>
-Nchw_Genrule_Entry* Make_Entries(int* count, Setting item_setting, Pane item_pane) {
+bool Make_Entries(Nchw_Genrule_Entry** out, int* count, Setting item_setting, Pane item_pane) {
     const int n = Nchw_Action_Table.count + Nchw_Loadcase_Table.count + Nchw_Imperfection_Table.count;
+    *out = nullptr;
     *count = 0;
-    if (n <= 0) return nullptr;
+    if (n <= 0) return true;
     auto* entries = static_cast<Nchw_Genrule_Entry*>(Nchw_Alloc_Block(n, sizeof(Nchw_Genrule_Entry)));
-    if (!entries) return nullptr;
+    if (!entries) {
+        Nchw_Show_Alloc_Error("Lastkollektiv-Generierungsvorschrift kann nicht erzeugt werden!");
+        return false;
+    }
     int k = 0;
     for (int i = 0; i < Nchw_Action_Table.count; ++i) {
         const Nchw_Action_Item& a = Nchw_Action_Table.rows[i];
@@ -215,8 +219,9 @@ Nchw_Genrule_Entry* Make_Entries(int* count, Setting item_setting, Pane item_pan
         Nchw_Imperfection_Item* m = &Nchw_Imperfection_Table.rows[i];
         entries[k++] = {3, m->number, item_setting(m->state_setting), item_pane(static_cast<void*>(m))};
     }
+    *out = entries;
     *count = k;
-    return entries;
+    return true;
 }
 
 void Free_User_Tables(Nchw_Genrule* rule) {
@@ -525,14 +530,11 @@ void Lkom_Get_User_Factors(int loadcase_index, double* psi_dom, double* psi_sub,
 Nchw_Genrule* Lkom_Store_Genrule_Settings(Nchw_Check* check, Nchw_Genrule* rule) {
     if (!rule && !check) return nullptr;
     // The entries first, so that a rule is changed only as a whole.
-    int entry_count = 0;
-    Nchw_Genrule_Entry* entries = Make_Entries(
-        &entry_count, [](int setting) { return setting; }, [](const void* item) { return Pane_Of(item); });
-    const int wanted = Nchw_Action_Table.count + Nchw_Loadcase_Table.count + Nchw_Imperfection_Table.count;
-    if (!entries && wanted > 0) {
-        Nchw_Show_Alloc_Error("Lastkollektiv-Generierungsvorschrift kann nicht erzeugt werden!");
+    Nchw_Genrule_Entry* entries;
+    int entry_count;
+    if (!Make_Entries(&entries, &entry_count, [](int setting) { return setting; },
+                      [](const void* item) { return Pane_Of(item); }))
         return nullptr;
-    }
 
     bool is_new = false;
     if (!rule) {
@@ -590,14 +592,9 @@ void Lkom_Store_Genrule_Factor_Tables(Nchw_Genrule* rule) {
 
 Nchw_Genrule* Lkom_Create_Standard_Genrule(Nchw_Check* check) {
     if (!check) return nullptr;
-    int entry_count = 0;
-    Nchw_Genrule_Entry* entries =
-        Make_Entries(&entry_count, [](int) { return 3; }, [](const void*) { return 0; });
-    const int wanted = Nchw_Action_Table.count + Nchw_Loadcase_Table.count + Nchw_Imperfection_Table.count;
-    if (!entries && wanted > 0) {
-        Nchw_Show_Alloc_Error("Lastkollektiv-Generierungsvorschrift kann nicht erzeugt werden!");
-        return nullptr;
-    }
+    Nchw_Genrule_Entry* entries;
+    int entry_count;
+    if (!Make_Entries(&entries, &entry_count, [](int) { return 3; }, [](const void*) { return 0; })) return nullptr;
     Nchw_Genrule* rule = Nchw_Create_Genrule(check);
     if (!rule) {
         Nchw_Free_Block(entries);
