@@ -131,7 +131,7 @@ TEST_F(FaktLoadcaseFactors, WorkArrayTakesMatchingNumbersOnly) {
     Einw_Action* a = Action(1, "A");
     Loadcase(3, "drei", a);
     Loadcase(5, "fünf", a);
-    Fakt_Prepare_Table(nullptr);  // hands the load structure over
+    Fakt_Free_Loadcase_Factor_Table(Fakt_Prepare_Table(nullptr));  // hands the load structure over
     Fakt_Fill_Work_Factors(nullptr);
     Fakt_Loadcase_Factor_Table* none = Make_Table(0, {{4, 0.8, 1.5}, {6, 1, 1}});
     Fakt_Fill_Work_Factors(none);
@@ -155,7 +155,7 @@ TEST_F(FaktLoadcaseFactors, WorkArrayTakesMatchingNumbersOnly) {
 TEST_F(FaktLoadcaseFactors, NormalisationInBothModes) {
     Einw_Action* a = Action(1, "A");
     for (int n = 1; n <= 5; ++n) Loadcase(n, "LF", a);
-    Fakt_Prepare_Table(nullptr);
+    Fakt_Free_Loadcase_Factor_Table(Fakt_Prepare_Table(nullptr));
     struct Case {
         int mode;
         double f1, f2, product;    // given
@@ -199,10 +199,12 @@ TEST_F(FaktLoadcaseFactors, PrepareAndResetByType) {
     Expect_Entries(t, FAKT_TABLE_USER_DEFINED, {{2, 0.8, 1.2}});
     EXPECT_EQ(Fakt_Sheet_State.type_shown, FAKT_TABLE_USER_DEFINED);
     // A standard table is made anew from the base factors.
+    Fakt_Free_Loadcase_Factor_Table(t);
     t = Fakt_Prepare_Table(Make_Table(1, {{2, 0.1, 0.1}}));
     Expect_Entries(t, FAKT_TABLE_STANDARD, {{1, 1, 1.35}, {2, 1, 1.5}});
     EXPECT_EQ(Fakt_Sheet_State.type_shown, FAKT_TABLE_STANDARD);
     // Any other type gives none, user-defined.
+    Fakt_Free_Loadcase_Factor_Table(t);
     t = Fakt_Prepare_Table(Make_Table(7, {{2, 1, 1}}));
     EXPECT_EQ(t, nullptr);
     EXPECT_EQ(Fakt_Sheet_State.type_shown, FAKT_TABLE_USER_DEFINED);

@@ -196,7 +196,7 @@ TEST_F(FaktSheet, FactorsTypedInEitherMode) {
 TEST_F(FaktSheet, PageRowsFollowTheView) {
     const int area = Area_Create(0, 0, 440, 380, 0, 1);
     ASSERT_GE(area, 0);
-    Fakt_Prepare_Table(Make_Table(0, {{2, 0.5, 1.5}}));
+    Fakt_Free_Loadcase_Factor_Table(Fakt_Prepare_Table(Make_Table(0, {{2, 0.5, 1.5}})));
     const auto count = [&](int kind) {
         int n = 0;
         for (const Area_Item* i = Area_Get(area)->first; i; i = i->next) n += i->kind == kind ? 1 : 0;
