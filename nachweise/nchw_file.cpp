@@ -240,6 +240,7 @@ public:
     // line's numbers (the settings are then not read either).
     bool Read_Checks(int count) {
         for (int n = 0; n < count; ++n) {
+            stopped_at_ = n + 1;
             const Step step = Read_Check();
             if (step == Step::NEXT) continue;
             return step == Step::SETTINGS;
@@ -249,6 +250,9 @@ public:
 
     // Codes of the dropped checks in the order met.
     const std::vector<int>& Dropped_Codes() const { return dropped_; }
+    // 1-based position of the check at which the section turned out
+    // damaged; 0 when it read as written.
+    int Damaged_At() const { return damaged_ ? stopped_at_ : 0; }
 
 private:
     enum class Step { NEXT, SETTINGS, END };
@@ -256,11 +260,23 @@ private:
     FILE* file_;
     int version_;
     std::vector<int> dropped_;
+    bool damaged_ = false;
+    int stopped_at_ = 0;
+
+    // A place of the file that does not read as written.
+    Step Damaged(Step step) {
+        damaged_ = true;
+        return step;
+    }
+    bool Damaged() {
+        damaged_ = true;
+        return false;
+    }
 
     Step Read_Check() {
         int v[9] = {};
         const int numbers = version_ == 1 ? 8 : 9;
-        if (!Ints(file_, v, numbers)) return Step::END;
+        if (!Ints(file_, v, numbers)) return Damaged(Step::END);
         int extr = v[3], lkom = v[4], genrules = 0;
         const int* modes = &v[5];
         if (numbers == 9) {
@@ -268,7 +284,7 @@ private:
             modes = &v[6];
         }
         char name[CHECK_NAME_WIDTH + 1];
-        if (!Read_Name(file_, name, CHECK_NAME_WIDTH)) return Step::SETTINGS;
+        if (!Read_Name(file_, name, CHECK_NAME_WIDTH)) return Damaged(Step::SETTINGS);
 
         Nchw_Check* check = Nchw_Create_Check();
         if (!check) return Step::END;
@@ -324,12 +340,12 @@ private:
 
     bool Read_Object_List(Nchw_Check* check, int kind) {
         int count;
-        if (!NAD_Scan_Int(file_, &count)) return false;
+        if (!NAD_Scan_Int(file_, &count)) return Damaged();
         if (count <= 0) return true;
         std::vector<int> list{0};
         for (int i = 0; i < count; ++i) {
             int number;
-            if (!NAD_Scan_Int(file_, &number)) return false;
+            if (!NAD_Scan_Int(file_, &number)) return Damaged();
             list.push_back(number);
         }
         list[0] = count;
@@ -345,10 +361,10 @@ private:
 
     bool Read_Options(Nchw_Check* check) {
         int count;
-        if (!NAD_Scan_Int(file_, &count)) return false;
+        if (!NAD_Scan_Int(file_, &count)) return Damaged();
         for (int i = 0; i < count; ++i) {
             int value;
-            if (!NAD_Scan_Int(file_, &value)) return false;
+            if (!NAD_Scan_Int(file_, &value)) return Damaged();
             if (i < NCHW_MAX_OPTIONS) check->options[i] = value;
         }
         return true;
@@ -357,7 +373,7 @@ private:
     Step Read_Extr(Nchw_Check* check) {
         int v[13];
         char name[OBJECT_NAME_WIDTH + 1];
-        if (!Ints(file_, v, 13) || !Read_Name(file_, name, OBJECT_NAME_WIDTH)) return Step::SETTINGS;
+        if (!Ints(file_, v, 13) || !Read_Name(file_, name, OBJECT_NAME_WIDTH)) return Damaged(Step::SETTINGS);
         Nchw_Extr* rule = Nchw_Create_Extr(check);
         if (!rule) return Step::END;
         ++check->extr_count;
@@ -381,7 +397,7 @@ private:
                    NAD_Scan_Double(f, &r->psi_sub) && NAD_Scan_Double(f, &r->gamma_sup) &&
                    NAD_Scan_Double(f, &r->gamma_inf);
         });
-        if (!complete) return Step::END;  // the rule keeps no rows
+        if (!complete) return Damaged(Step::END);  // the rule keeps no rows
         if (!Copy_Rows(rows, &rule->rows, EXTR_ALLOC)) return Step::END;
         rule->row_count = static_cast<int>(rows.size());
         return Step::NEXT;
@@ -390,7 +406,7 @@ private:
     Step Read_Lkom(Nchw_Check* check) {
         int v[12];
         char name[OBJECT_NAME_WIDTH + 1];
-        if (!Ints(file_, v, 12) || !Read_Name(file_, name, OBJECT_NAME_WIDTH)) return Step::SETTINGS;
+        if (!Ints(file_, v, 12) || !Read_Name(file_, name, OBJECT_NAME_WIDTH)) return Damaged(Step::SETTINGS);
         Nchw_Lkom* lkom = Nchw_Create_Lkom(check);
         if (!lkom) return Step::END;
         ++check->lkom_count;
@@ -414,7 +430,7 @@ private:
             e->total = e->factor_1 * e->factor_2;
             return true;
         });
-        if (!complete) return Step::END;
+        if (!complete) return Damaged(Step::END);
         if (!Copy_Rows(entries, &lkom->entries, LKOM_ALLOC)) return Step::END;
         lkom->entry_count = static_cast<int>(entries.size());
         return Step::NEXT;
@@ -424,7 +440,7 @@ private:
         int v[11] = {};
         char name[OBJECT_NAME_WIDTH + 1];
         if (!Ints(file_, v, version_ >= 4 ? 11 : 10) || !Read_Name(file_, name, OBJECT_NAME_WIDTH))
-            return Step::SETTINGS;
+            return Damaged(Step::SETTINGS);
         Nchw_Genrule* rule = Nchw_Create_Genrule(check);
         if (!rule) return Step::END;
         ++check->genrule_count;
@@ -445,10 +461,10 @@ private:
             return NAD_Scan_Int(f, &e->kind) && NAD_Scan_Int(f, &e->number) && NAD_Scan_Int(f, &e->setting) &&
                    NAD_Scan_Int(f, &e->pane);
         });
-        if (!complete) return Step::END;
+        if (!complete) return Damaged(Step::END);
         if (!Copy_Rows(entries, &rule->entries, GENRULE_ALLOC)) return Step::END;
         rule->entry_count = static_cast<int>(entries.size());
-        if (version_ >= 3 && !Lkom_Read_Genrule_Factors(file_, rule)) return Step::END;
+        if (version_ >= 3 && !Lkom_Read_Genrule_Factors(file_, rule)) return Damaged(Step::END);
         return Step::NEXT;
     }
 
@@ -557,6 +573,16 @@ void Show_Dropped_Checks(const std::vector<int>& codes) {
     Nchw_Send_Message(NCHW_MESSAGE_BOX, "Warnung", lines, 3);
 }
 
+// One message when the section did not read as written.
+void Show_Damaged_Section(int position, int count) {
+    if (position <= 0) return;
+    char first[120];
+    std::snprintf(first, sizeof first, "Das Einlesen der Nachweise endete bei Nachweis %d von %d.", position, count);
+    const char* lines[] = {"Der Abschnitt NACHWEISE-2003 der Datei ist beschädigt."_cp, first,
+                           "Was davor steht, wurde übernommen; bitte prüfen Sie die Nachweise."_cp};
+    Nchw_Send_Message(NCHW_MESSAGE_BOX, "Formatfehler", lines, 3);
+}
+
 const Nchw_Manage_Config Default_Config = {0, -1, -1, -1, -1, {-1, -1, -1, -1}, nullptr};
 
 // Copies a text into a field of size bytes, cut to at most max bytes.
@@ -604,6 +630,7 @@ void Nchw_Read_Checks_Section(FILE* file) {
     }
     Section_Reader reader(file, version);
     const bool settings = reader.Read_Checks(count);
+    Show_Damaged_Section(reader.Damaged_At(), count);
     Show_Dropped_Checks(reader.Dropped_Codes());
     if (settings) Read_Settings(file);
 }

@@ -125,6 +125,7 @@ TEST_F(ChecksSection, WriteReadWriteIsByteIdentical) {
     Default_Settings();
     Read(first);
     EXPECT_EQ(Write(), first);
+    EXPECT_TRUE(Messages().empty());
 
     // The text as the format lays it down.
     EXPECT_EQ(first.rfind("\nNACHWEISE-2003 2\n5\n", 0), 0u);
@@ -246,6 +247,7 @@ TEST_F(ChecksSection, FormatVersions) {
         EXPECT_EQ(Nchw_Snow_Switch, 1);
         EXPECT_EQ(Nchw_Auto_Extr_Situations, 3);
         EXPECT_EQ(Box_Count("Warnung"), c.warnings);
+        EXPECT_EQ(Box_Count("Formatfehler"), 0);
     }
 }
 
@@ -348,6 +350,13 @@ TEST_F(ChecksSection, ShortRowFreesThatObjectsRowsAndEndsReading) {
     EXPECT_EQ(second->row_count, 0);
     EXPECT_EQ(second->rows, nullptr);
     EXPECT_EQ(Nchw_Snow_Switch, 1);  // reading ended before the settings
+    // The user is told where the section broke off.
+    ASSERT_EQ(Box_Count("Formatfehler"), 1);
+    for (const auto& m : Messages())
+        if (m.title == "Formatfehler") {
+            ASSERT_EQ(m.lines.size(), 3u);
+            EXPECT_EQ(m.lines[1], "Das Einlesen der Nachweise endete bei Nachweis 1 von 2.");
+        }
 }
 
 TEST_F(ChecksSection, HugeCountsAllocateNothingTheyCannotRead) {
