@@ -1,0 +1,187 @@
+// Building template of the load-structuring assistant: its answers, its
+// question page and its generator.
+#include "nachweise/lasi_building.h"
+
+#include <cstdio>
+
+#include "forms/areas/area.h"
+#include "nachweise/einw_model.h"
+#include "platform/cp437.h"
+#include "platform/pixel.h"
+
+Assist_Building_Answers_Record Assist_Building_Answers;
+
+namespace {
+
+constexpr int FONT = AREA_FONT_STANDARD;
+constexpr int BOLD = AREA_FONT_STANDARD | AREA_FONT_BOLD;
+int Editable = 1;
+
+struct Reset_At_Start {
+    Reset_At_Start() { Assist_Reset_Building_Answers(); }
+} Reset_Now;
+
+struct Colours {
+    int black, blue, green, red;
+};
+
+Colours Page_Colours() {
+    return {BLACK_CI, Nearest_Color_Index(0, 0, 220), Nearest_Color_Index(0, 170, 0),
+            Nearest_Color_Index(220, 0, 0)};
+}
+
+void Row(int area, int y, const char* label, int font, int colour, double* field) {
+    Area_Add_Text(area, 60, y, label, font, colour, 0);
+    if (field) Area_Add_Number_Field(area, 16, y, field, "%3.0f", FONT, BLACK_CI, &Editable);
+}
+
+void Switch(int area, int x, int y, int colour, int* state) {
+    Area_Add_Check_Box(area, x, y, "alternativ", FONT, colour, state, &Editable);
+}
+
+// The header row of a vehicle class and its lane rows from y; returns the y
+// of the row after them.
+int Lane_Block(int area, int y, const char* label, double* lanes, double* cases, int* alternative, int colour,
+               bool header_first) {
+    auto header = [&](int row_y) {
+        Area_Add_Text(area, 60, row_y, label, FONT, colour, 0);
+        Area_Add_Text(area, 223, row_y, "Spuren", FONT, colour, 0);
+        Area_Add_Number_Field(area, 200, row_y, lanes, "%1.0f", FONT, BLACK_CI, &Editable);
+    };
+    if (header_first) {
+        header(y);
+        y += 18;
+    }
+    const int n = Assist_Lane_Count(*lanes);
+    for (int k = 1; k <= n; ++k, y += 18) {
+        char text[24];
+        std::snprintf(text, sizeof text, "- Spur %d", k);
+        Area_Add_Number_Field(area, 16, y, &cases[k - 1], "%3.0f", FONT, BLACK_CI, &Editable);
+        Area_Add_Text(area, 60, y, text, FONT, colour, 0);
+        Switch(area, 140, y, colour, &alternative[k - 1]);
+    }
+    return y;
+}
+
+void Build_Page(int area) {
+    Assist_Building_Answers_Record& a = Assist_Building_Answers;
+    const Colours c = Page_Colours();
+    const char* lead = "Bitte geben Sie die ";
+    Area_Add_Text(area, 7, 25, "Bitte geben Sie die Anzahl der Lastfälle für die"_cp, FONT, c.black, 0);
+    // The second text lies exactly over its words in the first line.
+    Area_Add_Text(area, 7 + Area_Text_Width_In_Font(lead, FONT), 25, "Anzahl der Lastfälle"_cp, FONT, c.black, 0);
+    Area_Add_Text(area, 7, 41, "unterschiedlichen Einwirkungstypen ein.", FONT, c.black, 0);
+    Row(area, 66, "ständige Lasten"_cp, BOLD, c.black, &a.permanent);
+    Row(area, 89, "veränderliche Nutzlasten"_cp, BOLD, c.blue, nullptr);
+    Row(area, 107, "Wohn-, Büroräume"_cp, FONT, c.blue, &a.imposed[0]);
+    Row(area, 125, "Versammlungs-, Verkaufsräume"_cp, FONT, c.blue, &a.imposed[1]);
+    Row(area, 143, "Lagerräume"_cp, FONT, c.blue, &a.imposed[2]);
+    Row(area, 166, "veränderliche Verkehrslasten"_cp, BOLD, c.blue, nullptr);
+    Area_Add_Text(area, 60, 184, "Fahrzeuge bis 30 kN", FONT, c.blue, 0);
+    Area_Add_Text(area, 223, 184, "Spuren", FONT, c.blue, 0);
+    Area_Add_Number_Field(area, 200, 184, &a.lanes_30, "%1.0f", FONT, BLACK_CI, &Editable);
+    int y = Lane_Block(area, 202, nullptr, &a.lanes_30, a.cases_30, a.alternative_30, c.blue, false);
+    const int b = Lane_Block(area, y, "Fahrzeuge bis 160 kN", &a.lanes_160, a.cases_160, a.alternative_160, c.blue,
+                             true);
+
+    Row(area, b + 3, "Dachlasten", FONT, c.blue, &a.roof);
+    Switch(area, 155, b + 3, c.blue, &a.roof_alternative);
+    Row(area, b + 26, "Schneelasten", BOLD, c.blue, &a.snow);
+    Switch(area, 170, b + 26, c.blue, &a.snow_alternative);
+    Row(area, b + 44, "Windlasten", BOLD, c.blue, &a.wind);
+    Switch(area, 155, b + 44, c.blue, &a.wind_alternative);
+    Row(area, b + 62, "Temperaturlasten", BOLD, c.blue, &a.temperature);
+    Row(area, b + 80, "Baugrundsetzungen", BOLD, c.blue, &a.settlement);
+    Row(area, b + 98, "sonstige veränderliche Lasten"_cp, BOLD, c.blue, &a.other_variable);
+    Row(area, b + 121, "Flüssigkeitsdruck / Maschinenlasten"_cp, BOLD, c.black, &a.liquid_machine);
+    Row(area, b + 144, "Zwangslasten", BOLD, c.green, nullptr);
+    Row(area, b + 162, "Temperaturlasten", FONT, c.green, &a.restraint_temperature);
+    Row(area, b + 180, "Baugrundsetzungen", FONT, c.green, &a.restraint_settlement);
+    Row(area, b + 198, "sonstige Zwangslasten", FONT, c.green, &a.restraint_other);
+    Row(area, b + 221, "Vorspannungslastfälle"_cp, BOLD, c.black, &a.prestress);
+    Row(area, b + 244, "Sonderlasten", BOLD, c.red, &a.accidental);
+    Row(area, b + 267, "Erdbeben", BOLD, c.red, &a.seismic);
+    if (Assist_Imperfections_Offered()) {
+        Area_Add_Line(area, 10, b + 279, 270, b + 279, c.black);
+        Row(area, b + 297, "Imperfektionen", BOLD, c.black, &a.imperfections);
+    }
+}
+
+// Lanes of one vehicle class: the action, then per lane its folder and load
+// cases.
+void Lanes(double lanes, const double* cases, const int* alternative, const char* action_name, int category,
+           const char* loadcase_format) {
+    const int n = Assist_Lane_Count(lanes);
+    if (n <= 0) return;
+    Einw_Action* action = Assist_Add_Action(action_name, 2, category);
+    if (!action) return;
+    for (int j = 1; j <= n; ++j) {
+        char name[24];
+        std::snprintf(name, sizeof name, "Spur %d", j);
+        Einw_Folder* folder = Assist_Add_Folder(
+            name, action, alternative[j - 1] ? EINW_FOLDER_ALTERNATIVE : EINW_FOLDER_ADDITIVE);
+        if (!folder) return;
+        Assist_Add_Loadcases(action, folder, Assist_Count(cases[j - 1]), loadcase_format, j, true, 0);
+    }
+}
+
+}  // namespace
+
+void Assist_Reset_Building_Answers() {
+    Assist_Building_Answers = Assist_Building_Answers_Record{};
+    for (int k = 0; k < ASSIST_LANE_ROOM; ++k) {
+        Assist_Building_Answers.alternative_30[k] = 1;
+        Assist_Building_Answers.alternative_160[k] = 1;
+    }
+    Assist_Building_Answers.roof_alternative = 1;
+    Assist_Building_Answers.snow_alternative = 1;
+    Assist_Building_Answers.wind_alternative = 1;
+}
+
+void Assist_Page_Building(int area, int build) {
+    Assist_Building_Answers_Record& a = Assist_Building_Answers;
+    const int rows_30 = Assist_Lane_Count(a.lanes_30);
+    const int rows_160 = Assist_Lane_Count(a.lanes_160);
+    if (!build && rows_30 == a.lanes_shown[0] && rows_160 == a.lanes_shown[1]) return;
+    if (!build) Area_Clear(area);
+    a.lanes_shown[0] = rows_30;
+    a.lanes_shown[1] = rows_160;
+    Build_Page(area);
+    if (!build) Area_Update(area);
+}
+
+void Assist_Generate_Building() {
+    const Assist_Building_Answers_Record& a = Assist_Building_Answers;
+    Assist_Begin_Run();
+    Assist_Add_Block(a.permanent, "ständige Lasten"_cp, 1, 1, "Eigengewicht (%d)", nullptr);
+    for (int i = 1; i <= 3; ++i) {
+        const int count = Assist_Count(a.imposed[i - 1]);
+        if (count <= 0) continue;
+        char name[32];
+        std::snprintf(name, sizeof name, "Nutzlasten (%d) ", i);
+        Einw_Action* action = Assist_Add_Action(name, 2, i);
+        if (!action) break;
+        Assist_Add_Loadcases(action, nullptr, count, "Nutzlasten (%d/%d)", i, true, 0);
+    }
+    Lanes(a.lanes_30, a.cases_30, a.alternative_30, "Verkehr 30 kN Fahrzeuge ", 4, "30 kN Fahrzeug (%d/%d)");
+    // The name of 25 characters keeps the 24 of its field.
+    Lanes(a.lanes_160, a.cases_160, a.alternative_160, "Verkehr 160 kN Fahrzeuge ", 5, "160 kN Fahrzeug (%d/%d)");
+
+    Assist_Add_Block(a.roof, "Dachlasten", 2, 6, "Dachlast (%d)", a.roof_alternative ? "Dachlast-Stellungen" : nullptr);
+    Assist_Add_Block(a.snow, "Schneelasten", 2, 7, "Schneelast (%d)",
+                     a.snow_alternative ? "unterschiedliche Schneefelder" : nullptr);
+    Assist_Add_Block(a.wind, "Windlasten", 2, 8, "Windlast (%d)",
+                     a.wind_alternative ? "unterschiedliche Windrichtungen" : nullptr);
+    Assist_Add_Block(a.temperature, "Temperaturlasten", 2, 9, "Temperatur (%d)", nullptr);
+    Assist_Add_Block(a.settlement, "Baugrundsetzungen", 2, 10, "Setzung (%d)", nullptr);
+    Assist_Add_Block(a.other_variable, "Sonst. veränderl. Lasten"_cp, 2, 11, "Sonstige (%d)", nullptr);
+    Assist_Add_Block(a.liquid_machine, "Flüssigkeit, Maschinen"_cp, 3, 1, "Flüssigkeit (%d)"_cp, nullptr);
+    Assist_Add_Block(a.restraint_temperature, "Temperatur (Zwang)", 4, 9, "Temperatur* (%d)", nullptr);
+    Assist_Add_Block(a.restraint_settlement, "Setzungen (Zwang)", 4, 10, "Setzung* (%d)", nullptr);
+    Assist_Add_Block(a.restraint_other, "Sonstige Zwangslasten", 4, 11, "Sonstige* (%d)", nullptr);
+    Assist_Add_Block(a.prestress, "Vorspannung", 5, 1, "Vorspannung (%d)", nullptr);
+    Assist_Add_Block(a.accidental, "Sonderlasten", 6, 1, "Sonderlast (%d)", "unterschiedliche Sonderlasten");
+    Assist_Add_Block(a.seismic, "Erdbeben", 7, 1, "Erdbebenlast (%d)", "unterschiedliche Erdbebenlasten");
+    Assist_Add_Imperfections(a.imperfections);
+    Assist_End_Run(0);
+}

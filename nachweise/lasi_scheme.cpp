@@ -1,0 +1,151 @@
+// Shared generation scheme of the assistant's templates: run state, object
+// creation through the actions library's constructors, alternative groups.
+#include "nachweise/lasi_scheme.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "nachweise/einw_model.h"
+#include "nachweise/einw_pages.h"
+#include "support/txtkey.h"
+
+namespace {
+
+struct Run_State {
+    int group;          // last group formed, 0..10
+    int action_number;  // numbers of this run
+    int loadcase_number;
+    int imperfection_number;
+    bool stopped;
+};
+Run_State Run{0, 0, 0, 0, false};
+
+constexpr int COUNT_BOUND = 100000;
+
+}  // namespace
+
+int Assist_Count(double answer) {
+    if (!(answer > 0.0)) return 0;  // also NaN
+    if (answer >= COUNT_BOUND) return COUNT_BOUND;
+    return static_cast<int>(std::ceil(answer));
+}
+
+int Assist_Lane_Count(double answer) {
+    const int n = Assist_Count(answer);
+    return n > ASSIST_LANE_ROOM ? ASSIST_LANE_ROOM : n;
+}
+
+void Assist_Begin_Run() {
+    Einw_Last_Action_Id = 0;
+    Einw_Last_Loadcase_Id = 0;
+    Run = {0, 0, 0, 0, false};
+}
+
+bool Assist_Run_Stopped() { return Run.stopped; }
+
+Einw_Action* Assist_Add_Action(const char* name, int kind, int category) {
+    if (Run.stopped) return nullptr;
+    Einw_Action* a = Einw_New_Action();
+    if (!a) {
+        Run.stopped = true;
+        return nullptr;
+    }
+    Einw_Store_Name(a->name, EINW_NAME_WIDTH, name);
+    a->id = Einw_Issue_Action_Id();
+    a->number = ++Run.action_number;
+    a->kind = kind;
+    a->category = category;
+    a->open_state = EINW_OPEN;
+    a->tree_item = nullptr;
+    return a;
+}
+
+Einw_Folder* Assist_Add_Folder(const char* name, Einw_Action* action, int type) {
+    if (Run.stopped) return nullptr;
+    Einw_Folder* f = Einw_New_Folder();
+    if (!f) {
+        Run.stopped = true;
+        return nullptr;
+    }
+    Einw_Store_Name(f->name, EINW_FOLDER_NAME_WIDTH, name);
+    f->type = type;
+    f->bridge_category = 0;
+    f->open_state = EINW_OPEN;
+    f->parent = nullptr;
+    f->action = action;
+    f->tree_item = nullptr;
+    return f;
+}
+
+int Assist_Form_Group(const char* text) {
+    if (Run.group < EINW_GROUP_COUNT) ++Run.group;
+    Einw_Set_Group_Name(static_cast<unsigned>(Run.group - 1), Txt_Pad_Static(text, EINW_GROUP_TEXT_WIDTH));
+    return Run.group;
+}
+
+void Assist_Add_Loadcases(Einw_Action* action, Einw_Folder* folder, int count, const char* format, int first,
+                          bool two, int group_letter) {
+    for (int k = 1; k <= count && !Run.stopped; ++k) {
+        Einw_Loadcase* l = Einw_New_Loadcase();
+        if (!l) {
+            Run.stopped = true;
+            return;
+        }
+        char name[64];
+        if (two)
+            std::snprintf(name, sizeof name, format, first, k);
+        else
+            std::snprintf(name, sizeof name, format, k);
+        Einw_Store_Name(l->name, EINW_NAME_WIDTH, name);
+        l->id = Einw_Issue_Loadcase_Id();
+        l->number = ++Run.loadcase_number;
+        l->group_mode = group_letter > 0 ? EINW_GROUP_ALTERNATIVE : EINW_GROUP_ADDITIVE;
+        l->group_letter = group_letter > 0 ? group_letter : 1;
+        l->folder = folder;
+        l->action = action;
+        l->tree_item = nullptr;
+    }
+}
+
+void Assist_Add_Block(double answer, const char* name, int kind, int category, const char* format,
+                      const char* group_text) {
+    const int count = Assist_Count(answer);
+    if (count <= 0) return;
+    Einw_Action* a = Assist_Add_Action(name, kind, category);
+    if (!a) return;
+    const int letter = group_text ? Assist_Form_Group(group_text) : 0;
+    Assist_Add_Loadcases(a, nullptr, count, format, 0, false, letter);
+}
+
+void Assist_Add_Imperfections(double answer) {
+    const int count = Assist_Count(answer);
+    for (int n = 1; n <= count && !Run.stopped; ++n) {
+        Einw_Imperfection* m = Einw_New_Imperfection();
+        if (!m) {
+            Run.stopped = true;
+            return;
+        }
+        char name[32];
+        std::snprintf(name, sizeof name, "Imperfektion (%d)", n);
+        Einw_Store_Name(m->name, EINW_NAME_WIDTH, name);
+        m->number = ++Run.imperfection_number;
+        m->id = Einw_Issue_Imperfection_Id();
+        m->type = 1;
+        m->entry_count = 0;
+        m->reserved = 1;
+        m->eigenmode = 1;
+        m->eccentricity = 0.0;
+        m->creep = 2.5;
+        m->entries = nullptr;
+        m->tree_item = nullptr;
+    }
+}
+
+void Assist_End_Run(int view_norm) {
+    Einw_Derive_Kled_Classes();
+    Einw_Set_View_Norm(view_norm, Einw_Imperfection_Types);
+}
+
+bool Assist_Imperfections_Offered() {
+    return !(Einw_Pages.flags & EINW_OPT_NO_IMPERFECTIONS) && Einw_Imperfection_Types != 0;
+}

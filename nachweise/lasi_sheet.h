@@ -1,0 +1,16 @@
+// The load-structuring assistant's sheet: step 1 chooses a load scheme from
+// the templates the host enabled, step 2 shows the template's question page,
+// step 3 generates the objects and rebuilds the actions tree.
+#pragma once
+
+// Geometry the sheet's buttons and list keep relative to its top left corner.
+inline constexpr int ASSIST_HALF_WIDTH = 166;
+inline constexpr int ASSIST_HALF_HEIGHT = 210;
+
+// Runs the assistant. Without a shown template it returns at once and draws
+// nothing. Cancelling or closing the sheet creates nothing.
+void Assist_Load_Structuring_Sheet();
+
+// Where the next sheet opens (x -1: at the screen centre).
+void Assist_Sheet_Centre(int* x, int* y);
+void Assist_Reset_Sheet_Centre();
