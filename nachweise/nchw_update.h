@@ -1,8 +1,38 @@
-// Update of all checks after the factors changed.
+// Update of all checks after the factors changed: the standard
+// extremisation rows of every check rebuilt (or, where the automatic
+// extremisation applies, its automatic rules made anew), the collectives of
+// every generation rule regenerated and vanished host objects dropped from
+// the explicit object lists; and the calls by which the update reaches the
+// views of the checks window.
 #pragma once
 
-// Rebuilds the standard extremisation rows of every check and regenerates
-// the collectives of its generation rules; 1 when some standard rule's rows
-// changed or some check has a generation rule, else 0. With an empty
-// load-case table it returns 0 at once and touches nothing.
+// What the update and the automatic extremisation ask of the checks window:
+// remove the check items from the checks tree (redraw when asked), rebuild
+// the tree (rebuild: delete the old tree first), redraw the tree view and
+// hide the page of the current extremisation rule. The window installs
+// them; a call that is none is skipped, so that without the window the
+// views are left alone.
+struct Nchw_Update_View_Calls {
+    void (*clear_tree)(int redraw);
+    void (*build_tree)(int rebuild);
+    void (*redraw_tree)();
+    void (*hide_extr_page)();
+};
+
+// Installs the calls (copied); none removes them.
+void Nchw_Set_Update_View_Calls(const Nchw_Update_View_Calls* calls);
+// The calls in force (every member none when none are installed).
+const Nchw_Update_View_Calls& Nchw_Get_Update_View_Calls();
+
+// With an empty load-case table: 0 at once, nothing touched. Otherwise, for
+// every check in list order: the automatic rules where the automatic
+// extremisation applies (Nchw_Make_Auto_Extr_Rules), else new standard rows
+// for every rule of table mode 1; then every generation rule run and its
+// generated count stored; then every explicit object list filtered against
+// the host's objects. The checks tree is cleared before and rebuilt after.
+// Returns 1 when the rows of some standard rule changed or some check has
+// a generation rule, else 0.
 int Nchw_Update_All_Checks();
+
+// The host's entry to the update (the result is not handed on).
+void Nchw_Update_Checks();
