@@ -16,6 +16,7 @@
 #include "nachweise/nchw_state.h"
 #include "nachweise/nchw_types.h"
 #include "nchw_factors_fixture.h"
+#include "nchw_timber_fixture.h"
 #include "platform/cp437.h"
 
 namespace nchw_file_test {
@@ -58,23 +59,7 @@ inline const char* CATALOGUE = R"(«»
 1.0
 )";
 
-inline std::string Read_All(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
-    return s;
-}
-
-// What the writer wrote to a fresh file.
-template <class Write>
-std::string Written(Write write) {
-    FILE* f = std::tmpfile();
-    write(f);
-    std::string s = Read_All(f);
-    std::fclose(f);
-    return s;
-}
+using nchw_timber_test::Written;
 
 // A file holding the bytes, open for reading; the caller closes it.
 inline FILE* File_Of(const std::string& bytes) {
