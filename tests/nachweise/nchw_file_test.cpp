@@ -442,9 +442,12 @@ TEST_F(NchwFile, ManageConfigRoundTripDefaultsAndDamage) {
               "\nNACHWEISE-ARGS 0\n0\n-1 -1 -1 -1\n-1 -1 -1 -1\n");
     EXPECT_EQ(Nchw_Write_Manage_Config(nullptr, &config), 0);
 
-    for (const std::string& bad : {std::string("\nNACHWEISE-ARGS 0\n68\n3 1 -1 2\n5 6 7\n"), std::string("")}) {
-        FILE* g = File_Of(bad);
-        EXPECT_EQ(Nchw_Read_Manage_Config(g), nullptr);
+    // Every truncation short of the last number gives none.
+    for (std::size_t n = 0; n + 1 < text.size(); ++n) {
+        FILE* g = File_Of(text.substr(0, n));
+        Nchw_Manage_Config* cut = Nchw_Read_Manage_Config(g);
+        EXPECT_EQ(cut, nullptr) << n;
+        Nchw_Free_Manage_Config(cut);
         std::fclose(g);
     }
 }
