@@ -15,6 +15,7 @@ namespace {
 
 constexpr int FONT = AREA_FONT_STANDARD;
 constexpr int BOLD = AREA_FONT_STANDARD | AREA_FONT_BOLD;
+constexpr int RIGHT = 276;  // the content's right edge beside the slider
 int Editable = 1;
 
 struct Reset_At_Start {
@@ -30,8 +31,8 @@ Colours Page_Colours() {
             Nearest_Color_Index(220, 0, 0)};
 }
 
-void Row(int area, int y, const char* label, int font, int colour, double* field) {
-    Area_Add_Text(area, 60, y, label, font, colour, 0);
+void Row(int area, int y, const char* label, int font, int colour, double* field, int limit = RIGHT) {
+    Assist_Page_Label(area, 60, y, label, font, colour, limit);
     if (field) Area_Add_Number_Field(area, 16, y, field, "%3.0f", FONT, BLACK_CI, &Editable);
 }
 
@@ -44,7 +45,7 @@ void Switch(int area, int x, int y, int colour, int* state) {
 int Lane_Block(int area, int y, const char* label, double* lanes, double* cases, int* alternative, int colour,
                bool header_first) {
     auto header = [&](int row_y) {
-        Area_Add_Text(area, 60, row_y, label, FONT, colour, 0);
+        Assist_Page_Label(area, 60, row_y, label, FONT, colour, 194);
         Area_Add_Text(area, 223, row_y, "Spuren", FONT, colour, 0);
         Area_Add_Number_Field(area, 200, row_y, lanes, "%1.0f", FONT, BLACK_CI, &Editable);
     };
@@ -57,7 +58,7 @@ int Lane_Block(int area, int y, const char* label, double* lanes, double* cases,
         char text[24];
         std::snprintf(text, sizeof text, "- Spur %d", k);
         Area_Add_Number_Field(area, 16, y, &cases[k - 1], "%3.0f", FONT, BLACK_CI, &Editable);
-        Area_Add_Text(area, 60, y, text, FONT, colour, 0);
+        Assist_Page_Label(area, 60, y, text, FONT, colour, 138);
         Switch(area, 140, y, colour, &alternative[k - 1]);
     }
     return y;
@@ -66,29 +67,25 @@ int Lane_Block(int area, int y, const char* label, double* lanes, double* cases,
 void Build_Page(int area) {
     Assist_Building_Answers_Record& a = Assist_Building_Answers;
     const Colours c = Page_Colours();
-    const char* lead = "Bitte geben Sie die ";
-    Area_Add_Text(area, 7, 25, "Bitte geben Sie die Anzahl der Lastfälle für die"_cp, FONT, c.black, 0);
-    // The second text lies exactly over its words in the first line.
-    Area_Add_Text(area, 7 + Area_Text_Width_In_Font(lead, FONT), 25, "Anzahl der Lastfälle"_cp, FONT, c.black, 0);
-    Area_Add_Text(area, 7, 41, "unterschiedlichen Einwirkungstypen ein.", FONT, c.black, 0);
+    Assist_Page_Header(area);
     Row(area, 66, "ständige Lasten"_cp, BOLD, c.black, &a.permanent);
     Row(area, 89, "veränderliche Nutzlasten"_cp, BOLD, c.blue, nullptr);
     Row(area, 107, "Wohn-, Büroräume"_cp, FONT, c.blue, &a.imposed[0]);
     Row(area, 125, "Versammlungs-, Verkaufsräume"_cp, FONT, c.blue, &a.imposed[1]);
     Row(area, 143, "Lagerräume"_cp, FONT, c.blue, &a.imposed[2]);
     Row(area, 166, "veränderliche Verkehrslasten"_cp, BOLD, c.blue, nullptr);
-    Area_Add_Text(area, 60, 184, "Fahrzeuge bis 30 kN", FONT, c.blue, 0);
+    Assist_Page_Label(area, 60, 184, "Fahrzeuge bis 30 kN", FONT, c.blue, 194);
     Area_Add_Text(area, 223, 184, "Spuren", FONT, c.blue, 0);
     Area_Add_Number_Field(area, 200, 184, &a.lanes_30, "%1.0f", FONT, BLACK_CI, &Editable);
     int y = Lane_Block(area, 202, nullptr, &a.lanes_30, a.cases_30, a.alternative_30, c.blue, false);
     const int b = Lane_Block(area, y, "Fahrzeuge bis 160 kN", &a.lanes_160, a.cases_160, a.alternative_160, c.blue,
                              true);
 
-    Row(area, b + 3, "Dachlasten", FONT, c.blue, &a.roof);
+    Row(area, b + 3, "Dachlasten", FONT, c.blue, &a.roof, 153);
     Switch(area, 155, b + 3, c.blue, &a.roof_alternative);
-    Row(area, b + 26, "Schneelasten", BOLD, c.blue, &a.snow);
+    Row(area, b + 26, "Schneelasten", BOLD, c.blue, &a.snow, 168);
     Switch(area, 170, b + 26, c.blue, &a.snow_alternative);
-    Row(area, b + 44, "Windlasten", BOLD, c.blue, &a.wind);
+    Row(area, b + 44, "Windlasten", BOLD, c.blue, &a.wind, 153);
     Switch(area, 155, b + 44, c.blue, &a.wind_alternative);
     Row(area, b + 62, "Temperaturlasten", BOLD, c.blue, &a.temperature);
     Row(area, b + 80, "Baugrundsetzungen", BOLD, c.blue, &a.settlement);

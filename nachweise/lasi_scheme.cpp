@@ -5,8 +5,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "forms/areas/area.h"
 #include "nachweise/einw_model.h"
 #include "nachweise/einw_pages.h"
+#include "platform/cp437.h"
+#include "platform/pixel.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -148,4 +151,29 @@ void Assist_End_Run(int view_norm) {
 
 bool Assist_Imperfections_Offered() {
     return !(Einw_Pages.flags & EINW_OPT_NO_IMPERFECTIONS) && Einw_Imperfection_Types != 0;
+}
+
+int Assist_Label_Font(const char* text, int x, int font, int limit) {
+    const int flags = font & ~0xFFFF;
+    int face = font & 0xFFFF;
+    for (int narrower : {4102, 4098})
+        if (x + Area_Text_Width_In_Font(text, face | flags) > limit &&
+            Area_Text_Width_In_Font(text, narrower | flags) < Area_Text_Width_In_Font(text, face | flags))
+            face = narrower;
+    return face | flags;
+}
+
+int Assist_Page_Label(int area, int x, int y, const char* text, int font, int colour, int limit) {
+    const int used = Assist_Label_Font(text, x, font, limit);
+    Area_Add_Text(area, x, y, text, used, colour, 0);
+    return used;
+}
+
+void Assist_Page_Header(int area) {
+    constexpr int RIGHT = 276;
+    const char* first = "Bitte geben Sie die Anzahl der Lastfälle für die"_cp;
+    const int font = Assist_Page_Label(area, 7, 25, first, AREA_FONT_STANDARD, BLACK_CI, RIGHT);
+    Area_Add_Text(area, 7 + Area_Text_Width_In_Font("Bitte geben Sie die ", font), 25, "Anzahl der Lastfälle"_cp, font,
+                  BLACK_CI, 0);
+    Assist_Page_Label(area, 7, 41, "unterschiedlichen Einwirkungstypen ein.", AREA_FONT_STANDARD, BLACK_CI, RIGHT);
 }

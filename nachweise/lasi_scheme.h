@@ -49,6 +49,17 @@ void Assist_Add_Imperfections(double answer);
 // derived from their kind and category, and the view norm is set.
 void Assist_End_Run(int view_norm);
 
+// A label of a question page that must end before x 'limit' (content
+// pixels): it takes a narrower face where the standard one would cross it.
+// The bold flag of 'font' stays. Returns the font used.
+int Assist_Label_Font(const char* text, int x, int font, int limit);
+int Assist_Page_Label(int area, int x, int y, const char* text, int font, int colour, int limit);
+
+// The two header lines of the question pages at y 25 and 41; the words
+// "Anzahl der Lastfälle" are drawn a second time exactly over their place in
+// the first line.
+void Assist_Page_Header(int area);
+
 // Whether the question pages show the imperfections row: the management
 // sheet lets imperfections be added and the library offers some.
 bool Assist_Imperfections_Offered();

@@ -6,6 +6,7 @@
 #include "nachweise/einw_model.h"
 #include "nachweise/einw_tree.h"
 #include "nachweise/lasi_registry.h"
+#include "nachweise/lasi_scheme.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int FONT = 4096;
 constexpr int TEXT_STYLE = 2;
+constexpr int PANEL_TOP = 273;  // the list's five rows end at 271
 
 constexpr int CODE_CANCEL = 1;
 constexpr int CODE_NEXT = 2;  // "weiter" in step 1, "fertig" in step 2
@@ -58,14 +60,18 @@ void Style(int button, int text_colour) { Set_TextStyle_of_Button_PS(button, 1, 
 
 int Red() { return Nearest_Color_Index(255, 0, 0); }
 
+// A text of the sheet; one that would cross the sheet's right edge takes a
+// narrower face.
 void Text(const Frame& f, int dx, int dy, const char* text) {
-    Draw_Funny_Text_to_PS(f.x0 + f.dx + dx, f.y0 + f.dy + dy, text, FONT, TEXT_STYLE);
+    const int font = Assist_Label_Font(text, dx, FONT, 2 * ASSIST_HALF_WIDTH - 6);
+    Draw_Funny_Text_to_PS(f.x0 + f.dx + dx, f.y0 + f.dy + dy, text, font, TEXT_STYLE);
 }
 
-// The description panel of the selected template.
+// The description panel of the selected template, below the list's five
+// rows so that it does not cover them.
 void Describe(const Frame& f) {
     pxFgc(MENUE_CI);
-    pxRect(f.x0 + f.dx + 5, f.y0 + f.dy + 210, f.x0 + f.dx + 327, f.y0 + f.dy + 310);
+    pxRect(f.x0 + f.dx + 5, f.y0 + f.dy + PANEL_TOP, f.x0 + f.dx + 327, f.y0 + f.dy + PANEL_TOP + 90);
     static const char* const building[] = {
         "Für Stahlbetonbauten oder gemischte Systeme"_cp, "mit Stahlbetonanteilen, die nach DIN 1055-100",
         "oder Eurocode überlagert werden müssen. Auch"_cp, "für Stahlbaukonstruktionen gemäß DIN 18800,"_cp,
@@ -77,7 +83,7 @@ void Describe(const Frame& f) {
     const int slot = Assist_Slot_Of_Row(Assist_List_Position);
     const char* const* lines = slot == 0 ? building : slot == 2 ? steel : nullptr;
     const int count = slot == 0 ? 5 : slot == 2 ? 4 : 0;
-    for (int i = 0; i < count; ++i) Text(f, 30, 230 + 15 * i, lines[i]);
+    for (int i = 0; i < count; ++i) Text(f, 30, PANEL_TOP + 17 + 15 * i, lines[i]);
 }
 
 Step Choice() {

@@ -15,14 +15,15 @@ namespace {
 
 constexpr int FONT = AREA_FONT_STANDARD;
 constexpr int BOLD = AREA_FONT_STANDARD | AREA_FONT_BOLD;
+constexpr int RIGHT = 276;  // the content's right edge beside the slider
 int Editable = 1;
 
 struct Reset_At_Start {
     Reset_At_Start() { Assist_Reset_Steel_Answers(); }
 } Reset_Now;
 
-void Row(int area, int y, const char* label, int colour, double* field) {
-    Area_Add_Text(area, 60, y, label, BOLD, colour, 0);
+void Row(int area, int y, const char* label, int colour, double* field, int limit = RIGHT) {
+    Assist_Page_Label(area, 60, y, label, BOLD, colour, limit);
     Area_Add_Number_Field(area, 16, y, field, "%3.0f", FONT, BLACK_CI, &Editable);
 }
 
@@ -30,13 +31,10 @@ void Build_Page(int area) {
     Assist_Steel_Answers_Record& a = Assist_Steel_Answers;
     const int blue = Nearest_Color_Index(0, 0, 220);
     const int red = Nearest_Color_Index(220, 0, 0);
-    const char* lead = "Bitte geben Sie die ";
-    Area_Add_Text(area, 7, 25, "Bitte geben Sie die Anzahl der Lastfälle für die"_cp, FONT, BLACK_CI, 0);
-    Area_Add_Text(area, 7 + Area_Text_Width_In_Font(lead, FONT), 25, "Anzahl der Lastfälle"_cp, FONT, BLACK_CI, 0);
-    Area_Add_Text(area, 7, 41, "unterschiedlichen Einwirkungstypen ein.", FONT, BLACK_CI, 0);
+    Assist_Page_Header(area);
     Row(area, 66, "ständige Lasten"_cp, BLACK_CI, &a.permanent);
     Row(area, 89, "allgemeine additive Verkehrslasten", blue, &a.general_traffic);
-    Area_Add_Text(area, 16, 112, "Anzahl unabhängiger Kranbahnen"_cp, FONT, blue, 0);
+    Assist_Page_Label(area, 16, 112, "Anzahl unabhängiger Kranbahnen"_cp, FONT, blue, 224);
     Area_Add_Number_Field(area, 230, 112, &a.runways, "%1.0f", FONT, BLACK_CI, &Editable);
     int last = 115;
     const int n = Assist_Lane_Count(a.runways);
@@ -47,11 +45,11 @@ void Build_Page(int area) {
         Row(area, last, text, blue, &a.positions[k - 1]);
     }
     const int L = last;
-    Row(area, L + 21, "Dachlasten", blue, &a.roof);
+    Row(area, L + 21, "Dachlasten", blue, &a.roof, 153);
     Area_Add_Check_Box(area, 155, L + 21, "alternativ", FONT, blue, &a.roof_alternative, &Editable);
-    Row(area, L + 39, "Schneelasten", blue, &a.snow);
+    Row(area, L + 39, "Schneelasten", blue, &a.snow, 168);
     Area_Add_Check_Box(area, 170, L + 39, "alternativ", FONT, blue, &a.snow_alternative, &Editable);
-    Row(area, L + 57, "Windlasten", blue, &a.wind);
+    Row(area, L + 57, "Windlasten", blue, &a.wind, 153);
     Area_Add_Check_Box(area, 155, L + 57, "alternativ", FONT, blue, &a.wind_alternative, &Editable);
     Row(area, L + 75, "Temperaturlasten", blue, &a.temperature);
     Row(area, L + 93, "Baugrundsetzungen", blue, &a.settlement);
