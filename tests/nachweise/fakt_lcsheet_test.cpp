@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "einw_fixture.h"
+#include "fakt_lc_fixture.h"
 #include "forms/areas/area.h"
 #include "nachweise/einw_model.h"
 #include "nachweise/fakt_lcfactors.h"
@@ -22,31 +23,10 @@
 
 namespace {
 
-struct Entry {
-    int number;
-    double factor_1, factor_2;
-};
-
-Fakt_Loadcase_Factor_Table* Make_Table(int type, const std::vector<Entry>& entries) {
-    auto* t = new Fakt_Loadcase_Factor_Table{static_cast<int>(entries.size()), type, nullptr};
-    if (!entries.empty()) t->entries = new Fakt_Loadcase_Factor[entries.size()];
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        t->entries[i] = {entries[i].number, entries[i].factor_1, entries[i].factor_2,
-                         entries[i].factor_1 * entries[i].factor_2};
-    return t;
-}
-
-void Expect_Entries(const Fakt_Loadcase_Factor_Table* table, int type, const std::vector<Entry>& want) {
-    ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->type, type);
-    ASSERT_EQ(table->count, static_cast<int>(want.size()));
-    for (int i = 0; i < table->count; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(table->entries[i].number, want[static_cast<std::size_t>(i)].number);
-        EXPECT_NEAR(table->entries[i].factor_1, want[static_cast<std::size_t>(i)].factor_1, 1e-12);
-        EXPECT_NEAR(table->entries[i].factor_2, want[static_cast<std::size_t>(i)].factor_2, 1e-12);
-    }
-}
+using fakt_test::Bridge_Folder;
+using fakt_test::Entry;
+using fakt_test::Expect_Entries;
+using fakt_test::Make_Table;
 
 // Three load cases: self weight (101), a main lane (116), wind (112) in
 // bridge folders; base factors psi 1, gamma_F 1.35 / 1.5, wind none.
@@ -67,14 +47,7 @@ protected:
         saved_ = Fakt_Sheet_State;
         Fakt_Sheet_State = {0, 0, 0, 0, 0, 0};
 
-        double psi[FAKT_BASE_FACTOR_COUNT], gamma[FAKT_BASE_FACTOR_COUNT];
-        for (int i = 0; i < FAKT_BASE_FACTOR_COUNT; ++i) {
-            psi[i] = 1.0;
-            gamma[i] = 1.5;
-        }
-        gamma[0] = 1.35;
-        psi[112 - 101] = gamma[112 - 101] = 0;
-        Fakt_Set_Base_Factors(FAKT_BASE_FACTOR_COUNT, psi, gamma);
+        fakt_test::Give_Base_Factors();
 
         Einw_Action* a = Action(1, "Brücke");
         Loadcase(1, "Eigengewicht", a, Bridge_Folder(a, 101));
@@ -90,11 +63,6 @@ protected:
         Fakt_Sheet_State = saved_;
         EinwLibrary::TearDown();
         Nchw_Reset_Loadcase_Table(0);
-    }
-    Einw_Folder* Bridge_Folder(Einw_Action* action, int category) {
-        Einw_Folder* f = Folder("Ordner", action, nullptr, EINW_FOLDER_BRIDGE);
-        f->bridge_category = category - 101;
-        return f;
     }
     static std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
     // Items of the sheet, from its top left corner.
