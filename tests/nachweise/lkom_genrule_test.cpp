@@ -669,6 +669,7 @@ TEST_F(GenruleState, DamagedFactorTablesKeepWhatWasReadAndRefuseNegativeCounts) 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         // Earlier rows are replaced.
+        Nchw_Free_Block(rule->user_rows[2]);
         rule->user_row_count[2] = 1;
         rule->user_rows[2] = static_cast<Nchw_Genrule_Factor_Row*>(Nchw_Alloc_Block(1, sizeof(Nchw_Genrule_Factor_Row)));
         EXPECT_EQ(Read_Text(c.text, rule), c.result);
