@@ -13,60 +13,34 @@ Assist_Building_Answers_Record Assist_Building_Answers;
 
 namespace {
 
-constexpr int FONT = AREA_FONT_STANDARD;
-constexpr int BOLD = AREA_FONT_STANDARD | AREA_FONT_BOLD;
-constexpr int RIGHT = 276;  // the content's right edge beside the slider
-int Editable = 1;
+constexpr int FONT = ASSIST_FONT;
+constexpr int BOLD = ASSIST_BOLD;
 
-struct Reset_At_Start {
-    Reset_At_Start() { Assist_Reset_Building_Answers(); }
-} Reset_Now;
-
-struct Colours {
-    int black, blue, green, red;
-};
-
-Colours Page_Colours() {
-    return {BLACK_CI, Nearest_Color_Index(0, 0, 220), Nearest_Color_Index(0, 170, 0),
-            Nearest_Color_Index(220, 0, 0)};
+void Row(int area, int y, const char* label, int font, int colour, double* field, int limit = ASSIST_PAGE_RIGHT) {
+    Assist_Page_Row(area, y, label, font, colour, field, limit);
 }
 
-void Row(int area, int y, const char* label, int font, int colour, double* field, int limit = RIGHT) {
-    Assist_Page_Label(area, 60, y, label, font, colour, limit);
-    if (field) Area_Add_Number_Field(area, 16, y, field, "%3.0f", FONT, BLACK_CI, &Editable);
-}
-
-void Switch(int area, int x, int y, int colour, int* state) {
-    Area_Add_Check_Box(area, x, y, "alternativ", FONT, colour, state, &Editable);
-}
-
-// The header row of a vehicle class and its lane rows from y; returns the y
-// of the row after them.
-int Lane_Block(int area, int y, const char* label, double* lanes, double* cases, int* alternative, int colour,
-               bool header_first) {
-    auto header = [&](int row_y) {
-        Assist_Page_Label(area, 60, row_y, label, FONT, colour, 194);
-        Area_Add_Text(area, 223, row_y, "Spuren", FONT, colour, 0);
-        Area_Add_Number_Field(area, 200, row_y, lanes, "%1.0f", FONT, BLACK_CI, &Editable);
-    };
-    if (header_first) {
-        header(y);
-        y += 18;
-    }
+// The header row of a vehicle class at y and its lane rows below it;
+// returns the y of the row after them.
+int Lane_Block(int area, int y, const char* label, double* lanes, double* cases, int* alternative, int colour) {
+    Assist_Page_Label(area, 60, y, label, FONT, colour, 194);
+    Area_Add_Text(area, 223, y, "Spuren", FONT, colour, 0);
+    Assist_Page_Field(area, 200, y, lanes, "%1.0f");
+    y += 18;
     const int n = Assist_Lane_Count(*lanes);
     for (int k = 1; k <= n; ++k, y += 18) {
         char text[24];
         std::snprintf(text, sizeof text, "- Spur %d", k);
-        Area_Add_Number_Field(area, 16, y, &cases[k - 1], "%3.0f", FONT, BLACK_CI, &Editable);
+        Assist_Page_Field(area, 16, y, &cases[k - 1], "%3.0f");
         Assist_Page_Label(area, 60, y, text, FONT, colour, 138);
-        Switch(area, 140, y, colour, &alternative[k - 1]);
+        Assist_Page_Switch(area, 140, y, colour, &alternative[k - 1]);
     }
     return y;
 }
 
 void Build_Page(int area) {
     Assist_Building_Answers_Record& a = Assist_Building_Answers;
-    const Colours c = Page_Colours();
+    const Assist_Page_Colours c = Assist_Colours();
     Assist_Page_Header(area);
     Row(area, 66, "ständige Lasten"_cp, BOLD, c.black, &a.permanent);
     Row(area, 89, "veränderliche Nutzlasten"_cp, BOLD, c.blue, nullptr);
@@ -74,19 +48,15 @@ void Build_Page(int area) {
     Row(area, 125, "Versammlungs-, Verkaufsräume"_cp, FONT, c.blue, &a.imposed[1]);
     Row(area, 143, "Lagerräume"_cp, FONT, c.blue, &a.imposed[2]);
     Row(area, 166, "veränderliche Verkehrslasten"_cp, BOLD, c.blue, nullptr);
-    Assist_Page_Label(area, 60, 184, "Fahrzeuge bis 30 kN", FONT, c.blue, 194);
-    Area_Add_Text(area, 223, 184, "Spuren", FONT, c.blue, 0);
-    Area_Add_Number_Field(area, 200, 184, &a.lanes_30, "%1.0f", FONT, BLACK_CI, &Editable);
-    int y = Lane_Block(area, 202, nullptr, &a.lanes_30, a.cases_30, a.alternative_30, c.blue, false);
-    const int b = Lane_Block(area, y, "Fahrzeuge bis 160 kN", &a.lanes_160, a.cases_160, a.alternative_160, c.blue,
-                             true);
+    const int y = Lane_Block(area, 184, "Fahrzeuge bis 30 kN", &a.lanes_30, a.cases_30, a.alternative_30, c.blue);
+    const int b = Lane_Block(area, y, "Fahrzeuge bis 160 kN", &a.lanes_160, a.cases_160, a.alternative_160, c.blue);
 
-    Row(area, b + 3, "Dachlasten", FONT, c.blue, &a.roof, 153);
-    Switch(area, 155, b + 3, c.blue, &a.roof_alternative);
-    Row(area, b + 26, "Schneelasten", BOLD, c.blue, &a.snow, 168);
-    Switch(area, 170, b + 26, c.blue, &a.snow_alternative);
-    Row(area, b + 44, "Windlasten", BOLD, c.blue, &a.wind, 153);
-    Switch(area, 155, b + 44, c.blue, &a.wind_alternative);
+    Row(area, b + 3, "Dachlasten", FONT, c.blue, &a.weather.roof, 153);
+    Assist_Page_Switch(area, 155, b + 3, c.blue, &a.weather.roof_alternative);
+    Row(area, b + 26, "Schneelasten", BOLD, c.blue, &a.weather.snow, 168);
+    Assist_Page_Switch(area, 170, b + 26, c.blue, &a.weather.snow_alternative);
+    Row(area, b + 44, "Windlasten", BOLD, c.blue, &a.weather.wind, 153);
+    Assist_Page_Switch(area, 155, b + 44, c.blue, &a.weather.wind_alternative);
     Row(area, b + 62, "Temperaturlasten", BOLD, c.blue, &a.temperature);
     Row(area, b + 80, "Baugrundsetzungen", BOLD, c.blue, &a.settlement);
     Row(area, b + 98, "sonstige veränderliche Lasten"_cp, BOLD, c.blue, &a.other_variable);
@@ -124,16 +94,7 @@ void Lanes(double lanes, const double* cases, const int* alternative, const char
 
 }  // namespace
 
-void Assist_Reset_Building_Answers() {
-    Assist_Building_Answers = Assist_Building_Answers_Record{};
-    for (int k = 0; k < ASSIST_LANE_ROOM; ++k) {
-        Assist_Building_Answers.alternative_30[k] = 1;
-        Assist_Building_Answers.alternative_160[k] = 1;
-    }
-    Assist_Building_Answers.roof_alternative = 1;
-    Assist_Building_Answers.snow_alternative = 1;
-    Assist_Building_Answers.wind_alternative = 1;
-}
+void Assist_Reset_Building_Answers() { Assist_Building_Answers = Assist_Building_Answers_Record{}; }
 
 void Assist_Page_Building(int area, int build) {
     Assist_Building_Answers_Record& a = Assist_Building_Answers;
@@ -164,11 +125,7 @@ void Assist_Generate_Building() {
     // The name of 25 characters keeps the 24 of its field.
     Lanes(a.lanes_160, a.cases_160, a.alternative_160, "Verkehr 160 kN Fahrzeuge ", 5, "160 kN Fahrzeug (%d/%d)");
 
-    Assist_Add_Block(a.roof, "Dachlasten", 2, 6, "Dachlast (%d)", a.roof_alternative ? "Dachlast-Stellungen" : nullptr);
-    Assist_Add_Block(a.snow, "Schneelasten", 2, 7, "Schneelast (%d)",
-                     a.snow_alternative ? "unterschiedliche Schneefelder" : nullptr);
-    Assist_Add_Block(a.wind, "Windlasten", 2, 8, "Windlast (%d)",
-                     a.wind_alternative ? "unterschiedliche Windrichtungen" : nullptr);
+    Assist_Add_Roof_Snow_Wind(a.weather, "Dachlast-Stellungen");
     Assist_Add_Block(a.temperature, "Temperaturlasten", 2, 9, "Temperatur (%d)", nullptr);
     Assist_Add_Block(a.settlement, "Baugrundsetzungen", 2, 10, "Setzung (%d)", nullptr);
     Assist_Add_Block(a.other_variable, "Sonst. veränderl. Lasten"_cp, 2, 11, "Sonstige (%d)", nullptr);

@@ -71,7 +71,8 @@ void Assist_Store_Template_Flags(int* flags, int* templ, int* count, int room) {
         enabled += Assist_Templates[i].enabled ? 1 : 0;
         if (enabled - 1 == Assist_List_Position && templ) *templ = i;
     }
-    if (count) *count = ASSIST_SLOTS;
+    // The count says how many flags were written, never more than the room.
+    if (count) *count = std::max(n, 0);
 }
 
 void Assist_Load_Template_Flags(const int* flags, int templ, int count) {

@@ -45,8 +45,8 @@ int Assist_Row_Of_Slot(int slot);
 
 // Writes the template part of the state record: flags[0 .. min(room, 10) - 1],
 // the template number (the highest slot whose running count of enabled slots
-// is the list position plus one, else 0) and count 10. Room below 1 writes no
-// flags.
+// is the list position plus one, else 0) and the count of flags written,
+// min(room, 10). Room below 1 writes no flags and count 0.
 void Assist_Store_Template_Flags(int* flags, int* templ, int* count, int room);
 // Reads it back: a count of 0 or less changes nothing; at most ten flags are
 // taken; the list position follows the template number.

@@ -24,6 +24,7 @@ struct Run_State {
 Run_State Run{0, 0, 0, 0, false};
 
 constexpr int COUNT_BOUND = 100000;
+int Editable = 1;
 
 }  // namespace
 
@@ -133,15 +134,17 @@ void Assist_Add_Imperfections(double answer) {
         Einw_Store_Name(m->name, EINW_NAME_WIDTH, name);
         m->number = ++Run.imperfection_number;
         m->id = Einw_Issue_Imperfection_Id();
-        m->type = 1;
-        m->entry_count = 0;
-        m->reserved = 1;
-        m->eigenmode = 1;
-        m->eccentricity = 0.0;
-        m->creep = 2.5;
-        m->entries = nullptr;
-        m->tree_item = nullptr;
+        // The constructor's manual type, eigenmode, eccentricity and creep
+        // coefficient stay.
     }
+}
+
+void Assist_Add_Roof_Snow_Wind(const Assist_Roof_Snow_Wind& a, const char* roof_group_text) {
+    Assist_Add_Block(a.roof, "Dachlasten", 2, 6, "Dachlast (%d)", a.roof_alternative ? roof_group_text : nullptr);
+    Assist_Add_Block(a.snow, "Schneelasten", 2, 7, "Schneelast (%d)",
+                     a.snow_alternative ? "unterschiedliche Schneefelder" : nullptr);
+    Assist_Add_Block(a.wind, "Windlasten", 2, 8, "Windlast (%d)",
+                     a.wind_alternative ? "unterschiedliche Windrichtungen" : nullptr);
 }
 
 void Assist_End_Run(int view_norm) {
@@ -170,10 +173,27 @@ int Assist_Page_Label(int area, int x, int y, const char* text, int font, int co
 }
 
 void Assist_Page_Header(int area) {
-    constexpr int RIGHT = 276;
-    const char* first = "Bitte geben Sie die Anzahl der Lastfälle für die"_cp;
-    const int font = Assist_Page_Label(area, 7, 25, first, AREA_FONT_STANDARD, BLACK_CI, RIGHT);
+        const char* first = "Bitte geben Sie die Anzahl der Lastfälle für die"_cp;
+    const int font = Assist_Page_Label(area, 7, 25, first, ASSIST_FONT, BLACK_CI, ASSIST_PAGE_RIGHT);
     Area_Add_Text(area, 7 + Area_Text_Width_In_Font("Bitte geben Sie die ", font), 25, "Anzahl der Lastfälle"_cp, font,
                   BLACK_CI, 0);
-    Assist_Page_Label(area, 7, 41, "unterschiedlichen Einwirkungstypen ein.", AREA_FONT_STANDARD, BLACK_CI, RIGHT);
+    Assist_Page_Label(area, 7, 41, "unterschiedlichen Einwirkungstypen ein.", ASSIST_FONT, BLACK_CI, ASSIST_PAGE_RIGHT);
+}
+
+Assist_Page_Colours Assist_Colours() {
+    return {BLACK_CI, Nearest_Color_Index(0, 0, 220), Nearest_Color_Index(0, 170, 0),
+            Nearest_Color_Index(220, 0, 0)};
+}
+
+void Assist_Page_Field(int area, int x, int y, double* field, const char* format) {
+    Area_Add_Number_Field(area, x, y, field, format, ASSIST_FONT, BLACK_CI, &Editable);
+}
+
+void Assist_Page_Row(int area, int y, const char* label, int font, int colour, double* field, int limit) {
+    Assist_Page_Label(area, 60, y, label, font, colour, limit);
+    if (field) Assist_Page_Field(area, 16, y, field, "%3.0f");
+}
+
+void Assist_Page_Switch(int area, int x, int y, int colour, int* state) {
+    Area_Add_Check_Box(area, x, y, "alternativ", ASSIST_FONT, colour, state, &Editable);
 }

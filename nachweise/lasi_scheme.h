@@ -43,11 +43,45 @@ void Assist_Add_Loadcases(Einw_Action* action, Einw_Folder* folder, int count, c
 // load cases named by format with (k).
 void Assist_Add_Block(double answer, const char* name, int kind, int category, const char* format,
                       const char* group_text);
+// Roof, snow and wind answers of a template, each count with its switch
+// "alternativ" (1 at start).
+struct Assist_Roof_Snow_Wind {
+    double roof = 0;
+    int roof_alternative = 1;
+    double snow = 0;
+    int snow_alternative = 1;
+    double wind = 0;
+    int wind_alternative = 1;
+};
+// The blocks "Dachlasten" (category 6), "Schneelasten" (7) and "Windlasten"
+// (8), each forming its group when its switch is set.
+void Assist_Add_Roof_Snow_Wind(const Assist_Roof_Snow_Wind& answers, const char* roof_group_text);
 // Imperfections "Imperfektion (n)" n = 1 .. count.
 void Assist_Add_Imperfections(double answer);
 // Ends a run: the automatic load-duration classes of the new actions are
 // derived from their kind and category, and the view norm is set.
 void Assist_End_Run(int view_norm);
+
+// ---- Question pages ------------------------------------------------------------------
+
+inline constexpr int ASSIST_FONT = 4096;
+inline constexpr int ASSIST_BOLD = 4096 | 0x10000;
+inline constexpr int ASSIST_PAGE_RIGHT = 276;  // the content's right edge beside the slider
+
+struct Assist_Page_Colours {
+    int black, blue, green, red;
+};
+// Black, blue (0, 0, 220), green (0, 170, 0), red (220, 0, 0).
+Assist_Page_Colours Assist_Colours();
+
+// A label at x 60 and, when 'field' is not none, its count field "%3.0f" at
+// x 16 on the same row; always editable.
+void Assist_Page_Row(int area, int y, const char* label, int font, int colour, double* field,
+                     int limit = ASSIST_PAGE_RIGHT);
+// A number field in black; always editable.
+void Assist_Page_Field(int area, int x, int y, double* field, const char* format);
+// The check box "alternativ"; always editable.
+void Assist_Page_Switch(int area, int x, int y, int colour, int* state);
 
 // A label of a question page that must end before x 'limit' (content
 // pixels): it takes a narrower face where the standard one would cross it.

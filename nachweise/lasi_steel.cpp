@@ -13,29 +13,20 @@ Assist_Steel_Answers_Record Assist_Steel_Answers;
 
 namespace {
 
-constexpr int FONT = AREA_FONT_STANDARD;
-constexpr int BOLD = AREA_FONT_STANDARD | AREA_FONT_BOLD;
-constexpr int RIGHT = 276;  // the content's right edge beside the slider
-int Editable = 1;
-
-struct Reset_At_Start {
-    Reset_At_Start() { Assist_Reset_Steel_Answers(); }
-} Reset_Now;
-
-void Row(int area, int y, const char* label, int colour, double* field, int limit = RIGHT) {
-    Assist_Page_Label(area, 60, y, label, BOLD, colour, limit);
-    Area_Add_Number_Field(area, 16, y, field, "%3.0f", FONT, BLACK_CI, &Editable);
+// The rows of this page are bold.
+void Row(int area, int y, const char* label, int colour, double* field, int limit = ASSIST_PAGE_RIGHT) {
+    Assist_Page_Row(area, y, label, ASSIST_BOLD, colour, field, limit);
 }
 
 void Build_Page(int area) {
     Assist_Steel_Answers_Record& a = Assist_Steel_Answers;
-    const int blue = Nearest_Color_Index(0, 0, 220);
-    const int red = Nearest_Color_Index(220, 0, 0);
+    const Assist_Page_Colours c = Assist_Colours();
+    const int blue = c.blue, red = c.red;
     Assist_Page_Header(area);
     Row(area, 66, "ständige Lasten"_cp, BLACK_CI, &a.permanent);
     Row(area, 89, "allgemeine additive Verkehrslasten", blue, &a.general_traffic);
-    Assist_Page_Label(area, 16, 112, "Anzahl unabhängiger Kranbahnen"_cp, FONT, blue, 224);
-    Area_Add_Number_Field(area, 230, 112, &a.runways, "%1.0f", FONT, BLACK_CI, &Editable);
+    Assist_Page_Label(area, 16, 112, "Anzahl unabhängiger Kranbahnen"_cp, ASSIST_FONT, blue, 224);
+    Assist_Page_Field(area, 230, 112, &a.runways, "%1.0f");
     int last = 115;
     const int n = Assist_Lane_Count(a.runways);
     for (int k = 1; k <= n; ++k) {
@@ -45,12 +36,12 @@ void Build_Page(int area) {
         Row(area, last, text, blue, &a.positions[k - 1]);
     }
     const int L = last;
-    Row(area, L + 21, "Dachlasten", blue, &a.roof, 153);
-    Area_Add_Check_Box(area, 155, L + 21, "alternativ", FONT, blue, &a.roof_alternative, &Editable);
-    Row(area, L + 39, "Schneelasten", blue, &a.snow, 168);
-    Area_Add_Check_Box(area, 170, L + 39, "alternativ", FONT, blue, &a.snow_alternative, &Editable);
-    Row(area, L + 57, "Windlasten", blue, &a.wind, 153);
-    Area_Add_Check_Box(area, 155, L + 57, "alternativ", FONT, blue, &a.wind_alternative, &Editable);
+    Row(area, L + 21, "Dachlasten", blue, &a.weather.roof, 153);
+    Assist_Page_Switch(area, 155, L + 21, blue, &a.weather.roof_alternative);
+    Row(area, L + 39, "Schneelasten", blue, &a.weather.snow, 168);
+    Assist_Page_Switch(area, 170, L + 39, blue, &a.weather.snow_alternative);
+    Row(area, L + 57, "Windlasten", blue, &a.weather.wind, 153);
+    Assist_Page_Switch(area, 155, L + 57, blue, &a.weather.wind_alternative);
     Row(area, L + 75, "Temperaturlasten", blue, &a.temperature);
     Row(area, L + 93, "Baugrundsetzungen", blue, &a.settlement);
     Row(area, L + 111, "Sonderlasten", red, &a.accidental);
@@ -62,13 +53,7 @@ void Build_Page(int area) {
 
 }  // namespace
 
-void Assist_Reset_Steel_Answers() {
-    Assist_Steel_Answers = Assist_Steel_Answers_Record{};
-    for (double& p : Assist_Steel_Answers.positions) p = 10.0;
-    Assist_Steel_Answers.roof_alternative = 1;
-    Assist_Steel_Answers.snow_alternative = 1;
-    Assist_Steel_Answers.wind_alternative = 1;
-}
+void Assist_Reset_Steel_Answers() { Assist_Steel_Answers = Assist_Steel_Answers_Record{}; }
 
 void Assist_Page_Steel_DIN18800(int area, int build) {
     Assist_Steel_Answers_Record& a = Assist_Steel_Answers;
@@ -98,12 +83,7 @@ void Assist_Generate_Steel_DIN18800() {
         if (!folder) break;
         Assist_Add_Loadcases(action, folder, count, "Kranbahn (%d/%d)", k, true, 0);
     }
-    Assist_Add_Block(a.roof, "Dachlasten", 2, 6, "Dachlast (%d)",
-                     a.roof_alternative ? "unterschiedliche Dachlast-Stellungen" : nullptr);
-    Assist_Add_Block(a.snow, "Schneelasten", 2, 7, "Schneelast (%d)",
-                     a.snow_alternative ? "unterschiedliche Schneefelder" : nullptr);
-    Assist_Add_Block(a.wind, "Windlasten", 2, 8, "Windlast (%d)",
-                     a.wind_alternative ? "unterschiedliche Windrichtungen" : nullptr);
+    Assist_Add_Roof_Snow_Wind(a.weather, "unterschiedliche Dachlast-Stellungen");
     Assist_Add_Block(a.temperature, "Temperatur", 2, 9, "Temperatur (%d)", nullptr);
     Assist_Add_Block(a.settlement, "Baugrundsetzungen", 2, 10, "Baugrundsetzung (%d)", nullptr);
     Assist_Add_Block(a.accidental, "Sonderlasten", 6, 11, "Sonderlast (%d)", "unterschiedliche Sonderlasten");

@@ -7,25 +7,22 @@
 #include "nachweise/lasi_scheme.h"
 
 // The answers, kept for the run; room for nine crane runways.
+// The member initialisers are the initial values: counts 0, positions of
+// every runway 10, switches 1.
 struct Assist_Steel_Answers_Record {
-    double permanent;
-    double general_traffic;
-    double runways;
-    double positions[ASSIST_LANE_ROOM];
-    double roof;
-    int roof_alternative;
-    double snow;
-    int snow_alternative;
-    double wind;
-    int wind_alternative;
-    double temperature;
-    double settlement;
-    double accidental;
-    double imperfections;
-    int runways_shown;  // runway rows when the page was last built
+    double permanent = 0;
+    double general_traffic = 0;
+    double runways = 0;
+    double positions[ASSIST_LANE_ROOM] = {10, 10, 10, 10, 10, 10, 10, 10, 10};
+    Assist_Roof_Snow_Wind weather;
+    double temperature = 0;
+    double settlement = 0;
+    double accidental = 0;
+    double imperfections = 0;
+    int runways_shown = 0;  // runway rows when the page was last built
 };
 extern Assist_Steel_Answers_Record Assist_Steel_Answers;
-// Initial values: counts 0, positions of every runway 10, switches 1.
+// Back to the initial values.
 void Assist_Reset_Steel_Answers();
 
 // Question page; build 0 rebuilds only when the runway rows change.

@@ -18,6 +18,7 @@
 
 namespace {
 
+using namespace lasi_test;
 using Generate = AssistLibrary;
 
 std::string Group_Text(unsigned g) { return Txt_Trim_Static(Einw_Get_Group_Name(g) + 3); }
@@ -31,9 +32,9 @@ void Building_Example() {
     a.alternative_30[0] = 1;
     a.cases_30[1] = 2;
     a.alternative_30[1] = 0;
-    a.roof = 2;
-    a.snow = 3;
-    a.wind = 1;
+    a.weather.roof = 2;
+    a.weather.snow = 3;
+    a.weather.wind = 1;
     a.accidental = 2;
     a.seismic = 1;
     a.imperfections = 2;
@@ -117,7 +118,7 @@ TEST_F(Generate, BuildingExampleObjectByObject) {
 
 TEST_F(Generate, GroupsFollowTheAlternativeSwitches) {
     Building_Example();
-    Assist_Building_Answers.roof_alternative = 0;
+    Assist_Building_Answers.weather.roof_alternative = 0;
     Assist_Generate_Building();
     const std::vector<Loadcase_Row> got = Loadcases();
     ASSERT_EQ(got.size(), 15u);
@@ -151,9 +152,9 @@ TEST_F(House, CategoriesFactorsAndLoadDurations) {
     Assist_Building_Answers_Record& a = Assist_Building_Answers;
     a.permanent = 1;
     a.imposed[0] = 2;  // ground and upper floor
-    a.snow = 1;
-    a.wind = 2;
-    a.wind_alternative = 1;
+    a.weather.snow = 1;
+    a.weather.wind = 2;
+    a.weather.wind_alternative = 1;
     Assist_Generate_Building();
 
     struct Want {
@@ -283,10 +284,10 @@ void Steel_Example() {
     a.positions[0] = 2;
     a.positions[1] = 0;
     a.positions[2] = 1;
-    a.roof = 1;
-    a.snow = 1;
-    a.snow_alternative = 0;
-    a.wind = 1;
+    a.weather.roof = 1;
+    a.weather.snow = 1;
+    a.weather.snow_alternative = 0;
+    a.weather.wind = 1;
     a.temperature = 1;
     a.settlement = 1;
     a.accidental = 1;

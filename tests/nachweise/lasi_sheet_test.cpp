@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "einw_pages_fixture.h"
 #include "forms/areas/area.h"
 #include "lasi_fixture.h"
 #include "nachweise/einw_pages.h"
@@ -18,6 +19,8 @@
 #include "platform/treeview.h"
 
 namespace {
+
+using namespace lasi_test;
 
 // ---- Template flags through the state record -------------------------------------
 
@@ -61,10 +64,10 @@ TEST_F(TemplateFlags, RoomAndCountBoundTheTransfer) {
     Assist_Store_Template_Flags(flags, &templ, &count, 4);
     EXPECT_EQ(std::vector<int>(flags, flags + 6), (std::vector<int>{1, 1, 1, 1, 9, 9}));
     EXPECT_EQ(templ, 1);
-    EXPECT_EQ(count, 10);
+    EXPECT_EQ(count, 4);  // only what was written
     Assist_Store_Template_Flags(nullptr, &templ, &count, 0);
     EXPECT_EQ(templ, 0);
-    EXPECT_EQ(count, 10);
+    EXPECT_EQ(count, 0);
 
     // Count 0 or below changes nothing.
     const int none[15] = {};
@@ -113,33 +116,20 @@ int Probe_Generations = 0;
 void Probe_Page(int, int build) { Probe_Pages += build; }
 void Probe_Generate() { ++Probe_Generations; }
 
-class AssistSheet : public AssistLibrary {
+class AssistSheet : public EinwPages {
 protected:
     void SetUp() override {
-        AssistLibrary::SetUp();
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-            setenv("WT_PRESENTER", "headless", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Init_Grafik_Mode();
-            Init_RFont();
-        }
-        Init_Prop_Sheets();
-        Wt_Events_Reset();
-        Wt_Set_Close_Ends_Process(0);
-        RWBSetCloseFct(nullptr);
-        Einw_Set_Page_Options(nullptr);
+        EinwPages::SetUp();
+        lasi_test::Reset();
         Assist_Reset_Sheet_Centre();
         x0 = NPIXEL_X / 2 - ASSIST_HALF_WIDTH;
         y0 = NPIXEL_Y / 2 - ASSIST_HALF_HEIGHT;
         Probe_Pages = Probe_Generations = 0;
     }
     void TearDown() override {
-        Wt_Load_Event_Script_Text("", "leer");
-        Wt_Events_Reset();
-        if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
-        Einw_Settings.tree = nullptr;
         Assist_Reset_Sheet_Centre();
-        AssistLibrary::TearDown();
+        lasi_test::Reset();
+        EinwPages::TearDown();
     }
     std::string Click(int dx, int dy) const {
         return "click " + std::to_string(x0 + dx) + " " + std::to_string(y0 + dy) + "\n";
