@@ -86,6 +86,16 @@ TEST_F(TemplateFlags, RoomAndCountBoundTheTransfer) {
     Assist_Load_Template_Flags(none, 0, 3);
     EXPECT_EQ(Assist_Templates[2].enabled, 0);
     EXPECT_EQ(Assist_Templates[3].enabled, 1);
+    // Template numbers out of range and flags other than 0 and 1.
+    const int odd[4] = {7, 0, -1, 0};
+    Assist_List_Position = 6;
+    Assist_Load_Template_Flags(odd, 1000, 4);
+    EXPECT_EQ(Assist_Templates[0].enabled, 1);
+    EXPECT_EQ(Assist_Templates[2].enabled, 1);
+    EXPECT_EQ(Assist_List_Position, 6);  // unchanged
+    Assist_Load_Template_Flags(odd, -5, 4);
+    EXPECT_EQ(Assist_List_Position, 6);
+    Assist_Load_Template_Flags(nullptr, 0, 4);
     // A template number at a disabled slot with none enabled before it
     // designates no row.
     Assist_Load_Template_Flags(none, 1, 3);
@@ -189,6 +199,23 @@ TEST_F(AssistSheet, BackKeepsTheAnswersAndAFinishLaterUsesThem) {
     EXPECT_EQ(Einw_Action_List.count, 1);
     EXPECT_EQ(Einw_Loadcase_List.count, 3);
     EXPECT_EQ(Einw_Settings.view_norm, 0);
+}
+
+TEST_F(AssistSheet, TheDraggedSheetOpensItsPageAtTheDraggedPlace) {
+    Enable({0});
+    Assist_Building_Answers.permanent = 1;
+    const std::string drag = "press " + std::to_string(x0 + 100) + " " + std::to_string(y0 + 10) + "\nmove " +
+                             std::to_string(x0 + 120) + " " + std::to_string(y0 + 30) + "\nrelease " +
+                             std::to_string(x0 + 140) + " " + std::to_string(y0 + 40) + "\n";
+    const int cx = x0 + ASSIST_HALF_WIDTH, cy = y0 + ASSIST_HALF_HEIGHT;
+    x0 += 40;
+    y0 += 30;
+    Run(drag + Next() + Done());
+    EXPECT_EQ(Einw_Action_List.count, 1);
+    int x = 0, y = 0;
+    Assist_Sheet_Centre(&x, &y);
+    EXPECT_EQ(x, cx + 40);
+    EXPECT_EQ(y, cy + 30);
 }
 
 TEST_F(AssistSheet, CancelOnEitherStepCreatesNothing) {
