@@ -115,7 +115,8 @@ int Nchw_Warn_Lkom_Limit();
 
 // Only when the DIN 1045-1 group (bit 4) of Nchw_Settings_Flags is set:
 // writes the partial factors of concrete and reinforcing steel into the file
-// named by the first four characters of the name followed by "_KRV.EIN" in
+// named by the first four characters of the name (all of a shorter one)
+// followed by "_KRV.EIN" in
 // the current directory ("V2", then persistent, accidental, fatigue and
 // seismic gamma_C and gamma_S). The file is written under a temporary name
 // and renamed over an old one only when complete; a file that cannot be
