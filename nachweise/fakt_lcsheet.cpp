@@ -220,7 +220,7 @@ void Fakt_Draw_Factor_Page(int area) {
     if (standard) {
         y += 4;
         Fakt_Draw_Note_If_Standard(area, &y);
-        y += 14;
+        y += 16;
         Area_Add_Text(area, 15, y, "Beim Standardtyp sind die Faktoren nicht editierbar.", FONT_STANDARD, BLACK_CI, 0);
         Fakt_Sheet_State.edit_mode = 0;
     }
@@ -249,10 +249,10 @@ void Fakt_Draw_Factor_Page(int area) {
         const bool active = l.selected != 0;
         Area_Add_Number_Field(area, 232, y, active ? &e.factor_1 : &Inactive_Zero, "%4.2f", FONT_STANDARD,
                               BLACK_CI, active ? coefficients : &Enabled_Off);
-        Area_Add_Text(area, 280, y, "x", FONT_STANDARD, active ? BLACK_CI : Colours.grey, 0);
+        Area_Add_Text(area, 276, y, "x", FONT_STANDARD, active ? BLACK_CI : Colours.grey, 0);
         Area_Add_Number_Field(area, 292, y, active ? &e.factor_2 : &Inactive_Zero, "%4.2f", FONT_STANDARD,
                               BLACK_CI, active ? coefficients : &Enabled_Off);
-        Area_Add_Text(area, 340, y, "=", FONT_STANDARD, active ? BLACK_CI : Colours.grey, 0);
+        Area_Add_Text(area, 334, y, "=", FONT_STANDARD, active ? BLACK_CI : Colours.grey, 0);
         Area_Add_Number_Field(area, 352, y, active ? &e.product : &Inactive_Zero, "%4.2f", FONT_STANDARD, BLACK_CI,
                               active ? factors : &Enabled_Off);
     }
