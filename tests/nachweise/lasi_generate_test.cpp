@@ -131,7 +131,7 @@ TEST_F(Generate, GroupsFollowTheAlternativeSwitches) {
 // A timber house of two storeys: self weight, residential floors, snow below
 // NN + 1000 m and two wind directions. The action categories select the
 // rows of EN 1990 Table A.1.1 with the German annex (DIN EN 1990/NA), and the
-// derived load-duration classes are those of DIN EN 1995-1-1/NA Table NA.1.
+// derived load-duration classes are those of the German annex to EN 1995-1-1.
 class House : public Generate {
 protected:
     void SetUp() override {
