@@ -16,6 +16,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "platform/sheetcore.h"
 #include "platform/treeview.h"
 
 namespace {
@@ -121,6 +122,21 @@ TEST_F(TemplateFlags, RegistrationFillsItsSlotsOnceAndEnablesNothing) {
 
 // ---- The sheet run headless ------------------------------------------------------
 
+// The entries of the template list while the sheet is edited, and the
+// pixels of the description's fifth line that are not the panel's colour.
+std::vector<std::string> Listed;
+int Fifth_Line_X = 0, Fifth_Line_Y = 0;
+int Fifth_Line_Ink = -1;
+void Look_At_The_List() {
+    for (auto& [handle, item] : Items())
+        if (item.position == &Assist_List_Position) Listed = item.entries;
+    const int x1 = Fifth_Line_X, y1 = Fifth_Line_Y - 10, x2 = x1 + 290, y2 = Fifth_Line_Y + 2;
+    std::vector<unsigned char> pixels(pxQSvR(x1, y1, x2, y2));
+    pxSvRc(x1, y1, x2, y2, pixels.data());
+    Fifth_Line_Ink = 0;
+    for (unsigned char p : pixels) Fifth_Line_Ink += p != MENUE_CI;
+}
+
 int Probe_Pages = 0;
 int Probe_Generations = 0;
 void Probe_Page(int, int build) { Probe_Pages += build; }
@@ -180,6 +196,21 @@ TEST_F(AssistSheet, TheSecondRowOpensTheSteelPageAndFinishGenerates) {
     Enable({0, 2});
     Assist_Steel_Answers.permanent = 1;
     Assist_Building_Answers.permanent = 5;
+    Listed.clear();
+    Fifth_Line_X = x0 + 30;
+    Fifth_Line_Y = y0 + 273 + 17 + 4 * 15;
+    Define_Call_Allways_Function(Look_At_The_List);
+    Activate_Call_Allways_Function(1);
+    // The building's description has five lines, the steel one four.
+    Run("wait 150\n" + Row(1) + "wait 150\n" + Cancel_Choice());
+    EXPECT_EQ(Fifth_Line_Ink, 0);
+    EXPECT_EQ(Listed, (std::vector<std::string>{"DIN 1055-100 / Eurocode", "Stahlbau nach DIN 18800"}));
+    Run("wait 150\n" + Row(0) + "wait 150\n" + Cancel_Choice());
+    EXPECT_GT(Fifth_Line_Ink, 0);
+    Activate_Call_Allways_Function(0);
+    Define_Call_Allways_Function(nullptr);
+    EXPECT_EQ(Einw_Action_List.count, 0);
+
     Run(Row(1) + Next() + Done());
     EXPECT_EQ(Assist_Chosen_Template, &Assist_Templates[2]);
     EXPECT_EQ(Assist_List_Position, 1);
