@@ -18,8 +18,9 @@ struct Run_State {
     int group;          // last group formed, 0..10
     int action_number;  // numbers of this run
     int loadcase_number;
-    int imperfection_number;
+    int imperfection_number;  // running n of "Imperfektion (n)"
     bool stopped;
+    int imperfection_base = 0;  // highest imperfection number before the run
 };
 Run_State Run{0, 0, 0, 0, false};
 
@@ -40,9 +41,13 @@ int Assist_Lane_Count(double answer) {
 }
 
 void Assist_Begin_Run() {
-    Einw_Last_Action_Id = 0;
-    Einw_Last_Loadcase_Id = 0;
-    Run = {0, 0, 0, 0, false};
+    // The assistant opens on a structure without actions, but load cases
+    // without an action and imperfections may be there already: their ids
+    // and numbers are never issued twice.
+    if (!Einw_Action_List.head) Einw_Last_Action_Id = 0;
+    if (!Einw_Loadcase_List.head) Einw_Last_Loadcase_Id = 0;
+    Run = {0, Einw_Next_Action_Number() - 1, Einw_Next_Loadcase_Number() - 1, 0, false};
+    Run.imperfection_base = Einw_Next_Imperfection_Number() - 1;
 }
 
 bool Assist_Run_Stopped() { return Run.stopped; }
@@ -132,7 +137,7 @@ void Assist_Add_Imperfections(double answer) {
         char name[32];
         std::snprintf(name, sizeof name, "Imperfektion (%d)", n);
         Einw_Store_Name(m->name, EINW_NAME_WIDTH, name);
-        m->number = ++Run.imperfection_number;
+        m->number = Run.imperfection_base + ++Run.imperfection_number;
         m->id = Einw_Issue_Imperfection_Id();
         // The constructor's manual type, eigenmode, eccentricity and creep
         // coefficient stay.

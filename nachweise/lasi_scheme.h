@@ -20,8 +20,9 @@ int Assist_Count(double answer);
 // room of the answers.
 int Assist_Lane_Count(double answer);
 
-// Starts a run: last issued action and load-case ids 0, group counter 0,
-// action and load-case numbers from 1, the run not stopped.
+// Starts a run: last issued action and load-case ids 0 while their lists are
+// empty, group counter 0, numbers from 1 (after the highest number of a
+// list that is not empty), the run not stopped.
 void Assist_Begin_Run();
 // Whether a constructor failed in this run.
 bool Assist_Run_Stopped();

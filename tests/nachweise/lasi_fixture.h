@@ -71,6 +71,15 @@ inline void PrintTo(const Loadcase_Row& r, std::ostream* os) {
 }  // namespace lasi_test
 
 class AssistLibrary : public EinwLibrary {
+public:
+    using Action_Row = lasi_test::Action_Row;
+    using Loadcase_Row = lasi_test::Loadcase_Row;
+    static std::string Trim(const char* text) { return lasi_test::Trim(text); }
+    static int Action_Position(const Einw_Action* a) { return lasi_test::Position(Einw_Action_List, a); }
+    static int Folder_Position(const Einw_Folder* f) { return lasi_test::Position(Einw_Folder_List, f); }
+    static std::vector<Action_Row> Actions() { return lasi_test::Actions(); }
+    static std::vector<Loadcase_Row> Loadcases() { return lasi_test::Loadcases(); }
+
 protected:
     void SetUp() override {
         EinwLibrary::SetUp();

@@ -276,6 +276,24 @@ TEST_F(Generate, AFailedConstructorStopsTheRun) {
     EXPECT_EQ(Einw_Settings.view_norm, 0);
 }
 
+TEST_F(Generate, LoadCasesAndImperfectionsThatAreThereKeepTheirIdsAndNumbers) {
+    Einw_Loadcase* lonely = Loadcase(3, "ohne Einwirkung");
+    Imperfection(2, "Schiefstellung");
+    Assist_Building_Answers.permanent = 1;
+    Assist_Building_Answers.imperfections = 1;
+    Assist_Generate_Building();
+    ASSERT_EQ(Einw_Loadcase_List.count, 2);
+    const Einw_Loadcase* made = Einw_Loadcase_List.tail;
+    EXPECT_EQ(lonely->id, 1);
+    EXPECT_EQ(made->id, 2);
+    EXPECT_EQ(made->number, 4);
+    EXPECT_EQ(Einw_Action_List.head->id, 1);
+    const Einw_Imperfection* m = Einw_Imperfection_List.tail;
+    EXPECT_EQ(Trim(m->name), "Imperfektion (1)");
+    EXPECT_EQ(m->number, 3);
+    EXPECT_EQ(m->id, 2);
+}
+
 void Steel_Example() {
     Assist_Steel_Answers_Record& a = Assist_Steel_Answers;
     a.permanent = 1;
