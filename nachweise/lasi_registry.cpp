@@ -19,24 +19,24 @@ namespace {
 
 int Registered[ASSIST_SLOTS];
 
-void Register(int slot, const char* name, Assist_Page_Fct page, Assist_Generator_Fct generate) {
-    if (Registered[slot]) return;
+}  // namespace
+
+void Assist_Register_Template(int slot, const char* name, Assist_Page_Fct page, Assist_Generator_Fct generate) {
+    if (slot < 0 || slot >= ASSIST_SLOTS || Registered[slot]) return;
     Assist_Template& t = Assist_Templates[slot];
-    std::strncpy(t.name, name, ASSIST_NAME_WIDTH - 1);
+    std::strncpy(t.name, name ? name : " ", ASSIST_NAME_WIDTH - 1);
     t.name[ASSIST_NAME_WIDTH - 1] = '\0';
     t.page = page;
     t.generate = generate;
     Registered[slot] = 1;
 }
 
-}  // namespace
-
 void Assist_Register_Building() {
-    Register(0, "DIN 1055-100 / Eurocode", Assist_Page_Building, Assist_Generate_Building);
+    Assist_Register_Template(0, "DIN 1055-100 / Eurocode", Assist_Page_Building, Assist_Generate_Building);
 }
 
 void Assist_Register_Steel_DIN18800() {
-    Register(2, "Stahlbau nach DIN 18800", Assist_Page_Steel_DIN18800, Assist_Generate_Steel_DIN18800);
+    Assist_Register_Template(2, "Stahlbau nach DIN 18800", Assist_Page_Steel_DIN18800, Assist_Generate_Steel_DIN18800);
 }
 
 void Assist_Register_All() {

@@ -28,8 +28,10 @@ extern int Assist_List_Position;
 // Whose page and generator run; none at start.
 extern Assist_Template* Assist_Chosen_Template;
 
-// Each fills its slot (0 building, 2 steel construction) once; the enabled
-// flag is left as it is.
+// Fills the slot with name, page and generator unless it was filled before;
+// the enabled flag is left as it is. Each template's registration calls it.
+void Assist_Register_Template(int slot, const char* name, Assist_Page_Fct page, Assist_Generator_Fct generate);
+// Each fills its slot (0 building, 2 steel construction) once.
 void Assist_Register_Building();
 void Assist_Register_Steel_DIN18800();
 // Runs the registrations of every template this library carries, in slot
