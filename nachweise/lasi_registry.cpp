@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "nachweise/lasi_building.h"
+#include "nachweise/lasi_foot.h"
+#include "nachweise/lasi_rail.h"
+#include "nachweise/lasi_road.h"
 #include "nachweise/lasi_steel.h"
 
 Assist_Template Assist_Templates[ASSIST_SLOTS] = {
@@ -41,7 +44,13 @@ void Assist_Register_Steel_DIN18800() {
 
 void Assist_Register_All() {
     Assist_Register_Building();
+    Assist_Register_Road_Bridge_EC1();
     Assist_Register_Steel_DIN18800();
+    Assist_Register_Rail_Bridge_EC1();
+    Assist_Register_Road_Bridge_DIN1072();
+    Assist_Register_Footbridge_DIN1072();
+    Assist_Register_Footbridge_EC1();
+    Assist_Register_Rail_Bridge_DIN1072();
 }
 
 bool Assist_Slot_Shown(int slot) {
