@@ -468,6 +468,11 @@ int Einw_Build_Tree(int create_new) {
         if (!Make_View_And_Root()) return 0;
     }
     TreeView* tree = Einw_Settings.tree;
+    // Groups left from before a freeing of the whole structure (which only
+    // removes the objects' items) go before they are made anew.
+    if (Imperfection_Group) removeTreeViewElement(tree, Imperfection_Group);
+    if (Unassigned_Group) removeTreeViewElement(tree, Unassigned_Group);
+    Imperfection_Group = Unassigned_Group = nullptr;
 
     for (Einw_Action* a = Einw_Action_List.head; a; a = a->next) {
         a->tree_item = Add_Item(tree, Root_Item, Label(a->number, a->name), EINW_ITEM_BRANCH | a->open_state, a,

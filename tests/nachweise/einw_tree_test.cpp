@@ -170,6 +170,13 @@ TEST_F(EinwTree, ItemTextsAreTrimmedAndFreeingTheStructureKeepsTheViewUsable) {
     Einw_Clear_Tree();
     Einw_Build_Tree(0);
     EXPECT_EQ(Rows().size(), 1u);
+    // Even without the clearing, no group is left twice.
+    Imperfection(1, "y");
+    Einw_Build_Tree(0);
+    Einw_Free_All();
+    Imperfection(1, "z");
+    Einw_Build_Tree(0);
+    EXPECT_EQ(Rows().size(), 3u);
 }
 
 TEST_F(EinwTree, PicturesHaveOnePlanePerColourAndResolvedPalettes) {
