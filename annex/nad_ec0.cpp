@@ -17,6 +17,8 @@ constexpr int BRIDGE_ROWS = 15;
 constexpr int ROAD_ROWS = 14;
 constexpr int FOOT_ROWS = 7;
 constexpr int RAIL_ROWS = 31;
+constexpr int BRIDGE_ACCIDENTAL_ROW = 13;
+constexpr int BRIDGE_SEISMIC_ROW = 14;
 constexpr int ROAD_TRAFFIC_ROW = 6;  // "Straßenverkehr"
 constexpr int FOOT_TRAFFIC_ROW = 7;  // "Fußgängerverkehr", missing up to version 3
 constexpr double COMPARE_TOLERANCE = 0.0001;
@@ -112,6 +114,12 @@ void NAD_Init_EC0(NAD_EC0_Params* part) {
         for (int r = 0; r < BRIDGE_ROWS; ++r)
             for (int i = 0; i < 2; ++i)
                 V(p, NAD_EC0_Bridge_Gamma(s, r, i)) = s == 0 ? BRIDGE_GAMMA_PERSISTENT[r][i] : BRIDGE_GAMMA_OTHER[r][i];
+    // The accidental and the seismic action act with 1.0 in their own design
+    // situation, as on buildings; a factor 0 there would drop them.
+    for (int i = 0; i < 2; ++i) {
+        V(p, NAD_EC0_Bridge_Gamma(1, BRIDGE_ACCIDENTAL_ROW, i)) = 1.0;
+        V(p, NAD_EC0_Bridge_Gamma(2, BRIDGE_SEISMIC_ROW, i)) = 1.0;
+    }
     for (int r = 0; r < ROAD_ROWS; ++r)
         for (int j = 0; j < 3; ++j) V(p, NAD_EC0_Road_Psi(r, j)) = ROAD_PSI[r][j];
     for (int r = 0; r < FOOT_ROWS; ++r)

@@ -42,8 +42,10 @@ const Default_Span DEFAULTS[] = {
      "0.5 0.2 0 0.5  0.7 0.5 0.2 0.5  0.6 0.2 0 0  0.6 0.5 0 0  1.0 1.0 1.0 1.0  0.8 0.7 0.5 0.5"},
     {"C persistent/transient", 105,
      "1.35 1.0  1.0 1.0  1.0 1.0  1.2 1.0  1.2 0  1.35 0  1.5 0  1.5 0  1.45 0  1.2 0  1.5 0  1.5 0  1.5 0  0 0  0 0"},
-    {"C accidental", 135, "1 1  1 1  1 1  1 1  1 0  1 0  1 0  1 0  1 0  1 0  1 0  1 0  1 0  0 0  0 0"},
-    {"C seismic", 165, "1 1  1 1  1 1  1 1  1 0  1 0  1 0  1 0  1 0  1 0  1 0  1 0  1 0  0 0  0 0"},
+    // The accidental action acts with 1.0 in the accidental situation and the
+    // seismic action in the seismic one, as on buildings.
+    {"C accidental", 135, "1 1  1 1  1 1  1 1  1 0  1 0  1 0  1 0  1 0  1 0  1 0  1 0  1 0  1 1  0 0"},
+    {"C seismic", 165, "1 1  1 1  1 1  1 1  1 0  1 0  1 0  1 0  1 0  1 0  1 0  1 0  1 0  0 0  1 1"},
     {"C serviceability", 195, "1 1  1 1  1 1  1 1  1 0  1 0  1 0  1 0  1 0  1 0  1 0  1 0  1 0  0 0  0 0"},
     {"D road bridges", 225,
      "0.75 0.75 0  0.4 0.4 0  0.4 0.4 0  0 0.75 0  0 0 0  0 0.4 0  0 0 0  0 0 0  0.6 0.2 0  0.8 0 0  1.0 0 0 "
