@@ -8,6 +8,8 @@
 
 #include "catalogues/vmdat.h"
 #include "forms/msglog.h"
+#include "nachweise/nchw_model.h"
+#include "output/nad_tables.h"
 #include "output/oliseams.h"
 #include "panel/main.h"
 #include "panel/products.h"
@@ -162,6 +164,9 @@ int Panel_Start_Up(int argc, char** argv) {
 
     Msg_Install_Support_Handlers();
     Oli_Install_Library_Writers();
+    // The annex tables of the output list count the checks in use through
+    // the checks library.
+    NAD_Set_Check_Count_Function(&Nchw_Count_Checks_Of_Type);
 
     if (!Establish_Directories()) Show_Installation_Fault();
 
