@@ -10,6 +10,7 @@
 #include "nachweise/lkom_generate.h"
 #include "nachweise/lkom_genrule.h"
 #include "nachweise/nad_transfer.h"
+#include "nachweise/nchw_objects.h"
 #include "nachweise/nchw_state.h"
 #include "nachweise/nchw_timber.h"
 #include "nachweise/nchw_timber_records.h"
@@ -46,12 +47,14 @@ int List_Length(const T* head) {
     return n;
 }
 
-// TODO(object tables): the numbers of the host's objects of an object kind
-// 0..8 come from the host object tables once they exist; until then no
-// host has handed over objects.
+// The numbers of the host's objects of an object kind 0..8 in table order;
+// none for another kind.
 std::vector<int> Host_Objects(int kind) {
-    (void)kind;
-    return {};
+    std::vector<int> numbers;
+    if (kind < 0 || kind >= NCHW_HOST_OBJECT_KINDS) return numbers;
+    const Nchw_Host_Object_Table& table = Nchw_Host_Object_Tables[kind];
+    for (int i = 0; table.rows && i < table.count; ++i) numbers.push_back(table.rows[i].number);
+    return numbers;
 }
 
 int Explicit_Count(const Nchw_Check* check, int k) {

@@ -12,6 +12,7 @@
 #include "nachweise/lkom_generate.h"
 #include "nachweise/nchw_block.h"
 #include "nachweise/nchw_items.h"
+#include "nachweise/nchw_objects.h"
 #include "nchw_file_fixture.h"
 
 using namespace nchw_file_test;
@@ -129,6 +130,30 @@ TEST_F(ChecksBlock, FireCheckWritesItsTimberRecords) {
     const std::string text = Block(1, 1);
     EXPECT_NE(text.find("    1 1 1 '" + Padded("Brand `A`", 30) + "' 1 /\n    0 3 0 "), std::string::npos) << text;
     EXPECT_NE(text.find(" / #EOF\n        1 1.000000 1.000000 1.000000 1.000000 /\n"), std::string::npos) << text;
+}
+
+// A check on all objects of a kind lists every object the host handed over
+// in that kind's table, in table order, after the explicit lists.
+TEST_F(ChecksBlock, AllObjectsOfAKindComeFromTheHostTable) {
+    Nchw_Check* c = Add_Check(6, 18, "Alle Stäbe"_cp);
+    ASSERT_GT(c->type->object_kind_count, 0);
+    const int kind = c->type->object_kind_index[0];
+    ASSERT_GE(kind, 0);
+    ASSERT_LT(kind, NCHW_HOST_OBJECT_KINDS);
+    c->selection_mode[0] = 0;
+    Add_Lkom(c, 1, "LK 1", {{10, 1, 1.0, 1.35, 1.35}});
+    std::string none = Block(1, 1);
+    EXPECT_EQ(none.find(" 7 " + std::to_string(kind) + " /\n"), std::string::npos) << none;
+
+    Nchw_Reset_Host_Objects(kind, 3);
+    Nchw_Add_Host_Object(kind, 7, "Stütze");
+    Nchw_Add_Host_Object(kind, 3, "Riegel");
+    const std::string text = Block(1, 1);
+    const std::string k = std::to_string(kind);
+    EXPECT_NE(text.find("    7 " + k + " /\n    3 " + k + " /\n"), std::string::npos) << text;
+
+    Nchw_Reset_Host_Objects(kind, 0);
+    Nchw_Host_Object_Tables[kind].handed_over = 0;
 }
 
 TEST_F(ChecksBlock, WriteErrorAndNoFile) {
