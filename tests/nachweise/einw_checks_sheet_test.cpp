@@ -6,20 +6,15 @@
 
 #include <cstdio>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "einw_fixture.h"
+#include "einw_sheet_fixture.h"
 #include "forms/areas/area.h"
 #include "nachweise/einw_checks.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
-#include "platform/events.h"
 #include "platform/pixel.h"
-#include "platform/presenter.h"
-#include "platform/propsheet.h"
-#include "platform/rfont.h"
 
 namespace {
 
@@ -44,32 +39,15 @@ int Asked_Before_Warning(int) {
     return 1;
 }
 
-class EinwChecksSheet : public EinwLibrary {
+class EinwChecksSheet : public EinwSheetScreen {
 protected:
     void SetUp() override {
-        EinwLibrary::SetUp();
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-            setenv("WT_PRESENTER", "headless", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Init_Grafik_Mode();
-            Init_RFont();
-        }
-        Init_Prop_Sheets();
-        static bool pictures = false;
-        if (!pictures) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
-        pictures = true;
-        Wt_Events_Reset();
-        Wt_Set_Close_Ends_Process(0);
-        RWBSetCloseFct(nullptr);
+        EinwSheetScreen::SetUp();
         Einw_Imperfection_Types = 3;
     }
     void TearDown() override {
-        Activate_Call_Allways_Function(0);
-        Define_Call_Allways_Function(nullptr);
-        Wt_Load_Event_Script_Text("", "leer");
-        Wt_Events_Reset();
         Einw_Loadcase_Limit = -1;
-        EinwLibrary::TearDown();
+        EinwSheetScreen::TearDown();
     }
     static bool Has(const std::string& text) {
         for (const std::string& t : Texts)
@@ -81,7 +59,7 @@ protected:
 TEST_F(EinwChecksSheet, AnEmptyStructureGivesFiveStatusLinesAndTheAllClear) {
     Define_Call_Allways_Function(Look);
     Activate_Call_Allways_Function(1);
-    ASSERT_EQ(Wt_Load_Event_Script_Text("wait 300\nkey Esc\n", "zustand"), 0);
+    Script("wait 300\nkey Esc\n", "zustand");
     Einw_Show_State_Check();
     EXPECT_EQ(Bitmaps, std::vector<std::string>{"checkpic.bmp"});
     for (const char* title : {"Numerierung der Lastobjekte", "Einwirkungen", "Lastfälle", "alternative Lastfallgruppen",
@@ -91,7 +69,7 @@ TEST_F(EinwChecksSheet, AnEmptyStructureGivesFiveStatusLinesAndTheAllClear) {
 
     // A finding: no all-clear line.
     Loadcase(1, "frei");
-    ASSERT_EQ(Wt_Load_Event_Script_Text("wait 300\nkey Esc\n", "zustand"), 0);
+    Script("wait 300\nkey Esc\n", "zustand");
     Einw_Show_State_Check();
     EXPECT_TRUE(Has("Der Lastfall 1: \"frei\" ist keiner Einwirkung zugeordnet."));
     EXPECT_FALSE(Has("keine auf Fehler hinweisende Datenzustände entdeckt."_cp));

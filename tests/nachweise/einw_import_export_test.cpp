@@ -11,38 +11,20 @@
 #include <sstream>
 #include <string>
 
-#include "einw_fixture.h"
+#include "einw_sheet_fixture.h"
 #include "nachweise/einw_import_export.h"
 #include "nachweise/einw_schemes.h"
 #include "nachweise/einw_tree.h"
-#include "platform/bitmap.h"
 #include "platform/cp437.h"
-#include "platform/events.h"
 #include "platform/pixel.h"
-#include "platform/presenter.h"
-#include "platform/propsheet.h"
-#include "platform/rfont.h"
 #include "platform/treeview.h"
 
 namespace {
 
-class ImportExport : public EinwLibrary {
+class ImportExport : public EinwSheetScreen {
 protected:
     void SetUp() override {
-        EinwLibrary::SetUp();
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-            setenv("WT_PRESENTER", "headless", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Init_Grafik_Mode();
-            Init_RFont();
-        }
-        Init_Prop_Sheets();
-        static bool pictures = false;
-        if (!pictures) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
-        pictures = true;
-        Wt_Events_Reset();
-        Wt_Set_Close_Ends_Process(0);
-        RWBSetCloseFct(nullptr);
+        EinwSheetScreen::SetUp();
         char pattern[] = "/tmp/einw_ie_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
@@ -51,8 +33,6 @@ protected:
         top = NPIXEL_Y / 2 - EINW_IE_HALF_TOP;
     }
     void TearDown() override {
-        Wt_Load_Event_Script_Text("", "leer");
-        Wt_Events_Reset();
         chmod(dir.c_str(), 0700);
         std::remove((dir + "/Einwirk.def").c_str());
         std::remove((dir + "/Einwirk.de#").c_str());
@@ -60,7 +40,7 @@ protected:
         unsetenv("ZOZU");
         if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
         Einw_Settings.tree = nullptr;
-        EinwLibrary::TearDown();
+        EinwSheetScreen::TearDown();
     }
     std::string Click(int dx, int dy) const {
         return "click " + std::to_string(left + dx) + " " + std::to_string(top + dy) + "\n";
@@ -75,9 +55,7 @@ protected:
 
     // Runs the sheet with the script; returns what it said on the console.
     std::string Run(const std::string& script) {
-        Wt_Events_Reset();
-        Wt_Set_Close_Ends_Process(0);
-        EXPECT_EQ(Wt_Load_Event_Script_Text(script + "key Esc\n", "import-export"), 0);
+        Script(script + "key Esc\n", "import-export");
         testing::internal::CaptureStderr();
         Einw_Import_Export();
         return testing::internal::GetCapturedStderr();
