@@ -105,18 +105,7 @@ TEST_F(FootPage, LayoutWithoutLanes) {
     EXPECT_EQ(Y("Anzahl Spuren"), -1);
     EXPECT_EQ(Y("Folgende Lastarten werden berücksichtigt"_cp), 110);
     EXPECT_EQ(Y("Eigengewicht G1", AREA_CHECK_BOX), 131);
-    const std::vector<std::string> boxes = {"Eigengewicht G1",
-                                            "Eigengewicht G2",
-                                            "Eigengewicht G3",
-                                            "Vorspannung mit sofortigem Verbund",
-                                            "Vorspannung mit nachträgl. Verbund"_cp,
-                                            "wahrscheinliche Stützensenkung"_cp,
-                                            "mögliche Stützensenkung"_cp,
-                                            "Lagerwechsel",
-                                            "Temperatur",
-                                            "Windlasten",
-                                            "Gehwegflächenlasten"_cp};
-    EXPECT_EQ(Boxes(), boxes);
+    EXPECT_EQ(Boxes(), bridge_test::Boxes_DIN1072(true));
     const int last = 131 + 10 * 18;
     EXPECT_EQ(Y("Anzahl Vorspannungslastfälle"_cp), last + 28);
     EXPECT_EQ(Y("Anzahl Sonderlastfälle"_cp), last + 46);

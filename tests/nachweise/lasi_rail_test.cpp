@@ -164,17 +164,7 @@ TEST_F(RailPage, PositionRowsPerTrackAndTheBoxesOfEachTemplate) {
     Assist_Page_Rail_Bridge_DIN1072(area, 1);
     EXPECT_EQ(Y("Folgende Lastarten werden berücksichtigt"_cp), 152);
     EXPECT_EQ(Y("Anzahl UIC71-Stellungen in Spur 1"), -1);
-    const std::vector<std::string> boxes = {"Eigengewicht G1",
-                                            "Eigengewicht G2",
-                                            "Eigengewicht G3",
-                                            "Vorspannung mit sofortigem Verbund",
-                                            "Vorspannung mit nachträgl. Verbund"_cp,
-                                            "wahrscheinliche Stützensenkung"_cp,
-                                            "mögliche Stützensenkung"_cp,
-                                            "Lagerwechsel",
-                                            "Temperatur",
-                                            "Windlasten"};
-    EXPECT_EQ(Boxes(), boxes);
+    EXPECT_EQ(Boxes(), bridge_test::Boxes_DIN1072(false));
     EXPECT_EQ(Y("Anzahl Vorspannungslastfälle"_cp), 173 + 9 * 18 + 18);
     EXPECT_EQ(Y("Anzahl Erdbebenlastfälle"_cp), -1);
 

@@ -13,6 +13,7 @@
 #include "nachweise/lasi_foot.h"
 #include "nachweise/lasi_rail.h"
 #include "nachweise/lasi_road.h"
+#include "platform/cp437.h"
 #include "platform/propsheet.h"
 
 namespace bridge_test {
@@ -49,6 +50,34 @@ inline std::vector<std::string> Loadcases_In(int folder_position) {
     for (const Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next)
         if (AssistLibrary::Folder_Position(l->folder) == folder_position) names.push_back(AssistLibrary::Trim(l->name));
     return names;
+}
+
+// Check-box texts of the pages in their order: every switch on the EC1
+// pages; without earth pressure, prestress without bond and external
+// prestress on the DIN 1072 pages, whose footway box only the footbridge
+// page has.
+inline std::vector<std::string> Boxes_EC1() {
+    return {"Eigengewicht G1",
+            "Eigengewicht G2",
+            "Eigengewicht G3",
+            "hor. Erddruck aus Bodeneigengewicht",
+            "Vorspannung mit sofortigem Verbund",
+            "Vorspannung mit nachträgl. Verbund"_cp,
+            "Vorspannung ohne Verbund",
+            "externe Vorspannung",
+            "wahrscheinliche Stützensenkung"_cp,
+            "mögliche Stützensenkung"_cp,
+            "Lagerwechsel",
+            "Temperatur",
+            "Windlasten",
+            "Gehwegflächenlasten"_cp};
+}
+inline std::vector<std::string> Boxes_DIN1072(bool footway) {
+    std::vector<std::string> boxes = Boxes_EC1();
+    boxes.erase(boxes.begin() + 6, boxes.begin() + 8);  // without bond, external
+    boxes.erase(boxes.begin() + 3);                     // earth pressure
+    if (!footway) boxes.pop_back();
+    return boxes;
 }
 
 // Every folder bridge-specific; ids and numbers of actions and load cases

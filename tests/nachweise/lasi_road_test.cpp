@@ -398,21 +398,7 @@ TEST_F(RoadPage, EC1LayoutWithTwoLanes) {
     EXPECT_EQ(Y("Anzahl LM3-Stellungen in Spur 1"), 168);
     EXPECT_EQ(Y("Anzahl LM3-Stellungen in Spur 2"), 186);
     EXPECT_EQ(Y("Folgende Lastarten werden berücksichtigt"_cp), 214);
-    const std::vector<std::string> boxes = {"Eigengewicht G1",
-                                            "Eigengewicht G2",
-                                            "Eigengewicht G3",
-                                            "hor. Erddruck aus Bodeneigengewicht",
-                                            "Vorspannung mit sofortigem Verbund",
-                                            "Vorspannung mit nachträgl. Verbund"_cp,
-                                            "Vorspannung ohne Verbund",
-                                            "externe Vorspannung",
-                                            "wahrscheinliche Stützensenkung"_cp,
-                                            "mögliche Stützensenkung"_cp,
-                                            "Lagerwechsel",
-                                            "Temperatur",
-                                            "Windlasten",
-                                            "Gehwegflächenlasten"_cp};
-    EXPECT_EQ(Boxes(), boxes);
+    EXPECT_EQ(Boxes(), bridge_test::Boxes_EC1());
     EXPECT_EQ(Y("Eigengewicht G1", AREA_CHECK_BOX), 235);
     EXPECT_EQ(Item("Eigengewicht G1", AREA_CHECK_BOX)->x, 30);
     EXPECT_EQ(Item("Eigengewicht G1", AREA_CHECK_BOX)->state, &Assist_Road_Bridge_EC1_Answers.switches[ASSIST_G1]);
@@ -507,17 +493,7 @@ TEST_F(RoadPage, DIN1072Layout) {
     EXPECT_EQ(Y("Anzahl SLW-Stellungen in Spur 1"), 122);
     EXPECT_EQ(Y("Anzahl SLW-Stellungen in Spur 2"), 140);
     EXPECT_EQ(Y("Folgende Lastarten werden berücksichtigt"_cp), 168);
-    const std::vector<std::string> boxes = {"Eigengewicht G1",
-                                            "Eigengewicht G2",
-                                            "Eigengewicht G3",
-                                            "Vorspannung mit sofortigem Verbund",
-                                            "Vorspannung mit nachträgl. Verbund"_cp,
-                                            "wahrscheinliche Stützensenkung"_cp,
-                                            "mögliche Stützensenkung"_cp,
-                                            "Lagerwechsel",
-                                            "Temperatur",
-                                            "Windlasten"};
-    EXPECT_EQ(Boxes(), boxes);
+    EXPECT_EQ(Boxes(), bridge_test::Boxes_DIN1072(false));
     const int last = 189 + 9 * 18;
     EXPECT_EQ(Y("Windlasten", AREA_CHECK_BOX), last);
     EXPECT_EQ(Y("Anzahl Vorspannungslastfälle"_cp), last + 18);
