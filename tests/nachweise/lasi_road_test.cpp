@@ -15,6 +15,11 @@
 #include "nachweise/fakt_category.h"
 #include "nachweise/fakt_kernel.h"
 #include "nachweise/fakt_situation.h"
+#include "nachweise/lasi_sheet.h"
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/treeview.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -508,3 +513,51 @@ TEST_F(RoadPage, DIN1072Layout) {
 }
 
 }  // namespace
+
+// ---- The road-bridge template in the assistant's sheet, run headless ------------------
+
+class RoadSheet : public EinwPages {
+protected:
+    void SetUp() override {
+        EinwPages::SetUp();
+        lasi_test::Reset();
+        bridge_test::Reset_Answers();
+        Assist_Reset_Sheet_Centre();
+        x0 = NPIXEL_X / 2 - ASSIST_HALF_WIDTH;
+        y0 = NPIXEL_Y / 2 - ASSIST_HALF_HEIGHT;
+    }
+    void TearDown() override {
+        Assist_Reset_Sheet_Centre();
+        bridge_test::Reset_Answers();
+        lasi_test::Reset();
+        EinwPages::TearDown();
+    }
+    std::string Click(int dx, int dy) const {
+        return "click " + std::to_string(x0 + dx) + " " + std::to_string(y0 + dy) + "\n";
+    }
+    std::string Next() const { return Click(196 + 18, 371 + 12); }
+    std::string Done() const { return Click(217 + 18, 378 + 12); }
+    // The number field of the page at content (x, y).
+    std::string Field(int x, int y) const { return Click(24 + x + 6, 53 + y - 4) + "wait 50\n"; }
+    void Run(const std::string& script) {
+        Wt_Events_Reset();
+        Wt_Set_Close_Ends_Process(0);
+        ASSERT_EQ(Wt_Load_Event_Script_Text(script, "bruecke"), 0);
+        Assist_Load_Structuring_Sheet();
+    }
+    int x0 = 0, y0 = 0;
+};
+
+TEST_F(RoadSheet, TwelveLanesTypedOnThePageGiveNineMainLanes) {
+    Assist_Templates[1].enabled = 1;
+    Assist_Road_Bridge_EC1_Answers.lanes = 0;
+    Run(Next() + Field(140, 100) + "type 12\nkey Enter\nwait 50\n" + Done());
+    EXPECT_EQ(Assist_Chosen_Template, &Assist_Templates[1]);
+    EXPECT_EQ(Assist_Road_Bridge_EC1_Answers.lanes, 9.0);
+    EXPECT_EQ(Assist_Road_Bridge_EC1_Answers.lanes_shown, 9);
+    EXPECT_EQ(Einw_Count_Folders_Of_Category(116), 9);
+    EXPECT_EQ(Einw_Loadcase_List.count, 3 + 1 + 3 + 4 + 4 + 4 + 9 * (2 + 20 + 20));
+    EXPECT_EQ(Einw_Settings.view_norm, 5);
+    ASSERT_NE(Einw_Settings.tree, nullptr);
+    EXPECT_NE(Einw_Loadcase_List.tail->tree_item, nullptr);
+}
