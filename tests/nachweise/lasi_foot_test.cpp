@@ -32,11 +32,7 @@ TEST_F(Footbridge, InitialAnswersOfEitherTemplate) {
         SCOPED_TRACE(t.name);
         Clear();
         t.generate();
-        EXPECT_EQ(Actions(), (std::vector<Action_Row>{{"ständige Lasten"_cp, 1, 1},
-                                                      {"Vorspannung", 5, 10},
-                                                      {"Stützensenkung"_cp, 2, 10},
-                                                      {"Temperaturlasten", 2, 9},
-                                                      {"Verkehrslasten", 2, 5}}));
+        EXPECT_EQ(Actions(), bridge_test::Initial_Actions());
         EXPECT_EQ(Einw_Folder_List.count, 7);
         EXPECT_EQ(Einw_Loadcase_List.count, 15);
         bridge_test::Expect_Bridge_Run();

@@ -39,11 +39,7 @@ void Expect_Track(int track, int first_folder, int action, int positions) {
 
 TEST_F(RailBridge, EC1InitialAnswers) {
     Assist_Generate_Rail_Bridge_EC1();
-    EXPECT_EQ(Actions(), (std::vector<Action_Row>{{"ständige Lasten"_cp, 1, 1},
-                                                  {"Vorspannung", 5, 10},
-                                                  {"Stützensenkung"_cp, 2, 10},
-                                                  {"Temperaturlasten", 2, 9},
-                                                  {"Verkehrslasten", 2, 5}}));
+    EXPECT_EQ(Actions(), bridge_test::Initial_Actions());
     EXPECT_EQ(Einw_Folder_List.count, 16);
     EXPECT_EQ(Einw_Loadcase_List.count, 139);
     bridge_test::Expect_Bridge_Run();

@@ -52,6 +52,15 @@ inline std::vector<std::string> Loadcases_In(int folder_position) {
     return names;
 }
 
+// The actions of the initial answers of every bridge template.
+inline std::vector<AssistLibrary::Action_Row> Initial_Actions() {
+    return {{"ständige Lasten"_cp, 1, 1},
+            {"Vorspannung", 5, 10},
+            {"Stützensenkung"_cp, 2, 10},
+            {"Temperaturlasten", 2, 9},
+            {"Verkehrslasten", 2, 5}};
+}
+
 // Check-box texts of the pages in their order: every switch on the EC1
 // pages; without earth pressure, prestress without bond and external
 // prestress on the DIN 1072 pages, whose footway box only the footbridge

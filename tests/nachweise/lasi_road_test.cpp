@@ -36,18 +36,12 @@ std::vector<std::string> Loadcase_Names() {
     return names;
 }
 
-const std::vector<AssistLibrary::Action_Row> Initial_Actions = {{"ständige Lasten"_cp, 1, 1},
-                                                                {"Vorspannung", 5, 10},
-                                                                {"Stützensenkung"_cp, 2, 10},
-                                                                {"Temperaturlasten", 2, 9},
-                                                                {"Verkehrslasten", 2, 5}};
-
 TEST_F(RoadBridge, EC1InitialAnswersObjectByObject) {
     Einw_Set_Group_Name(0, "bleibt");
     Einw_Last_Imperfection_Id = 7;
     Assist_Generate_Road_Bridge_EC1();
 
-    EXPECT_EQ(Actions(), Initial_Actions);
+    EXPECT_EQ(Actions(), bridge_test::Initial_Actions());
     const std::vector<Folder_Row> folders = {{"G1", 0, 0, 1},
                                              {"G2", 1, 0, 1},
                                              {"mit nachträglichem Verbund"_cp, 5, 0, 2},
@@ -108,7 +102,7 @@ TEST_F(RoadBridge, EC1InitialAnswersObjectByObject) {
 
 TEST_F(RoadBridge, DIN1072InitialAnswers) {
     Assist_Generate_Road_Bridge_DIN1072();
-    EXPECT_EQ(Actions(), Initial_Actions);
+    EXPECT_EQ(Actions(), bridge_test::Initial_Actions());
     ASSERT_EQ(Einw_Loadcase_List.count, 59);
     bridge_test::Expect_Bridge_Run();
     const std::vector<Folder_Row> folders = Folders();
