@@ -364,6 +364,15 @@ TEST_F(NchwSettingsOli, GenerationRulesPrintWhatTheyGenerate) {
     EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 0);
     EXPECT_EQ(Nchw_Current_Lkom, nullptr);
 
+    // Printed again after the structure grew, the rule generates afresh.
+    Nchw_Reset_Loadcase_Table(5);
+    for (int i = 0; i < 4; ++i) Nchw_Add_Loadcase_Item(10 * (i + 1), "l", i, 0);
+    Nchw_Add_Loadcase_Item(50, "q2", 1, 0);
+    const std::string grown = First_Check();
+    EXPECT_NE(grown.find("  LK    10   20   30   40   50 \n"), std::string::npos) << grown;
+    EXPECT_NE(grown.find(" 1.00\n#END_OF_TEXT"), std::string::npos) << grown;
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
+
     // Each rule index has its line; an unknown one the question marks.
     for (auto [index, name] : {std::pair{0, "DIN1055-100"}, std::pair{2, "DIN 18800"}, std::pair{5, "Brückenbau"},
                                std::pair{9, "?????????"}}) {
