@@ -173,10 +173,11 @@ bool Choose_Tables(const Nchw_Check_Type& type, int rule, int check_kind, int co
         }
         return true;
     }
-    if (rule == 1 && check_kind == 2) {
+    if ((rule == 1 || rule == 2) && check_kind == 2) {
         if (!Valid_Combination_Kind(combination_kind)) return false;
         if (accidental >= 1) Warn_Serviceability();
-        Set_Gamma(c, T.gamma_sup_gebrauch_allways, T.gamma_inf_gebrauch_allways);
+        if (rule == 1) Set_Gamma(c, T.gamma_sup_gebrauch_allways, T.gamma_inf_gebrauch_allways);
+        else Set_Gamma(c, T.Eurocode_gamma_sup1_serv, T.Eurocode_gamma_inf1_serv);
         return Serviceability_Psi(rule, combination_kind, c);
     }
     if (rule == 2 && check_kind == 1) {
@@ -200,12 +201,6 @@ bool Choose_Tables(const Nchw_Check_Type& type, int rule, int check_kind, int co
             Set_Psi(c, T.Eurocode_psi_X, T.Eurocode_psi_0);
         }
         return true;
-    }
-    if (rule == 2 && check_kind == 2) {
-        if (!Valid_Combination_Kind(combination_kind)) return false;
-        if (accidental >= 1) Warn_Serviceability();
-        Set_Gamma(c, T.Eurocode_gamma_sup1_serv, T.Eurocode_gamma_inf1_serv);
-        return Serviceability_Psi(rule, combination_kind, c);
     }
     if (rule == 4) {
         if (accidental >= 1) {
