@@ -352,3 +352,30 @@ TEST_F(NchwAssisted, BridgeRowsOnlyWhileACheckIsFilled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NchwAssisted, ServiceabilityWithAnAccidentalLoadCaseWarnsUnderItsTitle) {
+    Structure({{1, 99, 0, 0}, {2, 2, 0, 0}}, {{1, 0, 1}, {2, 1, 1}});
+    for (int rule : {1, 2}) {
+        nchw_factor_test::Messages().clear();
+        Rows r;
+        Make(&r, rule, 1, 2, 2);
+        EXPECT_EQ(r.count, 2) << rule;
+        ASSERT_FALSE(Messages().empty()) << rule;
+        EXPECT_EQ(Messages()[0].title, "Warnung");
+        EXPECT_EQ(Messages()[0].lines[1], "Gebrauchstauglichkeitsnachweis");
+    }
+}
+
+TEST_F(NchwAssisted, FailedAllocationSaysSoAndGivesNone) {
+    Structure({{1, 1, 0, 0}}, {{1, 0, 1}});
+    Nchw_Fail_Next_Allocations(1);
+    Rows r;
+    Make(&r, 2, 0);
+    EXPECT_EQ(r.rows, nullptr);
+    EXPECT_EQ(r.count, 0);
+    Nchw_Fail_Next_Allocations(0);
+}
+
+}  // namespace
