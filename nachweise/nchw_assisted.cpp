@@ -353,7 +353,7 @@ Nchw_Lkom_Entry* Nchw_Make_Assisted_Lkom_Rows(const Nchw_Check_Type* type, int* 
         Report(count, 0);
         return nullptr;
     }
-    if (rule == 2 && check_kind == 1 && type->code == 43) {
+    if (type->code == 43) {
         for (int i = 0; i < n; ++i) {
             const Nchw_Action_Item* a = Action_Of(rows[i]);
             if (!a || !a->fatigue) continue;
