@@ -21,6 +21,10 @@
 
 namespace {
 
+// A pixel of the screen while the sheet is edited.
+int Probe_X = 0, Probe_Y = 0, Probed = -1;
+void Probe() { Probed = Wt_Pixel(Probe_X, Probe_Y); }
+
 class ImportExport : public EinwSheetScreen {
 protected:
     void SetUp() override {
@@ -172,6 +176,17 @@ TEST_F(ImportExport, MissingOrReadOnlyDeskLosesNothing) {
     setenv("ZOZU", dir.c_str(), 1);
     EXPECT_EQ(Bytes(), before);
     EXPECT_EQ(Einw_Action_List.head, a);
+}
+
+TEST_F(ImportExport, TheTabsCarryTheirPictures) {
+    // The red cross of the delete tab's picture, drawn into the fourth tab.
+    Probe_X = left + 11 + 3 * 60 + 28;
+    Probe_Y = top + 37 + 10;
+    Probed = -1;
+    Define_Call_Allways_Function(Probe);
+    Activate_Call_Allways_Function(1);
+    Run("wait 300\n");
+    EXPECT_EQ(Probed, Nearest_RGB_Color(200, 30, 30));
 }
 
 }  // namespace
