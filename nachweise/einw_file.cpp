@@ -14,6 +14,7 @@
 
 #include "nachweise/einw_hooks.h"
 #include "nachweise/einw_model.h"
+#include "nachweise/lasi_registry.h"
 #include "nachweise/nchw_model.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
@@ -644,11 +645,11 @@ int Einw_Get_State(Einw_State* state) {
     if (!state) return 0;
     state->view_norm = Einw_Settings.view_norm;
     state->imperfection_types = Einw_Imperfection_Types;
-    // TODO(assistant): the template part comes from Assist_Store_Template_Flags
-    // (room 20) once the assistant's template registry exists.
+    std::memset(state->template_flags, 0, sizeof state->template_flags);
     state->template_count = 0;
     state->selected_template = 0;
-    std::memset(state->template_flags, 0, sizeof state->template_flags);
+    Assist_Store_Template_Flags(state->template_flags, &state->selected_template, &state->template_count,
+                                EINW_TEMPLATE_SLOTS);
     for (int i = 0; i < 4; ++i) state->comment_flags[i] = Einw_Comment_Flags[i];
     state->fatigue_switch = Einw_Fatigue_Switch;
     state->kled_switch = Einw_Kled_Switch;
@@ -662,8 +663,10 @@ int Einw_Get_State(Einw_State* state) {
 int Einw_Set_State(const Einw_State* state) {
     if (!state) return 0;
     Einw_Set_View_Norm(state->view_norm, state->imperfection_types);
-    // TODO(assistant): hand the template part to Assist_Load_Template_Flags
-    // once the assistant's template registry exists.
+    Assist_Load_Template_Flags(state->template_flags, state->selected_template,
+                               state->template_count < 0                     ? 0
+                               : state->template_count > EINW_TEMPLATE_SLOTS ? EINW_TEMPLATE_SLOTS
+                                                                             : state->template_count);
     Einw_Set_Comment_Flags(state->comment_flags[0], state->comment_flags[1], state->comment_flags[2],
                            state->comment_flags[3]);
     Einw_Enable_Fatigue_Flag(state->fatigue_switch);

@@ -13,6 +13,7 @@
 
 #include "einw_fixture.h"
 #include "nachweise/einw_file.h"
+#include "nachweise/lasi_registry.h"
 #include "nachweise/einw_lookup.h"
 #include "nchw_fixture.h"
 #include "platform/cp437.h"
@@ -741,6 +742,25 @@ TEST_F(EinwFile, StateRecordSetsAndGetsTheLibrarySettings) {
     EXPECT_EQ(Einw_Set_State(nullptr), 0);
     EXPECT_EQ(Einw_Get_State(nullptr), 0);
 
+    // The host's enabled templates of the load-structuring assistant travel
+    // through the state record.
+    Assist_Register_All();
+    Einw_State t = Sample_State();
+    std::memset(t.template_flags, 0, sizeof t.template_flags);
+    t.template_flags[0] = 1;
+    t.template_flags[2] = 1;
+    t.template_count = 3;
+    EXPECT_EQ(Einw_Set_State(&t), 1);
+    EXPECT_TRUE(Assist_Slot_Shown(0));
+    EXPECT_FALSE(Assist_Slot_Shown(1));
+    Einw_State u{};
+    EXPECT_EQ(Einw_Get_State(&u), 1);
+    EXPECT_EQ(u.template_count, 10);
+    EXPECT_EQ(u.template_flags[0], 1);
+    EXPECT_EQ(u.template_flags[1], 0);
+    EXPECT_EQ(u.template_flags[2], 1);
+
+    Assist_Reset_Registry();
     Einw_State defaults{};
     std::strcpy(defaults.help_key, "XEINW_GLOBAL");
     defaults.loadcase_limit = -1;
