@@ -147,6 +147,22 @@ void Fill_Lkom_Table(const Nchw_Lkom* lkom) {
     Fill_Doub_Column_of_Tabel(t, Nchw_Lkom_Widgets.column[3], n, gamma.data());
 }
 
+// The rule's rows into the sheet's table (columns number, psi dom, psi
+// sub, gamma sup, gamma inf).
+void Fill_Extr_Table(const Nchw_Extr* rule) {
+    const int t = Nchw_Extr_Widgets.table;
+    if (t <= 0) return;
+    const int n = rule->rows ? rule->row_count : 0;
+    std::vector<double> col[5];
+    for (int i = 0; i < n; ++i) {
+        const Nchw_Factor_Record& r = rule->rows[i];
+        const double v[5] = {static_cast<double>(r.number), r.psi_dom, r.psi_sub, r.gamma_sup, r.gamma_inf};
+        for (int c = 0; c < 5; ++c) col[c].push_back(v[c]);
+    }
+    Destroy_Tabel_Contents(t);
+    for (int c = 0; c < 5; ++c) Fill_Doub_Column_of_Tabel(t, c, n, col[c].data());
+}
+
 void Set_Lkom_Activities() {
     const int mode = Nchw_Lkom_Column_Mode;
     Nchw_Lkom_Page_Widgets& w = Nchw_Lkom_Widgets;
@@ -387,6 +403,7 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
     }
     Text(190, 170, "γsup"_cp);
     Text(250, 170, "γinf"_cp);
+    Fill_Extr_Table(rule);
     const int editable = rule->table_mode == 1 ? -1 : 1;
     Activity(w.table, 1);
     Activity(w.table_button, editable);
@@ -443,7 +460,7 @@ void Nchw_Store_Lkom_Table() {
     const Nchw_Lkom_Page_Widgets& w = Nchw_Lkom_Widgets;
     if (!lkom || w.table <= 0) return;
     const int n = Inquire_Tabel_Length(w.table);
-    std::free(lkom->entries);
+    Nchw_Free_Block(lkom->entries);
     lkom->entries = nullptr;
     lkom->entry_count = 0;
     if (n > 0) {
@@ -453,7 +470,7 @@ void Nchw_Store_Lkom_Table() {
         Get_Doub_Column_of_Tabel(w.table, w.column[1], total.data());
         Get_Doub_Column_of_Tabel(w.table, w.column[2], psi.data());
         Get_Doub_Column_of_Tabel(w.table, w.column[3], gamma.data());
-        auto* entries = static_cast<Nchw_Lkom_Entry*>(std::calloc(static_cast<size_t>(n), sizeof(Nchw_Lkom_Entry)));
+        auto* entries = static_cast<Nchw_Lkom_Entry*>(Nchw_Alloc_Block(static_cast<size_t>(n), sizeof(Nchw_Lkom_Entry)));
         if (entries) {
             for (int i = 0; i < n; ++i) {
                 Nchw_Lkom_Entry& e = entries[i];

@@ -4,6 +4,7 @@
 // characteristic table, the check page's selection lists and the numbers
 // and permissions every page leaves.
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ protected:
         Nchw_Page_Left = 430;
         Nchw_Page_Top = 60;
         Nchw_Edit_Lkom_Table_Sheet(430, 60);
+        // The rule page's table, as the management sheet makes it.
+        Nchw_Extr_Widgets = {};
+        Nchw_Extr_Widgets.table = Add_Tabel_to_PS(440, 250, 9, 90);
+        for (const char* head : {"Einw.", "dom", "sub", "sup", "inf"})
+            Add_Doub_Column_to_Tabel(Nchw_Extr_Widgets.table, head, 6, "%5.3f");
         Activate_Prop_Sheet();
     }
     void TearDown() override {
@@ -50,6 +56,7 @@ protected:
         Undefine_Prop_Sheet();
         Nchw_Lkom_Widgets = {};
         Nchw_Check_Widgets = {};
+        Nchw_Extr_Widgets = {};
         Nchw_Settings_Flags = keep_flags;
         Nchw_Auto_Extr_Situations = keep_situations;
         Lkom_Rule_Limit = keep_limit;
@@ -102,6 +109,15 @@ TEST_F(NchwPages, CollectiveTableIsStoredByColumnMode) {
         Get_Doub_Column_of_Tabel(Nchw_Lkom_Widgets.table, Nchw_Lkom_Widgets.column[2], &psi);
         EXPECT_NEAR(psi, k.psi, 1e-12);
     }
+    // Without memory the collective is left without entries.
+    Put_Rows({{1, 1.0, 1.0, 1.0}, {2, 1.0, 1.0, 1.0}});
+    Nchw_Fail_Next_Allocations(1);
+    testing::internal::CaptureStderr();
+    Nchw_Store_Lkom_Table();
+    testing::internal::GetCapturedStderr();
+    Nchw_Fail_Next_Allocations(0);
+    EXPECT_EQ(l->entry_count, 0);
+    EXPECT_EQ(l->entries, nullptr);
     Put_Rows({});
     Nchw_Store_Lkom_Table();
     EXPECT_EQ(l->entry_count, 0);
@@ -209,9 +225,19 @@ TEST_F(NchwPages, AutomaticKindTextAgainstTheRadioButtons) {
     EXPECT_EQ(Nchw_Selected_Numbers.extr, 1);
 }
 
-TEST_F(NchwPages, CharacteristicRuleHidesThePsiColumns) {
+TEST_F(NchwPages, CharacteristicRuleHidesThePsiColumnsAndTheTableHoldsTheRows) {
     Nchw_Check* c = Check(1, "A");
     Nchw_Extr* e = Extr(c, 1, "E");
+    Nchw_Factor_Record rows[2] = {{1, 1.0, 0.7, 1.35, 1.0}, {4, 0.6, 0.5, 1.5, 0.0}};
+    e->rows = static_cast<Nchw_Factor_Record*>(Nchw_Alloc_Block(2, sizeof(Nchw_Factor_Record)));
+    std::memcpy(e->rows, rows, sizeof rows);
+    e->row_count = 2;
+    Nchw_Show_Extr_Page(e);
+    double numbers[2] = {}, gamma_sup[2] = {};
+    ASSERT_EQ(Get_Doub_Column_of_Tabel(Nchw_Extr_Widgets.table, 0, numbers), 2);
+    Get_Doub_Column_of_Tabel(Nchw_Extr_Widgets.table, 3, gamma_sup);
+    EXPECT_EQ(numbers[1], 4.0);
+    EXPECT_EQ(gamma_sup[0], 1.35);
     for (int rule : {1, 2, 4, 8, 16, 32}) {
         e->rule[0] = e->rule[1] = rule;
         Nchw_Show_Extr_Page(e);

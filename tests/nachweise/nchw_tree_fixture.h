@@ -46,29 +46,24 @@ protected:
         if (!type_a.code) type_a.code = 7;
         return c;
     }
+    // Numbers and names a new rule, collective or generation rule and counts
+    // it in its check.
+    template <class T>
+    static T* Named(T* o, Nchw_Check* c, int number, const char* name, int& count) {
+        o->number = number;
+        o->check = c;
+        std::snprintf(o->name, sizeof o->name, "%-30s", name);
+        ++count;
+        return o;
+    }
     static Nchw_Extr* Extr(Nchw_Check* c, int number, const char* name) {
-        Nchw_Extr* e = Nchw_Create_Extr(c);
-        e->number = number;
-        e->check = c;
-        std::snprintf(e->name, sizeof e->name, "%-30s", name);
-        ++c->extr_count;
-        return e;
+        return Named(Nchw_Create_Extr(c), c, number, name, c->extr_count);
     }
     static Nchw_Lkom* Lkom(Nchw_Check* c, int number, const char* name) {
-        Nchw_Lkom* l = Nchw_Create_Lkom(c);
-        l->number = number;
-        l->check = c;
-        std::snprintf(l->name, sizeof l->name, "%-30s", name);
-        ++c->lkom_count;
-        return l;
+        return Named(Nchw_Create_Lkom(c), c, number, name, c->lkom_count);
     }
     static Nchw_Genrule* Genrule(Nchw_Check* c, int number, const char* name) {
-        Nchw_Genrule* g = Nchw_Create_Genrule(c);
-        g->number = number;
-        g->check = c;
-        std::snprintf(g->name, sizeof g->name, "%-30s", name);
-        ++c->genrule_count;
-        return g;
+        return Named(Nchw_Create_Genrule(c), c, number, name, c->genrule_count);
     }
 
     struct Row {
