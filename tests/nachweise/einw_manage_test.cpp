@@ -1,0 +1,216 @@
+// The actions management sheet run headless: the buttons the host's flags
+// leave, new objects with their names, numbers and ids, the keys, the
+// protection of the delete button and the Delete key, the ids handed back
+// on finishing, and the view norm the sheet falls back to.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "einw_sheet_fixture.h"
+#include "nachweise/einw_manage.h"
+#include "nachweise/einw_pages.h"
+#include "nachweise/einw_tree.h"
+#include "platform/cp437.h"
+#include "platform/pixel.h"
+#include "platform/sheetcore.h"
+#include "platform/treeview.h"
+
+namespace {
+
+class EinwManage : public EinwSheetScreen {
+protected:
+    void SetUp() override {
+        EinwSheetScreen::SetUp();
+        Observer() = nullptr;
+        Einw_Set_Import_Callback(nullptr);
+        Einw_Set_Comment_Flags(0, 0, 0, 0);
+    }
+    void TearDown() override {
+        Observer() = nullptr;
+        if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
+        Einw_Settings.tree = nullptr;
+        EinwSheetScreen::TearDown();
+    }
+
+    // Where the sheet lies when it opens first (the screen centre).
+    static int Left() { return NPIXEL_X / 2 - 315; }
+    static int Top() { return NPIXEL_Y / 2 - 265; }
+    // A click on the button at that offset of the button row.
+    static std::string Button(int offset) {
+        return "click " + std::to_string(Left() + offset + 18) + " " + std::to_string(Top() + 50) + "\n";
+    }
+    static std::string Finish() { return Button(548); }
+    // A pointer move over the title bar: the observer runs.
+    static std::string Probe() {
+        return "move " + std::to_string(Left() + 300) + " " + std::to_string(Top() + 10) + "\n";
+    }
+    static std::string Cancel() { return Button(476); }
+
+    // Called while the sheet waits after an event that ended no edit.
+    static std::function<void()>& Observer() {
+        static std::function<void()> f;
+        return f;
+    }
+    static void Observe() {
+        if (Observer()) Observer()();
+    }
+
+    // Runs the sheet with the script; returns what went to standard error.
+    static std::string Run(Einw_Args* args, const std::string& script, int* result = nullptr) {
+        Script(script, "verwaltung");
+        Define_Call_Allways_Function(Observe);
+        Activate_Call_Allways_Function(1);
+        testing::internal::CaptureStderr();
+        const int r = Einw_Manage_Actions(args);
+        if (result) *result = r;
+        Activate_Call_Allways_Function(0);
+        return testing::internal::GetCapturedStderr();
+    }
+
+    // Activity of the sheet's button with the code (-2 when there is none).
+    static int Activity(int code) {
+        const int sheet = Top_Sheet_Index();
+        for (auto& [handle, it] : Items())
+            if (it.sheet == sheet && it.code == code && it.picture) return it.activity;
+        return -2;
+    }
+    static Einw_Args Args(int flags) {
+        return {flags, -1, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+    }
+};
+
+TEST_F(EinwManage, NewObjectsGetTheirNamesNumbersAndIds) {
+    // Without any action a new folder is refused with the message; then an
+    // action (the only one: permanent), a second action, a load case under
+    // it, a folder under it and an imperfection.
+    Einw_Pages_Set_Default_Category(7);
+    int result = -1;
+    const std::string err = Run(nullptr,
+                                Button(83) + Button(47) + "type Eigenlast\nkey Enter\n" + Button(47) + "key Enter\n" +
+                                    Button(119) + "key Enter\n" + Button(47) + "key Enter\n" + Button(155) +
+                                    "key Enter\n" + Finish(),
+                                &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_NE(err.find("Erzeugen Sie bitte zunächst eine Einwirkung"), std::string::npos) << err;
+    ASSERT_EQ(Einw_Action_List.count, 3);
+    const Einw_Action* first = Einw_Action_List.head;
+    const Einw_Action* second = first->next;
+    EXPECT_EQ(std::string(first->name), "Eigenlast               ");
+    EXPECT_EQ(first->kind, 1);
+    EXPECT_EQ(first->number, 1);
+    EXPECT_EQ(std::string(second->name), "neue Einwirkung         ");
+    EXPECT_EQ(second->kind, 2);
+    EXPECT_EQ(second->number, 2);
+    EXPECT_EQ(second->id, first->id + 1);
+    EXPECT_EQ(second->open_state, EINW_OPEN);
+    ASSERT_EQ(Einw_Loadcase_List.count, 1);
+    const Einw_Loadcase* l = Einw_Loadcase_List.head;
+    EXPECT_EQ(std::string(l->name), "neuer Lastfall          ");
+    EXPECT_EQ(l->number, 1);
+    EXPECT_EQ(l->action, second);
+    EXPECT_EQ(l->folder, nullptr);
+    EXPECT_EQ(l->group_mode, EINW_GROUP_ADDITIVE);
+    ASSERT_EQ(Einw_Imperfection_List.count, 1);
+    const Einw_Imperfection* m = Einw_Imperfection_List.head;
+    EXPECT_EQ(std::string(m->name), "neue Imperfektion       ");
+    EXPECT_EQ(m->type, 1);
+    EXPECT_DOUBLE_EQ(m->creep, 2.5);
+    EXPECT_EQ(m->eigenmode, 1);
+    // The imperfection was shown last: only its id is remembered.
+    EXPECT_EQ(Einw_Get_Selected_Imperfection(), m->id);
+    EXPECT_EQ(Einw_Get_Selected_Action(), -1);
+}
+
+TEST_F(EinwManage, FoldersTakeTheCurrentActionOrTheFirst) {
+    Einw_Action* a = Action(1, "Eigengewicht", 1, 11);
+    Einw_Action* b = Action(2, "Schnee", 2, 7);
+    Einw_Args args = Args(0);
+    args.select_action = b->id;
+    Run(&args, Button(83) + "key Enter\n" + Finish());
+    ASSERT_EQ(Einw_Folder_List.count, 1);
+    const Einw_Folder* f = Einw_Folder_List.head;
+    EXPECT_EQ(std::string(f->name), "Ordner für Lastfälle           "_cp);
+    EXPECT_EQ(f->action, b);
+    EXPECT_EQ(f->parent, nullptr);
+    EXPECT_EQ(args.select_action, b->id);
+    (void)a;
+}
+
+TEST_F(EinwManage, FlagsGreyTheButtons) {
+    Einw_Action* a = Action(1, "Eigengewicht", 1, 11);
+    Loadcase(1, "Eigengewicht", a);
+    // 0x2: no new action, and no delete on any action page.
+    {
+        Einw_Args args = Args(EINW_OPT_NO_ACTIONS);
+        args.select_action = a->id;
+        std::vector<int> seen;
+        Observer() = [&] { seen = {Activity(2), Activity(5)}; };
+        Run(&args, Probe() + Button(47) + Button(238) + Finish());
+        EXPECT_EQ(seen, (std::vector<int>{-1, -1}));
+        EXPECT_EQ(Einw_Action_List.count, 1);
+    }
+    // 0x80: no new load case until an action is current.
+    {
+        Einw_Args args = Args(EINW_OPT_NEED_ACTION);
+        std::vector<int> seen;
+        Observer() = [&] { seen.push_back(Activity(3)); };
+        Run(&args, Probe() + Button(119) + Finish());
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front(), -1);
+        EXPECT_EQ(Einw_Loadcase_List.count, 1);
+        args.select_action = a->id;
+        seen.clear();
+        int result = -1;
+        const std::string err = Run(&args, Probe() + Button(119) + "key Enter\n" + Finish(), &result);
+        EXPECT_EQ(result, 1) << err;
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.front(), 1);
+        EXPECT_EQ(Einw_Loadcase_List.count, 2);
+    }
+}
+
+TEST_F(EinwManage, ViewNormFallsBackToTheFirstOffered) {
+    int norms[] = {3, 1};
+    Einw_Args args = Args(EINW_OPT_VIEW_NORMS);
+    args.view_norm_count = 2;
+    args.view_norms = norms;
+    Einw_Set_View_Norm(0, 3);
+    Run(&args, Cancel());
+    EXPECT_EQ(Einw_Settings.view_norm, 3);
+    Einw_Set_View_Norm(1, 3);
+    Run(&args, Cancel());
+    EXPECT_EQ(Einw_Settings.view_norm, 1);
+    // One offered norm: the view-options button is inactive.
+    args.view_norm_count = 1;
+    int seen = 0;
+    Observer() = [&] { seen = Activity(17); };
+    Run(&args, Probe() + Cancel());
+    EXPECT_EQ(seen, -1);
+}
+
+TEST_F(EinwManage, KeysMoveTheSelectionAndDeleteOnlyWhatIsNotProtected) {
+    Einw_Action* a = Action(1, "Eigengewicht", 1, 11);
+    Einw_Loadcase* l1 = Loadcase(1, "G1", a);
+    Einw_Loadcase* l2 = Loadcase(2, "G2", a);
+    Einw_Args args = Args(EINW_OPT_PROTECTED);
+    args.select_loadcase = l1->id;
+    args.select_action = a->id;
+    args.protected_loadcase = l2->id;
+    // Down to the protected load case: Delete does nothing there; the down
+    // key on the last row changes nothing.
+    int result = -1;
+    std::string err = Run(&args, "key down\nkey down\nkey delete\n" + Finish(), &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(Einw_Loadcase_List.count, 2);
+    EXPECT_EQ(args.select_loadcase, l2->id);
+    // Up to the first load case: Delete asks and removes it.
+    err = Run(&args, "answer yes\nkey up\nkey delete\n" + Cancel(), &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(Einw_Loadcase_List.count, 1) << err;
+    EXPECT_EQ(args.select_loadcase, l2->id);  // cancel leaves the record alone
+    (void)l1;
+}
+
+}  // namespace
