@@ -1,9 +1,10 @@
 // The view-options sheet: a list of the offered view norms with the current
-// one preselected, cancel, help and OK.
+// one preselected (a drop-down list of the pages), cancel, help and OK.
 #include "nachweise/einw_viewopts.h"
 
 #include "nachweise/einw_manage.h"
 #include "nachweise/einw_model.h"
+#include "nachweise/einw_pages.h"
 #include "nachweise/einw_pages_action.h"
 #include "nachweise/einw_texts.h"
 #include "platform/cp437.h"
@@ -52,10 +53,10 @@ int Einw_Show_View_Options_Page() {
             row = i;
             break;
         }
-    const int list = Add_Stringlist_to_PS(x1 + 16, y1 + 66, 1, CODE_LIST, LIST_WIDTH, LIST_ROWS, count > 0 ? count : 1,
-                                          &row);
-    for (int i = 0; i < count; ++i) Fill_Stringlist_of_PS(list, Einw_View_Norm_Name(norms[i]), -7);
-    Draw_Funny_Text_to_PS(x1 + 16, y2 - 50, "berücksichtigt werden."_cp, 4096, 0);
+    const int list = Einw_Add_Choice_List(x1 + 16, y1 + 68, CODE_LIST, LIST_WIDTH, LIST_ROWS, &row);
+    for (int i = 0; i < count; ++i) Einw_Choice_Add(list, Einw_View_Norm_Name(norms[i]), BLACK_CI);
+    Einw_Choice_Refresh(list);
+    Draw_Funny_Text_to_PS(x1 + 16, y1 + 115, "berücksichtigt werden."_cp, 4096, 0);
     const int cancel = Add_Single_Button_to_PS(x1 + 16, y2 - 38, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + SHEET_W / 2 - 18, y2 - 38, 1, 0, 0, "XEINW_VIEW");
     Add_Single_Button_to_PS(x2 - 52, y2 - 38, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
@@ -70,6 +71,7 @@ int Einw_Show_View_Options_Page() {
         code = Edit_Prop_Sheet();
         if (Wt_Frame_Closed() || code == -1) code = CODE_CANCEL;
         if (code == CODE_OK || code == CODE_CANCEL) break;
+        if (code == CODE_LIST) Einw_Choice_Pick(list);
     }
     Undefine_Prop_Sheet();
     Centre_X += dx;
