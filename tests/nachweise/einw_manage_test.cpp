@@ -12,6 +12,12 @@
 #include "nachweise/einw_manage.h"
 #include "nachweise/einw_pages.h"
 #include "nachweise/einw_tree.h"
+#include "lasi_fixture.h"
+#include "nachweise/einw_handover.h"
+#include "nachweise/lasi_building.h"
+#include "nachweise/lasi_registry.h"
+#include "nachweise/lasi_sheet.h"
+#include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
 #include "platform/sheetcore.h"
@@ -211,6 +217,54 @@ TEST_F(EinwManage, KeysMoveTheSelectionAndDeleteOnlyWhatIsNotProtected) {
     EXPECT_EQ(Einw_Loadcase_List.count, 1) << err;
     EXPECT_EQ(args.select_loadcase, l2->id);  // cancel leaves the record alone
     (void)l1;
+}
+
+TEST_F(EinwManage, AnEmptyStructureRunsTheAssistantFirst) {
+    // No template offered: the assistant shows nothing, the start page stays.
+    lasi_test::Reset();
+    Assist_Reset_Sheet_Centre();
+    int result = -1;
+    Run(nullptr, Finish(), &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(Einw_Action_List.count, 0);
+    // With the building template offered, the first clicks go to the
+    // assistant, which creates the structure before the sheet takes events.
+    for (int i = 0; i < ASSIST_SLOTS; ++i) Assist_Templates[i].enabled = 0;
+    Assist_Templates[0].enabled = 1;
+    const int x0 = NPIXEL_X / 2 - ASSIST_HALF_WIDTH, y0 = NPIXEL_Y / 2 - ASSIST_HALF_HEIGHT;
+    auto at = [&](int dx, int dy) { return "click " + std::to_string(x0 + dx) + " " + std::to_string(y0 + dy) + "\n"; };
+    Assist_Building_Answers.permanent = 1;
+    const std::string err = Run(nullptr, at(196 + 18, 371 + 12) + at(217 + 18, 378 + 12) + Finish(), &result);
+    EXPECT_EQ(result, 1);
+    EXPECT_GT(Einw_Action_List.count, 0) << err;
+    lasi_test::Reset();
+}
+
+TEST_F(EinwManage, TheLoadCaseLimitOnlyWarnsOnClosing) {
+    Einw_Action* a = Action(1, "Eigengewicht", 1, 11);
+    Loadcase(1, "G1", a);
+    Einw_Args args = Args(0);
+    args.select_action = a->id;
+    Einw_Set_Loadcase_Limit(1, "Testprogramm");
+    const std::string err = Run(&args, Button(119) + "key Enter\n" + Finish());
+    Einw_Set_Loadcase_Limit(-1, nullptr);
+    EXPECT_EQ(Einw_Loadcase_List.count, 2);
+    EXPECT_NE(err.find("Warnung"), std::string::npos) << err;
+}
+
+TEST_F(EinwManage, FullScreenAndThePictures) {
+    Action(1, "Eigengewicht", 1, 11);
+    Einw_Args args = Args(EINW_OPT_FULL_SCREEN);
+    int x1 = -1, y1 = -1, x2 = -1, y2 = -1;
+    Observer() = [&] { Sheet_Rect(*Top_Sheet(), &x1, &y1, &x2, &y2); };
+    // Buttons stand 30 pixels higher than on the small sheet.
+    Run(&args, "move 300 5\nclick " + std::to_string(548 + 18) + " " + std::to_string(-30 + 50) + "\n");
+    EXPECT_EQ(x1, 0);
+    EXPECT_EQ(y1, 0);
+    EXPECT_EQ(x2, NPIXEL_X - 1);
+    EXPECT_EQ(y2, NPIXEL_Y - 1);
+    EXPECT_EQ(pxDrawTransparentDIB("Einwbuts.bmp", 0, 0, 610, 33, 201, -1, 192, 192, 192), WT_BMP_OK);
+    EXPECT_EQ(pxDrawTransparentDIB("infospot.bmp", 0, 0, 64, 64, 201, -1, 0, 255, 255), WT_BMP_OK);
 }
 
 }  // namespace
