@@ -1,60 +1,20 @@
 // Deleting the shown object of the checks window: the question, the object
 // that becomes current after it and the page shown.
-#include <cstdlib>
 #include <string>
 
-#include "nchw_tree_fixture.h"
+#include "nchw_add_fixture.h"
 #include "nachweise/nchw_delete.h"
-#include "nachweise/nchw_pages.h"
-#include "platform/cp437.h"
-#include "platform/events.h"
-#include "platform/presenter.h"
-#include "platform/propsheet.h"
-#include "platform/rfont.h"
 
 namespace {
 
-class NchwDelete : public NchwTree {
+class NchwDelete : public NchwWindow {
 protected:
-    void SetUp() override {
-        NchwTree::SetUp();
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-            setenv("WT_PRESENTER", "headless", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Init_Grafik_Mode();
-            Init_RFont();
-        }
-        Init_Prop_Sheets();
-        Nchw_Lkom_Widgets = {};
-        Nchw_Check_Widgets = {};
-        Nchw_Extr_Widgets = {};
-        Define_Prop_Sheet(100, 60, 729, 589, 1, 130, "Verwaltung der Nachweise", 200, 1);
-        Nchw_Page_Left = 430;
-        Nchw_Page_Top = 60;
-        Nchw_Edit_Lkom_Table_Sheet(430, 60);
-        Activate_Prop_Sheet();
-    }
-    void TearDown() override {
-        Nchw_Hide_Check_Page();
-        Nchw_Hide_Extr_Page();
-        Nchw_Hide_Lkom_Page();
-        Nchw_Hide_Genrule_Page();
-        Undefine_Prop_Sheet();
-        Nchw_Lkom_Widgets = {};
-        NchwTree::TearDown();
-    }
     // Runs the deletion answering the question; returns what was said.
     static std::string Delete(const char* answer, int* deleted = nullptr) {
-        Wt_Events_Reset();
-        Wt_Set_Close_Ends_Process(0);
-        EXPECT_EQ(Wt_Load_Event_Script_Text(answer, "loeschen"), 0);
-        testing::internal::CaptureStderr();
+        Script(answer);
         const int d = Nchw_Delete_Current_Object();
         if (deleted) *deleted = d;
         return testing::internal::GetCapturedStderr();
-    }
-    static bool Says(const std::string& said, const char* text) {
-        return said.find(cp437::To_Utf8(text)) != std::string::npos;
     }
 };
 

@@ -1,0 +1,218 @@
+// Adding extremisation rules, load collectives and checks to the checks.
+#include "nachweise/nchw_add.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "nachweise/lkom_enumerator.h"
+#include "nachweise/lkom_generate.h"
+#include "nachweise/lkom_genrule.h"
+#include "nachweise/nchw_extrem.h"
+#include "nachweise/nchw_factors.h"
+#include "nachweise/nchw_items.h"
+#include "nachweise/nchw_pages.h"
+#include "nachweise/nchw_settings.h"
+#include "nachweise/nchw_state.h"
+#include "nachweise/nchw_tree.h"
+#include "platform/cp437.h"
+#include "platform/message.h"
+#include "platform/treeview.h"
+
+void (*Nchw_Lkom_Table_Dialog)(Nchw_Lkom* lkom) = nullptr;
+
+namespace {
+
+int Mode_Bit(int mask) {
+    if (Lkom_Calc_Mode < 0 || Lkom_Calc_Mode > 30) return 0;
+    return (mask & (1 << Lkom_Calc_Mode)) ? 1 : 0;
+}
+
+void Padded(const char* format, double number, char* text, int size) {
+    if (!text || size <= 0) return;
+    char head[64];
+    std::snprintf(head, sizeof head, format, number);
+    std::snprintf(text, static_cast<std::size_t>(size), "%-30.30s", head);
+}
+
+void Copy_Name(char* to, std::size_t size, const char* name) {
+    std::snprintf(to, size, "%.*s", static_cast<int>(size - 1), name ? name : "");
+}
+
+// Rebuilds the tree while the window is open and marks the object's item.
+void Rebuild_And_Mark(const int* item) {
+    Nchw_Clear_Tree(0);
+    Nchw_Build_Tree(0);
+    if (!Nchw_Tree) return;
+    redrawTreeView(Nchw_Tree);
+    if (TreeView_Element* e = Nchw_Tree_Element(*item)) showTreeViewElement(Nchw_Tree, e, 1);
+}
+
+bool Blank(const char* text) {
+    if (!text) return true;
+    for (; *text; ++text)
+        if (*text != ' ') return false;
+    return true;
+}
+
+}  // namespace
+
+int Nchw_Type_Allows_Extr(const Nchw_Check_Type* type) { return type ? Mode_Bit(type->extr_mask) : 0; }
+int Nchw_Type_Allows_Lkom(const Nchw_Check_Type* type) { return type ? Mode_Bit(type->lkom_mask) : 0; }
+
+Nchw_Check* Nchw_Front_Check() {
+    if (Nchw_Current_Check) return Nchw_Current_Check;
+    if (Nchw_Current_Extr && Nchw_Current_Extr->check) return Nchw_Current_Extr->check;
+    if (Nchw_Current_Lkom && Nchw_Current_Lkom->check) return Nchw_Current_Lkom->check;
+    if (Nchw_Current_Genrule && Nchw_Current_Genrule->check) return Nchw_Current_Genrule->check;
+    return Nchw_Check_List.head;
+}
+
+int Nchw_Propose_Extr_Number(const Nchw_Check* check) {
+    int highest = 0;
+    for (const Nchw_Extr* e = check ? check->extr_head : nullptr; e; e = e->next)
+        if (e->number > highest) highest = e->number;
+    return highest + 1;
+}
+
+int Nchw_Propose_Lkom_Number(const Nchw_Check* check) {
+    int highest = 0;
+    for (const Nchw_Lkom* l = check ? check->lkom_head : nullptr; l; l = l->next)
+        if (l->number > highest) highest = l->number;
+    return highest + 1;
+}
+
+int Nchw_Propose_Check_Number() {
+    int highest = 0;
+    for (const Nchw_Check* c = Nchw_Check_List.head; c; c = c->next)
+        if (c->number > highest) highest = c->number;
+    return highest + 1;
+}
+
+void Nchw_Propose_Extr_Name(double number, char* text, int size) { Padded("Extremierung %.0f", number, text, size); }
+void Nchw_Propose_Lkom_Name(double number, char* text, int size) { Padded("Lastkollektiv %.0f", number, text, size); }
+
+Nchw_Extr* Nchw_Append_User_Extr(Nchw_Check* check, int number, const char* name) {
+    if (!check) return nullptr;
+    Nchw_Extr* rule = Nchw_Create_Extr(check);
+    if (!rule) return nullptr;  // the constructor has said so
+    int count = 0, rule_code = 0, basis = 0, kind = 0, combination = 0;
+    Nchw_Factor_Record* rows = Nchw_Get_Check_Factor_Records(check, &count, &rule_code, &basis, &kind, &combination);
+    rule->number = number;
+    Copy_Name(rule->name, sizeof rule->name, name);
+    rule->auto_kind = 0;
+    rule->table_mode = Nchw_Auto_Extr_Situations ? 2 : 1;
+    rule->rows = rows;
+    rule->row_count = rows ? count : 0;
+    rule->rule[0] = rule->rule[1] = rule_code;
+    rule->basis[0] = rule->basis[1] = basis;
+    rule->check_kind[0] = rule->check_kind[1] = kind;
+    rule->combination_kind[0] = rule->combination_kind[1] = combination;
+    rule->gamma_set[0] = rule->gamma_set[1] = Nchw_Din1055_Gamma_G_Set - 1;
+    ++check->extr_count;
+    Nchw_Sort_Extr_List(&check->extr_head, &check->extr_tail);
+    if (Nchw_Manager_Open) {
+        Rebuild_And_Mark(&rule->tree_item);
+        Nchw_Show_Extr_Page(rule);
+    }
+    return rule;
+}
+
+Nchw_Lkom* Nchw_Append_User_Lkom(Nchw_Check* check, int number, const char* name) {
+    if (!check) return nullptr;
+    Nchw_Lkom* lkom = Nchw_Create_Lkom(check);
+    if (!lkom) return nullptr;
+    const Nchw_Check_Type* type = check->type;
+    lkom->number = number;
+    Copy_Name(lkom->name, sizeof lkom->name, name);
+    const int rule_code = type ? type->default_rule : 0;
+    lkom->rule[0] = lkom->rule[1] = rule_code;
+    lkom->check_kind[0] = lkom->check_kind[1] = type ? type->default_check_kind : 0;
+    lkom->combination_kind[0] = lkom->combination_kind[1] = type ? type->default_combination_kind : 0;
+    lkom->gamma_set[0] = lkom->gamma_set[1] = Nchw_Din1055_Gamma_G_Set - 1;
+    const int leading = rule_code == 4 && Nchw_Variable_Action_Count <= 1 ? 1 : 0;
+    lkom->leading[0] = lkom->leading[1] = leading;
+    if (Nchw_Lkom_Table_Dialog) Nchw_Lkom_Table_Dialog(lkom);
+    ++check->lkom_count;
+    Nchw_Sort_Lkom_List(&check->lkom_head, &check->lkom_tail);
+    if (Nchw_Manager_Open) {
+        Rebuild_And_Mark(&lkom->tree_item);
+        Nchw_Show_Lkom_Page(lkom);
+    }
+    return lkom;
+}
+
+Nchw_Check* Nchw_Add_Check(Nchw_Check_Type* type, double number, const char* name) {
+    if (!type) return nullptr;
+    Nchw_Check* check = Nchw_Create_Check();
+    if (!check) return nullptr;
+    check->type = type;
+    if (Blank(name)) Copy_Name(check->name, sizeof check->name, type->name);
+    else Copy_Name(check->name, sizeof check->name, name);
+    const double whole = std::isfinite(number) ? std::trunc(number) : 0.0;
+    if (!(whole >= 1.0)) {
+        Init_Message();
+        Fill_Message("Nachweisnummer muß"_cp);
+        Fill_Message("größer als 0 sein!"_cp);
+        Draw_Message();
+        check->number = 1;
+    } else {
+        check->number = whole > 2147483647.0 ? 2147483647 : static_cast<int>(whole);
+    }
+    for (int i = 0; i < NCHW_MAX_OPTIONS; ++i) check->options[i] = type->options[i].default_value;
+    check->flags = 1;
+    for (int k = 0; k < NCHW_MAX_OBJECT_KINDS; ++k) check->selection_mode[k] = 0;
+    check->tree_state = 2;
+    check->tree_item = 0;
+
+    Nchw_Clear_Tree(1);
+    Nchw_Sort_Checks();
+    Nchw_Clear_Tree(0);
+
+    bool rebuild = true;
+    if (type->extr_mask & 1) {
+        if (Nchw_Uses_Auto_Extr(check)) {
+            Nchw_Make_Auto_Extr_Rules(check);
+        } else if (Nchw_Extr* rule = Nchw_Create_Extr(check)) {
+            char standard[31];
+            std::snprintf(standard, sizeof standard, "%-30.30s", "Standardkombination");
+            int count = 0, rule_code = 0, basis = 0, kind = 0, combination = 0;
+            Nchw_Factor_Record* rows =
+                Nchw_Get_Check_Factor_Records(check, &count, &rule_code, &basis, &kind, &combination);
+            Copy_Name(rule->name, sizeof rule->name, standard);
+            rule->number = 1;
+            rule->table_mode = 1;
+            rule->auto_kind = 0;
+            rule->rows = rows;
+            rule->row_count = rows ? count : 0;
+            rule->rule[0] = rule->rule[1] = rule_code;
+            rule->basis[0] = rule->basis[1] = basis;
+            rule->check_kind[0] = rule->check_kind[1] = kind;
+            rule->combination_kind[0] = rule->combination_kind[1] = combination;
+            rule->gamma_set[0] = rule->gamma_set[1] = 0;
+            rule->tree_item = 0;
+            check->extr_count = 1;
+        } else {
+            rebuild = false;
+        }
+    } else if (Nchw_Auto_Standard_Genrule) {
+        if (Nchw_Genrule* rule = Lkom_Create_Standard_Genrule(check)) {
+            Lkom_Load_Genrule_Settings(rule);
+            Lkom_Prepare_Item_Arrays();
+            Lkom_Load_Genrule_Factors(rule);
+            Do_Generate_Lkoms();
+            Lkom_Store_Genrule_Settings(check, rule);
+            Lkom_Reset_Generated_Holder();
+            ++check->genrule_count;
+            rule->tree_item = 0;
+        }
+    }
+
+    if (rebuild) Nchw_Build_Tree(0);
+    if (Nchw_Manager_Open && Nchw_Tree) {
+        redrawTreeView(Nchw_Tree);
+        if (TreeView_Element* e = Nchw_Tree_Element(check->tree_item)) showTreeViewElement(Nchw_Tree, e, 1);
+    }
+    Nchw_Show_Check_Page(check);
+    return check;
+}

@@ -1,0 +1,172 @@
+// Adding rules, collectives and checks: the proposed numbers and names, the
+// settings a new object takes and the messages of bad numbers and failed
+// allocations.
+#include <cstring>
+#include <string>
+
+#include "nchw_add_fixture.h"
+#include "nachweise/lkom_enumerator.h"
+#include "nachweise/nchw_add.h"
+#include "nachweise/nchw_items.h"
+#include "nachweise/nchw_settings.h"
+#include "nachweise/nchw_state.h"
+
+namespace {
+
+class NchwAdd : public NchwWindow {
+protected:
+    void SetUp() override {
+        NchwWindow::SetUp();
+        keep_situations = Nchw_Auto_Extr_Situations;
+        keep_gamma = Nchw_Din1055_Gamma_G_Set;
+        keep_mode = Lkom_Calc_Mode;
+        keep_variable = Nchw_Variable_Action_Count;
+        keep_genrule = Nchw_Auto_Standard_Genrule;
+        Nchw_Auto_Extr_Situations = 0;
+        Nchw_Auto_Standard_Genrule = 0;
+        Lkom_Calc_Mode = 0;
+    }
+    void TearDown() override {
+        Nchw_Auto_Extr_Situations = keep_situations;
+        Nchw_Din1055_Gamma_G_Set = keep_gamma;
+        Lkom_Calc_Mode = keep_mode;
+        Nchw_Variable_Action_Count = keep_variable;
+        Nchw_Auto_Standard_Genrule = keep_genrule;
+        NchwWindow::TearDown();
+    }
+    int keep_situations = 0, keep_gamma = 0, keep_mode = 0, keep_variable = 0, keep_genrule = 0;
+};
+
+TEST_F(NchwAdd, ProposedNumbersAndNames) {
+    EXPECT_EQ(Nchw_Propose_Check_Number(), 1);
+    EXPECT_EQ(Nchw_Front_Check(), nullptr);
+    Nchw_Check* a = Check(3, "A");
+    Nchw_Check* b = Check(7, "B");
+    EXPECT_EQ(Nchw_Propose_Check_Number(), 8);
+    EXPECT_EQ(Nchw_Propose_Extr_Number(a), 1);
+    Extr(b, 4, "E4");
+    Extr(b, 2, "E2");
+    Lkom(b, 9, "L9");
+    EXPECT_EQ(Nchw_Propose_Extr_Number(b), 5);
+    EXPECT_EQ(Nchw_Propose_Lkom_Number(b), 10);
+    EXPECT_EQ(Nchw_Front_Check(), a);  // no page in front: the first check
+    Nchw_Build_Tree(1);
+    Nchw_Show_Lkom_Page(b->lkom_head);
+    EXPECT_EQ(Nchw_Front_Check(), b);
+
+    char name[40];
+    Nchw_Propose_Extr_Name(1, name, sizeof name);
+    EXPECT_STREQ(name, "Extremierung 1                ");
+    EXPECT_EQ(std::strlen(name), 30u);
+    Nchw_Propose_Lkom_Name(12, name, sizeof name);
+    EXPECT_STREQ(name, "Lastkollektiv 12              ");
+}
+
+TEST_F(NchwAdd, UserRuleTakesTheSettingsInBothCopiesAndIsSorted) {
+    Nchw_Check* c = Check(1, "A");
+    Extr(c, 5, "E5");
+    Nchw_Din1055_Gamma_G_Set = 2;
+    for (int situations : {0, 1}) {
+        Nchw_Auto_Extr_Situations = situations;
+        Nchw_Extr* e = Nchw_Append_User_Extr(c, 3 - situations, "neu");
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->table_mode, situations ? 2 : 1);
+        EXPECT_EQ(e->auto_kind, 0);
+        EXPECT_EQ(e->gamma_set[0], 1);
+        EXPECT_EQ(e->gamma_set[1], 1);
+        EXPECT_EQ(e->rule[0], e->rule[1]);
+        EXPECT_EQ(e->check, c);
+        EXPECT_STREQ(e->name, "neu");
+    }
+    EXPECT_EQ(c->extr_count, 3);
+    std::vector<int> numbers;
+    for (Nchw_Extr* e : Walk(c->extr_head, c->extr_tail)) numbers.push_back(e->number);
+    EXPECT_EQ(numbers, (std::vector<int>{2, 3, 5}));
+    EXPECT_EQ(Nchw_Current_Extr, c->extr_head);  // the last one added (number 2), its page shown
+
+    Nchw_Fail_Next_Allocations(1);
+    Script("");
+    EXPECT_EQ(Nchw_Append_User_Extr(c, 9, "x"), nullptr);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Says(said, "Extremierung kann nicht erzeugt werden!"));
+    EXPECT_EQ(c->extr_count, 3);
+}
+
+TEST_F(NchwAdd, CollectiveSettingsAndTheDin18800LeadingSwitch) {
+    Nchw_Check_Type t{};
+    t.code = 30;
+    t.default_check_kind = 2;
+    t.default_combination_kind = 4;
+    Nchw_Check* c = Check(1, "A", &t);
+    Nchw_Din1055_Gamma_G_Set = 1;
+    struct Case {
+        int rule, variable, leading;
+    };
+    for (Case k : {Case{4, 1, 1}, Case{4, 2, 0}, Case{1, 0, 0}}) {
+        t.default_rule = k.rule;
+        Nchw_Variable_Action_Count = k.variable;
+        Nchw_Lkom* l = Nchw_Append_User_Lkom(c, 1, "L");
+        ASSERT_NE(l, nullptr);
+        EXPECT_EQ(l->leading[0], k.leading) << k.rule << " " << k.variable;
+        EXPECT_EQ(l->leading[1], k.leading);
+        EXPECT_EQ(l->rule[1], k.rule);
+        EXPECT_EQ(l->check_kind[0], 2);
+        EXPECT_EQ(l->combination_kind[1], 4);
+        EXPECT_EQ(l->gamma_set[0], 0);
+        EXPECT_EQ(l->entry_count, 0);
+    }
+    EXPECT_EQ(c->lkom_count, 3);
+    EXPECT_EQ(Nchw_Type_Allows_Lkom(&t), 0);
+    t.lkom_mask = 1;
+    EXPECT_EQ(Nchw_Type_Allows_Lkom(&t), 1);
+    Lkom_Calc_Mode = 1;
+    EXPECT_EQ(Nchw_Type_Allows_Lkom(&t), 0);
+}
+
+TEST_F(NchwAdd, NewCheckNameNumberAndFirstRule) {
+    Nchw_Check_Type t{};
+    t.code = 221;
+    std::snprintf(t.name, sizeof t.name, "%-50s", "Biegung");
+    t.options[0].default_value = 3;
+    t.options[19].default_value = 1;
+    Check(4, "alt", &t);
+
+    Script("");
+    Nchw_Check* c = Nchw_Add_Check(&t, -2.5, "   ");
+    std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(Says(said, "Nachweisnummer muß"_cp));
+    EXPECT_TRUE(Says(said, "größer als 0 sein!"_cp));
+    EXPECT_EQ(c->number, 1);
+    EXPECT_EQ(std::string(c->name).substr(0, 7), "Biegung");
+    EXPECT_EQ(c->options[0], 3);
+    EXPECT_EQ(c->options[19], 1);
+    EXPECT_EQ(c->flags, 1);
+    EXPECT_EQ(c->tree_state, 2);
+    EXPECT_EQ(c->extr_count, 0);  // no extremisation, no standard generation rule
+    EXPECT_EQ(c->genrule_count, 0);
+    EXPECT_EQ(Nchw_Check_List.head, c);  // sorted
+    EXPECT_EQ(Nchw_Current_Check, c);
+
+    t.extr_mask = 1;
+    Script("");
+    Nchw_Check* d = Nchw_Add_Check(&t, 7.9, "eigener Name");
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->number, 7);
+    EXPECT_STREQ(d->name, "eigener Name");
+    ASSERT_EQ(d->extr_count, 1);
+    EXPECT_STREQ(d->extr_head->name, "Standardkombination           ");
+    EXPECT_EQ(d->extr_head->number, 1);
+    EXPECT_EQ(d->extr_head->table_mode, 1);
+    EXPECT_EQ(Nchw_Check_List.tail, d);
+
+    Nchw_Fail_Next_Allocations(0);
+    Script("");
+    Nchw_Check* e = Nchw_Add_Check(nullptr, 2, "x");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(e, nullptr);
+    EXPECT_EQ(Nchw_Count_Checks(), 3);
+}
+
+}  // namespace
