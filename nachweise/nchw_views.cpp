@@ -1,0 +1,261 @@
+// The info panel, the type card and the option activity of check types.
+#include "nachweise/nchw_views.h"
+
+#include <cstdio>
+#include <string>
+
+#include "nachweise/lkom_enumerator.h"
+#include "nachweise/nchw_tree.h"
+#include "nachweise/nchw_types.h"
+#include "platform/cp437.h"
+#include "platform/pixel.h"
+#include "platform/rfont.h"
+
+Nchw_Info_Panel_Record Nchw_Info_Panel = {430 + 12, 60 + 230, 430 + 330, 60 + 345};
+
+namespace {
+
+int Mode_Bit(int mask) {
+    if (Lkom_Calc_Mode < 0 || Lkom_Calc_Mode > 30) return 0;
+    return (mask & (1 << Lkom_Calc_Mode)) ? 1 : 0;
+}
+
+std::string Trimmed(const char* text) {
+    std::string s = text ? text : "";
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return s.substr(first, s.find_last_not_of(' ') - first + 1);
+}
+
+// Combination texts by mask 1..8: the panel's and the card's.
+const char* Panel_Combination(int mask) {
+    static const char* const texts[8] = {
+        "für seltene Kombinationen"_cp,          "für häufige Kombinationen"_cp,
+        "für seltene oder häufige Kombinationen"_cp, "für quasiständige Kombinationen"_cp,
+        "für seltene oder quasiständige Kombinationen"_cp, "für häufige oder quasiständige Kombinationen"_cp,
+        "für nicht-häufige Kombinationen"_cp,    "für frei wählbare Kombinationen"_cp};
+    return mask >= 1 && mask <= 8 ? texts[mask - 1] : "";
+}
+
+// Draws text lines top to bottom into a rectangle, clipped to it.
+struct Writer {
+    int x, y, bottom;
+    int green;
+    void Heading(const char* text) {
+        if (y > bottom) return;
+        Pop_RFont(4098);
+        pxFgc(green);
+        pxText(x, y, text, -1);
+        Push_RFont();
+        y += 13;
+    }
+    void Line(const char* text, int colour = BLACK_CI) {
+        if (!text || !*text || y > bottom) return;
+        pxFgc(colour);
+        pxText(x + 8, y, text, -1);
+        y += 14;
+    }
+};
+
+void Clear(int x1, int y1, int x2, int y2) {
+    pxFgc(GetRWBColor(-1));
+    pxRect(x1, y1, x2, y2);
+}
+
+}  // namespace
+
+const char* Nchw_Material_Text(int material_mask) {
+    switch (material_mask) {
+        case 1: return "Stahlbeton";
+        case 2: return "Stahl";
+        case 3: return "Stahlbeton und Stahl";
+        case 4: return "Holz";
+        case 5: return "Stahlbeton und Holz";
+        case 6: return "Stahl und Holz";
+        case 7: return "Stahlbeton, Stahl und Holz";
+        case 8: return "benutzerdefinierte Materialien";
+        case 16: return "Stahlbeton (Brückenbau)"_cp;
+        case 32: return "Aluminium";
+        default: return "alle Materialien";
+    }
+}
+
+const char* Nchw_Check_Kind_Text(const Nchw_Check_Type* type) {
+    switch (type ? type->check_kind : 0) {
+        case 1: return "Tragfähigkeitsnachweis"_cp;
+        case 2: return "Gebrauchstauglichkeitsnachweis";
+        case 3: return "Nachweistyp frei wählbar"_cp;
+        default: return "Nachweistyp irrelevant";
+    }
+}
+
+const char* Nchw_Combination_Text(int combination_mask) {
+    static const char* const texts[8] = {"selten",       "häufig"_cp,   "selten oder häufig"_cp,
+                                         "quasiständig"_cp, "selten oder quasiständig"_cp,
+                                         "häufig oder quasiständig"_cp, "nicht-häufig"_cp, "frei wählbar"_cp};
+    return combination_mask >= 1 && combination_mask <= 8 ? texts[combination_mask - 1] : "";
+}
+
+const char* Nchw_Rule_Text(int rule_mask) {
+    switch (rule_mask) {
+        case 1: return "DIN1055-100";
+        case 2: return "Eurocode";
+        case 4: return "DIN 18800";
+        case 8: return "charakteristisch";
+        case 16: return "DIN 1072";
+        case 32: return "Brückenbau"_cp;
+        default: return "einstellbar";
+    }
+}
+
+const char* Nchw_Calc_Mode_Text(int calculation_mode) {
+    switch (calculation_mode) {
+        case 1: return "lineare Schnittgrößenberechnung"_cp;
+        case 2: return "nichtlineare Schnittgrößenberechnung"_cp;
+        default: return "keine Angaben";
+    }
+}
+
+const char* Nchw_Extr_Allowance_Text(const Nchw_Check_Type* type) {
+    if (!type || !Mode_Bit(type->extr_mask)) return "Extremierungen nicht möglich"_cp;
+    return Mode_Bit(type->lkom_mask) ? "Extremierungen erlaubt" : "Extremierungen erforderlich";
+}
+
+const char* Nchw_Lkom_Allowance_Text(const Nchw_Check_Type* type) {
+    if (!type || !Mode_Bit(type->lkom_mask)) return "Lastkollektive nicht möglich"_cp;
+    return Mode_Bit(type->extr_mask) ? "Lastkollektive erlaubt" : "Lastkollektive erforderlich";
+}
+
+void Nchw_Option_Activity(const Nchw_Check_Type* type, const int* values, int* active) {
+    if (!active) return;
+    for (int i = 0; i < NCHW_MAX_OPTIONS; ++i) active[i] = 1;
+    if (!type || !values) return;
+    const int n = type->option_count < NCHW_MAX_OPTIONS ? type->option_count : NCHW_MAX_OPTIONS;
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int i = 0; i < n; ++i) {
+            const int controlling = type->options[i].controlling;
+            if (controlling <= 0) continue;
+            int on = 0;
+            for (int k = 0; k < n; ++k)
+                if (type->options[k].index == controlling) {
+                    on = values[k] != 0 && active[k];
+                    break;
+                }
+            if (active[i] != on) {
+                active[i] = on;
+                changed = true;
+            }
+        }
+    }
+}
+
+void Nchw_Draw_Check_Type_Info() {
+    const Nchw_Info_Panel_Record& p = Nchw_Info_Panel;
+    Clear(p.x1, p.y1, p.x2, p.y2);
+    const Nchw_Check* check = Nchw_Current_Check;
+    if (!check || !check->type) return;
+    const Nchw_Check_Type* type = check->type;
+    int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(p.x1, p.y1, p.x2, p.y2);
+    const int keep = pxQFgc();
+    Writer w{p.x1 + 4, p.y1 + 12, p.y2, Nearest_Color_Index(50, 170, 50)};
+    if (!(check->flags & 1)) {
+        Pop_RFont(0x11000);
+        pxFgc(Nearest_Color_Index(255, 0, 0));
+        pxText(w.x, w.y, "Der Nachweis ist deaktiviert!", -1);
+        Push_RFont();
+        w.y += 20;
+    }
+    w.Heading("NACHWEISTYP:");
+    w.Line(Nchw_Material_Text(type->material_mask));
+    w.Line(Trimmed(type->description).c_str());
+    w.Line(Nchw_Check_Kind_Text(type));
+    if (type->check_kind == 2) w.Line(Panel_Combination(type->combination_mask));
+    w.Heading("LASTKOMBINATIONEN:");
+    w.Line(Nchw_Extr_Allowance_Text(type));
+    w.Line(Nchw_Lkom_Allowance_Text(type));
+    char rule[64];
+    std::snprintf(rule, sizeof rule, "Kombinationsregel: %s", Nchw_Rule_Text(type->rule_mask));
+    w.Line(rule);
+    w.Heading("RECHENMODUS:");
+    w.Line(Nchw_Calc_Mode_Text(type->calculation_mode));
+    w.Heading("OPTIONALE EINSTELLUNGEN:");
+    if (type->option_count <= 0) {
+        w.Line("nicht vorhanden");
+    } else {
+        int active[NCHW_MAX_OPTIONS];
+        Nchw_Option_Activity(type, check->options, active);
+        const int grey = Nearest_Color_Index(144, 144, 144);
+        const int n = type->option_count < NCHW_MAX_OPTIONS ? type->option_count : NCHW_MAX_OPTIONS;
+        for (int i = 0; i < n && w.y <= w.bottom; ++i) {
+            const Nchw_Option_Button& b = type->options[i];
+            if (b.kind < 1 || b.kind > 3) continue;
+            w.y += b.y_offset * 15 / 19;
+            const int colour = active[i] ? BLACK_CI : grey;
+            const int x = w.x + 8 + b.x_indent;
+            pxFgc(colour);
+            if (b.kind == 1 || b.kind == 2) {
+                // The symbol in its state: a box or a diamond, filled when set.
+                const bool set = b.kind == 1 ? check->options[i] != 0 : check->options[i] == b.value_or_font;
+                pxLine(x, w.y - 8, x + 8, w.y - 8);
+                pxLine(x, w.y, x + 8, w.y);
+                pxLine(x, w.y - 8, x, w.y);
+                pxLine(x + 8, w.y - 8, x + 8, w.y);
+                if (set) pxRect(x + 2, w.y - 6, x + 6, w.y - 2);
+                pxText(x + 14, w.y, b.text, -1);
+            } else {
+                pxText(x, w.y, b.text, -1);
+            }
+            w.y += 15;
+        }
+    }
+    pxFgc(keep);
+    pxView(vx1, vy1, vx2, vy2);
+}
+
+Nchw_Check_Type* Nchw_Filtered_Check_Type(int n) {
+    int k = 0;
+    for (Nchw_Check_Type* t = Nchw_Check_Type_List.head; t; t = t->next) {
+        if (Nchw_Check_Type_Filter && !Nchw_Check_Type_Filter(t->code)) continue;
+        if (k++ == n) return t;
+    }
+    return Nchw_Check_Type_List.head;
+}
+
+void Nchw_Draw_Check_Type_Card(int x1, int y1, int x2, int y2, int n) {
+    Clear(x1, y1, x2, y2);
+    const Nchw_Check_Type* type = Nchw_Filtered_Check_Type(n);
+    if (!type) return;
+    int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(x1, y1, x2, y2);
+    const int keep = pxQFgc();
+    Writer w{x1 + 4, y1 + 12, y2, Nearest_Color_Index(50, 170, 50)};
+    char code[40];
+    std::snprintf(code, sizeof code, "interne Nummer = %d", type->code);
+    w.Heading("BEZEICHNUNG:");
+    w.Line(Trimmed(type->name).c_str());
+    w.Line(Trimmed(type->description).c_str());
+    w.Line(code);
+    w.Heading("MATERIAL:");
+    w.Line(Nchw_Material_Text(type->material_mask));
+    w.Heading("KOMBI-TYPEN:");
+    w.Line(Nchw_Extr_Allowance_Text(type));
+    w.Line(Nchw_Lkom_Allowance_Text(type));
+    w.Heading("NACHWEISTYP:");
+    w.Line(Nchw_Check_Kind_Text(type));
+    if (type->check_kind == 2) {
+        w.Heading("KOMBINATION:");
+        w.Line(Nchw_Combination_Text(type->combination_mask));
+    }
+    w.Heading("KOMBI-REGEL:");
+    w.Line(Nchw_Rule_Text(type->rule_mask));
+    w.Heading("OPTIONEN:");
+    w.Line(type->option_count > 0 ? "einstellbar" : "keine");
+    w.Heading("RECHENMODUS:");
+    w.Line(Nchw_Calc_Mode_Text(type->calculation_mode));
+    pxFgc(keep);
+    pxView(vx1, vy1, vx2, vy2);
+}
