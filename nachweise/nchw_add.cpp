@@ -48,6 +48,26 @@ void Rebuild_And_Mark(const int* item) {
     if (TreeView_Element* e = Nchw_Tree_Element(*item)) showTreeViewElement(Nchw_Tree, e, 1);
 }
 
+// Numbers and names the rule and gives it the check's standard rows with
+// their settings in both copies.
+void Fill_Rule(Nchw_Extr* rule, int number, const char* name, int table_mode, int gamma_set) {
+    int count = 0, rule_code = 0, basis = 0, kind = 0, combination = 0;
+    Nchw_Factor_Record* rows =
+        Nchw_Get_Check_Factor_Records(rule->check, &count, &rule_code, &basis, &kind, &combination);
+    rule->number = number;
+    Copy_Name(rule->name, sizeof rule->name, name);
+    rule->auto_kind = 0;
+    rule->table_mode = table_mode;
+    rule->rows = rows;
+    rule->row_count = rows ? count : 0;
+    rule->rule[0] = rule->rule[1] = rule_code;
+    rule->basis[0] = rule->basis[1] = basis;
+    rule->check_kind[0] = rule->check_kind[1] = kind;
+    rule->combination_kind[0] = rule->combination_kind[1] = combination;
+    rule->gamma_set[0] = rule->gamma_set[1] = gamma_set;
+    rule->tree_item = 0;
+}
+
 bool Blank(const char* text) {
     if (!text) return true;
     for (; *text; ++text)
@@ -96,19 +116,7 @@ Nchw_Extr* Nchw_Append_User_Extr(Nchw_Check* check, int number, const char* name
     if (!check) return nullptr;
     Nchw_Extr* rule = Nchw_Create_Extr(check);
     if (!rule) return nullptr;  // the constructor has said so
-    int count = 0, rule_code = 0, basis = 0, kind = 0, combination = 0;
-    Nchw_Factor_Record* rows = Nchw_Get_Check_Factor_Records(check, &count, &rule_code, &basis, &kind, &combination);
-    rule->number = number;
-    Copy_Name(rule->name, sizeof rule->name, name);
-    rule->auto_kind = 0;
-    rule->table_mode = Nchw_Auto_Extr_Situations ? 2 : 1;
-    rule->rows = rows;
-    rule->row_count = rows ? count : 0;
-    rule->rule[0] = rule->rule[1] = rule_code;
-    rule->basis[0] = rule->basis[1] = basis;
-    rule->check_kind[0] = rule->check_kind[1] = kind;
-    rule->combination_kind[0] = rule->combination_kind[1] = combination;
-    rule->gamma_set[0] = rule->gamma_set[1] = Nchw_Din1055_Gamma_G_Set - 1;
+    Fill_Rule(rule, number, name, Nchw_Auto_Extr_Situations ? 2 : 1, Nchw_Din1055_Gamma_G_Set - 1);
     ++check->extr_count;
     Nchw_Sort_Extr_List(&check->extr_head, &check->extr_tail);
     if (Nchw_Manager_Open) {
@@ -176,21 +184,7 @@ Nchw_Check* Nchw_Add_Check(Nchw_Check_Type* type, double number, const char* nam
         } else if (Nchw_Extr* rule = Nchw_Create_Extr(check)) {
             char standard[31];
             std::snprintf(standard, sizeof standard, "%-30.30s", "Standardkombination");
-            int count = 0, rule_code = 0, basis = 0, kind = 0, combination = 0;
-            Nchw_Factor_Record* rows =
-                Nchw_Get_Check_Factor_Records(check, &count, &rule_code, &basis, &kind, &combination);
-            Copy_Name(rule->name, sizeof rule->name, standard);
-            rule->number = 1;
-            rule->table_mode = 1;
-            rule->auto_kind = 0;
-            rule->rows = rows;
-            rule->row_count = rows ? count : 0;
-            rule->rule[0] = rule->rule[1] = rule_code;
-            rule->basis[0] = rule->basis[1] = basis;
-            rule->check_kind[0] = rule->check_kind[1] = kind;
-            rule->combination_kind[0] = rule->combination_kind[1] = combination;
-            rule->gamma_set[0] = rule->gamma_set[1] = 0;
-            rule->tree_item = 0;
+            Fill_Rule(rule, 1, standard, 1, 0);
             check->extr_count = 1;
         } else {
             rebuild = false;

@@ -15,6 +15,7 @@
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "support/txtkey.h"
 
 namespace {
 
@@ -28,12 +29,7 @@ Nchw_Host_Object_Table* Table() {
     return t->rows ? t : nullptr;
 }
 
-std::string Trimmed(const char* text) {
-    std::string s = text ? text : "";
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+std::string Trimmed(const char* text) { return Txt_Trim_Static(text ? text : ""); }
 
 // Colours of the list: background and open box, ticked box, unticked text.
 struct Colours {

@@ -4,28 +4,19 @@
 #include <cstdio>
 #include <string>
 
-#include "nachweise/lkom_enumerator.h"
+#include "nachweise/nchw_add.h"
 #include "nachweise/nchw_tree.h"
 #include "nachweise/nchw_types.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
+#include "support/txtkey.h"
 
 Nchw_Info_Panel_Record Nchw_Info_Panel = {430 + 12, 60 + 230, 430 + 330, 60 + 345};
 
 namespace {
 
-int Mode_Bit(int mask) {
-    if (Lkom_Calc_Mode < 0 || Lkom_Calc_Mode > 30) return 0;
-    return (mask & (1 << Lkom_Calc_Mode)) ? 1 : 0;
-}
-
-std::string Trimmed(const char* text) {
-    std::string s = text ? text : "";
-    const auto first = s.find_first_not_of(' ');
-    if (first == std::string::npos) return "";
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
+std::string Trimmed(const char* text) { return Txt_Trim_Static(text ? text : ""); }
 
 // Combination texts by mask 1..8: the panel's and the card's.
 const char* Panel_Combination(int mask) {
@@ -117,13 +108,13 @@ const char* Nchw_Calc_Mode_Text(int calculation_mode) {
 }
 
 const char* Nchw_Extr_Allowance_Text(const Nchw_Check_Type* type) {
-    if (!type || !Mode_Bit(type->extr_mask)) return "Extremierungen nicht möglich"_cp;
-    return Mode_Bit(type->lkom_mask) ? "Extremierungen erlaubt" : "Extremierungen erforderlich";
+    if (!Nchw_Type_Allows_Extr(type)) return "Extremierungen nicht möglich"_cp;
+    return Nchw_Type_Allows_Lkom(type) ? "Extremierungen erlaubt" : "Extremierungen erforderlich";
 }
 
 const char* Nchw_Lkom_Allowance_Text(const Nchw_Check_Type* type) {
-    if (!type || !Mode_Bit(type->lkom_mask)) return "Lastkollektive nicht möglich"_cp;
-    return Mode_Bit(type->extr_mask) ? "Lastkollektive erlaubt" : "Lastkollektive erforderlich";
+    if (!Nchw_Type_Allows_Lkom(type)) return "Lastkollektive nicht möglich"_cp;
+    return Nchw_Type_Allows_Extr(type) ? "Lastkollektive erlaubt" : "Lastkollektive erforderlich";
 }
 
 void Nchw_Option_Activity(const Nchw_Check_Type* type, const int* values, int* active) {
