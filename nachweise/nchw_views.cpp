@@ -8,7 +8,9 @@
 #include "nachweise/nchw_tree.h"
 #include "nachweise/nchw_types.h"
 #include "platform/cp437.h"
+#include "platform/message.h"
 #include "platform/pixel.h"
+#include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "support/txtkey.h"
 
@@ -249,4 +251,86 @@ void Nchw_Draw_Check_Type_Card(int x1, int y1, int x2, int y2, int n) {
     w.Line(Nchw_Calc_Mode_Text(type->calculation_mode));
     pxFgc(keep);
     pxView(vx1, vy1, vx2, vy2);
+}
+
+namespace {
+
+// The first slot of the radio group of slot i (the slot itself for others).
+int Group_Head(const Nchw_Check_Type* type, int i, int n) {
+    if (type->options[i].kind != 2) return i;
+    for (int k = 0; k < n; ++k)
+        if (type->options[k].kind == 2 && type->options[k].group == type->options[i].group) return k;
+    return i;
+}
+
+}  // namespace
+
+int Nchw_Edit_Check_Options(const Nchw_Check_Type* type, int* values) {
+    if (!type || !values) return 0;
+    if (type->option_count <= 0) {
+        Init_Message();
+        Fill_Message("Für den aktuell ausgewählten"_cp);
+        Fill_Message("Nachweis sind keine optionalen");
+        Fill_Message("Einstellungen verfügbar"_cp);
+        Draw_Message();
+        return 0;
+    }
+    const int n = type->option_count < NCHW_MAX_OPTIONS ? type->option_count : NCHW_MAX_OPTIONS;
+    int working[NCHW_MAX_OPTIONS] = {};
+    int shown[NCHW_MAX_OPTIONS] = {};  // the values before the last click
+    int handle[NCHW_MAX_OPTIONS] = {};
+    for (int i = 0; i < n; ++i) working[i] = values[i];
+    const int width = type->option_sheet_width > 0 ? type->option_sheet_width : 170;
+    const int height = type->option_sheet_height > 0 ? type->option_sheet_height : 90;
+    int x1 = NPIXEL_X / 2 - width / 2, y1 = NPIXEL_Y / 2 - height / 2;
+    int x2 = x1 + width - 1, y2 = y1 + height - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 130, "Nachweisoptionen", 100, 1);
+    int y = y1 + 46;
+    for (int i = 0; i < n; ++i) {
+        const Nchw_Option_Button& b = type->options[i];
+        if (b.kind < 1 || b.kind > 3) continue;
+        y += b.y_offset;
+        const int x = x1 + b.x_indent + 15;
+        if (b.kind == 3) {
+            Draw_Funny_Text_to_PS(x, y + 10, b.text, b.value_or_font | 4096, 0);
+        } else {
+            const int head = Group_Head(type, i, n);
+            handle[i] = Add_Alternativ_Button_to_PS(x, y, &working[head], RADIO_BUTTON_LAYOUT, 0, 1,
+                                                    b.kind == 1 ? 1 : b.value_or_font, NCHW_OPTIONS_SLOT_CODE + i);
+            Draw_Funny_Text_to_PS(x + 20, y + 12, b.text, -1, 0);
+        }
+        y += 19;
+    }
+    Add_Single_Button_to_PS(x1 + 10, y2 - 34, 1, NCHW_OPTIONS_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x1 + width / 2 - 14, y2 - 34, 1, 0, 0, type->help_topic);
+    Add_Single_Button_to_PS(x2 - 46, y2 - 34, 1, NCHW_OPTIONS_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+    auto Update_Activity = [&] {
+        int active[NCHW_MAX_OPTIONS];
+        Nchw_Option_Activity(type, working, active);
+        for (int i = 0; i < n; ++i)
+            if (handle[i] > 0) Change_Activity_PS(handle[i], active[i] ? 1 : -1);
+    };
+    Activate_Prop_Sheet();
+    Update_Activity();
+    for (int i = 0; i < n; ++i) shown[i] = working[i];
+    int code = 0;
+    for (;;) {
+        code = Edit_Prop_Sheet();
+        if (code == NCHW_OPTIONS_OK || code == NCHW_OPTIONS_CANCEL || code < 0) break;
+        const int i = code - NCHW_OPTIONS_SLOT_CODE;
+        if (i < 0 || i >= n) continue;
+        // A check box that was set goes off again on its click.
+        if (type->options[i].kind == 1 && shown[i]) working[i] = 0;
+        for (int k = 0; k < n; ++k) shown[k] = working[k];
+        Update_Activity();
+    }
+    Undefine_Prop_Sheet();
+    if (code != NCHW_OPTIONS_OK) return 0;
+    for (int i = 0; i < n; ++i) {
+        const int kind = type->options[i].kind;
+        if (kind == 1) values[i] = working[i];
+        else if (kind == 2) values[i] = Group_Head(type, i, n) == i ? working[i] : 0;
+    }
+    return 1;
 }

@@ -38,3 +38,17 @@ Nchw_Check_Type* Nchw_Filtered_Check_Type(int n);
 // while the option of that index is non-zero and active; repeated until
 // nothing changes. active gets NCHW_MAX_OPTIONS entries (1 / 0).
 void Nchw_Option_Activity(const Nchw_Check_Type* type, const int* values, int* active);
+
+// Return codes of the option sheet's OK and cancel buttons; option slot i
+// ends the edit with NCHW_OPTIONS_SLOT_CODE + i.
+inline constexpr int NCHW_OPTIONS_OK = 999;
+inline constexpr int NCHW_OPTIONS_CANCEL = 1000;
+inline constexpr int NCHW_OPTIONS_SLOT_CODE = 100;
+
+// The sheet "Nachweisoptionen" that edits the option values (one per slot)
+// of a check of the type. OK stores the check boxes and the radio groups
+// (the group's value in its first slot, 0 in the others) and returns 1;
+// cancel changes nothing and returns 0. A type without options gives the
+// message "Für den aktuell ausgewählten" / "Nachweis sind keine optionalen"
+// / "Einstellungen verfügbar" and 0.
+int Nchw_Edit_Check_Options(const Nchw_Check_Type* type, int* values);

@@ -1,12 +1,16 @@
 // Check-type views: the texts of the info panel and the card, the type the
 // card shows under a host filter, the option activity cascade, and the
 // panel and card drawn without a fault.
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "nchw_add_fixture.h"
 #include "nachweise/lkom_enumerator.h"
 #include "nachweise/nchw_types.h"
 #include "nachweise/nchw_views.h"
+#include "platform/pixel.h"
 
 namespace {
 
@@ -103,6 +107,47 @@ TEST_F(NchwViews, CardTypeFollowsTheHostFilterAndPanelDraws) {
     Nchw_Current_Check = nullptr;
     Nchw_Draw_Check_Type_Info();
     Nchw_Check_Type_List = keep;
+}
+
+TEST_F(NchwViews, OptionSheetStoresTheRadioGroupInItsFirstSlot) {
+    // A radio group of the values 1, 2, 3 (index 1), then a check box
+    // (index 2).
+    Nchw_Check_Type t{};
+    t.option_count = 4;
+    t.option_sheet_width = 200;
+    t.option_sheet_height = 90 + 4 * 19;
+    for (int i = 0; i < 4; ++i) {
+        t.options[i].kind = i < 3 ? 2 : 1;
+        t.options[i].index = i < 3 ? 1 : 2;
+        t.options[i].group = 1;
+        t.options[i].value_or_font = i + 1;
+        std::snprintf(t.options[i].text, sizeof t.options[i].text, "Option %d", i + 1);
+    }
+    const int x1 = NPIXEL_X / 2 - 100, y1 = NPIXEL_Y / 2 - t.option_sheet_height / 2;
+    auto Slot = [&](int i) {
+        return "click " + std::to_string(x1 + 15 + 5) + " " + std::to_string(y1 + 46 + 19 * i + 6) + "\n";
+    };
+    const std::string ok = "click " + std::to_string(x1 + 200 - 1 - 46 + 12) + " " +
+                           std::to_string(y1 + t.option_sheet_height - 1 - 34 + 10) + "\n";
+    const std::string cancel =
+        "click " + std::to_string(x1 + 10 + 12) + " " + std::to_string(y1 + t.option_sheet_height - 1 - 34 + 10) + "\n";
+
+    int values[NCHW_MAX_OPTIONS] = {1, 0, 0, 1};
+    Script((Slot(2) + Slot(3) + cancel).c_str());
+    EXPECT_EQ(Nchw_Edit_Check_Options(&t, values), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ((std::vector<int>(values, values + 4)), (std::vector<int>{1, 0, 0, 1}));
+
+    Script((Slot(2) + Slot(3) + ok).c_str());
+    EXPECT_EQ(Nchw_Edit_Check_Options(&t, values), 1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ((std::vector<int>(values, values + 4)), (std::vector<int>{3, 0, 0, 0}));
+
+    Nchw_Check_Type none{};
+    Script("");
+    EXPECT_EQ(Nchw_Edit_Check_Options(&none, values), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Says(said, "Nachweis sind keine optionalen"));
 }
 
 }  // namespace
