@@ -319,25 +319,6 @@ void Focus_Name_Field(int code) {
 
 // ---- New objects ---------------------------------------------------------------------------
 
-int Highest_Action_Number() {
-    int n = 0;
-    for (const Einw_Action* a = Einw_Action_List.head; a; a = a->next)
-        if (a->number > n) n = a->number;
-    return n;
-}
-int Highest_Loadcase_Number() {
-    int n = 0;
-    for (const Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next)
-        if (l->number > n) n = l->number;
-    return n;
-}
-int Highest_Imperfection_Number() {
-    int n = 0;
-    for (const Einw_Imperfection* m = Einw_Imperfection_List.head; m; m = m->next)
-        if (m->number > n) n = m->number;
-    return n;
-}
-
 void Remember(int action, int loadcase, int imperfection) {
     Einw_Set_Selected_Action(action);
     Einw_Set_Selected_Loadcase(loadcase);
@@ -347,7 +328,7 @@ void Remember(int action, int loadcase, int imperfection) {
 void New_Action() {
     Einw_Action* a = Einw_New_Action();
     if (!a) return;
-    a->number = Highest_Action_Number() + 1;
+    a->number = Einw_Next_Action_Number();
     a->id = Einw_Issue_Action_Id();
     Einw_Store_Name(a->name, EINW_NAME_WIDTH, "neue Einwirkung");
     a->kind = Einw_Action_List.count == 1 ? 1 : 2;
@@ -373,7 +354,7 @@ void New_Loadcase() {
     }
     Einw_Loadcase* l = Einw_New_Loadcase();
     if (!l) return;
-    l->number = Highest_Loadcase_Number() + 1;
+    l->number = Einw_Next_Loadcase_Number();
     l->id = Einw_Issue_Loadcase_Id();
     Einw_Store_Name(l->name, EINW_NAME_WIDTH, "neuer Lastfall");
     l->action = action;
@@ -395,7 +376,7 @@ void New_Loadcase() {
 void New_Imperfection() {
     Einw_Imperfection* m = Einw_New_Imperfection();
     if (!m) return;
-    m->number = Highest_Imperfection_Number() + 1;
+    m->number = Einw_Next_Imperfection_Number();
     m->id = Einw_Issue_Imperfection_Id();
     Einw_Store_Name(m->name, EINW_NAME_WIDTH, "neue Imperfektion");
     m->type = 1;

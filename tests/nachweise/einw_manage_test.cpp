@@ -267,4 +267,36 @@ TEST_F(EinwManage, FullScreenAndThePictures) {
     EXPECT_EQ(pxDrawTransparentDIB("infospot.bmp", 0, 0, 64, 64, 201, -1, 0, 255, 255), WT_BMP_OK);
 }
 
+int Imports = 0;
+void Count_Import() { ++Imports; }
+
+TEST_F(EinwManage, CommentAndImportButtons) {
+    Einw_Action* a = Action(1, "Eigengewicht", 1, 11);
+    Einw_Loadcase* l = Loadcase(1, "G1", a);
+    Einw_Set_Comment_Flags(1, 0, 0, 0);
+    struct Case {
+        int action, loadcase;
+        int comment;  // activity of the comment button
+    } cases[] = {{a->id, -1, 1}, {-1, l->id, -1}};
+    for (const Case& c : cases) {
+        Einw_Args args = Args(0);
+        args.select_action = c.action;
+        args.select_loadcase = c.loadcase;
+        int seen = -3, import = -3;
+        Observer() = [&] {
+            seen = Activity(18);
+            import = Activity(13);
+        };
+        Run(&args, Probe() + Finish());
+        EXPECT_EQ(seen, c.comment) << c.action;
+        EXPECT_EQ(import, -2);  // no import button without the host's callback
+    }
+    // With the callback the import button is there and calls it.
+    Einw_Set_Import_Callback(Count_Import);
+    Imports = 0;
+    Run(nullptr, Button(585) + Finish());
+    Einw_Set_Import_Callback(nullptr);
+    EXPECT_EQ(Imports, 1);
+}
+
 }  // namespace
