@@ -17,7 +17,10 @@
 #include "nachweise/nchw_tree.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
+#include "platform/pixel.h"
+#include "platform/propsheet.h"
 #include "platform/treeview.h"
+#include "support/txtkey.h"
 
 void (*Nchw_Lkom_Table_Dialog)(Nchw_Lkom* lkom) = nullptr;
 
@@ -209,4 +212,135 @@ Nchw_Check* Nchw_Add_Check(Nchw_Check_Type* type, double number, const char* nam
     }
     Nchw_Show_Check_Page(check);
     return check;
+}
+
+namespace {
+
+// What differs between the two sheets.
+struct Add_Sheet {
+    int (*allows)(const Nchw_Check_Type* type);
+    int (*propose_number)(const Nchw_Check* check);
+    void (*propose_name)(double number, char* text, int size);
+    const char* title;
+    const char* help;
+    const char* none[3];
+    const char* refused[4];
+    int centre_x, centre_y;
+    bool centre_set;
+};
+
+Add_Sheet Extr_Sheet = {Nchw_Type_Allows_Extr, Nchw_Propose_Extr_Number, Nchw_Propose_Extr_Name,
+                        "eine neue Extremierung hinzufügen"_cp, "XNCHW_NEWEXTR",
+                        {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus eine",
+                         "Extremierung zugeordnet werden kann."},
+                        {"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+                         "keine Extremalbildungsvorschrift", "zugeordnet werden!"},
+                        0, 0, false};
+Add_Sheet Lkom_Sheet = {Nchw_Type_Allows_Lkom, Nchw_Propose_Lkom_Number, Nchw_Propose_Lkom_Name,
+                        "ein neues Lastkollektiv hinzufügen"_cp, "XNCHW_NEWLKOM",
+                        {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
+                         "Lastkollektiv zugeordnet werden kann."},
+                        {"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+                         "kein Lastkollektiv zugeordnet werden!", nullptr},
+                        0, 0, false};
+
+void Say(const char* const* lines, int count) {
+    Init_Message();
+    for (int i = 0; i < count; ++i)
+        if (lines[i]) Fill_Message(lines[i]);
+    Draw_Message();
+}
+
+Nchw_Check* Check_At(int position) {
+    int k = 0;
+    for (Nchw_Check* c = Nchw_Check_List.head; c; c = c->next)
+        if (k++ == position) return c;
+    return nullptr;
+}
+
+// Runs the sheet; the chosen check, number and name on OK, else none.
+Nchw_Check* Run_Add_Sheet(Add_Sheet& sheet, int* number, char* name, int name_size) {
+    Nchw_Check* preselected = nullptr;
+    const Nchw_Check* front = Nchw_Front_Check();
+    if (front && sheet.allows(front->type)) preselected = const_cast<Nchw_Check*>(front);
+    for (Nchw_Check* c = Nchw_Check_List.head; c && !preselected; c = c->next)
+        if (sheet.allows(c->type)) preselected = c;
+    if (!preselected) {
+        Say(sheet.none, 3);
+        return nullptr;
+    }
+    if (!sheet.centre_set) {
+        sheet.centre_x = NPIXEL_X / 2;
+        sheet.centre_y = NPIXEL_Y / 2;
+        sheet.centre_set = true;
+    }
+    double value = sheet.propose_number(front);
+    char text[31];
+    sheet.propose_name(value, text, sizeof text);
+    int position = Nchw_Index_Of_Check(preselected);
+    const int preselected_position = position;
+
+    int x1 = sheet.centre_x - NCHW_ADD_HALF_WIDTH, y1 = sheet.centre_y - NCHW_ADD_HALF_HEIGHT;
+    int x2 = x1 + 275, y2 = y1 + 186;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 130, sheet.title, 50, 1);
+    Draw_Funny_Text_to_PS(x1 + 12, y1 + 44, "Nummer", -1, 0);
+    Add_Float_to_PS(x1 + 70, y1 + 30, 5, 0, "%5.0f", &value);
+    Draw_Funny_Text_to_PS(x1 + 12, y1 + 72, "Bezeichnung", -1, 0);
+    const int field = Add_Text_to_PS(x1 + 100, y1 + 58, 20, 0, text);
+    Set_Text_Button_to_ScrollMode(field, 30);
+    Draw_Funny_Text_to_PS(x1 + 12, y1 + 100, "für den Nachweis"_cp, -1, 0);
+    const int list = Add_Stringlist_to_PS(x1 + 12, y1 + 106, 1, NCHW_ADD_CHECK_LIST, 30, 2, Nchw_Count_Checks(), &position);
+    const int red = Nearest_Color_Index(255, 0, 0);
+    for (const Nchw_Check* c = Nchw_Check_List.head; c; c = c->next) {
+        char row[64];
+        std::snprintf(row, sizeof row, "%d: %s", c->number, Txt_Trim_Static(c->name));
+        Fill_Stringlist_of_PS(list, row, sheet.allows(c->type) ? BLACK_CI : red);
+    }
+    Add_Single_Button_to_PS(x1 + 12, y2 - 34, 1, NCHW_ADD_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x1 + 120, y2 - 34, 1, 0, 0, sheet.help);
+    Add_Single_Button_to_PS(x2 - 48, y2 - 34, 1, NCHW_ADD_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+
+    int code = 0;
+    for (;;) {
+        code = Edit_Prop_Sheet();
+        if (code == NCHW_ADD_CHECK_LIST) {
+            const Nchw_Check* chosen = Check_At(position);
+            if (!chosen || !sheet.allows(chosen->type)) {
+                Say(sheet.refused, 4);
+                position = preselected_position;
+                Change_Activity_PS(list, 1);
+            }
+            continue;
+        }
+        if (code == NCHW_ADD_OK || code == NCHW_ADD_CANCEL || code < 0) break;
+    }
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    Undefine_Prop_Sheet();
+    sheet.centre_x += dx;
+    sheet.centre_y += dy;
+    Nchw_Check* chosen = Check_At(position);
+    if (code != NCHW_ADD_OK || !chosen || !sheet.allows(chosen->type)) return nullptr;
+    const double whole = std::isfinite(value) ? std::trunc(value) : 0.0;
+    *number = whole > 2147483647.0 ? 2147483647 : whole < -2147483647.0 ? -2147483647 : static_cast<int>(whole);
+    Copy_Name(name, static_cast<std::size_t>(name_size), text);
+    return chosen;
+}
+
+}  // namespace
+
+int Nchw_Add_Extr_Dialog() {
+    int number = 0;
+    char name[31];
+    Nchw_Check* check = Run_Add_Sheet(Extr_Sheet, &number, name, sizeof name);
+    return check && Nchw_Append_User_Extr(check, number, name) ? 1 : 0;
+}
+
+int Nchw_Add_Lkom_Dialog() {
+    int number = 0;
+    char name[31];
+    Nchw_Check* check = Run_Add_Sheet(Lkom_Sheet, &number, name, sizeof name);
+    return check && Nchw_Append_User_Lkom(check, number, name) ? 1 : 0;
 }

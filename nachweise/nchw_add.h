@@ -60,3 +60,19 @@ extern void (*Nchw_Lkom_Table_Dialog)(Nchw_Lkom* lkom);
 // the tree rebuilt and the check's page shown. None when no check could
 // be created or there is no type.
 Nchw_Check* Nchw_Add_Check(Nchw_Check_Type* type, double number, const char* name);
+
+// Return codes of the sheets that add a rule or a collective.
+inline constexpr int NCHW_ADD_OK = 1;
+inline constexpr int NCHW_ADD_CANCEL = 2;
+inline constexpr int NCHW_ADD_CHECK_LIST = 3;
+// Half sizes of these sheets around their remembered centres (276 x 187).
+inline constexpr int NCHW_ADD_HALF_WIDTH = 138;
+inline constexpr int NCHW_ADD_HALF_HEIGHT = 93;
+
+// The sheets "eine neue Extremierung hinzufügen" and "ein neues
+// Lastkollektiv hinzufügen": number, name and the check (checks whose type
+// does not allow the object in red). Without any check that allows it a
+// message and nothing else. OK appends the object (Nchw_Append_User_Extr,
+// Nchw_Append_User_Lkom). 1 when an object was added.
+int Nchw_Add_Extr_Dialog();
+int Nchw_Add_Lkom_Dialog();

@@ -10,6 +10,7 @@
 #include "nachweise/nchw_items.h"
 #include "nachweise/nchw_settings.h"
 #include "nachweise/nchw_state.h"
+#include "platform/pixel.h"
 
 namespace {
 
@@ -167,6 +168,35 @@ TEST_F(NchwAdd, NewCheckNameNumberAndFirstRule) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(e, nullptr);
     EXPECT_EQ(Nchw_Count_Checks(), 3);
+}
+
+TEST_F(NchwAdd, SheetsAddWithTheProposalOrSayWhyNot) {
+    Nchw_Check_Type t{};
+    t.code = 9;
+    Nchw_Check* a = Check(1, "A", &t);
+    Script("");
+    EXPECT_EQ(Nchw_Add_Extr_Dialog(), 0);
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(Says(said, "Extremierung zugeordnet werden kann."));
+    EXPECT_EQ(a->extr_count, 0);
+
+    t.extr_mask = 1;
+    t.lkom_mask = 1;
+    Extr(a, 4, "E4");
+    const int x1 = NPIXEL_X / 2 - NCHW_ADD_HALF_WIDTH, y2 = NPIXEL_Y / 2 - NCHW_ADD_HALF_HEIGHT + 186;
+    const std::string ok = "click " + std::to_string(x1 + 275 - 48 + 12) + " " + std::to_string(y2 - 34 + 10) + "\n";
+    const std::string cancel = "click " + std::to_string(x1 + 12 + 12) + " " + std::to_string(y2 - 34 + 10) + "\n";
+    Script(cancel.c_str());
+    EXPECT_EQ(Nchw_Add_Lkom_Dialog(), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(a->lkom_count, 0);
+
+    Script(ok.c_str());
+    EXPECT_EQ(Nchw_Add_Extr_Dialog(), 1);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(a->extr_count, 2);
+    EXPECT_EQ(a->extr_tail->number, 5);
+    EXPECT_STREQ(a->extr_tail->name, "Extremierung 5                ");
 }
 
 }  // namespace
