@@ -15,7 +15,10 @@
 #include "nachweise/nchw_settings.h"
 #include "nachweise/nchw_state.h"
 #include "nachweise/nchw_tree.h"
+#include "nachweise/nchw_types.h"
+#include "nachweise/nchw_views.h"
 #include "platform/cp437.h"
+#include "platform/events.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -343,4 +346,67 @@ int Nchw_Add_Lkom_Dialog() {
     char name[31];
     Nchw_Check* check = Run_Add_Sheet(Lkom_Sheet, &number, name, sizeof name);
     return check && Nchw_Append_User_Lkom(check, number, name) ? 1 : 0;
+}
+
+namespace {
+bool Check_Centre_Set = false;
+int Check_Centre_X = 0, Check_Centre_Y = 0;
+}  // namespace
+
+int Nchw_Add_Check_Dialog() {
+    Nchw_Ensure_Catalogue();
+    if (!Check_Centre_Set) {
+        Check_Centre_X = NPIXEL_X / 2;
+        Check_Centre_Y = NPIXEL_Y / 2;
+        Check_Centre_Set = true;
+    }
+    double number = Nchw_Propose_Check_Number();
+    char name[31];
+    std::snprintf(name, sizeof name, "%-30.30s", " ");
+    int position = 0;
+    int x1 = Check_Centre_X - 172, y1 = Check_Centre_Y - 185;
+    int x2 = Check_Centre_X + 172, y2 = Check_Centre_Y + 184;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 130, "einen neuen Nachweis hinzufügen"_cp, 50, 1);
+    Draw_Funny_Text_to_PS(x1 + 17, y1 + 58, "Zuordnung zum Nachweistyp", -1, 1);
+    Draw_Funny_Text_to_PS(x1 + 17, y1 + 109, "Nummer und Bezeichung des neuen Nachweises", -1, 0);
+    Add_Float_to_PS(x1 + 18, y1 + 116, 4, 0, "%4.0f", &number);
+    const int field = Add_Text_to_PS(x1 + 74, y1 + 116, 30, 0, name);
+    Set_Text_Button_to_ScrollMode(field, 50);
+    int count = 0;
+    for (const Nchw_Check_Type* t = Nchw_Check_Type_List.head; t; t = t->next)
+        if (!Nchw_Check_Type_Filter || Nchw_Check_Type_Filter(t->code)) ++count;
+    const int list = Add_Stringlist_to_PS(x1 + 18, y1 + 65, 1, NCHW_ADD_CHECK_TYPE_LIST, 40, 18,
+                                          count > 0 ? count : 1, &position);
+    for (const Nchw_Check_Type* t = Nchw_Check_Type_List.head; t; t = t->next)
+        if (!Nchw_Check_Type_Filter || Nchw_Check_Type_Filter(t->code))
+            Fill_Stringlist_of_PS(list, Txt_Trim_Static(t->name), BLACK_CI);
+    Add_Single_Button_to_PS(x1 + 299, y1 + 99, 1, NCHW_ADD_CHECK_TAKE_NAME,
+                            "Bezeichnung des\nNachweistyps als\nNachweisbezeichnung\nübernehmen"_cp, nullptr, 0);
+    Add_Single_Button_to_PS(x1 + 305, y2 - 28, 1, NCHW_ADD_CHECK_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS(x1 + 15, y2 - 28, 1, NCHW_ADD_CHECK_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x1 + 161, y2 - 28, 1, 0, 0, "XNCHW_NEWNCHW");
+    msStCu(x1 + 100, y1 + 75);
+    Activate_Prop_Sheet();
+    Nchw_Draw_Check_Type_Card(x1 + 18, y1 + 147, x1 + 330, y1 + 326, position);
+    int code = 0;
+    for (;;) {
+        code = Edit_Prop_Sheet();
+        if (code == NCHW_ADD_CHECK_TYPE_LIST) {
+            Nchw_Draw_Check_Type_Card(x1 + 18, y1 + 147, x1 + 330, y1 + 326, position);
+        } else if (code == NCHW_ADD_CHECK_TAKE_NAME) {
+            if (const Nchw_Check_Type* t = Nchw_Filtered_Check_Type(position))
+                std::snprintf(name, sizeof name, "%-30.30s", Txt_Trim_Static(t->name));
+            Change_Activity_PS(field, 1);
+        } else if (code == NCHW_ADD_CHECK_OK || code == NCHW_ADD_CHECK_CANCEL || code < 0) {
+            break;
+        }
+    }
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+    Undefine_Prop_Sheet();
+    Check_Centre_X = x1 + 172 + dx;
+    Check_Centre_Y = y1 + 185 + dy;
+    if (code != NCHW_ADD_CHECK_OK) return 0;
+    return Nchw_Add_Check(Nchw_Filtered_Check_Type(position), number, name) ? 1 : 0;
 }

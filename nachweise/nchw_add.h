@@ -76,3 +76,15 @@ inline constexpr int NCHW_ADD_HALF_HEIGHT = 93;
 // Nchw_Append_User_Lkom). 1 when an object was added.
 int Nchw_Add_Extr_Dialog();
 int Nchw_Add_Lkom_Dialog();
+
+// Return codes of the add-a-check sheet (344 x 369 around its centre).
+inline constexpr int NCHW_ADD_CHECK_TYPE_LIST = 1;
+inline constexpr int NCHW_ADD_CHECK_TAKE_NAME = 2;
+inline constexpr int NCHW_ADD_CHECK_OK = 11;
+inline constexpr int NCHW_ADD_CHECK_CANCEL = 12;
+
+// The sheet "einen neuen Nachweis hinzufügen": the types the host's filter
+// accepts with the card of the chosen one, the number (proposed one above
+// the highest) and the name; OK adds the check (Nchw_Add_Check). 1 when a
+// check was added.
+int Nchw_Add_Check_Dialog();

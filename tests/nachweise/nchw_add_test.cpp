@@ -10,6 +10,7 @@
 #include "nachweise/nchw_items.h"
 #include "nachweise/nchw_settings.h"
 #include "nachweise/nchw_state.h"
+#include "nachweise/nchw_types.h"
 #include "platform/pixel.h"
 
 namespace {
@@ -197,6 +198,42 @@ TEST_F(NchwAdd, SheetsAddWithTheProposalOrSayWhyNot) {
     ASSERT_EQ(a->extr_count, 2);
     EXPECT_EQ(a->extr_tail->number, 5);
     EXPECT_STREQ(a->extr_tail->name, "Extremierung 5                ");
+}
+
+TEST_F(NchwAdd, CheckSheetTakesTheFirstFilteredTypeAndTheProposal) {
+    Nchw_Check_Type types[2]{};
+    types[0].code = 220;
+    types[1].code = 221;
+    std::snprintf(types[1].name, sizeof types[1].name, "%-50s", "Knicken");
+    types[0].next = &types[1];
+    types[1].prev = &types[0];
+    const Nchw_Check_Type_List_Record keep = Nchw_Check_Type_List;
+    const int keep_loaded = Nchw_Catalogue_Loaded;
+    Nchw_Check_Type_List = {&types[0], &types[1], 2};
+    Nchw_Catalogue_Loaded = 1;
+    Nchw_Check_Type_Filter = [](int code) { return code == 221 ? 1 : 0; };
+    Check(3, "alt", &types[0]);
+
+    const int x1 = NPIXEL_X / 2 - 172, y2 = NPIXEL_Y / 2 + 184;
+    const std::string ok = "click " + std::to_string(x1 + 305 + 12) + " " + std::to_string(y2 - 28 + 10) + "\n";
+    const std::string cancel = "click " + std::to_string(x1 + 15 + 12) + " " + std::to_string(y2 - 28 + 10) + "\n";
+    Script(cancel.c_str());
+    EXPECT_EQ(Nchw_Add_Check_Dialog(), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Nchw_Count_Checks(), 1);
+
+    Script(ok.c_str());
+    EXPECT_EQ(Nchw_Add_Check_Dialog(), 1);
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(Nchw_Count_Checks(), 2);
+    const Nchw_Check* c = Nchw_Check_List.tail;
+    EXPECT_EQ(c->type, &types[1]);
+    EXPECT_EQ(c->number, 4);
+    EXPECT_EQ(std::string(c->name).substr(0, 7), "Knicken");
+
+    Nchw_Free_All_Checks();
+    Nchw_Check_Type_List = keep;
+    Nchw_Catalogue_Loaded = keep_loaded;
 }
 
 }  // namespace
