@@ -23,6 +23,7 @@
 #include "platform/rfont.h"
 #include "platform/sheetcore.h"
 #include "platform/treeview.h"
+#include "headless_screen.h"
 
 class EinwPages : public EinwLibrary {
 public:
@@ -32,12 +33,7 @@ public:
 
     void SetUp() override {
         EinwLibrary::SetUp();
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-            setenv("WT_PRESENTER", "headless", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Init_Grafik_Mode();
-            Init_RFont();
-        }
+        Start_Headless_Screen();
         Init_Prop_Sheets();
         Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);

@@ -13,17 +13,13 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "headless_screen.h"
 
 class EinwSheetScreen : public EinwLibrary {
 protected:
     void SetUp() override {
         EinwLibrary::SetUp();
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-            setenv("WT_PRESENTER", "headless", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Init_Grafik_Mode();
-            Init_RFont();
-        }
+        Start_Headless_Screen();
         Init_Prop_Sheets();
         static bool pictures = false;
         if (!pictures) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");

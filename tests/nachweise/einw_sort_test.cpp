@@ -14,6 +14,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "headless_screen.h"
 
 namespace {
 
@@ -190,12 +191,7 @@ class RenumberDialog : public EinwLibrary {
 protected:
     void SetUp() override {
         EinwLibrary::SetUp();
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-            setenv("WT_PRESENTER", "headless", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Init_Grafik_Mode();
-            Init_RFont();
-        }
+        Start_Headless_Screen();
         Init_Prop_Sheets();
         Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);

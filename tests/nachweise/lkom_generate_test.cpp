@@ -26,6 +26,7 @@
 #include "platform/presenter.h"
 #include "platform/rfont.h"
 #include "support/busy.h"
+#include "headless_screen.h"
 
 namespace {
 
@@ -670,12 +671,7 @@ class LkomGenerateScreen : public LkomGenerateCancel {
 protected:
     void SetUp() override {
         LkomGenerateCancel::SetUp();
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-            setenv("WT_PRESENTER", "headless", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Init_Grafik_Mode();
-            Init_RFont();
-        }
+        Start_Headless_Screen();
         Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);
         RWBSetCloseFct(nullptr);

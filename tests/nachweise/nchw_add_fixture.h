@@ -11,17 +11,13 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "headless_screen.h"
 
 class NchwWindow : public NchwTree {
 protected:
     void SetUp() override {
         NchwTree::SetUp();
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-            setenv("WT_PRESENTER", "headless", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Init_Grafik_Mode();
-            Init_RFont();
-        }
+        Start_Headless_Screen();
         Init_Prop_Sheets();
         Nchw_Lkom_Widgets = {};
         Nchw_Check_Widgets = {};

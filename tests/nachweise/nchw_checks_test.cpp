@@ -19,6 +19,7 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "platform/rwbenv.h"
+#include "headless_screen.h"
 
 namespace {
 
@@ -254,12 +255,7 @@ bool Shown(const std::string& text) {
 }
 
 TEST_F(NchwChecks, StatusSheetEndsWithTheAllClearLine) {
-    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-        setenv("WT_PRESENTER", "headless", 1);
-        unsetenv("WT_EVENT_SCRIPT");
-        Init_Grafik_Mode();
-        Init_RFont();
-    }
+    Start_Headless_Screen();
     Init_Prop_Sheets();
     static bool pictures = false;
     if (!pictures) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");

@@ -16,6 +16,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "headless_screen.h"
 
 namespace {
 
@@ -23,12 +24,7 @@ class NchwPages : public NchwTree {
 protected:
     void SetUp() override {
         NchwTree::SetUp();
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-            setenv("WT_PRESENTER", "headless", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Init_Grafik_Mode();
-            Init_RFont();
-        }
+        Start_Headless_Screen();
         Init_Prop_Sheets();
         Nchw_Lkom_Widgets = {};
         Nchw_Check_Widgets = {};

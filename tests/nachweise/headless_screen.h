@@ -1,0 +1,17 @@
+// Start of the headless screen for the tests that run sheets, pages and
+// trees of the checks and actions libraries: graphics mode and fonts once
+// per test program, with no event script of the caller's environment.
+#pragma once
+#include <cstdlib>
+
+#include "platform/events.h"
+#include "platform/presenter.h"
+#include "platform/rfont.h"
+
+inline void Start_Headless_Screen() {
+    if (Wt_Presenter_Kind() != WT_PRESENTER_NONE) return;
+    setenv("WT_PRESENTER", "headless", 1);
+    unsetenv("WT_EVENT_SCRIPT");
+    Init_Grafik_Mode();
+    Init_RFont();
+}
