@@ -6,6 +6,11 @@
 #include "nachweise/lkom_genrule.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
+#include "platform/pixel.h"
+#include "platform/propsheet.h"
+#include "nachweise/lkom_enumerator.h"
+
+#include <cstdio>
 
 int Lkom_Keep_Existing = 1;
 
@@ -20,6 +25,30 @@ void Say(const char* const* lines, int count) {
 void Free_Check_Lkoms(Nchw_Check* check) {
     while (check->lkom_head) Nchw_Free_Lkom(check->lkom_head);
 }
+
+bool Takes_Lkoms(const Nchw_Check* check) {
+    return check && check->type && Lkom_Calc_Mode >= 0 && Lkom_Calc_Mode < 31 &&
+           (check->type->lkom_mask >> Lkom_Calc_Mode & 1);
+}
+
+Nchw_Check* Choose_Check() {
+    Nchw_Check* preferred = Nchw_Current_Check;
+    if (!preferred && Nchw_Current_Extr) preferred = Nchw_Current_Extr->check;
+    if (!preferred && Nchw_Current_Lkom) preferred = Nchw_Current_Lkom->check;
+    if (Takes_Lkoms(preferred)) return preferred;
+    for (Nchw_Check* c = Nchw_Check_List.head; c; c = c->next)
+        if (Takes_Lkoms(c)) return c;
+    return nullptr;
+}
+
+const char* const Rule_Names[4] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch"};
+
+// Centre of the main sheet; the screen centre at the first call.
+int Centre_X = -1;
+int Centre_Y = -1;
+
+constexpr int EVENT_OK = 2;
+constexpr int EVENT_BREAK = 3;
 
 }  // namespace
 
@@ -95,4 +124,85 @@ Nchw_Genrule* Lkom_Adopt_Generated(Nchw_Check* check, int mode, Nchw_Genrule* ed
     int number = 0;
     for (Nchw_Lkom* l = check->lkom_head; l; l = l->next) l->number = ++number;
     return nullptr;
+}
+
+int Lkom_Edit_Generation_Dialog(Nchw_Genrule* rule) {
+    Nchw_Check* check = rule ? rule->check : Choose_Check();
+    if (!check) {
+        const char* lines[] = {"Es existiert zur Zeit kein Nachweis,", "dem im aktuellen Rechenmodus ein",
+                               "Lastkollektiv zugeordnet werden kann."};
+        Say(lines, 3);
+        return -1;
+    }
+    const int editing = rule ? 1 : 0;
+    Lkom_Check_Index = Nchw_Index_Of_Check(check);
+    Lkom_Load_Genrule_Settings(rule);
+    Lkom_Prepare_Item_Arrays();
+    if (rule) {
+        Lkom_Load_Genrule_Factors(rule);
+    } else {
+        Lkom_Factorisation = 1;
+        Lkom_Situation = 0;
+        Lkom_Apply_Standard_Factors();
+    }
+
+    if (Centre_X < 0) {
+        Centre_X = NPIXEL_X / 2;
+        Centre_Y = NPIXEL_Y / 2;
+    }
+    const int x1 = Centre_X - 258, y1 = Centre_Y - 202, x2 = Centre_X + 258, y2 = Centre_Y + 201;
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Generierung von Lastkollektiven", 99, 1);
+    Set_Windows_Break_Button(EVENT_BREAK);
+    Set_KeyboardBreakEvent_to_PS(EVENT_BREAK);
+    Set_ShortKeyOK_Returnvalue(EVENT_OK);
+    const char* caption = "Angaben zur Einschränkung der Anzahl der zu generierenden Lastkollektive"_cp;
+    Draw_Funny_Text_to_PS(x1 + 20, y1 + 44, caption, 1, 0);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 44, caption, 1, 0);
+    char line[120];
+    std::snprintf(line, sizeof line, "%s %s", "für den Nachweis"_cp, check->name);
+    Draw_Funny_Text_to_PS(x1 + 20, y1 + 80, line, 1, 0);
+    const int r = Lkom_Rule_Index >= 0 && Lkom_Rule_Index < 4 ? Lkom_Rule_Index : 1;
+    std::snprintf(line, sizeof line, "%s %s", "Überl.-Regel"_cp, Rule_Names[r]);
+    Draw_Funny_Text_to_PS(x1 + 20, y1 + 100, line, 1, 0);
+    if (r == 0 || r == 1) {
+        std::snprintf(line, sizeof line, "%s %s", "Nachweistyp"_cp,
+                      Lkom_Check_Kind ? "Gebrauchstauglichkeit" : "Tragfähigkeit"_cp);
+        Draw_Funny_Text_to_PS(x1 + 20, y1 + 120, line, 1, 0);
+    }
+    const int ok = Add_Single_Button_to_PS(x2 - 52, y2 - 40, 1, EVENT_OK, "", SYMBOLIC_OK_RASTER, 0);
+    const int stop = Add_Single_Button_to_PS(x1 + 16, y2 - 40, 1, EVENT_BREAK, "", SYMBOLIC_BREAK_RASTER, 0);
+    const int help = Add_Help_to_PS((x1 + x2) / 2 - 18, y2 - 40, 1, 0, 0, "LKOM_GENERATION");
+    Activate_Prop_Sheet();
+
+    int mode = -1;
+    for (;;) {
+        const int code = Edit_Prop_Sheet();
+        if (code == EVENT_BREAK || code < 0) break;
+        if (code != EVENT_OK) continue;
+        if (Lkom_Factorisation == 1) Lkom_Apply_Standard_Factors();
+        Change_Activity_PS(ok, 0);
+        Change_Activity_PS(stop, 0);
+        Change_Activity_PS(help, 0);
+        const int n = Lkom_Dialog_Generate(x1, y1);
+        Change_Activity_PS(ok, 1);
+        Change_Activity_PS(stop, 1);
+        Change_Activity_PS(help, 1);
+        mode = Lkom_Initial_Adoption_Mode(n, editing, 1);
+        if (mode == LKOM_ADOPT_NEITHER) {
+            const char* lines[] = {"Es existiert im aktuell bearbeiteten Modul",
+                                   "keine Methode, die so viele Lastkollektive", "verwalten kann.",
+                                   "Verringern Sie die Anzahl der Lastkollektive!"};
+            Say(lines, 4);
+            Lkom_Reset_Generated_Holder();
+            mode = -1;
+            continue;
+        }
+        break;
+    }
+    Undefine_Prop_Sheet();
+    if (mode < 0)
+        Lkom_Reset_Generated_Holder();
+    else
+        Lkom_Adopt_Generated(check, mode, rule);
+    return mode;
 }

@@ -48,3 +48,14 @@ int Lkom_Choose_Adoption_Mode(int mode, int n, int editing_rule);
 // cancelled dialog) only empties the holder. Returns the rule that remains
 // (mode 1), else none. Without a check only the holder is emptied.
 Nchw_Genrule* Lkom_Adopt_Generated(Nchw_Check* check, int mode, Nchw_Genrule* edited);
+
+// The dialog "Generierung von Lastkollektiven" for the rule, or for a new
+// rule when none is given (the check: the current check, else the check of
+// the current extremisation rule or collective, else the first check whose
+// type allows collectives in the current calculation mode). The sheet
+// shows the check and the rule's settings; OK (event 2, also Enter) runs
+// the generation with the progress line in the sheet and adopts the result
+// in the initial adoption mode; break (event 3, also Esc) changes nothing.
+// With no check that can take collectives only the message is shown.
+// Returns the adoption mode, or -1 for a break or a refusal.
+int Lkom_Edit_Generation_Dialog(Nchw_Genrule* rule);

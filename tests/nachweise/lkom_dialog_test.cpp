@@ -228,4 +228,41 @@ TEST_F(LkomDialog, EscDuringTheRunKeepsTheCollectivesFoundSoFar) {
     EXPECT_EQ(check->lkom_tail->number, n);
 }
 
+TEST_F(LkomDialog, TheSheetGeneratesOnOkAndChangesNothingOnBreak) {
+    // A stored rule over two free load cases of the characteristic rule.
+    type.lkom_mask = ~0;
+    Existing();
+    Structure(2, CHARACTERISTIC);
+    Nchw_Genrule* rule = Lkom_Store_Genrule_Settings(check, nullptr);
+    ASSERT_NE(rule, nullptr);
+    const int rules = check->genrule_count;
+
+    ASSERT_EQ(Wt_Load_Event_Script_Text("key Esc\n", "abbrechen"), 0);
+    N_GENERATED_LKOMS_EXIST = -7;
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(rule), -1);
+    EXPECT_EQ(N_GENERATED_LKOMS_EXIST, -7);  // nothing ran
+    EXPECT_EQ(check->lkom_count, 3);
+    EXPECT_EQ(check->genrule_count, rules);
+
+    // OK with an edited rule of 4 collectives: the rule is kept (stored anew).
+    ASSERT_EQ(Wt_Load_Event_Script_Text("key Enter\n", "generieren"), 0);
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(rule), LKOM_ADOPT_STORE_RULE);
+    EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 4);
+    EXPECT_EQ(Lkom_Progress_X, -1);
+    EXPECT_EQ(check->lkom_count, 3);
+    EXPECT_EQ(check->genrule_count, rules);
+    EXPECT_EQ(check->genrule_head, rule);
+    EXPECT_EQ(rule->rule_index, CHARACTERISTIC);
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
+}
+
+TEST_F(LkomDialog, WithoutACheckThatTakesCollectivesOnlyTheMessageShows) {
+    type.lkom_mask = 0;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), -1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Lastkollektiv zugeordnet werden kann."), std::string::npos) << err;
+    EXPECT_EQ(check->genrule_count, 0);
+}
+
 }  // namespace
