@@ -334,6 +334,14 @@ Nchw_Lkom_Entry* Nchw_Build_Lkom_Rows(const Nchw_Check_Type* type, int* count, i
     return rows;
 }
 
+Nchw_Lkom_Entry* Nchw_Build_Lkom_Rows_If_Assisted(const Nchw_Check_Type* type, int* count, int leading) {
+    if (!Nchw_Assist_Check) {
+        Report(count, 0);
+        return nullptr;
+    }
+    return Nchw_Build_Lkom_Rows(type, count, leading);
+}
+
 Nchw_Lkom_Entry* Nchw_Make_Assisted_Lkom_Rows(const Nchw_Check_Type* type, int* count, int rule, int leading,
                                               int check_kind, int combination_kind, int gamma_set) {
     Report(count, 0);

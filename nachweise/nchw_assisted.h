@@ -31,6 +31,10 @@ Nchw_Lkom_Entry* Nchw_Build_Lkom_Rows_From_Tables(int rule, int leading, const d
 // None (count 0) without a ticked load case or without a type.
 Nchw_Lkom_Entry* Nchw_Build_Lkom_Rows(const Nchw_Check_Type* type, int* count, int leading);
 
+// The bridge rows while the assisted creation of a collective table is
+// active (Nchw_Assist_Check set), else none with the count 0.
+Nchw_Lkom_Entry* Nchw_Build_Lkom_Rows_If_Assisted(const Nchw_Check_Type* type, int* count, int leading);
+
 // Chooses the tables of the rule (1, 2, 4, 8, 16, 32), leading action
 // position (DIN 18800: 0 main, 1 secondary combination), check kind (1, 2),
 // combination kind (1, 2, 4) and gamma set (0..2) and builds the rows; warns

@@ -349,6 +349,18 @@ TEST_F(NchwAssisted, BridgeRowsOnlyWhileACheckIsFilled) {
     EXPECT_EQ(r.rows[2].loadcase, 3);
     EXPECT_EQ(r.rows[2].unfavourable, 1);
     EXPECT_EQ(r.rows[2].total, 0.0);
+
+    // The entry for hosts builds the same rows only while a check is filled.
+    Rows assisted;
+    assisted.rows = Nchw_Build_Lkom_Rows_If_Assisted(&type, &assisted.count, 1);
+    EXPECT_EQ(assisted.count, 3);
+    ASSERT_NE(assisted.rows, nullptr);
+    EXPECT_DOUBLE_EQ(assisted.rows[1].total, r.rows[1].total);
+    Nchw_Assist_Check = nullptr;
+    Rows idle;
+    idle.rows = Nchw_Build_Lkom_Rows_If_Assisted(&type, &idle.count, 1);
+    EXPECT_EQ(idle.rows, nullptr);
+    EXPECT_EQ(idle.count, 0);
 }
 
 }  // namespace
