@@ -1,0 +1,50 @@
+// The selection list of the checks library's sheets: a scrollable,
+// multi-column list of the actions or load cases (and imperfections) of the
+// hand-over tables, ticked by a click or by a rubber band over entries, with
+// the favourable/unfavourable symbol of the permanent load cases.
+#pragma once
+
+// 0 the action table, 1 the load-case table.
+extern int Nchw_List_Basis;
+// With basis 0: only actions of kind 2, 3 or 4.
+extern int Nchw_List_Variable_Only;
+// Set by the assisted collective tables; 3 or 4 shows no symbols.
+extern int Nchw_List_Table_Kind;
+// 14 in the rule and table sheets, 99999 (one column) in the generation.
+extern int Nchw_List_Rows_Per_Column;
+// Widest label of the shown table plus 30 (plus 40 with symbols).
+extern int Nchw_List_Column_Width;
+// Horizontal scroll position the area's drawing last received.
+extern int Nchw_List_Scroll_Offset;
+
+// Row distance of the list.
+inline constexpr int NCHW_LIST_ROW_HEIGHT = 16;
+
+// Recomputes Nchw_List_Column_Width from the shown table and the symbols.
+void Nchw_Update_List_Column_Width();
+
+// Draws the list with its first column at (x + 30, y + 21) and inverts the
+// flags of every entry whose box meets the hit rectangle; all -1 toggles
+// nothing.
+void Nchw_Draw_Selection_List(int x, int y, int hit_left, int hit_top, int hit_right, int hit_bottom);
+// Drawing callback of the scrollable area.
+void Nchw_Selection_List_Callback(int area, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2,
+                                  void* data);
+// Fills the rectangle and draws the list at (left - scroll offset, top).
+void Nchw_Redraw_Selection_List(int left, int top, int right, int bottom);
+// Follows a left-button press in the list area: a move of more than 8
+// pixels sideways or 9 up or down starts a rubber band; after the release
+// the entries under the band (or the press point) are toggled.
+void Nchw_Track_Selection_Click(int left, int top, int right, int bottom);
+
+// Menu handlers "alle auswählen", "alle abwählen", "invertieren" of the
+// sheet whose top left is Nchw_List_Sheet_X / _Y.
+extern int Nchw_List_Sheet_X, Nchw_List_Sheet_Y;
+void Nchw_Select_All_Handler();
+void Nchw_Select_None_Handler();
+void Nchw_Invert_Selection_Handler();
+
+struct Nchw_Check;
+// "Rot dargestellte Listenelemente" / "sind im aktuellen Nachweis" / the
+// check's name / "nicht erlaubt!".
+void Nchw_Show_Not_Allowed_Hint(const Nchw_Check* check);
