@@ -157,4 +157,27 @@ TEST_F(NchwGeneralSheet, UnusableValuesAreRefusedAndNothingIsStored) {
     EXPECT_NE(Nchw_General_Settings_Invalid(gm, bad_kmod, 0.6, lim, conc), nullptr);
 }
 
+TEST_F(NchwGeneralSheet, UntickedStandardKmodKeepsTheValuesForEditing) {
+    // Only the timber groups: the DIN 1052 bar below the service class
+    // opens with its triangle; its kmod "standard" box is then unticked.
+    Nchw_Settings_Flags = 16;
+    Nchw_Standard_Kmod = 1;
+    Nchw_Service_Class = 2;
+    for (double& k : Nchw_Kmod_Table) k = 0.1;
+    const int ax = X1() + 10, ay = NPIXEL_Y / 2 - 250 + 30;
+    const std::string toggle = Click(ax + 20, ay + 70);
+    const std::string kmod_box = Click(ax + 20 - 10, ay + 232 - 4);
+    Script(toggle + kmod_box + Ok(), "abwahl");
+    Nchw_General_Settings_Sheet();
+    EXPECT_EQ(Nchw_Standard_Kmod, 0);
+    EXPECT_DOUBLE_EQ(Nchw_Kmod_Table[0], 0.5);
+    EXPECT_DOUBLE_EQ(Nchw_Kdef, 2.0);
+    // The section stays open for the next opening: tick again, close it.
+    Nchw_Kmod_Table[0] = 0.3;
+    Script(kmod_box + toggle + Ok(), "wieder");
+    Nchw_General_Settings_Sheet();
+    EXPECT_EQ(Nchw_Standard_Kmod, 1);
+    EXPECT_DOUBLE_EQ(Nchw_Kmod_Table[0], 0.5);
+}
+
 }  // namespace
