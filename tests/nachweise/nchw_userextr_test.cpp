@@ -1,0 +1,147 @@
+// User-defined extremisation rules: the rule index, which lists a choice
+// leaves usable, the ticks taken from a rule's rows and the standard ticks,
+// storing the choices with new rows, and the sheet cancelled or confirmed.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "headless_screen.h"
+#include "nachweise/nchw_items.h"
+#include "nachweise/nchw_selection.h"
+#include "nachweise/nchw_userextr.h"
+#include "nchw_factors_fixture.h"
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+
+namespace {
+
+using nchw_factor_test::Add_Actions;
+
+using UserExtr = NchwFactors;
+
+TEST(UserExtrChoices, RuleIndexAndUsableLists) {
+    const int codes[][2] = {{1, 0}, {2, 1}, {4, 2}, {8, 3}, {16, 4}, {32, 5}, {0, 0}, {3, 0}, {64, 0}};
+    for (const auto& c : codes) EXPECT_EQ(Nchw_Rule_Index(c[0]), c[1]) << c[0];
+    // DIN 18800 (index 2) greys the check-kind, combination and gamma lists.
+    EXPECT_FALSE(Nchw_User_Extr_Check_Kind_Usable(2));
+    EXPECT_FALSE(Nchw_User_Extr_Combination_Usable(2, 1));
+    EXPECT_FALSE(Nchw_User_Extr_Gamma_Usable(2, 0));
+    // Eurocode serviceability: the combination kind only; DIN 1055-100 ULS: gamma.
+    EXPECT_TRUE(Nchw_User_Extr_Check_Kind_Usable(1));
+    EXPECT_TRUE(Nchw_User_Extr_Combination_Usable(1, 1));
+    EXPECT_FALSE(Nchw_User_Extr_Gamma_Usable(1, 0));
+    EXPECT_TRUE(Nchw_User_Extr_Gamma_Usable(0, 0));
+    EXPECT_FALSE(Nchw_User_Extr_Gamma_Usable(0, 1));
+}
+
+// Actions 1 permanent, 2 snow, 3 accidental, 4 seismic; load cases 11, 12
+// of action 1 and 21 of action 2.
+void Fill() {
+    Add_Actions({{1, 1, 0, 0}, {2, 2, 6, 0}, {3, 99, 0, 0}, {4, 100, 0, 0}});
+    Nchw_Reset_Loadcase_Table(3);
+    Nchw_Add_Loadcase_Item(11, "LF 11", 0, 0);
+    Nchw_Add_Loadcase_Item(12, "LF 12", 0, 0);
+    Nchw_Add_Loadcase_Item(21, "LF 21", 1, 0);
+}
+
+Nchw_Extr Rule_With_Rows(int basis, std::initializer_list<int> numbers) {
+    Nchw_Extr rule{};
+    rule.basis[0] = rule.basis[1] = basis;
+    rule.rule[0] = rule.rule[1] = 2;
+    rule.check_kind[0] = rule.check_kind[1] = 1;
+    rule.row_count = static_cast<int>(numbers.size());
+    rule.rows = static_cast<Nchw_Factor_Record*>(Nchw_Alloc_Block(numbers.size(), sizeof(Nchw_Factor_Record)));
+    int i = 0;
+    for (int n : numbers) rule.rows[i++].number = n;
+    return rule;
+}
+
+TEST_F(UserExtr, TicksFromTheRowsAndStandardTicks) {
+    Fill();
+    Nchw_Action_Table.rows[3].selected = 1;
+    Nchw_Extr by_cases = Rule_With_Rows(1, {12});
+    Nchw_User_Extr_Initial_Ticks(&by_cases);
+    const int actions_1[] = {1, 0, 0, 0}, cases_1[] = {0, 1, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Nchw_Action_Table.rows[i].selected, actions_1[i]) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Nchw_Loadcase_Table.rows[i].selected, cases_1[i]) << i;
+
+    Nchw_Extr by_actions = Rule_With_Rows(0, {2, 4});
+    Nchw_User_Extr_Initial_Ticks(&by_actions);
+    const int actions_0[] = {0, 1, 0, 1}, cases_0[] = {0, 0, 1};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Nchw_Action_Table.rows[i].selected, actions_0[i]) << i;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Nchw_Loadcase_Table.rows[i].selected, cases_0[i]) << i;
+
+    // Accidental and seismic actions unticked, all others ticked.
+    Nchw_User_Extr_Standard_Ticks();
+    const int standard[] = {1, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Nchw_Action_Table.rows[i].selected, standard[i]) << i;
+    Nchw_Free_Block(by_cases.rows);
+    Nchw_Free_Block(by_actions.rows);
+}
+
+TEST_F(UserExtr, StoreSetsFirstCopiesAndReplacesTheRows) {
+    Fill();
+    Nchw_Check* check = Make_Check(221, 2, 1, 0);
+    Nchw_Extr rule = Rule_With_Rows(0, {1, 2, 3});
+    rule.combination_kind[1] = 4;
+    for (int i = 0; i < 4; ++i) Nchw_Action_Table.rows[i].selected = i < 2;
+    // Eurocode, actions, serviceability, quasi-permanent.
+    Nchw_Store_User_Extr(check, &rule, 1, 0, 1, 2, 0);
+    EXPECT_EQ(rule.rule[0], 2);
+    EXPECT_EQ(rule.check_kind[0], 2);
+    EXPECT_EQ(rule.combination_kind[0], 4);
+    EXPECT_EQ(rule.combination_kind[1], 4);
+    ASSERT_EQ(rule.row_count, 2);
+    EXPECT_EQ(rule.rows[0].number, 1);
+    EXPECT_EQ(rule.rows[1].number, 2);
+    // Index 0 stores 1 for the check and combination kinds; nothing ticked:
+    // no rows.
+    for (int i = 0; i < 4; ++i) Nchw_Action_Table.rows[i].selected = 0;
+    Nchw_Store_User_Extr(check, &rule, 0, 0, 0, 0, 1);
+    EXPECT_EQ(rule.rule[0], 1);
+    EXPECT_EQ(rule.check_kind[0], 1);
+    EXPECT_EQ(rule.combination_kind[0], 1);
+    EXPECT_EQ(rule.gamma_set[0], 1);
+    EXPECT_EQ(rule.row_count, 0);
+    EXPECT_EQ(rule.rows, nullptr);
+}
+
+TEST_F(UserExtr, SheetCancelKeepsTheRuleAndGenerateStoresIt) {
+    Start_Headless_Screen();
+    Init_Prop_Sheets();
+    Wt_Events_Reset();
+    Wt_Set_Close_Ends_Process(0);
+    Fill();
+    Nchw_Check* check = Make_Check(221, 2, 1, 0);
+    check->type->rule_mask = 1 | 2;
+    check->type->check_kind = 3;
+    check->type->combination_mask = 7;
+    Nchw_Extr rule = Rule_With_Rows(0, {1, 2});
+    rule.rule[0] = 2;
+    rule.combination_kind[0] = 0;
+
+    ASSERT_EQ(Wt_Load_Event_Script_Text("wait 100\nkey Esc\n", "abbrechen"), 0);
+    EXPECT_EQ(Nchw_Generate_User_Extr_Dialog(check, &rule), 0);
+    EXPECT_EQ(rule.row_count, 2);
+    EXPECT_EQ(rule.rule[0], 2);
+    EXPECT_EQ(rule.combination_kind[0], 0);
+
+    // Generate with actions 1 and 2 ticked from the rows.
+    const int x1 = NPIXEL_X / 2 - 296, y1 = NPIXEL_Y / 2 - 172;
+    char script[96];
+    std::snprintf(script, sizeof script, "wait 100\nclick %d %d\nwait 100\n", x1 + 30, y1 + 280);
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "erzeugen"), 0);
+    EXPECT_EQ(Nchw_Generate_User_Extr_Dialog(check, &rule), 0);
+    ASSERT_EQ(rule.row_count, 2);
+    EXPECT_EQ(rule.rows[0].number, 1);
+    EXPECT_EQ(rule.rows[1].number, 2);
+    EXPECT_EQ(rule.check_kind[0], 1);
+    EXPECT_EQ(rule.combination_kind[0], 1);  // stored: index 0 gives 1
+    Nchw_Free_Block(rule.rows);
+    Wt_Load_Event_Script_Text("", "leer");
+}
+
+}  // namespace
