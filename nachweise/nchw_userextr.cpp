@@ -195,32 +195,24 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
         Nchw_List_Sheet_X = x1;
         Nchw_List_Sheet_Y = y1;
         if (code == NCHW_UEXTR_CANCEL || code == NCHW_UEXTR_GENERATE || code < 0) break;
+        // A choice the type allows is kept (and the lists follow it);
+        // otherwise the hint, and the previous choice comes back.
+        auto take = [&](int mask, int& value, int& previous, int list) {
+            if (mask & (1 << value)) {
+                previous = value;
+                set_usability();
+            } else {
+                Nchw_Show_Not_Allowed_Hint(check);
+                value = previous;
+                Change_Activity_PS(list, 1);
+            }
+        };
         if (code == NCHW_UEXTR_RULE) {
-            if (rules_mask & (1 << rule_index)) {
-                prev_rule = rule_index;
-                set_usability();
-            } else {
-                Nchw_Show_Not_Allowed_Hint(check);
-                rule_index = prev_rule;
-                Change_Activity_PS(rule_list, 1);
-            }
+            take(rules_mask, rule_index, prev_rule, rule_list);
         } else if (code == NCHW_UEXTR_CHECK_KIND) {
-            if (kinds & (1 << kind_index)) {
-                prev_kind = kind_index;
-                set_usability();
-            } else {
-                Nchw_Show_Not_Allowed_Hint(check);
-                kind_index = prev_kind;
-                Change_Activity_PS(kind_list, 1);
-            }
+            take(kinds, kind_index, prev_kind, kind_list);
         } else if (code == NCHW_UEXTR_COMBINATION) {
-            if (combinations & (1 << comb_index)) {
-                prev_comb = comb_index;
-            } else {
-                Nchw_Show_Not_Allowed_Hint(check);
-                comb_index = prev_comb;
-                Change_Activity_PS(comb_list, 1);
-            }
+            take(combinations, comb_index, prev_comb, comb_list);
         } else if (code == NCHW_UEXTR_BASIS || code == NCHW_UEXTR_STANDARD) {
             if (code == NCHW_UEXTR_STANDARD) {
                 rule_index = prev_rule = Nchw_Rule_Index(rule->rule[0]);
