@@ -246,31 +246,39 @@ int Einw_Check_Silent(int area, int* y) {
     return found;
 }
 
+void Einw_Draw_Check_Legend(int area) {
+    Resolve_Colours();
+    const int yellow = Nearest_Color_Index(255, 255, 0);
+    Area_Add_Bitmap(area, "checkpic.bmp", 8, 15, 80, 70, yellow);
+    Area_Add_Text(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)"_cp,
+                  AREA_FONT_STANDARD | AREA_FONT_BOLD, BLACK_CI, 0);
+    Area_Add_Text(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)"_cp,
+                  AREA_FONT_STANDARD, BLACK_CI, 0);
+    Area_Add_Text(area, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)"_cp,
+                  AREA_FONT_STANDARD, Green, 0);
+    Area_Add_Text(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)"_cp,
+                  AREA_FONT_STANDARD + 2, Teal, 0);
+    Area_Add_Line(area, 10, 73, 510, 73, BLACK_CI);
+}
+
+void Einw_Draw_All_Clear(int area, int y) {
+    Resolve_Colours();
+    Area_Add_Text(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt."_cp,
+                  AREA_FONT_STANDARD | AREA_FONT_BOLD, Green, 0);
+}
+
 void Einw_Show_State_Check() {
     static Einw_Sheet_Centre centre = {false, 0, 0};
     const int width = NPIXEL_X <= 564 ? NPIXEL_X - 15 : 550;
     const int height = NPIXEL_Y <= 364 ? NPIXEL_Y - 15 : 350;
     Einw_Run_Area_Sheet(&centre, width, height, "Überprüfung des aktuellen Zustandes"_cp, [](int area) {
-        Resolve_Colours();
-        const int yellow = Nearest_Color_Index(255, 255, 0);
-        Area_Add_Bitmap(area, "checkpic.bmp", 8, 15, 80, 70, yellow);
-        Area_Add_Text(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)"_cp,
-                      AREA_FONT_STANDARD | AREA_FONT_BOLD, BLACK_CI, 0);
-        Area_Add_Text(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)"_cp,
-                      AREA_FONT_STANDARD, BLACK_CI, 0);
-        Area_Add_Text(area, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)"_cp,
-                      AREA_FONT_STANDARD, Green, 0);
-        Area_Add_Text(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)"_cp,
-                      AREA_FONT_STANDARD + 2, Teal, 0);
-        Area_Add_Line(area, 10, 73, 510, 73, BLACK_CI);
+        Einw_Draw_Check_Legend(area);
         int y = 105;
         int found = Einw_Check_Numbering(area, &y);
         found += Einw_Check_Actions_Without_Loadcases(area, &y);
         found += Einw_Check_Loadcase_Assignments(area, &y);
         found += Einw_Check_Alternative_Groups(area, &y);
         found += Einw_Check_Imperfections(area, &y);
-        if (found == 0)
-            Area_Add_Text(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt."_cp,
-                          AREA_FONT_STANDARD | AREA_FONT_BOLD, Green, 0);
+        if (found == 0) Einw_Draw_All_Clear(area, y);
     });
 }

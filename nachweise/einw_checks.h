@@ -15,6 +15,12 @@ int Einw_Check_Imperfections(int area, int* y);
 // checks in order, then the load-case limit warning; total of findings.
 int Einw_Check_Silent(int area, int* y);
 
+// The legend of a status sheet: the picture, the four styles of its lines
+// and the rule under them (the findings start at y = 105).
+void Einw_Draw_Check_Legend(int area);
+// The line that closes a status sheet without findings, 10 below y.
+void Einw_Draw_All_Clear(int area, int y);
+
 // The status sheet "Überprüfung des aktuellen Zustandes": legend and the five
 // checks on the stored has-loads answers, until the sheet is closed.
 void Einw_Show_State_Check();

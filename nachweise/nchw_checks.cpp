@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/areas/area.h"
+#include "nachweise/einw_checks.h"
 #include "nachweise/einw_sheet.h"
 #include "nachweise/nchw_factors.h"
 #include "nachweise/nchw_items.h"
@@ -275,24 +276,12 @@ void Nchw_Show_Check_Status() {
     const int height = NPIXEL_Y <= 364 ? NPIXEL_Y - 15 : 350;
     Einw_Run_Area_Sheet(&centre, width, height, "Überprüfung des aktuellen Zustandes"_cp, [](int area) {
         Resolve_Colours();
-        const int yellow = Nearest_Color_Index(255, 255, 0);
-        Area_Add_Bitmap(area, "checkpic.bmp", 8, 15, 80, 70, yellow);
-        Area_Add_Text(area, 70, 20, "fett gesetzte Warnungen (weisen auf kritische, unzulässige Zustände hin)"_cp,
-                      WARNING_FONT, BLACK_CI, 0);
-        Area_Add_Text(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)"_cp,
-                      MESSAGE_FONT, BLACK_CI, 0);
-        Area_Add_Text(area, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)"_cp,
-                      AREA_FONT_STANDARD, Green, 0);
-        Area_Add_Text(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)"_cp,
-                      HINT_FONT, Teal, 0);
-        Area_Add_Line(area, 10, 73, 510, 73, BLACK_CI);
+        Einw_Draw_Check_Legend(area);
         int y = 105;
         int found = Nchw_Check_Checks(area, &y);
         found += Nchw_Check_Extr_Rules(area, &y);
         found += Nchw_Check_Lkoms(area, &y);
         found += Nchw_Check_Objects(area, &y);
-        if (found == 0)
-            Area_Add_Text(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt."_cp,
-                          AREA_FONT_STANDARD | AREA_FONT_BOLD, Green, 0);
+        if (found == 0) Einw_Draw_All_Clear(area, y);
     });
 }
