@@ -584,7 +584,7 @@ int NAD_Edit_EC2(int area, NAD_EC2_Params* part, int editable) {
         Area_Update(area);
         return 1;
     }
-    // An annex with its own rules fixes k and k_m of the fire part at 1.0,
+    // An annex with its own rules fixes k and k_m of EN 1992-1-2 (fire) at 1.0,
     // whatever is shown.
     if (part->variant) {
         part->fire_k_hsc = 1.0;

@@ -176,12 +176,12 @@ const RWB_Image* Button_Picture(int event) {
 
 // ---- The buttons -------------------------------------------------------------------------
 
-struct Button_Spec {
+struct Button_Row {
     int offset;
     int event;
     const char* hint;
 };
-const Button_Spec BUTTONS[] = {
+const Button_Row BUTTONS[] = {
     {11, EV_SCHEMES, "speichern und laden"},
     {47, EV_NEW_ACTION, "eine neue\nEinwirkung\nhinzufügen"_cp},
     {83, EV_NEW_FOLDER, "einen neuen\nLastfallordner\nhinzufügen"_cp},
@@ -576,12 +576,12 @@ void Open_Sheet() {
     pxDrawTransparentDIB("Einwbuts.bmp", S.left + 10, S.top + 38, import ? right - 10 : S.left + 585, S.top + 70,
                          201, -1, 192, 192, 192);
     for (int& b : S.buttons) b = 0;
-    for (const Button_Spec& spec : BUTTONS) {
-        if (spec.event == EV_IMPORT && !import) continue;
-        const int b = Add_Single_Button_to_PS(S.left + spec.offset, S.top + 38, 1, spec.event, "",
-                                              Button_Picture(spec.event), 0);
-        S.buttons[spec.event] = b;
-        Gui_Reset_Button(b, 0, spec.hint);
+    for (const Button_Row& row : BUTTONS) {
+        if (row.event == EV_IMPORT && !import) continue;
+        const int b = Add_Single_Button_to_PS(S.left + row.offset, S.top + 38, 1, row.event, "",
+                                              Button_Picture(row.event), 0);
+        S.buttons[row.event] = b;
+        Gui_Reset_Button(b, 0, row.hint);
     }
     int count = 0;
     Einw_Offered_View_Norms(&count);

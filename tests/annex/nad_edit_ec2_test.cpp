@@ -176,7 +176,7 @@ TEST(Nad_Edit_EC2, TorsionRowsShowTheShearPairGreyed) {
 }
 
 // A national annex: "s. NA-DE" in place of the rows its rules replace, the
-// stored values untouched; k and k_m of the fire part 1.0 after every
+// stored values untouched; k and k_m of EN 1992-1-2 (fire) 1.0 after every
 // build, also with the fire section closed.
 TEST(Nad_Edit_EC2, NationalVariantRows) {
     In_Fresh_Process([] {
