@@ -13,6 +13,7 @@
 #include <cstdio>
 
 int Lkom_Keep_Existing = 1;
+int Lkom_Stored_Rules_Allowed = 1;
 
 namespace {
 
@@ -187,7 +188,7 @@ int Lkom_Edit_Generation_Dialog(Nchw_Genrule* rule) {
         Change_Activity_PS(ok, 1);
         Change_Activity_PS(stop, 1);
         Change_Activity_PS(help, 1);
-        mode = Lkom_Initial_Adoption_Mode(n, editing, 1);
+        mode = Lkom_Initial_Adoption_Mode(n, editing, Lkom_Stored_Rules_Allowed);
         if (mode == LKOM_ADOPT_NEITHER) {
             const char* lines[] = {"Es existiert im aktuell bearbeiteten Modul",
                                    "keine Methode, die so viele Lastkollektive", "verwalten kann.",

@@ -11,6 +11,10 @@
 // vorher löschen"). Kept for the run of the program; 1 at start.
 extern int Lkom_Keep_Existing;
 
+// 1 when the host allows storing generation rules (1 at start); the checks
+// management sheet sets it 0 while its configuration flag 0x800 is set.
+extern int Lkom_Stored_Rules_Allowed;
+
 // Adoption modes of the sheet "Übernahmemodus".
 inline constexpr int LKOM_ADOPT_NOW = 0;
 inline constexpr int LKOM_ADOPT_STORE_RULE = 1;
