@@ -16,6 +16,7 @@
 #include "nachweise/nchw_state.h"
 #include "nachweise/nchw_tree.h"
 #include "nachweise/nchw_types.h"
+#include "nachweise/nchw_typesel.h"
 #include "nachweise/nchw_views.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
@@ -363,6 +364,12 @@ int Nchw_Add_Check_Dialog() {
     double number = Nchw_Propose_Check_Number();
     char name[31];
     std::snprintf(name, sizeof name, "%-30.30s", " ");
+    // A catalogue with a tree of its types offers them there instead.
+    if (Nchw_Catalogue_Has_Chapters()) {
+        int code = 0;
+        Nchw_Check_Type* type = Nchw_Select_Check_Type_Dialog(&code);
+        return type && Nchw_Add_Check(type, number, name) ? 1 : 0;
+    }
     int position = 0;
     int x1 = Check_Centre_X - 172, y1 = Check_Centre_Y - 185;
     int x2 = Check_Centre_X + 172, y2 = Check_Centre_Y + 184;

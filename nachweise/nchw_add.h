@@ -86,5 +86,7 @@ inline constexpr int NCHW_ADD_CHECK_CANCEL = 12;
 // The sheet "einen neuen Nachweis hinzufügen": the types the host's filter
 // accepts with the card of the chosen one, the number (proposed one above
 // the highest) and the name; OK adds the check (Nchw_Add_Check). 1 when a
-// check was added.
+// check was added. When the catalogue offers its types in a tree, the sheet
+// is skipped: the type comes from Nchw_Select_Check_Type_Dialog, the check
+// takes the proposed number and the type's name.
 int Nchw_Add_Check_Dialog();

@@ -218,8 +218,11 @@ Nchw_Check_Type* Nchw_Filtered_Check_Type(int n) {
 }
 
 void Nchw_Draw_Check_Type_Card(int x1, int y1, int x2, int y2, int n) {
+    Nchw_Draw_Type_Card(Nchw_Filtered_Check_Type(n), x1, y1, x2, y2, 0);
+}
+
+void Nchw_Draw_Type_Card(const Nchw_Check_Type* type, int x1, int y1, int x2, int y2, int long_labels) {
     Clear(x1, y1, x2, y2);
-    const Nchw_Check_Type* type = Nchw_Filtered_Check_Type(n);
     if (!type) return;
     int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
@@ -234,7 +237,7 @@ void Nchw_Draw_Check_Type_Card(int x1, int y1, int x2, int y2, int n) {
     w.Line(code);
     w.Heading("MATERIAL:");
     w.Line(Nchw_Material_Text(type->material_mask));
-    w.Heading("KOMBI-TYPEN:");
+    w.Heading(long_labels ? "KOMBINATIONSTYPEN:" : "KOMBI-TYPEN:");
     w.Line(Nchw_Extr_Allowance_Text(type));
     w.Line(Nchw_Lkom_Allowance_Text(type));
     w.Heading("NACHWEISTYP:");
@@ -243,7 +246,7 @@ void Nchw_Draw_Check_Type_Card(int x1, int y1, int x2, int y2, int n) {
         w.Heading("KOMBINATION:");
         w.Line(Nchw_Combination_Text(type->combination_mask));
     }
-    w.Heading("KOMBI-REGEL:");
+    w.Heading(long_labels ? "KOMBINATIONSREGEL:" : "KOMBI-REGEL:");
     w.Line(Nchw_Rule_Text(type->rule_mask));
     w.Heading("OPTIONEN:");
     w.Line(type->option_count > 0 ? "einstellbar" : "keine");

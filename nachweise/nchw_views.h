@@ -30,6 +30,10 @@ void Nchw_Draw_Check_Type_Info();
 // The card of the n-th type that the host's type filter accepts (past the
 // end the first type), drawn into the rectangle after clearing it.
 void Nchw_Draw_Check_Type_Card(int x1, int y1, int x2, int y2, int n);
+// The card of the type (cleared only, without one); long_labels: the
+// headings "KOMBINATIONSTYPEN:" and "KOMBINATIONSREGEL:" of the type
+// selection sheet instead of "KOMBI-TYPEN:" and "KOMBI-REGEL:".
+void Nchw_Draw_Type_Card(const Nchw_Check_Type* type, int x1, int y1, int x2, int y2, int long_labels);
 // The type the card shows for n (none without types).
 Nchw_Check_Type* Nchw_Filtered_Check_Type(int n);
 

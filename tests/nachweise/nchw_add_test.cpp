@@ -27,6 +27,7 @@ protected:
         Nchw_Auto_Extr_Situations = 0;
         Nchw_Auto_Standard_Genrule = 0;
         Lkom_Calc_Mode = 0;
+        Nchw_Free_Type_Tree();  // no tree: the sheet with the list of types
     }
     void TearDown() override {
         Nchw_Auto_Extr_Situations = keep_situations;
