@@ -113,6 +113,7 @@ struct Pane_Area {
     int area;
     int x1, y1, x2, y2;
     bool known;
+    int slider;
 };
 Pane_Area Areas[6] = {};
 int Slider_Area = 0;
@@ -217,7 +218,6 @@ void Lkom_Alloc_Lists() {
     if (flags)
         for (int i = 0; i < actions; ++i) Nchw_Action_Table.rows[i].selected = flags[i];
     Nchw_Free_Block(flags);
-    Lkom_First_Visible_Pane = 0;
 }
 
 void Lkom_Free_Lists() {
@@ -286,7 +286,11 @@ int Lkom_Move_List_Entry(int source_code, int index, int target_code) {
 void Lkom_Set_Pane_Area(int pane_code, int area, int x1, int y1, int x2, int y2) {
     Pane_Area* a = Area_Of(pane_code);
     if (!a) return;
-    *a = {area, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), true};
+    *a = {area, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), true, a->slider};
+}
+
+void Lkom_Set_Pane_Slider(int pane_code, int slider) {
+    if (Pane_Area* a = Area_Of(pane_code)) a->slider = slider;
 }
 
 void Lkom_Set_Slider_Area(int area) { Slider_Area = area; }
@@ -336,12 +340,25 @@ void Lkom_Draw_List_Pane(int pane_code, int x1, int y1, int x2, int y2, int scro
 void Lkom_Pane_Draw_Callback(int area, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, void* record) {
     (void)scroll_x;
     int code = 0;
-    for (int i = 0; i < 6 && !code; ++i)
-        if (Areas[i].known && Areas[i].area == area && area != 0) code = PANE_CODES[i];
+    for (int i = 0; i < 6 && !code; ++i) {
+        Pane_Area& a = Areas[i];
+        if (!a.known || a.area != area || area == 0) continue;
+        code = PANE_CODES[i];
+        // The sheet may have moved: the drop test follows the area.
+        a.x1 = x1;
+        a.y1 = y1;
+        a.x2 = x2;
+        a.y2 = y2;
+        Resize_Origin_of_Scrollable_Area_PS(area, x2 - x1 + 1, Lkom_Pane_Content_Height(code));
+        int sx = 0;
+        Inquire_Scrollable_Area_PS(area, &sx, &scroll_y);
+    }
     if (!code && record) code = *static_cast<const int*>(record);
     if (!Known_Code(code)) return;
     Lkom_Draw_List_Pane(code, x1, y1, x2, y2, scroll_y);
 }
+
+int Lkom_Slider_Position(int pair) { return std::clamp(pair, 0, LKOM_PANE_COUNT - 2) * 500; }
 
 int Lkom_Visible_Pair(int slider_position) {
     if (slider_position >= 3850) return 7;
@@ -349,19 +366,19 @@ int Lkom_Visible_Pair(int slider_position) {
     return (slider_position + 150) / 500;
 }
 
-namespace {
-// Redraws a registered pane with its current scroll position.
-void Redraw_Pane(int pane_code) {
+void Lkom_Redraw_Pane(int pane_code) {
     const Pane_Area* a = Area_Of(pane_code);
     if (!a || !a->known) return;
-    int sx = 0, sy = 0;
-    if (a->area) {
-        Resize_Origin_of_Scrollable_Area_PS(a->area, a->x2 - a->x1 + 1, Lkom_Pane_Content_Height(pane_code));
-        Inquire_Scrollable_Area_PS(a->area, &sx, &sy);
+    if (!a->area) {
+        Lkom_Draw_List_Pane(pane_code, a->x1, a->y1, a->x2, a->y2, 0);
+        return;
     }
-    Lkom_Draw_List_Pane(pane_code, a->x1, a->y1, a->x2, a->y2, sy);
+    // Only a pane of the tab shown; the area draws through the callback.
+    if (ActivState_of_Button_PS(a->area) != 1) return;
+    Resize_Origin_of_Scrollable_Area_PS(a->area, a->x2 - a->x1 + 1, Lkom_Pane_Content_Height(pane_code));
+    Change_Activity_PS(a->area, 1);
+    if (a->slider && ActivState_of_Button_PS(a->slider) == 1) Change_Activity_PS(a->slider, 1);
 }
-}  // namespace
 
 void Lkom_Pane_Slider_Callback(int area, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, void* record) {
     (void)area;
@@ -377,14 +394,14 @@ void Lkom_Pane_Slider_Callback(int area, int scroll_x, int scroll_y, int x1, int
     for (int code : {LKOM_PANE_GROUP_FIRST, LKOM_PANE_GROUP_SECOND}) {
         const Pane_Area* a = Area_Of(code);
         if (a && a->known && a->area) Set_Scrollable_Area_PS(a->area, 0, 0);
-        Redraw_Pane(code);
+        Lkom_Redraw_Pane(code);
     }
 }
 
 int Lkom_Drag_List_Entry(int pane_code) {
     const Pane_Area* a = Area_Of(pane_code);
     Lkom_List_Entry* list = Lkom_Pane_List(pane_code);
-    if (!a || !a->known || !list) return 0;
+    if (!a || !a->known || !list || !M_LEFT) return 0;
     int sx = 0, sy = 0;
     if (a->area) Inquire_Scrollable_Area_PS(a->area, &sx, &sy);
     // The line under the pointer: from 10 above to 2 below its text base,
@@ -437,8 +454,8 @@ int Lkom_Drag_List_Entry(int pane_code) {
     const int target = Lkom_Pane_At(pane_code, M_XPOS, M_YPOS);
     if (!target || target == pane_code || !Lkom_Move_List_Entry(pane_code, index, target)) return 0;
     const int buffered = pxBuff(-1);
-    Redraw_Pane(pane_code);
-    Redraw_Pane(target);
+    Lkom_Redraw_Pane(pane_code);
+    Lkom_Redraw_Pane(target);
     pxFlsh();
     pxBuff(buffered);
     return 1;

@@ -38,7 +38,8 @@ inline constexpr int LKOM_PANE_FIRST_BASE = 14;
 inline constexpr int LKOM_PANE_SLIDER_RANGE = 4000;
 
 // Index (0..7) of the first of the two visible grouping panes: pane 32
-// shows grouping pane Lkom_First_Visible_Pane + 1, pane 33 the next.
+// shows grouping pane Lkom_First_Visible_Pane + 1, pane 33 the next. Kept
+// for the run of the program.
 extern int Lkom_First_Visible_Pane;
 
 // ---- Lists --------------------------------------------------------------------
@@ -47,7 +48,7 @@ extern int Lkom_First_Visible_Pane;
 // imperfection): every load case and imperfection stands in the both-ways
 // column and in the not-grouped list, panes and the other columns are empty;
 // every pane's state setting and every item's state setting is 3, its pane
-// 0. The actions' leading flags stay. Lkom_First_Visible_Pane becomes 0.
+// 0. The actions' leading flags and the visible grouping panes stay.
 void Lkom_Alloc_Lists();
 // Frees the thirteen lists (all none afterwards); nothing without lists.
 void Lkom_Free_Lists();
@@ -75,6 +76,8 @@ int Lkom_Move_List_Entry(int source_code, int index, int target_code);
 // Registers the scrollable area of a pane and its screen rectangle (both
 // corners included); again after the sheet moved.
 void Lkom_Set_Pane_Area(int pane_code, int area, int x1, int y1, int x2, int y2);
+// Registers the vertical slider of a pane's area (redrawn with the pane).
+void Lkom_Set_Pane_Slider(int pane_code, int slider);
 // Registers the slider's scrollable area (for the redraw of the visible
 // grouping panes when it moves).
 void Lkom_Set_Slider_Area(int area);
@@ -85,6 +88,10 @@ void Lkom_Forget_Pane_Areas();
 int Lkom_Pane_At(int tab_code, int x, int y);
 // Height of the pane's content in pixels (its lines and a margin).
 int Lkom_Pane_Content_Height(int pane_code);
+// Redraws a registered pane: a usable area through its callback (its
+// content height set anew, its slider redrawn), a pane registered without
+// area directly; nothing for an area that is not usable (the other tab).
+void Lkom_Redraw_Pane(int pane_code);
 
 // Draws one pane into the rectangle x1..y2 (both included) with its content
 // scrolled up by scroll_y: background RGB (255, 251, 240), one line of 16
@@ -93,17 +100,21 @@ int Lkom_Pane_Content_Height(int pane_code);
 void Lkom_Draw_List_Pane(int pane_code, int x1, int y1, int x2, int y2, int scroll_y);
 
 // Drawing callback of the pane areas (RWB_Area_Callback): the pane is found
-// by the area handle registered with Lkom_Set_Pane_Area, else by the record
-// when it points to an int pane code.
+// by the area handle registered with Lkom_Set_Pane_Area (whose rectangle
+// then follows the one drawn and whose content height is set), else by the
+// record when it points to an int pane code.
 void Lkom_Pane_Draw_Callback(int area, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2,
                              void* record);
 // Callback of the slider area: scroll_x is the slider position p; the
 // visible pair becomes Lkom_Visible_Pair(p) and, when it changed, the two
-// grouping panes are redrawn from their top.
+// grouping panes are redrawn from their top. Draws nothing in its own area.
 void Lkom_Pane_Slider_Callback(int area, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2,
                                void* record);
 // k = (p + 150) / 500, 7 from p = 3850 on (0 below 0).
 int Lkom_Visible_Pair(int slider_position);
+// The slider position that shows the pair (500 k), to set the slider when
+// the dialog opens with Lkom_First_Visible_Pane.
+int Lkom_Slider_Position(int pair);
 
 // Drag and drop of the entry under the pointer (M_XPOS, M_YPOS) in the
 // pane: the line of 16 pixels from 10 above to 2 below the text base, over

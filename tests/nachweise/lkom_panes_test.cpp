@@ -15,6 +15,7 @@
 #include "platform/events.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
+#include "platform/propsheet.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ protected:
         pictures = true;
         Wt_Input_Queue().clear();
         M_LEFT = 0;
+        Lkom_First_Visible_Pane = 0;
         Nchw_Reset_Action_Table(2);
         Nchw_Add_Action_Item(1, "Eigengewicht", 1, 0, 0, 0, 0);
         Nchw_Add_Action_Item(2, "Schnee", 2, 6, 0, 0, 0);
@@ -111,7 +113,7 @@ protected:
 const std::vector<P> ALL_ITEMS = {{LC, 11}, {LC, 12}, {LC, 21}, {LC, 22}, {IM, 1}};
 
 TEST_F(LkomPanes, AllocatedListsHoldEveryItemBothWaysAndUngrouped) {
-    Nchw_Action_Table.rows[0].selected = 1;  // the leading flags stay
+    Nchw_Action_Table.rows[0].selected = 1;  // the leading flags and the pair shown stay
     Nchw_Action_Table.rows[1].selected = 0;
     Nchw_Loadcase_Table.rows[1].state_setting = 1;
     Nchw_Loadcase_Table.rows[1].pane = 4;
@@ -130,7 +132,7 @@ TEST_F(LkomPanes, AllocatedListsHoldEveryItemBothWaysAndUngrouped) {
     EXPECT_EQ(Nchw_Loadcase_Table.rows[1].pane, 0);
     EXPECT_EQ(Nchw_Action_Table.rows[0].selected, 1);
     EXPECT_EQ(Nchw_Action_Table.rows[1].selected, 0);
-    EXPECT_EQ(Lkom_First_Visible_Pane, 0);
+    EXPECT_EQ(Lkom_First_Visible_Pane, 5);
 
     // Freed twice without harm; the panes then show nothing.
     Lkom_Free_Lists();
@@ -233,6 +235,9 @@ TEST_F(LkomPanes, SliderPositionChoosesTheVisiblePair) {
                  {3849, 7}, {3850, 7}, {4000, 7}, {-20, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(Lkom_Visible_Pair(c.position), c.pair) << c.position;
+        if (c.position >= 0) {
+            EXPECT_EQ(Lkom_Visible_Pair(Lkom_Slider_Position(c.pair)), c.pair) << c.position;
+        }
         Lkom_Pane_Slider_Callback(0, c.position, 0, 0, 0, 0, 0, nullptr);
         EXPECT_EQ(Lkom_First_Visible_Pane, c.pair) << c.position;
     }
@@ -279,6 +284,62 @@ TEST_F(LkomPanes, PanesDrawTheirBackgroundIconsAndBigDigitWithinTheirRectangle) 
     code = 99;
     Lkom_Pane_Draw_Callback(7, 0, 0, 200, 200, 300, 300, &code);
     EXPECT_EQ(Wt_Pixel(200, 200), BLACK_CI);
+}
+
+// The panes as the dialog sets them up: escape areas and scrollable areas
+// with vertical sliders on a sheet, the press ending the sheet's edit with
+// the pane's event, then the drag; the areas draw through the callback.
+TEST_F(LkomPanes, DragOnASheetRedrawsBothPanesThroughTheirAreas) {
+    Init_Prop_Sheets();
+    Define_Prop_Sheet(0, 0, 639, 479, 1, 0, "Panes", 10, 0);
+    int areas[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const Rect& r = RECTS[i];
+        Add_Escape_Area_to_PS(r.x1, r.y1 + 20, r.x2, r.y2, 0, 201 + i);
+        areas[i] = Add_Scrollable_Area_to_PS(r.x1, r.y1 + 20, r.x2, r.y2, 0, 0, 0, 0, Lkom_Pane_Draw_Callback,
+                                             nullptr, 0);
+        const int slider = Add_VSlider_to_Scrollable_Area(areas[i], 0, 0, 0, 0);
+        Lkom_Set_Pane_Area(r.code, areas[i], r.x1, r.y1 + 20, r.x2, r.y2);
+        Lkom_Set_Pane_Slider(r.code, slider);
+    }
+    Activate_Prop_Sheet();
+    for (int area : areas) Change_Activity_PS(area, 1);
+    const int background = Nearest_Color_Index(255, 251, 240);
+    const int blue = Nearest_Color_Index(0, 0, 255);
+    const Rect& fav = Of(LKOM_PANE_FAVOURABLE);
+    const int top = fav.y1 + 20;
+    EXPECT_EQ(Wt_Pixel(fav.x1 + 2, top + LKOM_PANE_FIRST_BASE - 9), background);
+
+    // Press on the second line of both ways, move into favourable, release.
+    const Rect& both = Of(LKOM_PANE_BOTH);
+    Wt_Input in;
+    in.has_position = true;
+    in.kind = WT_IN_MOVE;
+    in.x = both.x1 + 10;
+    in.y = top + LKOM_PANE_FIRST_BASE + LKOM_PANE_LINE_HEIGHT - 4;
+    Wt_Input_Queue().push_back(in);
+    in.kind = WT_IN_PRESS;
+    Wt_Input_Queue().push_back(in);
+    ASSERT_EQ(Edit_Prop_Sheet(), 201);
+    ASSERT_EQ(M_LEFT, 1);
+    in.kind = WT_IN_MOVE;
+    in.x = fav.x1 + 40;
+    in.y = top + 60;
+    Wt_Input_Queue().push_back(in);
+    in.kind = WT_IN_RELEASE;
+    Wt_Input_Queue().push_back(in);
+    EXPECT_EQ(Lkom_Drag_List_Entry(LKOM_PANE_BOTH), 1);
+    EXPECT_EQ(List(LKOM_PANE_FAVOURABLE), (std::vector<P>{{LC, 12}}));
+    // The favourable pane shows g2's icon on its first line, both ways shows
+    // four lines now: its fifth line is background again.
+    EXPECT_EQ(Wt_Pixel(fav.x1 + 2, top + LKOM_PANE_FIRST_BASE - 9), blue);
+    EXPECT_EQ(Wt_Pixel(both.x1 + 2, top + LKOM_PANE_FIRST_BASE + 2 * LKOM_PANE_LINE_HEIGHT - 9), blue);
+    EXPECT_EQ(Wt_Pixel(both.x1 + 7, top + LKOM_PANE_FIRST_BASE + 3 * LKOM_PANE_LINE_HEIGHT - 9),
+              Nearest_Color_Index(0, 128, 0));
+    EXPECT_EQ(Wt_Pixel(both.x1 + 6, top + LKOM_PANE_FIRST_BASE + 4 * LKOM_PANE_LINE_HEIGHT - 9), background);
+    // Where the entry was drawn under the pointer the screen came back.
+    EXPECT_EQ(Wt_Pixel(fav.x1 + 40, top + 60), background);
+    Exit_Prop_Sheets();
 }
 
 }  // namespace
