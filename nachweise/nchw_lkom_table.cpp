@@ -370,8 +370,15 @@ std::string Trimmed(const char* text) {
     return s;
 }
 
+// Collectives in the check's list (the list, not the kept count, is drawn).
+int Collective_Count(const Nchw_Check* check) {
+    int n = 0;
+    for (const Nchw_Lkom* k = check ? check->lkom_head : nullptr; k; k = k->next) ++n;
+    return n;
+}
+
 // Bottom of the grid (below the last collective) in content coordinates.
-int Grid_Bottom(const Nchw_Check* check) { return FIRST_ROW - ROW + 5 + ROW * check->lkom_count; }
+int Grid_Bottom(const Nchw_Check* check) { return FIRST_ROW - ROW + 5 + ROW * Collective_Count(check); }
 
 void Centre_Text(int x1, int x2, int baseline, const char* text) {
     const int w = Gui_Text_Width(text);
@@ -436,7 +443,7 @@ void Draw_Overview(const Nchw_Check* check, int ox, int oy) {
         }
     // Grid lines.
     pxFgc(BLACK_CI);
-    for (int r = 0; r <= check->lkom_count; ++r) {
+    for (int r = 0, n = Collective_Count(check); r <= n; ++r) {
         const int line_y = oy + FIRST_ROW - ROW + 5 + ROW * r;
         pxLine(ox + 6, line_y, right, line_y);
     }
@@ -473,7 +480,7 @@ void Overview_Callback(int, int scroll_x, int scroll_y, int x1, int y1, int x2, 
 
 void Nchw_Lkom_Overview_Size(const Nchw_Check* check, int* width, int* height) {
     int w = std::max(550, CELL * Loadcase_Count() + 150) + CELL * Imperfection_Count(check);
-    int h = Nchw_Loadcase_Label_Width + ROW * (check ? check->lkom_count : 0) + 135;
+    int h = Nchw_Loadcase_Label_Width + ROW * Collective_Count(check) + 135;
     w = std::min(w, NPIXEL_X - 15);
     h = std::min(h, NPIXEL_Y - 15);
     if (width) *width = w;

@@ -186,27 +186,22 @@ protected:
         Wt_Load_Event_Script_Text("", "leer");
         LkomTable::TearDown();
     }
-    // Runs the sheet with the script of clicks (sheet coordinates) ended by
-    // a click on the create button.
-    int Run(const std::vector<std::pair<int, int>>& clicks, bool create) {
+    // A click at the sheet position (with the button named, else left).
+    static std::string Click(std::pair<int, int> at, const char* button = "") {
         const int x1 = NPIXEL_X / 2 - NCHW_LTAB_WIDTH / 2, y1 = NPIXEL_Y / 2 - NCHW_LTAB_HEIGHT / 2;
-        std::string script = "wait 100\n";
         char line[64];
-        for (const auto& [x, y] : clicks) {
-            std::snprintf(line, sizeof line, "click %d %d\nwait 100\n", x1 + x, y1 + y);
-            script += line;
-        }
-        if (create) {
-            std::snprintf(line, sizeof line, "click %d %d\nwait 100\n", x1 + 490, y1 + 352);
-            script += line;
-        } else {
-            script += "key Esc\n";
-        }
+        std::snprintf(line, sizeof line, "click %d %d %s\nwait 100\n", x1 + at.first, y1 + at.second, button);
+        return line;
+    }
+    // Runs the sheet with the script, ended by the create button or Esc.
+    int Run(const std::string& body, bool create) {
+        const std::string script = "wait 100\n" + body + (create ? Click({490, 352}) : std::string("key Esc\n"));
         EXPECT_EQ(Wt_Load_Event_Script_Text(script, "Lastkollektiv-Tabelle"), 0);
         return Nchw_Create_Lkom_Table_Dialog(check->type, current);
     }
-    // A row of the rule list.
+    // A row of the rule list; an entry of the selection list's first column.
     static std::pair<int, int> Rule_Row(int row) { return {16 + 30, 40 + 2 + 16 * row + 8}; }
+    static std::pair<int, int> List_Entry(int row) { return {193 + 40, 68 + 21 + 16 * row - 4}; }
     Nchw_Lkom* current = nullptr;
 };
 
@@ -214,13 +209,13 @@ TEST_F(LkomTableSheet, CancelChangesNothingAndCreateFillsTheCollective) {
     // Eurocode ultimate limit state, Q category C leading.
     current = Collective({{11, 1}, {21, 1}, {31, 1}}, 2, 2);
     Nchw_Lkom_Entry* old_rows = current->entries;
-    EXPECT_EQ(Run({Rule_Row(0)}, false), 0);
+    EXPECT_EQ(Run(Click(Rule_Row(0)), false), 0);
     EXPECT_EQ(current->entries, old_rows);
     EXPECT_EQ(current->entry_count, 3);
     EXPECT_EQ(current->rule[0], 2);
 
     // Create with the ticks the rows gave: G 1.35, Q(A) 0.7 x 1.5, Q(C) 1.0 x 1.5.
-    EXPECT_EQ(Run({}, true), 1);
+    EXPECT_EQ(Run("", true), 1);
     EXPECT_EQ(current->rule[0], 2);
     EXPECT_EQ(current->leading[0], 2);
     ASSERT_EQ(current->entry_count, 3);
@@ -233,14 +228,30 @@ TEST_F(LkomTableSheet, ForbiddenRuleIsRefusedAndAllowedRuleTaken) {
     current = Collective({{11, 1}}, 2, 2);
     // DIN 18800 (row 2) is red: the hint, and Eurocode stays.
     testing::internal::CaptureStderr();
-    EXPECT_EQ(Run({Rule_Row(2)}, true), 1);
+    EXPECT_EQ(Run(Click(Rule_Row(2)), true), 1);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("nicht erlaubt!"), std::string::npos) << said;
     EXPECT_EQ(current->rule[0], 2);
     // DIN 1055-100 (row 0) is allowed and stored.
-    EXPECT_EQ(Run({Rule_Row(0)}, true), 1);
+    EXPECT_EQ(Run(Click(Rule_Row(0)), true), 1);
     EXPECT_EQ(current->rule[0], 1);
     EXPECT_EQ(current->rule[1], 2);
+}
+
+TEST_F(LkomTableSheet, ListClickStandardButtonAndSelectionMenu) {
+    current = Collective({{11, 1}}, 2, 0);
+    current->check_kind[0] = 2;
+    current->check_kind[1] = 1;
+    // A click ticks load case 21; the standard button brings the type's
+    // check kind back and keeps the ticks.
+    EXPECT_EQ(Run(Click(List_Entry(2)) + Click({295, 367}), true), 1);
+    EXPECT_EQ(current->check_kind[0], 1);
+    ASSERT_EQ(current->entry_count, 2);
+    EXPECT_EQ(current->entries[1].loadcase, 21);
+    // The menu of a right press: "alle abwählen" leaves nothing ticked.
+    EXPECT_EQ(Run(Click(List_Entry(5), "right") + "key Down\nkey Down\nkey Enter\nwait 100\n", true), 0);
+    EXPECT_EQ(current->entry_count, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Nchw_Loadcase_Table.rows[i].selected, 0) << i;
 }
 
 TEST_F(LkomTableSheet, InstalledHookRunsTheSheetForTheNewCollective) {
