@@ -1,7 +1,13 @@
 // Host interface of the checks library.
 #include "nachweise/nchw_host.h"
 
+#include "nachweise/nchw_model.h"
+#include "nachweise/nchw_pages.h"
+#include "nachweise/nchw_tree.h"
+
 int Nchw_Refresh_Extr_Page() {
-    // No extremisation-rule page can be open without the checks window.
-    return 0;
+    // A rule page is shown only while the checks window is open.
+    if (!Nchw_Manager_Open || !Nchw_Current_Extr) return 0;
+    Nchw_Show_Extr_Page(Nchw_Current_Extr);
+    return 1;
 }

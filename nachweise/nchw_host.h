@@ -2,6 +2,5 @@
 #pragma once
 
 // Redraws the page of the current extremisation rule when the checks window
-// shows one and returns its result; 0 when no page is shown. The checks
-// window is not part of this program, so no page is ever shown.
+// shows one and returns 1; 0 when no rule page is shown.
 int Nchw_Refresh_Extr_Page();

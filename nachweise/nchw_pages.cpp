@@ -15,6 +15,8 @@
 #include "nachweise/nchw_extrem.h"
 #include "nachweise/nchw_settings.h"
 #include "nachweise/nchw_tree.h"
+#include "nachweise/nchw_views.h"
+#include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -40,7 +42,8 @@ namespace {
 enum Page { PAGE_NONE, PAGE_START, PAGE_CHECK, PAGE_EXTR, PAGE_LKOM, PAGE_GENRULE };
 Page Shown = PAGE_NONE;
 
-constexpr int TABLE_ROWS = 16;
+// Rows of the collective table that fit below the page's headings.
+constexpr int TABLE_ROWS = 7;
 
 int Colour(int& cache, int r, int g, int b) {
     if (cache < 0) cache = Nearest_Color_Index(r, g, b);
@@ -101,6 +104,14 @@ void Open_Page(Page page, const char* heading, const char* frame_heading) {
                           Nchw_Page_Top + NCHW_PAGE_HEIGHT - 4, 0);
     if (heading) Text(12, 14, heading);
     if (frame_heading) Text(12, 60, frame_heading);
+}
+
+// The object's number and name into the page's fields and the fields on.
+void Load_Fields(int number_field, int name_field, int number, const char* name) {
+    Nchw_Page.number = number;
+    std::snprintf(Nchw_Page.name, sizeof Nchw_Page.name, "%.30s", name ? name : "");
+    Activity(number_field, 1);
+    Activity(name_field, 1);
 }
 
 // The numbers of the page's object (its check's number too, so that a
@@ -164,6 +175,7 @@ void Fill_Extr_Table(const Nchw_Extr* rule) {
 }
 
 void Set_Lkom_Activities() {
+    if (Nchw_Lkom_Column_Mode < 0 || Nchw_Lkom_Column_Mode > 3) Nchw_Lkom_Column_Mode = 0;
     const int mode = Nchw_Lkom_Column_Mode;
     Nchw_Lkom_Page_Widgets& w = Nchw_Lkom_Widgets;
     // Columns: 1 editable, 2 drawn in the highlight colour (it follows), 0
@@ -172,7 +184,7 @@ void Set_Lkom_Activities() {
     Nchw_Page.lkom_columns[1] = (mode == 2 || mode == 3) ? 1 : (mode == 1 ? 2 : 0);
     Nchw_Page.lkom_columns[2] = mode == 1 ? 1 : (mode == 2 ? 2 : 0);
     Nchw_Page.lkom_columns[3] = mode == 1 ? 1 : (mode == 3 ? 2 : 0);
-    Activity(w.table, 1);
+    Activity(w.table, mode != 0 ? 1 : -1);
     Activity(w.next_button, Neighbour(true) ? 1 : -1);
     Activity(w.previous_button, Neighbour(false) ? 1 : -1);
     Activity(w.duplicate_button, 1);
@@ -184,7 +196,7 @@ void Set_Lkom_Activities() {
 
 void Hide_Lkom_Widgets() {
     Nchw_Lkom_Page_Widgets& w = Nchw_Lkom_Widgets;
-    for (int h : {w.table, w.next_button, w.previous_button, w.duplicate_button, w.overview_button, w.generate_button,
+    for (int h : {w.number_field, w.name_field, w.table, w.next_button, w.previous_button, w.duplicate_button, w.overview_button, w.generate_button,
                   w.no_edit_button, w.mode_button[0], w.mode_button[1], w.mode_button[2]})
         Activity(h, 0);
 }
@@ -220,7 +232,8 @@ int Nchw_Genrule_Result_Text(const Nchw_Genrule* rule, char* text, int size) {
 
 void Nchw_Hide_Check_Page() {
     Nchw_Check_Page_Widgets& w = Nchw_Check_Widgets;
-    for (int h : {w.number_field, w.name_field, w.active_box, w.options_button}) Activity(h, 0);
+    for (int h : {w.number_field, w.name_field, w.active_box, w.help_button, w.options_button, w.object_area})
+        Activity(h, 0);
     for (int k = 0; k < NCHW_MAX_OBJECT_KINDS; ++k) {
         Activity(w.mode_list[k], 0);
         Activity(w.select_button[k], 0);
@@ -284,12 +297,10 @@ void Nchw_Show_Check_Page(Nchw_Check* check) {
     Open_Page(PAGE_CHECK, "Nachweis   (Nummer und Bezeichnung)", "Nachweis");
     Nchw_Check_Page_Widgets& w = Nchw_Check_Widgets;
     const Nchw_Check_Type* type = check->type;
-    Nchw_Page.number = check->number;
-    std::snprintf(Nchw_Page.name, sizeof Nchw_Page.name, "%.30s", check->name);
+    Load_Fields(w.number_field, w.name_field, check->number, check->name);
     Nchw_Page.active = check->flags & 1;
-    Activity(w.number_field, 1);
-    Activity(w.name_field, 1);
     Activity(w.active_box, 1);
+    Activity(w.help_button, 1);
     Text(40, 86, "aktiviert");
     Text(12, 110, "Typ:");
     if (type) Text(50, 110, Trimmed(type->name).c_str());
@@ -322,6 +333,7 @@ void Nchw_Show_Check_Page(Nchw_Check* check) {
         Nchw_Page.list_count = kinds;
     }
     Nchw_Current_Check = check;
+    if (Nchw_Info_Panel.x2 > Nchw_Info_Panel.x1) Nchw_Draw_Check_Type_Info();
     Close_Page(1, check->number, -1, -1, -1);
 }
 
@@ -364,6 +376,7 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
     Open_Page(PAGE_EXTR, "Extremierungsvorschrift   (Nummer und Bezeichnung)", "Extremierungsvorschrift");
     Nchw_Extr_Page_Widgets& w = Nchw_Extr_Widgets;
     const Nchw_Check* check = rule->check;
+    Load_Fields(w.number_field, w.name_field, rule->number, rule->name);
     Text(12, 86, "zum Nachweis:");
     if (check) Text(110, 86, Trimmed(check->name).c_str());
     Text(12, 104, "Überlagerungsregel:"_cp);
@@ -383,9 +396,12 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
     } else {
         const bool automatic = check && Nchw_Uses_Auto_Extr(check);
         if (automatic) rule->table_mode = 2;
+        Nchw_Page.table_mode = rule->table_mode;
         Nchw_Page.standard_active = automatic ? -1 : 1;
         Activity(w.standard_radio, Nchw_Page.standard_active);
         Activity(w.user_radio, 1);
+        Text(66, 140, "standard");
+        Text(166, 140, "benutzerdefiniert");
     }
     Nchw_Page.table_mode = rule->table_mode;
 
@@ -420,33 +436,43 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
 void Nchw_Edit_Lkom_Table_Sheet(int x, int y) {
     Nchw_Lkom_Page_Widgets& w = Nchw_Lkom_Widgets;
     if (w.table > 0) return;
-    w.table = Add_Tabel_to_PS(x + 12, y + 110, TABLE_ROWS, NCHW_EV_LKOM_TABLE);
-    w.column[0] = Add_Doub_Column_to_Tabel(w.table, "Lastf.", 6, "%3.0f");
-    w.column[1] = Add_Doub_Column_to_Tabel(w.table, "Faktor", 7, "%5.3f");
-    w.column[2] = Add_Doub_Column_to_Tabel(w.table, "ψ"_cp, 7, "%5.3f");
-    w.column[3] = Add_Doub_Column_to_Tabel(w.table, "γ"_cp, 7, "%5.3f");
-    w.next_button = Add_Single_Button_to_PS(x + 220, y + 110, 1, NCHW_EV_LKOM_NEXT,
-                                            "nächstes\nLastkollektiv\nbearbeiten"_cp, nullptr, 1);
-    w.previous_button = Add_Single_Button_to_PS(x + 220, y + 160, 1, NCHW_EV_LKOM_PREVIOUS,
-                                                "vorangegangenes\nLastkollektiv\nbearbeiten", nullptr, 1);
-    w.duplicate_button =
-        Add_Single_Button_to_PS(x + 220, y + 210, 1, NCHW_EV_LKOM_DUPLICATE, "Lastkollektiv duplizieren", nullptr, 1);
-    w.overview_button = Add_Single_Button_to_PS(x + 220, y + 240, 1, NCHW_EV_LKOM_OVERVIEW, "Übersicht"_cp, nullptr, 1);
-    w.generate_button = Add_Single_Button_to_PS(x + 12, y + 440, 1, NCHW_EV_LKOM_GENERATE,
-                                                "Tabelleninhalt (neu) erzeugen", nullptr, 1);
-    w.no_edit_button = Add_Single_Button_to_PS(x + 220, y + 270, 1, NCHW_EV_LKOM_NO_EDIT, "Tabelle nicht bearbeiten",
-                                               nullptr, 1);
-    static const char* const MODE_TEXT[3] = {"ψ und γ"_cp, "Faktor, ψ folgt"_cp, "Faktor, γ folgt"_cp};
+    w.number_field = Add_Float_to_PS(x + 12, y + 22, 4, NCHW_EV_LKOM_NUMBER, "%4.0f", &Nchw_Page.number);
+    w.name_field = Add_Text_to_PS(x + 64, y + 22, 30, NCHW_EV_LKOM_NAME, Nchw_Page.name);
+    w.table = Add_Tabel_to_PS(x + 8, y + 96, TABLE_ROWS, NCHW_EV_LKOM_TABLE);
+    w.column[0] = Add_Doub_Column_to_Tabel(w.table, "Lastf.", 4, "%3.0f");
+    w.column[1] = Add_Doub_Column_to_Tabel(w.table, "Faktor", 5, "%5.3f");
+    w.column[2] = Add_Doub_Column_to_Tabel(w.table, "ψ"_cp, 5, "%5.3f");
+    w.column[3] = Add_Doub_Column_to_Tabel(w.table, "γ"_cp, 5, "%5.3f");
+    auto button = [](int bx, int by, int code, const char* text) {
+        return Add_Single_Button_to_PS(bx, by, 1, code, text, nullptr, 1);
+    };
+    w.next_button = button(x + 196, y + 96, NCHW_EV_LKOM_NEXT, "nächstes\nLastkollektiv\nbearbeiten"_cp);
+    w.previous_button = button(x + 196, y + 150, NCHW_EV_LKOM_PREVIOUS, "vorangegangenes\nLastkollektiv\nbearbeiten");
+    w.duplicate_button = button(x + 196, y + 204, NCHW_EV_LKOM_DUPLICATE, "Lastkollektiv duplizieren");
+    w.overview_button = button(x + 196, y + 231, NCHW_EV_LKOM_OVERVIEW,
+                               "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"_cp);
+    w.no_edit_button = button(x + 8, y + 244, NCHW_EV_LKOM_NO_EDIT, "Tabelle nicht bearbeiten");
+    w.generate_button = button(x + 196, y + 325, NCHW_EV_LKOM_GENERATE, "Tabelleninhalt (neu) erzeugen");
+    static const char* const MODE_TEXT[3] = {"ψ/γ-Spalten bearbeiten"_cp,
+                                             "Faktor-Spalte bearbeiten\n(mit Auswirkung auf ψ)"_cp,
+                                             "Faktor-Spalte bearbeiten\n(mit Auswirkung auf γ)"_cp};
+    static const int MODE_X[3] = {8, 8, 196};
+    static const int MODE_Y[3] = {270, 296, 285};
     for (int m = 0; m < 3; ++m)
-        w.mode_button[m] =
-            Add_Single_Button_to_PS(x + 220, y + 300 + 16 * m, 1, NCHW_EV_LKOM_MODE + m, MODE_TEXT[m], nullptr, 1);
+        w.mode_button[m] = button(x + MODE_X[m], y + MODE_Y[m], NCHW_EV_LKOM_MODE + m, MODE_TEXT[m]);
     Hide_Lkom_Widgets();
+}
+
+void Nchw_Set_Lkom_Column_Mode(int mode) {
+    Nchw_Lkom_Column_Mode = mode >= 0 && mode <= 3 ? mode : 0;
+    if (Shown == PAGE_LKOM) Set_Lkom_Activities();
 }
 
 void Nchw_Show_Lkom_Page(Nchw_Lkom* lkom) {
     if (!lkom) return Nchw_Show_Start_Page();
     Open_Page(PAGE_LKOM, "Lastkollektiv   (Nummer und Bezeichnung)", "Lastkollektiv");
     const Nchw_Check* check = lkom->check;
+    Load_Fields(Nchw_Lkom_Widgets.number_field, Nchw_Lkom_Widgets.name_field, lkom->number, lkom->name);
     Text(12, 86, "zum Nachweis:");
     if (check) Text(110, 86, Trimmed(check->name).c_str());
     Nchw_Current_Lkom = lkom;
@@ -527,6 +553,7 @@ void Nchw_Show_Genrule_Page(Nchw_Genrule* rule) {
               "Lastkollektiv-Generierungsvorschrift");
     Nchw_Genrule_Page_Widgets& w = Nchw_Genrule_Widgets;
     const Nchw_Check* check = rule->check;
+    Load_Fields(w.number_field, w.name_field, rule->number, rule->name);
     Text(12, 86, "für den Nachweis:"_cp);
     if (check) Text(130, 86, Trimmed(check->name).c_str());
     Text(12, 120, "Entsprechend der aktuellen optionalen");
@@ -535,8 +562,8 @@ void Nchw_Show_Genrule_Page(Nchw_Genrule* rule) {
     const bool too_many = Nchw_Genrule_Result_Text(rule, Nchw_Page.result_text, sizeof Nchw_Page.result_text) != 0;
     if (too_many) Box(10, 160, 200, 180, Red());
     Text(12, 176, Nchw_Page.result_text, too_many ? White() : -1);
-    Activity(w.number_field, 1);
-    Activity(w.name_field, 1);
+    pxDrawTransparentDIB("nchwrule.bmp", Nchw_Page_Left + 12, Nchw_Page_Top + 200, Nchw_Page_Left + 131,
+                         Nchw_Page_Top + 299, 201, -1, 192, 192, 192);
     Activity(w.list_button, 1);
     Activity(w.edit_button, 1);
     Nchw_Current_Genrule = rule;

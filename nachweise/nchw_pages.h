@@ -26,23 +26,32 @@ extern int Nchw_Delete_Allowed;
 // 3 the factor editable, gamma follows.
 extern int Nchw_Lkom_Column_Mode;
 
-// Event codes of the collective page's widgets.
-inline constexpr int NCHW_EV_LKOM_TABLE = 60;
-inline constexpr int NCHW_EV_LKOM_NEXT = 61;
-inline constexpr int NCHW_EV_LKOM_PREVIOUS = 62;
-inline constexpr int NCHW_EV_LKOM_DUPLICATE = 63;
-inline constexpr int NCHW_EV_LKOM_OVERVIEW = 64;
-inline constexpr int NCHW_EV_LKOM_GENERATE = 65;
-inline constexpr int NCHW_EV_LKOM_NO_EDIT = 66;
-inline constexpr int NCHW_EV_LKOM_MODE = 67;  // 67, 68, 69: modes 1, 2, 3
+// Sets the column edit mode (0..3; others give 0) and, with the collective
+// page in front, the activity of its table and mode buttons.
+void Nchw_Set_Lkom_Column_Mode(int mode);
+
+// Event codes of the collective page's widgets (the management sheet's
+// event numbers).
+inline constexpr int NCHW_EV_LKOM_NUMBER = 31;
+inline constexpr int NCHW_EV_LKOM_NAME = 32;
+inline constexpr int NCHW_EV_LKOM_NEXT = 33;
+inline constexpr int NCHW_EV_LKOM_PREVIOUS = 34;
+inline constexpr int NCHW_EV_LKOM_DUPLICATE = 35;
+inline constexpr int NCHW_EV_LKOM_OVERVIEW = 36;
+inline constexpr int NCHW_EV_LKOM_NO_EDIT = 37;
+inline constexpr int NCHW_EV_LKOM_GENERATE = 38;
+inline constexpr int NCHW_EV_LKOM_MODE = 39;  // 39, 40, 41: modes 1, 2, 3
+inline constexpr int NCHW_EV_LKOM_TABLE = 42;
 
 // Widget handles of the pages (0: none; a page skips widgets it has not
 // got). The management sheet makes those of the check, rule and
-// generation-rule pages; the check page's lists are bound to
-// Nchw_Page.list_position and end the edit with mode_event, the buttons
-// beside them with select_event.
+// generation-rule pages: the number fields bound to Nchw_Page.number, the
+// name fields to Nchw_Page.name, the active box to Nchw_Page.active, the
+// rule's radio buttons to Nchw_Page.table_mode; the check page's lists are
+// bound to Nchw_Page.list_position and end the edit with mode_event, the
+// buttons beside them with select_event; its object area starts greyed.
 struct Nchw_Check_Page_Widgets {
-    int number_field, name_field, active_box, options_button;
+    int number_field, name_field, active_box, help_button, options_button, object_area;
     int mode_list[NCHW_MAX_OBJECT_KINDS];
     int select_button[NCHW_MAX_OBJECT_KINDS];
     int mode_event[NCHW_MAX_OBJECT_KINDS];
@@ -66,7 +75,7 @@ extern Nchw_Genrule_Page_Widgets Nchw_Genrule_Widgets;
 // factor, psi, gamma: 1 editable, 2 drawn in the highlight colour, 0
 // neither) and the generation rule's result line.
 struct Nchw_Page_State {
-    int number;
+    double number;
     char name[31];
     int active;
     int list_count;
@@ -91,6 +100,7 @@ extern int* (*Nchw_Object_Selection_Dialog)(int kind_index, const char* plural, 
 
 // Widget handles of the collective page (0 until Nchw_Edit_Lkom_Table_Sheet).
 struct Nchw_Lkom_Page_Widgets {
+    int number_field, name_field;
     int table;
     int column[4];  // load case, factor, psi, gamma
     int next_button, previous_button, duplicate_button, overview_button;
