@@ -48,7 +48,7 @@ void Explain(int area, int mode) {
                                       "Vorteil:  Lastkollektive können einzeln ausgewählt,"_cp,
                                       "nachbearbeitet oder gelöscht werden."_cp};
     static const char* const store[] = {"Im Objektfenster der Nachweisverwaltung erscheint",
-                                        "das nebenstehende Symbol. Die Durchführung der",
+                                        "das nebenstehende Symbol. Die Durchführung der"_cp,
                                         "Generierungsvorschrift erfolgt im Rechenprogramm.",
                                         "Vorteil:  Die Generierungsvorschrift kann zu einem",
                                         "späteren Zeitpunkt geändert werden."_cp};
@@ -70,6 +70,14 @@ void Draw_Picture(int button, int x, int y) {
 }
 
 }  // namespace
+
+void Lkom_Adoption_Count_Line(int n, char* line, int size) {
+    if (!line || size <= 0) return;
+    if (n > Lkom_Max_Collectives)
+        std::snprintf(line, static_cast<std::size_t>(size), "über %d Lastkollektive."_cp, Lkom_Max_Collectives);
+    else
+        std::snprintf(line, static_cast<std::size_t>(size), "%d Lastkollektive.", n);
+}
 
 int Lkom_Adoption_Sheet(const Nchw_Check* check, int n, int editing_rule) {
     const int buffering = pxBuff(-1);
@@ -101,10 +109,7 @@ int Lkom_Adoption_Sheet(const Nchw_Check* check, int n, int editing_rule) {
     Draw_Funny_Text_to_PS(x1 + 30, y1 + 118, "Unter Berücksichtigung der aktuell definierten"_cp, -1, 0);
     Draw_Funny_Text_to_PS(x1 + 30, y1 + 132, "Einschränkungen ergeben sich"_cp, -1, 0);
     char count_line[64];
-    if (n > Lkom_Max_Collectives)
-        std::snprintf(count_line, sizeof count_line, "über %d Lastkollektive."_cp, Lkom_Max_Collectives);
-    else
-        std::snprintf(count_line, sizeof count_line, "%d Lastkollektive.", n);
+    Lkom_Adoption_Count_Line(n, count_line, sizeof count_line);
     Draw_Funny_Text_to_PS(x1 + 30, y1 + 146, count_line, -1, 1);
 
     const int px = x1 + 20, py = y1 + 162;

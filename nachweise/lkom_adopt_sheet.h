@@ -15,3 +15,7 @@ struct Nchw_Check;
 // to the opposite of the check box "bestehende Lastkollektive zum Nachweis
 // vorher löschen" (usable only when the check has collectives).
 int Lkom_Adoption_Sheet(const Nchw_Check* check, int n, int editing_rule);
+
+// The sheet's count line: "über %d Lastkollektive." with
+// Lkom_Max_Collectives when n exceeds it, else "%d Lastkollektive.".
+void Lkom_Adoption_Count_Line(int n, char* line, int size);

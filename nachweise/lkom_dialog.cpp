@@ -218,8 +218,8 @@ struct Dialog {
 // The label area covers the tab's body from (10, 74) of the sheet.
 constexpr int BODY_X = 10, BODY_Y = 74;
 
-void Label(const Dialog& d, int x, int y, const char* text) {
-    Area_Add_Text(d.labels, x - BODY_X, y - BODY_Y, text, FONT_STANDARD, BLACK_CI, 0);
+void Label(const Dialog& d, int x, int y, const char* text, bool usable = true) {
+    Area_Add_Text(d.labels, x - BODY_X, y - BODY_Y, text, FONT_STANDARD, usable ? BLACK_CI : -6, 0);
 }
 
 Nchw_Check* Check_At(int position) {
@@ -294,12 +294,13 @@ void Hide_All(Dialog& d) {
 void Show_General(Dialog& d) {
     Label(d, 18, 94, "für den Nachweis"_cp);
     Label(d, 172, 94, "Überl.-Regel"_cp);
-    Label(d, 334, 94, "Nachweistyp");
-    Label(d, 334, 154, "Kombi-typ");
+    Label(d, 320, 94, "Nachweistyp");
+    Label(d, 320, 154, "Kombi-typ");
     const int rule = d.rule_pos;
     const bool leading_rule = rule == 0 || rule == 1;
-    Label(d, 38, 252, "Imperfektionen generieren");
-    Label(d, 38, 304, "können auch gleichzeitig wirken"_cp);
+    const int imperfections = Nchw_Imperfection_Table.count;
+    Label(d, 38, 252, "Imperfektionen generieren", imperfections >= 1);
+    Label(d, 38, 304, "können auch gleichzeitig wirken"_cp, imperfections >= 2);
     if (leading_rule) {
         Label(d, 38, 338, "Einwirkungen muß ungünstig wirken"_cp);
         Label(d, 290, 239, "folgende Einwirkungen können"_cp);
@@ -310,7 +311,6 @@ void Show_General(Dialog& d) {
     }
     Area_Update(d.labels);
 
-    const int imperfections = Nchw_Imperfection_Table.count;
     Change_Activity_PS(d.checks_list, d.editing ? -1 : 1);
     Change_Activity_PS(d.rule_list, 1);
     Change_Activity_PS(d.kind_list, leading_rule ? 1 : -1);
@@ -330,7 +330,7 @@ void Show_Grouping(Dialog& d) {
     Label(d, 20, 100, "unabhängig, einzeln"_cp);
     Label(d, 200, 100, "treten gleichwirkend nur gemeinsam auf");
     Label(d, 200, 122, "1-2");
-    Label(d, 466, 122, "8-9");
+    Label(d, 464, 122, "8-9");
     Label(d, 20, 345, "Drag and Drop");
     Area_Update(d.labels);
     Change_Activity_PS(d.group_slider_area, 1);
@@ -442,8 +442,8 @@ void Build_Sheet(Dialog& d) {
     for (Nchw_Check* c = Nchw_Check_List.head; c; c = c->next)
         Fill_Stringlist_of_PS(d.checks_list, c->name, Takes_Lkoms(c) ? BLACK_CI : RED_CI);
     d.rule_list = Add_Stringlist_to_PS(x1 + 172, y1 + 100, 1, EVENT_RULE, 14, 4, 4, &d.rule_pos);
-    d.kind_list = Add_Stringlist_to_PS(x1 + 334, y1 + 100, 1, EVENT_CHECK_KIND, 15, 2, 2, &d.kind_pos);
-    d.comb_list = Add_Stringlist_to_PS(x1 + 334, y1 + 160, 1, EVENT_COMBINATION, 15, 3, 3, &d.comb_pos);
+    d.kind_list = Add_Stringlist_to_PS(x1 + 320, y1 + 100, 1, EVENT_CHECK_KIND, 17, 2, 2, &d.kind_pos);
+    d.comb_list = Add_Stringlist_to_PS(x1 + 320, y1 + 160, 1, EVENT_COMBINATION, 17, 3, 3, &d.comb_pos);
 
     // The switches; the leading-unfavourable and main-combinations boxes
     // share their place.
@@ -482,10 +482,10 @@ void Build_Sheet(Dialog& d) {
         p.slider = Add_VSlider_to_Scrollable_Area(p.area, 0, 0, 0, 0);
         Resize_Origin_of_Scrollable_Area_PS(p.area, p.x2 - p.x1 + 1, Lkom_Pane_Content_Height(p.code));
     }
-    d.group_slider_area = Add_Scrollable_Area_to_PS(x1 + 228, y1 + 108, x1 + 460, y1 + 109, 0, 0, 0, 0,
+    d.group_slider_area = Add_Scrollable_Area_to_PS(x1 + 228, y1 + 108, x1 + 455, y1 + 109, 0, 0, 0, 0,
                                                     Lkom_Pane_Slider_Callback, nullptr, 0);
     d.group_slider = Add_HSlider_to_Scrollable_Area(d.group_slider_area, 0, 0, 0, 0);
-    Resize_Origin_of_Scrollable_Area_PS(d.group_slider_area, 233 + LKOM_PANE_SLIDER_RANGE, 2);
+    Resize_Origin_of_Scrollable_Area_PS(d.group_slider_area, 228 + LKOM_PANE_SLIDER_RANGE, 2);
     Lkom_Set_Slider_Area(d.group_slider_area);
 
     // The factor table.
@@ -507,7 +507,7 @@ void Take_List_Event(Dialog& d, int code, int* previous_check) {
         case EVENT_CHECK: {
             Nchw_Check* chosen = Check_At(d.check_pos);
             if (!chosen || !Takes_Lkoms(chosen)) {
-                const char* lines[] = {"Dem soeben ausgewählten Nachweis", "kann im aktuellen Rechenmodus",
+                const char* lines[] = {"Dem soeben ausgewählten Nachweis"_cp, "kann im aktuellen Rechenmodus",
                                        "kein Lastkollektiv zugeordnet werden!"};
                 Say(lines, 3);
                 d.check_pos = *previous_check;

@@ -10,10 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "forms/areas/area.h"
+#include "nachweise/lkom_adopt_sheet.h"
 #include "nachweise/lkom_generate.h"
 #include "nachweise/lkom_genrule.h"
+#include "nachweise/nchw_selection.h"
 #include "nchw_fixture.h"
+#include "platform/bitmap.h"
+#include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/propsheet.h"
 #include "platform/presenter.h"
 #include "platform/rfont.h"
 
@@ -32,6 +39,9 @@ protected:
             Init_Grafik_Mode();
             Init_RFont();
         }
+        static bool pictures = false;
+        if (!pictures) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+        pictures = true;
         Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);
         RWBSetCloseFct(nullptr);
@@ -118,9 +128,58 @@ protected:
         return names;
     }
 
+    // Corners of the two sheets while nobody moved them.
+    static int Main_X() { return NPIXEL_X / 2 - 258; }
+    static int Main_Y() { return NPIXEL_Y / 2 - 202; }
+    static int Adopt_X() { return NPIXEL_X / 2 - 214; }
+    static int Adopt_Y() { return NPIXEL_Y / 2 - 190; }
+    static std::string At(int x, int y) { return std::to_string(x) + " " + std::to_string(y); }
+    // A click on row r of a string list whose top left is at (x, y).
+    static std::string Row(int x, int y, int r) { return "click " + At(x + 30, y + 10 + 16 * r) + "\n"; }
+    // A click on the tab of the main sheet (0 "allgemein", 1
+    // "Faktorisierung", 2 "Lastfallgruppierungen", 3 "Die Lastfälle
+    // wirken ...").
+    static std::string Tab(int tab) {
+        const char* texts[4] = {"allgemein", "Faktorisierung", "Lastfallgruppierungen", "Die Lastfälle wirken ..."_cp};
+        int x = Main_X() + 10;
+        for (int i = 0; i < tab; ++i) x += Area_Text_Width_In_Font(texts[i], 4096) + 17;
+        return "click " + At(x + 8, Main_Y() + 62) + "\n";
+    }
+
+    // A type that takes collectives with the characteristic rule, the
+    // check "Holzbau" of it, a permanent load case and two free load cases
+    // of a variable action (4 collectives).
+    void Characteristic_Check() {
+        type.lkom_mask = ~0;
+        type.rule_mask = 8;
+        type.default_rule = 8;
+        type.check_kind = 1;
+        type.default_check_kind = 1;
+        type.characteristic_factor = 1.0;
+        snprintf(check->name, sizeof check->name, "Holzbau");
+        Structure(3, CHARACTERISTIC);
+    }
+
     Nchw_Check_Type type{};
     Nchw_Check* check = nullptr;
 };
+
+// Colour facts of the adoption sheet's list, taken once while it waits.
+struct List_Probe {
+    bool taken = false;
+    bool red[2] = {false, false};
+};
+List_Probe Probe;
+
+void Take_List_Probe() {
+    if (Probe.taken) return;
+    Probe.taken = true;
+    const int x = NPIXEL_X / 2 - 214 + 22, y = NPIXEL_Y / 2 - 190 + 54;
+    for (int r = 0; r < 2; ++r)
+        for (int py = y + 16 * r; py < y + 16 * r + 16; ++py)
+            for (int px = x; px < x + 200; ++px)
+                if (Wt_Pixel(px, py) == RED_CI) Probe.red[r] = true;
+}
 
 TEST_F(LkomDialog, GeneratingNowAppendsToTheCheckAndRenumbersOrFreesTheOldOnes) {
     // The characteristic rule over two free load cases gives 4 collectives.
@@ -244,8 +303,9 @@ TEST_F(LkomDialog, TheSheetGeneratesOnOkAndChangesNothingOnBreak) {
     EXPECT_EQ(check->lkom_count, 3);
     EXPECT_EQ(check->genrule_count, rules);
 
-    // OK with an edited rule of 4 collectives: the rule is kept (stored anew).
-    ASSERT_EQ(Wt_Load_Event_Script_Text("key Enter\n", "generieren"), 0);
+    // OK with an edited rule of 4 collectives, OK in the adoption sheet: the
+    // rule is kept (stored anew).
+    ASSERT_EQ(Wt_Load_Event_Script_Text("key Enter\nkey Enter\n", "generieren"), 0);
     EXPECT_EQ(Lkom_Edit_Generation_Dialog(rule), LKOM_ADOPT_STORE_RULE);
     EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 4);
     EXPECT_EQ(Lkom_Progress_X, -1);
@@ -263,6 +323,188 @@ TEST_F(LkomDialog, WithoutACheckThatTakesCollectivesOnlyTheMessageShows) {
     const std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("Lastkollektiv zugeordnet werden kann."), std::string::npos) << err;
     EXPECT_EQ(check->genrule_count, 0);
+}
+
+TEST_F(LkomDialog, TheAdoptionSheetRefusesWhatExceedsItsLimits) {
+    // 150 collectives over the immediate limit 100: generate-now red, the
+    // rule stored; choosing generate-now is refused. 3001 (a run stopped
+    // above 3000) with the rule limit 3000: neither, OK does nothing.
+    struct Case {
+        const char* what;
+        int n;
+        int mode;
+        bool now_red, rule_red;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"150 over 100", 150, LKOM_ADOPT_STORE_RULE, true, false, "Es ergeben sich zu viele"},
+        {"40 under both", 40, LKOM_ADOPT_NOW, false, false, nullptr},
+        {"3001 over 3000: the list greyed", 3001, -1, false, false, nullptr},
+    };
+    Existing();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Lkom_Set_Generation_Limits(3000, 3000, 2000, 100);
+        Probe = List_Probe{};
+        Set_CallSometimesFunc_to_PS(Take_List_Probe);
+        const std::string script = "wait 150\n" + Row(Adopt_X() + 20, Adopt_Y() + 52, 0) + "key Enter\nkey Esc\n";
+        Wt_Events_Reset();
+        ASSERT_EQ(Wt_Load_Event_Script_Text(script, "übernehmen"), 0);
+        testing::internal::CaptureStderr();
+        const int mode = Lkom_Adoption_Sheet(check, c.n, 0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        Set_CallSometimesFunc_to_PS(nullptr);
+        EXPECT_EQ(mode, c.mode);
+        ASSERT_TRUE(Probe.taken);
+        EXPECT_EQ(Probe.red[0], c.now_red);
+        EXPECT_EQ(Probe.red[1], c.rule_red);
+        if (c.message)
+            EXPECT_NE(err.find(c.message), std::string::npos) << err;
+        else
+            EXPECT_EQ(err.find("Es ergeben sich zu viele"), std::string::npos) << err;
+        EXPECT_EQ(Lkom_Keep_Existing, 1);
+    }
+    char line[64];
+    Lkom_Adoption_Count_Line(3001, line, sizeof line);
+    EXPECT_STREQ(line, "über 3000 Lastkollektive."_cp);
+    Lkom_Adoption_Count_Line(150, line, sizeof line);
+    EXPECT_STREQ(line, "150 Lastkollektive.");
+}
+
+TEST_F(LkomDialog, GeneratingNowFromTheDialogNumbersAllOrReplacesTheOldOnes) {
+    // OK, then "Generierung jetzt durchführen" and OK in the adoption
+    // sheet; with the box "vorher löschen" ticked the old ones go.
+    for (int keep : {1, 0}) {
+        SCOPED_TRACE(keep);
+        Nchw_Free_All_Checks();
+        check = Nchw_Create_Check();
+        ASSERT_NE(check, nullptr);
+        check->type = &type;
+        Existing();
+        Characteristic_Check();
+        Nchw_Current_Check = check;
+        std::string script = "key Enter\n" + Row(Adopt_X() + 20, Adopt_Y() + 52, 0);
+        if (!keep) script += "click " + At(Adopt_X() + 26, Adopt_Y() + 316) + "\n";
+        script += "key Enter\n";
+        ASSERT_EQ(Wt_Load_Event_Script_Text(script, "jetzt"), 0);
+        EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_NOW);
+        EXPECT_EQ(Lkom_Keep_Existing, keep);
+        std::vector<std::string> expected = {"LK 1 (auto)", "LK 2 (auto)", "LK 3 (auto)", "LK 4 (auto)"};
+        if (keep) expected.insert(expected.begin(), {"alt 1", "alt 2", "alt 3"});
+        EXPECT_EQ(Names(), expected);
+        EXPECT_EQ(check->genrule_count, 0);
+        EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
+        EXPECT_EQ(Nchw_List_Variable_Only, 0);
+        Nchw_Current_Check = nullptr;
+    }
+}
+
+TEST_F(LkomDialog, BreakInTheAdoptionSheetGoesBackAndABreakThereChangesNothing) {
+    Existing();
+    Characteristic_Check();
+    Nchw_Current_Check = check;
+    ASSERT_EQ(Wt_Load_Event_Script_Text("key Enter\nkey Esc\nkey Esc\n", "zurück"), 0);
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), -1);
+    EXPECT_EQ(check->lkom_count, 3);
+    EXPECT_EQ(check->lkom_head->number, 10);
+    EXPECT_EQ(check->genrule_count, 0);
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
+    EXPECT_EQ(Lkom_Keep_Existing, 1);
+    Nchw_Current_Check = nullptr;
+}
+
+TEST_F(LkomDialog, WithoutStoredRulesTheSheetOffersGeneratingNowAtOnce) {
+    Characteristic_Check();
+    Nchw_Current_Check = check;
+    Lkom_Stored_Rules_Allowed = 0;
+    ASSERT_EQ(Wt_Load_Event_Script_Text("key Enter\nkey Enter\n", "jetzt"), 0);
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_NOW);
+    Lkom_Stored_Rules_Allowed = 1;
+    EXPECT_EQ(check->lkom_count, 4);
+    EXPECT_EQ(check->genrule_count, 0);
+    Nchw_Current_Check = nullptr;
+}
+
+TEST_F(LkomDialog, ARedRuleEntryShowsTheHintAndGoesBackToTheTypesDefault) {
+    // Eurocode (the default) and the characteristic rule are allowed:
+    // after the characteristic rule, DIN 1055-100 is refused and Eurocode
+    // (not the previous choice) comes back; the stored rule has it.
+    Characteristic_Check();
+    type.rule_mask = 2 | 8;
+    type.default_rule = 2;
+    Nchw_Current_Check = check;
+    const int lx = Main_X() + 172, ly = Main_Y() + 100;
+    const std::string script = Row(lx, ly, 3) + Row(lx, ly, 0) + "key Enter\nkey Enter\n";
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "rot"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_STORE_RULE);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Rot dargestellte Listenelemente"), std::string::npos) << err;
+    ASSERT_NE(check->genrule_head, nullptr);
+    EXPECT_EQ(check->genrule_head->rule_index, 1);
+    Nchw_Current_Check = nullptr;
+}
+
+TEST_F(LkomDialog, ACheckThatCannotTakeCollectivesIsRefusedInTheList) {
+    static Nchw_Check_Type other{};
+    Characteristic_Check();
+    Nchw_Check* second = Nchw_Create_Check();
+    ASSERT_NE(second, nullptr);
+    second->type = &other;
+    Nchw_Current_Check = check;
+    const std::string script = Row(Main_X() + 18, Main_Y() + 100, 1) + "key Enter\nkey Enter\n";
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "anderer"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_STORE_RULE);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("kein Lastkollektiv zugeordnet werden!"), std::string::npos) << err;
+    EXPECT_EQ(check->genrule_count, 1);
+    EXPECT_EQ(second->genrule_count, 0);
+    Nchw_Current_Check = nullptr;
+}
+
+TEST_F(LkomDialog, DraggingIntoTheFavourableColumnAndSwitchingTheTabSetsTheState) {
+    Characteristic_Check();
+    Nchw_Current_Check = check;
+    const int x = Main_X(), y = Main_Y();
+    // The first entry of "günstig und ungünstig" into "... immer günstig".
+    const std::string script = Tab(3) + "press " + At(x + 40, y + 120) + "\nmove " + At(x + 200, y + 180) +
+                               "\nmove " + At(x + 400, y + 200) + "\nrelease " + At(x + 400, y + 200) + "\n" +
+                               Tab(0) + "key Esc\n";
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "ziehen"), 0);
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), -1);
+    EXPECT_EQ(Nchw_Loadcase_Table.rows[0].state_setting, 1);
+    EXPECT_EQ(Nchw_Loadcase_Table.rows[1].state_setting, 3);
+    EXPECT_EQ(check->genrule_count, 0);
+    Nchw_Current_Check = nullptr;
+}
+
+TEST_F(LkomDialog, BackToStandardFactorsAsksFirst) {
+    // User-defined, then standard again: yes resets, no stays user-defined.
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        Nchw_Free_All_Checks();
+        check = Nchw_Create_Check();
+        ASSERT_NE(check, nullptr);
+        check->type = &type;
+        Characteristic_Check();
+        Nchw_Current_Check = check;
+        // Radio buttons of the band: content baseline 20, the glyph left of
+        // the text, in the area at (14, 80) of the sheet. Keys over the
+        // table go to the table: the pointer leaves it before OK.
+        const int ax = Main_X() + 14, ay = Main_Y() + 80;
+        const std::string script = Tab(1) + "click " + At(ax + 240 - 15, ay + 15) + "\nclick " +
+                                   At(ax + 130 - 15, ay + 15) + "\nanswer " + (yes ? "yes" : "no") +
+                                   "\nmove " + At(Main_X() + 100, Main_Y() + 30) + "\nkey Enter\nkey Enter\n";
+        ASSERT_EQ(Wt_Load_Event_Script_Text(script, "faktoren"), 0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_STORE_RULE);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("zurücksetzen?"), std::string::npos) << err;
+        ASSERT_NE(check->genrule_head, nullptr);
+        EXPECT_EQ(check->genrule_head->factorisation_mode, yes ? 1 : 2);
+        Nchw_Current_Check = nullptr;
+    }
 }
 
 }  // namespace
