@@ -8,6 +8,7 @@
 #include "nachweise/nchw_items.h"
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_selection.h"
+#include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
@@ -15,7 +16,19 @@
 
 namespace {
 
-constexpr int SHEET_WIDTH = 592, SHEET_HEIGHT = 344;
+// Places of the sheet relative to its top left. The selection list keeps
+// the place the selection handlers redraw (x + 193, y + 68 .. x + 572,
+// y + 309); the lists stand one below the other at the left, each under its
+// label (the combination-kind and gamma_G lists share the fourth place, at
+// most one of them is usable), the picture and the standard and generate
+// buttons under the selection list, cancel and help at the bottom left.
+constexpr int SHEET_WIDTH = 592, SHEET_HEIGHT = 436;
+constexpr int COL_X = 16, LIST_CHARS = 18;
+constexpr int RULE_Y = 40, BASIS_Y = 162, KIND_Y = 220, FOURTH_Y = 278;
+constexpr int AREA_X1 = 193, AREA_Y1 = 68, AREA_X2 = 572, AREA_Y2 = 309;
+constexpr int PICTURE_X = 193, PICTURE_Y = 336;
+constexpr int STANDARD_X = 290, STANDARD_Y = 336, GENERATE_X = 290, GENERATE_Y = 366;
+constexpr int CANCEL_X = 16, HELP_X = 110, BOTTOM_BUTTON_Y = 402;
 bool Centre_Set = false;
 int Centre_X = 0, Centre_Y = 0;
 
@@ -113,30 +126,35 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
     const int rules_mask = Type_Rule_Mask(check), kinds = Type_Check_Kinds(check),
               combinations = Type_Combinations(check);
 
-    Draw_Funny_Text_to_PS(x1 + 16, y1 + 22, "Überlagerungsregel:"_cp, -1, 0);
-    Draw_Funny_Text_to_PS(x1 + 16, y1 + 138, "Überlagerungsbasis:"_cp, -1, 0);
-    Draw_Funny_Text_to_PS(x1 + 16, y1 + 196, "Nachweistyp:", -1, 0);
-    Draw_Funny_Text_to_PS(x1 + 193, y1 + 22, "Kombinationstyp:", -1, 0);
-    Draw_Funny_Text_to_PS(x1 + 193, y1 + 62, Caption(basis), -1, 0);
+    Draw_Funny_Text_to_PS(x1 + COL_X, y1 + RULE_Y - 6, "Überlagerungsregel:"_cp, -1, 0);
+    Draw_Funny_Text_to_PS(x1 + COL_X, y1 + BASIS_Y - 6, "Überlagerungsbasis:"_cp, -1, 0);
+    Draw_Funny_Text_to_PS(x1 + COL_X, y1 + KIND_Y - 6, "Nachweistyp:", -1, 0);
+    Draw_Funny_Text_to_PS(x1 + COL_X, y1 + FOURTH_Y - 6, "Kombinationstyp:", -1, 0);
+    Draw_Funny_Text_to_PS(x1 + AREA_X1, y1 + AREA_Y1 - 6, Caption(basis), -1, 0);
 
     static const char* const rule_names[] = {"DIN 1055-100", "Eurocode", "DIN 18800", "alte Norm", "DIN 1072",
                                              "Brückenbau"};
-    const int rule_list = Add_Stringlist_to_PS(x1 + 16, y1 + 28, 1, NCHW_UEXTR_RULE, 14, 6, 6, &rule_index);
+    const int rule_list =
+        Add_Stringlist_to_PS(x1 + COL_X, y1 + RULE_Y, 1, NCHW_UEXTR_RULE, LIST_CHARS, 6, 6, &rule_index);
     for (int i = 0; i < 6; ++i)
         Fill_Stringlist_of_PS(rule_list, i == 5 ? "Brückenbau"_cp : rule_names[i],
                               (rules_mask & (1 << i)) ? BLACK_CI : RED_CI);
-    const int basis_list = Add_Stringlist_to_PS(x1 + 16, y1 + 144, 1, NCHW_UEXTR_BASIS, 14, 2, 2, &basis);
+    const int basis_list =
+        Add_Stringlist_to_PS(x1 + COL_X, y1 + BASIS_Y, 1, NCHW_UEXTR_BASIS, LIST_CHARS, 2, 2, &basis);
     Fill_Stringlist_of_PS(basis_list, "Einwirkungen", BLACK_CI);
     Fill_Stringlist_of_PS(basis_list, "Lastfälle"_cp, BLACK_CI);
-    const int kind_list = Add_Stringlist_to_PS(x1 + 16, y1 + 202, 1, NCHW_UEXTR_CHECK_KIND, 20, 2, 2, &kind_index);
+    const int kind_list =
+        Add_Stringlist_to_PS(x1 + COL_X, y1 + KIND_Y, 1, NCHW_UEXTR_CHECK_KIND, LIST_CHARS, 2, 2, &kind_index);
     Fill_Stringlist_of_PS(kind_list, "Tragfähigkeit"_cp, (kinds & 1) ? BLACK_CI : RED_CI);
     Fill_Stringlist_of_PS(kind_list, "Gebrauchstauglichkeit", (kinds & 2) ? BLACK_CI : RED_CI);
-    const int comb_list = Add_Stringlist_to_PS(x1 + 193, y1 + 28, 1, NCHW_UEXTR_COMBINATION, 12, 3, 3, &comb_index);
+    const int comb_list = Add_Stringlist_to_PS(x1 + COL_X, y1 + FOURTH_Y, 1, NCHW_UEXTR_COMBINATION, LIST_CHARS,
+                                               3, 3, &comb_index);
     Fill_Stringlist_of_PS(comb_list, "selten", (combinations & 1) ? BLACK_CI : RED_CI);
     Fill_Stringlist_of_PS(comb_list, "häufig"_cp, (combinations & 2) ? BLACK_CI : RED_CI);
     Fill_Stringlist_of_PS(comb_list, "quasiständig"_cp, (combinations & 4) ? BLACK_CI : RED_CI);
     // gamma_G sets; the first byte is the environment's gamma glyph.
-    const int gamma_list = Add_Stringlist_to_PS(x1 + 380, y1 + 28, 1, NCHW_UEXTR_GAMMA, 18, 3, 3, &gamma);
+    const int gamma_list =
+        Add_Stringlist_to_PS(x1 + COL_X, y1 + FOURTH_Y, 1, NCHW_UEXTR_GAMMA, LIST_CHARS, 3, 3, &gamma);
     Fill_Stringlist_of_PS(gamma_list, "\xC0(G) = 1.00 / 1.35", BLACK_CI);
     Fill_Stringlist_of_PS(gamma_list, "\xC0(G) = 0.90 / 1.10", BLACK_CI);
     Fill_Stringlist_of_PS(gamma_list, "\xC0(G) = 0.95 / 1.05", BLACK_CI);
@@ -153,7 +171,7 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
     const int most = Nchw_Action_Table.count > Nchw_Loadcase_Table.count ? Nchw_Action_Table.count
                                                                           : Nchw_Loadcase_Table.count;
     const int columns = (most + 13) / 14;
-    const int lx1 = x1 + 193, ly1 = y1 + 68, lx2 = x1 + 572, ly2 = y1 + 309;
+    const int lx1 = x1 + AREA_X1, ly1 = y1 + AREA_Y1, lx2 = x1 + AREA_X2, ly2 = y1 + AREA_Y2;
     Draw_Funny_Area_to_PS(2, lx1 - 2, ly1 - 2, lx2 + 2, ly2 + 2, -1);
     Add_Escape_Area_to_PS(lx1, ly1, lx2, ly2, 0, NCHW_UEXTR_LIST);
     const int area = Add_Scrollable_Area_to_PS(lx1, ly1, lx2, ly2, 0, 0, 0, 0, Nchw_Selection_List_Callback,
@@ -161,13 +179,13 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
     Add_HSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
     Resize_Origin_of_Scrollable_Area_PS(area, columns * Nchw_List_Column_Width + 15, ly2 - ly1);
 
-    Add_Single_Button_to_PS(x1 + 16, y1 + 240, 1, NCHW_UEXTR_STANDARD, "", nullptr, 0);
-    Draw_Funny_Text_to_PS(x1 + 46, y1 + 252, "alle Einstellungen", -1, 0);
-    Draw_Funny_Text_to_PS(x1 + 46, y1 + 264, "auf Standard setzen", -1, 0);
-    Add_Single_Button_to_PS(x1 + 16, y1 + 314, 1, NCHW_UEXTR_CANCEL, "abbrechen", nullptr, 0);
-    Add_Single_Button_to_PS(x1 + 110, y1 + 314, 1, NCHW_UEXTR_HELP, "Hilfe", nullptr, 0);
-    Add_Single_Button_to_PS(x1 + 16, y1 + 270, 1, NCHW_UEXTR_GENERATE,
+    Add_Single_Button_to_PS(x1 + STANDARD_X, y1 + STANDARD_Y, 1, NCHW_UEXTR_STANDARD, "", nullptr, 0);
+    Draw_Funny_Text_to_PS(x1 + STANDARD_X + 44, y1 + STANDARD_Y + 10, "alle Einstellungen", -1, 0);
+    Draw_Funny_Text_to_PS(x1 + STANDARD_X + 44, y1 + STANDARD_Y + 22, "auf Standard setzen", -1, 0);
+    Add_Single_Button_to_PS(x1 + GENERATE_X, y1 + GENERATE_Y, 1, NCHW_UEXTR_GENERATE,
                             "Extremierungstabelle\nentsprechend der\naktuellen Einstellungen\nerzeugen", nullptr, 0);
+    Add_Single_Button_to_PS(x1 + CANCEL_X, y1 + BOTTOM_BUTTON_Y, 1, NCHW_UEXTR_CANCEL, "abbrechen", nullptr, 0);
+    Add_Single_Button_to_PS(x1 + HELP_X, y1 + BOTTOM_BUTTON_Y, 1, NCHW_UEXTR_HELP, "Hilfe", nullptr, 0);
     Set_Windows_Break_Button(NCHW_UEXTR_CANCEL);
     Set_MoveButton_ReturnCode(NCHW_UEXTR_MOVED);
     int dx = 0, dy = 0;
@@ -177,11 +195,22 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
     Nchw_User_Extr_Initial_Ticks(rule);
     auto set_usability = [&]() {
         Change_Activity_PS(kind_list, Nchw_User_Extr_Check_Kind_Usable(rule_index) ? 1 : -1);
-        Change_Activity_PS(comb_list, Nchw_User_Extr_Combination_Usable(rule_index, kind_index) ? 1 : -1);
-        Change_Activity_PS(gamma_list, Nchw_User_Extr_Gamma_Usable(rule_index, kind_index) ? 1 : -1);
+        // The fourth place shows the usable list of the two, else the
+        // combination kinds greyed; the hidden one goes first.
+        const bool comb = Nchw_User_Extr_Combination_Usable(rule_index, kind_index) != 0;
+        const bool gamma_usable = Nchw_User_Extr_Gamma_Usable(rule_index, kind_index) != 0;
+        if (gamma_usable) {
+            Change_Activity_PS(comb_list, 0);
+            Change_Activity_PS(gamma_list, 1);
+        } else {
+            Change_Activity_PS(gamma_list, 0);
+            Change_Activity_PS(comb_list, comb ? 1 : -1);
+        }
         Change_Activity_PS(basis_list, (rules_mask & (16 | 32)) ? -1 : 1);
     };
     Activate_Prop_Sheet();
+    pxDrawTransparentDIB("nchwexud.bmp", x1 + PICTURE_X, y1 + PICTURE_Y, x1 + STANDARD_X - 8, y2 - 8, 201, -1, 192,
+                         192, 192);
     set_usability();
     Change_Activity_PS(area, 1);
 
@@ -191,7 +220,7 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
         code = Edit_Prop_Sheet();
         x1 = base_x + dx;
         y1 = base_y + dy;
-        const int ax1 = x1 + 193, ay1 = y1 + 68, ax2 = x1 + 572, ay2 = y1 + 309;
+        const int ax1 = x1 + AREA_X1, ay1 = y1 + AREA_Y1, ax2 = x1 + AREA_X2, ay2 = y1 + AREA_Y2;
         Nchw_List_Sheet_X = x1;
         Nchw_List_Sheet_Y = y1;
         if (code == NCHW_UEXTR_CANCEL || code == NCHW_UEXTR_GENERATE || code < 0) break;

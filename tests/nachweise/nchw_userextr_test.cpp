@@ -7,6 +7,7 @@
 #include <string>
 
 #include "headless_screen.h"
+#include "platform/bitmap.h"
 #include "nachweise/nchw_items.h"
 #include "nachweise/nchw_selection.h"
 #include "nachweise/nchw_userextr.h"
@@ -130,9 +131,9 @@ TEST_F(UserExtr, SheetCancelKeepsTheRuleAndGenerateStoresIt) {
     EXPECT_EQ(rule.combination_kind[0], 0);
 
     // Generate with actions 1 and 2 ticked from the rows.
-    const int x1 = NPIXEL_X / 2 - 296, y1 = NPIXEL_Y / 2 - 172;
+    const int x1 = NPIXEL_X / 2 - 296, y1 = NPIXEL_Y / 2 - 218;
     char script[96];
-    std::snprintf(script, sizeof script, "wait 100\nclick %d %d\nwait 100\n", x1 + 30, y1 + 280);
+    std::snprintf(script, sizeof script, "wait 100\nclick %d %d\nwait 100\n", x1 + 290 + 20, y1 + 366 + 10);
     ASSERT_EQ(Wt_Load_Event_Script_Text(script, "erzeugen"), 0);
     EXPECT_EQ(Nchw_Generate_User_Extr_Dialog(check, &rule), 0);
     ASSERT_EQ(rule.row_count, 2);
@@ -142,6 +143,24 @@ TEST_F(UserExtr, SheetCancelKeepsTheRuleAndGenerateStoresIt) {
     EXPECT_EQ(rule.combination_kind[0], 1);  // stored: index 0 gives 1
     Nchw_Free_Block(rule.rows);
     Wt_Load_Event_Script_Text("", "leer");
+}
+
+// The picture beside the selection list: it fits the place the sheets
+// leave for it (89 x 92 below the list, left of the standard button), its
+// corners are the transparent grey and the paper is not.
+TEST(UserExtrPicture, FitsItsPlaceWithTheTransparentGrey) {
+    Wt_Bitmap picture;
+    ASSERT_EQ(Wt_Read_Bmp(WT_SOURCE_DIR "/data/bitmaps/nchwexud.bmp", &picture), WT_BMP_OK);
+    EXPECT_LE(picture.width, 89);
+    EXPECT_LE(picture.height, 92);
+    EXPECT_GE(picture.width, 60);
+    EXPECT_GE(picture.height, 60);
+    const std::uint32_t key = 0xC0C0C0;
+    auto At = [&](int x, int y) { return picture.rgb[static_cast<std::size_t>(y * picture.width + x)]; };
+    EXPECT_EQ(At(0, 0), key);
+    EXPECT_EQ(At(picture.width - 1, 0), key);
+    EXPECT_EQ(At(0, picture.height - 1), key);
+    EXPECT_NE(At(picture.width / 2, picture.height / 2), key);
 }
 
 }  // namespace
