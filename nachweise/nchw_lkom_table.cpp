@@ -217,6 +217,8 @@ int Nchw_Create_Lkom_Table_Dialog(Nchw_Check_Type* type, Nchw_Lkom* lkom) {
     Nchw_List_Variable_Only = 0;
     Nchw_List_Rows_Per_Column = 14;
     Lkom_Calc_Mode = type && type->calculation_mode == 2 ? 2 : 1;
+    // The table kind only hides the symbols while this sheet is open.
+    const int previous_table_kind = Nchw_List_Table_Kind;
     Nchw_List_Table_Kind = c.rule_index;
     Nchw_List_Scroll_Offset = 0;
     Nchw_List_Sheet_X = x1;
@@ -324,6 +326,7 @@ int Nchw_Create_Lkom_Table_Dialog(Nchw_Check_Type* type, Nchw_Lkom* lkom) {
     Table_Centre_X = base_x + dx + NCHW_LTAB_WIDTH / 2;
     Table_Centre_Y = base_y + dy + NCHW_LTAB_HEIGHT / 2;
     Undefine_Prop_Sheet();
+    Nchw_List_Table_Kind = previous_table_kind;
     if (code != NCHW_LTAB_CREATE) return 0;
     return Nchw_Store_Lkom_Table(type, lkom, c);
 }

@@ -14,6 +14,7 @@
 #include "nachweise/nchw_assisted.h"
 #include "nachweise/nchw_items.h"
 #include "nachweise/nchw_lkom_table.h"
+#include "nachweise/nchw_selection.h"
 #include "nchw_factors_fixture.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
@@ -233,9 +234,14 @@ TEST_F(LkomTableSheet, ForbiddenRuleIsRefusedAndAllowedRuleTaken) {
     EXPECT_NE(said.find("nicht erlaubt!"), std::string::npos) << said;
     EXPECT_EQ(current->rule[0], 2);
     // DIN 1055-100 (row 0) is allowed and stored.
+    Nchw_List_Table_Kind = 0;
     EXPECT_EQ(Run(Click(Rule_Row(0)), true), 1);
     EXPECT_EQ(current->rule[0], 1);
     EXPECT_EQ(current->rule[1], 2);
+    // Choosing "DIN 1072" hid the symbols only while the sheet was open.
+    check->type->rule_mask |= 16;
+    EXPECT_EQ(Run(Click(Rule_Row(4)), false), 0);
+    EXPECT_EQ(Nchw_List_Table_Kind, 0);
 }
 
 TEST_F(LkomTableSheet, ListClickStandardButtonAndSelectionMenu) {
