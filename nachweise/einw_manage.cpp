@@ -26,6 +26,7 @@
 #include "nachweise/einw_tree_event.h"
 #include "nachweise/einw_viewopts.h"
 #include "nachweise/lasi_sheet.h"
+#include "nachweise/manage_frame.h"
 #include "nachweise/nchw_model.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
@@ -203,8 +204,7 @@ const Button_Row BUTTONS[] = {
 // ---- State of the run --------------------------------------------------------------------
 
 struct Sheet_State {
-    bool centre_known = false;
-    int centre_x = 0, centre_y = 0;
+    Manage_Frame frame;  // the remembered centre and the user's displacement
     TreeView_Colours saved_colours = {};
     Einw_Args args = {};
     int view_norms[LIST_MAX] = {};
@@ -213,7 +213,6 @@ struct Sheet_State {
     int buttons[EV_BUTTON_MAX + 1] = {};
     int need_action = 0;  // switch of flag 0x80
     int left = 0, top = 0, bottom = 0;  // the sheet as defined
-    int dx = 0, dy = 0;                 // the user's displacement of it
     bool running = false;
 };
 Sheet_State S;
@@ -502,15 +501,8 @@ void Take_Key() {
         if (!Shown_Protection()) Einw_Delete_Current_Object();
         return;
     }
-    if (key != RWB_KEY_UP && key != RWB_KEY_DOWN) return;
     TreeView* tree = Einw_Settings.tree;
-    if (!tree) return;
-    TreeView_Selection selection = {};
-    if (!getTreeViewSelection(tree, &selection)) return;
-    const int row = selection.row + (key == RWB_KEY_UP ? -1 : 1);
-    if (row < 0) return;
-    TreeView_Element* item = getTreeViewElementAtPosition(tree, row);
-    if (item) Show_Owner(tree, item);
+    if (TreeView_Element* item = Manage_Tree_Step(tree, key)) Show_Owner(tree, item);
 }
 
 // ---- Opening and closing -----------------------------------------------------------------
@@ -555,20 +547,15 @@ void Open_Sheet() {
         right = NPIXEL_X - 1;
         S.bottom = NPIXEL_Y - 1;
         Define_Prop_Sheet(0, 0, right, S.bottom, 1, 130, "Verwaltung der Einwirkungen", SHEET_CAPACITY, -1);
+        S.frame.dx = S.frame.dy = 0;
+        Prop_Sheet_Displacement(&S.frame.dx, &S.frame.dy);
     } else {
-        int x1 = S.centre_x - SHEET_W / 2, x2 = S.centre_x + SHEET_W / 2 - 1;
-        int y1 = S.centre_y - SHEET_H / 2, y2 = S.centre_y + SHEET_H / 2 - 1;
-        Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-        S.centre_x = (x1 + x2 + 1) / 2;
-        S.centre_y = (y1 + y2 + 1) / 2;
-        S.left = x1;
-        S.top = y1;
-        right = x2;
-        S.bottom = y2;
-        Define_Prop_Sheet(x1, y1, x2, y2, 1, 130, "Verwaltung der Einwirkungen", SHEET_CAPACITY, 1);
+        Manage_Define_Centred_Sheet(&S.frame, SHEET_W, SHEET_H, "Verwaltung der Einwirkungen", SHEET_CAPACITY);
+        S.left = S.frame.left;
+        S.top = S.frame.top;
+        right = S.frame.right;
+        S.bottom = S.frame.bottom;
     }
-    S.dx = S.dy = 0;
-    Prop_Sheet_Displacement(&S.dx, &S.dy);
     Einw_Set_Page_Origin(S.left + 72, S.top);
     Einw_Clear_And_Frame_Page();
 
@@ -629,26 +616,7 @@ void Open_Sheet() {
 }
 
 void Sheet_Moved() {
-    Tree_View_Descriptor& d = Einw_Tree_Descriptor;
-    const int shift_x = S.left + S.dx + 11 - d.left;
-    const int shift_y = S.top + S.dy + 71 - d.top;
-    d.left += shift_x;
-    d.right += shift_x;
-    d.top += shift_y;
-    d.bottom += shift_y;
-    d.centre_x = (d.left + d.right) / 2;
-    d.centre_y = (d.top + d.bottom) / 2;
-    d.flags &= ~0x8000;
-    if (d.flags & TREEVIEW_DESC_POINT) {
-        if (d.point_x < d.left) d.point_x = d.left;
-        if (d.point_x > d.right) d.point_x = d.right;
-        if (d.point_y < d.top) d.point_y = d.top;
-        if (d.point_y > d.bottom) d.point_y = d.bottom;
-    } else {
-        d.point_x = d.centre_x;
-        d.point_y = d.centre_y;
-    }
-    if (Einw_Settings.tree) redrawTreeViewEx(Einw_Settings.tree, &d);
+    Manage_Move_Tree(&Einw_Tree_Descriptor, S.left + S.frame.dx + 11, S.top + S.frame.dy + 71, Einw_Settings.tree);
     Einw_Show_Current_Page();
 }
 
@@ -702,11 +670,6 @@ const int* Einw_Offered_View_Norms(int* count) {
 
 int Einw_Manage_Actions(Einw_Args* options) {
     if (S.running) return 0;  // the sheet is modal: no second run inside the first
-    if (!S.centre_known) {
-        S.centre_x = NPIXEL_X / 2;
-        S.centre_y = NPIXEL_Y / 2;
-        S.centre_known = true;
-    }
     getTreeViewColours(&S.saved_colours);
 
     Take_Options(options);
@@ -726,7 +689,7 @@ int Einw_Manage_Actions(Einw_Args* options) {
     for (;;) {
         Update_Buttons();
         event = Edit_Prop_Sheet();
-        Einw_Set_Page_Origin(S.left + S.dx + 72, S.top + S.dy);
+        Einw_Set_Page_Origin(S.left + S.frame.dx + 72, S.top + S.frame.dy);
         if (Wt_Frame_Closed() || event == -1) event = EV_CANCEL;
         if (event == EV_CANCEL || event == EV_FINISH) break;
         if (event > EINW_TREE_EVENT_CODE - 1) {
@@ -737,8 +700,7 @@ int Einw_Manage_Actions(Einw_Args* options) {
         Dispatch(event);
     }
 
-    S.centre_x += S.dx;
-    S.centre_y += S.dy;
+    Manage_Keep_Displacement(&S.frame);
     Einw_Warn_Loadcase_Limit();
     Einw_Remove_Tree_Items(0);
     Einw_Hide_Current_Page();

@@ -15,6 +15,7 @@
 #include "nachweise/lkom_dialog.h"
 #include "nachweise/lkom_generate.h"
 #include "nachweise/lkom_genrule.h"
+#include "nachweise/manage_frame.h"
 #include "nachweise/nad_transfer.h"
 #include "nachweise/nchw_add.h"
 #include "nachweise/nchw_checks.h"
@@ -119,13 +120,11 @@ constexpr int PAGE_LEFT = 347;
 // ---- State of the run ----------------------------------------------------------------
 
 struct Sheet_State {
-    bool centre_known = false;
-    int centre_x = 0, centre_y = 0;
+    Manage_Frame frame;  // the remembered centre and the user's displacement
     TreeView_Colours saved_colours = {};
     Nchw_Manage_Config config = {};
     int buttons[EV_BAR_MAX + 1] = {};
     int left = 0, top = 0, right = 0, bottom = 0;  // the sheet as defined
-    int dx = 0, dy = 0;                             // the user's displacement of it
     TreeView_Descriptor tree = {};
     int saved_stored_rules = 1;
     bool running = false;
@@ -567,15 +566,10 @@ void Take_Key() {
         if (Delete_Allowed()) Nchw_Delete_Current_Object();
         return;
     }
-    if ((key != RWB_KEY_UP && key != RWB_KEY_DOWN) || !Nchw_Tree) return;
-    TreeView_Selection selection = {};
-    if (!getTreeViewSelection(Nchw_Tree, &selection)) return;
-    const int row = selection.row + (key == RWB_KEY_UP ? -1 : 1);
-    if (row < 0) return;
-    TreeView_Element* item = getTreeViewElementAtPosition(Nchw_Tree, row);
+    TreeView_Element* item = Manage_Tree_Step(Nchw_Tree, key);
     if (!item) return;
     showTreeViewElement(Nchw_Tree, item, 1);
-    Nchw_Tree_Event(Nchw_Tree, item, TREEVIEW_EV_SELECT, row);
+    Nchw_Tree_Event(Nchw_Tree, item, TREEVIEW_EV_SELECT, 0);
 }
 
 // ---- Opening ---------------------------------------------------------------------------
@@ -601,25 +595,23 @@ void Define_Sheet() {
         S.right = NPIXEL_X - 1;
         S.bottom = NPIXEL_Y - 1;
         Define_Prop_Sheet(S.left, S.top, S.right, S.bottom, 1, 130, "Verwaltung der Nachweise", SHEET_CAPACITY, -1);
+        S.frame.dx = S.frame.dy = 0;
+        Prop_Sheet_Displacement(&S.frame.dx, &S.frame.dy);
     } else {
-        int x1 = S.centre_x - NCHW_MANAGE_WIDTH / 2, x2 = x1 + NCHW_MANAGE_WIDTH - 1;
-        int y1 = S.centre_y - NCHW_MANAGE_HEIGHT / 2, y2 = y1 + NCHW_MANAGE_HEIGHT - 1;
-        Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-        S.left = x1;
-        S.top = y1;
-        S.right = x2;
-        S.bottom = y2;
-        Define_Prop_Sheet(x1, y1, x2, y2, 1, 130, "Verwaltung der Nachweise", SHEET_CAPACITY, 1);
+        Manage_Define_Centred_Sheet(&S.frame, NCHW_MANAGE_WIDTH, NCHW_MANAGE_HEIGHT, "Verwaltung der Nachweise",
+                                    SHEET_CAPACITY);
+        S.left = S.frame.left;
+        S.top = S.frame.top;
+        S.right = S.frame.right;
+        S.bottom = S.frame.bottom;
     }
-    S.dx = S.dy = 0;
-    Prop_Sheet_Displacement(&S.dx, &S.dy);
     Nchw_Page_Left = S.left + PAGE_LEFT;
     Nchw_Page_Top = S.top + BODY_TOP;
 }
 
 // The page rectangle and the info panel follow a move of the sheet.
 void Follow_Sheet() {
-    const int x = S.left + S.dx + PAGE_LEFT, y = S.top + S.dy + BODY_TOP;
+    const int x = S.left + S.frame.dx + PAGE_LEFT, y = S.top + S.frame.dy + BODY_TOP;
     if (Nchw_Info_Panel.x2 > Nchw_Info_Panel.x1) {
         const int sx = x - Nchw_Page_Left, sy = y - Nchw_Page_Top;
         Nchw_Info_Panel = {Nchw_Info_Panel.x1 + sx, Nchw_Info_Panel.y1 + sy, Nchw_Info_Panel.x2 + sx,
@@ -700,18 +692,7 @@ void Show_Selected_Page() {
 // ---- Events ----------------------------------------------------------------------------
 
 void Sheet_Moved() {
-    TreeView_Descriptor& d = S.tree;
-    const int shift_x = S.left + S.dx + TREE_LEFT - d.left;
-    const int shift_y = S.top + S.dy + BODY_TOP - d.top;
-    d.left += shift_x;
-    d.right += shift_x;
-    d.top += shift_y;
-    d.bottom += shift_y;
-    d.centre_x = (d.left + d.right) / 2;
-    d.centre_y = (d.top + d.bottom) / 2;
-    d.point_x += shift_x;
-    d.point_y += shift_y;
-    if (Nchw_Tree) redrawTreeViewEx(Nchw_Tree, &d);
+    Manage_Move_Tree(&S.tree, S.left + S.frame.dx + TREE_LEFT, S.top + S.frame.dy + BODY_TOP, Nchw_Tree);
 }
 
 void Host_Button(int index) {
@@ -829,11 +810,6 @@ int Nchw_Manage_Button_Offset(int event) {
 int Nchw_Manage_Checks(Nchw_Manage_Config* config) {
     if (S.running) return 0;  // the sheet is modal: no second run inside the first
     if (!Nchw_Catalogue_Loaded && !Nchw_Read_Def_File()) return 0;
-    if (!S.centre_known) {
-        S.centre_x = NPIXEL_X / 2;
-        S.centre_y = NPIXEL_Y / 2;
-        S.centre_known = true;
-    }
     getTreeViewColours(&S.saved_colours);
     Take_Config(config);
     S.running = true;
@@ -887,8 +863,7 @@ int Nchw_Manage_Checks(Nchw_Manage_Config* config) {
         if (event == EV_CANCEL || event == EV_FINISH) break;
         Dispatch(event);
     }
-    S.centre_x += S.dx;
-    S.centre_y += S.dy;
+    Manage_Keep_Displacement(&S.frame);
     Nchw_Warn_Lkom_Limit();
     Close_Sheet(config, event);
     return event == EV_FINISH ? 1 : 0;
