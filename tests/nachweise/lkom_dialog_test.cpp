@@ -104,6 +104,14 @@ protected:
         }
     }
 
+    // The check alone in the library, without collectives.
+    void Fresh_Check() {
+        Nchw_Free_All_Checks();
+        check = Nchw_Create_Check();
+        ASSERT_NE(check, nullptr);
+        check->type = &type;
+    }
+
     // Three collectives of the user's, named after their order.
     void Existing() {
         for (const char* name : {"alt 1", "alt 2", "alt 3"}) {
@@ -185,10 +193,7 @@ TEST_F(LkomDialog, GeneratingNowAppendsToTheCheckAndRenumbersOrFreesTheOldOnes) 
     // The characteristic rule over two free load cases gives 4 collectives.
     for (int keep : {1, 0}) {
         SCOPED_TRACE(keep);
-        Nchw_Free_All_Checks();
-        check = Nchw_Create_Check();
-        ASSERT_NE(check, nullptr);
-        check->type = &type;
+        Fresh_Check();
         Existing();
         Nchw_Genrule* edited = Nchw_Create_Genrule(check);
         ASSERT_NE(edited, nullptr);
@@ -376,10 +381,7 @@ TEST_F(LkomDialog, GeneratingNowFromTheDialogNumbersAllOrReplacesTheOldOnes) {
     // sheet; with the box "vorher löschen" ticked the old ones go.
     for (int keep : {1, 0}) {
         SCOPED_TRACE(keep);
-        Nchw_Free_All_Checks();
-        check = Nchw_Create_Check();
-        ASSERT_NE(check, nullptr);
-        check->type = &type;
+        Fresh_Check();
         Existing();
         Characteristic_Check();
         Nchw_Current_Check = check;
@@ -483,10 +485,7 @@ TEST_F(LkomDialog, BackToStandardFactorsAsksFirst) {
     // User-defined, then standard again: yes resets, no stays user-defined.
     for (bool yes : {true, false}) {
         SCOPED_TRACE(yes);
-        Nchw_Free_All_Checks();
-        check = Nchw_Create_Check();
-        ASSERT_NE(check, nullptr);
-        check->type = &type;
+        Fresh_Check();
         Characteristic_Check();
         Nchw_Current_Check = check;
         // Radio buttons of the band: content baseline 20, the glyph left of
@@ -505,6 +504,38 @@ TEST_F(LkomDialog, BackToStandardFactorsAsksFirst) {
         EXPECT_EQ(check->genrule_head->factorisation_mode, yes ? 1 : 2);
         Nchw_Current_Check = nullptr;
     }
+}
+
+TEST_F(LkomDialog, BothSheetsOpenWhereTheUserLeftThem) {
+    // The main sheet moved by (40, 30), the adoption sheet by (20, 10):
+    // the next call finds the rule list and the adoption list there, and
+    // generating now succeeds; then both go back.
+    Characteristic_Check();
+    type.rule_mask = 2 | 8;
+    type.default_rule = 8;
+    Nchw_Current_Check = check;
+    auto drag = [](int x, int y, int dx, int dy) {
+        return "press " + At(x + 120, y + 8) + "\nmove " + At(x + 120 + dx, y + 8 + dy) + "\nrelease " +
+               At(x + 120 + dx, y + 8 + dy) + "\n";
+    };
+    const int mx = Main_X(), my = Main_Y(), ax = Adopt_X(), ay = Adopt_Y();
+    std::string script = "key Enter\n" + drag(ax, ay, 20, 10) + "key Esc\n" + drag(mx, my, 40, 30) + "key Esc\n";
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "schieben"), 0);
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), -1);
+
+    script = Row(mx + 40 + 172, my + 30 + 100, 0) + "key Enter\n" + Row(ax + 20 + 20, ay + 10 + 52, 0) + "key Enter\n";
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "dort"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_NOW);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Rot dargestellte Listenelemente"), std::string::npos) << err;
+    EXPECT_EQ(check->lkom_count, 4);
+
+    script = "key Enter\n" + drag(ax + 20, ay + 10, -20, -10) + "key Esc\n" + drag(mx + 40, my + 30, -40, -30) +
+             "key Esc\n";
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "zurück"), 0);
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), -1);
+    Nchw_Current_Check = nullptr;
 }
 
 }  // namespace
