@@ -137,6 +137,31 @@ TEST_F(SelectionList, PressFollowedAsClickOrRubberBand) {
     }
 }
 
+TEST_F(SelectionList, RubberBandInvertsTheEntriesItMeets) {
+    // Ticked 1, 3, 4 of eight; a band from the second to the sixth entry
+    // inverts those five and leaves the first, seventh and eighth.
+    Fill_Tables(8);
+    const int before[8] = {1, 0, 1, 1, 0, 0, 0, 1};
+    for (int i = 0; i < 8; ++i) Nchw_Action_Table.rows[i].selected = before[i];
+    Wt_Input_Queue().clear();
+    M_XPOS = 40;
+    M_YPOS = 21 + 16;
+    M_LEFT = 1;
+    Wt_Input move;
+    move.kind = WT_IN_MOVE;
+    move.has_position = true;
+    move.x = 60;
+    move.y = 21 + 5 * 16;
+    Wt_Input release = move;
+    release.kind = WT_IN_RELEASE;
+    Wt_Input_Queue().push_back(move);
+    Wt_Input_Queue().push_back(release);
+    Nchw_Track_Selection_Click(0, 0, 500, 300);
+    M_LEFT = 0;
+    const int after[8] = {1, 1, 0, 0, 1, 1, 0, 1};
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(Nchw_Action_Table.rows[i].selected, after[i]) << i;
+}
+
 TEST_F(SelectionList, MenuHandlersSetInvertOnlyTheShownBasis) {
     Nchw_List_Basis = 1;
     Nchw_Loadcase_Table.rows[1].selected = 1;

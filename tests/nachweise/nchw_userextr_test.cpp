@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "headless_screen.h"
 #include "platform/bitmap.h"
@@ -22,6 +23,17 @@ namespace {
 using nchw_factor_test::Add_Actions;
 
 using UserExtr = NchwFactors;
+
+// The headless screen with the program's pictures, no sheet open, no events.
+void Start_Sheet_Screen() {
+    Start_Headless_Screen();
+    static bool pictures = false;
+    if (!pictures) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+    pictures = true;
+    Init_Prop_Sheets();
+    Wt_Events_Reset();
+    Wt_Set_Close_Ends_Process(0);
+}
 
 TEST(UserExtrChoices, RuleIndexAndUsableLists) {
     const int codes[][2] = {{1, 0}, {2, 1}, {4, 2}, {8, 3}, {16, 4}, {32, 5}, {0, 0}, {3, 0}, {64, 0}};
@@ -111,10 +123,7 @@ TEST_F(UserExtr, StoreSetsFirstCopiesAndReplacesTheRows) {
 }
 
 TEST_F(UserExtr, SheetCancelKeepsTheRuleAndGenerateStoresIt) {
-    Start_Headless_Screen();
-    Init_Prop_Sheets();
-    Wt_Events_Reset();
-    Wt_Set_Close_Ends_Process(0);
+    Start_Sheet_Screen();
     Fill();
     Nchw_Check* check = Make_Check(221, 2, 1, 0);
     check->type->rule_mask = 1 | 2;
@@ -142,6 +151,58 @@ TEST_F(UserExtr, SheetCancelKeepsTheRuleAndGenerateStoresIt) {
     EXPECT_EQ(rule.check_kind[0], 1);
     EXPECT_EQ(rule.combination_kind[0], 1);  // stored: index 0 gives 1
     Nchw_Free_Block(rule.rows);
+    Wt_Load_Event_Script_Text("", "leer");
+}
+
+// The sheet's own clicks: DIN 18800 greys the check-kind list (a click on
+// it changes nothing), a rule the type forbids is refused with the hint and
+// the previous rule comes back, the standard button takes the rule in force
+// and ticks every action but the accidental and seismic ones.
+TEST_F(UserExtr, SheetGreysRefusesAndSetsTheStandard) {
+    Start_Sheet_Screen();
+    Fill();
+    Nchw_Check* check = Make_Check(221, 2, 1, 0);
+    check->type->rule_mask = 1 | 2 | 4;
+    check->type->check_kind = 3;
+    check->type->combination_mask = 7;
+    const int x1 = NPIXEL_X / 2 - 296, y1 = NPIXEL_Y / 2 - 218;
+    auto Click = [](int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; };
+    auto Rule_Row = [&](int k) { return Click(x1 + 40, y1 + 40 + 16 * k + 9); };
+    auto Kind_Row = [&](int k) { return Click(x1 + 40, y1 + 220 + 16 * k + 9); };
+    const std::string generate = Click(x1 + 290 + 20, y1 + 366 + 10);
+    const std::string standard = Click(x1 + 290 + 12, y1 + 336 + 10);
+    struct Case {
+        const char* name;
+        std::string script;
+        int rule, check_kind;
+        std::vector<int> rows;  // the numbers of the rows built
+        bool hint;
+    } cases[] = {
+        // Eurocode serviceability chosen, then DIN 18800: the check kind goes
+        // back to greyed, a click on it is ignored; index 1 stays and gives 2.
+        {"din18800", Kind_Row(1) + Rule_Row(2) + Kind_Row(0) + generate, 4, 2, {3}, false},
+        // DIN 1072 is red: the hint, Eurocode again.
+        {"verboten", Rule_Row(4) + generate, 2, 1, {3}, true},
+        // DIN 18800, then the standard: Eurocode, the second copies' check
+        // kind, actions 1 and 2 ticked, 3 (accidental) and 4 (seismic) not.
+        {"standard", Rule_Row(2) + standard + generate, 2, 1, {1, 2}, false},
+    };
+    for (const Case& c : cases) {
+        Nchw_Extr rule = Rule_With_Rows(0, {3});
+        rule.rule[0] = rule.rule[1] = 2;
+        rule.check_kind[0] = rule.check_kind[1] = 1;
+        ASSERT_EQ(Wt_Load_Event_Script_Text("wait 100\n" + c.script + "wait 100\n", c.name), 0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Nchw_Generate_User_Extr_Dialog(check, &rule), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(rule.rule[0], c.rule) << c.name;
+        EXPECT_EQ(rule.check_kind[0], c.check_kind) << c.name;
+        std::vector<int> rows;
+        for (int i = 0; i < rule.row_count; ++i) rows.push_back(rule.rows[i].number);
+        EXPECT_EQ(rows, c.rows) << c.name;
+        EXPECT_EQ(said.find("Rot dargestellte Listenelemente") != std::string::npos, c.hint) << c.name << said;
+        Nchw_Free_Block(rule.rows);
+    }
     Wt_Load_Event_Script_Text("", "leer");
 }
 
