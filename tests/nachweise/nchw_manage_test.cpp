@@ -387,4 +387,49 @@ TEST_F(NchwManage, HostButtonsRunAndHandTheFactorsOverAgain) {
     EXPECT_NE(Nchw_Factor_Tables.Eurocode_psi_0[6], 99.0);
 }
 
+// "standard" on a rule of a type without standard rows: an empty rule only
+// changes its mode; a rule with rows asks first, and "no" keeps everything.
+TEST_F(NchwManage, StandardTableModeAsksOnlyWhenTheRowsDiffer) {
+    struct Case {
+        const char* name;
+        int rows;
+        const char* answer;
+        int mode_after, rows_after;
+        bool asked;
+    } cases[] = {
+        {"leer", 0, "", 1, 0, false},
+        {"nein", 2, "answer no\n", 2, 2, true},
+        {"ja", 2, "answer yes\n", 1, 0, true},
+    };
+    for (const Case& k : cases) {
+        NchwLibrary::Clear();
+        Nchw_Reset_Action_Table(4);
+        Nchw_Add_Action_Item(1, "Eigengewicht", 1, 0, 0, 0, 0);
+        Nchw_Reset_Loadcase_Table(4);
+        Nchw_Add_Loadcase_Item(1, "Eigengewicht", 0, 0);
+        Nchw_Check* c = Check(3, "Biegung");
+        Nchw_Extr* r = Nchw_Create_Extr(c);
+        ++c->extr_count;
+        r->number = 4;
+        std::snprintf(r->name, sizeof r->name, "%-30s", "Extremierung");
+        r->table_mode = 2;
+        r->gamma_set[0] = r->gamma_set[1] = 2;
+        if (k.rows) {
+            r->rows = static_cast<Nchw_Factor_Record*>(Nchw_Alloc_Block(2, sizeof(Nchw_Factor_Record)));
+            r->rows[0] = {1, 1.0, 1.0, 1.35, 1.0};
+            r->rows[1] = {2, 0.7, 0.5, 1.5, 0.0};
+            r->row_count = 2;
+        }
+        Nchw_Manage_Config config = {0, 3, 4, -1, -1, {-1, -1, -1, -1}, nullptr};
+        Script(Click(Page_X() + 55, Page_Y() + 136) + k.answer + Finish(), k.name);
+        EXPECT_EQ(Nchw_Manage_Checks(&config), 1) << k.name;
+        const std::string said = Said();
+        EXPECT_EQ(Says(said, "zurückgesetzt werden?"_cp), k.asked) << k.name;
+        EXPECT_EQ(r->table_mode, k.mode_after) << k.name;
+        EXPECT_EQ(r->row_count, k.rows_after) << k.name;
+        EXPECT_EQ(r->gamma_set[0], k.asked && k.mode_after == 1 ? 0 : 2) << k.name;
+        EXPECT_EQ(config.select_extr, 4) << k.name;
+    }
+}
+
 }  // namespace
