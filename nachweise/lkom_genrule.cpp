@@ -286,6 +286,12 @@ void Lkom_Get_Generation_Limits(int* rule_limit, int* maximum, int* spare, int* 
     if (immediate) *immediate = Lkom_Immediate_Limit;
 }
 
+// ---- Lists --------------------------------------------------------------------------
+
+void Lkom_Free_Lists() { Free_Lists(); }
+
+int Lkom_List_Capacity() { return List_Capacity; }
+
 // ---- Loading -----------------------------------------------------------------------
 
 void Lkom_Load_Genrule_Settings(const Nchw_Genrule* rule) {

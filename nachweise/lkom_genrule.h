@@ -66,6 +66,11 @@ extern Lkom_List_Entry* Lkom_Pane_Lists[LKOM_PANE_COUNT];
 extern Lkom_List_Entry* Lkom_Column_Lists[3];
 extern Lkom_List_Entry* Lkom_Ungrouped_List;
 
+// Frees the thirteen lists (all none afterwards); nothing without lists.
+void Lkom_Free_Lists();
+// Room of each list in entries, the end entry included (0 without lists).
+int Lkom_List_Capacity();
+
 // Copies of the loaded rule's fields: rule index 0 DIN 1055-100, 1 Eurocode,
 // 2 DIN 18800, 3 characteristic; check kind 0 ultimate limit state, 1
 // serviceability; combination kind (serviceability: 0 rare, 1 frequent, 2

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "nachweise/nchw_items.h"
 #include "nachweise/nchw_model.h"
@@ -29,9 +30,7 @@ constexpr const char* BIG_DIGIT_FILE = "bigdigit.bmp";
 
 // ---- Lists ----------------------------------------------------------------------
 
-// Room of every list in entries, the end entry included (as the working
-// state allocates them).
-int Capacity() { return Nchw_Loadcase_Table.count + Nchw_Imperfection_Table.count + 1; }
+int Capacity() { return Lkom_List_Capacity(); }
 
 int Length(const Lkom_List_Entry* list) {
     if (!list) return 0;
@@ -211,26 +210,10 @@ void Draw_Entry(const Lkom_List_Entry& entry, int x, int base) {
 void Lkom_Alloc_Lists() {
     // The working state's load without a rule; the leading flags stay.
     const int actions = Nchw_Action_Table.rows ? Nchw_Action_Table.count : 0;
-    int* flags = actions > 0 ? static_cast<int*>(Nchw_Alloc_Block(actions, sizeof(int))) : nullptr;
-    if (flags)
-        for (int i = 0; i < actions; ++i) flags[i] = Nchw_Action_Table.rows[i].selected;
+    std::vector<int> flags(static_cast<std::size_t>(std::max(actions, 0)));
+    for (int i = 0; i < actions; ++i) flags[i] = Nchw_Action_Table.rows[i].selected;
     Lkom_Load_Genrule_Settings(nullptr);
-    if (flags)
-        for (int i = 0; i < actions; ++i) Nchw_Action_Table.rows[i].selected = flags[i];
-    Nchw_Free_Block(flags);
-}
-
-void Lkom_Free_Lists() {
-    for (auto*& list : Lkom_Pane_Lists) {
-        Nchw_Free_Block(list);
-        list = nullptr;
-    }
-    for (auto*& list : Lkom_Column_Lists) {
-        Nchw_Free_Block(list);
-        list = nullptr;
-    }
-    Nchw_Free_Block(Lkom_Ungrouped_List);
-    Lkom_Ungrouped_List = nullptr;
+    for (int i = 0; i < actions; ++i) Nchw_Action_Table.rows[i].selected = flags[i];
 }
 
 void Lkom_Apply_Columns() {

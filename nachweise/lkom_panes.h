@@ -50,8 +50,7 @@ extern int Lkom_First_Visible_Pane;
 // every pane's state setting and every item's state setting is 3, its pane
 // 0. The actions' leading flags and the visible grouping panes stay.
 void Lkom_Alloc_Lists();
-// Frees the thirteen lists (all none afterwards); nothing without lists.
-void Lkom_Free_Lists();
+// Lkom_Free_Lists (lkom_genrule.h) frees them.
 
 // Takes the columns into the settings: every entry of a column sets its
 // item's state setting (both ways 3, unfavourable 2, favourable 1; a pane

@@ -11,6 +11,7 @@
 #include "headless_screen.h"
 #include "nachweise/lkom_panes.h"
 #include "nachweise/nchw_items.h"
+#include "nachweise/nchw_model.h"
 #include "platform/bitmap.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
@@ -140,6 +141,24 @@ TEST_F(LkomPanes, AllocatedListsHoldEveryItemBothWaysAndUngrouped) {
     EXPECT_EQ(Lkom_Pane_List(LKOM_PANE_BOTH), nullptr);
     EXPECT_EQ(Lkom_Pane_List(LKOM_PANE_GROUP_FIRST), nullptr);
     EXPECT_EQ(Lkom_Move_List_Entry(LKOM_PANE_BOTH, 0, LKOM_PANE_FAVOURABLE), 0);
+}
+
+TEST_F(LkomPanes, ListsThatCouldNotBeAllocatedTakeNothing) {
+    // Panes 1 and 2 get no list; the rest work on.
+    Nchw_Fail_Next_Allocations(2);
+    Lkom_Alloc_Lists();
+    Nchw_Fail_Next_Allocations(0);
+    EXPECT_EQ(Lkom_Pane_List(LKOM_PANE_GROUP_FIRST), nullptr);
+    EXPECT_EQ(List(LKOM_PANE_UNGROUPED), ALL_ITEMS);
+    EXPECT_EQ(Drag(LKOM_PANE_UNGROUPED, 0, Centre_X(LKOM_PANE_GROUP_FIRST), 300), 0);
+    EXPECT_EQ(Drag(LKOM_PANE_UNGROUPED, 0, Centre_X(LKOM_PANE_GROUP_SECOND), 300), 0);
+    EXPECT_EQ(List(LKOM_PANE_UNGROUPED), ALL_ITEMS);
+    EXPECT_EQ(Drag(LKOM_PANE_BOTH, 4, Centre_X(LKOM_PANE_UNFAVOURABLE), 100), 1);
+    Lkom_Apply_Columns();
+    EXPECT_EQ(Nchw_Imperfection_Table.rows[0].state_setting, 2);
+    const Rect& r = Of(LKOM_PANE_GROUP_FIRST);
+    Lkom_Draw_List_Pane(LKOM_PANE_GROUP_FIRST, r.x1, r.y1, r.x2, r.y2, 0);
+    EXPECT_EQ(Wt_Pixel(r.x1 + 2, r.y1 + LKOM_PANE_FIRST_BASE - 9), Nearest_Color_Index(255, 251, 240));
 }
 
 TEST_F(LkomPanes, DraggingBothWaysIntoFavourableSetsStateOne) {
