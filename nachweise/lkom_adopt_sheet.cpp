@@ -59,8 +59,7 @@ void Explain(int area, int mode) {
     const int count = mode == LKOM_ADOPT_NEITHER ? 4 : 5;
     Area_Clear(area);
     for (int i = 0; i < count; ++i)
-        Area_Add_Text(area, 4, 14 + 14 * i, lines[i], FONT_STANDARD, mode == LKOM_ADOPT_NEITHER ? RED_CI : BLACK_CI,
-                      0);
+        Area_Add_Text(area, 4, 14 + 14 * i, lines[i], FONT_STANDARD, BLACK_CI, 0);
     Area_Update(area);
 }
 
@@ -99,7 +98,7 @@ int Lkom_Adoption_Sheet(const Nchw_Check* check, int n, int editing_rule) {
 
     Draw_Funny_Text_to_PS(x1 + 20, y1 + 44, "Wählen Sie eine der folgenden Möglichkeiten"_cp, -1, 0);
     const bool offer_rule = Lkom_Rule_Limit > 0 && rules_allowed;
-    int position = mode == LKOM_ADOPT_NEITHER ? 0 : mode;
+    int position = mode == LKOM_ADOPT_NEITHER ? -1 : mode;  // nothing chosen in mode 2
     const int list = Add_Stringlist_to_PS(x1 + 20, y1 + 52, 1, EVENT_LIST, 32, 2, 2, &position);
     Fill_Stringlist_of_PS(list, "Generierung jetzt durchführen"_cp, n <= Lkom_Immediate_Limit ? BLACK_CI : RED_CI);
     if (offer_rule)

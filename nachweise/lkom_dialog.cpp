@@ -481,11 +481,13 @@ void Build_Sheet(Dialog& d) {
                                            Lkom_Pane_Draw_Callback, nullptr, 0);
         p.slider = Add_VSlider_to_Scrollable_Area(p.area, 0, 0, 0, 0);
         Resize_Origin_of_Scrollable_Area_PS(p.area, p.x2 - p.x1 + 1, Lkom_Pane_Content_Height(p.code));
+        Lkom_Set_Pane_Slider(p.code, p.slider);
     }
     d.group_slider_area = Add_Scrollable_Area_to_PS(x1 + 228, y1 + 108, x1 + 455, y1 + 109, 0, 0, 0, 0,
                                                     Lkom_Pane_Slider_Callback, nullptr, 0);
     d.group_slider = Add_HSlider_to_Scrollable_Area(d.group_slider_area, 0, 0, 0, 0);
     Resize_Origin_of_Scrollable_Area_PS(d.group_slider_area, 228 + LKOM_PANE_SLIDER_RANGE, 2);
+    Set_Scrollable_Area_PS(d.group_slider_area, Lkom_Slider_Position(Lkom_First_Visible_Pane), 0);
     Lkom_Set_Slider_Area(d.group_slider_area);
 
     // The factor table.
