@@ -13,6 +13,7 @@
 #include "platform/events.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
+#include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "support/gui.h"
 #include "support/txtkey.h"
@@ -275,8 +276,8 @@ void Set_All(int how) {
     } else if (Nchw_Action_Table.rows) {
         for (int i = 0; i < Nchw_Action_Table.count; ++i) set(Nchw_Action_Table.rows[i].selected);
     }
-    Nchw_Redraw_Selection_List(Nchw_List_Sheet_X + 193, Nchw_List_Sheet_Y + 68, Nchw_List_Sheet_X + 572,
-                               Nchw_List_Sheet_Y + 309);
+    Nchw_Redraw_Selection_List(Nchw_List_Sheet_X + NCHW_LIST_AREA_X1, Nchw_List_Sheet_Y + NCHW_LIST_AREA_Y1,
+                               Nchw_List_Sheet_X + NCHW_LIST_AREA_X2, Nchw_List_Sheet_Y + NCHW_LIST_AREA_Y2);
 }
 }  // namespace
 
@@ -291,4 +292,15 @@ void Nchw_Show_Not_Allowed_Hint(const Nchw_Check* check) {
     Fill_Message(Txt_Trim_Static(check ? check->name : ""));
     Fill_Message("nicht erlaubt!");
     Draw_Message();
+}
+
+int Nchw_Add_Selection_List_Area(int x, int y, int code, int virtual_width) {
+    const int x1 = x + NCHW_LIST_AREA_X1, y1 = y + NCHW_LIST_AREA_Y1;
+    const int x2 = x + NCHW_LIST_AREA_X2, y2 = y + NCHW_LIST_AREA_Y2;
+    Draw_Funny_Area_to_PS(2, x1 - 2, y1 - 2, x2 + 2, y2 + 2, -1);
+    Add_Escape_Area_to_PS(x1, y1, x2, y2, 0, code);
+    const int area = Add_Scrollable_Area_to_PS(x1, y1, x2, y2, 0, 0, 0, 0, Nchw_Selection_List_Callback, nullptr, 0);
+    Add_HSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
+    Resize_Origin_of_Scrollable_Area_PS(area, virtual_width, y2 - y1);
+    return area;
 }

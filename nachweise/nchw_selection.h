@@ -37,6 +37,17 @@ void Nchw_Redraw_Selection_List(int left, int top, int right, int bottom);
 // the entries under the band (or the press point) are toggled.
 void Nchw_Track_Selection_Click(int left, int top, int right, int bottom);
 
+// Place of the list in the sheets that show it, relative to the sheet's
+// top left.
+inline constexpr int NCHW_LIST_AREA_X1 = 193, NCHW_LIST_AREA_Y1 = 68;
+inline constexpr int NCHW_LIST_AREA_X2 = 572, NCHW_LIST_AREA_Y2 = 309;
+
+// Puts the list into the sheet whose top left is (x, y): a sunken frame, an
+// escape area ending the edit with the code, and the scrollable area with a
+// horizontal slider over the virtual width, drawn by
+// Nchw_Selection_List_Callback. Returns the area's handle.
+int Nchw_Add_Selection_List_Area(int x, int y, int code, int virtual_width);
+
 // Menu handlers "alle auswählen", "alle abwählen", "invertieren" of the
 // sheet whose top left is Nchw_List_Sheet_X / _Y.
 extern int Nchw_List_Sheet_X, Nchw_List_Sheet_Y;

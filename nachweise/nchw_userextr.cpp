@@ -25,7 +25,6 @@ namespace {
 constexpr int SHEET_WIDTH = 592, SHEET_HEIGHT = 436;
 constexpr int COL_X = 16, LIST_CHARS = 18;
 constexpr int RULE_Y = 40, BASIS_Y = 162, KIND_Y = 220, FOURTH_Y = 278;
-constexpr int AREA_X1 = 193, AREA_Y1 = 68, AREA_X2 = 572, AREA_Y2 = 309;
 constexpr int PICTURE_X = 193, PICTURE_Y = 336;
 constexpr int STANDARD_X = 290, STANDARD_Y = 336, GENERATE_X = 290, GENERATE_Y = 366;
 constexpr int CANCEL_X = 16, HELP_X = 110, BOTTOM_BUTTON_Y = 402;
@@ -130,7 +129,7 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
     Draw_Funny_Text_to_PS(x1 + COL_X, y1 + BASIS_Y - 6, "Überlagerungsbasis:"_cp, -1, 0);
     Draw_Funny_Text_to_PS(x1 + COL_X, y1 + KIND_Y - 6, "Nachweistyp:", -1, 0);
     Draw_Funny_Text_to_PS(x1 + COL_X, y1 + FOURTH_Y - 6, "Kombinationstyp:", -1, 0);
-    Draw_Funny_Text_to_PS(x1 + AREA_X1, y1 + AREA_Y1 - 6, Caption(basis), -1, 0);
+    Draw_Funny_Text_to_PS(x1 + NCHW_LIST_AREA_X1, y1 + NCHW_LIST_AREA_Y1 - 6, Caption(basis), -1, 0);
 
     static const char* const rule_names[] = {"DIN 1055-100", "Eurocode", "DIN 18800", "alte Norm", "DIN 1072",
                                              "Brückenbau"};
@@ -171,13 +170,7 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
     const int most = Nchw_Action_Table.count > Nchw_Loadcase_Table.count ? Nchw_Action_Table.count
                                                                           : Nchw_Loadcase_Table.count;
     const int columns = (most + 13) / 14;
-    const int lx1 = x1 + AREA_X1, ly1 = y1 + AREA_Y1, lx2 = x1 + AREA_X2, ly2 = y1 + AREA_Y2;
-    Draw_Funny_Area_to_PS(2, lx1 - 2, ly1 - 2, lx2 + 2, ly2 + 2, -1);
-    Add_Escape_Area_to_PS(lx1, ly1, lx2, ly2, 0, NCHW_UEXTR_LIST);
-    const int area = Add_Scrollable_Area_to_PS(lx1, ly1, lx2, ly2, 0, 0, 0, 0, Nchw_Selection_List_Callback,
-                                               nullptr, 0);
-    Add_HSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
-    Resize_Origin_of_Scrollable_Area_PS(area, columns * Nchw_List_Column_Width + 15, ly2 - ly1);
+    const int area = Nchw_Add_Selection_List_Area(x1, y1, NCHW_UEXTR_LIST, columns * Nchw_List_Column_Width + 15);
 
     Add_Single_Button_to_PS(x1 + STANDARD_X, y1 + STANDARD_Y, 1, NCHW_UEXTR_STANDARD, "", nullptr, 0);
     Draw_Funny_Text_to_PS(x1 + STANDARD_X + 44, y1 + STANDARD_Y + 10, "alle Einstellungen", -1, 0);
@@ -220,7 +213,8 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
         code = Edit_Prop_Sheet();
         x1 = base_x + dx;
         y1 = base_y + dy;
-        const int ax1 = x1 + AREA_X1, ay1 = y1 + AREA_Y1, ax2 = x1 + AREA_X2, ay2 = y1 + AREA_Y2;
+        const int ax1 = x1 + NCHW_LIST_AREA_X1, ay1 = y1 + NCHW_LIST_AREA_Y1;
+        const int ax2 = x1 + NCHW_LIST_AREA_X2, ay2 = y1 + NCHW_LIST_AREA_Y2;
         Nchw_List_Sheet_X = x1;
         Nchw_List_Sheet_Y = y1;
         if (code == NCHW_UEXTR_CANCEL || code == NCHW_UEXTR_GENERATE || code < 0) break;
