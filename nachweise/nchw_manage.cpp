@@ -153,9 +153,9 @@ int Field_Number(int old) {
 }
 
 // Whether the page's name field differs from the object's name (a longer
-// name whose first 30 characters stand in the field is unchanged).
-bool Name_Changed(const char* name, std::size_t field_size) {
-    const std::size_t room = field_size - 1;
+// check name whose first 30 characters stand in the field is unchanged).
+bool Name_Changed(const char* name) {
+    const std::size_t room = sizeof Nchw_Page.name - 1;
     if (std::strlen(name) > room && std::strlen(Nchw_Page.name) == room)
         return std::strncmp(Nchw_Page.name, name, room) != 0;
     return std::strcmp(Nchw_Page.name, name) != 0;
@@ -196,6 +196,28 @@ void Sort_Genrules(Nchw_Check* check) {
     check->genrule_tail = prev;
 }
 
+// The number field into the object's number (truncated) and its selected
+// number; false when it did not change.
+template <class T>
+bool Renumber(T* object, int* selected) {
+    if (!object) return false;
+    const int number = Field_Number(object->number);
+    if (number == object->number) return false;
+    object->number = number;
+    *selected = number;
+    return true;
+}
+
+// The name field into the object's name when it changed (apostrophes made
+// grave accents), and the tree anew.
+template <class T>
+void Rename(T* object) {
+    if (!object || !Name_Changed(object->name)) return;
+    Einw_Replace_Apostrophes(Nchw_Page.name);
+    std::snprintf(object->name, sizeof object->name, "%s", Nchw_Page.name);
+    Rebuild(&object->tree_item);
+}
+
 // ---- Checks ----------------------------------------------------------------------------
 
 void Check_Number() {
@@ -205,21 +227,11 @@ void Check_Number() {
         Nchw_Page.number = 1.0;
         Activity(Nchw_Check_Widgets.number_field, 1);
     }
-    const int number = Field_Number(c->number);
-    if (number == c->number) return;
-    c->number = number;
-    Nchw_Selected_Numbers.check = number;
+    if (!Renumber(c, &Nchw_Selected_Numbers.check)) return;
     Nchw_Sort_Checks();
     Rebuild(&c->tree_item);
 }
 
-void Check_Name() {
-    Nchw_Check* c = Nchw_Current_Check;
-    if (!c || !Name_Changed(c->name, sizeof Nchw_Page.name)) return;
-    Einw_Replace_Apostrophes(Nchw_Page.name);
-    std::snprintf(c->name, sizeof c->name, "%s", Nchw_Page.name);
-    Rebuild(&c->tree_item);
-}
 
 void Check_Comment() {
     Nchw_Check* c = Nchw_Current_Check;
@@ -241,22 +253,11 @@ void Check_Active() {
 
 void Extr_Number() {
     Nchw_Extr* r = Nchw_Current_Extr;
-    if (!r) return;
-    const int number = Field_Number(r->number);
-    if (number == r->number) return;
-    r->number = number;
-    Nchw_Selected_Numbers.extr = number;
+    if (!Renumber(r, &Nchw_Selected_Numbers.extr)) return;
     if (r->check) Nchw_Sort_Extr_List(&r->check->extr_head, &r->check->extr_tail);
     Rebuild(&r->tree_item);
 }
 
-void Extr_Name() {
-    Nchw_Extr* r = Nchw_Current_Extr;
-    if (!r || !Name_Changed(r->name, sizeof r->name)) return;
-    Einw_Replace_Apostrophes(Nchw_Page.name);
-    std::snprintf(r->name, sizeof r->name, "%s", Nchw_Page.name);
-    Rebuild(&r->tree_item);
-}
 
 // "standard": the standard rows of the rule's check, taken after a question
 // when they differ from the rule's rows.
@@ -342,22 +343,11 @@ void Extr_Table() {
 
 void Lkom_Number() {
     Nchw_Lkom* l = Nchw_Current_Lkom;
-    if (!l) return;
-    const int number = Field_Number(l->number);
-    if (number == l->number) return;
-    l->number = number;
-    Nchw_Selected_Numbers.lkom = number;
+    if (!Renumber(l, &Nchw_Selected_Numbers.lkom)) return;
     if (l->check) Nchw_Sort_Lkom_List(&l->check->lkom_head, &l->check->lkom_tail);
     Rebuild(&l->tree_item);
 }
 
-void Lkom_Name() {
-    Nchw_Lkom* l = Nchw_Current_Lkom;
-    if (!l || !Name_Changed(l->name, sizeof l->name)) return;
-    Einw_Replace_Apostrophes(Nchw_Page.name);
-    std::snprintf(l->name, sizeof l->name, "%s", Nchw_Page.name);
-    Rebuild(&l->tree_item);
-}
 
 // A copy of the current collective in its check, numbered one above the
 // check's highest collective and named after its number.
@@ -415,22 +405,11 @@ void Lkom_Create_Table() {
 
 void Genrule_Number() {
     Nchw_Genrule* g = Nchw_Current_Genrule;
-    if (!g) return;
-    const int number = Field_Number(g->number);
-    if (number == g->number) return;
-    g->number = number;
-    Nchw_Selected_Numbers.genrule = number;
+    if (!Renumber(g, &Nchw_Selected_Numbers.genrule)) return;
     if (g->check) Sort_Genrules(g->check);
     Rebuild(&g->tree_item);
 }
 
-void Genrule_Name() {
-    Nchw_Genrule* g = Nchw_Current_Genrule;
-    if (!g || !Name_Changed(g->name, sizeof g->name)) return;
-    Einw_Replace_Apostrophes(Nchw_Page.name);
-    std::snprintf(g->name, sizeof g->name, "%s", Nchw_Page.name);
-    Rebuild(&g->tree_item);
-}
 
 // The collectives the current generation rule gives, in the overview.
 void Genrule_List() {
@@ -720,7 +699,7 @@ void Dispatch(int event) {
         case EV_MOVED: Sheet_Moved(); break;
         case EV_CHECK_NUMBER: Check_Number(); break;
         case EV_COMMENT: Check_Comment(); break;
-        case EV_CHECK_NAME: Check_Name(); break;
+        case EV_CHECK_NAME: Rename(Nchw_Current_Check); break;
         case EV_CHECK_ACTIVE: Check_Active(); break;
         case EV_CHECK_HELP:
             if (Nchw_Current_Check && Nchw_Current_Check->type)
@@ -737,13 +716,13 @@ void Dispatch(int event) {
         case EV_SELECT_OBJECTS + 1:
         case EV_SELECT_OBJECTS + 2: Nchw_Select_Check_Objects(event); break;
         case EV_EXTR_NUMBER: Extr_Number(); break;
-        case EV_EXTR_NAME: Extr_Name(); break;
+        case EV_EXTR_NAME: Rename(Nchw_Current_Extr); break;
         case EV_EXTR_STANDARD: Extr_Standard(); break;
         case EV_EXTR_USER: Extr_User(); break;
         case EV_EXTR_MORE: Extr_More(); break;
         case EV_EXTR_TABLE: Extr_Table(); break;
         case NCHW_EV_LKOM_NUMBER: Lkom_Number(); break;
-        case NCHW_EV_LKOM_NAME: Lkom_Name(); break;
+        case NCHW_EV_LKOM_NAME: Rename(Nchw_Current_Lkom); break;
         case NCHW_EV_LKOM_NEXT: Nchw_Goto_Adjacent_Lkom(1); break;
         case NCHW_EV_LKOM_PREVIOUS: Nchw_Goto_Adjacent_Lkom(0); break;
         case NCHW_EV_LKOM_DUPLICATE: Lkom_Duplicate(); break;
@@ -755,7 +734,7 @@ void Dispatch(int event) {
         case NCHW_EV_LKOM_MODE + 2: Nchw_Set_Lkom_Column_Mode(event - NCHW_EV_LKOM_MODE + 1); break;
         case NCHW_EV_LKOM_TABLE: Nchw_Store_Lkom_Table(); break;
         case EV_GENRULE_NUMBER: Genrule_Number(); break;
-        case EV_GENRULE_NAME: Genrule_Name(); break;
+        case EV_GENRULE_NAME: Rename(Nchw_Current_Genrule); break;
         case EV_GENRULE_LIST: Genrule_List(); break;
         case EV_GENRULE_EDIT: Lkom_Edit_Generation_Dialog(Nchw_Current_Genrule); break;
         case EV_HOST_BUTTON:

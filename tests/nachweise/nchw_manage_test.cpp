@@ -120,6 +120,11 @@ protected:
         ++c->lkom_count;
         return l;
     }
+    static std::string Trimmed(const char* text) {
+        std::string t = text;
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        return t;
+    }
     static std::vector<int> Lkom_Numbers(const Nchw_Check* c) {
         std::vector<int> numbers;
         for (const Nchw_Lkom* l = c->lkom_head; l; l = l->next) numbers.push_back(l->number);
@@ -385,6 +390,29 @@ TEST_F(NchwManage, HostButtonsRunAndHandTheFactorsOverAgain) {
     ASSERT_EQ(Host_Order_Count, 4);
     EXPECT_EQ((std::vector<int>(Host_Order, Host_Order + 4)), (std::vector<int>{3, 0, 2, 1}));
     EXPECT_NE(Nchw_Factor_Tables.Eurocode_psi_0[6], 99.0);
+}
+
+// The name fields: a changed name is stored with its apostrophes made grave
+// accents and the tree shows it; a check name longer than the field is not
+// cut when the field is left unchanged.
+TEST_F(NchwManage, NameFieldsStoreChangedNamesOnly) {
+    const char* long_name = "Biegung um die starke Achse, Stiel links";
+    Nchw_Check* c = Check(2, long_name);
+    Nchw_Lkom* l = Lkom(c, 3, "LK drei");
+    const std::string name_field = Click(Page_X() + 100, Page_Y() + 30);
+
+    Nchw_Manage_Config config = {0, 2, -1, -1, -1, {-1, -1, -1, -1}, nullptr};
+    Script(name_field + "key enter\n" + Finish(), "unveraendert");
+    EXPECT_EQ(Nchw_Manage_Checks(&config), 1);
+    Said();
+    EXPECT_EQ(Trimmed(c->name), long_name);
+
+    config = {0, 2, -1, 3, -1, {-1, -1, -1, -1}, nullptr};
+    Script(name_field + "type Wind'links\nkey enter\n" + Finish(), "umbenannt");
+    EXPECT_EQ(Nchw_Manage_Checks(&config), 1);
+    Said();
+    EXPECT_EQ(std::string(l->name), "Wind`links");
+    EXPECT_EQ(config.select_lkom, 3);
 }
 
 // "standard" on a rule of a type without standard rows: an empty rule only
