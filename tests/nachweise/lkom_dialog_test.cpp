@@ -538,4 +538,29 @@ TEST_F(LkomDialog, BothSheetsOpenWhereTheUserLeftThem) {
     Nchw_Current_Check = nullptr;
 }
 
+// Whether the collective current while the overview waited was the first
+// generated one (the holder is freed afterwards).
+int Shown_First_Generated = -1;
+void Take_Shown_Lkom() {
+    if (Shown_First_Generated < 0)
+        Shown_First_Generated = Nchw_Current_Lkom && Nchw_Current_Lkom == Lkom_Generated_Holder.lkom_head ? 1 : 0;
+}
+
+TEST_F(LkomDialog, ThePictureShowsTheGeneratedCollectives) {
+    // The overview of the first generated collective, then none current.
+    Characteristic_Check();
+    Nchw_Current_Check = check;
+    Shown_First_Generated = -1;
+    Set_CallSometimesFunc_to_PS(Take_Shown_Lkom);
+    const std::string script = "key Enter\nclick " + At(Adopt_X() + 40, Adopt_Y() + 180) +
+                               "\nwait 150\nkey Esc\nkey Esc\nkey Esc\n";
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "einsehen"), 0);
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), -1);
+    Set_CallSometimesFunc_to_PS(nullptr);
+    EXPECT_EQ(Shown_First_Generated, 1);
+    EXPECT_EQ(Nchw_Current_Lkom, nullptr);
+    EXPECT_EQ(check->lkom_count, 0);
+    Nchw_Current_Check = nullptr;
+}
+
 }  // namespace
