@@ -547,6 +547,22 @@ void Take_List_Event(Dialog& d, int code, int* previous_check) {
     }
 }
 
+// The event of an escape area (a list, a pane, the factor table) that a
+// key or another button rather than a left press caused: Enter and Esc act
+// as OK and break; other keys are dropped (0, nothing to do) unless the
+// area takes them (the factor table).
+int Redirected_Key(int code, bool area_takes_keys) {
+    if (M_LEFT) return code;
+    const int key = hitkey();
+    if (key == 13 || key == 27) {
+        getkey();
+        return key == 13 ? EVENT_OK : EVENT_BREAK;
+    }
+    if (area_takes_keys) return code;
+    if (key >= 0) getkey();
+    return 0;
+}
+
 // After adoption: the tree anew, the rule's item and page when a rule
 // remains, else the check's.
 void Show_Result(Nchw_Check* check, Nchw_Genrule* rule) {
@@ -631,8 +647,11 @@ int Lkom_Edit_Generation_Dialog(Nchw_Genrule* rule) {
     int previous_check = d.check_pos;
     int mode = -1;
     for (;;) {
-        const int code = Edit_Prop_Sheet();
+        int code = Edit_Prop_Sheet();
         Register_Panes(d);
+        if (code == EVENT_LEADING || code == EVENT_LEADING_AREA || (code >= 201 && code <= 203) ||
+            (code >= 301 && code <= 303) || code == EVENT_FACTORS)
+            code = Redirected_Key(code, code == EVENT_FACTORS);
         if (code == EVENT_BREAK || code < 0 || Wt_Frame_Closed()) break;
         switch (code) {
             case TAB_GENERAL: case TAB_GROUPING: case TAB_COLUMNS: case TAB_FACTORS:

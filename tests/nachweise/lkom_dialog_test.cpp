@@ -489,12 +489,12 @@ TEST_F(LkomDialog, BackToStandardFactorsAsksFirst) {
         Characteristic_Check();
         Nchw_Current_Check = check;
         // Radio buttons of the band: content baseline 20, the glyph left of
-        // the text, in the area at (14, 80) of the sheet. Keys over the
-        // table go to the table: the pointer leaves it before OK.
+        // the text, in the area at (14, 80) of the sheet. Enter over the
+        // table is OK all the same.
         const int ax = Main_X() + 14, ay = Main_Y() + 80;
         const std::string script = Tab(1) + "click " + At(ax + 240 - 15, ay + 15) + "\nclick " +
                                    At(ax + 130 - 15, ay + 15) + "\nanswer " + (yes ? "yes" : "no") +
-                                   "\nmove " + At(Main_X() + 100, Main_Y() + 30) + "\nkey Enter\nkey Enter\n";
+                                   "\nkey Enter\nkey Enter\n";
         ASSERT_EQ(Wt_Load_Event_Script_Text(script, "faktoren"), 0);
         testing::internal::CaptureStderr();
         EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_STORE_RULE);
@@ -561,6 +561,31 @@ TEST_F(LkomDialog, ThePictureShowsTheGeneratedCollectives) {
     EXPECT_EQ(Nchw_Current_Lkom, nullptr);
     EXPECT_EQ(check->lkom_count, 0);
     Nchw_Current_Check = nullptr;
+}
+
+TEST_F(LkomDialog, AClickTicksALeadingActionAndEnterOverTheListIsOk) {
+    // Eurocode: the variable action "2: Nutzlast" is the list's first entry
+    // and leads at first.
+    struct Case {
+        const char* what;
+        const char* command;
+        int leading;
+    };
+    const Case cases[] = {{"a click", "click", 0}, {"Enter only", "move", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fresh_Check();
+        Characteristic_Check();
+        type.rule_mask = 2;
+        type.default_rule = 2;
+        Nchw_Current_Check = check;
+        const std::string script = std::string(c.command) + " " + At(Main_X() + 330, Main_Y() + 276) +
+                                   "\nkey Enter\nkey Enter\n";
+        ASSERT_EQ(Wt_Load_Event_Script_Text(script, "führend"), 0);
+        EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_STORE_RULE);
+        EXPECT_EQ(Nchw_Action_Table.rows[1].selected, c.leading);
+        Nchw_Current_Check = nullptr;
+    }
 }
 
 }  // namespace
