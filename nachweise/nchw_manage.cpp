@@ -114,8 +114,8 @@ const RWB_Image SNAPPED_FACE = {32, 21, nullptr, 0};
 // rectangle on the right (page coordinates for its widgets).
 constexpr int BODY_TOP = 78;
 constexpr int TREE_LEFT = 11;
-constexpr int TREE_RIGHT = 340;
-constexpr int PAGE_LEFT = 347;
+constexpr int TREE_RIGHT = 250;
+constexpr int PAGE_LEFT = 257;
 
 // ---- State of the run ----------------------------------------------------------------
 
@@ -481,7 +481,7 @@ void Add_Check_Widgets(int x, int y) {
     w.number_field = Add_Float_to_PS(x + 12, y + 22, 4, EV_CHECK_NUMBER, "%4.0f", &Nchw_Page.number);
     w.name_field = Add_Text_to_PS(x + 64, y + 22, 30, EV_CHECK_NAME, Nchw_Page.name);
     w.active_box = Add_Toggle_to_PS(x + 20, y + 75, EV_CHECK_ACTIVE, "", &Nchw_Page.active);
-    w.help_button = Add_Single_Button_to_PS(x + 292, y + 96, 1, EV_CHECK_HELP, "", SYMBOLIC_HELP_RASTER, 0);
+    w.help_button = Add_Single_Button_to_PS(x + 372, y + 96, 1, EV_CHECK_HELP, "", SYMBOLIC_HELP_RASTER, 0);
     w.options_button = Add_Single_Button_to_PS(x + 200, y + 116, 1, EV_CHECK_OPTIONS, "", SYMBOLIC_MORE_RASTER, 0);
     for (int slot = 0; slot < NCHW_MAX_OBJECT_KINDS; ++slot) {
         const int row = y + 168 + 26 * slot;
@@ -490,7 +490,7 @@ void Add_Check_Widgets(int x, int y) {
         w.mode_list[slot] =
             Add_Stringlist_to_PS(x + 12, row, 1, w.mode_event[slot], 28, 1, 3, &Nchw_Page.list_position[slot]);
         w.select_button[slot] =
-            Add_Single_Button_to_PS(x + 292, row - 4, 1, w.select_event[slot], "", SYMBOLIC_MORE_RASTER, 0);
+            Add_Single_Button_to_PS(x + 372, row - 4, 1, w.select_event[slot], "", SYMBOLIC_MORE_RASTER, 0);
     }
     w.object_area = Add_Scrollable_Area_to_PS(x + 8, y + 250, x + NCHW_PAGE_WIDTH - 8, y + NCHW_PAGE_HEIGHT - 6, 1, 0,
                                               0, 0, nullptr, nullptr, 0);
@@ -506,7 +506,7 @@ void Add_Extr_Widgets(int x, int y) {
         Add_Alternativ_Button_to_PS(x + 50, y + 130, &Nchw_Page.table_mode, RADIO_BUTTON_LAYOUT, 0, 1, 1, EV_EXTR_STANDARD);
     w.user_radio =
         Add_Alternativ_Button_to_PS(x + 150, y + 130, &Nchw_Page.table_mode, RADIO_BUTTON_LAYOUT, 0, 1, 2, EV_EXTR_USER);
-    w.table_button = Add_Single_Button_to_PS(x + 292, y + 150, 1, EV_EXTR_MORE, "", SYMBOLIC_MORE_RASTER, 0);
+    w.table_button = Add_Single_Button_to_PS(x + 372, y + 150, 1, EV_EXTR_MORE, "", SYMBOLIC_MORE_RASTER, 0);
     w.table = Add_Tabel_to_PS(x + 8, y + 174, 8, EV_EXTR_TABLE);
     Add_Doub_Column_to_Tabel(w.table, "", 4, "%3.0f");
     for (int c = 0; c < 4; ++c) Add_Doub_Column_to_Tabel(w.table, "", 5, "%4.2f");
@@ -626,7 +626,7 @@ void Attach_Tree() {
 // Below the start page's texts: why actions and load cases come first.
 void Draw_Start_Information() {
     const int x = Nchw_Page_Left + 12, y = Nchw_Page_Top + 96;
-    pxDrawTransparentDIB("infospot.bmp", Nchw_Page_Left + 262, y + 84, Nchw_Page_Left + 325, y + 147, 201, -1, 0,
+    pxDrawTransparentDIB("infospot.bmp", Nchw_Page_Left + 346, y + 84, Nchw_Page_Left + 409, y + 147, 201, -1, 0,
                          255, 255);
     static const char* const LINES[] = {"Da den einzelnen Nachweisen Extremierungen",
                                         "und Lastkollektive zugeordnet werden müssen,"_cp,

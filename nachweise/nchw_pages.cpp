@@ -43,7 +43,7 @@ enum Page { PAGE_NONE, PAGE_START, PAGE_CHECK, PAGE_EXTR, PAGE_LKOM, PAGE_GENRUL
 Page Shown = PAGE_NONE;
 
 // Rows of the collective table that fit below the page's headings.
-constexpr int TABLE_ROWS = 7;
+constexpr int TABLE_ROWS = 6;
 
 int Colour(int& cache, int r, int g, int b) {
     if (cache < 0) cache = Nearest_Color_Index(r, g, b);
@@ -438,7 +438,7 @@ void Nchw_Edit_Lkom_Table_Sheet(int x, int y) {
     if (w.table > 0) return;
     w.number_field = Add_Float_to_PS(x + 12, y + 22, 4, NCHW_EV_LKOM_NUMBER, "%4.0f", &Nchw_Page.number);
     w.name_field = Add_Text_to_PS(x + 64, y + 22, 30, NCHW_EV_LKOM_NAME, Nchw_Page.name);
-    w.table = Add_Tabel_to_PS(x + 8, y + 96, TABLE_ROWS, NCHW_EV_LKOM_TABLE);
+    w.table = Add_Tabel_to_PS(x + 8, y + 84, TABLE_ROWS, NCHW_EV_LKOM_TABLE);
     w.column[0] = Add_Doub_Column_to_Tabel(w.table, "Lastf.", 4, "%3.0f");
     w.column[1] = Add_Doub_Column_to_Tabel(w.table, "Faktor", 5, "%5.3f");
     w.column[2] = Add_Doub_Column_to_Tabel(w.table, "ψ"_cp, 5, "%5.3f");
@@ -446,18 +446,20 @@ void Nchw_Edit_Lkom_Table_Sheet(int x, int y) {
     auto button = [](int bx, int by, int code, const char* text) {
         return Add_Single_Button_to_PS(bx, by, 1, code, text, nullptr, 1);
     };
-    w.next_button = button(x + 196, y + 96, NCHW_EV_LKOM_NEXT, "nächstes\nLastkollektiv\nbearbeiten"_cp);
-    w.previous_button = button(x + 196, y + 150, NCHW_EV_LKOM_PREVIOUS, "vorangegangenes\nLastkollektiv\nbearbeiten");
-    w.duplicate_button = button(x + 196, y + 204, NCHW_EV_LKOM_DUPLICATE, "Lastkollektiv duplizieren");
-    w.overview_button = button(x + 196, y + 231, NCHW_EV_LKOM_OVERVIEW,
+    // Right of the table the stepping, the copy and the overview; below it
+    // (and below those) the column edit modes and the assisted filling.
+    w.next_button = button(x + 212, y + 84, NCHW_EV_LKOM_NEXT, "nächstes\nLastkollektiv\nbearbeiten"_cp);
+    w.previous_button = button(x + 212, y + 138, NCHW_EV_LKOM_PREVIOUS, "vorangegangenes\nLastkollektiv\nbearbeiten");
+    w.duplicate_button = button(x + 212, y + 192, NCHW_EV_LKOM_DUPLICATE, "Lastkollektiv duplizieren");
+    w.overview_button = button(x + 212, y + 220, NCHW_EV_LKOM_OVERVIEW,
                                "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"_cp);
-    w.no_edit_button = button(x + 8, y + 244, NCHW_EV_LKOM_NO_EDIT, "Tabelle nicht bearbeiten");
-    w.generate_button = button(x + 196, y + 325, NCHW_EV_LKOM_GENERATE, "Tabelleninhalt (neu) erzeugen");
+    w.no_edit_button = button(x + 8, y + 220, NCHW_EV_LKOM_NO_EDIT, "Tabelle nicht bearbeiten");
+    w.generate_button = button(x + 212, y + 318, NCHW_EV_LKOM_GENERATE, "Tabelleninhalt (neu) erzeugen");
     static const char* const MODE_TEXT[3] = {"ψ/γ-Spalten bearbeiten"_cp,
                                              "Faktor-Spalte bearbeiten\n(mit Auswirkung auf ψ)"_cp,
                                              "Faktor-Spalte bearbeiten\n(mit Auswirkung auf γ)"_cp};
-    static const int MODE_X[3] = {8, 8, 196};
-    static const int MODE_Y[3] = {270, 296, 285};
+    static const int MODE_X[3] = {8, 8, 212};
+    static const int MODE_Y[3] = {248, 276, 276};
     for (int m = 0; m < 3; ++m)
         w.mode_button[m] = button(x + MODE_X[m], y + MODE_Y[m], NCHW_EV_LKOM_MODE + m, MODE_TEXT[m]);
     Hide_Lkom_Widgets();
@@ -473,8 +475,8 @@ void Nchw_Show_Lkom_Page(Nchw_Lkom* lkom) {
     Open_Page(PAGE_LKOM, "Lastkollektiv   (Nummer und Bezeichnung)", "Lastkollektiv");
     const Nchw_Check* check = lkom->check;
     Load_Fields(Nchw_Lkom_Widgets.number_field, Nchw_Lkom_Widgets.name_field, lkom->number, lkom->name);
-    Text(12, 86, "zum Nachweis:");
-    if (check) Text(110, 86, Trimmed(check->name).c_str());
+    Text(12, 76, "zum Nachweis:");
+    if (check) Text(110, 76, Trimmed(check->name).c_str());
     Nchw_Current_Lkom = lkom;
     Fill_Lkom_Table(lkom);
     Set_Lkom_Activities();

@@ -8,11 +8,12 @@
 
 #include "nachweise/nchw_model.h"
 
-// Where the management sheet puts the page rectangle (336 x 351 pixels,
-// right of the tree) and what its configuration allows: deleting per kind
+// Where the management sheet puts the page rectangle (426 x 351 pixels,
+// right of the tree: wide enough for the collective page's buttons in the
+// sheets' font) and what its configuration allows: deleting per kind
 // of page (start, check, rule, collective, generation rule), the
 // object-selection switch (set: the check page has no object lists).
-inline constexpr int NCHW_PAGE_WIDTH = 336;
+inline constexpr int NCHW_PAGE_WIDTH = 426;
 inline constexpr int NCHW_PAGE_HEIGHT = 351;
 extern int Nchw_Page_Left;
 extern int Nchw_Page_Top;

@@ -76,7 +76,7 @@ protected:
     // The sheet stands about the screen centre (no test moves it).
     static int Left() { return NPIXEL_X / 2 - NCHW_MANAGE_WIDTH / 2; }
     static int Top() { return NPIXEL_Y / 2 - NCHW_MANAGE_HEIGHT / 2; }
-    static int Page_X() { return Left() + 347; }
+    static int Page_X() { return Left() + 257; }
     static int Page_Y() { return Top() + 78; }
     static std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
     static std::string Bar(int event) {
@@ -311,7 +311,7 @@ TEST_F(NchwManage, DuplicatingCollectiveThreeOfOneThreeSevenGivesEight) {
     Nchw_Check* c = Check_With_Collectives();
     Nchw_Lkom* three = c->lkom_head->next;
     Nchw_Manage_Config config = {0, 2, -1, 3, -1, {-1, -1, -1, -1}, nullptr};
-    Script(Click(Page_X() + 196 + 20, Page_Y() + 204 + 10) + Finish(), "duplizieren");
+    Script(Click(Page_X() + 212 + 20, Page_Y() + 192 + 10) + Finish(), "duplizieren");
     EXPECT_EQ(Nchw_Manage_Checks(&config), 1);
     Said();
     ASSERT_EQ(Lkom_Numbers(c), (std::vector<int>{1, 3, 7, 8}));
