@@ -570,20 +570,42 @@ TEST_F(LkomDialog, AClickTicksALeadingActionAndEnterOverTheListIsOk) {
         const char* what;
         const char* command;
         int leading;
+        int rule;
     };
-    const Case cases[] = {{"a click", "click", 0}, {"Enter only", "move", 1}};
+    const Case cases[] = {{"a click", "click", 0, 2}, {"Enter only", "move", 1, 2},
+                          {"the characteristic rule: the list greyed", "click", 1, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh_Check();
         Characteristic_Check();
-        type.rule_mask = 2;
-        type.default_rule = 2;
+        type.rule_mask = c.rule;
+        type.default_rule = c.rule;
         Nchw_Current_Check = check;
         const std::string script = std::string(c.command) + " " + At(Main_X() + 330, Main_Y() + 276) +
                                    "\nkey Enter\nkey Enter\n";
         ASSERT_EQ(Wt_Load_Event_Script_Text(script, "führend"), 0);
         EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_STORE_RULE);
         EXPECT_EQ(Nchw_Action_Table.rows[1].selected, c.leading);
+        Nchw_Current_Check = nullptr;
+    }
+}
+
+TEST_F(LkomDialog, SeveralImperfectionsNeedTwoOfThem) {
+    // A click on the box "unterschiedliche Imperfektionen" takes only with
+    // two imperfections.
+    for (int imperfections : {1, 2}) {
+        SCOPED_TRACE(imperfections);
+        Fresh_Check();
+        Characteristic_Check();
+        Nchw_Reset_Imperfection_Table(imperfections);
+        for (int i = 1; i <= imperfections; ++i) Nchw_Add_Imperfection_Item(i, "Schiefstellung");
+        Lkom_Set_Genrule_Defaults(0, 0, 0, 1, 1);
+        Nchw_Current_Check = check;
+        const std::string script = "click " + At(Main_X() + 26, Main_Y() + 286) + "\nkey Enter\nkey Enter\n";
+        ASSERT_EQ(Wt_Load_Event_Script_Text(script, "imperfektionen"), 0);
+        EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_STORE_RULE);
+        ASSERT_NE(check->genrule_head, nullptr);
+        EXPECT_EQ(check->genrule_head->allow_several_imperfections, imperfections >= 2 ? 1 : 0);
         Nchw_Current_Check = nullptr;
     }
 }
