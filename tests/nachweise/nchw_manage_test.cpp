@@ -160,7 +160,7 @@ int Bar_Activity(int event) {
 
 struct Seen {
     int calls = 0;
-    int activity[6] = {};
+    int activity[15] = {};
     int object_selection_off = -1;
     int stored_rules = -1;
     int manager_open = -1;
@@ -168,7 +168,7 @@ struct Seen {
 Seen Host_Seen;
 void Look_At_Sheet() {
     ++Host_Seen.calls;
-    for (int e = 1; e <= 5; ++e) Host_Seen.activity[e] = Bar_Activity(e);
+    for (int e = 1; e <= 14; ++e) Host_Seen.activity[e] = Bar_Activity(e);
     Host_Seen.object_selection_off = Nchw_Object_Selection_Off;
     Host_Seen.stored_rules = Lkom_Stored_Rules_Allowed;
     Host_Seen.manager_open = Nchw_Manager_Open;
@@ -413,6 +413,50 @@ TEST_F(NchwManage, NameFieldsStoreChangedNamesOnly) {
     Said();
     EXPECT_EQ(std::string(l->name), "Wind`links");
     EXPECT_EQ(config.select_lkom, 3);
+}
+
+// The delete button follows the page in front (never for the start page or
+// an automatic rule), the comment button the current check and the host's
+// switch.
+TEST_F(NchwManage, DeleteAndCommentButtonsFollowThePage) {
+    const int saved_comments = Nchw_Comments_Enabled;
+    struct Case {
+        const char* name;
+        int select_check, select_extr, comments, auto_situations;
+        int want_delete, want_comment;
+    } cases[] = {
+        {"startseite", -1, -1, 1, 0, -1, -1},
+        {"nachweis_ohne_anmerkungen", 2, -1, 0, 0, 1, -1},
+        {"nachweis_mit_anmerkungen", 2, -1, 1, 0, 1, 1},
+        {"extremierung", 2, 4, 1, 0, 1, -1},
+        {"automatische_extremierung", 2, 4, 1, 11, -1, -1},
+    };
+    for (const Case& k : cases) {
+        NchwLibrary::Clear();
+        Nchw_Reset_Action_Table(4);
+        Nchw_Add_Action_Item(1, "Eigengewicht", 1, 0, 0, 0, 0);
+        Nchw_Reset_Loadcase_Table(4);
+        Nchw_Add_Loadcase_Item(1, "Eigengewicht", 0, 0);
+        Nchw_Check* c = Check(2, "Biegung");
+        Nchw_Extr* r = Nchw_Create_Extr(c);
+        ++c->extr_count;
+        r->number = 4;
+        r->auto_kind = 1;
+        r->table_mode = 2;
+        Nchw_Comments_Enabled = k.comments;
+        Nchw_Auto_Extr_Situations = k.auto_situations;
+        Nchw_Sheet_Button_Count = 0;
+        Nchw_Add_Sheet_Button("keins.bmp", "schauen", Look_At_Sheet);
+        Host_Seen = {};
+        Nchw_Manage_Config config = {0, k.select_check, k.select_extr, -1, -1, {-1, -1, -1, -1}, nullptr};
+        Script(Host(0, 1) + Cancel(), k.name);
+        Nchw_Manage_Checks(&config);
+        Said();
+        ASSERT_EQ(Host_Seen.calls, 1) << k.name;
+        EXPECT_EQ(Host_Seen.activity[6], k.want_delete) << k.name;
+        EXPECT_EQ(Host_Seen.activity[14], k.want_comment) << k.name;
+    }
+    Nchw_Comments_Enabled = saved_comments;
 }
 
 // "standard" on a rule of a type without standard rows: an empty rule only
