@@ -15,6 +15,7 @@
 #include "nachweise/lkom_generate.h"
 #include "nachweise/lkom_genrule.h"
 #include "nachweise/nchw_selection.h"
+#include "nchw_add_fixture.h"
 #include "nchw_fixture.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
@@ -608,6 +609,53 @@ TEST_F(LkomDialog, SeveralImperfectionsNeedTwoOfThem) {
         EXPECT_EQ(check->genrule_head->allow_several_imperfections, imperfections >= 2 ? 1 : 0);
         Nchw_Current_Check = nullptr;
     }
+}
+
+// In the checks window: after adoption the tree shows the stored rule and
+// its page, or after generating now the check's page.
+class LkomDialogWindow : public NchwWindow {};
+
+TEST_F(LkomDialogWindow, AfterAdoptionTheTreeAndThePageShowWhatRemains) {
+    Nchw_Check_Type type{};
+    type.lkom_mask = ~0;
+    type.rule_mask = 8;
+    type.default_rule = 8;
+    type.check_kind = 1;
+    type.default_check_kind = 1;
+    type.characteristic_factor = 1.0;
+    type.code = 7;
+    Nchw_Reset_Action_Table(2);
+    Nchw_Add_Action_Item(1, "Eigenlast", 1, 0, 0, 2, 0);
+    Nchw_Add_Action_Item(2, "Nutzlast", 2, 0, 0, 2, 0);
+    Nchw_Reset_Loadcase_Table(3);
+    for (int i = 1; i <= 3; ++i) Nchw_Add_Loadcase_Item(i, "LF", i == 1 ? 0 : 1, 0);
+    Nchw_Number_Alternative_Groups();
+    Lkom_Set_Generation_Limits(3000, 3000, 2000, 100);
+    Lkom_Keep_Existing = 1;
+    Nchw_Check* check = Check(1, "Holzbau", &type);
+    Nchw_Build_Tree(0);
+    Nchw_Current_Check = check;
+    const int ax = NPIXEL_X / 2 - 214, ay = NPIXEL_Y / 2 - 190;
+
+    Script("key Enter\nkey Enter\n");
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_STORE_RULE);
+    testing::internal::GetCapturedStderr();
+    ASSERT_NE(check->genrule_head, nullptr);
+    EXPECT_EQ(Nchw_Current_Genrule, check->genrule_head);
+    TreeView_Element* selected = Selected();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->item.object, check->genrule_head);
+
+    Script(("key Enter\nclick " + std::to_string(ax + 50) + " " + std::to_string(ay + 64) + "\nkey Enter\n").c_str());
+    EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_NOW);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(check->lkom_count, 4);
+    EXPECT_EQ(Nchw_Current_Check, check);
+    selected = Selected();
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected->item.object, check);
+    Nchw_Current_Check = nullptr;
+    Nchw_Current_Genrule = nullptr;
 }
 
 }  // namespace
