@@ -459,6 +459,33 @@ TEST_F(NchwManage, DeleteAndCommentButtonsFollowThePage) {
     Nchw_Comments_Enabled = saved_comments;
 }
 
+// An edit of the factor table replaces the rule's rows by the table's rows.
+TEST_F(NchwManage, FactorTableEditReplacesTheRows) {
+    Nchw_Check* c = Check(3, "Biegung");
+    Nchw_Extr* r = Nchw_Create_Extr(c);
+    ++c->extr_count;
+    r->number = 4;
+    r->table_mode = 2;
+    r->rows = static_cast<Nchw_Factor_Record*>(Nchw_Alloc_Block(2, sizeof(Nchw_Factor_Record)));
+    r->rows[0] = {1, 1.0, 1.0, 1.35, 1.0};
+    r->rows[1] = {2, 0.7, 0.5, 1.5, 0.0};
+    r->row_count = 2;
+    // The gamma_sup cell of the first row: the table stands at (8, 174) of
+    // the page, a heading row above the rows.
+    const std::string cell = Click(Page_X() + 8 + 44 + 53 + 53 + 20, Page_Y() + 174 + 18 + 9);
+    Nchw_Manage_Config config = {0, 3, 4, -1, -1, {-1, -1, -1, -1}, nullptr};
+    Script(cell + "type 1.2\nkey enter\n" + Finish(), "tabelle");
+    EXPECT_EQ(Nchw_Manage_Checks(&config), 1);
+    Said();
+    ASSERT_EQ(r->row_count, 2);
+    EXPECT_EQ(r->rows[0].number, 1);
+    EXPECT_DOUBLE_EQ(r->rows[0].gamma_sup, 1.2);
+    EXPECT_DOUBLE_EQ(r->rows[0].psi_dom, 1.0);
+    EXPECT_EQ(r->rows[1].number, 2);
+    EXPECT_DOUBLE_EQ(r->rows[1].psi_sub, 0.5);
+    EXPECT_DOUBLE_EQ(r->rows[1].gamma_sup, 1.5);
+}
+
 // "standard" on a rule of a type without standard rows: an empty rule only
 // changes its mode; a rule with rows asks first, and "no" keeps everything.
 TEST_F(NchwManage, StandardTableModeAsksOnlyWhenTheRowsDiffer) {
