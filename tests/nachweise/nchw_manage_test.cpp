@@ -13,6 +13,7 @@
 #include "nchw_fixture.h"
 #include "nachweise/fakt_tables.h"
 #include "nachweise/lkom_dialog.h"
+#include "nachweise/lkom_generate.h"
 #include "nachweise/nchw_factors.h"
 #include "nachweise/nchw_items.h"
 #include "nachweise/nchw_manage.h"
@@ -194,6 +195,22 @@ TEST_F(NchwManage, WithoutActionsOrLoadCasesItSaysSoAndReturnsZero) {
         EXPECT_EQ(Nchw_Manager_Open, 0) << c.name;
         EXPECT_EQ(Top_Sheet_Index(), -1) << c.name;
     }
+}
+
+// Without a readable catalogue the sheet does not open.
+TEST_F(NchwManage, UnreadableCatalogueReturnsZero) {
+    char saved_name[sizeof Nchw_Def_File_Name];
+    std::memcpy(saved_name, Nchw_Def_File_Name, sizeof saved_name);
+    Nchw_Catalogue_Loaded = 0;
+    Nchw_Set_Def_File_Name("fehlt_hier.def");
+    Nchw_Manage_Config config = {0, 4, 5, 6, 7, {-1, -1, -1, -1}, nullptr};
+    Script(Finish(), "ohne_katalog");
+    EXPECT_EQ(Nchw_Manage_Checks(&config), 0);
+    EXPECT_TRUE(Says(Said(), "Dateieröffnungsfehler:"_cp));
+    EXPECT_EQ(config.select_check, 4);
+    EXPECT_EQ(Top_Sheet_Index(), -1);
+    EXPECT_EQ(Nchw_Manager_Open, 0);
+    std::memcpy(Nchw_Def_File_Name, saved_name, sizeof saved_name);
 }
 
 TEST_F(NchwManage, WithoutChecksTheSettingsSheetComesFirst) {
@@ -484,6 +501,25 @@ TEST_F(NchwManage, FactorTableEditReplacesTheRows) {
     EXPECT_EQ(r->rows[1].number, 2);
     EXPECT_DOUBLE_EQ(r->rows[1].psi_sub, 0.5);
     EXPECT_DOUBLE_EQ(r->rows[1].gamma_sup, 1.5);
+}
+
+// Listing a generation rule's collectives leaves no collective current and
+// the holder of generated collectives empty; the rule's page stays.
+TEST_F(NchwManage, ListingAGenerationRuleLeavesNothingBehind) {
+    Nchw_Check* c = Check(3, "Biegung");
+    Nchw_Genrule* g = Nchw_Create_Genrule(c);
+    ++c->genrule_count;
+    g->number = 2;
+    Lkom_Generated_Holder.type = nullptr;
+    Nchw_Manage_Config config = {0, 3, -1, -1, 2, {-1, -1, -1, -1}, nullptr};
+    Script(Click(Page_X() + 160, Page_Y() + 215) + "wait 10\nkey esc\nwait 10\n" + Finish(), "auflisten");
+    EXPECT_EQ(Nchw_Manage_Checks(&config), 1);
+    Said();
+    EXPECT_EQ(Nchw_Current_Lkom, nullptr);
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
+    EXPECT_EQ(Lkom_Generated_Holder.type, &type);  // the holder was reset for the rule's check
+    EXPECT_EQ(c->lkom_head, nullptr);
+    EXPECT_EQ(config.select_check, 3);
 }
 
 // "standard" on a rule of a type without standard rows: an empty rule only
