@@ -135,7 +135,15 @@ TEST_F(NchwPages, CollectiveColumnsAndButtonsFollowTheMode) {
         Nchw_Show_Lkom_Page(first);
         for (int i = 0; i < 4; ++i) EXPECT_EQ(Nchw_Page.lkom_columns[i], k.columns[i]) << k.mode << "/" << i;
         EXPECT_EQ(ActivState_of_Button_PS(Nchw_Lkom_Widgets.no_edit_button) == 1, k.mode != 0);
+        EXPECT_EQ(ActivState_of_Button_PS(Nchw_Lkom_Widgets.table) == 1, k.mode != 0) << k.mode;
+        // The mode set while the page is in front takes effect at once.
+        const int other = (k.mode + 1) % 4;
+        Nchw_Set_Lkom_Column_Mode(other);
+        for (int m = 1; m <= 3; ++m)
+            EXPECT_EQ(ActivState_of_Button_PS(Nchw_Lkom_Widgets.mode_button[m - 1]) == 1, m != other) << other;
     }
+    Nchw_Set_Lkom_Column_Mode(7);
+    EXPECT_EQ(Nchw_Lkom_Column_Mode, 0);
     EXPECT_EQ(ActivState_of_Button_PS(Nchw_Lkom_Widgets.next_button), 1);
     EXPECT_EQ(ActivState_of_Button_PS(Nchw_Lkom_Widgets.previous_button), 0);
     EXPECT_EQ(Nchw_Selected_Numbers.lkom, 1);
