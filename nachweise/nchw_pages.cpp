@@ -408,17 +408,17 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
     // The table's heads by basis and rule; the psi columns go for the
     // characteristic rule.
     const bool din18800 = rule->rule[0] == 4;
-    Text(20, 170, rule->basis[0] == 1 ? "Lf." : "Einw.");
+    Text(12, 170, rule->basis[0] == 1 ? "Lf." : "Einw.");
     const char* psi_dom = din18800 ? "ψNK"_cp : "ψdom"_cp;
     const char* psi_sub = din18800 ? "ψHK"_cp : "ψsub"_cp;
     const bool characteristic = rule->rule[0] == 8;
     Nchw_Page.psi_hidden = characteristic ? 1 : 0;
     if (!characteristic) {
-        Text(70, 170, psi_dom);
-        Text(130, 170, psi_sub);
+        Text(52, 170, psi_dom);
+        Text(100, 170, psi_sub);
     }
-    Text(190, 170, "γsup"_cp);
-    Text(250, 170, "γinf"_cp);
+    Text(148, 170, "γsup"_cp);
+    Text(196, 170, "γinf"_cp);
     Fill_Extr_Table(rule);
     const int editable = rule->table_mode == 1 ? -1 : 1;
     Activity(w.table, 1);

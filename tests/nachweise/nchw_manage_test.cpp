@@ -488,8 +488,9 @@ TEST_F(NchwManage, FactorTableEditReplacesTheRows) {
     r->rows[1] = {2, 0.7, 0.5, 1.5, 0.0};
     r->row_count = 2;
     // The gamma_sup cell of the first row: the table stands at (8, 174) of
-    // the page, a heading row above the rows.
-    const std::string cell = Click(Page_X() + 8 + 44 + 53 + 53 + 20, Page_Y() + 174 + 18 + 9);
+    // the page, a heading row above the rows; columns of 4 and 5 character
+    // cells of 8 pixels with 8 pixels spare.
+    const std::string cell = Click(Page_X() + 8 + 40 + 48 + 48 + 20, Page_Y() + 174 + 18 + 9);
     Nchw_Manage_Config config = {0, 3, 4, -1, -1, {-1, -1, -1, -1}, nullptr};
     Script(cell + "type 1.2\nkey enter\n" + Finish(), "tabelle");
     EXPECT_EQ(Nchw_Manage_Checks(&config), 1);
