@@ -631,7 +631,9 @@ int Lkom_Edit_Generation_Dialog(Nchw_Genrule* rule) {
     }
     Fill_Combination_List(d, !rule);
     if (rule) {
-        d.comb_pos = Lkom_Combination_Kind;
+        // A stored kind the list no longer offers falls back to the first.
+        const int offered = d.comb_gamma && check->type && check->type->default_combination_kind == 1 ? 1 : 3;
+        d.comb_pos = Lkom_Combination_Kind >= 0 && Lkom_Combination_Kind < offered ? Lkom_Combination_Kind : 0;
         Lkom_Load_Genrule_Factors(rule);
     } else {
         Lkom_Factorisation = 1;
