@@ -56,6 +56,7 @@ protected:
         Lkom_Check_Index = 0;
     }
     void TearDown() override {
+        Nchw_Current_Check = nullptr;
         Wt_Load_Event_Script_Text("", "leer");
         Wt_Events_Reset();
         Lkom_Reset_Generated_Holder();
@@ -155,13 +156,15 @@ protected:
         return "click " + At(x + 8, Main_Y() + 62) + "\n";
     }
 
-    // A type that takes collectives with the characteristic rule, the
-    // check "Holzbau" of it, a permanent load case and two free load cases
-    // of a variable action (4 collectives).
-    void Characteristic_Check() {
+    // A type that takes collectives with the rules of the mask (default:
+    // the characteristic rule), the check "Holzbau" of it made current, a
+    // permanent load case and two free load cases of a variable action (4
+    // collectives with the characteristic rule).
+    void Characteristic_Check(int rule_mask = 8, int default_rule = 8) {
         type.lkom_mask = ~0;
-        type.rule_mask = 8;
-        type.default_rule = 8;
+        type.rule_mask = rule_mask;
+        type.default_rule = default_rule;
+        Nchw_Current_Check = check;
         type.check_kind = 1;
         type.default_check_kind = 1;
         type.characteristic_factor = 1.0;
@@ -385,7 +388,6 @@ TEST_F(LkomDialog, GeneratingNowFromTheDialogNumbersAllOrReplacesTheOldOnes) {
         Fresh_Check();
         Existing();
         Characteristic_Check();
-        Nchw_Current_Check = check;
         std::string script = "key Enter\n" + Row(Adopt_X() + 20, Adopt_Y() + 52, 0);
         if (!keep) script += "click " + At(Adopt_X() + 26, Adopt_Y() + 316) + "\n";
         script += "key Enter\n";
@@ -398,14 +400,12 @@ TEST_F(LkomDialog, GeneratingNowFromTheDialogNumbersAllOrReplacesTheOldOnes) {
         EXPECT_EQ(check->genrule_count, 0);
         EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
         EXPECT_EQ(Nchw_List_Variable_Only, 0);
-        Nchw_Current_Check = nullptr;
     }
 }
 
 TEST_F(LkomDialog, BreakInTheAdoptionSheetGoesBackAndABreakThereChangesNothing) {
     Existing();
     Characteristic_Check();
-    Nchw_Current_Check = check;
     ASSERT_EQ(Wt_Load_Event_Script_Text("key Enter\nkey Esc\nkey Esc\n", "zurück"), 0);
     EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), -1);
     EXPECT_EQ(check->lkom_count, 3);
@@ -413,29 +413,23 @@ TEST_F(LkomDialog, BreakInTheAdoptionSheetGoesBackAndABreakThereChangesNothing) 
     EXPECT_EQ(check->genrule_count, 0);
     EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
     EXPECT_EQ(Lkom_Keep_Existing, 1);
-    Nchw_Current_Check = nullptr;
 }
 
 TEST_F(LkomDialog, WithoutStoredRulesTheSheetOffersGeneratingNowAtOnce) {
     Characteristic_Check();
-    Nchw_Current_Check = check;
     Lkom_Stored_Rules_Allowed = 0;
     ASSERT_EQ(Wt_Load_Event_Script_Text("key Enter\nkey Enter\n", "jetzt"), 0);
     EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_NOW);
     Lkom_Stored_Rules_Allowed = 1;
     EXPECT_EQ(check->lkom_count, 4);
     EXPECT_EQ(check->genrule_count, 0);
-    Nchw_Current_Check = nullptr;
 }
 
 TEST_F(LkomDialog, ARedRuleEntryShowsTheHintAndGoesBackToTheTypesDefault) {
     // Eurocode (the default) and the characteristic rule are allowed:
     // after the characteristic rule, DIN 1055-100 is refused and Eurocode
     // (not the previous choice) comes back; the stored rule has it.
-    Characteristic_Check();
-    type.rule_mask = 2 | 8;
-    type.default_rule = 2;
-    Nchw_Current_Check = check;
+    Characteristic_Check(2 | 8, 2);
     const int lx = Main_X() + 172, ly = Main_Y() + 100;
     const std::string script = Row(lx, ly, 3) + Row(lx, ly, 0) + "key Enter\nkey Enter\n";
     ASSERT_EQ(Wt_Load_Event_Script_Text(script, "rot"), 0);
@@ -445,7 +439,6 @@ TEST_F(LkomDialog, ARedRuleEntryShowsTheHintAndGoesBackToTheTypesDefault) {
     EXPECT_NE(err.find("Rot dargestellte Listenelemente"), std::string::npos) << err;
     ASSERT_NE(check->genrule_head, nullptr);
     EXPECT_EQ(check->genrule_head->rule_index, 1);
-    Nchw_Current_Check = nullptr;
 }
 
 TEST_F(LkomDialog, ACheckThatCannotTakeCollectivesIsRefusedInTheList) {
@@ -454,7 +447,6 @@ TEST_F(LkomDialog, ACheckThatCannotTakeCollectivesIsRefusedInTheList) {
     Nchw_Check* second = Nchw_Create_Check();
     ASSERT_NE(second, nullptr);
     second->type = &other;
-    Nchw_Current_Check = check;
     const std::string script = Row(Main_X() + 18, Main_Y() + 100, 1) + "key Enter\nkey Enter\n";
     ASSERT_EQ(Wt_Load_Event_Script_Text(script, "anderer"), 0);
     testing::internal::CaptureStderr();
@@ -463,12 +455,10 @@ TEST_F(LkomDialog, ACheckThatCannotTakeCollectivesIsRefusedInTheList) {
     EXPECT_NE(err.find("kein Lastkollektiv zugeordnet werden!"), std::string::npos) << err;
     EXPECT_EQ(check->genrule_count, 1);
     EXPECT_EQ(second->genrule_count, 0);
-    Nchw_Current_Check = nullptr;
 }
 
 TEST_F(LkomDialog, DraggingIntoTheFavourableColumnAndSwitchingTheTabSetsTheState) {
     Characteristic_Check();
-    Nchw_Current_Check = check;
     const int x = Main_X(), y = Main_Y();
     // The first entry of "günstig und ungünstig" into "... immer günstig".
     const std::string script = Tab(3) + "press " + At(x + 40, y + 120) + "\nmove " + At(x + 200, y + 180) +
@@ -479,7 +469,6 @@ TEST_F(LkomDialog, DraggingIntoTheFavourableColumnAndSwitchingTheTabSetsTheState
     EXPECT_EQ(Nchw_Loadcase_Table.rows[0].state_setting, 1);
     EXPECT_EQ(Nchw_Loadcase_Table.rows[1].state_setting, 3);
     EXPECT_EQ(check->genrule_count, 0);
-    Nchw_Current_Check = nullptr;
 }
 
 TEST_F(LkomDialog, BackToStandardFactorsAsksFirst) {
@@ -488,7 +477,6 @@ TEST_F(LkomDialog, BackToStandardFactorsAsksFirst) {
         SCOPED_TRACE(yes);
         Fresh_Check();
         Characteristic_Check();
-        Nchw_Current_Check = check;
         // Radio buttons of the band: content baseline 20, the glyph left of
         // the text, in the area at (14, 80) of the sheet. Enter over the
         // table is OK all the same.
@@ -503,7 +491,6 @@ TEST_F(LkomDialog, BackToStandardFactorsAsksFirst) {
         EXPECT_NE(err.find("zurücksetzen?"), std::string::npos) << err;
         ASSERT_NE(check->genrule_head, nullptr);
         EXPECT_EQ(check->genrule_head->factorisation_mode, yes ? 1 : 2);
-        Nchw_Current_Check = nullptr;
     }
 }
 
@@ -511,10 +498,7 @@ TEST_F(LkomDialog, BothSheetsOpenWhereTheUserLeftThem) {
     // The main sheet moved by (40, 30), the adoption sheet by (20, 10):
     // the next call finds the rule list and the adoption list there, and
     // generating now succeeds; then both go back.
-    Characteristic_Check();
-    type.rule_mask = 2 | 8;
-    type.default_rule = 8;
-    Nchw_Current_Check = check;
+    Characteristic_Check(2 | 8, 8);
     auto drag = [](int x, int y, int dx, int dy) {
         return "press " + At(x + 120, y + 8) + "\nmove " + At(x + 120 + dx, y + 8 + dy) + "\nrelease " +
                At(x + 120 + dx, y + 8 + dy) + "\n";
@@ -536,7 +520,6 @@ TEST_F(LkomDialog, BothSheetsOpenWhereTheUserLeftThem) {
              "key Esc\n";
     ASSERT_EQ(Wt_Load_Event_Script_Text(script, "zurück"), 0);
     EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), -1);
-    Nchw_Current_Check = nullptr;
 }
 
 // Whether the collective current while the overview waited was the first
@@ -550,7 +533,6 @@ void Take_Shown_Lkom() {
 TEST_F(LkomDialog, ThePictureShowsTheGeneratedCollectives) {
     // The overview of the first generated collective, then none current.
     Characteristic_Check();
-    Nchw_Current_Check = check;
     Shown_First_Generated = -1;
     Set_CallSometimesFunc_to_PS(Take_Shown_Lkom);
     const std::string script = "key Enter\nclick " + At(Adopt_X() + 40, Adopt_Y() + 180) +
@@ -561,7 +543,6 @@ TEST_F(LkomDialog, ThePictureShowsTheGeneratedCollectives) {
     EXPECT_EQ(Shown_First_Generated, 1);
     EXPECT_EQ(Nchw_Current_Lkom, nullptr);
     EXPECT_EQ(check->lkom_count, 0);
-    Nchw_Current_Check = nullptr;
 }
 
 TEST_F(LkomDialog, AClickTicksALeadingActionAndEnterOverTheListIsOk) {
@@ -578,16 +559,12 @@ TEST_F(LkomDialog, AClickTicksALeadingActionAndEnterOverTheListIsOk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Fresh_Check();
-        Characteristic_Check();
-        type.rule_mask = c.rule;
-        type.default_rule = c.rule;
-        Nchw_Current_Check = check;
+        Characteristic_Check(c.rule, c.rule);
         const std::string script = std::string(c.command) + " " + At(Main_X() + 330, Main_Y() + 276) +
                                    "\nkey Enter\nkey Enter\n";
         ASSERT_EQ(Wt_Load_Event_Script_Text(script, "führend"), 0);
         EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_STORE_RULE);
         EXPECT_EQ(Nchw_Action_Table.rows[1].selected, c.leading);
-        Nchw_Current_Check = nullptr;
     }
 }
 
@@ -601,13 +578,11 @@ TEST_F(LkomDialog, SeveralImperfectionsNeedTwoOfThem) {
         Nchw_Reset_Imperfection_Table(imperfections);
         for (int i = 1; i <= imperfections; ++i) Nchw_Add_Imperfection_Item(i, "Schiefstellung");
         Lkom_Set_Genrule_Defaults(0, 0, 0, 1, 1);
-        Nchw_Current_Check = check;
         const std::string script = "click " + At(Main_X() + 26, Main_Y() + 286) + "\nkey Enter\nkey Enter\n";
         ASSERT_EQ(Wt_Load_Event_Script_Text(script, "imperfektionen"), 0);
         EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_STORE_RULE);
         ASSERT_NE(check->genrule_head, nullptr);
         EXPECT_EQ(check->genrule_head->allow_several_imperfections, imperfections >= 2 ? 1 : 0);
-        Nchw_Current_Check = nullptr;
     }
 }
 
