@@ -586,6 +586,31 @@ TEST_F(LkomDialog, SeveralImperfectionsNeedTwoOfThem) {
     }
 }
 
+TEST_F(LkomDialog, TheChosenSituationIsStoredWithStandardFactors) {
+    // DIN 18800 with an accidental action: the accidental situation can be
+    // chosen; with only persistent actions its button is greyed.
+    for (bool accidental : {true, false}) {
+        SCOPED_TRACE(accidental);
+        Fresh_Check();
+        Characteristic_Check(4, 4);
+        if (accidental) {
+            Nchw_Reset_Action_Table(3);
+            Nchw_Add_Action_Item(1, "Eigenlast", 1, 0, 0, 2, 0);
+            Nchw_Add_Action_Item(2, "Nutzlast", 2, 0, 0, 2, 0);
+            Nchw_Add_Action_Item(3, "Anprall", 99, 0, 0, 2, 0);
+            Nchw_Number_Alternative_Groups();
+        }
+        // The second situation's button: baseline 62 of the area at (14, 80).
+        const int ax = Main_X() + 14, ay = Main_Y() + 80;
+        const std::string script = Tab(1) + "click " + At(ax + 15, ay + 57) + "\nkey Enter\nkey Enter\n";
+        ASSERT_EQ(Wt_Load_Event_Script_Text(script, "situation"), 0);
+        EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_STORE_RULE);
+        ASSERT_NE(check->genrule_head, nullptr);
+        EXPECT_EQ(check->genrule_head->factorisation_mode, 1);
+        EXPECT_EQ(check->genrule_head->factorisation_detail, accidental ? 1 : 0);
+    }
+}
+
 // In the checks window: after adoption the tree shows the stored rule and
 // its page, or after generating now the check's page.
 class LkomDialogWindow : public NchwWindow {};
