@@ -56,11 +56,7 @@ protected:
         Nchw_Lkom_Column_Mode = 0;
         type.code = 7;
         std::snprintf(type.name, sizeof type.name, "%-50s", "Testnachweis");
-        Nchw_Reset_Action_Table(4);
-        Nchw_Add_Action_Item(1, "Eigengewicht", 1, 0, 0, 0, 0);
-        Nchw_Reset_Loadcase_Table(4);
-        Nchw_Add_Loadcase_Item(1, "Eigengewicht", 0, 0);
-        Nchw_Add_Loadcase_Item(2, "Schnee", 0, 0);
+        Fresh_Library();
     }
     void TearDown() override {
         Nchw_Settings_Flags = saved_flags;
@@ -72,6 +68,16 @@ protected:
         Wt_Load_Event_Script_Text("", "leer");
         Wt_Events_Reset();
         NchwLibrary::TearDown();
+    }
+
+    // No checks; one action with two load cases.
+    static void Fresh_Library() {
+        NchwLibrary::Clear();
+        Nchw_Reset_Action_Table(4);
+        Nchw_Add_Action_Item(1, "Eigengewicht", 1, 0, 0, 0, 0);
+        Nchw_Reset_Loadcase_Table(4);
+        Nchw_Add_Loadcase_Item(1, "Eigengewicht", 0, 0);
+        Nchw_Add_Loadcase_Item(2, "Schnee", 0, 0);
     }
 
     // The sheet stands about the screen centre (no test moves it).
@@ -309,11 +315,7 @@ TEST_F(NchwManage, CheckNumberBelowOneBecomesOne) {
         int want;
     } cases[] = {{"0", 1}, {"-5", 1}, {"12", 12}, {"3.7", 3}};
     for (const Case& k : cases) {
-        NchwLibrary::Clear();
-        Nchw_Reset_Action_Table(4);
-        Nchw_Add_Action_Item(1, "Eigengewicht", 1, 0, 0, 0, 0);
-        Nchw_Reset_Loadcase_Table(4);
-        Nchw_Add_Loadcase_Item(1, "Eigengewicht", 0, 0);
+        Fresh_Library();
         Nchw_Check* c = Check(6, "Biegung");
         Nchw_Manage_Config config = {0, 6, -1, -1, -1, {-1, -1, -1, -1}, nullptr};
         Script(Number_Field(k.typed) + Finish(), k.typed);
@@ -364,11 +366,7 @@ TEST_F(NchwManage, DeleteUpAndDownKeys) {
         {"anderes", "home", {1, 3, 7}, 3},
     };
     for (const Case& k : cases) {
-        NchwLibrary::Clear();
-        Nchw_Reset_Action_Table(4);
-        Nchw_Add_Action_Item(1, "Eigengewicht", 1, 0, 0, 0, 0);
-        Nchw_Reset_Loadcase_Table(4);
-        Nchw_Add_Loadcase_Item(1, "Eigengewicht", 0, 0);
+        Fresh_Library();
         Nchw_Check* c = Check_With_Collectives();
         Nchw_Manage_Config config = {0, 2, -1, 3, -1, {-1, -1, -1, -1}, nullptr};
         Script(std::string("move 5 5\nkey ") + k.key + "\nanswer yes\n" + Finish(), k.name);
@@ -449,11 +447,7 @@ TEST_F(NchwManage, DeleteAndCommentButtonsFollowThePage) {
         {"automatische_extremierung", 2, 4, 1, 11, -1, -1},
     };
     for (const Case& k : cases) {
-        NchwLibrary::Clear();
-        Nchw_Reset_Action_Table(4);
-        Nchw_Add_Action_Item(1, "Eigengewicht", 1, 0, 0, 0, 0);
-        Nchw_Reset_Loadcase_Table(4);
-        Nchw_Add_Loadcase_Item(1, "Eigengewicht", 0, 0);
+        Fresh_Library();
         Nchw_Check* c = Check(2, "Biegung");
         Nchw_Extr* r = Nchw_Create_Extr(c);
         ++c->extr_count;
@@ -538,11 +532,7 @@ TEST_F(NchwManage, StandardTableModeAsksOnlyWhenTheRowsDiffer) {
         {"ja", 2, "answer yes\n", 1, 0, true},
     };
     for (const Case& k : cases) {
-        NchwLibrary::Clear();
-        Nchw_Reset_Action_Table(4);
-        Nchw_Add_Action_Item(1, "Eigengewicht", 1, 0, 0, 0, 0);
-        Nchw_Reset_Loadcase_Table(4);
-        Nchw_Add_Loadcase_Item(1, "Eigengewicht", 0, 0);
+        Fresh_Library();
         Nchw_Check* c = Check(3, "Biegung");
         Nchw_Extr* r = Nchw_Create_Extr(c);
         ++c->extr_count;
