@@ -598,6 +598,9 @@ TEST_F(LkomDialog, TheChosenSituationIsStoredWithStandardFactors) {
             Nchw_Add_Action_Item(1, "Eigenlast", 1, 0, 0, 2, 0);
             Nchw_Add_Action_Item(2, "Nutzlast", 2, 0, 0, 2, 0);
             Nchw_Add_Action_Item(3, "Anprall", 99, 0, 0, 2, 0);
+            // The load cases anew: they point into the action table.
+            Nchw_Reset_Loadcase_Table(3);
+            for (int i = 1; i <= 3; ++i) Nchw_Add_Loadcase_Item(i, "LF", i == 1 ? 0 : 1, 0);
             Nchw_Number_Alternative_Groups();
         }
         // The second situation's button: baseline 62 of the area at (14, 80).
