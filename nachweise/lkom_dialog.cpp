@@ -463,6 +463,7 @@ void Build_Sheet(Dialog& d) {
     Nchw_List_Variable_Only = 1;
     Nchw_List_Rows_Per_Column = 99999;
     Nchw_List_Scroll_Offset = 0;
+    Nchw_List_Scroll_Offset_Y = 0;
     Nchw_Update_List_Column_Width();
     d.leading_escape = Add_Escape_Area_to_PS(x1 + 290, y1 + 258, x1 + 485, y1 + 350, 0, EVENT_LEADING);
     d.leading_area = Add_Scrollable_Area_to_PS(x1 + 290, y1 + 258, x1 + 485, y1 + 350, 1, 0, 0, 0,

@@ -24,6 +24,7 @@ int Nchw_List_Table_Kind = 0;
 int Nchw_List_Rows_Per_Column = 14;
 int Nchw_List_Column_Width = 0;
 int Nchw_List_Scroll_Offset = 0;
+int Nchw_List_Scroll_Offset_Y = 0;
 int Nchw_List_Sheet_X = 0, Nchw_List_Sheet_Y = 0;
 
 namespace {
@@ -208,7 +209,7 @@ void Nchw_Draw_Selection_List(int x, int y, int hit_left, int hit_top, int hit_r
     Push_RFont();
 }
 
-void Nchw_Selection_List_Callback(int, int scroll_x, int, int x1, int y1, int x2, int y2, void*) {
+void Nchw_Selection_List_Callback(int, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, void*) {
     static bool prepared = false;
     if (!prepared) {
         List_Colours();
@@ -219,9 +220,10 @@ void Nchw_Selection_List_Callback(int, int scroll_x, int, int x1, int y1, int x2
     pxView(x1, y1, x2, y2);
     pxFgc(List_Colours().background);
     pxRect(x1, y1, x2, y2);
-    Nchw_Draw_Selection_List(x1 - scroll_x, y1, -1, -1, -1, -1);
+    Nchw_Draw_Selection_List(x1 - scroll_x, y1 - scroll_y, -1, -1, -1, -1);
     pxView(vx1, vy1, vx2, vy2);
     Nchw_List_Scroll_Offset = scroll_x;
+    Nchw_List_Scroll_Offset_Y = scroll_y;
 }
 
 namespace {
@@ -233,7 +235,7 @@ void Draw_In_Area(int left, int top, int right, int bottom, const Hit& hit) {
     pxView(left, top, right, bottom);
     pxFgc(List_Colours().background);
     pxRect(left, top, right, bottom);
-    Nchw_Draw_Selection_List(left - Nchw_List_Scroll_Offset, top, hit.left, hit.top, hit.right, hit.bottom);
+    Nchw_Draw_Selection_List(left - Nchw_List_Scroll_Offset, top - Nchw_List_Scroll_Offset_Y, hit.left, hit.top, hit.right, hit.bottom);
     pxView(vx1, vy1, vx2, vy2);
 }
 }  // namespace
@@ -297,6 +299,8 @@ void Nchw_Show_Not_Allowed_Hint(const Nchw_Check* check) {
 int Nchw_Add_Selection_List_Area(int x, int y, int code, int virtual_width) {
     const int x1 = x + NCHW_LIST_AREA_X1, y1 = y + NCHW_LIST_AREA_Y1;
     const int x2 = x + NCHW_LIST_AREA_X2, y2 = y + NCHW_LIST_AREA_Y2;
+    Nchw_List_Scroll_Offset = 0;
+    Nchw_List_Scroll_Offset_Y = 0;
     Draw_Funny_Area_to_PS(2, x1 - 2, y1 - 2, x2 + 2, y2 + 2, -1);
     Add_Escape_Area_to_PS(x1, y1, x2, y2, 0, code);
     const int area = Add_Scrollable_Area_to_PS(x1, y1, x2, y2, 0, 0, 0, 0, Nchw_Selection_List_Callback, nullptr, 0);

@@ -14,8 +14,10 @@ extern int Nchw_List_Table_Kind;
 extern int Nchw_List_Rows_Per_Column;
 // Widest label of the shown table plus 30 (plus 40 with symbols).
 extern int Nchw_List_Column_Width;
-// Horizontal scroll position the area's drawing last received.
+// Horizontal and vertical scroll position the area's drawing last
+// received; a sheet opening a new list area sets both to 0.
 extern int Nchw_List_Scroll_Offset;
+extern int Nchw_List_Scroll_Offset_Y;
 
 // Row distance of the list.
 inline constexpr int NCHW_LIST_ROW_HEIGHT = 16;
@@ -27,14 +29,17 @@ void Nchw_Update_List_Column_Width();
 // flags of every entry whose box meets the hit rectangle; all -1 toggles
 // nothing.
 void Nchw_Draw_Selection_List(int x, int y, int hit_left, int hit_top, int hit_right, int hit_bottom);
-// Drawing callback of the scrollable area.
+// Drawing callback of the scrollable area: draws the list shifted left and
+// up by the scroll position and keeps it for the redraws and hit tests.
 void Nchw_Selection_List_Callback(int area, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2,
                                   void* data);
-// Fills the rectangle and draws the list at (left - scroll offset, top).
+// Fills the rectangle and draws the list at (left - horizontal offset,
+// top - vertical offset).
 void Nchw_Redraw_Selection_List(int left, int top, int right, int bottom);
 // Follows a left-button press in the list area: a move of more than 8
 // pixels sideways or 9 up or down starts a rubber band; after the release
-// the entries under the band (or the press point) are toggled.
+// the entries under the band (or the press point) are toggled, found in the
+// list as scrolled by the kept offsets.
 void Nchw_Track_Selection_Click(int left, int top, int right, int bottom);
 
 // Place of the list in the sheets that show it, relative to the sheet's
@@ -45,7 +50,8 @@ inline constexpr int NCHW_LIST_AREA_X2 = 572, NCHW_LIST_AREA_Y2 = 309;
 // Puts the list into the sheet whose top left is (x, y): a sunken frame, an
 // escape area ending the edit with the code, and the scrollable area with a
 // horizontal slider over the virtual width, drawn by
-// Nchw_Selection_List_Callback. Returns the area's handle.
+// Nchw_Selection_List_Callback; the kept scroll offsets start at 0. Returns
+// the area's handle.
 int Nchw_Add_Selection_List_Area(int x, int y, int code, int virtual_width);
 
 // Menu handlers "alle auswählen", "alle abwählen", "invertieren" of the

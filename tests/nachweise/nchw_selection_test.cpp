@@ -10,6 +10,7 @@
 #include "nachweise/nchw_items.h"
 #include "nachweise/nchw_selection.h"
 #include "platform/events.h"
+#include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/rfont.h"
 #include "support/gui.h"
@@ -51,11 +52,35 @@ protected:
         Nchw_List_Table_Kind = 0;
         Nchw_List_Rows_Per_Column = 14;
         Nchw_List_Scroll_Offset = 0;
+        Nchw_List_Scroll_Offset_Y = 0;
         Lkom_Calc_Mode = 0;
         Fill_Tables(3);
         Nchw_Update_List_Column_Width();
     }
+    void TearDown() override {
+        Nchw_List_Scroll_Offset = 0;
+        Nchw_List_Scroll_Offset_Y = 0;
+    }
     void Click(int x, int y) { Nchw_Draw_Selection_List(0, 0, x, y, x, y); }
+    // A press at (x, y) in the area (0, 0)-(500, 300), moved by (dx, dy)
+    // and released there.
+    static void Press(int x, int y, int dx, int dy) {
+        Wt_Input_Queue().clear();
+        M_XPOS = x;
+        M_YPOS = y;
+        M_LEFT = 1;
+        Wt_Input move;
+        move.kind = WT_IN_MOVE;
+        move.has_position = true;
+        move.x = x + dx;
+        move.y = y + dy;
+        Wt_Input release = move;
+        release.kind = WT_IN_RELEASE;
+        Wt_Input_Queue().push_back(move);
+        Wt_Input_Queue().push_back(release);
+        Nchw_Track_Selection_Click(0, 0, 500, 300);
+        M_LEFT = 0;
+    }
 };
 
 TEST_F(SelectionList, OnePixelRightOfTheLabelTicksLoadCasesButNotActions) {
@@ -160,6 +185,46 @@ TEST_F(SelectionList, RubberBandInvertsTheEntriesItMeets) {
     M_LEFT = 0;
     const int after[8] = {1, 1, 0, 0, 1, 1, 0, 1};
     for (int i = 0; i < 8; ++i) EXPECT_EQ(Nchw_Action_Table.rows[i].selected, after[i]) << i;
+}
+
+TEST_F(SelectionList, ClicksAndBandsHitTheListAsTheAreaScrolledIt) {
+    // The area's drawing gives the scroll position; clicks and rubber bands
+    // afterwards meet the entries shown there: in one column scrolled down
+    // by three rows, and in columns of 14 scrolled right by one column.
+    Fill_Tables(30);
+    Nchw_Update_List_Column_Width();
+    const int cw = Nchw_List_Column_Width;
+    struct Case {
+        const char* what;
+        int rows_per_column, scroll_x, scroll_y;
+        int dy;  // 0 a click, else a band this far down
+        int first, last;  // entries ticked afterwards
+    } cases[] = {
+        {"one column, a click", 99999, 0, 3 * 16, 0, 3, 3},
+        {"one column, a band", 99999, 0, 3 * 16, 2 * 16, 3, 5},
+        {"one column unscrolled", 99999, 0, 0, 0, 0, 0},
+        {"columns, a click", 14, cw, 0, 0, 14, 14},
+        {"columns, a band", 14, cw, 0, 16, 14, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < 30; ++i) Nchw_Action_Table.rows[i].selected = 0;
+        Nchw_List_Rows_Per_Column = c.rows_per_column;
+        Nchw_Selection_List_Callback(1, c.scroll_x, c.scroll_y, 0, 0, 500, 300, nullptr);
+        EXPECT_EQ(Nchw_List_Scroll_Offset, c.scroll_x);
+        EXPECT_EQ(Nchw_List_Scroll_Offset_Y, c.scroll_y);
+        Press(40, 21, c.dy ? 12 : 0, c.dy);
+        for (int i = 0; i < 30; ++i)
+            EXPECT_EQ(Nchw_Action_Table.rows[i].selected, i >= c.first && i <= c.last ? 1 : 0) << i;
+    }
+    // The area's drawing shows the scrolled entries: the fourth entry's
+    // ticked box now lies in the first row.
+    Nchw_List_Rows_Per_Column = 99999;
+    Nchw_Action_Table.rows[3].selected = 1;
+    Nchw_Selection_List_Callback(1, 0, 3 * 16, 0, 0, 500, 300, nullptr);
+    EXPECT_EQ(Wt_Pixel(30 - 10, 21 - 6), Nearest_Color_Index(160, 224, 128));
+    Nchw_Selection_List_Callback(1, 0, 0, 0, 0, 500, 300, nullptr);
+    EXPECT_NE(Wt_Pixel(30 - 10, 21 - 6), Nearest_Color_Index(160, 224, 128));
 }
 
 TEST_F(SelectionList, MenuHandlersSetInvertOnlyTheShownBasis) {
