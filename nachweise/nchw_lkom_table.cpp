@@ -30,13 +30,12 @@ namespace {
 
 // ---- Collective table sheet ------------------------------------------------
 
-// Places of the sheet relative to its top left. The selection list keeps the
-// place the selection handlers redraw (x + 193, y + 68 .. x + 572, y + 309);
-// the lists stand one below the other at the left, the buttons under the
-// selection list.
+// Places of the sheet relative to its top left. The selection list stands at
+// the place the selection handlers redraw (NCHW_LIST_AREA_*); the lists
+// stand one below the other at the left, the buttons under the selection
+// list.
 constexpr int COL_X = 16, LIST_CHARS = 18;
 constexpr int RULE_Y = 40, LEAD_Y = 162, KIND_Y = 316, FOURTH_Y = 374;
-constexpr int AREA_X1 = 193, AREA_Y1 = 68, AREA_X2 = 572, AREA_Y2 = 309;
 constexpr int PICTURE_X = 193, PICTURE_Y = 336;
 constexpr int STANDARD_X = 290, STANDARD_Y = 362;
 constexpr int CREATE_X = 470, CREATE_Y = 340;
@@ -177,8 +176,8 @@ int Nchw_Create_Lkom_Table_Dialog(Nchw_Check_Type* type, Nchw_Lkom* lkom) {
     Draw_Funny_Text_to_PS(x1 + COL_X, y1 + LEAD_Y - 6, "führende Einwirkung:"_cp, -1, 0);
     Draw_Funny_Text_to_PS(x1 + COL_X, y1 + KIND_Y - 6, "Nachweistyp:", -1, 0);
     Draw_Funny_Text_to_PS(x1 + COL_X, y1 + FOURTH_Y - 6, "Kombinationstyp:", -1, 0);
-    Draw_Funny_Text_to_PS(x1 + AREA_X1, y1 + AREA_Y1 - 6, "Auswahl der am Lastkollektiv beteiligten Lastfälle"_cp,
-                          -1, 0);
+    Draw_Funny_Text_to_PS(x1 + NCHW_LIST_AREA_X1, y1 + NCHW_LIST_AREA_Y1 - 6,
+                          "Auswahl der am Lastkollektiv beteiligten Lastfälle"_cp, -1, 0);
 
     static const char* const rule_names[] = {"DIN 1055-100", "Eurocode", "DIN 18800", "charakteristisch",
                                              "DIN 1072", "Brückenbau"};
@@ -220,15 +219,9 @@ int Nchw_Create_Lkom_Table_Dialog(Nchw_Check_Type* type, Nchw_Lkom* lkom) {
     // The table kind only hides the symbols while this sheet is open.
     const int previous_table_kind = Nchw_List_Table_Kind;
     Nchw_List_Table_Kind = c.rule_index;
-    Nchw_List_Scroll_Offset = 0;
     Nchw_List_Sheet_X = x1;
     Nchw_List_Sheet_Y = y1;
-    Draw_Funny_Area_to_PS(2, x1 + AREA_X1 - 2, y1 + AREA_Y1 - 2, x1 + AREA_X2 + 2, y1 + AREA_Y2 + 2, -1);
-    Add_Escape_Area_to_PS(x1 + AREA_X1, y1 + AREA_Y1, x1 + AREA_X2, y1 + AREA_Y2, 0, NCHW_LTAB_LIST);
-    const int area = Add_Scrollable_Area_to_PS(x1 + AREA_X1, y1 + AREA_Y1, x1 + AREA_X2, y1 + AREA_Y2, 0, 0, 0, 0,
-                                               Nchw_Selection_List_Callback, nullptr, 0);
-    Add_HSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
-    Resize_Origin_of_Scrollable_Area_PS(area, List_Virtual_Width(), AREA_Y2 - AREA_Y1);
+    const int area = Nchw_Add_Selection_List_Area(x1, y1, NCHW_LTAB_LIST, List_Virtual_Width());
 
     Draw_Funny_Text_to_PS(x1 + STANDARD_X, y1 + STANDARD_Y - 10, "Grundeinstellungen", -1, 0);
     Draw_Funny_Line_to_PS(1, x1 + STANDARD_X, y1 + STANDARD_Y - 6, x1 + CREATE_X - 12, y1 + STANDARD_Y - 6);
@@ -276,13 +269,14 @@ int Nchw_Create_Lkom_Table_Dialog(Nchw_Check_Type* type, Nchw_Lkom* lkom) {
         code = Edit_Prop_Sheet();
         x1 = base_x + dx;
         y1 = base_y + dy;
-        const int ax1 = x1 + AREA_X1, ay1 = y1 + AREA_Y1, ax2 = x1 + AREA_X2, ay2 = y1 + AREA_Y2;
+        const int ax1 = x1 + NCHW_LIST_AREA_X1, ay1 = y1 + NCHW_LIST_AREA_Y1;
+        const int ax2 = x1 + NCHW_LIST_AREA_X2, ay2 = y1 + NCHW_LIST_AREA_Y2;
         Nchw_List_Sheet_X = x1;
         Nchw_List_Sheet_Y = y1;
         if (code == NCHW_LTAB_CANCEL || code == NCHW_LTAB_CREATE || code < 0) break;
         auto redraw_list = [&]() {
             Nchw_List_Table_Kind = c.rule_index;
-            Resize_Origin_of_Scrollable_Area_PS(area, List_Virtual_Width(), AREA_Y2 - AREA_Y1);
+            Resize_Origin_of_Scrollable_Area_PS(area, List_Virtual_Width(), NCHW_LIST_AREA_Y2 - NCHW_LIST_AREA_Y1);
             Nchw_Redraw_Selection_List(ax1, ay1, ax2, ay2);
         };
         // A choice the type allows is kept; otherwise the hint, and the
