@@ -285,7 +285,7 @@ Nchw_Check* Run_Add_Sheet(Add_Sheet& sheet, int* number, char* name, int name_si
     const int preselected_position = position;
 
     int x1 = sheet.centre_x - NCHW_ADD_HALF_WIDTH, y1 = sheet.centre_y - NCHW_ADD_HALF_HEIGHT;
-    int x2 = x1 + 275, y2 = y1 + 186;
+    int x2 = x1 + NCHW_ADD_WIDTH - 1, y2 = y1 + 186;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 130, sheet.title, 50, 1);
     Draw_Funny_Text_to_PS(x1 + 12, y1 + 44, "Nummer", -1, 0);

@@ -65,8 +65,10 @@ Nchw_Check* Nchw_Add_Check(Nchw_Check_Type* type, double number, const char* nam
 inline constexpr int NCHW_ADD_OK = 1;
 inline constexpr int NCHW_ADD_CANCEL = 2;
 inline constexpr int NCHW_ADD_CHECK_LIST = 3;
-// Half sizes of these sheets around their remembered centres (276 x 187).
-inline constexpr int NCHW_ADD_HALF_WIDTH = 138;
+// Sizes of these sheets around their remembered centres (320 x 187: wide
+// enough for the title in the screen font).
+inline constexpr int NCHW_ADD_WIDTH = 320;
+inline constexpr int NCHW_ADD_HALF_WIDTH = NCHW_ADD_WIDTH / 2;
 inline constexpr int NCHW_ADD_HALF_HEIGHT = 93;
 
 // The sheets "eine neue Extremierung hinzufügen" and "ein neues

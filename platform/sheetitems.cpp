@@ -285,7 +285,8 @@ void Draw_List(Sheet_Item& it) {
         int top = y1 + 2 + r * LIST_ROW;
         bool chosen = it.position && *it.position == row;
         if (chosen) Fill(greyed ? -6 : -8, x1 + 2, top, x2 - SLIDER, top + LIST_ROW - 1);
-        pxFgc(greyed ? -6 : (chosen ? WHITE_CI : it.colours[static_cast<std::size_t>(row)]));
+        // The chosen row of a greyed list keeps white text on its grey bar.
+        pxFgc(chosen ? WHITE_CI : (greyed ? -6 : it.colours[static_cast<std::size_t>(row)]));
         pxText(x1 + 5, top + 12, it.entries[static_cast<std::size_t>(row)].c_str(), -1);
     }
     Push_RFont();

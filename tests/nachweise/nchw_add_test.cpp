@@ -186,7 +186,7 @@ TEST_F(NchwAdd, SheetsAddWithTheProposalOrSayWhyNot) {
     t.lkom_mask = 1;
     Extr(a, 4, "E4");
     const int x1 = NPIXEL_X / 2 - NCHW_ADD_HALF_WIDTH, y2 = NPIXEL_Y / 2 - NCHW_ADD_HALF_HEIGHT + 186;
-    const std::string ok = "click " + std::to_string(x1 + 275 - 48 + 12) + " " + std::to_string(y2 - 34 + 10) + "\n";
+    const std::string ok = "click " + std::to_string(x1 + NCHW_ADD_WIDTH - 1 - 48 + 12) + " " + std::to_string(y2 - 34 + 10) + "\n";
     const std::string cancel = "click " + std::to_string(x1 + 12 + 12) + " " + std::to_string(y2 - 34 + 10) + "\n";
     Script(cancel.c_str());
     EXPECT_EQ(Nchw_Add_Lkom_Dialog(), 0);
