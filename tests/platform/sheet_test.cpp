@@ -241,6 +241,26 @@ TEST_F(Sheets, TogglesRadiosListsAndTabsSetTheirVariables) {
     Undefine_Prop_Sheet();
 }
 
+// A greyed list still shows which entry is chosen: the text on its bar must
+// not vanish in the bar's grey.
+TEST_F(Sheets, GreyedListKeepsTheChosenEntryReadable) {
+    int row = 0;
+    Define_Prop_Sheet(0, 0, 319, 239, 1, 0, "Auswahl", 20, 1);
+    int list = Add_Stringlist_to_PS(40, 40, 1, 3, 12, 3, 10, &row);
+    for (const char* t : {"selten", "häufig", "quasiständig"}) Fill_Stringlist_of_PS(list, t, BLACK_CI);
+    Activate_Prop_Sheet();
+    int x1, y1, x2, y2;
+    Rect_Of(list, &x1, &y1, &x2, &y2);
+    for (int activity : {1, -1}) {
+        Change_Activity_PS(list, activity);
+        const std::vector<int> bar = Pixels(x1 + 4, y1 + 3, x1 + 60, y1 + 2 + 15);
+        int differing = 0;
+        for (int p : bar) differing += p != bar.front();
+        EXPECT_GT(differing, 20) << "activity " << activity;
+    }
+    Undefine_Prop_Sheet();
+}
+
 TEST_F(Sheets, KeysGiveTheSpecialCodes) {
     Define_Prop_Sheet(20, 20, 200, 180, 1, 0, "Tasten", 5, 1);
     // What the program drew on the sheet stays when the close box appears.
