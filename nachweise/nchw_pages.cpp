@@ -333,7 +333,13 @@ void Nchw_Show_Check_Page(Nchw_Check* check) {
         Nchw_Page.list_count = kinds;
     }
     Nchw_Current_Check = check;
-    if (Nchw_Info_Panel.x2 > Nchw_Info_Panel.x1) Nchw_Draw_Check_Type_Info();
+    if (Nchw_Info_Panel.x2 > Nchw_Info_Panel.x1) {
+        // The info panel stands right below the object lists shown (below
+        // the options line without them), so it keeps room for all its lines.
+        const int shown = kinds > 0 && !Nchw_Object_Selection_Off ? kinds : 0;
+        Nchw_Info_Panel.y1 = Nchw_Page_Top + (shown > 0 ? 168 + 26 * shown : 146);
+        Nchw_Draw_Check_Type_Info();
+    }
     Close_Page(1, check->number, -1, -1, -1);
 }
 

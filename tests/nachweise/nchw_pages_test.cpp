@@ -12,6 +12,7 @@
 #include "nachweise/lkom_genrule.h"
 #include "nachweise/nchw_pages.h"
 #include "nachweise/nchw_settings.h"
+#include "nachweise/nchw_views.h"
 #include "platform/cp437.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -286,6 +287,27 @@ TEST_F(NchwPages, CheckPageListsInReverseKindOrder) {
     EXPECT_EQ(c->selection_mode[0], 2);
     EXPECT_EQ(Nchw_Selected_Numbers.check, 1);
     EXPECT_EQ(Nchw_Current_Check, c);
+}
+
+// The type's info panel stands below the object lists shown, or right below
+// the options line without them, so its lines are not cut off at the bottom.
+TEST_F(NchwPages, InfoPanelFollowsTheObjectLists) {
+    const Nchw_Info_Panel_Record saved = Nchw_Info_Panel;
+    Nchw_Info_Panel = {Nchw_Page_Left + 8, Nchw_Page_Top + 250, Nchw_Page_Left + 300, Nchw_Page_Top + 345};
+    type_a.code = 7;
+    Nchw_Check* c = Check(1, "A");
+    struct Case {
+        int kinds, selection_off, top;
+    } cases[] = {{0, 0, 146}, {2, 0, 220}, {3, 0, 246}, {2, 1, 146}};
+    for (const Case& k : cases) {
+        type_a.object_kind_count = k.kinds;
+        Nchw_Object_Selection_Off = k.selection_off;
+        Nchw_Show_Check_Page(c);
+        EXPECT_EQ(Nchw_Info_Panel.y1 - Nchw_Page_Top, k.top) << k.kinds << " " << k.selection_off;
+        EXPECT_EQ(Nchw_Info_Panel.y2 - Nchw_Page_Top, 345);
+    }
+    Nchw_Object_Selection_Off = 0;
+    Nchw_Info_Panel = saved;
 }
 
 TEST_F(NchwPages, StartPageClearsNumbersAndForbidsDeleting) {
