@@ -7,6 +7,7 @@
 #include <string>
 
 #include "annex/nad_util.h"
+#include "nachweise/nchw_typesel.h"
 #include "platform/cp437.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
@@ -15,6 +16,7 @@
 
 Nchw_Check_Type_List_Record Nchw_Check_Type_List = {nullptr, nullptr, 0};
 int Nchw_Catalogue_Loaded = 0;
+int Nchw_Catalogue_Structured = 0;
 char Nchw_Def_File_Name[NCHW_FILE_NAME_SIZE] = "nachweis.def";
 int Nchw_Type_Colours[NCHW_TYPE_COLOUR_COUNT] = {};
 Nchw_Type_Tree_Node Nchw_Type_Tree = {0,        1,       4096,    BLACK_CI, BLACK_CI, WHITE_CI,
@@ -278,7 +280,10 @@ int Nchw_Read_Def_File() {
         Nchw_Check_Type_List.tail = type;
         ++Nchw_Check_Type_List.count;
     }
-    Nchw_Read_Def_Chapters(file);
+    // The tree of a catalogue read before does not outlive it.
+    Nchw_Free_Type_Tree();
+    const int structure = Nchw_Read_Def_Chapters(file);
+    Nchw_Catalogue_Structured = structure == 1 && Nchw_Type_Tree.child ? 1 : 0;
     std::fclose(file);
     Nchw_Catalogue_Loaded = 1;
     Nchw_Read_Val_File();
@@ -303,6 +308,7 @@ void Nchw_Unload_Catalogue() {
     }
     Nchw_Check_Type_List = {nullptr, nullptr, 0};
     Nchw_Catalogue_Loaded = 0;
+    Nchw_Free_Type_Tree();
 }
 
 // ---- Colour table and type tree -------------------------------------------------
@@ -310,6 +316,8 @@ void Nchw_Unload_Catalogue() {
 void Nchw_Free_Type_Tree() {
     Free_Nodes(Nchw_Type_Tree.child);
     Nchw_Type_Tree.child = nullptr;
+    Nchw_Catalogue_Structured = 0;
+    Nchw_Type_Tree_Selected = nullptr;
 }
 
 int Nchw_Read_Def_Chapters(FILE* file) {

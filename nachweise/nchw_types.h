@@ -35,7 +35,8 @@ void Nchw_Set_Def_File_Name(const char* name);
 
 // Reads the catalogue (CurOb_Privat_Datapath, RWB_PATH_SEP, the name):
 // the help file name (a non-empty one is added with Append_Helpfile), the
-// types, appended to Nchw_Check_Type_List, then the chapters; sets
+// types, appended to Nchw_Check_Type_List, then the chapters into a freed
+// tree, setting Nchw_Catalogue_Structured from them; sets
 // Nchw_Catalogue_Loaded and reads the factor file (Nchw_Read_Val_File).
 // A type entry that does not read as expected ends the list of types
 // without a message (normally at the "#COLORS" line); a type is taken only
@@ -52,8 +53,14 @@ int Nchw_Ensure_Catalogue();
 // The type with the code, or none (the catalogue is not read for it).
 Nchw_Check_Type* Nchw_Find_Check_Type(int code);
 
+// 1 when the catalogue read last offers its types in a tree: its
+// "#STRUCTURE" chapter was read whole and gave at least one node. Cleared
+// whenever the tree is freed.
+extern int Nchw_Catalogue_Structured;
+
 // Frees every check (Nchw_Free_All_Checks) and every type, empties the list
-// and clears Nchw_Catalogue_Loaded. The colour table and the tree stay.
+// and clears Nchw_Catalogue_Loaded; frees the type tree, so that a catalogue
+// read later without a tree does not offer this one. The colour table stays.
 void Nchw_Unload_Catalogue();
 
 // Size of the option sheet of a type with options, in the standard font:
@@ -88,7 +95,8 @@ struct Nchw_Type_Tree_Node {
 // The root ("ROOT", open); its children are the nodes of "#STRUCTURE".
 extern Nchw_Type_Tree_Node Nchw_Type_Tree;
 
-// Frees every node below the root.
+// Frees every node below the root, clears Nchw_Catalogue_Structured and
+// the type selection's kept node (Nchw_Type_Tree_Selected).
 void Nchw_Free_Type_Tree();
 
 // Reads "#COLORS" and "#STRUCTURE", each found from the start of the file;

@@ -66,7 +66,7 @@ void Symbol(int area, int x, int top, bool heading, int colour) {
 
 }  // namespace
 
-int Nchw_Catalogue_Has_Chapters() { return Nchw_Type_Tree.child ? 1 : 0; }
+int Nchw_Catalogue_Has_Chapters() { return Nchw_Catalogue_Structured; }
 
 void Nchw_Clear_Type_Tree_Rows(int* row_target) {
     Rows.clear();

@@ -23,11 +23,11 @@ inline constexpr int NCHW_TYPESEL_TREE_Y = 34;
 inline constexpr int NCHW_TYPESEL_ROW = 14;
 
 // The node selected in the tree; kept from one call of the sheet to the
-// next (none at first, and again when the tree it points into is read anew).
+// next (none at first, and again when the tree it points into is freed).
 extern Nchw_Type_Tree_Node* Nchw_Type_Tree_Selected;
 
-// 1 when the catalogue offers its types in a tree ("#STRUCTURE" gave at
-// least one node): then a check's type is chosen in the tree.
+// 1 when the catalogue read last offers its types in a tree
+// (Nchw_Catalogue_Structured): then a check's type is chosen in the tree.
 int Nchw_Catalogue_Has_Chapters();
 
 // Draws the node and its following siblings into the area, one row of 14

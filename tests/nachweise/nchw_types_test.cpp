@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "nachweise/nchw_types.h"
+#include "nachweise/nchw_typesel.h"
 #include "nchw_factors_fixture.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
@@ -364,22 +365,68 @@ TEST_F(CheckTypes, OptionValuesBetweenSlotsAndIndices) {
     EXPECT_EQ(Nchw_Options_By_Slot(18, values, 5, slots, 20), 0);  // no options
 }
 
-TEST_F(CheckTypes, UnloadFreesChecksAndTypesButKeepsTheTree) {
+TEST_F(CheckTypes, UnloadFreesChecksTypesAndTheTree) {
     Write(FIXTURE);
     ASSERT_EQ(Nchw_Ensure_Catalogue(), 1);
     Nchw_Check* check = Nchw_Create_Check();
     check->type = Nchw_Find_Check_Type(17);
+    Nchw_Type_Tree_Selected = Nchw_Type_Tree.child->child;
     Nchw_Unload_Catalogue();
     EXPECT_EQ(Nchw_Count_Checks(), 0);
     EXPECT_EQ(Nchw_Check_Type_List.head, nullptr);
     EXPECT_EQ(Nchw_Check_Type_List.tail, nullptr);
     EXPECT_EQ(Nchw_Check_Type_List.count, 0);
     EXPECT_EQ(Nchw_Catalogue_Loaded, 0);
-    EXPECT_NE(Nchw_Type_Tree.child, nullptr);
-    // Read again: the types once, the tree replaced.
+    // The tree went with the catalogue, and the type selection's kept node
+    // with the tree.
+    EXPECT_EQ(Nchw_Type_Tree.child, nullptr);
+    EXPECT_EQ(Nchw_Catalogue_Has_Chapters(), 0);
+    EXPECT_EQ(Nchw_Type_Tree_Selected, nullptr);
+    // Read again: the types once, the tree anew.
     ASSERT_EQ(Nchw_Ensure_Catalogue(), 1);
     EXPECT_EQ(Nchw_Check_Type_List.count, 2);
+    ASSERT_NE(Nchw_Type_Tree.child, nullptr);
     EXPECT_EQ(Nchw_Type_Tree.child->next, nullptr);
+    EXPECT_EQ(Nchw_Catalogue_Has_Chapters(), 1);
+}
+
+TEST_F(CheckTypes, TheTreeIsOfferedOnlyWhenTheCatalogueReadLastHasOne) {
+    // Each catalogue is read after the fixture's, whose tree it must not
+    // inherit: only a "#STRUCTURE" read to its end with a node offers a tree.
+    const std::string types = FIXTURE.substr(0, FIXTURE.find("#STRUCTURE"));
+    struct Case {
+        const char* what;
+        std::string chapter;
+        bool unload_first;
+        int offered;
+        int top_nodes;
+    } cases[] = {
+        {"the same catalogue again", "#STRUCTURE\n* «Holz» (1 1 2 40 2) { + 17 (0 1 1 1 1) }\n#\n", true, 1, 1},
+        {"no tree, unloaded before", "", true, 0, 0},
+        {"no tree, read over the loaded one", "", false, 0, 0},
+        {"an empty tree", "#STRUCTURE\n#\n", true, 0, 0},
+        {"a broken tree", "#STRUCTURE\n* «Holz» (1 1 2 40 2) { + 0 (0 1 1 1 1) }\n#\n", true, 0, 1},
+        {"a tree without its end", "#STRUCTURE\n* «Holz» (1 1 2 40 2)\n", true, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        Write(FIXTURE);
+        ASSERT_EQ(Nchw_Read_Def_File(), 1);
+        ASSERT_EQ(Nchw_Catalogue_Has_Chapters(), 1);
+        Nchw_Type_Tree_Selected = Nchw_Type_Tree.child;
+        if (c.unload_first) Nchw_Unload_Catalogue();
+        Write(types + c.chapter);
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(Nchw_Read_Def_File(), 1);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Nchw_Catalogue_Has_Chapters(), c.offered);
+        EXPECT_EQ(Nchw_Catalogue_Structured, c.offered);
+        int top = 0;
+        for (const Nchw_Type_Tree_Node* n = Nchw_Type_Tree.child; n; n = n->next) ++top;
+        EXPECT_EQ(top, c.top_nodes);
+        EXPECT_EQ(Nchw_Type_Tree_Selected, nullptr);
+    }
 }
 
 // The shipped catalogue: the timber types of both standards, every tree

@@ -71,6 +71,7 @@ protected:
         std::rewind(f);
         EXPECT_EQ(Nchw_Read_Def_Chapters(f), 1);
         std::fclose(f);
+        Nchw_Catalogue_Structured = 1;  // as reading the whole catalogue sets it
     }
     static Nchw_Type_Tree_Node* Node(const char* text) {
         return Find(Nchw_Type_Tree.child, text);
