@@ -35,7 +35,7 @@ namespace {
 // stand one below the other at the left, the buttons under the selection
 // list.
 constexpr int COL_X = 16, LIST_CHARS = 18;
-constexpr int RULE_Y = 40, LEAD_Y = 162, KIND_Y = 316, FOURTH_Y = 374;
+constexpr int RULE_Y = 46, LEAD_Y = 166, KIND_Y = 316, FOURTH_Y = 374;
 constexpr int PICTURE_X = 193, PICTURE_Y = 336;
 constexpr int STANDARD_X = 290, STANDARD_Y = 362;
 constexpr int CREATE_X = 470, CREATE_Y = 340;
@@ -228,7 +228,7 @@ int Nchw_Create_Lkom_Table_Dialog(Nchw_Check_Type* type, Nchw_Lkom* lkom) {
     const int standard = Add_Single_Button_to_PS(x1 + STANDARD_X, y1 + STANDARD_Y, 1, NCHW_LTAB_STANDARD, "",
                                                  nullptr, 0);
     Set_Comment_to_Button_PS(standard, "Standard");
-    Draw_Funny_Text_to_PS(x1 + STANDARD_X + 32, y1 + STANDARD_Y + 16, "auf Standard setzen", -1, 0);
+    Draw_Funny_Text_to_PS(x1 + STANDARD_X + 44, y1 + STANDARD_Y + 16, "auf Standard setzen", -1, 0);
     const int create = Add_Single_Button_to_PS(x1 + CREATE_X, y1 + CREATE_Y, 1, NCHW_LTAB_CREATE,
                                                "Tabelle\nerzeugen", nullptr, 0);
     Set_Comment_to_Button_PS(create, "Lastkollektiv\nentsprechend der\naktuellen Einstellungen\nerzeugen");

@@ -201,7 +201,7 @@ protected:
         return Nchw_Create_Lkom_Table_Dialog(check->type, current);
     }
     // A row of the rule list; an entry of the selection list's first column.
-    static std::pair<int, int> Rule_Row(int row) { return {16 + 30, 40 + 2 + 16 * row + 8}; }
+    static std::pair<int, int> Rule_Row(int row) { return {16 + 30, 46 + 2 + 16 * row + 8}; }
     static std::pair<int, int> List_Entry(int row) { return {193 + 40, 68 + 21 + 16 * row - 4}; }
     Nchw_Lkom* current = nullptr;
 };
