@@ -117,7 +117,7 @@ void Number_Rows(int area, int* y, const char* const* labels, int rows, double* 
     for (int r = 0; r < rows; ++r) {
         Text(area, 25, *y, labels[r]);
         for (int c = 0; c < columns; ++c)
-            Area_Add_Number_Field(area, xs[c], *y - 12, &values[r * columns + c], format, FONT_STANDARD, BLACK_CI,
+            Area_Add_Number_Field(area, xs[c], *y, &values[r * columns + c], format, FONT_STANDARD, BLACK_CI,
                                   enabled);
         *y += 18;
     }
@@ -166,7 +166,7 @@ void Build(int area) {
     }
     if ((flags & 16) && Bar(area, SEC_TIMBER, &y)) {
         Text(area, 20, y, "Nutzungsklasse des Bauwerks:");
-        Area_Add_Choice_Field(area, 220, y - 12, SERVICE_CLASSES, FONT_STANDARD, 3, 3, &W.service_class, &Always_On);
+        Area_Add_Choice_Field(area, 220, y, SERVICE_CLASSES, FONT_STANDARD, 3, 3, &W.service_class, &Always_On);
         y += 26;
     }
     if ((flags & 2) && Bar(area, SEC_DIN18800, &y)) {
@@ -237,10 +237,10 @@ void Build(int area) {
                 y += 18;
             }
             Text(area, 30, y, lines[i]);
-            Area_Add_Number_Field(area, 160, y - 12, &W.limits[2 * i], "%3.0f", FONT_STANDARD, BLACK_CI,
+            Area_Add_Number_Field(area, 160, y, &W.limits[2 * i], "%3.0f", FONT_STANDARD, BLACK_CI,
                                   &W.off_limits);
             Text(area, 200, y, "Kragarm: l  /");
-            Area_Add_Number_Field(area, 270, y - 12, &W.limits[2 * i + 1], "%3.0f", FONT_STANDARD, BLACK_CI,
+            Area_Add_Number_Field(area, 285, y, &W.limits[2 * i + 1], "%3.0f", FONT_STANDARD, BLACK_CI,
                                   &W.off_limits);
             y += 18;
         }

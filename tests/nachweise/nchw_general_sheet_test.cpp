@@ -180,4 +180,22 @@ TEST_F(NchwGeneralSheet, UntickedStandardKmodKeepsTheValuesForEditing) {
     EXPECT_DOUBLE_EQ(Nchw_Kmod_Table[0], 0.5);
 }
 
+// A number field stands on the line of its label: a click on the row of
+// "mittel" edits the kmod of medium duration and no other.
+TEST_F(NchwGeneralSheet, NumberFieldsStandOnTheLinesOfTheirLabels) {
+    Nchw_Settings_Flags = 16;
+    Nchw_Standard_Kmod = 0;
+    const double before[5] = {0.1, 0.2, 0.3, 0.4, 0.5};
+    std::memcpy(Nchw_Kmod_Table, before, sizeof before);
+    const int ax = X1() + 10, ay = NPIXEL_Y / 2 - 250 + 30;
+    const std::string toggle = Click(ax + 20, ay + 70);
+    // The kmod box on line 232, the heading 20 below, then 18 per row.
+    const int medium = 232 + 20 + 18 * 3;
+    Script(toggle + Click(ax + 215, ay + medium - 4) + "wait 50\ntype 0.77\nkey enter\n" + toggle + Ok(), "zeile");
+    Nchw_General_Settings_Sheet();
+    EXPECT_EQ(Nchw_Standard_Kmod, 0);
+    const double want[5] = {0.1, 0.2, 0.77, 0.4, 0.5};
+    for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(Nchw_Kmod_Table[i], want[i]) << i;
+}
+
 }  // namespace
