@@ -322,10 +322,10 @@ Die Werte stehen in den allgemeinen Nachweiseinstellungen (Gruppe
 DIN 1052:2008 und Holzbau).
 
 Kombinationsregel DIN 1055-100: Extremierung und Lastkollektive sind
-möglich. Eine Extremierung wird dem Rechenprogramm in Fällen gleicher
-k_mod übergeben: Fall n enthält alle Einwirkungen, deren k_mod höch-
-stens den n-ten Wert erreicht, und wird mit diesem k_mod nachgewiesen.
-Enthält sie eine Sonderlast oder Erdbeben, gelten die γM und k_mod
+möglich. Eine Extremierung wird dem Rechenprogramm nach k_mod
+gestaffelt übergeben: Fall n enthält alle Einwirkungen bis zum n-t-
+kleinsten k_mod und wird mit diesem k_mod nachgewiesen (bis zu fünf
+Fälle). Enthält sie eine Sonderlast oder Erdbeben, gelten γM und k_mod
 dieser Situation. Ein Lastkollektiv erhält den größten k_mod seiner
 Lastfälle.
 """),
@@ -372,10 +372,12 @@ allgemeinen Nachweiseinstellungen. Empfohlene Werte nach EN 1995-1-1:
         0,55, 0,65, 0,7, 0,9
   γM    Vollholz 1,3, Brettschichtholz 1,25 (der deutsche Anhang
         setzt 1,3); außergewöhnliche Situation 1,0
-Eine Extremierung wird in Fällen gleicher k_mod übergeben (Fall n mit
-allen Einwirkungen bis zum n-ten k_mod). Sind automatische Extremie-
-rungen eingeschaltet, wird für jede gewählte Bemessungssituation eine
-eigene Extremierung eingerichtet.
+Eine Extremierung wird nach k_mod gestaffelt übergeben (Fall n mit
+allen Einwirkungen bis zum n-t-kleinsten k_mod, bis zu fünf Fälle);
+enthält sie eine Sonderlast, gilt γM der außergewöhnlichen Situation.
+Ein Lastkollektiv erhält den größten k_mod seiner Lastfälle. Sind
+automatische Extremierungen eingeschaltet, wird für jede gewählte
+Bemessungssituation eine eigene Extremierung eingerichtet.
 """),
     ("XNCHW_HOLZ_EC5_GZG", "Holz EN 1995-1-1: Durchbiegung", """\
 Durchbiegungsnachweise für Holzstäbe nach EN 1995-1-1, Abschnitt 7.2,
