@@ -11,6 +11,7 @@
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
+#include "platform/sheetextra.h"
 #include "platform/rfont.h"
 #include "support/txtkey.h"
 
@@ -280,7 +281,6 @@ int Nchw_Edit_Check_Options(const Nchw_Check_Type* type, int* values) {
     }
     const int n = type->option_count < NCHW_MAX_OPTIONS ? type->option_count : NCHW_MAX_OPTIONS;
     int working[NCHW_MAX_OPTIONS] = {};
-    int shown[NCHW_MAX_OPTIONS] = {};  // the values before the last click
     int handle[NCHW_MAX_OPTIONS] = {};
     for (int i = 0; i < n; ++i) working[i] = values[i];
     const int width = type->option_sheet_width > 0 ? type->option_sheet_width : 170;
@@ -298,9 +298,14 @@ int Nchw_Edit_Check_Options(const Nchw_Check_Type* type, int* values) {
         if (b.kind == 3) {
             Draw_Funny_Text_to_PS(x, y + 10, b.text, b.value_or_font | 4096, 0);
         } else {
-            const int head = Group_Head(type, i, n);
-            handle[i] = Add_Alternativ_Button_to_PS(x, y, &working[head], RADIO_BUTTON_LAYOUT, 0, 1,
-                                                    b.kind == 1 ? 1 : b.value_or_font, NCHW_OPTIONS_SLOT_CODE + i);
+            // A check box looks like one; a radio button binds to its group's first slot.
+            if (b.kind == 1) {
+                handle[i] = Add_Toggle_to_PS(x, y, NCHW_OPTIONS_SLOT_CODE + i, "", &working[i]);
+            } else {
+                const int head = Group_Head(type, i, n);
+                handle[i] = Add_Alternativ_Button_to_PS(x, y, &working[head], RADIO_BUTTON_LAYOUT, 0, 1,
+                                                        b.value_or_font, NCHW_OPTIONS_SLOT_CODE + i);
+            }
             Draw_Funny_Text_to_PS(x + 20, y + 12, b.text, -1, 0);
         }
         y += 19;
@@ -316,16 +321,12 @@ int Nchw_Edit_Check_Options(const Nchw_Check_Type* type, int* values) {
     };
     Activate_Prop_Sheet();
     Update_Activity();
-    for (int i = 0; i < n; ++i) shown[i] = working[i];
     int code = 0;
     for (;;) {
         code = Edit_Prop_Sheet();
         if (code == NCHW_OPTIONS_OK || code == NCHW_OPTIONS_CANCEL || code < 0) break;
         const int i = code - NCHW_OPTIONS_SLOT_CODE;
         if (i < 0 || i >= n) continue;
-        // A check box that was set goes off again on its click.
-        if (type->options[i].kind == 1 && shown[i]) working[i] = 0;
-        for (int k = 0; k < n; ++k) shown[k] = working[k];
         Update_Activity();
     }
     Undefine_Prop_Sheet();

@@ -143,6 +143,17 @@ TEST_F(NchwViews, OptionSheetStoresTheRadioGroupInItsFirstSlot) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ((std::vector<int>(values, values + 4)), (std::vector<int>{3, 0, 0, 0}));
 
+    // The check box goes on with one click and back with the next.
+    for (int clicks : {1, 2, 3}) {
+        int boxes[NCHW_MAX_OPTIONS] = {1, 0, 0, 0};
+        std::string script;
+        for (int k = 0; k < clicks; ++k) script += Slot(3);
+        Script((script + ok).c_str());
+        EXPECT_EQ(Nchw_Edit_Check_Options(&t, boxes), 1);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(boxes[3], clicks % 2) << clicks;
+    }
+
     Nchw_Check_Type none{};
     Script("");
     EXPECT_EQ(Nchw_Edit_Check_Options(&none, values), 0);
