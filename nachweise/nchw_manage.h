@@ -24,7 +24,7 @@ inline constexpr int NCHW_MANAGE_FULL_SCREEN = 0x1000;
 // NCHW_MANAGE_HOST_PITCH pixels apart, the last 46 pixels left of the
 // sheet's right edge.
 inline constexpr int NCHW_MANAGE_WIDTH = 693;
-inline constexpr int NCHW_MANAGE_HEIGHT = 440;
+inline constexpr int NCHW_MANAGE_HEIGHT = 500;
 inline constexpr int NCHW_MANAGE_BAR_TOP = 42;
 inline constexpr int NCHW_MANAGE_HOST_PITCH = 37;
 int Nchw_Manage_Button_Offset(int event);

@@ -8,13 +8,13 @@
 
 #include "nachweise/nchw_model.h"
 
-// Where the management sheet puts the page rectangle (426 x 351 pixels,
+// Where the management sheet puts the page rectangle (426 x 411 pixels,
 // right of the tree: wide enough for the collective page's buttons in the
 // sheets' font) and what its configuration allows: deleting per kind
 // of page (start, check, rule, collective, generation rule), the
 // object-selection switch (set: the check page has no object lists).
 inline constexpr int NCHW_PAGE_WIDTH = 426;
-inline constexpr int NCHW_PAGE_HEIGHT = 351;
+inline constexpr int NCHW_PAGE_HEIGHT = 411;
 extern int Nchw_Page_Left;
 extern int Nchw_Page_Top;
 extern int Nchw_Page_Delete_Permission[5];
