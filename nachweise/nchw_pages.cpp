@@ -43,7 +43,7 @@ enum Page { PAGE_NONE, PAGE_START, PAGE_CHECK, PAGE_EXTR, PAGE_LKOM, PAGE_GENRUL
 Page Shown = PAGE_NONE;
 
 // Rows of the collective table that fit below the page's headings.
-constexpr int TABLE_ROWS = 6;
+constexpr int TABLE_ROWS = 9;
 
 int Colour(int& cache, int r, int g, int b) {
     if (cache < 0) cache = Nearest_Color_Index(r, g, b);
@@ -459,13 +459,13 @@ void Nchw_Edit_Lkom_Table_Sheet(int x, int y) {
     w.duplicate_button = button(x + 212, y + 192, NCHW_EV_LKOM_DUPLICATE, "Lastkollektiv duplizieren");
     w.overview_button = button(x + 212, y + 220, NCHW_EV_LKOM_OVERVIEW,
                                "Übersicht über alle\nLastkollektive zum\naktuellen Nachweis"_cp);
-    w.no_edit_button = button(x + 8, y + 220, NCHW_EV_LKOM_NO_EDIT, "Tabelle nicht bearbeiten");
+    w.no_edit_button = button(x + 8, y + 274, NCHW_EV_LKOM_NO_EDIT, "Tabelle nicht bearbeiten");
     w.generate_button = button(x + 212, y + 318, NCHW_EV_LKOM_GENERATE, "Tabelleninhalt (neu) erzeugen");
     static const char* const MODE_TEXT[3] = {"ψ/γ-Spalten bearbeiten"_cp,
                                              "Faktor-Spalte bearbeiten\n(mit Auswirkung auf ψ)"_cp,
                                              "Faktor-Spalte bearbeiten\n(mit Auswirkung auf γ)"_cp};
     static const int MODE_X[3] = {8, 8, 212};
-    static const int MODE_Y[3] = {248, 276, 276};
+    static const int MODE_Y[3] = {302, 330, 276};
     for (int m = 0; m < 3; ++m)
         w.mode_button[m] = button(x + MODE_X[m], y + MODE_Y[m], NCHW_EV_LKOM_MODE + m, MODE_TEXT[m]);
     Hide_Lkom_Widgets();
