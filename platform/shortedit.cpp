@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -93,6 +94,8 @@ bool Wt_Parse_Number(const std::string& text, double* value) {
     double v = 0;
     auto r = std::from_chars(t.data(), t.data() + t.size(), v);
     if (r.ec != std::errc() || r.ptr != t.data() + t.size()) return false;
+    // "nan" and "inf" are no values a field may take.
+    if (!std::isfinite(v)) return false;
     *value = v;
     return true;
 }

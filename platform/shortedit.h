@@ -35,7 +35,7 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
 // Draws a field box with the text (not editing).
 void Wt_Draw_Field(int x1, int y1, int x2, int y2, const std::string& text, bool greyed);
 // The double of a typed text (C locale; a comma counts as a point; blanks
-// around it are allowed); false when the text is no number.
+// around it are allowed); false when the text is no finite number.
 bool Wt_Parse_Number(const std::string& text, double* value);
 // The value through a printf format with one double conversion (a format
 // that is none or unusable gives "%g").

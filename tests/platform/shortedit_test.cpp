@@ -73,7 +73,8 @@ TEST(NumberText, ParsingAndFormattingUseTheCForm) {
         bool ok;
         double value;
     } cases[] = {{"12,5", true, 12.5}, {" -3.25 ", true, -3.25}, {"+7", true, 7}, {"1e3", true, 1000},
-                 {"", false, 0},       {"  ", false, 0},         {"1-2", false, 0}, {"12,5,1", false, 0}};
+                 {"", false, 0},       {"  ", false, 0},         {"1-2", false, 0}, {"12,5,1", false, 0},
+                 {"nan", false, 0},    {"-inf", false, 0},       {"infinity", false, 0}, {"1e999", false, 0}};
     for (const Case& c : cases) {
         double v = -99;
         EXPECT_EQ(Wt_Parse_Number(c.text, &v), c.ok) << c.text;
