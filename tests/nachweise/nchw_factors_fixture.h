@@ -5,6 +5,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include "nachweise/fakt_situation.h"
 #include "nachweise/nchw_combsel.h"
 #include "nachweise/nchw_factors.h"
+#include "nachweise/nchw_types.h"
 #include "nchw_fixture.h"
 #include "platform/curob.h"
 
@@ -215,4 +217,24 @@ protected:
 private:
     std::string old_;
     bool had_old_ = false;
+};
+
+// The check-type catalogue read from the private data directory: no
+// catalogue, tree, colours or file name set before and after each test.
+class NchwCatalogue : public NchwPrivateData {
+protected:
+    void SetUp() override {
+        NchwPrivateData::SetUp();
+        Reset();
+    }
+    void TearDown() override {
+        Reset();
+        NchwPrivateData::TearDown();
+    }
+    static void Reset() {
+        Nchw_Unload_Catalogue();
+        Nchw_Free_Type_Tree();
+        std::memset(Nchw_Type_Colours, 0, sizeof Nchw_Type_Colours);
+        Nchw_Set_Def_File_Name(nullptr);
+    }
 };

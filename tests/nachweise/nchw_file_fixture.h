@@ -16,6 +16,7 @@
 #include "nachweise/nchw_state.h"
 #include "nachweise/nchw_types.h"
 #include "nchw_factors_fixture.h"
+#include "nchw_settings_saver.h"
 #include "nchw_timber_fixture.h"
 #include "platform/cp437.h"
 
@@ -155,48 +156,7 @@ protected:
     }
 
 private:
-    struct Saved {
-        int snow, din18800, gamma_g_set, service_class, standard_gamma_m, standard_kmod, extra, standard_limits, auto_extr;
-        double gamma_m[3], kmod[5], kdef, limits[6], concrete[4][2];
-        int use_extr_rules;
-    } saved_{};
-
-    void Save_Settings() {
-        saved_.snow = Nchw_Snow_Switch;
-        saved_.din18800 = Nchw_Din18800_Rule;
-        saved_.gamma_g_set = Nchw_Din1055_Gamma_G_Set;
-        saved_.service_class = Nchw_Service_Class;
-        saved_.standard_gamma_m = Nchw_Standard_Gamma_M;
-        saved_.standard_kmod = Nchw_Standard_Kmod;
-        saved_.extra = Nchw_Timber_Extra_Switch;
-        saved_.standard_limits = Nchw_Standard_Deflection_Limits;
-        saved_.auto_extr = Nchw_Auto_Extr_Situations;
-        saved_.gamma_m[0] = Nchw_Gamma_M_Persistent;
-        saved_.gamma_m[1] = Nchw_Gamma_M_Seismic;
-        saved_.gamma_m[2] = Nchw_Gamma_M_Accidental;
-        std::memcpy(saved_.kmod, Nchw_Kmod_Table, sizeof saved_.kmod);
-        saved_.kdef = Nchw_Kdef;
-        std::memcpy(saved_.limits, Nchw_Deflection_Limits, sizeof saved_.limits);
-        std::memcpy(saved_.concrete, Nchw_Concrete_Factors, sizeof saved_.concrete);
-        saved_.use_extr_rules = Nchw_Use_Extr_Rules;
-    }
-    void Restore_Settings() {
-        Nchw_Snow_Switch = saved_.snow;
-        Nchw_Din18800_Rule = saved_.din18800;
-        Nchw_Din1055_Gamma_G_Set = saved_.gamma_g_set;
-        Nchw_Service_Class = saved_.service_class;
-        Nchw_Standard_Gamma_M = saved_.standard_gamma_m;
-        Nchw_Standard_Kmod = saved_.standard_kmod;
-        Nchw_Timber_Extra_Switch = saved_.extra;
-        Nchw_Standard_Deflection_Limits = saved_.standard_limits;
-        Nchw_Auto_Extr_Situations = saved_.auto_extr;
-        Nchw_Gamma_M_Persistent = saved_.gamma_m[0];
-        Nchw_Gamma_M_Seismic = saved_.gamma_m[1];
-        Nchw_Gamma_M_Accidental = saved_.gamma_m[2];
-        std::memcpy(Nchw_Kmod_Table, saved_.kmod, sizeof saved_.kmod);
-        Nchw_Kdef = saved_.kdef;
-        std::memcpy(Nchw_Deflection_Limits, saved_.limits, sizeof saved_.limits);
-        std::memcpy(Nchw_Concrete_Factors, saved_.concrete, sizeof saved_.concrete);
-        Nchw_Use_Extr_Rules = saved_.use_extr_rules;
-    }
+    Nchw_Saved_Settings saved_{};
+    void Save_Settings() { saved_.Save(); }
+    void Restore_Settings() { saved_.Restore(); }
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "headless_screen.h"
+#include "nchw_settings_saver.h"
 #include "nachweise/nchw_general_sheet.h"
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_settings.h"
@@ -18,14 +19,9 @@
 
 namespace {
 
-struct Saved {
-    int flags, auto_extr, snow, sc, din18800, gset, std_gm, std_kmod, std_lim;
-    double gm[3], kmod[5], kdef, lim[6], conc[4][2];
-};
-
 class NchwGeneralSheet : public ::testing::Test {
 protected:
-    Saved s{};
+    Nchw_Saved_Settings saved{};
     void SetUp() override {
         Start_Headless_Screen();
         Init_Prop_Sheets();
@@ -34,31 +30,10 @@ protected:
         pictures = true;
         Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);
-        s = {Nchw_Settings_Flags, Nchw_Auto_Extr_Situations, Nchw_Snow_Switch, Nchw_Service_Class,
-             Nchw_Din18800_Rule, Nchw_Din1055_Gamma_G_Set, Nchw_Standard_Gamma_M, Nchw_Standard_Kmod,
-             Nchw_Standard_Deflection_Limits, {Nchw_Gamma_M_Persistent, Nchw_Gamma_M_Seismic, Nchw_Gamma_M_Accidental},
-             {}, Nchw_Kdef, {}, {}};
-        std::memcpy(s.kmod, Nchw_Kmod_Table, sizeof s.kmod);
-        std::memcpy(s.lim, Nchw_Deflection_Limits, sizeof s.lim);
-        std::memcpy(s.conc, Nchw_Concrete_Factors, sizeof s.conc);
+        saved.Save();
     }
     void TearDown() override {
-        Nchw_Settings_Flags = s.flags;
-        Nchw_Auto_Extr_Situations = s.auto_extr;
-        Nchw_Snow_Switch = s.snow;
-        Nchw_Service_Class = s.sc;
-        Nchw_Din18800_Rule = s.din18800;
-        Nchw_Din1055_Gamma_G_Set = s.gset;
-        Nchw_Standard_Gamma_M = s.std_gm;
-        Nchw_Standard_Kmod = s.std_kmod;
-        Nchw_Standard_Deflection_Limits = s.std_lim;
-        Nchw_Gamma_M_Persistent = s.gm[0];
-        Nchw_Gamma_M_Seismic = s.gm[1];
-        Nchw_Gamma_M_Accidental = s.gm[2];
-        std::memcpy(Nchw_Kmod_Table, s.kmod, sizeof s.kmod);
-        Nchw_Kdef = s.kdef;
-        std::memcpy(Nchw_Deflection_Limits, s.lim, sizeof s.lim);
-        std::memcpy(Nchw_Concrete_Factors, s.conc, sizeof s.conc);
+        saved.Restore();
         Wt_Load_Event_Script_Text("", "leer");
         Wt_Events_Reset();
     }

@@ -15,22 +15,20 @@
 
 namespace {
 
-class CheckHelp : public NchwPrivateData {
+class CheckHelp : public NchwCatalogue {
 protected:
     void SetUp() override {
-        NchwPrivateData::SetUp();
+        NchwCatalogue::SetUp();
         Reset();
     }
     void TearDown() override {
         Reset();
-        NchwPrivateData::TearDown();
+        NchwCatalogue::TearDown();
     }
+    // The catalogue as the base resets it; no help file set and none
+    // appended: only what a test adds counts.
     static void Reset() {
-        Nchw_Unload_Catalogue();
-        Nchw_Free_Type_Tree();
-        std::memset(Nchw_Type_Colours, 0, sizeof Nchw_Type_Colours);
-        Nchw_Set_Def_File_Name(nullptr);
-        // No help file set and none appended: only what a test adds counts.
+        NchwCatalogue::Reset();
         Init_Helpview(nullptr, nullptr);
     }
 };

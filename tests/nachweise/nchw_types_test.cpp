@@ -73,22 +73,8 @@ const std::string FIXTURE = R"(«»
 #
 )";
 
-class CheckTypes : public NchwPrivateData {
+class CheckTypes : public NchwCatalogue {
 protected:
-    void SetUp() override {
-        NchwPrivateData::SetUp();
-        Reset();
-    }
-    void TearDown() override {
-        Reset();
-        NchwPrivateData::TearDown();
-    }
-    static void Reset() {
-        Nchw_Unload_Catalogue();
-        Nchw_Free_Type_Tree();
-        std::memset(Nchw_Type_Colours, 0, sizeof Nchw_Type_Colours);
-        Nchw_Set_Def_File_Name(nullptr);
-    }
     // The text (UTF-8 here) as a CP437 file.
     void Write(const std::string& utf8, const char* name = "nachweis.def") {
         Write_File(cp437::From_Utf8(utf8), name);
