@@ -165,8 +165,8 @@ done
 
 # Each refused call: status 2, a German message naming the fault, nothing
 # written into the project directory. Fields: expected text, then the
-# arguments (separated by |; @E@ an argument given empty; "EXEC=..." first
-# sets that variable).
+# arguments (separated by |; @E@ an argument given empty; leading fields
+# "NAME=value" set that variable first).
 project="$work/leer"
 mkdir -p "$project"
 echo "kein Verzeichnis" >"$work/datei"
@@ -177,10 +177,10 @@ while IFS= read -r line; do
   expected="${fields[0]}"
   args=("${fields[@]:1}")
   extra=()
-  if [ "${#args[@]}" -gt 0 ] && [ "${args[0]#EXEC=}" != "${args[0]}" ]; then
-    extra=("${args[0]}")
+  while [ "${#args[@]}" -gt 0 ] && [[ "${args[0]}" =~ ^[A-Z_]+= ]]; do
+    extra+=("${args[0]//@W@/$work}")
     args=("${args[@]:1}")
-  fi
+  done
   for i in "${!args[@]}"; do
     args[i]="${args[i]//@P@/$project}"
     args[i]="${args[i]//@W@/$work}"
@@ -212,6 +212,11 @@ keine Zahl|@P@|W1| 1
 keine Zahl|@P@|W1|12345
 keine Zahl|@P@|W1|@E@
 EXEC|EXEC=@W@/kein-exec|@P@
+DATA|DATA=@W@/kein-data|@P@
+lässt sich nicht anlegen|ZOZU=@W@/datei/zozu|@P@
+lässt sich nicht anlegen|TEMP=@W@/datei/temp|@P@
+Weder ZOZU noch XDG_DATA_HOME noch HOME|HOME=|@P@
+Weder TEMP noch XDG_CACHE_HOME noch HOME|HOME=|ZOZU=@W@/zozu2|@P@
 CASES
 
 # A 23-character identifier is still accepted (the limit is not one short).
