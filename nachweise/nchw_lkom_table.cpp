@@ -80,13 +80,6 @@ const Nchw_Lkom_Entry* Row_Of(const Nchw_Lkom* lkom, int number) {
     return nullptr;
 }
 
-MENUE_ENTRY Selection_Entries[] = {
-    {"alle auswählen"_cp, 1, nullptr, " ", 0, Nchw_Select_All_Handler},
-    {"alle abwählen"_cp, 1, nullptr, " ", 1, Nchw_Select_None_Handler},
-    {"invertieren", 1, nullptr, " ", 2, Nchw_Invert_Selection_Handler},
-};
-MENUE Selection_Menu{3, 14, 1, 0, 1, Selection_Entries};
-
 // Virtual width of the selection list: its columns and the legend.
 int List_Virtual_Width() {
     Nchw_Update_List_Column_Width();
@@ -310,7 +303,7 @@ int Nchw_Create_Lkom_Table_Dialog(Nchw_Check_Type* type, Nchw_Lkom* lkom) {
             redraw_list();
         } else if (code == NCHW_LTAB_LIST) {
             if (M_RIGHT)
-                Menue_Manager(&Selection_Menu);
+                Menue_Manager(&Nchw_Selection_Menu);
             else
                 Nchw_Track_Selection_Click(ax1, ay1, ax2, ay2);
         } else if (code == NCHW_LTAB_HELP) {

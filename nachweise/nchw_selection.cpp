@@ -1,6 +1,6 @@
 // The selection list of the checks library's sheets: drawing with the hit
 // test of a click or rubber band, the area's drawing callback, following a
-// press, the three menu handlers and the hint about forbidden choices.
+// press, the three menu handlers with their menu and the hint about forbidden choices.
 #include "nachweise/nchw_selection.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "nachweise/nchw_model.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/menue.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -286,6 +287,15 @@ void Set_All(int how) {
 void Nchw_Select_All_Handler() { Set_All(1); }
 void Nchw_Select_None_Handler() { Set_All(0); }
 void Nchw_Invert_Selection_Handler() { Set_All(2); }
+
+namespace {
+MENUE_ENTRY Selection_Entries[] = {
+    {"alle auswählen"_cp, 1, nullptr, " ", 0, Nchw_Select_All_Handler},
+    {"alle abwählen"_cp, 1, nullptr, " ", 1, Nchw_Select_None_Handler},
+    {"invertieren", 1, nullptr, " ", 2, Nchw_Invert_Selection_Handler},
+};
+}  // namespace
+MENUE Nchw_Selection_Menu{3, 14, 1, 0, 1, Selection_Entries};
 
 void Nchw_Show_Not_Allowed_Hint(const Nchw_Check* check) {
     Init_Message();

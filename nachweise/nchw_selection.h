@@ -60,6 +60,10 @@ extern int Nchw_List_Sheet_X, Nchw_List_Sheet_Y;
 void Nchw_Select_All_Handler();
 void Nchw_Select_None_Handler();
 void Nchw_Invert_Selection_Handler();
+// The sheets' menu of the three handlers, in that order; a right press in
+// the list opens it with Menue_Manager.
+struct MENUE;
+extern MENUE Nchw_Selection_Menu;
 
 struct Nchw_Check;
 // "Rot dargestellte Listenelemente" / "sind im aktuellen Nachweis" / the

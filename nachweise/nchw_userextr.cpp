@@ -10,7 +10,9 @@
 #include "nachweise/nchw_selection.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
+#include "platform/events.h"
 #include "platform/helpview.h"
+#include "platform/menue.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 
@@ -255,7 +257,18 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
             Nchw_Update_List_Column_Width();
             Nchw_Redraw_Selection_List(ax1, ay1, ax2, ay2);
         } else if (code == NCHW_UEXTR_LIST) {
-            Nchw_Track_Selection_Click(ax1, ay1, ax2, ay2);
+            // The right button opens the sheets' menu of the selection
+            // handlers, the left one ticks. The area also reports a key
+            // pressed over it: Esc there cancels the sheet as anywhere else,
+            // other keys are dropped and tick nothing.
+            if (M_RIGHT) {
+                Menue_Manager(&Nchw_Selection_Menu);
+            } else if (M_LEFT) {
+                Nchw_Track_Selection_Click(ax1, ay1, ax2, ay2);
+            } else if (hitkey() >= 0 && getkey() == RWB_KEY_ESC) {
+                code = NCHW_UEXTR_CANCEL;
+                break;
+            }
         } else if (code == NCHW_UEXTR_HELP) {
             Helpview("XNCHW_UDEFEXTR");
         }

@@ -41,4 +41,6 @@ void Nchw_Store_User_Extr(Nchw_Check* check, Nchw_Extr* rule, int rule_index, in
                           int combination_index, int gamma_set);
 
 // The sheet; returns 0. Generate stores as above, cancel changes nothing.
+// A right press in the selection list opens the menu of the selection
+// handlers (tick all, untick all, invert).
 int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule);

@@ -657,6 +657,108 @@ TEST_F(Catalogue_Files, TheShippedFilesAllLoad) {
     EXPECT_EQ(VmKat_Get_Pin_Table(15)->edition, 2);
 }
 
+// The connector files hold the EN 912 sizes: diameters ascending, the
+// embedment depth that the connector's heights give, a bolt range that fits
+// its hole, and F the area the connector takes from a member's cross-section
+// besides the bolt hole: the ring's groove dc he (split ring, shear plate),
+// the teeth that a section through the centre cuts, 2 t he (toothed
+// plates), or the two cuts through the milled groove, (d2 - d3) he (the
+// toothed rings C10 and C11).
+TEST_F(Catalogue_Files, TheShippedConnectorFilesHoldTheEn912Sizes) {
+    const std::string data = std::string(WT_SOURCE_DIR) + "/data";
+    Set_CurOb_Privat_Datapath(data.c_str());
+    enum Loss { Groove, Teeth, Milled };
+    struct Family {
+        int kind, edition;
+        const char* thickness;  // subtracted from hc for he (null: none)
+        double halves;          // 2: he counts on both sides
+        const char* hole;       // the bolt passes through it (null: none)
+        Loss loss;
+    } families[] = {
+        {25, 1, nullptr, 2, nullptr, Groove}, {26, 1, "t", 2, "d1", Teeth},  {27, 1, "t", 2, "d1", Teeth},
+        {28, 1, "t", 2, "d1", Milled},        {31, 2, "t1", 1, "d1", Groove}, {32, 1, "t", 1, "d2", Teeth},
+        {33, 1, "t", 1, "d1", Milled},
+    };
+    for (const Family& f : families) {
+        const Connector_Family* fam = nullptr;
+        for (const Connector_Family& c : Connector_Families())
+            if (c.kind == f.kind && c.edition == f.edition) fam = &c;
+        ASSERT_NE(fam, nullptr);
+        SCOPED_TRACE(fam->file);
+        ASSERT_EQ(fam->read(), 1);
+        EXPECT_EQ(VmKat_Get_Connector_Table(f.kind)->edition, f.edition);
+        const int n = VmKat_Get_Record_Count(f.kind);
+        EXPECT_GE(n, 2);
+        double last_dc = 0;
+        for (int i = 0; i < n; ++i) {
+            SCOPED_TRACE(i);
+            auto v = [&](const char* key) { return VmKat_Get_Connector_Value(f.kind, i, key); };
+            const double dc = VmKat_Get_Diameter(f.kind, i), he = v("he");
+            EXPECT_EQ(dc, v("dc"));
+            EXPECT_GT(dc, last_dc);
+            last_dc = dc;
+            EXPECT_GT(v("t"), 0.0);
+            EXPECT_GT(he, 4.0);
+            EXPECT_NEAR(he, (v("hc") - (f.thickness ? v(f.thickness) : 0.0)) / f.halves, 1e-9);
+            EXPECT_GE(v("db_min"), 10.0);
+            EXPECT_LE(v("db_min"), v("db_max"));
+            EXPECT_LT(v("db_max"), f.hole ? v(f.hole) : dc / 2);
+            const double loss = f.loss == Groove ? dc * he
+                                : f.loss == Teeth ? 2 * v("t") * he
+                                                  : (v("d2") - v("d3")) * he;
+            EXPECT_GT(loss, 0.0);
+            EXPECT_NEAR(v("F"), loss, 0.0501);  // rounded to 0.1 mm2
+        }
+        std::ifstream in(data + "/" + fam->file);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("# Typische Werte, keine vom Hersteller deklarierten Werte."), std::string::npos);
+    }
+    // The smallest and largest sizes an engineer looks for.
+    EXPECT_EQ(VmKat_Get_Diameter(25, 0), 65.0);
+    EXPECT_EQ(VmKat_Get_Diameter(25, VmKat_Get_Record_Count(25) - 1), 190.0);
+    EXPECT_EQ(VmKat_Get_Diameter(26, 0), 50.0);
+    EXPECT_EQ(VmKat_Get_Diameter(28, VmKat_Get_Record_Count(28) - 1), 115.0);
+    EXPECT_EQ(Message_Count(), 0) << Last_Message();
+}
+
+// The nails and screws for steel plates: sizes as sold, each with its
+// lengths ascending and a profiled or threaded length inside the length.
+TEST_F(Catalogue_Files, TheShippedSteelPlateNailFilesHoldSoundRecords) {
+    const std::string data = std::string(WT_SOURCE_DIR) + "/data";
+    Set_CurOb_Privat_Datapath(data.c_str());
+    ASSERT_EQ(VmKat_Read_Simpson_Cna_File(), 1);
+    ASSERT_EQ(VmKat_Read_Simpson_Csa_File(), 1);
+    for (int kind : {45, 46}) {
+        SCOPED_TRACE(kind);
+        const VmKat_Pin_Table* t = VmKat_Get_Pin_Table(kind);
+        ASSERT_NE(t, nullptr);
+        EXPECT_GE(t->count, 2);
+        EXPECT_EQ(t->records[0].d, 4.0);
+        double last_d = 0;
+        for (int i = 0; i < t->count; ++i) {
+            const VmKat_Pin_Record& r = t->records[i];
+            EXPECT_GT(r.d, last_d);
+            last_d = r.d;
+            EXPECT_GT(r.dk, 1.8 * r.d);
+            if (kind == 46) {
+                EXPECT_GT(r.d1, 0.0);
+                EXPECT_LT(r.d1, r.ds);
+                EXPECT_LT(r.ds, r.d);
+            }
+            EXPECT_GE(r.n_l, 3);
+            for (int j = 0; j < r.n_l; ++j) {
+                if (j > 0) {
+                    EXPECT_GT(r.lengths[j], r.lengths[j - 1]);
+                }
+                EXPECT_GE(r.lengths[j], 25.0);
+                EXPECT_GT(r.l_ef[j], 0.5 * r.lengths[j]);
+                EXPECT_LT(r.l_ef[j], r.lengths[j]);
+            }
+        }
+    }
+    EXPECT_EQ(Message_Count(), 0) << Last_Message();
+}
+
 // ---- Truncated and garbled files ---------------------------------------------------------
 
 TEST_F(Catalogue_Files, TruncatedAndGarbledFilesNeverBreakTheTables) {

@@ -438,29 +438,57 @@ TEST_F(Design, AxisAngleIs90ForNailsAndKeptForScrews) {
     EXPECT_NEAR(r.penetration_eff, 100 * std::sin(45 * 0.017453292519944444) - 22, 1e-9);
 }
 
-TEST_F(Design, MetalPlateSpacingsAndPlateJointsNotDeterminable) {
+// A dowel of 10 mm (S235, f_u 360) through a 5 mm steel plate into the C24
+// rib, German annex, simplified method: the plate is thin (5 <= d / 2), so
+// F = sqrt(2 M_y f_h d) with M_y = 0.3 f_u d^2.6 and f_h = 0.082 (1 - 0.01 d)
+// rho_k along the grain; the rib of 60 mm is thicker than the 50.7 mm the
+// thin plate needs, so nothing is reduced. The plate's holes take 2.4 d0
+// and 1.2 d0 (d0 = d + 1 for a dowel in a clearance hole), the rib beside
+// the plate the dowel spacings of Table 8.5 at 0 degrees.
+TEST_F(Design, MetalPlateSpacingsAndThinPlateJoint) {
     Use_En(1);
     Vm_Connection c = Sheathing(29, 10.0, 80, 12, 0, 5);
     c.fitted_hole = 0;
     c.shear_planes = 1;
     c.steel_grade = 0;
     Vm_Result r{};
-    const int code = Vm_Design_Connection(c, &r);
-    if (code != VM_ERROR_LATERAL_NOT_DETERMINABLE)
-        GTEST_SKIP() << "steel plate refused by the geometry check: " << code;
-    const double expected[6] = {26.4, 26.4, 13.2, 13.2, 13.2, 13.2};
-    for (int i = 0; i < 6; ++i) EXPECT_NEAR(r.spacing_1[i], expected[i], 1e-9) << i;
-    EXPECT_EQ(r.spacing_code_1, 0);
-    EXPECT_GT(r.spacing_2[0], 0.0);  // the timber beside a steel plate
-    EXPECT_EQ(r.f_v_rd, 0.0);
+    ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
+    const double d = 10, f_u = 360, my = 0.3 * f_u * std::pow(d, 2.6);
+    const double fh = 0.082 * (1 - 0.01 * d) * 350;
+    const double t_req = 3.926345596729059 * std::sqrt(my / (fh * d));
+    ASSERT_NEAR(t_req, 50.66, 0.01);
+    const double F = std::sqrt(2 * my * fh * d);
+    EXPECT_NEAR(F, 4712.9, 0.1);
+    EXPECT_EQ(r.plate_case, 0);
+    EXPECT_EQ(r.plate_ratio, 0.0);
+    EXPECT_EQ(r.f_u, f_u);
+    EXPECT_NEAR(r.m_y_rk, my, 1e-9 * my);
+    EXPECT_NEAR(r.f_h2_k, fh, 1e-12);
+    EXPECT_EQ(r.reduction, 1.0);
+    EXPECT_NEAR(r.t_req_2, t_req, 1e-9);
+    EXPECT_NEAR(r.f_v_rk_pin, F, 1e-9 * F);
+    EXPECT_NEAR(r.f_v_rk, F, 1e-9 * F);  // a dowel has no rope effect
+    EXPECT_EQ(r.gamma_m_pin, 1.1);
+    EXPECT_NEAR(r.f_v_rd, 0.8 * F / 1.1, 1e-9 * F);
 
+    const double plate[6] = {26.4, 26.4, 13.2, 13.2, 13.2, 13.2};
+    const double rib[6] = {5 * d, 3 * d, 80, 40, 3 * d, 3 * d};  // a1 a2 a3,t a3,c a4,t a4,c
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(r.spacing_1[i], plate[i], 1e-9) << i;
+        EXPECT_NEAR(r.spacing_2[i], rib[i], 1e-9) << i;
+    }
+    EXPECT_EQ(r.spacing_code_1, 0);
+
+    // A fitted hole: d0 = d; a bolt with clearance again d + 1.
     c.fitted_hole = 1;
-    Vm_Design_Connection(c, &r);
+    ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
     EXPECT_NEAR(r.spacing_1[0], 24.0, 1e-9);
+    EXPECT_NEAR(r.spacing_1[2], 12.0, 1e-9);
     c.kind = 30;
     c.bolt_clearance = 1;
-    Vm_Design_Connection(c, &r);
+    ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
     EXPECT_NEAR(r.spacing_1[0], 26.4, 1e-9);
+    EXPECT_NEAR(r.spacing_1[5], 13.2, 1e-9);
 }
 
 TEST_F(Design, DowelBetweenTimberMembers) {

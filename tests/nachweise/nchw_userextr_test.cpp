@@ -1,7 +1,10 @@
 // User-defined extremisation rules: the rule index, which lists a choice
 // leaves usable, the ticks taken from a rule's rows and the standard ticks,
-// storing the choices with new rows, and the sheet cancelled or confirmed.
+// storing the choices with new rows, the sheet cancelled or confirmed, and
+// the menu of the selection handlers on a right press in the list.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -17,6 +20,7 @@
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
+#include "tests/platform/screen_fixture.h"
 
 namespace {
 
@@ -203,6 +207,84 @@ TEST_F(UserExtr, SheetGreysRefusesAndSetsTheStandard) {
         EXPECT_EQ(said.find("Rot dargestellte Listenelemente") != std::string::npos, c.hint) << c.name << said;
         Nchw_Free_Block(rule.rows);
     }
+    Wt_Load_Event_Script_Text("", "leer");
+}
+
+// A right press in the selection list opens the menu "alle auswählen",
+// "alle abwählen", "invertieren"; the chosen handler sets the ticks of the
+// basis shown and redraws the list in this sheet's list area; Esc closes
+// the menu and changes nothing. The ticks stay after the sheet is
+// cancelled by Esc with the pointer still on the first entry, which that
+// key does not toggle.
+TEST_F(UserExtr, RightPressOpensTheSelectionMenu) {
+    Start_Sheet_Screen();
+    Fill();
+    Nchw_Check* check = Make_Check(221, 2, 1, 0);
+    check->type->rule_mask = 1 | 2;
+    check->type->check_kind = 3;
+    check->type->combination_mask = 7;
+    const int x1 = NPIXEL_X / 2 - 296, y1 = NPIXEL_Y / 2 - 218;
+    // Text position of entry k of the list's first column.
+    auto Ex = [&]() { return x1 + NCHW_LIST_AREA_X1 + 30; };
+    auto Ey = [&](int k) { return y1 + NCHW_LIST_AREA_Y1 + 21 + NCHW_LIST_ROW_HEIGHT * k; };
+    char tmpl[] = "/tmp/nchw_userextr_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string shot = std::string(tmpl) + "/menu.png";
+    struct Case {
+        const char* name;
+        int basis;
+        const char* keys;  // in the menu
+        std::vector<int> actions, cases;
+        int generate;  // 1: the generate button, rows from the ticks
+        std::vector<int> rows;
+    } cases[] = {
+        // Basis 0, action 1 ticked from the rows and with it its load cases
+        // 11 and 12, which the handlers of the action list leave alone.
+        {"alle", 0, "key Down\nkey Enter\n", {1, 1, 1, 1}, {1, 1, 0}, 0, {}},
+        {"keine", 0, "key Down\nkey Down\nkey Enter\n", {0, 0, 0, 0}, {1, 1, 0}, 0, {}},
+        {"invertiert", 0, "key Down\nkey Down\nkey Down\nkey Enter\n", {0, 1, 1, 1}, {1, 1, 0}, 0, {}},
+        {"esc", 0, "key Esc\n", {1, 0, 0, 0}, {1, 1, 0}, 0, {}},
+        // Basis 1, load case 12 ticked: the load cases are inverted, the
+        // actions kept; generated, the rule takes load cases 11 and 21.
+        {"lastfaelle", 1, "key Down\nkey Down\nkey Down\nkey Enter\n", {1, 0, 0, 0}, {1, 0, 1}, 1, {11, 21}},
+    };
+    const std::uint32_t ticked = Wt_Palette_Rgb(Nearest_Color_Index(160, 224, 128));
+    const std::uint32_t plain = Wt_Palette_Rgb(Nearest_Color_Index(255, 251, 240));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Nchw_Extr rule = Rule_With_Rows(c.basis, {c.basis == 1 ? 12 : 1});
+        char press[96];
+        std::snprintf(press, sizeof press, "click %d %d right\nwait 100\n", Ex() + 10, Ey(0) - 4);
+        char generate[64];
+        std::snprintf(generate, sizeof generate, "click %d %d\nwait 100\n", x1 + 290 + 20, y1 + 366 + 10);
+        const std::string script = std::string("wait 100\n") + press + c.keys + "wait 100\nsnapshot " + shot +
+                                   "\n" + (c.generate ? std::string(generate) : std::string("key Esc\n"));
+        ASSERT_EQ(Wt_Load_Event_Script_Text(script, c.name), 0);
+        std::remove(shot.c_str());
+        EXPECT_EQ(Nchw_Generate_User_Extr_Dialog(check, &rule), 0);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Nchw_Action_Table.rows[i].selected, c.actions[i]) << "action " << i;
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(Nchw_Loadcase_Table.rows[i].selected, c.cases[i]) << "case " << i;
+        std::vector<int> rows;
+        for (int i = 0; i < rule.row_count; ++i) rows.push_back(rule.rows[i].number);
+        if (c.generate) {
+            EXPECT_EQ(rows, c.rows);
+        } else {
+            EXPECT_EQ(rows, std::vector<int>{c.basis == 1 ? 12 : 1});  // cancelled: the rows stay
+        }
+        // The list was redrawn where the sheet shows it: each box of the
+        // first column in the colour of its tick, the menu gone.
+        int w = 0, h = 0;
+        const std::vector<std::uint32_t> pixels = Read_Png(shot, &w, &h);
+        ASSERT_EQ(w, NPIXEL_X);
+        const std::vector<int>& shown = c.basis == 1 ? c.cases : c.actions;
+        for (size_t k = 0; k < shown.size(); ++k) {
+            const std::uint32_t box = pixels[static_cast<size_t>(Ey(static_cast<int>(k)) + 2) * w + Ex() - 17];
+            EXPECT_EQ(box, shown[k] ? ticked : plain) << "entry " << k;
+        }
+        Nchw_Free_Block(rule.rows);
+    }
+    std::remove(shot.c_str());
+    rmdir(tmpl);
     Wt_Load_Event_Script_Text("", "leer");
 }
 
