@@ -1,6 +1,8 @@
 // Rendering time of the plot pages of a printout: three plot files of 2000
 // entities each, every one on a page of its own, into one PDF after a short
-// list (the list of 20 pages with its drawings: olipdf_bench).
+// list (the list of 20 pages with its drawings: olipdf_bench); and of a
+// graphic block of 32 000 and 64 000 lines without an opcode number (each
+// skipped and named in the report: the time should double, not quadruple).
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -52,6 +54,19 @@ int main() {
     int rc = Oli_Render_With_Plots_Pdf(list.c_str(), plots, "/tmp/oli_render_bench.pdf", &report);
     double s = Seconds_Since(start);
     std::printf("3 Plotdateien zu je 2000 Elementen: %d Seiten in %.3f s (Ergebnis %d)\n", report.pages, s, rc);
+    for (int lines : {32000, 64000}) {
+        f = std::fopen(list.c_str(), "w");
+        if (!f) return 1;
+        std::fputs("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n", f);
+        for (int k = 0; k < lines; ++k) std::fputs(" x 1 2 3 4\n", f);
+        std::fputs(" -1\n", f);
+        std::fclose(f);
+        Oli_Render_Report faults;
+        start = std::chrono::steady_clock::now();
+        int frc = Oli_Render_Pdf(list.c_str(), "/tmp/oli_render_bench.pdf", &faults);
+        std::printf("Grafik mit %d Zeilen ohne Befehlsnummer: %.3f s (Ergebnis %d, %zu Meldungen)\n", lines,
+                    Seconds_Since(start), frc, faults.warnings.size());
+    }
     std::remove(list.c_str());
     std::remove("/tmp/oli_render_bench.pdf");
     for (const std::string& p : plots) std::remove(p.c_str());

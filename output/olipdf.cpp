@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ constexpr const char* MONO = "DejaVu Sans Mono";
 // Page positions and lengths are held to a range cairo draws safely (a
 // stray value of a damaged file must not stop the rest of the document).
 constexpr double MAX_PT = 2000.0;
+// Largest magnitude of a whole-number operand (style, pattern, count).
+constexpr int OLI_MAX_STYLE = 1000000;
 double Page_Pt(double v) {
     if (std::isnan(v)) return 0.0;
     return std::clamp(v, -100000.0, 100000.0);
@@ -130,7 +133,10 @@ struct Renderer {
     bool pdf = true;
     int target_page = 0;        // PNG: the page written (from 1)
     double dpi = 72.0;
-    std::string png_path;
+    std::string png_path;       // PNG: the file written ("" none)
+    std::vector<std::uint32_t>* picture = nullptr;  // or the page's pixels (0xRRGGBB)
+    int picture_w = 0, picture_h = 0;
+    bool stop_after_target = false;  // a picture whose page count is not wanted
     bool png_written = false;
     bool png_failed = false;
     int page = 1;               // current page (from 1)
@@ -185,12 +191,23 @@ void Footer(Renderer& r) {
     cairo_restore(cr);
 }
 
+// Beyond the page wanted, a picture's rendering can stop.
+bool Past_Target(const Renderer& r) { return r.stop_after_target && r.page > r.target_page; }
+
 void Begin_Page(Renderer& r) {
     if (!r.pdf) {
-        cairo_save(r.cr);
-        cairo_set_source_rgb(r.cr, 1, 1, 1);
-        cairo_paint(r.cr);
-        cairo_restore(r.cr);
+        // Only the page wanted is drawn; the others are laid out under an
+        // empty clip, which costs no drawing.
+        cairo_reset_clip(r.cr);
+        if (r.page == r.target_page) {
+            cairo_save(r.cr);
+            cairo_set_source_rgb(r.cr, 1, 1, 1);
+            cairo_paint(r.cr);
+            cairo_restore(r.cr);
+        } else {
+            cairo_rectangle(r.cr, 0, 0, 0, 0);
+            cairo_clip(r.cr);
+        }
     }
     r.y = OLI_TOP;
     r.page_used = false;
@@ -204,10 +221,23 @@ void End_Page(Renderer& r) {
         cairo_show_page(r.cr);
     } else if (r.page == r.target_page && !r.png_written) {
         cairo_surface_flush(r.surface);
-        if (cairo_surface_write_to_png(r.surface, r.png_path.c_str()) == CAIRO_STATUS_SUCCESS)
+        if (r.picture) {
+            int w = cairo_image_surface_get_width(r.surface), h = cairo_image_surface_get_height(r.surface);
+            int stride = cairo_image_surface_get_stride(r.surface);
+            const unsigned char* data = cairo_image_surface_get_data(r.surface);
+            r.picture->assign(static_cast<std::size_t>(w) * h, 0xFFFFFF);
+            for (int y = 0; y < h; ++y) {
+                const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+                for (int x = 0; x < w; ++x) (*r.picture)[static_cast<std::size_t>(y) * w + x] = row[x] & 0xFFFFFF;
+            }
+            r.picture_w = w;
+            r.picture_h = h;
             r.png_written = true;
-        else
+        } else if (cairo_surface_write_to_png(r.surface, r.png_path.c_str()) == CAIRO_STATUS_SUCCESS) {
+            r.png_written = true;
+        } else {
             r.png_failed = true;
+        }
     }
 }
 
@@ -542,7 +572,10 @@ void Table(Renderer& r, const Oli_Block& block) {
         cairo_set_line_width(cr, 0.4);
         for (double pos : t.positions) {
             if (!std::isfinite(pos) || pos <= 0.0) continue;
-            double x = left + (pos - 0.5) * adv;
+            // A position counts the characters left of the rule; the
+            // character at it is the blank that opens the next column, and
+            // the rule runs through its middle, clear of the last digit.
+            double x = left + (pos + 0.5) * adv;
             cairo_move_to(cr, x, y1);
             cairo_line_to(cr, x, y2);
             cairo_stroke(cr);
@@ -807,21 +840,10 @@ void Picture(cairo_t* cr, double x, double y, const Oli_Opcode& op, const std::s
 }
 
 void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>& ops,
-             Graphic_State& g, const Frame_Map& m, std::size_t* raw_cursor) {
+             Graphic_State& g, const Frame_Map& m) {
     cairo_t* cr = r.cr;
     for (const Oli_Opcode& op : ops) {
-        // Line of this opcode in the file: the next raw line starting with its code.
-        int line = block.line;
-        for (std::size_t i = *raw_cursor; i < block.raw.size(); ++i) {
-            const char* s = block.raw[i].c_str();
-            char* end = nullptr;
-            long v = std::strtol(s, &end, 10);
-            if (end != s && v == op.code) {
-                line = block.line + static_cast<int>(i);
-                *raw_cursor = i + 1;
-                break;
-            }
-        }
+        int line = op.line > 0 ? op.line : block.line;
         if (!op.has_code) {
             Warn(r, line, "Grafikzeile ohne Befehlsnummer übergangen"_cp);
             continue;
@@ -835,6 +857,18 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
                 }
             return true;
         };
+        // A whole-number operand (a style, a pattern, a count) within lo..hi;
+        // anything else (1e308 among them) is refused and named.
+        auto whole = [&](std::size_t k, int lo, int hi, int* out) {
+            if (!need(k + 1)) return false;
+            if (!(a[k] >= lo && a[k] <= hi)) {
+                Warn(r, line, "Grafikbefehl "_cp + std::to_string(op.code) + " mit Wert außerhalb des Bereichs übergangen"_cp);
+                return false;
+            }
+            *out = static_cast<int>(a[k]);
+            return true;
+        };
+        int n = 0;
         switch (op.code) {
         case -1: case 0: case 16: case 30: case 31: case 52: case 53:
         case 58: case 59: case 60: case 61: case 62: case 65:
@@ -848,7 +882,7 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
             g.width_factor = a[0] == 1 ? 0.5 : (a[0] == 3 ? 2.0 : 1.0);
             break;
         case 8:
-            if (need(1)) g.text_attribute = static_cast<int>(a[0]);
+            if (whole(0, -OLI_MAX_STYLE, OLI_MAX_STYLE, &n)) g.text_attribute = n;
             break;
         case 23:
             if (!need(2)) break;
@@ -861,8 +895,8 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
                          op.text);
             break;
         case 9: case 10: {
-            if (!need(5)) break;
-            int align = static_cast<int>(a[4]);
+            int align = 0;
+            if (!need(5) || !whole(4, 0, 0xFFFF, &align)) break;
             double x = (m.X(a[0]) + m.X(a[2])) / 2, y = (m.Y(a[1]) + m.Y(a[3])) / 2;
             if (align & 0x01) x = std::min(m.X(a[0]), m.X(a[2]));
             if (align & 0x04) x = std::max(m.X(a[0]), m.X(a[2]));
@@ -877,7 +911,7 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
             if (need(1)) g.line_width = std::min(std::fabs(a[0]) * m.scale, MAX_PT);
             break;
         case 7:
-            if (need(1)) g.text_style = static_cast<int>(a[0]);
+            if (whole(0, -OLI_MAX_STYLE, OLI_MAX_STYLE, &n)) g.text_style = n;
             break;
         case 13:
             if (need(1) && a[0] > 0) g.text_height = a[0];
@@ -886,11 +920,10 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
             if (need(1)) g.text_angle = a[0];
             break;
         case 20:
-            if (need(1)) g.fill = Fill_Definition(static_cast<int>(a[0]));
+            if (whole(0, -OLI_MAX_STYLE, OLI_MAX_STYLE, &n)) g.fill = Fill_Definition(n);
             break;
         case 18: {
-            if (!need(1)) break;
-            int n = static_cast<int>(a[0]);
+            if (!whole(0, -OLI_MAX_STYLE, OLI_MAX_STYLE, &n)) break;
             std::size_t have = op.words.size() + op.tail.size();
             if (n < 2 || static_cast<std::size_t>(2 * n + 1) > have) {
                 Warn(r, line, "Fläche mit fehlenden Punkten übergangen"_cp);
@@ -950,8 +983,7 @@ void Opcodes(Renderer& r, const Oli_Block& block, const std::vector<Oli_Opcode>&
             break;
         }
         case 38: {
-            if (!need(1)) break;
-            int n = static_cast<int>(a[0]);
+            if (!whole(0, -OLI_MAX_STYLE, OLI_MAX_STYLE, &n)) break;
             g.dashes.clear();
             bool ok = n >= 0 && n <= 16;
             for (int k = 0; ok && k < n; ++k) {
@@ -1069,7 +1101,6 @@ void Graphic(Renderer& r, const Oli_Block& block) {
     }
     double scale = Graphic_Scale(r, block, OLI_BOTTOM - r.y - 2.0);
     int bands = stripes ? 1 + static_cast<int>(gb.stripes.size()) : 1;
-    std::size_t cursor = 1;
     for (int band = 0; band < bands; ++band) {
         const std::vector<Oli_Opcode>& ops = band == 0 ? gb.opcodes : gb.stripes[band - 1].opcodes;
         if (stripes && band == 0 && ops.empty()) continue;
@@ -1089,7 +1120,7 @@ void Graphic(Renderer& r, const Oli_Block& block) {
         cairo_clip(cr);
         Graphic_State g;
         if (stripes) g.text_height = 0.2 * CM / scale;
-        Opcodes(r, block, ops, g, m, &cursor);
+        Opcodes(r, block, ops, g, m);
         cairo_restore(r.cr);
         r.y += band_h * scale;
         r.page_used = true;
@@ -1158,7 +1189,7 @@ void Layout(Renderer& r, const Oli_Block& block) {
 
 void Render_Blocks(Renderer& r, const Oli_Document& document) {
     bool break_pending = false;  // a page break takes effect with the next block (none at the end)
-    for (std::size_t i = 0; i < document.blocks.size(); ++i) {
+    for (std::size_t i = 0; i < document.blocks.size() && !Past_Target(r); ++i) {
         const Oli_Block& block = document.blocks[i];
         if (block.type == OLI_BLOCK_NEWPAGE) {
             break_pending = r.page_used;
@@ -1233,10 +1264,15 @@ Fill_Def Plot_Fill(const Plot_Drawing& d, int filling, double rgb[3]) {
     return {cross ? FILL_CROSS : FILL_HATCH, angle, first.spacing_mm, 0.0, std::max(width, 0.05)};
 }
 
+// Largest arc radius taken, in model units; a larger one (1e308 among them)
+// is refused and its edge drawn straight.
+constexpr double MAX_BULGE = 1e9;
+
 // Adds an area's ring to the path: straight edges and circular arcs of the
 // given radius (counter-clockwise for a positive one), in model units.
+// *refused is set when an edge's radius was refused.
 template <typename To_Page>
-void Ring_Path(cairo_t* cr, const Plot_Read_Ring& ring, const To_Page& page) {
+void Ring_Path(cairo_t* cr, const Plot_Read_Ring& ring, const To_Page& page, bool* refused) {
     std::size_t n = ring.xs.size();
     for (std::size_t i = 0; i < n; ++i) {
         double px = ring.xs[i], py = ring.ys[i];
@@ -1248,6 +1284,10 @@ void Ring_Path(cairo_t* cr, const Plot_Read_Ring& ring, const To_Page& page) {
         double bulge = i < ring.bulges.size() ? ring.bulges[i] : 0.0;
         double c = std::hypot(qx - px, qy - py);
         if (bulge == 0.0 || !(c > 0.0)) continue;
+        if (!(std::fabs(bulge) <= MAX_BULGE)) {
+            *refused = true;
+            continue;
+        }
         double radius = std::max(std::fabs(bulge), c / 2);
         double off = std::sqrt(std::max(0.0, radius * radius - c * c / 4));
         double sign = bulge > 0 ? 1.0 : -1.0;  // the centre lies left of the edge for a positive one
@@ -1283,6 +1323,7 @@ bool Plot_Bounds(const Plot_Drawing& d, double box[4]) {
         for (const Plot_Read_Ring& ring : e.rings)
             for (std::size_t i = 0; i < ring.xs.size(); ++i) {
                 double b = i < ring.bulges.size() ? std::fabs(ring.bulges[i]) : 0.0;
+                if (!(b <= MAX_BULGE)) b = 0.0;
                 add(ring.xs[i] - b, ring.ys[i] - b);
                 add(ring.xs[i] + b, ring.ys[i] + b);
             }
@@ -1357,8 +1398,15 @@ void Plot_Page(Renderer& r, const Plot_Item& item) {
             Stroke_Segment(cr, g, x1, y1, x2, y2);
         } else if (e.kind == PLOT_ENTITY_AREA) {
             g.fill = Plot_Fill(d, e.filling, g.fill_rgb);
+            bool refused = false;
             for (const Plot_Read_Ring& ring : e.rings)
-                if (!ring.xs.empty()) Ring_Path(cr, ring, page);
+                if (!ring.xs.empty()) Ring_Path(cr, ring, page, &refused);
+            if (refused) {
+                std::string w = item.name + ", Zeile " + std::to_string(e.line) +
+                                ": Bogen mit ungültigem Radius gerade gezeichnet"_cp;
+                Take_Fault(r.report, OLI_RENDER_WARNING, e.line, w);
+                if (r.report) r.report->warnings.push_back(w);
+            }
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
             Fill_Path(cr, g);
             cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
@@ -1409,6 +1457,7 @@ void Render_All(Renderer& r, const Oli_Document* document, const std::vector<Plo
     Begin_Page(r);
     if (document) Render_Blocks(r, *document);
     for (const Plot_Item& item : plots) {
+        if (Past_Target(r)) break;
         if (r.page_used) New_Page(r);
         Plot_Page(r, item);
     }
@@ -1482,26 +1531,104 @@ int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots
     return Finish_Code(report);
 }
 
-int Render_Png(const Oli_Document* document, const std::vector<Plot_Item>& plots, int page, double dpi,
-               const char* png_path, Oli_Render_Report* report) {
-    if (!png_path || page < 1 || !(dpi >= 10 && dpi <= 1200)) return OLI_RENDER_NO_OUTPUT;
+// Page (from 1) as a PNG file or into the picture; page 0 draws nothing and
+// only counts the pages (report->pages).
+int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plots, int page, double dpi,
+                 const char* png_path, std::vector<std::uint32_t>* picture, int* picture_w, int* picture_h,
+                 Oli_Render_Report* report) {
+    if ((!png_path && !picture && page != 0) || page < 0 || !(dpi >= 10 && dpi <= 1200)) return OLI_RENDER_NO_OUTPUT;
     Renderer r;
     r.report = report;
     r.pdf = false;
     r.target_page = page;
     r.dpi = dpi;
-    r.png_path = png_path;
-    int w = static_cast<int>(std::lround(OLI_PAGE_W * dpi / 72.0));
-    int h = static_cast<int>(std::lround(OLI_PAGE_H * dpi / 72.0));
+    r.png_path = png_path ? png_path : "";
+    r.picture = picture;
+    r.stop_after_target = picture != nullptr;
+    int w = page == 0 ? 1 : static_cast<int>(std::lround(OLI_PAGE_W * dpi / 72.0));
+    int h = page == 0 ? 1 : static_cast<int>(std::lround(OLI_PAGE_H * dpi / 72.0));
     r.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     r.cr = cairo_create(r.surface);
     cairo_scale(r.cr, dpi / 72.0, dpi / 72.0);
     Render_All(r, document, plots);
     cairo_destroy(r.cr);
     cairo_surface_destroy(r.surface);
-    if (report) report->pages = r.page;
+    if (report && !r.stop_after_target) report->pages = r.page;
+    if (page == 0) return Finish_Code(report);
     if (!r.png_written) return OLI_RENDER_NO_OUTPUT;
+    if (picture_w) *picture_w = r.picture_w;
+    if (picture_h) *picture_h = r.picture_h;
     return Finish_Code(report);
+}
+
+int Render_Png(const Oli_Document* document, const std::vector<Plot_Item>& plots, int page, double dpi,
+               const char* png_path, Oli_Render_Report* report) {
+    if (!png_path || page < 1) return OLI_RENDER_NO_OUTPUT;
+    return Render_Image(document, plots, page, dpi, png_path, nullptr, nullptr, nullptr, report);
+}
+
+// The words of a title without markup: its first and its last word name a
+// drawing ("Ansicht" ... "1:25").
+std::vector<std::string> Title_Words(const std::string& cp437_text) {
+    std::vector<std::string> words;
+    std::string plain = Plain_Text(cp437_text);
+    std::size_t i = 0;
+    while (i < plain.size()) {
+        std::size_t j = plain.find(' ', i);
+        if (j == std::string::npos) j = plain.size();
+        if (j > i) words.push_back(plain.substr(i, j - i));
+        i = j + 1;
+    }
+    return words;
+}
+
+bool Same_Drawing(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    return a.size() >= 2 && b.size() >= 2 && a.front() == b.front() && a.back() == b.back();
+}
+
+// Takes out of the list each drawing that a plot shows on a page of its
+// own: the graphic block and the heading paragraph before it (with the
+// records that keep room for them), matched by the heading's and the plot
+// title's first and last words. Plots not found in the list stay as they are.
+void Drop_Plotted_Drawings(Oli_Document* document, const std::vector<Plot_Item>& plots) {
+    std::vector<bool> drop(document->blocks.size(), false);
+    for (const Plot_Item& item : plots) {
+        std::vector<std::string> title = Title_Words(item.drawing.title);
+        for (std::size_t i = 0; i < document->blocks.size(); ++i) {
+            const Oli_Block& b = document->blocks[i];
+            if (drop[i] || b.type != OLI_BLOCK_SHOWPARA || b.paragraphs.size() != 1 ||
+                b.paragraphs[0].lines.size() != 1 || !Same_Drawing(Title_Words(b.paragraphs[0].lines[0]), title))
+                continue;
+            std::size_t g = i + 1;
+            while (g < document->blocks.size() && (document->blocks[g].type == OLI_BLOCK_LAYOUT ||
+                                                   document->blocks[g].type == OLI_BLOCK_SETFLAGS))
+                ++g;
+            if (g >= document->blocks.size() || document->blocks[g].type != OLI_BLOCK_SHOWGRAFIC) continue;
+            drop[i] = drop[g] = true;
+            for (std::size_t k = i; k > 0; --k) {  // the room kept for the heading and the drawing
+                const Oli_Block& before = document->blocks[k - 1];
+                if (before.type != OLI_BLOCK_LAYOUT || before.raw.empty() || before.raw[0] != "#OLI_RESERVESPACECM") break;
+                drop[k - 1] = true;
+            }
+            break;
+        }
+    }
+    std::vector<Oli_Block> kept;
+    for (std::size_t i = 0; i < document->blocks.size(); ++i)
+        if (!drop[i]) kept.push_back(std::move(document->blocks[i]));
+    document->blocks = std::move(kept);
+}
+
+// The list (none: NULL or "") and its plots read for one printout.
+bool Read_Printout(const char* list_path, const std::vector<std::string>& plot_paths, Oli_Document* document,
+                   bool* have_list, std::vector<Plot_Item>* plots, Oli_Render_Report* report) {
+    *have_list = list_path && *list_path;
+    if (*have_list && !Read_List(list_path, document, report)) return false;
+    for (const std::string& path : plot_paths)
+        if (!path.empty()) Read_Plot(path, true, plots, report);
+    if (!*have_list && plots->empty()) return false;
+    Drop_Plotted_Drawings(document, *plots);
+    return true;
 }
 
 }  // namespace
@@ -1550,11 +1677,50 @@ int Plot_Render_Drawing_Png(const Plot_Drawing& drawing, double dpi, const char*
 int Oli_Render_With_Plots_Pdf(const char* list_path, const std::vector<std::string>& plot_paths,
                               const char* pdf_path, Oli_Render_Report* report) {
     Oli_Document document;
-    bool have_list = list_path && *list_path;
-    if (have_list && !Read_List(list_path, &document, report)) return OLI_RENDER_NO_OUTPUT;
+    bool have_list = false;
     std::vector<Plot_Item> plots;
-    for (const std::string& path : plot_paths)
-        if (!path.empty()) Read_Plot(path, true, &plots, report);
-    if (!have_list && plots.empty()) return OLI_RENDER_NO_OUTPUT;
+    if (!Read_Printout(list_path, plot_paths, &document, &have_list, &plots, report)) return OLI_RENDER_NO_OUTPUT;
     return Render_Pdf(have_list ? &document : nullptr, plots, pdf_path, "Ausgabeliste", report);
 }
+
+struct Oli_Printout {
+    Oli_Document document;
+    bool have_list = false;
+    std::vector<Plot_Item> plots;
+    int pages = 0;
+};
+
+Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
+                                Oli_Render_Report* report) {
+    Oli_Printout* p = new Oli_Printout;
+    if (!Read_Printout(list_path, plot_paths, &p->document, &p->have_list, &p->plots, report)) {
+        delete p;
+        return nullptr;
+    }
+    Oli_Render_Report count;
+    Render_Image(p->have_list ? &p->document : nullptr, p->plots, 0, 72.0, nullptr, nullptr, nullptr, nullptr, &count);
+    p->pages = std::max(1, count.pages);
+    if (report) {
+        report->pages = p->pages;
+        if (report->code == OLI_RENDER_OK && count.code != OLI_RENDER_OK) {
+            report->code = count.code;
+            report->line = count.line;
+            report->message = count.message;
+        }
+        for (const std::string& w : count.warnings) report->warnings.push_back(w);
+    }
+    return p;
+}
+
+int Oli_Printout_Pages(const Oli_Printout* printout) { return printout ? printout->pages : 0; }
+
+int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture) {
+    if (!printout || !picture || page < 1 || page > printout->pages) return OLI_RENDER_NO_OUTPUT;
+    Oli_Render_Report report;
+    int rc = Render_Image(printout->have_list ? &printout->document : nullptr, printout->plots, page, dpi, nullptr,
+                          &picture->pixels, &picture->width, &picture->height, &report);
+    if (rc == OLI_RENDER_NO_OUTPUT) return rc;
+    return OLI_RENDER_OK;
+}
+
+void Oli_Printout_Free(Oli_Printout* printout) { delete printout; }

@@ -14,12 +14,17 @@
 //
 // Opcodes that only set a style get these meanings: line kind 4 (1 thin,
 // 3 wide), text attribute 8 (not 0: a white ground under the texts), text
-// box 23 (a ground of the current filling, a frame); 16 draws nothing.
+// box 23 (a ground of the current filling, a frame); 16 draws nothing (its
+// operand is a length in the writer's model units in one drawing and a bare
+// 2 in another, so no drawing meaning fits both). Whole-number operands
+// (styles, patterns, counts, alignments) out of their range, and arc radii
+// of plot files beyond 1e9, are refused and named in the report.
 // Stripe graphics are drawn as bands, each stripe in its own height.
 //
 // Faults of the list do not stop the rendering: what can be read is drawn,
 // and the first fault is reported with its line number.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -68,13 +73,32 @@ int Plot_Render_Drawing_Png(const Plot_Drawing& drawing, double dpi, const char*
 // Plot files that do not exist are left out without a fault (their drawing
 // was not chosen); a plot file that is damaged is drawn as far as it can be
 // read and reported like a fault of the list (message with the file name).
-// The panel program passes its list and its "%s01.SPF" .. "%s03.SPF" (its
-// list holds the same drawings as graphic blocks already; the plot pages
-// show them on the plot's own sheet).
+// A drawing that the list holds as well (its heading paragraph, then its
+// graphic block; the heading's first and last words those of the plot's
+// title, as "Ansicht Maßstab 1:25" and "Ansicht M 1:25") is shown once: on
+// the plot's page, and taken out of the list with the room kept for it.
+// The panel program passes its list and its "%s01.SPF" .. "%s03.SPF".
 // OLI_RENDER_NO_OUTPUT when the list cannot be read, when there is neither a
 // list nor a plot, or the PDF cannot be written.
 int Oli_Render_With_Plots_Pdf(const char* list_path, const std::vector<std::string>& plot_paths,
                               const char* pdf_path, Oli_Render_Report* report);
+
+// The printout of a list and its plots (as Oli_Render_With_Plots_Pdf) read
+// once and drawn page by page for the viewer. NULL when it cannot be read
+// (as OLI_RENDER_NO_OUTPUT above); faults go into the report, with the page
+// count.
+struct Oli_Printout;
+struct Oli_Page_Picture {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row after row
+};
+Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
+                                Oli_Render_Report* report);
+int Oli_Printout_Pages(const Oli_Printout* printout);
+// Page (from 1) drawn at dpi dots per inch (the drawings are drawn at that
+// resolution, not scaled). OLI_RENDER_OK or OLI_RENDER_NO_OUTPUT.
+int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture);
+void Oli_Printout_Free(Oli_Printout* printout);
 
 // Fills the current path of the cairo context (the path is used up) with
 // fill pattern n (0 opaque white, 1..64; others as 0) in the colour: eight

@@ -467,6 +467,7 @@ private:
             }
             if (!open_end && Is_Control(line)) return Fail(OLI_READ_MISSING_END, i_, "Ende der Grafik");
             Oli_Opcode op = Parse_Opcode_Line(line);
+            op.line = static_cast<int>(i_) + 1;
             ++i_;
             if (op.has_code && op.code == 75 && i_ < Count()) {
                 const std::string& next = lines_[i_];

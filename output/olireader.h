@@ -137,6 +137,7 @@ struct Oli_Paragraph {
 // One opcode line of a graphic (with the hexadecimal lines of a picture).
 struct Oli_Opcode {
     int code = 0;
+    int line = 0;                     // line number in the file (from 1), 0 when made in memory
     bool has_code = false;            // false: the line does not begin with a number
     std::vector<std::string> words;   // operands before a «text»
     bool has_text = false;

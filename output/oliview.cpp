@@ -1,9 +1,16 @@
-// Viewing and printing of output lists through their PDF, and the viewer of
-// table documents (see oliview.h).
+// Viewing and printing of output lists (the viewer sheet, the PDF, the print
+// command), and the viewer of table documents (see oliview.h).
 #include "output/oliview.h"
 
+#include <algorithm>
+#include <sys/stat.h>
+
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "output/olimarkup.h"
@@ -12,13 +19,18 @@
 #include "output/olireader.h"
 #include "output/uoliplot.h"
 #include "platform/cp437.h"
+#include "platform/events.h"
 #include "platform/message.h"
+#include "platform/pixel.h"
 #include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rfont.h"
 #include "platform/rwbproc.h"
 
 namespace {
 
 OLI_Table_Colours viewer_colours = {{0, 0, 0}, {255, 255, 255}, {0, 0, 0}, {220, 220, 220}};
+int Last_Viewer_Page = 0;
 
 std::string Component_Text(const Proj_Base_Name* base) {
     if (!base) return std::string();
@@ -43,44 +55,376 @@ void Tell(const std::string& title, const std::vector<std::string>& lines, int s
     Draw_Message();
 }
 
-// Renders; reports a fault of the list. The PDF path, or "" when none.
-std::string Render(const std::string& component, const char* list_path) {
-    std::string pdf = Oli_Pdf_Path(list_path);
-    if (pdf.empty()) return pdf;
-    Oli_Render_Report report;
-    int rc = Oli_Render_Pdf(list_path, pdf.c_str(), &report);
-    std::string title = component.empty() ? std::string("Ausgabeliste") : "Ausgabeliste "_cp + component;
+// The full path of a file (as given when it cannot be made absolute).
+std::string Full_Path(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::path full = std::filesystem::absolute(path, ec);
+    return ec ? path : full.lexically_normal().string();
+}
+
+std::string List_Title(const std::string& component) {
+    return component.empty() ? std::string("Ausgabeliste") : "Ausgabeliste "_cp + component;
+}
+
+// Reports a fault of the rendering; false when nothing could be made.
+bool Report_Fault(const std::string& title, int rc, const Oli_Render_Report& report) {
     if (rc == OLI_RENDER_NO_OUTPUT) {
         Tell(title, {"Die Ausgabeliste konnte nicht dargestellt werden."_cp, report.message}, MESSAGE_SYMBOL_ERROR);
-        return std::string();
+        return false;
     }
     if (report.code != OLI_RENDER_OK)
         Tell(title, {"Die Ausgabeliste ist fehlerhaft; dargestellt ist, was gelesen werden konnte:"_cp,
                      report.message},
              MESSAGE_SYMBOL_WARNING);
-    return pdf;
+    return true;
 }
 
-int View(const std::string& component, const char* list_path) {
-    std::string pdf = Render(component, list_path);
-    if (pdf.empty()) return -1;
+// Renders the PDF (the list and its plots); the PDF path, or "" when none.
+std::string Render(const std::string& component, const char* list_path, const std::vector<std::string>& plots,
+                   bool quiet) {
+    std::string pdf = Oli_Pdf_Path(list_path);
+    if (pdf.empty()) return pdf;
+    Oli_Render_Report report;
+    int rc = Oli_Render_With_Plots_Pdf(list_path, plots, pdf.c_str(), &report);
+    if (quiet && rc != OLI_RENDER_NO_OUTPUT) return pdf;
+    return Report_Fault(List_Title(component), rc, report) ? pdf : std::string();
+}
+
+// The desktop's opener shows the PDF; without one the user is told where it is.
+void Open_Pdf(const std::string& pdf) {
     if (Display_Present()) {
         const char* argv[] = {"xdg-open", pdf.c_str(), nullptr};
-        if (RWBSpawnv(RWB_SPAWN_NOWAIT, "xdg-open", argv) >= 0) return 0;
+        if (RWBSpawnv(RWB_SPAWN_NOWAIT, "xdg-open", argv) >= 0) return;
     }
-    PrintMessage("Ausgabeliste als PDF: %s", pdf.c_str());
+    Tell("Ausgabeliste"_cp, {"Kein Programm zum Anzeigen von PDF-Dateien verfügbar. Die Ausgabeliste liegt als PDF vor:"_cp,
+                             Full_Path(pdf)},
+         MESSAGE_SYMBOL_INFO);
+}
+
+// The system's print command prints the PDF; without one the user is told
+// where it is.
+void Print_Pdf(const std::string& pdf) {
+    if (Display_Present()) {
+        const char* argv[] = {"lp", pdf.c_str(), nullptr};
+        if (RWBSpawnv(RWB_SPAWN_WAIT, "lp", argv) == 0) return;
+    }
+    Tell("Drucken"_cp, {"Kein Druckbefehl verfügbar. Die Ausgabeliste liegt als PDF vor:"_cp, Full_Path(pdf)},
+         MESSAGE_SYMBOL_INFO);
+}
+
+// ---- The viewer sheet ----------------------------------------------------------------
+// The pages drawn one below the other on a grey ground, each rendered at the
+// zoom's resolution (so the drawings stay sharp), their colours taken into
+// the palette: greys in 17 steps, other colours in 6 steps per channel.
+
+constexpr int CODE_CLOSE = 1, CODE_PREVIOUS = 2, CODE_NEXT = 3, CODE_FIT_WIDTH = 4, CODE_FIT_PAGE = 5,
+              CODE_ACTUAL = 6, CODE_PRINT = 7, CODE_OPEN = 8, CODE_AREA = 9, CODE_KEY = 10;
+constexpr int ZOOM_FIT_WIDTH = 0, ZOOM_FIT_PAGE = 1, ZOOM_ACTUAL = 2;
+constexpr int GAP = 12;              // pixels around and between the pages
+constexpr double SCREEN_DPI = 96.0;  // "100 %"
+constexpr int WHEEL_STEP = 60;
+constexpr std::size_t KEPT_PAGES = 4;
+
+struct Page_Pixels {
+    int page = 0;
+    double dpi = 0.0;
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> index;  // palette indices
+};
+
+struct Viewer {
+    const Oli_Printout* printout = nullptr;
+    int pages = 1;
+    int zoom = ZOOM_FIT_WIDTH;
+    double dpi = 72.0;
+    int page_w = 0, page_h = 0;  // pixels of a page at dpi
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // the page area
+    int counter_x = 0, counter_y = 0;    // the page counter's place
+    int area = 0, slider = 0;
+    int shown_page = 0;                  // counter as drawn
+    std::vector<Page_Pixels> kept;       // newest last
+    std::map<std::uint32_t, int> colours;
+    int ground = 0;
+};
+
+int Palette_Index(Viewer& v, std::uint32_t rgb) {
+    int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+    int hi = std::max({r, g, b}), lo = std::min({r, g, b});
+    int tolerance = 4;
+    if (hi - lo < 16) {
+        int grey = ((r + g + b) / 3 + 8) / 16 * 16;
+        r = g = b = std::min(255, grey);
+    } else {
+        auto step = [](int c) { return (c + 25) / 51 * 51; };
+        r = step(r);
+        g = step(g);
+        b = step(b);
+        tolerance = 20;
+    }
+    std::uint32_t key = (static_cast<std::uint32_t>(r) << 16) | (static_cast<std::uint32_t>(g) << 8) | b;
+    auto it = v.colours.find(key);
+    if (it != v.colours.end()) return it->second;
+    int index = Wt_Close_Color_Index(r, g, b, tolerance);
+    v.colours[key] = index;
+    return index;
+}
+
+const Page_Pixels* Page_At(Viewer& v, int page) {
+    for (const Page_Pixels& p : v.kept)
+        if (p.page == page && p.dpi == v.dpi) return &p;
+    Oli_Page_Picture picture;
+    if (Oli_Printout_Picture(v.printout, page, v.dpi, &picture) != OLI_RENDER_OK) return nullptr;
+    Page_Pixels p;
+    p.page = page;
+    p.dpi = v.dpi;
+    p.width = picture.width;
+    p.height = picture.height;
+    p.index.resize(picture.pixels.size());
+    std::uint32_t last = 0xFFFFFFFF;
+    int last_index = 0;
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
+        if (picture.pixels[i] != last) {
+            last = picture.pixels[i];
+            last_index = Palette_Index(v, last);
+        }
+        p.index[i] = static_cast<std::uint8_t>(last_index);
+    }
+    if (v.kept.size() >= KEPT_PAGES) v.kept.erase(v.kept.begin());
+    v.kept.push_back(std::move(p));
+    return &v.kept.back();
+}
+
+int Page_Step(const Viewer& v) { return v.page_h + GAP; }
+
+// The page at a third of the visible height.
+int Page_Of_Scroll(const Viewer& v, int scroll_y) {
+    int h = v.y2 - v.y1 + 1;
+    int page = (scroll_y + h / 3) / std::max(1, Page_Step(v)) + 1;
+    return std::clamp(page, 1, v.pages);
+}
+
+void Draw_Counter(Viewer& v, int page) {
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    int keep = pxQFgc();
+    pxFgc(-1);
+    pxRect(v.counter_x, v.counter_y - 16, v.counter_x + 150, v.counter_y + 5);
+    char text[64];
+    std::snprintf(text, sizeof text, "Seite %d von %d", page, v.pages);
+    Pop_RFont(4096);
+    pxFgc(-9);
+    pxText(v.counter_x, v.counter_y, text, -1);
+    Push_RFont();
+    pxFgc(keep);
+    pxView(vx1, vy1, vx2, vy2);
+    v.shown_page = page;
+    Last_Viewer_Page = page;
+}
+
+void Draw_Pages(int, int sx, int sy, int x1, int y1, int x2, int y2, void* record) {
+    Viewer& v = *static_cast<Viewer*>(record);
+    int keep = pxQFgc();
+    pxFgc(v.ground);
+    pxRect(x1, y1, x2, y2);
+    int visible_w = x2 - x1 + 1;
+    int left = v.page_w + 2 * GAP <= visible_w ? x1 + (visible_w - v.page_w) / 2 : x1 + GAP - sx;
+    for (int page = 1; page <= v.pages; ++page) {
+        int top = y1 + GAP + (page - 1) * Page_Step(v) - sy;
+        if (top > y2) break;
+        if (top + v.page_h < y1) continue;
+        const Page_Pixels* p = Page_At(v, page);
+        if (!p) continue;
+        int from_y = std::max(0, y1 - top), to_y = std::min(p->height - 1, y2 - top);
+        int from_x = std::max(0, x1 - left), to_x = std::min(p->width - 1, x2 - left);
+        for (int y = from_y; y <= to_y; ++y) {
+            const std::uint8_t* row = p->index.data() + static_cast<std::size_t>(y) * p->width;
+            for (int x = from_x; x <= to_x; ++x) Wt_Put_Pixel(left + x, top + y, row[x]);
+        }
+    }
+    pxFgc(keep);
+    Draw_Counter(v, Page_Of_Scroll(v, sy));
+}
+
+// Resolution and content size of the zoom.
+void Apply_Zoom(Viewer& v) {
+    double page_w_in = OLI_PAGE_W / 72.0, page_h_in = OLI_PAGE_H / 72.0;
+    double room_w = v.x2 - v.x1 + 1 - 2 * GAP, room_h = v.y2 - v.y1 + 1 - 2 * GAP;
+    if (v.zoom == ZOOM_FIT_WIDTH) v.dpi = room_w / page_w_in;
+    else if (v.zoom == ZOOM_FIT_PAGE) v.dpi = std::min(room_w / page_w_in, room_h / page_h_in);
+    else v.dpi = SCREEN_DPI;
+    v.dpi = std::clamp(v.dpi, 10.0, 600.0);
+    v.page_w = static_cast<int>(std::lround(OLI_PAGE_W * v.dpi / 72.0));
+    v.page_h = static_cast<int>(std::lround(OLI_PAGE_H * v.dpi / 72.0));
+    v.kept.clear();
+    Resize_Origin_of_Scrollable_Area_PS(v.area, v.page_w + 2 * GAP, v.pages * Page_Step(v) + GAP);
+}
+
+void Scroll_To(Viewer& v, int y) {
+    Set_Scrollable_Area_PS(v.area, 0, y);
+    Change_Activity_PS(v.area, 1);
+    Change_Activity_PS(v.slider, 1);
+}
+
+void Go_To_Page(Viewer& v, int page) {
+    page = std::clamp(page, 1, v.pages);
+    Scroll_To(v, (page - 1) * Page_Step(v));
+}
+
+int Current_Page(const Viewer& v) {
+    int sy = 0;
+    Inquire_Scrollable_Area_PS(v.area, nullptr, &sy);
+    return Page_Of_Scroll(v, sy);
+}
+
+void Set_Zoom(Viewer& v, int zoom) {
+    int page = Current_Page(v);
+    v.zoom = zoom;
+    Apply_Zoom(v);
+    Go_To_Page(v, page);
+}
+
+int Text_Button(int x, int y, int code, const char* text, const char* comment) {
+    int handle = Add_Single_Button_to_PS(x, y, 1, code, text, nullptr, 0);
+    if (comment) Set_Comment_to_Button_PS(handle, comment);
+    return handle;
+}
+
+int Button_Width(const char* text) {
+    Pop_RFont(4096);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    pxQTxX(text, -1, &x1, &y1, &x2, &y2);
+    Push_RFont();
+    return x2 - x1 + 16;
+}
+
+// The viewer sheet over the screen until it is closed.
+void Run_Viewer(const std::string& title, const Oli_Printout* printout, const std::string& pdf) {
+    Viewer v;
+    v.printout = printout;
+    v.pages = std::max(1, Oli_Printout_Pages(printout));
+    v.ground = Wt_Close_Color_Index(128, 128, 128, 4);
+    int sx1 = 8, sy1 = 8, sx2 = NPIXEL_X - 9, sy2 = NPIXEL_Y - 9;
+    Check_Prop_Sheet_Frames(&sx1, &sy1, &sx2, &sy2);
+    int keep_buffer = pxBuff(-1);
+    Define_Prop_Sheet(sx1, sy1, sx2, sy2, 1, 0, title.c_str(), 8, 1);
+    Set_Windows_Break_Button(CODE_CLOSE);
+    Set_KeyboardBreakEvent_to_PS(CODE_KEY);
+    // The tool row.
+    int x = sx1 + 10, y = sy1 + 32;
+    struct Tool {
+        int code;
+        const char* text;
+        const char* comment;
+    };
+    const Tool tools[] = {
+        {CODE_PREVIOUS, "«"_cp, "vorige Seite (Bild auf)"},
+        {CODE_NEXT, "»"_cp, "nächste Seite (Bild ab)"_cp},
+        {0, nullptr, nullptr},
+        {CODE_FIT_WIDTH, "Breite", "Seitenbreite"},
+        {CODE_FIT_PAGE, "Seite", "ganze Seite"},
+        {CODE_ACTUAL, "100 %", "Originalgröße"_cp},
+        {0, nullptr, nullptr},
+        {CODE_PRINT, "drucken", "die Ausgabeliste drucken"},
+        {CODE_OPEN, "als PDF öffnen"_cp, "die PDF-Datei mit dem Programm des Desktops öffnen"_cp},
+    };
+    for (const Tool& t : tools) {
+        if (!t.text) {
+            if (v.counter_x == 0) {
+                v.counter_x = x + 8;
+                v.counter_y = y + 17;
+                x += 150;
+            }
+            x += 14;
+            continue;
+        }
+        Text_Button(x, y, t.code, t.text, t.comment);
+        x += Button_Width(t.text) + 6;
+    }
+    v.x1 = sx1 + 10;
+    v.y1 = sy1 + 66;
+    v.x2 = sx2 - 28;
+    v.y2 = sy2 - 10;
+    v.area = Add_Scrollable_Area_to_PS(v.x1, v.y1, v.x2, v.y2, 1, 0, 10, 10, Draw_Pages, &v, 1);
+    v.slider = Add_VSlider_to_Scrollable_Area(v.area, 5, 10, -1, 0);
+    Set_VSlider_Speed(v.slider, 0.1, 0.0);
+    Add_Escape_Area_to_PS(v.x1, v.y1, v.x2, v.y2, 0, CODE_AREA);
+    Apply_Zoom(v);
+    Activate_Prop_Sheet();
+    Change_Activity_PS(v.area, 1);
+    Change_Activity_PS(v.slider, 1);
+    pxFlsh();
+    pxBuff(keep_buffer);
+    for (;;) {
+        int code = Edit_Prop_Sheet();
+        if (code == CODE_CLOSE || Wt_Frame_Closed()) break;
+        int page = Current_Page(v);
+        switch (code) {
+            case CODE_PREVIOUS: Go_To_Page(v, page - 1); break;
+            case CODE_NEXT: Go_To_Page(v, page + 1); break;
+            case CODE_FIT_WIDTH: Set_Zoom(v, ZOOM_FIT_WIDTH); break;
+            case CODE_FIT_PAGE: Set_Zoom(v, ZOOM_FIT_PAGE); break;
+            case CODE_ACTUAL: Set_Zoom(v, ZOOM_ACTUAL); break;
+            case CODE_PRINT: Print_Pdf(pdf); break;
+            case CODE_OPEN: Open_Pdf(pdf); break;
+            case CODE_AREA:
+            case CODE_KEY: {
+                if (M_SCROLL != 0) {
+                    int sy = 0;
+                    Inquire_Scrollable_Area_PS(v.area, nullptr, &sy);
+                    Scroll_To(v, sy - M_SCROLL * WHEEL_STEP);
+                    M_SCROLL = 0;
+                }
+                int key = hitkey() >= 0 ? getkey() : -1;
+                if (key == RWB_KEY_PGDN) Go_To_Page(v, page + 1);
+                else if (key == RWB_KEY_PGUP) Go_To_Page(v, page - 1);
+                else if (key == RWB_KEY_HOME || key == RWB_KEY_CTRL_HOME) Go_To_Page(v, 1);
+                else if (key == RWB_KEY_END || key == RWB_KEY_CTRL_END) Go_To_Page(v, v.pages);
+                else if (key == RWB_KEY_DOWN || key == RWB_KEY_UP) {
+                    int sy = 0;
+                    Inquire_Scrollable_Area_PS(v.area, nullptr, &sy);
+                    Scroll_To(v, sy + (key == RWB_KEY_DOWN ? WHEEL_STEP : -WHEEL_STEP));
+                } else if (key == RWB_KEY_ESC) {
+                    code = CODE_CLOSE;
+                }
+                break;
+            }
+            default: break;
+        }
+        if (code == CODE_CLOSE) break;
+        pxFlsh();
+    }
+    Undefine_Prop_Sheet();
+}
+
+// The list (and its plots) in the viewer sheet; without a screen (a program
+// that never started graphics mode) only the PDF is made and named.
+int View(const std::string& component, const char* list_path, const std::vector<std::string>& plots) {
+    std::string title = List_Title(component);
+    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
+        std::string pdf = Render(component, list_path, plots, false);
+        if (pdf.empty()) return -1;
+        PrintMessage("Ausgabeliste als PDF: %s", Full_Path(pdf).c_str());
+        return 0;
+    }
+    Oli_Render_Report report;
+    Oli_Printout* printout = Oli_Printout_Read(list_path, plots, &report);
+    std::string pdf = printout ? Render(component, list_path, plots, true) : std::string();
+    if (!printout || pdf.empty()) {
+        Report_Fault(title, OLI_RENDER_NO_OUTPUT, report);
+        Oli_Printout_Free(printout);
+        return -1;
+    }
+    Report_Fault(title, OLI_RENDER_OK, report);
+    Run_Viewer(title + " - Vorschau", printout, pdf);
+    Oli_Printout_Free(printout);
     return 0;
 }
 
-int Print(const std::string& component, const char* list_path) {
-    std::string pdf = Render(component, list_path);
+int Print(const std::string& component, const char* list_path, const std::vector<std::string>& plots) {
+    std::string pdf = Render(component, list_path, plots, false);
     if (pdf.empty()) return -1;
-    if (Display_Present()) {
-        const char* argv[] = {"lp", pdf.c_str(), nullptr};
-        if (RWBSpawnv(RWB_SPAWN_WAIT, "lp", argv) == 0) return 0;
-    }
-    Tell("Drucken"_cp, {"Kein Druckbefehl verfügbar. Die Ausgabeliste liegt als PDF vor:"_cp, pdf},
-         MESSAGE_SYMBOL_INFO);
+    Print_Pdf(pdf);
     return 0;
 }
 
@@ -96,16 +440,32 @@ std::string Oli_Pdf_Path(const char* list_path) {
 }
 
 int Quick_OLI_View(const char* component, const char* list_path) {
-    return View(component ? component : "", list_path);
+    return View(component ? component : "", list_path, {});
 }
 int Quick_OLI_View(const Proj_Base_Name* base, const char* list_path) {
-    return View(Component_Text(base), list_path);
+    return View(Component_Text(base), list_path, {});
 }
 int Quick_OLI_Print(const char* component, const char* list_path) {
-    return Print(component ? component : "", list_path);
+    return Print(component ? component : "", list_path, {});
 }
 int Quick_OLI_Print(const Proj_Base_Name* base, const char* list_path) {
-    return Print(Component_Text(base), list_path);
+    return Print(Component_Text(base), list_path, {});
+}
+int Quick_OLI_View_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots) {
+    return View(component ? component : "", list_path, plots);
+}
+int Quick_OLI_Print_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots) {
+    return Print(component ? component : "", list_path, plots);
+}
+int Oli_Viewer_Last_Page() { return Last_Viewer_Page; }
+
+std::vector<std::string> Oli_Files_Written_Since(const std::vector<std::string>& paths, std::time_t since) {
+    std::vector<std::string> out;
+    for (const std::string& path : paths) {
+        struct stat st {};
+        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime >= since) out.push_back(path);
+    }
+    return out;
 }
 
 void Plot_Show_Fill_Legend() {

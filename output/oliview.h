@@ -1,23 +1,39 @@
 // Viewing and printing of output lists, and the viewer of table documents.
-// An output list is rendered to a PDF beside it (same name, ".pdf"); the
-// desktop's opener shows it when a display exists, the system's print
-// command prints it; without either the user is told where the PDF is.
+// An output list is rendered to a PDF beside it (same name, ".pdf"). The
+// viewer is a sheet over the program's screen (in the window and headless
+// alike) showing the rendered pages one below the other: page up and down
+// (buttons, the keys Bild auf/ab, Pos1, Ende), the mouse wheel and the
+// scroll bar, the zooms page width, whole page and 100 %, a page counter,
+// "drucken" and "als PDF öffnen"; Esc or its close box closes it. The
+// system's print command prints the PDF, the desktop's opener opens it;
+// without either a message gives the PDF's full path.
 #pragma once
 #include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
 #include "support/projpath.h"
 
-// Renders the list and shows it. The component names the calculation
-// (window title, messages); NULL allowed. 0 when the PDF was made (a fault
-// of the list is reported as a message and what could be read is shown),
-// -1 when no PDF could be made.
+// Renders the list and shows it in the viewer until the user closes it. The
+// component names the calculation (title, messages); NULL allowed. 0 when
+// the PDF was made (a fault of the list is reported as a message and what
+// could be read is shown), -1 when no PDF could be made. Without graphics
+// mode the PDF is only made and its path written to standard error.
 int Quick_OLI_View(const char* component, const char* list_path);
 int Quick_OLI_View(const Proj_Base_Name* base, const char* list_path);
 // Renders the list and hands the PDF to the print command.
 int Quick_OLI_Print(const char* component, const char* list_path);
 int Quick_OLI_Print(const Proj_Base_Name* base, const char* list_path);
+// The same for a list with its plot files (Oli_Render_With_Plots_Pdf: each
+// drawing once, the plots on pages of their own after the list).
+int Quick_OLI_View_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots);
+int Quick_OLI_Print_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots);
+// The files among the paths written at or after the time (a plot file left
+// from an earlier run is not one of them).
+std::vector<std::string> Oli_Files_Written_Since(const std::vector<std::string>& paths, std::time_t since);
+// The page counter of the viewer as it was drawn last (0 before any).
+int Oli_Viewer_Last_Page();
 // The PDF path of a list: its extension replaced by ".pdf" ("" for NULL).
 std::string Oli_Pdf_Path(const char* list_path);
 

@@ -191,11 +191,16 @@ void After_Page_Change(Main_Loop& loop) {
 // The output list, then its viewer or printer; nothing is shown when the
 // analysis failed.
 void Output_List(int print) {
+    const std::time_t start = std::time(nullptr);
     if (Write_Output_List() != 0) return;
+    // The drawings' plot files of this run go into the PDF after the list.
+    std::vector<std::string> plots;
+    for (const char* suffix : {"01.SPF", "02.SPF", "03.SPF"}) plots.push_back(std::string(Component_Id) + suffix);
+    plots = Oli_Files_Written_Since(plots, start);
     if (print)
-        Quick_OLI_Print(Component_Id, Output_List_Path);
+        Quick_OLI_Print_With_Plots(Component_Id, Output_List_Path, plots);
     else
-        Quick_OLI_View(Component_Id, Output_List_Path);
+        Quick_OLI_View_With_Plots(Component_Id, Output_List_Path, plots);
 }
 
 // The icon bar; 1 when the user ended editing.

@@ -304,4 +304,79 @@ TEST(PlotPage, FillingLegendIsWrittenBesideTheProjectAndShown) {
     EXPECT_NE(access("/nonexistent/ordner/legende.pdf", F_OK), 0);
 }
 
+TEST(PlotPage, ArcOfAnImpossibleRadiusIsDrawnStraightAndNamedWithItsLine) {
+    std::string plot = Write_Plot("arc.SPF", "Ansicht M 1:10", 0.1, false);
+    std::string text = Read_All(plot);
+    // The circle's first edge gets the radius 1e308.
+    std::size_t area = text.find("-area");
+    ASSERT_NE(area, std::string::npos);
+    std::size_t circle = text.find("-area", area + 1);
+    circle = text.find("-area", circle + 1);  // squares first, then the circle
+    ASSERT_NE(circle, std::string::npos);
+    std::size_t ring = text.find(" ) #", circle);
+    std::size_t end = text.find(" )", ring + 4);
+    std::size_t value = text.rfind(' ', end - 1) + 1;
+    text.replace(value, end - value, "1e308");
+    Write_All(plot, text);
+    std::string png = Temp_Path("arc.png");
+    Oli_Render_Report report;
+    ASSERT_EQ(Plot_Render_Png(plot.c_str(), 72, png.c_str(), &report), OLI_RENDER_WARNING) << report.message;
+    EXPECT_NE(report.message.find("arc.SPF"), std::string::npos) << report.message;
+    EXPECT_NE(report.message.find("Bogen mit ungültigem Radius"_cp), std::string::npos) << report.message;
+    EXPECT_GT(report.line, 0);
+    EXPECT_NE(report.message.find("Zeile " + std::to_string(report.line)), std::string::npos);
+    std::remove(plot.c_str());
+    std::remove(png.c_str());
+}
+
+// A list holding two drawings under their headings, as the panel writes
+// them; the first of them has its plot.
+std::string Write_List_With_Drawings(const char* name) {
+    std::string path = Temp_Path(name);
+    std::string graphic = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 6\n 1 0 0 10 6\n -1\n";
+    Write_All(path, "#SHOWTEXT\n Nachweise der Wandtafel\n#END_OF_TEXT\n"
+                    "#OLI_RESERVESPACECM\n7\n#SHOWPARA\n0x0\n4\n-1\n \xCE" "bAnsicht Ma\xE1stab 1:10\xCE" "r\n"
+                    "#END_OF_TEXT\n0x0\n-1\n" + graphic +
+                    "#SHOWPARA\n0x0\n4\n-1\n \xCE" "bSchnitt A Ma\xE1stab 1:10\xCE" "r\n#END_OF_TEXT\n0x0\n-1\n" +
+                    graphic + "#SHOWTEXT\n Ende der Nachweise\n#END_OF_TEXT\n");
+    return path;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST(PlotPage, DrawingOfTheListWithItsPlotAppearsOnceOnThePlotsPage) {
+    if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    std::string list = Write_List_With_Drawings("twice.oli"), pdf = Temp_Path("twice.pdf");
+    std::string plot = Write_Plot("twice01.SPF", "Ansicht M 1:10", 0.1, false);
+    Oli_Render_Report report;
+    // Alone, the list shows both drawings under their headings.
+    ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK) << report.message;
+    std::string text = Pdf_Text(pdf);
+    EXPECT_EQ(Count(text, "Ansicht Maßstab 1:10"), 1u) << text;
+    EXPECT_EQ(Count(text, "Schnitt A"), 1u);
+    // With the plot, the elevation is on the plot's page only; the section
+    // without a plot stays in the list.
+    ASSERT_EQ(Oli_Render_With_Plots_Pdf(list.c_str(), {plot}, pdf.c_str(), &report), OLI_RENDER_OK)
+        << report.message;
+    text = Pdf_Text(pdf);
+    EXPECT_EQ(Count(text, "Ansicht M"), 1u) << text;  // the plot's title, and no heading of the list
+    EXPECT_EQ(Count(text, "Maßstab"), 1u) << text;    // the section's heading
+    Expect_In_Order(text, {"Nachweise der Wandtafel", "Schnitt A Maßstab 1:10", "Ende der Nachweise", "Ansicht M 1:10"});
+    EXPECT_EQ(report.pages, 2);
+    // A plot of another drawing takes nothing out of the list.
+    std::string other = Write_Plot("twice02.SPF", "Querschnitt M 1:10", 0.1, false);
+    ASSERT_EQ(Oli_Render_With_Plots_Pdf(list.c_str(), {other}, pdf.c_str(), &report), OLI_RENDER_OK);
+    text = Pdf_Text(pdf);
+    EXPECT_EQ(Count(text, "Ansicht Maßstab 1:10"), 1u) << text;
+    EXPECT_EQ(Count(text, "Querschnitt M 1:10"), 1u) << text;
+    std::remove(list.c_str());
+    std::remove(pdf.c_str());
+    std::remove(plot.c_str());
+    std::remove(other.c_str());
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,13 @@ inline void Expect_In_Order(const std::string& text, const std::vector<std::stri
         ASSERT_NE(found, std::string::npos) << "fehlt oder in falscher Reihenfolge: " << p << "\n" << text;
         at = found + p.size();
     }
+}
+
+// What the calls echo to standard error (message boxes as UTF-8).
+inline std::string Stderr_Of(const std::function<void()>& calls) {
+    ::testing::internal::CaptureStderr();
+    calls();
+    return ::testing::internal::GetCapturedStderr();
 }
 
 // A PNG page read back for pixel checks at its dots per inch (72: one pixel

@@ -1,0 +1,249 @@
+// The viewer sheet of output lists run headless with event scripts: the
+// first page fills the area at page width with its text where the page puts
+// it, paging by keys, buttons and wheel moves the page counter, the zooms,
+// closing by Esc and by the close box, and the message that names the PDF
+// when nothing can print it.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "output/olipdf.h"
+#include "output/oliview.h"
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rfont.h"
+#include "tests/output/render_check.h"
+
+namespace {
+
+constexpr int SCREEN_W = 800, SCREEN_H = 600;
+// The viewer's page area on this screen (the sheet 8 pixels in from the
+// edges, the tool row above the area, the scroll bar right of it).
+constexpr int AREA_X1 = 18, AREA_Y1 = 74, AREA_X2 = SCREEN_W - 37, AREA_Y2 = SCREEN_H - 19;
+constexpr int GAP = 12;
+
+int Close_Quietly() { return 0; }
+
+// A snapshot read back: RGB by pixel.
+struct Shot {
+    cairo_surface_t* surface = nullptr;
+    explicit Shot(const std::string& png) { surface = cairo_image_surface_create_from_png(png.c_str()); }
+    ~Shot() { cairo_surface_destroy(surface); }
+    bool ok() const { return cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS; }
+    unsigned At(int x, int y) const {
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        int stride = cairo_image_surface_get_stride(surface);
+        return reinterpret_cast<const unsigned*>(data + y * stride)[x] & 0xFFFFFF;
+    }
+    bool Dark(int x, int y) const {
+        unsigned c = At(x, y);
+        return (c >> 16) + ((c >> 8) & 255) + (c & 255) < 384;
+    }
+    // The run of white pixels of a row starting at or after x (start, length).
+    std::pair<int, int> White_Run(int y, int x) const {
+        while (x < SCREEN_W && At(x, y) != 0xFFFFFF) ++x;
+        int start = x;
+        while (x < SCREEN_W && At(x, y) == 0xFFFFFF) ++x;
+        return {start, x - start};
+    }
+};
+
+class Viewer : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("WT_PRESENTER", "headless", 1);
+        setenv("WT_SCREEN", "800x600", 1);
+        unsetenv("WT_EVENT_SCRIPT");
+        Wt_Set_Close_Ends_Process(0);
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        ASSERT_EQ(Init_RFont(), 0);
+        Wt_Events_Reset();
+        Init_Prop_Sheets();
+        RWBSetCloseFct(Close_Quietly);
+        Set_MouseWheel_Activity(1);
+        list_ = Temp_Path("viewer.oli");
+        // Three pages, each opening with its title line.
+        std::string text;
+        for (int page = 1; page <= 3; ++page) {
+            if (page > 1) text += "#NEWPAGE\n";
+            text += "#SHOWTEXT\n Seitentitel Nummer " + std::to_string(page) + "\n";
+            for (int i = 0; i < 20; ++i) text += " Zeile " + std::to_string(i) + " der Seite\n";
+            text += "#END_OF_TEXT\n";
+        }
+        Write_All(list_, text);
+    }
+    void TearDown() override {
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        RWBSetCloseFct(nullptr);
+        std::remove(list_.c_str());
+        std::remove(Oli_Pdf_Path(list_.c_str()).c_str());
+    }
+    // Opens the viewer on the list with the script; what it said.
+    std::string View(const std::string& script) {
+        Wt_Events_Reset();
+        Set_MouseWheel_Activity(1);  // as the program's start-up does
+        EXPECT_EQ(Wt_Load_Event_Script_Text("wait 20\n" + script + "wait 20\n", "viewer"), 0);
+        std::string said = Stderr_Of([this] { result_ = Quick_OLI_View("W1", list_.c_str()); });
+        EXPECT_EQ(result_, 0);
+        return said;
+    }
+    std::string list_;
+    int result_ = -1;
+};
+
+TEST_F(Viewer, FirstPageFillsThePageWidthWithItsTitleWhereThePagePutsIt) {
+    std::string png = Temp_Path("viewer_page1.png");
+    View("snapshot " + png + "\nkey Esc\n");
+    Shot shot(png);
+    ASSERT_TRUE(shot.ok());
+    // The page is white from the gap on the left across the area less both
+    // gaps; the ground around it is grey.
+    auto [left, width] = shot.White_Run(AREA_Y1 + GAP + 10, AREA_X1);
+    int room = AREA_X2 - AREA_X1 + 1 - 2 * GAP;
+    EXPECT_NEAR(left, AREA_X1 + GAP, 1);
+    EXPECT_NEAR(width, room, 2);
+    EXPECT_EQ(shot.At(AREA_X1 + 4, AREA_Y1 + 100), 0x808080u);
+    EXPECT_EQ(shot.At(left + width / 2, AREA_Y1 + 4), 0x808080u);  // above the page
+    EXPECT_EQ(shot.At(left + width / 2, AREA_Y1 + GAP + 5), 0xFFFFFFu);
+    // The title: its ink starts at the text area's left edge (2 cm in) on the
+    // first line (2 cm down) and is as wide as its 19 characters of 9 points.
+    double px_per_pt = room / (21.0 / 2.54 * 72.0);
+    int text_left = left + static_cast<int>(2.0 / 2.54 * 72.0 * px_per_pt);
+    int top = AREA_Y1 + GAP + static_cast<int>(2.0 / 2.54 * 72.0 * px_per_pt);
+    int ink_left = SCREEN_W, ink_right = -1, ink_top = SCREEN_H, ink_bottom = -1;
+    for (int y = top - 2; y < top + static_cast<int>(14 * px_per_pt); ++y)
+        for (int x = left; x < left + width; ++x)
+            if (shot.Dark(x, y)) {
+                ink_left = std::min(ink_left, x);
+                ink_right = std::max(ink_right, x);
+                ink_top = std::min(ink_top, y);
+                ink_bottom = std::max(ink_bottom, y);
+            }
+    ASSERT_GE(ink_right, 0) << "no title on the first line";
+    EXPECT_NEAR(ink_left, text_left, 3);
+    double title_px = 19 * 9.0 * 0.6021 * px_per_pt;
+    EXPECT_NEAR(ink_right - ink_left, title_px, 0.1 * title_px);
+    EXPECT_GT(ink_bottom - ink_top, 5);
+    EXPECT_EQ(Oli_Viewer_Last_Page(), 1);
+}
+
+TEST_F(Viewer, PagingMovesThePageCounter) {
+    // Buttons of the tool row on this screen: « and » at the row's start.
+    const int row_y = 8 + 32 + 12;
+    struct Case {
+        const char* script;
+        int page;
+    };
+    const Case cases[] = {
+        {"", 1},
+        {"key PgDn\n", 2},
+        {"key PgDn\nkey PgDn\nkey PgDn\n", 3},  // stays on the last page
+        {"key End\n", 3},
+        {"key End\nkey PgUp\n", 2},
+        {"key End\nkey Home\n", 1},
+        {"move 300 300\nwheel -20\nwait 20\n", 2},   // twenty steps of the wheel towards the user
+        {"move 300 300\nwheel -20\nwait 20\nwheel 20\nwait 20\n", 1},
+    };
+    for (const Case& c : cases) {
+        View(std::string(c.script) + "wait 20\nkey Esc\n");
+        EXPECT_EQ(Oli_Viewer_Last_Page(), c.page) << c.script;
+    }
+    View("click 58 " + std::to_string(row_y) + "\nwait 20\nclick 58 " + std::to_string(row_y) + "\nwait 20\n");
+    EXPECT_EQ(Oli_Viewer_Last_Page(), 3) << "two clicks on the next-page button";
+    View("click 58 " + std::to_string(row_y) + "\nwait 20\n");
+    EXPECT_EQ(Oli_Viewer_Last_Page(), 2) << "one click on the next-page button";
+    View("key End\nclick 29 " + std::to_string(row_y) + "\nwait 20\n");
+    EXPECT_EQ(Oli_Viewer_Last_Page(), 2) << "a click on the previous-page button";
+
+    // The counter is drawn anew: its pixels change with the page.
+    std::string a = Temp_Path("viewer_counter1.png"), b = Temp_Path("viewer_counter2.png");
+    View("snapshot " + a + "\nkey PgDn\nwait 20\nsnapshot " + b + "\n");
+    Shot one(a), two(b);
+    ASSERT_TRUE(one.ok() && two.ok());
+    int differ = 0;
+    for (int y = 40; y < 66; ++y)
+        for (int x = 60; x < 220; ++x) differ += one.At(x, y) != two.At(x, y);
+    EXPECT_GT(differ, 3);
+    std::remove(a.c_str());
+    std::remove(b.c_str());
+}
+
+TEST_F(Viewer, ZoomsRenderThePageAtTheirSize) {
+    // The zoom buttons stand after the counter: "Breite", "Seite", "100 %".
+    std::string fit = Temp_Path("viewer_fit.png"), actual = Temp_Path("viewer_actual.png");
+    const int row_y = 52;
+    // Find the buttons by their faces in a first snapshot.
+    std::string first = Temp_Path("viewer_tools.png");
+    View("snapshot " + first + "\n");
+    Shot tools(first);
+    ASSERT_TRUE(tools.ok());
+    // Buttons are framed light on the left: collect the x of every edge
+    // after the counter.
+    std::vector<int> starts;
+    for (int x = 220; x < SCREEN_W - 40; ++x)
+        if (tools.At(x, row_y) == 0xFFFFFF && tools.At(x - 1, row_y) != 0xFFFFFF) starts.push_back(x);
+    ASSERT_GE(starts.size(), 3u);
+    View("click " + std::to_string(starts[1] + 12) + " " + std::to_string(row_y) + "\nwait 20\nsnapshot " + fit +
+         "\nclick " + std::to_string(starts[2] + 12) + " " + std::to_string(row_y) + "\nwait 20\nsnapshot " +
+         actual + "\n");
+    Shot whole(fit), true_size(actual);
+    ASSERT_TRUE(whole.ok() && true_size.ok());
+    // Whole page: its height fits the area and the page is narrower than
+    // at page width.
+    int mid_y = (AREA_Y1 + AREA_Y2) / 2;
+    auto [left, width] = whole.White_Run(mid_y, AREA_X1);
+    int x_mid = left + width / 2;
+    int top = AREA_Y1, bottom = AREA_Y2;
+    while (top < AREA_Y2 && whole.At(x_mid, top) != 0xFFFFFF) ++top;
+    while (bottom > AREA_Y1 && whole.At(x_mid, bottom) != 0xFFFFFF) --bottom;
+    EXPECT_NEAR((bottom - top + 1) / static_cast<double>(width), 29.7 / 21.0, 0.02);
+    EXPECT_LE(bottom - top + 1, AREA_Y2 - AREA_Y1 + 1 - 2 * GAP + 1);
+    // 100 %: A4 at 96 dots per inch, wider than the area (scrolled at its left).
+    auto [left100, width100] = true_size.White_Run(AREA_Y1 + GAP + 10, AREA_X1);
+    EXPECT_EQ(left100, AREA_X1 + GAP);
+    EXPECT_GE(width100, AREA_X2 - left100 + 1);  // runs on beyond the area's edge
+    std::remove(first.c_str());
+    std::remove(fit.c_str());
+    std::remove(actual.c_str());
+}
+
+TEST_F(Viewer, EscAndTheCloseBoxCloseAndGiveTheScreenBack) {
+    pxFgc(BLACK_CI);
+    pxRect(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    pxFlsh();
+    for (const char* close : {"key Esc\n", "click 778 20\n"}) {
+        // The script goes on after the close: had the viewer stayed open,
+        // the next-page key would have reached it.
+        View(std::string(close) + "wait 20\nkey PgDn\nwait 20\n");
+        EXPECT_EQ(Oli_Viewer_Last_Page(), 1) << close;
+        EXPECT_EQ(Wt_Palette_Rgb(Wt_Presented_Pixel(400, 300)), 0x000000u) << close;
+        EXPECT_EQ(Wt_Palette_Rgb(Wt_Presented_Pixel(20, 20)), 0x000000u) << close;
+    }
+}
+
+TEST_F(Viewer, PrintWithoutAPrintCommandNamesTheFullPathOfThePdf) {
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    std::string relative = "viewer_print_" + std::to_string(getpid()) + ".oli";
+    Write_All(relative, "#SHOWTEXT\n Ergebnis\n#END_OF_TEXT\n");
+    std::string said = Stderr_Of([&] { EXPECT_EQ(Quick_OLI_Print("W1", relative.c_str()), 0); });
+    std::string full = std::string(cwd) + "/" + Oli_Pdf_Path(relative.c_str());
+    EXPECT_NE(said.find("Kein Druckbefehl"), std::string::npos) << said;
+    EXPECT_NE(said.find(full), std::string::npos) << said;
+    // The viewer's "drucken" says the same.
+    std::string viewed = View("click 460 52\nwait 20\nkey Esc\n");
+    EXPECT_NE(viewed.find("Kein Druckbefehl"), std::string::npos) << viewed;
+    std::remove(relative.c_str());
+    std::remove(Oli_Pdf_Path(relative.c_str()).c_str());
+}
+
+}  // namespace
