@@ -139,6 +139,18 @@ TEST_F(RailBridge, RailwayFactorFollowsTheTracksOfTheTemplate) {
     Nchw_Reset_Folder_Table(0);
 }
 
+// A page left with huge counts of girders and fields: the load cases per
+// girder and field stay within the bound instead of running for hours.
+TEST_F(RailBridge, HugeGirderAndFieldCountsBuildTheBoundedLoadCases) {
+    Assist_Rail_Bridge_EC1_Answers.main_girders = 1e9;
+    Assist_Rail_Bridge_EC1_Answers.fields = 1e9;
+    Assist_Generate_Rail_Bridge_EC1();
+    bridge_test::Expect_Bridge_Run();
+    const std::vector<std::string> rest = Loadcases_In(7);
+    ASSERT_EQ(rest.size(), 2u * 99u * 5u);
+    EXPECT_EQ(rest.back(), "p=2.5 HT99, Feld5, recht");  // names hold 24 characters
+}
+
 TEST_F(RailBridge, RegisteredInTheirSlots) {
     Assist_Register_All();
     struct Want {
