@@ -131,7 +131,7 @@ enum : unsigned {
     TEST_GROUPS = 2,               // (b) every pane acts uniformly
     TEST_FIXED_LOADCASES = 4,      // (c) load cases always favourable / unfavourable
     TEST_FIXED_IMPERFECTIONS = 8,  // (d) imperfections never / always acting
-    TEST_LEADING_ACTS = 16,        // (e) a load case of the leading action unfavourable
+    TEST_LEADING_ACTS = 16,        // (e) the leading action unfavourable, or no variable one
     TEST_ONLY_LEADING = 32,        // (f) no other variable action unfavourable
     TEST_LEADING_PANES = 64,       // (g) panes uniform over leading and permanent
 };
@@ -143,6 +143,7 @@ struct Run_Record {
     std::vector<Factors> factors;        // per load case
     std::vector<int> action_of;          // per load case: action row, -1 none
     std::vector<int> permanent;          // per load case: its action has kind 1
+    std::vector<int> variable_loadcases; // load cases of actions not permanent
     std::vector<int> imp_has_factors;    // per imperfection
     std::vector<double> imp_gamma;       // per imperfection: gamma_sup of its row
     std::vector<int> fixed_loadcases;    // state setting 1 or 2
@@ -193,6 +194,7 @@ bool Gather() {
         Run.factors.assign(n, Factors{});
         Run.action_of.assign(n, -1);
         Run.permanent.assign(n, 0);
+        Run.variable_loadcases.clear();
         Run.fixed_loadcases.clear();
         Run.fixed_imperfections.clear();
         for (auto& p : Run.pane_loadcases) p.clear();
@@ -204,6 +206,7 @@ bool Gather() {
             const int a = Action_Row_Of(lc);
             Run.action_of[i] = a;
             Run.permanent[i] = a >= 0 && Nchw_Action_Table.rows[a].kind == 1;
+            if (!Run.permanent[i]) Run.variable_loadcases.push_back(i);
             if (lc.state_setting == 1 || lc.state_setting == 2) Run.fixed_loadcases.push_back(i);
             if (lc.pane >= 1 && lc.pane <= LKOM_PANE_COUNT) Run.pane_loadcases[lc.pane - 1].push_back(i);
         }
@@ -325,6 +328,9 @@ bool Admitted(unsigned tests) {
         for (int k : Run.fixed_imperfections)
             if (imps[k].current_state != imps[k].state_setting) return false;
     }
+    // The permanent actions alone (every other load case favourable) form
+    // combinations of their own, each permanent action unfavourable or
+    // favourable; where the variable actions relieve, one of them governs.
     if ((tests & TEST_LEADING_ACTS) && Lkom_Leading_Unfavourable) {
         bool acts = false;
         for (int i : Run.leading_loadcases)
@@ -332,7 +338,10 @@ bool Admitted(unsigned tests) {
                 acts = true;
                 break;
             }
-        if (!acts) return false;
+        if (!acts) {
+            for (int i : Run.variable_loadcases)
+                if (lcs[i].current_state == 2) return false;
+        }
     }
     if (tests & TEST_ONLY_LEADING) {
         for (int i : Run.other_variable)

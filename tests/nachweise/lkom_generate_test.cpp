@@ -195,11 +195,12 @@ TEST_F(LkomGenerate, SmallStructuresGiveTheCollectivesCountedByHand) {
          {"1:1", "1:1 2:1.5"}, {0, 0}},
         {"only variable load cases, all favourable: candidates without entries are dropped",
          CHARACTERISTIC, 1, {Q, Q}, {{1, 0, 0, 1, 0}, {2, 1, 0, 1, 0}}, 0, {}, {}},
-        {"DIN 1055-100, leading action unfavourable: one pass per variable action",
+        {"DIN 1055-100, leading action unfavourable: one pass per variable action; "
+         "the permanent action alone, found in the first pass",
          DIN1055, 1, {G, Q, Q}, {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}, {3, 2, 0, 3, 0}}, 0,
-         {"1:1 2:1.5", "1:1.35 2:1.5", "1:1 2:1.5 3:1.05", "1:1.35 2:1.5 3:1.05",
+         {"1:1", "1:1.35", "1:1 2:1.5", "1:1.35 2:1.5", "1:1 2:1.5 3:1.05", "1:1.35 2:1.5 3:1.05",
           "1:1 3:1.5", "1:1.35 3:1.5", "1:1 2:1.05 3:1.5", "1:1.35 2:1.05 3:1.5"},
-         {1, 1, 1, 1, 2, 2, 2, 2}},
+         {1, 1, 1, 1, 1, 1, 2, 2, 2, 2}},
         {"DIN 1055-100 without a leader: every action leads, the permanent one too",
          DIN1055, 0, {G, Q}, {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}}, 1,
          // The pass of Q repeats "1:1" and "1:1.35" of the pass of G.
@@ -241,17 +242,20 @@ std::vector<std::string> Kept_Factors() {
 
 TEST_F(LkomGenerate, EurocodeGWithTwoImposedActionsByHand) {
     // G 1.35 / 1.00; Q1 and Q2 1.5 / 0 with psi_0 0.7 and 0.5; each leads
-    // once, unfavourably, the other accompanies with 1.5 psi_0 or is absent.
+    // once, unfavourably, the other accompanies with 1.5 psi_0 or is absent;
+    // and G alone, unfavourable or favourable, which governs where the Q
+    // relieve.
     Structure({G, {2, 1.0, 0.7, 1.5, 0.0}, {2, 1.0, 0.5, 1.5, 0.0}},
               {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}, {3, 2, 0, 3, 0}});
     Rule(EC);
     Do_Generate_Lkoms();
     EXPECT_EQ(Kept_Factors(), (std::vector<std::string>{
+                                  "1:1*1", "1:1*1.35",
                                   "1:1*1 2:1*1.5", "1:1*1.35 2:1*1.5",
                                   "1:1*1 2:1*1.5 3:0.5*1.5", "1:1*1.35 2:1*1.5 3:0.5*1.5",
                                   "1:1*1 3:1*1.5", "1:1*1.35 3:1*1.5",
                                   "1:1*1 2:0.7*1.5 3:1*1.5", "1:1*1.35 2:0.7*1.5 3:1*1.5"}));
-    EXPECT_EQ(Leading_Values(), (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2}));
+    EXPECT_EQ(Leading_Values(), (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 2, 2, 2}));
     for (const Nchw_Lkom* l = Lkom_Generated_Holder.lkom_head; l; l = l->next) EXPECT_EQ(l->rule[0], 2);
 }
 
@@ -411,10 +415,11 @@ TEST_F(LkomGenerate, ImperfectionsTakePartByTheSwitchesInCalculationMode2) {
 // The collectives of eq. (6.10) for permanent actions G_j (one load case
 // each, gamma 1.35 / 1.00) and variable actions Q_i (one load case each,
 // gamma_Q 1.5, psi_0,i): for every leading Q_i, every choice of sup/inf for
-// each G_j and every subset of the other Q_j accompanying with 1.5 psi_0,j.
-// With `without_leader` also the collectives in which no Q leads: the
-// permanent actions with a proper subset of the Q at their
-// accompanying value.
+// each G_j and every subset of the other Q_j accompanying with 1.5 psi_0,j;
+// and every choice of sup/inf for each G_j without any Q, which governs
+// where the variable actions relieve. With `without_leader` also the
+// collectives in which no Q leads: the permanent actions with a proper
+// subset of the Q at their accompanying value.
 std::set<std::string> Eq_6_10(int n, const std::vector<double>& psi0, bool without_leader) {
     const int k = static_cast<int>(psi0.size());
     std::set<std::string> out;
@@ -440,6 +445,7 @@ std::set<std::string> Eq_6_10(int n, const std::vector<double>& psi0, bool witho
         for (int leader = 0; leader < k; ++leader)
             for (int others = 0; others < (1 << k); ++others)
                 if (!((others >> leader) & 1)) out.insert(make(g, leader, others));
+        out.insert(make(g, -1, 0));
         if (without_leader)
             for (int others = 0; others < (1 << k) - 1; ++others) out.insert(make(g, -1, others));
     }
@@ -471,15 +477,16 @@ TEST_F(LkomGenerate, Eurocode610MatchesTheBruteForce) {
         // Every (6.10) combination is kept in either case.
         EXPECT_TRUE(std::includes(kept_set.begin(), kept_set.end(), eq_610.begin(), eq_610.end()));
         if (leading_unfavourable) {
-            // With the switch on nothing else is kept: k * 2^n * 2^(k-1).
+            // With the switch on nothing else is kept: k * 2^n * 2^(k-1)
+            // with a leader and 2^n of the permanent actions alone.
             EXPECT_EQ(kept_set, eq_610);
-            EXPECT_EQ(kept.size(), 3u * 4u * 4u);
+            EXPECT_EQ(kept.size(), 3u * 4u * 4u + 4u);
         } else {
             // With it off the passes also keep the combinations in which the
             // leading action is favourable (absent): the permanent actions
             // with accompanying actions only, each once across the passes.
             EXPECT_EQ(kept_set, Eq_6_10(n, psi0, true));
-            EXPECT_EQ(kept.size(), 3u * 4u * 4u + 4u * 7u);
+            EXPECT_EQ(kept.size(), 3u * 4u * 4u + 4u * 7u);  // the 4 alone are among the 4 x 7
         }
     }
 }
@@ -492,8 +499,9 @@ TEST_F(LkomGenerate, Eurocode610MatchesTheBruteForce) {
 // and pane 1 leave 2 x 8, the leading action unfavourable 2 x 6 (Q1) and
 // 2 x 4 (Q2).
 const std::vector<std::string> Six_Golden = {
-    // Q1 leads; load case 4 chosen.
-    "1:1.35 2:1.35 3:1.5", "1:1.35 2:1 4:1.5", "1:1.35 2:1.35 3:1.5 4:1.5",
+    // Q1 leads; load case 4 chosen. G alone (load case 2 favourable; with
+    // load case 2 unfavourable pane 1 needs load case 3 of Q1).
+    "1:1.35 2:1", "1:1.35 2:1.35 3:1.5", "1:1.35 2:1 4:1.5", "1:1.35 2:1.35 3:1.5 4:1.5",
     "1:1.35 2:1.35 3:1.5 6:0.75", "1:1.35 2:1 4:1.5 6:0.75", "1:1.35 2:1.35 3:1.5 4:1.5 6:0.75",
     // Load case 5 chosen: two candidates repeat ones of load case 4.
     "1:1.35 2:1 5:1.5", "1:1.35 2:1.35 3:1.5 5:1.5", "1:1.35 2:1 5:1.5 6:0.75",
@@ -522,7 +530,7 @@ TEST_F(LkomGenerateSix, KeptCollectivesFollowTheWalkOrder) {
     Six();
     Do_Generate_Lkoms();
     EXPECT_EQ(Kept(), Six_Golden);
-    EXPECT_EQ(Leading_Values(), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(Leading_Values(), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2}));
     EXPECT_EQ(Lkom_Combinations_Examined, 2 * 64);
     EXPECT_EQ(Lkom_Tree_In_Use, 1);
 }
@@ -550,7 +558,10 @@ TEST_F(LkomGenerateSix, LeadingFlagsAreOneAfterARunOrKeptWhenAsked) {
     Six();
     Nchw_Action_Table.rows[1].selected = 0;  // only Q2 leads
     Lkom_Generate_Keeping_Leading_Flags();
-    EXPECT_EQ(Kept(), std::vector<std::string>(Six_Golden.begin() + 10, Six_Golden.end()));
+    // G alone first (every variable load case favourable), then Q2 leading.
+    std::vector<std::string> q2 = {Six_Golden[0]};
+    q2.insert(q2.end(), Six_Golden.begin() + 11, Six_Golden.end());
+    EXPECT_EQ(Kept(), q2);
     EXPECT_EQ(Nchw_Action_Table.rows[0].selected, 0);
     EXPECT_EQ(Nchw_Action_Table.rows[1].selected, 0);
     EXPECT_EQ(Nchw_Action_Table.rows[2].selected, 1);
@@ -628,7 +639,7 @@ TEST_F(LkomGenerateCancel, ACancelKeepsThePrefixOfTheFullRun) {
     Fifteen();
     Do_Generate_Lkoms();
     const std::vector<std::string> full = Kept();
-    ASSERT_EQ(full.size(), 32768u - 2u);
+    ASSERT_EQ(full.size(), 32768u);  // G alone included
     for (int after : {1, 2}) {
         SCOPED_TRACE(after);
         Fifteen();
@@ -638,10 +649,10 @@ TEST_F(LkomGenerateCancel, ACancelKeepsThePrefixOfTheFullRun) {
         Lkom_Set_Generation_Observer(&cancelling);
         Do_Generate_Lkoms();
         Lkom_Set_Generation_Observer(&Quiet);
-        // The polled combination itself is not examined: of the first 4095
-        // all but the two without an unfavourable Q load case are kept; of
-        // the next 4095 (load case 13 unfavourable) all.
-        const size_t expected = after == 1 ? 4093 : 4094 + 4095;
+        // The polled combination itself is not examined: the first 4095
+        // are all kept (G alone too), and of the next 4096 all but the
+        // polled one.
+        const size_t expected = after == 1 ? 4095 : 4095 + 4096;
         EXPECT_EQ(Lkom_Combinations_Examined, after * LKOM_POLL_INTERVAL);
         EXPECT_EQ(N_GENERATED_LKOMS_EXIST, static_cast<int>(expected));
         EXPECT_EQ(Kept(), std::vector<std::string>(full.begin(), full.begin() + expected));
@@ -653,7 +664,8 @@ void Note_Millions(void*, std::int64_t millions, int kept) { millions_seen.push_
 
 TEST_F(LkomGenerate, TheObserverHearsOfEveryFullMillion) {
     // 21 load cases, 19 of them always favourable: 2^21 combinations, of
-    // which two are kept (load case 2 of Q unfavourable, G either way).
+    // which four are kept (G alone and with load case 2 of Q unfavourable,
+    // G either way).
     std::vector<Lc> loadcases = {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}};
     for (int i = 3; i <= 21; ++i) loadcases.push_back({i, 1, 0, 1, 0});
     Structure({G, Q}, loadcases);
@@ -663,8 +675,8 @@ TEST_F(LkomGenerate, TheObserverHearsOfEveryFullMillion) {
     Lkom_Set_Generation_Observer(&counting);
     Do_Generate_Lkoms();
     EXPECT_EQ(Lkom_Combinations_Examined, 1 << 21);
-    EXPECT_EQ(Kept(), (std::vector<std::string>{"1:1 2:1.5", "1:1.35 2:1.5"}));
-    EXPECT_EQ(millions_seen, (std::vector<std::pair<long long, int>>{{1, 2}, {2, 2}}));
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1:1", "1:1.35", "1:1 2:1.5", "1:1.35 2:1.5"}));
+    EXPECT_EQ(millions_seen, (std::vector<std::pair<long long, int>>{{1, 4}, {2, 4}}));
 }
 
 class LkomGenerateScreen : public LkomGenerateCancel {
@@ -689,8 +701,8 @@ TEST_F(LkomGenerateScreen, EscOfTheEventScriptEndsTheRunOtherKeysAreIgnored) {
     ASSERT_EQ(Wt_Load_Event_Script_Text("key a\nkey Esc\nwait 10000\n", "abbrechen"), 0);
     Do_Generate_Lkoms();
     EXPECT_EQ(Lkom_Combinations_Examined, 2 * LKOM_POLL_INTERVAL);
-    EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 4094 + 4095);
-    EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 4094 + 4095);
+    EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 4095 + 4096);
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 4095 + 4096);
 }
 
 TEST_F(LkomGenerateScreen, TheProgressObserverDrawsAndClosesItsBar) {
