@@ -27,6 +27,7 @@
 #include "platform/rfont.h"
 #include "support/busy.h"
 #include "headless_screen.h"
+#include "lkom_generate_reference.h"
 
 namespace {
 
@@ -723,6 +724,111 @@ TEST_F(LkomGenerateScreen, TheProgressObserverDrawsAndClosesItsBar) {
     }
     for (int i = 0; i < 6; ++i) Progress_Close(i);
     EXPECT_EQ(slots, 6);
+}
+
+// ---- The compact index against the reference --------------------------------------------
+
+// Everything a kept collective carries, as text.
+std::vector<std::string> Kept_Whole() {
+    std::vector<std::string> out;
+    for (const Nchw_Lkom* l = Lkom_Generated_Holder.lkom_head; l; l = l->next) {
+        char head[200];
+        std::snprintf(head, sizeof head, "%s|%d|%d %d|%d %d|%d %d|%d %d|%d %d|%d|", l->name, l->number, l->rule[0],
+                      l->rule[1], l->leading[0], l->leading[1], l->check_kind[0], l->check_kind[1],
+                      l->combination_kind[0], l->combination_kind[1], l->gamma_set[0], l->gamma_set[1],
+                      l->check == &Lkom_Generated_Holder);
+        std::string s = head;
+        for (int i = 0; i < l->entry_count; ++i) {
+            char part[120];
+            std::snprintf(part, sizeof part, " %d/%d/%.17g/%.17g/%.17g", l->entries[i].loadcase,
+                          l->entries[i].unfavourable, l->entries[i].factor_1, l->entries[i].factor_2,
+                          l->entries[i].total);
+            s += part;
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+struct Compare_Case {
+    const char* what;
+    int rule;
+    int leading_unfavourable;
+    std::vector<Act> actions;
+    std::vector<Lc> loadcases;
+    int imperfections;
+    std::vector<Folder> folders;
+    int calc_mode;
+    int maximum;
+    int duplicate_number;  // 1: the second load case takes the first one's number
+};
+
+// Permanent actions with one load case each, variable actions with three.
+std::vector<Lc> Bench_Loadcases(int permanent, int variable) {
+    std::vector<Lc> out;
+    int number = 1;
+    for (int a = 0; a < permanent; ++a) out.push_back({number++, a, 0, 3, 0});
+    for (int a = permanent; a < permanent + variable; ++a)
+        for (int i = 0; i < 3; ++i) out.push_back({number++, a, 0, 3, 0});
+    return out;
+}
+
+// The generation keeps exactly the collectives of the reference (the tree
+// or the linear search over full collectives), in the same order, with the
+// same settings and factors, on structures with every kind of rule, groups,
+// panes, imperfections, totals within the tolerance, repeated numbers and
+// the limit.
+TEST_F(LkomGenerate, TheCompactIndexKeepsWhatTheReferenceKept) {
+    const Act q7 = {2, 1.0, 0.7, 1.5, 0.0};
+    const Act q0 = {2, 1.0, 0.0, 1.5, 0.0};
+    const Act q6 = {2, 1.0, 0.6, 1.5, 0.0};
+    const std::vector<Act> g3q3 = {G, G, G, q7, q6, q7};
+    const std::vector<Compare_Case> cases = {
+        {"Eurocode, 3 G + 3 Q x 3", EC, 1, g3q3, Bench_Loadcases(3, 3), 0, {}, 1, 1000000, 0},
+        {"Eurocode, psi_0 0: mostly duplicates", EC, 1, {G, G, q0, q0, q0}, Bench_Loadcases(2, 3), 0, {}, 1,
+         1000000, 0},
+        {"DIN 1055-100 without the leading switch", DIN1055, 0, g3q3, Bench_Loadcases(3, 3), 0, {}, 1, 1000000, 0},
+        {"DIN 18800 with main combinations", DIN18800, 1, {G, q7, q6}, Bench_Loadcases(1, 2), 0, {}, 1, 1000000, 0},
+        {"characteristic with panes and fixed load cases", CHARACTERISTIC, 1, {G, q7, q6},
+         {{1, 0, 0, 2, 0}, {2, 1, 0, 3, 1}, {3, 1, 0, 3, 1}, {4, 2, 0, 1, 0}, {5, 2, 0, 3, 2}}, 0, {}, 1, 1000000, 0},
+        {"letter groups and an alternative folder", EC, 1, {G, q7, q6},
+         {{1, 0, 0, 3, 0}, {2, 1, 1, 3, 0}, {3, 1, 1, 3, 0}, {4, 2, -2, 3, 0}, {5, 2, -3, 3, 0}, {6, 2, 0, 3, 0}}, 0,
+         {{-1, 1}, {0, 0}, {0, 0}}, 1, 1000000, 0},
+        {"imperfections in calculation mode 2", EC, 1, {G, q7}, Bench_Loadcases(1, 1), 3, {}, 2, 1000000, 0},
+        {"totals within 0.001 of each other", EC, 1, {{1, 1.0, 1.0, 1.3504, 1.0}, {1, 1.0, 1.0, 1.35, 1.0004}, q7},
+         Bench_Loadcases(2, 1), 0, {}, 1, 1000000, 0},
+        {"two load cases with one number", EC, 1, {G, q7, q6}, Bench_Loadcases(1, 2), 0, {}, 1, 1000000, 1},
+        {"the limit ends the run", EC, 1, g3q3, Bench_Loadcases(3, 3), 0, {}, 1, 100, 0},
+    };
+    for (const Compare_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> runs[2];
+        int generated[2] = {};
+        std::int64_t examined[2] = {};
+        for (int run = 0; run < 2; ++run) {
+            Structure(c.actions, c.loadcases, c.imperfections, c.folders);
+            if (c.duplicate_number) Nchw_Loadcase_Table.rows[1].number = Nchw_Loadcase_Table.rows[0].number;
+            Rule(c.rule, c.leading_unfavourable);
+            type.calculation_mode = c.calc_mode;
+            Lkom_Allow_No_Imperfection = 1;
+            Lkom_Allow_Several_Imperfections = 1;
+            Lkom_Imperfection_Signs = 1;
+            Lkom_Set_Generation_Limits(0, c.maximum, 2000, 100);
+            if (run == 0)
+                lkom_reference::Do_Generate_Lkoms();
+            else
+                Do_Generate_Lkoms();
+            runs[run] = Kept_Whole();
+            generated[run] = N_GENERATED_LKOMS_EXIST;
+            examined[run] = Lkom_Combinations_Examined;
+            Lkom_Reset_Generated_Holder();
+        }
+        EXPECT_FALSE(runs[0].empty());
+        EXPECT_EQ(runs[1], runs[0]);
+        EXPECT_EQ(generated[1], generated[0]);
+        EXPECT_EQ(examined[1], examined[0]);
+    }
+    type.calculation_mode = 1;
 }
 
 }  // namespace
