@@ -187,6 +187,18 @@ int NAD_Read_EC0(FILE* file, NAD_EC0_Params* part, int from_annex_file) {
         for (int i = 0; i < 2; ++i)
             V(*part, NAD_EC0_Bridge_Gamma(s, FOOT_TRAFFIC_ROW, i)) = V(*part, NAD_EC0_Bridge_Gamma(s, ROAD_TRAFFIC_ROW, i));
     }
+    // Files saved before the accidental and the seismic action of bridges
+    // acted in their own design situation carry 0 / 0 there, which would
+    // drop the action from that situation: they get the 1.0 / 1.0 of the
+    // shipped annexes. No annex drops these actions on purpose. A section
+    // cut short before them leaves them as they were.
+    const int own_situation[2][2] = {{1, BRIDGE_ACCIDENTAL_ROW}, {2, BRIDGE_SEISMIC_ROW}};
+    for (const auto& [situation, row] : own_situation) {
+        if (!r.ok) break;
+        double& sup = V(*part, NAD_EC0_Bridge_Gamma(situation, row, 0));
+        double& inf = V(*part, NAD_EC0_Bridge_Gamma(situation, row, 1));
+        if (sup == 0.0 && inf == 0.0) sup = inf = 1.0;
+    }
     for (int n = NAD_EC0_Road_Psi(0, 0); n <= NAD_EC0_Track_Factor(1); n += 3) r.Triple(n);
     if (version >= 5)
         for (int k = 0; k < BUILDING_CATEGORIES; ++k) r.Read(NAD_EC0_Building_Psi(k, 3));

@@ -7,17 +7,26 @@
 //   duplicate-heavy (psi_0 = 0, the same 1.3 million examined, a few
 //     hundred kept); goal under 0.5 s;
 // and the linear search of the holder's list that replaces the tree when
-// none can be created, on the smaller structure.
+// none can be created, on the smaller structure. When python3 is there, the
+// straightforward peer bench/generate_peer.py runs the first structure and
+// the ratio of its processor time to this program's is printed (goal: at
+// least 100); and the growth of the cost from the first structure to the
+// second against kept x log(kept) (goal: at most 1).
 #include <sys/resource.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "nachweise/lkom_generate.h"
 #include "nachweise/lkom_genrule.h"
 #include "nachweise/nchw_items.h"
 #include "nachweise/nchw_model.h"
+#include "platform/rwbproc.h"
 
 namespace {
 
@@ -64,6 +73,35 @@ void Structure(int permanent, int variable, double psi0) {
     Lkom_Leading_Unfavourable = 1;
 }
 
+struct Figure {
+    double cpu = 0;  // processor seconds
+    int kept = 0;
+};
+Figure Last;
+
+// Processor seconds of the Python peer on the structure, or -1 when it
+// cannot run (no python3, no script).
+double Python_Peer(int permanent, int variable, double psi0, int* kept) {
+    const std::string script = std::string(WT_SOURCE_DIR) + "/bench/generate_peer.py";
+    char result[64];
+    std::snprintf(result, sizeof result, "/tmp/generate_peer_%d.txt", static_cast<int>(getpid()));
+    char p[16], v[16], q[16];
+    std::snprintf(p, sizeof p, "%d", permanent);
+    std::snprintf(v, sizeof v, "%d", variable);
+    std::snprintf(q, sizeof q, "%.3f", psi0);
+    const char* argv[] = {"python3", script.c_str(), p, v, q, result, nullptr};
+    std::remove(result);
+    if (RWBSpawnv(RWB_SPAWN_WAIT, "python3", argv) != 0) return -1;
+    FILE* f = std::fopen(result, "r");
+    if (!f) return -1;
+    long long examined = 0;
+    double seconds = -1;
+    if (std::fscanf(f, "kept %d examined %lld seconds %lf", kept, &examined, &seconds) != 3) seconds = -1;
+    std::fclose(f);
+    std::remove(result);
+    return seconds;
+}
+
 double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); }
 
 // Generates with the tree (or with the linear search, when `linear`) up to
@@ -91,6 +129,7 @@ double Generate(const char* what, int variable, double psi0, double goal, bool l
                 what, static_cast<long long>(Lkom_Combinations_Examined), N_GENERATED_LKOMS_EXIST, cpu, user, system,
                 verdict, s, after.ru_maxrss / 1024, linear && Lkom_Tree_In_Use ? "  TREE USED" : "");
     std::fflush(stdout);
+    Last = {cpu, N_GENERATED_LKOMS_EXIST};
     Lkom_Reset_Generated_Holder();
     return cpu;
 }
@@ -113,13 +152,37 @@ int main(int argc, char** argv) {
     // The first run touches fresh memory, which costs this machine's system
     // dearly (a page fault for every 4 KB); the second run of the same
     // structure takes the memory the first one gave back.
+    Figure small_first, small_again, large_first;
     if (!only || only == 1) {
         Generate("3 G + 4 Q x 3 load cases", 4, 0.7, 0.3, false, all);
+        small_first = Last;
         Generate("  the same again, memory reused", 4, 0.7, 0.3, false, all);
+        small_again = Last;
+        int peer_kept = 0;
+        const double peer = Python_Peer(3, 4, 0.7, &peer_kept);
+        if (peer < 0) {
+            std::printf("Python peer: not run (no python3 or no bench/generate_peer.py)\n");
+        } else {
+            std::printf("Python peer 3 G + 4 Q x 3 load cases: %d kept: processor %.3f s; this program %.0f times "
+                        "faster at the first run, %.0f times with memory reused (goal 100)%s\n",
+                        peer_kept, peer, small_first.cpu > 0 ? peer / small_first.cpu : 0.0,
+                        small_again.cpu > 0 ? peer / small_again.cpu : 0.0,
+                        peer_kept == small_first.kept ? "" : "  KEPT DIFFERS");
+        }
+        std::fflush(stdout);
     }
     if (!only || only == 2) {
         Generate("3 G + 5 Q x 3 load cases (goal also < 1 GB)", 5, 0.7, 1.5, false, all);
+        large_first = Last;
+        std::printf("  first run: %.0f kept collectives per second (goal 1 000 000)\n",
+                    large_first.cpu > 0 ? large_first.kept / large_first.cpu : 0.0);
         Generate("  the same again, memory reused", 5, 0.7, 1.5, false, all);
+    }
+    if (!only && small_first.kept > 1 && large_first.kept > 1 && small_first.cpu > 0) {
+        const double k1 = small_first.kept, k2 = large_first.kept;
+        const double growth = (large_first.cpu / small_first.cpu) / ((k2 * std::log(k2)) / (k1 * std::log(k1)));
+        std::printf("cost growth from %d to %d kept, first runs, against kept x log(kept): %.2f (goal at most 1)\n",
+                    small_first.kept, large_first.kept, growth);
     }
     if (!only || only == 3) Generate("3 G + 5 Q x 3 load cases, psi_0 = 0", 5, 0.0, 0.5, false, all);
     if (!only || only == 4) {

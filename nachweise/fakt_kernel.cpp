@@ -772,8 +772,45 @@ int Fakt_Count_Category_Load_Cases(int category) {
     return n;
 }
 
+namespace {
+
+// The nearest folder of category 122 above a folder (not the folder itself);
+// none when there is none. The walk is bounded by the number of folders, so
+// a broken chain of parents cannot loop.
+const Nchw_Folder_Item* Track_Folder_Above(const Nchw_Folder_Item* folder) {
+    const int bound = Nchw_Folder_Table.rows ? Nchw_Folder_Table.count : 0;
+    int steps = 0;
+    for (const Nchw_Folder_Item* f = folder->parent_row; f && steps <= bound; f = f->parent_row, ++steps)
+        if (f->category == 122) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+int Fakt_Count_Loaded_Tracks() {
+    const Nchw_Loadcase_Item* rows = Nchw_Loadcase_Table.rows;
+    const int n = rows ? Nchw_Loadcase_Table.count : 0;
+    const Nchw_Folder_Item* folders = Nchw_Folder_Table.rows;
+    const int folder_count = folders ? Nchw_Folder_Table.count : 0;
+    int tracks = 0;
+    for (int i = 0; i < n; ++i)
+        if (rows[i].folder_row && rows[i].folder_row->category == 122) ++tracks;
+    // A track folder with load cases in folders below it counts once.
+    for (int k = 0; k < folder_count; ++k) {
+        if (folders[k].category != 122) continue;
+        for (int i = 0; i < n; ++i) {
+            const Nchw_Folder_Item* folder = rows[i].folder_row;
+            if (folder && folder->category != 122 && Track_Folder_Above(folder) == &folders[k]) {
+                ++tracks;
+                break;
+            }
+        }
+    }
+    return tracks;
+}
+
 int Fakt_Refresh_Parameters() {
-    State.count_122 = Fakt_Count_Category_Load_Cases(122);
+    State.count_122 = Fakt_Count_Loaded_Tracks();
     State.working_sup[0] = Block.prestress_sup[0];
     State.working_sup[1] = Block.prestress_sup[1];
     State.working_inf[0] = Block.prestress_inf[0];
@@ -788,7 +825,7 @@ int Fakt_Refresh_Parameters() {
 }
 
 void Fakt_Refresh_Annex_Parameters() {
-    State.count_122 = Fakt_Count_Category_Load_Cases(122);
+    State.count_122 = Fakt_Count_Loaded_Tracks();
     const NAD_EC2_Params* ec2 = NAD_Get_EC2();
     if (!ec2) return;
     State.working_sup[0] = ec2->r_sup_pre;

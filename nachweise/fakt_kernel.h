@@ -62,3 +62,10 @@ void Fakt_Set_Parameter_Block(const Fakt_Parameter_Block* block);
 // Number of load cases in the checks library's load-case table whose folder
 // has the category.
 int Fakt_Count_Category_Load_Cases(int category);
+
+// Number of loaded tracks for the railway factor a: every load case whose
+// own folder has category 122 is one track; a folder of category 122 whose
+// load cases lie in folders below it (the positions of the load models on
+// that track) is one track when any load case lies below it. A folder of
+// category 122 without any load case below it counts nothing.
+int Fakt_Count_Loaded_Tracks();

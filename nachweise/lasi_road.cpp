@@ -45,7 +45,9 @@ void Lanes(const Assist_Bridge_Answers_Record* a, Einw_Action* traffic, bool ec1
         if (!lane) return;
         std::snprintf(name, sizeof name, "Flächenüberlasten HS%d"_cp, l);
         Einw_Folder* f = Assist_Bridge_Folder(name, traffic, 16, lane);
-        Assist_Add_Loadcases(traffic, f, Assist_Count(a->fields), "Überlast HS%d (Feld %d)"_cp, l, true, 0);
+        int girders = 0, fields = 0;
+        Assist_Bridge_Girders_Fields(a, &girders, &fields);
+        Assist_Add_Loadcases(traffic, f, fields, "Überlast HS%d (Feld %d)"_cp, l, true, 0);
         if (ec1) {
             std::snprintf(name, sizeof name, "Tandem-Laststellungen HS%d", l);
             f = Assist_Bridge_Folder(name, traffic, 17, lane);

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int FIELD_MARGIN = 9;  // a field's frame begins this far left of it
+constexpr int BOUND_NOTE_X = 172;  // the bound of girders times fields, right of the field
 int Editable = 1;                // every box of a page is always editable
 
 struct Box {
@@ -60,6 +61,9 @@ void Build_Page(const Assist_Bridge_Layout& layout, Assist_Bridge_Answers_Record
     Count_Row(area, 46, "Anzahl Hauptträger"_cp, 140, &a.main_girders, "%2.0f");
     Count_Row(area, 64, "Anzahl Lagerachsen", 140, &a.bearing_axes, "%2.0f");
     Count_Row(area, 82, "Anzahl Felder", 140, &a.fields, "%2.0f");
+    char bound[40];
+    std::snprintf(bound, sizeof bound, "(HT·Felder ≤ %d)"_cp, ASSIST_GIRDER_FIELD_BOUND);
+    Assist_Page_Label(area, BOUND_NOTE_X, 82, bound, ASSIST_FONT, BLACK_CI, ASSIST_PAGE_RIGHT);
 
     int heading = layout.heading_y;
     if (layout.lane_label) {
@@ -120,7 +124,11 @@ void Permanent(const Assist_Bridge_Answers_Record& a, bool ec1, Assist_Bridge_G1
                 Assist_Bridge_Loadcase(action, f, "Eg Hauptträger"_cp);
                 break;
             case ASSIST_G1_PER_GIRDER:
-                Assist_Add_Loadcases(action, f, Assist_Count(a.main_girders), "Eg (HT %d)", 0, false, 0);
+            {
+                int girders = 0, fields = 0;
+                Assist_Bridge_Girders_Fields(&a, &girders, &fields);
+                Assist_Add_Loadcases(action, f, girders, "Eg (HT %d)", 0, false, 0);
+            }
                 break;
             case ASSIST_G1_HT:
                 Assist_Bridge_Loadcase(action, f, "Eg (HT)");
@@ -282,12 +290,27 @@ void Assist_Bridge_Page(const Assist_Bridge_Layout* layout, Assist_Bridge_Answer
     // The rows a lane count asks for; above nine the page sets it to nine.
     const int rows = layout->lane_label ? Assist_Lane_Count(a.lanes) : 0;
     const int bonded = Assist_Bridge_Bonded(&a) ? 1 : 0;
+    // Girders and fields beyond their bound show the bounded counts.
+    int girders = 0, fields = 0;
+    Assist_Bridge_Girders_Fields(&a, &girders, &fields);
+    bool bounded = false;
+    if (Assist_Count(a.main_girders) > girders) {
+        a.main_girders = girders;
+        bounded = true;
+    }
+    if (Assist_Count(a.fields) > fields) {
+        a.fields = fields;
+        bounded = true;
+    }
     if (!build) {
         const bool rebuild = a.rebuild_pending || rows != a.lanes_shown || bonded != a.prestress_row_shown;
         a.rebuild_pending = 0;
         a.lanes_shown = rows;
         a.prestress_row_shown = bonded;
-        if (!rebuild) return;
+        if (!rebuild) {
+            if (bounded) Area_Update(area);
+            return;
+        }
         Area_Clear(area);
     } else {
         a.lanes_shown = rows;
@@ -295,6 +318,17 @@ void Assist_Bridge_Page(const Assist_Bridge_Layout* layout, Assist_Bridge_Answer
     }
     Build_Page(*layout, a, area);
     if (!build) Area_Update(area);
+}
+
+void Assist_Bridge_Girders_Fields(const Assist_Bridge_Answers_Record* answers, int* girders, int* fields) {
+    int g = answers ? Assist_Count(answers->main_girders) : 0;
+    int f = answers ? Assist_Count(answers->fields) : 0;
+    if (g > ASSIST_GIRDER_COUNT_BOUND) g = ASSIST_GIRDER_COUNT_BOUND;
+    int most = ASSIST_GIRDER_FIELD_BOUND / (g > 0 ? g : 1);
+    if (most > ASSIST_GIRDER_COUNT_BOUND) most = ASSIST_GIRDER_COUNT_BOUND;
+    if (f > most) f = most;
+    if (girders) *girders = g;
+    if (fields) *fields = f;
 }
 
 Einw_Folder* Assist_Bridge_Folder(const char* name, Einw_Action* action, int category, Einw_Folder* parent) {
@@ -313,8 +347,9 @@ void Assist_Bridge_Loadcase(Einw_Action* action, Einw_Folder* folder, const char
 void Assist_Bridge_Left_Right(Einw_Action* action, Einw_Folder* folder, const char* left, const char* right,
                               bool per_girder, const Assist_Bridge_Answers_Record* answers) {
     if (!folder || !answers) return;
-    const int girders = per_girder ? Assist_Count(answers->main_girders) : 1;
-    const int fields = Assist_Count(answers->fields);
+    int girders = 0, fields = 0;
+    Assist_Bridge_Girders_Fields(answers, &girders, &fields);
+    if (!per_girder) girders = 1;
     for (int h = 1; h <= girders && !Assist_Run_Stopped(); ++h)
         for (int f = 1; f <= fields && !Assist_Run_Stopped(); ++f)
             for (const char* format : {left, right}) {

@@ -59,6 +59,17 @@ struct Assist_Bridge_Answers_Record {
 // accidental load cases; page state: lanes shown 2, prestress row shown.
 void Assist_Reset_Bridge_Answers(Assist_Bridge_Answers_Record* answers, int footway, int rebuild_pending);
 
+// Main girders times fields is at most this: the templates make load cases
+// per girder and field (left and right), so the product sets their number.
+// Each count alone is at most what its two-digit field shows.
+inline constexpr int ASSIST_GIRDER_FIELD_BOUND = 500;
+inline constexpr int ASSIST_GIRDER_COUNT_BOUND = 99;
+
+// The counts of main girders and fields the templates build with: each
+// from 0 to ASSIST_GIRDER_COUNT_BOUND, and the fields at most the product
+// bound divided by the girders (by 1 without girders).
+void Assist_Bridge_Girders_Fields(const Assist_Bridge_Answers_Record* answers, int* girders, int* fields);
+
 // Whether the page offers the prestress count: a bonded prestress is chosen.
 bool Assist_Bridge_Bonded(const Assist_Bridge_Answers_Record* answers);
 

@@ -1,7 +1,8 @@
 // Generation of load collectives from the loaded generation rule: the
 // passes per combination rule, the admission tests of a combination, the
 // candidate collective with its factors, the duplicate test through the
-// red-black tree (or the holder's list), the holder of generated
+// compact index of kept collectives (or the red-black tree, or the holder's
+// list), the holder of generated
 // collectives, and the screen observer that shows the progress and reads
 // Esc.
 //
@@ -12,6 +13,8 @@
 // the combination factor of every load case once per pass.
 #include "nachweise/lkom_generate.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -20,6 +23,7 @@
 #include "nachweise/TreeCompare.h"
 #include "nachweise/lkom_enumerator.h"
 #include "nachweise/lkom_genrule.h"
+#include "nachweise/lkom_index.h"
 #include "nachweise/nchw_items.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
@@ -131,7 +135,7 @@ enum : unsigned {
     TEST_GROUPS = 2,               // (b) every pane acts uniformly
     TEST_FIXED_LOADCASES = 4,      // (c) load cases always favourable / unfavourable
     TEST_FIXED_IMPERFECTIONS = 8,  // (d) imperfections never / always acting
-    TEST_LEADING_ACTS = 16,        // (e) a load case of the leading action unfavourable
+    TEST_LEADING_ACTS = 16,        // (e) the leading action unfavourable, or no variable one
     TEST_ONLY_LEADING = 32,        // (f) no other variable action unfavourable
     TEST_LEADING_PANES = 64,       // (g) panes uniform over leading and permanent
 };
@@ -143,6 +147,7 @@ struct Run_Record {
     std::vector<Factors> factors;        // per load case
     std::vector<int> action_of;          // per load case: action row, -1 none
     std::vector<int> permanent;          // per load case: its action has kind 1
+    std::vector<int> variable_loadcases; // load cases of actions not permanent
     std::vector<int> imp_has_factors;    // per imperfection
     std::vector<double> imp_gamma;       // per imperfection: gamma_sup of its row
     std::vector<int> fixed_loadcases;    // state setting 1 or 2
@@ -160,6 +165,21 @@ struct Run_Record {
     std::vector<int> leading_loadcases;       // of the leading action
     std::vector<int> other_variable;          // of other actions not permanent
     std::vector<int> leading_pane_loadcases[LKOM_PANE_COUNT];  // leading or permanent
+
+    // The compact index (lkom_index.h): each entry of a collective as one
+    // unit (group of its number << 4 | code of its total). Two entries are
+    // equal under the order of collectives exactly when their units are:
+    // the possible totals of every number fall into classes of totals within
+    // 0.001 of each other and further apart from every other class.
+    bool exact = false;                    // the codes are exact for this run
+    bool indexed = false;                  // the run uses the compact index
+    int indexed_count = -1;                // collectives indexed at the end, -1 none
+    std::vector<int> lc_group;             // per load case: group of its number
+    std::vector<int> imp_group;            // per imperfection: group of minus its number
+    std::vector<std::vector<double>> group_values;  // per group: one total per class
+    std::vector<std::uint16_t> unit_sup, unit_inf;  // the pass: per load case, NO_UNIT for a total 0
+    std::vector<std::uint16_t> unit_plus, unit_minus;  // per imperfection with factors
+    std::vector<std::uint16_t> key;        // the units of the current combination
 
     int kept = 0;
     int count = 0;    // kept, or kept + 1 after a failed creation
@@ -182,6 +202,151 @@ int Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.cou
 int Imperfection_Count() { return Nchw_Imperfection_Table.rows ? Nchw_Imperfection_Table.count : 0; }
 int Action_Count() { return Nchw_Action_Table.rows ? Nchw_Action_Table.count : 0; }
 
+// Totals closer than this are the same factor (as in the order of
+// collectives, TreeCompare.cpp).
+constexpr double TOTAL_TOLERANCE = 0.001 + 1e-12;
+constexpr std::uint16_t NO_UNIT = 0xFFFF;
+constexpr int MAX_GROUPS = 4095;  // 12 bits of a unit
+constexpr int MAX_CLASSES = 15;   // 4 bits, 15 itself never used
+
+bool Same_Total(double a, double b) {
+    const double d = a - b;
+    return !(d < -TOTAL_TOLERANCE) && !(d > TOTAL_TOLERANCE);
+}
+
+// Code of a total among the classes of its group; -1 when it is in none.
+int Class_Of(int group, double total) {
+    const std::vector<double>& values = Run.group_values[static_cast<size_t>(group)];
+    for (size_t c = 0; c < values.size(); ++c)
+        if (Same_Total(values[c], total)) return static_cast<int>(c);
+    return -1;
+}
+
+// Puts a possible total into the classes of its group: false when the
+// classes would not be exact (the total is near some members of a class but
+// not all, or near two classes), when it is not finite, or when there would
+// be too many classes. A total 0 makes no entry of a load case; an
+// imperfection's entry is made whatever its total (`keep_zero`).
+bool Add_Total(std::vector<std::vector<double>>& classes, double total, bool keep_zero) {
+    if (total == 0.0 && !keep_zero) return true;
+    if (!std::isfinite(total)) return false;
+    int found = -1;
+    for (size_t c = 0; c < classes.size(); ++c) {
+        int near = 0;
+        for (double v : classes[c]) near += Same_Total(v, total) ? 1 : 0;
+        if (near == 0) continue;
+        if (near != static_cast<int>(classes[c].size()) || found >= 0) return false;
+        found = static_cast<int>(c);
+    }
+    if (found >= 0) {
+        classes[static_cast<size_t>(found)].push_back(total);
+        return true;
+    }
+    if (static_cast<int>(classes.size()) >= MAX_CLASSES) return false;
+    classes.push_back({total});
+    return true;
+}
+
+// The groups of the entry numbers and the classes of their possible totals:
+// a load case's total is psi_dom, psi_sub or 1.0 times gamma_sup or
+// gamma_inf; an imperfection's plus or minus its gamma. False when the units
+// cannot be exact: the run then indexes with the tree.
+bool Make_Classes() {
+    const int n = Run.loadcases;
+    const int m = Run.imperfections;
+    std::vector<int> numbers;
+    numbers.reserve(static_cast<size_t>(n + m));
+    for (int i = 0; i < n; ++i) numbers.push_back(Nchw_Loadcase_Table.rows[i].number);
+    for (int k = 0; k < m; ++k) numbers.push_back(-Nchw_Imperfection_Table.rows[k].number);
+    std::vector<int> sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    if (static_cast<int>(sorted.size()) > MAX_GROUPS) return false;
+    auto group_of = [&sorted](int number) {
+        return static_cast<int>(std::lower_bound(sorted.begin(), sorted.end(), number) - sorted.begin());
+    };
+    Run.lc_group.assign(static_cast<size_t>(n), 0);
+    Run.imp_group.assign(static_cast<size_t>(m), 0);
+    std::vector<std::vector<std::vector<double>>> members(sorted.size());
+    for (int i = 0; i < n; ++i) {
+        const int g = group_of(numbers[static_cast<size_t>(i)]);
+        Run.lc_group[static_cast<size_t>(i)] = g;
+        const Factors& f = Run.factors[static_cast<size_t>(i)];
+        for (double psi : {f.psi_dom, f.psi_sub, 1.0})
+            for (double gamma : {f.gamma_sup, f.gamma_inf})
+                if (!Add_Total(members[static_cast<size_t>(g)], psi * gamma, false)) return false;
+    }
+    for (int k = 0; k < m; ++k) {
+        const int g = group_of(numbers[static_cast<size_t>(n + k)]);
+        Run.imp_group[static_cast<size_t>(k)] = g;
+        if (!Run.imp_has_factors[static_cast<size_t>(k)]) continue;
+        const double gamma = Run.imp_gamma[static_cast<size_t>(k)];
+        // The enumerator gives every imperfection the sign +1 or -1.
+        for (double total : {gamma, -gamma})
+            if (!Add_Total(members[static_cast<size_t>(g)], total, true)) return false;
+    }
+    Run.group_values.assign(sorted.size(), {});
+    for (size_t g = 0; g < sorted.size(); ++g)
+        for (const auto& c : members[g]) Run.group_values[g].push_back(c.front());
+    Run.unit_plus.assign(static_cast<size_t>(m), NO_UNIT);
+    Run.unit_minus.assign(static_cast<size_t>(m), NO_UNIT);
+    for (int k = 0; k < m; ++k) {
+        if (!Run.imp_has_factors[static_cast<size_t>(k)]) continue;
+        const int g = Run.imp_group[static_cast<size_t>(k)];
+        const double gamma = Run.imp_gamma[static_cast<size_t>(k)];
+        const int plus = Class_Of(g, gamma), minus = Class_Of(g, -gamma);
+        if (plus < 0 || minus < 0) return false;
+        Run.unit_plus[static_cast<size_t>(k)] = static_cast<std::uint16_t>(g << 4 | plus);
+        Run.unit_minus[static_cast<size_t>(k)] = static_cast<std::uint16_t>(g << 4 | minus);
+    }
+    return true;
+}
+
+// The units of every load case for the pass's combination factors.
+void Make_Pass_Units() {
+    const int n = Run.loadcases;
+    Run.unit_sup.assign(static_cast<size_t>(n), NO_UNIT);
+    Run.unit_inf.assign(static_cast<size_t>(n), NO_UNIT);
+    if (!Run.exact) return;
+    for (int i = 0; i < n; ++i) {
+        const Factors& f = Run.factors[static_cast<size_t>(i)];
+        const double psi = Run.psi[static_cast<size_t>(i)];
+        const int g = Run.lc_group[static_cast<size_t>(i)];
+        const double sup = psi * f.gamma_sup, inf = psi * f.gamma_inf;
+        if (sup != 0.0) Run.unit_sup[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, sup));
+        if (inf != 0.0) Run.unit_inf[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, inf));
+    }
+}
+
+// The units of the current combination, in the order of the entries a
+// candidate would get; returns their number.
+int Combination_Units() {
+    std::uint16_t* out = Run.key.data();
+    int n = 0;
+    const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
+    const std::uint16_t* sup = Run.unit_sup.data();
+    const std::uint16_t* inf = Run.unit_inf.data();
+    for (int i = 0; i < Run.loadcases; ++i) {
+        const int s = lcs[i].current_state;
+        std::uint16_t u;
+        if (s == 2)
+            u = sup[i];
+        else if (s == 1)
+            u = inf[i];
+        else
+            continue;
+        if (u != NO_UNIT) out[n++] = u;
+    }
+    if (Lkom_Calc_Mode == 2) {
+        const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
+        for (int k = 0; k < Run.imperfections; ++k) {
+            if (imps[k].current_state != 2 || !Run.imp_has_factors[static_cast<size_t>(k)]) continue;
+            out[n++] = imps[k].sign < 0 ? Run.unit_minus[static_cast<size_t>(k)] : Run.unit_plus[static_cast<size_t>(k)];
+        }
+    }
+    return n;
+}
+
 // Gathers what does not change during a run. False when memory runs out.
 bool Gather() {
     Run.psi_valid = false;
@@ -193,6 +358,7 @@ bool Gather() {
         Run.factors.assign(n, Factors{});
         Run.action_of.assign(n, -1);
         Run.permanent.assign(n, 0);
+        Run.variable_loadcases.clear();
         Run.fixed_loadcases.clear();
         Run.fixed_imperfections.clear();
         for (auto& p : Run.pane_loadcases) p.clear();
@@ -204,6 +370,7 @@ bool Gather() {
             const int a = Action_Row_Of(lc);
             Run.action_of[i] = a;
             Run.permanent[i] = a >= 0 && Nchw_Action_Table.rows[a].kind == 1;
+            if (!Run.permanent[i]) Run.variable_loadcases.push_back(i);
             if (lc.state_setting == 1 || lc.state_setting == 2) Run.fixed_loadcases.push_back(i);
             if (lc.pane >= 1 && lc.pane <= LKOM_PANE_COUNT) Run.pane_loadcases[lc.pane - 1].push_back(i);
         }
@@ -221,6 +388,8 @@ bool Gather() {
                 Run.pane_imperfections[imp.pane - 1].push_back(k);
         }
         Run.scratch.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
+        Run.key.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
+        Run.exact = Make_Classes();
         Run.psi.resize(n);
     } catch (const std::bad_alloc&) {
         return false;
@@ -325,6 +494,9 @@ bool Admitted(unsigned tests) {
         for (int k : Run.fixed_imperfections)
             if (imps[k].current_state != imps[k].state_setting) return false;
     }
+    // The permanent actions alone (every other load case favourable) form
+    // combinations of their own, each permanent action unfavourable or
+    // favourable; where the variable actions relieve, one of them governs.
     if ((tests & TEST_LEADING_ACTS) && Lkom_Leading_Unfavourable) {
         bool acts = false;
         for (int i : Run.leading_loadcases)
@@ -332,7 +504,10 @@ bool Admitted(unsigned tests) {
                 acts = true;
                 break;
             }
-        if (!acts) return false;
+        if (!acts) {
+            for (int i : Run.variable_loadcases)
+                if (lcs[i].current_state == 2) return false;
+        }
     }
     if (tests & TEST_ONLY_LEADING) {
         for (int i : Run.other_variable)
@@ -360,11 +535,17 @@ void Begin_Passes() {
     Run.in_run = Gather();
     // Without memory for the run's lists nothing can be examined.
     if (!Run.in_run) Run.stop = true;
+    // The compact index stands in for the tree where its units are exact.
+    Run.indexed = Run.in_run && Run.exact && Lkom_Tree_In_Use && LKOM_RBTree;
+    Lkom_Index_Clear();
 }
 
 void End_Passes() {
     Nchw_Current_Lkom = nullptr;
     N_GENERATED_LKOMS_EXIST = Run.count;
+    Run.indexed_count = Run.indexed ? Lkom_Index_Count() : -1;
+    Run.indexed = false;
+    Lkom_Index_Free();
     Run.in_run = false;
     Run.psi_valid = false;
 }
@@ -398,6 +579,14 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
         return;
     }
     Choose_Psi(leading);
+    if (Run.indexed) {
+        try {
+            Make_Pass_Units();
+        } catch (const std::bad_alloc&) {
+            Run.stop = true;
+            return;
+        }
+    }
     if (!Lkom_Next_Combination(1)) return;
     do {
         if (count && !Count_And_Poll()) {
@@ -405,6 +594,38 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
             return;
         }
         if (!Admitted(tests)) continue;
+        if (Run.indexed) {
+            // Only a new collective is built: an empty or known one is
+            // passed over before anything is allocated.
+            const int units = Combination_Units();
+            if (units == 0) continue;
+            const int r = Lkom_Index_Insert(Run.key.data(), units);
+            if (r == 0) continue;
+            if (r < 0) {
+                // No memory for the index: the rest of the run compares
+                // with the holder's list, which holds every kept collective.
+                Run.indexed = false;
+                Lkom_Tree_In_Use = 0;
+            } else {
+                Nchw_Lkom* kept = Lkom_Build_Candidate(Run.kept + 1, leading);
+                if (!kept) {
+                    Run.count = Run.kept + 1;
+                    Run.stop = true;
+                    return;
+                }
+                if (!Run.current_set) {
+                    Nchw_Current_Lkom = kept;
+                    Run.current_set = true;
+                }
+                Run.count = ++Run.kept;
+                if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
+                if (Run.kept > Lkom_Max_Collectives) {
+                    Run.stop = true;
+                    return;
+                }
+                continue;
+            }
+        }
         Nchw_Lkom* candidate = Lkom_Build_Candidate(Run.kept + 1, leading);
         if (!candidate) {
             Run.count = Run.kept + 1;
@@ -634,6 +855,7 @@ void Do_Generate_Lkoms() {
     if (!LKOM_RBTree) Lkom_Tree_In_Use = 0;
     if (Imperfection_Count() == 0) Lkom_Allow_No_Imperfection = 1;
     Lkom_Combinations_Examined = 0;
+    Run.indexed_count = -1;
     if (Observer.begin) Observer.begin(Observer.context);
 
     if (!Nchw_Check_List.head) {
@@ -652,9 +874,12 @@ void Do_Generate_Lkoms() {
     for (int a = 0; a < Action_Count(); ++a) Nchw_Action_Table.rows[a].selected = 1;
     if (Observer.end) Observer.end(Observer.context);
     if (LKOM_RBTree) {
-        if (LKOM_RBTree->n_nodes != N_GENERATED_LKOMS_EXIST)
+        // With the compact index standing in for the tree, its count is the
+        // tree's count of indexed collectives.
+        const int indexed = Run.indexed_count >= 0 ? Run.indexed_count : LKOM_RBTree->n_nodes;
+        if (indexed != N_GENERATED_LKOMS_EXIST)
             std::printf("Do_Generate_Lkoms: LKOM_RBTree->n_nodes [%d] != N_GENERATED_LKOMS_EXIST [%d]",
-                        LKOM_RBTree->n_nodes, N_GENERATED_LKOMS_EXIST);
+                        indexed, N_GENERATED_LKOMS_EXIST);
         Lkom_Free_Tree(LKOM_RBTree);
         LKOM_RBTree = nullptr;
     }

@@ -4,6 +4,10 @@
 // collective with its partial and combination factors for each and keeps
 // it unless an equal collective was kept before (red-black tree of
 // TreeCompare.h, or a linear search when no tree can be had; same result).
+// Where the possible totals of every load case fall into classes that the
+// order of collectives tells apart exactly, the run keeps a compact index
+// of its collectives (lkom_index.h) in the tree's place and builds a
+// collective only for a combination that is new; the result is the same.
 // The kept collectives are named "LK %d (auto)", numbered 1, 2, ... in the
 // order found, and live in the holder of generated collectives until the
 // next reset.

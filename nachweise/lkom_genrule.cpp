@@ -641,6 +641,14 @@ Nchw_Genrule* Lkom_Create_Standard_Genrule(Nchw_Check* check) {
     rule->leading_unfavourable = Lkom_Default_Leading_Unfavourable;
     rule->main_combinations = Lkom_Default_Main_Combinations;
 
+    // Every action that is not permanent leads, whatever the flags of the
+    // action table say at this moment (right after a hand-over they are all
+    // 0, which would let the permanent actions lead too): a generation of
+    // the rule then leaves the flags that its stored copy runs with later.
+    // The action entries come first, in action-table order.
+    for (int i = 0; i < entry_count && i < Nchw_Action_Table.count; ++i)
+        entries[i].setting = Nchw_Action_Table.rows[i].kind != 1 ? 1 : 0;
+
     rule->entries = entries;
     rule->entry_count = entry_count;
     rule->factorisation_mode = 1;

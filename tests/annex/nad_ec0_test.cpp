@@ -281,6 +281,43 @@ TEST(Nad_Ec0, GermanLocaleWritesAndReadsPoints) {
     EXPECT_EQ(NAD_Compare_EC0(&p, &back), 0);
 }
 
+// Files saved while the bridge defaults had 0 / 0 for the accidental action
+// in the accidental situation and for the seismic action in the seismic
+// one: they read with the 1.0 / 1.0 of the shipped annexes. Only the exact
+// pair 0 / 0 in these two cells changes; every other value stays as saved.
+TEST(Nad_Ec0, SavedBridgeFactorsOfAccidentalAndSeismicActionsAreMigrated) {
+    const int accidental_sup = NAD_EC0_Bridge_Gamma(1, 13, 0);
+    const int seismic_sup = NAD_EC0_Bridge_Gamma(2, 14, 0);
+    struct Case {
+        const char* what;
+        double accidental[2], seismic[2];          // as saved
+        double want_accidental[2], want_seismic[2];  // as read
+    };
+    const Case cases[] = {
+        {"old defaults", {0, 0}, {0, 0}, {1, 1}, {1, 1}},
+        {"only the accidental cell old", {0, 0}, {1.1, 0.9}, {1, 1}, {1.1, 0.9}},
+        {"user values stay", {1.2, 1.0}, {0.8, 0.8}, {1.2, 1.0}, {0.8, 0.8}},
+        {"one factor 0 is no old default", {0, 0.5}, {0.5, 0}, {0, 0.5}, {0.5, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        P saved = Defaults();
+        for (int i = 0; i < 2; ++i) {
+            V(saved, accidental_sup + i) = c.accidental[i];
+            V(saved, seismic_sup + i) = c.seismic[i];
+        }
+        int result = 0;
+        P back = Read_Into(Distinct(), Text_Written([&saved](FILE* f) { NAD_Write_EC0(f, &saved); }), 1, &result);
+        EXPECT_EQ(result, 1);
+        for (int n = 1; n <= NAD_EC0_VALUE_COUNT; ++n) {
+            double want = V(saved, n);
+            if (n == accidental_sup || n == accidental_sup + 1) want = c.want_accidental[n - accidental_sup];
+            if (n == seismic_sup || n == seismic_sup + 1) want = c.want_seismic[n - seismic_sup];
+            EXPECT_NEAR(V(back, n), want, 1e-12) << n;
+        }
+    }
+}
+
 TEST(Nad_Ec0, SurvivesTruncatedAndGarbledSections) {
     P p = Distinct();
     std::string text = Text_Written([&p](FILE* f) { NAD_Write_EC0(f, &p); });

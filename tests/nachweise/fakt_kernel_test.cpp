@@ -219,3 +219,42 @@ TEST(FaktKernelBlock, CountsFollowTheLoadcaseTable) {
 }
 
 }  // namespace
+
+// The loaded tracks over folder trees built by hand: a load case directly
+// in a folder of category 122 is one track; a track folder whose load cases
+// lie deeper counts once, however many positions it holds.
+TEST(FaktKernelBlock, LoadedTracksCountOverTheFolderTree) {
+    struct Folder {
+        int parent;  // own index of the parent, -1 none
+        int category;
+    };
+    struct Tree_Case {
+        const char* what;
+        std::vector<Folder> folders;       // own index = position
+        std::vector<int> loadcase_folders;  // folder of each load case
+        int tracks;
+    };
+    const std::vector<Tree_Case> cases = {
+        {"positions one level below one track", {{-1, 122}, {0, 123}, {0, 124}}, {1, 1, 1, 2, 2}, 1},
+        {"two tracks with positions", {{-1, 122}, {0, 123}, {-1, 122}, {2, 123}, {2, 125}}, {1, 1, 3, 4}, 2},
+        {"tracks as load cases of one folder", {{-1, 122}}, {0, 0}, 2},
+        {"a track without positions counts nothing", {{-1, 122}, {0, 123}, {-1, 122}, {2, 123}}, {3, 3}, 1},
+        {"two levels below the track", {{-1, 122}, {0, 1}, {1, 123}}, {2, 2, 2}, 1},
+        {"a track folder inside a track folder", {{-1, 122}, {0, 122}, {0, 123}}, {1, 2}, 2},
+        {"no track folder", {{-1, 108}, {0, 123}}, {0, 1}, 0},
+    };
+    for (const Tree_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Nchw_Reset_Action_Table(1);
+        Nchw_Add_Action_Item(1, "Verkehr", 2, 0, 0, 0, 0);
+        Nchw_Reset_Folder_Table(static_cast<int>(c.folders.size()));
+        for (std::size_t k = 0; k < c.folders.size(); ++k)
+            Nchw_Add_Folder_Item("Ordner", 0, c.folders[k].parent, c.folders[k].category, static_cast<int>(k));
+        Nchw_Reset_Loadcase_Table(static_cast<int>(c.loadcase_folders.size()));
+        for (std::size_t i = 0; i < c.loadcase_folders.size(); ++i)
+            Nchw_Add_Loadcase_Item(static_cast<int>(i) + 1, "Lastfall", 0, -1 - c.loadcase_folders[i]);
+        Nchw_Number_Alternative_Groups();
+        EXPECT_EQ(Fakt_Count_Loaded_Tracks(), c.tracks);
+    }
+    Set_Category_Counts(0, 0);
+}

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "fakt_block_fixture.h"
 #include "lasi_road_fixture.h"
+#include "nachweise/fakt_kernel.h"
 #include "nachweise/einw_handover.h"
 #include "platform/cp437.h"
 
@@ -111,6 +113,42 @@ TEST_F(RailBridge, TracksAsTheChecksLibrarySeesThem) {
         EXPECT_EQ(Einw_Count_Loadcases_Of_Category(code), 60) << code;
     }
     EXPECT_EQ(Einw_Count_Loadcases_Of_Category(122), 0);
+}
+
+// The factor a of the loaded tracks follows the number of tracks the
+// template built, although their load cases lie one folder below the track
+// folders: one track must get the factor of one track (0.8 on the built-in
+// railway block), never the factor of three or more (0.6).
+TEST_F(RailBridge, RailwayFactorFollowsTheTracksOfTheTemplate) {
+    fakt_test::Parameter_Index_Scope rail(2);
+    const double factor[3] = {0.8, 0.7, 0.6};
+    for (int tracks = 1; tracks <= 3; ++tracks) {
+        SCOPED_TRACE(tracks);
+        Einw_Free_All();
+        Assist_Reset_Rail_Bridge_Answers();
+        Assist_Rail_Bridge_EC1_Answers.lanes = tracks;
+        Assist_Generate_Rail_Bridge_EC1();
+        Einw_Hand_Over_To_Checks(0);
+        EXPECT_EQ(Fakt_Count_Loaded_Tracks(), tracks);
+        EXPECT_EQ(Fakt_Refresh_Parameters(), tracks);
+        double psi_dom = -1;
+        Fakt_Get_Action_Factors(332, 123, nullptr, &psi_dom, nullptr, nullptr, nullptr);
+        EXPECT_DOUBLE_EQ(psi_dom, factor[tracks - 1]);
+    }
+    Nchw_Reset_Loadcase_Table(0);
+    Nchw_Reset_Folder_Table(0);
+}
+
+// A page left with huge counts of girders and fields: the load cases per
+// girder and field stay within the bound instead of running for hours.
+TEST_F(RailBridge, HugeGirderAndFieldCountsBuildTheBoundedLoadCases) {
+    Assist_Rail_Bridge_EC1_Answers.main_girders = 1e9;
+    Assist_Rail_Bridge_EC1_Answers.fields = 1e9;
+    Assist_Generate_Rail_Bridge_EC1();
+    bridge_test::Expect_Bridge_Run();
+    const std::vector<std::string> rest = Loadcases_In(7);
+    ASSERT_EQ(rest.size(), 2u * 99u * 5u);
+    EXPECT_EQ(rest.back(), "p=2.5 HT99, Feld5, recht");  // names hold 24 characters
 }
 
 TEST_F(RailBridge, RegisteredInTheirSlots) {

@@ -5,6 +5,8 @@
 // their lane rows, prestress row and rebuilds.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -485,6 +487,55 @@ TEST_F(RoadPage, RebuildsOnlyForLanesAndBondedPrestress) {
     Assist_Page_Road_Bridge_EC1(area, 0);
     EXPECT_FALSE(Marked());
     EXPECT_EQ(Y("Folgende Lastarten werden berücksichtigt"_cp), 142);
+}
+
+// Main girders times fields is bounded: every count the templates build
+// with, and the page that shows the bound beside the fields and the
+// bounded counts in the fields.
+TEST(BridgeCounts, GirdersTimesFieldsIsBounded) {
+    struct Case {
+        double girders, fields;
+        int want_girders, want_fields;
+    };
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {1, 2, 1, 2},         {10, 50, 10, 50},    {10, 51, 10, 50},   {25, 20, 25, 20},
+        {99, 99, 99, 5},      {1e9, 1e9, 99, 5},   {0, 1e9, 0, 99},    {nan, 7, 0, 7},
+        {-3, -1, 0, 0},       {2.2, 3.5, 3, 4},    {7, nan, 7, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.girders) + " x " + std::to_string(c.fields));
+        Assist_Bridge_Answers_Record a{};
+        a.main_girders = c.girders;
+        a.fields = c.fields;
+        int girders = -1, fields = -1;
+        Assist_Bridge_Girders_Fields(&a, &girders, &fields);
+        EXPECT_EQ(girders, c.want_girders);
+        EXPECT_EQ(fields, c.want_fields);
+        EXPECT_LE(girders * (fields > 0 ? fields : 1), ASSIST_GIRDER_FIELD_BOUND);
+    }
+}
+
+TEST_F(RoadPage, TheBoundOfGirdersTimesFieldsStandsBesideTheFields) {
+    Assist_Bridge_Answers_Record& a = Assist_Road_Bridge_EC1_Answers;
+    Assist_Page_Road_Bridge_EC1(area, 1);
+    const Area_Item* note = Item("(HT·Felder ≤ 500)"_cp);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->y, Y("Anzahl Felder"));
+    const Area_Item* field = Field_At(82);
+    ASSERT_NE(field, nullptr);
+    // Right of the field's box (two digits and its margin), inside the page.
+    const int field_right = field->x + Area_Text_Width_In_Font("99", field->font) + 6;
+    EXPECT_GT(note->x, field_right);
+    EXPECT_LE(note->x + Area_Text_Width_In_Font(note->text, note->font), ASSIST_PAGE_RIGHT);
+
+    // Counts typed beyond the bound show bounded at the next event.
+    a.main_girders = 40;
+    a.fields = 30;
+    Assist_Page_Road_Bridge_EC1(area, 0);
+    EXPECT_EQ(a.main_girders, 40.0);
+    EXPECT_EQ(a.fields, 12.0);
+    EXPECT_EQ(*Field_At(82)->number, 12.0);
 }
 
 TEST_F(RoadPage, DIN1072Layout) {

@@ -27,6 +27,7 @@
 #include "platform/rfont.h"
 #include "support/busy.h"
 #include "headless_screen.h"
+#include "lkom_generate_reference.h"
 
 namespace {
 
@@ -195,11 +196,12 @@ TEST_F(LkomGenerate, SmallStructuresGiveTheCollectivesCountedByHand) {
          {"1:1", "1:1 2:1.5"}, {0, 0}},
         {"only variable load cases, all favourable: candidates without entries are dropped",
          CHARACTERISTIC, 1, {Q, Q}, {{1, 0, 0, 1, 0}, {2, 1, 0, 1, 0}}, 0, {}, {}},
-        {"DIN 1055-100, leading action unfavourable: one pass per variable action",
+        {"DIN 1055-100, leading action unfavourable: one pass per variable action; "
+         "the permanent action alone, found in the first pass",
          DIN1055, 1, {G, Q, Q}, {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}, {3, 2, 0, 3, 0}}, 0,
-         {"1:1 2:1.5", "1:1.35 2:1.5", "1:1 2:1.5 3:1.05", "1:1.35 2:1.5 3:1.05",
+         {"1:1", "1:1.35", "1:1 2:1.5", "1:1.35 2:1.5", "1:1 2:1.5 3:1.05", "1:1.35 2:1.5 3:1.05",
           "1:1 3:1.5", "1:1.35 3:1.5", "1:1 2:1.05 3:1.5", "1:1.35 2:1.05 3:1.5"},
-         {1, 1, 1, 1, 2, 2, 2, 2}},
+         {1, 1, 1, 1, 1, 1, 2, 2, 2, 2}},
         {"DIN 1055-100 without a leader: every action leads, the permanent one too",
          DIN1055, 0, {G, Q}, {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}}, 1,
          // The pass of Q repeats "1:1" and "1:1.35" of the pass of G.
@@ -241,17 +243,20 @@ std::vector<std::string> Kept_Factors() {
 
 TEST_F(LkomGenerate, EurocodeGWithTwoImposedActionsByHand) {
     // G 1.35 / 1.00; Q1 and Q2 1.5 / 0 with psi_0 0.7 and 0.5; each leads
-    // once, unfavourably, the other accompanies with 1.5 psi_0 or is absent.
+    // once, unfavourably, the other accompanies with 1.5 psi_0 or is absent;
+    // and G alone, unfavourable or favourable, which governs where the Q
+    // relieve.
     Structure({G, {2, 1.0, 0.7, 1.5, 0.0}, {2, 1.0, 0.5, 1.5, 0.0}},
               {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}, {3, 2, 0, 3, 0}});
     Rule(EC);
     Do_Generate_Lkoms();
     EXPECT_EQ(Kept_Factors(), (std::vector<std::string>{
+                                  "1:1*1", "1:1*1.35",
                                   "1:1*1 2:1*1.5", "1:1*1.35 2:1*1.5",
                                   "1:1*1 2:1*1.5 3:0.5*1.5", "1:1*1.35 2:1*1.5 3:0.5*1.5",
                                   "1:1*1 3:1*1.5", "1:1*1.35 3:1*1.5",
                                   "1:1*1 2:0.7*1.5 3:1*1.5", "1:1*1.35 2:0.7*1.5 3:1*1.5"}));
-    EXPECT_EQ(Leading_Values(), (std::vector<int>{1, 1, 1, 1, 2, 2, 2, 2}));
+    EXPECT_EQ(Leading_Values(), (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 2, 2, 2}));
     for (const Nchw_Lkom* l = Lkom_Generated_Holder.lkom_head; l; l = l->next) EXPECT_EQ(l->rule[0], 2);
 }
 
@@ -411,10 +416,11 @@ TEST_F(LkomGenerate, ImperfectionsTakePartByTheSwitchesInCalculationMode2) {
 // The collectives of eq. (6.10) for permanent actions G_j (one load case
 // each, gamma 1.35 / 1.00) and variable actions Q_i (one load case each,
 // gamma_Q 1.5, psi_0,i): for every leading Q_i, every choice of sup/inf for
-// each G_j and every subset of the other Q_j accompanying with 1.5 psi_0,j.
-// With `without_leader` also the collectives in which no Q leads: the
-// permanent actions with a proper subset of the Q at their
-// accompanying value.
+// each G_j and every subset of the other Q_j accompanying with 1.5 psi_0,j;
+// and every choice of sup/inf for each G_j without any Q, which governs
+// where the variable actions relieve. With `without_leader` also the
+// collectives in which no Q leads: the permanent actions with a proper
+// subset of the Q at their accompanying value.
 std::set<std::string> Eq_6_10(int n, const std::vector<double>& psi0, bool without_leader) {
     const int k = static_cast<int>(psi0.size());
     std::set<std::string> out;
@@ -440,6 +446,7 @@ std::set<std::string> Eq_6_10(int n, const std::vector<double>& psi0, bool witho
         for (int leader = 0; leader < k; ++leader)
             for (int others = 0; others < (1 << k); ++others)
                 if (!((others >> leader) & 1)) out.insert(make(g, leader, others));
+        out.insert(make(g, -1, 0));
         if (without_leader)
             for (int others = 0; others < (1 << k) - 1; ++others) out.insert(make(g, -1, others));
     }
@@ -471,15 +478,16 @@ TEST_F(LkomGenerate, Eurocode610MatchesTheBruteForce) {
         // Every (6.10) combination is kept in either case.
         EXPECT_TRUE(std::includes(kept_set.begin(), kept_set.end(), eq_610.begin(), eq_610.end()));
         if (leading_unfavourable) {
-            // With the switch on nothing else is kept: k * 2^n * 2^(k-1).
+            // With the switch on nothing else is kept: k * 2^n * 2^(k-1)
+            // with a leader and 2^n of the permanent actions alone.
             EXPECT_EQ(kept_set, eq_610);
-            EXPECT_EQ(kept.size(), 3u * 4u * 4u);
+            EXPECT_EQ(kept.size(), 3u * 4u * 4u + 4u);
         } else {
             // With it off the passes also keep the combinations in which the
             // leading action is favourable (absent): the permanent actions
             // with accompanying actions only, each once across the passes.
             EXPECT_EQ(kept_set, Eq_6_10(n, psi0, true));
-            EXPECT_EQ(kept.size(), 3u * 4u * 4u + 4u * 7u);
+            EXPECT_EQ(kept.size(), 3u * 4u * 4u + 4u * 7u);  // the 4 alone are among the 4 x 7
         }
     }
 }
@@ -492,8 +500,9 @@ TEST_F(LkomGenerate, Eurocode610MatchesTheBruteForce) {
 // and pane 1 leave 2 x 8, the leading action unfavourable 2 x 6 (Q1) and
 // 2 x 4 (Q2).
 const std::vector<std::string> Six_Golden = {
-    // Q1 leads; load case 4 chosen.
-    "1:1.35 2:1.35 3:1.5", "1:1.35 2:1 4:1.5", "1:1.35 2:1.35 3:1.5 4:1.5",
+    // Q1 leads; load case 4 chosen. G alone (load case 2 favourable; with
+    // load case 2 unfavourable pane 1 needs load case 3 of Q1).
+    "1:1.35 2:1", "1:1.35 2:1.35 3:1.5", "1:1.35 2:1 4:1.5", "1:1.35 2:1.35 3:1.5 4:1.5",
     "1:1.35 2:1.35 3:1.5 6:0.75", "1:1.35 2:1 4:1.5 6:0.75", "1:1.35 2:1.35 3:1.5 4:1.5 6:0.75",
     // Load case 5 chosen: two candidates repeat ones of load case 4.
     "1:1.35 2:1 5:1.5", "1:1.35 2:1.35 3:1.5 5:1.5", "1:1.35 2:1 5:1.5 6:0.75",
@@ -522,7 +531,7 @@ TEST_F(LkomGenerateSix, KeptCollectivesFollowTheWalkOrder) {
     Six();
     Do_Generate_Lkoms();
     EXPECT_EQ(Kept(), Six_Golden);
-    EXPECT_EQ(Leading_Values(), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2}));
+    EXPECT_EQ(Leading_Values(), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2}));
     EXPECT_EQ(Lkom_Combinations_Examined, 2 * 64);
     EXPECT_EQ(Lkom_Tree_In_Use, 1);
 }
@@ -550,7 +559,10 @@ TEST_F(LkomGenerateSix, LeadingFlagsAreOneAfterARunOrKeptWhenAsked) {
     Six();
     Nchw_Action_Table.rows[1].selected = 0;  // only Q2 leads
     Lkom_Generate_Keeping_Leading_Flags();
-    EXPECT_EQ(Kept(), std::vector<std::string>(Six_Golden.begin() + 10, Six_Golden.end()));
+    // G alone first (every variable load case favourable), then Q2 leading.
+    std::vector<std::string> q2 = {Six_Golden[0]};
+    q2.insert(q2.end(), Six_Golden.begin() + 11, Six_Golden.end());
+    EXPECT_EQ(Kept(), q2);
     EXPECT_EQ(Nchw_Action_Table.rows[0].selected, 0);
     EXPECT_EQ(Nchw_Action_Table.rows[1].selected, 0);
     EXPECT_EQ(Nchw_Action_Table.rows[2].selected, 1);
@@ -628,7 +640,7 @@ TEST_F(LkomGenerateCancel, ACancelKeepsThePrefixOfTheFullRun) {
     Fifteen();
     Do_Generate_Lkoms();
     const std::vector<std::string> full = Kept();
-    ASSERT_EQ(full.size(), 32768u - 2u);
+    ASSERT_EQ(full.size(), 32768u);  // G alone included
     for (int after : {1, 2}) {
         SCOPED_TRACE(after);
         Fifteen();
@@ -638,10 +650,10 @@ TEST_F(LkomGenerateCancel, ACancelKeepsThePrefixOfTheFullRun) {
         Lkom_Set_Generation_Observer(&cancelling);
         Do_Generate_Lkoms();
         Lkom_Set_Generation_Observer(&Quiet);
-        // The polled combination itself is not examined: of the first 4095
-        // all but the two without an unfavourable Q load case are kept; of
-        // the next 4095 (load case 13 unfavourable) all.
-        const size_t expected = after == 1 ? 4093 : 4094 + 4095;
+        // The polled combination itself is not examined: the first 4095
+        // are all kept (G alone too), and of the next 4096 all but the
+        // polled one.
+        const size_t expected = after == 1 ? 4095 : 4095 + 4096;
         EXPECT_EQ(Lkom_Combinations_Examined, after * LKOM_POLL_INTERVAL);
         EXPECT_EQ(N_GENERATED_LKOMS_EXIST, static_cast<int>(expected));
         EXPECT_EQ(Kept(), std::vector<std::string>(full.begin(), full.begin() + expected));
@@ -653,7 +665,8 @@ void Note_Millions(void*, std::int64_t millions, int kept) { millions_seen.push_
 
 TEST_F(LkomGenerate, TheObserverHearsOfEveryFullMillion) {
     // 21 load cases, 19 of them always favourable: 2^21 combinations, of
-    // which two are kept (load case 2 of Q unfavourable, G either way).
+    // which four are kept (G alone and with load case 2 of Q unfavourable,
+    // G either way).
     std::vector<Lc> loadcases = {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}};
     for (int i = 3; i <= 21; ++i) loadcases.push_back({i, 1, 0, 1, 0});
     Structure({G, Q}, loadcases);
@@ -663,8 +676,8 @@ TEST_F(LkomGenerate, TheObserverHearsOfEveryFullMillion) {
     Lkom_Set_Generation_Observer(&counting);
     Do_Generate_Lkoms();
     EXPECT_EQ(Lkom_Combinations_Examined, 1 << 21);
-    EXPECT_EQ(Kept(), (std::vector<std::string>{"1:1 2:1.5", "1:1.35 2:1.5"}));
-    EXPECT_EQ(millions_seen, (std::vector<std::pair<long long, int>>{{1, 2}, {2, 2}}));
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1:1", "1:1.35", "1:1 2:1.5", "1:1.35 2:1.5"}));
+    EXPECT_EQ(millions_seen, (std::vector<std::pair<long long, int>>{{1, 4}, {2, 4}}));
 }
 
 class LkomGenerateScreen : public LkomGenerateCancel {
@@ -689,8 +702,8 @@ TEST_F(LkomGenerateScreen, EscOfTheEventScriptEndsTheRunOtherKeysAreIgnored) {
     ASSERT_EQ(Wt_Load_Event_Script_Text("key a\nkey Esc\nwait 10000\n", "abbrechen"), 0);
     Do_Generate_Lkoms();
     EXPECT_EQ(Lkom_Combinations_Examined, 2 * LKOM_POLL_INTERVAL);
-    EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 4094 + 4095);
-    EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 4094 + 4095);
+    EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 4095 + 4096);
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 4095 + 4096);
 }
 
 TEST_F(LkomGenerateScreen, TheProgressObserverDrawsAndClosesItsBar) {
@@ -711,6 +724,111 @@ TEST_F(LkomGenerateScreen, TheProgressObserverDrawsAndClosesItsBar) {
     }
     for (int i = 0; i < 6; ++i) Progress_Close(i);
     EXPECT_EQ(slots, 6);
+}
+
+// ---- The compact index against the reference --------------------------------------------
+
+// Everything a kept collective carries, as text.
+std::vector<std::string> Kept_Whole() {
+    std::vector<std::string> out;
+    for (const Nchw_Lkom* l = Lkom_Generated_Holder.lkom_head; l; l = l->next) {
+        char head[200];
+        std::snprintf(head, sizeof head, "%s|%d|%d %d|%d %d|%d %d|%d %d|%d %d|%d|", l->name, l->number, l->rule[0],
+                      l->rule[1], l->leading[0], l->leading[1], l->check_kind[0], l->check_kind[1],
+                      l->combination_kind[0], l->combination_kind[1], l->gamma_set[0], l->gamma_set[1],
+                      l->check == &Lkom_Generated_Holder);
+        std::string s = head;
+        for (int i = 0; i < l->entry_count; ++i) {
+            char part[120];
+            std::snprintf(part, sizeof part, " %d/%d/%.17g/%.17g/%.17g", l->entries[i].loadcase,
+                          l->entries[i].unfavourable, l->entries[i].factor_1, l->entries[i].factor_2,
+                          l->entries[i].total);
+            s += part;
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+struct Compare_Case {
+    const char* what;
+    int rule;
+    int leading_unfavourable;
+    std::vector<Act> actions;
+    std::vector<Lc> loadcases;
+    int imperfections;
+    std::vector<Folder> folders;
+    int calc_mode;
+    int maximum;
+    int duplicate_number;  // 1: the second load case takes the first one's number
+};
+
+// Permanent actions with one load case each, variable actions with three.
+std::vector<Lc> Bench_Loadcases(int permanent, int variable) {
+    std::vector<Lc> out;
+    int number = 1;
+    for (int a = 0; a < permanent; ++a) out.push_back({number++, a, 0, 3, 0});
+    for (int a = permanent; a < permanent + variable; ++a)
+        for (int i = 0; i < 3; ++i) out.push_back({number++, a, 0, 3, 0});
+    return out;
+}
+
+// The generation keeps exactly the collectives of the reference (the tree
+// or the linear search over full collectives), in the same order, with the
+// same settings and factors, on structures with every kind of rule, groups,
+// panes, imperfections, totals within the tolerance, repeated numbers and
+// the limit.
+TEST_F(LkomGenerate, TheCompactIndexKeepsWhatTheReferenceKept) {
+    const Act q7 = {2, 1.0, 0.7, 1.5, 0.0};
+    const Act q0 = {2, 1.0, 0.0, 1.5, 0.0};
+    const Act q6 = {2, 1.0, 0.6, 1.5, 0.0};
+    const std::vector<Act> g3q3 = {G, G, G, q7, q6, q7};
+    const std::vector<Compare_Case> cases = {
+        {"Eurocode, 3 G + 3 Q x 3", EC, 1, g3q3, Bench_Loadcases(3, 3), 0, {}, 1, 1000000, 0},
+        {"Eurocode, psi_0 0: mostly duplicates", EC, 1, {G, G, q0, q0, q0}, Bench_Loadcases(2, 3), 0, {}, 1,
+         1000000, 0},
+        {"DIN 1055-100 without the leading switch", DIN1055, 0, g3q3, Bench_Loadcases(3, 3), 0, {}, 1, 1000000, 0},
+        {"DIN 18800 with main combinations", DIN18800, 1, {G, q7, q6}, Bench_Loadcases(1, 2), 0, {}, 1, 1000000, 0},
+        {"characteristic with panes and fixed load cases", CHARACTERISTIC, 1, {G, q7, q6},
+         {{1, 0, 0, 2, 0}, {2, 1, 0, 3, 1}, {3, 1, 0, 3, 1}, {4, 2, 0, 1, 0}, {5, 2, 0, 3, 2}}, 0, {}, 1, 1000000, 0},
+        {"letter groups and an alternative folder", EC, 1, {G, q7, q6},
+         {{1, 0, 0, 3, 0}, {2, 1, 1, 3, 0}, {3, 1, 1, 3, 0}, {4, 2, -2, 3, 0}, {5, 2, -3, 3, 0}, {6, 2, 0, 3, 0}}, 0,
+         {{-1, 1}, {0, 0}, {0, 0}}, 1, 1000000, 0},
+        {"imperfections in calculation mode 2", EC, 1, {G, q7}, Bench_Loadcases(1, 1), 3, {}, 2, 1000000, 0},
+        {"totals within 0.001 of each other", EC, 1, {{1, 1.0, 1.0, 1.3504, 1.0}, {1, 1.0, 1.0, 1.35, 1.0004}, q7},
+         Bench_Loadcases(2, 1), 0, {}, 1, 1000000, 0},
+        {"two load cases with one number", EC, 1, {G, q7, q6}, Bench_Loadcases(1, 2), 0, {}, 1, 1000000, 1},
+        {"the limit ends the run", EC, 1, g3q3, Bench_Loadcases(3, 3), 0, {}, 1, 100, 0},
+    };
+    for (const Compare_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> runs[2];
+        int generated[2] = {};
+        std::int64_t examined[2] = {};
+        for (int run = 0; run < 2; ++run) {
+            Structure(c.actions, c.loadcases, c.imperfections, c.folders);
+            if (c.duplicate_number) Nchw_Loadcase_Table.rows[1].number = Nchw_Loadcase_Table.rows[0].number;
+            Rule(c.rule, c.leading_unfavourable);
+            type.calculation_mode = c.calc_mode;
+            Lkom_Allow_No_Imperfection = 1;
+            Lkom_Allow_Several_Imperfections = 1;
+            Lkom_Imperfection_Signs = 1;
+            Lkom_Set_Generation_Limits(0, c.maximum, 2000, 100);
+            if (run == 0)
+                lkom_reference::Do_Generate_Lkoms();
+            else
+                Do_Generate_Lkoms();
+            runs[run] = Kept_Whole();
+            generated[run] = N_GENERATED_LKOMS_EXIST;
+            examined[run] = Lkom_Combinations_Examined;
+            Lkom_Reset_Generated_Holder();
+        }
+        EXPECT_FALSE(runs[0].empty());
+        EXPECT_EQ(runs[1], runs[0]);
+        EXPECT_EQ(generated[1], generated[0]);
+        EXPECT_EQ(examined[1], examined[0]);
+    }
+    type.calculation_mode = 1;
 }
 
 }  // namespace

@@ -520,7 +520,9 @@ TEST_F(GenruleState, TheStandardRuleFollowsTheCheckTypeAndTheLibraryDefaults) {
         Nchw_Din1055_Gamma_G_Set = c.gamma_g_set;
         Nchw_Check* check = Make_Check(200, c.rule, c.check_kind, c.combination_kind);
         Lkom_Load_Genrule_Settings(nullptr);
-        Nchw_Action_Table.rows[0].selected = 1;  // current leading flags go in
+        // The current leading flags do not go in: every action but the
+        // permanent one leads.
+        Nchw_Action_Table.rows[0].selected = 1;
         Nchw_Action_Table.rows[2].selected = 0;
         Nchw_Loadcase_Table.rows[0].state_setting = 1;  // load cases go in with 3 and no pane
         Nchw_Loadcase_Table.rows[0].pane = 2;
@@ -542,12 +544,58 @@ TEST_F(GenruleState, TheStandardRuleFollowsTheCheckTypeAndTheLibraryDefaults) {
         EXPECT_EQ(rule->factorisation_mode, 1);
         EXPECT_EQ(rule->factorisation_detail, 0);
         EXPECT_EQ(rule->user_rows[0], nullptr);
-        EXPECT_EQ(Entries(rule), (std::vector<Item>{{1, 1, 1, 0}, {1, 2, 1, 0}, {1, 3, 0, 0}, {1, 4, 1, 0},
+        EXPECT_EQ(Entries(rule), (std::vector<Item>{{1, 1, 0, 0}, {1, 2, 1, 0}, {1, 3, 1, 0}, {1, 4, 1, 0},
                                                     {2, 11, 3, 0}, {2, 12, 3, 0}, {2, 21, 3, 0}, {2, 31, 3, 0},
                                                     {2, 32, 3, 0}, {2, 41, 3, 0}, {3, 1, 3, 0}, {3, 2, 3, 0}}));
         Nchw_Free_All_Checks();
     }
     EXPECT_EQ(Lkom_Create_Standard_Genrule(nullptr), nullptr);
+}
+
+// A check added right after a hand-over (every leading flag of the action
+// table 0) runs its new standard rule and stores what it generated; the
+// update later regenerates from the stored rule. Both runs must keep the
+// same collectives, so the number stored with the check stays true.
+TEST_F(GenruleState, TheStandardRuleRegeneratesWhatItsFirstRunStored) {
+    const Lkom_Generation_Observer quiet = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    Lkom_Set_Generation_Observer(&quiet);
+    Lkom_Set_Genrule_Defaults(0, 0, 0, 1, 1);
+    Nchw_Check* check = Make_Check(200, 2, 1, 0);
+    auto collectives = [] {
+        std::vector<std::string> out;
+        for (const Nchw_Lkom* l = Lkom_Generated_Holder.lkom_head; l; l = l->next) {
+            std::string s;
+            for (int i = 0; i < l->entry_count; ++i)
+                s += std::to_string(l->entries[i].loadcase) + ":" + std::to_string(l->entries[i].total) + " ";
+            out.push_back(s);
+        }
+        return out;
+    };
+    for (int a = 0; a < Nchw_Action_Table.count; ++a) Nchw_Action_Table.rows[a].selected = 0;
+
+    // As a new check runs it.
+    Nchw_Genrule* rule = Lkom_Create_Standard_Genrule(check);
+    ASSERT_NE(rule, nullptr);
+    Lkom_Load_Genrule_Settings(rule);
+    Lkom_Prepare_Item_Arrays();
+    Lkom_Load_Genrule_Factors(rule);
+    Do_Generate_Lkoms();
+    const std::vector<std::string> first = collectives();
+    Lkom_Store_Genrule_Settings(check, rule);
+    Lkom_Reset_Generated_Holder();
+    const int stored = rule->generated_count;
+    EXPECT_GT(stored, 0);
+
+    // As the update runs it.
+    Lkom_Load_Genrule_Settings(rule);
+    Lkom_Prepare_Item_Arrays();
+    Lkom_Load_Genrule_Factors(rule);
+    Lkom_Generate_Keeping_Leading_Flags();
+    EXPECT_EQ(collectives(), first);
+    Lkom_Store_Genrule_Settings(check, rule);
+    Lkom_Reset_Generated_Holder();
+    EXPECT_EQ(rule->generated_count, stored);
+    Lkom_Set_Generation_Observer(nullptr);
 }
 
 TEST_F(GenruleState, DefaultsAndLimits) {
