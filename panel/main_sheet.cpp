@@ -188,10 +188,12 @@ void After_Page_Change(Main_Loop& loop) {
     if (!built && Main_Tab == 5) loop.shown = SHOWN_DESIGN;
 }
 
-// The output list, then its viewer or printer; nothing is shown when the
-// analysis failed.
+// The output list, then its viewer or printer; when the analysis failed, a
+// message box says why (a failed write has said so itself).
 void Output_List(int print) {
-    if (Write_Output_List() != 0) return;
+    const int code = Write_Output_List();
+    if (code > 0) Draw_Error_Box(-1, 0, 0, code);
+    if (code != 0) return;
     if (print)
         Quick_OLI_Print(Component_Id, Output_List_Path);
     else
