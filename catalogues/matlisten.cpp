@@ -444,7 +444,9 @@ const char* Mat_Get_Display_Name(int type, int grade, const Free_Material_Record
 }
 
 void Mat_Upgrade_Type_Index(int* type) {
-    if (type && *type > 1) *type += 1;
+    // Codes of old files end below the last type; a larger one is no old
+    // code and stays as it is (the reader refuses it).
+    if (type && *type > 1 && *type < MAT_STEICO_LVL) *type += 1;
 }
 
 Area_Choice_Entry* Mat_Get_Fastener_Choice_List(int which) {

@@ -67,7 +67,8 @@ const char* Mat_Get_Grade_Name(int type, int grade);
 // or grade -999) the record's name without trailing blanks and
 // " (benutzerdefiniert)", NULL without a record; otherwise the grade name.
 const char* Mat_Get_Display_Name(int type, int grade, const Free_Material_Record* record);
-// A stored type code above 1 gains 1 (files of format version 23 or lower).
+// A stored type code from 2 below the last type (19) gains 1 (files of
+// format version 23 or lower); other codes stay as they are.
 void Mat_Upgrade_Type_Index(int* type);
 
 // Fastener list which (0..2): its 50 entries, and the text buffer of one

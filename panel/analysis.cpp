@@ -10,6 +10,7 @@
 #include "connections/vm_texts.h"
 #include "panel/combinations.h"
 #include "panel/deformation.h"
+#include "panel/input_check.h"
 #include "panel/matfactors.h"
 #include "panel/member_checks.h"
 #include "panel/racking.h"
@@ -89,6 +90,7 @@ void Track(int check, double u, double* out, double* maximum, int group, int rec
 void Panel_Mark_Zero_Capacity() { Zero_Capacity_Seen = true; }
 
 const char* Panel_Get_Error_Text(int code) {
+    if (code == PANEL_ERROR_INPUT) return Panel_Input_Fault_Text();
     if (code == PANEL_ERROR_ZERO_CAPACITY) {
         std::snprintf(Error_Buffer, sizeof Error_Buffer, "%s", "Tragfähigkeit ist 0 - Eingaben prüfen"_cp);
         return Error_Buffer;
@@ -103,6 +105,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     Panel_Header& h = p.header;
     Analysis_Results& a = p.results;
     Zero_Capacity_Seen = false;
+    if (const int refused = Panel_Input_Check()) return refused;
 
     if (Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0) p.fastener_codes.snow_above_1000m = 0;
     if (p.input_mode == 1) {

@@ -188,11 +188,13 @@ void After_Page_Change(Main_Loop& loop) {
     if (!built && Main_Tab == 5) loop.shown = SHOWN_DESIGN;
 }
 
-// The output list, then its viewer or printer; nothing is shown when the
-// analysis failed.
+// The output list, then its viewer or printer; when the analysis failed, a
+// message box says why (a failed write has said so itself).
 void Output_List(int print) {
     const std::time_t start = std::time(nullptr);
-    if (Write_Output_List() != 0) return;
+    const int code = Write_Output_List();
+    if (code > 0) Draw_Error_Box(-1, 0, 0, code);
+    if (code != 0) return;
     // The drawings' plot files of this run go into the PDF after the list.
     std::vector<std::string> plots;
     for (const char* suffix : {"01.SPF", "02.SPF", "03.SPF"}) plots.push_back(std::string(Component_Id) + suffix);

@@ -21,6 +21,7 @@
 #include "panel/main.h"
 #include "panel/paneldata.h"
 #include "panel/plots.h"
+#include "panel/projfile.h"
 #include "panel/result_tables.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
@@ -482,6 +483,7 @@ int Write_Output_Document(FILE* file, double total) {
     st += Oli_Begin_Document(file);
     Oli_Init_Headings(3, 2, 1);
     st += Write_Contents(file);
+    if (Project_File_Damaged) st += Oli_Paragraph(file, "%s\n", PROJECT_FILE_DAMAGED_NOTICE);
     st += Write_Remarks(file);
 
     st += Oli_Heading(file, 1, "%s", "Eingabedaten");

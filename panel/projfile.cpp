@@ -16,21 +16,26 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "annex/nad_current.h"
 #include "annex/nad_project.h"
 #include "catalogues/matlisten.h"
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmdat.h"
+#include "catalogues/vmkat.h"
 #include "panel/combinations.h"
+#include "panel/input_check.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "support/ttool.h"
+#include "support/txtkey.h"
 #include "support/urto.h"
 
 int Project_File_Version = 0;
+int Project_File_Damaged = 0;
 
 namespace {
 
@@ -46,6 +51,13 @@ constexpr int WIND = 4;  // index of the wind load case
 constexpr int CATALOGUE_KINDS[9] = {0, 1, 2, 13, 11, 12, 14, 15, 16};
 constexpr int FULL_THREAD_COUNTERSUNK = 15;
 constexpr int FULL_THREAD_CYLINDER = 14;
+
+// Ranges of the grade (or product index) of a member or sheathing and of
+// the catalogue choices of a fastener; -999 is the grade of a user-defined
+// material.
+constexpr int MIN_GRADE = -999;
+constexpr int MAX_GRADE = 999;
+constexpr int MAX_CATALOGUE_INDEX = 9999;
 
 locale_t C_Locale() {
     static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
@@ -314,14 +326,36 @@ struct Scanner {
         value = static_cast<unsigned int>(v);
         return true;
     }
+    // A code or count with its range: one outside is read and refused (the
+    // field keeps what it holds, the file counts as damaged, reading goes on).
+    bool Int_In(int& value, int low, int high) {
+        int v;
+        if (!Int(v)) return false;
+        if (v < low || v > high) return Refuse(), false;
+        value = v;
+        return true;
+    }
+    bool Uint_In(unsigned int& value, unsigned int high) {
+        int v;
+        if (!Int(v)) return false;
+        if (v < 0 || static_cast<unsigned int>(v) > high) return Refuse(), false;
+        value = static_cast<unsigned int>(v);
+        return true;
+    }
+    bool Flag(int& value) { return Int_In(value, 0, 1); }
+    bool Flag(unsigned int& value) { return Uint_In(value, 1); }
+    void Refuse() { damaged = true; }
     bool Dbl(double& value) {
         if (failed) return false;
         Skip_Space();
         if (pos >= length) return Fail(), false;
         char* end = nullptr;
         const double v = C_Locale() ? strtod_l(text + pos, &end, C_Locale()) : std::strtod(text + pos, &end);
-        if (end == text + pos || !std::isfinite(v)) return Fail(), false;
+        if (end == text + pos) return Fail(), false;
         pos = static_cast<std::size_t>(end - text);
+        // "nan" or "inf" is a number that cannot stand: refused, and the
+        // reading goes on behind it.
+        if (!std::isfinite(v)) return Refuse(), false;
         value = v;
         return true;
     }
@@ -371,12 +405,20 @@ bool Load_Text(FILE* file, std::string& text) {
     return true;
 }
 
+// The first field whose value was refused on reading ("" for none).
+char Refused_Field[80];
+
 void Tell_Damaged() {
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die Projektdatei ist unvollständig oder fehlerhaft:"_cp);
     Fill_Message(Project_File_Path);
     Fill_Message("Was nicht gelesen werden konnte, behält seine Vorgabewerte."_cp);
+    if (Refused_Field[0]) {
+        char line[128];
+        std::snprintf(line, sizeof line, "%s %s", "Unzulässiger Wert für"_cp, Refused_Field);
+        Fill_Message(line);
+    }
     Draw_Message();
 }
 
@@ -392,16 +434,16 @@ void Tell_Bad_Tables() {
 void Read_Table(Scanner& in, Combination_Table& table, int groups, int records, int pairs) {
     for (int g = 0; g < groups; ++g) {
         Combination_Group& group = table.groups[g];
-        in.Int(group.used);
-        in.Int(group.duration_class);
+        in.Flag(group.used);
+        in.Int_In(group.duration_class, 0, 5);
         in.Int(group.flag);
         in.Dbl(group.kmod_ribs);
         in.Dbl(group.kmod_sheathing1);
         in.Dbl(group.kmod_sheathing2);
         for (int r = 0; r < records; ++r) {
             Combination_Record& rec = group.records[r];
-            in.Int(rec.used);
-            in.Int(rec.seismic);
+            in.Flag(rec.used);
+            in.Flag(rec.seismic);
             in.Dbl(rec.e_left);
             in.Dbl(rec.e_right);
             in.Dbl(rec.f_v);
@@ -438,7 +480,9 @@ void Read_Remarks(Scanner& in) {
 
 // Row 17: the annex named after the key becomes the annex in force, and the
 // reading goes on behind the name; without the key "Deutschland" is put in
-// force and the reading goes on where it stands.
+// force and the reading goes on where it stands. A key whose line holds more
+// than blanks, or whose «name» does not follow on the next line, damages
+// the file: the annex put in force is not the file's, and the reading stops.
 void Read_Annex_Key(Scanner& in) {
     std::size_t key_at = std::string::npos;
     const std::size_t key_length = std::strlen(ANNEX_KEY);
@@ -451,17 +495,63 @@ void Read_Annex_Key(Scanner& in) {
     FILE* file = fmemopen(const_cast<char*>(in.text), in.length, "r");
     if (!file) return;
     NAD_Read_Project_Key(file);
-    const long behind = std::ftell(file);
     std::fclose(file);
-    if (key_at != std::string::npos && behind > 0 && static_cast<std::size_t>(behind) <= in.length) {
-        in.pos = static_cast<std::size_t>(behind);
-        in.failed = false;
+    if (key_at == std::string::npos) return;
+    std::size_t at = key_at + key_length;
+    while (at < in.length && (in.text[at] == ' ' || in.text[at] == '\t' || in.text[at] == '\r')) ++at;
+    bool sound = at < in.length && in.text[at] == '\n';
+    if (sound) {
+        ++at;
+        while (at < in.length && (in.text[at] == ' ' || in.text[at] == '\t')) ++at;
+        sound = at < in.length && static_cast<unsigned char>(in.text[at]) == TXT_GUILLEMET_OPEN;
+    }
+    if (sound) {
+        auto byte = [&in](std::size_t i) { return static_cast<unsigned char>(in.text[i]); };
+        while (at < in.length && byte(at) != TXT_GUILLEMET_CLOSE && byte(at) != '\n') ++at;
+        sound = at < in.length && byte(at) == TXT_GUILLEMET_CLOSE;
+    }
+    if (!sound) {
+        in.pos = in.length;
+        in.Fail();
+        return;
+    }
+    in.pos = at + 1;
+    in.failed = false;
+}
+
+// A material code that the members know, else refused.
+void Material_Code(Scanner& in, int& field) {
+    int code;
+    if (!in.Int(code)) return;
+    if (!Panel_Material_Code_Known(code)) return in.Refuse();
+    field = code;
+}
+
+// The material codes and fastener kinds after the conversions of old files:
+// one that no member or fastener knows takes its default back.
+void Refuse_Unknown_Codes(Scanner& in, const Panel_Record& defaults) {
+    Panel_Header& h = Panel_Data.header;
+    const Panel_Header& d = defaults.header;
+    Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    for (auto [field, fallback] : {std::pair{&h.rib_material, d.rib_material},
+                                   std::pair{&h.chord_material, d.chord_material},
+                                   std::pair{&si.sheathing_material[0], defaults.sheathing_ints.sheathing_material[0]},
+                                   std::pair{&si.sheathing_material[1], defaults.sheathing_ints.sheathing_material[1]}}) {
+        if (Panel_Material_Code_Known(*field)) continue;
+        *field = fallback;
+        in.Refuse();
+    }
+    Fastener_Codes& fc = Panel_Data.fastener_codes;
+    for (int s = 0; s < 2; ++s) {
+        if (fc.fastener_kind[s] <= static_cast<unsigned int>(VMKAT_KIND_MAX)) continue;
+        fc.fastener_kind[s] = defaults.fastener_codes.fastener_kind[s];
+        in.Refuse();
     }
 }
 
 // Reads rows 2 to 27 of a file of version v; false when the table counts
-// stopped the reading.
-bool Read_Rows(Scanner& in, int v) {
+// stopped the reading. Codes outside their ranges take those of defaults.
+bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
     Panel_Header& h = Panel_Data.header;
     Sheathing_Ints& si = Panel_Data.sheathing_ints;
     Sheathing_Values& sv = Panel_Data.sheathing_values;
@@ -469,43 +559,51 @@ bool Read_Rows(Scanner& in, int v) {
     Print_Settings& ps = Panel_Data.print_settings;
 
     // Row 2.
-    in.Int(si.verification_method[0]);
-    in.Int(si.raise_capacity_a[0]);
-    if (v > 12) in.Int(si.raise_capacity_b[0]);
-    in.Int(h.edges_shear_stiff);
-    in.Int(h.sheathing2_on);
-    in.Int(h.inner_ribs_like_outer);
+    in.Int_In(si.verification_method[0], 0, 2);
+    in.Flag(si.raise_capacity_a[0]);
+    if (v > 12) in.Flag(si.raise_capacity_b[0]);
+    in.Flag(h.edges_shear_stiff);
+    in.Flag(h.sheathing2_on);
+    in.Flag(h.inner_ribs_like_outer);
     in.Dbl(h.rib_count);
     in.Dbl(h.kept_number);
+    // Material codes of files before version 24 are upgraded below; their
+    // range is checked after that.
     in.Int(h.rib_material);
-    in.Int(h.rib_grade);
+    in.Int_In(h.rib_grade, MIN_GRADE, MAX_GRADE);
     in.Int(h.chord_material);
-    in.Int(h.chord_grade);
+    in.Int_In(h.chord_grade, MIN_GRADE, MAX_GRADE);
     // Row 3.
     if (v > 19) {
-        in.Int(si.verification_method[1]);
-        in.Int(si.raise_capacity_a[1]);
-        in.Int(si.raise_capacity_b[1]);
-        in.Int(si.min_thickness_rule[0]);
-        in.Int(si.min_thickness_rule[1]);
+        in.Int_In(si.verification_method[1], 0, 2);
+        in.Flag(si.raise_capacity_a[1]);
+        in.Flag(si.raise_capacity_b[1]);
+        in.Flag(si.min_thickness_rule[0]);
+        in.Flag(si.min_thickness_rule[1]);
     }
     // Row 4.
     for (double* x : {&h.rib_width, &h.member_depth, &h.chord_width, &h.bottom_chord_width, &h.rib_spacing,
                       &h.overhang_left, &h.overhang_right, &h.panel_width, &h.panel_height})
         in.Dbl(*x);
     // Row 5.
-    if (v > 14) in.Int(h.sheathing2_like_1);
+    if (v > 14) in.Flag(h.sheathing2_like_1);
     in.Dbl(sv.sheathing_thickness[0]);
     in.Dbl(sv.sheathing_thickness[1]);
     in.Int(si.sheathing_material[0]);
     in.Int(si.sheathing_material[1]);
-    for (unsigned int* pair : {fc.fastener_kind, fc.fastener_rows, fc.legacy_length_class, fc.predrilled}) {
-        in.Uint(pair[0]);
-        in.Uint(pair[1]);
-    }
+    // Old fastener codes are converted below; the kind's range is checked
+    // after that.
+    in.Uint(fc.fastener_kind[0]);
+    in.Uint(fc.fastener_kind[1]);
+    in.Uint_In(fc.fastener_rows[0], PANEL_MAX_FASTENER_ROWS);
+    in.Uint_In(fc.fastener_rows[1], PANEL_MAX_FASTENER_ROWS);
+    in.Uint(fc.legacy_length_class[0]);
+    in.Uint(fc.legacy_length_class[1]);
+    in.Flag(fc.predrilled[0]);
+    in.Flag(fc.predrilled[1]);
     // Row 6.
-    in.Int(si.sheathing_grade[0]);
-    in.Int(si.sheathing_grade[1]);
+    in.Int_In(si.sheathing_grade[0], MIN_GRADE, MAX_GRADE);
+    in.Int_In(si.sheathing_grade[1], MIN_GRADE, MAX_GRADE);
     for (double* pair : {sv.fastener_spacing, sv.fastener_diameter, sv.fastener_head_diameter, sv.fastener_length}) {
         in.Dbl(pair[0]);
         in.Dbl(pair[1]);
@@ -515,9 +613,14 @@ bool Read_Rows(Scanner& in, int v) {
         in.Dbl(sv.fastener_effective_length[1]);
     }
     // Row 7: only gamma_M of the steel survives; the others are fixed again.
-    in.Uint(fc.rib_service_class);
-    in.Uint(fc.sheathing_service_class[0]);
-    in.Uint(fc.sheathing_service_class[1]);
+    for (unsigned int* service_class : {&fc.rib_service_class, &fc.sheathing_service_class[0],
+                                        &fc.sheathing_service_class[1]}) {
+        const unsigned int kept = *service_class;
+        if (in.Uint_In(*service_class, 3) && *service_class < 1) {
+            *service_class = kept;
+            in.Refuse();
+        }
+    }
     in.Uint(fc.kept_flags[0]);
     in.Uint(fc.kept_flags[1]);
     in.Dbl(Panel_Data.gamma_m[0]);
@@ -578,49 +681,49 @@ bool Read_Rows(Scanner& in, int v) {
         in.Dbl(sv.fastener_d1[1]);
         in.Dbl(sv.staple_crown_angle[0]);
         in.Dbl(sv.staple_crown_angle[1]);
-        in.Int(si.saturated_timber[0]);
-        in.Int(si.saturated_timber[1]);
+        in.Flag(si.saturated_timber[0]);
+        in.Flag(si.saturated_timber[1]);
         in.Dbl(sv.washer_diameter[0]);
         in.Dbl(sv.washer_diameter[1]);
-        in.Int(si.predrilled_small[0]);
-        in.Int(si.predrilled_small[1]);
+        in.Flag(si.predrilled_small[0]);
+        in.Flag(si.predrilled_small[1]);
         // Row 14.
         for (int s = 0; s < 2; ++s) {
-            in.Int(h.fastener_product[s]);
-            in.Int(h.fastener_size[s]);
-            in.Int(h.free_fastener_params[s]);
-            in.Int(h.with_washer[s]);
-            in.Int(h.washer_auto[s]);
-            in.Int(h.capacity_class[s]);
-            in.Int(h.letter_class[s]);
+            in.Int_In(h.fastener_product[s], 0, MAX_CATALOGUE_INDEX);
+            in.Int_In(h.fastener_size[s], 0, MAX_CATALOGUE_INDEX);
+            in.Flag(h.free_fastener_params[s]);
+            in.Flag(h.with_washer[s]);
+            in.Flag(h.washer_auto[s]);
+            in.Int_In(h.capacity_class[s], 0, 2);
+            in.Int_In(h.letter_class[s], 0, 5);
         }
         // Row 15.
-        in.Int(h.standard_spacing);
-        in.Int(h.spruce_fir_pine);
-        in.Int(h.douglas_fir);
-        in.Int(h.washer_kind[0]);
-        in.Int(h.washer_kind[1]);
+        in.Flag(h.standard_spacing);
+        in.Flag(h.spruce_fir_pine);
+        in.Flag(h.douglas_fir);
+        in.Int_In(h.washer_kind[0], 0, 2);
+        in.Int_In(h.washer_kind[1], 0, 2);
         // Rows 16 and 17.
         if (v > 27) Read_Remarks(in);
         Read_Annex_Key(in);
     }
     // Row 18.
-    in.Int(h.annex_mode);
-    if (v > 20) in.Int(h.vertical_loads_via_ribs);
+    in.Flag(h.annex_mode);
+    if (v > 20) in.Flag(h.vertical_loads_via_ribs);
     if (v > 21) {
-        in.Uint(fc.resin_coated[0]);
-        in.Uint(fc.resin_coated[1]);
+        in.Flag(fc.resin_coated[0]);
+        in.Flag(fc.resin_coated[1]);
         in.Dbl(sv.fastener_tensile_strength[0]);
         in.Dbl(sv.fastener_tensile_strength[1]);
     }
     if (v > 22) {
-        in.Int(h.chords_braced);
+        in.Flag(h.chords_braced);
     } else {
         h.chords_braced = 1;
     }
     if (v > 24) {
-        in.Uint(fc.stainless_steel[0]);
-        in.Uint(fc.stainless_steel[1]);
+        in.Flag(fc.stainless_steel[0]);
+        in.Flag(fc.stainless_steel[1]);
     }
     if (v <= 23) {
         Mat_Upgrade_Type_Index(&h.rib_material);
@@ -628,6 +731,7 @@ bool Read_Rows(Scanner& in, int v) {
         Mat_Upgrade_Type_Index(&si.sheathing_material[0]);
         Mat_Upgrade_Type_Index(&si.sheathing_material[1]);
     }
+    Refuse_Unknown_Codes(in, defaults);
     // Row 19.
     if (v > 25) {
         for (Free_Material_Record& m : Panel_Data.free_materials) {
@@ -643,7 +747,7 @@ bool Read_Rows(Scanner& in, int v) {
             in.Dbl(m.gamma_m);
             if (v > 26) {
                 for (double& x : m.embedding_coeffs) in.Dbl(x);
-                in.Int(m.embedding_formula);
+                in.Flag(m.embedding_formula);
             } else {
                 m.embedding_formula = 0;
             }
@@ -651,13 +755,13 @@ bool Read_Rows(Scanner& in, int v) {
     }
     // Row 20.
     if (v > 28) {
-        in.Int(h.rib_orientation);
-        in.Int(h.chord_orientation);
-        in.Int(Panel_Data.input_mode);
-        in.Int(Panel_Data.self_weight_auto);
-        in.Uint(fc.snow_above_1000m);
-        in.Uint(fc.imposed_duration_class);
-        in.Uint(fc.imposed_duration_auto);
+        in.Flag(h.rib_orientation);
+        in.Flag(h.chord_orientation);
+        in.Flag(Panel_Data.input_mode);
+        in.Flag(Panel_Data.self_weight_auto);
+        in.Flag(fc.snow_above_1000m);
+        in.Uint_In(fc.imposed_duration_class, 5);
+        in.Flag(fc.imposed_duration_auto);
         in.Skip(3);
     } else {
         Panel_Data.input_mode = 0;
@@ -669,17 +773,17 @@ bool Read_Rows(Scanner& in, int v) {
     }
     // Rows 21 to 24.
     if (v > 49) {
-        in.Int(h.chords_alike);
-        in.Int(h.rib_orientation);
-        in.Int(h.half_bearing);
+        in.Flag(h.chords_alike);
+        in.Flag(h.rib_orientation);
+        in.Flag(h.half_bearing);
         in.Skip(7);
-        in.Int(h.inner_rib_material);
-        in.Int(h.bottom_chord_material);
-        in.Int(h.inner_rib_orientation);
-        in.Int(h.bottom_chord_orientation);
+        Material_Code(in, h.inner_rib_material);
+        Material_Code(in, h.bottom_chord_material);
+        in.Flag(h.inner_rib_orientation);
+        in.Flag(h.bottom_chord_orientation);
         in.Skip(6);
-        in.Int(h.inner_rib_grade);
-        in.Int(h.bottom_chord_grade);
+        in.Int_In(h.inner_rib_grade, MIN_GRADE, MAX_GRADE);
+        in.Int_In(h.bottom_chord_grade, MIN_GRADE, MAX_GRADE);
         in.Skip(8);
         in.Dbl(h.inner_rib_width);
     }
@@ -687,9 +791,9 @@ bool Read_Rows(Scanner& in, int v) {
     if (v > 50) {
         for (Load_Case_Record& lc : Panel_Data.load_cases) {
             in.Text(lc.remark, sizeof lc.remark);
-            in.Int(lc.active);
-            in.Int(lc.type_index);
-            in.Int(lc.number);
+            in.Flag(lc.active);
+            in.Int_In(lc.type_index, 0, 6);
+            in.Int_In(lc.number, 1, 7);
             in.Skip(6);
             for (double* x : {&lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner, &lc.f_v, &lc.kept_value})
                 in.Dbl(*x);
@@ -714,7 +818,7 @@ bool Read_Rows(Scanner& in, int v) {
     // Row 27.
     if (v > 55) {
         Panel_Data.print_settings.edge_field_line_load_only = 0;
-        in.Int(Panel_Data.print_settings.edge_field_line_load_only);
+        in.Flag(Panel_Data.print_settings.edge_field_line_load_only);
         in.Skip(10);
     }
     return true;
@@ -738,6 +842,7 @@ int Write_Data_File(int confirm) {
         Draw_Message();
         return 1;
     }
+    Project_File_Damaged = 0;
     if (confirm) {
         Init_Message();
         Fill_Message("Der aktuelle Datenzustand wurde gesichert.");
@@ -753,6 +858,8 @@ void Read_Data_File() {
     Set_Design_Situations(1, 1, static_cast<int>(Panel_Data.fastener_codes.imposed_duration_auto),
                           static_cast<int>(Panel_Data.fastener_codes.imposed_duration_class));
     Project_File_Version = 0;
+    Project_File_Damaged = 0;
+    Refused_Field[0] = '\0';
 
     FILE* file = Project_File_Path[0] ? std::fopen(Project_File_Path, "rb") : nullptr;
     if (!file) {
@@ -771,21 +878,28 @@ void Read_Data_File() {
     }
     int version = 0;
     if (!loaded || !in.Int(version)) {
+        Project_File_Damaged = 1;
         Tell_Damaged();
         Apply_Derived_Values();
         return;
     }
     Project_File_Version = version;
+    // The defaults that refused codes and values take back.
+    static Panel_Record defaults;
+    std::memcpy(static_cast<void*>(&defaults), &Panel_Data, sizeof defaults);
+    defaults.remarks = nullptr;
     bool complete;
     {
         C_Numeric c_numeric;
-        complete = Read_Rows(in, version);
+        complete = Read_Rows(in, version, defaults);
     }
     if (complete) {
         Refresh_Annex_EC5();
         Panel_Data.header.annex_mode = 1;
         Panel_Data.header.vertical_loads_via_ribs = 1;
     }
+    if (Panel_Refuse_Implausible(Panel_Data, defaults, Refused_Field, sizeof Refused_Field) > 0) in.damaged = true;
+    if (in.damaged || !complete) Project_File_Damaged = 1;
     if (in.damaged) Tell_Damaged();
     Apply_Derived_Values();
 }

@@ -5,11 +5,22 @@
 // C form whatever the process locale is.
 #pragma once
 
+#include "platform/cp437.h"
+
 // Format version the writer writes.
 inline constexpr int PROJECT_FILE_VERSION = 57;
 
 // Version of the project file read last (0 before and without a file).
 extern int Project_File_Version;
+
+// 1 from reading a project file that was damaged (values unread, refused or
+// left at their defaults) until the panel is saved; the utilisation page and
+// the output list say so.
+extern int Project_File_Damaged;
+
+// The notice of a damaged project file, code page 437.
+inline constexpr const char* PROJECT_FILE_DAMAGED_NOTICE =
+    "Projektdatei beschädigt gelesen: einzelne Werte sind Vorgabewerte"_cp;
 
 // Writes the whole panel to a temporary file beside the project file and
 // puts it in place of the old one only after a complete, error-free write.

@@ -10,6 +10,7 @@
 #include "forms/widget.h"
 #include "panel/analysis.h"
 #include "panel/paneldata.h"
+#include "panel/projfile.h"
 #include "panel/ribs_pages.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
@@ -118,6 +119,10 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
     Area_Clear(area);
     Area_Add_Rectangle(area, x + 1, y, width_limit, y + 49, Page_Colours.options);
     Area_Add_Text(area, NAME_X, y + 29, "Nachweise", FONT_BOLD, BLACK_CI, 0);
+    if (Project_File_Damaged) {
+        Make_Error_Colours();
+        Area_Add_Text(area, NAME_X, y + 80, PROJECT_FILE_DAMAGED_NOTICE, FONT_BOLD, Error_Red, 0);
+    }
     if (code != 0) {
         Draw_Error_Box(area, (x + width_limit) / 2, (y + height_limit) / 2, code);
         Area_Update(area);

@@ -371,7 +371,9 @@ TEST_F(Material_Lists, DisplayNameOfUserMaterials) {
 }
 
 TEST_F(Material_Lists, UpgradeOfOldTypeCodes) {
-    const int cases[][2] = {{0, 0}, {1, 1}, {2, 3}, {14, 15}, {18, 19}, {-1, -1}, {-999, -999}};
+    // The largest int is no old code: it must not overflow into a negative one.
+    const int cases[][2] = {{0, 0},   {1, 1},   {2, 3},         {14, 15},       {18, 19}, {-1, -1},
+                            {-999, -999}, {19, 19}, {2147483647, 2147483647}, {-2147483647 - 1, -2147483647 - 1}};
     for (const auto& c : cases) {
         int code = c[0];
         Mat_Upgrade_Type_Index(&code);

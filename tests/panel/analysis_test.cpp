@@ -9,6 +9,7 @@
 #include "analysis_fixture.h"
 #include "panel_fixture.h"
 #include "catalogues/holzgueten.h"
+#include "panel/input_check.h"
 #include "platform/cp437.h"
 
 namespace analysis_test {
@@ -181,9 +182,10 @@ TEST_F(Panel_Analysis, ZeroCapacityGivesTheErrorAndFiniteUtilisations) {
         int code;
     };
     const Case cases[] = {
-        {"sheathing thickness 0", [] { Panel_Data.sheathing_values.sheathing_thickness[0] = 0; }, 170},
+        // A thickness or spacing of 0 is no panel: refused before the checks.
+        {"sheathing thickness 0", [] { Panel_Data.sheathing_values.sheathing_thickness[0] = 0; }, PANEL_ERROR_INPUT},
         {"fastener capacity 0", [] { Fake.f_v_rd[0] = 0; }, 170},
-        {"fastener spacing 0: the spacing error", [] { Panel_Data.sheathing_values.fastener_spacing[0] = 0; }, 74},
+        {"fastener spacing 0: refused", [] { Panel_Data.sheathing_values.fastener_spacing[0] = 0; }, PANEL_ERROR_INPUT},
         {"fastener stiffness 0", [] { Fake.k_ser[0] = 0; }, 170},
         {"chord grade without values", [] { Panel_Data.header.chord_grade = 999; }, 170},
     };
@@ -194,6 +196,10 @@ TEST_F(Panel_Analysis, ZeroCapacityGivesTheErrorAndFiniteUtilisations) {
         double total = 0;
         EXPECT_EQ(Run_All(&total), k.code) << k.what;
         EXPECT_TRUE(std::isfinite(total)) << k.what;
+        if (k.code == PANEL_ERROR_INPUT) {
+            EXPECT_EQ(Panel_Data.check_list.count, 0) << k.what << ": nothing computed";
+            continue;
+        }
         EXPECT_GT(total, 1.0) << k.what << ": never shown as fulfilled";
         for (int i = 0; i < Panel_Data.check_list.count; ++i)
             EXPECT_TRUE(std::isfinite(Panel_Data.check_list.utilisations[i])) << k.what << " " << Name(i);

@@ -1,0 +1,34 @@
+// The limits of the panel's inputs: one table of the dimensions, fastener
+// values and loads with the range a real panel can have, used by the
+// project-file reader (a value outside its range keeps its default) and by
+// the analysis before it computes anything (a value outside refuses the run
+// with a message naming the field); the codes and counts read from files.
+#pragma once
+
+#include "panel/paneldata.h"
+
+// Code of Compute_Panel_Checks when an input lies outside its range; its
+// text is Panel_Input_Fault_Text().
+inline constexpr int PANEL_ERROR_INPUT = 180;
+
+// Checks every input the analysis uses: finite values inside their ranges
+// (sheathing 2 only when it is on) and the codes of materials, fastener
+// kinds, rows and service classes. Empties the check list. 0 when all
+// hold, else PANEL_ERROR_INPUT with the text of the first field outside.
+int Panel_Input_Check();
+
+// "Unzulässiger Wert für <Feld>: <Wert>" of the last failed check (code
+// page 437), "" when the last check passed.
+const char* Panel_Input_Fault_Text();
+
+// Gives every value of the record that is not finite or lies outside its
+// range the value of the defaults record. Returns the number of values
+// replaced; names receives the name of the first one ("" for none).
+int Panel_Refuse_Implausible(Panel_Record& record, const Panel_Record& defaults, char* name, int name_size);
+
+// 1 for a material code the members and sheathings know: -999, -13 .. -10,
+// 0 .. 19.
+int Panel_Material_Code_Known(int code);
+
+// Largest stored fastener row count (rows minus one, "9-reihig").
+inline constexpr unsigned int PANEL_MAX_FASTENER_ROWS = 8;

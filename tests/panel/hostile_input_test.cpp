@@ -1,0 +1,254 @@
+// Hostile and damaged project files and absurd inputs: codes and counts out
+// of range, refused numbers, a broken annex key; each is reported, keeps its
+// default, and the damage stays visible until the panel is saved. The
+// analysis refuses values no panel can have, naming the field, and the
+// preview says why it wrote nothing.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "annex/nad_current.h"
+#include "panel/analysis.h"
+#include "panel/input_check.h"
+#include "panel/main.h"
+#include "panel/output_list.h"
+#include "panel/paneldata.h"
+#include "panel/projfile.h"
+#include "panel_fixture.h"
+#include "platform/cp437.h"
+
+namespace {
+
+using panel_test::Read_Whole;
+using panel_test::Stderr_Of;
+using panel_test::Write_Whole;
+
+const std::string DAMAGED = "Die Projektdatei ist unvollständig oder fehlerhaft";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// The panel as the writer writes it.
+std::string Hostile_Project_File_Written() {
+    Stderr_Of([] { Write_Data_File(0); });
+    return Read_Whole(Project_File_Path);
+}
+
+class Hostile_Project_File : public ::testing::Test {
+protected:
+    panel_test::Project_Directory dir;
+
+    void SetUp() override {
+        Set_Panel_Defaults();
+        Project_File_Damaged = 0;
+    }
+    void TearDown() override {
+        Set_Panel_Defaults();
+        Project_File_Damaged = 0;
+    }
+    static std::string Written() { return Hostile_Project_File_Written(); }
+    static std::string Read(const std::string& text) {
+        Write_Whole(Project_File_Path, text);
+        return Stderr_Of([] { Read_Data_File(); });
+    }
+};
+
+// The file of the panel with the field that mark(1) sets written as the
+// hostile text: the field is found where the file of mark(0) differs.
+std::string With_Field_As(const std::function<void(int)>& mark, const std::string& hostile) {
+    mark(0);
+    const std::string plain = Hostile_Project_File_Written();
+    mark(1);
+    std::string text = Hostile_Project_File_Written();
+    std::size_t at = 0;
+    while (at < plain.size() && at < text.size() && plain[at] == text[at]) ++at;
+    EXPECT_LT(at, text.size()) << "the marks write the same file";
+    while (at > 0 && text[at - 1] != ' ' && text[at - 1] != '\n') --at;
+    std::size_t end = at;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\n') ++end;
+    text.replace(at, end - at, hostile);
+    return text;
+}
+
+// Each case writes the panel with one field written as a hostile text and
+// reads it back: the user is told, naming the field where it is a value,
+// the field keeps its default, and the reading goes on behind it (the last
+// load case's value is read).
+TEST_F(Hostile_Project_File, RefusedValuesKeepTheirDefaultsAndAreReported) {
+    struct Case {
+        const char* what;
+        std::function<void(int)> mark;
+        std::string hostile;
+        std::function<bool()> kept_default;
+        const char* named;  // the field the message names, or none
+    };
+    Panel_Record& p = Panel_Data;
+    const Case cases[] = {
+        {"rib material INT_MAX", [&p](int m) { p.header.rib_material = m ? 3 : 2; }, "2147483647",
+         [&p] { return p.header.rib_material == 0; }, nullptr},
+        {"inner rib material INT_MIN", [&p](int m) { p.header.inner_rib_material = m ? 3 : 2; }, "-2147483648",
+         [&p] { return p.header.inner_rib_material == 0; }, nullptr},
+        {"fastener rows INT_MAX", [&p](int m) { p.fastener_codes.fastener_rows[0] = m ? 7 : 6; }, "2147483647",
+         [&p] { return p.fastener_codes.fastener_rows[0] == 1; }, nullptr},
+        {"negative rows", [&p](int m) { p.fastener_codes.fastener_rows[1] = m ? 7 : 6; }, "-1",
+         [&p] { return p.fastener_codes.fastener_rows[1] == 1; }, nullptr},
+        {"fastener kind 99999", [&p](int m) { p.fastener_codes.fastener_kind[0] = m ? 2 : 3; }, "99999",
+         [&p] { return p.fastener_codes.fastener_kind[0] == 1; }, nullptr},
+        {"service class 9", [&p](int m) { p.fastener_codes.rib_service_class = m ? 2 : 3; }, "9",
+         [&p] { return p.fastener_codes.rib_service_class == 1; }, nullptr},
+        {"load-case type 70000", [&p](int m) { p.load_cases[2].type_index = m ? 3 : 4; }, "70000",
+         [&p] { return p.load_cases[2].type_index == 2; }, nullptr},
+        {"wind load nan", [&p](int m) { p.load_cases[4].e_left = m ? 0.5 : 0.25; }, "nan",
+         [&p] { return p.load_cases[4].e_left == 0; }, nullptr},
+        {"wind load inf", [&p](int m) { p.load_cases[4].e_left = m ? 0.5 : 0.25; }, "-inf",
+         [&p] { return p.load_cases[4].e_left == 0; }, nullptr},
+        {"wind load 1e308", [&p](int m) { p.load_cases[4].e_left = m ? 0.5 : 0.25; }, "1e308",
+         [&p] { return p.load_cases[4].e_left == 0; }, "E_kl (LF5)"},
+        {"width 1e308", [&p](int m) { p.header.panel_width = m ? 312.5 : 300; }, "1e308",
+         [&p] { return p.header.panel_width == 200; }, "Wandbreite"},
+        {"width 1e-300", [&p](int m) { p.header.panel_width = m ? 312.5 : 300; }, "1e-300",
+         [&p] { return p.header.panel_width == 200; }, "Wandbreite"},
+        {"width 0", [&p](int m) { p.header.panel_width = m ? 312.5 : 300; }, "0",
+         [&p] { return p.header.panel_width == 200; }, "Wandbreite"},
+        {"negative height", [&p](int m) { p.header.panel_height = m ? 275.5 : 270; }, "-275.5",
+         [&p] { return p.header.panel_height == 240; }, "Wandhöhe"},
+        {"thickness 1e308", [&p](int m) { p.sheathing_values.sheathing_thickness[1] = m ? 15.5 : 15; }, "1e308",
+         [&p] { return p.sheathing_values.sheathing_thickness[1] == 12; }, "Plattendicke (Bpl. 2)"},
+        {"spacing 1e-300", [&p](int m) { p.sheathing_values.fastener_spacing[0] = m ? 77.5 : 75; }, "1e-300",
+         [&p] { return p.sheathing_values.fastener_spacing[0] == 50; }, "Verbindungsmittelabstand (Bpl. 1)"},
+    };
+    for (const Case& c : cases) {
+        Set_Panel_Defaults();
+        Panel_Data.load_cases[5].f_v = 4.25;
+        const std::string text = With_Field_As(c.mark, c.hostile);
+        Set_Panel_Defaults();
+        const std::string said = Read(text);
+        EXPECT_NE(said.find(DAMAGED), std::string::npos) << c.what;
+        if (c.named) {
+            EXPECT_NE(said.find(c.named), std::string::npos) << c.what << ": " << said;
+        }
+        EXPECT_TRUE(c.kept_default()) << c.what;
+        EXPECT_EQ(Panel_Data.load_cases[5].f_v, 4.25) << c.what << ": the reading stopped";
+        EXPECT_EQ(Project_File_Damaged, 1) << c.what;
+        EXPECT_EQ(Panel_Input_Check(), 0) << c.what << ": " << Panel_Input_Fault_Text();
+    }
+}
+
+// A file of version 23 or lower upgrades its material codes: the largest
+// int must neither overflow nor pass as a material.
+TEST_F(Hostile_Project_File, OldFileWithTheLargestMaterialCode) {
+    std::string text = With_Field_As([](int m) { Panel_Data.header.chord_material = m ? 3 : 2; }, "2147483647");
+    text = Replaced(text, " 57\n", " 23\n");
+    const std::string said = Read(text);
+    EXPECT_NE(said.find(DAMAGED), std::string::npos);
+    EXPECT_EQ(Panel_Data.header.chord_material, 0);
+    EXPECT_EQ(Project_File_Version, 23);
+}
+
+// A carriage return alone behind the annex key puts the name on the key's
+// line: the annex cannot be read, so the file is damaged, and nothing after
+// it is read out of step (the tensile strength keeps its default, not 0).
+TEST_F(Hostile_Project_File, LoneCarriageReturnAfterTheAnnexKey) {
+    Panel_Data.sheathing_values.fastener_tensile_strength[0] = 800;
+    const std::string text = Replaced(Written(), "ACTIV_NADNAME\n", "ACTIV_NADNAME\r");
+    const std::string said = Read(text);
+    EXPECT_NE(said.find(DAMAGED), std::string::npos);
+    EXPECT_EQ(Panel_Data.sheathing_values.fastener_tensile_strength[0], 600);
+    EXPECT_EQ(Project_File_Damaged, 1);
+    // A carriage return before the line end is a line end.
+    Set_Panel_Defaults();
+    Panel_Data.sheathing_values.fastener_tensile_strength[0] = 800;
+    const std::string crlf = Replaced(Written(), "ACTIV_NADNAME\n", "ACTIV_NADNAME\r\r\n");
+    EXPECT_EQ(Read(crlf), "");
+    EXPECT_EQ(Panel_Data.sheathing_values.fastener_tensile_strength[0], 800);
+    EXPECT_EQ(Project_File_Damaged, 0);
+}
+
+// The damage is carried until the panel is saved, into the output list's
+// top; a sound file and a new panel carry none.
+TEST_F(Hostile_Project_File, DamageIsCarriedUntilTheSave) {
+    Panel_Data.load_cases[4].e_left = 0.671;
+    const std::string sound = Written();
+    EXPECT_EQ(Read(sound), "");
+    EXPECT_EQ(Project_File_Damaged, 0);
+    Read(Replaced(sound, "0.671000", "nan"));
+    EXPECT_EQ(Project_File_Damaged, 1);
+
+    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_03.oli");
+    Panel_Data.print_settings.print_options = 0;
+    Panel_Data.load_cases[3].f_v = 5.0;
+    ASSERT_EQ(Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    const std::string list = Read_Whole("W1_03.oli");
+    const std::size_t notice = list.find(PROJECT_FILE_DAMAGED_NOTICE);
+    ASSERT_NE(notice, std::string::npos);
+    EXPECT_LT(notice, list.find("Eingabedaten"));
+
+    EXPECT_EQ(Write_Data_File(0), 0);
+    EXPECT_EQ(Project_File_Damaged, 0);
+    ASSERT_EQ(Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    EXPECT_EQ(Read_Whole("W1_03.oli").find(PROJECT_FILE_DAMAGED_NOTICE), std::string::npos);
+    std::remove(Project_File_Path);
+    Read_Data_File();
+    EXPECT_EQ(Project_File_Damaged, 0);
+}
+
+// Absurd inputs reach the analysis through the pages or an old state: it
+// refuses them before computing, naming the field, and the list is not
+// written; the preview's message box says the same.
+TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
+    struct Case {
+        const char* field;
+        double* value;
+        double absurd;
+    };
+    Panel_Header& h = Panel_Data.header;
+    Sheathing_Values& sv = Panel_Data.sheathing_values;
+    const double nan = std::nan("");
+    const Case cases[] = {
+        {"Wandbreite", &h.panel_width, 1e308},        {"Wandbreite", &h.panel_width, -250},
+        {"Wandbreite", &h.panel_width, 0},            {"Wandhöhe", &h.panel_height, 1e-300},
+        {"Rippenbreite", &h.rib_width, nan},          {"Rippenabstand", &h.rib_spacing, 1e-300},
+        {"Querschnittshöhe", &h.member_depth, 1e308},  {"Überstand links", &h.overhang_left, -1},
+        {"Plattendicke (Bpl. 1)", &sv.sheathing_thickness[0], 0},
+        {"Durchmesser d (Bpl. 2)", &sv.fastener_diameter[1], 1e308},
+        {"F_v,k (LF4)", &Panel_Data.load_cases[3].f_v, 1e308},
+        {"E_kl (LF1)", &Panel_Data.load_cases[0].e_left, -1e300},
+    };
+    for (const Case& c : cases) {
+        Set_Panel_Defaults();
+        Panel_Data.header.standard_spacing = 0;
+        Panel_Data.header.sheathing2_on = 1;
+        *c.value = c.absurd;
+        double total = 0, u[7] = {};
+        EXPECT_EQ(Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
+                  PANEL_ERROR_INPUT)
+            << c.field << " " << c.absurd;
+        const std::string text = cp437::To_Utf8(Panel_Get_Error_Text(PANEL_ERROR_INPUT));
+        EXPECT_EQ(text.rfind("Unzulässiger Wert für " + std::string(c.field) + ":", 0), 0u) << text;
+        EXPECT_EQ(Panel_Data.check_list.count, 0);
+    }
+    // Codes: rows and materials no file should bring.
+    Set_Panel_Defaults();
+    Panel_Data.fastener_codes.fastener_rows[0] = 2147483647u;
+    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+    Set_Panel_Defaults();
+    Panel_Data.header.chord_material = 2147483647;
+    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+    // Sheathing 2 off: its values are not looked at.
+    Set_Panel_Defaults();
+    Panel_Data.header.sheathing2_on = 0;
+    Panel_Data.sheathing_values.sheathing_thickness[1] = 0;
+    EXPECT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+    Set_Panel_Defaults();
+}
+
+}  // namespace
