@@ -5,6 +5,8 @@
 // C form whatever the process locale is.
 #pragma once
 
+#include <string>
+
 // Format version the writer writes.
 inline constexpr int PROJECT_FILE_VERSION = 57;
 
@@ -17,6 +19,9 @@ extern int Project_File_Version;
 // leaves the old file as it was. With confirm not 0 a successful save shows
 // "Der aktuelle Datenzustand wurde gesichert.". 0 saved, 1 not.
 int Write_Data_File(int confirm);
+
+// The text Write_Data_File would write now, the annex key included.
+std::string Project_File_Text();
 
 // Gives Panel_Data its defaults, then reads the project file when there is
 // one, puts the annex named in it in force and establishes the derived
