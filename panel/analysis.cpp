@@ -7,6 +7,12 @@
 #include <cstring>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/matlisten.h"
+#include "catalogues/vm_annex.h"
+#include "catalogues/vmkat.h"
+#include "forms/areas/area.h"
+#include "panel/page_members.h"
+#include "platform/pixel.h"
 #include "connections/vm_texts.h"
 #include "panel/combinations.h"
 #include "panel/deformation.h"
@@ -67,6 +73,61 @@ void Copy_Alike_Members() {
     }
 }
 
+// LVL members ("liegend"/"hochkant") are offered for service classes 1
+// and 2 only; LVL ribs have no grade of their own.
+constexpr int MAT_LVL = 19;
+constexpr int MAT_GLVL = -11;
+bool Is_Lvl(int material) { return material == MAT_LVL || material == MAT_GLVL; }
+
+void Apply_Member_Rules() {
+    Panel_Header& h = Panel_Data.header;
+    bool lvl = false;
+    if (Is_Lvl(h.rib_material)) h.rib_grade = 0, lvl = true;
+    if (!h.inner_ribs_like_outer && Is_Lvl(h.inner_rib_material)) h.inner_rib_grade = 0, lvl = true;
+    if (Is_Lvl(h.chord_material)) h.chord_grade = 0, lvl = true;
+    if (!h.chords_alike && Is_Lvl(h.bottom_chord_material)) h.bottom_chord_grade = 0, lvl = true;
+    if (lvl && Panel_Data.fastener_codes.rib_service_class == 3) Panel_Data.fastener_codes.rib_service_class = 2;
+}
+
+bool Board_Without_Class_3(int material) {
+    return material == MAT_OSB || material == MAT_GIPSKARTON || material == MAT_SPANPLATTE ||
+           material == MAT_FASERPLATTE || material == MAT_FERMACELL;
+}
+
+// The rules of one sheathing: service class 3 not for boards 4, 5, 7, 8,
+// 9; the grade within its list; the gypsum-fibre thickness by grade; the
+// thickness and joint limits; one horizontal joint at most with
+// shear-stiff edges unless the recommended values of the annex are in
+// force.
+void Apply_Sheathing_Rules(int s) {
+    Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    Sheathing_Values& sv = Panel_Data.sheathing_values;
+    unsigned int& service_class = Panel_Data.fastener_codes.sheathing_service_class[s];
+    const int material = si.sheathing_material[s];
+    if (Board_Without_Class_3(material) && service_class > 2) service_class = 1;
+
+    int width = 0, count = 0;
+    if (Mat_Get_Grade_List(material, &width, &count, BLACK_CI) &&
+        (si.sheathing_grade[s] < 0 || si.sheathing_grade[s] >= count))
+        si.sheathing_grade[s] = 0;
+    if (material == MAT_FERMACELL) sv.sheathing_thickness[s] = Mat_Get_Fermacell_Thickness(si.sheathing_grade[s]);
+    if (Area_Number_Callback clamp = Sheathing_Thickness_Clamp(material, si.sheathing_grade[s]))
+        clamp(&sv.sheathing_thickness[s]);
+
+    Clamp_Joint_Count(&sv.horizontal_joints[s]);
+    Clamp_Joint_Count(&sv.vertical_joints[s]);
+    if (Horizontal_Joints_Limited() && sv.horizontal_joints[s] > 1) sv.horizontal_joints[s] = 1;
+}
+
+// k_mod of every used design group as the racking check sets it, and 1.0
+// for the ribs of every used serviceability group.
+void Set_Table_Kmods() {
+    for (int g = 0; g < PANEL_GROUPS; ++g)
+        if (Panel_Data.design_table.groups[g].used) Set_Group_Kmod(g);
+    for (Combination_Group& group : Panel_Data.service_table.groups)
+        if (group.used) group.kmod_ribs = 1.0;
+}
+
 struct Range {
     int first, last;
 };
@@ -86,6 +147,40 @@ void Track(int check, double u, double* out, double* maximum, int group, int rec
 }
 
 }  // namespace
+
+bool Combination_Is_Empty(const Combination_Record& c) {
+    auto zero = [](double v) { return v > -0.00001 && v < 0.00001; };
+    return zero(c.e_left) && zero(c.values_a[0]) && zero(c.values_a[1]) && zero(c.f_v);
+}
+
+bool Horizontal_Joints_Limited() {
+    return Panel_Data.header.edges_shear_stiff && (!Vm_Annex_EC5 || Vm_Annex_EC5->variant != 0);
+}
+
+void Normalise_Panel_Data() {
+    Panel_Record& p = Panel_Data;
+    // The wind load case's class follows the annex in force.
+    if (Vm_Annex_EC5) p.load_cases[4].duration_class = Vm_Annex_EC5->variant == 0 ? 3 : 5;
+    if (Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0) p.fastener_codes.snow_above_1000m = 0;
+    if (Vm_Annex_EC5 && Vm_Annex_EC5->variant != 0 && p.fastener_codes.imposed_duration_auto)
+        p.fastener_codes.imposed_duration_class = 2;
+
+    Apply_Derived_Values();
+    Apply_Member_Rules();
+    // Sheathing 1 first, so that "wie Bpl. 1" copies it as it then stands.
+    Apply_Sheathing_Rules(0);
+    Apply_Derived_Values();
+    Apply_Sheathing_Rules(1);
+    Copy_Alike_Members();
+
+    if (p.self_weight_auto) Compute_Self_Weight(&p.load_cases[0]);
+    if (p.input_mode == 1) {
+        Empty_Combination_Table(&p.design_table);
+        Build_ULS_Combinations();
+        if (p.load_cases[5].active) Build_Seismic_Combinations();
+    }
+    Set_Table_Kmods();
+}
 
 void Panel_Mark_Zero_Capacity() { Zero_Capacity_Seen = true; }
 
@@ -107,20 +202,13 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     Zero_Capacity_Seen = false;
     if (const int refused = Panel_Input_Check()) return refused;
 
-    if (Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0) p.fastener_codes.snow_above_1000m = 0;
-    if (p.input_mode == 1) {
-        // An automatic self weight follows the panel as it is now, also when
-        // the load page was not shown since the last change.
-        if (p.self_weight_auto) Compute_Self_Weight(&p.load_cases[0]);
-        Empty_Combination_Table(&p.design_table);
-        Build_ULS_Combinations();
-        if (p.load_cases[5].active) Build_Seismic_Combinations();
-    }
+    // Every value that follows from others is made here from the record
+    // itself, whichever screens were shown before.
+    Normalise_Panel_Data();
     p.check_list.count = 0;
     std::memset(static_cast<void*>(&a.connection_results[0][0]), 0, sizeof a.connection_results[0][0]);
     std::memset(static_cast<void*>(&a.connection_results[0][1]), 0, sizeof a.connection_results[0][1]);
     if (const int code = Input_Code()) return code;
-    Copy_Alike_Members();
     // The tables follow the members as they are checked, after the copies.
     rib_product_table = Panel_Product_Table(h.rib_material);
     inner_rib_product_table = Panel_Product_Table(h.inner_rib_material);
@@ -172,7 +260,9 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
             Combination_Record& c = cg.records[r];
             if (!c.used) continue;
             if (service_numbering) c.position = ++counter;
-            if (!sls_deformation) continue;
+            // A combination without loads has nothing to check (the output
+            // list leaves it out): it neither runs nor lists the check.
+            if (!sls_deformation || Combination_Is_Empty(c)) continue;
             a.sls_deformation_done = 1;
             Track(CHECK_SLS_DEFORMATION, Compute_SLS_Deformation(g, r, &a.sls_deformation[g][r]), sls_deformation,
                   maximum, g, r);

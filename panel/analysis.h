@@ -33,7 +33,27 @@ void Panel_Mark_Zero_Capacity();
 // page 437, in a static buffer; NULL for 0.
 const char* Panel_Get_Error_Text(int code);
 
-// Runs the analysis on Panel_Data. group/record select design combinations
+// Makes every value of Panel_Data that follows from others, from the record
+// alone: the wind class and the snow and imposed-load options of the annex
+// in force; the derived sizes, spacing and rib count (Apply_Derived_Values);
+// the grade and service-class rules of LVL members and of the sheathings,
+// their thickness and joint limits (one horizontal joint with shear-stiff
+// edges unless the annex's recommended values are in force); "wie Bpl. 1";
+// the members alike; the automatic self weight; in characteristic mode the
+// generated design combinations; the k_mod of every used group. The
+// analysis runs it first; the main sheet after every event and after
+// reading the project file. Running it twice changes nothing more.
+void Normalise_Panel_Data();
+
+// A combination whose loads (e_left, both point loads, f_v) are all zero:
+// it is not checked and not listed.
+bool Combination_Is_Empty(const Combination_Record& c);
+
+// 1 when the sheathings may have one horizontal joint at most: shear-stiff
+// edges and no annex in force, or an annex with its national values.
+bool Horizontal_Joints_Limited();
+
+// Runs the analysis on Panel_Data (Normalise_Panel_Data first). group/record select design combinations
 // (-1: all), service_group/service_record those of service_table. Each
 // check pointer given switches its check on and receives the utilisation of
 // every combination examined (the last one stays); NULL switches it off and

@@ -4,6 +4,9 @@
 // page asks for, and the end of editing.
 #include "panel/main_sheet.h"
 
+#include <cstdio>
+#include <string>
+
 #include "annex/nad_current.h"
 #include "annex/nad_selection.h"
 #include "catalogues/matlisten.h"
@@ -11,6 +14,7 @@
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
 #include "output/oliview.h"
+#include "panel/analysis.h"
 #include "panel/fastener_dialog.h"
 #include "panel/free_material_dialog.h"
 #include "panel/main.h"
@@ -36,6 +40,16 @@ int Fastener_Request[2] = {0, 0};
 int Free_Material_Request = 0;
 
 namespace {
+
+// The project file as it was read or saved last: the record has unsaved
+// changes while the file it would write differs from this text.
+std::string Saved_Text;
+bool Saved_Text_Set = false;
+
+// The status line of the sheet, beside the radio labels.
+char Status_Text[128] = "";
+constexpr int STATUS_X = 660;
+constexpr int STATUS_WIDTH = 290;
 
 constexpr const char* BUTTONS_BITMAP = "Buttons.bmp";
 constexpr int ICON_COUNT = 8;
@@ -163,7 +177,15 @@ void Build_Sheet(Main_Loop& loop) {
     Prop_Sheet_Displacement(&loop.dx, &loop.dy);
 
     Main_Refresh_Annex();
+    Normalise_Panel_Data();
     loop.shown = Shown_From_Input_Mode();
+}
+
+// The status line: cleared to the sheet's colour, then its text.
+void Draw_Status(const Main_Loop& loop) {
+    pxFgc(GetRWBColor(-1));
+    pxRect(loop.dx + STATUS_X, loop.dy + 4, loop.dx + STATUS_X + STATUS_WIDTH, loop.dy + 44);
+    if (Status_Text[0]) Draw_Funny_Text_to_PS(loop.dx + STATUS_X, loop.dy + 28, Status_Text, FONT_STANDARD, 2);
 }
 
 // After a value of the page changed: the dialogs the sheathing page asked
@@ -183,6 +205,7 @@ void After_Page_Change(Main_Loop& loop) {
         Fastener_Dialog(&Panel_Data, 1);
         Fastener_Request[1] = 0;
     }
+    Normalise_Panel_Data();
     const int built = Build_Page(loop);
     if (!built && Main_Tab == 4) loop.shown = SHOWN_CHARACTERISTIC;
     if (!built && Main_Tab == 5) loop.shown = SHOWN_DESIGN;
@@ -217,9 +240,16 @@ int Run_Icon() {
         case MAIN_ICON_PREVIEW: Output_List(0); return 0;
         case MAIN_ICON_PRINT: Output_List(1); return 0;
         case MAIN_ICON_PLANS: Env_Edit_Plan(Component_Id); return 0;
-        case MAIN_ICON_SAVE: Write_Data_File(0); return 0;
+        case MAIN_ICON_SAVE:
+            if (Write_Data_File(0) == 0) {
+                Main_Mark_Saved();
+                Main_Set_Status("Der aktuelle Datenzustand wurde gesichert.");
+            }
+            return 0;
         case MAIN_ICON_HELP: Helpview(Main_Help_Topic(Main_Tab)); return 0;
         case MAIN_ICON_END: {
+            // Nothing to lose: the finish sheet is not needed.
+            if (!Main_Unsaved_Changes()) return 1;
             const int answer = Ask_Finish_Editing();
             // Closing the frame saves nothing, whatever the sheet showed.
             if (Wt_Frame_Closed()) return 1;
@@ -252,6 +282,22 @@ void Main_Refresh_Annex() {
     }
 }
 
+void Main_Set_Status(const char* text) {
+    std::snprintf(Status_Text, sizeof Status_Text, "%s", text ? text : "");
+}
+
+const char* Main_Status() { return Status_Text; }
+
+void Main_Mark_Saved() {
+    Saved_Text = Project_File_Text();
+    Saved_Text_Set = true;
+}
+
+int Main_Unsaved_Changes() {
+    Normalise_Panel_Data();
+    return !Saved_Text_Set || Project_File_Text() != Saved_Text;
+}
+
 void Main_Prop_Sheet() {
     Main_Loop loop;
     Build_Sheet(loop);
@@ -264,6 +310,7 @@ void Main_Prop_Sheet() {
         Change_Activity_PS(loop.page_events, 1);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 18, "Charakteristische Lasten eingeben", FONT_STANDARD, 2);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 38, "Bemessungslasten eingeben", FONT_STANDARD, 2);
+        Draw_Status(loop);
         loop.shown = Shown_From_Input_Mode();
         Change_Activity_PS(loop.radio_characteristic, 1);
         Change_Activity_PS(loop.radio_design, 1);
@@ -273,12 +320,16 @@ void Main_Prop_Sheet() {
         // has taken the sheets down; nothing is saved.
         if (Wt_Frame_Closed()) break;
         Main_Refresh_Annex();
+        Normalise_Panel_Data();
         if (event > MAIN_EVENT_TAB_BASE && event <= MAIN_EVENT_TAB_BASE + MAIN_TABS) {
             Main_Tab = event - MAIN_EVENT_TAB_BASE;
         } else if (event == MAIN_EVENT_ICONBAR) {
             if (Run_Icon()) break;
         } else if (event == MAIN_EVENT_PAGE) {
-            if (Area_Handle_Event(loop.area)) After_Page_Change(loop);
+            if (Area_Handle_Event(loop.area)) {
+                Normalise_Panel_Data();
+                After_Page_Change(loop);
+            }
         }
     }
     Area_Delete(loop.area);

@@ -58,3 +58,15 @@ const char* Main_Help_Topic(int tab);
 // case's duration class follow the annex in force; otherwise the icon is
 // inactive and Vm_Annex_EC5 is NULL (DIN 1052:2008).
 void Main_Refresh_Annex();
+
+// The status line of the main sheet (CP437, at most 127 characters): says
+// what the last action did; drawn at every pass of the loop.
+void Main_Set_Status(const char* text);
+const char* Main_Status();
+
+// Unsaved changes: Main_Mark_Saved takes the project file's text as it now
+// stands (after reading and after every save); Main_Unsaved_Changes
+// normalises the record and gives 1 when the file it would write differs
+// from that text (or nothing was marked yet), else 0.
+void Main_Mark_Saved();
+int Main_Unsaved_Changes();

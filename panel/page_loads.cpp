@@ -13,7 +13,6 @@
 #include "forms/areas/area.h"
 #include "forms/areas/area_buttons.h"
 #include "panel/analysis.h"
-#include "panel/matfactors.h"
 #include "panel/page_pictures.h"
 #include "panel/ribs_pages.h"
 #include "panel/startup.h"
@@ -44,6 +43,7 @@ struct Combination_Page_Requests {
     int delete_record = NONE;
     int sls_more_in_group = NONE;
     int sls_delete_record = NONE;
+    int sls_new_group = NONE;
 };
 Combination_Page_Requests Requests;
 
@@ -171,10 +171,12 @@ void Delete_Record(Combination_Table& t, int code) {
     Compact_Table(&t);
 }
 
-// The design page's pending request, at most one per drawing.
-void Carry_Out_Design_Request() {
+// The design page's pending request, at most one per drawing; true when
+// one was carried out.
+bool Carry_Out_Design_Request() {
     Combination_Table& t = Panel_Data.design_table;
     Combination_Page_Requests& q = Requests;
+    const Combination_Page_Requests before = q;
     if (q.toggle_group != NONE) {
         if (Valid_Group(q.toggle_group)) t.groups[q.toggle_group].flag = !t.groups[q.toggle_group].flag;
         q.toggle_group = NONE;
@@ -200,45 +202,28 @@ void Carry_Out_Design_Request() {
         if (Valid_Record(q.delete_record)) Delete_Record(t, q.delete_record);
         q.delete_record = NONE;
     }
+    return std::memcmp(&before, &q, sizeof q) != 0;
 }
 
-void Carry_Out_Service_Request() {
+bool Carry_Out_Service_Request() {
     Combination_Table& t = Panel_Data.service_table;
     Combination_Page_Requests& q = Requests;
-    if (q.sls_more_in_group != NONE) {
+    const Combination_Page_Requests before = q;
+    if (q.sls_new_group != NONE) {
+        if (Used_Groups(t) == 0) {
+            t.groups[0].used = 1;
+            t.groups[0].records[0].used = 1;
+            t.groups[0].kmod_ribs = 1.0;
+        }
+        q.sls_new_group = NONE;
+    } else if (q.sls_more_in_group != NONE) {
         if (Valid_Group(q.sls_more_in_group)) Add_Record(t.groups[q.sls_more_in_group]);
         q.sls_more_in_group = NONE;
     } else if (q.sls_delete_record != NONE) {
         if (Valid_Record(q.sls_delete_record)) Delete_Record(t, q.sls_delete_record);
         q.sls_delete_record = NONE;
     }
-}
-
-double Kmod_Of(int type, int grade, unsigned int service_class, int duration_class,
-               const Free_Material_Record* record) {
-    double k = 0;
-    Mat_Get_Kmod(type, grade, static_cast<int>(service_class), duration_class, &k, record);
-    return k;
-}
-
-// k_mod of the ribs (geometric mean of outer and inner ribs) and of the
-// sheathings for the group's load-duration class.
-void Set_Design_Group_Kmod(Combination_Group& g) {
-    const Panel_Header& h = Panel_Data.header;
-    const Fastener_Codes& fc = Panel_Data.fastener_codes;
-    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    const int dc = g.duration_class;
-    const double k1 = Kmod_Of(h.rib_material, h.rib_grade, fc.rib_service_class, dc, nullptr);
-    const double k2 = Kmod_Of(h.inner_rib_material, h.inner_rib_grade, fc.rib_service_class, dc, nullptr);
-    g.kmod_ribs = std::sqrt(k1 * k2);
-    const int sheathings = h.sheathing2_on ? 2 : 1;
-    for (int s = 0; s < sheathings; ++s) {
-        const double k = si.sheathing_material[s] == PANEL_FREE_MATERIAL
-                             ? Free_Material_Kmod(s, dc)
-                             : Kmod_Of(si.sheathing_material[s], si.sheathing_grade[s], fc.sheathing_service_class[s],
-                                       dc, &Panel_Data.free_materials[s]);
-        (s == 0 ? g.kmod_sheathing1 : g.kmod_sheathing2) = k;
-    }
+    return std::memcmp(&before, &q, sizeof q) != 0;
 }
 
 // The eccentricity remark of a row at (499, y).
@@ -283,14 +268,11 @@ int Add_Combination_Groups(int area, Combination_Table& t, bool design) {
                                   Duration_Count(), &group.duration_class, &Flags.on);
             if (used_groups > 1)
                 Add_Delete_Mark(area, 523, y + 8, 543, y + 18, y + 5, y + 21, g, &Requests.delete_group);
-            Set_Design_Group_Kmod(group);
             Add_Kmod_Text(area, y + 17, group);
             if (!group.flag) {
                 y += 31;
                 continue;
             }
-        } else {
-            group.kmod_ribs = 1.0;
         }
 
         static const char* const design_subscripts[5] = {"v,d", "dl", "dr", "c,dr", "c,di"};
@@ -406,16 +388,18 @@ void Draw_SLS_Combinations_Page(int area) {
     Area_Clear(area);
     Make_Colours(area);
     Combination_Table& t = Panel_Data.service_table;
-    Carry_Out_Service_Request();
-    // A table without a group (a new panel) gets its first, with one row,
-    // so that there is something to enter values into.
-    if (Used_Groups(t) == 0) {
-        t.groups[0].used = 1;
-        t.groups[0].records[0].used = 1;
-    }
+    // A changed table: its k_mod values as the analysis makes them.
+    if (Carry_Out_Service_Request()) Normalise_Panel_Data();
     Add_Title_Band(area, TABLE_RIGHT, 36, "Lastkombinationen für Gebrauchstauglichkeit (1,0-fach)"_cp,
                    Colours.sls_title_band, Colours.sls_outline, Colours.sls_outline);
-    Add_Combination_Groups(area, t, false);
+    const int y = Add_Combination_Groups(area, t, false);
+    // A table without a group (a new panel) offers its first: showing the
+    // page changes nothing, the serviceability check runs only on what the
+    // user entered.
+    if (Used_Groups(t) == 0) {
+        Add_Band(area, 5, y, TABLE_RIGHT, y + 23, Colours.band, Colours.band_outline);
+        Add_More_Link(area, 14, y + 14, 1, &Requests.sls_new_group);
+    }
     Area_Add_Bitmap(area, "Last_G.bmp", 673, 50, 840, 274, Page_Colours.background);
     Area_Update(area);
 }
@@ -423,7 +407,7 @@ void Draw_SLS_Combinations_Page(int area) {
 void Draw_ULS_Combinations_Page(int area) {
     Area_Clear(area);
     Make_Colours(area);
-    Carry_Out_Design_Request();
+    if (Carry_Out_Design_Request()) Normalise_Panel_Data();
     // "└" is the letter gamma on the screen.
     Add_Title_Band(area, TABLE_RIGHT, 77, "Lastkombinationen für Tragfähigkeit (γ-fach)"_cp, Colours.uls_title_band,
                    Colours.uls_outline, Colours.uls_outline);
@@ -462,15 +446,12 @@ void Draw_Characteristic_Loads_Page(int area) {
         if (k == 0) {
             Area_Add_Check_Box(area, 160, y, "automatisch", FONT_STANDARD, BLACK_CI, &Panel_Data.self_weight_auto,
                                &lc.active);
-            if (Panel_Data.self_weight_auto) {
-                Compute_Self_Weight(&lc);
-                Flags.values[k] = 0;
-            }
+            // The automatic self weight is made by Normalise_Panel_Data.
+            if (Panel_Data.self_weight_auto) Flags.values[k] = 0;
         }
         if (k == 2 && national) {
             Area_Add_Check_Box(area, 140, y, "KLED auto", FONT_STANDARD, BLACK_CI,
                                reinterpret_cast<int*>(&fc.imposed_duration_auto), &lc.active);
-            if (fc.imposed_duration_auto) fc.imposed_duration_class = 2;
             Flags.imposed_class = lc.active && !fc.imposed_duration_auto;
             Area_Add_Choice_Field(area, 218, y, Load_Durations, FONT_PLAIN, LOAD_DURATION_WIDTH, Duration_Count(),
                                   reinterpret_cast<int*>(&fc.imposed_duration_class), &Flags.imposed_class);

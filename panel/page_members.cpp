@@ -134,7 +134,6 @@ int Add_Member_Block(int area, int x, int y, const Member_Block& b) {
         grades = Mat_Get_Grade_List(type, &width, &count, BLACK_CI);
 
     const bool lvl = Is_Lvl(type);
-    if (lvl) *b.grade = 0;
     if (grades && count > 0 && (!b.rib || !lvl)) {
         y += 22;
         Area_Add_Choice_Field(area, x + 14, y, grades, FONT_PLAIN, std::min(width, 13), lvl ? 1 : count, b.grade,
@@ -146,8 +145,6 @@ int Add_Member_Block(int area, int x, int y, const Member_Block& b) {
         Area_Add_Radio_Button(area, x + 28, y, "liegend", FONT_STANDARD, BLACK_CI, 0, b.orientation, &Flags.on);
         y += RADIO_PITCH;
         Area_Add_Radio_Button(area, x + 28, y, "hochkant", FONT_STANDARD, BLACK_CI, 1, b.orientation, &Flags.on);
-        // LVL members are offered for service classes 1 and 2 only.
-        if (Panel_Data.fastener_codes.rib_service_class == 3) Panel_Data.fastener_codes.rib_service_class = 2;
         y += 4;
     }
     y += 24;
@@ -182,41 +179,6 @@ void Add_Ribs_Options(int area, int x, int y) {
 bool Board_Without_Class_3(int material) {
     return material == MAT_OSB || material == MAT_GIPSKARTON || material == MAT_SPANPLATTE ||
            material == MAT_FASERPLATTE || material == MAT_FERMACELL;
-}
-
-// The thickness clamp of a sheathing material and grade; NULL: no limit.
-Area_Number_Callback Thickness_Clamp(int material, int grade) {
-    switch (material) {
-        case MAT_OSB: return Clamp_OSB_Thickness;
-        case MAT_KERTO_S: return Clamp_Kerto_S_Thickness;
-        case MAT_KERTO_Q: return grade == 1 ? Clamp_Kerto_Q_Thick_Thickness : Clamp_Kerto_Q_Thin_Thickness;
-        default: return nullptr;
-    }
-}
-
-// The rules of one sheathing that follow from its material, grade and the
-// panel's edges: service class 3 not for boards 4, 5, 7, 8, 9; the grade
-// within its list; the gypsum-fibre thickness by grade; the thickness and
-// joint limits of the fields; one horizontal joint at most with shear-stiff
-// edges unless the recommended values of the annex are in force.
-void Enforce_Sheathing_Rules(int s) {
-    Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    Sheathing_Values& sv = Panel_Data.sheathing_values;
-    unsigned int& service_class = Panel_Data.fastener_codes.sheathing_service_class[s];
-    const int material = si.sheathing_material[s];
-    if (Board_Without_Class_3(material) && service_class > 2) service_class = 1;
-
-    int width = 0, count = 0;
-    if (Mat_Get_Grade_List(material, &width, &count, BLACK_CI) && (si.sheathing_grade[s] < 0 || si.sheathing_grade[s] >= count))
-        si.sheathing_grade[s] = 0;
-    if (material == MAT_FERMACELL) sv.sheathing_thickness[s] = Mat_Get_Fermacell_Thickness(si.sheathing_grade[s]);
-    if (Area_Number_Callback clamp = Thickness_Clamp(material, si.sheathing_grade[s]))
-        clamp(&sv.sheathing_thickness[s]);
-
-    Clamp_Joint_Count(&sv.horizontal_joints[s]);
-    Clamp_Joint_Count(&sv.vertical_joints[s]);
-    const bool limit = Panel_Data.header.edges_shear_stiff && (!Vm_Annex_EC5 || Vm_Annex_EC5->variant != 0);
-    if (limit && sv.horizontal_joints[s] > 1) sv.horizontal_joints[s] = 1;
 }
 
 // One sheathing column at (x, y).
@@ -259,7 +221,7 @@ void Add_Sheathing_Column(int area, int x, int y, int s) {
 
     Flags.thickness[s] = *enabled && material != MAT_FERMACELL;
     Add_Number_Line(area, x + 8, y, "t", 22, &sv.sheathing_thickness[s], "%4.1f", "mm", &Flags.thickness[s], colour);
-    if (Area_Number_Callback clamp = Thickness_Clamp(material, si.sheathing_grade[s]))
+    if (Area_Number_Callback clamp = Sheathing_Thickness_Clamp(material, si.sheathing_grade[s]))
         Area_Set_Change_Callback(area, clamp);
     y += 30;
 
@@ -307,6 +269,15 @@ void Clamp_To(double* value, double low, double high) {
 }
 }  // namespace
 
+Area_Number_Callback Sheathing_Thickness_Clamp(int material, int grade) {
+    switch (material) {
+        case MAT_OSB: return Clamp_OSB_Thickness;
+        case MAT_KERTO_S: return Clamp_Kerto_S_Thickness;
+        case MAT_KERTO_Q: return grade == 1 ? Clamp_Kerto_Q_Thick_Thickness : Clamp_Kerto_Q_Thin_Thickness;
+        default: return nullptr;
+    }
+}
+
 void Clamp_Joint_Count(double* value) { Clamp_To(value, 0, 9); }
 void Clamp_OSB_Thickness(double* value) { Clamp_To(value, 6, 25); }
 void Clamp_Kerto_S_Thickness(double* value) { Clamp_To(value, 21, 75); }
@@ -318,7 +289,6 @@ void Clamp_Kerto_Q_Thick_Thickness(double* value) { Clamp_To(value, 27, 69); }
 void Draw_Ribs_Page(int area, int x1, int y1, int x2, int y2) {
     Area_Clear(area);
     Draw_Page_Frame(area, x1, y1, x2, y2);
-    Apply_Derived_Values();
 
     Panel_Header& h = Panel_Data.header;
     const bool inner_differ = !h.inner_ribs_like_outer;
@@ -383,14 +353,8 @@ void Draw_Ribs_Page(int area, int x1, int y1, int x2, int y2) {
 void Draw_Sheathing_Page(int area, int x1, int y1, int x2, int y2) {
     Area_Clear(area);
     Draw_Page_Frame(area, x1, y1, x2, y2);
-    Apply_Derived_Values();
 
     Panel_Header& h = Panel_Data.header;
-    // Sheathing 1 first, so that "wie Bpl. 1" copies it as it now stands.
-    Enforce_Sheathing_Rules(0);
-    Apply_Derived_Values();
-    Enforce_Sheathing_Rules(1);
-
     Flags.sheathing[0] = 1;
     Flags.sheathing[1] = h.sheathing2_on != 0;
     const int left = x1, middle = x1 + COLUMN_WIDTH;

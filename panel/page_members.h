@@ -1,8 +1,10 @@
 // The first two tabs of the main sheet: ribs and chords ("Rippen") and the
-// sheathings ("Beplankung"), with the elevation of the panel both show, the
-// clamps of their number fields, and the values that follow from others,
-// re-established at every drawing.
+// sheathings ("Beplankung"), with the elevation of the panel both show and
+// the clamps of their number fields. The pages only show and edit: the
+// values that follow from others are made by Normalise_Panel_Data.
 #pragma once
+
+#include "forms/areas/area.h"
 
 // The record handed to the panel picture.
 struct Panel_Picture_Data {
@@ -13,8 +15,7 @@ struct Panel_Picture_Data {
 
 // Page builders called by the main sheet with the page area and its corners
 // (x1, y1 the sheet's displacement, x2, y2 the screen's last pixel). Each
-// clears the area, establishes the derived values of Panel_Data, appends
-// its items bound to Panel_Data and ends with Area_Update.
+// clears the area, appends its items bound to Panel_Data and ends with Area_Update.
 void Draw_Ribs_Page(int area, int x1, int y1, int x2, int y2);
 // Also raises Fastener_Request and Free_Material_Request through its
 // buttons.
@@ -31,3 +32,6 @@ void Clamp_OSB_Thickness(double* value);             // [6, 25] mm
 void Clamp_Kerto_S_Thickness(double* value);         // [21, 75] mm
 void Clamp_Kerto_Q_Thin_Thickness(double* value);    // [21, 24] mm
 void Clamp_Kerto_Q_Thick_Thickness(double* value);   // [27, 69] mm
+// The thickness clamp of a sheathing material and grade: OSB, Kerto-S and
+// the two Kerto-Q sub-types; NULL for a material without limits.
+Area_Number_Callback Sheathing_Thickness_Clamp(int material, int grade);

@@ -851,6 +851,20 @@ int Write_Data_File(int confirm) {
     return 0;
 }
 
+std::string Project_File_Text() {
+    C_Numeric c_numeric;
+    std::string text = Rows_Before_Key();
+    char* key = nullptr;
+    std::size_t size = 0;
+    if (FILE* memory = open_memstream(&key, &size)) {
+        NAD_Write_Project_Key(memory);
+        std::fclose(memory);
+        if (key) text.append(key, size);
+    }
+    std::free(key);
+    return text + Rows_After_Key();
+}
+
 void Read_Data_File() {
     // Defaults, and the load cases with their factors of the persistent and
     // transient situation; the file then sets what it holds.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "platform/cp437.h"
+#include <string>
 
 // Format version the writer writes.
 inline constexpr int PROJECT_FILE_VERSION = 57;
@@ -28,6 +29,9 @@ inline constexpr const char* PROJECT_FILE_DAMAGED_NOTICE =
 // leaves the old file as it was. With confirm not 0 a successful save shows
 // "Der aktuelle Datenzustand wurde gesichert.". 0 saved, 1 not.
 int Write_Data_File(int confirm);
+
+// The text Write_Data_File would write now, the annex key included.
+std::string Project_File_Text();
 
 // Gives Panel_Data its defaults, then reads the project file when there is
 // one, puts the annex named in it in force and establishes the derived

@@ -11,7 +11,9 @@
 #include "nachweise/nchw_model.h"
 #include "output/nad_tables.h"
 #include "output/oliseams.h"
+#include "panel/analysis.h"
 #include "panel/main.h"
+#include "panel/main_sheet.h"
 #include "panel/products.h"
 #include "panel/projfile.h"
 #include "platform/cp437.h"
@@ -142,6 +144,14 @@ void Show_Position_Title() {
 }
 
 int On_Frame_Close() {
+    // Closing the window must not lose input: with unsaved changes the user
+    // is asked, as on ending, whether the state is to be saved.
+    if (Main_Unsaved_Changes()) {
+        Init_Message();
+        Set_Message_Title("BEARBEITUNG BEENDEN");
+        Fill_Message("Bearbeitungszustand speichern?");
+        if (Answer_is_Yes(1)) Write_Data_File(0);
+    }
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
     return 0x8000;
@@ -189,6 +199,9 @@ int Panel_Start_Up(int argc, char** argv) {
     Get_Joist_Catalogue(1000);
 
     Read_Data_File();
+    // The panel as the analysis sees it; the unsaved changes count from here.
+    Normalise_Panel_Data();
+    Main_Mark_Saved();
 
     Env_Start_Up();
     Init_Grafik_Mode();

@@ -15,8 +15,9 @@ int Panel_Start_Up(int argc, char** argv);
 // and sets the frame title; a missing file leaves the title empty and unset.
 void Show_Position_Title();
 
-// Registered with RWBSetCloseFct: leaves the sheets and graphics mode, saves
-// nothing, returns 0x8000.
+// Registered with RWBSetCloseFct: with unsaved changes asks "Bearbeitungszustand
+// speichern?" and saves on yes (the default); then leaves the sheets and
+// graphics mode and returns 0x8000.
 int On_Frame_Close();
 
 // Name of load type 0..6 ("Eigengewicht" .. "Schnee NN>1000m"); "" outside.

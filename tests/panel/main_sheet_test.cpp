@@ -256,8 +256,13 @@ TEST_F(Program, RunsTheMainSheetUntilTheEnd) {
     EXPECT_EQ(Run(""), 1);
     EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.inp"));
 
+    // Nothing changed: "Ende" ends without the finish sheet and saves nothing.
     const std::string shot = root_ + "/utilisation.png";
-    EXPECT_EQ(Run("wait 50\n" + Click_Tab(6) + "snapshot " + shot + "\n" + Click_Icon(MAIN_ICON_END) + Finish_Ok), 1);
+    EXPECT_EQ(Run("wait 50\n" + Click_Tab(6) + "snapshot " + shot + "\n" + Click_Icon(MAIN_ICON_END)), 1);
+    EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.inp"));
+    // A change (the radio "Charakteristische Lasten eingeben"): the finish
+    // sheet asks and saves.
+    EXPECT_EQ(Run("wait 50\nclick 386 13\nwait 100\n" + Click_Icon(MAIN_ICON_END) + Finish_Ok), 1);
     EXPECT_TRUE(fs::exists(root_ + "/projekt/W1_01.inp"));
     const Picture picture(shot);
     ASSERT_EQ(picture.w, 1280);

@@ -127,7 +127,9 @@ TEST_F(Member_Checks, SillAreasFactorsAndRibCount) {
         h.overhang_right = k.overhang_right;
         h.chords_alike = 0;
         h.bottom_chord_width = k.bottom_width;
-        h.rib_count = k.rib_count;
+        // The analysis counts the ribs from the clear width and the spacing.
+        h.standard_spacing = 0;
+        h.rib_spacing = (125.0 - k.overhang_left - k.overhang_right) / (k.rib_count - 1);
         annex.use_na21_sill_increase = k.na21;
         Run();
         const Sill_Result& s = R().sill[0][0];
@@ -256,7 +258,9 @@ TEST_F(Member_Checks, ProductStudSections) {
 }
 
 TEST_F(Member_Checks, TwoRibsGiveNoInnerStudValues) {
-    Panel_Data.header.rib_count = 2;
+    // 125 cm at a spacing of 125 cm: two ribs.
+    Panel_Data.header.standard_spacing = 0;
+    Panel_Data.header.rib_spacing = 125.0;
     Panel_Data.results.inner_studs[0][0].force = 42.0;
     Run();
     EXPECT_EQ(u[CHECK_INNER_STUDS], 0.0);

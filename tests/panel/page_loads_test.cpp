@@ -273,10 +273,16 @@ TEST_F(Load_Pages, EccentricityRemarkAndTitles) {
 }
 
 TEST_F(Load_Pages, ServiceabilityTable) {
-    // A new panel has no serviceability group: the page gives it its first
-    // with one row; k_mod of the ribs is 1.
+    // A new panel has no serviceability group: showing the page changes
+    // nothing (the serviceability check does not run on an empty row) ...
     S().groups[0].kmod_ribs = 0.5;
-    Run_Page(Service, More_Rows(39, 1));
+    Run_Page(Service, "", [&](int area) { EXPECT_EQ(Count_Text(area, "mehr ..."), 1); });
+    EXPECT_EQ(S().groups[0].used, 0);
+    EXPECT_EQ(S().groups[0].records[0].used, 0);
+    // ... its band offers the first group with one row; k_mod of the ribs is 1.
+    Again();
+    S().groups[0].kmod_ribs = 0.5;
+    Run_Page(Service, Click(24, 39 + 10) + More_Rows(39, 1));
     EXPECT_EQ(S().groups[0].used, 1);
     EXPECT_EQ(S().groups[0].records[0].used, 1);
     EXPECT_EQ(S().groups[0].records[1].used, 1);

@@ -12,6 +12,7 @@
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
 #include "main_screen_fixture.h"
+#include "panel/analysis.h"
 #include "panel/main_sheet.h"
 #include "platform/propsheet.h"
 
@@ -29,8 +30,10 @@ struct Page_Requests {
     std::vector<int> free_material;
 };
 
-// Runs the page builder on the script. inspect, when given, sees the area
-// after the last building of the page. Returns the requests raised.
+// Runs the page builder on the script, normalising the panel before every
+// building as the main sheet does after every event. inspect, when given,
+// sees the area after the last building of the page. Returns the requests
+// raised.
 inline Page_Requests Run_Page(const std::function<void(int area)>& build, const std::string& script,
                               const std::function<void(int area)>& inspect = nullptr) {
     constexpr int PAGE_EVENT = 100;
@@ -46,6 +49,7 @@ inline Page_Requests Run_Page(const std::function<void(int area)>& build, const 
     EXPECT_EQ(Wt_Load_Event_Script_Text("wait 50\n" + script, "page"), 0);
     for (;;) {
         Area_Clear(area);
+        Normalise_Panel_Data();
         build(area);
         if (Edit_Prop_Sheet() != PAGE_EVENT || Wt_Frame_Closed()) break;
         if (!Area_Handle_Event(area)) continue;
@@ -58,6 +62,7 @@ inline Page_Requests Run_Page(const std::function<void(int area)>& build, const 
     }
     if (inspect) {
         Area_Clear(area);
+        Normalise_Panel_Data();
         build(area);
         inspect(area);
     }

@@ -22,6 +22,7 @@ protected:
             Panel_Data.sheathing_values.fastener_length[s] = 45.0;
         }
         Panel_Data.header.edges_shear_stiff = 1;  // k_v1 = 1
+        Panel_Data.header.standard_spacing = 0;   // the cases set the spacing
     }
     const Racking_Result& Run() {
         Compute_Panel_Checks(0, 0, -1, -1, nullptr, &u[0], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
