@@ -226,6 +226,71 @@ TEST_F(Output_Document, RemarksDesignCodeAndRackingModes) {
     EXPECT_NE(text.find("vertikaler und horizontaler Scheibenbeanspruchung"), std::string::npos);
 }
 
+// The racking lines: U90 is printed as not applying where it is not formed
+// (never as -1.00); a fastener spacing below the minimum fails the check
+// with its message whatever the ratios say.
+TEST_F(Output_Document, RackingLinesForU90AndTheSpacing) {
+    struct Case {
+        const char* what;
+        double vertical;
+        int spacing_short;
+        std::vector<std::string> present, absent;
+    };
+    const Case cases[] = {
+        {"U90 not formed", -1.0, 0, {"U╬\\90╬r entfällt ⇒ ╬bU = 0.40  Nachweis erfüllt"}, {"-1.00", "=>"}},
+        {"U90 formed", 0.0, 0, {"U╬\\90╬r = 0.00 ⇒ ╬bU = 0.40  Nachweis erfüllt"}, {"entfällt", "=>"}},
+        {"spacing below a1,min", -1.0, 1,
+         {"Beplankung 1: Mindestabstand a1 unterschritten: a = 50.0 mm < a╬\\1,min╬r = 62.0 mm",
+          "Nachweis nicht erfüllt"},
+         {"╬bU = 0.40  Nachweis erfüllt"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Racking_Result& r = Panel_Data.results.racking[2][4];
+        r.racking_ratio = 0.4;
+        r.vertical_ratio = k.vertical;
+        r.utilisation = k.spacing_short ? PANEL_UTILISATION_UNDEFINED : 0.4;
+        r.spacing_short = k.spacing_short;
+        r.spacing_required = 62.0;
+        const std::string text = U(Write());
+        for (const std::string& p : k.present) EXPECT_NE(text.find(p), std::string::npos) << p;
+        for (const std::string& a : k.absent) EXPECT_EQ(text.find(a), std::string::npos) << a;
+    }
+}
+
+// The capacity line of a nail "je Scherfläche" in code page 437, and no
+// line of the characteristic mode ends in a dangling "⇒".
+TEST_F(Output_Document, ListTextsAreCodePage437AndNoArrowDangles) {
+    Panel_Data.input_mode = 1;
+    Panel_Data.fastener_codes.fastener_kind[0] = 0;
+    Panel_Data.sheathing_ints.verification_method[0] = 1;
+    Vm_Result& c = Panel_Data.results.connection_results[0][0];
+    c.f_v_rk = 900;
+    c.f_v_rd = 600;
+    c.gamma_m_pin = 1.3;
+    c.equation = 3;
+    const std::string list = Write();
+    EXPECT_EQ(panel_test::First_Utf8_Sequence(list), "");
+    EXPECT_NE(list.find("je Scherfläche"_cp), std::string::npos);
+    const std::string text = U(list);
+    std::size_t start = 0;
+    int lines = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        if (line.size() >= 4 && line.compare(line.size() - 4, 4, "╬r") == 0) line.resize(line.size() - 4);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        const std::string arrow = "⇒";
+        EXPECT_FALSE(line.size() >= arrow.size() && line.compare(line.size() - arrow.size(), arrow.size(), arrow) == 0)
+            << line;
+        if (line.find("Maßgebend:") != std::string::npos) ++lines;
+        start = end + 1;
+    }
+    EXPECT_GT(lines, 0);
+}
+
 TEST_F(Output_Document, SummaryAndChecksShareTheLimit) {
     Panel_Data.input_mode = 1;
     struct Case {
