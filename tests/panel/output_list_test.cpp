@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -374,6 +375,45 @@ TEST_F(Output_List, AnAnalysisErrorReturnsItsCodeAndWritesNothing) {
     Panel_Data.header.rib_material = 0;
     EXPECT_EQ(Write_Output_List(), PANEL_ERROR_RIB_RATIO);
     EXPECT_EQ(directory_.File_Count(), 0);
+}
+
+// A sheathing fastener spacing below the minimum (the fastener dialog's
+// "Mindestabstand a1 unterschritten"): the analysis reports it, the racking
+// check fails with that message, and the list is written but does not say
+// "Alle Nachweise erfüllt". Without an annex (20 d) and with the sample's
+// German annex.
+TEST_F(Output_List, FastenerSpacingBelowTheMinimumFailsTheRackingCheck) {
+    for (int sample : {0, 1}) {
+        SCOPED_TRACE(sample ? "sample with annex" : "no annex");
+        if (sample) {
+            panel_test::Write_Whole("W1_03.inp", panel_test::Read_Whole(std::string(WT_SOURCE_DIR) +
+                                                                        "/data/sample/W1_01.inp"));
+            Read_Data_File();
+            ASSERT_NE(Vm_Annex_EC5, nullptr);
+        } else {
+            Vm_Annex_EC5 = nullptr;
+        }
+        Sheathing_Values& sv = Panel_Data.sheathing_values;
+        for (int s = 0; s < 2; ++s) sv.fastener_spacing[s] = 15.0 * sv.fastener_diameter[s];
+        double total = 0, u[7] = {};
+        EXPECT_EQ(Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
+                  PANEL_ERROR_SPACING);
+        EXPECT_GT(u[0], 1.0);
+        EXPECT_GT(total, 1.0);
+        ASSERT_EQ(Write_Output_List(), 0);
+        const std::string text = U(panel_test::Read_Whole("W1_03.oli"));
+        EXPECT_NE(text.find("Mindestabstand a1 unterschritten"), std::string::npos);
+        EXPECT_NE(text.find("Nachweis nicht erfüllt"), std::string::npos);
+        EXPECT_EQ(text.find("Alle Nachweise erfüllt"), std::string::npos);
+        // At the minimum the check is back to its ratios.
+        for (int s = 0; s < 2; ++s)
+            for (int k = 0; k < 4; ++k)
+                sv.fastener_spacing[s] = std::max(sv.fastener_spacing[s],
+                                                  Panel_Data.results.connection_results[s][k].required_spacing);
+        EXPECT_NE(Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
+                  PANEL_ERROR_SPACING);
+        EXPECT_LT(u[0], PANEL_UTILISATION_UNDEFINED);
+    }
 }
 
 // pdftotext of a PDF, or "" when the tool is missing.
