@@ -135,8 +135,14 @@ constexpr int CODE_CANCEL = 1;
 constexpr int CODE_CONFIRM = 2;
 constexpr int CODE_FIELD = 3;
 
-const char* const Row_Labels[AREA_ROWS] = {"î  6 ="_cp, "î  8 ="_cp, "î 10 ="_cp, "î 12 ="_cp, "î 14 ="_cp,
-                                           "î 16 ="_cp, "î 20 ="_cp, "î 25 ="_cp, "î 28 ="_cp};
+// Row labels "î  6 =" .. "î 28 =", formed from the diameters the rows
+// compute with, so that label and area cannot name different bars.
+char Row_Labels[AREA_ROWS][16];
+
+void Fill_Row_Labels() {
+    for (int k = 0; k < AREA_ROWS; ++k)
+        std::snprintf(Row_Labels[k], sizeof Row_Labels[k], "%s %2.0f =", "î"_cp, Bst_Diameters[k] * 1000.0);
+}
 
 void Draw_Area_Text(int x, int y, double area) {
     char text[40];
@@ -162,6 +168,7 @@ double Bst_Area_Sheet() {
     Area_Centre_X = x1 + 109;
     Area_Centre_Y = y1 + 165;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Bew.fläche Stabstahl"_cp, 29, 1);
+    Fill_Row_Labels();
     for (int k = 0; k < AREA_ROWS; ++k) {
         Draw_Funny_Text_to_PS(x1 + 68, y1 + 54 + 25 * k, Row_Labels[k], 0, 2);
         int field = Add_Float_to_PS(x1 + 13, y1 + 42 + 25 * k, 2, CODE_FIELD, "%2.0f", &Area_Counts[k]);

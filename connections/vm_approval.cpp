@@ -340,6 +340,7 @@ int Vm_Calc_Approval_Screw_Terms(const Vm_Connection* connection, double X, doub
         if ((kind == 14 || kind == 15) && c.dk < 1.8 * c.d1) f_h = 0.0;
     }
 
+    terms->f_w_timber = f_w;
     const bool capped = f_w > T;
     if (capped) f_w = T;
     const double head_side = std::max(f_t1, f_h);

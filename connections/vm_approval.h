@@ -32,6 +32,7 @@ double Vm_Get_ASSY_Tensile_Capacity(double d, int stainless, int user_values);
 // Working values of one axial capacity by EN 1995-1-1.
 struct Vm_Axial_Terms {
     double f_w;            // withdrawal in member 2, after its caps [N]
+    double f_w_timber;     // the same before the cap by the steel [N]
     double f_h;            // head pull-through or washer bearing [N]
     double f_t1;           // thread inside member 1 [N]
     double length;         // effective length in member 2 [mm]

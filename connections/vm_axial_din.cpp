@@ -90,6 +90,7 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
     double rho_1_override = -1.0;  // >= 0: written to rho_k_1
     double screw_tensile = 0.0;    // > 0: F_ax,Rd at most this / 1.25
     bool tension = false;
+    double timber = 0.0;           // with tension: the timber's value it undercuts
     int code = 0;
 
     auto withdrawal_parameter = [&]() {
@@ -164,11 +165,13 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
             if (plate_1) {
                 F = std::min(r_w, r_t);
                 tension = r_t < r_w;
+                timber = r_w;
             } else {
                 f_head = head_value;
                 const double r_head = f_head * dkp * dkp;
                 F = std::min(std::min(r_w, r_head), r_t);
                 tension = r_t < std::min(r_w, r_head);
+                timber = std::min(r_w, r_head);
                 if (t1 < 1.2 * d) F = 0.0;
             }
         } else {
@@ -244,13 +247,16 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
     if (code) result->hint_code = code;
     if (rho_1_override >= 0.0) result->rho_k_1 = rho_1_override;
 
+    const double gamma = std::max(c.gamma_m_1, c.gamma_m_2);
+    const double k = result->k_mod_1 * result->k_mod_2;
+    const auto timber_design = [&](double f) { return gamma > 0.0 && k > 0.0 ? f * std::sqrt(k) / gamma : 0.0; };
     double F_d;
     if (tension) {
-        F_d = F / kGammaSteel;
+        // The steel governs the characteristic value; the design value is
+        // the smaller of the steel's and the timber's.
+        F_d = F > 0.0 ? std::min(F / kGammaSteel, timber_design(timber)) : 0.0;
     } else {
-        const double gamma = std::max(c.gamma_m_1, c.gamma_m_2);
-        const double k = result->k_mod_1 * result->k_mod_2;
-        F_d = gamma > 0.0 && k > 0.0 ? F * std::sqrt(k) / gamma : 0.0;
+        F_d = timber_design(F);
         if (screw_tensile > 0.0) F_d = std::min(F_d, screw_tensile / kGammaSteel);
     }
     result->f_ax_rd = F_d;

@@ -272,13 +272,18 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
             kind, c.moisture_content, c.predrilled, c.predrilled_narrow, rho_2);
     }
 
+    const double gamma = std::max(c.gamma_m_1, c.gamma_m_2);
+    const double k = result->k_mod_1 * result->k_mod_2;
+    const auto timber_design = [&](double f) { return gamma > 0.0 && k > 0.0 ? f * std::sqrt(k) / gamma : 0.0; };
     double F_d;
     if (t.tension_governs) {
-        F_d = F / kGammaSteel;
+        // The steel governs F_ax,Rk; the design value is still the smaller
+        // of the steel's (T / 1.25) and the timber's, which k_mod / gamma_M
+        // may bring below it.
+        const double timber = plate_1 && !w.head_always ? t.f_w_timber : std::min(t.f_w_timber, head_side);
+        F_d = std::min(F / kGammaSteel, timber_design(g * timber));
     } else {
-        const double gamma = std::max(c.gamma_m_1, c.gamma_m_2);
-        const double k = result->k_mod_1 * result->k_mod_2;
-        F_d = gamma > 0.0 && k > 0.0 ? F * std::sqrt(k) / gamma : 0.0;
+        F_d = timber_design(F);
         if (w.wood_screw_tensile > 0.0) F_d = std::min(F_d, g * w.wood_screw_tensile / kGammaSteel);
     }
 

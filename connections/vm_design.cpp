@@ -128,6 +128,34 @@ void To_Kilonewton(Vm_Result* r) {
 
 double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
 
+// Kinds whose wire strength f_uk enters the design (the approval nails 45
+// and 46 always take 600 N/mm², a bolt with a steel grade the grade's).
+bool Uses_Wire_Strength(const Vm_Connection& c) {
+    if (c.kind == 45 || c.kind == 46) return false;
+    return Vm_Is_Nail_Staple_Or_Screw(c.kind) || (c.kind == 30 && c.steel_grade < 0);
+}
+
+// The inputs the design cannot work with, in the order reported: no finite
+// number, the annex's partial factor, diameter, length, tensile strength,
+// OSB in service class 3. 0 when all can be used.
+int Input_Code(const Vm_Connection& c) {
+    for (double v : {c.d, c.d1, c.d_ef, c.dk, c.length, c.l_ef, c.bolt_d, c.t1, c.t2, c.load_grain_angle_1,
+                     c.load_grain_angle_2, c.crown_angle_1, c.crown_angle_2, c.axis_grain_angle,
+                     c.moisture_content, c.gamma_m_1, c.gamma_m_2, c.gamma_m_connection, c.f_uk, c.kmod_given})
+        if (!std::isfinite(v)) return VM_ERROR_NOT_A_NUMBER;
+    if (!std::isfinite(c.washer_diameter)) return VM_ERROR_WASHER;
+    if (Vm_Annex_EC5 && !(Vm_Annex_EC5->gamma_m_connections > 0.0 && std::isfinite(Vm_Annex_EC5->gamma_m_connections)))
+        return VM_ERROR_ANNEX_GAMMA;
+    if (c.kind < 0) return 0;  // user-defined capacities
+    const bool pin = !Vm_Is_Connector(c.kind);
+    if (pin && !(c.d > 0.0)) return VM_ERROR_DIAMETER;
+    if (Vm_Is_Nail_Staple_Or_Screw(c.kind) && !(c.length > 0.0)) return VM_ERROR_LENGTH;
+    if (Uses_Wire_Strength(c) && !(c.f_uk > 0.0)) return VM_ERROR_TENSILE_STRENGTH;
+    if ((c.material_1 == MAT_OSB && c.service_class_1 == 3) || (c.material_2 == MAT_OSB && c.service_class_2 == 3))
+        return VM_ERROR_OSB_CLASS_3;
+    return 0;
+}
+
 }  // namespace
 
 void Vm_Get_Connection_Kmod(const Vm_Connection* connection, Vm_Result* r) {
@@ -167,6 +195,10 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
 
     if (c.kind == 43) Vm_Apply_User_Screw_Assy(&c);
     if (c.kind == 44) Vm_Apply_User_Screw_Spax(&c);
+    if (const int code = Input_Code(c)) {
+        Vm_Reset_Result(result);
+        return code;
+    }
 
     if (const int code = Vm_Check_Connection_Geometry(c)) return code;
     if (const int code = Vm_Check_Alu_Factors(&c)) return code;

@@ -10,6 +10,8 @@
 
 // Designs the connection into *result and returns 0, or the error code
 // (Vm_Get_Error_Text) of the first check that failed:
+// - an input it cannot work with (VM_ERROR_DIAMETER .. VM_ERROR_OSB_CLASS_3,
+//   vm_records.h): *result is all zeros;
 // - a geometry code (or VM_ERROR_NO_ALU_FACTORS): *result and both code
 //   counts stay as they were;
 // - 6, 7, 8 or a positive code of a lateral routine: the design stops;

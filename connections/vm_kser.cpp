@@ -99,7 +99,7 @@ double Vm_Calc_Slip_Modulus(int kind, int predrilled, double d, int material_1, 
     else if (kind == 0 || In(kind, 2, 24) || In(kind, 34, 46))
         k = predrilled ? rho_15 * d / dowel : rho_15 * std::pow(d, 0.8) / nail;
     else if (kind == 1)
-        k = 2.0 * rho_15 * std::pow(d, 0.8) / staple;
+        k = rho_15 * std::pow(d, 0.8) / staple;  // per staple (EN 1995-1-1 Table 7.1), not per leg
     else if (kind == 26 || kind == 27 || kind == 32)
         k = (en ? 0.375 : 0.3) * rho_m * d;
     else if (kind == 28 || kind == 33)

@@ -28,7 +28,9 @@ double Vm_Get_Washer_Diameter(double d, int washer_kind);
 // may be NULL). The mean density is that of the timber member when the other
 // is a metal plate, else sqrt(rho_1 rho_2); with an EN 1995 part in force it
 // is taken as 1.2 rho_k and the divisors are 23 / 30 / 80, without one rho_k
-// and 20 / 25 / 60. Doubled with a metal plate. 0 for kinds without a rule
+// and 20 / 25 / 60 (the staple's value is that of the whole staple, both
+// legs, as EN 1995-1-1 Table 7.1 gives it). Doubled with a metal plate. 0
+// for kinds without a rule
 // and for members without a density.
 double Vm_Calc_Slip_Modulus(int kind, int predrilled, double d, int material_1, int grade_1,
                             double t1, int material_2, int grade_2, double t2,

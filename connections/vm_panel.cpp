@@ -235,6 +235,57 @@ double Vm_Calc_Inner_Stud_Force(double h_p, double b_p, double s, double k_H, do
     return P + k_H * std::fabs(h_p * H) / b_p + Line_Load_Share(c, s, k_q, q1, q2);
 }
 
+int Vm_Calc_Chord_Support_Forces(double L, const double* x, int n, double q1, double q2,
+                                 double* forces) {
+    if (!x || !forces || n < 2 || n > VM_CHORD_SUPPORTS || !Finite({L, q1, q2})) return -1;
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(x[i]) || x[i] < 0.0 || x[i] > L || (i > 0 && !(x[i] > x[i - 1]))) return -1;
+    // Load in kN/mm at a point, so that forces come out in kN.
+    const auto q = [&](double at) { return (q1 + (q2 - q1) * at / L) / 1000.0; };
+    const int spans = n - 1;
+    double M[VM_CHORD_SUPPORTS];  // support moments, sagging positive
+    // Cantilevers: hogging moments at the end supports.
+    const double c0 = x[0], c1 = L - x[n - 1];
+    M[0] = -c0 * c0 * (q(0.0) / 3.0 + q(x[0]) / 6.0);
+    M[n - 1] = -c1 * c1 * (q(x[n - 1]) / 6.0 + q(L) / 3.0);
+    // Inner supports: M[i-1] l_i + 2 M[i] (l_i + l_i+1) + M[i+1] l_i+1 =
+    // -6 EI (end rotations of the two simple spans), solved as a tridiagonal
+    // system (Thomas algorithm).
+    double diag[VM_CHORD_SUPPORTS], upper[VM_CHORD_SUPPORTS], rhs[VM_CHORD_SUPPORTS];
+    for (int i = 1; i < n - 1; ++i) {
+        const double l1 = x[i] - x[i - 1], l2 = x[i + 1] - x[i];
+        const double qa1 = q(x[i - 1]), qb1 = q(x[i]), qa2 = q(x[i]), qb2 = q(x[i + 1]);
+        // 6 EI θ of a simple span with a linear load: L³ (7 qa + 8 qb) / 60 at
+        // its right end, L³ (8 qa + 7 qb) / 60 at its left end.
+        rhs[i] = -(l1 * l1 * l1 * (7.0 * qa1 + 8.0 * qb1) + l2 * l2 * l2 * (8.0 * qa2 + 7.0 * qb2)) / 60.0;
+        diag[i] = 2.0 * (l1 + l2);
+        upper[i] = l2;
+        if (i == 1) rhs[i] -= M[0] * l1;
+        if (i == n - 2) rhs[i] -= M[n - 1] * l2;
+    }
+    for (int i = 2; i < n - 1; ++i) {
+        const double lower = x[i] - x[i - 1];
+        const double m = lower / diag[i - 1];
+        diag[i] -= m * upper[i - 1];
+        rhs[i] -= m * rhs[i - 1];
+    }
+    for (int i = n - 2; i >= 1; --i) M[i] = (rhs[i] - (i < n - 2 ? upper[i] * M[i + 1] : 0.0)) / diag[i];
+
+    double out[VM_CHORD_SUPPORTS] = {};
+    out[0] += c0 * (q(0.0) + q(x[0])) / 2.0;
+    out[n - 1] += c1 * (q(x[n - 1]) + q(L)) / 2.0;
+    for (int k = 0; k < spans; ++k) {
+        const double l = x[k + 1] - x[k], qa = q(x[k]), qb = q(x[k + 1]);
+        const double turn = (M[k + 1] - M[k]) / l;
+        out[k] += l * (qa / 3.0 + qb / 6.0) + turn;
+        out[k + 1] += l * (qa / 6.0 + qb / 3.0) - turn;
+    }
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(out[i])) return -1;
+    std::copy(out, out + n, forces);
+    return 0;
+}
+
 double Vm_Calc_Deflection_Slip_Term(double W, double H, double n_h, double n_v, double a_v,
                                     double K, double F) {
     if (!Finite({H, n_h, n_v, a_v, F}) || !Positive(W) || !Positive(K)) return CANNOT;

@@ -100,6 +100,18 @@ double Vm_Calc_Outer_Stud_Force(double h_p, double b_p, double s, double k_H, do
 double Vm_Calc_Inner_Stud_Force(double h_p, double b_p, double s, double k_H, double k_q,
                                 double H, double P, double q1, double q2);
 
+// Support forces of a chord of length L (mm) that runs continuously over n
+// supports at x[0] < x[1] < ... < x[n-1] (mm from its left end, inside 0..L)
+// under the line load q1 (at 0) .. q2 (at L), linear between (kN/m): the
+// three-moment equation of a beam of constant stiffness, with the parts
+// beyond x[0] and x[n-1] as cantilevers. forces[0..n-1] receive kN; their
+// sum is the whole load (q1 + q2) / 2 · L / 1000. Returns 0, or -1 (nothing
+// written) for n < 2, n above VM_CHORD_SUPPORTS, a position outside 0..L,
+// positions not strictly increasing or a value that is not finite.
+inline constexpr int VM_CHORD_SUPPORTS = 256;
+int Vm_Calc_Chord_Support_Forces(double L, const double* x, int n, double q1, double q2,
+                                 double* forces);
+
 // Terms of the horizontal panel deflection, W the panel width and H its
 // height (mm); each gives -1 when one of its divisors is not positive.
 // Fastener slip: (2W + W · n_h + 2H + H · n_v) · a_v / K / W² · F.

@@ -240,7 +240,7 @@ double Gamma_Pin(int method, int equation) {
 
 int Vm_Calc_Johansen_Plate_Timber_Modes(const Vm_Connection& c, Vm_Result* result,
                                         Vm_Mode_Set* modes) {
-    if (modes) modes->count = 0;
+    if (modes) *modes = Vm_Mode_Set{};
     if (!result) return 0;
     Vm_Result& r = *result;
     const Plate_Joint j = Form_Plate_Joint(c, r, false);
@@ -276,9 +276,15 @@ int Vm_Calc_Johansen_Plate_Timber_Modes(const Vm_Connection& c, Vm_Result* resul
         Characteristic(raw_thin, j.n_thin, c.method, 0.0);
         Characteristic(raw_thick, j.n_thick, c.method, 0.0);
         if (j.plate_case == VM_PLATE_BETWEEN) {
-            const Choice raw = Choose(j, raw_thin, raw_thick);
-            Vm_Mode_Set_Add(modes, raw.equation, Finite(raw.rk),
-                            Mode_Factor(c.method, raw.equation));
+            // Both sides, so that each gets its own rope share before they
+            // are interpolated (EN 1995-1-1 8.2.3(3)).
+            for (int i = 0; i < j.n_thin; ++i)
+                Vm_Mode_Set_Add(modes, raw_thin[i].equation, raw_thin[i].value, raw_thin[i].factor);
+            for (int i = 0; i < j.n_thick; ++i)
+                Vm_Mode_Set_Add(modes, Between_Equation(raw_thick[i].equation), raw_thick[i].value,
+                                raw_thick[i].factor);
+            modes->thin_count = j.n_thin;
+            modes->thick_weight = j.E;
         } else {
             const Mode* set = j.plate_case == VM_PLATE_THIN ? raw_thin : raw_thick;
             const int n = j.plate_case == VM_PLATE_THIN ? j.n_thin : j.n_thick;
@@ -319,7 +325,7 @@ int Vm_Calc_Johansen_Timber_Plate_Modes(int method, double d, int kind, int pred
                                         double alpha_1, double t1, double rho_1, int material_1,
                                         int grade_1, double f_u, const Vm_Embedding_Params* user,
                                         Vm_Result* result, Vm_Mode_Set* modes) {
-    if (modes) modes->count = 0;
+    if (modes) *modes = Vm_Mode_Set{};
     if (!result) return 0;
     Vm_Result& r = *result;
     const double d_embed = kind == 30 && !fitted_hole ? d + 1.0 : d;

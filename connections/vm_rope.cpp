@@ -101,30 +101,64 @@ void Vm_Mode_Set_Add(Vm_Mode_Set* set, int equation, double johansen, double div
     ++set->count;
 }
 
+int Vm_Thick_Equation_Of(int equation) {
+    switch (equation) {
+        case 27: return 13;
+        case 28: return 14;
+        case 29: return 15;
+        case 23: return 21;
+        case 24: return 22;
+        default: return equation;
+    }
+}
+
+namespace {
+
+struct Pick {
+    int index = -1;
+    double johansen = 0.0, share = 0.0;
+};
+
+// The governing entry of [first, last) with its share.
+Pick Governing_With_Rope(const Vm_Mode_Set& set, int first, int last, double p, double f_ax) {
+    Pick best;
+    double best_value = 0.0;
+    for (int i = first; i < last; ++i) {
+        // A value that cannot be formed counts as no capacity at all.
+        const double j = std::isfinite(set.johansen[i]) ? set.johansen[i] : 0.0;
+        const double s = Vm_Is_Rope_Effect_Equation(Vm_Thick_Equation_Of(set.equation[i]))
+                             ? Vm_Calc_Rope_Share(p, f_ax, j)
+                             : 0.0;
+        const double divisor =
+            set.divisor[i] > 0.0 && std::isfinite(set.divisor[i]) ? set.divisor[i] : 1.0;
+        const double value = (j + s) / divisor;
+        if (best.index < 0 || value < best_value) {
+            best = {i, j, s};
+            best_value = value;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 int Vm_Select_Mode_With_Rope(const Vm_Mode_Set* set, double p, double f_ax, double* johansen,
                              double* share) {
     if (!set || set->count <= 0) return -1;
     const int count = set->count < VM_MODE_SET_SIZE ? set->count : VM_MODE_SET_SIZE;
-    int best = -1;
-    double best_value = 0.0, best_johansen = 0.0, best_share = 0.0;
-    for (int i = 0; i < count; ++i) {
-        // A value that cannot be formed counts as no capacity at all.
-        const double j = std::isfinite(set->johansen[i]) ? set->johansen[i] : 0.0;
-        const double s = Vm_Is_Rope_Effect_Equation(set->equation[i]) ? Vm_Calc_Rope_Share(p, f_ax, j)
-                                                                       : 0.0;
-        const double divisor =
-            set->divisor[i] > 0.0 && std::isfinite(set->divisor[i]) ? set->divisor[i] : 1.0;
-        const double value = (j + s) / divisor;
-        if (best < 0 || value < best_value) {
-            best = i;
-            best_value = value;
-            best_johansen = j;
-            best_share = s;
-        }
+    const double E = set->thick_weight;
+    Pick best;
+    if (E > 0.0 && E < 1.0 && set->thin_count > 0 && set->thin_count < count) {
+        const Pick thin = Governing_With_Rope(*set, 0, set->thin_count, p, f_ax);
+        const Pick thick = Governing_With_Rope(*set, set->thin_count, count, p, f_ax);
+        best = {thick.index, (1.0 - E) * thin.johansen + E * thick.johansen,
+                (1.0 - E) * thin.share + E * thick.share};
+    } else {
+        best = Governing_With_Rope(*set, 0, count, p, f_ax);
     }
-    if (johansen) *johansen = best_johansen;
-    if (share) *share = best_share;
-    return best;
+    if (johansen) *johansen = best.johansen;
+    if (share) *share = best.share;
+    return best.index;
 }
 
 double Vm_Calc_Rope_Effect(Vm_Connection connection, double F_v, double X, double fc90,

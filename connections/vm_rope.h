@@ -35,6 +35,10 @@ double Vm_Get_Rope_Share_Factor(const Vm_Connection* connection);
 // Never negative; 0 for an input that is not finite.
 double Vm_Calc_Rope_Share(double p, double f_ax, double f_johansen);
 
+// Thick-plate equation behind an interpolated one (27..29 -> 13..15, 23 ->
+// 21, 24 -> 22); any other equation is returned as it is.
+int Vm_Thick_Equation_Of(int equation);
+
 // 1 for the failure-mode equations that carry the rope effect: timber to
 // timber 3..6 (EN 1995-1-1 (8.6) c..f) and 9, 10 ((8.7) j, k); with a metal
 // plate 12 ((8.9) b), 14, 15 ((8.10) c, d), 17, 18 ((8.11) g, h), 20
@@ -50,6 +54,12 @@ struct Vm_Mode_Set {
     int equation[VM_MODE_SET_SIZE];       // equation number of the mode
     double johansen[VM_MODE_SET_SIZE];    // characteristic value without rope effect [N]
     double divisor[VM_MODE_SET_SIZE];     // partial factor the modes are compared by
+    // A plate between thin and thick (EN 1995-1-1 8.2.3(3)): thick_weight E
+    // > 0 makes entries 0..thin_count-1 the thin-plate modes and the rest the
+    // thick-plate modes, the latter under the interpolated equation numbers
+    // (27..29, 23, 24). 0 for every other set.
+    double thick_weight;
+    int thin_count;
 };
 
 // Appends one mode (a full set drops it). A divisor that is not above 0
@@ -62,6 +72,10 @@ void Vm_Mode_Set_Add(Vm_Mode_Set* set, int equation, double johansen, double div
 // the earlier entry on a tie. Writes the mode's Johansen value and its share
 // (NULL pointers are skipped) and returns its index; -1 for an empty or NULL
 // set (nothing written).
+// For a plate in between (thick_weight E > 0) the thin and the thick modes
+// are chosen apart, each with its shares, and combined: Johansen value
+// (1 - E) T + E K and share (1 - E) s_T + E s_K; the index returned is that
+// of the thick mode, which carries the interpolated equation number.
 int Vm_Select_Mode_With_Rope(const Vm_Mode_Set* set, double p, double f_ax, double* johansen,
                              double* share);
 

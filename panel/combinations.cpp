@@ -1,6 +1,7 @@
 // Design situations and load combinations of the panel (see combinations.h).
 #include "panel/combinations.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -181,10 +182,15 @@ void Add_All_Accompanying(Combination_Record& c) {
     }
 }
 
+// The same load cases with the same factors, in whatever order of summands.
 bool Same_Combination(const Combination_Record& r, const Combination_Record& c) {
+    int a[6], b[6];
+    std::copy(r.slots, r.slots + 6, a);
+    std::copy(c.slots, c.slots + 6, b);
+    std::sort(a, a + 6);
+    std::sort(b, b + 6);
     for (int k = 0; k < 6; ++k) {
-        if (r.slots[k] != c.slots[k] || r.factor_a[k] != c.factor_a[k] || r.factor_b[k] != c.factor_b[k])
-            return false;
+        if (a[k] != b[k] || r.factor_a[k] != c.factor_a[k] || r.factor_b[k] != c.factor_b[k]) return false;
     }
     return true;
 }

@@ -46,6 +46,26 @@ void Timber_Values(int material, int grade, double* fc0k, double* e005) {
     Mat_Get_Stiffness(material, grade, 6, 0, nullptr, nullptr, e005, nullptr);
 }
 
+// Vertical forces (kN) on the edge and the inner studs of combination c:
+// the point load of the stud, on an edge stud k_H · H · |F_v| / W from the
+// racking force, and the larger support force of its kind of the chord
+// under the line load, taken at the real rib positions. false when they
+// cannot be formed.
+bool Stud_Forces(const Combination_Record& c, double k_H, double* edge, double* inner) {
+    const Panel_Header& h = Panel_Data.header;
+    double r[VM_CHORD_SUPPORTS];
+    const int n = Panel_Rib_Forces(c.e_left, c.e_right, r, VM_CHORD_SUPPORTS);
+    if (n < 2 || !Frame_Geometry()) {
+        *edge = *inner = 0.0;
+        return false;
+    }
+    *edge = c.values_a[0] + k_H * h.panel_height * std::fabs(c.f_v) / h.panel_width + std::max(r[0], r[n - 1]);
+    double most = 0.0;
+    for (int i = 1; i < n - 1; ++i) most = i == 1 ? r[i] : std::max(most, r[i]);
+    *inner = n > 2 ? c.values_a[1] + most : 0.0;
+    return std::isfinite(*edge) && std::isfinite(*inner);
+}
+
 struct Buckling {
     double beta_c, lambda, lambda_rel, k_inst, k_c;
 };
@@ -96,19 +116,16 @@ double Stud_Check(int group, int record, Stud_Result* out, bool inner) {
     const int material = inner ? h.inner_rib_material : h.rib_material;
     const Stud_Section s = inner ? Section_Of(material, h.inner_rib_grade, h.inner_rib_width, inner_rib_product_table)
                                  : Section_Of(material, h.rib_grade, h.rib_width, rib_product_table);
-    const double force =
-        inner ? Vm_Calc_Inner_Stud_Force(h.panel_height * 10.0, h.panel_width * 10.0, h.rib_spacing * 10.0, 0.0, 1.0,
-                                         c.f_v, c.values_a[1], c.e_left, c.e_right)
-              : Vm_Calc_Outer_Stud_Force(h.panel_height * 10.0, h.panel_width * 10.0, h.rib_spacing * 10.0, 1.0, 1.0,
-                                         c.f_v, c.values_a[0], c.e_left, c.e_right);
-    const double n = force * 1000.0;
+    double edge = 0, inner_force = 0;
+    const bool formed = Stud_Forces(c, 1.0, &edge, &inner_force);
+    const double n = (inner ? inner_force : edge) * 1000.0;
     const double sigma = s.area > 0 ? n / s.area : 0.0;
     const double fc0d = gamma > 0 ? k * s.fc0k / gamma / 1000.0 : 0.0;
     const double length = h.panel_height * 10.0;
     const Buckling b = Buckling_Factor(material, s.radius > 0 ? length / s.radius : -1.0, s.fc0k, s.e005);
 
     double u = PANEL_UTILISATION_UNDEFINED;
-    if (!Frame_Geometry() || !(s.area > 0) || !(b.k_c > 0))
+    if (!formed || !(s.area > 0) || !(b.k_c > 0))
         Panel_Mark_Zero_Capacity();
     else
         u = Ratio(sigma, b.k_c * fc0d);
@@ -119,6 +136,23 @@ double Stud_Check(int group, int record, Stud_Result* out, bool inner) {
 
 }  // namespace
 
+int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity) {
+    const Panel_Header& h = Panel_Data.header;
+    if (!forces || !Frame_Geometry() || !std::isfinite(h.rib_count)) return 0;
+    const int n = h.rib_count < 2 ? 2 : (h.rib_count > VM_CHORD_SUPPORTS ? VM_CHORD_SUPPORTS : static_cast<int>(h.rib_count));
+    if (n > capacity) return 0;
+    // End ribs at the overhangs, inner ribs at the rib spacing from the left
+    // one; a count that does not fit the width spreads them evenly.
+    const double L = h.panel_width * 10.0, first = h.overhang_left * 10.0, last = L - h.overhang_right * 10.0;
+    const double a_r = h.rib_spacing * 10.0;
+    double x[VM_CHORD_SUPPORTS];
+    x[0] = first;
+    x[n - 1] = last;
+    const bool fits = first + (n - 2) * a_r < last;
+    for (int i = 1; i < n - 1; ++i) x[i] = fits ? first + i * a_r : first + i * (last - first) / (n - 1);
+    return Vm_Calc_Chord_Support_Forces(L, x, n, q1, q2, forces) == 0 ? n : 0;
+}
+
 double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
     if (!Valid(group, record) || !out) return 0.0;
     const Panel_Header& h = Panel_Data.header;
@@ -126,7 +160,6 @@ double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
     Combination_Record& c = Panel_Data.design_table.groups[group].records[record];
     const double k = g.kmod_ribs, gamma = Panel_Data.gamma_m[2];
     const int sc = Service_Class();
-    const double W = h.panel_width * 10.0, H = h.panel_height * 10.0, a_r = h.rib_spacing * 10.0;
     const bool lvl_sc1 = (h.bottom_chord_material == MAT_LVL || h.bottom_chord_material == MAT_LVL_PRODUCT) && sc == 1;
 
     const double phi = Vm_Get_Din1052_Panel_Factor(h.panel_width, h.panel_height, h.sheathing2_on);
@@ -146,9 +179,10 @@ double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
     else
         Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
                                    h.inner_rib_width * 10.0, h.member_depth * 10.0, &a_l, &a_r_area, nullptr);
-    const double edge = Vm_Calc_Outer_Stud_Force(H, W, a_r, phi, 1.0, c.f_v, c.values_a[0], c.e_left, c.e_right);
+    double edge = 0, inner = 0;
+    const bool formed = Stud_Forces(c, phi, &edge, &inner);
     const double n_e = edge * 1000.0;
-    bool undefined = !Frame_Geometry() || !(a_l > 0) || !(a_r_area > 0);
+    bool undefined = !formed || !(a_l > 0) || !(a_r_area > 0);
     const double s_l = a_l > 0 ? n_e / a_l : 0.0, s_r = a_r_area > 0 ? n_e / a_r_area : 0.0;
     const double capacity = kc90 * fc90d;
     double u = std::max(Ratio(s_l, capacity), Ratio(s_r, capacity));
@@ -161,7 +195,6 @@ double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
         else
             Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
                                        h.inner_rib_width * 10.0, h.member_depth * 10.0, nullptr, nullptr, &a_i);
-        const double inner = Vm_Calc_Inner_Stud_Force(H, W, a_r, 0.0, 1.0, c.f_v, c.values_a[1], c.e_left, c.e_right);
         n_i = inner * 1000.0;
         undefined = undefined || !(a_i > 0);
         s_i = a_i > 0 ? n_i / a_i : 0.0;

@@ -162,12 +162,26 @@ void Racking_Lines(FILE* file, Status& st, const Racking_Result& r) {
             file, "⇒ Gesamtbeanspruchbarkeit: f╬\\v0d╬r = %.2lf N/mm, f╬\\v90d╬r = %.2lf N/mm"_cp,
             r.capacity_h_total, r.capacity_v_total);
     }
+    if (r.spacing_short) {
+        // The check fails on the spacing, whatever the capacities give.
+        st += Oli_Paragraph(file, "Beplankung %d: Mindestabstand a1 unterschritten: a = %.1lf mm < a╬\\1,min╬r = %.1lf mm"_cp,
+                            r.spacing_short, Panel_Data.sheathing_values.fastener_spacing[r.spacing_short - 1],
+                            r.spacing_required);
+        st += Oli_Paragraph(file, "%s", "⇒ ╬bNachweis nicht erfüllt!!!╬r"_cp);
+        return;
+    }
     const bool met = u <= MET_LIMIT;
+    // U90 is formed only where the vertical loads go through the sheathing.
+    char u90_text[32];
+    if (u90 < 0)
+        std::snprintf(u90_text, sizeof u90_text, "%s", "entfällt"_cp);
+    else
+        std::snprintf(u90_text, sizeof u90_text, "= %.2f", u90);
     if (!(h_on && v_on))
         st += Oli_Paragraph(file,
-                            met ? "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r = %.2lf => ╬bU = %.2lf  Nachweis erfüllt╬r"_cp
-                                : "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r = %.2lf ⇒ ╬bU = %.2lf  Nachweis nicht erfüllt!!!╬r"_cp,
-                            u0, u90, u);
+                            met ? "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r %s ⇒ ╬bU = %.2lf  Nachweis erfüllt╬r"_cp
+                                : "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r %s ⇒ ╬bU = %.2lf  Nachweis nicht erfüllt!!!╬r"_cp,
+                            u0, u90_text, u);
     else
         st += Oli_Paragraph(
             file,
@@ -327,7 +341,7 @@ void Write_Check_Chapter(FILE* file, Status& st, int chapter) {
         const Combination_Record& rec = table.groups[gov.group].records[gov.record];
         const char* formula = Format_Combination_Formula(gov.group, gov.record, 255);
         if (chapter == 0 || chapter == 5)
-            st += Oli_Paragraph(file, "Maßgebend: %s ⇒"_cp, formula);
+            st += Oli_Paragraph(file, "Maßgebend: %s"_cp, formula);
         else
             st += Oli_Paragraph(file, "Maßgebend: %s ⇒ k╬\\mod╬r = %.3lf"_cp, formula,
                                 Chapter_Kmod(chapter, gov.group, gov.record));
@@ -531,7 +545,9 @@ int Write_Output_List() {
     double u[7] = {0, 0, 0, 0, 0, 0, 0};
     const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4],
                                           &u[5], &u[6]);
-    if (code != 0) return code;
+    // A fastener spacing below the minimum is shown as a failed racking
+    // check in the list; every other code leaves no list.
+    if (code != 0 && code != PANEL_ERROR_SPACING) return code;
 
     const std::string path = Output_List_Path;
     const std::string temporary = path + ".tmp";

@@ -233,6 +233,8 @@ struct Racking_Result {
     double vertical_ratio;    // vertical load against vertical capacity, -1 not used
     double capacity_h_total;  // combined capacities of the panel
     double capacity_v_total;
+    int spacing_short;        // 1 or 2: that sheathing's fastener spacing is below a1,min
+    double spacing_required;  // a1,min of that sheathing, mm
 };
 
 // Sill pressure ("Schwellenpressung"). Stresses N/mm², forces N, areas mm².

@@ -158,6 +158,19 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
         if (!std::isfinite(u_v)) u_v = PANEL_UTILISATION_UNDEFINED;
         Panel_Mark_Zero_Capacity();
     }
+    // A fastener spacing below the minimum fails the check whatever the
+    // capacities say.
+    out->spacing_short = 0;
+    out->spacing_required = 0.0;
+    for (int s = 0; s <= last && !out->spacing_short; ++s) {
+        double required = 0.0;
+        for (int k = 0; k < 4; ++k) required = std::max(required, a.connection_results[s][k].required_spacing);
+        if (required > sv.fastener_spacing[s]) {
+            out->spacing_short = s + 1;
+            out->spacing_required = required;
+            u = std::max(u, PANEL_UTILISATION_UNDEFINED);
+        }
+    }
     out->capacity_h_total = r_h;
     out->capacity_v_total = r_v;
     out->racking_ratio = u_h;

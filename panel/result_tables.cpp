@@ -646,7 +646,7 @@ int Write_Fastener_Capacities(FILE* file, int s) {
     const double delta = r.rope_effect;
     const bool with_delta = !Near_Zero(delta);
     const double before = rk - delta;
-    const char* per = kind == 1 ? "Klammer" : "Scherfläche";
+    const char* per = kind == 1 ? "Klammer" : "Scherfläche"_cp;
     const double gamma = r.gamma_m_pin;
     if (method == 1 || method == 2) {
         const char* label = Vm_Get_Equation_Label(method == 2 ? r.equation_d : r.equation);

@@ -1,6 +1,7 @@
 // Sheathing-to-frame fastener designs of the panel analysis.
 #include "panel/sheathing_capacity.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "connections/vm_design.h"
@@ -109,11 +110,12 @@ int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic) {
             result.f_v_rd *= rows;
             result.f_v_rk *= rows;
             result.k_ser *= rows;
-            double required = result.required_spacing;
-            if (!Vm_Annex_EC5) {
-                required = 20.0 * Panel_Data.sheathing_values.fastener_diameter[s];
-                result.required_spacing = required;
-            }
+            // The fastener dialog's minimum: 20 d and a1 in the frame
+            // member, under an annex also what the design itself asks.
+            double required = std::max(20.0 * Panel_Data.sheathing_values.fastener_diameter[s],
+                                       result.spacing_2[0]);
+            if (Vm_Annex_EC5) required = std::max(required, result.required_spacing);
+            result.required_spacing = required;
             if (required > Panel_Data.sheathing_values.fastener_spacing[s])
                 code = PANEL_ERROR_SPACING;
             else if (r != 0)

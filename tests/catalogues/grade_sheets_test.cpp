@@ -288,4 +288,19 @@ TEST_F(Area_Sheet, ConfirmedTotalCancelAndClosedFrame) {
     EXPECT_EQ(Bst_Area_Sheet_Counts()[3], 3.0);  // kept for the next use
 }
 
+// Each row computes with the bar its label names (6 .. 28 mm, the row of
+// 28 mm with 28 mm, not 25): one bar in one row gives π d² / 4 of that
+// label's diameter.
+TEST_F(Area_Sheet, EveryRowComputesTheBarItsLabelNames) {
+    const int labelled_mm[9] = {6, 8, 10, 12, 14, 16, 20, 25, 28};
+    for (int k = 0; k < 9; ++k) {
+        SCOPED_TRACE(labelled_mm[k]);
+        for (int j = 0; j < 9; ++j) Bst_Area_Sheet_Counts()[j] = j == k ? 1.0 : 0.0;
+        ASSERT_EQ(Wt_Load_Event_Script_Text(Click(X1() + 179 + 18, Y1() + 302 + 12), "sheet"), 0);
+        const double d = labelled_mm[k] / 1000.0;
+        EXPECT_NEAR(Bst_Area_Sheet(), 3.14159265358979 / 4 * d * d, 1e-6);
+        EXPECT_NEAR(Bst_Diameters[k], d, 1e-12);
+    }
+}
+
 }  // namespace

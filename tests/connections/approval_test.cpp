@@ -184,11 +184,13 @@ TEST_F(Approval, Tension_Cap_And_Design_Value) {
     EXPECT_EQ(r.ax_tension_governs, 0);
     EXPECT_NEAR(r.f_ax_rd, 3520 * 0.9 / 1.3, 1e-9);
 
-    c.t1 = 260;  // thread in member 1 above the steel: the steel governs
+    c.t1 = 260;  // thread in member 1 above the steel: the steel governs F_ax,Rk
     r = Axial_Result();
     EXPECT_DOUBLE_EQ(Vm_Calc_Axial_Capacity_EC5(c, 300, 2.5, &r), 22000);
     EXPECT_EQ(r.ax_tension_governs, 1);
-    EXPECT_DOUBLE_EQ(r.f_ax_rd, 22000 / 1.25);
+    // ... but the thread in member 1, 11 * 8 * 260 = 22880 N, with
+    // k_mod / gamma_M = 0.9 / 1.3 is below 22000 / 1.25.
+    EXPECT_DOUBLE_EQ(r.f_ax_rd, 22880 * 0.9 / 1.3);
 
     // User-defined ASSY: its own values unless its layout is 2.
     struct Case {
@@ -210,7 +212,39 @@ TEST_F(Approval, Tension_Cap_And_Design_Value) {
         SCOPED_TRACE(testing::Message() << "kind " << k.kind << " layout " << k.layout);
         EXPECT_DOUBLE_EQ(Vm_Calc_Axial_Capacity_EC5(c, 300, 2.5, &r), k.T);
         EXPECT_EQ(r.ax_tension_governs, 1);
-        EXPECT_DOUBLE_EQ(r.f_ax_rd, k.T / 1.25);
+        // The smaller of T / 1.25 and the timber's design value, which is
+        // at least T k_mod / gamma_M as the timber's value exceeds T.
+        EXPECT_LE(r.f_ax_rd, k.T / 1.25 + 1e-9);
+        EXPECT_GE(r.f_ax_rd, k.T * 0.9 / 1.3 - 1e-9);
+    }
+}
+
+// The steel caps F_ax,Rk, but the design value is the smaller of T / 1.25
+// and the timber's value with k_mod / gamma_M (0.9 / 1.3 here): ASSY d 8,
+// T = 22000 N, withdrawal 11 * 8 * L.
+TEST_F(Approval, SteelCapDoesNotRaiseTheDesignValueAboveTheTimbers) {
+    struct Case {
+        double t1, X, rd;
+    };
+    // Thread in member 1 11 * 8 * t1 (the screw reaches through), in member
+    // 2 11 * 8 * X; the smaller of them times 0.692 against 17600.
+    const Case cases[] = {
+        {300, 300, 22000 / 1.25},            // 26400 x 0.692 = 18277 > 17600: the steel
+        {300, 260, 11 * 8 * 260 * 0.9 / 1.3},  // 22880 x 0.692 = 15840 < 17600: the timber
+        {300, 251, 11 * 8 * 251 * 0.9 / 1.3},  // just above T
+        {260, 300, 11 * 8 * 260 * 0.9 / 1.3},  // member 1 the weaker side
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.t1 << " " << k.X);
+        Vm_Connection c = Screw(14);
+        c.dk = 10;
+        c.l_ef = c.length = 340;
+        c.t1 = k.t1;
+        Vm_Result r = Axial_Result();
+        EXPECT_DOUBLE_EQ(Vm_Calc_Axial_Capacity_EC5(c, k.X, 2.5, &r), 22000);
+        EXPECT_EQ(r.ax_tension_governs, 1);
+        EXPECT_NEAR(r.f_ax_rd, k.rd, 1e-9);
+        EXPECT_LE(r.f_ax_rd, 22000 / 1.25 + 1e-9);
     }
 }
 

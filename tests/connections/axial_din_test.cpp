@@ -2,12 +2,14 @@
 // screws, the approval screws, bolts and connectors, the design value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "axial_test_util.h"
 #include "catalogues/zorvextr/stguete.h"
 #include "connection_fixture.h"
 #include "connections/vm_axial_din.h"
+#include "connections/vm_axparam.h"
 
 namespace {
 
@@ -238,7 +240,28 @@ TEST_F(Axial_Din, Approval_Screws) {
     c.t1 = 10;
     Vm_Result r = Axial_Result(78500, 350);
     EXPECT_DOUBLE_EQ(Vm_Calc_Axial_Capacity_DIN(c, 200, 2.5, &r), 20000);
-    EXPECT_DOUBLE_EQ(r.f_ax_rd, 16000);
+    // ... while the withdrawal f_ax 10 200 with k_mod / gamma_M gives less.
+    const double withdrawal = Vm_Get_Screw_Withdrawal_Parameter(11, 0, 0, 350, 10) * 10 * 200;
+    EXPECT_DOUBLE_EQ(r.f_ax_rd, std::min(16000.0, withdrawal * 0.9 / 1.3));
+}
+
+// SPAX d 10 stainless through a steel plate: the steel (20000 N) caps the
+// characteristic value; the design value is the smaller of 20000 / 1.25 and
+// the withdrawal with k_mod / gamma_M.
+TEST_F(Axial_Din, SteelCapDoesNotRaiseTheDesignValueAboveTheTimbers) {
+    const double f_ax = Vm_Get_Screw_Withdrawal_Parameter(11, 0, 0, 350, 10);
+    ASSERT_GT(f_ax, 0.0);
+    for (double withdrawal : {21000.0, 25000.0, 40000.0}) {
+        SCOPED_TRACE(withdrawal);
+        Vm_Connection c = Axial_Connection(11, 10, 20);
+        c.steel_kind = 1;
+        c.l_ef = withdrawal / (f_ax * 10);
+        c.material_1 = 12;
+        c.t1 = 10;
+        Vm_Result r = Axial_Result(78500, 350);
+        EXPECT_NEAR(Vm_Calc_Axial_Capacity_DIN(c, c.l_ef, 2.5, &r), 20000, 1e-9);
+        EXPECT_NEAR(r.f_ax_rd, std::min(16000.0, withdrawal * 0.9 / 1.3), 1e-6);
+    }
 }
 
 TEST_F(Axial_Din, Bolts_And_Connectors) {

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <limits>
 #include <string>
 
 #include "catalogues/holzgueten.h"
@@ -17,6 +19,7 @@
 #include "connections/vm_dispatch.h"
 #include "connections/vm_geometry.h"
 #include "connections/vm_rope.h"
+#include "connections/vm_texts.h"
 
 namespace {
 
@@ -328,10 +331,82 @@ TEST_F(Design, PinWithoutDiameterHasNoCapacity) {
     Vm_Connection c = Sheathing(0, 0.0, 65, 4, 1, 18);
     Vm_Result r{};
     ASSERT_EQ(Vm_Check_Connection_Geometry(c), 0);
-    EXPECT_EQ(Vm_Design_Connection(c, &r), 0);
+    // Not a capacity of 0 without a reason: the design refuses the input.
+    EXPECT_EQ(Vm_Design_Connection(c, &r), VM_ERROR_DIAMETER);
     EXPECT_EQ(r.f_v_rk, 0.0);
     EXPECT_EQ(r.f_v_rd, 0.0);
     EXPECT_TRUE(std::isfinite(r.f_ax_rd));
+}
+
+// Inputs the design cannot work with: each its own code with a German text,
+// the result all zeros (even over a record full of NaN), never a NaN or an
+// infinite value; a sound connection beside them designs as before.
+TEST_F(Design, UnusableInputsGetTheirOwnCodeAndNoNumbersThatAreNot) {
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(Vm_Connection&, NAD_EC5_Params&)> change;
+        int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"sound nail", [](Vm_Connection&, NAD_EC5_Params&) {}, 0, nullptr},
+        {"diameter 0", [](Vm_Connection& c, NAD_EC5_Params&) { c.d = 0; }, VM_ERROR_DIAMETER, "Durchmesser"},
+        {"diameter -2", [](Vm_Connection& c, NAD_EC5_Params&) { c.d = -2; }, VM_ERROR_DIAMETER, "Durchmesser"},
+        {"bolt diameter 0", [](Vm_Connection& c, NAD_EC5_Params&) { c.kind = 30; c.d = 0; }, VM_ERROR_DIAMETER,
+         "Durchmesser"},
+        {"length 0", [](Vm_Connection& c, NAD_EC5_Params&) { c.length = 0; }, VM_ERROR_LENGTH, "Länge"},
+        {"screw length -1", [](Vm_Connection& c, NAD_EC5_Params&) { c.kind = 2; c.length = -1; }, VM_ERROR_LENGTH,
+         "Länge"},
+        {"tensile strength 0", [](Vm_Connection& c, NAD_EC5_Params&) { c.f_uk = 0; }, VM_ERROR_TENSILE_STRENGTH,
+         "Zugfestigkeit"},
+        {"bolt without grade, f_uk -400",
+         [](Vm_Connection& c, NAD_EC5_Params&) { c.kind = 30; c.steel_grade = -1; c.f_uk = -400; },
+         VM_ERROR_TENSILE_STRENGTH, "Zugfestigkeit"},
+        {"diameter NaN", [nan](Vm_Connection& c, NAD_EC5_Params&) { c.d = nan; }, VM_ERROR_NOT_A_NUMBER, "keine Zahl"},
+        {"timber thickness NaN", [nan](Vm_Connection& c, NAD_EC5_Params&) { c.t2 = nan; }, VM_ERROR_NOT_A_NUMBER,
+         "keine Zahl"},
+        {"k_mod infinite", [inf](Vm_Connection& c, NAD_EC5_Params&) { c.kmod_given = inf; }, VM_ERROR_NOT_A_NUMBER,
+         "keine Zahl"},
+        {"washer NaN", [nan](Vm_Connection& c, NAD_EC5_Params&) { c.kind = 30; c.d = 12; c.washer_diameter = nan; },
+         VM_ERROR_WASHER, "Unterlegscheibe"},
+        {"annex gamma_M 0", [](Vm_Connection&, NAD_EC5_Params& a) { a.gamma_m_connections = 0; },
+         VM_ERROR_ANNEX_GAMMA, "größer als 0"},
+        {"annex gamma_M NaN", [nan](Vm_Connection&, NAD_EC5_Params& a) { a.gamma_m_connections = nan; },
+         VM_ERROR_ANNEX_GAMMA, "größer als 0"},
+        {"OSB sheathing in class 3", [](Vm_Connection& c, NAD_EC5_Params&) { c.service_class_1 = 3; },
+         VM_ERROR_OSB_CLASS_3, "Nutzungsklasse 3"},
+        {"OSB on OSB, member 2 in class 3",
+         [](Vm_Connection& c, NAD_EC5_Params&) { c.material_2 = MAT_OSB; c.grade_2 = 1; c.service_class_2 = 3; },
+         VM_ERROR_OSB_CLASS_3, "Nutzungsklasse 3"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Use_En(1);
+        Vm_Connection c = Sheathing(0, 2.8, 65, MAT_OSB, 1, 18);
+        k.change(c, annex);
+        Vm_Result r;
+        double* raw = reinterpret_cast<double*>(&r);
+        for (std::size_t i = 0; i < sizeof r / sizeof(double); ++i) raw[i] = nan;
+        EXPECT_EQ(Vm_Design_Connection(c, &r), k.code);
+        if (k.text) {
+            const std::string text = Shown(Vm_Get_Error_Text(k.code));
+            EXPECT_NE(text.find(k.text), std::string::npos) << text;
+        }
+        for (double v : {r.f_v_rk, r.f_v_rd, r.f_v_rk_pin, r.f_v_rd_pin, r.f_ax_rk, r.f_ax_rd, r.rope_effect,
+                         r.k_ser, r.m_y_rk, r.m_y_d, r.f_h1_k, r.f_h2_k, r.rho_k_1, r.rho_k_2, r.k_mod_1,
+                         r.k_mod_2, r.gamma_m_pin, r.spacing_1[0], r.spacing_2[0], r.required_spacing})
+            EXPECT_TRUE(std::isfinite(v)) << v;
+        if (k.code != 0) {
+            EXPECT_EQ(r.f_v_rk, 0.0);
+            EXPECT_EQ(r.f_v_rd, 0.0);
+            EXPECT_EQ(r.f_ax_rk, 0.0);
+            EXPECT_EQ(r.rope_effect, 0.0);
+        } else {
+            EXPECT_GT(r.f_v_rd, 0.0);
+        }
+    }
 }
 
 TEST_F(Design, PenetrationCodesEndTheDesignWithThePartialResult) {

@@ -140,6 +140,53 @@ TEST_F(Plate_Design, RopeShareOnlyOnTheHingeModes) {
     }
 }
 
+// A plate between thin (t <= d/2) and thick (t >= d) gets the interpolation
+// of EN 1995-1-1 8.2.3(3) with the rope share of each side: the capacity
+// never falls as the plate gets thicker, in any method and rule set, and a
+// plate in between carries a share.
+TEST_F(Plate_Design, ThickerPlateNeverWeakerWithRopeEffect) {
+    for (int en : {1, 0}) {
+        for (int method : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << (en ? "EN" : "DIN") << " method " << method);
+            if (en) Use_En(1); else Use_Din();
+            double last_rk = 0.0, last_rd = 0.0;
+            for (double t1 = 3.0; t1 <= 16.0; t1 += 0.5) {
+                SCOPED_TRACE(t1);
+                Vm_Connection c = Bolt_In_Plate(t1, 60.0, method);
+                c.rope_effect = 1;
+                c.washer_diameter = 44;
+                Vm_Result r{};
+                ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
+                EXPECT_GE(r.f_v_rk, last_rk * (1 - 1e-12));
+                EXPECT_GE(r.f_v_rd, last_rd * (1 - 1e-12));
+                if (method != 0 && t1 > 6.0 && t1 < 12.0) {
+                    EXPECT_EQ(r.plate_case, 1);
+                    EXPECT_GT(r.rope_effect, 0.0);
+                }
+                last_rk = r.f_v_rk;
+                last_rd = r.f_v_rd;
+            }
+        }
+    }
+    // 9 mm against 6 mm under EN, exact method, by hand: the thin side
+    // (8.9) b) and the thick side (8.10) with a quarter of F_ax,Rk at most
+    // 25 % of each mode, weighted by E = 2 t / d - 1 = 0.5.
+    Use_En(1);
+    Vm_Connection c = Bolt_In_Plate(9.0, 60.0, 1);
+    c.rope_effect = 1;
+    c.washer_diameter = 44;
+    Vm_Result r{};
+    ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
+    const double fh = Fh0(12), my = My(400, 12), t = 60.0, d = 12.0, f_ax = r.f_ax_rk;
+    const auto share = [&](double v) { return std::min(f_ax / 4, 0.25 * v); };
+    const double thin = std::min(0.4 * fh * t * d, 1.15 * std::sqrt(2 * my * fh * d) +
+                                                       share(1.15 * std::sqrt(2 * my * fh * d)));
+    const double m14 = fh * t * d * (std::sqrt(2 + 4 * my / (fh * d * t * t)) - 1);
+    const double m15 = 2.3 * std::sqrt(my * fh * d);
+    const double thick = std::min({fh * t * d, m14 + share(m14), m15 + share(m15)});
+    EXPECT_NEAR(r.f_v_rk, 0.5 * thin + 0.5 * thick, 1e-6 * thick);
+}
+
 TEST_F(Plate_Design, DowelBesideThinPlateSimplifiedDin) {
     Use_Din();
     Vm_Connection c = Bolt_In_Plate(6, 100, 0);

@@ -245,12 +245,27 @@ TEST_F(Plate_Johansen, ModesForTheRopeChoice) {
         EXPECT_EQ(share, 0.0);
     }
 
-    // In between: one interpolated value without a rope share.
+    // In between: the thin modes and the thick ones (under their
+    // interpolated equation numbers) with the weight E, so that each side
+    // gets its own share before the interpolation. Without a share the
+    // choice gives the interpolated value and the equation of the result.
     ASSERT_EQ(Vm_Calc_Johansen_Plate_Timber_Modes(Bolt_Plate(10, 40, 1), &r, &modes), 0);
-    ASSERT_EQ(modes.count, 1);
-    EXPECT_EQ(modes.equation[0], r.equation);
-    EXPECT_NEAR(modes.johansen[0], r.f_v_rk_pin, 1e-9);
-    EXPECT_EQ(Vm_Is_Rope_Effect_Equation(modes.equation[0]), 0);
+    ASSERT_EQ(modes.count, 5);
+    EXPECT_EQ(modes.thin_count, 2);
+    EXPECT_NEAR(modes.thick_weight, 2.0 * 10 / 12 - 1, 1e-12);
+    EXPECT_EQ(modes.equation[0], 12);
+    EXPECT_EQ(modes.equation[1], 11);
+    for (int i = 2; i < 5; ++i) EXPECT_TRUE(modes.equation[i] >= 27 && modes.equation[i] <= 29) << i;
+    double between = 0, between_share = -1;
+    const int index = Vm_Select_Mode_With_Rope(&modes, 0.25, 0.0, &between, &between_share);
+    ASSERT_GE(index, 2);
+    EXPECT_EQ(modes.equation[index], r.equation);
+    EXPECT_NEAR(between, r.f_v_rk_pin, 1e-9);
+    EXPECT_EQ(between_share, 0.0);
+    // With an axial capacity the share is the interpolation of the two
+    // sides' shares: bolts 25 % of the mode, at most F_ax / 4.
+    Vm_Select_Mode_With_Rope(&modes, 0.25, 1e9, &between, &between_share);
+    EXPECT_GT(between_share, 0.0);
 }
 
 TEST_F(Plate_Johansen, DesignValueFormOfPlateAsMember1) {

@@ -191,6 +191,41 @@ TEST_F(Combinations, DuplicateTestAndFullTable) {
     EXPECT_EQ(Used(Panel_Data.design_table), PANEL_GROUP_RECORDS + 5);
 }
 
+// A combination is the same whatever the order of its summands: LF2 + LF3
+// + LF5 and LF2 + LF5 + LF3 with the same factors are one row; other factors
+// or other load cases are not.
+TEST_F(Combinations, SummandsInAnotherOrderAreTheSameCombination) {
+    struct Case {
+        const char* what;
+        std::vector<int> slots;
+        double factor_5;
+        int stored;
+    };
+    const Case cases[] = {
+        {"first", {1, 2, 4}, 0.9, 1},
+        {"summands swapped", {1, 4, 2}, 0.9, 0},
+        {"all reversed", {4, 2, 1}, 0.9, 0},
+        {"other factor", {1, 4, 2}, 0.6, 1},
+        {"other load case", {1, 4, 3}, 0.9, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Combination_Record c{};
+        c.used = 1;
+        c.duration_class = 3;
+        for (int& slot : c.slots) slot = -1;
+        for (std::size_t i = 0; i < k.slots.size(); ++i) {
+            c.slots[i] = k.slots[i];
+            c.factor_a[k.slots[i]] = 1.5;
+            c.factor_b[k.slots[i]] = 1.0;
+        }
+        c.factor_a[1] = 1.35;
+        c.factor_b[4] = k.factor_5;
+        EXPECT_EQ(Store_Design_Combination(&c), k.stored);
+        EXPECT_EQ(Store_Equilibrium_Combination(&c), k.stored);
+    }
+}
+
 TEST_F(Combinations, DurationClassesOfTheLoadCases) {
     Activate({{2, 5.0, 0.0}, {3, 3.0, 0.0}, {4, 2.0, 0.0}});
     Build_ULS_Combinations();
@@ -258,8 +293,8 @@ TEST_F(Combinations, EquilibriumRowsTakeFixedFactors) {
         "1.10*LF2", "0.90*LF2",  // class 0
         "1.10*LF2 + 1.50*LF3", "0.90*LF2 + 1.50*LF3",  // class 2
         "1.10*LF2 + 1.50*LF3 + 1.50*LF5", "0.90*LF2 + 1.50*LF3 + 1.50*LF5",
-        "1.10*LF2 + 1.50*LF5", "1.10*LF2 + 1.50*LF5 + 1.50*LF3",
-        "0.90*LF2 + 1.50*LF5", "0.90*LF2 + 1.50*LF5 + 1.50*LF3"};
+        // LF5 leading with LF3 is the row above in another order: not again.
+        "1.10*LF2 + 1.50*LF5", "0.90*LF2 + 1.50*LF5"};
     EXPECT_EQ(rows, expected);
     const Combination_Record& r = Panel_Data.equilibrium_table.groups[2].records[0];
     EXPECT_EQ(r.seismic, 1);

@@ -154,20 +154,90 @@ TEST_F(Member_Checks, SillAreasFactorsAndRibCount) {
 TEST_F(Member_Checks, BaysFromTheRibSpacing) {
     struct Case {
         double width;     // cm
+        double ribs;      // int(W / a_r + 1.5)
         double edge_kn;   // line-load share of the edge stud per kN/m (x a_r)
         double inner_kn;
     };
-    // r = floor(W / a_r): 312.5 / 62.5 = 5 bays, 300 / 62.5 = 4.
-    const Case cases[] = {{312.5, 0.395, 1.132}, {300.0, 0.392, 1.141}, {125.0, 0.375, 1.25}};
+    // Whole bays: continuous beam over n equal spans, end and largest inner
+    // reaction (5 spans 15/38, 43/38; 4 spans 11/28, 8/7; 2 spans 3/8, 10/8).
+    const Case cases[] = {{312.5, 6, 15.0 / 38, 43.0 / 38}, {250.0, 5, 11.0 / 28, 8.0 / 7}, {125.0, 3, 0.375, 1.25}};
     for (const Case& k : cases) {
         SetUp();
         Panel_Data.header.panel_width = k.width;
-        Panel_Data.header.rib_count = 5;
+        Panel_Data.header.rib_count = k.ribs;
         Run();
         const Sill_Result& s = R().sill[0][0];
         EXPECT_NEAR(s.force_edge, (2.0 + 8.0 * 250 / k.width + k.edge_kn * 0.625 * 4.0) * 1000, 1e-6) << k.width;
         EXPECT_NEAR(s.force_inner, (1.0 + k.inner_kn * 0.625 * 4.0) * 1000, 1e-6) << k.width;
     }
+}
+
+// Widths around every change of the rib count int(W / a_r + 1.5), 2 to 5
+// ribs: the chord's support forces stand at the real rib positions, add up
+// to the whole line load and put load on every inner rib, for a uniform and
+// a trapezoidal load and with overhangs.
+TEST_F(Member_Checks, RibForcesCarryTheWholeLineLoad) {
+    const double widths[] = {70.0,  93.7,  93.8,  110.0, 125.0, 156.2, 156.3,
+                             187.5, 200.0, 218.7, 218.8, 240.0, 250.0};
+    const double loads[][2] = {{4.0, 4.0}, {2.0, 6.0}, {67.5, 67.5}};
+    const double overhangs[][2] = {{0.0, 0.0}, {2.0, 3.0}};
+    int seen[6] = {};
+    for (double w : widths)
+        for (const auto& o : overhangs)
+            for (const auto& q : loads) {
+                SCOPED_TRACE(testing::Message() << "W " << w << " overhangs " << o[0] << "/" << o[1] << " q "
+                                                << q[0] << ".." << q[1]);
+                SetUp();
+                Panel_Header& h = Panel_Data.header;
+                h.panel_width = w;
+                h.overhang_left = o[0];
+                h.overhang_right = o[1];
+                h.rib_count = static_cast<int>((w - o[0] - o[1]) / h.rib_spacing + 1.5);
+                double f[8] = {};
+                const int n = Panel_Rib_Forces(q[0], q[1], f, 8);
+                ASSERT_EQ(n, static_cast<int>(h.rib_count));
+                ASSERT_GE(n, 2);
+                ASSERT_LE(n, 5);
+                ++seen[n];
+                double sum = 0;
+                for (int i = 0; i < n; ++i) sum += f[i];
+                EXPECT_NEAR(sum, (q[0] + q[1]) / 2 * w / 100.0, 1e-9 * sum);
+                for (int i = 1; i < n - 1; ++i) EXPECT_GT(f[i], 0.1 * q[0] * h.rib_spacing / 100.0) << i;
+
+                Combination_Record& c = Panel_Data.design_table.groups[0].records[0];
+                c.e_left = q[0];
+                c.e_right = q[1];
+                Run();
+                const Sill_Result& s = R().sill[0][0];
+                EXPECT_NEAR(s.force_edge, (2.0 + 8.0 * 250 / w + std::max(f[0], f[n - 1])) * 1000, 1e-6);
+                if (n > 2) {
+                    EXPECT_NEAR(s.force_inner, (1.0 + *std::max_element(f + 1, f + n - 1)) * 1000, 1e-6);
+                    EXPECT_NEAR(R().inner_studs[0][0].force, s.force_inner, 1e-6);
+                }
+            }
+    for (int n = 2; n <= 5; ++n) EXPECT_GT(seen[n], 0) << n << " ribs";
+}
+
+// 110 cm at 62.5 cm: three ribs at 0, 62.5 and 110 cm. Under 67.5 kN/m the
+// inner rib takes the middle reaction of two unequal spans l1, l2:
+// M = -q (l1³ + l2³) / (8 (l1 + l2)), R = q (l1 + l2) / 2 - M / l1 - M / l2;
+// its sill bearing is far beyond 1.
+TEST_F(Member_Checks, NarrowPanelWithThreeRibsLoadsTheInnerRib) {
+    Panel_Header& h = Panel_Data.header;
+    h.panel_width = 110;
+    h.rib_count = static_cast<int>(110 / h.rib_spacing + 1.5);
+    ASSERT_EQ(h.rib_count, 3);
+    Combination_Record& c = Panel_Data.design_table.groups[0].records[0];
+    c.e_left = c.e_right = 67.5;
+    Run();
+    const double q = 67.5, l1 = 625, l2 = 475;
+    const double m = -q * (l1 * l1 * l1 + l2 * l2 * l2) / (8 * (l1 + l2));
+    const double inner = q * (l1 + l2) / 2 - m / l1 - m / l2;  // N
+    const Sill_Result& s = R().sill[0][0];
+    EXPECT_NEAR(s.force_inner, 1000.0 + inner, 1e-6);
+    EXPECT_NEAR(s.stress_inner, s.force_inner / (120.0 * 120), 1e-9);
+    EXPECT_GT(s.stress_inner / (s.kc90 * s.fc90_d), 1.0);
+    EXPECT_GT(u[CHECK_SILL], 1.0);
 }
 
 TEST_F(Member_Checks, LvlSillInServiceClassOneWithoutTheAnnexSwitch) {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -226,6 +227,71 @@ TEST_F(Output_Document, RemarksDesignCodeAndRackingModes) {
     EXPECT_NE(text.find("vertikaler und horizontaler Scheibenbeanspruchung"), std::string::npos);
 }
 
+// The racking lines: U90 is printed as not applying where it is not formed
+// (never as -1.00); a fastener spacing below the minimum fails the check
+// with its message whatever the ratios say.
+TEST_F(Output_Document, RackingLinesForU90AndTheSpacing) {
+    struct Case {
+        const char* what;
+        double vertical;
+        int spacing_short;
+        std::vector<std::string> present, absent;
+    };
+    const Case cases[] = {
+        {"U90 not formed", -1.0, 0, {"U╬\\90╬r entfällt ⇒ ╬bU = 0.40  Nachweis erfüllt"}, {"-1.00", "=>"}},
+        {"U90 formed", 0.0, 0, {"U╬\\90╬r = 0.00 ⇒ ╬bU = 0.40  Nachweis erfüllt"}, {"entfällt", "=>"}},
+        {"spacing below a1,min", -1.0, 1,
+         {"Beplankung 1: Mindestabstand a1 unterschritten: a = 50.0 mm < a╬\\1,min╬r = 62.0 mm",
+          "Nachweis nicht erfüllt"},
+         {"╬bU = 0.40  Nachweis erfüllt"}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Racking_Result& r = Panel_Data.results.racking[2][4];
+        r.racking_ratio = 0.4;
+        r.vertical_ratio = k.vertical;
+        r.utilisation = k.spacing_short ? PANEL_UTILISATION_UNDEFINED : 0.4;
+        r.spacing_short = k.spacing_short;
+        r.spacing_required = 62.0;
+        const std::string text = U(Write());
+        for (const std::string& p : k.present) EXPECT_NE(text.find(p), std::string::npos) << p;
+        for (const std::string& a : k.absent) EXPECT_EQ(text.find(a), std::string::npos) << a;
+    }
+}
+
+// The capacity line of a nail "je Scherfläche" in code page 437, and no
+// line of the characteristic mode ends in a dangling "⇒".
+TEST_F(Output_Document, ListTextsAreCodePage437AndNoArrowDangles) {
+    Panel_Data.input_mode = 1;
+    Panel_Data.fastener_codes.fastener_kind[0] = 0;
+    Panel_Data.sheathing_ints.verification_method[0] = 1;
+    Vm_Result& c = Panel_Data.results.connection_results[0][0];
+    c.f_v_rk = 900;
+    c.f_v_rd = 600;
+    c.gamma_m_pin = 1.3;
+    c.equation = 3;
+    const std::string list = Write();
+    EXPECT_EQ(panel_test::First_Utf8_Sequence(list), "");
+    EXPECT_NE(list.find("je Scherfläche"_cp), std::string::npos);
+    const std::string text = U(list);
+    std::size_t start = 0;
+    int lines = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
+        if (line.size() >= 4 && line.compare(line.size() - 4, 4, "╬r") == 0) line.resize(line.size() - 4);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        const std::string arrow = "⇒";
+        EXPECT_FALSE(line.size() >= arrow.size() && line.compare(line.size() - arrow.size(), arrow.size(), arrow) == 0)
+            << line;
+        if (line.find("Maßgebend:") != std::string::npos) ++lines;
+        start = end + 1;
+    }
+    EXPECT_GT(lines, 0);
+}
+
 TEST_F(Output_Document, SummaryAndChecksShareTheLimit) {
     Panel_Data.input_mode = 1;
     struct Case {
@@ -309,6 +375,45 @@ TEST_F(Output_List, AnAnalysisErrorReturnsItsCodeAndWritesNothing) {
     Panel_Data.header.rib_material = 0;
     EXPECT_EQ(Write_Output_List(), PANEL_ERROR_RIB_RATIO);
     EXPECT_EQ(directory_.File_Count(), 0);
+}
+
+// A sheathing fastener spacing below the minimum (the fastener dialog's
+// "Mindestabstand a1 unterschritten"): the analysis reports it, the racking
+// check fails with that message, and the list is written but does not say
+// "Alle Nachweise erfüllt". Without an annex (20 d) and with the sample's
+// German annex.
+TEST_F(Output_List, FastenerSpacingBelowTheMinimumFailsTheRackingCheck) {
+    for (int sample : {0, 1}) {
+        SCOPED_TRACE(sample ? "sample with annex" : "no annex");
+        if (sample) {
+            panel_test::Write_Whole("W1_03.inp", panel_test::Read_Whole(std::string(WT_SOURCE_DIR) +
+                                                                        "/data/sample/W1_01.inp"));
+            Read_Data_File();
+            ASSERT_NE(Vm_Annex_EC5, nullptr);
+        } else {
+            Vm_Annex_EC5 = nullptr;
+        }
+        Sheathing_Values& sv = Panel_Data.sheathing_values;
+        for (int s = 0; s < 2; ++s) sv.fastener_spacing[s] = 15.0 * sv.fastener_diameter[s];
+        double total = 0, u[7] = {};
+        EXPECT_EQ(Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
+                  PANEL_ERROR_SPACING);
+        EXPECT_GT(u[0], 1.0);
+        EXPECT_GT(total, 1.0);
+        ASSERT_EQ(Write_Output_List(), 0);
+        const std::string text = U(panel_test::Read_Whole("W1_03.oli"));
+        EXPECT_NE(text.find("Mindestabstand a1 unterschritten"), std::string::npos);
+        EXPECT_NE(text.find("Nachweis nicht erfüllt"), std::string::npos);
+        EXPECT_EQ(text.find("Alle Nachweise erfüllt"), std::string::npos);
+        // At the minimum the check is back to its ratios.
+        for (int s = 0; s < 2; ++s)
+            for (int k = 0; k < 4; ++k)
+                sv.fastener_spacing[s] = std::max(sv.fastener_spacing[s],
+                                                  Panel_Data.results.connection_results[s][k].required_spacing);
+        EXPECT_NE(Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
+                  PANEL_ERROR_SPACING);
+        EXPECT_LT(u[0], PANEL_UTILISATION_UNDEFINED);
+    }
 }
 
 // pdftotext of a PDF, or "" when the tool is missing.

@@ -45,8 +45,34 @@ private:
     std::string root_;
 };
 
+// The first UTF-8 multi-byte sequence in text (2 to 4 bytes, lead byte and
+// continuation bytes as UTF-8 has them), with some context; "" when there
+// is none. Output lists hold code page 437 only.
+inline std::string First_Utf8_Sequence(const std::string& text) {
+    const auto cont = [&](std::size_t i) {
+        return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    };
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        int n = 0;
+        if (c >= 0xC2 && c <= 0xDF) n = 1;
+        else if (c >= 0xE0 && c <= 0xEF) n = 2;
+        else if (c >= 0xF0 && c <= 0xF4) n = 3;
+        bool all = n > 0;
+        for (int k = 1; k <= n && all; ++k) all = cont(i + k);
+        if (all) {
+            const std::size_t from = i < 30 ? 0 : i - 30;
+            return text.substr(from, 60);
+        }
+    }
+    return "";
+}
+
 // A scratch directory as the working directory, with Project_File_Path
 // naming "W1_03.inp" in it; the old working directory comes back after.
+// Every output list (*.oli) a test leaves in it is scanned for UTF-8: the
+// lists are code page 437, a UTF-8 sequence there is a literal written
+// without its conversion.
 class Project_Directory {
 public:
     Project_Directory() {
@@ -59,6 +85,19 @@ public:
         std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_03.inp");
     }
     ~Project_Directory() {
+        std::error_code listing;
+        for (const auto& entry : std::filesystem::directory_iterator(path_, listing)) {
+            if (entry.path().extension() != ".oli") continue;
+            FILE* file = std::fopen(entry.path().c_str(), "rb");
+            if (!file) continue;
+            std::string text;
+            char buffer[4096];
+            std::size_t n;
+            while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+            std::fclose(file);
+            const std::string found = First_Utf8_Sequence(text);
+            EXPECT_EQ(found, "") << entry.path().filename() << " holds UTF-8 (the list is code page 437)";
+        }
         std::filesystem::current_path(old_);
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
