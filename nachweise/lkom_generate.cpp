@@ -602,6 +602,45 @@ bool Count_And_Poll() {
     return true;
 }
 
+// A candidate for the current combination, the first of the run becoming
+// Nchw_Current_Lkom; none (and the run ends, counting one more than kept)
+// when it cannot be created.
+Nchw_Lkom* Candidate(int leading) {
+    Nchw_Lkom* candidate = Lkom_Build_Candidate(Run.kept + 1, leading);
+    if (!candidate) {
+        Run.count = Run.kept + 1;
+        Run.stop = true;
+        return nullptr;
+    }
+    if (!Run.current_set) {
+        Nchw_Current_Lkom = candidate;
+        Run.current_set = true;
+    }
+    return candidate;
+}
+
+// Counts a kept collective; false when the run ends at the limit.
+bool Count_Kept() {
+    Run.count = ++Run.kept;
+    if (Run.kept <= Lkom_Max_Collectives) return true;
+    Run.stop = true;
+    return false;
+}
+
+// The compact index's test of the current combination: 1 new (indexed,
+// to be built), 0 empty or known, -1 the index could not take it (the run
+// goes on with the holder's list, which holds every kept collective).
+int Index_Combination() {
+    const int units = Combination_Units();
+    if (units == 0) return 0;
+    const int r = Lkom_Index_Insert(Run.key.data(), units);
+    if (r < 0) {
+        Run.indexed = false;
+        Lkom_Tree_In_Use = 0;
+    }
+    return r;
+}
+
 // One walk of the enumerator with the given tests. leading_action is the
 // action row whose load cases the tests (e) to (g) look at, leading the
 // value the candidates carry.
@@ -627,54 +666,16 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
             return;
         }
         if (!Admitted(tests)) continue;
-        if (Run.indexed) {
-            // Only a new collective is built: an empty or known one is
-            // passed over before anything is allocated.
-            const int units = Combination_Units();
-            if (units == 0) continue;
-            const int r = Lkom_Index_Insert(Run.key.data(), units);
-            if (r == 0) continue;
-            if (r < 0) {
-                // No memory for the index: the rest of the run compares
-                // with the holder's list, which holds every kept collective.
-                Run.indexed = false;
-                Lkom_Tree_In_Use = 0;
-            } else {
-                Nchw_Lkom* kept = Lkom_Build_Candidate(Run.kept + 1, leading);
-                if (!kept) {
-                    Run.count = Run.kept + 1;
-                    Run.stop = true;
-                    return;
-                }
-                if (!Run.current_set) {
-                    Nchw_Current_Lkom = kept;
-                    Run.current_set = true;
-                }
-                Run.count = ++Run.kept;
-                if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
-                if (Run.kept > Lkom_Max_Collectives) {
-                    Run.stop = true;
-                    return;
-                }
-                continue;
-            }
-        }
-        Nchw_Lkom* candidate = Lkom_Build_Candidate(Run.kept + 1, leading);
-        if (!candidate) {
-            Run.count = Run.kept + 1;
-            Run.stop = true;
+        // With the index only a new collective is built: an empty or known
+        // one is passed over before anything is allocated.
+        const int indexed = Run.indexed ? Index_Combination() : -1;
+        if (indexed == 0) continue;
+        if (!Candidate(leading)) return;
+        if (indexed > 0) {
+            if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
+            if (!Count_Kept()) return;
+        } else if (Lkom_Insert_Candidate() && !Count_Kept()) {
             return;
-        }
-        if (!Run.current_set) {
-            Nchw_Current_Lkom = candidate;
-            Run.current_set = true;
-        }
-        if (Lkom_Insert_Candidate()) {
-            Run.count = ++Run.kept;
-            if (Run.kept > Lkom_Max_Collectives) {
-                Run.stop = true;
-                return;
-            }
         }
     } while (Lkom_Next_Combination(0));
 }
