@@ -56,13 +56,36 @@ Nchw_Check* Choose_Check() {
 
 }  // namespace
 
+int Lkom_Confirm_Long_Generation(double combinations, double rate) {
+    const double seconds = rate > 0 ? combinations / rate : 0.0;
+    if (!(seconds > LKOM_CONFIRM_SECONDS)) return 1;
+    char cases[64], time[64];
+    std::snprintf(cases, sizeof cases, "etwa %.0f Fälle und dauert voraussichtlich"_cp, combinations);
+    if (seconds < 7200)
+        std::snprintf(time, sizeof time, "%.0f Minuten. Trotzdem starten?", seconds / 60);
+    else
+        std::snprintf(time, sizeof time, "%.0f Stunden. Trotzdem starten?", seconds / 3600);
+    Init_Message();
+    Set_Message_Title("Generierung von Lastkollektiven");
+    Set_Message_Symbol(MESSAGE_SYMBOL_QUESTION, 0, 0, 0);
+    Fill_Message("Die Generierung untersucht");
+    Fill_Message(cases);
+    Fill_Message(time);
+    return Answer_is_Yes(0) == 1 ? 1 : 0;
+}
+
 int Lkom_Dialog_Generate(int left, int top) {
+    // Only the DIN 1055-100 and Eurocode passes count what they examine.
+    const double expected = Lkom_Expected_Combinations();
+    if (!Lkom_Confirm_Long_Generation(expected, Lkom_Combination_Rate())) return -1;
+    Lkom_Progress_Total = Lkom_Rule_Index == 2 || Lkom_Rule_Index == 3 ? 0.0 : expected;
     Lkom_Progress_X = left + 20;
     Lkom_Progress_Y = top + 385;
     Lkom_Set_Generation_Observer(Lkom_Screen_Observer(1));
     Lkom_Generate_Keeping_Leading_Flags();
     Lkom_Set_Generation_Observer(nullptr);
     Lkom_Progress_X = -1;
+    Lkom_Progress_Total = 0.0;
     return N_GENERATED_LKOMS_EXIST;
 }
 
@@ -693,6 +716,7 @@ int Lkom_Edit_Generation_Dialog(Nchw_Genrule* rule) {
         Change_Activity_PS(d.ok, 1);
         Change_Activity_PS(d.stop, 1);
         Change_Activity_PS(d.help, 1);
+        if (n < 0) continue;  // a long run not started
         mode = Lkom_Adoption_Sheet(d.check, n, d.editing);
         if (mode >= 0) break;
         Lkom_Reset_Generated_Holder();

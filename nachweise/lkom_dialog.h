@@ -20,11 +20,25 @@ inline constexpr int LKOM_ADOPT_NOW = 0;
 inline constexpr int LKOM_ADOPT_STORE_RULE = 1;
 inline constexpr int LKOM_ADOPT_NEITHER = 2;
 
+// A run estimated beyond this many seconds asks before it starts.
+inline constexpr double LKOM_CONFIRM_SECONDS = 180.0;
+
+// Asks "Die Generierung untersucht" / "etwa <n> Fälle und dauert
+// voraussichtlich" / "<m> Minuten. Trotzdem starten?" (hours from two hours
+// on) when `combinations` at `rate` per second take longer than
+// LKOM_CONFIRM_SECONDS; "Nein" is the default. 1 to start (also without
+// asking), 0 not to.
+int Lkom_Confirm_Long_Generation(double combinations, double rate);
+
 // Runs the loaded rule (lkom_genrule.h) from the sheet whose top left corner
-// is at left, top: the progress line 20 pixels right of the left edge and
-// 385 below the top, Esc ends the run with what was kept so far; the
-// actions' leading flags stay as they were. Afterwards the progress
-// position is back to the screen centre and the observer to the screen's
+// is at left, top: a run estimated beyond LKOM_CONFIRM_SECONDS (the
+// combinations it will walk at the rate of the last long run) asks first
+// and returns -1 when the answer is no. The progress line stands 20 pixels
+// right of the left edge and 385 below the top and shows, for DIN 1055-100
+// and Eurocode, the combinations examined out of the expected total and the
+// time left; Esc ends the run with what was kept so far; the actions'
+// leading flags stay as they were. Afterwards the progress position is back
+// to the screen centre, the total to none and the observer to the screen's
 // default. Returns N_GENERATED_LKOMS_EXIST.
 int Lkom_Dialog_Generate(int left, int top);
 

@@ -6,6 +6,8 @@
 // of the state counter), so that an advance touches only what it changes.
 #include "nachweise/lkom_enumerator.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <new>
 #include <vector>
@@ -222,6 +224,34 @@ int Advance() {
 }
 
 }  // namespace
+
+double Lkom_Count_Combinations_Of_Walk(int most_choices) {
+    if (!Restart()) return 0.0;
+    Walk_Ready = false;
+    // The choices of group members in walk order, each with 2^n states of
+    // its n acting load cases.
+    double choices = 1.0;
+    for (const Group& g : Groups) choices *= g.count;
+    double sum = 0.0;
+    int counted = 0;
+    do {
+        sum += std::ldexp(1.0, static_cast<int>(Digits.size()));
+        ++counted;
+        if (most_choices > 0 && counted >= most_choices) break;
+        for (int i = 0; i < Shape.loadcase_count; ++i) {
+            Nchw_Loadcase_Item& lc = Nchw_Loadcase_Table.rows[i];
+            if (lc.current_state != 0) lc.current_state = 1;
+        }
+        const bool more = Advance_Groups();
+        Switch_Off_Folders();
+        Collect_Digits();
+        if (!more) break;
+    } while (true);
+    // Choices beyond the bound are taken as the average of those counted.
+    if (counted < choices) sum *= choices / counted;
+    if (Lkom_Calc_Mode == 2) sum *= std::pow(Lkom_Imperfection_Signs ? 3.0 : 2.0, Shape.imperfection_count);
+    return sum;
+}
 
 int Lkom_Next_Combination(int restart) {
     if (restart) return Restart();

@@ -40,3 +40,10 @@ extern int Lkom_Group_Count;
 // imperfection patterns (2^m sets of m imperfections; 3^m with both signs):
 // easily more than 2^31, so callers count combinations in 64 bits.
 int Lkom_Next_Combination(int restart);
+
+// The number of combinations a walk yields, as a double (it may exceed any
+// integer): counted over the first `most_choices` choices of group members
+// (all of them when 0 or less) and, beyond that, estimated from their
+// average. Uses the working fields like a walk and leaves the walk ended:
+// callers restart before the next walk.
+double Lkom_Count_Combinations_Of_Walk(int most_choices);

@@ -14,6 +14,7 @@
 #include "nachweise/lkom_generate.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -37,10 +38,13 @@ int Lkom_Tree_In_Use = 0;
 std::int64_t Lkom_Combinations_Examined = 0;
 int Lkom_Progress_X = -1;
 int Lkom_Progress_Y = 0;
+double Lkom_Progress_Total = 0.0;
 
 namespace {
 
 // ---- The screen observer -------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
 
 struct Screen_Record {
     int progress;     // 1: bar and text
@@ -48,10 +52,17 @@ struct Screen_Record {
     int x, y;         // where the bar stands
     int text_shown;   // 1 while a text stands above the bar
     char text[160];
+    int kept;                 // collectives kept so far
+    Clock::time_point start;  // of the run
+    Clock::time_point drawn;  // last progress text against the total
 };
 
-Screen_Record Screen_Plain = {0, -1, 0, 0, 0, {}};
-Screen_Record Screen_Progress = {1, -1, 0, 0, 0, {}};
+Screen_Record Screen_Plain = {0, -1, 0, 0, 0, {}, 0, {}, {}};
+Screen_Record Screen_Progress = {1, -1, 0, 0, 0, {}, 0, {}, {}};
+
+// Runs that examined fewer combinations tell too little of the speed.
+constexpr double RATE_SAMPLE = 100000.0;
+double Rate = 1000000.0;
 
 void Draw_Progress_Text(Screen_Record* s, int colour) {
     Pop_RFont(4098);
@@ -66,6 +77,8 @@ void Screen_Begin(void* context) {
     pxFlsh();
     s->slot = -1;
     s->text_shown = 0;
+    s->kept = 0;
+    s->start = s->drawn = Clock::now();
     if (!s->progress) return;
     if (Lkom_Progress_X > 0) {
         s->x = Lkom_Progress_X;
@@ -80,13 +93,14 @@ void Screen_Begin(void* context) {
 
 void Screen_Kept(void* context, int kept, int maximum) {
     auto* s = static_cast<Screen_Record*>(context);
-    if (s->slot < 0) return;
+    s->kept = kept;
+    if (s->slot < 0 || Lkom_Progress_Total > 0) return;
     Progress_Set(s->slot, maximum > 0 ? static_cast<double>(kept) / maximum : 1.0);
 }
 
 void Screen_Millions(void* context, std::int64_t millions, int kept) {
     auto* s = static_cast<Screen_Record*>(context);
-    if (!s->progress) return;
+    if (!s->progress || Lkom_Progress_Total > 0) return;
     if (s->text_shown) Draw_Progress_Text(s, GetRWBColor(-1));
     std::snprintf(s->text, sizeof s->text,
                   "%lld Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]"_cp,
@@ -96,7 +110,26 @@ void Screen_Millions(void* context, std::int64_t millions, int kept) {
     pxFlsh();
 }
 
-int Screen_Cancel(void*, std::int64_t) {
+// The combinations examined out of the total and the time left.
+void Show_Against_Total(Screen_Record* s, std::int64_t examined) {
+    const Clock::time_point now = Clock::now();
+    if (now - s->drawn < std::chrono::milliseconds(200)) return;
+    s->drawn = now;
+    const double elapsed = std::chrono::duration<double>(now - s->start).count();
+    const double done = static_cast<double>(examined);
+    const double total = std::max(Lkom_Progress_Total, done);
+    const double left = done > 0 ? elapsed * (total - done) / done : -1.0;
+    if (s->text_shown) Draw_Progress_Text(s, GetRWBColor(-1));
+    Lkom_Progress_Text(s->text, sizeof s->text, done, total, left, s->kept);
+    Draw_Progress_Text(s, BLACK_CI);
+    s->text_shown = 1;
+    if (s->slot >= 0) Progress_Set(s->slot, total > 0 ? done / total : 1.0);
+    pxFlsh();
+}
+
+int Screen_Cancel(void* context, std::int64_t examined) {
+    auto* s = static_cast<Screen_Record*>(context);
+    if (s->progress && Lkom_Progress_Total > 0) Show_Against_Total(s, examined);
     if (hitkey() < 0) return 0;
     return getkey() == RWB_KEY_ESC;
 }
@@ -569,6 +602,45 @@ bool Count_And_Poll() {
     return true;
 }
 
+// A candidate for the current combination, the first of the run becoming
+// Nchw_Current_Lkom; none (and the run ends, counting one more than kept)
+// when it cannot be created.
+Nchw_Lkom* Candidate(int leading) {
+    Nchw_Lkom* candidate = Lkom_Build_Candidate(Run.kept + 1, leading);
+    if (!candidate) {
+        Run.count = Run.kept + 1;
+        Run.stop = true;
+        return nullptr;
+    }
+    if (!Run.current_set) {
+        Nchw_Current_Lkom = candidate;
+        Run.current_set = true;
+    }
+    return candidate;
+}
+
+// Counts a kept collective; false when the run ends at the limit.
+bool Count_Kept() {
+    Run.count = ++Run.kept;
+    if (Run.kept <= Lkom_Max_Collectives) return true;
+    Run.stop = true;
+    return false;
+}
+
+// The compact index's test of the current combination: 1 new (indexed,
+// to be built), 0 empty or known, -1 the index could not take it (the run
+// goes on with the holder's list, which holds every kept collective).
+int Index_Combination() {
+    const int units = Combination_Units();
+    if (units == 0) return 0;
+    const int r = Lkom_Index_Insert(Run.key.data(), units);
+    if (r < 0) {
+        Run.indexed = false;
+        Lkom_Tree_In_Use = 0;
+    }
+    return r;
+}
+
 // One walk of the enumerator with the given tests. leading_action is the
 // action row whose load cases the tests (e) to (g) look at, leading the
 // value the candidates carry.
@@ -594,54 +666,16 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
             return;
         }
         if (!Admitted(tests)) continue;
-        if (Run.indexed) {
-            // Only a new collective is built: an empty or known one is
-            // passed over before anything is allocated.
-            const int units = Combination_Units();
-            if (units == 0) continue;
-            const int r = Lkom_Index_Insert(Run.key.data(), units);
-            if (r == 0) continue;
-            if (r < 0) {
-                // No memory for the index: the rest of the run compares
-                // with the holder's list, which holds every kept collective.
-                Run.indexed = false;
-                Lkom_Tree_In_Use = 0;
-            } else {
-                Nchw_Lkom* kept = Lkom_Build_Candidate(Run.kept + 1, leading);
-                if (!kept) {
-                    Run.count = Run.kept + 1;
-                    Run.stop = true;
-                    return;
-                }
-                if (!Run.current_set) {
-                    Nchw_Current_Lkom = kept;
-                    Run.current_set = true;
-                }
-                Run.count = ++Run.kept;
-                if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
-                if (Run.kept > Lkom_Max_Collectives) {
-                    Run.stop = true;
-                    return;
-                }
-                continue;
-            }
-        }
-        Nchw_Lkom* candidate = Lkom_Build_Candidate(Run.kept + 1, leading);
-        if (!candidate) {
-            Run.count = Run.kept + 1;
-            Run.stop = true;
+        // With the index only a new collective is built: an empty or known
+        // one is passed over before anything is allocated.
+        const int indexed = Run.indexed ? Index_Combination() : -1;
+        if (indexed == 0) continue;
+        if (!Candidate(leading)) return;
+        if (indexed > 0) {
+            if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
+            if (!Count_Kept()) return;
+        } else if (Lkom_Insert_Candidate() && !Count_Kept()) {
             return;
-        }
-        if (!Run.current_set) {
-            Nchw_Current_Lkom = candidate;
-            Run.current_set = true;
-        }
-        if (Lkom_Insert_Candidate()) {
-            Run.count = ++Run.kept;
-            if (Run.kept > Lkom_Max_Collectives) {
-                Run.stop = true;
-                return;
-            }
         }
     } while (Lkom_Next_Combination(0));
 }
@@ -725,6 +759,49 @@ const Lkom_Generation_Observer* Lkom_Screen_Observer(int progress) {
 
 void Lkom_Set_Generation_Observer(const Lkom_Generation_Observer* observer) {
     Observer = observer ? *observer : Observer_Plain;
+}
+
+void Lkom_Progress_Text(char* out, int size, double examined, double total, double seconds, int kept) {
+    if (!out || size <= 0) return;
+    char time[32];
+    if (!(seconds >= 0) || !std::isfinite(seconds))
+        std::snprintf(time, sizeof time, "?");
+    else if (seconds < 120)
+        std::snprintf(time, sizeof time, "%d s", static_cast<int>(seconds + 0.5));
+    else if (seconds < 7200)
+        std::snprintf(time, sizeof time, "%d min", static_cast<int>(seconds / 60 + 0.5));
+    else
+        std::snprintf(time, sizeof time, "%.0f h", seconds / 3600);
+    std::snprintf(out, static_cast<size_t>(size),
+                  "%.0f von %.0f Fällen untersucht, noch etwa %s / %d Kollektive / abbrechen mit [Esc]"_cp,
+                  examined, total, time, kept);
+}
+
+double Lkom_Combination_Rate() { return Rate; }
+
+double Lkom_Expected_Combinations() {
+    // The check type of the rule's check decides whether imperfections
+    // take part; the walk reads it from Lkom_Calc_Mode.
+    const Nchw_Check* check = Nchw_Check_List.head;
+    for (int i = 0; i < Lkom_Check_Index && check && check->next; ++i) check = check->next;
+    if (!check) return 0.0;
+    const int saved_mode = Lkom_Calc_Mode;
+    Lkom_Calc_Mode = check->type ? check->type->calculation_mode : 0;
+    const double walk = Lkom_Count_Combinations_Of_Walk(100000);
+    Lkom_Calc_Mode = saved_mode;
+    int passes = 0;
+    const int actions = Action_Count();
+    if (Lkom_Rule_Index == 3) {
+        passes = 1;
+    } else if (Lkom_Rule_Index == 2) {
+        passes = Lkom_Main_Combinations ? 1 : 0;
+        for (int a = 0; a < actions; ++a) passes += Nchw_Action_Table.rows[a].selected ? 1 : 0;
+    } else {
+        for (int a = 0; a < actions; ++a)
+            if (Nchw_Action_Table.rows[a].kind != 1 && Nchw_Action_Table.rows[a].selected) ++passes;
+        if (passes == 0) passes = actions;
+    }
+    return walk * passes;
 }
 
 // ---- Holder ------------------------------------------------------------------------
@@ -826,6 +903,8 @@ int Lkom_Check_Group_Consistency() {
 // ---- Generation --------------------------------------------------------------------
 
 void Lkom_Generate_Per_Leading_Action() {
+    const Clock::time_point start = Clock::now();
+    const std::int64_t examined_before = Lkom_Combinations_Examined;
     Begin_Passes();
     std::vector<int> leaders;
     try {
@@ -845,6 +924,9 @@ void Lkom_Generate_Per_Leading_Action() {
         Run_Pass(tests, a, a, true);
     }
     End_Passes();
+    const double examined = static_cast<double>(Lkom_Combinations_Examined - examined_before);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (examined >= RATE_SAMPLE && seconds > 0) Rate = examined / seconds;
 }
 
 void Do_Generate_Lkoms() {

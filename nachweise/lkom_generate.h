@@ -47,6 +47,30 @@ extern std::int64_t Lkom_Combinations_Examined;
 extern int Lkom_Progress_X;
 extern int Lkom_Progress_Y;
 
+// The combinations the run of the loaded rule will walk through (every pass
+// of every rule; the DIN 1055-100 and Eurocode passes are those that count
+// and poll), as a double; groups with very many choices of members are
+// estimated from the first 100 000 choices. Reads the tables like a walk and
+// leaves the holder alone.
+double Lkom_Expected_Combinations();
+
+// Combinations per second of the last DIN 1055-100 or Eurocode run that
+// examined at least 100 000 (processor-independent wall time of this
+// machine); 1 000 000 before any such run.
+double Lkom_Combination_Rate();
+
+// The total the progress of the screen observer counts against; 0 (the
+// start) for none: then the bar follows the collectives kept and the text
+// the millions examined.
+extern double Lkom_Progress_Total;
+
+// The progress text for `examined` of `total` combinations with `seconds`
+// left and `kept` collectives: "<examined> von <total> Fällen untersucht,
+// noch etwa <time> / <kept> Kollektive / abbrechen mit [Esc]", the time as
+// "%d s" below two minutes, "%d min" below two hours, else "%d h"; a time
+// that is not known (negative) as "?".
+void Lkom_Progress_Text(char* out, int size, double examined, double total, double seconds, int kept);
+
 // ---- Observer of a run -----------------------------------------------------------
 // The run reports through an observer; every callback may be none.
 //   begin     once, before the first pass
@@ -56,7 +80,9 @@ extern int Lkom_Progress_Y;
 //             million of combinations: millions examined, collectives kept
 //   cancel    in the DIN 1055-100 and Eurocode passes after every
 //             LKOM_POLL_INTERVAL-th combination (first after that many):
-//             non-zero ends the run; what was kept so far stays
+//             non-zero ends the run; what was kept so far stays. The
+//             screen observer also shows the progress there when
+//             Lkom_Progress_Total is set.
 //   end       once, after the last pass (also after a cancel)
 struct Lkom_Generation_Observer {
     void* context;
@@ -75,7 +101,10 @@ inline constexpr int LKOM_POLL_INTERVAL = 4096;
 // Lkom_Progress_X, Lkom_Progress_Y, or 200 wide, framed and centred) filled
 // by kept / maximum, and once per million the text "%d Millionen Fälle
 // untersucht / %d Kollektive gefunden / abbrechen mit [Esc]" four pixels
-// above it. The checks management sheet runs generations with progress.
+// above it. With Lkom_Progress_Total set the bar is filled by the
+// combinations examined out of that total and the text is the one of
+// Lkom_Progress_Text, renewed at most five times a second. The checks
+// management sheet runs generations with progress.
 const Lkom_Generation_Observer* Lkom_Screen_Observer(int progress);
 
 // Installs the observer for the following runs; none restores the screen

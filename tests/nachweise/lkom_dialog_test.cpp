@@ -296,6 +296,43 @@ TEST_F(LkomDialog, EscDuringTheRunKeepsTheCollectivesFoundSoFar) {
     EXPECT_EQ(check->lkom_tail->number, n);
 }
 
+// A run estimated beyond three minutes asks first; "Nein" (the default)
+// starts nothing.
+TEST_F(LkomDialog, ALongRunAsksBeforeItStarts) {
+    struct Case {
+        double combinations, rate;
+        int asks;
+        const char* time;
+    };
+    const Case cases[] = {
+        {1e5, 1e6, 0, ""},
+        {1.8e8, 1e6, 0, ""},  // exactly three minutes
+        {1.9e8, 1e6, 1, "3 Minuten. Trotzdem starten?"},
+        {1e11, 1e6, 1, "28 Stunden. Trotzdem starten?"},
+        {1e9, 0, 0, ""},  // no rate known: no estimate
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.combinations);
+        testing::internal::CaptureStderr();
+        const int start = Lkom_Confirm_Long_Generation(c.combinations, c.rate);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(start, c.asks ? 0 : 1);
+        EXPECT_EQ(err.find("Die Generierung untersucht") != std::string::npos, c.asks != 0) << err;
+        if (c.asks) {
+            EXPECT_NE(err.find(c.time), std::string::npos) << err;
+        }
+    }
+
+    // 40 free load cases: 2^40 combinations; declined, nothing is generated.
+    Structure(40, EC);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Lkom_Dialog_Generate(100, 50), -1);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
+    EXPECT_EQ(Lkom_Progress_X, -1);
+    EXPECT_EQ(Lkom_Progress_Total, 0.0);
+}
+
 TEST_F(LkomDialog, TheSheetGeneratesOnOkAndChangesNothingOnBreak) {
     // A stored rule over two free load cases of the characteristic rule.
     type.lkom_mask = ~0;

@@ -354,6 +354,29 @@ std::uint64_t Formula(const Model& model) {
     return sum * patterns;
 }
 
+// Counting over a part of the choices of group members takes the rest as
+// their average: exact where every choice lets the same load cases act.
+TEST_F(LkomEnumerator, CountOverPartOfTheChoicesEstimatesTheRest) {
+    // Group of three and a free load case: 3 x 2^2.
+    Hand_Over({}, {{1, 0}, {2, 1}, {3, 1}, {4, 1}}, 0);
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(0), 12.0);
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(1), 12.0);
+    // L against folder D with X and Y: 2^1 + 2^2, the first choice alone
+    // gives 2 x 2^1.
+    Hand_Over({{-1, 1}, {0, 0}}, {{1, -1}, {2, -2}, {3, -2}}, 0);
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(0), 6.0);
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(1), 4.0);
+    // Imperfections multiply in calculation mode 2 only.
+    Hand_Over({}, {{1, 0}}, 2);
+    Lkom_Calc_Mode = 2;
+    Lkom_Imperfection_Signs = 1;
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(0), 2.0 * 9.0);
+    Lkom_Imperfection_Signs = 0;
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(0), 2.0 * 4.0);
+    Lkom_Calc_Mode = 1;
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(0), 2.0);
+}
+
 TEST_F(LkomEnumerator, RandomStructuresFollowTheModel) {
     std::mt19937 rng(2024);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
@@ -381,6 +404,10 @@ TEST_F(LkomEnumerator, RandomStructuresFollowTheModel) {
             with_folder_members += Nchw_Folder_Table.rows[i].group > 0;
         std::vector<Combination> walk = Walk_All();
         ASSERT_EQ(walk.size(), Formula(model)) << "round " << round;
+        // The count without walking: the same number, and the walk after
+        // it starts afresh.
+        ASSERT_EQ(Lkom_Count_Combinations_Of_Walk(0), static_cast<double>(walk.size())) << "round " << round;
+        ASSERT_EQ(Lkom_Next_Combination(0), 0);
         ASSERT_EQ(Text(walk), Text(model.walk)) << "round " << round;
         ASSERT_EQ(Lkom_Group_Count, static_cast<int>(model.groups.size()));
     }

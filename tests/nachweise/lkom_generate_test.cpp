@@ -28,6 +28,7 @@
 #include "support/busy.h"
 #include "headless_screen.h"
 #include "lkom_generate_reference.h"
+#include "platform/cp437.h"
 
 namespace {
 
@@ -829,6 +830,62 @@ TEST_F(LkomGenerate, TheCompactIndexKeepsWhatTheReferenceKept) {
         EXPECT_EQ(examined[1], examined[0]);
     }
     type.calculation_mode = 1;
+}
+
+// ---- Progress against the expected total ---------------------------------------------------
+
+// The expected total is what the run then examines.
+TEST_F(LkomGenerateSix, TheExpectedCombinationsAreThoseTheRunExamines) {
+    Six();
+    EXPECT_EQ(Lkom_Expected_Combinations(), 2.0 * 64.0);
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Lkom_Combinations_Examined, 2 * 64);
+    EXPECT_EQ(Kept(), Six_Golden);  // counting first changes nothing
+    Six();
+    Nchw_Action_Table.rows[1].selected = 0;  // only Q2 leads: one pass
+    EXPECT_EQ(Lkom_Expected_Combinations(), 64.0);
+}
+
+TEST(LkomProgress, TextOfExaminedTotalAndTimeLeft) {
+    struct Case {
+        double examined, total, seconds;
+        int kept;
+        const char* text;
+    };
+    const Case cases[] = {
+        {4096, 131072, 3.4, 3000, "4096 von 131072 Fällen untersucht, noch etwa 3 s / 3000 Kollektive / abbrechen mit [Esc]"_cp},
+        {1e6, 1.3e9, 119.6, 5, "1000000 von 1300000000 Fällen untersucht, noch etwa 120 s / 5 Kollektive / abbrechen mit [Esc]"_cp},
+        {1e6, 1.3e9, 600, 5, "1000000 von 1300000000 Fällen untersucht, noch etwa 10 min / 5 Kollektive / abbrechen mit [Esc]"_cp},
+        {1, 1e12, 86400, 0, "1 von 1000000000000 Fällen untersucht, noch etwa 24 h / 0 Kollektive / abbrechen mit [Esc]"_cp},
+        {0, 10, -1, 0, "0 von 10 Fällen untersucht, noch etwa ? / 0 Kollektive / abbrechen mit [Esc]"_cp},
+    };
+    for (const Case& c : cases) {
+        char text[160];
+        Lkom_Progress_Text(text, sizeof text, c.examined, c.total, c.seconds, c.kept);
+        EXPECT_EQ(std::string(text), std::string(c.text));
+    }
+    char small[8];
+    Lkom_Progress_Text(small, sizeof small, 1, 2, 1, 0);
+    EXPECT_EQ(std::string(small), "1 von 2");
+}
+
+// A run with a total against it draws its text and bar and closes the bar.
+TEST_F(LkomGenerateScreen, TheProgressAgainstTheTotalEndsWithTheBarClosed) {
+    Fifteen();
+    Lkom_Set_Generation_Observer(Lkom_Screen_Observer(1));
+    Lkom_Progress_X = 20;
+    Lkom_Progress_Y = 40;
+    Lkom_Progress_Total = Lkom_Expected_Combinations();
+    EXPECT_EQ(Lkom_Progress_Total, 32768.0);
+    Do_Generate_Lkoms();
+    Lkom_Progress_Total = 0;
+    Lkom_Progress_X = -1;
+    Lkom_Progress_Y = 0;
+    EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 32768);
+    int slots = 0;
+    for (int i = 0; i < 6; ++i) slots += Progress_Open(0, 0, 10, 0) >= 0;
+    for (int i = 0; i < 6; ++i) Progress_Close(i);
+    EXPECT_EQ(slots, 6);
 }
 
 }  // namespace
