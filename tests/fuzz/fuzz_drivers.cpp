@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,7 @@
 #include "panel/analysis.h"
 #include "panel/input_check.h"
 #include "panel/main.h"
+#include "panel/output_list.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "panel/startup.h"
@@ -59,13 +61,38 @@ FILE* Stream(const std::uint8_t* data, std::size_t size) {
     return fmemopen(const_cast<std::uint8_t*>(data), size, "r");
 }
 
-// The project file, then the analysis of what was read.
+// 1 when the line holds "inf" or "nan" as printf writes them: not inside a
+// word ("infolge", "Einfeld").
+bool Holds_Non_Finite(const char* line) {
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (const char* word : {"inf", "nan"}) {
+        for (const char* at = std::strstr(line, word); at; at = std::strstr(at + 1, word)) {
+            const bool starts = at == line || !letter(at[-1]);
+            if (starts && !letter(at[3])) return true;
+        }
+    }
+    return false;
+}
+
+// The project file, then the output list of what was read: it must never
+// hold a number that is not finite.
 int Project_File(const std::uint8_t* data, std::size_t size) {
     Put("W1_01.inp", data, size);
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_01.inp");
+    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_01.oli");
+    std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
     Read_Data_File();
-    double total = 0, u[7] = {};
-    Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    Panel_Data.print_settings.print_options &= ~((1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) |
+                                                 (1 << PRINT_PLOT_CROSS));
+    std::remove("W1_01.oli");
+    if (Write_Output_List() == 0) {
+        FILE* file = std::fopen("W1_01.oli", "rb");
+        if (!file) std::abort();
+        char line[4096];
+        while (std::fgets(line, sizeof line, file))
+            if (Holds_Non_Finite(line)) std::abort();
+        std::fclose(file);
+    }
     return 0;
 }
 

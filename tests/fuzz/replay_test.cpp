@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 int Mutation_Count() {
     const char* given = std::getenv("WT_FUZZ_MUTATIONS");
     const int n = given ? std::atoi(given) : 0;
-    return n > 0 ? n : 60;
+    return n > 0 ? n : 100;
 }
 
 std::vector<std::string> Corpus(const std::string& name) {
