@@ -13,6 +13,7 @@
 #include "nachweise/einw_model.h"
 #include "platform/cp437.h"
 #include "platform/rwbenv.h"
+#include "support/atomfile.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ bool Replace_File(const std::string& head, F write_more) {
     if (!f) return Fail("Die Datei \"Einwirk.de#\" kann nicht angelegt werden; die gespeicherten Schemata bleiben unverändert."_cp);
     bool ok = head.empty() || std::fwrite(head.data(), 1, head.size(), f) == head.size();
     ok = ok && write_more(f);
-    ok = ok && std::fflush(f) == 0 && !std::ferror(f);
+    ok = ok && Atomic_Sync(f) == 0;
     ok = (std::fclose(f) == 0) && ok;
     if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {

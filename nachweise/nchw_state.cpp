@@ -17,6 +17,7 @@
 #include "nachweise/nchw_types.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
+#include "support/atomfile.h"
 
 char Nchw_Help_Key[NCHW_HELP_KEY_SIZE] = "XNCHW_GLOBAL";
 int Nchw_Comments_Enabled = 0;
@@ -205,7 +206,7 @@ int Nchw_Write_Concrete_Factors_File(const char* name) {
     int failed = NAD_Fprintf(file, "V%d\n", 2);
     for (int i = 0; i < 8; ++i)
         failed |= NAD_Fprintf(file, i < 7 ? " %.2f " : " %.2f\n", NAD_No_Negative_Zero(values[i], 2));
-    failed |= std::ferror(file);
+    failed |= Atomic_Sync(file) != 0;
     failed |= std::fclose(file) != 0;
     if (failed || std::rename(temporary.c_str(), path.c_str()) != 0) {
         std::remove(temporary.c_str());

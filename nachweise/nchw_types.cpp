@@ -168,13 +168,31 @@ void Read_Colours(FILE* file) {
     }
 }
 
+// Frees the node, its siblings behind it and all their descendants without
+// recursion: a node's children are put in front of its siblings before it
+// is freed, so that any depth costs no stack.
 void Free_Nodes(Nchw_Type_Tree_Node* node) {
     while (node) {
+        if (node->child) {
+            Nchw_Type_Tree_Node* last = node->child;
+            while (last->next) last = last->next;
+            last->next = node->next;
+            node->next = node->child;
+            node->child = nullptr;
+        }
         Nchw_Type_Tree_Node* next = node->next;
-        Free_Nodes(node->child);
         Nchw_Free_Block(node);
         node = next;
     }
+}
+
+// Levels of "#STRUCTURE" below the root; a deeper node ends the chapter.
+constexpr int MAX_TREE_DEPTH = 32;
+
+int Depth(const Nchw_Type_Tree_Node* node) {
+    int depth = 0;
+    for (; node && node != &Nchw_Type_Tree; node = node->parent) ++depth;
+    return depth;
 }
 
 // Links the node into the tree: as the last child of the current node after
@@ -212,6 +230,10 @@ int Read_Structure(FILE* file) {
                 break;
             case '*':
             case '+': {
+                if ((as_child || current == &Nchw_Type_Tree) && Depth(current) >= MAX_TREE_DEPTH) {
+                    Console("Formatfehler in Nachweis.def (Kap. STRUCTURE); zu tief verschachtelt");
+                    return 0;
+                }
                 Nchw_Type_Tree_Node* node = Nchw_Read_Structure_Node(file, c == '*' ? 1 : 2);
                 if (!node) return 0;
                 Link_Node(current, as_child, node);

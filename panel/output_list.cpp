@@ -27,6 +27,7 @@
 #include "platform/envstdio.h"
 #include "platform/message.h"
 #include "platform/olilayout.h"
+#include "support/atomfile.h"
 #include "support/comments.h"
 #include "support/ttool.h"
 
@@ -550,18 +551,12 @@ int Write_Output_List() {
     if (code != 0 && code != PANEL_ERROR_SPACING) return code;
 
     const std::string path = Output_List_Path;
-    const std::string temporary = path + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "w");
+    FILE* file = Atomic_Open(path, "w");
     if (!file) {
         Show_Failure();
         return OUTPUT_LIST_WRITE_ERROR;
     }
-    int result = Write_Output_Document(file, total);
-    if (std::ferror(file)) result = -1;
-    if (std::fclose(file) != 0) result = -1;
-    if (result == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) result = -1;
-    if (result != 0) {
-        std::remove(temporary.c_str());
+    if (Atomic_Commit(file, path, Write_Output_Document(file, total) == 0) != 0) {
         Show_Failure();
         return OUTPUT_LIST_WRITE_ERROR;
     }

@@ -3,10 +3,7 @@
 // files, and the refresh of the design code from the annex in force.
 #include "panel/projfile.h"
 
-#include <fcntl.h>
 #include <locale.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -30,6 +27,7 @@
 #include "panel/paneldata.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
+#include "support/atomfile.h"
 #include "support/ttool.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
@@ -259,35 +257,14 @@ bool Put_All(FILE* file, const std::string& text) {
     return std::fwrite(text.data(), 1, text.size(), file) == text.size();
 }
 
-// Writes the file under a temporary name in its directory and renames it
+// Writes the file under its temporary name in its directory and renames it
 // over the old one after a complete write; true when the file is in place.
 bool Save_Atomically(const char* path, const std::string& before_key, const std::string& after_key) {
     if (!path || !*path) return false;
-    std::string temp = std::string(path) + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return false;
-    struct stat st;
-    mode_t mode;
-    if (stat(path, &st) == 0) {
-        mode = st.st_mode & 0777;
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    fchmod(fd, mode);
-    FILE* file = fdopen(fd, "w");
-    if (!file) {
-        close(fd);
-        unlink(temp.c_str());
-        return false;
-    }
-    bool ok = Put_All(file, before_key) && NAD_Write_Project_Key(file) == 0 && Put_All(file, after_key);
-    ok = ok && std::fflush(file) == 0 && !std::ferror(file) && fsync(fileno(file)) == 0;
-    if (std::fclose(file) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), path) != 0) ok = false;
-    if (!ok) unlink(temp.c_str());
-    return ok;
+    FILE* file = Atomic_Open(path, "w");
+    if (!file) return false;
+    const bool ok = Put_All(file, before_key) && NAD_Write_Project_Key(file) == 0 && Put_All(file, after_key);
+    return Atomic_Commit(file, path, ok) == 0;
 }
 
 // ---- Reading ----------------------------------------------------------------

@@ -27,6 +27,7 @@
 #include "platform/rfont.h"
 #include "platform/rwbenv.h"
 #include "platform/rwbproc.h"
+#include "support/atomfile.h"
 #include "support/envstart.h"
 
 int Picture_Palette_4[4];
@@ -89,6 +90,12 @@ int Establish_Directories() {
     Set_CurOb_Privat_Datapath(Private_Data_Path);
     Set_RWB_Data_Path(Private_Data_Path);
     return RWBGetEnv("TEMP") ? 1 : 0;
+}
+
+// 1 when an identifier of the command line may be part of a file name in
+// the project directory: no path separator and no "..".
+int Plain_Identifier(const char* id) {
+    return id && !std::strchr(id, '/') && !std::strchr(id, '\\') && !std::strstr(id, "..");
 }
 
 void Print_Usage(const char* program) {
@@ -168,6 +175,16 @@ int Panel_Start_Up(int argc, char** argv) {
         Print_Usage(argv[0]);
         return 0;
     }
+    // Files are written under these names: none may lead out of the
+    // project directory.
+    for (int k : {1, 3, 4}) {
+        if (Plain_Identifier(argv[k])) continue;
+        std::fputs("Kennung mit Pfadtrenner oder \"..\" wird nicht angenommen: ", stdout);
+        std::fputs(argv[k] ? argv[k] : "", stdout);
+        std::fputc('\n', stdout);
+        Print_Usage(argv[0]);
+        return 0;
+    }
     std::snprintf(Component_Id, sizeof Component_Id, "%s", argv[1]);
     File_Id = 0;
     if (!argv[3] || std::sscanf(argv[3], "%d", &File_Id) != 1) File_Id = 0;
@@ -182,6 +199,10 @@ int Panel_Start_Up(int argc, char** argv) {
 
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s_%02d.inp", Component_Id, File_Id);
     std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s_%02d.oli", Component_Id, File_Id);
+    // Temporaries of saves of this component's files that a killed run left.
+    char own_files[64];
+    std::snprintf(own_files, sizeof own_files, "%s_%02d.", Component_Id, File_Id);
+    Atomic_Remove_Leftovers(".", own_files);
 
     if (!RWBGetEnv("EXEC")) return 0;
 

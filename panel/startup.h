@@ -6,8 +6,9 @@
 
 // Runs the start-up up to the main screen. Returns 1 when the main screen may
 // run, 0 when the program ends with status 0 at once: fewer than four
-// arguments or a component identifier of more than 23 characters (the usage
-// line is printed to standard output), or EXEC missing at its second lookup
+// arguments, a component identifier of more than 23 characters, or a
+// component, file or position identifier holding a path separator or ".."
+// (the usage line is printed to standard output), or EXEC missing at its second lookup
 // (nothing has been read or opened then).
 int Panel_Start_Up(int argc, char** argv);
 

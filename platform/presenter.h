@@ -85,7 +85,8 @@ void Presenter_Idle(int ms);
 
 // Loads an event script for the headless presenter, replacing the one in
 // use. Returns 0, the number of the first line that cannot be understood
-// (reported on standard error), or -1 for a file that cannot be read.
+// (reported on standard error), or -1 for a file that cannot be read or
+// one larger than 1 MiB (also reported; nothing of it is run).
 int Wt_Load_Event_Script(const char* path);
 // The same for a script given as text (name for the messages).
 int Wt_Load_Event_Script_Text(const std::string& text, const char* name);

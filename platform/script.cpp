@@ -38,6 +38,8 @@ Clock::time_point wait_end;
 std::deque<int> answers;
 
 constexpr int MAX_COORD = 100000;
+// Largest script read; a real one is a few hundred lines.
+constexpr std::size_t SCRIPT_MAX_BYTES = 1024 * 1024;
 constexpr int MAX_WAIT = 3600000;
 
 struct Named_Key {
@@ -222,6 +224,11 @@ void Script_Clear() {
 
 int Script_Load_Text(const std::string& text, const char* name) {
     Script_Clear();
+    if (text.size() > SCRIPT_MAX_BYTES) {
+        std::fprintf(stderr, "FEHLER: Das Ereignisskript \"%s\" ist größer als %zu Bytes; es wird nicht ausgeführt.\n",
+                     name ? name : "", SCRIPT_MAX_BYTES);
+        return -1;
+    }
     std::vector<Command> parsed;
     std::istringstream in(text);
     std::string line;
@@ -252,9 +259,12 @@ int Script_Load_File(const char* path) {
         std::fprintf(stderr, "FEHLER: Das Ereignisskript \"%s\" lässt sich nicht lesen.\n", path ? path : "");
         return -1;
     }
-    std::ostringstream all;
-    all << in.rdbuf();
-    return Script_Load_Text(all.str(), path);
+    // One byte more than a script may hold is enough to refuse it: an
+    // endless file is not read to its end.
+    std::string all(SCRIPT_MAX_BYTES + 1, '\0');
+    in.read(all.data(), static_cast<std::streamsize>(all.size()));
+    all.resize(static_cast<std::size_t>(in.gcount()));
+    return Script_Load_Text(all, path);
 }
 
 int Script_Pump(int timeout_ms) {

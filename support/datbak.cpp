@@ -15,6 +15,7 @@
 #include "platform/message.h"
 #include "platform/propsheet.h"
 #include "platform/rwbfiles.h"
+#include "support/atomfile.h"
 #include "support/projpath.h"
 
 namespace {
@@ -75,37 +76,14 @@ bool File_Exists(const std::string& path) {
     return !path.empty() && stat(path.c_str(), &st) == 0;
 }
 
-// Permissions of a newly created file under the process's umask.
-mode_t New_File_Mode() {
-    mode_t mask = umask(0);
-    umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
-}
-
-// Writes through the callback into a temporary file beside the path and
-// renames it over the path when callback, flush and close succeeded.
+// Writes through the callback into the temporary file beside the path and
+// renames it over the path when callback, flush, sync and close succeeded.
 int Write_Atomically(const std::string& path, Backup_Write_Callback write) {
     if (path.empty()) return 1;
-    std::string temp = path + ".XXXXXX";
-    int fd = mkstemp(temp.data());
-    if (fd < 0) return 1;
-    struct stat st;
-    mode_t mode = stat(path.c_str(), &st) == 0 ? (st.st_mode & 0777) : New_File_Mode();
-    fchmod(fd, mode);
-    FILE* file = fdopen(fd, "w");
-    if (!file) {
-        close(fd);
-        unlink(temp.c_str());
-        return 1;
-    }
-    int result = write(file);
-    bool ok = result == 0 && std::fflush(file) == 0 && !std::ferror(file);
-    if (std::fclose(file) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        unlink(temp.c_str());
-        return result != 0 ? result : 1;
-    }
+    FILE* file = Atomic_Open(path, "w");
+    if (!file) return 1;
+    const int result = write(file);
+    if (Atomic_Commit(file, path, result == 0) != 0) return result != 0 ? result : 1;
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/rwbenv.h"
+#include "support/atomfile.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ int Copy_File(const char* from, const char* to, int fail_if_exists) {
         close(in);
         return 0;
     }
-    std::string temp = std::string(to) + ".XXXXXX";
-    int out = mkstemp(temp.data());
+    const std::string temp = Atomic_Temp_Path(to);
+    int out = Atomic_Create_Temp(temp);
     if (out < 0) {
         close(in);
         return 0;
@@ -81,6 +82,7 @@ int Copy_File(const char* from, const char* to, int fail_if_exists) {
     if (ok && fchmod(out, st.st_mode & 07777) != 0) {
         // The copy keeps the temporary file's own permissions.
     }
+    if (ok && fsync(out) != 0) ok = false;
     if (close(out) != 0) ok = false;
     if (ok && fail_if_exists && lstat(to, &st) == 0) ok = false;
     if (ok && rename(temp.c_str(), to) != 0) ok = false;

@@ -14,6 +14,7 @@
 #include "platform/curob.h"
 #include "platform/message.h"
 #include "platform/rwbenv.h"
+#include "support/atomfile.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -332,7 +333,7 @@ int Psc_Rewrite_File(const char* kind, const char* name) {
         if (body) std::fclose(body);
     }
     if (old) std::fclose(old);
-    ok = std::fflush(out) == 0 && !std::ferror(out) && ok;
+    ok = Atomic_Sync(out) == 0 && ok;
     ok = std::fclose(out) == 0 && ok;
     if (ok) ok = std::rename(temp.c_str(), store.c_str()) == 0;
     if (!ok) {

@@ -21,6 +21,7 @@
 #include "platform/olilayout.h"
 #include "platform/propsheet.h"
 #include "platform/rwbenv.h"
+#include "support/atomfile.h"
 #include "support/numtool.h"
 #include "support/urto.h"
 
@@ -357,13 +358,14 @@ int Util_Replace_In_File(const char* path, const char* pattern, const char* repl
     if (!path || !pattern || !*pattern || !replacement) return 0;
     FILE* in = std::fopen(path, "rb");
     if (!in) return 0;
-    // The copy stands beside the file: "_" before its name, made unique.
+    // The copy stands beside the file: "_" before its name and the ending
+    // of temporary files, so that a leftover of a killed run is replaced.
     std::string copy = path;
     std::size_t name_start = copy.find_last_of("/\\");
     name_start = name_start == std::string::npos ? 0 : name_start + 1;
     copy.insert(name_start, "_");
-    copy += ".XXXXXX";
-    int fd = mkstemp(copy.data());
+    copy += ATOMIC_TEMP_SUFFIX;
+    int fd = Atomic_Create_Temp(copy);
     FILE* out = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!out) {
         if (fd >= 0) {

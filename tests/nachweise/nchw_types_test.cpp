@@ -231,7 +231,7 @@ struct Chapter_Case {
 };
 
 TEST_F(CheckTypes, StructureErrorsKeepTheTreeSoFar) {
-    const std::vector<Chapter_Case> cases = {
+    std::vector<Chapter_Case> cases = {
         {"code 0", "#STRUCTURE\n* «A» (0 0 0 0 0) { + 17 (0 0 0 0 0) + 0 (0 0 0 0 0) }\n#\n", 0,
          {"Formatfehler in Nachweis.def (Kap. STRUCTURE); Nachweis-Id?"}, {"A"}, 1},
         {"unknown command", "#STRUCTURE\n* «A» (0 0 0 0 0) * «B» (0 0 0 0 0) ? * «C» (0 0 0 0 0)\n#\n", 0,
@@ -244,6 +244,14 @@ TEST_F(CheckTypes, StructureErrorsKeepTheTreeSoFar) {
          "#STRUCTURE\n} * «A» (0 0 0 0 0) { + 5 (0 0 0 0 0) } } } * «B» (0 0 0 0 0)\n#\n", 1, {}, {"A", "B"}, 1},
         {"no chapter", "#COLORS\n", 0, {}, {"alt"}, 0},
     };
+    // Nested deeper than any tree a person reads: the chapter ends at the
+    // bound, the levels above it stay.
+    std::string deep = "#STRUCTURE\n* «A» (0 0 0 0 0)";
+    for (int level = 0; level < 100; ++level) deep += " { * «B» (0 0 0 0 0)";
+    cases.push_back({"nested 100 levels", "", 0,
+                     {"Formatfehler in Nachweis.def (Kap. STRUCTURE); zu tief verschachtelt"}, {"A"}, 1});
+    const std::string deep_text = deep + "\n#\n";
+    cases.back().text = deep_text.c_str();
     for (const Chapter_Case& c : cases) {
         // A tree from before: a missing chapter keeps it, a found one replaces it.
         Nchw_Free_Type_Tree();
@@ -273,6 +281,28 @@ TEST_F(CheckTypes, StructureErrorsKeepTheTreeSoFar) {
             for (const Nchw_Type_Tree_Node* n = Nchw_Type_Tree.child->child; n; n = n->next) ++children;
         EXPECT_EQ(children, c.children_of_first) << c.what;
     }
+}
+
+// A tree a million levels deep (as no reader makes it, but as memory may
+// hold it) is freed without using the stack per level.
+TEST_F(CheckTypes, ADeepTreeIsFreedWithoutRecursion) {
+    Nchw_Free_Type_Tree();
+    Nchw_Type_Tree_Node* parent = &Nchw_Type_Tree;
+    for (int level = 0; level < 1000000; ++level) {
+        auto* node = static_cast<Nchw_Type_Tree_Node*>(Nchw_Alloc_Block(1, sizeof(Nchw_Type_Tree_Node)));
+        ASSERT_NE(node, nullptr);
+        node->parent = parent;
+        parent->child = node;
+        if (level % 3 == 0 && parent != &Nchw_Type_Tree) {
+            auto* sibling = static_cast<Nchw_Type_Tree_Node*>(Nchw_Alloc_Block(1, sizeof(Nchw_Type_Tree_Node)));
+            ASSERT_NE(sibling, nullptr);
+            sibling->parent = parent->parent;
+            parent->next = sibling;
+        }
+        parent = node;
+    }
+    Nchw_Free_Type_Tree();
+    EXPECT_EQ(Nchw_Type_Tree.child, nullptr);
 }
 
 TEST_F(CheckTypes, MissingCatalogueLoadsNothing) {

@@ -200,14 +200,24 @@ TEST_F(Main_Sheet, ClosingTheFrameSavesNothing) {
 }
 
 TEST_F(Main_Sheet, OutputListOnlyAfterASuccessfulAnalysis) {
-    // One sheathing on ribs of 3 x 14 cm: the analysis fails with 67.
+    // One sheathing on ribs of 3 x 14 cm: the analysis fails with 67, and
+    // the preview says so.
     Panel_Data.header.sheathing2_on = 0;
     Panel_Data.header.rib_width = 3.0;
     Panel_Data.header.inner_rib_width = 3.0;
     Panel_Data.header.member_depth = 14.0;
-    Run(Click_Icon(MAIN_ICON_PREVIEW));
+    std::string said = Run(Click_Icon(MAIN_ICON_PREVIEW));
     EXPECT_FALSE(Exists("W1_03.oli"));
     EXPECT_FALSE(Exists("W1_03.pdf"));
+    EXPECT_NE(said.find("Rippenbreite/-höhe >= 0.25"), std::string::npos) << said;
+
+    // A width no panel has: refused, naming the field.
+    TearDown();
+    SetUp();
+    Panel_Data.header.panel_width = 1e308;
+    said = Run(Click_Icon(MAIN_ICON_PREVIEW));
+    EXPECT_FALSE(Exists("W1_03.oli"));
+    EXPECT_NE(said.find("Unzulässiger Wert für Wandbreite"), std::string::npos) << said;
 
     TearDown();
     SetUp();

@@ -124,6 +124,19 @@ TEST_F(Startup, CommandLine) {
                   "usage: wandtafel Bauteilkennung Icon-Id File-Id Pos-Id\n");
         EXPECT_STREQ(Project_File_Path, "");
     }
+    // Identifiers that would lead out of the project directory.
+    const Case outside[] = {{{"wandtafel", "../x", "x", "3", "y"}},  {{"wandtafel", "a/b", "x", "3", "y"}},
+                            {{"wandtafel", "a\\b", "x", "3", "y"}}, {{"wandtafel", "..", "x", "3", "y"}},
+                            {{"wandtafel", "W1", "x", "3/../", "y"}}, {{"wandtafel", "W1", "x", "3", "../p"}}};
+    for (const Case& c : outside) {
+        Project_File_Path[0] = '\0';
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Run(c.args), 0) << c.args[1];
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(said.find("wird nicht angenommen"), std::string::npos) << said;
+        EXPECT_NE(said.find("usage: wandtafel"), std::string::npos) << said;
+        EXPECT_STREQ(Project_File_Path, "");
+    }
     EXPECT_EQ(Run({"wandtafel", "W1", "x", "3", "y"}), 1);
     EXPECT_STREQ(Component_Id, "W1");
     EXPECT_EQ(File_Id, 3);

@@ -2,6 +2,7 @@
 // answers, snapshots and the close handler.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -243,6 +244,37 @@ TEST_F(EventTest, TruncatedAndGarbledScriptsNeverCrash) {
         EXPECT_LE(r, static_cast<int>(std::count(g.begin(), g.end(), '\n')) + 1);
     }
     ::testing::internal::GetCapturedStderr();
+}
+
+// An endless file and one above the bound are refused whole, without
+// reading them to their end; a script just below the bound runs.
+TEST_F(EventTest, EndlessAndOversizedScriptsAreRefused) {
+    const std::string line = "wait 0\n";
+    std::string big;
+    while (big.size() + line.size() <= 1024 * 1024) big += line;
+    const struct {
+        std::string path, text;
+        int result;
+    } cases[] = {
+        {"/dev/zero", "", -1},
+        {dir + "/gross.txt", big + line, -1},
+        {dir + "/passt.txt", big, 0},
+    };
+    for (const auto& c : cases) {
+        if (!c.text.empty()) {
+            FILE* f = std::fopen(c.path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(c.text.data(), 1, c.text.size(), f);
+            std::fclose(f);
+        }
+        ::testing::internal::CaptureStderr();
+        EXPECT_EQ(Wt_Load_Event_Script(c.path.c_str()), c.result) << c.path;
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        if (c.result < 0) {
+            EXPECT_NE(err.find("wird nicht ausgeführt"), std::string::npos) << err;
+        }
+    }
+    Wt_Load_Event_Script_Text("", "leer");
 }
 
 TEST_F(EventTest, UnreadableScriptIsReportedAndTheRunEnds) {

@@ -1,0 +1,287 @@
+// The fuzz drivers of the file readers and their scratch installation.
+#include "tests/fuzz/fuzz_drivers.h"
+
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "annex/nad_file.h"
+#include "catalogues/vmdat.h"
+#include "forms/msglog.h"
+#include "nachweise/nchw_factors.h"
+#include "nachweise/nchw_file.h"
+#include "nachweise/nchw_types.h"
+#include "output/olireader.h"
+#include "output/plotread.h"
+#include "panel/analysis.h"
+#include "panel/input_check.h"
+#include "panel/main.h"
+#include "panel/output_list.h"
+#include "panel/paneldata.h"
+#include "panel/projfile.h"
+#include "panel/startup.h"
+#include "platform/bitmap.h"
+#include "platform/curob.h"
+#include "platform/helpview.h"
+#include "platform/presenter.h"
+#include "support/datver.h"
+#include "support/psc_store.h"
+#include "support/rwblib/rwbexport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Root;
+
+std::string Private_Dir() { return Root + "/exec/Q7-Vndrl/DATA"; }
+
+void Remove_Root() {
+    std::error_code ignored;
+    if (!Root.empty()) fs::remove_all(Root, ignored);
+}
+
+void Put(const std::string& path, const std::uint8_t* data, std::size_t size) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return;
+    if (size) std::fwrite(data, 1, size, file);
+    std::fclose(file);
+}
+
+// The bytes as a stream of their own; NULL for none (fmemopen takes no
+// empty buffer).
+FILE* Stream(const std::uint8_t* data, std::size_t size) {
+    static const char empty = '\n';
+    if (size == 0) return fmemopen(const_cast<char*>(&empty), 0 + 1, "r");
+    return fmemopen(const_cast<std::uint8_t*>(data), size, "r");
+}
+
+// 1 when the line holds "inf" or "nan" as printf writes them: not inside a
+// word ("infolge", "Einfeld").
+bool Holds_Non_Finite(const char* line) {
+    auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    for (const char* word : {"inf", "nan"}) {
+        for (const char* at = std::strstr(line, word); at; at = std::strstr(at + 1, word)) {
+            const bool starts = at == line || !letter(at[-1]);
+            if (starts && !letter(at[3])) return true;
+        }
+    }
+    return false;
+}
+
+// The project file, then the output list of what was read: it must never
+// hold a number that is not finite.
+int Project_File(const std::uint8_t* data, std::size_t size) {
+    Put("W1_01.inp", data, size);
+    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_01.inp");
+    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_01.oli");
+    std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
+    Read_Data_File();
+    Panel_Data.print_settings.print_options &= ~((1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) |
+                                                 (1 << PRINT_PLOT_CROSS));
+    std::remove("W1_01.oli");
+    if (Write_Output_List() == 0) {
+        FILE* file = std::fopen("W1_01.oli", "rb");
+        if (!file) std::abort();
+        char line[4096];
+        while (std::fgets(line, sizeof line, file))
+            if (Holds_Non_Finite(line)) std::abort();
+        std::fclose(file);
+    }
+    return 0;
+}
+
+int Title_File(const std::uint8_t* data, std::size_t size) {
+    Put("W1_01.txt", data, size);
+    std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
+    File_Id = 1;
+    Show_Position_Title();
+    return 0;
+}
+
+int Output_List(const std::uint8_t* data, std::size_t size) {
+    Oli_Document document;
+    Oli_Read_Error error;
+    Oli_Read_Document_Text(reinterpret_cast<const char*>(data), size, &document, &error);
+    return 0;
+}
+
+int Plot_File(const std::uint8_t* data, std::size_t size) {
+    Plot_Drawing drawing;
+    Oli_Read_Error error;
+    Plot_Read_Drawing_Text(reinterpret_cast<const char*>(data), size, &drawing, &error);
+    return 0;
+}
+
+// A fastener catalogue in the private data directory.
+int Catalogue_File(const std::uint8_t* data, std::size_t size) {
+    Put(Private_Dir() + "/ec5_nagel.dat", data, size);
+    VmKat_Read_Nagel_File();
+    return 0;
+}
+
+int Annex_File(const std::uint8_t* data, std::size_t size) {
+    FILE* file = Stream(data, size);
+    if (!file) return 0;
+    // Zeroed once; a reset keeps the tables a record owns.
+    static NAD_Record record{};
+    NAD_Reset_Record(&record);
+    NAD_Read_File(file, &record);
+    std::fclose(file);
+    return 0;
+}
+
+// The check-type catalogue; the shipped one is put back afterwards for the
+// readers that need it.
+int Check_Type_Catalogue(const std::uint8_t* data, std::size_t size) {
+    const std::string path = Private_Dir() + "/nachweis.def";
+    Put(path, data, size);
+    Nchw_Unload_Catalogue();
+    Nchw_Read_Def_File();
+    Nchw_Unload_Catalogue();
+    std::error_code ignored;
+    fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/nachweis.def", path, fs::copy_options::overwrite_existing,
+                  ignored);
+    return 0;
+}
+
+int Factor_File(const std::uint8_t* data, std::size_t size) {
+    const std::string path = Private_Dir() + "/nachweis.val";
+    Put(path, data, size);
+    Nchw_Read_Val_File();
+    std::error_code ignored;
+    fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/nachweis.val", path, fs::copy_options::overwrite_existing,
+                  ignored);
+    return 0;
+}
+
+// A versioned data file read as a sequence of fields of every type, with
+// nested structures.
+int Versioned_File(const std::uint8_t* data, std::size_t size) {
+    FILE* file = Stream(data, size);
+    if (!file) return 0;
+    if (Vdat_Begin_Read(file, 9.0) == 0) {
+        const char types[] = "disct";
+        char buffer[64];
+        char* owned = nullptr;
+        for (int k = 0, failures = 0; k < 400 && failures < 8; ++k) {
+            int result;
+            switch (k % 7) {
+                case 5: result = Vdat_Begin_Structure(9.0); break;
+                case 6: result = Vdat_Read_Counted_String(&owned, 0.0, nullptr); break;
+                default:
+                    result = Vdat_Read_Field(buffer, types[k % 5], 0.0, 0.0, types[k % 5] == 'c' ? 2 : sizeof buffer);
+            }
+            if (k % 11 == 10) Vdat_End_Structure();
+            failures += result != 0;
+        }
+        std::free(owned);
+    }
+    std::fclose(file);
+    return 0;
+}
+
+int Data_Set_Store(const std::uint8_t* data, std::size_t size) {
+    Set_CurOb_Programstring("WANDTAFEL");
+    const char* path = Psc_Store_Path();
+    if (!path) return 0;
+    Put(path, data, size);
+    if (Psc_List("HOLZWERKSTOFF") > 0) Psc_Select(Psc_Count() - 1);
+    return 0;
+}
+
+int Exchange_File(const std::uint8_t* data, std::size_t size) {
+    FILE* file = Stream(data, size);
+    if (!file) return 0;
+    if (Export_Object* header = Export_Read_Header(file)) Export_Free_Object(header);
+    for (int k = 0; k < 200; ++k) {
+        Export_Object* object = Export_Read_Object(file);
+        if (!object) break;
+        Export_Free_Object(object);
+    }
+    std::fclose(file);
+    return 0;
+}
+
+int Bitmap(const std::uint8_t* data, std::size_t size) {
+    Wt_Bitmap bitmap;
+    Wt_Parse_Bmp(data, size, &bitmap);
+    return 0;
+}
+
+int Help_File(const std::uint8_t* data, std::size_t size) {
+    Help_Parse(std::string(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
+
+int Event_Script(const std::uint8_t* data, std::size_t size) {
+    Wt_Load_Event_Script_Text(std::string(reinterpret_cast<const char*>(data), size), "fuzz");
+    Wt_Load_Event_Script_Text("", "leer");
+    return 0;
+}
+
+// The checks library's section of a project file.
+int Checks_Section(const std::uint8_t* data, std::size_t size) {
+    FILE* file = Stream(data, size);
+    if (!file) return 0;
+    Nchw_Read_Checks_Section(file);
+    std::fclose(file);
+    return 0;
+}
+
+}  // namespace
+
+const Fuzz_Driver FUZZ_DRIVERS[] = {
+    {"projekt", Project_File},          {"titel", Title_File},
+    {"druckliste", Output_List},        {"plot", Plot_File},
+    {"katalog", Catalogue_File},        {"anhang", Annex_File},
+    {"nachweistypen", Check_Type_Catalogue}, {"faktoren", Factor_File},
+    {"versioniert", Versioned_File},    {"datensaetze", Data_Set_Store},
+    {"austausch", Exchange_File},       {"bitmap", Bitmap},
+    {"hilfe", Help_File},               {"skript", Event_Script},
+    {"nachweisabschnitt", Checks_Section},
+};
+const int FUZZ_DRIVER_COUNT = static_cast<int>(sizeof FUZZ_DRIVERS / sizeof FUZZ_DRIVERS[0]);
+
+const Fuzz_Driver* Fuzz_Find_Driver(const char* name) {
+    for (const Fuzz_Driver& d : FUZZ_DRIVERS)
+        if (name && std::strcmp(d.name, name) == 0) return &d;
+    return nullptr;
+}
+
+void Fuzz_Environment() {
+    if (!Root.empty()) return;
+    char pattern[] = "/tmp/wt_fuzz_XXXXXX";
+    const char* made = mkdtemp(pattern);
+    if (!made) std::abort();
+    Root = made;
+    std::atexit(Remove_Root);
+    const std::string source = WT_SOURCE_DIR;
+    fs::create_directories(Root + "/data");
+    fs::create_directories(Root + "/zozu/NADS");
+    fs::create_directories(Root + "/temp");
+    fs::create_directories(Root + "/work");
+    fs::create_directories(Private_Dir());
+    fs::copy(source + "/data/NAD", Root + "/data/NAD", fs::copy_options::recursive);
+    for (const auto& entry : fs::directory_iterator(source + "/data")) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && (entry.path().extension() == ".dat" || name == "nachweis.def" ||
+                                        name == "nachweis.val"))
+            fs::copy_file(entry.path(), Private_Dir() + "/" + name);
+    }
+    setenv("DATA", (Root + "/data").c_str(), 1);
+    setenv("ZOZU", (Root + "/zozu").c_str(), 1);
+    setenv("EXEC", (Root + "/exec").c_str(), 1);
+    setenv("TEMP", (Root + "/temp").c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("WT_PRESENTER", "headless", 1);
+    Set_CurOb_Privat_Datapath(Private_Dir().c_str());
+    Set_RWB_Data_Path(Private_Dir().c_str());
+    Msg_Set_Output_Mode(MSG_MODE_NONE);
+    if (chdir((Root + "/work").c_str()) != 0) std::abort();
+}

@@ -1,0 +1,136 @@
+// The fuzz drivers in the test suite: every driver replays the files of its
+// corpus (real files and the inputs of faults found, kept as regressions)
+// and a fixed number of seeded mutations of each. Under the sanitizer build
+// an overflow, a wild access or undefined behaviour fails the run; in every
+// build a hang fails it through the test's time limit.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/fuzz_drivers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Mutations per corpus file; WT_FUZZ_MUTATIONS sets another count.
+int Mutation_Count() {
+    const char* given = std::getenv("WT_FUZZ_MUTATIONS");
+    const int n = given ? std::atoi(given) : 0;
+    return n > 0 ? n : 100;
+}
+
+std::vector<std::string> Corpus(const std::string& name) {
+    std::vector<std::string> files;
+    const fs::path dir = fs::path(WT_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / name;
+    std::error_code ignored;
+    for (const auto& entry : fs::directory_iterator(dir, ignored))
+        if (entry.is_regular_file()) files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+std::string Read_All(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// One mutation of the bytes: flipped and replaced bytes, bytes that
+// separate or end numbers and texts, a cut, a repeated or removed piece,
+// a huge number.
+std::string Mutated(const std::string& seed, std::mt19937& random) {
+    static const char* const tokens[] = {"\n", "\r", "\r\n", " ", "-", "0", "9", ".", "e", "nan", "inf",
+                                         "2147483647", "-2147483648", "99999999999999999999", "1e308",
+                                         "1e-300", "\xae", "\xaf", "#", "{", "}", "\x00", "\xff"};
+    std::string text = seed;
+    const int changes = 1 + static_cast<int>(random() % 6);
+    for (int c = 0; c < changes; ++c) {
+        const std::size_t at = text.empty() ? 0 : random() % (text.size() + 1);
+        switch (random() % 6) {
+            case 0:
+                if (at < text.size()) text[at] = static_cast<char>(text[at] ^ (1u << (random() % 8)));
+                break;
+            case 1:
+                if (at < text.size()) text[at] = static_cast<char>(random() % 256);
+                break;
+            case 2: {
+                const char* token = tokens[random() % (sizeof tokens / sizeof tokens[0])];
+                text.insert(at, token[0] ? std::string(token) : std::string(1, '\0'));
+                break;
+            }
+            case 3:
+                text.resize(at);
+                break;
+            case 4: {
+                const std::size_t length = std::min<std::size_t>(text.size() - std::min(at, text.size()),
+                                                                 1 + random() % 64);
+                text.insert(at, text.substr(at, length));
+                break;
+            }
+            default:
+                text.erase(at, std::min<std::size_t>(1 + random() % 16, text.size() - std::min(at, text.size())));
+        }
+    }
+    return text;
+}
+
+// Standard error goes to nowhere while the drivers run: their readers tell
+// the user of every damage.
+class Quiet_Stderr {
+public:
+    Quiet_Stderr() : saved_(dup(2)) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, 2);
+            close(null);
+        }
+    }
+    ~Quiet_Stderr() {
+        if (saved_ >= 0) {
+            dup2(saved_, 2);
+            close(saved_);
+        }
+    }
+    Quiet_Stderr(const Quiet_Stderr&) = delete;
+    Quiet_Stderr& operator=(const Quiet_Stderr&) = delete;
+
+private:
+    int saved_;
+};
+
+class Fuzz_Replay : public ::testing::TestWithParam<int> {};
+
+TEST_P(Fuzz_Replay, CorpusAndSeededMutations) {
+    const Fuzz_Driver& driver = FUZZ_DRIVERS[GetParam()];
+    Fuzz_Environment();
+    const std::vector<std::string> files = Corpus(driver.name);
+    ASSERT_FALSE(files.empty()) << "no corpus for " << driver.name;
+    std::mt19937 random(20261213u + static_cast<unsigned>(GetParam()));
+    const int mutations = Mutation_Count();
+    Quiet_Stderr quiet;
+    for (const std::string& path : files) {
+        const std::string seed = Read_All(path);
+        driver.run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
+        for (int m = 0; m < mutations; ++m) {
+            const std::string input = Mutated(seed, random);
+            driver.run(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+        }
+    }
+}
+
+std::string Driver_Name(const ::testing::TestParamInfo<int>& info) { return FUZZ_DRIVERS[info.param].name; }
+
+INSTANTIATE_TEST_SUITE_P(Readers, Fuzz_Replay, ::testing::Range(0, FUZZ_DRIVER_COUNT), Driver_Name);
+
+}  // namespace
