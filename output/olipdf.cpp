@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "output/olimarkup.h"
+#include "output/olipicture.h"
 #include "output/plotread.h"
 #include "platform/cp437.h"
 
@@ -811,10 +812,82 @@ cairo_status_t Read_Png(void* closure, unsigned char* out, unsigned int length) 
     return CAIRO_STATUS_SUCCESS;
 }
 
+// One of the program's vector pictures with its upper left corner at the
+// page point, at its size or reduced to max_w x max_h points.
+void Vector_Picture(cairo_t* cr, double x, double y, const Oli_Vector_Picture& p, double max_w, double max_h) {
+    double s = std::min({1.0, max_w / (p.width * CM), max_h / (p.height * CM)});
+    if (!(s > 0)) return;
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_scale(cr, s * CM, s * CM);  // picture centimetres
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (const Oli_Picture_Item& item : p.items) {
+        const std::vector<double>& v = item.values;
+        auto finish = [&](bool filled) {
+            if (filled && item.fill) {
+                cairo_set_source_rgb(cr, item.brush[0], item.brush[1], item.brush[2]);
+                cairo_fill_preserve(cr);
+            }
+            if (item.pen[3] > 0) {
+                cairo_set_source_rgb(cr, item.pen[0], item.pen[1], item.pen[2]);
+                cairo_set_line_width(cr, item.pen[3] / 10.0);
+                cairo_stroke(cr);
+            }
+            cairo_new_path(cr);
+        };
+        switch (item.kind) {
+        case OLI_PICTURE_LINE:
+            cairo_move_to(cr, v[0], v[1]);
+            cairo_line_to(cr, v[2], v[3]);
+            finish(false);
+            break;
+        case OLI_PICTURE_RECT:
+            cairo_rectangle(cr, std::min(v[0], v[2]), std::min(v[1], v[3]), std::fabs(v[2] - v[0]),
+                            std::fabs(v[3] - v[1]));
+            finish(true);
+            break;
+        case OLI_PICTURE_POLY:
+            for (std::size_t k = 0; k + 1 < v.size(); k += 2) {
+                if (k == 0) cairo_move_to(cr, v[k], v[k + 1]);
+                else cairo_line_to(cr, v[k], v[k + 1]);
+            }
+            cairo_close_path(cr);
+            finish(true);
+            break;
+        case OLI_PICTURE_CIRCLE:
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, v[0], v[1], v[2], 0, 2 * M_PI);
+            finish(true);
+            break;
+        case OLI_PICTURE_TEXT: {
+            std::string utf8 = cp437::To_Utf8(item.text);
+            cairo_select_font_face(cr, SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            cairo_set_font_size(cr, v[2] / 10.0 / 0.73);
+            cairo_set_source_rgb(cr, item.pen[0], item.pen[1], item.pen[2]);
+            cairo_move_to(cr, v[0], v[1]);
+            cairo_show_text(cr, utf8.c_str());
+            cairo_new_path(cr);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    cairo_restore(cr);
+}
+
 // A picture with its upper left corner at the page point, at most max_w x
-// max_h points; a framed placeholder with its name when it cannot be read.
+// max_h points: an embedded or named PNG, one of the program's vector
+// pictures, else a framed placeholder with its name.
 void Picture(cairo_t* cr, double x, double y, const Oli_Opcode& op, const std::string& name, double max_w,
              double max_h) {
+    Oli_Vector_Picture vector;
+    if (!op.has_data && Oli_Load_Vector_Picture(name, &vector)) {
+        Vector_Picture(cr, x, y, vector, max_w, max_h);
+        return;
+    }
     cairo_surface_t* image = nullptr;
     if (op.has_data && op.data.size() > 8 && op.data[0] == 0x89 && op.data[1] == 'P') {
         Png_Reader reader{&op.data, 0};

@@ -35,8 +35,9 @@ fi
 export WT_PRESENTER
 if [ "$WT_PRESENTER" = headless ]; then
   export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" WT_SCREEN="${WT_SCREEN:-1280x1024}"
-  # Tab 6 "Ausnutzungen", its picture, then the preview icon; the frame
-  # closes at the end of the script, which saves nothing.
+  # Tab 6 "Ausnutzungen", its picture, then the preview icon and a picture
+  # of the viewer; the frame closes at the end of the script, which saves
+  # nothing.
   cat > "$run_dir/beispiel.txt" <<SCRIPT
 wait 50
 move 311 30
@@ -48,6 +49,8 @@ move 1039 27
 wait 300
 click 1039 27
 wait 200
+snapshot $run_dir/projekt/W1_01_Vorschau.png
+wait 50
 SCRIPT
   export WT_EVENT_SCRIPT="$run_dir/beispiel.txt"
 fi
@@ -60,7 +63,7 @@ if [ "$status" -ne 1 ]; then
   exit 1
 fi
 if [ "$WT_PRESENTER" = headless ]; then
-  for f in W1_01.oli W1_01.pdf W101.SPF W102.SPF W103.SPF W1_01_Ausnutzungen.png; do
+  for f in W1_01.oli W1_01.pdf W101.SPF W102.SPF W103.SPF W1_01_Ausnutzungen.png W1_01_Vorschau.png; do
     if [ ! -s "$run_dir/projekt/$f" ]; then
       echo "Der Lauf hat $f nicht geschrieben." >&2
       exit 1
