@@ -22,20 +22,8 @@ namespace fs = std::filesystem;
 using panel_test::Picture;
 using panel_test::Rgb;
 
-// Centres of the tabs and of the icons on a screen 1280 pixels wide.
-int Tab_X(int tab) { return 31 + 56 * (tab - 1); }
-int Icon_X(int id) { return 1280 - 346 + 43 * (id - 1) + 19; }
-
-// The pointer comes to rest on a tab or an icon before the click, as a hand
-// does: the page follows the pointer while it is over it.
-std::string Click_Tab(int tab) {
-    const std::string at = std::to_string(Tab_X(tab)) + " 30";
-    return "move " + at + "\nwait 100\nclick " + at + "\nwait 100\n";
-}
-std::string Click_Icon(int id) {
-    const std::string at = std::to_string(Icon_X(id)) + " 27";
-    return "move " + at + "\nwait 300\nclick " + at + "\nwait 100\n";
-}
+using panel_test::Click_Icon;
+using panel_test::Click_Tab;
 // Buttons of the finish sheet in the middle of the screen.
 const std::string Finish_Ok = "click 720 550\nwait 100\n";
 const std::string Finish_Toggle = "click 699 518\nwait 100\n";
