@@ -5,6 +5,7 @@
 #include "panel/main_sheet.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "annex/nad_current.h"
@@ -46,7 +47,8 @@ namespace {
 std::string Saved_Text;
 bool Saved_Text_Set = false;
 
-// The status line of the sheet, beside the radio labels.
+// The status line of the sheet (one or two lines split at '\n'), beside
+// the radio labels.
 char Status_Text[128] = "";
 constexpr int STATUS_X = 636;
 constexpr int STATUS_WIDTH = 292;  // up to the icon bar
@@ -217,7 +219,11 @@ void Build_Sheet(Main_Loop& loop) {
 void Draw_Status(const Main_Loop& loop) {
     pxFgc(GetRWBColor(-1));
     pxRect(loop.dx + STATUS_X, loop.dy + 4, loop.dx + STATUS_X + STATUS_WIDTH, loop.dy + 44);
-    if (Status_Text[0]) Draw_Funny_Text_to_PS(loop.dx + STATUS_X, loop.dy + 28, Status_Text, FONT_STANDARD, 2);
+    // Up to two lines, beside the two radio labels.
+    const char* second = std::strchr(Status_Text, '\n');
+    const std::string first(Status_Text, second ? static_cast<std::size_t>(second - Status_Text) : std::strlen(Status_Text));
+    if (!first.empty()) Draw_Funny_Text_to_PS(loop.dx + STATUS_X, loop.dy + 18, first.c_str(), FONT_STANDARD, 2);
+    if (second && second[1]) Draw_Funny_Text_to_PS(loop.dx + STATUS_X, loop.dy + 38, second + 1, FONT_STANDARD, 2);
 }
 
 // After a value of the page changed: the dialogs the sheathing page asked
@@ -353,6 +359,7 @@ void Main_Prop_Sheet() {
             if (Run_Icon()) break;
         } else if (event == MAIN_EVENT_PAGE) {
             if (Area_Handle_Event(loop.area)) {
+                if (Main_Tab == 1) Ribs_Page_Follow_Material_Change();
                 Normalise_Panel_Data();
                 After_Page_Change(loop);
             }

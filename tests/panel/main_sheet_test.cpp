@@ -258,3 +258,32 @@ TEST_F(Program, RunsTheMainSheetUntilTheEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The close box with unsaved changes asks as the end icon does; the
+// default answer saves.
+TEST_F(Program, CloseBoxAsksWhenSomethingChanged) {
+    struct Case {
+        const char* name;
+        std::string script;
+        bool saved;
+    };
+    const std::string change = "wait 50\nclick 386 13\nwait 100\n";
+    const Case cases[] = {
+        {"nothing changed: no question", "wait 50\n" + Click_Tab(6), false},
+        {"changed, answered yes", change + "answer yes\n", true},
+        {"changed, default answer", change, true},
+        {"changed, answered no", change + "answer no\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(root_ + "/projekt/W1_01.inp");
+        EXPECT_EQ(Run(c.script), 1);
+        EXPECT_EQ(fs::exists(root_ + "/projekt/W1_01.inp"), c.saved);
+        const std::string said = panel_test::Read_Whole(root_ + "/stderr.txt");
+        EXPECT_EQ(said.find("Bearbeitungszustand speichern?") != std::string::npos, c.name[0] == 'c') << said;
+    }
+}
+
+}  // namespace

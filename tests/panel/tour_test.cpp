@@ -20,6 +20,8 @@
 #include "panel/output_list.h"
 #include "panel/print_settings.h"
 #include "panel/projfile.h"
+#include "catalogues/matlisten.h"
+#include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/script.h"
 
@@ -227,6 +229,55 @@ TEST_F(One_Source, EndingAsksOnlyAfterAChange) {
     EXPECT_STREQ(Main_Status(), "Der aktuelle Datenzustand wurde gesichert.");
     EXPECT_EQ(Main_Unsaved_Changes(), 0);
     EXPECT_TRUE(std::ifstream("W1_03.inp").good());
+}
+
+}  // namespace
+
+namespace {
+
+// Radio buttons of the outer ribs' material type on the ribs page (inner
+// ribs alike): Nadelholz, Laubholz, ..., Steico Wall at 16 pixels apart.
+std::string Rib_Type(int entry) { return Click(23, 119 + 15 * entry); }
+
+TEST_F(One_Source, MaterialTypeChangeKeepsTheGradeByName) {
+    Open(Read_Whole(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
+    const Panel_Header& h = Panel_Data.header;
+    struct Step {
+        const char* what;
+        int entry;         // radio of the type
+        int material;
+        const char* grade;  // name of the grade chosen
+        const char* status;
+        double width, depth;  // cm, after the step
+    };
+    const Step steps[] = {
+        {"C24 is no hardwood grade: the usual one", 1, 1, "D30", "Laubholz: Güte D30 (üblich)"_cp, 6, 16},
+        {"D30 is no glulam grade", 2, 2, "GL24h", "Brettschicht EC: Güte GL24h (üblich)"_cp, 6, 16},
+        {"GL24h in both glulam types", 3, 3, "GL24h", "Brettschicht DIN: Güte GL24h (BS11) (gleichnamig)"_cp, 6, 16},
+        {"a product fixes the sizes", 6, -12, nullptr, nullptr, -1, -1},
+        {"softwood drops the product's sizes", 0, 0, "C24",
+         "Nadelholz: Güte C24 (üblich)\nMaße des Produkts verworfen"_cp, 6, 16},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        Run(Click_Tab(1) + Rib_Type(s.entry), [] { Main_Prop_Sheet(); });
+        EXPECT_EQ(h.rib_material, s.material);
+        if (s.grade) {
+            int width = 0, count = 0;
+            const Area_Choice_Entry* list = Mat_Get_Grade_List(s.material, &width, &count, 0);
+            ASSERT_TRUE(list && h.rib_grade >= 0 && h.rib_grade < count);
+            EXPECT_EQ(std::string(list[h.rib_grade].text).find(s.grade), 0u) << list[h.rib_grade].text;
+        }
+        if (s.status) {
+            EXPECT_STREQ(Main_Status(), s.status);
+        }
+        if (s.width > 0) {
+            EXPECT_EQ(h.rib_width, s.width);
+            EXPECT_EQ(h.member_depth, s.depth);
+        } else {
+            EXPECT_NE(h.rib_width, 6.0);  // the product's own width
+        }
+    }
 }
 
 }  // namespace
