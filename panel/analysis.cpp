@@ -157,6 +157,10 @@ bool Horizontal_Joints_Limited() {
     return Panel_Data.header.edges_shear_stiff && (!Vm_Annex_EC5 || Vm_Annex_EC5->variant != 0);
 }
 
+void Clamp_Staple_Tensile_Strength(double* strength) {
+    if (strength && !(*strength >= STAPLE_MIN_TENSILE_STRENGTH)) *strength = STAPLE_MIN_TENSILE_STRENGTH;
+}
+
 void Normalise_Panel_Data() {
     Panel_Record& p = Panel_Data;
     // The wind load case's class follows the annex in force.
@@ -172,6 +176,10 @@ void Normalise_Panel_Data() {
     Apply_Derived_Values();
     Apply_Sheathing_Rules(1);
     Copy_Alike_Members();
+    for (int s = 0; s < 2; ++s)
+        if (p.fastener_codes.fastener_kind[s] == 1)
+            Clamp_Staple_Tensile_Strength(&p.sheathing_values.fastener_tensile_strength[s]);
+    Get_Panel_Material_Factors(0);
 
     if (p.self_weight_auto) Compute_Self_Weight(&p.load_cases[0]);
     if (p.input_mode == 1) {
@@ -205,6 +213,19 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     // Every value that follows from others is made here from the record
     // itself, whichever screens were shown before.
     Normalise_Panel_Data();
+    // A run over all combinations starts from empty results: nothing an
+    // earlier run left (with other combinations) reaches the output list.
+    if (group < 0 && record < 0 && service_group < 0 && service_record < 0) {
+        std::memset(static_cast<void*>(a.connection_results), 0, sizeof a.connection_results);
+        std::memset(static_cast<void*>(a.governing), 0, sizeof a.governing);
+        std::memset(static_cast<void*>(a.racking), 0, sizeof a.racking);
+        std::memset(static_cast<void*>(a.sill), 0, sizeof a.sill);
+        std::memset(static_cast<void*>(a.chord), 0, sizeof a.chord);
+        std::memset(static_cast<void*>(a.outer_studs), 0, sizeof a.outer_studs);
+        std::memset(static_cast<void*>(a.inner_studs), 0, sizeof a.inner_studs);
+        std::memset(static_cast<void*>(a.uls_deformation), 0, sizeof a.uls_deformation);
+        std::memset(static_cast<void*>(a.sls_deformation), 0, sizeof a.sls_deformation);
+    }
     p.check_list.count = 0;
     std::memset(static_cast<void*>(&a.connection_results[0][0]), 0, sizeof a.connection_results[0][0]);
     std::memset(static_cast<void*>(&a.connection_results[0][1]), 0, sizeof a.connection_results[0][1]);

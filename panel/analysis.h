@@ -39,11 +39,17 @@ const char* Panel_Get_Error_Text(int code);
 // the grade and service-class rules of LVL members and of the sheathings,
 // their thickness and joint limits (one horizontal joint with shear-stiff
 // edges unless the annex's recommended values are in force); "wie Bpl. 1";
-// the members alike; the automatic self weight; in characteristic mode the
+// the members alike; the staples' minimum tensile strength; gamma_M of
+// the sheathings and ribs (seismic off); the automatic self weight; in characteristic mode the
 // generated design combinations; the k_mod of every used group. The
 // analysis runs it first; the main sheet after every event and after
 // reading the project file. Running it twice changes nothing more.
 void Normalise_Panel_Data();
+
+// Staples are designed with a tensile strength of at least 800 N/mm²
+// (EN 14592): the record and the fastener dialog's field hold that minimum.
+inline constexpr double STAPLE_MIN_TENSILE_STRENGTH = 800.0;
+void Clamp_Staple_Tensile_Strength(double* strength);
 
 // A combination whose loads (e_left, both point loads, f_v) are all zero:
 // it is not checked and not listed.

@@ -7,6 +7,7 @@
 #include "panel/fastener_dialog.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -19,6 +20,7 @@
 #include "connections/vm_texts.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
+#include "panel/analysis.h"
 #include "panel/matfactors.h"
 #include "panel/sheathing_capacity.h"
 #include "platform/cp437.h"
@@ -63,6 +65,18 @@ struct Dialog_State {
     int centre_x, centre_y;
 };
 Dialog_State State = {};
+
+// A project fastener that is in none of the catalogue's rows: shown with
+// its own data and no row chosen until the user picks one; OK keeps the
+// stored catalogue indices.
+struct Off_Catalogue_State {
+    bool on;
+    int kind;              // the family it was opened with
+    int product, size;     // the stored indices, written back unchanged
+};
+Off_Catalogue_State Off_Catalogue = {};
+
+constexpr double SIZE_TOLERANCE = 1e-6;  // mm
 
 // Enabling flags of the page, recomputed at every drawing.
 struct Enabling {
@@ -169,7 +183,12 @@ double Catalogue_Lists(int area, const Kind_Layout& layout, int* bottom) {
     Fastener_Work_Record& w = Fastener_Work;
     const VmKat_Pin_Table* table = VmKat_Get_Pin_Table(layout.kind);
     const int rows = table ? std::clamp(table->count, 0, VMKAT_TABLE_SLOTS) : 0;
-    if (w.fastener_product < 0 || w.fastener_product >= rows) w.fastener_product = 0;
+    // A row picked (or another kind chosen) ends the fastener of its own.
+    if (Off_Catalogue.on && (w.kind != Off_Catalogue.kind || w.fastener_product >= 0 || w.free_fastener_params)) {
+        Off_Catalogue.on = false;
+        w.fastener_size = 0;
+    }
+    if (!Off_Catalogue.on && (w.fastener_product < 0 || w.fastener_product >= rows)) w.fastener_product = 0;
     Text(area, 270, 70, "Durchmesser", FONT_BOLD);
     Text(area, 400, 70, "Länge"_cp, FONT_BOLD);
     char label[32];
@@ -179,6 +198,12 @@ double Catalogue_Lists(int area, const Kind_Layout& layout, int* bottom) {
         Radio(area, 290, 90 + 18 * i, label, i, &w.fastener_product, &Enabled.catalogue);
     }
     *bottom = 90 + 18 * rows;
+    if (Off_Catalogue.on) {
+        // The project's own fastener: its values stay as they are.
+        Text(area, 400, 90, "nicht aus dem", FONT_STANDARD, Colour.warning);
+        Text(area, 400, 108, "Katalog", FONT_STANDARD, Colour.warning);
+        return 0;
+    }
     if (rows == 0) return 0;
     const VmKat_Pin_Record& row = table->records[w.fastener_product];
     const int lengths = std::clamp(row.n_l, 0, VMKAT_TABLE_SLOTS);
@@ -258,6 +283,7 @@ void Dimension_Column(int area) {
         Text(area, 276, y + 23, "uk", FONT_SMALL);
         Area_Add_Number_Field(area, 330, y + 20, &w.fastener_tensile_strength, "%5.0f", FONT_STANDARD, BLACK_CI,
                               &Enabled.on);
+        Area_Set_Change_Callback(area, Clamp_Staple_Tensile_Strength);
         Text(area, 395, y + 20, "N/mm2");
         Check(area, 290, y + 42, "freie Parameter", &w.free_fastener_params, &Enabled.on);
         Dimension(area, y + 64, "d", nullptr, &w.fastener_diameter, "%5.2f", &Enabled.dims);
@@ -572,8 +598,8 @@ void Store_Work(Panel_Record& p, int s) {
     fc.resin_coated[s] = static_cast<unsigned>(w.resin_coated);
     fc.stainless_steel[s] = static_cast<unsigned>(w.stainless_steel);
     si.predrilled_small[s] = w.predrilled_small;
-    h.fastener_product[s] = w.fastener_product;
-    h.fastener_size[s] = w.fastener_size;
+    h.fastener_product[s] = Off_Catalogue.on ? Off_Catalogue.product : w.fastener_product;
+    h.fastener_size[s] = Off_Catalogue.on ? Off_Catalogue.size : w.fastener_size;
     h.free_fastener_params[s] = w.free_fastener_params;
     h.with_washer[s] = w.with_washer;
     h.washer_auto[s] = w.washer_auto;
@@ -820,6 +846,41 @@ void Load_Fastener_Work(const Panel_Record* panel, int s) {
     w.fastener_spacing = sv.fastener_spacing[s];
     w.spruce_fir_pine = h.spruce_fir_pine;
     w.douglas_fir = h.douglas_fir;
+    if (w.kind == KIND_STAPLE) Clamp_Staple_Tensile_Strength(&w.fastener_tensile_strength);
+
+    // The catalogue row and length of the project's fastener; one that is
+    // in no row is shown as it is.
+    Off_Catalogue = {};
+    const Kind_Layout* layout = Layout_Of(w.kind);
+    if (!layout || w.free_fastener_params) return;
+    int product = -1, size = -1;
+    if (Find_Catalogue_Size(w.kind, w.fastener_diameter, w.fastener_length, &product, &size)) {
+        w.fastener_product = product;
+        w.fastener_size = size;
+    } else {
+        Off_Catalogue = {true, w.kind, w.fastener_product, w.fastener_size};
+        w.fastener_product = -1;
+        w.fastener_size = -1;
+    }
+}
+
+int Fastener_Work_Off_Catalogue() { return Off_Catalogue.on ? 1 : 0; }
+
+int Find_Catalogue_Size(int kind, double d, double length, int* product, int* size) {
+    const VmKat_Pin_Table* table = VmKat_Get_Pin_Table(kind);
+    const int rows = table ? std::clamp(table->count, 0, VMKAT_TABLE_SLOTS) : 0;
+    for (int i = 0; i < rows; ++i) {
+        const VmKat_Pin_Record& row = table->records[i];
+        if (std::fabs(row.d - d) > SIZE_TOLERANCE) continue;
+        const int lengths = std::clamp(row.n_l, 0, VMKAT_TABLE_SLOTS);
+        for (int j = 0; j < lengths; ++j) {
+            if (std::fabs(row.lengths[j] - length) > SIZE_TOLERANCE) continue;
+            if (product) *product = i;
+            if (size) *size = j;
+            return 1;
+        }
+    }
+    return 0;
 }
 
 void Fastener_Page(int area, Panel_Record* panel, int s) {
@@ -907,6 +968,9 @@ int Fastener_Dialog(Panel_Record* panel, int sheathing) {
     Prop_Sheet_Displacement(&dx, &dy);
 
     Load_Fastener_Work(panel, sheathing);
+    // The working copy as loaded: OK writes back only what differs from the
+    // panel (a change by the user or by the page's rules).
+    const Fastener_Work_Record loaded = Fastener_Work;
     for (;;) {
         Fastener_Page(area, panel, sheathing);
         int code = Edit_Prop_Sheet();
@@ -917,7 +981,11 @@ int Fastener_Dialog(Panel_Record* panel, int sheathing) {
             State.centre_y += dy;
             Area_Delete(area);
             Undefine_Prop_Sheet();
-            if (code == CODE_OK) Store_Work(*panel, sheathing);
+            const Fastener_Work_Record& w = Fastener_Work;
+            const bool kind_differs = Fastener_Type_Code(w.kind, w.capacity_class, w.letter_class) !=
+                                      static_cast<int>(panel->fastener_codes.fastener_kind[sheathing]);
+            if (code == CODE_OK && (kind_differs || std::memcmp(&loaded, &w, sizeof loaded) != 0))
+                Store_Work(*panel, sheathing);
             return 0;
         }
         if (code == CODE_HELP)

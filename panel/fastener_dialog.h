@@ -46,8 +46,18 @@ struct Fastener_Work_Record {
 extern Fastener_Work_Record Fastener_Work;
 
 // Fills Fastener_Work from sheathing s (0/1) of the panel, as the dialog
-// does when it opens.
+// does when it opens: the catalogue row and length are those of the
+// project's d and l; a fastener in no row (and not of free parameters) is
+// shown with its own data and marked "nicht aus dem Katalog" until the user
+// picks a row, and OK keeps it with its stored indices.
 void Load_Fastener_Work(const Panel_Record* panel, int sheathing);
+
+// 1 while the working copy is a fastener of its own, in no catalogue row.
+int Fastener_Work_Off_Catalogue();
+
+// The row and length index of the kind's catalogue with diameter d and
+// length l (mm, within 1e-6); 1 when found, else 0 (indices untouched).
+int Find_Catalogue_Size(int kind, double d, double length, int* product, int* size);
 
 // Runs the dialog for sheathing 0 or 1 of the panel; returns 0.
 int Fastener_Dialog(Panel_Record* panel, int sheathing);

@@ -321,6 +321,9 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
     Prop_Sheet_Displacement(&dx, &dy);
 
     Copy_In(panel->free_materials[sheathing]);
+    // What the sheet opened with: OK without a change keeps the record as it
+    // is (the defaults shown for a new one are not written).
+    const Free_Material_Record opened = State.work;
     for (;;) {
         Draw_Page(area);
         int code = Edit_Prop_Sheet();
@@ -331,7 +334,8 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
             State.centre_y += dy;
             Area_Delete(area);
             Undefine_Prop_Sheet();
-            if (code == CODE_OK) panel->free_materials[sheathing] = State.work;
+            if (code == CODE_OK && std::memcmp(&opened, &State.work, sizeof opened) != 0)
+                panel->free_materials[sheathing] = State.work;
             return 0;
         }
         if (code == CODE_HELP) {

@@ -5,6 +5,7 @@
 #include "panel/main_sheet.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "annex/nad_current.h"
@@ -46,10 +47,11 @@ namespace {
 std::string Saved_Text;
 bool Saved_Text_Set = false;
 
-// The status line of the sheet, beside the radio labels.
+// The status line of the sheet (one or two lines split at '\n'), beside
+// the radio labels.
 char Status_Text[128] = "";
-constexpr int STATUS_X = 660;
-constexpr int STATUS_WIDTH = 290;
+constexpr int STATUS_X = 636;
+constexpr int STATUS_WIDTH = 292;  // up to the icon bar
 
 constexpr const char* BUTTONS_BITMAP = "Buttons.bmp";
 constexpr int ICON_COUNT = 8;
@@ -113,7 +115,37 @@ struct Main_Loop {
     int page_events = 0;
     int dx = 0, dy = 0;
     int shown = SHOWN_DESIGN;
+    int last_mode = 0;  // input_mode after the last event
 };
+
+// The design table as entered, kept while the input is characteristic:
+// switching back without any other change brings it back instead of the
+// generated combinations.
+struct Kept_Design_Table {
+    bool valid = false;
+    Combination_Table table;
+    std::string text;  // the project file right after the switch
+};
+Kept_Design_Table Kept;
+
+void Follow_Input_Mode(Main_Loop& loop) {
+    Panel_Record& p = Panel_Data;
+    const int mode = p.input_mode;
+    if (mode == loop.last_mode) return;
+    if (loop.last_mode == 0 && mode == 1) {
+        Kept.table = p.design_table;
+        Normalise_Panel_Data();
+        Kept.text = Project_File_Text();
+        Kept.valid = true;
+    } else if (mode == 0 && Kept.valid) {
+        p.input_mode = 1;
+        Normalise_Panel_Data();
+        if (Project_File_Text() == Kept.text) p.design_table = Kept.table;
+        p.input_mode = 0;
+        Kept.valid = false;
+    }
+    loop.last_mode = mode;
+}
 
 int Shown_From_Input_Mode() { return Panel_Data.input_mode != 0 ? SHOWN_CHARACTERISTIC : SHOWN_DESIGN; }
 
@@ -179,13 +211,19 @@ void Build_Sheet(Main_Loop& loop) {
     Main_Refresh_Annex();
     Normalise_Panel_Data();
     loop.shown = Shown_From_Input_Mode();
+    loop.last_mode = Panel_Data.input_mode;
+    Kept.valid = false;
 }
 
 // The status line: cleared to the sheet's colour, then its text.
 void Draw_Status(const Main_Loop& loop) {
     pxFgc(GetRWBColor(-1));
     pxRect(loop.dx + STATUS_X, loop.dy + 4, loop.dx + STATUS_X + STATUS_WIDTH, loop.dy + 44);
-    if (Status_Text[0]) Draw_Funny_Text_to_PS(loop.dx + STATUS_X, loop.dy + 28, Status_Text, FONT_STANDARD, 2);
+    // Up to two lines, beside the two radio labels.
+    const char* second = std::strchr(Status_Text, '\n');
+    const std::string first(Status_Text, second ? static_cast<std::size_t>(second - Status_Text) : std::strlen(Status_Text));
+    if (!first.empty()) Draw_Funny_Text_to_PS(loop.dx + STATUS_X, loop.dy + 18, first.c_str(), FONT_STANDARD, 2);
+    if (second && second[1]) Draw_Funny_Text_to_PS(loop.dx + STATUS_X, loop.dy + 38, second + 1, FONT_STANDARD, 2);
 }
 
 // After a value of the page changed: the dialogs the sheathing page asked
@@ -320,6 +358,7 @@ void Main_Prop_Sheet() {
         // has taken the sheets down; nothing is saved.
         if (Wt_Frame_Closed()) break;
         Main_Refresh_Annex();
+        Follow_Input_Mode(loop);
         Normalise_Panel_Data();
         if (event > MAIN_EVENT_TAB_BASE && event <= MAIN_EVENT_TAB_BASE + MAIN_TABS) {
             Main_Tab = event - MAIN_EVENT_TAB_BASE;
@@ -327,6 +366,7 @@ void Main_Prop_Sheet() {
             if (Run_Icon()) break;
         } else if (event == MAIN_EVENT_PAGE) {
             if (Area_Handle_Event(loop.area)) {
+                if (Main_Tab == 1) Ribs_Page_Follow_Material_Change();
                 Normalise_Panel_Data();
                 After_Page_Change(loop);
             }

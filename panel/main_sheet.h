@@ -59,8 +59,9 @@ const char* Main_Help_Topic(int tab);
 // inactive and Vm_Annex_EC5 is NULL (DIN 1052:2008).
 void Main_Refresh_Annex();
 
-// The status line of the main sheet (CP437, at most 127 characters): says
-// what the last action did; drawn at every pass of the loop.
+// The status line of the main sheet (CP437, at most 127 characters, a
+// second line after '\n'): says what the last action did; drawn at every
+// pass of the loop.
 void Main_Set_Status(const char* text);
 const char* Main_Status();
 

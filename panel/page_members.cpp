@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "catalogues/holzgueten.h"
 #include "catalogues/matlisten.h"
@@ -255,7 +256,154 @@ void Panel_Element(double xa, double ya, double xb, double yb, int fill, int out
 // Inner ribs drawn at most: a spacing far below any real one ends here.
 constexpr int MAX_PICTURE_RIBS = 2000;
 
+// ---- Material type changes ----------------------------------------------------------------------
+
+// A member block as the ribs page last showed it: its material and grade,
+// and the sizes it had before a catalogue product fixed them.
+struct Shown_Member {
+    int material, grade;
+    double width, depth;  // cm, before the product; 0: not known
+};
+struct Shown_Members {
+    bool valid;
+    Shown_Member member[4];  // outer ribs, inner ribs, top chord, bottom chord
+};
+Shown_Members Shown = {};
+
+// The grade names of a member type: the product lists for -12 / -13.
+const Area_Choice_Entry* Grade_Names(int type, int* count) {
+    int width = 0;
+    *count = 0;
+    if (type == MAT_WALL) return List_Wall_Stud_Names(&width, count, BLACK_CI);
+    if (type == MAT_JOIST) return List_Joist_Names(&width, count, BLACK_CI);
+    return Mat_Get_Grade_List(type, &width, count, BLACK_CI);
+}
+
+std::string Trimmed(const char* text) {
+    std::string t = text ? text : "";
+    while (!t.empty() && t.back() == ' ') t.pop_back();
+    while (!t.empty() && t.front() == ' ') t.erase(0, 1);
+    return t;
+}
+
+std::string First_Word(const std::string& text) { return text.substr(0, text.find(' ')); }
+
+// Index of the grade named name in the type's list, or -1; a name that
+// differs only by an addition after a blank ("GL24h (BS11)") counts as
+// the same grade.
+int Grade_Named(int type, const std::string& name) {
+    int count = 0;
+    const Area_Choice_Entry* list = Grade_Names(type, &count);
+    if (!list || name.empty()) return -1;
+    for (int k = 0; k < count; ++k)
+        if (Trimmed(list[k].text) == name) return k;
+    for (int k = 0; k < count; ++k)
+        if (First_Word(Trimmed(list[k].text)) == First_Word(name)) return k;
+    return -1;
+}
+
+std::string Grade_Name_Of(int type, int grade) {
+    int count = 0;
+    const Area_Choice_Entry* list = Grade_Names(type, &count);
+    return list && grade >= 0 && grade < count ? Trimmed(list[grade].text) : std::string();
+}
+
+// The type's usual grade: C24, D30, GL24h, else its first.
+int Usual_Grade(int type) {
+    static const struct {
+        int type;
+        const char* name;
+    } usual[] = {{0, "C24"}, {1, "D30"}, {2, "GL24h"}, {3, "GL24h"}};
+    for (const auto& u : usual)
+        if (u.type == type) {
+            const int k = Grade_Named(type, u.name);
+            if (k >= 0) return k;
+        }
+    return 0;
+}
+
+std::string Type_Name(int type) {
+    switch (type) {
+        case MAT_LVL: return "Steico LVL";
+        case MAT_GLVL: return "Steico GLVL";
+        case MAT_WALL: return "Steico Wall";
+        case MAT_JOIST: return "Steico Joist";
+        default: {
+            // The label of the page's radio button.
+            int width = 0, count = 0;
+            const Area_Choice_Entry* types = Mat_Get_Grade_List(-1, &width, &count, BLACK_CI);
+            if (types && type >= 0 && type < count) return Trimmed(types[type].text);
+            return Trimmed(Mat_Get_Grade_Name(type, -1));
+        }
+    }
+}
+
+struct Member_Fields {
+    int* material;
+    int* grade;
+    double* width;
+};
+
+Member_Fields Fields_Of(int k) {
+    Panel_Header& h = Panel_Data.header;
+    switch (k) {
+        case 0: return {&h.rib_material, &h.rib_grade, &h.rib_width};
+        case 1: return {&h.inner_rib_material, &h.inner_rib_grade, &h.inner_rib_width};
+        case 2: return {&h.chord_material, &h.chord_grade, &h.chord_width};
+        default: return {&h.bottom_chord_material, &h.bottom_chord_grade, &h.bottom_chord_width};
+    }
+}
+
+void Remember_Shown_Members() {
+    for (int k = 0; k < 4; ++k) {
+        const Member_Fields f = Fields_Of(k);
+        Shown_Member& m = Shown.member[k];
+        const bool product = Vm_Is_I_Joist_Product(*f.material);
+        // The sizes before a product: kept while the member is a product.
+        if (!product || !Shown.valid || m.material != *f.material) {
+            if (!product) {
+                m.width = *f.width;
+                m.depth = Panel_Data.header.member_depth;
+            }
+        }
+        m.material = *f.material;
+        m.grade = *f.grade;
+    }
+    Shown.valid = true;
+}
+
 }  // namespace
+
+int Ribs_Page_Follow_Material_Change() {
+    if (!Shown.valid) return 0;
+    std::string status;
+    int changed = 0;
+    for (int k = 0; k < 4; ++k) {
+        const Member_Fields f = Fields_Of(k);
+        Shown_Member& m = Shown.member[k];
+        if (*f.material == m.material) continue;
+        ++changed;
+        const std::string old_name = Grade_Name_Of(m.material, m.grade);
+        const int same = Grade_Named(*f.material, old_name);
+        *f.grade = same >= 0 ? same : Usual_Grade(*f.material);
+        const std::string name = Grade_Name_Of(*f.material, *f.grade);
+        std::string text = Type_Name(*f.material) + ": " + "Güte "_cp + name;
+        text += same >= 0 ? " (gleichnamig)" : " (üblich)"_cp;
+        // A product's fixed sizes do not stay with another type.
+        if (Vm_Is_I_Joist_Product(m.material) && !Vm_Is_I_Joist_Product(*f.material)) {
+            // Sizes not known (a project opened with the product): those of
+            // a new panel's ribs.
+            *f.width = m.width > 0 ? m.width : 6.0;
+            Panel_Data.header.member_depth = m.depth > 0 ? m.depth : 14.0;
+            text += "\nMaße des Produkts verworfen"_cp;
+        }
+        if (status.empty()) status = text;
+        m.material = *f.material;
+        m.grade = *f.grade;
+    }
+    if (changed) Main_Set_Status(status.c_str());
+    return changed;
+}
 
 // ---- Clamps -----------------------------------------------------------------------------------
 
@@ -345,6 +493,7 @@ void Draw_Ribs_Page(int area, int x1, int y1, int x2, int y2) {
     y += 22;
     Add_Number_Line(area, middle + 8, y, "rechts", 52, &h.overhang_right, "%4.1f", "cm", &Flags.on);
 
+    Remember_Shown_Members();
     Ribs_Picture = {0, Page_Colours.background, 0};
     Area_Add_User_Drawing(area, x1 + 295, y1 + 65, x2 - 50, y2 - 87, &Ribs_Picture, Draw_Panel_Picture);
     Area_Update(area);

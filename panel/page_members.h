@@ -21,6 +21,14 @@ void Draw_Ribs_Page(int area, int x1, int y1, int x2, int y2);
 // buttons.
 void Draw_Sheathing_Page(int area, int x1, int y1, int x2, int y2);
 
+// After an edit on the ribs page: a member whose material type changed
+// takes the grade of the same name in the new type where there is one,
+// else the type's usual grade (C24, D30, GL24h, else the first); a member
+// that leaves a catalogue product gets back the width and depth it had
+// before. The status line says which. Returns the number of members
+// changed. The main sheet calls it before normalising.
+int Ribs_Page_Follow_Material_Change();
+
 // Drawing function of the picture item: the elevation of Panel_Data fitted
 // into the pixel box; nothing when data is NULL.
 void Draw_Panel_Picture(int x1, int y1, int x2, int y2, void* data);

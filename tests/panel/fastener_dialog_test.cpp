@@ -231,6 +231,9 @@ TEST_F(Fastener_Dialog_Test, FreeParametersAndWasher) {
     Panel_Data.fastener_codes.fastener_kind[0] = 5;
     Panel_Data.header.free_fastener_params[0] = 0;
     Panel_Data.header.fastener_product[0] = 3;  // 5 mm
+    // The dialog opens on the catalogue row of the project's d and l.
+    Panel_Data.sheathing_values.fastener_diameter[0] = VmKat_Get_Pin_Table(2)->records[3].d;
+    Panel_Data.sheathing_values.fastener_length[0] = VmKat_Get_Pin_Table(2)->records[3].lengths[0];
     Panel_Data.header.washer_auto[0] = 1;
     const int ys = 90 + 18 * std::max(VmKat_Get_Record_Count(2), VmKat_Get_Length_Count(2, 3)) + 14;
     Run(Button(290, ys + 22) + Ok());
@@ -373,6 +376,8 @@ TEST_F(Fastener_Dialog_Test, AnnexVariantDecidesSpecialNailsAndTheSimplifiedMeth
 TEST_F(Fastener_Dialog_Test, DesignErrorShownOnThePageOrInAMessage) {
     // A 3.5 x 20 mm screw through 12 mm OSB reaches too little into the rib.
     Panel_Data.fastener_codes.fastener_kind[0] = 5;
+    Panel_Data.sheathing_values.fastener_diameter[0] = VmKat_Get_Pin_Table(2)->records[0].d;
+    Panel_Data.sheathing_values.fastener_length[0] = VmKat_Get_Pin_Table(2)->records[0].lengths[0];
     const auto texts = Page();
     bool error_at_place = false;
     for (const Shown& t : texts) error_at_place |= t.x == 110 && t.y == 523 && t.text == Vm_Get_Error_Text(8);

@@ -285,8 +285,9 @@ TEST_F(Free_Material_Dialog_Test, OpensWithDefaultsThatReachThePanelOnlyOnOk) {
         const char* name_after;
         int kind_after;
     } cases[] = {
-        {"", 0, true, "Neues Material          ", 8},
-        {"x", 9, true, "Neues Material          ", 8},
+        // OK without a change keeps the record: the defaults are only shown.
+        {"", 0, true, "", 0},
+        {"x", 9, true, "x", 9},
         {"ab", 4, true, "ab", 4},
         {"", 0, false, "", 0},
         {"Gipsfaser", 5, false, "Gipsfaser", 5},

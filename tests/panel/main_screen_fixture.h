@@ -86,6 +86,21 @@ protected:
     Project_Directory project_;
 };
 
+// Centres of the tabs and of the icons on a screen 1280 pixels wide.
+inline int Tab_X(int tab) { return 31 + 56 * (tab - 1); }
+inline int Icon_X(int id) { return 1280 - 346 + 43 * (id - 1) + 19; }
+
+// The pointer comes to rest on a tab or an icon before the click, as a hand
+// does: the page follows the pointer while it is over it.
+inline std::string Click_Tab(int tab) {
+    const std::string at = std::to_string(Tab_X(tab)) + " 30";
+    return "move " + at + "\nwait 100\nclick " + at + "\nwait 100\n";
+}
+inline std::string Click_Icon(int id) {
+    const std::string at = std::to_string(Icon_X(id)) + " 27";
+    return "move " + at + "\nwait 300\nclick " + at + "\nwait 100\n";
+}
+
 // Pixels of a PNG file as 0xRRGGBB, row after row; empty when unreadable.
 inline std::vector<std::uint32_t> Read_Png(const std::string& path, int* w, int* h) {
     png_image image{};

@@ -22,20 +22,8 @@ namespace fs = std::filesystem;
 using panel_test::Picture;
 using panel_test::Rgb;
 
-// Centres of the tabs and of the icons on a screen 1280 pixels wide.
-int Tab_X(int tab) { return 31 + 56 * (tab - 1); }
-int Icon_X(int id) { return 1280 - 346 + 43 * (id - 1) + 19; }
-
-// The pointer comes to rest on a tab or an icon before the click, as a hand
-// does: the page follows the pointer while it is over it.
-std::string Click_Tab(int tab) {
-    const std::string at = std::to_string(Tab_X(tab)) + " 30";
-    return "move " + at + "\nwait 100\nclick " + at + "\nwait 100\n";
-}
-std::string Click_Icon(int id) {
-    const std::string at = std::to_string(Icon_X(id)) + " 27";
-    return "move " + at + "\nwait 300\nclick " + at + "\nwait 100\n";
-}
+using panel_test::Click_Icon;
+using panel_test::Click_Tab;
 // Buttons of the finish sheet in the middle of the screen.
 const std::string Finish_Ok = "click 720 550\nwait 100\n";
 const std::string Finish_Toggle = "click 699 518\nwait 100\n";
@@ -277,6 +265,35 @@ TEST_F(Program, RunsTheMainSheetUntilTheEnd) {
     const Picture picture(shot);
     ASSERT_EQ(picture.w, 1280);
     EXPECT_EQ(picture.At(109, 75), Band);
+}
+
+}  // namespace
+
+namespace {
+
+// The close box with unsaved changes asks as the end icon does; the
+// default answer saves.
+TEST_F(Program, CloseBoxAsksWhenSomethingChanged) {
+    struct Case {
+        const char* name;
+        std::string script;
+        bool saved;
+    };
+    const std::string change = "wait 50\nclick 386 13\nwait 100\n";
+    const Case cases[] = {
+        {"nothing changed: no question", "wait 50\n" + Click_Tab(6), false},
+        {"changed, answered yes", change + "answer yes\n", true},
+        {"changed, default answer", change, true},
+        {"changed, answered no", change + "answer no\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(root_ + "/projekt/W1_01.inp");
+        EXPECT_EQ(Run(c.script), 1);
+        EXPECT_EQ(fs::exists(root_ + "/projekt/W1_01.inp"), c.saved);
+        const std::string said = panel_test::Read_Whole(root_ + "/stderr.txt");
+        EXPECT_EQ(said.find("Bearbeitungszustand speichern?") != std::string::npos, c.name[0] == 'c') << said;
+    }
 }
 
 }  // namespace
