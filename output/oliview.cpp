@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "output/olimarkup.h"
@@ -68,7 +69,9 @@ int View(const std::string& component, const char* list_path) {
         const char* argv[] = {"xdg-open", pdf.c_str(), nullptr};
         if (RWBSpawnv(RWB_SPAWN_NOWAIT, "xdg-open", argv) >= 0) return 0;
     }
-    PrintMessage("Ausgabeliste als PDF: %s", pdf.c_str());
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(pdf, ec);
+    PrintMessage("Ausgabeliste als PDF: %s", ec ? pdf.c_str() : whole.lexically_normal().c_str());
     return 0;
 }
 
@@ -79,7 +82,11 @@ int Print(const std::string& component, const char* list_path) {
         const char* argv[] = {"lp", pdf.c_str(), nullptr};
         if (RWBSpawnv(RWB_SPAWN_WAIT, "lp", argv) == 0) return 0;
     }
-    Tell("Drucken"_cp, {"Kein Druckbefehl verfügbar. Die Ausgabeliste liegt als PDF vor:"_cp, pdf},
+    // The whole path, so that the user finds the file wherever the program ran.
+    std::error_code ec;
+    const std::filesystem::path whole = std::filesystem::absolute(pdf, ec);
+    Tell("Drucken"_cp, {"Kein Druckbefehl verfügbar. Die Ausgabeliste liegt als PDF vor:"_cp,
+                        ec ? pdf : whole.lexically_normal().string()},
          MESSAGE_SYMBOL_INFO);
     return 0;
 }

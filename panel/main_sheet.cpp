@@ -10,6 +10,7 @@
 #include "catalogues/vm_annex.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
+#include "forms/areas/area_ranges.h"
 #include "output/oliview.h"
 #include "panel/fastener_dialog.h"
 #include "panel/free_material_dialog.h"
@@ -226,6 +227,19 @@ int Run_Icon() {
     }
 }
 
+// The load tab of the other input mode: a line that says why it is empty.
+void Draw_Other_Mode_Note(int area, int tab) {
+    Area_Clear(area);
+    if (tab == 4 || tab == 5)
+        Area_Add_Text(area, 20, 30,
+                      tab == 4 ? "Die Lasten werden charakteristisch eingegeben. Für Bemessungslasten oben "
+                                 "\"Bemessungslasten eingeben\" wählen."_cp
+                               : "Die Lasten werden als Bemessungswerte eingegeben. Für charakteristische Lasten "
+                                 "oben \"Charakteristische Lasten eingeben\" wählen."_cp,
+                      FONT_STANDARD, BLACK_CI, 0);
+    Area_Update(area);
+}
+
 }  // namespace
 
 Iconbar Main_Iconbar = {ICON_COUNT, 0, 3, 0, 42, BUTTONS_BITMAP, Main_Icons};
@@ -252,11 +266,12 @@ void Main_Prop_Sheet() {
         Iconbar_Draw(&Main_Iconbar);
         Area_Set_Activity(loop.area, 1);
         Area_Clear(loop.area);
-        // A page not built leaves the area empty on the screen as well.
-        if (!Build_Page(loop)) Area_Update(loop.area);
+        // A page not built is empty on the screen as well, saying why.
+        if (!Build_Page(loop)) Draw_Other_Mode_Note(loop.area, Main_Tab);
         Change_Activity_PS(loop.page_events, 1);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 18, "Charakteristische Lasten eingeben", FONT_STANDARD, 2);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 38, "Bemessungslasten eingeben", FONT_STANDARD, 2);
+        Area_Draw_Status_Line(loop.dx + 630, loop.dy + 4, loop.dx + Main_Iconbar.x1 - 10, loop.dy + 48);
         loop.shown = Shown_From_Input_Mode();
         Change_Activity_PS(loop.radio_characteristic, 1);
         Change_Activity_PS(loop.radio_design, 1);

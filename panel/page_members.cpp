@@ -14,7 +14,9 @@
 #include "catalogues/vmkat.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_buttons.h"
+#include "forms/areas/area_ranges.h"
 #include "forms/screendraw.h"
+#include "panel/input_ranges.h"
 #include "panel/main_sheet.h"
 #include "panel/page_pictures.h"
 #include "panel/paneldata.h"
@@ -210,13 +212,19 @@ void Enforce_Sheathing_Rules(int s) {
     if (Mat_Get_Grade_List(material, &width, &count, BLACK_CI) && (si.sheathing_grade[s] < 0 || si.sheathing_grade[s] >= count))
         si.sheathing_grade[s] = 0;
     if (material == MAT_FERMACELL) sv.sheathing_thickness[s] = Mat_Get_Fermacell_Thickness(si.sheathing_grade[s]);
-    if (Area_Number_Callback clamp = Thickness_Clamp(material, si.sheathing_grade[s]))
+    if (Area_Number_Callback clamp = Thickness_Clamp(material, si.sheathing_grade[s])) {
+        const double before = sv.sheathing_thickness[s];
         clamp(&sv.sheathing_thickness[s]);
+        Area_Note_Changed_Value(&sv.sheathing_thickness[s], before);
+    }
 
     Clamp_Joint_Count(&sv.horizontal_joints[s]);
     Clamp_Joint_Count(&sv.vertical_joints[s]);
     const bool limit = Panel_Data.header.edges_shear_stiff && (!Vm_Annex_EC5 || Vm_Annex_EC5->variant != 0);
-    if (limit && sv.horizontal_joints[s] > 1) sv.horizontal_joints[s] = 1;
+    if (limit && sv.horizontal_joints[s] > 1) {
+        Note_Joint_Limit(s, sv.horizontal_joints[s]);
+        sv.horizontal_joints[s] = 1;
+    }
 }
 
 // One sheathing column at (x, y).
@@ -245,7 +253,9 @@ void Add_Sheathing_Column(int area, int x, int y, int s) {
     y += 32;
 
     int width = 0, count = 0;
-    const Area_Choice_Entry* grades = Mat_Get_Grade_List(material, &width, &count, colour);
+    // The list is shared by both columns: its entries stay black, a
+    // disabled field greys its text itself.
+    const Area_Choice_Entry* grades = Mat_Get_Grade_List(material, &width, &count, BLACK_CI);
     if (!grades) {
         const int brown = Nearest_RGB_Color(128, 64, 0);
         const int marker = s == 0 ? FREE_MATERIAL_REQUEST_SHEATHING_1 : FREE_MATERIAL_REQUEST_SHEATHING_2;
@@ -331,11 +341,15 @@ void Draw_Ribs_Page(int area, int x1, int y1, int x2, int y2) {
 
     const int left = x1, middle = x1 + COLUMN_WIDTH;
     Area_Add_Text(area, left + 8, y1 + 18, "Rippen", FONT_BOLD, BLACK_CI, 0);
-    Area_Add_Check_Box(area, left + 24, y1 + 40, "innen/außen gleich"_cp, FONT_STANDARD, BLACK_CI,
+    // The alike boxes break their labels onto two lines, as the options
+    // band does: on one line they ran into the next column.
+    Area_Add_Check_Box(area, left + 28, y1 + 32, "innen/außen"_cp, FONT_STANDARD, BLACK_CI,
                        &h.inner_ribs_like_outer, &Flags.on);
+    Area_Add_Text(area, left + 28, y1 + 45, "gleich", FONT_STANDARD, BLACK_CI, 0);
     Area_Add_Text(area, middle + 8, y1 + 18, "Gurte", FONT_BOLD, BLACK_CI, 0);
-    Area_Add_Check_Box(area, middle + 24, y1 + 40, "oben/unten gleich", FONT_STANDARD, BLACK_CI, &h.chords_alike,
+    Area_Add_Check_Box(area, middle + 28, y1 + 32, "oben/unten", FONT_STANDARD, BLACK_CI, &h.chords_alike,
                        &Flags.on);
+    Area_Add_Text(area, middle + 28, y1 + 45, "gleich", FONT_STANDARD, BLACK_CI, 0);
     Add_Ribs_Options(area, x1 + 2 * COLUMN_WIDTH + 1, y1);
 
     // Ribs in the left column.

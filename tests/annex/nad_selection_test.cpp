@@ -54,13 +54,15 @@ void Script(const std::string& text) {
 
 std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 60\n"; }
 
-// The selection sheet, 290 x 289 around (512, 384).
+// The selection sheet, 326 x 289 around (512, 384).
 // dx, dy: where the user has moved it.
-constexpr int kX1 = 512 - 145, kY1 = 384 - 144;
+// The sheet is 326 pixels wide: its title stands clear of the close box.
+constexpr int kWide = 36;
+constexpr int kX1 = 512 - 145 - kWide / 2, kY1 = 384 - 144;
 std::string Row(int i, int dx = 0, int dy = 0) { return Click(kX1 + 12 + 100 + dx, kY1 + 60 + 5 + 25 * i + 10 + dy); }
-std::string Ok(int dx = 0, int dy = 0) { return Click(kX1 + 250 + 15 + dx, kY1 + 261 + 12 + dy); }
+std::string Ok(int dx = 0, int dy = 0) { return Click(kX1 + 250 + kWide + 15 + dx, kY1 + 261 + 12 + dy); }
 std::string Cancel() { return Click(kX1 + 16 + 15, kY1 + 261 + 12); }
-std::string Editor_Button() { return Click(kX1 + 12 + 255, kY1 + 35 + 10); }
+std::string Editor_Button() { return Click(kX1 + 12 + 255 + kWide, kY1 + 35 + 10); }
 // Drags the sheet by its title bar.
 std::string Drag(int dx, int dy) {
     const int x = kX1 + 60, y = kY1 + 10;
@@ -252,7 +254,10 @@ TEST(Nad_Selection, MissingEditorLeavesTheListAndSaysSo) {
         EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
         Script("wait 60\n" + Editor_Button() + Row(0) + Ok());
         const std::string said = Stderr_Of([] { NAD_Selection_Sheet(); });
-        EXPECT_NE(said.find("Der Editor \"Annexor\" ist nicht installiert"), std::string::npos) << said;
+        EXPECT_NE(said.find("Das Programm zum Bearbeiten der Anwendungsdokumente ist nicht installiert."),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("Annexor"), std::string::npos) << said;
         EXPECT_EQ(NAD_List_Count(), 2);
         EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
     });

@@ -129,10 +129,10 @@ TEST_F(Print_Settings_Sheet_Test, CancelKeepsTheOptionsButNotTheTypedPlotSize) {
     ps.print_options = 1 << PRINT_PLOT_ELEVATION;
     ps.elevation_width = 12;
     // The elevation width field at content (95, 85), then "Plot Ansicht".
-    Run(Click(Px(95) + 10, Py(85) - 4) + "wait 50\ntype 30\nkey Enter\n" + Box(45, 65) +
+    Run(Click(Px(95) + 10, Py(85) - 4) + "wait 50\ntype 15\nkey Enter\n" + Box(45, 65) +
         Cancel());
     EXPECT_EQ(ps.print_options, 1 << PRINT_PLOT_ELEVATION);
-    EXPECT_DOUBLE_EQ(ps.elevation_width, 30.0);
+    EXPECT_DOUBLE_EQ(ps.elevation_width, 15.0);
     // The same clicks with OK: the box is off now.
     Run(Box(45, 65) + Ok());
     EXPECT_EQ(ps.print_options, 0);
