@@ -13,9 +13,11 @@
 #include "catalogues/matlisten.h"
 #include "catalogues/vm_annex.h"
 #include "dialog_screen.h"
+#include "forms/areas/area_draw.h"
 #include "forms/areas/area_ranges.h"
 #include "main_screen_fixture.h"
 #include "page_screen.h"
+#include "panel/fastener_dialog.h"
 #include "panel/free_material_dialog.h"
 #include "panel/input_ranges.h"
 #include "panel/page_loads.h"
@@ -204,6 +206,36 @@ TEST_F(Input_Ranges, FreeMaterialGammaBelowItsRangeIsRefused) {
     EXPECT_NE(said.find("Sicherheitsbeiwert"), std::string::npos) << said;
     EXPECT_NE(said.find("-1.00 ist zu klein."), std::string::npos) << said;
     EXPECT_NE(said.find("Zulässig sind Werte von 1.00 bis 2.00."), std::string::npos) << said;
+}
+
+// The staple's crown angle: label, field box and "°" apart on one line,
+// all inside the dimension column (255 .. 510).
+TEST_F(Input_Ranges, CrownAngleLineStaysInsideTheDimensionColumn) {
+    Panel_Data.fastener_codes.fastener_kind[0] = 1;  // staples
+    Define_Prop_Sheet(285, 217, 994, 806, 1, 1, "Test", 10, 1);
+    const int area = Area_Create(295, 259, 984, 761, 0, 0);
+    Load_Fastener_Work(&Panel_Data, 0);
+    ASSERT_EQ(Fastener_Work.kind, 1);
+    Fastener_Page(area, &Panel_Data, 0);
+    const Area_Item* field = panel_test::Item_Bound_To(area, AREA_NUMBER_FIELD, &Fastener_Work.staple_crown_angle);
+    ASSERT_NE(field, nullptr);
+    const std::vector<const Area_Item*> texts = On_Line(area, AREA_TEXT, field->y);
+    const std::string label = cp437::From_Utf8("Klammerrücken-Faserwinkel β"), degree = cp437::From_Utf8("°");
+    int label_end = -1, degree_x = -1, degree_end = -1;
+    for (const Area_Item* it : texts) {
+        if (label == it->text) label_end = it->x + Area_Text_Width_In_Font(it->text, 4096);
+        if (degree == it->text) {
+            degree_x = it->x;
+            degree_end = it->x + Area_Text_Width_In_Font(it->text, 4096);
+        }
+    }
+    ASSERT_GT(label_end, 0);
+    ASSERT_GT(degree_x, 0);
+    EXPECT_LE(label_end + 4, field->x - 7);
+    EXPECT_GE(degree_x, field->x + Area_Number_Box_Width(field) + 7 + 2);
+    EXPECT_LE(degree_end, 510 - 4);
+    Area_Delete(area);
+    Undefine_Prop_Sheet();
 }
 
 }  // namespace
