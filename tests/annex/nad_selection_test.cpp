@@ -8,6 +8,7 @@
 #include "annex/nad_selection.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -244,6 +245,38 @@ TEST(Nad_Selection, EditorRunsWithPathAndNameAndItsAnnexIsListed) {
         EXPECT_EQ(NAD_List_Count(), 3);
         EXPECT_STREQ(NAD_Get_Name(), "Vom Editor");
         EXPECT_EQ(NAD_Get_Flag_Index(), 5);
+    });
+}
+
+// The title "Nationale Anwendungsdokumente" stands whole on the title bar:
+// no white title pixel in the columns before the close box, where a title
+// too long for the sheet is cut off.
+TEST(Nad_Selection, TitleStandsClearOfTheCloseBox) {
+    In_Fresh_Process([] {
+        Annex_Directories dirs;
+        Start_Screen();
+        const std::string picture = dirs.zozu.File("auswahl.png");
+        Script("wait 60\nsnapshot " + picture + "\n" + Cancel());
+        Stderr_Of([] { NAD_Selection_Sheet(); });
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, picture.c_str()));
+        image.format = PNG_FORMAT_RGB;
+        std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+        auto white = [&](int x, int y) {
+            const std::size_t i = 3 * (static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x));
+            return rgb[i] == 255 && rgb[i + 1] == 255 && rgb[i + 2] == 255;
+        };
+        const int x2 = kX1 + 326 - 1;
+        int title = 0, before_box = 0;
+        for (int y = kY1 + 5; y < kY1 + 22; ++y) {
+            for (int x = kX1 + 8; x < kX1 + 100; ++x) title += white(x, y);
+            // The close box starts at x2 - 21; the title is cut at x2 - 24.
+            for (int x = x2 - 40; x <= x2 - 24; ++x) before_box += white(x, y);
+        }
+        EXPECT_GT(title, 50);
+        EXPECT_EQ(before_box, 0);
     });
 }
 
