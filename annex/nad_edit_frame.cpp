@@ -3,11 +3,13 @@
 #include "annex/nad_edit_frame.h"
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "forms/areas/area.h"
+#include "forms/areas/area_ranges.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
@@ -29,6 +31,18 @@ struct Field_Record {
 };
 std::map<double*, Field_Record> Fields;
 
+// Names of the fields: the one given for the next field, else the title of
+// the section the field stands in. The texts are kept for the ranges.
+std::string Next_Name;
+std::string Section_Name;
+std::map<const double*, std::string> Names;
+
+// Decimals of a "%w.df" format (2 when it has none).
+int Format_Decimals(const char* format) {
+    const char* dot = format ? std::strchr(format, '.') : nullptr;
+    return dot && dot[1] >= '0' && dot[1] <= '9' ? dot[1] - '0' : 2;
+}
+
 // Items kept back until the rows are appended: a text (file empty) or a
 // picture.
 struct Later_Item {
@@ -42,14 +56,21 @@ std::vector<Later_Item> Later;
 
 bool Given(const char* text) { return text && *text; }
 
+// What a kind allows, as the messages say it.
+const char* Kind_Text(int kind) {
+    switch (kind) {
+        case NAD_VALUE_PSI: return "Kombinationsbeiwerte liegen zwischen 0 und 1.";
+        case NAD_VALUE_DIVISOR: return "Der Wert muss größer als 0 sein."_cp;
+        default: return "Der Wert darf nicht negativ sein.";
+    }
+}
+
 void Refuse(double* value, const Field_Record& field) {
     Init_Message();
     Set_Message_Title("Ungültige Eingabe"_cp);
-    switch (field.kind) {
-        case NAD_VALUE_PSI: Fill_Message("Kombinationsbeiwerte liegen zwischen 0 und 1."); break;
-        case NAD_VALUE_DIVISOR: Fill_Message("Der Wert muss größer als 0 sein."_cp); break;
-        default: Fill_Message("Der Wert darf nicht negativ sein."); break;
-    }
+    auto name = Names.find(value);
+    if (name != Names.end()) Fill_Message((name->second + ":").c_str());
+    Fill_Message(Kind_Text(field.kind));
     const std::string kept = "Der bisherige Wert " + Wt_Format_Number(field.format.c_str(), field.kept) +
                              " bleibt erhalten.";
     Fill_Message(kept.c_str());
@@ -108,6 +129,7 @@ int NAD_Frame_Row(int area, const NAD_Edit_Frame* frame, int style, int y, int h
 int NAD_Frame_Header(int area, NAD_Edit_Frame* frame, int top, const char* title, int* open) {
     Area_Add_Rectangle(area, kPageLeft, top, kPageRight, top + 19, frame->band_colour);
     Area_Add_Check_Box(area, 26, top + 13, title, NAD_FONT_BOLD, BLACK_CI, open, &frame->box_enabled);
+    Section_Name = title ? title : "";
     return *open;
 }
 
@@ -154,9 +176,22 @@ int NAD_Value_Allowed(double value, int kind) {
     }
 }
 
+void NAD_Frame_Name_Next(const char* name) { Next_Name = name ? name : ""; }
+
 int NAD_Frame_Number(int area, int x, int y, double* value, const char* format, int* enabled, int kind) {
+    std::string name = !Next_Name.empty() ? Next_Name : (!Section_Name.empty() ? Section_Name : "Wert");
+    Next_Name.clear();
     if (!Area_Add_Number_Field(area, x, y, value, format, NAD_FONT_STANDARD, BLACK_CI, enabled)) return 0;
     Fields[value] = Field_Record{*value, kind, format ? format : ""};
+    // The editing loop refuses a text that is no number and a value outside
+    // the kind with the field's name and range: the smallest value above 0
+    // the field shows for a divisor, at most 1 for a combination factor.
+    const int decimals = Format_Decimals(format);
+    const double low = kind == NAD_VALUE_DIVISOR ? std::pow(10.0, -decimals) : 0.0;
+    const double high = kind == NAD_VALUE_PSI ? 1.0 : AREA_RANGE_UNLIMITED;
+    const std::string& kept = Names[value] = name;
+    Area_Set_Range(value, kept.c_str(), low, high, "", decimals);
+    Area_Set_Range_Text(value, Kind_Text(kind));
     Area_Set_Change_Callback(area, static_cast<Area_Number_Callback>(Number_Changed));
     return 1;
 }

@@ -83,7 +83,11 @@ enum NAD_Value_Kind {
 // A number field bound to *value, enabled by *enabled, in the standard font,
 // black; a value typed outside the kind is put back to the value the field
 // had, and the message "Ungültige Eingabe" says what is allowed.
+// The field's name in the message is the one given by NAD_Frame_Name_Next
+// just before, else the title of the last section header.
 int NAD_Frame_Number(int area, int x, int y, double* value, const char* format, int* enabled, int kind);
+// The name of the next number field (CP437, copied).
+void NAD_Frame_Name_Next(const char* name);
 
 // The check of a value against a kind (1 allowed).
 int NAD_Value_Allowed(double value, int kind);

@@ -31,7 +31,10 @@ constexpr int kEventOk = 2;
 constexpr int kEventCancel = 3;
 constexpr int kEventStrip = 4;
 
-constexpr int kSheetWidth = 290;
+// The sheet is wide enough for its title beside the close box; what stands
+// at its right edge moves with it.
+constexpr int kExtra = 36;
+constexpr int kSheetWidth = 290 + kExtra;
 constexpr int kSheetHeight = 289;
 constexpr int kRowStep = 25;
 constexpr int kNameWidthMax = 180;
@@ -102,12 +105,12 @@ void Draw_Strip(int area) {
     Area_Add_Text(area, 3, 13, "Auswahl:", 4096, BLACK_CI, 0);
     const int key = Nearest_RGB_Color(212, 208, 200);
     const std::string buttons = Buttons_Path();
-    Area_Add_Bitmap_Button(area, 206, 6, 42, 8, buttons.c_str(), kMarkRow, key, 0, nullptr, 0, &Mark_Enabled,
+    Area_Add_Bitmap_Button(area, 206 + kExtra, 6, 42, 8, buttons.c_str(), kMarkRow, key, 0, nullptr, 0, &Mark_Enabled,
                            &Mark_Enabled);
     const bool installed = access(Editor_Path().c_str(), X_OK) == 0;
-    Area_Add_Bitmap_Button(area, 251, 7, 9, 7, buttons.c_str(), kEditorRow, key, 18,
+    Area_Add_Bitmap_Button(area, 251 + kExtra, 7, 9, 7, buttons.c_str(), kEditorRow, key, 18,
                            installed ? "Anwendungs-\ndokumente\nbearbeiten"
-                                     : "Der Editor \"Annexor\"\nist nicht installiert",
+                                     : "Das Programm zum Bearbeiten\nder Anwendungsdokumente\nist nicht installiert",
                            1, &Edit_Request, &Editor_Enabled);
     Area_Update(area);
 }
@@ -124,8 +127,8 @@ void Run_Editor() {
     if (status < 0) {
         Init_Message();
         Set_Message_Title("Nationale Anwendungsdokumente");
-        Fill_Message("Der Editor \"Annexor\" ist nicht installiert:");
-        Fill_Message(program.c_str());
+        Fill_Message("Das Programm zum Bearbeiten der Anwendungsdokumente ist nicht installiert.");
+        Fill_Message("Bitte wenden Sie sich an Ihren Systembetreuer.");
         Fill_Message("Die Liste bleibt unverändert."_cp);
         Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
         Draw_Message();
@@ -184,17 +187,17 @@ void NAD_Draw_Selection_List(int area) {
         const int y = 5 + kRowStep * i;
         const char* name = NAD_List_Name(i);
         if (current == name) {
-            Area_Add_Rectangle(area, 2, y - 1, 240, y + 23, Row_White);
-            Area_Add_Line(area, 2, y - 1, 240, y - 1, BLACK_CI);
-            Area_Add_Line(area, 240, y - 1, 240, y + 23, BLACK_CI);
-            Area_Add_Line(area, 240, y + 23, 2, y + 23, BLACK_CI);
+            Area_Add_Rectangle(area, 2, y - 1, 240 + kExtra, y + 23, Row_White);
+            Area_Add_Line(area, 2, y - 1, 240 + kExtra, y - 1, BLACK_CI);
+            Area_Add_Line(area, 240 + kExtra, y - 1, 240 + kExtra, y + 23, BLACK_CI);
+            Area_Add_Line(area, 240 + kExtra, y + 23, 2, y + 23, BLACK_CI);
             Area_Add_Line(area, 2, y + 23, 2, y - 1, BLACK_CI);
             remembered = y + kRowStep;
         }
         Row_Flags[i] = NAD_List_Flag_Index(i);
         Area_Add_User_Drawing(area, 5, y + 2, 220, y + 27, &Row_Flags[i], NAD_Draw_List_Flag);
         Area_Add_Text(area, 37, y + 14, Shortened(name).c_str(), kNameFont, i < 2 ? Built_In_Blue : BLACK_CI, 0);
-        Area_Add_Click_Area(area, 2, y - 1, 220, y + 23, i, &Clicked_Entry);
+        Area_Add_Click_Area(area, 2, y - 1, 220 + kExtra, y + 23, i, &Clicked_Entry);
     }
     Area_Scroll_Into_View(area, 0, remembered - 35, 100, remembered + 35);
     Area_Update(area);
@@ -214,15 +217,15 @@ int NAD_Selection_Sheet() {
     // Esc, the close box and a closed frame count as cancel.
     Set_Windows_Break_Button(kEventCancel);
     const int cancel = Add_Single_Button_to_PS(x1 + 16, y1 + 261, 1, kEventCancel, "", SYMBOLIC_BREAK_RASTER, 0);
-    Add_Single_Button_to_PS(x1 + 250, y1 + 261, 1, kEventOk, "", SYMBOLIC_OK_RASTER, 0);
-    Add_Single_Button_to_PS(x1 + 237, y1 + 113, 0, kEventStrip, "", SYMBOLIC_MORE_RASTER, 0);
-    Add_Help_to_PS(x1 + 133, y1 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
+    Add_Single_Button_to_PS(x1 + 250 + kExtra, y1 + 261, 1, kEventOk, "", SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS(x1 + 237 + kExtra, y1 + 113, 0, kEventStrip, "", SYMBOLIC_MORE_RASTER, 0);
+    Add_Help_to_PS(x1 + 133 + kExtra / 2, y1 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
 
-    Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260, y2 - 37, 0, kEventList);
-    const int list = Area_Create(x1 + 12, y1 + 60, x1 + 275, y2 - 37, 0, 1);
-    const int strip_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 0, kEventStrip);
+    Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260 + kExtra, y2 - 37, 0, kEventList);
+    const int list = Area_Create(x1 + 12, y1 + 60, x1 + 275 + kExtra, y2 - 37, 0, 1);
+    const int strip_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 35, x1 + 275 + kExtra, y1 + 50, 0, kEventStrip);
     Set_Escape_Area_to_MouseMoveEvent(strip_escape, 1);
-    const int strip = Area_Create(x1 + 12, y1 + 35, x1 + 275, y1 + 50, 0, 0);
+    const int strip = Area_Create(x1 + 12, y1 + 35, x1 + 275 + kExtra, y1 + 50, 0, 0);
     Area_Set_Frameflag(strip, 0);
     Area_Set_Background(strip, GetRWBColor(-1));
     Edit_Request = 0;

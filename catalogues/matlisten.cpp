@@ -46,7 +46,7 @@ const char* const Gypsum_Texts[3] = {"GKB", "GKF", "GKBi"};
 const char* const Plywood_Texts[6] = {"F20/10", "F20/15", "F25/10", "F40/30", "F50/25", "F60/10"};
 const char* const Particle_Texts[4] = {"Typ P4", "Typ P5", "Typ P6", "Typ P7"};
 const char* const Fibre_Texts[2] = {"Hart", "Mittelhart"};
-const char* const Fermacell_Texts[5] = {"10 mm", "12,5 mm", "15 mm", "18 mm", "25 mm"};
+const char* const Fermacell_Texts[5] = {"10 mm", "12.5 mm", "15 mm", "18 mm", "25 mm"};
 const char* const Kerto_S_Texts[1] = {"21-75 mm"};
 const char* const Kerto_Q_Texts[2] = {"21-24 mm", "27-69 mm"};
 const char* const Beech_Board_Texts[3] = {"S 40 mm", "S 60 mm", "Q 40 mm"};
@@ -116,7 +116,7 @@ const List All_Lists[] = {
     {Plywood, 6, 6},
     {Particle, 4, 7},
     {Fibre, 2, 7},
-    {Fermacell, 5, 5},
+    {Fermacell, 5, 7},
     {Kerto_S, 1, 7},
     {Kerto_Q, 2, 7},
     {Beech_Board, 3, 11},
@@ -179,7 +179,7 @@ const List* Grade_List_Of(int type) {
         case MAT_SPERRHOLZ: found = {Plywood, 6, 6}; break;
         case MAT_SPANPLATTE: found = {Particle, 4, 7}; break;
         case MAT_FASERPLATTE: found = {Fibre, 2, 7}; break;
-        case MAT_FERMACELL: found = {Fermacell, 5, 5}; break;
+        case MAT_FERMACELL: found = {Fermacell, 5, 7}; break;
         case MAT_KERTO_S: found = {Kerto_S, 1, 7}; break;
         case MAT_KERTO_Q: found = {Kerto_Q, 2, 7}; break;
         case MAT_STAHLBLECH: found = {Steel_Sheets, 2, 9}; break;

@@ -69,6 +69,17 @@ char* Comment_Edit_Sheet(char* text, const char* title) {
     const int length = text ? static_cast<int>(std::strlen(text)) : 0;
     const int size = length >= kBufferSize - 3 ? 4 * length : kBufferSize;
     char* buffer = Txb_Copy_N(text, size);
+    // The editor keeps the text's last character last and its cursor before
+    // it: a final line feed of our own lets Ctrl+End and a click below the
+    // text reach the end of what the user wrote. It is taken off again.
+    bool added_end = false;
+    const std::size_t given = buffer ? std::strlen(buffer) : 0;
+    if (buffer && (given == 0 || buffer[given - 1] != '\n')) {
+        const std::size_t n = given;
+        buffer[n] = '\n';
+        buffer[n + 1] = '\0';
+        added_end = true;
+    }
     Activate_Prop_Sheet();
 
     char* result = text;
@@ -97,6 +108,8 @@ char* Comment_Edit_Sheet(char* text, const char* title) {
             if (action == 2) {
                 Helpview("USER_COMMENT");
             } else if (action == 3) {
+                const std::size_t n = std::strlen(buffer);
+                if (added_end && n > 0 && buffer[n - 1] == '\n') buffer[n - 1] = '\0';
                 char* copy = Mem_Strdup(__FILE__, __LINE__, "comment", buffer);
                 if (copy) {
                     if (text) Mem_Free(__FILE__, __LINE__, "comment", text);

@@ -211,6 +211,11 @@ int Psc_Store_Sheet(const char* kind, const char* title, void* record, Psc_Body_
                 default:
                     break;
             }
+            // A key typed over the list is left for us: Esc leaves the sheet
+            // as it does over every other part of it; other keys are dropped.
+            if ((code == kListStore || code == kListOther) && result < 0 && hitkey() != -1 &&
+                getkey() == RWB_KEY_ESC)
+                result = 0;
             if (Wt_Frame_Closed() && result < 0) result = 0;
             activity();
         }

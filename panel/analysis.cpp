@@ -194,11 +194,45 @@ void Panel_Mark_Zero_Capacity() { Zero_Capacity_Seen = true; }
 
 const char* Panel_Get_Error_Text(int code) {
     if (code == PANEL_ERROR_INPUT) return Panel_Input_Fault_Text();
+    if (code == PANEL_NO_COMBINATIONS) {
+        std::snprintf(Error_Buffer, sizeof Error_Buffer, "%s", "Keine Lastkombinationen");
+        return Error_Buffer;
+    }
     if (code == PANEL_ERROR_ZERO_CAPACITY) {
         std::snprintf(Error_Buffer, sizeof Error_Buffer, "%s", "Tragfähigkeit ist 0 - Eingaben prüfen"_cp);
         return Error_Buffer;
     }
     return Vm_Get_Error_Text(code);
+}
+
+const char* Panel_Get_Error_Input(int code) {
+    switch (code) {
+        case 0: return nullptr;
+        case PANEL_NO_COMBINATIONS:
+            return Panel_Data.input_mode != 0
+                       ? "Bitte auf der Karte \"Lasten charakt.\" Lastfälle mit ihren Lasten ankreuzen."_cp
+                       : "Bitte auf der Karte \"Lasten GZT\" Lastkombinationen eingeben."_cp;
+        case PANEL_ERROR_RIB_RATIO: return "Bitte prüfen: Karte Rippen, Breite b und Höhe h der Rippen."_cp;
+        case 75: return "Bitte prüfen: Karte Rippen, Breite und Höhe der Tafel."_cp;
+        case 76: return "Bitte prüfen: die Lasten der Kombinationen."_cp;
+        case 78:
+        case 79: return "Bitte prüfen: Karte Rippen, Breite b der Rippen und Gurte."_cp;
+        case PANEL_ERROR_ZERO_CAPACITY:
+            return "Bitte prüfen: Abmessungen und Sorten auf den Karten Rippen und Beplankung, die Verbindungsmittel."_cp;
+        default:
+            // The codes of the connection design concern the sheathing's
+            // fasteners, its thickness and the members they go into.
+            return "Bitte prüfen: Karte Beplankung, Dicke und Verbindungsmittel (Art, Abmessung, Abstand)."_cp;
+    }
+}
+
+int Panel_Design_Combination_Count() {
+    int n = 0;
+    for (const Combination_Group& g : Panel_Data.design_table.groups) {
+        if (!g.used) continue;
+        for (const Combination_Record& r : g.records) n += r.used != 0;
+    }
+    return n;
 }
 
 int Compute_Panel_Checks(int group, int record, int service_group, int service_record, double* total,

@@ -18,6 +18,9 @@ inline constexpr int PANEL_ERROR_RIB_RATIO = 67;        // one sheathing, rib b/
 inline constexpr int PANEL_ERROR_SCREW_DIAMETER = 71;   // wood screws below 4.0 mm
 inline constexpr int PANEL_ERROR_SPACING = 74;          // fastener spacing a1 too small
 inline constexpr int PANEL_ERROR_ZERO_CAPACITY = 170;   // a capacity or stiffness of 0
+// Not a fault of the analysis: no design combination to check. The
+// utilisation page shows it like an error; the run itself returns 0.
+inline constexpr int PANEL_NO_COMBINATIONS = 171;
 
 // Utilisation of a check whose capacity (or stiffness) is 0 or cannot be
 // formed: finite and plainly failing (shown as 999 %); the run then returns
@@ -58,6 +61,14 @@ bool Combination_Is_Empty(const Combination_Record& c);
 // 1 when the sheathings may have one horizontal joint at most: shear-stiff
 // edges and no annex in force, or an annex with its national values.
 bool Horizontal_Joints_Limited();
+
+// Where the user mends the input an error code points to (CP437, a static
+// text): the tab and the fields; NULL for 0.
+const char* Panel_Get_Error_Input(int code);
+
+// Number of design combinations in use (after Compute_Panel_Checks: also
+// those the program formed from the characteristic loads).
+int Panel_Design_Combination_Count();
 
 // Runs the analysis on Panel_Data (Normalise_Panel_Data first). group/record select design combinations
 // (-1: all), service_group/service_record those of service_table. Each

@@ -150,6 +150,9 @@ void Dimension(int area, int y, const char* label, const char* subscript, double
     Text(area, 395, y, "mm", FONT_STANDARD, colour);
 }
 
+// Start of the staple's crown-angle line in the dimension column.
+constexpr int CROWN_LABEL_X = 260;
+
 // ---- Catalogue section --------------------------------------------------------------------
 
 struct Kind_Layout {
@@ -275,10 +278,12 @@ void Dimension_Column(int area) {
     } else if (k == KIND_STAPLE) {
         Enabled.l_ef = 1;
         const char* crown = "Klammerrücken-Faserwinkel β"_cp;
-        const int field_x = 270 + Area_Text_Width_In_Font(crown, FONT_STANDARD) + 8;
-        Text(area, 270, y, crown);
+        // Label, box (7 pixels around the field's text) and "°" kept apart
+        // and inside the column, whatever width the font gives them.
+        const int field_x = CROWN_LABEL_X + Area_Text_Width_In_Font(crown, FONT_STANDARD) + 6 + 7;
+        Text(area, CROWN_LABEL_X, y, crown);
         Area_Add_Number_Field(area, field_x, y, &w.staple_crown_angle, "%4.1f", FONT_STANDARD, BLACK_CI, &Enabled.on);
-        Text(area, field_x + 42, y, "°"_cp);
+        Text(area, field_x + Area_Text_Width_In_Font("0000", FONT_STANDARD) + 7 + 3, y, "°"_cp);
         Text(area, 270, y + 20, "f");
         Text(area, 276, y + 23, "uk", FONT_SMALL);
         Area_Add_Number_Field(area, 330, y + 20, &w.fastener_tensile_strength, "%5.0f", FONT_STANDARD, BLACK_CI,

@@ -14,6 +14,7 @@
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
 #include "forms/psc_sheet.h"
+#include "panel/input_ranges.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/helpview.h"
@@ -226,6 +227,7 @@ void Copy_In(const Free_Material_Record& record) {
         std::memcpy(w.name, DEFAULT_NAME, sizeof DEFAULT_NAME);
     }
     if (w.material_kind < 4 || w.material_kind > 8) w.material_kind = 8;
+    Register_Free_Material_Ranges(&w);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "catalogues/vm_annex.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
+#include "forms/areas/area_ranges.h"
 #include "output/oliview.h"
 #include "panel/analysis.h"
 #include "panel/fastener_dialog.h"
@@ -47,9 +48,6 @@ namespace {
 std::string Saved_Text;
 bool Saved_Text_Set = false;
 
-// The status line of the sheet (one or two lines split at '\n'), beside
-// the radio labels.
-char Status_Text[128] = "";
 constexpr int STATUS_X = 636;
 constexpr int STATUS_WIDTH = 292;  // up to the icon bar
 
@@ -215,15 +213,10 @@ void Build_Sheet(Main_Loop& loop) {
     Kept.valid = false;
 }
 
-// The status line: cleared to the sheet's colour, then its text.
+// The status line (the editing loop's notices and the sheet's own), beside
+// the radio labels up to the icon bar.
 void Draw_Status(const Main_Loop& loop) {
-    pxFgc(GetRWBColor(-1));
-    pxRect(loop.dx + STATUS_X, loop.dy + 4, loop.dx + STATUS_X + STATUS_WIDTH, loop.dy + 44);
-    // Up to two lines, beside the two radio labels.
-    const char* second = std::strchr(Status_Text, '\n');
-    const std::string first(Status_Text, second ? static_cast<std::size_t>(second - Status_Text) : std::strlen(Status_Text));
-    if (!first.empty()) Draw_Funny_Text_to_PS(loop.dx + STATUS_X, loop.dy + 18, first.c_str(), FONT_STANDARD, 2);
-    if (second && second[1]) Draw_Funny_Text_to_PS(loop.dx + STATUS_X, loop.dy + 38, second + 1, FONT_STANDARD, 2);
+    Area_Draw_Status_Line(loop.dx + STATUS_X, loop.dy + 4, loop.dx + STATUS_X + STATUS_WIDTH, loop.dy + 48);
 }
 
 // After a value of the page changed: the dialogs the sheathing page asked
@@ -301,6 +294,19 @@ int Run_Icon() {
     }
 }
 
+// The load tab of the other input mode: a line that says why it is empty.
+void Draw_Other_Mode_Note(int area, int tab) {
+    Area_Clear(area);
+    if (tab == 4 || tab == 5)
+        Area_Add_Text(area, 20, 30,
+                      tab == 4 ? "Die Lasten werden charakteristisch eingegeben. Für Bemessungslasten oben "
+                                 "\"Bemessungslasten eingeben\" wählen."_cp
+                               : "Die Lasten werden als Bemessungswerte eingegeben. Für charakteristische Lasten "
+                                 "oben \"Charakteristische Lasten eingeben\" wählen."_cp,
+                      FONT_STANDARD, BLACK_CI, 0);
+    Area_Update(area);
+}
+
 }  // namespace
 
 Iconbar Main_Iconbar = {ICON_COUNT, 0, 3, 0, 42, BUTTONS_BITMAP, Main_Icons};
@@ -320,11 +326,9 @@ void Main_Refresh_Annex() {
     }
 }
 
-void Main_Set_Status(const char* text) {
-    std::snprintf(Status_Text, sizeof Status_Text, "%s", text ? text : "");
-}
+void Main_Set_Status(const char* text) { Area_Set_Status(text); }
 
-const char* Main_Status() { return Status_Text; }
+const char* Main_Status() { return Area_Status(); }
 
 void Main_Mark_Saved() {
     Saved_Text = Project_File_Text();
@@ -343,8 +347,8 @@ void Main_Prop_Sheet() {
         Iconbar_Draw(&Main_Iconbar);
         Area_Set_Activity(loop.area, 1);
         Area_Clear(loop.area);
-        // A page not built leaves the area empty on the screen as well.
-        if (!Build_Page(loop)) Area_Update(loop.area);
+        // A page not built is empty on the screen as well, saying why.
+        if (!Build_Page(loop)) Draw_Other_Mode_Note(loop.area, Main_Tab);
         Change_Activity_PS(loop.page_events, 1);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 18, "Charakteristische Lasten eingeben", FONT_STANDARD, 2);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 38, "Bemessungslasten eingeben", FONT_STANDARD, 2);

@@ -88,7 +88,11 @@ const Area_Choice_Entry Load_Durations[6] = {
     {BLACK_CI, "kurz"},        {BLACK_CI, "sehr kurz"}, {BLACK_CI, "kurz/sehr kurz"},
 };
 constexpr int DESIGN_DURATION_WIDTH = 10;
-constexpr int LOAD_DURATION_WIDTH = 8;
+constexpr int LOAD_DURATION_WIDTH = 7;
+// The option check boxes of the load cases stand in one column, the
+// duration choice right of "KLED auto", clear of the first value column.
+constexpr int OPTION_X = 142;
+constexpr int DURATION_X = 224;
 
 int Duration_Count() { return Vm_Annex_EC5 && Vm_Annex_EC5->use_table_na1 ? 6 : 5; }
 
@@ -444,20 +448,20 @@ void Draw_Characteristic_Loads_Page(int area) {
         Area_Add_Check_Box(area, 35, y, name, FONT_STANDARD, BLACK_CI, &lc.active, &Flags.on);
         Flags.values[k] = lc.active != 0;
         if (k == 0) {
-            Area_Add_Check_Box(area, 160, y, "automatisch", FONT_STANDARD, BLACK_CI, &Panel_Data.self_weight_auto,
+            Area_Add_Check_Box(area, OPTION_X, y, "automatisch", FONT_STANDARD, BLACK_CI, &Panel_Data.self_weight_auto,
                                &lc.active);
             // The automatic self weight is made by Normalise_Panel_Data.
             if (Panel_Data.self_weight_auto) Flags.values[k] = 0;
         }
         if (k == 2 && national) {
-            Area_Add_Check_Box(area, 140, y, "KLED auto", FONT_STANDARD, BLACK_CI,
+            Area_Add_Check_Box(area, OPTION_X, y, "KLED auto", FONT_STANDARD, BLACK_CI,
                                reinterpret_cast<int*>(&fc.imposed_duration_auto), &lc.active);
             Flags.imposed_class = lc.active && !fc.imposed_duration_auto;
-            Area_Add_Choice_Field(area, 218, y, Load_Durations, FONT_PLAIN, LOAD_DURATION_WIDTH, Duration_Count(),
+            Area_Add_Choice_Field(area, DURATION_X, y, Load_Durations, FONT_PLAIN, LOAD_DURATION_WIDTH, Duration_Count(),
                                   reinterpret_cast<int*>(&fc.imposed_duration_class), &Flags.imposed_class);
         }
         if (k == 3 && national)
-            Area_Add_Check_Box(area, 150, y, "Höhe NN>1000m"_cp, FONT_STANDARD, BLACK_CI,
+            Area_Add_Check_Box(area, OPTION_X, y, "Höhe NN>1000m"_cp, FONT_STANDARD, BLACK_CI,
                                reinterpret_cast<int*>(&fc.snow_above_1000m), &lc.active);
         double* values[5] = {&lc.f_v, &lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner};
         for (int c = 0; c < 5; ++c)

@@ -15,7 +15,9 @@
 #include "catalogues/vmkat.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_buttons.h"
+#include "forms/areas/area_ranges.h"
 #include "forms/screendraw.h"
+#include "panel/input_ranges.h"
 #include "panel/main_sheet.h"
 #include "panel/page_pictures.h"
 #include "panel/paneldata.h"
@@ -208,7 +210,9 @@ void Add_Sheathing_Column(int area, int x, int y, int s) {
     y += 32;
 
     int width = 0, count = 0;
-    const Area_Choice_Entry* grades = Mat_Get_Grade_List(material, &width, &count, colour);
+    // The list is shared by both columns: its entries stay black, a
+    // disabled field greys its text itself.
+    const Area_Choice_Entry* grades = Mat_Get_Grade_List(material, &width, &count, BLACK_CI);
     if (!grades) {
         const int brown = Nearest_RGB_Color(128, 64, 0);
         const int marker = s == 0 ? FREE_MATERIAL_REQUEST_SHEATHING_1 : FREE_MATERIAL_REQUEST_SHEATHING_2;
@@ -449,11 +453,15 @@ void Draw_Ribs_Page(int area, int x1, int y1, int x2, int y2) {
 
     const int left = x1, middle = x1 + COLUMN_WIDTH;
     Area_Add_Text(area, left + 8, y1 + 18, "Rippen", FONT_BOLD, BLACK_CI, 0);
-    Area_Add_Check_Box(area, left + 24, y1 + 40, "innen/außen gleich"_cp, FONT_STANDARD, BLACK_CI,
+    // The alike boxes break their labels onto two lines, as the options
+    // band does: on one line they ran into the next column.
+    Area_Add_Check_Box(area, left + 28, y1 + 32, "innen/außen"_cp, FONT_STANDARD, BLACK_CI,
                        &h.inner_ribs_like_outer, &Flags.on);
+    Area_Add_Text(area, left + 28, y1 + 45, "gleich", FONT_STANDARD, BLACK_CI, 0);
     Area_Add_Text(area, middle + 8, y1 + 18, "Gurte", FONT_BOLD, BLACK_CI, 0);
-    Area_Add_Check_Box(area, middle + 24, y1 + 40, "oben/unten gleich", FONT_STANDARD, BLACK_CI, &h.chords_alike,
+    Area_Add_Check_Box(area, middle + 28, y1 + 32, "oben/unten", FONT_STANDARD, BLACK_CI, &h.chords_alike,
                        &Flags.on);
+    Area_Add_Text(area, middle + 28, y1 + 45, "gleich", FONT_STANDARD, BLACK_CI, 0);
     Add_Ribs_Options(area, x1 + 2 * COLUMN_WIDTH + 1, y1);
 
     // Ribs in the left column.

@@ -10,6 +10,7 @@
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
 #include "forms/comment_sheet.h"
+#include "panel/input_ranges.h"
 #include "panel/paneldata.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
@@ -81,11 +82,21 @@ void Plot_Option(int area, int y, const char* label, int* option, double* width,
                  int grey) {
     Area_Add_Check_Box(area, 45, y, label, FONT_STANDARD, BLACK_CI, option, &Always_On);
     const int colour = *option ? BLACK_CI : grey;
-    Area_Add_Text(area, 45, y + 20,
-                  "Breite:                cm     Höhe:                cm"_cp, FONT_STANDARD,
-                  colour, 0);
-    Area_Add_Number_Field(area, 95, y + 20, width, "%5.1f", FONT_STANDARD, colour, option);
-    Area_Add_Number_Field(area, 226, y + 20, height, "%5.1f", FONT_STANDARD, colour, option);
+    // Each label ends 12 pixels before its field's box, each unit stands 10
+    // pixels after it, whatever width the font gives the texts.
+    // The box reaches 7 pixels left of a field's x.
+    const int box = Area_Text_Width_In_Font("00000", FONT_STANDARD) + 14;
+    const char* height_label = "Höhe:"_cp;
+    const int width_x = std::max(95, 45 + Area_Text_Width_In_Font("Breite:", FONT_STANDARD) + 12 + 7);
+    const int height_x = std::max(226, width_x + box + 20 + Area_Text_Width_In_Font("cm", FONT_STANDARD) +
+                                           Area_Text_Width_In_Font(height_label, FONT_STANDARD) + 12 + 7);
+    Area_Add_Text(area, 45, y + 20, "Breite:", FONT_STANDARD, colour, 0);
+    Area_Add_Number_Field(area, width_x, y + 20, width, "%5.1f", FONT_STANDARD, colour, option);
+    Area_Add_Text(area, width_x + box, y + 20, "cm", FONT_STANDARD, colour, 0);
+    Area_Add_Text(area, height_x - 7 - 12 - Area_Text_Width_In_Font(height_label, FONT_STANDARD), y + 20, height_label,
+                  FONT_STANDARD, colour, 0);
+    Area_Add_Number_Field(area, height_x, y + 20, height, "%5.1f", FONT_STANDARD, colour, option);
+    Area_Add_Text(area, height_x + box, y + 20, "cm", FONT_STANDARD, colour, 0);
 }
 
 }  // namespace
@@ -171,6 +182,8 @@ void Draw_Print_Settings_Page(int area) {
 
 int Print_Settings_Sheet() {
     Print_Settings& ps = Panel_Data.print_settings;
+    // The plot sizes are refused outside their ranges, with their names.
+    Register_Panel_Input_Ranges();
     if (!State.placed) {
         State.centre_x = NPIXEL_X / 2;
         State.centre_y = NPIXEL_Y / 2;

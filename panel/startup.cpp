@@ -196,6 +196,11 @@ int Panel_Start_Up(int argc, char** argv) {
     NAD_Set_Check_Count_Function(&Nchw_Count_Checks_Of_Type);
 
     if (!Establish_Directories()) Show_Installation_Fault();
+    // The program's name in the environment: it names the data-set store
+    // "<ZOZU>/Q7_VANDRL.PSC" (free materials kept under names), unless the
+    // environment has named the program already.
+    if (!CurOb_Programstring()) Set_CurOb_Programstring("Q7_VANDRL");
+    if (!CurOb_Programname()) Set_CurOb_Programname("Wandtafel");
 
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s_%02d.inp", Component_Id, File_Id);
     std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s_%02d.oli", Component_Id, File_Id);

@@ -3,6 +3,7 @@
 // utilisation, and the framed text of an analysis error.
 #include "panel/utilisation_page.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -92,24 +93,35 @@ void Draw_Utilisation_Bar(int area, int y, double u) {
         Area_Add_Line(area, BAR_X1, y - 9 + k, BAR_X1 + length, y - 9 + k, Bar.lines[k]);
 }
 
+// The framed box of two lines centred on (x, y): the fault in bold, under
+// it what to mend.
+void Draw_Notice_Box(int area, int x, int y, const char* text, const char* input) {
+    if (!input) input = "";
+    const int w = std::max(Measure_Label(text, FONT_BOLD), Measure_Label(input, FONT_STANDARD));
+    Make_Error_Colours();
+    const int x0 = x - w / 2;
+    Area_Add_Rectangle(area, x0 - 15, y - 19, x0 + w + 15, y + 31, Error_Red);
+    Area_Add_Rectangle(area, x0 - 10, y - 14, x0 + w + 10, y + 26, Error_Green);
+    Area_Add_Text(area, x0, y, text, FONT_BOLD, BLACK_CI, 0);
+    Area_Add_Text(area, x0, y + 20, input, FONT_STANDARD, BLACK_CI, 0);
+}
+
 int Draw_Error_Box(int area, int x, int y, int code) {
     if (code == 0) return 0;
-    // The analysis's own codes and those of the connection design.
+    // The analysis's own codes and those of the connection design, with the
+    // input to mend.
     const char* text = Panel_Get_Error_Text(code);
     if (!text) text = "";
+    const char* input = Panel_Get_Error_Input(code);
     if (area < 0) {
         Init_Message();
         Set_Message_Title("Fehler");
         Fill_Message(text);
+        if (input) Fill_Message(input);
         Draw_Message();
         return code;
     }
-    const int w = Measure_Label(text, FONT_BOLD);
-    Make_Error_Colours();
-    const int x0 = x - w / 2;
-    Area_Add_Rectangle(area, x0 - 15, y - 19, x0 + w + 15, y + 11, Error_Red);
-    Area_Add_Rectangle(area, x0 - 10, y - 14, x0 + w + 10, y + 6, Error_Green);
-    Area_Add_Text(area, x0, y, text, FONT_BOLD, BLACK_CI, 0);
+    Draw_Notice_Box(area, x, y, text, input);
     return code;
 }
 
@@ -128,6 +140,7 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
         Area_Update(area);
         return;
     }
+
     Area_Add_Text(area, NAME_X, y + 138, "Teilnachweis", FONT_BOLD, BLACK_CI, 0);
     Area_Add_Text(area, BAR_X1 - 1, y + 138, "Ausnutzung", FONT_BOLD, BLACK_CI, 0);
     Area_Add_Line(area, NAME_X, y + 148, BAR_X2, y + 148, BLACK_CI);
@@ -162,5 +175,10 @@ void Draw_Utilisation_Page(int area, int x, int y, int width_limit, int height_l
            uls_deformation = 0.0, sls_deformation = 0.0;
     const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &racking, &sill, &chord, &outer_studs,
                                           &inner_studs, &uls_deformation, &sls_deformation);
+    // Nothing was checked: say so rather than show bars of 0 %.
+    if (code == 0 && Panel_Design_Combination_Count() == 0) {
+        Draw_Utilisation_Results(area, x, y, width_limit, height_limit, PANEL_NO_COMBINATIONS, 0.0);
+        return;
+    }
     Draw_Utilisation_Results(area, x, y, width_limit, height_limit, code, total);
 }

@@ -598,7 +598,10 @@ bool Table_Press(Sheet_Item& t, int x, int y, int* code) {
                 } else {
                     double v;
                     if (static_cast<int>(c.values.size()) <= row) c.values.resize(static_cast<std::size_t>(row) + 1, 0.0);
-                    if (Wt_Parse_Number(text, &v)) c.values[static_cast<std::size_t>(row)] = v;
+                    if (Wt_Parse_Number(text, &v))
+                        c.values[static_cast<std::size_t>(row)] = v;
+                    else if (text != Cell_Text(c, row))
+                        Wt_Refuse_Number_Text(nullptr, text.c_str(), nullptr, Cell_Text(c, row).c_str());
                 }
             }
             Draw_Table(t);
@@ -676,7 +679,10 @@ bool Item_Edit(Sheet_Item& it, int first_key, int* code) {
     if (taken) {
         if (it.kind == SI_FLOAT) {
             double v;
-            if (Wt_Parse_Number(text, &v)) *it.value = Keep_In_Limits(it, v);
+            if (Wt_Parse_Number(text, &v))
+                *it.value = Keep_In_Limits(it, v);
+            else if (text != Field_Text(it))
+                Wt_Refuse_Number_Text(it.label.c_str(), text.c_str(), nullptr, Field_Text(it).c_str());
         } else {
             std::memcpy(it.buffer, text.c_str(), text.size() + 1);
         }

@@ -8,7 +8,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/rfont.h"
@@ -18,6 +20,9 @@ int LAST_SHEET_EDIT_KEY = 0;
 namespace {
 
 int Next_Text_Capacity = 0;
+// What the last float editor was left with when it was no number.
+std::string Refused_Text;
+bool Refused = false;
 
 constexpr int FIELD_FONT = 4096;
 
@@ -26,11 +31,6 @@ int Text_Width(const std::string& text, std::size_t n) {
     int x1, y1, x2, y2;
     pxQTxX(text.c_str(), static_cast<int>(std::min(n, text.size())), &x1, &y1, &x2, &y2);
     return x2 - x1;
-}
-
-bool Number_Char(int key) {
-    return (key >= '0' && key <= '9') || key == '.' || key == ',' || key == '-' || key == '+' || key == 'e' ||
-           key == 'E' || key == ' ';
 }
 
 // Draws the box while editing: the visible part of the text around the
@@ -98,6 +98,17 @@ bool Wt_Parse_Number(const std::string& text, double* value) {
     if (!std::isfinite(v)) return false;
     *value = v;
     return true;
+}
+
+void Wt_Refuse_Number_Text(const char* name, const char* text, const char* range, const char* kept) {
+    const std::string field = name && *name ? name : "Eingabe";
+    Init_Message();
+    Set_Message_Title("Ungültige Eingabe"_cp);
+    Fill_Message((field + ": \"" + (text ? text : "") + "\" ist keine Zahl.").c_str());
+    if (range && *range) Fill_Message(range);
+    if (kept && *kept) Fill_Message((std::string("Der bisherige Wert ") + kept + " bleibt erhalten.").c_str());
+    Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
+    Draw_Message();
 }
 
 std::string Wt_Format_Number(const char* format, double value) {
@@ -234,7 +245,11 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
             case RWB_KEY_HOME: caret = 0; break;
             case RWB_KEY_END: caret = t.size(); break;
             default:
-                if (key >= 32 && key <= 255 && key != 127 && (!numeric || Number_Char(key))) {
+                // A number field takes every character too: a text that is no
+                // number is refused with a message when it is taken, rather
+                // than losing keys without a word.
+                (void)numeric;
+                if (key >= 32 && key <= 255 && key != 127) {
                     if (marked) {
                         t.clear();
                         caret = 0;
@@ -268,13 +283,22 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     Line_Edit_End end = Wt_Edit_Line(x, y, x2, y2, &edited, 40, true, 0);
     Restore_Screen_Rectangle(x, y, x2, y2);
     pxBuff(keep_buffer);
+    Refused = false;
+    Refused_Text.clear();
     if (end != EDIT_ESC && end != EDIT_CLOSED) {
         double v;
-        if (Wt_Parse_Number(edited, &v)) *value = v;
+        if (Wt_Parse_Number(edited, &v)) {
+            *value = v;
+        } else if (edited != text) {
+            Refused = true;
+            Refused_Text = edited;
+        }
     }
     pxFlsh();
     return end == EDIT_TAB ? 1 : 0;
 }
+
+const char* Short_Edit_Refused_Text() { return Refused ? Refused_Text.c_str() : nullptr; }
 
 void Set_Short_Edit_Text_Scrollmode(int capacity) { Next_Text_Capacity = capacity > 0 ? capacity : 0; }
 

@@ -13,8 +13,13 @@ extern int LAST_SHEET_EDIT_KEY;
 // the printf format. Enter, Up, Down or a click elsewhere take the typed
 // value and return 0; Tab takes it and returns 1 (go on to the next field);
 // Esc leaves the value and returns 0. A text that is not a number (blanks
-// allowed, a comma counts as the decimal point) leaves the value.
+// allowed, a comma counts as the decimal point) leaves the value; the text
+// is then kept for Short_Edit_Refused_Text.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
+// The text the last Short_Edit_Float was left with when it was taken but is
+// no number (the value was kept); NULL when that edit gave a number, was
+// cancelled or left the text unchanged.
+const char* Short_Edit_Refused_Text();
 // Edits the text of the buffer in a box of width characters at (x, y); the
 // buffer holds width characters and its NUL, or the capacity set just
 // before with Set_Short_Edit_Text_Scrollmode. Results as above.
@@ -26,7 +31,8 @@ void Set_Short_Edit_Text_Scrollmode(int capacity);
 // How an edit ended.
 enum Line_Edit_End { EDIT_ENTER, EDIT_TAB, EDIT_BACKTAB, EDIT_ESC, EDIT_UP, EDIT_DOWN, EDIT_CLICK, EDIT_CLOSED };
 // Edits the text in the box (x1, y1)-(x2, y2), at most capacity characters;
-// numeric takes only the characters of a number. The text starts marked
+// numeric marks a number's text, which takes every character as well (the
+// caller refuses a text that is no number). The text starts marked
 // (the first typed character replaces it); first_key, when above 0, is typed
 // at once. A press outside the box ends the edit and is handed back to the
 // event queue. On EDIT_ESC the text is the one given.
@@ -37,6 +43,11 @@ void Wt_Draw_Field(int x1, int y1, int x2, int y2, const std::string& text, bool
 // The double of a typed text (C locale; a comma counts as a point; blanks
 // around it are allowed); false when the text is no finite number.
 bool Wt_Parse_Number(const std::string& text, double* value);
+// Tells the user that a typed text is no number and the value stays: a
+// message box "Ungültige Eingabe" naming the field (none: "Eingabe") with
+// the text, the allowed range when one is given (range may be NULL) and the
+// value kept.
+void Wt_Refuse_Number_Text(const char* name, const char* text, const char* range, const char* kept);
 // The value through a printf format with one double conversion (a format
 // that is none or unusable gives "%g").
 std::string Wt_Format_Number(const char* format, double value);

@@ -49,7 +49,7 @@ constexpr int IMPORT_TEXT = 256;
 // One of the tools the program waits for.
 struct Tool {
     const char* program;  // file name under EXEC
-    const char* name;     // name in the message of a missing tool
+    const char* purpose;  // what the tool is for, in the messages
     const char* title;    // window title (Windows-1252)
     const char* active[2];  // first two lines of the message "already active"
     const char* waiting;  // text of the busy box
@@ -59,18 +59,18 @@ struct Tool {
 const char* const Active_Last_Line = "das Fenster und versuchen es erneut.";
 
 const Tool Plan_Tool = {
-    "Grafvell.exe", "Grafvell", "RWB - Planbearbeitung",
-    {"Das RWB-Werkzeug zur Planbearbeitung", "ist bereits aktiv. Bitte schließen Sie"_cp},
+    "Grafvell.exe", "zur Planbearbeitung", "RWB - Planbearbeitung",
+    {"Das Programm zur Planbearbeitung ist bereits", "geöffnet. Bitte schließen Sie"_cp},
     "Warte auf Ende des Planerstellungsmoduls", -130,
 };
 const Tool Forces_Tool = {
-    "Forcepik.exe", "Forcepik", "RWB - Schnittgr\xF6\xDF" "enauswahl",  // ö, ß in Windows-1252
-    {"Das RWB-Werkzeug zur Auswahl von Schnittgrößen-"_cp, "sätzen ist bereits aktiv. Bitte schließen Sie"_cp},
+    "Forcepik.exe", "zur Auswahl von Schnittgrößen"_cp, "RWB - Schnittgr\xF6\xDF" "enauswahl",  // ö, ß in Windows-1252
+    {"Das Programm zur Auswahl von Schnittgrößen"_cp, "ist bereits geöffnet. Bitte schließen Sie"_cp},
     "Bitte wählen Sie Schnittgrößen aus"_cp, -110,
 };
 const Tool Component_Tool = {
-    "Selvoran.exe", "Selvoran", "RWB - Bauteilauswahl",
-    {"Das RWB-Werkzeug zur Auswahl von Bauteilen", "ist bereits aktiv. Bitte schließen Sie"_cp},
+    "Selvoran.exe", "zur Auswahl von Bauteilen", "RWB - Bauteilauswahl",
+    {"Das Programm zur Auswahl von Bauteilen", "ist bereits geöffnet. Bitte schließen Sie"_cp},
     "Bitte wählen Sie ein Bauteil aus"_cp, -110,
 };
 
@@ -117,9 +117,12 @@ void Show_Lines(const char* title, const char* const* lines, int n) {
     Draw_Message();
 }
 
-void Show_Not_Installed(const char* name) {
-    const std::string middle = std::string("- ") + name + " -";
-    const char* lines[] = {"Das RWB-Werkzeug", middle.c_str(), "ist nicht installiert!"};
+// The tool is named by what it is for ("zur Planbearbeitung"), not by its
+// file: the user learns what is missing and whom to ask.
+void Show_Not_Installed(const char* purpose) {
+    const std::string first = std::string("Das Programm ") + purpose;
+    const char* lines[] = {first.c_str(), "ist nicht installiert.",
+                           "Bitte wenden Sie sich an Ihren Systembetreuer."};
     Show_Lines("Installationsproblem", lines, 3);
 }
 
@@ -172,7 +175,7 @@ int Run_Tool(const Tool& tool, const std::vector<std::string>& arguments) {
     argv.push_back(nullptr);
     std::fflush(nullptr);
     if (RWBSpawnv(RWB_SPAWN_NOWAIT, program.c_str(), argv.data()) < 0) {
-        Show_Not_Installed(tool.name);
+        Show_Not_Installed(tool.purpose);
         return 0;
     }
 
@@ -580,7 +583,7 @@ void Env_Show_Photo_Viewer(const char* text) {
     const char* argv[] = {program.c_str(), text ? text : "", nullptr};
     int handle = Installed_Program(exec, "Vimorast.EXE").empty() ? -1 : RWBSpawnv(RWB_SPAWN_HANDLE, program.c_str(), argv);
     if (handle < 0) {
-        Show_Not_Installed("Vimorast");
+        Show_Not_Installed("zum Anzeigen von Bildern");
         return;
     }
     Viewer_Handle = handle;
@@ -602,7 +605,7 @@ int Env_Extract_From_Archive(const char* archive, const char* member, const char
 
     const std::string program = Installed_Program(exec, "7za");
     if (program.empty()) {
-        Show_Not_Installed("7za");
+        Show_Not_Installed("zum Entpacken von Archiven");
         return 5;
     }
     // Switches first; "--" ends them, so that no archive or member name is
@@ -614,7 +617,7 @@ int Env_Extract_From_Archive(const char* archive, const char* member, const char
     const int status = Run_Archiver(program, arguments, Native(Join(temp, "7zprot.txt").c_str()));
     setMouseCursor(NORMAL_CURSOR);
     if (status < 0) {
-        Show_Not_Installed("7za");
+        Show_Not_Installed("zum Entpacken von Archiven");
         return 5;
     }
     return status != 0 ? 5 : 0;

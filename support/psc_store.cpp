@@ -53,6 +53,7 @@ bool Marked(const char* line, const char* mark) {
 
 void Tell(const char* first, const char* second, const char* third) {
     Init_Message();
+    Set_Message_Title("Gespeicherte Datensätze"_cp);
     Set_Message_Symbol(MESSAGE_SYMBOL_ERROR, 0, 0, 0);
     Fill_Message(first);
     if (second) Fill_Message(second);
@@ -276,8 +277,11 @@ int Psc_Read_Record() {
 int Psc_Rewrite_File(const char* kind, const char* name) {
     const char* path = Psc_Store_Path();
     if (!path) {
+        const char* zozu = RWBGetEnv("ZOZU");
         Tell("Der Datensatz kann nicht gespeichert werden:",
-             "das Datenverzeichnis (ZOZU) oder der Programmname fehlt.", nullptr);
+             !zozu || !*zozu ? "die Umgebungsvariable ZOZU (Verzeichnis der gespeicherten Datensätze) ist nicht gesetzt."_cp
+                             : "das Programm hat keinen Namen, nach dem die Datei der Datensätze benannt wird."_cp,
+             nullptr);
         return 1;
     }
     const std::string store = path;

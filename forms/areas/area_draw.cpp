@@ -2,6 +2,7 @@
 #include "forms/areas/area_draw.h"
 
 #include <algorithm>
+#include <string>
 #include <cstdio>
 #include <cstring>
 
@@ -124,13 +125,23 @@ void Draw_List_Entry(const Area_Item* it, int X, int Y) {
     Push_RFont();
 }
 
-// Number and text fields: the shown text cut to the field's characters.
+}  // namespace
+
+int Area_Number_Box_Width(const Area_Item* it) {
+    if (!it || it->kind != AREA_NUMBER_FIELD) return 0;
+    // As wide as the format's text of the widest digits, whatever the value.
+    const std::string widest(static_cast<std::size_t>(std::clamp(it->extra, 1, 64)), '0');
+    return Area_Text_Width_In_Font(widest.c_str(), it->font);
+}
+
+namespace {
+
+// Number and text fields: a text field's text cut to its characters.
 void Draw_Field(const Area_Item* it, int X, int Y) {
     char shown[AREA_TEXT_FIELD_MAX + 1];
     if (it->kind == AREA_NUMBER_FIELD) {
+        // A number is never shown cut: a cut number reads as another value.
         std::snprintf(shown, sizeof shown, it->text, *it->number);
-        int width = std::clamp(it->extra, 0, AREA_TEXT_FIELD_MAX);
-        shown[width] = '\0';
     } else {
         int width = std::clamp(it->y2, 0, AREA_TEXT_FIELD_MAX);
         std::strncpy(shown, it->text, static_cast<std::size_t>(width));
@@ -139,6 +150,7 @@ void Draw_Field(const Area_Item* it, int X, int Y) {
     bool enabled = *it->enabled != 0;
     Pop_RFont(it->font);
     int w = Current_Width(shown, Len(shown));
+    if (it->kind == AREA_NUMBER_FIELD) w = std::max(w, Area_Number_Box_Width(it));
     if (w % 2) ++w;
     if (enabled) {
         pxFgc(white);
@@ -168,8 +180,13 @@ void Draw_Choice(const Area_Item* it, int X, int Y, int x1, int y1, int x2, int 
         bool narrowed = X + o + 6 < x2;
         if (narrowed) pxView(x1, y1, X + o + 6, y2);
         Pop_RFont(it->font);
-        pxFgc(entry.colour);
-        Text(X, Y, entry.text, Len(entry.text), it->x2);
+        // A disabled choice is grey whatever colour its entry has.
+        pxFgc(enabled ? entry.colour : grey);
+        // A text wider than the field ends at a whole character, clear of
+        // the arrow, rather than cut through a letter against it.
+        int n = Len(entry.text);
+        while (n > 1 && Current_Width(entry.text, n) > o + 4) --n;
+        Text(X, Y, entry.text, n, it->x2);
         Push_RFont();
         if (narrowed) pxView(x1, y1, x2, y2);
     }

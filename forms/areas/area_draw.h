@@ -3,6 +3,7 @@
 #pragma once
 
 struct Area;
+struct Area_Item;
 
 // Paints the area whose visible rectangle on the screen is x1, y1 .. x2, y2
 // with the content scrolled by scroll_x, scroll_y.
@@ -13,6 +14,11 @@ void Area_Redraw_Callback(int handle, int scroll_x, int scroll_y, int x1, int y1
 // Paints an area at its screen place with the sheet's current offsets, while
 // it is active.
 void Area_Redraw(int area);
+
+// Width of a number field's box inside its frame: that of its format's
+// text with every place a digit, so that the box keeps its width whatever
+// the value (a longer text widens it). 0 for another kind.
+int Area_Number_Box_Width(const Area_Item* it);
 
 // Built-in glyphs, 13 pixels wide, two bytes a row, most significant bit
 // leftmost.

@@ -9,6 +9,7 @@
 #include "forms/areas/area_draw.h"
 #include "forms/areas/area_hover.h"
 #include "forms/areas/area_popup.h"
+#include "forms/areas/area_ranges.h"
 #include "forms/areas/multiedit.h"
 #include "platform/bitmap.h"
 #include "platform/events.h"
@@ -66,7 +67,7 @@ bool Inside(int x, int y, int x1, int y1, int x2, int y2) {
 int Number_Width(const Area_Item* it) {
     char shown[256];
     std::snprintf(shown, sizeof shown, it->text, *it->number);
-    return Area_Text_Width_In_Font(shown, it->font);
+    return std::max(Area_Text_Width_In_Font(shown, it->font), Area_Number_Box_Width(it));
 }
 
 // Width of a text field's visible characters.
@@ -165,9 +166,13 @@ int Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
         case AREA_CHOICE_FIELD:
             result = Popup_Choice_List(X, Y, it);
             break;
-        case AREA_NUMBER_FIELD:
+        case AREA_NUMBER_FIELD: {
+            const double before = *it->number;
             result = Short_Edit_Float(X - 8, Y - 14, it->text, it->number);
+            // A refused value ends the chain of fields: the user reads why.
+            if (!Area_Check_Taken_Value(it->number, before, Short_Edit_Refused_Text())) result = 0;
             break;
+        }
         case AREA_TEXT_FIELD: {
             int visible = std::clamp(it->y2, 0, capacity);
             if (visible < capacity) Set_Short_Edit_Text_Scrollmode(capacity);
@@ -181,7 +186,9 @@ int Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
             break;
     }
     if (it->kind == AREA_NUMBER_FIELD) {
+        const double taken = *it->number;
         if (it->on_number_change) it->on_number_change(it->number);
+        Area_Note_Changed_Value(it->number, taken);
     } else if (it->kind == AREA_CHOICE_FIELD || it->kind == AREA_PICTURE_CHOICE) {
         if (it->on_change) it->on_change(*it->state);
     }
@@ -282,6 +289,8 @@ int Area_Handle_Event(int area) {
     if (getkeymask() == 1) return 0;
     if (!M_LEFT) return Short_Key(a);
 
+    // A notice of the status line lasts until the user's next press.
+    Area_Clear_Status();
     Screen s = Screen_Of(a);
     bool reset = false;
     for (Area_Item* it = a->first; it; it = it->next) {

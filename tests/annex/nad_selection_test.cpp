@@ -8,6 +8,7 @@
 #include "annex/nad_selection.h"
 
 #include <gtest/gtest.h>
+#include <png.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -54,13 +55,15 @@ void Script(const std::string& text) {
 
 std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 60\n"; }
 
-// The selection sheet, 290 x 289 around (512, 384).
+// The selection sheet, 326 x 289 around (512, 384).
 // dx, dy: where the user has moved it.
-constexpr int kX1 = 512 - 145, kY1 = 384 - 144;
+// The sheet is 326 pixels wide: its title stands clear of the close box.
+constexpr int kWide = 36;
+constexpr int kX1 = 512 - 145 - kWide / 2, kY1 = 384 - 144;
 std::string Row(int i, int dx = 0, int dy = 0) { return Click(kX1 + 12 + 100 + dx, kY1 + 60 + 5 + 25 * i + 10 + dy); }
-std::string Ok(int dx = 0, int dy = 0) { return Click(kX1 + 250 + 15 + dx, kY1 + 261 + 12 + dy); }
+std::string Ok(int dx = 0, int dy = 0) { return Click(kX1 + 250 + kWide + 15 + dx, kY1 + 261 + 12 + dy); }
 std::string Cancel() { return Click(kX1 + 16 + 15, kY1 + 261 + 12); }
-std::string Editor_Button() { return Click(kX1 + 12 + 255, kY1 + 35 + 10); }
+std::string Editor_Button() { return Click(kX1 + 12 + 255 + kWide, kY1 + 35 + 10); }
 // Drags the sheet by its title bar.
 std::string Drag(int dx, int dy) {
     const int x = kX1 + 60, y = kY1 + 10;
@@ -245,6 +248,38 @@ TEST(Nad_Selection, EditorRunsWithPathAndNameAndItsAnnexIsListed) {
     });
 }
 
+// The title "Nationale Anwendungsdokumente" stands whole on the title bar:
+// no white title pixel in the columns before the close box, where a title
+// too long for the sheet is cut off.
+TEST(Nad_Selection, TitleStandsClearOfTheCloseBox) {
+    In_Fresh_Process([] {
+        Annex_Directories dirs;
+        Start_Screen();
+        const std::string picture = dirs.zozu.File("auswahl.png");
+        Script("wait 60\nsnapshot " + picture + "\n" + Cancel());
+        Stderr_Of([] { NAD_Selection_Sheet(); });
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        ASSERT_TRUE(png_image_begin_read_from_file(&image, picture.c_str()));
+        image.format = PNG_FORMAT_RGB;
+        std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+        ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr));
+        auto white = [&](int x, int y) {
+            const std::size_t i = 3 * (static_cast<std::size_t>(y) * image.width + static_cast<std::size_t>(x));
+            return rgb[i] == 255 && rgb[i + 1] == 255 && rgb[i + 2] == 255;
+        };
+        const int x2 = kX1 + 326 - 1;
+        int title = 0, before_box = 0;
+        for (int y = kY1 + 5; y < kY1 + 22; ++y) {
+            for (int x = kX1 + 8; x < kX1 + 100; ++x) title += white(x, y);
+            // The close box starts at x2 - 21; the title is cut at x2 - 24.
+            for (int x = x2 - 40; x <= x2 - 24; ++x) before_box += white(x, y);
+        }
+        EXPECT_GT(title, 50);
+        EXPECT_EQ(before_box, 0);
+    });
+}
+
 TEST(Nad_Selection, MissingEditorLeavesTheListAndSaysSo) {
     In_Fresh_Process([] {
         Annex_Directories dirs;
@@ -252,7 +287,10 @@ TEST(Nad_Selection, MissingEditorLeavesTheListAndSaysSo) {
         EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
         Script("wait 60\n" + Editor_Button() + Row(0) + Ok());
         const std::string said = Stderr_Of([] { NAD_Selection_Sheet(); });
-        EXPECT_NE(said.find("Der Editor \"Annexor\" ist nicht installiert"), std::string::npos) << said;
+        EXPECT_NE(said.find("Das Programm zum Bearbeiten der Anwendungsdokumente ist nicht installiert."),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("Annexor"), std::string::npos) << said;
         EXPECT_EQ(NAD_List_Count(), 2);
         EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
     });

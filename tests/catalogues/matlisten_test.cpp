@@ -100,7 +100,7 @@ TEST_F(Material_Lists, CountsWidthsAndContents) {
         {6, true, 6, 6, "F20/10", "F60/10"},
         {7, true, 4, 7, "Typ P4", "Typ P7"},
         {8, true, 2, 7, "Hart", "Mittelhart"},
-        {9, true, 5, 5, "10 mm", "25 mm"},
+        {9, true, 5, 7, "10 mm", "25 mm"},  // "12.5 mm" needs seven places
         {10, true, 1, 7, "21-75 mm", "21-75 mm"},
         {11, true, 2, 7, "21-24 mm", "27-69 mm"},
         {12, true, 2, 9, "S235 (St37)", "S355 (St52)"},
@@ -269,7 +269,7 @@ TEST_F(Material_Lists, GradeNames) {
         {6, 3, true, "Sperrholz F40/30"},
         {7, 0, true, "Spanplatte Typ P4"},
         {8, 1, true, "Faserplatte Mittelhart"},
-        {9, 1, true, "Fermacell 12,5 mm"},
+        {9, 1, true, "Fermacell 12.5 mm"},
         {9, 5, true, "Fermacell"},
         {10, 0, true, "Kerto-S 21-75 mm"},
         {10, 1, true, "Kerto-S"},

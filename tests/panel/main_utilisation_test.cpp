@@ -1,6 +1,7 @@
 // The utilisation page drawn from a given check list: rows, per cent texts,
 // bars in proportion with the overflow bar above 100 %, the totals, the
 // error box of the analysis codes and its message-box form.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -175,7 +176,13 @@ TEST_F(Utilisation_Page, AnalysisErrorShowsItsTextInACentredBox) {
         const std::string text = Panel_Get_Error_Text(code);
         const std::optional<Text_Item> shown = Find_Text(text);
         ASSERT_TRUE(shown.has_value());
-        const int w = Measure_Label(text.c_str(), 0x11000);
+        // Under the fault, the input to mend, on the line below.
+        const std::string input = Panel_Get_Error_Input(code);
+        const std::optional<Text_Item> mend = Find_Text(input);
+        ASSERT_TRUE(mend.has_value());
+        EXPECT_EQ(mend->y, shown->y + 20);
+        EXPECT_EQ(mend->x, shown->x);
+        const int w = std::max(Measure_Label(text.c_str(), 0x11000), Measure_Label(input.c_str(), 4096));
         const int cx = (NPIXEL_X - 1) / 2, cy = (NPIXEL_Y - 1) / 2;
         EXPECT_EQ(shown->x, cx - w / 2);
         EXPECT_EQ(shown->y, cy);
@@ -213,9 +220,20 @@ TEST_F(Utilisation_Page, PageRunsTheAnalysis) {
     Panel_Data.header.member_depth = 14.0;
     Draw_Utilisation_Page(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     EXPECT_TRUE(Find_Text(Panel_Get_Error_Text(67)).has_value());
-    // Ribs of 6 x 14 cm pass: one row per check of the list.
+    // Ribs of 6 x 14 cm pass; without a design combination there is nothing
+    // to check, and the page says so instead of bars of 0 %.
     Panel_Data.header.rib_width = 6.0;
     Panel_Data.header.inner_rib_width = 6.0;
+    Panel_Data.input_mode = 0;
+    for (Combination_Group& g : Panel_Data.design_table.groups) g.used = 0;
+    Draw_Utilisation_Page(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    EXPECT_TRUE(Find_Text("Keine Lastkombinationen").has_value());
+    EXPECT_TRUE(Find_Text(Panel_Get_Error_Input(PANEL_NO_COMBINATIONS)).has_value());
+    EXPECT_FALSE(Find_Text("Gesamtnachweis").has_value());
+    // One combination: one row per check of the list.
+    Panel_Data.design_table.groups[0].used = 1;
+    Panel_Data.design_table.groups[0].records[0].used = 1;
+    Panel_Data.design_table.groups[0].records[0].f_v = 5.0;
     Draw_Utilisation_Page(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     ASSERT_GT(Panel_Data.check_list.count, 0);
     for (int i = 0; i < Panel_Data.check_list.count; ++i)

@@ -9,8 +9,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "forms/areas/area.h"
+#include "forms/areas/area_draw.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "panel_fixture.h"
@@ -129,10 +131,10 @@ TEST_F(Print_Settings_Sheet_Test, CancelKeepsTheOptionsButNotTheTypedPlotSize) {
     ps.print_options = 1 << PRINT_PLOT_ELEVATION;
     ps.elevation_width = 12;
     // The elevation width field at content (95, 85), then "Plot Ansicht".
-    Run(Click(Px(95) + 10, Py(85) - 4) + "wait 50\ntype 30\nkey Enter\n" + Box(45, 65) +
+    Run(Click(Px(95) + 10, Py(85) - 4) + "wait 50\ntype 15\nkey Enter\n" + Box(45, 65) +
         Cancel());
     EXPECT_EQ(ps.print_options, 1 << PRINT_PLOT_ELEVATION);
-    EXPECT_DOUBLE_EQ(ps.elevation_width, 30.0);
+    EXPECT_DOUBLE_EQ(ps.elevation_width, 15.0);
     // The same clicks with OK: the box is off now.
     Run(Box(45, 65) + Ok());
     EXPECT_EQ(ps.print_options, 0);
@@ -141,7 +143,7 @@ TEST_F(Print_Settings_Sheet_Test, CancelKeepsTheOptionsButNotTheTypedPlotSize) {
 TEST_F(Print_Settings_Sheet_Test, SizeFieldsOfAPlotThatIsOffCannotBeEdited) {
     ps.print_options = 0;
     ps.section_width = 12;
-    Run(Click(Px(95) + 10, Py(130) - 4) + "wait 50\ntype 30\nkey Enter\n" + Ok());
+    Run(Click(Px(95) + 10, Py(130) - 4) + "wait 50\ntype 15\nkey Enter\n" + Ok());
     EXPECT_DOUBLE_EQ(ps.section_width, 12.0);
 }
 
@@ -254,6 +256,70 @@ TEST_F(Print_Settings_Sheet_Test, PageCountsTheLineEndsOfTheRemarks) {
                 found = std::strcmp(it->text, c.shown) == 0;
         EXPECT_TRUE(found);
     }
+    Area_Delete(area);
+    Undefine_Prop_Sheet();
+}
+
+// A plot size outside its range, or a text that is no number, is refused
+// with a message naming the size and its range; the size stays.
+TEST_F(Print_Settings_Sheet_Test, PlotSizeOutsideItsRangeIsRefusedAndNamed) {
+    struct Case {
+        const char* typed;
+        const char* said;
+    } cases[] = {
+        {"1e5", "Breite der Ansicht: 100000.0 cm ist zu groß."},
+        {"-50", "Breite der Ansicht: -50.0 cm ist zu klein."},
+        {"0", "Breite der Ansicht: 0.0 cm ist zu klein."},
+        {"zwei", "Breite der Ansicht: \"zwei\" ist keine Zahl."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ps.print_options = 1 << PRINT_PLOT_ELEVATION;
+        ps.elevation_width = 12;
+        Wt_Events_Reset();
+        ASSERT_EQ(Wt_Load_Event_Script_Text(Click(Px(95) + 10, Py(85) - 4) + "wait 50\ntype " + c.typed +
+                                                "\nkey Enter\n" + Ok(),
+                                            "test"),
+                  0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Print_Settings_Sheet(), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(ps.elevation_width, 12.0);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_NE(said.find("Zulässig sind Werte von 2.0 bis 18.0 cm."), std::string::npos) << said;
+    }
+}
+
+// Each size line: label, field and unit on one baseline, every label ending
+// before its field's box and every unit after it.
+TEST_F(Print_Settings_Sheet_Test, SizeLabelsAndUnitsStandClearOfTheirFields) {
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, -2);
+    const int area = Area_Create(100, 100, 490, 700, 0, 0);
+    Draw_Print_Settings_Page(area);
+    int lines = 0;
+    for (int y : {85, 130, 175}) {
+        SCOPED_TRACE(y);
+        std::vector<const Area_Item*> texts, fields;
+        for (const Area_Item* it = Area_Get(area)->first; it; it = it->next) {
+            if (it->y != y) continue;
+            if (it->kind == AREA_TEXT) texts.push_back(it);
+            if (it->kind == AREA_NUMBER_FIELD) fields.push_back(it);
+        }
+        ASSERT_EQ(fields.size(), 2u);
+        ASSERT_EQ(texts.size(), 4u);  // "Breite:", "cm", "Höhe:", "cm"
+        for (int k = 0; k < 2; ++k) {
+            const Area_Item* label = texts[2 * k];
+            const Area_Item* unit = texts[2 * k + 1];
+            const int box_left = fields[k]->x - 7;
+            const int box_right = fields[k]->x + Area_Number_Box_Width(fields[k]) + 7;
+            EXPECT_LE(label->x + Area_Text_Width_In_Font(label->text, 4096) + 6, box_left) << label->text;
+            EXPECT_GE(unit->x, box_right + 4);
+            // The line stays on the page.
+            EXPECT_LE(unit->x + Area_Text_Width_In_Font(unit->text, 4096), 390);
+        }
+        ++lines;
+    }
+    EXPECT_EQ(lines, 3);
     Area_Delete(area);
     Undefine_Prop_Sheet();
 }

@@ -141,13 +141,13 @@ TEST_F(Tools, SecondStartWhileTheToolWindowIsOpenShowsTheBoxAndStartsNothing) {
         const char* lines;
     } cases[] = {
         {"Grafvell.exe", [] { return Env_Edit_Plan("W1"); },
-         "Das RWB-Werkzeug zur Planbearbeitung\nist bereits aktiv. Bitte schließen Sie\n"
+         "Das Programm zur Planbearbeitung ist bereits\ngeöffnet. Bitte schließen Sie\n"
          "das Fenster und versuchen es erneut.\n"},
         {"Forcepik.exe", [] { return BeamCut_Run_Selector("b.EX2", 1, 2, 3, 4, 0, nullptr); },
-         "Das RWB-Werkzeug zur Auswahl von Schnittgrößen-\nsätzen ist bereits aktiv. Bitte schließen Sie\n"
+         "Das Programm zur Auswahl von Schnittgrößen\nist bereits geöffnet. Bitte schließen Sie\n"
          "das Fenster und versuchen es erneut.\n"},
         {"Selvoran.exe", [] { return Env_Select_Component(3) ? 1 : 0; },
-         "Das RWB-Werkzeug zur Auswahl von Bauteilen\nist bereits aktiv. Bitte schließen Sie\n"
+         "Das Programm zur Auswahl von Bauteilen\nist bereits geöffnet. Bitte schließen Sie\n"
          "das Fenster und versuchen es erneut.\n"},
     };
     for (const Case& c : cases) {
@@ -226,22 +226,26 @@ TEST_F(Tools, MissingToolIsNamedInAMessageAndTheProgramGoesOn) {
         std::function<int()> call;
         int result;
     } cases[] = {
-        {"Grafvell", [] { return Env_Edit_Plan("W1"); }, 0},
-        {"Forcepik", [] { return BeamCut_Run_Selector("b", 1, 2, 3, 4, 0, nullptr); }, 0},
-        {"Selvoran", [] { return Env_Select_Component(3) ? 1 : 0; }, 0},
-        {"Vimorast", [] { Env_Show_Photo_Viewer("bild.jpg"); return 0; }, 0},
-        {"7za", [&] { return Env_Extract_From_Archive(archive.c_str(), "AAAA.EX2", out.c_str()); }, 5},
+        {"zur Planbearbeitung", [] { return Env_Edit_Plan("W1"); }, 0},
+        {"zur Auswahl von Schnittgrößen", [] { return BeamCut_Run_Selector("b", 1, 2, 3, 4, 0, nullptr); }, 0},
+        {"zur Auswahl von Bauteilen", [] { return Env_Select_Component(3) ? 1 : 0; }, 0},
+        {"zum Anzeigen von Bildern", [] { Env_Show_Photo_Viewer("bild.jpg"); return 0; }, 0},
+        {"zum Entpacken von Archiven",
+         [&] { return Env_Extract_From_Archive(archive.c_str(), "AAAA.EX2", out.c_str()); }, 5},
     };
     Paint_Screen();
     const std::vector<int> before = Screen_Pixels();
     for (const Case& c : cases) {
         testing::internal::CaptureStderr();
         EXPECT_EQ(c.call(), c.result) << c.name;
-        EXPECT_NE(testing::internal::GetCapturedStderr().find(std::string("== Installationsproblem ==\n"
-                                                                          "Das RWB-Werkzeug\n- ") +
-                                                              c.name + " -\nist nicht installiert!\n"),
+        // The message says what the missing program is for, never its file.
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(std::string("== Installationsproblem ==\nDas Programm ") + c.name +
+                            "\nist nicht installiert.\nBitte wenden Sie sich an Ihren Systembetreuer.\n"),
                   std::string::npos)
-            << c.name;
+            << said;
+        for (const char* internal : {"RWB", "Grafvell", "Forcepik", "Selvoran", "Vimorast", "7za"})
+            EXPECT_EQ(said.find(internal), std::string::npos) << said;
         EXPECT_EQ(Screen_Pixels(), before) << c.name;
     }
     EXPECT_EQ(BeamCut_Selector_Installed(), 0);

@@ -10,6 +10,8 @@
 
 #include "area_screen.h"
 #include "forms/areas/area.h"
+#include "forms/areas/area_draw.h"
+#include "forms/areas/area_ranges.h"
 #include "platform/cp437.h"
 #include "platform/propsheet.h"
 
@@ -533,3 +535,109 @@ TEST(AreaEditShortKeys, WithEverySettingOffKeysAreLeftAlone) {
 }
 
 }  // namespace
+
+namespace {
+
+void Clamp_Ten(double* value) {
+    if (*value > 10) *value = 10;
+}
+const std::string Ten_Reason_Text = cp437::From_Utf8("höchstens 10");
+const char* Ten_Reason(const double*) { return Ten_Reason_Text.c_str(); }
+
+}  // namespace
+
+// A number field with a range refuses what lies outside it, and any text
+// that is no number, with a message naming the field and its range; the
+// old value stays. Letters are typed, not dropped.
+TEST_F(AreaEdit, RangedFieldRefusesOutOfRangeAndNonNumbersNamingTheField) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        double expected;
+        const char* said;  // in the echoed message; "" none
+    } cases[] = {
+        {"inside", "125", 125.0, ""},
+        {"the limits themselves", "1000", 1000.0, ""},
+        {"negative", "-50", 62.5, "Breite: -50.0 cm ist zu klein."},
+        {"zero", "0", 62.5, "Breite: 0.0 cm ist zu klein."},
+        {"far too large", "1e5", 62.5, "Breite: 100000.0 cm ist zu groß."},
+        {"letters", "12a", 62.5, "Breite: \"12a\" ist keine Zahl."},
+        {"only letters", "abc", 62.5, "Breite: \"abc\" ist keine Zahl."},
+        // Within the decimals shown, 1000.04 is the limit itself.
+        {"below the shown decimal", "1000.04", 1000.04, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Area_Clear(area);
+        double value = 62.5;
+        Area_Set_Range(&value, "Breite", 1, 1000, "cm", 1);
+        Area_Add_Number_Field(area, 100, 100, &value, "%8.1f", AREA_FONT_STANDARD, 0, &on);
+        testing::internal::CaptureStderr();
+        Run(At("click", 160, 146) + "wait 50\ntype " + c.typed + "\nkey Enter\n");
+        const std::string said = testing::internal::GetCapturedStderr();
+        Area_Forget_Range(&value);
+        EXPECT_DOUBLE_EQ(value, c.expected);
+        if (*c.said) {
+            // The echo is in UTF-8.
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+            EXPECT_NE(said.find("Zulässig sind Werte von 1.0 bis 1000.0 cm."), std::string::npos) << said;
+            EXPECT_NE(said.find("Der bisherige Wert 62.5 bleibt erhalten."), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said.find("Ungültige Eingabe"), std::string::npos) << said;
+        }
+    }
+}
+
+// A refused value ends a chain of fields: the next one does not open.
+TEST_F(AreaEdit, RefusedValueStopsTheTabChain) {
+    double a = 5, b = 6;
+    Area_Set_Range(&a, "a", 0, 9, "", 0);
+    Area_Add_Number_Field(area, 100, 40, &a, "%6.1f", AREA_FONT_STANDARD, 0, &on);
+    Area_Add_Number_Field(area, 100, 80, &b, "%6.1f", AREA_FONT_STANDARD, 0, &on);
+    testing::internal::CaptureStderr();
+    Run(At("click", 160, 86) + "wait 50\ntype 12\nkey Tab\ntype 7\nkey Enter\n");
+    testing::internal::GetCapturedStderr();
+    Area_Forget_Range(&a);
+    EXPECT_EQ(a, 5.0);
+    EXPECT_EQ(b, 6.0);
+}
+
+// A value a change callback moves after it was taken is said on the status
+// line with the field's reason; an untouched one clears the line.
+TEST_F(AreaEdit, ValueMovedByItsCallbackIsSaidOnTheStatusLine) {
+    double value = 5;
+    Area_Set_Range(&value, "Dicke t", 0, 100, "mm", 1);
+    Area_Set_Range_Reason(&value, Ten_Reason);
+    Area_Add_Number_Field(area, 100, 100, &value, "%6.1f", AREA_FONT_STANDARD, 0, &on);
+    Area_Set_Change_Callback(area, Clamp_Ten);
+    testing::internal::CaptureStderr();
+    Run(At("click", 160, 146) + "wait 50\ntype 30\nkey Enter\n");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(value, 10.0);
+    EXPECT_STREQ(Area_Status(), cp437::From_Utf8("Dicke t: 30.0 wurde zu 10.0 mm (höchstens 10).").c_str());
+    testing::internal::CaptureStderr();
+    Run(At("click", 160, 146) + "wait 50\ntype 8\nkey Enter\n");
+    testing::internal::GetCapturedStderr();
+    Area_Forget_Range(&value);
+    EXPECT_EQ(value, 8.0);
+    EXPECT_STREQ(Area_Status(), "");
+}
+
+// A number box keeps its width whatever the value, and a value longer than
+// the format is shown whole, never cut.
+TEST_F(AreaEdit, NumberBoxKeepsItsWidthAndShowsLongValuesWhole) {
+    auto right_edge = [&](double v) {
+        Area_Clear(area);
+        double value = v;
+        Area_Add_Number_Field(area, 100, 100, &value, "%5.1f", AREA_FONT_STANDARD, 0, &on);
+        Area_Update(area);
+        Area_Redraw(area);
+        // The white box right of the text start, on the baseline row.
+        int x = 145;
+        while (x < 633 && Rgb(x + 1, 154) == 0xFFFFFF) ++x;
+        return x;
+    };
+    const int narrow = right_edge(1.0), wide = right_edge(888.8);
+    EXPECT_EQ(narrow, wide);
+    EXPECT_GT(right_edge(100000.0), wide);
+}

@@ -1,0 +1,77 @@
+// The program's help file against its screens: the units the fields take,
+// the limits the program checks, the checks it lists and the options the
+// print settings offer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "main_screen_fixture.h"
+#include "panel/analysis.h"
+#include "platform/cp437.h"
+#include "platform/helpview.h"
+
+namespace {
+
+// The section's lines as one UTF-8 text.
+std::string Section(const char* topic) {
+    Help_Section s;
+    EXPECT_TRUE(Help_Find(topic, &s)) << topic;
+    std::string text;
+    for (const std::string& line : s.lines) text += cp437::To_Utf8(line) + "\n";
+    return text;
+}
+
+class Help_Text : public panel_test::Main_Screen {};
+
+TEST_F(Help_Text, SectionsSayWhatTheScreensTakeAndCheck) {
+    struct Case {
+        const char* topic;
+        const char* says;
+        bool present;
+    } cases[] = {
+        // Sizes of ribs, chords and panel in cm; the standard spacing.
+        {"Rippen", "in cm", true},
+        {"Rippen", "62,5 cm", true},
+        {"Rippen", "625 mm", false},
+        {"Allgemeines", "Alle Längen werden in mm", false},
+        // Serviceability: typed combinations, the limit the program uses.
+        {"Schnittgr_Gebr", "unmittelbar", true},
+        {"Schnittgr_Gebr", "h/150", true},
+        {"Schnittgr_Gebr", "h/500", false},
+        {"Ausnutzungen", "h/100", true},
+        {"Ausnutzungen", "Zugverankerung", false},
+        // The sheathing thickness in mm and the clamps of the materials.
+        {"Beplankung", "Dicke t in mm", true},
+        {"Beplankung", "OSB 6 bis 25 mm", true},
+        {"Verbindungsmittel", "zwischen 10 und 150 mm", true},
+        // The print settings' options by their labels.
+        {"Druckeinstellungen", "Plot Ansicht", true},
+        {"Druckeinstellungen", "Masstab optimal", true},
+        {"Druckeinstellungen", "Nur maßgebende Kombination drucken", true},
+        {"Druckeinstellungen", "Parameter des nationalen Anhangs", true},
+    };
+    for (const Case& c : cases) {
+        const std::string text = Section(c.topic);
+        EXPECT_EQ(text.find(c.says) != std::string::npos, c.present) << c.topic << ": " << c.says << "\n" << text;
+    }
+}
+
+// Every check the analysis lists is named in the utilisation help.
+TEST_F(Help_Text, UtilisationHelpNamesEveryCheckOfTheList) {
+    Panel_Data.input_mode = 0;
+    Panel_Data.design_table.groups[0].used = 1;
+    Panel_Data.design_table.groups[0].records[0].used = 1;
+    Panel_Data.design_table.groups[0].records[0].f_v = 5.0;
+    double total = 0, a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
+    Compute_Panel_Checks(-1, -1, -1, -1, &total, &a, &b, &c, &d, &e, &f, &g);
+    ASSERT_GE(Panel_Data.check_list.count, 6);
+    const std::string text = Section("Ausnutzungen");
+    for (int i = 0; i < Panel_Data.check_list.count; ++i) {
+        std::string name = cp437::To_Utf8(Panel_Data.check_list.names[i]);
+        // "Vertikale Rippen außen" and "... innen" share one line.
+        if (name.rfind("Vertikale Rippen", 0) == 0) name = "Vertikale Rippen";
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+    }
+}
+
+}  // namespace
