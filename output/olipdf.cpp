@@ -1623,6 +1623,13 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
     r.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     r.cr = cairo_create(r.surface);
     cairo_scale(r.cr, dpi / 72.0, dpi / 72.0);
+    // Text measured without hinting, as in the PDF: the same line and page
+    // breaks at every resolution, and table columns that keep to their rules.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(r.cr, options);
+    cairo_font_options_destroy(options);
     Render_All(r, document, plots);
     cairo_destroy(r.cr);
     cairo_surface_destroy(r.surface);

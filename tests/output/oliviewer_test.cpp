@@ -246,4 +246,67 @@ TEST_F(Viewer, PrintWithoutAPrintCommandNamesTheFullPathOfThePdf) {
     std::remove(Oli_Pdf_Path(relative.c_str()).c_str());
 }
 
+TEST(ViewerPages, PagesOfTheViewerAreThoseOfThePdfAtEveryResolution) {
+    // Running text long enough for several pages: the line and page breaks
+    // of the pictures are those of the PDF, whatever the resolution.
+    std::string list = Temp_Path("pages.oli"), pdf = Temp_Path("pages.pdf");
+    std::string text = "#SHOWPARA\n0x0\n4\n-1\n";
+    for (int i = 0; i < 300; ++i)
+        text += " Absatz " + std::to_string(i) + ": die Tragf\x84higkeit der Beplankung folgt aus dem Verbindungsmittelabstand.\n";
+    text += "#END_OF_TEXT\n0x0\n-1\n";
+    Write_All(list, text);
+    Oli_Render_Report report;
+    ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK) << report.message;
+    ASSERT_GE(report.pages, 3);
+    Oli_Render_Report read;
+    Oli_Printout* printout = Oli_Printout_Read(list.c_str(), {}, &read);
+    ASSERT_NE(printout, nullptr);
+    EXPECT_EQ(Oli_Printout_Pages(printout), report.pages);
+    // The lowest ink of the last page's text (above the footer at 27 cm),
+    // in cm: the same at every resolution, so the same lines stand there.
+    std::vector<double> bottoms;
+    for (double dpi : {211.0, 30.0, 57.0, 96.0}) {
+        Oli_Page_Picture picture;
+        ASSERT_EQ(Oli_Printout_Picture(printout, report.pages, dpi, &picture), OLI_RENDER_OK) << dpi;
+        EXPECT_NEAR(picture.width, 21.0 / 2.54 * dpi, 1.0) << dpi;
+        EXPECT_EQ(picture.pixels.size(), static_cast<std::size_t>(picture.width) * picture.height);
+        int lowest = -1;
+        for (int y = 0; y < static_cast<int>(27.0 / 2.54 * dpi); ++y)
+            for (int x = 0; x < picture.width; ++x)
+                if (picture.pixels[static_cast<std::size_t>(y) * picture.width + x] != 0xFFFFFF) lowest = y;
+        ASSERT_GT(lowest, 0) << dpi;
+        bottoms.push_back(lowest * 2.54 / dpi);
+        EXPECT_NEAR(bottoms.back(), bottoms.front(), 0.15) << dpi;
+    }
+    Oli_Page_Picture none;
+    EXPECT_EQ(Oli_Printout_Picture(printout, report.pages + 1, 96, &none), OLI_RENDER_NO_OUTPUT);
+    EXPECT_EQ(Oli_Printout_Picture(printout, 0, 96, &none), OLI_RENDER_NO_OUTPUT);
+    Oli_Printout_Free(printout);
+    EXPECT_EQ(Oli_Printout_Read("/nonexistent/x.oli", {}, &read), nullptr);
+    std::remove(list.c_str());
+    std::remove(pdf.c_str());
+}
+
+TEST(ViewerPages, FixedWidthTextKeepsItsColumnsAtSmallResolutions) {
+    // A row of 96 characters fills the text width of 17 cm exactly; drawn
+    // for the screen at a small zoom its ink must still end there (glyph
+    // widths rounded to whole pixels would push it on by several
+    // millimetres, off the table's rules).
+    std::string list = Temp_Path("columns.oli");
+    Write_All(list, "#SHOWTEXT\n " + std::string(96, 'H') + "\n#END_OF_TEXT\n");
+    Oli_Printout* printout = Oli_Printout_Read(list.c_str(), {}, nullptr);
+    ASSERT_NE(printout, nullptr);
+    for (double dpi : {40.0, 57.0, 75.0}) {
+        Oli_Page_Picture picture;
+        ASSERT_EQ(Oli_Printout_Picture(printout, 1, dpi, &picture), OLI_RENDER_OK);
+        int right = -1;
+        for (int y = 0; y < static_cast<int>(3.0 / 2.54 * dpi); ++y)
+            for (int x = 0; x < picture.width; ++x)
+                if (picture.pixels[static_cast<std::size_t>(y) * picture.width + x] != 0xFFFFFF) right = std::max(right, x);
+        EXPECT_NEAR(right * 2.54 / dpi, 19.0, 0.12) << dpi;
+    }
+    Oli_Printout_Free(printout);
+    std::remove(list.c_str());
+}
+
 }  // namespace

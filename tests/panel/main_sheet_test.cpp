@@ -2,10 +2,12 @@
 // with the rule for the load pages of the other input mode, the help of the
 // tab, the annex refresh after every event, saving, ending through the
 // finish sheet, closing the frame, the output list only after a successful
-// analysis, and the program itself from its command line.
+// analysis, and the program itself from its command line (with the viewer
+// of its output list).
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -265,6 +267,75 @@ TEST_F(Program, RunsTheMainSheetUntilTheEnd) {
     const Picture picture(shot);
     ASSERT_EQ(picture.w, 1280);
     EXPECT_EQ(picture.At(109, 75), Band);
+}
+
+// "Vorschau" on the sample project: the viewer shows page 1 of the output
+// list in the program's screen, paging moves its counter, and the PDF
+// beside the list carries the three drawings once each (on their plot
+// pages).
+TEST_F(Program, PreviewShowsPageOneInTheProgramsScreenAndPagesOn) {
+    for (const char* f : {"W1_01.inp", "W1_01.txt"})
+        fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/sample/" + f, root_ + "/projekt/" + f);
+    ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
+    const std::string one = root_ + "/seite1.png", two = root_ + "/seite2.png";
+    EXPECT_EQ(Run("wait 50\n" + Click_Icon(MAIN_ICON_PREVIEW) + "snapshot " + one + "\nkey PgDn\nwait 100\nsnapshot " + two +
+                  "\nkey Esc\nwait 100\n"),
+              1);
+    const Picture page(one);
+    ASSERT_EQ(page.w, 1280);
+    // The page lies white in the viewer's area (which starts 74 pixels down
+    // on the grey ground), across its width less the gaps.
+    int left = 18;
+    while (left < 1280 && page.At(left, 110) != 0xFFFFFF) ++left;
+    int right = left;
+    while (right < 1280 && page.At(right, 110) == 0xFFFFFF) ++right;
+    EXPECT_NEAR(left, 30, 1);
+    EXPECT_NEAR(right - left, (1280 - 37 - 18 + 1) - 24, 2);
+    EXPECT_EQ(page.At(22, 300), panel_test::Rgb(128, 128, 128));
+    // The first heading of page 1 ("Vorbemerkungen", bold) begins at the
+    // text area's left edge, 2 cm into the page, within the first 3.5 cm.
+    const double px_per_cm = (right - left) / 21.0;
+    const int text_left = left + static_cast<int>(2.0 * px_per_cm);
+    int ink_left = 1280, ink_right = -1, ink_top = 1024;
+    for (int y = 86 + static_cast<int>(1.5 * px_per_cm); y < 86 + static_cast<int>(3.5 * px_per_cm); ++y)
+        for (int x = left; x < right; ++x) {
+            const std::int64_t c = page.At(x, y);
+            if (c >= 0 && ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255) < 300) {
+                ink_left = std::min(ink_left, x);
+                ink_top = std::min(ink_top, y);
+                if (y < ink_top + 10) ink_right = std::max(ink_right, x);
+            }
+        }
+    ASSERT_GE(ink_right, 0) << "no heading on page 1";
+    EXPECT_NEAR(ink_left, text_left, 3);
+    // "Vorbemerkungen" in bold 13 pt: between 3 and 5 cm wide on paper.
+    EXPECT_GT(ink_right - ink_left, 3.0 * px_per_cm);
+    EXPECT_LT(ink_right - ink_left, 5.0 * px_per_cm);
+    // The counter (left of the zoom buttons) changed with the page.
+    const Picture next(two);
+    ASSERT_EQ(next.w, 1280);
+    int differ = 0;
+    for (int y = 40; y < 66; ++y)
+        for (int x = 70; x < 230; ++x) differ += page.At(x, y) != next.At(x, y);
+    EXPECT_GT(differ, 3);
+
+    // The PDF carries each drawing once: the plot pages, no second copy in
+    // the list.
+    if (!fs::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    const std::string out = root_ + "/pdf.txt";
+    ASSERT_EQ(panel_test::Run_Program({"/usr/bin/pdftotext", "-layout", root_ + "/projekt/W1_01.pdf", out}, root_, {},
+                                      root_ + "/pdftotext.err"),
+              0);
+    std::ifstream in(out, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(text.empty());
+    auto count = [&text](const std::string& part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    };
+    for (const char* title : {"Ansicht", "Längsschnitt", "Querschnitt M"}) EXPECT_EQ(count(title), 1u) << title;
+    EXPECT_EQ(count("Maßstab 1:"), 0u);
 }
 
 }  // namespace
