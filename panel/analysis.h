@@ -59,7 +59,9 @@ bool Combination_Is_Empty(const Combination_Record& c);
 // edges and no annex in force, or an annex with its national values.
 bool Horizontal_Joints_Limited();
 
-// Runs the analysis on Panel_Data (Normalise_Panel_Data first). group/record select design combinations
+// Runs the analysis on Panel_Data (Normalise_Panel_Data first). A run over
+// all combinations (every selector -1) starts from empty per-combination
+// results, so nothing of an earlier run reaches the output list. group/record select design combinations
 // (-1: all), service_group/service_record those of service_table. Each
 // check pointer given switches its check on and receives the utilisation of
 // every combination examined (the last one stays); NULL switches it off and
