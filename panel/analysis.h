@@ -70,7 +70,9 @@ const char* Panel_Get_Error_Input(int code);
 // those the program formed from the characteristic loads).
 int Panel_Design_Combination_Count();
 
-// Runs the analysis on Panel_Data (Normalise_Panel_Data first). group/record select design combinations
+// Runs the analysis on Panel_Data (Normalise_Panel_Data first). A run over
+// all combinations (every selector -1) starts from empty per-combination
+// results, so nothing of an earlier run reaches the output list. group/record select design combinations
 // (-1: all), service_group/service_record those of service_table. Each
 // check pointer given switches its check on and receives the utilisation of
 // every combination examined (the last one stays); NULL switches it off and

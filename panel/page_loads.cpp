@@ -1,7 +1,8 @@
 // The load pages of the main sheet: the combination tables for
 // serviceability and for the ultimate limit state with their groups, rows,
-// links and requests, the k_mod of each design group, the eccentricity
-// remark of a row, and the six characteristic load cases.
+// links and requests, the k_mod of each design group as the analysis sets
+// it, the eccentricity remark of a row, and the six characteristic load
+// cases.
 #include "panel/page_loads.h"
 
 #include <cmath>

@@ -1,8 +1,9 @@
 // The ribs page and the sheathing page of the main sheet: the two columns
 // and the options band, the member blocks of ribs and chords, the sheathing
 // columns with the fastener and free-material buttons, the elevation of the
-// panel, and the rules that tie inputs to each other (products, LVL service
-// class, board service class, thickness limits, joints, "wie Bpl. 1").
+// panel, the clamps of their fields, and the grade that follows a changed
+// material type. The rules that tie inputs to each other are made by
+// Normalise_Panel_Data; the pages only show and edit.
 #include "panel/page_members.h"
 
 #include <algorithm>

@@ -365,7 +365,7 @@ void Set_Panel_Defaults();
 // product's height); 62.5 cm with the standard spacing; the rib count from
 // the clear width; the bottom chord width as the top one ("oben/unten
 // gleich"); sheathing 2 as sheathing 1 ("wie Bpl. 1"). Runs after reading
-// the project file and before every analysis; the pages call it too.
+// the project file and within Normalise_Panel_Data (panel/analysis.h).
 // Applying it twice changes nothing more.
 void Apply_Derived_Values();
 

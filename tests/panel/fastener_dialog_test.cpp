@@ -305,8 +305,12 @@ TEST_F(Fastener_Dialog_Test, CapacitiesScaleWithRowsAndSpacingColours) {
     // spacing is green.
     const int warning = Nearest_RGB_Color(250, 80, 20);
     for (const Shown& t : one) {
-        if ((t.y == 543 || t.y == 560) && t.x == 237) EXPECT_NE(t.colour, warning);
-        if (t.y == 543 && t.x == 200) EXPECT_NE(t.colour, warning);
+        if ((t.y == 543 || t.y == 560) && t.x == 237) {
+            EXPECT_NE(t.colour, warning);
+        }
+        if (t.y == 543 && t.x == 200) {
+            EXPECT_NE(t.colour, warning);
+        }
     }
 }
 
