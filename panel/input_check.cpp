@@ -17,6 +17,8 @@ char Fault_Text[160];
 
 // Largest magnitude of a load, kN or kN/m.
 constexpr double MAX_LOAD = 1.0e4;
+// Most ribs of a panel (10 cm spacing over 100 m).
+constexpr double MAX_RIBS = 1001;
 
 enum Kind { RANGE, LOAD };
 
@@ -189,7 +191,17 @@ int Panel_Input_Check() {
         Set_Fault(f.name, *f.value);
         refused = true;
     });
-    return refused ? PANEL_ERROR_INPUT : 0;
+    if (refused) return PANEL_ERROR_INPUT;
+    // The overhangs leave a wall between them, with at least two ribs.
+    if (!(h.overhang_left + h.overhang_right < h.panel_width)) {
+        Set_Fault("Überstände"_cp, h.overhang_left + h.overhang_right);
+        return PANEL_ERROR_INPUT;
+    }
+    if (!(h.rib_count >= 2 && h.rib_count <= MAX_RIBS)) {
+        Set_Fault("Rippenanzahl", h.rib_count);
+        return PANEL_ERROR_INPUT;
+    }
+    return 0;
 }
 
 const char* Panel_Input_Fault_Text() { return Fault_Text; }

@@ -12,8 +12,9 @@
 inline constexpr int PANEL_ERROR_INPUT = 180;
 
 // Checks every input the analysis uses: finite values inside their ranges
-// (sheathing 2 only when it is on) and the codes of materials, fastener
-// kinds, rows and service classes. Empties the check list. 0 when all
+// (sheathing 2 only when it is on), the overhangs shorter than the wall,
+// 2 to 1001 ribs, and the codes of materials, fastener kinds, rows and
+// service classes. Empties the check list. 0 when all
 // hold, else PANEL_ERROR_INPUT with the text of the first field outside.
 int Panel_Input_Check();
 

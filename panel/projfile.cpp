@@ -712,7 +712,7 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
     // Row 19.
     if (v > 25) {
         for (Free_Material_Record& m : Panel_Data.free_materials) {
-            in.Int(m.material_kind);
+            in.Int_In(m.material_kind, 0, 8);
             in.Dbl(m.density);
             in.Text(m.name, sizeof m.name);
             for (int j = 0; j < 4; ++j)

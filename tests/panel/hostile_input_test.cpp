@@ -222,6 +222,7 @@ TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
         {"Durchmesser d (Bpl. 2)", &sv.fastener_diameter[1], 1e308},
         {"F_v,k (LF4)", &Panel_Data.load_cases[3].f_v, 1e308},
         {"E_kl (LF1)", &Panel_Data.load_cases[0].e_left, -1e300},
+        {"Überstände", &h.overhang_right, 200},  // the panel is 200 cm wide
     };
     for (const Case& c : cases) {
         Set_Panel_Defaults();
