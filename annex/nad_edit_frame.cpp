@@ -36,6 +36,10 @@ std::map<double*, Field_Record> Fields;
 std::string Next_Name;
 std::string Section_Name;
 std::map<const double*, std::string> Names;
+// The fields each area's page registered at its last building: their
+// ranges are dropped when the page is built anew, so that none outlives the
+// values it was made for by more than one building.
+std::map<int, std::vector<const double*>> Registered;
 
 // Decimals of a "%w.df" format (2 when it has none).
 int Format_Decimals(const char* format) {
@@ -101,6 +105,11 @@ void NAD_Frame_Set_Statics(NAD_Edit_Frame* frame) {
 
 int NAD_Frame_Begin(int area, NAD_Edit_Frame* frame, int editable) {
     NAD_Frame_Set_Statics(frame);
+    for (const double* value : Registered[area]) {
+        Area_Forget_Range(value);
+        Names.erase(value);
+    }
+    Registered[area].clear();
     frame->editable = editable ? 1 : 0;
     Area_Clear(area);
     return Area_Get(area) ? 1 : 0;
@@ -192,6 +201,7 @@ int NAD_Frame_Number(int area, int x, int y, double* value, const char* format, 
     const std::string& kept = Names[value] = name;
     Area_Set_Range(value, kept.c_str(), low, high, "", decimals);
     Area_Set_Range_Text(value, Kind_Text(kind));
+    Registered[area].push_back(value);
     Area_Set_Change_Callback(area, static_cast<Area_Number_Callback>(Number_Changed));
     return 1;
 }

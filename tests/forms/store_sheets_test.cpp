@@ -13,6 +13,7 @@
 #include "forms/areas/area.h"
 #include "forms/comment_sheet.h"
 #include "forms/psc_sheet.h"
+#include "support/psc_store.h"
 #include "platform/bitmap.h"
 #include "platform/curob.h"
 #include "platform/events.h"
@@ -80,6 +81,31 @@ TEST_F(StoreSheets, CommentIsTypedAndConfirmed) {
     char* again = Comment_Edit_Sheet(text, "Anmerkungen");
     EXPECT_STREQ(again, "Dach\nWand!\n");
     Mem_Free(__FILE__, __LINE__, "comment", again);
+}
+
+// Ctrl+End reaches the end of what was written, with or without a final
+// line end (remarks read from a project file have none); the line end the
+// sheet adds for its editor is not handed back.
+TEST_F(StoreSheets, CtrlEndReachesTheEndOfTheText) {
+    struct Case {
+        const char* given;
+        const char* expected;
+    } cases[] = {
+        {"Dach\nWand", "Dach\nWand!"},
+        {"Dach\nWand\n", "Dach\nWand!\n"},
+        {"x", "x!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.given);
+        char* given = Mem_Strdup(__FILE__, __LINE__, "comment", c.given);
+        Script(kIntoEditor + "key Ctrl+End\ntype !\n" + kConfirm);
+        testing::internal::CaptureStderr();
+        char* result = Comment_Edit_Sheet(given, "Vorbemerkungen");
+        testing::internal::GetCapturedStderr();
+        ASSERT_NE(result, nullptr);
+        EXPECT_STREQ(result, c.expected);
+        Mem_Free(__FILE__, __LINE__, "comment", result);
+    }
 }
 
 TEST_F(StoreSheets, CommentCancelKeepsTheOldText) {
@@ -227,6 +253,47 @@ TEST_F(StoreSheet, RenameKeepsBodyAndTime) {
     EXPECT_EQ(Slurp(store), Record("HOLZWERKSTOFF", "Grobspan", "1\r\nosb") +
                                 Record("LASTSCHEMA", "Dach", "7") +
                                 Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan"));
+}
+
+}  // namespace
+
+namespace {
+
+// Esc leaves the sheet also while the pointer rests on the list (it was
+// ignored there after a row had been chosen); nothing is loaded.
+TEST_F(StoreSheet, EscOverTheListLeavesTheSheet) {
+    for (const std::string& before : {std::string(), kTabLoad + Row(1), kTabStore + Row(0)}) {
+        material.text.clear();
+        EXPECT_EQ(Run(before + "key Esc\n" + kTabLoad + Row(1) + kAction), 0) << said;
+        EXPECT_EQ(material.text, "");
+    }
+}
+
+// A store that cannot be named says which part is missing, in a box with a
+// title; the store file is left alone.
+TEST_F(StoreSheet, StoreWithoutItsNameSaysWhatIsMissing) {
+    const std::string before = Slurp(store);
+    struct Case {
+        bool zozu, program;
+        const char* said;
+    } cases[] = {
+        {false, true, "die Umgebungsvariable ZOZU"},
+        {true, false, "das Programm hat keinen Namen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        if (c.zozu) setenv("ZOZU", dir.c_str(), 1); else unsetenv("ZOZU");
+        Set_CurOb_Programstring(c.program ? "WANDTAFEL" : nullptr);
+        Psc_List("HOLZWERKSTOFF");
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Psc_Rewrite_File("HOLZWERKSTOFF", nullptr), 1);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find("== Gespeicherte Datensätze =="), std::string::npos) << told;
+        EXPECT_NE(told.find(c.said), std::string::npos) << told;
+    }
+    setenv("ZOZU", dir.c_str(), 1);
+    Set_CurOb_Programstring("WANDTAFEL");
+    EXPECT_EQ(Slurp(store), before);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rwbproc.h"
+#include "support/psc_store.h"
 
 namespace {
 
@@ -308,6 +309,32 @@ TEST(StartupTables, PalettesFilledOnce) {
     EXPECT_EQ(Init_Picture_Palette_3(), 1);
     EXPECT_EQ(Init_Picture_Palette_2(), 1);
     Exit_Grafik_Mode();
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up names the program, so that the data-set store (free
+// materials kept under names) has its file "<ZOZU>/Q7_VANDRL.PSC"; a name
+// the environment gave is kept.
+TEST_F(Startup, NamesTheProgramForTheDataSetStore) {
+    struct Case {
+        const char* given;
+        const char* expected;
+    } cases[] = {{nullptr, "Q7_VANDRL"}, {"ANDERS", "ANDERS"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Set_CurOb_Programstring(c.given);
+        EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1);
+        ASSERT_NE(CurOb_Programstring(), nullptr);
+        EXPECT_STREQ(CurOb_Programstring(), c.expected);
+        ASSERT_NE(Psc_Store_Path(), nullptr);
+        EXPECT_EQ(std::string(Psc_Store_Path()), root_ + "/zozu/" + c.expected + ".PSC");
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+    Set_CurOb_Programstring(nullptr);
 }
 
 }  // namespace
