@@ -4,7 +4,7 @@
 set -euo pipefail
 PKGS=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev
       libfreetype-dev fonts-dejavu-core libsdl2-dev libcairo2-dev libpng-dev
-      poppler-utils xvfb xauth locales)
+      poppler-utils xvfb xauth locales libc-bin gzip)
 missing=()
 for p in "${PKGS[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -15,4 +15,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installiere: ${missing[*]}"
   apt-get update
   DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+# localedef (libc-bin) makes the tests' German locale from the sources and
+# character maps of "locales"; an installation that lost them gets the
+# package again.
+if [ ! -f /usr/share/i18n/locales/de_DE ] || [ ! -f /usr/share/i18n/charmaps/UTF-8.gz ]; then
+  echo "Installiere erneut: locales"
+  apt-get update
+  DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall --no-install-recommends locales
 fi

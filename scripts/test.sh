@@ -11,14 +11,24 @@ cmake --build build -j "$jobs"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWT_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 # A German locale (decimal comma) for the tests that prove numbers in files
-# stay in the C form whatever the process locale is.
+# stay in the C form whatever the process locale is. Those tests skip without
+# it, so a locale that cannot be made ends the run here. localedef exits
+# with 1 when it only warns.
 mkdir -p build/locale
-if [ ! -d build/locale/de_DE.UTF-8 ]; then
-  localedef -i de_DE -f UTF-8 build/locale/de_DE.UTF-8 2>/dev/null || true
+if [ ! -f build/locale/de_DE.UTF-8/LC_NUMERIC ]; then
+  localedef -i de_DE -f UTF-8 build/locale/de_DE.UTF-8 || [ $? -eq 1 ]
 fi
 export LOCPATH="$PWD/build/locale"
+if [ "$(LC_ALL=de_DE.UTF-8 locale decimal_point 2>/dev/null)" != "," ]; then
+  echo "FEHLER: Das Locale de_DE.UTF-8 lässt sich nicht erzeugen (scripts/deps.sh installiert die Pakete dafür)." >&2
+  exit 1
+fi
 echo "== Tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
 echo "== Tests unter AddressSanitizer und UBSan"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+# Leaks are reported; only those of the system libraries named in the
+# suppressions file are let through.
+ASAN_OPTIONS=detect_leaks=1 \
+LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600

@@ -64,6 +64,14 @@ void Fill() {
     Nchw_Add_Loadcase_Item(21, "LF 21", 1, 0);
 }
 
+// The check's type allows the rules of the mask, both check kinds and all
+// combination kinds.
+void Allow_Rules(Nchw_Check* check, int rule_mask) {
+    check->type->rule_mask = rule_mask;
+    check->type->check_kind = 3;
+    check->type->combination_mask = 7;
+}
+
 Nchw_Extr Rule_With_Rows(int basis, std::initializer_list<int> numbers) {
     Nchw_Extr rule{};
     rule.basis[0] = rule.basis[1] = basis;
@@ -130,9 +138,7 @@ TEST_F(UserExtr, SheetCancelKeepsTheRuleAndGenerateStoresIt) {
     Start_Sheet_Screen();
     Fill();
     Nchw_Check* check = Make_Check(221, 2, 1, 0);
-    check->type->rule_mask = 1 | 2;
-    check->type->check_kind = 3;
-    check->type->combination_mask = 7;
+    Allow_Rules(check, 1 | 2);
     Nchw_Extr rule = Rule_With_Rows(0, {1, 2});
     rule.rule[0] = 2;
     rule.combination_kind[0] = 0;
@@ -166,9 +172,7 @@ TEST_F(UserExtr, SheetGreysRefusesAndSetsTheStandard) {
     Start_Sheet_Screen();
     Fill();
     Nchw_Check* check = Make_Check(221, 2, 1, 0);
-    check->type->rule_mask = 1 | 2 | 4;
-    check->type->check_kind = 3;
-    check->type->combination_mask = 7;
+    Allow_Rules(check, 1 | 2 | 4);
     const int x1 = NPIXEL_X / 2 - 296, y1 = NPIXEL_Y / 2 - 218;
     auto Click = [](int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; };
     auto Rule_Row = [&](int k) { return Click(x1 + 40, y1 + 40 + 16 * k + 9); };
@@ -220,9 +224,7 @@ TEST_F(UserExtr, RightPressOpensTheSelectionMenu) {
     Start_Sheet_Screen();
     Fill();
     Nchw_Check* check = Make_Check(221, 2, 1, 0);
-    check->type->rule_mask = 1 | 2;
-    check->type->check_kind = 3;
-    check->type->combination_mask = 7;
+    Allow_Rules(check, 1 | 2);
     const int x1 = NPIXEL_X / 2 - 296, y1 = NPIXEL_Y / 2 - 218;
     // Text position of entry k of the list's first column.
     auto Ex = [&]() { return x1 + NCHW_LIST_AREA_X1 + 30; };
