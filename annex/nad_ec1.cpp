@@ -15,6 +15,7 @@
 
 #include "annex/nad_util.h"
 #include "platform/cp437.h"
+#include "support/atomfile.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
 #include "support/util.h"
@@ -301,8 +302,8 @@ int NAD_Save_EC1_User_Values(int append, const char* name, const NAD_EC1_Tables*
     if (!part) return 0;
     std::string path = User_Values_Path();
     if (path.empty()) return 0;
-    std::string temp = path + ".XXXXXX";
-    int fd = mkstemp(temp.data());
+    const std::string temp = Atomic_Temp_Path(path);
+    int fd = Atomic_Create_Temp(temp);
     if (fd < 0) return 0;
     mode_t mask = umask(0);  // the saved file gets the usual permissions, not mkstemp's 0600
     umask(mask);
@@ -334,7 +335,7 @@ int NAD_Save_EC1_User_Values(int append, const char* name, const NAD_EC1_Tables*
     }
     ok = ok && NAD_Fprintf(file, "#NAD\n%s\n%d\n\n", name ? name : "", part->mode) == 0;
     ok = ok && NAD_Write_EC1_Values(file, part) == 0;
-    ok = ok && std::fflush(file) == 0 && !std::ferror(file);
+    ok = ok && Atomic_Sync(file) == 0;
     if (std::fclose(file) != 0) ok = false;
     if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return 1;
     std::remove(temp.c_str());

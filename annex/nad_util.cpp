@@ -16,6 +16,7 @@
 
 #include "platform/filefind.h"
 #include "platform/rwbenv.h"
+#include "support/atomfile.h"
 #include "support/util.h"
 
 int NAD_Debug_Flag = 0;
@@ -176,8 +177,8 @@ FILE* NAD_Open_For_Reading(const std::string& path) {
 
 int NAD_Write_Atomically(const std::string& path, const std::function<int(FILE*)>& writer) {
     if (path.empty() || !writer) return 1;
-    std::string temp = path + ".XXXXXX";
-    int fd = mkstemp(temp.data());
+    const std::string temp = Atomic_Temp_Path(path);
+    int fd = Atomic_Create_Temp(temp);
     if (fd < 0) return 1;
     struct stat st;
     mode_t mode;

@@ -18,6 +18,7 @@
 #include "output/uoliplot_file.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
+#include "support/atomfile.h"
 #include "support/geometry/geo_polygon.h"
 #include "support/numtool.h"
 
@@ -153,7 +154,8 @@ int Plot_Close() {
     if (!file) return PLOT_OK;
     Plot_File_Printf("*EOI\n\n");
     int status = State.plot_status;
-    if (std::fflush(file) != 0 || std::ferror(file)) {
+    // A file of its own is synced before it replaces the old one.
+    if (std::fflush(file) != 0 || std::ferror(file) || (Created.file == file && Atomic_Sync(file) != 0)) {
         if (status == PLOT_OK) status = PLOT_ERR_WRITE;
     }
     if (std::fclose(file) != 0 && status == PLOT_OK) status = PLOT_ERR_WRITE;
@@ -178,8 +180,8 @@ FILE* Plot_Create_File(const char* path) {
         }
     }
     if (!path || !*path) return nullptr;
-    std::string temp = std::string(path) + ".XXXXXX";
-    int fd = mkstemp(temp.data());
+    const std::string temp = Atomic_Temp_Path(path);
+    int fd = Atomic_Create_Temp(temp);
     if (fd < 0) return nullptr;
     struct stat st;
     mode_t mode;

@@ -136,27 +136,29 @@ int Annex_File(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-// The check-type catalogue; the shipped one is put back afterwards for the
-// readers that need it.
-int Check_Type_Catalogue(const std::uint8_t* data, std::size_t size) {
-    const std::string path = Private_Dir() + "/nachweis.def";
+// Writes the bytes as a file of the private data directory, runs the
+// reader, and puts the shipped file back for the readers that need it.
+void With_Private_File(const char* name, const std::uint8_t* data, std::size_t size, void (*read)()) {
+    const std::string path = Private_Dir() + "/" + name;
     Put(path, data, size);
-    Nchw_Unload_Catalogue();
-    Nchw_Read_Def_File();
-    Nchw_Unload_Catalogue();
+    read();
     std::error_code ignored;
-    fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/nachweis.def", path, fs::copy_options::overwrite_existing,
+    fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/" + name, path, fs::copy_options::overwrite_existing,
                   ignored);
+}
+
+// The check-type catalogue, read as a whole with its factor file.
+int Check_Type_Catalogue(const std::uint8_t* data, std::size_t size) {
+    With_Private_File("nachweis.def", data, size, [] {
+        Nchw_Unload_Catalogue();
+        Nchw_Read_Def_File();
+        Nchw_Unload_Catalogue();
+    });
     return 0;
 }
 
 int Factor_File(const std::uint8_t* data, std::size_t size) {
-    const std::string path = Private_Dir() + "/nachweis.val";
-    Put(path, data, size);
-    Nchw_Read_Val_File();
-    std::error_code ignored;
-    fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/nachweis.val", path, fs::copy_options::overwrite_existing,
-                  ignored);
+    With_Private_File("nachweis.val", data, size, Nchw_Read_Val_File);
     return 0;
 }
 
