@@ -8,9 +8,17 @@
 #include <string>
 #include <system_error>
 
-// The repository: the argument when given, else two levels above the file.
+// The repository: the argument when given, else the tree the program was
+// built from (else two levels above the file, which the compiler may have
+// named relative to the build directory).
 inline std::string Bench_Source(int argc, char** argv, const char* file) {
-    return argc > 1 ? std::string(argv[1]) : std::filesystem::path(file).parent_path().parent_path().string();
+    if (argc > 1) return argv[1];
+#ifdef WT_SOURCE_DIR
+    (void)file;
+    return WT_SOURCE_DIR;
+#else
+    return std::filesystem::path(file).parent_path().parent_path().string();
+#endif
 }
 
 // Makes the installation below a new folder /tmp/<tag>_XXXXXX and returns

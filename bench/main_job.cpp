@@ -1,8 +1,9 @@
 // Figures of the program's main job on the shipped sample project, in one
 // run, headless: start-up with the catalogues, the annexes and the project
-// file; the analysis of the sample panel; the analysis of a full design
-// table of 6 x 40 combinations; one connection design; the output list with
-// its three drawings and plot files; and its PDF.
+// file; the analysis of the sample panel and that of a full design table
+// of 6 x 40 combinations, each also with every fastener design made anew
+// (the memo of one analysis off); one connection design; the output list
+// with its three drawings and plot files; and its PDF.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -95,7 +96,11 @@ int main(int argc, char** argv) {
     double total = 0;
     int code = 0;
     Report("Analyse der Beispieltafel", Median_Ms(100, [&] { code = Analyse(&total); }), 1);
-    std::printf("  Ergebnis %d, größte Ausnutzung %.3f\n", code, total);
+    std::printf("  Ergebnis %d, größte Ausnutzung %.3f, Bemessungen %d gerechnet, %d wiederverwendet\n", code,
+                total, Fastener_Memo_Designs(), Fastener_Memo_Hits());
+    Fastener_Memo_Enabled = false;
+    Report("  dieselbe, jede Bemessung neu gerechnet", Median_Ms(100, [&] { code = Analyse(&total); }), 1);
+    Fastener_Memo_Enabled = true;
 
     Vm_Connection connection{};
     Fill_Panel_Connection(&connection, 0, 2, 0, 0);
@@ -111,7 +116,12 @@ int main(int argc, char** argv) {
 
     Read_Data_File();
     Fill_Design_Table();
-    Report("Analyse von 6 x 40 Bemessungskombinationen", Median_Ms(50, [&] { code = Analyse(&total); }), 5);
+    Report("Analyse von 6 x 40 Bemessungskombinationen", Median_Ms(50, [&] { code = Analyse(&total); }), 0.5);
+    std::printf("  Ergebnis %d, größte Ausnutzung %.3f, Bemessungen %d gerechnet, %d wiederverwendet\n", code,
+                total, Fastener_Memo_Designs(), Fastener_Memo_Hits());
+    Fastener_Memo_Enabled = false;
+    Report("  dieselbe, jede Bemessung neu gerechnet", Median_Ms(50, [&] { code = Analyse(&total); }), 5);
+    Fastener_Memo_Enabled = true;
 
     fs::current_path(source, ec);
     fs::remove_all(root, ec);

@@ -277,6 +277,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     double maximum[PANEL_CHECK_KINDS] = {};
     int code = 0;
     int counter = 0;
+    Open_Fastener_Memo();
     for (int g = groups.first; g <= groups.last; ++g) {
         Combination_Group& cg = p.design_table.groups[g];
         if (!cg.used) continue;
@@ -302,6 +303,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
         }
     }
 
+    Close_Fastener_Memo();
     a.sls_deformation_done = 0;
     Get_Panel_Material_Factors(0);
     const Range service_groups = Selection(service_group, PANEL_GROUPS);

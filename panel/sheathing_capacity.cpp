@@ -6,6 +6,7 @@
 
 #include "connections/vm_design.h"
 #include "connections/vm_gamma.h"
+#include "connections/vm_records.h"
 #include "panel/analysis.h"
 #include "panel/paneldata.h"
 #include "panel/products.h"
@@ -39,7 +40,134 @@ double Member_Thickness(int member, const Member_Material& m) {
     return table->rows[m.grade].flange_thickness;
 }
 
+// ---- The memo of one analysis -----------------------------------------------
+
+// The effect of one design on a code list: whether it emptied the count,
+// and the codes in the list after it (Memo_Codes[first .. first + count)).
+struct Code_Effect {
+    bool emptied;
+    int first;
+    int count;
+};
+
+struct Memo_Entry {
+    Panel_Connection_Design_Function design;
+    const NAD_EC5_Params* annex;
+    Vm_Connection connection;
+    Vm_Result result;
+    int code;
+    Code_Effect errors;
+    Code_Effect hints;
+};
+
+// Two sheathings, four members, six duration classes, with and without
+// seismic factors: the most distinct designs one analysis can ask for.
+constexpr int MEMO_SIZE = 2 * 4 * 6 * 2;
+constexpr int MEMO_CODES = 4096;
+
+Memo_Entry Memo[MEMO_SIZE];
+int Memo_Count = 0;
+int Memo_Codes[MEMO_CODES];
+int Memo_Codes_Used = 0;
+bool Memo_Open = false;
+int Designs_Made = 0;
+int Designs_Served = 0;
+
+void Clear_Memo() {
+    Memo_Count = 0;
+    Memo_Codes_Used = 0;
+}
+
+const Memo_Entry* Find(const Vm_Connection& connection) {
+    for (int i = 0; i < Memo_Count; ++i) {
+        const Memo_Entry& e = Memo[i];
+        if (e.design == Panel_Connection_Design && e.annex == Vm_Annex_EC5 &&
+            std::memcmp(&e.connection, &connection, sizeof connection) == 0)
+            return &e;
+    }
+    return nullptr;
+}
+
+// Runs the design; the counts of the code lists start out of range (a push
+// onto them would be dropped) so that afterwards a count in range shows the
+// design emptied it, and the list then holds exactly what it pushed.
+int Design_Watching_Codes(const Vm_Connection& connection, Vm_Result* result, bool* errors_emptied,
+                          bool* hints_emptied) {
+    const int errors = Vm_Error_Count, hints = Vm_Hint_Count;
+    Vm_Error_Count = Vm_Hint_Count = -1;
+    const int code = Panel_Connection_Design(connection, result);
+    *errors_emptied = Vm_Error_Count != -1;
+    *hints_emptied = Vm_Hint_Count != -1;
+    if (!*errors_emptied) Vm_Error_Count = errors;
+    if (!*hints_emptied) Vm_Hint_Count = hints;
+    return code;
+}
+
+bool Keep_Codes(bool emptied, const int* list, int count, Code_Effect* effect) {
+    effect->emptied = emptied;
+    effect->first = Memo_Codes_Used;
+    effect->count = emptied ? count : 0;
+    if (effect->count > MEMO_CODES - Memo_Codes_Used) return false;
+    std::memcpy(Memo_Codes + Memo_Codes_Used, list, sizeof(int) * static_cast<std::size_t>(effect->count));
+    Memo_Codes_Used += effect->count;
+    return true;
+}
+
+void Replay_Codes(const Code_Effect& effect, void (*push)(int), int* count) {
+    if (!effect.emptied) return;
+    *count = 0;
+    for (int i = 0; i < effect.count; ++i) push(Memo_Codes[effect.first + i]);
+}
+
+// The design of one connection into result (reset beforehand): served from
+// the memo when it is open and holds it, else made and, while the memo is
+// open, kept.
+int Design(const Vm_Connection& connection, Vm_Result* result) {
+    if (!Memo_Open || !Fastener_Memo_Enabled) return Panel_Connection_Design(connection, result);
+    if (const Memo_Entry* e = Find(connection)) {
+        ++Designs_Served;
+        *result = e->result;
+        Replay_Codes(e->errors, Vm_Push_Error, &Vm_Error_Count);
+        Replay_Codes(e->hints, Vm_Push_Hint, &Vm_Hint_Count);
+        return e->code;
+    }
+    ++Designs_Made;
+    bool errors_emptied = false, hints_emptied = false;
+    const int code = Design_Watching_Codes(connection, result, &errors_emptied, &hints_emptied);
+    if (Memo_Count == MEMO_SIZE) return code;
+    Memo_Entry& e = Memo[Memo_Count];
+    const int codes_before = Memo_Codes_Used;
+    if (!Keep_Codes(errors_emptied, Vm_Error_List, Vm_Error_Count, &e.errors) ||
+        !Keep_Codes(hints_emptied, Vm_Hint_List, Vm_Hint_Count, &e.hints)) {
+        Memo_Codes_Used = codes_before;
+        return code;
+    }
+    e.design = Panel_Connection_Design;
+    e.annex = Vm_Annex_EC5;
+    e.connection = connection;
+    e.result = *result;
+    e.code = code;
+    ++Memo_Count;
+    return code;
+}
+
 }  // namespace
+
+bool Fastener_Memo_Enabled = true;
+
+void Open_Fastener_Memo() {
+    Clear_Memo();
+    Designs_Made = Designs_Served = 0;
+    Memo_Open = true;
+}
+
+void Close_Fastener_Memo() {
+    Clear_Memo();
+    Memo_Open = false;
+}
+
+int Fastener_Memo_Designs() { return Designs_Made; }
+int Fastener_Memo_Hits() { return Designs_Served; }
 
 void Fill_Panel_Connection(Vm_Connection* c, int s, int duration_class, int member, int seismic) {
     if (!c || s < 0 || s > 1) return;
@@ -106,7 +234,7 @@ int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic) {
             // A design that stops early must not leave the values of an
             // earlier run (they would be scaled by the rows once more).
             Vm_Reset_Result(&result);
-            const int r = Panel_Connection_Design(connection, &result);
+            const int r = Design(connection, &result);
             result.f_v_rd *= rows;
             result.f_v_rk *= rows;
             result.k_ser *= rows;

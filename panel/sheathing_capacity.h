@@ -2,6 +2,8 @@
 // frame: one connection design per sheathing and frame member (outer ribs,
 // inner ribs, top chord, bottom chord), scaled by the number of fastener
 // rows, and the check of the fastener spacing against the required one.
+// While an analysis runs, each distinct design is made once: a memo keyed
+// by the whole connection record serves the repeats of later combinations.
 #pragma once
 
 #include "connections/vm_records.h"
@@ -30,3 +32,22 @@ void Fill_Panel_Connection(Vm_Connection* connection, int s, int duration_class,
 // fastener spacing is below the required one, or the design's error code;
 // the last member that reported anything wins.
 int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic);
+
+// The memo of one analysis: Open_Fastener_Memo empties it and lets
+// Compute_Sheathing_Fastener_Capacity serve a design whose connection
+// record, design function and national annex equal one made since; a
+// served design gives the result and return code of the first one and
+// leaves the code lists of the connection library as that design left
+// them. Close_Fastener_Memo empties it again; outside an open memo every
+// call designs anew. The analysis opens it before its combinations and
+// closes it after them, so no result outlives the analysis. The design
+// must depend only on those three and either leave the code lists alone or
+// empty their counts before it pushes (Vm_Design_Connection does).
+void Open_Fastener_Memo();
+void Close_Fastener_Memo();
+// Designs made and designs served since the memo was last opened (they
+// stay readable after it is closed).
+int Fastener_Memo_Designs();
+int Fastener_Memo_Hits();
+// False makes an open memo design every time; for comparisons only.
+extern bool Fastener_Memo_Enabled;

@@ -2,6 +2,7 @@
 #include "platform/snapshot.h"
 
 #include <png.h>
+#include <zlib.h>
 #include <unistd.h>
 
 #include <csetjmp>
@@ -13,9 +14,10 @@
 
 namespace {
 
-// Writes rows of RGB to an open file; false on any libpng error. Kept free
-// of objects with destructors because libpng leaves by longjmp.
-bool Write_Rows(FILE* f, int width, int height, png_bytep* rows) {
+// Writes the rows of colour indices with the palette to an open file; false
+// on any libpng error. Kept free of objects with destructors because libpng
+// leaves by longjmp.
+bool Write_Rows(FILE* f, int width, int height, png_bytep* rows, const png_color* palette) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -28,9 +30,15 @@ bool Write_Rows(FILE* f, int width, int height, png_bytep* rows) {
         return false;
     }
     png_init_io(png, f);
+    // Screens are large areas of few colours: unfiltered rows, run-length
+    // matches at the fastest deflate level are small enough and cost little.
+    png_set_compression_level(png, Z_BEST_SPEED);
+    png_set_compression_strategy(png, Z_RLE);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, palette, 256);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, nullptr);
@@ -46,16 +54,17 @@ int Wt_Snapshot_Png(const char* path) {
         return 1;
     }
     const int w = NPIXEL_X, h = NPIXEL_Y;
-    const std::uint8_t* frame = Wt_Presented_Frame();
-    std::vector<png_byte> pixels(static_cast<std::size_t>(w) * h * 3);
-    for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h; ++i) {
-        std::uint32_t c = Wt_Palette_Rgb(frame[i]);
-        pixels[3 * i] = static_cast<png_byte>(c >> 16);
-        pixels[3 * i + 1] = static_cast<png_byte>((c >> 8) & 0xFF);
-        pixels[3 * i + 2] = static_cast<png_byte>(c & 0xFF);
+    // libpng only reads the rows; it takes them as non-const pointers.
+    png_bytep frame = const_cast<png_bytep>(Wt_Presented_Frame());
+    png_color palette[256];
+    for (int i = 0; i < 256; ++i) {
+        const std::uint32_t c = Wt_Palette_Rgb(i);
+        palette[i].red = static_cast<png_byte>(c >> 16);
+        palette[i].green = static_cast<png_byte>((c >> 8) & 0xFF);
+        palette[i].blue = static_cast<png_byte>(c & 0xFF);
     }
     std::vector<png_bytep> rows(static_cast<std::size_t>(h));
-    for (int y = 0; y < h; ++y) rows[static_cast<std::size_t>(y)] = pixels.data() + static_cast<std::size_t>(y) * w * 3;
+    for (int y = 0; y < h; ++y) rows[static_cast<std::size_t>(y)] = frame + static_cast<std::size_t>(y) * w;
 
     std::string temp = std::string(path) + ".tmp" + std::to_string(::getpid());
     FILE* f = std::fopen(temp.c_str(), "wb");
@@ -63,7 +72,7 @@ int Wt_Snapshot_Png(const char* path) {
         std::fprintf(stderr, "FEHLER: Das Bildschirmfoto \"%s\" lässt sich nicht schreiben.\n", path);
         return 1;
     }
-    bool ok = Write_Rows(f, w, h, rows.data());
+    bool ok = Write_Rows(f, w, h, rows.data(), palette);
     ok = (std::fflush(f) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
     if (ok && std::rename(temp.c_str(), path) != 0) ok = false;

@@ -75,11 +75,15 @@ protected:
         Fake = Fake_Values{};
         Seen.clear();
         Panel_Connection_Design = Fake_Design;
+        // The fake answers by call order, not by its input: every
+        // combination designs anew.
+        Fastener_Memo_Enabled = false;
         Vm_Annex_EC5 = nullptr;
         NAD_Init_EC5(&annex);
     }
     void TearDown() override {
         Panel_Connection_Design = Vm_Design_Connection;
+        Fastener_Memo_Enabled = true;
         Vm_Annex_EC5 = nullptr;
     }
 

@@ -1,0 +1,82 @@
+// Figures for the PNG snapshot of a full 1280 x 1024 screen, headless: a
+// screen like the program's sheets (a face colour, framed boxes, lines of
+// text, a coloured bar chart), written as the event scripts write it.
+// Prints the median time and the size of the file.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/rfont.h"
+#include "platform/snapshot.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void Draw_Sheet() {
+    pxBgc(Nearest_RGB_Color(236, 233, 216));
+    pxCls();
+    const int frame = Nearest_RGB_Color(128, 128, 128);
+    const int field = WHITE_CI;
+    const int bar_colours[3] = {Nearest_RGB_Color(40, 160, 60), Nearest_RGB_Color(230, 170, 20),
+                                Nearest_RGB_Color(200, 40, 40)};
+    pxFgc(Nearest_RGB_Color(10, 36, 106));
+    pxRect(0, 0, NPIXEL_X - 1, 22);
+    for (int row = 0; row < 30; ++row) {
+        const int y = 40 + row * 30;
+        pxFgc(frame);
+        pxRect(300, y, 560, y + 22);
+        pxFgc(field);
+        pxRect(301, y + 1, 559, y + 21);
+        pxFgc(BLACK_CI);
+        char text[64];
+        std::snprintf(text, sizeof text, "Kombination %d: Ausnutzung %.3f", row + 1, 0.03 * row);
+        pxText(20, y + 16, text, -1);
+        pxText(310, y + 16, "12.500", -1);
+        pxFgc(bar_colours[row % 3]);
+        pxRect(600, y + 4, 600 + 20 * row, y + 18);
+    }
+    pxFlsh();
+}
+
+}  // namespace
+
+int main() {
+    setenv("WT_PRESENTER", "headless", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("WT_SCREEN", "1280x1024", 1);
+    unsetenv("WT_EVENT_SCRIPT");
+    Wt_Set_Close_Ends_Process(0);
+    if (Init_Grafik_Mode() != 0 || Init_RFont() != 0) {
+        std::fprintf(stderr, "Kein Bildschirm\n");
+        return 1;
+    }
+    Draw_Sheet();
+    char dir[] = "/tmp/wt_snapshot_bench_XXXXXX";
+    if (!mkdtemp(dir)) return 1;
+    const std::string path = std::string(dir) + "/frame.png";
+    std::vector<double> times;
+    for (int i = 0; i < 30; ++i) {
+        const auto t0 = Clock::now();
+        if (Wt_Snapshot_Png(path.c_str()) != 0) return 1;
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    std::sort(times.begin(), times.end());
+    struct stat st{};
+    stat(path.c_str(), &st);
+    std::printf("Bildschirmfoto 1280 x 1024   median %8.3f ms  max %8.3f ms  Datei %lld Bytes\n",
+                times[times.size() / 2], times.back(), static_cast<long long>(st.st_size));
+    unlink(path.c_str());
+    rmdir(dir);
+    Exit_Grafik_Mode();
+    return 0;
+}
