@@ -17,6 +17,7 @@
 #include "panel/combinations.h"
 #include "panel/deformation.h"
 #include "panel/input_check.h"
+#include "panel/input_ranges.h"
 #include "panel/matfactors.h"
 #include "panel/member_checks.h"
 #include "panel/racking.h"
@@ -116,7 +117,10 @@ void Apply_Sheathing_Rules(int s) {
 
     Clamp_Joint_Count(&sv.horizontal_joints[s]);
     Clamp_Joint_Count(&sv.vertical_joints[s]);
-    if (Horizontal_Joints_Limited() && sv.horizontal_joints[s] > 1) sv.horizontal_joints[s] = 1;
+    if (Horizontal_Joints_Limited() && sv.horizontal_joints[s] > 1) {
+        Note_Joint_Limit(s, sv.horizontal_joints[s]);
+        sv.horizontal_joints[s] = 1;
+    }
 }
 
 // k_mod of every used design group as the racking check sets it, and 1.0

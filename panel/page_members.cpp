@@ -75,9 +75,11 @@ void Draw_Page_Frame(int area, int x1, int y1, int x2, int y2) {
 
 // "label  [number]  unit" on one line; the field's x is x + field_dx.
 void Add_Number_Line(int area, int x, int y, const char* label, int field_dx, double* value, const char* format,
-                     const char* unit, int* enabled, int colour = BLACK_CI) {
+                     const char* unit, int* enabled, int colour = BLACK_CI, Area_Number_Callback on_change = nullptr) {
     Area_Add_Text(area, x, y, label, FONT_STANDARD, colour, 0);
     Area_Add_Number_Field(area, x + field_dx, y, value, format, FONT_PLAIN, colour, enabled);
+    // The field's own rule, set before the unit text follows it.
+    if (on_change) Area_Set_Change_Callback(area, on_change);
     if (unit) Area_Add_Text(area, x + field_dx + 58, y, unit, FONT_STANDARD, colour, 0);
 }
 
@@ -226,9 +228,8 @@ void Add_Sheathing_Column(int area, int x, int y, int s) {
     y += 30;
 
     Flags.thickness[s] = *enabled && material != MAT_FERMACELL;
-    Add_Number_Line(area, x + 8, y, "t", 22, &sv.sheathing_thickness[s], "%4.1f", "mm", &Flags.thickness[s], colour);
-    if (Area_Number_Callback clamp = Sheathing_Thickness_Clamp(material, si.sheathing_grade[s]))
-        Area_Set_Change_Callback(area, clamp);
+    Add_Number_Line(area, x + 8, y, "t", 22, &sv.sheathing_thickness[s], "%4.1f", "mm", &Flags.thickness[s], colour,
+                    Sheathing_Thickness_Clamp(material, si.sheathing_grade[s]));
     y += 30;
 
     Area_Add_Text(area, x + 8, y, "Verbindungsmittel", FONT_STANDARD, colour, 0);
