@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "catalogues/holzgueten.h"
 #include "catalogues/vmkat.h"
@@ -131,7 +132,9 @@ void For_Each_Field(Panel_Record& p, bool all_sheathings, Visit visit) {
 }
 
 void Set_Fault(const char* name, const char* value) {
-    std::snprintf(Fault_Text, sizeof Fault_Text, "%s %s: %s", "Unzulässiger Wert für"_cp, name, value);
+    // A long name or value is cut at the buffer's end.
+    const std::string text = std::string("Unzulässiger Wert für"_cp) + " " + name + ": " + value;
+    std::snprintf(Fault_Text, sizeof Fault_Text, "%s", text.c_str());
 }
 
 void Set_Fault(const char* name, double value) {

@@ -54,6 +54,8 @@ void Area_Set_Range_Reason(const double* value, Area_Reason_Function reason) {
 
 void Area_Forget_Range(const double* value) { Ranges.erase(value); }
 
+void Area_Forget_All_Ranges() { Ranges.clear(); }
+
 const Area_Range* Area_Find_Range(const double* value) {
     auto found = Ranges.find(value);
     return found == Ranges.end() ? nullptr : &found->second;

@@ -35,6 +35,8 @@ void Area_Set_Range_Text(const double* value, const char* text);
 // The reason function of a range set before (nothing when none is set).
 void Area_Set_Range_Reason(const double* value, Area_Reason_Function reason);
 void Area_Forget_Range(const double* value);
+// Drops every range (a program section or test that starts afresh).
+void Area_Forget_All_Ranges();
 // The range of the double, or NULL.
 const Area_Range* Area_Find_Range(const double* value);
 // "Zulässig sind Werte von <min> bis <max> <unit>." of a range ("... ab

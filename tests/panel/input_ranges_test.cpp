@@ -48,6 +48,7 @@ protected:
     }
     void TearDown() override {
         NAD_Set_EC5_Variant(NAD_Get_EC5(), 0);
+        Area_Forget_All_Ranges();
         Main_Screen::TearDown();
     }
     // Runs the page on the script; what the program said on standard error.

@@ -396,7 +396,9 @@ TEST_F(Result_Tables, FastenerLineByKindAndMethodLine) {
         const std::string text = U(list.Text());
         Parse_Back(list.Text());
         EXPECT_NE(text.find(c.expected), std::string::npos) << c.kind << ": " << c.expected;
-        if (c.absent[0]) EXPECT_EQ(text.find(c.absent), std::string::npos) << c.kind << ": " << c.absent;
+        if (c.absent[0]) {
+            EXPECT_EQ(text.find(c.absent), std::string::npos) << c.kind << ": " << c.absent;
+        }
     }
 }
 

@@ -273,8 +273,8 @@ TEST(Timer, DeadlineIsReachedByWaitingNotByComputing) {
 TEST_F(BusyScreen, SandClockDrawsItsNextPictureEvery50Ms) {
     const int ground = Nearest_RGB_Color(212, 208, 200);
     Anim_Sand_Clock_Start(100, 50, ground);
+    const auto before_step = std::chrono::steady_clock::now();
     Anim_Sand_Clock_Step();
-    const auto stepped = std::chrono::steady_clock::now();
     const auto first = Region(100, 50, 131, 111);
     // The picture stands on the background colour, with its sand and glass.
     EXPECT_EQ(Wt_Pixel(100, 50), ground);
@@ -283,10 +283,14 @@ TEST_F(BusyScreen, SandClockDrawsItsNextPictureEvery50Ms) {
     EXPECT_GT(drawn, 800);
     EXPECT_EQ(Region(100, 50, 131, 111, true), first);
 
-    // Too early: nothing (checked only while the machine kept up).
-    const bool early = std::chrono::steady_clock::now() - stepped < std::chrono::milliseconds(40);
+    // Too early: nothing. Checked only when both steps surely fell within
+    // 40 ms (the time is taken before the first and after the second), so
+    // a machine that stalls between them cannot make the test fail.
     Anim_Sand_Clock_Step();
-    if (early) EXPECT_EQ(Region(100, 50, 131, 111), first);
+    const bool early = std::chrono::steady_clock::now() - before_step < std::chrono::milliseconds(40);
+    if (early) {
+        EXPECT_EQ(Region(100, 50, 131, 111), first);
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     Anim_Sand_Clock_Step();
     EXPECT_NE(Region(100, 50, 131, 111), first);
