@@ -2,7 +2,10 @@
 // names.
 #include "connections/vm_gamma.h"
 
+#include <cmath>
 #include <cstdio>
+
+#include "catalogues/vmdat.h"
 
 namespace {
 
@@ -100,4 +103,80 @@ const char* Vm_Get_Method_Text(int method, int with_clause) {
     }
     std::snprintf(Method_Buffer, sizeof Method_Buffer, "%s", text);
     return Method_Buffer;
+}
+
+namespace {
+
+// Nails, wood screws, SPAX and ASSY screws and the special nails.
+bool Is_Pin_Like(int kind) {
+    return kind == 0 || (kind >= 2 && kind <= 24) || (kind >= 34 && kind <= 46);
+}
+
+double Finite_Area(double area) { return std::isfinite(area) && area > 0 ? area : 0.0; }
+
+// The bolt diameter at the index of the catalogue's bolt list, with the
+// hole's 1 mm play unless the hole is fitted.
+double Bolt_Hole(int bolt_index, int fitted) { return VmKat_Get_Diameter(30, bolt_index) + (fitted ? 0.0 : 1.0); }
+
+}  // namespace
+
+double Vm_Calc_Net_Area_Loss(int kind, double d, int catalogue_row, int bolt_index, int predrilled, int fitted,
+                             double t) {
+    if (!(t > 0)) return 0.0;
+    const double reduced = Vm_Annex_EC5 ? t : 0.9 * t;
+    switch (kind) {
+        case 1:
+            return Finite_Area(d > 6 ? 2 * d * reduced : 0.0);
+        case 29:
+            return Finite_Area(d * t);
+        case 30:
+            return Finite_Area((fitted ? d : d + 1) * t);
+        case 25:
+        case 31:
+            return Finite_Area(VmKat_Get_Connector_Value(kind, catalogue_row, "F") +
+                               (t - VmKat_Get_Connector_Value(kind, catalogue_row, "he")) * Bolt_Hole(bolt_index, fitted));
+        case 26:
+        case 27:
+        case 28:
+        case 32:
+        case 33:
+            return Finite_Area(VmKat_Get_Connector_Value(kind, catalogue_row, "F") + t * Bolt_Hole(bolt_index, fitted));
+        default:
+            if (Is_Pin_Like(kind)) return Finite_Area(predrilled || d > 6 ? d * reduced : 0.0);
+            return 0.0;
+    }
+}
+
+double Vm_Calc_Net_Area_Loss_Row(int kind, int catalogue_row, int bolt_index, int predrilled, int fitted, double t,
+                                 double* hole) {
+    const double d = VmKat_Get_Diameter(kind, catalogue_row);
+    double w = d, area = 0.0;
+    switch (kind) {
+        case 0:
+            w = d - 1;
+            area = predrilled || w > 6 ? w * 0.9 * t : 0.0;
+            break;
+        case 29:
+            area = w * t;
+            break;
+        case 30:
+            w = fitted ? d : d + 1;
+            area = w * t;
+            break;
+        case 31:
+            w = VmKat_Get_Connector_Value(31, catalogue_row, "dc");
+            area = w * t;
+            break;
+        case 32:
+        case 33: {
+            const double c = VmKat_Get_Diameter(30, bolt_index) + 1;
+            area = c * t;
+            w = (d + c) / 2;
+            break;
+        }
+        default:
+            break;
+    }
+    if (hole) *hole = std::isfinite(w) ? w : 0.0;
+    return t > 0 ? Finite_Area(area) : 0.0;
 }

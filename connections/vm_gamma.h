@@ -24,3 +24,23 @@ const char* Vm_Get_Equation_Label(int equation);
 // empty text for any other method. Static buffer, overwritten by the next
 // call.
 const char* Vm_Get_Method_Text(int method, int with_clause);
+
+// Area in mm² that one fastener of the kind takes from a member of
+// thickness t (mm) with diameter d (mm): nails, screws and special nails
+// d·t when predrilled or d > 6, staples 2·d·t when d > 6 (each with 0.9 t
+// without an annex part), dowels d·t, bolts (d + 1)·t (d·t in a fitted
+// hole); ring connectors and shear plates F + (t − he)·b, toothed plates
+// F + t·b, with F and he of the connector's catalogue row and b the bolt
+// diameter at bolt_index of the bolt list (+ 1 unless fitted). Any other
+// kind, a thickness that is not positive or a result that is no finite
+// number gives 0.
+double Vm_Calc_Net_Area_Loss(int kind, double d, int catalogue_row, int bolt_index, int predrilled, int fitted,
+                             double t);
+// The same by catalogue row (d = the row's diameter), with the hole width
+// w written to hole when given: nails w = d − 1, w·0.9 t when predrilled or
+// w > 6 (else 0); dowels w = d; bolts w = d + 1 (d when fitted); shear
+// plates w = the first value of their row; the toothed plates C2 and C11
+// c·t with c the bolt diameter + 1 and w = (d + c)/2. Any other kind: 0
+// with w = d.
+double Vm_Calc_Net_Area_Loss_Row(int kind, int catalogue_row, int bolt_index, int predrilled, int fitted, double t,
+                                 double* hole);

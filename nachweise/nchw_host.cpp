@@ -11,3 +11,5 @@ int Nchw_Refresh_Extr_Page() {
     Nchw_Show_Extr_Page(Nchw_Current_Extr);
     return 1;
 }
+
+const Tree_Image* Nchw_Get_Lkom_Image() { return Nchw_Tree_Picture(NCHW_KIND_LKOM); }

@@ -1,11 +1,14 @@
 // Partial factors by material and rule set, DIN factors of the equations,
-// equation labels and method names.
+// equation labels, method names and the net area a fastener takes.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "catalogues/vmdat.h"
 #include "connection_fixture.h"
 #include "connections/vm_gamma.h"
+#include "platform/curob.h"
 
 namespace {
 
@@ -137,6 +140,94 @@ TEST(Method_Text, Names_With_And_Without_Clause) {
     };
     for (const Case& c : cases)
         EXPECT_STREQ(Vm_Get_Method_Text(c.method, c.clause), c.expected) << c.method << "/" << c.clause;
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Net area of a fastener ---------------------------------------------------------------
+
+class Net_Area : public Rule_Set {
+protected:
+    void SetUp() override {
+        VmKat_Forget_Catalogues();
+        data_ = std::string(WT_SOURCE_DIR) + "/data";
+        Set_CurOb_Privat_Datapath(data_.c_str());
+        VmKat_Init_Dowel_Bolt_Lists();
+    }
+    void TearDown() override {
+        VmKat_Forget_Catalogues();
+        Set_CurOb_Privat_Datapath(nullptr);
+        Rule_Set::TearDown();
+    }
+    std::string data_;
+};
+
+TEST_F(Net_Area, LossByKindWorkedOutByHand) {
+    struct Case {
+        const char* name;
+        bool annex;
+        int kind;
+        double d;
+        int predrilled, fitted;
+        double t, expected;
+    };
+    const Case cases[] = {
+        {"nail 4, not predrilled", false, 0, 4, 0, 0, 24, 0},
+        {"nail 4, predrilled, DIN", false, 0, 4, 1, 0, 24, 4 * 0.9 * 24},
+        {"nail 7, DIN", false, 0, 7, 0, 0, 24, 7 * 0.9 * 24},
+        {"nail 7, annex", true, 0, 7, 0, 0, 24, 7 * 24},
+        {"wood screw 8, annex", true, 5, 8, 0, 0, 40, 8 * 40},
+        {"special nail 6, not predrilled", true, 16, 6, 0, 0, 40, 0},
+        {"approval nail 8 (46)", true, 46, 8, 0, 0, 40, 8 * 40},
+        {"staple 2, never", true, 1, 2, 1, 0, 24, 0},
+        {"staple 7, DIN", false, 1, 7, 0, 0, 24, 2 * 7 * 0.9 * 24},
+        {"dowel 12", true, 29, 12, 0, 0, 40, 12 * 40},
+        {"bolt 12", false, 30, 12, 0, 0, 40, 13 * 40},
+        {"bolt 12, fitted", false, 30, 12, 0, 1, 40, 12 * 40},
+        {"other kind", true, 47, 12, 1, 0, 40, 0},
+        {"thickness 0", true, 29, 12, 0, 0, 0, 0},
+        {"thickness nan", true, 29, 12, 0, 0, std::nan(""), 0},
+        {"diameter nan", true, 30, std::nan(""), 0, 0, 40, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.annex) Use_En();
+        else Use_Din();
+        EXPECT_NEAR(Vm_Calc_Net_Area_Loss(c.kind, c.d, 0, 0, c.predrilled, c.fitted, c.t), c.expected, 1e-9);
+    }
+}
+
+TEST_F(Net_Area, ConnectorsTakeTheirRowAndTheBoltHole) {
+    Use_En();
+    ASSERT_GT(VmKat_Read_Ringduebel_A1_File(), 0);
+    ASSERT_GT(VmKat_Read_Schduebel_C1_File(), 0);
+    const double bolt = VmKat_Get_Diameter(30, 2);
+    ASSERT_GT(bolt, 0);
+    // Ring connector: F + (t - he)·(bolt + 1); toothed plate: F + t·bolt (fitted).
+    const double f_a1 = VmKat_Get_Connector_Value(25, 0, "F"), he_a1 = VmKat_Get_Connector_Value(25, 0, "he");
+    ASSERT_GT(he_a1, 0);
+    EXPECT_NEAR(Vm_Calc_Net_Area_Loss(25, 0, 0, 2, 0, 0, 100), f_a1 + (100 - he_a1) * (bolt + 1), 1e-9);
+    const double f_c1 = VmKat_Get_Connector_Value(26, 0, "F");
+    EXPECT_NEAR(Vm_Calc_Net_Area_Loss(26, 0, 0, 2, 0, 1, 100), f_c1 + 100 * bolt, 1e-9);
+}
+
+TEST_F(Net_Area, ByCatalogueRowWithTheHoleWidth) {
+    ASSERT_GT(VmKat_Read_Nagel_File(), 0);
+    const double d_nail = VmKat_Get_Diameter(0, 0), bolt = VmKat_Get_Diameter(30, 1);
+    ASSERT_GT(bolt, 0);
+    double hole = -1;
+    // Nails: w = d - 1, counted when predrilled.
+    EXPECT_NEAR(Vm_Calc_Net_Area_Loss_Row(0, 0, 0, 1, 0, 30, &hole), (d_nail - 1) * 0.9 * 30, 1e-9);
+    EXPECT_NEAR(hole, d_nail - 1, 1e-12);
+    // Bolts of the built-in list: w = d + 1, d when fitted.
+    EXPECT_NEAR(Vm_Calc_Net_Area_Loss_Row(30, 1, 0, 0, 0, 30, &hole), (bolt + 1) * 30, 1e-9);
+    EXPECT_NEAR(hole, bolt + 1, 1e-12);
+    EXPECT_NEAR(Vm_Calc_Net_Area_Loss_Row(30, 1, 0, 0, 1, 30, &hole), bolt * 30, 1e-9);
+    // Another kind: nothing taken, the hole is the row's diameter; no hole pointer is fine.
+    EXPECT_EQ(Vm_Calc_Net_Area_Loss_Row(25, 0, 0, 0, 0, 30, nullptr), 0.0);
+    EXPECT_EQ(Vm_Calc_Net_Area_Loss_Row(30, 1, 0, 0, 0, -5, &hole), 0.0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "nchw_tree_fixture.h"
+#include "nachweise/nchw_host.h"
 #include "nachweise/nchw_pages.h"
 #include "platform/pixel.h"
 
@@ -187,6 +188,16 @@ TEST_F(NchwTree, PicturesAndTheirColours) {
     }
     Nchw_Init_Mark_Colours_Blue();
     EXPECT_EQ(Nchw_Mark_Colours_Blue[1], Nearest_Color_Index(0, 0, 255));
+}
+
+// A host gets the collective's picture with its colours set up, without a
+// checks tree being built.
+TEST_F(NchwTree, HostGetsTheCollectivePictureWithItsColours) {
+    const Tree_Image* image = Nchw_Get_Lkom_Image();
+    ASSERT_EQ(image, Nchw_Tree_Images[NCHW_KIND_LKOM]);
+    ASSERT_EQ(image->plane_count, 6);
+    EXPECT_EQ(image->palette[3], Nearest_Color_Index(255, 0, 0));
+    EXPECT_EQ(image->palette[5], Nearest_Color_Index(255, 255, 255));
 }
 
 }  // namespace
