@@ -253,6 +253,28 @@ const char* formatNumber(double value, int mode, int width, int, int decimals, s
     return out->c_str();
 }
 
+const char* Oli_Fit_Number(double value, int decimals, int width, std::string* out) {
+    if (!out) return "";
+    std::string text;
+    if (!std::isfinite(value)) {
+        text = "-";
+    } else {
+        int d = std::clamp(decimals, 0, MAX_DECIMALS);
+        formatNumber(value, d == 0 ? OLI_NUMBER_INTEGER : OLI_NUMBER_FIXED, 0, 0, d, &text);
+        while (static_cast<int>(text.size()) > width && d > 0) {
+            --d;
+            formatNumber(value, d == 0 ? OLI_NUMBER_INTEGER : OLI_NUMBER_FIXED, 0, 0, d, &text);
+        }
+        for (int digits = 15; static_cast<int>(text.size()) > width && digits >= 0; --digits) {
+            char buffer[40];
+            const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits);
+            text.assign(buffer, r.ptr);
+        }
+    }
+    *out = Blanks(width - static_cast<int>(text.size())) + text;
+    return out->c_str();
+}
+
 // ---- Sentinels -------------------------------------------------------------------------
 
 int Oli_Is_Sentinel(double value, double sentinel, int digits) {
@@ -307,8 +329,7 @@ const char* Oli_Format_Cell(const char* kind, const void* data, int row, int dis
                 cell = bold ? " ╬b"_cp + cell + "╬r"_cp : " " + cell;
             } else {
                 std::string number;
-                formatNumber(factor * v, decimals == 0 ? OLI_NUMBER_INTEGER : OLI_NUMBER_FIXED, W, 0,
-                             decimals, &number);
+                Oli_Fit_Number(factor * v, decimals, W, &number);
                 if (std::strstr(kind, "cm╬/2"_cp) && v > -1e-8 && v < 1e-8) {
                     std::size_t length = number.size();
                     number.assign(length, ' ');

@@ -6,7 +6,8 @@
 // markup-safe cutting of cell texts.
 //
 // Cell texts are built in strings of any length: a cell wider than its
-// column is written whole, a number is never cut.
+// column is written whole, a number is never cut; a number too wide for its
+// column is shown in a shorter form (Oli_Fit_Number).
 //
 // Single-threaded: the note register the cells read (output/olitable.h) is
 // static and unguarded.
@@ -50,6 +51,15 @@ inline constexpr int OLI_NUMBER_INTEGER = 16;
 inline constexpr int OLI_NUMBER_FACTOR = 882;
 const char* formatNumber(double value, int mode, int width, int digits, int decimals,
                          std::string* out);
+
+// Oli_Fit_Number (value, decimals, width, out): the text of a number of a
+// table cell kept inside the `width` characters of its column, right-aligned:
+// formatNumber's fixed form (whole numbers for decimals 0) where it fits,
+// else the same value with fewer decimals, else the exponent form with as
+// many digits as fit (1.2e+308); only when even one digit in exponent form
+// does not fit is that text written wider. A value that is not finite gives
+// "-". out receives the text; returns out->c_str(), or "" for a NULL out.
+const char* Oli_Fit_Number(double value, int decimals, int width, std::string* out);
 
 // ---- Sentinel values ----------------------------------------------------------------
 // Result data use reserved doubles instead of numbers. A value counts as a

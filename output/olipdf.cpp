@@ -18,6 +18,7 @@
 #include "output/olipicture.h"
 #include "output/plotread.h"
 #include "platform/cp437.h"
+#include "support/atomfile.h"
 
 namespace {
 
@@ -1577,16 +1578,25 @@ void Oli_Fill_Area(cairo_t* cr, int n, double r, double g, double b) {
 
 namespace {
 
+// Cairo's stream output into an open file; a short write fails the surface.
+cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned int length) {
+    FILE* file = static_cast<FILE*>(closure);
+    return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+}
+
 int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots, const char* pdf_path,
                const char* title, Oli_Render_Report* report) {
     if (!pdf_path || !*pdf_path) return OLI_RENDER_NO_OUTPUT;
-    std::string temp = std::string(pdf_path) + ".tmp";
+    // Written beside the old file under its temporary name; it replaces the
+    // old one only when complete and synced to disk.
+    FILE* file = Atomic_Open(pdf_path, "wb");
+    if (!file) return OLI_RENDER_NO_OUTPUT;
     Renderer r;
     r.report = report;
-    r.surface = cairo_pdf_surface_create(temp.c_str(), OLI_PAGE_W, OLI_PAGE_H);
+    r.surface = cairo_pdf_surface_create_for_stream(Write_To_File, file, OLI_PAGE_W, OLI_PAGE_H);
     if (cairo_surface_status(r.surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(r.surface);
-        std::remove(temp.c_str());
+        Atomic_Commit(file, pdf_path, false);
         return OLI_RENDER_NO_OUTPUT;
     }
     cairo_pdf_surface_set_metadata(r.surface, CAIRO_PDF_METADATA_TITLE, title);
@@ -1596,10 +1606,7 @@ int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots
     cairo_surface_finish(r.surface);
     bool ok = cairo_surface_status(r.surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(r.surface);
-    if (!ok || std::rename(temp.c_str(), pdf_path) != 0) {
-        std::remove(temp.c_str());
-        return OLI_RENDER_NO_OUTPUT;
-    }
+    if (Atomic_Commit(file, pdf_path, ok) != 0) return OLI_RENDER_NO_OUTPUT;
     if (report) report->pages = r.page;
     return Finish_Code(report);
 }

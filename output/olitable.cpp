@@ -633,8 +633,7 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
                 const char* word = Oli_Sentinel_Word(col.sum_infinite > 0 ? OLI_PLUS_INFINITY : OLI_MINUS_INFINITY);
                 field = Blanks(W - static_cast<int>(std::strlen(word))) + word;
             } else {
-                formatNumber(col.sum, col.c.decimals == 0 ? OLI_NUMBER_INTEGER : OLI_NUMBER_FIXED, W, 0,
-                             col.c.decimals, &field);
+                Oli_Fit_Number(col.sum, col.c.decimals, W, &field);
             }
             line += " " + field;
         }

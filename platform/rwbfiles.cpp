@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/tempfile.h"
 
 namespace {
 
@@ -194,8 +195,7 @@ int RWBCopyFile(const char* from, const char* to, int fail_if_exists) {
         close(in);
         return 0;
     }
-    std::string temp = dst + ".XXXXXX";
-    int out = mkstemp(temp.data());
+    int out = Wt_Create_Temp(Wt_Temp_Path(dst));
     if (out < 0) {
         close(in);
         return 0;
@@ -218,11 +218,8 @@ int RWBCopyFile(const char* from, const char* to, int fail_if_exists) {
     }
     close(in);
     if (ok && fchmod(out, st.st_mode & 0777) != 0) ok = false;
-    if (close(out) != 0) ok = false;
     if (ok && fail_if_exists && lstat(dst.c_str(), &st) == 0) ok = false;
-    if (ok && rename(temp.c_str(), dst.c_str()) != 0) ok = false;
-    if (!ok) unlink(temp.c_str());
-    return ok ? 1 : 0;
+    return Wt_Commit_Temp(out, dst, ok) == 0 ? 1 : 0;
 }
 
 int RWBRemoveFile(const char* path, int flag) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/pixel.h"
+#include "platform/tempfile.h"
 
 namespace {
 
@@ -66,18 +67,24 @@ int Wt_Snapshot_Png(const char* path) {
     std::vector<png_bytep> rows(static_cast<std::size_t>(h));
     for (int y = 0; y < h; ++y) rows[static_cast<std::size_t>(y)] = frame + static_cast<std::size_t>(y) * w;
 
-    std::string temp = std::string(path) + ".tmp" + std::to_string(::getpid());
-    FILE* f = std::fopen(temp.c_str(), "wb");
+    // The file is written beside the old one under its temporary name and
+    // replaces it only when complete and synced to disk.
+    const std::string temp = Wt_Temp_Path(path);
+    const int fd = Wt_Create_Temp(temp, 0666);
+    FILE* f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!f) {
+        if (fd >= 0) Wt_Commit_Temp(fd, path, false);
         std::fprintf(stderr, "FEHLER: Das Bildschirmfoto \"%s\" lässt sich nicht schreiben.\n", path);
         return 1;
     }
     bool ok = Write_Rows(f, w, h, rows.data(), palette);
-    ok = (std::fflush(f) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok && std::rename(temp.c_str(), path) != 0) ok = false;
-    if (!ok) {
-        std::remove(temp.c_str());
+    ok = (std::fflush(f) == 0) && !std::ferror(f) && ok;
+    // The descriptor is synced, closed and the file renamed by the commit; the
+    // stream only gives up its buffer.
+    const int own = dup(fd);
+    std::fclose(f);
+    if (Wt_Commit_Temp(own, path, ok && own >= 0) != 0) {
+        if (own < 0) unlink(temp.c_str());
         std::fprintf(stderr, "FEHLER: Das Bildschirmfoto \"%s\" lässt sich nicht schreiben.\n", path);
         return 1;
     }

@@ -3,7 +3,6 @@
 #include "support/atomfile.h"
 
 #include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,14 +20,9 @@ mode_t Mode_For(const std::string& target) {
 
 }  // namespace
 
-std::string Atomic_Temp_Path(const std::string& target) { return target + ATOMIC_TEMP_SUFFIX; }
+std::string Atomic_Temp_Path(const std::string& target) { return Wt_Temp_Path(target); }
 
-int Atomic_Create_Temp(const std::string& temp) {
-    if (temp.empty()) return -1;
-    // A leftover is removed rather than written through: it may be a link.
-    unlink(temp.c_str());
-    return open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-}
+int Atomic_Create_Temp(const std::string& temp) { return Wt_Create_Temp(temp); }
 
 FILE* Atomic_Open(const std::string& target, const char* mode) {
     if (target.empty()) return nullptr;

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/tempfile.h"
+
 // Ending of every temporary file of an atomic save.
-inline constexpr const char* ATOMIC_TEMP_SUFFIX = ".wt~";
+inline constexpr const char* ATOMIC_TEMP_SUFFIX = WT_TEMP_SUFFIX;
 
 // The temporary file of a target: target + ATOMIC_TEMP_SUFFIX.
 std::string Atomic_Temp_Path(const std::string& target);

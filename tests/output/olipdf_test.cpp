@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -310,6 +311,32 @@ TEST(OliPdf, FaultyListRendersWhatItCanAndReportsTheFirstFaultLine) {
     EXPECT_EQ(report.code, OLI_READ_FILE);
     EXPECT_NE(access(pdf.c_str(), F_OK), 0);
     std::remove(list.c_str());
+}
+
+TEST(OliPdf, NewPdfReplacesTheOldThroughItsOwnTemporaryAndAFailedOneKeepsIt) {
+    char pattern[] = "/tmp/wt_pdf_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string dir = pattern, list = dir + "/liste.oli", pdf = dir + "/liste.pdf";
+    Write_All(list, "#SHOWTEXT\n Erster Text\n#END_OF_TEXT\n");
+    Write_All(pdf, "alte Liste");
+    Write_All(pdf + ".wt~", "Rest eines abgebrochenen Laufs");
+    Oli_Render_Report report;
+    EXPECT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK);
+    EXPECT_EQ(Read_All(pdf).rfind("%PDF", 0), 0u);
+    EXPECT_NE(access((pdf + ".wt~").c_str(), F_OK), 0);
+
+    // PDFs that cannot be written are reported; the old one stays as it was.
+    const std::string before = Read_All(pdf);
+    ASSERT_EQ(mkdir((pdf + ".wt~").c_str(), 0755), 0);  // the temporary's name is taken
+    const std::string refused[] = {pdf, dir + "/fehlt/liste.pdf", list + "/liste.pdf"};
+    for (const std::string& target : refused)
+        EXPECT_EQ(Oli_Render_Pdf(list.c_str(), target.c_str(), &report), OLI_RENDER_NO_OUTPUT) << target;
+    EXPECT_EQ(Read_All(pdf), before);
+    EXPECT_NE(access((dir + "/fehlt").c_str(), F_OK), 0);
+    rmdir((pdf + ".wt~").c_str());
+    std::remove(pdf.c_str());
+    std::remove(list.c_str());
+    EXPECT_EQ(rmdir(dir.c_str()), 0);  // nothing else was left behind
 }
 
 TEST(OliPdf, TruncatedAndGarbledListsNeverCrash) {

@@ -11,6 +11,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <random>
 #include <string>
@@ -770,6 +771,36 @@ TEST(TableHelpers, KindTestsAndDisplayWidth) {
     EXPECT_EQ(Oli_Text_Display_Width("x╬\\abcde╬r"_cp), 5);      // 5: 1.0 -> 1
     EXPECT_EQ(Oli_Text_Display_Width("N/mm╬/2╬r ╬\\abcd"_cp), 9); // 5 raised or lowered, to the end
     EXPECT_EQ(Oli_Text_Display_Width("╬bfett╬r"_cp), 4);
+}
+
+// Numbers no column can hold: not finite as "-", too wide in a shorter form
+// inside the column; ordinary values as they always were.
+TEST_F(Tables, NumbersKeepInsideTheirColumn) {
+    const struct {
+        double value;
+        const char* shown;
+    } cases[] = {
+        {12.345, "12.35"},         {-7.5, "-7.50"},          {0.0, "0.00"},
+        {1e-300, "0.00"},          {-1e-300, "0.00"},        {12345.678, "12345.68"},
+        {123456.789, "123456.8"},  {12345678.9, "12345679"}, {1e308, "1.0e+308"},
+        {-1e308, "-1e+308"},       {std::nan(""), "-"},      {std::numeric_limits<double>::infinity(), "-"},
+        {-std::numeric_limits<double>::infinity(), "-"},
+    };
+    const int n = static_cast<int>(std::size(cases));
+    std::vector<double> values;
+    for (const auto& c : cases) values.push_back(c.value);
+    Columns(2);
+    Number(&cols[1], "M", "kNm", 8, 2, values.data());
+    ASSERT_EQ(Write(2, n), 0);
+    const std::vector<std::string> body = Table().body;
+    ASSERT_EQ(body.size(), static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        const std::string& line = body[static_cast<std::size_t>(i)];
+        const std::string want = std::string(8 - std::strlen(cases[i].shown), ' ') + cases[i].shown;
+        EXPECT_EQ(line.size(), body[0].size()) << line;
+        ASSERT_GE(line.size(), want.size());
+        EXPECT_EQ(line.substr(line.size() - want.size()), want) << cases[i].value;
+    }
 }
 
 // ---- Robustness ---------------------------------------------------------------------------------

@@ -137,4 +137,38 @@ TEST_F(Files, CopyReplacesOnlyWhenAllowedAndLeavesNoTemporaryFile) {
     EXPECT_EQ(RWBRemoveFile(fresh.c_str(), 0), -1);
 }
 
+
+TEST_F(Files, CopyGoesThroughItsOwnTemporaryAndAFailedCopyKeepsTheOldFile) {
+    Write("quelle.txt", "neu\n");
+    Write("ziel.txt", "alt\n");
+    const std::string from = dir + "/quelle.txt", to = dir + "/ziel.txt";
+    // A temporary left by a killed run is replaced, not appended to or left.
+    std::ofstream(to + ".wt~") << "Rest eines abgebrochenen Laufs";
+    EXPECT_NE(RWBCopyFile(from.c_str(), to.c_str(), 0), 0);
+    EXPECT_EQ(Read(to), "neu\n");
+    EXPECT_EQ(All(false, dir + "/*"), (std::vector<std::string>{"quelle.txt", "ziel.txt"}));
+
+    // Copies that cannot be made: the old file stays as it was, nothing is left.
+    Write("alt.txt", "alt\n");
+    Mkdir("alt.txt.wt~");  // the temporary's name is taken by a directory
+    Mkdir("verz");
+    Write("verz/inhalt.txt", "x");
+    const struct {
+        std::string to;
+        std::string kept;  // file whose old content must survive, or empty
+    } cases[] = {
+        {dir + "/fehlt/ziel.txt", ""},
+        {dir + "/quelle.txt/ziel.txt", ""},
+        {dir + "/alt.txt", dir + "/alt.txt"},
+        {dir + "/verz", dir + "/verz/inhalt.txt"},  // a directory is in the way
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RWBCopyFile(from.c_str(), c.to.c_str(), 0), 0) << c.to;
+        if (!c.kept.empty()) EXPECT_NE(Read(c.kept), "neu\n") << c.to;
+    }
+    EXPECT_EQ(Read(dir + "/alt.txt"), "alt\n");
+    EXPECT_EQ(All(false, dir + "/*"), (std::vector<std::string>{"alt.txt", "quelle.txt", "ziel.txt"}));
+    EXPECT_EQ(All(false, dir + "/verz/*"), (std::vector<std::string>{"inhalt.txt"}));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <png.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <string>
@@ -129,6 +130,55 @@ TEST_F(Snapshot, RefusedPathsReportAndLeaveNoFile) {
         closedir(d);
     }
     EXPECT_EQ(entries, 0);
+}
+
+// Names in the directory, sorted.
+std::vector<std::string> Names(const std::string& dir) {
+    std::vector<std::string> names;
+    if (DIR* d = opendir(dir.c_str())) {
+        while (dirent* e = readdir(d))
+            if (std::string(e->d_name) != "." && std::string(e->d_name) != "..") names.push_back(e->d_name);
+        closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Content(const std::string& path) {
+    std::string text;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+        std::fclose(f);
+    }
+    return text;
+}
+
+TEST_F(Snapshot, ANewShotReplacesTheOldOneThroughItsOwnTemporary) {
+    pxFlsh();
+    const std::string path = dir + "/bild.png";
+    {
+        FILE* f = std::fopen(path.c_str(), "w");
+        std::fputs("altes Bild", f);
+        std::fclose(f);
+        f = std::fopen((path + ".wt~").c_str(), "w");  // left by a killed run
+        std::fputs("Rest", f);
+        std::fclose(f);
+    }
+    ASSERT_EQ(Wt_Snapshot_Png(path.c_str()), 0);
+    Png_Header header;
+    EXPECT_TRUE(Read_Header(path, &header));
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"bild.png"}));
+
+    // The temporary's name taken by a directory: the shot is refused and
+    // the old picture stays as it was.
+    const std::string before = Content(path);
+    ASSERT_EQ(mkdir((path + ".wt~").c_str(), 0755), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Wt_Snapshot_Png(path.c_str()), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("lässt sich nicht schreiben"), std::string::npos);
+    EXPECT_EQ(Content(path), before);
+    EXPECT_EQ(Names(dir), (std::vector<std::string>{"bild.png", "bild.png.wt~"}));
 }
 
 }  // namespace
