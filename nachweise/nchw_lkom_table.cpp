@@ -302,10 +302,16 @@ int Nchw_Create_Lkom_Table_Dialog(Nchw_Check_Type* type, Nchw_Lkom* lkom) {
             set_usability();
             redraw_list();
         } else if (code == NCHW_LTAB_LIST) {
-            if (M_RIGHT)
+            // The area also reports a key pressed over it: Esc cancels the
+            // sheet as anywhere else, other keys tick nothing.
+            if (M_RIGHT) {
                 Menue_Manager(&Nchw_Selection_Menu);
-            else
+            } else if (M_LEFT) {
                 Nchw_Track_Selection_Click(ax1, ay1, ax2, ay2);
+            } else if (hitkey() >= 0 && getkey() == RWB_KEY_ESC) {
+                code = NCHW_LTAB_CANCEL;
+                break;
+            }
         } else if (code == NCHW_LTAB_HELP) {
             Helpview("XNCHW_UDEFLKOM");
         }

@@ -260,6 +260,24 @@ TEST_F(LkomTableSheet, ListClickStandardButtonAndSelectionMenu) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Nchw_Loadcase_Table.rows[i].selected, 0) << i;
 }
 
+// Esc with the pointer over the selection list cancels the sheet like Esc
+// anywhere else; it neither ticks nor unticks the entry under the pointer.
+TEST_F(LkomTableSheet, EscOverTheListCancelsAndTicksNothing) {
+    current = Collective({{11, 1}}, 2, 2);
+    const int x1 = NPIXEL_X / 2 - NCHW_LTAB_WIDTH / 2, y1 = NPIXEL_Y / 2 - NCHW_LTAB_HEIGHT / 2;
+    // The ticks the collective gives: load case 11 only.
+    const int before[4] = {1, 0, 0, 0};
+    for (int row : {0, 2}) {
+        SCOPED_TRACE(row);
+        char move[64];
+        std::snprintf(move, sizeof move, "move %d %d\nwait 100\n", x1 + List_Entry(row).first,
+                      y1 + List_Entry(row).second);
+        EXPECT_EQ(Run(move, false), 0);
+        EXPECT_EQ(current->entry_count, 1);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(Nchw_Loadcase_Table.rows[i].selected, before[i]) << i;
+    }
+}
+
 TEST_F(LkomTableSheet, InstalledHookRunsTheSheetForTheNewCollective) {
     auto* const saved = Nchw_Lkom_Table_Dialog;
     Nchw_Install_Lkom_Table_Dialog();
