@@ -51,6 +51,20 @@ int Analyse(double* total) {
     return Compute_Panel_Checks(-1, -1, -1, -1, total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
 }
 
+// The analysis of the panel as it stands, then the same with every
+// fastener design made anew (the figure before the memo of one analysis).
+void Report_Analysis(const char* what, int runs, double goal_ms, double goal_without_ms) {
+    double total = 0;
+    int code = 0;
+    Report(what, Median_Ms(runs, [&] { code = Analyse(&total); }), goal_ms);
+    std::printf("  Ergebnis %d, größte Ausnutzung %.3f, Bemessungen %d gerechnet, %d wiederverwendet\n", code,
+                total, Fastener_Memo_Designs(), Fastener_Memo_Hits());
+    Fastener_Memo_Enabled = false;
+    Report("  dieselbe, jede Bemessung neu gerechnet", Median_Ms(runs, [&] { code = Analyse(&total); }),
+           goal_without_ms);
+    Fastener_Memo_Enabled = true;
+}
+
 // The sample panel with a full design table entered by hand.
 void Fill_Design_Table() {
     Panel_Data.input_mode = 0;
@@ -93,14 +107,8 @@ int main(int argc, char** argv) {
     Report("Start mit Katalogen, Anhang und Projektdatei",
            std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), 200);
 
-    double total = 0;
+    Report_Analysis("Analyse der Beispieltafel", 100, 1, 1);
     int code = 0;
-    Report("Analyse der Beispieltafel", Median_Ms(100, [&] { code = Analyse(&total); }), 1);
-    std::printf("  Ergebnis %d, größte Ausnutzung %.3f, Bemessungen %d gerechnet, %d wiederverwendet\n", code,
-                total, Fastener_Memo_Designs(), Fastener_Memo_Hits());
-    Fastener_Memo_Enabled = false;
-    Report("  dieselbe, jede Bemessung neu gerechnet", Median_Ms(100, [&] { code = Analyse(&total); }), 1);
-    Fastener_Memo_Enabled = true;
 
     Vm_Connection connection{};
     Fill_Panel_Connection(&connection, 0, 2, 0, 0);
@@ -116,12 +124,7 @@ int main(int argc, char** argv) {
 
     Read_Data_File();
     Fill_Design_Table();
-    Report("Analyse von 6 x 40 Bemessungskombinationen", Median_Ms(50, [&] { code = Analyse(&total); }), 0.5);
-    std::printf("  Ergebnis %d, größte Ausnutzung %.3f, Bemessungen %d gerechnet, %d wiederverwendet\n", code,
-                total, Fastener_Memo_Designs(), Fastener_Memo_Hits());
-    Fastener_Memo_Enabled = false;
-    Report("  dieselbe, jede Bemessung neu gerechnet", Median_Ms(50, [&] { code = Analyse(&total); }), 5);
-    Fastener_Memo_Enabled = true;
+    Report_Analysis("Analyse von 6 x 40 Bemessungskombinationen", 50, 0.5, 5);
 
     fs::current_path(source, ec);
     fs::remove_all(root, ec);
