@@ -155,6 +155,12 @@ struct Renderer {
     // Bottom of the last line of text drawn on the page: a move up ends there.
     double ink_bottom = 0.0;
     std::vector<int> outline;   // open bookmark levels (outline ids)
+    // The outline entry of the current contents entry: the bookmarks and
+    // plots after it stand below it (the root before the first entry).
+    int outline_base = CAIRO_PDF_OUTLINE_ROOT;
+    int total_pages = 0;        // pages of the whole document (0: not known)
+    std::string entry;          // contents entry in effect (CP437, plain)
+    std::string page_entry;     // the one the page's header shows
     Oli_Render_Report* report = nullptr;
 };
 
@@ -175,20 +181,73 @@ double Width(const Renderer& r) {
     return std::max(2.0 * CM, OLI_TEXT_W - r.margins.left - r.margins.right);
 }
 
+std::string Plain_Text(const std::string& cp437_text);
+
+// Header and footer stand in the top and bottom margins, clear of the text
+// area (OLI_TOP .. OLI_BOTTOM): the header's baseline and rule above its
+// top, the footer's rule and baseline below its bottom line.
+constexpr double HEAD_BASELINE = OLI_TOP - 0.75 * CM;
+constexpr double HEAD_RULE = OLI_TOP - 0.5 * CM;
+constexpr double FOOT_RULE = OLI_BOTTOM + 0.5 * CM;
+constexpr double FOOT_BASELINE = OLI_BOTTOM + 0.95 * CM;
+constexpr double HEAD_FOOT_SIZE = 8.0;
+
+// The UTF-8 text as it fits into width points in the current font: whole,
+// or cut after a character with "…" appended.
+std::string Fitted(cairo_t* cr, const std::string& utf8, double width) {
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, utf8.c_str(), &e);
+    if (e.x_advance <= width) return utf8;
+    std::string cut = utf8;
+    while (!cut.empty()) {
+        std::size_t n = cut.size() - 1;  // the last character with its continuation bytes
+        while (n > 0 && (static_cast<unsigned char>(cut[n]) & 0xC0) == 0x80) --n;
+        cut.erase(n);
+        while (!cut.empty() && cut.back() == ' ') cut.pop_back();
+        std::string shown = cut + "\u2026";
+        cairo_text_extents(cr, shown.c_str(), &e);
+        if (e.x_advance <= width) return shown;
+    }
+    return "\u2026";
+}
+
+// The header line: the page's contents entry (the position and its title)
+// over the text width, cut when longer, with a rule below; nothing on a
+// page without an entry.
+void Header(Renderer& r) {
+    if (r.page_entry.empty()) return;
+    cairo_t* cr = r.cr;
+    cairo_save(cr);
+    cairo_select_font_face(cr, SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, HEAD_FOOT_SIZE);
+    cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
+    std::string text = Fitted(cr, cp437::To_Utf8(r.page_entry), OLI_TEXT_W);
+    cairo_move_to(cr, OLI_LEFT, HEAD_BASELINE);
+    cairo_show_text(cr, text.c_str());
+    cairo_set_line_width(cr, 0.4);
+    cairo_move_to(cr, OLI_LEFT, HEAD_RULE);
+    cairo_line_to(cr, OLI_LEFT + OLI_TEXT_W, HEAD_RULE);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// The footer: a rule and "Seite n von m" at the right (m the pages of the
+// whole document; "Seite n" while it is not known).
 void Footer(Renderer& r) {
     cairo_t* cr = r.cr;
     cairo_save(cr);
     cairo_select_font_face(cr, SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 8.0);
+    cairo_set_font_size(cr, HEAD_FOOT_SIZE);
     cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
     cairo_set_line_width(cr, 0.4);
-    cairo_move_to(cr, OLI_LEFT, OLI_BOTTOM + 0.5 * CM);
-    cairo_line_to(cr, OLI_LEFT + OLI_TEXT_W, OLI_BOTTOM + 0.5 * CM);
+    cairo_move_to(cr, OLI_LEFT, FOOT_RULE);
+    cairo_line_to(cr, OLI_LEFT + OLI_TEXT_W, FOOT_RULE);
     cairo_stroke(cr);
     std::string text = "Seite " + std::to_string(r.page);
+    if (r.total_pages > 0) text += " von " + std::to_string(r.total_pages);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
-    cairo_move_to(cr, OLI_LEFT + OLI_TEXT_W - e.x_advance, OLI_BOTTOM + 0.95 * CM);
+    cairo_move_to(cr, OLI_LEFT + OLI_TEXT_W - e.x_advance, FOOT_BASELINE);
     cairo_show_text(cr, text.c_str());
     cairo_restore(cr);
 }
@@ -215,9 +274,11 @@ void Begin_Page(Renderer& r) {
     r.page_used = false;
     r.columns = false;
     r.ink_bottom = OLI_TOP;
+    r.page_entry = r.entry;
 }
 
 void End_Page(Renderer& r) {
+    Header(r);
     Footer(r);
     if (r.pdf) {
         cairo_show_page(r.cr);
@@ -1217,7 +1278,7 @@ void Layout(Renderer& r, const Oli_Block& block) {
         if (text.empty()) text = "-";
         char link[96];
         std::snprintf(link, sizeof link, "page=%d pos=[%.2f %.2f]", r.page, OLI_LEFT, std::max(0.0, r.y - 4.0));
-        int parent = r.outline.empty() ? CAIRO_PDF_OUTLINE_ROOT : r.outline.back();
+        int parent = r.outline.empty() ? r.outline_base : r.outline.back();
         int id = cairo_pdf_surface_add_outline(r.surface, parent, text.c_str(), link,
                                                CAIRO_PDF_OUTLINE_FLAG_OPEN);
         if (l.number == 16) r.outline.push_back(id);
@@ -1261,6 +1322,20 @@ void Layout(Renderer& r, const Oli_Block& block) {
     }
 }
 
+// A contents entry: the header of this page (when nothing stands on it
+// yet) and of the pages after it, and an outline entry at the top level,
+// pointing here, that holds the bookmarks after it.
+void Contents(Renderer& r, const Oli_Block& block) {
+    r.entry = Plain_Text(block.entry);
+    if (!r.page_used) r.page_entry = r.entry;
+    if (!r.pdf || r.entry.empty()) return;
+    char link[96];
+    std::snprintf(link, sizeof link, "page=%d pos=[%.2f %.2f]", r.page, OLI_LEFT, std::max(0.0, r.y - 4.0));
+    r.outline.clear();
+    r.outline_base = cairo_pdf_surface_add_outline(r.surface, CAIRO_PDF_OUTLINE_ROOT, cp437::To_Utf8(r.entry).c_str(),
+                                                   link, CAIRO_PDF_OUTLINE_FLAG_OPEN);
+}
+
 void Render_Blocks(Renderer& r, const Oli_Document& document) {
     bool break_pending = false;  // a page break takes effect with the next block (none at the end)
     for (std::size_t i = 0; i < document.blocks.size() && !Past_Target(r); ++i) {
@@ -1285,6 +1360,9 @@ void Render_Blocks(Renderer& r, const Oli_Document& document) {
         case OLI_BLOCK_SHOWGRAFIC:
         case OLI_BLOCK_STRIPEGRAFIC:
             Graphic(r, block);
+            break;
+        case OLI_BLOCK_CONTENTS:
+            Contents(r, block);
             break;
         case OLI_BLOCK_LAYOUT:
             // The bookmark of a heading that moves on with its drawing points there.
@@ -1415,7 +1493,7 @@ void Plot_Page(Renderer& r, const Plot_Item& item) {
         std::string text = cp437::To_Utf8(Plain_Text(title));
         char link[96];
         std::snprintf(link, sizeof link, "page=%d pos=[%.2f %.2f]", r.page, OLI_LEFT, std::max(0.0, r.y - 4.0));
-        cairo_pdf_surface_add_outline(r.surface, CAIRO_PDF_OUTLINE_ROOT, text.c_str(), link,
+        cairo_pdf_surface_add_outline(r.surface, r.outline_base, text.c_str(), link,
                                       static_cast<cairo_pdf_outline_flags_t>(0));
     }
     Caption(r, title, 0);
@@ -1584,15 +1662,35 @@ cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned 
     return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
+cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
+
+// Pages of the document as the PDF lays it out: a first pass into a PDF
+// that is thrown away, so that every footer can name the total.
+int Count_Pdf_Pages(const Oli_Document* document, const std::vector<Plot_Item>& plots) {
+    Renderer r;
+    r.surface = cairo_pdf_surface_create_for_stream(Discard, nullptr, OLI_PAGE_W, OLI_PAGE_H);
+    if (cairo_surface_status(r.surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(r.surface);
+        return 0;
+    }
+    r.cr = cairo_create(r.surface);
+    Render_All(r, document, plots);
+    cairo_destroy(r.cr);
+    cairo_surface_destroy(r.surface);
+    return r.page;
+}
+
 int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots, const char* pdf_path,
                const char* title, Oli_Render_Report* report) {
     if (!pdf_path || !*pdf_path) return OLI_RENDER_NO_OUTPUT;
+    int total = Count_Pdf_Pages(document, plots);
     // Written beside the old file under its temporary name; it replaces the
     // old one only when complete and synced to disk.
     FILE* file = Atomic_Open(pdf_path, "wb");
     if (!file) return OLI_RENDER_NO_OUTPUT;
     Renderer r;
     r.report = report;
+    r.total_pages = total;
     r.surface = cairo_pdf_surface_create_for_stream(Write_To_File, file, OLI_PAGE_W, OLI_PAGE_H);
     if (cairo_surface_status(r.surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(r.surface);
@@ -1612,12 +1710,19 @@ int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots
 }
 
 // Page (from 1) as a PNG file or into the picture; page 0 draws nothing and
-// only counts the pages (report->pages).
+// only counts the pages (report->pages). total is the document's page count
+// for the footer (0: counted here first).
 int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plots, int page, double dpi,
                  const char* png_path, std::vector<std::uint32_t>* picture, int* picture_w, int* picture_h,
-                 Oli_Render_Report* report) {
+                 int total, Oli_Render_Report* report) {
     if ((!png_path && !picture && page != 0) || page < 0 || !(dpi >= 10 && dpi <= 1200)) return OLI_RENDER_NO_OUTPUT;
+    if (page != 0 && total <= 0) {
+        Oli_Render_Report count;
+        Render_Image(document, plots, 0, 72.0, nullptr, nullptr, nullptr, nullptr, 0, &count);
+        total = count.pages;
+    }
     Renderer r;
+    r.total_pages = total;
     r.report = report;
     r.pdf = false;
     r.target_page = page;
@@ -1651,7 +1756,7 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
 int Render_Png(const Oli_Document* document, const std::vector<Plot_Item>& plots, int page, double dpi,
                const char* png_path, Oli_Render_Report* report) {
     if (!png_path || page < 1) return OLI_RENDER_NO_OUTPUT;
-    return Render_Image(document, plots, page, dpi, png_path, nullptr, nullptr, nullptr, report);
+    return Render_Image(document, plots, page, dpi, png_path, nullptr, nullptr, nullptr, 0, report);
 }
 
 // The words of a title without markup: its first and its last word name a
@@ -1785,7 +1890,8 @@ Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::st
         return nullptr;
     }
     Oli_Render_Report count;
-    Render_Image(p->have_list ? &p->document : nullptr, p->plots, 0, 72.0, nullptr, nullptr, nullptr, nullptr, &count);
+    Render_Image(p->have_list ? &p->document : nullptr, p->plots, 0, 72.0, nullptr, nullptr, nullptr, nullptr, 0,
+                 &count);
     p->pages = std::max(1, count.pages);
     if (report) {
         report->pages = p->pages;
@@ -1805,7 +1911,7 @@ int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli
     if (!printout || !picture || page < 1 || page > printout->pages) return OLI_RENDER_NO_OUTPUT;
     Oli_Render_Report report;
     int rc = Render_Image(printout->have_list ? &printout->document : nullptr, printout->plots, page, dpi, nullptr,
-                          &picture->pixels, &picture->width, &picture->height, &report);
+                          &picture->pixels, &picture->width, &picture->height, printout->pages, &report);
     if (rc == OLI_RENDER_NO_OUTPUT) return rc;
     return OLI_RENDER_OK;
 }

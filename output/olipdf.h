@@ -7,6 +7,13 @@
 // moves, margins). The fill patterns 1..64 of the drawings (0 is opaque
 // white) are defined here.
 //
+// Every page, the plots' pages among them, carries a header line with the
+// contents entry in effect (the position and its title; cut with "…" when
+// longer than the text width; none before the first entry) and the footer
+// "Seite n von m", m the pages of the whole document; both stand in the
+// margins, clear of the text area. A contents entry is an outline entry at
+// the top level; the bookmarks and plots after it stand below it.
+//
 // A plot file (output/plotread.h) becomes a page of its own: its title as
 // heading and PDF outline entry, its sheet at true size when it fits into
 // the text area (else reduced, with a note giving the factor), drawn with

@@ -135,6 +135,14 @@ text="$(pdf_text "$project/W1_01.pdf")"
 grep -q "250.0 / 260.0 cm" <<<"$text" || fail "Beispielprojekt: die Ausgabeliste zeigt nicht die Tafel 250 x 260 cm"
 grep -q "Position EG Achse 4, Wandscheibe W1" "$project/W1_01.oli" ||
   fail "Beispielprojekt: der Titel aus W1_01.txt fehlt in der Ausgabeliste"
+# Each page of the PDF carries the position and "Seite n von m".
+pages="$(grep -c "Seite [0-9]* von [0-9]*[[:space:]]*$" <<<"$text" || true)"
+[ "$pages" -ge 2 ] || fail "Beispielprojekt: die Seiten des PDF zeigen kein \"Seite n von m\""
+for ((n = 1; n <= pages; n++)); do
+  grep -q "Seite $n von $pages[[:space:]]*$" <<<"$text" || fail "Beispielprojekt: \"Seite $n von $pages\" fehlt im PDF"
+done
+[ "$(grep -c "^[[:space:]]*Position EG Achse 4, Wandscheibe W1[[:space:]]*$" <<<"$text" || true)" -eq "$pages" ] ||
+  fail "Beispielprojekt: nicht jede Seite des PDF zeigt die Position im Kopf"
 cmp -s "$project/W1_01.inp" "$work/W1_01.inp.before" || fail "Beispielprojekt: die Projektdatei wurde ohne Sichern verändert"
 if find "$work" -name eingeschleust | grep -q .; then fail "ein Verzeichnisname wurde als Befehl ausgeführt"; fi
 

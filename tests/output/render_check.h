@@ -52,36 +52,41 @@ inline std::string Pdf_Text(const std::string& pdf, int first = 0, int last = 0)
     return text;
 }
 
-// Titles of the PDF outline as UTF-8 (cairo writes them as literal strings
-// or as UTF-16 hexadecimal strings).
+// The PDF string at data[at] (a literal string or UTF-16 hexadecimal, as
+// cairo writes outline titles) as UTF-8.
+inline std::string Pdf_String_At(const std::string& data, std::size_t at) {
+    std::string t;
+    if (data[at] == '(') {
+        for (std::size_t i = at + 1; i < data.size() && data[i] != ')'; ++i) t += data[i];
+    } else if (data[at] == '<') {
+        std::size_t end = data.find('>', at);
+        std::string hex = data.substr(at + 1, end - at - 1);
+        std::u32string u;
+        for (std::size_t i = 4; i + 4 <= hex.size(); i += 4)
+            u += static_cast<char32_t>(std::stoul(hex.substr(i, 4), nullptr, 16));
+        for (char32_t c : u) {
+            if (c < 0x80) t += static_cast<char>(c);
+            else if (c < 0x800) {
+                t += static_cast<char>(0xC0 | (c >> 6));
+                t += static_cast<char>(0x80 | (c & 0x3F));
+            } else {
+                t += static_cast<char>(0xE0 | (c >> 12));
+                t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+                t += static_cast<char>(0x80 | (c & 0x3F));
+            }
+        }
+    }
+    return t;
+}
+
+// Titles of the PDF outline as UTF-8, in the order of the file.
 inline std::vector<std::string> Outline_Titles(const std::string& pdf) {
     std::vector<std::string> titles;
     std::string data = Read_All(pdf);
     std::size_t at = 0;
     while ((at = data.find("/Title ", at)) != std::string::npos) {
         at += 7;
-        std::string t;
-        if (data[at] == '(') {
-            for (std::size_t i = at + 1; i < data.size() && data[i] != ')'; ++i) t += data[i];
-        } else if (data[at] == '<') {
-            std::size_t end = data.find('>', at);
-            std::string hex = data.substr(at + 1, end - at - 1);
-            std::u32string u;
-            for (std::size_t i = 4; i + 4 <= hex.size(); i += 4)
-                u += static_cast<char32_t>(std::stoul(hex.substr(i, 4), nullptr, 16));
-            for (char32_t c : u) {
-                if (c < 0x80) t += static_cast<char>(c);
-                else if (c < 0x800) {
-                    t += static_cast<char>(0xC0 | (c >> 6));
-                    t += static_cast<char>(0x80 | (c & 0x3F));
-                } else {
-                    t += static_cast<char>(0xE0 | (c >> 12));
-                    t += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-                    t += static_cast<char>(0x80 | (c & 0x3F));
-                }
-            }
-        }
-        titles.push_back(t);
+        titles.push_back(Pdf_String_At(data, at));
     }
     return titles;
 }
