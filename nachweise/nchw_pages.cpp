@@ -22,6 +22,7 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "platform/treeview.h"
+#include "support/gui.h"
 #include "support/txtkey.h"
 
 int Nchw_Page_Left = 0;
@@ -443,8 +444,14 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
     Activity(w.table, 1);
     Activity(w.table_button, editable);
     Nchw_Page.table_editable = editable;
-    if (characteristic)
-        for (int i = 0; i < 9; ++i) Line(60, 184 + 14 * i, 180, 184 + 14 * i, Grey());
+    if (characteristic) {
+        // Across the two psi columns only, below the heading row: the table
+        // stands at (8, 174), its number column 4 and each psi column 5
+        // characters wide.
+        const int cell = Gui_Text_Width_In_Font("X", 4096) + 1;
+        const int left = 8 + 1 + 4 * cell + 8, right = left + 2 * (5 * cell + 8) - 2;
+        for (int i = 0; i < 9; ++i) Line(left + 2, 200 + 14 * i, right - 2, 200 + 14 * i, Grey());
+    }
 
     Nchw_Current_Extr = rule;
     Close_Page(2, check ? check->number : -1, rule->number, -1, -1);
