@@ -185,7 +185,7 @@ void Build(int area) {
     }
     if ((flags & 16) && Bar(area, SEC_TIMBER, &y)) {
         Text(area, 20, y, "Nutzungsklasse des Bauwerks:");
-        Area_Add_Choice_Field(area, 220, y, SERVICE_CLASSES, FONT_STANDARD, 3, 3, &W.service_class, &Always_On);
+        Area_Add_Choice_Field(area, 228, y, SERVICE_CLASSES, FONT_STANDARD, 3, 3, &W.service_class, &Always_On);
         y += 26;
     }
     if ((flags & 2) && Bar(area, SEC_DIN18800, &y)) {

@@ -241,6 +241,17 @@ TEST_F(NchwGeneralSheet, TimberSectionStaysInsideWithBoxesOnTheirHeadingRows) {
         ASSERT_NE(above, nullptr);
         EXPECT_STREQ(above->text, "kdef");
     });
+    // Every group shown, each section as the run left it (the Eurocode
+    // section with its long lines starts open): nothing runs under the bar.
+    Nchw_Settings_Flags = 63;
+    laid_out([&](int area) {
+        int visible_w = 0, visible_h = 0;
+        Area_Get_Visible_Size(area, &visible_w, &visible_h);
+        for (const Area_Item* i = Area_Get(area)->first; i; i = i->next)
+            if ((i->kind == AREA_TEXT || i->kind == AREA_CHECK_BOX || i->kind == AREA_RADIO_BUTTON) && i->text) {
+                EXPECT_LE(i->x + Area_Text_Width_In_Font(i->text, i->font & 0xFFFF), visible_w - 2) << i->text;
+            }
+    });
 }
 
 }  // namespace
