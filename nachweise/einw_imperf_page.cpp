@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "nachweise/einw_lookup.h"
@@ -18,12 +19,15 @@
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
+#include "platform/shortedit.h"
 #include "support/txtkey.h"
 
 namespace {
 
 constexpr int EDITED_ROWS = 8;    // rows the page offers for new entries
 constexpr double MAX_NUMBER = 99999.0;
+constexpr int TABLE_X = 412;    // page x of the collective table
+constexpr int TABLE_CHARS = 6;  // characters of each of its columns
 
 // Page variables.
 double Number = 0;
@@ -60,46 +64,68 @@ void Warn(std::initializer_list<const char*> lines) {
     Draw_Message();
 }
 
-// The collective into the table; while fewer than eight rows are held, one
-// more row stands open for a new entry (factor 1.0, no load case yet).
+// The collective into the table, the load case "%4.0f" and the factor
+// "%5.3f"; while fewer than eight rows are held, one more row stands open
+// for a new entry, both of its cells empty. The cells are texts, so that an
+// empty cell stays empty.
 void Fill_Table(const Einw_Imperfection* m) {
     Destroy_Tabel_Contents(H_Table);
     const int n = m->entries && m->entry_count > 0 ? m->entry_count : 0;
-    std::vector<double> numbers(static_cast<std::size_t>(n));
-    std::vector<double> factors(static_cast<std::size_t>(n));
+    std::vector<std::string> numbers, factors;
+    char cell[64];
     for (int i = 0; i < n; ++i) {
-        numbers[static_cast<std::size_t>(i)] = m->entries[i].loadcase;
-        factors[static_cast<std::size_t>(i)] = m->entries[i].factor;
+        std::snprintf(cell, sizeof cell, "%4.0f", static_cast<double>(m->entries[i].loadcase));
+        numbers.emplace_back(cell);
+        std::snprintf(cell, sizeof cell, "%5.3f", m->entries[i].factor);
+        factors.emplace_back(cell);
     }
-    if (n < EDITED_ROWS) factors.push_back(1.0);
-    Fill_Doub_Column_of_Tabel(H_Table, Column_Number, n, numbers.data());
-    Fill_Doub_Column_of_Tabel(H_Table, Column_Factor, static_cast<int>(factors.size()), factors.data());
+    if (n < EDITED_ROWS) numbers.emplace_back("");
+    std::vector<const char*> number_texts, factor_texts;
+    for (const std::string& t : numbers) number_texts.push_back(t.c_str());
+    for (const std::string& t : factors) factor_texts.push_back(t.c_str());
+    Fill_Text_Column_of_Tabel(H_Table, Column_Number, static_cast<int>(number_texts.size()), number_texts.data());
+    Fill_Text_Column_of_Tabel(H_Table, Column_Factor, static_cast<int>(factor_texts.size()), factor_texts.data());
     Re_Check_Tabel(H_Table);
 }
 
-// The table into the collective. Rows without a load-case number (0, the
-// open row) are no entries. A number that is no whole number up to 99999,
-// or a factor that is not finite, refuses the whole table.
+// A cell's number: empty cells give empty (true, *empty set); false when
+// the text is no finite number.
+bool Cell_Number(const char* text, double* value, bool* empty) {
+    std::string t = text ? text : "";
+    *empty = t.find_first_not_of(' ') == std::string::npos;
+    if (*empty) return true;
+    return Wt_Parse_Number(t, value);
+}
+
+// The table into the collective. Rows without a load-case number (empty or
+// 0, the open row) are no entries; a row with a load case and an empty
+// factor takes the factor 1.0. A number that is no whole number up to
+// 99999, or a factor that is not a finite number, refuses the whole table.
 void Take_Table(Einw_Imperfection* m) {
+    constexpr int CELL = 64;
     const int rows = Inquire_Tabel_Length(H_Table);
-    std::vector<double> numbers(static_cast<std::size_t>(rows > 0 ? rows : 0));
-    std::vector<double> factors(numbers.size());
+    const std::size_t n = static_cast<std::size_t>(rows > 0 ? rows : 0);
+    std::vector<char> numbers(n * CELL + 1, '\0');
+    std::vector<char> factors(n * CELL + 1, '\0');
     if (rows > 0) {
-        Get_Doub_Column_of_Tabel(H_Table, Column_Number, numbers.data());
-        Get_Doub_Column_of_Tabel(H_Table, Column_Factor, factors.data());
+        Get_Text_Column_of_Tabel(H_Table, Column_Number, numbers.data(), CELL);
+        Get_Text_Column_of_Tabel(H_Table, Column_Factor, factors.data(), CELL);
     }
     std::vector<Einw_Imperfection_Entry> taken;
-    for (std::size_t r = 0; r < numbers.size(); ++r) {
-        const double number = numbers[r];
-        const double factor = factors[r];
-        if (!std::isfinite(number) || !std::isfinite(factor) || std::trunc(number) > MAX_NUMBER) {
+    for (std::size_t r = 0; r < n; ++r) {
+        double number = 0.0, factor = 1.0;
+        bool no_number = false, no_factor = false;
+        const bool read = Cell_Number(&numbers[r * CELL], &number, &no_number) &&
+                          Cell_Number(&factors[r * CELL], &factor, &no_factor);
+        if (no_factor) factor = 1.0;
+        if (!read || std::trunc(number) > MAX_NUMBER) {
             Warn({"Die Tabelle enthält einen ungültigen Wert!"_cp, " ",
                   "Lastfallnummern sind ganze Zahlen von 1 bis 99999,"_cp, "Faktoren endliche Zahlen.",
                   "Die bisherigen Einträge bleiben erhalten."_cp});
             Fill_Table(m);
             return;
         }
-        if (std::trunc(number) <= 0.0) continue;
+        if (no_number || std::trunc(number) <= 0.0) continue;
         taken.push_back(Einw_Imperfection_Entry{static_cast<int>(std::trunc(number)), factor});
     }
     Nchw_Free_Block(m->entries);
@@ -148,9 +174,12 @@ void Einw_Add_Imperfection_Widgets(int page_x, int page_y) {
     H_Eigenmode = Add_Float_to_PS(page_x + 476, page_y + 230, 5, EINW_EV_EIGENMODE, "%5.0f", &Eigenmode);
     H_Eccentricity = Add_Float_to_PS(page_x + 476, page_y + 260, 5, EINW_EV_ECCENTRICITY, "%5.2f", &Eccentricity);
     H_Creep = Add_Float_to_PS(page_x + 476, page_y + 290, 5, EINW_EV_CREEP, "%5.2f", &Creep);
-    H_Table = Add_Tabel_to_PS(page_x + 420, page_y + 347, EDITED_ROWS, EINW_EV_COLLECTIVE);
-    Column_Number = Add_Doub_Column_to_Tabel(H_Table, "", 4, "%4.0f");
-    Column_Factor = Add_Doub_Column_to_Tabel(H_Table, "", 5, "%5.3f");
+    // The headings stand in the table's heading row; six characters a column
+    // hold "Lastfall", five-digit numbers and negative factors, and the
+    // table stands 8 pixels further left to keep inside the page.
+    H_Table = Add_Tabel_to_PS(page_x + TABLE_X, page_y + 347, EDITED_ROWS, EINW_EV_COLLECTIVE);
+    Column_Number = Add_Text_Column_to_Tabel(H_Table, "Lastfall", TABLE_CHARS);
+    Column_Factor = Add_Text_Column_to_Tabel(H_Table, "Faktor", TABLE_CHARS);
     Set_Tabel_Column_ReturnCode(H_Table, Column_Number, EINW_EV_COLLECTIVE);
     Set_Tabel_Column_ReturnCode(H_Table, Column_Factor, EINW_EV_COLLECTIVE);
     Hide_All();
@@ -193,8 +222,6 @@ int Einw_Show_Imperfection_Page(Einw_Imperfection* imperfection) {
     Einw_Page_Text(270, 267, "zusätzliche Ausmitte für"_cp, 4096, colour, 0);
     Einw_Page_Text(270, 280, "Knickfigur in m  . . . . . . . . . . . . . .", 4096, colour, 0);
     Einw_Page_Text(270, 303, "Kriechzahl für Dauerlast . . . . . . ."_cp, 4096, colour, 0);
-    Einw_Page_Text(422, 337, "Lastfall", 4096, colour, 0);
-    Einw_Page_Text(480, 337, "Faktor", 4096, colour, 0);
     Einw_Page_Text(270, 385, "Lastkollektiv, das", 4096, colour, 0);
     Einw_Page_Text(270, 399, "die kriecherzeugende", 4096, colour, 0);
     Einw_Page_Text(270, 413, "Dauerlast repräsentiert"_cp, 4096, colour, 0);

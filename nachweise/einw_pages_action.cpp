@@ -15,6 +15,7 @@
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/sheetextra.h"
+#include "support/gui.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -88,13 +89,51 @@ void Hint(const char* title, const char* const* lines, int n) {
     Draw_Message();
 }
 
+// Page x where the caption of a kind or category button starts, and the
+// page's right edge that captions and side texts keep left of.
+constexpr int CAPTION_X = 281 + 18;
+constexpr int TEXT_RIGHT = 540;
+constexpr int SIDE_GAP = 12;  // between a caption and a side text on its row
+constexpr int FONTS_BY_WIDTH[3] = {4096, 4102, 4098};
+
+// The font of a category caption: the widest in which it ends inside the
+// page (the narrowest when none does).
+int Caption_Font(const char* caption) {
+    for (int f : FONTS_BY_WIDTH)
+        if (CAPTION_X + Gui_Text_Width_In_Font(caption, f) <= TEXT_RIGHT) return f;
+    return FONTS_BY_WIDTH[2];
+}
+
+// Fonts of the category captions the page draws itself (0: the button
+// draws its caption); a button draws its caption in the standard font only.
+int Own_Caption_Font[EINW_CATEGORY_COUNT] = {};
+
+// The font of the group labels beside the category rows: the widest in
+// which every label stands clear of the caption of its row.
+int Group_Label_Font(const char* const* labels, const int* rows, int n) {
+    for (int f : FONTS_BY_WIDTH) {
+        bool clear = true;
+        for (int i = 0; i < n; ++i) {
+            const int caption_end = CAPTION_X + Gui_Text_Width_In_Font(Einw_Category_Captions[rows[i]], 4096);
+            if (TEXT_RIGHT - Gui_Text_Width_In_Font(labels[i], f) < caption_end + SIDE_GAP) clear = false;
+        }
+        if (clear) return f;
+    }
+    return FONTS_BY_WIDTH[2];
+}
+
 // Side texts of the category rows under the view norm.
 void Draw_Norm_Texts(int norm, int kind) {
     const int grey = Einw_Page_Grey();
     if (norm == 0) {
         const int colour = kind == 2 ? BLACK_CI : grey;
-        Einw_Page_Text_Right(540, CATEGORY_Y[2] + 11, "Nutzlast:", 4096, colour);
-        Einw_Page_Text_Right(540, CATEGORY_Y[5] + 11, "Verkehrslast:", 4096, colour);
+        // Each label stands right-aligned on the row of its group's shortest
+        // caption, in a font that keeps it clear of that caption.
+        static const char* const labels[2] = {"Nutzlast:", "Verkehrslast:"};
+        static const int rows[2] = {2, 5};
+        const int font = Group_Label_Font(labels, rows, 2);
+        for (int i = 0; i < 2; ++i)
+            Einw_Page_Text_Right(TEXT_RIGHT, CATEGORY_Y[rows[i]] + 11, labels[i], font, colour);
         return;
     }
     if (norm == 1) {
@@ -171,8 +210,15 @@ int Einw_Show_Action_Page(Einw_Action* action) {
     Fatigue = action->fatigue;
     Kled = action->kled_class;
     Kled_Auto = action->kled_auto;
-    // The buttons keep a copy of their captions: bind them anew for the norm.
+    // The buttons keep a copy of their captions: bind them anew for the norm,
+    // a caption too long for the page in a narrower font.
     Einw_Set_Action_Type_Texts(1);
+    for (int c = 0; c < EINW_CATEGORY_COUNT; ++c) {
+        const int font = Caption_Font(Einw_Category_Captions[c]);
+        Own_Caption_Font[c] = font != FONTS_BY_WIDTH[0] ? font : 0;
+        if (Own_Caption_Font[c])
+            Add_Connected_Text_to_Button_of_PS(Einw_Category_Buttons[c], "", 4096, BLACK_CI, -10000);
+    }
 
     Einw_Clear_And_Frame_Page();
     Change_Activity_PS(H_Number, 1);
@@ -192,6 +238,7 @@ int Einw_Show_Action_Page(Einw_Action* action) {
         Einw_Page_Line(270, 253, 538, 253, BLACK_CI);
         for (int i = 0; i < 7; ++i) Einw_Page_Text(280, 275 + 15 * i, lines[i], 4096, BLACK_CI, 0);
         for (int k = 2; k < EINW_KIND_COUNT; ++k) Change_Activity_PS(Einw_Kind_Buttons[k], k == 4 || k == 5 ? 1 : -1);
+        Category = 0;
         for (int h : Einw_Category_Buttons) Change_Activity_PS(h, -1);
         Change_Activity_PS(H_Fatigue, 0);
         Change_Activity_PS(H_Fatigue_Hint, 0);
@@ -204,11 +251,20 @@ int Einw_Show_Action_Page(Einw_Action* action) {
         const bool k7 = norm == 0;
         const bool kinds[5] = {k3, k4, k5, k6, k7};
         for (int k = 2; k < EINW_KIND_COUNT; ++k) Change_Activity_PS(Einw_Kind_Buttons[k], kinds[k - 2] ? 1 : -1);
+        bool usable[EINW_CATEGORY_COUNT] = {};
         for (int c = 1; c <= EINW_CATEGORY_COUNT; ++c) {
-            bool on = false;
+            bool& on = usable[c - 1];
             if (norm == 0) on = c <= 8 ? Kind == 2 : (Kind == 2 || Kind == 4);
             else if (norm == 1) on = (c <= 3 || c == 7 || c == 8 || c == 11) && Kind != 1 && Kind != 6;
-            Change_Activity_PS(Einw_Category_Buttons[c - 1], on ? 1 : -1);
+        }
+        // A category that does not apply to the kind shows no choice; the
+        // action keeps it.
+        if (Category < 1 || Category > EINW_CATEGORY_COUNT || !usable[Category - 1]) Category = 0;
+        for (int c = 0; c < EINW_CATEGORY_COUNT; ++c) {
+            Change_Activity_PS(Einw_Category_Buttons[c], usable[c] ? 1 : -1);
+            if (Own_Caption_Font[c])
+                Einw_Page_Text(CAPTION_X, CATEGORY_Y[c] + 11, Einw_Category_Captions[c], Own_Caption_Font[c],
+                               usable[c] ? BLACK_CI : Einw_Page_Grey(), 0);
         }
         Einw_Page_Line(270, 253, 538, 253, BLACK_CI);
         Einw_Page_Line(270, 128, 538, 128, BLACK_CI);

@@ -30,6 +30,9 @@ constexpr int EVENT_BREAK = 2;
 constexpr int EVENT_PAGE = 3;
 constexpr int FONT_STANDARD = 4096;
 constexpr int FONT_SMALL = 4098;
+constexpr int FONT_NARROW = 4102;
+// Page x of a "standard" box on its heading's row.
+constexpr int STANDARD_BOX_X = 235;
 
 // Sections in the order they are shown.
 enum { SEC_EUROCODE, SEC_ALTITUDE, SEC_TIMBER, SEC_DIN18800, SEC_DIN1045, SEC_DIN1052, SEC_DIN1055, SEC_COUNT };
@@ -89,7 +92,23 @@ void Apply_Standards() {
     W.off_concrete = !W.std_concrete;
 }
 
-void Text(int area, int x, int y, const char* text) { Area_Add_Text(area, x, y, text, FONT_STANDARD, BLACK_CI, 0); }
+// The standard font, or a narrower one when a text starting at x would run
+// under the area's scroll bar.
+int Fitting_Font(int area, int x, const char* text) {
+    int visible_w = 0, visible_h = 0;
+    Area_Get_Visible_Size(area, &visible_w, &visible_h);
+    const int right = visible_w - 4;
+    for (int font : {FONT_STANDARD, FONT_NARROW})
+        if (visible_w <= 0 || x + Area_Text_Width_In_Font(text, font) <= right) return font;
+    return FONT_SMALL;
+}
+
+void Text(int area, int x, int y, const char* text) {
+    Area_Add_Text(area, x, y, text, Fitting_Font(area, x, text), BLACK_CI, 0);
+}
+void Check_Box(int area, int x, int y, const char* label, int* state) {
+    Area_Add_Check_Box(area, x, y, label, Fitting_Font(area, x, label), BLACK_CI, state, &Always_On);
+}
 void Note(int area, int x, int* y, std::initializer_list<const char*> lines) {
     for (const char* l : lines) {
         Area_Add_Text(area, x, *y, l, FONT_SMALL, Colours.grey, 0);
@@ -148,7 +167,7 @@ void Build(int area) {
              {"nur relevant (dann aber unverzichtbar) wenn Lastfälle"_cp, "vom Typ Erdbeben definiert sind."}},
         };
         for (int i = 0; i < 4; ++i) {
-            Area_Add_Check_Box(area, 20, y, boxes[i].label, FONT_STANDARD, BLACK_CI, &W.situation[i], &Always_On);
+            Check_Box(area, 20, y, boxes[i].label, &W.situation[i]);
             y += 16;
             Note(area, 40, &y, boxes[i].notes);
             y += 6;
@@ -166,7 +185,7 @@ void Build(int area) {
     }
     if ((flags & 16) && Bar(area, SEC_TIMBER, &y)) {
         Text(area, 20, y, "Nutzungsklasse des Bauwerks:");
-        Area_Add_Choice_Field(area, 220, y, SERVICE_CLASSES, FONT_STANDARD, 3, 3, &W.service_class, &Always_On);
+        Area_Add_Choice_Field(area, 228, y, SERVICE_CLASSES, FONT_STANDARD, 3, 3, &W.service_class, &Always_On);
         y += 26;
     }
     if ((flags & 2) && Bar(area, SEC_DIN18800, &y)) {
@@ -186,7 +205,7 @@ void Build(int area) {
     if ((flags & 4) && Bar(area, SEC_DIN1045, &y)) {
         Text(area, 20, y, "Für Tragfähigkeitsnachweise nach DIN 1045-1"_cp);
         y += 18;
-        Area_Add_Check_Box(area, 20, y, "standard", FONT_STANDARD, BLACK_CI, &W.std_concrete, &Always_On);
+        Check_Box(area, 20, y, "standard", &W.std_concrete);
         y += 20;
         Text(area, 25, y, "Bemessungssituation");
         Text(area, 215, y, "└c"_cp);
@@ -199,10 +218,10 @@ void Build(int area) {
         y += 8;
     }
     if ((flags & 16) && Bar(area, SEC_DIN1052, &y)) {
+        // Each "standard" box stands on the row of its table's heading.
         Text(area, 20, y, "Materialsicherheitsbeiwerte:");
-        y += 18;
-        Area_Add_Check_Box(area, 20, y, "standard", FONT_STANDARD, BLACK_CI, &W.std_gamma_m, &Always_On);
-        y += 20;
+        Check_Box(area, STANDARD_BOX_X, y, "standard", &W.std_gamma_m);
+        y += 22;
         Text(area, 25, y, "Bemessungssituation");
         Text(area, 215, y, "└M"_cp);
         y += 18;
@@ -212,21 +231,25 @@ void Build(int area) {
         Number_Rows(area, &y, gm_rows, 3, W.gamma_m, 1, x_one, "%5.2f", &W.off_gamma_m);
         y += 8;
         Text(area, 20, y, "Modifikationsbeiwerte:");
-        y += 18;
-        Area_Add_Check_Box(area, 20, y, "standard", FONT_STANDARD, BLACK_CI, &W.std_kmod, &Always_On);
-        y += 20;
+        Check_Box(area, STANDARD_BOX_X, y, "standard", &W.std_kmod);
+        y += 22;
         Text(area, 25, y, "Lasteinwirkungsdauer");
         Text(area, 215, y, "kmod");
         y += 18;
         const char* const kmod_rows[5] = {"ständig"_cp, "lang", "mittel", "kurz", "sehr kurz"};
         Number_Rows(area, &y, kmod_rows, 5, W.kmod, 1, x_one, "%5.2f", &W.off_kmod);
+        // kdef under a heading of its own, apart from the kmod column.
+        y += 6;
+        Text(area, 215, y, "kdef");
+        y += 18;
         const char* const kdef_row[1] = {"Verform.-beiwert:"};
         Number_Rows(area, &y, kdef_row, 1, &W.kdef, 1, x_one, "%5.2f", &W.off_kmod);
         y += 8;
-        Text(area, 20, y, "Grenzwerte für Gebrauchstauglichkeitsnachweise:"_cp);
-        y += 18;
-        Area_Add_Check_Box(area, 20, y, "nach Norm empfohlene Richtwerte verwenden", FONT_STANDARD, BLACK_CI,
-                           &W.std_limits, &Always_On);
+        // The heading in two lines: in one it would run under the scroll bar.
+        Text(area, 20, y, "Grenzwerte für Gebrauchstauglichkeits-"_cp);
+        Text(area, 20, y + 14, "nachweise:");
+        y += 32;
+        Check_Box(area, 20, y, "nach Norm empfohlene Richtwerte verwenden", &W.std_limits);
         y += 22;
         const char* const heads[3] = {"für seltene Bemessungssituation:"_cp, nullptr,
                                       "für quasiständige Bemessungssituation:"_cp};
@@ -303,7 +326,23 @@ void Store_Working_Copies() {
 
 bool Positive(double v) { return std::isfinite(v) && v > 0.0; }
 
+void Resolve_Colours() {
+    Colours.bar = Nearest_Color_Index(40, 80, 180);
+    Colours.grey = Nearest_Color_Index(120, 120, 120);
+    Colours.white = Nearest_Color_Index(255, 255, 255);
+}
+
 }  // namespace
+
+void Nchw_General_Settings_Fill_Area(int area) {
+    Resolve_Colours();
+    Take_Working_Copies();
+    Apply_Standards();
+    if (!(Nchw_Settings_Flags & 32))
+        for (int& s : W.situation) s = 0;
+    Area_Clear(area);
+    Build(area);
+}
 
 const char* Nchw_General_Settings_Invalid(const double* gamma_m, const double* kmod, double kdef,
                                           const double* limits, const double (*concrete)[2]) {
@@ -322,9 +361,7 @@ const char* Nchw_General_Settings_Invalid(const double* gamma_m, const double* k
 
 void Nchw_General_Settings_Sheet() {
     if (Nchw_Settings_Flags == 0) return;
-    Colours.bar = Nearest_Color_Index(40, 80, 180);
-    Colours.grey = Nearest_Color_Index(120, 120, 120);
-    Colours.white = Nearest_Color_Index(255, 255, 255);
+    Resolve_Colours();
     if (!Centre_Known) {
         Centre_X = NPIXEL_X / 2;
         Centre_Y = NPIXEL_Y / 2;

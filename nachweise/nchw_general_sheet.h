@@ -10,6 +10,11 @@
 // that is not a positive number with a message and keeps the sheet open.
 void Nchw_General_Settings_Sheet();
 
+// Fills the area with the sheet's content as the sheet shows it when it
+// opens: working copies of the current settings, the sections in their
+// open or closed state. The sheet builds its own area the same way.
+void Nchw_General_Settings_Fill_Area(int area);
+
 // The first refused working value as a German message, or nullptr when all
 // are usable. Used by the sheet before it stores on OK.
 const char* Nchw_General_Settings_Invalid(const double* gamma_m, const double* kmod, double kdef,

@@ -219,7 +219,7 @@ int Nchw_Create_Lkom_Table_Dialog(Nchw_Check_Type* type, Nchw_Lkom* lkom) {
     Draw_Funny_Text_to_PS(x1 + STANDARD_X, y1 + STANDARD_Y - 10, "Grundeinstellungen", -1, 0);
     Draw_Funny_Line_to_PS(1, x1 + STANDARD_X, y1 + STANDARD_Y - 6, x1 + CREATE_X - 12, y1 + STANDARD_Y - 6);
     const int standard = Add_Single_Button_to_PS(x1 + STANDARD_X, y1 + STANDARD_Y, 1, NCHW_LTAB_STANDARD, "",
-                                                 nullptr, 0);
+                                                 Nchw_Standard_Button_Picture(), 0);
     Set_Comment_to_Button_PS(standard, "Standard");
     Draw_Funny_Text_to_PS(x1 + STANDARD_X + 44, y1 + STANDARD_Y + 16, "auf Standard setzen", -1, 0);
     const int create = Add_Single_Button_to_PS(x1 + CREATE_X, y1 + CREATE_Y, 1, NCHW_LTAB_CREATE,

@@ -507,9 +507,20 @@ void Add_Extr_Widgets(int x, int y) {
     w.user_radio =
         Add_Alternativ_Button_to_PS(x + 150, y + 130, &Nchw_Page.table_mode, RADIO_BUTTON_LAYOUT, 0, 1, 2, EV_EXTR_USER);
     w.table_button = Add_Single_Button_to_PS(x + 372, y + 150, 1, EV_EXTR_MORE, "", SYMBOLIC_MORE_RASTER, 0);
-    w.table = Add_Tabel_to_PS(x + 8, y + 174, 8, EV_EXTR_TABLE);
-    Add_Doub_Column_to_Tabel(w.table, "", 4, "%3.0f");
-    for (int c = 0; c < 4; ++c) Add_Doub_Column_to_Tabel(w.table, "", 5, "%4.2f");
+    // One table per basis and heading set, all at the same place; the page
+    // shows the one of its rule.
+    for (int basis = 0; basis < 2; ++basis)
+        for (int heads = 0; heads < 3; ++heads) {
+            static const char* const psi[3][2] = {{"ψdom"_cp, "ψsub"_cp}, {"ψNK"_cp, "ψHK"_cp}, {"", ""}};
+            const int t = Add_Tabel_to_PS(x + 8, y + 174, 8, EV_EXTR_TABLE);
+            Add_Doub_Column_to_Tabel(t, basis == 1 ? "Lf." : "Einw.", 4, "%3.0f");
+            Add_Doub_Column_to_Tabel(t, psi[heads][0], 5, "%4.2f");
+            Add_Doub_Column_to_Tabel(t, psi[heads][1], 5, "%4.2f");
+            Add_Doub_Column_to_Tabel(t, "γsup"_cp, 5, "%4.2f");
+            Add_Doub_Column_to_Tabel(t, "γinf"_cp, 5, "%4.2f");
+            w.tables[3 * basis + heads] = t;
+        }
+    w.table = w.tables[0];
 }
 
 void Add_Genrule_Widgets(int x, int y) {
@@ -530,6 +541,7 @@ void Hide_All_Widgets() {
                   Nchw_Genrule_Widgets.number_field, Nchw_Genrule_Widgets.name_field, Nchw_Genrule_Widgets.list_button,
                   Nchw_Genrule_Widgets.edit_button})
         Activity(h, 0);
+    for (int h : Nchw_Extr_Widgets.tables) Activity(h, 0);
     for (int slot = 0; slot < NCHW_MAX_OBJECT_KINDS; ++slot) {
         Activity(Nchw_Check_Widgets.mode_list[slot], 0);
         Activity(Nchw_Check_Widgets.select_button[slot], 0);

@@ -22,6 +22,7 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "platform/treeview.h"
+#include "support/gui.h"
 #include "support/txtkey.h"
 
 int Nchw_Page_Left = 0;
@@ -133,6 +134,14 @@ const char* Rule_Text(int code) {
     }
 }
 
+// The combination rule in force of an extremisation rule: its own, or the
+// check type's standard rule while its own names none.
+int Rule_In_Force(const Nchw_Extr* rule) {
+    if (*Rule_Text(rule->rule[0])) return rule->rule[0];
+    const Nchw_Check* check = rule->check;
+    return check && check->type ? check->type->default_rule : rule->rule[0];
+}
+
 // The neighbour of the current collective (next or previous).
 Nchw_Lkom* Neighbour(bool next) {
     const Nchw_Lkom* l = Nchw_Current_Lkom;
@@ -203,6 +212,17 @@ void Hide_Lkom_Widgets() {
 
 }  // namespace
 
+int Nchw_Extr_Table_Variant(int basis, int rule_code) {
+    const int heads = rule_code == 8 ? 2 : rule_code == 4 ? 1 : 0;
+    return 3 * (basis == 1 ? 1 : 0) + heads;
+}
+
+const char* Nchw_Extr_Rule_Text(const Nchw_Extr* rule) {
+    if (!rule) return "";
+    const char* text = Rule_Text(Rule_In_Force(rule));
+    return *text ? text : "?????";
+}
+
 const char* Nchw_Auto_Kind_Text(int auto_kind) {
     switch (auto_kind) {
         case 1: return "automatisch, ständig und vorübergehend"_cp;
@@ -247,6 +267,7 @@ void Nchw_Hide_Extr_Page() {
     Nchw_Extr_Page_Widgets& w = Nchw_Extr_Widgets;
     for (int h : {w.number_field, w.name_field, w.standard_radio, w.user_radio, w.table, w.table_button})
         Activity(h, 0);
+    for (int h : w.tables) Activity(h, 0);
     Clear_Area();
     Nchw_Current_Extr = nullptr;
     if (Shown == PAGE_EXTR) Shown = PAGE_NONE;
@@ -386,7 +407,7 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
     Text(12, 86, "zum Nachweis:");
     if (check) Text(110, 86, Trimmed(check->name).c_str());
     Text(12, 104, "Überlagerungsregel:"_cp);
-    Text(150, 104, Rule_Text(rule->rule[0]));
+    Text(150, 104, Nchw_Extr_Rule_Text(rule));
     Text(12, 122, "formuliert auf der Basis von");
     Text(200, 122, rule->basis[0] == 1 ? "Lastfällen"_cp : "Einwirkungen");
     Text(12, 140, "Typ:");
@@ -411,27 +432,26 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
     }
     Nchw_Page.table_mode = rule->table_mode;
 
-    // The table's heads by basis and rule; the psi columns go for the
-    // characteristic rule.
-    const bool din18800 = rule->rule[0] == 4;
-    Text(12, 170, rule->basis[0] == 1 ? "Lf." : "Einw.");
-    const char* psi_dom = din18800 ? "ψNK"_cp : "ψdom"_cp;
-    const char* psi_sub = din18800 ? "ψHK"_cp : "ψsub"_cp;
-    const bool characteristic = rule->rule[0] == 8;
+    // The table whose heading row names its columns by basis and rule; the
+    // psi columns go for the characteristic rule.
+    const int rule_code = Rule_In_Force(rule);
+    const bool characteristic = rule_code == 8;
     Nchw_Page.psi_hidden = characteristic ? 1 : 0;
-    if (!characteristic) {
-        Text(52, 170, psi_dom);
-        Text(100, 170, psi_sub);
-    }
-    Text(148, 170, "γsup"_cp);
-    Text(196, 170, "γinf"_cp);
+    for (int h : w.tables) Activity(h, 0);
+    if (const int t = w.tables[Nchw_Extr_Table_Variant(rule->basis[0], rule_code)]) w.table = t;
     Fill_Extr_Table(rule);
     const int editable = rule->table_mode == 1 ? -1 : 1;
     Activity(w.table, 1);
     Activity(w.table_button, editable);
     Nchw_Page.table_editable = editable;
-    if (characteristic)
-        for (int i = 0; i < 9; ++i) Line(60, 184 + 14 * i, 180, 184 + 14 * i, Grey());
+    if (characteristic) {
+        // Across the two psi columns only, below the heading row: the table
+        // stands at (8, 174), its number column 4 and each psi column 5
+        // characters wide.
+        const int cell = Gui_Text_Width_In_Font("X", 4096) + 1;
+        const int left = 8 + 1 + 4 * cell + 8, right = left + 2 * (5 * cell + 8) - 2;
+        for (int i = 0; i < 9; ++i) Line(left + 2, 200 + 14 * i, right - 2, 200 + 14 * i, Grey());
+    }
 
     Nchw_Current_Extr = rule;
     Close_Page(2, check ? check->number : -1, rule->number, -1, -1);

@@ -58,8 +58,17 @@ struct Nchw_Check_Page_Widgets {
     int mode_event[NCHW_MAX_OBJECT_KINDS];
     int select_event[NCHW_MAX_OBJECT_KINDS];
 };
+// The rule page's factor table stands in one variant per basis (0
+// actions, 1 load cases) and heading set (0 dom/sub, 1 DIN 18800 NK/HK, 2
+// characteristic: no psi headings), each with its headings in its heading
+// row; `table` is the variant shown (or the only table when no variants
+// were made).
+inline constexpr int NCHW_EXTR_TABLE_VARIANTS = 6;
+// Index of the variant for a rule's basis and combination rule code.
+int Nchw_Extr_Table_Variant(int basis, int rule_code);
 struct Nchw_Extr_Page_Widgets {
     int number_field, name_field, standard_radio, user_radio, table, table_button;
+    int tables[NCHW_EXTR_TABLE_VARIANTS];
 };
 struct Nchw_Genrule_Page_Widgets {
     int number_field, name_field, list_button, edit_button;
@@ -139,4 +148,8 @@ void Nchw_Select_Check_Objects(int event);
 // kinds), and the result line of a generation rule against the limit
 // Lkom_Rule_Limit (1 when it is the "too many" warning).
 const char* Nchw_Auto_Kind_Text(int auto_kind);
+// The text after "Überlagerungsregel:" on a rule's page: the name of the
+// rule's combination rule, or of its check type's standard rule while the
+// rule names none; "?????" when neither names a known rule.
+const char* Nchw_Extr_Rule_Text(const Nchw_Extr* rule);
 int Nchw_Genrule_Result_Text(const Nchw_Genrule* rule, char* text, int size);

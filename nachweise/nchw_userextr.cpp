@@ -3,6 +3,8 @@
 // set and the ticked actions or load cases of the selection list.
 #include "nachweise/nchw_userextr.h"
 
+#include <cmath>
+
 #include "nachweise/lkom_enumerator.h"
 #include "nachweise/nchw_combsel.h"
 #include "nachweise/nchw_items.h"
@@ -33,6 +35,18 @@ constexpr int CANCEL_X = 16, HELP_X = 110, BOTTOM_BUTTON_Y = 402;
 bool Centre_Set = false;
 int Centre_X = 0, Centre_Y = 0;
 
+// The standard button's picture: rows of 4 bytes, most significant bit
+// leftmost.
+constexpr int PICTURE_W = 32, PICTURE_H = 21, PICTURE_ROW = PICTURE_W / 8;
+unsigned char Standard_Bits[PICTURE_H * PICTURE_ROW] = {};
+RWB_Image Standard_Picture = {PICTURE_W, PICTURE_H, Standard_Bits, 0};
+bool Standard_Made = false;
+
+void Set_Bit(int x, int y) {
+    if (x < 0 || x >= PICTURE_W || y < 0 || y >= PICTURE_H) return;
+    Standard_Bits[y * PICTURE_ROW + x / 8] |= static_cast<unsigned char>(0x80 >> (x % 8));
+}
+
 bool Row_Has(const Nchw_Extr* rule, int number) {
     if (!rule || !rule->rows) return false;
     for (int i = 0; i < rule->row_count; ++i)
@@ -50,6 +64,26 @@ const char* Caption(int basis) {
 }
 
 }  // namespace
+
+const RWB_Image* Nchw_Standard_Button_Picture() {
+    if (Standard_Made) return &Standard_Picture;
+    // A ring of radius 7 (two pixels thick) about the centre, open at the
+    // top right, where an arrow head points back along it.
+    const double cx = 15.5, cy = 10.0;
+    for (int y = 0; y < PICTURE_H; ++y)
+        for (int x = 0; x < PICTURE_W; ++x) {
+            const double dx = x - cx, dy = y - cy;
+            const double r = std::sqrt(dx * dx + dy * dy);
+            const double angle = std::atan2(-dy, dx) * 180.0 / 3.14159265358979;  // 0 right, 90 up
+            if (r >= 5.6 && r <= 7.6 && !(angle > 20.0 && angle < 80.0)) Set_Bit(x, y);
+        }
+    // The head at the gap's upper end, pointing left along the ring.
+    const int hx = 18, hy = 3;
+    for (int i = 0; i < 5; ++i)
+        for (int j = -i; j <= i; ++j) Set_Bit(hx + i, hy + j);
+    Standard_Made = true;
+    return &Standard_Picture;
+}
 
 int Nchw_Rule_Index(int rule_code) {
     for (int i = 0; i < 6; ++i)
@@ -174,7 +208,8 @@ int Nchw_Generate_User_Extr_Dialog(Nchw_Check* check, Nchw_Extr* rule) {
     const int columns = (most + 13) / 14;
     const int area = Nchw_Add_Selection_List_Area(x1, y1, NCHW_UEXTR_LIST, columns * Nchw_List_Column_Width + 15);
 
-    Add_Single_Button_to_PS(x1 + STANDARD_X, y1 + STANDARD_Y, 1, NCHW_UEXTR_STANDARD, "", nullptr, 0);
+    Add_Single_Button_to_PS(x1 + STANDARD_X, y1 + STANDARD_Y, 1, NCHW_UEXTR_STANDARD, "",
+                            Nchw_Standard_Button_Picture(), 0);
     Draw_Funny_Text_to_PS(x1 + STANDARD_X + 44, y1 + STANDARD_Y + 10, "alle Einstellungen", -1, 0);
     Draw_Funny_Text_to_PS(x1 + STANDARD_X + 44, y1 + STANDARD_Y + 22, "auf Standard setzen", -1, 0);
     Add_Single_Button_to_PS(x1 + GENERATE_X, y1 + GENERATE_Y, 1, NCHW_UEXTR_GENERATE,

@@ -5,6 +5,7 @@
 
 struct Nchw_Check;
 struct Nchw_Extr;
+struct RWB_Image;
 
 // Return codes of the sheet.
 inline constexpr int NCHW_UEXTR_GAMMA = 0;
@@ -18,6 +19,11 @@ inline constexpr int NCHW_UEXTR_STANDARD = 20;
 inline constexpr int NCHW_UEXTR_CANCEL = 30;
 inline constexpr int NCHW_UEXTR_HELP = 31;
 inline constexpr int NCHW_UEXTR_GENERATE = 32;
+
+// The picture of the buttons that set a sheet's choices back to standard
+// (this sheet's and the collective-table sheet's): a monochrome 32 x 21
+// raster of an arrow turning back on itself.
+const RWB_Image* Nchw_Standard_Button_Picture();
 
 // Position of the set bit of a combination rule code (1 -> 0 .. 32 -> 5);
 // 0 for any other code.

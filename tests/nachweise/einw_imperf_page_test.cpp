@@ -1,12 +1,13 @@
 // Property page of an imperfection, run headless: the type and its hint,
-// the eigenvalue fields with their refused values, and the load collective
-// typed into the table.
+// the eigenvalue fields with their refused values, the load collective
+// typed into the table, and the table's headings and open row.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "einw_pages_fixture.h"
 #include "nachweise/nchw_model.h"
+#include "platform/pixel.h"
 #include "support/gui.h"
 
 namespace {
@@ -19,8 +20,8 @@ std::string Cell(int row, int column) {
     int x1, y1, x2, y2;
     Item_Rect(*table, &x1, &y1, &x2, &y2);
     const int cell = Gui_Text_Width_In_Font("X", 4096) + 1;
-    const int w0 = 4 * cell + 8;
-    const int w1 = 5 * cell + 8;
+    const int w0 = 6 * cell + 8;
+    const int w1 = 6 * cell + 8;
     const int x = column == 0 ? x1 + 1 + w0 / 2 : x1 + 1 + w0 + w1 / 2;
     return EinwPages::Click(x, y1 + 1 + 18 * (row + 1) + 9);
 }
@@ -145,6 +146,50 @@ TEST_F(ImperfectionPage, CollectiveTypedIntoTheTable) {
     Nchw_Fail_Next_Allocations(0);
     EXPECT_EQ(m->entry_count, 0);
     EXPECT_EQ(m->entries, nullptr);
+}
+
+// The headings stand in the table's heading row, each inside its column,
+// nothing floats above the table, and the table keeps inside the page. The
+// open row below the entries shows no factor against its empty load case.
+TEST_F(ImperfectionPage, HeadingsInTheHeadingRowAndAnOpenRowWithoutFactor) {
+    Einw_Imperfection* m = Imperfection(1, "Kriechen");
+    m->type = 2;
+    m->entries = static_cast<Einw_Imperfection_Entry*>(Nchw_Alloc_Block(1, sizeof(Einw_Imperfection_Entry)));
+    m->entries[0] = {3, 0.8};
+    m->entry_count = 1;
+    Open();
+    Einw_Show_Imperfection_Page(m);
+    const Sheet_Item* table = One(EINW_EV_COLLECTIVE);
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->columns.size(), 2u);
+    EXPECT_EQ(table->columns[0].header, "Lastfall");
+    EXPECT_EQ(table->columns[1].header, "Faktor");
+    const int cell = Gui_Text_Width_In_Font("X", 4096) + 1;
+    for (const Table_Column& c : table->columns)
+        EXPECT_LT(4 + Gui_Text_Width_In_Font(c.header.c_str(), 4096), c.width * cell + 8) << c.header;
+    int x1, y1, x2, y2;
+    Item_Rect(*table, &x1, &y1, &x2, &y2);
+    const int page_x = LEFT + 72;
+    EXPECT_LE(x2, page_x + 545);
+    EXPECT_LE(y2, TOP + 518);
+    const int ground = Wt_Pixel(page_x + 266, TOP + 330);
+    int above = 0;
+    for (int y = y1 - 14; y < y1; ++y)
+        for (int x = x1; x <= x2; ++x) above += Wt_Pixel(x, y) != ground;
+    EXPECT_EQ(above, 0);
+
+    EXPECT_EQ(table->columns[0].texts, (std::vector<std::string>{"   3", ""}));
+    EXPECT_EQ(table->columns[1].texts, (std::vector<std::string>{"0.800"}));
+    // A load case typed into the open row takes the factor 1.0; a row whose
+    // load case is emptied again is no entry.
+    Run(Into(1, 0, "6"));
+    ASSERT_EQ(m->entry_count, 2);
+    EXPECT_EQ(m->entries[1].loadcase, 6);
+    EXPECT_DOUBLE_EQ(m->entries[1].factor, 1.0);
+    EXPECT_EQ(table->columns[1].texts, (std::vector<std::string>{"0.800", "1.000"}));
+    Run(Into(0, 0, " "));
+    ASSERT_EQ(m->entry_count, 1);
+    EXPECT_EQ(m->entries[0].loadcase, 6);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Property pages of actions and folders, run headless: the widgets each view
 // norm offers, edits stored into the records, numbers refused, the
 // warnings of special and seismic loads, the load-duration class, the
-// folder's parent list and its action, and choice lists far longer than
-// any fixed buffer would hold.
+// folder's parent list and its action, choice lists far longer than any
+// fixed buffer would hold, and the category rows under view norm 0.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,6 +12,7 @@
 #include "einw_pages_fixture.h"
 #include "nachweise/einw_file.h"
 #include "nachweise/nchw_settings.h"
+#include "platform/pixel.h"
 
 namespace {
 
@@ -67,6 +68,80 @@ TEST_F(ActionPage, WidgetsOfEachViewNorm) {
     Einw_Show_Folder_Page(Folder("F", variable));
     EXPECT_EQ(Einw_Current_Action, nullptr);
     EXPECT_EQ(Activities(EINW_EV_ACTION_KIND), std::vector<int>(7, 0));
+}
+
+// Under view norm 0 every category caption ends inside the page, and the
+// group labels beside the rows stand apart from the captions of their rows:
+// the ink of a row with a label falls into two runs, that of other rows
+// into one (a run ends at 8 columns without ink).
+TEST_F(ActionPage, NormZeroCaptionsAndGroupLabelsStandApartInsideThePage) {
+    Einw_Action* v = Action(2, "Nutzlast", 2, 2);
+    Open();
+    Einw_Set_View_Norm(0, 3);
+    Einw_Show_Action_Page(v);
+    const int page_x = LEFT + 72;
+    const int ground = Wt_Pixel(page_x + 300, TOP + 500);
+    const std::vector<Sheet_Item*> rows = With_Code(EINW_EV_ACTION_CATEGORY);
+    ASSERT_EQ(rows.size(), 11u);
+    for (std::size_t c = 0; c < rows.size(); ++c) {
+        int x1, y1, x2, y2;
+        Item_Rect(*rows[c], &x1, &y1, &x2, &y2);
+        std::vector<bool> ink;
+        for (int x = x2 + 1; x <= page_x + 545; ++x) {
+            bool any = false;
+            for (int y = y1 + 1; y <= y1 + 12; ++y) any = any || Wt_Pixel(x, y) != ground;
+            ink.push_back(any);
+        }
+        int runs = 0, empty = 8, last = -1;
+        for (std::size_t i = 0; i < ink.size(); ++i) {
+            if (ink[i]) {
+                if (empty >= 8) ++runs;
+                empty = 0;
+                last = static_cast<int>(i);
+            } else {
+                ++empty;
+            }
+        }
+        EXPECT_LE(x2 + 1 + last, page_x + 541) << "Zeile " << c + 1;
+        EXPECT_EQ(runs, c == 2 || c == 5 ? 2 : 1) << "Zeile " << c + 1;
+    }
+}
+
+// A category that does not apply to the action's kind under the view norm
+// shows no choice, while the action keeps it; once the kind takes
+// categories the stored one shows again.
+TEST_F(ActionPage, CategoryThatDoesNotApplyShowsNoChoice) {
+    struct Case {
+        int norm, kind, category;
+        bool shown;
+    } cases[] = {
+        {0, 1, 7, false}, {0, 4, 7, false}, {0, 4, 9, true}, {0, 2, 7, true},
+        {1, 6, 8, false}, {1, 2, 8, true},  {1, 2, 4, false}, {2, 2, 7, false}, {5, 2, 7, false},
+    };
+    Einw_Action* a = Action(1, "Eigengewicht", 1, 7);
+    Open();
+    auto chosen = [] {
+        std::vector<int> on;
+        for (const Sheet_Item* it : With_Code(EINW_EV_ACTION_CATEGORY))
+            if (it->variable && *it->variable == it->on_value) on.push_back(it->on_value);
+        return on;
+    };
+    for (const Case& k : cases) {
+        Einw_Set_View_Norm(k.norm, 3);
+        a->kind = k.kind;
+        a->category = k.category;
+        Einw_Show_Action_Page(a);
+        EXPECT_EQ(chosen(), k.shown ? std::vector<int>{k.category} : std::vector<int>{}) << k.norm << " " << k.kind;
+        EXPECT_EQ(a->category, k.category);
+    }
+    // The permanent action made variable: snow shows again.
+    Einw_Set_View_Norm(0, 3);
+    a->kind = 1;
+    a->category = 7;
+    Einw_Show_Action_Page(a);
+    Run(Click(With_Code(EINW_EV_ACTION_KIND)[1]));
+    EXPECT_EQ(a->kind, 2);
+    EXPECT_EQ(chosen(), std::vector<int>{7});
 }
 
 TEST_F(ActionPage, NumberAndNameEdits) {

@@ -1,6 +1,7 @@
 // The general check settings sheet run headless: nothing without flags, the
 // defaults the opening fixes even on cancel, OK storing the working values
-// with the standard kmod/kdef of the service class, and refused values.
+// with the standard kmod/kdef of the service class, refused values, and the
+// layout of the DIN 1052 section.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "headless_screen.h"
 #include "nchw_settings_saver.h"
+#include "forms/areas/area.h"
 #include "nachweise/nchw_general_sheet.h"
 #include "nachweise/nchw_model.h"
 #include "nachweise/nchw_settings.h"
@@ -141,7 +143,8 @@ TEST_F(NchwGeneralSheet, UntickedStandardKmodKeepsTheValuesForEditing) {
     for (double& k : Nchw_Kmod_Table) k = 0.1;
     const int ax = X1() + 10, ay = NPIXEL_Y / 2 - 250 + 30;
     const std::string toggle = Click(ax + 20, ay + 70);
-    const std::string kmod_box = Click(ax + 20 - 10, ay + 232 - 4);
+    // The kmod "standard" box stands on the row of "Modifikationsbeiwerte:".
+    const std::string kmod_box = Click(ax + 235 - 14, ay + 198 - 4);
     Script(toggle + kmod_box + Ok(), "abwahl");
     Nchw_General_Settings_Sheet();
     EXPECT_EQ(Nchw_Standard_Kmod, 0);
@@ -164,13 +167,91 @@ TEST_F(NchwGeneralSheet, NumberFieldsStandOnTheLinesOfTheirLabels) {
     std::memcpy(Nchw_Kmod_Table, before, sizeof before);
     const int ax = X1() + 10, ay = NPIXEL_Y / 2 - 250 + 30;
     const std::string toggle = Click(ax + 20, ay + 70);
-    // The kmod box on line 232, the heading 20 below, then 18 per row.
-    const int medium = 232 + 20 + 18 * 3;
+    // The kmod heading and its box on line 198, the column heads 22 below,
+    // then 18 per row.
+    const int medium = 198 + 22 + 18 * 3;
     Script(toggle + Click(ax + 215, ay + medium - 4) + "wait 50\ntype 0.77\nkey enter\n" + toggle + Ok(), "zeile");
     Nchw_General_Settings_Sheet();
     EXPECT_EQ(Nchw_Standard_Kmod, 0);
     const double want[5] = {0.1, 0.2, 0.77, 0.4, 0.5};
     for (int i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(Nchw_Kmod_Table[i], want[i]) << i;
+}
+
+// The DIN 1052 section as the sheet lays it out: every text and box ends
+// before the scroll bar, each "standard" box stands on the row of its
+// table's heading and clear of it, and the nearest text above the kdef
+// field in its column is the heading "kdef", not "kmod".
+TEST_F(NchwGeneralSheet, TimberSectionStaysInsideWithBoxesOnTheirHeadingRows) {
+    Nchw_Settings_Flags = 16;
+    const int x1 = X1(), y1 = NPIXEL_Y / 2 - 250, x2 = x1 + 359, y2 = Y2();
+    // Lays the content out into an area of the sheet's; calls the check
+    // with the area, then removes both.
+    auto laid_out = [&](auto&& check) {
+        Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Allgemeine Nachweiseinstellungen", 10, 1);
+        const int area = Area_Create(x1 + 10, y1 + 30, x2 - 10, y2 - 48, 0, 1);
+        Nchw_General_Settings_Fill_Area(area);
+        check(area);
+        Area_Delete(area);
+        Undefine_Prop_Sheet();
+    };
+    auto find = [](int area, const char* text) -> const Area_Item* {
+        for (const Area_Item* i = Area_Get(area)->first; i; i = i->next)
+            if (i->kind == AREA_TEXT && i->text && std::string(i->text) == text) return i;
+        return nullptr;
+    };
+    // The section keeps its open state for the run: open it when closed.
+    bool open = false;
+    laid_out([&](int area) { open = find(area, "kmod") != nullptr; });
+    if (!open) {
+        Script(Click(X1() + 10 + 20, NPIXEL_Y / 2 - 250 + 30 + 70) + Cancel(), "oeffnen");
+        Nchw_General_Settings_Sheet();
+    }
+    laid_out([&](int area) {
+        int visible_w = 0, visible_h = 0;
+        Area_Get_Visible_Size(area, &visible_w, &visible_h);
+        std::vector<const Area_Item*> boxes;
+        const Area_Item* kdef_label = nullptr;
+        for (const Area_Item* i = Area_Get(area)->first; i; i = i->next) {
+            if ((i->kind != AREA_TEXT && i->kind != AREA_CHECK_BOX) || !i->text) continue;
+            EXPECT_LE(i->x + Area_Text_Width_In_Font(i->text, i->font & 0xFFFF), visible_w - 2) << i->text;
+            if (i->kind == AREA_CHECK_BOX && std::string(i->text) == "standard") boxes.push_back(i);
+            if (std::string(i->text) == "Verform.-beiwert:") kdef_label = i;
+        }
+        const Area_Item* gamma_head = find(area, "Materialsicherheitsbeiwerte:");
+        const Area_Item* kmod_head = find(area, "Modifikationsbeiwerte:");
+        ASSERT_NE(gamma_head, nullptr);
+        ASSERT_NE(kmod_head, nullptr);
+        ASSERT_EQ(boxes.size(), 2u);
+        for (auto [box, head] : {std::pair{boxes[0], gamma_head}, std::pair{boxes[1], kmod_head}}) {
+            EXPECT_EQ(box->y, head->y) << head->text;
+            // The box itself is drawn 20 pixels left of its text.
+            EXPECT_GT(box->x - 20, head->x + Area_Text_Width_In_Font(head->text, head->font & 0xFFFF) + 4)
+                << head->text;
+        }
+        ASSERT_NE(kdef_label, nullptr);
+        const Area_Item* field = nullptr;
+        for (const Area_Item* i = Area_Get(area)->first; i; i = i->next)
+            if (i->kind == AREA_NUMBER_FIELD && i->y == kdef_label->y) field = i;
+        ASSERT_NE(field, nullptr);
+        const Area_Item* above = nullptr;
+        for (const Area_Item* i = Area_Get(area)->first; i; i = i->next)
+            if (i->kind == AREA_TEXT && i->y < field->y && i->x >= field->x - 10 && i->x <= field->x + 40 &&
+                (!above || i->y > above->y))
+                above = i;
+        ASSERT_NE(above, nullptr);
+        EXPECT_STREQ(above->text, "kdef");
+    });
+    // Every group shown, each section as the run left it (the Eurocode
+    // section with its long lines starts open): nothing runs under the bar.
+    Nchw_Settings_Flags = 63;
+    laid_out([&](int area) {
+        int visible_w = 0, visible_h = 0;
+        Area_Get_Visible_Size(area, &visible_w, &visible_h);
+        for (const Area_Item* i = Area_Get(area)->first; i; i = i->next)
+            if ((i->kind == AREA_TEXT || i->kind == AREA_CHECK_BOX || i->kind == AREA_RADIO_BUTTON) && i->text) {
+                EXPECT_LE(i->x + Area_Text_Width_In_Font(i->text, i->font & 0xFFFF), visible_w - 2) << i->text;
+            }
+    });
 }
 
 }  // namespace

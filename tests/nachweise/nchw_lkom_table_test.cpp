@@ -1,8 +1,11 @@
 // Assisted collective tables: the choices and ticks a collective gives at
 // opening, storing into the values in force with the assisted rows, the
 // sheet cancelled, confirmed and refusing a forbidden rule, and the size,
-// titles and opening of the overview of a check's collectives.
+// titles and opening of the overview of a check's collectives, and the
+// picture of the standard button.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <string>
@@ -21,6 +24,7 @@
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
+#include "tests/platform/screen_fixture.h"
 
 namespace {
 
@@ -258,6 +262,28 @@ TEST_F(LkomTableSheet, ListClickStandardButtonAndSelectionMenu) {
     EXPECT_EQ(Run(Click(List_Entry(5), "right") + "key Down\nkey Down\nkey Enter\nwait 100\n", true), 0);
     EXPECT_EQ(current->entry_count, 0);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Nchw_Loadcase_Table.rows[i].selected, 0) << i;
+}
+
+// The standard button ("auf Standard setzen") shows its picture: inside its
+// face, below the raised edge, a good number of pixels differ from the face
+// colour.
+TEST_F(LkomTableSheet, StandardButtonCarriesAPicture) {
+    current = Collective({{11, 1}}, 2, 0);
+    char tmpl[] = "/tmp/nchw_ltab_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string shot = std::string(tmpl) + "/standard.png";
+    Run("snapshot " + shot + "\n", false);
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> pixels = Read_Png(shot, &w, &h);
+    ASSERT_EQ(w, NPIXEL_X);
+    const int bx = NPIXEL_X / 2 - NCHW_LTAB_WIDTH / 2 + 290, by = NPIXEL_Y / 2 - NCHW_LTAB_HEIGHT / 2 + 362;
+    const std::uint32_t face = pixels[static_cast<size_t>(by + 3) * w + bx + 3];
+    int drawn = 0;
+    for (int y = by + 3; y < by + 22; ++y)
+        for (int x = bx + 3; x < bx + 33; ++x) drawn += pixels[static_cast<size_t>(y) * w + x] != face;
+    EXPECT_GT(drawn, 40);
+    std::remove(shot.c_str());
+    rmdir(tmpl);
 }
 
 // Esc with the pointer over the selection list cancels the sheet like Esc

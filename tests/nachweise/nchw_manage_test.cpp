@@ -30,6 +30,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/sheetcore.h"
+#include "support/gui.h"
 
 namespace {
 
@@ -556,6 +557,78 @@ TEST_F(NchwManage, StandardTableModeAsksOnlyWhenTheRowsDiffer) {
         EXPECT_EQ(r->gamma_set[0], k.asked && k.mode_after == 1 ? 0 : 2) << k.name;
         EXPECT_EQ(config.select_extr, 4) << k.name;
     }
+}
+
+// What a host button finds on the rule's page: the headings of the table
+// shown, whether each fits its column, and the ink in the twelve pixel rows
+// above the table, where column titles must not float.
+struct Table_Look {
+    int shown = 0;
+    std::vector<std::string> heads;
+    bool heads_fit = true;
+    int ink_above = -1;
+};
+Table_Look Table_Seen;
+void Look_At_Rule_Table() {
+    Table_Seen = {};
+    const int sheet = Top_Sheet_Index();
+    const int cell = Gui_Text_Width_In_Font("X", 4096) + 1;
+    for (auto& [handle, it] : Items()) {
+        if (it.sheet != sheet || it.kind != SI_TABLE || it.activity == 0) continue;
+        ++Table_Seen.shown;
+        for (const Table_Column& c : it.columns) {
+            Table_Seen.heads.push_back(c.header);
+            if (4 + Gui_Text_Width_In_Font(c.header.c_str(), 4096) >= c.width * cell + 8) Table_Seen.heads_fit = false;
+        }
+        int x1, y1, x2, y2;
+        Item_Rect(it, &x1, &y1, &x2, &y2);
+        const int ground = Wt_Pixel(x2 + 6, y1 - 6);
+        Table_Seen.ink_above = 0;
+        for (int y = y1 - 12; y < y1; ++y)
+            for (int x = x1; x <= x2; ++x) Table_Seen.ink_above += Wt_Pixel(x, y) != ground;
+    }
+}
+
+// The rule page's table names its columns in its heading row by basis and
+// combination rule, and "Überlagerungsregel:" names the rule in force: the
+// rule's own, or its check type's standard rule while the rule names none.
+TEST_F(NchwManage, RulePageTableHeadingsAndCombinationRule) {
+    struct Case {
+        int rule, basis, type_rule;
+        std::vector<std::string> heads;
+        const char* rule_text;
+    } cases[] = {
+        {2, 0, 2, {"Einw.", "ψdom"_cp, "ψsub"_cp, "γsup"_cp, "γinf"_cp}, "Eurocode"},
+        {4, 1, 2, {"Lf.", "ψNK"_cp, "ψHK"_cp, "γsup"_cp, "γinf"_cp}, "DIN 18800"},
+        {8, 1, 2, {"Lf.", "", "", "γsup"_cp, "γinf"_cp}, "\"charakteristisch\""},
+        {0, 0, 1, {"Einw.", "ψdom"_cp, "ψsub"_cp, "γsup"_cp, "γinf"_cp}, "DIN 1055-100"},
+        {-1, 0, 0, {"Einw.", "ψdom"_cp, "ψsub"_cp, "γsup"_cp, "γinf"_cp}, "?????"},
+    };
+    Nchw_Add_Sheet_Button("keins.bmp", "sehen", Look_At_Rule_Table);
+    for (const Case& k : cases) {
+        Fresh_Library();
+        type.default_rule = k.type_rule;
+        Nchw_Check* c = Check(3, "Biegung");
+        Nchw_Extr* r = Nchw_Create_Extr(c);
+        ++c->extr_count;
+        r->number = 4;
+        r->table_mode = 2;
+        r->rule[0] = r->rule[1] = k.rule;
+        r->basis[0] = r->basis[1] = k.basis;
+        r->rows = static_cast<Nchw_Factor_Record*>(Nchw_Alloc_Block(1, sizeof(Nchw_Factor_Record)));
+        r->rows[0] = {1, 1.0, 1.0, 1.35, 1.0};
+        r->row_count = 1;
+        Nchw_Manage_Config config = {0, 3, 4, -1, -1, {-1, -1, -1, -1}, nullptr};
+        Script(Host(0, 1) + Finish(), "regel");
+        EXPECT_EQ(Nchw_Manage_Checks(&config), 1) << k.rule;
+        Said();
+        EXPECT_EQ(Table_Seen.shown, 1) << k.rule;
+        EXPECT_EQ(Table_Seen.heads, k.heads) << k.rule;
+        EXPECT_TRUE(Table_Seen.heads_fit) << k.rule;
+        EXPECT_EQ(Table_Seen.ink_above, 0) << k.rule;
+        EXPECT_STREQ(Nchw_Extr_Rule_Text(r), k.rule_text) << k.rule;
+    }
+    type.default_rule = 0;
 }
 
 }  // namespace

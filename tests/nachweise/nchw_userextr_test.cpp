@@ -1,7 +1,8 @@
 // User-defined extremisation rules: the rule index, which lists a choice
 // leaves usable, the ticks taken from a rule's rows and the standard ticks,
 // storing the choices with new rows, the sheet cancelled or confirmed, and
-// the menu of the selection handlers on a right press in the list.
+// the menu of the selection handlers on a right press in the list, and the
+// picture of the standard button.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -285,6 +286,37 @@ TEST_F(UserExtr, RightPressOpensTheSelectionMenu) {
         }
         Nchw_Free_Block(rule.rows);
     }
+    std::remove(shot.c_str());
+    rmdir(tmpl);
+    Wt_Load_Event_Script_Text("", "leer");
+}
+
+// The standard button shows its picture: inside its face, below the raised
+// edge, a good number of pixels differ from the face colour.
+TEST_F(UserExtr, StandardButtonCarriesAPicture) {
+    Start_Sheet_Screen();
+    Fill();
+    Nchw_Check* check = Make_Check(221, 2, 1, 0);
+    Allow_Rules(check, 1 | 2);
+    Nchw_Extr rule = Rule_With_Rows(0, {1});
+    rule.rule[0] = 2;
+    const int x1 = NPIXEL_X / 2 - 296, y1 = NPIXEL_Y / 2 - 218;
+    char tmpl[] = "/tmp/nchw_standard_XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    const std::string shot = std::string(tmpl) + "/standard.png";
+    ASSERT_EQ(Wt_Load_Event_Script_Text("wait 100\nsnapshot " + shot + "\nkey Esc\n", "standard"), 0);
+    EXPECT_EQ(Nchw_Generate_User_Extr_Dialog(check, &rule), 0);
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> pixels = Read_Png(shot, &w, &h);
+    ASSERT_EQ(w, NPIXEL_X);
+    const int bx = x1 + 290, by = y1 + 336;  // the button's top left, 36 x 25
+    const std::uint32_t face = pixels[static_cast<size_t>(by + 3) * w + bx + 3];
+    int drawn = 0;
+    for (int y = by + 3; y < by + 22; ++y)
+        for (int x = bx + 3; x < bx + 33; ++x) drawn += pixels[static_cast<size_t>(y) * w + x] != face;
+    EXPECT_GT(drawn, 40);
+    EXPECT_NE(Nchw_Standard_Button_Picture(), nullptr);
+    Nchw_Free_Block(rule.rows);
     std::remove(shot.c_str());
     rmdir(tmpl);
     Wt_Load_Event_Script_Text("", "leer");
