@@ -1,6 +1,8 @@
 // Figures for the panel analysis with the real connection design: a full
-// design table (6 groups x 40 combinations, goal under 5 ms per analysis)
-// and a typical table of 10 combinations (goal under 1 ms), every check on.
+// design table (6 groups x 40 combinations, goal under 0.5 ms per analysis)
+// and a typical table of 10 combinations (goal under 1 ms), every check on;
+// each also with every fastener design made anew (the memo of one analysis
+// off), with the number of designs made and served.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -46,8 +48,7 @@ void Panel_With(int groups, int records) {
     service.records[0].f_v = 6.0;
 }
 
-void Measure(const char* what, int groups, int records, double goal_ms) {
-    Panel_With(groups, records);
+void Time_Analyses(const char* what, double goal_ms) {
     double u[7];
     double total = 0;
     int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
@@ -58,9 +59,19 @@ void Measure(const char* what, int groups, int records, double goal_ms) {
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
-    std::printf("%-44s median %8.3f ms  max %8.3f ms  (goal < %.0f ms: %s)  code %d  total %.3f\n", what,
+    std::printf("%-44s median %8.3f ms  max %8.3f ms  (goal < %g ms: %s)  code %d  total %.3f\n", what,
                 times[times.size() / 2], times.back(), goal_ms, times[times.size() / 2] < goal_ms ? "met" : "MISSED",
                 code, total);
+}
+
+// goal_without_ms: the goal before the memo, for the run that designs anew.
+void Measure(const char* what, int groups, int records, double goal_ms, double goal_without_ms) {
+    Panel_With(groups, records);
+    Time_Analyses(what, goal_ms);
+    std::printf("  fastener designs: %d made, %d served\n", Fastener_Memo_Designs(), Fastener_Memo_Hits());
+    Fastener_Memo_Enabled = false;
+    Time_Analyses("  the same, every design made anew", goal_without_ms);
+    Fastener_Memo_Enabled = true;
 }
 
 }  // namespace
@@ -69,9 +80,9 @@ int main() {
     Panel_Connection_Design = Vm_Design_Connection;
     NAD_Init_EC5(&Annex);
     Vm_Annex_EC5 = &Annex;
-    Measure("full design table, 6 x 40 combinations", 6, 40, 5.0);
-    Measure("typical table, 10 combinations", 1, 10, 1.0);
+    Measure("full design table, 6 x 40 combinations", 6, 40, 0.5, 5.0);
+    Measure("typical table, 10 combinations", 1, 10, 1.0, 1.0);
     Vm_Annex_EC5 = nullptr;
-    Measure("full design table, DIN 1052", 6, 40, 5.0);
+    Measure("full design table, DIN 1052", 6, 40, 0.5, 5.0);
     return 0;
 }

@@ -1,12 +1,16 @@
 // Figures for the PNG snapshot of a full 1280 x 1024 screen, headless: a
 // screen like the program's sheets (a face colour, framed boxes, lines of
 // text, a coloured bar chart), written as the event scripts write it.
-// Prints the median time and the size of the file.
+// Prints the median time and the size of the file, and beside them the
+// same frame written as full RGB at libpng's default compression (how
+// snapshots were written before they went out indexed).
+#include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,6 +25,47 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The shown frame as 8-bit RGB rows at the default compression level;
+// false on any libpng error.
+bool Write_Rgb_Default(const char* path) {
+    const int w = NPIXEL_X, h = NPIXEL_Y;
+    const std::uint8_t* frame = Wt_Presented_Frame();
+    std::vector<png_byte> rgb(static_cast<std::size_t>(w) * h * 3);
+    for (std::size_t i = 0; i < static_cast<std::size_t>(w) * h; ++i) {
+        const std::uint32_t c = Wt_Palette_Rgb(frame[i]);
+        rgb[3 * i] = static_cast<png_byte>(c >> 16);
+        rgb[3 * i + 1] = static_cast<png_byte>((c >> 8) & 0xFF);
+        rgb[3 * i + 2] = static_cast<png_byte>(c & 0xFF);
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(w);
+    image.height = static_cast<png_uint_32>(h);
+    image.format = PNG_FORMAT_RGB;
+    const bool ok = png_image_write_to_file(&image, path, 0, rgb.data(), 0, nullptr) != 0;
+    png_image_free(&image);
+    return ok;
+}
+
+// Median and largest time of 30 writes, and the size of the file.
+void Report(const char* what, const std::string& path, int (*write)(const char*)) {
+    std::vector<double> times;
+    for (int i = 0; i < 30; ++i) {
+        const auto t0 = Clock::now();
+        if (write(path.c_str()) != 0) {
+            std::printf("%-34s nicht geschrieben\n", what);
+            return;
+        }
+        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    std::sort(times.begin(), times.end());
+    struct stat st{};
+    stat(path.c_str(), &st);
+    std::printf("%-34s median %8.3f ms  max %8.3f ms  Datei %lld Bytes\n", what, times[times.size() / 2],
+                times.back(), static_cast<long long>(st.st_size));
+    unlink(path.c_str());
+}
 
 void Draw_Sheet() {
     pxBgc(Nearest_RGB_Color(236, 233, 216));
@@ -64,18 +109,9 @@ int main() {
     char dir[] = "/tmp/wt_snapshot_bench_XXXXXX";
     if (!mkdtemp(dir)) return 1;
     const std::string path = std::string(dir) + "/frame.png";
-    std::vector<double> times;
-    for (int i = 0; i < 30; ++i) {
-        const auto t0 = Clock::now();
-        if (Wt_Snapshot_Png(path.c_str()) != 0) return 1;
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-    }
-    std::sort(times.begin(), times.end());
-    struct stat st{};
-    stat(path.c_str(), &st);
-    std::printf("Bildschirmfoto 1280 x 1024   median %8.3f ms  max %8.3f ms  Datei %lld Bytes\n",
-                times[times.size() / 2], times.back(), static_cast<long long>(st.st_size));
-    unlink(path.c_str());
+    Report("Bildschirmfoto 1280 x 1024", path, Wt_Snapshot_Png);
+    Report("  dasselbe als RGB, Standardstufe", path,
+           [](const char* p) { return Write_Rgb_Default(p) ? 0 : 1; });
     rmdir(dir);
     Exit_Grafik_Mode();
     return 0;

@@ -78,12 +78,20 @@ void Clear_Memo() {
     Memo_Codes_Used = 0;
 }
 
-const Memo_Entry* Find(const Vm_Connection& connection) {
+bool Holds(const Memo_Entry& e, const Vm_Connection& connection) {
+    return e.design == Panel_Connection_Design && e.annex == Vm_Annex_EC5 &&
+           std::memcmp(&e.connection, &connection, sizeof connection) == 0;
+}
+
+// The entry of the connection, or NULL. The entry that served the same slot
+// (sheathing and member) last is tried first: combinations of one group ask
+// for the same designs one after another.
+const Memo_Entry* Find(const Vm_Connection& connection, int* hint) {
+    if (*hint >= 0 && *hint < Memo_Count && Holds(Memo[*hint], connection)) return &Memo[*hint];
     for (int i = 0; i < Memo_Count; ++i) {
-        const Memo_Entry& e = Memo[i];
-        if (e.design == Panel_Connection_Design && e.annex == Vm_Annex_EC5 &&
-            std::memcmp(&e.connection, &connection, sizeof connection) == 0)
-            return &e;
+        if (!Holds(Memo[i], connection)) continue;
+        *hint = i;
+        return &Memo[i];
     }
     return nullptr;
 }
@@ -119,12 +127,21 @@ void Replay_Codes(const Code_Effect& effect, void (*push)(int), int* count) {
     for (int i = 0; i < effect.count; ++i) push(Memo_Codes[effect.first + i]);
 }
 
-// The design of one connection into result (reset beforehand): served from
-// the memo when it is open and holds it, else made and, while the memo is
-// open, kept.
-int Design(const Vm_Connection& connection, Vm_Result* result) {
-    if (!Memo_Open || !Fastener_Memo_Enabled) return Panel_Connection_Design(connection, result);
-    if (const Memo_Entry* e = Find(connection)) {
+// The memo entry that last served each sheathing and member; only a place
+// to look first, every entry found is compared in full.
+int Slot_Hints[2][4];
+
+// The design of one connection into result: served from the memo when it is
+// open and holds it, else made on a reset result and, while the memo is
+// open, kept. A design that stops early must not leave the values of an
+// earlier run (they would be scaled by the rows once more); a served one
+// overwrites the whole result.
+int Design(const Vm_Connection& connection, int s, int member, Vm_Result* result) {
+    if (!Memo_Open || !Fastener_Memo_Enabled) {
+        Vm_Reset_Result(result);
+        return Panel_Connection_Design(connection, result);
+    }
+    if (const Memo_Entry* e = Find(connection, &Slot_Hints[s][member])) {
         ++Designs_Served;
         *result = e->result;
         Replay_Codes(e->errors, Vm_Push_Error, &Vm_Error_Count);
@@ -132,6 +149,7 @@ int Design(const Vm_Connection& connection, Vm_Result* result) {
         return e->code;
     }
     ++Designs_Made;
+    Vm_Reset_Result(result);
     bool errors_emptied = false, hints_emptied = false;
     const int code = Design_Watching_Codes(connection, result, &errors_emptied, &hints_emptied);
     if (Memo_Count == MEMO_SIZE) return code;
@@ -231,10 +249,7 @@ int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic) {
             Vm_Connection connection;
             Fill_Panel_Connection(&connection, s, duration_class, k, seismic);
             Vm_Result& result = Panel_Data.results.connection_results[s][k];
-            // A design that stops early must not leave the values of an
-            // earlier run (they would be scaled by the rows once more).
-            Vm_Reset_Result(&result);
-            const int r = Design(connection, &result);
+            const int r = Design(connection, s, k, &result);
             result.f_v_rd *= rows;
             result.f_v_rk *= rows;
             result.k_ser *= rows;

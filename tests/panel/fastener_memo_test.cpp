@@ -4,8 +4,10 @@
 // served from an earlier analysis or combination.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -251,6 +253,113 @@ TEST_F(Fastener_Memo, TheDesignFunctionAndTheAnnexArePartOfTheKey) {
         EXPECT_NE(Panel_Data.results.connection_results[0][0].f_v_rd, first) << c.what;
         Close_Fastener_Memo();
         Vm_Annex_EC5 = nullptr;
+    }
+}
+
+// Everything an analysis with the real connection design leaves, the same
+// byte for byte with and without the memo, over panels of several kinds:
+// the design code, fastener kinds, sheathings, frame members, rows, seismic
+// combinations and codes returned. Each panel runs a table of all six
+// groups (classes "ständig" to "kurz/sehr kurz") with seismic records.
+class Fastener_Memo_Real : public Panel_Analysis {
+protected:
+    void SetUp() override {
+        Panel_Analysis::SetUp();
+        Panel_Connection_Design = Vm_Design_Connection;
+        const int classes[PANEL_GROUPS] = {0, 1, 2, 3, 4, 5};
+        for (int g = 0; g < PANEL_GROUPS; ++g) {
+            for (int r = 0; r < 5; ++r) Add_Record(g, r, 4.0 + g + 0.5 * r, 3.0 + 0.2 * r).seismic = (g + r) % 3 == 0;
+            Panel_Data.design_table.groups[g].duration_class = classes[g];
+        }
+        Add_Service_Record(0, 0, 3.0);
+    }
+
+    // The whole panel record, the code lists and what the run returned.
+    struct Run {
+        int code = 0;
+        double total = 0;
+        double u[PANEL_CHECK_KINDS] = {};
+        Lists lists;
+        std::vector<unsigned char> record;
+    };
+    Run Analyse(bool memo, const Panel_Record& start) {
+        Panel_Data = start;
+        Vm_Clear_Code_Lists();
+        Fastener_Memo_Enabled = memo;
+        Run run;
+        run.code = Run_All(&run.total);
+        Fastener_Memo_Enabled = true;
+        std::copy(u, u + PANEL_CHECK_KINDS, run.u);
+        run.lists = Code_Lists();
+        const auto* bytes = reinterpret_cast<const unsigned char*>(&Panel_Data);
+        run.record.assign(bytes, bytes + sizeof Panel_Data);
+        return run;
+    }
+};
+
+TEST_F(Fastener_Memo_Real, AnalysesWithAndWithoutTheMemoLeaveTheSameBytes) {
+    const struct {
+        const char* what;
+        bool annex;
+        void (*panel)();
+        int code;  // what the analysis returns
+    } cases[] = {
+        {"nails, DIN 1052", false, [] {}, 0},
+        {"nails, annex", true, [] {}, 0},
+        {"two sheathings of staples, other chords, annex", true,
+         [] {
+             Panel_Header& h = Panel_Data.header;
+             h.sheathing2_on = 1;
+             h.chords_alike = 0;
+             h.bottom_chord_grade = 3;
+             h.inner_ribs_like_outer = 0;
+             h.inner_rib_grade = 4;
+             for (int s = 0; s < 2; ++s) {
+                 Panel_Data.fastener_codes.fastener_kind[s] = 1;
+                 Panel_Data.sheathing_values.fastener_diameter[s] = 1.53;
+                 Panel_Data.sheathing_values.fastener_length[s] = 50.0;
+                 Panel_Data.sheathing_values.fastener_spacing[s] = 75.0;
+             }
+             Panel_Data.sheathing_values.sheathing_thickness[1] = 15.0;
+         },
+         0},
+        {"two rows, shear-stiff edges raised, free second sheathing, DIN", false,
+         [] {
+             Panel_Data.header.sheathing2_on = 1;
+             Panel_Data.fastener_codes.fastener_rows[0] = 1;
+             Panel_Data.sheathing_ints.raise_capacity_b[0] = 1;
+             Simple_Free_Sheathing(1);
+         },
+         0},
+        {"wall studs of the catalogue as ribs, annex", true,
+         [] {
+             Panel_Data.header.rib_material = -12;
+             Panel_Data.header.rib_grade = 0;
+         },
+         0},
+        {"spacing below the required one", true,
+         [] { Panel_Data.sheathing_values.fastener_spacing[0] = 20.0; }, PANEL_ERROR_SPACING},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        if (c.annex) Vm_Annex_EC5 = &annex;
+        c.panel();
+        const auto start = std::make_unique<Panel_Record>(Panel_Data);
+        const Run without = Analyse(false, *start);
+        const Run with = Analyse(true, *start);
+        EXPECT_EQ(with.code, c.code) << c.what;
+        EXPECT_EQ(with.code, without.code) << c.what;
+        EXPECT_EQ(with.total, without.total) << c.what;
+        EXPECT_GT(with.total, 0.0) << c.what;
+        for (int k = 0; k < PANEL_CHECK_KINDS; ++k) EXPECT_EQ(with.u[k], without.u[k]) << c.what << " check " << k;
+        EXPECT_EQ(with.lists, without.lists) << c.what;
+        EXPECT_TRUE(with.record == without.record) << c.what << ": the panel records differ";
+        // Six classes, seismic or not: at most twelve cases per member.
+        const int sheathings = Panel_Data.header.sheathing2_on ? 2 : 1;
+        EXPECT_LE(Fastener_Memo_Designs(), 12 * 4 * sheathings) << c.what;
+        EXPECT_EQ(Fastener_Memo_Designs() + Fastener_Memo_Hits(), 30 * 4 * sheathings) << c.what;
+        Panel_Data = *start;
+        TearDown();
     }
 }
 
