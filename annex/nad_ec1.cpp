@@ -302,18 +302,8 @@ int NAD_Save_EC1_User_Values(int append, const char* name, const NAD_EC1_Tables*
     if (!part) return 0;
     std::string path = User_Values_Path();
     if (path.empty()) return 0;
-    const std::string temp = Atomic_Temp_Path(path);
-    int fd = Atomic_Create_Temp(temp);
-    if (fd < 0) return 0;
-    mode_t mask = umask(0);  // the saved file gets the usual permissions, not mkstemp's 0600
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    FILE* file = fdopen(fd, "w");
-    if (!file) {
-        close(fd);
-        std::remove(temp.c_str());
-        return 0;
-    }
+    FILE* file = Atomic_Open(path, "w");
+    if (!file) return 0;
     bool ok = true;
     if (append) {
         FILE* old = std::fopen(path.c_str(), "rb");
@@ -335,11 +325,7 @@ int NAD_Save_EC1_User_Values(int append, const char* name, const NAD_EC1_Tables*
     }
     ok = ok && NAD_Fprintf(file, "#NAD\n%s\n%d\n\n", name ? name : "", part->mode) == 0;
     ok = ok && NAD_Write_EC1_Values(file, part) == 0;
-    ok = ok && Atomic_Sync(file) == 0;
-    if (std::fclose(file) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) == 0) return 1;
-    std::remove(temp.c_str());
-    return 0;
+    return Atomic_Commit(file, path, ok) == ATOMIC_DONE ? 1 : 0;
 }
 
 int NAD_Compare_EC1(const NAD_EC1_Tables* a, const NAD_EC1_Tables* b) {

@@ -14,6 +14,7 @@
 #include "annex/nad_file.h"
 #include "annex/nad_util.h"
 #include "platform/cp437.h"
+#include "support/clocale.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ struct Section_Reader {
 // The whole word as a finite number in the C locale.
 bool Word_To_Double(const char* word, double* value) {
     if (!*word) return false;
-    NAD_C_Numbers c_numbers;
+    C_Numeric_Scope c_numbers;
     char* end = nullptr;
     double v = std::strtod(word, &end);
     if (end == word || *end != '\0' || !std::isfinite(v)) return false;

@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
+#include "support/clocale.h"
 
 void NAD_Table_Text::Put(const char* text) {
     if (!ok_ || !text) return;
@@ -21,7 +22,7 @@ void NAD_Table_Text::Print(const char* format, ...) {
     std::vector<char> buffer(256);
     int n = 0;
     {
-        NAD_C_Numbers c_numbers;
+        C_Numeric_Scope c_numbers;
         for (;;) {
             va_list args;
             va_start(args, format);

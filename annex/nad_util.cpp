@@ -17,6 +17,7 @@
 #include "platform/filefind.h"
 #include "platform/rwbenv.h"
 #include "support/atomfile.h"
+#include "support/clocale.h"
 #include "support/util.h"
 
 int NAD_Debug_Flag = 0;
@@ -37,7 +38,7 @@ void Skip_Rest_Of_Line(FILE* file) {
 
 // The integer right after the title on its line, in the int range.
 bool Integer_After(const char* text, int* value) {
-    NAD_C_Numbers c_numbers;
+    C_Numeric_Scope c_numbers;
     char* end = nullptr;
     errno = 0;
     long v = std::strtol(text, &end, 10);
@@ -80,18 +81,9 @@ int NAD_Find_Parameter_Title(FILE* file, const char* title, const char* stop, in
     return 0;
 }
 
-NAD_C_Numbers::NAD_C_Numbers() {
-    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-}
-
-NAD_C_Numbers::~NAD_C_Numbers() {
-    if (old_) uselocale(old_);
-}
-
 int NAD_Scan_Int(FILE* file, int* value) {
     if (!file || !value) return 0;
-    NAD_C_Numbers c_numbers;
+    C_Numeric_Scope c_numbers;
     long v;
     if (std::fscanf(file, "%ld", &v) != 1 || v < INT_MIN || v > INT_MAX) return 0;
     *value = static_cast<int>(v);
@@ -100,7 +92,7 @@ int NAD_Scan_Int(FILE* file, int* value) {
 
 int NAD_Scan_Double(FILE* file, double* value) {
     if (!file || !value) return 0;
-    NAD_C_Numbers c_numbers;
+    C_Numeric_Scope c_numbers;
     double v;
     if (std::fscanf(file, "%lf", &v) != 1 || !std::isfinite(v)) return 0;
     *value = v;
@@ -113,7 +105,7 @@ double NAD_No_Negative_Zero(double value, int decimals) {
     if (decimals > 20) decimals = 20;
     char text[400];
     {
-        NAD_C_Numbers c_numbers;
+        C_Numeric_Scope c_numbers;
         std::snprintf(text, sizeof text, "%.*f", decimals, value);
     }
     for (const char* p = text; *p; ++p)
@@ -123,7 +115,7 @@ double NAD_No_Negative_Zero(double value, int decimals) {
 
 int NAD_Fprintf(FILE* file, const char* format, ...) {
     if (!file || !format) return 1;
-    NAD_C_Numbers c_numbers;
+    C_Numeric_Scope c_numbers;
     va_list args;
     va_start(args, format);
     int n = std::vfprintf(file, format, args);
@@ -177,32 +169,7 @@ FILE* NAD_Open_For_Reading(const std::string& path) {
 
 int NAD_Write_Atomically(const std::string& path, const std::function<int(FILE*)>& writer) {
     if (path.empty() || !writer) return 1;
-    const std::string temp = Atomic_Temp_Path(path);
-    int fd = Atomic_Create_Temp(temp);
-    if (fd < 0) return 1;
-    struct stat st;
-    mode_t mode;
-    if (stat(path.c_str(), &st) == 0) {
-        mode = st.st_mode & 0777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    fchmod(fd, mode);
-    FILE* file = fdopen(fd, "w");
-    if (!file) {
-        close(fd);
-        unlink(temp.c_str());
-        return 1;
-    }
-    bool ok = writer(file) == 0;
-    ok = ok && std::fflush(file) == 0 && !std::ferror(file) && fsync(fileno(file)) == 0;
-    if (std::fclose(file) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-    if (!ok) {
-        unlink(temp.c_str());
-        return 1;
-    }
-    return 0;
+    FILE* file = Atomic_Open(path, "w");
+    if (!file) return 1;
+    return Atomic_Commit(file, path, writer(file) == 0) == ATOMIC_DONE ? 0 : 1;
 }

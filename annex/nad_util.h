@@ -9,8 +9,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <locale.h>
 #include <string>
+
+#include "support/clocale.h"
 
 // Nonzero: the library prints its trace lines on the console. Nothing in the
 // program sets it.
@@ -33,18 +34,6 @@ std::intptr_t NAD_Get_Fire_Edition_Flag();
 int NAD_Find_Parameter_Title(FILE* file, const char* title, const char* stop, int* number);
 
 // ---- Shared by the part readers and writers --------------------------------
-
-// Switches the calling thread to the C numeric locale for the scope.
-class NAD_C_Numbers {
-public:
-    NAD_C_Numbers();
-    ~NAD_C_Numbers();
-    NAD_C_Numbers(const NAD_C_Numbers&) = delete;
-    NAD_C_Numbers& operator=(const NAD_C_Numbers&) = delete;
-
-private:
-    locale_t old_;
-};
 
 // One whitespace-separated number read free-format ("%d" resp. "%lf" in the
 // C locale). 1 and the value stored; 0 when no number could be read, the

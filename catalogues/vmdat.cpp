@@ -26,6 +26,8 @@
 #include "platform/curob.h"
 #include "platform/filefind.h"
 #include "platform/rwbenv.h"
+#include "support/clocale.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -129,19 +131,10 @@ VmKat_Diameter_List Bolts{};
 
 // ---- Reading lines and numbers ---------------------------------------------------
 
-struct Reader {
-    FILE* file = nullptr;
-    std::string path;
-    int line_no = 0;   // number of the line last read, comments counted
-    std::string line;  // its text without the line end
-    std::string fault; // reason of a failed read
-    int fault_line = 0;
-};
+// The catalogue reader: the file's lines, the first fault and its line.
+using Reader = Text_Reader;
 
-void Fail(Reader& r, int line, std::string reason) {
-    r.fault_line = line;
-    r.fault = std::move(reason);
-}
+void Fail(Reader& r, int line, std::string reason) { Text_Fault(r, line, std::move(reason)); }
 
 std::string Format(const char* format, int a, int b = 0) {
     char buffer[200];
@@ -149,38 +142,9 @@ std::string Format(const char* format, int a, int b = 0) {
     return buffer;
 }
 
-// 1 a line was read, 0 the file has ended, -1 the line is too long (fault
-// set). LF and CR LF end a line; the last line may lack its end.
-int Read_Line(Reader& r) {
-    r.line.clear();
-    int c = std::getc(r.file);
-    if (c == EOF) return 0;
-    ++r.line_no;
-    while (c != EOF && c != '\n') {
-        // One byte of room for the CR of a CR LF end.
-        if (r.line.size() > static_cast<size_t>(VMKAT_LINE_MAX)) {
-            Fail(r, r.line_no, Format("Zeile länger als %d Zeichen"_cp, VMKAT_LINE_MAX));
-            return -1;
-        }
-        r.line.push_back(static_cast<char>(c));
-        c = std::getc(r.file);
-    }
-    if (!r.line.empty() && r.line.back() == '\r') r.line.pop_back();
-    if (r.line.size() > static_cast<size_t>(VMKAT_LINE_MAX)) {
-        Fail(r, r.line_no, Format("Zeile länger als %d Zeichen"_cp, VMKAT_LINE_MAX));
-        return -1;
-    }
-    return 1;
-}
-
-// The next line that is no comment; results as Read_Line.
-int Read_Data_Line(Reader& r) {
-    for (;;) {
-        const int got = Read_Line(r);
-        if (got != 1) return got;
-        if (r.line.empty() || r.line[0] != '#') return 1;
-    }
-}
+// The next line that is no comment; 1 a line was read, 0 the file has ended,
+// -1 on a fault (a line longer than VMKAT_LINE_MAX).
+int Read_Data_Line(Reader& r) { return Text_Read_Data_Line(r, '#'); }
 
 bool Is_Space(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
@@ -252,6 +216,7 @@ bool Open_Catalogue(Reader& r, const char* name) {
         return false;
     }
     r.path = found;
+    r.line_max = VMKAT_LINE_MAX;
     return true;
 }
 
@@ -572,30 +537,13 @@ const VmKat_Connector_Record* Connector_Record(int kind, int i) {
     return &cf->table.records[i];
 }
 
-// Formats in the C numeric locale whatever the process locale is.
-class C_Numeric {
-public:
-    C_Numeric() {
-        static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-    }
-    ~C_Numeric() {
-        if (old_) uselocale(old_);
-    }
-    C_Numeric(const C_Numeric&) = delete;
-    C_Numeric& operator=(const C_Numeric&) = delete;
-
-private:
-    locale_t old_;
-};
-
 Area_Choice_Entry* Build_Diameter_List(int which, int kind, int colour, int* count) {
     Mat_Ensure_Lists();
     Area_Choice_Entry* list = Mat_Get_Fastener_Choice_List(which);
     const int n = VmKat_Get_Record_Count(kind);
     if (count) *count = n;
     if (n <= 0) return list;
-    C_Numeric c_numeric;
+    C_Numeric_Scope c_numeric;
     for (int i = 0; i < n && i < MAT_FASTENER_LIST_ENTRIES; ++i) {
         char* text = Mat_Get_Fastener_Choice_Text(which, i);
         std::snprintf(text, MAT_LIST_TEXT_SIZE, "%6.2lf mm", VmKat_Get_Diameter(kind, i));
@@ -763,7 +711,7 @@ Area_Choice_Entry* VmKat_Build_Length_List(int kind, int i, int colour, int* cou
     const int n = rec ? rec->n_l : 0;
     if (count) *count = n;
     if (n <= 0) return list;
-    C_Numeric c_numeric;
+    C_Numeric_Scope c_numeric;
     for (int j = 0; j < n && j < MAT_FASTENER_LIST_ENTRIES; ++j) {
         char* text = Mat_Get_Fastener_Choice_Text(0, j);
         std::snprintf(text, MAT_LIST_TEXT_SIZE, "%3.0lf mm", rec->lengths[j]);

@@ -18,6 +18,7 @@
 #include "nachweise/nchw_model.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
+#include "support/clocale.h"
 #include "support/txtkey.h"
 #include "support/util.h"
 
@@ -27,23 +28,6 @@ constexpr const char* SECTION_KEY = "EINWIRK-2003";
 constexpr const char* OLD_SECTION_KEY = "EINWIRK-2001";
 constexpr const char* ARGS_KEY = "EINWIRK-ARGS";
 constexpr const char* STATE_KEY = "EINWIRK-STATE";
-
-// Numbers are read in the C numeric locale whatever the process locale is.
-class C_Numbers {
-public:
-    C_Numbers() {
-        static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-    }
-    ~C_Numbers() {
-        if (old_) uselocale(old_);
-    }
-    C_Numbers(const C_Numbers&) = delete;
-    C_Numbers& operator=(const C_Numbers&) = delete;
-
-private:
-    locale_t old_;
-};
 
 bool Is_Space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
@@ -134,7 +118,7 @@ bool Scan_Double(FILE* file, double* value) {
     text[n] = '\0';
     double v;
     {
-        C_Numbers c_numbers;
+        C_Numeric_Scope c_numbers;
         v = std::strtod(text, nullptr);
     }
     if (!std::isfinite(v)) return false;

@@ -56,15 +56,11 @@ template <class F>
 bool Replace_File(const std::string& head, F write_more) {
     std::string path, temp;
     if (!Desk_Path("Einwirk.def", &path) || !Desk_Path("Einwirk.de#", &temp)) return Fail("");
-    FILE* f = std::fopen(temp.c_str(), "wb");
+    FILE* f = Atomic_Open_Temp(path, temp, "wb");
     if (!f) return Fail("Die Datei \"Einwirk.de#\" kann nicht angelegt werden; die gespeicherten Schemata bleiben unverändert."_cp);
     bool ok = head.empty() || std::fwrite(head.data(), 1, head.size(), f) == head.size();
     ok = ok && write_more(f);
-    ok = ok && Atomic_Sync(f) == 0;
-    ok = (std::fclose(f) == 0) && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok) {
-        std::remove(temp.c_str());
+    if (Atomic_Commit_Temp(f, temp, path, ok) != ATOMIC_DONE) {
         return Fail("Die gespeicherten Belastungsschemata konnten nicht geschrieben werden (Datenträger voll oder schreibgeschützt?); die alte Datei \"Einwirk.def\" bleibt unverändert."_cp);
     }
     return true;

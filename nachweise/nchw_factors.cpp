@@ -18,6 +18,7 @@
 #include "platform/curob.h"
 #include "platform/message.h"
 #include "platform/rwbenv.h"
+#include "support/clocale.h"
 
 int Nchw_Quiet_Factor_Warnings = 0;
 char Nchw_Val_File_Name[NCHW_FILE_NAME_SIZE] = "nachweis.val";
@@ -132,7 +133,7 @@ int Nchw_Scan_Val_Line(const char* line, const char* control_word, double* table
     double values[FAKT_PSI_COUNT];
     int read = 0;
     {
-        NAD_C_Numbers c_numbers;
+        C_Numeric_Scope c_numbers;
         const char* p = line + length;
         while (read < count) {
             char* end = nullptr;

@@ -194,9 +194,8 @@ int Nchw_Write_Concrete_Factors_File(const char* name) {
     for (std::size_t i = 0; i < n; ++i)
         if (name[i] == '/' || name[i] == '\\') return 0;
     const std::string path = std::string(name ? name : "", n) + "_KRV.EIN";
-    const std::string temporary = path + ".tmp";
 
-    FILE* file = std::fopen(temporary.c_str(), "wb");
+    FILE* file = Atomic_Open(path, "wb");
     if (!file) return 0;
     const double(&f)[4][2] = Nchw_Concrete_Factors;
     const double values[8] = {f[NCHW_CONCRETE_PERSISTENT][0], f[NCHW_CONCRETE_PERSISTENT][1],
@@ -206,11 +205,5 @@ int Nchw_Write_Concrete_Factors_File(const char* name) {
     int failed = NAD_Fprintf(file, "V%d\n", 2);
     for (int i = 0; i < 8; ++i)
         failed |= NAD_Fprintf(file, i < 7 ? " %.2f " : " %.2f\n", NAD_No_Negative_Zero(values[i], 2));
-    failed |= Atomic_Sync(file) != 0;
-    failed |= std::fclose(file) != 0;
-    if (failed || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return 0;
-    }
-    return 1;
+    return Atomic_Commit(file, path, failed == 0) == ATOMIC_DONE ? 1 : 0;
 }

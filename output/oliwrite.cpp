@@ -19,15 +19,6 @@
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
 
-C_Numeric_Scope::C_Numeric_Scope() {
-    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-}
-
-C_Numeric_Scope::~C_Numeric_Scope() {
-    if (old_) uselocale(old_);
-}
-
 namespace {
 
 // ---- C numeric form ---------------------------------------------------------

@@ -14,20 +14,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdio>
-#include <locale.h>
 
-// The calling thread formats numbers in the C locale while the scope lives,
-// so that a "%f" of the writers never writes a decimal comma.
-class C_Numeric_Scope {
-public:
-    C_Numeric_Scope();
-    ~C_Numeric_Scope();
-    C_Numeric_Scope(const C_Numeric_Scope&) = delete;
-    C_Numeric_Scope& operator=(const C_Numeric_Scope&) = delete;
-
-private:
-    locale_t old_;
-};
+#include "support/clocale.h"
 
 // Writer callback of a paragraph format or graphic header: writes its lines
 // to the file; non-zero on success.

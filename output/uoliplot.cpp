@@ -19,6 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/pixel.h"
 #include "support/atomfile.h"
+#include "support/clocale.h"
 #include "support/geometry/geo_polygon.h"
 #include "support/numtool.h"
 
@@ -154,19 +155,20 @@ int Plot_Close() {
     if (!file) return PLOT_OK;
     Plot_File_Printf("*EOI\n\n");
     int status = State.plot_status;
-    // A file of its own is synced before it replaces the old one.
-    if (std::fflush(file) != 0 || std::ferror(file) || (Created.file == file && Atomic_Sync(file) != 0)) {
-        if (status == PLOT_OK) status = PLOT_ERR_WRITE;
-    }
-    if (std::fclose(file) != 0 && status == PLOT_OK) status = PLOT_ERR_WRITE;
     State.plot_file = nullptr;
     State.plot_status = PLOT_OK;
     if (Created.file == file) {
-        if (status == PLOT_OK &&
-            std::rename(Created.temp_path.c_str(), Created.target_path.c_str()) != 0)
-            status = PLOT_ERR_RENAME;
-        Drop_Created(status == PLOT_OK);
+        // A file of its own replaces the old one only when complete.
+        const int result = Atomic_Commit(file, Created.target_path, status == PLOT_OK);
+        if (status == PLOT_OK && result != ATOMIC_DONE)
+            status = result == ATOMIC_NOT_RENAMED ? PLOT_ERR_RENAME : PLOT_ERR_WRITE;
+        Drop_Created(true);
+        return status;
     }
+    if (std::fflush(file) != 0 || std::ferror(file)) {
+        if (status == PLOT_OK) status = PLOT_ERR_WRITE;
+    }
+    if (std::fclose(file) != 0 && status == PLOT_OK) status = PLOT_ERR_WRITE;
     return status;
 }
 
@@ -180,27 +182,10 @@ FILE* Plot_Create_File(const char* path) {
         }
     }
     if (!path || !*path) return nullptr;
-    const std::string temp = Atomic_Temp_Path(path);
-    int fd = Atomic_Create_Temp(temp);
-    if (fd < 0) return nullptr;
-    struct stat st;
-    mode_t mode;
-    if (stat(path, &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = umask(0);
-        umask(mask);
-        mode = 0666 & ~mask;
-    }
-    FILE* file = nullptr;
-    if (fchmod(fd, mode) == 0) file = fdopen(fd, "w");
-    if (!file) {
-        close(fd);
-        std::remove(temp.c_str());
-        return nullptr;
-    }
+    FILE* file = Atomic_Open(path, "w");
+    if (!file) return nullptr;
     Created.file = file;
-    Created.temp_path = temp;
+    Created.temp_path = Atomic_Temp_Path(path);
     Created.target_path = path;
     return file;
 }
@@ -431,11 +416,8 @@ int Plot_Release_Graphic_File(FILE* file) {
 
 int Plot_Write_V(FILE* file, const char* format, va_list args) {
     if (!file || !format) return 0;
-    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    locale_t old = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-    int n = std::vfprintf(file, format, args);
-    if (old) uselocale(old);
-    return n;
+    C_Numeric_Scope c_numbers;
+    return std::vfprintf(file, format, args);
 }
 
 int Plot_Graphic_Printf(const char* format, ...) {

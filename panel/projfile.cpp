@@ -28,6 +28,7 @@
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "support/atomfile.h"
+#include "support/clocale.h"
 #include "support/ttool.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
@@ -56,25 +57,6 @@ constexpr int FULL_THREAD_CYLINDER = 14;
 constexpr int MIN_GRADE = -999;
 constexpr int MAX_GRADE = 999;
 constexpr int MAX_CATALOGUE_INDEX = 9999;
-
-locale_t C_Locale() {
-    static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-    return c_locale;
-}
-
-// Numbers in the C form for the lifetime of the object.
-class C_Numeric {
-public:
-    C_Numeric() { old_ = C_Locale() ? uselocale(C_Locale()) : static_cast<locale_t>(0); }
-    ~C_Numeric() {
-        if (old_) uselocale(old_);
-    }
-    C_Numeric(const C_Numeric&) = delete;
-    C_Numeric& operator=(const C_Numeric&) = delete;
-
-private:
-    locale_t old_;
-};
 
 // ---- Writing ----------------------------------------------------------------
 
@@ -806,7 +788,7 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
 int Write_Data_File(int confirm) {
     bool ok;
     {
-        C_Numeric c_numeric;
+        C_Numeric_Scope c_numeric;
         const std::string before = Rows_Before_Key();
         const std::string after = Rows_After_Key();
         ok = Save_Atomically(Project_File_Path, before, after);
@@ -829,7 +811,7 @@ int Write_Data_File(int confirm) {
 }
 
 std::string Project_File_Text() {
-    C_Numeric c_numeric;
+    C_Numeric_Scope c_numeric;
     std::string text = Rows_Before_Key();
     char* key = nullptr;
     std::size_t size = 0;
@@ -881,7 +863,7 @@ void Read_Data_File() {
     defaults.remarks = nullptr;
     bool complete;
     {
-        C_Numeric c_numeric;
+        C_Numeric_Scope c_numeric;
         complete = Read_Rows(in, version, defaults);
     }
     if (complete) {

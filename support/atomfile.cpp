@@ -25,8 +25,11 @@ std::string Atomic_Temp_Path(const std::string& target) { return Wt_Temp_Path(ta
 int Atomic_Create_Temp(const std::string& temp) { return Wt_Create_Temp(temp); }
 
 FILE* Atomic_Open(const std::string& target, const char* mode) {
-    if (target.empty()) return nullptr;
-    const std::string temp = Atomic_Temp_Path(target);
+    return Atomic_Open_Temp(target, Atomic_Temp_Path(target), mode);
+}
+
+FILE* Atomic_Open_Temp(const std::string& target, const std::string& temp, const char* mode) {
+    if (target.empty() || temp.empty() || temp == target) return nullptr;
     const int fd = Atomic_Create_Temp(temp);
     if (fd < 0) return nullptr;
     fchmod(fd, Mode_For(target));
@@ -41,17 +44,21 @@ FILE* Atomic_Open(const std::string& target, const char* mode) {
 int Atomic_Sync(FILE* file) {
     if (!file) return 1;
     if (std::fflush(file) != 0 || std::ferror(file)) return 1;
-    return fsync(fileno(file)) == 0 ? 0 : 1;
+    return Wt_Sync(fileno(file));
 }
 
 int Atomic_Commit(FILE* file, const std::string& target, bool ok) {
-    const std::string temp = Atomic_Temp_Path(target);
-    if (!file) return 1;
+    return Atomic_Commit_Temp(file, Atomic_Temp_Path(target), target, ok);
+}
+
+int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& target, bool ok) {
+    if (!file) return ATOMIC_FAILED;
     ok = ok && Atomic_Sync(file) == 0;
     if (std::fclose(file) != 0) ok = false;
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) ok = false;
-    if (!ok) unlink(temp.c_str());
-    return ok ? 0 : 1;
+    int result = ok ? ATOMIC_DONE : ATOMIC_FAILED;
+    if (ok && Wt_Replace(temp, target) != 0) result = ATOMIC_NOT_RENAMED;
+    if (result != ATOMIC_DONE) unlink(temp.c_str());
+    return result;
 }
 
 int Atomic_Remove_Leftovers(const char* directory, const char* prefix) {

@@ -1,8 +1,10 @@
-// Atomic replacement of a file: the new content goes to a temporary file
-// beside it, named after it (its name and ".wt~"), which is synced to disk
-// and renamed over the file only after a complete, error-free write. A
-// temporary left by a killed run is found by its name: the next save of the
-// same file removes it, and a start removes those of the project.
+// Atomic replacement of a file, the one way every file format saves: the new
+// content goes to a temporary file beside it, named after it (its name and
+// ".wt~"), which gets the file's permissions, is synced to disk and is
+// renamed over the file only after a complete, error-free write; on an error
+// the temporary is removed and the old file stays. A temporary left by a
+// killed run is found by its name: the next save of the same file removes
+// it, and a start removes those of the project.
 #pragma once
 
 #include <cstdio>
@@ -22,18 +24,31 @@ std::string Atomic_Temp_Path(const std::string& target);
 // created (nothing is left behind).
 FILE* Atomic_Open(const std::string& target, const char* mode);
 
+// Results of Atomic_Commit: the target holds the new content; the write
+// failed (or was abandoned); everything was written but the rename failed.
+// In both failures the target was left as it was and the temporary removed.
+inline constexpr int ATOMIC_DONE = 0;
+inline constexpr int ATOMIC_FAILED = 1;
+inline constexpr int ATOMIC_NOT_RENAMED = 2;
+
 // Ends an atomic write begun by Atomic_Open: with ok, flushes, checks the
 // stream, syncs the file to disk, closes it and renames it over the target;
-// else, or when a step fails, closes and removes it. 0 when the target now
-// holds the new content, 1 when it was left as it was.
+// else, or when a step fails, closes and removes it. ATOMIC_DONE when the
+// target now holds the new content, else ATOMIC_FAILED or ATOMIC_NOT_RENAMED.
 int Atomic_Commit(FILE* file, const std::string& target, bool ok);
+
+// Atomic_Open and Atomic_Commit with a temporary file of a name of its own
+// (a file in the target's directory whose name a format fixes).
+FILE* Atomic_Open_Temp(const std::string& target, const std::string& temp, const char* mode);
+int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& target, bool ok);
 
 // Creates the temporary file of the given name (a name ending in
 // ATOMIC_TEMP_SUFFIX) for writing, first removing a leftover of that name;
 // its descriptor with the permissions 0600, or -1.
 int Atomic_Create_Temp(const std::string& temp);
 
-// Flushes and syncs an open stream to disk; 0 on success.
+// Flushes and syncs an open stream to disk; 0 on success. (The sync goes
+// through Wt_Sync, whose test hook sees it.)
 int Atomic_Sync(FILE* file);
 
 // Removes the temporaries of atomic saves in the directory whose names

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "support/clocale.h"
 #include "support/numtool.h"
 #include "support/urto.h"
 
@@ -52,23 +53,6 @@ void Vdat_Log_Message(const char* text) {
     std::fprintf(stderr, "%s\n", cp437::To_Utf8(text).c_str());
     std::fflush(stderr);
 }
-
-// Switches the thread to the C numeric locale for its lifetime.
-class C_Numbers {
-public:
-    C_Numbers() {
-        static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-    }
-    ~C_Numbers() {
-        if (old_) uselocale(old_);
-    }
-    C_Numbers(const C_Numbers&) = delete;
-    C_Numbers& operator=(const C_Numbers&) = delete;
-
-private:
-    locale_t old_;
-};
 
 bool Is_White(int c) { return c != EOF && static_cast<unsigned char>(c) <= 0x20; }
 
@@ -112,7 +96,7 @@ bool Skip_Token(FILE* file) {
 
 bool Parse_Double(const std::string& token, double* value) {
     if (token.empty()) return false;
-    C_Numbers c_numbers;
+    C_Numeric_Scope c_numbers;
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(token.c_str(), &end);
@@ -209,7 +193,7 @@ int Put(const std::string& text) {
 
 // printf of one number in the C numeric locale.
 std::string Format_Number(const char* format, double value) {
-    C_Numbers c_numbers;
+    C_Numeric_Scope c_numbers;
     char buffer[64];
     int n = std::snprintf(buffer, sizeof buffer, format, value);
     if (n < 0) return std::string();

@@ -82,12 +82,8 @@ int Copy_File(const char* from, const char* to, int fail_if_exists) {
     if (ok && fchmod(out, st.st_mode & 07777) != 0) {
         // The copy keeps the temporary file's own permissions.
     }
-    if (ok && fsync(out) != 0) ok = false;
-    if (close(out) != 0) ok = false;
     if (ok && fail_if_exists && lstat(to, &st) == 0) ok = false;
-    if (ok && rename(temp.c_str(), to) != 0) ok = false;
-    if (!ok) unlink(temp.c_str());
-    return ok ? 1 : 0;
+    return Wt_Commit_Temp(out, to, ok) == 0 ? 1 : 0;
 }
 
 // The directory for temporary files: TEMP, else /tmp.

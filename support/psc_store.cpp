@@ -287,7 +287,7 @@ int Psc_Rewrite_File(const char* kind, const char* name) {
     const std::string store = path;
     const std::string temp = Temp_Path(store);
     FILE* old = std::fopen(store.c_str(), "rb");
-    FILE* out = std::fopen(temp.c_str(), "wb");
+    FILE* out = Atomic_Open_Temp(store, temp, "wb");
     if (!out) {
         if (old) std::fclose(old);
         Tell("Die Hilfsdatei zum Speichern kann nicht angelegt werden:", temp.c_str(),
@@ -337,11 +337,7 @@ int Psc_Rewrite_File(const char* kind, const char* name) {
         if (body) std::fclose(body);
     }
     if (old) std::fclose(old);
-    ok = Atomic_Sync(out) == 0 && ok;
-    ok = std::fclose(out) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), store.c_str()) == 0;
-    if (!ok) {
-        std::remove(temp.c_str());
+    if (Atomic_Commit_Temp(out, temp, store, ok) != ATOMIC_DONE) {
         Tell("Die Datensätze konnten nicht gespeichert werden:"_cp, store.c_str(),
              "Die bisherige Datei bleibt unverändert."_cp);
         return 1;

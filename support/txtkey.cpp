@@ -9,6 +9,7 @@
 #include <locale.h>
 
 #include "platform/cp437.h"
+#include "support/clocale.h"
 
 namespace {
 
@@ -16,24 +17,6 @@ namespace {
 constexpr long TXB_MAX_LENGTH = 100000L * TXB_PIECE_BYTES;
 constexpr int TXB_MAX_PIECES = 100000;
 constexpr int STATIC_TEXT = 512;
-
-// Numbers in files are read in the C numeric locale whatever the process
-// locale is: the calling thread switches to it for the scope.
-class C_Numbers {
-public:
-    C_Numbers() {
-        static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-    }
-    ~C_Numbers() {
-        if (old_) uselocale(old_);
-    }
-    C_Numbers(const C_Numbers&) = delete;
-    C_Numbers& operator=(const C_Numbers&) = delete;
-
-private:
-    locale_t old_;
-};
 
 // Shows a refused file name to the user.
 // TODO(message box): show it with the window library's message box once the
@@ -133,7 +116,7 @@ char* Txb_Read(FILE* file) {
     if (c != 'T') return nullptr;
     long length = 0;
     {
-        C_Numbers c_numbers;
+        C_Numeric_Scope c_numbers;
         if (std::fscanf(file, "XB%ld", &length) != 1) return nullptr;
     }
     if (length <= 0 || length > TXB_MAX_LENGTH) return nullptr;
@@ -193,7 +176,7 @@ int Txt_Find_Keyword_Line(const char* keyword, FILE* file, int* number) {
         at_line_start = complete;
         if (!starts_line || std::strncmp(line, keyword, klen) != 0) continue;
         if (number) {
-            C_Numbers c_numbers;
+            C_Numeric_Scope c_numbers;
             int value;
             if (klen < len && std::sscanf(line + klen, "%d", &value) == 1) *number = value;
         }
@@ -271,7 +254,7 @@ int Read_Row(FILE* file, T* values, int n, const char* format) {
     char line[200];
     if (!Get_Line(line, sizeof line, file)) return 0;
     if (!values || n < 1) return 1;
-    C_Numbers c_numbers;
+    C_Numeric_Scope c_numbers;
     const char* p = line;
     for (int i = 0; i < n; ++i) {
         T value;
@@ -286,7 +269,7 @@ int Read_Row(FILE* file, T* values, int n, const char* format) {
 template <typename T>
 int Scan_Values(FILE* file, T* values, int n, const char* format) {
     if (!file || !values || n <= 0) return 0;
-    C_Numbers c_numbers;
+    C_Numeric_Scope c_numbers;
     int count = 0;
     T value;
     while (count < n && std::fscanf(file, format, &value) == 1 && Usable(value)) values[count++] = value;

@@ -22,28 +22,11 @@
 #include "platform/propsheet.h"
 #include "platform/rwbenv.h"
 #include "support/atomfile.h"
+#include "support/clocale.h"
 #include "support/numtool.h"
 #include "support/urto.h"
 
 namespace {
-
-// Numbers written to files use the C numeric locale whatever the process
-// locale is: the calling thread switches to it for the scope.
-class C_Numbers {
-public:
-    C_Numbers() {
-        static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-    }
-    ~C_Numbers() {
-        if (old_) uselocale(old_);
-    }
-    C_Numbers(const C_Numbers&) = delete;
-    C_Numbers& operator=(const C_Numbers&) = delete;
-
-private:
-    locale_t old_;
-};
 
 std::string Format_V(const char* format, va_list args) {
     va_list copy;
@@ -106,7 +89,7 @@ constexpr const char* SIBLING_PROGRAM = "q7balken";
 
 int Util_Fprintf(FILE* file, const char* format, ...) {
     if (!file || !format) return 0;
-    C_Numbers c_numbers;
+    C_Numeric_Scope c_numbers;
     va_list args;
     va_start(args, format);
     int n = std::vfprintf(file, format, args);
@@ -365,13 +348,8 @@ int Util_Replace_In_File(const char* path, const char* pattern, const char* repl
     name_start = name_start == std::string::npos ? 0 : name_start + 1;
     copy.insert(name_start, "_");
     copy += ATOMIC_TEMP_SUFFIX;
-    int fd = Atomic_Create_Temp(copy);
-    FILE* out = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+    FILE* out = Atomic_Open_Temp(path, copy, "wb");
     if (!out) {
-        if (fd >= 0) {
-            close(fd);
-            unlink(copy.c_str());
-        }
         std::fclose(in);
         return -1;
     }
@@ -399,19 +377,9 @@ int Util_Replace_In_File(const char* path, const char* pattern, const char* repl
         }
     }
     if (std::ferror(in)) ok = false;
-    struct stat st;
-    bool have_mode = fstat(fileno(in), &st) == 0;
     std::fclose(in);
-    if (ok && std::fflush(out) != 0) ok = false;
-    if (ok && fsync(fileno(out)) != 0) ok = false;
-    if (ok && have_mode && fchmod(fileno(out), st.st_mode & 07777) != 0) {
-        // The copy keeps its own permissions.
-    }
-    if (std::fclose(out) != 0) ok = false;
-    if (!ok || count == 0 || std::rename(copy.c_str(), path) != 0) {
-        unlink(copy.c_str());
-        return ok && count == 0 ? 0 : -1;
-    }
+    // Without a replacement the file stays as it is.
+    if (Atomic_Commit_Temp(out, copy, path, ok && count > 0) != ATOMIC_DONE) return ok && count == 0 ? 0 : -1;
     return count;
 }
 

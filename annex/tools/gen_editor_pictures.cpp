@@ -18,6 +18,7 @@
 #include "platform/presenter.h"
 #include "platform/rfont.h"
 #include "platform/rwbenv.h"
+#include "support/atomfile.h"
 
 namespace {
 
@@ -96,14 +97,10 @@ bool Save(const std::string& path, int width, int height) {
             out[3 * x + 2] = static_cast<unsigned char>((rgb >> 16) & 0xFF);
         }
     }
-    const std::string temporary = path + ".tmp";
-    FILE* file = std::fopen(temporary.c_str(), "wb");
+    FILE* file = Atomic_Open(path, "wb");
     if (!file) return false;
     const bool written = std::fwrite(data.data(), 1, data.size(), file) == data.size();
-    if (std::fclose(file) != 0 || !written || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
+    if (Atomic_Commit(file, path, written) != ATOMIC_DONE) return false;
     std::printf("%s\n", path.c_str());
     return true;
 }

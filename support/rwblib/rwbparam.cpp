@@ -9,6 +9,7 @@
 #include <locale.h>
 #include <string>
 
+#include "support/clocale.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
 
@@ -23,24 +24,6 @@ constexpr unsigned char CLOSE_GUILLEMET = 0xAF;
 constexpr int FIND_LINE_MAX = 100;
 // Buffers of the header reader: name and rest of the line, 199 bytes each.
 constexpr int HEADER_TEXT = 200;
-
-// Numbers in files are read and written in the C numeric locale whatever the
-// process locale is: the calling thread switches to it for the scope.
-class C_Numbers {
-public:
-    C_Numbers() {
-        static locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-        old_ = c_locale ? uselocale(c_locale) : static_cast<locale_t>(0);
-    }
-    ~C_Numbers() {
-        if (old_) uselocale(old_);
-    }
-    C_Numbers(const C_Numbers&) = delete;
-    C_Numbers& operator=(const C_Numbers&) = delete;
-
-private:
-    locale_t old_;
-};
 
 bool Is_White(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -232,7 +215,7 @@ int Param_Read_Header(FILE* file, Param_Header* header) {
     if (!file) return 0;
     int kind = 0, id = 0;
     {
-        C_Numbers c_numbers;
+        C_Numeric_Scope c_numbers;
         if (!Scan_Int(file, &kind, true)) return 0;
         if (!Scan_Int(file, &id, false)) return 0;
     }
@@ -242,7 +225,7 @@ int Param_Read_Header(FILE* file, Param_Header* header) {
     Param_Read_Line(file, rest, HEADER_TEXT);
     int value = 0, flag = 0;
     {
-        C_Numbers c_numbers;
+        C_Numeric_Scope c_numbers;
         int used = 0, used2 = 0;
         if (!Parse_Int(rest, &value, &used) || !Parse_Int(rest + used, &flag, &used2)) value = flag = 0;
     }
@@ -384,7 +367,7 @@ int Param_Put_Arrays(Param_Set* set,
 
 int Param_Write_Set(FILE* file, const Param_Set* set) {
     if (!file || !set) return 0;
-    C_Numbers c_numbers;
+    C_Numeric_Scope c_numbers;
     char line[64];
     std::snprintf(line, sizeof line, "%d %d %d\n", set->n_ints, set->n_doubles, set->n_strings);
     if (!Put(file, line)) return 0;
@@ -414,7 +397,7 @@ int Param_Read_Set(FILE* file, int n_ints, int n_doubles, int n_strings, Param_S
     const int given[3] = {n_ints, n_doubles, n_strings};
     int counts[3] = {0, 0, 0};
     {
-        C_Numbers c_numbers;
+        C_Numeric_Scope c_numbers;
         for (int k = 0; k < 3; ++k) {
             if (given[k] < 0) continue;
             if (!Scan_Int(file, &counts[k], false)) return 0;
@@ -424,7 +407,7 @@ int Param_Read_Set(FILE* file, int n_ints, int n_doubles, int n_strings, Param_S
     const int* sizes = (flags & 1) ? counts : given;
     if (!Param_Resize_Set(set, sizes[0], sizes[1], sizes[2])) return 0;
 
-    C_Numbers c_numbers;
+    C_Numeric_Scope c_numbers;
     for (int i = 0; i < counts[0]; ++i) {
         int v = 0;
         if (!Scan_Int(file, &v, false)) return 0;

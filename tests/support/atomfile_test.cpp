@@ -1,6 +1,7 @@
 // Atomic saves: the temporary file's fixed name beside its target, the
 // leftover of a killed save replaced by the next save and removed at start,
-// and a failed write that leaves the old file and no temporary.
+// a failed write that leaves the old file and no temporary, the sync before
+// the rename and the permissions kept.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -82,6 +83,78 @@ TEST_F(Atomic_File, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(Entries(), 1);
     EXPECT_EQ(Atomic_Open(dir + "/fehlt/W1_01.inp", "w"), nullptr);
     EXPECT_EQ(Atomic_Commit(nullptr, target, true), 1);
+}
+
+// Sync hook of the tests: counts the syncs and fails them on request.
+int Syncs = 0;
+bool Sync_Fails = false;
+int Counting_Sync(int) {
+    ++Syncs;
+    return Sync_Fails ? -1 : 0;
+}
+
+TEST_F(Atomic_File, EveryCommitSyncsBeforeTheRenameAndAFailedSyncAbandons) {
+    const std::string target = dir + "/Einwirk.def";
+    const std::string own_temp = dir + "/Einwirk.de#";
+    Write_All(target, "alt\n");
+    Wt_Set_Sync_Hook(Counting_Sync);
+    const struct {
+        bool own_temp;
+        bool sync_fails;
+        int result;
+        const char* content;
+    } cases[] = {
+        {false, false, ATOMIC_DONE, "neu\n"},
+        {false, true, ATOMIC_FAILED, "neu\n"},
+        {true, true, ATOMIC_FAILED, "neu\n"},
+        {true, false, ATOMIC_DONE, "neuer\n"},
+    };
+    for (const auto& c : cases) {
+        Syncs = 0;
+        Sync_Fails = c.sync_fails;
+        const std::string temp = c.own_temp ? own_temp : Atomic_Temp_Path(target);
+        FILE* file = c.own_temp ? Atomic_Open_Temp(target, temp, "wb") : Atomic_Open(target, "w");
+        ASSERT_NE(file, nullptr);
+        std::fputs(c.own_temp ? "neuer\n" : "neu\n", file);
+        EXPECT_TRUE(fs::exists(temp));
+        EXPECT_EQ(c.own_temp ? Atomic_Commit_Temp(file, temp, target, true) : Atomic_Commit(file, target, true),
+                  c.result);
+        EXPECT_EQ(Syncs, 1);
+        EXPECT_EQ(Read_All(target), c.content);
+        EXPECT_EQ(Entries(), 1);  // no temporary left in either case
+    }
+    Wt_Set_Sync_Hook(nullptr);
+    Sync_Fails = false;
+}
+
+TEST_F(Atomic_File, AFailedRenameIsToldApartAndLeavesNoTemporary) {
+    // A directory of the target's name cannot be replaced by a file.
+    const std::string target = dir + "/W1_01.oli";
+    fs::create_directory(target);
+    Write_All(target + "/inhalt", "x");
+    FILE* file = Atomic_Open(target, "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("neu\n", file);
+    EXPECT_EQ(Atomic_Commit(file, target, true), ATOMIC_NOT_RENAMED);
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_FALSE(fs::exists(Atomic_Temp_Path(target)));
+    EXPECT_EQ(Atomic_Open_Temp(target, target, "w"), nullptr);  // a temporary must differ from its target
+}
+
+TEST_F(Atomic_File, TheNewFileKeepsThePermissionsOfTheOldOne) {
+    for (const mode_t mode : {0600u, 0640u, 0755u}) {
+        const std::string target = dir + "/Einwirk.def";
+        Write_All(target, "alt\n");
+        ASSERT_EQ(chmod(target.c_str(), mode), 0);
+        FILE* file = Atomic_Open_Temp(target, dir + "/Einwirk.de#", "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("neu\n", file);
+        ASSERT_EQ(Atomic_Commit_Temp(file, dir + "/Einwirk.de#", target, true), ATOMIC_DONE);
+        struct stat st;
+        ASSERT_EQ(stat(target.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, mode);
+        EXPECT_EQ(Read_All(target), "neu\n");
+    }
 }
 
 TEST_F(Atomic_File, StartRemovesTheLeftoversOfItsOwnFilesOnly) {

@@ -1,0 +1,70 @@
+// The line reader of the text file formats: line ends, the length limit and
+// the first fault with its line.
+#include "support/textread.h"
+
+#include <utility>
+
+#include "platform/cp437.h"
+
+bool Text_Open(Text_Reader& r, const std::string& path) {
+    r.path = path;
+    r.file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (!r.file) Text_Fault(r, 0, "Die Datei " + path + " fehlt oder ist nicht lesbar");
+    return r.file != nullptr;
+}
+
+void Text_Close(Text_Reader& r) {
+    if (r.file) std::fclose(r.file);
+    r.file = nullptr;
+}
+
+void Text_Fault(Text_Reader& r, int line, std::string reason) {
+    if (r.failed) return;
+    r.failed = true;
+    r.fault_line = line;
+    r.fault = std::move(reason);
+}
+
+namespace {
+
+int Too_Long(Text_Reader& r) {
+    char text[80];
+    std::snprintf(text, sizeof text, "Zeile länger als %zu Zeichen"_cp, r.line_max);
+    Text_Fault(r, r.line_no, text);
+    return -1;
+}
+
+}  // namespace
+
+int Text_Read_Line(Text_Reader& r) {
+    r.line.clear();
+    if (r.failed || !r.file) return -1;
+    int c = std::getc(r.file);
+    if (c == EOF) {
+        if (!std::ferror(r.file)) return 0;
+        Text_Fault(r, r.line_no + 1, "Lesefehler");
+        return -1;
+    }
+    ++r.line_no;
+    while (c != EOF && c != '\n') {
+        // One byte of room for the CR of a CR LF end.
+        if (r.line_max && r.line.size() > r.line_max) return Too_Long(r);
+        r.line.push_back(static_cast<char>(c));
+        c = std::getc(r.file);
+    }
+    if (c == EOF && std::ferror(r.file)) {
+        Text_Fault(r, r.line_no, "Lesefehler");
+        return -1;
+    }
+    if (!r.line.empty() && r.line.back() == '\r') r.line.pop_back();
+    if (r.line_max && r.line.size() > r.line_max) return Too_Long(r);
+    return 1;
+}
+
+int Text_Read_Data_Line(Text_Reader& r, char comment) {
+    for (;;) {
+        const int got = Text_Read_Line(r);
+        if (got != 1) return got;
+        if (r.line.empty() || r.line[0] != comment) return 1;
+    }
+}

@@ -1,0 +1,40 @@
+// Reading a text file line by line, the way every file format reads: LF and
+// CR LF end a line, the last line may lack its end, a line longer than the
+// reader's limit is a fault, and the first fault stops the reading and keeps
+// its line number for the message.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+struct Text_Reader {
+    FILE* file = nullptr;      // open for reading ("rb"), owned by the caller
+    std::string path;          // its name for messages
+    std::size_t line_max = 0;  // longest line accepted (bytes without the end); 0: any
+    int line_no = 0;           // number of the line last read, comments counted
+    std::string line;          // its text without the line end
+    std::string fault;         // reason of the first fault
+    int fault_line = 0;        // its line (0: the file as a whole)
+    bool failed = false;       // a fault was recorded; nothing more is read
+};
+
+// Opens the file for reading in binary mode and names the reader after it;
+// false with the fault set (line 0) when it cannot be opened.
+bool Text_Open(Text_Reader& r, const std::string& path);
+
+// Closes the reader's file (when open); the fault stays.
+void Text_Close(Text_Reader& r);
+
+// Records a fault at the line unless one was recorded before: only the
+// first fault counts, and the reader reads no further.
+void Text_Fault(Text_Reader& r, int line, std::string reason);
+
+// Reads the next line into r.line. 1 a line was read, 0 the file has ended,
+// -1 after a fault: a line longer than r.line_max (fault "Zeile länger als
+// N Zeichen" at that line), a read error, or a fault recorded before.
+int Text_Read_Line(Text_Reader& r);
+
+// The next line that does not begin with the comment byte; results as
+// Text_Read_Line.
+int Text_Read_Data_Line(Text_Reader& r, char comment);

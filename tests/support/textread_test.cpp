@@ -1,0 +1,85 @@
+// The line reader of the file formats: LF and CR LF, a last line without its
+// end, comments, and the first fault with its line stopping the reading.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/textread.h"
+
+namespace {
+
+// A reader over the bytes (a memory stream) with the given line limit.
+struct Fixture {
+    explicit Fixture(const std::string& bytes, std::size_t line_max = 0) : text(bytes) {
+        r.file = fmemopen(text.data(), text.size(), "rb");
+        r.line_max = line_max;
+    }
+    ~Fixture() { Text_Close(r); }
+    // The data lines up to the end or the first fault.
+    std::vector<std::string> Lines(char comment = '#') {
+        std::vector<std::string> lines;
+        while (Text_Read_Data_Line(r, comment) == 1) lines.push_back(r.line);
+        return lines;
+    }
+    std::string text;
+    Text_Reader r;
+};
+
+TEST(Text_Reader, LineEndsAndComments) {
+    const struct {
+        const char* bytes;
+        std::vector<std::string> lines;
+        int last_line;
+    } cases[] = {
+        {"a\nb\n", {"a", "b"}, 2},
+        {"a\r\nb\r\n", {"a", "b"}, 2},
+        {"a\r\nb", {"a", "b"}, 2},  // the last line lacks its end
+        {"# Kopf\na\n\n#x\nb\n", {"a", "", "b"}, 5},
+        {"", {}, 0},
+        {"a\rb\n", {"a\rb"}, 1},  // a lone CR is no line end
+    };
+    for (const auto& c : cases) {
+        Fixture f(c.bytes);
+        EXPECT_EQ(f.Lines(), c.lines) << c.bytes;
+        EXPECT_EQ(f.r.line_no, c.last_line) << c.bytes;
+        EXPECT_FALSE(f.r.failed) << c.bytes;
+        EXPECT_EQ(Text_Read_Line(f.r), 0);  // the end stays the end
+    }
+}
+
+TEST(Text_Reader, ALineOverTheLimitIsTheFaultOfItsLine) {
+    // Four bytes pass, also with the CR of a CR LF end; five do not.
+    Fixture f("1234\r\n#\n1234\n12345\n12\n", 4);
+    EXPECT_EQ(f.Lines(), (std::vector<std::string>{"1234", "1234"}));
+    EXPECT_TRUE(f.r.failed);
+    EXPECT_EQ(f.r.fault_line, 4);
+    EXPECT_NE(f.r.fault.find("4 Zeichen"), std::string::npos) << f.r.fault;
+    EXPECT_EQ(Text_Read_Line(f.r), -1);  // nothing more is read
+    EXPECT_TRUE(f.r.line.empty());
+}
+
+TEST(Text_Reader, OnlyTheFirstFaultCountsAndStopsTheReading) {
+    Fixture f("1\n2\n3\n");
+    ASSERT_EQ(Text_Read_Line(f.r), 1);
+    ASSERT_EQ(Text_Read_Line(f.r), 1);
+    Text_Fault(f.r, f.r.line_no, "keine Zahl");
+    Text_Fault(f.r, 3, "Folgefehler");
+    EXPECT_EQ(f.r.fault_line, 2);
+    EXPECT_EQ(f.r.fault, "keine Zahl");
+    EXPECT_EQ(Text_Read_Line(f.r), -1);
+    EXPECT_EQ(f.r.line_no, 2);
+}
+
+TEST(Text_Reader, AFileThatCannotBeOpenedIsAFaultOfTheWholeFile) {
+    Text_Reader r;
+    EXPECT_FALSE(Text_Open(r, "/nonexistent/katalog.dat"));
+    EXPECT_TRUE(r.failed);
+    EXPECT_EQ(r.fault_line, 0);
+    EXPECT_NE(r.fault.find("/nonexistent/katalog.dat"), std::string::npos);
+    EXPECT_EQ(Text_Read_Line(r), -1);
+    Text_Close(r);
+}
+
+}  // namespace
