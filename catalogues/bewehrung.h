@@ -1,16 +1,11 @@
 // Reinforcing bars of the concrete library: standard diameters, bar areas,
-// counts and spacings, area rounding; the sheet "Bew.fläche Stabstahl" that
-// adds up the area of a set of bars; the concrete and steel grade selectors
-// of a page and the dialogs of a freely defined grade.
+// counts and spacings, area rounding. The sheet that adds up bar areas and
+// the grade selectors and dialogs are in catalogues/screens/bewehrung_sheets.h.
 //
 // Lengths and diameters in metres, areas in m² unless stated. Degenerate
 // inputs give the sentinels stated (-1, 0, 1e100); no result is infinite or
 // not a number for finite input.
 #pragma once
-
-struct Beton_Grade;
-struct Bst_Grade;
-struct Grade_List;
 
 inline constexpr int BST_DIAMETER_COUNT = 12;
 // Standard diameters by position: 6, 8, 10, 12, 14, 16, 20, 25, 28, 32 mm at
@@ -56,21 +51,3 @@ int Bst_Find_Diameter_For_Area(double x, int n, int m);
 // needed.
 inline constexpr int BST_COUNT_LIMIT = 100000;
 int Bst_Find_Count_And_Diameter(double x, int n, int first, int last, int m, int* count, int* position);
-
-// The sheet "Bew.fläche Stabstahl": nine bar counts (6 .. 28 mm) kept from
-// one use to the next; the total area in m² when confirmed, -1 when
-// cancelled.
-double Bst_Area_Sheet();
-// The nine counts of the sheet (positions 0 .. 8 of Bst_Diameters).
-double* Bst_Area_Sheet_Counts();
-
-// Grade selectors of a page, rebuilt with it (heights below the choice).
-int Beton_Add_Grade_Selector(int area, int x, int y, Beton_Grade* record, const Grade_List* list, int* selected);
-int Beton_Add_Grade_Choice_Block(int area, int x, int y, Beton_Grade* record, const Grade_List* list,
-                                 int* selected);
-// 0, 23 for the link, or the block's height for the inline free definition.
-int Bst_Add_Grade_Selector(int area, int x, int y, Bst_Grade* record, const Grade_List* list, int* selected);
-// The record reset to C25/30 (BSt 500 (A)) and edited in a one-page
-// dialog; 1 confirmed (the edits stay), 0 cancelled (the reset values stay).
-int Beton_Free_Definition_Dialog(Beton_Grade* record);
-int Bst_Free_Definition_Dialog(Bst_Grade* record);

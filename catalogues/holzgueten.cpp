@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogues/free_material.h"
 #include "catalogues/holzwerkstoffe.h"
+#include "catalogues/products.h"
 #include "catalogues/vm_annex.h"
-#include "panel/free_material.h"
-#include "panel/products.h"
 
 //                          name        E0     E90   G     rho   fm  ft0   ft90 fc0  fc90  fv
 const Mat_Grade_Row Mat_Hardwood_EC5[MAT_HARDWOOD_EC5_COUNT] = {

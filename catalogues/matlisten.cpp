@@ -6,13 +6,13 @@
 #include <cstring>
 
 #include "catalogues/alguete.h"
+#include "catalogues/free_material.h"
 #include "catalogues/holzgueten.h"
+#include "catalogues/products.h"
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmkat.h"
 #include "catalogues/zorvextr/stguete.h"
 #include "forms/areas/area.h"
-#include "panel/free_material.h"
-#include "panel/products.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
 #include "support/ttool.h"

@@ -8,7 +8,7 @@
 // result is ever NaN or infinite: a value that cannot be formed is 0 (and,
 // for the member operations, the code of the member).
 #pragma once
-#include "panel/free_material.h"
+#include "catalogues/free_material.h"
 
 // Codes of the embedding strength.
 constexpr int VM_EMBED_MEMBER_1_UNKNOWN = 158;  // member 1 not determinable

@@ -6,7 +6,7 @@
 //
 // Units: mm, kg/m³, N/mm², N; K_ser in N/mm per shear plane and fastener.
 #pragma once
-#include "panel/free_material.h"
+#include "catalogues/free_material.h"
 
 // k_c,90 of a member of the material type on continuous support: l the
 // length (or clear distance) of the bearing, b the member depth. Softwood

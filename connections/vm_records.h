@@ -12,8 +12,8 @@
 // Units: lengths mm, angles degrees, strengths N/mm², densities kg/m³,
 // forces N (kN when result_in_kn is set).
 #pragma once
+#include "catalogues/free_material.h"
 #include "catalogues/vm_annex.h"
-#include "panel/free_material.h"
 
 // Geometry of a user-defined screw (ASSY kind 43, SPAX kind 44). The driver
 // copies it into the main fields of the connection (Vm_Apply_User_Screw_*).

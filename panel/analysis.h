@@ -4,8 +4,8 @@
 // output list prints; the self weight of the panel for load case LF1.
 #pragma once
 
+#include "catalogues/products.h"
 #include "panel/paneldata.h"
-#include "panel/products.h"
 
 // Product tables of the outer and inner ribs for the run: the wall-stud
 // table for material -12, the joist table for -13, else NULL. Set at the

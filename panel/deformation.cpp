@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/products.h"
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
 #include "panel/analysis.h"
-#include "panel/products.h"
 #include "panel/sheathing_capacity.h"
 
 namespace {

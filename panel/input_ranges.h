@@ -6,7 +6,7 @@
 // the status line says why.
 #pragma once
 
-#include "panel/free_material.h"
+#include "catalogues/free_material.h"
 
 // Sets the ranges of the fields bound to Panel_Data and Fastener_Work
 // (their addresses do not change during a run).

@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/products.h"
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
 #include "panel/analysis.h"
-#include "panel/products.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 
 #include "catalogues/holzgueten.h"
 #include "catalogues/matlisten.h"
+#include "catalogues/products.h"
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmkat.h"
 #include "forms/areas/area.h"
@@ -22,7 +23,6 @@
 #include "panel/main_sheet.h"
 #include "panel/page_pictures.h"
 #include "panel/paneldata.h"
-#include "panel/products.h"
 #include "panel/ribs_pages.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "panel/products.h"
+#include "catalogues/products.h"
 #include "support/urto.h"
 
 Panel_Record Panel_Data;

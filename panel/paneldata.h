@@ -9,9 +9,9 @@
 // 0 is "Beplankung 1", index 1 "Beplankung 2".
 #pragma once
 
+#include "catalogues/free_material.h"
 #include "connections/vm_records.h"
 #include "nachweise/fakt_lookup.h"
-#include "panel/free_material.h"
 
 struct Stud_Catalogue;
 struct Stud_Product;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "catalogues/products.h"
 #include "output/olidim.h"
 #include "output/oligraf.h"
 #include "output/olipara.h"
@@ -20,7 +21,6 @@
 #include "panel/analysis.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
-#include "panel/products.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
 #include "support/rwblib/ptrarr.h"

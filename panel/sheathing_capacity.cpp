@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "catalogues/products.h"
 #include "connections/vm_design.h"
 #include "connections/vm_gamma.h"
 #include "connections/vm_records.h"
 #include "panel/analysis.h"
 #include "panel/paneldata.h"
-#include "panel/products.h"
 
 Panel_Connection_Design_Function Panel_Connection_Design = Vm_Design_Connection;
 

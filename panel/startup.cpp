@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "catalogues/products.h"
 #include "catalogues/vmdat.h"
 #include "forms/msglog.h"
 #include "nachweise/nchw_model.h"
@@ -14,7 +15,6 @@
 #include "panel/analysis.h"
 #include "panel/main.h"
 #include "panel/main_sheet.h"
-#include "panel/products.h"
 #include "panel/projfile.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"

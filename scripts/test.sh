@@ -4,6 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+bash scripts/check_layers.sh --self-test && bash scripts/check_layers.sh
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy WT_PRESENTER=headless
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -6,11 +6,11 @@
 #include <climits>
 #include <cmath>
 
+#include "catalogues/free_material.h"
 #include "catalogues/holzgueten.h"
 #include "catalogues/holzwerkstoffe.h"
 #include "catalogues/vm_annex.h"
 #include "code_fixture.h"
-#include "panel/free_material.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "catalogues/free_material.h"
 #include "catalogues/holzgueten.h"
 #include "code_fixture.h"
-#include "panel/free_material.h"
 
 namespace {
 

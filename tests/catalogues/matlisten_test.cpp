@@ -9,14 +9,14 @@
 #include <string>
 
 #include "catalogues/alguete.h"
+#include "catalogues/free_material.h"
 #include "catalogues/holzgueten.h"
 #include "catalogues/matlisten.h"
+#include "catalogues/products.h"
 #include "catalogues/vmkat.h"
 #include "catalogues/zorvextr/stguete.h"
 #include "code_fixture.h"
 #include "forms/areas/area.h"
-#include "panel/free_material.h"
-#include "panel/products.h"
 #include "platform/cp437.h"
 
 namespace {

@@ -7,9 +7,9 @@
 
 #include "analysis_fixture.h"
 #include "catalogues/holzgueten.h"
+#include "catalogues/products.h"
 #include "panel/deformation.h"
 #include "panel/member_checks.h"
-#include "panel/products.h"
 
 namespace analysis_test {
 namespace {

@@ -10,12 +10,12 @@
 
 #include "annex/nad_current.h"
 #include "annex/nad_ec5.h"
+#include "catalogues/products.h"
 #include "catalogues/vm_annex.h"
 #include "main_screen_fixture.h"
 #include "page_screen.h"
 #include "panel/main_sheet.h"
 #include "panel/page_members.h"
-#include "panel/products.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "catalogues/products.h"
 #include "panel/paneldata.h"
-#include "panel/products.h"
 #include "support/urto.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/products.h"
 #include "output/oliheads.h"
 #include "output/olipdf.h"
 #include "output/olipara.h"
@@ -21,7 +22,6 @@
 #include "panel/output_list.h"
 #include "panel/paneldata.h"
 #include "panel/plots.h"
-#include "panel/products.h"
 #include "platform/cp437.h"
 #include "support/ttool.h"
 #include "panel_fixture.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "analysis_fixture.h"
-#include "panel/products.h"
+#include "catalogues/products.h"
 
 namespace analysis_test {
 namespace {

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/products.h"
 #include "catalogues/vmdat.h"
 #include "panel/main.h"
-#include "panel/products.h"
 #include "panel/startup.h"
 #include "panel_fixture.h"
 #include "platform/cp437.h"

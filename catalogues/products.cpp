@@ -1,6 +1,6 @@
 // The stud and joist product tables, built on first use and kept until the
 // program ends, and the k_mod tables of board materials.
-#include "panel/products.h"
+#include "catalogues/products.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Grade lists of concrete and reinforcing steel, the grade choice widgets
 // and the parameter blocks of user-defined grades.
-#include "forms/gradelists.h"
+#include "catalogues/screens/gradelists.h"
 
 #include <cstdio>
 #include <cstring>

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "catalogues/products.h"
 #include "forms/areas/area.h"
-#include "panel/products.h"
 
 namespace {
 
