@@ -10,7 +10,7 @@
 #pragma once
 
 #include "connections/vm_records.h"
-#include "nachweise/fakt_lookup.h"
+#include "nachweise/factors/fakt_lookup.h"
 #include "panel/free_material.h"
 
 struct Stud_Catalogue;
