@@ -10,6 +10,7 @@
 #include "nachweise/actions/einw_delete.h"
 #include "nachweise/actions/einw_lookup.h"
 #include "nachweise/actions/einw_model.h"
+#include "nachweise/factors/fakt_lcfactors.h"
 #include "nachweise/factors/nchw_items.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
@@ -83,6 +84,10 @@ int Einw_Count_Loadcases_Of_Category(int code) {
     for (const Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next)
         if (l->folder && Einw_Category_Code(l->folder) == code) ++n;
     return n;
+}
+
+void Einw_Register_With_Factors() {
+    Fakt_Set_Load_Structure(Einw_Hand_Over_To_Checks, Einw_Count_Folders_Of_Category, Einw_Count_Loadcases_Of_Category);
 }
 
 int Einw_Add_Host_Loadcase(int action_position, const char* name, int has_loads) {

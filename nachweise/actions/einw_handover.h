@@ -18,6 +18,10 @@ int Einw_Count_Folders_Of_Category(int code);
 // (load cases without folder never count).
 int Einw_Count_Loadcases_Of_Category(int code);
 
+// Registers the hand-over and the two counts with the per-load-case factor
+// tables (Fakt_Set_Load_Structure). A host calls it once at start-up.
+void Einw_Register_With_Factors();
+
 // Creates a load case for the host and returns its id (0, which no load case
 // has, when it cannot be created): next id, number one more than the highest
 // in the list (at least 1), name padded to 24 characters, has load pictures

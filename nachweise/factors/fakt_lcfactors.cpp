@@ -7,7 +7,6 @@
 #include <new>
 #include <vector>
 
-#include "nachweise/actions/einw_handover.h"
 #include "nachweise/factors/nchw_items.h"
 #include "support/txtkey.h"
 #include "support/util.h"
@@ -24,6 +23,17 @@ struct Base_Factors {
 Base_Factors Base;
 
 std::vector<Fakt_Loadcase_Factor> Work;
+
+// The actions library's operations (none until registered).
+Fakt_Hand_Over_Fct Hand_Over_Fct = nullptr;
+Fakt_Category_Count_Fct Count_Folders_Fct = nullptr;
+Fakt_Category_Count_Fct Count_Loadcases_Fct = nullptr;
+
+void Hand_Over_Load_Structure() {
+    if (Hand_Over_Fct) Hand_Over_Fct(0);
+}
+int Count_Folders_Of_Category(int code) { return Count_Folders_Fct ? Count_Folders_Fct(code) : 0; }
+int Count_Loadcases_Of_Category(int code) { return Count_Loadcases_Fct ? Count_Loadcases_Fct(code) : 0; }
 
 int Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }
 Nchw_Loadcase_Item& Loadcase(int i) { return Nchw_Loadcase_Table.rows[i]; }
@@ -96,17 +106,24 @@ void Fakt_Fill_Work_Factors(const Fakt_Loadcase_Factor_Table* table) {
     }
 }
 
+void Fakt_Set_Load_Structure(Fakt_Hand_Over_Fct hand_over, Fakt_Category_Count_Fct count_folders,
+                             Fakt_Category_Count_Fct count_loadcases) {
+    Hand_Over_Fct = hand_over;
+    Count_Folders_Fct = count_folders;
+    Count_Loadcases_Fct = count_loadcases;
+}
+
 Fakt_Loadcase_Factor_Table* Fakt_Make_Standard_Loadcase_Factors() {
     if (!Base.given) return nullptr;
-    Einw_Hand_Over_To_Checks(0);
+    Hand_Over_Load_Structure();
     Fakt_Fill_Work_Factors(nullptr);
     for (int i = 0; i < Fakt_Work_Factor_Count(); ++i) {
         Nchw_Loadcase_Item& l = Loadcase(i);
         const int c = l.folder_row ? l.folder_row->category : 0;
         if (c < 101 || c > 100 + FAKT_BASE_FACTOR_COUNT) continue;
         int divisor = 1;
-        if (c == 117) divisor = Divisor(Einw_Count_Folders_Of_Category(116));
-        else if (c == 118 || (c >= 123 && c <= 125)) divisor = Divisor(Einw_Count_Loadcases_Of_Category(c));
+        if (c == 117) divisor = Divisor(Count_Folders_Of_Category(116));
+        else if (c == 118 || (c >= 123 && c <= 125)) divisor = Divisor(Count_Loadcases_Of_Category(c));
         Fakt_Loadcase_Factor& e = Work[static_cast<std::size_t>(i)];
         e.factor_1 = Base.psi[c - 101];
         e.factor_2 = Base.gamma[c - 101] / divisor;
@@ -134,7 +151,7 @@ Fakt_Loadcase_Factor_Table* Fakt_New_Loadcase_Factor_Table(Fakt_Loadcase_Factor_
 }
 
 Fakt_Loadcase_Factor_Table* Fakt_Prepare_Table(Fakt_Loadcase_Factor_Table* table) {
-    Einw_Hand_Over_To_Checks(0);
+    Hand_Over_Load_Structure();
     if (table && table->type == FAKT_TABLE_USER_DEFINED) {
         Fakt_Fill_Work_Factors(table);
         Fakt_Sheet_State.type_shown = FAKT_TABLE_USER_DEFINED;
@@ -153,7 +170,7 @@ Fakt_Loadcase_Factor_Table* Fakt_Reset_Loadcase_Factor_Table(Fakt_Loadcase_Facto
         return standard;
     }
     // No table: the working array holds no factors.
-    Einw_Hand_Over_To_Checks(0);
+    Hand_Over_Load_Structure();
     Fakt_Fill_Work_Factors(nullptr);
     Fakt_Sheet_State.type_shown = FAKT_TABLE_USER_DEFINED;
     return nullptr;

@@ -42,6 +42,16 @@ struct Fakt_Sheet_State_Record {
 };
 extern Fakt_Sheet_State_Record Fakt_Sheet_State;
 
+// The load structure the tables read: the hand-over that refills the
+// checks library's load-case table (argument: only loaded load cases) and the
+// counts of folders and of load cases of a category. The actions library
+// registers its operations at start-up (Einw_Register_With_Factors); while a
+// slot is NULL the table is read as it stands and the count is 0.
+typedef void (*Fakt_Hand_Over_Fct)(int only_loaded);
+typedef int (*Fakt_Category_Count_Fct)(int code);
+void Fakt_Set_Load_Structure(Fakt_Hand_Over_Fct hand_over, Fakt_Category_Count_Fct count_folders,
+                             Fakt_Category_Count_Fct count_loadcases);
+
 // Copies the first min(n, 30) base psi and gamma_F values (nothing for
 // n <= 0 or NULL arrays) and records that base factors exist, which makes
 // the standard type available.

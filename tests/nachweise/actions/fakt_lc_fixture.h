@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "nachweise/actions/einw_handover.h"
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/factors/fakt_lcfactors.h"
 

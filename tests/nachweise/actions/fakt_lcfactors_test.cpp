@@ -25,6 +25,7 @@ class FaktLoadcaseFactors : public EinwLibrary {
 protected:
     void SetUp() override {
         EinwLibrary::SetUp();
+        Einw_Register_With_Factors();  // as a host does at start-up
         saved_ = Fakt_Sheet_State;
         Fakt_Sheet_State.edit_mode = 0;
     }

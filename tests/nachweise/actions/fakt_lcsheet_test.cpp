@@ -35,6 +35,7 @@ class FaktSheet : public EinwLibrary {
 protected:
     void SetUp() override {
         EinwLibrary::SetUp();
+        Einw_Register_With_Factors();  // as a host does at start-up
         Start_Headless_Screen();
         Init_Prop_Sheets();
         Wt_Events_Reset();
