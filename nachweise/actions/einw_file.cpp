@@ -14,7 +14,6 @@
 
 #include "nachweise/actions/einw_hooks.h"
 #include "nachweise/actions/einw_model.h"
-#include "nachweise/assistant/lasi_registry.h"
 #include "nachweise/factors/nchw_model.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
@@ -641,6 +640,17 @@ void Einw_Free_Args(Einw_Args* args) {
 
 // ---- "EINWIRK-STATE" -------------------------------------------------------------
 
+namespace {
+// The assistant's template transfer (none until registered).
+Einw_Store_Templates_Fct Store_Templates = nullptr;
+Einw_Load_Templates_Fct Load_Templates = nullptr;
+}  // namespace
+
+void Einw_Set_Template_Transfer(Einw_Store_Templates_Fct store, Einw_Load_Templates_Fct load) {
+    Store_Templates = store;
+    Load_Templates = load;
+}
+
 int Einw_Get_State(Einw_State* state) {
     if (!state) return 0;
     state->view_norm = Einw_Settings.view_norm;
@@ -648,8 +658,9 @@ int Einw_Get_State(Einw_State* state) {
     std::memset(state->template_flags, 0, sizeof state->template_flags);
     state->template_count = 0;
     state->selected_template = 0;
-    Assist_Store_Template_Flags(state->template_flags, &state->selected_template, &state->template_count,
-                                EINW_TEMPLATE_SLOTS);
+    if (Store_Templates)
+        Store_Templates(state->template_flags, &state->selected_template, &state->template_count,
+                        EINW_TEMPLATE_SLOTS);
     for (int i = 0; i < 4; ++i) state->comment_flags[i] = Einw_Comment_Flags[i];
     state->fatigue_switch = Einw_Fatigue_Switch;
     state->kled_switch = Einw_Kled_Switch;
@@ -663,10 +674,11 @@ int Einw_Get_State(Einw_State* state) {
 int Einw_Set_State(const Einw_State* state) {
     if (!state) return 0;
     Einw_Set_View_Norm(state->view_norm, state->imperfection_types);
-    Assist_Load_Template_Flags(state->template_flags, state->selected_template,
-                               state->template_count < 0                     ? 0
-                               : state->template_count > EINW_TEMPLATE_SLOTS ? EINW_TEMPLATE_SLOTS
-                                                                             : state->template_count);
+    if (Load_Templates)
+        Load_Templates(state->template_flags, state->selected_template,
+                       state->template_count < 0                     ? 0
+                       : state->template_count > EINW_TEMPLATE_SLOTS ? EINW_TEMPLATE_SLOTS
+                                                                     : state->template_count);
     Einw_Set_Comment_Flags(state->comment_flags[0], state->comment_flags[1], state->comment_flags[2],
                            state->comment_flags[3]);
     Einw_Enable_Fatigue_Flag(state->fatigue_switch);

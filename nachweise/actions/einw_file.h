@@ -69,6 +69,15 @@ void Einw_Free_Args(Einw_Args* args);
 // The library's default record: flags 0, all six ids -1, no lists.
 const Einw_Args* Einw_Default_Args();
 
+// The assistant's part of the state record: store writes its template
+// flags (at most room of them), the chosen template and the count written;
+// load takes them back. The assistant registers both at start-up
+// (Assist_Install); while they are NULL the record carries no template part
+// (count 0) and a template part read is ignored.
+typedef void (*Einw_Store_Templates_Fct)(int* flags, int* templ, int* count, int room);
+typedef void (*Einw_Load_Templates_Fct)(const int* flags, int templ, int count);
+void Einw_Set_Template_Transfer(Einw_Store_Templates_Fct store, Einw_Load_Templates_Fct load);
+
 // Fill the record from the library, resp. set the library from it; 0 for
 // none, else 1.
 int Einw_Get_State(Einw_State* state);

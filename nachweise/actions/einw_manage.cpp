@@ -25,7 +25,6 @@
 #include "nachweise/actions/einw_tree.h"
 #include "nachweise/actions/einw_tree_event.h"
 #include "nachweise/actions/einw_viewopts.h"
-#include "nachweise/assistant/lasi_sheet.h"
 #include "nachweise/actions/manage_frame.h"
 #include "nachweise/factors/nchw_model.h"
 #include "platform/bitmap.h"
@@ -216,6 +215,9 @@ struct Sheet_State {
     bool running = false;
 };
 Sheet_State S;
+
+// The assistant run at a start without actions (none until registered).
+Einw_Assistant_Fct Assistant = nullptr;
 
 constexpr int DEFAULT_VIEW_NORMS[] = {0, 1, 2, 3, 4, 5};
 constexpr int DEFAULT_GROUP_MODES[] = {EINW_GROUP_ADDITIVE, EINW_GROUP_ALTERNATIVE};
@@ -609,7 +611,7 @@ void Open_Sheet() {
     if (Nchw_Count_Checks() > 0) Draw_Checks_Notice();
     Show_Selection_Or_Start();
     if (!Einw_Action_List.head) {
-        Assist_Load_Structuring_Sheet();
+        if (Assistant) Assistant();
         Einw_Set_Action_Type_Texts(0);
     }
     Einw_Derive_Kled_Classes();
@@ -719,3 +721,5 @@ int Einw_Manage_Actions(Einw_Args* options) {
 }
 
 int Einw_Open_Manager() { return Einw_Manage_Actions(nullptr); }
+
+void Einw_Set_Assistant(Einw_Assistant_Fct assistant) { Assistant = assistant; }

@@ -20,6 +20,11 @@ int Einw_Manage_Actions(Einw_Args* options);
 // The same without an options record.
 int Einw_Open_Manager();
 
+// The assistant the sheet runs when it starts without any action; the
+// assistant registers it at start-up (Assist_Install). NULL: none.
+typedef void (*Einw_Assistant_Fct)();
+void Einw_Set_Assistant(Einw_Assistant_Fct assistant);
+
 // The view norms the sheet offers while it runs (the default list 0..5
 // outside a run); *count gets their number.
 const int* Einw_Offered_View_Norms(int* count);

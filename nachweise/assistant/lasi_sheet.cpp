@@ -3,6 +3,8 @@
 
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
+#include "nachweise/actions/einw_file.h"
+#include "nachweise/actions/einw_manage.h"
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/actions/einw_tree.h"
 #include "nachweise/assistant/lasi_registry.h"
@@ -175,6 +177,11 @@ bool Any_Shown() {
 }
 
 }  // namespace
+
+void Assist_Install() {
+    Einw_Set_Assistant(Assist_Load_Structuring_Sheet);
+    Einw_Set_Template_Transfer(Assist_Store_Template_Flags, Assist_Load_Template_Flags);
+}
 
 void Assist_Load_Structuring_Sheet() {
     if (Centre_X < 0) {

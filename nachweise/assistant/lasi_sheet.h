@@ -11,6 +11,12 @@ inline constexpr int ASSIST_HALF_HEIGHT = 210;
 // nothing. Cancelling or closing the sheet creates nothing.
 void Assist_Load_Structuring_Sheet();
 
+// Connects the assistant to the actions library: the manager runs this sheet
+// when it starts without any action, and the template flags travel in the
+// actions library's state record. A host that offers the assistant calls it
+// once at start-up.
+void Assist_Install();
+
 // Where the next sheet opens (x -1: at the screen centre).
 void Assist_Sheet_Centre(int* x, int* y);
 void Assist_Reset_Sheet_Centre();

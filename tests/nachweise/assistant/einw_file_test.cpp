@@ -14,6 +14,7 @@
 #include "tests/nachweise/actions/einw_fixture.h"
 #include "nachweise/actions/einw_file.h"
 #include "nachweise/assistant/lasi_registry.h"
+#include "nachweise/assistant/lasi_sheet.h"
 #include "nachweise/actions/einw_lookup.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
 #include "platform/cp437.h"
@@ -742,8 +743,20 @@ TEST_F(EinwFile, StateRecordSetsAndGetsTheLibrarySettings) {
     EXPECT_EQ(Einw_Set_State(nullptr), 0);
     EXPECT_EQ(Einw_Get_State(nullptr), 0);
 
-    // The host's enabled templates of the load-structuring assistant travel
-    // through the state record.
+    // Without the assistant the record carries no template part, and one
+    // read is ignored.
+    Einw_Set_Template_Transfer(nullptr, nullptr);
+    Einw_State none = Sample_State();
+    none.template_flags[0] = 1;
+    none.template_count = 1;
+    EXPECT_EQ(Einw_Set_State(&none), 1);
+    EXPECT_EQ(Einw_Get_State(&none), 1);
+    EXPECT_EQ(none.template_count, 0);
+    EXPECT_EQ(none.template_flags[0], 0);
+
+    // With the assistant connected (a host offering it does so at start-up)
+    // the host's enabled templates travel through the state record.
+    Assist_Install();
     Assist_Register_All();
     Einw_State t = Sample_State();
     std::memset(t.template_flags, 0, sizeof t.template_flags);

@@ -29,6 +29,7 @@ class EinwManage : public EinwSheetScreen {
 protected:
     void SetUp() override {
         EinwSheetScreen::SetUp();
+        Assist_Install();  // as a host offering the assistant does at start-up
         Observer() = nullptr;
         Einw_Set_Import_Callback(nullptr);
         Einw_Set_Comment_Flags(0, 0, 0, 0);
