@@ -22,10 +22,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "nachweise/lkom_generate.h"
-#include "nachweise/lkom_genrule.h"
-#include "nachweise/nchw_items.h"
-#include "nachweise/nchw_model.h"
+#include "nachweise/checks/lkom_generate.h"
+#include "nachweise/checks/lkom_genrule.h"
+#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/nchw_model.h"
 #include "platform/rwbproc.h"
 
 namespace {

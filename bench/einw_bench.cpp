@@ -5,10 +5,10 @@
 #include <chrono>
 #include <cstdio>
 
-#include "nachweise/einw_handover.h"
-#include "nachweise/einw_model.h"
-#include "nachweise/einw_sort.h"
-#include "nachweise/nchw_items.h"
+#include "nachweise/actions/einw_handover.h"
+#include "nachweise/actions/einw_model.h"
+#include "nachweise/actions/einw_sort.h"
+#include "nachweise/factors/nchw_items.h"
 
 namespace {
 

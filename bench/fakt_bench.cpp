@@ -9,8 +9,8 @@
 #include <string>
 
 #include "annex/nad_current.h"
-#include "nachweise/fakt_lookup.h"
-#include "nachweise/nad_transfer.h"
+#include "nachweise/factors/fakt_lookup.h"
+#include "nachweise/checks/nad_transfer.h"
 
 namespace {
 

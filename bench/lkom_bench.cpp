@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <vector>
 
-#include "nachweise/TreeCompare.h"
-#include "nachweise/lkom_enumerator.h"
-#include "nachweise/nchw_items.h"
-#include "nachweise/nchw_model.h"
+#include "nachweise/checks/TreeCompare.h"
+#include "nachweise/checks/lkom_enumerator.h"
+#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/nchw_model.h"
 
 namespace {
 

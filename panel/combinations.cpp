@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "nachweise/fakt_lookup.h"
-#include "nachweise/nad_transfer.h"
+#include "nachweise/factors/fakt_lookup.h"
+#include "nachweise/checks/nad_transfer.h"
 #include "panel/matfactors.h"
 
 namespace {

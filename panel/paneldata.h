@@ -11,7 +11,7 @@
 
 #include "catalogues/free_material.h"
 #include "connections/vm_records.h"
-#include "nachweise/fakt_lookup.h"
+#include "nachweise/factors/fakt_lookup.h"
 
 struct Stud_Catalogue;
 struct Stud_Product;

@@ -9,7 +9,7 @@
 #include "catalogues/products.h"
 #include "catalogues/vmdat.h"
 #include "forms/msglog.h"
-#include "nachweise/nchw_model.h"
+#include "nachweise/factors/nchw_model.h"
 #include "output/nad_tables.h"
 #include "output/oliseams.h"
 #include "panel/analysis.h"

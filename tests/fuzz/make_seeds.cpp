@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "nachweise/nchw_file.h"
+#include "nachweise/checks/nchw_file.h"
 #include "panel/main.h"
 #include "panel/output_list.h"
 #include "panel/paneldata.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "nachweise/fakt_lookup.h"
+#include "nachweise/factors/fakt_lookup.h"
 #include "panel/combinations.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"

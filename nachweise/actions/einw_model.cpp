@@ -1,0 +1,367 @@
+// The actions library's lists, settings, constructors, freeing, alternative
+// groups, remembered selection and load-duration rule.
+#include "nachweise/actions/einw_model.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "nachweise/actions/einw_hooks.h"
+#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/nchw_settings.h"
+#include "platform/message.h"
+#include "platform/treeview.h"
+
+Einw_List<Einw_Action> Einw_Action_List = {nullptr, nullptr, 0};
+Einw_List<Einw_Folder> Einw_Folder_List = {nullptr, nullptr, 0};
+Einw_List<Einw_Loadcase> Einw_Loadcase_List = {nullptr, nullptr, 0};
+Einw_List<Einw_Imperfection> Einw_Imperfection_List = {nullptr, nullptr, 0};
+
+Einw_Settings_Record Einw_Settings = {0, 0, 0, nullptr, nullptr, 0};
+
+int Einw_Last_Action_Id = 0;
+int Einw_Last_Loadcase_Id = 0;
+int Einw_Last_Imperfection_Id = 0;
+
+Einw_Action* Einw_Current_Action = nullptr;
+Einw_Folder* Einw_Current_Folder = nullptr;
+Einw_Loadcase* Einw_Current_Loadcase = nullptr;
+Einw_Imperfection* Einw_Current_Imperfection = nullptr;
+
+int Einw_Protected_Action_Id = -1;
+int Einw_Protected_Loadcase_Id = -1;
+int Einw_Protected_Imperfection_Id = -1;
+
+char Einw_Group_Names[EINW_GROUP_COUNT][EINW_GROUP_SLOT] = {"A: ", "B: ", "C: ", "D: ", "E: ",
+                                                            "F: ", "G: ", "H: ", "I: ", "J: "};
+
+int Einw_Imperfection_Types = 3;
+char Einw_Help_Key[EINW_HELP_KEY_WIDTH + 1] = "XEINW_GLOBAL";
+int Einw_Comment_Flags[4] = {0, 0, 0, 0};
+int Einw_Fatigue_Switch = 0;
+int Einw_Kled_Switch = 0;
+Einw_Import_Fct Einw_Import_Callback = nullptr;
+int Einw_Loadcase_Limit = -1;
+char Einw_Host_Program_Name[EINW_PROGRAM_NAME_WIDTH + 1] = "";
+
+namespace {
+
+int Selected_Action = -1;
+int Selected_Loadcase = -1;
+int Selected_Imperfection = -1;
+
+void Show_Alloc_Error(const char* line) {
+    Init_Message();
+    Set_Message_Title("Speicherallokierungsfehler");
+    Fill_Message("Sorry");
+    Fill_Message(line);
+    Draw_Message();
+}
+
+template <class T>
+T* Alloc_Record(const char* what) {
+    auto* record = static_cast<T*>(Nchw_Alloc_Block(1, sizeof(T)));
+    if (!record) Show_Alloc_Error(what);
+    return record;
+}
+
+template <class T>
+void Link_Tail(Einw_List<T>& list, T* record) {
+    record->prev = list.tail;
+    record->next = nullptr;
+    if (list.tail) list.tail->next = record;
+    else list.head = record;
+    list.tail = record;
+    ++list.count;
+}
+
+template <class T>
+int Next_Number(const Einw_List<T>& list) {
+    int highest = 0;
+    bool any = false;
+    for (const T* r = list.head; r; r = r->next) {
+        if (!any || r->number > highest) highest = r->number;
+        any = true;
+    }
+    return any ? highest + 1 : 1;
+}
+
+void Copy_Cut(char* field, int width, const char* text) {
+    std::size_t n = text ? strnlen(text, static_cast<std::size_t>(width)) : 0;
+    std::memcpy(field, text ? text : "", n);
+    field[n] = '\0';
+}
+
+}  // namespace
+
+// ---- Constructors ----------------------------------------------------------------
+
+Einw_Action* Einw_New_Action() {
+    auto* action = Alloc_Record<Einw_Action>("Einwirkung kann nicht erzeugt werden");
+    if (!action) return nullptr;
+    action->fatigue = 1;
+    action->kled_auto = 1;
+    action->kled_class = Einw_Action_List.head ? 2 : 0;
+    action->open_state = EINW_OPEN;
+    Einw_Store_Name(action->name, EINW_NAME_WIDTH, "");
+    Link_Tail(Einw_Action_List, action);
+    return action;
+}
+
+Einw_Folder* Einw_New_Folder() {
+    auto* folder = Alloc_Record<Einw_Folder>("Ordner kann nicht erzeugt werden");
+    if (!folder) return nullptr;
+    folder->type = EINW_FOLDER_ADDITIVE;
+    folder->open_state = EINW_OPEN;
+    Einw_Store_Name(folder->name, EINW_FOLDER_NAME_WIDTH, "");
+    Link_Tail(Einw_Folder_List, folder);
+    return folder;
+}
+
+Einw_Loadcase* Einw_New_Loadcase() {
+    auto* loadcase = Alloc_Record<Einw_Loadcase>("Lastfall kann nicht erzeugt werden");
+    if (!loadcase) return nullptr;
+    loadcase->host_data = Assist_New_Loadcase_Data();
+    loadcase->group_mode = EINW_GROUP_ADDITIVE;
+    loadcase->group_letter = 1;
+    Einw_Store_Name(loadcase->name, EINW_NAME_WIDTH, "");
+    Link_Tail(Einw_Loadcase_List, loadcase);
+    return loadcase;
+}
+
+Einw_Imperfection* Einw_New_Imperfection() {
+    auto* imperfection = Alloc_Record<Einw_Imperfection>("Imperfektion kann nicht erzeugt werden");
+    if (!imperfection) return nullptr;
+    imperfection->host_data = Assist_New_Imperfection_Data();
+    imperfection->type = 1;
+    imperfection->reserved = 1;
+    imperfection->eigenmode = 1;
+    imperfection->eccentricity = 0.0;
+    imperfection->creep = 2.5;
+    Einw_Store_Name(imperfection->name, EINW_NAME_WIDTH, "");
+    Link_Tail(Einw_Imperfection_List, imperfection);
+    return imperfection;
+}
+
+int Einw_Issue_Action_Id() { return ++Einw_Last_Action_Id; }
+int Einw_Issue_Loadcase_Id() { return ++Einw_Last_Loadcase_Id; }
+int Einw_Issue_Imperfection_Id() { return ++Einw_Last_Imperfection_Id; }
+
+int Einw_Next_Action_Number() { return Next_Number(Einw_Action_List); }
+int Einw_Next_Loadcase_Number() { return Next_Number(Einw_Loadcase_List); }
+int Einw_Next_Imperfection_Number() { return Next_Number(Einw_Imperfection_List); }
+
+void Einw_Store_Name(char* field, int width, const char* name) {
+    if (!field || width <= 0) return;
+    std::size_t n = name ? strnlen(name, static_cast<std::size_t>(width)) : 0;
+    if (n) std::memcpy(field, name, n);
+    std::memset(field + n, ' ', static_cast<std::size_t>(width) - n);
+    field[width] = '\0';
+}
+
+// ---- Freeing ---------------------------------------------------------------------
+
+void Einw_Free_Loadcase_Record(Einw_Loadcase* loadcase) {
+    if (!loadcase) return;
+    std::free(loadcase->comment);
+    Assist_Free_Loadcase_Data(loadcase->host_data);
+    Nchw_Free_Block(loadcase);
+}
+
+void Einw_Free_Imperfection_Record(Einw_Imperfection* imperfection) {
+    if (!imperfection) return;
+    std::free(imperfection->comment);
+    Nchw_Free_Block(imperfection->entries);
+    Assist_Free_Imperfection_Data(imperfection->host_data);
+    Nchw_Free_Block(imperfection);
+}
+
+void Einw_Free_All() {
+    // Tree items first: load cases (leaves), then actions with their folder
+    // subtrees, then imperfections; each stored item becomes 0.
+    TreeView* tree = Einw_Settings.tree;
+    for (Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next) {
+        if (tree && l->tree_item) removeTreeViewElement(tree, l->tree_item);
+        l->tree_item = nullptr;
+    }
+    for (Einw_Action* a = Einw_Action_List.head; a; a = a->next) {
+        if (tree && a->tree_item) removeTreeViewElement(tree, a->tree_item);
+        a->tree_item = nullptr;
+    }
+    for (Einw_Imperfection* m = Einw_Imperfection_List.head; m; m = m->next) {
+        if (tree && m->tree_item) removeTreeViewElement(tree, m->tree_item);
+        m->tree_item = nullptr;
+    }
+
+    for (Einw_Action* a = Einw_Action_List.head; a;) {
+        Einw_Action* next = a->next;
+        std::free(a->comment);
+        Nchw_Free_Block(a);
+        a = next;
+    }
+    for (Einw_Folder* f = Einw_Folder_List.head; f;) {
+        Einw_Folder* next = f->next;
+        std::free(f->comment);
+        Nchw_Free_Block(f);
+        f = next;
+    }
+    for (Einw_Loadcase* l = Einw_Loadcase_List.head; l;) {
+        Einw_Loadcase* next = l->next;
+        Einw_Free_Loadcase_Record(l);
+        l = next;
+    }
+    for (Einw_Imperfection* m = Einw_Imperfection_List.head; m;) {
+        Einw_Imperfection* next = m->next;
+        Einw_Free_Imperfection_Record(m);
+        m = next;
+    }
+    Einw_Action_List = {nullptr, nullptr, 0};
+    Einw_Folder_List = {nullptr, nullptr, 0};
+    Einw_Loadcase_List = {nullptr, nullptr, 0};
+    Einw_Imperfection_List = {nullptr, nullptr, 0};
+    Einw_Current_Action = nullptr;
+    Einw_Current_Folder = nullptr;
+    Einw_Current_Loadcase = nullptr;
+    Einw_Current_Imperfection = nullptr;
+    Einw_Last_Action_Id = 0;
+    Einw_Last_Loadcase_Id = 0;
+    Einw_Last_Imperfection_Id = 0;
+}
+
+// ---- Settings --------------------------------------------------------------------
+
+void Einw_Set_View_Norm(int view_norm, int imperfection_types) {
+    Einw_Settings.view_norm = view_norm;
+    Einw_Imperfection_Types = imperfection_types;
+}
+
+void Einw_Set_Help_Key(const char* key) {
+    if (key) Copy_Cut(Einw_Help_Key, EINW_HELP_KEY_WIDTH, key);
+}
+
+void Einw_Set_Comment_Flags(int actions, int folders, int loadcases, int imperfections) {
+    Einw_Comment_Flags[0] = actions;
+    Einw_Comment_Flags[1] = folders;
+    Einw_Comment_Flags[2] = loadcases;
+    Einw_Comment_Flags[3] = imperfections;
+}
+
+void Einw_Enable_Fatigue_Flag(int on) { Einw_Fatigue_Switch = on; }
+
+void Einw_Enable_Kled(int on) { Einw_Kled_Switch = on; }
+
+void Einw_Set_Import_Callback(Einw_Import_Fct callback) { Einw_Import_Callback = callback; }
+
+Einw_Has_Loads_Fct Einw_Set_Has_Loads_Callback(Einw_Has_Loads_Fct callback) {
+    Einw_Settings.has_loads = callback;
+    return Einw_Settings.has_loads;
+}
+
+void Einw_Refresh_Has_Loads() {
+    Einw_Has_Loads_Fct ask = Einw_Settings.has_loads;
+    if (!ask) return;
+    for (Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next) l->has_loads = ask(l->id);
+}
+
+// ---- Alternative groups ----------------------------------------------------------
+
+const char* Einw_Get_Group_Name(unsigned group) {
+    if (group >= static_cast<unsigned>(EINW_GROUP_COUNT)) return "";
+    return Einw_Group_Names[group];
+}
+
+int Einw_Set_Group_Name(unsigned group, const char* text) {
+    if (group >= static_cast<unsigned>(EINW_GROUP_COUNT)) return 0;
+    char* slot = Einw_Group_Names[group];
+    slot[0] = static_cast<char>('A' + group);
+    slot[1] = ':';
+    slot[2] = ' ';
+    Copy_Cut(slot + 3, EINW_GROUP_TEXT_WIDTH, text);
+    slot[EINW_GROUP_SLOT - 1] = '\0';
+    return 1;
+}
+
+// ---- Remembered selection --------------------------------------------------------
+
+int Einw_Set_Selected_Action(int id) {
+    int old = Selected_Action;
+    Selected_Action = id;
+    return old;
+}
+
+int Einw_Set_Selected_Loadcase(int id) {
+    int old = Selected_Loadcase;
+    Selected_Loadcase = id;
+    return old;
+}
+
+int Einw_Set_Selected_Imperfection(int id) {
+    int old = Selected_Imperfection;
+    Selected_Imperfection = id;
+    return old;
+}
+
+int Einw_Get_Selected_Action() { return Selected_Action; }
+int Einw_Get_Selected_Loadcase() { return Selected_Loadcase; }
+int Einw_Get_Selected_Imperfection() { return Selected_Imperfection; }
+
+// ---- Codes handed to the checks library --------------------------------------------
+
+int Einw_Category_Code(const Einw_Folder* folder) {
+    if (!folder) return 0;
+    if (folder->type <= EINW_FOLDER_ALTERNATIVE) return folder->type;
+    return 101 + folder->bridge_category;
+}
+
+int Einw_Group_Code(const Einw_Loadcase* loadcase) {
+    if (!loadcase) return 0;
+    if (loadcase->folder) return -loadcase->folder->running_index;
+    if (loadcase->group_mode == EINW_GROUP_ALTERNATIVE) return loadcase->group_letter;
+    return 0;
+}
+
+void Einw_Renumber_Folders() {
+    int index = 0;
+    for (Einw_Folder* f = Einw_Folder_List.head; f; f = f->next) f->running_index = ++index;
+}
+
+// ---- Load duration -------------------------------------------------------------
+
+int Einw_Derived_Kled_Class(int kind, int category) {
+    switch (kind) {
+    case 1:
+    case 3:
+    case 5:
+        return 0;
+    case 2:
+        switch (category) {
+        case 3:
+            return 1;
+        case 4:
+        case 5:
+        case 9:
+            return 2;
+        case 6:
+        case 8:
+            return 3;
+        case 7:
+            // Only the value 1 means a site above NN + 1000 m.
+            return Nchw_Snow_Switch == 1 ? 2 : 3;
+        case 10:
+            return 0;
+        default:
+            return 2;
+        }
+    case 4:
+        return category == 10 ? 0 : 2;
+    case 6:
+    case 7:
+        return 4;
+    default:
+        return 2;
+    }
+}
+
+void Einw_Derive_Kled_Classes() {
+    for (Einw_Action* a = Einw_Action_List.head; a; a = a->next)
+        if (a->kled_auto) a->kled_class = Einw_Derived_Kled_Class(a->kind, a->category);
+}

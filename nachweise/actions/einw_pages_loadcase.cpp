@@ -1,0 +1,219 @@
+// The property page of a load case.
+#include "nachweise/actions/einw_pages_loadcase.h"
+
+#include <cstdio>
+
+#include "nachweise/actions/einw_imperf_page.h"
+#include "nachweise/actions/einw_lookup.h"
+#include "nachweise/actions/einw_pages.h"
+#include "nachweise/actions/einw_tree.h"
+#include "nachweise/actions/einw_pages_action.h"
+#include "nachweise/actions/einw_pages_folder.h"
+#include "nachweise/actions/einw_sort.h"
+#include "platform/cp437.h"
+#include "platform/message.h"
+#include "platform/pixel.h"
+#include "platform/propsheet.h"
+#include "platform/sheetextra.h"
+#include "support/txtkey.h"
+
+namespace {
+
+// Page variables.
+double Number = 0;
+char Name[28] = "";
+int Action_Pos = 0;
+int No_Action = 0;
+int Folder_Pos = 0;
+int Mode_Pos = 0;
+int Shown_Mode = EINW_GROUP_ADDITIVE;
+int Letter = 1;
+
+int H_Number = 0;
+int H_Name = 0;
+int H_Action = 0;
+int H_No_Action = 0;
+int H_Folder = 0;
+int H_Mode = 0;
+int H_Letters[EINW_GROUP_COUNT] = {};
+
+void Set_Letters(int state) {
+    for (int h : H_Letters) Change_Activity_PS(h, state);
+}
+
+void Hide_All() {
+    for (int h : {H_Number, H_Name, H_Action, H_No_Action, H_Folder, H_Mode}) Change_Activity_PS(h, 0);
+    Set_Letters(0);
+}
+
+}  // namespace
+
+void Einw_Add_Loadcase_Widgets(int page_x, int page_y) {
+    Einw_Set_Page_Origin(page_x, page_y);
+    const int grey = Einw_Page_Grey();
+    (void)grey;
+    H_Number = Add_Float_to_PS(page_x + 272, page_y + 101, 4, EINW_EV_LOADCASE_NUMBER, "%4.0f", &Number);
+    H_Name = Add_Text_to_PS(page_x + 328, page_y + 101, EINW_NAME_WIDTH, EINW_EV_LOADCASE_NAME, Name);
+    H_Action = Einw_Add_Choice_List(page_x + 272, page_y + 164, EINW_EV_LOADCASE_ACTION, 29, 10, &Action_Pos);
+    H_No_Action = Add_Toggle_to_PS(page_x + 488, page_y + 145, EINW_EV_NO_ACTION, "", &No_Action);
+    H_Folder = Einw_Add_Choice_List(page_x + 272, page_y + 210, EINW_EV_LOADCASE_FOLDER, 29, 10, &Folder_Pos);
+    H_Mode = Einw_Add_Choice_List(page_x + 350, page_y + 257, EINW_EV_GROUP_MODE, 10, 10, &Mode_Pos);
+    Einw_Fill_Offered_Choice(H_Mode, Einw_Pages.group_modes, Einw_Pages.group_mode_count, Einw_Group_Mode_Text);
+    for (int g = 0; g < EINW_GROUP_COUNT; ++g) {
+        H_Letters[g] = Add_Alternativ_Button_to_PS(page_x + 276, page_y + 308 + 16 * g, &Letter, RADIO_BUTTON_LAYOUT,
+                                                   0, 1, g + 1, EINW_EV_GROUP_LETTER);
+        Add_Connected_Text_to_Button_of_PS(H_Letters[g], Einw_Group_Names[g], 4096, BLACK_CI, -10000);
+    }
+    Hide_All();
+    Einw_Clear_Page_Area(478);
+    Einw_Current_Loadcase = nullptr;
+}
+
+int Einw_Show_Loadcase_Page(Einw_Loadcase* loadcase) {
+    if (!loadcase) return 0;
+    Einw_Hide_Current_Page();
+
+    Number = loadcase->number;
+    std::snprintf(Name, sizeof Name, "%s", Txt_Trim_Static(loadcase->name));
+    Action_Pos = Einw_Action_Row(loadcase->action);
+    No_Action = loadcase->action ? 0 : 1;
+    Mode_Pos = Einw_Offered_Row(Einw_Pages.group_modes, Einw_Pages.group_mode_count, loadcase->group_mode, &Shown_Mode);
+    Letter = loadcase->group_letter;
+
+    Einw_Clear_And_Frame_Page();
+    Einw_Fill_Action_Choice(H_Action);
+    Einw_Fill_Folder_List(H_Folder, nullptr, loadcase->action);
+    Folder_Pos = Einw_Get_Folder_Index(loadcase->folder);
+    Einw_Fill_Offered_Choice(H_Mode, Einw_Pages.group_modes, Einw_Pages.group_mode_count, Einw_Group_Mode_Text);
+
+    const int norm = Einw_Settings.view_norm;
+    const bool has_action = loadcase->action != nullptr;
+    const bool in_folder = loadcase->folder != nullptr;
+    const int like_action = has_action ? 1 : -1;
+    Change_Activity_PS(H_Number, 1);
+    Change_Activity_PS(H_Name, 1);
+    if (Einw_Pages.flags & EINW_OPT_NEED_ACTION) Change_Activity_PS(H_No_Action, has_action ? -1 : 1);
+    else Change_Activity_PS(H_No_Action, 1);
+    Change_Activity_PS(H_Action, like_action);
+    Change_Activity_PS(H_Folder, (Einw_Pages.flags & EINW_OPT_NO_FOLDERS) ? -1 : like_action);
+    Change_Activity_PS(H_Mode, norm == 5 || in_folder ? 0 : like_action);
+    const int t = norm == 5 ? 0 : 1;
+    int letters = has_action ? (Shown_Mode == EINW_GROUP_ALTERNATIVE ? t : -t) : -t;
+    if (in_folder) letters = 0;
+    // The buttons keep a copy of their captions: bind the group names anew.
+    for (int g = 0; g < EINW_GROUP_COUNT; ++g)
+        Add_Connected_Text_to_Button_of_PS(H_Letters[g], Einw_Group_Names[g], 4096, BLACK_CI, -10000);
+    Set_Letters(letters);
+    for (int h : {H_Action, H_Folder, H_Mode}) Einw_Choice_Refresh(h);
+
+    Einw_Page_Text(270, 92, "Lastfall   (Nummer und Bezeichnung)", 4096, BLACK_CI, 0);
+    Einw_Page_Text(271, 92, "Lastfall", 4096, BLACK_CI, 0);
+    Einw_Page_Line(270, 241, 538, 241, BLACK_CI);
+    Einw_Page_Line(270, 132, 538, 132, BLACK_CI);
+    Einw_Page_Text(270, 156, "gehört zur Einwirkung"_cp, 4096, BLACK_CI, 0);
+    Einw_Page_Text(270, 202, "in Lastfallordner", 4096, BLACK_CI, 0);
+    Einw_Page_Text(506, 156, "keine", 4096, BLACK_CI, 0);
+    if (!has_action || !in_folder) {
+        if (norm == 5) {
+            Einw_Page_Text(270, 271, "Ein Lastfall, der keinem brückenbau-"_cp, 4096, BLACK_CI, 0);
+            Einw_Page_Text(270, 288, "spezifischen Lastfallordner zugeordnet", 4096, BLACK_CI, 0);
+            Einw_Page_Text(270, 305, "ist, kann bei den Nachweisen nicht", 4096, BLACK_CI, 0);
+            Einw_Page_Text(270, 322, "berücksichtigt werden!"_cp, 4096, BLACK_CI, 0);
+        } else {
+            Einw_Page_Text(270, 271, "Lastfalltyp:", 4096, BLACK_CI, 0);
+            Einw_Page_Text(270, 301, "Gruppenzuordnung", 4096, BLACK_CI, 0);
+        }
+    } else {
+        Einw_Page_Text(270, 268, "Lastfalltyp siehe Ordner", 4096, BLACK_CI, 0);
+        Einw_Page_Picture(EINW_PIC_FOLDER, 270, 276);
+        Einw_Page_Text(298, 290, Txt_Trim_Static(loadcase->folder->name), 4096, BLACK_CI, 0);
+    }
+
+    Einw_Current_Loadcase = loadcase;
+    Einw_Set_Selected_Action(loadcase->action ? loadcase->action->id : -1);
+    Einw_Set_Selected_Loadcase(loadcase->id);
+    Einw_Set_Selected_Imperfection(-1);
+    return (Einw_Pages.flags & EINW_OPT_NO_LOADCASES) || loadcase->id == Einw_Protected_Loadcase_Id ? 1 : 0;
+}
+
+void Einw_Hide_Loadcase_Page() {
+    Hide_All();
+    Einw_Clear_Page_Area(518);
+    Einw_Current_Loadcase = nullptr;
+}
+
+int Einw_Loadcase_Page_Event(int event) {
+    Einw_Loadcase* l = Einw_Current_Loadcase;
+    if (!l) return 0;
+    switch (event) {
+        case EINW_EV_LOADCASE_NUMBER:
+            if (Einw_Take_Number(H_Number, &Number, &l->number)) {
+                Einw_Sort_Loadcases();
+                Einw_Refresh_Tree(&l->tree_item);
+            }
+            return 1;
+        case EINW_EV_LOADCASE_NAME:
+            Einw_Take_Name(Name, l->name, EINW_NAME_WIDTH, &l->tree_item);
+            return 1;
+        case EINW_EV_LOADCASE_ACTION: {
+            const int old = Action_Pos;
+            if (!Einw_Choice_Pick(H_Action) || Action_Pos == old) return 1;
+            l->action = Einw_Get_Action_At(Action_Pos);
+            l->folder = nullptr;
+            Folder_Pos = 0;
+            Einw_Refresh_Tree(&l->tree_item);
+            Einw_Show_Loadcase_Page(l);
+            return 1;
+        }
+        case EINW_EV_NO_ACTION: {
+            int saved = Action_Pos;
+            if (No_Action) {
+                l->action = nullptr;
+                l->folder = nullptr;
+                Init_Message();
+                Set_Message_Title("Warnung");
+                Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 0, 0, 0);
+                for (const char* line : {"Ein Lastfall ohne", "Einwirkungszuordnung", "kann bei den Nachweisen",
+                                         "nicht berücksichtigt werden!"_cp})
+                    Fill_Message(line);
+                Draw_Message();
+            } else {
+                l->action = Einw_Get_Action_At(Action_Pos);
+            }
+            Einw_Show_Loadcase_Page(l);
+            if (!l->action) {
+                // Clearing the box again gives the former action back.
+                Action_Pos = saved;
+                Einw_Choice_Refresh(H_Action);
+            }
+            Einw_Refresh_Tree(&l->tree_item);
+            return 1;
+        }
+        case EINW_EV_GROUP_MODE: {
+            if (!Einw_Choice_Pick(H_Mode)) return 1;
+            const bool offered = Mode_Pos >= 0 && Mode_Pos < Einw_Pages.group_mode_count;
+            const int mode = offered ? Einw_Pages.group_modes[Mode_Pos] : 0;
+            if (mode == l->group_mode) return 1;
+            l->group_mode = mode;
+            Einw_Set_Default_Group(mode, Einw_Default_Group_Letter());
+            Einw_Show_Loadcase_Page(l);
+            return 1;
+        }
+        case EINW_EV_GROUP_LETTER:
+            if (Letter != l->group_letter && Letter >= 1 && Letter <= EINW_GROUP_COUNT) {
+                l->group_letter = Letter;
+                Einw_Set_Default_Group(Einw_Default_Group_Mode(), Letter);
+            }
+            return 1;
+        case EINW_EV_LOADCASE_FOLDER: {
+            if (!Einw_Choice_Pick(H_Folder)) return 1;
+            Einw_Folder* folder = Folder_Pos > 0 ? Einw_Find_Folder_By_Index(Folder_Pos) : nullptr;
+            if (folder == l->folder) return 1;
+            l->folder = folder;
+            Einw_Refresh_Tree(&l->tree_item);
+            Einw_Show_Loadcase_Page(l);
+            return 1;
+        }
+        default: return 0;
+    }
+}

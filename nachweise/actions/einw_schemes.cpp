@@ -1,0 +1,248 @@
+// Stored load schemes in "Einwirk.def": index, save, load, rename, delete.
+// The old file is only ever replaced by renaming a completely written and
+// closed "Einwirk.de#" over it.
+#include "nachweise/actions/einw_schemes.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "nachweise/actions/einw_delete.h"
+#include "nachweise/actions/einw_file.h"
+#include "nachweise/actions/einw_model.h"
+#include "platform/cp437.h"
+#include "platform/rwbenv.h"
+#include "support/atomfile.h"
+
+namespace {
+
+Einw_Scheme_Entry Index[EINW_SCHEME_MAX];
+std::string Error_Text;
+
+const unsigned char OPEN_QUOTE = 0xAE;   // « in CP437
+const unsigned char CLOSE_QUOTE = 0xAF;  // »
+
+bool Desk_Path(const char* file_name, std::string* path) {
+    const char* desk = RWBGetEnv("ZOZU");
+    if (!desk || !*desk) return false;
+    *path = desk;
+    if (!Is_Path_Sep(path->back())) path->push_back(RWB_PATH_SEP);
+    *path += file_name;
+    return true;
+}
+
+// Whole file in binary mode; false when it cannot be opened or read.
+bool Read_All(const std::string& path, std::string* bytes) {
+    bytes->clear();
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    char buffer[4096];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes->append(buffer, n);
+    const bool ok = !std::ferror(f);
+    std::fclose(f);
+    return ok;
+}
+
+bool Fail(const char* text) {
+    Error_Text = text;
+    return false;
+}
+
+// Writes the new contents: head bytes, then what write_more adds, through the
+// temporary file, which replaces the scheme file only when all went well.
+template <class F>
+bool Replace_File(const std::string& head, F write_more) {
+    std::string path, temp;
+    if (!Desk_Path("Einwirk.def", &path) || !Desk_Path("Einwirk.de#", &temp)) return Fail("");
+    FILE* f = Atomic_Open_Temp(path, temp, "wb");
+    if (!f) return Fail("Die Datei \"Einwirk.de#\" kann nicht angelegt werden; die gespeicherten Schemata bleiben unverändert."_cp);
+    bool ok = head.empty() || std::fwrite(head.data(), 1, head.size(), f) == head.size();
+    ok = ok && write_more(f);
+    if (Atomic_Commit_Temp(f, temp, path, ok) != ATOMIC_DONE) {
+        return Fail("Die gespeicherten Belastungsschemata konnten nicht geschrieben werden (Datenträger voll oder schreibgeschützt?); die alte Datei \"Einwirk.def\" bleibt unverändert."_cp);
+    }
+    return true;
+}
+
+bool Read_Number(const std::string& s, size_t* at, int* value) {
+    size_t i = *at;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    size_t start = i;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
+    size_t digits = i;
+    long v = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        if (v < 100000000) v = v * 10 + (s[i] - '0');
+        ++i;
+    }
+    if (i == digits) return false;
+    *value = static_cast<int>(s[start] == '-' ? -v : v);
+    *at = i;
+    return true;
+}
+
+// Position just past the end of the line holding at (or the file's end).
+size_t Line_End(const std::string& s, size_t at) {
+    size_t nl = s.find('\n', at);
+    return nl == std::string::npos ? s.size() : nl + 1;
+}
+
+// Start of the next entry's header ('#' at a line start) after the header
+// whose '#' is at hash, or the file's end. Found in the file itself so that
+// entries beyond the index are never dropped.
+size_t Next_Entry(const std::string& s, size_t hash) {
+    for (size_t i = Line_End(s, hash); i < s.size(); i = Line_End(s, i))
+        if (s[i] == '#') return i;
+    return s.size();
+}
+
+bool Entry_Ok(int position) {
+    if (position < 0 || position >= Einw_Settings.scheme_count) return Fail("Dieses Belastungsschema gibt es nicht."_cp);
+    return true;
+}
+
+// Clean name: at most the field's width, control characters and the closing
+// quote replaced by blanks, trailing blanks removed.
+std::string Clean_Name(const char* name) {
+    std::string n = name ? name : "";
+    if (n.size() > EINW_SCHEME_NAME_INPUT) n.resize(EINW_SCHEME_NAME_INPUT);
+    for (char& c : n)
+        if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) == CLOSE_QUOTE) c = ' ';
+    while (!n.empty() && n.back() == ' ') n.pop_back();
+    return n;
+}
+
+std::string Header_Text(int number, int version, const std::string& name) {
+    return std::to_string(number) + " " + std::to_string(version) + " " + static_cast<char>(OPEN_QUOTE) + name +
+           static_cast<char>(CLOSE_QUOTE);
+}
+
+}  // namespace
+
+int Einw_Read_Scheme_Index() {
+    Einw_Settings.scheme_count = 0;
+    std::string path, s;
+    if (!Desk_Path("Einwirk.def", &path) || !Read_All(path, &s)) return 0;
+    int count = 0;
+    for (size_t line = 0; line < s.size() && count < EINW_SCHEME_MAX; line = Line_End(s, line)) {
+        if (s[line] != '#') continue;
+        Einw_Scheme_Entry e{};
+        e.offset = static_cast<long>(line + 1);
+        size_t at = line + 1;
+        if (!Read_Number(s, &at, &e.number)) break;
+        if (!Read_Number(s, &at, &e.version)) e.version = 1;
+        while (at < s.size() && (s[at] == ' ' || s[at] == '\t')) ++at;
+        if (at < s.size() && static_cast<unsigned char>(s[at]) == OPEN_QUOTE) ++at;
+        size_t len = 0;
+        while (at < s.size() && s[at] != '\n' && s[at] != '\r' && static_cast<unsigned char>(s[at]) != CLOSE_QUOTE) {
+            if (len < sizeof e.name - 1) e.name[len++] = s[at];
+            ++at;
+        }
+        if (len == 0) break;
+        Index[count++] = e;
+    }
+    Einw_Settings.scheme_count = count;
+    return count;
+}
+
+const Einw_Scheme_Entry* Einw_Scheme_At(int position) {
+    if (position < 0 || position >= Einw_Settings.scheme_count) return nullptr;
+    return &Index[position];
+}
+
+const char* Einw_Scheme_Error() { return Error_Text.c_str(); }
+
+int Einw_Save_Scheme(const char* name) {
+    Error_Text.clear();
+    const std::string clean = Clean_Name(name);
+    if (clean.empty()) return Fail("Bitte wählen Sie eine lesbare Bezeichnung."_cp);
+    std::string path, old;
+    if (!Desk_Path("Einwirk.def", &path)) return Fail("");
+    const int count = Einw_Read_Scheme_Index();
+    if (!Read_All(path, &old)) {
+        old.clear();
+        FILE* probe = std::fopen(path.c_str(), "rb");
+        if (probe) {  // present but unreadable: never replace it
+            std::fclose(probe);
+            return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden; es wurde nichts gespeichert."_cp);
+        }
+    }
+    const std::string header = "\n#" + Header_Text(count, EINW_SCHEME_VERSION, clean) + "\n";
+    const bool ok = Replace_File(old + header, [](FILE* f) {
+        Einw_Settings.embedded = 1;
+        const int written = Einw_Write_Section(f);
+        Einw_Settings.embedded = 0;
+        return written == 1;
+    });
+    Einw_Read_Scheme_Index();
+    return ok ? 1 : 0;
+}
+
+int Einw_Rename_Scheme(int position, const char* name) {
+    Error_Text.clear();
+    if (!Entry_Ok(position)) return 0;
+    const std::string clean = Clean_Name(name);
+    if (clean.empty()) return Fail("Bitte wählen Sie eine lesbare Bezeichnung."_cp);
+    std::string path, s;
+    if (!Desk_Path("Einwirk.def", &path)) return Fail("");
+    if (!Read_All(path, &s)) return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden."_cp);
+    const Einw_Scheme_Entry e = Index[position];
+    const size_t at = static_cast<size_t>(e.offset);
+    if (at == 0 || at > s.size() || s[at - 1] != '#') return Fail("Die Datei \"Einwirk.def\" wurde inzwischen verändert."_cp);
+    size_t eol = at;
+    while (eol < s.size() && s[eol] != '\n' && s[eol] != '\r') ++eol;
+    const std::string head = s.substr(0, at) + Header_Text(e.number, e.version, clean);
+    const std::string tail = s.substr(eol);
+    const bool ok = Replace_File(head, [&tail](FILE* f) {
+        return tail.empty() || std::fwrite(tail.data(), 1, tail.size(), f) == tail.size();
+    });
+    Einw_Read_Scheme_Index();
+    return ok ? 1 : 0;
+}
+
+int Einw_Delete_Scheme(int position) {
+    Error_Text.clear();
+    if (!Entry_Ok(position)) return 0;
+    std::string path, s;
+    if (!Desk_Path("Einwirk.def", &path)) return Fail("");
+    if (!Read_All(path, &s)) return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden."_cp);
+    const size_t at = static_cast<size_t>(Index[position].offset);
+    if (at == 0 || at > s.size() || s[at - 1] != '#') return Fail("Die Datei \"Einwirk.def\" wurde inzwischen verändert."_cp);
+    const std::string tail = s.substr(Next_Entry(s, at - 1));
+    const bool ok = Replace_File(s.substr(0, at - 1), [&tail](FILE* f) {
+        return tail.empty() || std::fwrite(tail.data(), 1, tail.size(), f) == tail.size();
+    });
+    Einw_Read_Scheme_Index();
+    return ok ? 1 : 0;
+}
+
+int Einw_Load_Scheme(int position) {
+    Error_Text.clear();
+    if (!Entry_Ok(position)) return 0;
+    std::string path;
+    if (!Desk_Path("Einwirk.def", &path)) return Fail("");
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden."_cp);
+    const Einw_Scheme_Entry e = Index[position];
+    if (std::fseek(f, e.offset, SEEK_SET) != 0) {
+        std::fclose(f);
+        return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden."_cp);
+    }
+    int c;
+    while ((c = std::fgetc(f)) != EOF && c != '\n') {
+    }
+    Einw_Settings.embedded = 1;
+    Einw_Settings.embedded_version = e.version;
+    Einw_Read_Section(f);
+    Einw_Settings.embedded = 0;
+    std::fclose(f);
+    for (Einw_Imperfection* m = Einw_Imperfection_List.head; m;) {
+        Einw_Imperfection* next = m->next;
+        if ((m->type == 1 && !(Einw_Imperfection_Types & 1)) || (m->type == 2 && !(Einw_Imperfection_Types & 2)))
+            Einw_Delete_Imperfection(m);
+        m = next;
+    }
+    return 1;
+}

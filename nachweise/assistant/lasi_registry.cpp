@@ -1,0 +1,105 @@
+// Template registry of the load-structuring assistant and the transfer of
+// its enabled flags through the actions library's state record.
+#include "nachweise/assistant/lasi_registry.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "nachweise/assistant/lasi_building.h"
+#include "nachweise/assistant/lasi_foot.h"
+#include "nachweise/assistant/lasi_rail.h"
+#include "nachweise/assistant/lasi_road.h"
+#include "nachweise/assistant/lasi_steel.h"
+
+Assist_Template Assist_Templates[ASSIST_SLOTS] = {
+    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
+    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
+    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}};
+int Assist_List_Position = 0;
+Assist_Template* Assist_Chosen_Template = nullptr;
+
+namespace {
+
+int Registered[ASSIST_SLOTS];
+
+}  // namespace
+
+void Assist_Register_Template(int slot, const char* name, Assist_Page_Fct page, Assist_Generator_Fct generate) {
+    if (slot < 0 || slot >= ASSIST_SLOTS || Registered[slot]) return;
+    Assist_Template& t = Assist_Templates[slot];
+    std::strncpy(t.name, name ? name : " ", ASSIST_NAME_WIDTH - 1);
+    t.name[ASSIST_NAME_WIDTH - 1] = '\0';
+    t.page = page;
+    t.generate = generate;
+    Registered[slot] = 1;
+}
+
+void Assist_Register_Building() {
+    Assist_Register_Template(0, "DIN 1055-100 / Eurocode", Assist_Page_Building, Assist_Generate_Building);
+}
+
+void Assist_Register_Steel_DIN18800() {
+    Assist_Register_Template(2, "Stahlbau nach DIN 18800", Assist_Page_Steel_DIN18800, Assist_Generate_Steel_DIN18800);
+}
+
+void Assist_Register_All() {
+    Assist_Register_Building();
+    Assist_Register_Road_Bridge_EC1();
+    Assist_Register_Steel_DIN18800();
+    Assist_Register_Rail_Bridge_EC1();
+    Assist_Register_Road_Bridge_DIN1072();
+    Assist_Register_Footbridge_DIN1072();
+    Assist_Register_Footbridge_EC1();
+    Assist_Register_Rail_Bridge_DIN1072();
+}
+
+bool Assist_Slot_Shown(int slot) {
+    return slot >= 0 && slot < ASSIST_SLOTS && Assist_Templates[slot].enabled && Assist_Templates[slot].page;
+}
+
+int Assist_Slot_Of_Row(int row) {
+    if (row < 0) return -1;
+    for (int i = 0, k = 0; i < ASSIST_SLOTS; ++i)
+        if (Assist_Slot_Shown(i) && k++ == row) return i;
+    return -1;
+}
+
+int Assist_Row_Of_Slot(int slot) {
+    if (!Assist_Slot_Shown(slot)) return -1;
+    int row = 0;
+    for (int i = 0; i < slot; ++i) row += Assist_Slot_Shown(i) ? 1 : 0;
+    return row;
+}
+
+void Assist_Store_Template_Flags(int* flags, int* templ, int* count, int room) {
+    if (templ) *templ = 0;
+    const int n = std::min(room, ASSIST_SLOTS);
+    int enabled = 0;
+    for (int i = 0; i < n; ++i) {
+        if (flags) flags[i] = Assist_Templates[i].enabled;
+        enabled += Assist_Templates[i].enabled ? 1 : 0;
+        if (enabled - 1 == Assist_List_Position && templ) *templ = i;
+    }
+    // The count says how many flags were written, never more than the room.
+    if (count) *count = std::max(n, 0);
+}
+
+void Assist_Load_Template_Flags(const int* flags, int templ, int count) {
+    if (count <= 0 || !flags) return;
+    const int n = std::min(count, ASSIST_SLOTS);
+    int enabled = 0;
+    for (int i = 0; i < n; ++i) {
+        Assist_Templates[i].enabled = flags[i] ? 1 : 0;
+        enabled += Assist_Templates[i].enabled;
+        if (i == templ) Assist_List_Position = enabled - 1;
+    }
+}
+
+void Assist_Reset_Registry() {
+    for (int i = 0; i < ASSIST_SLOTS; ++i) {
+        Assist_Templates[i] = {0, " ", nullptr, nullptr};
+        Registered[i] = 0;
+    }
+    Assist_List_Position = 0;
+    Assist_Chosen_Template = nullptr;
+}

@@ -1,0 +1,982 @@
+// Generation of load collectives from the loaded generation rule: the
+// passes per combination rule, the admission tests of a combination, the
+// candidate collective with its factors, the duplicate test through the
+// compact index of kept collectives (or the red-black tree, or the holder's
+// list), the holder of generated
+// collectives, and the screen observer that shows the progress and reads
+// Esc.
+//
+// A run reads the item tables and the working state only; everything a
+// combination needs that does not change during the run (factors of the
+// load cases, their actions, the members of the grouping panes, the fixed
+// load cases and imperfections) is gathered once before the first pass, and
+// the combination factor of every load case once per pass.
+#include "nachweise/checks/lkom_generate.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "nachweise/checks/TreeCompare.h"
+#include "nachweise/checks/lkom_enumerator.h"
+#include "nachweise/checks/lkom_genrule.h"
+#include "nachweise/checks/lkom_index.h"
+#include "nachweise/factors/nchw_items.h"
+#include "platform/cp437.h"
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/rfont.h"
+#include "support/busy.h"
+
+Nchw_Check Lkom_Generated_Holder = {};
+int N_GENERATED_LKOMS_EXIST = 0;
+int Lkom_Tree_In_Use = 0;
+std::int64_t Lkom_Combinations_Examined = 0;
+int Lkom_Progress_X = -1;
+int Lkom_Progress_Y = 0;
+double Lkom_Progress_Total = 0.0;
+
+namespace {
+
+// ---- The screen observer -------------------------------------------------------------
+
+using Clock = std::chrono::steady_clock;
+
+struct Screen_Record {
+    int progress;     // 1: bar and text
+    int slot;         // progress bar, -1 none
+    int x, y;         // where the bar stands
+    int text_shown;   // 1 while a text stands above the bar
+    char text[160];
+    int kept;                 // collectives kept so far
+    Clock::time_point start;  // of the run
+    Clock::time_point drawn;  // last progress text against the total
+};
+
+Screen_Record Screen_Plain = {0, -1, 0, 0, 0, {}, 0, {}, {}};
+Screen_Record Screen_Progress = {1, -1, 0, 0, 0, {}, 0, {}, {}};
+
+// Runs that examined fewer combinations tell too little of the speed.
+constexpr double RATE_SAMPLE = 100000.0;
+double Rate = 1000000.0;
+
+void Draw_Progress_Text(Screen_Record* s, int colour) {
+    Pop_RFont(4098);
+    pxFgc(colour);
+    pxText(s->x, s->y - 4, s->text, -1);
+    Push_RFont();
+}
+
+void Screen_Begin(void* context) {
+    auto* s = static_cast<Screen_Record*>(context);
+    setMouseCursor(6);
+    pxFlsh();
+    s->slot = -1;
+    s->text_shown = 0;
+    s->kept = 0;
+    s->start = s->drawn = Clock::now();
+    if (!s->progress) return;
+    if (Lkom_Progress_X > 0) {
+        s->x = Lkom_Progress_X;
+        s->y = Lkom_Progress_Y;
+        s->slot = Progress_Open(s->x, s->y, 477, 0);
+    } else {
+        s->x = NPIXEL_X / 2 - 100;
+        s->y = NPIXEL_Y / 2 - 4;
+        s->slot = Progress_Open(s->x, s->y, 200, 1);
+    }
+}
+
+void Screen_Kept(void* context, int kept, int maximum) {
+    auto* s = static_cast<Screen_Record*>(context);
+    s->kept = kept;
+    if (s->slot < 0 || Lkom_Progress_Total > 0) return;
+    Progress_Set(s->slot, maximum > 0 ? static_cast<double>(kept) / maximum : 1.0);
+}
+
+void Screen_Millions(void* context, std::int64_t millions, int kept) {
+    auto* s = static_cast<Screen_Record*>(context);
+    if (!s->progress || Lkom_Progress_Total > 0) return;
+    if (s->text_shown) Draw_Progress_Text(s, GetRWBColor(-1));
+    std::snprintf(s->text, sizeof s->text,
+                  "%lld Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]"_cp,
+                  static_cast<long long>(millions), kept);
+    Draw_Progress_Text(s, BLACK_CI);
+    s->text_shown = 1;
+    pxFlsh();
+}
+
+// The combinations examined out of the total and the time left.
+void Show_Against_Total(Screen_Record* s, std::int64_t examined) {
+    const Clock::time_point now = Clock::now();
+    if (now - s->drawn < std::chrono::milliseconds(200)) return;
+    s->drawn = now;
+    const double elapsed = std::chrono::duration<double>(now - s->start).count();
+    const double done = static_cast<double>(examined);
+    const double total = std::max(Lkom_Progress_Total, done);
+    const double left = done > 0 ? elapsed * (total - done) / done : -1.0;
+    if (s->text_shown) Draw_Progress_Text(s, GetRWBColor(-1));
+    Lkom_Progress_Text(s->text, sizeof s->text, done, total, left, s->kept);
+    Draw_Progress_Text(s, BLACK_CI);
+    s->text_shown = 1;
+    if (s->slot >= 0) Progress_Set(s->slot, total > 0 ? done / total : 1.0);
+    pxFlsh();
+}
+
+int Screen_Cancel(void* context, std::int64_t examined) {
+    auto* s = static_cast<Screen_Record*>(context);
+    if (s->progress && Lkom_Progress_Total > 0) Show_Against_Total(s, examined);
+    if (hitkey() < 0) return 0;
+    return getkey() == RWB_KEY_ESC;
+}
+
+void Screen_End(void* context) {
+    auto* s = static_cast<Screen_Record*>(context);
+    if (s->text_shown) {
+        Draw_Progress_Text(s, GetRWBColor(-1));
+        s->text_shown = 0;
+        pxFlsh();
+    }
+    if (s->slot >= 0) Progress_Close(s->slot);
+    s->slot = -1;
+    setMouseCursor(0);
+}
+
+const Lkom_Generation_Observer Observer_Plain = {&Screen_Plain,   Screen_Begin,  Screen_Kept,
+                                                 Screen_Millions, Screen_Cancel, Screen_End};
+const Lkom_Generation_Observer Observer_Progress = {&Screen_Progress, Screen_Begin,  Screen_Kept,
+                                                    Screen_Millions,  Screen_Cancel, Screen_End};
+
+Lkom_Generation_Observer Observer = Observer_Plain;
+
+// ---- What a run gathers before its passes ------------------------------------------
+
+struct Factors {
+    double psi_dom;
+    double psi_sub;
+    double gamma_sup;
+    double gamma_inf;
+};
+
+// Admission tests of a combination.
+enum : unsigned {
+    TEST_IMPERFECTIONS = 1,        // (a) number of acting imperfections
+    TEST_GROUPS = 2,               // (b) every pane acts uniformly
+    TEST_FIXED_LOADCASES = 4,      // (c) load cases always favourable / unfavourable
+    TEST_FIXED_IMPERFECTIONS = 8,  // (d) imperfections never / always acting
+    TEST_LEADING_ACTS = 16,        // (e) the leading action unfavourable, or no variable one
+    TEST_ONLY_LEADING = 32,        // (f) no other variable action unfavourable
+    TEST_LEADING_PANES = 64,       // (g) panes uniform over leading and permanent
+};
+
+struct Run_Record {
+    bool in_run = false;  // the gathered data is current
+    int loadcases = 0;    // rows of the tables at the gathering
+    int imperfections = 0;
+    std::vector<Factors> factors;        // per load case
+    std::vector<int> action_of;          // per load case: action row, -1 none
+    std::vector<int> permanent;          // per load case: its action has kind 1
+    std::vector<int> variable_loadcases; // load cases of actions not permanent
+    std::vector<int> imp_has_factors;    // per imperfection
+    std::vector<double> imp_gamma;       // per imperfection: gamma_sup of its row
+    std::vector<int> fixed_loadcases;    // state setting 1 or 2
+    std::vector<int> fixed_imperfections;
+    std::vector<int> pane_loadcases[LKOM_PANE_COUNT];
+    std::vector<int> pane_imperfections[LKOM_PANE_COUNT];
+    std::vector<Nchw_Lkom_Entry> scratch;
+
+    // The pass: psi of every load case for (rule, leading value).
+    bool psi_valid = false;
+    int psi_rule = 0;
+    int psi_leading = 0;
+    std::vector<double> psi;
+    // Load-case lists of the pass's leading action.
+    std::vector<int> leading_loadcases;       // of the leading action
+    std::vector<int> other_variable;          // of other actions not permanent
+    std::vector<int> leading_pane_loadcases[LKOM_PANE_COUNT];  // leading or permanent
+
+    // The compact index (lkom_index.h): each entry of a collective as one
+    // unit (group of its number << 4 | code of its total). Two entries are
+    // equal under the order of collectives exactly when their units are:
+    // the possible totals of every number fall into classes of totals within
+    // 0.001 of each other and further apart from every other class.
+    bool exact = false;                    // the codes are exact for this run
+    bool indexed = false;                  // the run uses the compact index
+    int indexed_count = -1;                // collectives indexed at the end, -1 none
+    std::vector<int> lc_group;             // per load case: group of its number
+    std::vector<int> imp_group;            // per imperfection: group of minus its number
+    std::vector<std::vector<double>> group_values;  // per group: one total per class
+    std::vector<std::uint16_t> unit_sup, unit_inf;  // the pass: per load case, NO_UNIT for a total 0
+    std::vector<std::uint16_t> unit_plus, unit_minus;  // per imperfection with factors
+    std::vector<std::uint16_t> key;        // the units of the current combination
+
+    int kept = 0;
+    int count = 0;    // kept, or kept + 1 after a failed creation
+    bool stop = false;
+    bool current_set = false;
+    std::int64_t millions = 0;
+    int until_million = 0;
+    int until_poll = 0;
+};
+
+Run_Record Run;
+
+int Action_Row_Of(const Nchw_Loadcase_Item& lc) {
+    if (!lc.action_row || !Nchw_Action_Table.rows) return -1;
+    const int i = lc.action_row->index;
+    return i >= 0 && i < Nchw_Action_Table.count && &Nchw_Action_Table.rows[i] == lc.action_row ? i : -1;
+}
+
+int Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }
+int Imperfection_Count() { return Nchw_Imperfection_Table.rows ? Nchw_Imperfection_Table.count : 0; }
+int Action_Count() { return Nchw_Action_Table.rows ? Nchw_Action_Table.count : 0; }
+
+// Totals closer than this are the same factor (as in the order of
+// collectives, TreeCompare.cpp).
+constexpr double TOTAL_TOLERANCE = 0.001 + 1e-12;
+constexpr std::uint16_t NO_UNIT = 0xFFFF;
+constexpr int MAX_GROUPS = 4095;  // 12 bits of a unit
+constexpr int MAX_CLASSES = 15;   // 4 bits, 15 itself never used
+
+bool Same_Total(double a, double b) {
+    const double d = a - b;
+    return !(d < -TOTAL_TOLERANCE) && !(d > TOTAL_TOLERANCE);
+}
+
+// Code of a total among the classes of its group; -1 when it is in none.
+int Class_Of(int group, double total) {
+    const std::vector<double>& values = Run.group_values[static_cast<size_t>(group)];
+    for (size_t c = 0; c < values.size(); ++c)
+        if (Same_Total(values[c], total)) return static_cast<int>(c);
+    return -1;
+}
+
+// Puts a possible total into the classes of its group: false when the
+// classes would not be exact (the total is near some members of a class but
+// not all, or near two classes), when it is not finite, or when there would
+// be too many classes. A total 0 makes no entry of a load case; an
+// imperfection's entry is made whatever its total (`keep_zero`).
+bool Add_Total(std::vector<std::vector<double>>& classes, double total, bool keep_zero) {
+    if (total == 0.0 && !keep_zero) return true;
+    if (!std::isfinite(total)) return false;
+    int found = -1;
+    for (size_t c = 0; c < classes.size(); ++c) {
+        int near = 0;
+        for (double v : classes[c]) near += Same_Total(v, total) ? 1 : 0;
+        if (near == 0) continue;
+        if (near != static_cast<int>(classes[c].size()) || found >= 0) return false;
+        found = static_cast<int>(c);
+    }
+    if (found >= 0) {
+        classes[static_cast<size_t>(found)].push_back(total);
+        return true;
+    }
+    if (static_cast<int>(classes.size()) >= MAX_CLASSES) return false;
+    classes.push_back({total});
+    return true;
+}
+
+// The groups of the entry numbers and the classes of their possible totals:
+// a load case's total is psi_dom, psi_sub or 1.0 times gamma_sup or
+// gamma_inf; an imperfection's plus or minus its gamma. False when the units
+// cannot be exact: the run then indexes with the tree.
+bool Make_Classes() {
+    const int n = Run.loadcases;
+    const int m = Run.imperfections;
+    std::vector<int> numbers;
+    numbers.reserve(static_cast<size_t>(n + m));
+    for (int i = 0; i < n; ++i) numbers.push_back(Nchw_Loadcase_Table.rows[i].number);
+    for (int k = 0; k < m; ++k) numbers.push_back(-Nchw_Imperfection_Table.rows[k].number);
+    std::vector<int> sorted = numbers;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    if (static_cast<int>(sorted.size()) > MAX_GROUPS) return false;
+    auto group_of = [&sorted](int number) {
+        return static_cast<int>(std::lower_bound(sorted.begin(), sorted.end(), number) - sorted.begin());
+    };
+    Run.lc_group.assign(static_cast<size_t>(n), 0);
+    Run.imp_group.assign(static_cast<size_t>(m), 0);
+    std::vector<std::vector<std::vector<double>>> members(sorted.size());
+    for (int i = 0; i < n; ++i) {
+        const int g = group_of(numbers[static_cast<size_t>(i)]);
+        Run.lc_group[static_cast<size_t>(i)] = g;
+        const Factors& f = Run.factors[static_cast<size_t>(i)];
+        for (double psi : {f.psi_dom, f.psi_sub, 1.0})
+            for (double gamma : {f.gamma_sup, f.gamma_inf})
+                if (!Add_Total(members[static_cast<size_t>(g)], psi * gamma, false)) return false;
+    }
+    for (int k = 0; k < m; ++k) {
+        const int g = group_of(numbers[static_cast<size_t>(n + k)]);
+        Run.imp_group[static_cast<size_t>(k)] = g;
+        if (!Run.imp_has_factors[static_cast<size_t>(k)]) continue;
+        const double gamma = Run.imp_gamma[static_cast<size_t>(k)];
+        // The enumerator gives every imperfection the sign +1 or -1.
+        for (double total : {gamma, -gamma})
+            if (!Add_Total(members[static_cast<size_t>(g)], total, true)) return false;
+    }
+    Run.group_values.assign(sorted.size(), {});
+    for (size_t g = 0; g < sorted.size(); ++g)
+        for (const auto& c : members[g]) Run.group_values[g].push_back(c.front());
+    Run.unit_plus.assign(static_cast<size_t>(m), NO_UNIT);
+    Run.unit_minus.assign(static_cast<size_t>(m), NO_UNIT);
+    for (int k = 0; k < m; ++k) {
+        if (!Run.imp_has_factors[static_cast<size_t>(k)]) continue;
+        const int g = Run.imp_group[static_cast<size_t>(k)];
+        const double gamma = Run.imp_gamma[static_cast<size_t>(k)];
+        const int plus = Class_Of(g, gamma), minus = Class_Of(g, -gamma);
+        if (plus < 0 || minus < 0) return false;
+        Run.unit_plus[static_cast<size_t>(k)] = static_cast<std::uint16_t>(g << 4 | plus);
+        Run.unit_minus[static_cast<size_t>(k)] = static_cast<std::uint16_t>(g << 4 | minus);
+    }
+    return true;
+}
+
+// The units of every load case for the pass's combination factors.
+void Make_Pass_Units() {
+    const int n = Run.loadcases;
+    Run.unit_sup.assign(static_cast<size_t>(n), NO_UNIT);
+    Run.unit_inf.assign(static_cast<size_t>(n), NO_UNIT);
+    if (!Run.exact) return;
+    for (int i = 0; i < n; ++i) {
+        const Factors& f = Run.factors[static_cast<size_t>(i)];
+        const double psi = Run.psi[static_cast<size_t>(i)];
+        const int g = Run.lc_group[static_cast<size_t>(i)];
+        const double sup = psi * f.gamma_sup, inf = psi * f.gamma_inf;
+        if (sup != 0.0) Run.unit_sup[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, sup));
+        if (inf != 0.0) Run.unit_inf[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, inf));
+    }
+}
+
+// The units of the current combination, in the order of the entries a
+// candidate would get; returns their number.
+int Combination_Units() {
+    std::uint16_t* out = Run.key.data();
+    int n = 0;
+    const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
+    const std::uint16_t* sup = Run.unit_sup.data();
+    const std::uint16_t* inf = Run.unit_inf.data();
+    for (int i = 0; i < Run.loadcases; ++i) {
+        const int s = lcs[i].current_state;
+        std::uint16_t u;
+        if (s == 2)
+            u = sup[i];
+        else if (s == 1)
+            u = inf[i];
+        else
+            continue;
+        if (u != NO_UNIT) out[n++] = u;
+    }
+    if (Lkom_Calc_Mode == 2) {
+        const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
+        for (int k = 0; k < Run.imperfections; ++k) {
+            if (imps[k].current_state != 2 || !Run.imp_has_factors[static_cast<size_t>(k)]) continue;
+            out[n++] = imps[k].sign < 0 ? Run.unit_minus[static_cast<size_t>(k)] : Run.unit_plus[static_cast<size_t>(k)];
+        }
+    }
+    return n;
+}
+
+// Gathers what does not change during a run. False when memory runs out.
+bool Gather() {
+    Run.psi_valid = false;
+    const int n = Loadcase_Count();
+    const int m = Imperfection_Count();
+    try {
+        Run.loadcases = n;
+        Run.imperfections = m;
+        Run.factors.assign(n, Factors{});
+        Run.action_of.assign(n, -1);
+        Run.permanent.assign(n, 0);
+        Run.variable_loadcases.clear();
+        Run.fixed_loadcases.clear();
+        Run.fixed_imperfections.clear();
+        for (auto& p : Run.pane_loadcases) p.clear();
+        for (auto& p : Run.pane_imperfections) p.clear();
+        for (int i = 0; i < n; ++i) {
+            const Nchw_Loadcase_Item& lc = Nchw_Loadcase_Table.rows[i];
+            Factors& f = Run.factors[i];
+            Lkom_Get_User_Factors(i, &f.psi_dom, &f.psi_sub, &f.gamma_sup, &f.gamma_inf);
+            const int a = Action_Row_Of(lc);
+            Run.action_of[i] = a;
+            Run.permanent[i] = a >= 0 && Nchw_Action_Table.rows[a].kind == 1;
+            if (!Run.permanent[i]) Run.variable_loadcases.push_back(i);
+            if (lc.state_setting == 1 || lc.state_setting == 2) Run.fixed_loadcases.push_back(i);
+            if (lc.pane >= 1 && lc.pane <= LKOM_PANE_COUNT) Run.pane_loadcases[lc.pane - 1].push_back(i);
+        }
+        Run.imp_has_factors.assign(m, 0);
+        Run.imp_gamma.assign(m, 0.0);
+        for (int k = 0; k < m; ++k) {
+            const Nchw_Imperfection_Item& imp = Nchw_Imperfection_Table.rows[k];
+            if (Lkom_Imperfection_Rows && k < Lkom_Imperfection_Row_Count &&
+                Lkom_Imperfection_Rows[k].has_factors) {
+                Run.imp_has_factors[k] = 1;
+                Run.imp_gamma[k] = Lkom_Imperfection_Rows[k].gamma_sup;
+            }
+            if (imp.state_setting == 1 || imp.state_setting == 2) Run.fixed_imperfections.push_back(k);
+            if (imp.pane >= 1 && imp.pane <= LKOM_PANE_COUNT)
+                Run.pane_imperfections[imp.pane - 1].push_back(k);
+        }
+        Run.scratch.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
+        Run.key.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
+        Run.exact = Make_Classes();
+        Run.psi.resize(n);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+// The combination factor of every load case for the rule and leading value:
+// DIN 1055-100 and Eurocode psi_dom for the load cases of the leading
+// action, psi_sub for the others; DIN 18800 psi_dom throughout in a pass
+// per action, psi_sub in the main combinations; the characteristic rule 1.
+void Choose_Psi(int leading) {
+    if (Run.psi_valid && Run.psi_rule == Lkom_Rule_Index && Run.psi_leading == leading) return;
+    for (int i = 0; i < Run.loadcases; ++i) {
+        const Factors& f = Run.factors[i];
+        double psi;
+        if (Lkom_Rule_Index == 3)
+            psi = 1.0;
+        else if (Lkom_Rule_Index == 2)
+            psi = leading != 0 ? f.psi_dom : f.psi_sub;
+        else
+            psi = Run.action_of[i] == leading ? f.psi_dom : f.psi_sub;
+        Run.psi[i] = psi;
+    }
+    Run.psi_valid = true;
+    Run.psi_rule = Lkom_Rule_Index;
+    Run.psi_leading = leading;
+}
+
+// The load-case lists of a pass with the leading action a (-1 none).
+bool Set_Leading_Action(int a) {
+    try {
+        Run.leading_loadcases.clear();
+        Run.other_variable.clear();
+        for (auto& p : Run.leading_pane_loadcases) p.clear();
+        for (int i = 0; i < Run.loadcases; ++i) {
+            const bool leading = a >= 0 && Run.action_of[i] == a;
+            if (leading) Run.leading_loadcases.push_back(i);
+            if (!leading && !Run.permanent[i]) Run.other_variable.push_back(i);
+            const int pane = Nchw_Loadcase_Table.rows[i].pane;
+            if ((leading || Run.permanent[i]) && pane >= 1 && pane <= LKOM_PANE_COUNT)
+                Run.leading_pane_loadcases[pane - 1].push_back(i);
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
+// ---- Admission tests ---------------------------------------------------------------
+
+// One state over the load cases that act (state above 0) and, in
+// calculation mode 2, the imperfections (state 1 or 2) of a pane.
+bool Pane_Uniform(const std::vector<int>& loadcases, const std::vector<int>& imperfections) {
+    int state = 0;
+    for (int i : loadcases) {
+        const int s = Nchw_Loadcase_Table.rows[i].current_state;
+        if (s <= 0) continue;
+        if (state == 0)
+            state = s;
+        else if (s != state)
+            return false;
+    }
+    if (Lkom_Calc_Mode != 2) return true;
+    for (int k : imperfections) {
+        const int s = Nchw_Imperfection_Table.rows[k].current_state;
+        if (s != 1 && s != 2) continue;
+        if (state == 0)
+            state = s;
+        else if (s != state)
+            return false;
+    }
+    return true;
+}
+
+bool Groups_Uniform() {
+    for (int p = 0; p < LKOM_PANE_COUNT; ++p)
+        if (!Pane_Uniform(Run.pane_loadcases[p], Run.pane_imperfections[p])) return false;
+    return true;
+}
+
+bool Admitted(unsigned tests) {
+    const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
+    const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
+    if ((tests & TEST_IMPERFECTIONS) && Lkom_Calc_Mode == 2 && Run.imperfections > 0) {
+        int acting = 0;
+        for (int k = 0; k < Run.imperfections; ++k)
+            if (imps[k].current_state == 2 && Run.imp_has_factors[k]) ++acting;
+        if (acting == 0 && !Lkom_Allow_No_Imperfection) return false;
+        if (acting > 1 && !Lkom_Allow_Several_Imperfections) return false;
+    }
+    if ((tests & TEST_GROUPS) && !Groups_Uniform()) return false;
+    if (tests & TEST_FIXED_LOADCASES) {
+        for (int i : Run.fixed_loadcases) {
+            const int s = lcs[i].current_state;
+            if (s > 0 && s != lcs[i].state_setting) return false;
+        }
+    }
+    // Imperfections stay out of every combination unless the calculation
+    // takes them (mode 2); their fixed settings are then no condition.
+    if ((tests & TEST_FIXED_IMPERFECTIONS) && Lkom_Calc_Mode == 2) {
+        for (int k : Run.fixed_imperfections)
+            if (imps[k].current_state != imps[k].state_setting) return false;
+    }
+    // The permanent actions alone (every other load case favourable) form
+    // combinations of their own, each permanent action unfavourable or
+    // favourable; where the variable actions relieve, one of them governs.
+    if ((tests & TEST_LEADING_ACTS) && Lkom_Leading_Unfavourable) {
+        bool acts = false;
+        for (int i : Run.leading_loadcases)
+            if (lcs[i].current_state == 2) {
+                acts = true;
+                break;
+            }
+        if (!acts) {
+            for (int i : Run.variable_loadcases)
+                if (lcs[i].current_state == 2) return false;
+        }
+    }
+    if (tests & TEST_ONLY_LEADING) {
+        for (int i : Run.other_variable)
+            if (lcs[i].current_state == 2) return false;
+    }
+    if (tests & TEST_LEADING_PANES) {
+        for (int p = 0; p < LKOM_PANE_COUNT; ++p)
+            if (!Pane_Uniform(Run.leading_pane_loadcases[p], Run.pane_imperfections[p])) return false;
+    }
+    return true;
+}
+
+// ---- The passes --------------------------------------------------------------------
+
+void Begin_Passes() {
+    Lkom_Reset_Generated_Holder();
+    Nchw_Current_Lkom = nullptr;
+    Run.kept = 0;
+    Run.count = 0;
+    Run.stop = false;
+    Run.current_set = false;
+    Run.millions = 0;
+    Run.until_million = 1000000;
+    Run.until_poll = LKOM_POLL_INTERVAL;
+    Run.in_run = Gather();
+    // Without memory for the run's lists nothing can be examined.
+    if (!Run.in_run) Run.stop = true;
+    // The compact index stands in for the tree where its units are exact.
+    Run.indexed = Run.in_run && Run.exact && Lkom_Tree_In_Use && LKOM_RBTree;
+    Lkom_Index_Clear();
+}
+
+void End_Passes() {
+    Nchw_Current_Lkom = nullptr;
+    N_GENERATED_LKOMS_EXIST = Run.count;
+    Run.indexed_count = Run.indexed ? Lkom_Index_Count() : -1;
+    Run.indexed = false;
+    Lkom_Index_Free();
+    Run.in_run = false;
+    Run.psi_valid = false;
+}
+
+// Counts the combination; after every full million tells the observer, and
+// polls for a cancel every LKOM_POLL_INTERVAL combinations. False when the
+// run ends here.
+bool Count_And_Poll() {
+    ++Lkom_Combinations_Examined;
+    if (--Run.until_million == 0) {
+        Run.until_million = 1000000;
+        ++Run.millions;
+        if (Observer.millions) Observer.millions(Observer.context, Run.millions, Run.kept);
+        if (Run.millions > 2000000000) return false;
+    }
+    if (--Run.until_poll == 0) {
+        Run.until_poll = LKOM_POLL_INTERVAL;
+        if (Observer.cancel && Observer.cancel(Observer.context, Lkom_Combinations_Examined))
+            return false;
+    }
+    return true;
+}
+
+// A candidate for the current combination, the first of the run becoming
+// Nchw_Current_Lkom; none (and the run ends, counting one more than kept)
+// when it cannot be created.
+Nchw_Lkom* Candidate(int leading) {
+    Nchw_Lkom* candidate = Lkom_Build_Candidate(Run.kept + 1, leading);
+    if (!candidate) {
+        Run.count = Run.kept + 1;
+        Run.stop = true;
+        return nullptr;
+    }
+    if (!Run.current_set) {
+        Nchw_Current_Lkom = candidate;
+        Run.current_set = true;
+    }
+    return candidate;
+}
+
+// Counts a kept collective; false when the run ends at the limit.
+bool Count_Kept() {
+    Run.count = ++Run.kept;
+    if (Run.kept <= Lkom_Max_Collectives) return true;
+    Run.stop = true;
+    return false;
+}
+
+// The compact index's test of the current combination: 1 new (indexed,
+// to be built), 0 empty or known, -1 the index could not take it (the run
+// goes on with the holder's list, which holds every kept collective).
+int Index_Combination() {
+    const int units = Combination_Units();
+    if (units == 0) return 0;
+    const int r = Lkom_Index_Insert(Run.key.data(), units);
+    if (r < 0) {
+        Run.indexed = false;
+        Lkom_Tree_In_Use = 0;
+    }
+    return r;
+}
+
+// One walk of the enumerator with the given tests. leading_action is the
+// action row whose load cases the tests (e) to (g) look at, leading the
+// value the candidates carry.
+void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
+    if (Run.stop) return;
+    if (!Set_Leading_Action(leading_action)) {
+        Run.stop = true;
+        return;
+    }
+    Choose_Psi(leading);
+    if (Run.indexed) {
+        try {
+            Make_Pass_Units();
+        } catch (const std::bad_alloc&) {
+            Run.stop = true;
+            return;
+        }
+    }
+    if (!Lkom_Next_Combination(1)) return;
+    do {
+        if (count && !Count_And_Poll()) {
+            Run.stop = true;
+            return;
+        }
+        if (!Admitted(tests)) continue;
+        // With the index only a new collective is built: an empty or known
+        // one is passed over before anything is allocated.
+        const int indexed = Run.indexed ? Index_Combination() : -1;
+        if (indexed == 0) continue;
+        if (!Candidate(leading)) return;
+        if (indexed > 0) {
+            if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
+            if (!Count_Kept()) return;
+        } else if (Lkom_Insert_Candidate() && !Count_Kept()) {
+            return;
+        }
+    } while (Lkom_Next_Combination(0));
+}
+
+void Generate_Characteristic() {
+    Begin_Passes();
+    Run_Pass(TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS, -1,
+             0, false);
+    End_Passes();
+}
+
+void Generate_Din18800() {
+    Begin_Passes();
+    if (Lkom_Main_Combinations)
+        Run_Pass(TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS,
+                 -1, 0, false);
+    for (int a = 0; a < Action_Count() && !Run.stop; ++a) {
+        if (!Nchw_Action_Table.rows[a].selected) continue;
+        Run_Pass(TEST_IMPERFECTIONS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS |
+                     TEST_ONLY_LEADING | TEST_LEADING_PANES,
+                 a, 1, false);
+    }
+    End_Passes();
+}
+
+// "LK %d (auto)" filled with blanks to 30 characters (written by hand: a
+// run names up to millions of candidates).
+void Fill_Name(Nchw_Lkom* lkom, int number) {
+    char digits[12];
+    int n = 0;
+    unsigned v = number < 0 ? 0u - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (number < 0) digits[n++] = '-';
+    char* p = lkom->name;
+    *p++ = 'L';
+    *p++ = 'K';
+    *p++ = ' ';
+    while (n) *p++ = digits[--n];
+    std::memcpy(p, " (auto)", 7);
+    p += 7;
+    while (p < lkom->name + 30) *p++ = ' ';
+    lkom->name[30] = '\0';
+}
+
+// The entries of the current combination into the scratch array; returns
+// their number.
+int Fill_Entries() {
+    Nchw_Lkom_Entry* out = Run.scratch.data();
+    int n = 0;
+    const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
+    for (int i = 0; i < Run.loadcases; ++i) {
+        const int s = lcs[i].current_state;
+        if (s != 1 && s != 2) continue;
+        const double gamma = s == 2 ? Run.factors[i].gamma_sup : Run.factors[i].gamma_inf;
+        const double psi = Run.psi[i];
+        const double total = psi * gamma;
+        if (total == 0.0) continue;
+        out[n++] = {lcs[i].number, 0, psi, gamma, total};
+    }
+    if (Lkom_Calc_Mode == 2) {
+        const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
+        for (int k = 0; k < Run.imperfections; ++k) {
+            if (imps[k].current_state != 2 || !Run.imp_has_factors[k]) continue;
+            const double gamma = imps[k].sign * Run.imp_gamma[k];
+            out[n++] = {-imps[k].number, 0, 1.0, gamma, gamma};
+        }
+    }
+    return n;
+}
+
+}  // namespace
+
+// ---- Observer ----------------------------------------------------------------------
+
+const Lkom_Generation_Observer* Lkom_Screen_Observer(int progress) {
+    return progress ? &Observer_Progress : &Observer_Plain;
+}
+
+void Lkom_Set_Generation_Observer(const Lkom_Generation_Observer* observer) {
+    Observer = observer ? *observer : Observer_Plain;
+}
+
+void Lkom_Progress_Text(char* out, int size, double examined, double total, double seconds, int kept) {
+    if (!out || size <= 0) return;
+    char time[32];
+    if (!(seconds >= 0) || !std::isfinite(seconds))
+        std::snprintf(time, sizeof time, "?");
+    else if (seconds < 120)
+        std::snprintf(time, sizeof time, "%d s", static_cast<int>(seconds + 0.5));
+    else if (seconds < 7200)
+        std::snprintf(time, sizeof time, "%d min", static_cast<int>(seconds / 60 + 0.5));
+    else
+        std::snprintf(time, sizeof time, "%.0f h", seconds / 3600);
+    std::snprintf(out, static_cast<size_t>(size),
+                  "%.0f von %.0f Fällen untersucht, noch etwa %s / %d Kollektive / abbrechen mit [Esc]"_cp,
+                  examined, total, time, kept);
+}
+
+double Lkom_Combination_Rate() { return Rate; }
+
+double Lkom_Expected_Combinations() {
+    // The check type of the rule's check decides whether imperfections
+    // take part; the walk reads it from Lkom_Calc_Mode.
+    const Nchw_Check* check = Nchw_Check_List.head;
+    for (int i = 0; i < Lkom_Check_Index && check && check->next; ++i) check = check->next;
+    if (!check) return 0.0;
+    const int saved_mode = Lkom_Calc_Mode;
+    Lkom_Calc_Mode = check->type ? check->type->calculation_mode : 0;
+    const double walk = Lkom_Count_Combinations_Of_Walk(100000);
+    Lkom_Calc_Mode = saved_mode;
+    int passes = 0;
+    const int actions = Action_Count();
+    if (Lkom_Rule_Index == 3) {
+        passes = 1;
+    } else if (Lkom_Rule_Index == 2) {
+        passes = Lkom_Main_Combinations ? 1 : 0;
+        for (int a = 0; a < actions; ++a) passes += Nchw_Action_Table.rows[a].selected ? 1 : 0;
+    } else {
+        for (int a = 0; a < actions; ++a)
+            if (Nchw_Action_Table.rows[a].kind != 1 && Nchw_Action_Table.rows[a].selected) ++passes;
+        if (passes == 0) passes = actions;
+    }
+    return walk * passes;
+}
+
+// ---- Holder ------------------------------------------------------------------------
+
+void Lkom_Reset_Generated_Holder() {
+    static bool initialised = false;
+    Nchw_Check& h = Lkom_Generated_Holder;
+    if (!initialised) {
+        h = Nchw_Check{};
+        std::snprintf(h.name, sizeof h.name, "%s", "<automatisch generiert>");
+        h.flags = 1;
+        initialised = true;
+    } else {
+        while (h.lkom_head) Nchw_Free_Lkom(h.lkom_head);
+        h.lkom_count = 0;
+    }
+    Nchw_Check* check = Nchw_Check_List.head;
+    for (int i = 0; i < Lkom_Check_Index && check && check->next; ++i) check = check->next;
+    h.type = check ? check->type : nullptr;
+    Lkom_Calc_Mode = h.type ? h.type->calculation_mode : 0;
+}
+
+// ---- Candidates --------------------------------------------------------------------
+
+Nchw_Lkom* Lkom_Build_Candidate(int number, int leading) {
+    const bool outside = !Run.in_run;
+    if (outside && !Gather()) return nullptr;
+    Choose_Psi(leading);
+    Nchw_Lkom* lkom = Nchw_Create_Lkom(&Lkom_Generated_Holder);
+    if (!lkom) return nullptr;
+    ++Lkom_Generated_Holder.lkom_count;
+    Fill_Name(lkom, number);
+    lkom->number = number;
+    const Nchw_Check_Type* type = Lkom_Generated_Holder.type;
+    static const int rule_bits[4] = {1, 2, 4, 8};
+    lkom->rule[0] = Lkom_Rule_Index >= 0 && Lkom_Rule_Index < 4 ? rule_bits[Lkom_Rule_Index] : 1;
+    lkom->rule[1] = type ? type->default_rule : 0;
+    lkom->leading[0] = leading;
+    lkom->leading[1] = 0;
+    lkom->check_kind[0] = Lkom_Check_Kind ? 2 * Lkom_Check_Kind : 1;
+    lkom->check_kind[1] = type ? type->default_check_kind : 0;
+    lkom->combination_kind[0] = Lkom_Combination_Kind ? 2 * Lkom_Combination_Kind : 1;
+    lkom->combination_kind[1] = type ? type->default_combination_kind : 0;
+    lkom->gamma_set[0] = Lkom_Combination_Kind;
+    lkom->gamma_set[1] = 0;
+
+    const int n = Fill_Entries();
+    if (n > 0) {
+        auto* entries = static_cast<Nchw_Lkom_Entry*>(Nchw_Alloc_Block(n, sizeof(Nchw_Lkom_Entry)));
+        if (!entries) {
+            Nchw_Free_Lkom(lkom);
+            Nchw_Show_Alloc_Error("Lastkollektiv kann nicht erzeugt werden!");
+            return nullptr;
+        }
+        std::memcpy(entries, Run.scratch.data(), sizeof(Nchw_Lkom_Entry) * n);
+        lkom->entries = entries;
+        lkom->entry_count = n;
+    }
+    if (outside) Run.psi_valid = false;
+    return lkom;
+}
+
+int Lkom_Insert_Candidate() {
+    Nchw_Lkom* candidate = Lkom_Generated_Holder.lkom_tail;
+    if (!candidate) return 0;
+    if (candidate->entry_count <= 0 || !candidate->entries) {
+        Nchw_Free_Lkom(candidate);
+        return 0;
+    }
+    if (Lkom_Tree_In_Use && LKOM_RBTree) {
+        const int r = RBTreeInsert(LKOM_RBTree, candidate);
+        if (r == LKOM_TREE_REJECTED) {
+            Nchw_Free_Lkom(candidate);
+            return 0;
+        }
+        // A collective that found no node would not be seen by the tree's
+        // search: later candidates are compared with the whole list.
+        if (r == LKOM_TREE_UNINDEXED) Lkom_Tree_In_Use = 0;
+        if (Observer.kept) Observer.kept(Observer.context, LKOM_RBTree->n_nodes, Lkom_Max_Collectives);
+        return 1;
+    }
+    Lkom_Tree_In_Use = 0;
+    int earlier = 0;
+    for (Nchw_Lkom* l = Lkom_Generated_Holder.lkom_head; l && l != candidate; l = l->next, ++earlier) {
+        if (l->entry_count == candidate->entry_count && Lkom_Compare_Collectives(l, candidate) == 0) {
+            Nchw_Free_Lkom(candidate);
+            return 0;
+        }
+    }
+    if (Observer.kept) Observer.kept(Observer.context, earlier, Lkom_Max_Collectives);
+    return 1;
+}
+
+int Lkom_Check_Group_Consistency() {
+    if (!Run.in_run && !Gather()) return 0;
+    return Groups_Uniform() ? 1 : 0;
+}
+
+// ---- Generation --------------------------------------------------------------------
+
+void Lkom_Generate_Per_Leading_Action() {
+    const Clock::time_point start = Clock::now();
+    const std::int64_t examined_before = Lkom_Combinations_Examined;
+    Begin_Passes();
+    std::vector<int> leaders;
+    try {
+        for (int a = 0; a < Action_Count(); ++a) {
+            const Nchw_Action_Item& action = Nchw_Action_Table.rows[a];
+            if (action.kind != 1 && action.selected) leaders.push_back(a);
+        }
+        if (leaders.empty())
+            for (int a = 0; a < Action_Count(); ++a) leaders.push_back(a);
+    } catch (const std::bad_alloc&) {
+        Run.stop = true;
+    }
+    const unsigned tests = TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES |
+                           TEST_FIXED_IMPERFECTIONS | TEST_LEADING_ACTS;
+    for (int a : leaders) {
+        if (Run.stop) break;
+        Run_Pass(tests, a, a, true);
+    }
+    End_Passes();
+    const double examined = static_cast<double>(Lkom_Combinations_Examined - examined_before);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (examined >= RATE_SAMPLE && seconds > 0) Rate = examined / seconds;
+}
+
+void Do_Generate_Lkoms() {
+    const int allow_no_imperfection = Lkom_Allow_No_Imperfection;
+    Lkom_Tree_In_Use = 1;
+    if (LKOM_RBTree) Lkom_Free_Tree(LKOM_RBTree);
+    LKOM_RBTree = Lkom_Create_Tree();
+    if (!LKOM_RBTree) Lkom_Tree_In_Use = 0;
+    if (Imperfection_Count() == 0) Lkom_Allow_No_Imperfection = 1;
+    Lkom_Combinations_Examined = 0;
+    Run.indexed_count = -1;
+    if (Observer.begin) Observer.begin(Observer.context);
+
+    if (!Nchw_Check_List.head) {
+        // No check to generate for: nothing is examined.
+        Lkom_Reset_Generated_Holder();
+        N_GENERATED_LKOMS_EXIST = 0;
+    } else if (Lkom_Rule_Index == 2) {
+        Generate_Din18800();
+    } else if (Lkom_Rule_Index == 3) {
+        Generate_Characteristic();
+    } else {
+        Lkom_Generate_Per_Leading_Action();
+    }
+
+    Lkom_Allow_No_Imperfection = allow_no_imperfection;
+    for (int a = 0; a < Action_Count(); ++a) Nchw_Action_Table.rows[a].selected = 1;
+    if (Observer.end) Observer.end(Observer.context);
+    if (LKOM_RBTree) {
+        // With the compact index standing in for the tree, its count is the
+        // tree's count of indexed collectives.
+        const int indexed = Run.indexed_count >= 0 ? Run.indexed_count : LKOM_RBTree->n_nodes;
+        if (indexed != N_GENERATED_LKOMS_EXIST)
+            std::printf("Do_Generate_Lkoms: LKOM_RBTree->n_nodes [%d] != N_GENERATED_LKOMS_EXIST [%d]",
+                        indexed, N_GENERATED_LKOMS_EXIST);
+        Lkom_Free_Tree(LKOM_RBTree);
+        LKOM_RBTree = nullptr;
+    }
+}
+
+void Lkom_Generate_Keeping_Leading_Flags() {
+    std::vector<int> saved;
+    try {
+        saved.resize(Action_Count());
+    } catch (const std::bad_alloc&) {
+        saved.clear();
+    }
+    for (size_t a = 0; a < saved.size(); ++a) saved[a] = Nchw_Action_Table.rows[a].selected;
+    Do_Generate_Lkoms();
+    const size_t n = saved.size() < static_cast<size_t>(Action_Count()) ? saved.size()
+                                                                         : static_cast<size_t>(Action_Count());
+    for (size_t a = 0; a < n; ++a) Nchw_Action_Table.rows[a].selected = saved[a];
+}

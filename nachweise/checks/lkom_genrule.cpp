@@ -1,0 +1,726 @@
+// The generator's working state of generation rules: loading a rule's
+// settings and factors, the standard factors of its check, storing the state
+// back, the standard rule of a check, defaults and limits, and the factor
+// tables of a rule in the checks file section.
+#include "nachweise/checks/lkom_genrule.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "annex/nad_util.h"
+#include "nachweise/factors/fakt_tables.h"
+#include "nachweise/checks/lkom_generate.h"
+#include "nachweise/checks/nchw_combsel.h"
+#include "nachweise/checks/nchw_factors.h"
+#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/nchw_settings.h"
+#include "platform/cp437.h"
+
+// ---- State -------------------------------------------------------------------
+
+Lkom_Pane Lkom_Panes[LKOM_PANE_COUNT] = {
+    {0, 3, "Gruppierung 1"}, {1, 3, "Gruppierung 2"}, {2, 3, "Gruppierung 3"},
+    {3, 3, "Gruppierung 4"}, {4, 3, "Gruppierung 5"}, {5, 3, "Gruppierung 6"},
+    {6, 3, "Gruppierung 7"}, {7, 3, "Gruppierung 8"}, {8, 3, "Gruppierung 9"}};
+Lkom_List_Entry* Lkom_Pane_Lists[LKOM_PANE_COUNT] = {};
+Lkom_List_Entry* Lkom_Column_Lists[3] = {};
+Lkom_List_Entry* Lkom_Ungrouped_List = nullptr;
+
+int Lkom_Rule_Index = 0;
+int Lkom_Check_Kind = 0;
+int Lkom_Combination_Kind = 0;
+int Lkom_Allow_No_Imperfection = 0;
+int Lkom_Allow_Several_Imperfections = 0;
+int Lkom_Leading_Unfavourable = 1;
+int Lkom_Main_Combinations = 1;
+int Lkom_Check_Index = 0;
+int Lkom_Factorisation = 1;
+int Lkom_Situation = 0;
+int Lkom_Factor_Basis = 1;
+int Lkom_Has_Accidental = 0;
+int Lkom_Has_Seismic = 0;
+
+Lkom_Factor_Row* Lkom_Loadcase_Rows = nullptr;
+int Lkom_Loadcase_Row_Count = 0;
+Lkom_Factor_Row* Lkom_Action_Rows = nullptr;
+int Lkom_Action_Row_Count = 0;
+Lkom_Factor_Row* Lkom_Imperfection_Rows = nullptr;
+int Lkom_Imperfection_Row_Count = 0;
+
+int Lkom_Default_Allow_No_Imperfection = 0;
+int Lkom_Default_Allow_Several_Imperfections = 0;
+int Lkom_Default_Imperfection_Signs = 0;
+int Lkom_Default_Leading_Unfavourable = 1;
+int Lkom_Default_Main_Combinations = 1;
+
+int Lkom_Max_Collectives = 3000;
+int Lkom_Rule_Limit = 3000;
+int Lkom_Spare_Limit = 2000;
+int Lkom_Immediate_Limit = 100;
+
+namespace {
+
+constexpr int NAME_WIDTH = 30;
+constexpr int LOADCASE_ROWS = 0;  // indices of a rule's user rows
+constexpr int ACTION_ROWS = 1;
+constexpr int IMPERFECTION_ROWS = 2;
+
+// ---- Lists ---------------------------------------------------------------------
+
+// Capacity of the lists in entries, the end entry included.
+int List_Capacity = 0;
+
+void Free_Lists() {
+    for (auto*& list : Lkom_Pane_Lists) {
+        Nchw_Free_Block(list);
+        list = nullptr;
+    }
+    for (auto*& list : Lkom_Column_Lists) {
+        Nchw_Free_Block(list);
+        list = nullptr;
+    }
+    Nchw_Free_Block(Lkom_Ungrouped_List);
+    Lkom_Ungrouped_List = nullptr;
+    List_Capacity = 0;
+}
+
+// Every list anew with room for every load case and imperfection and the end
+// entry; a list that cannot be allocated stays none and takes nothing.
+void Allocate_Lists() {
+    Free_Lists();
+    List_Capacity = Nchw_Loadcase_Table.count + Nchw_Imperfection_Table.count + 1;
+    auto make = [] { return static_cast<Lkom_List_Entry*>(Nchw_Alloc_Block(List_Capacity, sizeof(Lkom_List_Entry))); };
+    for (auto*& list : Lkom_Pane_Lists) list = make();
+    for (auto*& list : Lkom_Column_Lists) list = make();
+    Lkom_Ungrouped_List = make();
+}
+
+// Appends before the end entry; nothing when the list is full or none.
+void Append(Lkom_List_Entry* list, int kind, void* item) {
+    if (!list) return;
+    int n = 0;
+    while (n < List_Capacity && list[n].kind != LKOM_ENTRY_END) ++n;
+    if (n + 1 >= List_Capacity) return;
+    list[n] = {kind, item};
+    list[n + 1] = {LKOM_ENTRY_END, nullptr};
+}
+
+bool Contains(const Lkom_List_Entry* list, const void* item) {
+    if (!list) return false;
+    for (int n = 0; n < List_Capacity && list[n].kind != LKOM_ENTRY_END; ++n)
+        if (list[n].item == item) return true;
+    return false;
+}
+
+// The first pane (1..9) whose list holds the item, else 0.
+int Pane_Of(const void* item) {
+    for (int p = 0; p < LKOM_PANE_COUNT; ++p)
+        if (Contains(Lkom_Pane_Lists[p], item)) return p + 1;
+    return 0;
+}
+
+int Valid_Setting(int setting) { return setting >= 1 && setting <= 3 ? setting : 3; }
+
+int Valid_Pane(int pane) { return pane >= 1 && pane <= LKOM_PANE_COUNT ? pane : 0; }
+
+// ---- Rows ------------------------------------------------------------------------
+
+void Clear_Factors(Lkom_Factor_Row* row) {
+    row->has_factors = 0;
+    row->psi_dom = row->psi_sub = row->gamma_sup = row->gamma_inf = 0.0;
+}
+
+// Rows for count items, numbered and labelled by the callback; none for 0.
+template <class Fill>
+Lkom_Factor_Row* Make_Rows(int count, Fill fill) {
+    if (count <= 0) return nullptr;
+    auto* rows = static_cast<Lkom_Factor_Row*>(Nchw_Alloc_Block(count, sizeof(Lkom_Factor_Row)));
+    if (!rows) return nullptr;
+    for (int i = 0; i < count; ++i) fill(i, &rows[i]);
+    return rows;
+}
+
+// The label without surrounding blanks.
+void Set_Label(Lkom_Factor_Row* row, const char* label) {
+    std::size_t n = strnlen(label, sizeof row->label - 1);
+    std::size_t first = 0;
+    while (first < n && label[first] == ' ') ++first;
+    while (n > first && label[n - 1] == ' ') --n;
+    std::memcpy(row->label, label + first, n - first);
+    row->label[n - first] = '\0';
+}
+
+// The action row of the load case at the index, or none.
+Lkom_Factor_Row* Action_Row_Of_Loadcase(int index) {
+    if (index < 0 || index >= Nchw_Loadcase_Table.count || !Nchw_Loadcase_Table.rows) return nullptr;
+    const Nchw_Action_Item* action = Nchw_Loadcase_Table.rows[index].action_row;
+    if (!action || action->index < 0 || action->index >= Lkom_Action_Row_Count || !Lkom_Action_Rows) return nullptr;
+    return &Lkom_Action_Rows[action->index];
+}
+
+// Each working row takes flag and factors from the first stored row of its
+// number; the others keep no factors.
+void Match_Stored_Rows(Lkom_Factor_Row* rows, int count, const Nchw_Genrule_Factor_Row* stored, int stored_count) {
+    for (int i = 0; i < count; ++i) {
+        Clear_Factors(&rows[i]);
+        for (int k = 0; stored && k < stored_count; ++k) {
+            if (stored[k].number != rows[i].number) continue;
+            rows[i].has_factors = stored[k].has_factors;
+            rows[i].psi_dom = stored[k].psi_dom;
+            rows[i].psi_sub = stored[k].psi_sub;
+            rows[i].gamma_sup = stored[k].gamma_sup;
+            rows[i].gamma_inf = stored[k].gamma_inf;
+            break;
+        }
+    }
+}
+
+// Check-kind and combination-kind bits: 1 for index 0, else twice the index.
+int Bit_Of_Index(int index) { return index == 0 ? 1 : 2 * index; }
+
+// Rule bits 1, 2, 4, 8 of the rule indices 0 .. 3; 0 (no rows) for others.
+int Rule_Bit(int index) { return index >= 0 && index <= 3 ? 1 << index : 0; }
+
+bool Actions_Below_99_Only(int code) { return code == 71 || code == 72 || code == 81 || code == 82 || code == 124; }
+
+// Sets the name, blank-padded to 30 characters.
+void Set_Name(Nchw_Genrule* rule, const char* text) {
+    std::size_t n = strnlen(text, NAME_WIDTH);
+    std::memcpy(rule->name, text, n);
+    std::memset(rule->name + n, ' ', NAME_WIDTH - n);
+    rule->name[NAME_WIDTH] = '\0';
+}
+
+// Entries of every action (leading flag), load case and imperfection (state
+// setting and pane by the callbacks), in table order; none when there is
+// nothing to hold. False, with the allocation message, when memory runs out.
+template <class Setting, class Pane>
+bool Make_Entries(Nchw_Genrule_Entry** out, int* count, Setting item_setting, Pane item_pane) {
+    const int n = Nchw_Action_Table.count + Nchw_Loadcase_Table.count + Nchw_Imperfection_Table.count;
+    *out = nullptr;
+    *count = 0;
+    if (n <= 0) return true;
+    auto* entries = static_cast<Nchw_Genrule_Entry*>(Nchw_Alloc_Block(n, sizeof(Nchw_Genrule_Entry)));
+    if (!entries) {
+        Nchw_Show_Alloc_Error("Lastkollektiv-Generierungsvorschrift kann nicht erzeugt werden!");
+        return false;
+    }
+    int k = 0;
+    for (int i = 0; i < Nchw_Action_Table.count; ++i) {
+        const Nchw_Action_Item& a = Nchw_Action_Table.rows[i];
+        entries[k++] = {1, a.number, a.selected, 0};
+    }
+    for (int i = 0; i < Nchw_Loadcase_Table.count; ++i) {
+        Nchw_Loadcase_Item* l = &Nchw_Loadcase_Table.rows[i];
+        entries[k++] = {2, l->number, item_setting(l->state_setting), item_pane(static_cast<void*>(l))};
+    }
+    for (int i = 0; i < Nchw_Imperfection_Table.count; ++i) {
+        Nchw_Imperfection_Item* m = &Nchw_Imperfection_Table.rows[i];
+        entries[k++] = {3, m->number, item_setting(m->state_setting), item_pane(static_cast<void*>(m))};
+    }
+    *out = entries;
+    *count = k;
+    return true;
+}
+
+void Free_User_Tables(Nchw_Genrule* rule) {
+    for (int t = 0; t < 3; ++t) {
+        Nchw_Free_Block(rule->user_rows[t]);
+        rule->user_rows[t] = nullptr;
+        rule->user_row_count[t] = 0;
+    }
+}
+
+// A copy of the working rows as stored rows; none for none or 0 rows, and
+// when memory runs out (the flag is then cleared).
+Nchw_Genrule_Factor_Row* Copy_Rows(const Lkom_Factor_Row* rows, int count, bool* ok) {
+    if (!rows || count <= 0) return nullptr;
+    auto* copy = static_cast<Nchw_Genrule_Factor_Row*>(Nchw_Alloc_Block(count, sizeof(Nchw_Genrule_Factor_Row)));
+    if (!copy) {
+        *ok = false;
+        return nullptr;
+    }
+    for (int i = 0; i < count; ++i)
+        copy[i] = {rows[i].number, rows[i].has_factors, rows[i].psi_dom, rows[i].psi_sub, rows[i].gamma_sup,
+                   rows[i].gamma_inf};
+    return copy;
+}
+
+}  // namespace
+
+// ---- Defaults and limits -------------------------------------------------------
+
+void Lkom_Set_Genrule_Defaults(int no_imperfection, int several_imperfections, int signs, int leading_unfavourable,
+                               int main_combinations) {
+    Lkom_Default_Allow_No_Imperfection = no_imperfection;
+    Lkom_Default_Allow_Several_Imperfections = several_imperfections;
+    Lkom_Default_Imperfection_Signs = signs;
+    Lkom_Default_Leading_Unfavourable = leading_unfavourable;
+    Lkom_Default_Main_Combinations = main_combinations;
+}
+
+void Lkom_Get_Genrule_Defaults(int* no_imperfection, int* several_imperfections, int* signs,
+                               int* leading_unfavourable, int* main_combinations) {
+    if (no_imperfection) *no_imperfection = Lkom_Default_Allow_No_Imperfection;
+    if (several_imperfections) *several_imperfections = Lkom_Default_Allow_Several_Imperfections;
+    if (signs) *signs = Lkom_Default_Imperfection_Signs;
+    if (leading_unfavourable) *leading_unfavourable = Lkom_Default_Leading_Unfavourable;
+    if (main_combinations) *main_combinations = Lkom_Default_Main_Combinations;
+}
+
+void Lkom_Set_Generation_Limits(int rule_limit, int maximum, int spare, int immediate) {
+    Lkom_Max_Collectives = maximum;
+    Lkom_Spare_Limit = spare < maximum ? spare : maximum;
+    Lkom_Immediate_Limit = immediate < Lkom_Spare_Limit ? immediate : Lkom_Spare_Limit;
+    if (rule_limit <= 0)
+        Lkom_Rule_Limit = rule_limit;
+    else
+        Lkom_Rule_Limit = rule_limit > Lkom_Immediate_Limit ? rule_limit : Lkom_Immediate_Limit;
+}
+
+void Lkom_Get_Generation_Limits(int* rule_limit, int* maximum, int* spare, int* immediate) {
+    if (rule_limit) *rule_limit = Lkom_Rule_Limit;
+    if (maximum) *maximum = Lkom_Max_Collectives;
+    if (spare) *spare = Lkom_Spare_Limit;
+    if (immediate) *immediate = Lkom_Immediate_Limit;
+}
+
+// ---- Lists --------------------------------------------------------------------------
+
+void Lkom_Free_Lists() { Free_Lists(); }
+
+int Lkom_List_Capacity() { return List_Capacity; }
+
+// ---- Loading -----------------------------------------------------------------------
+
+void Lkom_Load_Genrule_Settings(const Nchw_Genrule* rule) {
+    Allocate_Lists();
+    for (Lkom_Pane& pane : Lkom_Panes) pane.state_setting = 3;
+
+    for (int i = 0; i < Nchw_Action_Table.count; ++i) {
+        Nchw_Action_Item& a = Nchw_Action_Table.rows[i];
+        a.selected = (a.kind == 2 || a.kind == 4) ? 1 : 0;
+    }
+    for (int i = 0; i < Nchw_Loadcase_Table.count; ++i) {
+        Nchw_Loadcase_Item& l = Nchw_Loadcase_Table.rows[i];
+        l.state_setting = 3;
+        l.pane = 0;
+    }
+    for (int i = 0; i < Nchw_Imperfection_Table.count; ++i) {
+        Nchw_Imperfection_Item& m = Nchw_Imperfection_Table.rows[i];
+        m.state_setting = 3;
+        m.pane = 0;
+    }
+
+    // Applies the rule's entries (when there is one) and places every item.
+    if (rule) {
+        for (int e = 0; rule->entries && e < rule->entry_count; ++e) {
+            const Nchw_Genrule_Entry& entry = rule->entries[e];
+            if (entry.kind == 1) {
+                if (Nchw_Action_Item* a = Nchw_Find_Action_Item(entry.number)) a->selected = entry.setting != 0;
+            } else if (entry.kind == 2) {
+                if (Nchw_Loadcase_Item* l = Nchw_Find_Loadcase_Item(entry.number)) {
+                    l->state_setting = Valid_Setting(entry.setting);
+                    l->pane = Valid_Pane(entry.pane);
+                }
+            } else if (entry.kind == 3) {
+                if (Nchw_Imperfection_Item* m = Nchw_Find_Imperfection_Item(entry.number)) {
+                    m->state_setting = Valid_Setting(entry.setting);
+                    m->pane = Valid_Pane(entry.pane);
+                }
+            }
+        }
+    }
+
+    // Items by pane; a pane takes the setting of the last item placed in it.
+    auto place = [](int kind, void* item, int pane, int setting) {
+        if (pane >= 1 && pane <= LKOM_PANE_COUNT) {
+            Lkom_Panes[pane - 1].state_setting = setting;
+            Append(Lkom_Pane_Lists[pane - 1], kind, item);
+        } else {
+            Append(Lkom_Ungrouped_List, kind, item);
+        }
+    };
+    for (int i = 0; i < Nchw_Loadcase_Table.count; ++i) {
+        Nchw_Loadcase_Item& l = Nchw_Loadcase_Table.rows[i];
+        place(LKOM_ENTRY_LOADCASE, &l, l.pane, l.state_setting);
+    }
+    for (int i = 0; i < Nchw_Imperfection_Table.count; ++i) {
+        Nchw_Imperfection_Item& m = Nchw_Imperfection_Table.rows[i];
+        place(LKOM_ENTRY_IMPERFECTION, &m, m.pane, m.state_setting);
+    }
+
+    // Columns: the non-empty panes by their setting, then the ungrouped items
+    // by their own.
+    for (int p = 0; p < LKOM_PANE_COUNT; ++p) {
+        if (!Lkom_Pane_Lists[p] || Lkom_Pane_Lists[p][0].kind == LKOM_ENTRY_END) continue;
+        Append(Lkom_Column_Lists[Valid_Setting(Lkom_Panes[p].state_setting) - 1], LKOM_ENTRY_PANE, &Lkom_Panes[p]);
+    }
+    for (int n = 0; Lkom_Ungrouped_List && n < List_Capacity && Lkom_Ungrouped_List[n].kind != LKOM_ENTRY_END; ++n) {
+        const Lkom_List_Entry& entry = Lkom_Ungrouped_List[n];
+        const int setting = entry.kind == LKOM_ENTRY_LOADCASE
+                                ? static_cast<Nchw_Loadcase_Item*>(entry.item)->state_setting
+                                : static_cast<Nchw_Imperfection_Item*>(entry.item)->state_setting;
+        Append(Lkom_Column_Lists[Valid_Setting(setting) - 1], entry.kind, entry.item);
+    }
+
+    if (!rule) return;
+    Lkom_Check_Index = Nchw_Index_Of_Check(rule->check);
+    Lkom_Rule_Index = rule->rule_index;
+    Lkom_Check_Kind = rule->check_kind_index;
+    Lkom_Combination_Kind = rule->combination_kind_index;
+    Lkom_Allow_No_Imperfection = rule->allow_no_imperfection;
+    Lkom_Allow_Several_Imperfections = rule->allow_several_imperfections;
+    Lkom_Leading_Unfavourable = rule->leading_unfavourable;
+    Lkom_Main_Combinations = rule->main_combinations;
+    Lkom_Imperfection_Signs = rule->imperfection_signs;
+}
+
+void Lkom_Prepare_Item_Arrays() {
+    Nchw_Free_Block(Lkom_Loadcase_Rows);
+    Nchw_Free_Block(Lkom_Action_Rows);
+    Nchw_Free_Block(Lkom_Imperfection_Rows);
+
+    Lkom_Loadcase_Rows = Make_Rows(Nchw_Loadcase_Table.count, [](int i, Lkom_Factor_Row* row) {
+        row->number = Nchw_Loadcase_Table.rows[i].number;
+        Set_Label(row, Nchw_Loadcase_Table.rows[i].label);
+    });
+    Lkom_Loadcase_Row_Count = Lkom_Loadcase_Rows ? Nchw_Loadcase_Table.count : 0;
+    Lkom_Action_Rows = Make_Rows(Nchw_Action_Table.count, [](int i, Lkom_Factor_Row* row) {
+        row->number = Nchw_Action_Table.rows[i].number;
+        Set_Label(row, Nchw_Action_Table.rows[i].label);
+    });
+    Lkom_Action_Row_Count = Lkom_Action_Rows ? Nchw_Action_Table.count : 0;
+    Lkom_Imperfection_Rows = Make_Rows(Nchw_Imperfection_Table.count, [](int i, Lkom_Factor_Row* row) {
+        row->number = Nchw_Imperfection_Table.rows[i].number;
+        Set_Label(row, Nchw_Imperfection_Table.rows[i].label);
+    });
+    Lkom_Imperfection_Row_Count = Lkom_Imperfection_Rows ? Nchw_Imperfection_Table.count : 0;
+
+    Lkom_Has_Accidental = 0;
+    Lkom_Has_Seismic = 0;
+    for (int i = 0; i < Nchw_Action_Table.count; ++i) {
+        if (Nchw_Action_Table.rows[i].kind == 99) Lkom_Has_Accidental = 1;
+        if (Nchw_Action_Table.rows[i].kind == 100) Lkom_Has_Seismic = 1;
+    }
+}
+
+void Lkom_Load_Genrule_Factors(const Nchw_Genrule* rule) {
+    if (rule && rule->factorisation_mode == 2) {
+        Lkom_Factorisation = 2;
+        Lkom_Factor_Basis = rule->factorisation_detail;
+        Lkom_Situation = 0;
+        Match_Stored_Rows(Lkom_Loadcase_Rows, Lkom_Loadcase_Row_Count, rule->user_rows[LOADCASE_ROWS],
+                          rule->user_row_count[LOADCASE_ROWS]);
+        Match_Stored_Rows(Lkom_Action_Rows, Lkom_Action_Row_Count, rule->user_rows[ACTION_ROWS],
+                          rule->user_row_count[ACTION_ROWS]);
+        Match_Stored_Rows(Lkom_Imperfection_Rows, Lkom_Imperfection_Row_Count, rule->user_rows[IMPERFECTION_ROWS],
+                          rule->user_row_count[IMPERFECTION_ROWS]);
+        return;
+    }
+    Lkom_Factorisation = 1;
+    Lkom_Situation = rule ? rule->factorisation_detail : 0;
+    Lkom_Factor_Basis = 1;
+    if ((Lkom_Situation == 1 && !Lkom_Has_Accidental) || (Lkom_Situation == 2 && !Lkom_Has_Seismic) ||
+        Lkom_Situation < 0 || Lkom_Situation > 2)
+        Lkom_Situation = 0;
+    Lkom_Apply_Standard_Factors();
+}
+
+void Lkom_Apply_Standard_Factors() {
+    Nchw_Check* check = Nchw_Check_List.head;
+    for (int i = 0; check && i < Lkom_Check_Index; ++i) check = check->next;
+
+    const int rule_bit = Rule_Bit(Lkom_Rule_Index);
+    const int check_kind_bit = Bit_Of_Index(Lkom_Check_Kind);
+    const int combination_kind_bit = Bit_Of_Index(Lkom_Combination_Kind);
+    const int action_count = Lkom_Action_Row_Count < Nchw_Action_Table.count ? Lkom_Action_Row_Count
+                                                                              : Nchw_Action_Table.count;
+
+    Nchw_Factor_Record* records = nullptr;
+    int record_count = 0;
+    double m = 1.0;
+    if (check && check->type) {
+        const Nchw_Check_Type& type = *check->type;
+        if (rule_bit == 8) m = type.characteristic_factor;
+
+        // The action rows keep the selection while the wanted actions are
+        // selected for the factor records.
+        for (int i = 0; i < action_count; ++i) {
+            Nchw_Action_Item& a = Nchw_Action_Table.rows[i];
+            Lkom_Action_Rows[i].has_factors = a.selected;
+            if (Actions_Below_99_Only(type.code))
+                a.selected = a.kind < 99;
+            else
+                a.selected = a.kind < 99 || (a.kind == 99 && Lkom_Situation == 1) ||
+                             (a.kind == 100 && Lkom_Situation == 2);
+        }
+        const int quiet = Nchw_Quiet_Factor_Warnings;
+        Nchw_Quiet_Factor_Warnings = 1;
+        records = Nchw_Build_User_Factor_Records(check, &record_count, rule_bit, NCHW_BASIS_ACTIONS, check_kind_bit,
+                                                 combination_kind_bit, Lkom_Combination_Kind);
+        Nchw_Quiet_Factor_Warnings = quiet;
+
+        // Non-linear DIN 1055-100 analyses take their own gamma_sup for
+        // restraint actions.
+        if (rule_bit == 1 && Lkom_Situation == 0 && type.calculation_mode == 2) {
+            for (int r = 0; records && r < record_count; ++r) {
+                const Nchw_Action_Item* a = Nchw_Find_Action_Item(records[r].number);
+                if (a && a->selected && a->kind == 4)
+                    records[r].gamma_sup = Nchw_Factor_Tables.DIN1045_gamma_sup1_nonlin_norm[3];
+            }
+        }
+    }
+
+    for (int i = 0; i < action_count; ++i) {
+        Nchw_Action_Item& a = Nchw_Action_Table.rows[i];
+        Lkom_Factor_Row& row = Lkom_Action_Rows[i];
+        if (check && check->type) a.selected = row.has_factors;
+        Clear_Factors(&row);
+        for (int r = 0; records && r < record_count; ++r) {
+            if (records[r].number != a.number) continue;
+            row.has_factors = 1;
+            row.psi_dom = records[r].psi_dom;
+            row.psi_sub = records[r].psi_sub;
+            row.gamma_sup = records[r].gamma_sup * m;
+            row.gamma_inf = records[r].gamma_inf * m;
+            break;
+        }
+    }
+    for (int i = action_count; i < Lkom_Action_Row_Count; ++i) Clear_Factors(&Lkom_Action_Rows[i]);
+    Nchw_Free_Block(records);
+
+    for (int i = 0; i < Lkom_Loadcase_Row_Count; ++i) {
+        Lkom_Factor_Row& row = Lkom_Loadcase_Rows[i];
+        const Lkom_Factor_Row* from = Action_Row_Of_Loadcase(i);
+        if (!from) {
+            Clear_Factors(&row);
+            continue;
+        }
+        row.has_factors = from->has_factors;
+        row.psi_dom = from->psi_dom;
+        row.psi_sub = from->psi_sub;
+        row.gamma_sup = from->gamma_sup;
+        row.gamma_inf = from->gamma_inf;
+    }
+
+    Lkom_Factor_Basis = 1;
+    for (int i = 0; i < Lkom_Imperfection_Row_Count; ++i) {
+        Lkom_Factor_Row& row = Lkom_Imperfection_Rows[i];
+        row.has_factors = 1;
+        row.psi_dom = row.psi_sub = row.gamma_sup = row.gamma_inf = 1.0;
+    }
+}
+
+void Lkom_Get_User_Factors(int loadcase_index, double* psi_dom, double* psi_sub, double* gamma_sup,
+                           double* gamma_inf) {
+    double values[4] = {0.0, 0.0, 0.0, 0.0};
+    const Lkom_Factor_Row* row = nullptr;
+    if (loadcase_index >= 0 && loadcase_index < Lkom_Loadcase_Row_Count && Lkom_Loadcase_Rows)
+        row = Lkom_Factor_Basis == 1 ? Action_Row_Of_Loadcase(loadcase_index) : &Lkom_Loadcase_Rows[loadcase_index];
+    if (row && row->has_factors == 1) {
+        values[0] = row->psi_dom;
+        values[1] = row->psi_sub;
+        values[2] = row->gamma_sup;
+        values[3] = row->gamma_inf;
+    }
+    if (psi_dom) *psi_dom = values[0];
+    if (psi_sub) *psi_sub = values[1];
+    if (gamma_sup) *gamma_sup = values[2];
+    if (gamma_inf) *gamma_inf = values[3];
+}
+
+// ---- Storing -----------------------------------------------------------------------
+
+Nchw_Genrule* Lkom_Store_Genrule_Settings(Nchw_Check* check, Nchw_Genrule* rule) {
+    if (!rule && !check) return nullptr;
+    // The entries first, so that a rule is changed only as a whole.
+    Nchw_Genrule_Entry* entries;
+    int entry_count;
+    if (!Make_Entries(&entries, &entry_count, [](int setting) { return setting; },
+                      [](const void* item) { return Pane_Of(item); }))
+        return nullptr;
+
+    bool is_new = false;
+    if (!rule) {
+        const int number = Nchw_Max_Genrule_Number(check) + 1;
+        rule = Nchw_Create_Genrule(check);
+        if (!rule) {
+            Nchw_Free_Block(entries);
+            return nullptr;
+        }
+        is_new = true;
+        rule->number = number;
+        char name[48];
+        std::snprintf(name, sizeof name, "Generierungsvorschrift %d", number);
+        Set_Name(rule, name);
+    }
+    Nchw_Free_Block(rule->entries);
+    rule->entries = entries;
+    rule->entry_count = entry_count;
+
+    rule->generated_count =
+        N_GENERATED_LKOMS_EXIST > Lkom_Max_Collectives ? -N_GENERATED_LKOMS_EXIST : N_GENERATED_LKOMS_EXIST;
+    rule->rule_index = Lkom_Rule_Index;
+    rule->check_kind_index = Lkom_Check_Kind;
+    rule->combination_kind_index = Lkom_Combination_Kind;
+    rule->allow_no_imperfection = Lkom_Allow_No_Imperfection;
+    rule->allow_several_imperfections = Lkom_Allow_Several_Imperfections;
+    rule->imperfection_signs = Lkom_Imperfection_Signs;
+    rule->leading_unfavourable = Lkom_Leading_Unfavourable;
+    rule->main_combinations = Lkom_Main_Combinations;
+    if (check) rule->check = check;
+
+    Lkom_Store_Genrule_Factor_Tables(rule);
+    if (is_new) ++check->genrule_count;
+    return rule;
+}
+
+void Lkom_Store_Genrule_Factor_Tables(Nchw_Genrule* rule) {
+    if (!rule) return;
+    Free_User_Tables(rule);
+    rule->factorisation_mode = Lkom_Factorisation;
+    if (Lkom_Factorisation != 2) {
+        rule->factorisation_detail = Lkom_Situation;
+        return;
+    }
+    rule->factorisation_detail = Lkom_Factor_Basis;
+    bool ok = true;
+    const Lkom_Factor_Row* rows[3] = {Lkom_Loadcase_Rows, Lkom_Action_Rows, Lkom_Imperfection_Rows};
+    const int counts[3] = {Lkom_Loadcase_Row_Count, Lkom_Action_Row_Count, Lkom_Imperfection_Row_Count};
+    for (int t = 0; t < 3; ++t) {
+        rule->user_rows[t] = Copy_Rows(rows[t], counts[t], &ok);
+        rule->user_row_count[t] = rule->user_rows[t] ? counts[t] : 0;
+    }
+    if (!ok) Nchw_Show_Alloc_Error("Faktoren der Generierungsvorschrift können nicht gespeichert werden!"_cp);
+}
+
+Nchw_Genrule* Lkom_Create_Standard_Genrule(Nchw_Check* check) {
+    if (!check) return nullptr;
+    Nchw_Genrule_Entry* entries;
+    int entry_count;
+    if (!Make_Entries(&entries, &entry_count, [](int) { return 3; }, [](const void*) { return 0; })) return nullptr;
+    Nchw_Genrule* rule = Nchw_Create_Genrule(check);
+    if (!rule) {
+        Nchw_Free_Block(entries);
+        return nullptr;
+    }
+    rule->number = 1;
+    Set_Name(rule, "Standardgenerierungsvorschrift");
+    rule->generated_count = 0;
+    rule->check = check;
+
+    // A default the rule cannot express leaves the field 0.
+    rule->rule_index = 0;
+    rule->check_kind_index = 0;
+    rule->combination_kind_index = 0;
+    if (const Nchw_Check_Type* type = check->type) {
+        switch (type->default_rule) {
+            case 1: rule->rule_index = 0; break;
+            case 2: rule->rule_index = 1; break;
+            case 4: rule->rule_index = 2; break;
+            case 8: rule->rule_index = 3; break;
+            default: break;
+        }
+        if (type->default_check_kind == 2) rule->check_kind_index = 1;
+        switch (type->default_combination_kind) {
+            case 2: rule->combination_kind_index = 1; break;
+            case 4: rule->combination_kind_index = 2; break;
+            default: break;
+        }
+    }
+    if (rule->rule_index == 0 && rule->check_kind_index == 0) {
+        const int set = Nchw_Din1055_Gamma_G_Set - 1;
+        rule->combination_kind_index = set >= 0 && set <= 2 ? set : 0;
+    }
+
+    rule->allow_no_imperfection = Lkom_Default_Allow_No_Imperfection;
+    rule->allow_several_imperfections = Lkom_Default_Allow_Several_Imperfections;
+    rule->imperfection_signs = Lkom_Default_Imperfection_Signs;
+    rule->leading_unfavourable = Lkom_Default_Leading_Unfavourable;
+    rule->main_combinations = Lkom_Default_Main_Combinations;
+
+    // Every action that is not permanent leads, whatever the flags of the
+    // action table say at this moment (right after a hand-over they are all
+    // 0, which would let the permanent actions lead too): a generation of
+    // the rule then leaves the flags that its stored copy runs with later.
+    // The action entries come first, in action-table order.
+    for (int i = 0; i < entry_count && i < Nchw_Action_Table.count; ++i)
+        entries[i].setting = Nchw_Action_Table.rows[i].kind != 1 ? 1 : 0;
+
+    rule->entries = entries;
+    rule->entry_count = entry_count;
+    rule->factorisation_mode = 1;
+    rule->factorisation_detail = 0;
+    ++check->genrule_count;
+    return rule;
+}
+
+// ---- Factor tables in the checks file section ---------------------------------
+
+int Lkom_Write_Genrule_Factors(FILE* file, const Nchw_Genrule* rule) {
+    if (!file || !rule) return 0;
+    int failed = NAD_Fprintf(file, "%d %d %d %d %d\n", rule->user_row_count[LOADCASE_ROWS],
+                             rule->user_row_count[ACTION_ROWS], rule->factorisation_mode, rule->factorisation_detail,
+                             rule->user_row_count[IMPERFECTION_ROWS]);
+    const int order[3] = {ACTION_ROWS, LOADCASE_ROWS, IMPERFECTION_ROWS};
+    for (int t : order) {
+        const Nchw_Genrule_Factor_Row* rows = rule->user_rows[t];
+        for (int i = 0; rows && i < rule->user_row_count[t]; ++i) {
+            const Nchw_Genrule_Factor_Row& r = rows[i];
+            failed |= NAD_Fprintf(file, " %d %d %f %f %f %f\n", r.number, r.has_factors,
+                                  NAD_No_Negative_Zero(r.psi_dom, 6), NAD_No_Negative_Zero(r.psi_sub, 6),
+                                  NAD_No_Negative_Zero(r.gamma_sup, 6), NAD_No_Negative_Zero(r.gamma_inf, 6));
+        }
+    }
+    return failed || std::ferror(file) ? 0 : 1;
+}
+
+int Lkom_Read_Genrule_Factors(FILE* file, Nchw_Genrule* rule) {
+    if (!rule) return 0;
+    Free_User_Tables(rule);
+    rule->factorisation_mode = 1;
+    rule->factorisation_detail = 1;
+    if (!file) return 0;
+
+    int header[5];
+    for (int& value : header)
+        if (!NAD_Scan_Int(file, &value)) return 0;
+    if (header[0] < 0 || header[1] < 0 || header[4] < 0) return 0;
+    rule->factorisation_mode = header[2];
+    rule->factorisation_detail = header[3];
+
+    // Rows are gathered as they are read, so that a count the file does not
+    // back up allocates nothing.
+    const int order[3] = {ACTION_ROWS, LOADCASE_ROWS, IMPERFECTION_ROWS};
+    const int counts[3] = {header[1], header[0], header[4]};
+    for (int k = 0; k < 3; ++k) {
+        std::vector<Nchw_Genrule_Factor_Row> rows;
+        bool complete = true;
+        for (int i = 0; i < counts[k]; ++i) {
+            Nchw_Genrule_Factor_Row r{};
+            if (!NAD_Scan_Int(file, &r.number) || !NAD_Scan_Int(file, &r.has_factors) ||
+                !NAD_Scan_Double(file, &r.psi_dom) || !NAD_Scan_Double(file, &r.psi_sub) ||
+                !NAD_Scan_Double(file, &r.gamma_sup) || !NAD_Scan_Double(file, &r.gamma_inf)) {
+                complete = false;
+                break;
+            }
+            rows.push_back(r);
+        }
+        const int t = order[k];
+        if (!rows.empty()) {
+            auto* block = static_cast<Nchw_Genrule_Factor_Row*>(
+                Nchw_Alloc_Block(rows.size(), sizeof(Nchw_Genrule_Factor_Row)));
+            if (!block) {
+                Nchw_Show_Alloc_Error("Faktoren der Generierungsvorschrift können nicht gelesen werden!"_cp);
+                return 0;
+            }
+            std::memcpy(block, rows.data(), rows.size() * sizeof(Nchw_Genrule_Factor_Row));
+            rule->user_rows[t] = block;
+            rule->user_row_count[t] = static_cast<int>(rows.size());
+        }
+        if (!complete) return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,708 @@
+// Writers and readers of the checks library's file sections "NACHWEISE-2003",
+// "NACHWEISE-ARGS" and "NACHWEISE-STATE".
+#include "nachweise/checks/nchw_file.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "annex/nad_util.h"
+#include "nachweise/checks/lkom_genrule.h"
+#include "nachweise/checks/nad_transfer.h"
+#include "nachweise/checks/nchw_factors.h"
+#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/checks/nchw_types.h"
+#include "platform/cp437.h"
+#include "support/txtkey.h"
+#include "support/util.h"
+
+int Nchw_Timber_Extra_Switch = 1;
+
+namespace {
+
+constexpr const char* SECTION_KEY = "NACHWEISE-2003";
+constexpr const char* OLD_SECTION_KEY = "NACHWEISE-2001";
+constexpr const char* ARGS_KEY = "NACHWEISE-ARGS";
+constexpr const char* STATE_KEY = "NACHWEISE-STATE";
+
+constexpr int CHECK_NAME_WIDTH = 50;
+constexpr int OBJECT_NAME_WIDTH = 30;
+// Object numbers per line of an explicit list.
+constexpr int NUMBERS_PER_LINE = 30;
+
+// ---- Writing -----------------------------------------------------------------------
+
+double F(double x, int decimals) { return NAD_No_Negative_Zero(x, decimals); }
+
+// «text»: at most width bytes; a byte » would end the text early in the
+// file and is written as '"'.
+void Write_Text(FILE* file, const char* text, int width) {
+    std::string s(text ? text : "", text ? strnlen(text, static_cast<std::size_t>(width)) : 0);
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) == TXT_GUILLEMET_CLOSE) c = '"';
+    std::fputc(TXT_GUILLEMET_OPEN, file);
+    std::fputs(s.c_str(), file);
+    std::fputc(TXT_GUILLEMET_CLOSE, file);
+}
+
+template <class T>
+int List_Length(const T* head) {
+    int n = 0;
+    for (const T* r = head; r; r = r->next) ++n;
+    return n;
+}
+
+void Write_Object_List(FILE* file, const int* list) {
+    const int count = list && list[0] > 0 ? list[0] : 0;
+    Util_Fprintf(file, "%6d", count);
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && i % NUMBERS_PER_LINE == 0) Util_Fprintf(file, "\n      ");
+        Util_Fprintf(file, " %d", list[i + 1]);
+    }
+    Util_Fprintf(file, "\n");
+}
+
+void Write_Extr(FILE* file, const Nchw_Extr* r) {
+    const int rows = r->rows && r->row_count > 0 ? r->row_count : 0;
+    Util_Fprintf(file, "     %d %d %d %d %d %d %d %d %d %d %d %d %d ", r->number, rows, r->table_mode, r->rule[0],
+                 r->rule[1], r->basis[0], r->basis[1], r->check_kind[0], r->check_kind[1], r->combination_kind[0],
+                 r->combination_kind[1], r->gamma_set[0], r->gamma_set[1]);
+    Write_Text(file, r->name, OBJECT_NAME_WIDTH);
+    Util_Fprintf(file, "\n");
+    for (int i = 0; i < rows; ++i) {
+        const Nchw_Factor_Record& row = r->rows[i];
+        Util_Fprintf(file, "          %d %f %f %f %f\n", row.number, F(row.psi_dom, 6), F(row.psi_sub, 6),
+                     F(row.gamma_sup, 6), F(row.gamma_inf, 6));
+    }
+}
+
+void Write_Lkom(FILE* file, const Nchw_Lkom* k) {
+    const int entries = k->entries && k->entry_count > 0 ? k->entry_count : 0;
+    Util_Fprintf(file, "     %d %d %d %d %d %d %d %d %d %d %d %d ", k->number, entries, k->rule[0], k->rule[1],
+                 k->leading[0], k->leading[1], k->check_kind[0], k->check_kind[1], k->combination_kind[0],
+                 k->combination_kind[1], k->gamma_set[0], k->gamma_set[1]);
+    Write_Text(file, k->name, OBJECT_NAME_WIDTH);
+    Util_Fprintf(file, "\n");
+    for (int i = 0; i < entries; ++i) {
+        const Nchw_Lkom_Entry& e = k->entries[i];
+        Util_Fprintf(file, "          %d %d %f %f\n", e.loadcase, e.unfavourable, F(e.factor_1, 6), F(e.factor_2, 6));
+    }
+}
+
+void Write_Genrule(FILE* file, const Nchw_Genrule* g) {
+    const int entries = g->entries && g->entry_count > 0 ? g->entry_count : 0;
+    Util_Fprintf(file, "     %d %d %d %d %d %d %d %d %d %d %d ", g->number, g->generated_count, entries, g->rule_index,
+                 g->check_kind_index, g->combination_kind_index, g->allow_no_imperfection,
+                 g->allow_several_imperfections, g->leading_unfavourable, g->main_combinations, g->imperfection_signs);
+    Write_Text(file, g->name, OBJECT_NAME_WIDTH);
+    Util_Fprintf(file, "\n");
+    for (int i = 0; i < entries; ++i) {
+        const Nchw_Genrule_Entry& e = g->entries[i];
+        Util_Fprintf(file, "          %d %d %d %d\n", e.kind, e.number, e.setting, e.pane);
+    }
+    Lkom_Write_Genrule_Factors(file, g);
+}
+
+void Write_Check(FILE* file, const Nchw_Check* c) {
+    Util_Fprintf(file, " %d %d %d %d %d %d %d %d %d ", c->number, c->type ? c->type->code : 0, c->flags,
+                 List_Length(c->extr_head), List_Length(c->lkom_head), List_Length(c->genrule_head),
+                 c->selection_mode[0], c->selection_mode[1], c->selection_mode[2]);
+    Write_Text(file, c->name, CHECK_NAME_WIDTH);
+    Util_Fprintf(file, "\n");
+    for (int k = 0; k < NCHW_MAX_OBJECT_KINDS; ++k) Write_Object_List(file, c->object_list[k]);
+
+    int options = c->type ? c->type->option_count : 0;
+    options = options < 0 ? 0 : options > NCHW_MAX_OPTIONS ? NCHW_MAX_OPTIONS : options;
+    Util_Fprintf(file, "%6d", options);
+    for (int i = 0; i < options; ++i) Util_Fprintf(file, " %d", c->options[i]);
+    Util_Fprintf(file, "\n");
+
+    for (const Nchw_Extr* r = c->extr_head; r; r = r->next) Write_Extr(file, r);
+    for (const Nchw_Lkom* k = c->lkom_head; k; k = k->next) Write_Lkom(file, k);
+    for (const Nchw_Genrule* g = c->genrule_head; g; g = g->next) Write_Genrule(file, g);
+    Txb_Write(file, c->comment);
+}
+
+void Write_Settings(FILE* file) {
+    const double(&cf)[4][2] = Nchw_Concrete_Factors;
+    Util_Fprintf(file, "Snow: %d\n", Nchw_Snow_Switch);
+    Util_Fprintf(file, "Para: %d %d %.2f %.2f %.2f %.2f %.2f %.2f %.2f %.2f\n", Nchw_Din18800_Rule,
+                 Nchw_Din1055_Gamma_G_Set, F(cf[NCHW_CONCRETE_PERSISTENT][0], 2), F(cf[NCHW_CONCRETE_PERSISTENT][1], 2),
+                 F(cf[NCHW_CONCRETE_ACCIDENTAL][0], 2), F(cf[NCHW_CONCRETE_ACCIDENTAL][1], 2),
+                 F(cf[NCHW_CONCRETE_FATIGUE][0], 2), F(cf[NCHW_CONCRETE_FATIGUE][1], 2),
+                 F(cf[NCHW_CONCRETE_SEISMIC][0], 2), F(cf[NCHW_CONCRETE_SEISMIC][1], 2));
+    Util_Fprintf(file, "Holz: %d %d %d %d %.2f %.2f %.2f %.2f", Nchw_Service_Class, Nchw_Standard_Gamma_M,
+                 Nchw_Standard_Kmod, Nchw_Timber_Extra_Switch, F(Nchw_Gamma_M_Persistent, 2),
+                 F(Nchw_Gamma_M_Seismic, 2), F(Nchw_Gamma_M_Accidental, 2), F(Nchw_Kdef, 2));
+    for (double k : Nchw_Kmod_Table) Util_Fprintf(file, " %.2f", F(k, 2));
+    Util_Fprintf(file, "\n");
+    Util_Fprintf(file, "more: %d", Nchw_Standard_Deflection_Limits);
+    for (double d : Nchw_Deflection_Limits) Util_Fprintf(file, " %.0f", F(d, 0));
+    Util_Fprintf(file, "\n");
+    Util_Fprintf(file, "rest: %d 0\n", Nchw_Auto_Extr_Situations);
+}
+
+// ---- Reading -----------------------------------------------------------------------
+
+bool Ints(FILE* file, int* values, int n) {
+    for (int i = 0; i < n; ++i)
+        if (!NAD_Scan_Int(file, &values[i])) return false;
+    return true;
+}
+
+// A «text» after blanks and line ends into a buffer of 256 bytes: its length,
+// or -1 when no « follows (that byte then stays in the file).
+int Read_Text(FILE* file, char* buffer) {
+    int c;
+    do {
+        c = std::getc(file);
+    } while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
+    if (c != EOF) std::ungetc(c, file);
+    buffer[0] = '\0';
+    if (c != TXT_GUILLEMET_OPEN) return -1;
+    return Txt_Read_Guillemets(file, buffer);
+}
+
+// A «name» cut to width and padded with blanks to exactly width bytes;
+// false when no text follows.
+bool Read_Name(FILE* file, char* field, int width) {
+    char text[TXT_GUILLEMET_BUFFER];
+    if (Read_Text(file, text) < 0) return false;
+    std::memcpy(field, Txt_Pad_Static(text, width), static_cast<std::size_t>(width));
+    field[width] = '\0';
+    return true;
+}
+
+// True when the next line (after blanks and line ends) begins with the
+// keyword, which is then consumed; otherwise the file is put back.
+bool At_Keyword(FILE* file, const char* keyword) {
+    const long start = std::ftell(file);
+    int c;
+    do {
+        c = std::getc(file);
+    } while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
+    for (const char* k = keyword; *k; ++k) {
+        if (k != keyword) c = std::getc(file);
+        if (c != static_cast<unsigned char>(*k)) {
+            if (start >= 0) std::fseek(file, start, SEEK_SET);
+            return false;
+        }
+    }
+    return true;
+}
+
+// Rows of a table, gathered as they are read so that a count the file does
+// not back up allocates nothing.
+template <class Row, class Read_Row>
+bool Read_Rows(FILE* file, int count, std::vector<Row>* rows, Read_Row read_row) {
+    for (int i = 0; i < count; ++i) {
+        Row r{};
+        if (!read_row(file, &r)) return false;
+        rows->push_back(r);
+    }
+    return true;
+}
+
+// Allocated copy of the rows, or none for no rows; false when memory runs
+// out (the message is shown).
+template <class Row>
+bool Copy_Rows(const std::vector<Row>& rows, Row** target, const char* alloc_line) {
+    *target = nullptr;
+    if (rows.empty()) return true;
+    auto* block = static_cast<Row*>(Nchw_Alloc_Block(rows.size(), sizeof(Row)));
+    if (!block) {
+        Nchw_Show_Alloc_Error(alloc_line);
+        return false;
+    }
+    std::memcpy(block, rows.data(), rows.size() * sizeof(Row));
+    *target = block;
+    return true;
+}
+
+const char* const EXTR_ALLOC = "Extremierung kann nicht erzeugt werden!";
+const char* const LKOM_ALLOC = "Lastkollektiv kann nicht erzeugt werden!";
+const char* const GENRULE_ALLOC = "Lastkollektiv-Generierungsvorschrift kann nicht erzeugt werden!";
+
+// A setting pair read from a file: a negative value takes the type's value
+// (the first) or its default (the copy).
+void Setting_Pair(int* pair, const int* read, const Nchw_Check_Type* type, int type_value, int type_default) {
+    pair[0] = read[0] < 0 && type ? type_value : read[0];
+    pair[1] = read[1] < 0 && type ? type_default : read[1];
+}
+
+class Section_Reader {
+public:
+    Section_Reader(FILE* file, int version) : file_(file), version_(version) {}
+
+    // Reads the checks; false when the reading ended early inside a check
+    // line's numbers (the settings are then not read either).
+    bool Read_Checks(int count) {
+        for (int n = 0; n < count; ++n) {
+            stopped_at_ = n + 1;
+            const Step step = Read_Check();
+            if (step == Step::NEXT) continue;
+            return step == Step::SETTINGS;
+        }
+        return true;
+    }
+
+    // Codes of the dropped checks in the order met.
+    const std::vector<int>& Dropped_Codes() const { return dropped_; }
+    // 1-based position of the check at which the section turned out
+    // damaged; 0 when it read as written.
+    int Damaged_At() const { return damaged_ ? stopped_at_ : 0; }
+
+private:
+    enum class Step { NEXT, SETTINGS, END };
+
+    FILE* file_;
+    int version_;
+    std::vector<int> dropped_;
+    bool damaged_ = false;
+    int stopped_at_ = 0;
+
+    // A place of the file that does not read as written.
+    Step Damaged(Step step) {
+        damaged_ = true;
+        return step;
+    }
+    bool Damaged() {
+        damaged_ = true;
+        return false;
+    }
+
+    Step Read_Check() {
+        int v[9] = {};
+        const int numbers = version_ == 1 ? 8 : 9;
+        if (!Ints(file_, v, numbers)) return Damaged(Step::END);
+        int extr = v[3], lkom = v[4], genrules = 0;
+        const int* modes = &v[5];
+        if (numbers == 9) {
+            genrules = v[5];
+            modes = &v[6];
+        }
+        char name[CHECK_NAME_WIDTH + 1];
+        if (!Read_Name(file_, name, CHECK_NAME_WIDTH)) return Damaged(Step::SETTINGS);
+
+        Nchw_Check* check = Nchw_Create_Check();
+        if (!check) return Step::END;
+        check->number = v[0];
+        check->flags = v[2];
+        for (int k = 0; k < NCHW_MAX_OBJECT_KINDS; ++k) check->selection_mode[k] = modes[k];
+        check->type = Nchw_Find_Check_Type(v[1]);
+        std::memcpy(check->name, name, sizeof check->name);
+        check->tree_state = 2;
+        check->tree_item = 0;
+        if (check->type)
+            for (int s = 0; s < NCHW_MAX_OPTIONS; ++s) check->options[s] = check->type->options[s].default_value;
+
+        const bool complete = Read_Check_Body(check, extr, lkom, genrules);
+        if (!check->type) {
+            dropped_.push_back(v[1]);
+            Discard(check);
+        }
+        return complete ? Step::NEXT : Step::END;
+    }
+
+    bool Read_Check_Body(Nchw_Check* check, int extr, int lkom, int genrules) {
+        for (int k = 0; k < NCHW_MAX_OBJECT_KINDS; ++k)
+            if (!Read_Object_List(check, k)) return false;
+        if (!Read_Options(check)) return false;
+        for (int i = 0; i < extr; ++i) {
+            const Step s = Read_Extr(check);
+            if (s == Step::END) return false;
+            if (s == Step::SETTINGS) break;  // go on with the collectives
+        }
+        for (int i = 0; i < lkom; ++i) {
+            const Step s = Read_Lkom(check);
+            if (s == Step::END) return false;
+            if (s == Step::SETTINGS) break;
+        }
+        if (version_ >= 2)
+            for (int i = 0; i < genrules; ++i) {
+                const Step s = Read_Genrule(check);
+                if (s == Step::END) return false;
+                if (s == Step::SETTINGS) break;
+            }
+        if (version_ >= 5) {
+            char* text = Txb_Read(file_);
+            if (text) {
+                const std::size_t n = std::strlen(text) + 1;
+                check->comment = static_cast<char*>(Nchw_Alloc_Block(n, 1));
+                if (check->comment) std::memcpy(check->comment, text, n);
+                Txb_Free(text);
+            }
+        }
+        return true;
+    }
+
+    bool Read_Object_List(Nchw_Check* check, int kind) {
+        int count;
+        if (!NAD_Scan_Int(file_, &count)) return Damaged();
+        if (count <= 0) return true;
+        std::vector<int> list{0};
+        for (int i = 0; i < count; ++i) {
+            int number;
+            if (!NAD_Scan_Int(file_, &number)) return Damaged();
+            list.push_back(number);
+        }
+        list[0] = count;
+        auto* block = static_cast<int*>(Nchw_Alloc_Block(list.size(), sizeof(int)));
+        if (!block) {
+            Nchw_Show_Alloc_Error("Nachweis kann nicht erzeugt werden!");
+            return false;
+        }
+        std::memcpy(block, list.data(), list.size() * sizeof(int));
+        check->object_list[kind] = block;
+        return true;
+    }
+
+    bool Read_Options(Nchw_Check* check) {
+        int count;
+        if (!NAD_Scan_Int(file_, &count)) return Damaged();
+        for (int i = 0; i < count; ++i) {
+            int value;
+            if (!NAD_Scan_Int(file_, &value)) return Damaged();
+            if (i < NCHW_MAX_OPTIONS) check->options[i] = value;
+        }
+        return true;
+    }
+
+    Step Read_Extr(Nchw_Check* check) {
+        int v[13];
+        char name[OBJECT_NAME_WIDTH + 1];
+        if (!Ints(file_, v, 13) || !Read_Name(file_, name, OBJECT_NAME_WIDTH)) return Damaged(Step::SETTINGS);
+        Nchw_Extr* rule = Nchw_Create_Extr(check);
+        if (!rule) return Step::END;
+        ++check->extr_count;
+        std::memcpy(rule->name, name, sizeof rule->name);
+        rule->number = v[0];
+        rule->table_mode = v[2];
+        rule->auto_kind = 0;
+        const Nchw_Check_Type* t = check->type;
+        Setting_Pair(rule->rule, &v[3], t, t ? t->rule_mask : 0, t ? t->default_rule : 0);
+        rule->basis[0] = v[5];
+        rule->basis[1] = v[6];
+        Setting_Pair(rule->check_kind, &v[7], t, t ? t->check_kind : 0, t ? t->default_check_kind : 0);
+        Setting_Pair(rule->combination_kind, &v[9], t, t ? t->combination_mask : 0,
+                     t ? t->default_combination_kind : 0);
+        rule->gamma_set[0] = v[11];
+        rule->gamma_set[1] = v[12];
+
+        std::vector<Nchw_Factor_Record> rows;
+        const bool complete = Read_Rows(file_, v[1], &rows, [](FILE* f, Nchw_Factor_Record* r) {
+            return NAD_Scan_Int(f, &r->number) && NAD_Scan_Double(f, &r->psi_dom) &&
+                   NAD_Scan_Double(f, &r->psi_sub) && NAD_Scan_Double(f, &r->gamma_sup) &&
+                   NAD_Scan_Double(f, &r->gamma_inf);
+        });
+        if (!complete) return Damaged(Step::END);  // the rule keeps no rows
+        if (!Copy_Rows(rows, &rule->rows, EXTR_ALLOC)) return Step::END;
+        rule->row_count = static_cast<int>(rows.size());
+        return Step::NEXT;
+    }
+
+    Step Read_Lkom(Nchw_Check* check) {
+        int v[12];
+        char name[OBJECT_NAME_WIDTH + 1];
+        if (!Ints(file_, v, 12) || !Read_Name(file_, name, OBJECT_NAME_WIDTH)) return Damaged(Step::SETTINGS);
+        Nchw_Lkom* lkom = Nchw_Create_Lkom(check);
+        if (!lkom) return Step::END;
+        ++check->lkom_count;
+        std::memcpy(lkom->name, name, sizeof lkom->name);
+        lkom->number = v[0];
+        const Nchw_Check_Type* t = check->type;
+        Setting_Pair(lkom->rule, &v[2], t, t ? t->rule_mask : 0, t ? t->default_rule : 0);
+        lkom->leading[0] = v[4];
+        lkom->leading[1] = v[5];
+        Setting_Pair(lkom->check_kind, &v[6], t, t ? t->check_kind : 0, t ? t->default_check_kind : 0);
+        Setting_Pair(lkom->combination_kind, &v[8], t, t ? t->combination_mask : 0,
+                     t ? t->default_combination_kind : 0);
+        lkom->gamma_set[0] = v[10];
+        lkom->gamma_set[1] = v[11];
+
+        std::vector<Nchw_Lkom_Entry> entries;
+        const bool complete = Read_Rows(file_, v[1], &entries, [](FILE* f, Nchw_Lkom_Entry* e) {
+            if (!NAD_Scan_Int(f, &e->loadcase) || !NAD_Scan_Int(f, &e->unfavourable) ||
+                !NAD_Scan_Double(f, &e->factor_1) || !NAD_Scan_Double(f, &e->factor_2))
+                return false;
+            e->total = e->factor_1 * e->factor_2;
+            return true;
+        });
+        if (!complete) return Damaged(Step::END);
+        if (!Copy_Rows(entries, &lkom->entries, LKOM_ALLOC)) return Step::END;
+        lkom->entry_count = static_cast<int>(entries.size());
+        return Step::NEXT;
+    }
+
+    Step Read_Genrule(Nchw_Check* check) {
+        int v[11] = {};
+        char name[OBJECT_NAME_WIDTH + 1];
+        if (!Ints(file_, v, version_ >= 4 ? 11 : 10) || !Read_Name(file_, name, OBJECT_NAME_WIDTH))
+            return Damaged(Step::SETTINGS);
+        Nchw_Genrule* rule = Nchw_Create_Genrule(check);
+        if (!rule) return Step::END;
+        ++check->genrule_count;
+        std::memcpy(rule->name, name, sizeof rule->name);
+        rule->number = v[0];
+        rule->generated_count = v[1];
+        rule->rule_index = v[3];
+        rule->check_kind_index = v[4];
+        rule->combination_kind_index = v[5];
+        rule->allow_no_imperfection = v[6];
+        rule->allow_several_imperfections = v[7];
+        rule->leading_unfavourable = v[8];
+        rule->main_combinations = v[9];
+        rule->imperfection_signs = v[10];
+
+        std::vector<Nchw_Genrule_Entry> entries;
+        const bool complete = Read_Rows(file_, v[2], &entries, [](FILE* f, Nchw_Genrule_Entry* e) {
+            return NAD_Scan_Int(f, &e->kind) && NAD_Scan_Int(f, &e->number) && NAD_Scan_Int(f, &e->setting) &&
+                   NAD_Scan_Int(f, &e->pane);
+        });
+        if (!complete) return Damaged(Step::END);
+        if (!Copy_Rows(entries, &rule->entries, GENRULE_ALLOC)) return Step::END;
+        rule->entry_count = static_cast<int>(entries.size());
+        if (version_ >= 3 && !Lkom_Read_Genrule_Factors(file_, rule)) return Damaged(Step::END);
+        return Step::NEXT;
+    }
+
+    // Unlinks the check from the list and frees it with all it owns.
+    static void Discard(Nchw_Check* check) {
+        while (check->extr_head) Free_Extr(check->extr_head);
+        while (check->lkom_head) Nchw_Free_Lkom(check->lkom_head);
+        while (check->genrule_head) Nchw_Free_Genrule(check->genrule_head);
+        for (int*& list : check->object_list) {
+            Nchw_Free_Block(list);
+            list = nullptr;
+        }
+        Nchw_Free_Block(check->comment);
+        (check->prev ? check->prev->next : Nchw_Check_List.head) = check->next;
+        (check->next ? check->next->prev : Nchw_Check_List.tail) = check->prev;
+        Nchw_Free_Block(check);
+    }
+};
+
+void Read_Settings(FILE* file) {
+    if (At_Keyword(file, "Snow:")) {
+        int snow;
+        Nchw_Snow_Switch = NAD_Scan_Int(file, &snow) && snow >= 0 ? snow : 0;
+    } else {
+        Nchw_Snow_Switch = 0;
+    }
+
+    if (At_Keyword(file, "Para:")) {
+        double(&cf)[4][2] = Nchw_Concrete_Factors;
+        double* pairs[8] = {&cf[NCHW_CONCRETE_PERSISTENT][0], &cf[NCHW_CONCRETE_PERSISTENT][1],
+                            &cf[NCHW_CONCRETE_ACCIDENTAL][0], &cf[NCHW_CONCRETE_ACCIDENTAL][1],
+                            &cf[NCHW_CONCRETE_FATIGUE][0],    &cf[NCHW_CONCRETE_FATIGUE][1],
+                            &cf[NCHW_CONCRETE_SEISMIC][0],    &cf[NCHW_CONCRETE_SEISMIC][1]};
+        bool ok = NAD_Scan_Int(file, &Nchw_Din18800_Rule) && NAD_Scan_Int(file, &Nchw_Din1055_Gamma_G_Set);
+        for (int i = 0; ok && i < 6; ++i) ok = NAD_Scan_Double(file, pairs[i]);
+        if (ok) {
+            double c, s;
+            if (NAD_Scan_Double(file, &c) && NAD_Scan_Double(file, &s)) {
+                *pairs[6] = c;
+                *pairs[7] = s;
+            } else {
+                *pairs[6] = 1.5;
+                *pairs[7] = 1.15;
+            }
+        }
+    }
+
+    if (At_Keyword(file, "Holz:")) {
+        int v[4];
+        if (Ints(file, v, 4)) {
+            Nchw_Service_Class = v[0];
+            Nchw_Standard_Gamma_M = v[1];
+            Nchw_Standard_Kmod = v[2];
+            Nchw_Timber_Extra_Switch = v[3];
+            double* values[9] = {&Nchw_Gamma_M_Persistent, &Nchw_Gamma_M_Seismic, &Nchw_Gamma_M_Accidental,
+                                 &Nchw_Kdef,           &Nchw_Kmod_Table[0],   &Nchw_Kmod_Table[1],
+                                 &Nchw_Kmod_Table[2],  &Nchw_Kmod_Table[3],   &Nchw_Kmod_Table[4]};
+            for (double* x : values)
+                if (!NAD_Scan_Double(file, x)) break;
+        }
+    }
+
+    if (At_Keyword(file, "more:")) {
+        if (NAD_Scan_Int(file, &Nchw_Standard_Deflection_Limits))
+            for (double& d : Nchw_Deflection_Limits)
+                if (!NAD_Scan_Double(file, &d)) break;
+    }
+
+    if (At_Keyword(file, "rest:")) {
+        int dropped;
+        if (NAD_Scan_Int(file, &Nchw_Auto_Extr_Situations)) NAD_Scan_Int(file, &dropped);
+    } else {
+        Nchw_Auto_Extr_Situations = 0;
+    }
+}
+
+void Show_Newer_Version_Warning() {
+    const char* lines[] = {"Die das System beschreibende Datei wurde mit",
+                           "einer jüngeren Version des Eingabemoduls erzeugt."_cp,
+                           "Der Versuch, die Struktur der definierten",
+                           "Nachweise einzulesen, kann hierbei fehlschlagen!"};
+    Nchw_Send_Message(NCHW_MESSAGE_BOX, "Warnung", lines, 4);
+}
+
+// One message for all checks dropped by a read: their number and the type
+// codes the catalogue lacks (each code once, at most ten shown).
+void Show_Dropped_Checks(const std::vector<int>& codes) {
+    if (codes.empty()) return;
+    std::vector<int> distinct;
+    for (int c : codes) {
+        bool seen = false;
+        for (int d : distinct) seen = seen || d == c;
+        if (!seen) distinct.push_back(c);
+    }
+    std::string list;
+    for (std::size_t i = 0; i < distinct.size() && i < 10; ++i)
+        list += (i ? ", " : "") + std::to_string(distinct[i]);
+    if (distinct.size() > 10) list += ", ...";
+    char first[120];
+    char second[160];
+    std::snprintf(first, sizeof first, "%d %s nicht eingelesen, da der Katalog der Nachweistypen",
+                  static_cast<int>(codes.size()), codes.size() == 1 ? "Nachweis wurde" : "Nachweise wurden");
+    std::snprintf(second, sizeof second, "die Typnummer%s %s nicht kennt.", distinct.size() == 1 ? "" : "n",
+                  list.c_str());
+    const char* lines[] = {first, second, "Beim nächsten Speichern gehen diese Nachweise verloren."_cp};
+    Nchw_Send_Message(NCHW_MESSAGE_BOX, "Warnung", lines, 3);
+}
+
+// One message when the section did not read as written.
+void Show_Damaged_Section(int position, int count) {
+    if (position <= 0) return;
+    char first[120];
+    std::snprintf(first, sizeof first, "Das Einlesen der Nachweise endete bei Nachweis %d von %d.", position, count);
+    const char* lines[] = {"Der Abschnitt NACHWEISE-2003 der Datei ist beschädigt."_cp, first,
+                           "Was davor steht, wurde übernommen; bitte prüfen Sie die Nachweise."_cp};
+    Nchw_Send_Message(NCHW_MESSAGE_BOX, "Formatfehler", lines, 3);
+}
+
+const Nchw_Manage_Config Default_Config = {0, -1, -1, -1, -1, {-1, -1, -1, -1}, nullptr};
+
+// Copies a text into a field of size bytes, cut to at most max bytes.
+void Copy_Cut(char* field, int max, const char* text) {
+    const std::size_t n = strnlen(text, static_cast<std::size_t>(max));
+    std::memcpy(field, text, n);
+    field[n] = '\0';
+}
+
+}  // namespace
+
+// ---- "NACHWEISE-2003" --------------------------------------------------------------
+
+int Nchw_Write_Checks_Section(FILE* file) {
+    if (!file) return 0;
+    NAD_Transfer_EC0_Factors();
+    Util_Fprintf(file, "\n%s %d\n%d\n", SECTION_KEY, Nchw_Count_Checks(), NCHW_SECTION_VERSION);
+    for (const Nchw_Check* c = Nchw_Check_List.head; c; c = c->next) Write_Check(file, c);
+    Write_Settings(file);
+    return std::ferror(file) ? 0 : 1;
+}
+
+void Nchw_Read_Checks_Version0(FILE*) {}
+
+void Nchw_Read_Checks_Section(FILE* file) {
+    if (!Nchw_Ensure_Catalogue()) return;
+    Nchw_Free_All_Checks();
+    if (!file) return;
+    int count = 0;
+    int version = 0;
+    if (Txt_Find_Keyword_Line(SECTION_KEY, file, &count)) {
+        if (!NAD_Scan_Int(file, &version)) version = 0;
+    } else if (Txt_Find_Keyword_Line(OLD_SECTION_KEY, file, &count)) {
+        version = 1;
+    } else {
+        return;
+    }
+    if (version > NCHW_SECTION_VERSION) {
+        Show_Newer_Version_Warning();
+        version = NCHW_SECTION_VERSION;
+    }
+    if (version <= 0) {
+        Nchw_Read_Checks_Version0(file);
+        return;
+    }
+    Section_Reader reader(file, version);
+    const bool settings = reader.Read_Checks(count);
+    Show_Damaged_Section(reader.Damaged_At(), count);
+    Show_Dropped_Checks(reader.Dropped_Codes());
+    if (settings) Read_Settings(file);
+}
+
+// ---- "NACHWEISE-ARGS" --------------------------------------------------------------
+
+int Nchw_Write_Manage_Config(FILE* file, const Nchw_Manage_Config* config) {
+    if (!file) return 0;
+    const Nchw_Manage_Config& c = config ? *config : Default_Config;
+    Util_Fprintf(file, "\n%s %d\n", ARGS_KEY, 0);
+    Util_Fprintf(file, "%d\n", c.flags);
+    Util_Fprintf(file, "%d %d %d %d\n", c.select_check, c.select_extr, c.select_lkom, c.select_genrule);
+    Util_Fprintf(file, "%d %d %d %d\n", c.unused[0], c.unused[1], c.unused[2], c.unused[3]);
+    return std::ferror(file) ? 0 : 1;
+}
+
+Nchw_Manage_Config* Nchw_Read_Manage_Config(FILE* file) {
+    if (!file || !Txt_Find_Keyword_Line(ARGS_KEY, file, nullptr)) return nullptr;
+    auto* config = static_cast<Nchw_Manage_Config*>(Nchw_Alloc_Block(1, sizeof(Nchw_Manage_Config)));
+    if (!config) return nullptr;
+    *config = Default_Config;
+    int* words[9] = {&config->flags,     &config->select_check,   &config->select_extr,
+                     &config->select_lkom, &config->select_genrule, &config->unused[0],
+                     &config->unused[1], &config->unused[2],      &config->unused[3]};
+    for (int* w : words)
+        if (!NAD_Scan_Int(file, w)) {
+            Nchw_Free_Block(config);
+            return nullptr;
+        }
+    return config;
+}
+
+void Nchw_Free_Manage_Config(Nchw_Manage_Config* config) { Nchw_Free_Block(config); }
+
+// ---- "NACHWEISE-STATE" -------------------------------------------------------------
+
+int Nchw_Write_State_Section(FILE* file, const Nchw_State* s) {
+    if (!file || !s) return 0;
+    Util_Fprintf(file, "\n%s %d\n", STATE_KEY, 0);
+    Util_Fprintf(file, "%d\n", s->settings_flags);
+    Util_Fprintf(file, "%d %d %d %d\n", s->generation_limits[0], s->generation_limits[1], s->generation_limits[2],
+                 s->generation_limits[3]);
+    Util_Fprintf(file, "%d\n", s->comments_enabled);
+    Util_Fprintf(file, "%d %d %d %d %d\n", s->genrule_defaults[0], s->genrule_defaults[1], s->genrule_defaults[2],
+                 s->genrule_defaults[3], s->genrule_defaults[4]);
+    Util_Fprintf(file, "%d\n", s->auto_standard_genrule);
+    Write_Text(file, s->def_file_name, NCHW_STATE_PATH_SIZE - 1);
+    Util_Fprintf(file, "\n");
+    Write_Text(file, s->val_file_name, NCHW_STATE_PATH_SIZE - 1);
+    Util_Fprintf(file, "\n%d\n", s->use_extr_rules);
+    Write_Text(file, s->help_key, NCHW_STATE_TEXT_SIZE - 1);
+    Util_Fprintf(file, "\n%d\n", s->lkom_limit);
+    Write_Text(file, s->program_name, NCHW_STATE_TEXT_SIZE - 1);
+    Util_Fprintf(file, "\n");
+    return std::ferror(file) ? 0 : 1;
+}
+
+int Nchw_Read_State_Section(FILE* file, Nchw_State* s) {
+    if (!file || !s || !Txt_Find_Keyword_Line(STATE_KEY, file, nullptr)) return 0;
+    char text[TXT_GUILLEMET_BUFFER];
+    auto read_text = [&](char* field, int size) {
+        if (Read_Text(file, text) >= 0) Copy_Cut(field, size - 1, text);
+    };
+    if (!NAD_Scan_Int(file, &s->settings_flags) || !Ints(file, s->generation_limits, 4) ||
+        !NAD_Scan_Int(file, &s->comments_enabled) || !Ints(file, s->genrule_defaults, 5) ||
+        !NAD_Scan_Int(file, &s->auto_standard_genrule))
+        return 0;
+    read_text(s->def_file_name, NCHW_STATE_PATH_SIZE);
+    read_text(s->val_file_name, NCHW_STATE_PATH_SIZE);
+    if (!NAD_Scan_Int(file, &s->use_extr_rules)) return 0;
+    read_text(s->help_key, NCHW_STATE_TEXT_SIZE);
+    if (!NAD_Scan_Int(file, &s->lkom_limit)) return 0;
+    read_text(s->program_name, NCHW_STATE_TEXT_SIZE);
+    return 1;
+}

@@ -1,0 +1,168 @@
+// Stored load schemes: index, save, rename, delete and load through the
+// temporary file, failures keeping the old file, and damaged scheme files.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "tests/nachweise/actions/einw_fixture.h"
+#include "nachweise/actions/einw_schemes.h"
+#include "platform/cp437.h"
+
+namespace {
+
+class EinwSchemes : public EinwLibrary {
+protected:
+    std::string dir;
+    void SetUp() override {
+        EinwLibrary::SetUp();
+        char pattern[] = "/tmp/einw_schemes_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir = pattern;
+        setenv("ZOZU", dir.c_str(), 1);
+        Einw_Imperfection_Types = 3;
+    }
+    void TearDown() override {
+        std::remove(File().c_str());
+        std::remove((dir + "/Einwirk.de#").c_str());
+        rmdir((dir + "/Einwirk.de#").c_str());
+        rmdir(dir.c_str());
+        unsetenv("ZOZU");
+        Einw_Imperfection_Types = 3;
+        EinwLibrary::TearDown();
+    }
+    std::string File() const { return dir + "/Einwirk.def"; }
+    std::string Bytes() const {
+        std::ifstream in(File(), std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Put(const std::string& bytes) const {
+        std::ofstream out(File(), std::ios::binary);
+        out << bytes;
+    }
+    static std::string Header(int number, int version, const char* name) {
+        return "#" + std::to_string(number) + " " + std::to_string(version) + " \xAE" + name + "\xAF";
+    }
+};
+
+TEST_F(EinwSchemes, FirstSaveCreatesTheFileWithOneEntry) {
+    Einw_Action* a = Action(1, "Eigengewicht");
+    Loadcase(1, "g", a);
+    ASSERT_EQ(Einw_Save_Scheme("Wand EG"), 1);
+    const std::string b = Bytes();
+    EXPECT_EQ(b.rfind("\n" + Header(0, 7, "Wand EG") + "\n", 0), 0u) << b;
+    ASSERT_EQ(Einw_Read_Scheme_Index(), 1);
+    EXPECT_STREQ(Einw_Scheme_At(0)->name, "Wand EG");
+    EXPECT_EQ(Einw_Scheme_At(0)->version, 7);
+    EXPECT_EQ(Einw_Settings.scheme_count, 1);
+
+    ASSERT_EQ(Einw_Save_Scheme("Zweites"), 1);
+    ASSERT_EQ(Einw_Read_Scheme_Index(), 2);
+    EXPECT_EQ(Einw_Scheme_At(1)->number, 1);
+    EXPECT_EQ(Bytes().rfind(b, 0), 0u);  // the first entry's bytes stay in front
+}
+
+TEST_F(EinwSchemes, EmptyNameAndMissingDeskAreRefused) {
+    EXPECT_EQ(Einw_Save_Scheme("    "), 0);
+    EXPECT_STREQ(Einw_Scheme_Error(), "Bitte wählen Sie eine lesbare Bezeichnung."_cp);
+    unsetenv("ZOZU");
+    EXPECT_EQ(Einw_Read_Scheme_Index(), 0);
+    EXPECT_EQ(Einw_Save_Scheme("Name"), 0);
+    setenv("ZOZU", dir.c_str(), 1);
+    EXPECT_EQ(access(File().c_str(), F_OK), -1);
+}
+
+TEST_F(EinwSchemes, IndexKeepsThirtyThreeEntriesAndVersionOneHeaders) {
+    std::string file;
+    for (int i = 0; i < 34; ++i) file += "\n" + Header(i, 7, ("S" + std::to_string(i)).c_str()) + "\nbody\n";
+    file += "#40 \xAEohne Version\xAF\n";
+    Put(file);
+    EXPECT_EQ(Einw_Read_Scheme_Index(), 33);
+    EXPECT_STREQ(Einw_Scheme_At(32)->name, "S32");
+    EXPECT_EQ(Einw_Scheme_At(33), nullptr);
+    // deleting the last listed entry keeps the unlisted 34th one
+    ASSERT_EQ(Einw_Delete_Scheme(32), 1);
+    EXPECT_NE(Bytes().find(Header(33, 7, "S33")), std::string::npos);
+    EXPECT_EQ(Bytes().find(Header(32, 7, "S32")), std::string::npos);
+
+    Put("\n" + std::string("#5 \xAE") + "alt\xAF\nbody\n");
+    ASSERT_EQ(Einw_Read_Scheme_Index(), 1);
+    EXPECT_EQ(Einw_Scheme_At(0)->number, 5);
+    EXPECT_EQ(Einw_Scheme_At(0)->version, 1);
+}
+
+TEST_F(EinwSchemes, DeleteOnlyEntryKeepsLeadingBytes) {
+    Put("Kopf\n" + Header(0, 7, "A") + "\nbody\n");
+    ASSERT_EQ(Einw_Read_Scheme_Index(), 1);
+    ASSERT_EQ(Einw_Delete_Scheme(0), 1);
+    EXPECT_EQ(Bytes(), "Kopf\n");
+    EXPECT_EQ(Einw_Settings.scheme_count, 0);
+}
+
+TEST_F(EinwSchemes, RenameToAnotherLengthRewritesOnlyTheHeader) {
+    const std::string second = Header(1, 7, "B") + "\nzwei\n";
+    Put("\n" + Header(0, 7, "A") + "\neins\n\n" + second);
+    ASSERT_EQ(Einw_Read_Scheme_Index(), 2);
+    ASSERT_EQ(Einw_Rename_Scheme(0, "ein viel längerer Name"_cp), 1);
+    EXPECT_EQ(Bytes(), "\n" + Header(0, 7, "ein viel längerer Name"_cp) + "\neins\n\n" + second);
+    EXPECT_STREQ(Einw_Scheme_At(1)->name, "B");
+    EXPECT_EQ(access((dir + "/Einwirk.de#").c_str(), F_OK), -1);
+}
+
+TEST_F(EinwSchemes, FailedWriteKeepsTheOldFileAndTellsTheUser) {
+    // A directory in the temporary file's place makes every write fail, also
+    // for a user that directory permissions do not stop.
+    const std::string old = "\n" + Header(0, 7, "A") + "\neins\n";
+    Put(old);
+    ASSERT_EQ(Einw_Read_Scheme_Index(), 1);
+    ASSERT_EQ(mkdir((dir + "/Einwirk.de#").c_str(), 0700), 0);
+    EXPECT_EQ(Einw_Save_Scheme("Neu"), 0);
+    EXPECT_NE(std::string(Einw_Scheme_Error()), "");
+    EXPECT_EQ(Einw_Delete_Scheme(0), 0);
+    EXPECT_EQ(Einw_Rename_Scheme(0, "X"), 0);
+    EXPECT_EQ(Bytes(), old);
+    EXPECT_EQ(Einw_Read_Scheme_Index(), 1);
+}
+
+TEST_F(EinwSchemes, LoadReplacesStructureAndDropsImperfectionsNotOffered) {
+    Einw_Action* a = Action(1, "Wind");
+    Loadcase(1, "w", a);
+    Imperfection(1, "manuell")->type = 1;
+    Imperfection(2, "Eigenform")->type = 2;
+    ASSERT_EQ(Einw_Save_Scheme("mit Imperfektionen"), 1);
+    Einw_Free_All();
+    Einw_Imperfection_Types = 1;
+    ASSERT_EQ(Einw_Load_Scheme(0), 1);
+    EXPECT_EQ(Einw_Action_List.count, 1);
+    EXPECT_EQ(Einw_Loadcase_List.count, 1);
+    ASSERT_EQ(Einw_Imperfection_List.count, 1);
+    EXPECT_EQ(Einw_Imperfection_List.head->type, 1);
+    EXPECT_EQ(Einw_Settings.embedded, 0);
+}
+
+TEST_F(EinwSchemes, TruncatedAndGarbledFilesDoNotCrash) {
+    Einw_Action* a = Action(1, "Schnee");
+    Loadcase(1, "s", a);
+    ASSERT_EQ(Einw_Save_Scheme("Basis"), 1);
+    const std::string good = Bytes();
+    unsigned seed = 7;
+    for (size_t cut = 0; cut <= good.size(); cut += 3) {
+        std::string b = good.substr(0, cut);
+        for (size_t k = 0; k < b.size() / 8; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            b[(seed >> 8) % b.size()] = static_cast<char>(seed >> 16);
+        }
+        Put(b);
+        const int n = Einw_Read_Scheme_Index();
+        ASSERT_LE(n, EINW_SCHEME_MAX);
+        for (int i = 0; i < n; ++i) Einw_Load_Scheme(i);
+    }
+}
+
+}  // namespace

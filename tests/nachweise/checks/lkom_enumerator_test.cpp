@@ -1,0 +1,418 @@
+// Combination enumerator of the generation: the walk sequences of small
+// load structures (free load cases, a group of load cases, a group with a
+// folder member, imperfections with and without both signs), groups with
+// high numbers, the end of a walk, and random structures against a model of
+// the walk written from its definition.
+#include "nachweise/checks/lkom_enumerator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/nachweise/factors/nchw_fixture.h"
+
+namespace {
+
+struct Folder {
+    int parent;    // own index of the parent, -1 none
+    int category;  // 0 additive, 1 alternative
+};
+
+struct Loadcase {
+    int number;
+    int group_code;  // 0 free, 1..10 letter group (or any positive), -1 - folder
+};
+
+class LkomEnumerator : public NchwLibrary {
+protected:
+    void SetUp() override {
+        NchwLibrary::SetUp();
+        Lkom_Calc_Mode = 1;
+        Lkom_Imperfection_Signs = 0;
+    }
+    void TearDown() override {
+        Lkom_Calc_Mode = 0;
+        Lkom_Imperfection_Signs = 0;
+        NchwLibrary::TearDown();
+    }
+
+    // Hands over one action, the folders (own index = position), the load
+    // cases and the imperfections 1..n, and numbers the groups.
+    static void Hand_Over(const std::vector<Folder>& folders,
+                          const std::vector<Loadcase>& loadcases, int imperfections) {
+        Nchw_Reset_Action_Table(1);
+        Nchw_Add_Action_Item(1, "Verkehr", 2, 0, 0, 2, 0);
+        Nchw_Reset_Folder_Table(static_cast<int>(folders.size()));
+        for (size_t i = 0; i < folders.size(); ++i)
+            Nchw_Add_Folder_Item("Ordner", 0, folders[i].parent, folders[i].category,
+                                 static_cast<int>(i));
+        Nchw_Reset_Loadcase_Table(static_cast<int>(loadcases.size()));
+        for (const Loadcase& l : loadcases) Nchw_Add_Loadcase_Item(l.number, "LF", 0, l.group_code);
+        Nchw_Reset_Imperfection_Table(imperfections);
+        for (int i = 1; i <= imperfections; ++i) Nchw_Add_Imperfection_Item(i, "Schiefstellung");
+        Nchw_Number_Alternative_Groups();
+        ASSERT_EQ(Nchw_Folder_Table.count, static_cast<int>(folders.size()));
+        ASSERT_EQ(Nchw_Loadcase_Table.count, static_cast<int>(loadcases.size()));
+    }
+};
+
+// One combination: load-case states, then the chosen flags of the folders,
+// then per imperfection its state and sign.
+using Combination = std::vector<int>;
+
+Combination Current() {
+    Combination c;
+    for (int i = 0; i < Nchw_Loadcase_Table.count; ++i)
+        c.push_back(Nchw_Loadcase_Table.rows[i].current_state);
+    for (int i = 0; i < Nchw_Folder_Table.count; ++i) c.push_back(Nchw_Folder_Table.rows[i].parent);
+    for (int i = 0; i < Nchw_Imperfection_Table.count; ++i) {
+        c.push_back(Nchw_Imperfection_Table.rows[i].current_state);
+        c.push_back(Nchw_Imperfection_Table.rows[i].sign);
+    }
+    return c;
+}
+
+// The whole walk; stops the test after `limit` combinations.
+std::vector<Combination> Walk_All(size_t limit = 100000) {
+    std::vector<Combination> walk;
+    EXPECT_EQ(Lkom_Next_Combination(1), 1);
+    walk.push_back(Current());
+    while (Lkom_Next_Combination(0)) {
+        walk.push_back(Current());
+        if (walk.size() > limit) {
+            ADD_FAILURE() << "walk does not end";
+            break;
+        }
+    }
+    return walk;
+}
+
+std::string Text(const std::vector<Combination>& walk) {
+    std::string s;
+    for (const Combination& c : walk) {
+        s += "(";
+        for (size_t i = 0; i < c.size(); ++i) s += (i ? "," : "") + std::to_string(c[i]);
+        s += ")";
+    }
+    return s;
+}
+
+// ---- Walk sequences of small structures ---------------------------------
+
+TEST_F(LkomEnumerator, TwoFreeLoadcases) {
+    Hand_Over({}, {{1, 0}, {2, 0}}, 0);
+    EXPECT_EQ(Text(Walk_All()), "(1,1)(2,1)(1,2)(2,2)");
+    EXPECT_EQ(Lkom_Group_Count, 0);
+}
+
+TEST_F(LkomEnumerator, GroupOfThreeAndAFreeLoadcase) {
+    // Table order F, A, B, C; A, B and C in letter group 1.
+    Hand_Over({}, {{10, 0}, {11, 1}, {12, 1}, {13, 1}}, 0);
+    EXPECT_EQ(Text(Walk_All()),
+              "(1,1,0,0)(2,1,0,0)(1,2,0,0)(2,2,0,0)"
+              "(1,0,1,0)(2,0,1,0)(1,0,2,0)(2,0,2,0)"
+              "(1,0,0,1)(2,0,0,1)(1,0,0,2)(2,0,0,2)");
+    EXPECT_EQ(Lkom_Group_Count, 1);
+}
+
+TEST_F(LkomEnumerator, GroupWithALoadcaseAndAFolderMember) {
+    // Alternative folder P holds load case L and the additive folder D,
+    // which holds X and Y: L and D are the two members of P's group.
+    Hand_Over({{-1, 1}, {0, 0}}, {{1, -1}, {2, -2}, {3, -2}}, 0);
+    ASSERT_EQ(Nchw_Loadcase_Table.rows[0].group, 11);
+    ASSERT_EQ(Nchw_Folder_Table.rows[1].group, 11);
+    // Columns: L, X, Y, chosen flag of P (no member), chosen flag of D.
+    EXPECT_EQ(Text(Walk_All()),
+              "(1,-1,-1,1,0)(2,-1,-1,1,0)"
+              "(0,1,1,1,1)(0,2,1,1,1)(0,1,2,1,1)(0,2,2,1,1)");
+}
+
+TEST_F(LkomEnumerator, NestedGroupInsideAnUnchosenFolder) {
+    // Alternative folder P holds L and the additive folder D; inside D the
+    // load cases A and B form letter group 2. While L is chosen, the whole
+    // of D is off, yet group 2 still turns over.
+    Hand_Over({{-1, 1}, {0, 0}}, {{1, -1}, {2, 2}, {3, 2}}, 0);
+    // Replace the folder link of A and B: letter group and folder at once.
+    Nchw_Loadcase_Table.rows[1].folder_row = &Nchw_Folder_Table.rows[1];
+    Nchw_Loadcase_Table.rows[2].folder_row = &Nchw_Folder_Table.rows[1];
+    EXPECT_EQ(Text(Walk_All()),
+              "(1,-1,0,1,0)(2,-1,0,1,0)"  // L chosen, A chosen in group 2
+              "(1,0,-1,1,0)(2,0,-1,1,0)"  // L chosen, B chosen in group 2
+              "(0,1,0,1,1)(0,2,0,1,1)"    // D chosen, A acts
+              "(0,0,1,1,1)(0,0,2,1,1)");  // D chosen, B acts
+}
+
+TEST_F(LkomEnumerator, GroupsWithHighNumbersAreAlternativesToo) {
+    // Letter codes beyond 250: the members still act one at a time.
+    Hand_Over({}, {{1, 300}, {2, 300}, {3, 0}}, 0);
+    std::vector<Combination> walk = Walk_All();
+    EXPECT_EQ(Text(walk), "(1,0,1)(2,0,1)(1,0,2)(2,0,2)(0,1,1)(0,2,1)(0,1,2)(0,2,2)");
+
+    // 251 alternative folders: the last gets group 261 and holds two load
+    // cases, which are alternatives like in any other group.
+    std::vector<Folder> folders(251, Folder{-1, 1});
+    Hand_Over(folders, {{1, -251}, {2, -251}}, 0);
+    ASSERT_EQ(Nchw_Highest_Group, 261);
+    ASSERT_EQ(Nchw_Loadcase_Table.rows[0].group, 261);
+    walk = Walk_All();
+    ASSERT_EQ(walk.size(), 4u);
+    for (const Combination& c : walk) EXPECT_EQ((c[0] != 0) + (c[1] != 0), 1) << Text({c});
+    EXPECT_EQ(Lkom_Group_Count, 1);
+}
+
+TEST_F(LkomEnumerator, ImperfectionsWithAndWithoutBothSigns) {
+    Lkom_Calc_Mode = 2;
+    Hand_Over({}, {}, 2);
+    Lkom_Imperfection_Signs = 1;
+    // Columns: state and sign of the first, then of the second imperfection.
+    EXPECT_EQ(Text(Walk_All()),
+              "(1,1,1,1)"
+              "(2,1,1,1)(2,-1,1,1)"
+              "(1,1,2,1)(1,1,2,-1)"
+              "(2,1,2,1)(2,-1,2,1)(2,1,2,-1)(2,-1,2,-1)");
+    Lkom_Imperfection_Signs = 0;
+    EXPECT_EQ(Text(Walk_All()), "(1,1,1,1)(2,1,1,1)(1,1,2,1)(2,1,2,1)");
+}
+
+TEST_F(LkomEnumerator, EachImperfectionPatternStartsTheLoadcasesAfresh) {
+    Lkom_Calc_Mode = 2;
+    Hand_Over({}, {{1, 0}, {2, 1}, {3, 1}}, 1);
+    EXPECT_EQ(Text(Walk_All()),
+              "(1,1,0,1,1)(2,1,0,1,1)(1,2,0,1,1)(2,2,0,1,1)"
+              "(1,0,1,1,1)(2,0,1,1,1)(1,0,2,1,1)(2,0,2,1,1)"
+              "(1,1,0,2,1)(2,1,0,2,1)(1,2,0,2,1)(2,2,0,2,1)"
+              "(1,0,1,2,1)(2,0,1,2,1)(1,0,2,2,1)(2,0,2,2,1)");
+}
+
+TEST_F(LkomEnumerator, OtherCalculationModesNeverChangeAnImperfection) {
+    Hand_Over({}, {{1, 0}}, 2);
+    Lkom_Imperfection_Signs = 1;
+    for (int mode : {0, 1, 3}) {
+        SCOPED_TRACE(mode);
+        Lkom_Calc_Mode = mode;
+        Nchw_Imperfection_Table.rows[0].sign = 7;
+        EXPECT_EQ(Text(Walk_All()), "(1,1,1,1,1)(2,1,1,1,1)");
+    }
+}
+
+// ---- End of a walk ------------------------------------------------------
+
+TEST_F(LkomEnumerator, WalkEndsAndStaysEnded) {
+    Hand_Over({}, {{1, 0}, {2, 0}}, 0);
+    EXPECT_EQ(Lkom_Next_Combination(0), 0) << "advance without a restart";
+
+    ASSERT_EQ(Walk_All().size(), 4u);
+    EXPECT_EQ(Lkom_Next_Combination(0), 0);
+    EXPECT_EQ(Lkom_Next_Combination(0), 0);
+
+    // The tables are handed over anew in the middle of a walk: it ends.
+    EXPECT_EQ(Lkom_Next_Combination(1), 1);
+    EXPECT_EQ(Lkom_Next_Combination(0), 1);
+    Hand_Over({}, {{1, 0}}, 0);
+    EXPECT_EQ(Lkom_Next_Combination(0), 0);
+    EXPECT_EQ(Lkom_Next_Combination(1), 1);
+    EXPECT_EQ(Lkom_Next_Combination(0), 1);
+    EXPECT_EQ(Lkom_Next_Combination(0), 0);
+
+    // Empty tables: one combination without anything.
+    Hand_Over({}, {}, 0);
+    EXPECT_EQ(Walk_All().size(), 1u);
+}
+
+TEST_F(LkomEnumerator, FolderLinksInACircleDoNotHang) {
+    Hand_Over({{-1, 1}, {-1, 1}}, {{1, -1}, {2, -2}}, 0);
+    // Corrupt links: each alternative folder the other's parent and member.
+    Nchw_Folder_Item* f = Nchw_Folder_Table.rows;
+    f[0].parent_row = &f[1];
+    f[1].parent_row = &f[0];
+    f[0].group = 12;
+    f[1].group = 11;
+    std::vector<Combination> walk = Walk_All();
+    EXPECT_EQ(walk.size(), 4u) << Text(walk);
+}
+
+// ---- Random structures against a model ----------------------------------
+
+// The walk written from its definition: imperfection sets slowest (first
+// imperfection fastest), then the sign patterns of the acting ones, then
+// the choices of group members (lowest group fastest), then the states of
+// the acting load cases (first of the table fastest).
+struct Model {
+    struct Member {
+        int folder;
+        int index;
+    };
+    std::vector<std::vector<Member>> groups;  // ascending group numbers
+    std::vector<Combination> walk;
+
+    Model() {
+        std::vector<int> numbers;
+        auto add = [&](int g, Member m) {
+            if (g <= 0) return;
+            size_t k = 0;
+            while (k < numbers.size() && numbers[k] < g) ++k;
+            if (k == numbers.size() || numbers[k] != g) {
+                numbers.insert(numbers.begin() + k, g);
+                groups.insert(groups.begin() + k, std::vector<Member>{});
+            }
+            groups[k].push_back(m);
+        };
+        for (int i = 0; i < Nchw_Loadcase_Table.count; ++i)
+            add(Nchw_Loadcase_Table.rows[i].group, {0, i});
+        for (int i = 0; i < Nchw_Folder_Table.count; ++i)
+            add(Nchw_Folder_Table.rows[i].group, {1, i});
+
+        const int m = Lkom_Calc_Mode == 2 ? Nchw_Imperfection_Table.count : 0;
+        for (unsigned set = 0; set < (1u << m); ++set) {
+            int acting = 0;
+            for (int i = 0; i < m; ++i) acting += (set >> i) & 1;
+            unsigned patterns = Lkom_Imperfection_Signs ? 1u << acting : 1u;
+            for (unsigned signs = 0; signs < patterns; ++signs) Choices(set, signs);
+        }
+    }
+
+    void Choices(unsigned set, unsigned signs) {
+        std::vector<size_t> choice(groups.size(), 0);
+        for (;;) {
+            States(choice, set, signs);
+            size_t g = 0;
+            while (g < groups.size() && choice[g] + 1 == groups[g].size()) choice[g++] = 0;
+            if (g == groups.size()) return;
+            ++choice[g];
+        }
+    }
+
+    bool Chosen(const std::vector<size_t>& choice, int folder, int index) const {
+        for (size_t g = 0; g < groups.size(); ++g)
+            for (size_t k = 0; k < groups[g].size(); ++k)
+                if (groups[g][k].folder == folder && groups[g][k].index == index)
+                    return k == choice[g];
+        return true;  // no member of any group
+    }
+
+    void States(const std::vector<size_t>& choice, unsigned set, unsigned signs) {
+        const int n = Nchw_Loadcase_Table.count;
+        std::vector<int> base(n);  // 1 acting, 0 unchosen member, -1 in an unchosen folder
+        std::vector<int> digits;
+        for (int i = 0; i < n; ++i) {
+            base[i] = Chosen(choice, 0, i) ? 1 : 0;
+            for (const Nchw_Folder_Item* f = Nchw_Loadcase_Table.rows[i].folder_row; f;
+                 f = f->parent_row) {
+                if (f->group != 0 &&
+                    !Chosen(choice, 1, static_cast<int>(f - Nchw_Folder_Table.rows))) {
+                    base[i] = -base[i];
+                    break;
+                }
+            }
+            if (base[i] > 0) digits.push_back(i);
+        }
+        for (unsigned bits = 0; bits < (1u << digits.size()); ++bits) {
+            Combination c = base;
+            for (size_t d = 0; d < digits.size(); ++d) c[digits[d]] = 1 + ((bits >> d) & 1);
+            for (int i = 0; i < Nchw_Folder_Table.count; ++i) c.push_back(Chosen(choice, 1, i));
+            int acting = 0;
+            for (int i = 0; i < Nchw_Imperfection_Table.count; ++i) {
+                bool on = Lkom_Calc_Mode == 2 && ((set >> i) & 1);
+                c.push_back(on ? 2 : 1);
+                c.push_back(on && ((signs >> acting) & 1) ? -1 : 1);
+                acting += on;
+            }
+            walk.push_back(c);
+        }
+    }
+};
+
+// The count of a walk: the sum over the choices of group members of 2^n,
+// times the imperfection patterns in calculation mode 2.
+std::uint64_t Formula(const Model& model) {
+    std::uint64_t sum = 0;
+    std::vector<size_t> choice(model.groups.size(), 0);
+    for (;;) {
+        int acting = 0;
+        for (int i = 0; i < Nchw_Loadcase_Table.count; ++i) {
+            bool on = model.Chosen(choice, 0, i);
+            for (const Nchw_Folder_Item* f = Nchw_Loadcase_Table.rows[i].folder_row; f && on;
+                 f = f->parent_row)
+                if (f->group != 0 &&
+                    !model.Chosen(choice, 1, static_cast<int>(f - Nchw_Folder_Table.rows)))
+                    on = false;
+            acting += on;
+        }
+        sum += std::uint64_t{1} << acting;
+        size_t g = 0;
+        while (g < model.groups.size() && choice[g] + 1 == model.groups[g].size()) choice[g++] = 0;
+        if (g == model.groups.size()) break;
+        ++choice[g];
+    }
+    std::uint64_t patterns = 1;
+    if (Lkom_Calc_Mode == 2)
+        for (int i = 0; i < Nchw_Imperfection_Table.count; ++i)
+            patterns *= Lkom_Imperfection_Signs ? 3 : 2;
+    return sum * patterns;
+}
+
+// Counting over a part of the choices of group members takes the rest as
+// their average: exact where every choice lets the same load cases act.
+TEST_F(LkomEnumerator, CountOverPartOfTheChoicesEstimatesTheRest) {
+    // Group of three and a free load case: 3 x 2^2.
+    Hand_Over({}, {{1, 0}, {2, 1}, {3, 1}, {4, 1}}, 0);
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(0), 12.0);
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(1), 12.0);
+    // L against folder D with X and Y: 2^1 + 2^2, the first choice alone
+    // gives 2 x 2^1.
+    Hand_Over({{-1, 1}, {0, 0}}, {{1, -1}, {2, -2}, {3, -2}}, 0);
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(0), 6.0);
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(1), 4.0);
+    // Imperfections multiply in calculation mode 2 only.
+    Hand_Over({}, {{1, 0}}, 2);
+    Lkom_Calc_Mode = 2;
+    Lkom_Imperfection_Signs = 1;
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(0), 2.0 * 9.0);
+    Lkom_Imperfection_Signs = 0;
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(0), 2.0 * 4.0);
+    Lkom_Calc_Mode = 1;
+    EXPECT_EQ(Lkom_Count_Combinations_Of_Walk(0), 2.0);
+}
+
+TEST_F(LkomEnumerator, RandomStructuresFollowTheModel) {
+    std::mt19937 rng(2024);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    int with_groups = 0, with_folder_members = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Folder> folders(pick(5));
+        for (size_t i = 0; i < folders.size(); ++i)
+            folders[i] = {i > 0 && pick(2) ? pick(static_cast<int>(i)) : -1, pick(2)};
+        std::vector<Loadcase> loadcases(pick(7));
+        for (size_t i = 0; i < loadcases.size(); ++i) {
+            int kind = pick(3);
+            int code = kind == 0         ? 0
+                       : kind == 1       ? 1 + pick(3)
+                       : folders.empty() ? 0
+                                         : -1 - pick(static_cast<int>(folders.size()));
+            loadcases[i] = {static_cast<int>(i) + 1, code};
+        }
+        Hand_Over(folders, loadcases, pick(4));
+        Lkom_Calc_Mode = 1 + pick(2);
+        Lkom_Imperfection_Signs = pick(2);
+
+        Model model;
+        with_groups += !model.groups.empty();
+        for (int i = 0; i < Nchw_Folder_Table.count; ++i)
+            with_folder_members += Nchw_Folder_Table.rows[i].group > 0;
+        std::vector<Combination> walk = Walk_All();
+        ASSERT_EQ(walk.size(), Formula(model)) << "round " << round;
+        // The count without walking: the same number, and the walk after
+        // it starts afresh.
+        ASSERT_EQ(Lkom_Count_Combinations_Of_Walk(0), static_cast<double>(walk.size())) << "round " << round;
+        ASSERT_EQ(Lkom_Next_Combination(0), 0);
+        ASSERT_EQ(Text(walk), Text(model.walk)) << "round " << round;
+        ASSERT_EQ(Lkom_Group_Count, static_cast<int>(model.groups.size()));
+    }
+    EXPECT_GT(with_groups, 100);
+    EXPECT_GT(with_folder_members, 30);
+}
+
+}  // namespace

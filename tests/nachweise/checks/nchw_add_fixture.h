@@ -1,0 +1,51 @@
+// Tests of adding and deleting in the checks window: the window's sheet
+// with the page rectangle, run headless, and a scripted question.
+#pragma once
+#include <cstdlib>
+#include <string>
+
+#include "tests/nachweise/checks/nchw_tree_fixture.h"
+#include "nachweise/checks/nchw_pages.h"
+#include "platform/cp437.h"
+#include "platform/events.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rfont.h"
+#include "tests/nachweise/factors/headless_screen.h"
+
+class NchwWindow : public NchwTree {
+protected:
+    void SetUp() override {
+        NchwTree::SetUp();
+        Start_Headless_Screen();
+        Init_Prop_Sheets();
+        Nchw_Lkom_Widgets = {};
+        Nchw_Check_Widgets = {};
+        Nchw_Extr_Widgets = {};
+        Define_Prop_Sheet(100, 60, 729, 589, 1, 130, "Verwaltung der Nachweise", 200, 1);
+        Nchw_Page_Left = 430;
+        Nchw_Page_Top = 60;
+        Nchw_Edit_Lkom_Table_Sheet(430, 60);
+        Activate_Prop_Sheet();
+    }
+    void TearDown() override {
+        Nchw_Hide_Check_Page();
+        Nchw_Hide_Extr_Page();
+        Nchw_Hide_Lkom_Page();
+        Nchw_Hide_Genrule_Page();
+        Undefine_Prop_Sheet();
+        Nchw_Lkom_Widgets = {};
+        NchwTree::TearDown();
+    }
+    // Loads the script and starts capturing what the message boxes say.
+    static void Script(const char* script) {
+        Wt_Events_Reset();
+        Wt_Set_Close_Ends_Process(0);
+        EXPECT_EQ(Wt_Load_Event_Script_Text(script, "nchw"), 0);
+        testing::internal::CaptureStderr();
+    }
+    static bool Says(const std::string& said, const char* text) {
+        return said.find(cp437::To_Utf8(text)) != std::string::npos;
+    }
+};
+

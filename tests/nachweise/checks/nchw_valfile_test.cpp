@@ -1,0 +1,260 @@
+// The factor file "nachweis.val": control words overwrite whole tables,
+// malformed lines change nothing and say so, other lines are free, the file
+// is found in the private data directory, the shipped file holds the
+// build-time values, and truncated or garbled files do no harm.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "tests/nachweise/checks/nchw_factors_fixture.h"
+
+namespace {
+
+using nchw_factor_test::Table;
+
+// The factor-file tests in a private data directory of their own.
+class ValFile : public NchwPrivateData {
+protected:
+    void Write(const std::string& content, const char* name = "nachweis.val") { Write_File(content, name); }
+    static bool Tables_As_Built() {
+        return std::memcmp(&Nchw_Factor_Tables, &fakt_test::Build_Time_Tables, sizeof Nchw_Factor_Tables) == 0;
+    }
+};
+
+// The build-time values of a table of the directory.
+const double* Built(const Fakt_Table_Entry& entry) {
+    const auto offset = reinterpret_cast<const char*>(entry.values) - reinterpret_cast<const char*>(&Nchw_Factor_Tables);
+    return reinterpret_cast<const double*>(reinterpret_cast<const char*>(&fakt_test::Build_Time_Tables) + offset);
+}
+
+std::vector<double> Values(const char* table, int count) {
+    const double* v = Table(table);
+    return std::vector<double>(v, v + count);
+}
+
+const std::vector<double> PSI_A = {0.11, 0.12, 0.13, 0.14, 0.15, 0.16, 0.17, 0.18, 0.19, 0.2, 0.21};
+
+TEST_F(ValFile, ControlWordsOverwriteTheirWholeTable) {
+    Write("Kommentarzeile\n"
+          "DIN1045_psi_0: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21\n"
+          "\n"
+          "DIN18800_gamma_sup1_norm: 1.4 1.6 1.7 1.8 1.3 0.5\n"
+          "DIN1045_psi_0snow:\t0.11\t0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21 Rest der Zeile\n");
+    Nchw_Read_Val_File();
+    EXPECT_EQ(Values("DIN1045_psi_0", 11), PSI_A);
+    EXPECT_EQ(Values("DIN1045_psi_0snow", 11), PSI_A);
+    EXPECT_EQ(Values("DIN18800_gamma_sup1_norm", 6), (std::vector<double>{1.4, 1.6, 1.7, 1.8, 1.3, 0.5}));
+    // Tables the file does not name keep their values.
+    EXPECT_EQ(std::memcmp(Nchw_Factor_Tables.DIN1045_psi_1, fakt_test::Build_Time_Tables.DIN1045_psi_1,
+                          sizeof Nchw_Factor_Tables.DIN1045_psi_1),
+              0);
+    EXPECT_TRUE(Messages().empty());
+}
+
+// One line of the file and what it does to the table it names.
+struct Line_Case {
+    const char* what;
+    const char* line;
+    const char* table;
+    int count;
+    std::vector<double> expected;  // empty: the table keeps its build-time values
+    const char* console;           // expected console line, or nullptr for none
+};
+
+TEST_F(ValFile, EachLineIsTakenWholeIgnoredOrRefused) {
+    const std::vector<Line_Case> cases = {
+        {"three numbers for a psi table", "Eurocode_psi_2: 0.1 0.2 0.3", "Eurocode_psi_2", 11, {},
+         "Formatfehler in NACHWEIS.VAL bei Steuerwort Eurocode_psi_2:"},
+        {"five numbers for a gamma table", "DIN1045_gamma_sup1_linear_norm: 1 2 3 4 5", "DIN1045_gamma_sup1_linear_norm",
+         6, {}, "Formatfehler in NACHWEIS.VAL bei Steuerwort DIN1045_gamma_sup1_linear_norm:"},
+        {"a word among the numbers", "Eurocode_psi_2: 0.1 0.2 x 0.4 0.5 0.6 0.7 0.8 0.9 1 1.1", "Eurocode_psi_2", 11,
+         {}, "Formatfehler in NACHWEIS.VAL bei Steuerwort Eurocode_psi_2:"},
+        {"a value that is not finite", "Eurocode_psi_2: 0.1 nan 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1 1.1", "Eurocode_psi_2",
+         11, {}, "Formatfehler in NACHWEIS.VAL bei Steuerwort Eurocode_psi_2:"},
+        {"a leading blank", " Eurocode_psi_2: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21",
+         "Eurocode_psi_2", 11, {}, nullptr},
+        {"other case", "eurocode_psi_2: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21", "Eurocode_psi_2",
+         11, {}, nullptr},
+        {"no colon", "Eurocode_psi_2 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21", "Eurocode_psi_2", 11,
+         {}, nullptr},
+        {"twelve numbers take the first eleven",
+         "Eurocode_psi_2: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21 0.99", "Eurocode_psi_2", 11, PSI_A,
+         nullptr},
+        {"seven numbers take the first six", "gamma_altenorm_allways_inf: 0.5 0.6 0.7 0.8 0.9 1.1 9",
+         "gamma_altenorm_allways_inf", 6, {0.5, 0.6, 0.7, 0.8, 0.9, 1.1}, nullptr},
+        {"the snow word fills only its snow table",
+         "DIN1045_psi_2snow: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21", "DIN1045_psi_2snow", 11, PSI_A,
+         nullptr},
+        {"a table without control word", "Eurocode_psi_2E: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21",
+         "Eurocode_psi_2E", 11, {}, nullptr},
+        {"a serviceability table of the annex", "Eurocode_gamma_sup1_serv: 2 2 2 2 2 2", "Eurocode_gamma_sup1_serv",
+         6, {}, nullptr},
+        {"carriage return before the line end",
+         "DIN18800_psi_H: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21\r", "DIN18800_psi_H", 11, PSI_A,
+         nullptr},
+    };
+    for (const Line_Case& c : cases) {
+        Nchw_Factor_Tables = fakt_test::Build_Time_Tables;
+        nchw_factor_test::Messages().clear();
+        Write(std::string(c.line) + "\n");
+        Nchw_Read_Val_File();
+        if (!c.expected.empty()) {
+            EXPECT_EQ(Values(c.table, c.count), c.expected) << c.what;
+            // Every other table keeps its values.
+            const Fakt_Table_Entry* entry = Fakt_Find_Table(c.table);
+            std::memcpy(entry->values, Built(*entry), sizeof(double) * entry->count);
+        }
+        EXPECT_TRUE(Tables_As_Built()) << c.what;
+        const std::vector<std::string> console = Console_Lines();
+        if (c.console) {
+            EXPECT_EQ(console, std::vector<std::string>{c.console}) << c.what;
+        } else {
+            EXPECT_TRUE(console.empty()) << c.what;
+        }
+    }
+}
+
+TEST_F(ValFile, RefusedLineLeavesTheTableAndReadingGoesOn) {
+    Write("Eurocode_psi_2: 0.1 0.2 0.3\n"
+          "DIN18800_psi_H: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21\n");
+    Nchw_Read_Val_File();
+    EXPECT_EQ(std::memcmp(Nchw_Factor_Tables.Eurocode_psi_2, fakt_test::Build_Time_Tables.Eurocode_psi_2,
+                          sizeof Nchw_Factor_Tables.Eurocode_psi_2),
+              0);
+    EXPECT_EQ(Values("DIN18800_psi_H", 11), PSI_A);
+    EXPECT_EQ(Console_Lines().size(), 1u);
+}
+
+TEST_F(ValFile, CrLfFileIsReadLikeLf) {
+    Write("Kommentar\r\n"
+          "DIN1045_psi_0: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21\r\n"
+          "gamma_sup_gebrauch_allways: 1 2 3 4 5 6\r\n");
+    Nchw_Read_Val_File();
+    EXPECT_EQ(Values("DIN1045_psi_0", 11), PSI_A);
+    EXPECT_EQ(Values("gamma_sup_gebrauch_allways", 6), (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ValFile, LongCommentLineDoesNotSwallowTheNextLine) {
+    Write(std::string(1000, 'x') + "\n" + "DIN18800_psi_H: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21\n");
+    Nchw_Read_Val_File();
+    EXPECT_EQ(Values("DIN18800_psi_H", 11), PSI_A);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ValFile, MissingFileOrDirectoryIsSilent) {
+    Nchw_Read_Val_File();
+    Set_CurOb_Privat_Datapath(nullptr);
+    Write("DIN18800_psi_H: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21\n");
+    Nchw_Read_Val_File();
+    Set_CurOb_Privat_Datapath((dir_ + "/nirgends").c_str());
+    Nchw_Read_Val_File();
+    EXPECT_TRUE(Tables_As_Built());
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ValFile, NameSettingAndLookupWithoutRegardToCase) {
+    Write("DIN18800_psi_H: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21\n", "NACHWEIS.VAL");
+    Set_CurOb_Privat_Datapath((dir_ + "/").c_str());  // a trailing separator is not doubled
+    Nchw_Read_Val_File();
+    EXPECT_EQ(Values("DIN18800_psi_H", 11), PSI_A);
+
+    Nchw_Set_Val_File_Name("eigene.val");
+    EXPECT_STREQ(Nchw_Val_File_Name, "eigene.val");
+    Write("DIN18800_psi_N: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21\n", "eigene.val");
+    Nchw_Read_Val_File();
+    EXPECT_EQ(Values("DIN18800_psi_N", 11), PSI_A);
+
+    Nchw_Set_Val_File_Name("ein_sehr_langer_name_der_faktordatei.val");
+    EXPECT_EQ(std::strlen(Nchw_Val_File_Name), 32u);
+    Nchw_Set_Val_File_Name("");
+    EXPECT_STREQ(Nchw_Val_File_Name, "nachweis.val");
+}
+
+TEST_F(ValFile, ScanOfOneLine) {
+    double table[6] = {7, 7, 7, 7, 7, 7};
+    EXPECT_EQ(Nchw_Scan_Val_Gamma_Line("Wort: 1 2 3 4 5 6", "Anderes:", table), 0);
+    EXPECT_EQ(Nchw_Scan_Val_Gamma_Line("Wort: 1 2 3", "Wort:", table), 1);
+    EXPECT_EQ(table[0], 7.0);
+    EXPECT_EQ(Nchw_Scan_Val_Gamma_Line("Wort: 1 2 3 4 5 6", "Wort:", table), 1);
+    EXPECT_EQ(table[5], 6.0);
+    EXPECT_EQ(Nchw_Scan_Val_Line(nullptr, "Wort:", table, 6), 0);
+    EXPECT_EQ(Nchw_Scan_Val_Line("Wort: 1", nullptr, table, 6), 0);
+}
+
+// The shipped file holds the build-time values: reading it changes no table
+// and says nothing, and every control word outside the Eurocode tables (which
+// the annex in force fills) has its line.
+TEST_F(ValFile, ShippedFileHoldsTheBuildTimeValues) {
+    const std::string shipped = std::string(WT_SOURCE_DIR) + "/data/nachweis.val";
+    std::ifstream in(shipped, std::ios::binary);
+    ASSERT_TRUE(in) << shipped;
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    nchw_factor_test::Make_Tables_Distinct();
+    Write(content);
+    Nchw_Read_Val_File();
+    EXPECT_TRUE(Messages().empty());
+    for (const Fakt_Table_Entry& entry : Fakt_Table_Directory) {
+        const bool from_file = entry.control_word && std::strncmp(entry.name, "Eurocode", 8) != 0;
+        const bool as_built = std::memcmp(entry.values, Built(entry), sizeof(double) * entry.count) == 0;
+        EXPECT_EQ(as_built, from_file) << entry.name;
+    }
+}
+
+// Truncated and garbled factor files: nothing crashes, every value stays
+// finite, and a table is only ever replaced whole.
+TEST_F(ValFile, TruncatedAndGarbledFilesDoNoHarm) {
+    const std::string good = "Kopf\r\n"
+                             "DIN1045_psi_0: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21\r\n"
+                             "DIN18800_gamma_sup1_norm: 1.4 1.6 1.7 1.8 1.3 0.5\n"
+                             "Eurocode_psi_1: 1e308 1e308 -0 0x10 1e-300 0 0 0 0 0 0\n";
+    auto check_finite = [](const std::string& where) {
+        for (const Fakt_Table_Entry& entry : Fakt_Table_Directory)
+            for (int i = 0; i < entry.count; ++i)
+                ASSERT_TRUE(std::isfinite(entry.values[i])) << where << " " << entry.name;
+    };
+    for (std::size_t cut = 0; cut <= good.size(); ++cut) {
+        Nchw_Factor_Tables = fakt_test::Build_Time_Tables;
+        Write(good.substr(0, cut));
+        Nchw_Read_Val_File();
+        check_finite("cut " + std::to_string(cut));
+        // DIN18800_gamma_sup1_norm is either as built or wholly replaced
+        // (a cut inside its last number may shorten that number).
+        const double* g = Nchw_Factor_Tables.DIN18800_gamma_sup1_norm;
+        const bool replaced = g[0] == 1.4 && g[4] == 1.3;
+        if (!replaced) {
+            EXPECT_EQ(std::memcmp(g, fakt_test::Build_Time_Tables.DIN18800_gamma_sup1_norm, sizeof(double) * 6), 0)
+                << "cut " << cut;
+        }
+    }
+
+    std::mt19937 random(4711);
+    const char* words[] = {"DIN1045_psi_0:", "DIN18800_gamma_sup1_norm:", "Eurocode_psi_2:", "gamma_altenorm_allways_inf:"};
+    const char* pieces[] = {" ", "\t", "1", "0.5", "-", "e", "e999", "nan", "inf", "x", "\r", "\n", ":", "\xff",
+                            "9999999999999999999999", "0x1p3", "1,5", "."};
+    for (int round = 0; round < 300; ++round) {
+        std::string text;
+        const int lines = static_cast<int>(random() % 8);
+        for (int l = 0; l < lines; ++l) {
+            if (random() % 2) text += words[random() % 4];
+            const int n = static_cast<int>(random() % 30);
+            for (int k = 0; k < n; ++k) text += pieces[random() % (sizeof pieces / sizeof *pieces)];
+            if (random() % 3 == 0) text += std::string(static_cast<std::size_t>(random() % 400), ' ');
+            text += random() % 2 ? "\n" : "\r\n";
+        }
+        // A stray NUL byte as well.
+        if (random() % 4 == 0) text.insert(text.begin() + static_cast<long>(random() % (text.size() + 1)), '\0');
+        Write(text);
+        Nchw_Read_Val_File();
+        check_finite("round " + std::to_string(round));
+    }
+}
+
+}  // namespace
