@@ -1,18 +1,27 @@
-// Compact index of kept collectives: an arena of unit sequences and an
-// open-addressing hash table (linear probing, at most half full) over them.
+// Compact index of kept collectives: an arena of unit sequences in chunks
+// of fixed size (a chunk once taken never moves, so nothing is copied as the
+// arena grows) and an open-addressing hash table (linear probing, at most
+// half full) over them, zeroed by the allocator rather than by a fill.
 #include "nachweise/checks/lkom_index.h"
 
+#include <cstdlib>
 #include <cstring>
-#include <new>
-#include <vector>
 
 namespace {
 
+// Units per chunk; a sequence never straddles two chunks.
+constexpr std::size_t CHUNK_UNITS = std::size_t{1} << 20;
+// Offsets of the slots are 32-bit unit positions (chunk * CHUNK_UNITS + unit).
+constexpr std::size_t MAX_CHUNKS = 4095;
+
 struct Index_Record {
-    // Sequences one after the other: the unit count, then the units.
-    std::vector<std::uint16_t> arena;
-    // Per slot: 0 empty, else (hash high 32 bits << 32) | (arena offset + 1).
-    std::vector<std::uint64_t> slots;
+    std::uint16_t* chunks[MAX_CHUNKS] = {};
+    std::size_t chunk_count = 0;  // chunks allocated (kept by a clear)
+    std::size_t chunk = 0;        // chunk being filled
+    std::size_t used = 0;         // units used in it
+    // Per slot: 0 empty, else (hash << 32) | (unit position + 1).
+    std::uint64_t* slots = nullptr;
+    std::size_t slot_count = 0;
     int count = 0;
 };
 
@@ -29,60 +38,78 @@ std::uint32_t Hash(const std::uint16_t* units, int count) {
     return static_cast<std::uint32_t>(h);
 }
 
-bool Same(std::uint64_t slot, const std::uint16_t* units, int count) {
+const std::uint16_t* At(std::uint64_t slot) {
     const std::size_t at = static_cast<std::size_t>(slot & 0xFFFFFFFFull) - 1;
-    const std::uint16_t* stored = Index.arena.data() + at;
+    return Index.chunks[at / CHUNK_UNITS] + at % CHUNK_UNITS;
+}
+
+bool Same(std::uint64_t slot, const std::uint16_t* units, int count) {
+    const std::uint16_t* stored = At(slot);
     return stored[0] == count && std::memcmp(stored + 1, units, sizeof(std::uint16_t) * count) == 0;
 }
 
 // Doubles the table (at least 1024 slots). False when memory runs out.
 bool Grow() {
-    const std::size_t size = Index.slots.empty() ? 1024 : 2 * Index.slots.size();
-    std::vector<std::uint64_t> grown;
-    try {
-        grown.assign(size, 0);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
+    const std::size_t size = Index.slot_count ? 2 * Index.slot_count : 1024;
+    auto* grown = static_cast<std::uint64_t*>(std::calloc(size, sizeof(std::uint64_t)));
+    if (!grown) return false;
     const std::size_t mask = size - 1;
-    for (std::uint64_t slot : Index.slots) {
+    for (std::size_t s = 0; s < Index.slot_count; ++s) {
+        const std::uint64_t slot = Index.slots[s];
         if (!slot) continue;
         std::size_t i = static_cast<std::size_t>(slot >> 32) & mask;
         while (grown[i]) i = (i + 1) & mask;
         grown[i] = slot;
     }
-    Index.slots.swap(grown);
+    std::free(Index.slots);
+    Index.slots = grown;
+    Index.slot_count = size;
     return true;
+}
+
+// Room for `units` units in the arena: their position, or -1 when memory
+// runs out.
+long long Room(std::size_t units) {
+    if (Index.chunk_count == 0 || Index.used + units > CHUNK_UNITS) {
+        const std::size_t next = Index.chunk_count == 0 ? 0 : Index.chunk + 1;
+        if (next >= MAX_CHUNKS) return -1;
+        if (next == Index.chunk_count) {
+            auto* chunk = static_cast<std::uint16_t*>(std::malloc(CHUNK_UNITS * sizeof(std::uint16_t)));
+            if (!chunk) return -1;
+            Index.chunks[Index.chunk_count++] = chunk;
+        }
+        Index.chunk = next;
+        Index.used = 0;
+    }
+    return static_cast<long long>(Index.chunk * CHUNK_UNITS + Index.used);
 }
 
 }  // namespace
 
 void Lkom_Index_Clear() {
-    Index.arena.clear();
-    std::fill(Index.slots.begin(), Index.slots.end(), 0);
+    if (Index.slots) std::memset(Index.slots, 0, Index.slot_count * sizeof(std::uint64_t));
+    Index.chunk = 0;
+    Index.used = 0;
     Index.count = 0;
 }
 
 int Lkom_Index_Insert(const std::uint16_t* units, int count) {
     if (!units || count <= 0 || count > 0xFFFF) return -1;
-    if (2 * (static_cast<std::size_t>(Index.count) + 1) > Index.slots.size() && !Grow()) return -1;
+    if (2 * (static_cast<std::size_t>(Index.count) + 1) > Index.slot_count && !Grow()) return -1;
     const std::uint32_t h = Hash(units, count);
-    const std::size_t mask = Index.slots.size() - 1;
+    const std::size_t mask = Index.slot_count - 1;
     std::size_t i = h & mask;
     while (const std::uint64_t slot = Index.slots[i]) {
         if (static_cast<std::uint32_t>(slot >> 32) == h && Same(slot, units, count)) return 0;
         i = (i + 1) & mask;
     }
-    const std::size_t offset = Index.arena.size();
-    if (offset + 1 + static_cast<std::size_t>(count) >= 0xFFFFFFFFull) return -1;
-    try {
-        Index.arena.push_back(static_cast<std::uint16_t>(count));
-        Index.arena.insert(Index.arena.end(), units, units + count);
-    } catch (const std::bad_alloc&) {
-        Index.arena.resize(offset);
-        return -1;
-    }
-    Index.slots[i] = (static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint64_t>(offset + 1);
+    const long long position = Room(1 + static_cast<std::size_t>(count));
+    if (position < 0) return -1;
+    std::uint16_t* out = Index.chunks[Index.chunk] + Index.used;
+    out[0] = static_cast<std::uint16_t>(count);
+    std::memcpy(out + 1, units, sizeof(std::uint16_t) * count);
+    Index.used += 1 + static_cast<std::size_t>(count);
+    Index.slots[i] = (static_cast<std::uint64_t>(h) << 32) | static_cast<std::uint64_t>(position + 1);
     ++Index.count;
     return 1;
 }
@@ -90,7 +117,12 @@ int Lkom_Index_Insert(const std::uint16_t* units, int count) {
 int Lkom_Index_Count() { return Index.count; }
 
 void Lkom_Index_Free() {
-    std::vector<std::uint16_t>().swap(Index.arena);
-    std::vector<std::uint64_t>().swap(Index.slots);
+    for (std::size_t c = 0; c < Index.chunk_count; ++c) std::free(Index.chunks[c]);
+    Index.chunk_count = 0;
+    Index.chunk = 0;
+    Index.used = 0;
+    std::free(Index.slots);
+    Index.slots = nullptr;
+    Index.slot_count = 0;
     Index.count = 0;
 }

@@ -55,4 +55,21 @@ TEST(LkomIndex, EverySequenceIsFoundAfterGrowth) {
     Lkom_Index_Free();
 }
 
+// Long sequences fill several chunks of the arena: a sequence never
+// straddles two, and each is found again after the arena has moved on.
+TEST(LkomIndex, LongSequencesSpanningSeveralChunksAreFoundAgain) {
+    Lkom_Index_Clear();
+    const int n = 3000, length = 1000;
+    std::vector<std::uint16_t> units(length);
+    for (int round = 0; round < 2; ++round)
+        for (int i = 0; i < n; ++i) {
+            for (int u = 0; u < length; ++u) units[u] = static_cast<std::uint16_t>((i * 7 + u) & 0xFFFF);
+            ASSERT_EQ(Insert(units), round == 0 ? 1 : 0) << i;
+        }
+    EXPECT_EQ(Lkom_Index_Count(), n);
+    Lkom_Index_Clear();
+    EXPECT_EQ(Insert(units), 1);
+    Lkom_Index_Free();
+}
+
 }  // namespace
