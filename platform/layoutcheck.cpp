@@ -56,7 +56,7 @@ std::string Item_Name(const Sheet_Item& it) {
         case SI_FLOAT: return "Zahlenfeld " + Quoted(Field_Shown(it));
         case SI_TEXT: return "Textfeld " + Quoted(Field_Shown(it));
         case SI_TOGGLE: return std::string("Kontrollkästchen "_cp) + Quoted(it.label);
-        case SI_RADIO: return "Optionsfeld";
+        case SI_RADIO: return it.label.empty() ? std::string("Optionsfeld") : "Optionsfeld " + Quoted(it.label);
         case SI_LIST: return "Liste " + Quoted(first);
         case SI_REGISTER: return "Register";
         case SI_MEMBER: return "Reiter";

@@ -1,0 +1,221 @@
+// Every sheet and page of the system opened headless with realistic content
+// (the sample panel, a filled actions and checks library) while the sheet
+// layer watches the layouts: no text wider than its item, no overlaps, no
+// item across a border, a scroll bar or the close box, no label off its
+// field's row, no blank button. Faults of sheets that are still being
+// mended are listed below, one entry each; the test fails on any other
+// fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "annex/nad_edit_options.h"
+#include "catalogues/matlisten.h"
+#include "catalogues/vmdat.h"
+#include "main_screen_fixture.h"
+#include "nachweise/einw_file.h"
+#include "nachweise/einw_manage.h"
+#include "nachweise/einw_tree.h"
+#include "nachweise/fakt_lcsheet.h"
+#include "nachweise/nchw_general_sheet.h"
+#include "nachweise/nchw_manage.h"
+#include "nachweise/nchw_pages.h"
+#include "nachweise/nchw_settings.h"
+#include "nachweise/nchw_tree.h"
+#include "panel/analysis.h"
+#include "panel/combinations.h"
+#include "panel/output_list.h"
+#include "panel/paneldata.h"
+#include "platform/sheetcore.h"
+#include "platform/treeview.h"
+#include "tests/nachweise/einw_fixture.h"
+#include "tests/nachweise/fakt_lc_fixture.h"
+#include "tests/nachweise/nchw_tree_fixture.h"
+#include "panel/fastener_dialog.h"
+#include "panel/free_material_dialog.h"
+#include "panel/main_sheet.h"
+#include "panel/print_settings.h"
+#include "panel/projfile.h"
+#include "platform/cp437.h"
+#include "platform/curob.h"
+#include "platform/layoutcheck.h"
+
+namespace {
+
+using panel_test::Click_Icon;
+using panel_test::Click_Tab;
+using panel_test::Read_Whole;
+
+// Faults of sheets another change mends; each entry is a part of one
+// fault line (UTF-8).
+const std::vector<std::string> Known_Faults = {
+    // Annex selection: a picture button over the list and its scroll bar.
+    "\"Nationale Anwendungsdokumente\": Bildschaltfläche (750,481)-(785,505) überdeckt Rollbereich",
+    "\"Nationale Anwendungsdokumente\": Bildschaltfläche (750,481)-(785,505) überdeckt Bildlaufleiste",
+    // Action page, view norm 0: the longest category runs past the page.
+    "\"Verwaltung der Einwirkungen\": Optionsfeld \"Nutzlast: Versammlungs-, Verkaufsräume\" (678,520)-(953,532) "
+    "ragt über den Rand",
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += cp437::To_Utf8(l) + "\n";
+    return all;
+}
+
+// The faults not in the list of known ones; known ones found are marked.
+std::vector<std::string> Unknown(const std::vector<std::string>& faults, std::vector<bool>* seen) {
+    std::vector<std::string> rest;
+    for (const std::string& f : faults) {
+        const std::string line = cp437::To_Utf8(f);
+        bool known = false;
+        for (std::size_t k = 0; k < Known_Faults.size(); ++k)
+            if (line.find(Known_Faults[k]) != std::string::npos) {
+                (*seen)[k] = true;
+                known = true;
+            }
+        if (!known) rest.push_back(f);
+    }
+    return rest;
+}
+
+class Every_Sheet : public panel_test::Main_Screen {
+protected:
+    static std::vector<bool>& Seen() {
+        static std::vector<bool> seen(Known_Faults.size(), false);
+        return seen;
+    }
+    void SetUp() override {
+        Main_Screen::SetUp();
+        Main_Tab = 1;
+        const char* old = CurOb_Privat_Datapath();
+        old_data_ = old ? old : "";
+        Set_CurOb_Privat_Datapath(WT_SOURCE_DIR "/data");
+        for (auto read : {VmKat_Read_Nagel_File, VmKat_Read_Klammer_File, VmKat_Read_Schraube_File,
+                          VmKat_Read_Assy_Vg_Z_File, VmKat_Read_Assy_Vg_S_File, VmKat_Read_Spax_S_Vg_File,
+                          VmKat_Read_Spax_T_Tg_File, VmKat_Read_Spax_S_Tg_File, VmKat_Read_Sondernagel_File})
+            read();
+        panel_test::Write_Whole("W1_03.inp", Read_Whole(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
+        Read_Data_File();
+        Normalise_Panel_Data();
+        Main_Mark_Saved();
+        Watch_Sheet_Layouts(1);
+    }
+    void TearDown() override {
+        Watch_Sheet_Layouts(0);
+        VmKat_Forget_Catalogues();
+        Set_CurOb_Privat_Datapath(old_data_.c_str());
+        Main_Screen::TearDown();
+    }
+    // Runs a sheet on the script; the faults its sheets showed must all be
+    // known ones, and every title expected must have been checked.
+    void Run(const std::string& script, const std::function<void()>& call, std::vector<std::string> titles) {
+        Wt_Events_Reset();
+        Init_Prop_Sheets();
+        ASSERT_EQ(Wt_Load_Event_Script_Text("wait 50\n" + script, "layout"), 0);
+        panel_test::Stderr_Of(call);
+        Normalise_Panel_Data();
+        Expect_Sound(Take_Watched_Layout_Faults());
+        std::vector<std::string> checked;
+        for (const std::string& t : Take_Watched_Sheet_Titles()) checked.push_back(cp437::To_Utf8(t));
+        if (std::getenv("WT_LAYOUT_TITLES")) std::fprintf(stderr, "checked:\n%s", Lines(checked).c_str());
+        for (const std::string& t : titles)
+            EXPECT_NE(std::find(checked.begin(), checked.end(), t), checked.end())
+                << "not checked: " << t << "\nchecked:\n" << Lines(checked);
+    }
+    void Expect_Sound(const std::vector<std::string>& faults) {
+        const std::vector<std::string> rest = Unknown(faults, &Seen());
+        EXPECT_TRUE(rest.empty()) << Lines(rest);
+    }
+    std::string old_data_;
+};
+
+const std::string Design = "click 386 33\nwait 100\n";
+const std::string Characteristic = "click 386 13\nwait 100\n";
+
+TEST_F(Every_Sheet, PanelPagesDialogsAndTheAnnexSelection) {
+    std::string tabs;
+    for (int t = 1; t <= MAIN_TABS; ++t) tabs += Click_Tab(t);
+    // Every tab in both load inputs, then the annex selection from the
+    // icon bar, closed with Esc.
+    Run(tabs + Design + tabs + Characteristic + Click_Icon(1) + "wait 100\nkey 27\nwait 100\n",
+        [] { Main_Prop_Sheet(); }, {});
+    Run("key 27\n", [] { Fastener_Dialog(&Panel_Data, 0); }, {});
+    Run("key 27\n", [] { Free_Material_Dialog(&Panel_Data, 0); }, {});
+    Run("key 27\n", [] { Print_Settings_Sheet(); }, {});
+}
+
+// The actions library with an action of each kind and category, folders,
+// load cases and an imperfection.
+struct Actions : EinwLibrary {
+    using EinwLibrary::Action;
+    using EinwLibrary::Clear;
+    using EinwLibrary::Folder;
+    using EinwLibrary::Imperfection;
+    using EinwLibrary::Loadcase;
+};
+
+struct Checks : NchwTree {
+    using NchwLibrary::Clear;
+    using NchwTree::Reset_Tree;
+};
+
+TEST_F(Every_Sheet, ActionsManagementInEveryViewNorm) {
+    Actions::Clear();
+    Einw_Action* permanent = Actions::Action(1, "Eigengewicht", 1, 11);
+    Einw_Action* last = permanent;
+    for (int category = 1; category <= 11; ++category) {
+        const char* names[] = {"Nutzlast", "Versammlungs-, Verkaufsräume"_cp, "Schnee", "Wind", "Temperatur",
+                               "Baugrund", "Schneelast", "Windlast", "Erddruck", "Anprall", "Erdbeben"};
+        last = Actions::Action(category + 1, names[category - 1], 2, category);
+    }
+    Einw_Folder* folder = Actions::Folder("Dachlasten", last);
+    Einw_Loadcase* loadcase = Actions::Loadcase(1, "Schnee volle Fläche"_cp, last, folder);
+    Actions::Loadcase(2, "Eigengewicht Dach", permanent);
+    Einw_Imperfection* imperfection = Actions::Imperfection(1, "Schiefstellung");
+    int count = 0;
+    const int* offered = Einw_Offered_View_Norms(&count);
+    std::vector<int> norms(offered, offered + count);
+    ASSERT_FALSE(norms.empty());
+    for (int norm : norms) {
+        SCOPED_TRACE("view norm " + std::to_string(norm));
+        for (int pick = 0; pick < 4; ++pick) {
+            Einw_Args args = {0, -1, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+            if (pick == 0) args.select_action = last->id;
+            if (pick == 1) args.select_action = permanent->id;
+            if (pick == 2) args.select_loadcase = loadcase->id;
+            if (pick == 3) args.select_imperfection = imperfection->id;
+            Einw_Set_View_Norm(norm, 3);
+            Run("key 27\n", [&] { Einw_Manage_Actions(&args); }, {"Verwaltung der Einwirkungen"});
+            if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
+            Einw_Settings.tree = nullptr;
+        }
+    }
+    Actions::Clear();
+}
+
+TEST_F(Every_Sheet, FactorGeneralSettingsAndAnnexOptionSheets) {
+    Actions::Clear();
+    fakt_test::Give_Base_Factors();
+    Einw_Action* a = Actions::Action(1, "Brücke"_cp);
+    Actions::Loadcase(1, "Eigengewicht", a, fakt_test::Bridge_Folder(a, 101));
+    Actions::Loadcase(2, "Hauptspur", a, fakt_test::Bridge_Folder(a, 116));
+    Actions::Loadcase(3, "Wind", a, fakt_test::Bridge_Folder(a, 112));
+    for (int type : {0, 1}) {
+        Fakt_Loadcase_Factor_Table* table = fakt_test::Make_Table(type, {{1, 1, 1.35}});
+        Run("key 27\n", [&] { Fakt_Edit_Loadcase_Factors("Faktoren", table); }, {});
+    }
+    Actions::Clear();
+    const int flags = Nchw_Settings_Flags;
+    for (int f : {1, 2, 4, 8, 16, 32, 63}) {
+        Nchw_Settings_Flags = f;
+        Run("key 27\n", [] { Nchw_General_Settings_Sheet(); }, {});
+    }
+    Nchw_Settings_Flags = flags;
+    Run("key 27\n", [] { NAD_Display_Options_Sheet(); }, {});
+}
+
+}  // namespace
