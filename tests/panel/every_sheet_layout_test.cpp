@@ -20,11 +20,17 @@
 #include "nachweise/einw_manage.h"
 #include "nachweise/einw_tree.h"
 #include "nachweise/fakt_lcsheet.h"
+#include "nachweise/lasi_registry.h"
+#include "nachweise/lasi_sheet.h"
+#include "nachweise/nchw_factors.h"
 #include "nachweise/nchw_general_sheet.h"
+#include "nachweise/nchw_items.h"
 #include "nachweise/nchw_manage.h"
+#include "nachweise/nchw_model.h"
 #include "nachweise/nchw_pages.h"
 #include "nachweise/nchw_settings.h"
 #include "nachweise/nchw_tree.h"
+#include "nachweise/nchw_types.h"
 #include "panel/analysis.h"
 #include "panel/combinations.h"
 #include "panel/output_list.h"
@@ -33,6 +39,7 @@
 #include "platform/treeview.h"
 #include "tests/nachweise/einw_fixture.h"
 #include "tests/nachweise/fakt_lc_fixture.h"
+#include "tests/nachweise/lasi_fixture.h"
 #include "tests/nachweise/nchw_tree_fixture.h"
 #include "panel/fastener_dialog.h"
 #include "panel/free_material_dialog.h"
@@ -160,6 +167,9 @@ struct Actions : EinwLibrary {
 
 struct Checks : NchwTree {
     using NchwLibrary::Clear;
+    using NchwTree::Extr;
+    using NchwTree::Genrule;
+    using NchwTree::Lkom;
     using NchwTree::Reset_Tree;
 };
 
@@ -216,6 +226,74 @@ TEST_F(Every_Sheet, FactorGeneralSettingsAndAnnexOptionSheets) {
     }
     Nchw_Settings_Flags = flags;
     Run("key 27\n", [] { NAD_Display_Options_Sheet(); }, {});
+}
+
+TEST_F(Every_Sheet, ChecksManagementWithEachKindOfPage) {
+    Checks::Clear();
+    Checks::Reset_Tree();
+    const int catalogue = Nchw_Catalogue_Loaded;
+    Nchw_Catalogue_Loaded = 1;
+    Nchw_Reset_Action_Table(4);
+    Nchw_Add_Action_Item(1, "Eigengewicht", 1, 0, 0, 0, 0);
+    Nchw_Add_Action_Item(2, "Schnee", 2, 7, 0, 0, 0);
+    Nchw_Reset_Loadcase_Table(4);
+    Nchw_Add_Loadcase_Item(1, "Eigengewicht", 0, 0);
+    Nchw_Add_Loadcase_Item(2, "Schnee volle Fläche"_cp, 0, 0);
+    static Nchw_Check_Type type{};
+    type.code = 7;
+    std::snprintf(type.name, sizeof type.name, "%-50s", "Gebrauchstauglichkeitsnachweis");
+    Nchw_Check* c = Nchw_Create_Check();
+    c->number = 2;
+    c->flags = 1;
+    c->tree_state = 2;
+    c->type = &type;
+    std::snprintf(c->name, sizeof c->name, "%-50s", "Biegung Sparren");
+    Checks::Extr(c, 1, "Regel eins");
+    Nchw_Lkom* l = Checks::Lkom(c, 3, "LK Schnee");
+    l->entries = static_cast<Nchw_Lkom_Entry*>(Nchw_Alloc_Block(2, sizeof(Nchw_Lkom_Entry)));
+    l->entries[0] = {1, 1, 1.0, 1.35, 1.35};
+    l->entries[1] = {-2, 0, 0.7, 1.5, 1.05};
+    l->entry_count = 2;
+    Checks::Genrule(c, 4, "Erzeugung");
+    const int picks[][4] = {{2, -1, -1, -1}, {2, 1, -1, -1}, {2, -1, 3, -1}, {2, -1, -1, 4}};
+    for (const auto& p : picks) {
+        Nchw_Manage_Config config = {0, p[0], p[1], p[2], p[3], {-1, -1, -1, -1}, nullptr};
+        Run("key 27\n", [&] { Nchw_Manage_Checks(&config); }, {"Verwaltung der Nachweise"});
+        Checks::Reset_Tree();
+    }
+    Nchw_Catalogue_Loaded = catalogue;
+    Checks::Clear();
+}
+
+// The load structuring assistant: its choice of templates, the
+// description of each and each template's question page.
+TEST_F(Every_Sheet, AssistantWithEveryTemplate) {
+    Actions::Clear();
+    lasi_test::Reset();
+    Assist_Reset_Sheet_Centre();
+    Assist_Register_All();
+    int shown = 0;
+    for (int i = 0; i < ASSIST_SLOTS; ++i)
+        if (Assist_Templates[i].page) {
+            Assist_Templates[i].enabled = 1;
+            ++shown;
+        }
+    ASSERT_GT(shown, 0);
+    const int x0 = NPIXEL_X / 2 - ASSIST_HALF_WIDTH, y0 = NPIXEL_Y / 2 - ASSIST_HALF_HEIGHT;
+    auto click = [&](int dx, int dy) {
+        return "click " + std::to_string(x0 + dx) + " " + std::to_string(y0 + dy) + "\nwait 100\n";
+    };
+    for (int row = 0; row < shown; ++row) {
+        SCOPED_TRACE("template row " + std::to_string(row));
+        // The row, "weiter" to its questions, then the question page's cancel.
+        Run(click(80, 187 + 2 + 16 * row + 8) + click(196 + 18, 371 + 12) + click(23 + 18, 378 + 12) + "key 27\n",
+            [] { Assist_Load_Structuring_Sheet(); }, {});
+        if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
+        Einw_Settings.tree = nullptr;
+    }
+    Assist_Reset_Sheet_Centre();
+    lasi_test::Reset();
+    Actions::Clear();
 }
 
 }  // namespace
