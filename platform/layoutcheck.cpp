@@ -68,6 +68,12 @@ std::string Item_Name(const Sheet_Item& it) {
     return "Element";
 }
 
+// A text without its trailing blanks (they draw nothing).
+std::string Shown_Part(const std::string& text) {
+    std::size_t end = text.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
 bool Overlap(const Box& a, const Box& b) { return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2; }
 
 bool Within(const Box& a, int x1, int y1, int x2, int y2) {
@@ -78,7 +84,7 @@ bool Within(const Box& a, int x1, int y1, int x2, int y2) {
 Box Text_Box(const std::string& text, int font, int x, int y) {
     Pop_RFont(font >= 0 ? font : 4096);
     int tx1, ty1, tx2, ty2;
-    pxQTxX(text.c_str(), -1, &tx1, &ty1, &tx2, &ty2);
+    pxQTxX(Shown_Part(text).c_str(), -1, &tx1, &ty1, &tx2, &ty2);
     Push_RFont();
     Box b;
     b.what = "Text " + Quoted(text);
@@ -125,7 +131,7 @@ void Check_Texts_Fit(const std::string& head, const Sheet_Item& it, std::vector<
         if (it.kind == SI_LIST) texts = it.entries;
         else if (it.kind == SI_FLOAT || it.capacity <= it.width) texts.push_back(Field_Shown(it));
         for (const std::string& t : texts) {
-            int w = Item_Text_Width(t.c_str());
+            int w = Item_Text_Width(Shown_Part(t).c_str());
             if (left + w - 1 > right)
                 out->push_back(head + "Text " + Quoted(t) + " (" + std::to_string(w) + " px) ist breiter als " +
                                Item_Name(it) + " " + Rect_Text(x1, y1, x2, y2));
@@ -138,7 +144,7 @@ void Check_Texts_Fit(const std::string& head, const Sheet_Item& it, std::vector<
             int rows = static_cast<int>(c.is_text ? c.texts.size() : c.values.size());
             for (int r = -1; r < rows; ++r) {
                 std::string t = r < 0 ? c.header : Table_Cell_Text(c, r);
-                int tw = Item_Text_Width(t.c_str());
+                int tw = Item_Text_Width(Shown_Part(t).c_str());
                 if (cx + 4 + tw - 1 > cx + w - 3)
                     out->push_back(head + "Text " + Quoted(t) + " (" + std::to_string(tw) +
                                    " px) ist breiter als die Spalte " + Quoted(c.header) + " der Tabelle " +
@@ -223,6 +229,13 @@ std::vector<std::string> Sheet_Layout_Faults(int index) {
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             const Box& b = boxes[j];
             if (Container(b.item) || !Overlap(a, b)) continue;
+            // A text drawn twice a pixel apart is one bold text.
+            if (!a.item && !b.item && a.text == b.text && std::abs(a.x1 - b.x1) <= 1 && std::abs(a.y1 - b.y1) <= 1)
+                continue;
+            // A scrollable area under whole items is their ground.
+            if ((a.item && a.item->kind == SI_AREA && Within(b, a.x1, a.y1, a.x2, a.y2)) ||
+                (b.item && b.item->kind == SI_AREA && Within(a, b.x1, b.y1, b.x2, b.y2)))
+                continue;
             const Box* text = !a.item ? &a : (!b.item ? &b : nullptr);
             const Box* item = text == &a ? &b : (text == &b ? &a : nullptr);
             if (text && item && item->item &&

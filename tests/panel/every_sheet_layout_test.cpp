@@ -21,6 +21,8 @@
 #include "nachweise/einw_tree.h"
 #include "nachweise/fakt_lcsheet.h"
 #include "nachweise/lasi_registry.h"
+#include "nachweise/lkom_dialog.h"
+#include "nachweise/lkom_genrule.h"
 #include "nachweise/lasi_sheet.h"
 #include "nachweise/nchw_factors.h"
 #include "nachweise/nchw_general_sheet.h"
@@ -261,8 +263,25 @@ TEST_F(Every_Sheet, ChecksManagementWithEachKindOfPage) {
         Run("key 27\n", [&] { Nchw_Manage_Checks(&config); }, {"Verwaltung der Nachweise"});
         Checks::Reset_Tree();
     }
+    // The generation dialog for the check under each combination rule, and
+    // its list of check kinds ("Tragfähigkeit", "Gebrauchstauglichkeit").
+    type.lkom_mask = ~0;
+    type.calculation_mode = 1;
+    type.check_kind = 1;
+    type.default_check_kind = 1;
+    type.characteristic_factor = 1.0;
+    Nchw_Current_Check = c;
+    for (int rule : {1, 2, 4, 8}) {
+        type.rule_mask = 15;
+        type.default_rule = rule;
+        Lkom_Load_Genrule_Settings(nullptr);
+        Lkom_Prepare_Item_Arrays();
+        Run("key Esc\n", [] { Lkom_Edit_Generation_Dialog(nullptr); }, {});
+    }
+    Nchw_Current_Check = nullptr;
     Nchw_Catalogue_Loaded = catalogue;
     Checks::Clear();
+    Lkom_Prepare_Item_Arrays();
 }
 
 // The load structuring assistant: its choice of templates, the

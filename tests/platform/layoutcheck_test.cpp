@@ -47,7 +47,8 @@ void Open(const char* title = "Prüfung"_cp) {
 }
 
 // A sound sheet: labels on their fields' rows, a check box, a list whose
-// entries fit, a table, a scrollable area with its slider, buttons.
+// entries fit, a table, a scrollable area with its slider and a field on
+// it, a bold heading, buttons.
 void Sound_Sheet() {
     Open("Einstellungen"_cp);
     Draw_Funny_Text_to_PS(20, 55, "Länge:"_cp, 4096, 0);
@@ -63,6 +64,11 @@ void Sound_Sheet() {
     Fill_Doub_Column_of_Tabel(table, c, 2, Column_Values);
     int area = Add_Scrollable_Area_to_PS(180, 110, 260, 170, 1, 0, 0, 0, nullptr, nullptr, 0);
     Add_VSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
+    // A field lying on the area as on its ground; a heading drawn bold by
+    // drawing it twice.
+    Add_Float_to_PS(190, 120, 4, 6, "%.2f", &Value);
+    Draw_Funny_Text_to_PS(180, 104, "Kopf", 4096, 0);
+    Draw_Funny_Text_to_PS(181, 104, "Kopf", 4096, 0);
     Add_Single_Button_to_PS(20, 195, 1, 7, "Hilfe", nullptr, 0);
     Add_Single_Button_to_PS(230, 195, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
 }
