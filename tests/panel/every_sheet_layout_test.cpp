@@ -29,9 +29,12 @@
 #include "nachweise/nchw_items.h"
 #include "nachweise/nchw_manage.h"
 #include "nachweise/nchw_model.h"
+#include "nachweise/nchw_objects.h"
+#include "nachweise/nchw_objsheet.h"
 #include "nachweise/nchw_pages.h"
 #include "nachweise/nchw_settings.h"
 #include "nachweise/nchw_tree.h"
+#include "nachweise/nchw_typesel.h"
 #include "nachweise/nchw_types.h"
 #include "panel/analysis.h"
 #include "panel/combinations.h"
@@ -313,6 +316,64 @@ TEST_F(Every_Sheet, AssistantWithEveryTemplate) {
     Assist_Reset_Sheet_Centre();
     lasi_test::Reset();
     Actions::Clear();
+}
+
+// The object selection and the check type selection over the checks
+// window.
+TEST_F(Every_Sheet, ObjectAndCheckTypeSelection) {
+    Checks::Clear();
+    Checks::Reset_Tree();
+    Nchw_Set_Manager_Open(1);
+    Nchw_Lkom_Widgets = {};
+    Nchw_Check_Widgets = {};
+    Nchw_Extr_Widgets = {};
+    Define_Prop_Sheet(100, 60, 729, 589, 1, 130, "Verwaltung der Nachweise", 200, 1);
+    Nchw_Page_Left = 430;
+    Nchw_Page_Top = 60;
+    Nchw_Edit_Lkom_Table_Sheet(430, 60);
+    Activate_Prop_Sheet();
+    Expect_Sound(Sheet_Layout_Faults());
+
+    Nchw_Reset_Host_Objects(2, 50);
+    const char* names[] = {"Stab Obergurt", "Stab Untergurt", "Diagonale links außen"_cp};
+    for (int n = 0; n < 3; ++n) Nchw_Add_Host_Object(2, 5 + n, names[n]);
+    int* given = static_cast<int*>(Nchw_Alloc_Block(2, sizeof(int)));
+    given[0] = 1;
+    given[1] = 6;
+    int* chosen = nullptr;
+    Run("wait 50\nkey 27\n", [&] { chosen = Nchw_Select_Objects_Dialog(2, "Stäbe"_cp, given); }, {});
+    if (chosen != given) Nchw_Free_Block(chosen);
+    Nchw_Free_Block(given);
+    Nchw_Reset_Host_Objects(2, 0);
+    Nchw_Object_Selection_Dialog = nullptr;
+
+    const Nchw_Check_Type_List_Record keep_list = Nchw_Check_Type_List;
+    const int keep_loaded = Nchw_Catalogue_Loaded;
+    static Nchw_Check_Type types[3]{};
+    const int codes[3] = {221, 222, 300};
+    const char* type_names[3] = {"Biegung mit Normalkraft", "Knicken nach Ersatzstabverfahren", "Zugstab"};
+    for (int i = 0; i < 3; ++i) {
+        types[i].code = codes[i];
+        std::snprintf(types[i].name, sizeof types[i].name, "%-50s", type_names[i]);
+        types[i].next = i < 2 ? &types[i + 1] : nullptr;
+        types[i].prev = i > 0 ? &types[i - 1] : nullptr;
+    }
+    Nchw_Check_Type_List = {&types[0], &types[2], 3};
+    Nchw_Catalogue_Loaded = 1;
+    int code = 0;
+    Run("wait 50\nkey 27\n", [&] { Nchw_Select_Check_Type_Dialog(&code); }, {});
+    Nchw_Check_Type_List = keep_list;
+    Nchw_Catalogue_Loaded = keep_loaded;
+
+    Nchw_Hide_Check_Page();
+    Nchw_Hide_Extr_Page();
+    Nchw_Hide_Lkom_Page();
+    Nchw_Hide_Genrule_Page();
+    Undefine_Prop_Sheet();
+    Nchw_Lkom_Widgets = {};
+    Nchw_Set_Manager_Open(0);
+    Checks::Reset_Tree();
+    Checks::Clear();
 }
 
 }  // namespace
