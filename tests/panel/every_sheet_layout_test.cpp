@@ -209,6 +209,18 @@ TEST_F(Every_Sheet, ActionsManagementInEveryViewNorm) {
             Einw_Settings.tree = nullptr;
         }
     }
+    // The sheets behind the button bar: schemes, comments, view options,
+    // overview, renumbering, group names, the state check; each closed
+    // with Esc.
+    std::string bar;
+    for (int offset : {11, 202, 284, 320, 356, 392, 428})
+        bar += "click " + std::to_string(NPIXEL_X / 2 - 315 + offset + 18) + " " +
+               std::to_string(NPIXEL_Y / 2 - 265 + 50) + "\nwait 100\nkey 27\nwait 100\n";
+    Einw_Set_View_Norm(0, 3);
+    Einw_Args args = {0, last->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+    Run(bar + "key 27\n", [&] { Einw_Manage_Actions(&args); }, {"Verwaltung der Einwirkungen"});
+    if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
+    Einw_Settings.tree = nullptr;
     Actions::Clear();
 }
 
