@@ -14,6 +14,7 @@
 
 #include "annex/nad_edit_options.h"
 #include "catalogues/matlisten.h"
+#include "forms/comment_sheet.h"
 #include "catalogues/vmdat.h"
 #include "main_screen_fixture.h"
 #include "nachweise/einw_file.h"
@@ -42,6 +43,7 @@
 #include "panel/paneldata.h"
 #include "platform/sheetcore.h"
 #include "platform/treeview.h"
+#include "support/urto.h"
 #include "tests/nachweise/einw_fixture.h"
 #include "tests/nachweise/fakt_lc_fixture.h"
 #include "tests/nachweise/lasi_fixture.h"
@@ -224,7 +226,7 @@ TEST_F(Every_Sheet, ActionsManagementInEveryViewNorm) {
     Actions::Clear();
 }
 
-TEST_F(Every_Sheet, FactorGeneralSettingsAndAnnexOptionSheets) {
+TEST_F(Every_Sheet, FactorGeneralSettingsAnnexOptionAndCommentSheets) {
     Actions::Clear();
     fakt_test::Give_Base_Factors();
     Einw_Action* a = Actions::Action(1, "Brücke"_cp);
@@ -243,6 +245,12 @@ TEST_F(Every_Sheet, FactorGeneralSettingsAndAnnexOptionSheets) {
     }
     Nchw_Settings_Flags = flags;
     Run("key 27\n", [] { NAD_Display_Options_Sheet(); }, {});
+    // The comment sheet with a remark of a few lines, cancelled.
+    char* remark = Mem_Strdup(__FILE__, __LINE__, "comment",
+                              "Wandscheibe im Erdgeschoss, Achse 4.\nBeplankung beidseitig.\n");
+    char* kept = nullptr;
+    Run("key 27\n", [&] { kept = Comment_Edit_Sheet(remark, "Vorbemerkungen"); }, {"Vorbemerkungen"});
+    Mem_Free(__FILE__, __LINE__, "comment", kept);
 }
 
 TEST_F(Every_Sheet, ChecksManagementWithEachKindOfPage) {
