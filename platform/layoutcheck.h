@@ -12,9 +12,10 @@
 // its table column, two items' (or texts') drawn extents overlapping, an
 // item crossing the sheet's border, a scroll bar or the close box (also the
 // title running under the close box), a label ending in ':' whose field
-// stands on another row, a button with neither text nor picture. Items
-// wholly inside a scrollable area, a register or a click area lie on them
-// as on their ground; a text drawn twice a pixel apart is one bold text.
+// stands on another row, a button with neither text nor picture. Registers
+// and click areas are the ground of what lies on them, and so is a
+// scrollable area for items wholly inside it; a text drawn twice a pixel
+// apart is one bold text.
 // Invisible sheets (mode -2) have no layout and give none.
 std::vector<std::string> Sheet_Layout_Faults(int index = -1);
 
