@@ -91,8 +91,9 @@ Box Text_Box(const std::string& text, int font, int x, int y) {
     b.text = text;
     b.x1 = x + tx1;
     b.x2 = x + std::max(tx1, tx2 - 1);
-    // The glyphs' cell without the font's line gap above.
-    b.y1 = y + ty1 + 2;
+    // The glyphs' cell without the font's line gap above: lines set as
+    // close as the font's size do not overlap.
+    b.y1 = y + ty1 + 3;
     b.y2 = y + ty2 - 1;
     return b;
 }
@@ -250,15 +251,21 @@ std::vector<std::string> Sheet_Layout_Faults(int index) {
         }
     }
 
-    // Labels: the nearest field-like thing right of a text ending in ':'
-    // must stand on the label's row.
+    // Labels: the nearest field right of a text ending in ':' must stand on
+    // the label's row, unless a text or item there is the label's value.
     for (const Box& l : boxes) {
         if (l.item || !Is_Label(l.text)) continue;
         int lmid = (l.y1 + l.y2) / 2;
+        bool value_on_row = false;
+        for (const Box& f : boxes)
+            if (&f != &l && f.x1 >= l.x2 - 2 && f.x1 <= l.x2 + 150 && f.y1 <= lmid && lmid <= f.y2 &&
+                (!f.item || Field_Like(f)))
+                value_on_row = true;
+        if (value_on_row) continue;
         const Box* best = nullptr;
         int best_gap = 0, best_dy = 0;
         for (const Box& f : boxes) {
-            if (&f == &l || !Field_Like(f)) continue;
+            if (&f == &l || !f.item || !Field_Like(f)) continue;
             int gap = f.x1 - l.x2;
             int dy = std::abs((f.y1 + f.y2) / 2 - lmid);
             if (gap < -2 || gap > 150 || dy > 40) continue;

@@ -36,6 +36,7 @@
 #include "nachweise/nchw_settings.h"
 #include "nachweise/nchw_tree.h"
 #include "nachweise/nchw_typesel.h"
+#include "nachweise/nchw_userextr.h"
 #include "nachweise/nchw_types.h"
 #include "panel/analysis.h"
 #include "panel/combinations.h"
@@ -72,6 +73,9 @@ const std::vector<std::string> Known_Faults = {
     // Action page, view norm 0: the longest category runs past the page.
     "\"Verwaltung der Einwirkungen\": Optionsfeld \"Nutzlast: Versammlungs-, Verkaufsräume\" (678,520)-(953,532) "
     "ragt über den Rand",
+    // User-defined extremisation: the "auf Standard setzen" button is blank.
+    "\"Generierung benutzerdefinierter Extremierungsvorschriften\": Schaltfläche (634,630)-(669,654) hat weder Text "
+    "noch Bild",
 };
 
 std::string Lines(const std::vector<std::string>& lines) {
@@ -300,6 +304,21 @@ TEST_F(Every_Sheet, ChecksManagementWithEachKindOfPage) {
         Lkom_Load_Genrule_Settings(nullptr);
         Lkom_Prepare_Item_Arrays();
         Run("key Esc\n", [] { Lkom_Edit_Generation_Dialog(nullptr); }, {});
+    }
+    // The user-defined extremisation rule from actions 1 and 2 under each
+    // rule of the check.
+    type.combination_mask = 7;
+    type.check_kind = 3;
+    for (int rule_code : {1, 2, 4}) {
+        Nchw_Extr rule{};
+        rule.rule[0] = rule.rule[1] = rule_code;
+        rule.check_kind[0] = rule.check_kind[1] = 1;
+        rule.row_count = 2;
+        rule.rows = static_cast<Nchw_Factor_Record*>(Nchw_Alloc_Block(2, sizeof(Nchw_Factor_Record)));
+        rule.rows[0].number = 1;
+        rule.rows[1].number = 2;
+        Run("wait 100\nkey Esc\n", [&] { Nchw_Generate_User_Extr_Dialog(c, &rule); }, {});
+        Nchw_Free_Block(rule.rows);
     }
     Nchw_Current_Check = nullptr;
     Nchw_Catalogue_Loaded = catalogue;

@@ -48,7 +48,7 @@ void Open(const char* title = "Prüfung"_cp) {
 
 // A sound sheet: labels on their fields' rows, a check box, a list whose
 // entries fit, a table, a scrollable area with its slider and a field on
-// it, a bold heading, buttons.
+// it, a bold heading, two close lines of text, buttons.
 void Sound_Sheet() {
     Open("Einstellungen"_cp);
     Draw_Funny_Text_to_PS(20, 55, "Länge:"_cp, 4096, 0);
@@ -70,6 +70,9 @@ void Sound_Sheet() {
     Draw_Funny_Text_to_PS(180, 104, "Kopf", 4096, 0);
     Draw_Funny_Text_to_PS(181, 104, "Kopf", 4096, 0);
     Add_Single_Button_to_PS(20, 195, 1, 7, "Hilfe", nullptr, 0);
+    // Two lines set 12 pixels apart, as the font's size.
+    Draw_Funny_Text_to_PS(80, 205, "alle Einstellungen", 4096, 0);
+    Draw_Funny_Text_to_PS(80, 217, "auf Standard setzen", 4096, 0);
     Add_Single_Button_to_PS(230, 195, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
 }
 
