@@ -25,6 +25,7 @@
 
 #include "platform/events.h"
 #include "platform/helpview.h"
+#include "platform/layoutcheck.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "platform/sheetcore.h"
@@ -429,6 +430,7 @@ int Edit_Prop_Sheet() {
     if (!Top_Sheet()) return -1;
     if (!Top_Sheet()->active) Activate_Prop_Sheet();
     pxFlsh();
+    Note_Sheet_Layout();
     for (;;) {
         if (Wt_Frame_Closed()) return Closed_Code();
         Sheet* s = Top_Sheet();

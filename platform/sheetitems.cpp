@@ -258,6 +258,22 @@ void Draw_Toggle(Sheet_Item& it) {
     pxFgc(keep);
 }
 
+// ---- Scroll thumbs ------------------------------------------------------------------
+
+// A scroll thumb: mid grey with a dark border, so that it stands out from
+// the light trough and from the sheet's background.
+void Draw_Thumb(int x1, int y1, int x2, int y2) {
+    if (x1 > x2 || y1 > y2) return;
+    Fill(-15, x1, y1, x2, y2);
+    int keep = pxQFgc();
+    pxFgc(-3);
+    pxLine(x1, y1, x2, y1);
+    pxLine(x1, y2, x2, y2);
+    pxLine(x1, y1, x1, y2);
+    pxLine(x2, y1, x2, y2);
+    pxFgc(keep);
+}
+
 // ---- String lists ------------------------------------------------------------------
 
 int List_Count(const Sheet_Item& it) { return static_cast<int>(it.entries.size()); }
@@ -277,7 +293,8 @@ void Draw_List(Sheet_Item& it) {
     if (it.frame) Draw_Edge(x1, y1, x2, y2, false, 2);
     int vx1, vy1, vx2, vy2;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    pxView(std::max(x1 + 2, vx1), std::max(y1 + 2, vy1), std::min(x2 - SLIDER, vx2), std::min(y2 - 2, vy2));
+    // Rows are cut two pixels before the scroll strip.
+    pxView(std::max(x1 + 2, vx1), std::max(y1 + 2, vy1), std::min(x2 - SLIDER - 2, vx2), std::min(y2 - 2, vy2));
     Pop_RFont(ITEM_FONT);
     for (int r = 0; r < it.rows; ++r) {
         int row = it.first_row + r;
@@ -291,18 +308,29 @@ void Draw_List(Sheet_Item& it) {
     }
     Push_RFont();
     pxView(vx1, vy1, vx2, vy2);
-    // Scroll strip: an up half and a down half.
+    // Scroll strip: an arrow box at each end (a press on the upper half
+    // scrolls up, on the lower half down) and between them a thumb that
+    // shows which part of the rows is visible.
     int sx1 = x2 - SLIDER + 1, sx2 = x2 - 2;
-    Fill(-5, sx1, y1 + 2, sx2, y2 - 2);
-    int mid = (y1 + y2) / 2;
-    Draw_Edge(sx1, y1 + 2, sx2, mid, true, 1);
-    Draw_Edge(sx1, mid + 1, sx2, y2 - 2, true, 1);
+    int ty1 = y1 + 2, ty2 = y2 - 2;
+    Fill(-5, sx1, ty1, sx2, ty2);
+    int box = std::min(SLIDER - 2, (ty2 - ty1 + 1) / 2);
+    Draw_Edge(sx1, ty1, sx2, ty1 + box - 1, true, 1);
+    Draw_Edge(sx1, ty2 - box + 1, sx2, ty2, true, 1);
     bool can = List_Count(it) > it.rows && !greyed;
     pxFgc(can ? BLACK_CI : -6);
     int cx = (sx1 + sx2) / 2;
+    int up = ty1 + (box - 4) / 2, down = ty2 - (box - 4) / 2;
     for (int r = 0; r < 4; ++r) {
-        pxLine(cx - r, y1 + 8 + r, cx + r, y1 + 8 + r);
-        pxLine(cx - r, y2 - 8 - r, cx + r, y2 - 8 - r);
+        pxLine(cx - r, up + r, cx + r, up + r);
+        pxLine(cx - r, down - r, cx + r, down - r);
+    }
+    int trough = (ty2 - box) - (ty1 + box) - 1;
+    if (can && trough >= 6) {
+        int count = List_Count(it);
+        int length = std::max(6, trough * it.rows / count);
+        int start = (trough - length) * it.first_row / std::max(1, count - it.rows);
+        Draw_Thumb(sx1 + 1, ty1 + box + 1 + start, sx2 - 1, ty1 + box + start + length);
     }
     pxFgc(keep);
 }
@@ -398,7 +426,7 @@ void Draw_Slider(Sheet_Item& s) {
     bool v = s.kind == SI_VSLIDER;
     bool greyed = s.activity != 1;
     int keep = pxQFgc();
-    Fill(-4, x1, y1, x2, y2);
+    Fill(-5, x1, y1, x2, y2);
     // Arrow boxes at both ends.
     int len = v ? y2 - y1 + 1 : x2 - x1 + 1;
     int box = std::min(SLIDER, len / 2);
@@ -419,13 +447,8 @@ void Draw_Slider(Sheet_Item& s) {
         int trough = len - 2 * box;
         int start, length;
         Thumb(s, *a, trough, &start, &length);
-        if (v) {
-            Fill(-5, x1, y1 + box + start, x2, y1 + box + start + length - 1);
-            Draw_Edge(x1, y1 + box + start, x2, y1 + box + start + length - 1, true, 1);
-        } else {
-            Fill(-5, x1 + box + start, y1, x1 + box + start + length - 1, y2);
-            Draw_Edge(x1 + box + start, y1, x1 + box + start + length - 1, y2, true, 1);
-        }
+        if (v) Draw_Thumb(x1 + 1, y1 + box + start, x2 - 1, y1 + box + start + length - 1);
+        else Draw_Thumb(x1 + box + start, y1 + 1, x1 + box + start + length - 1, y2 - 1);
     }
     pxFgc(keep);
 }
@@ -538,8 +561,13 @@ void Draw_Table(Sheet_Item& t) {
         int w = Column_Width(c);
         Fill(-5, cx, y1 + 1, cx + w - 1, y1 + TABLE_ROW);
         Draw_Edge(cx, y1 + 1, cx + w - 1, y1 + TABLE_ROW, true, 1);
+        // Texts are cut at their column's right edge.
+        int vx1, vy1, vx2, vy2;
+        pxQVwp(&vx1, &vy1, &vx2, &vy2);
+        pxView(std::max(cx, vx1), vy1, std::min(cx + w - 3, vx2), vy2);
         pxFgc(greyed ? -6 : -7);
         pxText(cx + 4, y1 + 14, c.header.c_str(), -1);
+        pxView(vx1, vy1, vx2, vy2);
         for (int r = 0; r < t.rows; ++r) {
             int row = t.first_row + r;
             if (row >= t.row_count) break;
@@ -548,7 +576,9 @@ void Draw_Table(Sheet_Item& t) {
             pxLine(cx, top + TABLE_ROW - 1, cx + w - 1, top + TABLE_ROW - 1);
             pxLine(cx + w - 1, top, cx + w - 1, top + TABLE_ROW - 1);
             pxFgc(greyed ? -6 : BLACK_CI);
+            pxView(std::max(cx, vx1), vy1, std::min(cx + w - 3, vx2), vy2);
             pxText(cx + 4, top + 13, Cell_Text(c, row).c_str(), -1);
+            pxView(vx1, vy1, vx2, vy2);
         }
         cx += w;
     }
@@ -1431,3 +1461,65 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int a,
     it->y2 = std::max(y1, y2);
     Keep_Scroll(*it);
 }
+
+// ---- Geometry for the layout check ---------------------------------------------------
+
+bool Item_Extent(const Sheet_Item& it, int* x1, int* y1, int* x2, int* y2) {
+    if (it.activity == 0) return false;
+    if (it.kind == SI_VSLIDER || it.kind == SI_HSLIDER) {
+        Slider_Rect(it, x1, y1, x2, y2);
+        return *x1 <= *x2;
+    }
+    Item_Rect(it, x1, y1, x2, y2);
+    switch (it.kind) {
+        case SI_FLOAT:
+            if (it.has_step) *x2 += 1 + STEP_W;
+            break;
+        case SI_TOGGLE:
+        case SI_RADIO:
+            *x2 = *x1 + (it.label.empty() ? 12 : 18 + Item_Text_Width(it.label.c_str()));
+            *y2 = *y1 + 12;
+            break;
+        case SI_BUTTON:
+        case SI_HELP:
+            if (it.connected && *it.connected) {
+                Pop_RFont(it.connected_font);
+                *x2 += 6 + Width_Of(it.connected);
+                Push_RFont();
+            }
+            break;
+        case SI_ESCAPE:
+            if (it.frame_flag) {
+                *x1 -= 2;
+                *y1 -= 2;
+                *x2 += 2;
+                *y2 += 2;
+            }
+            break;
+        default: break;
+    }
+    return true;
+}
+
+bool Item_Text_Band(const Sheet_Item& it, int* left, int* right) {
+    int x1, y1, x2, y2;
+    Item_Rect(it, &x1, &y1, &x2, &y2);
+    switch (it.kind) {
+        case SI_FLOAT:
+        case SI_TEXT:
+            *left = x1 + 4;
+            *right = x2 - 1;
+            return true;
+        case SI_LIST:
+            *left = x1 + 5;
+            *right = x2 - SLIDER - 2;
+            return true;
+        default: return false;
+    }
+}
+
+int Item_Text_Width(const char* text) { return Width_In_Font(text); }
+
+int Table_Column_Pixels(const Table_Column& c) { return Column_Width(c); }
+
+std::string Table_Cell_Text(const Table_Column& c, int row) { return Cell_Text(c, row); }

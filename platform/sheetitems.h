@@ -22,3 +22,17 @@ bool Item_Wheel(Sheet_Item& it, int steps);
 bool Item_On_Step(const Sheet_Item& it, int x, int y);
 // True for the kinds that take presses (all but escape areas, registers).
 bool Item_Takes_Press(const Sheet_Item& it);
+
+// ---- Geometry for the layout check ---------------------------------------------------
+// The rectangle the item covers when drawn (a number field with its step
+// buttons, a check box or radio button with its label, a button with its
+// connected text, a slider's strip, a register tab); false for hidden items.
+bool Item_Extent(const Sheet_Item& it, int* x1, int* y1, int* x2, int* y2);
+// Left end and last pixel column of the band in which the item's own texts
+// are drawn (field texts, list rows); false for kinds without one.
+bool Item_Text_Band(const Sheet_Item& it, int* left, int* right);
+// Width in pixels of a text in the font of the items.
+int Item_Text_Width(const char* text);
+// Width in pixels of a table column, and the text a cell shows.
+int Table_Column_Pixels(const Table_Column& c);
+std::string Table_Cell_Text(const Table_Column& c, int row);

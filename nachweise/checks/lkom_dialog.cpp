@@ -465,8 +465,8 @@ void Build_Sheet(Dialog& d) {
     for (Nchw_Check* c = Nchw_Check_List.head; c; c = c->next)
         Fill_Stringlist_of_PS(d.checks_list, c->name, Takes_Lkoms(c) ? BLACK_CI : RED_CI);
     d.rule_list = Add_Stringlist_to_PS(x1 + 172, y1 + 100, 1, EVENT_RULE, 14, 4, 4, &d.rule_pos);
-    d.kind_list = Add_Stringlist_to_PS(x1 + 320, y1 + 100, 1, EVENT_CHECK_KIND, 17, 2, 2, &d.kind_pos);
-    d.comb_list = Add_Stringlist_to_PS(x1 + 320, y1 + 160, 1, EVENT_COMBINATION, 17, 3, 3, &d.comb_pos);
+    d.kind_list = Add_Stringlist_to_PS(x1 + 320, y1 + 100, 1, EVENT_CHECK_KIND, 18, 2, 2, &d.kind_pos);
+    d.comb_list = Add_Stringlist_to_PS(x1 + 320, y1 + 160, 1, EVENT_COMBINATION, 18, 3, 3, &d.comb_pos);
 
     // The switches; the leading-unfavourable and main-combinations boxes
     // share their place.

@@ -112,8 +112,9 @@ int* Run_Sheet(int kind, const char* kind_name, int* list, int* outcome) {
     Add_Single_Button_to_PS(x1 + 9, y1 + 39, 1, NCHW_OBJSHEET_ALL, "alle auswählen"_cp, nullptr, 0);
     Add_Single_Button_to_PS(x1 + 143, y1 + 39, 1, NCHW_OBJSHEET_NONE, "alle abwählen"_cp, nullptr, 0);
     Add_Single_Button_to_PS(x1 + 269, y1 + 39, 1, NCHW_OBJSHEET_INVERT, "invertieren", nullptr, 0);
-    Add_Single_Button_to_PS(x1 + 399, y1 + 39, 1, NCHW_OBJSHEET_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS(x1 + 431, y1 + 39, 1, 0, 0, "XNCHW_OBJSELECT");
+    // Cancel, help and OK stand 36 pixels wide each, 3 pixels apart.
+    Add_Single_Button_to_PS(x1 + 383, y1 + 39, 1, NCHW_OBJSHEET_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
+    Add_Help_to_PS(x1 + 422, y1 + 39, 1, 0, 0, "XNCHW_OBJSELECT");
     Add_Single_Button_to_PS(x1 + 461, y1 + 39, 1, NCHW_OBJSHEET_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
     Activate_Prop_Sheet();
     Change_Activity_PS(area, 1);

@@ -1,0 +1,31 @@
+// The layout check of the property sheets: lists what is wrong with the
+// layout of an open sheet as readable lines, and can note the faults of
+// every sheet that is edited while a test or a user watches.
+#pragma once
+#include <string>
+#include <vector>
+
+// The layout faults of the open sheet at the index of the sheet stack
+// (0 = outermost, -1 = the innermost), one line each naming the sheet's
+// title, the items, their texts and rectangles; empty when the layout is
+// sound or there is no such sheet. Faults: a text wider than its item or
+// its table column, two items' (or texts') drawn extents overlapping, an
+// item crossing the sheet's border, a scroll bar or the close box (also the
+// title running under the close box), a label ending in ':' whose field
+// stands on another row, a button with neither text nor picture. Registers
+// and click areas are the ground of what lies on them, and so is a
+// scrollable area for items wholly inside it; a text drawn twice a pixel
+// apart is one bold text.
+// Invisible sheets (mode -2) have no layout and give none.
+std::vector<std::string> Sheet_Layout_Faults(int index = -1);
+
+// Watching on (1) makes every Edit_Prop_Sheet note the faults of the sheet
+// it edits; off (0) stops it. Switching on empties the notes.
+void Watch_Sheet_Layouts(int on);
+// Called by the edit loop: notes the faults of the innermost sheet while
+// watching is on.
+void Note_Sheet_Layout();
+// The noted faults, each line once in the order found, and the titles of the
+// sheets that were checked; both lists are emptied.
+std::vector<std::string> Take_Watched_Layout_Faults();
+std::vector<std::string> Take_Watched_Sheet_Titles();

@@ -1,0 +1,418 @@
+// Every sheet and page of the system opened headless with realistic content
+// (the sample panel, a filled actions and checks library) while the sheet
+// layer watches the layouts: no text wider than its item, no overlaps, no
+// item across a border, a scroll bar or the close box, no label off its
+// field's row, no blank button. Faults of sheets that are still being
+// mended are listed below, one entry each; the test fails on any other
+// fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "annex/nad_edit_options.h"
+#include "catalogues/matlisten.h"
+#include "forms/comment_sheet.h"
+#include "catalogues/vmdat.h"
+#include "main_screen_fixture.h"
+#include "nachweise/einw_file.h"
+#include "nachweise/einw_manage.h"
+#include "nachweise/einw_tree.h"
+#include "nachweise/fakt_lcsheet.h"
+#include "nachweise/lasi_registry.h"
+#include "nachweise/lkom_dialog.h"
+#include "nachweise/lkom_genrule.h"
+#include "nachweise/lasi_sheet.h"
+#include "nachweise/nchw_factors.h"
+#include "nachweise/nchw_general_sheet.h"
+#include "nachweise/nchw_items.h"
+#include "nachweise/nchw_manage.h"
+#include "nachweise/nchw_model.h"
+#include "nachweise/nchw_objects.h"
+#include "nachweise/nchw_objsheet.h"
+#include "nachweise/nchw_pages.h"
+#include "nachweise/nchw_settings.h"
+#include "nachweise/nchw_tree.h"
+#include "nachweise/nchw_typesel.h"
+#include "nachweise/nchw_userextr.h"
+#include "nachweise/nchw_types.h"
+#include "panel/analysis.h"
+#include "panel/combinations.h"
+#include "panel/output_list.h"
+#include "panel/paneldata.h"
+#include "platform/sheetcore.h"
+#include "platform/treeview.h"
+#include "support/urto.h"
+#include "tests/nachweise/einw_fixture.h"
+#include "tests/nachweise/fakt_lc_fixture.h"
+#include "tests/nachweise/lasi_fixture.h"
+#include "tests/nachweise/nchw_tree_fixture.h"
+#include "panel/fastener_dialog.h"
+#include "panel/free_material_dialog.h"
+#include "panel/main_sheet.h"
+#include "panel/print_settings.h"
+#include "panel/projfile.h"
+#include "platform/cp437.h"
+#include "platform/curob.h"
+#include "platform/layoutcheck.h"
+
+namespace {
+
+using panel_test::Click_Icon;
+using panel_test::Click_Tab;
+using panel_test::Read_Whole;
+
+// Faults of sheets another change mends; each entry is a part of one
+// fault line (UTF-8).
+const std::vector<std::string> Known_Faults = {
+    // Annex selection: a picture button over the list and its scroll bar.
+    "\"Nationale Anwendungsdokumente\": Bildschaltfläche (750,481)-(785,505) überdeckt Rollbereich",
+    "\"Nationale Anwendungsdokumente\": Bildschaltfläche (750,481)-(785,505) überdeckt Bildlaufleiste",
+    // Action page, view norm 0: the longest category runs past the page.
+    "\"Verwaltung der Einwirkungen\": Optionsfeld \"Nutzlast: Versammlungs-, Verkaufsräume\" (678,520)-(953,532) "
+    "ragt über den Rand",
+    // User-defined extremisation: the "auf Standard setzen" button is blank.
+    "\"Generierung benutzerdefinierter Extremierungsvorschriften\": Schaltfläche (634,630)-(669,654) hat weder Text "
+    "noch Bild",
+};
+
+std::string Lines(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += cp437::To_Utf8(l) + "\n";
+    return all;
+}
+
+// The faults not in the list of known ones; known ones found are marked.
+std::vector<std::string> Unknown(const std::vector<std::string>& faults, std::vector<bool>* seen) {
+    std::vector<std::string> rest;
+    for (const std::string& f : faults) {
+        const std::string line = cp437::To_Utf8(f);
+        bool known = false;
+        for (std::size_t k = 0; k < Known_Faults.size(); ++k)
+            if (line.find(Known_Faults[k]) != std::string::npos) {
+                (*seen)[k] = true;
+                known = true;
+            }
+        if (!known) rest.push_back(f);
+    }
+    return rest;
+}
+
+class Every_Sheet : public panel_test::Main_Screen {
+protected:
+    static std::vector<bool>& Seen() {
+        static std::vector<bool> seen(Known_Faults.size(), false);
+        return seen;
+    }
+    void SetUp() override {
+        Main_Screen::SetUp();
+        Main_Tab = 1;
+        const char* old = CurOb_Privat_Datapath();
+        old_data_ = old ? old : "";
+        Set_CurOb_Privat_Datapath(WT_SOURCE_DIR "/data");
+        for (auto read : {VmKat_Read_Nagel_File, VmKat_Read_Klammer_File, VmKat_Read_Schraube_File,
+                          VmKat_Read_Assy_Vg_Z_File, VmKat_Read_Assy_Vg_S_File, VmKat_Read_Spax_S_Vg_File,
+                          VmKat_Read_Spax_T_Tg_File, VmKat_Read_Spax_S_Tg_File, VmKat_Read_Sondernagel_File})
+            read();
+        panel_test::Write_Whole("W1_03.inp", Read_Whole(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
+        Read_Data_File();
+        Normalise_Panel_Data();
+        Main_Mark_Saved();
+        Watch_Sheet_Layouts(1);
+    }
+    void TearDown() override {
+        Watch_Sheet_Layouts(0);
+        VmKat_Forget_Catalogues();
+        Set_CurOb_Privat_Datapath(old_data_.c_str());
+        Main_Screen::TearDown();
+    }
+    // Runs a sheet on the script; the faults its sheets showed must all be
+    // known ones, and every title expected must have been checked.
+    void Run(const std::string& script, const std::function<void()>& call, std::vector<std::string> titles) {
+        Wt_Events_Reset();
+        Init_Prop_Sheets();
+        ASSERT_EQ(Wt_Load_Event_Script_Text("wait 50\n" + script, "layout"), 0);
+        panel_test::Stderr_Of(call);
+        Normalise_Panel_Data();
+        Expect_Sound(Take_Watched_Layout_Faults());
+        std::vector<std::string> checked;
+        for (const std::string& t : Take_Watched_Sheet_Titles()) checked.push_back(cp437::To_Utf8(t));
+        if (std::getenv("WT_LAYOUT_TITLES")) std::fprintf(stderr, "checked:\n%s", Lines(checked).c_str());
+        for (const std::string& t : titles)
+            EXPECT_NE(std::find(checked.begin(), checked.end(), t), checked.end())
+                << "not checked: " << t << "\nchecked:\n" << Lines(checked);
+    }
+    void Expect_Sound(const std::vector<std::string>& faults) {
+        const std::vector<std::string> rest = Unknown(faults, &Seen());
+        EXPECT_TRUE(rest.empty()) << Lines(rest);
+    }
+    std::string old_data_;
+};
+
+const std::string Design = "click 386 33\nwait 100\n";
+const std::string Characteristic = "click 386 13\nwait 100\n";
+
+TEST_F(Every_Sheet, PanelPagesDialogsAndTheAnnexSelection) {
+    std::string tabs;
+    for (int t = 1; t <= MAIN_TABS; ++t) tabs += Click_Tab(t);
+    // Every tab in both load inputs, then the annex selection from the
+    // icon bar, closed with Esc.
+    Run(tabs + Design + tabs + Characteristic + Click_Icon(1) + "wait 100\nkey 27\nwait 100\n",
+        [] { Main_Prop_Sheet(); }, {});
+    Run("key 27\n", [] { Fastener_Dialog(&Panel_Data, 0); }, {});
+    Run("key 27\n", [] { Free_Material_Dialog(&Panel_Data, 0); }, {});
+    Run("key 27\n", [] { Print_Settings_Sheet(); }, {});
+}
+
+// The actions library with an action of each kind and category, folders,
+// load cases and an imperfection.
+struct Actions : EinwLibrary {
+    using EinwLibrary::Action;
+    using EinwLibrary::Clear;
+    using EinwLibrary::Folder;
+    using EinwLibrary::Imperfection;
+    using EinwLibrary::Loadcase;
+};
+
+struct Checks : NchwTree {
+    using NchwLibrary::Clear;
+    using NchwTree::Extr;
+    using NchwTree::Genrule;
+    using NchwTree::Lkom;
+    using NchwTree::Reset_Tree;
+};
+
+TEST_F(Every_Sheet, ActionsManagementInEveryViewNorm) {
+    Actions::Clear();
+    Einw_Action* permanent = Actions::Action(1, "Eigengewicht", 1, 11);
+    Einw_Action* last = permanent;
+    for (int category = 1; category <= 11; ++category) {
+        const char* names[] = {"Nutzlast", "Versammlungs-, Verkaufsräume"_cp, "Schnee", "Wind", "Temperatur",
+                               "Baugrund", "Schneelast", "Windlast", "Erddruck", "Anprall", "Erdbeben"};
+        last = Actions::Action(category + 1, names[category - 1], 2, category);
+    }
+    Einw_Folder* folder = Actions::Folder("Dachlasten", last);
+    Einw_Loadcase* loadcase = Actions::Loadcase(1, "Schnee volle Fläche"_cp, last, folder);
+    Actions::Loadcase(2, "Eigengewicht Dach", permanent);
+    Einw_Imperfection* imperfection = Actions::Imperfection(1, "Schiefstellung");
+    int count = 0;
+    const int* offered = Einw_Offered_View_Norms(&count);
+    std::vector<int> norms(offered, offered + count);
+    ASSERT_FALSE(norms.empty());
+    for (int norm : norms) {
+        SCOPED_TRACE("view norm " + std::to_string(norm));
+        for (int pick = 0; pick < 4; ++pick) {
+            Einw_Args args = {0, -1, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+            if (pick == 0) args.select_action = last->id;
+            if (pick == 1) args.select_action = permanent->id;
+            if (pick == 2) args.select_loadcase = loadcase->id;
+            if (pick == 3) args.select_imperfection = imperfection->id;
+            Einw_Set_View_Norm(norm, 3);
+            Run("key 27\n", [&] { Einw_Manage_Actions(&args); }, {"Verwaltung der Einwirkungen"});
+            if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
+            Einw_Settings.tree = nullptr;
+        }
+    }
+    // The sheets behind the button bar: schemes, comments, view options,
+    // overview, renumbering, group names, the state check; each closed
+    // with Esc.
+    std::string bar;
+    for (int offset : {11, 202, 284, 320, 356, 392, 428})
+        bar += "click " + std::to_string(NPIXEL_X / 2 - 315 + offset + 18) + " " +
+               std::to_string(NPIXEL_Y / 2 - 265 + 50) + "\nwait 100\nkey 27\nwait 100\n";
+    Einw_Set_View_Norm(0, 3);
+    Einw_Args args = {0, last->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+    Run(bar + "key 27\n", [&] { Einw_Manage_Actions(&args); }, {"Verwaltung der Einwirkungen"});
+    if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
+    Einw_Settings.tree = nullptr;
+    Actions::Clear();
+}
+
+TEST_F(Every_Sheet, FactorGeneralSettingsAnnexOptionAndCommentSheets) {
+    Actions::Clear();
+    fakt_test::Give_Base_Factors();
+    Einw_Action* a = Actions::Action(1, "Brücke"_cp);
+    Actions::Loadcase(1, "Eigengewicht", a, fakt_test::Bridge_Folder(a, 101));
+    Actions::Loadcase(2, "Hauptspur", a, fakt_test::Bridge_Folder(a, 116));
+    Actions::Loadcase(3, "Wind", a, fakt_test::Bridge_Folder(a, 112));
+    for (int type : {0, 1}) {
+        Fakt_Loadcase_Factor_Table* table = fakt_test::Make_Table(type, {{1, 1, 1.35}});
+        Run("key 27\n", [&] { Fakt_Edit_Loadcase_Factors("Faktoren", table); }, {});
+    }
+    Actions::Clear();
+    const int flags = Nchw_Settings_Flags;
+    for (int f : {1, 2, 4, 8, 16, 32, 63}) {
+        Nchw_Settings_Flags = f;
+        Run("key 27\n", [] { Nchw_General_Settings_Sheet(); }, {});
+    }
+    Nchw_Settings_Flags = flags;
+    Run("key 27\n", [] { NAD_Display_Options_Sheet(); }, {});
+    // The comment sheet with a remark of a few lines, cancelled.
+    char* remark = Mem_Strdup(__FILE__, __LINE__, "comment",
+                              "Wandscheibe im Erdgeschoss, Achse 4.\nBeplankung beidseitig.\n");
+    char* kept = nullptr;
+    Run("key 27\n", [&] { kept = Comment_Edit_Sheet(remark, "Vorbemerkungen"); }, {"Vorbemerkungen"});
+    Mem_Free(__FILE__, __LINE__, "comment", kept);
+}
+
+TEST_F(Every_Sheet, ChecksManagementWithEachKindOfPage) {
+    Checks::Clear();
+    Checks::Reset_Tree();
+    const int catalogue = Nchw_Catalogue_Loaded;
+    Nchw_Catalogue_Loaded = 1;
+    Nchw_Reset_Action_Table(4);
+    Nchw_Add_Action_Item(1, "Eigengewicht", 1, 0, 0, 0, 0);
+    Nchw_Add_Action_Item(2, "Schnee", 2, 7, 0, 0, 0);
+    Nchw_Reset_Loadcase_Table(4);
+    Nchw_Add_Loadcase_Item(1, "Eigengewicht", 0, 0);
+    Nchw_Add_Loadcase_Item(2, "Schnee volle Fläche"_cp, 0, 0);
+    static Nchw_Check_Type type{};
+    type.code = 7;
+    std::snprintf(type.name, sizeof type.name, "%-50s", "Gebrauchstauglichkeitsnachweis");
+    Nchw_Check* c = Nchw_Create_Check();
+    c->number = 2;
+    c->flags = 1;
+    c->tree_state = 2;
+    c->type = &type;
+    std::snprintf(c->name, sizeof c->name, "%-50s", "Biegung Sparren");
+    Checks::Extr(c, 1, "Regel eins");
+    Nchw_Lkom* l = Checks::Lkom(c, 3, "LK Schnee");
+    l->entries = static_cast<Nchw_Lkom_Entry*>(Nchw_Alloc_Block(2, sizeof(Nchw_Lkom_Entry)));
+    l->entries[0] = {1, 1, 1.0, 1.35, 1.35};
+    l->entries[1] = {-2, 0, 0.7, 1.5, 1.05};
+    l->entry_count = 2;
+    Checks::Genrule(c, 4, "Erzeugung");
+    const int picks[][4] = {{2, -1, -1, -1}, {2, 1, -1, -1}, {2, -1, 3, -1}, {2, -1, -1, 4}};
+    for (const auto& p : picks) {
+        Nchw_Manage_Config config = {0, p[0], p[1], p[2], p[3], {-1, -1, -1, -1}, nullptr};
+        Run("key 27\n", [&] { Nchw_Manage_Checks(&config); }, {"Verwaltung der Nachweise"});
+        Checks::Reset_Tree();
+    }
+    // The generation dialog for the check under each combination rule, and
+    // its list of check kinds ("Tragfähigkeit", "Gebrauchstauglichkeit").
+    type.lkom_mask = ~0;
+    type.calculation_mode = 1;
+    type.check_kind = 1;
+    type.default_check_kind = 1;
+    type.characteristic_factor = 1.0;
+    Nchw_Current_Check = c;
+    for (int rule : {1, 2, 4, 8}) {
+        type.rule_mask = 15;
+        type.default_rule = rule;
+        Lkom_Load_Genrule_Settings(nullptr);
+        Lkom_Prepare_Item_Arrays();
+        Run("key Esc\n", [] { Lkom_Edit_Generation_Dialog(nullptr); }, {});
+    }
+    // The user-defined extremisation rule from actions 1 and 2 under each
+    // rule of the check.
+    type.combination_mask = 7;
+    type.check_kind = 3;
+    for (int rule_code : {1, 2, 4}) {
+        Nchw_Extr rule{};
+        rule.rule[0] = rule.rule[1] = rule_code;
+        rule.check_kind[0] = rule.check_kind[1] = 1;
+        rule.row_count = 2;
+        rule.rows = static_cast<Nchw_Factor_Record*>(Nchw_Alloc_Block(2, sizeof(Nchw_Factor_Record)));
+        rule.rows[0].number = 1;
+        rule.rows[1].number = 2;
+        Run("wait 100\nkey Esc\n", [&] { Nchw_Generate_User_Extr_Dialog(c, &rule); }, {});
+        Nchw_Free_Block(rule.rows);
+    }
+    Nchw_Current_Check = nullptr;
+    Nchw_Catalogue_Loaded = catalogue;
+    Checks::Clear();
+    Lkom_Prepare_Item_Arrays();
+}
+
+// The load structuring assistant: its choice of templates, the
+// description of each and each template's question page.
+TEST_F(Every_Sheet, AssistantWithEveryTemplate) {
+    Actions::Clear();
+    lasi_test::Reset();
+    Assist_Reset_Sheet_Centre();
+    Assist_Register_All();
+    int shown = 0;
+    for (int i = 0; i < ASSIST_SLOTS; ++i)
+        if (Assist_Templates[i].page) {
+            Assist_Templates[i].enabled = 1;
+            ++shown;
+        }
+    ASSERT_GT(shown, 0);
+    const int x0 = NPIXEL_X / 2 - ASSIST_HALF_WIDTH, y0 = NPIXEL_Y / 2 - ASSIST_HALF_HEIGHT;
+    auto click = [&](int dx, int dy) {
+        return "click " + std::to_string(x0 + dx) + " " + std::to_string(y0 + dy) + "\nwait 100\n";
+    };
+    for (int row = 0; row < shown; ++row) {
+        SCOPED_TRACE("template row " + std::to_string(row));
+        // The row, "weiter" to its questions, then the question page's cancel.
+        Run(click(80, 187 + 2 + 16 * row + 8) + click(196 + 18, 371 + 12) + click(23 + 18, 378 + 12) + "key 27\n",
+            [] { Assist_Load_Structuring_Sheet(); }, {});
+        if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
+        Einw_Settings.tree = nullptr;
+    }
+    Assist_Reset_Sheet_Centre();
+    lasi_test::Reset();
+    Actions::Clear();
+}
+
+// The object selection and the check type selection over the checks
+// window.
+TEST_F(Every_Sheet, ObjectAndCheckTypeSelection) {
+    Checks::Clear();
+    Checks::Reset_Tree();
+    Nchw_Set_Manager_Open(1);
+    Nchw_Lkom_Widgets = {};
+    Nchw_Check_Widgets = {};
+    Nchw_Extr_Widgets = {};
+    Define_Prop_Sheet(100, 60, 729, 589, 1, 130, "Verwaltung der Nachweise", 200, 1);
+    Nchw_Page_Left = 430;
+    Nchw_Page_Top = 60;
+    Nchw_Edit_Lkom_Table_Sheet(430, 60);
+    Activate_Prop_Sheet();
+    Expect_Sound(Sheet_Layout_Faults());
+
+    Nchw_Reset_Host_Objects(2, 50);
+    const char* names[] = {"Stab Obergurt", "Stab Untergurt", "Diagonale links außen"_cp};
+    for (int n = 0; n < 3; ++n) Nchw_Add_Host_Object(2, 5 + n, names[n]);
+    int* given = static_cast<int*>(Nchw_Alloc_Block(2, sizeof(int)));
+    given[0] = 1;
+    given[1] = 6;
+    int* chosen = nullptr;
+    Run("wait 50\nkey 27\n", [&] { chosen = Nchw_Select_Objects_Dialog(2, "Stäbe"_cp, given); }, {});
+    if (chosen != given) Nchw_Free_Block(chosen);
+    Nchw_Free_Block(given);
+    Nchw_Reset_Host_Objects(2, 0);
+    Nchw_Object_Selection_Dialog = nullptr;
+
+    const Nchw_Check_Type_List_Record keep_list = Nchw_Check_Type_List;
+    const int keep_loaded = Nchw_Catalogue_Loaded;
+    static Nchw_Check_Type types[3]{};
+    const int codes[3] = {221, 222, 300};
+    const char* type_names[3] = {"Biegung mit Normalkraft", "Knicken nach Ersatzstabverfahren", "Zugstab"};
+    for (int i = 0; i < 3; ++i) {
+        types[i].code = codes[i];
+        std::snprintf(types[i].name, sizeof types[i].name, "%-50s", type_names[i]);
+        types[i].next = i < 2 ? &types[i + 1] : nullptr;
+        types[i].prev = i > 0 ? &types[i - 1] : nullptr;
+    }
+    Nchw_Check_Type_List = {&types[0], &types[2], 3};
+    Nchw_Catalogue_Loaded = 1;
+    int code = 0;
+    Run("wait 50\nkey 27\n", [&] { Nchw_Select_Check_Type_Dialog(&code); }, {});
+    Nchw_Check_Type_List = keep_list;
+    Nchw_Catalogue_Loaded = keep_loaded;
+
+    Nchw_Hide_Check_Page();
+    Nchw_Hide_Extr_Page();
+    Nchw_Hide_Lkom_Page();
+    Nchw_Hide_Genrule_Page();
+    Undefine_Prop_Sheet();
+    Nchw_Lkom_Widgets = {};
+    Nchw_Set_Manager_Open(0);
+    Checks::Reset_Tree();
+    Checks::Clear();
+}
+
+}  // namespace
