@@ -12,6 +12,7 @@
 #include <string>
 
 #include "annex_fixture.h"
+#include "kit/files.h"
 #include "platform/cp437.h"
 
 namespace annex_test {
@@ -35,13 +36,6 @@ struct Annex_Directories {
 inline std::string Annex_Header(int flag_index, const std::string& name, int variant) {
     return "NAD/Version 1\n\n " + std::to_string(flag_index) + " " + cp437::From_Utf8("«" + name + "»") + " " +
            std::to_string(variant) + "\n";
-}
-
-// What the calls echo to standard error (message boxes as UTF-8).
-inline std::string Stderr_Of(const std::function<void()>& calls) {
-    ::testing::internal::CaptureStderr();
-    calls();
-    return ::testing::internal::GetCapturedStderr();
 }
 
 inline int Count_Of(const std::string& text, const std::string& part) {

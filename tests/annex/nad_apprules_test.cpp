@@ -11,20 +11,20 @@
 #include "annex/nad_apprules.h"
 #include "annex_current_fixture.h"
 #include "annex_fixture.h"
+#include "kit/files.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
 
 namespace {
 
 using annex_test::In_Fresh_Process;
-using annex_test::Write_Whole;
 
 // EXEC with rule files: (subdirectory/file name, contents).
 struct Rule_Tree {
     annex_test::Env_Directory exec{"EXEC"};
     void Add(const std::string& path, const std::string& text) {
         std::filesystem::create_directories(std::filesystem::path(exec.File(path)).parent_path());
-        Write_Whole(exec.File(path), text);
+        Kit_Write_File(exec.File(path), text);
     }
 };
 
@@ -59,7 +59,7 @@ TEST(Nad_App_Rules, ScanSelectionAndRowsOfTheExamples) {
         tree.Add("Delta/APP0042.DEF", "#NADS 4\n");
         // CR LF, words over several lines, a word "1", lower-case umlauts,
         // a number with more than four digits.
-        tree.Add("Epsilon/APP00551.DEF", annex_test::With_Crlf("#NAME " + cp437::From_Utf8("«wände»") +
+        tree.Add("Epsilon/APP00551.DEF", Kit_With_Crlf("#NAME " + cp437::From_Utf8("«wände»") +
                                                                "\n#NADS -1\n1 0\n0 111\n0 0 0 0\n0 0\n"));
         // Overlong texts are cut.
         tree.Add("Zeta/APP0060.DEF", "#NADS 2\n#NAME " + cp437::From_Utf8("«" + std::string(90, 'n') + "»") +

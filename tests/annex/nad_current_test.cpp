@@ -14,6 +14,7 @@
 #include "annex/tools/nad_shipped.h"
 #include "annex_current_fixture.h"
 #include "annex_fixture.h"
+#include "kit/files.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
 
@@ -23,8 +24,6 @@ using annex_test::Annex_Directories;
 using annex_test::Annex_Header;
 using annex_test::Count_Of;
 using annex_test::In_Fresh_Process;
-using annex_test::Stderr_Of;
-using annex_test::Write_Whole;
 
 constexpr const char* WARNING = "== Warnung ==";
 
@@ -57,11 +56,11 @@ TEST(Nad_Current, FirstGetterActivatesGermanyOnceAndThenTouchesNoFiles) {
         // annex: a rule file and a broken shipped annex appearing now change
         // nothing.
         std::filesystem::create_directories(dirs.exec.File("Prog"));
-        Write_Whole(dirs.exec.File("Prog/APP0042.DEF"), "#NADS 32\n");
+        Kit_Write_File(dirs.exec.File("Prog/APP0042.DEF"), "#NADS 32\n");
         Set_CurOb_Application_Number(42);
-        Write_Whole(dirs.data.File("NAD/Deutschland.NAD"), "kaputt\n");
+        Kit_Write_File(dirs.data.File("NAD/Deutschland.NAD"), "kaputt\n");
         ec5->gamma_m_connections = 9.75;  // as an editor would
-        std::string said = Stderr_Of([&] {
+        std::string said = Kit_Stderr_Of([&] {
             for (int i = 0; i < 3; ++i) {
                 EXPECT_EQ(NAD_Get_EC5(), ec5);
                 EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
@@ -108,7 +107,7 @@ TEST(Nad_Current, WithoutExecTheRuleScanIsTriedAgain) {
         EXPECT_EQ(NAD_Get_Rule_Selection()->scanned, 0);
         annex_test::Env_Directory exec{"EXEC"};
         std::filesystem::create_directories(exec.File("Wand"));
-        Write_Whole(exec.File("Wand/APP0042.DEF"), "#NADS 32\n");
+        Kit_Write_File(exec.File("Wand/APP0042.DEF"), "#NADS 32\n");
         Set_CurOb_Application_Number(42);
         NAD_Get_EC5();
         EXPECT_EQ(NAD_Get_Rule_Selection()->scanned, 1);
@@ -128,8 +127,8 @@ protected:
 };
 
 TEST_F(Nad_Registry, BuiltInsOnceThenUserFilesUpToTheFirstGap) {
-    Write_Whole(dirs.User_File(1), Annex_Header(5, "Österreich", 1));
-    Write_Whole(dirs.User_File(3), Annex_Header(6, "Dritte", 1));
+    Kit_Write_File(dirs.User_File(1), Annex_Header(5, "Österreich", 1));
+    Kit_Write_File(dirs.User_File(3), Annex_Header(6, "Dritte", 1));
     NAD_Build_List();
     NAD_Build_List();
     using V = std::vector<std::string>;
@@ -144,7 +143,7 @@ TEST_F(Nad_Registry, BuiltInsOnceThenUserFilesUpToTheFirstGap) {
     EXPECT_EQ(NAD_List_Number(-1), -1);
 
     // The gap filled: every file in number order, the built-ins still once.
-    Write_Whole(dirs.User_File(2), annex_test::With_Crlf(Annex_Header(7, "Zweite", 0)));
+    Kit_Write_File(dirs.User_File(2), Kit_With_Crlf(Annex_Header(7, "Zweite", 0)));
     NAD_Build_List();
     EXPECT_EQ(Names(), (V{"EC-Standardparameter", "Deutschland", cp437::From_Utf8("Österreich"), "Zweite", "Dritte"}));
     EXPECT_EQ(NAD_List_Flag_Index(3), 7);  // read from a CR LF file like from LF
@@ -157,7 +156,7 @@ TEST_F(Nad_Registry, BuiltInsOnceThenUserFilesUpToTheFirstGap) {
     // Without ZOZU only the built-ins are listed.
     {
         unsetenv("ZOZU");
-        Stderr_Of([] { NAD_Build_List(); });
+        Kit_Stderr_Of([] { NAD_Build_List(); });
         EXPECT_EQ(NAD_List_Count(), 2);
         setenv("ZOZU", dirs.zozu.Path().c_str(), 1);
     }
@@ -166,9 +165,9 @@ TEST_F(Nad_Registry, BuiltInsOnceThenUserFilesUpToTheFirstGap) {
 TEST_F(Nad_Registry, BrokenHeadersAndAFullRegistry) {
     // Whatever could be read: a name without a flag index, a file that is no
     // annex at all, a name far longer than any field.
-    Write_Whole(dirs.User_File(1), cp437::From_Utf8("NAD/Version 1\n\n x «Ohne Fahne» 1\n"));
-    Write_Whole(dirs.User_File(2), "Hallo\n");
-    Write_Whole(dirs.User_File(3), Annex_Header(4, std::string(150, 'L'), 0));
+    Kit_Write_File(dirs.User_File(1), cp437::From_Utf8("NAD/Version 1\n\n x «Ohne Fahne» 1\n"));
+    Kit_Write_File(dirs.User_File(2), "Hallo\n");
+    Kit_Write_File(dirs.User_File(3), Annex_Header(4, std::string(150, 'L'), 0));
     NAD_Build_List();
     ASSERT_EQ(NAD_List_Count(), 5);
     EXPECT_STREQ(NAD_List_Name(2), "Ohne Fahne");
@@ -177,15 +176,15 @@ TEST_F(Nad_Registry, BrokenHeadersAndAFullRegistry) {
     EXPECT_EQ(std::string(NAD_List_Name(4)), std::string(99, 'L'));
 
     // 300 entries at most.
-    for (int n = 1; n <= 305; ++n) Write_Whole(dirs.User_File(n), Annex_Header(3, "A" + std::to_string(n), 0));
+    for (int n = 1; n <= 305; ++n) Kit_Write_File(dirs.User_File(n), Annex_Header(3, "A" + std::to_string(n), 0));
     NAD_Build_List();
     EXPECT_EQ(NAD_List_Count(), NAD_MAX_LIST_ENTRIES);
     EXPECT_STREQ(NAD_List_Name(299), "A298");
 }
 
 TEST_F(Nad_Registry, ActivationByNameAndDisplayNames) {
-    Write_Whole(dirs.User_File(1), Annex_Header(5, "Mein NAD", 1));
-    Write_Whole(dirs.User_File(2), Annex_Header(6, std::string(99, 'N'), 0));
+    Kit_Write_File(dirs.User_File(1), Annex_Header(5, "Mein NAD", 1));
+    Kit_Write_File(dirs.User_File(2), Annex_Header(6, std::string(99, 'N'), 0));
     NAD_Build_List();
 
     struct Case {
@@ -208,7 +207,7 @@ TEST_F(Nad_Registry, ActivationByNameAndDisplayNames) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NAD_Set_Current_Name(c.name.c_str());
-        std::string said = Stderr_Of([&] { EXPECT_EQ(NAD_Activate(), c.loaded); });
+        std::string said = Kit_Stderr_Of([&] { EXPECT_EQ(NAD_Activate(), c.loaded); });
         EXPECT_EQ(said, "");
         EXPECT_EQ(std::string(NAD_Get_Name()), c.in_force ? std::string(c.in_force) : c.name);
         const char* display = NAD_Get_Display_Name();
@@ -230,7 +229,7 @@ TEST_F(Nad_Registry, ActivationByNameAndDisplayNames) {
 TEST_F(Nad_Registry, AnActivationReloadsInPlaceAndGettersKeepEditedValues) {
     // A user annex may carry any flag index, a negative one included: the
     // getters must not take that for a record never put in force.
-    Write_Whole(dirs.User_File(1), Annex_Header(-3, "Negativ", 1));
+    Kit_Write_File(dirs.User_File(1), Annex_Header(-3, "Negativ", 1));
     NAD_Build_List();
     NAD_Set_Current_Name("Negativ");
     ASSERT_EQ(NAD_Activate(), 1);
@@ -253,7 +252,7 @@ TEST_F(Nad_Registry, AnActivationReloadsInPlaceAndGettersKeepEditedValues) {
 class Nad_Not_Loaded : public Nad_Registry {};
 
 TEST_F(Nad_Not_Loaded, MissingOrBrokenAnnexKeepsTheNameButSaysSoOnce) {
-    Write_Whole(dirs.User_File(1), Annex_Header(5, "Mein NAD", 1));
+    Kit_Write_File(dirs.User_File(1), Annex_Header(5, "Mein NAD", 1));
     NAD_Build_List();
     const std::string shipped = dirs.data.File("NAD/Deutschland.NAD");
     struct Case {
@@ -264,9 +263,9 @@ TEST_F(Nad_Not_Loaded, MissingOrBrokenAnnexKeepsTheNameButSaysSoOnce) {
         const char* reason;
     };
     const Case cases[] = {
-        {"shipped annex garbled", [&] { Write_Whole(shipped, "Das ist kein Anhang\n"); }, "Deutschland", shipped,
+        {"shipped annex garbled", [&] { Kit_Write_File(shipped, "Das ist kein Anhang\n"); }, "Deutschland", shipped,
          "ist keine Datei eines nationalen Anhangs."},
-        {"shipped annex empty", [&] { Write_Whole(shipped, ""); }, "Deutschland", shipped,
+        {"shipped annex empty", [&] { Kit_Write_File(shipped, ""); }, "Deutschland", shipped,
          "ist keine Datei eines nationalen Anhangs."},
         {"shipped annex missing", [&] { std::filesystem::remove(shipped); }, "Deutschland", shipped, "fehlt."},
         {"standard annex missing", [&] { std::filesystem::remove(dirs.data.File("NAD/Standard.NAD")); },
@@ -280,7 +279,7 @@ TEST_F(Nad_Not_Loaded, MissingOrBrokenAnnexKeepsTheNameButSaysSoOnce) {
         SCOPED_TRACE(c.name);
         c.damage();
         NAD_Set_Current_Name(c.activate);
-        std::string said = Stderr_Of([&] { EXPECT_EQ(NAD_Activate(), 0); });
+        std::string said = Kit_Stderr_Of([&] { EXPECT_EQ(NAD_Activate(), 0); });
         EXPECT_EQ(Count_Of(said, WARNING), 1) << said;
         EXPECT_NE(said.find(c.file_named), std::string::npos) << said;
         EXPECT_NE(said.find(c.reason), std::string::npos) << said;
@@ -293,14 +292,14 @@ TEST_F(Nad_Not_Loaded, MissingOrBrokenAnnexKeepsTheNameButSaysSoOnce) {
         NAD_Init_EC5(&defaults);
         EXPECT_EQ(NAD_Compare_EC5(NAD_Get_EC5(), &defaults), 0);
         // The getters do not repeat the message.
-        EXPECT_EQ(Stderr_Of([] { NAD_Get_EC5(); NAD_Get_Name(); NAD_Get_Display_Name(); }), "");
+        EXPECT_EQ(Kit_Stderr_Of([] { NAD_Get_EC5(); NAD_Get_Name(); NAD_Get_Display_Name(); }), "");
         setenv("DATA", dirs.data.Path().c_str(), 1);
     }
 
     // Repaired: the next activation loads silently.
     std::filesystem::copy_file(std::string(WT_SOURCE_DIR) + "/data/NAD/Deutschland.NAD", shipped);
     NAD_Set_Current_Name("Deutschland");
-    std::string said = Stderr_Of([] { EXPECT_EQ(NAD_Activate(), 1); });
+    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(NAD_Activate(), 1); });
     EXPECT_EQ(said, "");
     EXPECT_EQ(NAD_Get_Variant(), 1);
 }
@@ -308,13 +307,13 @@ TEST_F(Nad_Not_Loaded, MissingOrBrokenAnnexKeepsTheNameButSaysSoOnce) {
 TEST_F(Nad_Registry, GarbledUserAnnexFilesAreListedAndActivatedSafely) {
     const std::string text = Annex_Header(5, "Mein NAD", 1) + "\n\n#EC6\n 1 1.5 1.7 2.2 1.3\n";
     for (const std::string& garbled : annex_test::Mutations(text, 200)) {
-        Write_Whole(dirs.User_File(1), garbled);
+        Kit_Write_File(dirs.User_File(1), garbled);
         NAD_Build_List();
         ASSERT_GE(NAD_List_Count(), 2);
         for (int i = 0; i < NAD_List_Count(); ++i) ASSERT_LE(std::strlen(NAD_List_Name(i)), 99u);
         if (NAD_List_Count() < 3) continue;
         NAD_Set_Current_Name(NAD_List_Name(2));
-        Stderr_Of([] { NAD_Activate(); });
+        Kit_Stderr_Of([] { NAD_Activate(); });
         EXPECT_LE(std::strlen(NAD_Get_Display_Name()), static_cast<std::size_t>(NAD_DISPLAY_NAME_SIZE - 1));
         EXPECT_LE(std::strlen(NAD_Get_Current_Record()->name), 27u);
     }

@@ -9,12 +9,12 @@
 
 #include "annex/nad_ec1.h"
 #include "annex_fixture.h"
+#include "kit/files.h"
 
 namespace {
 
 using annex_test::Env_Directory;
 using annex_test::Text_Written;
-using annex_test::Write_Whole;
 
 const char* const DEFINITIONS =
     "Tabellen der Wind- und Schneelasten (typische Werte)\n"
@@ -83,8 +83,8 @@ protected:
 
     void SetUp() override {
         ASSERT_EQ(mkdir(data.File("NAD").c_str(), 0755), 0);
-        Write_Whole(data.File("NAD/WUSL-Tabs.def"), DEFINITIONS);
-        Write_Whole(data.File("NAD/WUSL-Tabs.val"), VALUES);
+        Kit_Write_File(data.File("NAD/WUSL-Tabs.def"), DEFINITIONS);
+        Kit_Write_File(data.File("NAD/WUSL-Tabs.val"), VALUES);
     }
     void TearDown() override {
         NAD_Free_EC1_Tables(&part);
@@ -129,7 +129,7 @@ TEST_F(Ec1, DefinitionsGiveZeroedTables) {
 }
 
 TEST_F(Ec1, CrlfDefinitionsReadTheSame) {
-    Write_Whole(data.File("NAD/WUSL-Tabs.def"), annex_test::With_Crlf(DEFINITIONS));
+    Kit_Write_File(data.File("NAD/WUSL-Tabs.def"), Kit_With_Crlf(DEFINITIONS));
     EXPECT_EQ(NAD_Read_EC1_Definitions(&part), 2);
     ASSERT_NE(part.tables[2], nullptr);
     EXPECT_STREQ(part.tables[2]->title, "Windzonen");
@@ -157,7 +157,7 @@ TEST_F(Ec1, BrokenOrUnsafeDefinitionEndsReadingAndKeepsEarlierTables) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bool at_end = std::strstr(c.name, "at the end") != nullptr;
-        Write_Whole(data.File("NAD/WUSL-Tabs.def"), good + c.bad + (at_end ? "" : later));
+        Kit_Write_File(data.File("NAD/WUSL-Tabs.def"), good + c.bad + (at_end ? "" : later));
         NAD_EC1_Tables p{};
         EXPECT_EQ(NAD_Read_EC1_Definitions(&p), 1);
         ASSERT_NE(p.tables[2], nullptr);
@@ -167,7 +167,7 @@ TEST_F(Ec1, BrokenOrUnsafeDefinitionEndsReadingAndKeepsEarlierTables) {
         NAD_Free_EC1_Tables(&p);
     }
     // The largest size still taken, and a table defined twice.
-    Write_Whole(data.File("NAD/WUSL-Tabs.def"),
+    Kit_Write_File(data.File("NAD/WUSL-Tabs.def"),
                 good + "#TAB5\nT\nD\n1 2 3 4 5 6 7 8\n100 1000 BIG\n" + "#TAB3\nA2\nB2\n0 0 0 0 0 0 0 0\n1 1 Q2\n");
     EXPECT_EQ(NAD_Read_EC1_Definitions(&part), 2);
     ASSERT_NE(part.tables[4], nullptr);
@@ -254,7 +254,7 @@ TEST_F(Ec1, CrlfValueFileReadsTheSame) {
     ASSERT_EQ(NAD_Read_EC1_Definitions(&other), 2);
     NAD_Init_EC1(&part);
     NAD_Load_EC1_Values(0, "Deutschland", &part);
-    Write_Whole(data.File("NAD/WUSL-Tabs.val"), annex_test::With_Crlf(VALUES));
+    Kit_Write_File(data.File("NAD/WUSL-Tabs.val"), Kit_With_Crlf(VALUES));
     NAD_Init_EC1(&other);
     NAD_Load_EC1_Values(0, "Deutschland", &other);
     EXPECT_EQ(NAD_Compare_EC1(&part, &other), 0);
@@ -278,7 +278,7 @@ TEST_F(Ec1, BadValuesLeaveTheTableAndTheBlockGoesOn) {
 }
 
 TEST_F(Ec1, ModeFollowsTheVariant) {
-    Write_Whole(data.File("NAD/WUSL-Tabs.def"), std::string(DEFINITIONS) + "#TAB9\nT9\nD9\n0 0 0 0 0 0 0 0\n2 1 N9\n");
+    Kit_Write_File(data.File("NAD/WUSL-Tabs.def"), std::string(DEFINITIONS) + "#TAB9\nT9\nD9\n0 0 0 0 0 0 0 0\n2 1 N9\n");
     ASSERT_EQ(NAD_Read_EC1_Definitions(&part), 3);
     FILE* file = annex_test::File_Of("~TAB8\nW8\n 1 2 3 4 5 6 7 8 9 10 11 12\n~TAB9\nW9\n 1 2\n");
     NAD_Read_EC1_Block(file, &part);
@@ -307,7 +307,7 @@ TEST_F(Ec1, WriterFormatAndReadBack) {
               "~TAB3\nStandardwerte\n  0.500  0.000  0.800\n  0.390  0.500  0.650\n\n"
               "~TAB99\n 10 0 1 2 3 4 5 6 7 8 9 10\n\n");
     ASSERT_EQ(NAD_Read_EC1_Definitions(&other), 2);
-    Write_Whole(data.File("NAD/back.val"), "#NAD\nWieder\n1\n" + text);
+    Kit_Write_File(data.File("NAD/back.val"), "#NAD\nWieder\n1\n" + text);
     EXPECT_EQ(NAD_Find_EC1_Block(data.File("NAD/back.val").c_str(), "Wieder", &other), 1);
     EXPECT_EQ(NAD_Compare_EC1(&part, &other), 0);
     EXPECT_EQ(NAD_Write_EC1_Values(nullptr, &part), 1);
@@ -322,7 +322,7 @@ TEST_F(Ec1, GermanLocaleWritesPoints) {
     std::string text = Text_Written([this](FILE* f) { NAD_Write_EC1_Values(f, &part); });
     EXPECT_NE(text.find("0.650"), std::string::npos);
     EXPECT_EQ(text.find(','), std::string::npos);
-    Write_Whole(data.File("NAD/back.val"), "#NAD\nWieder\n1\n" + text);
+    Kit_Write_File(data.File("NAD/back.val"), "#NAD\nWieder\n1\n" + text);
     NAD_Find_EC1_Block(data.File("NAD/back.val").c_str(), "Wieder", &other);
     EXPECT_EQ(NAD_Compare_EC1(&part, &other), 0);
 }
@@ -333,11 +333,11 @@ TEST_F(Ec1, UserValuesSavedWholeAndAppended) {
     NAD_Init_EC1(&part);
     part.mode = 2;
     EXPECT_EQ(NAD_Save_EC1_User_Values(0, "Meine NA", &part), 1);
-    std::string first = annex_test::Read_Whole(desk.File("WUSL-NADs.def"));
+    std::string first = Kit_Read_File(desk.File("WUSL-NADs.def"));
     EXPECT_EQ(first.substr(0, 24), "#NAD\nMeine NA\n2\n\n~DATA\n1");
     part.selector_b = 9;
     EXPECT_EQ(NAD_Save_EC1_User_Values(1, "Zweite", &part), 1);
-    std::string both = annex_test::Read_Whole(desk.File("WUSL-NADs.def"));
+    std::string both = Kit_Read_File(desk.File("WUSL-NADs.def"));
     EXPECT_EQ(both.substr(0, first.size()), first);
     ASSERT_EQ(NAD_Read_EC1_Definitions(&other), 2);
     EXPECT_EQ(NAD_Load_EC1_Values(1, "Zweite", &other), 1);
@@ -348,12 +348,12 @@ TEST_F(Ec1, UserValuesSavedWholeAndAppended) {
 
     // An old file without a final line break: the new block still starts
     // on a line of its own.
-    Write_Whole(desk.File("WUSL-NADs.def"), "#NAD\nAlt\n1\n~DATA\n1 2 2");
+    Kit_Write_File(desk.File("WUSL-NADs.def"), "#NAD\nAlt\n1\n~DATA\n1 2 2");
     EXPECT_EQ(NAD_Save_EC1_User_Values(1, "Neu", &part), 1);
     EXPECT_EQ(NAD_Load_EC1_Values(1, "Neu", &other), 1);
     EXPECT_EQ(other.selector_b, 9);
     const std::string start = "#NAD\nAlt\n1\n~DATA\n1 2 2\n#NAD\nNeu\n";
-    EXPECT_EQ(annex_test::Read_Whole(desk.File("WUSL-NADs.def")).substr(0, start.size()), start);
+    EXPECT_EQ(Kit_Read_File(desk.File("WUSL-NADs.def")).substr(0, start.size()), start);
     // No scratch files stay behind.
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(desk.Path())) files += entry.is_regular_file();
@@ -431,7 +431,7 @@ TEST_F(Ec1, CompareAndCopy) {
 
 TEST_F(Ec1, SurvivesTruncatedAndGarbledFiles) {
     for (const std::string& m : annex_test::Mutations(DEFINITIONS, 300)) {
-        Write_Whole(data.File("NAD/WUSL-Tabs.def"), m);
+        Kit_Write_File(data.File("NAD/WUSL-Tabs.def"), m);
         NAD_EC1_Tables p{};
         int n = NAD_Read_EC1_Definitions(&p);
         ASSERT_TRUE(n >= 0 && n <= NAD_EC1_TABLE_COUNT);
@@ -441,10 +441,10 @@ TEST_F(Ec1, SurvivesTruncatedAndGarbledFiles) {
         }
         NAD_Free_EC1_Tables(&p);
     }
-    Write_Whole(data.File("NAD/WUSL-Tabs.def"), DEFINITIONS);
+    Kit_Write_File(data.File("NAD/WUSL-Tabs.def"), DEFINITIONS);
     ASSERT_EQ(NAD_Read_EC1_Definitions(&part), 2);
     for (const std::string& m : annex_test::Mutations(VALUES, 400)) {
-        Write_Whole(data.File("NAD/WUSL-Tabs.val"), m);
+        Kit_Write_File(data.File("NAD/WUSL-Tabs.val"), m);
         NAD_Init_EC1(&part);
         NAD_Load_EC1_Values(0, "Deutschland", &part);
         for (const NAD_EC1_Table* t : part.tables) {

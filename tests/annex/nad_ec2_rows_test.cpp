@@ -13,6 +13,7 @@
 #include "annex/nad_apprules.h"
 #include "annex_current_fixture.h"
 #include "annex_fixture.h"
+#include "kit/files.h"
 #include "platform/curob.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST(Nad_Ec2_Rows, FlagsByApplicationNumberAndRuleStrings) {
         annex_test::Env_Directory exec{"EXEC"};
         auto add = [&exec](const std::string& path, const std::string& text) {
             std::filesystem::create_directories(std::filesystem::path(exec.File(path)).parent_path());
-            annex_test::Write_Whole(exec.File(path), text);
+            Kit_Write_File(exec.File(path), text);
         };
         for (int number : {32, 84, 94, 114, 115, 220, 242, 219})
             add("M" + std::to_string(number) + "/APP0" + std::to_string(number) + ".DEF", "#NADS 32\n");

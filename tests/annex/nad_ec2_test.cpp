@@ -15,6 +15,7 @@
 #include "annex/nad_file.h"
 #include "annex/nad_util.h"
 #include "annex_fixture.h"
+#include "kit/files.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -272,7 +273,7 @@ TEST(Nad_Ec2, WriterLayoutAndRoundTrip) {
     }
     // CR LF line ends read the same.
     int result = 0;
-    P back = Read_Text(annex_test::With_Crlf(Text_Written([&source](FILE* f) { NAD_Write_EC2(f, &source); })), &result);
+    P back = Read_Text(Kit_With_Crlf(Text_Written([&source](FILE* f) { NAD_Write_EC2(f, &source); })), &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(NAD_Compare_EC2(&source, &back), 0);
 }
@@ -588,7 +589,7 @@ TEST(Nad_Ec2, GermanAnnexIsReadOnce) {
     P german = Distinct_Record();
     german.variant = 1;
     std::string header = std::string(" 18 ") + "«Deutschland»"_cp + " 1";
-    annex_test::Write_Whole(data.File("NAD/Deutschland.NAD"),
+    Kit_Write_File(data.File("NAD/Deutschland.NAD"),
                             Annex_File(header, Text_Written([&german](FILE* f) { NAD_Write_EC2(f, &german); })));
     P p = Defaults();
     ASSERT_EQ(NAD_Init_EC2_From_German(&p), &p);
@@ -596,7 +597,7 @@ TEST(Nad_Ec2, GermanAnnexIsReadOnce) {
     EXPECT_EQ(p.version, 18);
 
     // Later calls give the same values without reading the file again.
-    annex_test::Write_Whole(data.File("NAD/Deutschland.NAD"), Annex_File(header, Section(Defaults(), 18)));
+    Kit_Write_File(data.File("NAD/Deutschland.NAD"), Annex_File(header, Section(Defaults(), 18)));
     P again;
     std::memset(&again, 0, sizeof again);
     NAD_Init_EC2_From_German(&again);
@@ -651,7 +652,7 @@ TEST(Nad_Ec2, SurvivesTruncatedAndGarbledSections) {
     const std::size_t header_end = file.find("#EC2") + 6;
     for (const std::string& m : annex_test::Mutations(file, 300)) {
         if (m.size() > header_end && m.size() < file.size()) continue;
-        annex_test::Write_Whole(data.File("NAD/Standard.NAD"), m);
+        Kit_Write_File(data.File("NAD/Standard.NAD"), m);
         int result = 0;
         P back = Load_Shipped("Standard", &result);
         for (const Field& f : fields) ASSERT_TRUE(std::isfinite(f.get(back, f.index))) << f.name;

@@ -9,6 +9,7 @@
 
 #include "annex/nad_ec3.h"
 #include "annex_fixture.h"
+#include "kit/files.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST(Nad_Ec3, WrittenSectionReadsBackEqual) {
     EXPECT_TRUE(Same(source, back));
     // After the "#EC3" line of an annex file, with CR LF line ends and
     // sections behind it.
-    back = Read_Text(annex_test::With_Crlf(text + "\n\n#EC5\n 17\n"), 1, &result);
+    back = Read_Text(Kit_With_Crlf(text + "\n\n#EC5\n 17\n"), 1, &result);
     EXPECT_EQ(result, 1);
     back.variant = 1;
     EXPECT_TRUE(Same(source, back));

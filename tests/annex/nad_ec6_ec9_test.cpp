@@ -10,6 +10,7 @@
 #include "annex/nad_ec6.h"
 #include "annex/nad_ec9.h"
 #include "annex_fixture.h"
+#include "kit/files.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST(Nad_Ec6, DefaultsRoundTripAndVersions) {
     std::string text = Text_Written([&german](FILE* f) { EXPECT_EQ(NAD_Write_EC6(f, &german), 0); });
     EXPECT_EQ(text, " 1\n 1\n 1.500000 1.300000 1.200000 1.050000\n");
     int result = 0;
-    NAD_EC6_Params back = Read6(annex_test::With_Crlf(text), &result);
+    NAD_EC6_Params back = Read6(Kit_With_Crlf(text), &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(NAD_Equal_EC6(&german, &back), 1);
     EXPECT_DOUBLE_EQ(back.gamma_m_sls, 1.05);
@@ -137,7 +138,7 @@ TEST(Nad_Ec9, DefaultsRoundTripAndVersions) {
     EXPECT_EQ(text,
               " 3\n 1\n 1.010000 1.110000 1.210000 1.310000 1.410000 1.510000 1.610000 1.710000\n 1.810000\n");
     int result = 0;
-    NAD_EC9_Params back = Read9(annex_test::With_Crlf(text), &result);
+    NAD_EC9_Params back = Read9(Kit_With_Crlf(text), &result);
     EXPECT_EQ(result, 1);
     EXPECT_EQ(back.version, 3);
     EXPECT_EQ(NAD_Equal_EC9(&source, &back), 1);

@@ -14,6 +14,7 @@
 #include "annex/nad_apprules.h"
 #include "annex/nad_current.h"
 #include "annex_current_fixture.h"
+#include "kit/files.h"
 #include "nad_edit_fixture.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
@@ -125,7 +126,7 @@ TEST(Nad_Edit_EC0, EditReadOnlyAndClosedSection) {
         EXPECT_DOUBLE_EQ(*gamma_g, 1.40);
         // A negative factor is refused.
         Script("wait 60\n" + on_gamma + "type -1.35\nkey Enter\nwait 60\n");
-        const std::string said = annex_test::Stderr_Of([&] { sheet.Run(); });
+        const std::string said = Kit_Stderr_Of([&] { sheet.Run(); });
         EXPECT_DOUBLE_EQ(*gamma_g, 1.40);
         EXPECT_NE(said.find("Ungültige Eingabe"), std::string::npos) << said;
         EXPECT_NE(said.find("Der Wert darf nicht negativ sein."), std::string::npos) << said;

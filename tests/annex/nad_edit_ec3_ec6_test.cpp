@@ -14,6 +14,7 @@
 #include "annex/nad_edit_ec6.h"
 #include "annex/nad_edit_frame.h"
 #include "annex_current_fixture.h"
+#include "kit/files.h"
 #include "nad_edit_fixture.h"
 #include "platform/cp437.h"
 
@@ -174,7 +175,7 @@ TEST(Nad_Edit_EC3, EditOfAFactor) {
         sheet.Run();
         EXPECT_DOUBLE_EQ(part.part1.gamma_m[1], 1.1);
         Script("wait 60\n" + on_m1 + "type 0\nkey Enter\nwait 60\n");
-        const std::string said = annex_test::Stderr_Of([&] { sheet.Run(); });
+        const std::string said = Kit_Stderr_Of([&] { sheet.Run(); });
         EXPECT_DOUBLE_EQ(part.part1.gamma_m[1], 1.1);
         EXPECT_NE(said.find("Der Wert muss größer als 0 sein."), std::string::npos) << said;
     });

@@ -15,6 +15,8 @@
 #include "annex_current_fixture.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
+#include "kit/files.h"
+#include "kit/screen.h"
 #include "platform/curob.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
@@ -25,14 +27,7 @@
 namespace annex_edit_test {
 
 inline void Start_Screen(const char* size = "1024x768") {
-    setenv("WT_PRESENTER", "headless", 1);
-    setenv("WT_SCREEN", size, 1);
-    unsetenv("WT_EVENT_SCRIPT");
-    Wt_Set_Close_Ends_Process(0);
-    RWBSetCloseFct(nullptr);
-    Init_Grafik_Mode();
-    Init_RFont();
-    Init_Prop_Sheets();
+    Kit_Start_Screen(size, KIT_RESTART | KIT_SHEETS);
 }
 
 // A fresh script (a used-up one has closed the frame).
@@ -127,7 +122,7 @@ struct Editor_Setup {
     annex_test::Annex_Directories dirs;
     void Entry(int number, const std::string& body) {
         std::filesystem::create_directories(dirs.exec.File("A"));
-        annex_test::Write_Whole(dirs.exec.File("A/APP" + std::to_string(number) + ".DEF"), body);
+        Kit_Write_File(dirs.exec.File("A/APP" + std::to_string(number) + ".DEF"), body);
         Set_CurOb_Application_Number(number);
     }
     void Rules(int number, const std::string& rule_strings) { Entry(number, "#NADS -1\n" + rule_strings + "\n"); }

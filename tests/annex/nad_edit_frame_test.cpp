@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "annex_current_fixture.h"
+#include "kit/files.h"
 #include "nad_edit_fixture.h"
 #include "platform/cp437.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 using namespace annex_edit_test;
 using annex_test::In_Fresh_Process;
-using annex_test::Stderr_Of;
 
 TEST(Nad_Edit_Frame, RowVariantsCellsAndNextRow) {
     In_Fresh_Process([] {
@@ -158,11 +158,11 @@ TEST(Nad_Edit_Frame, TypedValuesTakenOrRefusedWithMessage) {
         const std::string on_psi = Page_Sheet::Click_On(Field_Of(area, &psi));
 
         Script("wait 60\n" + on_gamma + "type 1,25\nkey Enter\nwait 60\n");
-        EXPECT_EQ(Stderr_Of([&] { sheet.Run(); }), "");
+        EXPECT_EQ(Kit_Stderr_Of([&] { sheet.Run(); }), "");
         EXPECT_DOUBLE_EQ(gamma, 1.25);
 
         Script("wait 60\n" + on_gamma + "type 0\nkey Enter\nwait 60\n" + on_psi + "type 1.5\nkey Enter\nwait 60\n");
-        const std::string said = Stderr_Of([&] { sheet.Run(); });
+        const std::string said = Kit_Stderr_Of([&] { sheet.Run(); });
         EXPECT_DOUBLE_EQ(gamma, 1.25);
         EXPECT_DOUBLE_EQ(psi, 0.70);
         EXPECT_NE(said.find("Ungültige Eingabe"), std::string::npos) << said;
@@ -174,7 +174,7 @@ TEST(Nad_Edit_Frame, TypedValuesTakenOrRefusedWithMessage) {
 
         // Letters are not dropped: the text is refused as no number, named.
         Script("wait 60\n" + on_gamma + "type 1,2x\nkey Enter\nwait 60\n");
-        const std::string letters = Stderr_Of([&] { sheet.Run(); });
+        const std::string letters = Kit_Stderr_Of([&] { sheet.Run(); });
         EXPECT_DOUBLE_EQ(gamma, 1.25);
         EXPECT_NE(letters.find("Wert: \"1,2x\" ist keine Zahl."), std::string::npos) << letters;
         EXPECT_NE(letters.find("Der Wert muss größer als 0 sein."), std::string::npos) << letters;

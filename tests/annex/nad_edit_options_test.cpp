@@ -11,6 +11,7 @@
 
 #include "annex/nad_apprules.h"
 #include "annex_current_fixture.h"
+#include "kit/files.h"
 #include "nad_edit_fixture.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
@@ -20,7 +21,6 @@ namespace {
 
 using namespace annex_edit_test;
 using annex_test::In_Fresh_Process;
-using annex_test::Write_Whole;
 
 // DATA with the annex pictures; EXEC with one rule file per entry:
 // "A/APP0042.DEF" and so on.
@@ -28,7 +28,7 @@ struct Rule_Tree {
     annex_test::Annex_Directories dirs;
     void Add(const std::string& path, const std::string& text) {
         std::filesystem::create_directories(std::filesystem::path(dirs.exec.File(path)).parent_path());
-        Write_Whole(dirs.exec.File(path), text);
+        Kit_Write_File(dirs.exec.File(path), text);
     }
 };
 

@@ -17,6 +17,7 @@
 #include "annex/nad_util.h"
 #include "annex_fixture.h"
 #include "annex_record_fixture.h"
+#include "kit/files.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -105,7 +106,7 @@ TEST(Nad_File, FullRecordRoundTrips) {
         SCOPED_TRACE(crlf ? "CR LF" : "LF");
         NAD_Record back;
         Reset(&back);
-        ASSERT_EQ(Read_Text(crlf ? annex_test::With_Crlf(text) : text, &back), 1);
+        ASSERT_EQ(Read_Text(crlf ? Kit_With_Crlf(text) : text, &back), 1);
         // The EN 1993 section does not carry the variant; the loader sets it.
         EXPECT_EQ(back.ec3.variant, 0);
         back.ec3.variant = source.ec3.variant;
@@ -227,10 +228,10 @@ TEST_F(Nad_Load, UserAndShippedAnnexes) {
     NAD_Record source;
     Distinct_Record(&source);
     const std::string text = File_Text(source);
-    annex_test::Write_Whole(zozu.File("NADS/3.NAD"), text);
-    annex_test::Write_Whole(data.File("NAD/Standard.NAD"), text);
+    Kit_Write_File(zozu.File("NADS/3.NAD"), text);
+    Kit_Write_File(data.File("NAD/Standard.NAD"), text);
     // The user's wind and snow values of the annex, found by its name.
-    annex_test::Write_Whole(zozu.File("WUSL-NADs.def"),
+    Kit_Write_File(zozu.File("WUSL-NADs.def"),
                             "#NAD\nAnderer\n1\n~DATA\n1 3 3\n#NAD\n"_cp + std::string("Österreich NA"_cp) +
                                 "\n7\n~DATA\n1 1 0\n");
 
@@ -260,7 +261,7 @@ TEST_F(Nad_Load, UserAndShippedAnnexes) {
 
     // Variant 0 gives EN 1991 mode 1 and is copied into the parts as well.
     source.variant = 0;
-    annex_test::Write_Whole(data.File("NAD/Standard.NAD"), File_Text(source));
+    Kit_Write_File(data.File("NAD/Standard.NAD"), File_Text(source));
     NAD_Record record;
     Reset(&record);
     ASSERT_EQ(NAD_Load_File(0, "Standard", &record), 1);
@@ -269,7 +270,7 @@ TEST_F(Nad_Load, UserAndShippedAnnexes) {
     EXPECT_EQ(record.ec2.variant, 0);
 
     // A long name in the header loads cut to the field.
-    annex_test::Write_Whole(zozu.File("NADS/4.NAD"),
+    Kit_Write_File(zozu.File("NADS/4.NAD"),
                             "NAD/Version 1\n\n 3 "_cp + std::string("«"_cp) + std::string(99, 'Z') +
                                 std::string("»"_cp) + " 1\n");
     Reset(&record);
@@ -282,7 +283,7 @@ TEST_F(Nad_Load, UserAndShippedAnnexes) {
 TEST_F(Nad_Load, NamesWithoutRegardToCase) {
     NAD_Record source;
     Distinct_Record(&source);
-    annex_test::Write_Whole(data.File("NAD/deutschland.nad"), annex_test::With_Crlf(File_Text(source)));
+    Kit_Write_File(data.File("NAD/deutschland.nad"), Kit_With_Crlf(File_Text(source)));
     NAD_Record record;
     Reset(&record);
     ASSERT_EQ(NAD_Load_File(0, "Deutschland", &record), 1);
@@ -291,15 +292,15 @@ TEST_F(Nad_Load, NamesWithoutRegardToCase) {
     // The user directory as the desk has it.
     std::filesystem::remove_all(zozu.File("NADS"));
     std::filesystem::create_directories(zozu.File("Nads"));
-    annex_test::Write_Whole(zozu.File("Nads/2.NAD"), File_Text(source));
+    Kit_Write_File(zozu.File("Nads/2.NAD"), File_Text(source));
     Reset(&record);
     EXPECT_EQ(NAD_Load_File(2, nullptr, &record), 1);
     EXPECT_EQ(record.user_flag, 1);
 }
 
 TEST_F(Nad_Load, FailuresLeaveTheRecord) {
-    annex_test::Write_Whole(data.File("NAD/Kaputt.NAD"), "Kein Anhang\n 18 «x» 1\n#EC5\n 17\n 1\n"_cp);
-    annex_test::Write_Whole(zozu.File("NADS/1.NAD"), "");
+    Kit_Write_File(data.File("NAD/Kaputt.NAD"), "Kein Anhang\n 18 «x» 1\n#EC5\n 17\n 1\n"_cp);
+    Kit_Write_File(zozu.File("NADS/1.NAD"), "");
     struct Case {
         const char* name;
         int number;
@@ -324,8 +325,8 @@ TEST_F(Nad_Load, FailuresLeaveTheRecord) {
     EXPECT_EQ(NAD_Load_File(0, "Kaputt", nullptr), 0);
     NAD_Record source;
     Distinct_Record(&source);
-    annex_test::Write_Whole(data.File("NAD/Standard.NAD"), File_Text(source));
-    annex_test::Write_Whole(zozu.File("NADS/2.NAD"), File_Text(source));
+    Kit_Write_File(data.File("NAD/Standard.NAD"), File_Text(source));
+    Kit_Write_File(zozu.File("NADS/2.NAD"), File_Text(source));
     unsetenv("DATA");
     unsetenv("ZOZU");
     NAD_Record record;
@@ -340,7 +341,7 @@ TEST_F(Nad_Load, SaveUserFile) {
     NAD_Record source;
     Distinct_Record(&source);
     ASSERT_EQ(NAD_Save_User_File(3, &source), 1);
-    EXPECT_EQ(annex_test::Read_Whole(zozu.File("NADS/3.NAD")), File_Text(source));
+    EXPECT_EQ(Kit_Read_File(zozu.File("NADS/3.NAD")), File_Text(source));
     NAD_Record back;
     Reset(&back);
     ASSERT_EQ(NAD_Load_File(3, nullptr, &back), 1);
@@ -351,7 +352,7 @@ TEST_F(Nad_Load, SaveUserFile) {
     NAD_Record other;
     Reset(&other);
     ASSERT_EQ(NAD_Save_User_File(3, &other), 1);
-    EXPECT_EQ(annex_test::Read_Whole(zozu.File("NADS/3.NAD")), File_Text(other));
+    EXPECT_EQ(Kit_Read_File(zozu.File("NADS/3.NAD")), File_Text(other));
     auto perms = std::filesystem::status(zozu.File("NADS/3.NAD")).permissions();
     EXPECT_NE(perms & std::filesystem::perms::others_read, std::filesystem::perms::none);
 
@@ -377,7 +378,7 @@ TEST_F(Nad_Load, FailedSaveLeavesTheOldAnnex) {
     NAD_Record old_record;
     Reset(&old_record);
     ASSERT_EQ(NAD_Save_User_File(1, &old_record), 1);
-    const std::string old_text = annex_test::Read_Whole(zozu.File("NADS/1.NAD"));
+    const std::string old_text = Kit_Read_File(zozu.File("NADS/1.NAD"));
     ASSERT_GT(old_text.size(), 2000u);
 
     // Writes beyond 1000 bytes fail, so the new file cannot be completed.
@@ -394,7 +395,7 @@ TEST_F(Nad_Load, FailedSaveLeavesTheOldAnnex) {
     std::signal(SIGXFSZ, old_handler);
 
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(annex_test::Read_Whole(zozu.File("NADS/1.NAD")), old_text);
+    EXPECT_EQ(Kit_Read_File(zozu.File("NADS/1.NAD")), old_text);
     // No temporary file is left beside it.
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(zozu.File("NADS"))) {

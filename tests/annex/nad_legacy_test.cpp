@@ -15,6 +15,7 @@
 #include "annex/nad_legacy.h"
 #include "annex_fixture.h"
 #include "annex_record_fixture.h"
+#include "kit/files.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -119,7 +120,7 @@ bool Load_User(int n, NAD_Record* record) {
 TEST(Nad_Legacy, MigrationWritesOneAnnexFilePerBlock) {
     annex_test::Env_Directory zozu{"ZOZU"};
     List_File list;
-    annex_test::Write_Whole(zozu.File("NADs-EC2.DEF"), list.text);
+    Kit_Write_File(zozu.File("NADs-EC2.DEF"), list.text);
     testing::internal::CaptureStdout();
     Safeguard_Proper_Version();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -175,12 +176,12 @@ TEST(Nad_Legacy, MigrationWritesOneAnnexFilePerBlock) {
 
     // A second build leaves the files alone, even when the list changed.
     std::vector<std::string> before;
-    for (int n = 1; n <= 3; ++n) before.push_back(annex_test::Read_Whole(zozu.File("NADS/" + std::to_string(n) + ".NAD")));
-    annex_test::Write_Whole(zozu.File("NADs-EC2.DEF"), list.text + Block(9, "Neu", list.first));
+    for (int n = 1; n <= 3; ++n) before.push_back(Kit_Read_File(zozu.File("NADS/" + std::to_string(n) + ".NAD")));
+    Kit_Write_File(zozu.File("NADs-EC2.DEF"), list.text + Block(9, "Neu", list.first));
     std::filesystem::remove(zozu.File("NADS/3.NAD"));
     Safeguard_Proper_Version();
-    EXPECT_EQ(annex_test::Read_Whole(zozu.File("NADS/1.NAD")), before[0]);
-    EXPECT_EQ(annex_test::Read_Whole(zozu.File("NADS/2.NAD")), before[1]);
+    EXPECT_EQ(Kit_Read_File(zozu.File("NADS/1.NAD")), before[0]);
+    EXPECT_EQ(Kit_Read_File(zozu.File("NADS/2.NAD")), before[1]);
     EXPECT_FALSE(std::filesystem::exists(zozu.File("NADS/3.NAD")));
     EXPECT_FALSE(std::filesystem::exists(zozu.File("NADS/4.NAD")));
 }
@@ -205,11 +206,11 @@ TEST(Nad_Legacy, MigrationOnlyOnceAndItsErrors) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         annex_test::Env_Directory zozu{"ZOZU"};
-        if (c.list_file) annex_test::Write_Whole(zozu.File("NADs-EC2.DEF"), list.text);
+        if (c.list_file) Kit_Write_File(zozu.File("NADs-EC2.DEF"), list.text);
         if (c.existing) {
             std::string what = c.existing;
             if (what.starts_with("dir:")) std::filesystem::create_directory(zozu.File(what.substr(4)));
-            else annex_test::Write_Whole(zozu.File(what.substr(5)), "x");
+            else Kit_Write_File(zozu.File(what.substr(5)), "x");
         }
         if (!c.zozu) unsetenv("ZOZU");
         testing::internal::CaptureStdout();
@@ -236,7 +237,7 @@ TEST(Nad_Legacy, MigrationSurvivesTruncatedAndGarbledLists) {
     inputs.insert(inputs.end(), garbled.end() - 80, garbled.end());
     for (const std::string& m : inputs) {
         std::filesystem::remove_all(zozu.File("NADS"));
-        annex_test::Write_Whole(zozu.File("NADs-EC2.DEF"), m);
+        Kit_Write_File(zozu.File("NADs-EC2.DEF"), m);
         Safeguard_Proper_Version();
         ASSERT_TRUE(std::filesystem::is_directory(zozu.File("NADS")));
         for (int n = 1; n <= 3; ++n) {
@@ -295,7 +296,7 @@ const NAD_Legacy_Entry* Tail() {
 TEST(Nad_Legacy, ListAndProjectAnnexes) {
     annex_test::Env_Directory zozu{"ZOZU"};
     List_File list;
-    annex_test::Write_Whole(zozu.File("NADs-EC2.DEF"), list.text);
+    Kit_Write_File(zozu.File("NADs-EC2.DEF"), list.text);
     const int count0 = NAD_Get_Legacy_Count();
     const NAD_Legacy_Entry* current = NAD_Read_Legacy_List();
     ASSERT_NE(current, nullptr);
@@ -392,7 +393,7 @@ TEST(Nad_Legacy, ListReaderSurvivesTruncatedAndGarbledLists) {
     std::vector<std::string> garbled = annex_test::Mutations(list.text, 200);
     inputs.insert(inputs.end(), garbled.end() - 200, garbled.end());
     for (const std::string& m : inputs) {
-        annex_test::Write_Whole(zozu.File("NADs-EC2.DEF"), m);
+        Kit_Write_File(zozu.File("NADs-EC2.DEF"), m);
         const NAD_Legacy_Entry* current = NAD_Read_Legacy_List();
         ASSERT_NE(current, nullptr);
         ASSERT_LT(strnlen(current->name, sizeof current->name), sizeof current->name);

@@ -12,14 +12,13 @@
 #include "annex/nad_project.h"
 #include "annex_current_fixture.h"
 #include "annex_fixture.h"
+#include "kit/files.h"
 #include "platform/cp437.h"
 
 namespace {
 
 using annex_test::Annex_Header;
 using annex_test::Count_Of;
-using annex_test::Stderr_Of;
-using annex_test::Write_Whole;
 
 constexpr const char* WARNING = "== Warnung ==";
 
@@ -27,15 +26,15 @@ class Nad_Project : public ::testing::Test {
 protected:
     annex_test::Annex_Directories dirs;
     void SetUp() override {
-        Write_Whole(dirs.User_File(1), Annex_Header(5, "Mein NAD", 1));
+        Kit_Write_File(dirs.User_File(1), Annex_Header(5, "Mein NAD", 1));
         // Another annex in force before each read, so that a change shows.
-        Stderr_Of([] { NAD_Set_From_Project("EC-Standardparameter"); });
+        Kit_Stderr_Of([] { NAD_Set_From_Project("EC-Standardparameter"); });
         ASSERT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
     }
     // Reads the key from a project text; what the user was told.
     static std::string Read_Key(const std::string& project) {
         FILE* file = annex_test::File_Of(project);
-        std::string said = Stderr_Of([file] { NAD_Read_Project_Key(file); });
+        std::string said = Kit_Stderr_Of([file] { NAD_Read_Project_Key(file); });
         std::fclose(file);
         return said;
     }
@@ -56,14 +55,14 @@ TEST_F(Nad_Project, KeyPutsTheProjectsAnnexInForce) {
         {"key without a name", rows + "\n\nACTIV_NADNAME\n", "Deutschland", false},
         {"local annex of an old project", rows + key("lokale Definitionen"), "Deutschland", false},
         {"user annex", rows + key("Mein NAD"), "Mein NAD", false},
-        {"user annex, CR LF", annex_test::With_Crlf(rows + key("Mein NAD")), "Mein NAD", false},
+        {"user annex, CR LF", Kit_With_Crlf(rows + key("Mein NAD")), "Mein NAD", false},
         {"built-in", rows + key("EC-Standardparameter"), "EC-Standardparameter", false},
         {"unknown annex", rows + key("Verschwunden"), "Deutschland", true},
         {"overlong unknown name", rows + key(std::string(300, 'V')), "Deutschland", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Stderr_Of([] { NAD_Set_From_Project("EC-Standardparameter"); });
+        Kit_Stderr_Of([] { NAD_Set_From_Project("EC-Standardparameter"); });
         std::string said = Read_Key(c.project);
         EXPECT_STREQ(NAD_Get_Name(), c.in_force);
         EXPECT_EQ(Count_Of(said, WARNING), c.warned ? 1 : 0) << said;
@@ -82,27 +81,27 @@ TEST_F(Nad_Project, KeyPutsTheProjectsAnnexInForce) {
 
 TEST_F(Nad_Project, SetFromProjectRebuildsTheRegistryFirst) {
     // An annex file made after the last build is found.
-    Write_Whole(dirs.User_File(2), Annex_Header(8, "Neu", 0));
-    std::string said = Stderr_Of([] { EXPECT_EQ(NAD_Set_From_Project("Neu"), 1); });
+    Kit_Write_File(dirs.User_File(2), Annex_Header(8, "Neu", 0));
+    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(NAD_Set_From_Project("Neu"), 1); });
     EXPECT_EQ(said, "");
     EXPECT_STREQ(NAD_Get_Name(), "Neu");
     EXPECT_EQ(NAD_Get_Flag_Index(), 8);
     // The current name handed back in is no unknown name.
-    said = Stderr_Of([] { NAD_Set_From_Project(NAD_Get_Name()); });
+    said = Kit_Stderr_Of([] { NAD_Set_From_Project(NAD_Get_Name()); });
     EXPECT_EQ(said, "");
     EXPECT_STREQ(NAD_Get_Name(), "Neu");
-    said = Stderr_Of([] { NAD_Set_From_Project(nullptr); });
+    said = Kit_Stderr_Of([] { NAD_Set_From_Project(nullptr); });
     EXPECT_EQ(said, "");
     EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
 }
 
 TEST_F(Nad_Project, KeyIsWrittenOnALineOfItsOwnAndReadsBack) {
-    Stderr_Of([] { NAD_Set_From_Project("Mein NAD"); });
+    Kit_Stderr_Of([] { NAD_Set_From_Project("Mein NAD"); });
     std::string text = annex_test::Text_Written([](FILE* f) { EXPECT_EQ(NAD_Write_Project_Key(f), 0); });
     EXPECT_EQ(text, std::string("\n\nACTIV_NADNAME\n\xAE") + "Mein NAD" + "\xAF\n");
 
     // Read back from a project that carries it after its own rows.
-    Stderr_Of([] { NAD_Set_From_Project("Deutschland"); });
+    Kit_Stderr_Of([] { NAD_Set_From_Project("Deutschland"); });
     EXPECT_EQ(Read_Key("57\n 1 2 3" + text), "");
     EXPECT_STREQ(NAD_Get_Name(), "Mein NAD");
 
@@ -115,7 +114,7 @@ TEST_F(Nad_Project, KeyIsWrittenOnALineOfItsOwnAndReadsBack) {
 }
 
 TEST_F(Nad_Project, ExportWritesTheAnnexInForce) {
-    Stderr_Of([] { NAD_Set_From_Project("Deutschland"); });
+    Kit_Stderr_Of([] { NAD_Set_From_Project("Deutschland"); });
     const std::string base = dirs.zozu.File("Wand");
     ASSERT_EQ(NAD_Write_Export_File(base.c_str()), 1);
     FILE* file = std::fopen((base + "_EC2.NAD").c_str(), "r");

@@ -20,6 +20,8 @@
 #include "annex/nad_missing_warning.h"
 #include "annex_current_fixture.h"
 #include "forms/areas/area.h"
+#include "kit/files.h"
+#include "kit/screen.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
@@ -33,18 +35,9 @@ namespace {
 using annex_test::Annex_Directories;
 using annex_test::Annex_Header;
 using annex_test::In_Fresh_Process;
-using annex_test::Stderr_Of;
-using annex_test::Write_Whole;
 
 void Start_Screen() {
-    setenv("WT_PRESENTER", "headless", 1);
-    setenv("WT_SCREEN", "1024x768", 1);
-    unsetenv("WT_EVENT_SCRIPT");
-    Wt_Set_Close_Ends_Process(0);
-    RWBSetCloseFct(nullptr);
-    Init_Grafik_Mode();
-    Init_RFont();
-    Init_Prop_Sheets();
+    Kit_Start_Screen("1024x768", KIT_RESTART | KIT_SHEETS);
 }
 
 // A fresh script (a used-up one has closed the frame).
@@ -84,9 +77,9 @@ TEST(Nad_Selection, ListRowsFrameColoursAndShortenedNames) {
         Start_Screen();
         const std::string wide(27, 'W');
         const std::string narrow = "Kurz";
-        Write_Whole(dirs.User_File(1), Annex_Header(0, "Österreich", 1));
-        Write_Whole(dirs.User_File(2), Annex_Header(5, wide, 1));
-        Write_Whole(dirs.User_File(3), Annex_Header(7, narrow, 0));
+        Kit_Write_File(dirs.User_File(1), Annex_Header(0, "Österreich", 1));
+        Kit_Write_File(dirs.User_File(2), Annex_Header(5, wide, 1));
+        Kit_Write_File(dirs.User_File(3), Annex_Header(7, narrow, 0));
         NAD_Build_List();
         NAD_Set_Current_Name(narrow.c_str());
         Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, -2);
@@ -180,15 +173,15 @@ TEST(Nad_Selection, ClickWithCancelKeepsClickWithOkChangesBothActivate) {
     In_Fresh_Process([] {
         Annex_Directories dirs;
         Start_Screen();
-        Write_Whole(dirs.User_File(1), Annex_Header(0, "Österreich", 1));
-        Write_Whole(dirs.User_File(2), Annex_Header(5, "Zweite", 0));
+        Kit_Write_File(dirs.User_File(1), Annex_Header(0, "Österreich", 1));
+        Kit_Write_File(dirs.User_File(2), Annex_Header(5, "Zweite", 0));
         EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
         // Current name set but not yet in force: cancel keeps the name and
         // puts it in force.
         NAD_Set_Current_Name("EC-Standardparameter");
         EXPECT_EQ(NAD_Get_Flag_Index(), 18);
         Script("wait 60\n" + Row(2) + Cancel());
-        Stderr_Of([] { NAD_Selection_Sheet(); });
+        Kit_Stderr_Of([] { NAD_Selection_Sheet(); });
         EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
         EXPECT_EQ(NAD_Get_Flag_Index(), 19);
         // Click and OK.
@@ -228,7 +221,7 @@ TEST(Nad_Selection, EditorRunsWithPathAndNameAndItsAnnexIsListed) {
         Start_Screen();
         // The double records its arguments and writes annex file 1.
         const std::string editor = dirs.exec.File("Annexor");
-        Write_Whole(editor,
+        Kit_Write_File(editor,
                     "#!/bin/sh\n"
                     "printf '%s\\n' \"$0\" \"$1\" > \"$ZOZU/args.txt\"\n"
                     "printf 'NAD/Version 1\\n\\n 5 \\256Vom Editor\\257 1\\n' > \"$ZOZU/NADS/1.NAD\"\n");
@@ -257,7 +250,7 @@ TEST(Nad_Selection, TitleStandsClearOfTheCloseBox) {
         Start_Screen();
         const std::string picture = dirs.zozu.File("auswahl.png");
         Script("wait 60\nsnapshot " + picture + "\n" + Cancel());
-        Stderr_Of([] { NAD_Selection_Sheet(); });
+        Kit_Stderr_Of([] { NAD_Selection_Sheet(); });
         png_image image{};
         image.version = PNG_IMAGE_VERSION;
         ASSERT_TRUE(png_image_begin_read_from_file(&image, picture.c_str()));
@@ -286,7 +279,7 @@ TEST(Nad_Selection, MissingEditorLeavesTheListAndSaysSo) {
         Start_Screen();
         EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
         Script("wait 60\n" + Editor_Button() + Row(0) + Ok());
-        const std::string said = Stderr_Of([] { NAD_Selection_Sheet(); });
+        const std::string said = Kit_Stderr_Of([] { NAD_Selection_Sheet(); });
         EXPECT_NE(said.find("Das Programm zum Bearbeiten der Anwendungsdokumente ist nicht installiert."),
                   std::string::npos)
             << said;
@@ -302,10 +295,10 @@ TEST(Nad_Selection, WarningNamesBothAnnexesAndLeadsToTheSelection) {
     In_Fresh_Process([] {
         Annex_Directories dirs;
         Start_Screen();
-        Write_Whole(dirs.User_File(1), Annex_Header(0, "Österreich", 1));
+        Kit_Write_File(dirs.User_File(1), Annex_Header(0, "Österreich", 1));
         EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
         Script("wait 60\nkey Enter\nwait 60\n");
-        const std::string said = Stderr_Of([] { NAD_Show_Missing_Warning("Verschwunden"); });
+        const std::string said = Kit_Stderr_Of([] { NAD_Show_Missing_Warning("Verschwunden"); });
         EXPECT_NE(said.find("== Warnung =="), std::string::npos) << said;
         EXPECT_NE(said.find("«Verschwunden»"), std::string::npos) << said;
         EXPECT_NE(said.find("«Deutschland»"), std::string::npos) << said;
@@ -313,7 +306,7 @@ TEST(Nad_Selection, WarningNamesBothAnnexesAndLeadsToTheSelection) {
         // The button, then a choice in the selection sheet.
         const int wx1 = 512 - 130, wy1 = 384 - 112;
         Script("wait 60\n" + Click(wx1 + 10 + 173 + 20, wy1 + 40 + 124 + 20) + Row(2) + Ok());
-        Stderr_Of([] { NAD_Show_Missing_Warning("Verschwunden"); });
+        Kit_Stderr_Of([] { NAD_Show_Missing_Warning("Verschwunden"); });
         EXPECT_STREQ(NAD_Get_Name(), cp437::From_Utf8("Österreich").c_str());
     });
 }

@@ -12,6 +12,7 @@
 #include "annex/tools/nad_shipped.h"
 #include "annex_fixture.h"
 #include "annex_record_fixture.h"
+#include "kit/files.h"
 #include "platform/bitmap.h"
 
 namespace {
@@ -44,8 +45,8 @@ std::string Written(void (*build)(NAD_Record*)) {
 }
 
 TEST_F(Nad_Shipped, FilesAreWhatTheGeneratorWrites) {
-    EXPECT_EQ(annex_test::Read_Whole(Data_Dir + "/NAD/Standard.NAD"), Written(nad_shipped::Standard_Record));
-    EXPECT_EQ(annex_test::Read_Whole(Data_Dir + "/NAD/Deutschland.NAD"), Written(nad_shipped::German_Record));
+    EXPECT_EQ(Kit_Read_File(Data_Dir + "/NAD/Standard.NAD"), Written(nad_shipped::Standard_Record));
+    EXPECT_EQ(Kit_Read_File(Data_Dir + "/NAD/Deutschland.NAD"), Written(nad_shipped::German_Record));
 }
 
 TEST_F(Nad_Shipped, LoadWithTheirValuesAndWithoutMessages) {

@@ -24,6 +24,7 @@
 #include "annex/nad_ec6_tables.h"
 #include "annex_current_fixture.h"
 #include "annex_fixture.h"
+#include "kit/files.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
 
@@ -34,7 +35,7 @@ using annex_test::In_Fresh_Process;
 // The expected text of a golden file (UTF-8 on disk) as CP437 bytes.
 std::string Golden(const char* name) {
     const std::string text =
-        annex_test::Read_Whole(std::string(WT_SOURCE_DIR) + "/tests/annex/data/nad_tables/" + name);
+        Kit_Read_File(std::string(WT_SOURCE_DIR) + "/tests/annex/data/nad_tables/" + name);
     EXPECT_FALSE(text.empty()) << name;
     return cp437::From_Utf8(text);
 }
@@ -68,11 +69,11 @@ struct German_Annex {
     explicit German_Annex(const std::vector<std::pair<std::string, std::string>>& rule_files = {}) {
         for (const auto& [path, text] : rule_files) {
             std::filesystem::create_directories(std::filesystem::path(dirs.exec.File(path)).parent_path());
-            annex_test::Write_Whole(dirs.exec.File(path), text);
+            Kit_Write_File(dirs.exec.File(path), text);
         }
-        annex_test::Stderr_Of([] { NAD_Get_EC5(); });
+        Kit_Stderr_Of([] { NAD_Get_EC5(); });
         NAD_Set_Current_Name("Deutschland");
-        annex_test::Stderr_Of([] { EXPECT_EQ(NAD_Activate(), 1); });
+        Kit_Stderr_Of([] { EXPECT_EQ(NAD_Activate(), 1); });
         EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
     }
 };

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "forms/areas/area.h"
+#include "kit/files.h"
 
 class DrawScreen : public ::testing::Test {
 public:
@@ -29,6 +31,7 @@ public:
     std::string Write_Bmp(const std::string& name, int w, int h, std::uint32_t (*pixel)(int x, int y));
     // Pixels of a PNG as 0xRRGGBB row after row; empty when unreadable.
     static std::vector<std::uint32_t> Read_Png(const std::string& path, int* w, int* h);
+    std::unique_ptr<Kit_Scratch> scratch;
     std::string dir;
     bool sheet_open = false;
 };

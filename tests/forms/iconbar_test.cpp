@@ -7,7 +7,6 @@
 #include "forms/iconbar.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/screen.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
@@ -50,17 +50,7 @@ Picture Buffer() {
 
 Picture Read_Png(const std::string& path) {
     Picture p;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return p;
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> buf(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, buf.data(), 0, nullptr)) return p;
-    p.w = static_cast<int>(image.width);
-    p.h = static_cast<int>(image.height);
-    for (std::size_t i = 0; i + 2 < buf.size(); i += 3)
-        p.rgb.push_back((static_cast<std::uint32_t>(buf[i]) << 16) | (static_cast<std::uint32_t>(buf[i + 1]) << 8) |
-                        buf[i + 2]);
+    p.rgb = Kit_Read_Png(path, &p.w, &p.h);
     return p;
 }
 
@@ -75,14 +65,7 @@ bool Near(std::uint32_t a, std::uint32_t b) {
 class IconbarScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("WT_PRESENTER", "headless", 1);
-        setenv("WT_SCREEN", "1024x768", 1);
-        unsetenv("WT_EVENT_SCRIPT");
-        Wt_Set_Close_Ends_Process(0);
-        RWBSetCloseFct(nullptr);
-        Init_Grafik_Mode();
-        Init_RFont();
-        Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+        Kit_Start_Screen("1024x768", KIT_PICTURES);
     }
     void SetUp() override {
         ASSERT_EQ(Wt_Read_Bmp("Buttons.bmp", &strip), WT_BMP_OK);

@@ -16,6 +16,7 @@
 
 #include "forms/areas/area.h"
 #include "forms/widget.h"
+#include "kit/files.h"
 #include "platform/cp437.h"
 #include "platform/presenter.h"
 #include "support/datbak.h"
@@ -57,7 +58,7 @@ protected:
         return testing::internal::GetCapturedStdout();
     }
     template <class F>
-    static std::string Stderr_Of(F f) {
+    static std::string Kit_Stderr_Of(F f) {
         testing::internal::CaptureStderr();
         f();
         return testing::internal::GetCapturedStderr();
@@ -160,7 +161,7 @@ TEST_F(MsgLog, PercentSignsInTextsStayLiteralInEveryMode) {
     EXPECT_EQ(Stdout_Of([&] { Msg_Hint_In_Mode(1, "%s", text); }),
               "HINWEIS: " + std::string(text) + ".\n");
     Msg_Set_Output_Mode(MSG_MODE_PRINT);
-    EXPECT_EQ(Stderr_Of([&] { Msg_Warning_In_Mode(0, "%s", text); }),
+    EXPECT_EQ(Kit_Stderr_Of([&] { Msg_Warning_In_Mode(0, "%s", text); }),
               "WARNUNG: " + std::string(text) + "!\n");
 
     Msg_Set_Output_Mode(MSG_MODE_NONE);
@@ -278,10 +279,10 @@ TEST_F(MsgLog, LogInModeRestoresTheModeAndTheBoxPosition) {
 
 TEST_F(MsgLog, ModeZeroGoesToThePrintFunctionWithoutStyleCodes) {
     Msg_Set_Output_Mode(MSG_MODE_PRINT);
-    EXPECT_EQ(Stderr_Of([] { Msg_Error("%s", "Datei fehlt"); }), "FEHLER: Datei fehlt!\n");
+    EXPECT_EQ(Kit_Stderr_Of([] { Msg_Error("%s", "Datei fehlt"); }), "FEHLER: Datei fehlt!\n");
     Msg_Set_Output_Mode(17);  // any other value behaves as 0
     std::string err;
-    std::string out = Stdout_Of([&] { err = Stderr_Of([] { Msg_Log("%s", "^pText"); }); });
+    std::string out = Stdout_Of([&] { err = Kit_Stderr_Of([] { Msg_Log("%s", "^pText"); }); });
     EXPECT_EQ(err, "Text\n");
     EXPECT_EQ(out, "");
 }
@@ -291,7 +292,7 @@ TEST_F(MsgLog, ConsoleFallbackSwitchesToModeOneForGood) {
     for (int mode : {MSG_MODE_BOX, MSG_MODE_PRINT}) {
         Msg_Set_Output_Mode(mode);
         std::string err;
-        std::string out = Stdout_Of([&] { err = Stderr_Of([] { Msg_Hint("%s", "Konsole"); }); });
+        std::string out = Stdout_Of([&] { err = Kit_Stderr_Of([] { Msg_Hint("%s", "Konsole"); }); });
         EXPECT_EQ(out, "HINWEIS: Konsole.\n");
         EXPECT_EQ(err, "");
         EXPECT_EQ(Msg_Get_Output_Mode(), MSG_MODE_CONSOLE);
@@ -439,13 +440,13 @@ TEST_F(MsgLog, DataFileMessagesGoThroughTheLog) {
     ASSERT_NE(f, nullptr);
     std::fputs(" 1.300000  # Datenversionsnummer\n", f);
     std::rewind(f);
-    std::string err = Stderr_Of([&] { EXPECT_EQ(Vdat_Begin_Read(f, 1.2), 2); });
+    std::string err = Kit_Stderr_Of([&] { EXPECT_EQ(Vdat_Begin_Read(f, 1.2), 2); });
     EXPECT_EQ(err, "Alte Programmversion -> kann Daten nicht lesen!\n");
     EXPECT_EQ(Msg_Get_Output_Mode(), MSG_MODE_CHANNEL);
     EXPECT_EQ(Msg_Get_Channel_Line_Count(0), 0);
     Msg_Output_Off();
     std::rewind(f);
-    err = Stderr_Of([&] { EXPECT_EQ(Vdat_Begin_Read(f, 1.2), 2); });
+    err = Kit_Stderr_Of([&] { EXPECT_EQ(Vdat_Begin_Read(f, 1.2), 2); });
     EXPECT_EQ(err, "");
     Msg_Output_On();
     std::fclose(f);
@@ -460,7 +461,7 @@ TEST_F(MsgLog, DataFileMessagesGoThroughTheLog) {
     std::ofstream(dir + "POS01.bak") << "kaputt";
     std::ofstream(dir + "POS01.cmp") << "alt";
     Wt_Load_Event_Script_Text("answer yes\n", "antwort");
-    Stderr_Of([] { EXPECT_EQ(Backup_Recover_At_Start(), 1); });
+    Kit_Stderr_Of([] { EXPECT_EQ(Backup_Recover_At_Start(), 1); });
     Wt_Load_Event_Script_Text("", "leer");
     ASSERT_EQ(Msg_Get_Channel_Line_Count(0), 1);
     EXPECT_STREQ(Msg_Get_Channel_Line(0, 0),

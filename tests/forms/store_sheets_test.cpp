@@ -13,6 +13,8 @@
 #include "forms/areas/area.h"
 #include "forms/comment_sheet.h"
 #include "forms/psc_sheet.h"
+#include "kit/files.h"
+#include "kit/screen.h"
 #include "support/psc_store.h"
 #include "platform/bitmap.h"
 #include "platform/curob.h"
@@ -29,25 +31,10 @@ std::string Click(int x, int y) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 class StoreSheets : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("WT_PRESENTER", "headless", 1);
-        setenv("WT_SCREEN", "1024x768", 1);
-        unsetenv("WT_EVENT_SCRIPT");
-        Wt_Set_Close_Ends_Process(0);
-        RWBSetCloseFct(nullptr);
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
-        Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+        Kit_Start_Screen("1024x768", KIT_SHEETS | KIT_PICTURES);
     }
     void SetUp() override {
         Wt_Events_Reset();
@@ -207,11 +194,11 @@ TEST_F(StoreSheet, LoadModeReadsTheChosenRecord) {
 }
 
 TEST_F(StoreSheet, StoreModeAppendsANamedRecord) {
-    const std::string before = Slurp(store);
+    const std::string before = Kit_Read_File(store);
     material.text = "1\nneu\n";
     EXPECT_EQ(Run(kTabStore + Click(kX + 60, kB - 75 + 8) + "type Furnier\nkey Enter\n" + kAction), 0)
         << said;
-    const std::string now = Slurp(store);
+    const std::string now = Kit_Read_File(store);
     ASSERT_EQ(now.rfind(before, 0), 0u) << now;
     EXPECT_NE(now.find("~~~~~ Furnier\r\n", before.size()), std::string::npos) << now;
     EXPECT_NE(now.find("1\r\nneu\r\n\r\n", before.size()), std::string::npos) << now;
@@ -222,7 +209,7 @@ TEST_F(StoreSheet, ChosenNameIsOverwrittenAfterTheQuestion) {
     // Choosing an entry copies its name into the field; storing asks.
     EXPECT_EQ(Run(kTabStore + Row(0) + kAction + "answer yes\n"), 0) << said;
     EXPECT_NE(said.find("existiert bereits!"), std::string::npos) << said;
-    const std::string now = Slurp(store);
+    const std::string now = Kit_Read_File(store);
     const std::string rest = Record("LASTSCHEMA", "Dach", "7") +
                              Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan");
     ASSERT_EQ(now.rfind(rest, 0), 0u) << now;
@@ -231,12 +218,12 @@ TEST_F(StoreSheet, ChosenNameIsOverwrittenAfterTheQuestion) {
 }
 
 TEST_F(StoreSheet, EditModeDeletesOnlyAfterOk) {
-    const std::string before = Slurp(store);
+    const std::string before = Kit_Read_File(store);
     // Cancel drops the deletion.
     EXPECT_EQ(Run(kTabEdit + Row(0) + kDeleteButton + "key Esc\n"), 0);
-    EXPECT_EQ(Slurp(store), before);
+    EXPECT_EQ(Kit_Read_File(store), before);
     EXPECT_EQ(Run(kTabEdit + Row(0) + kDeleteButton + kOkButton), 0);
-    EXPECT_EQ(Slurp(store), Record("LASTSCHEMA", "Dach", "7") +
+    EXPECT_EQ(Kit_Read_File(store), Record("LASTSCHEMA", "Dach", "7") +
                                 Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan"));
 }
 
@@ -250,7 +237,7 @@ TEST_F(StoreSheet, RenameKeepsBodyAndTime) {
                   ok + kOkButton),
               0)
         << said;
-    EXPECT_EQ(Slurp(store), Record("HOLZWERKSTOFF", "Grobspan", "1\r\nosb") +
+    EXPECT_EQ(Kit_Read_File(store), Record("HOLZWERKSTOFF", "Grobspan", "1\r\nosb") +
                                 Record("LASTSCHEMA", "Dach", "7") +
                                 Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan"));
 }
@@ -272,7 +259,7 @@ TEST_F(StoreSheet, EscOverTheListLeavesTheSheet) {
 // A store that cannot be named says which part is missing, in a box with a
 // title; the store file is left alone.
 TEST_F(StoreSheet, StoreWithoutItsNameSaysWhatIsMissing) {
-    const std::string before = Slurp(store);
+    const std::string before = Kit_Read_File(store);
     struct Case {
         bool zozu, program;
         const char* said;
@@ -293,7 +280,7 @@ TEST_F(StoreSheet, StoreWithoutItsNameSaysWhatIsMissing) {
     }
     setenv("ZOZU", dir.c_str(), 1);
     Set_CurOb_Programstring("WANDTAFEL");
-    EXPECT_EQ(Slurp(store), before);
+    EXPECT_EQ(Kit_Read_File(store), before);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "tests/fuzz/fuzz_drivers.h"
 
 namespace {
@@ -39,11 +40,6 @@ std::vector<std::string> Corpus(const std::string& name) {
         if (entry.is_regular_file()) files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
     return files;
-}
-
-std::string Read_All(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // One mutation of the bytes: flipped and replaced bytes, bytes that
@@ -120,7 +116,7 @@ TEST_P(Fuzz_Replay, CorpusAndSeededMutations) {
     const int mutations = Mutation_Count();
     Quiet_Stderr quiet;
     for (const std::string& path : files) {
-        const std::string seed = Read_All(path);
+        const std::string seed = Kit_Read_File(path);
         driver.run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
         for (int m = 0; m < mutations; ++m) {
             const std::string input = Mutated(seed, random);

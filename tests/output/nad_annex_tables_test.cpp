@@ -16,6 +16,7 @@
 #include "annex/nad_ec2_tables.h"
 #include "annex/nad_ec3_tables.h"
 #include "annex/nad_ec6_tables.h"
+#include "kit/files.h"
 #include "oli_fixture.h"
 #include "output/nad_tables.h"
 #include "output/olipdf.h"
@@ -33,9 +34,9 @@ int Count(int code) { return Counts.count(code) ? Counts[code] : 0; }
 struct German_Annex {
     annex_test::Annex_Directories dirs;
     German_Annex() {
-        annex_test::Stderr_Of([] { NAD_Get_EC5(); });
+        Kit_Stderr_Of([] { NAD_Get_EC5(); });
         NAD_Set_Current_Name("Deutschland");
-        annex_test::Stderr_Of([] { EXPECT_EQ(NAD_Activate(), 1); });
+        Kit_Stderr_Of([] { EXPECT_EQ(NAD_Activate(), 1); });
         NAD_Set_Check_Count_Function(&Count);
     }
     ~German_Annex() { NAD_Set_Check_Count_Function(nullptr); }
@@ -77,7 +78,7 @@ TEST(Nad_Annex_Tables, RenderedPdfShowsTheTablesOfTheGermanAnnex) {
     const std::string pdf = Temp_Path("nad_annex_tables.pdf");
     In_Fresh_Process([] {
         German_Annex annex;
-        Write_All("/tmp/nad_annex_tables_" + std::to_string(getppid()) + ".oli", Written(NAD_Print_EC0_Tables) + Written(NAD_Print_EC2_Table) +
+        Kit_Write_File("/tmp/nad_annex_tables_" + std::to_string(getppid()) + ".oli", Written(NAD_Print_EC0_Tables) + Written(NAD_Print_EC2_Table) +
                             Written(NAD_Print_EC3_Tables) + Written(NAD_Print_EC6_Table));
     });
     Oli_Render_Report report;

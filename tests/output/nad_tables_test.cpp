@@ -19,6 +19,7 @@
 #include "annex/nad_apprules.h"
 #include "annex/nad_current.h"
 #include "annex/nad_ec5_rows.h"
+#include "kit/files.h"
 #include "oli_fixture.h"
 #include "output/olireader.h"
 #include "platform/cp437.h"
@@ -234,14 +235,14 @@ struct Annex_Setup {
     annex_test::Annex_Directories dirs;
     void Add_Rule(const std::string& path, const std::string& text) {
         std::filesystem::create_directories(std::filesystem::path(dirs.exec.File(path)).parent_path());
-        annex_test::Write_Whole(dirs.exec.File(path), text);
+        Kit_Write_File(dirs.exec.File(path), text);
     }
 };
 
 void Activate(const char* name) {
-    annex_test::Stderr_Of([] { NAD_Get_EC5(); });  // the library prepares its registry first
+    Kit_Stderr_Of([] { NAD_Get_EC5(); });  // the library prepares its registry first
     NAD_Set_Current_Name(name);
-    annex_test::Stderr_Of([] { ASSERT_EQ(NAD_Activate(), 1); });
+    Kit_Stderr_Of([] { ASSERT_EQ(NAD_Activate(), 1); });
     ASSERT_STREQ(NAD_Get_Name(), name);
 }
 
@@ -501,11 +502,11 @@ TEST(Nad_Ec5_Table, OddValuesAndWriteErrorsLeaveAReadableListOrAnErrorReturn) {
     In_Fresh_Process([] {
         Annex_Setup setup;
         // A user annex whose name holds a line end.
-        annex_test::Write_Whole(setup.dirs.User_File(1), annex_test::Annex_Header(3, "Zwei\nZeilen", 1));
+        Kit_Write_File(setup.dirs.User_File(1), annex_test::Annex_Header(3, "Zwei\nZeilen", 1));
         NAD_Build_List();
         ASSERT_EQ(NAD_List_Count(), 3);
         NAD_Set_Current_Name(NAD_List_Name(2));
-        annex_test::Stderr_Of([] { NAD_Activate(); });
+        Kit_Stderr_Of([] { NAD_Activate(); });
         NAD_EC5_Params& p = *NAD_Get_EC5();
         p.gamma_m_glulam = -0.001;
         p.k_def[0] = std::numeric_limits<double>::quiet_NaN();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "output/olipdf.h"
 #include "tests/output/render_check.h"
 
@@ -57,7 +58,7 @@ TEST(OliPdfLayout, MovesUpEndBelowTheColumnsAndTheLastText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Write_All(list, c.oli);
+        Kit_Write_File(list, c.oli);
         Oli_Render_Report report;
         ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK);
         const std::vector<std::string> lines = Lines_Of(Pdf_Text(pdf));

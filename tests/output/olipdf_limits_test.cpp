@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "output/olipdf.h"
 #include "platform/cp437.h"
 #include "tests/output/render_check.h"
@@ -35,7 +36,7 @@ TEST(OliPdfLimits, WholeNumberOperandsOutOfRangeAreRefusedWithTheirLine) {
     };
     std::string list = Temp_Path("limits.oli"), png = Temp_Path("limits.png");
     for (const char* line : lines) {
-        Write_All(list, Graphic_With(line));
+        Kit_Write_File(list, Graphic_With(line));
         Oli_Render_Report report;
         EXPECT_EQ(Oli_Render_Png(list.c_str(), 1, 72, png.c_str(), &report), OLI_RENDER_WARNING) << line;
         EXPECT_EQ(report.line, 7) << line;
@@ -45,7 +46,7 @@ TEST(OliPdfLimits, WholeNumberOperandsOutOfRangeAreRefusedWithTheirLine) {
     }
     // Values inside their range draw without a word.
     for (const char* line : {" 7 5", " 20 64", " 8 6", " 18 3 0 0 1 1 2 0", " 38 2 0.1 0.1 0", " 9 1 1 1 1 202 \xAEx\xAF"}) {
-        Write_All(list, Graphic_With(line));
+        Kit_Write_File(list, Graphic_With(line));
         Oli_Render_Report report;
         EXPECT_EQ(Oli_Render_Png(list.c_str(), 1, 72, png.c_str(), &report), OLI_RENDER_OK) << line << report.message;
     }
@@ -57,7 +58,7 @@ TEST(OliPdfLimits, LinesWithoutAnOpcodeNumberAreNamedByTheirOwnLine) {
     std::string list = Temp_Path("nocode.oli"), png = Temp_Path("nocode.png");
     // Lines 6, 8 and 9 have no number; 7 and 10 are good lines of the same
     // opcode as a later one, which must not take their numbers.
-    Write_All(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n x 1 2\n 1 0 0 1 1\n y\n z 3\n 1 0 0 2 2\n -1\n");
+    Kit_Write_File(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n x 1 2\n 1 0 0 1 1\n y\n z 3\n 1 0 0 2 2\n -1\n");
     Oli_Render_Report report;
     EXPECT_EQ(Oli_Render_Png(list.c_str(), 1, 72, png.c_str(), &report), OLI_RENDER_WARNING);
     ASSERT_EQ(report.warnings.size(), 3u);
@@ -72,7 +73,7 @@ TEST(OliPdfLimits, TableRulesStandInTheBlankAfterTheLastDigit) {
     // Columns of 4 and 8 characters, the rules after them at 4 and 12; the
     // numbers end right before each rule position.
     std::string list = Temp_Path("rules.oli"), png = Temp_Path("rules.png");
-    Write_All(list, "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n 4.000000 12.000000\n   Nr    Wert  Text\n    -      kN\n"
+    Kit_Write_File(list, "#SHOWTABLE\n 0 0 0\n 1 1 -1 -1 2\n 4.000000 12.000000\n   Nr    Wert  Text\n    -      kN\n"
                     "    1  88.888  erste\n   11  18.111  zweite\n#END_OF_TEXT\n");
     const double dpi = 600;
     Oli_Render_Report report;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "output/olipdf.h"
 #include "platform/cp437.h"
 #include "platform/rwbproc.h"
@@ -79,13 +80,13 @@ TEST(OliPdf, ReservedBlockThatDoesNotFitMovesToTheNextPage) {
             "#OLI_SETYPOSITIONCM\n1 22\n#OLI_RESERVESPACECM\n" + std::to_string(reserve) +
             "\n#SHOWPARA\n0x0\n4\n-1\n Zusammenhalt\n#END_OF_TEXT\n0x0\n-1\n";
         std::string list = Temp_Path("reserve.oli"), pdf = Temp_Path("reserve.pdf");
-        Write_All(list, oli);
+        Kit_Write_File(list, oli);
         Oli_Render_Report report;
         ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK);
         EXPECT_EQ(report.pages, reserve == 5 ? 2 : 1);
         EXPECT_NE(Pdf_Text(pdf, report.pages, report.pages).find("Zusammenhalt"), std::string::npos);
         // A page break of its own always starts a new page.
-        Write_All(list, oli + "#NEWPAGE\n#SHOWTEXT\n Danach\n#END_OF_TEXT\n");
+        Kit_Write_File(list, oli + "#NEWPAGE\n#SHOWTEXT\n Danach\n#END_OF_TEXT\n");
         ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK);
         EXPECT_NE(Pdf_Text(pdf, report.pages, report.pages).find("Danach"), std::string::npos);
         EXPECT_EQ(Pdf_Text(pdf, report.pages, report.pages).find("Zusammenhalt"), std::string::npos);
@@ -119,7 +120,7 @@ TEST(OliPdf, GraphicBlockDrawsItsOpcodesInsideItsFrameWithTheAxisDirections) {
                           " 13 0.5\n 14 90 0\n 10 4.5 2.5 4.5 2.5 210 \xAE" "Senkrecht\xAF\n"
                           " -1\n";
         std::string list = Temp_Path("graf.oli"), png = Temp_Path("graf.png");
-        Write_All(list, oli);
+        Kit_Write_File(list, oli);
         Oli_Render_Report report;
         ASSERT_EQ(Oli_Render_Png(list.c_str(), 1, 72.0, png.c_str(), &report), OLI_RENDER_WARNING);
         ASSERT_EQ(report.warnings.size(), 1u);
@@ -174,7 +175,7 @@ TEST(OliPdf, HeadingMovesOnWithADrawingThatDoesNotFitBelowIt) {
                           "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 " + std::to_string(height) +
                           "\n 1 0 0 10 1\n -1\n";
         std::string list = Temp_Path("keep.oli"), pdf = Temp_Path("keep.pdf");
-        Write_All(list, oli);
+        Kit_Write_File(list, oli);
         Oli_Render_Report report;
         ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK) << report.message;
         EXPECT_EQ(report.pages, height == 8 ? 2 : 1);
@@ -184,7 +185,7 @@ TEST(OliPdf, HeadingMovesOnWithADrawingThatDoesNotFitBelowIt) {
         if (height == 8) {
             EXPECT_EQ(Pdf_Text(pdf, 1, 1).find("Ansicht"), std::string::npos);
             // The bookmark points to the page of its heading.
-            std::string data = Read_All(pdf);
+            std::string data = Kit_Read_File(pdf);
             EXPECT_NE(data.find("/Title (Ansicht)"), std::string::npos);
         }
         std::remove(list.c_str());
@@ -205,7 +206,7 @@ TEST(OliPdf, LineKindsAndTextGroundsOfAGraphicBlock) {
                       " 20 0\n 23 1 0\n 9 8.5 0.7 8.5 0.7 210 \xAETEXT\xAF\n"  // in a box of filling 0
                       " 16 2\n -1\n";
     std::string list = Temp_Path("kinds.oli"), png = Temp_Path("kinds.png");
-    Write_All(list, oli);
+    Kit_Write_File(list, oli);
     Oli_Render_Report report;
     ASSERT_EQ(Oli_Render_Png(list.c_str(), 1, 100.0, png.c_str(), &report), OLI_RENDER_OK) << report.message;
     Page_Pixels page(png, 100.0);
@@ -236,7 +237,7 @@ TEST(OliPdf, StripeGraphicIsDrawnAsBandsOfTheirOwnHeights) {
                       "65 260\n27 0 59 %FONT%\\EINWIRKUNG.OCM\n 2 90 16 \xAE" "1: Eigengewicht\xAF\n 1 0 2 2200 2\n0\n"
                       "58 58\n 2 135 16 \xAE" "2: Schnee\xAF\n 1 25 0 25 58\n 1 0 29 2200 29\n0\n";
     std::string list = Temp_Path("stripe.oli"), png = Temp_Path("stripe.png");
-    Write_All(list, oli);
+    Kit_Write_File(list, oli);
     Oli_Render_Report report;
     ASSERT_EQ(Oli_Render_Png(list.c_str(), 1, 150.0, png.c_str(), &report), OLI_RENDER_OK) << report.message;
     Page_Pixels page(png, 150.0);
@@ -270,7 +271,7 @@ TEST(OliPdf, StripeGraphicIsDrawnAsBandsOfTheirOwnHeights) {
 TEST(OliPdf, ExtremeValuesOfAGraphicDoNotStopWhatFollows) {
     if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
     std::string list = Temp_Path("extreme.oli"), pdf = Temp_Path("extreme.pdf");
-    Write_All(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 1e300\n 2 1 1 \xAERiesig\xAF\n"
+    Kit_Write_File(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 13 1e300\n 2 1 1 \xAERiesig\xAF\n"
                     " 6 1e300\n 1 0 0 1e300 1e300\n 38 2 1e300 1 0\n 1 0 0 5 5\n 20 12\n"
                     " 24 -1e300 -1e300 1e300 1e300\n 18 3 0 0 1e300 0 0 -1e300 \n -1\n"
                     "#SHOWTEXT\n Danach weiter\n#END_OF_TEXT\n");
@@ -284,7 +285,7 @@ TEST(OliPdf, ExtremeValuesOfAGraphicDoNotStopWhatFollows) {
 TEST(OliPdf, MissingPictureNamesItselfInThePdf) {
     if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
     std::string list = Temp_Path("pic.oli"), pdf = Temp_Path("pic.pdf");
-    Write_All(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 27 1 4 %FONT%\\LOGO.OCM\n -1\n");
+    Kit_Write_File(list, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 5\n 27 1 4 %FONT%\\LOGO.OCM\n -1\n");
     Oli_Render_Report report;
     ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK);
     EXPECT_NE(Pdf_Text(pdf).find("LOGO.OCM"), std::string::npos);
@@ -295,7 +296,7 @@ TEST(OliPdf, MissingPictureNamesItselfInThePdf) {
 TEST(OliPdf, FaultyListRendersWhatItCanAndReportsTheFirstFaultLine) {
     std::string list = Temp_Path("fault.oli"), pdf = Temp_Path("fault.pdf");
     // The second text misses its end: the first is drawn, line 4 is reported.
-    Write_All(list, "#SHOWTEXT\n Erster Text\n#END_OF_TEXT\n#SHOWTEXT\n abgebrochen\n");
+    Kit_Write_File(list, "#SHOWTEXT\n Erster Text\n#END_OF_TEXT\n#SHOWTEXT\n abgebrochen\n");
     Oli_Render_Report report;
     int rc = Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report);
     EXPECT_EQ(rc, OLI_READ_MISSING_END);
@@ -317,21 +318,21 @@ TEST(OliPdf, NewPdfReplacesTheOldThroughItsOwnTemporaryAndAFailedOneKeepsIt) {
     char pattern[] = "/tmp/wt_pdf_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern, list = dir + "/liste.oli", pdf = dir + "/liste.pdf";
-    Write_All(list, "#SHOWTEXT\n Erster Text\n#END_OF_TEXT\n");
-    Write_All(pdf, "alte Liste");
-    Write_All(pdf + ".wt~", "Rest eines abgebrochenen Laufs");
+    Kit_Write_File(list, "#SHOWTEXT\n Erster Text\n#END_OF_TEXT\n");
+    Kit_Write_File(pdf, "alte Liste");
+    Kit_Write_File(pdf + ".wt~", "Rest eines abgebrochenen Laufs");
     Oli_Render_Report report;
     EXPECT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK);
-    EXPECT_EQ(Read_All(pdf).rfind("%PDF", 0), 0u);
+    EXPECT_EQ(Kit_Read_File(pdf).rfind("%PDF", 0), 0u);
     EXPECT_NE(access((pdf + ".wt~").c_str(), F_OK), 0);
 
     // PDFs that cannot be written are reported; the old one stays as it was.
-    const std::string before = Read_All(pdf);
+    const std::string before = Kit_Read_File(pdf);
     ASSERT_EQ(mkdir((pdf + ".wt~").c_str(), 0755), 0);  // the temporary's name is taken
     const std::string refused[] = {pdf, dir + "/fehlt/liste.pdf", list + "/liste.pdf"};
     for (const std::string& target : refused)
         EXPECT_EQ(Oli_Render_Pdf(list.c_str(), target.c_str(), &report), OLI_RENDER_NO_OUTPUT) << target;
-    EXPECT_EQ(Read_All(pdf), before);
+    EXPECT_EQ(Kit_Read_File(pdf), before);
     EXPECT_NE(access((dir + "/fehlt").c_str(), F_OK), 0);
     rmdir((pdf + ".wt~").c_str());
     std::remove(pdf.c_str());
@@ -341,7 +342,7 @@ TEST(OliPdf, NewPdfReplacesTheOldThroughItsOwnTemporaryAndAFailedOneKeepsIt) {
 
 TEST(OliPdf, TruncatedAndGarbledListsNeverCrash) {
     std::string sample_path = Sample_List("fuzz_src.oli", 2);
-    std::string sample = Read_All(sample_path);
+    std::string sample = Kit_Read_File(sample_path);
     std::remove(sample_path.c_str());
     ASSERT_GT(sample.size(), 1000u);
     std::string png = Temp_Path("fuzz.png");

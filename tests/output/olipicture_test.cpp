@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "output/olipdf.h"
 #include "output/olipicture.h"
 #include "platform/cp437.h"
@@ -31,7 +32,7 @@ TEST(OliPicture, EveryShippedPictureReadsAndTheNamesOfTheListsAreThere) {
     }
     ASSERT_GE(names.size(), 7u);
     for (const std::string& n : names) {
-        std::string bytes = Read_All(Pictures + "/" + n);
+        std::string bytes = Kit_Read_File(Pictures + "/" + n);
         Oli_Vector_Picture p;
         EXPECT_EQ(Oli_Read_Vector_Picture(bytes.data(), bytes.size(), &p), 0) << n;
         EXPECT_GT(p.width, 0) << n;
@@ -68,7 +69,7 @@ TEST(OliPicture, LogoAndActionSymbolAreDrawnInsteadOfAPlaceholder) {
     };
     std::string list = Temp_Path("pictures.oli"), png = Temp_Path("pictures.png"), pdf = Temp_Path("pictures.pdf");
     for (const Case& c : cases) {
-        Write_All(list, c.list);
+        Kit_Write_File(list, c.list);
         Oli_Render_Report report;
         ASSERT_EQ(Oli_Render_Png(list.c_str(), 1, 300, png.c_str(), &report), OLI_RENDER_OK) << report.message;
         Page_Pixels page(png, 300);
@@ -86,7 +87,7 @@ TEST(OliPicture, LogoAndActionSymbolAreDrawnInsteadOfAPlaceholder) {
 }
 
 TEST(OliPicture, CutOffAndGarbledPictureFilesAreRefusedByTheirLine) {
-    const std::string good = Read_All(Pictures + "/UserCommentLogo.ocm");
+    const std::string good = Kit_Read_File(Pictures + "/UserCommentLogo.ocm");
     struct Case {
         std::string text;
         int line;  // the line refused (0: read)

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
+#include "kit/screen.h"
 #include "output/olipdf.h"
 #include "output/oliview.h"
 #include "platform/events.h"
@@ -59,12 +61,7 @@ struct Shot {
 class Viewer : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("WT_PRESENTER", "headless", 1);
-        setenv("WT_SCREEN", "800x600", 1);
-        unsetenv("WT_EVENT_SCRIPT");
-        Wt_Set_Close_Ends_Process(0);
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        ASSERT_EQ(Init_RFont(), 0);
+        ASSERT_TRUE(Kit_Start_Screen("800x600", KIT_RESTART));
         Wt_Events_Reset();
         Init_Prop_Sheets();
         RWBSetCloseFct(Close_Quietly);
@@ -78,7 +75,7 @@ protected:
             for (int i = 0; i < 20; ++i) text += " Zeile " + std::to_string(i) + " der Seite\n";
             text += "#END_OF_TEXT\n";
         }
-        Write_All(list_, text);
+        Kit_Write_File(list_, text);
     }
     void TearDown() override {
         Exit_Prop_Sheets();
@@ -92,7 +89,7 @@ protected:
         Wt_Events_Reset();
         Set_MouseWheel_Activity(1);  // as the program's start-up does
         EXPECT_EQ(Wt_Load_Event_Script_Text("wait 20\n" + script + "wait 20\n", "viewer"), 0);
-        std::string said = Stderr_Of([this] { result_ = Quick_OLI_View("W1", list_.c_str()); });
+        std::string said = Kit_Stderr_Of([this] { result_ = Quick_OLI_View("W1", list_.c_str()); });
         EXPECT_EQ(result_, 0);
         return said;
     }
@@ -234,8 +231,8 @@ TEST_F(Viewer, PrintWithoutAPrintCommandNamesTheFullPathOfThePdf) {
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     std::string relative = "viewer_print_" + std::to_string(getpid()) + ".oli";
-    Write_All(relative, "#SHOWTEXT\n Ergebnis\n#END_OF_TEXT\n");
-    std::string said = Stderr_Of([&] { EXPECT_EQ(Quick_OLI_Print("W1", relative.c_str()), 0); });
+    Kit_Write_File(relative, "#SHOWTEXT\n Ergebnis\n#END_OF_TEXT\n");
+    std::string said = Kit_Stderr_Of([&] { EXPECT_EQ(Quick_OLI_Print("W1", relative.c_str()), 0); });
     std::string full = std::string(cwd) + "/" + Oli_Pdf_Path(relative.c_str());
     EXPECT_NE(said.find("Kein Druckbefehl"), std::string::npos) << said;
     EXPECT_NE(said.find(full), std::string::npos) << said;
@@ -254,7 +251,7 @@ TEST(ViewerPages, PagesOfTheViewerAreThoseOfThePdfAtEveryResolution) {
     for (int i = 0; i < 300; ++i)
         text += " Absatz " + std::to_string(i) + ": die Tragf\x84higkeit der Beplankung folgt aus dem Verbindungsmittelabstand.\n";
     text += "#END_OF_TEXT\n0x0\n-1\n";
-    Write_All(list, text);
+    Kit_Write_File(list, text);
     Oli_Render_Report report;
     ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK) << report.message;
     ASSERT_GE(report.pages, 3);
@@ -293,7 +290,7 @@ TEST(ViewerPages, FixedWidthTextKeepsItsColumnsAtSmallResolutions) {
     // widths rounded to whole pixels would push it on by several
     // millimetres, off the table's rules).
     std::string list = Temp_Path("columns.oli");
-    Write_All(list, "#SHOWTEXT\n " + std::string(96, 'H') + "\n#END_OF_TEXT\n");
+    Kit_Write_File(list, "#SHOWTEXT\n " + std::string(96, 'H') + "\n#END_OF_TEXT\n");
     Oli_Printout* printout = Oli_Printout_Read(list.c_str(), {}, nullptr);
     ASSERT_NE(printout, nullptr);
     for (double dpi : {40.0, 57.0, 75.0}) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "output/oliprim.h"
 #include "output/olipdf.h"
 #include "output/oliview.h"
@@ -111,7 +112,7 @@ TEST(PlotRead, ReadsTheGraphicsCoresOwnPlotFiles) {
 
 TEST(PlotRead, ReportsTheFirstFaultAndKeepsWhatItRead) {
     std::string path = Write_Plot("fault.SPF", "Ansicht", 0.1, false);
-    std::string text = Read_All(path);
+    std::string text = Kit_Read_File(path);
     std::remove(path.c_str());
     struct Case {
         const char* what;
@@ -151,7 +152,7 @@ TEST(PlotRead, ReportsTheFirstFaultAndKeepsWhatItRead) {
 TEST(PlotRead, TruncatedAndGarbledPlotFilesNeverCrash) {
     std::string grey_path = Write_Plot("fuzz1.SPF", "Ansicht", 0.1, false);
     std::string colour_path = Write_Plot("fuzz2.SPF", "Querschnitt", 0.1, true);
-    std::string sources[2] = {Read_All(grey_path), Read_All(colour_path)};
+    std::string sources[2] = {Kit_Read_File(grey_path), Kit_Read_File(colour_path)};
     std::remove(grey_path.c_str());
     std::remove(colour_path.c_str());
     std::string png = Temp_Path("fuzz_plot.png");
@@ -239,7 +240,7 @@ TEST(PlotPage, SheetLargerThanThePageIsReducedAndSaysSo) {
 TEST(PlotPage, ListAndItsPlotsMakeOnePdfWithAPageForEachPlot) {
     if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
     std::string list = Temp_Path("with.oli"), pdf = Temp_Path("with.pdf");
-    Write_All(list, "#SHOWTEXT\n Nachweise der Wandtafel\n#END_OF_TEXT\n#NEWPAGE\n");
+    Kit_Write_File(list, "#SHOWTEXT\n Nachweise der Wandtafel\n#END_OF_TEXT\n#NEWPAGE\n");
     std::string p1 = Write_Plot("with01.SPF", "Ansicht M 1:10", 0.1, false);
     std::string p3 = Write_Plot("with03.SPF", "Querschnitt M 1:10", 0.1, true);
     std::vector<std::string> plots = {p1, Temp_Path("with02.SPF"), p3};  // the second was not chosen
@@ -253,15 +254,15 @@ TEST(PlotPage, ListAndItsPlotsMakeOnePdfWithAPageForEachPlot) {
     EXPECT_NE(std::find(titles.begin(), titles.end(), "Ansicht M 1:10"), titles.end());
     EXPECT_NE(std::find(titles.begin(), titles.end(), "Querschnitt M 1:10"), titles.end());
     // A damaged plot is drawn as far as it goes and named in the report.
-    std::string text = Read_All(p3);
-    Write_All(p3, text.substr(0, text.find("-line @")));
+    std::string text = Kit_Read_File(p3);
+    Kit_Write_File(p3, text.substr(0, text.find("-line @")));
     ASSERT_EQ(Oli_Render_With_Plots_Pdf(list.c_str(), plots, pdf.c_str(), &report), OLI_READ_MISSING_END);
     EXPECT_EQ(report.pages, 3);
     EXPECT_NE(report.message.find("with03.SPF"), std::string::npos) << report.message;
     EXPECT_GT(report.line, 0);
     // Sizes beyond reason in the tables (font, pen, filling) draw what they
     // can and leave the next page whole.
-    text = Read_All(p1);
+    text = Kit_Read_File(p1);
     for (const char* row : {"  4 \xAE 0.35  normal  \xAF 0 1  3.500000", " 1  0.200000", " 5 00.0 1 0 0.20000"}) {
         std::size_t at = text.find(row);
         ASSERT_NE(at, std::string::npos) << row;
@@ -269,7 +270,7 @@ TEST(PlotPage, ListAndItsPlotsMakeOnePdfWithAPageForEachPlot) {
         huge.replace(huge.rfind(' ') + 1, std::string::npos, "1e300");
         text.replace(at, std::strlen(row), huge);
     }
-    Write_All(p3, text);
+    Kit_Write_File(p3, text);
     ASSERT_NE(Oli_Render_With_Plots_Pdf(list.c_str(), {p3, p1}, pdf.c_str(), &report), OLI_RENDER_NO_OUTPUT);
     EXPECT_EQ(report.pages, 3);
     EXPECT_NE(Pdf_Text(pdf, 3, 3).find("Ansicht M 1:10"), std::string::npos);
@@ -306,7 +307,7 @@ TEST(PlotPage, FillingLegendIsWrittenBesideTheProjectAndShown) {
 
 TEST(PlotPage, ArcOfAnImpossibleRadiusIsDrawnStraightAndNamedWithItsLine) {
     std::string plot = Write_Plot("arc.SPF", "Ansicht M 1:10", 0.1, false);
-    std::string text = Read_All(plot);
+    std::string text = Kit_Read_File(plot);
     // The circle's first edge gets the radius 1e308.
     std::size_t area = text.find("-area");
     ASSERT_NE(area, std::string::npos);
@@ -317,7 +318,7 @@ TEST(PlotPage, ArcOfAnImpossibleRadiusIsDrawnStraightAndNamedWithItsLine) {
     std::size_t end = text.find(" )", ring + 4);
     std::size_t value = text.rfind(' ', end - 1) + 1;
     text.replace(value, end - value, "1e308");
-    Write_All(plot, text);
+    Kit_Write_File(plot, text);
     std::string png = Temp_Path("arc.png");
     Oli_Render_Report report;
     ASSERT_EQ(Plot_Render_Png(plot.c_str(), 72, png.c_str(), &report), OLI_RENDER_WARNING) << report.message;
@@ -334,7 +335,7 @@ TEST(PlotPage, ArcOfAnImpossibleRadiusIsDrawnStraightAndNamedWithItsLine) {
 std::string Write_List_With_Drawings(const char* name) {
     std::string path = Temp_Path(name);
     std::string graphic = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 6\n 1 0 0 10 6\n -1\n";
-    Write_All(path, "#SHOWTEXT\n Nachweise der Wandtafel\n#END_OF_TEXT\n"
+    Kit_Write_File(path, "#SHOWTEXT\n Nachweise der Wandtafel\n#END_OF_TEXT\n"
                     "#OLI_RESERVESPACECM\n7\n#SHOWPARA\n0x0\n4\n-1\n \xCE" "bAnsicht Ma\xE1stab 1:10\xCE" "r\n"
                     "#END_OF_TEXT\n0x0\n-1\n" + graphic +
                     "#SHOWPARA\n0x0\n4\n-1\n \xCE" "bSchnitt A Ma\xE1stab 1:10\xCE" "r\n#END_OF_TEXT\n0x0\n-1\n" +

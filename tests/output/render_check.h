@@ -15,22 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "platform/rwbproc.h"
 
 inline std::string Temp_Path(const char* name) {
     return "/tmp/olirender_" + std::to_string(getpid()) + "_" + name;
-}
-
-inline std::string Read_All(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-inline void Write_All(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
 }
 
 inline bool Have(const char* program) { return access(program, X_OK) == 0; }
@@ -47,7 +36,7 @@ inline std::string Pdf_Text(const std::string& pdf, int first = 0, int last = 0)
     argv.push_back(out.c_str());
     argv.push_back(nullptr);
     EXPECT_EQ(RWBSpawnv(RWB_SPAWN_WAIT, "/usr/bin/pdftotext", argv.data()), 0);
-    std::string text = Read_All(out);
+    std::string text = Kit_Read_File(out);
     std::remove(out.c_str());
     return text;
 }
@@ -82,7 +71,7 @@ inline std::string Pdf_String_At(const std::string& data, std::size_t at) {
 // Titles of the PDF outline as UTF-8, in the order of the file.
 inline std::vector<std::string> Outline_Titles(const std::string& pdf) {
     std::vector<std::string> titles;
-    std::string data = Read_All(pdf);
+    std::string data = Kit_Read_File(pdf);
     std::size_t at = 0;
     while ((at = data.find("/Title ", at)) != std::string::npos) {
         at += 7;
@@ -99,13 +88,6 @@ inline void Expect_In_Order(const std::string& text, const std::vector<std::stri
         ASSERT_NE(found, std::string::npos) << "fehlt oder in falscher Reihenfolge: " << p << "\n" << text;
         at = found + p.size();
     }
-}
-
-// What the calls echo to standard error (message boxes as UTF-8).
-inline std::string Stderr_Of(const std::function<void()>& calls) {
-    ::testing::internal::CaptureStderr();
-    calls();
-    return ::testing::internal::GetCapturedStderr();
 }
 
 // A PNG page read back for pixel checks at its dots per inch (72: one pixel

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "drawing_fixture.h"
+#include "kit/files.h"
 #include "output/olipdf.h"
 #include "output/uoliplot_arrows.h"
 #include "output/uoliplot_charts.h"
@@ -64,13 +65,13 @@ TEST_F(Element_Render_Test, EveryElementReadsBackRendersAndClosesThePlot) {
     EXPECT_GT(block.opcodes.size(), 500u);
 
     std::string list = Temp_Path("elements.oli"), pdf = Temp_Path("elements.pdf");
-    Write_All(list, graphic.Text() + " -1\n");
+    Kit_Write_File(list, graphic.Text() + " -1\n");
     Oli_Render_Report report;
     int code = Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report);
     EXPECT_TRUE(code == OLI_RENDER_OK || code == OLI_RENDER_WARNING) << report.message;
     for (const std::string& w : report.warnings)
         EXPECT_NE(w.find("DURCHM"), std::string::npos) << w;  // only the absent picture
-    EXPECT_GT(Read_All(pdf).size(), 1000u);
+    EXPECT_GT(Kit_Read_File(pdf).size(), 1000u);
     std::remove(list.c_str());
     std::remove(pdf.c_str());
 

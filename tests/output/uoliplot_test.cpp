@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 
+#include "kit/files.h"
 #include "output/uoliplot_file.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
@@ -28,18 +29,6 @@ namespace {
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
-
-std::string Read_File(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-void Write_File(const std::string& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary);
-    out << text;
-}
 
 std::set<std::string> Names_In(const std::string& dir) {
     std::set<std::string> names;
@@ -102,14 +91,14 @@ protected:
     }
     // The entity section of a closed plot file.
     static std::string Entities(const std::string& path) {
-        std::string text = Read_File(path);
+        std::string text = Kit_Read_File(path);
         size_t at = text.find("*ENTITIES\n");
         return at == std::string::npos ? std::string() : text.substr(at);
     }
 };
 
 std::string Golden(const char* name) {
-    return Read_File(std::string(WT_SOURCE_DIR) + "/tests/output/data/" + name);
+    return Kit_Read_File(std::string(WT_SOURCE_DIR) + "/tests/output/data/" + name);
 }
 
 // ---- Golden plots ------------------------------------------------------------
@@ -139,7 +128,7 @@ TEST_F(PlotTest, GreyPlotIsByteIdenticalToGolden) {
 
     std::string expected = Golden("plot_grey.spf");
     ASSERT_FALSE(expected.empty());
-    EXPECT_EQ(Read_File(path), expected);
+    EXPECT_EQ(Kit_Read_File(path), expected);
     EXPECT_EQ(Names_In(dir), std::set<std::string>{"W101.SPF"});  // no temporary left
 }
 
@@ -167,7 +156,7 @@ TEST_F(PlotTest, ColourPlotIsByteIdenticalToGolden) {
     Plot_File_Line(10, 10, 20, 0);
     Plot_File_Close_Group();
     ASSERT_EQ(Plot_Close(), 0);
-    EXPECT_EQ(Read_File(path), Golden("plot_colour.spf"));
+    EXPECT_EQ(Kit_Read_File(path), Golden("plot_colour.spf"));
 }
 
 TEST_F(PlotTest, HeaderSizesTheRotatedFrameOnPaper) {
@@ -282,7 +271,7 @@ TEST_F(PlotTest, EveryPlotNumbersFromOneAndOpenResetsTheSettings) {
     EXPECT_EQ(s->line_type, 0);
     Plot_File_Line(0, 0, 1, 1);
     ASSERT_EQ(Plot_Close(), 0);
-    std::string a = Read_File(first);
+    std::string a = Kit_Read_File(first);
     EXPECT_NE(a.find("-line @2 ( @3 1.000000 1.000000 ) #4 5 2 1 0.0\n-point @4 "), std::string::npos);
     EXPECT_EQ(a.substr(a.size() - 6), "*EOI\n\n");
     EXPECT_NE(Entities(second).find("-line @1 ( @1 0.000000 0.000000 ) #2 0 0 1 0.0\n"),
@@ -604,14 +593,14 @@ TEST_F(PlotTest, TargetThatCannotBeReplacedKeepsItsContentAndLeavesNoTemporary) 
 
 TEST_F(PlotTest, CreatedFileKeepsTheModeOfTheFileItReplaces) {
     std::string target = Path("W104.SPF");
-    Write_File(target, "alt\n");
+    Kit_Write_File(target, "alt\n");
     ASSERT_EQ(chmod(target.c_str(), 0640), 0);
     Plot_Open(Plot_Create_File(target.c_str()), 0, 0, 1, 1, 1, 0, "t");
     ASSERT_EQ(Plot_Close(), 0);
     struct stat st;
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
-    EXPECT_EQ(Read_File(target).substr(0, 21), "zorv-Grafvell (1.0)A\n");
+    EXPECT_EQ(Kit_Read_File(target).substr(0, 21), "zorv-Grafvell (1.0)A\n");
 
     // A created file never handed to a plot is dropped by the next one.
     std::string other = Path("W105.SPF");
@@ -682,7 +671,7 @@ TEST_F(PlotTest, NonFiniteCoordinatesAreRefusedAndTheOldPlotStays) {
     const std::string old_plot = "alte Zeichnung\n";
     for (const Case& c : cases) {
         std::string target = Path("W101.SPF");
-        Write_File(target, old_plot);
+        Kit_Write_File(target, old_plot);
         FILE* f = Plot_Create_File(target.c_str());
         ASSERT_NE(f, nullptr) << c.what;
         ASSERT_EQ(Plot_Open(f, 0, 0, 10, 10, 1, 0, "t"), PLOT_OK) << c.what;
@@ -690,7 +679,7 @@ TEST_F(PlotTest, NonFiniteCoordinatesAreRefusedAndTheOldPlotStays) {
         EXPECT_EQ(c.draw(), PLOT_ERR_VALUE) << c.what;
         EXPECT_NE(Plot_File_Line(2, 2, 3, 3), PLOT_OK) << c.what << ": the plot goes on as failed";
         EXPECT_EQ(Plot_Close(), PLOT_ERR_VALUE) << c.what;
-        EXPECT_EQ(Read_File(target), old_plot) << c.what;
+        EXPECT_EQ(Kit_Read_File(target), old_plot) << c.what;
         EXPECT_EQ(Names_In(dir), std::set<std::string>{"W101.SPF"}) << c.what;
     }
     // Without a plot the refusal is still reported.
@@ -723,13 +712,13 @@ TEST_F(PlotTest, BadFrameOrScaleIsRefusedBeforeAnythingIsWritten) {
     };
     for (const Case& c : cases) {
         std::string target = Path("W102.SPF");
-        Write_File(target, "alt\n");
+        Kit_Write_File(target, "alt\n");
         FILE* f = Plot_Create_File(target.c_str());
         EXPECT_EQ(Plot_Open_Colour(f, 0, 0, c.x2, 10, c.scale, c.rotation, "t"), PLOT_ERR_VALUE)
             << c.what;
         Plot_File_Line(0, 0, 1, 1);
         EXPECT_EQ(Plot_Close(), PLOT_ERR_VALUE) << c.what;
-        EXPECT_EQ(Read_File(target), "alt\n") << c.what;
+        EXPECT_EQ(Kit_Read_File(target), "alt\n") << c.what;
         EXPECT_EQ(Names_In(dir), std::set<std::string>{"W102.SPF"}) << c.what;
     }
 }

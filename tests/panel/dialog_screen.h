@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdlib>
 
+#include "kit/screen.h"
 #include "platform/bitmap.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
@@ -14,17 +15,7 @@
 namespace panel_test {
 
 inline void Start_Dialog_Screen() {
-    setenv("WT_PRESENTER", "headless", 1);
-    setenv("WT_SCREEN", "1280x1024", 1);
-    unsetenv("WT_EVENT_SCRIPT");
-    Wt_Set_Close_Ends_Process(0);
-    RWBSetCloseFct(nullptr);
-    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE || NPIXEL_X != 1280 || NPIXEL_Y != 1024) {
-        Init_Grafik_Mode();
-        Init_RFont();
-    }
-    Init_Prop_Sheets();
-    Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+    Kit_Start_Screen("1280x1024", KIT_SHEETS | KIT_PICTURES);
 }
 
 }  // namespace panel_test

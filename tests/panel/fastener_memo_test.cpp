@@ -13,6 +13,7 @@
 
 #include "analysis_fixture.h"
 #include "connections/vm_records.h"
+#include "kit/files.h"
 #include "panel/main.h"
 #include "panel/output_list.h"
 #include "panel/projfile.h"
@@ -367,8 +368,8 @@ TEST_F(Fastener_Memo_Real, AnalysesWithAndWithoutTheMemoLeaveTheSameBytes) {
 // the same byte for byte with and without the memo.
 TEST(Fastener_Memo_Output, SampleOutputListIsByteIdentical) {
     panel_test::Project_Directory directory;
-    panel_test::Write_Whole("W1_03.inp",
-                            panel_test::Read_Whole(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
+    Kit_Write_File("W1_03.inp",
+                            Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
     std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
     std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_03.oli");
     Panel_Connection_Design = Vm_Design_Connection;
@@ -378,7 +379,7 @@ TEST(Fastener_Memo_Output, SampleOutputListIsByteIdentical) {
     for (int memo = 0; memo < 2; ++memo) {
         Fastener_Memo_Enabled = memo == 1;
         ASSERT_EQ(Write_Output_List(), 0);
-        lists[memo] = panel_test::Read_Whole("W1_03.oli");
+        lists[memo] = Kit_Read_File("W1_03.oli");
     }
     Fastener_Memo_Enabled = true;
     EXPECT_GT(Fastener_Memo_Hits(), 0);

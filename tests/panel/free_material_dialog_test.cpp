@@ -16,6 +16,7 @@
 #include <string>
 
 #include "forms/areas/area.h"
+#include "kit/files.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "dialog_screen.h"
@@ -31,13 +32,6 @@
 namespace {
 
 std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // A material with a distinct value in every field.
 Free_Material_Record Sample_Material(const char* name) {
@@ -338,7 +332,7 @@ TEST_F(Free_Material_Dialog_Test, StoredMaterialReloadsEqualAndSurvivesTheProjec
     Panel_Data.free_materials[0] = osb;
     // Stored under a name; the sheet is then cancelled: the panel is as before.
     Run(Store_As("Mein OSB") + Cancel(), 0);
-    const std::string file = Slurp(store);
+    const std::string file = Kit_Read_File(store);
     EXPECT_NE(file.find("##### HOLZWERKSTOFF\r\n~~~~~ Mein OSB\r\n"), std::string::npos) << file;
     EXPECT_NE(file.find(" OSB\xFE" "3\xFE" "Ausbau\xFE" "18\xFEmm\r\n"), std::string::npos) << file;
 
@@ -362,7 +356,7 @@ TEST_F(Free_Material_Dialog_Test, StoredMaterialReloadsEqualAndSurvivesTheProjec
 TEST_F(Free_Material_Dialog_Test, StoreEntriesAreRenamedAndDeletedFromTheSheet) {
     Panel_Data.free_materials[0] = Sample_Material("Spanplatte P5");
     Run(Store_As("Erste") + Store_As("Zweite") + Cancel(), 0);
-    std::string file = Slurp(store);
+    std::string file = Kit_Read_File(store);
     ASSERT_NE(file.find("~~~~~ Erste\r\n"), std::string::npos) << said;
     ASSERT_NE(file.find("~~~~~ Zweite\r\n"), std::string::npos);
 
@@ -379,7 +373,7 @@ TEST_F(Free_Material_Dialog_Test, StoreEntriesAreRenamedAndDeletedFromTheSheet) 
     Run(Copy() + edit_tab + Store_Row(0) + rename + field + "key End\n" + erase + "type Grobspan\nkey Enter\n" +
             rename_ok + Store_Row(1) + remove + store_ok + Ok(),
         0);
-    file = Slurp(store);
+    file = Kit_Read_File(store);
     EXPECT_NE(file.find("~~~~~ Grobspan\r\n"), std::string::npos) << file;
     EXPECT_EQ(file.find("~~~~~ Erste"), std::string::npos) << file;
     EXPECT_EQ(file.find("~~~~~ Zweite"), std::string::npos) << file;

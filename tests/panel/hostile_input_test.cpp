@@ -13,6 +13,7 @@
 #include <string>
 
 #include "annex/nad_current.h"
+#include "kit/files.h"
 #include "panel/analysis.h"
 #include "panel/input_check.h"
 #include "panel/main.h"
@@ -24,9 +25,6 @@
 
 namespace {
 
-using panel_test::Read_Whole;
-using panel_test::Stderr_Of;
-using panel_test::Write_Whole;
 
 const std::string DAMAGED = "Die Projektdatei ist unvollständig oder fehlerhaft";
 
@@ -39,8 +37,8 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 
 // The panel as the writer writes it.
 std::string Hostile_Project_File_Written() {
-    Stderr_Of([] { Write_Data_File(0); });
-    return Read_Whole(Project_File_Path);
+    Kit_Stderr_Of([] { Write_Data_File(0); });
+    return Kit_Read_File(Project_File_Path);
 }
 
 class Hostile_Project_File : public ::testing::Test {
@@ -57,8 +55,8 @@ protected:
     }
     static std::string Written() { return Hostile_Project_File_Written(); }
     static std::string Read(const std::string& text) {
-        Write_Whole(Project_File_Path, text);
-        return Stderr_Of([] { Read_Data_File(); });
+        Kit_Write_File(Project_File_Path, text);
+        return Kit_Stderr_Of([] { Read_Data_File(); });
     }
 };
 
@@ -186,16 +184,16 @@ TEST_F(Hostile_Project_File, DamageIsCarriedUntilTheSave) {
     std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_03.oli");
     Panel_Data.print_settings.print_options = 0;
     Panel_Data.load_cases[3].f_v = 5.0;
-    ASSERT_EQ(Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
-    const std::string list = Read_Whole("W1_03.oli");
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    const std::string list = Kit_Read_File("W1_03.oli");
     const std::size_t notice = list.find(PROJECT_FILE_DAMAGED_NOTICE);
     ASSERT_NE(notice, std::string::npos);
     EXPECT_LT(notice, list.find("Eingabedaten"));
 
     EXPECT_EQ(Write_Data_File(0), 0);
     EXPECT_EQ(Project_File_Damaged, 0);
-    ASSERT_EQ(Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
-    EXPECT_EQ(Read_Whole("W1_03.oli").find(PROJECT_FILE_DAMAGED_NOTICE), std::string::npos);
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    EXPECT_EQ(Kit_Read_File("W1_03.oli").find(PROJECT_FILE_DAMAGED_NOTICE), std::string::npos);
     std::remove(Project_File_Path);
     Read_Data_File();
     EXPECT_EQ(Project_File_Damaged, 0);

@@ -5,7 +5,6 @@
 #pragma once
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <png.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "forms/areas/area.h"
+#include "kit/screen.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
 #include "panel/ribs_pages.h"
@@ -51,12 +51,7 @@ protected:
         // the other.
         static bool pictures_added = false;
         if (Wt_Presenter_Kind() == WT_PRESENTER_NONE || NPIXEL_X != 1280 || NPIXEL_Y != 1024) {
-            setenv("WT_PRESENTER", "headless", 1);
-            setenv("WT_SCREEN", "1280x1024", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Wt_Set_Close_Ends_Process(0);
-            ASSERT_EQ(Init_Grafik_Mode(), 0);
-            ASSERT_EQ(Init_RFont(), 0);
+            ASSERT_TRUE(Kit_Start_Screen("1280x1024", KIT_RESTART));
             Page_Colours = {};
         }
         if (!pictures_added) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
@@ -103,19 +98,7 @@ inline std::string Click_Icon(int id) {
 
 // Pixels of a PNG file as 0xRRGGBB, row after row; empty when unreadable.
 inline std::vector<std::uint32_t> Read_Png(const std::string& path, int* w, int* h) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGB;
-    std::vector<png_byte> buffer(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, buffer.data(), 0, nullptr)) return {};
-    *w = static_cast<int>(image.width);
-    *h = static_cast<int>(image.height);
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(*w) * *h);
-    for (std::size_t i = 0; i < out.size(); ++i)
-        out[i] = (static_cast<std::uint32_t>(buffer[3 * i]) << 16) |
-                 (static_cast<std::uint32_t>(buffer[3 * i + 1]) << 8) | buffer[3 * i + 2];
-    return out;
+    return Kit_Read_Png(path, w, h);
 }
 
 // A picture read back, with its pixels by position (-1 outside).

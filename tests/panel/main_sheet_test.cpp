@@ -14,6 +14,7 @@
 #include "annex/nad_current.h"
 #include "annex/nad_ec5.h"
 #include "catalogues/vm_annex.h"
+#include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "panel/main_sheet.h"
 #include "panel/projfile.h"
@@ -48,7 +49,7 @@ protected:
     // what the program said on standard error.
     std::string Run(const std::string& script) {
         EXPECT_EQ(Wt_Load_Event_Script_Text("wait 50\n" + script, "main sheet"), 0);
-        return panel_test::Stderr_Of([] { Main_Prop_Sheet(); });
+        return Kit_Stderr_Of([] { Main_Prop_Sheet(); });
     }
     std::string Shot(const std::string& name) const { return "snapshot " + In_Project(name) + "\n"; }
     bool Exists(const std::string& name) const { return fs::exists(In_Project(name)); }
@@ -241,7 +242,7 @@ protected:
             "EXEC=" + root_ + "/exec", "DATA=" + root_ + "/data", "TEMP=" + root_ + "/temp",
             "ZOZU=" + root_ + "/zozu", "WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", "WT_SCREEN=1280x1024"};
         if (!script.empty()) {
-            panel_test::Write_Whole(root_ + "/script.txt", script);
+            Kit_Write_File(root_ + "/script.txt", script);
             environment.push_back("WT_EVENT_SCRIPT=" + root_ + "/script.txt");
         }
         return panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, root_ + "/projekt",
@@ -362,7 +363,7 @@ TEST_F(Program, CloseBoxAsksWhenSomethingChanged) {
         fs::remove(root_ + "/projekt/W1_01.inp");
         EXPECT_EQ(Run(c.script), 1);
         EXPECT_EQ(fs::exists(root_ + "/projekt/W1_01.inp"), c.saved);
-        const std::string said = panel_test::Read_Whole(root_ + "/stderr.txt");
+        const std::string said = Kit_Read_File(root_ + "/stderr.txt");
         EXPECT_EQ(said.find("Bearbeitungszustand speichern?") != std::string::npos, c.name[0] == 'c') << said;
     }
 }

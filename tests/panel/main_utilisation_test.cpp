@@ -13,6 +13,7 @@
 
 #include "forms/areas/area.h"
 #include "forms/widget.h"
+#include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "panel/analysis.h"
 #include "panel/utilisation_page.h"
@@ -207,7 +208,7 @@ TEST_F(Utilisation_Page, ErrorBoxOfCodeZeroDrawsNothing) {
 }
 
 TEST_F(Utilisation_Page, ErrorBoxWithoutAreaIsAMessage) {
-    const std::string said = panel_test::Stderr_Of([] { EXPECT_EQ(Draw_Error_Box(-1, 0, 0, 71), 71); });
+    const std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Draw_Error_Box(-1, 0, 0, 71), 71); });
     EXPECT_NE(said.find("Fehler"), std::string::npos) << said;
     EXPECT_NE(said.find("Schraubendurchmesser muss >= 4.0 mm sein"), std::string::npos) << said;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "catalogues/vm_annex.h"
+#include "kit/files.h"
 #include "output/olipdf.h"
 #include "output/olireader.h"
 #include "panel/analysis.h"
@@ -345,23 +346,23 @@ protected:
 TEST_F(Output_List, AnUnopenableFileIsReportedAndWritesNothing) {
     std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "fehlt/W1_03.oli");
     int result = 0;
-    const std::string said = panel_test::Stderr_Of([&] { result = Write_Output_List(); });
+    const std::string said = Kit_Stderr_Of([&] { result = Write_Output_List(); });
     EXPECT_EQ(result, OUTPUT_LIST_WRITE_ERROR);
     EXPECT_NE(said.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos);
     EXPECT_EQ(directory_.File_Count(), 0);
 }
 
 TEST_F(Output_List, AWriteErrorLeavesTheOldListAndNoTemporaryFile) {
-    panel_test::Write_Whole("W1_03.oli", "alt\n");
+    Kit_Write_File("W1_03.oli", "alt\n");
     for (int calls : {0, 5, 60}) {
         int result = 0;
-        const std::string said = panel_test::Stderr_Of([&] {
+        const std::string said = Kit_Stderr_Of([&] {
             Failing_Stdio failing(calls);
             result = Write_Output_List();
         });
         EXPECT_EQ(result, OUTPUT_LIST_WRITE_ERROR) << calls;
         EXPECT_NE(said.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos);
-        EXPECT_EQ(panel_test::Read_Whole("W1_03.oli"), "alt\n");
+        EXPECT_EQ(Kit_Read_File("W1_03.oli"), "alt\n");
         EXPECT_EQ(directory_.File_Count(), 1);
     }
 }
@@ -386,7 +387,7 @@ TEST_F(Output_List, FastenerSpacingBelowTheMinimumFailsTheRackingCheck) {
     for (int sample : {0, 1}) {
         SCOPED_TRACE(sample ? "sample with annex" : "no annex");
         if (sample) {
-            panel_test::Write_Whole("W1_03.inp", panel_test::Read_Whole(std::string(WT_SOURCE_DIR) +
+            Kit_Write_File("W1_03.inp", Kit_Read_File(std::string(WT_SOURCE_DIR) +
                                                                         "/data/sample/W1_01.inp"));
             Read_Data_File();
             ASSERT_NE(Vm_Annex_EC5, nullptr);
@@ -401,7 +402,7 @@ TEST_F(Output_List, FastenerSpacingBelowTheMinimumFailsTheRackingCheck) {
         EXPECT_GT(u[0], 1.0);
         EXPECT_GT(total, 1.0);
         ASSERT_EQ(Write_Output_List(), 0);
-        const std::string text = U(panel_test::Read_Whole("W1_03.oli"));
+        const std::string text = U(Kit_Read_File("W1_03.oli"));
         EXPECT_NE(text.find("Mindestabstand a1 unterschritten"), std::string::npos);
         EXPECT_NE(text.find("Nachweis nicht erfüllt"), std::string::npos);
         EXPECT_EQ(text.find("Alle Nachweise erfüllt"), std::string::npos);
@@ -427,12 +428,12 @@ std::string Pdf_Text(const std::string& pdf) {
     int status = 0;
     waitpid(pid, &status, 0);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "";
-    return panel_test::Read_Whole(out);
+    return Kit_Read_File(out);
 }
 
 TEST_F(Output_List, TheListReadsBackAndItsPdfNamesEveryCheckWithItsUtilisation) {
     ASSERT_EQ(Write_Output_List(), 0);
-    const std::string list = panel_test::Read_Whole("W1_03.oli");
+    const std::string list = Kit_Read_File("W1_03.oli");
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(directory_.File_Count(), 1);  // no temporary file, no plot files without their bits
     Parse_Back(list);
@@ -474,8 +475,8 @@ TEST_F(Output_List, TheListReadsBackAndItsPdfNamesEveryCheckWithItsUtilisation) 
 // and anchor forces: each check chapter shows the governing combination
 // with the utilisation the check list holds.
 TEST_F(Output_List, SampleProjectListNamesEveryCheckOfTheCheckList) {
-    panel_test::Write_Whole("W1_03.inp",
-                            panel_test::Read_Whole(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
+    Kit_Write_File("W1_03.inp",
+                            Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
     std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
     Read_Data_File();
     ASSERT_EQ(Panel_Data.input_mode, 1);
@@ -484,7 +485,7 @@ TEST_F(Output_List, SampleProjectListNamesEveryCheckOfTheCheckList) {
     Panel_Data.print_settings.section_width = Panel_Data.print_settings.section_height = 10;
     Panel_Data.print_settings.cross_width = Panel_Data.print_settings.cross_height = 10;
     ASSERT_EQ(Write_Output_List(), 0);
-    Parse_Back(panel_test::Read_Whole("W1_03.oli"));
+    Parse_Back(Kit_Read_File("W1_03.oli"));
     Oli_Render_Report report;
     ASSERT_EQ(Oli_Render_Pdf("W1_03.oli", "W1_03.pdf", &report), OLI_RENDER_OK) << report.message;
     const std::string pdf = Pdf_Text("W1_03.pdf");

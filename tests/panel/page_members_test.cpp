@@ -12,6 +12,7 @@
 #include "annex/nad_ec5.h"
 #include "catalogues/products.h"
 #include "catalogues/vm_annex.h"
+#include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "page_screen.h"
 #include "panel/main_sheet.h"
@@ -374,7 +375,7 @@ TEST_F(Member_Pages, PanelPictureShowsMembersAndSheathing) {
         H().sheathing2_on = c.sheathing2_on;
         Main_Tab = c.tab;
         ASSERT_EQ(Wt_Load_Event_Script_Text("wait 50\nsnapshot " + In_Project("page.png") + "\n", "picture"), 0);
-        panel_test::Stderr_Of([] { Main_Prop_Sheet(); });
+        Kit_Stderr_Of([] { Main_Prop_Sheet(); });
         const Picture shot(In_Project("page.png"));
         ASSERT_EQ(shot.w, 1280);
         EXPECT_EQ(shot.At(X(3), Y(120)), members);            // left rib

@@ -16,33 +16,17 @@
 #include <string>
 
 #include "catalogues/vm_annex.h"
+#include "kit/environment.h"
+#include "kit/files.h"
 #include "panel/main.h"
 
 namespace panel_test {
 
-// DATA and ZOZU for the annex library, for the whole test program.
-class Annex_Environment {
-public:
-    static void Ensure() { static Annex_Environment environment; }
-    ~Annex_Environment() {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
+using German_Numbers = Kit_German_Numbers;
 
-private:
-    Annex_Environment() {
-        char pattern[] = "/tmp/panel_test_env_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (!made) return;
-        root_ = made;
-        std::filesystem::create_directories(root_ + "/data");
-        std::filesystem::create_directories(root_ + "/zozu/NADS");
-        std::filesystem::copy(std::string(WT_SOURCE_DIR) + "/data/NAD", root_ + "/data/NAD",
-                              std::filesystem::copy_options::recursive);
-        setenv("DATA", (root_ + "/data").c_str(), 1);
-        setenv("ZOZU", (root_ + "/zozu").c_str(), 1);
-    }
-    std::string root_;
+// DATA and ZOZU for the annex library, for the whole test program.
+struct Annex_Environment {
+    static void Ensure() { Kit_Annex_Data(); }
 };
 
 // The first UTF-8 multi-byte sequence in text (2 to 4 bytes, lead byte and
@@ -114,60 +98,6 @@ public:
 private:
     std::string old_;
     std::string path_;
-};
-
-inline std::string Read_Whole(const std::string& path) {
-    std::string text;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return text;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-    std::fclose(file);
-    return text;
-}
-
-inline void Write_Whole(const std::string& path, const std::string& text) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr) << path;
-    std::fwrite(text.data(), 1, text.size(), file);
-    std::fclose(file);
-}
-
-// Every LF as CR LF.
-inline std::string With_Crlf(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
-
-// What the calls echo to standard error (message boxes as UTF-8).
-inline std::string Stderr_Of(const std::function<void()>& calls) {
-    ::testing::internal::CaptureStderr();
-    calls();
-    return ::testing::internal::GetCapturedStderr();
-}
-
-// Switches LC_NUMERIC to German (decimal comma) for the scope when the
-// system has that locale.
-class German_Numbers {
-public:
-    German_Numbers() {
-        const char* old = std::setlocale(LC_NUMERIC, nullptr);
-        if (old) old_ = old;
-        active_ = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr ||
-                  std::setlocale(LC_NUMERIC, "de_DE.utf8") != nullptr ||
-                  std::setlocale(LC_NUMERIC, "de_DE") != nullptr;
-    }
-    ~German_Numbers() { std::setlocale(LC_NUMERIC, old_.empty() ? "C" : old_.c_str()); }
-    bool Active() const { return active_; }
-
-private:
-    std::string old_;
-    bool active_ = false;
 };
 
 }  // namespace panel_test

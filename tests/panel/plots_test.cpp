@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "catalogues/products.h"
 #include "output/oliheads.h"
 #include "output/olipdf.h"
@@ -29,7 +30,6 @@
 namespace {
 
 using panel_test::Project_Directory;
-using panel_test::Read_Whole;
 
 typedef void (*Drawing_Writer)(FILE*);
 
@@ -149,7 +149,7 @@ protected:
         drawing(file);
         Plot_Release_Graphic_File(file);
         std::fclose(file);
-        return Read_Whole("W1_01.oli");
+        return Kit_Read_File("W1_01.oli");
     }
 };
 
@@ -179,7 +179,7 @@ TEST_F(Panel_Plots, DefaultPanelAtOneToTwentyFiveInListAndPlotFiles) {
         std::string block = Block_Of(list);
         ASSERT_FALSE(block.empty());
         EXPECT_NE(block.find("\n 6 0.040000\n"), std::string::npos);
-        std::string plot = Read_Whole(c.plot);
+        std::string plot = Kit_Read_File(c.plot);
         std::vector<std::string> lines = Lines_Of(plot);
         ASSERT_GE(lines.size(), 3u);
         EXPECT_EQ(lines[0], "zorv-Grafvell (1.0)A");
@@ -242,7 +242,7 @@ TEST_F(Panel_Plots, PlotFileAndBlockDrawTheSameLinesAndAreas) {
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(plots[i]);
         std::string block = Block_Of(List_Of(drawings[i]));
-        std::string plot = Read_Whole(plots[i]);
+        std::string plot = Kit_Read_File(plots[i]);
         std::vector<Segment> g = Graphic_Lines(block, 0.04), p = Plot_Lines(plot);
         ASSERT_EQ(g.size(), p.size());
         ASSERT_GT(g.size(), 20u);
@@ -305,9 +305,9 @@ TEST_F(Panel_Plots, OutputListWritesAPlotOnlyWithItsBitAndBothSizesAboveOne) {
         ASSERT_EQ(Write_Output_List(), 0);
         std::vector<std::string> written;
         for (const char* plot : {"W101.SPF", "W102.SPF", "W103.SPF"})
-            if (!Read_Whole(plot).empty()) written.push_back(plot);
+            if (!Kit_Read_File(plot).empty()) written.push_back(plot);
         EXPECT_EQ(written, c.plots);
-        const std::string list = Read_Whole("W1_01.oli");
+        const std::string list = Kit_Read_File("W1_01.oli");
         EXPECT_EQ(Count_Starting(list, "#SHOWGRAFIC"), static_cast<int>(c.plots.size()));
     }
 }
@@ -489,12 +489,12 @@ TEST_F(Panel_Plots, PlotFilesMatchTheirGoldenFiles) {
             List_Of(drawings[i]);
             std::string path = std::string(WT_SOURCE_DIR) + "/tests/panel/data/" + golden;
             if (std::getenv("WT_WRITE_GOLDEN")) {
-                panel_test::Write_Whole(path, Read_Whole(plot));
+                Kit_Write_File(path, Kit_Read_File(plot));
                 continue;
             }
-            std::string expected = Read_Whole(path);
+            std::string expected = Kit_Read_File(path);
             ASSERT_FALSE(expected.empty());
-            EXPECT_TRUE(Read_Whole(plot) == expected);
+            EXPECT_TRUE(Kit_Read_File(plot) == expected);
         }
     }
 }

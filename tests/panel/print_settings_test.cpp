@@ -13,6 +13,7 @@
 
 #include "forms/areas/area.h"
 #include "forms/areas/area_draw.h"
+#include "kit/screen.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "panel_fixture.h"
@@ -57,15 +58,7 @@ protected:
     Print_Settings& ps = Panel_Data.print_settings;
 
     static void SetUpTestSuite() {
-        setenv("WT_PRESENTER", "headless", 1);
-        setenv("WT_SCREEN", "1024x768", 1);
-        unsetenv("WT_EVENT_SCRIPT");
-        Wt_Set_Close_Ends_Process(0);
-        RWBSetCloseFct(nullptr);
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
-        Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+        Kit_Start_Screen("1024x768", KIT_SHEETS | KIT_PICTURES);
     }
     void SetUp() override {
         Wt_Events_Reset();

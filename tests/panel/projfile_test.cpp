@@ -20,6 +20,7 @@
 #include "annex/nad_project.h"
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmdat.h"
+#include "kit/files.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
@@ -30,9 +31,6 @@
 
 namespace {
 
-using panel_test::Read_Whole;
-using panel_test::Stderr_Of;
-using panel_test::Write_Whole;
 
 const std::string DAMAGED = "Die Projektdatei ist unvollständig oder fehlerhaft";
 const std::string NOT_WRITTEN = "Die Projektdatei kann nicht geschrieben werden";
@@ -292,20 +290,20 @@ protected:
 
     void SetUp() override {
         // Another annex in force before each test, so that a change shows.
-        Stderr_Of([] { NAD_Set_From_Project("EC-Standardparameter"); });
+        Kit_Stderr_Of([] { NAD_Set_From_Project("EC-Standardparameter"); });
     }
     void TearDown() override { Set_Panel_Defaults(); }
 
     // Writes the panel; the file's text.
     static std::string Written() {
-        std::string said = Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); });
+        std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); });
         EXPECT_EQ(said, "");
-        return Read_Whole(Project_File_Path);
+        return Kit_Read_File(Project_File_Path);
     }
     // Reads the text as the project file; what the user was told.
     static std::string Read(const std::string& text) {
-        Write_Whole(Project_File_Path, text);
-        return Stderr_Of([] { Read_Data_File(); });
+        Kit_Write_File(Project_File_Path, text);
+        return Kit_Stderr_Of([] { Read_Data_File(); });
     }
 };
 
@@ -324,7 +322,7 @@ TEST_F(Project_File, FullPanelWriteReadWriteIsByteIdentical) {
     EXPECT_NE(first.find(" " + std::to_string(remarks_row.size() - 2) + remarks_row), std::string::npos);
     EXPECT_NE(first.find("\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n"), std::string::npos);
 
-    EXPECT_EQ(Stderr_Of([] { Read_Data_File(); }), "");
+    EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(); }), "");
     EXPECT_EQ(Project_File_Version, 57);
     EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
     EXPECT_EQ(Vm_Annex_EC5, NAD_Get_EC5());
@@ -349,7 +347,7 @@ TEST_F(Project_File, DefaultPanelRoundTripsFieldByField) {
     EXPECT_NE(text.find(" " + std::string(30, '\xFE') + "\n"), std::string::npos);
     EXPECT_NE(text.find("\n  0\n\n\nACTIV_NADNAME"), std::string::npos);  // no remarks
 
-    EXPECT_EQ(Stderr_Of([] { Read_Data_File(); }), "");
+    EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(); }), "");
     As_Read_Back(expected);
     Expect_Same_Record(expected, Panel_Data, "default panel");
     EXPECT_EQ(Panel_Data.remarks, nullptr);
@@ -357,7 +355,7 @@ TEST_F(Project_File, DefaultPanelRoundTripsFieldByField) {
 }
 
 TEST_F(Project_File, WithoutAFileThePanelHasItsDefaults) {
-    EXPECT_EQ(Stderr_Of([] { Read_Data_File(); }), "");
+    EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(); }), "");
     EXPECT_EQ(Project_File_Version, 0);
     EXPECT_EQ(Panel_Data.header.panel_width, 200);
     EXPECT_EQ(Panel_Data.header.rib_spacing, 62.5);  // derived at once
@@ -392,7 +390,7 @@ TEST_F(Project_File, RemarksAndTexts) {
         if (c.remarks) {
             EXPECT_STREQ(Panel_Data.remarks, c.remarks) << "writing changes nothing";
         }
-        EXPECT_EQ(Stderr_Of([] { Read_Data_File(); }), "") << c.name;
+        EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(); }), "") << c.name;
         if (c.read_back) {
             EXPECT_STREQ(Panel_Data.remarks, c.read_back) << c.name;
         } else {
@@ -700,7 +698,7 @@ TEST_F(Project_File, OlderVersionsWithTheirConversions) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("version " + std::to_string(c.version));
-        Stderr_Of([] { NAD_Set_From_Project("EC-Standardparameter"); });
+        Kit_Stderr_Of([] { NAD_Set_From_Project("EC-Standardparameter"); });
         EXPECT_EQ(Read(Old_File(c.version)), "");
         EXPECT_EQ(Project_File_Version, c.version);
         const Panel_Record& p = Panel_Data;
@@ -836,25 +834,25 @@ TEST_F(Project_File, FailedSaveLeavesTheOldFile) {
     small.rlim_cur = 500;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     int result = 0;
-    const std::string said = Stderr_Of([&result] { result = Write_Data_File(1); });
+    const std::string said = Kit_Stderr_Of([&result] { result = Write_Data_File(1); });
     setrlimit(RLIMIT_FSIZE, &old_limit);
     sigaction(SIGXFSZ, &old_action, nullptr);
 
     EXPECT_EQ(result, 1);
     EXPECT_NE(said.find(NOT_WRITTEN), std::string::npos) << said;
     EXPECT_EQ(said.find("gesichert"), std::string::npos);
-    EXPECT_EQ(Read_Whole(Project_File_Path), old_text);
+    EXPECT_EQ(Kit_Read_File(Project_File_Path), old_text);
     EXPECT_EQ(dir.File_Count(), 1);  // no temporary file left
 
     // A directory that does not exist: nothing is written, the user is told.
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "fehlt/W1_03.inp");
-    EXPECT_NE(Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); }).find(NOT_WRITTEN), std::string::npos);
+    EXPECT_NE(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); }).find(NOT_WRITTEN), std::string::npos);
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_03.inp");
 
     // A good save replaces the file and confirms on request.
-    EXPECT_EQ(Stderr_Of([] { EXPECT_EQ(Write_Data_File(1), 0); }),
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(1), 0); }),
               "==  ==\nDer aktuelle Datenzustand wurde gesichert.\n");
-    EXPECT_NE(Read_Whole(Project_File_Path), old_text);
+    EXPECT_NE(Kit_Read_File(Project_File_Path), old_text);
     EXPECT_EQ(dir.File_Count(), 1);
 }
 
@@ -865,7 +863,7 @@ TEST_F(Project_File, NumbersInTheCFormWhateverTheLocale) {
     if (!german.Active()) GTEST_SKIP() << "no German locale";
     Fill_Full_Panel();
     EXPECT_EQ(Written(), plain);
-    EXPECT_EQ(Stderr_Of([] { Read_Data_File(); }), "");
+    EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(); }), "");
     EXPECT_EQ(Panel_Data.header.panel_height, 275.125);
     EXPECT_EQ(Written(), plain);
 }
@@ -890,7 +888,7 @@ TEST_F(Project_File, CrLfFilesReadAsLfFiles) {
     Fill_Full_Panel();
     const std::string text = Written();
     EXPECT_EQ(text.find('\r'), std::string::npos);
-    EXPECT_EQ(Read(panel_test::With_Crlf(text)), "");
+    EXPECT_EQ(Read(Kit_With_Crlf(text)), "");
     EXPECT_STREQ(Panel_Data.remarks, "Wand W1 im EG\nzweite Zeile  mit zwei Blanks \n\nEnde");
     EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
     EXPECT_EQ(Written(), text);

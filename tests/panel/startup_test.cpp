@@ -12,6 +12,7 @@
 
 #include "catalogues/products.h"
 #include "catalogues/vmdat.h"
+#include "kit/files.h"
 #include "panel/main.h"
 #include "panel/startup.h"
 #include "panel_fixture.h"
@@ -27,9 +28,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using panel_test::Read_Whole;
-using panel_test::Stderr_Of;
-using panel_test::Write_Whole;
 
 const char* const Installation_Lines[] = {"ABBRUCH", "RWB ist nicht korrekt installiert",
                                           "(DATA, EXEC oder/und TEMP unbekannt)"};
@@ -155,7 +153,7 @@ TEST_F(Startup, CommandLine) {
 
 TEST_F(Startup, DirectoriesAndInstallationMessage) {
     // All set: the private directory is EXEC joined with Q7-Vndrl/DATA, no message.
-    std::string err = Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
+    std::string err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
     const std::string expected = root_ + "/exec/Q7-Vndrl/DATA";
     EXPECT_EQ(std::string(Private_Data_Path), expected);
     EXPECT_EQ(std::string(CurOb_Privat_Datapath()), expected);
@@ -171,34 +169,34 @@ TEST_F(Startup, DirectoriesAndInstallationMessage) {
         Exit_Prop_Sheets();
         Report_Environment_Path();
         Private_Data_Path[0] = '\0';
-        err = Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
+        err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
         for (const char* line : Installation_Lines) EXPECT_NE(err.find(line), std::string::npos) << err;
         setenv(missing, keep.c_str(), 1);
     }
     // The environment reports no directory: the message, nothing formed.
     Set_CurOb_Privat_Datapath(nullptr);
     Private_Data_Path[0] = '\0';
-    err = Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
+    err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
     EXPECT_NE(err.find(Installation_Lines[2]), std::string::npos) << err;
     EXPECT_STREQ(Private_Data_Path, "");
     // Without TEMP the private path was nevertheless formed from EXEC.
     unsetenv("TEMP");
     Report_Environment_Path();
-    Stderr_Of([&] { Run({"p", "W1", "x", "3", "y"}); });
+    Kit_Stderr_Of([&] { Run({"p", "W1", "x", "3", "y"}); });
     EXPECT_EQ(std::string(Private_Data_Path), expected);
 }
 
 TEST_F(Startup, ExecMissingEndsBeforeAnyFileIsOpened) {
     Copy_Catalogue("ec5_nagel.dat", "ec5_nagel.dat");
-    Write_Whole(Work() + "/W1_03.inp", "kein Projekt\n");
+    Kit_Write_File(Work() + "/W1_03.inp", "kein Projekt\n");
     unsetenv("EXEC");
-    const std::string err = Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 0); });
+    const std::string err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 0); });
     for (const char* line : Installation_Lines) EXPECT_NE(err.find(line), std::string::npos) << err;
     EXPECT_STREQ(Project_File_Path, "W1_03.inp");
     // No catalogue was read, no window opened, the project file untouched.
     EXPECT_EQ(VmKat_Get_Record_Count(0), 0);
     EXPECT_EQ(Wt_Presenter_Kind(), WT_PRESENTER_NONE);
-    EXPECT_EQ(Read_Whole(Work() + "/W1_03.inp"), "kein Projekt\n");
+    EXPECT_EQ(Kit_Read_File(Work() + "/W1_03.inp"), "kein Projekt\n");
 }
 
 TEST_F(Startup, CataloguesFoundWithoutRegardToCase) {
@@ -235,7 +233,7 @@ TEST_F(Startup, FrameTitle) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Write_Whole(Work() + "/W1_03.txt", c.content);
+        Kit_Write_File(Work() + "/W1_03.txt", c.content);
         RWBSetFrameTitle("alt");
         Show_Position_Title();
         EXPECT_EQ(std::string(Position_Title), c.title);
@@ -249,7 +247,7 @@ TEST_F(Startup, FrameTitle) {
     EXPECT_STREQ(RWB_Frame_Title(), "alt");
 
     // Start-up sets the title from the component's own title file.
-    Write_Whole(Work() + "/W1_03.txt", "EG Achse 4\n");
+    Kit_Write_File(Work() + "/W1_03.txt", "EG Achse 4\n");
     RWBSetFrameTitle(nullptr);
     EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1);
     EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4");

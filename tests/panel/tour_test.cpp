@@ -11,6 +11,7 @@
 #include <string>
 
 #include "catalogues/vmdat.h"
+#include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "panel/analysis.h"
 #include "panel/combinations.h"
@@ -28,7 +29,6 @@
 namespace {
 
 using panel_test::Click_Tab;
-using panel_test::Read_Whole;
 
 std::string Click(int x, int y) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 100\n";
@@ -64,14 +64,14 @@ protected:
     std::string old_data_;
     // Reads the project as start-up does.
     void Open(const std::string& content) {
-        if (!content.empty()) panel_test::Write_Whole("W1_03.inp", content);
+        if (!content.empty()) Kit_Write_File("W1_03.inp", content);
         Read_Data_File();
         Normalise_Panel_Data();
         Main_Mark_Saved();
     }
     std::string Preview() {
         EXPECT_EQ(Write_Output_List(), 0);
-        return Read_Whole(Output_List_Path);
+        return Kit_Read_File(Output_List_Path);
     }
     // Runs a sheet or dialog on the script, as the main sheet does: the
     // record is normalised after it.
@@ -79,7 +79,7 @@ protected:
         Wt_Events_Reset();
         Init_Prop_Sheets();
         ASSERT_EQ(Wt_Load_Event_Script_Text("wait 50\n" + script, "tour"), 0);
-        panel_test::Stderr_Of(call);
+        Kit_Stderr_Of(call);
         Normalise_Panel_Data();
     }
     void Tour(int input_mode) {
@@ -99,7 +99,7 @@ TEST_F(One_Source, SampleAndDefaultPanelGiveTheSameListAfterATour) {
         std::string file;  // empty: the default panel
     };
     const Case cases[] = {
-        {"sample", Read_Whole(WT_SOURCE_DIR "/data/sample/W1_01.inp")},
+        {"sample", Kit_Read_File(WT_SOURCE_DIR "/data/sample/W1_01.inp")},
         {"default panel", ""},
     };
     for (const Case& c : cases) {
@@ -114,9 +114,9 @@ TEST_F(One_Source, SampleAndDefaultPanelGiveTheSameListAfterATour) {
         EXPECT_EQ(Main_Unsaved_Changes(), 0);
         ASSERT_EQ(Write_Data_File(0), 0);
         if (!c.file.empty()) {
-            EXPECT_TRUE(Read_Whole("W1_03.inp") == c.file) << "the saved project differs from the one read";
+            EXPECT_TRUE(Kit_Read_File("W1_03.inp") == c.file) << "the saved project differs from the one read";
         } else {
-            EXPECT_TRUE(Read_Whole("W1_03.inp") == read);
+            EXPECT_TRUE(Kit_Read_File("W1_03.inp") == read);
         }
         std::remove("W1_03.inp");
     }
@@ -125,7 +125,7 @@ TEST_F(One_Source, SampleAndDefaultPanelGiveTheSameListAfterATour) {
 // The sample's serviceability table is empty: no serviceability check and
 // no chapter, whether or not its tab was shown.
 TEST_F(One_Source, ServiceabilityCheckRunsOnlyOnEnteredCombinations) {
-    Open(Read_Whole(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
+    Open(Kit_Read_File(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
     const char* chapter = "Nachweis der Verformung im Grenzzustand der Gebrauchstauglichkeit";
     EXPECT_EQ(Preview().find(chapter), std::string::npos);
     Run(Click_Tab(3), [] { Main_Prop_Sheet(); });
@@ -147,7 +147,7 @@ TEST_F(One_Source, ServiceabilityCheckRunsOnlyOnEnteredCombinations) {
 
 // Values that follow from others are made by the analysis itself.
 TEST_F(One_Source, AnalysisMakesTheDerivedValuesItReads) {
-    Open(Read_Whole(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
+    Open(Kit_Read_File(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
     Panel_Record& p = Panel_Data;
     p.header.edges_shear_stiff = 1;
     p.sheathing_values.horizontal_joints[0] = 3;
@@ -184,7 +184,7 @@ TEST_F(One_Source, AnalysisMakesTheDerivedValuesItReads) {
 }
 
 TEST_F(One_Source, FastenerDialogOpensOnTheProjectsFastener) {
-    Open(Read_Whole(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
+    Open(Kit_Read_File(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
     // 1.83 x 55 mm staples: in the shipped catalogue.
     Load_Fastener_Work(&Panel_Data, 0);
     EXPECT_EQ(Fastener_Work_Off_Catalogue(), 0);
@@ -216,7 +216,7 @@ TEST_F(One_Source, FastenerDialogOpensOnTheProjectsFastener) {
 }
 
 TEST_F(One_Source, EndingAsksOnlyAfterAChange) {
-    Open(Read_Whole(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
+    Open(Kit_Read_File(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
     std::remove("W1_03.inp");
     // Tabs and the preview change nothing: "Ende" ends without asking.
     Run(Click_Tab(6) + Click_Tab(2) + panel_test::Click_Icon(MAIN_ICON_END) + Click_Tab(3), [] { Main_Prop_Sheet(); });
@@ -240,7 +240,7 @@ namespace {
 std::string Rib_Type(int entry) { return Click(23, 119 + 15 * entry); }
 
 TEST_F(One_Source, MaterialTypeChangeKeepsTheGradeByName) {
-    Open(Read_Whole(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
+    Open(Kit_Read_File(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
     const Panel_Header& h = Panel_Data.header;
     struct Step {
         const char* what;

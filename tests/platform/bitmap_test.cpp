@@ -9,54 +9,6 @@
 
 namespace {
 
-void Put16(std::string& s, std::size_t at, unsigned v) {
-    s[at] = static_cast<char>(v & 0xFF);
-    s[at + 1] = static_cast<char>((v >> 8) & 0xFF);
-}
-void Put32(std::string& s, std::size_t at, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) s[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
-
-// A BMP of 24 bits (palette empty) or 8 bits (pixels are palette indices);
-// rows given from the top; stored bottom-up unless top_down.
-std::string Make_Bmp(int w, int h, int bpp, const std::vector<std::uint32_t>& pixels,
-                     const std::vector<std::uint32_t>& palette = {}, bool top_down = false) {
-    const int row = ((bpp * w + 31) / 32) * 4;
-    const int pal = bpp == 8 ? static_cast<int>(palette.size()) * 4 : 0;
-    const int offset = 14 + 40 + pal;
-    std::string s(static_cast<std::size_t>(offset + row * h), '\0');
-    s[0] = 'B';
-    s[1] = 'M';
-    Put32(s, 2, static_cast<std::uint32_t>(s.size()));
-    Put32(s, 10, static_cast<std::uint32_t>(offset));
-    Put32(s, 14, 40);
-    Put32(s, 18, static_cast<std::uint32_t>(w));
-    Put32(s, 22, static_cast<std::uint32_t>(top_down ? -h : h));
-    Put16(s, 26, 1);
-    Put16(s, 28, static_cast<unsigned>(bpp));
-    Put32(s, 46, bpp == 8 ? static_cast<std::uint32_t>(palette.size()) : 0);
-    for (std::size_t i = 0; bpp == 8 && i < palette.size(); ++i) {
-        s[54 + 4 * i] = static_cast<char>(palette[i] & 0xFF);
-        s[54 + 4 * i + 1] = static_cast<char>((palette[i] >> 8) & 0xFF);
-        s[54 + 4 * i + 2] = static_cast<char>((palette[i] >> 16) & 0xFF);
-    }
-    for (int y = 0; y < h; ++y) {
-        const int stored = top_down ? y : h - 1 - y;
-        std::size_t at = static_cast<std::size_t>(offset + stored * row);
-        for (int x = 0; x < w; ++x) {
-            std::uint32_t p = pixels[static_cast<std::size_t>(y * w + x)];
-            if (bpp == 8) {
-                s[at + x] = static_cast<char>(p);
-            } else {
-                s[at + 3 * x] = static_cast<char>(p & 0xFF);
-                s[at + 3 * x + 1] = static_cast<char>((p >> 8) & 0xFF);
-                s[at + 3 * x + 2] = static_cast<char>((p >> 16) & 0xFF);
-            }
-        }
-    }
-    return s;
-}
-
 std::uint32_t Rgb_At(int x, int y) { return Wt_Palette_Rgb(Wt_Pixel(x, y)); }
 
 constexpr std::uint32_t KEY = 0xFF00FF, RED = 0xFF0000, BLUE = 0x0000FF, GREEN = 0x00C000;
@@ -77,7 +29,7 @@ std::vector<std::uint32_t> Strip_Pixels() {
 using PictureTest = Screen;
 
 TEST_F(PictureTest, StripCellWithTransparentKeyLeavesKeyPixelsUntouched) {
-    const std::string path = Write_File("strip.bmp", Make_Bmp(12, 4, 24, Strip_Pixels()));
+    const std::string path = Write_File("strip.bmp", Kit_Bmp(12, 4, 24, Strip_Pixels()));
     pxFgc(Nearest_RGB_Color(0, 0xC0, 0));
     pxRect(40, 40, 70, 70);
     ASSERT_EQ(pxDrawPartialTransparentDIB(path.c_str(), 4, 0, 7, 3, 50, 50, 53, 53, 201, -1, 255, 0, 255), WT_BMP_OK);
@@ -102,7 +54,7 @@ TEST_F(PictureTest, StripCellWithTransparentKeyLeavesKeyPixelsUntouched) {
 TEST_F(PictureTest, WholePicturesOfBothDepthsKeepTheirRowsAndColours) {
     // 8 bits, bottom-up, 3 x 2: top row red green blue, bottom row white black red.
     const std::vector<std::uint32_t> palette = {RED, 0x00FF00, BLUE, 0xFFFFFF, 0x000000};
-    const std::string p8 = Write_File("acht.bmp", Make_Bmp(3, 2, 8, {0, 1, 2, 3, 4, 0}, palette));
+    const std::string p8 = Write_File("acht.bmp", Kit_Bmp(3, 2, 8, {0, 1, 2, 3, 4, 0}, palette));
     ASSERT_EQ(pxDrawTransparentDIB(p8.c_str(), 10, 10, 100, 100, 201, -1, -1, -1, -1), WT_BMP_OK);
     EXPECT_EQ(Rgb_At(10, 10), RED);
     EXPECT_EQ(Rgb_At(11, 10), 0x00FF00u);
@@ -111,7 +63,7 @@ TEST_F(PictureTest, WholePicturesOfBothDepthsKeepTheirRowsAndColours) {
     EXPECT_EQ(Rgb_At(12, 11), RED);
     EXPECT_EQ(Wt_Pixel(13, 10), BLACK_CI);
     // 24 bits stored top-down.
-    const std::string p24 = Write_File("oben.bmp", Make_Bmp(2, 2, 24, {RED, BLUE, GREEN, KEY}, {}, true));
+    const std::string p24 = Write_File("oben.bmp", Kit_Bmp(2, 2, 24, {RED, BLUE, GREEN, KEY}, {}, true));
     ASSERT_EQ(pxDrawTransparentDIB(p24.c_str(), 30, 30, 31, 31, 201, -1, -1, -1, -1), WT_BMP_OK);
     EXPECT_EQ(Rgb_At(30, 30), RED);
     EXPECT_EQ(Rgb_At(31, 30), BLUE);
@@ -126,7 +78,7 @@ TEST_F(PictureTest, WholePicturesOfBothDepthsKeepTheirRowsAndColours) {
 
 TEST_F(PictureTest, ModePlacesThePictureInTheRectangleWithoutScaling) {
     std::vector<std::uint32_t> px(4 * 2, RED);
-    const std::string path = Write_File("klein.bmp", Make_Bmp(4, 2, 24, px));
+    const std::string path = Write_File("klein.bmp", Kit_Bmp(4, 2, 24, px));
     ASSERT_EQ(pxDrawTransparentDIB(path.c_str(), 100, 100, 109, 109, 210, -1, -1, -1, -1), WT_BMP_OK);
     int n = 0;
     for (int y = 90; y < 120; ++y)
@@ -147,7 +99,7 @@ TEST_F(PictureTest, ModePlacesThePictureInTheRectangleWithoutScaling) {
 TEST_F(PictureTest, NamesAreFoundWithoutRegardToCaseAndInTheDataDirectory) {
     ASSERT_EQ(mkdir((dir + "/NAD").c_str(), 0755), 0);
     std::vector<std::uint32_t> px(4, BLUE);
-    Write_File("NAD/EuroFlags.BMP", Make_Bmp(2, 2, 24, px));
+    Write_File("NAD/EuroFlags.BMP", Kit_Bmp(2, 2, 24, px));
     const std::string mixed = dir + "\\nad\\euroflags.bmp";
     EXPECT_FALSE(Wt_Find_Picture(mixed.c_str()).empty());
     setenv("DATA", dir.c_str(), 1);
@@ -159,14 +111,14 @@ TEST_F(PictureTest, NamesAreFoundWithoutRegardToCaseAndInTheDataDirectory) {
 }
 
 TEST_F(PictureTest, MissingOrDamagedPicturesDrawNothingAndSaySo) {
-    std::string good = Make_Bmp(4, 4, 24, std::vector<std::uint32_t>(16, RED));
+    std::string good = Kit_Bmp(4, 4, 24, std::vector<std::uint32_t>(16, RED));
     std::string wrong_depth = good;
-    Put16(wrong_depth, 28, 16);
+    Kit_Put16(wrong_depth, 28, 16);
     std::string compressed = good;
-    Put32(compressed, 30, 1);
+    Kit_Put32(compressed, 30, 1);
     std::string huge = good;
-    Put32(huge, 18, 30000);
-    Put32(huge, 22, 30000);
+    Kit_Put32(huge, 18, 30000);
+    Kit_Put32(huge, 22, 30000);
     struct Case {
         const char* name;
         std::string bytes;
@@ -198,7 +150,7 @@ TEST_F(PictureTest, ColourfulPicturesLeavePaletteEntriesForTheProgram) {
     std::vector<std::uint32_t> px(64 * 64);
     for (std::size_t i = 0; i < px.size(); ++i)
         px[i] = static_cast<std::uint32_t>((i * 2654435761u) & 0xFFFFFF);  // thousands of colours
-    const std::string path = Write_File("foto.bmp", Make_Bmp(64, 64, 24, px));
+    const std::string path = Write_File("foto.bmp", Kit_Bmp(64, 64, 24, px));
     ASSERT_EQ(pxDrawTransparentDIB(path.c_str(), 0, 0, 63, 63, 201, -1, -1, -1, -1), WT_BMP_OK);
     // The program's own colours still get exact entries afterwards.
     for (int i = 0; i < 60; ++i) {
@@ -214,8 +166,8 @@ TEST(PictureFuzz, TruncatedAndGarbledFilesNeverCrash) {
     std::vector<std::uint32_t> px(7 * 5);
     for (std::size_t i = 0; i < px.size(); ++i) px[i] = static_cast<std::uint32_t>(i % 3);
     const std::string files[] = {
-        Make_Bmp(7, 5, 8, px, {RED, GREEN, BLUE}),
-        Make_Bmp(7, 5, 24, std::vector<std::uint32_t>(35, 0x123456)),
+        Kit_Bmp(7, 5, 8, px, {RED, GREEN, BLUE}),
+        Kit_Bmp(7, 5, 24, std::vector<std::uint32_t>(35, 0x123456)),
     };
     for (const std::string& f : files) {
         const auto* d = reinterpret_cast<const unsigned char*>(f.data());

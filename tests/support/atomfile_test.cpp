@@ -13,20 +13,12 @@
 #include <iterator>
 #include <string>
 
+#include "kit/files.h"
 #include "support/atomfile.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Read_All(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-void Write_All(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 class Atomic_File : public ::testing::Test {
 protected:
@@ -48,12 +40,12 @@ protected:
 
 TEST_F(Atomic_File, ASaveReplacesTheLeftoverOfAKilledOne) {
     const std::string target = dir + "/W1_01.inp";
-    Write_All(target, "alt\n");
+    Kit_Write_File(target, "alt\n");
     // A killed save left its temporary, and another one is a link to a
     // file outside that must not be written through.
-    Write_All(Atomic_Temp_Path(target), "halb");
+    Kit_Write_File(Atomic_Temp_Path(target), "halb");
     const std::string outside = dir + "/fremd.txt";
-    Write_All(outside, "fremd\n");
+    Kit_Write_File(outside, "fremd\n");
     const std::string list = dir + "/W1_01.oli";
     ASSERT_EQ(symlink(outside.c_str(), Atomic_Temp_Path(list).c_str()), 0);
 
@@ -62,15 +54,15 @@ TEST_F(Atomic_File, ASaveReplacesTheLeftoverOfAKilledOne) {
         ASSERT_NE(file, nullptr) << path;
         std::fputs("neu\n", file);
         EXPECT_EQ(Atomic_Commit(file, path, true), 0) << path;
-        EXPECT_EQ(Read_All(path), "neu\n");
+        EXPECT_EQ(Kit_Read_File(path), "neu\n");
     }
-    EXPECT_EQ(Read_All(outside), "fremd\n");
+    EXPECT_EQ(Kit_Read_File(outside), "fremd\n");
     EXPECT_EQ(Entries(), 3);  // the two files and the outside one, no temporary
 }
 
 TEST_F(Atomic_File, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     const std::string target = dir + "/W1_01.inp";
-    Write_All(target, "alt\n");
+    Kit_Write_File(target, "alt\n");
     chmod(target.c_str(), 0640);
     FILE* file = Atomic_Open(target, "w");
     ASSERT_NE(file, nullptr);
@@ -79,7 +71,7 @@ TEST_F(Atomic_File, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);  // the permissions of the file it replaces
     std::fputs("halb", file);
     EXPECT_EQ(Atomic_Commit(file, target, false), 1);
-    EXPECT_EQ(Read_All(target), "alt\n");
+    EXPECT_EQ(Kit_Read_File(target), "alt\n");
     EXPECT_EQ(Entries(), 1);
     EXPECT_EQ(Atomic_Open(dir + "/fehlt/W1_01.inp", "w"), nullptr);
     EXPECT_EQ(Atomic_Commit(nullptr, target, true), 1);
@@ -165,7 +157,7 @@ TEST_F(Atomic_File, StartRemovesTheLeftoversOfItsOwnFilesOnly) {
         {"W1_01.inp.wt~", true}, {"W1_01.oli.wt~", true}, {"W1_02.inp.wt~", false},
         {"W1_01.inp", false},    {"W1_01.wt", false},     {"X_W1_01.inp.wt~", false},
     };
-    for (const auto& f : files) Write_All(dir + "/" + f.name, "x");
+    for (const auto& f : files) Kit_Write_File(dir + "/" + f.name, "x");
     fs::create_directory(dir + "/W1_01.d.wt~");
     EXPECT_EQ(Atomic_Remove_Leftovers(dir.c_str(), "W1_01."), 2);
     for (const auto& f : files) EXPECT_EQ(fs::exists(dir + "/" + f.name), !f.removed) << f.name;

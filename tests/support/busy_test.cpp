@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "kit/screen.h"
 #include "platform/bitmap.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
@@ -37,14 +38,7 @@ std::vector<int> Region(int x1, int y1, int x2, int y2, bool presented = false) 
 class BusyScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("WT_PRESENTER", "headless", 1);
-        setenv("WT_SCREEN", "320x240", 1);
-        unsetenv("WT_EVENT_SCRIPT");
-        Wt_Set_Close_Ends_Process(0);
-        RWBSetCloseFct(nullptr);
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        Init_Prop_Sheets();
-        Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+        ASSERT_TRUE(Kit_Start_Screen("320x240", KIT_RESTART | KIT_NO_FONTS | KIT_SHEETS | KIT_PICTURES));
         for (int s = 0; s < PROGRESS_SLOTS; ++s) Progress_Close(s);
         Anim_Stop_Thread();
         Anim_Restore_Rect();

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "kit/files.h"
 #include "platform/presenter.h"
 #include "support/projpath.h"
 
@@ -50,17 +51,6 @@ std::string Last_Path;
 int Read_With_Path(FILE* file, const char* path) {
     Last_Path = path;
     return Read_State(file);
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Put_File(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
@@ -137,16 +127,16 @@ TEST_F(Backups, NamesAreBuiltFromPrefixAndName) {
 }
 
 TEST_F(Backups, ByteComparison) {
-    Put_File(P("a"), "abc\n");
-    Put_File(P("same"), "abc\n");
-    Put_File(P("extra"), "abc\n ");
-    Put_File(P("other"), "abd\n");
-    Put_File(P("empty1"), "");
-    Put_File(P("empty2"), "");
+    Kit_Write_File(P("a"), "abc\n");
+    Kit_Write_File(P("same"), "abc\n");
+    Kit_Write_File(P("extra"), "abc\n ");
+    Kit_Write_File(P("other"), "abd\n");
+    Kit_Write_File(P("empty1"), "");
+    Kit_Write_File(P("empty2"), "");
     std::string big(20000, 'x');
-    Put_File(P("big1"), big);
+    Kit_Write_File(P("big1"), big);
     big[16385] = 'y';
-    Put_File(P("big2"), big);
+    Kit_Write_File(P("big2"), big);
     struct Case {
         const char* a;
         const char* b;
@@ -160,24 +150,24 @@ TEST_F(Backups, ByteComparison) {
 
 TEST_F(Backups, WritesReplaceAFileOnlyWhenComplete) {
     ASSERT_EQ(Backup_Write_Bak(), 0);
-    EXPECT_EQ(Slurp(P("POS01.bak")), Memory_State);
+    EXPECT_EQ(Kit_Read_File(P("POS01.bak")), Memory_State);
     EXPECT_EQ(Backup_Exists(), 1);
     std::string old_state = Memory_State;
     Memory_State = "neuer Stand, der nicht ganz geschrieben wird\n";
     Write_Fails = true;
     EXPECT_EQ(Backup_Write_Bak(), 3);  // the callback's result
-    EXPECT_EQ(Slurp(P("POS01.bak")), old_state);
+    EXPECT_EQ(Kit_Read_File(P("POS01.bak")), old_state);
     EXPECT_EQ(Listing(), (std::set<std::string>{"POS01.bak"}));  // no temporary file left
     Write_Fails = false;
     ASSERT_EQ(Backup_Write_Clcbak(), 0);
-    EXPECT_EQ(Slurp(P("POS01.clcbak")), Memory_State);
+    EXPECT_EQ(Kit_Read_File(P("POS01.clcbak")), Memory_State);
     EXPECT_EQ(Backup_Write_To((dir + "/fehlt/x.bak").c_str()), 1);
     ASSERT_EQ(Backup_Register(Read_State, nullptr, prefix.c_str(), "POS01", nullptr, nullptr), 0);
     EXPECT_EQ(Backup_Write_Bak(), 1);
 }
 
 TEST_F(Backups, ChangesSinceAFile) {
-    Put_File(P("POS01.inp"), Memory_State);
+    Kit_Write_File(P("POS01.inp"), Memory_State);
     EXPECT_EQ(Backup_Changed_Since_Save(), 0);
     EXPECT_EQ(Backup_Changed_Since_Bak(), 1);  // none yet
     ASSERT_EQ(Backup_Write_Bak(), 0);
@@ -193,7 +183,7 @@ TEST_F(Backups, ChangesSinceAFile) {
     // Against the calculation backup only while the result file exists.
     ASSERT_EQ(Backup_Write_Clcbak(), 0);
     EXPECT_EQ(Backup_Changed_Since_Calc(), 1);  // POS01.oli missing
-    Put_File(P("POS01.oli"), "Ausgabe");
+    Kit_Write_File(P("POS01.oli"), "Ausgabe");
     EXPECT_EQ(Backup_Changed_Since_Calc(), 0);
     Memory_State = "anders";
     EXPECT_EQ(Backup_Changed_Since_Calc(), 1);
@@ -203,9 +193,9 @@ TEST_F(Backups, ChangesSinceAFile) {
 }
 
 TEST_F(Backups, FilesHandedToReadersAreClosedOnce) {
-    Put_File(P("POS01.bak"), "aus der Sicherung");
-    Put_File(P("POS01.clcbak"), "aus der Berechnung");
-    Put_File(P("frei.dat"), "frei");
+    Kit_Write_File(P("POS01.bak"), "aus der Sicherung");
+    Kit_Write_File(P("POS01.clcbak"), "aus der Berechnung");
+    Kit_Write_File(P("frei.dat"), "frei");
     int before = Open_Fd_Count();
     for (int round = 0; round < 50; ++round) {
         Handed_Fds.clear();
@@ -228,7 +218,7 @@ TEST_F(Backups, FilesHandedToReadersAreClosedOnce) {
         Read_Fails = fails;
         Handed_Fds.clear();
         Memory_State = "im Speicher";
-        Put_File(P("POS01.bak"), "abweichend");
+        Kit_Write_File(P("POS01.bak"), "abweichend");
         Wt_Load_Event_Script_Text("answer yes\n", "ja");
         testing::internal::CaptureStderr();
         EXPECT_EQ(Backup_Recover_At_Start(), fails ? 1 : 0);
@@ -247,9 +237,9 @@ const char* const Question_Line = "Soll die temporäre Sicherung anstelle der";
 TEST_F(Backups, RecoveryAtStart) {
     const std::string three[] = {"POS01.bak", "POS01.clcbak", "POS01.cmp"};
     auto make_three = [&](const std::string& bak) {
-        Put_File(P("POS01.bak"), bak);
-        Put_File(P("POS01.clcbak"), "Berechnung");
-        Put_File(P("POS01.cmp"), "alt");
+        Kit_Write_File(P("POS01.bak"), bak);
+        Kit_Write_File(P("POS01.clcbak"), "Berechnung");
+        Kit_Write_File(P("POS01.cmp"), "alt");
     };
     auto none_left = [&] {
         for (const auto& n : three)
@@ -280,7 +270,7 @@ TEST_F(Backups, RecoveryAtStart) {
         Read_Fails = c.read_fails;
         Read_Calls = Write_Calls = 0;
         if (c.has_bak) make_three(c.bak);
-        else Put_File(P("POS01.clcbak"), "Berechnung");
+        else Kit_Write_File(P("POS01.clcbak"), "Berechnung");
         Wt_Load_Event_Script_Text(c.script, "antwort");
         testing::internal::CaptureStderr();
         EXPECT_EQ(Backup_Recover_At_Start(), c.result) << c.name;
@@ -297,27 +287,27 @@ TEST_F(Backups, RecoveryAtStart) {
         } else if (c.files_removed) {
             EXPECT_TRUE(none_left()) << c.name;
         } else {
-            EXPECT_EQ(Slurp(P("POS01.bak")), c.bak) << c.name;  // the backup stays for another try
+            EXPECT_EQ(Kit_Read_File(P("POS01.bak")), c.bak) << c.name;  // the backup stays for another try
         }
         Backup_Remove_All();
     }
 }
 
 TEST_F(Backups, CopiesReplaceTheTargetWhole) {
-    Put_File(P("quelle.inp"), "Projekt\n");
-    Put_File(P("ziel.sav"), "altes Ziel");
+    Kit_Write_File(P("quelle.inp"), "Projekt\n");
+    Kit_Write_File(P("ziel.sav"), "altes Ziel");
     EXPECT_EQ(Backup_Copy_File(P("ziel.sav").c_str(), P("quelle.inp").c_str()), 0);
-    EXPECT_EQ(Slurp(P("ziel.sav")), "Projekt\n");
+    EXPECT_EQ(Kit_Read_File(P("ziel.sav")), "Projekt\n");
     EXPECT_EQ(Backup_Copy_File(P("ziel.sav").c_str(), P("fehlt").c_str()), 1);
-    EXPECT_EQ(Slurp(P("ziel.sav")), "Projekt\n");
+    EXPECT_EQ(Kit_Read_File(P("ziel.sav")), "Projekt\n");
     EXPECT_EQ(Backup_Copy_File((dir + "/fehlt/ziel").c_str(), P("quelle.inp").c_str()), 1);
 
     Proj_Set_Base_Name(P("WAND_01").c_str());
-    Put_File(P("WAND_01.inp"), "Daten der Wand\n");
+    Kit_Write_File(P("WAND_01.inp"), "Daten der Wand\n");
     EXPECT_EQ(Backup_Copy_Project_File(".sik", ".inp"), 0);
-    EXPECT_EQ(Slurp(P("WAND_01.sik")), "Daten der Wand\n");
+    EXPECT_EQ(Kit_Read_File(P("WAND_01.sik")), "Daten der Wand\n");
     EXPECT_EQ(Backup_Copy_Project_File(".sik", ".fehlt"), 1);
-    EXPECT_EQ(Slurp(P("WAND_01.sik")), "Daten der Wand\n");
+    EXPECT_EQ(Kit_Read_File(P("WAND_01.sik")), "Daten der Wand\n");
     EXPECT_EQ(Listing().count("WAND_01.sik"), 1u);
     EXPECT_EQ(Listing().size(), 4u);  // no temporary file left
 }
@@ -331,14 +321,14 @@ TEST_F(Backups, DisabledBackupsWriteAndDeleteNothing) {
             auto check = [&](bool ok, int bit) {
                 if (!ok) failures |= bit;
             };
-            Put_File(P("POS01.bak"), "Sicherung");
-            Put_File(P("POS01.clcbak"), "Berechnung");
-            Put_File(P("POS01.inp"), Memory_State);
+            Kit_Write_File(P("POS01.bak"), "Sicherung");
+            Kit_Write_File(P("POS01.clcbak"), "Berechnung");
+            Kit_Write_File(P("POS01.inp"), Memory_State);
             Backup_Disable();
             check(Backup_Is_Enabled() == 0, 1);
             std::remove(P("POS01.clcbak").c_str());
             check(Backup_Write_Clcbak() == 1 && !Exists(P("POS01.clcbak")), 2);
-            check(Backup_Write_Bak() == 1 && Slurp(P("POS01.bak")) == "Sicherung", 4);
+            check(Backup_Write_Bak() == 1 && Kit_Read_File(P("POS01.bak")) == "Sicherung", 4);
             check(Backup_Write_To(P("neu").c_str()) == 1 && !Exists(P("neu")), 8);
             check(Backup_Changed_Since_Save() == 1 && !Exists(P("POS01.cmp")), 16);
             check(Backup_Files_Differ(P("POS01.inp").c_str(), P("POS01.inp").c_str()) == 1, 32);

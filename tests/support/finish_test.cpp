@@ -12,6 +12,8 @@
 #include <sstream>
 #include <string>
 
+#include "kit/files.h"
+#include "kit/screen.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
@@ -24,13 +26,6 @@
 
 namespace {
 
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 std::string Contents(FILE* file) {
     std::rewind(file);
     std::string s;
@@ -42,14 +37,7 @@ std::string Contents(FILE* file) {
 class FinishSheet : public testing::Test {
 protected:
     static void SetUpTestSuite() {
-        setenv("WT_PRESENTER", "headless", 1);
-        setenv("WT_SCREEN", "1024x768", 1);
-        unsetenv("WT_EVENT_SCRIPT");
-        Wt_Set_Close_Ends_Process(0);
-        RWBSetCloseFct(nullptr);
-        Init_Grafik_Mode();
-        Init_RFont();
-        Init_Prop_Sheets();
+        Kit_Start_Screen("1024x768", KIT_SHEETS);
     }
     void SetUp() override {
         Wt_Events_Reset();
@@ -213,7 +201,7 @@ TEST(PosHeader, ContentsEntry) {
         FILE* file = Pos_Write_Contents_Entry("12", "Wand", no_new_page);
         ASSERT_NE(file, nullptr);
         std::fclose(file);
-        const std::string got = Slurp(std::string(pattern) + "/POS01" + POS_CONTENTS_SUFFIX);
+        const std::string got = Kit_Read_File(std::string(pattern) + "/POS01" + POS_CONTENTS_SUFFIX);
         EXPECT_EQ(got.rfind("#NEWPAGE\n", 0) == 0, no_new_page == 0);
         EXPECT_NE(got.find("#CONTENTS\n POS. 12: Wand\n"), std::string::npos) << got;
         EXPECT_LT(got.find("#OLI_SETFLAGS"), got.find("#OLI_SETLAYOUT"));

@@ -13,6 +13,8 @@
 #include <set>
 #include <string>
 
+#include "kit/files.h"
+
 namespace {
 
 std::set<std::string> Names_In(const std::string& dir) {
@@ -23,23 +25,6 @@ std::set<std::string> Names_In(const std::string& dir) {
         closedir(d);
     }
     return names;
-}
-
-void Write_File(const std::string& path, const std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    std::fputs(text.c_str(), f);
-    std::fclose(f);
-}
-
-std::string Read_File(const std::string& path) {
-    std::string s;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        int c;
-        while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-        std::fclose(f);
-    }
-    return s;
 }
 
 class ProjPath : public testing::Test {
@@ -137,13 +122,13 @@ TEST_F(ProjPath, ProjectFilesBySuffix) {
     EXPECT_EQ(Proj_File_Exists(".inp"), 1);
     EXPECT_EQ(Proj_File_Exists(".bak"), 0);
     EXPECT_EQ(Proj_Copy_File(".inp", ".bak", 0), 1);
-    EXPECT_EQ(Read_File(base + ".bak"), "DATEN 57\n");
+    EXPECT_EQ(Kit_Read_File(base + ".bak"), "DATEN 57\n");
     // With the flag an existing target is kept.
-    Write_File(base + ".bak", "ALT\n");
+    Kit_Write_File(base + ".bak", "ALT\n");
     EXPECT_EQ(Proj_Copy_File(".inp", ".bak", 1), 0);
-    EXPECT_EQ(Read_File(base + ".bak"), "ALT\n");
+    EXPECT_EQ(Kit_Read_File(base + ".bak"), "ALT\n");
     EXPECT_EQ(Proj_Copy_File(".inp", ".bak", 0), 1);
-    EXPECT_EQ(Read_File(base + ".bak"), "DATEN 57\n");
+    EXPECT_EQ(Kit_Read_File(base + ".bak"), "DATEN 57\n");
     EXPECT_EQ(Proj_Copy_File(".fehlt", ".neu", 0), 0);
     EXPECT_EQ(Proj_File_Exists(".neu"), 0);
     EXPECT_EQ(Proj_Rename_File(".bak", ".old"), 1);
@@ -158,7 +143,7 @@ TEST_F(ProjPath, ProjectFilesBySuffix) {
 TEST_F(ProjPath, RemoveMatchingTakesOnlyMatchingFiles) {
     for (const char* n : {"wand01.SPF", "wand02.SPF", "wand.inp", "andere01.SPF", "wand01.spf", "wand[1].bak",
                           "wand1.bak"})
-        Write_File(dir_ + "/" + n, "x");
+        Kit_Write_File(dir_ + "/" + n, "x");
     ASSERT_EQ(mkdir((dir_ + "/wand03.SPF").c_str(), 0700), 0);
     Proj_Set_Base_Name((dir_ + "/wand").c_str());
     EXPECT_EQ(Proj_Remove_Matching("??.SPF"), 2);

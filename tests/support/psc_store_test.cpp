@@ -15,6 +15,7 @@
 #include <sstream>
 #include <string>
 
+#include "kit/files.h"
 #include "platform/curob.h"
 #include "platform/presenter.h"
 
@@ -42,17 +43,6 @@ int Read_Body(FILE* file, void* record) {
     while ((c = std::fgetc(file)) != EOF) s += static_cast<char>(c);
     static_cast<Body*>(record)->text = s;
     return 1;
-}
-
-std::string Slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::string Record(const std::string& kind, const std::string& name, unsigned long time,
@@ -95,7 +85,7 @@ const std::string kOther = Record("LASTSCHEMA", "Dach", 1700000000, "7\r\n1.5 2.
 
 TEST_F(PscStore, StoringKeepsTheOtherKindByteForByteAndWritesCrLf) {
     const std::string old = Record("HOLZWERKSTOFF", "OSB 3", 1600000000, "1\r\nOSB\r\n") + kOther;
-    Put(store, old);
+    Kit_Write_File(store, old);
     ASSERT_EQ(Psc_List("HOLZWERKSTOFF"), 2);
     EXPECT_EQ(Psc_Entry(0)->state, PSC_LIVE);
     EXPECT_EQ(Psc_Entry(1)->state, PSC_OTHER);
@@ -103,7 +93,7 @@ TEST_F(PscStore, StoringKeepsTheOtherKindByteForByteAndWritesCrLf) {
     body.text = "Spanplatte\n12.5 600\n";
     const std::time_t before = std::time(nullptr);
     EXPECT_EQ(Psc_Ask_Name("HOLZWERKSTOFF", "  P5 Platte  "), 1);
-    const std::string now = Slurp(store);
+    const std::string now = Kit_Read_File(store);
     ASSERT_EQ(now.compare(0, old.size(), old), 0) << now;
     const std::string added = now.substr(old.size());
     EXPECT_EQ(added.rfind("##### HOLZWERKSTOFF\r\n~~~~~ P5 Platte\r\n~~~~~ ", 0), 0u) << added;
@@ -123,7 +113,7 @@ TEST_F(PscStore, StoringKeepsTheOtherKindByteForByteAndWritesCrLf) {
 
 TEST_F(PscStore, AnExistingNameIsOverwrittenOnlyAfterYes) {
     const std::string old = Record("HOLZWERKSTOFF", "OSB 3", 1600000000, "1\r\nalt\r\n") + kOther;
-    Put(store, old);
+    Kit_Write_File(store, old);
     Psc_List("HOLZWERKSTOFF");
     body.text = "neu\n";
     Wt_Load_Event_Script_Text("answer no\n", "nein");
@@ -131,14 +121,14 @@ TEST_F(PscStore, AnExistingNameIsOverwrittenOnlyAfterYes) {
     EXPECT_EQ(Psc_Ask_Name("HOLZWERKSTOFF", "OSB 3"), 0);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("existiert bereits!"), std::string::npos) << said;
-    EXPECT_EQ(Slurp(store), old);
+    EXPECT_EQ(Kit_Read_File(store), old);
     EXPECT_EQ(write_calls, 0);
 
     Wt_Load_Event_Script_Text("answer yes\n", "ja");
     testing::internal::CaptureStderr();
     EXPECT_EQ(Psc_Ask_Name("HOLZWERKSTOFF", "OSB 3"), 1);
     testing::internal::GetCapturedStderr();
-    const std::string now = Slurp(store);
+    const std::string now = Kit_Read_File(store);
     EXPECT_EQ(now.find("alt"), std::string::npos);
     EXPECT_EQ(now.rfind(kOther, 0), 0u) << now;  // the old record is gone, the new one last
     EXPECT_NE(now.find("~~~~~ OSB 3\r\n", kOther.size()), std::string::npos);
@@ -158,7 +148,7 @@ TEST_F(PscStore, ABlankNameIsRefusedWithTheMessage) {
 }
 
 TEST_F(PscStore, RenameKeepsBodyAndTimeAndDeleteDropsTheRecord) {
-    Put(store, Record("HOLZWERKSTOFF", "A", 1600000000, "1\r\nerster\r\n") + kOther +
+    Kit_Write_File(store, Record("HOLZWERKSTOFF", "A", 1600000000, "1\r\nerster\r\n") + kOther +
                    Record("HOLZWERKSTOFF", "B", 1600000100, "1\r\nzweiter\r\n") +
                    Record("HOLZWERKSTOFF", "C", 1600000200, "1\r\ndritter\r\n"));
     ASSERT_EQ(Psc_List("HOLZWERKSTOFF"), 4);
@@ -176,14 +166,14 @@ TEST_F(PscStore, RenameKeepsBodyAndTimeAndDeleteDropsTheRecord) {
     EXPECT_EQ(Psc_Selected(), Find("Beta"));
     ASSERT_EQ(Psc_Rewrite_File("HOLZWERKSTOFF", nullptr), 0);
     EXPECT_EQ(write_calls, 0);
-    EXPECT_EQ(Slurp(store),
+    EXPECT_EQ(Kit_Read_File(store),
               kOther + Record("HOLZWERKSTOFF", "Beta", 1600000100, "1\r\nzweiter\r\n"));
     EXPECT_EQ(Psc_Unsaved(), 0);
 }
 
 TEST_F(PscStore, AFailedWriteIsReportedAndLosesNothing) {
     const std::string old = Record("HOLZWERKSTOFF", "A", 1600000000, "1\r\nerster\r\n") + kOther;
-    Put(store, old);
+    Kit_Write_File(store, old);
     const std::string temp = store.substr(0, store.size() - 1) + "~";
     struct Case {
         const char* name;
@@ -202,7 +192,7 @@ TEST_F(PscStore, AFailedWriteIsReportedAndLosesNothing) {
         EXPECT_EQ(Psc_Ask_Name("HOLZWERKSTOFF", "Neu"), 0);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("bleib"), std::string::npos) << said;
-        EXPECT_EQ(Slurp(store), old);
+        EXPECT_EQ(Kit_Read_File(store), old);
         if (c.temp_blocked) rmdir(temp.c_str());
         EXPECT_NE(access(temp.c_str(), F_OK), 0);
     }
@@ -219,7 +209,7 @@ TEST_F(PscStore, LfStoresAndLinesBeforeTheFirstRecordAreKept) {
     // A store written with LF line ends (moved from another system) and a
     // line before the first record.
     const std::string old = "Kopfzeile\n##### HOLZWERKSTOFF\n~~~~~ A\n~~~~~ 5\n1\nerster\n\n";
-    Put(store, old);
+    Kit_Write_File(store, old);
     ASSERT_EQ(Psc_List("HOLZWERKSTOFF"), 1);
     EXPECT_EQ(Psc_Entry(0)->offset, 10);
     Psc_Select(0);
@@ -227,7 +217,7 @@ TEST_F(PscStore, LfStoresAndLinesBeforeTheFirstRecordAreKept) {
     EXPECT_EQ(body.text, "1\nerster\n\n");
     body.text = "x\n";
     ASSERT_EQ(Psc_Ask_Name("HOLZWERKSTOFF", "B"), 1);
-    EXPECT_EQ(Slurp(store).rfind(old, 0), 0u);
+    EXPECT_EQ(Kit_Read_File(store).rfind(old, 0), 0u);
 }
 
 TEST_F(PscStore, SavingTimeIsShownInLocalTimeWithItsWeekday) {
@@ -253,7 +243,7 @@ TEST_F(PscStore, DamagedStoresAreListedUpToWhatIsWholeAndNotWritten) {
                               Record("HOLZWERKSTOFF", "B", 1600000100, "1\r\nzweiter\r\n");
     // Cut inside the last record: A is offered, the rest is kept.
     const std::string cut = whole.substr(0, whole.size() - 8);
-    Put(store, cut);
+    Kit_Write_File(store, cut);
     testing::internal::CaptureStderr();
     Psc_List("HOLZWERKSTOFF");
     const std::string said = testing::internal::GetCapturedStderr();
@@ -261,13 +251,13 @@ TEST_F(PscStore, DamagedStoresAreListedUpToWhatIsWholeAndNotWritten) {
     EXPECT_EQ(Find("A") >= 0 && Psc_Entry(Find("A"))->state == PSC_LIVE, true);
     ASSERT_GE(Find("B"), 0);
     EXPECT_EQ(Psc_Entry(Find("B"))->state, PSC_OTHER);
-    EXPECT_EQ(Slurp(store), cut);  // listing writes nothing
+    EXPECT_EQ(Kit_Read_File(store), cut);  // listing writes nothing
     // Storing keeps the damaged record's bytes and starts the new one on a line of its own.
     body.text = "neu\n";
     testing::internal::CaptureStderr();
     ASSERT_EQ(Psc_Ask_Name("HOLZWERKSTOFF", "C"), 1);
     testing::internal::GetCapturedStderr();
-    const std::string now = Slurp(store);
+    const std::string now = Kit_Read_File(store);
     EXPECT_EQ(now.rfind(cut + "\r\n##### HOLZWERKSTOFF\r\n~~~~~ C\r\n", 0), 0u) << now;
 
     // Truncated and garbled stores at every length: no crash, nothing written.
@@ -277,7 +267,7 @@ TEST_F(PscStore, DamagedStoresAreListedUpToWhatIsWholeAndNotWritten) {
             std::string bytes = whole.substr(0, n);
             if (garble && !bytes.empty())
                 for (int k = 0; k < 3; ++k) bytes[random() % bytes.size()] = static_cast<char>(random());
-            Put(store, bytes);
+            Kit_Write_File(store, bytes);
             testing::internal::CaptureStderr();
             const int count = Psc_List("HOLZWERKSTOFF");
             for (int i = 0; i < count; ++i) {
@@ -286,7 +276,7 @@ TEST_F(PscStore, DamagedStoresAreListedUpToWhatIsWholeAndNotWritten) {
                 Psc_Read_Record();
             }
             testing::internal::GetCapturedStderr();
-            EXPECT_EQ(Slurp(store), bytes);
+            EXPECT_EQ(Kit_Read_File(store), bytes);
         }
     }
 }

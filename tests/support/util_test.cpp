@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 
+#include "kit/files.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -30,23 +31,6 @@ std::set<std::string> Names_In(const std::string& dir) {
         closedir(d);
     }
     return names;
-}
-
-void Write_File(const std::string& path, const std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr) << path;
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::fclose(f);
-}
-
-std::string Read_File(const std::string& path) {
-    std::string s;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        int c;
-        while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-        std::fclose(f);
-    }
-    return s;
 }
 
 TEST(NumberWords, GermanWordsOfNumbers) {
@@ -271,22 +255,22 @@ protected:
 };
 
 TEST_F(ReplaceInFile, ReplacesEveryOccurrenceAndKeepsLineEnds) {
-    Write_File(path_, "Wand W1 und W1\r\nkein Treffer\nW1W1\nW1");
+    Kit_Write_File(path_, "Wand W1 und W1\r\nkein Treffer\nW1W1\nW1");
     EXPECT_EQ(Util_Replace_In_File(path_.c_str(), "W1", "Wand-2"), 5);
-    EXPECT_EQ(Read_File(path_), "Wand Wand-2 und Wand-2\r\nkein Treffer\nWand-2Wand-2\nWand-2");
+    EXPECT_EQ(Kit_Read_File(path_), "Wand Wand-2 und Wand-2\r\nkein Treffer\nWand-2Wand-2\nWand-2");
     EXPECT_EQ(Names_In(dir_), (std::set<std::string>{"liste.txt"}));
 }
 
 TEST_F(ReplaceInFile, ReplacementHoldingThePatternEndsAndLongLinesStayWhole) {
     std::string long_line = std::string(1000, 'x') + "ab" + std::string(500, 'y') + "ab";
-    Write_File(path_, "ab ab\n" + long_line + "\nende\n");
+    Kit_Write_File(path_, "ab ab\n" + long_line + "\nende\n");
     EXPECT_EQ(Util_Replace_In_File(path_.c_str(), "ab", "[ab]"), 4);
     std::string want_long = std::string(1000, 'x') + "[ab]" + std::string(500, 'y') + "[ab]";
-    EXPECT_EQ(Read_File(path_), "[ab] [ab]\n" + want_long + "\nende\n");
+    EXPECT_EQ(Kit_Read_File(path_), "[ab] [ab]\n" + want_long + "\nende\n");
 }
 
 TEST_F(ReplaceInFile, NothingToDoLeavesTheFileAlone) {
-    Write_File(path_, "Inhalt\n");
+    Kit_Write_File(path_, "Inhalt\n");
     struct stat before, after;
     ASSERT_EQ(stat(path_.c_str(), &before), 0);
     EXPECT_EQ(Util_Replace_In_File(path_.c_str(), "fehlt", "x"), 0);
@@ -294,14 +278,14 @@ TEST_F(ReplaceInFile, NothingToDoLeavesTheFileAlone) {
     EXPECT_EQ(Util_Replace_In_File((dir_ + "/gibtsnicht").c_str(), "a", "b"), 0);
     ASSERT_EQ(stat(path_.c_str(), &after), 0);
     EXPECT_EQ(before.st_ino, after.st_ino);
-    EXPECT_EQ(Read_File(path_), "Inhalt\n");
+    EXPECT_EQ(Kit_Read_File(path_), "Inhalt\n");
     EXPECT_EQ(Names_In(dir_), (std::set<std::string>{"liste.txt"}));
 }
 
 TEST_F(ReplaceInFile, FailedCopyKeepsTheOriginal) {
     std::string original;
     for (int i = 0; i < 40; ++i) original += "Zeile " + std::to_string(i) + " mit Muster\n";
-    Write_File(path_, original);
+    Kit_Write_File(path_, original);
     // The copy may not grow beyond 200 bytes: its writing fails.
     struct rlimit old_limit;
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
@@ -315,7 +299,7 @@ TEST_F(ReplaceInFile, FailedCopyKeepsTheOriginal) {
     setrlimit(RLIMIT_FSIZE, &old_limit);
     sigaction(SIGXFSZ, &old_action, nullptr);
     EXPECT_EQ(result, -1);
-    EXPECT_EQ(Read_File(path_), original);
+    EXPECT_EQ(Kit_Read_File(path_), original);
     EXPECT_EQ(Names_In(dir_), (std::set<std::string>{"liste.txt"}));
 }
 
@@ -325,7 +309,7 @@ TEST(SiblingProgram, AnswerOfTheFirstCallHolds) {
     std::string exec = tmpl;
     std::string sub = exec + "/Q7-Balken";
     ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
-    Write_File(sub + "/q7balken", "");
+    Kit_Write_File(sub + "/q7balken", "");
     const char* old = std::getenv("EXEC");
     std::string old_exec = old ? old : "";
     setenv("EXEC", exec.c_str(), 1);

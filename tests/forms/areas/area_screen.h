@@ -6,10 +6,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "forms/areas/area.h"
+#include "kit/files.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -37,5 +39,6 @@ public:
     // A 24-bit BMP in the test's directory; pixel(x, y) gives 0xRRGGBB.
     std::string Write_Bmp(const std::string& name, int w, int h,
                           std::uint32_t (*pixel)(int x, int y, void* ctx), void* ctx = nullptr);
+    std::unique_ptr<Kit_Scratch> scratch;
     std::string dir;
 };

@@ -7,6 +7,7 @@
 
 #include "tests/nachweise/actions/einw_fixture.h"
 #include "forms/areas/area.h"
+#include "kit/screen.h"
 #include "nachweise/actions/einw_lookup.h"
 #include "platform/cp437.h"
 #include "platform/presenter.h"
@@ -218,14 +219,7 @@ TEST_F(EinwLookup, ActionChoiceEntries) {
 }
 
 TEST_F(EinwLookup, NumberAndNameListsOfASheet) {
-    static bool started = false;
-    if (!started) {
-        setenv("WT_PRESENTER", "headless", 1);
-        unsetenv("WT_EVENT_SCRIPT");
-        Init_Grafik_Mode();
-        Init_RFont();
-        started = true;
-    }
+    Kit_Start_Screen(nullptr);
     Define_Prop_Sheet(10, 10, 400, 300, 1, 0, "Test", 2, 0);
     int position = 0;
     int list = Add_Stringlist_to_PS(20, 40, 1, 5, 20, 5, 30, &position);

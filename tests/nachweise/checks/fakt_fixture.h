@@ -10,6 +10,7 @@
 #include <string>
 
 #include "annex/nad_current.h"
+#include "kit/environment.h"
 #include "nachweise/factors/fakt_lookup.h"
 #include "nachweise/factors/fakt_tables.h"
 #include "nachweise/checks/nad_transfer.h"
@@ -30,28 +31,13 @@ public:
         static Annex_Environment environment;
         return environment;
     }
-    const std::string& Desk() const { return zozu_; }
-    ~Annex_Environment() {
-        std::error_code ignored;
-        if (!root_.empty()) std::filesystem::remove_all(root_, ignored);
-    }
+    const std::string& Desk() const { return Kit_Annex_Data(); }
 
 private:
     Annex_Environment() {
-        char pattern[] = "/tmp/fakt_test_XXXXXX";
-        if (const char* made = mkdtemp(pattern)) root_ = made;
-        const std::string data = root_ + "/data";
-        zozu_ = root_ + "/zozu";
-        std::filesystem::create_directories(data);
-        std::filesystem::create_directories(zozu_ + "/NADS");
-        std::filesystem::copy(std::string(WT_SOURCE_DIR) + "/data/NAD", data + "/NAD",
-                              std::filesystem::copy_options::recursive);
-        setenv("DATA", data.c_str(), 1);
-        setenv("ZOZU", zozu_.c_str(), 1);
+        Kit_Annex_Data();
         NAD_Get_EC0();
     }
-    std::string root_;
-    std::string zozu_;
 };
 
 }  // namespace fakt_test

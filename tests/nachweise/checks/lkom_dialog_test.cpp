@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "forms/areas/area.h"
+#include "kit/screen.h"
 #include "nachweise/checks/lkom_adopt_sheet.h"
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
@@ -34,18 +35,8 @@ class LkomDialog : public NchwLibrary {
 protected:
     void SetUp() override {
         NchwLibrary::SetUp();
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-            setenv("WT_PRESENTER", "headless", 1);
-            unsetenv("WT_EVENT_SCRIPT");
-            Init_Grafik_Mode();
-            Init_RFont();
-        }
-        static bool pictures = false;
-        if (!pictures) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
-        pictures = true;
+        Kit_Start_Screen(nullptr, KIT_PICTURES);
         Wt_Events_Reset();
-        Wt_Set_Close_Ends_Process(0);
-        RWBSetCloseFct(nullptr);
         Lkom_Set_Generation_Limits(3000, 3000, 2000, 100);
         Lkom_Keep_Existing = 1;
         type = Nchw_Check_Type{};

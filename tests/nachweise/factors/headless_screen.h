@@ -4,14 +4,11 @@
 #pragma once
 #include <cstdlib>
 
+#include "kit/screen.h"
 #include "platform/events.h"
 #include "platform/presenter.h"
 #include "platform/rfont.h"
 
 inline void Start_Headless_Screen() {
-    if (Wt_Presenter_Kind() != WT_PRESENTER_NONE) return;
-    setenv("WT_PRESENTER", "headless", 1);
-    unsetenv("WT_EVENT_SCRIPT");
-    Init_Grafik_Mode();
-    Init_RFont();
+    Kit_Start_Screen(nullptr);
 }

@@ -1,0 +1,34 @@
+// The tests' headless screen: one start for every test program that draws,
+// runs sheets or plays event scripts, and the reading of snapshots.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum Kit_Screen_Flag {
+    KIT_SHEETS = 1,    // prepare the property sheets (anew on every call)
+    KIT_PICTURES = 2,  // find the shipped pictures (data/bitmaps)
+    KIT_RESTART = 4,   // start graphics mode anew even when it runs
+    KIT_NO_FONTS = 8,  // leave the fonts unloaded
+};
+
+// Starts the headless presenter of the size ("1024x768"; nullptr keeps the
+// default) with no event script of the caller's environment, a close of the
+// frame that does not end the process and no close handler. A screen that
+// already runs at that size is kept unless KIT_RESTART is given. False (and
+// a test failure) when graphics mode or the fonts cannot start.
+bool Kit_Start_Screen(const char* size, int flags = 0);
+// Loads an event script for the next reads of events, the events of earlier
+// scripts dropped; false (and a test failure) when it does not parse.
+bool Kit_Script(const std::string& text);
+// Little-endian numbers of 16 and 32 bits into a file image at a position.
+void Kit_Put16(std::string& s, std::size_t at, unsigned v);
+void Kit_Put32(std::string& s, std::size_t at, std::uint32_t v);
+// The bytes of a BMP of 24 bits (palette empty, pixels 0xRRGGBB) or 8 bits
+// (pixels are indices into the palette); rows given from the top, stored
+// bottom-up unless top_down.
+std::string Kit_Bmp(int w, int h, int bpp, const std::vector<std::uint32_t>& pixels,
+                    const std::vector<std::uint32_t>& palette = {}, bool top_down = false);
+// Pixels of a PNG file (RGB, grey or palette) as 0xRRGGBB row after row;
+// empty when unreadable.
+std::vector<std::uint32_t> Kit_Read_Png(const std::string& path, int* w, int* h);
