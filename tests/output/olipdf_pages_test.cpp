@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "output/olipdf.h"
 #include "output/uoliplot.h"
 #include "platform/cp437.h"
@@ -102,7 +103,7 @@ int Int_After(const std::string& s, const std::string& key) {
 // The outline items in the order of the file, read from the objects cairo
 // writes uncompressed (the pages' order from the page tree's /Kids).
 std::vector<Outline_Item> Outline_Items(const std::string& pdf) {
-    const std::string data = Read_All(pdf);
+    const std::string data = Kit_Read_File(pdf);
     std::map<int, std::string> objects;
     for (std::size_t at = data.find(" 0 obj\n"); at != std::string::npos; at = data.find(" 0 obj\n", at + 1)) {
         std::size_t start = data.rfind('\n', at);
@@ -207,7 +208,7 @@ TEST(OliPdfPages, HeaderShowsTheEntryInEffectOnEachPage) {
     const std::string list = Temp_Path("entries.oli"), pdf = Temp_Path("entries.pdf");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Write_All(list, c.oli);
+        Kit_Write_File(list, c.oli);
         Oli_Render_Report report;
         ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK) << report.message;
         const int m = static_cast<int>(c.headers.size());
@@ -283,7 +284,7 @@ TEST(OliPdfPages, HeaderAndFooterStayClearOfTheText) {
     for (int i = 0; i < 120; ++i) oli += " Zeile " + std::to_string(i) + " gjpqy ÄÖÜ"_cp + "\n";
     oli += "#END_OF_TEXT\n";
     std::string list = Temp_Path("clear.oli");
-    Write_All(list, oli);
+    Kit_Write_File(list, oli);
     std::string plot = Plot_File("clear.SPF", "Ansicht M 1:1", 1.0);  // 100 x 60 cm: reduced
     Oli_Render_Report report;
     Oli_Printout* printout = Oli_Printout_Read(list.c_str(), {plot}, &report);

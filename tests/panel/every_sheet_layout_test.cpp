@@ -16,6 +16,7 @@
 #include "catalogues/matlisten.h"
 #include "forms/comment_sheet.h"
 #include "catalogues/vmdat.h"
+#include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "nachweise/actions/einw_file.h"
 #include "nachweise/actions/einw_manage.h"
@@ -62,7 +63,6 @@ namespace {
 
 using panel_test::Click_Icon;
 using panel_test::Click_Tab;
-using panel_test::Read_Whole;
 
 // Faults of sheets another change mends; each entry is a part of one
 // fault line (UTF-8).
@@ -116,7 +116,7 @@ protected:
                           VmKat_Read_Assy_Vg_Z_File, VmKat_Read_Assy_Vg_S_File, VmKat_Read_Spax_S_Vg_File,
                           VmKat_Read_Spax_T_Tg_File, VmKat_Read_Spax_S_Tg_File, VmKat_Read_Sondernagel_File})
             read();
-        panel_test::Write_Whole("W1_03.inp", Read_Whole(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
+        Kit_Write_File("W1_03.inp", Kit_Read_File(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
         Read_Data_File();
         Normalise_Panel_Data();
         Main_Mark_Saved();
@@ -134,7 +134,7 @@ protected:
         Wt_Events_Reset();
         Init_Prop_Sheets();
         ASSERT_EQ(Wt_Load_Event_Script_Text("wait 50\n" + script, "layout"), 0);
-        panel_test::Stderr_Of(call);
+        Kit_Stderr_Of(call);
         Normalise_Panel_Data();
         Expect_Sound(Take_Watched_Layout_Faults());
         std::vector<std::string> checked;

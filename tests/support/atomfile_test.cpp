@@ -88,7 +88,7 @@ int Counting_Sync(int) {
 TEST_F(Atomic_File, EveryCommitSyncsBeforeTheRenameAndAFailedSyncAbandons) {
     const std::string target = dir + "/Einwirk.def";
     const std::string own_temp = dir + "/Einwirk.de#";
-    Write_All(target, "alt\n");
+    Kit_Write_File(target, "alt\n");
     Wt_Set_Sync_Hook(Counting_Sync);
     const struct {
         bool own_temp;
@@ -112,7 +112,7 @@ TEST_F(Atomic_File, EveryCommitSyncsBeforeTheRenameAndAFailedSyncAbandons) {
         EXPECT_EQ(c.own_temp ? Atomic_Commit_Temp(file, temp, target, true) : Atomic_Commit(file, target, true),
                   c.result);
         EXPECT_EQ(Syncs, 1);
-        EXPECT_EQ(Read_All(target), c.content);
+        EXPECT_EQ(Kit_Read_File(target), c.content);
         EXPECT_EQ(Entries(), 1);  // no temporary left in either case
     }
     Wt_Set_Sync_Hook(nullptr);
@@ -123,7 +123,7 @@ TEST_F(Atomic_File, AFailedRenameIsToldApartAndLeavesNoTemporary) {
     // A directory of the target's name cannot be replaced by a file.
     const std::string target = dir + "/W1_01.oli";
     fs::create_directory(target);
-    Write_All(target + "/inhalt", "x");
+    Kit_Write_File(target + "/inhalt", "x");
     FILE* file = Atomic_Open(target, "w");
     ASSERT_NE(file, nullptr);
     std::fputs("neu\n", file);
@@ -136,7 +136,7 @@ TEST_F(Atomic_File, AFailedRenameIsToldApartAndLeavesNoTemporary) {
 TEST_F(Atomic_File, TheNewFileKeepsThePermissionsOfTheOldOne) {
     for (const mode_t mode : {0600u, 0640u, 0755u}) {
         const std::string target = dir + "/Einwirk.def";
-        Write_All(target, "alt\n");
+        Kit_Write_File(target, "alt\n");
         ASSERT_EQ(chmod(target.c_str(), mode), 0);
         FILE* file = Atomic_Open_Temp(target, dir + "/Einwirk.de#", "wb");
         ASSERT_NE(file, nullptr);
@@ -145,7 +145,7 @@ TEST_F(Atomic_File, TheNewFileKeepsThePermissionsOfTheOldOne) {
         struct stat st;
         ASSERT_EQ(stat(target.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, mode);
-        EXPECT_EQ(Read_All(target), "neu\n");
+        EXPECT_EQ(Kit_Read_File(target), "neu\n");
     }
 }
 
