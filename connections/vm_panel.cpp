@@ -271,7 +271,9 @@ int Vm_Calc_Chord_Support_Forces(double L, const double* x, int n, double q1, do
     }
     for (int i = n - 2; i >= 1; --i) M[i] = (rhs[i] - (i < n - 2 ? upper[i] * M[i + 1] : 0.0)) / diag[i];
 
-    double out[VM_CHORD_SUPPORTS] = {};
+    // Only the n entries in use are cleared and read.
+    double out[VM_CHORD_SUPPORTS];
+    std::fill(out, out + n, 0.0);
     out[0] += c0 * (q(0.0) + q(x[0])) / 2.0;
     out[n - 1] += c1 * (q(x[n - 1]) + q(L)) / 2.0;
     for (int k = 0; k < spans; ++k) {

@@ -23,12 +23,30 @@ constexpr double MAX_RIBS = 1001;
 
 enum Kind { RANGE, LOAD };
 
+// How a field's name is formed from its label and numbers; the text is only
+// formatted when a fault names the field.
+enum Naming { PLAIN, SHEATHING, LOAD_CASE, KMOD, COMBINATION };
+
 struct Field {
-    const char* name;
+    const char* label;
     double* value;
     Kind kind;
     double low, high;
+    Naming naming = PLAIN;
+    int first = 0, second = 0;
 };
+
+// The field's name (code page 437), e.g. "Plattendicke (Bpl. 1)" or
+// "Last (Kombination 2.7)", cut to name_size.
+void Field_Name(const Field& f, char* name, std::size_t name_size) {
+    switch (f.naming) {
+    case PLAIN: std::snprintf(name, name_size, "%s", f.label); break;
+    case SHEATHING: std::snprintf(name, name_size, "%s (Bpl. %d)", f.label, f.first); break;
+    case LOAD_CASE: std::snprintf(name, name_size, "%s (LF%d)", f.label, f.first); break;
+    case KMOD: std::snprintf(name, name_size, "k_mod (%s, Gruppe %d)", f.label, f.first); break;
+    case COMBINATION: std::snprintf(name, name_size, "Last (%s %d.%d)", f.label, f.first, f.second); break;
+    }
+}
 
 bool Inside(const Field& f) {
     const double v = *f.value;
@@ -61,7 +79,6 @@ void For_Each_Field(Panel_Record& p, bool all_sheathings, Visit visit) {
 
     Sheathing_Values& sv = p.sheathing_values;
     const int sheathings = all_sheathings || h.sheathing2_on ? 2 : 1;
-    char names[16][64];
     for (int s = 0; s < sheathings; ++s) {
         const struct {
             const char* label;
@@ -81,12 +98,7 @@ void For_Each_Field(Panel_Record& p, bool all_sheathings, Visit visit) {
             {"Unterlegscheibe", &sv.washer_diameter[s], -1, 200},
             {"Zugfestigkeit", &sv.fastener_tensile_strength[s], 0, 3000},
         };
-        int k = 0;
-        for (const auto& row : rows) {
-            std::snprintf(names[k], sizeof names[k], "%s (Bpl. %d)", row.label, s + 1);
-            visit(Field{names[k], row.value, RANGE, row.low, row.high});
-            ++k;
-        }
+        for (const auto& row : rows) visit(Field{row.label, row.value, RANGE, row.low, row.high, SHEATHING, s + 1});
     }
 
     Print_Settings& ps = p.print_settings;
@@ -100,7 +112,6 @@ void For_Each_Field(Panel_Record& p, bool all_sheathings, Visit visit) {
     };
     for (const Field& f : plots) visit(f);
 
-    char name[64];
     for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
         Load_Case_Record& lc = p.load_cases[k];
         const struct {
@@ -108,24 +119,19 @@ void For_Each_Field(Panel_Record& p, bool all_sheathings, Visit visit) {
             double* value;
         } loads[] = {{"E_kl", &lc.e_left}, {"E_kr", &lc.e_right}, {"F_c,kr", &lc.f_c_right},
                      {"F_c,ki", &lc.f_c_inner}, {"F_v,k", &lc.f_v}};
-        for (const auto& load : loads) {
-            std::snprintf(name, sizeof name, "%s (LF%d)", load.label, k + 1);
-            visit(Field{name, load.value, LOAD, 0, 0});
-        }
+        for (const auto& load : loads) visit(Field{load.label, load.value, LOAD, 0, 0, LOAD_CASE, k + 1});
     }
     for (Combination_Table* table : {&p.design_table, &p.service_table}) {
         const char* which = table == &p.design_table ? "Kombination" : "Gebrauchstauglichkeit";
         for (int g = 0; g < PANEL_GROUPS; ++g) {
             Combination_Group& group = table->groups[g];
-            std::snprintf(name, sizeof name, "k_mod (%s, Gruppe %d)", which, g + 1);
             for (double* kmod : {&group.kmod_ribs, &group.kmod_sheathing1, &group.kmod_sheathing2})
-                visit(Field{name, kmod, RANGE, 0, 2});
+                visit(Field{which, kmod, RANGE, 0, 2, KMOD, g + 1});
             for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
                 Combination_Record& rec = group.records[r];
-                std::snprintf(name, sizeof name, "Last (%s %d.%d)", which, g + 1, r + 1);
                 for (double* x : {&rec.e_left, &rec.e_right, &rec.f_v, &rec.values_a[0], &rec.values_a[1],
                                   &rec.values_b[0], &rec.values_b[1]})
-                    visit(Field{name, x, LOAD, 0, 0});
+                    visit(Field{which, x, LOAD, 0, 0, COMBINATION, g + 1, r + 1});
             }
         }
     }
@@ -191,7 +197,9 @@ int Panel_Input_Check() {
     bool refused = false;
     For_Each_Field(Panel_Data, false, [&refused](const Field& f) {
         if (refused || Inside(f)) return;
-        Set_Fault(f.name, *f.value);
+        char name[64];
+        Field_Name(f, name, sizeof name);
+        Set_Fault(name, *f.value);
         refused = true;
     });
     if (refused) return PANEL_ERROR_INPUT;
@@ -218,7 +226,12 @@ int Panel_Refuse_Implausible(Panel_Record& record, const Panel_Record& defaults,
         if (Inside(f)) return;
         const std::ptrdiff_t offset = reinterpret_cast<const char*>(f.value) - base;
         std::memcpy(f.value, default_base + offset, sizeof(double));
-        if (replaced++ == 0 && name && name_size > 0) std::snprintf(name, static_cast<std::size_t>(name_size), "%s", f.name);
+        if (replaced++ == 0 && name && name_size > 0) {
+            // Formed at its old length first, so that a long name is cut as before.
+            char full[64];
+            Field_Name(f, full, sizeof full);
+            std::snprintf(name, static_cast<std::size_t>(name_size), "%s", full);
+        }
     });
     return replaced;
 }

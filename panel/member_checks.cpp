@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "catalogues/holzgueten.h"
 #include "catalogues/products.h"
@@ -20,6 +21,15 @@ constexpr int MAT_LVL_PRODUCT = -11;
 bool Frame_Geometry() {
     return Panel_Data.header.panel_width > 0 && Panel_Data.header.rib_spacing > 0;
 }
+
+// The last chord solved, with every input it was solved from: the sill and
+// both stud checks of one combination ask for the same chord.
+struct Chord_Memo {
+    double key[7];  // L, first, last, rib spacing, count, q1, q2
+    int n;          // supports solved, 0 for none
+    double forces[VM_CHORD_SUPPORTS];
+};
+Chord_Memo Last_Chord;
 
 int Service_Class() { return static_cast<int>(Panel_Data.fastener_codes.rib_service_class); }
 
@@ -145,12 +155,24 @@ int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity) {
     // one; a count that does not fit the width spreads them evenly.
     const double L = h.panel_width * 10.0, first = h.overhang_left * 10.0, last = L - h.overhang_right * 10.0;
     const double a_r = h.rib_spacing * 10.0;
+    // The support forces depend only on these; the same bits give the same
+    // forces.
+    const double key[7] = {L, first, last, a_r, static_cast<double>(n), q1, q2};
+    if (Last_Chord.n == n && std::memcmp(Last_Chord.key, key, sizeof key) == 0) {
+        std::copy(Last_Chord.forces, Last_Chord.forces + n, forces);
+        return n;
+    }
     double x[VM_CHORD_SUPPORTS];
     x[0] = first;
     x[n - 1] = last;
     const bool fits = first + (n - 2) * a_r < last;
     for (int i = 1; i < n - 1; ++i) x[i] = fits ? first + i * a_r : first + i * (last - first) / (n - 1);
-    return Vm_Calc_Chord_Support_Forces(L, x, n, q1, q2, forces) == 0 ? n : 0;
+    Last_Chord.n = 0;
+    if (Vm_Calc_Chord_Support_Forces(L, x, n, q1, q2, forces) != 0) return 0;
+    std::memcpy(Last_Chord.key, key, sizeof key);
+    std::copy(forces, forces + n, Last_Chord.forces);
+    Last_Chord.n = n;
+    return n;
 }
 
 double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {

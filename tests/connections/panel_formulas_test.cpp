@@ -489,4 +489,35 @@ TEST_F(Panel_Formulas, Deflection_Terms) {
     EXPECT_EQ(Vm_Calc_Deflection_Support_Term(0, 2500, 1.0, 1.8, 1.25, 2.0, 1.0), -1.0);
 }
 
+// ------------------------------------------------------ chord support forces
+
+// Every count from the largest down to two, one after the other: each call
+// gives forces that add up to the whole load and mirror for a symmetric
+// chord, whatever an earlier, longer chord left behind; a simple span
+// carries half the load on each support; a count above the limit is refused
+// and writes nothing.
+TEST_F(Panel_Formulas, Chord_Support_Forces_Up_To_The_Limit) {
+    const double L = 12500.0, q = 3.0;
+    for (int n : {VM_CHORD_SUPPORTS, 3, VM_CHORD_SUPPORTS - 1, 17, 2}) {
+        std::vector<double> x(n), f(n, -7.0);
+        const double c = 40.0;  // equal cantilevers at both ends
+        for (int i = 0; i < n; ++i) x[i] = c + i * (L - 2.0 * c) / (n - 1);
+        ASSERT_EQ(Vm_Calc_Chord_Support_Forces(L, x.data(), n, q, q, f.data()), 0) << n;
+        double sum = 0.0;
+        for (int i = 0; i < n; ++i) {
+            sum += f[i];
+            EXPECT_NEAR(f[i], f[n - 1 - i], 1e-9) << n << " " << i;
+        }
+        EXPECT_NEAR(sum, q * L / 1000.0, 1e-9) << n;
+        if (n == 2) {
+            EXPECT_NEAR(f[0], q * L / 2000.0, 1e-12);
+        }
+    }
+    const int over = VM_CHORD_SUPPORTS + 1;
+    std::vector<double> x(over), f(over, -7.0);
+    for (int i = 0; i < over; ++i) x[i] = i * 10.0;
+    EXPECT_EQ(Vm_Calc_Chord_Support_Forces(L, x.data(), over, q, q, f.data()), -1);
+    for (double v : f) EXPECT_EQ(v, -7.0);
+}
+
 }  // namespace

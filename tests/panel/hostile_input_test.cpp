@@ -220,6 +220,9 @@ TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
         {"Durchmesser d (Bpl. 2)", &sv.fastener_diameter[1], 1e308},
         {"F_v,k (LF4)", &Panel_Data.load_cases[3].f_v, 1e308},
         {"E_kl (LF1)", &Panel_Data.load_cases[0].e_left, -1e300},
+        {"k_mod (Kombination, Gruppe 3)", &Panel_Data.design_table.groups[2].kmod_sheathing1, 5},
+        {"Last (Kombination 2.7)", &Panel_Data.design_table.groups[1].records[6].values_b[1], 1e308},
+        {"Last (Gebrauchstauglichkeit 6.40)", &Panel_Data.service_table.groups[5].records[39].e_left, nan},
         {"Überstände", &h.overhang_right, 200},  // the panel is 200 cm wide
     };
     for (const Case& c : cases) {

@@ -8,6 +8,7 @@
 #include "analysis_fixture.h"
 #include "catalogues/holzgueten.h"
 #include "catalogues/products.h"
+#include "connections/vm_panel.h"
 #include "panel/deformation.h"
 #include "panel/member_checks.h"
 
@@ -216,6 +217,44 @@ TEST_F(Member_Checks, RibForcesCarryTheWholeLineLoad) {
                 }
             }
     for (int n = 2; n <= 5; ++n) EXPECT_GT(seen[n], 0) << n << " ribs";
+}
+
+// The same line load on a frame changed between two calls, one input at a
+// time: the forces follow the new rib positions, never the last chord's.
+TEST_F(Member_Checks, RibForcesFollowEveryChangeOfTheFrame) {
+    struct Change {
+        const char* what;
+        void (*apply)(Panel_Header&);
+    };
+    const Change changes[] = {
+        {"none", [](Panel_Header&) {}},
+        {"overhang left", [](Panel_Header& h) { h.overhang_left = 4.0; }},
+        {"overhang right", [](Panel_Header& h) { h.overhang_right = 5.0; }},
+        {"rib spacing", [](Panel_Header& h) { h.rib_spacing = 50.0; }},
+        {"rib count", [](Panel_Header& h) { h.rib_count = 3; }},
+        {"width", [](Panel_Header& h) { h.panel_width = 260.0; }},
+    };
+    Panel_Header& h = Panel_Data.header;
+    h.panel_width = 250.0;
+    h.overhang_left = h.overhang_right = 0.0;
+    h.rib_spacing = 62.5;
+    h.rib_count = 5;
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        double before[8] = {};
+        ASSERT_GT(Panel_Rib_Forces(3.0, 5.0, before, 8), 0);
+        c.apply(h);
+        double f[8] = {};
+        const int n = Panel_Rib_Forces(3.0, 5.0, f, 8);
+        ASSERT_EQ(n, static_cast<int>(h.rib_count));
+        // The ribs at the rib spacing from the left overhang, the last at the right one.
+        const double L = h.panel_width * 10.0, first = h.overhang_left * 10.0;
+        double x[8], expected[8] = {};
+        for (int i = 0; i < n; ++i) x[i] = first + i * h.rib_spacing * 10.0;
+        x[n - 1] = L - h.overhang_right * 10.0;
+        ASSERT_EQ(Vm_Calc_Chord_Support_Forces(L, x, n, 3.0, 5.0, expected), 0);
+        for (int i = 0; i < n; ++i) EXPECT_EQ(f[i], expected[i]) << i;
+    }
 }
 
 // 110 cm at 62.5 cm: three ribs at 0, 62.5 and 110 cm. Under 67.5 kN/m the
