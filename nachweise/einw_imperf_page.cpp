@@ -15,6 +15,7 @@
 #include "nachweise/einw_sort.h"
 #include "nachweise/nchw_model.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -142,9 +143,9 @@ void Einw_Add_Imperfection_Widgets(int page_x, int page_y) {
     H_Number = Add_Float_to_PS(page_x + 272, page_y + 101, 4, EINW_EV_IMPERF_NUMBER, "%4.0f", &Number);
     H_Name = Add_Text_to_PS(page_x + 328, page_y + 101, EINW_NAME_WIDTH, EINW_EV_IMPERF_NAME, Name);
     H_Manual = Add_Alternativ_Button_to_PS(page_x + 383, page_y + 145, &Type, nullptr, 0, 1, 1, EINW_EV_IMPERF_TYPE);
-    Add_Connected_Text_to_Button_of_PS(H_Manual, "manuell", 4096, BLACK_CI, -10000);
+    Add_Connected_Text_to_Button_of_PS(H_Manual, "manuell", FONT_STANDARD, BLACK_CI, -10000);
     H_Eigen = Add_Alternativ_Button_to_PS(page_x + 458, page_y + 145, &Type, nullptr, 0, 1, 2, EINW_EV_IMPERF_TYPE);
-    Add_Connected_Text_to_Button_of_PS(H_Eigen, "Eigenwert", 4096, BLACK_CI, -10000);
+    Add_Connected_Text_to_Button_of_PS(H_Eigen, "Eigenwert", FONT_STANDARD, BLACK_CI, -10000);
     H_Eigenmode = Add_Float_to_PS(page_x + 476, page_y + 230, 5, EINW_EV_EIGENMODE, "%5.0f", &Eigenmode);
     H_Eccentricity = Add_Float_to_PS(page_x + 476, page_y + 260, 5, EINW_EV_ECCENTRICITY, "%5.2f", &Eccentricity);
     H_Creep = Add_Float_to_PS(page_x + 476, page_y + 290, 5, EINW_EV_CREEP, "%5.2f", &Creep);
@@ -184,20 +185,20 @@ int Einw_Show_Imperfection_Page(Einw_Imperfection* imperfection) {
     const int colour = m->type == 2 ? BLACK_CI : grey;
     Einw_Page_Line(270, 174, 538, 174, BLACK_CI);
     Einw_Page_Line(270, 132, 538, 132, BLACK_CI);
-    Einw_Page_Text(270, 92, "Imperfektion   (Nummer und Bezeichnung)", 4096, BLACK_CI, 0);
-    Einw_Page_Text(271, 92, "Imperfektion", 4096, BLACK_CI, 0);
-    Einw_Page_Text(270, 156, "Imperfektionstyp", 4096, BLACK_CI, 0);
-    Einw_Page_Text(270, 199, "Knickform zur Berücksichtigung"_cp, 4096, colour, 0);
-    Einw_Page_Text(270, 213, "des Kriechens im Stahlbetonbau", 4096, colour, 0);
-    Einw_Page_Text(270, 243, "ausgewählte Eigenform  . . . . . . ."_cp, 4096, colour, 0);
-    Einw_Page_Text(270, 267, "zusätzliche Ausmitte für"_cp, 4096, colour, 0);
-    Einw_Page_Text(270, 280, "Knickfigur in m  . . . . . . . . . . . . . .", 4096, colour, 0);
-    Einw_Page_Text(270, 303, "Kriechzahl für Dauerlast . . . . . . ."_cp, 4096, colour, 0);
-    Einw_Page_Text(422, 337, "Lastfall", 4096, colour, 0);
-    Einw_Page_Text(480, 337, "Faktor", 4096, colour, 0);
-    Einw_Page_Text(270, 385, "Lastkollektiv, das", 4096, colour, 0);
-    Einw_Page_Text(270, 399, "die kriecherzeugende", 4096, colour, 0);
-    Einw_Page_Text(270, 413, "Dauerlast repräsentiert"_cp, 4096, colour, 0);
+    Einw_Page_Text(270, 92, "Imperfektion   (Nummer und Bezeichnung)", FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(271, 92, "Imperfektion", FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(270, 156, "Imperfektionstyp", FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(270, 199, "Knickform zur Berücksichtigung"_cp, FONT_STANDARD, colour, 0);
+    Einw_Page_Text(270, 213, "des Kriechens im Stahlbetonbau", FONT_STANDARD, colour, 0);
+    Einw_Page_Text(270, 243, "ausgewählte Eigenform  . . . . . . ."_cp, FONT_STANDARD, colour, 0);
+    Einw_Page_Text(270, 267, "zusätzliche Ausmitte für"_cp, FONT_STANDARD, colour, 0);
+    Einw_Page_Text(270, 280, "Knickfigur in m  . . . . . . . . . . . . . .", FONT_STANDARD, colour, 0);
+    Einw_Page_Text(270, 303, "Kriechzahl für Dauerlast . . . . . . ."_cp, FONT_STANDARD, colour, 0);
+    Einw_Page_Text(422, 337, "Lastfall", FONT_STANDARD, colour, 0);
+    Einw_Page_Text(480, 337, "Faktor", FONT_STANDARD, colour, 0);
+    Einw_Page_Text(270, 385, "Lastkollektiv, das", FONT_STANDARD, colour, 0);
+    Einw_Page_Text(270, 399, "die kriecherzeugende", FONT_STANDARD, colour, 0);
+    Einw_Page_Text(270, 413, "Dauerlast repräsentiert"_cp, FONT_STANDARD, colour, 0);
 
     Einw_Current_Imperfection = m;
     Einw_Set_Selected_Action(-1);

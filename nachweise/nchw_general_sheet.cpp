@@ -17,6 +17,7 @@
 #include "nachweise/nchw_views.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -28,8 +29,6 @@ constexpr int SHEET_H = 500;
 constexpr int EVENT_OK = 1;
 constexpr int EVENT_BREAK = 2;
 constexpr int EVENT_PAGE = 3;
-constexpr int FONT_STANDARD = 4096;
-constexpr int FONT_SMALL = 4098;
 
 // Sections in the order they are shown.
 enum { SEC_EUROCODE, SEC_ALTITUDE, SEC_TIMBER, SEC_DIN18800, SEC_DIN1045, SEC_DIN1052, SEC_DIN1055, SEC_COUNT };
