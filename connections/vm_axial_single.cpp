@@ -17,8 +17,6 @@ namespace {
 
 constexpr double kDegToRad = 0.017453292519944444;
 
-bool Metal(int type) { return Vm_Is_Metal_Plate(type) != 0; }
-
 bool Is_Screw(int kind) {
     return (kind >= VMKAT_SCREW_1A && kind <= VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
            kind == VMKAT_USER_SPAX;
@@ -65,11 +63,11 @@ double Bearing_Fc90(const Vm_Connection& c) {
         fc_1 = Vm_Get_Free_Material_Fc90(&c.material_record);
     else
         fc_1 = Member_Fc90(c.material_1, c.grade_1, c.service_class_1, c.t1);
-    if (c.shear_planes != 1 && !Metal(c.material_1)) return fc_1;
+    if (c.shear_planes != 1 && !Vm_Is_Metal_Plate(c.material_1)) return fc_1;
     const double fc_2 = Member_Fc90(c.material_2, c.grade_2, c.service_class_2, c.t2);
-    if (Metal(c.material_1)) return fc_2;
+    if (Vm_Is_Metal_Plate(c.material_1)) return fc_2;
     // A metal plate as member 2 has no f_c,90 of its own and bears no head.
-    if (Metal(c.material_2)) return fc_1;
+    if (Vm_Is_Metal_Plate(c.material_2)) return fc_1;
     return std::min(fc_1, fc_2);
 }
 

@@ -28,8 +28,6 @@ namespace {
 
 constexpr double kDegToRad = 0.017453292519944444;
 
-bool Metal(int type) { return Vm_Is_Metal_Plate(type) != 0; }
-
 // Diameter D of the hole a fastener or connector needs in a metal plate.
 double Plate_Hole_Base(const Vm_Connection& c) {
     const int kind = c.kind;
@@ -46,7 +44,7 @@ void Member_Spacings(const Vm_Connection& c, int member, Vm_Result* r) {
     double* s = member == 1 ? r->spacing_1 : r->spacing_2;
     const bool connector = Vm_Is_Connector(c.kind) != 0;
     const bool last_rule_only = connector && member == 2;
-    if (!last_rule_only && Metal(type)) {
+    if (!last_rule_only && Vm_Is_Metal_Plate(type)) {
         const double D = Plate_Hole_Base(c);
         double d0 = c.fitted_hole ? D : D + 1.0;
         if (c.kind == VMKAT_BOLT && c.bolt_clearance) d0 = D + 1.0;
@@ -62,7 +60,7 @@ void Member_Spacings(const Vm_Connection& c, int member, Vm_Result* r) {
         return;
     }
     int spacing_type = type;
-    if (member == 2) spacing_type = Metal(c.material_1) ? 12 : c.material_2;
+    if (member == 2) spacing_type = Vm_Is_Metal_Plate(c.material_1) ? 12 : c.material_2;
     const double rho = member == 1 ? r->rho_k_1 : r->rho_k_2;
     const double theta = member == 1 ? c.crown_angle_1 : c.crown_angle_2;
     const double d_b = connector ? c.bolt_d : c.d;
@@ -75,15 +73,16 @@ void Member_Spacings(const Vm_Connection& c, int member, Vm_Result* r) {
 // f_c,90,k [N/mm²] of the member that bears the fastener's head side.
 double Bearing_Fc90(const Vm_Connection& c) {
     double fc_1 = 0.0;
-    if (Metal(c.material_1))
+    if (Vm_Is_Metal_Plate(c.material_1))
         fc_1 = 0.0;
     else if (c.grade_1 == -999 || c.grade_1 == 14)
         fc_1 = Vm_Get_Free_Material_Fc90(&c.material_record);
     else
         fc_1 = Mat_Get_Fc90(c.material_1, c.grade_1, c.service_class_1, 1) / 1000.0;
     const double fc_2 = Mat_Get_Fc90(c.material_2, c.grade_2, c.service_class_2, 1) / 1000.0;
-    if (Metal(c.material_1)) return fc_2;
-    if (c.kind == VMKAT_BOLT && c.shear_planes == 1 && !Metal(c.material_2)) return std::min(fc_1, fc_2);
+    if (Vm_Is_Metal_Plate(c.material_1)) return fc_2;
+    if (c.kind == VMKAT_BOLT && c.shear_planes == 1 && !Vm_Is_Metal_Plate(c.material_2))
+        return std::min(fc_1, fc_2);
     return fc_1;
 }
 
@@ -167,15 +166,15 @@ void Vm_Get_Connection_Kmod(const Vm_Connection* connection, Vm_Result* r) {
         r->k_mod_1 = r->k_mod_2 = c.kmod_given;
         return;
     }
-    if (!Metal(c.material_2))
+    if (!Vm_Is_Metal_Plate(c.material_2))
         Mat_Get_Kmod(c.material_2, c.grade_2, c.service_class_2, c.load_duration, &r->k_mod_2,
                      &c.material_record);
-    if (Metal(c.material_1))
+    if (Vm_Is_Metal_Plate(c.material_1))
         r->k_mod_1 = r->k_mod_2;
     else
         Mat_Get_Kmod(c.material_1, c.grade_1, c.service_class_1, c.load_duration, &r->k_mod_1,
                      &c.material_record);
-    if (Metal(c.material_2)) r->k_mod_2 = r->k_mod_1;
+    if (Vm_Is_Metal_Plate(c.material_2)) r->k_mod_2 = r->k_mod_1;
 }
 
 double Vm_Get_Free_Material_Fc90(const Free_Material_Record* record) {

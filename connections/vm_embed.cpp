@@ -6,14 +6,13 @@
 
 #include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
+#include "connections/vm_predicates.h"
 
 namespace {
 
 // Formula family of a fastener: the nail rule without (N0) and with (N1)
 // predrilling, the dowel rule with the angle to the grain (D), or none.
 enum class Rule { N0, N1, D, None };
-
-bool Is_Metal(int type) { return type == MAT_STAHLBLECH || type == MAT_ALUBLECH; }
 
 bool Is_Pair_Timber(int type) {
     return type == MAT_NADELHOLZ_OHNE_KLASSE || type == MAT_NADELHOLZ || type == MAT_LAUBHOLZ;
@@ -201,8 +200,8 @@ int Vm_Calc_Embedding_Strength(double* f_h1, double* f_h2, int kind, double d, i
                                int grade_1, int grade_2, const Vm_Embedding_Params* user_1,
                                const Vm_Embedding_Params* user_2) {
     const Rule rule = Rule_Of(kind, predrilled, d);
-    const bool metal_1 = Is_Metal(material_1);
-    const bool metal_2 = Is_Metal(material_2);
+    const bool metal_1 = Vm_Is_Metal_Plate(material_1);
+    const bool metal_2 = Vm_Is_Metal_Plate(material_2);
     const bool pair = Is_Pair_Timber(material_1) && Is_Pair_Timber(material_2);
     const bool nail_angle = Is_Nail_Like(kind) && predrilled && d > 8.0;
     const double rho_pair = std::min(rho_1, rho_2);
@@ -238,7 +237,7 @@ int Vm_Calc_Embedding_Strength_Single(double* f_h, double d, int kind, int predr
     int k90_code = 0;
     const Member_Input in{material, grade, t, rho, alpha, 8.0, false, rho, true,
                           Is_Nail_Like(kind) && predrilled && d > 8.0};
-    double value = Is_Metal(material) ? 0.0 : Member_Value(rule, d, in, &k90_code);
+    double value = Vm_Is_Metal_Plate(material) ? 0.0 : Member_Value(rule, d, in, &k90_code);
     if (material == MAT_BENUTZER && user && user->enabled) value = User_Value(user, d, t, rho);
     *f_h = value;
     if (value <= 0.001) return VM_EMBED_MEMBER_1_UNKNOWN;

@@ -1,5 +1,6 @@
 // Fire-design values (see vm_fire.h).
 #include "connections/vm_fire.h"
+
 #include "catalogues/kind_codes.h"
 
 double Vm_Get_Kfi(int type) {

@@ -8,11 +8,11 @@
 #include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmdat.h"
+#include "connections/vm_predicates.h"
 
 namespace {
 
 bool In(int value, int low, int high) { return value >= low && value <= high; }
-bool Metal(int type) { return type == MAT_STAHLBLECH || type == MAT_ALUBLECH; }
 bool Solid(int type) { return Vm_Is_Solid_Timber(type) != 0; }
 bool Timber(int type) { return Vm_Is_Timber_Or_Glulam(type) != 0; }
 bool Din_Timber(int type) {
@@ -52,12 +52,12 @@ int Nail_Rules(const Members& m) {
 int Connector_Depth(const Vm_Connection& c) {
     const double he = VmKat_Get_Connector_Value(c.kind, c.catalogue_row, "he");
     const int planes = c.shear_planes;
-    if (Metal(c.material_1)) {
+    if (Vm_Is_Metal_Plate(c.material_1)) {
         if (planes == 1 && c.t2 < 2.25 * he) return 25;
         if (planes == 2 && c.t2 < 3.75 * he) return 26;
         return 0;
     }
-    if (Metal(c.material_2)) {
+    if (Vm_Is_Metal_Plate(c.material_2)) {
         if (planes == 1 && c.t1 < 2.25 * he) return 25;
         if (planes == 2 && c.t1 < 3.75 * he) return 26;
         return 0;
@@ -78,7 +78,7 @@ int Connector_Rules(const Members& m) {
             return 97;
         if (m.rho_2 >= 500.0) return 44;
         if (m.rho_1 >= 500.0) {
-            if (!Metal(c.material_1)) return 44;
+            if (!Vm_Is_Metal_Plate(c.material_1)) return 44;
             if (!Timber(c.material_2)) return 45;
         } else if (!Timber(c.material_1) && !Timber(c.material_2)) {
             return 45;
@@ -128,7 +128,7 @@ int Spax_Member_1(const Vm_Connection& c) {
 
 // Member-1 types without the panel minima of a fully threaded screw.
 bool Full_Thread_Group_A(int type) {
-    return !Metal(type) && !(In(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE ||
+    return !Vm_Is_Metal_Plate(type) && !(In(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE ||
                              type == MAT_STEICO_LVL || Product(type));
 }
 
@@ -145,11 +145,11 @@ int Spax_Rules(const Members& m) {
         return 33;
     if (c.kind == VMKAT_SPAX_FULL_THREAD && !c.predrilled) {
         const bool a = Full_Thread_Group_A(t1_type);
-        const bool b = a || Metal(t1_type);
-        const bool metal_2 = Metal(t2_type);
+        const bool b = a || Vm_Is_Metal_Plate(t1_type);
+        const bool metal_2 = Vm_Is_Metal_Plate(t2_type);
         if (a && c.t1 < 30.0) return 36;
         if (b && !metal_2 && c.t2 < 30.0) return 39;
-        if (d >= 12.0 && !Metal(t1_type) && c.t1 < 80.0) return 38;
+        if (d >= 12.0 && !Vm_Is_Metal_Plate(t1_type) && c.t1 < 80.0) return 38;
         if (d >= 10.0 && a && c.t1 < 40.0) return 37;
         if (!metal_2 && d >= 12.0 && c.t2 < 80.0) return 41;
         if (!metal_2 && b && d >= 10.0 && d < 12.0 && c.t2 < 40.0) return 40;
@@ -158,7 +158,7 @@ int Spax_Rules(const Members& m) {
         if (t1_type == MAT_LAUBHOLZ || t2_type == MAT_LAUBHOLZ) return 63;
         if (d >= 8.0 && (Timber(t1_type) || Timber(t2_type)) && !c.species_spruce) return 58;
     }
-    if (c.shear_planes == 2 && Metal(t1_type)) return 10;
+    if (c.shear_planes == 2 && Vm_Is_Metal_Plate(t1_type)) return 10;
     if (d < 3.0) return 4;
     if (c.length < 10.0) return 5;
     return 0;
@@ -171,13 +171,14 @@ int Assy_Rules(const Members& m) {
     const double d = c.d;
     if (t1_type == MAT_GIPSKARTON || t2_type == MAT_GIPSKARTON) return 29;
     if (t1_type == MAT_FERMACELL || t2_type == MAT_FERMACELL) return 31;
-    if (c.kind == VMKAT_ASSY_CYLINDER_HEAD && Metal(t1_type)) return 32;
+    if (c.kind == VMKAT_ASSY_CYLINDER_HEAD && Vm_Is_Metal_Plate(t1_type)) return 32;
     if ((t1_type == MAT_OSB || In(t1_type, MAT_SPERRHOLZ, MAT_FASERPLATTE) || t1_type == MAT_KERTO_S ||
          t1_type == MAT_KERTO_Q || t1_type == MAT_BAUBUCHE_PLATTE || t1_type == MAT_STEICO_LVL ||
          Product(t1_type)) &&
         c.t1 < 1.2 * d)
         return 35;
-    if (!(t1_type == MAT_OSB || t1_type == MAT_SPANPLATTE || t1_type == MAT_FASERPLATTE || Metal(t1_type))) {
+    if (!(t1_type == MAT_OSB || t1_type == MAT_SPANPLATTE || t1_type == MAT_FASERPLATTE ||
+          Vm_Is_Metal_Plate(t1_type))) {
         if (d >= 12.0) {
             if (c.t1 < 80.0) return 51;
         } else if (d >= 10.0) {
@@ -188,7 +189,7 @@ int Assy_Rules(const Members& m) {
             return 47;
         }
     }
-    if (!(t2_type == MAT_OSB || In(t2_type, MAT_SPANPLATTE, MAT_FERMACELL) || Metal(t2_type))) {
+    if (!(t2_type == MAT_OSB || In(t2_type, MAT_SPANPLATTE, MAT_FERMACELL) || Vm_Is_Metal_Plate(t2_type))) {
         if (d >= 12.0) {
             if (c.t2 < 80.0) return 55;
         } else if (d >= 10.0) {
@@ -209,7 +210,7 @@ int Assy_Rules(const Members& m) {
         if (d > 4.0 && (c.service_class_1 == 3 || c.service_class_2 == 3)) return 59;
         if (d < 4.001 && !(c.service_class_1 == 1 && c.service_class_2 == 1)) return 60;
     }
-    if (c.shear_planes == 2 && Metal(t1_type)) return 10;
+    if (c.shear_planes == 2 && Vm_Is_Metal_Plate(t1_type)) return 10;
     if (d < 3.0) return 4;
     if (c.length < 20.0) return 5;
     return 0;
@@ -229,7 +230,7 @@ int Vm_Check_Connection_Geometry(Vm_Connection connection) {
     if (kind == VMKAT_OHNE_VERBUND || kind == VMKAT_KLEBEVERBINDUNG) return 0;
     if (c.f_uk < 10.0 && (In(kind, VMKAT_STAPLE, VMKAT_SCREW_3C) || Vm_Is_Special_Nail_Kind(kind))) return 82;
     if (!m.en && Solid(c.material_1) && c.t1 < 24.0) return 21;
-    if (Metal(c.material_1) && Metal(c.material_2)) return 12;
+    if (Vm_Is_Metal_Plate(c.material_1) && Vm_Is_Metal_Plate(c.material_2)) return 12;
 
     int pending = 0;
     if (kind == VMKAT_NAIL || kind == VMKAT_STAPLE || Vm_Is_Special_Nail_Kind(kind)) {

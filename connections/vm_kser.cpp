@@ -6,11 +6,11 @@
 #include "catalogues/holzgueten.h"
 #include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
+#include "connections/vm_predicates.h"
 
 namespace {
 
 bool In(int value, int low, int high) { return value >= low && value <= high; }
-bool Metal(int type) { return type == MAT_STAHLBLECH || type == MAT_ALUBLECH; }
 
 // Minimum distances as multiples of the hole diameter d0.
 constexpr double P1 = 2.2, E1 = 1.2, E2 = 1.2, P2 = 2.4;
@@ -75,9 +75,9 @@ double Vm_Calc_Slip_Modulus(int kind, int predrilled, double d, int material_1, 
     Mat_Get_Density(material_1, grade_1, t1, &rho_1, material_record);
     Mat_Get_Density(material_2, grade_2, t2, &rho_2, material_record);
     double rho_m;
-    if (Metal(material_1))
+    if (Vm_Is_Metal_Plate(material_1))
         rho_m = rho_2;
-    else if (Metal(material_2))
+    else if (Vm_Is_Metal_Plate(material_2))
         rho_m = rho_1;
     else
         rho_m = rho_1 * rho_2 > 0.0 ? std::sqrt(rho_1 * rho_2) : 0.0;
@@ -106,7 +106,7 @@ double Vm_Calc_Slip_Modulus(int kind, int predrilled, double d, int material_1, 
         k = (en ? 0.5 : 0.6) * rho_m * d;
     else
         return 0.0;
-    if (Metal(material_1) || Metal(material_2)) k *= 2.0;
+    if (Vm_Is_Metal_Plate(material_1) || Vm_Is_Metal_Plate(material_2)) k *= 2.0;
     return std::isfinite(k) ? k : 0.0;
 }
 

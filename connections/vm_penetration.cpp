@@ -41,8 +41,6 @@ constexpr Table_Row Screw_Table[] = {{11.99, 28000}, {9.99, 20000}, {7.99, 13000
                                      {5.99, 7100},   {5.59, 6200},  {4.99, 4900},  {4.49, 4200},
                                      {3.99, 3800},   {3.49, 2900},  {2.99, 2100}};
 
-bool Is_Metal(int type) { return type == MAT_STAHLBLECH || type == MAT_ALUBLECH; }
-
 bool Is_Approval_Screw(int kind) {
     return (kind >= VMKAT_SPAX_COUNTERSUNK && kind <= VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
            kind == VMKAT_USER_SPAX;
@@ -274,7 +272,7 @@ int Vm_Calc_Thickness_Reduction(int kind, double f_u, int shear_planes, double d
     double req_1 = 0.1, req_2 = 0.0, k_t = 1.0;
     bool cannot_form = false;
 
-    if (!Is_Metal(material_1)) {
+    if (!Vm_Is_Metal_Plate(material_1)) {
         req_1 = Vm_Calc_Required_Thickness_Member1(kind, predrilled, steel_kind, d,
                                                    use_thread_diameter, 1, Right_Angle,
                                                    Right_Angle, 0.0, f_u, t1, t2, rho_1, rho_2,
@@ -363,7 +361,7 @@ double Vm_Calc_Required_Thickness_Member1_A(double d, int kind, int predrilled, 
                                             int material_1, int material_2, int grade_1,
                                             int grade_2, const Vm_Embedding_Params* user_1,
                                             const Vm_Embedding_Params* user_2) {
-    if (Is_Metal(material_1)) return 0.1;
+    if (Vm_Is_Metal_Plate(material_1)) return 0.1;
     return Required_1(d, kind, predrilled, steel_kind, no_clearance, core_diameter, alpha_1,
                       alpha_2, g, f_u, t1, t2, rho_1, rho_2, material_1, material_2, grade_1,
                       grade_2, user_1, user_2, false, false);
@@ -376,7 +374,7 @@ double Vm_Calc_Required_Thickness_Member1_B(double d, int kind, int predrilled, 
                                             int material_1, int material_2, int grade_1,
                                             int grade_2, const Vm_Embedding_Params* user_1,
                                             const Vm_Embedding_Params* user_2) {
-    if (Is_Metal(material_1)) return 0.1;
+    if (Vm_Is_Metal_Plate(material_1)) return 0.1;
     return Required_1(d, kind, predrilled, steel_kind, no_clearance, core_diameter, alpha_1,
                       alpha_2, g, f_u, t1, t2, rho_1, rho_2, material_1, material_2, grade_1,
                       grade_2, user_1, user_2, true, true);

@@ -1,8 +1,9 @@
 // Fastener and material predicates and the small screw operations.
 #include "connections/vm_predicates.h"
-#include "catalogues/kind_codes.h"
 
 #include <cmath>
+
+#include "catalogues/kind_codes.h"
 
 namespace {
 

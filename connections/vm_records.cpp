@@ -1,9 +1,10 @@
 // The code lists, the factor record pointers, the connection partial factor
 // and the clearing and defaults of the connection records.
 #include "connections/vm_records.h"
-#include "catalogues/kind_codes.h"
 
 #include <cstring>
+
+#include "catalogues/kind_codes.h"
 
 Vm_Alu_Factor_Record* Vm_Alu_Factors = nullptr;
 Vm_Steel_Factor_Record* Vm_Steel_Factors = nullptr;
