@@ -10,14 +10,13 @@
 #include "catalogues/kind_codes.h"
 #include "connections/vm_axparam.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265359;
 constexpr double kDegToRad = 3.14159265359 / 180.0;
 constexpr double kSteelE = 210000.0;
-
-bool In(int value, int low, int high) { return value >= low && value <= high; }
 
 bool Is_Panel(int type) { return Vm_Is_Panel_Or_Product_Material(type) != 0; }
 
@@ -26,10 +25,10 @@ bool Is_Panel(int type) { return Vm_Is_Panel_Or_Product_Material(type) != 0; }
 // 1.2 dk; no head value at all when the head is below 1.8 d1.
 double Member_Under_Head(double v, double dk, double d1, double t, int type) {
     bool thin = false;
-    if (In(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE || type == MAT_STEICO_LVL) {
+    if (Num_In_Range(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE || type == MAT_STEICO_LVL) {
         if (t >= 11.999 && t <= 20.001) v = 8.0;
         else if (t < 11.999) thin = true;
-    } else if (In(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE)) {
+    } else if (Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE)) {
         if (t >= 11.999 && t <= 20.001) v = 8.0;
         if (t < 12.0) thin = true;
     }

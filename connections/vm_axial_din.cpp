@@ -11,6 +11,7 @@
 #include "connections/vm_approval.h"
 #include "connections/vm_axparam.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ constexpr double kPi4 = 0.7853981633975;
 constexpr double kDegToRad = 3.14159265359 / 180.0;
 // Steel failure of a screw or bolt: characteristic tensile capacity / 1.25.
 constexpr double kGammaSteel = 1.25;
-
-bool In(int value, int low, int high) { return value >= low && value <= high; }
 
 bool Is_Panel(int type) { return Vm_Is_Panel_Or_Product_Material(type) != 0; }
 
@@ -99,8 +98,8 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
                                            c.predrilled_narrow, rho_2);
     };
 
-    if (kind == VMKAT_NAIL || In(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
-        In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {
+    if (kind == VMKAT_NAIL || Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+        Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {
         if (c.predrilled) return End(result, 1007);
         double L;
         if (kind == VMKAT_NAIL) {
@@ -113,8 +112,9 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
         } else {
             // Minimum penetration by withdrawal class: 12 d for class 1, 8 d for
             // classes 2 and 3, whatever the head class.
-            const int first = In(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ? VMKAT_SPECIAL_NAIL_1A
-                                                                                      : VMKAT_SPECIAL_NAIL_1D;
+            const int first = Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C)
+                                  ? VMKAT_SPECIAL_NAIL_1A
+                                  : VMKAT_SPECIAL_NAIL_1D;
             const int withdrawal_class = 1 + (kind - first) / 3;
             if (withdrawal_class == 1 && X < 12.0 * d) return End(result, 154);
             if (withdrawal_class > 1 && X < 8.0 * d) return End(result, 155);
@@ -143,7 +143,7 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
             F *= 0.7;
             code = 1010;
         }
-    } else if (In(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C)) {
+    } else if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C)) {
         const double L = std::min(c.l_ef, X);
         const double f_ax = Vm_Get_Screw_Withdrawal_Parameter(kind, c.predrilled, 0, rho_2, d);
         const double r_w = f_ax * d * L / divisor;
@@ -157,7 +157,7 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
         // The steel must carry what the thread and the head pass on.
         screw_tensile = Vm_Get_Screw_Tensile_Capacity(d);
         F = std::min(F, screw_tensile);
-    } else if (In(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD)) {
+    } else if (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD)) {
         const double r_t = c.steel_kind == 0 ? Vm_Get_Screw_Tensile_Capacity(d)
                                              : Vm_Get_SPAX_Stainless_Tensile_Capacity(d);
         const double dkp = std::min(dk, 35.0);
@@ -236,7 +236,7 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
     }
 
     if (c.axis_grain_angle < 30.0) {
-        if (In(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX) {
+        if (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX) {
             F = 0.0;
             code = 1013;
         } else if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK ||

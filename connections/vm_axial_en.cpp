@@ -12,6 +12,7 @@
 #include "connections/vm_approval.h"
 #include "connections/vm_axparam.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -22,10 +23,8 @@ constexpr double kTwoThirds = 0.6666666666666666;
 // Steel failure of a screw: f_tens,k / gamma_M2.
 constexpr double kGammaSteel = 1.25;
 
-bool In(int value, int low, int high) { return value >= low && value <= high; }
-
 bool Is_Screw_Kind(int kind) {
-    return In(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+    return Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
            kind == VMKAT_USER_SPAX;
 }
 
@@ -143,7 +142,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
                 t.f_h *= 0.7;
             }
         }
-    } else if (In(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C)) {
+    } else if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C)) {
         // Wood screws.
         t.length = std::min(c.l_ef, x_axis);
         if (X < 6.0 * d) return End(result, 152);
@@ -178,8 +177,8 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
         const int code = Vm_Calc_Approval_Screw_Terms(&c, X, rho_1, rho_2, result, &t);
         if (code) return End(result, code);
         w.approval = true;
-    } else if (In(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
-               In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {
+    } else if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+               Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {
         // Special (profiled) nails.
         t.length = std::min(c.l_ef, X);
         if (X < 6.0 * d) w.code = 150;
@@ -191,7 +190,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
             if (t1 <= 19.99) {
                 thin_panel = t1 <= 11.99;
                 t.f_head = thin_panel ? Thin_Panel_Parameter(dk) : 8.0;
-            } else if (In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {
+            } else if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {
                 t.f_head = variant == 0 ? 0.0 : c.wet_timber ? 9.626666666666665 : 14.44;
             } else {
                 t.f_head = Vm_Get_Head_Pull_Through_Parameter(kind, c.wet_timber, 380.0);

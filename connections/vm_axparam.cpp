@@ -6,6 +6,7 @@
 
 #include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -14,25 +15,27 @@ constexpr double kPi4 = 0.7853981633975;
 constexpr double kStapleWetDin = 0.3333333;
 constexpr double kTwoThirds = 2.0 / 3.0;
 
-bool In(int value, int low, int high) { return value >= low && value <= high; }
-
 // Withdrawal class 1..3 of a special nail, 0 for any other kind.
 int Special_Withdrawal_Class(int kind) {
-    if (In(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C)) return 1 + (kind - VMKAT_SPECIAL_NAIL_1A) / 3;
-    if (In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) return 1 + (kind - VMKAT_SPECIAL_NAIL_1D) / 3;
+    if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C))
+        return 1 + (kind - VMKAT_SPECIAL_NAIL_1A) / 3;
+    if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F))
+        return 1 + (kind - VMKAT_SPECIAL_NAIL_1D) / 3;
     return 0;
 }
 
 // Head class of a special nail: 0..5 for A..F, -1 for any other kind.
 int Special_Head_Class(int kind) {
-    if (In(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C)) return (kind - VMKAT_SPECIAL_NAIL_1A) % 3;
-    if (In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) return 3 + (kind - VMKAT_SPECIAL_NAIL_1D) % 3;
+    if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C))
+        return (kind - VMKAT_SPECIAL_NAIL_1A) % 3;
+    if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F))
+        return 3 + (kind - VMKAT_SPECIAL_NAIL_1D) % 3;
     return -1;
 }
 
 bool Is_Special_Nail_Group(int kind) {
-    return In(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
-           In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
+    return Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+           Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
            kind == VMKAT_SIMPSON_CSA;
 }
 
@@ -40,8 +43,8 @@ bool Annex_Recommended() { return Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0; }
 
 // Panel materials of the SPAX head rule: 4..11, 18, 19 and the product kinds.
 bool Is_Panel_Group(int type) {
-    return In(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE || type == MAT_STEICO_LVL ||
-           In(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE);
+    return Num_In_Range(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE ||
+           type == MAT_STEICO_LVL || Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE);
 }
 
 }  // namespace
@@ -98,10 +101,10 @@ double Vm_Get_Screw_Withdrawal_Parameter(int kind, int predrilled, int reserved,
     (void)reserved;
     if (Annex_Recommended()) return 0.0;
     const double rho = std::min(rho_k, 500.0);
-    if (In(kind, VMKAT_SCREW_1A, VMKAT_SCREW_1C)) return 60e-6 * rho * rho;
-    if (In(kind, VMKAT_SCREW_2A, VMKAT_SCREW_2C)) return 70e-6 * rho * rho;
-    if (In(kind, VMKAT_SCREW_3A, VMKAT_SCREW_3C)) return 80e-6 * rho * rho;
-    if (In(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX)
+    if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_1C)) return 60e-6 * rho * rho;
+    if (Num_In_Range(kind, VMKAT_SCREW_2A, VMKAT_SCREW_2C)) return 70e-6 * rho * rho;
+    if (Num_In_Range(kind, VMKAT_SCREW_3A, VMKAT_SCREW_3C)) return 80e-6 * rho * rho;
+    if (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX)
         return Vm_Get_SPAX_Withdrawal_Parameter(d);
     if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK || kind == VMKAT_USER_ASSY)
         return Vm_Annex_EC5 ? Vm_Get_ASSY_Withdrawal_Parameter(d) : 80e-6 * rho * rho;
@@ -130,12 +133,12 @@ double Vm_Get_Head_Pull_Through_Parameter(int kind, int wet_timber, double rho_k
 double Vm_Get_Screw_Head_Parameter(int kind, int material_type, double rho_k, double t, double dk,
                                    int washer) {
     if (Annex_Recommended()) return 0.0;
-    if (In(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C)) {
+    if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C)) {
         static const double kCoefficient[3] = {60e-6, 80e-6, 100e-6};
         const double rho = std::min(rho_k, 500.0);
         return kCoefficient[(kind - VMKAT_SCREW_1A) % 3] * rho * rho;
     }
-    if (!In(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD)) return 0.0;
+    if (!Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD)) return 0.0;
 
     const double dkc = std::min(dk, 32.0);
     const bool panel = Is_Panel_Group(material_type);
@@ -218,23 +221,25 @@ int Vm_Is_Rope_Effect_Applicable(int kind, int resin_coated, int predrilled, int
     if (kerto_2 && material_1 == MAT_STAHLBLECH) return 0;
 
     if (kind == VMKAT_STAPLE) return resin_coated ? 1 : 0;
-    if (In(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
-        kind == VMKAT_USER_SPAX || kind == VMKAT_BOLT || In(kind, VMKAT_TOOTHED_C1, VMKAT_TOOTHED_C10) ||
-        kind == VMKAT_TOOTHED_C2 || kind == VMKAT_TOOTHED_C11)
+    if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+        kind == VMKAT_USER_SPAX || kind == VMKAT_BOLT ||
+        Num_In_Range(kind, VMKAT_TOOTHED_C1, VMKAT_TOOTHED_C10) || kind == VMKAT_TOOTHED_C2 ||
+        kind == VMKAT_TOOTHED_C11)
         return 1;
     if (kind == VMKAT_NAIL || Is_Special_Nail_Group(kind)) {
         if (predrilled) return 0;
         const int m = material_1;
         if (!Vm_Annex_EC5) {
             if (m == 9) return 1;
-            if (In(kind, VMKAT_SPECIAL_NAIL_3A, VMKAT_SPECIAL_NAIL_3C) &&
-                (In(m, -13, -10) || m == 4 || m == 6 || m == 7 || m == 8 || m == 10 || m == 11 || m == 12 ||
-                 m == 16 || m == 18 || m == 19))
+            if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_3A, VMKAT_SPECIAL_NAIL_3C) &&
+                (Num_In_Range(m, -13, -10) || m == 4 || m == 6 || m == 7 || m == 8 || m == 10 || m == 11 ||
+                 m == 12 || m == 16 || m == 18 || m == 19))
                 return 1;
             return 0;
         }
         if (Annex_Recommended()) return 1;
-        return (In(m, -13, -10) || In(m, 0, 4) || In(m, 6, 12) || m == 16 || m == 18 || m == 19)
+        return (Num_In_Range(m, -13, -10) || Num_In_Range(m, 0, 4) || Num_In_Range(m, 6, 12) || m == 16 ||
+                m == 18 || m == 19)
                    ? 1
                    : 0;
     }

@@ -8,6 +8,7 @@
 
 #include "catalogues/kind_codes.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -24,8 +25,6 @@ double Nef_Bolt(double d, int n, double a1, double alpha_deg, double k) {
                                std::pow(n, 0.9) * Fourth_Root(a1 / (k * d)));
     return n * u / 90.0 + nb * (90.0 - u) / 90.0;
 }
-
-bool In(int kind, int lo, int hi) { return kind >= lo && kind <= hi; }
 
 }  // namespace
 
@@ -70,17 +69,18 @@ double Vm_Calc_Nef_Connector(int n, double alpha_deg) {
 double Vm_Calc_N_Pow_09(int n) { return std::pow(static_cast<double>(n), 0.9); }
 
 double Vm_Calc_Nef(int kind, double d, int predrilled, int n, double a1, double alpha_deg) {
-    if (In(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+    if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
         kind == VMKAT_USER_SPAX) {
         return d > 6.001 ? Vm_Calc_Nef_Dowel(d, n, a1, alpha_deg)
                          : Vm_Calc_Nef_Nail(d, predrilled, n, a1, alpha_deg);
     }
     if (kind == VMKAT_DOWEL || kind == VMKAT_BOLT) return Vm_Calc_Nef_Dowel(d, n, a1, alpha_deg);
-    if (In(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) || In(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11))
+    if (Num_In_Range(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) ||
+        Num_In_Range(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11))
         return Vm_Calc_Nef_Connector(n, alpha_deg);
     if (kind == VMKAT_NAIL || kind == VMKAT_STAPLE ||
-        In(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
-        In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
+        Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+        Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
         kind == VMKAT_SIMPSON_CSA)
         return Vm_Calc_Nef_Nail(d, predrilled, n, a1, alpha_deg);
     return n;

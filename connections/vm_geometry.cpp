@@ -9,17 +9,17 @@
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmdat.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
-bool In(int value, int low, int high) { return value >= low && value <= high; }
 bool Solid(int type) { return Vm_Is_Solid_Timber(type) != 0; }
 bool Timber(int type) { return Vm_Is_Timber_Or_Glulam(type) != 0; }
 bool Din_Timber(int type) {
     return type == MAT_NADELHOLZ || type == MAT_LAUBHOLZ || type == MAT_BSH_DIN ||
            type == MAT_NADELHOLZ_OHNE_KLASSE;
 }
-bool Product(int type) { return In(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE); }
+bool Product(int type) { return Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE); }
 
 struct Members {
     const Vm_Connection& c;
@@ -73,7 +73,7 @@ int Connector_Rules(const Members& m) {
     const bool ring = c.kind == VMKAT_RING_A1 || c.kind == VMKAT_SHEAR_PLATE_B1;
     const bool class_3 = c.service_class_1 == 3 || c.service_class_2 == 3;
     if (!m.en) {
-        if (In(c.kind, VMKAT_TOOTHED_C1, VMKAT_TOOTHED_C10) &&
+        if (Num_In_Range(c.kind, VMKAT_TOOTHED_C1, VMKAT_TOOTHED_C10) &&
             (c.material_1 == MAT_LAUBHOLZ || c.material_2 == MAT_LAUBHOLZ))
             return 97;
         if (m.rho_2 >= 500.0) return 44;
@@ -94,8 +94,8 @@ int Spax_Member_1(const Vm_Connection& c) {
     const int t = c.material_1;
     const double d = c.d, t1 = c.t1;
     const bool washer_short = d > 11.9 && c.washer_diameter < c.dk;
-    if (In(t, MAT_NADELHOLZ, MAT_BSH_DIN) || t == MAT_FURNIERSCHICHTHOLZ || t == MAT_FREI || t == MAT_OHNE ||
-        t == MAT_GL75 || t >= 20 || t < MAT_STEICO_JOIST)
+    if (Num_In_Range(t, MAT_NADELHOLZ, MAT_BSH_DIN) || t == MAT_FURNIERSCHICHTHOLZ || t == MAT_FREI ||
+        t == MAT_OHNE || t == MAT_GL75 || t >= 20 || t < MAT_STEICO_JOIST)
         return t1 < 12.0 ? 65 : 0;
     switch (t) {
         case MAT_OSB:
@@ -128,18 +128,20 @@ int Spax_Member_1(const Vm_Connection& c) {
 
 // Member-1 types without the panel minima of a fully threaded screw.
 bool Full_Thread_Group_A(int type) {
-    return !Vm_Is_Metal_Plate(type) && !(In(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE ||
-                             type == MAT_STEICO_LVL || Product(type));
+    return !Vm_Is_Metal_Plate(type) &&
+           !(Num_In_Range(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE ||
+             type == MAT_STEICO_LVL || Product(type));
 }
 
 int Spax_Rules(const Members& m) {
     const Vm_Connection& c = m.c;
     const int t1_type = c.material_1, t2_type = c.material_2;
     const double d = c.d;
-    if (t2_type == MAT_OSB || t2_type == MAT_GIPSKARTON || In(t2_type, MAT_SPANPLATTE, MAT_FERMACELL))
+    if (t2_type == MAT_OSB || t2_type == MAT_GIPSKARTON ||
+        Num_In_Range(t2_type, MAT_SPANPLATTE, MAT_FERMACELL))
         return 64;
     if (const int code = Spax_Member_1(c)) return code;
-    if ((In(t2_type, MAT_SPERRHOLZ, MAT_KERTO_Q) || t2_type == MAT_BAUBUCHE_PLATTE ||
+    if ((Num_In_Range(t2_type, MAT_SPERRHOLZ, MAT_KERTO_Q) || t2_type == MAT_BAUBUCHE_PLATTE ||
          t2_type == MAT_STEICO_LVL || Product(t2_type)) &&
         c.t2 < 1.2 * d)
         return 33;
@@ -172,9 +174,9 @@ int Assy_Rules(const Members& m) {
     if (t1_type == MAT_GIPSKARTON || t2_type == MAT_GIPSKARTON) return 29;
     if (t1_type == MAT_FERMACELL || t2_type == MAT_FERMACELL) return 31;
     if (c.kind == VMKAT_ASSY_CYLINDER_HEAD && Vm_Is_Metal_Plate(t1_type)) return 32;
-    if ((t1_type == MAT_OSB || In(t1_type, MAT_SPERRHOLZ, MAT_FASERPLATTE) || t1_type == MAT_KERTO_S ||
-         t1_type == MAT_KERTO_Q || t1_type == MAT_BAUBUCHE_PLATTE || t1_type == MAT_STEICO_LVL ||
-         Product(t1_type)) &&
+    if ((t1_type == MAT_OSB || Num_In_Range(t1_type, MAT_SPERRHOLZ, MAT_FASERPLATTE) ||
+         t1_type == MAT_KERTO_S || t1_type == MAT_KERTO_Q || t1_type == MAT_BAUBUCHE_PLATTE ||
+         t1_type == MAT_STEICO_LVL || Product(t1_type)) &&
         c.t1 < 1.2 * d)
         return 35;
     if (!(t1_type == MAT_OSB || t1_type == MAT_SPANPLATTE || t1_type == MAT_FASERPLATTE ||
@@ -189,7 +191,8 @@ int Assy_Rules(const Members& m) {
             return 47;
         }
     }
-    if (!(t2_type == MAT_OSB || In(t2_type, MAT_SPANPLATTE, MAT_FERMACELL) || Vm_Is_Metal_Plate(t2_type))) {
+    if (!(t2_type == MAT_OSB || Num_In_Range(t2_type, MAT_SPANPLATTE, MAT_FERMACELL) ||
+          Vm_Is_Metal_Plate(t2_type))) {
         if (d >= 12.0) {
             if (c.t2 < 80.0) return 55;
         } else if (d >= 10.0) {
@@ -228,7 +231,8 @@ int Vm_Check_Connection_Geometry(Vm_Connection connection) {
     const int kind = c.kind;
 
     if (kind == VMKAT_OHNE_VERBUND || kind == VMKAT_KLEBEVERBINDUNG) return 0;
-    if (c.f_uk < 10.0 && (In(kind, VMKAT_STAPLE, VMKAT_SCREW_3C) || Vm_Is_Special_Nail_Kind(kind))) return 82;
+    if (c.f_uk < 10.0 && (Num_In_Range(kind, VMKAT_STAPLE, VMKAT_SCREW_3C) || Vm_Is_Special_Nail_Kind(kind)))
+        return 82;
     if (!m.en && Solid(c.material_1) && c.t1 < 24.0) return 21;
     if (Vm_Is_Metal_Plate(c.material_1) && Vm_Is_Metal_Plate(c.material_2)) return 12;
 
@@ -236,10 +240,11 @@ int Vm_Check_Connection_Geometry(Vm_Connection connection) {
     if (kind == VMKAT_NAIL || kind == VMKAT_STAPLE || Vm_Is_Special_Nail_Kind(kind)) {
         pending = Nail_Rules(m);
         if (pending == 89) return 89;
-    } else if (In(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) ||
-               In(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11)) {
+    } else if (Num_In_Range(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) ||
+               Num_In_Range(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11)) {
         if (const int code = Connector_Rules(m)) return code;
-    } else if (In(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX) {
+    } else if (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) ||
+               kind == VMKAT_USER_SPAX) {
         if (const int code = Spax_Rules(m)) return code;
     } else if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK ||
                kind == VMKAT_USER_ASSY) {

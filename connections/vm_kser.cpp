@@ -7,10 +7,9 @@
 #include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
-
-bool In(int value, int low, int high) { return value >= low && value <= high; }
 
 // Minimum distances as multiples of the hole diameter d0.
 constexpr double P1 = 2.2, E1 = 1.2, E2 = 1.2, P2 = 2.4;
@@ -93,8 +92,8 @@ double Vm_Calc_Slip_Modulus(int kind, int predrilled, double d, int material_1, 
     double k;
     if (kind == VMKAT_DOWEL || kind == VMKAT_BOLT)
         k = rho_15 * d / dowel;
-    else if (kind == VMKAT_NAIL || In(kind, VMKAT_SCREW_1A, VMKAT_SPECIAL_NAIL_3C) ||
-             In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SIMPSON_CSA))
+    else if (kind == VMKAT_NAIL || Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SPECIAL_NAIL_3C) ||
+             Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SIMPSON_CSA))
         k = predrilled ? rho_15 * d / dowel : rho_15 * std::pow(d, 0.8) / nail;
     else if (kind == VMKAT_STAPLE)
         k = rho_15 * std::pow(d, 0.8) / staple;  // per staple (EN 1995-1-1 Table 7.1), not per leg

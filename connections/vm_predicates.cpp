@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "catalogues/kind_codes.h"
+#include "support/numtool.h"
 
 namespace {
-
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 void Apply_User_Screw(Vm_Connection* c, const Vm_User_Screw& s) {
     c->steel_kind = s.steel_kind;
@@ -23,7 +22,9 @@ void Apply_User_Screw(Vm_Connection* c, const Vm_User_Screw& s) {
 }  // namespace
 
 int Vm_Is_SPAX_Screw(int kind) {
-    return (In(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX) ? 1 : 0;
+    return (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX)
+               ? 1
+               : 0;
 }
 
 int Vm_Is_ASSY_Screw(int kind) {
@@ -35,14 +36,15 @@ int Vm_Is_ASSY_Screw(int kind) {
 int Vm_Is_Nail(int kind) { return (kind == VMKAT_NAIL || Vm_Is_Special_Nail_Kind(kind)) ? 1 : 0; }
 
 int Vm_Is_Nail_Or_Screw(int kind) {
-    return (kind == VMKAT_NAIL || In(kind, VMKAT_SCREW_1A, VMKAT_SPECIAL_NAIL_3C) ||
-            In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SIMPSON_CSA))
+    return (kind == VMKAT_NAIL || Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SPECIAL_NAIL_3C) ||
+            Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SIMPSON_CSA))
                ? 1
                : 0;
 }
 
 int Vm_Is_Nail_Staple_Or_Screw(int kind) {
-    return (In(kind, VMKAT_NAIL, VMKAT_SPECIAL_NAIL_3C) || In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SIMPSON_CSA))
+    return (Num_In_Range(kind, VMKAT_NAIL, VMKAT_SPECIAL_NAIL_3C) ||
+            Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SIMPSON_CSA))
                ? 1
                : 0;
 }
@@ -50,14 +52,15 @@ int Vm_Is_Nail_Staple_Or_Screw(int kind) {
 int Vm_Is_Nail_Staple_Or_Screw_Copy(int kind) { return Vm_Is_Nail_Staple_Or_Screw(kind); }
 
 int Vm_Is_Connector(int kind) {
-    return (In(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) || In(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11))
+    return (Num_In_Range(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) ||
+            Num_In_Range(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11))
                ? 1
                : 0;
 }
 
 int Vm_Is_Fully_Threaded_Screw(int kind, int assy_code, int spax_code) {
-    if (In(kind, VMKAT_SPAX_FULL_THREAD, VMKAT_ASSY_COUNTERSUNK)) return 1;
-    if (kind == VMKAT_USER_ASSY) return In(assy_code, 1, 3) ? 1 : 0;
+    if (Num_In_Range(kind, VMKAT_SPAX_FULL_THREAD, VMKAT_ASSY_COUNTERSUNK)) return 1;
+    if (kind == VMKAT_USER_ASSY) return Num_In_Range(assy_code, 1, 3) ? 1 : 0;
     if (kind == VMKAT_USER_SPAX) return (spax_code == 1 || spax_code == 2) ? 1 : 0;
     return 0;
 }
@@ -65,7 +68,7 @@ int Vm_Is_Fully_Threaded_Screw(int kind, int assy_code, int spax_code) {
 int Vm_Is_Countersunk_Screw(int kind, int head_code) {
     if (kind == VMKAT_SPAX_COUNTERSUNK || kind == VMKAT_SPAX_FULL_THREAD || kind == VMKAT_ASSY_COUNTERSUNK)
         return 1;
-    if (kind == VMKAT_USER_ASSY) return In(head_code, 0, 3) ? 1 : 0;
+    if (kind == VMKAT_USER_ASSY) return Num_In_Range(head_code, 0, 3) ? 1 : 0;
     if (kind == VMKAT_USER_SPAX) return (head_code == 2 || head_code == 4) ? 1 : 0;
     return 0;
 }
@@ -73,19 +76,21 @@ int Vm_Is_Countersunk_Screw(int kind, int head_code) {
 int Vm_Is_Metal_Plate(int type) { return (type == MAT_STAHLBLECH || type == MAT_ALUBLECH) ? 1 : 0; }
 
 int Vm_Is_Board_Material(int type) {
-    return (In(type, MAT_OSB, MAT_GIPSKARTON) || In(type, MAT_SPANPLATTE, MAT_FERMACELL)) ? 1 : 0;
+    return (Num_In_Range(type, MAT_OSB, MAT_GIPSKARTON) || Num_In_Range(type, MAT_SPANPLATTE, MAT_FERMACELL))
+               ? 1
+               : 0;
 }
 
 int Vm_Is_Panel_Or_Product_Material(int type) {
-    return (In(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE || type == MAT_STEICO_LVL ||
-            In(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE))
+    return (Num_In_Range(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE ||
+            type == MAT_STEICO_LVL || Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE))
                ? 1
                : 0;
 }
 
 int Vm_Is_LVL_Material(int type) {
     return (type == MAT_STEICO_GLVL || type == MAT_KERTO_S || type == MAT_KERTO_Q ||
-            In(type, MAT_GL75, MAT_STEICO_LVL))
+            Num_In_Range(type, MAT_GL75, MAT_STEICO_LVL))
                ? 1
                : 0;
 }
@@ -103,7 +108,7 @@ double Vm_Get_Screw_Table_Diameter(int variant, double d) {
 }
 
 int Vm_Get_Screw_Limit_By_Diameter(int kind, double d) {
-    if (!(In(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+    if (!(Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
           kind == VMKAT_USER_SPAX))
         return 0;
     return d > 6.001 ? 30 : 0;

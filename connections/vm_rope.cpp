@@ -7,15 +7,14 @@
 #include "catalogues/kind_codes.h"
 #include "connections/vm_axial_din.h"
 #include "connections/vm_axial_en.h"
+#include "support/numtool.h"
 
 namespace {
 
-bool In(int value, int low, int high) { return value >= low && value <= high; }
-
 // Nails, the special nails and the two approval nails.
 bool Nail_Type(int kind) {
-    return kind == VMKAT_NAIL || In(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
-           In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
+    return kind == VMKAT_NAIL || Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+           Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
            kind == VMKAT_SIMPSON_CSA;
 }
 
@@ -23,36 +22,36 @@ bool Nail_Type(int kind) {
 // EN 1995: timber, panels, LVL products and metal plates, not gypsum
 // plasterboard, LVL of type 13, user-defined materials or beech glulam.
 bool Nail_Head_Member_En(int type) {
-    return In(type, MAT_NADELHOLZ, MAT_OSB) || In(type, MAT_SPERRHOLZ, MAT_STAHLBLECH) ||
+    return Num_In_Range(type, MAT_NADELHOLZ, MAT_OSB) || Num_In_Range(type, MAT_SPERRHOLZ, MAT_STAHLBLECH) ||
            type == MAT_ALUBLECH || type == MAT_BAUBUCHE_PLATTE || type == MAT_STEICO_LVL ||
-           In(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE);
+           Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE);
 }
 
 // The same under DIN 1052 for the special nails of withdrawal class 3 with
 // head class A..C: panels, LVL products and metal plates.
 bool Nail_Head_Member_Din(int type) {
-    return type == MAT_OSB || In(type, MAT_SPERRHOLZ, MAT_STAHLBLECH) || type == MAT_ALUBLECH ||
+    return type == MAT_OSB || Num_In_Range(type, MAT_SPERRHOLZ, MAT_STAHLBLECH) || type == MAT_ALUBLECH ||
            type == MAT_BAUBUCHE_PLATTE || type == MAT_STEICO_LVL ||
-           In(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE);
+           Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE);
 }
 
 bool Screw_Kind(int kind) {
-    return In(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+    return Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
            kind == VMKAT_USER_SPAX;
 }
 
 // Bolts and the connectors held by a bolt.
 bool Bolted_Kind(int kind) {
-    return kind == VMKAT_BOLT || In(kind, VMKAT_TOOTHED_C1, VMKAT_TOOTHED_C10) || kind == VMKAT_TOOTHED_C2 ||
-           kind == VMKAT_TOOTHED_C11;
+    return kind == VMKAT_BOLT || Num_In_Range(kind, VMKAT_TOOTHED_C1, VMKAT_TOOTHED_C10) ||
+           kind == VMKAT_TOOTHED_C2 || kind == VMKAT_TOOTHED_C11;
 }
 
 double En_Factor(int kind, int material_1) {
     if (Nail_Type(kind) && !Nail_Head_Member_En(material_1)) return 0.0;
     if (kind == VMKAT_NAIL || kind == VMKAT_STAPLE) return 0.15;
     if (Screw_Kind(kind)) return 1.0;
-    if (In(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
-        In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F))
+    if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+        Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F))
         return 0.5;
     if (Bolted_Kind(kind)) return 0.25;
     if (kind == VMKAT_SIMPSON_CSA) return 0.4;
@@ -64,7 +63,7 @@ double Din_Factor(int kind, int material_1) {
     if (kind == VMKAT_STAPLE) return 0.5;
     if (Screw_Kind(kind)) return 1.0;
     if (Bolted_Kind(kind)) return 0.25;
-    if (In(kind, VMKAT_SPECIAL_NAIL_3A, VMKAT_SPECIAL_NAIL_3C))
+    if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_3A, VMKAT_SPECIAL_NAIL_3C))
         return Nail_Head_Member_Din(material_1) ? 0.5 : 0.0;
     if (Nail_Type(kind)) return material_1 == MAT_FERMACELL ? 0.5 : 0.0;
     return 0.0;

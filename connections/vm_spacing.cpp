@@ -15,6 +15,7 @@
 #include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -35,11 +36,10 @@ Angle Fold(double alpha) {
     return {std::cos(a), std::sin(a), a * 180.0 / Pi};
 }
 
-bool In(int value, int low, int high) { return value >= low && value <= high; }
 bool Plate(int type) { return type == MAT_STAHLBLECH || type == MAT_ALUBLECH; }
 bool Special_Nail(int kind) {
-    return In(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
-           In(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
+    return Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+           Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
            kind == VMKAT_SIMPSON_CSA;
 }
 
@@ -238,7 +238,8 @@ void Put(double* destination, double value) {
 
 // User-screw spacings: the common checks and a4,t, a4,c.
 bool User_Screw_Applies(const Vm_User_Screw& screw, int flag, int type, int rule_a, int rule_b) {
-    if (flag || !(In(type, MAT_NADELHOLZ, MAT_BSH_DIN) || type == MAT_NADELHOLZ_OHNE_KLASSE)) return false;
+    if (flag || !(Num_In_Range(type, MAT_NADELHOLZ, MAT_BSH_DIN) || type == MAT_NADELHOLZ_OHNE_KLASSE))
+        return false;
     return screw.spacing_rule == rule_a || screw.spacing_rule == rule_b;
 }
 
@@ -253,7 +254,8 @@ int Vm_Calc_Min_Spacings(int kind, int predrilled, int fitted_hole, int species_
                          int min_thickness_rule, int material_type, double rho_k, double d,
                          double d_b, double alpha, double theta, double* a1, double* a2,
                          double* a3t, double* a3c, double* a4t, double* a4c) {
-    if (!In(kind, VMKAT_NAIL, VMKAT_SIMPSON_CSA) || !std::isfinite(alpha) || !std::isfinite(d)) return 0;
+    if (!Num_In_Range(kind, VMKAT_NAIL, VMKAT_SIMPSON_CSA) || !std::isfinite(alpha) || !std::isfinite(d))
+        return 0;
     const bool annex = Vm_Annex_EC5 != nullptr;
     const bool kerto = material_type == MAT_KERTO_S || material_type == MAT_KERTO_Q;
     const Angle a = Fold(alpha);
@@ -265,17 +267,17 @@ int Vm_Calc_Min_Spacings(int kind, int predrilled, int fitted_hole, int species_
         if (!std::isfinite(theta)) return 0;
         Staple_Rules(material_type, d, theta, a, v);
         table = annex ? 3 : 13;
-    } else if (In(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) ||
-               In(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11)) {
+    } else if (Num_In_Range(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) ||
+               Num_In_Range(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11)) {
         if (!std::isfinite(d_b)) return 0;
         Connector_Rules(kind, d, d_b, a, v);
         table = Connector_Table(kind, annex);
     } else {
         // Screws larger than a nail take the bolt rules; a screw never takes
         // those of a fitted bolt.
-        const bool screw_as_bolt = (In(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C) && d > 6.01) ||
+        const bool screw_as_bolt = (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C) && d > 6.01) ||
                                    (kerto &&
-                                    (In(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_ASSY_COUNTERSUNK) ||
+                                    (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_ASSY_COUNTERSUNK) ||
                                      kind == VMKAT_USER_ASSY || kind == VMKAT_USER_SPAX) &&
                                     d > 6.1);
         const bool dowel = kind == VMKAT_DOWEL || (kind == VMKAT_BOLT && fitted_hole);
@@ -297,7 +299,7 @@ int Vm_Calc_Min_Spacings(int kind, int predrilled, int fitted_hole, int species_
             // The approval screws take the spacings of predrilled nails
             // whether or not they are predrilled; plain wood screws and the
             // user-defined screw as they are set.
-            const bool as_predrilled = In(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_ASSY_COUNTERSUNK) ||
+            const bool as_predrilled = Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_ASSY_COUNTERSUNK) ||
                                        kind == VMKAT_USER_ASSY || (predrilled != 0);
             Nail_Rules(kind, as_predrilled, species_douglas, min_thickness_rule, material_type,
                        rho_k, d, a, v);

@@ -114,6 +114,8 @@ double Num_Pow(double a, double b) {
     return std::pow(a, b);
 }
 
+bool Num_In_Range(int value, int low, int high) { return value >= low && value <= high; }
+
 bool Num_Is_Finite(double x) { return std::isfinite(x); }
 
 bool Num_All_Finite(std::initializer_list<double> values) {

@@ -14,6 +14,8 @@ double Num_Pow(double a, double b);
 // Number of decimal digits of n (1 for any negative n).
 int Num_Digit_Count(int n);
 
+// true when low <= value <= high.
+bool Num_In_Range(int value, int low, int high);
 // true when x is neither infinite nor NaN.
 bool Num_Is_Finite(double x);
 // true when every value is neither infinite nor NaN (also for no values).
