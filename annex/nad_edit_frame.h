@@ -4,10 +4,11 @@
 // rows of the three columns in their four variants, symbols with an index,
 // and the number fields that refuse values a design could not use.
 #pragma once
+#include "platform/fontcodes.h"
 
 // Fonts of the pages.
-inline constexpr int NAD_FONT_STANDARD = 4096;
-inline constexpr int NAD_FONT_SMALL = 4098;        // indices and explanations
+inline constexpr int NAD_FONT_STANDARD = FONT_STANDARD;
+inline constexpr int NAD_FONT_SMALL = FONT_SMALL;      // indices and explanations
 inline constexpr int NAD_FONT_BOLD = 0x11000;      // section titles, column heading
 
 // Columns of the three-column table (x of the texts and of the cells).

@@ -15,6 +15,7 @@
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -89,7 +90,7 @@ std::string Shortened(const char* name) {
     std::size_t keep = full.size();
     auto too_long = [&] {
         return shown.size() > static_cast<std::size_t>(kNameBufferChars) ||
-               Gui_Text_Width_In_Font(shown.c_str(), 4096) > kNameWidthMax;
+               Gui_Text_Width_In_Font(shown.c_str(), FONT_STANDARD) > kNameWidthMax;
     };
     while (keep > 0 && too_long()) {
         --keep;
@@ -102,7 +103,7 @@ std::string Shortened(const char* name) {
 // button, which tells when the editor is not installed.
 void Draw_Strip(int area) {
     Area_Clear(area);
-    Area_Add_Text(area, 3, 13, "Auswahl:", 4096, BLACK_CI, 0);
+    Area_Add_Text(area, 3, 13, "Auswahl:", FONT_STANDARD, BLACK_CI, 0);
     const int key = Nearest_RGB_Color(212, 208, 200);
     const std::string buttons = Buttons_Path();
     Area_Add_Bitmap_Button(area, 206 + kExtra, 6, 42, 8, buttons.c_str(), kMarkRow, key, 0, nullptr, 0, &Mark_Enabled,

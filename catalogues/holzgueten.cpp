@@ -10,6 +10,7 @@
 #include "catalogues/holzwerkstoffe.h"
 #include "catalogues/products.h"
 #include "catalogues/vm_annex.h"
+#include "support/numtool.h"
 
 //                          name        E0     E90   G     rho   fm  ft0   ft90 fc0  fc90  fv
 const Mat_Grade_Row Mat_Hardwood_EC5[MAT_HARDWOOD_EC5_COUNT] = {
@@ -146,8 +147,6 @@ const Mat_Grade_Row* Timber_Row(int type, int grade) {
     }
 }
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 // Weight per metre [kN/m] of a product of the stud or joist table: flanges
 // at 5 kN/m³, web at 9 kN/m³.
 double Product_Weight(int type, int index) {
@@ -198,15 +197,15 @@ const double* Kmod_Row_Of(int type, int grade, int service_class) {
             return (sc1 || sc2) ? KMOD_SOLID_SC12 : nullptr;
         case MAT_OSB:
             if (grade == 0) return sc1 ? KMOD_BOARD_A_SC1 : nullptr;
-            if (In(grade, 1, 2)) return sc1 ? KMOD_BOARD_B_SC1 : sc2 ? KMOD_BOARD_B_SC2 : nullptr;
+            if (Num_In_Range(grade, 1, 2)) return sc1 ? KMOD_BOARD_B_SC1 : sc2 ? KMOD_BOARD_B_SC2 : nullptr;
             return nullptr;
         case MAT_GIPSKARTON:
         case MAT_FERMACELL:
             return sc1 ? KMOD_GYPSUM_SC1 : sc2 ? KMOD_GYPSUM_SC2 : nullptr;
         case MAT_SPANPLATTE:
             if (!En_In_Force()) return sc1 ? KMOD_BOARD_A_SC1 : sc2 ? KMOD_BOARD_A_SC2_DIN : nullptr;
-            if (In(grade, 0, 1)) return sc1 ? KMOD_BOARD_A_SC1 : sc2 ? KMOD_BOARD_A_SC2 : nullptr;
-            if (In(grade, 2, 3)) return sc1 ? KMOD_BOARD_B_SC1 : sc2 ? KMOD_BOARD_B_SC2 : nullptr;
+            if (Num_In_Range(grade, 0, 1)) return sc1 ? KMOD_BOARD_A_SC1 : sc2 ? KMOD_BOARD_A_SC2 : nullptr;
+            if (Num_In_Range(grade, 2, 3)) return sc1 ? KMOD_BOARD_B_SC1 : sc2 ? KMOD_BOARD_B_SC2 : nullptr;
             return nullptr;
         case MAT_FASERPLATTE:
             if (grade == 0) {
@@ -229,31 +228,31 @@ double Mat_Get_Unit_Weight(int type, int grade) {
                                                             4.2, 4.0, 4.4, 4.2};
     switch (type) {
         case MAT_NADELHOLZ:
-            if (In(grade, 0, 5)) return 4.2;
-            if (In(grade, 6, 7)) return 4.6;
+            if (Num_In_Range(grade, 0, 5)) return 4.2;
+            if (Num_In_Range(grade, 6, 7)) return 4.6;
             if (grade == 8) return 4.8;
-            if (In(grade, 9, 11)) return 5.5;
+            if (Num_In_Range(grade, 9, 11)) return 5.5;
             return 0.0;
         case MAT_LAUBHOLZ:
-            if (In(grade, 0, 2)) return 6.4;
-            if (In(grade, 3, 4)) return 6.7;
+            if (Num_In_Range(grade, 0, 2)) return 6.4;
+            if (Num_In_Range(grade, 3, 4)) return 6.7;
             if (grade == 5) return 7.0;
-            if (En_In_Force() && In(grade, 6, 7)) return 8.4;
+            if (En_In_Force() && Num_In_Range(grade, 6, 7)) return 8.4;
             return 0.0;
-        case MAT_BSH_EC: return In(grade, 0, MAT_GLULAM_EC_COUNT - 1) ? glulam_ec[grade] : 0.0;
-        case MAT_BSH_DIN: return In(grade, 0, MAT_GLULAM_DIN_COUNT - 1) ? glulam_din[grade] : 0.0;
-        case MAT_OSB: return In(grade, 0, 2) ? 8.0 : 0.0;
-        case MAT_SPANPLATTE: return In(grade, 0, 3) ? 8.0 : 0.0;
-        case MAT_FERMACELL: return In(grade, 0, 4) ? 8.0 : 0.0;
-        case MAT_GL75: return In(grade, 0, 1) ? 8.0 : 0.0;
-        case MAT_BAUBUCHE_PLATTE: return In(grade, 0, 2) ? 8.0 : 0.0;
+        case MAT_BSH_EC: return Num_In_Range(grade, 0, MAT_GLULAM_EC_COUNT - 1) ? glulam_ec[grade] : 0.0;
+        case MAT_BSH_DIN: return Num_In_Range(grade, 0, MAT_GLULAM_DIN_COUNT - 1) ? glulam_din[grade] : 0.0;
+        case MAT_OSB: return Num_In_Range(grade, 0, 2) ? 8.0 : 0.0;
+        case MAT_SPANPLATTE: return Num_In_Range(grade, 0, 3) ? 8.0 : 0.0;
+        case MAT_FERMACELL: return Num_In_Range(grade, 0, 4) ? 8.0 : 0.0;
+        case MAT_GL75: return Num_In_Range(grade, 0, 1) ? 8.0 : 0.0;
+        case MAT_BAUBUCHE_PLATTE: return Num_In_Range(grade, 0, 2) ? 8.0 : 0.0;
         case MAT_FURNIERSCHICHTHOLZ: return 8.0;
-        case MAT_GIPSKARTON: return In(grade, 0, 2) ? 7.0 : 0.0;
-        case MAT_SPERRHOLZ: return In(grade, 0, 5) ? 7.0 : 0.0;
-        case MAT_FASERPLATTE: return In(grade, 0, 1) ? 10.0 : 0.0;
+        case MAT_GIPSKARTON: return Num_In_Range(grade, 0, 2) ? 7.0 : 0.0;
+        case MAT_SPERRHOLZ: return Num_In_Range(grade, 0, 5) ? 7.0 : 0.0;
+        case MAT_FASERPLATTE: return Num_In_Range(grade, 0, 1) ? 10.0 : 0.0;
         case MAT_KERTO_S: return grade == 0 ? 5.1 : 0.0;
-        case MAT_KERTO_Q: return In(grade, 0, 1) ? 5.1 : 0.0;
-        case MAT_STEICO_LVL: return In(grade, 0, 2) ? 5.3 : 0.0;
+        case MAT_KERTO_Q: return Num_In_Range(grade, 0, 1) ? 5.1 : 0.0;
+        case MAT_STEICO_LVL: return Num_In_Range(grade, 0, 2) ? 5.3 : 0.0;
         case MAT_STEICO_GLVL: return grade == 0 ? 5.3 : 0.0;
         case MAT_STEICO_WALL:
         case MAT_STEICO_JOIST: return Product_Weight(type, grade);
@@ -282,19 +281,19 @@ int Mat_Get_Density(int type, int grade, double t, double* rho_k,
         }
         case MAT_NADELHOLZ_OHNE_KLASSE: value = Softwood_Row(5)->rho_k; break;
         case MAT_OSB:
-            if (!In(grade, 0, 2)) return 0;
+            if (!Num_In_Range(grade, 0, 2)) return 0;
             value = 550;
             break;
         case MAT_GIPSKARTON:
-            if (!In(grade, 0, 2)) return 0;
+            if (!Num_In_Range(grade, 0, 2)) return 0;
             value = grade == 0 ? 680 : 800;
             break;
         case MAT_SPERRHOLZ:
-            if (!In(grade, 0, 5)) return 0;
+            if (!Num_In_Range(grade, 0, 5)) return 0;
             value = grade <= 1 ? 350 : grade == 2 ? 400 : 600;
             break;
         case MAT_SPANPLATTE:
-            if (!In(grade, 0, 3)) return 0;
+            if (!Num_In_Range(grade, 0, 3)) return 0;
             if (t <= 6) value = 0;
             else if (t <= 13) value = 650;
             else if (t <= 20) value = 600;
@@ -308,7 +307,7 @@ int Mat_Get_Density(int type, int grade, double t, double* rho_k,
             else return 0;
             break;
         case MAT_FERMACELL:
-            if (!In(grade, 0, 4)) return 0;
+            if (!Num_In_Range(grade, 0, 4)) return 0;
             value = 1150;
             break;
         case MAT_KERTO_S:
@@ -316,7 +315,7 @@ int Mat_Get_Density(int type, int grade, double t, double* rho_k,
             value = 480;
             break;
         case MAT_KERTO_Q:
-            if (!In(grade, 0, 1)) return 0;
+            if (!Num_In_Range(grade, 0, 1)) return 0;
             value = 480;
             break;
         case MAT_STEICO_LVL:
@@ -324,7 +323,7 @@ int Mat_Get_Density(int type, int grade, double t, double* rho_k,
         case MAT_STEICO_WALL:
         case MAT_STEICO_JOIST: value = 480; break;
         case MAT_BAUBUCHE_PLATTE:
-            if (!In(grade, 0, 2)) return 0;
+            if (!Num_In_Range(grade, 0, 2)) return 0;
             value = 730;
             break;
         case MAT_STAHLBLECH: value = 78500; break;
@@ -351,10 +350,11 @@ int Mat_Get_Kmod(int type, int grade, int service_class, int duration_class, dou
             Put(k_mod, 1.0);
             return 1;
         }
-        if (!In(service_class, 1, 3)) return 0;
+        if (!Num_In_Range(service_class, 1, 3)) return 0;
         const double* row = free_material->k_mod[service_class - 1];
         double value;
-        if (In(duration_class, 0, 4)) value = row[duration_class];
+        if (Num_In_Range(duration_class, 0, 4))
+            value = row[duration_class];
         else if (duration_class == 5) value = 0.5 * (row[3] + row[4]);
         else if (duration_class == 6 || duration_class == 7) value = row[4];
         else return 0;
@@ -376,7 +376,7 @@ int Mat_Get_Kmod(int type, int grade, int service_class, int duration_class, dou
         Put(k_mod, 0.0);
         return 0;
     }
-    if (!In(duration_class, 0, 7)) return 0;
+    if (!Num_In_Range(duration_class, 0, 7)) return 0;
     const double* row = Kmod_Row_Of(type, grade, service_class);
     if (!row || row[duration_class] < 0) return 0;
     Put(k_mod, row[duration_class]);
@@ -532,7 +532,7 @@ int Mat_Get_Strengths(int type, int grade, int service_class, int direction, dou
 
 double Mat_Get_Fc90(int type, int grade, int service_class, int orientation) {
     if (type == MAT_GL75) {
-        if (!In(grade, 0, MAT_GL75_COUNT - 1)) return 0.0;
+        if (!Num_In_Range(grade, 0, MAT_GL75_COUNT - 1)) return 0.0;
         return service_class == 1 ? GL75_FC90_SC1 : GL75_FC90;
     }
     const Mat_Grade_Row* row = Timber_Row(type, grade);

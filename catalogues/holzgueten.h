@@ -13,36 +13,9 @@
 // with the national annex, NULL means DIN 1052:2008. It is read at every call.
 #pragma once
 
-struct Free_Material_Record;
+#include "catalogues/kind_codes.h"  // Mat_Type
 
-// Material type codes (Mat_Type).
-enum : int {
-    MAT_NADELHOLZ = 0,            // "Nadelholz", solid softwood C14..C50
-    MAT_LAUBHOLZ = 1,             // "Laubholz", solid hardwood D
-    MAT_BSH_EC = 2,               // "Brettschicht EC", GL20h..GL32c
-    MAT_BSH_DIN = 3,              // "Brettschicht DIN", GL24h (BS11)..GL36c (BS18)
-    MAT_OSB = 4,                  // "OSB"
-    MAT_GIPSKARTON = 5,           // "Gipskarton"
-    MAT_SPERRHOLZ = 6,            // "Sperrholz"
-    MAT_SPANPLATTE = 7,           // "Spanplatte"
-    MAT_FASERPLATTE = 8,          // "Faserplatte"
-    MAT_FERMACELL = 9,            // "Fermacell"
-    MAT_KERTO_S = 10,             // "Kerto-S"
-    MAT_KERTO_Q = 11,             // "Kerto-Q"
-    MAT_STAHLBLECH = 12,          // "Stahlblech"
-    MAT_FURNIERSCHICHTHOLZ = 13,  // "Furnierschichtholz", softwood rows
-    MAT_FREI = 14,                // "Frei", user-defined
-    MAT_OHNE = 15,                // "Ohne"
-    MAT_ALUBLECH = 16,            // "Aluminiumblech"
-    MAT_GL75 = 17,                // "Baubuche GL75"
-    MAT_BAUBUCHE_PLATTE = 18,     // "Baubuche Platte"
-    MAT_STEICO_LVL = 19,          // "Steico LVL"
-    MAT_NADELHOLZ_OHNE_KLASSE = -10,  // solid softwood without a grade (as C24)
-    MAT_STEICO_GLVL = -11,        // LVL product of the product catalogue
-    MAT_STEICO_WALL = -12,        // wall-stud product, grade = product index
-    MAT_STEICO_JOIST = -13,       // I-joist product, grade = product index
-    MAT_BENUTZER = -999,          // user-defined, like 14
-};
+struct Free_Material_Record;
 
 // Load-duration classes: 0 "ständig", 1 "lang", 2 "mittel", 3 "kurz",
 // 4 "sehr kurz", 5 "kurz/sehr kurz", 6 "außergewöhnlich", 7 "Erdbeben",

@@ -8,10 +8,9 @@
 #include <cmath>
 
 #include "catalogues/holzgueten.h"
+#include "support/numtool.h"
 
 namespace {
-
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
 
 void Put(double* out, double value) {
     if (out) *out = value;
@@ -147,7 +146,7 @@ bool Lvl_Edge(int d) { return d == 0 || d == 2 || d == 5 || d == 8; }
 bool Lvl_Flat(int d) { return d == 1 || d == 3 || d == 4 || d == 9; }
 
 int Osb_Stiffness(int grade, int direction, const Stiffness_Out& o) {
-    if (!In(grade, 0, 2)) return 0;
+    if (!Num_In_Range(grade, 0, 2)) return 0;
     const bool g4 = grade == 2;
     switch (direction) {
         case 0: o.Set(g4 ? 6780000 : 4930000, g4 ? 60000 : 50000, g4 ? 5763000 : 4190500); break;
@@ -161,7 +160,7 @@ int Osb_Stiffness(int grade, int direction, const Stiffness_Out& o) {
 }
 
 int Gypsum_Stiffness(int grade, int direction, const Stiffness_Out& o) {
-    if (!In(grade, 0, 2)) return 0;
+    if (!Num_In_Range(grade, 0, 2)) return 0;
     switch (direction) {
         case 0: o.Set(2800000, 700000, 2520000); break;
         case 1: o.Set(2200000, 700000, 1980000); break;
@@ -174,7 +173,7 @@ int Gypsum_Stiffness(int grade, int direction, const Stiffness_Out& o) {
 }
 
 int Plywood_Stiffness(int grade, int direction, const Stiffness_Out& o) {
-    if (!In(grade, 0, 5)) return 0;
+    if (!Num_In_Range(grade, 0, 5)) return 0;
     int group = -1;
     switch (direction) {
         case 0: group = 0; break;
@@ -192,7 +191,7 @@ int Plywood_Stiffness(int grade, int direction, const Stiffness_Out& o) {
 }
 
 int Particleboard_Stiffness(int grade, int direction, double t, const Stiffness_Out& o) {
-    if (!In(grade, 0, 3)) return 0;
+    if (!Num_In_Range(grade, 0, 3)) return 0;
     const int band = Particleboard_Band(t);
     if (band < 0) return 1;
     if (direction == 4) {
@@ -206,7 +205,7 @@ int Particleboard_Stiffness(int grade, int direction, double t, const Stiffness_
 }
 
 int Fibreboard_Stiffness(int grade, int direction, double t, const Stiffness_Out& o) {
-    if (!In(grade, 0, 1)) return 0;
+    if (!Num_In_Range(grade, 0, 1)) return 0;
     if (direction != 4 && direction != 5) return 1;
     const bool plate = direction == 4;
     if (grade == 0) {
@@ -225,7 +224,7 @@ int Kerto_Stiffness(int type, int grade, int direction, const Stiffness_Out& o) 
         if (grade != 0) return 0;
         e = 13800000, e05 = 11600000;
     } else {
-        if (!In(grade, 0, 1)) return 0;
+        if (!Num_In_Range(grade, 0, 1)) return 0;
         e = grade == 0 ? 10000000 : 10500000;
         e05 = grade == 0 ? 8300000 : 8800000;
     }
@@ -235,7 +234,7 @@ int Kerto_Stiffness(int type, int grade, int direction, const Stiffness_Out& o) 
 }
 
 int Beech_Board_Stiffness(int grade, int direction, double t, const Stiffness_Out& o) {
-    if (!In(grade, 0, 2)) return 0;
+    if (!Num_In_Range(grade, 0, 2)) return 0;
     const bool parallel = direction == 2 || direction == 5 || direction == 8;
     const bool perpendicular = direction == 3 || direction == 9;
     const bool flat = direction == 4 || direction == 6;
@@ -258,7 +257,7 @@ int Beech_Board_Stiffness(int grade, int direction, double t, const Stiffness_Ou
 }
 
 int Steico_Lvl_Stiffness(int type, int grade, int direction, const Stiffness_Out& o) {
-    if (type == MAT_STEICO_GLVL ? grade != 0 : !In(grade, 0, 2)) return 0;
+    if (type == MAT_STEICO_GLVL ? grade != 0 : !Num_In_Range(grade, 0, 2)) return 0;
     const bool parallel = direction == 2 || direction == 5 || direction == 8;
     const bool perpendicular = direction == 3 || direction == 9;
     const bool flat = direction == 4 || direction == 6;
@@ -278,7 +277,7 @@ int Steico_Lvl_Stiffness(int type, int grade, int direction, const Stiffness_Out
 
 // OSB/2, OSB/3 (grades 0, 1) and OSB/4 (grade 2), EN 12369-1.
 int Osb_Strengths(int grade, int direction, double t, const Strength_Out& o) {
-    if (!In(grade, 0, 2)) return 0;
+    if (!Num_In_Range(grade, 0, 2)) return 0;
     Put(o.fc90, 10000);
     int band = -1;
     if (t > 6.0 && t <= 10.0) band = 0;
@@ -310,7 +309,7 @@ int Osb_Strengths(int grade, int direction, double t, const Strength_Out& o) {
 }
 
 int Gypsum_Strengths(int grade, int direction, double t, const Strength_Out& o) {
-    if (!In(grade, 0, 2)) return 0;
+    if (!Num_In_Range(grade, 0, 2)) return 0;
     int band = -1;
     const bool first_band_closed = direction == 0 || direction == 9;
     if (first_band_closed ? (t >= 12.0 && t <= 13.0) : (t > 12.0 && t <= 13.0)) band = 0;
@@ -352,7 +351,7 @@ int Gypsum_Strengths(int grade, int direction, double t, const Strength_Out& o) 
 }
 
 int Plywood_Strengths(int grade, int direction, const Strength_Out& o) {
-    if (!In(grade, 0, 5)) return 0;
+    if (!Num_In_Range(grade, 0, 5)) return 0;
     const int g = Plywood_Strength_Group(direction);
     if (g >= 0)
         o.Set(PLY_FM[grade][g], PLY_FT[grade][g], PLY_FC[grade][g], PLY_FV[grade][g],
@@ -362,7 +361,7 @@ int Plywood_Strengths(int grade, int direction, const Strength_Out& o) {
 
 // Hardboard (grade 0) and medium board (grade 1), EN 12369-1.
 int Fibreboard_Strengths(int grade, int direction, double t, const Strength_Out& o) {
-    if (!In(grade, 0, 1)) return 0;
+    if (!Num_In_Range(grade, 0, 1)) return 0;
     const bool plate = direction == 0 || direction == 1 || direction == 4 || direction == 9;
     const bool inplane = direction == 5 || direction == 8;
     if (!plate && !inplane) return 1;
@@ -378,7 +377,7 @@ int Fibreboard_Strengths(int grade, int direction, double t, const Strength_Out&
 }
 
 int Gypsum_Fibre_Strengths(int grade, int direction, const Strength_Out& o) {
-    if (!In(grade, 0, 4)) return 0;
+    if (!Num_In_Range(grade, 0, 4)) return 0;
     static const double fm_plate[5] = {4600, 4300, 4000, 3600, 3000};
     static const double fv_plate[5] = {1900, 1800, 1700, 1600, 1400};
     static const double fm_inplane[5] = {4300, 4200, 4100, 4000, 3800};
@@ -399,7 +398,7 @@ int Kerto_Strengths(int type, int grade, int direction, const Strength_Out& o) {
         else if (direction == 6 || direction == 7) Put(o.fc90, 6000);
         return 1;
     }
-    if (!In(grade, 0, 1)) return 0;
+    if (!Num_In_Range(grade, 0, 1)) return 0;
     const double ftc = grade == 0 ? 19000 : 26000;
     if (Lvl_Edge(direction)) o.Set(grade == 0 ? 28000 : 32000, ftc, ftc, 4500, 9000);
     else if (Lvl_Flat(direction)) o.Set(grade == 0 ? 32000 : 36000, ftc, ftc, 1300, 2200);
@@ -409,7 +408,7 @@ int Kerto_Strengths(int type, int grade, int direction, const Strength_Out& o) {
 
 int Beech_Board_Strengths(int grade, int service_class, int direction, double t,
                           const Strength_Out& o) {
-    if (!In(grade, 0, 2)) return 0;
+    if (!Num_In_Range(grade, 0, 2)) return 0;
     const bool sc1 = service_class == 1;
     const bool edge = Lvl_Edge(direction);
     const bool flat = Lvl_Flat(direction);
@@ -430,7 +429,7 @@ int Beech_Board_Strengths(int grade, int service_class, int direction, double t,
 }
 
 int Steico_Lvl_Strengths(int type, int grade, int direction, const Strength_Out& o) {
-    if (type == MAT_STEICO_GLVL ? grade != 0 : !In(grade, 0, 2)) return 0;
+    if (type == MAT_STEICO_GLVL ? grade != 0 : !Num_In_Range(grade, 0, 2)) return 0;
     const bool flat = Lvl_Flat(direction);
     const bool edge = Lvl_Edge(direction);
     const bool member = direction == 6;
@@ -464,7 +463,7 @@ int Mat_Get_Panel_Stiffness(int type, int grade, int direction, double t, double
         case MAT_SPANPLATTE: return Particleboard_Stiffness(grade, direction, t, o);
         case MAT_FASERPLATTE: return Fibreboard_Stiffness(grade, direction, t, o);
         case MAT_FERMACELL:
-            if (!In(grade, 0, 4)) return 0;
+            if (!Num_In_Range(grade, 0, 4)) return 0;
             if (direction == 4 || direction == 5) o.Set(3800000, 1600000, 0);
             return 1;
         case MAT_KERTO_S:
@@ -484,7 +483,7 @@ int Mat_Get_Panel_Strengths(int type, int grade, int service_class, int directio
         case MAT_GIPSKARTON: return Gypsum_Strengths(grade, direction, t, o);
         case MAT_SPERRHOLZ: return Plywood_Strengths(grade, direction, o);
         case MAT_SPANPLATTE:
-            if (!In(grade, 0, 3)) return 0;
+            if (!Num_In_Range(grade, 0, 3)) return 0;
             Mat_Get_Particleboard_Strengths(grade, direction, f_m, t, f_t, f_c, f_v, f_c90);
             return 1;
         case MAT_FASERPLATTE: return Fibreboard_Strengths(grade, direction, t, o);
@@ -501,9 +500,9 @@ int Mat_Get_Panel_Strengths(int type, int grade, int service_class, int directio
 double Mat_Get_Panel_Fc90(int type, int grade, int service_class, int orientation) {
     const bool sc1 = service_class == 1;
     switch (type) {
-        case MAT_OSB: return In(grade, 0, 2) ? 10000 : 0;
+        case MAT_OSB: return Num_In_Range(grade, 0, 2) ? 10000 : 0;
         case MAT_SPERRHOLZ:
-            if (In(grade, 0, 2)) return 4000;
+            if (Num_In_Range(grade, 0, 2)) return 4000;
             if (grade == 3) return 9000;
             if (grade == 4) return orientation == 1 ? 10000 : 9000;
             if (grade == 5) return 10000;
@@ -511,7 +510,7 @@ double Mat_Get_Panel_Fc90(int type, int grade, int service_class, int orientatio
         case MAT_SPANPLATTE: {
             // Thickness 0 lies in no band: particleboard has no value here.
             double fc90 = 0;
-            if (In(grade, 0, 3))
+            if (Num_In_Range(grade, 0, 3))
                 Mat_Get_Particleboard_Strengths(grade, 4, nullptr, 0.0, nullptr, nullptr, nullptr,
                                                 &fc90);
             return fc90;
@@ -527,9 +526,9 @@ double Mat_Get_Panel_Fc90(int type, int grade, int service_class, int orientatio
             return fc;
         }
         case MAT_KERTO_S: return grade == 0 ? 6000 : 0;
-        case MAT_KERTO_Q: return In(grade, 0, 1) ? 9000 : 0;
+        case MAT_KERTO_Q: return Num_In_Range(grade, 0, 1) ? 9000 : 0;
         case MAT_BAUBUCHE_PLATTE:
-            if (In(grade, 0, 1)) return sc1 ? 16800 : 14000;
+            if (Num_In_Range(grade, 0, 1)) return sc1 ? 16800 : 14000;
             if (grade == 2) return sc1 ? 48000 : 40000;
             return 0;
         case MAT_STEICO_LVL:
@@ -547,7 +546,7 @@ double Mat_Get_Panel_Fc90(int type, int grade, int service_class, int orientatio
 
 int Mat_Get_Particleboard_Strengths(int grade, int direction, double* f_m, double t,
                                     double* f_t, double* f_c, double* f_v, double* f_c90) {
-    if (!In(grade, 0, 3)) return 0;
+    if (!Num_In_Range(grade, 0, 3)) return 0;
     const int band = Particleboard_Band(t);
     if (band < 0) return 0;
     const bool plate = direction == 0 || direction == 1 || direction == 4 || direction == 9;
@@ -577,7 +576,7 @@ int Mat_Get_LVL_Strengths_By_Size(int sw, int direction, double b, double c, dou
                                   double l, double* f_m, double* f_t, double* f_c, double* f_v,
                                   double* f_c90) {
     if (sw != 0) return 0;
-    if (!(In(direction, 0, 6) || direction == 8 || direction == 9)) return 0;
+    if (!(Num_In_Range(direction, 0, 6) || direction == 8 || direction == 9)) return 0;
     const double o = std::max(b, 300.0);
     const double lp = std::max(l, 840.0);
     const double ft = 36.0 * std::pow(3000.0 / lp, 0.075);

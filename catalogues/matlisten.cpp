@@ -15,6 +15,7 @@
 #include "forms/areas/area.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
+#include "support/numtool.h"
 #include "support/ttool.h"
 
 int Mat_Lists_Done = 0;
@@ -129,8 +130,6 @@ const List All_Lists[] = {
     {No_Material, 1, 4},
 };
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 template <int N>
 void Fill(Area_Choice_Entry (&list)[N], const char* const (&texts)[N]) {
     for (int i = 0; i < N; ++i) list[i] = Area_Choice_Entry{0, texts[i]};
@@ -206,7 +205,7 @@ const List* Grade_List_Of(int type) {
 
 // Text of entry grade of a list, or NULL outside it.
 const char* Entry_Text(const Area_Choice_Entry* list, int count, int grade) {
-    return In(grade, 0, count - 1) ? list[grade].text : nullptr;
+    return Num_In_Range(grade, 0, count - 1) ? list[grade].text : nullptr;
 }
 
 // Steel grade id behind a steel-sheet grade: 0 is grade 5 (S235), 1..3 are
@@ -214,7 +213,7 @@ const char* Entry_Text(const Area_Choice_Entry* list, int count, int grade) {
 // names agree on this).
 int Steel_Sheet_Grade(int grade) {
     if (grade == 0) return 5;
-    if (In(grade, 1, 3)) return 7;
+    if (Num_In_Range(grade, 1, 3)) return 7;
     return grade;
 }
 
@@ -379,7 +378,7 @@ const char* Mat_Get_Grade_Short_Name(int type, int grade) {
     Mat_Ensure_Lists();
     if (type == MAT_FREI) return "frei ";
     if (type == MAT_OHNE) return "--- ";
-    const bool named = In(type, 0, 12) || In(type, 17, 19) || type == MAT_STEICO_GLVL;
+    const bool named = Num_In_Range(type, 0, 12) || Num_In_Range(type, 17, 19) || type == MAT_STEICO_GLVL;
     if (!named) return Undefined_Material;
     const char* name = Short_Name(type, grade);
     return name ? name : "";
@@ -451,12 +450,13 @@ void Mat_Upgrade_Type_Index(int* type) {
 
 Area_Choice_Entry* Mat_Get_Fastener_Choice_List(int which) {
     Mat_Ensure_Lists();
-    return In(which, 0, MAT_FASTENER_LIST_COUNT - 1) ? Fastener_Lists[which] : nullptr;
+    return Num_In_Range(which, 0, MAT_FASTENER_LIST_COUNT - 1) ? Fastener_Lists[which] : nullptr;
 }
 
 char* Mat_Get_Fastener_Choice_Text(int which, int entry) {
     Mat_Ensure_Lists();
-    if (!In(which, 0, MAT_FASTENER_LIST_COUNT - 1) || !In(entry, 0, MAT_FASTENER_LIST_ENTRIES - 1))
+    if (!Num_In_Range(which, 0, MAT_FASTENER_LIST_COUNT - 1) ||
+        !Num_In_Range(entry, 0, MAT_FASTENER_LIST_ENTRIES - 1))
         return nullptr;
     return Fastener_Texts[which][entry];
 }

@@ -11,6 +11,7 @@
 #include "forms/areas/area.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
+#include "support/numtool.h"
 
 int VmKat_Screw_Lists_A_Done = 0;
 int VmKat_Screw_Lists_B_Done = 0;
@@ -72,8 +73,6 @@ const char* const Connector_List_Names[] = {
     "Scheibendübel C11/C10"_cp, // 33
 };
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
-
 // ---- Screw attribute lists ----
 const char* const Heads_A[VMKAT_HEADS_A] = {
     "Senkkopf",       "Senkfrästaschenkopf"_cp, "Senkfräsrippenkopf"_cp, "Linsenkopf",
@@ -111,7 +110,7 @@ void Fill(Area_Choice_Entry (&list)[N], const char* const (&texts)[N], int colou
 
 template <int N>
 const char* Name_At(const char* const (&texts)[N], int code) {
-    return In(code, 0, N - 1) ? texts[code] : nullptr;
+    return Num_In_Range(code, 0, N - 1) ? texts[code] : nullptr;
 }
 
 // Head diameters of small screws by head kind of set A; -1: none.
@@ -123,11 +122,11 @@ const double Fermacell_Thicknesses[5] = {10, 12.5, 15, 18, 25};
 }  // namespace
 
 const char* VmKat_Get_Type_Name(int kind, int list_form) {
-    if (!In(kind, VMKAT_KIND_MIN, VMKAT_KIND_MAX)) return Undefined_Name;
+    if (!Num_In_Range(kind, VMKAT_KIND_MIN, VMKAT_KIND_MAX)) return Undefined_Name;
     if (list_form) {
         if (Vm_Is_Wood_Screw(kind)) return Screw_List_Name;
-        if (In(kind, 16, 24) || In(kind, 34, 42)) return Special_Nail_List_Name;
-        if (In(kind, 25, 33)) return Connector_List_Names[kind - 25];
+        if (Num_In_Range(kind, 16, 24) || Num_In_Range(kind, 34, 42)) return Special_Nail_List_Name;
+        if (Num_In_Range(kind, 25, 33)) return Connector_List_Names[kind - 25];
     }
     return Specific_Names[kind - VMKAT_KIND_MIN];
 }
@@ -161,11 +160,11 @@ int VmKat_Add_Fastener_Picture(int kind, int area, int x, int y, int transparent
         file = "SPAX_Teil_Senk.bmp";
     else if (kind == 12)
         file = "SPAX_Teil_Teller.bmp";
-    else if (In(kind, 13, 15))
+    else if (Num_In_Range(kind, 13, 15))
         file = "SPAX_Voll.bmp";
     else if (Vm_Is_Special_Nail_Kind(kind))
         file = "SonderNagel.bmp";
-    else if (In(kind, 25, 33)) {
+    else if (Num_In_Range(kind, 25, 33)) {
         static const char* const connectors[] = {
             "Ringduebel_A1.bmp",       "Scheibenduebel_C1.bmp", "Scheibenduebel_C5.bmp",
             "Scheibenduebel_C10.bmp",  "Stabduebel_G10.bmp",    "Bolzen.bmp",
@@ -179,7 +178,7 @@ int VmKat_Add_Fastener_Picture(int kind, int area, int x, int y, int transparent
 }
 
 int VmKat_Kind_From_Choice(int position, int class_row, int class_letter, const int* groups) {
-    if (!groups || !In(position, 0, VMKAT_GROUP_COUNT - 1)) return -1;
+    if (!groups || !Num_In_Range(position, 0, VMKAT_GROUP_COUNT - 1)) return -1;
     const int group = groups[position];
     const int a = class_row;
     const int b = class_letter;
@@ -188,14 +187,14 @@ int VmKat_Kind_From_Choice(int position, int class_row, int class_letter, const 
         case 1: return -1;
         case 2: return 0;
         case 3: return 1;
-        case 4: return (In(a, 0, 2) && In(b, 0, 2)) ? 2 + 3 * a + b : -1;
+        case 4: return (Num_In_Range(a, 0, 2) && Num_In_Range(b, 0, 2)) ? 2 + 3 * a + b : -1;
         case 10:
-            if (In(a, 0, 2) && In(b, 0, 2)) return 16 + 3 * a + b;
-            if (In(a, 1, 3) && In(b, 3, 5)) return 34 + 3 * (a - 1) + (b - 3);
+            if (Num_In_Range(a, 0, 2) && Num_In_Range(b, 0, 2)) return 16 + 3 * a + b;
+            if (Num_In_Range(a, 1, 3) && Num_In_Range(b, 3, 5)) return 34 + 3 * (a - 1) + (b - 3);
             return -1;
         default:
-            if (In(group, 5, 9)) return group + 6;
-            if (In(group, 11, 19)) return group + 14;
+            if (Num_In_Range(group, 5, 9)) return group + 6;
+            if (Num_In_Range(group, 11, 19)) return group + 14;
             return -1;
     }
 }
@@ -205,18 +204,18 @@ int VmKat_Choice_From_Kind(int kind, int* class_row, int* class_letter) {
         if (class_row) *class_row = a;
         if (class_letter) *class_letter = b;
     };
-    if (In(kind, -2, 1)) return kind + 2;
-    if (In(kind, 2, 10)) {
+    if (Num_In_Range(kind, -2, 1)) return kind + 2;
+    if (Num_In_Range(kind, 2, 10)) {
         put((kind - 2) / 3, (kind - 2) % 3);
         return 4;
     }
-    if (In(kind, 11, 15)) return kind - 6;
-    if (In(kind, 16, 24)) {
+    if (Num_In_Range(kind, 11, 15)) return kind - 6;
+    if (Num_In_Range(kind, 16, 24)) {
         put((kind - 16) / 3, (kind - 16) % 3);
         return 10;
     }
-    if (In(kind, 25, 33)) return kind - 14;
-    if (In(kind, 34, 42)) {
+    if (Num_In_Range(kind, 25, 33)) return kind - 14;
+    if (Num_In_Range(kind, 34, 42)) {
         put((kind - 34) / 3 + 1, (kind - 34) % 3 + 3);
         return 10;
     }
@@ -265,12 +264,12 @@ double VmKat_Get_Small_Screw_Head_Diameter(int head_kind, double d) {
     // A little slack so that 3.1 and 3.4 count as "within 0.1".
     constexpr double tolerance = 0.1 + 1e-9;
     if (!(std::fabs(d - 3.0) <= tolerance || std::fabs(d - 3.5) <= tolerance)) return -20.0;
-    if (!In(head_kind, 0, VMKAT_HEADS_A - 1)) return -10.0;
+    if (!Num_In_Range(head_kind, 0, VMKAT_HEADS_A - 1)) return -10.0;
     return Small_Head_Diameters[head_kind];
 }
 
 double Mat_Get_Fermacell_Thickness(int index) {
-    return In(index, 0, 4) ? Fermacell_Thicknesses[index] : 0.0;
+    return Num_In_Range(index, 0, 4) ? Fermacell_Thicknesses[index] : 0.0;
 }
 
 double VmKat_Code_Value(int code) {
@@ -300,8 +299,7 @@ int VmKat_Base_Connector_Kind(int kind) {
 int VmKat_Add_Coded_Choice(int area, int x, int y, const VmKat_Coded_Entry* coded,
                            Area_Choice_Entry* choices, int font, int width_chars, int count,
                            int* selected, int* enabled) {
-    if (!coded || !choices || !selected || count >= 100 || !In(*selected, 0, count - 1))
-        return -1;
+    if (!coded || !choices || !selected || count >= 100 || !Num_In_Range(*selected, 0, count - 1)) return -1;
     for (int i = 0; i < count; ++i) choices[i].colour = coded[i].colour;
     const int code = coded[*selected].code;
     Area_Add_Choice_Field(area, x, y, choices, font, width_chars, count, selected, enabled);

@@ -11,10 +11,12 @@
 // value is "nicht definiert". Texts are code page 437.
 #pragma once
 
+#include "catalogues/kind_codes.h"  // VmKat_Kind
+
 struct Area_Choice_Entry;
 
-constexpr int VMKAT_KIND_MIN = -2;
-constexpr int VMKAT_KIND_MAX = 46;
+constexpr int VMKAT_KIND_MIN = VMKAT_OHNE_VERBUND;
+constexpr int VMKAT_KIND_MAX = VMKAT_SIMPSON_CSA;
 
 // Size of a fastener picture box in pixels.
 constexpr int VMKAT_PICTURE_WIDTH = 153;

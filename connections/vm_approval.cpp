@@ -7,16 +7,16 @@
 #include <cmath>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "connections/vm_axparam.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265359;
 constexpr double kDegToRad = 3.14159265359 / 180.0;
 constexpr double kSteelE = 210000.0;
-
-bool In(int value, int low, int high) { return value >= low && value <= high; }
 
 bool Is_Panel(int type) { return Vm_Is_Panel_Or_Product_Material(type) != 0; }
 
@@ -25,20 +25,20 @@ bool Is_Panel(int type) { return Vm_Is_Panel_Or_Product_Material(type) != 0; }
 // 1.2 dk; no head value at all when the head is below 1.8 d1.
 double Member_Under_Head(double v, double dk, double d1, double t, int type) {
     bool thin = false;
-    if (In(type, 4, 11) || type == 18 || type == 19) {
+    if (Num_In_Range(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE || type == MAT_STEICO_LVL) {
         if (t >= 11.999 && t <= 20.001) v = 8.0;
         else if (t < 11.999) thin = true;
-    } else if (In(type, -13, -10)) {
+    } else if (Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE)) {
         if (t >= 11.999 && t <= 20.001) v = 8.0;
         if (t < 12.0) thin = true;
     }
     if (thin) {
-        if (type == 4 || type == 7 || type == 10 || type == 11 || type == 19 || type == -11 ||
-            type == -10) {
+        if (type == MAT_OSB || type == MAT_SPANPLATTE || type == MAT_KERTO_S || type == MAT_KERTO_Q ||
+            type == MAT_STEICO_LVL || type == MAT_STEICO_GLVL || type == MAT_NADELHOLZ_OHNE_KLASSE) {
             if (t < 8.0) v = 0.0;
-        } else if (type == 5 || type == 9) {
+        } else if (type == MAT_GIPSKARTON || type == MAT_FERMACELL) {
             v = 0.0;
-        } else if (type == 6 || type == 8) {
+        } else if (type == MAT_SPERRHOLZ || type == MAT_FASERPLATTE) {
             if (t < 6.0) v = 0.0;
         } else {
             return 0.0;
@@ -50,8 +50,8 @@ double Member_Under_Head(double v, double dk, double d1, double t, int type) {
 
 bool SPAX_Washer_Family(int kind, int head_shape, bool washer) {
     if (washer) return true;
-    if (kind == 44) return !(head_shape == 1 || head_shape == 2 || head_shape == 4);
-    return !(kind == 11 || kind == 13);
+    if (kind == VMKAT_USER_SPAX) return !(head_shape == 1 || head_shape == 2 || head_shape == 4);
+    return !(kind == VMKAT_SPAX_COUNTERSUNK || kind == VMKAT_SPAX_FULL_THREAD);
 }
 
 double SPAX_Base(bool washer_family, double dk) {
@@ -272,12 +272,12 @@ int Vm_Calc_Approval_Screw_Terms(const Vm_Connection* connection, double X, doub
     double L = std::min(c.l_ef, x_axis);
     double L1 = 0.0;
     int thread_layout = 0;
-    if (kind == 13) {
+    if (kind == VMKAT_SPAX_FULL_THREAD) {
         L1 = c.l_ef - x_axis;
-    } else if (kind == 14 || kind == 15) {
+    } else if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK) {
         L1 = (t1 - (c.length - c.l_ef)) / std::max(s, 1e-9);
-    } else if (kind == 43 || kind == 44) {
-        const Vm_User_Screw& block = kind == 43 ? c.user_screw_assy : c.user_screw_spax;
+    } else if (kind == VMKAT_USER_ASSY || kind == VMKAT_USER_SPAX) {
+        const Vm_User_Screw& block = kind == VMKAT_USER_ASSY ? c.user_screw_assy : c.user_screw_spax;
         thread_layout = block.thread_layout;
         const double l = block.l_ef, a = block.head_thread_length;
         if (thread_layout == 1) {
@@ -296,13 +296,13 @@ int Vm_Calc_Approval_Screw_Terms(const Vm_Connection* connection, double X, doub
         T = c.steel_kind == 0 ? Vm_Get_Screw_Tensile_Capacity(d)
                               : Vm_Get_SPAX_Stainless_Tensile_Capacity(d);
     else
-        T = Vm_Get_ASSY_Tensile_Capacity(d, c.steel_kind != 0, kind == 43 && thread_layout != 2);
+        T = Vm_Get_ASSY_Tensile_Capacity(d, c.steel_kind != 0, kind == VMKAT_USER_ASSY && thread_layout != 2);
 
     double f_ax, f_w, f_t1, f_h, f_head;
     if (spax) {
         const double rho_h = panel_1 ? std::min(rho_1, 380.0) : rho_1;
         double dkp;
-        if (kind == 44) {
+        if (kind == VMKAT_USER_SPAX) {
             f_ax = Vm_Get_SPAX_Withdrawal_Parameter(d);
             f_w = f_ax * d * L * Density_Factor(rho_2) / divisor;
             f_t1 = f_ax * d * L1 * Density_Factor(rho_1) / divisor;
@@ -312,17 +312,17 @@ int Vm_Calc_Approval_Screw_Terms(const Vm_Connection* connection, double X, doub
         } else {
             f_ax = Vm_Get_Screw_Withdrawal_Parameter(kind, c.predrilled, 0, rho_2, d);
             f_w = f_ax * d * L * Density_Factor(rho_2) / divisor;
-            dkp = kind == 12 ? c.dk : std::max(c.dk, c.washer_diameter);
+            dkp = kind == VMKAT_SPAX_WASHER_HEAD ? c.dk : std::max(c.dk, c.washer_diameter);
             dkp = std::min(dkp, 32.0);
             f_head = Vm_Get_Screw_Head_Parameter(kind, m1, rho_h, t1, dkp,
                                                  c.washer_diameter > c.dk ? 1 : 0);
             const double f_1 = variant_0 ? 0.0 : Vm_Get_SPAX_Withdrawal_Parameter(d);
-            f_t1 = kind == 13 ? f_1 * d * L1 * Density_Factor(rho_1) / divisor : 0.0;
+            f_t1 = kind == VMKAT_SPAX_FULL_THREAD ? f_1 * d * L1 * Density_Factor(rho_1) / divisor : 0.0;
         }
         f_h = f_head * dkp * dkp * Density_Factor(rho_h);
         if (dkp > 0.0 && t1 / dkp >= 3.0) f_h *= 1.3;
         if (panel_1 && t1 < 12.0) f_h = std::min(f_h, 400.0);
-        if (kind != 44 && c.dk < 1.8 * c.d1) f_h = 0.0;
+        if (kind != VMKAT_USER_SPAX && c.dk < 1.8 * c.d1) f_h = 0.0;
     } else {
         f_ax = Vm_Get_ASSY_Withdrawal_Parameter(d);
         const double k_ax = alpha < 45.0 ? 0.3 + 0.7 * alpha / 45.0 : 1.0;
@@ -337,7 +337,8 @@ int Vm_Calc_Approval_Screw_Terms(const Vm_Connection* connection, double X, doub
         f_head = Vm_Get_Approval_Head_Parameter(dkp, c.washer_diameter, c.d1, t1, m1);
         f_h = f_head * dkp * dkp * Density_Factor(rho_h);
         if (panel_1 && t1 < 12.0) f_h = std::min(f_h, 400.0);
-        if ((kind == 14 || kind == 15) && c.dk < 1.8 * c.d1) f_h = 0.0;
+        if ((kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK) && c.dk < 1.8 * c.d1)
+            f_h = 0.0;
     }
 
     terms->f_w_timber = f_w;

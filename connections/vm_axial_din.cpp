@@ -6,10 +6,12 @@
 #include <cmath>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/zorvextr/stguete.h"
 #include "connections/vm_approval.h"
 #include "connections/vm_axparam.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -17,8 +19,6 @@ constexpr double kPi4 = 0.7853981633975;
 constexpr double kDegToRad = 3.14159265359 / 180.0;
 // Steel failure of a screw or bolt: characteristic tensile capacity / 1.25.
 constexpr double kGammaSteel = 1.25;
-
-bool In(int value, int low, int high) { return value >= low && value <= high; }
 
 bool Is_Panel(int type) { return Vm_Is_Panel_Or_Product_Material(type) != 0; }
 
@@ -98,10 +98,11 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
                                            c.predrilled_narrow, rho_2);
     };
 
-    if (kind == 0 || In(kind, 16, 24) || In(kind, 34, 42)) {
+    if (kind == VMKAT_NAIL || Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+        Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {
         if (c.predrilled) return End(result, 1007);
         double L;
-        if (kind == 0) {
+        if (kind == VMKAT_NAIL) {
             if (X < 12.0 * d) return End(result, 154);
             L = X;
             if (X > 20.0 * d) {
@@ -111,7 +112,10 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
         } else {
             // Minimum penetration by withdrawal class: 12 d for class 1, 8 d for
             // classes 2 and 3, whatever the head class.
-            const int withdrawal_class = 1 + ((In(kind, 16, 24) ? kind - 16 : kind - 34) / 3);
+            const int first = Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C)
+                                  ? VMKAT_SPECIAL_NAIL_1A
+                                  : VMKAT_SPECIAL_NAIL_1D;
+            const int withdrawal_class = 1 + (kind - first) / 3;
             if (withdrawal_class == 1 && X < 12.0 * d) return End(result, 154);
             if (withdrawal_class > 1 && X < 8.0 * d) return End(result, 155);
             L = std::min(c.l_ef, X);
@@ -121,7 +125,7 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
         f_head = head.f;
         if (head.capped && rho_1 > 380.0) rho_1_override = 380.0;
         F = plate_1 ? r_w : std::min(r_w, head.capacity);
-    } else if (kind == 1) {
+    } else if (kind == VMKAT_STAPLE) {
         if (!c.resin_coated) return End(result, 153);
         if (X < 12.0 * d) return End(result, 154);
         double L = X;
@@ -139,7 +143,7 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
             F *= 0.7;
             code = 1010;
         }
-    } else if (In(kind, 2, 10)) {
+    } else if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C)) {
         const double L = std::min(c.l_ef, X);
         const double f_ax = Vm_Get_Screw_Withdrawal_Parameter(kind, c.predrilled, 0, rho_2, d);
         const double r_w = f_ax * d * L / divisor;
@@ -153,14 +157,14 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
         // The steel must carry what the thread and the head pass on.
         screw_tensile = Vm_Get_Screw_Tensile_Capacity(d);
         F = std::min(F, screw_tensile);
-    } else if (In(kind, 11, 13)) {
+    } else if (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD)) {
         const double r_t = c.steel_kind == 0 ? Vm_Get_Screw_Tensile_Capacity(d)
                                              : Vm_Get_SPAX_Stainless_Tensile_Capacity(d);
         const double dkp = std::min(dk, 35.0);
         const double L1 = std::min(c.l_ef, X / s_div);
         const double f_ax = Vm_Get_Screw_Withdrawal_Parameter(kind, c.predrilled, 0, rho_2, d);
         const double head_value = Is_Panel(m1) && t1 >= 12.0 && t1 <= 20.0 ? 8.0 : 10.0;
-        if (kind != 13) {
+        if (kind != VMKAT_SPAX_FULL_THREAD) {
             const double r_w = f_ax * d * L1 / divisor;
             if (plate_1) {
                 F = std::min(r_w, r_t);
@@ -186,9 +190,10 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
                 if (t1 < 1.2 * d) F = 0.0;
             }
         }
-    } else if (kind == 14 || kind == 15) {
+    } else if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK) {
         const double r_t = Vm_Get_ASSY_Tensile_Capacity(d, c.steel_kind != 0, 0);
-        double dkpp = kind == 14 ? (c.washer_diameter > 0.0 ? c.washer_diameter : 0.0) : dk;
+        double dkpp =
+            kind == VMKAT_ASSY_CYLINDER_HEAD ? (c.washer_diameter > 0.0 ? c.washer_diameter : 0.0) : dk;
         dkpp = std::min(dkpp, 35.0);
         const double f_2 = Vm_Get_Screw_Withdrawal_Parameter(kind, c.predrilled, 0, rho_2, d);
         const double r_w2 = f_2 * d * (X / s_div) / divisor;
@@ -210,7 +215,7 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
             F = std::min(std::min(head_side, r_w2), r_t);
             if (t1 < 1.2 * d) F = 0.0;
         }
-    } else if (kind == 30) {
+    } else if (kind == VMKAT_BOLT) {
         // Bolts: steel tension and the bearing of the washer, both always.
         const double D = c.washer_diameter;
         double area = Vm_Calc_Washer_Area(d, D);
@@ -219,21 +224,23 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
         const double f = c.steel_grade < 0 ? c.f_uk : Stahl_Get_Grade(c.steel_grade)->f_u / 1.25;
         const double r_t = f * kPi4 * d * d;
         F = std::min(r_t, r_c);
-    } else if (kind == 26 || kind == 27 || kind == 28 || kind == 32 || kind == 33) {
+    } else if (kind == VMKAT_TOOTHED_C1 || kind == VMKAT_TOOTHED_C5 || kind == VMKAT_TOOTHED_C10 ||
+               kind == VMKAT_TOOTHED_C2 || kind == VMKAT_TOOTHED_C11) {
         const double D = c.washer_diameter, db = c.bolt_d;
         double area = Vm_Calc_Washer_Area(db, D);
         if (area <= 0.0) area = D * std::min(D + 60.0 - db, 4.0 * db);
         F = area * fc90;
-    } else if (kind == 45 || kind == 46) {
+    } else if (kind == VMKAT_SIMPSON_CNA || kind == VMKAT_SIMPSON_CSA) {
         // No withdrawal value for these approval nails under DIN 1052.
         if (c.predrilled) return End(result, 1007);
     }
 
     if (c.axis_grain_angle < 30.0) {
-        if (In(kind, 11, 13) || kind == 44) {
+        if (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX) {
             F = 0.0;
             code = 1013;
-        } else if (kind == 14 || kind == 15 || kind == 43) {
+        } else if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK ||
+                   kind == VMKAT_USER_ASSY) {
             F = 0.0;
             code = 1015;
         }

@@ -7,10 +7,12 @@
 #include <cmath>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/zorvextr/stguete.h"
 #include "connections/vm_approval.h"
 #include "connections/vm_axparam.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -21,14 +23,16 @@ constexpr double kTwoThirds = 0.6666666666666666;
 // Steel failure of a screw: f_tens,k / gamma_M2.
 constexpr double kGammaSteel = 1.25;
 
-bool In(int value, int low, int high) { return value >= low && value <= high; }
-
-bool Is_Screw_Kind(int kind) { return In(kind, 2, 15) || kind == 43 || kind == 44; }
+bool Is_Screw_Kind(int kind) {
+    return Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+           kind == VMKAT_USER_SPAX;
+}
 
 // Panels whose head pull-through follows the annex's panel rule (8 N/mm²
 // from 12 to 20 mm, 400 N per head below 12 mm, rho_k 380 above 20 mm).
 bool Is_Head_Rule_Panel(int type) {
-    return type == 4 || type == 6 || type == 7 || type == 10 || type == 11;
+    return type == MAT_OSB || type == MAT_SPERRHOLZ || type == MAT_SPANPLATTE || type == MAT_KERTO_S ||
+           type == MAT_KERTO_Q;
 }
 
 // Thin-panel head capacity of 400 N per head, as a parameter of dk².
@@ -79,7 +83,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
     Working w;
     Vm_Axial_Terms& t = w.t;
 
-    if (kind == 0) {
+    if (kind == VMKAT_NAIL) {
         // Smooth nails.
         if (c.predrilled && variant != 0) return End(result, 148);
         if (X < 8.0 * d) return End(result, 149);
@@ -106,7 +110,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
             t.f_h *= factor;
         }
         t.length = X;
-    } else if (kind == 1) {
+    } else if (kind == VMKAT_STAPLE) {
         // Staples: rule A for resin-coated staples with both crowns across the
         // grain, rule B otherwise.
         w.staple_rule_a = c.resin_coated && c.crown_angle_1 > 29.9 && c.crown_angle_2 > 29.9;
@@ -138,7 +142,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
                 t.f_h *= 0.7;
             }
         }
-    } else if (In(kind, 2, 10)) {
+    } else if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C)) {
         // Wood screws.
         t.length = std::min(c.l_ef, x_axis);
         if (X < 6.0 * d) return End(result, 152);
@@ -173,7 +177,8 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
         const int code = Vm_Calc_Approval_Screw_Terms(&c, X, rho_1, rho_2, result, &t);
         if (code) return End(result, code);
         w.approval = true;
-    } else if (In(kind, 16, 24) || In(kind, 34, 42)) {
+    } else if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+               Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {
         // Special (profiled) nails.
         t.length = std::min(c.l_ef, X);
         if (X < 6.0 * d) w.code = 150;
@@ -185,7 +190,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
             if (t1 <= 19.99) {
                 thin_panel = t1 <= 11.99;
                 t.f_head = thin_panel ? Thin_Panel_Parameter(dk) : 8.0;
-            } else if (In(kind, 34, 42)) {
+            } else if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {
                 t.f_head = variant == 0 ? 0.0 : c.wet_timber ? 9.626666666666665 : 14.44;
             } else {
                 t.f_head = Vm_Get_Head_Pull_Through_Parameter(kind, c.wet_timber, 380.0);
@@ -196,14 +201,15 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
         t.f_w = t.f_ax * d * t.length;
         if (t.length < 8.0 * d) t.f_w *= std::max(0.0, t.length / (2.0 * d) - 3.0);
         t.f_h = thin_panel && dk > 0.0 ? 400.0 : t.f_head * dk * dk;
-    } else if (kind == 26 || kind == 27 || kind == 28 || kind == 32 || kind == 33) {
+    } else if (kind == VMKAT_TOOTHED_C1 || kind == VMKAT_TOOTHED_C5 || kind == VMKAT_TOOTHED_C10 ||
+               kind == VMKAT_TOOTHED_C2 || kind == VMKAT_TOOTHED_C11) {
         // Connectors: bearing of the bolt's washer.
         const double D = c.washer_diameter;
         const double bearing = 3.0 * fc90 * kPi4 * (D * D - (1.0 + c.bolt_d) * (1.0 + c.bolt_d));
         t.f_w = bearing;
         t.f_h = bearing;
         w.head_always = true;
-    } else if (kind == 30) {
+    } else if (kind == VMKAT_BOLT) {
         // Bolts: steel tension against the bearing of the washer; a steel
         // plate as washer counts up to min(12 t, 4 d) with its own thickness.
         const double D = c.washer_diameter;
@@ -220,12 +226,12 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
         t.f_w = d * d * 0.25 * kPi * f;
         t.f_h = 3.0 * fc90 * area;
         w.head_always = true;
-    } else if (kind == 45 || kind == 46) {
+    } else if (kind == VMKAT_SIMPSON_CNA || kind == VMKAT_SIMPSON_CSA) {
         // Approval nails and screws of kinds 45 (CNA) and 46 (CSA): withdrawal
         // counts only with a metal plate under the head.
         const double l = std::min(c.l_ef, X);
         c.l_ef = l;
-        if (kind == 45) {
+        if (kind == VMKAT_SIMPSON_CNA) {
             if (l > 0.0) {
                 const double a = (1.5 * d / l + 1.0) * 6.125 * rho_2c / 350.0;
                 const double b = ((10.92 - 0.0158 * d - 0.0968 * l) * rho_2c / 320.0) * rho_2c / 320.0;
@@ -258,10 +264,10 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
     F = std::max(F, 0.0);
     if (!std::isfinite(F)) F = 0.0;
 
-    if (kind == 1 && c.moisture_content > 20.0) w.code = 1009;
+    if (kind == VMKAT_STAPLE && c.moisture_content > 20.0) w.code = 1009;
     if (w.code) result->hint_code = w.code;
 
-    if (kind == 1 && w.staple_rule_a) {
+    if (kind == VMKAT_STAPLE && w.staple_rule_a) {
         const double rho = std::min(rho_2, 500.0);
         double value = 40e-6 * rho * rho;
         if (c.predrilled_narrow) value *= 0.7;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "connections/vm_axial_din.h"
 #include "connections/vm_axial_en.h"
 #include "connections/vm_design.h"
@@ -16,18 +17,32 @@ namespace {
 
 constexpr double kDegToRad = 0.017453292519944444;
 
-bool Metal(int type) { return Vm_Is_Metal_Plate(type) != 0; }
-
-bool Is_Screw(int kind) { return (kind >= 2 && kind <= 15) || kind == 43 || kind == 44; }
+bool Is_Screw(int kind) {
+    return (kind >= VMKAT_SCREW_1A && kind <= VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+           kind == VMKAT_USER_SPAX;
+}
 
 bool Is_Special_Nail(int kind) { return Vm_Is_Special_Nail_Kind(kind) != 0; }
 
 // Direction code of f_c,90 in the grade library by material group.
 int Fc90_Direction(int type) {
     switch (type) {
-        case 4: case 5: case 6: case 10: case 11: case 18: case 19: case -11: return 1;
-        case 0: case 1: case 2: case 3: case 17: return 7;
-        case 7: case 8: case 9: return 4;
+        case MAT_OSB:
+        case MAT_GIPSKARTON:
+        case MAT_SPERRHOLZ:
+        case MAT_KERTO_S:
+        case MAT_KERTO_Q:
+        case MAT_BAUBUCHE_PLATTE:
+        case MAT_STEICO_LVL:
+        case MAT_STEICO_GLVL: return 1;
+        case MAT_NADELHOLZ:
+        case MAT_LAUBHOLZ:
+        case MAT_BSH_EC:
+        case MAT_BSH_DIN:
+        case MAT_GL75: return 7;
+        case MAT_SPANPLATTE:
+        case MAT_FASERPLATTE:
+        case MAT_FERMACELL: return 4;
         default: return 0;
     }
 }
@@ -48,11 +63,11 @@ double Bearing_Fc90(const Vm_Connection& c) {
         fc_1 = Vm_Get_Free_Material_Fc90(&c.material_record);
     else
         fc_1 = Member_Fc90(c.material_1, c.grade_1, c.service_class_1, c.t1);
-    if (c.shear_planes != 1 && !Metal(c.material_1)) return fc_1;
+    if (c.shear_planes != 1 && !Vm_Is_Metal_Plate(c.material_1)) return fc_1;
     const double fc_2 = Member_Fc90(c.material_2, c.grade_2, c.service_class_2, c.t2);
-    if (Metal(c.material_1)) return fc_2;
+    if (Vm_Is_Metal_Plate(c.material_1)) return fc_2;
     // A metal plate as member 2 has no f_c,90 of its own and bears no head.
-    if (Metal(c.material_2)) return fc_1;
+    if (Vm_Is_Metal_Plate(c.material_2)) return fc_1;
     return std::min(fc_1, fc_2);
 }
 
@@ -74,7 +89,8 @@ void Limit_Length(Vm_Connection& c, Vm_Result& r) {
     c.d_ef = c.d;
     c.dk = std::max(c.dk, c.d);
     const double s = std::sin(c.axis_grain_angle * kDegToRad);
-    const bool special = Is_Special_Nail(c.kind) || c.kind == 45 || c.kind == 46;
+    const bool special =
+        Is_Special_Nail(c.kind) || c.kind == VMKAT_SIMPSON_CNA || c.kind == VMKAT_SIMPSON_CSA;
     // Along the grain (s = 0) the penetration gives no length of its own.
     if (s > 1e-9) {
         if (r.penetration_case == VM_PEN_SHORT_IN_MEMBER_2) {
@@ -111,7 +127,7 @@ int Vm_Calc_Axial_Connection(Vm_Connection connection, Vm_Result* result) {
     double X = c.t2;
     if (pin) {
         Thickness_Reduction(c, r, &X, nullptr, nullptr);
-        if (c.kind == 1 && std::min(c.crown_angle_1, c.crown_angle_2) < 30.0) {
+        if (c.kind == VMKAT_STAPLE && std::min(c.crown_angle_1, c.crown_angle_2) < 30.0) {
             r.f_v_rk_pin *= 0.7;
             r.f_v_rd_pin *= 0.7;
         }

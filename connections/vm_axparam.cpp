@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -13,31 +15,36 @@ constexpr double kPi4 = 0.7853981633975;
 constexpr double kStapleWetDin = 0.3333333;
 constexpr double kTwoThirds = 2.0 / 3.0;
 
-bool In(int value, int low, int high) { return value >= low && value <= high; }
-
 // Withdrawal class 1..3 of a special nail, 0 for any other kind.
 int Special_Withdrawal_Class(int kind) {
-    if (In(kind, 16, 24)) return 1 + (kind - 16) / 3;
-    if (In(kind, 34, 42)) return 1 + (kind - 34) / 3;
+    if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C))
+        return 1 + (kind - VMKAT_SPECIAL_NAIL_1A) / 3;
+    if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F))
+        return 1 + (kind - VMKAT_SPECIAL_NAIL_1D) / 3;
     return 0;
 }
 
 // Head class of a special nail: 0..5 for A..F, -1 for any other kind.
 int Special_Head_Class(int kind) {
-    if (In(kind, 16, 24)) return (kind - 16) % 3;
-    if (In(kind, 34, 42)) return 3 + (kind - 34) % 3;
+    if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C))
+        return (kind - VMKAT_SPECIAL_NAIL_1A) % 3;
+    if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F))
+        return 3 + (kind - VMKAT_SPECIAL_NAIL_1D) % 3;
     return -1;
 }
 
 bool Is_Special_Nail_Group(int kind) {
-    return In(kind, 16, 24) || In(kind, 34, 42) || kind == 45 || kind == 46;
+    return Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+           Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
+           kind == VMKAT_SIMPSON_CSA;
 }
 
 bool Annex_Recommended() { return Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0; }
 
 // Panel materials of the SPAX head rule: 4..11, 18, 19 and the product kinds.
 bool Is_Panel_Group(int type) {
-    return In(type, 4, 11) || type == 18 || type == 19 || In(type, -13, -10);
+    return Num_In_Range(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE ||
+           type == MAT_STEICO_LVL || Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE);
 }
 
 }  // namespace
@@ -47,9 +54,9 @@ double Vm_Get_Withdrawal_Parameter(int kind, double u, int predrilled, int predr
     const double rho = std::min(rho_k, 500.0);
     const bool annex = Vm_Annex_EC5 != nullptr;
     double value = 0.0;
-    if (kind == 0) {
+    if (kind == VMKAT_NAIL) {
         value = (annex ? 20e-6 : 18e-6) * rho * rho;
-    } else if (kind == 1) {
+    } else if (kind == VMKAT_STAPLE) {
         if (annex) {
             value = 20e-6 * rho * rho;
             if (u > 20.0) value *= kTwoThirds;
@@ -94,11 +101,12 @@ double Vm_Get_Screw_Withdrawal_Parameter(int kind, int predrilled, int reserved,
     (void)reserved;
     if (Annex_Recommended()) return 0.0;
     const double rho = std::min(rho_k, 500.0);
-    if (In(kind, 2, 4)) return 60e-6 * rho * rho;
-    if (In(kind, 5, 7)) return 70e-6 * rho * rho;
-    if (In(kind, 8, 10)) return 80e-6 * rho * rho;
-    if (In(kind, 11, 13) || kind == 44) return Vm_Get_SPAX_Withdrawal_Parameter(d);
-    if (kind == 14 || kind == 15 || kind == 43)
+    if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_1C)) return 60e-6 * rho * rho;
+    if (Num_In_Range(kind, VMKAT_SCREW_2A, VMKAT_SCREW_2C)) return 70e-6 * rho * rho;
+    if (Num_In_Range(kind, VMKAT_SCREW_3A, VMKAT_SCREW_3C)) return 80e-6 * rho * rho;
+    if (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX)
+        return Vm_Get_SPAX_Withdrawal_Parameter(d);
+    if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK || kind == VMKAT_USER_ASSY)
         return Vm_Annex_EC5 ? Vm_Get_ASSY_Withdrawal_Parameter(d) : 80e-6 * rho * rho;
     return 0.0;
 }
@@ -106,7 +114,7 @@ double Vm_Get_Screw_Withdrawal_Parameter(int kind, int predrilled, int reserved,
 double Vm_Get_Head_Pull_Through_Parameter(int kind, int wet_timber, double rho_k) {
     const double rho = std::min(rho_k, 500.0);
     const bool annex = Vm_Annex_EC5 != nullptr;
-    if (kind == 0 || kind == 1) {
+    if (kind == VMKAT_NAIL || kind == VMKAT_STAPLE) {
         if (!annex) return 60e-6 * rho * rho;
         double value = 70e-6 * rho * rho;
         if (wet_timber) value *= kTwoThirds;
@@ -125,12 +133,12 @@ double Vm_Get_Head_Pull_Through_Parameter(int kind, int wet_timber, double rho_k
 double Vm_Get_Screw_Head_Parameter(int kind, int material_type, double rho_k, double t, double dk,
                                    int washer) {
     if (Annex_Recommended()) return 0.0;
-    if (In(kind, 2, 10)) {
+    if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C)) {
         static const double kCoefficient[3] = {60e-6, 80e-6, 100e-6};
         const double rho = std::min(rho_k, 500.0);
-        return kCoefficient[(kind - 2) % 3] * rho * rho;
+        return kCoefficient[(kind - VMKAT_SCREW_1A) % 3] * rho * rho;
     }
-    if (!In(kind, 11, 13)) return 0.0;
+    if (!Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD)) return 0.0;
 
     const double dkc = std::min(dk, 32.0);
     const bool panel = Is_Panel_Group(material_type);
@@ -140,7 +148,7 @@ double Vm_Get_Screw_Head_Parameter(int kind, int material_type, double rho_k, do
             value = rho_k <= 380.0 ? 80e-6 * rho_k * rho_k : 11.552000000000001;
         else
             value = 8.0;
-    } else if ((kind == 11 || kind == 13) && !washer) {
+    } else if ((kind == VMKAT_SPAX_COUNTERSUNK || kind == VMKAT_SPAX_FULL_THREAD) && !washer) {
         value = dkc <= 16.1 ? 27.0 - dkc : 11.0 - 0.2 * (dkc - 16.0);
     } else if (dkc <= 16.1) {
         value = 29.0 - dkc;
@@ -206,29 +214,32 @@ double Vm_Calc_Plate_Washer_Area(double d, double reserved, double t) {
 int Vm_Is_Rope_Effect_Applicable(int kind, int resin_coated, int predrilled, int reserved,
                                  int material_1, int material_2) {
     (void)reserved;
-    const bool kerto_1 = material_1 == 10 || material_1 == 11;
-    const bool kerto_2 = material_2 == 10 || material_2 == 11;
-    if (material_1 == 5) return 0;
-    if (kerto_1 && material_2 == 12) return 0;
-    if (kerto_2 && material_1 == 12) return 0;
+    const bool kerto_1 = material_1 == MAT_KERTO_S || material_1 == MAT_KERTO_Q;
+    const bool kerto_2 = material_2 == MAT_KERTO_S || material_2 == MAT_KERTO_Q;
+    if (material_1 == MAT_GIPSKARTON) return 0;
+    if (kerto_1 && material_2 == MAT_STAHLBLECH) return 0;
+    if (kerto_2 && material_1 == MAT_STAHLBLECH) return 0;
 
-    if (kind == 1) return resin_coated ? 1 : 0;
-    if (In(kind, 2, 15) || kind == 43 || kind == 44 || kind == 30 || In(kind, 26, 28) ||
-        kind == 32 || kind == 33)
+    if (kind == VMKAT_STAPLE) return resin_coated ? 1 : 0;
+    if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+        kind == VMKAT_USER_SPAX || kind == VMKAT_BOLT ||
+        Num_In_Range(kind, VMKAT_TOOTHED_C1, VMKAT_TOOTHED_C10) || kind == VMKAT_TOOTHED_C2 ||
+        kind == VMKAT_TOOTHED_C11)
         return 1;
-    if (kind == 0 || Is_Special_Nail_Group(kind)) {
+    if (kind == VMKAT_NAIL || Is_Special_Nail_Group(kind)) {
         if (predrilled) return 0;
         const int m = material_1;
         if (!Vm_Annex_EC5) {
             if (m == 9) return 1;
-            if (In(kind, 22, 24) &&
-                (In(m, -13, -10) || m == 4 || m == 6 || m == 7 || m == 8 || m == 10 || m == 11 ||
+            if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_3A, VMKAT_SPECIAL_NAIL_3C) &&
+                (Num_In_Range(m, -13, -10) || m == 4 || m == 6 || m == 7 || m == 8 || m == 10 || m == 11 ||
                  m == 12 || m == 16 || m == 18 || m == 19))
                 return 1;
             return 0;
         }
         if (Annex_Recommended()) return 1;
-        return (In(m, -13, -10) || In(m, 0, 4) || In(m, 6, 12) || m == 16 || m == 18 || m == 19)
+        return (Num_In_Range(m, -13, -10) || Num_In_Range(m, 0, 4) || Num_In_Range(m, 6, 12) || m == 16 ||
+                m == 18 || m == 19)
                    ? 1
                    : 0;
     }

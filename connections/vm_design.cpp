@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/vmdat.h"
 #include "connections/vm_axial_din.h"
 #include "connections/vm_axial_en.h"
@@ -21,18 +22,19 @@
 #include "connections/vm_rope.h"
 #include "connections/vm_simplified.h"
 #include "connections/vm_spacing.h"
+#include "support/numtool.h"
 
 namespace {
 
 constexpr double kDegToRad = 0.017453292519944444;
 
-bool Metal(int type) { return Vm_Is_Metal_Plate(type) != 0; }
-
 // Diameter D of the hole a fastener or connector needs in a metal plate.
 double Plate_Hole_Base(const Vm_Connection& c) {
     const int kind = c.kind;
-    if ((kind >= 25 && kind <= 28) || kind == 32 || kind == 33) return c.bolt_d;
-    if (kind == 31) return VmKat_Get_Connector_Value(31, c.catalogue_row, "d3");
+    if ((kind >= VMKAT_RING_A1 && kind <= VMKAT_TOOTHED_C10) || kind == VMKAT_TOOTHED_C2 ||
+        kind == VMKAT_TOOTHED_C11)
+        return c.bolt_d;
+    if (kind == VMKAT_SHEAR_PLATE_B1) return VmKat_Get_Connector_Value(31, c.catalogue_row, "d3");
     return c.d;
 }
 
@@ -42,23 +44,23 @@ void Member_Spacings(const Vm_Connection& c, int member, Vm_Result* r) {
     double* s = member == 1 ? r->spacing_1 : r->spacing_2;
     const bool connector = Vm_Is_Connector(c.kind) != 0;
     const bool last_rule_only = connector && member == 2;
-    if (!last_rule_only && Metal(type)) {
+    if (!last_rule_only && Vm_Is_Metal_Plate(type)) {
         const double D = Plate_Hole_Base(c);
         double d0 = c.fitted_hole ? D : D + 1.0;
-        if (c.kind == 30 && c.bolt_clearance) d0 = D + 1.0;
+        if (c.kind == VMKAT_BOLT && c.bolt_clearance) d0 = D + 1.0;
         s[0] = s[1] = 2.4 * d0;
         s[2] = s[3] = s[4] = s[5] = 1.2 * d0;
         return;
     }
     const double angle = (member == 1 ? c.load_grain_angle_1 : c.load_grain_angle_2) * kDegToRad;
-    if (!last_rule_only && c.kind == 44 && !c.predrilled && Vm_Is_Timber_Or_Glulam(type) &&
+    if (!last_rule_only && c.kind == VMKAT_USER_SPAX && !c.predrilled && Vm_Is_Timber_Or_Glulam(type) &&
         (c.user_screw_spax.spacing_rule == 1 || c.user_screw_spax.spacing_rule == 2)) {
         Vm_Calc_User_Screw_Spacings(c.user_screw_spax, 0, type, angle, &s[0], &s[1], &s[2], &s[3],
                                     &s[4], &s[5]);
         return;
     }
     int spacing_type = type;
-    if (member == 2) spacing_type = Metal(c.material_1) ? 12 : c.material_2;
+    if (member == 2) spacing_type = Vm_Is_Metal_Plate(c.material_1) ? 12 : c.material_2;
     const double rho = member == 1 ? r->rho_k_1 : r->rho_k_2;
     const double theta = member == 1 ? c.crown_angle_1 : c.crown_angle_2;
     const double d_b = connector ? c.bolt_d : c.d;
@@ -71,20 +73,21 @@ void Member_Spacings(const Vm_Connection& c, int member, Vm_Result* r) {
 // f_c,90,k [N/mm²] of the member that bears the fastener's head side.
 double Bearing_Fc90(const Vm_Connection& c) {
     double fc_1 = 0.0;
-    if (Metal(c.material_1))
+    if (Vm_Is_Metal_Plate(c.material_1))
         fc_1 = 0.0;
     else if (c.grade_1 == -999 || c.grade_1 == 14)
         fc_1 = Vm_Get_Free_Material_Fc90(&c.material_record);
     else
         fc_1 = Mat_Get_Fc90(c.material_1, c.grade_1, c.service_class_1, 1) / 1000.0;
     const double fc_2 = Mat_Get_Fc90(c.material_2, c.grade_2, c.service_class_2, 1) / 1000.0;
-    if (Metal(c.material_1)) return fc_2;
-    if (c.kind == 30 && c.shear_planes == 1 && !Metal(c.material_2)) return std::min(fc_1, fc_2);
+    if (Vm_Is_Metal_Plate(c.material_1)) return fc_2;
+    if (c.kind == VMKAT_BOLT && c.shear_planes == 1 && !Vm_Is_Metal_Plate(c.material_2))
+        return std::min(fc_1, fc_2);
     return fc_1;
 }
 
 bool Staple_Across(const Vm_Connection& c) {
-    return c.kind == 1 && std::min(c.crown_angle_1, c.crown_angle_2) < 30.0;
+    return c.kind == VMKAT_STAPLE && std::min(c.crown_angle_1, c.crown_angle_2) < 30.0;
 }
 
 // Penetration X of the axial capacity, with the staple crown factor on the
@@ -126,13 +129,11 @@ void To_Kilonewton(Vm_Result* r) {
         *f /= 1000.0;
 }
 
-double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
-
 // Kinds whose wire strength f_uk enters the design (the approval nails 45
 // and 46 always take 600 N/mm², a bolt with a steel grade the grade's).
 bool Uses_Wire_Strength(const Vm_Connection& c) {
-    if (c.kind == 45 || c.kind == 46) return false;
-    return Vm_Is_Nail_Staple_Or_Screw(c.kind) || (c.kind == 30 && c.steel_grade < 0);
+    if (c.kind == VMKAT_SIMPSON_CNA || c.kind == VMKAT_SIMPSON_CSA) return false;
+    return Vm_Is_Nail_Staple_Or_Screw(c.kind) || (c.kind == VMKAT_BOLT && c.steel_grade < 0);
 }
 
 // The inputs the design cannot work with, in the order reported: no finite
@@ -146,7 +147,7 @@ int Input_Code(const Vm_Connection& c) {
     if (!std::isfinite(c.washer_diameter)) return VM_ERROR_WASHER;
     if (Vm_Annex_EC5 && !(Vm_Annex_EC5->gamma_m_connections > 0.0 && std::isfinite(Vm_Annex_EC5->gamma_m_connections)))
         return VM_ERROR_ANNEX_GAMMA;
-    if (c.kind < 0) return 0;  // user-defined capacities
+    if (c.kind < VMKAT_NAIL) return 0;  // user-defined capacities
     const bool pin = !Vm_Is_Connector(c.kind);
     if (pin && !(c.d > 0.0)) return VM_ERROR_DIAMETER;
     if (Vm_Is_Nail_Staple_Or_Screw(c.kind) && !(c.length > 0.0)) return VM_ERROR_LENGTH;
@@ -165,18 +166,16 @@ void Vm_Get_Connection_Kmod(const Vm_Connection* connection, Vm_Result* r) {
         r->k_mod_1 = r->k_mod_2 = c.kmod_given;
         return;
     }
-    if (!Metal(c.material_2))
+    if (!Vm_Is_Metal_Plate(c.material_2))
         Mat_Get_Kmod(c.material_2, c.grade_2, c.service_class_2, c.load_duration, &r->k_mod_2,
                      &c.material_record);
-    if (Metal(c.material_1))
+    if (Vm_Is_Metal_Plate(c.material_1))
         r->k_mod_1 = r->k_mod_2;
     else
         Mat_Get_Kmod(c.material_1, c.grade_1, c.service_class_1, c.load_duration, &r->k_mod_1,
                      &c.material_record);
-    if (Metal(c.material_2)) r->k_mod_2 = r->k_mod_1;
+    if (Vm_Is_Metal_Plate(c.material_2)) r->k_mod_2 = r->k_mod_1;
 }
-
-
 
 double Vm_Get_Free_Material_Fc90(const Free_Material_Record* record) {
     if (!record) return 0.0;
@@ -193,8 +192,8 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
     if (!result) return VM_ERROR_NO_RESULT;
     Vm_Connection& c = connection;  // the working record
 
-    if (c.kind == 43) Vm_Apply_User_Screw_Assy(&c);
-    if (c.kind == 44) Vm_Apply_User_Screw_Spax(&c);
+    if (c.kind == VMKAT_USER_ASSY) Vm_Apply_User_Screw_Assy(&c);
+    if (c.kind == VMKAT_USER_SPAX) Vm_Apply_User_Screw_Spax(&c);
     if (const int code = Input_Code(c)) {
         Vm_Reset_Result(result);
         return code;
@@ -210,7 +209,7 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
     Mat_Get_Density(c.material_1, c.grade_1, c.t1, &r.rho_k_1, &c.material_record);
     Mat_Get_Density(c.material_2, c.grade_2, c.t2, &r.rho_k_2, &c.material_record);
 
-    if (c.kind == 45 || c.kind == 46) {
+    if (c.kind == VMKAT_SIMPSON_CNA || c.kind == VMKAT_SIMPSON_CSA) {
         c.method = 1;
         c.f_uk = 600.0;
     }
@@ -224,7 +223,8 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
     r.gamma_m_connector = 1.0;
     Vm_Get_Connection_Kmod(&c, &r);
 
-    if (!((c.kind >= 2 && c.kind <= 15) || c.kind == 43 || c.kind == 44))
+    if (!((c.kind >= VMKAT_SCREW_1A && c.kind <= VMKAT_ASSY_COUNTERSUNK) || c.kind == VMKAT_USER_ASSY ||
+          c.kind == VMKAT_USER_SPAX))
         c.axis_grain_angle = 90.0;
 
     // First pass: F_ax,Rk with the fastener as given. The rope share needs
@@ -237,7 +237,7 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
     if (const int code = Vm_Calc_Lateral_Capacity(&c, p, f_ax_first, &r, &lateral)) return code;
 
     double increase = 1.0;
-    if ((c.increase_9_2_4_2 || c.increase_2) && c.material_1 != 9 &&
+    if ((c.increase_9_2_4_2 || c.increase_2) && c.material_1 != MAT_FERMACELL &&
         Vm_Is_Nail_Staple_Or_Screw(c.kind)) {
         increase = 1.2;
         r.f_v_rk_pin *= increase;
@@ -265,7 +265,7 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
             share = Vm_Calc_Rope_Effect(c, lateral.f_v_lateral, t_pen, fc90, &r) * crown;
         }
     }
-    r.rope_effect = Finite(share);
+    r.rope_effect = Num_Finite_Or_Zero(share);
 
     r.f_v_rk_pin += r.rope_effect;
     // The bearing of an aluminium member bounds the pin with its rope share.

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "catalogues/alguete.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/zorvextr/stguete.h"
 #include "connections/vm_embed.h"
 #include "connections/vm_johansen.h"
@@ -123,20 +124,21 @@ double Simplified_Pin(const Vm_Connection& c, Vm_Result* r) {
     const double rho_1 = r->rho_k_1, rho_2 = r->rho_k_2;
     const int m1 = c.material_1, m2 = c.material_2, g1 = c.grade_1, g2 = c.grade_2;
     const int n = c.shear_planes;
-    if (m1 == 9 && c.kind == 1)
+    if (m1 == 9 && c.kind == VMKAT_STAPLE)
         return Vm_Calc_Fermacell_Staple_Capacity(c.d, c.length, c.f_uk, 0, c.t1, c.t2, rho_1,
                                                  rho_2, m1, m2, g1, g2, r);
     if (m1 == 9)
         return Vm_Calc_Fermacell_Nail_Capacity(c.d, c.length, c.f_uk, c.predrilled, 0, c.t1, c.t2,
                                                rho_1, rho_2, m1, m2, g1, g2, r);
-    if (c.kind == 1)
+    if (c.kind == VMKAT_STAPLE)
         return Vm_Calc_Staple_Capacity_Simplified(n, c.d, c.length, c.f_uk, 0, c.t1, c.t2, rho_1,
                                                   rho_2, m1, m2, g1, g2, &user, &user, r);
     if (Vm_Is_Wood_Screw(c.kind))
         return Vm_Calc_Screw_Capacity_Simplified(n, c.d, c.length, c.f_uk, c.predrilled,
                                                  c.steel_kind, 0, c.t1, c.t2, rho_1, rho_2, a1,
                                                  a2, m1, m2, g1, g2, &user, &user, r);
-    if ((c.kind >= 11 && c.kind <= 15) || c.kind == 43 || c.kind == 44)
+    if ((c.kind >= VMKAT_SPAX_COUNTERSUNK && c.kind <= VMKAT_ASSY_COUNTERSUNK) || c.kind == VMKAT_USER_ASSY ||
+        c.kind == VMKAT_USER_SPAX)
         return Vm_Calc_Approval_Screw_Capacity_Simplified(
             n, c.kind, c.d, c.length, c.axis_grain_angle, c.predrilled, c.steel_kind, 0, c.t1,
             c.t2, rho_1, rho_2, a1, a2, m1, m2, g1, g2, &user, &user, r);
@@ -163,7 +165,7 @@ int Penetration_Check(const Vm_Connection& c, const Vm_Result& r, int pen_case) 
 
 int Pin_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* r,
                 Vm_Lateral_State* state) {
-    if (c->kind == 1) c->f_uk = std::max(c->f_uk, 800.0);
+    if (c->kind == VMKAT_STAPLE) c->f_uk = std::max(c->f_uk, 800.0);
     if (c->d <= 0.0 || c->length <= 0.0) return 0;
 
     const Vm_Embedding_Params user = Vm_Get_Embedding_Params(&c->material_record);
@@ -181,7 +183,7 @@ int Pin_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* r,
     const bool plate_2 = Vm_Is_Metal_Plate(c->material_2) != 0;
     if (Exact(c->method)) {
         int code = 0;
-        if (c->kind == 1) {
+        if (c->kind == VMKAT_STAPLE) {
             code = Exact_Timber(*c, c->f_uk, 2.0, rope_factor, f_ax, r, state);
         } else if (plate_2) {
             code = Exact_Plate_Member_2(*c, Pin_Steel_Strength(*c), r, state);
@@ -193,14 +195,14 @@ int Pin_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* r,
             if (!code) Alu_Bearing(*c, c->d, 1, r, state);
         }
         if (code) return code;
-    } else if (c->material_1 != 9 && plate_1) {
+    } else if (c->material_1 != MAT_FERMACELL && plate_1) {
         r->f_v_rk_pin = Vm_Calc_Plate_Fastener_Capacity_Simplified(
             c->kind, c->shear_planes, c->d, c->length, c->axis_grain_angle, c->t2, c->predrilled,
             c->steel_kind, c->t1, c->load_grain_angle_2 * kDegToRad, c->f_uk, c->material_1,
             c->material_2, c->grade_1, c->grade_2, r->rho_k_2, r);
         Alu_Bearing(*c, c->d, 1, r, state);
         r->gamma_m_pin = Vm_Get_Simplified_Gamma_M(c->method, r->equation);
-    } else if (c->material_1 != 9 && plate_2) {
+    } else if (c->material_1 != MAT_FERMACELL && plate_2) {
         r->f_v_rk_pin = Simplified_Plate_Member_2(*c, Pin_Steel_Strength(*c), r);
         r->gamma_m_pin = Vm_Get_Simplified_Gamma_M(c->method, r->equation);
         Alu_Bearing(*c, c->d, 2, r, state);
@@ -263,14 +265,17 @@ int Dowel_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* 
     return 0;
 }
 
-bool Toothed_Plate(int kind) { return (kind >= 26 && kind <= 28) || kind == 32 || kind == 33; }
+bool Toothed_Plate(int kind) {
+    return (kind >= VMKAT_TOOTHED_C1 && kind <= VMKAT_TOOTHED_C10) || kind == VMKAT_TOOTHED_C2 ||
+           kind == VMKAT_TOOTHED_C11;
+}
 
 // The bolt of a toothed-plate connector between two non-metal members: a
 // bolt of diameter bolt_d.
 int Toothed_Bolt_In_Timber(const Vm_Connection& c, double rope_factor, double f_ax,
                            Vm_Result* r, Vm_Lateral_State* state) {
     Vm_Connection bolt = c;
-    bolt.kind = 30;
+    bolt.kind = VMKAT_BOLT;
     bolt.d = c.bolt_d;
     const double G = Pin_Steel_Strength(c);
     if (Exact(c.method)) return Exact_Timber(bolt, G, 1.0, rope_factor, f_ax, r, state);
@@ -289,7 +294,7 @@ int Connector_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Resu
                       Vm_Lateral_State* state) {
     const int kind = c->kind;
     const double he = VmKat_Get_Connector_Value(kind, c->catalogue_row, "he");
-    if (kind == 25) {
+    if (kind == VMKAT_RING_A1) {
         // The grain angle whose factor is smaller; member 2's on a tie.
         const double k_1 = Vm_Calc_Connector_Angle_Factor(c->d, c->load_grain_angle_1);
         const double k_2 = Vm_Calc_Connector_Angle_Factor(c->d, c->load_grain_angle_2);
@@ -297,7 +302,7 @@ int Connector_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Resu
         r->f_v_rk_connector = Vm_Calc_Ring_Connector_Capacity(
             c->d, he, alpha, c->t1, c->t2, std::min(r->rho_k_1, r->rho_k_2), r);
         r->gamma_m_connector = c->gamma_m_1;
-    } else if (kind == 31) {
+    } else if (kind == VMKAT_SHEAR_PLATE_B1) {
         r->f_v_rk_connector = Vm_Calc_Connector_B1_Capacity(c->d, he, c->load_grain_angle_2, c->t1,
                                                             c->t2, r->rho_k_2, r);
         r->gamma_m_connector = c->gamma_m_1;
@@ -349,7 +354,7 @@ double Vm_Get_Simplified_Gamma_M(int method, int equation) {
 void Vm_Check_Alu_Bearing(const Vm_Connection* c, int member, Vm_Result* r) {
     if (!c || !r || !Vm_Alu_Factors) return;
     const int type = member == 1 ? c->material_1 : c->material_2;
-    if (type != 16) return;
+    if (type != MAT_ALUBLECH) return;
     const int grade = member == 1 ? c->grade_1 : c->grade_2;
     const double t = member == 1 ? c->t1 : c->t2;
     r->alu_gamma = Vm_Alu_Factors->gamma_m_bearing;
@@ -377,7 +382,7 @@ int Vm_Calc_Lateral_Capacity(Vm_Connection* working, double rope_factor, double 
     int code = 0;
     if (Vm_Is_Nail_Staple_Or_Screw(kind))
         code = Pin_Lateral(working, rope_factor, f_ax, result, state);
-    else if (kind == 29 || kind == 30)
+    else if (kind == VMKAT_DOWEL || kind == VMKAT_BOLT)
         code = Dowel_Lateral(working, rope_factor, f_ax, result, state);
     else if (Vm_Is_Connector(kind))
         code = Connector_Lateral(working, rope_factor, f_ax, result, state);

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "catalogues/kind_codes.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -23,8 +25,6 @@ double Nef_Bolt(double d, int n, double a1, double alpha_deg, double k) {
                                std::pow(n, 0.9) * Fourth_Root(a1 / (k * d)));
     return n * u / 90.0 + nb * (90.0 - u) / 90.0;
 }
-
-bool In(int kind, int lo, int hi) { return kind >= lo && kind <= hi; }
 
 }  // namespace
 
@@ -69,14 +69,19 @@ double Vm_Calc_Nef_Connector(int n, double alpha_deg) {
 double Vm_Calc_N_Pow_09(int n) { return std::pow(static_cast<double>(n), 0.9); }
 
 double Vm_Calc_Nef(int kind, double d, int predrilled, int n, double a1, double alpha_deg) {
-    if (In(kind, 2, 15) || kind == 43 || kind == 44) {
+    if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+        kind == VMKAT_USER_SPAX) {
         return d > 6.001 ? Vm_Calc_Nef_Dowel(d, n, a1, alpha_deg)
                          : Vm_Calc_Nef_Nail(d, predrilled, n, a1, alpha_deg);
     }
-    if (kind == 29 || kind == 30) return Vm_Calc_Nef_Dowel(d, n, a1, alpha_deg);
-    if (In(kind, 25, 28) || In(kind, 31, 33)) return Vm_Calc_Nef_Connector(n, alpha_deg);
-    if (kind == 0 || kind == 1 || In(kind, 16, 24) || In(kind, 34, 42) || kind == 45 ||
-        kind == 46)
+    if (kind == VMKAT_DOWEL || kind == VMKAT_BOLT) return Vm_Calc_Nef_Dowel(d, n, a1, alpha_deg);
+    if (Num_In_Range(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) ||
+        Num_In_Range(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11))
+        return Vm_Calc_Nef_Connector(n, alpha_deg);
+    if (kind == VMKAT_NAIL || kind == VMKAT_STAPLE ||
+        Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+        Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
+        kind == VMKAT_SIMPSON_CSA)
         return Vm_Calc_Nef_Nail(d, predrilled, n, a1, alpha_deg);
     return n;
 }
@@ -270,17 +275,17 @@ double Vm_Get_Ratio_Factor(int flag, double a, double b) {
 int Vm_Init_User_Screw(int kind, Vm_User_Screw* screw) {
     if (!screw) return 0;
     screw->reserved[2] = 1;
-    if (kind != 43 && kind != 44) return 0;
+    if (kind != VMKAT_USER_ASSY && kind != VMKAT_USER_SPAX) return 0;
     std::memset(screw->name, ' ', 26);
-    std::memcpy(screw->name, kind == 43 ? "Assy" : "Spax", 4);
+    std::memcpy(screw->name, kind == VMKAT_USER_ASSY ? "Assy" : "Spax", 4);
     screw->name[26] = '\0';
     screw->init_flag = 1;
-    screw->head_shape = kind == 43 ? 6 : 1;
+    screw->head_shape = kind == VMKAT_USER_ASSY ? 6 : 1;
     screw->thread_layout = 2;
     screw->spacing_rule = 0;
     screw->steel_kind = 0;
     screw->washer = 0;
-    screw->reserved[0] = kind == 43 ? 1 : 3;
+    screw->reserved[0] = kind == VMKAT_USER_ASSY ? 1 : 3;
     screw->d = 8.0;
     screw->dk = 10.0;
     screw->d1 = 5.0;

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
+#include "connections/vm_predicates.h"
 
 namespace {
 
@@ -12,19 +14,24 @@ namespace {
 // predrilling, the dowel rule with the angle to the grain (D), or none.
 enum class Rule { N0, N1, D, None };
 
-bool Is_Metal(int type) { return type == 12 || type == 16; }
+bool Is_Pair_Timber(int type) {
+    return type == MAT_NADELHOLZ_OHNE_KLASSE || type == MAT_NADELHOLZ || type == MAT_LAUBHOLZ;
+}
 
-bool Is_Pair_Timber(int type) { return type == -10 || type == 0 || type == 1; }
-
-bool Is_Nail_Like(int kind) { return kind == 0 || kind == 1 || Vm_Is_Special_Nail_Kind(kind); }
+bool Is_Nail_Like(int kind) {
+    return kind == VMKAT_NAIL || kind == VMKAT_STAPLE || Vm_Is_Special_Nail_Kind(kind);
+}
 
 bool Is_Approval_Screw(int kind) {
-    return (kind >= 11 && kind <= 15) || kind == 43 || kind == 44;
+    return (kind >= VMKAT_SPAX_COUNTERSUNK && kind <= VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+           kind == VMKAT_USER_SPAX;
 }
 
 Rule Rule_Of(int kind, int predrilled, double d) {
     const bool din = Vm_Annex_EC5 == nullptr;
-    if (kind == -2 || kind == -1 || (kind >= 25 && kind <= 33)) return Rule::D;
+    if (kind == VMKAT_OHNE_VERBUND || kind == VMKAT_KLEBEVERBINDUNG ||
+        (kind >= VMKAT_RING_A1 && kind <= VMKAT_TOOTHED_C11))
+        return Rule::D;
     if (Vm_Is_Wood_Screw(kind)) {
         if (din) {
             if (!predrilled) return d < 8.0 ? Rule::N0 : (d <= 8.01 ? Rule::N1 : Rule::D);
@@ -44,12 +51,20 @@ Rule Rule_Of(int kind, int predrilled, double d) {
 // k90 of the material groups; 0 for any other type.
 double K90_Of(int type, double d) {
     switch (type) {
-        case -13: case -12: case -11: case 10: case 11: case 13: case 18: case 19:
-            return 1.30 + 0.015 * d;
-        case -10: case 0: case 2: case 3:
-            return 1.35 + 0.015 * d;
-        case 1: case 17:
-            return 0.90 + 0.015 * d;
+        case MAT_STEICO_JOIST:
+        case MAT_STEICO_WALL:
+        case MAT_STEICO_GLVL:
+        case MAT_KERTO_S:
+        case MAT_KERTO_Q:
+        case MAT_FURNIERSCHICHTHOLZ:
+        case MAT_BAUBUCHE_PLATTE:
+        case MAT_STEICO_LVL: return 1.30 + 0.015 * d;
+        case MAT_NADELHOLZ_OHNE_KLASSE:
+        case MAT_NADELHOLZ:
+        case MAT_BSH_EC:
+        case MAT_BSH_DIN: return 1.35 + 0.015 * d;
+        case MAT_LAUBHOLZ:
+        case MAT_GL75: return 0.90 + 0.015 * d;
         default:
             return 0.0;
     }
@@ -105,40 +120,48 @@ double Member_Value(Rule rule, double d, const Member_Input& m, int* k90_code) {
         return Finite_Or_Zero(value);
     }
     switch (m.type) {
-        case -10:
+        case MAT_NADELHOLZ_OHNE_KLASSE:
             if (!m.single || !nail_rule) return 0.0;
             value = rule == Rule::N0 ? T0(d, m.rho) : t1_nail(m.type, m.rho);
             break;
-        case 0: case 1: case 2: case 3: case 17: case 18:
+        case MAT_NADELHOLZ:
+        case MAT_LAUBHOLZ:
+        case MAT_BSH_EC:
+        case MAT_BSH_DIN:
+        case MAT_GL75:
+        case MAT_BAUBUCHE_PLATTE:
             if (rule == Rule::N0) value = T0(d, m.rho);
             else if (rule == Rule::N1) value = t1_nail(m.type, m.rho);
             else value = T1(d, m.rho) * Angle_Factor(m.type, d, m.alpha, m.td_limit, k90_code);
             break;
-        case -13: case -12: case -11: case 19:
+        case MAT_STEICO_JOIST:
+        case MAT_STEICO_WALL:
+        case MAT_STEICO_GLVL:
+        case MAT_STEICO_LVL:
             if (rule == Rule::N0) value = T0(d, m.rho);
             else if (rule == Rule::N1) value = 0.8 * t1_nail(m.type, m.rho);
             else value = T1(d, m.rho) * Angle_Factor(m.type, d, m.alpha, m.td_limit, k90_code);
             break;
-        case 4: case 7:
+        case MAT_OSB:
+        case MAT_SPANPLATTE:
             value = rule == Rule::N0 ? 65.0 * std::pow(d, -0.7) * std::pow(m.t, 0.1)
                                      : 50.0 * std::pow(d, -0.6) * std::pow(m.t, 0.2);
             break;
-        case 5:
+        case MAT_GIPSKARTON:
             if (!nail_rule) return 0.0;
             value = 3.9 * std::pow(d, -0.6) * std::pow(m.t, 0.7);
             break;
-        case 6:
+        case MAT_SPERRHOLZ:
             value = rule == Rule::N0 ? 0.11 * m.rho * std::pow(d, -0.3)
                                      : 0.11 * (1.0 - 0.01 * d) * m.rho;
             break;
-        case 8:
+        case MAT_FASERPLATTE:
             if (!nail_rule) return 0.0;
             value = 30.0 * std::pow(d, -0.3) * std::pow(m.t, 0.6);
             break;
-        case 9:
-            value = 7.0 * std::pow(d, -0.7) * std::pow(m.t, 0.9);
-            break;
-        case 10: case 11:
+        case MAT_FERMACELL: value = 7.0 * std::pow(d, -0.7) * std::pow(m.t, 0.9); break;
+        case MAT_KERTO_S:
+        case MAT_KERTO_Q:
             if (m.single) return 0.0;
             value = 37.0 * (1.0 - 0.01 * d) * Angle_Factor(m.type, d, m.alpha, 8.0, k90_code);
             break;
@@ -146,8 +169,9 @@ double Member_Value(Rule rule, double d, const Member_Input& m, int* k90_code) {
             return 0.0;
     }
     if (nail_rule) {
-        if (m.type == 17 && m.grade == 1 && d > 7.9) value *= 0.8;
-        if ((m.type == -12 || m.type == -13) && m.grade != 0 && m.t < 3.1) value /= 3.0;
+        if (m.type == MAT_GL75 && m.grade == 1 && d > 7.9) value *= 0.8;
+        if ((m.type == MAT_STEICO_WALL || m.type == MAT_STEICO_JOIST) && m.grade != 0 && m.t < 3.1)
+            value /= 3.0;
     }
     return Finite_Or_Zero(value);
 }
@@ -176,8 +200,8 @@ int Vm_Calc_Embedding_Strength(double* f_h1, double* f_h2, int kind, double d, i
                                int grade_1, int grade_2, const Vm_Embedding_Params* user_1,
                                const Vm_Embedding_Params* user_2) {
     const Rule rule = Rule_Of(kind, predrilled, d);
-    const bool metal_1 = Is_Metal(material_1);
-    const bool metal_2 = Is_Metal(material_2);
+    const bool metal_1 = Vm_Is_Metal_Plate(material_1);
+    const bool metal_2 = Vm_Is_Metal_Plate(material_2);
     const bool pair = Is_Pair_Timber(material_1) && Is_Pair_Timber(material_2);
     const bool nail_angle = Is_Nail_Like(kind) && predrilled && d > 8.0;
     const double rho_pair = std::min(rho_1, rho_2);
@@ -194,8 +218,8 @@ int Vm_Calc_Embedding_Strength(double* f_h1, double* f_h2, int kind, double d, i
     if (metal_1 && !metal_2) value_1 = value_2;
     else if (metal_2 && !metal_1) value_2 = rule == Rule::D ? value_1 : 0.0;
 
-    if (material_1 == -999 && user_1 && user_1->enabled) value_1 = User_Value(user_1, d, t1, rho_1);
-    if (material_2 == -999 && user_2 && user_2->enabled) value_2 = User_Value(user_2, d, t2, rho_2);
+    if (material_1 == MAT_BENUTZER && user_1 && user_1->enabled) value_1 = User_Value(user_1, d, t1, rho_1);
+    if (material_2 == MAT_BENUTZER && user_2 && user_2->enabled) value_2 = User_Value(user_2, d, t2, rho_2);
 
     int code = k90_code;
     if (!metal_1 && value_1 <= 0.001) code = VM_EMBED_MEMBER_1_UNKNOWN;
@@ -213,8 +237,8 @@ int Vm_Calc_Embedding_Strength_Single(double* f_h, double d, int kind, int predr
     int k90_code = 0;
     const Member_Input in{material, grade, t, rho, alpha, 8.0, false, rho, true,
                           Is_Nail_Like(kind) && predrilled && d > 8.0};
-    double value = Is_Metal(material) ? 0.0 : Member_Value(rule, d, in, &k90_code);
-    if (material == -999 && user && user->enabled) value = User_Value(user, d, t, rho);
+    double value = Vm_Is_Metal_Plate(material) ? 0.0 : Member_Value(rule, d, in, &k90_code);
+    if (material == MAT_BENUTZER && user && user->enabled) value = User_Value(user, d, t, rho);
     *f_h = value;
     if (value <= 0.001) return VM_EMBED_MEMBER_1_UNKNOWN;
     return k90_code;
@@ -267,9 +291,9 @@ double Vm_Calc_Fh_Inclined(int kind, int layer, double rho, double d, int predri
                            double alpha_1, double alpha_2, double alpha_3, double* p, double* k) {
     const double rho_c = std::min(rho, 550.0);
     const double k_value = 1.15 + 0.015 * d;
-    const bool nail = kind == 0 || kind == 1 || Vm_Is_Special_Nail_Kind(kind);
+    const bool nail = kind == VMKAT_NAIL || kind == VMKAT_STAPLE || Vm_Is_Special_Nail_Kind(kind);
     const bool screw = Vm_Is_Wood_Screw(kind) != 0;
-    const bool dowel = kind == 29 || kind == 30;
+    const bool dowel = kind == VMKAT_DOWEL || kind == VMKAT_BOLT;
     // d / (d - 2): a diameter of 2 mm or less leaves no factor to form.
     const double ratio = d > 2.0 ? d / (d - 2.0) : 0.0;
     double p_value = 1.0;

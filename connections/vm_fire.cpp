@@ -1,10 +1,13 @@
 // Fire-design values (see vm_fire.h).
 #include "connections/vm_fire.h"
 
+#include "catalogues/kind_codes.h"
+
 double Vm_Get_Kfi(int type) {
-    if (type == 0 || type == 1) return 1.25;
-    if (type >= 2 && type <= 11) return 1.15;
-    if ((type >= 17 && type <= 19) || (type >= -13 && type <= -11)) return 1.1;
+    if (type == MAT_NADELHOLZ || type == MAT_LAUBHOLZ) return 1.25;
+    if (type >= MAT_BSH_EC && type <= MAT_KERTO_Q) return 1.15;
+    if ((type >= MAT_GL75 && type <= MAT_STEICO_LVL) || (type >= MAT_STEICO_JOIST && type <= MAT_STEICO_GLVL))
+        return 1.1;
     return 1.0;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "catalogues/kind_codes.h"
 #include "catalogues/vmdat.h"
 
 namespace {
@@ -29,30 +30,33 @@ double Vm_Get_Gamma_M(int type, int grade, int accidental) {
     if (accidental) return annex ? annex->gamma_m_accidental : 1.0;
     if (!annex) return 1.3;
     switch (type) {
-        case 0:
-        case 1:
-        case -10:  // the product catalogue's solid softwood
+        case MAT_NADELHOLZ:
+        case MAT_LAUBHOLZ:
+        case MAT_NADELHOLZ_OHNE_KLASSE:  // the product catalogue's solid softwood
             return annex->gamma_m_solid_timber;
-        case 2: case 3: case 10: case 11: case 17: case 18: case 19:
-        case -13: case -12: case -11:
-            return annex->gamma_m_glulam;
-        case 4:
-        case 6:
-        case 13:  // laminated veneer lumber
+        case MAT_BSH_EC:
+        case MAT_BSH_DIN:
+        case MAT_KERTO_S:
+        case MAT_KERTO_Q:
+        case MAT_GL75:
+        case MAT_BAUBUCHE_PLATTE:
+        case MAT_STEICO_LVL:
+        case MAT_STEICO_JOIST:
+        case MAT_STEICO_WALL:
+        case MAT_STEICO_GLVL: return annex->gamma_m_glulam;
+        case MAT_OSB:
+        case MAT_SPERRHOLZ:
+        case MAT_FURNIERSCHICHTHOLZ:  // laminated veneer lumber
             return annex->gamma_m_lvl_plywood_osb;
-        case 5:
-        case 9:
-            return annex->gamma_m_gypsum;
-        case 7:
-            return annex->gamma_m_particleboard;
-        case 8:
+        case MAT_GIPSKARTON:
+        case MAT_FERMACELL: return annex->gamma_m_gypsum;
+        case MAT_SPANPLATTE: return annex->gamma_m_particleboard;
+        case MAT_FASERPLATTE:
             if (grade == 0) return annex->gamma_m_hard_fibreboard;
             if (grade == 1) return annex->gamma_m_medium_fibreboard;
             return annex->gamma_m_soft_fibreboard;
-        case 12:
-            return annex->gamma_m_steel_in_connections;
-        case 16:
-            return Vm_Alu_Factors ? Vm_Alu_Factors->gamma_m : 0.0;
+        case MAT_STAHLBLECH: return annex->gamma_m_steel_in_connections;
+        case MAT_ALUBLECH: return Vm_Alu_Factors ? Vm_Alu_Factors->gamma_m : 0.0;
         case 20:
             return 1.3;
         default:
@@ -109,7 +113,8 @@ namespace {
 
 // Nails, wood screws, SPAX and ASSY screws and the special nails.
 bool Is_Pin_Like(int kind) {
-    return kind == 0 || (kind >= 2 && kind <= 24) || (kind >= 34 && kind <= 46);
+    return kind == VMKAT_NAIL || (kind >= VMKAT_SCREW_1A && kind <= VMKAT_SPECIAL_NAIL_3C) ||
+           (kind >= VMKAT_SPECIAL_NAIL_1D && kind <= VMKAT_SIMPSON_CSA);
 }
 
 double Finite_Area(double area) { return std::isfinite(area) && area > 0 ? area : 0.0; }
@@ -125,21 +130,18 @@ double Vm_Calc_Net_Area_Loss(int kind, double d, int catalogue_row, int bolt_ind
     if (!(t > 0)) return 0.0;
     const double reduced = Vm_Annex_EC5 ? t : 0.9 * t;
     switch (kind) {
-        case 1:
-            return Finite_Area(d > 6 ? 2 * d * reduced : 0.0);
-        case 29:
-            return Finite_Area(d * t);
-        case 30:
-            return Finite_Area((fitted ? d : d + 1) * t);
-        case 25:
-        case 31:
+        case VMKAT_STAPLE: return Finite_Area(d > 6 ? 2 * d * reduced : 0.0);
+        case VMKAT_DOWEL: return Finite_Area(d * t);
+        case VMKAT_BOLT: return Finite_Area((fitted ? d : d + 1) * t);
+        case VMKAT_RING_A1:
+        case VMKAT_SHEAR_PLATE_B1:
             return Finite_Area(VmKat_Get_Connector_Value(kind, catalogue_row, "F") +
                                (t - VmKat_Get_Connector_Value(kind, catalogue_row, "he")) * Bolt_Hole(bolt_index, fitted));
-        case 26:
-        case 27:
-        case 28:
-        case 32:
-        case 33:
+        case VMKAT_TOOTHED_C1:
+        case VMKAT_TOOTHED_C5:
+        case VMKAT_TOOTHED_C10:
+        case VMKAT_TOOTHED_C2:
+        case VMKAT_TOOTHED_C11:
             return Finite_Area(VmKat_Get_Connector_Value(kind, catalogue_row, "F") + t * Bolt_Hole(bolt_index, fitted));
         default:
             if (Is_Pin_Like(kind)) return Finite_Area(predrilled || d > 6 ? d * reduced : 0.0);
@@ -152,23 +154,21 @@ double Vm_Calc_Net_Area_Loss_Row(int kind, int catalogue_row, int bolt_index, in
     const double d = VmKat_Get_Diameter(kind, catalogue_row);
     double w = d, area = 0.0;
     switch (kind) {
-        case 0:
+        case VMKAT_NAIL:
             w = d - 1;
             area = predrilled || w > 6 ? w * 0.9 * t : 0.0;
             break;
-        case 29:
-            area = w * t;
-            break;
-        case 30:
+        case VMKAT_DOWEL: area = w * t; break;
+        case VMKAT_BOLT:
             w = fitted ? d : d + 1;
             area = w * t;
             break;
-        case 31:
+        case VMKAT_SHEAR_PLATE_B1:
             w = VmKat_Get_Connector_Value(31, catalogue_row, "dc");
             area = w * t;
             break;
-        case 32:
-        case 33: {
+        case VMKAT_TOOTHED_C2:
+        case VMKAT_TOOTHED_C11: {
             const double c = VmKat_Get_Diameter(30, bolt_index) + 1;
             area = c * t;
             w = (d + c) / 2;

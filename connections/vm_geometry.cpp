@@ -5,17 +5,21 @@
 #include <cmath>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmdat.h"
+#include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
-bool In(int value, int low, int high) { return value >= low && value <= high; }
-bool Metal(int type) { return type == 12 || type == 16; }
 bool Solid(int type) { return Vm_Is_Solid_Timber(type) != 0; }
 bool Timber(int type) { return Vm_Is_Timber_Or_Glulam(type) != 0; }
-bool Din_Timber(int type) { return type == 0 || type == 1 || type == 3 || type == -10; }
-bool Product(int type) { return In(type, -13, -10); }
+bool Din_Timber(int type) {
+    return type == MAT_NADELHOLZ || type == MAT_LAUBHOLZ || type == MAT_BSH_DIN ||
+           type == MAT_NADELHOLZ_OHNE_KLASSE;
+}
+bool Product(int type) { return Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE); }
 
 struct Members {
     const Vm_Connection& c;
@@ -48,12 +52,12 @@ int Nail_Rules(const Members& m) {
 int Connector_Depth(const Vm_Connection& c) {
     const double he = VmKat_Get_Connector_Value(c.kind, c.catalogue_row, "he");
     const int planes = c.shear_planes;
-    if (Metal(c.material_1)) {
+    if (Vm_Is_Metal_Plate(c.material_1)) {
         if (planes == 1 && c.t2 < 2.25 * he) return 25;
         if (planes == 2 && c.t2 < 3.75 * he) return 26;
         return 0;
     }
-    if (Metal(c.material_2)) {
+    if (Vm_Is_Metal_Plate(c.material_2)) {
         if (planes == 1 && c.t1 < 2.25 * he) return 25;
         if (planes == 2 && c.t1 < 3.75 * he) return 26;
         return 0;
@@ -66,13 +70,15 @@ int Connector_Depth(const Vm_Connection& c) {
 
 int Connector_Rules(const Members& m) {
     const Vm_Connection& c = m.c;
-    const bool ring = c.kind == 25 || c.kind == 31;
+    const bool ring = c.kind == VMKAT_RING_A1 || c.kind == VMKAT_SHEAR_PLATE_B1;
     const bool class_3 = c.service_class_1 == 3 || c.service_class_2 == 3;
     if (!m.en) {
-        if (In(c.kind, 26, 28) && (c.material_1 == 1 || c.material_2 == 1)) return 97;
+        if (Num_In_Range(c.kind, VMKAT_TOOTHED_C1, VMKAT_TOOTHED_C10) &&
+            (c.material_1 == MAT_LAUBHOLZ || c.material_2 == MAT_LAUBHOLZ))
+            return 97;
         if (m.rho_2 >= 500.0) return 44;
         if (m.rho_1 >= 500.0) {
-            if (!Metal(c.material_1)) return 44;
+            if (!Vm_Is_Metal_Plate(c.material_1)) return 44;
             if (!Timber(c.material_2)) return 45;
         } else if (!Timber(c.material_1) && !Timber(c.material_2)) {
             return 45;
@@ -88,32 +94,31 @@ int Spax_Member_1(const Vm_Connection& c) {
     const int t = c.material_1;
     const double d = c.d, t1 = c.t1;
     const bool washer_short = d > 11.9 && c.washer_diameter < c.dk;
-    if (In(t, 0, 3) || t == 13 || t == 14 || t == 15 || t == 17 || t >= 20 || t < -13)
+    if (Num_In_Range(t, MAT_NADELHOLZ, MAT_BSH_DIN) || t == MAT_FURNIERSCHICHTHOLZ || t == MAT_FREI ||
+        t == MAT_OHNE || t == MAT_GL75 || t >= 20 || t < MAT_STEICO_JOIST)
         return t1 < 12.0 ? 65 : 0;
     switch (t) {
-        case 4:
-        case 7:
+        case MAT_OSB:
+        case MAT_SPANPLATTE:
             if (t1 < 1.2 * d || t1 < 8.0) return 65;
             return washer_short ? 34 : 0;
-        case 5:
-            return t1 < 1.2 * d ? 65 : 27;
-        case 6:
+        case MAT_GIPSKARTON: return t1 < 1.2 * d ? 65 : 27;
+        case MAT_SPERRHOLZ:
             if (t1 < 6.0) return 65;
             if (washer_short) return 34;
             return t1 < 1.2 * d ? 33 : 0;
-        case 8:
+        case MAT_FASERPLATTE:
             if (t1 < 1.2 * d || t1 < 6.0) return 65;
             return washer_short ? 34 : 0;
-        case 9:
-            return t1 < 1.2 * d || t1 < 6.0 ? 65 : 28;
-        case 10:
-        case 11:
-        case 18:
-        case 19:
-        case -13:
-        case -12:
-        case -11:
-        case -10:
+        case MAT_FERMACELL: return t1 < 1.2 * d || t1 < 6.0 ? 65 : 28;
+        case MAT_KERTO_S:
+        case MAT_KERTO_Q:
+        case MAT_BAUBUCHE_PLATTE:
+        case MAT_STEICO_LVL:
+        case MAT_STEICO_JOIST:
+        case MAT_STEICO_WALL:
+        case MAT_STEICO_GLVL:
+        case MAT_NADELHOLZ_OHNE_KLASSE:
             if (washer_short) return 34;
             return t1 < 1.2 * d ? 33 : 0;
         default:  // metal plates and the remaining internal codes
@@ -123,34 +128,39 @@ int Spax_Member_1(const Vm_Connection& c) {
 
 // Member-1 types without the panel minima of a fully threaded screw.
 bool Full_Thread_Group_A(int type) {
-    return !Metal(type) && !(In(type, 4, 11) || type == 18 || type == 19 || Product(type));
+    return !Vm_Is_Metal_Plate(type) &&
+           !(Num_In_Range(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE ||
+             type == MAT_STEICO_LVL || Product(type));
 }
 
 int Spax_Rules(const Members& m) {
     const Vm_Connection& c = m.c;
     const int t1_type = c.material_1, t2_type = c.material_2;
     const double d = c.d;
-    if (t2_type == 4 || t2_type == 5 || In(t2_type, 7, 9)) return 64;
+    if (t2_type == MAT_OSB || t2_type == MAT_GIPSKARTON ||
+        Num_In_Range(t2_type, MAT_SPANPLATTE, MAT_FERMACELL))
+        return 64;
     if (const int code = Spax_Member_1(c)) return code;
-    if ((In(t2_type, 6, 11) || t2_type == 18 || t2_type == 19 || Product(t2_type)) &&
+    if ((Num_In_Range(t2_type, MAT_SPERRHOLZ, MAT_KERTO_Q) || t2_type == MAT_BAUBUCHE_PLATTE ||
+         t2_type == MAT_STEICO_LVL || Product(t2_type)) &&
         c.t2 < 1.2 * d)
         return 33;
-    if (c.kind == 13 && !c.predrilled) {
+    if (c.kind == VMKAT_SPAX_FULL_THREAD && !c.predrilled) {
         const bool a = Full_Thread_Group_A(t1_type);
-        const bool b = a || Metal(t1_type);
-        const bool metal_2 = Metal(t2_type);
+        const bool b = a || Vm_Is_Metal_Plate(t1_type);
+        const bool metal_2 = Vm_Is_Metal_Plate(t2_type);
         if (a && c.t1 < 30.0) return 36;
         if (b && !metal_2 && c.t2 < 30.0) return 39;
-        if (d >= 12.0 && !Metal(t1_type) && c.t1 < 80.0) return 38;
+        if (d >= 12.0 && !Vm_Is_Metal_Plate(t1_type) && c.t1 < 80.0) return 38;
         if (d >= 10.0 && a && c.t1 < 40.0) return 37;
         if (!metal_2 && d >= 12.0 && c.t2 < 80.0) return 41;
         if (!metal_2 && b && d >= 10.0 && d < 12.0 && c.t2 < 40.0) return 40;
     }
     if (!c.predrilled) {
-        if (t1_type == 1 || t2_type == 1) return 63;
+        if (t1_type == MAT_LAUBHOLZ || t2_type == MAT_LAUBHOLZ) return 63;
         if (d >= 8.0 && (Timber(t1_type) || Timber(t2_type)) && !c.species_spruce) return 58;
     }
-    if (c.shear_planes == 2 && Metal(t1_type)) return 10;
+    if (c.shear_planes == 2 && Vm_Is_Metal_Plate(t1_type)) return 10;
     if (d < 3.0) return 4;
     if (c.length < 10.0) return 5;
     return 0;
@@ -161,14 +171,16 @@ int Assy_Rules(const Members& m) {
     const Vm_Connection& c = m.c;
     const int t1_type = c.material_1, t2_type = c.material_2;
     const double d = c.d;
-    if (t1_type == 5 || t2_type == 5) return 29;
-    if (t1_type == 9 || t2_type == 9) return 31;
-    if (c.kind == 14 && Metal(t1_type)) return 32;
-    if ((t1_type == 4 || In(t1_type, 6, 8) || t1_type == 10 || t1_type == 11 || t1_type == 18 ||
-         t1_type == 19 || Product(t1_type)) &&
+    if (t1_type == MAT_GIPSKARTON || t2_type == MAT_GIPSKARTON) return 29;
+    if (t1_type == MAT_FERMACELL || t2_type == MAT_FERMACELL) return 31;
+    if (c.kind == VMKAT_ASSY_CYLINDER_HEAD && Vm_Is_Metal_Plate(t1_type)) return 32;
+    if ((t1_type == MAT_OSB || Num_In_Range(t1_type, MAT_SPERRHOLZ, MAT_FASERPLATTE) ||
+         t1_type == MAT_KERTO_S || t1_type == MAT_KERTO_Q || t1_type == MAT_BAUBUCHE_PLATTE ||
+         t1_type == MAT_STEICO_LVL || Product(t1_type)) &&
         c.t1 < 1.2 * d)
         return 35;
-    if (!(t1_type == 4 || t1_type == 7 || t1_type == 8 || Metal(t1_type))) {
+    if (!(t1_type == MAT_OSB || t1_type == MAT_SPANPLATTE || t1_type == MAT_FASERPLATTE ||
+          Vm_Is_Metal_Plate(t1_type))) {
         if (d >= 12.0) {
             if (c.t1 < 80.0) return 51;
         } else if (d >= 10.0) {
@@ -179,7 +191,8 @@ int Assy_Rules(const Members& m) {
             return 47;
         }
     }
-    if (!(t2_type == 4 || In(t2_type, 7, 9) || Metal(t2_type))) {
+    if (!(t2_type == MAT_OSB || Num_In_Range(t2_type, MAT_SPANPLATTE, MAT_FERMACELL) ||
+          Vm_Is_Metal_Plate(t2_type))) {
         if (d >= 12.0) {
             if (c.t2 < 80.0) return 55;
         } else if (d >= 10.0) {
@@ -195,12 +208,12 @@ int Assy_Rules(const Members& m) {
                                  : Din_Timber(t1_type) || Din_Timber(t2_type);
         if (timber) return 57;
     }
-    if (m.en && t2_type == 8) return 30;
+    if (m.en && t2_type == MAT_FASERPLATTE) return 30;
     if (c.steel_kind == 0) {
         if (d > 4.0 && (c.service_class_1 == 3 || c.service_class_2 == 3)) return 59;
         if (d < 4.001 && !(c.service_class_1 == 1 && c.service_class_2 == 1)) return 60;
     }
-    if (c.shear_planes == 2 && Metal(t1_type)) return 10;
+    if (c.shear_planes == 2 && Vm_Is_Metal_Plate(t1_type)) return 10;
     if (d < 3.0) return 4;
     if (c.length < 20.0) return 5;
     return 0;
@@ -217,20 +230,24 @@ int Vm_Check_Connection_Geometry(Vm_Connection connection) {
     const Members m{c, rho_1, rho_2, annex != nullptr, annex ? annex->variant : 0};
     const int kind = c.kind;
 
-    if (kind == -2 || kind == -1) return 0;
-    if (c.f_uk < 10.0 && (In(kind, 1, 10) || Vm_Is_Special_Nail_Kind(kind))) return 82;
+    if (kind == VMKAT_OHNE_VERBUND || kind == VMKAT_KLEBEVERBINDUNG) return 0;
+    if (c.f_uk < 10.0 && (Num_In_Range(kind, VMKAT_STAPLE, VMKAT_SCREW_3C) || Vm_Is_Special_Nail_Kind(kind)))
+        return 82;
     if (!m.en && Solid(c.material_1) && c.t1 < 24.0) return 21;
-    if (Metal(c.material_1) && Metal(c.material_2)) return 12;
+    if (Vm_Is_Metal_Plate(c.material_1) && Vm_Is_Metal_Plate(c.material_2)) return 12;
 
     int pending = 0;
-    if (kind == 0 || kind == 1 || Vm_Is_Special_Nail_Kind(kind)) {
+    if (kind == VMKAT_NAIL || kind == VMKAT_STAPLE || Vm_Is_Special_Nail_Kind(kind)) {
         pending = Nail_Rules(m);
         if (pending == 89) return 89;
-    } else if (In(kind, 25, 28) || In(kind, 31, 33)) {
+    } else if (Num_In_Range(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) ||
+               Num_In_Range(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11)) {
         if (const int code = Connector_Rules(m)) return code;
-    } else if (In(kind, 11, 13) || kind == 44) {
+    } else if (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) ||
+               kind == VMKAT_USER_SPAX) {
         if (const int code = Spax_Rules(m)) return code;
-    } else if (kind == 14 || kind == 15 || kind == 43) {
+    } else if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK ||
+               kind == VMKAT_USER_ASSY) {
         if (const int code = Assy_Rules(m)) return code;
     }
 

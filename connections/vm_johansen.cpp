@@ -4,14 +4,16 @@
 
 #include <cmath>
 
+#include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "connections/vm_gamma.h"
 #include "connections/vm_penetration.h"
+#include "support/numtool.h"
 
 namespace {
 
 bool Has_Penetration_Check(int kind) {
-    return (kind >= 0 && kind <= 10) || Vm_Is_Special_Nail_Kind(kind);
+    return (kind >= VMKAT_NAIL && kind <= VMKAT_SCREW_3C) || Vm_Is_Special_Nail_Kind(kind);
 }
 
 // Which equations apply and the thickness of member 2 they take.
@@ -95,16 +97,14 @@ int Governing(Shear shear, Compare compare) {
 }
 
 double Staple_Factor(int kind, int material_1, double d) {
-    return kind == 1 && material_1 == 9 && d > 1.5 ? 1.5 / d : 1.0;
+    return kind == VMKAT_STAPLE && material_1 == MAT_FERMACELL && d > 1.5 ? 1.5 / d : 1.0;
 }
-
-double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
 
 }  // namespace
 
 double Vm_Get_Yield_Moment(int kind, int steel_kind, int use_thread_diameter, double d,
                            double f_u) {
-    if (kind == 1) return Vm_Calc_Yield_Moment_Cubic(d);
+    if (kind == VMKAT_STAPLE) return Vm_Calc_Yield_Moment_Cubic(d);
     return Vm_Get_Required_Thickness_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u);
 }
 
@@ -115,7 +115,7 @@ int Vm_Calc_Johansen_Timber_1(int method, int shear_planes, double d, double l, 
                               int material_2, int grade_1, int grade_2, double f_u,
                               const Vm_Embedding_Params* user, Vm_Result* result) {
     if (!result) return 0;
-    const double d_embed = kind == 30 && !fitted_hole ? d + 1.0 : d;
+    const double d_embed = kind == VMKAT_BOLT && !fitted_hole ? d + 1.0 : d;
     double f_h1 = 0.0, f_h2 = 0.0;
     const int code = Vm_Calc_Embedding_Strength(&f_h1, &f_h2, kind, d_embed, predrilled, alpha_1,
                                                 alpha_2, t1, t2, rho_1, rho_2, material_1,
@@ -167,7 +167,7 @@ int Vm_Calc_Johansen_Timber_1(int method, int shear_planes, double d, double l, 
     const int equation = Governing(shear, [&](int i) { return modes[i] / divisor(i) * factor(i); });
     const double capacity = modes[equation] * factor(equation) * Staple_Factor(kind, material_1, d);
 
-    result->f_v_rk_pin = Finite(capacity);
+    result->f_v_rk_pin = Num_Finite_Or_Zero(capacity);
     result->equation = equation;
     result->gamma_m_pin = gamma_of(equation);
     return 0;
@@ -183,7 +183,7 @@ int Vm_Calc_Johansen_Timber_Rope(int method, int shear_planes, double d, double 
     if (modes) modes->count = 0;
     if (!result) return 0;
     result->rope_effect = 0.0;
-    const double d_embed = kind == 30 && !fitted_hole ? d + 1.0 : d;
+    const double d_embed = kind == VMKAT_BOLT && !fitted_hole ? d + 1.0 : d;
     double f_h1 = 0.0, f_h2 = 0.0;
     const int code = Vm_Calc_Embedding_Strength(&f_h1, &f_h2, kind, d_embed, predrilled, alpha_1,
                                                 alpha_2, t1, t2, rho_1, rho_2, material_1,
@@ -234,7 +234,7 @@ int Vm_Calc_Johansen_Timber_Rope(int method, int shear_planes, double d, double 
             const double gamma = annex ? annex->gamma_m_connections : Vm_Get_Gamma_M_Of_Equation(i);
             if (gamma > 0.0) divisor = gamma;
         }
-        Vm_Mode_Set_Add(&set, i, Finite(values[i] * factor * staple), divisor);
+        Vm_Mode_Set_Add(&set, i, Num_Finite_Or_Zero(values[i] * factor * staple), divisor);
     }
     double johansen = 0.0, share = 0.0;
     const int index = Vm_Select_Mode_With_Rope(&set, rope_factor, f_ax, &johansen, &share);
@@ -256,15 +256,15 @@ int Vm_Calc_Johansen_Timber_2(double gamma_m_1, double gamma_m_2, double gamma_m
                               int material_1, int material_2, int grade_1, int grade_2,
                               double f_u, const Vm_Embedding_Params* user, Vm_Result* result) {
     if (!result) return 0;
-    const double d_embed = kind == 30 && !fitted_hole ? d + 1.0 : d;
+    const double d_embed = kind == VMKAT_BOLT && !fitted_hole ? d + 1.0 : d;
     double f_h1 = 0.0, f_h2 = 0.0;
     const int code = Vm_Calc_Embedding_Strength(&f_h1, &f_h2, kind, d_embed, predrilled, alpha_1,
                                                 alpha_2, t1, t2, rho_1, rho_2, material_1,
                                                 material_2, grade_1, grade_2, user, user);
-    const double f_h1_d = gamma_m_1 > 0.0 ? Finite(k_mod_1 * f_h1 / gamma_m_1) : 0.0;
-    const double f_h2_d = gamma_m_2 > 0.0 ? Finite(k_mod_2 * f_h2 / gamma_m_2) : 0.0;
+    const double f_h1_d = gamma_m_1 > 0.0 ? Num_Finite_Or_Zero(k_mod_1 * f_h1 / gamma_m_1) : 0.0;
+    const double f_h2_d = gamma_m_2 > 0.0 ? Num_Finite_Or_Zero(k_mod_2 * f_h2 / gamma_m_2) : 0.0;
     const double m_y = Vm_Get_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u);
-    const double m_y_d = gamma_m_connection > 0.0 ? Finite(m_y / gamma_m_connection) : 0.0;
+    const double m_y_d = gamma_m_connection > 0.0 ? Num_Finite_Or_Zero(m_y / gamma_m_connection) : 0.0;
     double t2_ef = t2;
     const Shear shear = Shear_Of(kind, shear_planes, d, l, theta, t1, t2, &t2_ef);
 
@@ -293,7 +293,7 @@ int Vm_Calc_Johansen_Timber_2(double gamma_m_1, double gamma_m_2, double gamma_m
     Form_Modes(shear, f_h1_d, f_h2_d, t1, t2_ef, d, m_y_d, 0.0, modes);
     const int equation = Governing(shear, [&](int i) { return modes[i]; });
     result->equation_d = equation;
-    result->f_v_rd_pin = Finite(modes[equation] * Staple_Factor(kind, material_1, d));
+    result->f_v_rd_pin = Num_Finite_Or_Zero(modes[equation] * Staple_Factor(kind, material_1, d));
     return 0;
 }
 
@@ -313,5 +313,5 @@ double Vm_Calc_Sqrt_Ratio(double a, double b) {
 
 double Vm_Calc_Factor_Sqrt_Product(double a, double b, double c, double e) {
     if (e == 0.0 || !(b * c >= 0.0)) return 0.0;
-    return Finite(a * std::sqrt(b * c) / e);
+    return Num_Finite_Or_Zero(a * std::sqrt(b * c) / e);
 }

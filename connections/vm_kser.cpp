@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
+#include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
-
-bool In(int value, int low, int high) { return value >= low && value <= high; }
-bool Metal(int type) { return type == 12 || type == 16; }
 
 // Minimum distances as multiples of the hole diameter d0.
 constexpr double P1 = 2.2, E1 = 1.2, E2 = 1.2, P2 = 2.4;
@@ -42,16 +42,12 @@ const Washer_Row Washer_Rows[] = {
 
 double Vm_Get_Kc90(int material_type, double l, double b, int flag) {
     switch (material_type) {
-        case 0:
-            return l >= 2.0 * b ? 1.25 : 1.0;
-        case 2:
-        case 3:
-            return l >= 2.0 * b ? 1.5 : 1.0;
-        case 10:
-        case 11:
-            return flag == 0 && b < 45.0 ? 1.4 : 1.0;
-        case 19:
-            return l >= 2.0 * b && b < 80.0 ? 1.25 : 1.0;
+        case MAT_NADELHOLZ: return l >= 2.0 * b ? 1.25 : 1.0;
+        case MAT_BSH_EC:
+        case MAT_BSH_DIN: return l >= 2.0 * b ? 1.5 : 1.0;
+        case MAT_KERTO_S:
+        case MAT_KERTO_Q: return flag == 0 && b < 45.0 ? 1.4 : 1.0;
+        case MAT_STEICO_LVL: return l >= 2.0 * b && b < 80.0 ? 1.25 : 1.0;
         default:
             return 1.0;
     }
@@ -78,9 +74,9 @@ double Vm_Calc_Slip_Modulus(int kind, int predrilled, double d, int material_1, 
     Mat_Get_Density(material_1, grade_1, t1, &rho_1, material_record);
     Mat_Get_Density(material_2, grade_2, t2, &rho_2, material_record);
     double rho_m;
-    if (Metal(material_1))
+    if (Vm_Is_Metal_Plate(material_1))
         rho_m = rho_2;
-    else if (Metal(material_2))
+    else if (Vm_Is_Metal_Plate(material_2))
         rho_m = rho_1;
     else
         rho_m = rho_1 * rho_2 > 0.0 ? std::sqrt(rho_1 * rho_2) : 0.0;
@@ -94,21 +90,22 @@ double Vm_Calc_Slip_Modulus(int kind, int predrilled, double d, int material_1, 
     const double rho_15 = rho_m * std::sqrt(rho_m);
 
     double k;
-    if (kind == 29 || kind == 30)
+    if (kind == VMKAT_DOWEL || kind == VMKAT_BOLT)
         k = rho_15 * d / dowel;
-    else if (kind == 0 || In(kind, 2, 24) || In(kind, 34, 46))
+    else if (kind == VMKAT_NAIL || Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SPECIAL_NAIL_3C) ||
+             Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SIMPSON_CSA))
         k = predrilled ? rho_15 * d / dowel : rho_15 * std::pow(d, 0.8) / nail;
-    else if (kind == 1)
+    else if (kind == VMKAT_STAPLE)
         k = rho_15 * std::pow(d, 0.8) / staple;  // per staple (EN 1995-1-1 Table 7.1), not per leg
-    else if (kind == 26 || kind == 27 || kind == 32)
+    else if (kind == VMKAT_TOOTHED_C1 || kind == VMKAT_TOOTHED_C5 || kind == VMKAT_TOOTHED_C2)
         k = (en ? 0.375 : 0.3) * rho_m * d;
-    else if (kind == 28 || kind == 33)
+    else if (kind == VMKAT_TOOTHED_C10 || kind == VMKAT_TOOTHED_C11)
         k = (en ? 0.5 : 0.45) * rho_m * d;
-    else if (kind == 25 || kind == 31)
+    else if (kind == VMKAT_RING_A1 || kind == VMKAT_SHEAR_PLATE_B1)
         k = (en ? 0.5 : 0.6) * rho_m * d;
     else
         return 0.0;
-    if (Metal(material_1) || Metal(material_2)) k *= 2.0;
+    if (Vm_Is_Metal_Plate(material_1) || Vm_Is_Metal_Plate(material_2)) k *= 2.0;
     return std::isfinite(k) ? k : 0.0;
 }
 

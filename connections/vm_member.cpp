@@ -7,6 +7,7 @@
 
 #include "annex/nad_current.h"
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 
 namespace {
@@ -30,7 +31,7 @@ double Torsion_Alpha(double ratio) {
     return kTorsionAlpha[kTorsionRows - 1];
 }
 
-bool Is_Special_Or_Plain_Nail(int kind) { return kind == 0 || Vm_Is_Special_Nail_Kind(kind); }
+bool Is_Special_Or_Plain_Nail(int kind) { return kind == VMKAT_NAIL || Vm_Is_Special_Nail_Kind(kind); }
 
 // The grade library's strengths [kN/m²] at service class 2 (or the given one).
 struct Strengths { double f_m = 0, f_t = 0, f_c = 0, f_v = 0, k_h = 0; };
@@ -122,10 +123,25 @@ double Vm_Calc_Kc_Material(int type, int grade, double l_ef, double h, double th
     double beta_c = 0.1;
     int stiffness_dir = 0, strength_dir = 0;
     switch (type) {
-        case 0: case 1: beta_c = 0.2; stiffness_dir = strength_dir = 6; break;
-        case 2: case 3: case 17: stiffness_dir = strength_dir = 6; break;
-        case 4: case 6: case 18: case 19: case -11: stiffness_dir = 2; strength_dir = 5; break;
-        case 5: case 7: case 8: stiffness_dir = strength_dir = 5; break;
+        case MAT_NADELHOLZ:
+        case MAT_LAUBHOLZ:
+            beta_c = 0.2;
+            stiffness_dir = strength_dir = 6;
+            break;
+        case MAT_BSH_EC:
+        case MAT_BSH_DIN:
+        case MAT_GL75: stiffness_dir = strength_dir = 6; break;
+        case MAT_OSB:
+        case MAT_SPERRHOLZ:
+        case MAT_BAUBUCHE_PLATTE:
+        case MAT_STEICO_LVL:
+        case MAT_STEICO_GLVL:
+            stiffness_dir = 2;
+            strength_dir = 5;
+            break;
+        case MAT_GIPSKARTON:
+        case MAT_SPANPLATTE:
+        case MAT_FASERPLATTE: stiffness_dir = strength_dir = 5; break;
         default: return -1.0;
     }
     double e_05 = 0.0;
@@ -172,10 +188,11 @@ double Vm_Calc_Fc_D(int type, int grade, int service_class, int, double t, doubl
 
 double Vm_Calc_Fv_D(int type, int grade, int direction, double t, double a, double b) {
     double f_v = Get_Strengths(type, grade, 2, direction, t, t).f_v;
-    const bool timber = type == 0 || type == 2 || type == 3;
+    const bool timber = type == MAT_NADELHOLZ || type == MAT_BSH_EC || type == MAT_BSH_DIN;
     if (Vm_Annex_EC5 && timber) {
         if (Vm_Annex_EC5->variant == 0) f_v *= 0.67;
-        else f_v = type == 0 ? 4000.0 : 3500.0;
+        else
+            f_v = type == MAT_NADELHOLZ ? 4000.0 : 3500.0;
     }
     return Design(f_v, a, b);
 }
@@ -186,7 +203,7 @@ double Vm_Get_Ft_Reduced(int kind, int reduce_nails, int type, int grade, int di
     if (kh) *kh = s.k_h;
     const double f_t = s.f_t / 1000.0;
     if (Vm_Annex_EC5 && Vm_Annex_EC5->use_na816_tension_reduction == 0) return f_t;
-    if (kind == 1 || kind == 29 || (reduce_nails && Is_Special_Or_Plain_Nail(kind)))
+    if (kind == VMKAT_STAPLE || kind == VMKAT_DOWEL || (reduce_nails && Is_Special_Or_Plain_Nail(kind)))
         return f_t * 0.4;
     return f_t / 1.5;
 }
@@ -204,9 +221,10 @@ double Vm_Get_Kcr(int type, double f_v_k) {
     // the German annex with f_v,k; 0 is taken as that rule too.
     if (annex->k_cr_mode == 0 || annex->k_cr_mode == 2) {
         switch (type) {
-            case 0: return f_v_k > 0.0 ? 2.0 / f_v_k : annex->k_cr_solid_glulam;
-            case 1: return 0.67;
-            case 2: case 3: return f_v_k > 0.0 ? 2.5 / f_v_k : annex->k_cr_solid_glulam;
+            case MAT_NADELHOLZ: return f_v_k > 0.0 ? 2.0 / f_v_k : annex->k_cr_solid_glulam;
+            case MAT_LAUBHOLZ: return 0.67;
+            case MAT_BSH_EC:
+            case MAT_BSH_DIN: return f_v_k > 0.0 ? 2.5 / f_v_k : annex->k_cr_solid_glulam;
             default: return 1.0;
         }
     }
@@ -215,9 +233,11 @@ double Vm_Get_Kcr(int type, double f_v_k) {
 
 int Vm_Get_Strength_Direction_Code(int type, double x) {
     const bool along = x > -1.0 && x < 1.0;
-    if ((type >= 0 && type <= 3) || type == 17) return along ? 6 : 7;
-    if (type >= 4 && type <= 6) return along ? 2 : 3;
-    if ((type >= 7 && type <= 11) || type == 18 || type == 19 || type == -11) return 5;
+    if ((type >= MAT_NADELHOLZ && type <= MAT_BSH_DIN) || type == MAT_GL75) return along ? 6 : 7;
+    if (type >= MAT_OSB && type <= MAT_SPERRHOLZ) return along ? 2 : 3;
+    if ((type >= MAT_SPANPLATTE && type <= MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE ||
+        type == MAT_STEICO_LVL || type == MAT_STEICO_GLVL)
+        return 5;
     return -1;
 }
 

@@ -5,19 +5,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "connections/vm_kser.h"
+#include "support/numtool.h"
 
 namespace {
 
 constexpr double PI = 3.14159265359;
 constexpr double CANNOT = -1.0;
-
-bool Finite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
 
 // Divisor usable: finite and strictly positive.
 bool Positive(double v) { return std::isfinite(v) && v > 0.0; }
@@ -120,21 +116,24 @@ double Stud_Spans(double b_p, double s) { return std::floor(std::floor(b_p) / s)
 }  // namespace
 
 double Vm_Get_Beta_C(int material_type) {
-    return (material_type == 0 || material_type == 1 || material_type == -10) ? 0.2 : 0.1;
+    return (material_type == MAT_NADELHOLZ || material_type == MAT_LAUBHOLZ ||
+            material_type == MAT_NADELHOLZ_OHNE_KLASSE)
+               ? 0.2
+               : 0.1;
 }
 
 double Vm_Calc_Relative_Slenderness(double lambda, double fc0k, double e005) {
-    if (!Finite({lambda, fc0k}) || lambda < 0.0 || fc0k < 0.0 || !Positive(e005)) return CANNOT;
+    if (!Num_All_Finite({lambda, fc0k}) || lambda < 0.0 || fc0k < 0.0 || !Positive(e005)) return CANNOT;
     return lambda / PI * std::sqrt(fc0k / e005);
 }
 
 double Vm_Calc_Instability_K(double beta_c, double lambda_rel) {
-    if (!Finite({beta_c, lambda_rel}) || beta_c < 0.0 || lambda_rel < 0.0) return CANNOT;
+    if (!Num_All_Finite({beta_c, lambda_rel}) || beta_c < 0.0 || lambda_rel < 0.0) return CANNOT;
     return 0.5 * (1.0 + beta_c * (lambda_rel - 0.3) + lambda_rel * lambda_rel);
 }
 
 double Vm_Calc_Kc(double k, double lambda_rel) {
-    if (!Finite({k, lambda_rel}) || k <= 0.0 || lambda_rel < 0.0) return CANNOT;
+    if (!Num_All_Finite({k, lambda_rel}) || k <= 0.0 || lambda_rel < 0.0) return CANNOT;
     const double radicand = k * k - lambda_rel * lambda_rel;
     if (radicand < 0.0) return CANNOT;
     const double kc = 1.0 / (k + std::sqrt(radicand));
@@ -144,7 +143,7 @@ double Vm_Calc_Kc(double k, double lambda_rel) {
 double Vm_Calc_Racking_Capacity(double R, double f1, double f2, double t, double k1, double k2,
                                 double s, double a_r, double b, double h, int* mode,
                                 double* f_fastener, double* f_shear, double* f_buckling) {
-    if (!Finite({R, f1, f2, t, k1, k2, b, h}) || !Positive(s) || !Positive(a_r))
+    if (!Num_All_Finite({R, f1, f2, t, k1, k2, b, h}) || !Positive(s) || !Positive(a_r))
         return Refuse_Racking(mode, f_fastener, f_shear, f_buckling);
     double k1_fastener = k1;
     if (Vm_Annex_EC5 && b < h / 2.0) {
@@ -160,7 +159,7 @@ double Vm_Calc_Racking_Capacity(double R, double f1, double f2, double t, double
 double Vm_Calc_Racking_Capacity_K20(double R, double f, double t, double k2, double s, double a_r,
                                     int* mode, double* f_fastener, double* f_shear,
                                     double* f_buckling) {
-    if (!Finite({R, f, t, k2}) || !Positive(s) || !Positive(a_r))
+    if (!Num_All_Finite({R, f, t, k2}) || !Positive(s) || !Positive(a_r))
         return Refuse_Racking(mode, f_fastener, f_shear, f_buckling);
     const double f_f = R / s;
     const double f_s = t * k2 * f;
@@ -183,7 +182,7 @@ double Vm_Calc_Vertical_Load_Ratio(int material_type, double L_s, double b_s, do
                                    double l, double w, int n, double N, double M, double C,
                                    double f, double* share) {
     double divisor = CANNOT;
-    if (Finite({L_s, b_s, o1, o2, l, w, N, M, C, f}))
+    if (Num_All_Finite({L_s, b_s, o1, o2, l, w, N, M, C, f}))
         divisor = M * C + f * Sill_Kc90(material_type, L_s, b_s) * Sill_Area(L_s, o1, o2, l, w, n);
     if (!Positive(divisor)) {
         Put(share, CANNOT);
@@ -195,14 +194,14 @@ double Vm_Calc_Vertical_Load_Ratio(int material_type, double L_s, double b_s, do
 
 double Vm_Calc_Sill_Bearing_Capacity(int material_type, double f, double L_s, double b_s,
                                      double o1, double o2, double l, double w, int n) {
-    if (!Finite({f, L_s, b_s, o1, o2, l, w})) return CANNOT;
+    if (!Num_All_Finite({f, L_s, b_s, o1, o2, l, w})) return CANNOT;
     return f * Sill_Kc90(material_type, L_s, b_s) * Sill_Area(L_s, o1, o2, l, w, n);
 }
 
 double Vm_Calc_Sill_Load_Share(int material_type, double L_s, double b_s, double o1, double o2,
                                double l, double w, int n, double N, double M, double f) {
     if (Vm_Annex_EC5) return 1.0;
-    if (!Finite({L_s, b_s, o1, o2, l, w, N, M, f})) return CANNOT;
+    if (!Num_All_Finite({L_s, b_s, o1, o2, l, w, N, M, f})) return CANNOT;
     const double r_s = f * Sill_Kc90(material_type, L_s, b_s) * Sill_Area(L_s, o1, o2, l, w, n);
     const double divisor = r_s + N * M;
     if (!Positive(divisor)) return CANNOT;
@@ -223,21 +222,21 @@ double Vm_Get_Din1052_Panel_Factor(double x, double y, int flag) {
 
 double Vm_Calc_Outer_Stud_Force(double h_p, double b_p, double s, double k_H, double k_q,
                                 double H, double P, double q1, double q2) {
-    if (!Finite({h_p, k_H, k_q, H, P, q1, q2}) || !Positive(s) || !Positive(b_p)) return CANNOT;
+    if (!Num_All_Finite({h_p, k_H, k_q, H, P, q1, q2}) || !Positive(s) || !Positive(b_p)) return CANNOT;
     const Stud_Coefficients c = Outer_Coefficients(Stud_Spans(b_p, s));
     return P + k_H * h_p * std::fabs(H) / b_p + Line_Load_Share(c, s, k_q, q1, q2);
 }
 
 double Vm_Calc_Inner_Stud_Force(double h_p, double b_p, double s, double k_H, double k_q,
                                 double H, double P, double q1, double q2) {
-    if (!Finite({h_p, k_H, k_q, H, P, q1, q2}) || !Positive(s) || !Positive(b_p)) return CANNOT;
+    if (!Num_All_Finite({h_p, k_H, k_q, H, P, q1, q2}) || !Positive(s) || !Positive(b_p)) return CANNOT;
     const Stud_Coefficients c = Inner_Coefficients(Stud_Spans(b_p, s));
     return P + k_H * std::fabs(h_p * H) / b_p + Line_Load_Share(c, s, k_q, q1, q2);
 }
 
 int Vm_Calc_Chord_Support_Forces(double L, const double* x, int n, double q1, double q2,
                                  double* forces) {
-    if (!x || !forces || n < 2 || n > VM_CHORD_SUPPORTS || !Finite({L, q1, q2})) return -1;
+    if (!x || !forces || n < 2 || n > VM_CHORD_SUPPORTS || !Num_All_Finite({L, q1, q2})) return -1;
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(x[i]) || x[i] < 0.0 || x[i] > L || (i > 0 && !(x[i] > x[i - 1]))) return -1;
     // Load in kN/mm at a point, so that forces come out in kN.
@@ -290,23 +289,23 @@ int Vm_Calc_Chord_Support_Forces(double L, const double* x, int n, double q1, do
 
 double Vm_Calc_Deflection_Slip_Term(double W, double H, double n_h, double n_v, double a_v,
                                     double K, double F) {
-    if (!Finite({H, n_h, n_v, a_v, F}) || !Positive(W) || !Positive(K)) return CANNOT;
+    if (!Num_All_Finite({H, n_h, n_v, a_v, F}) || !Positive(W) || !Positive(K)) return CANNOT;
     return (2.0 * W + W * n_h + 2.0 * H + H * n_v) * a_v / K / (W * W) * F;
 }
 
 double Vm_Calc_Deflection_Shear_Term(double W, double H, double G, double t, double F) {
-    if (!Finite({H, F}) || !Positive(W) || !Positive(G) || !Positive(t)) return CANNOT;
+    if (!Num_All_Finite({H, F}) || !Positive(W) || !Positive(G) || !Positive(t)) return CANNOT;
     return F / G / t * H / W;
 }
 
 double Vm_Calc_Deflection_Stud_Term(double W, double H, double E, double A, double F) {
-    if (!Finite({H, F}) || !Positive(W) || !Positive(E) || !Positive(A)) return CANNOT;
+    if (!Num_All_Finite({H, F}) || !Positive(W) || !Positive(E) || !Positive(A)) return CANNOT;
     return (W + H * (H * H) / (W * W)) * (F * 0.6666666666666666 / E / A);
 }
 
 double Vm_Calc_Deflection_Support_Term(double W, double H, double c, double sigma, double k,
                                        double f, double g) {
-    if (!Finite({H, c, sigma}) || !Positive(W) || !Positive(k) || !Positive(f) || !Positive(g))
+    if (!Num_All_Finite({H, c, sigma}) || !Positive(W) || !Positive(k) || !Positive(f) || !Positive(g))
         return CANNOT;
     return c * 2.0 * H / W * sigma / 1.2 / k / f / g;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "connections/vm_predicates.h"
 #include "connections/vm_records.h"
@@ -40,13 +41,12 @@ constexpr Table_Row Screw_Table[] = {{11.99, 28000}, {9.99, 20000}, {7.99, 13000
                                      {5.99, 7100},   {5.59, 6200},  {4.99, 4900},  {4.49, 4200},
                                      {3.99, 3800},   {3.49, 2900},  {2.99, 2100}};
 
-bool Is_Metal(int type) { return type == 12 || type == 16; }
-
 bool Is_Approval_Screw(int kind) {
-    return (kind >= 11 && kind <= 15) || kind == 43 || kind == 44;
+    return (kind >= VMKAT_SPAX_COUNTERSUNK && kind <= VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+           kind == VMKAT_USER_SPAX;
 }
 
-bool Is_Connector_Ring(int kind) { return kind >= 25 && kind <= 28; }
+bool Is_Connector_Ring(int kind) { return kind >= VMKAT_RING_A1 && kind <= VMKAT_TOOTHED_C10; }
 
 // Minimum penetration m that counts a member as anchoring.
 double Anchor_Depth(double d) {
@@ -84,7 +84,7 @@ double Root_Term(double m_y, double f_h, double d) {
 }
 
 double Embedding_Diameter(int kind, double d, int no_clearance) {
-    return kind == 30 && !no_clearance ? d + 1.0 : d;
+    return kind == VMKAT_BOLT && !no_clearance ? d + 1.0 : d;
 }
 
 // a / b where b > a has been checked; b must be positive, else 0.
@@ -133,12 +133,13 @@ double Vm_Get_SPAX_Table_Yield_Moment(double d) { return Look_Up(Spax_Table, d);
 
 double Vm_Get_Required_Thickness_Yield_Moment(int kind, int steel_kind, int core_diameter,
                                               double d, double f_u) {
-    if ((kind >= 11 && kind <= 13) || kind == 44)
+    if ((kind >= VMKAT_SPAX_COUNTERSUNK && kind <= VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX)
         return steel_kind ? Vm_Get_SPAX_Stainless_Yield_Moment(d) : Vm_Get_SPAX_Yield_Moment(d);
-    if (kind == 14 || kind == 15 || kind == 43)
+    if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK || kind == VMKAT_USER_ASSY)
         return steel_kind ? Vm_Get_ASSY_Stainless_Yield_Moment(d) : Vm_Get_ASSY_Yield_Moment(d);
-    if (kind == 46) return d < 4.1 ? 3500.0 : 5000.0;
-    if (kind == 30 && core_diameter) return Vm_Calc_Yield_Moment_Nail(f_u, Vm_Get_Bolt_Core_Diameter(d));
+    if (kind == VMKAT_SIMPSON_CSA) return d < 4.1 ? 3500.0 : 5000.0;
+    if (kind == VMKAT_BOLT && core_diameter)
+        return Vm_Calc_Yield_Moment_Nail(f_u, Vm_Get_Bolt_Core_Diameter(d));
     if (Vm_Is_Wood_Screw(kind)) return Vm_Calc_Yield_Moment_Screw(f_u, d);
     return Vm_Calc_Yield_Moment_Nail(f_u, d);
 }
@@ -225,7 +226,7 @@ double Vm_Calc_Required_Thickness_Member2(int shear_planes, double d, double l, 
     // A point-side member in single shear needs the single-shear thickness;
     // a nail whose point ends in member 2 acts in single shear too.
     bool single = shear_planes == 1;
-    if (kind == 0) {
+    if (kind == VMKAT_NAIL) {
         const int pen = Vm_Calc_Penetration_Depth(shear_planes, d, l, theta, t1, t2, nullptr, nullptr);
         if (pen == VM_PEN_SHORT_IN_MEMBER_2 || pen == VM_PEN_IN_MEMBER_2) single = true;
     }
@@ -261,7 +262,9 @@ int Vm_Calc_Thickness_Reduction(int kind, double f_u, int shear_planes, double d
                                 int* anchoring_count, double* reduction, double* t1_req,
                                 double* t2_req) {
     const bool nail_like = Vm_Is_Special_Nail_Kind(kind) != 0;
-    if (kind < 0 || kind > 46 || (kind >= 25 && kind <= 42 && !nail_like)) return 0;
+    if (kind < VMKAT_NAIL || kind > VMKAT_SIMPSON_CSA ||
+        (kind >= VMKAT_RING_A1 && kind <= VMKAT_SPECIAL_NAIL_3F && !nail_like))
+        return 0;
 
     double depth_value = 0.0;
     int count = 0;
@@ -269,7 +272,7 @@ int Vm_Calc_Thickness_Reduction(int kind, double f_u, int shear_planes, double d
     double req_1 = 0.1, req_2 = 0.0, k_t = 1.0;
     bool cannot_form = false;
 
-    if (!Is_Metal(material_1)) {
+    if (!Vm_Is_Metal_Plate(material_1)) {
         req_1 = Vm_Calc_Required_Thickness_Member1(kind, predrilled, steel_kind, d,
                                                    use_thread_diameter, 1, Right_Angle,
                                                    Right_Angle, 0.0, f_u, t1, t2, rho_1, rho_2,
@@ -288,10 +291,11 @@ int Vm_Calc_Thickness_Reduction(int kind, double f_u, int shear_planes, double d
                 t_min = 1.2 * d;
             } else {
                 switch (material_1) {
-                    case 4: case 7: t_min = 7.0 * d; break;
-                    case 5: t_min = 10.0 * d; break;
-                    case 8: t_min = 6.0 * d; break;
-                    case 6:
+                    case MAT_OSB:
+                    case MAT_SPANPLATTE: t_min = 7.0 * d; break;
+                    case MAT_GIPSKARTON: t_min = 10.0 * d; break;
+                    case MAT_FASERPLATTE: t_min = 6.0 * d; break;
+                    case MAT_SPERRHOLZ:
                         t_min = (grade_1 >= 0 && grade_1 <= 2) || grade_1 == 14 || grade_1 == -999
                                     ? 7.0 * d
                                     : 6.0 * d;
@@ -300,17 +304,17 @@ int Vm_Calc_Thickness_Reduction(int kind, double f_u, int shear_planes, double d
                 }
             }
             req_1 = std::max(req_1, t_min);
-            if (!Is_Approval_Screw(kind) && material_1 == 9) req_1 = 7.0 * d;
+            if (!Is_Approval_Screw(kind) && material_1 == MAT_FERMACELL) req_1 = 7.0 * d;
             k_t = req_1 > t1 ? Ratio(t1, req_1) : 1.0;
         }
-    } else if (kind == 0 || nail_like) {
-        const double a = material_1 == 16 ? 1.4422495703074083 : 1.0;
+    } else if (kind == VMKAT_NAIL || nail_like) {
+        const double a = material_1 == MAT_ALUBLECH ? 1.4422495703074083 : 1.0;
         double w;
         if (t1 + 0.0005 >= a * d) w = 1.0;
         else if (a * d / 2.0 >= t1 - 0.0005) w = 0.0;
         else w = 2.0 * t1 / (a * d) - 1.0;
-        if (kind >= 22 && kind <= 24 && t1 >= 2.0 * a) w = 1.0;
-        if (kind == 45 || kind == 46) w = -1.0;
+        if (kind >= VMKAT_SPECIAL_NAIL_3A && kind <= VMKAT_SPECIAL_NAIL_3C && t1 >= 2.0 * a) w = 1.0;
+        if (kind == VMKAT_SIMPSON_CNA || kind == VMKAT_SIMPSON_CSA) w = -1.0;
         req_2 = w * 10.0 * d + (1.0 - w) * 9.0 * d;
     } else {
         req_2 = Vm_Calc_Required_Thickness_Steel_Plate(kind, predrilled, steel_kind, d, 1,
@@ -357,7 +361,7 @@ double Vm_Calc_Required_Thickness_Member1_A(double d, int kind, int predrilled, 
                                             int material_1, int material_2, int grade_1,
                                             int grade_2, const Vm_Embedding_Params* user_1,
                                             const Vm_Embedding_Params* user_2) {
-    if (Is_Metal(material_1)) return 0.1;
+    if (Vm_Is_Metal_Plate(material_1)) return 0.1;
     return Required_1(d, kind, predrilled, steel_kind, no_clearance, core_diameter, alpha_1,
                       alpha_2, g, f_u, t1, t2, rho_1, rho_2, material_1, material_2, grade_1,
                       grade_2, user_1, user_2, false, false);
@@ -370,7 +374,7 @@ double Vm_Calc_Required_Thickness_Member1_B(double d, int kind, int predrilled, 
                                             int material_1, int material_2, int grade_1,
                                             int grade_2, const Vm_Embedding_Params* user_1,
                                             const Vm_Embedding_Params* user_2) {
-    if (Is_Metal(material_1)) return 0.1;
+    if (Vm_Is_Metal_Plate(material_1)) return 0.1;
     return Required_1(d, kind, predrilled, steel_kind, no_clearance, core_diameter, alpha_1,
                       alpha_2, g, f_u, t1, t2, rho_1, rho_2, material_1, material_2, grade_1,
                       grade_2, user_1, user_2, true, true);

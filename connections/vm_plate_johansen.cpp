@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogues/kind_codes.h"
 #include "catalogues/zorvextr/stguete.h"
 #include "connections/vm_gamma.h"
 #include "connections/vm_johansen.h"
 #include "connections/vm_penetration.h"
 #include "connections/vm_plates.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -19,7 +21,6 @@ constexpr double kDegToRad = 0.017453292519944444;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kSqrt2Minus1 = 0.41421356237309515;
 
-double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
 double Root(double x) { return x > 0.0 && std::isfinite(x) ? std::sqrt(x) : 0.0; }
 
 // One failure mode: its value before the partial factor (with 1.15 under
@@ -60,7 +61,7 @@ void Characteristic(Mode* modes, int n, int method, double R) {
     for (int i = 0; i < n; ++i) {
         if (Vm_Annex_EC5 && Hinge_Factor_Mode(modes[i].equation)) modes[i].value *= 1.15;
         if (Embedding_Mode(modes[i].equation)) modes[i].value -= R;
-        modes[i].value = Finite(modes[i].value);
+        modes[i].value = Num_Finite_Or_Zero(modes[i].value);
         modes[i].factor = Mode_Factor(method, modes[i].equation);
     }
 }
@@ -78,12 +79,14 @@ int Governing(const Mode* modes, int n) {
 double One_Hinge(double f_h, double t, double d, double m_y) {
     const double base = f_h * t * d;
     if (!(base > 0.0)) return 0.0;
-    return Finite(base * (Root(2.0 + 4.0 * m_y / (base * t)) - 1.0));
+    return Num_Finite_Or_Zero(base * (Root(2.0 + 4.0 * m_y / (base * t)) - 1.0));
 }
 
 // Tensile strength of the pin of a plate joint.
 double Plate_Pin_Strength(int kind, int steel_grade, double f_uk) {
-    const bool graded = kind == 29 || ((kind == 30 || kind == 25 || kind == 31) && steel_grade >= 0);
+    const bool graded =
+        kind == VMKAT_DOWEL ||
+        ((kind == VMKAT_BOLT || kind == VMKAT_RING_A1 || kind == VMKAT_SHEAR_PLATE_B1) && steel_grade >= 0);
     if (graded) {
         if (const Stahl_Grade_Row* row = Stahl_Get_Grade(steel_grade)) return row->f_u;
     }
@@ -91,7 +94,8 @@ double Plate_Pin_Strength(int kind, int steel_grade, double f_uk) {
 }
 
 bool Toothed_Kind(int kind) {
-    return (kind >= 26 && kind <= 28) || kind == 32 || kind == 33;
+    return (kind >= VMKAT_TOOTHED_C1 && kind <= VMKAT_TOOTHED_C10) || kind == VMKAT_TOOTHED_C2 ||
+           kind == VMKAT_TOOTHED_C11;
 }
 
 // What the plate-as-member-1 modes are formed from.
@@ -117,13 +121,13 @@ Plate_Joint Form_Plate_Joint(const Vm_Connection& c, const Vm_Result& r, bool de
     j.kind = c.kind;
     j.d = c.d;
     if (Toothed_Kind(c.kind)) {
-        j.kind = 30;
+        j.kind = VMKAT_BOLT;
         j.d = c.bolt_d;
     }
     const int kind = j.kind;
     const double d = j.d;
     const double d_class = c.d_ef > 0.0 ? c.d_ef : d;
-    const int plate = c.material_1 == 16 ? 16 : 12;
+    const int plate = c.material_1 == MAT_ALUBLECH ? 16 : 12;
     j.plate_case = Toothed_Kind(c.kind)
                        ? Vm_Classify_Plate_Thickness(30, plate, d_class, c.t1, &j.E)
                        : Vm_Classify_Plate_Thickness(kind, plate, d_class, c.t1, &j.E);
@@ -138,16 +142,16 @@ Plate_Joint Form_Plate_Joint(const Vm_Connection& c, const Vm_Result& r, bool de
     }
 
     const Vm_Embedding_Params user = Vm_Get_Embedding_Params(&c.material_record);
-    const double d_embed = kind == 30 && !c.fitted_hole ? d + 1.0 : d;
+    const double d_embed = kind == VMKAT_BOLT && !c.fitted_hole ? d + 1.0 : d;
     double f_h = 0.0;
     j.code = Vm_Calc_Embedding_Strength(nullptr, &f_h, kind, d_embed, c.predrilled, 0.0,
                                         c.load_grain_angle_2 * kDegToRad, 0.0, c.t2, 0.0,
                                         r.rho_k_2, 12, c.material_2, -1, c.grade_2, &user, &user);
     if (design) {
         const double gamma_c = c.gamma_m_connection;
-        f_h = c.gamma_m_2 > 0.0 ? Finite(r.k_mod_2 * f_h / c.gamma_m_2) : 0.0;
-        m_y_t = gamma_c > 0.0 ? Finite(m_y_t / gamma_c) : 0.0;
-        m_y_s = gamma_c > 0.0 ? Finite(m_y_s / gamma_c) : 0.0;
+        f_h = c.gamma_m_2 > 0.0 ? Num_Finite_Or_Zero(r.k_mod_2 * f_h / c.gamma_m_2) : 0.0;
+        m_y_t = gamma_c > 0.0 ? Num_Finite_Or_Zero(m_y_t / gamma_c) : 0.0;
+        m_y_s = gamma_c > 0.0 ? Num_Finite_Or_Zero(m_y_s / gamma_c) : 0.0;
     }
     j.f_h = f_h;
     j.m_y = m_y_t;
@@ -157,7 +161,7 @@ Plate_Joint Form_Plate_Joint(const Vm_Connection& c, const Vm_Result& r, bool de
     const double k_thin = Vm_Annex_EC5 ? 0.4 : kSqrt2Minus1;
     const double hinge = Root(2.0 * m_y_t * f_h * d);
     if (c.shear_planes == 1) {
-        const bool whole = (kind >= 25 && kind <= 33) || kind < 0;
+        const bool whole = (kind >= VMKAT_RING_A1 && kind <= VMKAT_TOOTHED_C11) || kind < VMKAT_NAIL;
         const double t = whole ? c.t2 : std::min(c.t2, r.penetration_eff);
         const double thin_hinge = design && screw ? Root(m_y_t * f_h * d) : hinge;
         double two_hinges = kSqrt2 * hinge;
@@ -190,8 +194,8 @@ Plate_Joint Form_Plate_Joint(const Vm_Connection& c, const Vm_Result& r, bool de
         j.n_thick = 2;
         j.formed = true;
     }
-    for (Mode& m : j.thin) m.value = Finite(m.value);
-    for (Mode& m : j.thick) m.value = Finite(m.value);
+    for (Mode& m : j.thin) m.value = Num_Finite_Or_Zero(m.value);
+    for (Mode& m : j.thick) m.value = Num_Finite_Or_Zero(m.value);
     return j;
 }
 
@@ -225,9 +229,9 @@ Choice Choose(const Plate_Joint& j, const Mode* thin, const Mode* thick) {
 
 // The modes of member 2 as central plate: 16, 17, 18.
 void Form_Central(double f_h1, double t1, double d, double m_y, Mode modes[3]) {
-    modes[0] = {16, Finite(f_h1 * t1 * d), 1.0};
+    modes[0] = {16, Num_Finite_Or_Zero(f_h1 * t1 * d), 1.0};
     modes[1] = {17, One_Hinge(f_h1, t1, d, m_y), 1.0};
-    modes[2] = {18, Finite(kSqrt2 * Root(2.0 * m_y * f_h1 * d)), 1.0};
+    modes[2] = {18, Num_Finite_Or_Zero(kSqrt2 * Root(2.0 * m_y * f_h1 * d)), 1.0};
 }
 
 double Gamma_Pin(int method, int equation) {
@@ -263,8 +267,8 @@ int Vm_Calc_Johansen_Plate_Timber_Modes(const Vm_Connection& c, Vm_Result* resul
     Characteristic(thin, j.n_thin, c.method, r.rope_effect);
     Characteristic(thick, j.n_thick, c.method, r.rope_effect);
     const Choice choice = Choose(j, thin, thick);
-    r.f_v_rk_pin = Finite(choice.rk);
-    r.f_v_rd_pin = Finite(choice.rd);
+    r.f_v_rk_pin = Num_Finite_Or_Zero(choice.rk);
+    r.f_v_rd_pin = Num_Finite_Or_Zero(choice.rd);
     r.equation = choice.equation;
     r.gamma_m_pin = Gamma_Pin(c.method, choice.equation);
 
@@ -315,7 +319,7 @@ int Vm_Calc_Johansen_Plate_Timber_2(Vm_Connection connection, Vm_Result* result)
         return code;
     }
     const Choice choice = Choose(j, j.thin, j.thick);
-    r.f_v_rd_pin = Finite(choice.rd);
+    r.f_v_rd_pin = Num_Finite_Or_Zero(choice.rd);
     r.equation_d = choice.equation;
     return 0;
 }
@@ -328,7 +332,7 @@ int Vm_Calc_Johansen_Timber_Plate_Modes(int method, double d, int kind, int pred
     if (modes) *modes = Vm_Mode_Set{};
     if (!result) return 0;
     Vm_Result& r = *result;
-    const double d_embed = kind == 30 && !fitted_hole ? d + 1.0 : d;
+    const double d_embed = kind == VMKAT_BOLT && !fitted_hole ? d + 1.0 : d;
     double f_h1 = 0.0;
     r.hint_code = Vm_Calc_Embedding_Strength(&f_h1, nullptr, kind, d_embed, predrilled, alpha_1,
                                              0.0, t1, 0.0, rho_1, 0.0, material_1, 12, grade_1,
@@ -350,7 +354,7 @@ int Vm_Calc_Johansen_Timber_Plate_Modes(int method, double d, int kind, int pred
     Characteristic(central, 3, method, r.rope_effect);
     const Mode& g = central[Governing(central, 3)];
     r.f_v_rk_pin = g.value;
-    r.f_v_rd_pin = Finite(g.value / g.factor);
+    r.f_v_rd_pin = Num_Finite_Or_Zero(g.value / g.factor);
     r.equation = g.equation;
     r.gamma_m_pin = Gamma_Pin(method, g.equation);
     if (modes) {
@@ -378,7 +382,7 @@ int Vm_Calc_Johansen_Timber_Plate_2(double gamma_m_1, double /*gamma_m_2*/,
                                     const Vm_Embedding_Params* user) {
     if (!result) return 0;
     Vm_Result& r = *result;
-    const double d_embed = kind == 30 && !fitted_hole ? d + 1.0 : d;
+    const double d_embed = kind == VMKAT_BOLT && !fitted_hole ? d + 1.0 : d;
     double f_h1 = 0.0;
     Vm_Calc_Embedding_Strength(&f_h1, nullptr, kind, d_embed, predrilled, alpha_1, 0.0, t1, 0.0,
                                rho_1, 0.0, material_1, 12, grade_1, -1, user, user);
@@ -386,8 +390,8 @@ int Vm_Calc_Johansen_Timber_Plate_2(double gamma_m_1, double /*gamma_m_2*/,
     double m_y = Vm_Is_Wood_Screw(kind)
                      ? 60.0 * std::pow(d, 2.6)
                      : Vm_Get_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u);
-    m_y = gamma_m_connection > 0.0 ? Finite(m_y / gamma_m_connection) : 0.0;
-    f_h1 = gamma_m_1 > 0.0 ? Finite(k_mod_1 * f_h1 / gamma_m_1) : 0.0;
+    m_y = gamma_m_connection > 0.0 ? Num_Finite_Or_Zero(m_y / gamma_m_connection) : 0.0;
+    f_h1 = gamma_m_1 > 0.0 ? Num_Finite_Or_Zero(k_mod_1 * f_h1 / gamma_m_1) : 0.0;
     r.m_y_d = m_y;
     r.f_u = f_u;
     r.f_h1_d = f_h1;

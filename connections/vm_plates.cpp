@@ -5,9 +5,11 @@
 
 #include <cmath>
 
+#include "catalogues/kind_codes.h"
 #include "connections/vm_johansen.h"
 #include "connections/vm_penetration.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -16,15 +18,13 @@ constexpr double kTolerance = 0.0005;
 constexpr double kThinSingle = 3.926345596729059;   // 1.15 (2 + √2)
 constexpr double kThinDouble = 3.2526911934581184;  // 1.15 · 2√2
 
-double Finite(double value) { return std::isfinite(value) ? value : 0.0; }
-
-bool Ring_Or_Toothed(int kind) { return kind >= 25 && kind <= 28; }
+bool Ring_Or_Toothed(int kind) { return kind >= VMKAT_RING_A1 && kind <= VMKAT_TOOTHED_C10; }
 
 // Yield moment of the plate rules: that of the timber joints, a staple
 // like a nail.
 double Plate_Yield_Moment(int kind, int steel_kind, int use_thread_diameter, double d,
                           double f_u) {
-    if (kind == 1) return Vm_Calc_Yield_Moment_Nail(f_u, d);
+    if (kind == VMKAT_STAPLE) return Vm_Calc_Yield_Moment_Nail(f_u, d);
     return Vm_Get_Yield_Moment(kind, steel_kind, use_thread_diameter, d, f_u);
 }
 
@@ -32,19 +32,24 @@ double Plate_Yield_Moment(int kind, int steel_kind, int use_thread_diameter, dou
 double Plate_K90(int kind, double d, int timber_material) {
     double k90 = 0.0;
     switch (timber_material) {
-        case -10: case 0: case 2: case 3:
-            k90 = 1.35 + 0.015 * d;
-            break;
-        case -13: case -12: case -11: case 10: case 11: case 13: case 18: case 19:
-            k90 = 1.30 + 0.015 * d;
-            break;
-        case 1: case 17:
-            k90 = 0.90 + 0.015 * d;
-            break;
+        case MAT_NADELHOLZ_OHNE_KLASSE:
+        case MAT_NADELHOLZ:
+        case MAT_BSH_EC:
+        case MAT_BSH_DIN: k90 = 1.35 + 0.015 * d; break;
+        case MAT_STEICO_JOIST:
+        case MAT_STEICO_WALL:
+        case MAT_STEICO_GLVL:
+        case MAT_KERTO_S:
+        case MAT_KERTO_Q:
+        case MAT_FURNIERSCHICHTHOLZ:
+        case MAT_BAUBUCHE_PLATTE:
+        case MAT_STEICO_LVL: k90 = 1.30 + 0.015 * d; break;
+        case MAT_LAUBHOLZ:
+        case MAT_GL75: k90 = 0.90 + 0.015 * d; break;
         default:
             break;
     }
-    if (d <= 8.0 && (!Vm_Annex_EC5 || kind == 29)) k90 = 1.0;
+    if (d <= 8.0 && (!Vm_Annex_EC5 || kind == VMKAT_DOWEL)) k90 = 1.0;
     return k90;
 }
 
@@ -64,7 +69,7 @@ Plate_Side Side_Of(int kind, double d, int steel_kind, int use_thread_diameter, 
     s.f_h0 = Vm_Calc_Fh0_Dowel(d, rho);
     const double sa = std::sin(alpha), ca = std::cos(alpha);
     const double denominator = s.k90 * sa * sa + ca * ca;
-    s.f_h = denominator > 1e-12 ? Finite(s.f_h0 / denominator) : 0.0;
+    s.f_h = denominator > 1e-12 ? Num_Finite_Or_Zero(s.f_h0 / denominator) : 0.0;
     return s;
 }
 
@@ -72,7 +77,7 @@ Plate_Side Side_Of(int kind, double d, int steel_kind, int use_thread_diameter, 
 // formed (negative) leaves no capacity.
 double Reduction_Of(double t, double t_req) {
     if (t_req < 0.0) return 0.0;
-    if (t_req > t) return Finite(t / t_req);
+    if (t_req > t) return Num_Finite_Or_Zero(t / t_req);
     return 1.0;
 }
 
@@ -89,19 +94,19 @@ void Write_Side(const Plate_Side& s, double f_u, double r, double t_req, Vm_Resu
 }
 
 double Hinge_Value(const Plate_Side& s, double d) {
-    return s.m_y > 0.0 ? Finite(std::sqrt(std::fmax(2.0 * s.m_y * s.f_h * d, 0.0))) : 0.0;
+    return s.m_y > 0.0 ? Num_Finite_Or_Zero(std::sqrt(std::fmax(2.0 * s.m_y * s.f_h * d, 0.0))) : 0.0;
 }
 
 }  // namespace
 
 int Vm_Classify_Plate_Thickness(int kind, int plate_material, double d, double t1, double* E) {
-    const double v = plate_material == 16 ? kAluFactor : 1.0;
+    const double v = plate_material == MAT_ALUBLECH ? kAluFactor : 1.0;
     int plate_case = VM_PLATE_BETWEEN;
     double e = 0.0;
-    if (kind == 45 || kind == 46) {
+    if (kind == VMKAT_SIMPSON_CNA || kind == VMKAT_SIMPSON_CSA) {
         plate_case = VM_PLATE_THICK;
         e = -1.0;
-    } else if (kind >= 22 && kind <= 24 && t1 >= 2.0 * v) {
+    } else if (kind >= VMKAT_SPECIAL_NAIL_3A && kind <= VMKAT_SPECIAL_NAIL_3C && t1 >= 2.0 * v) {
         plate_case = VM_PLATE_THICK;
         e = 1.0;
     } else if (t1 + kTolerance >= v * d) {
@@ -113,7 +118,7 @@ int Vm_Classify_Plate_Thickness(int kind, int plate_material, double d, double t
     } else {
         e = 2.0 * t1 / (v * d) - 1.0;
     }
-    if (E) *E = Finite(e);
+    if (E) *E = Num_Finite_Or_Zero(e);
     return plate_case;
 }
 
@@ -128,7 +133,7 @@ double Vm_Calc_Thin_Plate_Capacity(int kind, int shear_planes, int predrilled, d
         // Beside a thin plate a wood screw counts with its shank value.
         const double m_y = Vm_Is_Wood_Screw(kind) ? Vm_Calc_Yield_Moment_Nail(f_u, d) : s.m_y;
         double f_h = 0.0;
-        const double d_embed = kind == 30 && !fitted_hole ? d + 1.0 : d;
+        const double d_embed = kind == VMKAT_BOLT && !fitted_hole ? d + 1.0 : d;
         Vm_Calc_Embedding_Strength(nullptr, &f_h, kind, d_embed, predrilled, alpha, alpha, t, t,
                                    rho, rho, timber_material, timber_material, timber_grade,
                                    timber_grade, nullptr, nullptr);
@@ -136,13 +141,13 @@ double Vm_Calc_Thin_Plate_Capacity(int kind, int shear_planes, int predrilled, d
         if (!(m_y > 0.0))
             t_req = 0.0;
         else if (f_h > 0.0 && d > 0.0)
-            t_req = Finite(k * std::sqrt(m_y / (f_h * d)));
+            t_req = Num_Finite_Or_Zero(k * std::sqrt(m_y / (f_h * d)));
         else
             t_req = -1.0;
     }
     const double r = Reduction_Of(t, t_req);
     Write_Side(s, f_u, r, t_req, result);
-    return Finite(Hinge_Value(s, d) * r);
+    return Num_Finite_Or_Zero(Hinge_Value(s, d) * r);
 }
 
 double Vm_Calc_Thick_Plate_Capacity(int kind, double d, double t, int predrilled, int steel_kind,
@@ -162,7 +167,7 @@ double Vm_Calc_Thick_Plate_Capacity(int kind, double d, double t, int predrilled
     const double r = Reduction_Of(t, t_req);
     Write_Side(s, f_u, r, t_req, result);
     if (result) result->f_h1_k = s.f_h;
-    return Finite(std::sqrt(2.0) * Hinge_Value(s, d) * r);
+    return Num_Finite_Or_Zero(std::sqrt(2.0) * Hinge_Value(s, d) * r);
 }
 
 double Vm_Calc_Plate_Joint_Capacity(int kind, int shear_planes, double d, double d_class,
@@ -184,7 +189,7 @@ double Vm_Calc_Plate_Joint_Capacity(int kind, int shear_planes, double d, double
     double capacity = thick;
     if (plate_case == VM_PLATE_THIN) capacity = thin;
     if (plate_case == VM_PLATE_BETWEEN) capacity = (1.0 - E) * thin + E * thick;
-    capacity = Finite(capacity);
+    capacity = Num_Finite_Or_Zero(capacity);
     if (result) {
         result->f_v_rk_pin = capacity;
         result->plate_ratio = E;
@@ -203,8 +208,9 @@ double Vm_Calc_Plate_Fastener_Capacity_Simplified(int kind, int shear_planes, do
     double E = 0.0;
     const int plate_case = Vm_Classify_Plate_Thickness(kind, plate_material, d, t1, &E);
     const double c = (1.0 - E) + 1.4 * E;
-    const double m_y = kind >= 22 && kind <= 24 ? Vm_Calc_Yield_Moment_Nail(f_u, d)
-                                                : Plate_Yield_Moment(kind, steel_kind, 0, d, f_u);
+    const double m_y = kind >= VMKAT_SPECIAL_NAIL_3A && kind <= VMKAT_SPECIAL_NAIL_3C
+                           ? Vm_Calc_Yield_Moment_Nail(f_u, d)
+                           : Plate_Yield_Moment(kind, steel_kind, 0, d, f_u);
     double r = 1.0;
     Vm_Calc_Thickness_Reduction(kind, 600.0, shear_planes, d, length, theta, predrilled,
                                 steel_kind, 0, 0, t1, t, rho, rho, 12, timber_material,
@@ -214,7 +220,7 @@ double Vm_Calc_Plate_Fastener_Capacity_Simplified(int kind, int shear_planes, do
     Vm_Calc_Embedding_Strength(nullptr, &f_h, kind, d, predrilled, 0.0, alpha, 0.0, t, 0.0, rho,
                                -1, timber_material, 0, timber_grade, nullptr, nullptr);
     const double capacity =
-        m_y > 0.0 ? Finite(std::sqrt(std::fmax(2.0 * m_y * f_h * d, 0.0)) * r * c) : 0.0;
+        m_y > 0.0 ? Num_Finite_Or_Zero(std::sqrt(std::fmax(2.0 * m_y * f_h * d, 0.0)) * r * c) : 0.0;
     if (result) {
         result->plate_case = plate_case;
         result->plate_ratio = E;

@@ -3,9 +3,10 @@
 
 #include <cmath>
 
-namespace {
+#include "catalogues/kind_codes.h"
+#include "support/numtool.h"
 
-bool In(int v, int lo, int hi) { return v >= lo && v <= hi; }
+namespace {
 
 void Apply_User_Screw(Vm_Connection* c, const Vm_User_Screw& s) {
     c->steel_kind = s.steel_kind;
@@ -20,46 +21,78 @@ void Apply_User_Screw(Vm_Connection* c, const Vm_User_Screw& s) {
 
 }  // namespace
 
-int Vm_Is_SPAX_Screw(int kind) { return (In(kind, 11, 13) || kind == 44) ? 1 : 0; }
-
-int Vm_Is_ASSY_Screw(int kind) { return (kind == 14 || kind == 15 || kind == 43) ? 1 : 0; }
-
-int Vm_Is_Nail(int kind) { return (kind == 0 || Vm_Is_Special_Nail_Kind(kind)) ? 1 : 0; }
-
-int Vm_Is_Nail_Or_Screw(int kind) {
-    return (kind == 0 || In(kind, 2, 24) || In(kind, 34, 46)) ? 1 : 0;
+int Vm_Is_SPAX_Screw(int kind) {
+    return (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX)
+               ? 1
+               : 0;
 }
 
-int Vm_Is_Nail_Staple_Or_Screw(int kind) { return (In(kind, 0, 24) || In(kind, 34, 46)) ? 1 : 0; }
+int Vm_Is_ASSY_Screw(int kind) {
+    return (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK || kind == VMKAT_USER_ASSY)
+               ? 1
+               : 0;
+}
+
+int Vm_Is_Nail(int kind) { return (kind == VMKAT_NAIL || Vm_Is_Special_Nail_Kind(kind)) ? 1 : 0; }
+
+int Vm_Is_Nail_Or_Screw(int kind) {
+    return (kind == VMKAT_NAIL || Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SPECIAL_NAIL_3C) ||
+            Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SIMPSON_CSA))
+               ? 1
+               : 0;
+}
+
+int Vm_Is_Nail_Staple_Or_Screw(int kind) {
+    return (Num_In_Range(kind, VMKAT_NAIL, VMKAT_SPECIAL_NAIL_3C) ||
+            Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SIMPSON_CSA))
+               ? 1
+               : 0;
+}
 
 int Vm_Is_Nail_Staple_Or_Screw_Copy(int kind) { return Vm_Is_Nail_Staple_Or_Screw(kind); }
 
-int Vm_Is_Connector(int kind) { return (In(kind, 25, 28) || In(kind, 31, 33)) ? 1 : 0; }
+int Vm_Is_Connector(int kind) {
+    return (Num_In_Range(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) ||
+            Num_In_Range(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11))
+               ? 1
+               : 0;
+}
 
 int Vm_Is_Fully_Threaded_Screw(int kind, int assy_code, int spax_code) {
-    if (In(kind, 13, 15)) return 1;
-    if (kind == 43) return In(assy_code, 1, 3) ? 1 : 0;
-    if (kind == 44) return (spax_code == 1 || spax_code == 2) ? 1 : 0;
+    if (Num_In_Range(kind, VMKAT_SPAX_FULL_THREAD, VMKAT_ASSY_COUNTERSUNK)) return 1;
+    if (kind == VMKAT_USER_ASSY) return Num_In_Range(assy_code, 1, 3) ? 1 : 0;
+    if (kind == VMKAT_USER_SPAX) return (spax_code == 1 || spax_code == 2) ? 1 : 0;
     return 0;
 }
 
 int Vm_Is_Countersunk_Screw(int kind, int head_code) {
-    if (kind == 11 || kind == 13 || kind == 15) return 1;
-    if (kind == 43) return In(head_code, 0, 3) ? 1 : 0;
-    if (kind == 44) return (head_code == 2 || head_code == 4) ? 1 : 0;
+    if (kind == VMKAT_SPAX_COUNTERSUNK || kind == VMKAT_SPAX_FULL_THREAD || kind == VMKAT_ASSY_COUNTERSUNK)
+        return 1;
+    if (kind == VMKAT_USER_ASSY) return Num_In_Range(head_code, 0, 3) ? 1 : 0;
+    if (kind == VMKAT_USER_SPAX) return (head_code == 2 || head_code == 4) ? 1 : 0;
     return 0;
 }
 
-int Vm_Is_Metal_Plate(int type) { return (type == 12 || type == 16) ? 1 : 0; }
+int Vm_Is_Metal_Plate(int type) { return (type == MAT_STAHLBLECH || type == MAT_ALUBLECH) ? 1 : 0; }
 
-int Vm_Is_Board_Material(int type) { return (In(type, 4, 5) || In(type, 7, 9)) ? 1 : 0; }
+int Vm_Is_Board_Material(int type) {
+    return (Num_In_Range(type, MAT_OSB, MAT_GIPSKARTON) || Num_In_Range(type, MAT_SPANPLATTE, MAT_FERMACELL))
+               ? 1
+               : 0;
+}
 
 int Vm_Is_Panel_Or_Product_Material(int type) {
-    return (In(type, 4, 11) || type == 18 || type == 19 || In(type, -13, -10)) ? 1 : 0;
+    return (Num_In_Range(type, MAT_OSB, MAT_KERTO_Q) || type == MAT_BAUBUCHE_PLATTE ||
+            type == MAT_STEICO_LVL || Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE))
+               ? 1
+               : 0;
 }
 
 int Vm_Is_LVL_Material(int type) {
-    return (type == -11 || type == 10 || type == 11 || In(type, 17, 19)) ? 1 : 0;
+    return (type == MAT_STEICO_GLVL || type == MAT_KERTO_S || type == MAT_KERTO_Q ||
+            Num_In_Range(type, MAT_GL75, MAT_STEICO_LVL))
+               ? 1
+               : 0;
 }
 
 double Vm_Get_Screw_Table_Diameter(int variant, double d) {
@@ -75,16 +108,20 @@ double Vm_Get_Screw_Table_Diameter(int variant, double d) {
 }
 
 int Vm_Get_Screw_Limit_By_Diameter(int kind, double d) {
-    if (!(In(kind, 2, 15) || kind == 43 || kind == 44)) return 0;
+    if (!(Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+          kind == VMKAT_USER_SPAX))
+        return 0;
     return d > 6.001 ? 30 : 0;
 }
 
 Vm_Connection* Vm_Apply_User_Screw_Assy(Vm_Connection* connection) {
-    if (connection && connection->kind == 43) Apply_User_Screw(connection, connection->user_screw_assy);
+    if (connection && connection->kind == VMKAT_USER_ASSY)
+        Apply_User_Screw(connection, connection->user_screw_assy);
     return connection;
 }
 
 Vm_Connection* Vm_Apply_User_Screw_Spax(Vm_Connection* connection) {
-    if (connection && connection->kind == 44) Apply_User_Screw(connection, connection->user_screw_spax);
+    if (connection && connection->kind == VMKAT_USER_SPAX)
+        Apply_User_Screw(connection, connection->user_screw_spax);
     return connection;
 }

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "catalogues/kind_codes.h"
+
 Vm_Alu_Factor_Record* Vm_Alu_Factors = nullptr;
 Vm_Steel_Factor_Record* Vm_Steel_Factors = nullptr;
 
@@ -44,7 +46,7 @@ double Vm_Get_Gamma_M_Connection() {
 
 int Vm_Check_Alu_Factors(const Vm_Connection* connection) {
     if (!connection || Vm_Alu_Factors) return 0;
-    if (connection->material_1 == 16 || connection->material_2 == 16)
+    if (connection->material_1 == MAT_ALUBLECH || connection->material_2 == MAT_ALUBLECH)
         return VM_ERROR_NO_ALU_FACTORS;
     return 0;
 }
@@ -86,6 +88,6 @@ void Vm_Set_Fastener_Page_Defaults(Vm_Connection* c) {
 }
 
 double Vm_Default_Wire_Strength(int kind, double user_f_uk) {
-    if (kind == 1 || Vm_Is_Wood_Screw(kind) || Vm_Is_Special_Nail_Kind(kind)) return user_f_uk;
+    if (kind == VMKAT_STAPLE || Vm_Is_Wood_Screw(kind) || Vm_Is_Special_Nail_Kind(kind)) return user_f_uk;
     return 600.0;
 }

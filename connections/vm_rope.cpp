@@ -4,57 +4,68 @@
 
 #include <cmath>
 
+#include "catalogues/kind_codes.h"
 #include "connections/vm_axial_din.h"
 #include "connections/vm_axial_en.h"
+#include "support/numtool.h"
 
 namespace {
 
-bool In(int value, int low, int high) { return value >= low && value <= high; }
-
 // Nails, the special nails and the two approval nails.
 bool Nail_Type(int kind) {
-    return kind == 0 || In(kind, 16, 24) || In(kind, 34, 42) || kind == 45 || kind == 46;
+    return kind == VMKAT_NAIL || Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+           Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
+           kind == VMKAT_SIMPSON_CSA;
 }
 
 // Member-1 types (head side) through which a nail may hang on its head under
 // EN 1995: timber, panels, LVL products and metal plates, not gypsum
 // plasterboard, LVL of type 13, user-defined materials or beech glulam.
 bool Nail_Head_Member_En(int type) {
-    return In(type, 0, 4) || In(type, 6, 12) || type == 16 || type == 18 || type == 19 ||
-           In(type, -13, -10);
+    return Num_In_Range(type, MAT_NADELHOLZ, MAT_OSB) || Num_In_Range(type, MAT_SPERRHOLZ, MAT_STAHLBLECH) ||
+           type == MAT_ALUBLECH || type == MAT_BAUBUCHE_PLATTE || type == MAT_STEICO_LVL ||
+           Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE);
 }
 
 // The same under DIN 1052 for the special nails of withdrawal class 3 with
 // head class A..C: panels, LVL products and metal plates.
 bool Nail_Head_Member_Din(int type) {
-    return type == 4 || In(type, 6, 12) || type == 16 || type == 18 || type == 19 ||
-           In(type, -13, -10);
+    return type == MAT_OSB || Num_In_Range(type, MAT_SPERRHOLZ, MAT_STAHLBLECH) || type == MAT_ALUBLECH ||
+           type == MAT_BAUBUCHE_PLATTE || type == MAT_STEICO_LVL ||
+           Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE);
 }
 
-bool Screw_Kind(int kind) { return In(kind, 2, 15) || kind == 43 || kind == 44; }
+bool Screw_Kind(int kind) {
+    return Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+           kind == VMKAT_USER_SPAX;
+}
 
 // Bolts and the connectors held by a bolt.
 bool Bolted_Kind(int kind) {
-    return kind == 30 || In(kind, 26, 28) || kind == 32 || kind == 33;
+    return kind == VMKAT_BOLT || Num_In_Range(kind, VMKAT_TOOTHED_C1, VMKAT_TOOTHED_C10) ||
+           kind == VMKAT_TOOTHED_C2 || kind == VMKAT_TOOTHED_C11;
 }
 
 double En_Factor(int kind, int material_1) {
     if (Nail_Type(kind) && !Nail_Head_Member_En(material_1)) return 0.0;
-    if (kind == 0 || kind == 1) return 0.15;
+    if (kind == VMKAT_NAIL || kind == VMKAT_STAPLE) return 0.15;
     if (Screw_Kind(kind)) return 1.0;
-    if (In(kind, 16, 24) || In(kind, 34, 42)) return 0.5;
+    if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+        Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F))
+        return 0.5;
     if (Bolted_Kind(kind)) return 0.25;
-    if (kind == 46) return 0.4;
-    if (kind == 45) return VM_ROPE_UNCAPPED;
+    if (kind == VMKAT_SIMPSON_CSA) return 0.4;
+    if (kind == VMKAT_SIMPSON_CNA) return VM_ROPE_UNCAPPED;
     return 0.0;
 }
 
 double Din_Factor(int kind, int material_1) {
-    if (kind == 1) return 0.5;
+    if (kind == VMKAT_STAPLE) return 0.5;
     if (Screw_Kind(kind)) return 1.0;
     if (Bolted_Kind(kind)) return 0.25;
-    if (In(kind, 22, 24)) return Nail_Head_Member_Din(material_1) ? 0.5 : 0.0;
-    if (Nail_Type(kind)) return material_1 == 9 ? 0.5 : 0.0;
+    if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_3A, VMKAT_SPECIAL_NAIL_3C))
+        return Nail_Head_Member_Din(material_1) ? 0.5 : 0.0;
+    if (Nail_Type(kind)) return material_1 == MAT_FERMACELL ? 0.5 : 0.0;
     return 0.0;
 }
 
@@ -68,7 +79,7 @@ double Vm_Get_Rope_Share_Factor(const Vm_Connection* connection) {
     if (m1 == 5) return 0.0;
     if ((m1 == 10 || m1 == 11) && m2 == 12) return 0.0;
     if (m1 == 12 && (m2 == 10 || m2 == 11)) return 0.0;
-    if (kind == 1 && !connection->resin_coated) return 0.0;
+    if (kind == VMKAT_STAPLE && !connection->resin_coated) return 0.0;
     if (Nail_Type(kind) && connection->predrilled) return 0.0;
     return Vm_Annex_EC5 ? En_Factor(kind, m1) : Din_Factor(kind, m1);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "connections/vm_gamma.h"
 #include "connections/vm_penetration.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int Carbon_Steel = 0;
 
-bool Is_Panel(int type) { return type >= 4 && type <= 8; }
+bool Is_Panel(int type) { return type >= MAT_OSB && type <= MAT_FASERPLATTE; }
 
 // √(2 · M_y · f_h · d), 0 where it cannot be formed.
 double Base(double m_y, double f_h, double d) {
@@ -63,10 +64,11 @@ void Write_Common(Vm_Result* result, double f_u, double m_y, double f_h1, double
 
 double Vm_Get_Panel_Factor(int material, int grade) {
     switch (material) {
-        case 5: return 1.1;
-        case 6: return (grade >= 0 && grade <= 2) || grade == 14 || grade == -999 ? 0.9 : 0.8;
-        case 4: case 7: return 0.8;
-        case 8: return 0.7;
+        case MAT_GIPSKARTON: return 1.1;
+        case MAT_SPERRHOLZ: return (grade >= 0 && grade <= 2) || grade == 14 || grade == -999 ? 0.9 : 0.8;
+        case MAT_OSB:
+        case MAT_SPANPLATTE: return 0.8;
+        case MAT_FASERPLATTE: return 0.7;
         default: return 0.0;
     }
 }
@@ -153,8 +155,9 @@ double Vm_Calc_Panel_Nail_Capacity_Simplified(int shear_planes, double d, double
     if (Is_Panel(material_2)) {
         c = Vm_Get_Panel_Factor(material_2, grade_2);
         f_h = f_h2;
-    } else if (material_2 == 9 || material_2 == 10 || material_2 == 11 || material_2 == 18 ||
-               material_2 == 19 || (material_2 >= -13 && material_2 <= -10)) {
+    } else if (material_2 == MAT_FERMACELL || material_2 == MAT_KERTO_S || material_2 == MAT_KERTO_Q ||
+               material_2 == MAT_BAUBUCHE_PLATTE || material_2 == MAT_STEICO_LVL ||
+               (material_2 >= MAT_STEICO_JOIST && material_2 <= MAT_NADELHOLZ_OHNE_KLASSE)) {
         c = 0.0;
     } else {
         c = Is_Panel(material_1) ? Vm_Get_Panel_Factor(material_1, grade_1) : 0.0;
@@ -183,10 +186,12 @@ double Vm_Calc_Staple_Capacity_Simplified(int shear_planes, double d, double l, 
     if (Is_Panel(material_1)) {
         c = Vm_Get_Panel_Factor(material_1, grade_1);
         capacity = c * 2.0 * k * Base(m_y, f_h1, d);
-    } else if (material_1 == -10 || (material_1 >= 0 && material_1 <= 3)) {
+    } else if (material_1 == MAT_NADELHOLZ_OHNE_KLASSE ||
+               (material_1 >= MAT_NADELHOLZ && material_1 <= MAT_BSH_DIN)) {
         double beta = 0.0;
-        const double f = material_1 == 0 && material_2 == 0 ? (f_h1 > 0.0 ? 1.0 : 0.0)
-                                                            : Beta_Factor(f_h1, f_h2, &beta);
+        const double f = material_1 == MAT_NADELHOLZ && material_2 == MAT_NADELHOLZ
+                             ? (f_h1 > 0.0 ? 1.0 : 0.0)
+                             : Beta_Factor(f_h1, f_h2, &beta);
         capacity = 2.0 * k * f * Base(m_y, f_h1, d);
     }
     capacity = Clean(capacity);
@@ -211,7 +216,7 @@ double Vm_Calc_Dowel_Capacity_Simplified(int shear_planes, double d, int steel_k
     double beta = 0.0;
     const double f = Beta_Factor(f_h1, f_h2, &beta);
 
-    const bool metal_1 = material_1 == 12 || material_1 == 16;
+    const bool metal_1 = material_1 == MAT_STAHLBLECH || material_1 == MAT_ALUBLECH;
     const double t1_req =
         metal_1 ? 0.1
                 : Vm_Calc_Required_Thickness_Member1(29, 0, steel_kind, d, no_clearance,
@@ -292,9 +297,9 @@ double Vm_Calc_Approval_Screw_Capacity_Simplified(int shear_planes, int kind, do
                                                   Vm_Result* result) {
     constexpr double f_u = 400.0;
     double m_y = 0.0;
-    if ((kind >= 11 && kind <= 13) || kind == 44)
+    if ((kind >= VMKAT_SPAX_COUNTERSUNK && kind <= VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX)
         m_y = steel_kind ? Vm_Get_SPAX_Stainless_Yield_Moment(d) : Vm_Get_SPAX_Yield_Moment(d);
-    else if (kind == 14 || kind == 15 || kind == 43)
+    else if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK || kind == VMKAT_USER_ASSY)
         m_y = steel_kind ? Vm_Get_ASSY_Stainless_Yield_Moment(d) : Vm_Get_ASSY_Yield_Moment(d);
     double f_h1 = 0.0, f_h2 = 0.0;
     Vm_Calc_Embedding_Strength(&f_h1, &f_h2, kind, d, predrilled, alpha_1, alpha_2, t1, t2, rho_1,
@@ -338,7 +343,7 @@ double Vm_Calc_Nail_Capacity_Beta(int shear_planes, double d, double l, double f
 }
 
 double Vm_Get_Staple_Strength(double d, int material) {
-    if (material != 5) return 800.0;
+    if (material != MAT_GIPSKARTON) return 800.0;
     if (d >= 1.0 && d <= 1.25) return 950.0;
     if (d > 1.25 && d <= 1.6) return 680.0;
     return 0.0;

@@ -12,8 +12,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -34,10 +36,11 @@ Angle Fold(double alpha) {
     return {std::cos(a), std::sin(a), a * 180.0 / Pi};
 }
 
-bool In(int value, int low, int high) { return value >= low && value <= high; }
-bool Plate(int type) { return type == 12 || type == 16; }
+bool Plate(int type) { return type == MAT_STAHLBLECH || type == MAT_ALUBLECH; }
 bool Special_Nail(int kind) {
-    return In(kind, 16, 24) || In(kind, 34, 42) || kind == 45 || kind == 46;
+    return Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
+           Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
+           kind == VMKAT_SIMPSON_CSA;
 }
 
 // Nails and screws treated as nails: Table 8.2 and its additions.
@@ -74,11 +77,11 @@ void Nail_Rules(int kind, bool predrilled, int species_douglas, int min_thicknes
         v[A3T] = (7 + 5 * c) * d;
         v[A3C] = 7 * d;
     }
-    if (!predrilled && dense && type == 5) v[A1] = 10 * d;
-    if (!predrilled && dense && (type == 4 || type == 7) && annex && annex->variant != 0)
+    if (!predrilled && dense && type == MAT_GIPSKARTON) v[A1] = 10 * d;
+    if (!predrilled && dense && (type == MAT_OSB || type == MAT_SPANPLATTE) && annex && annex->variant != 0)
         v[A4C] = 3 * d;
     if (!predrilled && min_thickness_rule) v[A4T] = v[A4C] = (dense ? 14 : 10) * d;
-    if (kind == 44 && !predrilled) {
+    if (kind == VMKAT_USER_SPAX && !predrilled) {
         if (d >= 8.0) v[A3T] = v[A3C] = 15 * d;
         if (species_douglas) {
             v[A1] *= 1.5;
@@ -94,14 +97,14 @@ void Nail_Rules(int kind, bool predrilled, int species_douglas, int min_thicknes
         v[A1] *= 0.7;
         v[A2] *= 0.7;
     }
-    if (!annex && Plate(type) && !predrilled && (kind == 0 || Special_Nail(kind)))
+    if (!annex && Plate(type) && !predrilled && (kind == VMKAT_NAIL || Special_Nail(kind)))
         v[A1] = std::max(5 * d, 0.5 * v[A1]);
 }
 
 // Nails and small screws in "Kerto-S" (10) and "Kerto-Q" (11).
 void Kerto_Nail_Rules(int type, double d, const Angle& a, double v[6]) {
     const double c = a.c, s = a.s;
-    if (type == 10) {
+    if (type == MAT_KERTO_S) {
         v[A1] = d < 5.0 ? 5 + 5 * c : 5 + 7 * c;
         v[A2] = 5;
         v[A3T] = 10 + 5 * c;
@@ -180,7 +183,7 @@ void Dowel_Rules(double d, const Angle& a, double v[6]) {
 // Bolts and dowels in "Kerto", both rule sets.
 void Kerto_Bolt_Rules(bool dowel, int type, double d, const Angle& a, double v[6]) {
     const double c = a.c, s = a.s;
-    const bool kerto_s = type == 10;
+    const bool kerto_s = type == MAT_KERTO_S;
     v[A4T] = std::max((2 + 2 * s) * d, 3 * d);
     v[A4C] = 3 * d;
     if (kerto_s) {
@@ -206,7 +209,7 @@ void Kerto_Bolt_Rules(bool dowel, int type, double d, const Angle& a, double v[6
 // that of its bolt (d_b).
 void Connector_Rules(int kind, double dc, double d_b, const Angle& a, double v[6]) {
     const double c = a.c, s = a.s;
-    const bool toothed = kind == 26 || kind == 27 || kind == 32;
+    const bool toothed = kind == VMKAT_TOOTHED_C1 || kind == VMKAT_TOOTHED_C5 || kind == VMKAT_TOOTHED_C2;
     double own[6];
     own[A1] = (toothed ? 1.2 + 0.3 * c : 1.2 + 0.8 * c) * dc;
     own[A2] = 1.2 * dc;
@@ -223,8 +226,9 @@ void Connector_Rules(int kind, double dc, double d_b, const Angle& a, double v[6
 }
 
 int Connector_Table(int kind, bool annex) {
-    if (kind == 25 || kind == 31) return annex ? 7 : 18;
-    if (kind == 26 || kind == 27 || kind == 32) return annex ? 8 : 20;
+    if (kind == VMKAT_RING_A1 || kind == VMKAT_SHEAR_PLATE_B1) return annex ? 7 : 18;
+    if (kind == VMKAT_TOOTHED_C1 || kind == VMKAT_TOOTHED_C5 || kind == VMKAT_TOOTHED_C2)
+        return annex ? 8 : 20;
     return annex ? 9 : 21;
 }
 
@@ -234,7 +238,8 @@ void Put(double* destination, double value) {
 
 // User-screw spacings: the common checks and a4,t, a4,c.
 bool User_Screw_Applies(const Vm_User_Screw& screw, int flag, int type, int rule_a, int rule_b) {
-    if (flag || !(In(type, 0, 3) || type == -10)) return false;
+    if (flag || !(Num_In_Range(type, MAT_NADELHOLZ, MAT_BSH_DIN) || type == MAT_NADELHOLZ_OHNE_KLASSE))
+        return false;
     return screw.spacing_rule == rule_a || screw.spacing_rule == rule_b;
 }
 
@@ -249,30 +254,34 @@ int Vm_Calc_Min_Spacings(int kind, int predrilled, int fitted_hole, int species_
                          int min_thickness_rule, int material_type, double rho_k, double d,
                          double d_b, double alpha, double theta, double* a1, double* a2,
                          double* a3t, double* a3c, double* a4t, double* a4c) {
-    if (!In(kind, 0, 46) || !std::isfinite(alpha) || !std::isfinite(d)) return 0;
+    if (!Num_In_Range(kind, VMKAT_NAIL, VMKAT_SIMPSON_CSA) || !std::isfinite(alpha) || !std::isfinite(d))
+        return 0;
     const bool annex = Vm_Annex_EC5 != nullptr;
-    const bool kerto = material_type == 10 || material_type == 11;
+    const bool kerto = material_type == MAT_KERTO_S || material_type == MAT_KERTO_Q;
     const Angle a = Fold(alpha);
-    if (kind == 46 && d > 4.1 && d < 5.1) d = 4.0;
+    if (kind == VMKAT_SIMPSON_CSA && d > 4.1 && d < 5.1) d = 4.0;
 
     double v[6] = {};
     int table;
-    if (kind == 1) {
+    if (kind == VMKAT_STAPLE) {
         if (!std::isfinite(theta)) return 0;
         Staple_Rules(material_type, d, theta, a, v);
         table = annex ? 3 : 13;
-    } else if (In(kind, 25, 28) || In(kind, 31, 33)) {
+    } else if (Num_In_Range(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) ||
+               Num_In_Range(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11)) {
         if (!std::isfinite(d_b)) return 0;
         Connector_Rules(kind, d, d_b, a, v);
         table = Connector_Table(kind, annex);
     } else {
         // Screws larger than a nail take the bolt rules; a screw never takes
         // those of a fitted bolt.
-        const bool screw_as_bolt = (In(kind, 2, 10) && d > 6.01) ||
-                                   (kerto && (In(kind, 11, 15) || kind == 43 || kind == 44) &&
+        const bool screw_as_bolt = (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C) && d > 6.01) ||
+                                   (kerto &&
+                                    (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_ASSY_COUNTERSUNK) ||
+                                     kind == VMKAT_USER_ASSY || kind == VMKAT_USER_SPAX) &&
                                     d > 6.1);
-        const bool dowel = kind == 29 || (kind == 30 && fitted_hole);
-        if (screw_as_bolt || kind == 29 || kind == 30) {
+        const bool dowel = kind == VMKAT_DOWEL || (kind == VMKAT_BOLT && fitted_hole);
+        if (screw_as_bolt || kind == VMKAT_DOWEL || kind == VMKAT_BOLT) {
             if (kerto) {
                 Kerto_Bolt_Rules(dowel && !screw_as_bolt, material_type, d, a, v);
                 table = annex ? 4 : 9;
@@ -290,8 +299,8 @@ int Vm_Calc_Min_Spacings(int kind, int predrilled, int fitted_hole, int species_
             // The approval screws take the spacings of predrilled nails
             // whether or not they are predrilled; plain wood screws and the
             // user-defined screw as they are set.
-            const bool as_predrilled =
-                In(kind, 11, 15) || kind == 43 || (predrilled != 0);
+            const bool as_predrilled = Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_ASSY_COUNTERSUNK) ||
+                                       kind == VMKAT_USER_ASSY || (predrilled != 0);
             Nail_Rules(kind, as_predrilled, species_douglas, min_thickness_rule, material_type,
                        rho_k, d, a, v);
             table = annex ? 2 : 10;

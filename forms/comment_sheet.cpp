@@ -8,6 +8,7 @@
 #include "forms/areas/area_edit.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -89,9 +90,9 @@ char* Comment_Edit_Sheet(char* text, const char* title) {
         Area_Set_Background(area, ground);
         int action = 0, on = 1;
         Area_Add_Bitmap(area, "UComment.bmp", 14, 5, 75, 70, ground);
-        Area_Add_Text(area, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", 4096, BLACK_CI, 0);
-        Area_Add_Text(area, 85, 35, "Diese werden an geeigneter Stelle", 4096, BLACK_CI, 0);
-        Area_Add_Text(area, 85, 50, "in der Druckliste ausgegeben.", 4096, BLACK_CI, 0);
+        Area_Add_Text(area, 85, 20, "Geben Sie hier ihre Anmerkungen ein.", FONT_STANDARD, BLACK_CI, 0);
+        Area_Add_Text(area, 85, 35, "Diese werden an geeigneter Stelle", FONT_STANDARD, BLACK_CI, 0);
+        Area_Add_Text(area, 85, 50, "in der Druckliste ausgegeben.", FONT_STANDARD, BLACK_CI, 0);
         static const char* const kHover[] = {"abbrechen", "Hilfe", "bestätigen"_cp};
         for (int i = 0; i < 3; ++i)
             Area_Add_Bitmap_Button(area, w - 120 + 40 * i, 15, 36, 36, "Glory3.bmp", 36 * i, ground,

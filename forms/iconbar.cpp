@@ -10,6 +10,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "support/busy.h"
@@ -25,7 +26,7 @@ constexpr int WAIT_MS = 100;
 constexpr double HINT_DELAY_S = 1.0;
 // An open sub-bar stays while the pointer travels towards it this long.
 constexpr double SUB_BAR_GRACE_S = 1.0;
-constexpr int HINT_FONT = 4096;
+constexpr int HINT_FONT = FONT_STANDARD;
 constexpr int SUB_BAR_STEPS = 4;
 constexpr double SUB_BAR_STEP_S = 0.05;
 

@@ -10,6 +10,7 @@
 #include "forms/areas/area_edit.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/sheetextra.h"
@@ -52,9 +53,9 @@ int Rename_Sheet(int index) {
     std::snprintf(name, sizeof name, "%s", r->name);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, "Datensatz umbenennen", 3, 1);
     Set_Windows_Break_Button(1);
-    Draw_Funny_Text_to_PS(x1 + 23, y1 + 60, "neuer Name für"_cp, 4096, 2);
-    Draw_Funny_Text_to_PS(x1 + 119, y1 + 60, r->name, 4096, 2);
-    Draw_Funny_Text_to_PS(x1 + 120, y1 + 60, r->name, 4096, 2);
+    Draw_Funny_Text_to_PS(x1 + 23, y1 + 60, "neuer Name für"_cp, FONT_STANDARD, 2);
+    Draw_Funny_Text_to_PS(x1 + 119, y1 + 60, r->name, FONT_STANDARD, 2);
+    Draw_Funny_Text_to_PS(x1 + 120, y1 + 60, r->name, FONT_STANDARD, 2);
     Add_Text_to_PS(x1 + 15, y1 + 69, PSC_TEXT_MAX, 0, name);
     Add_Single_Button_to_PS(x1 + 17, y1 + 112, 1, 1, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x1 + 389, y1 + 112, 1, 2, "", SYMBOLIC_OK_RASTER, 0);
@@ -90,10 +91,10 @@ void Psc_Draw_List(int area) {
         const bool chosen = i == Psc_Selected();
         if (chosen) Area_Add_Rectangle(area, 9, y - 11, 290, y + 15, selection);
         Area_Add_Bitmap(area, "PSC_Entry.bmp", 12, y - 11, 28, y + 3, WHITE_CI);
-        Area_Add_Text(area, 32, y, r->name, 4099 | (chosen ? AREA_FONT_BOLD : AREA_FONT_SHADED),
+        Area_Add_Text(area, 32, y, r->name, FONT_LIST | (chosen ? AREA_FONT_BOLD : AREA_FONT_SHADED),
                       BLACK_CI, 0);
         Area_Add_Click_Area(area, 9, y - 11, 290, y + 15, i, &clicked);
-        Area_Add_Text(area, 32, y + 13, r->display, 4102 | (chosen ? 0 : AREA_FONT_SHADED),
+        Area_Add_Text(area, 32, y + 13, r->display, FONT_NOTE | (chosen ? 0 : AREA_FONT_SHADED),
                       chosen ? BLACK_CI : grey, 0);
         y += 31;
     }
@@ -130,16 +131,16 @@ int Psc_Store_Sheet(const char* kind, const char* title, void* record, Psc_Body_
                              Add_Member_to_Register(reg, x + 156, x + 240, 1, kTabEdit)};
         Set_Selected_Register_Member(tabs[mode - 1]);
         const char* tab_label = "speichern       laden        bearbeiten";
-        Draw_Funny_Text_to_PS(x + 21, y + 57, tab_label, 4096, 2);
-        Draw_Funny_Text_to_PS(x + 22, y + 57, tab_label, 4096, 2);
-        Draw_Funny_Text_to_PS(x + 22, y + 92, headline.c_str(), 4096, 2);
+        Draw_Funny_Text_to_PS(x + 21, y + 57, tab_label, FONT_STANDARD, 2);
+        Draw_Funny_Text_to_PS(x + 22, y + 57, tab_label, FONT_STANDARD, 2);
+        Draw_Funny_Text_to_PS(x + 22, y + 92, headline.c_str(), FONT_STANDARD, 2);
         const int list_bottom = mode == kStore ? b - 104 : b - 63;
         Add_Escape_Area_to_PS(x + 23, y + 103, x + 410, list_bottom, 0,
                               mode == kStore ? kListStore : kListOther);
         const int area = Area_Create(x + 23, y + 103, x + 423, list_bottom, 0, 1);
         int save = 0, load = 0, remove = 0, rename = 0, name_field = 0;
         if (mode == kStore) {
-            Draw_Funny_Text_to_PS(x + 22, b - 82, name_label.c_str(), 4096, 2);
+            Draw_Funny_Text_to_PS(x + 22, b - 82, name_label.c_str(), FONT_STANDARD, 2);
             name_field = Add_Text_to_PS(x + 23, b - 75, PSC_TEXT_MAX, kName, name);
             save = Add_Single_Button_to_PS(x + 334, b - 43, 1, kSave, " speichern", nullptr, 0);
         } else if (mode == kLoad) {

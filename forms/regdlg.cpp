@@ -34,6 +34,7 @@
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "support/gui.h"
@@ -164,20 +165,20 @@ void Draw_Tab_Text(const Level& L, int p, int colour, bool on_sheet) {
         // Written on the sheet, so that they move with it.
         if (upper) {
             Draw_Funny_Text_to_PS(L.x1 + L.tab_x[static_cast<std::size_t>(p)], L.y1 + L.tab_upper_y, page.upper_tab,
-                                  4098, 2);
+                                  FONT_SMALL, 2);
             Draw_Funny_Text_to_PS(L.x1 + L.tab_x[static_cast<std::size_t>(p)], L.y1 + L.tab_text_y, page.tab_text,
-                                  4096, 2);
+                                  FONT_STANDARD, 2);
         } else {
             Draw_Funny_Text_to_PS(L.x1 + L.tab_x[static_cast<std::size_t>(p)], L.y1 + L.tab_single_y,
-                                  page.tab_text, 4096, 2);
+                                  page.tab_text, FONT_STANDARD, 2);
         }
         return;
     }
     if (upper) {
-        Screen_Draw_Text(x, base + L.tab_upper_y, page.upper_tab, 4098, colour);
-        Screen_Draw_Text(x, base + L.tab_text_y, page.tab_text, 4096, colour);
+        Screen_Draw_Text(x, base + L.tab_upper_y, page.upper_tab, FONT_SMALL, colour);
+        Screen_Draw_Text(x, base + L.tab_text_y, page.tab_text, FONT_STANDARD, colour);
     } else {
-        Screen_Draw_Text(x, base + L.tab_single_y, page.tab_text, 4096, colour);
+        Screen_Draw_Text(x, base + L.tab_single_y, page.tab_text, FONT_STANDARD, colour);
     }
 }
 
@@ -268,7 +269,7 @@ int Run_Passes(Level& L) {
             L.status(text);
             text[REG_STATUS_TEXT_SIZE - 1] = '\0';
             Gui_Draw_Text_Area(L.status_x1 + L.dx, L.status_y1 + L.dy, L.status_x2 + L.dx, L.status_y2 + L.dy, text,
-                               209, 1, 4096, BLACK_CI, BUTTON_CI);
+                               209, 1, FONT_STANDARD, BLACK_CI, BUTTON_CI);
         }
         if (L.default_button) Change_Activity_PS(L.default_button, 1);
         const int buffering = pxBuff(-1);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "forms/screendraw.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "support/geometry/geo_direction.h"
@@ -120,8 +121,8 @@ void Screen_Draw_Axes(double x, double y, const char* x_label, const char* y_lab
     Geo_Transform_To_Global(xs, ys, 2, x, y, angle, 1.0);
     Screen_Draw_Arrow(xs[0], ys[0], xs[1], ys[0], u, 0.8 * u, 1);
     Screen_Draw_Arrow(xs[0], ys[0], xs[0], ys[1], u, 0.8 * u, 1);
-    Screen_Text_Plain(xs[0] + 0.6 * u, ys[1], y_label, 4096);
-    Screen_Text_Plain(xs[1], ys[0] - 0.6 * u, x_label, 4096);
+    Screen_Text_Plain(xs[0] + 0.6 * u, ys[1], y_label, FONT_STANDARD);
+    Screen_Text_Plain(xs[1], ys[0] - 0.6 * u, x_label, FONT_STANDARD);
 }
 
 void Screen_Draw_Axes_Ex(double x, double y, const char* x_label, const char* y_label, int, int, double lx,

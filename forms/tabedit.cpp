@@ -14,6 +14,7 @@
 #include "forms/areas/area_hover.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/menue.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -510,7 +511,7 @@ void Table_Draw(int index) {
         if (num.enabled) {
             char text[24];
             std::snprintf(text, sizeof text, "%d:", position);
-            Area_Add_Text(area, t->x + num.dx, y + num.dy, text, 4096, grey, 1);
+            Area_Add_Text(area, t->x + num.dx, y + num.dy, text, FONT_STANDARD, grey, 1);
         }
     }
     if (app.enabled && !full) {
@@ -676,17 +677,17 @@ void Table_Fill_Column() {
 
     int scope = 1;
     double first = 1, last = 1000, start = 1, increment = 0;
-    Draw_Funny_Text_to_PS(x1 + 21, y1 + 141, "Startwert", 4096, 2);
-    Draw_Funny_Text_to_PS(x1 + 21, y1 + 173, "Inkrement", 4096, 2);
-    Draw_Funny_Text_to_PS(x1 + 22, y1 + 153, "(für erste Zeile)"_cp, 4098, 2);
-    Draw_Funny_Text_to_PS(x1 + 22, y1 + 185, "(Zuwachs für jede weitere Zeile)"_cp, 4098, 2);
-    Draw_Funny_Text_to_PS(x1 + 21, y1 + 60, "anwenden auf", 4096, 2);
-    Draw_Funny_Text_to_PS(x1 + 21, y1 + 104, "erste Zeile", 4096, 2);
-    Draw_Funny_Text_to_PS(x1 + 168, y1 + 104, "letzte Zeile", 4096, 2);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 141, "Startwert", FONT_STANDARD, 2);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 173, "Inkrement", FONT_STANDARD, 2);
+    Draw_Funny_Text_to_PS(x1 + 22, y1 + 153, "(für erste Zeile)"_cp, FONT_SMALL, 2);
+    Draw_Funny_Text_to_PS(x1 + 22, y1 + 185, "(Zuwachs für jede weitere Zeile)"_cp, FONT_SMALL, 2);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 60, "anwenden auf", FONT_STANDARD, 2);
+    Draw_Funny_Text_to_PS(x1 + 21, y1 + 104, "erste Zeile", FONT_STANDARD, 2);
+    Draw_Funny_Text_to_PS(x1 + 168, y1 + 104, "letzte Zeile", FONT_STANDARD, 2);
     Add_Alternativ_Button_to_PS(x1 + 110, y1 + 50, &scope, RADIO_BUTTON_LAYOUT, 0, 1, 1, 3);
-    Draw_Funny_Text_to_PS(x1 + 128, y1 + 61, "gesamte Spalte", 4096, 2);
+    Draw_Funny_Text_to_PS(x1 + 128, y1 + 61, "gesamte Spalte", FONT_STANDARD, 2);
     Add_Alternativ_Button_to_PS(x1 + 110, y1 + 67, &scope, RADIO_BUTTON_LAYOUT, 0, 1, 2, 3);
-    Draw_Funny_Text_to_PS(x1 + 128, y1 + 78, "Zeilenausschnitt", 4096, 2);
+    Draw_Funny_Text_to_PS(x1 + 128, y1 + 78, "Zeilenausschnitt", FONT_STANDARD, 2);
     const int first_field = Add_Float_to_PS(x1 + 90, y1 + 91, 5, 4, "%5.0f", &first);
     const int last_field = Add_Float_to_PS(x1 + 237, y1 + 91, 5, 5, "%5.0f", &last);
     Change_Activity_PS(first_field, -1);

@@ -10,13 +10,14 @@
 #pragma once
 
 #include "forms/msglog.h"  // MSG_PRINTF
+#include "platform/fontcodes.h"
 
 // Font codes and flag bits above the window library's font code.
-constexpr int WIDGET_FONT_STANDARD = 4096;
-constexpr int WIDGET_FONT_SMALL = 4098;
-constexpr int WIDGET_FONT_BOLD = 0x10000;
-constexpr int WIDGET_FONT_SHADED = 0x20000;
-constexpr int WIDGET_FONT_SHADED_LIGHT = 0x40000;
+constexpr int WIDGET_FONT_STANDARD = FONT_STANDARD;
+constexpr int WIDGET_FONT_SMALL = FONT_SMALL;
+constexpr int WIDGET_FONT_BOLD = FONT_FLAG_BOLD;
+constexpr int WIDGET_FONT_SHADED = FONT_FLAG_SHADED;
+constexpr int WIDGET_FONT_SHADED_LIGHT = FONT_FLAG_SHADED_LIGHT;
 constexpr int WIDGET_FONT_STYLES = 0x70000;  // a font with any of these is styled
 
 constexpr int WIDGET_LAYOUT_MAX = 20;

@@ -13,8 +13,6 @@ constexpr double TWO_PI = 2.0 * M_PI;
 
 double V6(double x) { return Plot_Print_Value(x, 6); }
 
-bool Finite(double x) { return std::isfinite(x); }
-
 // Length of a caption: its bytes up to the terminator, the first line end
 // or the end of its field.
 int Caption_Length(const char* caption) {
@@ -36,7 +34,7 @@ void Write_Caption_Group(const Block_Captions* captions, int group) {
 
 // Reduces a by whole turns while it is above 2 pi.
 double Reduce_Above_Two_Pi(double a) {
-    if (!Finite(a)) return 0.0;
+    if (!Num_Is_Finite(a)) return 0.0;
     if (a > 1e6) a = std::fmod(a, TWO_PI) + TWO_PI;
     while (a > TWO_PI) a -= TWO_PI;
     return a;
@@ -49,8 +47,7 @@ int Plot_Begin_Oli_Graphic_XY(FILE* file, double x1, double y1, double x2, doubl
                               const Block_Captions* captions) {
     Plot_State* s = Plot_Get_State();
     s->dimension_raised = 0;
-    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2) || !Finite(scale_x) ||
-        !Finite(scale_y) || !Finite(rotation)) {
+    if (!Num_All_Finite({x1, y1, x2, y2, scale_x, scale_y, rotation})) {
         s->graphic_file = nullptr;
         return PLOT_ERR_VALUE;
     }

@@ -28,20 +28,6 @@ Plot_State* S() { return Plot_Get_State(); }
 
 double V6(double x) { return Plot_Print_Value(x, 6); }
 
-bool Finite(double x) { return std::isfinite(x); }
-
-bool All_Finite(std::initializer_list<double> values) {
-    for (double v : values)
-        if (!Finite(v)) return false;
-    return true;
-}
-
-bool Points_Finite(int n, const double* xs, const double* ys) {
-    for (int i = 0; i < n; ++i)
-        if (!Finite(xs[i]) || !Finite(ys[i])) return false;
-    return true;
-}
-
 // A refused primitive: nothing written, the open plot failed.
 int Refuse() {
     Plot_State* s = S();
@@ -135,7 +121,7 @@ void Write_Graphic_Rectangle(double a1, double b1, double a2, double b2) {
 bool Arc_Angles(double start, double sweep, double step, int max_grid, std::vector<double>* out) {
     double a0 = start * PI / 180.0;
     double a1 = a0 + sweep * PI / 180.0;
-    if (!Finite(a0) || !Finite(a1)) return false;
+    if (!Num_All_Finite({a0, a1})) return false;
     double turns = std::floor(a0 / TWO_PI);
     a0 -= turns * TWO_PI;
     a1 -= turns * TWO_PI;
@@ -164,7 +150,7 @@ bool Arc_Angles(double start, double sweep, double step, int max_grid, std::vect
 }
 
 int Arc_Lines(double x, double y, double d, double start, double sweep, bool graphic_only) {
-    if (!All_Finite({x, y, d, start, sweep})) return Refuse();
+    if (!Num_All_Finite({x, y, d, start, sweep})) return Refuse();
     double r = d / 2.0;
     std::vector<double> angles;
     double step = sweep <= 180.0 ? PI / 32.0 : PI / 16.0;
@@ -184,7 +170,7 @@ int Arc_Lines(double x, double y, double d, double start, double sweep, bool gra
 // Graphic and plot text at a point not turned by the block's rotation.
 int Text_At(double x, double y, const char* text, int code, int plot_alignment,
             const char* angle_literal) {
-    if (!Finite(x) || !Finite(y)) return Refuse();
+    if (!Num_All_Finite({x, y})) return Refuse();
     std::string t = One_Line(text);
     if (code == 0)
         Plot_Graphic_Printf(" 2 %lf %lf «%s»\n"_cp, Paper_X(x), Paper_Y(y), t.c_str());
@@ -199,7 +185,7 @@ int Text_At(double x, double y, const char* text, int code, int plot_alignment,
 // Graphic " 14" and " 3" (code 0) or " 10" with the code, and the plot text
 // at the turned point.
 int Text_Turned(double x, double y, const char* text, int code, int plot_alignment) {
-    if (!Finite(x) || !Finite(y)) return Refuse();
+    if (!Num_All_Finite({x, y})) return Refuse();
     const Plot_State* s = S();
     std::string t = One_Line(text);
     double tx, ty;
@@ -231,7 +217,7 @@ std::string Number_Text(int n) {
 // ---- Lines -------------------------------------------------------------------
 
 int Plot_Line(double x1, double y1, double x2, double y2) {
-    if (!All_Finite({x1, y1, x2, y2})) return Refuse();
+    if (!Num_All_Finite({x1, y1, x2, y2})) return Refuse();
     Extend(x1, y1, x2, y2);
     double a1, b1, a2, b2;
     Turn(x1, y1, &a1, &b1);
@@ -242,7 +228,7 @@ int Plot_Line(double x1, double y1, double x2, double y2) {
 }
 
 int Plot_Line_Offset(double a, double b, double c, double d, double e, double f) {
-    if (!All_Finite({a, b, c, d, e, f})) return Refuse();
+    if (!Num_All_Finite({a, b, c, d, e, f})) return Refuse();
     Extend(a + e, b + f, c + e, d + f);
     double a1, b1, c1, d1, e1, f1;
     Turn(a, b, &a1, &b1);
@@ -258,7 +244,7 @@ int Plot_Polyline(int n, const double* xs, const double* ys) {
     bool closed = n > 1;
     int count = closed ? n : -n;
     if (count < 2) return PLOT_OK;
-    if (!Points_Finite(count, xs, ys)) return Refuse();
+    if (!Geo_All_Finite(count, xs, ys)) return Refuse();
     int result = PLOT_OK;
     for (int i = 0; i + 1 < count; ++i)
         result = First_Error(result, Plot_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]));
@@ -267,7 +253,7 @@ int Plot_Polyline(int n, const double* xs, const double* ys) {
 }
 
 int Plot_Rectangle_Outline(double x1, double y1, double x2, double y2) {
-    if (!All_Finite({x1, y1, x2, y2})) return Refuse();
+    if (!Num_All_Finite({x1, y1, x2, y2})) return Refuse();
     int result = Plot_Line(x1, y1, x1, y2);
     result = First_Error(result, Plot_Line(x1, y2, x2, y2));
     result = First_Error(result, Plot_Line(x2, y2, x2, y1));
@@ -279,7 +265,7 @@ int Plot_Rectangle_Outline_Centred(double x, double y, double w, double h) {
 }
 
 int Plot_Band(double x1, double y1, double x2, double y2, double width, int outline) {
-    if (!All_Finite({x1, y1, x2, y2, width})) return Refuse();
+    if (!Num_All_Finite({x1, y1, x2, y2, width})) return Refuse();
     double xs[4] = {x1, x2, x2, x1};
     double ys[4] = {y1, y2, y2, y1};
     double angle = Geo_Line_Angle_2Pi(x1, y1, x2, y2);
@@ -297,7 +283,7 @@ int Plot_Band(double x1, double y1, double x2, double y2, double width, int outl
 
 int Plot_Arrow(double x_tip, double y_tip, double x_tail, double y_tail, double head_length,
                double head_width) {
-    if (!All_Finite({x_tip, y_tip, x_tail, y_tail, head_length, head_width})) return Refuse();
+    if (!Num_All_Finite({x_tip, y_tip, x_tail, y_tail, head_length, head_width})) return Refuse();
     double length = std::hypot(x_tail - x_tip, y_tail - y_tip);
     double direction = std::atan2(y_tail - y_tip, x_tail - x_tip) + PI;
     double xs[4] = {0.0, -head_length, -head_length, -length};
@@ -315,7 +301,7 @@ int Plot_Arrow(double x_tip, double y_tip, double x_tail, double y_tail, double 
 
 int Plot_Polygon(int n, const double* xs, const double* ys) {
     if (n < 1 || !xs || !ys) return PLOT_OK;
-    if (!Points_Finite(n, xs, ys)) return Refuse();
+    if (!Geo_All_Finite(n, xs, ys)) return Refuse();
     Plot_Extend_Bounds(n, xs, ys);
     std::vector<double> tx, ty, px, py;
     Turn_Points(n, xs, ys, &tx, &ty);
@@ -333,7 +319,7 @@ int Plot_Filled_Polygon(int n, const double* xs, const double* ys) {
 }
 
 int Plot_Rectangle(double x1, double y1, double x2, double y2) {
-    if (!All_Finite({x1, y1, x2, y2})) return Refuse();
+    if (!Num_All_Finite({x1, y1, x2, y2})) return Refuse();
     Extend(x1, y1, x2, y2);
     double a1, b1, a2, b2;
     Ordered_Corners(x1, y1, x2, y2, &a1, &b1, &a2, &b2);
@@ -349,7 +335,7 @@ int Plot_Rectangle_Centred(double x, double y, double w, double h) {
 
 int Plot_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double hx1, double hy1,
                              double hx2, double hy2) {
-    if (!All_Finite({x1, y1, x2, y2, hx1, hy1, hx2, hy2})) return Refuse();
+    if (!Num_All_Finite({x1, y1, x2, y2, hx1, hy1, hx2, hy2})) return Refuse();
     Extend(x1, y1, x2, y2);
     double a1, b1, a2, b2;
     Ordered_Corners(x1, y1, x2, y2, &a1, &b1, &a2, &b2);
@@ -388,7 +374,7 @@ int Plot_Circle_Area(double cx, double cy, double r_outer, double r_inner) {
 }
 
 int Circle(double x, double y, double d, bool round) {
-    if (!All_Finite({x, y, d})) return Refuse();
+    if (!Num_All_Finite({x, y, d})) return Refuse();
     double r = d / 2.0;
     Extend(x - r, y - r, x + r, y + r);
     double cx, cy;
@@ -404,7 +390,7 @@ int Plot_Filled_Circle(double x, double y, double d) { return Circle(x, y, d, fa
 int Plot_Filled_Round_Circle(double x, double y, double d) { return Circle(x, y, d, true); }
 
 int Plot_Filled_Ring(double x, double y, double d_outer, double d_inner) {
-    if (!All_Finite({x, y, d_outer, d_inner})) return Refuse();
+    if (!Num_All_Finite({x, y, d_outer, d_inner})) return Refuse();
     Extend(x - d_outer, y - d_outer, x + d_outer, y + d_outer);
     double cx, cy;
     Turn(x, y, &cx, &cy);
@@ -429,13 +415,13 @@ int Plot_Area_With_Holes(int n, const double* xs, const double* ys, int n_inner,
     if (n < 1 || !xs || !ys) return PLOT_OK;
     if (!inner_counts || !inner_xs || !inner_ys) n_inner = 0;
     if (!circle_xs || !circle_ys || !circle_areas) n_circles = 0;
-    if (!Points_Finite(n, xs, ys)) return Refuse();
+    if (!Geo_All_Finite(n, xs, ys)) return Refuse();
     for (int i = 0; i < n_inner; ++i)
         if (inner_counts[i] > 0 && (!inner_xs[i] || !inner_ys[i] ||
-                                    !Points_Finite(inner_counts[i], inner_xs[i], inner_ys[i])))
+                                    !Geo_All_Finite(inner_counts[i], inner_xs[i], inner_ys[i])))
             return Refuse();
     for (int i = 0; i < n_circles; ++i)
-        if (!All_Finite({circle_xs[i], circle_ys[i], circle_areas[i]})) return Refuse();
+        if (!Num_All_Finite({circle_xs[i], circle_ys[i], circle_areas[i]})) return Refuse();
 
     Plot_Extend_Bounds(n, xs, ys);
     std::vector<std::vector<double>> turned;  // x and y of every ring, in pairs
@@ -486,7 +472,7 @@ int Plot_Arc_Graphic_Only(double x, double y, double d, double start, double swe
 }
 
 int Plot_Filled_Sector(double x, double y, double d, double start, double sweep) {
-    if (!All_Finite({x, y, d, start, sweep})) return Refuse();
+    if (!Num_All_Finite({x, y, d, start, sweep})) return Refuse();
     std::vector<double> angles;
     if (!Arc_Angles(start, sweep, PI / 16.0, 65, &angles)) return Refuse();
     Extend(x - d, y - d, x + d, y + d);
@@ -522,7 +508,7 @@ void Slot_Points(double x, double y, double w, double h, double* xs, double* ys)
 }  // namespace
 
 int Plot_Slot_Outline(double x, double y, double w, double h) {
-    if (!All_Finite({x, y, w, h})) return Refuse();
+    if (!Num_All_Finite({x, y, w, h})) return Refuse();
     double xs[34], ys[34];
     Slot_Points(x, y, w, h, xs, ys);
     int result = PLOT_OK;
@@ -534,7 +520,7 @@ int Plot_Slot_Outline(double x, double y, double w, double h) {
 }
 
 int Plot_Filled_Slot(double x, double y, double w, double h) {
-    if (!All_Finite({x, y, w, h})) return Refuse();
+    if (!Num_All_Finite({x, y, w, h})) return Refuse();
     Extend(x - w / 2.0, y - h / 2.0, x + w / 2.0, y + h / 2.0);
     double xs[34], ys[34];
     Slot_Points(x, y, w, h, xs, ys);

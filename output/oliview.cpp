@@ -20,6 +20,7 @@
 #include "output/uoliplot.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -212,7 +213,7 @@ void Draw_Counter(Viewer& v, int page) {
     pxRect(v.counter_x, v.counter_y - 16, v.counter_x + 150, v.counter_y + 5);
     char text[64];
     std::snprintf(text, sizeof text, "Seite %d von %d", page, v.pages);
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     pxFgc(-9);
     pxText(v.counter_x, v.counter_y, text, -1);
     Push_RFont();
@@ -291,7 +292,7 @@ int Text_Button(int x, int y, int code, const char* text, const char* comment) {
 }
 
 int Button_Width(const char* text) {
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     pxQTxX(text, -1, &x1, &y1, &x2, &y2);
     Push_RFont();

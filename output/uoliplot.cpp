@@ -76,8 +76,6 @@ void Write_Colour(int opcode, const int rgb[3], double lightness) {
     Plot_Graphic_Printf("%d %d %d %d\n", opcode, r, g, b);
 }
 
-bool Finite(double x) { return std::isfinite(x); }
-
 }  // namespace
 
 Plot_State* Plot_Get_State() { return &State; }
@@ -97,8 +95,7 @@ int Plot_Open_With_Header(FILE* file, double x1, double y1, double x2, double y2
     State.plot_scale = scale;
     State.plot_status = PLOT_OK;
     if (!file) return PLOT_OK;
-    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2) || !Finite(rotation) ||
-        !Finite(scale) || scale <= 0.0) {
+    if (!Num_All_Finite({x1, y1, x2, y2, rotation, scale}) || scale <= 0.0) {
         State.plot_status = PLOT_ERR_VALUE;
         return PLOT_ERR_VALUE;
     }

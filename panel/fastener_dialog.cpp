@@ -25,6 +25,7 @@
 #include "panel/sheathing_capacity.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
@@ -40,9 +41,7 @@ constexpr int CODE_PAGE = 1;
 constexpr int CODE_OK = 8;
 constexpr int CODE_CANCEL = 9;
 
-constexpr int FONT_STANDARD = 4096;
-constexpr int FONT_SMALL = 4098;
-constexpr int FONT_BOLD = 0x11000;
+constexpr int FONT_BOLD = FONT_STANDARD | FONT_FLAG_BOLD;
 
 constexpr int HALF_WIDTH = 400;
 constexpr int HALF_HEIGHT = 340;

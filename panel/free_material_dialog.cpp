@@ -17,6 +17,7 @@
 #include "panel/input_ranges.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -30,10 +31,8 @@ constexpr int CODE_OK = 8;
 constexpr int CODE_CANCEL = 9;
 constexpr int CODE_STORE = 98;
 
-constexpr int FONT_STANDARD = 4096;
-constexpr int FONT_SMALL = 4098;
-constexpr int FONT_BOLD = 0x11000;
-constexpr int FONT_BOLD_SMALL = 0x11002;
+constexpr int FONT_BOLD = FONT_STANDARD | FONT_FLAG_BOLD;
+constexpr int FONT_BOLD_SMALL = FONT_SMALL | FONT_FLAG_BOLD;
 
 constexpr int HALF_WIDTH = 355;
 constexpr int HALF_HEIGHT = 295;

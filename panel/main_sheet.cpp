@@ -31,6 +31,7 @@
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -64,7 +65,6 @@ constexpr int FRAME_HOVER_Y = 89;
 constexpr int FRAME_INACTIVE_Y = 127;
 constexpr int FRAME_PRESSED_Y = 165;
 
-constexpr int FONT_STANDARD = 4096;
 
 // The shown load input: +1 design loads, -1 characteristic loads.
 constexpr int SHOWN_DESIGN = 1;

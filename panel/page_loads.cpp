@@ -18,14 +18,12 @@
 #include "panel/ribs_pages.h"
 #include "panel/startup.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 
 namespace {
 
 constexpr int FONT_PLAIN = 0;
-constexpr int FONT_STANDARD = 4096;
-constexpr int FONT_TITLE = 4097;
-constexpr int FONT_SUBSCRIPT = 4098;
 constexpr int CURSOR_HAND = 18;
 constexpr int RIGHT_ALIGNED = 1;
 constexpr int NONE = -1;
@@ -132,7 +130,7 @@ void Add_Value_Headings(int area, int first_x, int y, const char* const subscrip
     static const char* const headings[5] = {"F     [kN]", "E    [kN/m]", "E    [kN/m]", "F      [kN]", "F      [kN]"};
     for (int k = 0; k < 5; ++k) {
         Area_Add_Text(area, first_x + 73 * k, y, headings[k], FONT_STANDARD, BLACK_CI, 0);
-        Area_Add_Text(area, first_x + 10 + 73 * k, y + 2, subscripts[k], FONT_SUBSCRIPT, BLACK_CI, 0);
+        Area_Add_Text(area, first_x + 10 + 73 * k, y + 2, subscripts[k], FONT_SMALL, BLACK_CI, 0);
     }
 }
 
@@ -249,7 +247,7 @@ void Add_Kmod_Text(int area, int y, const Combination_Group& g) {
     else
         std::snprintf(text, sizeof text, "= %.2f / %.2f", g.kmod_ribs, g.kmod_sheathing1);
     Area_Add_Text(area, 235, y, "k", FONT_STANDARD, BLACK_CI, 0);
-    Area_Add_Text(area, 243, y + 2, "mod", FONT_SUBSCRIPT, BLACK_CI, 0);
+    Area_Add_Text(area, 243, y + 2, "mod", FONT_SMALL, BLACK_CI, 0);
     Area_Add_Text(area, 272, y, text, FONT_STANDARD, BLACK_CI, 0);
     Area_Add_Text(area, 402, y, Panel_Data.header.sheathing2_on ? "(Rippen/Bpl.1/Bpl.2)" : "(Rippen/Bpl.1)",
                   FONT_STANDARD, BLACK_CI, 0);

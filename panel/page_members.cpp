@@ -25,12 +25,12 @@
 #include "panel/paneldata.h"
 #include "panel/ribs_pages.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 
 namespace {
 
-constexpr int FONT_STANDARD = 4096;
-constexpr int FONT_BOLD = 0x11000;
+constexpr int FONT_BOLD = FONT_STANDARD | FONT_FLAG_BOLD;
 constexpr int FONT_PLAIN = 0;
 constexpr int FONT_SUBSCRIPT = 2;
 constexpr int COLUMN_WIDTH = 140;

@@ -14,6 +14,7 @@
 #include "panel/paneldata.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -27,9 +28,7 @@ constexpr int CODE_PAGE = 1;
 constexpr int CODE_OK = 8;
 constexpr int CODE_CANCEL = 9;
 
-constexpr int FONT_STANDARD = 4096;
-constexpr int FONT_SMALL = 4098;
-constexpr int FONT_BOLD = 0x11000;
+constexpr int FONT_BOLD = FONT_STANDARD | FONT_FLAG_BOLD;
 constexpr int PAGE_WIDTH = 380;  // usable width of the page area
 constexpr int OPTION_COUNT = 8;
 // A remarks text needs more than this many characters to be kept.

@@ -13,6 +13,7 @@
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "panel/ribs_pages.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 
@@ -20,10 +21,9 @@ namespace {
 
 // Font codes of the page: standard, bold standard, the plain font 0 and its
 // bold form.
-constexpr int FONT_STANDARD = 4096;
-constexpr int FONT_BOLD = 0x11000;
+constexpr int FONT_BOLD = FONT_STANDARD | FONT_FLAG_BOLD;
 constexpr int FONT_PLAIN = 0;
-constexpr int FONT_PLAIN_BOLD = 0x10000;
+constexpr int FONT_PLAIN_BOLD = FONT_FLAG_BOLD;
 constexpr int RIGHT_ALIGNED = 1;
 
 // Columns of the page: names, separator, per cent (right edge), bar.

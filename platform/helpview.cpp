@@ -12,6 +12,7 @@
 #include "platform/curob.h"
 #include "platform/events.h"
 #include "platform/filefind.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -70,7 +71,7 @@ void Draw_Help_Lines(int, int sx, int sy, int x1, int y1, int x2, int y2, void* 
     int keep = pxQFgc();
     pxFgc(WHITE_CI);
     pxRect(x1, y1, x2, y2);
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     pxFgc(BLACK_CI);
     for (std::size_t i = 0; i < v->lines->size(); ++i) {
         int y = y1 + 14 + static_cast<int>(i) * LINE_STEP - sy;

@@ -6,6 +6,7 @@
 
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "platform/sheetcore.h"
@@ -54,7 +55,7 @@ void Draw_Menu(const MENUE& m, const Box& b, int highlighted) {
     pxFgc(-1);
     pxRect(b.x1, b.y1, b.x2, b.y2);
     Draw_Edge(b.x1, b.y1, b.x2, b.y2, true, 2);
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     for (int i = 0; i < m.Count; ++i) {
         const MENUE_ENTRY& e = m.Entries[i];
         int top = b.y1 + 3 + i * ROW;
@@ -79,7 +80,7 @@ void Draw_Menu(const MENUE& m, const Box& b, int highlighted) {
 // *chosen) or none. A press outside every open box closes all levels.
 bool Run_Level(const MENUE& m, int x, int y, const MENUE_ENTRY** chosen, bool* close_all) {
     if (m.Count <= 0 || !m.Entries) return false;
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     int widest = 0;
     for (int i = 0; i < m.Count; ++i) widest = std::max(widest, Text_Width(m.Entries[i].Text));
     int cell = Text_Width("X") + 1;
@@ -188,7 +189,7 @@ int Get_UserSelected_SpecialCharacter() {
     pxFgc(-1);
     pxRect(b.x1, b.y1, b.x2, b.y2);
     Draw_Edge(b.x1, b.y1, b.x2, b.y2, true, 2);
-    Pop_RFont(4097);
+    Pop_RFont(FONT_TITLE);
     for (int i = 0; i < n; ++i) {
         int cx = b.x1 + 4 + (i % COLS) * CELL, cy = b.y1 + 4 + (i / COLS) * CELL;
         pxFgc(WHITE_CI);

@@ -9,6 +9,7 @@
 
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -69,7 +70,7 @@ void Draw_Symbol_At(int symbol, int x, int y) {
         case MESSAGE_SYMBOL_ERROR: disc(Nearest_RGB_Color(200, 0, 0)); sign = "x"; break;
         default: disc(Nearest_RGB_Color(0, 90, 200)); sign = "?"; break;
     }
-    Pop_RFont(4097);
+    Pop_RFont(FONT_TITLE);
     pxFgc(symbol == MESSAGE_SYMBOL_WARNING ? BLACK_CI : WHITE_CI);
     pxBTxt(cx - 15, cy - 13, cx + 15, cy + 17, sign, 1, 210);
     Push_RFont();
@@ -78,11 +79,11 @@ void Draw_Symbol_At(int symbol, int x, int y) {
 
 // Size of the box for the lines; buttons below when asked.
 void Box_Size(int* w, int* h, bool buttons) {
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     int widest = 0;
     for (const std::string& l : Lines) widest = std::max(widest, Text_Width(l));
     Push_RFont();
-    Pop_RFont(4097);
+    Pop_RFont(FONT_TITLE);
     widest = std::max(widest, Text_Width(Title) - 30);
     Push_RFont();
     int n = static_cast<int>(Lines.size());
@@ -97,7 +98,7 @@ void Draw_Lines(int x1, int y1, int x2, int y2) {
     pxView(std::max(x1, vx1), std::max(y1, vy1), std::min(x2, vx2), std::min(y2, vy2));
     for (std::size_t i = 0; i < Lines.size(); ++i)
         Draw_Funny_Text_to_PS(x1 + (Symbol >= 0 ? 60 : 20), y1 + 48 + static_cast<int>(i) * LINE_STEP,
-                              Lines[i].c_str(), 4096, 0);
+                              Lines[i].c_str(), FONT_STANDARD, 0);
     pxView(vx1, vy1, vx2, vy2);
 }
 
@@ -205,13 +206,13 @@ void Show_Message() {
     pxRect(x1, y1, x2, y2);
     Draw_Edge(x1, y1, x2, y2, true, 2);
     if (!Title.empty()) {
-        Pop_RFont(4097);
+        Pop_RFont(FONT_TITLE);
         pxFgc(-9);
         pxText(x1 + 10, y1 + 20, Title.c_str(), -1);
         Push_RFont();
     }
     pxFgc(-9);
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     for (std::size_t i = 0; i < Lines.size(); ++i)
         pxText(x1 + (Symbol >= 0 ? 60 : 20), y1 + 48 + static_cast<int>(i) * LINE_STEP, Lines[i].c_str(), -1);
     Push_RFont();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/rwbenv.h"
 
@@ -31,8 +32,8 @@ struct Font_Spec {
     int pixels;
 };
 constexpr Font_Spec FONTS[] = {
-    {4096, SANS, 12}, {4097, SANS_BOLD, 14}, {4098, SANS, 10}, {4099, SANS, 13},
-    {4100, SANS_BOLD, 12}, {4101, SANS_MONO, 12}, {4102, SANS, 11},
+    {FONT_STANDARD, SANS, 12}, {FONT_TITLE, SANS_BOLD, 14}, {FONT_SMALL, SANS, 10}, {FONT_LIST, SANS, 13},
+    {FONT_HEADING, SANS_BOLD, 12}, {FONT_MONO, SANS_MONO, 12}, {FONT_NOTE, SANS, 11},
 };
 constexpr int NFONTS = sizeof(FONTS) / sizeof(FONTS[0]);
 constexpr std::size_t MAX_FONT_STACK = 256;
@@ -53,7 +54,7 @@ FT_Library library = nullptr;
 FT_Face faces[3] = {nullptr, nullptr, nullptr};
 int load_state = 0;  // 0 not tried, 1 loaded, -1 failed
 Raster_Font fonts[NFONTS];
-int current_code = 4096;
+int current_code = FONT_STANDARD;
 int current_spec = 0;
 std::vector<int> font_stack;
 
@@ -326,8 +327,8 @@ void Wt_Fonts_Reset() {
     g_height = 12.0;
     g_expansion = 1.0;
     g_spacing = 0.0;
-    current_code = 4096;
-    current_spec = Spec_Index(4096);
+    current_code = FONT_STANDARD;
+    current_spec = Spec_Index(FONT_STANDARD);
     if (load_state == 1) Update_Metrics();
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/filefind.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 
@@ -70,7 +71,7 @@ int Draw_RPC_Text(const char* bytes, int length, int x, int y) {
             case 'T':
                 if (Numbers(line, v, 2, &rest)) {
                     while (rest < line.size() && line[rest] == ' ') ++rest;
-                    Pop_RFont(4096);
+                    Pop_RFont(FONT_STANDARD);
                     pxText(x + static_cast<int>(v[0]), y + static_cast<int>(v[1]), line.c_str() + rest, -1);
                     Push_RFont();
                     ++drawn;

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int ITEM_FONT = 4096;
+constexpr int ITEM_FONT = FONT_STANDARD;
 constexpr int LIST_ROW = 16;
 constexpr int TABLE_ROW = 18;
 constexpr int SLIDER = 17;

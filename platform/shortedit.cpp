@@ -10,6 +10,7 @@
 
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -24,7 +25,7 @@ int Next_Text_Capacity = 0;
 std::string Refused_Text;
 bool Refused = false;
 
-constexpr int FIELD_FONT = 4096;
+constexpr int FIELD_FONT = FONT_STANDARD;
 
 int Text_Width(const std::string& text, std::size_t n) {
     if (n == 0) return 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
@@ -283,7 +284,7 @@ void Draw(TreeView* t) {
     int keep_colour = pxQFgc();
     int vx1, vy1, vx2, vy2;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
 
     pxFgc(colours.frame);
     Frame(std::min(t->x1, t->x2), std::min(t->y1, t->y2), std::max(t->x1, t->x2), std::max(t->y1, t->y2));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/envstdio.h"
+#include "platform/fontcodes.h"
 #include "platform/olilayout.h"
 #include "platform/rfont.h"
 
@@ -88,7 +89,7 @@ bool Blank_Comment(const char* text) {
 
 void Write_Paragraph(FILE* file, const char* text, int width) {
     Comment_Line_Width = width;
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     oli.new_paragraph();
     Comment_Write_Wrapped(file, text);
     oli.force_header_flags();

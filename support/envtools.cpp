@@ -20,6 +20,7 @@
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/filefind.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
@@ -39,7 +40,6 @@ namespace {
 constexpr const char* TAG = "envtools";
 constexpr int BUSY_CURSOR = 6;
 constexpr int NORMAL_CURSOR = 0;
-constexpr int STANDARD_FONT = 4096;
 constexpr int WINDOW_TESTS = 30;
 constexpr int WINDOW_TEST_PAUSE_MS = 100;
 constexpr int BUSY_STEP_MS = 120;
@@ -189,7 +189,7 @@ int Run_Tool(const Tool& tool, const std::vector<std::string>& arguments) {
     int vx1, vy1, vx2, vy2;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
     pxView(cx - 129, cy - 29, cx + 129, cy + 29);
-    Pop_RFont(STANDARD_FONT);
+    Pop_RFont(FONT_STANDARD);
     pxText(cx + tool.text_dx, cy - 10, tool.waiting, -1);
     pxText(cx + tool.text_dx + 1, cy - 10, tool.waiting, -1);
     Push_RFont();

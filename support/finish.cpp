@@ -4,6 +4,7 @@
 
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/sheetextra.h"
@@ -19,8 +20,8 @@ int Ask_Finish_Editing() {
     int save = 1;
     Define_Prop_Sheet(cx - 115, cy - 57, cx + 114, cy + 57, 1, 0, "BEARBEITUNG BEENDEN", 4, 1);
     Set_Windows_Break_Button(kBreak);
-    Draw_Funny_Text_to_PS(cx - 82, cy - 7, "Bearbeitungszustand", 4096, 2);
-    Draw_Funny_Text_to_PS(cx - 25, cy + 9, "speichern", 4096, 2);
+    Draw_Funny_Text_to_PS(cx - 82, cy - 7, "Bearbeitungszustand", FONT_STANDARD, 2);
+    Draw_Funny_Text_to_PS(cx - 25, cy + 9, "speichern", FONT_STANDARD, 2);
     Add_Single_Button_to_PS(cx + 70, cy + 29, 1, kOk, "", SYMBOLIC_OK_RASTER, 0);
     Add_Help_to_PS(cx - 11, cy + 30, 1, 0, 0, "FINISH_BTN_000");
     Add_Single_Button_to_PS(cx - 94, cy + 29, 1, kBreak, "", SYMBOLIC_BREAK_RASTER, 0);

@@ -114,6 +114,18 @@ double Num_Pow(double a, double b) {
     return std::pow(a, b);
 }
 
+bool Num_In_Range(int value, int low, int high) { return value >= low && value <= high; }
+
+bool Num_Is_Finite(double x) { return std::isfinite(x); }
+
+bool Num_All_Finite(std::initializer_list<double> values) {
+    for (double v : values)
+        if (!std::isfinite(v)) return false;
+    return true;
+}
+
+double Num_Finite_Or_Zero(double x) { return std::isfinite(x) ? x : 0.0; }
+
 int Num_Digit_Count(int n) {
     double x = n;
     int count = 0;

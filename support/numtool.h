@@ -1,7 +1,10 @@
-// Numeric helpers: the program's one rounding rule, sorting with a tolerance
-// of 1e-5, unique sorting, extremes and 1-D / 2-D table interpolation.
+// Numeric helpers: the program's one rounding rule, tests for finite values,
+// sorting with a tolerance of 1e-5, unique sorting, extremes and 1-D / 2-D
+// table interpolation.
 // Not thread-safe: key tables, extremes and rounding buffers are shared.
 #pragma once
+
+#include <initializer_list>
 
 // x rounded to digits decimals, halves towards plus infinity:
 // floor(x * 10^digits + 0.5) / 10^digits.
@@ -10,6 +13,15 @@ double Num_Round(double x, int digits);
 double Num_Pow(double a, double b);
 // Number of decimal digits of n (1 for any negative n).
 int Num_Digit_Count(int n);
+
+// true when low <= value <= high.
+bool Num_In_Range(int value, int low, int high);
+// true when x is neither infinite nor NaN.
+bool Num_Is_Finite(double x);
+// true when every value is neither infinite nor NaN (also for no values).
+bool Num_All_Finite(std::initializer_list<double> values);
+// x when it is finite, else 0 (for NaN and both infinities).
+double Num_Finite_Or_Zero(double x);
 
 // qsort comparators: values closer than 1e-5 compare equal.
 int Num_Cmp_Double_Asc(const void* a, const void* b);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/rfont.h"
@@ -22,15 +23,13 @@
 
 namespace {
 
-constexpr int kStandard = 4096;
-constexpr int kSmall = 4098;
 constexpr int kBold = 0x11000;
 
 int Black = 0, Grey = 0, Band = 0;
 
 // Text with a small markup: "_{...}" a subscript, "^{...}" a superscript.
 // Returns the x after it.
-int Text(int x, int y, const std::string& utf8, int font = kStandard) {
+int Text(int x, int y, const std::string& utf8, int font = FONT_STANDARD) {
     const std::string text = cp437::From_Utf8(utf8);
     pxFgc(Black);
     std::size_t i = 0;
@@ -39,7 +38,7 @@ int Text(int x, int y, const std::string& utf8, int font = kStandard) {
         std::size_t end;
         if ((text[i] == '_' || text[i] == '^') && i + 1 < text.size() && text[i + 1] == '{') {
             dy = text[i] == '_' ? 3 : -5;
-            f = kSmall;
+            f = FONT_SMALL;
             i += 2;
             end = text.find('}', i);
             if (end == std::string::npos) end = text.size();
@@ -118,12 +117,12 @@ void Gamma_Table(int top, const char* title, const std::vector<std::pair<int, st
                  const std::vector<int>& without_field = {}) {
     Fill(4, top - 16, 378, top + 4, Band);
     Text(10, top, title, kBold);
-    Text(10, top + 28, "Einwirkung", kSmall);
+    Text(10, top + 28, "Einwirkung", FONT_SMALL);
     Text(266, top + 28, "γ_{sup}");
     Text(325, top + 28, "γ_{inf}");
     Rule(4, 378, top + 33, Black);
     for (const auto& [y, label] : rows) {
-        Text(10, y, label, kSmall);
+        Text(10, y, label, FONT_SMALL);
         Rule(4, 378, y + 7, Grey);
     }
     for (int y : without_field) {
@@ -165,8 +164,8 @@ bool Building(const std::string& dir) {
     const int top = 1113 - oy - 50;
     Fill(4, top - 16, 430, top + 4, Band);
     Text(10, top, "Kombinationsbeiwerte ψ (Hochbau)", kBold);
-    Text(10, top + 28, "Einwirkung", kSmall);
-    Text(180, top + 28, "Kat.", kSmall);
+    Text(10, top + 28, "Einwirkung", FONT_SMALL);
+    Text(180, top + 28, "Kat.", FONT_SMALL);
     Text(235, top + 28, "ψ_{0}");
     Text(285, top + 28, "ψ_{1}");
     Text(335, top + 28, "ψ_{2}");
@@ -174,11 +173,11 @@ bool Building(const std::string& dir) {
     Rule(4, 430, top + 33, Black);
     for (int k = 0; k < 12; ++k) {
         const int y = 1113 + 22 * (k + (k >= 3) + (k >= 6)) - oy;
-        Text(10, y, categories[k][0], kSmall);
-        Text(184, y, categories[k][1], kSmall);
+        Text(10, y, categories[k][0], FONT_SMALL);
+        Text(184, y, categories[k][1], FONT_SMALL);
         Rule(4, 430, y + 7, Grey);
     }
-    Text(10, 1399 - oy + 40, "ψ_{2,E}: ψ_{2} in der Erdbebenbemessungssituation", kSmall);
+    Text(10, 1399 - oy + 40, "ψ_{2,E}: ψ_{2} in der Erdbebenbemessungssituation", FONT_SMALL);
     return Save(dir + RWB_PATH_SEP + "NAD-Kbws.bmp", w, h);
 }
 
@@ -203,7 +202,7 @@ bool Bridge_Gamma(const std::string& dir, const char* file, const char* title, i
 void Psi_Heads(int top, const char* title) {
     Fill(4, top - 16, 378, top + 4, Band);
     Text(10, top, title, kBold);
-    Text(10, top + 31, "Einwirkung", kSmall);
+    Text(10, top + 31, "Einwirkung", FONT_SMALL);
     Text(235, top + 31, "ψ_{0}");
     Text(285, top + 31, "ψ_{1}");
     Text(335, top + 31, "ψ_{2}");
@@ -219,7 +218,7 @@ bool Road(const std::string& dir) {
     Ground(382, 401, 255, 255, 255);
     Psi_Heads(22, "Kombinationsbeiwerte ψ Straßenbrücken");
     for (int r = 0; r < 14; ++r) {
-        Text(10, 75 + 22 * r, rows[r], kSmall);
+        Text(10, 75 + 22 * r, rows[r], FONT_SMALL);
         Rule(4, 378, 82 + 22 * r, Grey);
     }
     return Save(dir + RWB_PATH_SEP + "NAD_bridge_str_psi.bmp", 382, 401);
@@ -251,17 +250,17 @@ bool Rail(const std::string& dir) {
     Psi_Heads(22, "Kombinationsbeiwerte ψ Eisenbahnbrücken");
     for (int r = 0; r < 31; ++r) {
         const int y = r <= 8 ? 75 + 22 * r : 291 + 22 * (r - 9);
-        Text(10, y, rows[r], r >= 26 ? kStandard : kSmall);
+        Text(10, y, rows[r], r >= 26 ? FONT_STANDARD : FONT_SMALL);
         if (r == 0 || r == 1 || r == 8) Text(291, y, "a");
         Rule(4, 378, y + 7, Grey);
     }
-    Text(10, 251 + 11, "Überschreitung der Verkehrslasten", kSmall);
+    Text(10, 251 + 11, "Überschreitung der Verkehrslasten", FONT_SMALL);
     Fill(4, 772, 378, 789, Band);
     Text(10, 785, "Faktor a (Anzahl der belasteten Gleise)", kBold);
     const char* tracks[3] = {"wenn nur 1 Gleis belastet wird", "wenn 2 Gleise gleichzeitig belastet werden",
                              "wenn 3 oder mehrere Gleise gleichzeitig"};
     for (int t = 0; t < 3; ++t) {
-        Text(10, 805 + 22 * t, tracks[t], kSmall);
+        Text(10, 805 + 22 * t, tracks[t], FONT_SMALL);
         Text(262, 805 + 22 * t, "a =");
         Rule(4, 378, 812 + 22 * t, Grey);
     }
@@ -273,8 +272,8 @@ bool Rail(const std::string& dir) {
 bool Formula(const std::string& dir, const char* file, const char* fixed, const char* function) {
     const int w = 177, h = 39;
     Ground(w, h, 255, 255, 255);
-    Text(4, 14, fixed, kSmall);
-    Text(4, 32, function, kSmall);
+    Text(4, 14, fixed, FONT_SMALL);
+    Text(4, 32, function, FONT_SMALL);
     Rule(0, w - 1, 20, Grey);
     return Save(dir + RWB_PATH_SEP + file, w, h);
 }
@@ -320,31 +319,31 @@ bool Ec5_Strip(const std::string& dir) {
     };
     // 1: k_mod, fields at x 78, 132, 186 and y 51 + 18 k.
     box(0, 128, 368);
-    Text(6, 16, "Nutzungsklasse", kSmall);
+    Text(6, 16, "Nutzungsklasse", FONT_SMALL);
     for (int s = 0; s < 3; ++s) Text(90 + 54 * s, 32, std::to_string(s + 1));
     const char* durations[5] = {"ständig", "lang", "mittel", "kurz", "sehr kurz"};
     for (int k = 0; k < 5; ++k) {
-        Text(6, 51 + 18 * k, durations[k], kSmall);
+        Text(6, 51 + 18 * k, durations[k], FONT_SMALL);
         Rule(2, 240, 56 + 18 * k, Grey);
     }
-    Text(250, 51, "Vollholz, BSH,", kSmall);
-    Text(250, 63, "LVL, Sperrholz", kSmall);
+    Text(250, 51, "Vollholz, BSH,", FONT_SMALL);
+    Text(250, 63, "LVL, Sperrholz", FONT_SMALL);
     // 2: NA.1 (b), the check box at (22, 13).
     box(142, 237, 368);
-    Text(30, 142 + 13, "k_{mod} für Wind als Mittelwert", kSmall);
-    Text(10, 142 + 38, "Wind, dessen Klasse der Lasteinwirkungsdauer", kSmall);
-    Text(10, 142 + 52, "selbsttätig gewählt wird, erhält den Mittelwert", kSmall);
-    Text(10, 142 + 66, "der k_{mod} von \"kurz\" und \"sehr kurz\".", kSmall);
+    Text(30, 142 + 13, "k_{mod} für Wind als Mittelwert", FONT_SMALL);
+    Text(10, 142 + 38, "Wind, dessen Klasse der Lasteinwirkungsdauer", FONT_SMALL);
+    Text(10, 142 + 52, "selbsttätig gewählt wird, erhält den Mittelwert", FONT_SMALL);
+    Text(10, 142 + 66, "der k_{mod} von \"kurz\" und \"sehr kurz\".", FONT_SMALL);
     // 3: k_def, fields at x 76, 130, 184 and y 52.
     box(244, 304, 368);
-    Text(6, 244 + 16, "Nutzungsklasse", kSmall);
+    Text(6, 244 + 16, "Nutzungsklasse", FONT_SMALL);
     for (int s = 0; s < 3; ++s) Text(88 + 54 * s, 244 + 32, std::to_string(s + 1));
     Text(6, 244 + 52, "k_{def}");
-    Text(250, 244 + 52, "Vollholz, BSH", kSmall);
+    Text(250, 244 + 52, "Vollholz, BSH", FONT_SMALL);
     // 4: deflection limits, fields at x 90, 154 and y 55, 76, 97.
     box(310, 415, 368);
-    Text(80, 310 + 20, "Einfeldträger", kSmall);
-    Text(150, 310 + 20, "Kragträger", kSmall);
+    Text(80, 310 + 20, "Einfeldträger", FONT_SMALL);
+    Text(150, 310 + 20, "Kragträger", FONT_SMALL);
     const char* limits[3] = {"w_{inst}", "w_{fin}", "w_{net,fin}"};
     for (int r = 0; r < 3; ++r) {
         Text(6, 310 + 55 + 21 * r, limits[r]);
@@ -354,43 +353,43 @@ bool Ec5_Strip(const std::string& dir) {
     }
     // 5: partial factors, fields at x 185 and y 36, 58, 112.
     box(418, 537, 368);
-    Text(6, 418 + 16, "Grundkombinationen", kSmall);
+    Text(6, 418 + 16, "Grundkombinationen", FONT_SMALL);
     Text(188, 418 + 16, "γ_{M}");
-    Text(6, 418 + 36, "Vollholz", kSmall);
-    Text(6, 418 + 58, "Brettschichtholz", kSmall);
-    Text(6, 418 + 80, "weitere Baustoffe: siehe Tab. 2.3", kSmall);
-    Text(6, 418 + 112, "Außergewöhnliche Kombinationen", kSmall);
+    Text(6, 418 + 36, "Vollholz", FONT_SMALL);
+    Text(6, 418 + 58, "Brettschichtholz", FONT_SMALL);
+    Text(6, 418 + 80, "weitere Baustoffe: siehe Tab. 2.3", FONT_SMALL);
+    Text(6, 418 + 112, "Außergewöhnliche Kombinationen", FONT_SMALL);
     // 6: crack factor, radio buttons at (98, 63) and (98, 106), fields at
     // x 171 and y 62, 80.
     box(540, 697, 376);
-    Text(6, 540 + 16, "Rissfaktor k_{cr} für den Schubnachweis (6.1.7(2))", kSmall);
-    Text(6, 540 + 40, "eigene Werte:", kSmall);
+    Text(6, 540 + 16, "Rissfaktor k_{cr} für den Schubnachweis (6.1.7(2))", FONT_SMALL);
+    Text(6, 540 + 40, "eigene Werte:", FONT_SMALL);
     Text(112, 540 + 62, "k_{cr} =");
-    Text(215, 540 + 62, "Voll- und Brettschichtholz", kSmall);
+    Text(215, 540 + 62, "Voll- und Brettschichtholz", FONT_SMALL);
     Text(112, 540 + 80, "k_{cr} =");
-    Text(215, 540 + 80, "Andere", kSmall);
-    Text(6, 540 + 106, "NA-DE:", kSmall);
-    Text(112, 540 + 106, "k_{cr} = 2,0/f_{v,k} (Vollholz)", kSmall);
-    Text(112, 540 + 120, "k_{cr} = 2,5/f_{v,k} (Brettschichtholz)", kSmall);
-    Text(112, 540 + 134, "k_{cr} = 1,0 (andere Baustoffe)", kSmall);
+    Text(215, 540 + 80, "Andere", FONT_SMALL);
+    Text(6, 540 + 106, "NA-DE:", FONT_SMALL);
+    Text(112, 540 + 106, "k_{cr} = 2,0/f_{v,k} (Vollholz)", FONT_SMALL);
+    Text(112, 540 + 120, "k_{cr} = 2,5/f_{v,k} (Brettschichtholz)", FONT_SMALL);
+    Text(112, 540 + 134, "k_{cr} = 1,0 (andere Baustoffe)", FONT_SMALL);
     // 7: third serviceability check, radio buttons at (144, 84) and (144, 105).
     box(700, 829, 376);
-    Text(6, 700 + 16, "Dritter Teilnachweis w_{net,fin} (7.2)", kSmall);
-    Text(6, 700 + 40, "w_{net,fin} = w_{inst} + w_{creep} - w_{c}", kSmall);
-    Text(6, 700 + 84, "w_{inst} aus", kSmall);
-    Text(150, 700 + 84, "charakteristischer Kombination", kSmall);
-    Text(150, 700 + 105, "quasi-ständiger Kombination", kSmall);
+    Text(6, 700 + 16, "Dritter Teilnachweis w_{net,fin} (7.2)", FONT_SMALL);
+    Text(6, 700 + 40, "w_{net,fin} = w_{inst} + w_{creep} - w_{c}", FONT_SMALL);
+    Text(6, 700 + 84, "w_{inst} aus", FONT_SMALL);
+    Text(150, 700 + 84, "charakteristischer Kombination", FONT_SMALL);
+    Text(150, 700 + 105, "quasi-ständiger Kombination", FONT_SMALL);
     // 8: fire, field at x 184 and y 35.
     box(832, 928, 376);
-    Text(6, 832 + 16, "Brandfall (DIN EN 1995-1-2, 2.3)", kSmall);
+    Text(6, 832 + 16, "Brandfall (DIN EN 1995-1-2, 2.3)", FONT_SMALL);
     Text(6, 832 + 35, "γ_{M,fi}");
-    Text(250, 832 + 35, "Bemessung im Brandfall", kSmall);
+    Text(250, 832 + 35, "Bemessung im Brandfall", FONT_SMALL);
     // 9: torsion, fields at x 274 and y 80, 98.
     box(940, 1049, 376);
-    Text(6, 940 + 18, "Torsion: k_{shape} (6.1.8)", kSmall);
-    Text(6, 940 + 40, "k_{shape} = min { 1 + a h/b ; k_{max} }", kSmall);
-    Text(6, 940 + 80, "Steigung a (Rechteckquerschnitt)", kSmall);
-    Text(6, 940 + 98, "Höchstwert k_{max}", kSmall);
+    Text(6, 940 + 18, "Torsion: k_{shape} (6.1.8)", FONT_SMALL);
+    Text(6, 940 + 40, "k_{shape} = min { 1 + a h/b ; k_{max} }", FONT_SMALL);
+    Text(6, 940 + 80, "Steigung a (Rechteckquerschnitt)", FONT_SMALL);
+    Text(6, 940 + 98, "Höchstwert k_{max}", FONT_SMALL);
     return Save(dir + RWB_PATH_SEP + "EC5VumboNads.bmp", w, h);
 }
 

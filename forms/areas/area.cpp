@@ -8,6 +8,7 @@
 
 #include "forms/areas/area_draw.h"
 #include "platform/curob.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
@@ -823,7 +824,7 @@ int Area_Add_Text_Editor(int area, int x1, int y1, int x2, int y2, char* text, i
     *editor = Area_Editor{};
     editor->line_capacity = 50;
     editor->line_starts = static_cast<char**>(Alloc_Or_Exit(nullptr, 50 * sizeof(char*), 1));
-    editor->font = 4099;
+    editor->font = FONT_LIST;
     editor->capacity = capacity;
     editor->length = static_cast<int>(length);
     editor->text = text;

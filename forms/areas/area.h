@@ -2,6 +2,7 @@
 // typed items bound to the caller's variables, building a page (clear,
 // append, publish), the content extent and the remembered scroll position.
 #pragma once
+#include "platform/fontcodes.h"
 
 constexpr int AREA_COUNT = 20;
 constexpr int AREA_HANDLE_FREE = -1;
@@ -31,11 +32,11 @@ enum {
 };
 
 // Flag bits above the window library's font code.
-constexpr int AREA_FONT_BOLD = 0x10000;
-constexpr int AREA_FONT_SHADED = 0x20000;        // mix weight 0.35
-constexpr int AREA_FONT_SHADED_LIGHT = 0x40000;  // mix weight 0.1
+constexpr int AREA_FONT_BOLD = FONT_FLAG_BOLD;
+constexpr int AREA_FONT_SHADED = FONT_FLAG_SHADED;
+constexpr int AREA_FONT_SHADED_LIGHT = FONT_FLAG_SHADED_LIGHT;
 constexpr int AREA_FONT_FIELD = 0x1000;          // removed by number and text fields
-constexpr int AREA_FONT_STANDARD = 4096;
+constexpr int AREA_FONT_STANDARD = FONT_STANDARD;
 
 // The most characters a text field may hold (its editing buffer has 512).
 constexpr int AREA_TEXT_FIELD_MAX = 511;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
@@ -128,7 +129,7 @@ void Area_Draw_Status_Line(int x1, int y1, int x2, int y2) {
     const int keep = pxQFgc();
     pxFgc(GetRWBColor(-1));
     pxRect(x1, y1, x2, y2);
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     pxFgc(Nearest_RGB_Color(160, 0, 0));
     // Words onto lines of the box's width, 15 pixels apart.
     std::string line, word;

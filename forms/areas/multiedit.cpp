@@ -11,6 +11,7 @@
 
 #include "forms/areas/area.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/menue.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -155,7 +156,7 @@ Area_Editor* Editor_Current() { return current; }
 
 int Editor_Text_Extent(const char* text, int n, const Area_Editor* editor) {
     if (!text || n <= 0) return 0;
-    const int font = editor ? editor->font : 4099;
+    const int font = editor ? editor->font : FONT_LIST;
     if (font == 0) return 8 * n - 3;
     Pop_RFont(font);
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -187,7 +188,7 @@ void Editor_Layout(const Area_Item* item, int x1, int y1, int x2, int y2) {
     }
     e->last_visible_line = (y2 - y1 - 22) / kLineHeight;
     const int width = x2 - x1 - 20;
-    Pop_RFont(e->font == 0 ? 4101 : e->font);
+    Pop_RFont(e->font == 0 ? FONT_MONO : e->font);
     Break_Lines(e, width);
     if (visible) {
         const int selection_colour = Nearest_RGB_Color(153, 180, 209);
@@ -458,7 +459,7 @@ void Editor_Run(int area, Area_Item* item, int X1, int Y1, int X2, int Y2) {
     e->text = item->text;
     e->length = static_cast<int>(std::strlen(e->text));
     current = e;
-    Pop_RFont(e->font == 0 ? 4101 : e->font);
+    Pop_RFont(e->font == 0 ? FONT_MONO : e->font);
     Relayout(e);
     Editor_Cursor_From_Mouse(e);
     Editor_Erase_Cursor(e);

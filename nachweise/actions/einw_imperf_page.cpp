@@ -16,6 +16,7 @@
 #include "nachweise/actions/einw_sort.h"
 #include "nachweise/factors/nchw_model.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -168,9 +169,9 @@ void Einw_Add_Imperfection_Widgets(int page_x, int page_y) {
     H_Number = Add_Float_to_PS(page_x + 272, page_y + 101, 4, EINW_EV_IMPERF_NUMBER, "%4.0f", &Number);
     H_Name = Add_Text_to_PS(page_x + 328, page_y + 101, EINW_NAME_WIDTH, EINW_EV_IMPERF_NAME, Name);
     H_Manual = Add_Alternativ_Button_to_PS(page_x + 383, page_y + 145, &Type, nullptr, 0, 1, 1, EINW_EV_IMPERF_TYPE);
-    Add_Connected_Text_to_Button_of_PS(H_Manual, "manuell", 4096, BLACK_CI, -10000);
+    Add_Connected_Text_to_Button_of_PS(H_Manual, "manuell", FONT_STANDARD, BLACK_CI, -10000);
     H_Eigen = Add_Alternativ_Button_to_PS(page_x + 458, page_y + 145, &Type, nullptr, 0, 1, 2, EINW_EV_IMPERF_TYPE);
-    Add_Connected_Text_to_Button_of_PS(H_Eigen, "Eigenwert", 4096, BLACK_CI, -10000);
+    Add_Connected_Text_to_Button_of_PS(H_Eigen, "Eigenwert", FONT_STANDARD, BLACK_CI, -10000);
     H_Eigenmode = Add_Float_to_PS(page_x + 476, page_y + 230, 5, EINW_EV_EIGENMODE, "%5.0f", &Eigenmode);
     H_Eccentricity = Add_Float_to_PS(page_x + 476, page_y + 260, 5, EINW_EV_ECCENTRICITY, "%5.2f", &Eccentricity);
     H_Creep = Add_Float_to_PS(page_x + 476, page_y + 290, 5, EINW_EV_CREEP, "%5.2f", &Creep);

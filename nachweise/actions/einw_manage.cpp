@@ -30,6 +30,7 @@
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
@@ -514,13 +515,13 @@ void Draw_Checks_Notice() {
     const int y = S.top;
     pxDrawTransparentDIB("infospot.bmp", S.left + 532, y + 85, S.left + 532 + 63, y + 85 + 63, 201, -1, 0, 255,
                          255);
-    Draw_Funny_Text_to_PS(x, y + 135, "Es sind bereits Nachweise definiert!", 4096, 1);
+    Draw_Funny_Text_to_PS(x, y + 135, "Es sind bereits Nachweise definiert!", FONT_STANDARD, 1);
     const char* lines[] = {"Wenn Sie bei den Einwirkungen und",        "Lastfällen strukturelle oder inhaltliche"_cp,
                            "Änderungen vornehmen, sollten Sie die"_cp, "Extremalbildungsvorschriften und",
                            "Lastkollektive der bereits beschriebenen", "Nachweise überprüfen."_cp};
     int line_y = y + 155;
     for (const char* line : lines) {
-        Draw_Funny_Text_to_PS(x, line_y, line, 4096, 0);
+        Draw_Funny_Text_to_PS(x, line_y, line, FONT_STANDARD, 0);
         line_y += 15;
     }
 }

@@ -21,6 +21,7 @@
 #include "nachweise/actions/einw_tree.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -80,7 +81,7 @@ void Copy_List(const int* from, int count, int* to, int* to_count) {
     *to_count = count;
 }
 
-int Char_Cell() { return Gui_Text_Width_In_Font("X", 4096) + 1; }
+int Char_Cell() { return Gui_Text_Width_In_Font("X", FONT_STANDARD) + 1; }
 
 }  // namespace
 
@@ -162,7 +163,7 @@ void Einw_Page_Text(int x, int y, const char* text, int font, int colour, int bo
     const int keep = pxQFgc();
     // A text that would cross the page's right edge takes a narrower font.
     int face = font & 0xFFFF;
-    for (int narrower : {4102, 4098})
+    for (int narrower : {FONT_NOTE, FONT_SMALL})
         if (x + Gui_Text_Width_In_Font(text, face) + 1 > PAGE_RIGHT && Gui_Text_Width_In_Font(text, narrower) <
                                                                          Gui_Text_Width_In_Font(text, face))
             face = narrower;
@@ -205,7 +206,7 @@ int Einw_Add_Choice_List(int x, int y, int code, int width, int rows, int* posit
     c->width = std::max(1, width);
     c->rows = std::max(1, rows);
     c->position = position;
-    Add_Connected_Text_to_Button_of_PS(handle, c->shown, 4096, BLACK_CI, -1);
+    Add_Connected_Text_to_Button_of_PS(handle, c->shown, FONT_STANDARD, BLACK_CI, -1);
     Choices.push_back(std::move(c));
     return handle;
 }
@@ -255,8 +256,8 @@ void Einw_Choice_Refresh(int list) {
         pxRect(left, top, left + c->shown_width + 8, top + CHOICE_BUTTON_H - 1);
         pxFgc(keep);
     }
-    c->shown_width = Gui_Text_Width_In_Font(c->shown, 4096);
-    Add_Connected_Text_to_Button_of_PS(c->handle, c->shown, 4096, colour, -1);
+    c->shown_width = Gui_Text_Width_In_Font(c->shown, FONT_STANDARD);
+    Add_Connected_Text_to_Button_of_PS(c->handle, c->shown, FONT_STANDARD, colour, -1);
 }
 
 int Einw_Choice_Pick(int list) {

@@ -11,6 +11,7 @@
 #include "nachweise/actions/einw_sort.h"
 #include "nachweise/actions/einw_texts.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -137,26 +138,26 @@ void Draw_Norm_Texts(int norm, int kind) {
         return;
     }
     if (norm == 1) {
-        Einw_Page_Text_Right(540, CATEGORY_Y[0] + 11, "Nutzlast", 4096, kind == 1 || kind == 6 ? grey : BLACK_CI);
-        Einw_Page_Text(400, CATEGORY_Y[3] + 11, "nicht gekennzeichnete", 4098, BLACK_CI, 0);
-        Einw_Page_Text(400, CATEGORY_Y[4] + 11, "Einträge verhalten sich"_cp, 4098, BLACK_CI, 0);
-        Einw_Page_Text(400, CATEGORY_Y[5] + 11, "wie veränderliche Lasten!"_cp, 4098, BLACK_CI, 0);
+        Einw_Page_Text_Right(540, CATEGORY_Y[0] + 11, "Nutzlast", FONT_STANDARD, kind == 1 || kind == 6 ? grey : BLACK_CI);
+        Einw_Page_Text(400, CATEGORY_Y[3] + 11, "nicht gekennzeichnete", FONT_SMALL, BLACK_CI, 0);
+        Einw_Page_Text(400, CATEGORY_Y[4] + 11, "Einträge verhalten sich"_cp, FONT_SMALL, BLACK_CI, 0);
+        Einw_Page_Text(400, CATEGORY_Y[5] + 11, "wie veränderliche Lasten!"_cp, FONT_SMALL, BLACK_CI, 0);
         return;
     }
     if (norm < 2 || norm > 4) return;
     int y = 272;
     if (norm == 3 || norm == 4) {
-        Einw_Page_Text(300, y, norm == 3 ? "DIN 1045 ('88)" : "DIN 1052 ('88)", 4096, BLACK_CI, 1);
+        Einw_Page_Text(300, y, norm == 3 ? "DIN 1045 ('88)" : "DIN 1052 ('88)", FONT_STANDARD, BLACK_CI, 1);
         y += 18;
     }
     for (const char* line : {"Einstellungen zur", "Festlegung der", "Teilsicherheitsbeiwerte"}) {
-        Einw_Page_Text(300, y, line, 4098, BLACK_CI, 1);
+        Einw_Page_Text(300, y, line, FONT_SMALL, BLACK_CI, 1);
         y += 14;
     }
     y += 8;
     const char* first = norm == 2 ? "nach DIN 18800 ist" : norm == 3 ? "nach DIN 1045 ('88) ist" : "nach DIN 1052 ('88) ist";
     for (const char* line : {first, "eine Klassifizierung ", "veränderlicher Lasten"_cp, "nicht erforderlich."}) {
-        Einw_Page_Text(300, y, line, 4098, BLACK_CI, 0);
+        Einw_Page_Text(300, y, line, FONT_SMALL, BLACK_CI, 0);
         y += 14;
     }
 }
@@ -223,8 +224,8 @@ int Einw_Show_Action_Page(Einw_Action* action) {
     Einw_Clear_And_Frame_Page();
     Change_Activity_PS(H_Number, 1);
     Change_Activity_PS(H_Name, 1);
-    Einw_Page_Text(270, 92, "Einwirkung   (Nummer und Bezeichnung)", 4096, BLACK_CI, 0);
-    Einw_Page_Text(271, 92, "Einwirkung", 4096, BLACK_CI, 0);
+    Einw_Page_Text(270, 92, "Einwirkung   (Nummer und Bezeichnung)", FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(271, 92, "Einwirkung", FONT_STANDARD, BLACK_CI, 0);
 
     const int norm = Einw_Settings.view_norm;
     Change_Activity_PS(Einw_Kind_Buttons[0], 1);
@@ -236,7 +237,7 @@ int Einw_Show_Action_Page(Einw_Action* action) {
             "über die Lastfallordner und deren"_cp, "brückenbauspezifischen Typisierungen"_cp,
             "gesteuert."};
         Einw_Page_Line(270, 253, 538, 253, BLACK_CI);
-        for (int i = 0; i < 7; ++i) Einw_Page_Text(280, 275 + 15 * i, lines[i], 4096, BLACK_CI, 0);
+        for (int i = 0; i < 7; ++i) Einw_Page_Text(280, 275 + 15 * i, lines[i], FONT_STANDARD, BLACK_CI, 0);
         for (int k = 2; k < EINW_KIND_COUNT; ++k) Change_Activity_PS(Einw_Kind_Buttons[k], k == 4 || k == 5 ? 1 : -1);
         Category = 0;
         for (int h : Einw_Category_Buttons) Change_Activity_PS(h, -1);
@@ -273,7 +274,7 @@ int Einw_Show_Action_Page(Einw_Action* action) {
         Change_Activity_PS(H_Fatigue, H_Fatigue ? 1 : 0);
         Change_Activity_PS(H_Fatigue_Hint, H_Fatigue ? 1 : 0);
         if (H_Kled_Auto) {
-            Einw_Page_Text(281, Kled_Row + 10, "KLED:", 4096, BLACK_CI, 0);
+            Einw_Page_Text(281, Kled_Row + 10, "KLED:", FONT_STANDARD, BLACK_CI, 0);
             Change_Activity_PS(H_Kled_Auto, 1);
             Change_Activity_PS(H_Kled_Hint, 1);
             Change_Activity_PS(H_Kled_List, Kled_Auto ? -1 : 1);

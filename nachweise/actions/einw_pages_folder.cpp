@@ -10,6 +10,7 @@
 #include "nachweise/actions/einw_pages_action.h"
 #include "nachweise/actions/einw_pages_loadcase.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "support/txtkey.h"
@@ -135,30 +136,30 @@ int Einw_Show_Folder_Page(Einw_Folder* folder) {
         // shown as a text where the list stands.
         Change_Activity_PS(H_Type, 0);
         Shown_Type = EINW_FOLDER_BRIDGE;
-        Einw_Page_Text(280, 317, "brückenbauspezifisch"_cp, 4096, BLACK_CI, 0);
+        Einw_Page_Text(280, 317, "brückenbauspezifisch"_cp, FONT_STANDARD, BLACK_CI, 0);
     } else {
         Change_Activity_PS(H_Type, 1);
     }
     Change_Activity_PS(H_Bridge, Shown_Type == EINW_FOLDER_BRIDGE ? 1 : -1);
     for (int h : {H_Action, H_Parent, H_Type, H_Bridge}) Einw_Choice_Refresh(h);
 
-    Einw_Page_Text(270, 92, "Lastfallordnerbezeichnung", 4096, BLACK_CI, 0);
+    Einw_Page_Text(270, 92, "Lastfallordnerbezeichnung", FONT_STANDARD, BLACK_CI, 0);
     Einw_Page_Line(270, 132, 538, 132, BLACK_CI);
-    Einw_Page_Text(270, 156, "gehört zur Einwirkung"_cp, 4096, BLACK_CI, 0);
-    Einw_Page_Text(270, 202, "in Lastfallordner", 4096, BLACK_CI, 0);
+    Einw_Page_Text(270, 156, "gehört zur Einwirkung"_cp, FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(270, 202, "in Lastfallordner", FONT_STANDARD, BLACK_CI, 0);
     Einw_Page_Line(270, 241, 538, 241, BLACK_CI);
-    Einw_Page_Text(270, 274, "alle Elemente der nächsten Ebene in diesem"_cp, 4096, BLACK_CI, 0);
-    Einw_Page_Text(270, 290, "Ordner verhalten sich überlagerungstechnisch"_cp, 4096, BLACK_CI, 0);
-    if (Shown_Type == EINW_FOLDER_BRIDGE) Einw_Page_Text(270, 340, "und sind vom Typ", 4096, BLACK_CI, 0);
+    Einw_Page_Text(270, 274, "alle Elemente der nächsten Ebene in diesem"_cp, FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(270, 290, "Ordner verhalten sich überlagerungstechnisch"_cp, FONT_STANDARD, BLACK_CI, 0);
+    if (Shown_Type == EINW_FOLDER_BRIDGE) Einw_Page_Text(270, 340, "und sind vom Typ", FONT_STANDARD, BLACK_CI, 0);
     Einw_Page_Line(270, 400, 538, 400, BLACK_CI);
-    Einw_Page_Text(270, 420, "Dieser Ordner entspricht einer Extremierung", 4096, BLACK_CI, 0);
-    Einw_Page_Text(270, 435, "seiner Elemente und ist vom Typ", 4096, BLACK_CI, 0);
+    Einw_Page_Text(270, 420, "Dieser Ordner entspricht einer Extremierung", FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(270, 435, "seiner Elemente und ist vom Typ", FONT_STANDARD, BLACK_CI, 0);
     if (folder->parent) {
-        Einw_Page_Text(270, 456, "siehe", 4096, BLACK_CI, 0);
+        Einw_Page_Text(270, 456, "siehe", FONT_STANDARD, BLACK_CI, 0);
         Einw_Page_Picture(EINW_PIC_FOLDER, 310, 442);
-        Einw_Page_Text(336, 456, Txt_Trim_Static(folder->parent->name), 4096, BLACK_CI, 0);
+        Einw_Page_Text(336, 456, Txt_Trim_Static(folder->parent->name), FONT_STANDARD, BLACK_CI, 0);
     } else {
-        Einw_Page_Text(468, 435, "additiv", 4096, BLACK_CI, 1);
+        Einw_Page_Text(468, 435, "additiv", FONT_STANDARD, BLACK_CI, 1);
     }
 
     Einw_Current_Folder = folder;

@@ -11,6 +11,7 @@
 #include "nachweise/actions/einw_pages_loadcase.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "support/gui.h"
@@ -70,14 +71,14 @@ int Einw_Show_Unassigned_Page() {
     Einw_Hide_Current_Page();
     Einw_Clear_And_Frame_Page();
     Einw_Page_Picture(EINW_PIC_UNASSIGNED_GROUP, 290, 145);
-    Einw_Page_Text(320, 145, "Dieser Ordner enthält Lastfälle"_cp, 4096, BLACK_CI, 0);
-    Einw_Page_Text(320, 160, "ohne Einwirkungszuordnung. Diese", 4096, BLACK_CI, 0);
-    Einw_Page_Text(320, 175, "werden von den Nachweisen ignoriert.", 4096, BLACK_CI, 0);
+    Einw_Page_Text(320, 145, "Dieser Ordner enthält Lastfälle"_cp, FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(320, 160, "ohne Einwirkungszuordnung. Diese", FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(320, 175, "werden von den Nachweisen ignoriert.", FONT_STANDARD, BLACK_CI, 0);
     static const char* const lines[6] = {
         "Klicken Sie auf das Mülleimersymbol,"_cp, "um den Ordner mit all seinen Last-",
         "fällen zu löschen. Bedenken Sie, dass"_cp, "dabei gegebenenfalls auch die den",
         "Lastfällen zugeordneten Lastbilder"_cp, "verloren gehen."};
-    for (int i = 0; i < 6; ++i) Einw_Page_Text(290, 220 + 15 * i, lines[i], 4096, BLACK_CI, 0);
+    for (int i = 0; i < 6; ++i) Einw_Page_Text(290, 220 + 15 * i, lines[i], FONT_STANDARD, BLACK_CI, 0);
     Forget_Selection();
     return 0;
 }
@@ -86,18 +87,18 @@ int Einw_Show_Start_Page() {
     Einw_Hide_Current_Page();
     Einw_Clear_And_Frame_Page();
     Einw_Page_Picture(EINW_PIC_ACTION, 305, 145);
-    Einw_Page_Text(328, 145, "Klicken Sie auf den nebenstehend", 4096, BLACK_CI, 0);
-    Einw_Page_Text(328, 160, "dargestellten Button, um eine", 4096, BLACK_CI, 0);
-    Einw_Page_Text(328, 175, "neue Einwirkung zu erzeugen.", 4096, BLACK_CI, 0);
+    Einw_Page_Text(328, 145, "Klicken Sie auf den nebenstehend", FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(328, 160, "dargestellten Button, um eine", FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(328, 175, "neue Einwirkung zu erzeugen.", FONT_STANDARD, BLACK_CI, 0);
     // Towards the new-action button at the top left of the sheet.
     Arrow(300, 150, 270, 150);
     Einw_Page_Line(270, 150, 270, 80, BLACK_CI);
     Arrow(270, 80, 270, 74);
     if (Einw_Action_List.count > 0) {
-        Einw_Page_Text(290, 220, "Klicken Sie im Baumfenster auf", 4096, BLACK_CI, 0);
-        Einw_Page_Text(290, 235, "eine der bereits eingerichteten", 4096, BLACK_CI, 0);
-        Einw_Page_Text(290, 250, "Einwirkungen, um ihre Eigenschaften", 4096, BLACK_CI, 0);
-        Einw_Page_Text(290, 265, "zu bearbeiten.", 4096, BLACK_CI, 0);
+        Einw_Page_Text(290, 220, "Klicken Sie im Baumfenster auf", FONT_STANDARD, BLACK_CI, 0);
+        Einw_Page_Text(290, 235, "eine der bereits eingerichteten", FONT_STANDARD, BLACK_CI, 0);
+        Einw_Page_Text(290, 250, "Einwirkungen, um ihre Eigenschaften", FONT_STANDARD, BLACK_CI, 0);
+        Einw_Page_Text(290, 265, "zu bearbeiten.", FONT_STANDARD, BLACK_CI, 0);
         // Towards the tree left of the page.
         Arrow(285, 242, 265, 242);
     }
@@ -157,7 +158,7 @@ int Einw_Edit_Group_Names() {
         Einw_Set_Group_Name(static_cast<unsigned>(g), Txt_Trim_Static(rows[g]));
         char* slot = Einw_Group_Names[g];
         std::size_t length = std::strlen(slot);
-        while (length > 3 && Gui_Text_Width_In_Font(slot, 4096) > GROUP_TEXT_PIXELS) slot[--length] = '\0';
+        while (length > 3 && Gui_Text_Width_In_Font(slot, FONT_STANDARD) > GROUP_TEXT_PIXELS) slot[--length] = '\0';
     }
     if (Einw_Current_Loadcase) Einw_Show_Loadcase_Page(Einw_Current_Loadcase);
     return 1;

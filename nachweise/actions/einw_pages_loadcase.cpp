@@ -11,6 +11,7 @@
 #include "nachweise/actions/einw_pages_folder.h"
 #include "nachweise/actions/einw_sort.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -62,7 +63,7 @@ void Einw_Add_Loadcase_Widgets(int page_x, int page_y) {
     for (int g = 0; g < EINW_GROUP_COUNT; ++g) {
         H_Letters[g] = Add_Alternativ_Button_to_PS(page_x + 276, page_y + 308 + 16 * g, &Letter, RADIO_BUTTON_LAYOUT,
                                                    0, 1, g + 1, EINW_EV_GROUP_LETTER);
-        Add_Connected_Text_to_Button_of_PS(H_Letters[g], Einw_Group_Names[g], 4096, BLACK_CI, -10000);
+        Add_Connected_Text_to_Button_of_PS(H_Letters[g], Einw_Group_Names[g], FONT_STANDARD, BLACK_CI, -10000);
     }
     Hide_All();
     Einw_Clear_Page_Area(478);
@@ -102,31 +103,31 @@ int Einw_Show_Loadcase_Page(Einw_Loadcase* loadcase) {
     if (in_folder) letters = 0;
     // The buttons keep a copy of their captions: bind the group names anew.
     for (int g = 0; g < EINW_GROUP_COUNT; ++g)
-        Add_Connected_Text_to_Button_of_PS(H_Letters[g], Einw_Group_Names[g], 4096, BLACK_CI, -10000);
+        Add_Connected_Text_to_Button_of_PS(H_Letters[g], Einw_Group_Names[g], FONT_STANDARD, BLACK_CI, -10000);
     Set_Letters(letters);
     for (int h : {H_Action, H_Folder, H_Mode}) Einw_Choice_Refresh(h);
 
-    Einw_Page_Text(270, 92, "Lastfall   (Nummer und Bezeichnung)", 4096, BLACK_CI, 0);
-    Einw_Page_Text(271, 92, "Lastfall", 4096, BLACK_CI, 0);
+    Einw_Page_Text(270, 92, "Lastfall   (Nummer und Bezeichnung)", FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(271, 92, "Lastfall", FONT_STANDARD, BLACK_CI, 0);
     Einw_Page_Line(270, 241, 538, 241, BLACK_CI);
     Einw_Page_Line(270, 132, 538, 132, BLACK_CI);
-    Einw_Page_Text(270, 156, "gehört zur Einwirkung"_cp, 4096, BLACK_CI, 0);
-    Einw_Page_Text(270, 202, "in Lastfallordner", 4096, BLACK_CI, 0);
-    Einw_Page_Text(506, 156, "keine", 4096, BLACK_CI, 0);
+    Einw_Page_Text(270, 156, "gehört zur Einwirkung"_cp, FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(270, 202, "in Lastfallordner", FONT_STANDARD, BLACK_CI, 0);
+    Einw_Page_Text(506, 156, "keine", FONT_STANDARD, BLACK_CI, 0);
     if (!has_action || !in_folder) {
         if (norm == 5) {
-            Einw_Page_Text(270, 271, "Ein Lastfall, der keinem brückenbau-"_cp, 4096, BLACK_CI, 0);
-            Einw_Page_Text(270, 288, "spezifischen Lastfallordner zugeordnet", 4096, BLACK_CI, 0);
-            Einw_Page_Text(270, 305, "ist, kann bei den Nachweisen nicht", 4096, BLACK_CI, 0);
-            Einw_Page_Text(270, 322, "berücksichtigt werden!"_cp, 4096, BLACK_CI, 0);
+            Einw_Page_Text(270, 271, "Ein Lastfall, der keinem brückenbau-"_cp, FONT_STANDARD, BLACK_CI, 0);
+            Einw_Page_Text(270, 288, "spezifischen Lastfallordner zugeordnet", FONT_STANDARD, BLACK_CI, 0);
+            Einw_Page_Text(270, 305, "ist, kann bei den Nachweisen nicht", FONT_STANDARD, BLACK_CI, 0);
+            Einw_Page_Text(270, 322, "berücksichtigt werden!"_cp, FONT_STANDARD, BLACK_CI, 0);
         } else {
-            Einw_Page_Text(270, 271, "Lastfalltyp:", 4096, BLACK_CI, 0);
-            Einw_Page_Text(270, 301, "Gruppenzuordnung", 4096, BLACK_CI, 0);
+            Einw_Page_Text(270, 271, "Lastfalltyp:", FONT_STANDARD, BLACK_CI, 0);
+            Einw_Page_Text(270, 301, "Gruppenzuordnung", FONT_STANDARD, BLACK_CI, 0);
         }
     } else {
-        Einw_Page_Text(270, 268, "Lastfalltyp siehe Ordner", 4096, BLACK_CI, 0);
+        Einw_Page_Text(270, 268, "Lastfalltyp siehe Ordner", FONT_STANDARD, BLACK_CI, 0);
         Einw_Page_Picture(EINW_PIC_FOLDER, 270, 276);
-        Einw_Page_Text(298, 290, Txt_Trim_Static(loadcase->folder->name), 4096, BLACK_CI, 0);
+        Einw_Page_Text(298, 290, Txt_Trim_Static(loadcase->folder->name), FONT_STANDARD, BLACK_CI, 0);
     }
 
     Einw_Current_Loadcase = loadcase;

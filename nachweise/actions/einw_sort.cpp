@@ -6,6 +6,7 @@
 
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/sheetextra.h"
@@ -143,7 +144,7 @@ int Einw_Renumber_Objects() {
         "Reihenfolge ihres Auftretens im Baumfenster"_cp,
         "mit '1' beginnend neu durchnumeriert."_cp,
     };
-    for (int i = 0; i < 4; ++i) Draw_Funny_Text_to_PS(x1 + 16, y1 + 48 + 17 * i, lines[i], 4096, 0);
+    for (int i = 0; i < 4; ++i) Draw_Funny_Text_to_PS(x1 + 16, y1 + 48 + 17 * i, lines[i], FONT_STANDARD, 0);
 
     const int counts[3] = {Einw_Action_List.count, Einw_Loadcase_List.count, Einw_Imperfection_List.count};
     static const char* const labels[3] = {"Einwirkungen", "Lastfälle"_cp, "Imperfektionen"};

@@ -6,6 +6,7 @@
 
 #include "nachweise/actions/einw_model.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 
@@ -16,7 +17,7 @@ int Einw_Category_Buttons[EINW_CATEGORY_COUNT] = {};
 
 namespace {
 
-constexpr int CAPTION_FONT = 4096;
+constexpr int CAPTION_FONT = FONT_STANDARD;
 
 const char* const Norm_Names[EINW_VIEW_NORM_COUNT] = {
     "DIN 1055-100 bzw. Eurocode",

@@ -9,6 +9,7 @@
 #include "nachweise/actions/einw_texts.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 
@@ -45,8 +46,8 @@ int Einw_Show_View_Options_Page() {
     const int buffering = pxBuff(-1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Darstellungsoptionen", 5, 1);
     Set_Windows_Break_Button(CODE_CANCEL);
-    Draw_Funny_Text_to_PS(x1 + 16, y1 + 44, "Die Eigenschaften der Einwirkungen", 4096, 0);
-    Draw_Funny_Text_to_PS(x1 + 16, y1 + 59, "werden dargestellt, wie sie nach", 4096, 0);
+    Draw_Funny_Text_to_PS(x1 + 16, y1 + 44, "Die Eigenschaften der Einwirkungen", FONT_STANDARD, 0);
+    Draw_Funny_Text_to_PS(x1 + 16, y1 + 59, "werden dargestellt, wie sie nach", FONT_STANDARD, 0);
     int row = 0;
     for (int i = 0; i < count; ++i)
         if (norms[i] == Einw_Settings.view_norm) {
@@ -56,7 +57,7 @@ int Einw_Show_View_Options_Page() {
     const int list = Einw_Add_Choice_List(x1 + 16, y1 + 68, CODE_LIST, LIST_WIDTH, LIST_ROWS, &row);
     for (int i = 0; i < count; ++i) Einw_Choice_Add(list, Einw_View_Norm_Name(norms[i]), BLACK_CI);
     Einw_Choice_Refresh(list);
-    Draw_Funny_Text_to_PS(x1 + 16, y1 + 115, "berücksichtigt werden."_cp, 4096, 0);
+    Draw_Funny_Text_to_PS(x1 + 16, y1 + 115, "berücksichtigt werden."_cp, FONT_STANDARD, 0);
     const int cancel = Add_Single_Button_to_PS(x1 + 16, y2 - 38, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + SHEET_W / 2 - 18, y2 - 38, 1, 0, 0, "XEINW_VIEW");
     Add_Single_Button_to_PS(x2 - 52, y2 - 38, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);

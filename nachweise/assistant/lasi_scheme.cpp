@@ -9,6 +9,7 @@
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/actions/einw_pages.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "support/txtkey.h"
 
@@ -164,7 +165,7 @@ bool Assist_Imperfections_Offered() {
 int Assist_Label_Font(const char* text, int x, int font, int limit) {
     const int flags = font & ~0xFFFF;
     int face = font & 0xFFFF;
-    for (int narrower : {4102, 4098})
+    for (int narrower : {FONT_NOTE, FONT_SMALL})
         if (x + Area_Text_Width_In_Font(text, face | flags) > limit &&
             Area_Text_Width_In_Font(text, narrower | flags) < Area_Text_Width_In_Font(text, face | flags))
             face = narrower;

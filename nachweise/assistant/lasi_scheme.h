@@ -5,6 +5,7 @@
 // template's view norm. A constructor that fails (it has said so in its
 // message box) stops the run: nothing further is created.
 #pragma once
+#include "platform/fontcodes.h"
 
 struct Einw_Action;
 struct Einw_Folder;
@@ -65,8 +66,8 @@ void Assist_End_Run(int view_norm);
 
 // ---- Question pages ------------------------------------------------------------------
 
-inline constexpr int ASSIST_FONT = 4096;
-inline constexpr int ASSIST_BOLD = 4096 | 0x10000;
+inline constexpr int ASSIST_FONT = FONT_STANDARD;
+inline constexpr int ASSIST_BOLD = FONT_STANDARD | FONT_FLAG_BOLD;
 inline constexpr int ASSIST_PAGE_RIGHT = 276;  // the content's right edge beside the slider
 
 struct Assist_Page_Colours {

@@ -11,13 +11,14 @@
 #include "nachweise/assistant/lasi_scheme.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/treeview.h"
 
 namespace {
 
-constexpr int FONT = 4096;
+constexpr int FONT = FONT_STANDARD;
 constexpr int TEXT_STYLE = 2;
 constexpr int PANEL_TOP = 273;  // the list's five rows end at 271
 

@@ -14,6 +14,7 @@
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/sheetextra.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int SHEET_WIDTH = 428;
 constexpr int SHEET_HEIGHT = 380;
-constexpr int FONT_STANDARD = 4096;
 
 constexpr int EVENT_SHOW = 2;
 constexpr int EVENT_LIST = 5;

@@ -19,6 +19,7 @@
 #include "nachweise/checks/nchw_tree.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -159,7 +160,6 @@ namespace {
 
 constexpr int SHEET_WIDTH = 516;
 constexpr int SHEET_HEIGHT = 404;
-constexpr int FONT_STANDARD = 4096;
 
 // Events of the main sheet.
 constexpr int EVENT_OK = 2;

@@ -7,13 +7,12 @@
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/factors/nchw_model.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 
 namespace {
 
-constexpr int FONT_STANDARD = 4096;
-constexpr int FONT_SMALL = 4098;
 constexpr int ROW_STEP = 18;
 
 // Columns of the table (content pixels).

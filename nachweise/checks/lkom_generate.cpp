@@ -28,6 +28,7 @@
 #include "nachweise/factors/nchw_items.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "support/busy.h"
@@ -65,7 +66,7 @@ constexpr double RATE_SAMPLE = 100000.0;
 double Rate = 1000000.0;
 
 void Draw_Progress_Text(Screen_Record* s, int colour) {
-    Pop_RFont(4098);
+    Pop_RFont(FONT_SMALL);
     pxFgc(colour);
     pxText(s->x, s->y - 4, s->text, -1);
     Push_RFont();

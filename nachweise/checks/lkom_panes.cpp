@@ -12,6 +12,7 @@
 #include "nachweise/factors/nchw_model.h"
 #include "platform/bitmap.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
@@ -22,7 +23,6 @@ int Lkom_First_Visible_Pane = 0;
 
 namespace {
 
-constexpr int STANDARD_FONT = 4096;
 constexpr int PANE_CODES[6] = {LKOM_PANE_BOTH,      LKOM_PANE_UNFAVOURABLE, LKOM_PANE_FAVOURABLE,
                                LKOM_PANE_UNGROUPED, LKOM_PANE_GROUP_FIRST,  LKOM_PANE_GROUP_SECOND};
 constexpr int BIG_DIGIT_WIDTH = 48;
@@ -187,7 +187,7 @@ int Background() {
 // Width in pixels of an entry's icon and label.
 int Entry_Width(const Lkom_List_Entry& entry) {
     const char* label = Txt_Trim_Static(Label_Of(entry));
-    Pop_RFont(STANDARD_FONT);
+    Pop_RFont(FONT_STANDARD);
     const int width = Gui_Text_Width(label ? label : "");
     Push_RFont();
     return 18 + width;
@@ -197,7 +197,7 @@ int Entry_Width(const Lkom_List_Entry& entry) {
 void Draw_Entry(const Lkom_List_Entry& entry, int x, int base) {
     Draw_Icon(Icon_Of(entry.kind), x + 2, base - 9);
     const char* label = Txt_Trim_Static(Label_Of(entry));
-    Pop_RFont(STANDARD_FONT);
+    Pop_RFont(FONT_STANDARD);
     pxFgc(BLACK_CI);
     pxText(x + 18, base, label ? label : "", -1);
     Push_RFont();

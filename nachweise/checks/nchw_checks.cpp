@@ -41,7 +41,7 @@ __attribute__((format(printf, 5, 6))) void Line(int area, int* y, int font, int 
 
 constexpr int WARNING_FONT = AREA_FONT_STANDARD | AREA_FONT_BOLD;
 constexpr int MESSAGE_FONT = AREA_FONT_STANDARD;
-constexpr int HINT_FONT = AREA_FONT_STANDARD + 2;
+constexpr int HINT_FONT = FONT_SMALL;
 
 // The status line of a checker that found nothing; returns 0.
 int Status(int area, int* y, const char* title) {

@@ -18,6 +18,7 @@
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/menue.h"
 #include "platform/pixel.h"
@@ -342,8 +343,6 @@ constexpr int FIRST_COLUMN = 140; // left edge of the first load-case column
 constexpr int FIRST_ROW = 58;     // baseline of the first collective
 constexpr int TITLE_STRIP = 24;
 constexpr int SLIDER = 17;
-constexpr int BOLD_FONT = 4100;
-constexpr int STANDARD_FONT = 4096;
 constexpr int OVERVIEW_MOVED = 2;
 constexpr int OVERVIEW_CLOSED = 1;
 
@@ -390,7 +389,7 @@ void Draw_Overview(const Nchw_Check* check, int ox, int oy) {
     const int right = ox + FIRST_COLUMN + CELL * columns;
     const int header_top = oy + FIRST_ROW - 2 * ROW, bottom = oy + Grid_Bottom(check);
 
-    Pop_RFont(BOLD_FONT);
+    Pop_RFont(FONT_HEADING);
     pxFgc(dark_blue);
     pxText(ox + 10, oy + 20, "Faktoren", -1);
     pxFgc(BLACK_CI);
@@ -420,7 +419,7 @@ void Draw_Overview(const Nchw_Check* check, int ox, int oy) {
     Push_RFont();
 
     // Cells: the total factor, or a light grey line without a row.
-    Pop_RFont(STANDARD_FONT);
+    Pop_RFont(FONT_STANDARD);
     y = oy + FIRST_ROW;
     for (const Nchw_Lkom* k = check->lkom_head; k; k = k->next, y += ROW)
         for (int col = 0; col < columns; ++col) {

@@ -35,6 +35,7 @@
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
@@ -648,11 +649,11 @@ void Draw_Start_Information() {
                                         "zu beschreiben."};
     int line_y = y + 100;
     for (const char* line : LINES) {
-        Draw_Funny_Text_to_PS(x, line_y, line, 4096, 0);
+        Draw_Funny_Text_to_PS(x, line_y, line, FONT_STANDARD, 0);
         line_y += 16;
     }
-    Draw_Funny_Text_to_PS(x, line_y + 16, "Weitere Informationen zu diesem Themenbereich:", 4096, 0);
-    Draw_Funny_Text_to_PS(x, line_y + 32, "siehe Online-Hilfe", 4096, 1);
+    Draw_Funny_Text_to_PS(x, line_y + 16, "Weitere Informationen zu diesem Themenbereich:", FONT_STANDARD, 0);
+    Draw_Funny_Text_to_PS(x, line_y + 32, "siehe Online-Hilfe", FONT_STANDARD, 1);
 }
 
 void Say_Nothing_Defined(const char* what) {

@@ -14,7 +14,6 @@ int Nchw_Object_Kind = 0;
 namespace {
 
 // Font code of the standard font in which labels are measured.
-constexpr int STANDARD_FONT = 4096;
 
 Nchw_Host_Object_Table* Table_Of(int kind) {
     if (kind < 0 || kind >= NCHW_HOST_OBJECT_KINDS) return nullptr;
@@ -52,7 +51,7 @@ void Nchw_Add_Host_Object(int kind, int number, const char* name) {
     row = Nchw_Host_Object_Item{};
     row.number = number;
     std::snprintf(row.label, sizeof row.label, "%d: %s", number, Txt_Trim_Static(name ? name : ""));
-    const int width = Gui_Text_Width_In_Font(row.label, STANDARD_FONT);
+    const int width = Gui_Text_Width_In_Font(row.label, FONT_STANDARD);
     if (width > table->widest_label) table->widest_label = width;
 }
 

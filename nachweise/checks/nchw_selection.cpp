@@ -11,6 +11,7 @@
 #include "nachweise/factors/nchw_model.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/menue.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
@@ -30,7 +31,6 @@ int Nchw_List_Sheet_X = 0, Nchw_List_Sheet_Y = 0;
 
 namespace {
 
-constexpr int STANDARD_FONT = 4096;
 
 struct Colours {
     int background, ticked_box, unticked_text, legend;
@@ -155,7 +155,7 @@ void Nchw_Update_List_Column_Width() {
 
 void Nchw_Draw_Selection_List(int x, int y, int hit_left, int hit_top, int hit_right, int hit_bottom) {
     const Hit hit{hit_left, hit_top, hit_right, hit_bottom};
-    Pop_RFont(STANDARD_FONT);
+    Pop_RFont(FONT_STANDARD);
     Cursor cur{y + 21, x + 30, y + 21, 0};
     bool symbol_drawn = false;
     if (Nchw_List_Basis == 0) {

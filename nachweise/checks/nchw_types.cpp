@@ -9,6 +9,7 @@
 #include "annex/nad_util.h"
 #include "nachweise/checks/nchw_typesel.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
 #include "support/gui.h"
@@ -19,13 +20,12 @@ int Nchw_Catalogue_Loaded = 0;
 int Nchw_Catalogue_Structured = 0;
 char Nchw_Def_File_Name[NCHW_FILE_NAME_SIZE] = "nachweis.def";
 int Nchw_Type_Colours[NCHW_TYPE_COLOUR_COUNT] = {};
-Nchw_Type_Tree_Node Nchw_Type_Tree = {0,        1,       4096,    BLACK_CI, BLACK_CI, WHITE_CI,
+Nchw_Type_Tree_Node Nchw_Type_Tree = {0,        1,       FONT_STANDARD,    BLACK_CI, BLACK_CI, WHITE_CI,
                                       BLACK_CI, "ROOT", nullptr, nullptr,  nullptr};
 
 namespace {
 
 constexpr const char* DEFAULT_DEF_FILE_NAME = "nachweis.def";
-constexpr int STANDARD_FONT = 4096;
 constexpr int BOLD_FONT = 0x11000;
 
 void Console(const char* line) {
@@ -93,7 +93,7 @@ bool Read_Options(FILE* file, Nchw_Check_Type* t) {
                 b->kind = 3;
                 ok = Read_Int(file, &b->y_offset) && Read_Int(file, &b->value_or_font) &&
                      Read_Indent_And_Text(file, b);
-                b->value_or_font |= STANDARD_FONT;
+                b->value_or_font |= FONT_STANDARD;
                 break;
             case EOF:
                 return false;
@@ -267,7 +267,7 @@ void Nchw_Compute_Option_Sheet_Size(Nchw_Check_Type* type) {
         if (b.kind < 1 || b.kind > 3) continue;
         height += b.y_offset;
         const int button = b.kind == 3 ? 30 : 50;
-        width = std::max(width, b.x_indent + button + Gui_Text_Width_In_Font(b.text, STANDARD_FONT) + 20);
+        width = std::max(width, b.x_indent + button + Gui_Text_Width_In_Font(b.text, FONT_STANDARD) + 20);
     }
     type->option_sheet_height = height;
     type->option_sheet_width = width;
@@ -376,7 +376,7 @@ Nchw_Type_Tree_Node* Nchw_Read_Structure_Node(FILE* file, int kind) {
     }
     node->code = code;
     node->open = 0;
-    node->font = n[0] ? BOLD_FONT : STANDARD_FONT;
+    node->font = n[0] ? BOLD_FONT : FONT_STANDARD;
     const int defaults[4] = {BLACK_CI, BLACK_CI, WHITE_CI, BLACK_CI};
     int* colours[4] = {&node->text_colour, &node->symbol_colour, &node->background, &node->selected_background};
     for (int i = 0; i < 4; ++i) {

@@ -8,6 +8,7 @@
 #include "nachweise/checks/nchw_tree.h"
 #include "nachweise/checks/nchw_types.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -37,7 +38,7 @@ struct Writer {
     int green;
     void Heading(const char* text) {
         if (y > bottom) return;
-        Pop_RFont(4098);
+        Pop_RFont(FONT_SMALL);
         pxFgc(green);
         pxText(x, y, text, -1);
         Push_RFont();
@@ -296,7 +297,7 @@ int Nchw_Edit_Check_Options(const Nchw_Check_Type* type, int* values) {
         y += b.y_offset;
         const int x = x1 + b.x_indent + 15;
         if (b.kind == 3) {
-            Draw_Funny_Text_to_PS(x, y + 10, b.text, b.value_or_font | 4096, 0);
+            Draw_Funny_Text_to_PS(x, y + 10, b.text, b.value_or_font | FONT_STANDARD, 0);
         } else {
             // A check box looks like one; a radio button binds to its group's first slot.
             if (b.kind == 1) {

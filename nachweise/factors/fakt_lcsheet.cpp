@@ -13,6 +13,7 @@
 #include "nachweise/factors/nchw_model.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/menue.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr int SHEET_WIDTH = 450;
 constexpr int SHEET_HEIGHT = 440;
-constexpr int FONT_STANDARD = 4096;
-constexpr int FONT_SMALL = 4098;
 
 // Events of the sheet.
 constexpr int EVENT_OK = 1;

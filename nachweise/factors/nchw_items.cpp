@@ -64,7 +64,7 @@ void Make_Label(char (&label)[31], int number, const char* name) {
 
 // Raises width to the text's width in the standard font.
 void Raise_Width(int& width, const char* text) {
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     int w = Gui_Text_Width(text);
     Push_RFont();
     if (w > width) width = w;

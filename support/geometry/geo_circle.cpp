@@ -13,12 +13,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-bool Finite(std::initializer_list<double> vs) {
-    for (double v : vs)
-        if (!std::isfinite(v)) return false;
-    return true;
-}
-
 // Half the central angle of the segment that a chord c cuts from a circle
 // of radius r (held at a half turn when rounding makes c exceed 2r).
 double Half_Angle(double c, double r) {
@@ -33,7 +27,7 @@ int Geo_Circle_Overlap(double r1, double r2, double d, double* area, double* dep
                        double* chord) {
     double a = 0, dp = 0, ch = 0;
     int result = 0;
-    if (Finite({r1, r2, d}) && r1 >= 0 && r2 >= 0 && d >= 0 && r1 + r2 - d >= 0) {
+    if (Num_All_Finite({r1, r2, d}) && r1 >= 0 && r2 >= 0 && d >= 0 && r1 + r2 - d >= 0) {
         result = 1;
         dp = r1 + r2 - d;
         if (r2 >= r1 + d) {
@@ -78,7 +72,7 @@ int Geo_Intersect_Circle_Line(double xc, double yc, double r, const double* line
                               const double* line_ys, double* out_xs, double* out_ys) {
     if (!line_xs || !line_ys || !out_xs || !out_ys) return 0;
     double x0 = line_xs[0], y0 = line_ys[0], x1 = line_xs[1], y1 = line_ys[1];
-    if (!Finite({xc, yc, r, x0, y0, x1, y1}) || (x0 == x1 && y0 == y1)) return 0;
+    if (!Num_All_Finite({xc, yc, r, x0, y0, x1, y1}) || (x0 == x1 && y0 == y1)) return 0;
     double th = Geo_Line_Angle(x0, y0, x1, y1);
     double ct = std::cos(th), st = std::sin(th);
     double uc = xc * ct + yc * st, vc = yc * ct - xc * st;
@@ -145,7 +139,7 @@ int Geo_Intersect_Circle_Ray(double xc, double yc, double r, const double* ray_x
     out_xs[0] = out_ys[0] = out_xs[1] = out_ys[1] = 0;
     if (!ray_xs || !ray_ys) return 0;
     double x0 = ray_xs[0], y0 = ray_ys[0], x1 = ray_xs[1], y1 = ray_ys[1];
-    if (!Finite({xc, yc, r, x0, y0, x1, y1}) || (x0 == x1 && y0 == y1)) return 0;
+    if (!Num_All_Finite({xc, yc, r, x0, y0, x1, y1}) || (x0 == x1 && y0 == y1)) return 0;
     // Far point beyond the given points and the whole circle, whatever the
     // signs of the coordinates.
     double far = 1000;
@@ -194,7 +188,7 @@ struct To_Array {
 int Geo_Intersect_Circle_Polyline(int n, const double* xs, const double* ys, double xc,
                                   double yc, double r, double** out_xs, double** out_ys) {
     if (!out_xs || !out_ys) return 0;
-    if (n < 2 || !xs || !ys || !Geo_All_Finite(n, xs, ys) || !Finite({xc, yc, r}))
+    if (n < 2 || !xs || !ys || !Geo_All_Finite(n, xs, ys) || !Num_All_Finite({xc, yc, r}))
         return Geo_List_Empty(out_xs, out_ys);
     Geo_Point_List list;
     Geo_List_Open(&list, out_xs, out_ys, n);
@@ -206,14 +200,14 @@ int Geo_Intersect_Circle_Polyline(int n, const double* xs, const double* ys, dou
 int Geo_Intersect_Circle_Polyline_Max10(int n, const double* xs, const double* ys, double xc,
                                         double yc, double r, double* out_xs, double* out_ys) {
     if (n < 2 || !xs || !ys || !out_xs || !out_ys) return 0;
-    if (!Geo_All_Finite(n, xs, ys) || !Finite({xc, yc, r})) return 0;
+    if (!Geo_All_Finite(n, xs, ys) || !Num_All_Finite({xc, yc, r})) return 0;
     To_Array add{out_xs, out_ys, 0};
     Scan_Circle_Edges(n, xs, ys, xc, yc, r, add);
     return add.count;
 }
 
 int Geo_Point_In_Circle(double xc, double yc, double r, double x, double y) {
-    if (!Finite({xc, yc, r, x, y})) return 0;
+    if (!Num_All_Finite({xc, yc, r, x, y})) return 0;
     double g = std::sqrt((xc - x) * (xc - x) + (yc - y) * (yc - y)) - r;
     if (Num_Round(std::fabs(g), 5) == 0) return 2;
     return Num_Round(g, 5) < 0 ? 1 : 0;

@@ -90,8 +90,9 @@ bool Kit_Start_Screen(const char* size, int flags) {
     return true;
 }
 
-bool Kit_Script(const std::string& text) {
+bool Kit_Script(const std::string& text, bool wheel) {
     Wt_Events_Reset();
+    if (wheel) Set_MouseWheel_Activity(1);
     int rc = Wt_Load_Event_Script_Text(text, "test");
     EXPECT_EQ(rc, 0) << "event script does not parse:\n" << text;
     return rc == 0;

@@ -19,8 +19,10 @@ enum Kit_Screen_Flag {
 // a test failure) when graphics mode or the fonts cannot start.
 bool Kit_Start_Screen(const char* size, int flags = 0);
 // Loads an event script for the next reads of events, the events of earlier
-// scripts dropped; false (and a test failure) when it does not parse.
-bool Kit_Script(const std::string& text);
+// scripts dropped (with them the mouse wheel's switch, turned on again when
+// wheel is set, as the program's start-up does); false (and a test failure)
+// when it does not parse.
+bool Kit_Script(const std::string& text, bool wheel = false);
 // Little-endian numbers of 16 and 32 bits into a file image at a position.
 void Kit_Put16(std::string& s, std::size_t at, unsigned v);
 void Kit_Put32(std::string& s, std::size_t at, std::uint32_t v);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cmath>
 #include <vector>
 
 #include "support/urto.h"
@@ -53,6 +54,23 @@ TEST(NumBasics, PowAndDigitCount) {
         {2147483647, 10}, {-5, 1}, {-1000, 1},
     };
     for (const auto& c : cases) EXPECT_EQ(Num_Digit_Count(c.n), c.digits) << c.n;
+}
+
+// The three finite helpers differ only at non-finite values: the tests say
+// whether, the zeroing keeps every finite value (negatives and -0 too).
+TEST(NumBasics, FiniteTestsAndZeroing) {
+    const double inf = INFINITY, nan = NAN;
+    struct Case { double x; bool finite; double zeroed; } cases[] = {
+        {1.5, true, 1.5}, {-2.0, true, -2.0}, {0.0, true, 0.0}, {1e308, true, 1e308},
+        {inf, false, 0.0}, {-inf, false, 0.0}, {nan, false, 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Num_Is_Finite(c.x), c.finite) << c.x;
+        EXPECT_EQ(Num_Finite_Or_Zero(c.x), c.zeroed) << c.x;
+        EXPECT_EQ(Num_All_Finite({1.0, c.x, -3.0}), c.finite) << c.x;
+    }
+    EXPECT_TRUE(Num_All_Finite({}));
+    EXPECT_FALSE(Num_All_Finite({nan, inf}));
 }
 
 TEST(NumSort, ComparatorsTreatCloseValuesAsEqual) {

@@ -42,8 +42,7 @@ std::int64_t AreaScreen::Rgb(int x, int y) {
 }
 
 void AreaScreen::Script(const std::string& text) {
-    Set_MouseWheel_Activity(1);  // as the program's start-up does
-    Kit_Script(text);
+    Kit_Script(text, true);
 }
 
 bool AreaScreen::Near(std::int64_t got, std::uint32_t want, int tolerance) {
