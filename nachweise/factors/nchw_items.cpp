@@ -8,6 +8,7 @@
 
 #include "nachweise/factors/fakt_category.h"
 #include "nachweise/factors/nchw_model.h"
+#include "platform/fontcodes.h"
 #include "platform/rfont.h"
 #include "support/gui.h"
 #include "support/txtkey.h"
