@@ -219,7 +219,9 @@ int NAD_Selection_Sheet() {
     Set_Windows_Break_Button(kEventCancel);
     const int cancel = Add_Single_Button_to_PS(x1 + 16, y1 + 261, 1, kEventCancel, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x1 + 250 + kExtra, y1 + 261, 1, kEventOk, "", SYMBOLIC_OK_RASTER, 0);
-    Add_Single_Button_to_PS(x1 + 237 + kExtra, y1 + 113, 0, kEventStrip, "", SYMBOLIC_MORE_RASTER, 0);
+    // In the button row between help and OK, clear of the list and its
+    // scroll bar.
+    Add_Single_Button_to_PS(x1 + 200 + kExtra, y1 + 261, 0, kEventStrip, "", SYMBOLIC_MORE_RASTER, 0);
     Add_Help_to_PS(x1 + 133 + kExtra / 2, y1 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
 
     Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260 + kExtra, y2 - 37, 0, kEventList);

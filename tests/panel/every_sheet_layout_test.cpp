@@ -2,9 +2,9 @@
 // (the sample panel, a filled actions and checks library) while the sheet
 // layer watches the layouts: no text wider than its item, no overlaps, no
 // item across a border, a scroll bar or the close box, no label off its
-// field's row, no blank button. Faults of sheets that are still being
-// mended are listed below, one entry each; the test fails on any other
-// fault.
+// field's row, no blank button. A fault of a sheet still being mended
+// would be listed below, one entry each (there is none); the test fails on
+// any other fault.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -66,17 +66,7 @@ using panel_test::Click_Tab;
 
 // Faults of sheets another change mends; each entry is a part of one
 // fault line (UTF-8).
-const std::vector<std::string> Known_Faults = {
-    // Annex selection: a picture button over the list and its scroll bar.
-    "\"Nationale Anwendungsdokumente\": Bildschaltfläche (750,481)-(785,505) überdeckt Rollbereich",
-    "\"Nationale Anwendungsdokumente\": Bildschaltfläche (750,481)-(785,505) überdeckt Bildlaufleiste",
-    // Action page, view norm 0: the longest category runs past the page.
-    "\"Verwaltung der Einwirkungen\": Optionsfeld \"Nutzlast: Versammlungs-, Verkaufsräume\" (678,520)-(953,532) "
-    "ragt über den Rand",
-    // User-defined extremisation: the "auf Standard setzen" button is blank.
-    "\"Generierung benutzerdefinierter Extremierungsvorschriften\": Schaltfläche (634,630)-(669,654) hat weder Text "
-    "noch Bild",
-};
+const std::vector<std::string> Known_Faults = {};
 
 std::string Lines(const std::vector<std::string>& lines) {
     std::string all;
