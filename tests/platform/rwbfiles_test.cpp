@@ -164,7 +164,9 @@ TEST_F(Files, CopyGoesThroughItsOwnTemporaryAndAFailedCopyKeepsTheOldFile) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RWBCopyFile(from.c_str(), c.to.c_str(), 0), 0) << c.to;
-        if (!c.kept.empty()) EXPECT_NE(Read(c.kept), "neu\n") << c.to;
+        if (!c.kept.empty()) {
+            EXPECT_NE(Read(c.kept), "neu\n") << c.to;
+        }
     }
     EXPECT_EQ(Read(dir + "/alt.txt"), "alt\n");
     EXPECT_EQ(All(false, dir + "/*"), (std::vector<std::string>{"alt.txt", "quelle.txt", "ziel.txt"}));
