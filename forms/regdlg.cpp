@@ -543,7 +543,7 @@ int Reg_Run_Dialog(Reg_Dialog* dialog, int count, Reg_Page* pages) {
     // Buttons: the 35 pixels wide pictures stand 3 pixels outside the
     // margins, the cancel button on the left, the OK button on the right.
     const int cancel_x = x1 + D->left - 3, ok_x = x2 - D->right - 32, by = y2 - 29;
-    const int help_x = D->status_text ? x1 + D->left + 32 : (x1 + x2) / 2 - 23;
+    const int help_x = D->status_text ? x1 + D->left + 36 : (x1 + x2) / 2 - 23;
     const bool help = D->help_key[0] != '\0';
     auto add_cancel = [&] { return Add_Button(cancel_x, by, REG_CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, "abbrechen"); };
     auto add_ok = [&](bool comment) {
@@ -586,7 +586,7 @@ int Reg_Run_Dialog(Reg_Dialog* dialog, int count, Reg_Page* pages) {
         }
     }
     L.status = D->status_text;
-    L.status_x1 = help_x + 30;
+    L.status_x1 = help_x + 40;
     L.status_y1 = y2 - 26;
     L.status_x2 = ok_x - 20;
     L.status_y2 = y2 - 9;
@@ -670,13 +670,13 @@ int Reg_Run_Dialog_Plain(int height, int width, const char* title, int count, Re
     }
 
     const int by = y2 - 29;
-    const int help_x = status_text ? x1 + m + 30 : (x1 + x2) / 2;
+    const int help_x = status_text ? x1 + m + 36 : (x1 + x2) / 2;
     L.default_button = Add_Button(x1 + m - 3, by, kPlainCancel, "", SYMBOLIC_BREAK_RASTER, "abbrechen");
     const int help = Add_Help_to_PS(help_x, by, 1, 0, 0, help_key ? help_key : "");
     Set_Comment_to_Button_PS(help, "Hilfe");
-    Add_Button(x2 - m - 20, by, kPlainConfirm, "", SYMBOLIC_OK_RASTER, "bestätigen"_cp);
+    Add_Button(x2 - m - 32, by, kPlainConfirm, "", SYMBOLIC_OK_RASTER, "bestätigen"_cp);
     L.status = status_text;
-    L.status_x1 = help_x + 30;
+    L.status_x1 = help_x + 40;
     L.status_y1 = y2 - 26;
     L.status_x2 = x2 - m - 40;
     L.status_y2 = y2 - 9;

@@ -247,8 +247,9 @@ TEST_F(Every_Sheet, ActionsManagementInEveryViewNorm) {
             rest = press(202, "key 27\nwait 100\n") + press(238, "key 27\nwait 100\n") + rest + press(119, "") +
                    press(47, "") + press(155, "");
         Einw_Args more = {0, last->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
-        Run(rest + "key 27\nwait 100\nkey 27\n", [&] { Einw_Manage_Actions(&more); },
-            {"Verwaltung der Einwirkungen"});
+        std::vector<std::string> titles = {"Verwaltung der Einwirkungen"};
+        if (norm == norms.front()) titles.push_back("Anmerkungen zur Einwirkung 12: Erdbeben");
+        Run(rest + "key 27\nwait 100\nkey 27\n", [&] { Einw_Manage_Actions(&more); }, titles);
         if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
         Einw_Settings.tree = nullptr;
     }
@@ -605,8 +606,19 @@ TEST_F(Every_Sheet, RegisterDialogWithATablePage) {
     dialog.page = 0;
     reg_pages::Loaded = true;
     Run("key Esc\n", [&] { Reg_Run_Dialog(&dialog, 3, pages); }, {"Einstellungen der Wandtafel"});
+    // The last page with a status line and a help button.
     dialog.page = 2;
+    dialog.status_text = [](char* text) { std::snprintf(text, REG_STATUS_TEXT_SIZE, "%s", "3 Lastfälle"_cp); };
+    std::snprintf(dialog.help_key, sizeof dialog.help_key, "%s", "Einstellungen");
     Run("key Esc\n", [&] { Reg_Run_Dialog(&dialog, 3, pages); }, {"Einstellungen der Wandtafel"});
+    // The older driver with its status line.
+    Run("key Esc\n",
+        [&] {
+            Reg_Run_Dialog_Plain(220, 420, "Einstellungen der Wandtafel", 3, pages,
+                                 [](char* text) { std::snprintf(text, REG_STATUS_TEXT_SIZE, "%s", "3 Lastfälle"_cp); },
+                                 "Einstellungen");
+        },
+        {"Einstellungen der Wandtafel"});
 }
 
 }  // namespace
