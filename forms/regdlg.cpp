@@ -128,6 +128,9 @@ void Make_Page_Area(Level& L, int p, int x1, int y1, int x2, int y2, bool layout
     const int escape = Add_Escape_Area_to_PS(x1, y1, x2 - (vs ? kSlider : 0), y2 - (hs ? kSlider : 0), 0,
                                              REG_CODE_AREA + p);
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+    // Only the shown page's area takes events: the escape areas of the
+    // pages lie over one another, and the last one would catch them all.
+    if (p != L.current) Change_Activity_PS(escape, 0);
     L.escapes[static_cast<std::size_t>(p)] = escape;
     if (layout) {
         Widget_Hover_Function = Reg_Draw_Button_Hover;
@@ -537,9 +540,10 @@ int Reg_Run_Dialog(Reg_Dialog* dialog, int count, Reg_Page* pages) {
         Make_Page_Area(L, p, ax1, ay1, ax2, ay2, layouts);
     }
 
-    // Buttons.
-    const int cancel_x = x1 + D->left - 3, ok_x = x2 - D->right - 23, by = y2 - 29;
-    const int help_x = D->status_text ? x1 + D->left + 32 : (x1 + x2) / 2 - 23;
+    // Buttons: the 35 pixels wide pictures stand 3 pixels outside the
+    // margins, the cancel button on the left, the OK button on the right.
+    const int cancel_x = x1 + D->left - 3, ok_x = x2 - D->right - 32, by = y2 - 29;
+    const int help_x = D->status_text ? x1 + D->left + 36 : (x1 + x2) / 2 - 23;
     const bool help = D->help_key[0] != '\0';
     auto add_cancel = [&] { return Add_Button(cancel_x, by, REG_CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, "abbrechen"); };
     auto add_ok = [&](bool comment) {
@@ -582,7 +586,7 @@ int Reg_Run_Dialog(Reg_Dialog* dialog, int count, Reg_Page* pages) {
         }
     }
     L.status = D->status_text;
-    L.status_x1 = help_x + 30;
+    L.status_x1 = help_x + 40;
     L.status_y1 = y2 - 26;
     L.status_x2 = ok_x - 20;
     L.status_y2 = y2 - 9;
@@ -666,13 +670,13 @@ int Reg_Run_Dialog_Plain(int height, int width, const char* title, int count, Re
     }
 
     const int by = y2 - 29;
-    const int help_x = status_text ? x1 + m + 30 : (x1 + x2) / 2;
+    const int help_x = status_text ? x1 + m + 36 : (x1 + x2) / 2;
     L.default_button = Add_Button(x1 + m - 3, by, kPlainCancel, "", SYMBOLIC_BREAK_RASTER, "abbrechen");
     const int help = Add_Help_to_PS(help_x, by, 1, 0, 0, help_key ? help_key : "");
     Set_Comment_to_Button_PS(help, "Hilfe");
-    Add_Button(x2 - m - 20, by, kPlainConfirm, "", SYMBOLIC_OK_RASTER, "bestätigen"_cp);
+    Add_Button(x2 - m - 32, by, kPlainConfirm, "", SYMBOLIC_OK_RASTER, "bestätigen"_cp);
     L.status = status_text;
-    L.status_x1 = help_x + 30;
+    L.status_x1 = help_x + 40;
     L.status_y1 = y2 - 26;
     L.status_x2 = x2 - m - 40;
     L.status_y2 = y2 - 9;

@@ -475,6 +475,13 @@ void Overview_Callback(int, int scroll_x, int scroll_y, int x1, int y1, int x2, 
 
 void Nchw_Lkom_Overview_Size(const Nchw_Check* check, int* width, int* height) {
     int w = std::max(550, CELL * Loadcase_Count() + 150) + CELL * Imperfection_Count(check);
+    char title[160];
+    Nchw_Lkom_Overview_Title(check, title, sizeof title);
+    int tx1 = 0, ty1 = 0, tx2 = 0, ty2 = 0;
+    Pop_RFont(FONT_TITLE);
+    pxQTxX(title, -1, &tx1, &ty1, &tx2, &ty2);
+    Push_RFont();
+    w = std::max(w, tx2 - tx1 + 40);
     int h = Nchw_Loadcase_Label_Width + ROW * Collective_Count(check) + 135;
     w = std::min(w, NPIXEL_X - 15);
     h = std::min(h, NPIXEL_Y - 15);

@@ -60,7 +60,8 @@ void Nchw_Install_Lkom_Table_Dialog();
 
 // Size of the overview of the check's collectives: 35 pixels per load case
 // plus 150, at least 550, plus 35 per imperfection when the type computes
-// in mode 2, at most the screen width - 15; the widest load-case label plus
+// in mode 2, at least the title's width plus 40 (so that it ends before the
+// close box), at most the screen width - 15; the widest load-case label plus
 // 18 per collective plus 135, at most the screen height - 15.
 void Nchw_Lkom_Overview_Size(const Nchw_Check* check, int* width, int* height);
 // The overview's title for the check into text (size bytes).

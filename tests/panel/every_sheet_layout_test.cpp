@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +17,16 @@
 #include "annex/nad_edit_options.h"
 #include "catalogues/matlisten.h"
 #include "forms/comment_sheet.h"
+#include "forms/areas/area.h"
+#include "forms/fields.h"
+#include "forms/regdlg.h"
+#include "forms/tabedit.h"
+#include "forms/widget.h"
+#include "nachweise/actions/einw_model.h"
+#include "nachweise/checks/lkom_enumerator.h"
+#include "nachweise/checks/nchw_lkom_table.h"
+#include "output/oliview.h"
+#include "panel/main.h"
 #include "catalogues/vmdat.h"
 #include "kit/files.h"
 #include "main_screen_fixture.h"
@@ -58,6 +70,7 @@
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/layoutcheck.h"
+#include "platform/pixel.h"
 
 namespace {
 
@@ -217,6 +230,30 @@ TEST_F(Every_Sheet, ActionsManagementInEveryViewNorm) {
     Run(bar + "key 27\n", [&] { Einw_Manage_Actions(&args); }, {"Verwaltung der Einwirkungen"});
     if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
     Einw_Settings.tree = nullptr;
+    // The rest of the bar with comments allowed: the comment sheet of the
+    // action, the delete question (declined), then a new folder, load case,
+    // action and imperfection, each on its page; the folder page in every
+    // view norm.
+    auto press = [](int offset, const char* then) {
+        return "click " + std::to_string(NPIXEL_X / 2 - 315 + offset + 18) + " " +
+               std::to_string(NPIXEL_Y / 2 - 265 + 50) + "\nwait 100\n" + then;
+    };
+    Einw_Set_Comment_Flags(1, 1, 1, 1);
+    for (int norm : norms) {
+        SCOPED_TRACE("button bar, view norm " + std::to_string(norm));
+        Einw_Set_View_Norm(norm, 3);
+        std::string rest = press(83, "");
+        if (norm == norms.front())
+            rest = press(202, "key 27\nwait 100\n") + press(238, "key 27\nwait 100\n") + rest + press(119, "") +
+                   press(47, "") + press(155, "");
+        Einw_Args more = {0, last->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
+        std::vector<std::string> titles = {"Verwaltung der Einwirkungen"};
+        if (norm == norms.front()) titles.push_back("Anmerkungen zur Einwirkung 12: Erdbeben");
+        Run(rest + "key 27\nwait 100\nkey 27\n", [&] { Einw_Manage_Actions(&more); }, titles);
+        if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
+        Einw_Settings.tree = nullptr;
+    }
+    Einw_Set_Comment_Flags(0, 0, 0, 0);
     Actions::Clear();
 }
 
@@ -403,6 +440,185 @@ TEST_F(Every_Sheet, ObjectAndCheckTypeSelection) {
     Nchw_Set_Manager_Open(0);
     Checks::Reset_Tree();
     Checks::Clear();
+}
+
+// The collective-table sheet on a collective of a check with permanent and
+// variable load cases and an imperfection, under each rule it offers, and
+// the overview of the check's collectives in both calculation modes.
+TEST_F(Every_Sheet, CollectiveTableAndOverview) {
+    Checks::Clear();
+    Checks::Reset_Tree();
+    const int catalogue = Nchw_Catalogue_Loaded;
+    const int mode = Lkom_Calc_Mode;
+    Nchw_Catalogue_Loaded = 1;
+    Lkom_Calc_Mode = 1;
+    Nchw_Reset_Action_Table(3);
+    Nchw_Add_Action_Item(1, "Eigengewicht", 1, 0, 0, 0, 0);
+    Nchw_Add_Action_Item(2, "Nutzlast Kategorie A", 2, 0, 0, 0, 0);
+    Nchw_Add_Action_Item(3, "Schnee", 2, 7, 0, 0, 0);
+    Nchw_Reset_Loadcase_Table(4);
+    Nchw_Add_Loadcase_Item(11, "Eigengewicht", 0, 0);
+    Nchw_Add_Loadcase_Item(12, "Ausbau", 0, 0);
+    Nchw_Add_Loadcase_Item(21, "Nutzlast Wohnräume"_cp, 1, 0);
+    Nchw_Add_Loadcase_Item(31, "Schnee volle Fläche"_cp, 2, 0);
+    Nchw_Reset_Imperfection_Table(1);
+    Nchw_Add_Imperfection_Item(1, "Schiefstellung x");
+    static Nchw_Check_Type type{};
+    type = {};
+    type.code = 210;
+    std::snprintf(type.name, sizeof type.name, "%-50s", "Biegung mit Normalkraft");
+    type.lkom_mask = 2 | 4;
+    type.rule_mask = 1 | 2 | 32;
+    type.default_rule = 2;
+    type.check_kind = 3;
+    type.default_check_kind = 1;
+    type.combination_mask = 7;
+    type.calculation_mode = 1;
+    type.characteristic_factor = 1.0;
+    Nchw_Check* c = Nchw_Create_Check();
+    c->number = 4;
+    c->type = &type;
+    std::snprintf(c->name, sizeof c->name, "%-50s", "Biegung Sparren");
+    Nchw_Lkom* l = Checks::Lkom(c, 1, "Lastkollektiv 1");
+    l->rule[0] = l->rule[1] = 2;
+    l->check_kind[0] = l->check_kind[1] = 1;
+    l->combination_kind[0] = l->combination_kind[1] = 1;
+    l->entries = static_cast<Nchw_Lkom_Entry*>(Nchw_Alloc_Block(3, sizeof(Nchw_Lkom_Entry)));
+    l->entries[0] = {11, 1, 1.0, 1.35, 1.35};
+    l->entries[1] = {21, 1, 1.0, 1.5, 1.5};
+    l->entries[2] = {31, 1, 0.5, 1.5, 0.75};
+    l->entry_count = 3;
+    Nchw_Lkom* second = Checks::Lkom(c, 2, "Lastkollektiv 2");
+    second->entries = static_cast<Nchw_Lkom_Entry*>(Nchw_Alloc_Block(2, sizeof(Nchw_Lkom_Entry)));
+    second->entries[0] = {12, 1, 1.0, 1.35, 1.35};
+    second->entries[1] = {-1, 1, 1.0, 1.0, 1.0};
+    second->entry_count = 2;
+    const int x1 = NPIXEL_X / 2 - NCHW_LTAB_WIDTH / 2, y1 = NPIXEL_Y / 2 - NCHW_LTAB_HEIGHT / 2;
+    for (int row : {0, 1, 5}) {
+        SCOPED_TRACE("rule row " + std::to_string(row));
+        const std::string pick = "click " + std::to_string(x1 + 46) + " " + std::to_string(y1 + 56 + 16 * row) +
+                                 "\nwait 100\n";
+        Run(pick + "key Esc\n", [&] { Nchw_Create_Lkom_Table_Dialog(&type, l); },
+            {"Programmgestütze Erzeugung von Lastkollektiv-Tabellen"});
+    }
+    for (int calculation : {1, 2}) {
+        type.calculation_mode = calculation;
+        Nchw_Current_Lkom = l;
+        Run("key Esc\n", [] { Nchw_Show_Lkom_Overview(); }, {});
+        Nchw_Current_Lkom = nullptr;
+    }
+    Lkom_Calc_Mode = mode;
+    Nchw_Catalogue_Loaded = catalogue;
+    Checks::Clear();
+    Checks::Reset_Tree();
+}
+
+// The output list of the sample panel in the viewer: its first page, the
+// next page, the whole page and true size.
+TEST_F(Every_Sheet, OutputListViewer) {
+    ASSERT_EQ(Write_Output_List(), 0);
+    for (const char* script : {"key Esc\n", "key PgDn\nwait 50\nkey Esc\n", "key End\nwait 50\nkey Esc\n"})
+        Run(script, [] { Quick_OLI_View("W1", Output_List_Path); }, {});
+    std::remove(Oli_Pdf_Path(Output_List_Path).c_str());
+}
+
+// A register dialog as the libraries build theirs: a page of settings with
+// labelled fields, check boxes and choices, a page with a table of load
+// cases whose factor column opens the fill sheet, and a page of texts.
+namespace reg_pages {
+
+struct Factor_Row {
+    double number;
+    double factor;
+};
+double Height = 2.75, Width = 1.25;
+int Sheathing = 1, Fastener = 2, Enabled = 1;
+char Remark[41] = "Wandscheibe Achse 4";
+std::string Script;
+bool Loaded = false;
+
+void Settings(int, int) {
+    Widget_Add_Labelled_Number(20, 30, "Höhe der Wand:"_cp, &Height, 8, 3, "m", &Enabled);
+    Widget_Add_Labelled_Number(20, 60, "Breite der Tafel:", &Width, 8, 3, "m", &Enabled);
+    Widget_Add_Check_Box(20, 95, "beidseitig beplankt", &Sheathing, &Enabled);
+    Widget_Add_Radio_Button(20, 125, "Nägel"_cp, 1, &Fastener, &Enabled);
+    Widget_Add_Radio_Button(120, 125, "Klammern", 2, &Fastener, &Enabled);
+}
+
+void Cell(int, int area, int x, int y, void* data) {
+    Factor_Row* row = static_cast<Factor_Row*>(data);
+    Area_Add_Number_Field(area, x + 40, y + 15, &row->number, "%4.0f", 4096, BLACK_CI, &Enabled);
+    Area_Add_Number_Field(area, x + 120, y + 15, &row->factor, "%6.2f", 4096, BLACK_CI, &Enabled);
+}
+
+void Table_Init(int table) {
+    Table_Add_Column(table, 150, 22, 0, TABLE_COLUMN_FILL, "%6.2f", offsetof(Factor_Row, factor));
+    for (const Factor_Row& r : {Factor_Row{1, 1.35}, Factor_Row{2, 1.5}, Factor_Row{3, 1.5}}) Table_Append_Row(table, &r);
+}
+
+void Table_Page(int area, int) {
+    Widget_Add_Text(40, 25, "LF", &Enabled);
+    Widget_Add_Text(70, 25, "Faktor", &Enabled);
+    if (!Loaded) {
+        // The fill sheet from the factor column's menu, then the other tabs.
+        const Area* a = Area_Get(area);
+        Loaded = true;
+        // The column's button takes the click; the table opens its menu on
+        // the next event over the area (the mouse moving).
+        const std::string at = std::to_string(a->x1 + 150) + " " + std::to_string(a->y1 + 22);
+        EXPECT_EQ(Wt_Load_Event_Script_Text("click " + at + "\nwait 50\nmove " + at +
+                                                "\nwait 200\nkey Down\nkey Down\nkey Enter\nwait 100\nkey Esc\nwait 100\n" + Script,
+                                            "register"),
+                  0);
+    }
+}
+
+void Texts(int, int) {
+    Widget_Add_Text(20, 30, "Bemerkung:", &Enabled);
+    Widget_Add_Text_Field(110, 30, Remark, &Enabled);
+}
+
+}  // namespace reg_pages
+
+TEST_F(Every_Sheet, RegisterDialogWithATablePage) {
+    Reg_Dialog dialog;
+    Reg_Init_Dialog(&dialog);
+    std::snprintf(dialog.title, sizeof dialog.title, "%s", "Einstellungen der Wandtafel");
+    dialog.width = 420;
+    dialog.height = 220;
+    Reg_Page pages[3];
+    Reg_Init_Pages(3, pages);
+    const char* tabs[3] = {"Allgemein", "Faktoren", "Bemerkungen"};
+    for (int p = 0; p < 3; ++p) std::snprintf(pages[p].tab_text, sizeof pages[p].tab_text, "%s", tabs[p]);
+    pages[0].draw = reg_pages::Settings;
+    pages[1].draw = reg_pages::Table_Page;
+    pages[1].table_cell = reg_pages::Cell;
+    pages[1].table_row_size = sizeof(reg_pages::Factor_Row);
+    pages[1].table_top = 40;
+    pages[1].init = reg_pages::Table_Init;
+    pages[2].draw = reg_pages::Texts;
+    dialog.page = 1;
+    reg_pages::Loaded = false;
+    // After the fill sheet: the other two tabs by key, then cancel.
+    reg_pages::Script = "key Tab\nwait 100\nkey Esc\n";
+    Run("wait 500\nkey Esc\n", [&] { Reg_Run_Dialog(&dialog, 3, pages); },
+        {"Einstellungen der Wandtafel", "Tabellenspalte belegen"});
+    dialog.page = 0;
+    reg_pages::Loaded = true;
+    Run("key Esc\n", [&] { Reg_Run_Dialog(&dialog, 3, pages); }, {"Einstellungen der Wandtafel"});
+    // The last page with a status line and a help button.
+    dialog.page = 2;
+    dialog.status_text = [](char* text) { std::snprintf(text, REG_STATUS_TEXT_SIZE, "%s", "3 Lastfälle"_cp); };
+    std::snprintf(dialog.help_key, sizeof dialog.help_key, "%s", "Einstellungen");
+    Run("key Esc\n", [&] { Reg_Run_Dialog(&dialog, 3, pages); }, {"Einstellungen der Wandtafel"});
+    // The older driver with its status line.
+    Run("key Esc\n",
+        [&] {
+            Reg_Run_Dialog_Plain(220, 420, "Einstellungen der Wandtafel", 3, pages,
+                                 [](char* text) { std::snprintf(text, REG_STATUS_TEXT_SIZE, "%s", "3 Lastfälle"_cp); },
+                                 "Einstellungen");
+        },
+        {"Einstellungen der Wandtafel"});
 }
 
 }  // namespace
