@@ -5,8 +5,6 @@
 #include <cstring>
 
 #include "platform/cp437.h"
-#include "platform/pixel.h"
-#include "platform/propsheet.h"
 #include "support/urto.h"
 
 namespace {
@@ -240,16 +238,6 @@ const Alu_Grade_Row* Alu_Get_User_Alloy(int index) {
 }
 
 const Alu_Grade_Row* Alu_Get_Default_Alloy() { return &Alu_Default_Alloy; }
-
-int Alu_Fill_List(int list, const int* ids, int count, int selected) {
-    if (!ids) return 0;
-    int position = 0;
-    for (int i = 0; i < count; ++i) {
-        Fill_Stringlist_of_PS(list, Alu_Get_Alloy_Text(ids[i]), BLACK_CI);
-        if (ids[i] == selected) position = i;
-    }
-    return position;
-}
 
 int Alu_Id_At(int position, const int* ids, int count) {
     return (ids && position >= 0 && position < count) ? ids[position] : 0;

@@ -57,9 +57,5 @@ int Alu_Get_User_Capacity();
 // The user row at index 0..count-1, else Alu_Default_Alloy.
 const Alu_Grade_Row* Alu_Get_User_Alloy(int index);
 const Alu_Grade_Row* Alu_Get_Default_Alloy();
-// Appends the alloy text of every id (for an id without a row "?????") to
-// the sheet's string list in black; returns the last position whose id is
-// the selected one, 0 when none is (and without ids).
-int Alu_Fill_List(int list, const int* ids, int count, int selected);
 // ids[position], 0 for a position outside 0..count-1 or without ids.
 int Alu_Id_At(int position, const int* ids, int count);

@@ -21,7 +21,6 @@
 
 #include "catalogues/matlisten.h"
 #include "forms/areas/area.h"
-#include "forms/msglog.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/filefind.h"
@@ -30,6 +29,9 @@
 #include "support/textread.h"
 
 namespace {
+
+// Where the fault of a failed read goes; NULL: standard error.
+void (*Fault_Reporter)(const char* text) = nullptr;
 
 // ---- Files and their tables ------------------------------------------------------
 
@@ -228,7 +230,13 @@ void Report(const Reader& r, std::string& reported) {
         text = "Katalogdatei " + r.path + ", Zeile " + std::to_string(r.fault_line) + ": " + r.fault;
     if (reported == text) return;
     reported = text;
-    Msg_Error("%s", text.c_str());
+    if (Fault_Reporter) {
+        Fault_Reporter(text.c_str());
+        return;
+    }
+    const std::string shown = cp437::To_Utf8(("FEHLER: " + text + "!\n").c_str());
+    std::fputs(shown.c_str(), stderr);
+    std::fflush(stderr);
 }
 
 // Edition and record count (a file ending before either keeps 0). False on
@@ -730,6 +738,8 @@ Area_Choice_Entry* VmKat_Build_Diameter_List_2(int kind, int colour, int* count)
 }
 
 // ---- For tests -----------------------------------------------------------------------------
+
+void VmKat_Set_Fault_Reporter(void (*reporter)(const char* text)) { Fault_Reporter = reporter; }
 
 void VmKat_Forget_Catalogues() {
     for (Pin_File* pf : All_Pin_Files) {

@@ -10,9 +10,9 @@
 // full thread cylinder head, 15 full thread countersunk head, 16..24 and
 // 34..42 special nails, 25..28 and 31..33 connectors, 29 dowels, 30 bolts.
 //
-// A read that fails logs one German error naming the file with its full path
-// (and the line, for a format error); the same message is not repeated for
-// the same file. Tables hold at most 30 records of at most 30 lengths; a file
+// A read that fails reports one German error naming the file with its full
+// path (and the line, for a format error) through the fault reporter; the
+// same message is not repeated for the same file. Tables hold at most 30 records of at most 30 lengths; a file
 // beyond that, a line of more than 498 characters or a file that ends before
 // its last record is refused.
 #pragma once
@@ -134,6 +134,11 @@ int VmKat_Find_Length_Index(int kind, int i, double x, int* found = nullptr);
 Area_Choice_Entry* VmKat_Build_Length_List(int kind, int i, int colour, int* count);
 Area_Choice_Entry* VmKat_Build_Diameter_List_1(int kind, int colour, int* count);
 Area_Choice_Entry* VmKat_Build_Diameter_List_2(int kind, int colour, int* count);
+
+// The function that receives the text (CP437) of a failed read; the screens
+// route it into the message log. NULL (the start) writes "FEHLER: <text>!"
+// as a line to standard error.
+void VmKat_Set_Fault_Reporter(void (*reporter)(const char* text));
 
 // ---- For tests ---------------------------------------------------------------------
 // Empties every table and list and forgets loaded flags and reported

@@ -1,4 +1,4 @@
-// Fastener kinds: names, approval references, pictures, the group numbering
+// Fastener kinds: names, approval references, picture files, the group numbering
 // of the fastener choice list, the screw attribute lists and small tables.
 // Names are constant texts, one per kind and form, so a handed-out name
 // never changes.
@@ -150,7 +150,7 @@ const char* VmKat_Get_Approval_Suffix(int kind) {
     return buffer;
 }
 
-int VmKat_Add_Fastener_Picture(int kind, int area, int x, int y, int transparent) {
+const char* VmKat_Fastener_Picture_File(int kind) {
     const char* file = nullptr;
     if (kind == 0)
         file = "Nagel.bmp";
@@ -172,9 +172,7 @@ int VmKat_Add_Fastener_Picture(int kind, int area, int x, int y, int transparent
         };
         file = connectors[kind - 25];
     }
-    if (!file) return -1;
-    return Area_Add_Bitmap(area, file, x, y, x + VMKAT_PICTURE_WIDTH, y + VMKAT_PICTURE_HEIGHT,
-                           transparent);
+    return file;
 }
 
 int VmKat_Kind_From_Choice(int position, int class_row, int class_letter, const int* groups) {
@@ -294,14 +292,4 @@ int VmKat_Base_Connector_Kind(int kind) {
         case 33: return 28;
         default: return kind;
     }
-}
-
-int VmKat_Add_Coded_Choice(int area, int x, int y, const VmKat_Coded_Entry* coded,
-                           Area_Choice_Entry* choices, int font, int width_chars, int count,
-                           int* selected, int* enabled) {
-    if (!coded || !choices || !selected || count >= 100 || !Num_In_Range(*selected, 0, count - 1)) return -1;
-    for (int i = 0; i < count; ++i) choices[i].colour = coded[i].colour;
-    const int code = coded[*selected].code;
-    Area_Add_Choice_Field(area, x, y, choices, font, width_chars, count, selected, enabled);
-    return code;
 }

@@ -37,7 +37,8 @@ constexpr int VMKAT_TIPS_B = 3;
 constexpr int VMKAT_DIAMETERS_B = 12;
 
 // An entry of a coded choice list: its colour, its text and the code it
-// stands for. VmKat_Add_Coded_Choice reads only the colour and the code.
+// stands for. VmKat_Add_Coded_Choice (catalogues/screens/catalogue_fields.h)
+// reads only the colour and the code.
 struct VmKat_Coded_Entry {
     int colour;
     const char* text;
@@ -60,10 +61,10 @@ const char* VmKat_Get_Type_Name(int kind, int list_form);
 // buffer, overwritten by the next call.
 const char* VmKat_Get_Approval_Suffix(int kind);
 
-// Adds the kind's picture to the area in the box x, y .. x + 153, y + 100
-// with the transparent colour; the result of Area_Add_Bitmap, or -1 when
-// the kind has no picture (nothing added).
-int VmKat_Add_Fastener_Picture(int kind, int area, int x, int y, int transparent);
+// File name of the kind's picture (VMKAT_PICTURE_WIDTH x
+// VMKAT_PICTURE_HEIGHT pixels, among the environment's pictures), or NULL
+// when the kind has none.
+const char* VmKat_Fastener_Picture_File(int kind);
 
 // Kind of the choice-list entry at position (group code groups[position])
 // with the class selectors: row a (classes 1..3) and letter b (A..F).
@@ -115,12 +116,3 @@ double VmKat_Code_Value(int code);
 // kind stays itself.
 int VmKat_Partner_Connector_Kind(int kind);
 int VmKat_Base_Connector_Kind(int kind);
-
-// For count < 100, a selection variable and a selection 0..count-1: copies
-// the colour of each coded entry into the choice entry at the same position
-// (the choice texts are the caller's), adds the choice field with the other
-// arguments through Area_Add_Choice_Field and returns the code of the
-// selected coded entry. Otherwise -1 and nothing is added.
-int VmKat_Add_Coded_Choice(int area, int x, int y, const VmKat_Coded_Entry* coded,
-                           Area_Choice_Entry* choices, int font, int width_chars, int count,
-                           int* selected, int* enabled);

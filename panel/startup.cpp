@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "catalogues/products.h"
+#include "catalogues/screens/catalogue_log.h"
 #include "catalogues/vmdat.h"
 #include "forms/msglog.h"
 #include "nachweise/factors/nchw_model.h"
@@ -190,6 +191,7 @@ int Panel_Start_Up(int argc, char** argv) {
     if (!argv[3] || std::sscanf(argv[3], "%d", &File_Id) != 1) File_Id = 0;
 
     Msg_Install_Support_Handlers();
+    Catalogue_Install_Log_Reporters();
     Oli_Install_Library_Writers();
     // The annex tables of the output list count the checks in use through
     // the checks library.

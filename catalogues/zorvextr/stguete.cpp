@@ -5,8 +5,6 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/pixel.h"
-#include "platform/propsheet.h"
 #include "support/urto.h"
 
 namespace {
@@ -253,12 +251,3 @@ const Stahl_Grade_Row* Stahl_Get_Default_Grade(int table) {
     return table == 1 ? &Stahl_Default_EN : &Stahl_Default_DIN;
 }
 
-int Stahl_Fill_List(int list, const int* ids, int count, int selected) {
-    if (!ids) return 0;
-    int position = 0;
-    for (int i = 0; i < count; ++i) {
-        Fill_Stringlist_of_PS(list, Stahl_Get_Grade_Name(ids[i]), BLACK_CI);
-        if (ids[i] == selected) position = i;
-    }
-    return position;
-}

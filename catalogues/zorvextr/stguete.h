@@ -67,9 +67,5 @@ int Stahl_Get_User_Count();
 int Stahl_Get_User_Capacity();
 // The user row at index 0..count-1, else Stahl_Default_EN.
 const Stahl_Grade_Row* Stahl_Get_User_Grade(int index);
-// Appends the name of every id (for an id without a row "?????") to the
-// sheet's string list in black; returns the last position whose id is the
-// selected one, 0 when none is (and without ids).
-int Stahl_Fill_List(int list, const int* ids, int count, int selected);
 // Stahl_Default_EN for selector 1, Stahl_Default_DIN otherwise.
 const Stahl_Grade_Row* Stahl_Get_Default_Grade(int table);

@@ -92,6 +92,8 @@ protected:
         dir_ = tmpl;
         Set_CurOb_Privat_Datapath(dir_.c_str());
         VmKat_Forget_Catalogues();
+        // The faults into the message log, as the program routes them.
+        VmKat_Set_Fault_Reporter([](const char* text) { Msg_Error("%s", text); });
         old_mode_ = Msg_Get_Output_Mode();
         channel_ = Msg_Open_Channel();
         ASSERT_GE(channel_, 0);
@@ -100,6 +102,7 @@ protected:
     void TearDown() override {
         Msg_Close_Channel(channel_);
         Msg_Set_Output_Mode(old_mode_);
+        VmKat_Set_Fault_Reporter(nullptr);
         VmKat_Forget_Catalogues();
         Set_CurOb_Privat_Datapath(nullptr);
         std::error_code ec;
@@ -309,6 +312,19 @@ std::string Mended(const std::string& file) {
     if (file == "ec5_sondernagel.dat") return "1\n1\n4 8 40 30\n";
     if (file == "ec5_spax_s_vg.dat") return "1\n1\n4 2.5 8 1 5 5 5 40\n";
     return "1\n1\n4 8 40\n";
+}
+
+// Without a reporter (a program of the engineering core alone) the fault
+// goes to standard error as a German error line, once, and not into the log.
+TEST_F(Catalogue_Files, WithoutAReporterTheFaultGoesToStandardError) {
+    VmKat_Set_Fault_Reporter(nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(VmKat_Read_Nagel_File(), 0);
+    EXPECT_EQ(VmKat_Read_Nagel_File(), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string expected = "FEHLER: Die Katalogdatei " + dir_ + "/ec5_nagel.dat fehlt oder ist nicht lesbar!\n";
+    EXPECT_EQ(err, expected);
+    EXPECT_EQ(Message_Count(), 0);
 }
 
 TEST_F(Catalogue_Files, BrokenFilesFailAndARetryReadsAnew) {

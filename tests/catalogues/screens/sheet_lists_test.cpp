@@ -5,8 +5,9 @@
 #include <climits>
 
 #include "catalogues/alguete.h"
+#include "catalogues/screens/catalogue_fields.h"
 #include "catalogues/zorvextr/stguete.h"
-#include "headless_screen.h"
+#include "tests/catalogues/headless_screen.h"
 #include "platform/propsheet.h"
 
 namespace {
