@@ -45,6 +45,11 @@ void Comment_Add_Wrapped_Text(int area, int x, int width, int* y, const char* te
     Push_RFont();
 }
 
+void Comment_Sheet_Forget_Place() {
+    centre_x = NPIXEL_X / 2;
+    centre_y = NPIXEL_Y / 2;
+}
+
 char* Comment_Edit_Sheet(char* text, const char* title) {
     if (!started) {
         centre_x = NPIXEL_X / 2;

@@ -246,3 +246,5 @@ int Print_Settings_Sheet() {
         Redraw_And_Edit(area);
     }
 }
+
+void Print_Settings_Forget_Place() { State.placed = false; }

@@ -22,3 +22,6 @@ int Edit_Remarks_On_Request();
 // sheet back. For tests.
 typedef char* (*Remarks_Editor)(char* text, const char* title);
 void Set_Remarks_Editor(Remarks_Editor editor);
+// Forgets where the user moved the sheet: it opens centred again, as after
+// start-up (for a caller that changed the screen, such as a test).
+void Print_Settings_Forget_Place();

@@ -13,6 +13,7 @@
 
 #include "forms/areas/area.h"
 #include "forms/areas/area_draw.h"
+#include "forms/comment_sheet.h"
 #include "kit/screen.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
@@ -64,6 +65,8 @@ protected:
         Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);
         Set_Panel_Defaults();
+        Print_Settings_Forget_Place();
+        Comment_Sheet_Forget_Place();
         editor = Editor_Script{};
         Set_Remarks_Editor(Fake_Editor);
     }
