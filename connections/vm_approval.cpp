@@ -152,22 +152,22 @@ int Check_Geometry(const Vm_Connection& c, bool spax) {
     const double t1 = c.t1, t2 = c.t2, d = c.d;
     const double angle = c.axis_grain_angle;
     if (spax) {
-        if (m2 == 6 && t2 < 6.0) return 144;
-        if (m1 == 6 && t1 < 6.0) return 144;
-        if (Is_Panel(m2) && t2 < 8.0) return 145;
-        if (Is_Panel(m1) && t1 < 8.0) return 145;
-        if (!Vm_Is_Metal_Plate(m1) && t1 < 1.2 * d) return 146;
-        if (t2 < 1.2 * d) return 147;
+        if (m2 == 6 && t2 < 6.0) return VM_HINT_SPAX_TIMBER_MIN_6;
+        if (m1 == 6 && t1 < 6.0) return VM_HINT_SPAX_TIMBER_MIN_6;
+        if (Is_Panel(m2) && t2 < 8.0) return VM_HINT_SPAX_TIMBER_MIN_8;
+        if (Is_Panel(m1) && t1 < 8.0) return VM_HINT_SPAX_TIMBER_MIN_8;
+        if (!Vm_Is_Metal_Plate(m1) && t1 < 1.2 * d) return VM_HINT_TIMBER_1_MIN_1_2D;
+        if (t2 < 1.2 * d) return VM_HINT_TIMBER_2_MIN_1_2D;
         if (angle < 15.0 && (Vm_Is_Timber_Or_Glulam(m1) || Vm_Is_Timber_Or_Glulam(m2)))
-            return 1014;
-        if (angle < 30.0) return 1013;
+            return VM_HINT_SPAX_ANGLE_15;
+        if (angle < 30.0) return VM_HINT_SPAX_ANGLE_30;
         return 0;
     }
-    if ((m1 == 6 || m2 == 6) && (t1 < 6.0 || t2 < 6.0)) return 142;
-    if ((Is_Panel(m1) || Is_Panel(m2)) && (t1 < 8.0 || t2 < 8.0)) return 143;
-    if (!Vm_Is_Metal_Plate(m1) && t1 < 1.2 * d) return 146;
-    if (t2 < 1.2 * d) return 147;
-    if (angle < 30.0) return 1015;
+    if ((m1 == 6 || m2 == 6) && (t1 < 6.0 || t2 < 6.0)) return VM_HINT_ASSY_TIMBER_MIN_6;
+    if ((Is_Panel(m1) || Is_Panel(m2)) && (t1 < 8.0 || t2 < 8.0)) return VM_HINT_ASSY_TIMBER_MIN_8;
+    if (!Vm_Is_Metal_Plate(m1) && t1 < 1.2 * d) return VM_HINT_TIMBER_1_MIN_1_2D;
+    if (t2 < 1.2 * d) return VM_HINT_TIMBER_2_MIN_1_2D;
+    if (angle < 30.0) return VM_HINT_ASSY_ANGLE_30;
     return 0;
 }
 

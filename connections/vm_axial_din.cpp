@@ -100,14 +100,14 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
 
     if (kind == VMKAT_NAIL || Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
         Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {
-        if (c.predrilled) return End(result, 1007);
+        if (c.predrilled) return End(result, VM_HINT_PREDRILLED_NAIL);
         double L;
         if (kind == VMKAT_NAIL) {
-            if (X < 12.0 * d) return End(result, 154);
+            if (X < 12.0 * d) return End(result, VM_HINT_NAIL_DEPTH_12D);
             L = X;
             if (X > 20.0 * d) {
                 L = 20.0 * d;
-                code = 156;
+                code = VM_HINT_DEPTH_CAPPED_20D;
             }
         } else {
             // Minimum penetration by withdrawal class: 12 d for class 1, 8 d for
@@ -116,8 +116,9 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
                                   ? VMKAT_SPECIAL_NAIL_1A
                                   : VMKAT_SPECIAL_NAIL_1D;
             const int withdrawal_class = 1 + (kind - first) / 3;
-            if (withdrawal_class == 1 && X < 12.0 * d) return End(result, 154);
-            if (withdrawal_class > 1 && X < 8.0 * d) return End(result, 155);
+            if (withdrawal_class == 1 && X < 12.0 * d) return End(result, VM_HINT_NAIL_DEPTH_12D);
+            if (withdrawal_class > 1 && X < 8.0 * d)
+                return End(result, VM_HINT_SPECIAL_NAIL_DEPTH_8D);
             L = std::min(c.l_ef, X);
         }
         const double r_w = withdrawal_parameter() * d * L;
@@ -126,22 +127,22 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
         if (head.capped && rho_1 > 380.0) rho_1_override = 380.0;
         F = plate_1 ? r_w : std::min(r_w, head.capacity);
     } else if (kind == VMKAT_STAPLE) {
-        if (!c.resin_coated) return End(result, 153);
-        if (X < 12.0 * d) return End(result, 154);
+        if (!c.resin_coated) return End(result, VM_HINT_STAPLE_RESIN_LENGTH);
+        if (X < 12.0 * d) return End(result, VM_HINT_NAIL_DEPTH_12D);
         double L = X;
         if (X > 20.0 * d) {
             L = 20.0 * d;
-            code = 156;
+            code = VM_HINT_DEPTH_CAPPED_20D;
         }
         const double r_w = 2.0 * withdrawal_parameter() * d * std::min(c.l_ef, L);
         const Head head = Nail_Head(c, rho_1, d);
         f_head = head.f;
         if (head.capped && rho_1 > 380.0) rho_1_override = 380.0;
         F = plate_1 ? r_w : std::min(r_w, head.capacity);
-        if (c.moisture_content > 20.0) code = 1009;
+        if (c.moisture_content > 20.0) code = VM_HINT_F1K_THIRD;
         if (std::min(c.crown_angle_1, c.crown_angle_2) < 30.0) {
             F *= 0.7;
-            code = 1010;
+            code = VM_HINT_RAX_70_PERCENT;
         }
     } else if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C)) {
         const double L = std::min(c.l_ef, X);
@@ -232,17 +233,17 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
         F = area * fc90;
     } else if (kind == VMKAT_SIMPSON_CNA || kind == VMKAT_SIMPSON_CSA) {
         // No withdrawal value for these approval nails under DIN 1052.
-        if (c.predrilled) return End(result, 1007);
+        if (c.predrilled) return End(result, VM_HINT_PREDRILLED_NAIL);
     }
 
     if (c.axis_grain_angle < 30.0) {
         if (Num_In_Range(kind, VMKAT_SPAX_COUNTERSUNK, VMKAT_SPAX_FULL_THREAD) || kind == VMKAT_USER_SPAX) {
             F = 0.0;
-            code = 1013;
+            code = VM_HINT_SPAX_ANGLE_30;
         } else if (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK ||
                    kind == VMKAT_USER_ASSY) {
             F = 0.0;
-            code = 1015;
+            code = VM_HINT_ASSY_ANGLE_30;
         }
     }
     F = std::max(F, 0.0);

@@ -85,8 +85,8 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
 
     if (kind == VMKAT_NAIL) {
         // Smooth nails.
-        if (c.predrilled && variant != 0) return End(result, 148);
-        if (X < 8.0 * d) return End(result, 149);
+        if (c.predrilled && variant != 0) return End(result, VM_HINT_PREDRILLED_SMOOTH_NAIL);
+        if (X < 8.0 * d) return End(result, VM_HINT_SMOOTH_NAIL_DEPTH_8D);
         const double rho = std::min(rho_2c, 500.0);
         t.f_ax = 20e-6 * rho * rho;
         if (c.wet_timber) t.f_ax *= kTwoThirds;
@@ -115,7 +115,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
         // grain, rule B otherwise.
         w.staple_rule_a = c.resin_coated && c.crown_angle_1 > 29.9 && c.crown_angle_2 > 29.9;
         if (variant != 0) {
-            if (X < 12.0 * d) return End(result, 151);
+            if (X < 12.0 * d) return End(result, VM_HINT_STAPLE_DEPTH_12D);
             if (((m1 == 6 || m1 == 8 || m1 == 10 || m1 == 11) && t1 < 6.0) || (m1 == 4 && t1 < 8.0))
                 return 0.0;
             if (w.staple_rule_a) {
@@ -145,7 +145,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
     } else if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C)) {
         // Wood screws.
         t.length = std::min(c.l_ef, x_axis);
-        if (X < 6.0 * d) return End(result, 152);
+        if (X < 6.0 * d) return End(result, VM_HINT_SCREW_DEPTH_6D);
         const double divisor = s * s + 1.2 * co * co;
         const double ratio = d > 0.0 ? c.d1 / d : 0.0;
         if (ratio >= 0.6 && ratio <= 0.751 && d > 5.9 && d < 12.1) {
@@ -181,7 +181,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
                Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {
         // Special (profiled) nails.
         t.length = std::min(c.l_ef, X);
-        if (X < 6.0 * d) w.code = 150;
+        if (X < 6.0 * d) w.code = VM_HINT_PROFILED_NAIL_DEPTH_6D;
         t.f_ax = Vm_Get_Withdrawal_Parameter(kind, c.moisture_content, c.predrilled,
                                              c.predrilled_narrow, rho_2c);
         if (c.wet_timber) t.f_ax *= kTwoThirds;
@@ -264,7 +264,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
     F = std::max(F, 0.0);
     if (!std::isfinite(F)) F = 0.0;
 
-    if (kind == VMKAT_STAPLE && c.moisture_content > 20.0) w.code = 1009;
+    if (kind == VMKAT_STAPLE && c.moisture_content > 20.0) w.code = VM_HINT_F1K_THIRD;
     if (w.code) result->hint_code = w.code;
 
     if (kind == VMKAT_STAPLE && w.staple_rule_a) {

@@ -32,4 +32,4 @@ double Vm_Get_Free_Material_Fc90(const Free_Material_Record* record);
 void Vm_Get_Connection_Kmod(const Vm_Connection* connection, Vm_Result* result);
 
 // Returned for a NULL result record.
-constexpr int VM_ERROR_NO_RESULT = 157;
+constexpr int VM_ERROR_NO_RESULT = VM_ERROR_FV_RK_UNKNOWN;

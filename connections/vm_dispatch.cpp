@@ -150,16 +150,19 @@ double Simplified_Pin(const Vm_Connection& c, Vm_Result* r) {
                                             rho_1, rho_2, a1, a2, m1, m2, g1, g2, &user, &user, r);
 }
 
-// Checks of step 4 of the pin kinds: 8, 7, 6 or 0.
+// Checks of step 4 of the pin kinds: VM_ERROR_DEPTH_BELOW_4D,
+// VM_ERROR_TOO_SHORT_DOUBLE_SHEAR, VM_ERROR_TOO_SHORT or 0.
 int Penetration_Check(const Vm_Connection& c, const Vm_Result& r, int pen_case) {
     const double four_d = 4.0 * c.d;
     if (c.shear_planes == 1) {
-        if (r.penetration_case == 0 && r.penetration_eff < four_d) return 8;
+        if (r.penetration_case == 0 && r.penetration_eff < four_d) return VM_ERROR_DEPTH_BELOW_4D;
     } else if (c.shear_planes == 2) {
-        if (r.penetration_case == 1) return r.penetration_eff < four_d ? 8 : 7;
-        if (r.penetration_case < 1) return 7;
+        if (r.penetration_case == 1)
+            return r.penetration_eff < four_d ? VM_ERROR_DEPTH_BELOW_4D
+                                              : VM_ERROR_TOO_SHORT_DOUBLE_SHEAR;
+        if (r.penetration_case < 1) return VM_ERROR_TOO_SHORT_DOUBLE_SHEAR;
     }
-    if (pen_case == 0) return 6;
+    if (pen_case == 0) return VM_ERROR_TOO_SHORT;
     return 0;
 }
 

@@ -9,7 +9,7 @@
 
 // Code of a lateral step that cannot determine F_v,Rk ("Fv,Rk nicht
 // ermittelbar"): given when its arguments are missing.
-constexpr int VM_ERROR_LATERAL_NOT_DETERMINABLE = 157;
+constexpr int VM_ERROR_LATERAL_NOT_DETERMINABLE = VM_ERROR_FV_RK_UNKNOWN;
 
 // What the lateral step hands back to the driver for its second pass.
 struct Vm_Lateral_State {

@@ -73,12 +73,12 @@ double K90_Of(int type, double d) {
 double Finite_Or_Zero(double value) { return std::isfinite(value) && value > 0.0 ? value : 0.0; }
 
 // 1 / (k90 sin²α + cos²α) for the type; under DIN 1052 with d up to the
-// limit k90 is 1 and *k90_code becomes 1008.
+// limit k90 is 1 and *k90_code becomes VM_HINT_K90_SET_TO_1.
 double Angle_Factor(int type, double d, double alpha, double d_limit, int* k90_code) {
     double k90 = K90_Of(type, d);
     if (!Vm_Annex_EC5 && d <= d_limit) {
         k90 = 1.0;
-        *k90_code = VM_EMBED_K90_SET_TO_1;
+        *k90_code = VM_HINT_K90_SET_TO_1;
     }
     const double s = std::sin(alpha);
     const double c = std::cos(alpha);
@@ -222,8 +222,8 @@ int Vm_Calc_Embedding_Strength(double* f_h1, double* f_h2, int kind, double d, i
     if (material_2 == MAT_BENUTZER && user_2 && user_2->enabled) value_2 = User_Value(user_2, d, t2, rho_2);
 
     int code = k90_code;
-    if (!metal_1 && value_1 <= 0.001) code = VM_EMBED_MEMBER_1_UNKNOWN;
-    if (!metal_2 && value_2 <= 0.001) code = VM_EMBED_MEMBER_2_UNKNOWN;
+    if (!metal_1 && value_1 <= 0.001) code = VM_ERROR_EMBED_MEMBER_1_UNKNOWN;
+    if (!metal_2 && value_2 <= 0.001) code = VM_ERROR_EMBED_MEMBER_2_UNKNOWN;
     if (f_h1) *f_h1 = value_1;
     if (f_h2) *f_h2 = value_2;
     return code;
@@ -240,7 +240,7 @@ int Vm_Calc_Embedding_Strength_Single(double* f_h, double d, int kind, int predr
     double value = Vm_Is_Metal_Plate(material) ? 0.0 : Member_Value(rule, d, in, &k90_code);
     if (material == MAT_BENUTZER && user && user->enabled) value = User_Value(user, d, t, rho);
     *f_h = value;
-    if (value <= 0.001) return VM_EMBED_MEMBER_1_UNKNOWN;
+    if (value <= 0.001) return VM_ERROR_EMBED_MEMBER_1_UNKNOWN;
     return k90_code;
 }
 

@@ -9,11 +9,11 @@
 // for the member operations, the code of the member).
 #pragma once
 #include "catalogues/free_material.h"
+#include "connections/vm_codes.h"
 
-// Codes of the embedding strength.
-constexpr int VM_EMBED_MEMBER_1_UNKNOWN = 158;  // member 1 not determinable
-constexpr int VM_EMBED_MEMBER_2_UNKNOWN = 159;  // member 2 not determinable
-constexpr int VM_EMBED_K90_SET_TO_1 = 1008;     // DIN 1052: k90 = 1 for d <= 8
+// Its codes: VM_ERROR_EMBED_MEMBER_1_UNKNOWN, VM_ERROR_EMBED_MEMBER_2_UNKNOWN
+// (member not determinable) and VM_HINT_K90_SET_TO_1 (DIN 1052: k90 = 1 for
+// d <= 8).
 
 // A member's user formula f_h,k = c · d^exponent_d · t^exponent_t ·
 // ρ_k^exponent_rho, used while enabled is nonzero.

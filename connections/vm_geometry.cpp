@@ -32,7 +32,8 @@ struct Members {
 // ---- Nails, staples and special nails: the splitting rule -----------------
 int Nail_Rules(const Members& m) {
     const Vm_Connection& c = m.c;
-    if (Vm_Is_Special_Nail_Kind(c.kind) && m.en && m.variant == 0) return 89;
+    if (Vm_Is_Special_Nail_Kind(c.kind) && m.en && m.variant == 0)
+        return VM_ERROR_SPECIAL_NAIL_ANNEX;
     if (c.predrilled) return 0;
     const bool seven = c.min_thickness_rule != 0;
     const double d = c.d;
@@ -41,10 +42,11 @@ int Nail_Rules(const Members& m) {
                      : std::fmax(14.0 * d, (13.0 * d - 30.0) * rho / 200.0);
     };
     if (Solid(c.material_2) && c.t2 < required(m.rho_2)) {
-        if (c.shear_planes == 1) return seven ? 19 : 15;
-        return seven ? 20 : 16;
+        if (c.shear_planes == 1) return seven ? VM_ERROR_SIDE_2_SPLIT_7D : VM_ERROR_SIDE_2_SPLIT_14D;
+        return seven ? VM_ERROR_MIDDLE_SPLIT_7D : VM_ERROR_MIDDLE_SPLIT_14D;
     }
-    if (Solid(c.material_1) && c.t1 < required(m.rho_1)) return seven ? 18 : 14;
+    if (Solid(c.material_1) && c.t1 < required(m.rho_1))
+        return seven ? VM_ERROR_SIDE_SPLIT_7D : VM_ERROR_SIDE_SPLIT_14D;
     return 0;
 }
 
@@ -53,18 +55,18 @@ int Connector_Depth(const Vm_Connection& c) {
     const double he = VmKat_Get_Connector_Value(c.kind, c.catalogue_row, "he");
     const int planes = c.shear_planes;
     if (Vm_Is_Metal_Plate(c.material_1)) {
-        if (planes == 1 && c.t2 < 2.25 * he) return 25;
-        if (planes == 2 && c.t2 < 3.75 * he) return 26;
+        if (planes == 1 && c.t2 < 2.25 * he) return VM_ERROR_SIDE_MEMBER_MIN_HE;
+        if (planes == 2 && c.t2 < 3.75 * he) return VM_ERROR_MIDDLE_MEMBER_MIN_HE;
         return 0;
     }
     if (Vm_Is_Metal_Plate(c.material_2)) {
-        if (planes == 1 && c.t1 < 2.25 * he) return 25;
-        if (planes == 2 && c.t1 < 3.75 * he) return 26;
+        if (planes == 1 && c.t1 < 2.25 * he) return VM_ERROR_SIDE_MEMBER_MIN_HE;
+        if (planes == 2 && c.t1 < 3.75 * he) return VM_ERROR_MIDDLE_MEMBER_MIN_HE;
         return 0;
     }
-    if (planes == 1) return c.t1 < 3.0 * he || c.t2 < 2.25 * he ? 25 : 0;
-    if (c.t1 < 3.0 * he) return 25;
-    if (planes == 2 && c.t2 < 3.75 * he) return 26;
+    if (planes == 1) return c.t1 < 3.0 * he || c.t2 < 2.25 * he ? VM_ERROR_SIDE_MEMBER_MIN_HE : 0;
+    if (c.t1 < 3.0 * he) return VM_ERROR_SIDE_MEMBER_MIN_HE;
+    if (planes == 2 && c.t2 < 3.75 * he) return VM_ERROR_MIDDLE_MEMBER_MIN_HE;
     return 0;
 }
 
@@ -75,17 +77,17 @@ int Connector_Rules(const Members& m) {
     if (!m.en) {
         if (Num_In_Range(c.kind, VMKAT_TOOTHED_C1, VMKAT_TOOTHED_C10) &&
             (c.material_1 == MAT_LAUBHOLZ || c.material_2 == MAT_LAUBHOLZ))
-            return 97;
-        if (m.rho_2 >= 500.0) return 44;
+            return VM_ERROR_PRESSED_DOWEL_HARDWOOD;
+        if (m.rho_2 >= 500.0) return VM_ERROR_SPECIAL_DOWEL_DENSITY;
         if (m.rho_1 >= 500.0) {
-            if (!Vm_Is_Metal_Plate(c.material_1)) return 44;
-            if (!Timber(c.material_2)) return 45;
+            if (!Vm_Is_Metal_Plate(c.material_1)) return VM_ERROR_SPECIAL_DOWEL_DENSITY;
+            if (!Timber(c.material_2)) return VM_ERROR_SPECIAL_DOWEL_MATERIAL;
         } else if (!Timber(c.material_1) && !Timber(c.material_2)) {
-            return 45;
+            return VM_ERROR_SPECIAL_DOWEL_MATERIAL;
         }
     }
     if (m.en && m.variant == 0) return ring ? 0 : Connector_Depth(c);
-    if (ring) return class_3 ? 81 : 0;
+    if (ring) return class_3 ? VM_ERROR_ALU_RING_SERVICE_CLASS : 0;
     return Connector_Depth(c);
 }
 
@@ -96,21 +98,23 @@ int Spax_Member_1(const Vm_Connection& c) {
     const bool washer_short = d > 11.9 && c.washer_diameter < c.dk;
     if (Num_In_Range(t, MAT_NADELHOLZ, MAT_BSH_DIN) || t == MAT_FURNIERSCHICHTHOLZ || t == MAT_FREI ||
         t == MAT_OHNE || t == MAT_GL75 || t >= 20 || t < MAT_STEICO_JOIST)
-        return t1 < 12.0 ? 65 : 0;
+        return t1 < 12.0 ? VM_ERROR_MIN_THICKNESS_ETA : 0;
     switch (t) {
         case MAT_OSB:
         case MAT_SPANPLATTE:
-            if (t1 < 1.2 * d || t1 < 8.0) return 65;
-            return washer_short ? 34 : 0;
-        case MAT_GIPSKARTON: return t1 < 1.2 * d ? 65 : 27;
+            if (t1 < 1.2 * d || t1 < 8.0) return VM_ERROR_MIN_THICKNESS_ETA;
+            return washer_short ? VM_ERROR_WASHER_REQUIRED : 0;
+        case MAT_GIPSKARTON:
+            return t1 < 1.2 * d ? VM_ERROR_MIN_THICKNESS_ETA : VM_ERROR_SPAX_PLASTERBOARD;
         case MAT_SPERRHOLZ:
-            if (t1 < 6.0) return 65;
-            if (washer_short) return 34;
-            return t1 < 1.2 * d ? 33 : 0;
+            if (t1 < 6.0) return VM_ERROR_MIN_THICKNESS_ETA;
+            if (washer_short) return VM_ERROR_WASHER_REQUIRED;
+            return t1 < 1.2 * d ? VM_ERROR_SPAX_TIMBER_MIN_1_2D : 0;
         case MAT_FASERPLATTE:
-            if (t1 < 1.2 * d || t1 < 6.0) return 65;
-            return washer_short ? 34 : 0;
-        case MAT_FERMACELL: return t1 < 1.2 * d || t1 < 6.0 ? 65 : 28;
+            if (t1 < 1.2 * d || t1 < 6.0) return VM_ERROR_MIN_THICKNESS_ETA;
+            return washer_short ? VM_ERROR_WASHER_REQUIRED : 0;
+        case MAT_FERMACELL:
+            return t1 < 1.2 * d || t1 < 6.0 ? VM_ERROR_MIN_THICKNESS_ETA : VM_ERROR_SPAX_FERMACELL;
         case MAT_KERTO_S:
         case MAT_KERTO_Q:
         case MAT_BAUBUCHE_PLATTE:
@@ -119,8 +123,8 @@ int Spax_Member_1(const Vm_Connection& c) {
         case MAT_STEICO_WALL:
         case MAT_STEICO_GLVL:
         case MAT_NADELHOLZ_OHNE_KLASSE:
-            if (washer_short) return 34;
-            return t1 < 1.2 * d ? 33 : 0;
+            if (washer_short) return VM_ERROR_WASHER_REQUIRED;
+            return t1 < 1.2 * d ? VM_ERROR_SPAX_TIMBER_MIN_1_2D : 0;
         default:  // metal plates and the remaining internal codes
             return 0;
     }
@@ -139,30 +143,33 @@ int Spax_Rules(const Members& m) {
     const double d = c.d;
     if (t2_type == MAT_OSB || t2_type == MAT_GIPSKARTON ||
         Num_In_Range(t2_type, MAT_SPANPLATTE, MAT_FERMACELL))
-        return 64;
+        return VM_ERROR_PLATE_HEAD_SIDE;
     if (const int code = Spax_Member_1(c)) return code;
     if ((Num_In_Range(t2_type, MAT_SPERRHOLZ, MAT_KERTO_Q) || t2_type == MAT_BAUBUCHE_PLATTE ||
          t2_type == MAT_STEICO_LVL || Product(t2_type)) &&
         c.t2 < 1.2 * d)
-        return 33;
+        return VM_ERROR_SPAX_TIMBER_MIN_1_2D;
     if (c.kind == VMKAT_SPAX_FULL_THREAD && !c.predrilled) {
         const bool a = Full_Thread_Group_A(t1_type);
         const bool b = a || Vm_Is_Metal_Plate(t1_type);
         const bool metal_2 = Vm_Is_Metal_Plate(t2_type);
-        if (a && c.t1 < 30.0) return 36;
-        if (b && !metal_2 && c.t2 < 30.0) return 39;
-        if (d >= 12.0 && !Vm_Is_Metal_Plate(t1_type) && c.t1 < 80.0) return 38;
-        if (d >= 10.0 && a && c.t1 < 40.0) return 37;
-        if (!metal_2 && d >= 12.0 && c.t2 < 80.0) return 41;
-        if (!metal_2 && b && d >= 10.0 && d < 12.0 && c.t2 < 40.0) return 40;
+        if (a && c.t1 < 30.0) return VM_ERROR_SPAX_SIDE_MIN_30;
+        if (b && !metal_2 && c.t2 < 30.0) return VM_ERROR_SPAX_MIDDLE_MIN_30;
+        if (d >= 12.0 && !Vm_Is_Metal_Plate(t1_type) && c.t1 < 80.0)
+            return VM_ERROR_SPAX_SIDE_MIN_80;
+        if (d >= 10.0 && a && c.t1 < 40.0) return VM_ERROR_SPAX_SIDE_MIN_40;
+        if (!metal_2 && d >= 12.0 && c.t2 < 80.0) return VM_ERROR_SPAX_MIDDLE_MIN_80;
+        if (!metal_2 && b && d >= 10.0 && d < 12.0 && c.t2 < 40.0)
+            return VM_ERROR_SPAX_MIDDLE_MIN_40;
     }
     if (!c.predrilled) {
-        if (t1_type == MAT_LAUBHOLZ || t2_type == MAT_LAUBHOLZ) return 63;
-        if (d >= 8.0 && (Timber(t1_type) || Timber(t2_type)) && !c.species_spruce) return 58;
+        if (t1_type == MAT_LAUBHOLZ || t2_type == MAT_LAUBHOLZ) return VM_ERROR_SPAX_HARDWOOD;
+        if (d >= 8.0 && (Timber(t1_type) || Timber(t2_type)) && !c.species_spruce)
+            return VM_ERROR_SPAX_SPECIES_8MM;
     }
-    if (c.shear_planes == 2 && Vm_Is_Metal_Plate(t1_type)) return 10;
-    if (d < 3.0) return 4;
-    if (c.length < 10.0) return 5;
+    if (c.shear_planes == 2 && Vm_Is_Metal_Plate(t1_type)) return VM_ERROR_PLATE_SINGLE_SHEAR_ONLY;
+    if (d < 3.0) return VM_ERROR_DIAMETER_TOO_SMALL;
+    if (c.length < 10.0) return VM_ERROR_LENGTH_BELOW_MIN;
     return 0;
 }
 
@@ -171,51 +178,54 @@ int Assy_Rules(const Members& m) {
     const Vm_Connection& c = m.c;
     const int t1_type = c.material_1, t2_type = c.material_2;
     const double d = c.d;
-    if (t1_type == MAT_GIPSKARTON || t2_type == MAT_GIPSKARTON) return 29;
-    if (t1_type == MAT_FERMACELL || t2_type == MAT_FERMACELL) return 31;
-    if (c.kind == VMKAT_ASSY_CYLINDER_HEAD && Vm_Is_Metal_Plate(t1_type)) return 32;
+    if (t1_type == MAT_GIPSKARTON || t2_type == MAT_GIPSKARTON) return VM_ERROR_ASSY_PLASTERBOARD;
+    if (t1_type == MAT_FERMACELL || t2_type == MAT_FERMACELL) return VM_ERROR_ASSY_FERMACELL;
+    if (c.kind == VMKAT_ASSY_CYLINDER_HEAD && Vm_Is_Metal_Plate(t1_type))
+        return VM_ERROR_CYLINDER_HEAD_PLATE;
     if ((t1_type == MAT_OSB || Num_In_Range(t1_type, MAT_SPERRHOLZ, MAT_FASERPLATTE) ||
          t1_type == MAT_KERTO_S || t1_type == MAT_KERTO_Q || t1_type == MAT_BAUBUCHE_PLATTE ||
          t1_type == MAT_STEICO_LVL || Product(t1_type)) &&
         c.t1 < 1.2 * d)
-        return 35;
+        return VM_ERROR_ASSY_TIMBER_MIN_1_2D;
     if (!(t1_type == MAT_OSB || t1_type == MAT_SPANPLATTE || t1_type == MAT_FASERPLATTE ||
           Vm_Is_Metal_Plate(t1_type))) {
         if (d >= 12.0) {
-            if (c.t1 < 80.0) return 51;
+            if (c.t1 < 80.0) return VM_ERROR_ASSY_SIDE_MIN_80;
         } else if (d >= 10.0) {
-            if (c.t1 < 40.0) return 50;
+            if (c.t1 < 40.0) return VM_ERROR_ASSY_SIDE_MIN_40;
         } else if (d > 7.99) {
-            if (c.t1 < 30.0) return 49;
+            if (c.t1 < 30.0) return VM_ERROR_ASSY_SIDE_MIN_30;
         } else if (c.t1 < 24.0) {
-            return 47;
+            return VM_ERROR_ASSY_SIDE_MIN_24;
         }
     }
     if (!(t2_type == MAT_OSB || Num_In_Range(t2_type, MAT_SPANPLATTE, MAT_FERMACELL) ||
           Vm_Is_Metal_Plate(t2_type))) {
         if (d >= 12.0) {
-            if (c.t2 < 80.0) return 55;
+            if (c.t2 < 80.0) return VM_ERROR_ASSY_MIDDLE_MIN_80;
         } else if (d >= 10.0) {
-            if (c.t2 < 40.0) return 54;
+            if (c.t2 < 40.0) return VM_ERROR_ASSY_MIDDLE_MIN_40;
         } else if (d > 7.9) {
-            if (c.t2 < 30.0) return 53;
+            if (c.t2 < 30.0) return VM_ERROR_ASSY_MIDDLE_MIN_30;
         } else if (c.t2 < 24.0) {
-            return 48;
+            return VM_ERROR_ASSY_MIDDLE_MIN_24;
         }
     }
     if (d >= 8.0 && !c.predrilled && !c.species_spruce) {
         const bool timber = m.en ? Timber(t1_type) || Timber(t2_type)
                                  : Din_Timber(t1_type) || Din_Timber(t2_type);
-        if (timber) return 57;
+        if (timber) return VM_ERROR_ASSY_SPECIES_8MM;
     }
-    if (m.en && t2_type == MAT_FASERPLATTE) return 30;
+    if (m.en && t2_type == MAT_FASERPLATTE) return VM_ERROR_ASSY_PANEL_HEAD_SIDE;
     if (c.steel_kind == 0) {
-        if (d > 4.0 && (c.service_class_1 == 3 || c.service_class_2 == 3)) return 59;
-        if (d < 4.001 && !(c.service_class_1 == 1 && c.service_class_2 == 1)) return 60;
+        if (d > 4.0 && (c.service_class_1 == 3 || c.service_class_2 == 3))
+            return VM_ERROR_ASSY_SERVICE_CLASS_D_OVER_4;
+        if (d < 4.001 && !(c.service_class_1 == 1 && c.service_class_2 == 1))
+            return VM_ERROR_ASSY_SERVICE_CLASS_D_UP_TO_4;
     }
-    if (c.shear_planes == 2 && Vm_Is_Metal_Plate(t1_type)) return 10;
-    if (d < 3.0) return 4;
-    if (c.length < 20.0) return 5;
+    if (c.shear_planes == 2 && Vm_Is_Metal_Plate(t1_type)) return VM_ERROR_PLATE_SINGLE_SHEAR_ONLY;
+    if (d < 3.0) return VM_ERROR_DIAMETER_TOO_SMALL;
+    if (c.length < 20.0) return VM_ERROR_LENGTH_BELOW_MIN;
     return 0;
 }
 
@@ -232,14 +242,15 @@ int Vm_Check_Connection_Geometry(Vm_Connection connection) {
 
     if (kind == VMKAT_OHNE_VERBUND || kind == VMKAT_KLEBEVERBINDUNG) return 0;
     if (c.f_uk < 10.0 && (Num_In_Range(kind, VMKAT_STAPLE, VMKAT_SCREW_3C) || Vm_Is_Special_Nail_Kind(kind)))
-        return 82;
-    if (!m.en && Solid(c.material_1) && c.t1 < 24.0) return 21;
-    if (Vm_Is_Metal_Plate(c.material_1) && Vm_Is_Metal_Plate(c.material_2)) return 12;
+        return VM_ERROR_FUK_ZERO;
+    if (!m.en && Solid(c.material_1) && c.t1 < 24.0) return VM_ERROR_SIDE_MEMBER_MIN_24;
+    if (Vm_Is_Metal_Plate(c.material_1) && Vm_Is_Metal_Plate(c.material_2))
+        return VM_ERROR_STEEL_TO_STEEL;
 
     int pending = 0;
     if (kind == VMKAT_NAIL || kind == VMKAT_STAPLE || Vm_Is_Special_Nail_Kind(kind)) {
         pending = Nail_Rules(m);
-        if (pending == 89) return 89;
+        if (pending == VM_ERROR_SPECIAL_NAIL_ANNEX) return VM_ERROR_SPECIAL_NAIL_ANNEX;
     } else if (Num_In_Range(kind, VMKAT_RING_A1, VMKAT_TOOTHED_C10) ||
                Num_In_Range(kind, VMKAT_SHEAR_PLATE_B1, VMKAT_TOOTHED_C11)) {
         if (const int code = Connector_Rules(m)) return code;
@@ -252,7 +263,7 @@ int Vm_Check_Connection_Geometry(Vm_Connection connection) {
     }
 
     if (m.en) return pending;
-    if (Solid(c.material_1) && c.t1 < 24.0) return 21;
-    if (Solid(c.material_2) && c.t2 < 24.0) return 24;
+    if (Solid(c.material_1) && c.t1 < 24.0) return VM_ERROR_SIDE_MEMBER_MIN_24;
+    if (Solid(c.material_2) && c.t2 < 24.0) return VM_ERROR_MIDDLE_MEMBER_MIN_24;
     return pending;
 }

@@ -136,12 +136,14 @@ int Vm_Calc_Johansen_Timber_1(int method, int shear_planes, double d, double l, 
     result->f_h1_k = f_h1;
     result->f_h2_k = f_h2;
 
-    const bool member_1_missing = code == VM_EMBED_MEMBER_1_UNKNOWN || !(f_h1 > 0.001) || !(t1 > 0.0) || !(d > 0.0);
-    if (code == VM_EMBED_MEMBER_2_UNKNOWN || member_1_missing ||
+    const bool member_1_missing =
+        code == VM_ERROR_EMBED_MEMBER_1_UNKNOWN || !(f_h1 > 0.001) || !(t1 > 0.0) || !(d > 0.0);
+    if (code == VM_ERROR_EMBED_MEMBER_2_UNKNOWN || member_1_missing ||
         (shear != Shear::None && !(t2_ef > 0.0))) {
         result->f_v_rk_pin = 0.0;
-        return code == VM_EMBED_MEMBER_2_UNKNOWN || !member_1_missing ? VM_EMBED_MEMBER_2_UNKNOWN
-                                                                      : VM_EMBED_MEMBER_1_UNKNOWN;
+        return code == VM_ERROR_EMBED_MEMBER_2_UNKNOWN || !member_1_missing
+                   ? VM_ERROR_EMBED_MEMBER_2_UNKNOWN
+                   : VM_ERROR_EMBED_MEMBER_1_UNKNOWN;
     }
     const double beta = f_h2 / f_h1;
     result->beta = beta;
@@ -205,12 +207,13 @@ int Vm_Calc_Johansen_Timber_Rope(int method, int shear_planes, double d, double 
     result->f_h2_k = f_h2;
 
     const bool member_1_missing =
-        code == VM_EMBED_MEMBER_1_UNKNOWN || !(f_h1 > 0.001) || !(t1 > 0.0) || !(d > 0.0);
-    if (code == VM_EMBED_MEMBER_2_UNKNOWN || member_1_missing ||
+        code == VM_ERROR_EMBED_MEMBER_1_UNKNOWN || !(f_h1 > 0.001) || !(t1 > 0.0) || !(d > 0.0);
+    if (code == VM_ERROR_EMBED_MEMBER_2_UNKNOWN || member_1_missing ||
         (shear != Shear::None && !(t2_ef > 0.0))) {
         result->f_v_rk_pin = 0.0;
-        return code == VM_EMBED_MEMBER_2_UNKNOWN || !member_1_missing ? VM_EMBED_MEMBER_2_UNKNOWN
-                                                                      : VM_EMBED_MEMBER_1_UNKNOWN;
+        return code == VM_ERROR_EMBED_MEMBER_2_UNKNOWN || !member_1_missing
+                   ? VM_ERROR_EMBED_MEMBER_2_UNKNOWN
+                   : VM_ERROR_EMBED_MEMBER_1_UNKNOWN;
     }
     result->beta = f_h2 / f_h1;
     result->reduction = 1.0;
@@ -273,13 +276,13 @@ int Vm_Calc_Johansen_Timber_2(double gamma_m_1, double gamma_m_2, double gamma_m
     result->f_h1_d = f_h1_d;
     result->f_h2_d = f_h2_d;
 
-    const bool member_1_missing = code == VM_EMBED_MEMBER_1_UNKNOWN || f_h1_d < 0.00001 ||
+    const bool member_1_missing = code == VM_ERROR_EMBED_MEMBER_1_UNKNOWN || f_h1_d < 0.00001 ||
                                   !(t1 > 0.0) || !(d > 0.0);
-    const bool member_2_missing = code == VM_EMBED_MEMBER_2_UNKNOWN || f_h2_d < 0.00001 ||
+    const bool member_2_missing = code == VM_ERROR_EMBED_MEMBER_2_UNKNOWN || f_h2_d < 0.00001 ||
                                   (shear != Shear::None && !(t2_ef > 0.0));
     if (member_1_missing || member_2_missing) {
         result->f_v_rd_pin = 0.0;
-        return member_2_missing ? VM_EMBED_MEMBER_2_UNKNOWN : VM_EMBED_MEMBER_1_UNKNOWN;
+        return member_2_missing ? VM_ERROR_EMBED_MEMBER_2_UNKNOWN : VM_ERROR_EMBED_MEMBER_1_UNKNOWN;
     }
     const double beta = f_h2_d / f_h1_d;
     result->beta = beta;

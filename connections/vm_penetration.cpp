@@ -154,18 +154,18 @@ int Vm_Calc_Penetration_Depth(int shear_planes, double d, double l, double theta
     double depth_value = 0.0;
     int count = 0;
     if (t1 >= s) {
-        push.Hint(84);
+        push.Hint(VM_HINT_PEN_IN_MEMBER_1);
         depth_value = s;
     } else if (p <= t2) {
         depth_value = p;
         if (t2 - p >= s) {
-            push.Error(85);
+            push.Error(VM_ERROR_PEN_IN_MEMBER_2);
             result = VM_PEN_IN_MEMBER_2;
-            if (m <= p && p < 4.0 * d) push.Error(8);
+            if (m <= p && p < 4.0 * d) push.Error(VM_ERROR_DEPTH_BELOW_4D);
         } else {
-            push.Error(86);
+            push.Error(VM_ERROR_PEN_SHORT_IN_MEMBER_2);
             result = shear_planes == 1 ? VM_PEN_SHORT_IN_MEMBER_2 : VM_PEN_IN_MEMBER_2;
-            if (p < 4.0 * d) push.Error(8);
+            if (p < 4.0 * d) push.Error(VM_ERROR_DEPTH_BELOW_4D);
         }
         count = p >= m ? 1 : 0;
     } else {
@@ -174,24 +174,24 @@ int Vm_Calc_Penetration_Depth(int shear_planes, double d, double l, double theta
             result = VM_PEN_THROUGH;
             depth_value = t2;
             count = t2 >= m ? 1 : 0;
-            if (m <= t2 && t2 < 4.0 * d) push.Error(8);
+            if (m <= t2 && t2 < 4.0 * d) push.Error(VM_ERROR_DEPTH_BELOW_4D);
         } else if (shear_planes == 2 && q <= t1) {
-            push.Error(87);
-            if (q < 4.0 * d) push.Error(8);
+            push.Error(VM_ERROR_PEN_IN_SIDE_MEMBER_3);
+            if (q < 4.0 * d) push.Error(VM_ERROR_DEPTH_BELOW_4D);
             result = VM_PEN_IN_SIDE_MEMBER_3;
             depth_value = q;
             count = q >= m ? 2 : 1;
         } else if (shear_planes == 2) {
-            push.Hint(88);
+            push.Hint(VM_HINT_PEN_THROUGH);
             result = VM_PEN_THROUGH;
             depth_value = t1;
             count = t1 >= m ? 2 : 1;
-            if (m <= t1 && t1 < 4.0 * d) push.Error(8);
+            if (m <= t1 && t1 < 4.0 * d) push.Error(VM_ERROR_DEPTH_BELOW_4D);
         } else {
             depth_value = q;
         }
     }
-    if (Vm_Annex_EC5 && depth_value < 8.0 * d) push.Error(137);
+    if (Vm_Annex_EC5 && depth_value < 8.0 * d) push.Error(VM_ERROR_PENETRATION_BELOW_8D);
     if (depth) *depth = depth_value;
     if (anchoring_count) *anchoring_count = count;
     return result;

@@ -254,7 +254,7 @@ int Vm_Calc_Johansen_Plate_Timber_Modes(const Vm_Connection& c, Vm_Result* resul
     r.m_y_rk = j.m_y;
     r.f_u = j.f_u;
     r.f_h2_k = j.f_h;
-    const int code = j.f_h > 0.0 ? 0 : VM_EMBED_MEMBER_2_UNKNOWN;
+    const int code = j.f_h > 0.0 ? 0 : VM_ERROR_EMBED_MEMBER_2_UNKNOWN;
     if (!j.formed || code) {
         r.f_v_rk_pin = r.f_v_rd_pin = 0.0;
         r.equation = j.formed ? (j.double_shear ? 19 : 11) : 19;
@@ -312,7 +312,7 @@ int Vm_Calc_Johansen_Plate_Timber_2(Vm_Connection connection, Vm_Result* result)
     r.m_y_d = j.m_y;
     r.f_u = j.f_u;
     r.f_h2_d = j.f_h;
-    const int code = j.f_h > 0.0 ? 0 : VM_EMBED_MEMBER_2_UNKNOWN;
+    const int code = j.f_h > 0.0 ? 0 : VM_ERROR_EMBED_MEMBER_2_UNKNOWN;
     if (!j.formed || code) {
         r.f_v_rd_pin = 0.0;
         r.equation_d = j.formed ? (j.double_shear ? 19 : 11) : 19;
@@ -345,7 +345,7 @@ int Vm_Calc_Johansen_Timber_Plate_Modes(int method, double d, int kind, int pred
         r.f_v_rk_pin = r.f_v_rd_pin = 0.0;
         r.equation = 16;
         r.gamma_m_pin = Gamma_Pin(method, 16);
-        return VM_EMBED_MEMBER_1_UNKNOWN;
+        return VM_ERROR_EMBED_MEMBER_1_UNKNOWN;
     }
     Mode central[3];
     Form_Central(f_h1, t1, d, m_y, central);
@@ -398,7 +398,7 @@ int Vm_Calc_Johansen_Timber_Plate_2(double gamma_m_1, double /*gamma_m_2*/,
     if (!(f_h1 > 0.0)) {
         r.f_v_rd_pin = 0.0;
         r.equation_d = 16;
-        return VM_EMBED_MEMBER_1_UNKNOWN;
+        return VM_ERROR_EMBED_MEMBER_1_UNKNOWN;
     }
     Mode central[3];
     Form_Central(f_h1, t1, d, m_y, central);

@@ -14,6 +14,7 @@
 #pragma once
 #include "catalogues/free_material.h"
 #include "catalogues/vm_annex.h"
+#include "connections/vm_codes.h"
 
 // Geometry of a user-defined screw (ASSY kind 43, SPAX kind 44). The driver
 // copies it into the main fields of the connection (Vm_Apply_User_Screw_*).
@@ -217,20 +218,6 @@ struct Vm_Steel_Factor_Record {
     double gamma_m_screw;
 };
 extern Vm_Steel_Factor_Record* Vm_Steel_Factors;
-
-// Error code of a design with an aluminium member while Vm_Alu_Factors is
-// NULL.
-constexpr int VM_ERROR_NO_ALU_FACTORS = 160;
-
-// Error codes of inputs the design cannot work with (Vm_Design_Connection
-// checks them first; the result record is then all zeros).
-constexpr int VM_ERROR_DIAMETER = 161;         // fastener diameter not above 0
-constexpr int VM_ERROR_LENGTH = 162;           // fastener length not above 0
-constexpr int VM_ERROR_TENSILE_STRENGTH = 163; // tensile strength not above 0
-constexpr int VM_ERROR_NOT_A_NUMBER = 164;     // an input is no finite number
-constexpr int VM_ERROR_WASHER = 165;           // washer diameter no finite number
-constexpr int VM_ERROR_ANNEX_GAMMA = 166;      // annex gamma_M of connections not above 0
-constexpr int VM_ERROR_OSB_CLASS_3 = 167;      // OSB in service class 3
 
 // Capacity of each code list.
 constexpr int VM_CODE_LIST_SIZE = 500;

@@ -89,8 +89,8 @@ double Vm_Calc_Nail_Capacity_Simplified(int shear_planes, double d, double l, do
     const double k = Reduction(0, f_u, shear_planes, d, l, 90.0, predrilled, 0, 0, ignored, t1, t2,
                                rho_1, rho_2, material_1, material_2, grade_1, grade_2, user_1,
                                user_2, &pen);
-    if (pen == VM_PEN_IN_MEMBER_1) hint = 6;
-    else if (pen == VM_PEN_THROUGH) hint = 11;
+    if (pen == VM_PEN_IN_MEMBER_1) hint = VM_HINT_TOO_SHORT;
+    else if (pen == VM_PEN_THROUGH) hint = VM_HINT_TOO_LONG;
     const double capacity = Clean(k * Base(m_y, f_h1, d));
     if (result) {
         result->f_v_rk_pin = capacity;

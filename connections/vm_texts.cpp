@@ -357,7 +357,9 @@ const char* Find_Text(const Text_Row (&rows)[N], int code) {
         if (row.code != code) continue;
         if (!annex) return row.din == Same ? row.en : row.din;
         // The German annex's increases: nothing to say under recommended values.
-        if ((code == 1000 || code == 1001) && annex->variant == 0) return " ";
+        if ((code == VM_HINT_FERMACELL_INCREASE || code == VM_HINT_SPECIAL_NAIL_INCREASE) &&
+            annex->variant == 0)
+            return " ";
         return row.en;
     }
     return nullptr;

@@ -1,6 +1,7 @@
 // German texts of the error and hint codes of the connection design, in the
 // DIN EN 1995-1-1 wording while an annex part is in force (Vm_Annex_EC5 set)
-// and in the DIN 1052:2008 wording without one. Codes 1..160 and 1000..1022.
+// and in the DIN 1052:2008 wording without one. Codes 1..167 and 1000..1022
+// (named in connections/vm_codes.h).
 //
 // Each function returns a pointer into its own static buffer, valid until
 // its next call; NULL for code 0 (no finding). A code without a text in the
