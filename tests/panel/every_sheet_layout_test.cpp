@@ -266,7 +266,9 @@ TEST_F(Every_Sheet, FactorGeneralSettingsAnnexOptionAndCommentSheets) {
     Actions::Loadcase(3, "Wind", a, fakt_test::Bridge_Folder(a, 112));
     for (int type : {0, 1}) {
         Fakt_Loadcase_Factor_Table* table = fakt_test::Make_Table(type, {{1, 1, 1.35}});
-        Run("key 27\n", [&] { Fakt_Edit_Loadcase_Factors("Faktoren", table); }, {});
+        Fakt_Loadcase_Factor_Table* kept = nullptr;
+        Run("key 27\n", [&] { kept = Fakt_Edit_Loadcase_Factors("Faktoren", table); }, {});
+        Fakt_Free_Loadcase_Factor_Table(kept);
     }
     Actions::Clear();
     const int flags = Nchw_Settings_Flags;
