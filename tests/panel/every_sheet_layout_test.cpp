@@ -244,7 +244,7 @@ TEST_F(Every_Sheet, ActionsManagementInEveryViewNorm) {
         Einw_Set_View_Norm(norm, 3);
         std::string rest = press(83, "");
         if (norm == norms.front())
-            rest = press(202, "key 27\nwait 100\n") + press(238, "key 27\nwait 100\n") + rest + press(119, "") +
+            rest = press(202, "key 27\nwait 100\n") + "answer no\n" + press(238, "wait 100\n") + rest + press(119, "") +
                    press(47, "") + press(155, "");
         Einw_Args more = {0, last->id, -1, -1, -1, -1, -1, 0, nullptr, 0, nullptr, 0, nullptr};
         std::vector<std::string> titles = {"Verwaltung der Einwirkungen"};
