@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "catalogues/matlisten.h"
 #include "catalogues/products.h"
 #include "catalogues/screens/catalogue_log.h"
 #include "catalogues/vmdat.h"
@@ -30,6 +31,7 @@
 #include "platform/rwbproc.h"
 #include "support/atomfile.h"
 #include "support/envstart.h"
+#include "support/util.h"
 
 int Picture_Palette_4[4];
 int Picture_Palette_3[3];
@@ -192,6 +194,10 @@ int Panel_Start_Up(int argc, char** argv) {
 
     Msg_Install_Support_Handlers();
     Catalogue_Install_Log_Reporters();
+    // The screen's parts of the engineering libraries: the sheets take the
+    // busy callbacks, the palette gives the grey of the material list.
+    Util_Set_Busy_Hook(&Set_CallSometimesFunc_to_PS);
+    Mat_Set_Colour_Source(&Nearest_RGB_Color);
     Oli_Install_Library_Writers();
     // The annex tables of the output list count the checks in use through
     // the checks library.

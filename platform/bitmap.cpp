@@ -12,9 +12,7 @@
 #include <unordered_map>
 
 #include "platform/cp437.h"
-#include "platform/filefind.h"
 #include "platform/pixel.h"
-#include "platform/rwbenv.h"
 
 namespace {
 
@@ -30,7 +28,6 @@ struct Cached {
     Wt_Bitmap bitmap;
 };
 
-std::vector<std::string> picture_dirs;
 std::map<std::string, Cached> cache;
 std::set<std::string> reported;
 
@@ -221,25 +218,6 @@ int Wt_Read_Bmp(const char* name, Wt_Bitmap* out) {
     std::vector<unsigned char> data(static_cast<std::size_t>(size));
     if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size)) return WT_BMP_BROKEN;
     return Wt_Parse_Bmp(data.data(), data.size(), out);
-}
-
-std::string Wt_Find_Picture(const char* name) {
-    if (!name || !*name) return "";
-    std::string found = Find_File_Nocase(name);
-    if (!found.empty()) return found;
-    if (Is_Path_Sep(name[0])) return "";
-    std::vector<std::string> dirs = picture_dirs;
-    for (const char* var : {"DATA", "EXEC"})
-        if (const char* d = RWBGetEnv(var); d && *d) dirs.emplace_back(d);
-    for (const std::string& dir : dirs) {
-        found = Find_File_Nocase((dir + RWB_PATH_SEP + name).c_str());
-        if (!found.empty()) return found;
-    }
-    return "";
-}
-
-void Wt_Add_Picture_Dir(const char* dir) {
-    if (dir && *dir) picture_dirs.emplace_back(dir);
 }
 
 int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int key_index, int r,

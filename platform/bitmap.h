@@ -1,12 +1,13 @@
 // Pictures of the program: BMP files (8 bit with palette, 24 bit), drawn
 // whole or one cell of a strip, with a transparent RGB key. Names are looked
-// up case-insensitively: as given, then in the registered picture
-// directories, then in the directories named by DATA and EXEC.
+// up as picfind.h describes.
 #pragma once
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/picfind.h"  // the lookup of the pictures (Wt_Find_Picture)
 
 // A decoded picture, row after row from the top, each pixel 0xRRGGBB.
 struct Wt_Bitmap {
@@ -25,10 +26,6 @@ inline constexpr int WT_BMP_BROKEN = 2;   // not a BMP of 8 or 24 bits, or damag
 int Wt_Parse_Bmp(const unsigned char* data, std::size_t size, Wt_Bitmap* out);
 // Reads a picture file (looked up as described above).
 int Wt_Read_Bmp(const char* name, Wt_Bitmap* out);
-// Path of a picture on disk, or "" when it cannot be found.
-std::string Wt_Find_Picture(const char* name);
-// Adds a directory to search for pictures (searched in the order added).
-void Wt_Add_Picture_Dir(const char* dir);
 
 // Draws the whole picture into the rectangle x1..y2. The mode places it
 // without scaling: 200 + h + v as for pxBTxt (201 top left, 210 centred),

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/bitmap.h"
+#include "platform/picfind.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/events.h"
 #include "platform/filefind.h"
 #include "platform/fontcodes.h"
+#include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"

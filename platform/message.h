@@ -2,10 +2,13 @@
 // acknowledged with OK or answered yes or no; the busy message that stays
 // while the program works; and the message printer.
 //
-// Without a window (headless runs, and before graphics mode starts) every
-// box is echoed to standard error as its title and lines, and a question
-// takes the event script's next answer (the default answer when the script
-// has none).
+// The boxes are drawn by the screen part (msgbox.h), which installs itself
+// as the message presenter when graphics mode starts or an event script is
+// loaded. Without a window (headless runs, and before graphics mode starts)
+// every box is echoed to standard error as its title and lines, and a
+// question takes the event script's next answer (the default answer when the
+// script has none). A program without the screen part echoes every box and
+// takes the default answer.
 #pragma once
 
 // Symbols of Set_Message_Symbol.
@@ -36,3 +39,28 @@ void Quit_Message();
 // The message printer: formats the text and writes it to the console
 // (standard error) as a line.
 void PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// A message as the presenter gets it: title and lines (CP437) and the
+// symbol (-1 none; a presenter may set the symbol it showed, which the
+// message keeps).
+struct Message_Box {
+    const char* title;
+    const char* const* lines;
+    int count;
+    int symbol;
+};
+// Where messages go: one function for each of Draw_Message, Answer_is_Yes
+// (returns 1 yes, 0 no), Show_Message and Quit_Message.
+struct Message_Presenter {
+    int (*draw)(Message_Box* box);
+    int (*ask)(Message_Box* box, int default_yes);
+    void (*show)(Message_Box* box);
+    void (*quit)();
+};
+// Installs the presenter (kept by address; NULL: echo to standard error and
+// the default answer).
+void Set_Message_Presenter(const Message_Presenter* presenter);
+
+// Writes a message box to standard error as its lines (CP437 texts), so that
+// headless runs show what the program said.
+void Wt_Echo_Message_Box(const char* title, const char* const* lines, int count);

@@ -15,6 +15,7 @@
 
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/msgbox.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "platform/rwbenv.h"
@@ -227,6 +228,7 @@ int Window_Pump(int timeout_ms) {
 std::deque<Wt_Input>& Wt_Input_Queue() { return queue; }
 
 int Init_Grafik_Mode() {
+    Wt_Install_Message_Boxes();
     if (kind == WT_PRESENTER_WINDOW) Window_Close();
     kind = WT_PRESENTER_NONE;
     int w, h;
@@ -325,18 +327,19 @@ void Presenter_Idle(int ms) {
     }
 }
 
-int Wt_Load_Event_Script(const char* path) { return Script_Load_File(path); }
+// A script may answer the questions of the message boxes, so loading one
+// installs them.
+int Wt_Load_Event_Script(const char* path) {
+    Wt_Install_Message_Boxes();
+    return Script_Load_File(path);
+}
 
-int Wt_Load_Event_Script_Text(const std::string& text, const char* name) { return Script_Load_Text(text, name); }
+int Wt_Load_Event_Script_Text(const std::string& text, const char* name) {
+    Wt_Install_Message_Boxes();
+    return Script_Load_Text(text, name);
+}
 
 int Wt_Pop_Scripted_Answer() {
     if (kind == WT_PRESENTER_WINDOW) return -1;
     return Script_Next_Answer();
-}
-
-void Wt_Echo_Message_Box(const char* title, const char* const* lines, int count) {
-    std::string out = "== " + cp437::To_Utf8(title ? title : "") + " ==\n";
-    for (int i = 0; lines && i < count; ++i) out += cp437::To_Utf8(lines[i] ? lines[i] : "") + "\n";
-    std::fputs(out.c_str(), stderr);
-    std::fflush(stderr);
 }

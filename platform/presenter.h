@@ -38,8 +38,8 @@
 #include <deque>
 #include <string>
 
-// Starts graphics mode: screen size, frame buffer, palette, presenter and,
-// headless, the event script. Returns 0 (a window that cannot be opened
+// Starts graphics mode: the message boxes (msgbox.h), screen size, frame
+// buffer, palette, presenter and, headless, the event script. Returns 0 (a window that cannot be opened
 // falls back to headless after a message).
 int Init_Grafik_Mode();
 // Ends graphics mode: closes the window.
@@ -84,7 +84,8 @@ int Presenter_Modifiers();
 void Presenter_Idle(int ms);
 
 // Loads an event script for the headless presenter, replacing the one in
-// use. Returns 0, the number of the first line that cannot be understood
+// use, and installs the message boxes (msgbox.h) that take its answers.
+// Returns 0, the number of the first line that cannot be understood
 // (reported on standard error), or -1 for a file that cannot be read or
 // one larger than 1 MiB (also reported; nothing of it is run).
 int Wt_Load_Event_Script(const char* path);
@@ -93,6 +94,3 @@ int Wt_Load_Event_Script_Text(const std::string& text, const char* name);
 // The next scripted answer of a message question: 1 yes, 0 no, -1 none
 // (no script, or no answer before the script ends).
 int Wt_Pop_Scripted_Answer();
-// Writes a message box to standard error as its lines (CP437 texts), so that
-// headless runs show what the program said.
-void Wt_Echo_Message_Box(const char* title, const char* const* lines, int count);

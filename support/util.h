@@ -62,6 +62,12 @@ void Util_Pop_Busy_Callback();
 void Util_Suspend_Busy_Callback();
 void Util_Resume_Busy_Callback();
 void Util_Clear_Busy_Callbacks();
+// How the window library takes the installed busy callback (NULL: none):
+// the program hands over Set_CallSometimesFunc_to_PS at start-up; without
+// the screen the callbacks are only kept. The callback on top, if any, is
+// handed over at once.
+typedef void (*Util_Busy_Hook)(Util_Busy_Callback callback);
+void Util_Set_Busy_Hook(Util_Busy_Hook hook);
 
 // Computing time in 100 slots (0 .. 99; others are ignored), printed through
 // Util_Console_Printf. Any non-NULL value switches measuring on.

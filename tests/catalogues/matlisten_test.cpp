@@ -18,6 +18,7 @@
 #include "code_fixture.h"
 #include "forms/areas/area.h"
 #include "platform/cp437.h"
+#include "platform/pixel.h"
 
 namespace {
 
@@ -159,6 +160,19 @@ TEST_F(Material_Lists, GreyEntryOfListMinusFiveAndColoursOfLaterCalls) {
     const Area_Choice_Entry* plain = Mat_Get_Grade_List(-1, nullptr, nullptr, 6);
     EXPECT_EQ(plain, grey) << "both show the same material-type entries";
     for (int i = 0; i < 4; ++i) EXPECT_EQ(plain[i].colour, 6);
+}
+
+TEST_F(Material_Lists, GreyEntryTakesItsIndexFromTheColourSource) {
+    Mat_Set_Colour_Source(nullptr);  // no screen: the fixed light grey
+    EXPECT_EQ(Mat_Get_Grade_List(-5, nullptr, nullptr, 5)[2].colour, 7);
+    Mat_Set_Colour_Source(&Nearest_RGB_Color);  // as the program starts
+    const int grey = Mat_Get_Grade_List(-5, nullptr, nullptr, 5)[2].colour;
+    int r = 0, g = 0, b = 0;
+    pxQCR(grey, &r, &g, &b);
+    EXPECT_EQ(r, 190);
+    EXPECT_EQ(g, 190);
+    EXPECT_EQ(b, 190);
+    Mat_Set_Colour_Source(nullptr);
 }
 
 TEST_F(Material_Lists, PanelAndSheathingTypes) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/message.h"
 #include "screen_fixture.h"
 
 namespace {

@@ -353,6 +353,7 @@ void Count_Busy() { ++Busy_Calls; }
 
 TEST_F(BusyScreen, BusyCallbackRunsWhileASheetWaitsAndStopsWhenPopped) {
     Util_Clear_Busy_Callbacks();
+    Util_Set_Busy_Hook(&Set_CallSometimesFunc_to_PS);  // as the program does at start-up
     Define_Prop_Sheet(10, 10, 200, 150, 1, 0, "Test", 10, 1);
     Util_Push_Busy_Callback(Count_Busy);
     Busy_Calls = 0;
@@ -368,6 +369,7 @@ TEST_F(BusyScreen, BusyCallbackRunsWhileASheetWaitsAndStopsWhenPopped) {
     EXPECT_EQ(Busy_Calls, 0);
     Undefine_Prop_Sheet();
     Wt_Events_Reset();
+    Util_Set_Busy_Hook(nullptr);
 }
 
 }  // namespace

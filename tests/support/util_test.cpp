@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "kit/files.h"
 #include "platform/cp437.h"
@@ -221,6 +222,33 @@ TEST(BusyCallbacks, StackGrowsAndNeverGoesBelowEmpty) {
     Util_Push_Busy_Callback(Busy_Noop);
     Util_Clear_Busy_Callbacks();
     Util_Resume_Busy_Callback();
+}
+
+// What the window library was handed last; the program's hook is
+// Set_CallSometimesFunc_to_PS.
+std::vector<Util_Busy_Callback> Handed;
+void Record_Hook(Util_Busy_Callback callback) { Handed.push_back(callback); }
+void Busy_Other() {}
+
+TEST(BusyCallbacks, TheHookGetsTheTopOfTheStackAndLateHooksGetItAtOnce) {
+    Util_Set_Busy_Hook(nullptr);
+    Util_Clear_Busy_Callbacks();
+    Handed.clear();
+    Util_Push_Busy_Callback(Busy_Noop);  // without a hook only kept
+    Util_Set_Busy_Hook(&Record_Hook);
+    Util_Push_Busy_Callback(Busy_Other);
+    Util_Suspend_Busy_Callback();
+    Util_Resume_Busy_Callback();
+    Util_Pop_Busy_Callback();
+    Util_Pop_Busy_Callback();
+    Util_Set_Busy_Hook(nullptr);
+    Util_Push_Busy_Callback(Busy_Other);  // no hook: nothing handed
+    Util_Clear_Busy_Callbacks();
+    const std::vector<Util_Busy_Callback> expected = {Busy_Noop, Busy_Other, nullptr, Busy_Other, Busy_Noop, nullptr};
+    EXPECT_EQ(Handed, expected);
+    Util_Set_Busy_Hook(&Record_Hook);  // empty stack: nothing handed
+    EXPECT_EQ(Handed.size(), expected.size());
+    Util_Set_Busy_Hook(nullptr);
 }
 
 TEST(Interpolation, UnsortedTablesAndEqualAbscissae) {

@@ -1,0 +1,222 @@
+// The message boxes on the screen: the box with OK or the buttons "Ja" and
+// "Nein", the busy message, and the headless echo with the scripted answer.
+#include "platform/msgbox.h"
+
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/cp437.h"
+#include "platform/events.h"
+#include "platform/fontcodes.h"
+#include "platform/message.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rfont.h"
+#include "platform/sheetcore.h"
+
+namespace {
+
+constexpr int LINE_STEP = 16;
+
+std::string Title;
+std::vector<std::string> Lines;
+int Symbol = -1;
+
+// The busy message on the screen.
+bool Shown = false;
+int Shown_X1 = 0, Shown_Y1 = 0, Shown_X2 = 0, Shown_Y2 = 0;
+
+bool Window() { return Wt_Presenter_Kind() == WT_PRESENTER_WINDOW; }
+
+// Takes the message to be shown (a copy: a message formed while the box is
+// up does not change it).
+void Take(const Message_Box* box) {
+    Title = box->title ? box->title : "";
+    Lines.clear();
+    for (int i = 0; box->lines && i < box->count; ++i) Lines.emplace_back(box->lines[i] ? box->lines[i] : "");
+    Symbol = box->symbol;
+}
+
+void Echo(const Message_Box* box) { Wt_Echo_Message_Box(box->title, box->lines, box->count); }
+
+int Text_Width(const std::string& t) {
+    if (t.empty()) return 0;
+    int x1, y1, x2, y2;
+    pxQTxX(t.c_str(), -1, &x1, &y1, &x2, &y2);
+    return x2 - x1;
+}
+
+void Draw_Symbol_At(int symbol, int x, int y) {
+    if (symbol < 0) return;
+    int keep = pxQFgc();
+    int cx = x + 16, cy = y + 16;
+    auto disc = [&](int colour) {
+        pxFgc(colour);
+        for (int dy = -15; dy <= 15; ++dy) {
+            int half = 0;
+            while ((half + 1) * (half + 1) + dy * dy <= 225) ++half;
+            pxLine(cx - half, cy + dy, cx + half, cy + dy);
+        }
+    };
+    const char* sign = "?";
+    switch (symbol) {
+        case MESSAGE_SYMBOL_INFO: disc(Nearest_RGB_Color(0, 90, 200)); sign = "i"; break;
+        case MESSAGE_SYMBOL_WARNING: {
+            pxFgc(Nearest_RGB_Color(240, 200, 0));
+            int xs[3] = {cx, cx - 16, cx + 16}, ys[3] = {cy - 15, cy + 14, cy + 14};
+            pxFill(3, xs, ys);
+            sign = "!";
+            break;
+        }
+        case MESSAGE_SYMBOL_ATTENTION: disc(Nearest_RGB_Color(240, 160, 0)); sign = "!"; break;
+        case MESSAGE_SYMBOL_ERROR: disc(Nearest_RGB_Color(200, 0, 0)); sign = "x"; break;
+        default: disc(Nearest_RGB_Color(0, 90, 200)); sign = "?"; break;
+    }
+    Pop_RFont(FONT_TITLE);
+    pxFgc(symbol == MESSAGE_SYMBOL_WARNING ? BLACK_CI : WHITE_CI);
+    pxBTxt(cx - 15, cy - 13, cx + 15, cy + 17, sign, 1, 210);
+    Push_RFont();
+    pxFgc(keep);
+}
+
+// Size of the box for the lines; buttons below when asked.
+void Box_Size(int* w, int* h, bool buttons) {
+    Pop_RFont(FONT_STANDARD);
+    int widest = 0;
+    for (const std::string& l : Lines) widest = std::max(widest, Text_Width(l));
+    Push_RFont();
+    Pop_RFont(FONT_TITLE);
+    widest = std::max(widest, Text_Width(Title) - 30);
+    Push_RFont();
+    int n = static_cast<int>(Lines.size());
+    *w = std::clamp(widest + 80, 260, std::max(260, NPIXEL_X - 20));
+    *h = std::clamp(40 + std::max(n * LINE_STEP, 36) + (buttons ? 50 : 16), 100, std::max(100, NPIXEL_Y - 20));
+}
+
+void Draw_Lines(int x1, int y1, int x2, int y2) {
+    Draw_Symbol_At(Symbol, x1 + 14, y1 + 36);
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(std::max(x1, vx1), std::max(y1, vy1), std::min(x2, vx2), std::min(y2, vy2));
+    for (std::size_t i = 0; i < Lines.size(); ++i)
+        Draw_Funny_Text_to_PS(x1 + (Symbol >= 0 ? 60 : 20), y1 + 48 + static_cast<int>(i) * LINE_STEP,
+                              Lines[i].c_str(), FONT_STANDARD, 0);
+    pxView(vx1, vy1, vx2, vy2);
+}
+
+// Runs the box as a sheet with the buttons; returns the code of the button.
+int Run_Box(bool question, int default_yes) {
+    int w, h;
+    Box_Size(&w, &h, true);
+    int x1 = NPIXEL_X / 2 - w / 2, y1 = NPIXEL_Y / 2 - h / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    int keep_buffer = pxBuff(-1);
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, Title.c_str(), 3, 1);
+    Draw_Lines(x1, y1, x2, y2 - 44);
+    int mid = (x1 + x2) / 2;
+    int focus = 0;
+    if (question) {
+        int yes = Add_Single_Button_to_PS(mid - 90, y2 - 38, 1, 1, "Ja", nullptr, 0);
+        int no = Add_Single_Button_to_PS(mid + 20, y2 - 38, 1, 0, "Nein", nullptr, 0);
+        Set_Windows_OK_Button(default_yes ? 1 : 0);
+        Set_Windows_Break_Button(0);
+        focus = default_yes ? yes : no;
+    } else {
+        focus = Add_Single_Button_to_PS(mid - 18, y2 - 36, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+        Set_Windows_OK_Button(1);
+        Set_Windows_Break_Button(1);
+    }
+    Activate_Prop_Sheet();
+    Save_Mouse_Position();
+    Move_Mouse_Cursor_to_Button_of_PS(focus, 0, 0);
+    pxBuff(keep_buffer);
+    int code;
+    for (;;) {
+        code = Edit_Prop_Sheet();
+        if (code == 0 || code == 1) break;
+        if (Wt_Frame_Closed()) {
+            code = question ? (default_yes ? 1 : 0) : 1;
+            break;
+        }
+    }
+    Undefine_Prop_Sheet();
+    Restore_Mouse_Position();
+    return code;
+}
+
+int Draw(Message_Box* box) {
+    if (!Window()) {
+        Echo(box);
+        return 1;
+    }
+    if (box->symbol < 0) box->symbol = MESSAGE_SYMBOL_INFO;
+    Take(box);
+    Run_Box(false, 1);
+    return 1;
+}
+
+int Ask(Message_Box* box, int default_yes) {
+    int fallback = default_yes ? 1 : 0;
+    if (!Window()) {
+        Echo(box);
+        int answer = Wt_Pop_Scripted_Answer();
+        return answer < 0 ? fallback : answer;
+    }
+    if (box->symbol < 0) box->symbol = MESSAGE_SYMBOL_QUESTION;
+    Take(box);
+    return Run_Box(true, fallback) == 1 ? 1 : 0;
+}
+
+void Quit() {
+    if (!Shown) return;
+    Shown = false;
+    Restore_Screen_Rectangle(Shown_X1, Shown_Y1, Shown_X2, Shown_Y2);
+    pxFlsh();
+}
+
+void Show(Message_Box* box) {
+    if (!Window()) {
+        Echo(box);
+        return;
+    }
+    if (Shown) Quit();
+    Take(box);
+    int w, h;
+    Box_Size(&w, &h, false);
+    int x1 = NPIXEL_X / 2 - w / 2, y1 = NPIXEL_Y / 2 - h / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    if (Save_Screen_Rectangle(x1, y1, x2, y2) != 0) return;
+    Shown = true;
+    Shown_X1 = x1;
+    Shown_Y1 = y1;
+    Shown_X2 = x2;
+    Shown_Y2 = y2;
+    int keep = pxQFgc();
+    pxFgc(-1);
+    pxRect(x1, y1, x2, y2);
+    Draw_Edge(x1, y1, x2, y2, true, 2);
+    if (!Title.empty()) {
+        Pop_RFont(FONT_TITLE);
+        pxFgc(-9);
+        pxText(x1 + 10, y1 + 20, Title.c_str(), -1);
+        Push_RFont();
+    }
+    pxFgc(-9);
+    Pop_RFont(FONT_STANDARD);
+    for (std::size_t i = 0; i < Lines.size(); ++i)
+        pxText(x1 + (Symbol >= 0 ? 60 : 20), y1 + 48 + static_cast<int>(i) * LINE_STEP, Lines[i].c_str(), -1);
+    Push_RFont();
+    Draw_Symbol_At(Symbol, x1 + 14, y1 + 36);
+    pxFgc(keep);
+    pxFlsh();
+}
+
+constexpr Message_Presenter BOXES = {Draw, Ask, Show, Quit};
+
+}  // namespace
+
+void Wt_Install_Message_Boxes() { Set_Message_Presenter(&BOXES); }
