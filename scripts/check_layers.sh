@@ -6,7 +6,9 @@
 # own layer and of lower ones only, and a CMakeLists.txt of a layer may name
 # in target_link_libraries only libraries of its own layer and lower ones (a
 # library belongs to the layer whose name it is or begins with, followed by
-# "_": catalogues_screens is a library of catalogues).
+# "_": catalogues_screens is a library of catalogues). The libraries of the
+# engineering core (CORE_LIBS) link only each other, so that they link
+# without the screen (SDL2, FreeType).
 #
 #   bash scripts/check_layers.sh [ROOT]     check ROOT (default: this tree)
 #   bash scripts/check_layers.sh --self-test
@@ -16,6 +18,14 @@
 set -uo pipefail
 
 LAYERS=(platform support forms annex catalogues connections output nachweise panel)
+CORE_LIBS=(platform_core support_core annex_core catalogues connections)
+
+# True when a library name belongs to the engineering core.
+is_core() {
+  local lib
+  for lib in "${CORE_LIBS[@]}"; do [[ $1 == "$lib" ]] && return 0; done
+  return 1
+}
 
 # Sets RANK to the rank of a layer or library name (index in LAYERS), or to
 # -1 for a name that is no layer (system libraries, GTest, tests/ helpers).
@@ -57,6 +67,9 @@ check_tree() {
             if (( RANK > i )); then
               echo "FEHLER: ${file#"$root"/}:$lineno: $target verlinkt $word, eine höhere Schicht als $layer"
               faults=1
+            elif (( RANK >= 0 )) && is_core "$target" && ! is_core "$word"; then
+              echo "FEHLER: ${file#"$root"/}:$lineno: $target verlinkt $word; der Rechenkern (${CORE_LIBS[*]}) verlinkt nur seine eigenen Bibliotheken"
+              faults=1
             fi
           done
         done < <(sed -E 's/#.*//' "$file" | awk '
@@ -86,14 +99,18 @@ self_test() {
   out=$(check_tree "$tmp") || { echo "Selbsttest: ein gesunder Baum wurde abgelehnt: $out"; status=1; }
   printf '// x\n#include "forms/ok.h"\n  #include "catalogues/beton.h"\n' >"$tmp/forms/bad.h"
   printf '#include "panel/products.h"\n' >"$tmp/tests/forms/bad_test.cpp"
-  printf 'target_link_libraries(catalogues PUBLIC forms\n  panel) # nachweise\n' >"$tmp/catalogues/CMakeLists.txt"
+  printf 'target_link_libraries(catalogues PUBLIC annex_core\n  panel) # nachweise\n' >"$tmp/catalogues/CMakeLists.txt"
+  mkdir -p "$tmp/support"
+  printf 'target_link_libraries(support_core PUBLIC platform_core m)\ntarget_link_libraries(support_core PUBLIC platform)\n' \
+    >"$tmp/support/CMakeLists.txt"
   out=$(check_tree "$tmp") && { echo "Selbsttest: Fehler wurden nicht erkannt"; status=1; }
   local expect
   for expect in "forms/bad.h:3 bindet catalogues ein" "tests/forms/bad_test.cpp:1 bindet panel ein" \
-                "catalogues/CMakeLists.txt:1: catalogues verlinkt panel"; do
+                "catalogues/CMakeLists.txt:1: catalogues verlinkt panel, eine" \
+                "support/CMakeLists.txt:2: support_core verlinkt platform; der Rechenkern"; do
     grep -qF "$expect" <<<"$out" || { echo "Selbsttest: erwartet \"$expect\" in:"; echo "$out"; status=1; }
   done
-  if grep -q nachweise <<<"$out" || [[ $(wc -l <<<"$out") -ne 3 ]]; then
+  if grep -q nachweise <<<"$out" || [[ $(wc -l <<<"$out") -ne 4 ]]; then
     echo "Selbsttest: falsche Meldungen:"; echo "$out"; status=1
   fi
   rm -rf "$tmp"

@@ -1,9 +1,12 @@
 // Message boxes without a window: the transcript on standard error and the
-// scripted answers of questions.
+// scripted answers of questions; the calls without the screen's boxes and
+// with a presenter of their own.
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/message.h"
+#include "platform/msgbox.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -79,6 +82,82 @@ TEST_F(Messages, PlainBoxesAndTheBusyMessageAreEchoed) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Answer_is_Yes(1), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "==  ==\nvor dem Grafikmodus\n");
+}
+
+// What a presenter of the test was handed.
+struct Seen {
+    std::string call, title;
+    std::vector<std::string> lines;
+    int symbol = 0;
+};
+std::vector<Seen> Handed;
+void Note(const char* call, const Message_Box* box) {
+    Seen s{call, box ? box->title : "", {}, box ? box->symbol : 0};
+    for (int i = 0; box && i < box->count; ++i) s.lines.emplace_back(box->lines[i]);
+    Handed.push_back(s);
+}
+constexpr Message_Presenter RECORDER = {
+    [](Message_Box* box) {
+        Note("draw", box);
+        box->symbol = MESSAGE_SYMBOL_ERROR;  // the symbol it showed
+        return 1;
+    },
+    [](Message_Box* box, int default_yes) {
+        Note("ask", box);
+        return default_yes ? 0 : 1;
+    },
+    [](Message_Box* box) { Note("show", box); },
+    []() { Note("quit", nullptr); },
+};
+
+TEST_F(Messages, WithoutTheScreensBoxesEveryBoxIsEchoedAndTheDefaultAnswers) {
+    ASSERT_EQ(Wt_Load_Event_Script_Text("answer no\nanswer no\nwait 10\n", "test"), 0);
+    Set_Message_Presenter(nullptr);  // a program without the screen
+    for (int default_yes : {1, 0}) {
+        int answer = -1;
+        EXPECT_EQ(Ask(default_yes, &answer),
+                  "== Warnung ==\naktuellen Lastfall löschen?\n \nWenn diesem Lastfall bereits\nLastbilder zugeordnet sind,\n");
+        EXPECT_EQ(answer, default_yes) << "no script answers without the screen";
+    }
+    Init_Message();
+    Fill_Message("Kein Speicher");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Draw_Message(), 1);
+    Show_Message();
+    Quit_Message();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "==  ==\nKein Speicher\n==  ==\nKein Speicher\n");
+
+    // The script's answers come back with the screen's boxes.
+    ASSERT_EQ(Wt_Load_Event_Script_Text("answer no\nwait 10\n", "test"), 0);
+    int answer = -1;
+    Ask(1, &answer);
+    EXPECT_EQ(answer, 0);
+}
+
+TEST_F(Messages, APresenterGetsTheMessageAndTheSymbolItShowedStays) {
+    Handed.clear();
+    Set_Message_Presenter(&RECORDER);
+    Init_Message();
+    Set_Message_Title("Hinweis");
+    Fill_Message("erste Zeile");
+    Fill_Message(nullptr);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Draw_Message(), 1);
+    EXPECT_EQ(Answer_is_Yes(1), 0);
+    Show_Message();
+    Quit_Message();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the presenter alone says it";
+    Wt_Install_Message_Boxes();
+    ASSERT_EQ(Handed.size(), 4u);
+    EXPECT_EQ(Handed[0].call, "draw");
+    EXPECT_EQ(Handed[0].title, "Hinweis");
+    EXPECT_EQ(Handed[0].lines, (std::vector<std::string>{"erste Zeile", ""}));
+    EXPECT_EQ(Handed[0].symbol, -1);
+    EXPECT_EQ(Handed[1].call, "ask");
+    EXPECT_EQ(Handed[1].symbol, MESSAGE_SYMBOL_ERROR) << "the symbol the box showed is kept";
+    EXPECT_EQ(Handed[2].call, "show");
+    EXPECT_EQ(Handed[2].lines.size(), 2u);
+    EXPECT_EQ(Handed[3].call, "quit");
 }
 
 TEST_F(Messages, PrinterWritesOneLineInUtf8) {
