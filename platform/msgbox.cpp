@@ -3,12 +3,9 @@
 #include "platform/msgbox.h"
 
 #include <algorithm>
-#include <cstdarg>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"
