@@ -2,8 +2,8 @@
 // catalogues, the annex and the support libraries with the platform's core
 // (files, environment, messages without a screen) and nothing of the screen.
 // It designs a sheathing nail under the recommended annex values, looks up
-// a grade's density and a catalogue's grade list, and lets a message box
-// fall back to standard error. Exit status 0 when every answer is sound.
+// a grade's density and a catalogue's grade lists (the grey entry without
+// a palette), and lets a message box fall back to standard error. Exit status 0 when every answer is sound.
 #include <cmath>
 #include <cstdio>
 #include <cstring>
