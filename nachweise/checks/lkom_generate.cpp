@@ -221,6 +221,11 @@ struct Run_Record {
     std::vector<std::uint16_t> unit_sup, unit_inf;  // the pass: per load case, NO_UNIT for a total 0
     std::vector<std::uint16_t> unit_plus, unit_minus;  // per imperfection with factors
     std::vector<std::uint16_t> key;        // the units of the current combination
+    // The hash of a sequence of units is the sum of a mixed value of each
+    // unit (Unit_Hash); per load case of the pass and per imperfection the
+    // value of its unit in either state, 0 where it makes no entry.
+    std::vector<std::uint64_t> hash_sup, hash_inf, hash_plus, hash_minus;
+    std::uint64_t key_hash = 0;
 
     // The compact store (lkom_store.h) in place of collective records: each
     // entry as a code i * 6 + psi choice * 2 + (0 gamma_sup, 1 gamma_inf)
@@ -268,6 +273,14 @@ constexpr double TOTAL_TOLERANCE = 0.001 + 1e-12;
 constexpr std::uint16_t NO_UNIT = 0xFFFF;
 constexpr int MAX_GROUPS = 4095;  // 12 bits of a unit
 constexpr int MAX_CLASSES = 15;   // 4 bits, 15 itself never used
+
+// A unit's share of the hash of a sequence.
+std::uint64_t Unit_Hash(std::uint16_t unit) {
+    std::uint64_t h = (static_cast<std::uint64_t>(unit) + 1) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ h >> 29;
+}
 
 bool Same_Total(double a, double b) {
     const double d = a - b;
@@ -350,6 +363,8 @@ bool Make_Classes() {
         for (const auto& c : members[g]) Run.group_values[g].push_back(c.front());
     Run.unit_plus.assign(static_cast<size_t>(m), NO_UNIT);
     Run.unit_minus.assign(static_cast<size_t>(m), NO_UNIT);
+    Run.hash_plus.assign(static_cast<size_t>(m), 0);
+    Run.hash_minus.assign(static_cast<size_t>(m), 0);
     for (int k = 0; k < m; ++k) {
         if (!Run.imp_has_factors[static_cast<size_t>(k)]) continue;
         const int g = Run.imp_group[static_cast<size_t>(k)];
@@ -358,6 +373,8 @@ bool Make_Classes() {
         if (plus < 0 || minus < 0) return false;
         Run.unit_plus[static_cast<size_t>(k)] = static_cast<std::uint16_t>(g << 4 | plus);
         Run.unit_minus[static_cast<size_t>(k)] = static_cast<std::uint16_t>(g << 4 | minus);
+        Run.hash_plus[static_cast<size_t>(k)] = Unit_Hash(Run.unit_plus[static_cast<size_t>(k)]);
+        Run.hash_minus[static_cast<size_t>(k)] = Unit_Hash(Run.unit_minus[static_cast<size_t>(k)]);
     }
     return true;
 }
@@ -367,6 +384,8 @@ void Make_Pass_Units() {
     const int n = Run.loadcases;
     Run.unit_sup.assign(static_cast<size_t>(n), NO_UNIT);
     Run.unit_inf.assign(static_cast<size_t>(n), NO_UNIT);
+    Run.hash_sup.assign(static_cast<size_t>(n), 0);
+    Run.hash_inf.assign(static_cast<size_t>(n), 0);
     Run.code_sup.assign(static_cast<size_t>(n), NO_UNIT);
     Run.code_inf.assign(static_cast<size_t>(n), NO_UNIT);
     if (Run.compact) {
@@ -382,8 +401,14 @@ void Make_Pass_Units() {
         const double psi = Run.psi[static_cast<size_t>(i)];
         const int g = Run.lc_group[static_cast<size_t>(i)];
         const double sup = psi * f.gamma_sup, inf = psi * f.gamma_inf;
-        if (sup != 0.0) Run.unit_sup[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, sup));
-        if (inf != 0.0) Run.unit_inf[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, inf));
+        if (sup != 0.0) {
+            Run.unit_sup[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, sup));
+            Run.hash_sup[static_cast<size_t>(i)] = Unit_Hash(Run.unit_sup[static_cast<size_t>(i)]);
+        }
+        if (inf != 0.0) {
+            Run.unit_inf[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, inf));
+            Run.hash_inf[static_cast<size_t>(i)] = Unit_Hash(Run.unit_inf[static_cast<size_t>(i)]);
+        }
     }
 }
 
@@ -398,23 +423,21 @@ int Combination_Units() {
     const std::uint16_t* inf = Run.unit_inf.data();
     const std::uint16_t* code_sup = Run.code_sup.data();
     const std::uint16_t* code_inf = Run.code_inf.data();
-    const bool compact = Run.compact;
+    const std::uint64_t* hash_sup = Run.hash_sup.data();
+    const std::uint64_t* hash_inf = Run.hash_inf.data();
+    std::uint64_t hash = 0;
+    // Without branches on the states (they follow no pattern a processor
+    // could predict): every load case writes at position n, and only one
+    // that makes an entry moves n on.
     for (int i = 0; i < Run.loadcases; ++i) {
         const int s = lcs[i].current_state;
-        std::uint16_t u, c;
-        if (s == 2) {
-            u = sup[i];
-            c = compact ? code_sup[i] : 0;
-        } else if (s == 1) {
-            u = inf[i];
-            c = compact ? code_inf[i] : 0;
-        } else {
-            continue;
-        }
-        if (u != NO_UNIT) {
-            codes[n] = c;
-            out[n++] = u;
-        }
+        const bool unfavourable = s == 2;
+        const bool favourable = s == 1;
+        const std::uint16_t u = unfavourable ? sup[i] : favourable ? inf[i] : NO_UNIT;
+        hash += unfavourable ? hash_sup[i] : favourable ? hash_inf[i] : 0;
+        codes[n] = unfavourable ? code_sup[i] : code_inf[i];
+        out[n] = u;
+        n += u != NO_UNIT ? 1 : 0;
     }
     if (Lkom_Calc_Mode == 2) {
         const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
@@ -423,9 +446,11 @@ int Combination_Units() {
             if (imps[k].current_state != 2 || !Run.imp_has_factors[static_cast<size_t>(k)]) continue;
             const bool minus = imps[k].sign < 0;
             codes[n] = static_cast<std::uint16_t>(first + 2 * k + (minus ? 1 : 0));
+            hash += minus ? Run.hash_minus[static_cast<size_t>(k)] : Run.hash_plus[static_cast<size_t>(k)];
             out[n++] = minus ? Run.unit_minus[static_cast<size_t>(k)] : Run.unit_plus[static_cast<size_t>(k)];
         }
     }
+    Run.key_hash = hash;
     return n;
 }
 
@@ -730,7 +755,7 @@ int Index_Combination() {
     const int units = Combination_Units();
     Run.key_count = units;
     if (units == 0) return 0;
-    const int r = Lkom_Index_Insert(Run.key.data(), units);
+    const int r = Lkom_Index_Insert_Hashed(Run.key.data(), units, Run.key_hash);
     if (r < 0) {
         Run.indexed = false;
         Lkom_Tree_In_Use = 0;

@@ -18,6 +18,11 @@ void Lkom_Index_Clear();
 // searches).
 int Lkom_Index_Insert(const std::uint16_t* units, int count);
 
+// Lkom_Index_Insert with the sequence's hash given by the caller: any
+// 64-bit value that is a function of the sequence alone (equal sequences,
+// equal hashes). One index takes the hashes of one function only.
+int Lkom_Index_Insert_Hashed(const std::uint16_t* units, int count, std::uint64_t hash);
+
 // Number of sequences in the index.
 int Lkom_Index_Count();
 

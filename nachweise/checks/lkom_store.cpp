@@ -8,6 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "support/bigblock.h"
+
 namespace {
 
 constexpr std::size_t CHUNK_UNITS = std::size_t{1} << 20;
@@ -30,7 +32,7 @@ bool Room(std::size_t units) {
     const std::size_t next = Store.any ? Store.chunk + 1 : 0;
     try {
         if (next == Store.chunks.size()) {
-            auto* chunk = static_cast<std::uint16_t*>(std::malloc(CHUNK_UNITS * sizeof(std::uint16_t)));
+            auto* chunk = static_cast<std::uint16_t*>(Big_Block_Alloc(CHUNK_UNITS * sizeof(std::uint16_t)));
             if (!chunk) return false;
             Store.chunks.push_back(chunk);
         }
@@ -95,7 +97,7 @@ int Lkom_Store_Next(std::int64_t* cursor, int* leading, const std::uint16_t** co
 }
 
 void Lkom_Store_Free() {
-    for (std::uint16_t* c : Store.chunks) std::free(c);
+    for (std::uint16_t* c : Store.chunks) Big_Block_Free(c);
     Store.chunks.clear();
     Store.chunks.shrink_to_fit();
     Lkom_Store_Clear();
