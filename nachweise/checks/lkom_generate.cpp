@@ -235,7 +235,9 @@ struct Run_Record {
     std::vector<std::uint8_t> psi_choice;  // the pass: per load case 0 psi_dom, 1 psi_sub, 2 one
     std::vector<std::uint16_t> code_sup, code_inf;  // the pass: per load case, NO_UNIT for a total 0
     std::vector<std::uint16_t> codes;      // the codes of the current combination
+    std::vector<std::uint16_t> unit_of_code;  // per code: its unit (NO_UNIT: no entry)
     int key_count = 0;                     // units (and codes) of the current combination
+    int pass_leading = 0;                  // the leading value the pass's collectives carry
 
     int kept = 0;
     int count = 0;    // kept, or kept + 1 after a failed creation
@@ -632,6 +634,9 @@ bool Admitted(unsigned tests) {
 
 // ---- The passes --------------------------------------------------------------------
 
+// The most collectives the index makes room for before a run.
+constexpr int RESERVE_MOST = (1 << 21) - 1;
+
 void Fill_Settings(Nchw_Lkom* lkom, int leading);
 bool Materialise();
 
@@ -667,6 +672,27 @@ bool Prepare_Compact() {
     } catch (const std::bad_alloc&) {
         return false;
     }
+    // The index finds the run's collectives in the store: the unit of
+    // every code (the classes are exact here).
+    try {
+        const int n = Run.loadcases;
+        const int m = Run.imperfections;
+        Run.unit_of_code.assign(static_cast<size_t>(6 * n + 2 * m), NO_UNIT);
+        for (int i = 0; i < n; ++i) {
+            const int g = Run.lc_group[static_cast<size_t>(i)];
+            for (int c = 0; c < 6; ++c) {
+                const double total = Held.values[static_cast<size_t>(6 * i + c)].total;
+                const int cls = total != 0.0 ? Class_Of(g, total) : -1;
+                if (cls >= 0) Run.unit_of_code[static_cast<size_t>(6 * i + c)] = static_cast<std::uint16_t>(g << 4 | cls);
+            }
+        }
+        for (int k = 0; k < m; ++k) {
+            Run.unit_of_code[static_cast<size_t>(6 * n + 2 * k)] = Run.unit_plus[static_cast<size_t>(k)];
+            Run.unit_of_code[static_cast<size_t>(6 * n + 2 * k + 1)] = Run.unit_minus[static_cast<size_t>(k)];
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     Held.pattern = Nchw_Lkom{};
     Fill_Settings(&Held.pattern, 0);
     return true;
@@ -688,6 +714,12 @@ void Begin_Passes() {
     // The compact index stands in for the tree where its units are exact.
     Run.indexed = Run.in_run && Run.exact && Lkom_Tree_In_Use && LKOM_RBTree;
     Lkom_Index_Clear();
+    // Room in the index for every combination the run examines (at most a
+    // few million), so that its table need not grow during the run.
+    if (Run.indexed) {
+        const double expected = Lkom_Expected_Combinations();
+        Lkom_Index_Reserve(expected > 0 && expected < RESERVE_MOST ? static_cast<int>(expected) : RESERVE_MOST);
+    }
     // An indexed run keeps its collectives compactly; records are made
     // when the holder's list is asked for.
     Run.compact = Run.indexed && Compact_Fits() && Prepare_Compact();
@@ -748,6 +780,37 @@ bool Count_Kept() {
     return false;
 }
 
+// 1 when the stored collective `ref` has the units of the current
+// combination.
+int Same_As_Stored(void*, std::uint32_t ref) {
+    const std::uint16_t* codes = nullptr;
+    int count = 0;
+    if (!Lkom_Store_At(ref, nullptr, &codes, &count) || count != Run.key_count) return 0;
+    const std::uint16_t* unit_of = Run.unit_of_code.data();
+    const std::uint16_t* key = Run.key.data();
+    for (int k = 0; k < count; ++k)
+        if (unit_of[codes[k]] != key[k]) return 0;
+    return 1;
+}
+
+// The index's test of the current combination in a compact run, which
+// stores a new one at once: 1 new (stored and indexed), 0 known, -1 the
+// index could not take it; memory for the store running out ends the run
+// (one more than kept).
+int Store_Combination() {
+    const int r = Lkom_Index_Find(Run.key_hash, Same_As_Stored, nullptr);
+    if (r != 0) return r == 1 ? 0 : -1;
+    const std::int64_t position = Lkom_Store_Append(Run.pass_leading, Run.codes.data(), Run.key_count);
+    if (position < 0 || position >= 0xFFFFFFFFll) {
+        Nchw_Show_Alloc_Error("Lastkollektiv kann nicht erzeugt werden!");
+        Run.count = Run.kept + 1;
+        Run.stop = true;
+        return 0;
+    }
+    Lkom_Index_Add(static_cast<std::uint32_t>(position));
+    return 1;
+}
+
 // The compact index's test of the current combination: 1 new (indexed,
 // to be built), 0 empty or known, -1 the index could not take it (the run
 // goes on with the holder's list, which holds every kept collective).
@@ -755,7 +818,7 @@ int Index_Combination() {
     const int units = Combination_Units();
     Run.key_count = units;
     if (units == 0) return 0;
-    const int r = Lkom_Index_Insert_Hashed(Run.key.data(), units, Run.key_hash);
+    const int r = Run.compact ? Store_Combination() : Lkom_Index_Insert_Hashed(Run.key.data(), units, Run.key_hash);
     if (r < 0) {
         Run.indexed = false;
         Lkom_Tree_In_Use = 0;
@@ -782,6 +845,7 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
         return;
     }
     Choose_Psi(leading);
+    Run.pass_leading = leading;
     if (Run.indexed) {
         try {
             Make_Pass_Units();
@@ -800,15 +864,10 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
         // With the index only a new collective is built: an empty or known
         // one is passed over before anything is allocated.
         const int indexed = Run.indexed ? Index_Combination() : -1;
-        if (indexed == 0) continue;
         if (Run.stop) return;
+        if (indexed == 0) continue;
         if (indexed > 0 && Run.compact) {
-            if (!Lkom_Store_Append(leading, Run.codes.data(), Run.key_count)) {
-                Nchw_Show_Alloc_Error("Lastkollektiv kann nicht erzeugt werden!");
-                Run.count = Run.kept + 1;
-                Run.stop = true;
-                return;
-            }
+            // Stored already.
             ++Lkom_Generated_Holder.lkom_count;
             if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
             if (!Count_Kept()) return;

@@ -25,6 +25,9 @@ struct Index_Record {
     std::uint64_t* slots = nullptr;
     std::size_t slot_count = 0;
     int count = 0;
+    std::size_t found_place = 0;  // the place Lkom_Index_Find remembered
+    std::uint32_t found_tag = 0;
+    bool place_open = false;
 };
 
 Index_Record Index;
@@ -59,9 +62,9 @@ bool Same(std::uint64_t slot, const std::uint16_t* units, int count) {
     return stored[0] == count && std::memcmp(stored + 1, units, sizeof(std::uint16_t) * count) == 0;
 }
 
-// Doubles the table (at least 1024 slots). False when memory runs out.
-bool Grow() {
-    const std::size_t size = Index.slot_count ? 2 * Index.slot_count : 1024;
+// Grows the table to `size` slots (a power of two above twice the count).
+// False when memory runs out.
+bool Grow_To(std::size_t size) {
     // Small tables from the heap, large ones as large blocks.
     const bool big = size * sizeof(std::uint64_t) >= BIG_TABLE;
     auto* grown = static_cast<std::uint64_t*>(big ? Big_Block_Calloc(size * sizeof(std::uint64_t))
@@ -80,6 +83,9 @@ bool Grow() {
     Index.slot_count = size;
     return true;
 }
+
+// Doubles the table (at least 1024 slots). False when memory runs out.
+bool Grow() { return Grow_To(Index.slot_count ? 2 * Index.slot_count : 1024); }
 
 // Room for `units` units in the arena: their position, or -1 when memory
 // runs out.
@@ -101,6 +107,7 @@ long long Room(std::size_t units) {
 }  // namespace
 
 void Lkom_Index_Clear() {
+    Index.place_open = false;
     if (Index.slots) std::memset(Index.slots, 0, Index.slot_count * sizeof(std::uint64_t));
     Index.chunk = 0;
     Index.used = 0;
@@ -133,6 +140,39 @@ int Lkom_Index_Insert_Hashed(const std::uint16_t* units, int count, std::uint64_
     return 1;
 }
 
+int Lkom_Index_Find(std::uint64_t hash, int (*same)(void* context, std::uint32_t ref), void* context) {
+    Index.place_open = false;
+    if (!same) return -1;
+    if (2 * (static_cast<std::size_t>(Index.count) + 1) > Index.slot_count && !Grow()) return -1;
+    const auto h = static_cast<std::uint32_t>(hash ^ hash >> 32);
+    const std::size_t mask = Index.slot_count - 1;
+    std::size_t i = h & mask;
+    while (const std::uint64_t slot = Index.slots[i]) {
+        if (static_cast<std::uint32_t>(slot >> 32) == h &&
+            same(context, static_cast<std::uint32_t>((slot & 0xFFFFFFFFull) - 1)))
+            return 1;
+        i = (i + 1) & mask;
+    }
+    Index.found_place = i;
+    Index.found_tag = h;
+    Index.place_open = true;
+    return 0;
+}
+
+void Lkom_Index_Add(std::uint32_t ref) {
+    if (!Index.place_open || ref == 0xFFFFFFFFu) return;
+    Index.place_open = false;
+    Index.slots[Index.found_place] = (static_cast<std::uint64_t>(Index.found_tag) << 32) | (static_cast<std::uint64_t>(ref) + 1);
+    ++Index.count;
+}
+
+bool Lkom_Index_Reserve(int expected) {
+    if (expected <= 0) return true;
+    std::size_t size = Index.slot_count ? Index.slot_count : 1024;
+    while (size < 2 * static_cast<std::size_t>(expected) + 2) size *= 2;
+    return size == Index.slot_count || Grow_To(size);
+}
+
 int Lkom_Index_Count() { return Index.count; }
 
 void Lkom_Index_Free() {
@@ -144,4 +184,5 @@ void Lkom_Index_Free() {
     Index.slots = nullptr;
     Index.slot_count = 0;
     Index.count = 0;
+    Index.place_open = false;
 }

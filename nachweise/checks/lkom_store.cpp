@@ -58,19 +58,33 @@ void Lkom_Store_Clear() {
     Store.filled.clear();
 }
 
-int Lkom_Store_Append(int leading, const std::uint16_t* codes, int count) {
-    if (count < 0 || count > 0xFFFF || (count > 0 && !codes)) return 0;
+std::int64_t Lkom_Store_Append(int leading, const std::uint16_t* codes, int count) {
+    if (count < 0 || count > 0xFFFF || (count > 0 && !codes)) return -1;
     const std::size_t units = HEADER_UNITS + static_cast<std::size_t>(count);
-    if (!Room(units)) return 0;
+    if (!Room(units)) return -1;
+    const auto position = static_cast<std::int64_t>(Store.chunk * CHUNK_UNITS + Store.used);
     std::uint16_t* out = Store.chunks[Store.chunk] + Store.used;
     const auto bits = static_cast<std::uint32_t>(leading);
     out[0] = static_cast<std::uint16_t>(count);
     out[1] = static_cast<std::uint16_t>(bits & 0xFFFFu);
     out[2] = static_cast<std::uint16_t>(bits >> 16);
-    if (count > 0) std::memcpy(out + HEADER_UNITS, codes, sizeof(std::uint16_t) * static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) out[HEADER_UNITS + static_cast<std::size_t>(k)] = codes[k];
     Store.used += units;
     Store.filled[Store.chunk] = Store.used;
     ++Store.count;
+    return position;
+}
+
+int Lkom_Store_At(std::int64_t position, int* leading, const std::uint16_t** codes, int* count) {
+    if (position < 0 || !Store.any) return 0;
+    const std::size_t chunk = static_cast<std::size_t>(position) / CHUNK_UNITS;
+    const std::size_t unit = static_cast<std::size_t>(position) % CHUNK_UNITS;
+    if (chunk > Store.chunk || unit + HEADER_UNITS > Store.filled[chunk]) return 0;
+    const std::uint16_t* at = Store.chunks[chunk] + unit;
+    if (leading)
+        *leading = static_cast<int>(static_cast<std::uint32_t>(at[1]) | static_cast<std::uint32_t>(at[2]) << 16);
+    if (codes) *codes = at + HEADER_UNITS;
+    if (count) *count = at[0];
     return 1;
 }
 

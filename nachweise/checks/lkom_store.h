@@ -11,8 +11,14 @@
 void Lkom_Store_Clear();
 
 // Appends a collective of `count` codes (0 .. 65535) with its leading value:
-// 1 done, 0 when memory ran out (the store is unchanged).
-int Lkom_Store_Append(int leading, const std::uint16_t* codes, int count);
+// its position (0 or more, the cursor that reads it), -1 when memory ran out
+// (the store is unchanged).
+std::int64_t Lkom_Store_Append(int leading, const std::uint16_t* codes, int count);
+
+// The collective at a position Lkom_Store_Append returned: its leading
+// value and codes (valid until the next append, clear or free); 1, or 0 for
+// a position that holds none.
+int Lkom_Store_At(std::int64_t position, int* leading, const std::uint16_t** codes, int* count);
 
 // Number of collectives in the store.
 int Lkom_Store_Count();

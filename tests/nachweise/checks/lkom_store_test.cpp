@@ -25,8 +25,14 @@ std::vector<Held> Read_All() {
     return out;
 }
 
+// 1 when appended (at a position that reads it back), 0 when refused.
 int Append(const Held& h) {
-    return Lkom_Store_Append(h.leading, h.codes.data(), static_cast<int>(h.codes.size()));
+    const std::int64_t position = Lkom_Store_Append(h.leading, h.codes.data(), static_cast<int>(h.codes.size()));
+    if (position < 0) return 0;
+    int leading = 0, count = -1;
+    const std::uint16_t* codes = nullptr;
+    if (!Lkom_Store_At(position, &leading, &codes, &count)) return -1;
+    return Held{leading, {codes, codes + count}} == h ? 1 : -1;
 }
 
 TEST(LkomStore, WhatIsAppendedIsReadBackInOrder) {
@@ -70,9 +76,11 @@ TEST(LkomStore, ManyCollectivesRunAcrossChunksAndAClearStartsAgain) {
 TEST(LkomStore, BadInputIsRefusedAndChangesNothing) {
     Lkom_Store_Clear();
     const std::uint16_t one = 1;
-    EXPECT_EQ(Lkom_Store_Append(1, nullptr, 2), 0);
-    EXPECT_EQ(Lkom_Store_Append(1, &one, -1), 0);
-    EXPECT_EQ(Lkom_Store_Append(1, &one, 0x10000), 0);
+    EXPECT_EQ(Lkom_Store_Append(1, nullptr, 2), -1);
+    EXPECT_EQ(Lkom_Store_Append(1, &one, -1), -1);
+    EXPECT_EQ(Lkom_Store_Append(1, &one, 0x10000), -1);
+    EXPECT_EQ(Lkom_Store_At(0, nullptr, nullptr, nullptr), 0);
+    EXPECT_EQ(Lkom_Store_At(-1, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(Lkom_Store_Count(), 0);
     EXPECT_TRUE(Read_All().empty());
     EXPECT_EQ(Lkom_Store_Next(nullptr, nullptr, nullptr, nullptr), 0);
