@@ -98,7 +98,9 @@ TEST(LkomIndex, ReferencesToSequencesKeptOutsideAreFound) {
         SCOPED_TRACE(reserve);
         Lkom_Index_Clear();
         Kept_Outside.clear();
-        if (reserve) EXPECT_TRUE(Lkom_Index_Reserve(5000));
+        if (reserve) {
+            EXPECT_TRUE(Lkom_Index_Reserve(5000));
+        }
         struct Step {
             std::vector<std::uint16_t> units;
             std::uint64_t hash;
