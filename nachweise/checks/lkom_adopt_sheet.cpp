@@ -155,6 +155,7 @@ int Lkom_Adoption_Sheet(const Nchw_Check* check, int n, int editing_rule) {
             Change_Activity_PS(list, 1);
             if (area >= 0) Explain(area, mode);
         } else if (code == EVENT_SHOW) {
+            Lkom_Make_Generated_List();
             Nchw_Current_Lkom = Lkom_Generated_Holder.lkom_head;
             Nchw_Show_Lkom_Overview();
             Nchw_Current_Lkom = nullptr;

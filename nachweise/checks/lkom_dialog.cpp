@@ -124,6 +124,12 @@ Nchw_Genrule* Lkom_Adopt_Generated(Nchw_Check* check, int mode, Nchw_Genrule* ed
         Lkom_Reset_Generated_Holder();
         return nullptr;
     }
+    // Nothing is taken over, and nothing given up, when not every generated
+    // collective could be made a record.
+    if (mode == LKOM_ADOPT_NOW && !Lkom_Make_Generated_List()) {
+        Lkom_Reset_Generated_Holder();
+        return nullptr;
+    }
     if (!Lkom_Keep_Existing) Free_Check_Lkoms(check);
     if (mode == LKOM_ADOPT_STORE_RULE) {
         Lkom_Reset_Generated_Holder();

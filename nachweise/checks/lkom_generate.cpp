@@ -25,6 +25,7 @@
 #include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/lkom_index.h"
+#include "nachweise/checks/lkom_store.h"
 #include "nachweise/factors/nchw_items.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
@@ -42,6 +43,12 @@ int Lkom_Progress_Y = 0;
 double Lkom_Progress_Total = 0.0;
 
 namespace {
+
+int List_Count(const Nchw_Lkom* l) {
+    int n = 0;
+    for (; l; l = l->next) ++n;
+    return n;
+}
 
 // ---- The screen observer -------------------------------------------------------------
 
@@ -214,6 +221,23 @@ struct Run_Record {
     std::vector<std::uint16_t> unit_sup, unit_inf;  // the pass: per load case, NO_UNIT for a total 0
     std::vector<std::uint16_t> unit_plus, unit_minus;  // per imperfection with factors
     std::vector<std::uint16_t> key;        // the units of the current combination
+    // The hash of a sequence of units is the sum of a mixed value of each
+    // unit (Unit_Hash); per load case of the pass and per imperfection the
+    // value of its unit in either state, 0 where it makes no entry.
+    std::vector<std::uint64_t> hash_sup, hash_inf, hash_plus, hash_minus;
+    std::uint64_t key_hash = 0;
+
+    // The compact store (lkom_store.h) in place of collective records: each
+    // entry as a code i * 6 + psi choice * 2 + (0 gamma_sup, 1 gamma_inf)
+    // for load case i, n * 6 + 2 k + (0 plus, 1 minus) for imperfection k;
+    // Held.values decodes them.
+    bool compact = false;                  // the run keeps its collectives in the store
+    std::vector<std::uint8_t> psi_choice;  // the pass: per load case 0 psi_dom, 1 psi_sub, 2 one
+    std::vector<std::uint16_t> code_sup, code_inf;  // the pass: per load case, NO_UNIT for a total 0
+    std::vector<std::uint16_t> codes;      // the codes of the current combination
+    std::vector<std::uint16_t> unit_of_code;  // per code: its unit (NO_UNIT: no entry)
+    int key_count = 0;                     // units (and codes) of the current combination
+    int pass_leading = 0;                  // the leading value the pass's collectives carry
 
     int kept = 0;
     int count = 0;    // kept, or kept + 1 after a failed creation
@@ -225,6 +249,15 @@ struct Run_Record {
 };
 
 Run_Record Run;
+
+// What the compact collectives of the last run need to become records: the
+// entry of every code and the settings every collective of the run carries.
+struct Held_Record {
+    std::vector<Nchw_Lkom_Entry> values;
+    Nchw_Lkom pattern{};
+};
+
+Held_Record Held;
 
 int Action_Row_Of(const Nchw_Loadcase_Item& lc) {
     if (!lc.action_row || !Nchw_Action_Table.rows) return -1;
@@ -242,6 +275,14 @@ constexpr double TOTAL_TOLERANCE = 0.001 + 1e-12;
 constexpr std::uint16_t NO_UNIT = 0xFFFF;
 constexpr int MAX_GROUPS = 4095;  // 12 bits of a unit
 constexpr int MAX_CLASSES = 15;   // 4 bits, 15 itself never used
+
+// A unit's share of the hash of a sequence.
+std::uint64_t Unit_Hash(std::uint16_t unit) {
+    std::uint64_t h = (static_cast<std::uint64_t>(unit) + 1) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 31;
+    h *= 0xBF58476D1CE4E5B9ull;
+    return h ^ h >> 29;
+}
 
 bool Same_Total(double a, double b) {
     const double d = a - b;
@@ -324,6 +365,8 @@ bool Make_Classes() {
         for (const auto& c : members[g]) Run.group_values[g].push_back(c.front());
     Run.unit_plus.assign(static_cast<size_t>(m), NO_UNIT);
     Run.unit_minus.assign(static_cast<size_t>(m), NO_UNIT);
+    Run.hash_plus.assign(static_cast<size_t>(m), 0);
+    Run.hash_minus.assign(static_cast<size_t>(m), 0);
     for (int k = 0; k < m; ++k) {
         if (!Run.imp_has_factors[static_cast<size_t>(k)]) continue;
         const int g = Run.imp_group[static_cast<size_t>(k)];
@@ -332,6 +375,8 @@ bool Make_Classes() {
         if (plus < 0 || minus < 0) return false;
         Run.unit_plus[static_cast<size_t>(k)] = static_cast<std::uint16_t>(g << 4 | plus);
         Run.unit_minus[static_cast<size_t>(k)] = static_cast<std::uint16_t>(g << 4 | minus);
+        Run.hash_plus[static_cast<size_t>(k)] = Unit_Hash(Run.unit_plus[static_cast<size_t>(k)]);
+        Run.hash_minus[static_cast<size_t>(k)] = Unit_Hash(Run.unit_minus[static_cast<size_t>(k)]);
     }
     return true;
 }
@@ -341,14 +386,31 @@ void Make_Pass_Units() {
     const int n = Run.loadcases;
     Run.unit_sup.assign(static_cast<size_t>(n), NO_UNIT);
     Run.unit_inf.assign(static_cast<size_t>(n), NO_UNIT);
+    Run.hash_sup.assign(static_cast<size_t>(n), 0);
+    Run.hash_inf.assign(static_cast<size_t>(n), 0);
+    Run.code_sup.assign(static_cast<size_t>(n), NO_UNIT);
+    Run.code_inf.assign(static_cast<size_t>(n), NO_UNIT);
+    if (Run.compact) {
+        for (int i = 0; i < n; ++i) {
+            const int base = 6 * i + 2 * Run.psi_choice[static_cast<size_t>(i)];
+            Run.code_sup[static_cast<size_t>(i)] = static_cast<std::uint16_t>(base);
+            Run.code_inf[static_cast<size_t>(i)] = static_cast<std::uint16_t>(base + 1);
+        }
+    }
     if (!Run.exact) return;
     for (int i = 0; i < n; ++i) {
         const Factors& f = Run.factors[static_cast<size_t>(i)];
         const double psi = Run.psi[static_cast<size_t>(i)];
         const int g = Run.lc_group[static_cast<size_t>(i)];
         const double sup = psi * f.gamma_sup, inf = psi * f.gamma_inf;
-        if (sup != 0.0) Run.unit_sup[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, sup));
-        if (inf != 0.0) Run.unit_inf[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, inf));
+        if (sup != 0.0) {
+            Run.unit_sup[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, sup));
+            Run.hash_sup[static_cast<size_t>(i)] = Unit_Hash(Run.unit_sup[static_cast<size_t>(i)]);
+        }
+        if (inf != 0.0) {
+            Run.unit_inf[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, inf));
+            Run.hash_inf[static_cast<size_t>(i)] = Unit_Hash(Run.unit_inf[static_cast<size_t>(i)]);
+        }
     }
 }
 
@@ -356,28 +418,41 @@ void Make_Pass_Units() {
 // candidate would get; returns their number.
 int Combination_Units() {
     std::uint16_t* out = Run.key.data();
+    std::uint16_t* codes = Run.codes.data();
     int n = 0;
     const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
     const std::uint16_t* sup = Run.unit_sup.data();
     const std::uint16_t* inf = Run.unit_inf.data();
+    const std::uint16_t* code_sup = Run.code_sup.data();
+    const std::uint16_t* code_inf = Run.code_inf.data();
+    const std::uint64_t* hash_sup = Run.hash_sup.data();
+    const std::uint64_t* hash_inf = Run.hash_inf.data();
+    std::uint64_t hash = 0;
+    // Without branches on the states (they follow no pattern a processor
+    // could predict): every load case writes at position n, and only one
+    // that makes an entry moves n on.
     for (int i = 0; i < Run.loadcases; ++i) {
         const int s = lcs[i].current_state;
-        std::uint16_t u;
-        if (s == 2)
-            u = sup[i];
-        else if (s == 1)
-            u = inf[i];
-        else
-            continue;
-        if (u != NO_UNIT) out[n++] = u;
+        const bool unfavourable = s == 2;
+        const bool favourable = s == 1;
+        const std::uint16_t u = unfavourable ? sup[i] : favourable ? inf[i] : NO_UNIT;
+        hash += unfavourable ? hash_sup[i] : favourable ? hash_inf[i] : 0;
+        codes[n] = unfavourable ? code_sup[i] : code_inf[i];
+        out[n] = u;
+        n += u != NO_UNIT ? 1 : 0;
     }
     if (Lkom_Calc_Mode == 2) {
         const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
+        const int first = 6 * Run.loadcases;
         for (int k = 0; k < Run.imperfections; ++k) {
             if (imps[k].current_state != 2 || !Run.imp_has_factors[static_cast<size_t>(k)]) continue;
-            out[n++] = imps[k].sign < 0 ? Run.unit_minus[static_cast<size_t>(k)] : Run.unit_plus[static_cast<size_t>(k)];
+            const bool minus = imps[k].sign < 0;
+            codes[n] = static_cast<std::uint16_t>(first + 2 * k + (minus ? 1 : 0));
+            hash += minus ? Run.hash_minus[static_cast<size_t>(k)] : Run.hash_plus[static_cast<size_t>(k)];
+            out[n++] = minus ? Run.unit_minus[static_cast<size_t>(k)] : Run.unit_plus[static_cast<size_t>(k)];
         }
     }
+    Run.key_hash = hash;
     return n;
 }
 
@@ -423,6 +498,8 @@ bool Gather() {
         }
         Run.scratch.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
         Run.key.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
+        Run.codes.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
+        Run.psi_choice.resize(static_cast<size_t>(n));
         Run.exact = Make_Classes();
         Run.psi.resize(n);
     } catch (const std::bad_alloc&) {
@@ -439,14 +516,15 @@ void Choose_Psi(int leading) {
     if (Run.psi_valid && Run.psi_rule == Lkom_Rule_Index && Run.psi_leading == leading) return;
     for (int i = 0; i < Run.loadcases; ++i) {
         const Factors& f = Run.factors[i];
-        double psi;
+        int choice;
         if (Lkom_Rule_Index == 3)
-            psi = 1.0;
+            choice = 2;
         else if (Lkom_Rule_Index == 2)
-            psi = leading != 0 ? f.psi_dom : f.psi_sub;
+            choice = leading != 0 ? 0 : 1;
         else
-            psi = Run.action_of[i] == leading ? f.psi_dom : f.psi_sub;
-        Run.psi[i] = psi;
+            choice = Run.action_of[i] == leading ? 0 : 1;
+        Run.psi_choice[i] = static_cast<std::uint8_t>(choice);
+        Run.psi[i] = choice == 2 ? 1.0 : choice == 0 ? f.psi_dom : f.psi_sub;
     }
     Run.psi_valid = true;
     Run.psi_rule = Lkom_Rule_Index;
@@ -556,6 +634,70 @@ bool Admitted(unsigned tests) {
 
 // ---- The passes --------------------------------------------------------------------
 
+// The most collectives the index makes room for before a run.
+constexpr int RESERVE_MOST = (1 << 21) - 1;
+
+void Fill_Settings(Nchw_Lkom* lkom, int leading);
+bool Materialise();
+
+// Codes must fit 16 bits (NO_UNIT itself never a code).
+bool Compact_Fits() {
+    return 6LL * Run.loadcases + 2LL * Run.imperfections < static_cast<long long>(NO_UNIT);
+}
+
+// The entry of every code, as Fill_Entries would make it, and the settings
+// of the run's collectives. False when memory runs out.
+bool Prepare_Compact() {
+    try {
+        const int n = Run.loadcases;
+        const int m = Run.imperfections;
+        Held.values.assign(static_cast<size_t>(6 * n + 2 * m), Nchw_Lkom_Entry{});
+        for (int i = 0; i < n; ++i) {
+            const Factors& f = Run.factors[static_cast<size_t>(i)];
+            const int number = Nchw_Loadcase_Table.rows[i].number;
+            const double psis[3] = {f.psi_dom, f.psi_sub, 1.0};
+            for (int c = 0; c < 3; ++c) {
+                const double psi = psis[c];
+                Held.values[static_cast<size_t>(6 * i + 2 * c)] = {number, 0, psi, f.gamma_sup, psi * f.gamma_sup};
+                Held.values[static_cast<size_t>(6 * i + 2 * c + 1)] = {number, 0, psi, f.gamma_inf, psi * f.gamma_inf};
+            }
+        }
+        for (int k = 0; k < m; ++k) {
+            const int number = -Nchw_Imperfection_Table.rows[k].number;
+            const double gamma = Run.imp_gamma[static_cast<size_t>(k)];
+            const double plus = 1 * gamma, minus = -1 * gamma;
+            Held.values[static_cast<size_t>(6 * n + 2 * k)] = {number, 0, 1.0, plus, plus};
+            Held.values[static_cast<size_t>(6 * n + 2 * k + 1)] = {number, 0, 1.0, minus, minus};
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    // The index finds the run's collectives in the store: the unit of
+    // every code (the classes are exact here).
+    try {
+        const int n = Run.loadcases;
+        const int m = Run.imperfections;
+        Run.unit_of_code.assign(static_cast<size_t>(6 * n + 2 * m), NO_UNIT);
+        for (int i = 0; i < n; ++i) {
+            const int g = Run.lc_group[static_cast<size_t>(i)];
+            for (int c = 0; c < 6; ++c) {
+                const double total = Held.values[static_cast<size_t>(6 * i + c)].total;
+                const int cls = total != 0.0 ? Class_Of(g, total) : -1;
+                if (cls >= 0) Run.unit_of_code[static_cast<size_t>(6 * i + c)] = static_cast<std::uint16_t>(g << 4 | cls);
+            }
+        }
+        for (int k = 0; k < m; ++k) {
+            Run.unit_of_code[static_cast<size_t>(6 * n + 2 * k)] = Run.unit_plus[static_cast<size_t>(k)];
+            Run.unit_of_code[static_cast<size_t>(6 * n + 2 * k + 1)] = Run.unit_minus[static_cast<size_t>(k)];
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    Held.pattern = Nchw_Lkom{};
+    Fill_Settings(&Held.pattern, 0);
+    return true;
+}
+
 void Begin_Passes() {
     Lkom_Reset_Generated_Holder();
     Nchw_Current_Lkom = nullptr;
@@ -572,6 +714,15 @@ void Begin_Passes() {
     // The compact index stands in for the tree where its units are exact.
     Run.indexed = Run.in_run && Run.exact && Lkom_Tree_In_Use && LKOM_RBTree;
     Lkom_Index_Clear();
+    // Room in the index for every combination the run examines (at most a
+    // few million), so that its table need not grow during the run.
+    if (Run.indexed) {
+        const double expected = Lkom_Expected_Combinations();
+        Lkom_Index_Reserve(expected > 0 && expected < RESERVE_MOST ? static_cast<int>(expected) : RESERVE_MOST);
+    }
+    // An indexed run keeps its collectives compactly; records are made
+    // when the holder's list is asked for.
+    Run.compact = Run.indexed && Compact_Fits() && Prepare_Compact();
 }
 
 void End_Passes() {
@@ -579,6 +730,7 @@ void End_Passes() {
     N_GENERATED_LKOMS_EXIST = Run.count;
     Run.indexed_count = Run.indexed ? Lkom_Index_Count() : -1;
     Run.indexed = false;
+    Run.compact = false;
     Lkom_Index_Free();
     Run.in_run = false;
     Run.psi_valid = false;
@@ -628,16 +780,57 @@ bool Count_Kept() {
     return false;
 }
 
+// 1 when the stored collective `ref` has the units of the current
+// combination.
+int Same_As_Stored(void*, std::uint32_t ref) {
+    const std::uint16_t* codes = nullptr;
+    int count = 0;
+    if (!Lkom_Store_At(ref, nullptr, &codes, &count) || count != Run.key_count) return 0;
+    const std::uint16_t* unit_of = Run.unit_of_code.data();
+    const std::uint16_t* key = Run.key.data();
+    for (int k = 0; k < count; ++k)
+        if (unit_of[codes[k]] != key[k]) return 0;
+    return 1;
+}
+
+// The index's test of the current combination in a compact run, which
+// stores a new one at once: 1 new (stored and indexed), 0 known, -1 the
+// index could not take it; memory for the store running out ends the run
+// (one more than kept).
+int Store_Combination() {
+    const int r = Lkom_Index_Find(Run.key_hash, Same_As_Stored, nullptr);
+    if (r != 0) return r == 1 ? 0 : -1;
+    const std::int64_t position = Lkom_Store_Append(Run.pass_leading, Run.codes.data(), Run.key_count);
+    if (position < 0 || position >= 0xFFFFFFFFll) {
+        Nchw_Show_Alloc_Error("Lastkollektiv kann nicht erzeugt werden!");
+        Run.count = Run.kept + 1;
+        Run.stop = true;
+        return 0;
+    }
+    Lkom_Index_Add(static_cast<std::uint32_t>(position));
+    return 1;
+}
+
 // The compact index's test of the current combination: 1 new (indexed,
 // to be built), 0 empty or known, -1 the index could not take it (the run
 // goes on with the holder's list, which holds every kept collective).
 int Index_Combination() {
     const int units = Combination_Units();
+    Run.key_count = units;
     if (units == 0) return 0;
-    const int r = Lkom_Index_Insert(Run.key.data(), units);
+    const int r = Run.compact ? Store_Combination() : Lkom_Index_Insert_Hashed(Run.key.data(), units, Run.key_hash);
     if (r < 0) {
         Run.indexed = false;
         Lkom_Tree_In_Use = 0;
+        // The linear search that goes on compares with the holder's list:
+        // the collectives kept so far must stand in it.
+        if (Run.compact) {
+            Run.compact = false;
+            if (!Materialise()) {
+                Run.count = Run.kept + 1;
+                Run.stop = true;
+            }
+        }
     }
     return r;
 }
@@ -652,6 +845,7 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
         return;
     }
     Choose_Psi(leading);
+    Run.pass_leading = leading;
     if (Run.indexed) {
         try {
             Make_Pass_Units();
@@ -670,7 +864,15 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
         // With the index only a new collective is built: an empty or known
         // one is passed over before anything is allocated.
         const int indexed = Run.indexed ? Index_Combination() : -1;
+        if (Run.stop) return;
         if (indexed == 0) continue;
+        if (indexed > 0 && Run.compact) {
+            // Stored already.
+            ++Lkom_Generated_Holder.lkom_count;
+            if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
+            if (!Count_Kept()) return;
+            continue;
+        }
         if (!Candidate(leading)) return;
         if (indexed > 0) {
             if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
@@ -722,6 +924,79 @@ void Fill_Name(Nchw_Lkom* lkom, int number) {
     p += 7;
     while (p < lkom->name + 30) *p++ = ' ';
     lkom->name[30] = '\0';
+}
+
+// The settings a generated collective carries: the rule's combination rule,
+// limit state and combination kind, the leading value, and the check type's
+// defaults as copies.
+void Fill_Settings(Nchw_Lkom* lkom, int leading) {
+    const Nchw_Check_Type* type = Lkom_Generated_Holder.type;
+    static const int rule_bits[4] = {1, 2, 4, 8};
+    lkom->rule[0] = Lkom_Rule_Index >= 0 && Lkom_Rule_Index < 4 ? rule_bits[Lkom_Rule_Index] : 1;
+    lkom->rule[1] = type ? type->default_rule : 0;
+    lkom->leading[0] = leading;
+    lkom->leading[1] = 0;
+    lkom->check_kind[0] = Lkom_Check_Kind ? 2 * Lkom_Check_Kind : 1;
+    lkom->check_kind[1] = type ? type->default_check_kind : 0;
+    lkom->combination_kind[0] = Lkom_Combination_Kind ? 2 * Lkom_Combination_Kind : 1;
+    lkom->combination_kind[1] = type ? type->default_combination_kind : 0;
+    lkom->gamma_set[0] = Lkom_Combination_Kind;
+    lkom->gamma_set[1] = 0;
+}
+
+// The record of the compact collective at `position` (0 the first) with
+// leading value and codes as stored: the run's settings, name and number,
+// and its entries decoded into `entries` (room for `count`).
+void Decode(Nchw_Lkom* lkom, Nchw_Lkom_Entry* entries, int position, int leading, const std::uint16_t* codes,
+            int count) {
+    Nchw_Lkom* prev = lkom->prev;
+    Nchw_Lkom* next = lkom->next;
+    Nchw_Check* check = lkom->check;
+    *lkom = Held.pattern;
+    lkom->prev = prev;
+    lkom->next = next;
+    lkom->check = check;
+    Fill_Name(lkom, position + 1);
+    lkom->number = position + 1;
+    lkom->leading[0] = leading;
+    for (int e = 0; e < count; ++e) entries[e] = Held.values[codes[e]];
+    lkom->entries = count > 0 ? entries : nullptr;
+    lkom->entry_count = count;
+}
+
+// Makes records of the compact collectives at the end of the holder's list
+// (then empty of them); false when memory runs out: the list then holds the
+// first ones, the rest are dropped.
+bool Materialise() {
+    Nchw_Check& holder = Lkom_Generated_Holder;
+    std::int64_t cursor = 0;
+    int leading = 0, count = 0, position = 0;
+    const std::uint16_t* codes = nullptr;
+    bool ok = true;
+    const int held = Lkom_Store_Count();
+    while (ok && Lkom_Store_Next(&cursor, &leading, &codes, &count)) {
+        Nchw_Lkom* lkom = Nchw_Create_Lkom(&holder);
+        Nchw_Lkom_Entry* entries = nullptr;
+        if (lkom && count > 0) {
+            entries = static_cast<Nchw_Lkom_Entry*>(Nchw_Alloc_Block(count, sizeof(Nchw_Lkom_Entry)));
+            if (!entries) {
+                ++holder.lkom_count;  // the free below counts it off
+                Nchw_Free_Lkom(lkom);
+                Nchw_Show_Alloc_Error("Lastkollektiv kann nicht erzeugt werden!");
+                lkom = nullptr;
+            }
+        }
+        if (!lkom) {
+            ok = false;
+            break;
+        }
+        // The holder's count holds it already.
+        Decode(lkom, entries, position, leading, codes, count);
+        ++position;
+    }
+    holder.lkom_count -= held - position;
+    Lkom_Store_Clear();
+    return ok;
 }
 
 // The entries of the current combination into the scratch array; returns
@@ -819,6 +1094,7 @@ void Lkom_Reset_Generated_Holder() {
         while (h.lkom_head) Nchw_Free_Lkom(h.lkom_head);
         h.lkom_count = 0;
     }
+    Lkom_Store_Clear();
     Nchw_Check* check = Nchw_Check_List.head;
     for (int i = 0; i < Lkom_Check_Index && check && check->next; ++i) check = check->next;
     h.type = check ? check->type : nullptr;
@@ -827,7 +1103,51 @@ void Lkom_Reset_Generated_Holder() {
 
 // ---- Candidates --------------------------------------------------------------------
 
+int Lkom_Generated_Count() { return Lkom_Store_Count() + List_Count(Lkom_Generated_Holder.lkom_head); }
+
+int Lkom_Make_Generated_List() {
+    if (Lkom_Store_Count() == 0) return 1;
+    return Materialise() ? 1 : 0;
+}
+
+int Lkom_Each_Generated(int (*each)(void* context, const Nchw_Lkom* lkom), void* context) {
+    if (!each) return 0;
+    int visited = 0;
+    if (Lkom_Store_Count() > 0) {
+        std::vector<Nchw_Lkom_Entry> entries;
+        try {
+            entries.resize(64);
+        } catch (const std::bad_alloc&) {
+            return -1;
+        }
+        Nchw_Lkom lkom{};
+        lkom.check = &Lkom_Generated_Holder;
+        std::int64_t cursor = 0;
+        int leading = 0, count = 0;
+        const std::uint16_t* codes = nullptr;
+        while (Lkom_Store_Next(&cursor, &leading, &codes, &count)) {
+            if (static_cast<size_t>(count) > entries.size()) {
+                try {
+                    entries.resize(static_cast<size_t>(count));
+                } catch (const std::bad_alloc&) {
+                    return -1;
+                }
+            }
+            Decode(&lkom, entries.data(), visited, leading, codes, count);
+            ++visited;
+            if (each(context, &lkom)) return visited;
+        }
+    }
+    for (const Nchw_Lkom* l = Lkom_Generated_Holder.lkom_head; l; l = l->next) {
+        ++visited;
+        if (each(context, l)) return visited;
+    }
+    return visited;
+}
+
 Nchw_Lkom* Lkom_Build_Candidate(int number, int leading) {
+    // Records join the list after the compact collectives before them.
+    if (Lkom_Store_Count() > 0 && !Materialise()) return nullptr;
     const bool outside = !Run.in_run;
     if (outside && !Gather()) return nullptr;
     Choose_Psi(leading);
@@ -836,18 +1156,7 @@ Nchw_Lkom* Lkom_Build_Candidate(int number, int leading) {
     ++Lkom_Generated_Holder.lkom_count;
     Fill_Name(lkom, number);
     lkom->number = number;
-    const Nchw_Check_Type* type = Lkom_Generated_Holder.type;
-    static const int rule_bits[4] = {1, 2, 4, 8};
-    lkom->rule[0] = Lkom_Rule_Index >= 0 && Lkom_Rule_Index < 4 ? rule_bits[Lkom_Rule_Index] : 1;
-    lkom->rule[1] = type ? type->default_rule : 0;
-    lkom->leading[0] = leading;
-    lkom->leading[1] = 0;
-    lkom->check_kind[0] = Lkom_Check_Kind ? 2 * Lkom_Check_Kind : 1;
-    lkom->check_kind[1] = type ? type->default_check_kind : 0;
-    lkom->combination_kind[0] = Lkom_Combination_Kind ? 2 * Lkom_Combination_Kind : 1;
-    lkom->combination_kind[1] = type ? type->default_combination_kind : 0;
-    lkom->gamma_set[0] = Lkom_Combination_Kind;
-    lkom->gamma_set[1] = 0;
+    Fill_Settings(lkom, leading);
 
     const int n = Fill_Entries();
     if (n > 0) {

@@ -24,10 +24,28 @@
 // ---- Results -------------------------------------------------------------------
 
 // The holder of generated collectives: a check in no list of checks, named
-// "<automatisch generiert>", whose collective list holds the collectives of
-// the last run in the order kept (lkom_count equals the list's length); its
-// type is the type of the rule's check. Cleared before the first reset.
+// "<automatisch generiert>", that holds the collectives of the last run in
+// the order kept (lkom_count is their number); its type is the type of the
+// rule's check. Cleared before the first reset. A run that indexes its
+// collectives compactly keeps them compactly too (a few bytes each): its
+// collective list then stays empty until Lkom_Make_Generated_List makes the
+// records; Lkom_Each_Generated reads them without making the list.
 extern Nchw_Check Lkom_Generated_Holder;
+
+// The number of collectives the holder holds (compactly or in its list).
+int Lkom_Generated_Count();
+
+// Makes the holder's list hold every collective of the last run as a record
+// (the same records a run without the compact store builds): 1 done (also
+// when there was nothing to make), 0 when memory ran out (a message was
+// shown; the list then holds the first collectives, the others are gone).
+int Lkom_Make_Generated_List();
+
+// Calls `each` for every collective the holder holds, in order, with a
+// record that is valid during the call only (its check is the holder, it
+// is in no list); stops after a call that returns non-zero. Returns the
+// number of calls, or -1 when memory ran out.
+int Lkom_Each_Generated(int (*each)(void* context, const Nchw_Lkom* lkom), void* context);
 
 // Result of the last run: the number of collectives kept; one more when the
 // run ended because a candidate could not be created; Lkom_Max_Collectives

@@ -18,6 +18,27 @@ void Lkom_Index_Clear();
 // searches).
 int Lkom_Index_Insert(const std::uint16_t* units, int count);
 
+// Lkom_Index_Insert with the sequence's hash given by the caller: any
+// 64-bit value that is a function of the sequence alone (equal sequences,
+// equal hashes). One index takes the hashes of one function only.
+int Lkom_Index_Insert_Hashed(const std::uint16_t* units, int count, std::uint64_t hash);
+
+// Sequences the caller keeps: the index then holds a 32-bit reference per
+// sequence (chosen by the caller) in place of a copy. Lkom_Index_Find looks
+// for a sequence of `hash` that `same` (called with `context` and the
+// reference of each entry of an equal hash) declares equal: 1 found, 0 not
+// there (its place is remembered), -1 when memory ran out (the index is
+// unchanged). Lkom_Index_Add then puts the new sequence's reference in the
+// remembered place (only directly after a Lkom_Index_Find that gave 0). One
+// index holds either copies or references.
+int Lkom_Index_Find(std::uint64_t hash, int (*same)(void* context, std::uint32_t ref), void* context);
+void Lkom_Index_Add(std::uint32_t ref);
+
+// Makes room for `expected` sequences in all (a hint: more still fit), so
+// that the table need not grow on the way there; false when memory runs out
+// (the index is unchanged and still usable).
+bool Lkom_Index_Reserve(int expected);
+
 // Number of sequences in the index.
 int Lkom_Index_Count();
 

@@ -94,6 +94,20 @@ int Extr_Flags(const Nchw_Extr* rule) {
     return flags;
 }
 
+struct Written_Record {
+    FILE* file;
+    const Nchw_Check* check;
+};
+
+int Lkom_Flags(const Nchw_Lkom* lkom);
+
+// Writes one generated collective through the collective slot; never stops.
+int Write_Generated(void* context, const Nchw_Lkom* lkom) {
+    const auto* out = static_cast<const Written_Record*>(context);
+    Nchw_Write_Lkom_Table(out->file, out->check, lkom, Lkom_Flags(lkom));
+    return 0;
+}
+
 int Lkom_Flags(const Nchw_Lkom* lkom) {
     int flags = 0;
     if (Nchw_Lkom_Has_Accidental_Action(lkom)) flags += NCHW_BLOCK_ACCIDENTAL;
@@ -237,12 +251,13 @@ int Nchw_Write_Generated_Lkoms(const Nchw_Check* check, const Nchw_Genrule* rule
     Lkom_Prepare_Item_Arrays();
     Lkom_Load_Genrule_Factors(rule);
     Do_Generate_Lkoms();
-    // The count written is the number of collectives that follow it.
-    const int count = List_Length(Lkom_Generated_Holder.lkom_head);
+    // The count written is the number of collectives that follow it; they
+    // are written one by one from the compact holder.
+    const int count = Lkom_Generated_Count();
     if (count >= 1) {
         Util_Fprintf(file, " %d /\n", count);
-        for (const Nchw_Lkom* k = Lkom_Generated_Holder.lkom_head; k; k = k->next)
-            Nchw_Write_Lkom_Table(file, check, k, Lkom_Flags(k));
+        Written_Record out = {file, check};
+        Lkom_Each_Generated(Write_Generated, &out);
     }
     Lkom_Reset_Generated_Holder();
     return count;

@@ -419,6 +419,7 @@ void Genrule_List() {
     Lkom_Load_Genrule_Settings(g);
     Lkom_Load_Genrule_Factors(g);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     Nchw_Current_Lkom = Lkom_Generated_Holder.lkom_head;
     Nchw_Show_Lkom_Overview();
     Nchw_Current_Lkom = nullptr;

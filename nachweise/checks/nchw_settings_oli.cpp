@@ -355,6 +355,7 @@ void Genrule(FILE* f, Nchw_Check* check, const Nchw_Genrule* rule) {
     Lkom_Prepare_Item_Arrays();
     Lkom_Load_Genrule_Factors(rule);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     Lkom_Generated_Holder.number = check->number;
     Nchw_Current_Lkom = Lkom_Generated_Holder.lkom_head;
     Nchw_Print_Genrule_Lkoms(&Lkom_Generated_Holder, rule, f);

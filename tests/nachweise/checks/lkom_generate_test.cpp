@@ -218,6 +218,7 @@ TEST_F(LkomGenerate, SmallStructuresGiveTheCollectivesCountedByHand) {
         if (c.clear_leading)
             for (int a = 0; a < Nchw_Action_Table.count; ++a) Nchw_Action_Table.rows[a].selected = 0;
         Do_Generate_Lkoms();
+        Lkom_Make_Generated_List();
         EXPECT_EQ(Kept(), c.expected);
         EXPECT_EQ(Leading_Values(), c.leading);
         EXPECT_EQ(N_GENERATED_LKOMS_EXIST, static_cast<int>(c.expected.size()));
@@ -251,6 +252,7 @@ TEST_F(LkomGenerate, EurocodeGWithTwoImposedActionsByHand) {
               {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}, {3, 2, 0, 3, 0}});
     Rule(EC);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(Kept_Factors(), (std::vector<std::string>{
                                   "1:1*1", "1:1*1.35",
                                   "1:1*1 2:1*1.5", "1:1*1.35 2:1*1.5",
@@ -270,6 +272,7 @@ TEST_F(LkomGenerate, CollectivesAreNamedNumberedAndCarryTheRuleSettings) {
     type.default_check_kind = 2;
     type.default_combination_kind = 4;
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     ASSERT_EQ(Lkom_Generated_Holder.lkom_count, 4);
     EXPECT_STREQ(Lkom_Generated_Holder.name, "<automatisch generiert>");
     EXPECT_EQ(Lkom_Generated_Holder.type, &type);
@@ -306,6 +309,7 @@ TEST_F(LkomGenerate, Din18800RunsMainCombinationsAndOnePassPerSelectedAction) {
     Structure({G, q, q}, {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}, {3, 2, 0, 3, 0}});
     Rule(DIN18800);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     // Main combinations with psi_sub; then per action psi_dom, no other
     // variable action unfavourable.
     EXPECT_EQ(Kept(), (std::vector<std::string>{
@@ -318,6 +322,7 @@ TEST_F(LkomGenerate, Din18800RunsMainCombinationsAndOnePassPerSelectedAction) {
     Structure({G, q, q}, {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}, {3, 2, 0, 3, 0}});
     Rule(DIN18800, 1, 0);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(Kept(), (std::vector<std::string>{"1:1", "1:1.35", "1:1 2:1.5", "1:1.35 2:1.5",
                                                 "1:1 3:1.5", "1:1.35 3:1.5"}));
 }
@@ -330,6 +335,7 @@ TEST_F(LkomGenerate, Din18800PanesOfTheLeadingActionActUniformly) {
     Structure({G, q, q}, {{1, 0, 0, 3, 1}, {2, 1, 0, 3, 1}, {3, 2, 0, 3, 0}});
     Rule(DIN18800, 1, 0);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(Kept(), (std::vector<std::string>{"1:1", "1:1.35 2:1.5", "1:1.35", "1:1 3:1.5",
                                                 "1:1.35 3:1.5"}));
 }
@@ -407,6 +413,7 @@ TEST_F(LkomGenerate, ImperfectionsTakePartByTheSwitchesInCalculationMode2) {
         Lkom_Imperfection_Signs = c.signs;
         Nchw_Imperfection_Table.rows[0].state_setting = c.fixed;
         Do_Generate_Lkoms();
+        Lkom_Make_Generated_List();
         EXPECT_EQ(Kept(), c.expected);
         EXPECT_EQ(Lkom_Allow_No_Imperfection, c.allow_none);  // restored after the run
     }
@@ -472,6 +479,7 @@ TEST_F(LkomGenerate, Eurocode610MatchesTheBruteForce) {
         Structure(actions, loadcases);
         Rule(EC, leading_unfavourable);
         Do_Generate_Lkoms();
+        Lkom_Make_Generated_List();
         const std::vector<std::string> kept = Kept();
         const std::set<std::string> kept_set(kept.begin(), kept.end());
         EXPECT_EQ(kept_set.size(), kept.size()) << "a duplicate was kept";
@@ -531,16 +539,60 @@ protected:
 TEST_F(LkomGenerateSix, KeptCollectivesFollowTheWalkOrder) {
     Six();
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(Kept(), Six_Golden);
     EXPECT_EQ(Leading_Values(), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2}));
     EXPECT_EQ(Lkom_Combinations_Examined, 2 * 64);
     EXPECT_EQ(Lkom_Tree_In_Use, 1);
 }
 
+// The run keeps its collectives compactly; the list is made when asked
+// for, the block writer's stream reads them without it; a list that memory
+// could not be found for is reported.
+TEST_F(LkomGenerateSix, CollectivesAreHeldCompactlyUntilTheListIsAskedFor) {
+    Six();
+    Do_Generate_Lkoms();
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
+    EXPECT_EQ(Lkom_Generated_Count(), static_cast<int>(Six_Golden.size()));
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_count, static_cast<int>(Six_Golden.size()));
+    std::vector<std::string> streamed;
+    EXPECT_EQ(Lkom_Each_Generated(
+                  [](void* context, const Nchw_Lkom* l) {
+                      static_cast<std::vector<std::string>*>(context)->push_back(Text(l));
+                      return 0;
+                  },
+                  &streamed),
+              static_cast<int>(Six_Golden.size()));
+    EXPECT_EQ(streamed, Six_Golden);
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
+    // A reader that stops after the second collective.
+    int calls = 0;
+    EXPECT_EQ(Lkom_Each_Generated([](void* context, const Nchw_Lkom*) -> int { return ++*static_cast<int*>(context) == 2; },
+                                  &calls),
+              2);
+    EXPECT_EQ(Lkom_Make_Generated_List(), 1);
+    EXPECT_EQ(Kept(), Six_Golden);
+    EXPECT_EQ(Lkom_Generated_Count(), static_cast<int>(Six_Golden.size()));
+    EXPECT_EQ(Lkom_Make_Generated_List(), 1);  // made once
+    EXPECT_EQ(Kept(), Six_Golden);
+
+    // No record can be had: the failure is reported and the count says
+    // what the list holds.
+    Six();
+    Do_Generate_Lkoms();
+    Nchw_Fail_Next_Allocations(1);
+    EXPECT_EQ(Lkom_Make_Generated_List(), 0);
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
+    EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 0);
+    EXPECT_EQ(Lkom_Generated_Count(), 0);
+    Nchw_Fail_Next_Allocations(0);
+}
+
 TEST_F(LkomGenerateSix, WithoutATreeTheLinearSearchKeepsTheSameList) {
     Six();
     Nchw_Fail_Next_Allocations(1);  // the tree record
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(Lkom_Tree_In_Use, 0);
     EXPECT_EQ(Kept(), Six_Golden);
 }
@@ -549,6 +601,7 @@ TEST_F(LkomGenerateSix, TheLimitKeepsOneMoreAndTheRuleRecordsItNegated) {
     Six();
     Lkom_Set_Generation_Limits(0, 3, 2000, 100);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 4);
     EXPECT_EQ(Kept(), std::vector<std::string>(Six_Golden.begin(), Six_Golden.begin() + 4));
     Nchw_Genrule* rule = Lkom_Store_Genrule_Settings(check, nullptr);
@@ -560,6 +613,7 @@ TEST_F(LkomGenerateSix, LeadingFlagsAreOneAfterARunOrKeptWhenAsked) {
     Six();
     Nchw_Action_Table.rows[1].selected = 0;  // only Q2 leads
     Lkom_Generate_Keeping_Leading_Flags();
+    Lkom_Make_Generated_List();
     // G alone first (every variable load case favourable), then Q2 leading.
     std::vector<std::string> q2 = {Six_Golden[0]};
     q2.insert(q2.end(), Six_Golden.begin() + 11, Six_Golden.end());
@@ -568,6 +622,7 @@ TEST_F(LkomGenerateSix, LeadingFlagsAreOneAfterARunOrKeptWhenAsked) {
     EXPECT_EQ(Nchw_Action_Table.rows[1].selected, 0);
     EXPECT_EQ(Nchw_Action_Table.rows[2].selected, 1);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     for (int a = 0; a < 3; ++a) EXPECT_EQ(Nchw_Action_Table.rows[a].selected, 1);
 }
 
@@ -578,6 +633,7 @@ TEST_F(LkomGenerate, LeadingFlagsOfMoreThan128ActionsAreKept) {
     for (int a = 0; a < 130; ++a) Nchw_Action_Table.rows[a].selected = a % 3 == 0;
     Rule(EC);
     Lkom_Generate_Keeping_Leading_Flags();
+    Lkom_Make_Generated_List();
     for (int a = 0; a < 130; ++a) EXPECT_EQ(Nchw_Action_Table.rows[a].selected, a % 3 == 0) << a;
     // Action 130 leads (selected), its load case unfavourable.
     EXPECT_EQ(Kept(), std::vector<std::string>{"1:1.5"});
@@ -592,6 +648,7 @@ TEST_F(LkomGenerate, ALoadcaseOfAnUnchosenAlternativeNeverEntersACandidate) {
               {{-1, 1}, {0, 0}, {0, 0}});
     Rule(CHARACTERISTIC);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(Kept(), (std::vector<std::string>{"1:1", "1:1.35", "2:1", "2:1.35"}));
 }
 
@@ -599,9 +656,11 @@ TEST_F(LkomGenerate, WithoutAnyCheckNothingIsGenerated) {
     Structure({{2, 1.0, 1.0, 1.35, 1.0}}, {{1, 0, 0, 3, 0}});
     Rule(CHARACTERISTIC);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     ASSERT_EQ(N_GENERATED_LKOMS_EXIST, 2);
     Nchw_Free_All_Checks();
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 0);
     EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
     EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 0);
@@ -614,6 +673,7 @@ TEST_F(LkomGenerate, AFailedCandidateEndsTheRunWithOneMoreThanKept) {
     // The tree, then the first collective record fail.
     Nchw_Fail_Next_Allocations(2);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 1);
     EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 0);
 }
@@ -640,6 +700,7 @@ int Cancel_At(void*, std::int64_t) { return ++polls >= cancel_after_polls; }
 TEST_F(LkomGenerateCancel, ACancelKeepsThePrefixOfTheFullRun) {
     Fifteen();
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     const std::vector<std::string> full = Kept();
     ASSERT_EQ(full.size(), 32768u);  // G alone included
     for (int after : {1, 2}) {
@@ -650,6 +711,7 @@ TEST_F(LkomGenerateCancel, ACancelKeepsThePrefixOfTheFullRun) {
         const Lkom_Generation_Observer cancelling = {nullptr, nullptr, nullptr, nullptr, Cancel_At, nullptr};
         Lkom_Set_Generation_Observer(&cancelling);
         Do_Generate_Lkoms();
+        Lkom_Make_Generated_List();
         Lkom_Set_Generation_Observer(&Quiet);
         // The polled combination itself is not examined: the first 4095
         // are all kept (G alone too), and of the next 4096 all but the
@@ -676,6 +738,7 @@ TEST_F(LkomGenerate, TheObserverHearsOfEveryFullMillion) {
     const Lkom_Generation_Observer counting = {nullptr, nullptr, nullptr, Note_Millions, nullptr, nullptr};
     Lkom_Set_Generation_Observer(&counting);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(Lkom_Combinations_Examined, 1 << 21);
     EXPECT_EQ(Kept(), (std::vector<std::string>{"1:1", "1:1.35", "1:1 2:1.5", "1:1.35 2:1.5"}));
     EXPECT_EQ(millions_seen, (std::vector<std::pair<long long, int>>{{1, 4}, {2, 4}}));
@@ -702,6 +765,7 @@ TEST_F(LkomGenerateScreen, EscOfTheEventScriptEndsTheRunOtherKeysAreIgnored) {
     Fifteen();
     ASSERT_EQ(Wt_Load_Event_Script_Text("key a\nkey Esc\nwait 10000\n", "abbrechen"), 0);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(Lkom_Combinations_Examined, 2 * LKOM_POLL_INTERVAL);
     EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 4095 + 4096);
     EXPECT_EQ(Lkom_Generated_Holder.lkom_count, 4095 + 4096);
@@ -714,6 +778,7 @@ TEST_F(LkomGenerateScreen, TheProgressObserverDrawsAndClosesItsBar) {
     Lkom_Progress_X = 20;
     Lkom_Progress_Y = 40;
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     Lkom_Progress_X = -1;
     Lkom_Progress_Y = 0;
     EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 3000 + 1);  // the limit ends it
@@ -730,9 +795,7 @@ TEST_F(LkomGenerateScreen, TheProgressObserverDrawsAndClosesItsBar) {
 // ---- The compact index against the reference --------------------------------------------
 
 // Everything a kept collective carries, as text.
-std::vector<std::string> Kept_Whole() {
-    std::vector<std::string> out;
-    for (const Nchw_Lkom* l = Lkom_Generated_Holder.lkom_head; l; l = l->next) {
+std::string Whole(const Nchw_Lkom* l) {
         char head[200];
         std::snprintf(head, sizeof head, "%s|%d|%d %d|%d %d|%d %d|%d %d|%d %d|%d|", l->name, l->number, l->rule[0],
                       l->rule[1], l->leading[0], l->leading[1], l->check_kind[0], l->check_kind[1],
@@ -746,8 +809,24 @@ std::vector<std::string> Kept_Whole() {
                           l->entries[i].total);
             s += part;
         }
-        out.push_back(s);
-    }
+        return s;
+}
+
+std::vector<std::string> Kept_Whole() {
+    std::vector<std::string> out;
+    for (const Nchw_Lkom* l = Lkom_Generated_Holder.lkom_head; l; l = l->next) out.push_back(Whole(l));
+    return out;
+}
+
+// The collectives as the block writer reads them, one by one.
+std::vector<std::string> Streamed_Whole() {
+    std::vector<std::string> out;
+    Lkom_Each_Generated(
+        [](void* context, const Nchw_Lkom* l) {
+            static_cast<std::vector<std::string>*>(context)->push_back(Whole(l));
+            return 0;
+        },
+        &out);
     return out;
 }
 
@@ -815,10 +894,18 @@ TEST_F(LkomGenerate, TheCompactIndexKeepsWhatTheReferenceKept) {
             Lkom_Allow_Several_Imperfections = 1;
             Lkom_Imperfection_Signs = 1;
             Lkom_Set_Generation_Limits(0, c.maximum, 2000, 100);
-            if (run == 0)
+            std::vector<std::string> streamed;
+            if (run == 0) {
                 lkom_reference::Do_Generate_Lkoms();
-            else
+            } else {
                 Do_Generate_Lkoms();
+                EXPECT_EQ(Lkom_Generated_Count(), Lkom_Generated_Holder.lkom_count);
+                streamed = Streamed_Whole();
+                Lkom_Make_Generated_List();
+                EXPECT_EQ(streamed, Kept_Whole());
+                // Once the list is made, the stream reads the list.
+                EXPECT_EQ(Streamed_Whole(), streamed);
+            }
             runs[run] = Kept_Whole();
             generated[run] = N_GENERATED_LKOMS_EXIST;
             examined[run] = Lkom_Combinations_Examined;
@@ -839,6 +926,7 @@ TEST_F(LkomGenerateSix, TheExpectedCombinationsAreThoseTheRunExamines) {
     Six();
     EXPECT_EQ(Lkom_Expected_Combinations(), 2.0 * 64.0);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(Lkom_Combinations_Examined, 2 * 64);
     EXPECT_EQ(Kept(), Six_Golden);  // counting first changes nothing
     Six();
@@ -878,6 +966,7 @@ TEST_F(LkomGenerateScreen, TheProgressAgainstTheTotalEndsWithTheBarClosed) {
     Lkom_Progress_Total = Lkom_Expected_Combinations();
     EXPECT_EQ(Lkom_Progress_Total, 32768.0);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     Lkom_Progress_Total = 0;
     Lkom_Progress_X = -1;
     Lkom_Progress_Y = 0;

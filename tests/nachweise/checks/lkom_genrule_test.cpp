@@ -580,6 +580,7 @@ TEST_F(GenruleState, TheStandardRuleRegeneratesWhatItsFirstRunStored) {
     Lkom_Prepare_Item_Arrays();
     Lkom_Load_Genrule_Factors(rule);
     Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
     const std::vector<std::string> first = collectives();
     Lkom_Store_Genrule_Settings(check, rule);
     Lkom_Reset_Generated_Holder();
@@ -591,6 +592,7 @@ TEST_F(GenruleState, TheStandardRuleRegeneratesWhatItsFirstRunStored) {
     Lkom_Prepare_Item_Arrays();
     Lkom_Load_Genrule_Factors(rule);
     Lkom_Generate_Keeping_Leading_Flags();
+    Lkom_Make_Generated_List();
     EXPECT_EQ(collectives(), first);
     Lkom_Store_Genrule_Settings(check, rule);
     Lkom_Reset_Generated_Holder();

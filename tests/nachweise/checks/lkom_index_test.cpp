@@ -72,4 +72,61 @@ TEST(LkomIndex, LongSequencesSpanningSeveralChunksAreFoundAgain) {
     Lkom_Index_Free();
 }
 
+// Sequences kept by the caller: the index holds references and asks the
+// caller whether an entry of an equal hash is the sequence looked for. A
+// hash shared by different sequences (the worst hash) still tells them
+// apart; a reserved table and growth keep every reference.
+std::vector<std::vector<std::uint16_t>> Kept_Outside;
+const std::vector<std::uint16_t>* Looked_For = nullptr;
+
+int Same_Outside(void*, std::uint32_t ref) {
+    return ref < Kept_Outside.size() && Kept_Outside[ref] == *Looked_For ? 1 : 0;
+}
+
+// 1 new (then added), 0 known.
+int Find_Or_Add(const std::vector<std::uint16_t>& units, std::uint64_t hash) {
+    Looked_For = &units;
+    const int r = Lkom_Index_Find(hash, Same_Outside, nullptr);
+    if (r != 0) return r == 1 ? 0 : -1;
+    Kept_Outside.push_back(units);
+    Lkom_Index_Add(static_cast<std::uint32_t>(Kept_Outside.size() - 1));
+    return 1;
+}
+
+TEST(LkomIndex, ReferencesToSequencesKeptOutsideAreFound) {
+    for (const bool reserve : {false, true}) {
+        SCOPED_TRACE(reserve);
+        Lkom_Index_Clear();
+        Kept_Outside.clear();
+        if (reserve) {
+            EXPECT_TRUE(Lkom_Index_Reserve(5000));
+        }
+        struct Step {
+            std::vector<std::uint16_t> units;
+            std::uint64_t hash;
+            int result;
+        };
+        const Step steps[] = {
+            {{1, 2, 3}, 42, 1}, {{1, 2, 3}, 42, 0}, {{3, 2, 1}, 42, 1},  // one hash, two sequences
+            {{3, 2, 1}, 42, 0}, {{1, 2}, 42, 1},    {{1, 2, 3}, 42, 0}, {{9}, 7, 1}, {{9}, 7, 0},
+        };
+        for (const Step& s : steps) EXPECT_EQ(Find_Or_Add(s.units, s.hash), s.result);
+        EXPECT_EQ(Lkom_Index_Count(), 4);
+        // An add without a find before it changes nothing.
+        Lkom_Index_Add(99);
+        EXPECT_EQ(Lkom_Index_Count(), 4);
+        // Many more, the table growing (or not) on the way; all found again.
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 20000; ++i) {
+                const std::uint64_t hash = 1000003ull * static_cast<std::uint64_t>(i);
+                ASSERT_EQ(Find_Or_Add({static_cast<std::uint16_t>(i), 0xFFFE}, hash), round == 0 ? 1 : 0);
+            }
+        }
+        EXPECT_EQ(Lkom_Index_Count(), 20004);
+    }
+    EXPECT_EQ(Lkom_Index_Find(1, nullptr, nullptr), -1);
+    Lkom_Index_Free();
+    Kept_Outside.clear();
+}
+
 }  // namespace
