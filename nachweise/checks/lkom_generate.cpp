@@ -811,12 +811,11 @@ int Store_Combination() {
     return 1;
 }
 
-// The compact index's test of the current combination: 1 new (indexed,
-// to be built), 0 empty or known, -1 the index could not take it (the run
+// The compact index's test of the current combination (its units made by
+// Combination_Units before): 1 new (indexed, to be built), 0 empty or known, -1 the index could not take it (the run
 // goes on with the holder's list, which holds every kept collective).
 int Index_Combination() {
-    const int units = Combination_Units();
-    Run.key_count = units;
+    const int units = Run.key_count;
     if (units == 0) return 0;
     const int r = Run.compact ? Store_Combination() : Lkom_Index_Insert_Hashed(Run.key.data(), units, Run.key_hash);
     if (r < 0) {
@@ -859,6 +858,12 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
         if (count && !Count_And_Poll()) {
             Run.stop = true;
             return;
+        }
+        // The units first, so that the index's memory for them is on its way
+        // while the admission tests run.
+        if (Run.indexed) {
+            Run.key_count = Combination_Units();
+            if (Run.key_count > 0) Lkom_Index_Prefetch(Run.key_hash);
         }
         if (!Admitted(tests)) continue;
         // With the index only a new collective is built: an empty or known

@@ -166,10 +166,16 @@ void Lkom_Index_Add(std::uint32_t ref) {
     ++Index.count;
 }
 
+void Lkom_Index_Prefetch(std::uint64_t hash) {
+    if (!Index.slots) return;
+    const auto h = static_cast<std::uint32_t>(hash ^ hash >> 32);
+    __builtin_prefetch(&Index.slots[h & (Index.slot_count - 1)]);
+}
+
 bool Lkom_Index_Reserve(int expected) {
     if (expected <= 0) return true;
     std::size_t size = Index.slot_count ? Index.slot_count : 1024;
-    while (size < 2 * static_cast<std::size_t>(expected) + 2) size *= 2;
+    while (size < 2 * static_cast<std::size_t>(expected)) size *= 2;
     return size == Index.slot_count || Grow_To(size);
 }
 

@@ -34,6 +34,10 @@ int Lkom_Index_Insert_Hashed(const std::uint16_t* units, int count, std::uint64_
 int Lkom_Index_Find(std::uint64_t hash, int (*same)(void* context, std::uint32_t ref), void* context);
 void Lkom_Index_Add(std::uint32_t ref);
 
+// Tells the processor that a search for `hash` follows soon (a hint that
+// lets the table's memory come while other work is done).
+void Lkom_Index_Prefetch(std::uint64_t hash);
+
 // Makes room for `expected` sequences in all (a hint: more still fit), so
 // that the table need not grow on the way there; false when memory runs out
 // (the index is unchanged and still usable).
