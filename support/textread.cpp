@@ -46,10 +46,19 @@ int Text_Read_Line(Text_Reader& r) {
         return -1;
     }
     ++r.line_no;
+    const bool limited = r.line_max > 0;
     while (c != EOF && c != '\n') {
-        // One byte of room for the CR of a CR LF end.
-        if (r.line_max && r.line.size() > r.line_max) return Too_Long(r);
+        if (limited && r.line.size() >= r.line_max) {
+            // One byte of room for the CR of a CR LF end.
+            if (r.long_line == TEXT_LONG_FAULT && r.line.size() > r.line_max) return Too_Long(r);
+            if (r.long_line == TEXT_LONG_CUT) {
+                c = std::getc(r.file);
+                continue;
+            }
+        }
         r.line.push_back(static_cast<char>(c));
+        // A full piece ends here; the next byte stays for the next piece.
+        if (limited && r.long_line == TEXT_LONG_SPLIT && r.line.size() == r.line_max) return 1;
         c = std::getc(r.file);
     }
     if (c == EOF && std::ferror(r.file)) {
@@ -57,7 +66,7 @@ int Text_Read_Line(Text_Reader& r) {
         return -1;
     }
     if (!r.line.empty() && r.line.back() == '\r') r.line.pop_back();
-    if (r.line_max && r.line.size() > r.line_max) return Too_Long(r);
+    if (limited && r.long_line == TEXT_LONG_FAULT && r.line.size() > r.line_max) return Too_Long(r);
     return 1;
 }
 
