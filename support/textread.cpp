@@ -13,6 +13,15 @@ bool Text_Open(Text_Reader& r, const std::string& path) {
     return r.file != nullptr;
 }
 
+bool Text_Open_Bytes(Text_Reader& r, const char* data, std::size_t size, const std::string& name) {
+    static char none = '\0';
+    r.path = name;
+    // A stream opened for reading never writes to its buffer.
+    r.file = fmemopen(data && size ? const_cast<char*>(data) : &none, data ? size : 0, "rb");
+    if (!r.file) Text_Fault(r, 0, "Kein Speicher, um " + name + " zu lesen");
+    return r.file != nullptr;
+}
+
 void Text_Close(Text_Reader& r) {
     if (r.file) std::fclose(r.file);
     r.file = nullptr;

@@ -34,6 +34,11 @@ struct Text_Reader {
 // false with the fault set (line 0) when it cannot be opened.
 bool Text_Open(Text_Reader& r, const std::string& path);
 
+// Opens size bytes from data, which stay unchanged while they are read, as
+// the reader's file, named name; false with the fault set (line 0) when no
+// memory is left for it.
+bool Text_Open_Bytes(Text_Reader& r, const char* data, std::size_t size, const std::string& name);
+
 // Closes the reader's file (when open); the fault stays.
 void Text_Close(Text_Reader& r);
 

@@ -76,6 +76,25 @@ TEST(Text_Reader, OnlyTheFirstFaultCountsAndStopsTheReading) {
     EXPECT_EQ(f.r.line_no, 2);
 }
 
+TEST(Text_Reader, BytesInMemoryReadAsAFile) {
+    const std::string bytes("a\0b\r\nc", 6);
+    Text_Reader r;
+    ASSERT_TRUE(Text_Open_Bytes(r, bytes.data(), bytes.size(), "Puffer"));
+    ASSERT_EQ(Text_Read_Line(r), 1);
+    EXPECT_EQ(r.line, std::string("a\0b", 3));
+    ASSERT_EQ(Text_Read_Line(r), 1);
+    EXPECT_EQ(r.line, "c");
+    EXPECT_EQ(Text_Read_Line(r), 0);
+    Text_Close(r);
+    for (const char* none : {static_cast<const char*>(nullptr), ""}) {
+        Text_Reader e;
+        ASSERT_TRUE(Text_Open_Bytes(e, none, 0, "leer"));
+        EXPECT_EQ(Text_Read_Line(e), 0);
+        EXPECT_EQ(e.line_no, 0);
+        Text_Close(e);
+    }
+}
+
 TEST(Text_Reader, AFileThatCannotBeOpenedIsAFaultOfTheWholeFile) {
     Text_Reader r;
     EXPECT_FALSE(Text_Open(r, "/nonexistent/katalog.dat"));
