@@ -47,6 +47,7 @@ int Too_Long(Text_Reader& r) {
 
 int Text_Read_Line(Text_Reader& r) {
     r.line.clear();
+    r.line_ended = false;
     if (r.failed || !r.file) return -1;
     int c = std::getc(r.file);
     if (c == EOF) {
@@ -74,6 +75,7 @@ int Text_Read_Line(Text_Reader& r) {
         Text_Fault(r, r.line_no, "Lesefehler");
         return -1;
     }
+    r.line_ended = c == '\n';
     if (!r.line.empty() && r.line.back() == '\r') r.line.pop_back();
     if (limited && r.long_line == TEXT_LONG_FAULT && r.line.size() > r.line_max) return Too_Long(r);
     return 1;

@@ -25,6 +25,8 @@ struct Text_Reader {
     Text_Long_Line long_line = TEXT_LONG_FAULT;
     int line_no = 0;           // number of the line last read, comments counted
     std::string line;          // its text without the line end
+    bool line_ended = false;   // that line was ended by its LF (not by the end of the
+                               // file or a split)
     std::string fault;         // reason of the first fault
     int fault_line = 0;        // its line (0: the file as a whole)
     bool failed = false;       // a fault was recorded; nothing more is read

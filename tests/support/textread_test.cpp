@@ -82,8 +82,10 @@ TEST(Text_Reader, BytesInMemoryReadAsAFile) {
     ASSERT_TRUE(Text_Open_Bytes(r, bytes.data(), bytes.size(), "Puffer"));
     ASSERT_EQ(Text_Read_Line(r), 1);
     EXPECT_EQ(r.line, std::string("a\0b", 3));
+    EXPECT_TRUE(r.line_ended);
     ASSERT_EQ(Text_Read_Line(r), 1);
     EXPECT_EQ(r.line, "c");
+    EXPECT_FALSE(r.line_ended);  // the file ended it
     EXPECT_EQ(Text_Read_Line(r), 0);
     Text_Close(r);
     for (const char* none : {static_cast<const char*>(nullptr), ""}) {
