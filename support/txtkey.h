@@ -43,8 +43,9 @@ char* Txb_Free(char* text);
 
 // Rewinds the file and looks for the first line that begins with the keyword.
 // 1 when found (the file then stands at the start of the next line; an
-// integer right after the keyword is stored in *number when asked for), 0
-// when the file ends first.
+// integer right after the keyword, within the line's first 510 bytes, is
+// stored in *number when asked for), 0 when the file ends first. LF and
+// CR LF end lines; a zero byte ends the text of its line, not the line.
 int Txt_Find_Keyword_Line(const char* keyword, FILE* file, int* number);
 
 // Skips tabs, blanks and line ends; -1 when the next byte is not « (that
@@ -62,9 +63,10 @@ int Txt_Print_Guillemets(FILE* file, const char* text);
 // or EOF.
 int Txt_Skip_Blanks(FILE* file);
 
-// One line without its line end into the buffer; the rest of a line longer
-// than size - 1 bytes is skipped. NULL for NULL arguments, size < 1 or the
-// end of the file.
+// One line without its line end (LF or CR LF) into the buffer; the rest of
+// a line longer than size - 1 bytes is skipped, and a zero byte ends the
+// text but not the line. NULL for NULL arguments, size < 1 or the end of
+// the file.
 char* Txt_Read_Line(char* buffer, int size, FILE* file);
 
 // Read one line and scan up to n numbers separated by white space ("%lf",

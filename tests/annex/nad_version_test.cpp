@@ -78,6 +78,33 @@ TEST_F(Version_Files, FirstLineWithPatches) {
     }
 }
 
+TEST_F(Version_Files, LineEndsBlankLinesAndTheCutAtTheLimit) {
+    const struct {
+        const char* name;
+        std::string content;
+        std::string expected;
+    } cases[] = {
+        {"blank lines patch nothing", "Version 2.31\n\n\r\n\nx <47", "Version 2.47"},
+        {"a lone CR is part of the line", "Version 2.31\n<4\r7\n", "Version 2.4\r"},
+        {"a CR at the end of the file is a line end", "Version 2.31\r", "Version 2.31"},
+        {"a zero byte ends the text", std::string("Ver\0sion\n", 9), "Ver"},
+        {"a CR LF after 254 bytes is the line end", std::string(254, 'a') + "\r\n<47\n",
+         std::string(252, 'a') + "47"},
+        {"a CR as 256th byte is cut off", std::string(255, 'a') + "\r\n", std::string(255, 'a')},
+        {"a CR as 255th byte inside a longer line is dropped", std::string(254, 'a') + "\rbcd\n",
+         std::string(254, 'a')},
+        {"a patch behind the cut of a later line is lost", "Version 2.31\n" + std::string(260, 'x') + "<47\n",
+         "Version 2.31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("VERSION", c.content);
+        const char* text = Read_Version_File("Prog");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(std::string(text), c.expected);
+    }
+}
+
 TEST_F(Version_Files, NamesFoundWithoutCaseAndMissingFiles) {
     Write("version", "Version 1.0\n");
     const char* text = Read_Version_File("PROG");

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/cp437.h"
 
@@ -240,6 +241,69 @@ TEST(KeywordLine, FoundFromTheStartWithItsNumber) {
     char line[32];
     EXPECT_STREQ(Txt_Read_Line(line, sizeof line, f), "NAECHSTE");
     std::fclose(f);
+}
+
+// Lines on edge input: LF and CR LF, a CR kept only inside a line, a last
+// line without its end, blank lines, the cut of an over-long line with the
+// rest of it skipped, and a zero byte, which ends the text but not the line.
+TEST(TextLines, EdgeInputLineByLine) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        int size;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"LF, CR LF and no end", "a\r\n\nb\rc\nd", 16, {"a", "", "b\rc", "d"}},
+        {"a CR at the end of the file", "a\r", 16, {"a"}},
+        {"a line of size - 1 bytes", "12345\n6", 6, {"12345", "6"}},
+        {"a longer line is cut and its rest skipped", "1234567\r\n8", 6, {"12345", "8"}},
+        {"a CR as the last kept byte is dropped", "1234\r67\n8\n", 6, {"1234", "8"}},
+        {"a CR LF just beyond the kept bytes", "12345\r\n8", 6, {"12345", "8"}},
+        {"a zero byte ends the text, not the line", std::string("ab\0cd\nnext\n", 11), 16, {"ab", "next"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE* f = Open_Bytes(c.bytes);
+        std::vector<std::string> lines;
+        char line[64];
+        while (Txt_Read_Line(line, c.size, f)) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines);
+        std::fclose(f);
+    }
+}
+
+TEST(KeywordLine, EdgeInput) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* keyword;
+        int found;
+        int number;
+        std::string rest;  // what the file holds after the keyword line
+    } cases[] = {
+        {"CR LF", "X\r\nKEY 5\r\nnext\r\n", "KEY", 1, 5, "next\r\n"},
+        {"the last line without its end", "X\nKEY 5", "KEY", 1, 5, ""},
+        {"the keyword alone", "KEY\r\nnext", "KEY", 1, -1, "next"},
+        {"blank lines before", "\n\r\n\nKEY 5\n", "KEY", 1, 5, ""},
+        {"a keyword line of 510 bytes", "KEY 5" + std::string(505, ' ') + "\nnext\n", "KEY", 1, 5, "next\n"},
+        {"a keyword line of 700 bytes", "KEY 5" + std::string(695, ' ') + "\nnext\n", "KEY", 1, 5, "next\n"},
+        {"a keyword 510 bytes into a line", std::string(510, ' ') + "KEY 5\nnext\n", "KEY", 0, -1, ""},
+        {"a number cut at byte 510", "KEY " + std::string(505, ' ') + "12\nnext\n", "KEY", 1, 1, "next\n"},
+        {"a lone CR starts no line", "X\rKEY 5\n", "KEY", 0, -1, ""},
+        {"a zero byte ends the text, not the line", std::string("X\0\nKEY 5\nnext\n", 14), "KEY", 1, 5, "next\n"},
+        {"a zero byte after the keyword", std::string("KEY\0 5\nnext\n", 12), "KEY", 1, -1, "next\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE* f = Open_Bytes(c.bytes);
+        int number = -1;
+        EXPECT_EQ(Txt_Find_Keyword_Line(c.keyword, f, &number), c.found);
+        EXPECT_EQ(number, c.number);
+        if (c.found) {
+            EXPECT_EQ(Rest(f), c.rest);
+        }
+        std::fclose(f);
+    }
 }
 
 TEST(NumberRows, IntRowReadsHexAndOctal) {
