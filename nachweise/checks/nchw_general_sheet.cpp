@@ -42,7 +42,9 @@ const char* const SECTION_TITLE[SEC_COUNT] = {
     "Tragfähigkeitsnachweise nach Eurocode"_cp, "Höhe über NN:"_cp, "Holzbau", "DIN 18800 (Stahlbau):",
     "DIN 1045-1 (Stahlbeton):", "DIN 1052:2008 (Holzbau)", "DIN 1055-100"};
 
-// Open flags for the run of the program; the pending section click.
+// Open flags for the run of the program (as after start-up); the pending
+// section click.
+constexpr int SECTION_OPEN_AT_START[SEC_COUNT] = {1, 1, 1, 0, 0, 0, 0};
 int Section_Open[SEC_COUNT] = {1, 1, 1, 0, 0, 0, 0};
 int Pending_Toggle = -1;
 
@@ -432,4 +434,10 @@ void Nchw_General_Settings_Sheet() {
         Nchw_Show_Extr_Page(Nchw_Current_Extr);
     else if (Nchw_Current_Check)
         Nchw_Draw_Check_Type_Info();
+}
+
+void Nchw_General_Settings_Forget() {
+    for (int sec = 0; sec < SEC_COUNT; ++sec) Section_Open[sec] = SECTION_OPEN_AT_START[sec];
+    Pending_Toggle = -1;
+    Centre_Known = false;
 }

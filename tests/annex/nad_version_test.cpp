@@ -10,6 +10,9 @@
 #include <random>
 #include <string>
 
+#include "kit/environment.h"
+#include "kit/files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,33 +20,13 @@ namespace fs = std::filesystem;
 // A temporary EXEC directory with a program directory "Prog".
 class Version_Files : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("EXEC");
-        had_exec_ = old != nullptr;
-        if (old) old_exec_ = old;
-        char pattern[] = "/tmp/wt_version_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        fs::create_directories(root_ / "Prog");
-        setenv("EXEC", root_.c_str(), 1);
-    }
-    void TearDown() override {
-        if (had_exec_) setenv("EXEC", old_exec_.c_str(), 1);
-        else unsetenv("EXEC");
-        fs::remove_all(root_);
-    }
-    void Write(const std::string& name, const std::string& bytes) {
-        FILE* f = std::fopen((root_ / "Prog" / name).c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+    void SetUp() override { fs::create_directories(root_ / "Prog"); }
+    void Write(const std::string& name, const std::string& bytes) const {
+        Kit_Write_File((root_ / "Prog" / name).string(), bytes);
     }
 
-    fs::path root_;
-
-private:
-    bool had_exec_ = false;
-    std::string old_exec_;
+    const Kit_Env_Dir exec_{"EXEC"};
+    const fs::path root_ = exec_.Path();
 };
 
 struct Version_Case {

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/environment.h"
 #include "kit/files.h"
 #include "platform/curob.h"
 #include "platform/presenter.h"
@@ -55,30 +56,19 @@ std::string Record(const std::string& kind, const std::string& name, unsigned lo
 class PscStore : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/psc_store_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        setenv("ZOZU", dir.c_str(), 1);
         Set_CurOb_Programstring("WANDTAFEL");
-        store = dir + "/WANDTAFEL.PSC";
         write_calls = 0;
         write_fails = false;
         Psc_Set_Caller(&body, Read_Body, Write_Body);
         Wt_Load_Event_Script_Text("", "leer");
-    }
-    void TearDown() override {
-        std::string cmd_dir = dir;
-        unlink(store.c_str());
-        unlink((store.substr(0, store.size() - 1) + "~").c_str());
-        rmdir((store.substr(0, store.size() - 1) + "~").c_str());
-        rmdir(cmd_dir.c_str());
     }
     int Find(const char* name) {
         for (int i = 0; i < Psc_Count(); ++i)
             if (std::strcmp(Psc_Entry(i)->name, name) == 0) return i;
         return -1;
     }
-    std::string dir, store;
+    const Kit_Env_Dir zozu{"ZOZU"};
+    const std::string dir = zozu.Path(), store = zozu.File("WANDTAFEL.PSC");
     Body body;
 };
 

@@ -11,33 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "platform/cp437.h"
 
 namespace {
 
 // A read-only stream over the bytes (closed by the caller).
-FILE* Open_Bytes(const std::string& bytes) {
-    FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::string All_Bytes(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-    return s;
-}
-
-std::string Rest(FILE* f) {
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-    return s;
-}
-
 const std::string OPEN = "\xAE", CLOSE = "\xAF";
 
 TEST(TextBlock, WritesPiecesOfAtMostHundredBytes) {
@@ -51,12 +30,12 @@ TEST(TextBlock, WritesPiecesOfAtMostHundredBytes) {
     for (const auto& c : cases) {
         FILE* f = std::tmpfile();
         EXPECT_GT(Txb_Write(f, c.text.c_str()), 0);
-        EXPECT_EQ(All_Bytes(f), c.file) << c.text.size();
+        EXPECT_EQ(Kit_Stream_Bytes(f), c.file) << c.text.size();
         std::fclose(f);
     }
     FILE* f = std::tmpfile();
     Txb_Write(f, nullptr);
-    EXPECT_EQ(All_Bytes(f), "TXB0\n");
+    EXPECT_EQ(Kit_Stream_Bytes(f), "TXB0\n");
     std::fclose(f);
     EXPECT_LT(Txb_Write(nullptr, "a"), 0);
 }
@@ -79,7 +58,7 @@ TEST(TextBlock, RoundTripsTextsOfAnyLength) {
         EXPECT_EQ(Txb_Size(got), static_cast<int>(text.size()) + 1);
         Txb_Free(got);
         // The reader stops right behind the last piece's ».
-        EXPECT_EQ(Rest(f), "\nNEXT 1\n");
+        EXPECT_EQ(Kit_Stream_Rest(f), "\nNEXT 1\n");
         std::fclose(f);
     }
 }
@@ -94,7 +73,7 @@ TEST(TextBlock, ClosingGuillemetInsideTheTextDoesNotBreakTheFile) {
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(std::string(got), "Zitat \"so\" Ende");
     Txb_Free(got);
-    EXPECT_EQ(Rest(f), "\nAFTER\n");
+    EXPECT_EQ(Kit_Stream_Rest(f), "\nAFTER\n");
     std::fclose(f);
 }
 
@@ -115,7 +94,7 @@ TEST(TextBlock, BadBlocksGiveNullOrWhatWasRead) {
         {"blanks and CR LF", " \r\n TXB4\r\n" + OPEN + "ab\x01" "c" + CLOSE + "\r\n", "ab\nc"},
     };
     for (const auto& c : cases) {
-        FILE* f = Open_Bytes(c.file);
+        FILE* f = Kit_Stream_Of(c.file);
         char* got = Txb_Read(f);
         if (!c.want) {
             EXPECT_EQ(got, nullptr) << c.name;
@@ -150,32 +129,32 @@ TEST(TextBlock, CopyAndSize) {
 
 TEST(Guillemets, ReaderCapsAtTwoHundredFiftyFive) {
     char buf[TXT_GUILLEMET_BUFFER];
-    FILE* f = Open_Bytes(" \t\n" + OPEN + CLOSE + "rest");
+    FILE* f = Kit_Stream_Of(" \t\n" + OPEN + CLOSE + "rest");
     EXPECT_EQ(Txt_Read_Guillemets(f, buf), 0);
     EXPECT_STREQ(buf, "");
-    EXPECT_EQ(Rest(f), "rest");
+    EXPECT_EQ(Kit_Stream_Rest(f), "rest");
     std::fclose(f);
 
     std::string long_text;
     for (int i = 0; i < 300; ++i) long_text += static_cast<char>('A' + i % 26);
-    f = Open_Bytes(OPEN + long_text + CLOSE);
+    f = Kit_Stream_Of(OPEN + long_text + CLOSE);
     EXPECT_EQ(Txt_Read_Guillemets(f, buf), 255);
     EXPECT_EQ(std::string(buf), long_text.substr(0, 255));
-    EXPECT_EQ(Rest(f), long_text.substr(255) + CLOSE);
+    EXPECT_EQ(Kit_Stream_Rest(f), long_text.substr(255) + CLOSE);
     std::fclose(f);
 
     // Exactly 255 bytes: the closing » is consumed with them.
-    f = Open_Bytes(OPEN + std::string(255, 'k') + CLOSE + "X");
+    f = Kit_Stream_Of(OPEN + std::string(255, 'k') + CLOSE + "X");
     EXPECT_EQ(Txt_Read_Guillemets(f, buf), 255);
-    EXPECT_EQ(Rest(f), "X");
+    EXPECT_EQ(Kit_Stream_Rest(f), "X");
     std::fclose(f);
 
-    f = Open_Bytes("  xy" + OPEN + "a" + CLOSE);
+    f = Kit_Stream_Of("  xy" + OPEN + "a" + CLOSE);
     EXPECT_EQ(Txt_Read_Guillemets(f, buf), -1);
-    EXPECT_EQ(Rest(f), "y" + OPEN + "a" + CLOSE);  // the wrong byte is consumed
+    EXPECT_EQ(Kit_Stream_Rest(f), "y" + OPEN + "a" + CLOSE);  // the wrong byte is consumed
     std::fclose(f);
 
-    f = Open_Bytes(OPEN + "ohne Ende");
+    f = Kit_Stream_Of(OPEN + "ohne Ende");
     EXPECT_EQ(Txt_Read_Guillemets(f, buf), 9);
     EXPECT_STREQ(buf, "ohne Ende");
     std::fclose(f);
@@ -187,14 +166,14 @@ TEST(Guillemets, ScanOfHundredAndPrint) {
     EXPECT_EQ(Txt_Print_Guillemets(f, "Holz C24"), 0);
     EXPECT_EQ(Txt_Print_Guillemets(f, nullptr), 1);
     EXPECT_EQ(Txt_Print_Guillemets(nullptr, "x"), 1);
-    EXPECT_EQ(All_Bytes(f), OPEN + "Holz C24" + CLOSE + "\n");
+    EXPECT_EQ(Kit_Stream_Bytes(f), OPEN + "Holz C24" + CLOSE + "\n");
     std::rewind(f);
     EXPECT_EQ(Txt_Scan_Guillemets_100(f, buf), 0);
     EXPECT_STREQ(buf, "Holz C24");
     EXPECT_EQ(Txt_Scan_Guillemets_100(f, buf), 1);
     std::fclose(f);
 
-    f = Open_Bytes("\n" + OPEN + CLOSE + " " + OPEN + std::string(120, 'm') + CLOSE + "z");
+    f = Kit_Stream_Of("\n" + OPEN + CLOSE + " " + OPEN + std::string(120, 'm') + CLOSE + "z");
     EXPECT_EQ(Txt_Scan_Guillemets_100(f, buf), 1);  // «» counts as not read
     std::getc(f);                                    // its » stays
     EXPECT_EQ(Txt_Scan_Guillemets_100(f, buf), 0);
@@ -207,7 +186,7 @@ TEST(Guillemets, ScanOfHundredAndPrint) {
 TEST(KeywordLine, FoundFromTheStartWithItsNumber) {
     std::string file = "# Kopf\r\nRESULTSX 9\nDATEN 1 2\r\nRESULTS 3\nnach\n" + std::string(600, 'p') +
                        "RESULTS 7\nSPAET\n";
-    FILE* f = Open_Bytes(file);
+    FILE* f = Kit_Stream_Of(file);
     for (int round = 0; round < 2; ++round) {
         int number = -1;
         // "RESULTSX" begins with the keyword too: the first such line wins,
@@ -236,7 +215,7 @@ TEST(KeywordLine, FoundFromTheStartWithItsNumber) {
     std::fclose(f);
 
     // A long keyword line leaves the file at the start of the next line.
-    f = Open_Bytes("LANG " + std::string(700, '1') + "\nNAECHSTE\n");
+    f = Kit_Stream_Of("LANG " + std::string(700, '1') + "\nNAECHSTE\n");
     EXPECT_EQ(Txt_Find_Keyword_Line("LANG", f, nullptr), 1);
     char line[32];
     EXPECT_STREQ(Txt_Read_Line(line, sizeof line, f), "NAECHSTE");
@@ -307,7 +286,7 @@ TEST(KeywordLine, EdgeInput) {
 }
 
 TEST(NumberRows, IntRowReadsHexAndOctal) {
-    FILE* f = Open_Bytes("1 0x10 010\n  -5\t7 x 9\r\n" + std::string(250, ' ') + "3\n4 5\n");
+    FILE* f = Kit_Stream_Of("1 0x10 010\n  -5\t7 x 9\r\n" + std::string(250, ' ') + "3\n4 5\n");
     int v[4] = {9, 9, 9, 9};
     EXPECT_EQ(Txt_Read_Int_Row(f, v, 4), 1);
     EXPECT_EQ(v[0], 1);
@@ -332,7 +311,7 @@ TEST(NumberRows, IntRowReadsHexAndOctal) {
 
 TEST(NumberRows, DoublesInTheCNumericLocaleWhateverTheProcessLocale) {
     const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    FILE* f = Open_Bytes("1.5 -2e3 0.25\n7,5 nan 3\n1 2\n3\n\n4 x");
+    FILE* f = Kit_Stream_Of("1.5 -2e3 0.25\n7,5 nan 3\n1 2\n3\n\n4 x");
     double v[3];
     EXPECT_EQ(Txt_Read_Double_Row(f, v, 3), 1);
     EXPECT_DOUBLE_EQ(v[0], 1.5);
@@ -348,7 +327,7 @@ TEST(NumberRows, DoublesInTheCNumericLocaleWhateverTheProcessLocale) {
     EXPECT_DOUBLE_EQ(w[4], 0.0);
     std::fclose(f);
     int k[3];
-    f = Open_Bytes(" 0x1F\n\n 012 -3");
+    f = Kit_Stream_Of(" 0x1F\n\n 012 -3");
     EXPECT_EQ(Txt_Scan_Ints(f, k, 3), 3);
     EXPECT_EQ(k[0], 31);
     EXPECT_EQ(k[1], 10);
@@ -357,14 +336,14 @@ TEST(NumberRows, DoublesInTheCNumericLocaleWhateverTheProcessLocale) {
     EXPECT_EQ(k[0], 0);
     EXPECT_EQ(Txt_Scan_Ints(nullptr, k, 3), 0);
     std::fclose(f);
-    f = Open_Bytes("1 inf 2");
+    f = Kit_Stream_Of("1 inf 2");
     EXPECT_EQ(Txt_Scan_Doubles(f, w, 3), 1);  // infinities are no values of a data file
     std::fclose(f);
     if (german) std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(NumberRows, SkipBlanksAndReadLine) {
-    FILE* f = Open_Bytes(" \t\r\n x\nzweite\r\n" + std::string(30, 'L') + "\nletzte");
+    FILE* f = Kit_Stream_Of(" \t\r\n x\nzweite\r\n" + std::string(30, 'L') + "\nletzte");
     EXPECT_EQ(Txt_Skip_Blanks(f), 'x');
     char line[11];
     EXPECT_STREQ(Txt_Read_Line(line, sizeof line, f), "");
@@ -427,7 +406,7 @@ TEST(KeywordFileFuzz, TruncatedAndGarbledFilesNeverCrash) {
         std::fputs("WERTE 2\n1.5 2.5 3.5\n0x10 7 010\n", f);
         Txb_Write(f, "kurz");
         std::fputs("ENDE\n", f);
-        good = All_Bytes(f);
+        good = Kit_Stream_Bytes(f);
         std::fclose(f);
     }
     std::mt19937 rng(4711);
@@ -445,7 +424,7 @@ TEST(KeywordFileFuzz, TruncatedAndGarbledFilesNeverCrash) {
             }
             if (round % 3 == 2) data.resize(rng() % (data.size() + 1));
         }
-        FILE* f = Open_Bytes(data);
+        FILE* f = Kit_Stream_Of(data);
         int number = 0;
         Txt_Find_Keyword_Line("KOPF", f, &number);
         char buf[TXT_GUILLEMET_BUFFER];

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "tests/nachweise/actions/einw_fixture.h"
+#include "kit/environment.h"
+#include "kit/files.h"
 #include "nachweise/actions/einw_schemes.h"
 #include "platform/cp437.h"
 
@@ -18,35 +20,19 @@ namespace {
 
 class EinwSchemes : public EinwLibrary {
 protected:
-    std::string dir;
+    const Kit_Env_Dir zozu{"ZOZU"};
+    const std::string dir = zozu.Path();
     void SetUp() override {
         EinwLibrary::SetUp();
-        char pattern[] = "/tmp/einw_schemes_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        setenv("ZOZU", dir.c_str(), 1);
         Einw_Imperfection_Types = 3;
     }
     void TearDown() override {
-        std::remove(File().c_str());
-        std::remove((dir + "/Einwirk.de#").c_str());
-        rmdir((dir + "/Einwirk.de#").c_str());
-        rmdir(dir.c_str());
-        unsetenv("ZOZU");
         Einw_Imperfection_Types = 3;
         EinwLibrary::TearDown();
     }
     std::string File() const { return dir + "/Einwirk.def"; }
-    std::string Bytes() const {
-        std::ifstream in(File(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void Put(const std::string& bytes) const {
-        std::ofstream out(File(), std::ios::binary);
-        out << bytes;
-    }
+    std::string Bytes() const { return Kit_Read_File(File()); }
+    void Put(const std::string& bytes) const { Kit_Write_File(File(), bytes); }
     static std::string Header(int number, int version, const char* name) {
         return "#" + std::to_string(number) + " " + std::to_string(version) + " \xAE" + name + "\xAF";
     }
