@@ -242,7 +242,7 @@ TEST(TextLines, EdgeInputLineByLine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FILE* f = Open_Bytes(c.bytes);
+        FILE* f = Kit_Stream_Of(c.bytes);
         std::vector<std::string> lines;
         char line[64];
         while (Txt_Read_Line(line, c.size, f)) lines.push_back(line);
@@ -274,12 +274,12 @@ TEST(KeywordLine, EdgeInput) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        FILE* f = Open_Bytes(c.bytes);
+        FILE* f = Kit_Stream_Of(c.bytes);
         int number = -1;
         EXPECT_EQ(Txt_Find_Keyword_Line(c.keyword, f, &number), c.found);
         EXPECT_EQ(number, c.number);
         if (c.found) {
-            EXPECT_EQ(Rest(f), c.rest);
+            EXPECT_EQ(Kit_Stream_Rest(f), c.rest);
         }
         std::fclose(f);
     }
