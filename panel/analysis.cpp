@@ -7,22 +7,23 @@
 #include <cstring>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/matlisten.h"
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmkat.h"
-#include "forms/areas/area.h"
-#include "panel/page_members.h"
-#include "platform/pixel.h"
 #include "connections/vm_texts.h"
+#include "forms/areas/area.h"
 #include "panel/combinations.h"
 #include "panel/deformation.h"
 #include "panel/input_check.h"
 #include "panel/input_ranges.h"
 #include "panel/matfactors.h"
 #include "panel/member_checks.h"
+#include "panel/page_members.h"
 #include "panel/racking.h"
 #include "panel/sheathing_capacity.h"
 #include "platform/cp437.h"
+#include "platform/pixel.h"
 
 Stud_Catalogue* rib_product_table = nullptr;
 Stud_Catalogue* inner_rib_product_table = nullptr;
@@ -181,7 +182,7 @@ void Normalise_Panel_Data() {
     Apply_Sheathing_Rules(1);
     Copy_Alike_Members();
     for (int s = 0; s < 2; ++s)
-        if (p.fastener_codes.fastener_kind[s] == 1)
+        if (p.fastener_codes.fastener_kind[s] == VMKAT_STAPLE)
             Clamp_Staple_Tensile_Strength(&p.sheathing_values.fastener_tensile_strength[s]);
     Get_Panel_Material_Factors(0);
 

@@ -9,6 +9,7 @@
 
 #include "annex/nad_current.h"
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/matlisten.h"
 #include "catalogues/vm_annex.h"
 #include "output/nad_tables.h"
@@ -66,7 +67,7 @@ double Density_Of(int type, int grade) {
 
 // "Einbau hochkant " / "Einbau liegend " after a member of an LVL kind.
 int Write_Orientation(FILE* file, int material, int orientation) {
-    if (material != 19 && material != -11) return 0;
+    if (material != MAT_STEICO_LVL && material != MAT_STEICO_GLVL) return 0;
     return Oli_Paragraph(file, "%s", orientation == 1 ? "Einbau hochkant " : "Einbau liegend ");
 }
 
