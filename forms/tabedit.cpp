@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kHandCursor = 18;
-constexpr int kHintFont = 0x41006;
+constexpr int kHintFont = FONT_FLAG_SHADED_LIGHT | FONT_NOTE;
 constexpr const char* kDefaultFormat = "%14.8f";
 
 struct Table_Row {

@@ -8,6 +8,7 @@
 
 #include "forms/areas/area.h"
 #include "forms/widgetdraw.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
@@ -127,8 +128,8 @@ Symbol_Width Measure_Symbol(const char* symbol, const char* index, int b) {
 int Symbol(int x, int y, const char* symbol, const char* index, const int* enabled) {
     int b = (Widget_Font & WIDGET_FONT_BOLD) ? 1 : 0;
     Symbol_Width m = Measure_Symbol(symbol, index, b);
-    Add_Text(x, y, symbol, b ? 0x11000 : WIDGET_FONT_STANDARD, enabled);
-    if (!Empty(index)) Add_Text(x + m.w1 + 1, y + 1, index, b ? 0x11002 : WIDGET_FONT_SMALL, enabled);
+    Add_Text(x, y, symbol, b ? (FONT_FLAG_BOLD | FONT_STANDARD) : WIDGET_FONT_STANDARD, enabled);
+    if (!Empty(index)) Add_Text(x + m.w1 + 1, y + 1, index, b ? (FONT_FLAG_BOLD | FONT_SMALL) : WIDGET_FONT_SMALL, enabled);
     return m.total;
 }
 
@@ -410,7 +411,7 @@ int Widget_Add_Symbol_With_Exponent(int x, int y, const char* symbol, const char
     int b = (Widget_Font & WIDGET_FONT_BOLD) ? 1 : 0;
     int k = Empty(index) ? 0 : 1;
     int w3 = Width_In(exponent, WIDGET_FONT_SMALL);
-    Add_Text(x + r - k, y - 5, exponent, b ? 0x11002 : WIDGET_FONT_SMALL, enabled);
+    Add_Text(x + r - k, y - 5, exponent, b ? (FONT_FLAG_BOLD | FONT_SMALL) : WIDGET_FONT_SMALL, enabled);
     return r + 2 * b + (w3 > 0 ? w3 + 3 : 0) - k;
 }
 

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/layoutcheck.h"
 #include "platform/pixel.h"
@@ -341,7 +342,7 @@ void Show_Tip() {
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     int w = 0;
     for (const std::string& l : lines) {
         int a, b, c, d;

@@ -29,9 +29,7 @@ constexpr int SHEET_H = 500;
 constexpr int EVENT_OK = 1;
 constexpr int EVENT_BREAK = 2;
 constexpr int EVENT_PAGE = 3;
-constexpr int FONT_STANDARD = 4096;
-constexpr int FONT_SMALL = 4098;
-constexpr int FONT_NARROW = 4102;
+constexpr Font_Code FONT_NARROW = FONT_NOTE;
 // Page x of a "standard" box on its heading's row.
 constexpr int STANDARD_BOX_X = 235;
 

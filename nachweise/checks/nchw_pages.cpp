@@ -13,11 +13,12 @@
 
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_extrem.h"
-#include "nachweise/factors/nchw_settings.h"
 #include "nachweise/checks/nchw_tree.h"
 #include "nachweise/checks/nchw_views.h"
+#include "nachweise/factors/nchw_settings.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
@@ -448,7 +449,7 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
         // Across the two psi columns only, below the heading row: the table
         // stands at (8, 174), its number column 4 and each psi column 5
         // characters wide.
-        const int cell = Gui_Text_Width_In_Font("X", 4096) + 1;
+        const int cell = Gui_Text_Width_In_Font("X", FONT_STANDARD) + 1;
         const int left = 8 + 1 + 4 * cell + 8, right = left + 2 * (5 * cell + 8) - 2;
         for (int i = 0; i < 9; ++i) Line(left + 2, 200 + 14 * i, right - 2, 200 + 14 * i, Grey());
     }
