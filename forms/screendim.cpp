@@ -14,6 +14,7 @@
 #include "support/geometry/geo_polygon.h"
 #include "support/gui.h"
 #include "support/numtool.h"
+#include "support/strtool.h"
 #include "support/urto.h"
 
 namespace {
@@ -29,8 +30,6 @@ int Pixel(double v) {
     if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
     return static_cast<int>(r);
 }
-
-bool Empty(const char* text) { return !text || !text[0]; }
 
 // Nearest pixel of a world point.
 void To_Pixel(double x, double y, int* px, int* py) {
@@ -158,12 +157,12 @@ void Screen_Draw_Dimension(int kind, double x1, double y1, double x2, double y2,
     pxSpac(0.1);
     pxChH(12.0);
     int w1 = 0, w2 = 0;
-    if (!Empty(text)) {
+    if (!Str_Empty(text)) {
         pxOrnt(0.0, 0.0);
         w1 = Graphic_Width(text);
     }
     pxChH(8.4);
-    if (!Empty(raised)) {
+    if (!Str_Empty(raised)) {
         pxOrnt(0.0, 0.0);
         w2 = Graphic_Width(raised);
     }
@@ -194,9 +193,9 @@ void Screen_Draw_Dimension(int kind, double x1, double y1, double x2, double y2,
 
     pxOrnt(kPi - t, 0.0);
     pxChH(12.0);
-    if (!Empty(text)) pxGBTt(px[6], py[6], px[6], py[6], text, static_cast<int>(std::strlen(text)), 210);
+    if (!Str_Empty(text)) pxGBTt(px[6], py[6], px[6], py[6], text, static_cast<int>(std::strlen(text)), 210);
     pxChH(8.4);
-    if (!Empty(raised)) pxGBTt(px[7], py[7], px[7], py[7], raised, static_cast<int>(std::strlen(raised)), 210);
+    if (!Str_Empty(raised)) pxGBTt(px[7], py[7], px[7], py[7], raised, static_cast<int>(std::strlen(raised)), 210);
 }
 
 void Screen_Text(double x, double y, const char* text, int font, int bold) {

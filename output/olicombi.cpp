@@ -12,6 +12,7 @@
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
+#include "support/strtool.h"
 #include "support/urto.h"
 
 namespace {
@@ -41,14 +42,7 @@ std::string Cm(double value) {
 
 double Clamp01(double x) { return !(x > 0.0) ? 0.0 : (x > 1.0 ? 1.0 : x); }
 
-std::string Blanks(int n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0u, ' '); }
-
 int Length(const std::string& text) { return MT_String_Length(text.c_str()); }
-
-void One_Line(std::string* text) {
-    for (char& c : *text)
-        if (c == '\n' || c == '\r') c = ' ';
-}
 
 template <std::size_t N>
 std::string Field(const char (&field)[N]) {
@@ -66,7 +60,7 @@ std::string Kept(std::string text, int max_bytes) {
 std::string Case_Name(const Oli_Combination_Set& set, int k) {
     const char* name = set.case_name ? set.case_name(k) : nullptr;
     std::string text = name ? name : "Lf" + std::to_string(set.case_numbers[k]);
-    One_Line(&text);
+    Str_Line_Ends_To_Blanks(&text);
     return text;
 }
 
@@ -163,13 +157,13 @@ int Oli_Transposed_Table(FILE* file, int row_count, int value_count, const Oli_T
         std::string kind = Field(r.kind);
         bool rebar = kind.compare(0, 3, "GEW") == 0;
         std::string name = Field(r.name);
-        One_Line(&name);
+        Str_Line_Ends_To_Blanks(&name);
         name = rebar ? "╬u╬b"_cp + name + "╬r╬u"_cp : "╬b"_cp + name + "╬r"_cp;
-        name += Blanks(widest_name - Length(name));
+        name += Str_Blanks(widest_name - Length(name));
         std::string unit = rebar ? std::string() : kind;
-        One_Line(&unit);
+        Str_Line_Ends_To_Blanks(&unit);
         unit += "╬r"_cp;
-        unit += Blanks(widest_kind - Length(unit));
+        unit += Str_Blanks(widest_kind - Length(unit));
         std::string line = " " + name + " " + " " + unit;
         for (int j = 0; j < value_count; ++j) {
             Oli_Format_Cell(kind.c_str(), r.data, j, widest_cell, r.width, r.decimals, r.factor, rebar ? 1 : 0,
@@ -259,14 +253,14 @@ int Oli_Write_Combination_Table(FILE* file, const Oli_Combination_Set* set) {
         for (int i = 0; i < m; ++i) {
             const char* name = set->combinations[i].name;
             std::string text = name ? name : "???";
-            One_Line(&text);
+            Str_Line_Ends_To_Blanks(&text);
             names.push_back(Kept(text, NAME_SLOT - 1));
         }
     if (!set->without_situations)
         for (int i = 0; i < m; ++i) {
             const char* name = set->situation_name ? set->situation_name(set->combinations[i].situation) : nullptr;
             std::string text = name ? name : "???";
-            One_Line(&text);
+            Str_Line_Ends_To_Blanks(&text);
             situations.push_back(Kept(text, NAME_SLOT - 1));
         }
     if (!file) return 0;

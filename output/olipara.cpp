@@ -100,8 +100,9 @@ std::string Block_Lines(const std::string& text) {
     return out;
 }
 
-// A caption holds one line: inner line ends become blanks.
-std::string One_Line(std::string text) {
+// A caption holds one line: trailing LFs are dropped, inner line ends
+// become blanks.
+std::string Caption_Line(std::string text) {
     while (!text.empty() && text.back() == '\n') text.pop_back();
     std::replace(text.begin(), text.end(), '\n', ' ');
     std::replace(text.begin(), text.end(), '\r', ' ');
@@ -323,7 +324,7 @@ int Oli_Line(FILE* file, const char* text) {
     Write_Status status;
     if (!Paragraph_Generation()) {
         status += Put(file, "#SHOWTABLE\n 0 0 1\n");
-        status += Put(file, " " + One_Line(line) + "\n");
+        status += Put(file, " " + Caption_Line(line) + "\n");
         status += Put(file, " 0 0 0 0\n");
         status += OLI_setYPositionCM(file, 1, -0.85f);
     } else {
@@ -369,7 +370,7 @@ int Oli_Title_Line(FILE* file, const char* format, ...) {
     Write_Status status;
     if (!Paragraph_Generation()) {
         status += Put(file, "#SHOWTABLE\n 1 0 0\n");
-        status += Put(file, " " + One_Line(text) + "\n");
+        status += Put(file, " " + Caption_Line(text) + "\n");
         status += Put(file, " 0 0 0 0\n");
         status += OLI_setYPositionCM(file, 1, -0.9f);
     } else {

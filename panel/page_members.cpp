@@ -27,6 +27,7 @@
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
+#include "support/strtool.h"
 
 namespace {
 
@@ -285,13 +286,6 @@ const Area_Choice_Entry* Grade_Names(int type, int* count) {
     return Mat_Get_Grade_List(type, &width, count, BLACK_CI);
 }
 
-std::string Trimmed(const char* text) {
-    std::string t = text ? text : "";
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    while (!t.empty() && t.front() == ' ') t.erase(0, 1);
-    return t;
-}
-
 std::string First_Word(const std::string& text) { return text.substr(0, text.find(' ')); }
 
 // Index of the grade named name in the type's list, or -1; a name that
@@ -302,16 +296,16 @@ int Grade_Named(int type, const std::string& name) {
     const Area_Choice_Entry* list = Grade_Names(type, &count);
     if (!list || name.empty()) return -1;
     for (int k = 0; k < count; ++k)
-        if (Trimmed(list[k].text) == name) return k;
+        if (Str_Trim(list[k].text) == name) return k;
     for (int k = 0; k < count; ++k)
-        if (First_Word(Trimmed(list[k].text)) == First_Word(name)) return k;
+        if (First_Word(Str_Trim(list[k].text)) == First_Word(name)) return k;
     return -1;
 }
 
 std::string Grade_Name_Of(int type, int grade) {
     int count = 0;
     const Area_Choice_Entry* list = Grade_Names(type, &count);
-    return list && grade >= 0 && grade < count ? Trimmed(list[grade].text) : std::string();
+    return list && grade >= 0 && grade < count ? Str_Trim(list[grade].text) : std::string();
 }
 
 // The type's usual grade: C24, D30, GL24h, else its first.
@@ -338,8 +332,8 @@ std::string Type_Name(int type) {
             // The label of the page's radio button.
             int width = 0, count = 0;
             const Area_Choice_Entry* types = Mat_Get_Grade_List(-1, &width, &count, BLACK_CI);
-            if (types && type >= 0 && type < count) return Trimmed(types[type].text);
-            return Trimmed(Mat_Get_Grade_Name(type, -1));
+            if (types && type >= 0 && type < count) return Str_Trim(types[type].text);
+            return Str_Trim(Mat_Get_Grade_Name(type, -1));
         }
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/cp437.h"
 #include "support/clocale.h"
 #include "support/numtool.h"
+#include "support/strtool.h"
 #include "support/urto.h"
 
 namespace {
@@ -158,15 +159,6 @@ bool Read_Text_Field(char* buffer, std::size_t size) {
     std::memcpy(buffer, token.data(), token.size());
     buffer[token.size()] = '\0';
     return true;
-}
-
-// Copies at most size - 1 bytes of the text and a terminator.
-void Copy_Cut(char* buffer, std::size_t size, const char* text) {
-    if (!buffer || size == 0) return;
-    std::size_t n = text ? std::strlen(text) : 0;
-    if (n > size - 1) n = size - 1;
-    if (n) std::memcpy(buffer, text, n);
-    buffer[n] = '\0';
 }
 
 char* Allocated_Copy(const char* text, std::size_t n) {
@@ -391,7 +383,7 @@ int Vdat_Skip_Field_Current(char type) { return Vdat_Skip_Field(type, Innermost(
 int Vdat_Read_Text(char* buffer, std::size_t size, double since, const char* default_text) {
     if (!buffer || size == 0) return 1;
     if (!Present_Loosely(since)) {
-        Copy_Cut(buffer, size, default_text);
+        Str_Copy_Cut(buffer, size, default_text);
         return 0;
     }
     return Read_Text_Field(buffer, size) ? 0 : 1;

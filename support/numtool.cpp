@@ -108,6 +108,10 @@ double Num_Round(double x, int digits) {
     return result;
 }
 
+int Num_Round_Half_Away(double x) { return static_cast<int>(x >= 0.0 ? x + 0.5 : x - 0.5); }
+
+double Num_Without_Negative_Zero(double x) { return x == 0.0 ? 0.0 : x; }
+
 double Num_Pow(double a, double b) {
     if (a <= 0.0) return 0.0;
     if (b == 2.0) return a * a;

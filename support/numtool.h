@@ -9,6 +9,11 @@
 // x rounded to digits decimals, halves towards plus infinity:
 // floor(x * 10^digits + 0.5) / 10^digits.
 double Num_Round(double x, int digits);
+// Nearest integer, halves away from zero (2.5 -> 3, -2.5 -> -3); x must
+// lie within the range of int.
+int Num_Round_Half_Away(double x);
+// x, with -0 turned into 0 (for writing).
+double Num_Without_Negative_Zero(double x);
 // 0 for a <= 0; a * a for b == 2; else a to the power b.
 double Num_Pow(double a, double b);
 // Number of decimal digits of n (1 for any negative n).

@@ -11,10 +11,10 @@
 #include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/checks/nchw_add.h"
 #include "nachweise/checks/nchw_assisted.h"
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_model.h"
 #include "nachweise/checks/nchw_selection.h"
 #include "nachweise/checks/nchw_userextr.h"
+#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/nchw_model.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
@@ -25,6 +25,7 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "support/gui.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -359,12 +360,6 @@ int Imperfection_Count(const Nchw_Check* check) {
     return Imperfections_Shown(check) ? Nchw_Imperfection_Table.count : 0;
 }
 
-std::string Trimmed(const char* text) {
-    std::string s = text ? text : "";
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
-
 // Collectives in the check's list (the list, not the kept count, is drawn).
 int Collective_Count(const Nchw_Check* check) {
     int n = 0;
@@ -415,7 +410,7 @@ void Draw_Overview(const Nchw_Check* check, int ox, int oy) {
     int y = oy + FIRST_ROW;
     pxFgc(BLACK_CI);
     for (const Nchw_Lkom* k = check->lkom_head; k; k = k->next, y += ROW)
-        pxText(ox + 10, y, Trimmed(k->name).c_str(), -1);
+        pxText(ox + 10, y, Str_Trim_Right(k->name).c_str(), -1);
     Push_RFont();
 
     // Cells: the total factor, or a light grey line without a row.
@@ -493,7 +488,7 @@ void Nchw_Lkom_Overview_Title(const Nchw_Check* check, char* text, int size) {
     if (!text || size <= 0) return;
     if (check && check->number >= 1)
         std::snprintf(text, static_cast<std::size_t>(size), "%s%s", "Übersicht über alle Lastkollektive zum Nachweis: "_cp,
-                      Trimmed(check->name).c_str());
+                      Str_Trim_Right(check->name).c_str());
     else
         std::snprintf(text, static_cast<std::size_t>(size), "%s",
                       "Übersicht über die generierten Lastkollektive entspr. der aktuellen Einstellungen"_cp);

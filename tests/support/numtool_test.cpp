@@ -262,3 +262,21 @@ TEST(NumInterpolate, TwoDimensionalBilinearAndClamped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumRoundHalfAway, HalvesGoAwayFromZero) {
+    struct Case { double x; int want; } cases[] = {
+        {2.5, 3}, {-2.5, -3}, {2.49, 2}, {-2.49, -2}, {0.0, 0}, {-0.0, 0}, {0.5, 1}, {-0.5, -1}, {7.0, 7},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Num_Round_Half_Away(c.x), c.want) << c.x;
+}
+
+TEST(NumWithoutNegativeZero, OnlyTheSignOfZeroChanges) {
+    EXPECT_FALSE(std::signbit(Num_Without_Negative_Zero(-0.0)));
+    EXPECT_EQ(Num_Without_Negative_Zero(-1.5), -1.5);
+    EXPECT_EQ(Num_Without_Negative_Zero(2.0), 2.0);
+    EXPECT_TRUE(std::isnan(Num_Without_Negative_Zero(std::nan(""))));
+}
+
+}  // namespace
