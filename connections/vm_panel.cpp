@@ -18,13 +18,6 @@ constexpr double CANNOT = -1.0;
 // Divisor usable: finite and strictly positive.
 bool Positive(double v) { return std::isfinite(v) && v > 0.0; }
 
-void Put(double* p, double v) {
-    if (p) *p = v;
-}
-void Put(int* p, int v) {
-    if (p) *p = v;
-}
-
 // The smallest of the three terms and the mode of the governing one: 2 when
 // buckling is strictly the smallest, else 0 when the fastener term is
 // strictly below the shear term, else 1.
@@ -36,18 +29,18 @@ double Three_Term_Minimum(double f_f, double f_s, double f_b, int* mode, double*
         m = 2;
     else
         m = (f_s > f_f) ? 0 : 1;
-    Put(mode, m);
-    Put(out_f, f_f);
-    Put(out_s, f_s);
-    Put(out_b, f_b);
+    Num_Store(mode, m);
+    Num_Store(out_f, f_f);
+    Num_Store(out_s, f_s);
+    Num_Store(out_b, f_b);
     return std::min(lower, f_b);
 }
 
 double Refuse_Racking(int* mode, double* out_f, double* out_s, double* out_b) {
-    Put(mode, -1);
-    Put(out_f, CANNOT);
-    Put(out_s, CANNOT);
-    Put(out_b, CANNOT);
+    Num_Store(mode, -1);
+    Num_Store(out_f, CANNOT);
+    Num_Store(out_s, CANNOT);
+    Num_Store(out_b, CANNOT);
     return CANNOT;
 }
 
@@ -169,11 +162,11 @@ double Vm_Calc_Racking_Capacity_K20(double R, double f, double t, double k2, dou
 
 double Vm_Calc_Utilisation_Ratio(double F, double l, double r, double* q) {
     if (!std::isfinite(F) || !Positive(l)) {
-        Put(q, CANNOT);
+        Num_Store(q, CANNOT);
         return CANNOT;
     }
     const double flow = std::fabs(F) / l * 100.0;
-    Put(q, flow);
+    Num_Store(q, flow);
     if (!Positive(r)) return CANNOT;
     return flow / r;
 }
@@ -185,10 +178,10 @@ double Vm_Calc_Vertical_Load_Ratio(int material_type, double L_s, double b_s, do
     if (Num_All_Finite({L_s, b_s, o1, o2, l, w, N, M, C, f}))
         divisor = M * C + f * Sill_Kc90(material_type, L_s, b_s) * Sill_Area(L_s, o1, o2, l, w, n);
     if (!Positive(divisor)) {
-        Put(share, CANNOT);
+        Num_Store(share, CANNOT);
         return CANNOT;
     }
-    Put(share, N * C / divisor);
+    Num_Store(share, N * C / divisor);
     return N / divisor;
 }
 
@@ -210,9 +203,9 @@ double Vm_Calc_Sill_Load_Share(int material_type, double L_s, double b_s, double
 
 void Vm_Calc_Sill_Contact_Areas(double o1, double o2, double l, double l_i, double w,
                                 double* a_left, double* a_right, double* a_inner) {
-    Put(a_left, w * (l + std::min(o1, 30.0) + 30.0));
-    Put(a_right, w * (l + std::min(o2, 30.0) + 30.0));
-    Put(a_inner, w * (l_i + 60.0));
+    Num_Store(a_left, w * (l + std::min(o1, 30.0) + 30.0));
+    Num_Store(a_right, w * (l + std::min(o2, 30.0) + 30.0));
+    Num_Store(a_inner, w * (l_i + 60.0));
 }
 
 double Vm_Get_Din1052_Panel_Factor(double x, double y, int flag) {

@@ -9,6 +9,7 @@
 
 #include "output/olicells.h"
 #include "output/olitable.h"
+#include "output/oliwrite.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
@@ -30,10 +31,6 @@ struct Write_Status {
         if (r < 0) result = -1;
     }
 };
-
-int Put(FILE* file, const std::string& text) {
-    return RWB_STDIO_FCT->Fprintf(file, "%s", text.c_str());
-}
 
 std::string Cm(double value) {
     char buffer[400];
@@ -151,7 +148,7 @@ int Oli_Transposed_Table(FILE* file, int row_count, int value_count, const Oli_T
         text += " " + Cm(position);
     }
     text += "\n";
-    status += Put(file, text);
+    status += Oli_Put(file, text);
     for (int i = 0; i < row_count; ++i) {
         const Oli_Transposed_Row& r = rows[i];
         std::string kind = Field(r.kind);
@@ -171,9 +168,9 @@ int Oli_Transposed_Table(FILE* file, int row_count, int value_count, const Oli_T
             line += cell;
         }
         if (i + 1 < row_count) line += " ╬{╬L 0 -1 -1 "_cp + Cm(1.0) + " " + Cm(1.0) + " }";
-        status += Put(file, line + "\n");
+        status += Oli_Put(file, line + "\n");
     }
-    status += Put(file, "#END_OF_TEXT\n");
+    status += Oli_Put(file, "#END_OF_TEXT\n");
     status += OLI_setYPositionCM(file, 1, -0.4f);
     return status.result;
 }
@@ -314,13 +311,13 @@ const char* Oli_Combination_Formula(int i) {
 
 int Oli_Cell_Line(FILE* file, double a, double b, double c, double d) {
     if (!file) return 0;
-    return Put(file, " ╬{╬L 0 "_cp + Cm(a) + " " + Cm(b) + " " + Cm(Clamp01(c)) + " " + Cm(Clamp01(d)) + " } ");
+    return Oli_Put(file, " ╬{╬L 0 "_cp + Cm(a) + " " + Cm(b) + " " + Cm(Clamp01(c)) + " " + Cm(Clamp01(d)) + " } ");
 }
 
 int Oli_Cell_Rule(FILE* file, double y) {
     if (!file) return 0;
     y = Clamp01(y);
-    return Put(file, " ╬{╬L 0 -1 -1 "_cp + Cm(y) + " " + Cm(y) + " }");
+    return Oli_Put(file, " ╬{╬L 0 -1 -1 "_cp + Cm(y) + " " + Cm(y) + " }");
 }
 
 int Oli_Cell_Double_Rule(FILE* file, double y) {
@@ -328,7 +325,7 @@ int Oli_Cell_Double_Rule(FILE* file, double y) {
     y = Clamp01(y);
     std::string text;
     for (double at : {y - 0.1, y + 0.1}) text += " ╬{╬L 0 -1 -1 "_cp + Cm(at) + " " + Cm(at) + " } ";
-    return Put(file, text);
+    return Oli_Put(file, text);
 }
 
 namespace {
@@ -339,11 +336,11 @@ int Oli_Cell_Box(FILE* file, int flag, int colour, double a, double b, double c,
     if (!file) return 0;
     c = Clamp01(c);
     d = Clamp01(d);
-    return Put(file, " ╬{╬R "_cp + std::to_string(Box_Code(flag, colour)) + " " + Cm(a) + " " + Cm(b) + " " +
-                         Cm(std::min(c, d)) + " " + Cm(std::max(c, d)) + " } ");
+    return Oli_Put(file, " ╬{╬R "_cp + std::to_string(Box_Code(flag, colour)) + " " + Cm(a) + " " + Cm(b) + " " +
+                             Cm(std::min(c, d)) + " " + Cm(std::max(c, d)) + " } ");
 }
 
 int Oli_Cell_Box_Full(FILE* file, int flag, int colour) {
     if (!file) return 0;
-    return Put(file, " ╬{╬R "_cp + std::to_string(Box_Code(flag, colour)) + " -1 -1 -1 -1} ");
+    return Oli_Put(file, " ╬{╬R "_cp + std::to_string(Box_Code(flag, colour)) + " -1 -1 -1 -1} ");
 }

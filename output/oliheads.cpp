@@ -68,10 +68,6 @@ struct Write_Status {
     }
 };
 
-int Put(FILE* file, const std::string& text) {
-    return RWB_STDIO_FCT->Fprintf(file, "%s", text.c_str());
-}
-
 // "%f" of a value (C numeric form, no minus zero).
 std::string F6(double value) {
     char buffer[64];
@@ -125,7 +121,7 @@ int Put_Text_Line(FILE* file, double x, double y, const std::string& text, bool 
     for (int k = 0; k < (overprint ? 4 : 1); ++k) {
         std::string line = " 2 " + F6(x + Offsets[k][0]) + " " + F6(y + Offsets[k][1]) + " «"_cp +
                            clean + "»\n"_cp;
-        status += Put(file, line);
+        status += Oli_Put(file, line);
     }
     return status.result;
 }
@@ -271,9 +267,9 @@ int Oli_Heading_Grafic(FILE* file, int level, const char* text, int bookmark_on,
     Write_Status status;
     status += Set_Margins(file, W.base_indent_table);
     status += OLI_reserveSpaceCM(file, 3.0f);
-    status += Put(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    status += Oli_Put(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
     status += RWB_STDIO_FCT->Fprintf(file, "%d\n", -1);
-    status += Put(file, " " + F6(0) + " " + F6(17) + " " + F6(0) + " " + F6(y2) + "\n");
+    status += Oli_Put(file, " " + F6(0) + " " + F6(17) + " " + F6(0) + " " + F6(y2) + "\n");
     status += RWB_STDIO_FCT->Fprintf(file, " 7 %d\n", style);
 
     double x_text = 0.0;
@@ -297,7 +293,7 @@ int Oli_Heading_Grafic(FILE* file, int level, const char* text, int bookmark_on,
         x_text = text_x;
         bookmark_text = heading;
     }
-    status += Put(file, " -1\n");
+    status += Oli_Put(file, " -1\n");
     if (bookmark_on && L <= W.bookmark_depth) {
         status += OLI_setBookmark(file, kind, bookmark_text.c_str());
         status += OLI_setBookmark(file, 15, "");

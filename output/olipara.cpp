@@ -53,10 +53,6 @@ struct Write_Status {
     }
 };
 
-int Put(FILE* file, const std::string& text) {
-    return RWB_STDIO_FCT->Fprintf(file, "%s", text.c_str());
-}
-
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 bool Contains(const std::string& text, const char* part) {
@@ -168,10 +164,10 @@ int Write_Paragraph_Text(FILE* file, const std::string& text) {
     Write_Status status;
     if (!Paragraph_Generation()) {
         bool heading_underline = Contains(text, "╬_"_cp);
-        status += Put(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-        status += Put(file, Block_Lines(With_Newline(text)));
-        if (heading_underline) status += Put(file, " \n");
-        status += Put(file, "#END_OF_TEXT\n");
+        status += Oli_Put(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+        status += Oli_Put(file, Block_Lines(With_Newline(text)));
+        if (heading_underline) status += Oli_Put(file, " \n");
+        status += Oli_Put(file, "#END_OF_TEXT\n");
         if (heading_underline) status += OLI_setYPositionCM(file, 1, -0.38f);
         status += OLI_setYPositionCM(file, 1, -0.60113335f);
         return status.result;
@@ -323,9 +319,9 @@ int Oli_Line(FILE* file, const char* text) {
     std::string line = text;
     Write_Status status;
     if (!Paragraph_Generation()) {
-        status += Put(file, "#SHOWTABLE\n 0 0 1\n");
-        status += Put(file, " " + Caption_Line(line) + "\n");
-        status += Put(file, " 0 0 0 0\n");
+        status += Oli_Put(file, "#SHOWTABLE\n 0 0 1\n");
+        status += Oli_Put(file, " " + Caption_Line(line) + "\n");
+        status += Oli_Put(file, " 0 0 0 0\n");
         status += OLI_setYPositionCM(file, 1, -0.85f);
     } else {
         OliText_Set_Kind(3);
@@ -369,9 +365,9 @@ int Oli_Title_Line(FILE* file, const char* format, ...) {
     if (!file) return n;
     Write_Status status;
     if (!Paragraph_Generation()) {
-        status += Put(file, "#SHOWTABLE\n 1 0 0\n");
-        status += Put(file, " " + Caption_Line(text) + "\n");
-        status += Put(file, " 0 0 0 0\n");
+        status += Oli_Put(file, "#SHOWTABLE\n 1 0 0\n");
+        status += Oli_Put(file, " " + Caption_Line(text) + "\n");
+        status += Oli_Put(file, " 0 0 0 0\n");
         status += OLI_setYPositionCM(file, 1, -0.9f);
     } else {
         OliText_Set_Kind(5);

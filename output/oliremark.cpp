@@ -30,10 +30,6 @@ struct Write_Status {
     }
 };
 
-int Put(FILE* file, const std::string& text) {
-    return RWB_STDIO_FCT->Fprintf(file, "%s", text.c_str());
-}
-
 const char* const Unknown = "?????";
 
 struct Category {
@@ -116,12 +112,12 @@ int Draw_Frame(FILE* file, double width, double height) {
 
 int Write_List(FILE* file, const Category& k) {
     Write_Status status;
-    status += Put(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    status += Oli_Put(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
     for (int i = 0; i < Used(k); ++i) {
         const char* text = Shown(k.slots[i]);
-        status += Put(file, Blank(text) ? std::string(" \n") : " " + Str_One_Line(text) + "\n");
+        status += Oli_Put(file, Blank(text) ? std::string(" \n") : " " + Str_One_Line(text) + "\n");
     }
-    status += Put(file, "#END_OF_TEXT\n");
+    status += Oli_Put(file, "#END_OF_TEXT\n");
     return status.result;
 }
 

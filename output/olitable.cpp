@@ -76,10 +76,6 @@ struct Write_Status {
     }
 };
 
-int Put(FILE* file, const std::string& text) {
-    return RWB_STDIO_FCT->Fprintf(file, "%s", text.c_str());
-}
-
 std::string Cm(double value) {
     char buffer[400];
     return OLI_Format_Number(buffer, sizeof buffer, value, 6);
@@ -524,7 +520,7 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
     if (has_group) head += " " + group_line + "\n";
     head += " " + heading_line + "\n";
     if (!(flags & OLI_TABLE_NO_UNITS)) head += " " + unit_line + "\n";
-    status += Put(file, head);
+    status += Oli_Put(file, head);
 
     // 14. Table-wide extreme cells.
     int hi_col = -1, hi_row = -1, lo_col = -1, lo_row = -1;
@@ -601,7 +597,7 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
         if (T.gap_rules && T.gap_rules[r]) line += "\n" + Rule_Object(0.5);
         if (row_rule && row_rule[r] && i + 1 < order.size()) line += Rule_Object(1.0);
         line += "\n";
-        status += Put(file, line);
+        status += Oli_Put(file, line);
     }
 
     // 16. Sum row.
@@ -632,11 +628,11 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
             line += " " + field;
         }
         line += Rule_Object(0.0) + "\n";
-        status += Put(file, line);
+        status += Oli_Put(file, line);
     }
 
     // 17. End of the block.
-    status += Put(file, "#END_OF_TEXT\n");
+    status += Oli_Put(file, "#END_OF_TEXT\n");
     if (!(flags & OLI_TABLE_NO_STEPS)) status += OLI_setYPositionCM(file, 1, -0.4f);
 
     // 18. Legend of the notes used.

@@ -112,6 +112,14 @@ int Num_Round_Half_Away(double x) { return static_cast<int>(x >= 0.0 ? x + 0.5 :
 
 double Num_Without_Negative_Zero(double x) { return x == 0.0 ? 0.0 : x; }
 
+void Num_Store(double* out, double value) {
+    if (out) *out = value;
+}
+
+void Num_Store(int* out, int value) {
+    if (out) *out = value;
+}
+
 double Num_Pow(double a, double b) {
     if (a <= 0.0) return 0.0;
     if (b == 2.0) return a * a;

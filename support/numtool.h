@@ -14,6 +14,9 @@ double Num_Round(double x, int digits);
 int Num_Round_Half_Away(double x);
 // x, with -0 turned into 0 (for writing).
 double Num_Without_Negative_Zero(double x);
+// Stores value in *out when out is not NULL (results a caller may skip).
+void Num_Store(double* out, double value);
+void Num_Store(int* out, int value);
 // 0 for a <= 0; a * a for b == 2; else a to the power b.
 double Num_Pow(double a, double b);
 // Number of decimal digits of n (1 for any negative n).

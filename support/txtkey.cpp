@@ -353,3 +353,7 @@ int Txt_Check_File_Name(const char* name, int verbose) {
     if (verbose) Show_Refusal(line);
     return 0;
 }
+
+bool Txt_Put(FILE* file, const char* text) { return std::fputs(text, file) >= 0; }
+
+bool Txt_Put(FILE* file, const std::string& text) { return Txt_Put(file, text.c_str()); }

@@ -6,6 +6,7 @@
 // in the C numeric locale; line ends may be LF or CR LF.
 #pragma once
 #include <cstdio>
+#include <string>
 
 // Guillemet bytes of code page 437 and the stand-in for a newline inside a
 // text-block piece.
@@ -38,6 +39,12 @@ char* Txb_Copy_N(const char* text, int n);
 int Txb_Size(const char* text);
 // Releases a text of Txb_Read/Txb_Copy_N; returns NULL.
 char* Txb_Free(char* text);
+
+// ---- Plain writes ----------------------------------------------------------
+
+// Writes the text as it is (never as a format) with fputs; true when written.
+bool Txt_Put(FILE* file, const char* text);
+bool Txt_Put(FILE* file, const std::string& text);
 
 // ---- Readers ---------------------------------------------------------------
 

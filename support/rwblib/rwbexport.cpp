@@ -30,8 +30,6 @@ Export_Object* New_Empty_Object() {
     return object;
 }
 
-bool Put(FILE* file, const char* text) { return std::fputs(text, file) >= 0; }
-
 bool Scan_Int(FILE* file, int* value) {
     long long v = 0;
     if (std::fscanf(file, " %lld", &v) != 1 || v < INT_MIN || v > INT_MAX) return false;
@@ -82,7 +80,7 @@ void Export_Free_Object(Export_Object* object) {
 
 int Export_Write_Object(FILE* file, const Export_Object* object) {
     if (!file || !object) return 0;
-    if (!Put(file, "\n")) return 0;
+    if (!Txt_Put(file, "\n")) return 0;
     if (!Param_Write_Header(file, &object->header)) return 0;
     int type_word = object->ops ? object->ops->type_word : 0;
     if (object->comment) type_word |= EXPORT_COMMENT_BIT;

@@ -280,3 +280,18 @@ TEST(NumWithoutNegativeZero, OnlyTheSignOfZeroChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumStore, WritesOnlyWhereAPlaceIsGiven) {
+    double d = 1.0;
+    int i = 1;
+    Num_Store(&d, 2.5);
+    Num_Store(&i, -3);
+    EXPECT_EQ(d, 2.5);
+    EXPECT_EQ(i, -3);
+    Num_Store(static_cast<double*>(nullptr), 1.0);  // skipped, no crash
+    Num_Store(static_cast<int*>(nullptr), 1);
+}
+
+}  // namespace
