@@ -22,20 +22,11 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kBoldBit = 0x10000;
 
-// Nearest pixel, halves away from zero; held inside the int range, NaN 0.
-int Pixel(double v) {
-    if (std::isnan(v)) return 0;
-    double r = v >= 0.0 ? v + 0.5 : v - 0.5;
-    if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(r);
-}
-
 // Nearest pixel of a world point.
 void To_Pixel(double x, double y, int* px, int* py) {
     Screen_Transform_Point(&x, &y);
-    *px = Pixel(x);
-    *py = Pixel(y);
+    *px = Num_Round_Half_Away(x);
+    *py = Num_Round_Half_Away(y);
 }
 
 // Width of a graphic text in the current settings.
@@ -76,7 +67,7 @@ void Draw_Text_At(double x, double y, const char* text, int font, int bold) {
     To_Pixel(x, y, &px, &py);
     Pop_RFont(font);
     pxText(px, py, text, -1);
-    if (bold) pxText(Pixel(px + 1.0), py, text, -1);
+    if (bold) pxText(Num_Round_Half_Away(px + 1.0), py, text, -1);
     Push_RFont();
 }
 
@@ -212,7 +203,7 @@ void Screen_Text_Right(double x, double y, const char* text, int font) {
     To_Pixel(x, y, &px, &py);
     int w = Screen_Text_Width(text, font);
     Pop_RFont(font);
-    pxText(Pixel(static_cast<double>(px) - (w - 5)), py, text, -1);
+    pxText(Num_Round_Half_Away(static_cast<double>(px) - (w - 5)), py, text, -1);
     Push_RFont();
 }
 

@@ -264,10 +264,6 @@ void Set_Value(Table_Row* row, const Table_Column_Def* c, double v) {
     std::memcpy(row->data + c->offset, &v, sizeof v);
 }
 
-void Wait_Release() {
-    while (M_LEFT && !Wt_Frame_Closed()) Get_Mouse_Event();
-}
-
 // Presses the left button for the area's editing loop without the user: the
 // press is marked in the mouse state and its release queued, so the wait
 // for the release that ends every handled press returns at once.
@@ -553,7 +549,7 @@ int Table_Handle_Event(int index) {
 
         LAST_SHEET_EDIT_KEY = 0;
         if (!Area_Handle_Event(area)) {
-            Wait_Release();
+            Wait_Left_Release();
             return TABLE_EVENT_HANDLED;
         }
         if (t->row_to_delete) {

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr unsigned char MARKUP = 0xCE;
-constexpr int TABLE_GENERATION_LAST = 334;  // versions up to this write "#SHOWGRAFIC" headings
 constexpr double NARROW_WIDTH = 0.28;       // cm, number width of style 1
 constexpr double WIDE_WIDTH = 0.48;         // cm, of every other style
 constexpr double LINE_CM = 0.38;
@@ -57,8 +56,6 @@ Writer_State W;
 double Width_Of_Style(int style) { return style == 1 ? NARROW_WIDTH : WIDE_WIDTH; }
 
 int Clamp_Level(int level) { return std::clamp(level, 1, OLI_HEADING_LEVELS); }
-
-bool Paragraph_Generation() { return Oli_Get_Format_Version() > TABLE_GENERATION_LAST; }
 
 // Collects the results of a sequence of writes: -1 once any failed.
 struct Write_Status {
@@ -155,7 +152,7 @@ int Heading_Va(FILE* file, int level, int mode, int given_kind, int write_text, 
     }
     int saved_switch = W.heading_text_switch;
     if (!write_text) W.heading_text_switch = 0;
-    if (Paragraph_Generation())
+    if (Oli_Paragraph_Generation())
         status += Oli_Heading_Text(file, level, text.c_str(), bookmark_on, kind);
     else
         status += Oli_Heading_Grafic(file, level, text.c_str(), bookmark_on, kind);

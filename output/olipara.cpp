@@ -23,7 +23,6 @@
 namespace {
 
 constexpr unsigned char MARKUP = 0xCE;
-constexpr int TABLE_GENERATION_LAST = 334;
 constexpr unsigned char APPROXIMATELY = 0xF7;
 
 struct Paragraph_State {
@@ -43,8 +42,6 @@ struct Paragraph_State {
 };
 
 Paragraph_State P;
-
-bool Paragraph_Generation() { return Oli_Get_Format_Version() > TABLE_GENERATION_LAST; }
 
 struct Write_Status {
     int result = 0;
@@ -162,7 +159,7 @@ void Store_Paragraph(const std::string& text) {
 
 int Write_Paragraph_Text(FILE* file, const std::string& text) {
     Write_Status status;
-    if (!Paragraph_Generation()) {
+    if (!Oli_Paragraph_Generation()) {
         bool heading_underline = Contains(text, "╬_"_cp);
         status += Oli_Put(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
         status += Oli_Put(file, Block_Lines(With_Newline(text)));
@@ -318,7 +315,7 @@ int Oli_Line(FILE* file, const char* text) {
     if (!file || !text) return -1;
     std::string line = text;
     Write_Status status;
-    if (!Paragraph_Generation()) {
+    if (!Oli_Paragraph_Generation()) {
         status += Oli_Put(file, "#SHOWTABLE\n 0 0 1\n");
         status += Oli_Put(file, " " + Caption_Line(line) + "\n");
         status += Oli_Put(file, " 0 0 0 0\n");
@@ -364,7 +361,7 @@ int Oli_Title_Line(FILE* file, const char* format, ...) {
     if (n < 0) return -1;
     if (!file) return n;
     Write_Status status;
-    if (!Paragraph_Generation()) {
+    if (!Oli_Paragraph_Generation()) {
         status += Oli_Put(file, "#SHOWTABLE\n 1 0 0\n");
         status += Oli_Put(file, " " + Caption_Line(text) + "\n");
         status += Oli_Put(file, " 0 0 0 0\n");

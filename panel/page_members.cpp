@@ -15,6 +15,7 @@
 #include "catalogues/products.h"
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmkat.h"
+#include "connections/vm_predicates.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_buttons.h"
 #include "forms/areas/area_ranges.h"
@@ -59,8 +60,6 @@ Page_Flags Flags;
 
 Panel_Picture_Data Ribs_Picture = {0, 0, 0};
 Panel_Picture_Data Sheathing_Picture = {0, 0, 0};
-
-bool Is_Lvl(int material) { return material == MAT_LVL || material == MAT_GLVL; }
 
 int* As_Int(unsigned int* value) { return reinterpret_cast<int*>(value); }
 
@@ -140,7 +139,7 @@ int Add_Member_Block(int area, int x, int y, const Member_Block& b) {
     else
         grades = Mat_Get_Grade_List(type, &width, &count, BLACK_CI);
 
-    const bool lvl = Is_Lvl(type);
+    const bool lvl = Vm_Is_Steico_LVL(type);
     if (grades && count > 0 && (!b.rib || !lvl)) {
         y += 22;
         Area_Add_Choice_Field(area, x + 14, y, grades, FONT_PLAIN, std::min(width, 13), lvl ? 1 : count, b.grade,
@@ -183,11 +182,6 @@ void Add_Ribs_Options(int area, int x, int y) {
 
 // ---- Sheathings -------------------------------------------------------------------------------
 
-bool Board_Without_Class_3(int material) {
-    return material == MAT_OSB || material == MAT_GIPSKARTON || material == MAT_SPANPLATTE ||
-           material == MAT_FASERPLATTE || material == MAT_FERMACELL;
-}
-
 // One sheathing column at (x, y).
 void Add_Sheathing_Column(int area, int x, int y, int s) {
     Sheathing_Ints& si = Panel_Data.sheathing_ints;
@@ -197,7 +191,7 @@ void Add_Sheathing_Column(int area, int x, int y, int s) {
     const int material = si.sheathing_material[s];
 
     int* service_class = As_Int(&Panel_Data.fastener_codes.sheathing_service_class[s]);
-    Flags.class_3[s] = *enabled && !Board_Without_Class_3(material);
+    Flags.class_3[s] = *enabled && !Vm_Is_Board_Material(material);
     static const char* const class_names[3] = {"Nutzungskl. 1", "Nutzungskl. 2", "Nutzungskl. 3"};
     for (int k = 1; k <= 3; ++k)
         Area_Add_Radio_Button(area, x + 28, y + RADIO_PITCH * k, class_names[k - 1], FONT_STANDARD, BLACK_CI, k,

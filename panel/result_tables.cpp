@@ -87,15 +87,6 @@ std::vector<Listed> Listed_Combinations(const Combination_Table& table) {
 const char* Symbol_F_V_R() { return Vm_Annex_EC5 ? "F╬\\v,R"_cp : "R╬\\"_cp; }
 const char* Symbol_F_Ax_R() { return Vm_Annex_EC5 ? "F╬\\ax,R"_cp : "R╬\\ax,"_cp; }
 
-const char* Service_Class_Text(unsigned int service_class) {
-    switch (service_class) {
-    case 1: return "Nutzungsklasse 1";
-    case 2: return "Nutzungsklasse 2";
-    case 3: return "Nutzungsklasse 3";
-    default: return "undefiniert";
-    }
-}
-
 double Density_Of(int type, int grade, double thickness, const Free_Material_Record* record) {
     double rho = 0.0;
     Mat_Get_Density(type, grade, thickness, &rho, record);
@@ -678,4 +669,13 @@ int Write_Fastener_Capacities(FILE* file, int s) {
                 x, before, x, delta, rk, x, rd, per, gamma);
     }
     return st.result;
+}
+
+const char* Service_Class_Text(unsigned int service_class) {
+    switch (service_class) {
+    case 1: return "Nutzungsklasse 1";
+    case 2: return "Nutzungsklasse 2";
+    case 3: return "Nutzungsklasse 3";
+    default: return "undefiniert";
+    }
 }

@@ -9,8 +9,8 @@
 // x rounded to digits decimals, halves towards plus infinity:
 // floor(x * 10^digits + 0.5) / 10^digits.
 double Num_Round(double x, int digits);
-// Nearest integer, halves away from zero (2.5 -> 3, -2.5 -> -3); x must
-// lie within the range of int.
+// Nearest integer, halves away from zero (2.5 -> 3, -2.5 -> -3); held
+// inside the int range, NaN gives 0.
 int Num_Round_Half_Away(double x);
 // x, with -0 turned into 0 (for writing).
 double Num_Without_Negative_Zero(double x);
@@ -28,6 +28,8 @@ bool Num_In_Range(int value, int low, int high);
 bool Num_Is_Finite(double x);
 // true when every value is neither infinite nor NaN (also for no values).
 bool Num_All_Finite(std::initializer_list<double> values);
+// true when x is finite and above 0 (a usable divisor).
+bool Num_Is_Positive_Finite(double x);
 // x when it is finite, else 0 (for NaN and both infinities).
 double Num_Finite_Or_Zero(double x);
 

@@ -11,7 +11,6 @@
 
 namespace {
 
-int Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }
 int Imperfection_Count() { return Nchw_Imperfection_Table.rows ? Nchw_Imperfection_Table.count : 0; }
 
 // What a check type's code adds to the table.
@@ -97,7 +96,7 @@ void Table_Start(FILE* f, const Nchw_Check* check, const Nchw_Genrule* rule, boo
 
 void Compact_Table(FILE* f, const Nchw_Check* check, int code, bool imperfections) {
     const bool situation = Has_Situation(code);
-    const int n = Loadcase_Count();
+    const int n = Nchw_Loadcase_Count();
     const int c = n + (imperfections ? Imperfection_Count() : 0);
     const int positions = situation && imperfections ? 3 : 2;
 
@@ -170,7 +169,7 @@ int Nchw_Print_Genrule_Lkoms(const Nchw_Check* check, const Nchw_Genrule* rule, 
     if (!file || !check || !check->type) return 0;
     const int code = check->type->code;
     const bool imperfections = check->type->calculation_mode == 2 && Imperfection_Count() > 0;
-    const int columns = Loadcase_Count() + (imperfections ? Imperfection_Count() : 0);
+    const int columns = Nchw_Loadcase_Count() + (imperfections ? Imperfection_Count() : 0);
     Table_Start(file, check, rule, Has_Situation(code));
     if (columns <= Compact_Limit(code))
         Compact_Table(file, check, code, imperfections);
@@ -181,7 +180,7 @@ int Nchw_Print_Genrule_Lkoms(const Nchw_Check* check, const Nchw_Genrule* rule, 
 
 void Nchw_Print_Generated_Lkoms_Rowwise(FILE* file) {
     if (!file || !Nchw_Current_Lkom) return;
-    const int n = Loadcase_Count();
+    const int n = Nchw_Loadcase_Count();
     const int m = Imperfection_Count();
     const int width = n < 5 ? 24 : 5 * n + 1;
     std::fputs("#SHOWTABLE\n0 1 0\n generierte Lastkollektive (zeilenweise)\n2 0 -1 -1 2\n", file);

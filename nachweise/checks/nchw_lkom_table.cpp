@@ -354,8 +354,6 @@ bool Imperfections_Shown(const Nchw_Check* check) {
     return check && check->type && check->type->calculation_mode == 2 && Nchw_Imperfection_Table.rows;
 }
 
-int Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }
-
 int Imperfection_Count(const Nchw_Check* check) {
     return Imperfections_Shown(check) ? Nchw_Imperfection_Table.count : 0;
 }
@@ -379,7 +377,7 @@ void Centre_Text(int x1, int x2, int baseline, const char* text) {
 void Draw_Overview(const Nchw_Check* check, int ox, int oy) {
     const int dark_blue = Nearest_Color_Index(0, 0, 100), red = Nearest_Color_Index(200, 0, 0),
               grey = Nearest_Color_Index(200, 200, 200);
-    const int cases = Loadcase_Count(), imperfections = Imperfection_Count(check);
+    const int cases = Nchw_Loadcase_Count(), imperfections = Imperfection_Count(check);
     const int columns = cases + imperfections;
     const int right = ox + FIRST_COLUMN + CELL * columns;
     const int header_top = oy + FIRST_ROW - 2 * ROW, bottom = oy + Grid_Bottom(check);
@@ -469,7 +467,7 @@ void Overview_Callback(int, int scroll_x, int scroll_y, int x1, int y1, int x2, 
 }  // namespace
 
 void Nchw_Lkom_Overview_Size(const Nchw_Check* check, int* width, int* height) {
-    int w = std::max(550, CELL * Loadcase_Count() + 150) + CELL * Imperfection_Count(check);
+    int w = std::max(550, CELL * Nchw_Loadcase_Count() + 150) + CELL * Imperfection_Count(check);
     char title[160];
     Nchw_Lkom_Overview_Title(check, title, sizeof title);
     int tx1 = 0, ty1 = 0, tx2 = 0, ty2 = 0;
@@ -516,7 +514,7 @@ int Nchw_Show_Lkom_Overview() {
     const int area = Add_Scrollable_Area_to_PS(ax1, ay1, ax2, ay2, 0, 0, 0, 0, Overview_Callback, &record, 0);
     Add_VSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
     Add_HSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
-    const int content_width = FIRST_COLUMN + CELL * (Loadcase_Count() + Imperfection_Count(check)) + 20;
+    const int content_width = FIRST_COLUMN + CELL * (Nchw_Loadcase_Count() + Imperfection_Count(check)) + 20;
     const int content_height = Grid_Bottom(check) + Nchw_Loadcase_Label_Width + 24;
     Resize_Origin_of_Scrollable_Area_PS(area, content_width, content_height);
     Set_Windows_Break_Button(OVERVIEW_CLOSED);

@@ -241,3 +241,5 @@ void Nchw_Number_Alternative_Groups() {
         folders[i].parent = folders[i].parent_row ? folders[i].parent_row->group : 0;
     for (int i = 0; i < n; ++i) folders[i].group = folders[i].parent;
 }
+
+int Nchw_Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <vector>
@@ -272,6 +273,14 @@ TEST(NumRoundHalfAway, HalvesGoAwayFromZero) {
     for (const auto& c : cases) EXPECT_EQ(Num_Round_Half_Away(c.x), c.want) << c.x;
 }
 
+TEST(NumRoundHalfAway, HeldInsideTheIntRangeAndNanIsZero) {
+    EXPECT_EQ(Num_Round_Half_Away(std::nan("")), 0);
+    EXPECT_EQ(Num_Round_Half_Away(1e300), INT_MAX);
+    EXPECT_EQ(Num_Round_Half_Away(-1e300), INT_MIN);
+    EXPECT_EQ(Num_Round_Half_Away(HUGE_VAL), INT_MAX);
+    EXPECT_EQ(Num_Round_Half_Away(2147483646.4), 2147483646);
+}
+
 TEST(NumWithoutNegativeZero, OnlyTheSignOfZeroChanges) {
     EXPECT_FALSE(std::signbit(Num_Without_Negative_Zero(-0.0)));
     EXPECT_EQ(Num_Without_Negative_Zero(-1.5), -1.5);
@@ -292,6 +301,18 @@ TEST(NumStore, WritesOnlyWhereAPlaceIsGiven) {
     EXPECT_EQ(i, -3);
     Num_Store(static_cast<double*>(nullptr), 1.0);  // skipped, no crash
     Num_Store(static_cast<int*>(nullptr), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NumIsPositiveFinite, OnlyFiniteValuesAboveZero) {
+    struct Case { double x; bool want; } cases[] = {
+        {1e-300, true}, {2.0, true}, {0.0, false}, {-0.0, false}, {-1.0, false},
+        {HUGE_VAL, false}, {-HUGE_VAL, false}, {std::nan(""), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Num_Is_Positive_Finite(c.x), c.want) << c.x;
 }
 
 }  // namespace
