@@ -2,6 +2,7 @@
 // text helpers of the data-file readers.
 #include "support/txtkey.h"
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -345,4 +346,15 @@ int Txt_Check_File_Name(const char* name, int verbose) {
     if (!line) return 1;
     if (verbose) Show_Refusal(line);
     return 0;
+}
+
+bool Txt_Put(FILE* file, const char* text) { return std::fputs(text, file) >= 0; }
+
+bool Txt_Put(FILE* file, const std::string& text) { return Txt_Put(file, text.c_str()); }
+
+bool Txt_Scan_Int(FILE* file, int* value) {
+    long long v = 0;
+    if (std::fscanf(file, " %lld", &v) != 1 || v < INT_MIN || v > INT_MAX) return false;
+    *value = static_cast<int>(v);
+    return true;
 }

@@ -6,6 +6,7 @@
 // in the C numeric locale; line ends may be LF or CR LF.
 #pragma once
 #include <cstdio>
+#include <string>
 
 // Guillemet bytes of code page 437 and the stand-in for a newline inside a
 // text-block piece.
@@ -38,6 +39,12 @@ char* Txb_Copy_N(const char* text, int n);
 int Txb_Size(const char* text);
 // Releases a text of Txb_Read/Txb_Copy_N; returns NULL.
 char* Txb_Free(char* text);
+
+// ---- Plain writes ----------------------------------------------------------
+
+// Writes the text as it is (never as a format) with fputs; true when written.
+bool Txt_Put(FILE* file, const char* text);
+bool Txt_Put(FILE* file, const std::string& text);
 
 // ---- Readers ---------------------------------------------------------------
 
@@ -81,6 +88,9 @@ int Txt_Read_Int_Row(FILE* file, int* values, int n);
 // finite counts as failed); values not read become 0; returns the number read.
 int Txt_Scan_Doubles(FILE* file, double* values, int n);
 int Txt_Scan_Ints(FILE* file, int* values, int n);
+// One int after white space (fscanf " %lld"); false, value unchanged, when
+// none follows or it lies outside the int range.
+bool Txt_Scan_Int(FILE* file, int* value);
 
 // ---- Texts in memory -------------------------------------------------------
 

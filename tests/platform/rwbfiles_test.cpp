@@ -150,3 +150,14 @@ TEST_F(Files, CopyGoesThroughItsOwnTemporaryAndAFailedCopyKeepsTheOldFile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NativePath, BackslashesBecomeSlashes) {
+    EXPECT_EQ(RWB_Native_Path("C:\\Q7\\DATA\\x.dat"), "C:/Q7/DATA/x.dat");
+    EXPECT_EQ(RWB_Native_Path("a/b\\c"), "a/b/c");
+    EXPECT_EQ(RWB_Native_Path(""), "");
+    EXPECT_EQ(RWB_Native_Path(nullptr), "");
+}
+
+}  // namespace

@@ -460,3 +460,24 @@ TEST(KeywordFileFuzz, TruncatedAndGarbledFilesNeverCrash) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TxtScanInt, OneIntAfterWhiteSpaceInsideTheIntRange) {
+    struct Case { const char* text; bool ok; int want; } cases[] = {
+        {"  42 7", true, 42}, {"\n-2147483648", true, -2147483647 - 1}, {"2147483647", true, 2147483647},
+        {"2147483648", false, 5}, {"x1", false, 5}, {"", false, 5},
+    };
+    for (const auto& c : cases) {
+        FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        std::fputs(c.text, f);
+        std::rewind(f);
+        int value = 5;
+        EXPECT_EQ(Txt_Scan_Int(f, &value), c.ok) << c.text;
+        EXPECT_EQ(value, c.want) << c.text;
+        std::fclose(f);
+    }
+}
+
+}  // namespace
