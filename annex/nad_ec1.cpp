@@ -16,6 +16,7 @@
 #include "annex/nad_util.h"
 #include "platform/cp437.h"
 #include "support/atomfile.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
 #include "support/util.h"
@@ -29,10 +30,6 @@ constexpr int SELECTIONS_TABLE = 99;
 constexpr double COMPARE_TOLERANCE = 0.0001;
 constexpr const char* STANDARD_BLOCK = "EC-Standardparameter";
 constexpr const char* COPIED_TITLE = "benutzerdefiniert, editierbar";
-
-bool Starts_With(const char* line, const char* keyword) {
-    return std::strncmp(line, keyword, std::strlen(keyword)) == 0;
-}
 
 // The integer right after the keyword, in the int range.
 bool Number_After(const char* text, int* value) {
@@ -180,7 +177,7 @@ int NAD_Read_EC1_Definitions(NAD_EC1_Tables* part) {
     char line[DEFINITION_LINE];
     while (Txt_Read_Line(line, sizeof line, file)) {
         int number;
-        if (!Starts_With(line, "#TAB") || !Number_After(line + 4, &number)) continue;
+        if (!Str_Starts_With(line, "#TAB") || !Number_After(line + 4, &number)) continue;
         if (number < 1 || number > NAD_EC1_TABLE_COUNT) continue;
         NAD_EC1_Table* table = Read_Definition(file, path.c_str(), number);
         if (!table) break;
@@ -218,12 +215,12 @@ int NAD_Find_EC1_Block(const char* path, const char* name, NAD_EC1_Tables* part)
     for (;;) {
         if (!at_block) {
             if (!Txt_Read_Line(line, sizeof line, file)) break;
-            if (!Starts_With(line, "#NAD")) continue;
+            if (!Str_Starts_With(line, "#NAD")) continue;
         }
         at_block = false;
         if (!Txt_Read_Line(line, sizeof line, file)) break;
         if (std::strncmp(line, name, name_length) != 0) {
-            at_block = Starts_With(line, "#NAD");
+            at_block = Str_Starts_With(line, "#NAD");
             continue;
         }
         ++blocks;
@@ -240,11 +237,11 @@ int NAD_Read_EC1_Block(FILE* file, NAD_EC1_Tables* part) {
     char line[BLOCK_LINE];
     int result = 0;
     while (Txt_Read_Line(line, sizeof line, file)) {
-        if (Starts_With(line, "#NAD")) {
+        if (Str_Starts_With(line, "#NAD")) {
             result = 1;
             break;
         }
-        if (Starts_With(line, "~DATA")) {
+        if (Str_Starts_With(line, "~DATA")) {
             int first, a, b;
             if (NAD_Scan_Int(file, &first) && NAD_Scan_Int(file, &a) && NAD_Scan_Int(file, &b)) {
                 part->selector_a = a;
@@ -253,7 +250,7 @@ int NAD_Read_EC1_Block(FILE* file, NAD_EC1_Tables* part) {
             continue;
         }
         int number;
-        if (!Starts_With(line, "~TAB") || !Number_After(line + 4, &number)) continue;
+        if (!Str_Starts_With(line, "~TAB") || !Number_After(line + 4, &number)) continue;
         if (number == SELECTIONS_TABLE) {
             Read_Selections(file, part);
         } else if (number >= 1 && number <= NAD_EC1_TABLE_COUNT && part->tables[number - 1]) {

@@ -10,6 +10,7 @@
 #include "annex/nad_edit_frame.h"
 #include "forms/areas/area.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/rwbenv.h"
 
@@ -56,7 +57,7 @@ void Psi(int area, NAD_EC0_Params* part, int x, int y, int slot) {
 void Header(int area, int y, const char* title, int* open) {
     Area_Add_Rectangle(area, 10, y, 350, y + 19, Header_Colour);
     Area_Add_Check_Box(area, 35, y + 14, "                         ", 0, BLACK_CI, open, &Box_Enabled);
-    Area_Add_Text(area, 35, y + 15, title, 0x11004, BLACK_CI, 0);
+    Area_Add_Text(area, 35, y + 15, title, FONT_FLAG_BOLD | FONT_HEADING, BLACK_CI, 0);
 }
 
 void Building_Body(int area, NAD_EC0_Params* part) {

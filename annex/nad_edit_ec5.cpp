@@ -10,6 +10,7 @@
 #include "forms/areas/area.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/rwbenv.h"
 
@@ -199,7 +200,7 @@ int NAD_Edit_EC5(int area, NAD_EC5_Params* part, int editable) {
     K_Cr_Enabled = Frame.editable && p->k_cr_mode == 1 ? 1 : 0;
     int y = 7;
     if (NAD_EC5_Row_Flags[NAD_EC5_ROW_LTB]) {
-        Area_Add_Text(area, 6, 20, "Parameter für alle zorv-Stabwerksprogramme"_cp, 0x21004, BLACK_CI, 0);
+        Area_Add_Text(area, 6, 20, "Parameter für alle zorv-Stabwerksprogramme"_cp, FONT_FLAG_SHADED | FONT_HEADING, BLACK_CI, 0);
         y = 32;
     }
     y += Section(area, y, NAD_EC5_ROW_MATERIAL, "Materialsicherheitsbeiwerte", 263, [&](int t) {
@@ -215,7 +216,7 @@ int NAD_Edit_EC5(int area, NAD_EC5_Params* part, int editable) {
         Number(area, 201, t + 196, &p->gamma_m_fire, kFactor, NAD_VALUE_DIVISOR);
     });
     y += Section(area, y, NAD_EC5_ROW_K_MOD, "Modifikationsbeiwerte", 310, [&](int t) {
-        Area_Add_Text(area, 16, t + 38, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", 0x41006,
+        Area_Add_Text(area, 16, t + 38, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", FONT_FLAG_SHADED_LIGHT | FONT_NOTE,
                       BLACK_CI, 0);
         Picture(area, 1, 16, t + 48, 410, t + 188);
         const int columns[3] = {94, 148, 202};
@@ -225,14 +226,14 @@ int NAD_Edit_EC5(int area, NAD_EC5_Params* part, int editable) {
                 NAD_Frame_Name_Next(("kmod " + std::string(durations[k]) + ", Nutzungsklasse " + std::to_string(s + 1)).c_str());
                 Number(area, columns[s], t + 99 + 18 * k, &p->k_mod[k][s], kFactor, NAD_VALUE_FACTOR);
             }
-        Area_Add_Text(area, 16, t + 198, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):", 0x41006,
+        Area_Add_Text(area, 16, t + 198, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):", FONT_FLAG_SHADED_LIGHT | FONT_NOTE,
                       BLACK_CI, 0);
         Picture(area, 2, 16, t + 208, 410, t + 298);
         Area_Add_Check_Box(area, 38, t + 221, "                                   ", NAD_FONT_STANDARD, BLACK_CI,
                            &p->kmod_short_mean_na1b, &Frame.editable);
     });
     y += Section(area, y, NAD_EC5_ROW_K_DEF, "Verformungsbeiwerte", 120, [&](int t) {
-        Area_Add_Text(area, 16, t + 38, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):", 0x41006,
+        Area_Add_Text(area, 16, t + 38, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):", FONT_FLAG_SHADED_LIGHT | FONT_NOTE,
                       BLACK_CI, 0);
         Picture(area, 3, 16, t + 48, 410, t + 188);
         const int columns[3] = {92, 146, 200};
@@ -242,7 +243,7 @@ int NAD_Edit_EC5(int area, NAD_EC5_Params* part, int editable) {
         }
     });
     y += Section(area, y, NAD_EC5_ROW_DEFLECTION_LIMITS, "Verformungsgrenzwerte", 165, [&](int t) {
-        Area_Add_Text(area, 16, t + 38, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:"_cp, 0x41006, BLACK_CI, 0);
+        Area_Add_Text(area, 16, t + 38, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:"_cp, FONT_FLAG_SHADED_LIGHT | FONT_NOTE, BLACK_CI, 0);
         Picture(area, 4, 16, t + 48, 410, t + 153);
         const int rows[3] = {103, 124, 145};
         const int columns[2] = {106, 170};
@@ -274,7 +275,7 @@ int NAD_Edit_EC5(int area, NAD_EC5_Params* part, int editable) {
     y += Section(area, y, NAD_EC5_ROW_LTB, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit", 80,
                  [&](int t) {
                      Area_Add_Text(area, 16, t + 38,
-                                   "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)"_cp, 0x41006,
+                                   "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)"_cp, FONT_FLAG_SHADED_LIGHT | FONT_NOTE,
                                    BLACK_CI, 0);
                      Area_Add_Text(area, 16, t + 58, "Faktor                   (nur für Brettschichtholz)"_cp,
                                    NAD_FONT_STANDARD, BLACK_CI, 0);

@@ -9,7 +9,7 @@
 // Fonts of the pages.
 inline constexpr int NAD_FONT_STANDARD = FONT_STANDARD;
 inline constexpr int NAD_FONT_SMALL = FONT_SMALL;      // indices and explanations
-inline constexpr int NAD_FONT_BOLD = 0x11000;      // section titles, column heading
+inline constexpr int NAD_FONT_BOLD = FONT_FLAG_BOLD | FONT_STANDARD;      // section titles, column heading
 
 // Columns of the three-column table (x of the texts and of the cells).
 inline constexpr int NAD_COLUMN_CLAUSE = 10;

@@ -11,6 +11,7 @@
 #include "forms/areas/area_edit.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rwbenv.h"
@@ -43,17 +44,17 @@ std::string Buttons_Path() { return std::string("NAD") + RWB_PATH_SEP + "Buttons
 
 void Fill_List(int area, NAD_Rule_Selection_Record* rules) {
     Area_Clear(area);
-    Area_Add_Radio_Button(area, 30, 20, "alle Regeln darstellen", 0x41003, BLACK_CI, 0, &rules->optimised, &Always);
-    Area_Add_Radio_Button(area, 30, 38, "Darstellung optimieren für"_cp, 0x41003, BLACK_CI, 1, &rules->optimised,
+    Area_Add_Radio_Button(area, 30, 20, "alle Regeln darstellen", FONT_FLAG_SHADED_LIGHT | FONT_LIST, BLACK_CI, 0, &rules->optimised, &Always);
+    Area_Add_Radio_Button(area, 30, 38, "Darstellung optimieren für"_cp, FONT_FLAG_SHADED_LIGHT | FONT_LIST, BLACK_CI, 1, &rules->optimised,
                           &Always);
     const int count = NAD_Get_App_Rule_Count();
     for (int i = 0; i < count; ++i) {
         const NAD_App_Rule* rule = NAD_Get_App_Rule(i);
         const int y = 58 + kEntryPitch * i;
-        Area_Add_Radio_Button(area, 50, y, rule->display_name.c_str(), 0x11000, BLACK_CI, i, &rules->entry_index,
+        Area_Add_Radio_Button(area, 50, y, rule->display_name.c_str(), FONT_FLAG_BOLD | FONT_STANDARD, BLACK_CI, i, &rules->entry_index,
                               &rules->optimised);
         const std::string service = "(" + rule->service + ")";
-        Area_Add_Text(area, 120, y, service.c_str(), 0x41003, Service_Grey, 0);
+        Area_Add_Text(area, 120, y, service.c_str(), FONT_FLAG_SHADED_LIGHT | FONT_LIST, Service_Grey, 0);
     }
     Area_Update(area);
 }

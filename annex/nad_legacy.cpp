@@ -14,6 +14,7 @@
 #include "annex/nad_util.h"
 #include "platform/rwbenv.h"
 #include "support/rwblib/rwbparam.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
 #include "support/util.h"
@@ -46,8 +47,6 @@ Legacy_List List;
 
 // The scratch record of the migration.
 NAD_Record Scratch;
-
-bool Starts_With(const char* line, const char* key) { return std::strncmp(line, key, std::strlen(key)) == 0; }
 
 bool Is_Directory(const std::string& path) {
     struct stat st;
@@ -191,7 +190,7 @@ void Safeguard_Proper_Version() {
     int n = 1;
     char line[MIGRATION_LINE];
     while (Txt_Read_Line(line, sizeof line, file)) {
-        if (!Starts_With(line, BLOCK_KEY)) continue;
+        if (!Str_Starts_With(line, BLOCK_KEY)) continue;
         Migrate_Block(file, n);
         ++n;
     }
@@ -220,7 +219,7 @@ NAD_Legacy_Entry* NAD_Read_Legacy_List() {
     if (file) {
         char line[LIST_LINE];
         while (Txt_Read_Line(line, sizeof line, file)) {
-            if (!Starts_With(line, BLOCK_KEY)) continue;
+            if (!Str_Starts_With(line, BLOCK_KEY)) continue;
             NAD_Legacy_Entry* entry = NAD_New_Legacy_Entry();
             if (!entry) break;
             NAD_Scan_Int(file, &entry->flag_index);

@@ -11,6 +11,7 @@
 #include "forms/areas/area_edit.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -23,8 +24,8 @@ constexpr int kEventArea = 1;
 constexpr int kEventEnd = 2;
 constexpr int kWidth = 260;
 constexpr int kHeight = 224;
-constexpr int kTextFont = 0x41003;  // shaded standard font
-constexpr int kNameFont = 0x11003;  // bold
+constexpr int kTextFont = FONT_FLAG_SHADED_LIGHT | FONT_LIST;  // shaded list font
+constexpr int kNameFont = FONT_FLAG_BOLD | FONT_LIST;  // bold
 constexpr int kSelectRow = 20;      // row of the select button in NAD/Buttons.bmp
 
 NAD_Sheet_Centre Centre = {false, 0, 0};

@@ -40,7 +40,7 @@ constexpr int kSheetHeight = 289;
 constexpr int kRowStep = 25;
 constexpr int kNameWidthMax = 180;
 constexpr int kNameBufferChars = 50;  // the row's name buffer holds 51 bytes
-constexpr int kNameFont = 0x11000;     // bold standard font
+constexpr int kNameFont = FONT_FLAG_BOLD | FONT_STANDARD;     // bold standard font
 
 // Flag strip: cells of 26 x 19 stacked from the top; cell 17 stands for
 // any cell number of 20 and above.

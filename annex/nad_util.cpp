@@ -18,6 +18,7 @@
 #include "platform/rwbenv.h"
 #include "support/atomfile.h"
 #include "support/clocale.h"
+#include "support/textread.h"
 #include "support/util.h"
 
 int NAD_Debug_Flag = 0;
@@ -28,13 +29,6 @@ int Edition_Flag = 1;
 std::intptr_t Fire_Edition_Flag = 0;
 
 constexpr int TITLE_LINE = 300;  // 299 bytes and the terminator
-
-void Skip_Rest_Of_Line(FILE* file) {
-    int c;
-    do {
-        c = std::getc(file);
-    } while (c != EOF && c != '\n');
-}
 
 // The integer right after the title on its line, in the int range.
 bool Integer_After(const char* text, int* value) {
@@ -59,10 +53,13 @@ int NAD_Find_Parameter_Title(FILE* file, const char* title, const char* stop, in
     long start = std::ftell(file);
     std::size_t tlen = std::strlen(title);
     std::size_t slen = stop ? std::strlen(stop) : 0;
-    char line[TITLE_LINE];
-    while (std::fgets(line, sizeof line, file)) {
-        std::size_t len = std::strlen(line);
-        if ((len == 0 || line[len - 1] != '\n') && !std::feof(file)) Skip_Rest_Of_Line(file);
+    // Of each line its first 299 bytes are looked at.
+    Text_Reader r;
+    r.file = file;
+    r.line_max = TITLE_LINE - 1;
+    r.long_line = TEXT_LONG_CUT;
+    while (Text_Read_Line(r) == 1) {
+        const char* line = r.line.c_str();
         if (std::strncmp(line, title, tlen) == 0) {
             int value;
             if (number && Integer_After(line + tlen, &value)) *number = value;
@@ -72,7 +69,7 @@ int NAD_Find_Parameter_Title(FILE* file, const char* title, const char* stop, in
             if (start >= 0) std::fseek(file, start, SEEK_SET);
             return 2;
         }
-        if (NAD_Debug_Flag && len > 1) NAD_Trace("***** Spooling *****: %s", line);
+        if (NAD_Debug_Flag && *line) NAD_Trace("***** Spooling *****: %s\n", line);
     }
     if (start >= 0) {
         std::clearerr(file);

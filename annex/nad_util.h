@@ -30,7 +30,8 @@ std::intptr_t NAD_Get_Fire_Edition_Flag();
 // after that line and an integer right after the title is stored in *number
 // when asked for (else *number stays). 2: a line beginning with stop came
 // first; 0: the file ended first; in both cases the file is put back where it
-// was. NULL file or title give 0; a NULL stop never stops.
+// was. NULL file or title give 0; a NULL stop never stops. LF and CR LF end
+// lines; a zero byte ends the text of its line, not the line.
 int NAD_Find_Parameter_Title(FILE* file, const char* title, const char* stop, int* number);
 
 // ---- Shared by the part readers and writers --------------------------------

@@ -230,6 +230,13 @@ void Alu_Clear_User_Alloys() {
     User_Count = 0;
 }
 
+void Alu_Reset_User_Alloys() {
+    Alu_Clear_User_Alloys();
+    if (User_Rows) Mem_Free("alguete", __LINE__, "User_Rows", User_Rows);
+    User_Rows = nullptr;
+    User_Capacity = 0;
+}
+
 int Alu_Get_User_Count() { return User_Count; }
 int Alu_Get_User_Capacity() { return User_Capacity; }
 

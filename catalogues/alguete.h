@@ -51,6 +51,9 @@ int Alu_Set_User_Alloy(const Alu_Grade_Row* row);
 int Alu_Remove_User_Alloy(int id);
 // Releases the copied alloy texts and empties the array (storage stays).
 void Alu_Clear_User_Alloys();
+// Empties the array and releases its storage as well: the user alloys as at
+// program start, whatever ran before (for tests that count the growth).
+void Alu_Reset_User_Alloys();
 int Alu_Get_User_Count();
 // Rows allocated for user alloys.
 int Alu_Get_User_Capacity();

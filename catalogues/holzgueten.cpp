@@ -113,10 +113,6 @@ constexpr double GL75_FC90 = 12300.0;
 
 bool En_In_Force() { return Vm_Annex_EC5 != nullptr; }
 
-void Put(double* out, double value) {
-    if (out) *out = value;
-}
-
 bool Is_User_Material(int type, int grade) {
     return type == MAT_BENUTZER || type == MAT_FREI || grade == MAT_BENUTZER;
 }
@@ -265,7 +261,7 @@ int Mat_Get_Density(int type, int grade, double t, double* rho_k,
     double value = 0.0;
     if (Is_User_Material(type, grade)) {
         if (!free_material) return 0;
-        Put(rho_k, free_material->density);
+        Num_Store(rho_k, free_material->density);
         return 1;
     }
     switch (type) {
@@ -330,7 +326,7 @@ int Mat_Get_Density(int type, int grade, double t, double* rho_k,
         case MAT_ALUBLECH: value = 27000; break;
         default: return 0;
     }
-    Put(rho_k, value);
+    Num_Store(rho_k, value);
     return 1;
 }
 
@@ -343,11 +339,11 @@ int Mat_Get_Kmod(int type, int grade, int service_class, int duration_class, dou
 
     if (Is_User_Material(type, grade) || grade == MAT_FREI) {
         if (!free_material) {
-            Put(k_mod, 0.2);
+            Num_Store(k_mod, 0.2);
             return 1;
         }
         if (service_class == 0) {
-            Put(k_mod, 1.0);
+            Num_Store(k_mod, 1.0);
             return 1;
         }
         if (!Num_In_Range(service_class, 1, 3)) return 0;
@@ -358,28 +354,28 @@ int Mat_Get_Kmod(int type, int grade, int service_class, int duration_class, dou
         else if (duration_class == 5) value = 0.5 * (row[3] + row[4]);
         else if (duration_class == 6 || duration_class == 7) value = row[4];
         else return 0;
-        Put(k_mod, value);
+        Num_Store(k_mod, value);
         return 1;
     }
     if (type == MAT_STEICO_WALL || type == MAT_STEICO_JOIST) {
-        Put(k_mod, Get_Kmod_Board(service_class, duration_class));
+        Num_Store(k_mod, Get_Kmod_Board(service_class, duration_class));
         return 1;
     }
     if (service_class == 0) {
-        Put(k_mod, 1.0);
+        Num_Store(k_mod, 1.0);
         return 1;
     }
     const bool lvl_family = type == MAT_GL75 || type == MAT_BAUBUCHE_PLATTE ||
                             type == MAT_STEICO_LVL || type == MAT_STEICO_GLVL;
     if (lvl_family && service_class == 3) {
         // Not for service class 3: answered with 0 and not found.
-        Put(k_mod, 0.0);
+        Num_Store(k_mod, 0.0);
         return 0;
     }
     if (!Num_In_Range(duration_class, 0, 7)) return 0;
     const double* row = Kmod_Row_Of(type, grade, service_class);
     if (!row || row[duration_class] < 0) return 0;
-    Put(k_mod, row[duration_class]);
+    Num_Store(k_mod, row[duration_class]);
     return 1;
 }
 
@@ -419,14 +415,14 @@ int Mat_Get_Kdef(int type, int grade, int service_class, double* k_def) {
     if (service_class == 1) value = sc1;
     else if (service_class == 2) value = sc2;
     else if (service_class == 3) value = sc3;
-    Put(k_def, value);
+    Num_Store(k_def, value);
     return 1;
 }
 
 int Mat_Get_E90(int type, int grade, double* e90_mean) {
     const Mat_Grade_Row* row = Timber_Row(type, grade);
     if (!row) return 0;
-    Put(e90_mean, row->e90_mean * 1000.0);
+    Num_Store(e90_mean, row->e90_mean * 1000.0);
     return 1;
 }
 
@@ -440,10 +436,10 @@ int Mat_Get_Stiffness(int type, int grade, int direction, double t, double* e_me
     else if (type == MAT_BSH_EC || type == MAT_BSH_DIN) g_ratio = 5.0 / 6.0;
     const double e = row->e0_mean * 1000.0;
     const double g = row->g_mean * 1000.0;
-    Put(e_mean, e);
-    Put(g_mean, g);
-    Put(e_05, e_ratio * e);
-    Put(g_05, g_ratio * g);
+    Num_Store(e_mean, e);
+    Num_Store(g_mean, g);
+    Num_Store(e_05, e_ratio * e);
+    Num_Store(g_05, g_ratio * g);
     return 1;
 }
 
@@ -482,13 +478,13 @@ int Mat_Get_Strengths(int type, int grade, int service_class, int direction, dou
                 *k_h = 1.0;
             }
         }
-        Put(f_m, fm);
+        Num_Store(f_m, fm);
         if (along || across) {
-            Put(f_t, ft);
-            Put(f_c, fc);
+            Num_Store(f_t, ft);
+            Num_Store(f_c, fc);
         }
-        Put(f_v, fv);
-        Put(f_c90, service_class == 1 ? GL75_FC90_SC1 : GL75_FC90);
+        Num_Store(f_v, fv);
+        Num_Store(f_c90, service_class == 1 ? GL75_FC90_SC1 : GL75_FC90);
         return 1;
     }
 
@@ -520,13 +516,13 @@ int Mat_Get_Strengths(int type, int grade, int service_class, int direction, dou
         fm *= k;
         if (along) ft *= k;  // tension along the grain only
     }
-    Put(f_m, fm);
+    Num_Store(f_m, fm);
     if (along || across) {
-        Put(f_t, ft);
-        Put(f_c, fc);
+        Num_Store(f_t, ft);
+        Num_Store(f_c, fc);
     }
-    Put(f_v, fv);
-    Put(f_c90, row->f_c90_k * 1000.0);
+    Num_Store(f_v, fv);
+    Num_Store(f_c90, row->f_c90_k * 1000.0);
     return 1;
 }
 

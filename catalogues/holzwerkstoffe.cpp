@@ -12,10 +12,6 @@
 
 namespace {
 
-void Put(double* out, double value) {
-    if (out) *out = value;
-}
-
 constexpr double NONE = -1.0;  // value not part of the result
 
 struct Stiffness_Out {
@@ -24,10 +20,10 @@ struct Stiffness_Out {
     double* e05;
     double* g05;
     void Set(double e_mean, double g_mean, double e_05, double g_05 = NONE) const {
-        Put(e, e_mean);
-        Put(g, g_mean);
-        Put(e05, e_05);
-        if (g_05 != NONE) Put(g05, g_05);
+        Num_Store(e, e_mean);
+        Num_Store(g, g_mean);
+        Num_Store(e05, e_05);
+        if (g_05 != NONE) Num_Store(g05, g_05);
     }
 };
 
@@ -39,11 +35,11 @@ struct Strength_Out {
     double* fc90;
     // NONE leaves an output unwritten.
     void Set(double m, double t, double c, double v, double c90) const {
-        if (m != NONE) Put(fm, m);
-        if (t != NONE) Put(ft, t);
-        if (c != NONE) Put(fc, c);
-        if (v != NONE) Put(fv, v);
-        if (c90 != NONE) Put(fc90, c90);
+        if (m != NONE) Num_Store(fm, m);
+        if (t != NONE) Num_Store(ft, t);
+        if (c != NONE) Num_Store(fc, c);
+        if (v != NONE) Num_Store(fv, v);
+        if (c90 != NONE) Num_Store(fc90, c90);
     }
 };
 
@@ -278,7 +274,7 @@ int Steico_Lvl_Stiffness(int type, int grade, int direction, const Stiffness_Out
 // OSB/2, OSB/3 (grades 0, 1) and OSB/4 (grade 2), EN 12369-1.
 int Osb_Strengths(int grade, int direction, double t, const Strength_Out& o) {
     if (!Num_In_Range(grade, 0, 2)) return 0;
-    Put(o.fc90, 10000);
+    Num_Store(o.fc90, 10000);
     int band = -1;
     if (t > 6.0 && t <= 10.0) band = 0;
     else if (t > 10.0 && t <= 18.0) band = 1;
@@ -395,14 +391,14 @@ int Kerto_Strengths(int type, int grade, int direction, const Strength_Out& o) {
         if (grade != 0) return 0;
         if (Lvl_Edge(direction)) o.Set(44000, 35000, 35000, 4200, 6000);
         else if (Lvl_Flat(direction)) o.Set(50000, 35000, 35000, 2300, 2200);
-        else if (direction == 6 || direction == 7) Put(o.fc90, 6000);
+        else if (direction == 6 || direction == 7) Num_Store(o.fc90, 6000);
         return 1;
     }
     if (!Num_In_Range(grade, 0, 1)) return 0;
     const double ftc = grade == 0 ? 19000 : 26000;
     if (Lvl_Edge(direction)) o.Set(grade == 0 ? 28000 : 32000, ftc, ftc, 4500, 9000);
     else if (Lvl_Flat(direction)) o.Set(grade == 0 ? 32000 : 36000, ftc, ftc, 1300, 2200);
-    else if (direction == 6 || direction == 7) Put(o.fc90, 9000);
+    else if (direction == 6 || direction == 7) Num_Store(o.fc90, 9000);
     return 1;
 }
 
@@ -424,7 +420,7 @@ int Beech_Board_Strengths(int grade, int service_class, int direction, double t,
     else if (t >= 26.9)
         o.Set(edge ? 59000 : 75000, 49000, sc1 ? 74400 : 62000, fv, sc1 ? 26400 : 22000);
     else
-        Put(o.fv, fv);
+        Num_Store(o.fv, fv);
     return 1;
 }
 
@@ -554,19 +550,19 @@ int Mat_Get_Particleboard_Strengths(int grade, int direction, double* f_m, doubl
     const double ft = PB_FT[grade][band];
     const double fc = PB_FC[grade][band];
     if (plate) {
-        Put(f_m, PB_FM_PLATE[grade][band]);
-        Put(f_t, ft);
-        Put(f_c, fc);
-        Put(f_v, PB_FV_PLATE[grade][band]);
-        Put(f_c90, PB_FC90_PLATE[band]);
+        Num_Store(f_m, PB_FM_PLATE[grade][band]);
+        Num_Store(f_t, ft);
+        Num_Store(f_c, fc);
+        Num_Store(f_v, PB_FV_PLATE[grade][band]);
+        Num_Store(f_c90, PB_FC90_PLATE[band]);
         return 1;
     }
     if (inplane) {
-        Put(f_m, ft);
-        Put(f_t, ft);
-        Put(f_c, fc);
-        Put(f_v, PB_FV_INPLANE[grade][band]);
-        Put(f_c90, fc);
+        Num_Store(f_m, ft);
+        Num_Store(f_t, ft);
+        Num_Store(f_c, fc);
+        Num_Store(f_v, PB_FV_INPLANE[grade][band]);
+        Num_Store(f_c90, fc);
         return 1;
     }
     return 0;
@@ -585,21 +581,21 @@ int Mat_Get_LVL_Strengths_By_Size(int sw, int direction, double b, double c, dou
         const double rest = 1.0 - e / o;
         if (!(rest > 0.0)) return 0;
         const double fm = std::min(50.0 * std::pow(300.0 / o, 0.15), ft / rest);
-        Put(f_m, fm * 1000.0);
-        Put(f_t, ft * 1000.0);
-        Put(f_c, 40000.0);
-        Put(f_v, std::min(2.45 * std::pow(300.0 / o, 0.25), 2.6) * 1000.0);
-        Put(f_c90, 3600.0);
+        Num_Store(f_m, fm * 1000.0);
+        Num_Store(f_t, ft * 1000.0);
+        Num_Store(f_c, 40000.0);
+        Num_Store(f_v, std::min(2.45 * std::pow(300.0 / o, 0.25), 2.6) * 1000.0);
+        Num_Store(f_c90, 3600.0);
         return 1;
     }
     if (!(c > 0.0)) return 0;
     const double fm = 44.0 * std::pow(300.0 / c, 0.15);
-    Put(f_m, fm * 1000.0);
-    if (direction == 6) Put(f_t, 36.0 * std::pow(3000.0 / o, 0.075) * 1000.0);
-    else Put(f_t, ft * 1000.0);
-    Put(f_c, 40000.0);
-    Put(f_v, 4600.0);
-    Put(f_c90, 7500.0);
+    Num_Store(f_m, fm * 1000.0);
+    if (direction == 6) Num_Store(f_t, 36.0 * std::pow(3000.0 / o, 0.075) * 1000.0);
+    else Num_Store(f_t, ft * 1000.0);
+    Num_Store(f_c, 40000.0);
+    Num_Store(f_v, 4600.0);
+    Num_Store(f_c90, 7500.0);
     return 1;
 }
 

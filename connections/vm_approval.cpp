@@ -18,8 +18,6 @@ constexpr double kPi = 3.14159265359;
 constexpr double kDegToRad = 3.14159265359 / 180.0;
 constexpr double kSteelE = 210000.0;
 
-bool Is_Panel(int type) { return Vm_Is_Panel_Or_Product_Material(type) != 0; }
-
 // The member under the head applied to the base value v: panels of 12 to
 // 20 mm give 8, thin panels keep v only above their minimum thickness and
 // 1.2 dk; no head value at all when the head is below 1.8 d1.
@@ -154,8 +152,8 @@ int Check_Geometry(const Vm_Connection& c, bool spax) {
     if (spax) {
         if (m2 == 6 && t2 < 6.0) return VM_HINT_SPAX_TIMBER_MIN_6;
         if (m1 == 6 && t1 < 6.0) return VM_HINT_SPAX_TIMBER_MIN_6;
-        if (Is_Panel(m2) && t2 < 8.0) return VM_HINT_SPAX_TIMBER_MIN_8;
-        if (Is_Panel(m1) && t1 < 8.0) return VM_HINT_SPAX_TIMBER_MIN_8;
+        if (Vm_Is_Panel_Or_Product_Material(m2) && t2 < 8.0) return VM_HINT_SPAX_TIMBER_MIN_8;
+        if (Vm_Is_Panel_Or_Product_Material(m1) && t1 < 8.0) return VM_HINT_SPAX_TIMBER_MIN_8;
         if (!Vm_Is_Metal_Plate(m1) && t1 < 1.2 * d) return VM_HINT_TIMBER_1_MIN_1_2D;
         if (t2 < 1.2 * d) return VM_HINT_TIMBER_2_MIN_1_2D;
         if (angle < 15.0 && (Vm_Is_Timber_Or_Glulam(m1) || Vm_Is_Timber_Or_Glulam(m2)))
@@ -164,7 +162,8 @@ int Check_Geometry(const Vm_Connection& c, bool spax) {
         return 0;
     }
     if ((m1 == 6 || m2 == 6) && (t1 < 6.0 || t2 < 6.0)) return VM_HINT_ASSY_TIMBER_MIN_6;
-    if ((Is_Panel(m1) || Is_Panel(m2)) && (t1 < 8.0 || t2 < 8.0)) return VM_HINT_ASSY_TIMBER_MIN_8;
+    if ((Vm_Is_Panel_Or_Product_Material(m1) || Vm_Is_Panel_Or_Product_Material(m2)) && (t1 < 8.0 || t2 < 8.0))
+        return VM_HINT_ASSY_TIMBER_MIN_8;
     if (!Vm_Is_Metal_Plate(m1) && t1 < 1.2 * d) return VM_HINT_TIMBER_1_MIN_1_2D;
     if (t2 < 1.2 * d) return VM_HINT_TIMBER_2_MIN_1_2D;
     if (angle < 30.0) return VM_HINT_ASSY_ANGLE_30;
@@ -264,7 +263,7 @@ int Vm_Calc_Approval_Screw_Terms(const Vm_Connection* connection, double X, doub
     const double x_axis = Along_Axis(X, s);
     const double t1_axis = Along_Axis(t1, s);
     const bool plate_1 = Vm_Is_Metal_Plate(m1) != 0;
-    const bool panel_1 = Is_Panel(m1);
+    const bool panel_1 = Vm_Is_Panel_Or_Product_Material(m1);
     const bool variant_0 = Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0;
 
     // Thread lengths: L in member 2, L1 in member 1. A thread never counts

@@ -20,8 +20,6 @@ constexpr double kDegToRad = 3.14159265359 / 180.0;
 // Steel failure of a screw or bolt: characteristic tensile capacity / 1.25.
 constexpr double kGammaSteel = 1.25;
 
-bool Is_Panel(int type) { return Vm_Is_Panel_Or_Product_Material(type) != 0; }
-
 struct Head {
     double f = 0.0;         // f_head used [N/mm²]
     double capacity = 0.0;  // head pull-through [N]
@@ -164,7 +162,7 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
         const double dkp = std::min(dk, 35.0);
         const double L1 = std::min(c.l_ef, X / s_div);
         const double f_ax = Vm_Get_Screw_Withdrawal_Parameter(kind, c.predrilled, 0, rho_2, d);
-        const double head_value = Is_Panel(m1) && t1 >= 12.0 && t1 <= 20.0 ? 8.0 : 10.0;
+        const double head_value = Vm_Is_Panel_Or_Product_Material(m1) && t1 >= 12.0 && t1 <= 20.0 ? 8.0 : 10.0;
         if (kind != VMKAT_SPAX_FULL_THREAD) {
             const double r_w = f_ax * d * L1 / divisor;
             if (plate_1) {
@@ -203,7 +201,7 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
         } else {
             // A wood-based member 1 counts with rho_k up to 380.
             double rho_h = rho_1;
-            if (Is_Panel(m1)) {
+            if (Vm_Is_Panel_Or_Product_Material(m1)) {
                 rho_h = std::min(rho_1, 380.0);
                 rho_1_override = rho_h;
             }
@@ -211,7 +209,7 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
             const double f_1 = Vm_Get_Screw_Withdrawal_Parameter(kind, c.predrilled, 0, rho_h, d);
             const double r_w1 = f_1 * d * (std::min(c.l_ef, t1) / s_div) / divisor;
             double head_side = std::max(h * dkpp * dkpp, r_w1);
-            if (Is_Panel(m1) && t1 >= 12.0 && t1 <= 20.0)
+            if (Vm_Is_Panel_Or_Product_Material(m1) && t1 >= 12.0 && t1 <= 20.0)
                 head_side = std::min(head_side, 8.0 * dkpp * dkpp);
             F = std::min(std::min(head_side, r_w2), r_t);
             if (t1 < 1.2 * d) F = 0.0;

@@ -22,11 +22,6 @@ bool Is_Nail_Like(int kind) {
     return kind == VMKAT_NAIL || kind == VMKAT_STAPLE || Vm_Is_Special_Nail_Kind(kind);
 }
 
-bool Is_Approval_Screw(int kind) {
-    return (kind >= VMKAT_SPAX_COUNTERSUNK && kind <= VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
-           kind == VMKAT_USER_SPAX;
-}
-
 Rule Rule_Of(int kind, int predrilled, double d) {
     const bool din = Vm_Annex_EC5 == nullptr;
     if (kind == VMKAT_OHNE_VERBUND || kind == VMKAT_KLEBEVERBINDUNG ||
@@ -40,7 +35,7 @@ Rule Rule_Of(int kind, int predrilled, double d) {
         if (!predrilled) return d <= 6.01 ? Rule::N0 : Rule::D;
         return d <= 6.01 ? Rule::N1 : Rule::D;
     }
-    if (Is_Approval_Screw(kind)) {
+    if (Vm_Is_Approval_Screw(kind)) {
         if (!predrilled) return Rule::N0;
         return d <= 8.01 ? Rule::N1 : Rule::D;
     }

@@ -15,16 +15,6 @@ namespace {
 constexpr double PI = 3.14159265359;
 constexpr double CANNOT = -1.0;
 
-// Divisor usable: finite and strictly positive.
-bool Positive(double v) { return std::isfinite(v) && v > 0.0; }
-
-void Put(double* p, double v) {
-    if (p) *p = v;
-}
-void Put(int* p, int v) {
-    if (p) *p = v;
-}
-
 // The smallest of the three terms and the mode of the governing one: 2 when
 // buckling is strictly the smallest, else 0 when the fastener term is
 // strictly below the shear term, else 1.
@@ -36,18 +26,18 @@ double Three_Term_Minimum(double f_f, double f_s, double f_b, int* mode, double*
         m = 2;
     else
         m = (f_s > f_f) ? 0 : 1;
-    Put(mode, m);
-    Put(out_f, f_f);
-    Put(out_s, f_s);
-    Put(out_b, f_b);
+    Num_Store(mode, m);
+    Num_Store(out_f, f_f);
+    Num_Store(out_s, f_s);
+    Num_Store(out_b, f_b);
     return std::min(lower, f_b);
 }
 
 double Refuse_Racking(int* mode, double* out_f, double* out_s, double* out_b) {
-    Put(mode, -1);
-    Put(out_f, CANNOT);
-    Put(out_s, CANNOT);
-    Put(out_b, CANNOT);
+    Num_Store(mode, -1);
+    Num_Store(out_f, CANNOT);
+    Num_Store(out_s, CANNOT);
+    Num_Store(out_b, CANNOT);
     return CANNOT;
 }
 
@@ -123,7 +113,7 @@ double Vm_Get_Beta_C(int material_type) {
 }
 
 double Vm_Calc_Relative_Slenderness(double lambda, double fc0k, double e005) {
-    if (!Num_All_Finite({lambda, fc0k}) || lambda < 0.0 || fc0k < 0.0 || !Positive(e005)) return CANNOT;
+    if (!Num_All_Finite({lambda, fc0k}) || lambda < 0.0 || fc0k < 0.0 || !Num_Is_Positive_Finite(e005)) return CANNOT;
     return lambda / PI * std::sqrt(fc0k / e005);
 }
 
@@ -143,7 +133,7 @@ double Vm_Calc_Kc(double k, double lambda_rel) {
 double Vm_Calc_Racking_Capacity(double R, double f1, double f2, double t, double k1, double k2,
                                 double s, double a_r, double b, double h, int* mode,
                                 double* f_fastener, double* f_shear, double* f_buckling) {
-    if (!Num_All_Finite({R, f1, f2, t, k1, k2, b, h}) || !Positive(s) || !Positive(a_r))
+    if (!Num_All_Finite({R, f1, f2, t, k1, k2, b, h}) || !Num_Is_Positive_Finite(s) || !Num_Is_Positive_Finite(a_r))
         return Refuse_Racking(mode, f_fastener, f_shear, f_buckling);
     double k1_fastener = k1;
     if (Vm_Annex_EC5 && b < h / 2.0) {
@@ -159,7 +149,7 @@ double Vm_Calc_Racking_Capacity(double R, double f1, double f2, double t, double
 double Vm_Calc_Racking_Capacity_K20(double R, double f, double t, double k2, double s, double a_r,
                                     int* mode, double* f_fastener, double* f_shear,
                                     double* f_buckling) {
-    if (!Num_All_Finite({R, f, t, k2}) || !Positive(s) || !Positive(a_r))
+    if (!Num_All_Finite({R, f, t, k2}) || !Num_Is_Positive_Finite(s) || !Num_Is_Positive_Finite(a_r))
         return Refuse_Racking(mode, f_fastener, f_shear, f_buckling);
     const double f_f = R / s;
     const double f_s = t * k2 * f;
@@ -168,13 +158,13 @@ double Vm_Calc_Racking_Capacity_K20(double R, double f, double t, double k2, dou
 }
 
 double Vm_Calc_Utilisation_Ratio(double F, double l, double r, double* q) {
-    if (!std::isfinite(F) || !Positive(l)) {
-        Put(q, CANNOT);
+    if (!std::isfinite(F) || !Num_Is_Positive_Finite(l)) {
+        Num_Store(q, CANNOT);
         return CANNOT;
     }
     const double flow = std::fabs(F) / l * 100.0;
-    Put(q, flow);
-    if (!Positive(r)) return CANNOT;
+    Num_Store(q, flow);
+    if (!Num_Is_Positive_Finite(r)) return CANNOT;
     return flow / r;
 }
 
@@ -184,11 +174,11 @@ double Vm_Calc_Vertical_Load_Ratio(int material_type, double L_s, double b_s, do
     double divisor = CANNOT;
     if (Num_All_Finite({L_s, b_s, o1, o2, l, w, N, M, C, f}))
         divisor = M * C + f * Sill_Kc90(material_type, L_s, b_s) * Sill_Area(L_s, o1, o2, l, w, n);
-    if (!Positive(divisor)) {
-        Put(share, CANNOT);
+    if (!Num_Is_Positive_Finite(divisor)) {
+        Num_Store(share, CANNOT);
         return CANNOT;
     }
-    Put(share, N * C / divisor);
+    Num_Store(share, N * C / divisor);
     return N / divisor;
 }
 
@@ -204,15 +194,15 @@ double Vm_Calc_Sill_Load_Share(int material_type, double L_s, double b_s, double
     if (!Num_All_Finite({L_s, b_s, o1, o2, l, w, N, M, f})) return CANNOT;
     const double r_s = f * Sill_Kc90(material_type, L_s, b_s) * Sill_Area(L_s, o1, o2, l, w, n);
     const double divisor = r_s + N * M;
-    if (!Positive(divisor)) return CANNOT;
+    if (!Num_Is_Positive_Finite(divisor)) return CANNOT;
     return r_s / divisor;
 }
 
 void Vm_Calc_Sill_Contact_Areas(double o1, double o2, double l, double l_i, double w,
                                 double* a_left, double* a_right, double* a_inner) {
-    Put(a_left, w * (l + std::min(o1, 30.0) + 30.0));
-    Put(a_right, w * (l + std::min(o2, 30.0) + 30.0));
-    Put(a_inner, w * (l_i + 60.0));
+    Num_Store(a_left, w * (l + std::min(o1, 30.0) + 30.0));
+    Num_Store(a_right, w * (l + std::min(o2, 30.0) + 30.0));
+    Num_Store(a_inner, w * (l_i + 60.0));
 }
 
 double Vm_Get_Din1052_Panel_Factor(double x, double y, int flag) {
@@ -222,14 +212,14 @@ double Vm_Get_Din1052_Panel_Factor(double x, double y, int flag) {
 
 double Vm_Calc_Outer_Stud_Force(double h_p, double b_p, double s, double k_H, double k_q,
                                 double H, double P, double q1, double q2) {
-    if (!Num_All_Finite({h_p, k_H, k_q, H, P, q1, q2}) || !Positive(s) || !Positive(b_p)) return CANNOT;
+    if (!Num_All_Finite({h_p, k_H, k_q, H, P, q1, q2}) || !Num_Is_Positive_Finite(s) || !Num_Is_Positive_Finite(b_p)) return CANNOT;
     const Stud_Coefficients c = Outer_Coefficients(Stud_Spans(b_p, s));
     return P + k_H * h_p * std::fabs(H) / b_p + Line_Load_Share(c, s, k_q, q1, q2);
 }
 
 double Vm_Calc_Inner_Stud_Force(double h_p, double b_p, double s, double k_H, double k_q,
                                 double H, double P, double q1, double q2) {
-    if (!Num_All_Finite({h_p, k_H, k_q, H, P, q1, q2}) || !Positive(s) || !Positive(b_p)) return CANNOT;
+    if (!Num_All_Finite({h_p, k_H, k_q, H, P, q1, q2}) || !Num_Is_Positive_Finite(s) || !Num_Is_Positive_Finite(b_p)) return CANNOT;
     const Stud_Coefficients c = Inner_Coefficients(Stud_Spans(b_p, s));
     return P + k_H * std::fabs(h_p * H) / b_p + Line_Load_Share(c, s, k_q, q1, q2);
 }
@@ -289,23 +279,23 @@ int Vm_Calc_Chord_Support_Forces(double L, const double* x, int n, double q1, do
 
 double Vm_Calc_Deflection_Slip_Term(double W, double H, double n_h, double n_v, double a_v,
                                     double K, double F) {
-    if (!Num_All_Finite({H, n_h, n_v, a_v, F}) || !Positive(W) || !Positive(K)) return CANNOT;
+    if (!Num_All_Finite({H, n_h, n_v, a_v, F}) || !Num_Is_Positive_Finite(W) || !Num_Is_Positive_Finite(K)) return CANNOT;
     return (2.0 * W + W * n_h + 2.0 * H + H * n_v) * a_v / K / (W * W) * F;
 }
 
 double Vm_Calc_Deflection_Shear_Term(double W, double H, double G, double t, double F) {
-    if (!Num_All_Finite({H, F}) || !Positive(W) || !Positive(G) || !Positive(t)) return CANNOT;
+    if (!Num_All_Finite({H, F}) || !Num_Is_Positive_Finite(W) || !Num_Is_Positive_Finite(G) || !Num_Is_Positive_Finite(t)) return CANNOT;
     return F / G / t * H / W;
 }
 
 double Vm_Calc_Deflection_Stud_Term(double W, double H, double E, double A, double F) {
-    if (!Num_All_Finite({H, F}) || !Positive(W) || !Positive(E) || !Positive(A)) return CANNOT;
+    if (!Num_All_Finite({H, F}) || !Num_Is_Positive_Finite(W) || !Num_Is_Positive_Finite(E) || !Num_Is_Positive_Finite(A)) return CANNOT;
     return (W + H * (H * H) / (W * W)) * (F * 0.6666666666666666 / E / A);
 }
 
 double Vm_Calc_Deflection_Support_Term(double W, double H, double c, double sigma, double k,
                                        double f, double g) {
-    if (!Num_All_Finite({H, c, sigma}) || !Positive(W) || !Positive(k) || !Positive(f) || !Positive(g))
+    if (!Num_All_Finite({H, c, sigma}) || !Num_Is_Positive_Finite(W) || !Num_Is_Positive_Finite(k) || !Num_Is_Positive_Finite(f) || !Num_Is_Positive_Finite(g))
         return CANNOT;
     return c * 2.0 * H / W * sigma / 1.2 / k / f / g;
 }

@@ -41,11 +41,6 @@ constexpr Table_Row Screw_Table[] = {{11.99, 28000}, {9.99, 20000}, {7.99, 13000
                                      {5.99, 7100},   {5.59, 6200},  {4.99, 4900},  {4.49, 4200},
                                      {3.99, 3800},   {3.49, 2900},  {2.99, 2100}};
 
-bool Is_Approval_Screw(int kind) {
-    return (kind >= VMKAT_SPAX_COUNTERSUNK && kind <= VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
-           kind == VMKAT_USER_SPAX;
-}
-
 bool Is_Connector_Ring(int kind) { return kind >= VMKAT_RING_A1 && kind <= VMKAT_TOOTHED_C10; }
 
 // Minimum penetration m that counts a member as anchoring.
@@ -108,8 +103,8 @@ double Required_1(double d, int kind, int predrilled, int steel_kind, int no_cle
     const double root = Root_Term(m_y, root_from_member_2 ? f_h2 : f_h1, d);
     if (root < 0.0) return -1.0;
     double t_req = 1.15 * (2.0 * std::sqrt(beta / (1.0 + beta)) + 2.0) * root;
-    if (Is_Approval_Screw(kind) && (Vm_Is_Panel_Or_Product_Material(material_1) ||
-                                    (panel_2 && Vm_Is_Panel_Or_Product_Material(material_2))))
+    if (Vm_Is_Approval_Screw(kind) &&
+        (Vm_Is_Panel_Or_Product_Material(material_1) || (panel_2 && Vm_Is_Panel_Or_Product_Material(material_2))))
         t_req = std::max(t_req, 1.2 * d);
     return t_req;
 }
@@ -287,7 +282,7 @@ int Vm_Calc_Thickness_Reduction(int kind, double f_u, int shear_planes, double d
         // Minimum thickness of a panel as member 1.
         if (!cannot_form) {
             double t_min = 0.0;
-            if (Is_Approval_Screw(kind)) {
+            if (Vm_Is_Approval_Screw(kind)) {
                 t_min = 1.2 * d;
             } else {
                 switch (material_1) {
@@ -304,7 +299,7 @@ int Vm_Calc_Thickness_Reduction(int kind, double f_u, int shear_planes, double d
                 }
             }
             req_1 = std::max(req_1, t_min);
-            if (!Is_Approval_Screw(kind) && material_1 == MAT_FERMACELL) req_1 = 7.0 * d;
+            if (!Vm_Is_Approval_Screw(kind) && material_1 == MAT_FERMACELL) req_1 = 7.0 * d;
             k_t = req_1 > t1 ? Ratio(t1, req_1) : 1.0;
         }
     } else if (kind == VMKAT_NAIL || nail_like) {

@@ -27,6 +27,8 @@ int Vm_Is_SPAX_Screw(int kind) {
                : 0;
 }
 
+int Vm_Is_Approval_Screw(int kind) { return (Vm_Is_SPAX_Screw(kind) || Vm_Is_ASSY_Screw(kind)) ? 1 : 0; }
+
 int Vm_Is_ASSY_Screw(int kind) {
     return (kind == VMKAT_ASSY_CYLINDER_HEAD || kind == VMKAT_ASSY_COUNTERSUNK || kind == VMKAT_USER_ASSY)
                ? 1
@@ -125,3 +127,5 @@ Vm_Connection* Vm_Apply_User_Screw_Spax(Vm_Connection* connection) {
         Apply_User_Screw(connection, connection->user_screw_spax);
     return connection;
 }
+
+int Vm_Is_Steico_LVL(int type) { return (type == MAT_STEICO_LVL || type == MAT_STEICO_GLVL) ? 1 : 0; }

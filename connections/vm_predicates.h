@@ -16,6 +16,8 @@
 int Vm_Is_SPAX_Screw(int kind);
 // 14, 15 and 43.
 int Vm_Is_ASSY_Screw(int kind);
+// 11..15, 43 and 44: the SPAX and ASSY screws with their approvals.
+int Vm_Is_Approval_Screw(int kind);
 // 0 and the special nails.
 int Vm_Is_Nail(int kind);
 // 0, 2..24 and 34..46.
@@ -37,6 +39,8 @@ int Vm_Is_Board_Material(int type);
 int Vm_Is_Panel_Or_Product_Material(int type);
 // -11, 10, 11, 17, 18, 19.
 int Vm_Is_LVL_Material(int type);
+// -11 and 19: the LVL products built in upright or flat.
+int Vm_Is_Steico_LVL(int type);
 
 // Tabulated diameter of a screw of nominal diameter d (matched within 0.1
 // against 4, 4.5, 5, 6, 7, 8, 10, 12, 14), by variant 1 or any other; -1

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int Carbon_Steel = 0;
 
-bool Is_Panel(int type) { return type >= MAT_OSB && type <= MAT_FASERPLATTE; }
+// OSB, plasterboard, plywood, particleboard and fibreboard (4..8).
+bool Is_Osb_To_Fibreboard(int type) { return type >= MAT_OSB && type <= MAT_FASERPLATTE; }
 
 // √(2 · M_y · f_h · d), 0 where it cannot be formed.
 double Base(double m_y, double f_h, double d) {
@@ -152,7 +153,7 @@ double Vm_Calc_Panel_Nail_Capacity_Simplified(int shear_planes, double d, double
                                grade_2, user_1, user_2, nullptr);
     double c = 0.0;
     double f_h = f_h1;
-    if (Is_Panel(material_2)) {
+    if (Is_Osb_To_Fibreboard(material_2)) {
         c = Vm_Get_Panel_Factor(material_2, grade_2);
         f_h = f_h2;
     } else if (material_2 == MAT_FERMACELL || material_2 == MAT_KERTO_S || material_2 == MAT_KERTO_Q ||
@@ -160,7 +161,7 @@ double Vm_Calc_Panel_Nail_Capacity_Simplified(int shear_planes, double d, double
                (material_2 >= MAT_STEICO_JOIST && material_2 <= MAT_NADELHOLZ_OHNE_KLASSE)) {
         c = 0.0;
     } else {
-        c = Is_Panel(material_1) ? Vm_Get_Panel_Factor(material_1, grade_1) : 0.0;
+        c = Is_Osb_To_Fibreboard(material_1) ? Vm_Get_Panel_Factor(material_1, grade_1) : 0.0;
     }
     const double capacity = Clean(c * k * Base(m_y, f_h, d));
     Write_Common(result, f_u, m_y, f_h1, f_h2, k);
@@ -183,7 +184,7 @@ double Vm_Calc_Staple_Capacity_Simplified(int shear_planes, double d, double l, 
                                nullptr);
     double c = 0.0;
     double capacity = 0.0;
-    if (Is_Panel(material_1)) {
+    if (Is_Osb_To_Fibreboard(material_1)) {
         c = Vm_Get_Panel_Factor(material_1, grade_1);
         capacity = c * 2.0 * k * Base(m_y, f_h1, d);
     } else if (material_1 == MAT_NADELHOLZ_OHNE_KLASSE ||

@@ -232,10 +232,6 @@ int Connector_Table(int kind, bool annex) {
     return annex ? 9 : 21;
 }
 
-void Put(double* destination, double value) {
-    if (destination) *destination = value;
-}
-
 // User-screw spacings: the common checks and a4,t, a4,c.
 bool User_Screw_Applies(const Vm_User_Screw& screw, int flag, int type, int rule_a, int rule_b) {
     if (flag || !(Num_In_Range(type, MAT_NADELHOLZ, MAT_BSH_DIN) || type == MAT_NADELHOLZ_OHNE_KLASSE))
@@ -306,12 +302,12 @@ int Vm_Calc_Min_Spacings(int kind, int predrilled, int fitted_hole, int species_
             table = annex ? 2 : 10;
         }
     }
-    Put(a1, v[A1]);
-    Put(a2, v[A2]);
-    Put(a3t, v[A3T]);
-    Put(a3c, v[A3C]);
-    Put(a4t, v[A4T]);
-    Put(a4c, v[A4C]);
+    Num_Store(a1, v[A1]);
+    Num_Store(a2, v[A2]);
+    Num_Store(a3t, v[A3T]);
+    Num_Store(a3c, v[A3C]);
+    Num_Store(a4t, v[A4T]);
+    Num_Store(a4c, v[A4C]);
     return table;
 }
 
@@ -320,12 +316,12 @@ int Vm_Calc_User_Screw_Spacings(Vm_User_Screw screw, int flag, int material_type
                                 double* a4c) {
     if (!User_Screw_Applies(screw, flag, material_type, 1, 2)) return 0;
     const double d = screw.d;
-    Put(a1, 5 * d);
-    Put(a2, (3 + std::fabs(std::sin(angle))) * d);
-    Put(a3t, 12 * d);
-    Put(a3c, 12 * d);
-    Put(a4t, User_Screw_A4t(d, angle));
-    Put(a4c, 3 * d);
+    Num_Store(a1, 5 * d);
+    Num_Store(a2, (3 + std::fabs(std::sin(angle))) * d);
+    Num_Store(a3t, 12 * d);
+    Num_Store(a3c, 12 * d);
+    Num_Store(a4t, User_Screw_A4t(d, angle));
+    Num_Store(a4c, 3 * d);
     return 1;
 }
 
@@ -334,11 +330,11 @@ int Vm_Calc_User_Screw_Spacings_B(Vm_User_Screw screw, int flag, int material_ty
                                   double* a3c, double* a4t, double* a4c) {
     if (!User_Screw_Applies(screw, flag, material_type, 2, 3)) return 0;
     const double d = screw.d;
-    Put(a1, 5 * d);
-    Put(a2, 2.5 * d);
-    Put(a3t, 12 * d);
-    Put(a3c, 5 * d);
-    Put(a4t, User_Screw_A4t(d, angle));
-    Put(a4c, 3 * d);
+    Num_Store(a1, 5 * d);
+    Num_Store(a2, 2.5 * d);
+    Num_Store(a3t, 12 * d);
+    Num_Store(a3c, 5 * d);
+    Num_Store(a4t, User_Screw_A4t(d, angle));
+    Num_Store(a4c, 3 * d);
     return 1;
 }

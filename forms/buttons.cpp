@@ -16,6 +16,7 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "support/envtools.h"
+#include "support/strtool.h"
 
 namespace {
 
@@ -55,8 +56,6 @@ void Copy(char* to, std::size_t size, const char* from) {
     std::snprintf(to, size, "%s", from ? from : "");
 }
 
-bool Empty(const char* text) { return !text || !text[0]; }
-
 struct Box {
     int x1, y1, x2, y2;
 };
@@ -85,7 +84,7 @@ Widget_Button* New_Button() {
     return b;
 }
 
-int Text_Width_Font0(const char* text) { return Empty(text) ? 0 : Area_Text_Width_In_Font(text, 0); }
+int Text_Width_Font0(const char* text) { return Str_Empty(text) ? 0 : Area_Text_Width_In_Font(text, 0); }
 
 // The frame and text of the frame and text buttons: four lines from x1 to
 // x1 + w - 1 and y1 to y1 + 18, the text centred in font 0.
@@ -99,7 +98,7 @@ void Add_Frame_And_Text(int area, int x1, int y1, int w, int frame_colour, int t
     const int t = Text_Width_Font0(text);
     *text_x = t == 0 ? x1 + (w - 1) / 2 : x1 + (w - 1 - (t + 3)) / 2;
     *text_y = y1 + 14;
-    if (!Empty(text)) Area_Add_Text(area, *text_x, *text_y, text, 0, text_colour, 0);
+    if (!Str_Empty(text)) Area_Add_Text(area, *text_x, *text_y, text, 0, text_colour, 0);
 }
 
 // The box of a frame or text button: x1 from the modes on w - 1.
@@ -180,8 +179,8 @@ void Draw_Tooltip(const Widget_Tooltip& t, const Mapping& m) {
 
 void Draw_Rollover(const Widget_Button& b, const Mapping& m) {
     const int X1 = b.x1 + m.ox, Y1 = b.y1 + m.oy, X2 = b.x2 + m.ox, Y2 = b.y2 + m.oy;
-    if (!Empty(b.rollover)) Draw_Picture(b.rollover, b.transparent, X1, Y1, X2, Y2);
-    if (!Empty(b.text)) {
+    if (!Str_Empty(b.rollover)) Draw_Picture(b.rollover, b.transparent, X1, Y1, X2, Y2);
+    if (!Str_Empty(b.text)) {
         pxSFnt(b.font & ~kBoldFlag);
         pxFgc(b.text_colour);
         pxText(b.text_x + m.ox, b.text_y + m.oy, b.text, -1);
@@ -213,9 +212,9 @@ int Widget_Add_Hover_Picture_Button(int area, double x, double y, double h, doub
     Set_Last_Box(b.x1, b.y1, b.x2, b.y2, enabled);
     const char* normal = enabled ? picture : disabled_picture;
     const char* rollover = enabled ? rollover_picture : disabled_rollover_picture;
-    if (!Empty(normal)) Area_Add_Bitmap(area, normal, b.x1, b.y1, b.x2, b.y2, transparent);
+    if (!Str_Empty(normal)) Area_Add_Bitmap(area, normal, b.x1, b.y1, b.x2, b.y2, transparent);
     if (enabled) Click(area, b.x1, b.y1, b.x2, b.y2, value, target);
-    if (!Empty(rollover)) {
+    if (!Str_Empty(rollover)) {
         if (Widget_Button* r = New_Button()) {
             Copy(r->normal, sizeof r->normal, normal);
             Copy(r->rollover, sizeof r->rollover, rollover);
@@ -243,7 +242,7 @@ int Widget_Add_Frame_Button(int area, double x, double y, double w, int vertical
     }
     int tx = 0, ty = 0;
     Add_Frame_And_Text(area, b.x1, b.y1, wi, frame_colour, text_colour, text, &tx, &ty);
-    if (!Empty(text)) {
+    if (!Str_Empty(text)) {
         if (Widget_Button* r = New_Button()) {
             r->transparent = WHITE_CI;
             Copy(r->text, sizeof r->text, text);
@@ -314,9 +313,9 @@ int Widget_Add_Picture_Button(int area, double x, double y, double h, double w, 
     const Box b = Place(static_cast<int>(x), static_cast<int>(y), wi, hi, vertical, horizontal);
     Set_Last_Box(b.x1, b.y1, b.x2, b.y2, enabled);
     if (enabled) {
-        if (!Empty(picture)) Area_Add_Bitmap(area, picture, b.x1, b.y1, b.x2, b.y2, transparent);
+        if (!Str_Empty(picture)) Area_Add_Bitmap(area, picture, b.x1, b.y1, b.x2, b.y2, transparent);
         Click(area, b.x1, b.y1, b.x2, b.y2, value, target);
-    } else if (!Empty(disabled_picture)) {
+    } else if (!Str_Empty(disabled_picture)) {
         Area_Add_Bitmap(area, disabled_picture, b.x1, b.y1, b.x2, b.y2, transparent);
     }
     return wi;
@@ -333,7 +332,7 @@ int Widget_Add_Tool_Import_Button(int x, int y, const char* label, int value, in
     if (Widget_Area < 0) return 0;
     Tool_Import_Enabled = enabled ? *enabled : 1;
     if (!BeamCut_Selector_Installed()) Tool_Import_Enabled = 0;
-    if (Empty(label)) label = "Lagergrößen importieren aus "_cp;
+    if (Str_Empty(label)) label = "Lagergrößen importieren aus "_cp;
     const int L = x + Widget_Add_Sheet_Text(x, y, label, &Tool_Import_Enabled);
     if (Tool_Import_Enabled)
         Area_Add_Bitmap(Widget_Area, "SniQ7.bmp", L, y - 12, L + 55, y + 2, Nearest_Color_Index(255, 255, 255));
@@ -350,7 +349,7 @@ int Widget_Add_Tool_Import_Button(int x, int y, const char* label, int value, in
 int Widget_Add_File_Import_Button(int x, int y, const char* label, int value, int* target, int* enabled) {
     if (Widget_Area < 0) return 0;
     File_Import_Enabled = enabled ? *enabled : 1;
-    if (Empty(label)) label = "Lastkollektive importieren aus";
+    if (Str_Empty(label)) label = "Lastkollektive importieren aus";
     char text[256];
     std::snprintf(text, sizeof text, "%s Datei ...", label);
     const int bx = x + Widget_Add_Sheet_Text(x, y, text, &File_Import_Enabled) + 3;
@@ -470,7 +469,7 @@ void Reg_Draw_Button_Hover() {
         }
     }
     if (!in_button && Button_State.shown) {
-        if (Button_Under_Set && !Empty(Button_Under.normal))
+        if (Button_Under_Set && !Str_Empty(Button_Under.normal))
             Draw_Picture(Button_Under.normal, Button_Under.transparent, Button_State.x1, Button_State.y1,
                          Button_State.x2, Button_State.y2);
         else

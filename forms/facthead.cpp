@@ -9,17 +9,15 @@
 #include "forms/widget.h"
 #include "forms/widgetdraw.h"
 #include "platform/pixel.h"
+#include "support/numtool.h"
+#include "support/strtool.h"
 #include "support/urto.h"
 
 namespace {
 
 constexpr int kBoldStandard = WIDGET_FONT_BOLD | WIDGET_FONT_STANDARD;  // 0x11000
 
-// Nearest integer, halves away from zero.
-int Round_Half_Away(double v) { return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5); }
-int Half(int w) { return Round_Half_Away(w / 2.0); }
-
-bool Empty(const char* text) { return !text || !text[0]; }
+int Half(int w) { return Num_Round_Half_Away(w / 2.0); }
 
 // Copies text into a field of size bytes, cut to size - 1 characters.
 void Copy_Field(char* field, std::size_t size, const char* text) {
@@ -132,7 +130,7 @@ void Factor_Table_Draw_Header(int x, int y, int n, const Factor_Column* columns)
     for (int i = 0; i < n; ++i) {
         const Factor_Column& c = columns[i];
         int cx = Centre(x, c);
-        if (!Empty(c.index))
+        if (!Str_Empty(c.index))
             Widget_Add_Aligned_Symbol(cx, y - 31, c.symbol, c.index, 2, 4, &Widget_Always_On);
         else
             Widget_Add_Centred_Text(cx, y - 31, c.symbol, &Widget_Always_On);
@@ -159,7 +157,7 @@ void Factor_Table_Draw_Header_Of(int x, int y, const Factor_Table* table) {
     const Factor_Column* columns = table->columns;
     bool with_units = false;
     for (int i = 0; i < n; ++i)
-        if (!Empty(columns[i].unit)) with_units = true;
+        if (!Str_Empty(columns[i].unit)) with_units = true;
     const int symbol_row = with_units ? y - 31 : y - 16;
 
     Widget_Font = kBoldStandard;
@@ -167,7 +165,7 @@ void Factor_Table_Draw_Header_Of(int x, int y, const Factor_Table* table) {
     for (int i = 0; i < n; ++i) {
         const Factor_Column& c = columns[i];
         int cx = Centre(x, c) - 4;
-        if (!Empty(c.index))
+        if (!Str_Empty(c.index))
             Widget_Add_Aligned_Symbol(cx, symbol_row, c.symbol, c.index, 2, 4, &Widget_Always_On);
         else
             Widget_Add_Centred_Text(cx, symbol_row, c.symbol, &Widget_Always_On);
@@ -177,7 +175,7 @@ void Factor_Table_Draw_Header_Of(int x, int y, const Factor_Table* table) {
         Widget_Text_Color = Nearest_RGB_Color(160, 160, 164);
         for (int i = 0; i < n; ++i) {
             const Factor_Column& c = columns[i];
-            if (Empty(c.unit)) continue;
+            if (Str_Empty(c.unit)) continue;
             Widget_Add_Centred_Text(Centre(x, c) - 4, y - 15, c.unit, &Widget_Always_On);
         }
     }
@@ -195,7 +193,7 @@ void Factor_Table_Draw_Names(int x, int y, int n, const Factor_Column* columns) 
     int e = 50;
     for (int i = 0; i < n; ++i) {
         const Factor_Column& c = columns[i];
-        if (Empty(c.name)) continue;
+        if (Str_Empty(c.name)) continue;
         int need = 6 * static_cast<int>(std::strlen(c.index)) + 8 * static_cast<int>(std::strlen(c.symbol)) + 5;
         e = std::max(e, need);
     }
@@ -203,8 +201,8 @@ void Factor_Table_Draw_Names(int x, int y, int n, const Factor_Column* columns) 
     Widget_Text_Color = Nearest_RGB_Color(128, 128, 128);
     for (int i = 0; i < n; ++i) {
         const Factor_Column& c = columns[i];
-        if (Empty(c.name)) continue;
-        if (!Empty(c.index))
+        if (Str_Empty(c.name)) continue;
+        if (!Str_Empty(c.index))
             Widget_Add_Symbol(x, y, c.symbol, c.index, &Widget_Always_On);
         else
             Widget_Add_Text(x, y, c.symbol, &Widget_Always_On);

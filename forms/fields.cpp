@@ -20,6 +20,7 @@
 #include "platform/cp437.h"
 #include "platform/pixel.h"
 #include "support/numtool.h"
+#include "support/strtool.h"
 
 namespace {
 
@@ -128,8 +129,6 @@ void Register_Clamp(double* value, double minimum, double maximum) {
 
 bool Has_Area() { return Widget_Area >= 0 && Area_Get(Widget_Area) != nullptr; }
 
-bool Empty(const char* text) { return !text || !text[0]; }
-
 int Grey() { return Nearest_RGB_Color(198, 195, 198); }
 
 struct Look {
@@ -194,7 +193,7 @@ int Labelled_Row(int x, int y, bool has_lead, Lead lead, const char* unit, const
     }
     const int fw = field(field_x);
     if (fw > 0) end = field_x + fw;
-    if (!Empty(unit) && area) {
+    if (!Str_Empty(unit) && area) {
         const int ux = end + 3;
         end = ux + Widget_Add_Text(ux, y, unit, &grey_flag);
     }
@@ -275,14 +274,14 @@ int Widget_Add_Colored_Number(int x, int y, double* value, int n, int d, int col
 int Widget_Add_Labelled_Number(int x, int y, const char* label, double* value, int n, int d,
                                const char* unit, int* state) {
     return Labelled_Row(
-        x, y, !Empty(label), [&](int* enabled) { return Widget_Add_Text(x, y, label, enabled); }, unit, state,
+        x, y, !Str_Empty(label), [&](int* enabled) { return Widget_Add_Text(x, y, label, enabled); }, unit, state,
         [&](int fx) { return Widget_Add_Number(fx, y, value, n, d, state); });
 }
 
 int Widget_Add_Symbol_Number(int x, int y, const char* symbol, const char* index, double* value,
                              double factor, int n, int d, const char* unit, int* state) {
     return Labelled_Row(
-        x, y, !Empty(symbol), [&](int* enabled) { return Widget_Add_Symbol(x, y, symbol, index, enabled); },
+        x, y, !Str_Empty(symbol), [&](int* enabled) { return Widget_Add_Symbol(x, y, symbol, index, enabled); },
         unit, state, [&](int fx) {
             if (Has_Area()) Register_Scaled(value, factor);
             return Widget_Add_Number(fx, y, value, n, d, state);

@@ -50,11 +50,6 @@ void Take_Colours() {
     Colours_Taken = true;
 }
 
-double Now_Seconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
 bool Within(int x, int y, const Box& b) { return x >= b.x1 && x <= b.x2 && y >= b.y1 && y <= b.y2; }
 bool Strictly_Within(int x, int y, const Box& b) { return x > b.x1 && x < b.x2 && y > b.y1 && y < b.y2; }
 
@@ -74,10 +69,6 @@ const Iconbar_Item* Icon_At(const Iconbar* bar, int x, int y) {
         if (icon.state > 0 && Strictly_Within(x, y, Icon_Box(bar, icon))) return &icon;
     }
     return nullptr;
-}
-
-void Wait_Release() {
-    while (M_LEFT && !Wt_Frame_Closed()) Get_Mouse_Event();
 }
 
 void Draw_Frame(const Iconbar* bar, const Iconbar_Item& icon, int kind) {
@@ -193,7 +184,7 @@ struct Hover_End {
 Hover_End Hover_Plain(const Iconbar* bar, const Iconbar_Item& icon, RWB_Message* m) {
     Hover_End end;
     const Box box = Icon_Box(bar, icon);
-    const double started = Now_Seconds();
+    const double started = Wt_Monotonic_Seconds();
     int last_x = M_XPOS, last_y = M_YPOS;
     bool rested = false;
     for (;;) {
@@ -204,7 +195,7 @@ Hover_End Hover_Plain(const Iconbar* bar, const Iconbar_Item& icon, RWB_Message*
             end.result = icon.id;
             break;
         }
-        if (!rested && M_XPOS == last_x && M_YPOS == last_y && Now_Seconds() - started >= HINT_DELAY_S) {
+        if (!rested && M_XPOS == last_x && M_YPOS == last_y && Wt_Monotonic_Seconds() - started >= HINT_DELAY_S) {
             Show_Hint(icon.hint, M_XPOS, M_YPOS);
             rested = true;
         }
@@ -245,7 +236,7 @@ Hover_End Hover_With_Sub_Bar(const Iconbar* bar, const Iconbar_Item& icon, RWB_M
         }
         if (M_LEFT) {
             if (armed && outside) break;
-            Wait_Release();
+            Wait_Left_Release();
             armed = true;
         }
         last_y = M_YPOS;
@@ -312,7 +303,7 @@ int Iconbar_Run(const Iconbar* bar) {
         for (;;) {
             if (Wt_Frame_Closed()) break;
             if (!Within(M_XPOS, M_YPOS, Bar_Box(bar))) {
-                Wait_Release();
+                Wait_Left_Release();
                 break;
             }
             GetRWBMessage(WAIT_MASK, &m);
@@ -330,7 +321,7 @@ int Iconbar_Run(const Iconbar* bar) {
                 Hide_Hint();
                 if (end.clicked) {
                     Draw_Frame(bar, *icon, ICONBAR_FRAME_PRESSED);
-                    Wait_Release();
+                    Wait_Left_Release();
                     Draw_Frame(bar, *icon, ICONBAR_FRAME_NORMAL);
                     result = end.result;
                     break;
@@ -339,7 +330,7 @@ int Iconbar_Run(const Iconbar* bar) {
                 Draw_Frame(bar, *icon, ICONBAR_FRAME_NORMAL);
             }
             if (M_LEFT) {
-                Wait_Release();
+                Wait_Left_Release();
                 break;
             }
         }

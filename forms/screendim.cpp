@@ -14,6 +14,7 @@
 #include "support/geometry/geo_polygon.h"
 #include "support/gui.h"
 #include "support/numtool.h"
+#include "support/strtool.h"
 #include "support/urto.h"
 
 namespace {
@@ -21,22 +22,11 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kBoldBit = 0x10000;
 
-// Nearest pixel, halves away from zero; held inside the int range, NaN 0.
-int Pixel(double v) {
-    if (std::isnan(v)) return 0;
-    double r = v >= 0.0 ? v + 0.5 : v - 0.5;
-    if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(r);
-}
-
-bool Empty(const char* text) { return !text || !text[0]; }
-
 // Nearest pixel of a world point.
 void To_Pixel(double x, double y, int* px, int* py) {
     Screen_Transform_Point(&x, &y);
-    *px = Pixel(x);
-    *py = Pixel(y);
+    *px = Num_Round_Half_Away(x);
+    *py = Num_Round_Half_Away(y);
 }
 
 // Width of a graphic text in the current settings.
@@ -77,7 +67,7 @@ void Draw_Text_At(double x, double y, const char* text, int font, int bold) {
     To_Pixel(x, y, &px, &py);
     Pop_RFont(font);
     pxText(px, py, text, -1);
-    if (bold) pxText(Pixel(px + 1.0), py, text, -1);
+    if (bold) pxText(Num_Round_Half_Away(px + 1.0), py, text, -1);
     Push_RFont();
 }
 
@@ -158,12 +148,12 @@ void Screen_Draw_Dimension(int kind, double x1, double y1, double x2, double y2,
     pxSpac(0.1);
     pxChH(12.0);
     int w1 = 0, w2 = 0;
-    if (!Empty(text)) {
+    if (!Str_Empty(text)) {
         pxOrnt(0.0, 0.0);
         w1 = Graphic_Width(text);
     }
     pxChH(8.4);
-    if (!Empty(raised)) {
+    if (!Str_Empty(raised)) {
         pxOrnt(0.0, 0.0);
         w2 = Graphic_Width(raised);
     }
@@ -194,9 +184,9 @@ void Screen_Draw_Dimension(int kind, double x1, double y1, double x2, double y2,
 
     pxOrnt(kPi - t, 0.0);
     pxChH(12.0);
-    if (!Empty(text)) pxGBTt(px[6], py[6], px[6], py[6], text, static_cast<int>(std::strlen(text)), 210);
+    if (!Str_Empty(text)) pxGBTt(px[6], py[6], px[6], py[6], text, static_cast<int>(std::strlen(text)), 210);
     pxChH(8.4);
-    if (!Empty(raised)) pxGBTt(px[7], py[7], px[7], py[7], raised, static_cast<int>(std::strlen(raised)), 210);
+    if (!Str_Empty(raised)) pxGBTt(px[7], py[7], px[7], py[7], raised, static_cast<int>(std::strlen(raised)), 210);
 }
 
 void Screen_Text(double x, double y, const char* text, int font, int bold) {
@@ -213,7 +203,7 @@ void Screen_Text_Right(double x, double y, const char* text, int font) {
     To_Pixel(x, y, &px, &py);
     int w = Screen_Text_Width(text, font);
     Pop_RFont(font);
-    pxText(Pixel(static_cast<double>(px) - (w - 5)), py, text, -1);
+    pxText(Num_Round_Half_Away(static_cast<double>(px) - (w - 5)), py, text, -1);
     Push_RFont();
 }
 

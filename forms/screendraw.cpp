@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/pixel.h"
+#include "support/numtool.h"
 #include "support/urto.h"
 
 const int Screen_Dots_Rows[16] = {0x5555, 0, 0x5555, 0, 0x5555, 0, 0x5555, 0,
@@ -31,15 +32,6 @@ int Screen_Line_Style = 0;
 constexpr int kCircleVertices = 72;
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 
-// Nearest pixel, halves away from zero; held inside the int range, NaN 0.
-int Pixel(double v) {
-    if (std::isnan(v)) return 0;
-    double r = v >= 0.0 ? v + 0.5 : v - 0.5;
-    if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(r);
-}
-
 // Truncated towards zero, held inside the int range.
 int Truncated(double v) {
     if (std::isnan(v)) return 0;
@@ -50,8 +42,8 @@ int Truncated(double v) {
 
 void To_Pixel(double x, double y, int* px, int* py) {
     Screen_Transform_Point(&x, &y);
-    *px = Pixel(x);
-    *py = Pixel(y);
+    *px = Num_Round_Half_Away(x);
+    *py = Num_Round_Half_Away(y);
 }
 
 // One line between two pixels in the current width and style.
@@ -156,13 +148,13 @@ int Screen_Get_Line_Style() { return Screen_Line_Style; }
 
 void Screen_Draw_Point(double x, double y) {
     Screen_Transform_Point(&x, &y);
-    const int r = Pixel(Screen_Line_Width / 2.0);
+    const int r = Num_Round_Half_Away(Screen_Line_Width / 2.0);
     if (r > 1) {
         int px[kCircleVertices], py[kCircleVertices];
         for (int k = 0; k < kCircleVertices; ++k) {
             double t = 5.0 * k * kDegree;
-            px[k] = Pixel(x + r * std::cos(t));
-            py[k] = Pixel(y + r * std::sin(t));
+            px[k] = Num_Round_Half_Away(x + r * std::cos(t));
+            py[k] = Num_Round_Half_Away(y + r * std::sin(t));
         }
         pxFill(kCircleVertices, px, py);
     } else {

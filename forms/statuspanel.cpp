@@ -15,6 +15,8 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "support/busy.h"
+#include "support/numtool.h"
+#include "support/strtool.h"
 
 namespace {
 
@@ -50,19 +52,9 @@ struct Busy_State {
 };
 Busy_State Busy;
 
-// Nearest integer, halves away from zero.
-int Round_Half_Away(double v) { return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5); }
-
 bool Line_Ok(int line) { return static_cast<unsigned>(line) < static_cast<unsigned>(STATUS_LINES_MAX); }
 
 int Held_Count(int n) { return std::clamp(n, 0, STATUS_LINES_MAX); }
-
-void Copy_Text(char* field, std::size_t size, const char* text) {
-    std::size_t n = std::strlen(text);
-    if (n > size - 1) n = size - 1;
-    std::memcpy(field, text, n);
-    field[n] = '\0';
-}
 
 void Redraw_If_Shown() {
     if (Status.panel && Status.enabled) Status_Draw();
@@ -103,7 +95,7 @@ void Draw_Line(int i, int y, int w) {
     // The bar stays on its ground whatever value the caller set.
     double fraction = static_cast<double>(s.value) / s.maximum;
     fraction = std::clamp(fraction, 0.0, 1.0);
-    int length = Round_Half_Away(fraction * (w - 64));
+    int length = Num_Round_Half_Away(fraction * (w - 64));
     for (int j = 0; j < 7; ++j) {
         Widget_Background = j == 0 ? Status.bar_colour : Shade_Color(Status.bar_colour, 10.0 * j);
         Widget_Fill_Rect(22, y + 9 + j, length + 22, y + 20 - j);
@@ -173,7 +165,7 @@ int Status_Is_Open() { return Status.panel && Status.enabled ? 1 : 0; }
 
 void Status_Set_Text(int line, const char* text) {
     if (!Line_Ok(line) || !text) return;
-    Copy_Text(Status.lines[line].text, sizeof Status.lines[line].text, text);
+    Str_Copy_Cut(Status.lines[line].text, sizeof Status.lines[line].text, text);
     Redraw_If_Shown();
 }
 
@@ -192,7 +184,7 @@ void Status_Step(int line) {
 
 void Status_Step_Text(int line, const char* text) {
     if (!Line_Ok(line)) return;
-    if (text) Copy_Text(Status.lines[line].text, sizeof Status.lines[line].text, text);
+    if (text) Str_Copy_Cut(Status.lines[line].text, sizeof Status.lines[line].text, text);
     if (Status.lines[line].maximum <= 0) return;
     ++Status.lines[line].value;
     Redraw_If_Shown();

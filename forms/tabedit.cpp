@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kHandCursor = 18;
-constexpr int kHintFont = 0x41006;
+constexpr int kHintFont = FONT_FLAG_SHADED_LIGHT | FONT_NOTE;
 constexpr const char* kDefaultFormat = "%14.8f";
 
 struct Table_Row {
@@ -262,10 +262,6 @@ double Value_Of(const Table_Row* row, const Table_Column_Def* c) {
 
 void Set_Value(Table_Row* row, const Table_Column_Def* c, double v) {
     std::memcpy(row->data + c->offset, &v, sizeof v);
-}
-
-void Wait_Release() {
-    while (M_LEFT && !Wt_Frame_Closed()) Get_Mouse_Event();
 }
 
 // Presses the left button for the area's editing loop without the user: the
@@ -553,7 +549,7 @@ int Table_Handle_Event(int index) {
 
         LAST_SHEET_EDIT_KEY = 0;
         if (!Area_Handle_Event(area)) {
-            Wait_Release();
+            Wait_Left_Release();
             return TABLE_EVENT_HANDLED;
         }
         if (t->row_to_delete) {

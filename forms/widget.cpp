@@ -8,9 +8,12 @@
 
 #include "forms/areas/area.h"
 #include "forms/widgetdraw.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "support/numtool.h"
+#include "support/strtool.h"
 
 int Widget_Area = -1;
 int Widget_Font = WIDGET_FONT_STANDARD;
@@ -61,12 +64,7 @@ Band_Table Band_B = {{-1, -1, -1}};
 double Band_Base = 10.0;
 double Band_Step = 20.0;
 
-// Nearest integer, halves away from zero.
-int Round_Half_Away(double v) { return static_cast<int>(v >= 0.0 ? v + 0.5 : v - 0.5); }
-
-int Half(int w) { return Round_Half_Away(w / 2.0); }
-
-bool Empty(const char* text) { return !text || !text[0]; }
+int Half(int w) { return Num_Round_Half_Away(w / 2.0); }
 
 bool Styled(int font) { return (font & WIDGET_FONT_STYLES) != 0; }
 
@@ -117,7 +115,7 @@ Symbol_Width Measure_Symbol(const char* symbol, const char* index, int b) {
     Symbol_Width r;
     r.w1 = w > 0 ? w + 3 + 2 * b : 2 * b;
     r.total = r.w1;
-    if (!Empty(index)) {
+    if (!Str_Empty(index)) {
         int w2 = Width_In(index, WIDGET_FONT_SMALL);
         r.total += w2 > 0 ? w2 + 4 + 2 * b : 1 + 2 * b;
     }
@@ -127,8 +125,8 @@ Symbol_Width Measure_Symbol(const char* symbol, const char* index, int b) {
 int Symbol(int x, int y, const char* symbol, const char* index, const int* enabled) {
     int b = (Widget_Font & WIDGET_FONT_BOLD) ? 1 : 0;
     Symbol_Width m = Measure_Symbol(symbol, index, b);
-    Add_Text(x, y, symbol, b ? 0x11000 : WIDGET_FONT_STANDARD, enabled);
-    if (!Empty(index)) Add_Text(x + m.w1 + 1, y + 1, index, b ? 0x11002 : WIDGET_FONT_SMALL, enabled);
+    Add_Text(x, y, symbol, b ? (FONT_FLAG_BOLD | FONT_STANDARD) : WIDGET_FONT_STANDARD, enabled);
+    if (!Str_Empty(index)) Add_Text(x + m.w1 + 1, y + 1, index, b ? (FONT_FLAG_BOLD | FONT_SMALL) : WIDGET_FONT_SMALL, enabled);
     return m.total;
 }
 
@@ -138,7 +136,7 @@ int Aligned_Symbol(int x, int y, const char* symbol, const char* index, int vert
     int w = Width_In(symbol, WIDGET_FONT_STANDARD);
     int w1 = 2 * s + (w > 0 ? w + 3 : 0);
     int total = w1;
-    if (!Empty(index)) {
+    if (!Str_Empty(index)) {
         int w2 = Width_In(index, WIDGET_FONT_SMALL);
         total = w1 - 2 + 2 * s + (w2 > 0 ? w2 + 6 : 3);
     }
@@ -148,7 +146,7 @@ int Aligned_Symbol(int x, int y, const char* symbol, const char* index, int vert
     else if (vertical == 4) y += 5;
     int styles = Widget_Font & WIDGET_FONT_STYLES;
     Add_Text(x, y, symbol, styles + WIDGET_FONT_STANDARD, enabled);
-    if (!Empty(index)) Add_Text(x + w1 + 1, y + 1, index, styles + WIDGET_FONT_SMALL, enabled);
+    if (!Str_Empty(index)) Add_Text(x + w1 + 1, y + 1, index, styles + WIDGET_FONT_SMALL, enabled);
     return total;
 }
 
@@ -163,7 +161,7 @@ int Link(int x, int y, const char* text, int value, int* target, const int* enab
 }
 
 int Shaded_Width(const char* text, int font) {
-    if (Empty(text)) return 2;
+    if (Str_Empty(text)) return 2;
     return Width_In(text, font) + 5;
 }
 
@@ -406,11 +404,11 @@ int Widget_Add_Symbol_With_Exponent(int x, int y, const char* symbol, const char
                                     const char* exponent, int* enabled) {
     if (Widget_Area < 0) return 0;
     int r = Symbol(x, y, symbol, index, enabled);
-    if (Empty(exponent)) return r;
+    if (Str_Empty(exponent)) return r;
     int b = (Widget_Font & WIDGET_FONT_BOLD) ? 1 : 0;
-    int k = Empty(index) ? 0 : 1;
+    int k = Str_Empty(index) ? 0 : 1;
     int w3 = Width_In(exponent, WIDGET_FONT_SMALL);
-    Add_Text(x + r - k, y - 5, exponent, b ? 0x11002 : WIDGET_FONT_SMALL, enabled);
+    Add_Text(x + r - k, y - 5, exponent, b ? (FONT_FLAG_BOLD | FONT_SMALL) : WIDGET_FONT_SMALL, enabled);
     return r + 2 * b + (w3 > 0 ? w3 + 3 : 0) - k;
 }
 
@@ -433,7 +431,7 @@ int Widget_Add_Boxed_Text(int x, int y, const char* text, int* enabled) {
 int Widget_Add_Boxed_Shaded_Text(int x, int y, const char* text, int* enabled) {
     if (Widget_Area < 0) return 0;
     int label = Measure_Label(text, Widget_Font);
-    int w = Empty(text) ? 8 : Width_In(text, Widget_Font) + 11;
+    int w = Str_Empty(text) ? 8 : Width_In(text, Widget_Font) + 11;
     Widget_Fill_Rect(x - 3, y + 5, x + 3 + label, y - 12);
     Add_Text(x, y, text, Widget_Font | WIDGET_FONT_SHADED, enabled);
     return w;

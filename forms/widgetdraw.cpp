@@ -12,6 +12,7 @@
 #include "platform/pixel.h"
 #include "support/geometry/geo_direction.h"
 #include "support/geometry/geo_polygon.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -31,19 +32,10 @@ std::vector<int> Polygon_Y;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kStep5 = 5.0 * kPi / 180.0;
 
-// Nearest pixel, halves away from zero; held inside the int range, NaN 0.
-int Pixel(double v) {
-    if (std::isnan(v)) return 0;
-    double r = v >= 0.0 ? v + 0.5 : v - 0.5;
-    if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(r);
-}
-
 void Map(double x, double y, int* X, int* Y) {
     Widget_Transform_Point(&x, &y);
-    *X = Pixel(x);
-    *Y = Pixel(y);
+    *X = Num_Round_Half_Away(x);
+    *Y = Num_Round_Half_Away(y);
 }
 
 // A line of mapped points, whatever the lines switch says.

@@ -13,6 +13,7 @@
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
+#include "support/strtool.h"
 
 namespace {
 
@@ -63,14 +64,6 @@ std::string F3_0(double value) {
     std::string text = OLI_Format_Number(buffer, sizeof buffer, value, 0);
     if (text.size() < 3) text.insert(0, 3 - text.size(), ' ');
     return text;
-}
-
-// A caption from a name: line ends would break the block, they become blanks.
-std::string One_Line(const char* text) {
-    std::string line = text ? text : "";
-    for (char& c : line)
-        if (c == '\n' || c == '\r') c = ' ';
-    return line;
 }
 
 // The body of the crack-factor table: the two values held in the record
@@ -220,7 +213,7 @@ void Ec5_Block(Writer& w, FILE* file, const NAD_EC5_Params& p) {
     if (header) {
         w.Text("#SHOWTABLE\n1 3 0\n");
         w.Text(" Ausgewählte Nachweisparameter des nationalen Anhangs\n"_cp);
-        w.Text(" " + One_Line(NAD_Get_Display_Name()) + "\n");
+        w.Text(" " + Str_One_Line(NAD_Get_Display_Name()) + "\n");
         w.Text(" \n");
         w.Text(" DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
         w.Text("0 0 0 0 0\n");

@@ -14,6 +14,7 @@
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
 #include "support/numtool.h"
+#include "support/strtool.h"
 
 namespace {
 
@@ -25,15 +26,7 @@ constexpr char DIAMETER_SIGN = static_cast<char>(0x8C);  // drawn as Ø
 constexpr int BAR_DIAMETERS[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22};
 constexpr int BAR_DIAMETER_COUNT = static_cast<int>(sizeof BAR_DIAMETERS / sizeof BAR_DIAMETERS[0]);
 
-std::string Blanks(int n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0u, ' '); }
-
 int Display_Length(const std::string& text) { return MT_String_Length(text.c_str()); }
-
-// Line ends would end the table's line: they become blanks.
-void One_Line(std::string* text) {
-    for (char& c : *text)
-        if (c == '\n' || c == '\r') c = ' ';
-}
 
 // |value| rounded half away from zero to decimals places, as digits in units
 // of 10^-decimals (no leading zeros except "0").
@@ -99,10 +92,6 @@ const Sentinel* Sentinels() {
         {0.0, nullptr},
     };
     return table;
-}
-
-bool Starts_With(const char* text, const char* prefix) {
-    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
 // One token of a marked-up text: a markup pair, an embedded object, or one
@@ -189,19 +178,19 @@ std::string Text_Cell(const void* data, int row, int W, int width, int decimals)
         const char* at = static_cast<const char*>(data) + static_cast<std::size_t>(row) * static_cast<std::size_t>(slot);
         text.assign(at, strnlen(at, static_cast<std::size_t>(slot)));
     }
-    One_Line(&text);
+    Str_Line_Ends_To_Blanks(&text);
     Oli_Cut_Markup(&text, n, -1);
     std::string out = "  " + text;
-    out += Blanks(n + 2 - Display_Length(out));
+    out += Str_Blanks(n + 2 - Display_Length(out));
     if (cut > 0) Oli_Cut_Markup(&out, -1, std::max(Display_Length(out) - cut, 0));
     // A slot narrower than the column (a wide heading) still fills the column.
-    out += Blanks(W + 1 - Display_Length(out));
+    out += Str_Blanks(W + 1 - Display_Length(out));
     return out;
 }
 
 std::string Char_Cell(const void* data, int row, int W) {
     int w = std::max(W, 1);
-    std::string text = Blanks(w);
+    std::string text = Str_Blanks(w);
     if (data && row >= 0) {
         char c = static_cast<const char*>(data)[row];
         if (c == '\0' || c == '\n' || c == '\r' || static_cast<unsigned char>(c) == MARKUP) c = ' ';
@@ -223,7 +212,7 @@ std::string Rebar_Cell(const void* data, int row, int W) {
             text += "╬r"_cp;
         }
     }
-    return Blanks(W + 1 - Display_Length(text)) + text;
+    return Str_Blanks(W + 1 - Display_Length(text)) + text;
 }
 
 }  // namespace
@@ -249,7 +238,7 @@ const char* formatNumber(double value, int mode, int width, int, int decimals, s
             return out->c_str();
         }
     }
-    *out = Blanks(width - static_cast<int>(text.size())) + text;
+    *out = Str_Blanks(width - static_cast<int>(text.size())) + text;
     return out->c_str();
 }
 
@@ -271,7 +260,7 @@ const char* Oli_Fit_Number(double value, int decimals, int width, std::string* o
             text.assign(buffer, r.ptr);
         }
     }
-    *out = Blanks(width - static_cast<int>(text.size())) + text;
+    *out = Str_Blanks(width - static_cast<int>(text.size())) + text;
     return out->c_str();
 }
 
@@ -304,11 +293,11 @@ const char* Oli_Format_Cell(const char* kind, const void* data, int row, int dis
     const int W = display_width;
     bool right_aligned = false;
     std::string cell;
-    if (Starts_With(kind, "TXT")) {
+    if (Str_Starts_With(kind, "TXT")) {
         cell = Text_Cell(data, row, W, width, decimals);
     } else if (std::strcmp(kind, "CHAR") == 0) {
         cell = Char_Cell(data, row, W);
-    } else if (Starts_With(kind, "GEW")) {
+    } else if (Str_Starts_With(kind, "GEW")) {
         cell = Rebar_Cell(data, row, W);
     } else if (std::strcmp(kind, "ZZ") == 0) {
         std::string number;
@@ -319,13 +308,13 @@ const char* Oli_Format_Cell(const char* kind, const void* data, int row, int dis
     } else {
         right_aligned = true;
         if (!data || row < 0) {
-            cell = " " + Blanks(W);
+            cell = " " + Str_Blanks(W);
         } else {
             double v = static_cast<const double*>(data)[row];
             const char* word = Oli_Sentinel_Word(v);
             if (word) {
                 int w = static_cast<int>(std::strlen(word));
-                cell = Blanks(W - w) + word;
+                cell = Str_Blanks(W - w) + word;
                 cell = bold ? " ╬b"_cp + cell + "╬r"_cp : " " + cell;
             } else {
                 std::string number;
@@ -345,7 +334,7 @@ const char* Oli_Format_Cell(const char* kind, const void* data, int row, int dis
         int m = Oli_Note_Mark_Width();
         if (right_aligned) Remove_Leading_Blanks(&cell, m);
         cell += text;
-        cell += Blanks(m - Display_Length(text));
+        cell += Str_Blanks(m - Display_Length(text));
     }
     *out = cell;
     return out->c_str();

@@ -9,9 +9,11 @@
 
 #include "output/olicells.h"
 #include "output/olitable.h"
+#include "output/oliwrite.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
+#include "support/strtool.h"
 #include "support/urto.h"
 
 namespace {
@@ -30,10 +32,6 @@ struct Write_Status {
     }
 };
 
-int Put(FILE* file, const std::string& text) {
-    return RWB_STDIO_FCT->Fprintf(file, "%s", text.c_str());
-}
-
 std::string Cm(double value) {
     char buffer[400];
     return OLI_Format_Number(buffer, sizeof buffer, value, 6);
@@ -41,14 +39,7 @@ std::string Cm(double value) {
 
 double Clamp01(double x) { return !(x > 0.0) ? 0.0 : (x > 1.0 ? 1.0 : x); }
 
-std::string Blanks(int n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0u, ' '); }
-
 int Length(const std::string& text) { return MT_String_Length(text.c_str()); }
-
-void One_Line(std::string* text) {
-    for (char& c : *text)
-        if (c == '\n' || c == '\r') c = ' ';
-}
 
 template <std::size_t N>
 std::string Field(const char (&field)[N]) {
@@ -66,7 +57,7 @@ std::string Kept(std::string text, int max_bytes) {
 std::string Case_Name(const Oli_Combination_Set& set, int k) {
     const char* name = set.case_name ? set.case_name(k) : nullptr;
     std::string text = name ? name : "Lf" + std::to_string(set.case_numbers[k]);
-    One_Line(&text);
+    Str_Line_Ends_To_Blanks(&text);
     return text;
 }
 
@@ -157,19 +148,19 @@ int Oli_Transposed_Table(FILE* file, int row_count, int value_count, const Oli_T
         text += " " + Cm(position);
     }
     text += "\n";
-    status += Put(file, text);
+    status += Oli_Put(file, text);
     for (int i = 0; i < row_count; ++i) {
         const Oli_Transposed_Row& r = rows[i];
         std::string kind = Field(r.kind);
         bool rebar = kind.compare(0, 3, "GEW") == 0;
         std::string name = Field(r.name);
-        One_Line(&name);
+        Str_Line_Ends_To_Blanks(&name);
         name = rebar ? "╬u╬b"_cp + name + "╬r╬u"_cp : "╬b"_cp + name + "╬r"_cp;
-        name += Blanks(widest_name - Length(name));
+        name += Str_Blanks(widest_name - Length(name));
         std::string unit = rebar ? std::string() : kind;
-        One_Line(&unit);
+        Str_Line_Ends_To_Blanks(&unit);
         unit += "╬r"_cp;
-        unit += Blanks(widest_kind - Length(unit));
+        unit += Str_Blanks(widest_kind - Length(unit));
         std::string line = " " + name + " " + " " + unit;
         for (int j = 0; j < value_count; ++j) {
             Oli_Format_Cell(kind.c_str(), r.data, j, widest_cell, r.width, r.decimals, r.factor, rebar ? 1 : 0,
@@ -177,9 +168,9 @@ int Oli_Transposed_Table(FILE* file, int row_count, int value_count, const Oli_T
             line += cell;
         }
         if (i + 1 < row_count) line += " ╬{╬L 0 -1 -1 "_cp + Cm(1.0) + " " + Cm(1.0) + " }";
-        status += Put(file, line + "\n");
+        status += Oli_Put(file, line + "\n");
     }
-    status += Put(file, "#END_OF_TEXT\n");
+    status += Oli_Put(file, "#END_OF_TEXT\n");
     status += OLI_setYPositionCM(file, 1, -0.4f);
     return status.result;
 }
@@ -259,14 +250,14 @@ int Oli_Write_Combination_Table(FILE* file, const Oli_Combination_Set* set) {
         for (int i = 0; i < m; ++i) {
             const char* name = set->combinations[i].name;
             std::string text = name ? name : "???";
-            One_Line(&text);
+            Str_Line_Ends_To_Blanks(&text);
             names.push_back(Kept(text, NAME_SLOT - 1));
         }
     if (!set->without_situations)
         for (int i = 0; i < m; ++i) {
             const char* name = set->situation_name ? set->situation_name(set->combinations[i].situation) : nullptr;
             std::string text = name ? name : "???";
-            One_Line(&text);
+            Str_Line_Ends_To_Blanks(&text);
             situations.push_back(Kept(text, NAME_SLOT - 1));
         }
     if (!file) return 0;
@@ -320,13 +311,13 @@ const char* Oli_Combination_Formula(int i) {
 
 int Oli_Cell_Line(FILE* file, double a, double b, double c, double d) {
     if (!file) return 0;
-    return Put(file, " ╬{╬L 0 "_cp + Cm(a) + " " + Cm(b) + " " + Cm(Clamp01(c)) + " " + Cm(Clamp01(d)) + " } ");
+    return Oli_Put(file, " ╬{╬L 0 "_cp + Cm(a) + " " + Cm(b) + " " + Cm(Clamp01(c)) + " " + Cm(Clamp01(d)) + " } ");
 }
 
 int Oli_Cell_Rule(FILE* file, double y) {
     if (!file) return 0;
     y = Clamp01(y);
-    return Put(file, " ╬{╬L 0 -1 -1 "_cp + Cm(y) + " " + Cm(y) + " }");
+    return Oli_Put(file, " ╬{╬L 0 -1 -1 "_cp + Cm(y) + " " + Cm(y) + " }");
 }
 
 int Oli_Cell_Double_Rule(FILE* file, double y) {
@@ -334,7 +325,7 @@ int Oli_Cell_Double_Rule(FILE* file, double y) {
     y = Clamp01(y);
     std::string text;
     for (double at : {y - 0.1, y + 0.1}) text += " ╬{╬L 0 -1 -1 "_cp + Cm(at) + " " + Cm(at) + " } ";
-    return Put(file, text);
+    return Oli_Put(file, text);
 }
 
 namespace {
@@ -345,11 +336,11 @@ int Oli_Cell_Box(FILE* file, int flag, int colour, double a, double b, double c,
     if (!file) return 0;
     c = Clamp01(c);
     d = Clamp01(d);
-    return Put(file, " ╬{╬R "_cp + std::to_string(Box_Code(flag, colour)) + " " + Cm(a) + " " + Cm(b) + " " +
-                         Cm(std::min(c, d)) + " " + Cm(std::max(c, d)) + " } ");
+    return Oli_Put(file, " ╬{╬R "_cp + std::to_string(Box_Code(flag, colour)) + " " + Cm(a) + " " + Cm(b) + " " +
+                             Cm(std::min(c, d)) + " " + Cm(std::max(c, d)) + " } ");
 }
 
 int Oli_Cell_Box_Full(FILE* file, int flag, int colour) {
     if (!file) return 0;
-    return Put(file, " ╬{╬R "_cp + std::to_string(Box_Code(flag, colour)) + " -1 -1 -1 -1} ");
+    return Oli_Put(file, " ╬{╬R "_cp + std::to_string(Box_Code(flag, colour)) + " -1 -1 -1 -1} ");
 }

@@ -20,7 +20,6 @@
 namespace {
 
 constexpr unsigned char MARKUP = 0xCE;
-constexpr int TABLE_GENERATION_LAST = 334;  // versions up to this write "#SHOWGRAFIC" headings
 constexpr double NARROW_WIDTH = 0.28;       // cm, number width of style 1
 constexpr double WIDE_WIDTH = 0.48;         // cm, of every other style
 constexpr double LINE_CM = 0.38;
@@ -58,8 +57,6 @@ double Width_Of_Style(int style) { return style == 1 ? NARROW_WIDTH : WIDE_WIDTH
 
 int Clamp_Level(int level) { return std::clamp(level, 1, OLI_HEADING_LEVELS); }
 
-bool Paragraph_Generation() { return Oli_Get_Format_Version() > TABLE_GENERATION_LAST; }
-
 // Collects the results of a sequence of writes: -1 once any failed.
 struct Write_Status {
     int result = 0;
@@ -67,10 +64,6 @@ struct Write_Status {
         if (r < 0) result = -1;
     }
 };
-
-int Put(FILE* file, const std::string& text) {
-    return RWB_STDIO_FCT->Fprintf(file, "%s", text.c_str());
-}
 
 // "%f" of a value (C numeric form, no minus zero).
 std::string F6(double value) {
@@ -125,7 +118,7 @@ int Put_Text_Line(FILE* file, double x, double y, const std::string& text, bool 
     for (int k = 0; k < (overprint ? 4 : 1); ++k) {
         std::string line = " 2 " + F6(x + Offsets[k][0]) + " " + F6(y + Offsets[k][1]) + " «"_cp +
                            clean + "»\n"_cp;
-        status += Put(file, line);
+        status += Oli_Put(file, line);
     }
     return status.result;
 }
@@ -159,7 +152,7 @@ int Heading_Va(FILE* file, int level, int mode, int given_kind, int write_text, 
     }
     int saved_switch = W.heading_text_switch;
     if (!write_text) W.heading_text_switch = 0;
-    if (Paragraph_Generation())
+    if (Oli_Paragraph_Generation())
         status += Oli_Heading_Text(file, level, text.c_str(), bookmark_on, kind);
     else
         status += Oli_Heading_Grafic(file, level, text.c_str(), bookmark_on, kind);
@@ -271,9 +264,9 @@ int Oli_Heading_Grafic(FILE* file, int level, const char* text, int bookmark_on,
     Write_Status status;
     status += Set_Margins(file, W.base_indent_table);
     status += OLI_reserveSpaceCM(file, 3.0f);
-    status += Put(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    status += Oli_Put(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
     status += RWB_STDIO_FCT->Fprintf(file, "%d\n", -1);
-    status += Put(file, " " + F6(0) + " " + F6(17) + " " + F6(0) + " " + F6(y2) + "\n");
+    status += Oli_Put(file, " " + F6(0) + " " + F6(17) + " " + F6(0) + " " + F6(y2) + "\n");
     status += RWB_STDIO_FCT->Fprintf(file, " 7 %d\n", style);
 
     double x_text = 0.0;
@@ -297,7 +290,7 @@ int Oli_Heading_Grafic(FILE* file, int level, const char* text, int bookmark_on,
         x_text = text_x;
         bookmark_text = heading;
     }
-    status += Put(file, " -1\n");
+    status += Oli_Put(file, " -1\n");
     if (bookmark_on && L <= W.bookmark_depth) {
         status += OLI_setBookmark(file, kind, bookmark_text.c_str());
         status += OLI_setBookmark(file, 15, "");

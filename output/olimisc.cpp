@@ -26,10 +26,6 @@ struct Write_Status {
     }
 };
 
-int Put(FILE* file, const std::string& text) {
-    return RWB_STDIO_FCT->Fprintf(file, "%s", text.c_str());
-}
-
 // The whole formatted text in the C numeric form; false for a NULL format or
 // a failed format.
 bool Format_V(std::string* out, const char* format, va_list args) {
@@ -91,9 +87,9 @@ Misc_State M;
 // The head of a picture block: frame w x h; the block's lines follow.
 int Picture_Head(FILE* file, double width, double height) {
     Write_Status status;
-    status += Put(file, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
-    status += Put(file, "-1\n");
-    status += Put(file, "0 " + Number(width, 1) + " 0 " + Number(height, 1) + "\n");
+    status += Oli_Put(file, "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
+    status += Oli_Put(file, "-1\n");
+    status += Oli_Put(file, "0 " + Number(width, 1) + " 0 " + Number(height, 1) + "\n");
     return status.result;
 }
 
@@ -134,8 +130,8 @@ int Oli_Picture(FILE* file, double width, double height, const char* name) {
         return -1;
     Write_Status status;
     status += Picture_Head(file, width, height);
-    status += Put(file, " 27 0 " + Number(height, 1) + " %FONT%\\" + M.picture_folder + name + "\n");
-    status += Put(file, "-1\n");
+    status += Oli_Put(file, " 27 0 " + Number(height, 1) + " %FONT%\\" + M.picture_folder + name + "\n");
+    status += Oli_Put(file, "-1\n");
     status += OLI_setYPositionCM(file, 1, -0.3f);
     return status.result;
 }
@@ -144,13 +140,13 @@ int Oli_Picture_Framed(FILE* file, double width, double height, const char* name
     if (!Picture_Arguments_Good(file, width, height, name)) return -1;
     Write_Status status;
     status += Picture_Head(file, width, height);
-    status += Put(file, " 27 0 " + Number(height, 1) + " %FONT%\\" + name + "\n");
+    status += Oli_Put(file, " 27 0 " + Number(height, 1) + " %FONT%\\" + name + "\n");
     const double lines[4][4] = {
         {0, 0, 0, height}, {0, height, width, height}, {width, height, width, 0}, {width, 0, 0, 0}};
     for (const auto& l : lines)
-        status += Put(file, " 1  " + Number(l[0], 6) + " " + Number(l[1], 6) + " " +
+        status += Oli_Put(file, " 1  " + Number(l[0], 6) + " " + Number(l[1], 6) + " " +
                                 Number(l[2], 6) + " " + Number(l[3], 6) + "\n");
-    status += Put(file, "-1\n");
+    status += Oli_Put(file, "-1\n");
     status += OLI_setYPositionCM(file, 1, -0.3f);
     return status.result;
 }
@@ -255,16 +251,16 @@ int Oli_Write_Literature(FILE* file) {
     if (M.literature_count == 0) return 0;
     Write_Status status;
     status += OLI_reserveSpaceCM(file, static_cast<float>((M.literature_count + 3) * 0.286));
-    status += Put(file, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n");
-    status += Put(file, "0 0 -1 -1\n");
-    status += Put(file, "#END_OF_TEXT\n");
+    status += Oli_Put(file, "#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n");
+    status += Oli_Put(file, "0 0 -1 -1\n");
+    status += Oli_Put(file, "#END_OF_TEXT\n");
     status += OLI_setYPositionCM(file, 1, -0.8f);
     status += OLI_setConvertionFlags(file, 1);
-    status += Put(file, "#SHOWTABLE\n 0 0 " + std::to_string(M.literature_count) + "\n");
+    status += Oli_Put(file, "#SHOWTABLE\n 0 0 " + std::to_string(M.literature_count) + "\n");
     for (int i = 0; i < M.literature_count; ++i)
-        status += Put(file, "  [" + std::to_string(i + 1) + "] " + M.literature[i] + "\n");
-    status += Put(file, "0 0 -1 -1\n");
-    status += Put(file, "#END_OF_TEXT\n");
+        status += Oli_Put(file, "  [" + std::to_string(i + 1) + "] " + M.literature[i] + "\n");
+    status += Oli_Put(file, "0 0 -1 -1\n");
+    status += Oli_Put(file, "#END_OF_TEXT\n");
     status += OLI_setConvertionFlags(file, 0);
     return status.result;
 }

@@ -23,7 +23,6 @@
 namespace {
 
 constexpr unsigned char MARKUP = 0xCE;
-constexpr int TABLE_GENERATION_LAST = 334;
 constexpr unsigned char APPROXIMATELY = 0xF7;
 
 struct Paragraph_State {
@@ -44,18 +43,12 @@ struct Paragraph_State {
 
 Paragraph_State P;
 
-bool Paragraph_Generation() { return Oli_Get_Format_Version() > TABLE_GENERATION_LAST; }
-
 struct Write_Status {
     int result = 0;
     void operator+=(int r) {
         if (r < 0) result = -1;
     }
 };
-
-int Put(FILE* file, const std::string& text) {
-    return RWB_STDIO_FCT->Fprintf(file, "%s", text.c_str());
-}
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
@@ -100,8 +93,9 @@ std::string Block_Lines(const std::string& text) {
     return out;
 }
 
-// A caption holds one line: inner line ends become blanks.
-std::string One_Line(std::string text) {
+// A caption holds one line: trailing LFs are dropped, inner line ends
+// become blanks.
+std::string Caption_Line(std::string text) {
     while (!text.empty() && text.back() == '\n') text.pop_back();
     std::replace(text.begin(), text.end(), '\n', ' ');
     std::replace(text.begin(), text.end(), '\r', ' ');
@@ -165,12 +159,12 @@ void Store_Paragraph(const std::string& text) {
 
 int Write_Paragraph_Text(FILE* file, const std::string& text) {
     Write_Status status;
-    if (!Paragraph_Generation()) {
+    if (!Oli_Paragraph_Generation()) {
         bool heading_underline = Contains(text, "╬_"_cp);
-        status += Put(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
-        status += Put(file, Block_Lines(With_Newline(text)));
-        if (heading_underline) status += Put(file, " \n");
-        status += Put(file, "#END_OF_TEXT\n");
+        status += Oli_Put(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+        status += Oli_Put(file, Block_Lines(With_Newline(text)));
+        if (heading_underline) status += Oli_Put(file, " \n");
+        status += Oli_Put(file, "#END_OF_TEXT\n");
         if (heading_underline) status += OLI_setYPositionCM(file, 1, -0.38f);
         status += OLI_setYPositionCM(file, 1, -0.60113335f);
         return status.result;
@@ -321,10 +315,10 @@ int Oli_Line(FILE* file, const char* text) {
     if (!file || !text) return -1;
     std::string line = text;
     Write_Status status;
-    if (!Paragraph_Generation()) {
-        status += Put(file, "#SHOWTABLE\n 0 0 1\n");
-        status += Put(file, " " + One_Line(line) + "\n");
-        status += Put(file, " 0 0 0 0\n");
+    if (!Oli_Paragraph_Generation()) {
+        status += Oli_Put(file, "#SHOWTABLE\n 0 0 1\n");
+        status += Oli_Put(file, " " + Caption_Line(line) + "\n");
+        status += Oli_Put(file, " 0 0 0 0\n");
         status += OLI_setYPositionCM(file, 1, -0.85f);
     } else {
         OliText_Set_Kind(3);
@@ -367,10 +361,10 @@ int Oli_Title_Line(FILE* file, const char* format, ...) {
     if (n < 0) return -1;
     if (!file) return n;
     Write_Status status;
-    if (!Paragraph_Generation()) {
-        status += Put(file, "#SHOWTABLE\n 1 0 0\n");
-        status += Put(file, " " + One_Line(text) + "\n");
-        status += Put(file, " 0 0 0 0\n");
+    if (!Oli_Paragraph_Generation()) {
+        status += Oli_Put(file, "#SHOWTABLE\n 1 0 0\n");
+        status += Oli_Put(file, " " + Caption_Line(text) + "\n");
+        status += Oli_Put(file, " 0 0 0 0\n");
         status += OLI_setYPositionCM(file, 1, -0.9f);
     } else {
         OliText_Set_Kind(5);

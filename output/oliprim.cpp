@@ -17,6 +17,7 @@
 #include "support/geometry/geo_direction.h"
 #include "support/geometry/geo_polygon.h"
 #include "support/numtool.h"
+#include "support/strtool.h"
 
 namespace {
 
@@ -48,14 +49,6 @@ double Paper_Y(double y) { return V6(y * S()->scale_y); }
 void Extend(double x1, double y1, double x2, double y2) {
     double xs[2] = {x1, x2}, ys[2] = {y1, y2};
     Plot_Extend_Bounds(2, xs, ys);
-}
-
-// The text as it may stand between « and » on one line.
-std::string One_Line(const char* text) {
-    std::string t = text ? text : "";
-    for (char& c : t)
-        if (c == '\n' || c == '\r') c = ' ';
-    return t;
 }
 
 // " 18 n", the points (already turned and scaled), then the line end after
@@ -171,7 +164,7 @@ int Arc_Lines(double x, double y, double d, double start, double sweep, bool gra
 int Text_At(double x, double y, const char* text, int code, int plot_alignment,
             const char* angle_literal) {
     if (!Num_All_Finite({x, y})) return Refuse();
-    std::string t = One_Line(text);
+    std::string t = Str_One_Line(text);
     if (code == 0)
         Plot_Graphic_Printf(" 2 %lf %lf «%s»\n"_cp, Paper_X(x), Paper_Y(y), t.c_str());
     else
@@ -187,7 +180,7 @@ int Text_At(double x, double y, const char* text, int code, int plot_alignment,
 int Text_Turned(double x, double y, const char* text, int code, int plot_alignment) {
     if (!Num_All_Finite({x, y})) return Refuse();
     const Plot_State* s = S();
-    std::string t = One_Line(text);
+    std::string t = Str_One_Line(text);
     double tx, ty;
     Turn(x, y, &tx, &ty);
     Plot_Graphic_Printf(" 14 %lf 0\n", V6((s->text_angle - s->rotation) * DEG));

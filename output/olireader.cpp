@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -619,19 +620,23 @@ int Oli_Read_Document_Text(const char* data, std::size_t size, Oli_Document* doc
     if (!document) return OLI_READ_FILE;
     *document = Oli_Document();
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (data && start < size) {
-        const void* found = std::memchr(data + start, '\n', size - start);
-        if (!found) {
-            lines.emplace_back(data + start, size - start);
-            document->final_newline = false;
-            break;
+    Text_Reader r;
+    if (!Text_Open_Bytes(r, data, data ? size : 0, "Ausgabeliste")) {
+        if (error) {
+            error->code = OLI_READ_FILE;
+            error->message = "Ausgabeliste kann nicht gelesen werden";
         }
-        std::size_t end = static_cast<std::size_t>(static_cast<const char*>(found) - data);
-        std::size_t stop = end > start && data[end - 1] == '\r' ? end - 1 : end;
-        lines.emplace_back(data + start, stop - start);
-        start = end + 1;
+        return OLI_READ_FILE;
     }
+    while (Text_Read_Line(r) == 1) {
+        lines.push_back(r.line);
+        if (r.line_ended) continue;
+        // The last line lacks its end; a CR closing it is kept, so that the
+        // list is written back byte for byte.
+        document->final_newline = false;
+        if (data[size - 1] == '\r') lines.back().push_back('\r');
+    }
+    Text_Close(r);
     Parser parser(std::move(lines), document);
     return parser.Run(error);
 }

@@ -19,6 +19,7 @@
 #include "output/uoliplot.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
+#include "support/strtool.h"
 
 namespace {
 
@@ -28,10 +29,6 @@ struct Write_Status {
         if (r < 0) result = -1;
     }
 };
-
-int Put(FILE* file, const std::string& text) {
-    return RWB_STDIO_FCT->Fprintf(file, "%s", text.c_str());
-}
 
 const char* const Unknown = "?????";
 
@@ -76,13 +73,6 @@ const char* Shown(const std::string& text) {
     return !text.empty() && text[0] == '+' ? text.c_str() + 1 : text.c_str();
 }
 
-// A table body line holds no line end.
-std::string One_Line(std::string text) {
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    return text;
-}
-
 void Open(int c, int layout) {
     if (!Valid(c)) return;
     if (!R.set_up) {
@@ -122,12 +112,12 @@ int Draw_Frame(FILE* file, double width, double height) {
 
 int Write_List(FILE* file, const Category& k) {
     Write_Status status;
-    status += Put(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
+    status += Oli_Put(file, "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1\n");
     for (int i = 0; i < Used(k); ++i) {
         const char* text = Shown(k.slots[i]);
-        status += Put(file, Blank(text) ? std::string(" \n") : " " + One_Line(text) + "\n");
+        status += Oli_Put(file, Blank(text) ? std::string(" \n") : " " + Str_One_Line(text) + "\n");
     }
-    status += Put(file, "#END_OF_TEXT\n");
+    status += Oli_Put(file, "#END_OF_TEXT\n");
     return status.result;
 }
 

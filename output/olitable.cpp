@@ -17,6 +17,7 @@
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
 #include "support/numtool.h"
+#include "support/strtool.h"
 #include "support/urto.h"
 
 namespace {
@@ -56,13 +57,6 @@ std::string Field(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
 }
 
-void One_Line(std::string* text) {
-    for (char& c : *text)
-        if (c == '\n' || c == '\r') c = ' ';
-}
-
-std::string Blanks(int n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0u, ' '); }
-
 int Length(const std::string& text) { return MT_String_Length(text.c_str()); }
 
 // n / 2 rounded half away from zero.
@@ -81,10 +75,6 @@ struct Write_Status {
         if (r < 0) result = -1;
     }
 };
-
-int Put(FILE* file, const std::string& text) {
-    return RWB_STDIO_FCT->Fprintf(file, "%s", text.c_str());
-}
 
 std::string Cm(double value) {
     char buffer[400];
@@ -233,7 +223,7 @@ int Centred(int W, int L, int decimals, bool number) {
 
 // p blanks, "╬r", the text and blanks up to `positions` display characters.
 std::string Header_Piece(int p, const std::string& text, int positions) {
-    return Blanks(p) + "╬r"_cp + text + Blanks(positions - p - Length(text));
+    return Str_Blanks(p) + "╬r"_cp + text + Str_Blanks(positions - p - Length(text));
 }
 
 void Log_Refused(int column_count) {
@@ -383,8 +373,8 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
         col.heading = Field(col.c.heading);
         col.group = Field(col.c.group_text);
         std::string kind = Field(col.c.kind);
-        One_Line(&col.heading);
-        One_Line(&col.group);
+        Str_Line_Ends_To_Blanks(&col.heading);
+        Str_Line_Ends_To_Blanks(&col.group);
         col.type = Type_Of(kind.c_str());
         std::memset(col.c.kind, 0, sizeof col.c.kind);
         std::memcpy(col.c.kind, kind.data(), std::min(kind.size(), sizeof col.c.kind - 1));
@@ -392,7 +382,7 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
         if (col.type == COLUMN_NUMBER) col.unit = kind;
         else if ((col.type == COLUMN_TEXT || col.type == COLUMN_REBAR) && kind.size() > 3)
             col.unit = kind.size() > 4 ? kind.substr(4) : std::string();
-        One_Line(&col.unit);
+        Str_Line_Ends_To_Blanks(&col.unit);
         Copy_Values(&col, rows);
     }
 
@@ -465,7 +455,7 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
             if (col.group == "=" && in_group) continue;  // inside the span of the group before
             if (col.group.empty() || col.group == "=") {
                 in_group = false;
-                group_line += Blanks(col.W + 1);
+                group_line += Str_Blanks(col.W + 1);
                 continue;
             }
             int S = col.W;
@@ -488,7 +478,7 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
             heading_line += Header_Piece(Centred(col.W, L, col.c.decimals, number), h, col.W + 1);
         }
         if (col.unit.empty()) {
-            unit_line += Blanks(col.W + 1);
+            unit_line += Str_Blanks(col.W + 1);
         } else {
             int L = Oli_Text_Display_Width(col.unit.c_str());
             unit_line += Header_Piece(Centred(col.W, L, col.c.decimals, number), col.unit, col.W + 1);
@@ -505,7 +495,7 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
                 std::to_string(counts[2]) + "\n";
         for (int i = 0; i < counts[0] + counts[1] + counts[2]; ++i) {
             std::string caption = captions[i] ? captions[i] : "";
-            One_Line(&caption);
+            Str_Line_Ends_To_Blanks(&caption);
             head += " " + caption + "\n";
         }
     } else {
@@ -530,7 +520,7 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
     if (has_group) head += " " + group_line + "\n";
     head += " " + heading_line + "\n";
     if (!(flags & OLI_TABLE_NO_UNITS)) head += " " + unit_line + "\n";
-    status += Put(file, head);
+    status += Oli_Put(file, head);
 
     // 14. Table-wide extreme cells.
     int hi_col = -1, hi_row = -1, lo_col = -1, lo_row = -1;
@@ -607,7 +597,7 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
         if (T.gap_rules && T.gap_rules[r]) line += "\n" + Rule_Object(0.5);
         if (row_rule && row_rule[r] && i + 1 < order.size()) line += Rule_Object(1.0);
         line += "\n";
-        status += Put(file, line);
+        status += Oli_Put(file, line);
     }
 
     // 16. Sum row.
@@ -621,28 +611,28 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
             const int W = col.W;
             std::string field;
             if (!col.c.sum_row || col.type != COLUMN_NUMBER) {
-                field = Blanks(W);
+                field = Str_Blanks(W);
                 if (!col.c.sum_row && !sign_placed && W >= 1) {
                     int at = col.type == COLUMN_ZZ || W < 2 ? W - 1 : 1;
                     field[static_cast<std::size_t>(at)] = static_cast<char>(SUM_SIGN);
                     sign_placed = true;
                 }
             } else if (col.sum_not_applicable) {
-                field = Blanks(W - 5) + "n.e. ";
+                field = Str_Blanks(W - 5) + "n.e. ";
             } else if (col.sum_infinite) {
                 const char* word = Oli_Sentinel_Word(col.sum_infinite > 0 ? OLI_PLUS_INFINITY : OLI_MINUS_INFINITY);
-                field = Blanks(W - static_cast<int>(std::strlen(word))) + word;
+                field = Str_Blanks(W - static_cast<int>(std::strlen(word))) + word;
             } else {
                 Oli_Fit_Number(col.sum, col.c.decimals, W, &field);
             }
             line += " " + field;
         }
         line += Rule_Object(0.0) + "\n";
-        status += Put(file, line);
+        status += Oli_Put(file, line);
     }
 
     // 17. End of the block.
-    status += Put(file, "#END_OF_TEXT\n");
+    status += Oli_Put(file, "#END_OF_TEXT\n");
     if (!(flags & OLI_TABLE_NO_STEPS)) status += OLI_setYPositionCM(file, 1, -0.4f);
 
     // 18. Legend of the notes used.
@@ -653,7 +643,7 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
         for (const Note& n : Notes) {
             if (n.uses <= 0) continue;
             std::string text = "╬/"_cp + n.mark + "╬r "_cp + n.explanation;
-            One_Line(&text);
+            Str_Line_Ends_To_Blanks(&text);
             status += Oli_Line(file, text.c_str());
         }
         status += OLI_setYPositionCM(file, 1, 0.228f);
@@ -666,7 +656,7 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
         status += OLI_setYPositionCM(file, 1, -0.19f);
         for (int i = 0; i < footnote_count; ++i) {
             std::string text = footnotes[i] ? footnotes[i] : "";
-            One_Line(&text);
+            Str_Line_Ends_To_Blanks(&text);
             status += Oli_Line(file, text.c_str());
         }
         status += OLI_setYPositionCM(file, 1, 0.19f);

@@ -50,9 +50,6 @@ std::string G6(double value) {
 
 // ---- Writes through the stdio table ----------------------------------------
 
-int Put(FILE* file, const char* text) { return RWB_STDIO_FCT->Fprintf(file, "%s", text); }
-int Put(FILE* file, const std::string& text) { return Put(file, text.c_str()); }
-
 int Put_Flags(FILE* file, int flags) {
     return RWB_STDIO_FCT->Fprintf(file, "0x%x\n", static_cast<unsigned>(flags));
 }
@@ -149,12 +146,12 @@ int Write_Pieces(FILE* file, const std::string& text) {
         std::size_t newline = text.find('\n', pos);
         std::size_t end = newline == std::string::npos ? text.size() : newline;
         if (S.state != 3) {
-            if (Put(file, " ") < 0) return -1;
+            if (Oli_Put(file, " ") < 0) return -1;
             S.state = 3;
         }
-        if (end > pos && Put(file, text.substr(pos, end - pos)) < 0) return -1;
+        if (end > pos && Oli_Put(file, text.substr(pos, end - pos)) < 0) return -1;
         if (newline == std::string::npos) break;
-        if (Put(file, "\n") < 0) return -1;
+        if (Oli_Put(file, "\n") < 0) return -1;
         S.state = 2;
         pos = newline + 1;
     }
@@ -174,7 +171,7 @@ int Write_Text(FILE* file, const std::string& text) {
         S.written_count = 0;
     } else if (!Same_Format(S.last, S.current) || S.change_count != S.written_count) {
         if (S.state == 3) {
-            if (Put(file, "\n") < 0) return -1;
+            if (Oli_Put(file, "\n") < 0) return -1;
             S.state = 2;
         }
         if (OliText_Write_End_Of_Text(file) < 0) return -1;
@@ -439,7 +436,7 @@ int OliText_End(FILE* file) {
     }
     int result = -1;
     if (file && (S.state == 2 || S.state == 3)) {
-        bool ok = S.state != 3 || Put(file, "\n") >= 0;
+        bool ok = S.state != 3 || Oli_Put(file, "\n") >= 0;
         if (ok && OliText_Write_End_Of_Text(file) >= 0) result = Write_State_Trailer(file, false);
     }
     S.change_count++;
@@ -459,7 +456,7 @@ int OliText_Write_Para(FILE* file, const Oli_Paragraph_Format* format, int open)
     if (!file) return -1;
     const Oli_Paragraph_Format def;
     const Oli_Paragraph_Format& f = format ? *format : def;
-    if (open && Put(file, "\n#SHOWPARA\n") < 0) return -1;
+    if (open && Oli_Put(file, "\n#SHOWPARA\n") < 0) return -1;
     int bits = f.options & (OPTION_PASS | HDR_ANOTHER | HDR_VALUE | HDR_MARK);
     if (f.first_writer) bits |= HDR_FIRST;
     if (f.second_writer) bits |= HDR_SECOND;
@@ -481,7 +478,7 @@ int OliText_Write_Para(FILE* file, const Oli_Paragraph_Format* format, int open)
                                G6(f.right_margin).c_str()) < 0)
         return -1;
     if ((bits & HDR_TABS) && !f.tab_writer(file, f.user_data)) return -1;
-    if ((bits & HDR_LINE) && Put(file, G6(f.line_factor) + "\n") < 0) return -1;
+    if ((bits & HDR_LINE) && Oli_Put(file, G6(f.line_factor) + "\n") < 0) return -1;
     if ((bits & HDR_EXTRA) && Put_Unit_Value(file, f.extra_unit, f.extra_length) < 0) return -1;
     if ((bits & HDR_INTEGERS) &&
         RWB_STDIO_FCT->Fprintf(file, "%d %d\n", f.integers[0], f.integers[1]) < 0)
@@ -519,17 +516,17 @@ int OliText_Write_Final_Trailer(FILE* file, const Oli_Paragraph_Trailer* trailer
 
 int OliText_Write_Minus_One(FILE* file) {
     if (!file) return -1;
-    return Put(file, "-1\n") < 0 ? -1 : 0;
+    return Oli_Put(file, "-1\n") < 0 ? -1 : 0;
 }
 
 int OliText_Write_End_Of_Text(FILE* file) {
     if (!file) return -1;
-    return Put(file, "#END_OF_TEXT\n") < 0 ? -1 : 0;
+    return Oli_Put(file, "#END_OF_TEXT\n") < 0 ? -1 : 0;
 }
 
 int OliText_Write_Zero(FILE* file) {
     if (!file) return -1;
-    return Put(file, "0\n\n") < 0 ? -1 : 0;
+    return Oli_Put(file, "0\n\n") < 0 ? -1 : 0;
 }
 
 int OliText_Write_Tab_List(FILE* file, int kind, const int* kinds, const double* positions,
@@ -559,12 +556,12 @@ int OliText_Write_Grafic_Header(FILE* file, const Oli_Grafic_Header* header) {
     if (!file) return -1;
     const Oli_Grafic_Header def;
     const Oli_Grafic_Header& h = header ? *header : def;
-    if (Put(file, "\n\n#SHOWGRAFIC\n") < 0) return -1;
+    if (Oli_Put(file, "\n\n#SHOWGRAFIC\n") < 0) return -1;
     for (int g = 0; g < 2; ++g) {
         Oli_Writer_Callback writer = header ? h.caption_writers[g] : nullptr;
         if (writer) {
             if (!writer(file, h.user_data)) return -1;
-        } else if (Put(file, "0 0 0\n") < 0) {
+        } else if (Oli_Put(file, "0 0 0\n") < 0) {
             return -1;
         }
     }
@@ -572,13 +569,13 @@ int OliText_Write_Grafic_Header(FILE* file, const Oli_Grafic_Header* header) {
     if (options != 0 && RWB_STDIO_FCT->Fprintf(file, "-999 %d ", options) < 0) return -1;
     if (RWB_STDIO_FCT->Fprintf(file, "%d\n", h.kind) < 0) return -1;
     if ((options & 0x10000) &&
-        Put(file, G6(h.further[0]) + " " + G6(h.further[1]) + " " + G6(h.further[2]) + " " +
+        Oli_Put(file, G6(h.further[0]) + " " + G6(h.further[1]) + " " + G6(h.further[2]) + " " +
                       G6(h.further[3]) + "\n") < 0)
         return -1;
-    if (Put(file, G6(h.frame[0]) + " " + G6(h.frame[1]) + " " + G6(h.frame[2]) + " " +
+    if (Oli_Put(file, G6(h.frame[0]) + " " + G6(h.frame[1]) + " " + G6(h.frame[2]) + " " +
                       G6(h.frame[3]) + "\n") < 0)
         return -1;
-    if (h.kind == 3 && Put(file, G6(h.kind3_value) + "\n") < 0) return -1;
+    if (h.kind == 3 && Oli_Put(file, G6(h.kind3_value) + "\n") < 0) return -1;
     return 0;
 }
 
@@ -613,7 +610,7 @@ int OliText_Write_Picture(FILE* file, double a, double b, const char* path,
     line += name;
     line += static_cast<char>(GUILLEMET_CLOSE);
     line += '\n';
-    if (Put(file, line) < 0) return -1;
+    if (Oli_Put(file, line) < 0) return -1;
     if (o.options & 0x1000) {
         static const char Hex[] = "0123456789abcdef";
         std::string hex = "{";
@@ -623,12 +620,12 @@ int OliText_Write_Picture(FILE* file, double a, double b, const char* path,
             hex += Hex[c & 0xF];
             if ((i + 1) % 64 == 0) {
                 hex += '\n';
-                if (Put(file, hex) < 0) return -1;
+                if (Oli_Put(file, hex) < 0) return -1;
                 hex.clear();
             }
         }
         hex += "}\n";
-        if (Put(file, hex) < 0) return -1;
+        if (Oli_Put(file, hex) < 0) return -1;
     }
     return 0;
 }
@@ -652,7 +649,7 @@ int Oli_Write_Picture_Info(FILE* file, const Oli_Picture_Info* info) {
     char numbers[2][40];
     int ok = RWB_STDIO_FCT->Fprintf(file, "%s\n", OLI_PICTURE_INFO_KEYWORD) >= 0 &&
              RWB_STDIO_FCT->Fprintf(file, "%c%s%c", GUILLEMET_OPEN, name, GUILLEMET_CLOSE) >= 0 &&
-             Put(file, "\n") >= 0 &&
+             Oli_Put(file, "\n") >= 0 &&
              RWB_STDIO_FCT->Fprintf(file, "%d %d\n", p.width, p.height) >= 0 &&
              RWB_STDIO_FCT->Fprintf(file, "%d\n", p.resolution) >= 0 &&
              RWB_STDIO_FCT->Fprintf(
@@ -867,3 +864,7 @@ char* Oli_Plain_Text(char* text, int strip, int convert) {
             *p = Plain_Map.map[*p];
     return text;
 }
+
+int Oli_Put(FILE* file, const char* text) { return RWB_STDIO_FCT->Fprintf(file, "%s", text); }
+
+int Oli_Put(FILE* file, const std::string& text) { return Oli_Put(file, text.c_str()); }

@@ -14,6 +14,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "support/clocale.h"
 
@@ -190,6 +191,13 @@ int Oli_Get_Picture_Info(const char* picture, Oli_Picture_Info* info);
 // record stays. 1 when the header was read, else 0 (sizes, resolution and
 // lengths then hold the defaults).
 int Oli_Parse_Picture_Header(const unsigned char* data, std::size_t size, Oli_Picture_Info* info);
+
+// ---- Plain writes -----------------------------------------------------------
+
+// Writes the text as it is (never as a format) through the stdio table in
+// force; a negative result is a write error.
+int Oli_Put(FILE* file, const char* text);
+int Oli_Put(FILE* file, const std::string& text);
 
 // ---- Small text tools -------------------------------------------------------
 

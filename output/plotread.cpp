@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "platform/cp437.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -420,31 +421,19 @@ int Read(std::vector<std::string> lines, Plot_Drawing* drawing, Oli_Read_Error* 
     return r.code;
 }
 
-std::vector<std::string> Split_Lines(const char* data, std::size_t size) {
+// The lines of the reader's file up to its end: LF or CR LF ends a line,
+// the last line may lack its end. false on a read error.
+bool Read_Lines(Text_Reader& r, std::vector<std::string>* lines) {
+    int got;
+    while ((got = Text_Read_Line(r)) == 1) lines->push_back(r.line);
+    return got == 0;
+}
+
+// The drawing from the reader's lines; a file that cannot be read to its
+// end is no drawing.
+int Read_File(Text_Reader& r, Plot_Drawing* drawing, Oli_Read_Error* error) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= size; ++i) {
-        if (i == size || data[i] == '\n') {
-            if (i == size && start == size) break;
-            std::size_t end = i;
-            if (end > start && data[end - 1] == '\r') --end;
-            lines.emplace_back(data + start, end - start);
-            start = i + 1;
-        }
-    }
-    return lines;
-}
-
-}  // namespace
-
-int Plot_Read_Drawing_Text(const char* data, std::size_t size, Plot_Drawing* drawing,
-                           Oli_Read_Error* error) {
-    if (!data) size = 0;
-    return Read(Split_Lines(data ? data : "", size), drawing, error);
-}
-
-int Plot_Read_Drawing(FILE* file, Plot_Drawing* drawing, Oli_Read_Error* error) {
-    if (!file) {
+    if (!Read_Lines(r, &lines)) {
         if (error) {
             *error = Oli_Read_Error();
             error->code = OLI_READ_FILE;
@@ -453,11 +442,24 @@ int Plot_Read_Drawing(FILE* file, Plot_Drawing* drawing, Oli_Read_Error* error) 
         if (drawing) *drawing = Plot_Drawing();
         return OLI_READ_FILE;
     }
-    std::string data;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, n);
-    return Plot_Read_Drawing_Text(data.data(), data.size(), drawing, error);
+    return Read(std::move(lines), drawing, error);
+}
+
+}  // namespace
+
+int Plot_Read_Drawing_Text(const char* data, std::size_t size, Plot_Drawing* drawing,
+                           Oli_Read_Error* error) {
+    Text_Reader r;
+    Text_Open_Bytes(r, data, size, "Plotdatei");
+    const int code = Read_File(r, drawing, error);
+    Text_Close(r);
+    return code;
+}
+
+int Plot_Read_Drawing(FILE* file, Plot_Drawing* drawing, Oli_Read_Error* error) {
+    Text_Reader r;
+    r.file = file;
+    return Read_File(r, drawing, error);
 }
 
 int Plot_Pen_Rgb(const Plot_Drawing& drawing, int pen) {

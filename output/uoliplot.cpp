@@ -229,6 +229,8 @@ int Plot_Set_Colour_Groups(int on) { return State.colour_groups = on; }
 int Plot_Get_Colour_Groups() { return State.colour_groups; }
 void Oli_Set_Format_Version(int version) { State.Oli_Format_Version = version; }
 int Oli_Get_Format_Version() { return State.Oli_Format_Version; }
+
+bool Oli_Paragraph_Generation() { return State.Oli_Format_Version > 334; }
 void Plot_Set_Dimension_Mode(int bits) { State.dimension_mode = bits; }
 void Plot_Dimension_Alternation_Off() { State.dimension_alternate = 0; }
 void Plot_Dimension_Alternation_On() { State.dimension_alternate = 1; }

@@ -139,6 +139,9 @@ int Plot_Set_Colour_Groups(int on);
 int Plot_Get_Colour_Groups();
 void Oli_Set_Format_Version(int version);
 int Oli_Get_Format_Version();
+// true above format version 334: texts and headings are written as
+// paragraphs ("#SHOWPARA"), up to it as tables and "#SHOWGRAFIC" headings.
+bool Oli_Paragraph_Generation();
 void Plot_Set_Dimension_Mode(int bits);
 void Plot_Dimension_Alternation_Off();
 void Plot_Dimension_Alternation_On();

@@ -7,22 +7,24 @@
 #include <cstring>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/matlisten.h"
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmkat.h"
-#include "forms/areas/area.h"
-#include "panel/page_members.h"
-#include "platform/pixel.h"
+#include "connections/vm_predicates.h"
 #include "connections/vm_texts.h"
+#include "forms/areas/area.h"
 #include "panel/combinations.h"
 #include "panel/deformation.h"
 #include "panel/input_check.h"
 #include "panel/input_ranges.h"
 #include "panel/matfactors.h"
 #include "panel/member_checks.h"
+#include "panel/page_members.h"
 #include "panel/racking.h"
 #include "panel/sheathing_capacity.h"
 #include "platform/cp437.h"
+#include "platform/pixel.h"
 
 Stud_Catalogue* rib_product_table = nullptr;
 Stud_Catalogue* inner_rib_product_table = nullptr;
@@ -76,23 +78,14 @@ void Copy_Alike_Members() {
 
 // LVL members ("liegend"/"hochkant") are offered for service classes 1
 // and 2 only; LVL ribs have no grade of their own.
-constexpr int MAT_LVL = 19;
-constexpr int MAT_GLVL = -11;
-bool Is_Lvl(int material) { return material == MAT_LVL || material == MAT_GLVL; }
-
 void Apply_Member_Rules() {
     Panel_Header& h = Panel_Data.header;
     bool lvl = false;
-    if (Is_Lvl(h.rib_material)) h.rib_grade = 0, lvl = true;
-    if (!h.inner_ribs_like_outer && Is_Lvl(h.inner_rib_material)) h.inner_rib_grade = 0, lvl = true;
-    if (Is_Lvl(h.chord_material)) h.chord_grade = 0, lvl = true;
-    if (!h.chords_alike && Is_Lvl(h.bottom_chord_material)) h.bottom_chord_grade = 0, lvl = true;
+    if (Vm_Is_Steico_LVL(h.rib_material)) h.rib_grade = 0, lvl = true;
+    if (!h.inner_ribs_like_outer && Vm_Is_Steico_LVL(h.inner_rib_material)) h.inner_rib_grade = 0, lvl = true;
+    if (Vm_Is_Steico_LVL(h.chord_material)) h.chord_grade = 0, lvl = true;
+    if (!h.chords_alike && Vm_Is_Steico_LVL(h.bottom_chord_material)) h.bottom_chord_grade = 0, lvl = true;
     if (lvl && Panel_Data.fastener_codes.rib_service_class == 3) Panel_Data.fastener_codes.rib_service_class = 2;
-}
-
-bool Board_Without_Class_3(int material) {
-    return material == MAT_OSB || material == MAT_GIPSKARTON || material == MAT_SPANPLATTE ||
-           material == MAT_FASERPLATTE || material == MAT_FERMACELL;
 }
 
 // The rules of one sheathing: service class 3 not for boards 4, 5, 7, 8,
@@ -105,7 +98,7 @@ void Apply_Sheathing_Rules(int s) {
     Sheathing_Values& sv = Panel_Data.sheathing_values;
     unsigned int& service_class = Panel_Data.fastener_codes.sheathing_service_class[s];
     const int material = si.sheathing_material[s];
-    if (Board_Without_Class_3(material) && service_class > 2) service_class = 1;
+    if (Vm_Is_Board_Material(material) && service_class > 2) service_class = 1;
 
     int width = 0, count = 0;
     if (Mat_Get_Grade_List(material, &width, &count, BLACK_CI) &&
@@ -181,7 +174,7 @@ void Normalise_Panel_Data() {
     Apply_Sheathing_Rules(1);
     Copy_Alike_Members();
     for (int s = 0; s < 2; ++s)
-        if (p.fastener_codes.fastener_kind[s] == 1)
+        if (p.fastener_codes.fastener_kind[s] == VMKAT_STAPLE)
             Clamp_Staple_Tensile_Strength(&p.sheathing_values.fastener_tensile_strength[s]);
     Get_Panel_Material_Factors(0);
 

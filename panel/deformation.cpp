@@ -9,6 +9,7 @@
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
 #include "panel/analysis.h"
+#include "panel/paneldata.h"
 #include "panel/sheathing_capacity.h"
 
 namespace {
@@ -124,14 +125,10 @@ double Terms(const Panel_Stiffness& p, double F, double E, double G, double K, d
     return utilisation;
 }
 
-bool Valid(int group, int record) {
-    return group >= 0 && group < PANEL_GROUPS && record >= 0 && record < PANEL_GROUP_RECORDS;
-}
-
 }  // namespace
 
 double Compute_ULS_Deformation(int group, int record, Deformation_Result* out) {
-    if (!Valid(group, record) || !out) return 0.0;
+    if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
     const Combination_Record& c = Panel_Data.design_table.groups[group].records[record];
     const Panel_Stiffness p = Common_Values();
     const double* gm = Panel_Data.gamma_m;
@@ -144,7 +141,7 @@ double Compute_ULS_Deformation(int group, int record, Deformation_Result* out) {
 }
 
 double Compute_SLS_Deformation(int group, int record, Deformation_Result* out) {
-    if (!Valid(group, record) || !out) return 0.0;
+    if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
     const Panel_Header& h = Panel_Data.header;
     const Combination_Record& c = Panel_Data.service_table.groups[group].records[record];
     const Panel_Stiffness p = Common_Values();

@@ -13,7 +13,9 @@
 #include <string>
 
 #include "catalogues/vmdat.h"
+#include "catalogues/kind_codes.h"
 #include "connections/vm_axparam.h"
+#include "connections/vm_codes.h"
 #include "connections/vm_design.h"
 #include "connections/vm_kser.h"
 #include "connections/vm_predicates.h"
@@ -46,13 +48,15 @@ constexpr int FONT_BOLD = FONT_STANDARD | FONT_FLAG_BOLD;
 constexpr int HALF_WIDTH = 400;
 constexpr int HALF_HEIGHT = 340;
 
-constexpr int KIND_NAIL = 0;
-constexpr int KIND_STAPLE = 1;
-constexpr int KIND_WOOD_SCREW = 2;
-constexpr int KIND_SPECIAL_NAIL = 16;
-constexpr int GYPSUM_BOARD = 5;
-constexpr int GYPSUM_FIBREBOARD = 9;
-constexpr int GLULAM_DIN = 3;
+// The page's kinds: a family's first fastener kind stands for the family,
+// whose class and letter are chosen beside it.
+constexpr int KIND_NAIL = VMKAT_NAIL;
+constexpr int KIND_STAPLE = VMKAT_STAPLE;
+constexpr int KIND_WOOD_SCREW = VMKAT_SCREW_1A;
+constexpr int KIND_SPECIAL_NAIL = VMKAT_SPECIAL_NAIL_1A;
+
+// The SPAX and ASSY screws: kinds 11..15; the ASSY screws from 14 on.
+bool Spax_Or_Assy(int kind) { return kind >= VMKAT_SPAX_COUNTERSUNK && kind <= VMKAT_ASSY_COUNTERSUNK; }
 
 struct Colours {
     int background, warning, grey, head_1, head_2, body_1, body_2, options, results, green;
@@ -162,15 +166,15 @@ struct Kind_Layout {
     bool d1_from_row;
 };
 const Kind_Layout LAYOUTS[] = {
-    {0, "Nagel.bmp", 35, false, false},
-    {1, nullptr, 35, false, false},
-    {2, "Schraube.bmp", 35, false, true},
-    {11, "SPAX_Teil_Senk.bmp", 35, true, true},
-    {12, "SPAX_Teil_Teller.bmp", 35, true, true},
-    {13, "SPAX_Voll.bmp", 20, true, true},
-    {14, "SPAX_Voll.bmp", 20, true, true},
-    {15, "SPAX_Voll.bmp", 20, true, true},
-    {16, "SonderNagel.bmp", 20, true, false},
+    {KIND_NAIL, "Nagel.bmp", 35, false, false},
+    {KIND_STAPLE, nullptr, 35, false, false},
+    {KIND_WOOD_SCREW, "Schraube.bmp", 35, false, true},
+    {VMKAT_SPAX_COUNTERSUNK, "SPAX_Teil_Senk.bmp", 35, true, true},
+    {VMKAT_SPAX_WASHER_HEAD, "SPAX_Teil_Teller.bmp", 35, true, true},
+    {VMKAT_SPAX_FULL_THREAD, "SPAX_Voll.bmp", 20, true, true},
+    {VMKAT_ASSY_CYLINDER_HEAD, "SPAX_Voll.bmp", 20, true, true},
+    {VMKAT_ASSY_COUNTERSUNK, "SPAX_Voll.bmp", 20, true, true},
+    {KIND_SPECIAL_NAIL, "SonderNagel.bmp", 20, true, false},
 };
 
 const Kind_Layout* Layout_Of(int kind) {
@@ -326,7 +330,7 @@ void Dimension_Column(int area) {
         // The screw families 11 .. 15.
         Radio(area, 290, y, "Kohlenstoffstahl", 0, &w.stainless_steel, &Enabled.on);
         Radio(area, 290, y + 20, "rostfreier Stahl", 1, &w.stainless_steel, &Enabled.on);
-        if (k == 12) {
+        if (k == VMKAT_SPAX_WASHER_HEAD) {
             w.free_fastener_params = 0;
             Check(area, 290, y + 42, "freie Parameter", &w.free_fastener_params, &Enabled.off);
             Dimension(area, y + 64, "d", nullptr, &w.fastener_diameter, "%5.1f", &Enabled.off);
@@ -337,8 +341,8 @@ void Dimension_Column(int area) {
         } else {
             Check(area, 290, y + 42, "mit Unterlegscheibe", &w.with_washer, &Enabled.on);
             int line = y + 64;
-            int washer_type = k == 14 ? 0 : 3;
-            if (k == 15) {
+            int washer_type = k == VMKAT_ASSY_CYLINDER_HEAD ? 0 : 3;
+            if (k == VMKAT_ASSY_COUNTERSUNK) {
                 Enabled.washer_kind = w.with_washer;
                 Radio(area, 310, line, "gepresst", 1, &w.washer_kind, &Enabled.washer_kind);
                 Radio(area, 410, line, "gedreht", 2, &w.washer_kind, &Enabled.washer_kind);
@@ -439,14 +443,14 @@ void Options_Column(int area, const Panel_Record& p, int s) {
     const char* raise_b = annex ? "Fv,Rk gemäß 9.2.4.2 (5) erhöhen"_cp : "Rk gemäß 10.6 (4) erhöhen"_cp;
     const char* min_t = annex ? "Mindestdicke t nach Gleichung (8.18)" : "Mindestdicke t nach Gleichung (219)";
     const char* saturated = "Bauholz mit Fasersätigung (8.3.2(8))"_cp;
-    const int nail_hint = material == GYPSUM_FIBREBOARD ? 1000 : 1001;
+    const int nail_hint = material == MAT_FERMACELL ? VM_HINT_FERMACELL_INCREASE : VM_HINT_SPECIAL_NAIL_INCREASE;
 
     // Species options.
     const Panel_Header& h = p.header;
-    auto timber = [](int m) { return Vm_Is_Solid_Timber(m) || m == GLULAM_DIN; };
-    Enabled.spruce = timber(material) || timber(h.chord_material) || ((k >= 11 && k <= 13) && timber(h.rib_material));
-    if (!annex && w.predrilled && k >= 11 && k <= 15) Enabled.spruce = 0;
-    Enabled.douglas = !w.predrilled && h.chord_material == 0;
+    auto timber = [](int m) { return Vm_Is_Solid_Timber(m) || m == MAT_BSH_DIN; };
+    Enabled.spruce = timber(material) || timber(h.chord_material) || ((k >= VMKAT_SPAX_COUNTERSUNK && k <= VMKAT_SPAX_FULL_THREAD) && timber(h.rib_material));
+    if (!annex && w.predrilled && Spax_Or_Assy(k)) Enabled.spruce = 0;
+    Enabled.douglas = !w.predrilled && h.chord_material == MAT_NADELHOLZ;
     if (!Enabled.spruce) w.spruce_fir_pine = 0;
     if (!Enabled.douglas) w.douglas_fir = 0;
     Enabled.predrilled = 1;
@@ -459,7 +463,7 @@ void Options_Column(int area, const Panel_Record& p, int s) {
     if (k == KIND_NAIL) {
         add("vorgebohrt", &w.predrilled, &Enabled.predrilled);
         if (annex) add(saturated, &w.saturated_timber, &Enabled.on);
-        add(min_t, &w.min_thickness_rule, &Enabled.on, 1018);
+        add(min_t, &w.min_thickness_rule, &Enabled.on, VM_HINT_MIN_THICKNESS_8_18);
         add(raise_a, &w.raise_capacity_a, &Enabled.rope, nail_hint);
         add(raise_b, &w.raise_capacity_b, &Enabled.on, 0, true);
     } else if (k == KIND_STAPLE) {
@@ -468,20 +472,20 @@ void Options_Column(int area, const Panel_Record& p, int s) {
         add(raise_a, &w.raise_capacity_a, &Enabled.rope, nail_hint);
         add(raise_b, &w.raise_capacity_b, &Enabled.on, 0, true);
     } else if (k == KIND_WOOD_SCREW) {
-        add(raise_a, &w.raise_capacity_a, &Enabled.rope, 1002);
+        add(raise_a, &w.raise_capacity_a, &Enabled.rope, VM_HINT_SCREW_ROPE_INCREASE);
         if (w.fastener_diameter > 8.0) {
             w.predrilled = 1;
             Enabled.predrilled = 0;
         }
         add("vorgebohrt", &w.predrilled, &Enabled.predrilled);
         add(raise_b, &w.raise_capacity_b, &Enabled.on, 0, true);
-    } else if (k >= 11 && k <= 15) {
-        add(raise_a, &w.raise_capacity_a, &Enabled.rope, 1002);
+    } else if (Spax_Or_Assy(k)) {
+        add(raise_a, &w.raise_capacity_a, &Enabled.rope, VM_HINT_SCREW_ROPE_INCREASE);
         add(raise_b, &w.raise_capacity_b, &Enabled.on, 0, true);
-        add(min_t, &w.min_thickness_rule, &Enabled.on, 1018);
+        add(min_t, &w.min_thickness_rule, &Enabled.on, VM_HINT_MIN_THICKNESS_8_18);
         add("vorgebohrt", &w.predrilled, &Enabled.predrilled);
-        if (k >= 14) add("Douglasie", &w.douglas_fir, &Enabled.douglas, 1005);
-        add("Fichte, Tanne, Kiefer", &w.spruce_fir_pine, &Enabled.spruce, 1006);
+        if (k >= VMKAT_ASSY_CYLINDER_HEAD) add("Douglasie", &w.douglas_fir, &Enabled.douglas, VM_HINT_ASSY_DOUGLAS_SPACING);
+        add("Fichte, Tanne, Kiefer", &w.spruce_fir_pine, &Enabled.spruce, VM_HINT_ASSY_SPECIES_8MM);
     } else if (k == KIND_SPECIAL_NAIL) {
         if (Special_Rules()) {
             if (w.predrilled_small) w.predrilled = 0;
@@ -489,10 +493,10 @@ void Options_Column(int area, const Panel_Record& p, int s) {
             add("vorgebohrt mit d > d Kern", &w.predrilled, &Enabled.predrilled_large);
             static char small[64];
             std::snprintf(small, sizeof small, "vorgebohrt mit d %s d Kern", "\xF3");
-            add(small, &w.predrilled_small, &Enabled.on, 1012);
+            add(small, &w.predrilled_small, &Enabled.on, VM_HINT_PREDRILL_CORE_70);
         }
         add(raise_a, &w.raise_capacity_a, &Enabled.rope, nail_hint);
-        add(min_t, &w.min_thickness_rule, &Enabled.on, 1018);
+        add(min_t, &w.min_thickness_rule, &Enabled.on, VM_HINT_MIN_THICKNESS_8_18);
         add(raise_b, &w.raise_capacity_b, &Enabled.on, 0, true);
     }
     Draw_Options(area, o, n);
@@ -503,7 +507,7 @@ void Options_Column(int area, const Panel_Record& p, int s) {
 void Kind_Column(int area, const Panel_Record& p, int s) {
     Fastener_Work_Record& w = Fastener_Work;
     const int material = p.sheathing_ints.sheathing_material[s];
-    const bool gypsum = material == GYPSUM_BOARD || material == GYPSUM_FIBREBOARD;
+    const bool gypsum = material == MAT_GIPSKARTON || material == MAT_FERMACELL;
     Enabled.spax = !gypsum;
     Enabled.special_nail = Special_Rules();
     struct Kind_Button {
@@ -511,15 +515,15 @@ void Kind_Column(int area, const Panel_Record& p, int s) {
         int value;
         int* enabled;
     } const buttons[] = {
-        {"Nagel", 0, &Enabled.on},
-        {"Klammer", 1, &Enabled.on},
-        {"Holzschraube", 2, &Enabled.on},
-        {"SPAX Senkkopf Teilgewinde", 11, &Enabled.spax},
-        {"SPAX Tellerkopf Teilgewinde", 12, &Enabled.spax},
-        {"SPAX Senkkopf Vollgewinde", 13, &Enabled.spax},
-        {"ASSY-plus VG Zylinderkopf", 14, &Enabled.spax},
-        {"ASSY-plus VG Senkfrästaschenkopf"_cp, 15, &Enabled.spax},
-        {"Sondernagel", 16, &Enabled.special_nail},
+        {"Nagel", KIND_NAIL, &Enabled.on},
+        {"Klammer", KIND_STAPLE, &Enabled.on},
+        {"Holzschraube", KIND_WOOD_SCREW, &Enabled.on},
+        {"SPAX Senkkopf Teilgewinde", VMKAT_SPAX_COUNTERSUNK, &Enabled.spax},
+        {"SPAX Tellerkopf Teilgewinde", VMKAT_SPAX_WASHER_HEAD, &Enabled.spax},
+        {"SPAX Senkkopf Vollgewinde", VMKAT_SPAX_FULL_THREAD, &Enabled.spax},
+        {"ASSY-plus VG Zylinderkopf", VMKAT_ASSY_CYLINDER_HEAD, &Enabled.spax},
+        {"ASSY-plus VG Senkfrästaschenkopf"_cp, VMKAT_ASSY_COUNTERSUNK, &Enabled.spax},
+        {"Sondernagel", KIND_SPECIAL_NAIL, &Enabled.special_nail},
     };
     for (int i = 0; i < 9; ++i) Radio(area, 35, 70 + 20 * i, buttons[i].text, buttons[i].value, &w.kind, buttons[i].enabled);
     for (Area_Choice_Entry& e : Class_List) e.colour = BLACK_CI;
@@ -741,19 +745,19 @@ void Results(int area, const Panel_Record& p, int s, const Vm_Result& r) {
     Spacing_Row(area, 560, a_rib, spacing, x, n, edge_limit);
 
     int q = 0;
-    if (n > 1 && (a_sheathing[1] > x || a_rib[1] > x)) q = 23;
+    if (n > 1 && (a_sheathing[1] > x || a_rib[1] > x)) q = VM_ERROR_SPACING_A2;
     if (y_edges > m)
-        q = 79;
+        q = VM_ERROR_HORIZONTAL_RIB_NARROW;
     else if (20.0 * d > spacing || a_rib[0] > spacing)
-        q = 22;
+        q = VM_ERROR_SPACING_A1;
     const int material = p.sheathing_ints.sheathing_material[s];
     if (kind == KIND_STAPLE) {
-        if (d < 1.0 || d > 2.0) q = 66;
-        if (spacing > 150) q = 68;
+        if (d < 1.0 || d > 2.0) q = VM_ERROR_STAPLE_D_1_TO_2;
+        if (spacing > 150) q = VM_ERROR_AV_STAPLES;
     } else if (Vm_Is_Nail(kind) && spacing > 150) {
-        q = 69;
+        q = VM_ERROR_AV_NAILS;
     }
-    if (material == GYPSUM_BOARD && 20.0 * d > spacing) q = 73;
+    if (material == MAT_GIPSKARTON && 20.0 * d > spacing) q = VM_ERROR_NAIL_SPACING_20D;
     if (q != 0) Text(area, 10, 587, Vm_Get_Error_Text(q), FONT_STANDARD, Colour.warning);
 }
 
@@ -797,11 +801,12 @@ int Fastener_Type_Code(int family, int class_index, int letter_index) {
     const bool class_ok = class_index >= 0 && class_index <= 2;
     if (family == KIND_SPECIAL_NAIL) {
         if (!class_ok || letter_index < 0 || letter_index > 5) return -1;
-        return letter_index <= 2 ? 16 + 3 * class_index + letter_index : 34 + 3 * class_index + letter_index - 3;
+        return letter_index <= 2 ? VMKAT_SPECIAL_NAIL_1A + 3 * class_index + letter_index
+                                 : VMKAT_SPECIAL_NAIL_1D + 3 * class_index + letter_index - 3;
     }
     if (family == KIND_WOOD_SCREW) {
         if (!class_ok || letter_index < 0 || letter_index > 2) return -1;
-        return 2 + 3 * class_index + letter_index;
+        return VMKAT_SCREW_1A + 3 * class_index + letter_index;
     }
     return family;
 }

@@ -11,6 +11,7 @@
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
 #include "panel/analysis.h"
+#include "panel/paneldata.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ struct Chord_Memo {
 Chord_Memo Last_Chord;
 
 int Service_Class() { return static_cast<int>(Panel_Data.fastener_codes.rib_service_class); }
-
-bool Valid(int group, int record) {
-    return group >= 0 && group < PANEL_GROUPS && record >= 0 && record < PANEL_GROUP_RECORDS;
-}
 
 // effect / capacity, or PANEL_UTILISATION_UNDEFINED (run marked) when the
 // capacity is not positive or the ratio not finite.
@@ -176,7 +173,7 @@ int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity) {
 }
 
 double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
-    if (!Valid(group, record) || !out) return 0.0;
+    if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
     const Panel_Header& h = Panel_Data.header;
     const Combination_Group& g = Panel_Data.design_table.groups[group];
     Combination_Record& c = Panel_Data.design_table.groups[group].records[record];
@@ -233,7 +230,7 @@ double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
 }
 
 double Compute_Chord_Utilisation(int group, int record, Chord_Result* out) {
-    if (!Valid(group, record) || !out) return 0.0;
+    if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
     const Panel_Header& h = Panel_Data.header;
     const Combination_Group& g = Panel_Data.design_table.groups[group];
     const Combination_Record& c = g.records[record];
@@ -261,12 +258,12 @@ double Compute_Chord_Utilisation(int group, int record, Chord_Result* out) {
 }
 
 double Compute_Outer_Stud_Utilisation(int group, int record, Stud_Result* out) {
-    if (!Valid(group, record) || !out) return 0.0;
+    if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
     return Stud_Check(group, record, out, false);
 }
 
 double Compute_Inner_Stud_Utilisation(int group, int record, Stud_Result* out) {
-    if (!Valid(group, record) || !out) return 0.0;
+    if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
     if (Panel_Data.header.rib_count < 3) return 0.0;
     return Stud_Check(group, record, out, true);
 }

@@ -11,6 +11,7 @@
 #include "catalogues/holzgueten.h"
 #include "catalogues/matlisten.h"
 #include "catalogues/vm_annex.h"
+#include "connections/vm_predicates.h"
 #include "output/nad_tables.h"
 #include "output/oliheads.h"
 #include "output/olipara.h"
@@ -49,15 +50,6 @@ bool Bit(int bit) { return Ttool_Test_Bit(Panel_Data.print_settings.print_option
 
 bool Characteristic_Mode() { return Panel_Data.input_mode == 1; }
 
-const char* Service_Class_Text(unsigned int service_class) {
-    switch (service_class) {
-    case 1: return "Nutzungsklasse 1";
-    case 2: return "Nutzungsklasse 2";
-    case 3: return "Nutzungsklasse 3";
-    default: return "undefiniert";
-    }
-}
-
 double Density_Of(int type, int grade) {
     double rho = 0.0;
     Mat_Get_Density(type, grade, 0.0, &rho, nullptr);
@@ -66,7 +58,7 @@ double Density_Of(int type, int grade) {
 
 // "Einbau hochkant " / "Einbau liegend " after a member of an LVL kind.
 int Write_Orientation(FILE* file, int material, int orientation) {
-    if (material != 19 && material != -11) return 0;
+    if (!Vm_Is_Steico_LVL(material)) return 0;
     return Oli_Paragraph(file, "%s", orientation == 1 ? "Einbau hochkant " : "Einbau liegend ");
 }
 

@@ -15,6 +15,7 @@
 #include "catalogues/products.h"
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmkat.h"
+#include "connections/vm_predicates.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_buttons.h"
 #include "forms/areas/area_ranges.h"
@@ -27,6 +28,7 @@
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
+#include "support/strtool.h"
 
 namespace {
 
@@ -58,8 +60,6 @@ Page_Flags Flags;
 
 Panel_Picture_Data Ribs_Picture = {0, 0, 0};
 Panel_Picture_Data Sheathing_Picture = {0, 0, 0};
-
-bool Is_Lvl(int material) { return material == MAT_LVL || material == MAT_GLVL; }
 
 int* As_Int(unsigned int* value) { return reinterpret_cast<int*>(value); }
 
@@ -139,7 +139,7 @@ int Add_Member_Block(int area, int x, int y, const Member_Block& b) {
     else
         grades = Mat_Get_Grade_List(type, &width, &count, BLACK_CI);
 
-    const bool lvl = Is_Lvl(type);
+    const bool lvl = Vm_Is_Steico_LVL(type);
     if (grades && count > 0 && (!b.rib || !lvl)) {
         y += 22;
         Area_Add_Choice_Field(area, x + 14, y, grades, FONT_PLAIN, std::min(width, 13), lvl ? 1 : count, b.grade,
@@ -182,11 +182,6 @@ void Add_Ribs_Options(int area, int x, int y) {
 
 // ---- Sheathings -------------------------------------------------------------------------------
 
-bool Board_Without_Class_3(int material) {
-    return material == MAT_OSB || material == MAT_GIPSKARTON || material == MAT_SPANPLATTE ||
-           material == MAT_FASERPLATTE || material == MAT_FERMACELL;
-}
-
 // One sheathing column at (x, y).
 void Add_Sheathing_Column(int area, int x, int y, int s) {
     Sheathing_Ints& si = Panel_Data.sheathing_ints;
@@ -196,7 +191,7 @@ void Add_Sheathing_Column(int area, int x, int y, int s) {
     const int material = si.sheathing_material[s];
 
     int* service_class = As_Int(&Panel_Data.fastener_codes.sheathing_service_class[s]);
-    Flags.class_3[s] = *enabled && !Board_Without_Class_3(material);
+    Flags.class_3[s] = *enabled && !Vm_Is_Board_Material(material);
     static const char* const class_names[3] = {"Nutzungskl. 1", "Nutzungskl. 2", "Nutzungskl. 3"};
     for (int k = 1; k <= 3; ++k)
         Area_Add_Radio_Button(area, x + 28, y + RADIO_PITCH * k, class_names[k - 1], FONT_STANDARD, BLACK_CI, k,
@@ -285,13 +280,6 @@ const Area_Choice_Entry* Grade_Names(int type, int* count) {
     return Mat_Get_Grade_List(type, &width, count, BLACK_CI);
 }
 
-std::string Trimmed(const char* text) {
-    std::string t = text ? text : "";
-    while (!t.empty() && t.back() == ' ') t.pop_back();
-    while (!t.empty() && t.front() == ' ') t.erase(0, 1);
-    return t;
-}
-
 std::string First_Word(const std::string& text) { return text.substr(0, text.find(' ')); }
 
 // Index of the grade named name in the type's list, or -1; a name that
@@ -302,16 +290,16 @@ int Grade_Named(int type, const std::string& name) {
     const Area_Choice_Entry* list = Grade_Names(type, &count);
     if (!list || name.empty()) return -1;
     for (int k = 0; k < count; ++k)
-        if (Trimmed(list[k].text) == name) return k;
+        if (Str_Trim(list[k].text) == name) return k;
     for (int k = 0; k < count; ++k)
-        if (First_Word(Trimmed(list[k].text)) == First_Word(name)) return k;
+        if (First_Word(Str_Trim(list[k].text)) == First_Word(name)) return k;
     return -1;
 }
 
 std::string Grade_Name_Of(int type, int grade) {
     int count = 0;
     const Area_Choice_Entry* list = Grade_Names(type, &count);
-    return list && grade >= 0 && grade < count ? Trimmed(list[grade].text) : std::string();
+    return list && grade >= 0 && grade < count ? Str_Trim(list[grade].text) : std::string();
 }
 
 // The type's usual grade: C24, D30, GL24h, else its first.
@@ -338,8 +326,8 @@ std::string Type_Name(int type) {
             // The label of the page's radio button.
             int width = 0, count = 0;
             const Area_Choice_Entry* types = Mat_Get_Grade_List(-1, &width, &count, BLACK_CI);
-            if (types && type >= 0 && type < count) return Trimmed(types[type].text);
-            return Trimmed(Mat_Get_Grade_Name(type, -1));
+            if (types && type >= 0 && type < count) return Str_Trim(types[type].text);
+            return Str_Trim(Mat_Get_Grade_Name(type, -1));
         }
     }
 }

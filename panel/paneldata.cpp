@@ -211,3 +211,7 @@ void Apply_Derived_Values() {
 
     if (h.sheathing2_on && h.sheathing2_like_1) Copy_Sheathing_1_To_2();
 }
+
+bool Panel_Valid_Combination(int group, int record) {
+    return group >= 0 && group < PANEL_GROUPS && record >= 0 && record < PANEL_GROUP_RECORDS;
+}

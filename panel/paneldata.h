@@ -374,3 +374,7 @@ void Apply_Derived_Values();
 Stud_Catalogue* Panel_Product_Table(int material);
 // Row `index` of that table, or NULL outside it.
 const Stud_Product* Panel_Product(int material, int index);
+
+// true when group (0..PANEL_GROUPS - 1) and record (0..PANEL_GROUP_RECORDS - 1)
+// name a combination of the tables.
+bool Panel_Valid_Combination(int group, int record);

@@ -63,7 +63,7 @@ constexpr int MAX_CATALOGUE_INDEX = 9999;
 // Appends the format with its arguments. The format takes %d, %s and %f with
 // an optional precision (and the length l); a double that is not finite is
 // written as 0, and a negative number that rounds to zero loses its sign.
-__attribute__((format(printf, 2, 3))) void Put(std::string& out, const char* format, ...) {
+__attribute__((format(printf, 2, 3))) void Append_Formatted(std::string& out, const char* format, ...) {
     va_list args;
     va_start(args, format);
     char number[400];
@@ -120,52 +120,52 @@ std::string Rows_Before_Key() {
     const Fastener_Codes& fc = Panel_Data.fastener_codes;
     const Print_Settings& ps = Panel_Data.print_settings;
     std::string out;
-    Put(out, " %d\n", PROJECT_FILE_VERSION);
-    Put(out, " %d %d %d %d %d %d\n %.0f %.0f %d %d %d %d ", si.verification_method[0], si.raise_capacity_a[0],
+    Append_Formatted(out, " %d\n", PROJECT_FILE_VERSION);
+    Append_Formatted(out, " %d %d %d %d %d %d\n %.0f %.0f %d %d %d %d ", si.verification_method[0], si.raise_capacity_a[0],
         si.raise_capacity_b[0], h.edges_shear_stiff, h.sheathing2_on, h.inner_ribs_like_outer, h.rib_count,
         h.kept_number, h.rib_material, h.rib_grade, h.chord_material, h.chord_grade);
-    Put(out, " %d %d %d %d %d\n ", si.verification_method[1], si.raise_capacity_a[1], si.raise_capacity_b[1],
+    Append_Formatted(out, " %d %d %d %d %d\n ", si.verification_method[1], si.raise_capacity_a[1], si.raise_capacity_b[1],
         si.min_thickness_rule[0], si.min_thickness_rule[1]);
-    Put(out, " %.3f %.3f %.3f %.3f %.3f    %.3f %.3f %.3f %.3f\n", h.rib_width, h.member_depth, h.chord_width,
+    Append_Formatted(out, " %.3f %.3f %.3f %.3f %.3f    %.3f %.3f %.3f %.3f\n", h.rib_width, h.member_depth, h.chord_width,
         h.bottom_chord_width, h.rib_spacing, h.overhang_left, h.overhang_right, h.panel_width, h.panel_height);
-    Put(out, " %d %.3f %.3f %d %d %d %d\n %d %d %d %d %d %d \n", h.sheathing2_like_1, sv.sheathing_thickness[0],
+    Append_Formatted(out, " %d %.3f %.3f %d %d %d %d\n %d %d %d %d %d %d \n", h.sheathing2_like_1, sv.sheathing_thickness[0],
         sv.sheathing_thickness[1], si.sheathing_material[0], si.sheathing_material[1], I(fc.fastener_kind[0]),
         I(fc.fastener_kind[1]), I(fc.fastener_rows[0]), I(fc.fastener_rows[1]), I(fc.legacy_length_class[0]),
         I(fc.legacy_length_class[1]), I(fc.predrilled[0]), I(fc.predrilled[1]));
-    Put(out, "  %d %d %.3f %.3f %.3f %.3f     %.3f %.3f %.3f %.3f %.3f %.3f \n", si.sheathing_grade[0],
+    Append_Formatted(out, "  %d %d %.3f %.3f %.3f %.3f     %.3f %.3f %.3f %.3f %.3f %.3f \n", si.sheathing_grade[0],
         si.sheathing_grade[1], sv.fastener_spacing[0], sv.fastener_spacing[1], sv.fastener_diameter[0],
         sv.fastener_diameter[1], sv.fastener_head_diameter[0], sv.fastener_head_diameter[1], sv.fastener_length[0],
         sv.fastener_length[1], sv.fastener_effective_length[0], sv.fastener_effective_length[1]);
-    Put(out, " %d %d %d %d %d  %.3f %.3f\n     %.0f %.0f %.0f %.0f\n", I(fc.rib_service_class),
+    Append_Formatted(out, " %d %d %d %d %d  %.3f %.3f\n     %.0f %.0f %.0f %.0f\n", I(fc.rib_service_class),
         I(fc.sheathing_service_class[0]), I(fc.sheathing_service_class[1]), I(fc.kept_flags[0]),
         I(fc.kept_flags[1]), Panel_Data.gamma_m[0], Panel_Data.gamma_m[5], sv.vertical_joints[0],
         sv.vertical_joints[1], sv.horizontal_joints[0], sv.horizontal_joints[1]);
     const double* kv = Panel_Data.kept_values;
-    Put(out, " %.3f %.3f %.3f %.3f %.3f     %.3f %.3f %.3f \n", kv[0], kv[1], kv[2], kv[3], kv[4], kv[5], kv[6],
+    Append_Formatted(out, " %.3f %.3f %.3f %.3f %.3f     %.3f %.3f %.3f \n", kv[0], kv[1], kv[2], kv[3], kv[4], kv[5], kv[6],
         kv[7]);
-    Put(out, " %d %d %d\n", PANEL_GROUPS, PANEL_GROUP_RECORDS, PANEL_VALUE_PAIRS);
+    Append_Formatted(out, " %d %d %d\n", PANEL_GROUPS, PANEL_GROUP_RECORDS, PANEL_VALUE_PAIRS);
     for (const Combination_Table* table : {&Panel_Data.design_table, &Panel_Data.service_table}) {
         for (const Combination_Group& g : table->groups) {
-            Put(out, " %d %d %d %.2f %.2f %.2f\n", g.used, g.duration_class, g.flag, g.kmod_ribs, g.kmod_sheathing1,
+            Append_Formatted(out, " %d %d %d %.2f %.2f %.2f\n", g.used, g.duration_class, g.flag, g.kmod_ribs, g.kmod_sheathing1,
                 g.kmod_sheathing2);
             for (const Combination_Record& r : g.records) {
-                Put(out, "   %d %d %f %f %f \n", r.used, r.seismic, r.e_left, r.e_right, r.f_v);
-                for (int k = 0; k < PANEL_VALUE_PAIRS; ++k) Put(out, " %f %f ", r.values_a[k], r.values_b[k]);
-                Put(out, "\n");
+                Append_Formatted(out, "   %d %d %f %f %f \n", r.used, r.seismic, r.e_left, r.e_right, r.f_v);
+                for (int k = 0; k < PANEL_VALUE_PAIRS; ++k) Append_Formatted(out, " %f %f ", r.values_a[k], r.values_b[k]);
+                Append_Formatted(out, "\n");
             }
         }
     }
-    Put(out, "%d %d %d\n", ps.kept_print_flags[0], ps.kept_print_flags[1], ps.print_options);
-    Put(out, " %lf %lf %lf %lf %lf %lf\n", ps.elevation_width, ps.elevation_height, ps.section_width,
+    Append_Formatted(out, "%d %d %d\n", ps.kept_print_flags[0], ps.kept_print_flags[1], ps.print_options);
+    Append_Formatted(out, " %lf %lf %lf %lf %lf %lf\n", ps.elevation_width, ps.elevation_height, ps.section_width,
         ps.section_height, ps.cross_width, ps.cross_height);
-    Put(out, "%lf %lf %lf %lf %d %d %lf %lf %d %d\n", sv.fastener_d1[0], sv.fastener_d1[1], sv.staple_crown_angle[0],
+    Append_Formatted(out, "%lf %lf %lf %lf %d %d %lf %lf %d %d\n", sv.fastener_d1[0], sv.fastener_d1[1], sv.staple_crown_angle[0],
         sv.staple_crown_angle[1], si.saturated_timber[0], si.saturated_timber[1], sv.washer_diameter[0],
         sv.washer_diameter[1], si.predrilled_small[0], si.predrilled_small[1]);
-    Put(out, "%d %d %d  %d %d %d  %d %d  %d %d %d  %d %d %d\n", h.fastener_product[0], h.fastener_size[0],
+    Append_Formatted(out, "%d %d %d  %d %d %d  %d %d  %d %d %d  %d %d %d\n", h.fastener_product[0], h.fastener_size[0],
         h.free_fastener_params[0], h.with_washer[0], h.washer_auto[0], h.capacity_class[0], h.letter_class[0],
         h.fastener_product[1], h.fastener_size[1], h.free_fastener_params[1], h.with_washer[1], h.washer_auto[1],
         h.capacity_class[1], h.letter_class[1]);
-    Put(out, " %d %d %d %d %d\n ", h.standard_spacing, h.spruce_fir_pine, h.douglas_fir, h.washer_kind[0],
+    Append_Formatted(out, " %d %d %d %d %d\n ", h.standard_spacing, h.spruce_fir_pine, h.douglas_fir, h.washer_kind[0],
         h.washer_kind[1]);
 
     // The remarks: blanks as '~'; a CR LF pair counts as one line end, as the
@@ -177,9 +177,9 @@ std::string Rows_Before_Key() {
             remarks += *p == ' ' ? '~' : *p;
         }
     }
-    Put(out, " %d", static_cast<int>(remarks.size()));
-    if (!remarks.empty()) Put(out, " %s", remarks.c_str());
-    Put(out, "\n");
+    Append_Formatted(out, " %d", static_cast<int>(remarks.size()));
+    if (!remarks.empty()) Append_Formatted(out, " %s", remarks.c_str());
+    Append_Formatted(out, "\n");
     return out;
 }
 
@@ -189,49 +189,49 @@ std::string Rows_After_Key() {
     const Sheathing_Values& sv = Panel_Data.sheathing_values;
     const Fastener_Codes& fc = Panel_Data.fastener_codes;
     std::string out;
-    Put(out, " %d\n", h.annex_mode);
-    Put(out, " %d\n", h.vertical_loads_via_ribs);
-    Put(out, "%d %d  %lf %lf\n", I(fc.resin_coated[0]), I(fc.resin_coated[1]), sv.fastener_tensile_strength[0],
+    Append_Formatted(out, " %d\n", h.annex_mode);
+    Append_Formatted(out, " %d\n", h.vertical_loads_via_ribs);
+    Append_Formatted(out, "%d %d  %lf %lf\n", I(fc.resin_coated[0]), I(fc.resin_coated[1]), sv.fastener_tensile_strength[0],
         sv.fastener_tensile_strength[1]);
-    Put(out, " %d\n", h.chords_braced);
-    Put(out, " %d %d\n", I(fc.stainless_steel[0]), I(fc.stainless_steel[1]));
+    Append_Formatted(out, " %d\n", h.chords_braced);
+    Append_Formatted(out, " %d %d\n", I(fc.stainless_steel[0]), I(fc.stainless_steel[1]));
     for (const Free_Material_Record& m : Panel_Data.free_materials) {
-        Put(out, " %d  %lf\n", m.material_kind, m.density);
-        Put(out, " %s\n", Encoded(m.name, sizeof m.name).c_str());
+        Append_Formatted(out, " %d  %lf\n", m.material_kind, m.density);
+        Append_Formatted(out, " %s\n", Encoded(m.name, sizeof m.name).c_str());
         for (int j = 0; j < 4; ++j)
-            Put(out, " %lf %lf %lf %lf %lf %lf\n", m.e_mean[j], m.g_mean[j], m.f_m_k[j], m.f_t_k[j], m.f_c_k[j],
+            Append_Formatted(out, " %lf %lf %lf %lf %lf %lf\n", m.e_mean[j], m.g_mean[j], m.f_m_k[j], m.f_t_k[j], m.f_c_k[j],
                 m.f_v_k[j]);
         for (int c = 0; c < 3; ++c)
-            Put(out, " %lf %lf %lf %lf %lf\n", m.k_mod[c][0], m.k_mod[c][1], m.k_mod[c][2], m.k_mod[c][3],
+            Append_Formatted(out, " %lf %lf %lf %lf %lf\n", m.k_mod[c][0], m.k_mod[c][1], m.k_mod[c][2], m.k_mod[c][3],
                 m.k_mod[c][4]);
-        Put(out, " %lf %lf %lf\n", m.k_def[0], m.k_def[1], m.k_def[2]);
-        Put(out, " %lf \n", m.gamma_m);
-        Put(out, " %lf %lf %lf %lf %d\n", m.embedding_coeffs[0], m.embedding_coeffs[1], m.embedding_coeffs[2],
+        Append_Formatted(out, " %lf %lf %lf\n", m.k_def[0], m.k_def[1], m.k_def[2]);
+        Append_Formatted(out, " %lf \n", m.gamma_m);
+        Append_Formatted(out, " %lf %lf %lf %lf %d\n", m.embedding_coeffs[0], m.embedding_coeffs[1], m.embedding_coeffs[2],
             m.embedding_coeffs[3], m.embedding_formula);
     }
-    Put(out, " %d %d  %d %d %d %d %d 96 96 96\n", h.rib_orientation, h.chord_orientation, Panel_Data.input_mode,
+    Append_Formatted(out, " %d %d  %d %d %d %d %d 96 96 96\n", h.rib_orientation, h.chord_orientation, Panel_Data.input_mode,
         Panel_Data.self_weight_auto, I(fc.snow_above_1000m), I(fc.imposed_duration_class),
         I(fc.imposed_duration_auto));
-    Put(out, " %d %d  %d 95 96 96 96 96 96 96\n", h.chords_alike, h.rib_orientation, h.half_bearing);
-    Put(out, " %d %d  %d %d 96 96 96 96 96 96\n", h.inner_rib_material, h.bottom_chord_material,
+    Append_Formatted(out, " %d %d  %d 95 96 96 96 96 96 96\n", h.chords_alike, h.rib_orientation, h.half_bearing);
+    Append_Formatted(out, " %d %d  %d %d 96 96 96 96 96 96\n", h.inner_rib_material, h.bottom_chord_material,
         h.inner_rib_orientation, h.bottom_chord_orientation);
-    Put(out, " %d %d  95 95 96 96 96 96 96 96\n", h.inner_rib_grade, h.bottom_chord_grade);
-    Put(out, " %lf\n", h.inner_rib_width);
+    Append_Formatted(out, " %d %d  95 95 96 96 96 96 96 96\n", h.inner_rib_grade, h.bottom_chord_grade);
+    Append_Formatted(out, " %lf\n", h.inner_rib_width);
     for (const Load_Case_Record& lc : Panel_Data.load_cases) {
-        Put(out, " %s\n", Encoded(lc.remark, sizeof lc.remark).c_str());
-        Put(out, "   %d %d %d 96 96 96 96 96 96 \n", lc.active, lc.type_index, lc.number);
-        Put(out, "   %lf %lf %lf  %lf %lf %lf 96 96 96 96 96 96 \n", lc.e_left, lc.e_right, lc.f_c_right,
+        Append_Formatted(out, " %s\n", Encoded(lc.remark, sizeof lc.remark).c_str());
+        Append_Formatted(out, "   %d %d %d 96 96 96 96 96 96 \n", lc.active, lc.type_index, lc.number);
+        Append_Formatted(out, "   %lf %lf %lf  %lf %lf %lf 96 96 96 96 96 96 \n", lc.e_left, lc.e_right, lc.f_c_right,
             lc.f_c_inner, lc.f_v, lc.kept_value);
     }
-    Put(out, "\n");
+    Append_Formatted(out, "\n");
     int editions[9];
     for (int i = 0; i < 9; ++i) {
         const VmKat_Pin_Table* table = VmKat_Get_Pin_Table(CATALOGUE_KINDS[i]);
         editions[i] = table ? table->edition : 0;
     }
-    Put(out, " %d %d %d %d %d %d %d %d %d\n", editions[0], editions[1], editions[2], editions[3], editions[4],
+    Append_Formatted(out, " %d %d %d %d %d %d %d %d %d\n", editions[0], editions[1], editions[2], editions[3], editions[4],
         editions[5], editions[6], editions[7], editions[8]);
-    Put(out, " %d 0 1 2 3 4 5 6 7 8 96\n", Panel_Data.print_settings.edge_field_line_load_only);
+    Append_Formatted(out, " %d 0 1 2 3 4 5 6 7 8 96\n", Panel_Data.print_settings.edge_field_line_load_only);
     return out;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/matlisten.h"
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmkat.h"
@@ -85,15 +86,6 @@ std::vector<Listed> Listed_Combinations(const Combination_Table& table) {
 
 const char* Symbol_F_V_R() { return Vm_Annex_EC5 ? "F╬\\v,R"_cp : "R╬\\"_cp; }
 const char* Symbol_F_Ax_R() { return Vm_Annex_EC5 ? "F╬\\ax,R"_cp : "R╬\\ax,"_cp; }
-
-const char* Service_Class_Text(unsigned int service_class) {
-    switch (service_class) {
-    case 1: return "Nutzungsklasse 1";
-    case 2: return "Nutzungsklasse 2";
-    case 3: return "Nutzungsklasse 3";
-    default: return "undefiniert";
-    }
-}
 
 double Density_Of(int type, int grade, double thickness, const Free_Material_Record* record) {
     double rho = 0.0;
@@ -281,7 +273,7 @@ int Write_Fastener_Lines(FILE* file, int s) {
         st += Oli_Paragraph(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm%s%s"_cp, name, d, l, dk,
                             drilled, saturated);
     } else if (Vm_Is_SPAX_Screw(kind)) {
-        if (kind == 13)
+        if (kind == VMKAT_SPAX_FULL_THREAD)
             st += Oli_Paragraph(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm"_cp, name, d, l, dk);
         else
             st += Oli_Paragraph(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm"_cp,
@@ -295,14 +287,14 @@ int Write_Fastener_Lines(FILE* file, int s) {
         st += Write_Steel_Line(file, s);
         st += Write_Spruce_Line(file);
         if (h.with_washer[s] && sv.washer_diameter[s] > 1.0) {
-            if (kind == 14)
+            if (kind == VMKAT_ASSY_CYLINDER_HEAD)
                 st += Write_Washer_Line(file, s);
-            else if (kind == 15)
+            else if (kind == VMKAT_ASSY_COUNTERSUNK)
                 st += Oli_Paragraph(file, "%s Unterlegscheibe d = %.0lf mm",
                                     h.washer_kind[s] == 1 ? "gepresste" : "gedrehte",
                                     sv.washer_diameter[s]);
         }
-    } else if (kind == 1) {
+    } else if (kind == VMKAT_STAPLE) {
         st += Oli_Paragraph(file, "%s, %.2lf x %.0lf mm, br = %.1lf mm %s%s", name, d, l, dk,
                             fc.resin_coated[s] ? ", geharzt" : "", saturated);
     } else if (Vm_Is_Wood_Screw(kind)) {
@@ -565,7 +557,7 @@ int Write_Fastener_Capacities(FILE* file, int s) {
     const int kind = static_cast<int>(fc.fastener_kind[s]);
     Status st;
     st += Oli_Heading(file, 2, "Verbindungsmittel Beplankung %d", s + 1);
-    if (!Vm_Is_Nail_Or_Screw(kind) && kind != 1) return st.result;
+    if (!Vm_Is_Nail_Or_Screw(kind) && kind != VMKAT_STAPLE) return st.result;
 
     // Penetration into the outer ribs.
     int material_1 = si.sheathing_material[s];
@@ -600,7 +592,7 @@ int Write_Fastener_Capacities(FILE* file, int s) {
         st += Oli_Paragraph(file, "Verbindungsmittel endet in der Rippe, Einschlagtiefe t = %.0lf mm",
                             depth);
 
-    if (h.edges_shear_stiff && si.sheathing_material[s] != 9) {
+    if (h.edges_shear_stiff && si.sheathing_material[s] != MAT_FERMACELL) {
         if (Vm_Annex_EC5)
             st += Oli_Paragraph(
                 file, "%s",
@@ -646,7 +638,7 @@ int Write_Fastener_Capacities(FILE* file, int s) {
     const double delta = r.rope_effect;
     const bool with_delta = !Near_Zero(delta);
     const double before = rk - delta;
-    const char* per = kind == 1 ? "Klammer" : "Scherfläche"_cp;
+    const char* per = kind == VMKAT_STAPLE ? "Klammer" : "Scherfläche"_cp;
     const double gamma = r.gamma_m_pin;
     if (method == 1 || method == 2) {
         const char* label = Vm_Get_Equation_Label(method == 2 ? r.equation_d : r.equation);
@@ -677,4 +669,13 @@ int Write_Fastener_Capacities(FILE* file, int s) {
                 x, before, x, delta, rk, x, rd, per, gamma);
     }
     return st.result;
+}
+
+const char* Service_Class_Text(unsigned int service_class) {
+    switch (service_class) {
+    case 1: return "Nutzungsklasse 1";
+    case 2: return "Nutzungsklasse 2";
+    case 3: return "Nutzungsklasse 3";
+    default: return "undefiniert";
+    }
 }

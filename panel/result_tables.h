@@ -34,3 +34,6 @@ int Write_Anchor_Forces_EQU(FILE* file);
 // sheathing: 0 or 1.
 int Write_Sheathing_And_Fasteners(FILE* file, int sheathing);
 int Write_Fastener_Capacities(FILE* file, int sheathing);
+
+// "Nutzungsklasse 1" .. "Nutzungsklasse 3", "undefiniert" for any other class.
+const char* Service_Class_Text(unsigned int service_class);

@@ -335,3 +335,12 @@ void Wait_Seconds(double seconds) {
     }
     RWBSleep(static_cast<int>(std::min(seconds * 1000.0 + 0.5, 3600000.0)));
 }
+
+void Wait_Left_Release() {
+    while (M_LEFT && !Wt_Frame_Closed()) Get_Mouse_Event();
+}
+
+double Wt_Monotonic_Seconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}

@@ -75,6 +75,8 @@ int GetRWBMessage(int mask, RWB_Message* message);
 // Takes the next mouse event into M_XPOS, M_YPOS, M_LEFT, M_RIGHT and
 // M_SCROLL; returns after one event or 10 ms without one.
 void Get_Mouse_Event();
+// Takes mouse events until the left button is up or the frame is closed.
+void Wait_Left_Release();
 
 // The key waiting in the keyboard buffer, -1 when none; does not wait.
 int hitkey();
@@ -109,6 +111,8 @@ int RWBSetTimer(int on);
 // Pauses; the window stays responsive and input is kept.
 void RWBSleep(int ms);
 void Wait_Seconds(double seconds);
+// Seconds on the monotonic clock (for deadlines and intervals only).
+double Wt_Monotonic_Seconds();
 
 // ---- The frame ---------------------------------------------------------------------
 // Registers the handler run when the frame is closed (window closed, event

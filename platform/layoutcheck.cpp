@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/rfont.h"
 #include "platform/sheetcore.h"
 #include "platform/sheetitems.h"
@@ -82,7 +83,7 @@ bool Within(const Box& a, int x1, int y1, int x2, int y2) {
 
 // The box of a drawn text with its baseline starting at (x, y).
 Box Text_Box(const std::string& text, int font, int x, int y) {
-    Pop_RFont(font >= 0 ? font : 4096);
+    Pop_RFont(font >= 0 ? font : FONT_STANDARD);
     int tx1, ty1, tx2, ty2;
     pxQTxX(Shown_Part(text).c_str(), -1, &tx1, &ty1, &tx2, &ty2);
     Push_RFont();
@@ -181,7 +182,7 @@ std::vector<std::string> Sheet_Layout_Faults(int index) {
 
     // The title: clipped before the close box's column.
     if (s.framed && !s.title.empty()) {
-        Box t = Text_Box(s.title, 4097, sx1 + 8, sy1 + 18);
+        Box t = Text_Box(s.title, FONT_TITLE, sx1 + 8, sy1 + 18);
         int limit = close_box ? cx1 - 3 : sx2 - 24;
         if (t.x2 > limit)
             out.push_back(head + "der Titel " + Rect_Text(t) + (close_box ? " läuft unter das Schließfeld "_cp +

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/layoutcheck.h"
 #include "platform/pixel.h"
@@ -190,7 +191,9 @@ int Drag_Sheet(int x, int y) {
     return s->move_code;
 }
 
-void Wait_Release() {
+// Waits with GetRWBMessage for the left button's release (or the frame's
+// closing); Wait_Left_Release takes plain mouse events instead.
+void Wait_Left_Up_Message() {
     while (M_LEFT && !Wt_Frame_Closed()) {
         RWB_Message m;
         InitRWBMessage(&m);
@@ -209,7 +212,7 @@ int Left_Press(int x, int y) {
             Close_Box_Rect(*s, &bx1, &by1, &bx2, &by2);
             if (Inside(x, y, bx1, by1, bx2, by2)) {
                 int code = s->break_code;
-                Wait_Release();
+                Wait_Left_Up_Message();
                 return Inside(M_XPOS, M_YPOS, bx1, by1, bx2, by2) ? code : NO_RESULT;
             }
         }
@@ -218,11 +221,11 @@ int Left_Press(int x, int y) {
     for (Sheet_Item* it : Top_Items()) {
         if (!Item_Takes_Press(*it) || it->activity == 0 || !Item_Hit(*it, x, y)) continue;
         if (it->activity != 1) {
-            Wait_Release();
+            Wait_Left_Up_Message();
             return NO_RESULT;
         }
         if (Is_Field(it) && !Item_On_Step(*it, x, y)) {
-            Wait_Release();
+            Wait_Left_Up_Message();
             return Edit_Field(it, 0);
         }
         int code = NO_RESULT;
@@ -341,7 +344,7 @@ void Show_Tip() {
         if (nl == std::string::npos) break;
         start = nl + 1;
     }
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     int w = 0;
     for (const std::string& l : lines) {
         int a, b, c, d;

@@ -18,13 +18,6 @@
 
 namespace {
 
-std::string Native(const char* path) {
-    std::string p = path ? path : "";
-    for (char& c : p)
-        if (c == '\\') c = '/';
-    return p;
-}
-
 // ---- Directory searches --------------------------------------------------------
 
 struct Search {
@@ -90,7 +83,7 @@ int Start(DOS_Find_Record* record, const char* pattern, bool directories) {
     record->Name = nullptr;
     record->Slot = -1;
     if (!pattern || !*pattern) return 1;
-    std::string path = Native(pattern);
+    std::string path = RWB_Native_Path(pattern);
     std::size_t slash = path.find_last_of('/');
     std::string dir = slash == std::string::npos ? "." : path.substr(0, slash + 1);
     std::string name_pattern = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -186,7 +179,7 @@ void DOSFindClose(DOS_Find_Record* record) {
 
 int RWBCopyFile(const char* from, const char* to, int fail_if_exists) {
     if (!from || !to || !*from || !*to) return 0;
-    std::string src = Native(from), dst = Native(to);
+    std::string src = RWB_Native_Path(from), dst = RWB_Native_Path(to);
     struct stat st;
     if (fail_if_exists && lstat(dst.c_str(), &st) == 0) return 0;
     int in = open(src.c_str(), O_RDONLY | O_CLOEXEC);
@@ -225,5 +218,12 @@ int RWBCopyFile(const char* from, const char* to, int fail_if_exists) {
 int RWBRemoveFile(const char* path, int flag) {
     (void)flag;
     if (!path || !*path) return -1;
-    return std::remove(Native(path).c_str()) == 0 ? 0 : -1;
+    return std::remove(RWB_Native_Path(path).c_str()) == 0 ? 0 : -1;
+}
+
+std::string RWB_Native_Path(const char* path) {
+    std::string p = path ? path : "";
+    for (char& c : p)
+        if (c == '\\') c = '/';
+    return p;
 }

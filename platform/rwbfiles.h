@@ -1,6 +1,7 @@
 // File services of the environment: copying and removing files, and the
 // search of a directory for names that match a wildcard pattern.
 #pragma once
+#include <string>
 
 // Copies a file. With fail_if_exists set an existing target is kept and the
 // copy fails. The copy is written under a temporary name beside the target
@@ -10,6 +11,9 @@ int RWBCopyFile(const char* from, const char* to, int fail_if_exists);
 // Removes a file (the flag is accepted and has no effect here). 0 when it
 // was removed, -1 otherwise.
 int RWBRemoveFile(const char* path, int flag);
+// A path as the file system takes it: every backslash turned into "/"
+// (NULL gives "").
+std::string RWB_Native_Path(const char* path);
 
 // Record of a directory search. Name (its first word) points to the name of
 // the entry found, without directory; it stays valid until the next call on

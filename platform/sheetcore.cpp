@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 
@@ -142,7 +143,7 @@ void Draw_Sheet_Body(const Sheet& s) {
         pxFgc(title_colour);
         pxRect(x1 + 3, y1 + 3, x2 - 3, y1 + SHEET_TITLE_HEIGHT - 1);
         if (!s.title.empty()) {
-            int keep_font = Pop_RFont(4097);
+            int keep_font = Pop_RFont(FONT_TITLE);
             pxFgc(WHITE_CI);
             int vx1, vy1, vx2, vy2;
             pxQVwp(&vx1, &vy1, &vx2, &vy2);
@@ -222,7 +223,7 @@ void Draw_Symbol(const RWB_Image* image, int x1, int y1, int x2, int y2, bool gr
             break;
         case SYM_HELP: {
             pxFgc(greyed ? grey : Nearest_RGB_Color(0, 0, 160));
-            int keep_font = Pop_RFont(4097);
+            int keep_font = Pop_RFont(FONT_TITLE);
             pxBTxt(x1, y1, x2, y2, "?", 1, 210);
             Push_RFont();
             (void)keep_font;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fontcodes.h"
 #include "platform/propsheet.h"
 
 // A code that is not set.
@@ -58,7 +59,7 @@ struct Sheet_Item {
     int text_colour = -7;
     int face_colour = -5;
     const char* connected = nullptr;  // connected text drawn beside the button
-    int connected_font = 4096;
+    int connected_font = FONT_STANDARD;
     int connected_colour = -9;
     int connected_ground = -1;
     int html_style = 0;

@@ -14,13 +14,8 @@
 
 namespace {
 
-// Seconds on the monotonic clock.
-double Now_Seconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-double Finite_Or_Zero(double v) { return std::isnan(v) ? 0.0 : v; }
+// NaN as 0; infinities stay.
+double Nan_To_Zero(double v) { return std::isnan(v) ? 0.0 : v; }
 
 void Line(int colour, int x1, int y1, int x2, int y2) {
     pxFgc(colour);
@@ -139,7 +134,7 @@ void Anim_Draw_Picture() {
     pxBuff(previous);
     pxFlsh();
     Anim_Frame = (Anim_Frame + 1) % ANIM_FRAMES;
-    Anim_Deadline = Now_Seconds() + ANIM_STEP_S;
+    Anim_Deadline = Wt_Monotonic_Seconds() + ANIM_STEP_S;
 }
 
 }  // namespace
@@ -229,7 +224,7 @@ int Progress_Open(int x, int y, int width, int framed) {
 void Progress_Set(int slot, double fraction) {
     Progress_Bar* b = Open_Bar(slot);
     if (!b) return;
-    const double want = static_cast<double>(b->width) * Finite_Or_Zero(fraction);
+    const double want = static_cast<double>(b->width) * Nan_To_Zero(fraction);
     int filled = 0;
     if (want >= b->width) filled = b->width;
     else if (want > 0) filled = static_cast<int>(want);
@@ -277,9 +272,9 @@ void Progress_Close(int slot) {
 
 // ---- Deadline timer ------------------------------------------------------------
 
-void Timer_Start(double seconds) { Timer_Deadline = Now_Seconds() + Finite_Or_Zero(seconds); }
+void Timer_Start(double seconds) { Timer_Deadline = Wt_Monotonic_Seconds() + Nan_To_Zero(seconds); }
 
-int Timer_Expired() { return Now_Seconds() >= Timer_Deadline ? 1 : 0; }
+int Timer_Expired() { return Wt_Monotonic_Seconds() >= Timer_Deadline ? 1 : 0; }
 
 // ---- Sand clock ----------------------------------------------------------------------
 
@@ -288,11 +283,11 @@ void Anim_Sand_Clock_Start(int x, int y, int background) {
     Sand.x = x;
     Sand.y = y;
     Sand.background = background;
-    Sand.deadline = Now_Seconds();
+    Sand.deadline = Wt_Monotonic_Seconds();
 }
 
 void Anim_Sand_Clock_Step() {
-    const double now = Now_Seconds();
+    const double now = Wt_Monotonic_Seconds();
     if (now < Sand.deadline) return;
     const int colour = pxQFgc();
     Fill(Sand.background, Sand.x, Sand.y, Sand.x + SAND_W, Sand.y + SAND_H);
@@ -324,7 +319,7 @@ void Anim_Start_Thread(int x, int y) {
 }
 
 void Anim_Busy_Step() {
-    if (!Anim_Run_Flag || Now_Seconds() < Anim_Deadline) return;
+    if (!Anim_Run_Flag || Wt_Monotonic_Seconds() < Anim_Deadline) return;
     Anim_Draw_Picture();
 }
 

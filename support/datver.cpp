@@ -15,6 +15,7 @@
 #include "platform/cp437.h"
 #include "support/clocale.h"
 #include "support/numtool.h"
+#include "support/strtool.h"
 #include "support/urto.h"
 
 namespace {
@@ -160,15 +161,6 @@ bool Read_Text_Field(char* buffer, std::size_t size) {
     return true;
 }
 
-// Copies at most size - 1 bytes of the text and a terminator.
-void Copy_Cut(char* buffer, std::size_t size, const char* text) {
-    if (!buffer || size == 0) return;
-    std::size_t n = text ? std::strlen(text) : 0;
-    if (n > size - 1) n = size - 1;
-    if (n) std::memcpy(buffer, text, n);
-    buffer[n] = '\0';
-}
-
 char* Allocated_Copy(const char* text, std::size_t n) {
     char* copy = static_cast<char*>(Alloc_Or_Exit(nullptr, n + 1, 1));
     if (n) std::memcpy(copy, text, n);
@@ -185,7 +177,7 @@ long Bytes_Left(FILE* file) {
     return end - here;
 }
 
-int Put(const std::string& text) {
+int Write_Output(const std::string& text) {
     if (!State.output) return 1;
     if (text.empty()) return 0;
     return std::fwrite(text.data(), 1, text.size(), State.output) == text.size() ? 0 : 1;
@@ -391,7 +383,7 @@ int Vdat_Skip_Field_Current(char type) { return Vdat_Skip_Field(type, Innermost(
 int Vdat_Read_Text(char* buffer, std::size_t size, double since, const char* default_text) {
     if (!buffer || size == 0) return 1;
     if (!Present_Loosely(since)) {
-        Copy_Cut(buffer, size, default_text);
+        Str_Copy_Cut(buffer, size, default_text);
         return 0;
     }
     return Read_Text_Field(buffer, size) ? 0 : 1;
@@ -462,12 +454,12 @@ int Vdat_Decode_Spaces(char* text) {
 
 int Vdat_Begin_Write(FILE* file, double data_version) {
     State.output = file;
-    return Put(" " + Format_Number("%f", No_Negative_Zero(data_version)) +
+    return Write_Output(" " + Format_Number("%f", No_Negative_Zero(data_version)) +
                "  # Datenversionsnummer\n");
 }
 
 int Vdat_Begin_Structure_Write(double structure_version) {
-    return Put(" " + Format_Number("%f", No_Negative_Zero(structure_version)) +
+    return Write_Output(" " + Format_Number("%f", No_Negative_Zero(structure_version)) +
                " # Strukturversionsnummer\n");
 }
 
@@ -477,7 +469,7 @@ int Vdat_Write_Comment(const char* text) {
     std::string line = "# ";
     for (const char* p = text ? text : ""; *p; ++p) line.push_back(*p == '\n' || *p == '\r' ? ' ' : *p);
     line.push_back('\n');
-    return Put(line);
+    return Write_Output(line);
 }
 
 int Vdat_Write_Field(const void* value, char type) {
@@ -490,22 +482,22 @@ int Vdat_Write_Field(const void* value, char type) {
                 Vdat_Write_Placeholder('c');
                 return 1;
             }
-            return Put(std::string(" ") + c + " ");
+            return Write_Output(std::string(" ") + c + " ");
         }
         case 'd': {
             double d = *static_cast<const double*>(value);
-            int result = Put(" " + Format_Exponent(d) + " ");
+            int result = Write_Output(" " + Format_Exponent(d) + " ");
             return std::isfinite(d) ? result : 1;
         }
         case 'i':
-            return Put(" " + std::to_string(*static_cast<const int*>(value)) + " ");
+            return Write_Output(" " + std::to_string(*static_cast<const int*>(value)) + " ");
         case 's': {
             const char* word = static_cast<const char*>(value);
             if (!Word_Is_Writable(word)) {
                 Vdat_Write_Placeholder('s');
                 return 1;
             }
-            return Put(std::string(" ") + word + " ");
+            return Write_Output(std::string(" ") + word + " ");
         }
         case 't': {
             std::string coded;
@@ -513,7 +505,7 @@ int Vdat_Write_Field(const void* value, char type) {
                 Vdat_Write_Placeholder('t');
                 return 1;
             }
-            return Put(" " + coded + " ");
+            return Write_Output(" " + coded + " ");
         }
         default:
             return 1;
@@ -523,20 +515,20 @@ int Vdat_Write_Field(const void* value, char type) {
 int Vdat_Write_Placeholder(char type) {
     switch (type) {
         case 'c':
-            return Put(" * ");
+            return Write_Output(" * ");
         case 'd':
-            return Put(" " + Format_Exponent(-1.0) + " ");
+            return Write_Output(" " + Format_Exponent(-1.0) + " ");
         case 'i':
-            return Put(" 0 ");
+            return Write_Output(" 0 ");
         case 's':
         case 't':
-            return Put(" *** ");
+            return Write_Output(" *** ");
         default:
             return 1;
     }
 }
 
-int Vdat_End_Line() { return Put("\n"); }
+int Vdat_End_Line() { return Write_Output("\n"); }
 
 int Vdat_Write_Counted_String(const char* text) {
     if (!State.output) return 1;
@@ -545,7 +537,7 @@ int Vdat_Write_Counted_String(const char* text) {
     std::string out = " " + std::to_string(n) + " ";
     if (n) out.append(text, n);
     out.push_back('\n');
-    return Put(out);
+    return Write_Output(out);
 }
 
 int Vdat_Encode_Spaces(char* text, std::size_t size) {

@@ -25,6 +25,7 @@
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "platform/rwbenv.h"
+#include "platform/rwbfiles.h"
 #include "platform/rwbproc.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
@@ -91,18 +92,10 @@ std::string Join(const char* directory, const char* name) {
     return path + name;
 }
 
-// A path as the file system takes it: both separators as '/'.
-std::string Native(const char* path) {
-    std::string p = path ? path : "";
-    for (char& c : p)
-        if (c == '\\') c = '/';
-    return p;
-}
-
 // The executable file of a tool under EXEC (names compared without regard
 // to case), or "" when there is none.
 std::string Installed_Program(const char* exec, const char* program) {
-    std::string path = Native(Join(exec, program).c_str());
+    std::string path = RWB_Native_Path(Join(exec, program).c_str());
     if (access(path.c_str(), F_OK) != 0) path = Find_File_Nocase(path.c_str());
     struct stat st;
     if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || access(path.c_str(), X_OK) != 0)
@@ -218,14 +211,6 @@ int Run_Tool(const Tool& tool, const std::vector<std::string>& arguments) {
     return 1;
 }
 
-// An int after white space; false when there is none or it does not fit.
-bool Scan_Int(FILE* file, int* value) {
-    long long v = 0;
-    if (std::fscanf(file, " %lld", &v) != 1 || v < INT_MIN || v > INT_MAX) return false;
-    *value = static_cast<int>(v);
-    return true;
-}
-
 bool Scan_Float(FILE* file, float* value) {
     float v = 0.0f;
     if (std::fscanf(file, " %f", &v) != 1 || !std::isfinite(v)) return false;
@@ -284,7 +269,7 @@ bool Read_Records(FILE* file) {
         if (!rec.values) return false;
         for (int j = 0; j < BeamCut_Values_Per_Record; ++j)
             if (!Scan_Float(file, &rec.values[j])) return false;
-        if (!Scan_Int(file, &rec.id) || !Scan_Float(file, &rec.value)) return false;
+        if (!Txt_Scan_Int(file, &rec.id) || !Scan_Float(file, &rec.value)) return false;
         if (!Read_Text(file, &rec.text_1) || !Read_Text(file, &rec.text_2)) return false;
     }
     BeamCut_Import_Done = 1;
@@ -306,7 +291,7 @@ void Read_Info(FILE* file) {
 void Parse_Single(FILE* file) {
     int version = 0, count = 0, values_per_record = 0;
     if (std::fscanf(file, " V:%d", &version) != 1) return;
-    if (!Scan_Int(file, &count) || !Scan_Int(file, &values_per_record)) return;
+    if (!Txt_Scan_Int(file, &count) || !Txt_Scan_Int(file, &values_per_record)) return;
     if (!Allocate_Results(count, values_per_record)) return;
     if (!Read_Records(file)) return;
     Read_Info(file);
@@ -323,7 +308,7 @@ void Free_Cuts() {
 
 void Parse_Multi(FILE* file, int n) {
     int cuts = 0;
-    if (!Txt_Find_Keyword_Line("MULTICUT", file, nullptr) || !Scan_Int(file, &cuts) || cuts != n) return;
+    if (!Txt_Find_Keyword_Line("MULTICUT", file, nullptr) || !Txt_Scan_Int(file, &cuts) || cuts != n) return;
     if (n <= 0 || n > BEAMCUT_MAX_CUTS) return;
     Cut_Count = n;
     for (int i = 0; i < n; ++i) {
@@ -333,7 +318,7 @@ void Parse_Multi(FILE* file, int n) {
     if (!Txt_Find_Keyword_Line("RESULTS", file, nullptr)) return;
     long long total = 0;
     for (int i = 0; i < n; ++i) {
-        if (!Scan_Int(file, &Cut_Records[i]) || Cut_Records[i] < 0) return;
+        if (!Txt_Scan_Int(file, &Cut_Records[i]) || Cut_Records[i] < 0) return;
         total += Cut_Records[i];
     }
     if (total > BEAMCUT_MAX_RECORDS || !Allocate_Results(static_cast<int>(total), 6 * n)) return;
@@ -385,10 +370,10 @@ int Import(Env_Selection* component, int a, int b, int c, int d, int n, const ch
     }
 
     const int ran = BeamCut_Run_Selector(component_file.c_str(), a, b, c, d, multi ? n : 0, texts);
-    if (!extracted.empty()) std::remove(Native(extracted.c_str()).c_str());
+    if (!extracted.empty()) std::remove(RWB_Native_Path(extracted.c_str()).c_str());
     if (!ran) return 0;
 
-    FILE* file = std::fopen(Native(Join(temp, "Forcepik.res").c_str()).c_str(), "rb");
+    FILE* file = std::fopen(RWB_Native_Path(Join(temp, "Forcepik.res").c_str()).c_str(), "rb");
     if (!file) return 0;
     if (multi) {
         Free_Cuts();
@@ -461,12 +446,12 @@ Env_Selection* Env_Select_Component(int type) {
     if (!Run_Tool(Component_Tool, {Decimal(type)})) return nullptr;
     const char* temp = RWBGetEnv("TEMP");
     if (!temp) return nullptr;
-    const std::string path = Native(Join(temp, "Selvoran.tmp").c_str());
+    const std::string path = RWB_Native_Path(Join(temp, "Selvoran.tmp").c_str());
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return nullptr;
     Selection.archived = 0;
     Selection.text_7[0] = '\0';
-    if (Scan_Int(file, &Selection.value_1)) Scan_Int(file, &Selection.value_2);
+    if (Txt_Scan_Int(file, &Selection.value_1)) Txt_Scan_Int(file, &Selection.value_2);
     struct Field {
         char* text;
         int size;
@@ -475,7 +460,7 @@ Env_Selection* Env_Select_Component(int type) {
                   {Selection.text_5, sizeof Selection.text_5}, {Selection.text_6, sizeof Selection.text_6}};
     for (const Field& f : fields) Read_Field(file, f.text, f.size);
     int archived = 0;
-    if (Scan_Int(file, &archived)) {
+    if (Txt_Scan_Int(file, &archived)) {
         Selection.archived = archived;
         if (archived) Read_Field(file, Selection.text_7, sizeof Selection.text_7);
     }
@@ -591,11 +576,11 @@ void Env_Show_Photo_Viewer(const char* text) {
 
 int Env_Extract_From_Archive(const char* archive, const char* member, const char* directory) {
     struct stat st;
-    const std::string archive_path = Native(archive);
+    const std::string archive_path = RWB_Native_Path(archive);
     if (!archive || stat(archive_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
         access(archive_path.c_str(), R_OK) != 0)
         return 1;
-    const std::string target = Native(directory);
+    const std::string target = RWB_Native_Path(directory);
     if (!directory || stat(target.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || access(target.c_str(), W_OK) != 0)
         return 2;
     const char* exec = RWBGetEnv("EXEC");
@@ -614,7 +599,7 @@ int Env_Extract_From_Archive(const char* archive, const char* member, const char
                                                 member ? member : ""};
     std::fflush(nullptr);
     setMouseCursor(BUSY_CURSOR);
-    const int status = Run_Archiver(program, arguments, Native(Join(temp, "7zprot.txt").c_str()));
+    const int status = Run_Archiver(program, arguments, RWB_Native_Path(Join(temp, "7zprot.txt").c_str()));
     setMouseCursor(NORMAL_CURSOR);
     if (status < 0) {
         Show_Not_Installed("zum Entpacken von Archiven");

@@ -3,6 +3,7 @@
 #include "support/numtool.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -107,6 +108,26 @@ double Num_Round(double x, int digits) {
     std::from_chars(text, printed.ptr, result);
     return result;
 }
+
+int Num_Round_Half_Away(double x) {
+    if (std::isnan(x)) return 0;
+    const double r = x >= 0.0 ? x + 0.5 : x - 0.5;
+    if (r >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (r <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(r);
+}
+
+double Num_Without_Negative_Zero(double x) { return x == 0.0 ? 0.0 : x; }
+
+void Num_Store(double* out, double value) {
+    if (out) *out = value;
+}
+
+void Num_Store(int* out, int value) {
+    if (out) *out = value;
+}
+
+bool Num_Is_Positive_Finite(double x) { return std::isfinite(x) && x > 0.0; }
 
 double Num_Pow(double a, double b) {
     if (a <= 0.0) return 0.0;

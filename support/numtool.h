@@ -9,6 +9,14 @@
 // x rounded to digits decimals, halves towards plus infinity:
 // floor(x * 10^digits + 0.5) / 10^digits.
 double Num_Round(double x, int digits);
+// Nearest integer, halves away from zero (2.5 -> 3, -2.5 -> -3); held
+// inside the int range, NaN gives 0.
+int Num_Round_Half_Away(double x);
+// x, with -0 turned into 0 (for writing).
+double Num_Without_Negative_Zero(double x);
+// Stores value in *out when out is not NULL (results a caller may skip).
+void Num_Store(double* out, double value);
+void Num_Store(int* out, int value);
 // 0 for a <= 0; a * a for b == 2; else a to the power b.
 double Num_Pow(double a, double b);
 // Number of decimal digits of n (1 for any negative n).
@@ -20,6 +28,8 @@ bool Num_In_Range(int value, int low, int high);
 bool Num_Is_Finite(double x);
 // true when every value is neither infinite nor NaN (also for no values).
 bool Num_All_Finite(std::initializer_list<double> values);
+// true when x is finite and above 0 (a usable divisor).
+bool Num_Is_Positive_Finite(double x);
 // x when it is finite, else 0 (for NaN and both infinities).
 double Num_Finite_Or_Zero(double x);
 

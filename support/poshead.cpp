@@ -6,15 +6,21 @@
 
 #include "platform/olilayout.h"
 #include "support/projpath.h"
+#include "support/textread.h"
 
 char Pos_Number[POS_NUMBER_MAX + 1];
 char Pos_Title[POS_TITLE_MAX + 1];
 
 namespace {
 
-// Reads one line of at most size - 1 bytes (the rest of a longer line
-// stays for the next read, as fgets does); false at the end.
-bool Line(FILE* file, char* buffer, int size) { return std::fgets(buffer, size, file) != nullptr; }
+// Reads the next line, or of a longer line its next max bytes (the rest
+// stays for the next read), as a C text; false at the end.
+bool Line(Text_Reader& r, std::size_t max, std::string* text) {
+    r.line_max = max;
+    if (Text_Read_Line(r) != 1) return false;
+    text->assign(r.line.c_str());
+    return true;
+}
 
 void Keep(char* out, int max, const char* from, std::size_t n) {
     const std::size_t keep = n < static_cast<std::size_t>(max) ? n : static_cast<std::size_t>(max);
@@ -22,7 +28,7 @@ void Keep(char* out, int max, const char* from, std::size_t n) {
     out[keep] = '\0';
 }
 
-// Length up to the line end (LF or CR LF) or the end.
+// Length up to a CR (of a line end or alone) or the end.
 std::size_t Text_Length(const char* s) { return std::strcspn(s, "\r\n"); }
 
 }  // namespace
@@ -30,30 +36,32 @@ std::size_t Text_Length(const char* s) { return std::strcspn(s, "\r\n"); }
 int Pos_Read_File(const char* path) {
     Pos_Number[0] = '\0';
     Pos_Title[0] = '\0';
-    FILE* file = path ? std::fopen(path, "r") : nullptr;
-    if (!file) return 1;
-    char first[101], second[11], third[101];
+    Text_Reader r;
+    r.long_line = TEXT_LONG_SPLIT;
+    if (!path || !Text_Open(r, path)) return 1;
+    // The lines are read in pieces of 100, 10 and 100 bytes.
+    std::string first, second, third;
     int result = 1;
-    if (Line(file, first, sizeof first)) {
-        if (!Line(file, second, sizeof second)) {
-            const char* colon = std::strchr(first, ':');
-            const std::size_t end = Text_Length(first);
-            if (colon && static_cast<std::size_t>(colon - first) < end) {
-                Keep(Pos_Number, POS_NUMBER_MAX, first, static_cast<std::size_t>(colon - first));
-                Keep(Pos_Title, POS_TITLE_MAX, colon + 1, Text_Length(colon + 1));
+    if (Line(r, 100, &first)) {
+        if (!Line(r, 10, &second)) {
+            const std::size_t colon = first.find(':');
+            const std::size_t end = Text_Length(first.c_str());
+            if (colon != std::string::npos && colon < end) {
+                Keep(Pos_Number, POS_NUMBER_MAX, first.c_str(), colon);
+                Keep(Pos_Title, POS_TITLE_MAX, first.c_str() + colon + 1, Text_Length(first.c_str() + colon + 1));
             } else {
-                Keep(Pos_Number, POS_NUMBER_MAX, first, end);
+                Keep(Pos_Number, POS_NUMBER_MAX, first.c_str(), end);
             }
             result = 0;
         } else {
-            Keep(Pos_Number, POS_NUMBER_MAX, second, Text_Length(second));
-            if (Line(file, third, sizeof third)) {
-                Keep(Pos_Title, POS_TITLE_MAX, third, Text_Length(third));
+            Keep(Pos_Number, POS_NUMBER_MAX, second.c_str(), Text_Length(second.c_str()));
+            if (Line(r, 100, &third)) {
+                Keep(Pos_Title, POS_TITLE_MAX, third.c_str(), Text_Length(third.c_str()));
                 result = 0;
             }
         }
     }
-    std::fclose(file);
+    Text_Close(r);
     return result;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/message.h"
 #include "platform/rwbenv.h"
 #include "support/atomfile.h"
+#include "support/textread.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -22,7 +23,9 @@ namespace {
 constexpr const char* kKindMark = "##### ";
 constexpr const char* kNameMark = "~~~~~ ";
 constexpr int kMarkLength = 6;
-constexpr int kLineSize = 500;  // lines of the store are read up to 499 bytes
+// Lines of the store are read in pieces of at most 499 bytes, each piece a
+// line of its own.
+constexpr std::size_t kLinePiece = 499;
 
 std::vector<Psc_Record> entries;
 int selected = -1;
@@ -39,11 +42,23 @@ void Copy_Text(char* out, const char* text) {
     out[n] = '\0';
 }
 
-// One line without its line end; false at the end of the file.
-bool Read_Line(FILE* file, char* line) {
-    if (!std::fgets(line, kLineSize, file)) return false;
-    std::size_t n = std::strlen(line);
-    while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = '\0';
+// The line reader over the open store, which it reads from where the file
+// stands; the caller closes the file.
+Text_Reader Store_Reader(FILE* file) {
+    Text_Reader r;
+    r.file = file;
+    r.line_max = kLinePiece;
+    r.long_line = TEXT_LONG_SPLIT;
+    return r;
+}
+
+// One line as a C text: without its line end and the CRs before it, up to
+// a zero byte. false at the end of the file.
+bool Read_Line(Text_Reader& r, std::string* line) {
+    if (Text_Read_Line(r) != 1) return false;
+    std::size_t n = std::strlen(r.line.c_str());
+    while (n > 0 && r.line[n - 1] == '\r') --n;
+    line->assign(r.line, 0, n);
     return true;
 }
 
@@ -158,35 +173,38 @@ int Psc_List(const char* kind) {
     FILE* file = std::fopen(path, "rb");
     if (!file) return 0;
     bool damaged = false;
-    char line[kLineSize], name[kLineSize], time_line[kLineSize];
+    Text_Reader reader = Store_Reader(file);
+    std::string line, name, time_line;
     for (;;) {
         const long at = std::ftell(file);
-        if (!Read_Line(file, line)) break;
-        if (!Marked(line, kKindMark)) continue;
+        if (!Read_Line(reader, &line)) break;
+        if (!Marked(line.c_str(), kKindMark)) continue;
         // A head needs its name and time lines; else the scan goes on after
         // the line that failed.
-        if (!Read_Line(file, name)) {
+        if (!Read_Line(reader, &name)) {
             damaged = true;
             break;
         }
-        if (!Marked(name, kNameMark)) {
+        if (!Marked(name.c_str(), kNameMark)) {
             damaged = true;
             continue;
         }
-        if (!Read_Line(file, time_line)) {
+        if (!Read_Line(reader, &time_line)) {
             damaged = true;
             break;
         }
+        // Marked: the text has its mark's six bytes.
+        const char* digits = Marked(time_line.c_str(), kNameMark) ? time_line.c_str() + kMarkLength : nullptr;
         char* end = nullptr;
         errno = 0;
-        const unsigned long saved = std::strtoul(time_line + kMarkLength, &end, 10);
-        if (!Marked(time_line, kNameMark) || end == time_line + kMarkLength || errno != 0) {
+        const unsigned long saved = digits ? std::strtoul(digits, &end, 10) : 0;
+        if (!digits || end == digits || errno != 0) {
             damaged = true;
             continue;
         }
         Psc_Record r{};
-        Copy_Text(r.kind, line + kMarkLength);
-        Copy_Text(r.name, name + kMarkLength);
+        Copy_Text(r.kind, line.c_str() + kMarkLength);
+        Copy_Text(r.name, name.c_str() + kMarkLength);
         r.saved = saved;
         Psc_Format_Time(saved, r.display, sizeof r.display);
         r.state = kind && std::strcmp(r.kind, kind) == 0 ? PSC_LIVE : PSC_OTHER;
@@ -251,9 +269,10 @@ int Psc_Read_Record() {
     if (!r || !path || !caller_reader) return 0;
     FILE* file = std::fopen(path, "rb");
     if (!file) return 0;
-    char line[kLineSize];
+    Text_Reader reader = Store_Reader(file);
+    std::string line;
     bool ok = std::fseek(file, r->offset, SEEK_SET) == 0;
-    for (int i = 0; ok && i < 3; ++i) ok = Read_Line(file, line);
+    for (int i = 0; ok && i < 3; ++i) ok = Read_Line(reader, &line);
     // The reader gets the body alone, its line ends as LF.
     FILE* body = ok ? std::tmpfile() : nullptr;
     int result = 0;
@@ -300,7 +319,7 @@ int Psc_Rewrite_File(const char* kind, const char* name) {
     if (old && !entries.empty() && entries[0].offset > 0) {
         ok = std::fseek(old, 0, SEEK_SET) == 0 && Copy_Bytes(old, out, entries[0].offset, &last);
     }
-    char line[kLineSize];
+    std::string line;
     for (int i = 0; ok && i < Psc_Count(); ++i) {
         const Psc_Record& r = entries[i];
         if (r.state == PSC_DELETED) continue;
@@ -311,7 +330,8 @@ int Psc_Rewrite_File(const char* kind, const char* name) {
         if (r.state == PSC_RENAMED) {
             ok = std::fprintf(out, "%s%s\r\n%s%s\r\n%s%lu\r\n", kKindMark, r.kind, kNameMark, r.name,
                               kNameMark, r.saved) > 0;
-            for (int k = 0; ok && k < 3; ++k) ok = Read_Line(old, line);
+            Text_Reader reader = Store_Reader(old);
+            for (int k = 0; ok && k < 3; ++k) ok = Read_Line(reader, &line);
             last = '\n';
         }
         if (!ok) break;

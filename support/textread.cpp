@@ -13,6 +13,15 @@ bool Text_Open(Text_Reader& r, const std::string& path) {
     return r.file != nullptr;
 }
 
+bool Text_Open_Bytes(Text_Reader& r, const char* data, std::size_t size, const std::string& name) {
+    static char none = '\0';
+    r.path = name;
+    // A stream opened for reading never writes to its buffer.
+    r.file = fmemopen(data && size ? const_cast<char*>(data) : &none, data ? size : 0, "rb");
+    if (!r.file) Text_Fault(r, 0, "Kein Speicher, um " + name + " zu lesen");
+    return r.file != nullptr;
+}
+
 void Text_Close(Text_Reader& r) {
     if (r.file) std::fclose(r.file);
     r.file = nullptr;
@@ -38,6 +47,7 @@ int Too_Long(Text_Reader& r) {
 
 int Text_Read_Line(Text_Reader& r) {
     r.line.clear();
+    r.line_ended = false;
     if (r.failed || !r.file) return -1;
     int c = std::getc(r.file);
     if (c == EOF) {
@@ -46,18 +56,28 @@ int Text_Read_Line(Text_Reader& r) {
         return -1;
     }
     ++r.line_no;
+    const bool limited = r.line_max > 0;
     while (c != EOF && c != '\n') {
-        // One byte of room for the CR of a CR LF end.
-        if (r.line_max && r.line.size() > r.line_max) return Too_Long(r);
+        if (limited && r.line.size() >= r.line_max) {
+            // One byte of room for the CR of a CR LF end.
+            if (r.long_line == TEXT_LONG_FAULT && r.line.size() > r.line_max) return Too_Long(r);
+            if (r.long_line == TEXT_LONG_CUT) {
+                c = std::getc(r.file);
+                continue;
+            }
+        }
         r.line.push_back(static_cast<char>(c));
+        // A full piece ends here; the next byte stays for the next piece.
+        if (limited && r.long_line == TEXT_LONG_SPLIT && r.line.size() == r.line_max) return 1;
         c = std::getc(r.file);
     }
     if (c == EOF && std::ferror(r.file)) {
         Text_Fault(r, r.line_no, "Lesefehler");
         return -1;
     }
+    r.line_ended = c == '\n';
     if (!r.line.empty() && r.line.back() == '\r') r.line.pop_back();
-    if (r.line_max && r.line.size() > r.line_max) return Too_Long(r);
+    if (limited && r.long_line == TEXT_LONG_FAULT && r.line.size() > r.line_max) return Too_Long(r);
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // text helpers of the data-file readers.
 #include "support/txtkey.h"
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "platform/cp437.h"
 #include "support/clocale.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -60,25 +62,18 @@ int Read_Guillemets(FILE* file, char* buffer, bool* closed) {
     return n;
 }
 
-// Reads the rest of the current line and drops it.
-void Skip_Rest_Of_Line(FILE* file) {
-    int c;
-    do {
-        c = std::getc(file);
-    } while (c != EOF && c != '\n');
-}
-
-// One line of at most size - 1 bytes with its line end removed; the rest of a
-// longer line is skipped. False at the end of the file.
+// One line of at most size - 1 bytes (size at least 1) with its line end
+// removed, as a C text; the rest of a longer line is skipped. False at the
+// end of the file.
 bool Get_Line(char* buffer, int size, FILE* file) {
-    if (!std::fgets(buffer, size, file)) return false;
-    std::size_t len = std::strlen(buffer);
-    if (len > 0 && buffer[len - 1] == '\n') {
-        buffer[--len] = '\0';
-    } else if (!std::feof(file)) {
-        Skip_Rest_Of_Line(file);
-    }
-    if (len > 0 && buffer[len - 1] == '\r') buffer[--len] = '\0';
+    Text_Reader r;
+    r.file = file;
+    r.line_max = static_cast<std::size_t>(size - 1);
+    r.long_line = TEXT_LONG_CUT;
+    if (Text_Read_Line(r) != 1) return false;
+    const std::size_t n = strnlen(r.line.c_str(), r.line_max);
+    std::memcpy(buffer, r.line.data(), n);
+    buffer[n] = '\0';
     return true;
 }
 
@@ -166,21 +161,20 @@ char* Txb_Free(char* text) {
 int Txt_Find_Keyword_Line(const char* keyword, FILE* file, int* number) {
     if (!keyword || !file) return 0;
     std::rewind(file);
-    std::size_t klen = std::strlen(keyword);
-    char line[511];
-    bool at_line_start = true;
-    while (std::fgets(line, sizeof line, file)) {
-        std::size_t len = std::strlen(line);
-        bool complete = len > 0 && line[len - 1] == '\n';
-        bool starts_line = at_line_start;
-        at_line_start = complete;
-        if (!starts_line || std::strncmp(line, keyword, klen) != 0) continue;
+    const std::size_t klen = std::strlen(keyword);
+    // Of each line its first 510 bytes are looked at.
+    Text_Reader r;
+    r.file = file;
+    r.line_max = 510;
+    r.long_line = TEXT_LONG_CUT;
+    while (Text_Read_Line(r) == 1) {
+        const char* line = r.line.c_str();
+        if (std::strncmp(line, keyword, klen) != 0) continue;
         if (number) {
             C_Numeric_Scope c_numbers;
             int value;
-            if (klen < len && std::sscanf(line + klen, "%d", &value) == 1) *number = value;
+            if (klen < std::strlen(line) && std::sscanf(line + klen, "%d", &value) == 1) *number = value;
         }
-        if (!complete && !std::feof(file)) Skip_Rest_Of_Line(file);
         return 1;
     }
     return 0;
@@ -352,4 +346,15 @@ int Txt_Check_File_Name(const char* name, int verbose) {
     if (!line) return 1;
     if (verbose) Show_Refusal(line);
     return 0;
+}
+
+bool Txt_Put(FILE* file, const char* text) { return std::fputs(text, file) >= 0; }
+
+bool Txt_Put(FILE* file, const std::string& text) { return Txt_Put(file, text.c_str()); }
+
+bool Txt_Scan_Int(FILE* file, int* value) {
+    long long v = 0;
+    if (std::fscanf(file, " %lld", &v) != 1 || v < INT_MIN || v > INT_MAX) return false;
+    *value = static_cast<int>(v);
+    return true;
 }

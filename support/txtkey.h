@@ -6,6 +6,7 @@
 // in the C numeric locale; line ends may be LF or CR LF.
 #pragma once
 #include <cstdio>
+#include <string>
 
 // Guillemet bytes of code page 437 and the stand-in for a newline inside a
 // text-block piece.
@@ -39,12 +40,19 @@ int Txb_Size(const char* text);
 // Releases a text of Txb_Read/Txb_Copy_N; returns NULL.
 char* Txb_Free(char* text);
 
+// ---- Plain writes ----------------------------------------------------------
+
+// Writes the text as it is (never as a format) with fputs; true when written.
+bool Txt_Put(FILE* file, const char* text);
+bool Txt_Put(FILE* file, const std::string& text);
+
 // ---- Readers ---------------------------------------------------------------
 
 // Rewinds the file and looks for the first line that begins with the keyword.
 // 1 when found (the file then stands at the start of the next line; an
-// integer right after the keyword is stored in *number when asked for), 0
-// when the file ends first.
+// integer right after the keyword, within the line's first 510 bytes, is
+// stored in *number when asked for), 0 when the file ends first. LF and
+// CR LF end lines; a zero byte ends the text of its line, not the line.
 int Txt_Find_Keyword_Line(const char* keyword, FILE* file, int* number);
 
 // Skips tabs, blanks and line ends; -1 when the next byte is not « (that
@@ -62,9 +70,10 @@ int Txt_Print_Guillemets(FILE* file, const char* text);
 // or EOF.
 int Txt_Skip_Blanks(FILE* file);
 
-// One line without its line end into the buffer; the rest of a line longer
-// than size - 1 bytes is skipped. NULL for NULL arguments, size < 1 or the
-// end of the file.
+// One line without its line end (LF or CR LF) into the buffer; the rest of
+// a line longer than size - 1 bytes is skipped, and a zero byte ends the
+// text but not the line. NULL for NULL arguments, size < 1 or the end of
+// the file.
 char* Txt_Read_Line(char* buffer, int size, FILE* file);
 
 // Read one line and scan up to n numbers separated by white space ("%lf",
@@ -79,6 +88,9 @@ int Txt_Read_Int_Row(FILE* file, int* values, int n);
 // finite counts as failed); values not read become 0; returns the number read.
 int Txt_Scan_Doubles(FILE* file, double* values, int n);
 int Txt_Scan_Ints(FILE* file, int* values, int n);
+// One int after white space (fscanf " %lld"); false, value unchanged, when
+// none follows or it lies outside the int range.
+bool Txt_Scan_Int(FILE* file, int* value);
 
 // ---- Texts in memory -------------------------------------------------------
 

@@ -133,8 +133,11 @@ int Util_Trim_Right(char* text) {
 
 int Util_Sign(double x) { return x >= 0 ? 1 : -1; }
 
+// The answer of the first call; -1 before it.
+static int Sibling_Answer = -1;
+
 int Util_Sibling_Installed() {
-    static int answer = -1;
+    int& answer = Sibling_Answer;
     if (answer < 0) {
         answer = 0;
         const char* exec = RWBGetEnv("EXEC");
@@ -149,6 +152,8 @@ int Util_Sibling_Installed() {
     }
     return answer;
 }
+
+void Util_Forget_Sibling() { Sibling_Answer = -1; }
 
 // ---- Number words ----------------------------------------------------------
 

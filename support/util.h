@@ -26,6 +26,9 @@ int Util_Sign(double x);
 // 1 when the sibling program of the family is installed below EXEC; tested
 // on the first call only.
 int Util_Sibling_Installed();
+// Forgets that answer: the next call tests again. For tests, which start
+// from a fresh answer whatever ran before them.
+void Util_Forget_Sibling();
 
 // German number words, lower case, written together, in static buffers
 // that the next call of the same function overwrites. Words with final set

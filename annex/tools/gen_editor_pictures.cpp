@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int kBold = 0x11000;
+constexpr int kBold = FONT_FLAG_BOLD | FONT_STANDARD;
 
 int Black = 0, Grey = 0, Band = 0;
 

@@ -13,6 +13,7 @@
 #include "forms/regdlg.h"
 #include "forms/widget.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "support/numtool.h"
@@ -42,7 +43,7 @@ void Draw_Area_Text(int x, int y, double area) {
     char text[40];
     std::snprintf(text, sizeof text, "%6.2f cm²"_cp, area * 10000.0);
     Screen_Draw_Bar(x, y, 11);
-    Screen_Draw_State_Text(x, y, text, 4096, 1);
+    Screen_Draw_State_Text(x, y, text, FONT_STANDARD, 1);
 }
 
 }  // namespace

@@ -53,10 +53,6 @@ void Redraw(int area) {
     pxFlsh();
 }
 
-void Wait_Release() {
-    while (M_LEFT && !Wt_Frame_Closed()) Get_Mouse_Event();
-}
-
 bool Enabled(const Area_Item* it) { return it->enabled && *it->enabled != 0; }
 
 bool Inside(int x, int y, int x1, int y1, int x2, int y2) {
@@ -139,7 +135,7 @@ void Press_Button(const Area_Item* it, const Screen& s) {
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
     pxView(s.x1, s.y1, s.x2, s.y2);
     Draw_Button_Frame(it, 3, X, Y, X2, Y2);
-    Wait_Release();
+    Wait_Left_Release();
     Draw_Button_Frame(it, 1, X, Y, X2, Y2);
     pxView(vx1, vy1, vx2, vy2);
     *it->state = it->font;
@@ -155,7 +151,7 @@ int Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
         working[n] = '\0';
     }
     if (from_press) {
-        Wait_Release();
+        Wait_Left_Release();
         while (hitkey() != -1) getkey();
     }
     int result = 0;
@@ -323,16 +319,16 @@ int Area_Handle_Event(int area) {
                     editor_loop(area, it, s.x1 + it->x - s.ox, s.y1 + it->y - s.oy,
                                 s.x1 + it->x2 - s.ox, s.y1 + it->y2 - s.oy);
                 else
-                    Wait_Release();
+                    Wait_Left_Release();
                 return 0;
             default:
                 return Edit_Fields(area, a, it, s);
         }
         Redraw(area);
-        Wait_Release();
+        Wait_Left_Release();
         return 1;
     }
-    Wait_Release();
+    Wait_Left_Release();
     if (!reset) return 0;
     Redraw(area);
     return 1;

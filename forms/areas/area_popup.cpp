@@ -98,10 +98,6 @@ void Draw_Frame_And_Ground(const Popup_State* p) {
     Dashed_Frame(p->L, p->T, p->R, p->B);
 }
 
-void Wait_Release() {
-    while (M_LEFT && !Wt_Frame_Closed()) Get_Mouse_Event();
-}
-
 // One row up (-1) or down (+1) with the highlight; false at the end.
 bool Scroll_Row(Popup_State* p, int step) {
     if (step < 0 && p->f <= 0) return false;
@@ -188,13 +184,13 @@ int Run_List(Popup_State* p, int* selected, Draw draw) {
                     p->f = 0;
                     Set_Thumb(p);
                     draw();
-                    Wait_Release();
+                    Wait_Left_Release();
                 } else if (my > p->T + 16 + p->o + p->t) {
                     p->c += p->n - p->r - p->f;
                     p->f = p->n - p->r;
                     Set_Thumb(p);
                     draw();
-                    Wait_Release();
+                    Wait_Left_Release();
                 } else {
                     int press_y = my, press_o = p->o;
                     while (M_LEFT && !Wt_Frame_Closed()) {
@@ -214,7 +210,7 @@ int Run_List(Popup_State* p, int* selected, Draw draw) {
             M_SCROLL = 0;
         }
         if (!handled && M_LEFT) {
-            Wait_Release();
+            Wait_Left_Release();
             if (inside) *selected = p->c;
             break;
         }

@@ -13,6 +13,7 @@
 #include "nachweise/actions/einw_sheet.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
+#include "support/strtool.h"
 
 namespace {
 
@@ -55,12 +56,6 @@ void Hints(int area, int* y, const char* a, const char* b, const char* c = nullp
     Area_Add_Text(area, 25, *y + 10, b, font, Teal, 0);
     if (c) Area_Add_Text(area, 25, *y + 22, c, font, Teal, 0);
     *y += c ? 40 : 30;
-}
-
-std::string Trimmed(const char* name) {
-    std::string s = name;
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
 }
 
 template <class T>
@@ -110,7 +105,7 @@ int Einw_Check_Actions_Without_Loadcases(int area, int* y) {
         bool used = false;
         for (const Einw_Loadcase* l = Einw_Loadcase_List.head; l && !used; l = l->next) used = l->action == a;
         if (used) continue;
-        Message(area, y, Format("Der Einwirkung %d: \"%s\" sind keine Lastfälle zugeordnet."_cp, a->number, Trimmed(a->name)));
+        Message(area, y, Format("Der Einwirkung %d: \"%s\" sind keine Lastfälle zugeordnet."_cp, a->number, Str_Trim_Right(a->name)));
         ++found;
     }
     if (found)
@@ -126,7 +121,7 @@ int Einw_Check_Loadcase_Assignments(int area, int* y) {
     int found = 0;
     for (const Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next) {
         if (l->action) continue;
-        Message(area, y, Format("Der Lastfall %d: \"%s\" ist keiner Einwirkung zugeordnet.", l->number, Trimmed(l->name)));
+        Message(area, y, Format("Der Lastfall %d: \"%s\" ist keiner Einwirkung zugeordnet.", l->number, Str_Trim_Right(l->name)));
         ++found;
     }
     if (found)
@@ -136,7 +131,7 @@ int Einw_Check_Loadcase_Assignments(int area, int* y) {
         int without = 0;
         for (const Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next) {
             if (l->has_loads != 0) continue;
-            Message(area, y, Format("Dem Lastfall %d: \"%s\" sind keine Lastbilder zugeordnet.", l->number, Trimmed(l->name)));
+            Message(area, y, Format("Dem Lastfall %d: \"%s\" sind keine Lastbilder zugeordnet.", l->number, Str_Trim_Right(l->name)));
             ++without;
         }
         if (without) *y += 5;

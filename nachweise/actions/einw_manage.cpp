@@ -435,7 +435,7 @@ void New_Folder() {
 
 // ---- Comments ------------------------------------------------------------------------------
 
-void Trimmed(char* out, std::size_t size, const char* name) {
+void Copy_Without_Trailing_Blanks(char* out, std::size_t size, const char* name) {
     std::snprintf(out, size, "%s", name);
     std::size_t n = std::strlen(out);
     while (n > 0 && out[n - 1] == ' ') out[--n] = '\0';
@@ -446,19 +446,19 @@ void Edit_Comment() {
     char title[128];
     char** comment = nullptr;
     if (Einw_Current_Action && Einw_Comment_Flags[0]) {
-        Trimmed(name, sizeof name, Einw_Current_Action->name);
+        Copy_Without_Trailing_Blanks(name, sizeof name, Einw_Current_Action->name);
         std::snprintf(title, sizeof title, "Anmerkungen zur Einwirkung %d: %s", Einw_Current_Action->number, name);
         comment = &Einw_Current_Action->comment;
     } else if (Einw_Current_Folder && Einw_Comment_Flags[1]) {
-        Trimmed(name, sizeof name, Einw_Current_Folder->name);
+        Copy_Without_Trailing_Blanks(name, sizeof name, Einw_Current_Folder->name);
         std::snprintf(title, sizeof title, "Anmerkungen zum Lastfallordner %s", name);
         comment = &Einw_Current_Folder->comment;
     } else if (Einw_Current_Loadcase && Einw_Comment_Flags[2]) {
-        Trimmed(name, sizeof name, Einw_Current_Loadcase->name);
+        Copy_Without_Trailing_Blanks(name, sizeof name, Einw_Current_Loadcase->name);
         std::snprintf(title, sizeof title, "Anmerkungen zum Lastfall %d: %s", Einw_Current_Loadcase->number, name);
         comment = &Einw_Current_Loadcase->comment;
     } else if (Einw_Current_Imperfection && Einw_Comment_Flags[3]) {
-        Trimmed(name, sizeof name, Einw_Current_Imperfection->name);
+        Copy_Without_Trailing_Blanks(name, sizeof name, Einw_Current_Imperfection->name);
         std::snprintf(title, sizeof title, "Anmerkungen zur Imperfektion %d: %s", Einw_Current_Imperfection->number,
                       name);
         comment = &Einw_Current_Imperfection->comment;

@@ -10,6 +10,7 @@
 #include "nachweise/factors/nchw_settings.h"
 #include "platform/message.h"
 #include "platform/treeview.h"
+#include "support/strtool.h"
 
 Einw_List<Einw_Action> Einw_Action_List = {nullptr, nullptr, 0};
 Einw_List<Einw_Folder> Einw_Folder_List = {nullptr, nullptr, 0};
@@ -83,12 +84,6 @@ int Next_Number(const Einw_List<T>& list) {
         any = true;
     }
     return any ? highest + 1 : 1;
-}
-
-void Copy_Cut(char* field, int width, const char* text) {
-    std::size_t n = text ? strnlen(text, static_cast<std::size_t>(width)) : 0;
-    std::memcpy(field, text ? text : "", n);
-    field[n] = '\0';
 }
 
 }  // namespace
@@ -235,7 +230,7 @@ void Einw_Set_View_Norm(int view_norm, int imperfection_types) {
 }
 
 void Einw_Set_Help_Key(const char* key) {
-    if (key) Copy_Cut(Einw_Help_Key, EINW_HELP_KEY_WIDTH, key);
+    if (key) Str_Copy_Cut(Einw_Help_Key, sizeof Einw_Help_Key, key);
 }
 
 void Einw_Set_Comment_Flags(int actions, int folders, int loadcases, int imperfections) {
@@ -275,7 +270,7 @@ int Einw_Set_Group_Name(unsigned group, const char* text) {
     slot[0] = static_cast<char>('A' + group);
     slot[1] = ':';
     slot[2] = ' ';
-    Copy_Cut(slot + 3, EINW_GROUP_TEXT_WIDTH, text);
+    Str_Copy_Cut(slot + 3, EINW_GROUP_TEXT_WIDTH + 1, text);
     slot[EINW_GROUP_SLOT - 1] = '\0';
     return 1;
 }

@@ -7,19 +7,14 @@
 
 #include "forms/areas/area.h"
 #include "nachweise/actions/einw_model.h"
+#include "nachweise/actions/einw_sheet.h"
 #include "nachweise/actions/einw_texts.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
-#include "nachweise/actions/einw_sheet.h"
+#include "support/strtool.h"
 
 namespace {
 
-
-std::string Trimmed(const char* name) {
-    std::string s = name;
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
-}
 
 }  // namespace
 
@@ -29,20 +24,20 @@ int Einw_Fill_Loadcase_Overview(int area) {
     Area_Add_Line(area, 10, 28, 600, 28, BLACK_CI);
     int widest = 0;
     for (const Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next)
-        widest = std::max(widest, Area_Text_Width_In_Font(Trimmed(l->name).c_str(), AREA_FONT_STANDARD));
+        widest = std::max(widest, Area_Text_Width_In_Font(Str_Trim_Right(l->name).c_str(), AREA_FONT_STANDARD));
     const int gx = Einw_Loadcase_List.head ? std::max(85, widest + 50) : 85;
     int y = 42;
     for (const Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next, y += 17) {
         char number[16];
         std::snprintf(number, sizeof number, "%3d", l->number);
         Area_Add_Text(area, 22, y, number, bold, BLACK_CI, 1);
-        Area_Add_Text(area, 35, y, Trimmed(l->name).c_str(), AREA_FONT_STANDARD, BLACK_CI, 0);
+        Area_Add_Text(area, 35, y, Str_Trim_Right(l->name).c_str(), AREA_FONT_STANDARD, BLACK_CI, 0);
         char group[2] = {l->group_mode == 1 ? '-' : static_cast<char>('A' + l->group_letter - 1), '\0'};
         Area_Add_Text(area, gx + 8, y, group, AREA_FONT_STANDARD, BLACK_CI, 0);
         if (l->action) {
             const char* type = Einw_Get_Action_Type_Text(l->action->kind, l->action->category);
             char text[200];
-            std::snprintf(text, sizeof text, "%d: %s (%s)", l->action->number, Trimmed(l->action->name).c_str(),
+            std::snprintf(text, sizeof text, "%d: %s (%s)", l->action->number, Str_Trim_Right(l->action->name).c_str(),
                           type ? type : "");
             Area_Add_Text(area, gx + 33, y, text, AREA_FONT_STANDARD, BLACK_CI, 0);
         } else {

@@ -95,7 +95,7 @@ void Hint(const char* title, const char* const* lines, int n) {
 constexpr int CAPTION_X = 281 + 18;
 constexpr int TEXT_RIGHT = 540;
 constexpr int SIDE_GAP = 12;  // between a caption and a side text on its row
-constexpr int FONTS_BY_WIDTH[3] = {4096, 4102, 4098};
+constexpr int FONTS_BY_WIDTH[3] = {FONT_STANDARD, FONT_NOTE, FONT_SMALL};
 
 // The font of a category caption: the widest in which it ends inside the
 // page (the narrowest when none does).
@@ -115,7 +115,7 @@ int Group_Label_Font(const char* const* labels, const int* rows, int n) {
     for (int f : FONTS_BY_WIDTH) {
         bool clear = true;
         for (int i = 0; i < n; ++i) {
-            const int caption_end = CAPTION_X + Gui_Text_Width_In_Font(Einw_Category_Captions[rows[i]], 4096);
+            const int caption_end = CAPTION_X + Gui_Text_Width_In_Font(Einw_Category_Captions[rows[i]], FONT_STANDARD);
             if (TEXT_RIGHT - Gui_Text_Width_In_Font(labels[i], f) < caption_end + SIDE_GAP) clear = false;
         }
         if (clear) return f;
@@ -218,7 +218,7 @@ int Einw_Show_Action_Page(Einw_Action* action) {
         const int font = Caption_Font(Einw_Category_Captions[c]);
         Own_Caption_Font[c] = font != FONTS_BY_WIDTH[0] ? font : 0;
         if (Own_Caption_Font[c])
-            Add_Connected_Text_to_Button_of_PS(Einw_Category_Buttons[c], "", 4096, BLACK_CI, -10000);
+            Add_Connected_Text_to_Button_of_PS(Einw_Category_Buttons[c], "", FONT_STANDARD, BLACK_CI, -10000);
     }
 
     Einw_Clear_And_Frame_Page();

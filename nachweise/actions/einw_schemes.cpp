@@ -14,6 +14,7 @@
 #include "platform/cp437.h"
 #include "platform/rwbenv.h"
 #include "support/atomfile.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -123,26 +124,33 @@ std::string Header_Text(int number, int version, const std::string& name) {
 
 int Einw_Read_Scheme_Index() {
     Einw_Settings.scheme_count = 0;
-    std::string path, s;
-    if (!Desk_Path("Einwirk.def", &path) || !Read_All(path, &s)) return 0;
+    std::string path;
+    Text_Reader r;
+    if (!Desk_Path("Einwirk.def", &path) || !Text_Open(r, path)) return 0;
     int count = 0;
-    for (size_t line = 0; line < s.size() && count < EINW_SCHEME_MAX; line = Line_End(s, line)) {
-        if (s[line] != '#') continue;
+    while (count < EINW_SCHEME_MAX) {
+        const long start = std::ftell(r.file);
+        if (Text_Read_Line(r) != 1) break;
+        const std::string& s = r.line;
+        if (s.empty() || s[0] != '#') continue;
         Einw_Scheme_Entry e{};
-        e.offset = static_cast<long>(line + 1);
-        size_t at = line + 1;
+        e.offset = start + 1;
+        size_t at = 1;
         if (!Read_Number(s, &at, &e.number)) break;
         if (!Read_Number(s, &at, &e.version)) e.version = 1;
         while (at < s.size() && (s[at] == ' ' || s[at] == '\t')) ++at;
         if (at < s.size() && static_cast<unsigned char>(s[at]) == OPEN_QUOTE) ++at;
         size_t len = 0;
-        while (at < s.size() && s[at] != '\n' && s[at] != '\r' && static_cast<unsigned char>(s[at]) != CLOSE_QUOTE) {
+        while (at < s.size() && s[at] != '\r' && static_cast<unsigned char>(s[at]) != CLOSE_QUOTE) {
             if (len < sizeof e.name - 1) e.name[len++] = s[at];
             ++at;
         }
         if (len == 0) break;
         Index[count++] = e;
     }
+    // A file that cannot be read to its end lists no scheme.
+    if (r.failed) count = 0;
+    Text_Close(r);
     Einw_Settings.scheme_count = count;
     return count;
 }
@@ -230,9 +238,10 @@ int Einw_Load_Scheme(int position) {
         std::fclose(f);
         return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden."_cp);
     }
-    int c;
-    while ((c = std::fgetc(f)) != EOF && c != '\n') {
-    }
+    // The section follows the rest of the header line.
+    Text_Reader header;
+    header.file = f;
+    Text_Read_Line(header);
     Einw_Settings.embedded = 1;
     Einw_Settings.embedded_version = e.version;
     Einw_Read_Section(f);

@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -327,11 +328,6 @@ std::string Label(int number, const char* name) {
     return trimmed ? trimmed : "";
 }
 
-std::string Trimmed(const char* name) {
-    const char* trimmed = Txt_Trim_Static(name ? name : "");
-    return trimmed ? trimmed : "";
-}
-
 int Loadcase_Picture(const Einw_Loadcase* l) {
     return l->has_load_pictures ? EINW_PIC_LOADED_CASE : EINW_PIC_LOADCASE;
 }
@@ -354,7 +350,7 @@ void Restore_Loadcase(const Einw_Loadcase* l, int action_id) {
 }
 
 void Add_Subtree(TreeView* tree, TreeView_Element* parent, Einw_Folder* folder, int depth) {
-    const std::string text = Trimmed(folder->name);
+    const std::string text = Str_Trim(folder->name);
     folder->tree_item = Add_Item(tree, parent, text, EINW_ITEM_BRANCH | folder->open_state, folder, EINW_PIC_FOLDER);
     if (!folder->tree_item) return;  // left out with its subtree
     // A damaged parent chain (a cycle) is not followed further than the

@@ -5,9 +5,10 @@
 #include <cstring>
 
 #include "nachweise/checks/nchw_factors.h"
-#include "nachweise/factors/nchw_settings.h"
 #include "nachweise/checks/nchw_timber.h"
+#include "nachweise/factors/nchw_settings.h"
 #include "platform/cp437.h"
+#include "support/numtool.h"
 #include "support/util.h"
 
 namespace {
@@ -16,9 +17,6 @@ constexpr const char* COLUMNS_4 = "  ψ╬Tdom╬r  ψ╬Tsub╬r   γ╬Tsup╬
 constexpr const char* COLUMNS_5 = "  ψ╬Tdom╬r  ψ╬Tsub╬r   γ╬Tsup╬r  γ╬Tinf╬r    ψ╬T2╬r\n"_cp;
 constexpr const char* COLUMNS_5_BRACKETED = "  ψ╬Tdom╬r  ψ╬Tsub╬r   γ╬Tsup╬r  γ╬Tinf╬r   (ψ╬T2╬r)\n"_cp;
 constexpr const char* END_OF_TABLE = "#END_OF_TEXT\n\n";
-
-// -0 is written as 0.
-double Z(double v) { return v == 0.0 ? 0.0 : v; }
 
 int Result(FILE* f) { return std::ferror(f) ? 1 : 0; }
 
@@ -54,18 +52,18 @@ void Table_Head(FILE* f, const Nchw_Extr* rule, const char* control_and_position
 }
 
 void Row_4(FILE* f, const Nchw_Factor_Record& r) {
-    Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", r.number, Z(r.psi_dom), Z(r.psi_sub), Z(r.gamma_sup),
-                 Z(r.gamma_inf));
+    Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", r.number, Num_Without_Negative_Zero(r.psi_dom), Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup),
+                 Num_Without_Negative_Zero(r.gamma_inf));
 }
 
 void Row_5(FILE* f, const Nchw_Factor_Record& r, double psi2) {
-    Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f  %5.2f\n", r.number, Z(r.psi_dom), Z(r.psi_sub), Z(r.gamma_sup),
-                 Z(r.gamma_inf), Z(psi2));
+    Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f  %5.2f\n", r.number, Num_Without_Negative_Zero(r.psi_dom), Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup),
+                 Num_Without_Negative_Zero(r.gamma_inf), Num_Without_Negative_Zero(psi2));
 }
 
 void Row_4_Dash(FILE* f, const Nchw_Factor_Record& r) {
-    Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f    -\n", r.number, Z(r.psi_dom), Z(r.psi_sub), Z(r.gamma_sup),
-                 Z(r.gamma_inf));
+    Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f    -\n", r.number, Num_Without_Negative_Zero(r.psi_dom), Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup),
+                 Num_Without_Negative_Zero(r.gamma_inf));
 }
 
 // Every row of the rule in the partial check: four columns, or five with
@@ -91,7 +89,7 @@ int Print_Kmod_Groups(FILE* f, const Nchw_Extr* rule, int kind) {
     Nchw_Kmod_Groups groups;
     if (Nchw_Form_Kmod_Groups(rule, kind, &groups) == 0) {
         for (int n = 1; n <= groups.count; ++n) {
-            Util_Fprintf(f, " ╬{╬R0xf00} ╬bGruppe %d: kmod = %.2f╬r\n"_cp, n, Z(groups.group_kmod[n - 1]));
+            Util_Fprintf(f, " ╬{╬R0xf00} ╬bGruppe %d: kmod = %.2f╬r\n"_cp, n, Num_Without_Negative_Zero(groups.group_kmod[n - 1]));
             for (int i = 0; i < groups.row_count; ++i)
                 if (groups.row_group[i] > 0 && groups.row_group[i] <= n) Row_4(f, rule->rows[i]);
         }
@@ -130,7 +128,7 @@ int Nchw_Print_Deflection_Rule_Two_Parts(FILE* f, const Nchw_Extr* rule, int che
     Util_Fprintf(f,
                  " Erläuterung: Die zeitabhängigen Verformungen (Kriecheinfluss) in w╬Tfin╬r werden mit dem "
                  "Verformungsbeiwert k╬Tdef╬r = %.2f berücksichtigt.\n"_cp,
-                 Z(Nchw_Kdef));
+                 Num_Without_Negative_Zero(Nchw_Kdef));
     std::fputs(" Unter Anwendung der DIN 1052:2004-08 Abs. 8.3 Gleichungen (6), (7) und (8) ergeben sich hierdurch "
                "modifizierte Kombinationsbeiwerte:\n",
                f);
@@ -154,7 +152,7 @@ int Nchw_Print_Creep_Rule(FILE* f, const Nchw_Extr* rule, int check_number) {
     std::fputs(" Die zeitabhängigen Verformungen (Kriecheinfluss) werden durch Multiplikation der "
                "Teilsicherheitsfaktoren mit (1 + k╬Tdef╬r)\n"_cp,
                f);
-    Util_Fprintf(f, " berücksichtigt. (k╬Tdef╬r = %.2f)\n"_cp, Z(Nchw_Kdef));
+    Util_Fprintf(f, " berücksichtigt. (k╬Tdef╬r = %.2f)\n"_cp, Num_Without_Negative_Zero(Nchw_Kdef));
     Table_Head(f, rule, "1 0 -1 -1 2\n6.0 18.5\n", COLUMNS_4);
     Rows(f, rule, NCHW_PART_DIN_CREEP, Layout::Four, values);
     std::fputs(END_OF_TABLE, f);
@@ -183,19 +181,19 @@ int Nchw_Print_Deflection_Rule_Three_Parts(FILE* f, const Nchw_Extr* rule, int c
                 Util_Fprintf(f,
                              " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tfin╬r (= w╬Tinst╬r + "
                              "w╬Tcreep╬r = w╬Tinst╬r mit Kriecheinfluss); k╬Tdef╬r = %.2f\n"_cp,
-                             check_number, Z(k));
+                             check_number, Num_Without_Negative_Zero(k));
             else
                 Util_Fprintf(f,
                              " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tnet,fin╬r "
                              "(charakteristische Netto-Enddurchbiegung); k╬Tdef╬r = %.2f\n"_cp,
-                             check_number, Z(k));
+                             check_number, Num_Without_Negative_Zero(k));
             Table_Head(f, rule, "1 0 -1 -1 3\n6.0 18.5 31.0\n", COLUMNS_5_BRACKETED);
             Rows(f, rule, p == 1 ? NCHW_PART_EC_B : NCHW_PART_EC_C, Layout::Five, values);
         } else {
             Util_Fprintf(f,
                          " Extremalbildungsvorschrift zum Nachweis %d, ╬HTeilnachweis: w╬Tnet,fin╬r "
                          "(quasiständige Netto-Enddurchbiegung); k╬Tdef╬r = %.2f\n"_cp,
-                         check_number, Z(k));
+                         check_number, Num_Without_Negative_Zero(k));
             Table_Head(f, rule, "1 0 -1 -1 2\n6.0 18.5\n", COLUMNS_4);
             Rows(f, rule, NCHW_PART_EC_C, Layout::Four, values);
         }

@@ -19,6 +19,7 @@
 #include "platform/message.h"
 #include "platform/rwbenv.h"
 #include "support/clocale.h"
+#include "support/textread.h"
 
 int Nchw_Quiet_Factor_Warnings = 0;
 char Nchw_Val_File_Name[NCHW_FILE_NAME_SIZE] = "nachweis.val";
@@ -26,8 +27,9 @@ char Nchw_Val_File_Name[NCHW_FILE_NAME_SIZE] = "nachweis.val";
 namespace {
 
 constexpr const char* DEFAULT_VAL_FILE_NAME = "nachweis.val";
-// Lines are read in pieces of at most this many bytes (with the NUL).
-constexpr int VAL_LINE_BUFFER = 299;
+// Lines are read in pieces of at most this many bytes; the rest of a longer
+// line is read as a line of its own.
+constexpr std::size_t VAL_LINE_PIECE = 298;
 
 void Default_Sink(int kind, const char* title, const char* const* lines, int count) {
     if (kind == NCHW_MESSAGE_CONSOLE) {
@@ -169,19 +171,24 @@ std::string Nchw_Data_File_Path(const char* name) {
 void Nchw_Read_Val_File() {
     const std::string path = Nchw_Data_File_Path(Nchw_Val_File_Name);
     if (path.empty()) return;
-    FILE* file = NAD_Open_For_Reading(path);
-    if (!file) return;
-
-    char line[VAL_LINE_BUFFER];
-    while (std::fgets(line, sizeof line, file)) {
-        std::size_t n = std::strlen(line);
-        while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) line[--n] = '\0';
+    Text_Reader r;
+    r.file = NAD_Open_For_Reading(path);
+    if (!r.file) return;
+    r.path = path;
+    r.line_max = VAL_LINE_PIECE;
+    r.long_line = TEXT_LONG_SPLIT;
+    while (Text_Read_Line(r) == 1) {
+        // The line as a C text: it ends at a zero byte, and without the CRs
+        // before its end.
+        std::size_t n = std::strlen(r.line.c_str());
+        while (n > 0 && r.line[n - 1] == '\r') --n;
+        r.line.resize(n);
         for (const Fakt_Table_Entry& entry : Fakt_Table_Directory) {
             if (!entry.control_word) continue;
-            if (Nchw_Scan_Val_Line(line, entry.control_word, entry.values, entry.count)) break;
+            if (Nchw_Scan_Val_Line(r.line.c_str(), entry.control_word, entry.values, entry.count)) break;
         }
     }
-    std::fclose(file);
+    Text_Close(r);
 }
 
 // ---- Factor rows ---------------------------------------------------------

@@ -9,18 +9,19 @@
 
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
-#include "nachweise/factors/nchw_model.h"
 #include "nachweise/checks/nchw_pages.h"
-#include "nachweise/factors/nchw_settings.h"
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_update.h"
 #include "nachweise/checks/nchw_views.h"
+#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/nchw_settings.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ constexpr int SHEET_H = 500;
 constexpr int EVENT_OK = 1;
 constexpr int EVENT_BREAK = 2;
 constexpr int EVENT_PAGE = 3;
-constexpr int FONT_STANDARD = 4096;
-constexpr int FONT_SMALL = 4098;
-constexpr int FONT_NARROW = 4102;
+constexpr Font_Code FONT_NARROW = FONT_NOTE;
 // Page x of a "standard" box on its heading's row.
 constexpr int STANDARD_BOX_X = 235;
 
@@ -42,7 +41,9 @@ const char* const SECTION_TITLE[SEC_COUNT] = {
     "Tragfähigkeitsnachweise nach Eurocode"_cp, "Höhe über NN:"_cp, "Holzbau", "DIN 18800 (Stahlbau):",
     "DIN 1045-1 (Stahlbeton):", "DIN 1052:2008 (Holzbau)", "DIN 1055-100"};
 
-// Open flags for the run of the program; the pending section click.
+// Open flags for the run of the program (as after start-up); the pending
+// section click.
+constexpr int SECTION_OPEN_AT_START[SEC_COUNT] = {1, 1, 1, 0, 0, 0, 0};
 int Section_Open[SEC_COUNT] = {1, 1, 1, 0, 0, 0, 0};
 int Pending_Toggle = -1;
 
@@ -325,8 +326,6 @@ void Store_Working_Copies() {
             : 0;
 }
 
-bool Positive(double v) { return std::isfinite(v) && v > 0.0; }
-
 void Resolve_Colours() {
     Colours.bar = Nearest_Color_Index(40, 80, 180);
     Colours.grey = Nearest_Color_Index(120, 120, 120);
@@ -348,15 +347,15 @@ void Nchw_General_Settings_Fill_Area(int area) {
 const char* Nchw_General_Settings_Invalid(const double* gamma_m, const double* kmod, double kdef,
                                           const double* limits, const double (*concrete)[2]) {
     for (int i = 0; i < 3; ++i)
-        if (!Positive(gamma_m[i])) return "Die Materialsicherheitsbeiwerte └M müssen größer als 0 sein."_cp;
+        if (!Num_Is_Positive_Finite(gamma_m[i])) return "Die Materialsicherheitsbeiwerte └M müssen größer als 0 sein."_cp;
     for (int i = 0; i < 5; ++i)
-        if (!Positive(kmod[i])) return "Die Modifikationsbeiwerte kmod müssen größer als 0 sein."_cp;
+        if (!Num_Is_Positive_Finite(kmod[i])) return "Die Modifikationsbeiwerte kmod müssen größer als 0 sein."_cp;
     if (!std::isfinite(kdef) || kdef < 0.0) return "Der Verformungsbeiwert kdef darf nicht negativ sein."_cp;
     for (int i = 0; i < 6; ++i)
-        if (!Positive(limits[i])) return "Die Grenzwerte l / n brauchen einen Teiler n größer als 0."_cp;
+        if (!Num_Is_Positive_Finite(limits[i])) return "Die Grenzwerte l / n brauchen einen Teiler n größer als 0."_cp;
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 2; ++c)
-            if (!Positive(concrete[r][c])) return "Die Teilsicherheitsbeiwerte └c und └s müssen größer als 0 sein."_cp;
+            if (!Num_Is_Positive_Finite(concrete[r][c])) return "Die Teilsicherheitsbeiwerte └c und └s müssen größer als 0 sein."_cp;
     return nullptr;
 }
 
@@ -432,4 +431,10 @@ void Nchw_General_Settings_Sheet() {
         Nchw_Show_Extr_Page(Nchw_Current_Extr);
     else if (Nchw_Current_Check)
         Nchw_Draw_Check_Type_Info();
+}
+
+void Nchw_General_Settings_Forget() {
+    for (int sec = 0; sec < SEC_COUNT; ++sec) Section_Open[sec] = SECTION_OPEN_AT_START[sec];
+    Pending_Toggle = -1;
+    Centre_Known = false;
 }

@@ -9,6 +9,10 @@
 // switch of -1 as 0). OK refuses a factor, kmod, kdef or deflection divisor
 // that is not a positive number with a message and keeps the sheet open.
 void Nchw_General_Settings_Sheet();
+// Forgets which sections the user opened or closed and where the sheet was
+// moved: it opens as after start-up (for a caller that starts afresh, such
+// as a test).
+void Nchw_General_Settings_Forget();
 
 // Fills the area with the sheet's content as the sheet shows it when it
 // opens: working copies of the current settings, the sections in their

@@ -2,18 +2,15 @@
 // row-wise table of generated collectives.
 #include "nachweise/checks/nchw_lkom_oli.h"
 
+#include "nachweise/checks/nchw_timber.h"
 #include "nachweise/factors/nchw_items.h"
 #include "nachweise/factors/nchw_settings.h"
-#include "nachweise/checks/nchw_timber.h"
 #include "platform/cp437.h"
+#include "support/numtool.h"
 #include "support/util.h"
 
 namespace {
 
-// -0 is written as 0.
-double Z(double v) { return v == 0.0 ? 0.0 : v; }
-
-int Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }
 int Imperfection_Count() { return Nchw_Imperfection_Table.rows ? Nchw_Imperfection_Table.count : 0; }
 
 // What a check type's code adds to the table.
@@ -78,7 +75,7 @@ double Gamma_M(int code, Situation s) {
 void Cell(FILE* f, const Nchw_Lkom* lkom, int number) {
     const Nchw_Lkom_Entry* e = First_Entry(lkom, number);
     if (e)
-        Util_Fprintf(f, "%5.2f", Z(e->total));
+        Util_Fprintf(f, "%5.2f", Num_Without_Negative_Zero(e->total));
     else
         std::fputs("  -  ", f);
 }
@@ -99,7 +96,7 @@ void Table_Start(FILE* f, const Nchw_Check* check, const Nchw_Genrule* rule, boo
 
 void Compact_Table(FILE* f, const Nchw_Check* check, int code, bool imperfections) {
     const bool situation = Has_Situation(code);
-    const int n = Loadcase_Count();
+    const int n = Nchw_Loadcase_Count();
     const int c = n + (imperfections ? Imperfection_Count() : 0);
     const int positions = situation && imperfections ? 3 : 2;
 
@@ -133,7 +130,7 @@ void Compact_Table(FILE* f, const Nchw_Check* check, int code, bool imperfection
         if (situation) {
             const Situation s = Situation_Of(lkom);
             Util_Fprintf(f, "  %s", Label(s));
-            if (Is_Timber(code)) Util_Fprintf(f, "  %.2f %.2f", Z(Kmod(code, lkom)), Z(Gamma_M(code, s)));
+            if (Is_Timber(code)) Util_Fprintf(f, "  %.2f %.2f", Num_Without_Negative_Zero(Kmod(code, lkom)), Num_Without_Negative_Zero(Gamma_M(code, s)));
         }
         std::fputc('\n', f);
     }
@@ -147,9 +144,9 @@ void Long_List(FILE* f, const Nchw_Check* check, int code) {
         Util_Fprintf(f, " ╬{╬R0xf00} ╬bLK %d:"_cp, lkom->number);
         if (situation) Util_Fprintf(f, " (%s)", Label(Situation_Of(lkom)));
         std::fputs("╬r\n"_cp, f);
-        if (Is_Timber(code)) Util_Fprintf(f, " ╬{╬R0xf00} kmod=%.2f╬r\n"_cp, Z(Kmod(code, lkom)));
+        if (Is_Timber(code)) Util_Fprintf(f, " ╬{╬R0xf00} kmod=%.2f╬r\n"_cp, Num_Without_Negative_Zero(Kmod(code, lkom)));
         for (int i = 0; i < Entry_Count(lkom); ++i)
-            Util_Fprintf(f, " %3d %5.2f\n", lkom->entries[i].loadcase, Z(lkom->entries[i].total));
+            Util_Fprintf(f, " %3d %5.2f\n", lkom->entries[i].loadcase, Num_Without_Negative_Zero(lkom->entries[i].total));
     }
     std::fputs("#END_OF_TEXT\n\n", f);
 }
@@ -161,7 +158,7 @@ void Blanks(FILE* f, int n) {
 void Rowwise_Cell(FILE* f, const Nchw_Lkom* lkom, int number) {
     const Nchw_Lkom_Entry* e = First_Entry(lkom, number);
     if (e)
-        Util_Fprintf(f, " %.2f", Z(e->total));
+        Util_Fprintf(f, " %.2f", Num_Without_Negative_Zero(e->total));
     else
         std::fputs("  -  ", f);
 }
@@ -172,7 +169,7 @@ int Nchw_Print_Genrule_Lkoms(const Nchw_Check* check, const Nchw_Genrule* rule, 
     if (!file || !check || !check->type) return 0;
     const int code = check->type->code;
     const bool imperfections = check->type->calculation_mode == 2 && Imperfection_Count() > 0;
-    const int columns = Loadcase_Count() + (imperfections ? Imperfection_Count() : 0);
+    const int columns = Nchw_Loadcase_Count() + (imperfections ? Imperfection_Count() : 0);
     Table_Start(file, check, rule, Has_Situation(code));
     if (columns <= Compact_Limit(code))
         Compact_Table(file, check, code, imperfections);
@@ -183,7 +180,7 @@ int Nchw_Print_Genrule_Lkoms(const Nchw_Check* check, const Nchw_Genrule* rule, 
 
 void Nchw_Print_Generated_Lkoms_Rowwise(FILE* file) {
     if (!file || !Nchw_Current_Lkom) return;
-    const int n = Loadcase_Count();
+    const int n = Nchw_Loadcase_Count();
     const int m = Imperfection_Count();
     const int width = n < 5 ? 24 : 5 * n + 1;
     std::fputs("#SHOWTABLE\n0 1 0\n generierte Lastkollektive (zeilenweise)\n2 0 -1 -1 2\n", file);

@@ -11,10 +11,10 @@
 #include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/checks/nchw_add.h"
 #include "nachweise/checks/nchw_assisted.h"
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_model.h"
 #include "nachweise/checks/nchw_selection.h"
 #include "nachweise/checks/nchw_userextr.h"
+#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/nchw_model.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
@@ -25,6 +25,7 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "support/gui.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -353,16 +354,8 @@ bool Imperfections_Shown(const Nchw_Check* check) {
     return check && check->type && check->type->calculation_mode == 2 && Nchw_Imperfection_Table.rows;
 }
 
-int Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }
-
 int Imperfection_Count(const Nchw_Check* check) {
     return Imperfections_Shown(check) ? Nchw_Imperfection_Table.count : 0;
-}
-
-std::string Trimmed(const char* text) {
-    std::string s = text ? text : "";
-    while (!s.empty() && s.back() == ' ') s.pop_back();
-    return s;
 }
 
 // Collectives in the check's list (the list, not the kept count, is drawn).
@@ -384,7 +377,7 @@ void Centre_Text(int x1, int x2, int baseline, const char* text) {
 void Draw_Overview(const Nchw_Check* check, int ox, int oy) {
     const int dark_blue = Nearest_Color_Index(0, 0, 100), red = Nearest_Color_Index(200, 0, 0),
               grey = Nearest_Color_Index(200, 200, 200);
-    const int cases = Loadcase_Count(), imperfections = Imperfection_Count(check);
+    const int cases = Nchw_Loadcase_Count(), imperfections = Imperfection_Count(check);
     const int columns = cases + imperfections;
     const int right = ox + FIRST_COLUMN + CELL * columns;
     const int header_top = oy + FIRST_ROW - 2 * ROW, bottom = oy + Grid_Bottom(check);
@@ -415,7 +408,7 @@ void Draw_Overview(const Nchw_Check* check, int ox, int oy) {
     int y = oy + FIRST_ROW;
     pxFgc(BLACK_CI);
     for (const Nchw_Lkom* k = check->lkom_head; k; k = k->next, y += ROW)
-        pxText(ox + 10, y, Trimmed(k->name).c_str(), -1);
+        pxText(ox + 10, y, Str_Trim_Right(k->name).c_str(), -1);
     Push_RFont();
 
     // Cells: the total factor, or a light grey line without a row.
@@ -474,7 +467,7 @@ void Overview_Callback(int, int scroll_x, int scroll_y, int x1, int y1, int x2, 
 }  // namespace
 
 void Nchw_Lkom_Overview_Size(const Nchw_Check* check, int* width, int* height) {
-    int w = std::max(550, CELL * Loadcase_Count() + 150) + CELL * Imperfection_Count(check);
+    int w = std::max(550, CELL * Nchw_Loadcase_Count() + 150) + CELL * Imperfection_Count(check);
     char title[160];
     Nchw_Lkom_Overview_Title(check, title, sizeof title);
     int tx1 = 0, ty1 = 0, tx2 = 0, ty2 = 0;
@@ -493,7 +486,7 @@ void Nchw_Lkom_Overview_Title(const Nchw_Check* check, char* text, int size) {
     if (!text || size <= 0) return;
     if (check && check->number >= 1)
         std::snprintf(text, static_cast<std::size_t>(size), "%s%s", "Übersicht über alle Lastkollektive zum Nachweis: "_cp,
-                      Trimmed(check->name).c_str());
+                      Str_Trim_Right(check->name).c_str());
     else
         std::snprintf(text, static_cast<std::size_t>(size), "%s",
                       "Übersicht über die generierten Lastkollektive entspr. der aktuellen Einstellungen"_cp);
@@ -521,7 +514,7 @@ int Nchw_Show_Lkom_Overview() {
     const int area = Add_Scrollable_Area_to_PS(ax1, ay1, ax2, ay2, 0, 0, 0, 0, Overview_Callback, &record, 0);
     Add_VSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
     Add_HSlider_to_Scrollable_Area(area, 0, 0, 0, 0);
-    const int content_width = FIRST_COLUMN + CELL * (Loadcase_Count() + Imperfection_Count(check)) + 20;
+    const int content_width = FIRST_COLUMN + CELL * (Nchw_Loadcase_Count() + Imperfection_Count(check)) + 20;
     const int content_height = Grid_Bottom(check) + Nchw_Loadcase_Label_Width + 24;
     Resize_Origin_of_Scrollable_Area_PS(area, content_width, content_height);
     Set_Windows_Break_Button(OVERVIEW_CLOSED);

@@ -45,6 +45,14 @@ void Nchw_Reset_Host_Objects(int kind, int capacity) {
     table->handed_over = 1;
 }
 
+void Nchw_Forget_Host_Objects() {
+    for (Nchw_Host_Object_Table& table : Nchw_Host_Object_Tables) {
+        Nchw_Free_Block(table.rows);
+        table = Nchw_Host_Object_Table{};
+    }
+    Nchw_Object_Kind = 0;
+}
+
 void Nchw_Add_Host_Object(int kind, int number, const char* name) {
     Nchw_Host_Object_Table* table = Table_Of(kind);
     if (!table || !table->rows || table->count >= table->capacity) return;

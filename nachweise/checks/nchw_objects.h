@@ -35,6 +35,10 @@ extern int Nchw_Object_Kind;
 // (none for 0 or less), count and widest label 0; the kind counts as handed
 // over unless the rows could not be allocated. Other kinds: nothing.
 void Nchw_Reset_Host_Objects(int kind, int capacity);
+// Frees every table and makes every kind one the host never handed over,
+// the current kind 0: the objects as at program start (for a caller that
+// starts afresh, such as a test).
+void Nchw_Forget_Host_Objects();
 
 // For a kind 0..8 with rows and room: appends an unticked row with the
 // label "%d: %s" (the name without surrounding blanks, cut to 30) and keeps

@@ -6,15 +6,16 @@
 #include <cstdio>
 #include <string>
 
-#include "nachweise/factors/nchw_model.h"
 #include "nachweise/checks/nchw_objects.h"
 #include "nachweise/checks/nchw_pages.h"
+#include "nachweise/factors/nchw_model.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -28,8 +29,6 @@ Nchw_Host_Object_Table* Table() {
     Nchw_Host_Object_Table* t = &Nchw_Host_Object_Tables[Nchw_Object_Kind];
     return t->rows ? t : nullptr;
 }
-
-std::string Trimmed(const char* text) { return Txt_Trim_Static(text ? text : ""); }
 
 // Colours of the list: background and open box, ticked box, unticked text.
 struct Colours {
@@ -73,7 +72,7 @@ void Draw_List(int, int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, 
 int* Run_Sheet(int kind, const char* kind_name, int* list, int* outcome) {
     *outcome = 0;
     if (kind < 0 || kind >= NCHW_HOST_OBJECT_KINDS) return list;
-    const std::string name = Trimmed(kind_name);
+    const std::string name = Str_Trim(kind_name);
     const Nchw_Host_Object_Table& table = Nchw_Host_Object_Tables[kind];
     if (!table.rows || table.count <= 0) {
         Init_Message();

@@ -13,16 +13,18 @@
 
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_extrem.h"
-#include "nachweise/factors/nchw_settings.h"
 #include "nachweise/checks/nchw_tree.h"
 #include "nachweise/checks/nchw_views.h"
+#include "nachweise/factors/nchw_settings.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "platform/treeview.h"
 #include "support/gui.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 
 int Nchw_Page_Left = 0;
@@ -82,11 +84,6 @@ void Clear_Area() { Box(0, 0, NCHW_PAGE_WIDTH - 1, NCHW_PAGE_HEIGHT - 1, GetRWBC
 
 void Activity(int handle, int state) {
     if (handle > 0) Change_Activity_PS(handle, state);
-}
-
-std::string Trimmed(const char* name) {
-    const char* t = Txt_Trim_Static(name ? name : "");
-    return t ? t : "";
 }
 
 // Hides the page in front, clears the page area and draws the frame with
@@ -324,7 +321,7 @@ void Nchw_Show_Check_Page(Nchw_Check* check) {
     Activity(w.help_button, 1);
     Text(40, 86, "aktiviert");
     Text(12, 110, "Typ:");
-    if (type) Text(50, 110, Trimmed(type->name).c_str());
+    if (type) Text(50, 110, Str_Trim(type->name).c_str());
     Text(12, 134, "optionale Einstellungen");
     Activity(w.options_button, type && type->option_count > 0 ? 1 : -1);
 
@@ -337,7 +334,7 @@ void Nchw_Show_Check_Page(Nchw_Check* check) {
             const int kind = kinds - 1 - slot;
             Nchw_Page.list_kind[slot] = kind;
             Nchw_Page.list_position[slot] = fixed ? 0 : std::clamp(check->selection_mode[kind], 0, 2);
-            const std::string plural = Trimmed(type->object_kind_name[kind]);
+            const std::string plural = Str_Trim(type->object_kind_name[kind]);
             char entry[3][64];
             std::snprintf(entry[0], sizeof entry[0], "für alle %s"_cp, plural.c_str());
             std::snprintf(entry[1], sizeof entry[1], "nicht für %s"_cp, plural.c_str());
@@ -405,7 +402,7 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
     const Nchw_Check* check = rule->check;
     Load_Fields(w.number_field, w.name_field, rule->number, rule->name);
     Text(12, 86, "zum Nachweis:");
-    if (check) Text(110, 86, Trimmed(check->name).c_str());
+    if (check) Text(110, 86, Str_Trim(check->name).c_str());
     Text(12, 104, "Überlagerungsregel:"_cp);
     Text(150, 104, Nchw_Extr_Rule_Text(rule));
     Text(12, 122, "formuliert auf der Basis von");
@@ -448,7 +445,7 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
         // Across the two psi columns only, below the heading row: the table
         // stands at (8, 174), its number column 4 and each psi column 5
         // characters wide.
-        const int cell = Gui_Text_Width_In_Font("X", 4096) + 1;
+        const int cell = Gui_Text_Width_In_Font("X", FONT_STANDARD) + 1;
         const int left = 8 + 1 + 4 * cell + 8, right = left + 2 * (5 * cell + 8) - 2;
         for (int i = 0; i < 9; ++i) Line(left + 2, 200 + 14 * i, right - 2, 200 + 14 * i, Grey());
     }
@@ -502,7 +499,7 @@ void Nchw_Show_Lkom_Page(Nchw_Lkom* lkom) {
     const Nchw_Check* check = lkom->check;
     Load_Fields(Nchw_Lkom_Widgets.number_field, Nchw_Lkom_Widgets.name_field, lkom->number, lkom->name);
     Text(12, 76, "zum Nachweis:");
-    if (check) Text(110, 76, Trimmed(check->name).c_str());
+    if (check) Text(110, 76, Str_Trim(check->name).c_str());
     Nchw_Current_Lkom = lkom;
     Fill_Lkom_Table(lkom);
     Set_Lkom_Activities();
@@ -583,7 +580,7 @@ void Nchw_Show_Genrule_Page(Nchw_Genrule* rule) {
     const Nchw_Check* check = rule->check;
     Load_Fields(w.number_field, w.name_field, rule->number, rule->name);
     Text(12, 86, "für den Nachweis:"_cp);
-    if (check) Text(130, 86, Trimmed(check->name).c_str());
+    if (check) Text(130, 86, Str_Trim(check->name).c_str());
     Text(12, 120, "Entsprechend der aktuellen optionalen");
     Text(12, 136, "Einstellungen der Generierungsvorschrift");
     Text(12, 152, "ergeben sich");

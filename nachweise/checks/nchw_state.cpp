@@ -12,12 +12,13 @@
 #include "annex/nad_util.h"
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_factors.h"
+#include "nachweise/checks/nchw_types.h"
 #include "nachweise/factors/nchw_model.h"
 #include "nachweise/factors/nchw_settings.h"
-#include "nachweise/checks/nchw_types.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "support/atomfile.h"
+#include "support/strtool.h"
 
 char Nchw_Help_Key[NCHW_HELP_KEY_SIZE] = "XNCHW_GLOBAL";
 int Nchw_Comments_Enabled = 0;
@@ -36,17 +37,9 @@ int Nchw_Sheet_Button_Count = 0;
 
 namespace {
 
-// Copies at most size - 1 bytes of the text (which needs no terminator
-// within them) and terminates; none gives "".
-void Copy_Cut(char* destination, std::size_t size, const char* text) {
-    std::size_t n = text ? strnlen(text, size - 1) : 0;
-    if (n) std::memcpy(destination, text, n);
-    destination[n] = '\0';
-}
-
-// The same with at most limit bytes of the text.
-void Copy_Cut(char* destination, std::size_t size, const char* text, std::size_t limit) {
-    Copy_Cut(destination, (limit + 1 < size ? limit + 1 : size), text);
+// Str_Copy_Cut with at most limit bytes of the text.
+void Copy_Cut_At_Most(char* destination, std::size_t size, const char* text, std::size_t limit) {
+    Str_Copy_Cut(destination, (limit + 1 < size ? limit + 1 : size), text);
 }
 
 }  // namespace
@@ -65,12 +58,12 @@ int Nchw_Get_State(Nchw_State* state) {
     Lkom_Get_Genrule_Defaults(&state->genrule_defaults[0], &state->genrule_defaults[1], &state->genrule_defaults[2],
                               &state->genrule_defaults[3], &state->genrule_defaults[4]);
     state->auto_standard_genrule = Nchw_Auto_Standard_Genrule;
-    Copy_Cut(state->def_file_name, sizeof state->def_file_name, Nchw_Def_File_Name);
-    Copy_Cut(state->val_file_name, sizeof state->val_file_name, Nchw_Val_File_Name);
+    Str_Copy_Cut(state->def_file_name, sizeof state->def_file_name, Nchw_Def_File_Name);
+    Str_Copy_Cut(state->val_file_name, sizeof state->val_file_name, Nchw_Val_File_Name);
     state->use_extr_rules = Nchw_Use_Extr_Rules;
-    Copy_Cut(state->help_key, sizeof state->help_key, Nchw_Help_Key);
+    Str_Copy_Cut(state->help_key, sizeof state->help_key, Nchw_Help_Key);
     state->lkom_limit = Nchw_Lkom_Limit;
-    Copy_Cut(state->program_name, sizeof state->program_name, Nchw_Host_Program_Name);
+    Str_Copy_Cut(state->program_name, sizeof state->program_name, Nchw_Host_Program_Name);
     return 1;
 }
 
@@ -84,21 +77,21 @@ int Nchw_Set_State(const Nchw_State* state) {
                               state->genrule_defaults[3], state->genrule_defaults[4]);
     Nchw_Auto_Standard_Genrule = state->auto_standard_genrule;
     char name[NCHW_FILE_NAME_SIZE];
-    Copy_Cut(name, sizeof name, state->def_file_name);
+    Str_Copy_Cut(name, sizeof name, state->def_file_name);
     Nchw_Set_Def_File_Name(name);
-    Copy_Cut(name, sizeof name, state->val_file_name);
+    Str_Copy_Cut(name, sizeof name, state->val_file_name);
     Nchw_Set_Val_File_Name(name);
     Nchw_Use_Extr_Rules = state->use_extr_rules;
-    Copy_Cut(Nchw_Help_Key, sizeof Nchw_Help_Key, state->help_key);
+    Str_Copy_Cut(Nchw_Help_Key, sizeof Nchw_Help_Key, state->help_key);
     Nchw_Lkom_Limit = state->lkom_limit;
-    Copy_Cut(Nchw_Host_Program_Name, sizeof Nchw_Host_Program_Name, state->program_name);
+    Str_Copy_Cut(Nchw_Host_Program_Name, sizeof Nchw_Host_Program_Name, state->program_name);
     return 1;
 }
 
 // ---- Setters -------------------------------------------------------------------------
 
 void Nchw_Set_Help_Key(const char* text) {
-    if (text) Copy_Cut(Nchw_Help_Key, sizeof Nchw_Help_Key, text);
+    if (text) Str_Copy_Cut(Nchw_Help_Key, sizeof Nchw_Help_Key, text);
 }
 
 void Nchw_Set_Comments_Enabled(int value) { Nchw_Comments_Enabled = value; }
@@ -116,19 +109,19 @@ void Nchw_Set_Print_Lkoms_Compact(int value) { Nchw_Print_Lkoms_Compact = value;
 
 void Nchw_Set_Print_Bookmarks(int value, const char* prefix) {
     Nchw_Print_Bookmarks = value;
-    Copy_Cut(Nchw_Print_Heading_Prefix, sizeof Nchw_Print_Heading_Prefix, prefix);
+    Str_Copy_Cut(Nchw_Print_Heading_Prefix, sizeof Nchw_Print_Heading_Prefix, prefix);
 }
 
 void Nchw_Set_Lkom_Limit(int limit, const char* program_name) {
     Nchw_Lkom_Limit = limit;
-    Copy_Cut(Nchw_Host_Program_Name, sizeof Nchw_Host_Program_Name, program_name);
+    Str_Copy_Cut(Nchw_Host_Program_Name, sizeof Nchw_Host_Program_Name, program_name);
 }
 
 void Nchw_Add_Sheet_Button(const char* picture, const char* hint, void (*function)()) {
     if (Nchw_Sheet_Button_Count >= NCHW_MAX_SHEET_BUTTONS) return;
     Nchw_Sheet_Button& b = Nchw_Sheet_Buttons[Nchw_Sheet_Button_Count++];
-    Copy_Cut(b.picture, sizeof b.picture, picture, 50);
-    Copy_Cut(b.hint, sizeof b.hint, hint, 87);
+    Copy_Cut_At_Most(b.picture, sizeof b.picture, picture, 50);
+    Copy_Cut_At_Most(b.hint, sizeof b.hint, hint, 87);
     b.function = function;
 }
 

@@ -3,14 +3,12 @@
 // collectives of the timber check types.
 #include "nachweise/checks/nchw_timber_records.h"
 
-#include "nachweise/factors/nchw_settings.h"
 #include "nachweise/checks/nchw_timber.h"
+#include "nachweise/factors/nchw_settings.h"
+#include "support/numtool.h"
 #include "support/util.h"
 
 namespace {
-
-// -0 is written as 0.
-double Z(double v) { return v == 0.0 ? 0.0 : v; }
 
 // Header of a rule or collective: kind 1 one parameter record, 2 several
 // partial tables.
@@ -18,28 +16,28 @@ void Header(FILE* f, int number, int flags, int count, const char* name, int kin
     Util_Fprintf(f, "    %d %d %d '%.30s' %d /\n", number, flags, count, name, kind);
 }
 
-void Din_Parameters(FILE* f, double gamma_m, double kmod) { Util_Fprintf(f, "    0 2 0 %f %f \n", Z(gamma_m), Z(kmod)); }
+void Din_Parameters(FILE* f, double gamma_m, double kmod) { Util_Fprintf(f, "    0 2 0 %f %f \n", Num_Without_Negative_Zero(gamma_m), Num_Without_Negative_Zero(kmod)); }
 
 void Annex_Parameters(FILE* f, double gamma_first, double kmod, double gamma_second) {
-    Util_Fprintf(f, "    0 3 0 %f %f %f \n", Z(gamma_first), Z(kmod), Z(gamma_second));
+    Util_Fprintf(f, "    0 3 0 %f %f %f \n", Num_Without_Negative_Zero(gamma_first), Num_Without_Negative_Zero(kmod), Num_Without_Negative_Zero(gamma_second));
 }
 
 // The parameter line of a plain (accidental or seismic) rule of code 221.
 void Annex_Rule_Parameters(FILE* f, double gamma_first, double kmod, double gamma_second) {
-    Util_Fprintf(f, "    0 3 0 %f %f %f\n", Z(gamma_first), Z(kmod), Z(gamma_second));
+    Util_Fprintf(f, "    0 3 0 %f %f %f\n", Num_Without_Negative_Zero(gamma_first), Num_Without_Negative_Zero(kmod), Num_Without_Negative_Zero(gamma_second));
 }
 
 void Fire_Parameters(FILE* f) {
     const double gamma_fi = Nchw_Get_Timber_Annex_Values().gamma_fi;
-    Util_Fprintf(f, "    0 3 0 %.2f 1.00 %.2f \n", Z(gamma_fi), Z(gamma_fi));
+    Util_Fprintf(f, "    0 3 0 %.2f 1.00 %.2f \n", Num_Without_Negative_Zero(gamma_fi), Num_Without_Negative_Zero(gamma_fi));
 }
 
 void Row_Line(FILE* f, const Nchw_Factor_Record& r) {
-    Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", r.number, Z(r.psi_dom), Z(r.psi_sub), Z(r.gamma_sup), Z(r.gamma_inf));
+    Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", r.number, Num_Without_Negative_Zero(r.psi_dom), Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup), Num_Without_Negative_Zero(r.gamma_inf));
 }
 
 void Full_Row(FILE* f, const Nchw_Factor_Record& r) {
-    Util_Fprintf(f, "        %d %f %f %f %f /\n", r.number, Z(r.psi_dom), Z(r.psi_sub), Z(r.gamma_sup), Z(r.gamma_inf));
+    Util_Fprintf(f, "        %d %f %f %f %f /\n", r.number, Num_Without_Negative_Zero(r.psi_dom), Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup), Num_Without_Negative_Zero(r.gamma_inf));
 }
 
 void End_Rule(FILE* f, const Nchw_Extr* rule) {
@@ -50,8 +48,8 @@ void End_Rule(FILE* f, const Nchw_Extr* rule) {
 void End_Lkom(FILE* f, const Nchw_Lkom* lkom) {
     Util_Fprintf(f, " / #EOF\n");
     for (int i = 0; i < lkom->entry_count && lkom->entries; ++i)
-        Util_Fprintf(f, "        %d %f %f /\n", lkom->entries[i].loadcase, Z(lkom->entries[i].factor_1),
-            Z(lkom->entries[i].factor_2));
+        Util_Fprintf(f, "        %d %f %f /\n", lkom->entries[i].loadcase, Num_Without_Negative_Zero(lkom->entries[i].factor_1),
+            Num_Without_Negative_Zero(lkom->entries[i].factor_2));
 }
 
 int Result(FILE* f) { return std::ferror(f) ? 1 : 0; }
@@ -96,7 +94,7 @@ int Write_Kmod_Groups(FILE* f, const Nchw_Extr* rule, int flags, bool annex) {
     const bool north_german_plain = rule->auto_kind == 4;
     for (int n = 1; n <= groups.count; ++n) {
         const double kmod = groups.group_kmod[n - 1];
-        Util_Fprintf(f, "    %d %d %d 'Fall %d (kmod=%.2f)' 1 /\n", n, flags, Nchw_Kmod_Case_Rows(groups, n), n, Z(kmod));
+        Util_Fprintf(f, "    %d %d %d 'Fall %d (kmod=%.2f)' 1 /\n", n, flags, Nchw_Kmod_Case_Rows(groups, n), n, Num_Without_Negative_Zero(kmod));
         if (!annex)
             Din_Parameters(f, Nchw_Gamma_M_Persistent, kmod);
         else if (north_german_plain)

@@ -13,6 +13,7 @@
 #include "platform/helpview.h"
 #include "platform/pixel.h"
 #include "support/gui.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 
 Nchw_Check_Type_List_Record Nchw_Check_Type_List = {nullptr, nullptr, 0};
@@ -33,13 +34,6 @@ void Console(const char* line) {
     Nchw_Send_Message(NCHW_MESSAGE_CONSOLE, nullptr, lines, 1);
 }
 
-// Copies at most max bytes of the text into a buffer of max + 1 bytes.
-void Copy_Cut(char* target, const char* text, int max) {
-    const std::size_t n = strnlen(text, static_cast<std::size_t>(max));
-    std::memcpy(target, text, n);
-    target[n] = '\0';
-}
-
 bool Read_Int(FILE* file, int* value) { return NAD_Scan_Int(file, value) == 1; }
 
 bool Read_Text(FILE* file, char* buffer) { return Txt_Read_Guillemets(file, buffer) >= 0; }
@@ -56,7 +50,7 @@ bool Read_Condition(FILE* file, Nchw_Option_Button* b) {
 bool Read_Indent_And_Text(FILE* file, Nchw_Option_Button* b) {
     char text[TXT_GUILLEMET_BUFFER];
     if (!Read_Int(file, &b->x_indent) || !Read_Text(file, text)) return false;
-    Copy_Cut(b->text, text, static_cast<int>(sizeof b->text) - 1);
+    Str_Copy_Cut(b->text, sizeof b->text, text);
     return true;
 }
 
@@ -130,11 +124,11 @@ bool Read_Type(FILE* file, Nchw_Check_Type* t) {
 
     char text[TXT_GUILLEMET_BUFFER];
     if (!Read_Text(file, text)) return false;
-    Copy_Cut(t->name, Txt_Pad_Static(text, 50), 50);
+    Str_Copy_Cut(t->name, sizeof t->name, Txt_Pad_Static(text, 50));
     if (!Read_Text(file, text)) return false;
-    Copy_Cut(t->description, text, 70);
+    Str_Copy_Cut(t->description, sizeof t->description, text);
     if (!Read_Text(file, text)) return false;
-    Copy_Cut(t->help_topic, text, 29);
+    Str_Copy_Cut(t->help_topic, sizeof t->help_topic, text);
     for (int& kept : t->kept)
         if (!Read_Int(file, &kept)) return false;
 
@@ -148,7 +142,7 @@ bool Read_Type(FILE* file, Nchw_Check_Type* t) {
             !Read_Text(file, text))
             return false;
         if (!text[0]) break;
-        Copy_Cut(t->object_kind_name[k], text, 39);
+        Str_Copy_Cut(t->object_kind_name[k], sizeof t->object_kind_name[k], text);
         t->object_kind_count = k + 1;
     }
     if (NAD_Scan_Double(file, &t->characteristic_factor) != 1) return false;
@@ -384,10 +378,10 @@ Nchw_Type_Tree_Node* Nchw_Read_Structure_Node(FILE* file, int kind) {
         *colours[i] = c >= 0 && c < NCHW_TYPE_COLOUR_COUNT ? Nchw_Type_Colours[c] : defaults[i];
     }
     if (kind == 1) {
-        Copy_Cut(node->text, text, 50);
+        Str_Copy_Cut(node->text, sizeof node->text, text);
     } else {
         const Nchw_Check_Type* type = Nchw_Find_Check_Type(code);
-        Copy_Cut(node->text, type ? type->name : "????????", 50);
+        Str_Copy_Cut(node->text, sizeof node->text, type ? type->name : "????????");
     }
     return node;
 }

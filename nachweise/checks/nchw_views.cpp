@@ -12,15 +12,14 @@
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
-#include "platform/sheetextra.h"
 #include "platform/rfont.h"
+#include "platform/sheetextra.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 
 Nchw_Info_Panel_Record Nchw_Info_Panel = {430 + 12, 60 + 230, 430 + 330, 60 + 345};
 
 namespace {
-
-std::string Trimmed(const char* text) { return Txt_Trim_Static(text ? text : ""); }
 
 // Combination texts by mask 1..8: the panel's and the card's.
 const char* Panel_Combination(int mask) {
@@ -165,7 +164,7 @@ void Nchw_Draw_Check_Type_Info() {
     }
     w.Heading("NACHWEISTYP:");
     w.Line(Nchw_Material_Text(type->material_mask));
-    w.Line(Trimmed(type->description).c_str());
+    w.Line(Str_Trim(type->description).c_str());
     w.Line(Nchw_Check_Kind_Text(type));
     if (type->check_kind == 2) w.Line(Panel_Combination(type->combination_mask));
     w.Heading("LASTKOMBINATIONEN:");
@@ -234,8 +233,8 @@ void Nchw_Draw_Type_Card(const Nchw_Check_Type* type, int x1, int y1, int x2, in
     char code[40];
     std::snprintf(code, sizeof code, "interne Nummer = %d", type->code);
     w.Heading("BEZEICHNUNG:");
-    w.Line(Trimmed(type->name).c_str());
-    w.Line(Trimmed(type->description).c_str());
+    w.Line(Str_Trim(type->name).c_str());
+    w.Line(Str_Trim(type->description).c_str());
     w.Line(code);
     w.Heading("MATERIAL:");
     w.Line(Nchw_Material_Text(type->material_mask));

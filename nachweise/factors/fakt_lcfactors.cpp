@@ -35,7 +35,6 @@ void Hand_Over_Load_Structure() {
 int Count_Folders_Of_Category(int code) { return Count_Folders_Fct ? Count_Folders_Fct(code) : 0; }
 int Count_Loadcases_Of_Category(int code) { return Count_Loadcases_Fct ? Count_Loadcases_Fct(code) : 0; }
 
-int Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }
 Nchw_Loadcase_Item& Loadcase(int i) { return Nchw_Loadcase_Table.rows[i]; }
 
 // A table of n entries (zeroed); NULL when memory runs out.
@@ -84,7 +83,7 @@ int Fakt_Work_Factor_Count() { return static_cast<int>(Work.size()); }
 Fakt_Loadcase_Factor* Fakt_Work_Factors() { return Work.empty() ? nullptr : Work.data(); }
 
 void Fakt_Fill_Work_Factors(const Fakt_Loadcase_Factor_Table* table) {
-    const int n = Loadcase_Count();
+    const int n = Nchw_Loadcase_Count();
     std::vector<Fakt_Loadcase_Factor>().swap(Work);
     Work.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
@@ -139,7 +138,7 @@ Fakt_Loadcase_Factor_Table* Fakt_Make_Standard_Loadcase_Factors() {
 
 Fakt_Loadcase_Factor_Table* Fakt_New_Loadcase_Factor_Table(Fakt_Loadcase_Factor_Table* old) {
     Fakt_Free_Loadcase_Factor_Table(old);
-    const int n = Fakt_Work_Factor_Count() < Loadcase_Count() ? Fakt_Work_Factor_Count() : Loadcase_Count();
+    const int n = Fakt_Work_Factor_Count() < Nchw_Loadcase_Count() ? Fakt_Work_Factor_Count() : Nchw_Loadcase_Count();
     int active = 0;
     for (int i = 0; i < n; ++i) active += Loadcase(i).selected ? 1 : 0;
     Fakt_Loadcase_Factor_Table* table = Allocate_Table(active, Fakt_Sheet_State.type_shown);
@@ -177,7 +176,7 @@ Fakt_Loadcase_Factor_Table* Fakt_Reset_Loadcase_Factor_Table(Fakt_Loadcase_Facto
 }
 
 void Fakt_Normalise_Work_Factors() {
-    const int n = Fakt_Work_Factor_Count() < Loadcase_Count() ? Fakt_Work_Factor_Count() : Loadcase_Count();
+    const int n = Fakt_Work_Factor_Count() < Nchw_Loadcase_Count() ? Fakt_Work_Factor_Count() : Nchw_Loadcase_Count();
     for (int i = 0; i < n; ++i) {
         if (!Loadcase(i).selected) continue;
         Fakt_Loadcase_Factor& e = Work[static_cast<std::size_t>(i)];

@@ -83,16 +83,14 @@ MENUE Select_Menu{2, 27, 1, 0, 1, Select_Entries};
 
 bool User_Defined() { return Fakt_Sheet_State.type_shown == FAKT_TABLE_USER_DEFINED; }
 
-int Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }
-
 // Load cases that have a working entry.
 int Row_Count() {
-    const int n = Loadcase_Count(), w = Fakt_Work_Factor_Count();
+    const int n = Nchw_Loadcase_Count(), w = Fakt_Work_Factor_Count();
     return n < w ? n : w;
 }
 
 void Set_All_Active(int active) {
-    for (int i = 0; i < Loadcase_Count(); ++i) Nchw_Loadcase_Table.rows[i].selected = active;
+    for (int i = 0; i < Nchw_Loadcase_Count(); ++i) Nchw_Loadcase_Table.rows[i].selected = active;
 }
 
 void Ask_Reset_To_Standard() {
@@ -125,14 +123,14 @@ Snapshot Take_Snapshot() {
     Snapshot s;
     const Fakt_Loadcase_Factor* w = Fakt_Work_Factors();
     if (w) s.work.assign(w, w + Fakt_Work_Factor_Count());
-    for (int i = 0; i < Loadcase_Count(); ++i) s.active.push_back(Nchw_Loadcase_Table.rows[i].selected);
+    for (int i = 0; i < Nchw_Loadcase_Count(); ++i) s.active.push_back(Nchw_Loadcase_Table.rows[i].selected);
     return s;
 }
 void Restore_Snapshot(const Snapshot& s) {
     Fakt_Loadcase_Factor* w = Fakt_Work_Factors();
     if (w && static_cast<int>(s.work.size()) == Fakt_Work_Factor_Count())
         for (std::size_t i = 0; i < s.work.size(); ++i) w[i] = s.work[i];
-    if (static_cast<int>(s.active.size()) == Loadcase_Count())
+    if (static_cast<int>(s.active.size()) == Nchw_Loadcase_Count())
         for (std::size_t i = 0; i < s.active.size(); ++i) Nchw_Loadcase_Table.rows[i].selected = s.active[i];
 }
 
@@ -267,7 +265,7 @@ Fakt_Loadcase_Factor_Table* Fakt_Edit_Loadcase_Factors(const char* host_title, F
         Fakt_Sheet_State.centre_set = 1;
     }
     Fakt_Loadcase_Factor_Table* prepared = Fakt_Prepare_Table(table);
-    if (Loadcase_Count() == 0) {
+    if (Nchw_Loadcase_Count() == 0) {
         Init_Message();
         Fill_Message("Es sind zur Zeit keine Lastfälle definiert!"_cp);
         Draw_Message();

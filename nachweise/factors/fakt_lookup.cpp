@@ -39,7 +39,7 @@ struct Factors {
     double psi_dom = 0, psi_sub = 0, gamma_sup = 0, gamma_inf = 0;
 };
 
-void Put(const Factors& f, double* psi_dom, double* psi_sub, double* gamma_sup, double* gamma_inf) {
+void Put_Factors(const Factors& f, double* psi_dom, double* psi_sub, double* gamma_sup, double* gamma_inf) {
     if (psi_dom) *psi_dom = f.psi_dom;
     if (psi_sub) *psi_sub = f.psi_sub;
     if (gamma_sup) *gamma_sup = f.gamma_sup;
@@ -261,7 +261,7 @@ int Fakt_Lookup_Request_Factors(const Fakt_Factor_Request* request, double* psi_
     Factors f;
     const int result = Lookup(request ? *request : Fakt_Default_Request, f);
     if (!result) f = Factors{};
-    Put(f, psi_dom, psi_sub, gamma_sup, gamma_inf);
+    Put_Factors(f, psi_dom, psi_sub, gamma_sup, gamma_inf);
     return result;
 }
 
@@ -273,7 +273,7 @@ int Fakt_Get_Request_Factors(const Fakt_Factor_Request* request, double* psi_dom
                      ? Fakt_Override_Hook(r, &f.psi_dom, &f.psi_sub, &f.gamma_sup, &f.gamma_inf)
                      : Fakt_Lookup_Request_Factors(r, &f.psi_dom, &f.psi_sub, &f.gamma_sup, &f.gamma_inf);
     if (result) result = Apply_Result_Rule(f);
-    Put(f, psi_dom, psi_sub, gamma_sup, gamma_inf);
+    Put_Factors(f, psi_dom, psi_sub, gamma_sup, gamma_inf);
     return result;
 }
 

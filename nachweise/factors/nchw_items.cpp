@@ -11,6 +11,7 @@
 #include "platform/fontcodes.h"
 #include "platform/rfont.h"
 #include "support/gui.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 
 Nchw_Item_Table<Nchw_Action_Item> Nchw_Action_Table = {nullptr, 0, 0};
@@ -56,11 +57,9 @@ Nchw_Action_Item* Action_Row(int index) {
     return &Nchw_Action_Table.rows[index];
 }
 
-const char* Trimmed(const char* name) { return Txt_Trim_Static(name ? name : ""); }
-
 // "%d: %s" of the number and the trimmed name, cut to 30 characters.
 void Make_Label(char (&label)[31], int number, const char* name) {
-    std::snprintf(label, sizeof label, "%d: %s", number, Trimmed(name));
+    std::snprintf(label, sizeof label, "%d: %s", number, Str_Trim(name).c_str());
 }
 
 // Raises width to the text's width in the standard font.
@@ -138,7 +137,7 @@ void Nchw_Add_Folder_Item(const char* name, int action_index, int parent_index, 
     row->group = 0;
     row->own_index = own_index;
     row->parent = parent_index;
-    std::snprintf(row->name, sizeof row->name, "%s", Trimmed(name));
+    std::snprintf(row->name, sizeof row->name, "%s", Str_Trim(name).c_str());
     row->parent_row = nullptr;
     row->action_row = action;
     Raise_Width(Nchw_Folder_Label_Width, row->name);
@@ -180,7 +179,7 @@ void Nchw_Add_Imperfection_Item(int number, const char* name) {
     row->selected = 0;
     // Load collectives hold imperfections as negative numbers.
     long long shown = -static_cast<long long>(number);
-    std::snprintf(row->label, sizeof row->label, "%lld: %s", shown, Trimmed(name));
+    std::snprintf(row->label, sizeof row->label, "%lld: %s", shown, Str_Trim(name).c_str());
     Raise_Width(Nchw_Loadcase_Label_Width, row->label);
     ++Nchw_Imperfection_Table.count;
 }
@@ -242,3 +241,5 @@ void Nchw_Number_Alternative_Groups() {
         folders[i].parent = folders[i].parent_row ? folders[i].parent_row->group : 0;
     for (int i = 0; i < n; ++i) folders[i].group = folders[i].parent;
 }
+
+int Nchw_Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }

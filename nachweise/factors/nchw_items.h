@@ -66,6 +66,9 @@ extern Nchw_Item_Table<Nchw_Folder_Item> Nchw_Folder_Table;
 extern Nchw_Item_Table<Nchw_Loadcase_Item> Nchw_Loadcase_Table;
 extern Nchw_Item_Table<Nchw_Imperfection_Item> Nchw_Imperfection_Table;
 
+// Rows of the load case table in use (0 while it has none allocated).
+int Nchw_Loadcase_Count();
+
 // Widest label in pixels (standard font); load cases and imperfections share
 // one width.
 extern int Nchw_Action_Label_Width;

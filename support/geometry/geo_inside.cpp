@@ -13,10 +13,6 @@
 
 namespace {
 
-bool Usable(int n, const double* xs, const double* ys) {
-    return n >= 3 && xs && ys && Geo_All_Finite(n, xs, ys);
-}
-
 // The computed crossing of the ray with an edge lands within rounding of
 // the vertex it runs through; such a crossing counts as the vertex.
 bool Near(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
@@ -48,7 +44,7 @@ int Point_In_Polygon_Plain(int n, const double* xs, const double* ys, double x, 
 }  // namespace
 
 int Geo_Point_In_Polygon(int n, const double* xs, const double* ys, double x, double y) {
-    if (!Usable(n, xs, ys) || !std::isfinite(x) || !std::isfinite(y)) return 0;
+    if (!Geo_Usable_Polygon(n, xs, ys) || !std::isfinite(x) || !std::isfinite(y)) return 0;
     double mx = xs[Num_Extreme_Index(n, xs, 1)];
     double my = ys[Num_Extreme_Index(n, ys, 1)];
     const double fx = (2 * mx > 1) ? 2 * mx : 1;
@@ -94,7 +90,7 @@ int Geo_Point_In_Polygon(int n, const double* xs, const double* ys, double x, do
 
 double Geo_Length_Inside_Polygon(int na, const double* xa, const double* ya, int nb,
                                  const double* xb, const double* yb) {
-    if (na < 1 || !xa || !ya || !Geo_All_Finite(na, xa, ya) || !Usable(nb, xb, yb)) return 0;
+    if (na < 1 || !xa || !ya || !Geo_All_Finite(na, xa, ya) || !Geo_Usable_Polygon(nb, xb, yb)) return 0;
     double* cx = nullptr;
     double* cy = nullptr;
     double* ts = nullptr;
@@ -140,7 +136,7 @@ int Geo_Overlap_Area_Sampled(int na, const double* xa, const double* ya, int nb,
                              const double* xb, const double* yb, double* area, double* width,
                              double* height) {
     double sum = 0, wout = -2e100, hout = -2e100;
-    if (Usable(na, xa, ya) && Usable(nb, xb, yb)) {
+    if (Geo_Usable_Polygon(na, xa, ya) && Geo_Usable_Polygon(nb, xb, yb)) {
         double ax0, ay0, ax1, ay1, bx0, by0, bx1, by1;
         Geo_Bounding_Box(na, xa, ya, &ax0, &ay0, &ax1, &ay1);
         Geo_Bounding_Box(nb, xb, yb, &bx0, &by0, &bx1, &by1);
@@ -197,7 +193,7 @@ int Geo_Clip_Polygon_By_Line(int n, const double* xs, const double* ys, const do
                              const double* line_ys, int* count, double** out_xs,
                              double** out_ys) {
     if (count) *count = 0;
-    if (!out_xs || !out_ys || !Usable(n, xs, ys) || !line_xs || !line_ys) return 0;
+    if (!out_xs || !out_ys || !Geo_Usable_Polygon(n, xs, ys) || !line_xs || !line_ys) return 0;
     double lx0 = line_xs[0], ly0 = line_ys[0];
     Geo_Line_Form line = Geo_Form_Of_Line(lx0, ly0, line_xs[1], line_ys[1]);
     if (!line.ok) return 0;

@@ -15,6 +15,10 @@ int Geo_All_Finite(int n, const double* xs, const double* ys) {
     return 1;
 }
 
+bool Geo_Usable_Polygon(int n, const double* xs, const double* ys) {
+    return n >= 3 && xs && ys && Geo_All_Finite(n, xs, ys);
+}
+
 static long double Signed_Area(int n, const double* xs, const double* ys) {
     long double a = 0.0L;
     for (int i = 0; i < n; ++i) {

@@ -17,6 +17,9 @@ struct Geo_Point {
 // missing arrays with n <= 0); 0 when one is NaN or infinite, or an array
 // is missing for n > 0.
 int Geo_All_Finite(int n, const double* xs, const double* ys);
+// true for a polygon of at least 3 points, both arrays given and every
+// coordinate finite.
+bool Geo_Usable_Polygon(int n, const double* xs, const double* ys);
 
 // Reverses the vertex order in place when the signed area has the other
 // sign than wanted (lowest bit of positive: 1 counter-clockwise, 0

@@ -4,13 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "support/geometry/geo_polygon.h"
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-bool Usable(int n, const double* xs, const double* ys) {
-    return n >= 3 && xs && ys && Geo_All_Finite(n, xs, ys);
-}
 
 // Sum over the edges of k_i * term(x_i, y_i, x_i+1, y_i+1), k_i the cross
 // term x_i*y_i+1 - x_i+1*y_i, in extended precision.
@@ -65,12 +63,12 @@ long double Inertia_XY(int n, const double* xs, const double* ys) {
 }  // namespace
 
 double Geo_Poly_Area(int n, const double* xs, const double* ys) {
-    if (!Usable(n, xs, ys)) return 0;
+    if (!Geo_Usable_Polygon(n, xs, ys)) return 0;
     return (double)std::fabs(Cross_Sum(n, xs, ys) * 0.5L);
 }
 
 double Geo_Poly_Perimeter(int n, const double* xs, const double* ys) {
-    if (!Usable(n, xs, ys)) return 0;
+    if (!Geo_Usable_Polygon(n, xs, ys)) return 0;
     long double s = 0.0L;
     for (int i = 0; i < n; ++i) {
         int j = (i + 1 == n) ? 0 : i + 1;
@@ -82,7 +80,7 @@ double Geo_Poly_Perimeter(int n, const double* xs, const double* ys) {
 
 int Geo_Poly_Centroid(int n, const double* xs, const double* ys, double* xc, double* yc) {
     double cx = kNaN, cy = kNaN;
-    if (Usable(n, xs, ys)) {
+    if (Geo_Usable_Polygon(n, xs, ys)) {
         long double k = Cross_Sum(n, xs, ys);
         cx = (double)(Sum_X(n, xs, ys) / (3.0L * k));
         cy = (double)(Sum_Y(n, xs, ys) / (3.0L * k));
@@ -100,27 +98,27 @@ Geo_Point Geo_Poly_Centroid_Point(int n, const double* xs, const double* ys) {
 }
 
 double Geo_Poly_Static_Moment_X(int n, const double* xs, const double* ys) {
-    if (!Usable(n, xs, ys)) return 0;
+    if (!Geo_Usable_Polygon(n, xs, ys)) return 0;
     return (double)(Sum_Y(n, xs, ys) / 6.0L);
 }
 
 double Geo_Poly_Static_Moment_Y(int n, const double* xs, const double* ys) {
-    if (!Usable(n, xs, ys)) return 0;
+    if (!Geo_Usable_Polygon(n, xs, ys)) return 0;
     return (double)(Sum_X(n, xs, ys) / 6.0L);
 }
 
 double Geo_Poly_Inertia_X(int n, const double* xs, const double* ys) {
-    if (!Usable(n, xs, ys)) return 0;
+    if (!Geo_Usable_Polygon(n, xs, ys)) return 0;
     return (double)Inertia_X(n, xs, ys);
 }
 
 double Geo_Poly_Inertia_Y(int n, const double* xs, const double* ys) {
-    if (!Usable(n, xs, ys)) return 0;
+    if (!Geo_Usable_Polygon(n, xs, ys)) return 0;
     return (double)Inertia_Y(n, xs, ys);
 }
 
 double Geo_Poly_Inertia_XY(int n, const double* xs, const double* ys) {
-    if (!Usable(n, xs, ys)) return 0;
+    if (!Geo_Usable_Polygon(n, xs, ys)) return 0;
     return (double)Inertia_XY(n, xs, ys);
 }
 

@@ -30,15 +30,6 @@ Export_Object* New_Empty_Object() {
     return object;
 }
 
-bool Put(FILE* file, const char* text) { return std::fputs(text, file) >= 0; }
-
-bool Scan_Int(FILE* file, int* value) {
-    long long v = 0;
-    if (std::fscanf(file, " %lld", &v) != 1 || v < INT_MIN || v > INT_MAX) return false;
-    *value = static_cast<int>(v);
-    return true;
-}
-
 Export_Body1* Body1_Of(const Export_Object* object) {
     if (!object || object->ops != &Export_Body1_Ops) return nullptr;
     return static_cast<Export_Body1*>(object->body);
@@ -82,7 +73,7 @@ void Export_Free_Object(Export_Object* object) {
 
 int Export_Write_Object(FILE* file, const Export_Object* object) {
     if (!file || !object) return 0;
-    if (!Put(file, "\n")) return 0;
+    if (!Txt_Put(file, "\n")) return 0;
     if (!Param_Write_Header(file, &object->header)) return 0;
     int type_word = object->ops ? object->ops->type_word : 0;
     if (object->comment) type_word |= EXPORT_COMMENT_BIT;
@@ -104,7 +95,7 @@ Export_Object* Export_Read_Object(FILE* file) {
     Export_Object* object = New_Empty_Object();
     if (!object) return nullptr;
     int type_word = 0;
-    if (!Param_Read_Header(file, &object->header) || !Scan_Int(file, &type_word)) {
+    if (!Param_Read_Header(file, &object->header) || !Txt_Scan_Int(file, &type_word)) {
         Export_Free_Object(object);
         return nullptr;
     }
@@ -217,7 +208,7 @@ void* Export_Body1_Read(FILE* file, Export_Object* object) {
     if (!file) return nullptr;
     auto* body = static_cast<Export_Body1*>(Export_Body1_Create(object));
     if (!body) return nullptr;
-    if (!Scan_Int(file, &body->flags) || ((body->flags & 1) && !Param_Read_Set(file, 0, 0, 0, &body->set, 1))) {
+    if (!Txt_Scan_Int(file, &body->flags) || ((body->flags & 1) && !Param_Read_Set(file, 0, 0, 0, &body->set, 1))) {
         Export_Body1_Free(body, &Export_Body1_Ops);
         return nullptr;
     }

@@ -69,9 +69,6 @@ std::string Format_Double(double v) {
     return s;
 }
 
-bool Put(FILE* file, const char* text) { return std::fputs(text, file) >= 0; }
-bool Put(FILE* file, const std::string& text) { return Put(file, text.c_str()); }
-
 // Writes the text with every byte equal to the closing one replaced.
 bool Put_Delimited_Text(FILE* file, const char* text, int close) {
     if (!text) return true;
@@ -198,13 +195,13 @@ int Param_Write_Header(FILE* file, const Param_Header* header) {
     if (!file || !header) return 0;
     char numbers[64];
     std::snprintf(numbers, sizeof numbers, "0x%x %d ", static_cast<unsigned>(header->kind), header->id);
-    if (!Put(file, numbers)) return 0;
+    if (!Txt_Put(file, numbers)) return 0;
     if (Param_Write_Guillemets(file, header->name) != 0) return 0;
     std::snprintf(numbers, sizeof numbers, " %d %d\n", header->value, header->comment ? 1 : 0);
-    if (!Put(file, numbers)) return 0;
+    if (!Txt_Put(file, numbers)) return 0;
     if (header->comment) {
         if (Txb_Write(file, header->comment) < 0) return 0;
-        if (!Put(file, "#EOC\n")) return 0;
+        if (!Txt_Put(file, "#EOC\n")) return 0;
     }
     return std::ferror(file) ? 0 : 1;
 }
@@ -370,22 +367,22 @@ int Param_Write_Set(FILE* file, const Param_Set* set) {
     C_Numeric_Scope c_numbers;
     char line[64];
     std::snprintf(line, sizeof line, "%d %d %d\n", set->n_ints, set->n_doubles, set->n_strings);
-    if (!Put(file, line)) return 0;
+    if (!Txt_Put(file, line)) return 0;
     if (set->n_ints > 0) {
         for (int i = 0; i < set->n_ints; ++i) {
             std::snprintf(line, sizeof line, " %d", set->ints[i]);
-            if (!Put(file, line)) return 0;
+            if (!Txt_Put(file, line)) return 0;
         }
-        if (!Put(file, "\n")) return 0;
+        if (!Txt_Put(file, "\n")) return 0;
     }
     if (set->n_doubles > 0) {
         for (int i = 0; i < set->n_doubles; ++i)
-            if (!Put(file, " " + Format_Double(set->doubles[i]))) return 0;
-        if (!Put(file, "\n")) return 0;
+            if (!Txt_Put(file, " " + Format_Double(set->doubles[i]))) return 0;
+        if (!Txt_Put(file, "\n")) return 0;
     }
     for (int i = 0; i < set->n_strings; ++i) {
         if (Param_Write_Guillemets(file, set->strings[i]) != 0) return 0;
-        if (!Put(file, "\n")) return 0;
+        if (!Txt_Put(file, "\n")) return 0;
     }
     return std::ferror(file) ? 0 : 1;
 }

@@ -37,11 +37,7 @@ std::string Text_Written(Writer writer) {
     FILE* file = std::tmpfile();
     if (!file) return std::string();
     writer(file);
-    std::string text;
-    std::rewind(file);
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+    const std::string text = Kit_Stream_Bytes(file);
     std::fclose(file);
     return text;
 }

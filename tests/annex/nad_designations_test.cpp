@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "annex/nad_util.h"
+#include "kit/files.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -145,17 +146,9 @@ TEST(NadDesignations, EveryCodeFormAndEntryAsListed) {
                               std::to_string(with_edition) + " " + std::to_string(short_form) + "|" +
                               cp437::To_Utf8(NAD_Get_Standard_Designation(code, with_edition, short_form)) + "\n";
     }
-    std::string expected;
-    {
-        FILE* file = std::fopen(
-            (std::string(WT_SOURCE_DIR) + "/tests/annex/data/nad_tables/designations_and_literature.txt").c_str(),
-            "rb");
-        ASSERT_NE(file, nullptr);
-        char buffer[4096];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) expected.append(buffer, n);
-        std::fclose(file);
-    }
+    const std::string expected =
+        Kit_Read_File(std::string(WT_SOURCE_DIR) + "/tests/annex/data/nad_tables/designations_and_literature.txt");
+    ASSERT_FALSE(expected.empty());
     // Line by line, so that a difference shows where it is.
     auto lines = [](const std::string& text) {
         std::vector<std::string> out;

@@ -17,6 +17,7 @@
 #include "kit/files.h"
 #include "nad_edit_fixture.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 
 namespace {
 
@@ -38,19 +39,19 @@ TEST(Nad_Edit_Rows, RowFunctionsOfTheModules) {
             NAD_Row_Function row;
             int h, font, next, cells, top, bottom;
         } cases[] = {
-            {"EC2", NAD_Draw_EC2_Editor_Row, 0, 4096, 100, 0, 0, 0},
-            {"EC2", NAD_Draw_EC2_Editor_Row, 1, 4096, 101, 2, 95, 101},
-            {"EC2", NAD_Draw_EC2_Editor_Row, -3, 4096, 97, 2, 95, 97},
-            {"EC6", NAD_Draw_EC6_Editor_Row, 23, 4096, 123, 2, 95, 123},
-            {"EC6", NAD_Draw_EC6_Editor_Row, 0, 4096, 100, 0, 0, 0},
-            {"EC3-1", NAD_Draw_EC3_1_Editor_Row, 0, 4096, 100, 0, 0, 0},
-            {"EC3-1", NAD_Draw_EC3_1_Editor_Row, 1, 4096, 102, 2, 90, 102},
-            {"EC3-1", NAD_Draw_EC3_1_Editor_Row, 18, 4098, 118, 2, 92, 118},
-            {"EC3-8", NAD_Draw_EC3_8_Editor_Row, 1, 4098, 102, 2, 90, 102},
-            {"EC3-8", NAD_Draw_EC3_8_Editor_Row, 0, 4096, 100, 0, 0, 0},
-            {"EC5", NAD_Draw_EC5_Editor_Row, 0, 4096, 100, 0, 0, 0},
-            {"EC5", NAD_Draw_EC5_Editor_Row, 1, 4096, 102, 2, 90, 102},
-            {"EC5", NAD_Draw_EC5_Editor_Row, -6, 4096, 94, 0, 0, 0},
+            {"EC2", NAD_Draw_EC2_Editor_Row, 0, FONT_STANDARD, 100, 0, 0, 0},
+            {"EC2", NAD_Draw_EC2_Editor_Row, 1, FONT_STANDARD, 101, 2, 95, 101},
+            {"EC2", NAD_Draw_EC2_Editor_Row, -3, FONT_STANDARD, 97, 2, 95, 97},
+            {"EC6", NAD_Draw_EC6_Editor_Row, 23, FONT_STANDARD, 123, 2, 95, 123},
+            {"EC6", NAD_Draw_EC6_Editor_Row, 0, FONT_STANDARD, 100, 0, 0, 0},
+            {"EC3-1", NAD_Draw_EC3_1_Editor_Row, 0, FONT_STANDARD, 100, 0, 0, 0},
+            {"EC3-1", NAD_Draw_EC3_1_Editor_Row, 1, FONT_STANDARD, 102, 2, 90, 102},
+            {"EC3-1", NAD_Draw_EC3_1_Editor_Row, 18, FONT_SMALL, 118, 2, 92, 118},
+            {"EC3-8", NAD_Draw_EC3_8_Editor_Row, 1, FONT_SMALL, 102, 2, 90, 102},
+            {"EC3-8", NAD_Draw_EC3_8_Editor_Row, 0, FONT_STANDARD, 100, 0, 0, 0},
+            {"EC5", NAD_Draw_EC5_Editor_Row, 0, FONT_STANDARD, 100, 0, 0, 0},
+            {"EC5", NAD_Draw_EC5_Editor_Row, 1, FONT_STANDARD, 102, 2, 90, 102},
+            {"EC5", NAD_Draw_EC5_Editor_Row, -6, FONT_STANDARD, 94, 0, 0, 0},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << " h " << c.h);

@@ -12,6 +12,7 @@
 #include "kit/files.h"
 #include "nad_edit_fixture.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 
 namespace {
 
@@ -31,21 +32,21 @@ TEST(Nad_Edit_Frame, RowVariantsCellsAndNextRow) {
             int top, bottom, next;
         };
         const Case cases[] = {
-            {NAD_ROW_EC2, 100, 18, 4096, true, 95, 118, 118},
-            {NAD_ROW_EC2, 100, 0, 4096, false, 0, 0, 100},
-            {NAD_ROW_EC2, 100, 1, 4096, true, 95, 101, 101},
-            {NAD_ROW_EC2, 100, -4, 4096, true, 95, 96, 96},
-            {NAD_ROW_EC3_1, 100, 18, 4096, true, 90, 118, 118},
-            {NAD_ROW_EC3_1, 100, 18, 4098, true, 92, 118, 118},
-            {NAD_ROW_EC3_1, 100, 1, 4096, true, 90, 102, 102},
-            {NAD_ROW_EC3_1, 100, 0, 4096, false, 0, 0, 100},
-            {NAD_ROW_EC3_8, 100, 18, 4098, true, 90, 118, 118},
-            {NAD_ROW_EC3_8, 100, 1, 4096, true, 90, 102, 102},
-            {NAD_ROW_EC3_8, 100, 0, 4096, false, 0, 0, 100},
-            {NAD_ROW_EC5, 100, 23, 4096, true, 90, 123, 123},
-            {NAD_ROW_EC5, 100, 1, 4096, true, 90, 102, 102},
-            {NAD_ROW_EC5, 100, 0, 4096, false, 0, 0, 100},
-            {NAD_ROW_EC5, 100, -7, 4096, false, 0, 0, 93},
+            {NAD_ROW_EC2, 100, 18, FONT_STANDARD, true, 95, 118, 118},
+            {NAD_ROW_EC2, 100, 0, FONT_STANDARD, false, 0, 0, 100},
+            {NAD_ROW_EC2, 100, 1, FONT_STANDARD, true, 95, 101, 101},
+            {NAD_ROW_EC2, 100, -4, FONT_STANDARD, true, 95, 96, 96},
+            {NAD_ROW_EC3_1, 100, 18, FONT_STANDARD, true, 90, 118, 118},
+            {NAD_ROW_EC3_1, 100, 18, FONT_SMALL, true, 92, 118, 118},
+            {NAD_ROW_EC3_1, 100, 1, FONT_STANDARD, true, 90, 102, 102},
+            {NAD_ROW_EC3_1, 100, 0, FONT_STANDARD, false, 0, 0, 100},
+            {NAD_ROW_EC3_8, 100, 18, FONT_SMALL, true, 90, 118, 118},
+            {NAD_ROW_EC3_8, 100, 1, FONT_STANDARD, true, 90, 102, 102},
+            {NAD_ROW_EC3_8, 100, 0, FONT_STANDARD, false, 0, 0, 100},
+            {NAD_ROW_EC5, 100, 23, FONT_STANDARD, true, 90, 123, 123},
+            {NAD_ROW_EC5, 100, 1, FONT_STANDARD, true, 90, 102, 102},
+            {NAD_ROW_EC5, 100, 0, FONT_STANDARD, false, 0, 0, 100},
+            {NAD_ROW_EC5, 100, -7, FONT_STANDARD, false, 0, 0, 93},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << "style " << c.style << " h " << c.h << " font " << c.font);
@@ -74,7 +75,7 @@ TEST(Nad_Edit_Frame, RowVariantsCellsAndNextRow) {
         }
         // Missing texts are left out as empty ones are.
         Area_Clear(area);
-        NAD_Frame_Row(area, &frame, NAD_ROW_EC5, 50, 18, nullptr, "k", nullptr, 4098);
+        NAD_Frame_Row(area, &frame, NAD_ROW_EC5, 50, 18, nullptr, "k", nullptr, FONT_SMALL);
         ASSERT_EQ(Items(area, AREA_TEXT).size(), 1u);
         EXPECT_EQ(Items(area, AREA_TEXT)[0]->x, 67);
     });

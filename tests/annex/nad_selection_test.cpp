@@ -24,6 +24,7 @@
 #include "kit/screen.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -103,8 +104,8 @@ TEST(Nad_Selection, ListRowsFrameColoursAndShortenedNames) {
         EXPECT_EQ(shown.substr(shown.size() - 3), "...");
         const std::size_t keep = shown.size() - 3;
         EXPECT_EQ(shown.substr(0, keep), wide.substr(0, keep));
-        EXPECT_LE(Gui_Text_Width_In_Font(shown.c_str(), 4096), 180);
-        EXPECT_GT(Gui_Text_Width_In_Font((wide.substr(0, keep + 1) + "...").c_str(), 4096), 180);
+        EXPECT_LE(Gui_Text_Width_In_Font(shown.c_str(), FONT_STANDARD), 180);
+        EXPECT_GT(Gui_Text_Width_In_Font((wide.substr(0, keep + 1) + "...").c_str(), FONT_STANDARD), 180);
         EXPECT_EQ(std::string(texts[4]->text), narrow);
 
         // The current row (4) framed on white; one click area and one flag per row.

@@ -65,6 +65,43 @@ TEST(Nad_Find_Parameter_Title, LongLinesAndNullArguments) {
     std::fclose(file);
 }
 
+// Edge input: the first 299 bytes of a line are looked at, its rest is
+// skipped; a last line may lack its end; a zero byte ends the text of its
+// line, not the line.
+TEST(Nad_Find_Parameter_Title, EdgeInput) {
+    const struct {
+        const char* name;
+        std::string text;
+        int expect;
+        int expect_number;
+        std::string rest;  // the file after the call
+    } cases[] = {
+        {"the last line without its end", "x\n Lastfaktoren 7", 1, 7, ""},
+        {"blank lines and CR LF", "\n\r\n Lastfaktoren 7\r\nweiter\r\n", 1, 7, "weiter\r\n"},
+        {"a title line of 299 bytes", " Lastfaktoren 7" + std::string(284, ' ') + "\nweiter\n", 1, 7, "weiter\n"},
+        {"a title line of 400 bytes", " Lastfaktoren 7" + std::string(385, ' ') + "\nweiter\n", 1, 7, "weiter\n"},
+        {"a number beyond byte 299", " Lastfaktoren" + std::string(290, ' ') + "7\nweiter\n", 1, -5, "weiter\n"},
+        {"a stop line without its end", "x\n#NAD", 2, -5, "x\n#NAD"},
+        {"a zero byte ends the text, not the line", std::string("x") + '\0' + "y\n Lastfaktoren 7\nweiter\n", 1, 7,
+         "weiter\n"},
+        {"a line that begins with a zero byte", std::string(1, '\0') + "\n Lastfaktoren 7\nweiter\n", 1, 7,
+         "weiter\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FILE* file = File_Of(c.text);
+        ASSERT_NE(file, nullptr);
+        int number = -5;
+        EXPECT_EQ(NAD_Find_Parameter_Title(file, " Lastfaktoren", "#NAD", &number), c.expect);
+        EXPECT_EQ(number, c.expect_number);
+        std::string rest;
+        int ch;
+        while ((ch = std::getc(file)) != EOF) rest += static_cast<char>(ch);
+        EXPECT_EQ(rest, c.rest);
+        std::fclose(file);
+    }
+}
+
 TEST(Nad_Find_Parameter_Title, SurvivesGarbledInput) {
     const std::string text = "#NAD 1\n Lastfaktoren 3\n EC5 Parameter\n 17 1\n#NAD 2\n";
     for (const std::string& m : annex_test::Mutations(text)) {

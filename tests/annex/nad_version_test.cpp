@@ -10,6 +10,9 @@
 #include <random>
 #include <string>
 
+#include "kit/environment.h"
+#include "kit/files.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,33 +20,13 @@ namespace fs = std::filesystem;
 // A temporary EXEC directory with a program directory "Prog".
 class Version_Files : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const char* old = std::getenv("EXEC");
-        had_exec_ = old != nullptr;
-        if (old) old_exec_ = old;
-        char pattern[] = "/tmp/wt_version_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
-        fs::create_directories(root_ / "Prog");
-        setenv("EXEC", root_.c_str(), 1);
-    }
-    void TearDown() override {
-        if (had_exec_) setenv("EXEC", old_exec_.c_str(), 1);
-        else unsetenv("EXEC");
-        fs::remove_all(root_);
-    }
-    void Write(const std::string& name, const std::string& bytes) {
-        FILE* f = std::fopen((root_ / "Prog" / name).c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
+    void SetUp() override { fs::create_directories(root_ / "Prog"); }
+    void Write(const std::string& name, const std::string& bytes) const {
+        Kit_Write_File((root_ / "Prog" / name).string(), bytes);
     }
 
-    fs::path root_;
-
-private:
-    bool had_exec_ = false;
-    std::string old_exec_;
+    const Kit_Env_Dir exec_{"EXEC"};
+    const fs::path root_ = exec_.Path();
 };
 
 struct Version_Case {
@@ -75,6 +58,33 @@ TEST_F(Version_Files, FirstLineWithPatches) {
         ASSERT_NE(text, nullptr);
         if (c.expected) EXPECT_STREQ(text, c.expected);
         else EXPECT_EQ(std::string(text), std::string(255, 'a'));
+    }
+}
+
+TEST_F(Version_Files, LineEndsBlankLinesAndTheCutAtTheLimit) {
+    const struct {
+        const char* name;
+        std::string content;
+        std::string expected;
+    } cases[] = {
+        {"blank lines patch nothing", "Version 2.31\n\n\r\n\nx <47", "Version 2.47"},
+        {"a lone CR is part of the line", "Version 2.31\n<4\r7\n", "Version 2.4\r"},
+        {"a CR at the end of the file is a line end", "Version 2.31\r", "Version 2.31"},
+        {"a zero byte ends the text", std::string("Ver\0sion\n", 9), "Ver"},
+        {"a CR LF after 254 bytes is the line end", std::string(254, 'a') + "\r\n<47\n",
+         std::string(252, 'a') + "47"},
+        {"a CR as 256th byte is cut off", std::string(255, 'a') + "\r\n", std::string(255, 'a')},
+        {"a CR as 255th byte inside a longer line is dropped", std::string(254, 'a') + "\rbcd\n",
+         std::string(254, 'a')},
+        {"a patch behind the cut of a later line is lost", "Version 2.31\n" + std::string(260, 'x') + "<47\n",
+         "Version 2.31"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("VERSION", c.content);
+        const char* text = Read_Version_File("Prog");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(std::string(text), c.expected);
     }
 }
 

@@ -14,8 +14,8 @@ namespace {
 
 class Aluminium : public ::testing::Test {
 protected:
-    void SetUp() override { Alu_Clear_User_Alloys(); }
-    void TearDown() override { Alu_Clear_User_Alloys(); }
+    void SetUp() override { Alu_Reset_User_Alloys(); }
+    void TearDown() override { Alu_Reset_User_Alloys(); }
     static Alu_Grade_Row Row(int id, const char* alloy, double f_u) {
         Alu_Grade_Row r = Alu_Alloys[0];
         r.id = id;

@@ -11,6 +11,7 @@
 #include "annex/nad_current.h"
 #include "annex/nad_ec2.h"
 #include "catalogues/beton.h"
+#include "kit/files.h"
 #include "support/datver.h"
 
 namespace {
@@ -203,21 +204,6 @@ TEST(BetonFactors, TakenFromTheAnnexInForceByMeaning) {
 
 // ---- Records -------------------------------------------------------------------
 
-FILE* File_Of(const std::string& text) {
-    FILE* f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::string Contents(FILE* f) {
-    std::string s;
-    std::rewind(f);
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s += static_cast<char>(c);
-    return s;
-}
-
 std::string Written_Records() {
     FILE* f = std::tmpfile();
     Vdat_Begin_Write(f, 1.0);
@@ -232,13 +218,13 @@ std::string Written_Records() {
     EXPECT_EQ(Beton_Write_Grade(&normal), 0);
     EXPECT_EQ(Beton_Write_Grade(&light), 0);
     EXPECT_EQ(Bst_Write_Grade(&steel), 0);
-    std::string s = Contents(f);
+    std::string s = Kit_Stream_Bytes(f);
     std::fclose(f);
     return s;
 }
 
 TEST(BetonRecords, RoundTripOfNormalLightweightAndSteel) {
-    FILE* f = File_Of(Written_Records());
+    FILE* f = Kit_Stream_Of(Written_Records());
     ASSERT_EQ(Vdat_Begin_Read(f, 1.0), 0);
     Beton_Grade normal{}, light{};
     Bst_Grade steel{};
@@ -282,7 +268,7 @@ TEST(BetonRecords, OlderRecordsTakeDefaults) {
         {" 1.1 # Strukturversionsnummer\n C25/30 25000 0.85 -0.002 -0.0035 2 0 2200 0 12345\n", 2200.0, 12345.0, 1},
     };
     for (const Case& c : cases) {
-        FILE* f = File_Of(std::string(" 1.0 # Datenversionsnummer\n") + c.text);
+        FILE* f = Kit_Stream_Of(std::string(" 1.0 # Datenversionsnummer\n") + c.text);
         ASSERT_EQ(Vdat_Begin_Read(f, 1.0), 0);
         Beton_Grade g{};
         EXPECT_EQ(Beton_Read_Grade(&g), 0) << c.text;
@@ -292,7 +278,7 @@ TEST(BetonRecords, OlderRecordsTakeDefaults) {
         EXPECT_EQ(g.auto_E, c.auto_E) << c.text;
         std::fclose(f);
     }
-    FILE* f = File_Of(" 1.0 # Datenversionsnummer\n B500A 500000 525000 0.025 200000000 0\n");
+    FILE* f = Kit_Stream_Of(" 1.0 # Datenversionsnummer\n B500A 500000 525000 0.025 200000000 0\n");
     ASSERT_EQ(Vdat_Begin_Read(f, 1.0), 0);
     Bst_Grade s{};
     EXPECT_EQ(Bst_Read_Grade(&s), 0);
@@ -303,7 +289,7 @@ TEST(BetonRecords, OlderRecordsTakeDefaults) {
 
 TEST(BetonRecords, LongNameCutAndNewerRecordsRefused) {
     std::string name(70, 'N');
-    FILE* f = File_Of(" 1.0 # Datenversionsnummer\n 1.2 # x\n " + name +
+    FILE* f = Kit_Stream_Of(" 1.0 # Datenversionsnummer\n 1.2 # x\n " + name +
                       " 25000 0.85 -0.002 -0.0035 2 0 2200 0 1 3e7\n 1.3 # x\n C25/30 25000\n"
                       " 1.1 # x\n BSt 1 2 3 4 0\n");
     ASSERT_EQ(Vdat_Begin_Read(f, 1.0), 0);
@@ -325,7 +311,7 @@ TEST(BetonRecords, TruncatedAndGarbledInput) {
     const std::string good = Written_Records();
     Vdat_Set_Message_Handler([](const char*) {});
     auto read_all = [](const std::string& text) {
-        FILE* f = File_Of(text);
+        FILE* f = Kit_Stream_Of(text);
         if (Vdat_Begin_Read(f, 1.0) == 0) {
             Beton_Grade a{}, b{};
             Bst_Grade s{};

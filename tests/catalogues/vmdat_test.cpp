@@ -20,6 +20,7 @@
 #include "catalogues/vmdat.h"
 #include "forms/areas/area.h"
 #include "forms/msglog.h"
+#include "kit/files.h"
 #include "platform/curob.h"
 
 namespace {
@@ -85,11 +86,6 @@ const std::vector<Connector_Family>& Connector_Families() {
 class Catalogue_Files : public ::testing::Test {
 protected:
     void SetUp() override {
-        // Memory-backed when there is such a directory: the garbling test
-        // writes thousands of small files.
-        std::string tmpl = fs::is_directory("/dev/shm") ? "/dev/shm/vmdat_test_XXXXXX" : "/tmp/vmdat_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
         Set_CurOb_Privat_Datapath(dir_.c_str());
         VmKat_Forget_Catalogues();
         // The faults into the message log, as the program routes them.
@@ -105,14 +101,9 @@ protected:
         VmKat_Set_Fault_Reporter(nullptr);
         VmKat_Forget_Catalogues();
         Set_CurOb_Privat_Datapath(nullptr);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
     }
 
-    void Write(const char* name, const std::string& bytes) {
-        std::ofstream out(dir_ + "/" + name, std::ios::binary | std::ios::trunc);
-        out << bytes;
-    }
+    void Write(const char* name, const std::string& bytes) const { scratch_.Write(name, bytes); }
     // Edition and count lines, then the records.
     void Write_File(const char* name, int edition, int count, const std::string& records) {
         Write(name, std::to_string(edition) + "\n" + std::to_string(count) + "\n" + records);
@@ -136,7 +127,9 @@ protected:
         return n > 0 ? Msg_Get_Channel_Line(channel_, n - 1) : "";
     }
 
-    std::string dir_;
+    // Memory-backed: the garbling test writes thousands of small files.
+    const Kit_Scratch scratch_{"vmdat_test", true};
+    const std::string dir_ = scratch_.path();
     int old_mode_ = 0;
     int channel_ = -1;
 };

@@ -8,13 +8,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "connection_fixture.h"
 #include "catalogues/vmdat.h"
 #include "connections/vm_geometry.h"
+#include "kit/files.h"
 #include "platform/curob.h"
 
 namespace {
@@ -237,9 +236,6 @@ const Case Cases[] = {
 class Geometry : public Rule_Set {
 protected:
     void SetUp() override {
-        std::string tmpl = "/tmp/geometry_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
         // One row each: dc 50, he 15.
         Write("ec5_schduebel_c1.dat", "1\n1\n50 12 15 1 12 0 0 0 10 16 100\n");
         Write("ec5_schduebel_c5.dat", "1\n1\n50 12 15 1 12 0 0 0 10 16 100\n");
@@ -254,14 +250,11 @@ protected:
     void TearDown() override {
         VmKat_Forget_Catalogues();
         Set_CurOb_Privat_Datapath(nullptr);
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
         Rule_Set::TearDown();
     }
-    void Write(const char* name, const std::string& text) {
-        std::ofstream(dir_ + "/" + name, std::ios::binary) << text;
-    }
-    std::string dir_;
+    void Write(const char* name, const std::string& text) const { scratch_.Write(name, text); }
+    const Kit_Scratch scratch_{"geometry_test"};
+    const std::string dir_ = scratch_.path();
 };
 
 TEST_F(Geometry, FirstFailingRuleInEachRuleSet) {

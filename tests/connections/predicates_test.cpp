@@ -28,6 +28,7 @@ TEST(Predicates, Fastener_Kinds) {
         {"Wood_Screw", Vm_Is_Wood_Screw, Range({{2, 10}})},
         {"SPAX", Vm_Is_SPAX_Screw, Range({{11, 13}, {44, 44}})},
         {"ASSY", Vm_Is_ASSY_Screw, Range({{14, 15}, {43, 43}})},
+        {"Approval_Screw", Vm_Is_Approval_Screw, Range({{11, 15}, {43, 44}})},
         {"Special_Nail", Vm_Is_Special_Nail_Kind, Range({{16, 24}, {34, 42}, {45, 46}})},
         {"Nail", Vm_Is_Nail, Range({{0, 0}, {16, 24}, {34, 42}, {45, 46}})},
         {"Nail_Or_Screw", Vm_Is_Nail_Or_Screw, Range({{0, 0}, {2, 24}, {34, 46}})},
@@ -64,6 +65,7 @@ TEST(Predicates, Material_Types) {
         {"Panel_Or_Product", Vm_Is_Panel_Or_Product_Material,
          Range({{4, 11}, {18, 19}, {-13, -10}})},
         {"LVL", Vm_Is_LVL_Material, {-11, 10, 11, 17, 18, 19}},
+        {"Steico_LVL", Vm_Is_Steico_LVL, {-11, 19}},
     };
     for (const Predicate& p : table) {
         for (int type = -15; type <= 22; ++type)

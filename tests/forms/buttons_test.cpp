@@ -18,6 +18,7 @@
 #include "forms/widget.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 
@@ -203,7 +204,7 @@ TEST_F(Buttons, TooltipTextIsSplitIntoAtMostFiveLinesOf99) {
         for (std::size_t k = 0; k < c.lines.size(); ++k) {
             EXPECT_EQ(std::string(t->lines[k]), c.lines[k]) << k;
             if (!c.lines[k].empty())
-                widest = std::max(widest, Area_Text_Width_In_Font(c.lines[k].c_str(), 4096) + 3);
+                widest = std::max(widest, Area_Text_Width_In_Font(c.lines[k].c_str(), FONT_STANDARD) + 3);
         }
         EXPECT_EQ(t->height, 12 * t->line_count + 6);
         EXPECT_EQ(t->width, widest + 6);

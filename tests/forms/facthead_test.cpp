@@ -12,6 +12,7 @@
 #include "forms/widget.h"
 #include "forms/widgetdraw.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 
 namespace {
@@ -170,7 +171,7 @@ TEST_F(FactorTable, HeaderPlacesSymbolsUnitsAndRule) {
     EXPECT_EQ(k->x2, 1);  // bold
     EXPECT_EQ(k->value, BLACK_CI);
     int centre = x + 76 + 32;
-    int w = Measure_Label("kmod", 0x11000);
+    int w = Measure_Label("kmod", FONT_STANDARD | FONT_FLAG_BOLD);
     EXPECT_EQ(k->x, centre - (w + 1) / 2);
 
     // Symbols with an index: symbol and index side by side around the centre.
@@ -187,7 +188,7 @@ TEST_F(FactorTable, HeaderPlacesSymbolsUnitsAndRule) {
     ASSERT_NE(unit, nullptr);
     EXPECT_EQ(unit->y, y - 15);
     EXPECT_EQ(unit->value, Nearest_RGB_Color(160, 160, 164));
-    int wu = Measure_Label("kg/m³"_cp, 4096);
+    int wu = Measure_Label("kg/m³"_cp, FONT_STANDARD);
     EXPECT_EQ(unit->x, x + 144 + 32 - (wu + 1) / 2);
 
     std::vector<Area_Item*> lines = Lines();
@@ -196,7 +197,7 @@ TEST_F(FactorTable, HeaderPlacesSymbolsUnitsAndRule) {
     EXPECT_EQ(lines[0]->y, y - 9);
     EXPECT_EQ(lines[0]->x2, x + 144 + 63 + 5);
     EXPECT_EQ(lines[0]->y2, y - 9);
-    EXPECT_EQ(Widget_Font, 4096);
+    EXPECT_EQ(Widget_Font, FONT_STANDARD);
     EXPECT_EQ(Widget_Text_Color, BLACK_CI);
 }
 
@@ -213,16 +214,16 @@ TEST_F(FactorTable, HeaderOfTableMovesTheSymbolsUpOnlyWithUnits) {
         Factor_Table_Add_Column(&table, "erster", "A", "", "", 6, 63, 5);
         Factor_Table_Add_Column(&table, "zweiter", "B", "", c.unit, 6, 63, 5);
         table.min_rule_end = 400;
-        Widget_Font = 4098;
+        Widget_Font = FONT_SMALL;
         Widget_Text_Color = RED_CI;
         Factor_Table_Draw_Header_Of(20, 60, &table);
-        EXPECT_EQ(Widget_Font, 4098);
+        EXPECT_EQ(Widget_Font, FONT_SMALL);
         EXPECT_EQ(Widget_Text_Color, RED_CI);
         Area_Item* b = Find("B");
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->y, c.symbol_row);
         // 4 pixels left of the column's centre.
-        EXPECT_EQ(b->x, 20 + 76 + 32 - 4 - (Measure_Label("B", 0x11000) + 1) / 2);
+        EXPECT_EQ(b->x, 20 + 76 + 32 - 4 - (Measure_Label("B", FONT_STANDARD | FONT_FLAG_BOLD) + 1) / 2);
         size_t units = 0;
         for (Area_Item* i : Texts())
             if (i->y == 60 - 15) ++units;

@@ -13,6 +13,7 @@
 #include "forms/widget.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 
@@ -55,7 +56,7 @@ TEST_F(HintSheet, TextsAndButtonFollowTheCountOfSwitchedOffHints) {
         Area_Item* line1 = Text(first);
         ASSERT_NE(line1, nullptr);
         EXPECT_EQ(line1->y, 50);
-        EXPECT_EQ(line1->x, static_cast<int>(std::lround((width - Measure_Label(first.c_str(), 4096)) / 2.0)));
+        EXPECT_EQ(line1->x, static_cast<int>(std::lround((width - Measure_Label(first.c_str(), FONT_STANDARD)) / 2.0)));
         Area_Item* line2 = Text(c.count);
         ASSERT_NE(line2, nullptr);
         EXPECT_EQ(line2->y, 75);

@@ -15,10 +15,12 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "kit/screen.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/rfont.h"
@@ -81,15 +83,8 @@ protected:
         Build_Main_Bar();
         Iconbar_Draw(&main_bar);
         pxFlsh();
-        char tmpl[] = "/tmp/wt_iconbar_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
     }
-    void TearDown() override {
-        Wt_Events_Reset();
-        for (const std::string& f : files) unlink(f.c_str());
-        rmdir(dir.c_str());
-    }
+    void TearDown() override { Wt_Events_Reset(); }
 
     // The main screen's bar: eight icons 43 pixels apart near the right edge.
     void Build_Main_Bar() {
@@ -127,10 +122,7 @@ protected:
         M_YPOS = y;
         return Iconbar_Run(bar);
     }
-    std::string Png(const std::string& name) {
-        files.push_back(dir + "/" + name + ".png");
-        return files.back();
-    }
+    std::string Png(const std::string& name) const { return scratch.File(name + ".png"); }
 
     // Pixels of icon frame f (0..3) of strip icon k that the picture at
     // (x, y) does not show; transparent pixels must show the sheet ground.
@@ -150,8 +142,7 @@ protected:
     Iconbar_Item main_icons[8];
     Iconbar main_bar{};
     int ground = 0;
-    std::string dir;
-    std::vector<std::string> files;
+    Kit_Scratch scratch{"wt_iconbar"};
 };
 
 // ---- Drawing ------------------------------------------------------------------------
@@ -335,7 +326,7 @@ TEST_F(IconbarScreen, HintAppearsAfterASecondOfHoveringAndEndsAtTheRightEdge) {
         const std::string script = "move " + std::to_string(x) + " " + std::to_string(y) + "\nwait 500\nsnapshot " +
                                    early + "\nwait 900\nsnapshot " + late + "\nmove 10 300\n";
         EXPECT_EQ(Run(&main_bar, x, y, script), 0);
-        Pop_RFont(4096);
+        Pop_RFont(FONT_STANDARD);
         int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         pxQTxX(c.hint, -1, &x1, &y1, &x2, &y2);
         const int h = RFONT_HEIGHT + 5;
@@ -392,7 +383,7 @@ TEST_F(IconbarScreen, HintOfSeveralLinesAndIconsWithoutHintText) {
                   "move 219 324\nwait 1300\nsnapshot " + two + "\nmove 319 324\nwait 1300\nsnapshot " + none +
                       "\nmove 10 10\n"),
               0);
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     const int bottom = 324 + 20 + 2 * RFONT_HEIGHT + 5;
     Push_RFont();
     const Picture p = Read_Png(two);

@@ -18,6 +18,7 @@
 #include "forms/widget.h"
 #include "kit/files.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/presenter.h"
 #include "support/datbak.h"
 #include "support/datver.h"
@@ -321,11 +322,11 @@ TEST_F(MsgLog, BoxLinesReadStyleCodesAndStepDown) {
         int y;      // baseline
     };
     const Line lines[] = {
-        {"^b^2fett und halb", 4096, 1, 20},
-        {"normal\n", 4096, 0, 28},
+        {"^b^2fett und halb", FONT_STANDARD, 1, 20},
+        {"normal\n", FONT_STANDARD, 0, 28},
         {"^pSchrift null", 0, 0, 44},
-        {"^q^bunbekannt", 4096, 1, 60},
-        {"zuletzt", 4096, 0, 76},
+        {"^q^bunbekannt", FONT_STANDARD, 1, 60},
+        {"zuletzt", FONT_STANDARD, 0, 76},
     };
     for (const Line& l : lines) Msg_Log("%s", l.text);
     auto items = Texts(area);
@@ -452,23 +453,19 @@ TEST_F(MsgLog, DataFileMessagesGoThroughTheLog) {
     std::fclose(f);
 
     // An unreadable temporary backup: an error in the current mode.
-    char pattern[] = "/tmp/msglog_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    std::string dir = std::string(pattern) + "/";
+    const Kit_Scratch scratch("msglog");
+    const std::string dir = scratch.path() + "/";
     ASSERT_EQ(Backup_Register(Unreadable_Backup, Write_Nothing, dir.c_str(), "POS01",
                               (dir + "POS01.inp").c_str(), (dir + "POS01.oli").c_str()),
               0);
-    std::ofstream(dir + "POS01.bak") << "kaputt";
-    std::ofstream(dir + "POS01.cmp") << "alt";
+    scratch.Write("POS01.bak", "kaputt");
+    scratch.Write("POS01.cmp", "alt");
     Wt_Load_Event_Script_Text("answer yes\n", "antwort");
     Kit_Stderr_Of([] { EXPECT_EQ(Backup_Recover_At_Start(), 1); });
     Wt_Load_Event_Script_Text("", "leer");
     ASSERT_EQ(Msg_Get_Channel_Line_Count(0), 1);
     EXPECT_STREQ(Msg_Get_Channel_Line(0, 0),
                  "^bFEHLER: Datensatz der tempor\x84ren Sicherung nicht lesbar!\n");
-    for (const char* name : {"POS01.bak", "POS01.cmp", "POS01.clcbak"})
-        std::remove((dir + name).c_str());
-    rmdir(pattern);
 
     Alloc_Set_Message_Handler(nullptr);
     Vdat_Set_Message_Handler(nullptr);

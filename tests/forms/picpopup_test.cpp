@@ -9,6 +9,7 @@
 #include "draw_screen.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
@@ -137,9 +138,9 @@ TEST_F(PicPopup, StateTextsTakeTheStateColour) {
         pxFgc(magenta);
         pxRect(40, 20, 200, 60);
         pxFgc(keep_colour);
-        Pop_RFont(4098);
-        Screen_Draw_State_Text(50, 50, "MMMM", 4096, c.state);
-        EXPECT_EQ(Wt_Current_Font(), 4098);
+        Pop_RFont(FONT_SMALL);
+        Screen_Draw_State_Text(50, 50, "MMMM", FONT_STANDARD, c.state);
+        EXPECT_EQ(Wt_Current_Font(), FONT_SMALL);
         Push_RFont();
         EXPECT_EQ(pxQFgc(), keep_colour);
         int inked = 0, other = 0;

@@ -9,6 +9,7 @@
 
 #include "draw_screen.h"
 #include "forms/screendraw.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "support/gui.h"
@@ -198,12 +199,12 @@ TEST_F(ScreenDim, TextWidthAddsThreeAndTwoMoreForBold) {
     struct Case {
         const char* text;
         int font;
-    } cases[] = {{"Wandscheibe", 4096}, {"h = 2.50 m", 4098}, {"", 4096}};
+    } cases[] = {{"Wandscheibe", FONT_STANDARD}, {"h = 2.50 m", FONT_SMALL}, {"", FONT_STANDARD}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         int plain = Gui_Text_Width_In_Font(c.text, c.font);
         EXPECT_EQ(Screen_Text_Width(c.text, c.font), plain + 3);
-        EXPECT_EQ(Screen_Text_Width(c.text, c.font | 0x10000), plain + 5);
+        EXPECT_EQ(Screen_Text_Width(c.text, c.font | FONT_FLAG_BOLD), plain + 5);
     }
 }
 
@@ -211,34 +212,34 @@ TEST_F(ScreenDim, TextsArePlacedAtTheirWorldPoint) {
     Pixel_Transform();
     const int font_before = Wt_Current_Font();
     // Right-aligned: drawn from x - (width - 5).
-    Screen_Text_Right(200, 50, "Rippe", 4096);
+    Screen_Text_Right(200, 50, "Rippe", FONT_STANDARD);
     std::vector<int> right = Frame();
     EXPECT_EQ(Wt_Current_Font(), font_before);
     Clear();
-    int w = Screen_Text_Width("Rippe", 4096);
-    Screen_Text_Plain(200 - (w - 5), 50, "Rippe", 4096);
+    int w = Screen_Text_Width("Rippe", FONT_STANDARD);
+    Screen_Text_Plain(200 - (w - 5), 50, "Rippe", FONT_STANDARD);
     EXPECT_TRUE(right == Frame());
     EXPECT_GT(Inked(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1), 0);
 
     // Bold: the text once more one pixel to the right.
     Clear();
-    Screen_Text(10.4, 20.4, "Gurt", 4098, 1);
+    Screen_Text(10.4, 20.4, "Gurt", FONT_SMALL, 1);
     std::vector<int> bold = Frame();
     Clear();
-    Screen_Text_Plain(10, 20, "Gurt", 4098);
-    Screen_Text_Plain(11, 20, "Gurt", 4098);
+    Screen_Text_Plain(10, 20, "Gurt", FONT_SMALL);
+    Screen_Text_Plain(11, 20, "Gurt", FONT_SMALL);
     EXPECT_TRUE(bold == Frame());
     Clear();
-    Screen_Text_Bold(10, 20, "Gurt", 4098);
+    Screen_Text_Bold(10, 20, "Gurt", FONT_SMALL);
     EXPECT_TRUE(bold == Frame());
     Clear();
-    Screen_Text(10, 20, "Gurt", 4098, 0);
+    Screen_Text(10, 20, "Gurt", FONT_SMALL, 0);
     EXPECT_FALSE(bold == Frame());
     EXPECT_EQ(Wt_Current_Font(), font_before);
 
     // Aligned in the box around the point: centred both ways with (4, 4).
     Clear();
-    Screen_Text_Aligned(200, 200, "M", 4096, 4, 4);
+    Screen_Text_Aligned(200, 200, "M", FONT_STANDARD, 4, 4);
     int x1 = NPIXEL_X, x2 = -1, y1 = NPIXEL_Y, y2 = -1;
     for (int y = 250; y <= 350; ++y)
         for (int x = 250; x <= 350; ++x)

@@ -13,12 +13,14 @@
 #include "forms/areas/area.h"
 #include "forms/comment_sheet.h"
 #include "forms/psc_sheet.h"
+#include "kit/environment.h"
 #include "kit/files.h"
 #include "kit/screen.h"
 #include "support/psc_store.h"
 #include "platform/bitmap.h"
 #include "platform/curob.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -40,11 +42,7 @@ protected:
         Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);
     }
-    static void Script(const std::string& text) {
-        Wt_Events_Reset();
-        Set_MouseWheel_Activity(1);
-        ASSERT_EQ(Wt_Load_Event_Script_Text(text, "test"), 0);
-    }
+    static void Script(const std::string& text) { Kit_Script(text, true); }
 };
 
 // ---- Comment sheet ---------------------------------------------------------------
@@ -109,7 +107,7 @@ TEST_F(StoreSheets, WrappedTextBecomesOneItemPerLine) {
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, -2);
     const int area = Area_Create(10, 10, 600, 400, 0, 0);
     int y = 20;
-    Comment_Add_Wrapped_Text(area, 5, 100000, &y, "eins\n\ndrei", 4096, BLACK_CI, 14);
+    Comment_Add_Wrapped_Text(area, 5, 100000, &y, "eins\n\ndrei", FONT_STANDARD, BLACK_CI, 14);
     EXPECT_EQ(y, 20 + 3 * 14);
     int texts = 0;
     for (Area_Item* it = Area_Get(area)->first; it; it = it->next)
@@ -158,29 +156,21 @@ class StoreSheet : public StoreSheets {
 protected:
     void SetUp() override {
         StoreSheets::SetUp();
-        char pattern[] = "/tmp/psc_sheet_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        setenv("ZOZU", dir.c_str(), 1);
         Set_CurOb_Programstring("WANDTAFEL");
-        store = dir + "/WANDTAFEL.PSC";
-        std::ofstream(store, std::ios::binary)
-            << Record("HOLZWERKSTOFF", "OSB", "1\r\nosb") + Record("LASTSCHEMA", "Dach", "7")
-            + Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan");
-    }
-    void TearDown() override {
-        unlink(store.c_str());
-        rmdir(dir.c_str());
+        Kit_Write_File(store, Record("HOLZWERKSTOFF", "OSB", "1\r\nosb") + Record("LASTSCHEMA", "Dach", "7") +
+                                  Record("HOLZWERKSTOFF", "Spanplatte", "1\r\nspan"));
     }
     int Run(const std::string& script) {
         Script(script);
-        testing::internal::CaptureStderr();
-        const int result = Psc_Store_Sheet("HOLZWERKSTOFF", "Holzwerkstoff", &material,
-                                           Read_Material, Write_Material);
-        said = testing::internal::GetCapturedStderr();
+        int result = 0;
+        said = Kit_Stderr_Of([&] {
+            result = Psc_Store_Sheet("HOLZWERKSTOFF", "Holzwerkstoff", &material, Read_Material, Write_Material);
+        });
         return result;
     }
-    std::string dir, store, said;
+    const Kit_Env_Dir zozu{"ZOZU"};
+    const std::string dir = zozu.Path(), store = zozu.File("WANDTAFEL.PSC");
+    std::string said;
     Material material;
 };
 

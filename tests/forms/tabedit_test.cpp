@@ -16,6 +16,7 @@
 #include "forms/areas/area_edit.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 
@@ -35,7 +36,7 @@ int Cell_Enabled = 1;
 // Each row shows its value in a number field.
 void Cell(int, int area, int x, int y, void* data) {
     Row* row = static_cast<Row*>(data);
-    Area_Add_Number_Field(area, x + 60, y + 15, &row->value, "%8.2f", 4096, BLACK_CI, &Cell_Enabled);
+    Area_Add_Number_Field(area, x + 60, y + 15, &row->value, "%8.2f", FONT_STANDARD, BLACK_CI, &Cell_Enabled);
 }
 
 class TableEditor : public DrawScreen {
@@ -168,7 +169,7 @@ TEST_F(TableEditor, DuplicateDeleteAndAppendKeepToTheMaximumOfRows) {
     const std::vector<Area_Item*> texts = Items(area, AREA_TEXT);
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_STREQ(texts[0]->text, "1:");
-    EXPECT_EQ(texts[0]->x + Area_Text_Width_In_Font("1:", 4096), 55);
+    EXPECT_EQ(texts[0]->x + Area_Text_Width_In_Font("1:", FONT_STANDARD), 55);
     EXPECT_EQ(texts[0]->y, 10 + 15);
 }
 

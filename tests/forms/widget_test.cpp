@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "forms/areas/area.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 
@@ -84,7 +85,7 @@ TEST_F(Widgets, EscapedTextCountsOnlyTheVisibleTextOfRuns) {
 }
 
 TEST_F(Widgets, LabelWidthAddsThreeAndTwoForStyledFontsAndKeepsTheFont) {
-    Set_RFont(4099);
+    Set_RFont(FONT_LIST);
     int before = Wt_Current_Font();
     struct Case {
         const char* text;
@@ -92,13 +93,13 @@ TEST_F(Widgets, LabelWidthAddsThreeAndTwoForStyledFontsAndKeepsTheFont) {
         int expected;
     };
     const Case cases[] = {
-        {"", 4096, 0},
-        {"", 4096 | WIDGET_FONT_BOLD, 2},
-        {"", 4096 | WIDGET_FONT_SHADED_LIGHT, 2},
-        {"a", 4096, W_In("a", 4096) + 3},
-        {"a", 4096 | WIDGET_FONT_SHADED, W_In("a", 4096) + 5},
-        {"Achse", 4098, W_In("Achse", 4098) + 3},
-        {"\xCE" "iindex\xCE" "r", 4096 | WIDGET_FONT_BOLD, 2},
+        {"", FONT_STANDARD, 0},
+        {"", FONT_STANDARD | WIDGET_FONT_BOLD, 2},
+        {"", FONT_STANDARD | WIDGET_FONT_SHADED_LIGHT, 2},
+        {"a", FONT_STANDARD, W_In("a", FONT_STANDARD) + 3},
+        {"a", FONT_STANDARD | WIDGET_FONT_SHADED, W_In("a", FONT_STANDARD) + 5},
+        {"Achse", FONT_SMALL, W_In("Achse", FONT_SMALL) + 3},
+        {"\xCE" "iindex\xCE" "r", FONT_STANDARD | WIDGET_FONT_BOLD, 2},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Measure_Label(c.text, c.font), c.expected) << c.text << " " << c.font;
@@ -106,10 +107,10 @@ TEST_F(Widgets, LabelWidthAddsThreeAndTwoForStyledFontsAndKeepsTheFont) {
     }
     char names[3][12] = {"C24", "GL24h", "Fichte"};
     int widest = 0;
-    for (auto& n : names) widest = std::max(widest, Measure_Label(n, 4096));
-    EXPECT_EQ(Measure_Choice_Width(&names[0][0], 12, 3, 4096), widest / 8 * 8 + 33);
-    EXPECT_EQ(Measure_Choice_Width(&names[0][0], 12, 0, 4096), 33);
-    Set_RFont(4096);
+    for (auto& n : names) widest = std::max(widest, Measure_Label(n, FONT_STANDARD));
+    EXPECT_EQ(Measure_Choice_Width(&names[0][0], 12, 3, FONT_STANDARD), widest / 8 * 8 + 33);
+    EXPECT_EQ(Measure_Choice_Width(&names[0][0], 12, 0, FONT_STANDARD), 33);
+    Set_RFont(FONT_STANDARD);
 }
 
 TEST_F(Widgets, LayoutStackHoldsTwentyAndTheLastPopSwitchesHoverOff) {
@@ -159,14 +160,14 @@ TEST_F(Widgets, LayoutStackHoldsTwentyAndTheLastPopSwitchesHoverOff) {
 }
 
 TEST_F(Widgets, SelectAreaStartsAPage) {
-    Widget_Set_Font(4098 | WIDGET_FONT_BOLD);
+    Widget_Set_Font(FONT_SMALL | WIDGET_FONT_BOLD);
     Widget_Set_Color(12);
     Widget_Set_Background(3);
     Widget_Button_Count = 5;
     Widget_Tooltip_Count = 2;
     Widget_Select_Area(area);
     EXPECT_EQ(Widget_Get_Area(), area);
-    EXPECT_EQ(Widget_Get_Font(), 4096);
+    EXPECT_EQ(Widget_Get_Font(), FONT_STANDARD);
     EXPECT_EQ(Widget_Get_Color(), Nearest_Color_Index(0, 0, 0));
     EXPECT_EQ(Widget_Get_Background(), Nearest_Color_Index(255, 255, 255));
     EXPECT_EQ(Widget_Button_Count, 0);
@@ -204,7 +205,7 @@ TEST_F(Widgets, TextWidgetsAddTheirItemsAndReturnTheWidthUsed) {
     int black = Widget_Get_Color();
     int before = Wt_Current_Font();
 
-    int label = Measure_Label("Breite", 4096);
+    int label = Measure_Label("Breite", FONT_STANDARD);
     EXPECT_EQ(Widget_Add_Text(10, 30, "Breite", &on), label);
     EXPECT_EQ(Widget_Add_Text(10, 50, "Breite", &off), label);
     EXPECT_EQ(Widget_Add_Sheet_Text(10, 70, "Breite", nullptr), label);
@@ -212,7 +213,7 @@ TEST_F(Widgets, TextWidgetsAddTheirItemsAndReturnTheWidthUsed) {
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[0]->x, 10);
     EXPECT_EQ(texts[0]->y, 30);
-    EXPECT_EQ(texts[0]->font, 4096);
+    EXPECT_EQ(texts[0]->font, FONT_STANDARD);
     EXPECT_EQ(texts[0]->value, black);
     EXPECT_EQ(texts[1]->value, grey);
     EXPECT_EQ(texts[2]->value, black);
@@ -220,18 +221,18 @@ TEST_F(Widgets, TextWidgetsAddTheirItemsAndReturnTheWidthUsed) {
 
     // Shaded, small and boxed forms.
     Area_Clear(area);
-    int w = W_In("Last", 4096);
+    int w = W_In("Last", FONT_STANDARD);
     EXPECT_EQ(Widget_Add_Shaded_Text(0, 20, "Last", &on), w + 5);
     EXPECT_EQ(Widget_Add_Shaded_Text(0, 20, "", &on), 2);
-    EXPECT_EQ(Widget_Add_Small_Text(0, 20, "Last", &on), W_In("Last", 4098) + 3);
-    EXPECT_EQ(Widget_Add_Small_Bold_Text(0, 20, "Last", &on), W_In("Last", 4098) + 5);
+    EXPECT_EQ(Widget_Add_Small_Text(0, 20, "Last", &on), W_In("Last", FONT_SMALL) + 3);
+    EXPECT_EQ(Widget_Add_Small_Bold_Text(0, 20, "Last", &on), W_In("Last", FONT_SMALL) + 5);
     EXPECT_EQ(Widget_Add_Boxed_Shaded_Text(0, 20, "Last", &on), w + 11);
     EXPECT_EQ(Widget_Add_Boxed_Shaded_Text(0, 20, "", &on), 8);
     texts = Items(area, AREA_TEXT);
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0]->x2, 2);  // shaded
-    EXPECT_EQ(texts[2]->font, 4098);
-    EXPECT_EQ(texts[3]->font, 4098);
+    EXPECT_EQ(texts[2]->font, FONT_SMALL);
+    EXPECT_EQ(texts[3]->font, FONT_SMALL);
     EXPECT_EQ(texts[3]->x2, 1);  // bold
 
     // Underlined: a line 3 pixels below from x - 2 to x + 2 + label width.
@@ -260,7 +261,7 @@ TEST_F(Widgets, AlignedTextMovesByTheModes) {
     int on = 1;
     // Centring rounds half the label width away from zero.
     for (const char* text : {"a", "ab", "abc", "abcd"}) {
-        int label = Measure_Label(text, 4096);
+        int label = Measure_Label(text, FONT_STANDARD);
         struct Case {
             int vertical, horizontal, x, y;
         };
@@ -287,9 +288,9 @@ TEST_F(Widgets, AlignedTextMovesByTheModes) {
 TEST_F(Widgets, SymbolsWithIndexAndExponent) {
     int on = 1;
     const char* no_width = "\xCE" "iu\xCE" "r";  // an index that measures 0
-    int ws = W_In("f", 4096);
-    int wi = W_In("m,k", 4098);
-    int we = W_In("2", 4098);
+    int ws = W_In("f", FONT_STANDARD);
+    int wi = W_In("m,k", FONT_SMALL);
+    int we = W_In("2", FONT_SMALL);
     struct Case {
         const char* index;
         int bold;
@@ -306,22 +307,22 @@ TEST_F(Widgets, SymbolsWithIndexAndExponent) {
     };
     for (const Case& c : cases) {
         Area_Clear(area);
-        Widget_Set_Font(c.bold ? 4096 | WIDGET_FONT_BOLD : 4096);
+        Widget_Set_Font(c.bold ? FONT_STANDARD | WIDGET_FONT_BOLD : FONT_STANDARD);
         EXPECT_EQ(Widget_Add_Symbol(20, 40, "f", c.index, &on), c.expected);
         auto texts = Items(area, AREA_TEXT);
         bool has_index = c.index && c.index[0];
         ASSERT_EQ(texts.size(), has_index ? 2u : 1u);
-        EXPECT_EQ(texts[0]->font, 4096);
+        EXPECT_EQ(texts[0]->font, FONT_STANDARD);
         EXPECT_EQ(texts[0]->x2, c.bold);
         if (has_index) {
             EXPECT_EQ(texts[1]->x, 20 + ws + 3 + 2 * c.bold + 1);
             EXPECT_EQ(texts[1]->y, 41);
-            EXPECT_EQ(texts[1]->font, 4098);
+            EXPECT_EQ(texts[1]->font, FONT_SMALL);
         }
     }
-    Widget_Set_Font(4096);
+    Widget_Set_Font(FONT_STANDARD);
     EXPECT_EQ(Widget_Add_Bold_Symbol_Label(0, 40, "f", "m,k", &on), ws + 5 + wi + 6);
-    EXPECT_EQ(Widget_Get_Font(), 4096);
+    EXPECT_EQ(Widget_Get_Font(), FONT_STANDARD);
 
     // Exponent: above right, one pixel back over an index.
     Area_Clear(area);
@@ -349,7 +350,7 @@ TEST_F(Widgets, SymbolsWithIndexAndExponent) {
 
 TEST_F(Widgets, LinksStoreTheirValueOnlyWhileEnabled) {
     int on = 1, off = 0, target = 0;
-    int label = Measure_Label("Material", 4096);
+    int label = Measure_Label("Material", FONT_STANDARD);
     EXPECT_EQ(Widget_Add_Text_Link(30, 80, "Material", 4, &target, &on), label);
     EXPECT_EQ(Widget_Add_Link_Label(30, 100, "Material", 5, &target, &off), label);
     auto clicks = Items(area, AREA_CLICK_AREA);
@@ -378,7 +379,7 @@ TEST_F(Widgets, LayoutCentredTextUsesTheLayoutAtTheAreasSlot) {
     int on = 1, dx = 0, dy = 0;
     EXPECT_EQ(Widget_Add_Layout_Centred_Text(30, "Mitte", &on), 0);  // no layout at the slot
     for (int i = 0; i <= area; ++i) Widget_Push_Layout(1, i, 100, 0, 301, 50, &dx, &dy);
-    int label = Measure_Label("Mitte", 4096);
+    int label = Measure_Label("Mitte", FONT_STANDARD);
     EXPECT_EQ(Widget_Add_Layout_Centred_Text(30, "Mitte", &on), label);
     auto texts = Items(area, AREA_TEXT);
     ASSERT_EQ(texts.size(), 1u);
@@ -397,7 +398,7 @@ TEST_F(Widgets, GarbledMarkupIsMeasuredAndDrawnSafely) {
         std::string text;
         for (int i = length(random); i > 0; --i) text += alphabet[pick(random)];
         EXPECT_GE(Measure_Escaped_Text(text.c_str()), 0);
-        EXPECT_GE(Measure_Label(text.c_str(), 4096 | WIDGET_FONT_BOLD), 0);
+        EXPECT_GE(Measure_Label(text.c_str(), FONT_STANDARD | WIDGET_FONT_BOLD), 0);
         Msg_Draw_Markup_Line(0, 20, text.c_str());
         Msg_Log_In_Mode(MSG_MODE_BOX, "%s", text.c_str());
         Msg_Log_To_Channel("%s", text.c_str());

@@ -1,25 +1,33 @@
 // The tests' scratch environments.
 #include "kit/environment.h"
 
+#include <gtest/gtest.h>
+
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
 
 #include "kit/files.h"
 
-Kit_Env_Dir::Kit_Env_Dir(const char* variable) : variable_(variable) {
+Kit_Env::Kit_Env(const char* variable, const char* value) : variable_(variable) {
     const char* old = std::getenv(variable);
     had_old_ = old != nullptr;
     if (old) old_ = old;
-    char pattern[] = "/tmp/wt_env_XXXXXX";
-    if (const char* made = mkdtemp(pattern)) path_ = made;
-    setenv(variable, path_.c_str(), 1);
+    if (value) setenv(variable, value, 1);
+    else unsetenv(variable);
 }
 
-Kit_Env_Dir::~Kit_Env_Dir() {
+Kit_Env::~Kit_Env() {
     if (had_old_) setenv(variable_.c_str(), old_.c_str(), 1);
     else unsetenv(variable_.c_str());
-    Kit_Remove_Tree(path_);
+}
+
+Kit_Installation::Kit_Installation() {
+    for (const char* d : {"exec", "data", "temp", "zozu/NADS"}) scratch_.Dir(d);
+    std::error_code error;
+    std::filesystem::copy(std::string(WT_SOURCE_DIR) + "/data/NAD", Data() + "/NAD",
+                          std::filesystem::copy_options::recursive, error);
+    if (error) ADD_FAILURE() << "cannot copy the annex data: " << error.message();
 }
 
 namespace {
@@ -27,20 +35,15 @@ namespace {
 // The private installation of the annex data, removed at the program's end.
 struct Annex_Data {
     Annex_Data() {
-        char pattern[] = "/tmp/wt_annex_data_XXXXXX";
-        if (const char* made = mkdtemp(pattern)) root = made;
-        if (root.empty()) return;
-        zozu = root + "/zozu";
+        scratch.Dir("zozu/NADS");
         std::error_code ignored;
-        std::filesystem::create_directories(root + "/data", ignored);
-        std::filesystem::create_directories(zozu + "/NADS", ignored);
-        std::filesystem::copy(std::string(WT_SOURCE_DIR) + "/data/NAD", root + "/data/NAD",
+        std::filesystem::copy(std::string(WT_SOURCE_DIR) + "/data/NAD", scratch.Dir("data") + "/NAD",
                               std::filesystem::copy_options::recursive, ignored);
-        setenv("DATA", (root + "/data").c_str(), 1);
+        setenv("DATA", scratch.File("data").c_str(), 1);
         setenv("ZOZU", zozu.c_str(), 1);
     }
-    ~Annex_Data() { Kit_Remove_Tree(root); }
-    std::string root, zozu;
+    Kit_Scratch scratch{"wt_annex_data"};
+    const std::string zozu = scratch.File("zozu");
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 std::string Kit_Read_File(const std::string& path) {
@@ -39,6 +40,7 @@ bool Kit_Exists(const std::string& path) {
 
 void Kit_Remove_Tree(const std::string& dir) {
     if (dir.empty()) return;
+    chmod(dir.c_str(), 0700);  // a test may have left it read-only
     std::vector<std::string> names;
     if (DIR* h = opendir(dir.c_str())) {
         while (dirent* e = readdir(h)) {
@@ -59,6 +61,33 @@ void Kit_Remove_Tree(const std::string& dir) {
     rmdir(dir.c_str());
 }
 
+std::string Kit_Stream_Bytes(FILE* f) {
+    if (!f) return std::string();
+    std::fflush(f);
+    std::rewind(f);
+    return Kit_Stream_Rest(f);
+}
+
+std::string Kit_Stream_Rest(FILE* f) {
+    std::string bytes;
+    if (!f) return bytes;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
+    return bytes;
+}
+
+FILE* Kit_Stream_Of(const std::string& bytes) {
+    FILE* f = std::tmpfile();
+    if (!f) {
+        ADD_FAILURE() << "cannot make a temporary stream";
+        return nullptr;
+    }
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::rewind(f);
+    return f;
+}
+
 std::string Kit_With_Crlf(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -74,8 +103,9 @@ std::string Kit_Stderr_Of(const std::function<void()>& calls) {
     return ::testing::internal::GetCapturedStderr();
 }
 
-Kit_Scratch::Kit_Scratch(const char* tag) {
-    std::string tmpl = std::string("/tmp/") + tag + "_XXXXXX";
+Kit_Scratch::Kit_Scratch(const char* tag, bool in_memory) {
+    const char* under = in_memory && Kit_Exists("/dev/shm") ? "/dev/shm/" : "/tmp/";
+    std::string tmpl = under + std::string(tag) + "_XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     if (mkdtemp(buf.data()) == nullptr) {
@@ -91,4 +121,36 @@ std::string Kit_Scratch::Write(const std::string& name, const std::string& bytes
     std::string path = File(name);
     Kit_Write_File(path, bytes);
     return path;
+}
+
+std::string Kit_Scratch::Dir(const std::string& name) const {
+    const std::string path = File(name);
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) ADD_FAILURE() << "cannot make the directory " << path;
+    return path;
+}
+
+std::set<std::string> Kit_Scratch::Names() const {
+    std::set<std::string> names;
+    if (DIR* h = opendir(dir_.c_str())) {
+        while (dirent* e = readdir(h)) {
+            std::string n = e->d_name;
+            if (n != "." && n != "..") names.insert(n);
+        }
+        closedir(h);
+    }
+    return names;
+}
+
+Kit_Working_Dir::Kit_Working_Dir(const std::string& dir) {
+    std::error_code error;
+    old_ = std::filesystem::current_path(error).string();
+    std::filesystem::current_path(dir, error);
+    if (error) ADD_FAILURE() << "cannot change into " << dir;
+}
+
+Kit_Working_Dir::~Kit_Working_Dir() {
+    std::error_code ignored;
+    if (!old_.empty()) std::filesystem::current_path(old_, ignored);
 }

@@ -1,7 +1,10 @@
-// The tests' file helpers: whole files read and written as bytes, and a
-// scratch directory that lives as long as the test that made it.
+// The tests' file helpers: whole files and streams read and written as
+// bytes, a scratch directory that lives as long as the test that made it,
+// and the working directory for a scope.
 #pragma once
+#include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 
 // The bytes of a file; empty when it cannot be read (a missing file reads
@@ -11,18 +14,29 @@ std::string Kit_Read_File(const std::string& path);
 void Kit_Write_File(const std::string& path, const std::string& bytes);
 // Whether the path names an existing file or directory.
 bool Kit_Exists(const std::string& path);
-// Removes a directory with everything below it (no shell).
+// Removes a directory with everything below it, read-only directories
+// included (no shell).
 void Kit_Remove_Tree(const std::string& dir);
+
+// Everything in an open stream from its start (written data flushed); the
+// stream is left at its end.
+std::string Kit_Stream_Bytes(FILE* f);
+// The rest of an open stream from where it stands.
+std::string Kit_Stream_Rest(FILE* f);
+// A temporary stream holding the bytes, at its start; the caller closes it.
+FILE* Kit_Stream_Of(const std::string& bytes);
 
 // Every LF as CR LF.
 std::string Kit_With_Crlf(const std::string& text);
 // What the calls write to standard error (message boxes echo there).
 std::string Kit_Stderr_Of(const std::function<void()>& calls);
 
-// A fresh directory under /tmp named after the tag, removed with the object.
+// A fresh directory under /tmp named after the tag, removed with the object;
+// in memory (under /dev/shm, when there is one) for tests that write
+// thousands of small files.
 class Kit_Scratch {
 public:
-    explicit Kit_Scratch(const char* tag = "wt_test");
+    explicit Kit_Scratch(const char* tag = "wt_test", bool in_memory = false);
     ~Kit_Scratch();
     Kit_Scratch(const Kit_Scratch&) = delete;
     Kit_Scratch& operator=(const Kit_Scratch&) = delete;
@@ -31,7 +45,24 @@ public:
     std::string File(const std::string& name) const { return dir_ + "/" + name; }
     // Writes a file in the directory and returns its path.
     std::string Write(const std::string& name, const std::string& bytes) const;
+    // Makes a directory below it (with its parents) and returns its path.
+    std::string Dir(const std::string& name) const;
+    // The names of the entries in the directory.
+    std::set<std::string> Names() const;
 
 private:
     std::string dir_;
+};
+
+// The directory as the working directory for the scope; the old one comes
+// back afterwards.
+class Kit_Working_Dir {
+public:
+    explicit Kit_Working_Dir(const std::string& dir);
+    ~Kit_Working_Dir();
+    Kit_Working_Dir(const Kit_Working_Dir&) = delete;
+    Kit_Working_Dir& operator=(const Kit_Working_Dir&) = delete;
+
+private:
+    std::string old_;
 };

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "oli_fixture.h"
 #include "output/oliheads.h"
 #include "output/olipara.h"
@@ -333,15 +334,11 @@ TEST(PictureHeader, TruncatedAndGarbledHeadersGiveTheDefaults) {
 }
 
 TEST(PictureHeader, PictureFileIsReadInProcess) {
-    char dir_template[] = "/tmp/olipicXXXXXX";
-    ASSERT_NE(mkdtemp(dir_template), nullptr);
-    std::string path = std::string(dir_template) + "/Schnitt_A-A_sehr_langer_Name.bmp";
+    const Kit_Scratch scratch("olipic");
     std::vector<unsigned char> bmp = Bmp(640, 480, 3780);
     bmp.resize(bmp.size() + 640 * 480 * 3 / 8, 0);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bmp.data(), 1, bmp.size(), f);
-    std::fclose(f);
+    const std::string path =
+        scratch.Write("Schnitt_A-A_sehr_langer_Name.bmp", std::string(bmp.begin(), bmp.end()));
 
     Oli_Picture_Info info;
     ASSERT_EQ(Oli_Get_Picture_Info(path.c_str(), &info), 1);
@@ -352,18 +349,12 @@ TEST(PictureHeader, PictureFileIsReadInProcess) {
     EXPECT_NEAR(info.real_width, 16.9333, 1e-4);
     EXPECT_NEAR(info.real_height, 12.7, 1e-9);
 
-    std::string text_file = std::string(dir_template) + "/kein_bild.bmp";
-    f = std::fopen(text_file.c_str(), "wb");
-    std::fputs("kein Bild", f);
-    std::fclose(f);
+    const std::string text_file = scratch.Write("kein_bild.bmp", "kein Bild");
     EXPECT_EQ(Oli_Get_Picture_Info(text_file.c_str(), &info), 0);
     EXPECT_STREQ(info.name, "???");
     EXPECT_EQ(info.resolution, 300);
-    EXPECT_EQ(Oli_Get_Picture_Info((std::string(dir_template) + "/fehlt.bmp").c_str(), &info), 0);
+    EXPECT_EQ(Oli_Get_Picture_Info(scratch.File("fehlt.bmp").c_str(), &info), 0);
     EXPECT_EQ(Oli_Get_Picture_Info(nullptr, &info), 0);
-    std::remove(path.c_str());
-    std::remove(text_file.c_str());
-    rmdir(dir_template);
 }
 
 }  // namespace

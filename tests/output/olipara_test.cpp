@@ -6,6 +6,7 @@
 #include "output/olipara.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <clocale>
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/environment.h"
+#include "kit/files.h"
 #include "oli_fixture.h"
 #include "output/oliheads.h"
 #include "output/oliwrite.h"
@@ -225,26 +228,16 @@ TEST_F(Paragraphs, LineSwitchAndResults) {
 }
 
 TEST_F(Paragraphs, VersionLineStandsRightOfTheText) {
-    namespace fs = std::filesystem;
-    char pattern[] = "/tmp/wt_versionline_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    fs::path root = pattern;
-    fs::create_directories(root / "Prog");
-    FILE* v = std::fopen((root / "Prog" / "VERSION").c_str(), "w");
-    ASSERT_NE(v, nullptr);
-    std::fputs("Version 2.31\nUpdate <47\n", v);
-    std::fclose(v);
-    const char* old = std::getenv("EXEC");
-    std::string saved = old ? old : "";
-    setenv("EXEC", root.c_str(), 1);
-    FILE* f = out.File();
-    Oli_Set_Left_Margin(f, 1.0);
-    Oli_Set_Line_Switch(0);
-    Oli_Version_Line(f, "Prog");
-    Oli_Version_Line(f, "wände"_cp);
-    if (old) setenv("EXEC", saved.c_str(), 1);
-    else unsetenv("EXEC");
-    fs::remove_all(root);
+    {
+        const Kit_Env_Dir exec("EXEC");
+        ASSERT_EQ(mkdir(exec.File("Prog").c_str(), 0700), 0);
+        Kit_Write_File(exec.File("Prog/VERSION"), "Version 2.31\nUpdate <47\n");
+        FILE* f = out.File();
+        Oli_Set_Left_Margin(f, 1.0);
+        Oli_Set_Line_Switch(0);
+        Oli_Version_Line(f, "Prog");
+        Oli_Version_Line(f, "wände"_cp);
+    }
     // 1 - 12 x 0.13333 + 17 + 1 and 1 - 18 x 0.13333 + 17 + 1.
     const Events expected = {"margins 1 0",     "margins 17.4 0", "para 3",
                              "| Version 2.47",  "margins 1 0",    "margins 16.6 0",

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -315,9 +316,8 @@ TEST(OliPdf, FaultyListRendersWhatItCanAndReportsTheFirstFaultLine) {
 }
 
 TEST(OliPdf, NewPdfReplacesTheOldThroughItsOwnTemporaryAndAFailedOneKeepsIt) {
-    char pattern[] = "/tmp/wt_pdf_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern, list = dir + "/liste.oli", pdf = dir + "/liste.pdf";
+    const Kit_Scratch scratch("wt_pdf");
+    const std::string dir = scratch.path(), list = dir + "/liste.oli", pdf = dir + "/liste.pdf";
     Kit_Write_File(list, "#SHOWTEXT\n Erster Text\n#END_OF_TEXT\n");
     Kit_Write_File(pdf, "alte Liste");
     Kit_Write_File(pdf + ".wt~", "Rest eines abgebrochenen Laufs");
@@ -334,10 +334,8 @@ TEST(OliPdf, NewPdfReplacesTheOldThroughItsOwnTemporaryAndAFailedOneKeepsIt) {
         EXPECT_EQ(Oli_Render_Pdf(list.c_str(), target.c_str(), &report), OLI_RENDER_NO_OUTPUT) << target;
     EXPECT_EQ(Kit_Read_File(pdf), before);
     EXPECT_NE(access((dir + "/fehlt").c_str(), F_OK), 0);
-    rmdir((pdf + ".wt~").c_str());
-    std::remove(pdf.c_str());
-    std::remove(list.c_str());
-    EXPECT_EQ(rmdir(dir.c_str()), 0);  // nothing else was left behind
+    // Nothing else was left behind.
+    EXPECT_EQ(scratch.Names(), (std::set<std::string>{"liste.oli", "liste.pdf", "liste.pdf.wt~"}));
 }
 
 TEST(OliPdf, TruncatedAndGarbledListsNeverCrash) {

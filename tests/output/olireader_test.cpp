@@ -315,6 +315,50 @@ TEST(Reader, ALastLineWithoutLineEndStaysSo) {
     Parse_Back("");
 }
 
+// Line ends on edge input read from a file and written back: CR LF becomes
+// LF, every other byte stays, a CR closing a last line without its end too.
+TEST(Reader, LineEndsOnEdgeInputAreWrittenBackByteForByte) {
+    const std::string cases[] = {
+        "#NEWPAGE\r\n#SETFLAGS\r\n0\r",
+        "#NEWPAGE\n\n\r\n#SETFLAGS\n0\n\n",
+        "#NEWPAGE\n#SETFLAGS\n0\r\r\n",
+        "#NEWPAGE\r#x\n",
+        std::string("#NEWPAGE\n#SETFLAGS\n0\n\0\n", 23),
+        "#NEWPAGE\n" + std::string(100000, ' ') + "\n",
+        "\r",
+    };
+    for (const std::string& input : cases) {
+        SCOPED_TRACE(input.substr(0, 40));
+        FILE* in = std::tmpfile();
+        ASSERT_NE(in, nullptr);
+        std::fwrite(input.data(), 1, input.size(), in);
+        std::rewind(in);
+        Oli_Document doc;
+        Oli_Read_Error error;
+        const int code = Oli_Read_Document(in, &doc, &error);
+        std::fclose(in);
+        Oli_Document from_text;
+        Oli_Read_Error text_error;
+        EXPECT_EQ(Oli_Read_Document_Text(input.data(), input.size(), &from_text, &text_error), code);
+        EXPECT_EQ(text_error.line, error.line);
+        if (code != OLI_READ_OK) {
+            EXPECT_GE(error.line, 1) << error.message;
+            continue;
+        }
+        FILE* out = std::tmpfile();
+        ASSERT_EQ(Oli_Write_Document(out, doc), 0);
+        std::rewind(out);
+        std::string again;
+        int c;
+        while ((c = std::fgetc(out)) != EOF) again += static_cast<char>(c);
+        std::fclose(out);
+        std::string expected;
+        for (std::size_t k = 0; k < input.size(); ++k)
+            if (!(input[k] == '\r' && k + 1 < input.size() && input[k + 1] == '\n')) expected += input[k];
+        EXPECT_EQ(again, expected);
+    }
+}
+
 TEST(Reader, FaultsAreReportedWithTheirLineAndKeepEarlierBlocks) {
     const std::string good = "#NEWPAGE\n#SETFLAGS\n80\n";
     struct Case {

@@ -86,9 +86,7 @@ protected:
     }
     // Opens the viewer on the list with the script; what it said.
     std::string View(const std::string& script) {
-        Wt_Events_Reset();
-        Set_MouseWheel_Activity(1);  // as the program's start-up does
-        EXPECT_EQ(Wt_Load_Event_Script_Text("wait 20\n" + script + "wait 20\n", "viewer"), 0);
+        Kit_Script("wait 20\n" + script + "wait 20\n", true);  // wheel on, as the program's start-up leaves it
         std::string said = Kit_Stderr_Of([this] { result_ = Quick_OLI_View("W1", list_.c_str()); });
         EXPECT_EQ(result_, 0);
         return said;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "oli_fixture.h"
 #include "output/olireader.h"
 #include "platform/cp437.h"
@@ -537,12 +538,6 @@ TEST(HeaderParts, GraphicHeadersParseBack) {
     EXPECT_EQ(OliText_Write_Grafic_Header(nullptr, nullptr), -1);
 }
 
-std::string Temp_Dir() {
-    char templ[] = "/tmp/wt_oli_XXXXXX";
-    const char* d = mkdtemp(templ);
-    return d ? d : "/tmp";
-}
-
 std::string Hex(const std::string& bytes) {
     static const char digits[] = "0123456789abcdef";
     std::string out;
@@ -554,13 +549,10 @@ std::string Hex(const std::string& bytes) {
 }
 
 TEST(PictureLine, EmbeddedBytesComeIn64ByteLines) {
-    std::string dir = Temp_Dir();
-    std::string path = dir + "/logo.bin";
+    const Kit_Scratch scratch("wt_oli");
     std::string bytes;
     for (int i = 0; i < 130; ++i) bytes += static_cast<char>(255 - i);
-    FILE* pic = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), pic);
-    std::fclose(pic);
+    const std::string path = scratch.Write("logo.bin", bytes);
 
     Oli_Picture_Options options;
     options.options = 0x1000;
@@ -580,8 +572,6 @@ TEST(PictureLine, EmbeddedBytesComeIn64ByteLines) {
     EXPECT_EQ(op.text, ".bin");
     EXPECT_TRUE(op.has_data);
     EXPECT_EQ(std::string(op.data.begin(), op.data.end()), bytes);
-    std::remove(path.c_str());
-    rmdir(dir.c_str());
 }
 
 TEST(PictureLine, OptionsNamesAndFailures) {
@@ -607,16 +597,11 @@ TEST(PictureLine, OptionsNamesAndFailures) {
         EXPECT_EQ(out.Text(), c.expected) << c.name;
     }
     // Embedding a picture without an extension names nothing.
-    std::string dir = Temp_Dir();
-    std::string path = dir + "/logo";
-    FILE* pic = std::fopen(path.c_str(), "wb");
-    std::fputc(0xAB, pic);
-    std::fclose(pic);
+    const Kit_Scratch scratch("wt_oli");
+    const std::string path = scratch.Write("logo", "\xAB");
     Oli_Capture out;
     EXPECT_EQ(OliText_Write_Picture(out.File(), 0, 0, path.c_str(), &embedded), 0);
     EXPECT_EQ(out.Text(), "75 4096 0 0 \xAE\xAF\n{ab}\n");
-    std::remove(path.c_str());
-    rmdir(dir.c_str());
 }
 
 TEST(PictureInfo, WriteAndReadBack) {

@@ -4,6 +4,7 @@
 // damaged plot files, and the filling legend shown through the viewer.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -147,6 +148,72 @@ TEST(PlotRead, ReportsTheFirstFaultAndKeepsWhatItRead) {
     Plot_Drawing d;
     Oli_Read_Error error;
     EXPECT_EQ(Plot_Read_Drawing(nullptr, &d, &error), OLI_READ_FILE);
+}
+
+// Line ends, a last line without its end, blank and over-long lines: the
+// file and its bytes read alike, and as written out here.
+TEST(PlotRead, LineEndsAndOddLinesReadAlikeFromFileAndBytes) {
+    std::string path = Write_Plot("lines.SPF", "Ansicht", 0.1, false);
+    const std::string text = Kit_Read_File(path);
+    ASSERT_FALSE(text.empty());
+    ASSERT_EQ(text.back(), '\n');
+    const std::size_t first_line = text.find('\n') + 1;
+    const std::size_t at_line = text.find("-line @");
+    struct Case {
+        const char* what;
+        std::string text;
+        int code;
+        std::size_t entities;
+        int line;  // of the first fault
+    } cases[] = {
+        {"as written", text, OLI_READ_OK, 6, 0},
+        {"no line end after the last line", text.substr(0, text.size() - 1), OLI_READ_OK, 6, 0},
+        {"blank lines at the end", text + "\n\r\n", OLI_READ_OK, 6, 0},
+        {"a blank line among the entities", std::string(text).insert(at_line, "\n"), OLI_READ_OK, 6, 0},
+        {"an over-long comment line", std::string(text).insert(at_line, std::string(70000, 'x') + "\n"),
+         OLI_READ_BAD_VALUE, 6, 0},
+        {"a lone CR ends no line", std::string(text).insert(at_line, "\r"), OLI_READ_BAD_VALUE, 5, 0},
+        {"a zero byte in the title", std::string(text).insert(first_line, std::string(1, '\0')), OLI_READ_OK, 6, 0},
+        {"an empty file", "", OLI_READ_BAD_VALUE, 0, 1},
+        {"the magic line alone", text.substr(0, first_line - 1), OLI_READ_TRUNCATED, 0, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Plot_Drawing from_bytes, from_file;
+        Oli_Read_Error bytes_error, file_error;
+        EXPECT_EQ(Plot_Read_Drawing_Text(c.text.data(), c.text.size(), &from_bytes, &bytes_error), c.code)
+            << bytes_error.message;
+        Kit_Write_File(path, c.text);
+        FILE* f = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Plot_Read_Drawing(f, &from_file, &file_error), c.code) << file_error.message;
+        std::fclose(f);
+        EXPECT_EQ(from_bytes.entities.size(), c.entities);
+        EXPECT_EQ(from_file.entities.size(), c.entities);
+        EXPECT_EQ(from_bytes.title, from_file.title);
+        EXPECT_EQ(bytes_error.message, file_error.message);
+        EXPECT_EQ(bytes_error.line, file_error.line);
+        if (c.line) {
+            EXPECT_EQ(bytes_error.line, c.line);
+        }
+    }
+    std::remove(path.c_str());
+}
+
+// A file that cannot be read to its end is no drawing, not a shorter one.
+TEST(PlotRead, AReadErrorIsNoDrawing) {
+    const std::string dir = Temp_Path("plot_dir");
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    FILE* f = std::fopen(dir.c_str(), "rb");  // opens, but reading fails
+    ASSERT_NE(f, nullptr);
+    Plot_Drawing d;
+    d.title = "alt";
+    Oli_Read_Error error;
+    EXPECT_EQ(Plot_Read_Drawing(f, &d, &error), OLI_READ_FILE);
+    EXPECT_EQ(error.message, "Die Plotdatei kann nicht gelesen werden."_cp);
+    EXPECT_TRUE(d.title.empty());
+    std::fclose(f);
+    rmdir(dir.c_str());
 }
 
 TEST(PlotRead, TruncatedAndGarbledPlotFilesNeverCrash) {

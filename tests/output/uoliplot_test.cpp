@@ -3,7 +3,6 @@
 // graphic-stream opcodes of the core, write errors and refused coordinates.
 #include "output/uoliplot.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,16 +29,6 @@ namespace {
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 const double Inf = std::numeric_limits<double>::infinity();
 
-std::set<std::string> Names_In(const std::string& dir) {
-    std::set<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (struct dirent* e = readdir(d))
-            if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) names.insert(e->d_name);
-        closedir(d);
-    }
-    return names;
-}
-
 // Everything written to a FILE* opened on memory. A plot still holding the
 // file is dropped before the file is closed; after the core closed the file
 // (Plot_Close) call Closed().
@@ -63,22 +52,10 @@ struct Captured {
 
 class PlotTest : public ::testing::Test {
 protected:
-    std::string dir;
-    void SetUp() override {
-        Plot_Reset_State();
-        char tmpl[] = "/tmp/wt_plot_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override {
-        Plot_Reset_State();
-        for (const std::string& n : Names_In(dir)) {
-            std::string p = dir + "/" + n;
-            rmdir(p.c_str());
-            std::remove(p.c_str());
-        }
-        rmdir(dir.c_str());
-    }
+    Kit_Scratch scratch{"wt_plot"};
+    const std::string dir = scratch.path();
+    void SetUp() override { Plot_Reset_State(); }
+    void TearDown() override { Plot_Reset_State(); }
     std::string Path(const char* name) const { return dir + "/" + name; }
 
     // Opens a grey plot of a 200 x 100 frame at 1:2000 on a new file.
@@ -129,7 +106,7 @@ TEST_F(PlotTest, GreyPlotIsByteIdenticalToGolden) {
     std::string expected = Golden("plot_grey.spf");
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(Kit_Read_File(path), expected);
-    EXPECT_EQ(Names_In(dir), std::set<std::string>{"W101.SPF"});  // no temporary left
+    EXPECT_EQ(scratch.Names(), std::set<std::string>{"W101.SPF"});  // no temporary left
 }
 
 TEST_F(PlotTest, ColourPlotIsByteIdenticalToGolden) {
@@ -585,7 +562,7 @@ TEST_F(PlotTest, TargetThatCannotBeReplacedKeepsItsContentAndLeavesNoTemporary) 
     struct stat st;
     ASSERT_EQ(stat(target.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
-    EXPECT_EQ(Names_In(dir), std::set<std::string>{"W103.SPF"});
+    EXPECT_EQ(scratch.Names(), std::set<std::string>{"W103.SPF"});
 
     EXPECT_EQ(Plot_Create_File(Path("missing/W1.SPF").c_str()), nullptr);
     EXPECT_EQ(Plot_Create_File(nullptr), nullptr);
@@ -607,7 +584,7 @@ TEST_F(PlotTest, CreatedFileKeepsTheModeOfTheFileItReplaces) {
     ASSERT_NE(Plot_Create_File(other.c_str()), nullptr);
     Plot_Open(Plot_Create_File(other.c_str()), 0, 0, 1, 1, 1, 0, "t");
     ASSERT_EQ(Plot_Close(), 0);
-    EXPECT_EQ(Names_In(dir), (std::set<std::string>{"W104.SPF", "W105.SPF"}));
+    EXPECT_EQ(scratch.Names(), (std::set<std::string>{"W104.SPF", "W105.SPF"}));
 }
 
 TEST_F(PlotTest, NonFiniteCoordinatesAreRefusedAndTheOldPlotStays) {
@@ -680,7 +657,7 @@ TEST_F(PlotTest, NonFiniteCoordinatesAreRefusedAndTheOldPlotStays) {
         EXPECT_NE(Plot_File_Line(2, 2, 3, 3), PLOT_OK) << c.what << ": the plot goes on as failed";
         EXPECT_EQ(Plot_Close(), PLOT_ERR_VALUE) << c.what;
         EXPECT_EQ(Kit_Read_File(target), old_plot) << c.what;
-        EXPECT_EQ(Names_In(dir), std::set<std::string>{"W101.SPF"}) << c.what;
+        EXPECT_EQ(scratch.Names(), std::set<std::string>{"W101.SPF"}) << c.what;
     }
     // Without a plot the refusal is still reported.
     EXPECT_EQ(Plot_File_Line(NaN, 0, 0, 0), PLOT_ERR_VALUE);
@@ -719,7 +696,7 @@ TEST_F(PlotTest, BadFrameOrScaleIsRefusedBeforeAnythingIsWritten) {
         Plot_File_Line(0, 0, 1, 1);
         EXPECT_EQ(Plot_Close(), PLOT_ERR_VALUE) << c.what;
         EXPECT_EQ(Kit_Read_File(target), "alt\n") << c.what;
-        EXPECT_EQ(Names_In(dir), std::set<std::string>{"W102.SPF"}) << c.what;
+        EXPECT_EQ(scratch.Names(), std::set<std::string>{"W102.SPF"}) << c.what;
     }
 }
 

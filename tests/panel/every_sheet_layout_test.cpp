@@ -69,6 +69,7 @@
 #include "panel/projfile.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
+#include "platform/fontcodes.h"
 #include "platform/layoutcheck.h"
 #include "platform/pixel.h"
 
@@ -549,8 +550,8 @@ void Settings(int, int) {
 
 void Cell(int, int area, int x, int y, void* data) {
     Factor_Row* row = static_cast<Factor_Row*>(data);
-    Area_Add_Number_Field(area, x + 40, y + 15, &row->number, "%4.0f", 4096, BLACK_CI, &Enabled);
-    Area_Add_Number_Field(area, x + 120, y + 15, &row->factor, "%6.2f", 4096, BLACK_CI, &Enabled);
+    Area_Add_Number_Field(area, x + 40, y + 15, &row->number, "%4.0f", FONT_STANDARD, BLACK_CI, &Enabled);
+    Area_Add_Number_Field(area, x + 120, y + 15, &row->factor, "%6.2f", FONT_STANDARD, BLACK_CI, &Enabled);
 }
 
 void Table_Init(int table) {

@@ -89,17 +89,13 @@ void Expect_Same(const Free_Material_Record& a, const Free_Material_Record& b) {
 std::string Written(Free_Material_Record m) {
     FILE* f = std::tmpfile();
     EXPECT_EQ(Write_Free_Material(f, &m), 1);
-    std::rewind(f);
-    std::string text;
-    for (int c; (c = std::fgetc(f)) != EOF;) text += static_cast<char>(c);
+    const std::string text = Kit_Stream_Bytes(f);
     std::fclose(f);
     return text;
 }
 
 int Read_Text(const std::string& text, Free_Material_Record* m) {
-    FILE* f = std::tmpfile();
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
+    FILE* f = Kit_Stream_Of(text);
     const int r = Read_Free_Material(f, m);
     std::fclose(f);
     return r;

@@ -23,6 +23,7 @@
 #include "panel/page_loads.h"
 #include "panel/page_members.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ TEST_F(Input_Ranges, LoadCaseOptionsInOneColumnClearOfTheChoiceAndValues) {
         const std::vector<const Area_Item*> choices = panel_test::Items_Of(area, AREA_CHOICE_FIELD);
         ASSERT_EQ(choices.size(), 1u);
         const Area_Item* choice = choices[0];
-        EXPECT_LE(xs[1] + Area_Text_Width_In_Font("KLED auto", 4096) + 5, choice->x - 7);
+        EXPECT_LE(xs[1] + Area_Text_Width_In_Font("KLED auto", FONT_STANDARD) + 5, choice->x - 7);
         // The choice's frame ends 25 pixels right of its width; the first
         // value column's separator stands at 308.
         EXPECT_LE(choice->x + choice->extra + (choice->extra % 2) + 25, 308 - 3);
@@ -157,12 +158,12 @@ TEST_F(Input_Ranges, AlikeLabelsStayInsideTheirColumnHeads) {
         for (int column = 0; column < 2; ++column) {
             for (const Area_Item* it : panel_test::Items_Of(area, AREA_TEXT)) {
                 if (it->x >= 140 * column + 20 && it->x < 140 * (column + 1) && it->y > 20 && it->y < 50) {
-                    EXPECT_LE(it->x + Area_Text_Width_In_Font(it->text, 4096), 140 * (column + 1) - 4) << it->text;
+                    EXPECT_LE(it->x + Area_Text_Width_In_Font(it->text, FONT_STANDARD), 140 * (column + 1) - 4) << it->text;
                 }
             }
             for (const Area_Item* it : panel_test::Items_Of(area, AREA_CHECK_BOX))
                 if (it->y < 50 && it->x < 280) {
-                    EXPECT_LE(it->x + Area_Text_Width_In_Font(it->text, 4096), 140 * (it->x / 140 + 1) - 4)
+                    EXPECT_LE(it->x + Area_Text_Width_In_Font(it->text, FONT_STANDARD), 140 * (it->x / 140 + 1) - 4)
                         << it->text;
                     EXPECT_LE(it->y + 2, 50 - 14);
                 }
@@ -224,10 +225,10 @@ TEST_F(Input_Ranges, CrownAngleLineStaysInsideTheDimensionColumn) {
     const std::string label = cp437::From_Utf8("Klammerrücken-Faserwinkel β"), degree = cp437::From_Utf8("°");
     int label_end = -1, degree_x = -1, degree_end = -1;
     for (const Area_Item* it : texts) {
-        if (label == it->text) label_end = it->x + Area_Text_Width_In_Font(it->text, 4096);
+        if (label == it->text) label_end = it->x + Area_Text_Width_In_Font(it->text, FONT_STANDARD);
         if (degree == it->text) {
             degree_x = it->x;
-            degree_end = it->x + Area_Text_Width_In_Font(it->text, 4096);
+            degree_end = it->x + Area_Text_Width_In_Font(it->text, FONT_STANDARD);
         }
     }
     ASSERT_GT(label_end, 0);

@@ -14,6 +14,7 @@
 #include "annex/nad_current.h"
 #include "annex/nad_ec5.h"
 #include "catalogues/vm_annex.h"
+#include "kit/environment.h"
 #include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "panel/main_sheet.h"
@@ -217,25 +218,17 @@ TEST_F(Main_Sheet, OutputListOnlyAfterASuccessfulAnalysis) {
     EXPECT_TRUE(Exists("W1_03.pdf"));
 }
 
-// The program as the environment starts it: a sample installation, the
-// event script by its variable.
+// The program as the environment starts it: a sample installation (the
+// kit's, with the shipped data as EXEC/Q7-Vndrl/DATA, the pictures in EXEC
+// and a project directory), the event script by its variable.
 class Program : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/main_program_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root_ = pattern;
         fs::create_directories(root_ + "/exec/Q7-Vndrl");
         fs::create_directory_symlink(std::string(WT_SOURCE_DIR) + "/data", root_ + "/exec/Q7-Vndrl/DATA");
         for (const auto& e : fs::directory_iterator(std::string(WT_SOURCE_DIR) + "/data/bitmaps"))
             if (e.path().extension() == ".bmp") fs::create_symlink(e.path(), root_ + "/exec/" + e.path().filename().string());
-        fs::create_directories(root_ + "/data");
-        fs::copy(std::string(WT_SOURCE_DIR) + "/data/NAD", root_ + "/data/NAD", fs::copy_options::recursive);
-        for (const char* d : {"/temp", "/zozu/NADS", "/projekt"}) fs::create_directories(root_ + d);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
+        fs::create_directories(root_ + "/projekt");
     }
     int Run(const std::string& script) {
         std::vector<std::string> environment = {
@@ -248,7 +241,8 @@ protected:
         return panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, root_ + "/projekt",
                                        environment, root_ + "/stderr.txt");
     }
-    std::string root_;
+    const Kit_Installation installation_;
+    const std::string root_ = installation_.Root();
 };
 
 TEST_F(Program, RunsTheMainSheetUntilTheEnd) {

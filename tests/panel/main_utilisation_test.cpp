@@ -18,6 +18,7 @@
 #include "panel/analysis.h"
 #include "panel/utilisation_page.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(Utilisation_Page, AnalysisErrorShowsItsTextInACentredBox) {
         ASSERT_TRUE(mend.has_value());
         EXPECT_EQ(mend->y, shown->y + 20);
         EXPECT_EQ(mend->x, shown->x);
-        const int w = std::max(Measure_Label(text.c_str(), 0x11000), Measure_Label(input.c_str(), 4096));
+        const int w = std::max(Measure_Label(text.c_str(), FONT_STANDARD | FONT_FLAG_BOLD), Measure_Label(input.c_str(), FONT_STANDARD));
         const int cx = (NPIXEL_X - 1) / 2, cy = (NPIXEL_Y - 1) / 2;
         EXPECT_EQ(shown->x, cx - w / 2);
         EXPECT_EQ(shown->y, cy);

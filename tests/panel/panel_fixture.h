@@ -61,43 +61,23 @@ class Project_Directory {
 public:
     Project_Directory() {
         Annex_Environment::Ensure();
-        old_ = std::filesystem::current_path().string();
-        char pattern[] = "/tmp/panel_test_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        if (made) path_ = made;
-        std::filesystem::current_path(path_);
         std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_03.inp");
     }
     ~Project_Directory() {
-        std::error_code listing;
-        for (const auto& entry : std::filesystem::directory_iterator(path_, listing)) {
-            if (entry.path().extension() != ".oli") continue;
-            FILE* file = std::fopen(entry.path().c_str(), "rb");
-            if (!file) continue;
-            std::string text;
-            char buffer[4096];
-            std::size_t n;
-            while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-            std::fclose(file);
-            const std::string found = First_Utf8_Sequence(text);
-            EXPECT_EQ(found, "") << entry.path().filename() << " holds UTF-8 (the list is code page 437)";
+        for (const std::string& name : scratch_.Names()) {
+            if (std::filesystem::path(name).extension() != ".oli") continue;
+            const std::string found = First_Utf8_Sequence(Kit_Read_File(scratch_.File(name)));
+            EXPECT_EQ(found, "") << name << " holds UTF-8 (the list is code page 437)";
         }
-        std::filesystem::current_path(old_);
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
         Vm_Annex_EC5 = nullptr;
     }
-    const std::string& Path() const { return path_; }
+    const std::string& Path() const { return scratch_.path(); }
     // Number of entries in the directory.
-    int File_Count() const {
-        int n = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(path_)) ++n;
-        return n;
-    }
+    int File_Count() const { return static_cast<int>(scratch_.Names().size()); }
 
 private:
-    std::string old_;
-    std::string path_;
+    const Kit_Scratch scratch_{"panel_test"};
+    const Kit_Working_Dir working_dir_{scratch_.path()};
 };
 
 }  // namespace panel_test

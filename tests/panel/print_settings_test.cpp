@@ -20,6 +20,7 @@
 #include "panel_fixture.h"
 #include "platform/bitmap.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -308,10 +309,10 @@ TEST_F(Print_Settings_Sheet_Test, SizeLabelsAndUnitsStandClearOfTheirFields) {
             const Area_Item* unit = texts[2 * k + 1];
             const int box_left = fields[k]->x - 7;
             const int box_right = fields[k]->x + Area_Number_Box_Width(fields[k]) + 7;
-            EXPECT_LE(label->x + Area_Text_Width_In_Font(label->text, 4096) + 6, box_left) << label->text;
+            EXPECT_LE(label->x + Area_Text_Width_In_Font(label->text, FONT_STANDARD) + 6, box_left) << label->text;
             EXPECT_GE(unit->x, box_right + 4);
             // The line stays on the page.
-            EXPECT_LE(unit->x + Area_Text_Width_In_Font(unit->text, 4096), 390);
+            EXPECT_LE(unit->x + Area_Text_Width_In_Font(unit->text, FONT_STANDARD), 390);
         }
         ++lines;
     }

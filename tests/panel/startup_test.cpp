@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "catalogues/products.h"
 #include "catalogues/vmdat.h"
+#include "kit/environment.h"
 #include "kit/files.h"
 #include "panel/main.h"
 #include "panel/startup.h"
@@ -32,33 +34,16 @@ namespace fs = std::filesystem;
 const char* const Installation_Lines[] = {"ABBRUCH", "RWB ist nicht korrekt installiert",
                                           "(DATA, EXEC oder/und TEMP unbekannt)"};
 
-// A scratch installation: EXEC with Q7-Vndrl/DATA (the given catalogue files
-// copied from the repository's data under the given names), DATA with the
-// annexes, TEMP and ZOZU; a project directory as the working directory. The
-// environment variables and the platform's paths come back afterwards.
+// A scratch installation (the kit's, with EXEC/Q7-Vndrl/DATA for the given
+// catalogue files copied from the repository's data under the given names);
+// a project directory as the working directory. The environment variables
+// and the platform's paths come back afterwards.
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char* name : {"DATA", "EXEC", "TEMP", "ZOZU"}) {
-            const char* v = std::getenv(name);
-            saved_.push_back({name, v ? v : "", v != nullptr});
-        }
-        char pattern[] = "/tmp/panel_startup_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        root_ = made;
-        fs::create_directories(root_ + "/exec/Q7-Vndrl/DATA");
-        fs::create_directories(root_ + "/data");
-        fs::create_directories(root_ + "/temp");
-        fs::create_directories(root_ + "/zozu/NADS");
-        fs::create_directories(root_ + "/work");
-        fs::copy(std::string(WT_SOURCE_DIR) + "/data/NAD", root_ + "/data/NAD", fs::copy_options::recursive);
-        setenv("DATA", (root_ + "/data").c_str(), 1);
-        setenv("EXEC", (root_ + "/exec").c_str(), 1);
-        setenv("TEMP", (root_ + "/temp").c_str(), 1);
-        setenv("ZOZU", (root_ + "/zozu").c_str(), 1);
-        old_cwd_ = fs::current_path().string();
-        fs::current_path(root_ + "/work");
+        fs::create_directories(Private_Dir());
+        fs::create_directories(Work());
+        working_dir_ = std::make_unique<Kit_Working_Dir>(Work());
         Report_Environment_Path();
         Set_RWB_Data_Path(nullptr);
         RWBSetFrameTitle(nullptr);
@@ -70,18 +55,10 @@ protected:
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();
         RWBSetFrameTitle(nullptr);
-        fs::current_path(old_cwd_);
-        for (const Saved& s : saved_) {
-            if (s.set)
-                setenv(s.name.c_str(), s.value.c_str(), 1);
-            else
-                unsetenv(s.name.c_str());
-        }
+        working_dir_.reset();
         Set_CurOb_Privat_Datapath(nullptr);
         Set_RWB_Data_Path(nullptr);
         VmKat_Forget_Catalogues();
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
     }
     void Copy_Catalogue(const std::string& name, const std::string& as) {
         fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/" + name, Private_Dir() + "/" + as);
@@ -98,12 +75,9 @@ protected:
         return Panel_Start_Up(static_cast<int>(args.size()), argv.data());
     }
 
-    struct Saved {
-        std::string name, value;
-        bool set;
-    };
-    std::vector<Saved> saved_;
-    std::string root_, old_cwd_;
+    const Kit_Installation installation_;
+    const std::string root_ = installation_.Root();
+    std::unique_ptr<Kit_Working_Dir> working_dir_;
 };
 
 TEST_F(Startup, CommandLine) {

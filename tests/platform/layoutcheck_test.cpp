@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/layoutcheck.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -51,9 +52,9 @@ void Open(const char* title = "Prüfung"_cp) {
 // it, a bold heading, two close lines of text, buttons.
 void Sound_Sheet() {
     Open("Einstellungen"_cp);
-    Draw_Funny_Text_to_PS(20, 55, "Länge:"_cp, 4096, 0);
+    Draw_Funny_Text_to_PS(20, 55, "Länge:"_cp, FONT_STANDARD, 0);
     Add_Float_to_PS(80, 40, 6, 1, "%.2f", &Value);
-    Draw_Funny_Text_to_PS(20, 85, "Breite:", 4096, 0);
+    Draw_Funny_Text_to_PS(20, 85, "Breite:", FONT_STANDARD, 0);
     int f = Add_Float_to_PS(80, 70, 6, 2, "%.2f", &Value);
     Add_SingleStep_to_Float(f, 0, 1, 10);
     Add_Toggle_to_PS(20, 100, 3, "speichern", &Flag);
@@ -67,12 +68,12 @@ void Sound_Sheet() {
     // A field lying on the area as on its ground; a heading drawn bold by
     // drawing it twice.
     Add_Float_to_PS(190, 120, 4, 6, "%.2f", &Value);
-    Draw_Funny_Text_to_PS(180, 104, "Kopf", 4096, 0);
-    Draw_Funny_Text_to_PS(181, 104, "Kopf", 4096, 0);
+    Draw_Funny_Text_to_PS(180, 104, "Kopf", FONT_STANDARD, 0);
+    Draw_Funny_Text_to_PS(181, 104, "Kopf", FONT_STANDARD, 0);
     Add_Single_Button_to_PS(20, 195, 1, 7, "Hilfe", nullptr, 0);
     // Two lines set 12 pixels apart, as the font's size.
-    Draw_Funny_Text_to_PS(80, 205, "alle Einstellungen", 4096, 0);
-    Draw_Funny_Text_to_PS(80, 217, "auf Standard setzen", 4096, 0);
+    Draw_Funny_Text_to_PS(80, 205, "alle Einstellungen", FONT_STANDARD, 0);
+    Draw_Funny_Text_to_PS(80, 217, "auf Standard setzen", FONT_STANDARD, 0);
     Add_Single_Button_to_PS(230, 195, 1, 8, nullptr, SYMBOLIC_OK_RASTER, 0);
 }
 
@@ -96,7 +97,7 @@ TEST_F(Layout, EachFaultGivesOneLineNamingTheSheetAndTheItems) {
         {"number wider than its field",
          [] {
              Open();
-             Draw_Funny_Text_to_PS(20, 55, "Wert:", 4096, 0);
+             Draw_Funny_Text_to_PS(20, 55, "Wert:", FONT_STANDARD, 0);
              Add_Float_to_PS(80, 40, 3, 1, "%.3f", &Big);
          },
          {"Blatt \"Prüfung\"", "Text \"123456.789\"", "breiter als Zahlenfeld"}},
@@ -119,8 +120,8 @@ TEST_F(Layout, EachFaultGivesOneLineNamingTheSheetAndTheItems) {
         {"texts overlapping",
          [] {
              Open();
-             Draw_Funny_Text_to_PS(20, 55, "Verkehrslast:", 4096, 0);
-             Draw_Funny_Text_to_PS(60, 55, "Dachlasten", 4096, 0);
+             Draw_Funny_Text_to_PS(20, 55, "Verkehrslast:", FONT_STANDARD, 0);
+             Draw_Funny_Text_to_PS(60, 55, "Dachlasten", FONT_STANDARD, 0);
          },
          {"Text \"Verkehrslast:\"", "überdeckt Text \"Dachlasten\""}},
         {"field under a check box label",
@@ -139,7 +140,7 @@ TEST_F(Layout, EachFaultGivesOneLineNamingTheSheetAndTheItems) {
         {"text under the close box",
          [] {
              Open();
-             Draw_Funny_Text_to_PS(240, 28, "Normen", 4096, 0);
+             Draw_Funny_Text_to_PS(240, 28, "Normen", FONT_STANDARD, 0);
          },
          {"Text \"Normen\"", "liegt unter dem Schließfeld"}},
         {"title under the close box",
@@ -156,7 +157,7 @@ TEST_F(Layout, EachFaultGivesOneLineNamingTheSheetAndTheItems) {
         {"label a row above its field",
          [] {
              Open();
-             Draw_Funny_Text_to_PS(20, 55, "kmod:", 4096, 0);
+             Draw_Funny_Text_to_PS(20, 55, "kmod:", FONT_STANDARD, 0);
              Add_Float_to_PS(80, 62, 4, 1, "%.2f", &Value);
          },
          {"Beschriftung \"kmod:\"", "steht nicht auf der Zeile von Zahlenfeld \"2.50\""}},

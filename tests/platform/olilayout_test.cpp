@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "kit/files.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 
@@ -20,10 +21,7 @@ std::string Written(const std::function<int(FILE*)>& action, int* result = nullp
     EXPECT_NE(file, nullptr);
     int r = action(file);
     if (result) *result = r;
-    std::string text;
-    std::rewind(file);
-    int c;
-    while ((c = std::fgetc(file)) != EOF) text += static_cast<char>(c);
+    const std::string text = Kit_Stream_Bytes(file);
     std::fclose(file);
     return text;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -32,7 +33,7 @@ bool Ink_Box(int colour, int* x1, int* y1, int* x2, int* y2) {
 }
 
 TEST_F(TextTest, WidthIsStableGrowsWithTheTextAndDependsOnTheFont) {
-    Set_RFont(4096);
+    Set_RFont(FONT_STANDARD);
     const int w1 = Width("Wand");
     EXPECT_GT(w1, 0);
     EXPECT_EQ(Width("Wand"), w1);
@@ -45,45 +46,45 @@ TEST_F(TextTest, WidthIsStableGrowsWithTheTextAndDependsOnTheFont) {
     EXPECT_LT(y1, 0);
     EXPECT_GT(y2, 0);
     const int standard = Width("Bemessung der Wandtafel");
-    Set_RFont(4098);
+    Set_RFont(FONT_SMALL);
     const int small = Width("Bemessung der Wandtafel");
     EXPECT_LT(small, standard);
     EXPECT_GT(small, 0);
     // Flag bits above the font code do not change the face.
-    Set_RFont(0x11000);
+    Set_RFont(FONT_STANDARD | FONT_FLAG_BOLD);
     EXPECT_EQ(Width("Bemessung der Wandtafel"), standard);
-    Set_RFont(4096);
+    Set_RFont(FONT_STANDARD);
 }
 
 TEST_F(TextTest, FontMetricsFollowTheSelectedFont) {
-    Set_RFont(4096);
+    Set_RFont(FONT_STANDARD);
     const int h = RFONT_HEIGHT, cell = RFONT_WIDTH + RFONT_SPACE;
     EXPECT_GE(h, 12);
     EXPECT_LE(h, 18);
     EXPECT_EQ(cell, Width("0"));
-    Set_RFont(4097);
+    Set_RFont(FONT_TITLE);
     EXPECT_GT(RFONT_HEIGHT, h);
-    Set_RFont(4101);  // fixed cell: every character as wide as the cell
+    Set_RFont(FONT_MONO);  // fixed cell: every character as wide as the cell
     EXPECT_EQ(Width("iiii"), Width("MMMM"));
     EXPECT_EQ(Width("MMMM"), 4 * (RFONT_WIDTH + RFONT_SPACE));
 }
 
 TEST_F(TextTest, FontStackNestsThreeDeep) {
-    Set_RFont(4096);
-    EXPECT_EQ(Pop_RFont(4098), 4096);
-    EXPECT_EQ(Pop_RFont(4097), 4098);
-    EXPECT_EQ(Pop_RFont(4101), 4097);
-    EXPECT_EQ(Wt_Current_Font(), 4101);
-    EXPECT_EQ(Push_RFont(), 4097);
-    EXPECT_EQ(Push_RFont(), 4098);
+    Set_RFont(FONT_STANDARD);
+    EXPECT_EQ(Pop_RFont(FONT_SMALL), FONT_STANDARD);
+    EXPECT_EQ(Pop_RFont(FONT_TITLE), FONT_SMALL);
+    EXPECT_EQ(Pop_RFont(FONT_MONO), FONT_TITLE);
+    EXPECT_EQ(Wt_Current_Font(), FONT_MONO);
+    EXPECT_EQ(Push_RFont(), FONT_TITLE);
+    EXPECT_EQ(Push_RFont(), FONT_SMALL);
     const int small = Width("Lastfall");
-    EXPECT_EQ(Push_RFont(), 4096);
+    EXPECT_EQ(Push_RFont(), FONT_STANDARD);
     EXPECT_GT(Width("Lastfall"), small);
-    EXPECT_EQ(Push_RFont(), 4096);  // nothing more remembered: no change
+    EXPECT_EQ(Push_RFont(), FONT_STANDARD);  // nothing more remembered: no change
 }
 
 TEST_F(TextTest, CodePageLettersAndEnvironmentSignsHaveGlyphs) {
-    Set_RFont(4096);
+    Set_RFont(FONT_STANDARD);
     const char* letters = "äöüÄÖÜß²³°µ§Ø±≤≥"_cp;
     for (const char* p = letters; *p; ++p)
         EXPECT_GT(Wt_Glyph_Pixels(static_cast<unsigned char>(*p)), 0) << static_cast<int>(static_cast<unsigned char>(*p));

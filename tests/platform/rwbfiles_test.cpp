@@ -1,45 +1,22 @@
 // Directory searches with wildcards, copying and removing files.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "platform/rwbfiles.h"
 
 namespace {
 
 class Files : public ::testing::Test {
 protected:
-    std::string dir;
-    std::vector<std::string> made;
-    void SetUp() override {
-        char templ[] = "/tmp/wt_files_XXXXXX";
-        ASSERT_NE(mkdtemp(templ), nullptr);
-        dir = templ;
-    }
-    void TearDown() override {
-        for (auto it = made.rbegin(); it != made.rend(); ++it) std::remove(it->c_str());
-        rmdir(dir.c_str());
-    }
-    void Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir + "/" + name) << text;
-        made.push_back(dir + "/" + name);
-    }
-    void Mkdir(const std::string& name) {
-        ASSERT_EQ(mkdir((dir + "/" + name).c_str(), 0755), 0);
-        made.push_back(dir + "/" + name);
-    }
-    std::string Read(const std::string& path) {
-        std::ifstream in(path);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    Kit_Scratch scratch{"wt_files"};
+    const std::string dir = scratch.path();
+    void Write(const std::string& name, const std::string& text) { scratch.Write(name, text); }
+    void Mkdir(const std::string& name) { ASSERT_EQ(mkdir((dir + "/" + name).c_str(), 0755), 0); }
+    static std::string Read(const std::string& path) { return Kit_Read_File(path); }
 };
 
 std::vector<std::string> All(bool directories, const std::string& pattern) {
@@ -131,7 +108,6 @@ TEST_F(Files, CopyReplacesOnlyWhenAllowedAndLeavesNoTemporaryFile) {
     EXPECT_EQ(All(false, dir + "/*"), (std::vector<std::string>{"quelle.txt", "ziel.txt"}));
     std::string fresh = dir + "\\neu.txt";
     EXPECT_NE(RWBCopyFile(from.c_str(), fresh.c_str(), 1), 0);
-    made.push_back(dir + "/neu.txt");
     EXPECT_EQ(Read(dir + "/neu.txt"), "Zeile 1\nZeile 2\n");
     EXPECT_EQ(RWBRemoveFile(fresh.c_str(), 0), 0);
     EXPECT_EQ(RWBRemoveFile(fresh.c_str(), 0), -1);
@@ -143,7 +119,7 @@ TEST_F(Files, CopyGoesThroughItsOwnTemporaryAndAFailedCopyKeepsTheOldFile) {
     Write("ziel.txt", "alt\n");
     const std::string from = dir + "/quelle.txt", to = dir + "/ziel.txt";
     // A temporary left by a killed run is replaced, not appended to or left.
-    std::ofstream(to + ".wt~") << "Rest eines abgebrochenen Laufs";
+    Kit_Write_File(to + ".wt~", "Rest eines abgebrochenen Laufs");
     EXPECT_NE(RWBCopyFile(from.c_str(), to.c_str(), 0), 0);
     EXPECT_EQ(Read(to), "neu\n");
     EXPECT_EQ(All(false, dir + "/*"), (std::vector<std::string>{"quelle.txt", "ziel.txt"}));
@@ -171,6 +147,17 @@ TEST_F(Files, CopyGoesThroughItsOwnTemporaryAndAFailedCopyKeepsTheOldFile) {
     EXPECT_EQ(Read(dir + "/alt.txt"), "alt\n");
     EXPECT_EQ(All(false, dir + "/*"), (std::vector<std::string>{"alt.txt", "quelle.txt", "ziel.txt"}));
     EXPECT_EQ(All(false, dir + "/verz/*"), (std::vector<std::string>{"inhalt.txt"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NativePath, BackslashesBecomeSlashes) {
+    EXPECT_EQ(RWB_Native_Path("C:\\Q7\\DATA\\x.dat"), "C:/Q7/DATA/x.dat");
+    EXPECT_EQ(RWB_Native_Path("a/b\\c"), "a/b/c");
+    EXPECT_EQ(RWB_Native_Path(""), "");
+    EXPECT_EQ(RWB_Native_Path(nullptr), "");
 }
 
 }  // namespace

@@ -4,20 +4,14 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <string>
 #include <thread>
 
+#include "kit/files.h"
 #include "platform/rwbfiles.h"
 #include "platform/rwbproc.h"
 
 namespace {
-
-std::string Temp_Dir() {
-    char templ[] = "/tmp/wt_proc_XXXXXX";
-    const char* d = mkdtemp(templ);
-    return d ? d : "/tmp";
-}
 
 // Polls CheckRWBProcess until it reports the end (at most 20 s).
 bool Ends(int handle) {
@@ -61,15 +55,9 @@ TEST(Spawn, MissingProgramFailsInEveryMode) {
     EXPECT_EQ(RWBSpawnv(0, nullptr, nullptr), -1);
     EXPECT_EQ(RWBSpawnv(0, "", nullptr), -1);
     // A file that is not executable cannot be started either.
-    std::string dir = Temp_Dir();
-    std::string plain = dir + "/plain.exe";
-    std::FILE* f = std::fopen(plain.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs("no program\n", f);
-    std::fclose(f);
+    const Kit_Scratch scratch("wt_proc");
+    const std::string plain = scratch.Write("plain.exe", "no program\n");
     EXPECT_EQ(RWBSpawnv(2, plain.c_str(), nullptr), -1);
-    std::remove(plain.c_str());
-    rmdir(dir.c_str());
 }
 
 TEST(Spawn, HandleReportsTheEndOfTheChild) {
@@ -88,7 +76,8 @@ TEST(Spawn, HandleReportsTheEndOfTheChild) {
 }
 
 TEST(Spawn, ToolWindowsCarryTheirTitlesWhileTheToolRuns) {
-    std::string dir = Temp_Dir();
+    const Kit_Scratch scratch("wt_proc");
+    const std::string& dir = scratch.path();
     std::string tool = dir + "/GRAFVELL.EXE";
     ASSERT_NE(RWBCopyFile("/bin/sleep", tool.c_str(), 0), 0);
     ASSERT_EQ(chmod(tool.c_str(), 0755), 0);
@@ -105,8 +94,6 @@ TEST(Spawn, ToolWindowsCarryTheirTitlesWhileTheToolRuns) {
     EXPECT_EQ(FindRWBWindow("RWB - Planbearbeitung!", 0), 0);
     EXPECT_TRUE(Ends(handle));
     EXPECT_EQ(FindRWBWindow(title, 21), 0);
-    std::remove(tool.c_str());
-    rmdir(dir.c_str());
 }
 
 TEST(Frame, TitleIsAWindowOfItsOwn) {

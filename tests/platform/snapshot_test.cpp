@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "platform/pixel.h"
 #include "platform/snapshot.h"
 #include "tests/platform/screen_fixture.h"
@@ -144,16 +145,6 @@ std::vector<std::string> Names(const std::string& dir) {
     return names;
 }
 
-std::string Content(const std::string& path) {
-    std::string text;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
-        std::fclose(f);
-    }
-    return text;
-}
-
 TEST_F(Snapshot, ANewShotReplacesTheOldOneThroughItsOwnTemporary) {
     pxFlsh();
     const std::string path = dir + "/bild.png";
@@ -172,12 +163,12 @@ TEST_F(Snapshot, ANewShotReplacesTheOldOneThroughItsOwnTemporary) {
 
     // The temporary's name taken by a directory: the shot is refused and
     // the old picture stays as it was.
-    const std::string before = Content(path);
+    const std::string before = Kit_Read_File(path);
     ASSERT_EQ(mkdir((path + ".wt~").c_str(), 0755), 0);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Wt_Snapshot_Png(path.c_str()), 1);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("lässt sich nicht schreiben"), std::string::npos);
-    EXPECT_EQ(Content(path), before);
+    EXPECT_EQ(Kit_Read_File(path), before);
     EXPECT_EQ(Names(dir), (std::vector<std::string>{"bild.png", "bild.png.wt~"}));
 }
 

@@ -22,20 +22,9 @@ namespace fs = std::filesystem;
 
 class Atomic_File : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/atomfile_test_XXXXXX";
-        dir = mkdtemp(pattern);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(dir, ignored);
-    }
-    int Entries() const {
-        int n = 0;
-        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++n;
-        return n;
-    }
-    std::string dir;
+    int Entries() const { return static_cast<int>(scratch.Names().size()); }
+    Kit_Scratch scratch{"atomfile_test"};
+    const std::string dir = scratch.path();
 };
 
 TEST_F(Atomic_File, ASaveReplacesTheLeftoverOfAKilledOne) {

@@ -1,6 +1,7 @@
 // The user's comment in the output list: line breaking at the comment
 // width, blank lines, hard cuts, lines of any length, and the order of the
 // layout records around a comment paragraph with and without the logo.
+#include "platform/fontcodes.h"
 #include "support/comments.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ protected:
         ASSERT_NE(file, nullptr);
         marker_file = file;
         Comment_Set_Oli_Calls(&kCalls);
-        Pop_RFont(4096);
+        Pop_RFont(FONT_STANDARD);
     }
     void TearDown() override {
         Push_RFont();

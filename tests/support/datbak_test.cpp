@@ -69,9 +69,6 @@ bool Fd_Closed(int fd) { return fcntl(fd, F_GETFD) == -1 && errno == EBADF; }
 class Backups : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/datbak_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
         prefix = dir + "/";
         Memory_State = "Wand 1\nBreite 2500\n";
         Write_Calls = Read_Calls = 0;
@@ -84,27 +81,14 @@ protected:
     }
     void TearDown() override {
         Wt_Load_Event_Script_Text("", "leer");
-        DIR* d = opendir(dir.c_str());
-        if (d) {
-            while (dirent* e = readdir(d))
-                if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, ".."))
-                    std::remove((dir + "/" + e->d_name).c_str());
-            closedir(d);
-        }
-        rmdir(dir.c_str());
     }
     // Names in the directory (to see left-over temporary files).
-    std::set<std::string> Listing() {
-        std::set<std::string> names;
-        DIR* d = opendir(dir.c_str());
-        while (dirent* e = readdir(d))
-            if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) names.insert(e->d_name);
-        closedir(d);
-        return names;
-    }
+    std::set<std::string> Listing() const { return scratch.Names(); }
     std::string P(const char* name) { return prefix + name; }
 
-    std::string dir, prefix;
+    Kit_Scratch scratch{"datbak"};
+    const std::string dir = scratch.path();
+    std::string prefix;
 };
 
 TEST_F(Backups, NamesAreBuiltFromPrefixAndName) {

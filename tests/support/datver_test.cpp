@@ -14,26 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "platform/cp437.h"
 #include "support/urto.h"
 
 namespace {
-
-FILE* Open_Bytes(const std::string& bytes) {
-    FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::string All_Bytes(FILE* f) {
-    std::fflush(f);
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-    return s;
-}
 
 // Writes through the versioned writer into a scratch file and returns the
 // bytes.
@@ -43,7 +28,7 @@ std::string Written(Body body) {
     Vdat_Begin_Write(f, 1.0);
     long start = std::ftell(f);
     body();
-    std::string all = All_Bytes(f);
+    std::string all = Kit_Stream_Bytes(f);
     std::fclose(f);
     return all.substr(static_cast<std::size_t>(start));
 }
@@ -53,7 +38,7 @@ std::string Written(Body body) {
 class Input {
 public:
     explicit Input(const std::string& body, double data_version = 1.0) {
-        file_ = Open_Bytes(" " + std::to_string(data_version) + "  # Datenversionsnummer\n" + body);
+        file_ = Kit_Stream_Of(" " + std::to_string(data_version) + "  # Datenversionsnummer\n" + body);
         result_ = Vdat_Begin_Read(file_, 99.0);
     }
     ~Input() { std::fclose(file_); }
@@ -88,7 +73,7 @@ TEST(VersionedFile, DataVersionRules) {
         {" inf\n", 1.2, 1, false},
     };
     for (const auto& c : cases) {
-        FILE* f = Open_Bytes(c.file);
+        FILE* f = Kit_Stream_Of(c.file);
         testing::internal::CaptureStderr();
         EXPECT_EQ(Vdat_Begin_Read(f, c.program), c.result) << c.file;
         std::string err = testing::internal::GetCapturedStderr();
@@ -201,7 +186,7 @@ TEST(VersionedFile, FieldsAreWrittenInTheirForm) {
 
     FILE* f = std::tmpfile();
     EXPECT_EQ(Vdat_Begin_Write(f, 1.2), 0);
-    EXPECT_EQ(All_Bytes(f), " 1.200000  # Datenversionsnummer\n");
+    EXPECT_EQ(Kit_Stream_Bytes(f), " 1.200000  # Datenversionsnummer\n");
     EXPECT_EQ(Vdat_Get_Output_File(), f);
     EXPECT_EQ(Vdat_Write_Field(&i, 'q'), 1);
     EXPECT_EQ(Vdat_Write_Placeholder('q'), 1);
@@ -523,7 +508,7 @@ TEST(VersionedFile, NumbersIgnoreTheProcessLocale) {
     if (!found) GTEST_SKIP() << "no locale with a decimal comma installed";
     double v = 0.1;
     std::string body = Written([&] { Vdat_Write_Field(&v, 'd'); });
-    FILE* f = Open_Bytes(" 1.500000  # Datenversionsnummer\n" + body);
+    FILE* f = Kit_Stream_Of(" 1.500000  # Datenversionsnummer\n" + body);
     int begin = Vdat_Begin_Read(f, 2.0);
     double got = 0;
     int read = Vdat_Read_Field(&got, 'd', 0, 0, sizeof got);
@@ -605,13 +590,13 @@ TEST(VersionedFileFuzz, TruncatedAndGarbledFilesFailCleanlyAtTheirField) {
         Vdat_Write_Comment("zwei Datensätze"_cp);
         Write_Record(a);
         Write_Record(b);
-        good = All_Bytes(f);
+        good = Kit_Stream_Bytes(f);
         std::fclose(f);
     }
     Alloc_Free(&b.note);
 
     auto read_all = [](const std::string& data, std::vector<long>* offsets, Record* first, int* failed) {
-        FILE* f = Open_Bytes(data);
+        FILE* f = Kit_Stream_Of(data);
         int begin = Vdat_Begin_Read(f, 1.5);
         *failed = -1;
         if (begin == 0) {

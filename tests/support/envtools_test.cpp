@@ -20,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "kit/files.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "platform/rwbproc.h"
@@ -93,12 +94,7 @@ protected:
     // The waits find no window and do not pause: a call returns right after
     // the start of the tool.
     void No_Waiting() { Env_Tool_Set_Test_Hooks(Never_Found, Count_Pause); }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir + "/" + name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Read(const std::string& name) const { return Kit_Read_File(dir + "/" + name); }
     std::vector<std::string> Lines(const std::string& name) {
         std::vector<std::string> lines;
         std::istringstream in(Read(name));

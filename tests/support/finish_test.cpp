@@ -82,9 +82,8 @@ TEST_F(FinishSheet, Answers) {
 }
 
 TEST(Errlist, DocumentHeadLinesAndTexts) {
-    char pattern[] = "/tmp/errlist_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string dir = pattern;
+    const Kit_Scratch scratch("errlist");
+    const std::string& dir = scratch.path();
     Proj_Set_Base_Name((dir + "/POS01").c_str());
     FILE* file = Errlist_Open(".ERR");
     ASSERT_NE(file, nullptr);
@@ -110,8 +109,6 @@ TEST(Errlist, DocumentHeadLinesAndTexts) {
               std::string(ERRLIST_HEAD) + " Rippe 2 zu kurz\nZeile 1\nZeile 2\n#END_OF_TEXT\n"
                   " ╬bDer Nachweis kann nicht geführt werden ==>╬r\n"_cp + "#END_OF_TEXT\n"
                   "#END_OF_TEXT\n");
-    std::remove((dir + "/POS01.ERR").c_str());
-    rmdir(dir.c_str());
     Errlist_Show(nullptr);
 }
 
@@ -150,9 +147,8 @@ TEST(Errlist, ErrorBoxesReturnTheirCodes) {
 }
 
 TEST(PosHeader, ReadsBothFormsAndSurvivesBrokenFiles) {
-    char pattern[] = "/tmp/poshead_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const std::string path = std::string(pattern) + "/POS";
+    const Kit_Scratch scratch("poshead");
+    const std::string path = scratch.File("POS");
     struct Case {
         const char* name;
         std::string bytes;
@@ -171,7 +167,7 @@ TEST(PosHeader, ReadsBothFormsAndSurvivesBrokenFiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::ofstream(path, std::ios::binary) << c.bytes;
+        Kit_Write_File(path, c.bytes);
         EXPECT_EQ(Pos_Read_File(path.c_str()), c.result);
         EXPECT_STREQ(Pos_Number, c.number);
         EXPECT_STREQ(Pos_Title, c.title);
@@ -184,30 +180,25 @@ TEST(PosHeader, ReadsBothFormsAndSurvivesBrokenFiles) {
     for (std::size_t n = 0; n <= whole.size(); ++n) {
         std::string bytes = whole.substr(0, n);
         if (n % 2 && !bytes.empty()) bytes[random() % bytes.size()] = static_cast<char>(random());
-        std::ofstream(path, std::ios::binary) << bytes;
+        Kit_Write_File(path, bytes);
         Pos_Read_File(path.c_str());
         EXPECT_LE(std::string(Pos_Number).size(), 6u);
         EXPECT_LE(std::string(Pos_Title).size(), 50u);
     }
-    std::remove(path.c_str());
-    rmdir(pattern);
 }
 
 TEST(PosHeader, ContentsEntry) {
-    char pattern[] = "/tmp/poscont_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    Proj_Set_Base_Name((std::string(pattern) + "/POS01").c_str());
+    const Kit_Scratch scratch("poscont");
+    Proj_Set_Base_Name(scratch.File("POS01").c_str());
     for (int no_new_page : {0, 1}) {
         FILE* file = Pos_Write_Contents_Entry("12", "Wand", no_new_page);
         ASSERT_NE(file, nullptr);
         std::fclose(file);
-        const std::string got = Kit_Read_File(std::string(pattern) + "/POS01" + POS_CONTENTS_SUFFIX);
+        const std::string got = Kit_Read_File(scratch.File("POS01") + POS_CONTENTS_SUFFIX);
         EXPECT_EQ(got.rfind("#NEWPAGE\n", 0) == 0, no_new_page == 0);
         EXPECT_NE(got.find("#CONTENTS\n POS. 12: Wand\n"), std::string::npos) << got;
         EXPECT_LT(got.find("#OLI_SETFLAGS"), got.find("#OLI_SETLAYOUT"));
     }
-    std::remove((std::string(pattern) + "/POS01" + POS_CONTENTS_SUFFIX).c_str());
-    rmdir(pattern);
 }
 
 }  // namespace

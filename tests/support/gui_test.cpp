@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/envstdio.h"
+#include "platform/fontcodes.h"
 #include "platform/propsheet.h"
 #include "platform/sheetcore.h"
 #include "support/envstart.h"
@@ -85,7 +86,7 @@ TEST_F(Gui, TextAreaWithoutColoursDrawsOnlyTheFrame) {
     pxFgc(ground);
     pxRect(0, 0, 319, 239);
     std::vector<int> inside = Pixels(21, 21, 99, 59);
-    Gui_Draw_Text_Area(20, 20, 100, 60, "Ausnutzung", 209, 1, 4096, GUI_NO_COLOUR, GUI_NO_COLOUR);
+    Gui_Draw_Text_Area(20, 20, 100, 60, "Ausnutzung", 209, 1, FONT_STANDARD, GUI_NO_COLOUR, GUI_NO_COLOUR);
     EXPECT_EQ(Pixels(21, 21, 99, 59), inside);
     EXPECT_NE(Wt_Pixel(20, 20), ground);
     EXPECT_NE(Wt_Pixel(100, 60), ground);
@@ -97,7 +98,7 @@ TEST_F(Gui, TextAreaWithoutColoursDrawsOnlyTheFrame) {
     pxFgc(ground);
     int vx1, vy1, vx2, vy2;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    Gui_Draw_Text_Area(20, 100, 60, 130, "sehr langer Text über den Rand"_cp, 201, 4, 4096, BLACK_CI, WHITE_CI);
+    Gui_Draw_Text_Area(20, 100, 60, 130, "sehr langer Text über den Rand"_cp, 201, 4, FONT_STANDARD, BLACK_CI, WHITE_CI);
     EXPECT_EQ(Wt_Pixel(40, 128), WHITE_CI);
     std::vector<int> area = Pixels(22, 102, 58, 128);
     EXPECT_NE(std::find(area.begin(), area.end(), BLACK_CI), area.end());
@@ -110,15 +111,15 @@ TEST_F(Gui, TextAreaWithoutColoursDrawsOnlyTheFrame) {
 }
 
 TEST_F(Gui, TextWidthsUseTheFontAndLeaveItSelected) {
-    Pop_RFont(4098);
+    Pop_RFont(FONT_SMALL);
     int current = Wt_Current_Font();
     EXPECT_EQ(Gui_Text_Width(nullptr), 0);
-    EXPECT_EQ(Gui_Text_Width_In_Font(nullptr, 4096), 0);
-    int standard = Gui_Text_Width_In_Font("Beplankung", 4096);
+    EXPECT_EQ(Gui_Text_Width_In_Font(nullptr, FONT_STANDARD), 0);
+    int standard = Gui_Text_Width_In_Font("Beplankung", FONT_STANDARD);
     EXPECT_EQ(Wt_Current_Font(), current);
     EXPECT_GT(standard, Gui_Text_Width("Beplankung"));
-    EXPECT_EQ(Gui_Item_Text_Width("Beplankung", 4096 | 0x10000), standard + 3);
-    EXPECT_EQ(Gui_Item_Text_Width("Beplankung", 4098 | 0x10000 | 0x100000 | 0x40000), Gui_Text_Width("Beplankung") + 3);
+    EXPECT_EQ(Gui_Item_Text_Width("Beplankung", FONT_STANDARD | FONT_FLAG_BOLD), standard + 3);
+    EXPECT_EQ(Gui_Item_Text_Width("Beplankung", FONT_SMALL | FONT_FLAG_BOLD | 0x100000 | FONT_FLAG_SHADED_LIGHT), Gui_Text_Width("Beplankung") + 3);
     Push_RFont();
 }
 

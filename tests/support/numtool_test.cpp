@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <vector>
@@ -259,6 +260,59 @@ TEST(NumInterpolate, TwoDimensionalBilinearAndClamped) {
     EXPECT_EQ(Num_Interpolate_2D(step, 2, 2, 5, -100, 0), -1e100);
     EXPECT_EQ(Num_Interpolate_2D(nullptr, 2, 2, 5, 1, 0), 0);
     EXPECT_EQ(Num_Interpolate_2D(step, 0, 2, 5, 1, 0), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NumRoundHalfAway, HalvesGoAwayFromZero) {
+    struct Case { double x; int want; } cases[] = {
+        {2.5, 3}, {-2.5, -3}, {2.49, 2}, {-2.49, -2}, {0.0, 0}, {-0.0, 0}, {0.5, 1}, {-0.5, -1}, {7.0, 7},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Num_Round_Half_Away(c.x), c.want) << c.x;
+}
+
+TEST(NumRoundHalfAway, HeldInsideTheIntRangeAndNanIsZero) {
+    EXPECT_EQ(Num_Round_Half_Away(std::nan("")), 0);
+    EXPECT_EQ(Num_Round_Half_Away(1e300), INT_MAX);
+    EXPECT_EQ(Num_Round_Half_Away(-1e300), INT_MIN);
+    EXPECT_EQ(Num_Round_Half_Away(HUGE_VAL), INT_MAX);
+    EXPECT_EQ(Num_Round_Half_Away(2147483646.4), 2147483646);
+}
+
+TEST(NumWithoutNegativeZero, OnlyTheSignOfZeroChanges) {
+    EXPECT_FALSE(std::signbit(Num_Without_Negative_Zero(-0.0)));
+    EXPECT_EQ(Num_Without_Negative_Zero(-1.5), -1.5);
+    EXPECT_EQ(Num_Without_Negative_Zero(2.0), 2.0);
+    EXPECT_TRUE(std::isnan(Num_Without_Negative_Zero(std::nan(""))));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NumStore, WritesOnlyWhereAPlaceIsGiven) {
+    double d = 1.0;
+    int i = 1;
+    Num_Store(&d, 2.5);
+    Num_Store(&i, -3);
+    EXPECT_EQ(d, 2.5);
+    EXPECT_EQ(i, -3);
+    Num_Store(static_cast<double*>(nullptr), 1.0);  // skipped, no crash
+    Num_Store(static_cast<int*>(nullptr), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(NumIsPositiveFinite, OnlyFiniteValuesAboveZero) {
+    struct Case { double x; bool want; } cases[] = {
+        {1e-300, true}, {2.0, true}, {0.0, false}, {-0.0, false}, {-1.0, false},
+        {HUGE_VAL, false}, {-HUGE_VAL, false}, {std::nan(""), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Num_Is_Positive_Finite(c.x), c.want) << c.x;
 }
 
 }  // namespace

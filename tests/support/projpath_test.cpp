@@ -2,54 +2,26 @@
 // temporary-file slots.
 #include "support/projpath.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <string>
 
+#include "kit/environment.h"
 #include "kit/files.h"
 
 namespace {
 
-std::set<std::string> Names_In(const std::string& dir) {
-    std::set<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (struct dirent* e = readdir(d))
-            if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) names.insert(e->d_name);
-        closedir(d);
-    }
-    return names;
-}
-
 class ProjPath : public testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/projpath_testXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        const char* old = std::getenv("TEMP");
-        had_temp_ = old != nullptr;
-        if (old) old_temp_ = old;
-    }
-    void TearDown() override {
-        if (had_temp_) setenv("TEMP", old_temp_.c_str(), 1);
-        else unsetenv("TEMP");
-        for (const std::string& n : Names_In(dir_)) {
-            std::string p = dir_ + "/" + n;
-            if (rmdir(p.c_str()) != 0) unlink(p.c_str());
-        }
-        rmdir(dir_.c_str());
-        Proj_Set_Base_Name(nullptr);
-    }
-    std::string dir_;
-    bool had_temp_ = false;
-    std::string old_temp_;
+    void TearDown() override { Proj_Set_Base_Name(nullptr); }
+    std::set<std::string> Names() const { return scratch_.Names(); }
+    Kit_Scratch scratch_{"projpath_test"};
+    const std::string dir_ = scratch_.path();
 };
 
 TEST_F(ProjPath, LongBaseNameIsCutAndLongPathsAreNeverUsed) {
@@ -137,7 +109,7 @@ TEST_F(ProjPath, ProjectFilesBySuffix) {
     EXPECT_EQ(Proj_Remove_File(".old"), 0);
     EXPECT_EQ(Proj_Remove_File(".old"), 1);
     // Nothing but the project file is left beside it.
-    EXPECT_EQ(Names_In(dir_), (std::set<std::string>{"wand.inp"}));
+    EXPECT_EQ(Names(), (std::set<std::string>{"wand.inp"}));
 }
 
 TEST_F(ProjPath, RemoveMatchingTakesOnlyMatchingFiles) {
@@ -149,12 +121,12 @@ TEST_F(ProjPath, RemoveMatchingTakesOnlyMatchingFiles) {
     EXPECT_EQ(Proj_Remove_Matching("??.SPF"), 2);
     EXPECT_EQ(Proj_Remove_Matching("[1].bak"), 1);  // brackets are no wildcards
     EXPECT_EQ(Proj_Remove_Matching("*.xyz"), 0);
-    EXPECT_EQ(Names_In(dir_), (std::set<std::string>{"wand.inp", "andere01.SPF", "wand01.spf", "wand1.bak",
+    EXPECT_EQ(Names(), (std::set<std::string>{"wand.inp", "andere01.SPF", "wand01.spf", "wand1.bak",
                                                      "wand03.SPF"}));
 }
 
 TEST_F(ProjPath, FiveTemporaryFilesCreatedAndOpenedInOneStep) {
-    setenv("TEMP", dir_.c_str(), 1);
+    const Kit_Env temp("TEMP", dir_);
     char name[PROJ_MAX_PATH + 1];
     ASSERT_EQ(Temp_Make_Name(name), name);
     EXPECT_EQ(std::string(name).rfind(dir_ + "/RWB", 0), 0u) << name;
@@ -163,10 +135,10 @@ TEST_F(ProjPath, FiveTemporaryFilesCreatedAndOpenedInOneStep) {
 
     FILE* files[5];
     for (int i = 0; i < 5; ++i) {
-        std::set<std::string> before = Names_In(dir_);
+        std::set<std::string> before = Names();
         files[i] = Temp_Open_File("w+");
         ASSERT_NE(files[i], nullptr) << i;
-        std::set<std::string> after = Names_In(dir_);
+        std::set<std::string> after = Names();
         ASSERT_EQ(after.size(), before.size() + 1);
         std::string created;
         for (const std::string& n : after)
@@ -179,9 +151,9 @@ TEST_F(ProjPath, FiveTemporaryFilesCreatedAndOpenedInOneStep) {
         EXPECT_EQ(on_disk.st_ino, opened.st_ino);
         EXPECT_EQ(on_disk.st_mode & 077, 0u);
     }
-    std::set<std::string> five = Names_In(dir_);
+    std::set<std::string> five = Names();
     EXPECT_EQ(Temp_Open_File("w+"), nullptr);
-    EXPECT_EQ(Names_In(dir_), five);  // the sixth touches nothing
+    EXPECT_EQ(Names(), five);  // the sixth touches nothing
 
     std::fputs("Zwischenstand", files[2]);
     std::rewind(files[2]);
@@ -189,7 +161,7 @@ TEST_F(ProjPath, FiveTemporaryFilesCreatedAndOpenedInOneStep) {
     ASSERT_NE(std::fgets(buf, sizeof buf, files[2]), nullptr);
     EXPECT_STREQ(buf, "Zwischenstand");
     EXPECT_EQ(Temp_Close_File(files[2]), 1);
-    EXPECT_EQ(Names_In(dir_).size(), 4u);
+    EXPECT_EQ(Names().size(), 4u);
     files[2] = Temp_Open_File("wb");
     EXPECT_NE(files[2], nullptr);
 
@@ -201,14 +173,14 @@ TEST_F(ProjPath, FiveTemporaryFilesCreatedAndOpenedInOneStep) {
     EXPECT_EQ(Temp_Close_File(nullptr), 0);
 
     for (FILE* f : files) EXPECT_EQ(Temp_Close_File(f), 1);
-    EXPECT_TRUE(Names_In(dir_).empty());
+    EXPECT_TRUE(Names().empty());
 }
 
 TEST_F(ProjPath, TemporaryFilesFallBackToTmp) {
-    setenv("TEMP", (dir_ + "/fehlt").c_str(), 1);
+    const Kit_Env temp("TEMP", dir_ + "/fehlt");
     FILE* f = Temp_Open_File("w+");
     ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(Names_In(dir_).empty());
+    EXPECT_TRUE(Names().empty());
     EXPECT_EQ(Temp_Close_File(f), 1);
     char name[PROJ_MAX_PATH + 1];
     ASSERT_NE(Temp_Make_Name(name), nullptr);

@@ -14,7 +14,9 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "kit/environment.h"
 #include "kit/files.h"
 #include "platform/curob.h"
 #include "platform/presenter.h"
@@ -54,30 +56,19 @@ std::string Record(const std::string& kind, const std::string& name, unsigned lo
 class PscStore : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/psc_store_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        setenv("ZOZU", dir.c_str(), 1);
         Set_CurOb_Programstring("WANDTAFEL");
-        store = dir + "/WANDTAFEL.PSC";
         write_calls = 0;
         write_fails = false;
         Psc_Set_Caller(&body, Read_Body, Write_Body);
         Wt_Load_Event_Script_Text("", "leer");
-    }
-    void TearDown() override {
-        std::string cmd_dir = dir;
-        unlink(store.c_str());
-        unlink((store.substr(0, store.size() - 1) + "~").c_str());
-        rmdir((store.substr(0, store.size() - 1) + "~").c_str());
-        rmdir(cmd_dir.c_str());
     }
     int Find(const char* name) {
         for (int i = 0; i < Psc_Count(); ++i)
             if (std::strcmp(Psc_Entry(i)->name, name) == 0) return i;
         return -1;
     }
-    std::string dir, store;
+    const Kit_Env_Dir zozu{"ZOZU"};
+    const std::string dir = zozu.Path(), store = zozu.File("WANDTAFEL.PSC");
     Body body;
 };
 
@@ -218,6 +209,37 @@ TEST_F(PscStore, LfStoresAndLinesBeforeTheFirstRecordAreKept) {
     body.text = "x\n";
     ASSERT_EQ(Psc_Ask_Name("HOLZWERKSTOFF", "B"), 1);
     EXPECT_EQ(Kit_Read_File(store).rfind(old, 0), 0u);
+}
+
+// Lines are read in pieces of 499 bytes, each piece a line of its own; the
+// CRs before a line end are dropped however many there are.
+TEST_F(PscStore, HeadLinesAndLongLinesReadAsTheyAlwaysDid) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> names;  // the listed records' names
+        bool damaged;
+    } cases[] = {
+        {"CRs and blank lines", "\n\r\n##### HOLZWERKSTOFF\r\r\n~~~~~ A\r\r\n~~~~~ 5\r\n1\r\n\r\n", {"A"}, false},
+        {"a name beyond 499 bytes leaves its time line unread",
+         "##### HOLZWERKSTOFF\n~~~~~ " + std::string(600, 'n') + "\n~~~~~ 5\n1\n\n", {}, true},
+        {"a head behind 499 bytes of a body line",
+         Record("HOLZWERKSTOFF", "A", 5, "1\r\n" + std::string(499, 'x') + "##### HOLZWERKSTOFF\r\n~~~~~ B\r\n~~~~~ 6\r\n"),
+         {"A", "B"}, true},  // A then ends inside a line: not whole
+        {"a time line without digits", "##### HOLZWERKSTOFF\n~~~~~ A\n~~~~~ x5\n1\n\n", {}, true},
+        {"a last line without its end", "##### HOLZWERKSTOFF\n~~~~~ A\n~~~~~ 5", {"A"}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Kit_Write_File(store, c.bytes);
+        testing::internal::CaptureStderr();
+        const int count = Psc_List("HOLZWERKSTOFF");
+        const std::string said = testing::internal::GetCapturedStderr();
+        std::vector<std::string> names;
+        for (int i = 0; i < count; ++i) names.push_back(Psc_Entry(i)->name);
+        EXPECT_EQ(names, c.names);
+        EXPECT_EQ(said.find("Datensatzdatei") != std::string::npos, c.damaged) << said;
+    }
 }
 
 TEST_F(PscStore, SavingTimeIsShownInLocalTimeWithItsWeekday) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,12 @@ namespace {
 
 // A reader over the bytes (a memory stream) with the given line limit.
 struct Fixture {
-    explicit Fixture(const std::string& bytes, std::size_t line_max = 0) : text(bytes) {
+    explicit Fixture(const std::string& bytes, std::size_t line_max = 0,
+                     Text_Long_Line long_line = TEXT_LONG_FAULT)
+        : text(bytes) {
         r.file = fmemopen(text.data(), text.size(), "rb");
         r.line_max = line_max;
+        r.long_line = long_line;
     }
     ~Fixture() { Text_Close(r); }
     // The data lines up to the end or the first fault.
@@ -72,6 +76,27 @@ TEST(Text_Reader, OnlyTheFirstFaultCountsAndStopsTheReading) {
     EXPECT_EQ(f.r.line_no, 2);
 }
 
+TEST(Text_Reader, BytesInMemoryReadAsAFile) {
+    const std::string bytes("a\0b\r\nc", 6);
+    Text_Reader r;
+    ASSERT_TRUE(Text_Open_Bytes(r, bytes.data(), bytes.size(), "Puffer"));
+    ASSERT_EQ(Text_Read_Line(r), 1);
+    EXPECT_EQ(r.line, std::string("a\0b", 3));
+    EXPECT_TRUE(r.line_ended);
+    ASSERT_EQ(Text_Read_Line(r), 1);
+    EXPECT_EQ(r.line, "c");
+    EXPECT_FALSE(r.line_ended);  // the file ended it
+    EXPECT_EQ(Text_Read_Line(r), 0);
+    Text_Close(r);
+    for (const char* none : {static_cast<const char*>(nullptr), ""}) {
+        Text_Reader e;
+        ASSERT_TRUE(Text_Open_Bytes(e, none, 0, "leer"));
+        EXPECT_EQ(Text_Read_Line(e), 0);
+        EXPECT_EQ(e.line_no, 0);
+        Text_Close(e);
+    }
+}
+
 TEST(Text_Reader, AFileThatCannotBeOpenedIsAFaultOfTheWholeFile) {
     Text_Reader r;
     EXPECT_FALSE(Text_Open(r, "/nonexistent/katalog.dat"));
@@ -80,6 +105,62 @@ TEST(Text_Reader, AFileThatCannotBeOpenedIsAFaultOfTheWholeFile) {
     EXPECT_NE(r.fault.find("/nonexistent/katalog.dat"), std::string::npos);
     EXPECT_EQ(Text_Read_Line(r), -1);
     Text_Close(r);
+}
+
+TEST(Text_Reader, ACutLineKeepsItsFirstBytes) {
+    const struct {
+        const char* bytes;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"1234567\nab\n", {"1234", "ab"}},
+        {"1234\r\nab", {"1234", "ab"}},    // the CR is beyond the kept bytes
+        {"123\r\nab\r\n", {"123", "ab"}},  // the CR is the last kept byte
+        {"123\rxyz\n", {"123"}},           // so is a lone CR
+        {"\n\n", {"", ""}},
+        {"12345", {"1234"}},
+    };
+    for (const auto& c : cases) {
+        Fixture f(c.bytes, 4, TEXT_LONG_CUT);
+        EXPECT_EQ(f.Lines('\0'), c.lines) << c.bytes;
+        EXPECT_FALSE(f.r.failed) << c.bytes;
+        EXPECT_EQ(f.r.line_no, static_cast<int>(c.lines.size())) << c.bytes;
+    }
+}
+
+// The pieces of a split line are what fgets gives with a buffer one byte
+// longer than the limit, and the file stands where fgets leaves it: the
+// formats that read with fgets read the same lines through the reader.
+TEST(Text_Reader, ASplitLineReadsAsFgetsReads) {
+    std::mt19937 random(7);
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes;
+        const std::size_t n = random() % 60;
+        for (std::size_t i = 0; i < n; ++i) {
+            const int pick = static_cast<int>(random() % 6);
+            bytes += pick == 0 ? '\n' : pick == 1 ? '\r' : pick == 2 ? '\0' : static_cast<char>('a' + random() % 26);
+        }
+        const std::size_t limit = 1 + random() % 8;
+        SCOPED_TRACE(testing::Message() << "round " << round << " limit " << limit);
+        Fixture f(bytes, limit, TEXT_LONG_SPLIT);
+        std::string copy = bytes;
+        FILE* g = fmemopen(copy.data(), copy.size(), "rb");
+        ASSERT_NE(g, nullptr);
+        std::vector<char> buffer(limit + 1);
+        for (;;) {
+            const long from = std::ftell(g);
+            const bool got = std::fgets(buffer.data(), static_cast<int>(limit + 1), g) != nullptr;
+            ASSERT_EQ(Text_Read_Line(f.r), got ? 1 : 0);
+            if (!got) break;
+            std::string piece(buffer.data(), static_cast<std::size_t>(std::ftell(g) - from));
+            std::string line = f.r.line;
+            while (!piece.empty() && (piece.back() == '\n' || piece.back() == '\r')) piece.pop_back();
+            while (!line.empty() && line.back() == '\r') line.pop_back();
+            EXPECT_EQ(line, piece);
+            EXPECT_EQ(std::ftell(f.r.file), std::ftell(g));
+        }
+        std::fclose(g);
+        EXPECT_FALSE(f.r.failed);
+    }
 }
 
 }  // namespace

@@ -9,34 +9,14 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "kit/files.h"
 #include "platform/cp437.h"
 
 namespace {
 
 // A read-only stream over the bytes (closed by the caller).
-FILE* Open_Bytes(const std::string& bytes) {
-    FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::string All_Bytes(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-    return s;
-}
-
-std::string Rest(FILE* f) {
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-    return s;
-}
-
 const std::string OPEN = "\xAE", CLOSE = "\xAF";
 
 TEST(TextBlock, WritesPiecesOfAtMostHundredBytes) {
@@ -50,12 +30,12 @@ TEST(TextBlock, WritesPiecesOfAtMostHundredBytes) {
     for (const auto& c : cases) {
         FILE* f = std::tmpfile();
         EXPECT_GT(Txb_Write(f, c.text.c_str()), 0);
-        EXPECT_EQ(All_Bytes(f), c.file) << c.text.size();
+        EXPECT_EQ(Kit_Stream_Bytes(f), c.file) << c.text.size();
         std::fclose(f);
     }
     FILE* f = std::tmpfile();
     Txb_Write(f, nullptr);
-    EXPECT_EQ(All_Bytes(f), "TXB0\n");
+    EXPECT_EQ(Kit_Stream_Bytes(f), "TXB0\n");
     std::fclose(f);
     EXPECT_LT(Txb_Write(nullptr, "a"), 0);
 }
@@ -78,7 +58,7 @@ TEST(TextBlock, RoundTripsTextsOfAnyLength) {
         EXPECT_EQ(Txb_Size(got), static_cast<int>(text.size()) + 1);
         Txb_Free(got);
         // The reader stops right behind the last piece's ».
-        EXPECT_EQ(Rest(f), "\nNEXT 1\n");
+        EXPECT_EQ(Kit_Stream_Rest(f), "\nNEXT 1\n");
         std::fclose(f);
     }
 }
@@ -93,7 +73,7 @@ TEST(TextBlock, ClosingGuillemetInsideTheTextDoesNotBreakTheFile) {
     ASSERT_NE(got, nullptr);
     EXPECT_EQ(std::string(got), "Zitat \"so\" Ende");
     Txb_Free(got);
-    EXPECT_EQ(Rest(f), "\nAFTER\n");
+    EXPECT_EQ(Kit_Stream_Rest(f), "\nAFTER\n");
     std::fclose(f);
 }
 
@@ -114,7 +94,7 @@ TEST(TextBlock, BadBlocksGiveNullOrWhatWasRead) {
         {"blanks and CR LF", " \r\n TXB4\r\n" + OPEN + "ab\x01" "c" + CLOSE + "\r\n", "ab\nc"},
     };
     for (const auto& c : cases) {
-        FILE* f = Open_Bytes(c.file);
+        FILE* f = Kit_Stream_Of(c.file);
         char* got = Txb_Read(f);
         if (!c.want) {
             EXPECT_EQ(got, nullptr) << c.name;
@@ -149,32 +129,32 @@ TEST(TextBlock, CopyAndSize) {
 
 TEST(Guillemets, ReaderCapsAtTwoHundredFiftyFive) {
     char buf[TXT_GUILLEMET_BUFFER];
-    FILE* f = Open_Bytes(" \t\n" + OPEN + CLOSE + "rest");
+    FILE* f = Kit_Stream_Of(" \t\n" + OPEN + CLOSE + "rest");
     EXPECT_EQ(Txt_Read_Guillemets(f, buf), 0);
     EXPECT_STREQ(buf, "");
-    EXPECT_EQ(Rest(f), "rest");
+    EXPECT_EQ(Kit_Stream_Rest(f), "rest");
     std::fclose(f);
 
     std::string long_text;
     for (int i = 0; i < 300; ++i) long_text += static_cast<char>('A' + i % 26);
-    f = Open_Bytes(OPEN + long_text + CLOSE);
+    f = Kit_Stream_Of(OPEN + long_text + CLOSE);
     EXPECT_EQ(Txt_Read_Guillemets(f, buf), 255);
     EXPECT_EQ(std::string(buf), long_text.substr(0, 255));
-    EXPECT_EQ(Rest(f), long_text.substr(255) + CLOSE);
+    EXPECT_EQ(Kit_Stream_Rest(f), long_text.substr(255) + CLOSE);
     std::fclose(f);
 
     // Exactly 255 bytes: the closing » is consumed with them.
-    f = Open_Bytes(OPEN + std::string(255, 'k') + CLOSE + "X");
+    f = Kit_Stream_Of(OPEN + std::string(255, 'k') + CLOSE + "X");
     EXPECT_EQ(Txt_Read_Guillemets(f, buf), 255);
-    EXPECT_EQ(Rest(f), "X");
+    EXPECT_EQ(Kit_Stream_Rest(f), "X");
     std::fclose(f);
 
-    f = Open_Bytes("  xy" + OPEN + "a" + CLOSE);
+    f = Kit_Stream_Of("  xy" + OPEN + "a" + CLOSE);
     EXPECT_EQ(Txt_Read_Guillemets(f, buf), -1);
-    EXPECT_EQ(Rest(f), "y" + OPEN + "a" + CLOSE);  // the wrong byte is consumed
+    EXPECT_EQ(Kit_Stream_Rest(f), "y" + OPEN + "a" + CLOSE);  // the wrong byte is consumed
     std::fclose(f);
 
-    f = Open_Bytes(OPEN + "ohne Ende");
+    f = Kit_Stream_Of(OPEN + "ohne Ende");
     EXPECT_EQ(Txt_Read_Guillemets(f, buf), 9);
     EXPECT_STREQ(buf, "ohne Ende");
     std::fclose(f);
@@ -186,14 +166,14 @@ TEST(Guillemets, ScanOfHundredAndPrint) {
     EXPECT_EQ(Txt_Print_Guillemets(f, "Holz C24"), 0);
     EXPECT_EQ(Txt_Print_Guillemets(f, nullptr), 1);
     EXPECT_EQ(Txt_Print_Guillemets(nullptr, "x"), 1);
-    EXPECT_EQ(All_Bytes(f), OPEN + "Holz C24" + CLOSE + "\n");
+    EXPECT_EQ(Kit_Stream_Bytes(f), OPEN + "Holz C24" + CLOSE + "\n");
     std::rewind(f);
     EXPECT_EQ(Txt_Scan_Guillemets_100(f, buf), 0);
     EXPECT_STREQ(buf, "Holz C24");
     EXPECT_EQ(Txt_Scan_Guillemets_100(f, buf), 1);
     std::fclose(f);
 
-    f = Open_Bytes("\n" + OPEN + CLOSE + " " + OPEN + std::string(120, 'm') + CLOSE + "z");
+    f = Kit_Stream_Of("\n" + OPEN + CLOSE + " " + OPEN + std::string(120, 'm') + CLOSE + "z");
     EXPECT_EQ(Txt_Scan_Guillemets_100(f, buf), 1);  // «» counts as not read
     std::getc(f);                                    // its » stays
     EXPECT_EQ(Txt_Scan_Guillemets_100(f, buf), 0);
@@ -206,7 +186,7 @@ TEST(Guillemets, ScanOfHundredAndPrint) {
 TEST(KeywordLine, FoundFromTheStartWithItsNumber) {
     std::string file = "# Kopf\r\nRESULTSX 9\nDATEN 1 2\r\nRESULTS 3\nnach\n" + std::string(600, 'p') +
                        "RESULTS 7\nSPAET\n";
-    FILE* f = Open_Bytes(file);
+    FILE* f = Kit_Stream_Of(file);
     for (int round = 0; round < 2; ++round) {
         int number = -1;
         // "RESULTSX" begins with the keyword too: the first such line wins,
@@ -235,15 +215,78 @@ TEST(KeywordLine, FoundFromTheStartWithItsNumber) {
     std::fclose(f);
 
     // A long keyword line leaves the file at the start of the next line.
-    f = Open_Bytes("LANG " + std::string(700, '1') + "\nNAECHSTE\n");
+    f = Kit_Stream_Of("LANG " + std::string(700, '1') + "\nNAECHSTE\n");
     EXPECT_EQ(Txt_Find_Keyword_Line("LANG", f, nullptr), 1);
     char line[32];
     EXPECT_STREQ(Txt_Read_Line(line, sizeof line, f), "NAECHSTE");
     std::fclose(f);
 }
 
+// Lines on edge input: LF and CR LF, a CR kept only inside a line, a last
+// line without its end, blank lines, the cut of an over-long line with the
+// rest of it skipped, and a zero byte, which ends the text but not the line.
+TEST(TextLines, EdgeInputLineByLine) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        int size;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"LF, CR LF and no end", "a\r\n\nb\rc\nd", 16, {"a", "", "b\rc", "d"}},
+        {"a CR at the end of the file", "a\r", 16, {"a"}},
+        {"a line of size - 1 bytes", "12345\n6", 6, {"12345", "6"}},
+        {"a longer line is cut and its rest skipped", "1234567\r\n8", 6, {"12345", "8"}},
+        {"a CR as the last kept byte is dropped", "1234\r67\n8\n", 6, {"1234", "8"}},
+        {"a CR LF just beyond the kept bytes", "12345\r\n8", 6, {"12345", "8"}},
+        {"a zero byte ends the text, not the line", std::string("ab\0cd\nnext\n", 11), 16, {"ab", "next"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE* f = Kit_Stream_Of(c.bytes);
+        std::vector<std::string> lines;
+        char line[64];
+        while (Txt_Read_Line(line, c.size, f)) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines);
+        std::fclose(f);
+    }
+}
+
+TEST(KeywordLine, EdgeInput) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        const char* keyword;
+        int found;
+        int number;
+        std::string rest;  // what the file holds after the keyword line
+    } cases[] = {
+        {"CR LF", "X\r\nKEY 5\r\nnext\r\n", "KEY", 1, 5, "next\r\n"},
+        {"the last line without its end", "X\nKEY 5", "KEY", 1, 5, ""},
+        {"the keyword alone", "KEY\r\nnext", "KEY", 1, -1, "next"},
+        {"blank lines before", "\n\r\n\nKEY 5\n", "KEY", 1, 5, ""},
+        {"a keyword line of 510 bytes", "KEY 5" + std::string(505, ' ') + "\nnext\n", "KEY", 1, 5, "next\n"},
+        {"a keyword line of 700 bytes", "KEY 5" + std::string(695, ' ') + "\nnext\n", "KEY", 1, 5, "next\n"},
+        {"a keyword 510 bytes into a line", std::string(510, ' ') + "KEY 5\nnext\n", "KEY", 0, -1, ""},
+        {"a number cut at byte 510", "KEY " + std::string(505, ' ') + "12\nnext\n", "KEY", 1, 1, "next\n"},
+        {"a lone CR starts no line", "X\rKEY 5\n", "KEY", 0, -1, ""},
+        {"a zero byte ends the text, not the line", std::string("X\0\nKEY 5\nnext\n", 14), "KEY", 1, 5, "next\n"},
+        {"a zero byte after the keyword", std::string("KEY\0 5\nnext\n", 12), "KEY", 1, -1, "next\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE* f = Kit_Stream_Of(c.bytes);
+        int number = -1;
+        EXPECT_EQ(Txt_Find_Keyword_Line(c.keyword, f, &number), c.found);
+        EXPECT_EQ(number, c.number);
+        if (c.found) {
+            EXPECT_EQ(Kit_Stream_Rest(f), c.rest);
+        }
+        std::fclose(f);
+    }
+}
+
 TEST(NumberRows, IntRowReadsHexAndOctal) {
-    FILE* f = Open_Bytes("1 0x10 010\n  -5\t7 x 9\r\n" + std::string(250, ' ') + "3\n4 5\n");
+    FILE* f = Kit_Stream_Of("1 0x10 010\n  -5\t7 x 9\r\n" + std::string(250, ' ') + "3\n4 5\n");
     int v[4] = {9, 9, 9, 9};
     EXPECT_EQ(Txt_Read_Int_Row(f, v, 4), 1);
     EXPECT_EQ(v[0], 1);
@@ -268,7 +311,7 @@ TEST(NumberRows, IntRowReadsHexAndOctal) {
 
 TEST(NumberRows, DoublesInTheCNumericLocaleWhateverTheProcessLocale) {
     const char* german = std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    FILE* f = Open_Bytes("1.5 -2e3 0.25\n7,5 nan 3\n1 2\n3\n\n4 x");
+    FILE* f = Kit_Stream_Of("1.5 -2e3 0.25\n7,5 nan 3\n1 2\n3\n\n4 x");
     double v[3];
     EXPECT_EQ(Txt_Read_Double_Row(f, v, 3), 1);
     EXPECT_DOUBLE_EQ(v[0], 1.5);
@@ -284,7 +327,7 @@ TEST(NumberRows, DoublesInTheCNumericLocaleWhateverTheProcessLocale) {
     EXPECT_DOUBLE_EQ(w[4], 0.0);
     std::fclose(f);
     int k[3];
-    f = Open_Bytes(" 0x1F\n\n 012 -3");
+    f = Kit_Stream_Of(" 0x1F\n\n 012 -3");
     EXPECT_EQ(Txt_Scan_Ints(f, k, 3), 3);
     EXPECT_EQ(k[0], 31);
     EXPECT_EQ(k[1], 10);
@@ -293,14 +336,14 @@ TEST(NumberRows, DoublesInTheCNumericLocaleWhateverTheProcessLocale) {
     EXPECT_EQ(k[0], 0);
     EXPECT_EQ(Txt_Scan_Ints(nullptr, k, 3), 0);
     std::fclose(f);
-    f = Open_Bytes("1 inf 2");
+    f = Kit_Stream_Of("1 inf 2");
     EXPECT_EQ(Txt_Scan_Doubles(f, w, 3), 1);  // infinities are no values of a data file
     std::fclose(f);
     if (german) std::setlocale(LC_NUMERIC, "C");
 }
 
 TEST(NumberRows, SkipBlanksAndReadLine) {
-    FILE* f = Open_Bytes(" \t\r\n x\nzweite\r\n" + std::string(30, 'L') + "\nletzte");
+    FILE* f = Kit_Stream_Of(" \t\r\n x\nzweite\r\n" + std::string(30, 'L') + "\nletzte");
     EXPECT_EQ(Txt_Skip_Blanks(f), 'x');
     char line[11];
     EXPECT_STREQ(Txt_Read_Line(line, sizeof line, f), "");
@@ -363,7 +406,7 @@ TEST(KeywordFileFuzz, TruncatedAndGarbledFilesNeverCrash) {
         std::fputs("WERTE 2\n1.5 2.5 3.5\n0x10 7 010\n", f);
         Txb_Write(f, "kurz");
         std::fputs("ENDE\n", f);
-        good = All_Bytes(f);
+        good = Kit_Stream_Bytes(f);
         std::fclose(f);
     }
     std::mt19937 rng(4711);
@@ -381,7 +424,7 @@ TEST(KeywordFileFuzz, TruncatedAndGarbledFilesNeverCrash) {
             }
             if (round % 3 == 2) data.resize(rng() % (data.size() + 1));
         }
-        FILE* f = Open_Bytes(data);
+        FILE* f = Kit_Stream_Of(data);
         int number = 0;
         Txt_Find_Keyword_Line("KOPF", f, &number);
         char buf[TXT_GUILLEMET_BUFFER];
@@ -412,6 +455,27 @@ TEST(KeywordFileFuzz, TruncatedAndGarbledFilesNeverCrash) {
         char line[16];
         while (Txt_Read_Line(line, sizeof line, f)) {
         }
+        std::fclose(f);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TxtScanInt, OneIntAfterWhiteSpaceInsideTheIntRange) {
+    struct Case { const char* text; bool ok; int want; } cases[] = {
+        {"  42 7", true, 42}, {"\n-2147483648", true, -2147483647 - 1}, {"2147483647", true, 2147483647},
+        {"2147483648", false, 5}, {"x1", false, 5}, {"", false, 5},
+    };
+    for (const auto& c : cases) {
+        FILE* f = std::tmpfile();
+        ASSERT_NE(f, nullptr);
+        std::fputs(c.text, f);
+        std::rewind(f);
+        int value = 5;
+        EXPECT_EQ(Txt_Scan_Int(f, &value), c.ok) << c.text;
+        EXPECT_EQ(value, c.want) << c.text;
         std::fclose(f);
     }
 }

@@ -2,7 +2,6 @@
 // replacement in a file, table interpolation, console and timing output.
 #include "support/util.h"
 
-#include <dirent.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -19,20 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include "kit/environment.h"
 #include "kit/files.h"
 #include "platform/cp437.h"
 
 namespace {
-
-std::set<std::string> Names_In(const std::string& dir) {
-    std::set<std::string> names;
-    if (DIR* d = opendir(dir.c_str())) {
-        while (struct dirent* e = readdir(d))
-            if (std::strcmp(e->d_name, ".") && std::strcmp(e->d_name, "..")) names.insert(e->d_name);
-        closedir(d);
-    }
-    return names;
-}
 
 TEST(NumberWords, GermanWordsOfNumbers) {
     struct Case { unsigned int n; std::string word; } cases[] = {
@@ -269,24 +259,16 @@ TEST(Interpolation, UnsortedTablesAndEqualAbscissae) {
 
 class ReplaceInFile : public testing::Test {
 protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/util_replaceXXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        path_ = dir_ + "/liste.txt";
-    }
-    void TearDown() override {
-        for (const std::string& n : Names_In(dir_)) unlink((dir_ + "/" + n).c_str());
-        rmdir(dir_.c_str());
-    }
-    std::string dir_, path_;
+    std::set<std::string> Names() const { return scratch_.Names(); }
+    Kit_Scratch scratch_{"util_replace"};
+    const std::string dir_ = scratch_.path(), path_ = scratch_.File("liste.txt");
 };
 
 TEST_F(ReplaceInFile, ReplacesEveryOccurrenceAndKeepsLineEnds) {
     Kit_Write_File(path_, "Wand W1 und W1\r\nkein Treffer\nW1W1\nW1");
     EXPECT_EQ(Util_Replace_In_File(path_.c_str(), "W1", "Wand-2"), 5);
     EXPECT_EQ(Kit_Read_File(path_), "Wand Wand-2 und Wand-2\r\nkein Treffer\nWand-2Wand-2\nWand-2");
-    EXPECT_EQ(Names_In(dir_), (std::set<std::string>{"liste.txt"}));
+    EXPECT_EQ(Names(), (std::set<std::string>{"liste.txt"}));
 }
 
 TEST_F(ReplaceInFile, ReplacementHoldingThePatternEndsAndLongLinesStayWhole) {
@@ -307,7 +289,7 @@ TEST_F(ReplaceInFile, NothingToDoLeavesTheFileAlone) {
     ASSERT_EQ(stat(path_.c_str(), &after), 0);
     EXPECT_EQ(before.st_ino, after.st_ino);
     EXPECT_EQ(Kit_Read_File(path_), "Inhalt\n");
-    EXPECT_EQ(Names_In(dir_), (std::set<std::string>{"liste.txt"}));
+    EXPECT_EQ(Names(), (std::set<std::string>{"liste.txt"}));
 }
 
 TEST_F(ReplaceInFile, FailedCopyKeepsTheOriginal) {
@@ -328,26 +310,22 @@ TEST_F(ReplaceInFile, FailedCopyKeepsTheOriginal) {
     sigaction(SIGXFSZ, &old_action, nullptr);
     EXPECT_EQ(result, -1);
     EXPECT_EQ(Kit_Read_File(path_), original);
-    EXPECT_EQ(Names_In(dir_), (std::set<std::string>{"liste.txt"}));
+    EXPECT_EQ(Names(), (std::set<std::string>{"liste.txt"}));
 }
 
 TEST(SiblingProgram, AnswerOfTheFirstCallHolds) {
-    char tmpl[] = "/tmp/util_execXXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    std::string exec = tmpl;
-    std::string sub = exec + "/Q7-Balken";
+    const Kit_Env_Dir exec("EXEC");
+    const std::string sub = exec.File("Q7-Balken");
     ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
     Kit_Write_File(sub + "/q7balken", "");
-    const char* old = std::getenv("EXEC");
-    std::string old_exec = old ? old : "";
-    setenv("EXEC", exec.c_str(), 1);
+    Util_Forget_Sibling();
     EXPECT_EQ(Util_Sibling_Installed(), 1);
     unlink((sub + "/q7balken").c_str());
     EXPECT_EQ(Util_Sibling_Installed(), 1);
-    rmdir(sub.c_str());
-    rmdir(exec.c_str());
-    if (old) setenv("EXEC", old_exec.c_str(), 1);
-    else unsetenv("EXEC");
+    // Asked anew: it is gone.
+    Util_Forget_Sibling();
+    EXPECT_EQ(Util_Sibling_Installed(), 0);
+    Util_Forget_Sibling();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "catalogues/screens/catalogue_fields.h"
 #include "catalogues/vmkat.h"
 #include "forms/areas/area.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "tests/catalogues/code_fixture.h"
@@ -121,7 +122,7 @@ TEST_F(Fastener_Area, CodedChoiceCopiesColoursAndReturnsTheSelectedCode) {
     const VmKat_Coded_Entry coded[3] = {{11, "a", 40}, {12, "b", 50}, {13, "c", 60}};
     Area_Choice_Entry choices[3] = {{0, "A"}, {0, "B"}, {0, "C"}};
     int selected = 1, enabled = 1;
-    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 5, 20, coded, choices, 4096, 8, 3, &selected, &enabled), 50);
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 5, 20, coded, choices, FONT_STANDARD, 8, 3, &selected, &enabled), 50);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(choices[i].colour, 11 + i);
     EXPECT_STREQ(choices[0].text, "A") << "the texts stay the caller's";
     const Area_Item* item = Last();
@@ -136,20 +137,20 @@ TEST_F(Fastener_Area, CodedChoiceCopiesColoursAndReturnsTheSelectedCode) {
     std::vector<VmKat_Coded_Entry> many(101, VmKat_Coded_Entry{1, "x", 9});
     std::vector<Area_Choice_Entry> many_choices(101, Area_Choice_Entry{0, "x"});
     int sel0 = 0;
-    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, many.data(), many_choices.data(), 4096, 8, 100, &sel0, &enabled), -1);
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, many.data(), many_choices.data(), FONT_STANDARD, 8, 100, &sel0, &enabled), -1);
     EXPECT_EQ(many_choices[0].colour, 0) << "colours are not touched when refused";
-    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, coded, choices, 4096, 8, 3, nullptr, &enabled), -1);
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, coded, choices, FONT_STANDARD, 8, 3, nullptr, &enabled), -1);
     for (int bad : {-1, 3, INT_MIN}) {
         int sel = bad;
-        EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, coded, choices, 4096, 8, 3, &sel, &enabled), -1);
+        EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, coded, choices, FONT_STANDARD, 8, 3, &sel, &enabled), -1);
     }
     int sel = 0;
-    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, coded, choices, 4096, 8, 0, &sel, &enabled), -1);
-    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, nullptr, choices, 4096, 8, 3, &sel, &enabled), -1);
-    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, coded, nullptr, 4096, 8, 3, &sel, &enabled), -1);
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, coded, choices, FONT_STANDARD, 8, 0, &sel, &enabled), -1);
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, nullptr, choices, FONT_STANDARD, 8, 3, &sel, &enabled), -1);
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, coded, nullptr, FONT_STANDARD, 8, 3, &sel, &enabled), -1);
     EXPECT_EQ(Count_Items(), before);
     // 99 entries are still accepted.
-    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, many.data(), many_choices.data(), 4096, 8, 99, &sel0, &enabled), 9);
+    EXPECT_EQ(VmKat_Add_Coded_Choice(area, 0, 0, many.data(), many_choices.data(), FONT_STANDARD, 8, 99, &sel0, &enabled), 9);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "area_screen.h"
 #include "forms/areas/area_draw.h"
+#include "platform/fontcodes.h"
 #include "support/gui.h"
 
 namespace {
@@ -40,12 +41,12 @@ TEST_F(AreaButtons, UnderlineStyles) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
         Area_Clear(area);
-        int w = Gui_Add_Underlined_Text(area, 20, 40, 4096, 3, c.style, "Wand %d: %s", 2, "Rippe");
+        int w = Gui_Add_Underlined_Text(area, 20, 40, FONT_STANDARD, 3, c.style, "Wand %d: %s", 2, "Rippe");
         std::vector<Area_Item*> items = Items();
         ASSERT_EQ(items.size(), 1 + c.line_ys.size());
         EXPECT_EQ(items[0]->kind, AREA_TEXT);
         EXPECT_STREQ(items[0]->text, "Wand 2: Rippe");
-        EXPECT_EQ(w, Area_Text_Width_In_Font("Wand 2: Rippe", 4096) + 3);
+        EXPECT_EQ(w, Area_Text_Width_In_Font("Wand 2: Rippe", FONT_STANDARD) + 3);
         for (std::size_t i = 0; i < c.line_ys.size(); ++i) {
             Area_Item* line = items[i + 1];
             EXPECT_EQ(line->kind, AREA_LINE);
@@ -58,7 +59,7 @@ TEST_F(AreaButtons, UnderlineStyles) {
     // A text longer than 255 characters is cut.
     Area_Clear(area);
     std::string long_text(400, 'x');
-    Gui_Add_Underlined_Text(area, 0, 20, 4096, 0, 0, "%s", long_text.c_str());
+    Gui_Add_Underlined_Text(area, 0, 20, FONT_STANDARD, 0, 0, "%s", long_text.c_str());
     EXPECT_EQ(std::string(Items()[0]->text).size(), 255u);
 }
 
@@ -90,7 +91,7 @@ TEST_F(AreaButtons, BitmapButtonItems) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         Area_Clear(area);
-        Gui_Add_Bitmap_Button(area, 30, 60, c.width, "Speichern", 4096, black, c.state, &target, 5);
+        Gui_Add_Bitmap_Button(area, 30, 60, c.width, "Speichern", FONT_STANDARD, black, c.state, &target, 5);
         Area_Item* face = Find(AREA_BITMAP);
         ASSERT_NE(face, nullptr);
         EXPECT_STREQ(face->text, c.face);
@@ -110,7 +111,7 @@ TEST_F(AreaButtons, BitmapButtonItems) {
         Area_Item* text = Find(AREA_TEXT);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->value, c.text_colour);
-        EXPECT_EQ(text->x, 30 + (c.width - Gui_Item_Text_Width("Speichern", 4096) - 3) / 2 - 1);
+        EXPECT_EQ(text->x, 30 + (c.width - Gui_Item_Text_Width("Speichern", FONT_STANDARD) - 3) / 2 - 1);
         int lines = 0;
         for (Area_Item* i : Items()) lines += i->kind == AREA_LINE;
         EXPECT_EQ(lines, c.edge ? 2 : 0);
@@ -119,8 +120,8 @@ TEST_F(AreaButtons, BitmapButtonItems) {
 
 TEST_F(AreaButtons, BitmapButtonLooks) {
     int target = 0;
-    Gui_Add_Bitmap_Button(area, 30, 60, 120, "OK", 4096, Nearest_RGB_Color(0, 0, 0), 1, &target, 5);
-    Gui_Add_Bitmap_Button(area, 30, 100, 120, "Nein", 4096, Nearest_RGB_Color(0, 0, 0), 0, &target, 6);
+    Gui_Add_Bitmap_Button(area, 30, 60, 120, "OK", FONT_STANDARD, Nearest_RGB_Color(0, 0, 0), 1, &target, 5);
+    Gui_Add_Bitmap_Button(area, 30, 100, 120, "Nein", FONT_STANDARD, Nearest_RGB_Color(0, 0, 0), 0, &target, 6);
     Area_Redraw(area);
     // Face pixels from our pictures (a light grey face), the right edge line.
     EXPECT_TRUE(Near(Rgb(140, 150), 0xE2E1DD, 24));
@@ -150,7 +151,7 @@ TEST_F(AreaButtons, FrameButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         Area_Clear(area);
-        Gui_Add_Frame_Button(area, 40, 60, 100, c.fill, c.fill, "Befestigung", 4096, frame, c.state,
+        Gui_Add_Frame_Button(area, 40, 60, 100, c.fill, c.fill, "Befestigung", FONT_STANDARD, frame, c.state,
                              &target, 3);
         Area_Redraw(area);
         int X = 140, Y = 160;  // screen
@@ -170,9 +171,9 @@ TEST_F(AreaButtons, FrameButton) {
 
 TEST_F(AreaButtons, BadAreaAddsNothing) {
     int target = 0;
-    Gui_Add_Bitmap_Button(-1, 0, 20, 100, "x", 4096, 0, 1, &target, 1);
-    Gui_Add_Frame_Button(AREA_COUNT, 0, 20, 100, -1, -1, "x", 4096, 0, 1, &target, 1);
-    EXPECT_EQ(Gui_Add_Underlined_Text(-1, 0, 20, 4096, 0, 1, "x"), 0);
+    Gui_Add_Bitmap_Button(-1, 0, 20, 100, "x", FONT_STANDARD, 0, 1, &target, 1);
+    Gui_Add_Frame_Button(AREA_COUNT, 0, 20, 100, -1, -1, "x", FONT_STANDARD, 0, 1, &target, 1);
+    EXPECT_EQ(Gui_Add_Underlined_Text(-1, 0, 20, FONT_STANDARD, 0, 1, "x"), 0);
     Gui_Add_Double_Line(-1, 0, 0, 5, 0);
     EXPECT_TRUE(Items().empty());
 }

@@ -6,6 +6,7 @@
 
 #include "area_screen.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/propsheet.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(AreaDraw, TextsBelowOrAboveTheAreaAreCulled) {
         Area_Delete_All();
         int a = Make(100, 100, 400, 300);
         int y = c.from_bottom ? 200 + c.baseline : c.baseline;
-        Area_Add_Text(a, 20, y, c.text, 4097, red, 0);
+        Area_Add_Text(a, 20, y, c.text, FONT_TITLE, red, 0);
         Paint(a);
         int inked = Count(100, 100, 400, 300, 0xFF0000);
         EXPECT_EQ(inked > 0, c.drawn) << inked;
@@ -72,7 +73,7 @@ TEST_F(AreaDraw, ShadedTextsMixBackgroundAndTextColour) {
             return Nearest_RGB_Color(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
         };
         Area_Set_Background(a, index(c.background));
-        Area_Add_Text(a, 20, 40, "Nachweis", 4096 | c.flag, index(c.text), 0);
+        Area_Add_Text(a, 20, 40, "Nachweis", FONT_STANDARD | c.flag, index(c.text), 0);
         Paint(a);
         EXPECT_GT(Count(100, 100, 400, 300, c.mix), 0);
         EXPECT_GT(Count(100, 100, 400, 300, c.text), 0);
@@ -89,8 +90,8 @@ TEST_F(AreaDraw, ShadedTextsMixBackgroundAndTextColour) {
 
 TEST_F(AreaDraw, BoldDrawsTwiceOnePixelApart) {
     int a = Make(100, 100, 400, 300);
-    Area_Add_Text(a, 20, 40, "l", 4096, Nearest_RGB_Color(0, 0, 0), 0);
-    Area_Add_Text(a, 20, 80, "l", 4096 | AREA_FONT_BOLD, Nearest_RGB_Color(0, 0, 0), 0);
+    Area_Add_Text(a, 20, 40, "l", FONT_STANDARD, Nearest_RGB_Color(0, 0, 0), 0);
+    Area_Add_Text(a, 20, 80, "l", FONT_STANDARD | AREA_FONT_BOLD, Nearest_RGB_Color(0, 0, 0), 0);
     Paint(a);
     int plain = Count(100, 120, 400, 145, kBlack);
     int bold = Count(100, 160, 400, 185, kBlack);
@@ -117,7 +118,7 @@ TEST_F(AreaDraw, NumberFieldEnabledAndDisabled) {
         int a = Make(100, 100, 400, 300);
         Area_Set_Background(a, Nearest_RGB_Color(255, 251, 240));
         enabled = c.enabled;
-        Area_Add_Number_Field(a, 50, 50, &value, "%8.2f", 4096, blue, &enabled);
+        Area_Add_Number_Field(a, 50, 50, &value, "%8.2f", FONT_STANDARD, blue, &enabled);
         if (c.inactive) Area_Set_Inactive_Text(a, c.inactive);
         Paint(a);
         int X = 150, Y = 150;
@@ -131,7 +132,7 @@ TEST_F(AreaDraw, NumberFieldEnabledAndDisabled) {
     Area_Delete_All();
     int a = Make(100, 100, 400, 300);
     enabled = 0;
-    Area_Add_Number_Field(a, 50, 50, &value, "%8.2f", 4096, blue, &enabled);
+    Area_Add_Number_Field(a, 50, 50, &value, "%8.2f", FONT_STANDARD, blue, &enabled);
     Paint(a);
     int value_ink = Count(150, 137, 250, 155, 0x0000C8);
     Area_Set_Inactive_Text(a, "-");
@@ -156,10 +157,10 @@ TEST_F(AreaDraw, CheckBoxAndRadioGlyphs) {
     int state = 0, radio = 2, enabled = 1, disabled = 0;
     int green = Nearest_RGB_Color(0, 128, 0);
     int a = Make(100, 100, 400, 300);
-    Area_Add_Check_Box(a, 50, 30, "an", 4096, green, &state, &enabled);
-    Area_Add_Check_Box(a, 50, 60, nullptr, 4096, green, &state, &disabled);
-    Area_Add_Radio_Button(a, 50, 90, "eins", 4096, green, 2, &radio, &enabled);
-    Area_Add_Radio_Button(a, 50, 120, "zwei", 4096, green, 3, &radio, &enabled);
+    Area_Add_Check_Box(a, 50, 30, "an", FONT_STANDARD, green, &state, &enabled);
+    Area_Add_Check_Box(a, 50, 60, nullptr, FONT_STANDARD, green, &state, &disabled);
+    Area_Add_Radio_Button(a, 50, 90, "eins", FONT_STANDARD, green, 2, &radio, &enabled);
+    Area_Add_Radio_Button(a, 50, 120, "zwei", FONT_STANDARD, green, 3, &radio, &enabled);
     Paint(a);
     Expect_Glyph(Area_Glyph_Check_Off, 13, 13, 130, 120, 0x008000, kWhite);
     Expect_Glyph(Area_Glyph_Check_Off, 13, 13, 130, 150, kGrey, kWhite);
@@ -174,7 +175,7 @@ TEST_F(AreaDraw, CheckBoxAndRadioGlyphs) {
     Expect_Glyph(Area_Glyph_Radio_Off, 12, 12, 130, 180, 0x008000, kWhite);
     Expect_Glyph(Area_Glyph_Radio_On, 12, 12, 130, 210, 0x008000, kWhite);
     // A disabled box's text is grey as well.
-    Area_Add_Check_Box(a, 50, 160, "grau", 4096, green, &state, &disabled);
+    Area_Add_Check_Box(a, 50, 160, "grau", FONT_STANDARD, green, &state, &disabled);
     Paint(a);
     EXPECT_GT(Count(150, 245, 250, 262, kGrey), 0);
     EXPECT_EQ(Count(150, 245, 250, 262, 0x008000), 0);
@@ -185,7 +186,7 @@ TEST_F(AreaDraw, ChoiceFieldShowsTheSelectionCutAtTheField) {
                                    {Nearest_RGB_Color(0, 0, 200), "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}};
     int selected = 0, enabled = 1;
     int a = Make(100, 100, 600, 300);
-    Area_Add_Choice_Field(a, 50, 50, entries, 4096, 6, 2, &selected, &enabled);
+    Area_Add_Choice_Field(a, 50, 50, entries, FONT_STANDARD, 6, 2, &selected, &enabled);
     int o = Area_Get(a)->last->extra;
     o += o % 2;
     Paint(a);
@@ -210,7 +211,7 @@ TEST_F(AreaDraw, ListEntryHighlightFollowsTheSelection) {
     int selection = 0;
     int a = Make(100, 100, 400, 300);
     int bar = Nearest_RGB_Color(0, 80, 150);
-    Area_Add_List_Entry(a, 50, 50, "Eintrag", 4096, Nearest_RGB_Color(0, 0, 0), 0, bar, 4, &selection);
+    Area_Add_List_Entry(a, 50, 50, "Eintrag", FONT_STANDARD, Nearest_RGB_Color(0, 0, 0), 0, bar, 4, &selection);
     Paint(a);
     EXPECT_EQ(Rgb(148, 140), kWhite);
     selection = 4;

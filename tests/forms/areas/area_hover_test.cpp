@@ -4,6 +4,7 @@
 
 #include "area_screen.h"
 #include "forms/areas/area_draw.h"
+#include "platform/fontcodes.h"
 
 namespace {
 
@@ -42,10 +43,10 @@ protected:
 
 TEST_F(AreaHover, HintBoxIsPlacedNearThePointerAndKeptOnTheScreen) {
     int h = 0;
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     h = RFONT_HEIGHT;
     Push_RFont();
-    int b = Area_Text_Width_In_Font("zweite Zeile", 4096);
+    int b = Area_Text_Width_In_Font("zweite Zeile", FONT_STANDARD);
     struct Case {
         const char* name;
         int mx, my;
@@ -116,7 +117,7 @@ TEST_F(AreaHover, ClickAreaHintOnlyWithTextOrCursor) {
     int v = 0;
     Area_Add_Click_Area(area, 100, 100, 150, 150, 1, &v);  // screen (200, 200) .. (250, 250)
     Area_Add_Click_Area(area, 10, 100, 60, 150, 2, &v);    // screen (110, 200) .. (160, 250)
-    Area_Set_Click_Hint(area, "Lastfall", 4096, 0, 1);
+    Area_Set_Click_Hint(area, "Lastfall", FONT_STANDARD, 0, 1);
     Area_Redraw(area);
     std::string quiet = dir + "/quiet.png", hint = dir + "/hint.png";
     Script("move 220 220\nsnapshot " + quiet + "\nmove 130 220\nsnapshot " + hint + "\nmove 600 600\n");

@@ -3,6 +3,7 @@
 #include "platform/propsheet.h"
 #include "support/urto.h"
 #include "area_screen.h"
+#include "platform/fontcodes.h"
 
 #include <gtest/gtest.h>
 
@@ -46,11 +47,11 @@ TEST_F(AreaModel, TwentyFirstAreaIsRefusedAndMinusOneIsIgnoredEverywhere) {
     for (int bad : {-1, 20, 1000}) {
         EXPECT_EQ(Area_Get(bad), nullptr);
         EXPECT_EQ(Area_Get_Background(bad), -1);
-        EXPECT_EQ(Area_Add_Text(bad, 0, 0, "x", 4096, 0, 0), 0);
-        EXPECT_EQ(Area_Add_Check_Box(bad, 0, 0, "x", 4096, 0, &v, &en), 0);
-        EXPECT_EQ(Area_Add_Number_Field(bad, 0, 0, &d, "%5.1f", 4096, 0, &en), 0);
-        EXPECT_EQ(Area_Add_Text_Field(bad, 0, 0, buf, 4096, 0, &en), 0);
-        EXPECT_EQ(Area_Add_Choice_Field(bad, 0, 0, entries, 4096, 5, 1, &v, &en), 0);
+        EXPECT_EQ(Area_Add_Text(bad, 0, 0, "x", FONT_STANDARD, 0, 0), 0);
+        EXPECT_EQ(Area_Add_Check_Box(bad, 0, 0, "x", FONT_STANDARD, 0, &v, &en), 0);
+        EXPECT_EQ(Area_Add_Number_Field(bad, 0, 0, &d, "%5.1f", FONT_STANDARD, 0, &en), 0);
+        EXPECT_EQ(Area_Add_Text_Field(bad, 0, 0, buf, FONT_STANDARD, 0, &en), 0);
+        EXPECT_EQ(Area_Add_Choice_Field(bad, 0, 0, entries, FONT_STANDARD, 5, 1, &v, &en), 0);
         EXPECT_EQ(Area_Add_Click_Area(bad, 0, 0, 5, 5, 1, &v), 0);
         EXPECT_EQ(Area_Add_Marker(bad, 1), 0);
         Area_Update(bad);
@@ -67,7 +68,7 @@ TEST_F(AreaModel, TwentyFirstAreaIsRefusedAndMinusOneIsIgnoredEverywhere) {
     // A freed slot is as bad as a number out of range, and is the next one taken.
     Area_Delete(7);
     EXPECT_EQ(Area_Get_Background(7), -1);
-    EXPECT_EQ(Area_Add_Text(7, 0, 0, "x", 4096, 0, 0), 0);
+    EXPECT_EQ(Area_Add_Text(7, 0, 0, "x", FONT_STANDARD, 0, 0), 0);
     EXPECT_EQ(Area_Create(0, 0, 100, 100, 0, 0), 7);
 }
 
@@ -90,7 +91,7 @@ TEST_F(AreaModel, CreationSetsDefaultsAndReducesForSliders) {
     Area* rr = Area_Get(reserved);
     EXPECT_EQ(rr->handle, AREA_HANDLE_RESERVED);
     EXPECT_EQ(rr->active, 0);
-    EXPECT_EQ(Area_Add_Text(reserved, 5, 20, "vorab", 4096, 0, 0), 1);
+    EXPECT_EQ(Area_Add_Text(reserved, 5, 20, "vorab", FONT_STANDARD, 0, 0), 1);
     Area_Attach(reserved, 0, 0, 200, 100, 0, 1);
     EXPECT_NE(rr->handle, AREA_HANDLE_RESERVED);
     EXPECT_EQ(rr->active, 1);
@@ -107,7 +108,7 @@ TEST_F(AreaModel, CreationSetsDefaultsAndReducesForSliders) {
 // Extent after one item in an empty area.
 TEST_F(AreaModel, ExtentGrowsPerItemKind) {
     const char* text = "Wandtafel";
-    int tw = Area_Text_Width_In_Font(text, 4096);
+    int tw = Area_Text_Width_In_Font(text, FONT_STANDARD);
     ASSERT_GT(tw, 0);
     int st = 0, en = 1;
     double d = 12.5;
@@ -136,27 +137,27 @@ TEST_F(AreaModel, ExtentGrowsPerItemKind) {
         char* editor;
     } ctx{text, &st, &en, &d, field, entries, editor};
     Case cases[] = {
-        {"text", [](int a, void* c) { return Area_Add_Text(a, 20, 30, static_cast<Ctx*>(c)->text, 4096, 0, 0); },
+        {"text", [](int a, void* c) { return Area_Add_Text(a, 20, 30, static_cast<Ctx*>(c)->text, FONT_STANDARD, 0, 0); },
          20 + tw + 10, 40},
-        {"text right-aligned", [](int a, void* c) { return Area_Add_Text(a, 200, 30, static_cast<Ctx*>(c)->text, 4096, 0, 1); },
+        {"text right-aligned", [](int a, void* c) { return Area_Add_Text(a, 200, 30, static_cast<Ctx*>(c)->text, FONT_STANDARD, 0, 1); },
          210, 40},
         {"line", [](int a, void*) { return Area_Add_Line(a, 50, 60, 5, 6, 0); }, 60, 70},
         {"bitmap", [](int a, void*) { return Area_Add_Bitmap(a, "x.bmp", 5, 6, 40, 80, 0); }, 50, 90},
         {"user drawing", [](int a, void*) { return Area_Add_User_Drawing(a, 5, 6, 40, 80, nullptr, [](int, int, int, int, void*) {}); }, 50, 90},
         {"mask", [](int a, void*) { return Area_Add_Mask(a, 10, 20, &mask, 0); }, 10 + 11 + 10, 20 + 1 + 10},
-        {"boxed text 0", [](int a, void* c) { return Area_Add_Boxed_Text(a, 20, 30, static_cast<Ctx*>(c)->text, 4096, 0, 0); },
+        {"boxed text 0", [](int a, void* c) { return Area_Add_Boxed_Text(a, 20, 30, static_cast<Ctx*>(c)->text, FONT_STANDARD, 0, 0); },
          20 + tw + 10, 40},
-        {"boxed text 270", [](int a, void* c) { return Area_Add_Boxed_Text(a, 20, 30, static_cast<Ctx*>(c)->text, 4096, 0, 270); },
+        {"boxed text 270", [](int a, void* c) { return Area_Add_Boxed_Text(a, 20, 30, static_cast<Ctx*>(c)->text, FONT_STANDARD, 0, 270); },
          30, 30 + tw + 10},
-        {"boxed text 90", [](int a, void* c) { return Area_Add_Boxed_Text(a, 20, 30, static_cast<Ctx*>(c)->text, 4096, 0, 90); },
+        {"boxed text 90", [](int a, void* c) { return Area_Add_Boxed_Text(a, 20, 30, static_cast<Ctx*>(c)->text, FONT_STANDARD, 0, 90); },
          30, 40},
-        {"check box", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Check_Box(a, 20, 30, x->text, 4096, 0, x->st, x->en); },
+        {"check box", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Check_Box(a, 20, 30, x->text, FONT_STANDARD, 0, x->st, x->en); },
          20 + tw + 10, 40},
-        {"check box without text", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Check_Box(a, 20, 30, nullptr, 4096, 0, x->st, x->en); },
+        {"check box without text", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Check_Box(a, 20, 30, nullptr, FONT_STANDARD, 0, x->st, x->en); },
          30, 40},
-        {"radio button", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Radio_Button(a, 20, 30, x->text, 4096, 0, 2, x->st, x->en); },
+        {"radio button", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Radio_Button(a, 20, 30, x->text, FONT_STANDARD, 0, 2, x->st, x->en); },
          20 + tw + 10, 40},
-        {"list entry right-aligned", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_List_Entry(a, 200, 30, x->text, 4096, 0, 1, 5, 3, x->st); },
+        {"list entry right-aligned", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_List_Entry(a, 200, 30, x->text, FONT_STANDARD, 0, 1, 5, 3, x->st); },
          210, 40},
         {"number field", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Number_Field(a, 20, 30, x->d, "%7.2f", 0x11000, 0, x->en); },
          20 + nw + 10, 40},
@@ -164,9 +165,9 @@ TEST_F(AreaModel, ExtentGrowsPerItemKind) {
         {"click area", [](int a, void* c) { return Area_Add_Click_Area(a, 10, 10, 300, 400, 1, static_cast<Ctx*>(c)->st); }, 310, 20},
         {"marker", [](int a, void*) { return Area_Add_Marker(a, 4); }, 0, 0},
         {"image", [](int a, void*) { return Area_Add_Image(a, &image, 5, 6, 40, 80, 0); }, 50, 90},
-        {"text field", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Text_Field(a, 20, 30, x->field, 4096, 0, x->en); },
-         20 + Area_Text_Width_In_Font("Holz", 4096) + 10, 40},
-        {"choice field", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Choice_Field(a, 20, 30, x->entries, 4096, 6, 2, x->st, x->en); },
+        {"text field", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Text_Field(a, 20, 30, x->field, FONT_STANDARD, 0, x->en); },
+         20 + Area_Text_Width_In_Font("Holz", FONT_STANDARD) + 10, 40},
+        {"choice field", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Choice_Field(a, 20, 30, x->entries, FONT_STANDARD, 6, 2, x->st, x->en); },
          20 + 6 * Area_Cell_Width() + 10, 40},
         {"picture choice", [](int a, void* c) { Ctx* x = static_cast<Ctx*>(c); return Area_Add_Picture_Choice(a, 20, 30, "s.bmp", 40, 30, 3, 0, x->st, x->en); },
          20 + 40 + 31, 30 + 30 + 16},
@@ -190,8 +191,8 @@ TEST_F(AreaModel, ExtentGrowsPerItemKind) {
 TEST_F(AreaModel, RightAlignedTextEndsAtItsX) {
     int a = Area_Create(0, 0, 100, 100, 0, 0);
     const char* text = "Breite";
-    int tw = Area_Text_Width_In_Font(text, 4096);
-    Area_Add_Text(a, 200, 30, text, 4096, 3, 1);
+    int tw = Area_Text_Width_In_Font(text, FONT_STANDARD);
+    Area_Add_Text(a, 200, 30, text, FONT_STANDARD, 3, 1);
     Area_Item* item = Area_Get(a)->last;
     EXPECT_EQ(item->x, 200 - tw);
     EXPECT_EQ(item->x2, 0);
@@ -208,18 +209,18 @@ TEST_F(AreaModel, FontFlagsBecomeStyles) {
         int font;
         int style;
     } cases[] = {
-        {4096, 0},
-        {4096 | AREA_FONT_BOLD, 1},
-        {4096 | AREA_FONT_SHADED, 2},
-        {4096 | AREA_FONT_SHADED_LIGHT, 3},
-        {4096 | AREA_FONT_SHADED | AREA_FONT_SHADED_LIGHT | AREA_FONT_BOLD, 2},
-        {4096 | AREA_FONT_SHADED_LIGHT | AREA_FONT_BOLD, 3},
+        {FONT_STANDARD, 0},
+        {FONT_STANDARD | AREA_FONT_BOLD, 1},
+        {FONT_STANDARD | AREA_FONT_SHADED, 2},
+        {FONT_STANDARD | AREA_FONT_SHADED_LIGHT, 3},
+        {FONT_STANDARD | AREA_FONT_SHADED | AREA_FONT_SHADED_LIGHT | AREA_FONT_BOLD, 2},
+        {FONT_STANDARD | AREA_FONT_SHADED_LIGHT | AREA_FONT_BOLD, 3},
     };
     int a = Area_Create(0, 0, 100, 100, 0, 0);
     for (const Case& c : cases) {
         Area_Add_Text(a, 0, 20, "x", c.font, 0, 0);
         EXPECT_EQ(Area_Get(a)->last->x2, c.style) << std::hex << c.font;
-        EXPECT_EQ(Area_Get(a)->last->font, 4096);
+        EXPECT_EQ(Area_Get(a)->last->font, FONT_STANDARD);
     }
     // Fields also drop the 0x1000 bit; check boxes keep the font code.
     double d = 0;
@@ -248,28 +249,28 @@ TEST_F(AreaModel, NullBoundVariablesAreRefused) {
         const char* name;
         int result;
     } cases[] = {
-        {"check state", Area_Add_Check_Box(a, 0, 0, "x", 4096, 0, nullptr, &en)},
-        {"check enabled", Area_Add_Check_Box(a, 0, 0, "x", 4096, 0, &v, nullptr)},
-        {"radio state", Area_Add_Radio_Button(a, 0, 0, "x", 4096, 0, 1, nullptr, &en)},
-        {"list selection", Area_Add_List_Entry(a, 0, 0, "x", 4096, 0, 0, 1, 1, nullptr)},
-        {"number", Area_Add_Number_Field(a, 0, 0, nullptr, "%5.1f", 4096, 0, &en)},
-        {"number enabled", Area_Add_Number_Field(a, 0, 0, &d, "%5.1f", 4096, 0, nullptr)},
-        {"number format null", Area_Add_Number_Field(a, 0, 0, &d, nullptr, 4096, 0, &en)},
-        {"number format %s", Area_Add_Number_Field(a, 0, 0, &d, "%s", 4096, 0, &en)},
-        {"number format %d", Area_Add_Number_Field(a, 0, 0, &d, "%5d", 4096, 0, &en)},
-        {"number format two", Area_Add_Number_Field(a, 0, 0, &d, "%f %f", 4096, 0, &en)},
-        {"number format %n", Area_Add_Number_Field(a, 0, 0, &d, "%n", 4096, 0, &en)},
+        {"check state", Area_Add_Check_Box(a, 0, 0, "x", FONT_STANDARD, 0, nullptr, &en)},
+        {"check enabled", Area_Add_Check_Box(a, 0, 0, "x", FONT_STANDARD, 0, &v, nullptr)},
+        {"radio state", Area_Add_Radio_Button(a, 0, 0, "x", FONT_STANDARD, 0, 1, nullptr, &en)},
+        {"list selection", Area_Add_List_Entry(a, 0, 0, "x", FONT_STANDARD, 0, 0, 1, 1, nullptr)},
+        {"number", Area_Add_Number_Field(a, 0, 0, nullptr, "%5.1f", FONT_STANDARD, 0, &en)},
+        {"number enabled", Area_Add_Number_Field(a, 0, 0, &d, "%5.1f", FONT_STANDARD, 0, nullptr)},
+        {"number format null", Area_Add_Number_Field(a, 0, 0, &d, nullptr, FONT_STANDARD, 0, &en)},
+        {"number format %s", Area_Add_Number_Field(a, 0, 0, &d, "%s", FONT_STANDARD, 0, &en)},
+        {"number format %d", Area_Add_Number_Field(a, 0, 0, &d, "%5d", FONT_STANDARD, 0, &en)},
+        {"number format two", Area_Add_Number_Field(a, 0, 0, &d, "%f %f", FONT_STANDARD, 0, &en)},
+        {"number format %n", Area_Add_Number_Field(a, 0, 0, &d, "%n", FONT_STANDARD, 0, &en)},
         {"click target", Area_Add_Click_Area(a, 0, 0, 5, 5, 1, nullptr)},
-        {"text buffer", Area_Add_Text_Field(a, 0, 0, nullptr, 4096, 0, &en)},
-        {"text enabled", Area_Add_Text_Field(a, 0, 0, buf, 4096, 0, nullptr)},
-        {"choice entries", Area_Add_Choice_Field(a, 0, 0, nullptr, 4096, 5, 1, &v, &en)},
-        {"choice count", Area_Add_Choice_Field(a, 0, 0, entries, 4096, 5, 0, &v, &en)},
-        {"choice selected", Area_Add_Choice_Field(a, 0, 0, entries, 4096, 5, 1, nullptr, &en)},
+        {"text buffer", Area_Add_Text_Field(a, 0, 0, nullptr, FONT_STANDARD, 0, &en)},
+        {"text enabled", Area_Add_Text_Field(a, 0, 0, buf, FONT_STANDARD, 0, nullptr)},
+        {"choice entries", Area_Add_Choice_Field(a, 0, 0, nullptr, FONT_STANDARD, 5, 1, &v, &en)},
+        {"choice count", Area_Add_Choice_Field(a, 0, 0, entries, FONT_STANDARD, 5, 0, &v, &en)},
+        {"choice selected", Area_Add_Choice_Field(a, 0, 0, entries, FONT_STANDARD, 5, 1, nullptr, &en)},
         {"picture selected", Area_Add_Picture_Choice(a, 0, 0, "s.bmp", 5, 5, 2, 0, nullptr, &en)},
         {"button target", Area_Add_Bitmap_Button(a, 0, 0, 5, 5, "b.bmp", 0, 0, 0, nullptr, 1, nullptr, &en)},
         {"button strip", Area_Add_Bitmap_Button(a, 0, 0, 5, 5, nullptr, 0, 0, 0, nullptr, 1, &v, &en)},
         {"editor text", Area_Add_Text_Editor(a, 0, 0, 5, 5, nullptr, 10, 0, 0, 0, &en)},
-        {"text null", Area_Add_Text(a, 0, 0, nullptr, 4096, 0, 0)},
+        {"text null", Area_Add_Text(a, 0, 0, nullptr, FONT_STANDARD, 0, 0)},
         {"user drawing null", Area_Add_User_Drawing(a, 0, 0, 5, 5, nullptr, nullptr)},
         {"mask null", Area_Add_Mask(a, 0, 0, nullptr, 0)},
     };
@@ -282,8 +283,8 @@ TEST_F(AreaModel, NullBoundVariablesAreRefused) {
     EXPECT_EQ(h, 0);
     EXPECT_NE(out.find("Area_Add_Number_Field"), std::string::npos);
     // Valid formats with text, flags and %% around the one conversion.
-    EXPECT_EQ(Area_Add_Number_Field(a, 0, 0, &d, "%-+8.3e %%", 4096, 0, &en), 1);
-    EXPECT_EQ(Area_Add_Number_Field(a, 0, 0, &d, "l = %6.1lf m", 4096, 0, &en), 1);
+    EXPECT_EQ(Area_Add_Number_Field(a, 0, 0, &d, "%-+8.3e %%", FONT_STANDARD, 0, &en), 1);
+    EXPECT_EQ(Area_Add_Number_Field(a, 0, 0, &d, "l = %6.1lf m", FONT_STANDARD, 0, &en), 1);
 }
 
 TEST_F(AreaModel, SelectedIndexOutsideTheListBecomesZero) {
@@ -295,7 +296,7 @@ TEST_F(AreaModel, SelectedIndexOutsideTheListBecomesZero) {
     } cases[] = {{-1, 0}, {0, 0}, {2, 2}, {3, 0}, {100, 0}};
     for (const Case& c : cases) {
         int sel = c.selected;
-        Area_Add_Choice_Field(a, 0, 20, entries, 4096, 5, 3, &sel, &en);
+        Area_Add_Choice_Field(a, 0, 20, entries, FONT_STANDARD, 5, 3, &sel, &en);
         EXPECT_EQ(sel, c.want) << "choice " << c.selected;
         sel = c.selected;
         Area_Add_Picture_Choice(a, 0, 20, "s.bmp", 10, 10, 3, 0, &sel, &en);
@@ -307,7 +308,7 @@ TEST_F(AreaModel, TextFieldCapacityAndVisibleWidth) {
     int a = Area_Create(0, 0, 100, 100, 0, 0);
     int en = 1;
     char buf[] = "Nadelholz";  // 9 characters
-    Area_Add_Text_Field(a, 0, 20, buf, 4096, 0, &en);
+    Area_Add_Text_Field(a, 0, 20, buf, FONT_STANDARD, 0, &en);
     Area_Item* item = Area_Get(a)->last;
     EXPECT_EQ(item->extra, 9);
     EXPECT_EQ(item->y2, 9);
@@ -318,7 +319,7 @@ TEST_F(AreaModel, TextFieldCapacityAndVisibleWidth) {
     EXPECT_EQ(item->y2, 6);
     // A long text is limited to what the field editor can hold.
     std::string long_text(700, 'a');
-    Area_Add_Text_Field(a, 0, 20, long_text.data(), 4096, 0, &en);
+    Area_Add_Text_Field(a, 0, 20, long_text.data(), FONT_STANDARD, 0, &en);
     EXPECT_EQ(Area_Get(a)->last->extra, AREA_TEXT_FIELD_MAX);
     EXPECT_EQ(long_text.size(), 700u);  // the caller's text is untouched
 }
@@ -341,20 +342,20 @@ TEST_F(AreaModel, LastItemOperationsOnlyTouchTheirKind) {
     Area_Pin_Last_Bitmap(a);
     EXPECT_EQ(bitmap->extra, 1);
     Area_Set_Click_Cursor(a, 18);
-    Area_Set_Click_Hint(a, "Hinweis", 4098, 7, 1);
+    Area_Set_Click_Hint(a, "Hinweis", FONT_SMALL, 7, 1);
     EXPECT_EQ(click->extra, 18);
     EXPECT_STREQ(click->text, "Hinweis");
-    EXPECT_EQ(click->font, 4098);
+    EXPECT_EQ(click->font, FONT_SMALL);
     EXPECT_EQ(click->value, 7);
     EXPECT_EQ(click->flags, 16);
-    Area_Set_Click_Hint(a, "Zweiter", 4096, 1, 0);  // replaces, the first copy is freed
+    Area_Set_Click_Hint(a, "Zweiter", FONT_STANDARD, 1, 0);  // replaces, the first copy is freed
     EXPECT_STREQ(click->text, "Zweiter");
     EXPECT_EQ(click->flags, 0);
 
     static int on_image = 1, off_image = 2;
     Area_Set_Check_Images(a, &on_image, &off_image);
     EXPECT_EQ(click->data, nullptr);
-    Area_Add_Radio_Button(a, 20, 20, "r", 4096, 0, 3, &v, &en);
+    Area_Add_Radio_Button(a, 20, 20, "r", FONT_STANDARD, 0, 3, &v, &en);
     Area_Set_Check_Images(a, &on_image, &off_image);
     EXPECT_EQ(Area_Get(a)->last->data, &on_image);
     EXPECT_EQ(Area_Get(a)->last->data2, &off_image);
@@ -368,7 +369,7 @@ TEST_F(AreaModel, LastItemOperationsOnlyTouchTheirKind) {
     Area_Set_Change_Callback(a, int_cb);
     EXPECT_EQ(Area_Get(a)->last->on_change, int_cb);
     double d = 2;
-    Area_Add_Number_Field(a, 0, 40, &d, "%5.2f", 4096, 0, &en);
+    Area_Add_Number_Field(a, 0, 40, &d, "%5.2f", FONT_STANDARD, 0, &en);
     Area_Set_Change_Callback(a, int_cb);
     EXPECT_EQ(Area_Get(a)->last->on_change, nullptr);
     Area_Set_Change_Callback(a, number_cb);
@@ -382,7 +383,7 @@ TEST_F(AreaModel, LastItemOperationsOnlyTouchTheirKind) {
     Area_Item* ed = Area_Get(a)->last;
     auto* state = static_cast<Area_Editor*>(ed->data2);
     ASSERT_NE(state, nullptr);
-    EXPECT_EQ(state->font, 4099);
+    EXPECT_EQ(state->font, FONT_LIST);
     EXPECT_EQ(state->line_capacity, 50);
     EXPECT_EQ(state->length, 9);
     EXPECT_EQ(state->capacity, 79);
@@ -404,9 +405,9 @@ TEST_F(AreaModel, EditorTextLongerThanItsCapacityIsCut) {
 
 TEST_F(AreaModel, RemoveFromMarker) {
     int a = Area_Create(0, 0, 100, 100, 0, 0);
-    Area_Add_Text(a, 0, 20, "eins", 4096, 0, 0);
+    Area_Add_Text(a, 0, 20, "eins", FONT_STANDARD, 0, 0);
     Area_Add_Marker(a, 5);
-    Area_Add_Text(a, 0, 40, "zwei", 4096, 0, 0);
+    Area_Add_Text(a, 0, 40, "zwei", FONT_STANDARD, 0, 0);
     Area_Add_Marker(a, 6);
     Area_Add_Line(a, 0, 0, 500, 500, 0);
     int w0, h0;
@@ -423,7 +424,7 @@ TEST_F(AreaModel, RemoveFromMarker) {
     Area_Get_Extent(a, &w, &h);
     EXPECT_EQ(w, w0);  // the extent is not recomputed
     EXPECT_EQ(h, h0);
-    Area_Add_Text(a, 0, 60, "drei", 4096, 0, 0);
+    Area_Add_Text(a, 0, 60, "drei", FONT_STANDARD, 0, 0);
     EXPECT_EQ(first->next, Area_Get(a)->last);
     EXPECT_STREQ(first->next->text, "drei");
 
@@ -445,20 +446,20 @@ TEST_F(AreaModel, ClearingFreesEveryOwnCopyButNotTheCallersBuffers) {
     char field[] = "Feld";
     char editor[40] = "Editor";
     Area_Choice_Entry entries[] = {{0, "a"}};
-    Area_Add_Text(a, 0, 20, "t", 4096, 0, 0);
+    Area_Add_Text(a, 0, 20, "t", FONT_STANDARD, 0, 0);
     Area_Add_Bitmap(a, "b.bmp", 0, 0, 5, 5, 0);
-    Area_Add_Boxed_Text(a, 0, 20, "b", 4096, 0, 90);
-    Area_Add_Check_Box(a, 0, 20, "c", 4096, 0, &v, &en);
-    Area_Add_Radio_Button(a, 0, 20, "r", 4096, 0, 1, &v, &en);
-    Area_Add_List_Entry(a, 0, 20, "l", 4096, 0, 0, 1, 1, &v);
-    Area_Add_Number_Field(a, 0, 20, &d, "%5.1f", 4096, 0, &en);
+    Area_Add_Boxed_Text(a, 0, 20, "b", FONT_STANDARD, 0, 90);
+    Area_Add_Check_Box(a, 0, 20, "c", FONT_STANDARD, 0, &v, &en);
+    Area_Add_Radio_Button(a, 0, 20, "r", FONT_STANDARD, 0, 1, &v, &en);
+    Area_Add_List_Entry(a, 0, 20, "l", FONT_STANDARD, 0, 0, 1, 1, &v);
+    Area_Add_Number_Field(a, 0, 20, &d, "%5.1f", FONT_STANDARD, 0, &en);
     Area_Set_Inactive_Text(a, "inaktiv");
     Area_Add_Click_Area(a, 0, 0, 5, 5, 1, &v);
-    Area_Set_Click_Hint(a, "Hinweis", 4096, 0, 1);
+    Area_Set_Click_Hint(a, "Hinweis", FONT_STANDARD, 0, 1);
     Area_Add_Marker(a, 1);
-    Area_Add_Text_Field(a, 0, 20, field, 4096, 0, &en);
+    Area_Add_Text_Field(a, 0, 20, field, FONT_STANDARD, 0, &en);
     Area_Set_Inactive_Text(a, "aus");
-    Area_Add_Choice_Field(a, 0, 20, entries, 4096, 4, 1, &v, &en);
+    Area_Add_Choice_Field(a, 0, 20, entries, FONT_STANDARD, 4, 1, &v, &en);
     Area_Add_Picture_Choice(a, 0, 20, "p.bmp", 5, 5, 1, 0, &v, &en);
     Area_Add_Bitmap_Button(a, 0, 0, 5, 5, "s.bmp", 0, 0, 0, "hover", 1, &v, &en);
     Area_Add_Text_Editor(a, 0, 0, 50, 50, editor, 39, 0, 0, 1, &en);
@@ -480,7 +481,7 @@ void User_Scrolls(int area, int x, int y) { Set_Scrollable_Area_PS(Area_Get(area
 
 void Build_Rows(int area, int rows) {
     Area_Clear(area);
-    for (int i = 0; i < rows; ++i) Area_Add_Text(area, 5, 20 + 20 * i, "Zeile", 4096, 0, 0);
+    for (int i = 0; i < rows; ++i) Area_Add_Text(area, 5, 20 + 20 * i, "Zeile", FONT_STANDARD, 0, 0);
     Area_Update(area);
 }
 

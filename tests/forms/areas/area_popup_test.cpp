@@ -7,6 +7,7 @@
 
 #include "area_screen.h"
 #include "forms/areas/area.h"
+#include "platform/fontcodes.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
     }
     // A choice field of n entries in the area; its item.
     Area_Item* Field(int n, int* selected) {
-        Area_Add_Choice_Field(area, 20, 40, entries, 4096, 12, n, selected, &enabled);
+        Area_Add_Choice_Field(area, 20, 40, entries, FONT_STANDARD, 12, n, selected, &enabled);
         return Area_Get(area)->last;
     }
     std::vector<std::string> names;

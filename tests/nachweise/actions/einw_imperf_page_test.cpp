@@ -7,6 +7,7 @@
 
 #include "tests/nachweise/actions/einw_pages_fixture.h"
 #include "nachweise/factors/nchw_model.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "support/gui.h"
 
@@ -19,7 +20,7 @@ std::string Cell(int row, int column) {
     const Sheet_Item* table = EinwPages::One(EINW_EV_COLLECTIVE);
     int x1, y1, x2, y2;
     Item_Rect(*table, &x1, &y1, &x2, &y2);
-    const int cell = Gui_Text_Width_In_Font("X", 4096) + 1;
+    const int cell = Gui_Text_Width_In_Font("X", FONT_STANDARD) + 1;
     const int w0 = 6 * cell + 8;
     const int w1 = 6 * cell + 8;
     const int x = column == 0 ? x1 + 1 + w0 / 2 : x1 + 1 + w0 + w1 / 2;
@@ -164,9 +165,9 @@ TEST_F(ImperfectionPage, HeadingsInTheHeadingRowAndAnOpenRowWithoutFactor) {
     ASSERT_EQ(table->columns.size(), 2u);
     EXPECT_EQ(table->columns[0].header, "Lastfall");
     EXPECT_EQ(table->columns[1].header, "Faktor");
-    const int cell = Gui_Text_Width_In_Font("X", 4096) + 1;
+    const int cell = Gui_Text_Width_In_Font("X", FONT_STANDARD) + 1;
     for (const Table_Column& c : table->columns)
-        EXPECT_LT(4 + Gui_Text_Width_In_Font(c.header.c_str(), 4096), c.width * cell + 8) << c.header;
+        EXPECT_LT(4 + Gui_Text_Width_In_Font(c.header.c_str(), FONT_STANDARD), c.width * cell + 8) << c.header;
     int x1, y1, x2, y2;
     Item_Rect(*table, &x1, &y1, &x2, &y2);
     const int page_x = LEFT + 72;

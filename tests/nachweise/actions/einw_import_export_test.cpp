@@ -12,6 +12,8 @@
 #include <string>
 
 #include "tests/nachweise/actions/einw_sheet_fixture.h"
+#include "kit/environment.h"
+#include "kit/files.h"
 #include "nachweise/actions/einw_import_export.h"
 #include "nachweise/actions/einw_schemes.h"
 #include "nachweise/actions/einw_tree.h"
@@ -29,19 +31,10 @@ class ImportExport : public EinwSheetScreen {
 protected:
     void SetUp() override {
         EinwSheetScreen::SetUp();
-        char pattern[] = "/tmp/einw_ie_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        setenv("ZOZU", dir.c_str(), 1);
         left = NPIXEL_X / 2 - EINW_IE_HALF_LEFT;
         top = NPIXEL_Y / 2 - EINW_IE_HALF_TOP;
     }
     void TearDown() override {
-        chmod(dir.c_str(), 0700);
-        std::remove((dir + "/Einwirk.def").c_str());
-        std::remove((dir + "/Einwirk.de#").c_str());
-        rmdir(dir.c_str());
-        unsetenv("ZOZU");
         if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
         Einw_Settings.tree = nullptr;
         EinwSheetScreen::TearDown();
@@ -60,21 +53,15 @@ protected:
     // Runs the sheet with the script; returns what it said on the console.
     std::string Run(const std::string& script) {
         Script(script + "key Esc\n", "import-export");
-        testing::internal::CaptureStderr();
-        Einw_Import_Export();
-        return testing::internal::GetCapturedStderr();
+        return Kit_Stderr_Of([] { Einw_Import_Export(); });
     }
-    std::string Bytes() const {
-        std::ifstream in(dir + "/Einwirk.def", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Bytes() const { return Kit_Read_File(zozu.File("Einwirk.def")); }
     static std::string Name(int position) {
         const Einw_Scheme_Entry* e = Einw_Scheme_At(position);
         return e ? e->name : "";
     }
-    std::string dir;
+    const Kit_Env_Dir zozu{"ZOZU"};
+    const std::string dir = zozu.Path();
     int left = 0, top = 0;
 };
 

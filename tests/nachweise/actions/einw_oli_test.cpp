@@ -9,6 +9,7 @@
 #include <string>
 
 #include "tests/nachweise/actions/einw_fixture.h"
+#include "kit/files.h"
 #include "nachweise/actions/einw_oli.h"
 #include "platform/cp437.h"
 
@@ -19,19 +20,13 @@ using EinwOli = EinwLibrary;
 std::string Output() {
     FILE* f = std::tmpfile();
     Einw_Write_Structure_Output(f);
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
+    const std::string s = Kit_Stream_Bytes(f);
     std::fclose(f);
     return s;
 }
 
 std::string Golden(const char* name) {
-    std::ifstream in(std::string(WT_SOURCE_DIR) + "/tests/nachweise/data/" + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return Kit_Read_File(std::string(WT_SOURCE_DIR) + "/tests/nachweise/data/" + name);
 }
 
 TEST_F(EinwOli, ExampleMatchesGoldenFile) {

@@ -16,6 +16,8 @@
 #include "nachweise/actions/einw_pages_folder.h"
 #include "nachweise/actions/einw_pages_info.h"
 #include "nachweise/actions/einw_pages_loadcase.h"
+#include "kit/files.h"
+#include "kit/screen.h"
 #include "nachweise/actions/einw_tree.h"
 #include "platform/events.h"
 #include "platform/presenter.h"
@@ -81,17 +83,15 @@ public:
     // them); every event of the sheet goes to the page shown.
     // Returns what was written to standard error (the message boxes).
     std::string Run(const std::string& script) {
-        Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);
-        Set_MouseWheel_Activity(1);
-        EXPECT_EQ(Wt_Load_Event_Script_Text(script, "seiten"), 0);
-        testing::internal::CaptureStderr();
-        for (;;) {
-            const int code = Edit_Prop_Sheet();
-            if (Wt_Frame_Closed() || code == CODE_END || code == -1) break;
-            Einw_Page_Event(code);
-        }
-        return testing::internal::GetCapturedStderr();
+        Kit_Script(script, true);
+        return Kit_Stderr_Of([] {
+            for (;;) {
+                const int code = Edit_Prop_Sheet();
+                if (Wt_Frame_Closed() || code == CODE_END || code == -1) break;
+                Einw_Page_Event(code);
+            }
+        });
     }
 
     // The sheet's items that return the code, in the order they were made.

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/fontcodes.h"
 #include "tests/nachweise/actions/einw_pages_fixture.h"
 #include "platform/pixel.h"
 #include "support/gui.h"
@@ -50,7 +51,7 @@ protected:
     int X1() const { return NPIXEL_X / 2 - W / 2; }
     int Y1() const { return NPIXEL_Y / 2 - H / 2; }
     std::string Row(int row, const std::string& text) const {
-        const int cell = Gui_Text_Width_In_Font("X", 4096) + 1;
+        const int cell = Gui_Text_Width_In_Font("X", FONT_STANDARD) + 1;
         const int letter_w = cell + 8;
         return Click(X1() + 10 + 1 + letter_w + 60, Y1() + 32 + 1 + 18 * (row + 1) + 9) + "type " + text +
                "\nkey Enter\n";
@@ -81,8 +82,8 @@ TEST_F(GroupNames, OkTrimsAndCutsTheTextsCancelKeepsThem) {
     ASSERT_GT(cut.size(), 3u);
     EXPECT_LT(cut.size(), 3 + wide.size());
     EXPECT_EQ(cut.substr(0, 4), "C: W");
-    EXPECT_LE(Gui_Text_Width_In_Font(cut.c_str(), 4096), 250);
-    EXPECT_GT(Gui_Text_Width_In_Font((cut + "W").c_str(), 4096), 250);
+    EXPECT_LE(Gui_Text_Width_In_Font(cut.c_str(), FONT_STANDARD), 250);
+    EXPECT_GT(Gui_Text_Width_In_Font((cut + "W").c_str(), FONT_STANDARD), 250);
     // The letter buttons of the shown load case follow the names.
     EXPECT_EQ(With_Code(EINW_EV_GROUP_LETTER)[0]->label, "A: Wind");
 

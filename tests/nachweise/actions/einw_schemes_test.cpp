@@ -8,8 +8,11 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/nachweise/actions/einw_fixture.h"
+#include "kit/environment.h"
+#include "kit/files.h"
 #include "nachweise/actions/einw_schemes.h"
 #include "platform/cp437.h"
 
@@ -17,35 +20,19 @@ namespace {
 
 class EinwSchemes : public EinwLibrary {
 protected:
-    std::string dir;
+    const Kit_Env_Dir zozu{"ZOZU"};
+    const std::string dir = zozu.Path();
     void SetUp() override {
         EinwLibrary::SetUp();
-        char pattern[] = "/tmp/einw_schemes_XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        setenv("ZOZU", dir.c_str(), 1);
         Einw_Imperfection_Types = 3;
     }
     void TearDown() override {
-        std::remove(File().c_str());
-        std::remove((dir + "/Einwirk.de#").c_str());
-        rmdir((dir + "/Einwirk.de#").c_str());
-        rmdir(dir.c_str());
-        unsetenv("ZOZU");
         Einw_Imperfection_Types = 3;
         EinwLibrary::TearDown();
     }
     std::string File() const { return dir + "/Einwirk.def"; }
-    std::string Bytes() const {
-        std::ifstream in(File(), std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void Put(const std::string& bytes) const {
-        std::ofstream out(File(), std::ios::binary);
-        out << bytes;
-    }
+    std::string Bytes() const { return Kit_Read_File(File()); }
+    void Put(const std::string& bytes) const { Kit_Write_File(File(), bytes); }
     static std::string Header(int number, int version, const char* name) {
         return "#" + std::to_string(number) + " " + std::to_string(version) + " \xAE" + name + "\xAF";
     }
@@ -95,6 +82,47 @@ TEST_F(EinwSchemes, IndexKeepsThirtyThreeEntriesAndVersionOneHeaders) {
     ASSERT_EQ(Einw_Read_Scheme_Index(), 1);
     EXPECT_EQ(Einw_Scheme_At(0)->number, 5);
     EXPECT_EQ(Einw_Scheme_At(0)->version, 1);
+}
+
+// Header lines on edge input: a header is a line that begins with '#';
+// LF and CR LF end lines, a lone CR ends none, the last line may lack its
+// end, and the first unreadable header ends the index.
+TEST_F(EinwSchemes, IndexOfHeadersOnEdgeInput) {
+    struct Entry {
+        int number, version;
+        std::string name;
+        long offset;
+    };
+    const std::string long_name(200, 'n');
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<Entry> entries;
+    } cases[] = {
+        {"CR LF and no end after the last header", "\r\n#3 7 \xAE" "Dach\xAF\r\nbody\r\n\r\n#4 7 \xAEWand\xAF",
+         {{3, 7, "Dach", 3}, {4, 7, "Wand", 24}}},
+        {"an empty name ends the index", "#1 7 \xAE\xAF\n#2 7 \xAE" "B\xAF\n", {}},
+        {"a header without a number ends the index", "#x 7 \xAE" "A\xAF\n#2 7 \xAE" "B\xAF\n", {}},
+        {"a CR ends the name", "#1 7 \xAE" "A\rB\xAF\n", {{1, 7, "A", 1}}},
+        {"a lone CR starts no line", "#1 7 \xAE" "A\xAF\r#2 7 \xAE" "B\xAF\n", {{1, 7, "A", 1}}},
+        {"a name without guillemets", "#1 7 Ohne Klammern\n", {{1, 7, "Ohne Klammern", 1}}},
+        {"signs", "#-2 +3 \xAE" "A\xAF\n", {{-2, 3, "A", 1}}},
+        {"a long name keeps 31 characters", "#1 7 \xAE" + long_name + "\xAF\n", {{1, 7, long_name.substr(0, 31), 1}}},
+        {"a blank '#' line", "#\n#1 7 \xAE" "A\xAF\n", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put(c.bytes);
+        ASSERT_EQ(Einw_Read_Scheme_Index(), static_cast<int>(c.entries.size()));
+        for (std::size_t i = 0; i < c.entries.size(); ++i) {
+            const Einw_Scheme_Entry* e = Einw_Scheme_At(static_cast<int>(i));
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(e->number, c.entries[i].number);
+            EXPECT_EQ(e->version, c.entries[i].version);
+            EXPECT_EQ(std::string(e->name), c.entries[i].name);
+            EXPECT_EQ(e->offset, c.entries[i].offset);
+        }
+    }
 }
 
 TEST_F(EinwSchemes, DeleteOnlyEntryKeepsLeadingBytes) {

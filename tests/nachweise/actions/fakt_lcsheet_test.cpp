@@ -15,6 +15,7 @@
 #include "nachweise/factors/nchw_items.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -69,9 +70,9 @@ protected:
     // Auswahl); the menu opens at the pointer.
     std::string Menu(int menu, int entry) const {
         const char* words[] = {"Typ", "Ansicht", "Bearbeiten", "Auswahl"};
-        const int gap = Area_Text_Width_In_Font("   ", 4096);
+        const int gap = Area_Text_Width_In_Font("   ", FONT_STANDARD);
         int x = x1 + 10;
-        for (int i = 0; i < menu; ++i) x += Area_Text_Width_In_Font(words[i], 4096) + gap;
+        for (int i = 0; i < menu; ++i) x += Area_Text_Width_In_Font(words[i], FONT_STANDARD) + gap;
         const int bx = x + 6, by = y1 + 30 + 9;
         return Click(bx, by) + Click(bx + 10, by + 3 + 18 * entry + 8);
     }

@@ -11,13 +11,17 @@
 #include "tests/nachweise/actions/einw_fixture.h"
 #include "nachweise/assistant/lasi_building.h"
 #include "nachweise/assistant/lasi_registry.h"
+#include "nachweise/assistant/lasi_scheme.h"
 #include "nachweise/assistant/lasi_steel.h"
 #include "support/txtkey.h"
 
 namespace lasi_test {
 
+// The assistant's registry, answers and run (group counter 0) as at its
+// start, whatever ran before.
 inline void Reset() {
     Assist_Reset_Registry();
+    Assist_Begin_Run();
     Assist_Reset_Building_Answers();
     Assist_Reset_Steel_Answers();
     Einw_Last_Imperfection_Id = 0;

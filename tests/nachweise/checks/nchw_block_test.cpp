@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "kit/files.h"
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/nchw_block.h"
 #include "nachweise/factors/nchw_items.h"
@@ -67,10 +68,7 @@ protected:
     }
 
     static std::string Golden() {
-        std::ifstream in(std::string(WT_SOURCE_DIR) + "/tests/nachweise/data/nchw_block_golden.txt", std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
+        return Kit_Read_File(std::string(WT_SOURCE_DIR) + "/tests/nachweise/data/nchw_block_golden.txt");
     }
 };
 

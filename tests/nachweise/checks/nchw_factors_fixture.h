@@ -7,12 +7,11 @@
 
 #include <cstring>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/nachweise/checks/fakt_fixture.h"
+#include "kit/files.h"
 #include "nachweise/factors/fakt_situation.h"
 #include "nachweise/checks/nchw_combsel.h"
 #include "nachweise/checks/nchw_factors.h"
@@ -188,23 +187,16 @@ protected:
         const char* old = CurOb_Privat_Datapath();
         had_old_ = old != nullptr;
         if (had_old_) old_ = old;
-        char pattern[] = "/tmp/nchw_data_XXXXXX";
-        if (const char* made = mkdtemp(pattern)) dir_ = made;
         Set_CurOb_Privat_Datapath(dir_.c_str());
         Nchw_Set_Val_File_Name(nullptr);
     }
     void TearDown() override {
         Set_CurOb_Privat_Datapath(had_old_ ? old_.c_str() : nullptr);
         Nchw_Set_Val_File_Name(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
         NchwFactors::TearDown();
     }
     // Writes the bytes as the file of that name in the directory.
-    void Write_File(const std::string& bytes, const char* name) {
-        std::ofstream out(dir_ + "/" + name, std::ios::binary);
-        out << bytes;
-    }
+    void Write_File(const std::string& bytes, const char* name) const { scratch_.Write(name, bytes); }
     // The lines of every console message so far.
     static std::vector<std::string> Console_Lines() {
         std::vector<std::string> lines;
@@ -212,7 +204,8 @@ protected:
             if (m.kind == NCHW_MESSAGE_CONSOLE) lines.insert(lines.end(), m.lines.begin(), m.lines.end());
         return lines;
     }
-    std::string dir_;
+    const Kit_Scratch scratch_{"nchw_data"};
+    const std::string dir_ = scratch_.path();
 
 private:
     std::string old_;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "nachweise/checks/nchw_file.h"
+#include "nachweise/checks/nchw_objects.h"
 #include "nachweise/factors/nchw_model.h"
 #include "nachweise/factors/nchw_settings.h"
 #include "nachweise/checks/nchw_state.h"
@@ -90,6 +91,7 @@ class NchwFile : public NchwPrivateData {
 protected:
     void SetUp() override {
         NchwPrivateData::SetUp();
+        Nchw_Forget_Host_Objects();
         Nchw_Unload_Catalogue();
         Nchw_Set_Def_File_Name(nullptr);
         Write_File(cp437::From_Utf8(nchw_file_test::CATALOGUE), "nachweis.def");

@@ -32,6 +32,7 @@ protected:
         pictures = true;
         Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);
+        Nchw_General_Settings_Forget();
         saved.Save();
     }
     void TearDown() override {

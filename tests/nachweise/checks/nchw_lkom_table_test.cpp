@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/nachweise/factors/headless_screen.h"
+#include "kit/files.h"
 #include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/checks/nchw_add.h"
 #include "nachweise/checks/nchw_assisted.h"
@@ -269,9 +270,8 @@ TEST_F(LkomTableSheet, ListClickStandardButtonAndSelectionMenu) {
 // colour.
 TEST_F(LkomTableSheet, StandardButtonCarriesAPicture) {
     current = Collective({{11, 1}}, 2, 0);
-    char tmpl[] = "/tmp/nchw_ltab_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string shot = std::string(tmpl) + "/standard.png";
+    const Kit_Scratch scratch("nchw_ltab");
+    const std::string shot = scratch.File("standard.png");
     Run("snapshot " + shot + "\n", false);
     int w = 0, h = 0;
     const std::vector<std::uint32_t> pixels = Read_Png(shot, &w, &h);
@@ -282,8 +282,6 @@ TEST_F(LkomTableSheet, StandardButtonCarriesAPicture) {
     for (int y = by + 3; y < by + 22; ++y)
         for (int x = bx + 3; x < bx + 33; ++x) drawn += pixels[static_cast<size_t>(y) * w + x] != face;
     EXPECT_GT(drawn, 40);
-    std::remove(shot.c_str());
-    rmdir(tmpl);
 }
 
 // Esc with the pointer over the selection list cancels the sheet like Esc

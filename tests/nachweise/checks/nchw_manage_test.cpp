@@ -26,6 +26,7 @@
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -572,13 +573,13 @@ Table_Look Table_Seen;
 void Look_At_Rule_Table() {
     Table_Seen = {};
     const int sheet = Top_Sheet_Index();
-    const int cell = Gui_Text_Width_In_Font("X", 4096) + 1;
+    const int cell = Gui_Text_Width_In_Font("X", FONT_STANDARD) + 1;
     for (auto& [handle, it] : Items()) {
         if (it.sheet != sheet || it.kind != SI_TABLE || it.activity == 0) continue;
         ++Table_Seen.shown;
         for (const Table_Column& c : it.columns) {
             Table_Seen.heads.push_back(c.header);
-            if (4 + Gui_Text_Width_In_Font(c.header.c_str(), 4096) >= c.width * cell + 8) Table_Seen.heads_fit = false;
+            if (4 + Gui_Text_Width_In_Font(c.header.c_str(), FONT_STANDARD) >= c.width * cell + 8) Table_Seen.heads_fit = false;
         }
         int x1, y1, x2, y2;
         Item_Rect(it, &x1, &y1, &x2, &y2);

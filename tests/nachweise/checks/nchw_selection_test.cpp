@@ -10,6 +10,7 @@
 #include "nachweise/factors/nchw_items.h"
 #include "nachweise/checks/nchw_selection.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/rfont.h"
@@ -18,7 +19,7 @@
 namespace {
 
 int Label_Width(const char* label) {
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     const int w = Gui_Text_Width(label);
     Push_RFont();
     return w;

@@ -9,11 +9,12 @@
 #include <cstring>
 #include <deque>
 #include <filesystem>
-#include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/factors/nchw_settings.h"
@@ -274,34 +275,14 @@ TEST_F(NchwHostState, LimitWarningCountsCollectivesGeneratedMagnitudesAndOnePerC
 // Runs in a scratch directory as the current directory.
 class ConcreteFactorsFile : public NchwHostState {
 protected:
-    void SetUp() override {
-        NchwHostState::SetUp();
-        old_ = std::filesystem::current_path();
-        char pattern[] = "/tmp/nchw_krv_XXXXXX";
-        const char* made = mkdtemp(pattern);
-        ASSERT_NE(made, nullptr);
-        dir_ = made;
-        std::filesystem::current_path(dir_);
+    std::string Read(const std::string& name) const { return Kit_Read_File(scratch_.File(name)); }
+    std::vector<std::string> Files() const {
+        const std::set<std::string> names = scratch_.Names();
+        return std::vector<std::string>(names.begin(), names.end());
     }
-    void TearDown() override {
-        std::filesystem::current_path(old_);
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-        NchwHostState::TearDown();
-    }
-    std::string Read(const std::string& name) {
-        std::ifstream in(dir_ / name, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    std::vector<std::string> Files() {
-        std::vector<std::string> names;
-        for (const auto& e : std::filesystem::directory_iterator(dir_)) names.push_back(e.path().filename());
-        return names;
-    }
-    std::filesystem::path old_;
-    std::filesystem::path dir_;
+    const Kit_Scratch scratch_{"nchw_krv"};
+    const std::filesystem::path dir_ = scratch_.path();
+    const Kit_Working_Dir working_dir_{scratch_.path()};
 };
 
 TEST_F(ConcreteFactorsFile, WrittenOnlyUnderTheDin1045GroupInItsOrder) {

@@ -12,6 +12,7 @@
 
 #include "annex/nad_current.h"
 #include "annex/nad_ec5.h"
+#include "kit/files.h"
 #include "tests/nachweise/checks/fakt_fixture.h"
 #include "nachweise/factors/nchw_items.h"
 #include "nachweise/factors/nchw_model.h"
@@ -56,11 +57,9 @@ inline void Add_Structure(const std::vector<Action>& actions) {
         Nchw_Add_Loadcase_Item(10 * actions[i].number, "L", i, 0);
 }
 
+// Everything in the stream, which is closed.
 inline std::string Read_All(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(f)) != EOF) s.push_back(static_cast<char>(c));
+    const std::string s = Kit_Stream_Bytes(f);
     std::fclose(f);
     return s;
 }

@@ -17,6 +17,7 @@
 #include "nachweise/checks/nchw_typesel.h"
 #include "tests/nachweise/checks/nchw_factors_fixture.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "support/gui.h"
 
@@ -130,7 +131,7 @@ TEST_F(CheckTypes, FixtureCatalogueParses) {
         const char* text;
     } slots[] = {
         {1, 1, 0, 0, 1, 0, 0, 10, 0, "Kästchen eins"},
-        {2, 3, 0, 2 | 4096, 0, 0, 0, 0, 5, "Überschrift"},
+        {2, 3, 0, 2 | FONT_STANDARD, 0, 0, 0, 0, 5, "Überschrift"},
         {3, 2, 4, 1, 1, 1, 0, 20, 12, "Knopf eins"},  // the "Y" offset
         {3, 2, 4, 2, 0, 1, 0, 20, 0, "Knopf zwei"},
         {3, 2, 4, 3, 0, 1, 0, 20, 0, "Knopf drei"},
@@ -165,7 +166,7 @@ TEST_F(CheckTypes, FixtureCatalogueParses) {
     for (int i = 0; i < 7; ++i) {
         const Nchw_Option_Button& b = t.options[i];
         if (b.kind == 0) continue;
-        width = std::max(width, b.x_indent + (b.kind == 3 ? 30 : 50) + Gui_Text_Width_In_Font(b.text, 4096) + 20);
+        width = std::max(width, b.x_indent + (b.kind == 3 ? 30 : 50) + Gui_Text_Width_In_Font(b.text, FONT_STANDARD) + 20);
     }
     EXPECT_EQ(t.option_sheet_width, width);
     EXPECT_GT(width, 170);
@@ -198,7 +199,7 @@ TEST_F(CheckTypes, ColourTableAndTypeTree) {
     EXPECT_STREQ(heading->text, "Holz");
     EXPECT_EQ(heading->code, 0);
     EXPECT_EQ(heading->open, 0);
-    EXPECT_EQ(heading->font, 0x11000);
+    EXPECT_EQ(heading->font, FONT_STANDARD | FONT_FLAG_BOLD);
     EXPECT_EQ(heading->text_colour, c1);
     EXPECT_EQ(heading->symbol_colour, c2);
     EXPECT_EQ(heading->background, WHITE_CI);  // 40 takes the default
@@ -211,7 +212,7 @@ TEST_F(CheckTypes, ColourTableAndTypeTree) {
     EXPECT_EQ(second->next, nullptr);
     EXPECT_EQ(first->code, 17);
     EXPECT_EQ(std::string(first->text), std::string(Nchw_Find_Check_Type(17)->name));
-    EXPECT_EQ(first->font, 4096);
+    EXPECT_EQ(first->font, FONT_STANDARD);
     EXPECT_EQ(second->code, 999);
     EXPECT_STREQ(second->text, "????????");
     EXPECT_EQ(first->parent, heading);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/nachweise/factors/headless_screen.h"
+#include "kit/files.h"
 #include "platform/bitmap.h"
 #include "nachweise/factors/nchw_items.h"
 #include "nachweise/checks/nchw_selection.h"
@@ -230,9 +231,8 @@ TEST_F(UserExtr, RightPressOpensTheSelectionMenu) {
     // Text position of entry k of the list's first column.
     auto Ex = [&]() { return x1 + NCHW_LIST_AREA_X1 + 30; };
     auto Ey = [&](int k) { return y1 + NCHW_LIST_AREA_Y1 + 21 + NCHW_LIST_ROW_HEIGHT * k; };
-    char tmpl[] = "/tmp/nchw_userextr_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string shot = std::string(tmpl) + "/menu.png";
+    const Kit_Scratch scratch("nchw_userextr");
+    const std::string shot = scratch.File("menu.png");
     struct Case {
         const char* name;
         int basis;
@@ -286,8 +286,6 @@ TEST_F(UserExtr, RightPressOpensTheSelectionMenu) {
         }
         Nchw_Free_Block(rule.rows);
     }
-    std::remove(shot.c_str());
-    rmdir(tmpl);
     Wt_Load_Event_Script_Text("", "leer");
 }
 
@@ -301,9 +299,8 @@ TEST_F(UserExtr, StandardButtonCarriesAPicture) {
     Nchw_Extr rule = Rule_With_Rows(0, {1});
     rule.rule[0] = 2;
     const int x1 = NPIXEL_X / 2 - 296, y1 = NPIXEL_Y / 2 - 218;
-    char tmpl[] = "/tmp/nchw_standard_XXXXXX";
-    ASSERT_NE(mkdtemp(tmpl), nullptr);
-    const std::string shot = std::string(tmpl) + "/standard.png";
+    const Kit_Scratch scratch("nchw_standard");
+    const std::string shot = scratch.File("standard.png");
     ASSERT_EQ(Wt_Load_Event_Script_Text("wait 100\nsnapshot " + shot + "\nkey Esc\n", "standard"), 0);
     EXPECT_EQ(Nchw_Generate_User_Extr_Dialog(check, &rule), 0);
     int w = 0, h = 0;
@@ -317,8 +314,6 @@ TEST_F(UserExtr, StandardButtonCarriesAPicture) {
     EXPECT_GT(drawn, 40);
     EXPECT_NE(Nchw_Standard_Button_Picture(), nullptr);
     Nchw_Free_Block(rule.rows);
-    std::remove(shot.c_str());
-    rmdir(tmpl);
     Wt_Load_Event_Script_Text("", "leer");
 }
 

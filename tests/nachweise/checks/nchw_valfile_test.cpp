@@ -149,6 +149,23 @@ TEST_F(ValFile, LongCommentLineDoesNotSwallowTheNextLine) {
     EXPECT_TRUE(Messages().empty());
 }
 
+// A line is read in pieces of 298 bytes, each piece a line of its own; a
+// last line without its end and blank lines between count as lines.
+TEST_F(ValFile, LongLinesAreReadInPiecesOf298Bytes) {
+    const std::string numbers = " 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21";
+    Write(std::string(298, 'x') + "DIN18800_psi_H:" + numbers + "\n\n\r\n" +
+          "DIN18800_psi_N:" + std::string(300, ' ') + numbers + "\r\n" +
+          std::string(297, 'y') + "\r\n" + "DIN1045_psi_0:" + numbers);
+    Nchw_Read_Val_File();
+    EXPECT_EQ(Values("DIN18800_psi_H", 11), PSI_A);
+    EXPECT_EQ(Values("DIN1045_psi_0", 11), PSI_A);
+    // The numbers of DIN18800_psi_N lie beyond the first piece.
+    EXPECT_EQ(std::memcmp(Nchw_Factor_Tables.DIN18800_psi_N, fakt_test::Build_Time_Tables.DIN18800_psi_N,
+                          sizeof Nchw_Factor_Tables.DIN18800_psi_N),
+              0);
+    EXPECT_EQ(Console_Lines(), std::vector<std::string>{"Formatfehler in NACHWEIS.VAL bei Steuerwort DIN18800_psi_N:"});
+}
+
 TEST_F(ValFile, MissingFileOrDirectoryIsSilent) {
     Nchw_Read_Val_File();
     Set_CurOb_Privat_Datapath(nullptr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "nachweise/factors/nchw_items.h"
+#include "platform/fontcodes.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
 #include "platform/rfont.h"
 
@@ -54,7 +55,7 @@ int Group_Of_Loadcase(int number) {
 }
 
 int Standard_Width(const char* text) {
-    Pop_RFont(4096);
+    Pop_RFont(FONT_STANDARD);
     int x1, y1, x2, y2;
     pxQTxX(text, -1, &x1, &y1, &x2, &y2);
     Push_RFont();
@@ -278,12 +279,12 @@ TEST_F(ItemTables, FindsGiveTheFirstRowOfANumber) {
 }
 
 TEST_F(ItemTables, KeptWidthIsTheWidestLabelInTheStandardFont) {
-    Pop_RFont(4097);  // a caller's font must not change the measure
+    Pop_RFont(FONT_TITLE);  // a caller's font must not change the measure
     Nchw_Reset_Action_Table(3);
     Nchw_Add_Action_Item(1, "G", 1, 0, 0, 0, 0);
     Nchw_Add_Action_Item(2, "Nutzlast Kategorie A", 2, 0, 0, 0, 0);
     Nchw_Add_Action_Item(3, "W", 2, 0, 0, 0, 0);
-    EXPECT_EQ(Wt_Current_Font(), 4097);
+    EXPECT_EQ(Wt_Current_Font(), FONT_TITLE);
     Push_RFont();
     const int wide = Standard_Width("2: Nutzlast Kategorie A");
     EXPECT_GT(wide, Standard_Width("1: G"));
@@ -302,7 +303,7 @@ TEST_F(ItemTables, KeptWidthIsTheWidestLabelInTheStandardFont) {
     Nchw_Reset_Imperfection_Table(0);
     EXPECT_EQ(Nchw_Loadcase_Label_Width, short_lc);
     // The heading is measured in the font the caller has selected.
-    Pop_RFont(4097);
+    Pop_RFont(FONT_TITLE);
     Nchw_Reset_Imperfection_Table(2);
     int x1, y1, x2, y2;
     pxQTxX("Imperfektionen", -1, &x1, &y1, &x2, &y2);

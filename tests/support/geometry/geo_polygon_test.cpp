@@ -196,3 +196,17 @@ TEST(GeoPolygon, DropDuplicateVerticesAtFiveDecimals) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GeoUsablePolygon, ThreeFinitePointsAndBothArrays) {
+    const double xs[3] = {0, 1, 0}, ys[3] = {0, 0, 1};
+    const double bad[3] = {0, std::nan(""), 0};
+    EXPECT_TRUE(Geo_Usable_Polygon(3, xs, ys));
+    EXPECT_FALSE(Geo_Usable_Polygon(2, xs, ys));
+    EXPECT_FALSE(Geo_Usable_Polygon(3, nullptr, ys));
+    EXPECT_FALSE(Geo_Usable_Polygon(3, xs, nullptr));
+    EXPECT_FALSE(Geo_Usable_Polygon(3, xs, bad));
+}
+
+}  // namespace

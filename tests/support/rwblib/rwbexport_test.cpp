@@ -10,34 +10,13 @@
 #include <random>
 #include <string>
 
+#include "kit/files.h"
 #include "platform/curob.h"
 #include "support/txtkey.h"
 
 namespace {
 
 const std::string O = "\xAE", C = "\xAF";
-
-FILE* Open_Bytes(const std::string& bytes) {
-    FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::string All_Bytes(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-    return s;
-}
-
-std::string Rest(FILE* f) {
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-    return s;
-}
 
 struct Object_Guard {
     Export_Object* o;
@@ -49,7 +28,7 @@ TEST(ExportObject, UnknownTypeIsSkippedToItsEndOfDataLine) {
     const std::string file = "\n0x5 2 " + O + "fremd" + C + " 0 0\n7\n1 0 0\n 4\n"
                              "body of a type this program does not know\n#RBQ_OBJECT_EODxyz\n"
                              "\n0x6 3 " + O + "danach" + C + " 1 0\n0\n0 0 0\n";
-    FILE* f = Open_Bytes(file);
+    FILE* f = Kit_Stream_Of(file);
     Object_Guard a(Export_Read_Object(f));
     ASSERT_NE(a.o, nullptr);
     EXPECT_EQ(a.o->header.kind, 5);
@@ -63,10 +42,10 @@ TEST(ExportObject, UnknownTypeIsSkippedToItsEndOfDataLine) {
     std::fclose(f);
 
     // Without the end-of-data line the reader runs to the end of the file.
-    f = Open_Bytes("0x5 2 " + O + C + " 0 0\n9\n0 0 0\nrest\n");
+    f = Kit_Stream_Of("0x5 2 " + O + C + " 0 0\n9\n0 0 0\nrest\n");
     Object_Guard c(Export_Read_Object(f));
     ASSERT_NE(c.o, nullptr);
-    EXPECT_EQ(Rest(f), "");
+    EXPECT_EQ(Kit_Stream_Rest(f), "");
     std::fclose(f);
 }
 
@@ -77,7 +56,7 @@ TEST(ExportObject, ObjectWithoutTableWritesTypeWordZeroAndNoEndLine) {
     EXPECT_EQ(o.o->body, &caller_data);  // the caller's, never written
     FILE* f = std::tmpfile();
     ASSERT_EQ(Export_Write_Object(f, o.o), 1);
-    EXPECT_EQ(All_Bytes(f), "\n0x5 9 " + O + "frei" + C + " -1 0\n0\n0 0 0\n");
+    EXPECT_EQ(Kit_Stream_Bytes(f), "\n0x5 9 " + O + "frei" + C + " -1 0\n0\n0 0 0\n");
     std::rewind(f);
     Object_Guard r(Export_Read_Object(f));
     ASSERT_NE(r.o, nullptr);
@@ -105,9 +84,9 @@ TEST(ExportObject, TypeOneBodyRoundTrip) {
         std::fputs("NEXT\n", f);
         const std::string head = "\n0x3 4 " + O + "Platte" + C + " 0 0\n1\n1 0 0\n 77\n";
         if (flags == 0)
-            EXPECT_EQ(All_Bytes(f), head + "0\n\n#RBQ_OBJECT_EOD\nNEXT\n");
+            EXPECT_EQ(Kit_Stream_Bytes(f), head + "0\n\n#RBQ_OBJECT_EOD\nNEXT\n");
         else
-            EXPECT_EQ(All_Bytes(f), head + "1\n2 1 0\n 11 12\n 5.000000e-001\n\n#RBQ_OBJECT_EOD\nNEXT\n");
+            EXPECT_EQ(Kit_Stream_Bytes(f), head + "1\n2 1 0\n 11 12\n 5.000000e-001\n\n#RBQ_OBJECT_EOD\nNEXT\n");
         std::rewind(f);
         Object_Guard r(Export_Read_Object(f));
         ASSERT_NE(r.o, nullptr);
@@ -121,18 +100,18 @@ TEST(ExportObject, TypeOneBodyRoundTrip) {
             EXPECT_EQ(rb->set.doubles[0], 0.5);
         }
         EXPECT_EQ(Param_Get_Int(&r.o->set, 0), 77);
-        EXPECT_EQ(Rest(f), "NEXT\n");
+        EXPECT_EQ(Kit_Stream_Rest(f), "NEXT\n");
         std::fclose(f);
     }
 }
 
 TEST(ExportObject, BrokenTypeOneBodyLeavesNoBodyAndTheReaderInStep) {
-    FILE* f = Open_Bytes("0x3 1 " + O + C + " 0 0\n1\n0 0 0\n1\n2 x\n\n#RBQ_OBJECT_EOD\nNEXT\n");
+    FILE* f = Kit_Stream_Of("0x3 1 " + O + C + " 0 0\n1\n0 0 0\n1\n2 x\n\n#RBQ_OBJECT_EOD\nNEXT\n");
     Object_Guard o(Export_Read_Object(f));
     ASSERT_NE(o.o, nullptr);
     EXPECT_EQ(o.o->ops, &Export_Body1_Ops);
     EXPECT_EQ(o.o->body, nullptr);
-    EXPECT_EQ(Rest(f), "NEXT\n");
+    EXPECT_EQ(Kit_Stream_Rest(f), "NEXT\n");
     std::fclose(f);
     // Written again, the object without body still reads back.
     f = std::tmpfile();
@@ -150,7 +129,7 @@ TEST(ExportObject, ObjectCommentSetsTheCommentBitOfTheTypeWord) {
     ASSERT_EQ(Export_Set_Comment(o.o, "Zeile 1\nZeile 2"), 1);
     FILE* f = std::tmpfile();
     ASSERT_EQ(Export_Write_Object(f, o.o), 1);
-    const std::string bytes = All_Bytes(f);
+    const std::string bytes = Kit_Stream_Bytes(f);
     EXPECT_NE(bytes.find("\n268435457\n0 0 0\nTXB15\n" + O + "Zeile 1\x01Zeile 2" + C + "\n#RBQ_OBJECT_EOC\n0\n"),
               std::string::npos);
     std::rewind(f);
@@ -166,7 +145,7 @@ TEST(ExportObject, ObjectCommentSetsTheCommentBitOfTheTypeWord) {
         EXPECT_EQ(Export_Get_Comment(o.o), nullptr);
         f = std::tmpfile();
         Export_Write_Object(f, o.o);
-        EXPECT_NE(All_Bytes(f).find(" 0 0\n1\n0 0 0\n0\n"), std::string::npos);
+        EXPECT_NE(Kit_Stream_Bytes(f).find(" 0 0\n1\n0 0 0\n0\n"), std::string::npos);
         std::fclose(f);
     }
     EXPECT_EQ(Export_Set_Comment(nullptr, "x"), 0);
@@ -177,7 +156,7 @@ TEST(ExportBlock, EndObjectIsMadeOnceAndWrittenWithEachId) {
     ASSERT_EQ(Export_Write_Block_End(f, 5), 1);
     ASSERT_EQ(Export_Write_Block_End(f, 6), 1);
     const std::string end = O + "End_Of_RWBExportBlock" + C + " -1 0\n0\n0 0 0\n";
-    EXPECT_EQ(All_Bytes(f), "\n0x1 5 " + end + "\n0x1 6 " + end);
+    EXPECT_EQ(Kit_Stream_Bytes(f), "\n0x1 5 " + end + "\n0x1 6 " + end);
     // A block reader stops at the end object: kind 1, value -1.
     std::rewind(f);
     Object_Guard r(Export_Read_Object(f));
@@ -203,7 +182,7 @@ TEST(ExportBlock, HeadingsAndBlockSearch) {
     Object_Guard p(Export_New_Object(3, 2, 0, "P", 1, nullptr));
     Export_Write_Object(f, p.o);
     Export_Write_Block_End(f, 2);
-    EXPECT_EQ(All_Bytes(f).substr(0, 13), "\n#RBQ_HEADER\n");
+    EXPECT_EQ(Kit_Stream_Bytes(f).substr(0, 13), "\n#RBQ_HEADER\n");
 
     ASSERT_EQ(Export_Find_Block(f, 4, 1), 1);
     int objects = 0;
@@ -247,7 +226,7 @@ TEST(ExportHeader, HeaderObjectCarriesTheCurrentObject) {
     std::fclose(f);
 
     // A header object from a file with other counts is cut to 3, 0, 6.
-    f = Open_Bytes("0x2 1 " + O + "H" + C + " 0 0\n0\n5 1 0\n 1 2 3 4 5\n 1.0\n");
+    f = Kit_Stream_Of("0x2 1 " + O + "H" + C + " 0 0\n0\n5 1 0\n 1 2 3 4 5\n 1.0\n");
     Object_Guard g(Export_Read_Header(f));
     ASSERT_NE(g.o, nullptr);
     EXPECT_EQ(g.o->set.n_ints, 3);
@@ -378,7 +357,7 @@ TEST(ExportFuzz, TruncatedAndGarbledBlocksNeverCrash) {
     Export_Write_Object(f, b.o);
     std::fputs("\n0x9 3 \xAE" "fremd\xAF 0 0\n7\n0 0 0\nxx\n\n#RBQ_OBJECT_EOD\n", f);
     Export_Write_Block_End(f, 3);
-    const std::string valid = All_Bytes(f);
+    const std::string valid = Kit_Stream_Bytes(f);
     std::fclose(f);
 
     std::mt19937 rng(777);
@@ -388,7 +367,7 @@ TEST(ExportFuzz, TruncatedAndGarbledBlocksNeverCrash) {
         int flips = static_cast<int>(rng() % 4);
         for (int k = 0; k < flips && !bytes.empty(); ++k)
             bytes[rng() % bytes.size()] = garbage[rng() % sizeof garbage];
-        FILE* g = Open_Bytes(bytes);
+        FILE* g = Kit_Stream_Of(bytes);
         Export_Find_Block(g, 3, 1);
         for (int i = 0; i < 6; ++i) {
             Export_Object* o = Export_Read_Object(g);

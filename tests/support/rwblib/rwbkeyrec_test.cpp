@@ -7,31 +7,10 @@
 #include <random>
 #include <string>
 
+#include "kit/files.h"
 #include "platform/cp437.h"
 
 namespace {
-
-FILE* Open_Bytes(const std::string& bytes) {
-    FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::string All_Bytes(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-    return s;
-}
-
-std::string Rest(FILE* f) {
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-    return s;
-}
 
 struct Record_Guard {
     Export_Keyed_Record r;
@@ -61,12 +40,12 @@ TEST(KeyLine, ReadsUpToSevenKeysSeparatedByBars) {
         {"1|2\rX", 0, {1, 2, -1, -1, -1, -1, -1}, ""},
     };
     for (const Case& c : cases) {
-        FILE* f = Open_Bytes(c.line);
+        FILE* f = Kit_Stream_Of(c.line);
         int keys[7];
         EXPECT_EQ(Export_Read_Keys(f, keys), c.result) << c.line;
         for (int k = 0; k < 7; ++k) EXPECT_EQ(keys[k], c.keys[k]) << c.line << " key " << k;
         if (c.result) {
-            EXPECT_EQ(Rest(f), c.rest) << c.line;
+            EXPECT_EQ(Kit_Stream_Rest(f), c.rest) << c.line;
         }
         std::fclose(f);
     }
@@ -85,7 +64,7 @@ TEST(KeyedRecord, WritesMarkerKeysAndSet) {
     g.r.set.doubles[0] = -2.0;
     FILE* f = std::tmpfile();
     ASSERT_EQ(Export_Write_Keyed_Record(f, &g.r), 1);
-    EXPECT_EQ(All_Bytes(f), "\n<RBQ\n1|-1|7|0|-1|-1|2\n1 1 0\n 4\n -2.000000e+000\n");
+    EXPECT_EQ(Kit_Stream_Bytes(f), "\n<RBQ\n1|-1|7|0|-1|-1|2\n1 1 0\n 4\n -2.000000e+000\n");
     std::fclose(f);
 }
 
@@ -117,7 +96,7 @@ TEST(KeyedRecord, PatternSearchSkipsRecordsThatDoNotMatch) {
     std::fclose(f);
 
     // A malformed key line ends the search at once.
-    f = Open_Bytes("\n<RBQ\n1,2\n0 0 0\n<RBQ\n1|7\n0 0 0\n");
+    f = Kit_Stream_Of("\n<RBQ\n1,2\n0 0 0\n<RBQ\n1|7\n0 0 0\n");
     EXPECT_EQ(Export_Read_Keyed_Record(f, nullptr, &r.r), 0);
     std::fclose(f);
 
@@ -251,7 +230,7 @@ TEST(KeyedFuzz, TruncatedAndGarbledRecordsNeverCrash) {
         g.r.set.strings[0] = strdup("Stab");
         Export_Write_Keyed_Record(f, &g.r);
     }
-    const std::string valid = All_Bytes(f);
+    const std::string valid = Kit_Stream_Bytes(f);
     std::fclose(f);
     std::mt19937 rng(99);
     const char garbage[] = {'|', ',', '\n', '\r', '<', '-', '8', ' ', '\xAE', '\xAF', 'R', '\0'};
@@ -260,7 +239,7 @@ TEST(KeyedFuzz, TruncatedAndGarbledRecordsNeverCrash) {
         int flips = static_cast<int>(rng() % 5);
         for (int k = 0; k < flips && !bytes.empty(); ++k)
             bytes[rng() % bytes.size()] = garbage[rng() % sizeof garbage];
-        FILE* g = Open_Bytes(bytes);
+        FILE* g = Kit_Stream_Of(bytes);
         int pattern[7] = {-1, -1, static_cast<int>(rng() % 3) - 1, -1, -1, -1, -1};
         Param_Object_Guard o;
         for (int i = 0; i < 4 && Export_Read_Keyed_Record(g, (round & 1) ? pattern : nullptr, &o.o->record); ++i) {

@@ -13,33 +13,12 @@
 #include <random>
 #include <string>
 
+#include "kit/files.h"
 #include "support/txtkey.h"
 
 namespace {
 
 const std::string O = "\xAE", C = "\xAF";
-
-FILE* Open_Bytes(const std::string& bytes) {
-    FILE* f = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::rewind(f);
-    return f;
-}
-
-std::string All_Bytes(FILE* f) {
-    std::rewind(f);
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-    return s;
-}
-
-std::string Rest(FILE* f) {
-    std::string s;
-    int c;
-    while ((c = std::getc(f)) != EOF) s += static_cast<char>(c);
-    return s;
-}
 
 struct Set_Guard {
     Param_Set set;
@@ -58,7 +37,7 @@ TEST(ParamHeader, WritesTheHeaderLineAndReadsItBack) {
     ASSERT_EQ(Param_Set_Header(31, 7, 0, "Wand", &h.header), 1);
     FILE* f = std::tmpfile();
     ASSERT_EQ(Param_Write_Header(f, &h.header), 1);
-    EXPECT_EQ(All_Bytes(f), "0x1f 7 " + O + "Wand" + C + " 0 0\n");
+    EXPECT_EQ(Kit_Stream_Bytes(f), "0x1f 7 " + O + "Wand" + C + " 0 0\n");
     std::rewind(f);
     Header_Guard r;
     ASSERT_EQ(Param_Read_Header(f, &r.header), 1);
@@ -87,7 +66,7 @@ TEST(ParamHeader, ReadsKindsValuesAndCommentsOfEveryForm) {
         {"0x3 1 " + O + "a" + C + " 4 1\nTXB2\n" + O + "ab" + C + "\njunk\n#EOC\nX", 3, 1, 4, "a", "ab", "X"},
     };
     for (const Case& c : cases) {
-        FILE* f = Open_Bytes(c.file);
+        FILE* f = Kit_Stream_Of(c.file);
         Header_Guard h;
         ASSERT_EQ(Param_Read_Header(f, &h.header), 1) << c.file;
         EXPECT_EQ(h.header.kind, c.kind) << c.file;
@@ -99,11 +78,11 @@ TEST(ParamHeader, ReadsKindsValuesAndCommentsOfEveryForm) {
         } else {
             EXPECT_EQ(h.header.comment, nullptr) << c.file;
         }
-        EXPECT_EQ(Rest(f), c.rest) << c.file;
+        EXPECT_EQ(Kit_Stream_Rest(f), c.rest) << c.file;
         std::fclose(f);
     }
     for (const char* bad : {"", "0x1f", "Wand 7", "0x1f 99999999999 x"}) {
-        FILE* f = Open_Bytes(bad);
+        FILE* f = Kit_Stream_Of(bad);
         Header_Guard h;
         EXPECT_EQ(Param_Read_Header(f, &h.header), 0) << bad;
         std::fclose(f);
@@ -117,12 +96,12 @@ TEST(ParamHeader, CommentIsWrittenAsTextBlockAndReadsBack) {
     FILE* f = std::tmpfile();
     ASSERT_EQ(Param_Write_Header(f, &h.header), 1);
     std::fputs("NEXT\n", f);
-    EXPECT_EQ(All_Bytes(f), "0x2 1 " + O + C + " -3 1\nTXB12\n" + O + "erste\x01zweite" + C + "\n#EOC\nNEXT\n");
+    EXPECT_EQ(Kit_Stream_Bytes(f), "0x2 1 " + O + C + " -3 1\nTXB12\n" + O + "erste\x01zweite" + C + "\n#EOC\nNEXT\n");
     std::rewind(f);
     Header_Guard r;
     ASSERT_EQ(Param_Read_Header(f, &r.header), 1);
     EXPECT_STREQ(r.header.comment, "erste\nzweite");
-    EXPECT_EQ(Rest(f), "NEXT\n");
+    EXPECT_EQ(Kit_Stream_Rest(f), "NEXT\n");
     // A header that still holds texts gives them up on reading.
     std::rewind(f);
     ASSERT_EQ(Param_Read_Header(f, &r.header), 1);
@@ -138,13 +117,13 @@ TEST(ParamSet, WritesCountsIntsDoublesAndTextsLineByLine) {
     s.set.strings[0] = strdup("Rippe");
     FILE* f = std::tmpfile();
     ASSERT_EQ(Param_Write_Set(f, &s.set), 1);
-    EXPECT_EQ(All_Bytes(f), "2 1 1\n 3 -4\n 1.234500e+003\n" + O + "Rippe" + C + "\n");
+    EXPECT_EQ(Kit_Stream_Bytes(f), "2 1 1\n 3 -4\n 1.234500e+003\n" + O + "Rippe" + C + "\n");
     std::fclose(f);
 
     Set_Guard empty;
     f = std::tmpfile();
     ASSERT_EQ(Param_Write_Set(f, &empty.set), 1);
-    EXPECT_EQ(All_Bytes(f), "0 0 0\n");
+    EXPECT_EQ(Kit_Stream_Bytes(f), "0 0 0\n");
     std::fclose(f);
 }
 
@@ -163,7 +142,7 @@ TEST(ParamSet, DoublesHaveSevenDigitsAThreeDigitExponentAndNoNegativeZero) {
         s.set.doubles[0] = c.v;
         FILE* f = std::tmpfile();
         ASSERT_EQ(Param_Write_Set(f, &s.set), 1);
-        EXPECT_EQ(All_Bytes(f), std::string("0 1 0\n") + c.text + "\n");
+        EXPECT_EQ(Kit_Stream_Bytes(f), std::string("0 1 0\n") + c.text + "\n");
         std::rewind(f);
         Set_Guard r;
         ASSERT_EQ(Param_Read_Set(f, 0, 0, 0, &r.set, 1), 1);
@@ -203,7 +182,7 @@ TEST(ParamSet, RoundTripKeepsEveryEntry) {
 TEST(ParamSet, ReadsOnlyTheCountsTheCallerAnnounces) {
     // Counts (-1, 3, -1): one count in the file, that of the doubles; five
     // doubles are read and three kept.
-    FILE* f = Open_Bytes("5\n 1.0 2.0 3.0 4.0 5.0\nNEXT");
+    FILE* f = Kit_Stream_Of("5\n 1.0 2.0 3.0 4.0 5.0\nNEXT");
     Set_Guard s;
     ASSERT_EQ(Param_Read_Set(f, -1, 3, -1, &s.set, 0), 1);
     EXPECT_EQ(s.set.n_ints, 0);
@@ -211,11 +190,11 @@ TEST(ParamSet, ReadsOnlyTheCountsTheCallerAnnounces) {
     EXPECT_EQ(s.set.n_strings, 0);
     EXPECT_DOUBLE_EQ(s.set.doubles[0], 1.0);
     EXPECT_DOUBLE_EQ(s.set.doubles[2], 3.0);
-    EXPECT_EQ(Rest(f), "\nNEXT");
+    EXPECT_EQ(Kit_Stream_Rest(f), "\nNEXT");
     std::fclose(f);
 
     // Given counts size the set without flag 0; entries the file lacks stay 0.
-    f = Open_Bytes("1 0 2\n 9\n" + O + "x" + C + "\n" + O + "y" + C + "\n");
+    f = Kit_Stream_Of("1 0 2\n 9\n" + O + "x" + C + "\n" + O + "y" + C + "\n");
     Set_Guard t;
     ASSERT_EQ(Param_Read_Set(f, 3, 0, 1, &t.set, 0), 1);
     ASSERT_EQ(t.set.n_ints, 3);
@@ -237,13 +216,13 @@ TEST(ParamSet, MissingOrBadCountsAndValuesFail) {
         {"1 0 0\n 99999999999\n", 0},  // an int that does not fit
     };
     for (const Case& c : cases) {
-        FILE* f = Open_Bytes(c.file);
+        FILE* f = Kit_Stream_Of(c.file);
         Set_Guard s;
         EXPECT_EQ(Param_Read_Set(f, 0, 0, 0, &s.set, c.flags), 0) << c.file;
         std::fclose(f);
     }
     // A missing opening guillemet is an empty text, not a failure.
-    FILE* f = Open_Bytes("0 0 2\nz" + O + "b" + C + "\n");
+    FILE* f = Kit_Stream_Of("0 0 2\nz" + O + "b" + C + "\n");
     Set_Guard s;
     EXPECT_EQ(Param_Read_Set(f, 0, 0, 0, &s.set, 1), 1);
     EXPECT_EQ(s.set.strings[0], nullptr);
@@ -253,7 +232,7 @@ TEST(ParamSet, MissingOrBadCountsAndValuesFail) {
 
 TEST(ParamText, LongGuillemetTextKeepsNinetyNineBytesAndTheFileStaysInStep) {
     const std::string long_text(120, 'L');
-    FILE* f = Open_Bytes("0 0 2\n" + O + long_text + C + "\n" + O + "zwei" + C + "\n");
+    FILE* f = Kit_Stream_Of("0 0 2\n" + O + long_text + C + "\n" + O + "zwei" + C + "\n");
     Set_Guard s;
     ASSERT_EQ(Param_Read_Set(f, 0, 0, 0, &s.set, 1), 1);
     EXPECT_EQ(std::string(s.set.strings[0]), std::string(99, 'L'));
@@ -270,7 +249,7 @@ TEST(ParamText, LongGuillemetTextKeepsNinetyNineBytesAndTheFileStaysInStep) {
         {"", 0, ""},
     };
     for (const Case& c : cases) {
-        FILE* g = Open_Bytes(c.file);
+        FILE* g = Kit_Stream_Of(c.file);
         EXPECT_EQ(Param_Read_Guillemets(g, buffer), c.n) << c.file;
         EXPECT_EQ(std::string(buffer), c.text) << c.file;
         std::fclose(g);
@@ -279,7 +258,7 @@ TEST(ParamText, LongGuillemetTextKeepsNinetyNineBytesAndTheFileStaysInStep) {
 
 TEST(ParamText, DelimitedTextsAreBoundedAndWrittenSoTheyReadBack) {
     char buffer[8];
-    FILE* f = Open_Bytes("  [abcdefghij] [x]");
+    FILE* f = Kit_Stream_Of("  [abcdefghij] [x]");
     EXPECT_EQ(Param_Read_Delimited(f, buffer, 8, '[', ']'), 7);
     EXPECT_STREQ(buffer, "abcdefg");
     EXPECT_EQ(Param_Read_Delimited(f, buffer, 8, '[', ']'), 1);
@@ -294,7 +273,7 @@ TEST(ParamText, DelimitedTextsAreBoundedAndWrittenSoTheyReadBack) {
     EXPECT_EQ(Param_Write_Guillemets(f, ("a" + C + "b").c_str()), 0);
     EXPECT_EQ(Param_Write_Delimited(f, "x\"y", '"', '"'), 0);
     EXPECT_EQ(Param_Write_Guillemets(f, nullptr), 0);
-    EXPECT_EQ(All_Bytes(f), O + "a\"b" + C + "\"x'y\"" + O + C);
+    EXPECT_EQ(Kit_Stream_Bytes(f), O + "a\"b" + C + "\"x'y\"" + O + C);
     std::fclose(f);
     EXPECT_EQ(Param_Write_Guillemets(nullptr, "a"), 1);
 }
@@ -325,18 +304,18 @@ TEST(ParamText, FindLineExaminesEveryLineOnceWhateverItsLength) {
         {"", 0, ""},
     };
     for (const Case& c : cases) {
-        FILE* f = Open_Bytes(c.file);
+        FILE* f = Kit_Stream_Of(c.file);
         EXPECT_EQ(Param_Find_Line(f, text.c_str(), 0), c.found) << c.file;
         if (c.found) {
-            EXPECT_EQ(Rest(f), c.rest) << c.file;
+            EXPECT_EQ(Kit_Stream_Rest(f), c.rest) << c.file;
         }
         std::fclose(f);
     }
     // Only the first 100 bytes of the text are compared.
     const std::string long_text = std::string(100, 'k') + "Z";
-    FILE* f = Open_Bytes(std::string(100, 'k') + "Y\nrest");
+    FILE* f = Kit_Stream_Of(std::string(100, 'k') + "Y\nrest");
     EXPECT_EQ(Param_Find_Line(f, long_text.c_str(), 1), 1);
-    EXPECT_EQ(Rest(f), "rest");
+    EXPECT_EQ(Kit_Stream_Rest(f), "rest");
     // Rewind starts again from the first line; an empty text is never found.
     EXPECT_EQ(Param_Find_Line(f, "kk", 0), 0);
     EXPECT_EQ(Param_Find_Line(f, "kk", 1), 1);
@@ -345,7 +324,7 @@ TEST(ParamText, FindLineExaminesEveryLineOnceWhateverItsLength) {
 }
 
 TEST(ParamText, ReadLineAndSkipLine) {
-    FILE* f = Open_Bytes("abcdef\r\n\nxy");
+    FILE* f = Kit_Stream_Of("abcdef\r\n\nxy");
     char buffer[4];
     EXPECT_EQ(Param_Read_Line(f, buffer, 4), 4);
     EXPECT_STREQ(buffer, "abc");
@@ -498,7 +477,7 @@ TEST(ParamFuzz, TruncatedAndGarbledFilesNeverCrash) {
         Param_Write_Header(f, &h.header);
         Param_Write_Set(f, &s.set);
     }
-    const std::string valid = All_Bytes(f);
+    const std::string valid = Kit_Stream_Bytes(f);
     std::fclose(f);
 
     std::mt19937 rng(12345);
@@ -508,7 +487,7 @@ TEST(ParamFuzz, TruncatedAndGarbledFilesNeverCrash) {
         int flips = static_cast<int>(rng() % 4);
         for (int k = 0; k < flips && !bytes.empty(); ++k)
             bytes[rng() % bytes.size()] = garbage[rng() % sizeof garbage];
-        FILE* g = Open_Bytes(bytes);
+        FILE* g = Kit_Stream_Of(bytes);
         for (int i = 0; i < 3; ++i) {
             Header_Guard r;
             Param_Read_Header(g, &r.header);

@@ -1,0 +1,46 @@
+// Small text helpers shared by every layer (see strtool.h).
+#include "support/strtool.h"
+
+#include <cstring>
+
+bool Str_Empty(const char* text) { return !text || !text[0]; }
+
+bool Str_Starts_With(const char* text, const char* prefix) {
+    if (!text || !prefix) return false;
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+std::string Str_Trim_Right(const char* text) {
+    std::string s = text ? text : "";
+    std::size_t n = s.size();
+    while (n > 0 && s[n - 1] == ' ') --n;
+    s.resize(n);
+    return s;
+}
+
+std::string Str_Trim(const char* text) {
+    if (!text) return std::string();
+    while (*text == ' ') ++text;
+    return Str_Trim_Right(text);
+}
+
+void Str_Copy_Cut(char* field, std::size_t size, const char* text) {
+    if (!field || size == 0) return;
+    const std::size_t n = text ? strnlen(text, size - 1) : 0;
+    if (n) std::memcpy(field, text, n);
+    field[n] = '\0';
+}
+
+std::string Str_Blanks(int n) { return std::string(n > 0 ? static_cast<std::size_t>(n) : 0u, ' '); }
+
+void Str_Line_Ends_To_Blanks(std::string* text) {
+    if (!text) return;
+    for (char& c : *text)
+        if (c == '\n' || c == '\r') c = ' ';
+}
+
+std::string Str_One_Line(const char* text) {
+    std::string line = text ? text : "";
+    Str_Line_Ends_To_Blanks(&line);
+    return line;
+}

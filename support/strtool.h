@@ -1,0 +1,31 @@
+// Small text helpers shared by every layer: emptiness and prefix tests,
+// trimming blanks, copying into fixed-size fields, blank runs and line ends
+// turned into blanks. Texts are 8-bit (code page 437) and compared byte for
+// byte; a NULL text counts as "". No state.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// true for NULL and "".
+bool Str_Empty(const char* text);
+// true when text begins with prefix (every text begins with ""); false when
+// either is NULL.
+bool Str_Starts_With(const char* text, const char* prefix);
+
+// Copy without trailing blanks (' ' only).
+std::string Str_Trim_Right(const char* text);
+// Copy without leading and trailing blanks (' ' only).
+std::string Str_Trim(const char* text);
+
+// Copies at most size - 1 bytes of text into field and terminates it;
+// NULL text gives "". Nothing is written for a NULL field or size 0.
+void Str_Copy_Cut(char* field, std::size_t size, const char* text);
+
+// n blanks ("" for n <= 0).
+std::string Str_Blanks(int n);
+
+// Every CR and LF of the text replaced by a blank, so that it stays on one
+// line; the length is kept.
+void Str_Line_Ends_To_Blanks(std::string* text);
+std::string Str_One_Line(const char* text);

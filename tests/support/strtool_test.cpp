@@ -1,0 +1,66 @@
+// The shared text helpers: NULL texts, blanks at either end, cutting at the
+// field size, line ends inside a line.
+#include "support/strtool.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+TEST(StrTool, EmptyAndPrefix) {
+    EXPECT_TRUE(Str_Empty(nullptr));
+    EXPECT_TRUE(Str_Empty(""));
+    EXPECT_FALSE(Str_Empty(" "));
+    struct Case { const char* text; const char* prefix; bool want; } cases[] = {
+        {"#SHOWPARA 1", "#SHOWPARA", true}, {"#SHOW", "#SHOWPARA", false}, {"abc", "", true},
+        {"", "", true},  {"Abc", "abc", false},  {nullptr, "a", false}, {"a", nullptr, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Str_Starts_With(c.text, c.prefix), c.want)
+            << (c.text ? c.text : "NULL") << " / " << (c.prefix ? c.prefix : "NULL");
+}
+
+TEST(StrTool, TrimTakesBlanksOnlyAndKeepsInnerOnes) {
+    struct Case { const char* text; const char* right; const char* both; } cases[] = {
+        {nullptr, "", ""},          {"", "", ""},          {"   ", "", ""},
+        {"  a b  ", "  a b", "a b"}, {"name", "name", "name"}, {"\tx\t ", "\tx\t", "\tx\t"},
+        {"Holz \x94l  ", "Holz \x94l", "Holz \x94l"},  // code page 437 bytes stay
+    };
+    for (const auto& c : cases) {
+        const char* shown = c.text ? c.text : "NULL";
+        EXPECT_EQ(Str_Trim_Right(c.text), c.right) << shown;
+        EXPECT_EQ(Str_Trim(c.text), c.both) << shown;
+    }
+}
+
+TEST(StrTool, CopyCutStaysInsideTheField) {
+    struct Case { const char* text; std::size_t size; const char* want; } cases[] = {
+        {"abcdef", 4, "abc"}, {"abc", 4, "abc"}, {"abc", 1, ""}, {nullptr, 4, ""}, {"", 4, ""},
+    };
+    for (const auto& c : cases) {
+        char field[8];
+        std::memset(field, 'x', sizeof field);
+        Str_Copy_Cut(field, c.size, c.text);
+        EXPECT_STREQ(field, c.want) << c.size;
+        EXPECT_EQ(field[c.size], 'x') << "wrote past the field, size " << c.size;
+    }
+    char untouched[2] = {'x', 'y'};
+    Str_Copy_Cut(untouched, 0, "abc");
+    EXPECT_EQ(untouched[0], 'x');
+    Str_Copy_Cut(nullptr, 4, "abc");  // no crash
+}
+
+TEST(StrTool, BlanksAndLineEnds) {
+    EXPECT_EQ(Str_Blanks(3), "   ");
+    EXPECT_EQ(Str_Blanks(0), "");
+    EXPECT_EQ(Str_Blanks(-2), "");
+    EXPECT_EQ(Str_One_Line("a\r\nb\n"), "a  b ");
+    EXPECT_EQ(Str_One_Line(nullptr), "");
+    std::string text("x\ny");
+    Str_Line_Ends_To_Blanks(&text);
+    EXPECT_EQ(text, "x y");
+    Str_Line_Ends_To_Blanks(nullptr);  // no crash
+}
+
+}  // namespace
