@@ -218,13 +218,21 @@ struct Run_Record {
     std::vector<int> lc_group;             // per load case: group of its number
     std::vector<int> imp_group;            // per imperfection: group of minus its number
     std::vector<std::vector<double>> group_values;  // per group: one total per class
-    std::vector<std::uint16_t> unit_sup, unit_inf;  // the pass: per load case, NO_UNIT for a total 0
+    // The pass: per load case three choices by its state (switched off,
+    // favourable, unfavourable): the unit (NO_UNIT: no entry), its code and
+    // its share of the hash (0 without an entry).
+    struct Choice {
+        std::uint64_t hash;
+        std::uint16_t unit;
+        std::uint16_t code;
+    };
+    std::vector<Choice> choices;
     std::vector<std::uint16_t> unit_plus, unit_minus;  // per imperfection with factors
     std::vector<std::uint16_t> key;        // the units of the current combination
     // The hash of a sequence of units is the sum of a mixed value of each
     // unit (Unit_Hash); per load case of the pass and per imperfection the
     // value of its unit in either state, 0 where it makes no entry.
-    std::vector<std::uint64_t> hash_sup, hash_inf, hash_plus, hash_minus;
+    std::vector<std::uint64_t> hash_plus, hash_minus;
     std::uint64_t key_hash = 0;
 
     // The compact store (lkom_store.h) in place of collective records: each
@@ -233,10 +241,25 @@ struct Run_Record {
     // Held.values decodes them.
     bool compact = false;                  // the run keeps its collectives in the store
     std::vector<std::uint8_t> psi_choice;  // the pass: per load case 0 psi_dom, 1 psi_sub, 2 one
-    std::vector<std::uint16_t> code_sup, code_inf;  // the pass: per load case, NO_UNIT for a total 0
     std::vector<std::uint16_t> codes;      // the codes of the current combination
     std::vector<std::uint16_t> unit_of_code;  // per code: its unit (NO_UNIT: no entry)
     int key_count = 0;                     // units (and codes) of the current combination
+
+    // A compact run settles the index's searches in batches: the admitted
+    // combinations wait with their units, codes and hash until BATCH of
+    // them are there (their table slots are fetched meanwhile), a callback
+    // of the observer is due, or the pass ends; they are then settled in
+    // the order examined, so the result is that of one by one.
+    struct Pending {
+        std::uint64_t hash;
+        std::int64_t examined;  // Lkom_Combinations_Examined after it was counted
+        int count;              // units
+    };
+    static constexpr int BATCH = 16;
+    Pending pending[BATCH] = {};
+    int pending_count = 0;
+    int width = 1;                         // room per combination: load cases + imperfections
+    std::vector<std::uint16_t> batch_units, batch_codes;
     int pass_leading = 0;                  // the leading value the pass's collectives carry
 
     int kept = 0;
@@ -384,62 +407,50 @@ bool Make_Classes() {
 // The units of every load case for the pass's combination factors.
 void Make_Pass_Units() {
     const int n = Run.loadcases;
-    Run.unit_sup.assign(static_cast<size_t>(n), NO_UNIT);
-    Run.unit_inf.assign(static_cast<size_t>(n), NO_UNIT);
-    Run.hash_sup.assign(static_cast<size_t>(n), 0);
-    Run.hash_inf.assign(static_cast<size_t>(n), 0);
-    Run.code_sup.assign(static_cast<size_t>(n), NO_UNIT);
-    Run.code_inf.assign(static_cast<size_t>(n), NO_UNIT);
-    if (Run.compact) {
-        for (int i = 0; i < n; ++i) {
-            const int base = 6 * i + 2 * Run.psi_choice[static_cast<size_t>(i)];
-            Run.code_sup[static_cast<size_t>(i)] = static_cast<std::uint16_t>(base);
-            Run.code_inf[static_cast<size_t>(i)] = static_cast<std::uint16_t>(base + 1);
-        }
-    }
-    if (!Run.exact) return;
+    Run.choices.assign(3 * static_cast<size_t>(n), Run_Record::Choice{0, NO_UNIT, 0});
     for (int i = 0; i < n; ++i) {
+        Run_Record::Choice* c = &Run.choices[3 * static_cast<size_t>(i)];
+        if (Run.compact) {
+            const int base = 6 * i + 2 * Run.psi_choice[static_cast<size_t>(i)];
+            c[1].code = static_cast<std::uint16_t>(base + 1);
+            c[2].code = static_cast<std::uint16_t>(base);
+        }
+        if (!Run.exact) continue;
         const Factors& f = Run.factors[static_cast<size_t>(i)];
         const double psi = Run.psi[static_cast<size_t>(i)];
         const int g = Run.lc_group[static_cast<size_t>(i)];
         const double sup = psi * f.gamma_sup, inf = psi * f.gamma_inf;
         if (sup != 0.0) {
-            Run.unit_sup[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, sup));
-            Run.hash_sup[static_cast<size_t>(i)] = Unit_Hash(Run.unit_sup[static_cast<size_t>(i)]);
+            c[2].unit = static_cast<std::uint16_t>(g << 4 | Class_Of(g, sup));
+            c[2].hash = Unit_Hash(c[2].unit);
         }
         if (inf != 0.0) {
-            Run.unit_inf[static_cast<size_t>(i)] = static_cast<std::uint16_t>(g << 4 | Class_Of(g, inf));
-            Run.hash_inf[static_cast<size_t>(i)] = Unit_Hash(Run.unit_inf[static_cast<size_t>(i)]);
+            c[1].unit = static_cast<std::uint16_t>(g << 4 | Class_Of(g, inf));
+            c[1].hash = Unit_Hash(c[1].unit);
         }
     }
 }
 
 // The units of the current combination, in the order of the entries a
-// candidate would get; returns their number.
-int Combination_Units() {
-    std::uint16_t* out = Run.key.data();
-    std::uint16_t* codes = Run.codes.data();
+// candidate would get, into `out` and their codes into `codes` (room for
+// every load case and imperfection each); returns their number and leaves
+// their hash in Run.key_hash.
+int Combination_Units(std::uint16_t* out, std::uint16_t* codes) {
     int n = 0;
     const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
-    const std::uint16_t* sup = Run.unit_sup.data();
-    const std::uint16_t* inf = Run.unit_inf.data();
-    const std::uint16_t* code_sup = Run.code_sup.data();
-    const std::uint16_t* code_inf = Run.code_inf.data();
-    const std::uint64_t* hash_sup = Run.hash_sup.data();
-    const std::uint64_t* hash_inf = Run.hash_inf.data();
+    const Run_Record::Choice* choices = Run.choices.data();
     std::uint64_t hash = 0;
     // Without branches on the states (they follow no pattern a processor
     // could predict): every load case writes at position n, and only one
     // that makes an entry moves n on.
     for (int i = 0; i < Run.loadcases; ++i) {
         const int s = lcs[i].current_state;
-        const bool unfavourable = s == 2;
-        const bool favourable = s == 1;
-        const std::uint16_t u = unfavourable ? sup[i] : favourable ? inf[i] : NO_UNIT;
-        hash += unfavourable ? hash_sup[i] : favourable ? hash_inf[i] : 0;
-        codes[n] = unfavourable ? code_sup[i] : code_inf[i];
-        out[n] = u;
-        n += u != NO_UNIT ? 1 : 0;
+        const unsigned state = static_cast<unsigned>(s == 1) + 2u * static_cast<unsigned>(s == 2);
+        const Run_Record::Choice& c = choices[3 * static_cast<size_t>(i) + state];
+        out[n] = c.unit;
+        codes[n] = c.code;
+        hash += c.hash;
+        n += c.unit != NO_UNIT ? 1 : 0;
     }
     if (Lkom_Calc_Mode == 2) {
         const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
@@ -499,6 +510,10 @@ bool Gather() {
         Run.scratch.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
         Run.key.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
         Run.codes.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
+        Run.width = n + m > 0 ? n + m : 1;
+        Run.batch_units.resize(static_cast<size_t>(Run_Record::BATCH) * static_cast<size_t>(Run.width));
+        Run.batch_codes.resize(Run.batch_units.size());
+        Run.pending_count = 0;
         Run.psi_choice.resize(static_cast<size_t>(n));
         Run.exact = Make_Classes();
         Run.psi.resize(n);
@@ -639,6 +654,8 @@ constexpr int RESERVE_MOST = (1 << 21) - 1;
 
 void Fill_Settings(Nchw_Lkom* lkom, int leading);
 bool Materialise();
+void Decode(Nchw_Lkom* lkom, Nchw_Lkom_Entry* entries, int position, int leading, const std::uint16_t* codes,
+            int count);
 
 // Codes must fit 16 bits (NO_UNIT itself never a code).
 bool Compact_Fits() {
@@ -782,25 +799,31 @@ bool Count_Kept() {
 
 // 1 when the stored collective `ref` has the units of the current
 // combination.
-int Same_As_Stored(void*, std::uint32_t ref) {
+struct Sought {
+    const std::uint16_t* units;
+    int count;
+};
+
+int Same_As_Stored(void* context, std::uint32_t ref) {
+    const auto* sought = static_cast<const Sought*>(context);
     const std::uint16_t* codes = nullptr;
     int count = 0;
-    if (!Lkom_Store_At(ref, nullptr, &codes, &count) || count != Run.key_count) return 0;
+    if (!Lkom_Store_At(ref, nullptr, &codes, &count) || count != sought->count) return 0;
     const std::uint16_t* unit_of = Run.unit_of_code.data();
-    const std::uint16_t* key = Run.key.data();
     for (int k = 0; k < count; ++k)
-        if (unit_of[codes[k]] != key[k]) return 0;
+        if (unit_of[codes[k]] != sought->units[k]) return 0;
     return 1;
 }
 
-// The index's test of the current combination in a compact run, which
-// stores a new one at once: 1 new (stored and indexed), 0 known, -1 the
-// index could not take it; memory for the store running out ends the run
-// (one more than kept).
-int Store_Combination() {
-    const int r = Lkom_Index_Find(Run.key_hash, Same_As_Stored, nullptr);
+// The index's test of a combination of a compact run (its units, codes
+// and hash), which stores a new one at once: 1 new (stored and indexed), 0
+// known, -1 the index could not take it; memory for the store running out
+// ends the run (one more than kept).
+int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, int count, std::uint64_t hash) {
+    Sought sought = {units, count};
+    const int r = Lkom_Index_Find(hash, Same_As_Stored, &sought);
     if (r != 0) return r == 1 ? 0 : -1;
-    const std::int64_t position = Lkom_Store_Append(Run.pass_leading, Run.codes.data(), Run.key_count);
+    const std::int64_t position = Lkom_Store_Append(Run.pass_leading, codes, count);
     if (position < 0 || position >= 0xFFFFFFFFll) {
         Nchw_Show_Alloc_Error("Lastkollektiv kann nicht erzeugt werden!");
         Run.count = Run.kept + 1;
@@ -811,25 +834,18 @@ int Store_Combination() {
     return 1;
 }
 
-// The compact index's test of the current combination (its units made by
-// Combination_Units before): 1 new (indexed, to be built), 0 empty or known, -1 the index could not take it (the run
-// goes on with the holder's list, which holds every kept collective).
+// The index's test of the current combination in a run that builds its
+// collectives as records (units made by Combination_Units before): 1 new
+// (indexed, to be built), 0 empty or known, -1 the index could not take it
+// (the run goes on with the holder's list, which holds every kept
+// collective).
 int Index_Combination() {
     const int units = Run.key_count;
     if (units == 0) return 0;
-    const int r = Run.compact ? Store_Combination() : Lkom_Index_Insert_Hashed(Run.key.data(), units, Run.key_hash);
+    const int r = Lkom_Index_Insert_Hashed(Run.key.data(), units, Run.key_hash);
     if (r < 0) {
         Run.indexed = false;
         Lkom_Tree_In_Use = 0;
-        // The linear search that goes on compares with the holder's list:
-        // the collectives kept so far must stand in it.
-        if (Run.compact) {
-            Run.compact = false;
-            if (!Materialise()) {
-                Run.count = Run.kept + 1;
-                Run.stop = true;
-            }
-        }
     }
     return r;
 }
@@ -837,6 +853,73 @@ int Index_Combination() {
 // One walk of the enumerator with the given tests. leading_action is the
 // action row whose load cases the tests (e) to (g) look at, leading the
 // value the candidates carry.
+// A collective record made from the codes of a waiting combination,
+// offered to the search of the holder's list (the run goes on without the
+// index). False when the run ends here.
+bool Offer_Record(const std::uint16_t* codes, int count) {
+    Nchw_Check& holder = Lkom_Generated_Holder;
+    Nchw_Lkom* lkom = Nchw_Create_Lkom(&holder);
+    Nchw_Lkom_Entry* entries = nullptr;
+    if (lkom) ++holder.lkom_count;
+    if (lkom && count > 0) {
+        entries = static_cast<Nchw_Lkom_Entry*>(Nchw_Alloc_Block(count, sizeof(Nchw_Lkom_Entry)));
+        if (!entries) {
+            Nchw_Free_Lkom(lkom);
+            Nchw_Show_Alloc_Error("Lastkollektiv kann nicht erzeugt werden!");
+            lkom = nullptr;
+        }
+    }
+    if (!lkom) {
+        Run.count = Run.kept + 1;
+        Run.stop = true;
+        return false;
+    }
+    Decode(lkom, entries, Run.kept, Run.pass_leading, codes, count);
+    return !(Lkom_Insert_Candidate() && !Count_Kept());
+}
+
+// Settles the waiting combinations in the order examined: a new one is
+// stored, indexed and counted. When the run ends at one of them (the limit,
+// memory), the combinations examined after it count as not examined, as
+// the run would have ended there. False when the run ends.
+bool Flush_Pending() {
+    const int waiting = Run.pending_count;
+    Run.pending_count = 0;
+    for (int i = 0; i < waiting && !Run.stop; ++i) {
+        const Run_Record::Pending& p = Run.pending[i];
+        const size_t at = static_cast<size_t>(i) * static_cast<size_t>(Run.width);
+        const std::uint16_t* units = &Run.batch_units[at];
+        const std::uint16_t* codes = &Run.batch_codes[at];
+        bool kept_on = true;
+        if (Run.compact) {
+            const int r = Store_Combination(units, codes, p.count, p.hash);
+            if (r == 0 && !Run.stop) continue;
+            if (r > 0) {
+                ++Lkom_Generated_Holder.lkom_count;
+                if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
+                kept_on = Count_Kept();
+            } else if (r < 0) {
+                // The index cannot grow: the run goes on with the search
+                // of the holder's list, which must hold every collective.
+                Run.indexed = false;
+                Run.compact = false;
+                Lkom_Tree_In_Use = 0;
+                if (!Materialise()) {
+                    Run.count = Run.kept + 1;
+                    Run.stop = true;
+                }
+            }
+        }
+        if (kept_on && !Run.stop && !Run.compact) kept_on = Offer_Record(codes, p.count);
+        if (!kept_on || Run.stop) {
+            Run.stop = true;
+            Lkom_Combinations_Examined = p.examined;
+            break;
+        }
+    }
+    return !Run.stop;
+}
+
 void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
     if (Run.stop) return;
     if (!Set_Leading_Action(leading_action)) {
@@ -855,14 +938,29 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
     }
     if (!Lkom_Next_Combination(1)) return;
     do {
-        if (count && !Count_And_Poll()) {
-            Run.stop = true;
-            return;
+        if (count) {
+            // The observer hears of a state in which every combination
+            // examined before is settled.
+            if (Run.pending_count > 0 && (Run.until_million == 1 || Run.until_poll == 1) && !Flush_Pending())
+                return;
+            if (!Count_And_Poll()) {
+                Run.stop = true;
+                return;
+            }
         }
-        // The units first, so that the index's memory for them is on its way
-        // while the admission tests run.
+        if (Run.compact) {
+            // The units first, so that the index's memory for them is on
+            // its way while the admission tests run and the batch fills.
+            const size_t at = static_cast<size_t>(Run.pending_count) * static_cast<size_t>(Run.width);
+            const int units = Combination_Units(&Run.batch_units[at], &Run.batch_codes[at]);
+            if (units == 0 || !Admitted(tests)) continue;
+            Lkom_Index_Prefetch(Run.key_hash);
+            Run.pending[Run.pending_count++] = {Run.key_hash, Lkom_Combinations_Examined, units};
+            if (Run.pending_count == Run_Record::BATCH && !Flush_Pending()) return;
+            continue;
+        }
         if (Run.indexed) {
-            Run.key_count = Combination_Units();
+            Run.key_count = Combination_Units(Run.key.data(), Run.codes.data());
             if (Run.key_count > 0) Lkom_Index_Prefetch(Run.key_hash);
         }
         if (!Admitted(tests)) continue;
@@ -871,13 +969,6 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
         const int indexed = Run.indexed ? Index_Combination() : -1;
         if (Run.stop) return;
         if (indexed == 0) continue;
-        if (indexed > 0 && Run.compact) {
-            // Stored already.
-            ++Lkom_Generated_Holder.lkom_count;
-            if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
-            if (!Count_Kept()) return;
-            continue;
-        }
         if (!Candidate(leading)) return;
         if (indexed > 0) {
             if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
@@ -886,6 +977,7 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
             return;
         }
     } while (Lkom_Next_Combination(0));
+    Flush_Pending();
 }
 
 void Generate_Characteristic() {

@@ -1,7 +1,8 @@
 // Compact index of kept collectives: an arena of unit sequences in chunks
 // of fixed size (a chunk once taken never moves, so nothing is copied as the
 // arena grows) and an open-addressing hash table (linear probing, at most
-// half full) over them, zeroed by the allocator rather than by a fill.
+// three quarters full: eight slots share a cache line, so a longer probe
+// costs little) over them, zeroed by the allocator rather than by a fill.
 #include "nachweise/checks/lkom_index.h"
 
 #include <cstdlib>
@@ -87,6 +88,11 @@ bool Grow_To(std::size_t size) {
 // Doubles the table (at least 1024 slots). False when memory runs out.
 bool Grow() { return Grow_To(Index.slot_count ? 2 * Index.slot_count : 1024); }
 
+// True when one more sequence would not fit and the table could not grow.
+bool Full() {
+    return (static_cast<std::size_t>(Index.count) + 1) * 4 > Index.slot_count * 3 && !Grow();
+}
+
 // Room for `units` units in the arena: their position, or -1 when memory
 // runs out.
 long long Room(std::size_t units) {
@@ -121,7 +127,7 @@ int Lkom_Index_Insert(const std::uint16_t* units, int count) {
 
 int Lkom_Index_Insert_Hashed(const std::uint16_t* units, int count, std::uint64_t hash) {
     if (!units || count <= 0 || count > 0xFFFF) return -1;
-    if (2 * (static_cast<std::size_t>(Index.count) + 1) > Index.slot_count && !Grow()) return -1;
+    if (Full()) return -1;
     const auto h = static_cast<std::uint32_t>(hash ^ hash >> 32);
     const std::size_t mask = Index.slot_count - 1;
     std::size_t i = h & mask;
@@ -143,7 +149,7 @@ int Lkom_Index_Insert_Hashed(const std::uint16_t* units, int count, std::uint64_
 int Lkom_Index_Find(std::uint64_t hash, int (*same)(void* context, std::uint32_t ref), void* context) {
     Index.place_open = false;
     if (!same) return -1;
-    if (2 * (static_cast<std::size_t>(Index.count) + 1) > Index.slot_count && !Grow()) return -1;
+    if (Full()) return -1;
     const auto h = static_cast<std::uint32_t>(hash ^ hash >> 32);
     const std::size_t mask = Index.slot_count - 1;
     std::size_t i = h & mask;
@@ -175,7 +181,7 @@ void Lkom_Index_Prefetch(std::uint64_t hash) {
 bool Lkom_Index_Reserve(int expected) {
     if (expected <= 0) return true;
     std::size_t size = Index.slot_count ? Index.slot_count : 1024;
-    while (size < 2 * static_cast<std::size_t>(expected)) size *= 2;
+    while (size / 4 * 3 < static_cast<std::size_t>(expected)) size *= 2;
     return size == Index.slot_count || Grow_To(size);
 }
 
