@@ -155,7 +155,8 @@ int Log_Prefixed(int mode, const char* word, char end, const char* format, va_li
     Text_Buffer own;
     Format(own, format, args);
     Text_Buffer composed;
-    std::snprintf(composed.text, sizeof composed.text, "^b%s: %s%c", word, own.text, end);
+    // A text longer than the log takes is cut at its end.
+    if (std::snprintf(composed.text, sizeof composed.text, "^b%s: %s%c", word, own.text, end) < 0) return 0;
     if (mode < 0) Log_Text(composed.text);
     else Log_Text_In_Mode(mode, composed.text);
     return 1;

@@ -14,9 +14,14 @@ namespace {
 
 constexpr std::size_t CHUNK_UNITS = std::size_t{1} << 20;
 constexpr std::size_t HEADER_UNITS = 3;
+// Positions stay below 2^32 (the index keeps them in 32 bits).
+constexpr std::size_t MAX_CHUNKS = 4095;
 
 struct Store_Record {
-    std::vector<std::uint16_t*> chunks;  // allocated (kept by a clear)
+    // Allocated chunks (kept by a clear for the next run), in a plain array
+    // that outlives every destructor at the program's end.
+    std::uint16_t* chunks[MAX_CHUNKS] = {};
+    std::size_t chunk_count = 0;
     std::vector<std::size_t> filled;     // units used per chunk in use
     std::size_t chunk = 0;               // chunk being filled
     std::size_t used = 0;                // units used in it
@@ -30,13 +35,14 @@ Store_Record Store;
 bool Room(std::size_t units) {
     if (Store.any && Store.used + units <= CHUNK_UNITS) return true;
     const std::size_t next = Store.any ? Store.chunk + 1 : 0;
+    if (next >= MAX_CHUNKS) return false;
     try {
-        if (next == Store.chunks.size()) {
+        Store.filled.resize(next + 1);
+        if (next == Store.chunk_count) {
             auto* chunk = static_cast<std::uint16_t*>(Big_Block_Alloc(CHUNK_UNITS * sizeof(std::uint16_t)));
             if (!chunk) return false;
-            Store.chunks.push_back(chunk);
+            Store.chunks[Store.chunk_count++] = chunk;
         }
-        Store.filled.resize(next + 1);
     } catch (...) {
         return false;
     }
@@ -111,9 +117,11 @@ int Lkom_Store_Next(std::int64_t* cursor, int* leading, const std::uint16_t** co
 }
 
 void Lkom_Store_Free() {
-    for (std::uint16_t* c : Store.chunks) Big_Block_Free(c);
-    Store.chunks.clear();
-    Store.chunks.shrink_to_fit();
+    for (std::size_t c = 0; c < Store.chunk_count; ++c) {
+        Big_Block_Free(Store.chunks[c]);
+        Store.chunks[c] = nullptr;
+    }
+    Store.chunk_count = 0;
     Lkom_Store_Clear();
     Store.filled.shrink_to_fit();
 }
