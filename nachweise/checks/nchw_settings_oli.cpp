@@ -35,7 +35,7 @@ void Line(FILE* f, const char* text) {
 
 // A stored name without its padding blanks.
 template <std::size_t N>
-std::string Shown(const char (&name)[N]) {
+std::string Unpadded(const char (&name)[N]) {
     std::size_t n = strnlen(name, N);
     while (n > 0 && name[n - 1] == ' ') --n;
     return std::string(name, n);
@@ -83,8 +83,8 @@ void Explanations(FILE* f) {
 
 // ---- Heading, service class, remark ------------------------------------------------------
 
-void Heading(FILE* f, const Nchw_Check* check, int running) {
-    const std::string name = Shown(check->name);
+void Write_Heading(FILE* f, const Nchw_Check* check, int running) {
+    const std::string name = Unpadded(check->name);
     if (Nchw_Print_Bookmarks) {
         // The prefix and the name are texts, never formats.
         const std::string text = std::string(Nchw_Print_Heading_Prefix, strnlen(Nchw_Print_Heading_Prefix, sizeof Nchw_Print_Heading_Prefix)) + std::to_string(running) + " Nachweis " +
@@ -109,7 +109,7 @@ bool Has_Service_Class(int code) {
     }
 }
 
-void Service_Class(FILE* f) {
+void Write_Service_Class(FILE* f) {
     Line(f, "#SHOWTABLE");
     Line(f, " 0 1 0");
     Util_Fprintf(f, " Das gesamte Bauwerk ist der Nutzungsklasse %d zugeordnet\n", Nchw_Service_Class + 1);
@@ -244,7 +244,7 @@ void Extr_Rule(FILE* f, const Nchw_Check* check, const Nchw_Extr* rule) {
     const int bit = rule->rule[0];
     Line(f, "#SHOWTABLE");
     Util_Fprintf(f, "0 1 %d\n", code == 31 || code == 121 ? 3 : 2);
-    Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Shown(rule->name).c_str());
+    Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Unpadded(rule->name).c_str());
     Line(f, " ");
     Util_Fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d╬r, %s%s\n"_cp, check->number,
                  rule->table_mode == 1 ? "Typ: standard, " : "Typ: benutzerdefiniert, ", Rule_Line(Bit_Index(bit)));
@@ -310,7 +310,7 @@ void Lkom(FILE* f, const Nchw_Check* check, const Nchw_Lkom* lkom) {
     const int entries = lkom->entries && lkom->entry_count > 0 ? lkom->entry_count : 0;
     Line(f, "#SHOWTABLE");
     Util_Fprintf(f, "0 1 %d\n", code == 31 || code == 121 || code == 221 ? 2 : 1);
-    Util_Fprintf(f, " ╬H%d: %s╬r \n"_cp, lkom->number, Shown(lkom->name).c_str());
+    Util_Fprintf(f, " ╬H%d: %s╬r \n"_cp, lkom->number, Unpadded(lkom->name).c_str());
     Util_Fprintf(f,
                  " Lastkollektiv zum Nachweis %d   -  negative Lastfallnummern beziehen sich auf Imperfektionen\n",
                  check->number);
@@ -348,7 +348,7 @@ void Genrule(FILE* f, Nchw_Check* check, const Nchw_Genrule* rule) {
     const int code = check->type->code;
     Line(f, "#SHOWTABLE");
     Util_Fprintf(f, "0 1 %d\n", code == 31 ? 3 : 2);
-    Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Shown(rule->name).c_str());
+    Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Unpadded(rule->name).c_str());
     Line(f, " ");
     Util_Fprintf(f, " Generierungsvorschrift zum Nachweis %d╬r, %s%s\n"_cp, check->number,
                  rule->factorisation_mode == 1 ? "Typ: standard, " : "Typ: benutzerdefiniert, ",
@@ -399,7 +399,7 @@ void Rules_Collectives_Genrules(FILE* f, Nchw_Check* check, int n_extr) {
 
 int Comment_Text(FILE* file, const char* text) { return OliText_Printf(file, "%s", text); }
 
-void Comment(FILE* f, const Nchw_Check* check) {
+void Write_Comment(FILE* f, const Nchw_Check* check) {
     if (!check->comment) return;
     // The comment writer reaches the paragraph writer through these calls.
     static const Comment_Oli_Calls calls = {Comment_Text, OliText_New_Paragraph, OliText_Force_Header_Flags,
@@ -411,13 +411,13 @@ void Comment(FILE* f, const Nchw_Check* check) {
 void Print_Check(FILE* f, Nchw_Check* check, int running) {
     const Nchw_Check_Type* type = check->type;
     const int code = type->code;
-    Heading(f, check, running);
+    Write_Heading(f, check, running);
     Line(f, " ");
     Util_Fprintf(f, " ╬H╬_%s:╬r %s\n"_cp, Txt_Trim_Static(type->name), type->description);
     Line(f, " 0 0 0 0 0");
 
-    if (Has_Service_Class(code)) Service_Class(f);
-    Comment(f, check);
+    if (Has_Service_Class(code)) Write_Service_Class(f);
+    Write_Comment(f, check);
 
     const int n_extr = Nchw_Use_Extr_Rules ? check->extr_count : 0;
     if (n_extr > 0 || check->lkom_count > 0 || check->genrule_count > 0) {
