@@ -21,10 +21,6 @@ constexpr int BRIDGE_ACCIDENTAL_ROW = 13;
 constexpr int BRIDGE_SEISMIC_ROW = 14;
 constexpr int ROAD_TRAFFIC_ROW = 6;  // "Straßenverkehr"
 constexpr int FOOT_TRAFFIC_ROW = 7;  // "Fußgängerverkehr", missing up to version 3
-constexpr double COMPARE_TOLERANCE = 0.0001;
-// Slack for the binary error of the difference of two decimal values, so
-// that a difference of exactly 0.0001 counts as equal.
-constexpr double COMPARE_SLACK = 1e-12;
 
 // Buildings, gamma_sup / gamma_inf by situation and row.
 constexpr double BUILDING_GAMMA[BUILDING_SITUATIONS][BUILDING_ROWS][2] = {
@@ -209,7 +205,7 @@ int NAD_Compare_EC0(const NAD_EC0_Params* a, const NAD_EC0_Params* b) {
     if (a == b) return 0;
     if (!a || !b) return 1;
     for (int i = 0; i < NAD_EC0_VALUE_COUNT; ++i)
-        if (!(std::fabs(a->values[i] - b->values[i]) <= COMPARE_TOLERANCE + COMPARE_SLACK)) return 1;
+        if (NAD_Values_Differ(a->values[i], b->values[i])) return 1;
     return 0;
 }
 

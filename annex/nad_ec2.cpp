@@ -18,10 +18,6 @@
 
 namespace {
 
-constexpr double COMPARE_TOLERANCE = 0.0001;
-// Slack for the binary error of the difference of two decimal values, so
-// that a difference of exactly 0.0001 counts as equal.
-constexpr double COMPARE_SLACK = 1e-12;
 constexpr int DIGITS = 6;  // " %lf"
 constexpr int WORD_BYTES = 64;
 
@@ -348,8 +344,6 @@ bool Read_Body(FILE* file, NAD_EC2_Params& p, int* version, bool* version_read) 
     return r.ok;
 }
 
-bool Differ(double a, double b) { return !(std::fabs(a - b) <= COMPARE_TOLERANCE + COMPARE_SLACK); }
-
 // Every double of the part but D1 and D2, in field order.
 void Compared_Doubles(const NAD_EC2_Params& p, std::vector<double>& out) {
     auto add = [&out](const double* v, int n) { out.insert(out.end(), v, v + n); };
@@ -666,7 +660,7 @@ int NAD_Compare_EC2(const NAD_EC2_Params* a, const NAD_EC2_Params* b) {
     Compared_Doubles(*a, da);
     Compared_Doubles(*b, db);
     for (std::size_t i = 0; i < da.size(); ++i)
-        if (Differ(da[i], db[i])) return 1;
+        if (NAD_Values_Differ(da[i], db[i])) return 1;
     return 0;
 }
 

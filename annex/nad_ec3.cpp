@@ -9,17 +9,11 @@
 
 namespace {
 
-constexpr double COMPARE_TOLERANCE = 0.0001;
-// Slack for the binary error of the difference of two decimal values, so
-// that a difference of exactly 0.0001 counts as equal.
-constexpr double COMPARE_SLACK = 1e-12;
 constexpr int DIGITS = 6;  // " %lf"
 constexpr const char* TITLE_1 = " EC3-1 Parameter";
 constexpr const char* TITLE_8 = " EC3-8 Parameter";
 constexpr const char* TITLE_LEGACY = " EC3 Parameter";
 constexpr const char* STOP = "#NAD";
-
-bool Differ(double a, double b) { return !(std::fabs(a - b) <= COMPARE_TOLERANCE + COMPARE_SLACK); }
 
 double Z(double v) { return NAD_No_Negative_Zero(v, DIGITS); }
 
@@ -165,9 +159,10 @@ int NAD_Compare_EC3_1(const NAD_EC3_1_Params* a, const NAD_EC3_1_Params* b) {
     if (!a || !b) return 1;
     if (a->version < 2 || b->version < 2) return 0;
     for (int i = 0; i < 3; ++i)
-        if (Differ(a->gamma_m[i], b->gamma_m[i]) || Differ(a->gamma_m_accidental[i], b->gamma_m_accidental[i]))
+        if (NAD_Values_Differ(a->gamma_m[i], b->gamma_m[i]) ||
+            NAD_Values_Differ(a->gamma_m_accidental[i], b->gamma_m_accidental[i]))
             return 1;
-    if (Differ(a->gamma_m_fi, b->gamma_m_fi)) return 1;
+    if (NAD_Values_Differ(a->gamma_m_fi, b->gamma_m_fi)) return 1;
     return a->chi_lt_modification != b->chi_lt_modification ? 1 : 0;
 }
 
@@ -176,10 +171,10 @@ int NAD_Compare_EC3_8(const NAD_EC3_8_Params* a, const NAD_EC3_8_Params* b) {
     if (!a || !b) return 1;
     if (a->version < 1 || b->version < 1) return 0;
     for (int i = 0; i < 6; ++i)
-        if (Differ(a->connection_factors[i], b->connection_factors[i])) return 1;
+        if (NAD_Values_Differ(a->connection_factors[i], b->connection_factors[i])) return 1;
     for (int i = 0; i < 4; ++i)
-        if (Differ(a->gamma_mf[i], b->gamma_mf[i])) return 1;
-    if (Differ(a->eta, b->eta) || Differ(a->gamma_m_ser, b->gamma_m_ser)) return 1;
+        if (NAD_Values_Differ(a->gamma_mf[i], b->gamma_mf[i])) return 1;
+    if (NAD_Values_Differ(a->eta, b->eta) || NAD_Values_Differ(a->gamma_m_ser, b->gamma_m_ser)) return 1;
     return a->shear_lag_note != b->shear_lag_note ? 1 : 0;
 }
 

@@ -48,9 +48,7 @@ int Row(Page& pg, int h, const char* clause, const char* parameter = "") {
 }
 
 // Small texts lie in or near the cells of rows that follow: kept back.
-void Small(const Page& pg, int x, int y, const char* text) {
-    NAD_Frame_Later_Text(pg.area, x, y, text, NAD_FONT_SMALL);
-}
+void Small_Later(const Page& pg, int x, int y, const char* text) { NAD_Frame_Later_Small(pg.area, x, y, text); }
 
 void Text(const Page& pg, int x, int y, const char* text) {
     Area_Add_Text(pg.area, x, y, text, NAD_FONT_STANDARD, BLACK_CI, 0);
@@ -61,7 +59,7 @@ int Height_Of(int lines) { return lines <= 1 ? 18 : 10 * lines + 8; }
 // Explanation lines at the explanation column from y down.
 void Lines(const Page& pg, int y, std::initializer_list<const char*> lines) {
     int i = 0;
-    for (const char* line : lines) Small(pg, NAD_COLUMN_EXPLANATION, y + 10 * i++, line);
+    for (const char* line : lines) Small_Later(pg, NAD_COLUMN_EXPLANATION, y + 10 * i++, line);
 }
 
 // A row with a clause or paragraph and explanation lines; returns its y.
@@ -133,15 +131,15 @@ void Radio_Pair(Page& pg, const Pair& d, const char* clause, std::initializer_li
             Field(pg, d.fixed_x, y, d.value, d.format_fixed);
             if (d.eta_suffix) {
                 Text(pg, 171, y, " \xC1");
-                Small(pg, 183, y + 2, "1");
+                Small_Later(pg, 183, y + 2, "1");
             }
         }
         if (!(national && d.national_without_x)) Text(pg, 55, y + 18, "   x");
-        Small(pg, 82, y + 18, "(Funktion wird ignoriert)");
+        Small_Later(pg, 82, y + 18, "(Funktion wird ignoriert)");
     } else if (national) {
-        Small(pg, 105, y, "(Fkt. wird ignoriert)");
+        Small_Later(pg, 105, y, "(Fkt. wird ignoriert)");
         Text(pg, 55, y + 18, d.national_symbol);
-        Small(pg, 76, y + 20, d.national_index);
+        Small_Later(pg, 76, y + 20, d.national_index);
         Text(pg, 105, y + 18, "s. NA-DE");
     } else {
         if (d.short_text)
@@ -152,7 +150,7 @@ void Radio_Pair(Page& pg, const Pair& d, const char* clause, std::initializer_li
         Field(pg, d.factor_x, y + 18, d.value, d.format_factor);
         if (d.gamma_c_suffix) {
             Text(pg, 178, y + 18, "/\xC0");
-            Small(pg, 193, y + 20, "c");
+            Small_Later(pg, 193, y + 20, "c");
         }
     }
     Picture(pg, d.picture, y - 10, y + 28);
@@ -163,7 +161,7 @@ void Radio_Pair(Page& pg, const Pair& d, const char* clause, std::initializer_li
 void Lower_Limit(Page& pg, double* value) {
     const int y = Row(pg, 18, "");
     Text(pg, 55, y, "   min A");
-    Small(pg, 110, y + 2, "s,min");
+    Small_Later(pg, 110, y + 2, "s,min");
     Field(pg, 136, y, value, "%5.3f");
     Symbol(pg, 180, y, "A", "c");
 }
@@ -183,7 +181,7 @@ void Shear_Without_Links(Page& pg, const char* paragraph, double* c_rd_c, int* v
     Symbol(pg, NAD_COLUMN_PARAMETER, pg.y, "C", "Rd,c");
     Field(pg, 121, pg.y, c_rd_c, "%5.3f");
     Text(pg, 178, pg.y, "/\xC0");
-    Small(pg, 193, pg.y + 2, "c");
+    Small_Later(pg, 193, pg.y + 2, "c");
     Row(pg, 28, paragraph);
     Radio_Pair(pg, Pair{.mode = v_min_mode, .value = v_min, .letter = kNu, .index = "min", .picture = "NAD_Func2a.bmp",
                         .format_fixed = "%5.3f", .format_factor = "%6.4f", .factor_x = 121, .gamma_c_suffix = true,
@@ -257,20 +255,20 @@ void Buildings(Page& pg) {
         Lined_Row(pg, "4.4.1.2", {"Mindestbetondeckung"});
         // (5), (6): one row per exposure class, from 24 below the heading row.
         const int top = pg.y;
-        Small(pg, NAD_COLUMN_PARAMETER, top, "Exp.");
+        Small_Later(pg, NAD_COLUMN_PARAMETER, top, "Exp.");
         Symbol(pg, 94, top, "C", "min,dur");
         Symbol(pg, 150, top, kDelta, "c");
-        Small(pg, 166, top + 2, "dur,\xC0");
+        Small_Later(pg, 166, top + 2, "dur,\xC0");
         Lines(pg, top, {"Mindestbetondeckung in Abhängig-"_cp, "keit von der Expositionsklasse [cm]"});
         if (!Frame.editable) Lines(pg, top + 20, {"für die Anforderungsklasse S4"_cp, "(vgl. Tabelle 4.4N)"});
-        Small(pg, NAD_COLUMN_EXPLANATION, top + 50, "(6)");
+        Small_Later(pg, NAD_COLUMN_EXPLANATION, top + 50, "(6)");
         Lines(pg, top + 60, {"Mindestbetondeckung: additives", "Sicherheitselement [cm]"});
         for (int i = 0; i < NAD_EC2_EXPOSURE_CLASSES; ++i) {
             const int y = top + 24 + 18 * i;
             char name[sizeof p->exposure_names[i] + 1] = {};
             for (std::size_t k = 0; k < sizeof p->exposure_names[i] && p->exposure_names[i][k]; ++k)
                 name[k] = p->exposure_names[i][k];
-            Small(pg, NAD_COLUMN_PARAMETER, y, name);
+            Small_Later(pg, NAD_COLUMN_PARAMETER, y, name);
             Field(pg, 94, y, &p->c_min_dur[i]);
             Field(pg, 150, y, &p->delta_c_dur_gamma[i]);
         }
@@ -312,7 +310,7 @@ void Buildings(Page& pg) {
         if (pg.national) {
             const int y = Row(pg, 36, "(1)");
             Text(pg, 55, y, "   \xC5");
-            Small(pg, 75, y + 2, "lim");
+            Small_Later(pg, 75, y + 2, "lim");
             Text(pg, 97, y, "s. NA-DE");
             Picture(pg, "NAD_Func8.bmp", y - 10, y + 28);
         } else {
@@ -372,11 +370,11 @@ void Buildings(Page& pg) {
     if (R[10] && R[15]) {
         Lined_Row(pg, "6.2.4", {"Schubkräfte zwischen Balkensteg"_cp, "und Gurten (Plattenbalken, Doppel-T)"});
         Text(pg, NAD_COLUMN_PARAMETER, pg.y, "cot \xB0");
-        Small(pg, 101, pg.y + 2, "fz");
+        Small_Later(pg, 101, pg.y + 2, "fz");
         Field(pg, 136, pg.y, &p->cot_theta_f_tension);
         Lined_Row(pg, "(4)", {"Druckstrebenneigung für Zuggurte"_cp});
         Text(pg, NAD_COLUMN_PARAMETER, pg.y, "cot \xB0");
-        Small(pg, 101, pg.y + 2, "fd");
+        Small_Later(pg, 101, pg.y + 2, "fd");
         Field(pg, 136, pg.y, &p->cot_theta_f_compression);
         Lined_Row(pg, "", {"Druckstrebenneigung für Druckgurte"_cp});
         Value_Row(pg, "(6)", "k", "", &p->k_flange, {"Beiwert für die aufnehmbare Zug-"_cp, "spannung ohne Anschlussbewehrung"});
@@ -394,7 +392,7 @@ void Buildings(Page& pg) {
             Field(pg, 62, pg.y, &p->joint_c[i], "%4.2f");
             Field(pg, 110, pg.y, &p->joint_mu[i], "%4.2f");
             Field(pg, 158, pg.y, &p->joint_third[i], "%4.2f");
-            Small(pg, NAD_COLUMN_EXPLANATION, pg.y, name);
+            Small_Later(pg, NAD_COLUMN_EXPLANATION, pg.y, name);
             Row(pg, 18, "");
         }
     }
@@ -417,7 +415,7 @@ void Buildings(Page& pg) {
         Lined_Row(pg, "7.4.2", {"Begrenzung der Verformungen", "ohne direkte Berechnung"});
         const int top = pg.y;
         Lines(pg, top, {"Biegeschlankheit:", "Beiwert zur Berücksichtigung des"_cp, "statischen Systems"});
-        if (!Frame.editable) Small(pg, 301, top + 20, "(vgl. Tabelle 7.4N)");
+        if (!Frame.editable) Small_Later(pg, 301, top + 20, "(vgl. Tabelle 7.4N)");
         const char* systems[NAD_EC2_STATIC_SYSTEMS] = {"Einfeld", "Endfeld", "Mittelfeld", "Flachdecke", "Kragträger"};
         for (int i = 0; i < NAD_EC2_STATIC_SYSTEMS; ++i) {
             Symbol(pg, NAD_COLUMN_PARAMETER, pg.y, "K", cp437::From_Utf8(systems[i]).c_str());
@@ -513,9 +511,9 @@ void Bridges(Page& pg) {
         Partial_Factors(pg, p->gamma_c_bridge, p->gamma_s_bridge, true);
         Lined_Row(pg, "5.10.9", {"Streuung der Vorspannkraft", "im Grenzz. d. Gebrauchstauglichkeit"});
         Text(pg, 76, pg.y, "r");
-        Small(pg, 84, pg.y + 2, "sup");
+        Small_Later(pg, 84, pg.y + 2, "sup");
         Text(pg, 136, pg.y, "r");
-        Small(pg, 144, pg.y + 2, "inf");
+        Small_Later(pg, 144, pg.y + 2, "inf");
         Lined_Row(pg, "(1)P", {"und der Ermüdung"_cp});
         Field(pg, 76, pg.y, &p->r_sup_pre);
         Field(pg, 136, pg.y, &p->r_inf_pre);

@@ -18,11 +18,6 @@ int Open_1_8 = 1, Open_1_5 = 0, Open_1_9 = 0, Open_6 = 0;
 
 const int* const R = NAD_EC3_Row_Flags;
 
-// Small texts lie in the cells of their rows: kept back until the rows are there.
-void Small(int area, int x, int y, const char* text) {
-    NAD_Frame_Later_Text(area, x, y, text, NAD_FONT_SMALL);
-}
-
 // Band and check box of a section whose box stands at y; when open, the
 // spacer, the column heading and its line. Returns whether it is open.
 bool Section(int area, NAD_Edit_Frame* frame, NAD_Row_Function row, int y, const char* title, int* open) {
@@ -33,7 +28,7 @@ bool Section(int area, NAD_Edit_Frame* frame, NAD_Row_Function row, int y, const
 
 // A clause row of height 23 with its explanation; returns the next y.
 int Clause(int area, NAD_Row_Function row, int y, const char* clause, const char* explanation) {
-    Small(area, NAD_COLUMN_EXPLANATION, y, explanation);
+    NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y, explanation);
     return row(area, y, 23, clause, "", "", NAD_FONT_STANDARD);
 }
 
@@ -42,7 +37,7 @@ int Factor(int area, NAD_Edit_Frame* frame, NAD_Row_Function row, int y, const c
            double* value, const char* explanation) {
     NAD_Frame_Symbol(area, NAD_COLUMN_PARAMETER, y, "\xC0", index);
     NAD_Frame_Number(area, 136, y, value, "%5.2f", &frame->editable, NAD_VALUE_DIVISOR);
-    Small(area, NAD_COLUMN_EXPLANATION, y, explanation);
+    NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y, explanation);
     return row(area, y, 18, clause, "", "", NAD_FONT_STANDARD);
 }
 
@@ -56,9 +51,9 @@ int Steel_Factors(int area, int y, double* gamma_m) {
                    cp437::From_Utf8(meanings[i]).c_str());
     }
     if (R[1] && R[2]) {
-        Small(area, NAD_COLUMN_EXPLANATION, y, "Beanspruchbarkeit von Schraube,");
+        NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y, "Beanspruchbarkeit von Schraube,");
         y = NAD_Draw_EC3_1_Editor_Row(area, y, 18, "", "", "", NAD_FONT_SMALL);
-        Small(area, NAD_COLUMN_EXPLANATION, y, "Schweißnaht, Blech auf Lochleibung"_cp);
+        NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y, "Schweißnaht, Blech auf Lochleibung"_cp);
         y = NAD_Draw_EC3_1_Editor_Row(area, y, 18, "", "", "", NAD_FONT_SMALL);
     }
     return y;
@@ -89,28 +84,28 @@ void NAD_Edit_EC3_1(int area, int* y_io, NAD_EC3_1_Params* sub, int editable) {
     if (Section(area, &Frame_1, row, y, "EN 1993-1-1 (Eurocode 3, Grundnorm)", &Open_1_1)) {
         next = Clause(area, row, y + 60, "6.1", "Allgemeines");
         if (R[0]) {
-            Small(area, NAD_COLUMN_EXPLANATION, y + 78, "Teilsicherheitsbeiwerte für"_cp);
-            Small(area, NAD_COLUMN_EXPLANATION, y + 89, "Baustahl");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y + 78, "Teilsicherheitsbeiwerte für"_cp);
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y + 89, "Baustahl");
             if (!R[2]) {
-                Small(area, NAD_COLUMN_PARAMETER, y + 78, "ständige und vorüber-"_cp);
-                Small(area, NAD_COLUMN_PARAMETER, y + 89, "gehende Situation");
+                NAD_Frame_Later_Small(area, NAD_COLUMN_PARAMETER, y + 78, "ständige und vorüber-"_cp);
+                NAD_Frame_Later_Small(area, NAD_COLUMN_PARAMETER, y + 89, "gehende Situation");
             }
             row(area, y + 83, 18, "(1)", "", "", NAD_FONT_STANDARD);
             next = Steel_Factors(area, y + 112, sub->gamma_m);
             if (R[4]) {
-                Small(area, NAD_COLUMN_PARAMETER, next, "außergewöhnliche"_cp);
-                Small(area, NAD_COLUMN_PARAMETER, next + 11, "Situation");
+                NAD_Frame_Later_Small(area, NAD_COLUMN_PARAMETER, next, "außergewöhnliche"_cp);
+                NAD_Frame_Later_Small(area, NAD_COLUMN_PARAMETER, next + 11, "Situation");
                 next = row(area, next + 5, 23, "", "", "", NAD_FONT_SMALL);
                 next = Steel_Factors(area, next + 6, sub->gamma_m_accidental);
             }
         }
         if (R[5]) {
             next = Clause(area, row, next + 5, "6.3.2.2", "Knicklinien Biegedrillknicken");
-            Small(area, NAD_COLUMN_PARAMETER, next - 5, "Faktor f zur Modifizierung");
-            Small(area, NAD_COLUMN_PARAMETER, next + 6, "von          ansetzen");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_PARAMETER, next - 5, "Faktor f zur Modifizierung");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_PARAMETER, next + 6, "von          ansetzen");
             Area_Add_Text(area, NAD_COLUMN_PARAMETER + 22, next + 6, "\xBC", NAD_FONT_STANDARD, BLACK_CI, 0);
-            Small(area, NAD_COLUMN_PARAMETER + 30, next + 8, "LT");
-            Small(area, NAD_COLUMN_EXPLANATION, next, "Allgemeiner Fall");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_PARAMETER + 30, next + 8, "LT");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, next, "Allgemeiner Fall");
             // The box after the row's cells, which would cover it.
             const int box_y = next;
             next = row(area, next, 23, "(2)", "", "", NAD_FONT_STANDARD);
@@ -147,8 +142,8 @@ void NAD_Edit_EC3_8(int area, int* y_io, NAD_EC3_8_Params* sub, int editable) {
     if (R[0] && R[2] && R[3]) {
         section("EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, &Open_1_8, [&](int r) {
             r = Clause(area, row, r, "2.2", "Allgemeine Anforderungen");
-            Small(area, NAD_COLUMN_EXPLANATION, r, "Teilsicherheitsbeiwerte für"_cp);
-            Small(area, NAD_COLUMN_EXPLANATION, r + 11, "Anschlüsse"_cp);
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, r, "Teilsicherheitsbeiwerte für"_cp);
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, r + 11, "Anschlüsse"_cp);
             r = row(area, r + 5, 23, "(2)", "", "", NAD_FONT_STANDARD);
             r = Factor(area, &Frame_8, row, r + 5, "", "M3", &sub->connection_factors[0], "Gleitfestigkeit (Kat.C, GZT)");
             r = Factor(area, &Frame_8, row, r, "", "M3,ser", &sub->connection_factors[5], "Gleitfestigkeit (Kat.B, GZG)");
@@ -164,22 +159,22 @@ void NAD_Edit_EC3_8(int area, int* y_io, NAD_EC3_8_Params* sub, int editable) {
                                   &Frame_8.editable);
             Area_Add_Radio_Button(area, 182, r + 5, "3", NAD_FONT_STANDARD, BLACK_CI, 3, &sub->shear_lag_note,
                                   &Frame_8.editable);
-            Small(area, NAD_COLUMN_EXPLANATION, r + 5, "Anmerkungen");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, r + 5, "Anmerkungen");
             r = row(area, r + 5, 18, "(1)", "", "", NAD_FONT_STANDARD);
             r = Clause(area, row, r + 5, "5.1", "Schubbeulen");
             Area_Add_Text(area, NAD_COLUMN_PARAMETER, r + 5, "\xC1", NAD_FONT_STANDARD, BLACK_CI, 0);
             NAD_Frame_Number(area, 136, r + 5, &sub->eta, "%5.2f", &Frame_8.editable, NAD_VALUE_DIVISOR);
-            Small(area, NAD_COLUMN_EXPLANATION, r + 5, "Beiwert");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, r + 5, "Beiwert");
             return row(area, r + 5, 18, "(2)", "", "", NAD_FONT_STANDARD);
         });
     }
     if (R[7]) {
         section("EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, &Open_1_9, [&](int r) {
             r = Clause(area, row, r, "3", "Bemessungskonzepte");
-            Small(area, NAD_COLUMN_EXPLANATION, r, "Teilsicherheitsbeiwerte für"_cp);
-            Small(area, NAD_COLUMN_EXPLANATION, r + 11, "die Ermüdungsfestigkeit"_cp);
-            Small(area, NAD_COLUMN_PARAMETER, r, "     Schadensfolgen       ");
-            Small(area, NAD_COLUMN_PARAMETER, r + 11, "  niedrig             hoch");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, r, "Teilsicherheitsbeiwerte für"_cp);
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, r + 11, "die Ermüdungsfestigkeit"_cp);
+            NAD_Frame_Later_Small(area, NAD_COLUMN_PARAMETER, r, "     Schadensfolgen       ");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_PARAMETER, r + 11, "  niedrig             hoch");
             r = row(area, r + 5, 23, "(7)", "", "", NAD_FONT_STANDARD);
             const char* kinds[2] = {"Schadenstoleranz", "Versagen ohne Vorankündigung"};
             for (int k = 0; k < 2; ++k) {
@@ -190,7 +185,7 @@ void NAD_Edit_EC3_8(int area, int* y_io, NAD_EC3_8_Params* sub, int editable) {
                 for (int c = 0; c < 2; ++c)
                     NAD_Frame_Number(area, c ? 136 : 67, y, &sub->gamma_mf[2 * k + c], "%5.2f", &Frame_8.editable,
                                      NAD_VALUE_DIVISOR);
-                Small(area, NAD_COLUMN_EXPLANATION, y, cp437::From_Utf8(kinds[k]).c_str());
+                NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y, cp437::From_Utf8(kinds[k]).c_str());
             }
             return r + 5;
         });

@@ -12,14 +12,9 @@ namespace {
 NAD_Edit_Frame Frame{};
 int Open = 1;
 
-// Small texts lie in the cells of their rows: kept back until the rows are there.
-void Small(int area, int x, int y, const char* text) {
-    NAD_Frame_Later_Text(area, x, y, text, NAD_FONT_SMALL);
-}
-
 int Factor_Row(int area, int y, const char* explanation, double* value) {
     NAD_Frame_Number(area, 106, y, value, "%5.2f", &Frame.editable, NAD_VALUE_DIVISOR);
-    Small(area, NAD_COLUMN_EXPLANATION, y, explanation);
+    NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y, explanation);
     return NAD_Draw_EC6_Editor_Row(area, y, 18, "", "", "", NAD_FONT_SMALL);
 }
 
@@ -38,11 +33,11 @@ int NAD_Edit_EC6(int area, NAD_EC6_Params* part, int editable) {
     if (part && NAD_Frame_Header(area, &Frame, 7, "EN 1996-1-1 (Eurocode 6)", &Open)) {
         int y = NAD_Frame_Column_Heading(area, NAD_Draw_EC6_Editor_Row, 39, 11);
         if (a) {
-            Small(area, NAD_COLUMN_EXPLANATION, 75, "Materialsicherheitsbeiwerte");
-            Small(area, NAD_COLUMN_EXPLANATION, 86, "im Grenzzustand der Tragfähigkeit"_cp);
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, 75, "Materialsicherheitsbeiwerte");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, 86, "im Grenzzustand der Tragfähigkeit"_cp);
             y = NAD_Draw_EC6_Editor_Row(area, y, 23, "2.4.3", "", "", NAD_FONT_STANDARD);
             NAD_Frame_Symbol(area, 127, 103, "\xC0", "M");
-            Small(area, NAD_COLUMN_EXPLANATION, 109, "Bemessungssituation:");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, 109, "Bemessungssituation:");
             Area_Add_Line(area, 67, 110, 186, 110, Frame.line_colour);
             y = NAD_Draw_EC6_Editor_Row(area, y, 24, "(1)", "", "", NAD_FONT_STANDARD);
             y = Factor_Row(area, y, "ständig und vorübergehend"_cp, &part->gamma_m_persistent);
@@ -51,8 +46,8 @@ int NAD_Edit_EC6(int area, NAD_EC6_Params* part, int editable) {
                 y = Factor_Row(area, y, "Erdbeben", &part->gamma_m_seismic);
             }
             y = NAD_Draw_EC6_Editor_Row(area, y, 7, "", "", "", NAD_FONT_STANDARD);
-            Small(area, NAD_COLUMN_EXPLANATION, y - 5, "Materialsicherheitsbeiwert");
-            Small(area, NAD_COLUMN_EXPLANATION, y + 6, "im Grenzzustand der Gebrauchstaugl.");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y - 5, "Materialsicherheitsbeiwert");
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y + 6, "im Grenzzustand der Gebrauchstaugl.");
             NAD_Frame_Number(area, 106, y, &part->gamma_m_sls, "%5.2f", &Frame.editable, NAD_VALUE_DIVISOR);
             y = NAD_Draw_EC6_Editor_Row(area, y, 23, "2.4.4", "", "", NAD_FONT_STANDARD);
             NAD_Draw_EC6_Editor_Row(area, y, 7, "", "", "", NAD_FONT_STANDARD);

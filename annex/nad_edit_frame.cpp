@@ -158,6 +158,10 @@ void NAD_Frame_Later_Text(int area, int x, int y, const char* text, int font) {
     if (Given(text)) Later.push_back(Later_Item{area, x, y, 0, 0, font, text, false});
 }
 
+void NAD_Frame_Later_Small(int area, int x, int y, const char* text) {
+    NAD_Frame_Later_Text(area, x, y, text, NAD_FONT_SMALL);
+}
+
 void NAD_Frame_Later_Bitmap(int area, const char* file, int x1, int y1, int x2, int y2, int transparent) {
     if (Given(file)) Later.push_back(Later_Item{area, x1, y1, x2, y2, transparent, file, true});
 }

@@ -69,6 +69,8 @@ void NAD_Frame_Symbol(int area, int x, int y, const char* letter, const char* in
 // kept back and appended by NAD_Frame_Flush after the rows, so that no cell
 // covers them. The text and the file name are copied.
 void NAD_Frame_Later_Text(int area, int x, int y, const char* text, int font);
+// NAD_Frame_Later_Text in the small font.
+void NAD_Frame_Later_Small(int area, int x, int y, const char* text);
 void NAD_Frame_Later_Bitmap(int area, const char* file, int x1, int y1, int x2, int y2, int transparent);
 // Appends what was kept back for the area.
 void NAD_Frame_Flush(int area);

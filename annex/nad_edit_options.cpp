@@ -40,8 +40,6 @@ int Button_Light = 0;
 int Result = 0;
 int Always = 1;
 
-std::string Buttons_Path() { return std::string("NAD") + RWB_PATH_SEP + "Buttons.bmp"; }
-
 void Fill_List(int area, NAD_Rule_Selection_Record* rules) {
     Area_Clear(area);
     Area_Add_Radio_Button(area, 30, 20, "alle Regeln darstellen", FONT_FLAG_SHADED_LIGHT | FONT_LIST, BLACK_CI, 0, &rules->optimised, &Always);
@@ -61,7 +59,7 @@ void Fill_List(int area, NAD_Rule_Selection_Record* rules) {
 
 void Fill_Buttons(int area) {
     Area_Clear(area);
-    const std::string strip = Buttons_Path();
+    const std::string strip = NAD_Buttons_Path();
     Area_Add_Bitmap_Button(area, 240, 1, 20, 20, strip.c_str(), kCancelRow, Button_Light, 0, "abbrechen",
                            kResultCancel, &Result, &Always);
     Area_Add_Bitmap_Button(area, 262, 1, 20, 21, strip.c_str(), kOkRow, Button_Light, 0, "ok", kResultOk, &Result,

@@ -51,7 +51,7 @@ void Fill(int area, const char* missing) {
     text(131, "umgeschaltet. Wenn Sie dies");
     text(147, "nicht wünschen, wählen Sie"_cp);
     text(163, "bitte ein anderes NAD aus.");
-    const std::string buttons = std::string("NAD") + RWB_PATH_SEP + "Buttons.bmp";
+    const std::string buttons = NAD_Buttons_Path();
     Area_Add_Bitmap_Button(area, 173, 124, 40, 41, buttons.c_str(), kSelectRow, Area_Get_Background(area), 18,
                            "Anwendungs-\ndokument\nauswählen", 1, &Select_Request, &Select_Enabled);
     Area_Update(area);

@@ -74,8 +74,6 @@ void Draw_Strip_Cell(const std::string& path, int n, int x, int y) {
                                 y + 18, 201, -1, 255, 251, 240);
 }
 
-std::string Buttons_Path() { return std::string("NAD") + RWB_PATH_SEP + "Buttons.bmp"; }
-
 std::string Editor_Path() {
     const char* exec = RWBGetEnv("EXEC");
     return std::string(exec ? exec : "") + RWB_PATH_SEP + "Annexor";
@@ -105,7 +103,7 @@ void Draw_Strip(int area) {
     Area_Clear(area);
     Area_Add_Text(area, 3, 13, "Auswahl:", FONT_STANDARD, BLACK_CI, 0);
     const int key = Nearest_RGB_Color(212, 208, 200);
-    const std::string buttons = Buttons_Path();
+    const std::string buttons = NAD_Buttons_Path();
     Area_Add_Bitmap_Button(area, 206 + kExtra, 6, 42, 8, buttons.c_str(), kMarkRow, key, 0, nullptr, 0, &Mark_Enabled,
                            &Mark_Enabled);
     const bool installed = access(Editor_Path().c_str(), X_OK) == 0;
@@ -137,6 +135,8 @@ void Run_Editor() {
 }
 
 }  // namespace
+
+std::string NAD_Buttons_Path() { return std::string("NAD") + RWB_PATH_SEP + "Buttons.bmp"; }
 
 void NAD_Place_Sheet(NAD_Sheet_Centre* centre, int width, int height, int* x1, int* y1, int* x2, int* y2) {
     if (!centre->set) {

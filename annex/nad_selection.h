@@ -4,6 +4,8 @@
 // Annexor; the flag pictures of the strip NAD/EuroFlags.bmp.
 #pragma once
 
+#include <string>
+
 // Runs the sheet; whatever the user did, the current name is put in force
 // at the end (NAD_Activate), whose result it returns: 1 loaded, 0 not.
 // OK keeps the clicked annex, cancel the one current before.
@@ -33,3 +35,6 @@ struct NAD_Sheet_Centre {
 // Corners of a sheet of width x height pixels around the remembered
 // centre, moved onto the screen.
 void NAD_Place_Sheet(NAD_Sheet_Centre* centre, int width, int height, int* x1, int* y1, int* x2, int* y2);
+
+// The path of the annex sheets' button picture strip, NAD/Buttons.bmp.
+std::string NAD_Buttons_Path();

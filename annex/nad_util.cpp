@@ -110,6 +110,12 @@ double NAD_No_Negative_Zero(double value, int decimals) {
     return 0.0;
 }
 
+bool NAD_Values_Differ(double a, double b) {
+    constexpr double tolerance = 0.0001;
+    constexpr double slack = 1e-12;  // binary error of the difference of two decimals
+    return !(std::fabs(a - b) <= tolerance + slack);
+}
+
 int NAD_Fprintf(FILE* file, const char* format, ...) {
     if (!file || !format) return 1;
     C_Numeric_Scope c_numbers;

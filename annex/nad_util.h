@@ -47,6 +47,10 @@ int NAD_Scan_Double(FILE* file, double* value);
 // negative zero ("-0.00").
 double NAD_No_Negative_Zero(double value, int decimals);
 
+// Whether two stored values differ by more than 0.0001 (a difference of
+// exactly 0.0001 counts as equal despite the binary error of decimals).
+bool NAD_Values_Differ(double a, double b);
+
 // printf into the file in the C numeric locale. 0 on success; 1 on a write
 // error or a NULL file.
 int NAD_Fprintf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));

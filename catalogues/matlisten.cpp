@@ -163,10 +163,6 @@ void Set_Colour(int colour) {
         for (int i = 0; i < l.count; ++i) l.entries[i].colour = colour;
 }
 
-void Put(int* out, int value) {
-    if (out) *out = value;
-}
-
 // The list a type's grades are chosen from; NULL when it has none.
 const List* Grade_List_Of(int type) {
     static List found;
@@ -330,32 +326,32 @@ Area_Choice_Entry* Mat_Get_Grade_List(int type, int* width, int* count, int colo
     Mat_Ensure_Lists();
     Set_Colour(colour);
     if (type == MAT_BENUTZER) {
-        Put(width, 4);
-        Put(count, 1);
+        Num_Store(width, 4);
+        Num_Store(count, 1);
         return nullptr;
     }
     const List* l = Grade_List_Of(type);
     if (!l) return nullptr;
     if (type == -5)
         Types[MAT_BSH_EC].colour = Colour_Source ? Colour_Source(GREY_R, GREY_G, GREY_B) : FIXED_LIGHT_GREY;
-    Put(width, l->width);
-    Put(count, l->count);
+    Num_Store(width, l->width);
+    Num_Store(count, l->count);
     return l->entries;
 }
 
 VmKat_Coded_Entry* Mat_Get_Panel_Type_List(int* width, int* count, int colour) {
     Mat_Ensure_Lists();
     for (VmKat_Coded_Entry& e : Panel_Types) e.colour = colour;
-    Put(width, 11);
-    Put(count, 7);
+    Num_Store(width, 11);
+    Num_Store(count, 7);
     return Panel_Types;
 }
 
 VmKat_Coded_Entry* Mat_Get_Sheathing_Type_List(int* width, int* count, int colour) {
     Mat_Ensure_Lists();
     for (VmKat_Coded_Entry& e : Sheathing_Types) e.colour = colour;
-    Put(width, 11);
-    Put(count, 10);
+    Num_Store(width, 11);
+    Num_Store(count, 10);
     return Sheathing_Types;
 }
 
@@ -379,7 +375,7 @@ Area_Choice_Entry* Mat_Get_Connection_Kind_List(int flags, int colour, int* coun
             if (codes) codes[n] = code;
         }
     }
-    Put(count, n);
+    Num_Store(count, n);
     return Connection_Kinds;
 }
 

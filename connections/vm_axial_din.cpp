@@ -11,6 +11,7 @@
 #include "connections/vm_approval.h"
 #include "connections/vm_axparam.h"
 #include "connections/vm_predicates.h"
+#include "connections/vm_records.h"
 #include "support/numtool.h"
 
 namespace {
@@ -56,11 +57,6 @@ Head Nail_Head(const Vm_Connection& c, double rho_1, double area_width) {
     return head;
 }
 
-double End(Vm_Result* result, int code) {
-    result->hint_code = code;
-    return 0.0;
-}
-
 }  // namespace
 
 double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Result* result) {
@@ -98,10 +94,10 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
 
     if (kind == VMKAT_NAIL || Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
         Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {
-        if (c.predrilled) return End(result, VM_HINT_PREDRILLED_NAIL);
+        if (c.predrilled) return Vm_End_With_Hint(result, VM_HINT_PREDRILLED_NAIL);
         double L;
         if (kind == VMKAT_NAIL) {
-            if (X < 12.0 * d) return End(result, VM_HINT_NAIL_DEPTH_12D);
+            if (X < 12.0 * d) return Vm_End_With_Hint(result, VM_HINT_NAIL_DEPTH_12D);
             L = X;
             if (X > 20.0 * d) {
                 L = 20.0 * d;
@@ -114,9 +110,9 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
                                   ? VMKAT_SPECIAL_NAIL_1A
                                   : VMKAT_SPECIAL_NAIL_1D;
             const int withdrawal_class = 1 + (kind - first) / 3;
-            if (withdrawal_class == 1 && X < 12.0 * d) return End(result, VM_HINT_NAIL_DEPTH_12D);
+            if (withdrawal_class == 1 && X < 12.0 * d) return Vm_End_With_Hint(result, VM_HINT_NAIL_DEPTH_12D);
             if (withdrawal_class > 1 && X < 8.0 * d)
-                return End(result, VM_HINT_SPECIAL_NAIL_DEPTH_8D);
+                return Vm_End_With_Hint(result, VM_HINT_SPECIAL_NAIL_DEPTH_8D);
             L = std::min(c.l_ef, X);
         }
         const double r_w = withdrawal_parameter() * d * L;
@@ -125,8 +121,8 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
         if (head.capped && rho_1 > 380.0) rho_1_override = 380.0;
         F = plate_1 ? r_w : std::min(r_w, head.capacity);
     } else if (kind == VMKAT_STAPLE) {
-        if (!c.resin_coated) return End(result, VM_HINT_STAPLE_RESIN_LENGTH);
-        if (X < 12.0 * d) return End(result, VM_HINT_NAIL_DEPTH_12D);
+        if (!c.resin_coated) return Vm_End_With_Hint(result, VM_HINT_STAPLE_RESIN_LENGTH);
+        if (X < 12.0 * d) return Vm_End_With_Hint(result, VM_HINT_NAIL_DEPTH_12D);
         double L = X;
         if (X > 20.0 * d) {
             L = 20.0 * d;
@@ -231,7 +227,7 @@ double Vm_Calc_Axial_Capacity_DIN(Vm_Connection c, double X, double fc90, Vm_Res
         F = area * fc90;
     } else if (kind == VMKAT_SIMPSON_CNA || kind == VMKAT_SIMPSON_CSA) {
         // No withdrawal value for these approval nails under DIN 1052.
-        if (c.predrilled) return End(result, VM_HINT_PREDRILLED_NAIL);
+        if (c.predrilled) return Vm_End_With_Hint(result, VM_HINT_PREDRILLED_NAIL);
     }
 
     if (c.axis_grain_angle < 30.0) {

@@ -12,6 +12,7 @@
 #include "connections/vm_approval.h"
 #include "connections/vm_axparam.h"
 #include "connections/vm_predicates.h"
+#include "connections/vm_records.h"
 #include "support/numtool.h"
 
 namespace {
@@ -49,11 +50,6 @@ struct Working {
     int code = 0;                     // finding that does not end the computation
 };
 
-double End(Vm_Result* result, int code) {
-    result->hint_code = code;
-    return 0.0;
-}
-
 }  // namespace
 
 double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Result* result) {
@@ -85,8 +81,8 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
 
     if (kind == VMKAT_NAIL) {
         // Smooth nails.
-        if (c.predrilled && variant != 0) return End(result, VM_HINT_PREDRILLED_SMOOTH_NAIL);
-        if (X < 8.0 * d) return End(result, VM_HINT_SMOOTH_NAIL_DEPTH_8D);
+        if (c.predrilled && variant != 0) return Vm_End_With_Hint(result, VM_HINT_PREDRILLED_SMOOTH_NAIL);
+        if (X < 8.0 * d) return Vm_End_With_Hint(result, VM_HINT_SMOOTH_NAIL_DEPTH_8D);
         const double rho = std::min(rho_2c, 500.0);
         t.f_ax = 20e-6 * rho * rho;
         if (c.wet_timber) t.f_ax *= kTwoThirds;
@@ -115,7 +111,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
         // grain, rule B otherwise.
         w.staple_rule_a = c.resin_coated && c.crown_angle_1 > 29.9 && c.crown_angle_2 > 29.9;
         if (variant != 0) {
-            if (X < 12.0 * d) return End(result, VM_HINT_STAPLE_DEPTH_12D);
+            if (X < 12.0 * d) return Vm_End_With_Hint(result, VM_HINT_STAPLE_DEPTH_12D);
             if (((m1 == 6 || m1 == 8 || m1 == 10 || m1 == 11) && t1 < 6.0) || (m1 == 4 && t1 < 8.0))
                 return 0.0;
             if (w.staple_rule_a) {
@@ -145,7 +141,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
     } else if (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_SCREW_3C)) {
         // Wood screws.
         t.length = std::min(c.l_ef, x_axis);
-        if (X < 6.0 * d) return End(result, VM_HINT_SCREW_DEPTH_6D);
+        if (X < 6.0 * d) return Vm_End_With_Hint(result, VM_HINT_SCREW_DEPTH_6D);
         const double divisor = s * s + 1.2 * co * co;
         const double ratio = d > 0.0 ? c.d1 / d : 0.0;
         if (ratio >= 0.6 && ratio <= 0.751 && d > 5.9 && d < 12.1) {
@@ -175,7 +171,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
         }
     } else if (Vm_Is_SPAX_Screw(kind) || Vm_Is_ASSY_Screw(kind)) {
         const int code = Vm_Calc_Approval_Screw_Terms(&c, X, rho_1, rho_2, result, &t);
-        if (code) return End(result, code);
+        if (code) return Vm_End_With_Hint(result, code);
         w.approval = true;
     } else if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
                Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F)) {

@@ -62,6 +62,11 @@ void Vm_Reset_Result(Vm_Result* result) {
     result->gamma_m_connector = 1.0;
 }
 
+double Vm_End_With_Hint(Vm_Result* result, int code) {
+    result->hint_code = code;
+    return 0.0;
+}
+
 void Vm_Set_Panel_Connection_Defaults(Vm_Connection* c) {
     if (!c) return;
     c->fastener_count = 1;

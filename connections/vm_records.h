@@ -248,6 +248,9 @@ int Vm_Check_Alu_Factors(const Vm_Connection* connection);
 void Vm_Clear_Connection(Vm_Connection* connection);
 // Every byte 0, then both partial factors of the result 1.0.
 void Vm_Reset_Result(Vm_Result* result);
+// Stores the hint code in the result and returns 0.0: the value of a design
+// that ends early with that hint.
+double Vm_End_With_Hint(Vm_Result* result, int code);
 
 // The fixed fields the panel analysis sets in every connection it designs:
 // fastener_count 1, reserved_flag 1, shear_planes 1, steel_grade 0, both

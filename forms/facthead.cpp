@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kBoldStandard = WIDGET_FONT_BOLD | WIDGET_FONT_STANDARD;  // 0x11000
 
-int Half(int w) { return Num_Round_Half_Away(w / 2.0); }
-
 // Copies text into a field of size bytes, cut to size - 1 characters.
 void Copy_Field(char* field, std::size_t size, const char* text) {
     if (!text) text = "";
@@ -62,7 +60,7 @@ void Make_Columns(Factor_Column** holder, int n) {
     *holder = columns;
 }
 
-int Centre(int x, const Factor_Column& c) { return x + c.x + Half(c.width); }
+int Centre(int x, const Factor_Column& c) { return x + c.x + Num_Half(c.width); }
 
 }  // namespace
 
@@ -141,7 +139,7 @@ void Factor_Table_Draw_Header(int x, int y, int n, const Factor_Column* columns)
         const Factor_Column& c = columns[i];
         int cx = Centre(x, c);
         int w = Measure_Label(c.unit, WIDGET_FONT_STANDARD);
-        Area_Add_Text(Widget_Area, cx - Half(w), y - 15, c.unit, WIDGET_FONT_STANDARD, Widget_Text_Color, 0);
+        Area_Add_Text(Widget_Area, cx - Num_Half(w), y - 15, c.unit, WIDGET_FONT_STANDARD, Widget_Text_Color, 0);
     }
     Widget_Text_Color = BLACK_CI;
     Widget_Set_Lines(1);

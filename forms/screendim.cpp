@@ -22,13 +22,6 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kBoldBit = 0x10000;
 
-// Nearest pixel of a world point.
-void To_Pixel(double x, double y, int* px, int* py) {
-    Screen_Transform_Point(&x, &y);
-    *px = Num_Round_Half_Away(x);
-    *py = Num_Round_Half_Away(y);
-}
-
 // Width of a graphic text in the current settings.
 int Graphic_Width(const char* text) {
     int x1, y1, x2, y2;
@@ -64,7 +57,7 @@ bool Scales_Usable() {
 void Draw_Text_At(double x, double y, const char* text, int font, int bold) {
     if (!text) return;
     int px, py;
-    To_Pixel(x, y, &px, &py);
+    Screen_To_Pixel(x, y, &px, &py);
     Pop_RFont(font);
     pxText(px, py, text, -1);
     if (bold) pxText(Num_Round_Half_Away(px + 1.0), py, text, -1);
@@ -92,7 +85,7 @@ void Screen_Draw_Arrow(double x1, double y1, double x2, double y2, double head_l
     if (filled == 1) {
         int* px = static_cast<int*>(Alloc_Or_Exit(nullptr, 3 * sizeof(int), 0));
         int* py = static_cast<int*>(Alloc_Or_Exit(nullptr, 3 * sizeof(int), 0));
-        for (int i = 0; i < 3; ++i) To_Pixel(xs[i + 1], ys[i + 1], &px[i], &py[i]);
+        for (int i = 0; i < 3; ++i) Screen_To_Pixel(xs[i + 1], ys[i + 1], &px[i], &py[i]);
         pxFill(3, px, py);
         Alloc_Free(&px);
         Alloc_Free(&py);
@@ -176,7 +169,7 @@ void Screen_Draw_Dimension(int kind, double x1, double y1, double x2, double y2,
     double ys[8] = {Y1 - e, Y1, Y1 + o, Y2 - e, Y2, Y2 + o, Y1 + h, Y1 + h + s * o / 2.0};
     Geo_Transform_To_Global(xs, ys, 8, 0.0, 0.0, t, 1.0);
     int px[8], py[8];
-    for (int i = 0; i < 8; ++i) To_Pixel(xs[i], ys[i], &px[i], &py[i]);
+    for (int i = 0; i < 8; ++i) Screen_To_Pixel(xs[i], ys[i], &px[i], &py[i]);
 
     pxLine(px[1], py[1], px[4], py[4]);  // 3 to 6
     pxLine(px[0], py[0], px[2], py[2]);  // 2 to 4
@@ -200,7 +193,7 @@ void Screen_Text_Bold(double x, double y, const char* text, int font) { Draw_Tex
 void Screen_Text_Right(double x, double y, const char* text, int font) {
     if (!text) return;
     int px, py;
-    To_Pixel(x, y, &px, &py);
+    Screen_To_Pixel(x, y, &px, &py);
     int w = Screen_Text_Width(text, font);
     Pop_RFont(font);
     pxText(Num_Round_Half_Away(static_cast<double>(px) - (w - 5)), py, text, -1);
@@ -213,7 +206,7 @@ void Screen_Text_Aligned(double x, double y, const char* text, int font, int hor
     int row = horizontal == 0 ? 0 : horizontal == 4 ? 1 : 2;
     int col = vertical == 1 ? 0 : vertical == 4 ? 1 : 2;
     int px, py;
-    To_Pixel(x, y, &px, &py);
+    Screen_To_Pixel(x, y, &px, &py);
     Pop_RFont(font);
     pxBTxt(px - 5, py - 5, px + 5, py + 5, text, static_cast<int>(std::strlen(text)), kCodes[row][col]);
     Push_RFont();

@@ -40,12 +40,6 @@ int Truncated(double v) {
     return static_cast<int>(v);
 }
 
-void To_Pixel(double x, double y, int* px, int* py) {
-    Screen_Transform_Point(&x, &y);
-    *px = Num_Round_Half_Away(x);
-    *py = Num_Round_Half_Away(y);
-}
-
 // One line between two pixels in the current width and style.
 void Pixel_Line(int px1, int py1, int px2, int py2) {
     const int width = Screen_Line_Width;
@@ -82,7 +76,8 @@ void Circle_Points(double x, double y, double r, double* xs, double* ys) {
 void Fill_World(int n, const double* xs, const double* ys) {
     if (n < 1 || !xs || !ys) return;
     std::vector<int> px(static_cast<std::size_t>(n)), py(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) To_Pixel(xs[i], ys[i], &px[static_cast<std::size_t>(i)], &py[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < n; ++i)
+        Screen_To_Pixel(xs[i], ys[i], &px[static_cast<std::size_t>(i)], &py[static_cast<std::size_t>(i)]);
     pxFill(n, px.data(), py.data());
 }
 
@@ -107,6 +102,12 @@ void Screen_Transform_Point(double* x, double* y) {
     const double dx = *x - Screen_Origin_X, dy = *y - Screen_Origin_Y;
     *x = Screen_Scale_X * (c * dx + s * dy);
     *y = Screen_Scale_Y * (c * dy - s * dx);
+}
+
+void Screen_To_Pixel(double x, double y, int* px, int* py) {
+    Screen_Transform_Point(&x, &y);
+    *px = Num_Round_Half_Away(x);
+    *py = Num_Round_Half_Away(y);
 }
 
 void Screen_Untransform_Point(double* x, double* y) {
@@ -164,8 +165,8 @@ void Screen_Draw_Point(double x, double y) {
 
 void Screen_Draw_Line(double x1, double y1, double x2, double y2) {
     int px1, py1, px2, py2;
-    To_Pixel(x1, y1, &px1, &py1);
-    To_Pixel(x2, y2, &px2, &py2);
+    Screen_To_Pixel(x1, y1, &px1, &py1);
+    Screen_To_Pixel(x2, y2, &px2, &py2);
     Pixel_Line(px1, py1, px2, py2);
 }
 
@@ -201,8 +202,8 @@ void Screen_Draw_Rect_Centered(double x, double y, double width, double height) 
 
 void Screen_Fill_Rect(double x1, double y1, double x2, double y2) {
     int px1, py1, px2, py2;
-    To_Pixel(x1, y1, &px1, &py1);
-    To_Pixel(x2, y2, &px2, &py2);
+    Screen_To_Pixel(x1, y1, &px1, &py1);
+    Screen_To_Pixel(x2, y2, &px2, &py2);
     pxRect(px1, py1, px2, py2);
 }
 

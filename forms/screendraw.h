@@ -18,6 +18,8 @@ double Screen_Get_Scale_Y();
 // World point to screen in place, unrounded:
 // X = sx (cos a (x - x0) + sin a (y - y0)), Y = sy (cos a (y - y0) - sin a (x - x0)).
 void Screen_Transform_Point(double* x, double* y);
+// Nearest pixel of a world point (halves rounded away from zero).
+void Screen_To_Pixel(double x, double y, int* px, int* py);
 // Screen point back to world in place. Along an axis whose scale is 0 the
 // world coordinate is taken as the origin's.
 void Screen_Untransform_Point(double* x, double* y);

@@ -64,8 +64,6 @@ Band_Table Band_B = {{-1, -1, -1}};
 double Band_Base = 10.0;
 double Band_Step = 20.0;
 
-int Half(int w) { return Num_Round_Half_Away(w / 2.0); }
-
 bool Styled(int font) { return (font & WIDGET_FONT_STYLES) != 0; }
 
 // Width of a text with markup in a font, measured with the font selected
@@ -141,7 +139,7 @@ int Aligned_Symbol(int x, int y, const char* symbol, const char* index, int vert
         total = w1 - 2 + 2 * s + (w2 > 0 ? w2 + 6 : 3);
     }
     if (horizontal == 1) x -= total;
-    else if (horizontal == 4) x -= Half(total);
+    else if (horizontal == 4) x -= Num_Half(total);
     if (vertical == 0) y += 9;
     else if (vertical == 4) y += 5;
     int styles = Widget_Font & WIDGET_FONT_STYLES;
@@ -307,7 +305,7 @@ int Widget_Add_Text_Format(int x, int y, const char* format, ...) {
 
 int Widget_Add_Centred_Text(int x, int y, const char* text, int* enabled) {
     int w = Measure_Label(text, Widget_Font);
-    Add_Text(x - Half(w), y, text, Widget_Font, enabled);
+    Add_Text(x - Num_Half(w), y, text, Widget_Font, enabled);
     return w;
 }
 
@@ -323,7 +321,7 @@ int Widget_Add_Aligned_Text(int x, int y, const char* text, int vertical, int ho
     if (Widget_Area < 0) return 0;
     int w = Measure_Label(text, Widget_Font);
     if (horizontal == 1) x -= w;
-    else if (horizontal == 4) x -= Half(w);
+    else if (horizontal == 4) x -= Num_Half(w);
     if (vertical == 0) y += 9;
     else if (vertical == 4) y += 5;
     Add_Text(x, y, text, Widget_Font, enabled);

@@ -32,19 +32,7 @@ struct Write_Status {
     }
 };
 
-std::string Cm(double value) {
-    char buffer[400];
-    return OLI_Format_Number(buffer, sizeof buffer, value, 6);
-}
-
 double Clamp01(double x) { return !(x > 0.0) ? 0.0 : (x > 1.0 ? 1.0 : x); }
-
-int Length(const std::string& text) { return MT_String_Length(text.c_str()); }
-
-template <std::size_t N>
-std::string Field(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
 
 // The text in at most max_bytes bytes; a longer one is cut at a character
 // boundary and ends with "...".
@@ -107,7 +95,7 @@ std::vector<char> Slots(const std::vector<std::string>& texts, int slot) {
 
 int Widest(const std::vector<std::string>& texts) {
     int w = 0;
-    for (const std::string& t : texts) w = std::max(w, Length(t));
+    for (const std::string& t : texts) w = std::max(w, Oli_Length(t));
     return w;
 }
 
@@ -127,47 +115,47 @@ int Oli_Transposed_Table(FILE* file, int row_count, int value_count, const Oli_T
     std::string cell;
     for (int i = 0; i < row_count; ++i) {
         const Oli_Transposed_Row& r = rows[i];
-        std::string kind = Field(r.kind);
-        widest_name = std::max(widest_name, Length(Field(r.name)));
-        widest_kind = std::max(widest_kind, Length(kind));
+        std::string kind = Str_Of_Field(r.kind);
+        widest_name = std::max(widest_name, Oli_Length(Str_Of_Field(r.name)));
+        widest_kind = std::max(widest_kind, Oli_Length(kind));
         for (int j = 0; j < value_count; ++j) {
             Oli_Format_Cell(kind.c_str(), r.data, j, r.width, r.width, r.decimals, r.factor, 0, 0, &cell,
                             nullptr);
-            widest_cell = std::max(widest_cell, Length(cell));
+            widest_cell = std::max(widest_cell, Oli_Length(cell));
         }
     }
     Write_Status status;
     status += OLI_setYPositionCM(file, 1, 0.1f);
     std::string text = "#SHOWTABLE\n 0 0 0\n 0 0 -1 -1 " + std::to_string(value_count + 1) + "\n";
     double position = widest_name + 1;
-    text += " " + Cm(position);
+    text += " " + Oli_F6(position);
     position += widest_kind + 2;
-    text += " " + Cm(position);
+    text += " " + Oli_F6(position);
     for (int j = 1; j < value_count; ++j) {
         position += widest_cell + 1;
-        text += " " + Cm(position);
+        text += " " + Oli_F6(position);
     }
     text += "\n";
     status += Oli_Put(file, text);
     for (int i = 0; i < row_count; ++i) {
         const Oli_Transposed_Row& r = rows[i];
-        std::string kind = Field(r.kind);
+        std::string kind = Str_Of_Field(r.kind);
         bool rebar = kind.compare(0, 3, "GEW") == 0;
-        std::string name = Field(r.name);
+        std::string name = Str_Of_Field(r.name);
         Str_Line_Ends_To_Blanks(&name);
         name = rebar ? "╬u╬b"_cp + name + "╬r╬u"_cp : "╬b"_cp + name + "╬r"_cp;
-        name += Str_Blanks(widest_name - Length(name));
+        name += Str_Blanks(widest_name - Oli_Length(name));
         std::string unit = rebar ? std::string() : kind;
         Str_Line_Ends_To_Blanks(&unit);
         unit += "╬r"_cp;
-        unit += Str_Blanks(widest_kind - Length(unit));
+        unit += Str_Blanks(widest_kind - Oli_Length(unit));
         std::string line = " " + name + " " + " " + unit;
         for (int j = 0; j < value_count; ++j) {
             Oli_Format_Cell(kind.c_str(), r.data, j, widest_cell, r.width, r.decimals, r.factor, rebar ? 1 : 0,
                             0, &cell, nullptr);
             line += cell;
         }
-        if (i + 1 < row_count) line += " ╬{╬L 0 -1 -1 "_cp + Cm(1.0) + " " + Cm(1.0) + " }";
+        if (i + 1 < row_count) line += " ╬{╬L 0 -1 -1 "_cp + Oli_F6(1.0) + " " + Oli_F6(1.0) + " }";
         status += Oli_Put(file, line + "\n");
     }
     status += Oli_Put(file, "#END_OF_TEXT\n");
@@ -237,7 +225,7 @@ int Oli_Write_Combination_Table(FILE* file, const Oli_Combination_Set* set) {
     for (int i = 0; i < m; ++i) {
         whole[static_cast<std::size_t>(i)] = Formula(*set, set->combinations[i]);
         longest = std::max(longest, static_cast<int>(whole[static_cast<std::size_t>(i)].size()));
-        widest = std::max(widest, Length(whole[static_cast<std::size_t>(i)]));
+        widest = std::max(widest, Oli_Length(whole[static_cast<std::size_t>(i)]));
     }
     const int slot = std::clamp(longest + 1, FORMULA_SLOT_MIN, FORMULA_SLOT_MAX);
     const int formula_width = std::clamp(widest + 1, FORMULA_SLOT_MIN, FORMULA_SLOT_MAX);
@@ -311,20 +299,21 @@ const char* Oli_Combination_Formula(int i) {
 
 int Oli_Cell_Line(FILE* file, double a, double b, double c, double d) {
     if (!file) return 0;
-    return Oli_Put(file, " ╬{╬L 0 "_cp + Cm(a) + " " + Cm(b) + " " + Cm(Clamp01(c)) + " " + Cm(Clamp01(d)) + " } ");
+    return Oli_Put(file, " ╬{╬L 0 "_cp + Oli_F6(a) + " " + Oli_F6(b) + " " + Oli_F6(Clamp01(c)) + " " +
+                             Oli_F6(Clamp01(d)) + " } ");
 }
 
 int Oli_Cell_Rule(FILE* file, double y) {
     if (!file) return 0;
     y = Clamp01(y);
-    return Oli_Put(file, " ╬{╬L 0 -1 -1 "_cp + Cm(y) + " " + Cm(y) + " }");
+    return Oli_Put(file, " ╬{╬L 0 -1 -1 "_cp + Oli_F6(y) + " " + Oli_F6(y) + " }");
 }
 
 int Oli_Cell_Double_Rule(FILE* file, double y) {
     if (!file) return 0;
     y = Clamp01(y);
     std::string text;
-    for (double at : {y - 0.1, y + 0.1}) text += " ╬{╬L 0 -1 -1 "_cp + Cm(at) + " " + Cm(at) + " } ";
+    for (double at : {y - 0.1, y + 0.1}) text += " ╬{╬L 0 -1 -1 "_cp + Oli_F6(at) + " " + Oli_F6(at) + " } ";
     return Oli_Put(file, text);
 }
 
@@ -336,8 +325,8 @@ int Oli_Cell_Box(FILE* file, int flag, int colour, double a, double b, double c,
     if (!file) return 0;
     c = Clamp01(c);
     d = Clamp01(d);
-    return Oli_Put(file, " ╬{╬R "_cp + std::to_string(Box_Code(flag, colour)) + " " + Cm(a) + " " + Cm(b) + " " +
-                             Cm(std::min(c, d)) + " " + Cm(std::max(c, d)) + " } ");
+    return Oli_Put(file, " ╬{╬R "_cp + std::to_string(Box_Code(flag, colour)) + " " + Oli_F6(a) + " " + Oli_F6(b) +
+                             " " + Oli_F6(std::min(c, d)) + " " + Oli_F6(std::max(c, d)) + " } ");
 }
 
 int Oli_Cell_Box_Full(FILE* file, int flag, int colour) {

@@ -24,8 +24,6 @@ constexpr double STROKE_HALF = 1.5 * 0.5656854249492381;
 // Diameter of an end dot on paper, cm.
 constexpr double DOT_DIAMETER = 0.075;
 
-Plot_State* S() { return Plot_Get_State(); }
-
 // One value formatted into a small text; never "-0".
 struct Number_Text {
     char text[48];
@@ -59,7 +57,7 @@ void Position_For(int request, double needed, double length, double factor, int*
 }
 
 void End_Stroke(double x, double y, double theta, double h) {
-    const Plot_State* s = S();
+    const Plot_State* s = Plot_Get_State();
     double dx = std::cos(theta + PI / 4.0) * STROKE_HALF * h / s->scale_x;
     double dy = std::sin(theta + PI / 4.0) * STROKE_HALF * h / s->scale_y;
     if (s->y_down) dy = -dy;
@@ -67,7 +65,7 @@ void End_Stroke(double x, double y, double theta, double h) {
 }
 
 void End_Dot(double x, double y) {
-    double d = DOT_DIAMETER / S()->scale_x;
+    double d = DOT_DIAMETER / Plot_Get_State()->scale_x;
     Plot_Filled_Circle(x, y, d);
     Plot_Arc(x, y, d, 0.0, 360.0);
 }
@@ -114,7 +112,7 @@ const Dimension_Point* Point_Of(const void* item) {
 
 double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h, const char* text,
                            const char* superscript, double threshold, int position) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     if (!text) text = "";
     if (!superscript) superscript = "";
     Plot_Begin_Object();
@@ -213,10 +211,10 @@ double Plot_Dimension_Cm(int position_request, double x1, double y1, double x2, 
         whole = Num_Round(value, 0);
     else if (rest >= 0.25)
         std::snprintf(superscript.text, sizeof superscript.text, "5");
-    Number_Text text = whole < 100.0 || (S()->dimension_mode & 0x10)
+    Number_Text text = whole < 100.0 || (Plot_Get_State()->dimension_mode & 0x10)
                            ? Format("%.0f", whole, 0)
                            : Format("%.2f", whole * 0.01, 2);
-    double needed = 2.0 * h * static_cast<double>(std::strlen(text.text)) / (f_abs * S()->scale_max);
+    double needed = 2.0 * h * static_cast<double>(std::strlen(text.text)) / (f_abs * Plot_Get_State()->scale_max);
     int position;
     double threshold;
     Position_For(position_request, needed, whole, f_abs, &position, &threshold);
@@ -231,7 +229,7 @@ double Plot_Dimension_M(double x1, double y1, double x2, double y2, double h) {
     double rest = Num_Round(cm - whole, 2);
     bool half = rest >= 0.25 && rest < 0.74999;
     Number_Text text, superscript = {""};
-    if (length < 1.0 && !(S()->dimension_mode & 0x10)) {
+    if (length < 1.0 && !(Plot_Get_State()->dimension_mode & 0x10)) {
         if (half) {
             text = Format("%.0f", whole, 0);
             std::snprintf(superscript.text, sizeof superscript.text, "5");
@@ -243,7 +241,7 @@ double Plot_Dimension_M(double x1, double y1, double x2, double y2, double h) {
         text = Format("%.2f", whole * 0.01, 2);
         if (half) std::snprintf(superscript.text, sizeof superscript.text, "5");
     }
-    double threshold = h * 1.68 * static_cast<double>(std::strlen(text.text)) / S()->scale_x;
+    double threshold = h * 1.68 * static_cast<double>(std::strlen(text.text)) / Plot_Get_State()->scale_x;
     return Plot_Dimension_Line(x1, y1, x2, y2, h, text.text, superscript.text, threshold, 0);
 }
 
@@ -256,7 +254,7 @@ double Plot_Dimension_Mm(double x1, double y1, double x2, double y2, double h,
     Number_Text superscript = {" "};
     if (rest >= 0.05) superscript = Format("%.0lf", rest * 10.0, 0);
     Number_Text text = Format("%.0f", whole, 0);
-    double needed = 2.0 * h * static_cast<double>(std::strlen(text.text)) / S()->scale_max;
+    double needed = 2.0 * h * static_cast<double>(std::strlen(text.text)) / Plot_Get_State()->scale_max;
     int position;
     double threshold;
     Position_For(position_request, needed, whole, 1.0, &position, &threshold);

@@ -11,8 +11,6 @@ namespace {
 
 constexpr double TWO_PI = 2.0 * M_PI;
 
-double V6(double x) { return Plot_Print_Value(x, 6); }
-
 // Length of a caption: its bytes up to the terminator, the first line end
 // or the end of its field.
 int Caption_Length(const char* caption) {
@@ -83,8 +81,8 @@ int Plot_Begin_Oli_Graphic_XY(FILE* file, double x1, double y1, double x2, doubl
     Write_Caption_Group(captions, 0);
     Write_Caption_Group(captions, 1);
     Plot_Graphic_Printf("%d\n", -1);
-    Plot_Graphic_Printf("%lf %lf %lf %lf\n", V6(x1 * scale_x), V6(x2 * scale_x), V6(y1 * scale_y),
-                        V6(y2 * scale_y));
+    Plot_Graphic_Printf("%lf %lf %lf %lf\n", Plot_Print_Value(x1 * scale_x, 6), Plot_Print_Value(x2 * scale_x, 6),
+                        Plot_Print_Value(y1 * scale_y, 6), Plot_Print_Value(y2 * scale_y, 6));
     return PLOT_OK;
 }
 

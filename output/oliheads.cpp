@@ -65,12 +65,6 @@ struct Write_Status {
     }
 };
 
-// "%f" of a value (C numeric form, no minus zero).
-std::string F6(double value) {
-    char buffer[64];
-    return OLI_Format_Number(buffer, sizeof buffer, value, 6);
-}
-
 int Set_Margins(FILE* file, double left) {
     W.last_left = static_cast<float>(left);
     return OLI_setMarginsCM(file, 1, W.last_left, W.last_right);
@@ -116,7 +110,7 @@ int Put_Text_Line(FILE* file, double x, double y, const std::string& text, bool 
     static const double Offsets[4][2] = {{0, 0}, {0.01, 0}, {0, 0.01}, {0.01, 0.01}};
     Write_Status status;
     for (int k = 0; k < (overprint ? 4 : 1); ++k) {
-        std::string line = " 2 " + F6(x + Offsets[k][0]) + " " + F6(y + Offsets[k][1]) + " «"_cp +
+        std::string line = " 2 " + Oli_F6(x + Offsets[k][0]) + " " + Oli_F6(y + Offsets[k][1]) + " «"_cp +
                            clean + "»\n"_cp;
         status += Oli_Put(file, line);
     }
@@ -266,7 +260,7 @@ int Oli_Heading_Grafic(FILE* file, int level, const char* text, int bookmark_on,
     status += OLI_reserveSpaceCM(file, 3.0f);
     status += Oli_Put(file, "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n");
     status += RWB_STDIO_FCT->Fprintf(file, "%d\n", -1);
-    status += Oli_Put(file, " " + F6(0) + " " + F6(17) + " " + F6(0) + " " + F6(y2) + "\n");
+    status += Oli_Put(file, " " + Oli_F6(0) + " " + Oli_F6(17) + " " + Oli_F6(0) + " " + Oli_F6(y2) + "\n");
     status += RWB_STDIO_FCT->Fprintf(file, " 7 %d\n", style);
 
     double x_text = 0.0;

@@ -25,13 +25,9 @@ constexpr double PI = M_PI;
 constexpr double TWO_PI = 2.0 * M_PI;
 constexpr double DEG = 180.0 / M_PI;
 
-Plot_State* S() { return Plot_Get_State(); }
-
-double V6(double x) { return Plot_Print_Value(x, 6); }
-
 // A refused primitive: nothing written, the open plot failed.
 int Refuse() {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     if (s->plot_file && s->plot_status == PLOT_OK) s->plot_status = PLOT_ERR_VALUE;
     return PLOT_ERR_VALUE;
 }
@@ -40,11 +36,11 @@ int First_Error(int a, int b) { return a != PLOT_OK ? a : b; }
 
 // The point turned by the block's rotation.
 void Turn(double x, double y, double* x_out, double* y_out) {
-    Plot_Rotate_Point(x, y, S()->rotation, x_out, y_out);
+    Plot_Rotate_Point(x, y, Plot_Get_State()->rotation, x_out, y_out);
 }
 
-double Paper_X(double x) { return V6(x * S()->scale_x); }
-double Paper_Y(double y) { return V6(y * S()->scale_y); }
+double Paper_X(double x) { return Plot_Print_Value(x * Plot_Get_State()->scale_x, 6); }
+double Paper_Y(double y) { return Plot_Print_Value(y * Plot_Get_State()->scale_y, 6); }
 
 void Extend(double x1, double y1, double x2, double y2) {
     double xs[2] = {x1, x2}, ys[2] = {y1, y2};
@@ -55,7 +51,7 @@ void Extend(double x1, double y1, double x2, double y2) {
 // a blank (polygons) or alone (circles).
 void Write_Graphic_Polygon(int n, const double* xs, const double* ys, bool blank_before_end) {
     Plot_Graphic_Printf(" 18 %d", n);
-    for (int i = 0; i < n; ++i) Plot_Graphic_Printf(" %lf %lf", V6(xs[i]), V6(ys[i]));
+    for (int i = 0; i < n; ++i) Plot_Graphic_Printf(" %lf %lf", Plot_Print_Value(xs[i], 6), Plot_Print_Value(ys[i], 6));
     Plot_Graphic_Printf(blank_before_end ? " \n" : "\n");
 }
 
@@ -73,8 +69,8 @@ void Scale_Points(const std::vector<double>& tx, const std::vector<double>& ty,
     px->resize(tx.size());
     py->resize(ty.size());
     for (size_t i = 0; i < tx.size(); ++i) {
-        (*px)[i] = tx[i] * S()->scale_x;
-        (*py)[i] = ty[i] * S()->scale_y;
+        (*px)[i] = tx[i] * Plot_Get_State()->scale_x;
+        (*py)[i] = ty[i] * Plot_Get_State()->scale_y;
     }
 }
 
@@ -82,7 +78,7 @@ void Scale_Points(const std::vector<double>& tx, const std::vector<double>& ty,
 // radius scaled with scale_x in both directions.
 void Write_Graphic_Circle(double cx, double cy, double r, bool round, int count, bool blank) {
     std::vector<double> px(count), py(count);
-    const double sx = S()->scale_x, sy = S()->scale_y;
+    const double sx = Plot_Get_State()->scale_x, sy = Plot_Get_State()->scale_y;
     for (int k = 0; k < count; ++k) {
         double a = k * PI / 16.0;
         px[k] = (cx + r * std::cos(a)) * sx;
@@ -94,7 +90,7 @@ void Write_Graphic_Circle(double cx, double cy, double r, bool round, int count,
 // The rectangle's turned corners, ordered along the block's axes.
 void Ordered_Corners(double x1, double y1, double x2, double y2, double* a1, double* b1,
                      double* a2, double* b2) {
-    const Plot_State* s = S();
+    const Plot_State* s = Plot_Get_State();
     Turn(x1, y1, a1, b1);
     Turn(x2, y2, a2, b2);
     if ((*a1 > *a2 && s->x_direction == 1) || (*a1 < *a2 && s->x_direction == 3))
@@ -170,7 +166,7 @@ int Text_At(double x, double y, const char* text, int code, int plot_alignment,
     else
         Plot_Graphic_Printf(" 9 %lf %lf %lf %lf %d «%s»\n"_cp, Paper_X(x), Paper_Y(y), Paper_X(x),
                             Paper_Y(y), code, t.c_str());
-    const Plot_State* s = S();
+    const Plot_State* s = Plot_Get_State();
     return Plot_File_Text(x, y, plot_alignment, angle_literal,
                           (s->rotation + s->text_angle) * DEG, t.c_str());
 }
@@ -179,11 +175,11 @@ int Text_At(double x, double y, const char* text, int code, int plot_alignment,
 // at the turned point.
 int Text_Turned(double x, double y, const char* text, int code, int plot_alignment) {
     if (!Num_All_Finite({x, y})) return Refuse();
-    const Plot_State* s = S();
+    const Plot_State* s = Plot_Get_State();
     std::string t = Str_One_Line(text);
     double tx, ty;
     Turn(x, y, &tx, &ty);
-    Plot_Graphic_Printf(" 14 %lf 0\n", V6((s->text_angle - s->rotation) * DEG));
+    Plot_Graphic_Printf(" 14 %lf 0\n", Plot_Print_Value((s->text_angle - s->rotation) * DEG, 6));
     if (code == 0)
         Plot_Graphic_Printf(" 3 %lf %lf «%s»\n"_cp, Paper_X(tx), Paper_Y(ty), t.c_str());
     else
@@ -269,7 +265,7 @@ int Plot_Band(double x1, double y1, double x2, double y2, double width, int outl
     ys[3] += width / 2.0;
     Geo_Transform_To_Global(xs, ys, 4, x1, y1, angle, 1.0);
     int result = PLOT_OK;
-    if (S()->fill_on) result = Plot_Polygon4(xs, ys);
+    if (Plot_Get_State()->fill_on) result = Plot_Polygon4(xs, ys);
     if (outline) result = First_Error(result, Plot_Polyline(4, xs, ys));
     return result;
 }
@@ -308,7 +304,7 @@ int Plot_Polygon4(const double* xs, const double* ys) { return Plot_Polygon(4, x
 int Plot_Polygon3(const double* xs, const double* ys) { return Plot_Polygon(3, xs, ys); }
 
 int Plot_Filled_Polygon(int n, const double* xs, const double* ys) {
-    return S()->fill_on ? Plot_Polygon(n, xs, ys) : PLOT_OK;
+    return Plot_Get_State()->fill_on ? Plot_Polygon(n, xs, ys) : PLOT_OK;
 }
 
 int Plot_Rectangle(double x1, double y1, double x2, double y2) {
@@ -354,7 +350,7 @@ namespace {
 // The plot area of circles around one turned centre, in a group; only
 // while the filling is not -1; radii of 0 are left out.
 int Plot_Circle_Area(double cx, double cy, double r_outer, double r_inner) {
-    const Plot_State* s = S();
+    const Plot_State* s = Plot_Get_State();
     r_outer = std::fabs(r_outer);
     r_inner = std::fabs(r_inner);
     if (!s->plot_file || s->filling < 0 || r_outer == 0.0) return PLOT_OK;
@@ -388,7 +384,7 @@ int Plot_Filled_Ring(double x, double y, double d_outer, double d_inner) {
     double cx, cy;
     Turn(x, y, &cx, &cy);
     const double ro = d_outer / 2.0, ri = d_inner / 2.0;
-    const double sx = S()->scale_x, sy = S()->scale_y;
+    const double sx = Plot_Get_State()->scale_x, sy = Plot_Get_State()->scale_y;
     double px[66], py[66];
     for (int k = 0; k <= 32; ++k) {
         double a = k * PI / 16.0;
@@ -469,7 +465,7 @@ int Plot_Filled_Sector(double x, double y, double d, double start, double sweep)
     std::vector<double> angles;
     if (!Arc_Angles(start, sweep, PI / 16.0, 65, &angles)) return Refuse();
     Extend(x - d, y - d, x + d, y + d);
-    const double r = d / 2.0, sx = S()->scale_x, sy = S()->scale_y;
+    const double r = d / 2.0, sx = Plot_Get_State()->scale_x, sy = Plot_Get_State()->scale_y;
     std::vector<double> px(1, x * sx), py(1, y * sy);
     for (double a : angles) {
         px.push_back((x + r * std::cos(a)) * sx);
@@ -612,8 +608,8 @@ int Plot_Framed_Label_Line_Kind_2(double x, double y, double height, double y_sc
 }
 
 int Plot_Framed_Label_Sized(double x, double y, double height, const char* text) {
-    Plot_Graphic_Printf(" 13 %lf\n", V6(height));
-    return Plot_Framed_Label(text, x, y, height, S()->scale_y);
+    Plot_Graphic_Printf(" 13 %lf\n", Plot_Print_Value(height, 6));
+    return Plot_Framed_Label(text, x, y, height, Plot_Get_State()->scale_y);
 }
 
 int Plot_Framed_Number(double x, double y, double height, int n) {
@@ -644,7 +640,7 @@ int Plot_Circled_Number(double x, double y, double height, double y_scale, int n
 
 int Plot_Write_Fill_Legend(FILE* file) {
     if (!file) return -1;
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     const Plot_State saved = *s;
     s->plot_file = nullptr;
     int result = Oli_Paragraph(file, "%s",

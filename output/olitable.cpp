@@ -51,14 +51,6 @@ int Type_Of(const char* kind) {
     return COLUMN_NUMBER;
 }
 
-// A text field of a record as a string (it ends at its NUL or at the field's end).
-template <std::size_t N>
-std::string Field(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
-
-int Length(const std::string& text) { return MT_String_Length(text.c_str()); }
-
 // n / 2 rounded half away from zero.
 int Half_Away(int n) {
     double x = n / 2.0;
@@ -76,14 +68,9 @@ struct Write_Status {
     }
 };
 
-std::string Cm(double value) {
-    char buffer[400];
-    return OLI_Format_Number(buffer, sizeof buffer, value, 6);
-}
-
 // " ╬{╬L 0 -1 -1 y y }": a rule across the line at height y.
 std::string Rule_Object(double y) {
-    return " ╬{╬L 0 -1 -1 "_cp + Cm(y) + " " + Cm(y) + " }";
+    return " ╬{╬L 0 -1 -1 "_cp + Oli_F6(y) + " " + Oli_F6(y) + " }";
 }
 
 // The private copy of one column with everything the writer derives from it.
@@ -223,7 +210,7 @@ int Centred(int W, int L, int decimals, bool number) {
 
 // p blanks, "╬r", the text and blanks up to `positions` display characters.
 std::string Header_Piece(int p, const std::string& text, int positions) {
-    return Str_Blanks(p) + "╬r"_cp + text + Str_Blanks(positions - p - Length(text));
+    return Str_Blanks(p) + "╬r"_cp + text + Str_Blanks(positions - p - Oli_Length(text));
 }
 
 void Log_Refused(int column_count) {
@@ -268,7 +255,7 @@ Oli_Column* Oli_Alloc_Table_Columns(int n, Oli_Column** array) {
 
 int Oli_Column_Is_Number(const Oli_Column* column) {
     if (!column) return 0;
-    return Type_Of(Field(column->kind).c_str()) == COLUMN_NUMBER ? 1 : 0;
+    return Type_Of(Str_Of_Field(column->kind).c_str()) == COLUMN_NUMBER ? 1 : 0;
 }
 
 int Oli_Text_Display_Width(const char* text) {
@@ -333,7 +320,7 @@ const char* Oli_Note_Use(int key) {
 
 int Oli_Note_Mark_Width() {
     int m = 0;
-    for (const Note& n : Notes) m = std::max(m, Length(n.mark));
+    for (const Note& n : Notes) m = std::max(m, Oli_Length(n.mark));
     return m;
 }
 
@@ -370,9 +357,9 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
     for (int k = 0; k < ncols; ++k) {
         Column& col = cols[static_cast<std::size_t>(k)];
         col.c = columns[k];
-        col.heading = Field(col.c.heading);
-        col.group = Field(col.c.group_text);
-        std::string kind = Field(col.c.kind);
+        col.heading = Str_Of_Field(col.c.heading);
+        col.group = Str_Of_Field(col.c.group_text);
+        std::string kind = Str_Of_Field(col.c.kind);
         Str_Line_Ends_To_Blanks(&col.heading);
         Str_Line_Ends_To_Blanks(&col.group);
         col.type = Type_Of(kind.c_str());
@@ -513,7 +500,7 @@ int OliTabelle(FILE* file, int column_count, int row_count, const Oli_Column* co
         for (int k = 0; k + 1 < ncols; ++k) {
             const Column& col = cols[static_cast<std::size_t>(k)];
             position += col.W + 1;
-            if (col.c.rule_after) head += " " + Cm(position);
+            if (col.c.rule_after) head += " " + Oli_F6(position);
         }
         head += "\n";
     }

@@ -813,6 +813,13 @@ int Oli_Get_Picture_Info(const char* picture, Oli_Picture_Info* info) {
 
 // ---- Small text tools -------------------------------------------------------------
 
+std::string Oli_F6(double value) {
+    char buffer[400];
+    return OLI_Format_Number(buffer, sizeof buffer, value, 6);
+}
+
+int Oli_Length(const std::string& text) { return MT_String_Length(text.c_str()); }
+
 const char* Oli_Sign_Not_Above(float a, float b) {
     if (a < b) return "<";
     if (a == b) return "≤"_cp;

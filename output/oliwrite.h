@@ -201,6 +201,11 @@ int Oli_Put(FILE* file, const std::string& text);
 
 // ---- Small text tools -------------------------------------------------------
 
+// A number as the output list writes lengths: six decimals, C numeric form,
+// no minus zero (OLI_Format_Number with 6 decimals).
+std::string Oli_F6(double value);
+// Display length of a text with inline markup (MT_String_Length).
+int Oli_Length(const std::string& text);
 // "<" when a < b, "≤" when equal, ">" otherwise.
 const char* Oli_Sign_Not_Above(float a, float b);
 // ">" when a > b, "≥" when equal, "<" otherwise.

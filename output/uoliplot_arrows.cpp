@@ -18,8 +18,6 @@ namespace {
 constexpr double PI = M_PI;
 constexpr double DEG = 180.0 / M_PI;
 
-Plot_State* S() { return Plot_Get_State(); }
-
 // The line between two points of a turned frame.
 void Frame_Line(double x, double y, double angle, double u1, double v1, double u2, double v2) {
     double xs[2] = {u1, u2}, ys[2] = {v1, v2};
@@ -104,7 +102,7 @@ void Plot_Write_Dash(int n, const char* lengths) {
 }
 
 int Plot_Filled_Head(double x0, double y0, double x1, double y1, double x2, double y2) {
-    if (S()->fill_on == 0) return PLOT_OK;
+    if (Plot_Get_State()->fill_on == 0) return PLOT_OK;
     double xs[3] = {x0, x1, x2}, ys[3] = {y0, y1, y2};
     return Plot_Polygon3(xs, ys);
 }
@@ -123,7 +121,7 @@ void Plot_Axes_Symbol(double x, double y, const char* text_1, const char* text_2
     Plot_Write_Fill(55);
     Plot_Write_Text_Height(std::fmax(0.25 * size, 0.1875));
     Plot_Write_Text_Attribute(6);
-    double s = size / S()->scale_max;
+    double s = size / Plot_Get_State()->scale_max;
     double h = 0.2 * s;
     double tx, ty;
     Frame_Line(x, y, angle, 0.0, 0.0, s - h / 2.0, 0.0);
@@ -138,7 +136,7 @@ void Plot_Axes_Symbol(double x, double y, const char* text_1, const char* text_2
 }
 
 void Plot_Axis_Arrow(double x, double y, double size, double angle, const char* text) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     Plot_Begin_Object();
     Plot_Write_Line_Kind(4);
     Plot_Write_Solid();
@@ -166,7 +164,7 @@ void Plot_Axis_Arrow(double x, double y, double size, double angle, const char* 
 
 void Plot_Span_Arrow(double x1, double y1, double x2, double y2, const char* text_1,
                      const char* text_2) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     const char* t1 = Plot_Text_Or_Empty(text_1);
     const char* t2 = Plot_Text_Or_Empty(text_2);
     Plot_Begin_Object();
@@ -241,7 +239,7 @@ namespace {
 // alignment given.
 void Load_Arrow(double x, double y, double length, double ax, double ay, int vertical,
                 const char* text) {
-    double s = S()->y_down == 1 ? -length : length;
+    double s = Plot_Get_State()->y_down == 1 ? -length : length;
     double bx = ay, by = ax;
     Plot_Begin_Object();
     Plot_Write_Line_Kind(2);

@@ -25,8 +25,6 @@ constexpr double PI = M_PI;
 // would otherwise stall the drawing.
 constexpr int MAX_TICKS = 1000;
 
-Plot_State* S() { return Plot_Get_State(); }
-
 // The "%.<d>f" format of d decimals (0 .. 15).
 std::string Decimals_Format(int decimals) {
     char format[16];
@@ -107,7 +105,7 @@ void Plot_Diagram_Free(Plot_Diagram* diagram) {
 }
 
 void Plot_Diagram_Draw(const Plot_Diagram* d) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     if (!d || d->count <= 0 || !d->positions || !d->values) return;
     double length = std::hypot(d->x2 - d->x1, d->y2 - d->y1);
     if (!(length * s->scale_y >= 0.1)) return;
@@ -249,7 +247,7 @@ int Plot_Chart_Begin(FILE* file, const Plot_Chart* c) {
     }
     Chart_End_Pending = 1;
     const double ux = 0.1 / sx, uy = 0.1 / sy;
-    const bool fill = S()->fill_on != 0;
+    const bool fill = Plot_Get_State()->fill_on != 0;
 
     // x axis
     Plot_Write_Text_Height(0.25);
@@ -334,7 +332,7 @@ void Plot_Curve_Block(FILE* file, int n, const double* xs, const double* ys, int
     double sx = width / (x_hi - x_lo), sy = height / (y_hi - y_lo);
     if (!(sx > 0.0) || !(sy > 0.0) || !std::isfinite(sx) || !std::isfinite(sy)) return;
 
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     s->graphic_file = file;
     s->scale_x = sx, s->scale_y = sy;
     s->scale_min = std::min(sx, sy), s->scale_max = std::max(sx, sy);
@@ -403,7 +401,7 @@ void Profile_Draw(double x1, double x2, double y_first_title, const std::vector<
     px[n + 1] = x_axis, py[n + 1] = ys[n - 1];
     const double y_low = *std::min_element(ys.begin(), ys.end());
     const double y_top = *std::max_element(ys.begin(), ys.end());
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
 
     Plot_Begin_Object();
     Plot_Write_Fill(11);

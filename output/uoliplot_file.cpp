@@ -70,12 +70,10 @@ __attribute__((format(printf, 2, 3))) int Write(FILE* file, const char* format, 
     return n;
 }
 
-double V6(double x) { return Plot_Print_Value(x, 6); }
-
 void Write_Start(FILE* file, const char* title, double width, double height) {
     Write(file, "zorv-Grafvell (1.0)A\n");
     Write(file, "%s\n", title ? title : "");
-    Write(file, "%lf %lf\n0\n\n", V6(width), V6(height));
+    Write(file, "%lf %lf\n0\n\n", Plot_Print_Value(width, 6), Plot_Print_Value(height, 6));
     Write(file, "*TABLES\n");
 }
 
@@ -99,7 +97,8 @@ void Write_End(FILE* file, double offset_x, double offset_y) {
     double ratio = s->plot_scale > 0.0 ? 100.0 / s->plot_scale : 0.0;
     Write(file, "-coordinates 1\n");
     Write(file, " 0 «1:%.0lf» %.0lf 0 %lf %lf 0 0.0 0.0 0 0.0 0.0\n"_cp, Plot_Print_Value(ratio, 0),
-          Plot_Print_Value(ratio, 0), V6(offset_x * s->plot_scale), V6(offset_y * s->plot_scale));
+          Plot_Print_Value(ratio, 0), Plot_Print_Value(offset_x * s->plot_scale, 6),
+          Plot_Print_Value(offset_y * s->plot_scale, 6));
     Write(file, "%s", LAYERS);
     Write(file, "*EOT\n\n");
     s->next_point_id = 1;
@@ -143,10 +142,10 @@ void Write_Ring(const Plot_Ring& ring) {
     if (ring.kind == PLOT_RING_CIRCLE) {
         double x = ring.xs[0], y = ring.ys[0], r = ring.radius;
         Write(f, " %d\n", 2);
-        Write(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", s->next_element_id, first_point,
-              V6(x), V6(File_Y(y + r)), first_point + 1, s->pen, V6(r));
-        Write(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", s->next_element_id + 1,
-              first_point + 1, V6(x), V6(File_Y(y - r)), first_point, s->pen, V6(r));
+        Write(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", s->next_element_id, first_point, Plot_Print_Value(x, 6),
+              Plot_Print_Value(File_Y(y + r), 6), first_point + 1, s->pen, Plot_Print_Value(r, 6));
+        Write(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d 0 0 %lf )\n", s->next_element_id + 1, first_point + 1,
+              Plot_Print_Value(x, 6), Plot_Print_Value(File_Y(y - r), 6), first_point, s->pen, Plot_Print_Value(r, 6));
         s->next_element_id += 2;
         s->next_point_id += 2;
         return;
@@ -162,8 +161,8 @@ void Write_Ring(const Plot_Ring& ring) {
             Write(f, " 0 ( @%d ( @%d %.4f %.4f ) #%d %d %s )\n", e, p, Plot_Print_Value(x, 4),
                   Plot_Print_Value(y, 4), next, s->pen, tail);
         else
-            Write(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d %s )\n", e, p, V6(x), V6(y), next, s->pen,
-                  tail);
+            Write(f, " 0 ( @%d ( @%d %lf %lf ) #%d %d %s )\n", e, p, Plot_Print_Value(x, 6), Plot_Print_Value(y, 6),
+                  next, s->pen, tail);
     }
     s->next_element_id += ring.n;
     s->next_point_id += ring.n;
@@ -234,9 +233,9 @@ int Plot_File_Line(double x1, double y1, double x2, double y2) {
     Plot_State* s = Plot_Get_State();
     if (!s->plot_file) return PLOT_OK;
     int e = s->next_element_id, p = s->next_point_id;
-    Write(s->plot_file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", e, p, V6(x1),
-          V6(File_Y(y1)), p + 1, s->pen, s->line_type);
-    Write(s->plot_file, "-point @%d %lf %lf\n", p + 1, V6(x2), V6(File_Y(y2)));
+    Write(s->plot_file, "-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", e, p, Plot_Print_Value(x1, 6),
+          Plot_Print_Value(File_Y(y1), 6), p + 1, s->pen, s->line_type);
+    Write(s->plot_file, "-point @%d %lf %lf\n", p + 1, Plot_Print_Value(x2, 6), Plot_Print_Value(File_Y(y2), 6));
     s->next_element_id += 1;
     s->next_point_id += 2;
     return s->plot_status;
@@ -262,11 +261,11 @@ int Plot_File_Text(double x, double y, int alignment, const char* angle_literal,
     if (!text) text = "";
     int length = static_cast<int>(std::strlen(text)) + 1;
     if (angle_literal)
-        Write(s->plot_file, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", length, s->font,
-              alignment, V6(x), V6(File_Y(y)), angle_literal);
+        Write(s->plot_file, "-text / 1 %d %d 2 1 %d %lf %lf %s 1.2 0. 0.\n", length, s->font, alignment,
+              Plot_Print_Value(x, 6), Plot_Print_Value(File_Y(y), 6), angle_literal);
     else
-        Write(s->plot_file, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length, s->font,
-              alignment, V6(x), V6(File_Y(y)), V6(angle_degrees));
+        Write(s->plot_file, "-text / 1 %d %d 2 1 %d %lf %lf %lf 1.2 0. 0.\n", length, s->font, alignment,
+              Plot_Print_Value(x, 6), Plot_Print_Value(File_Y(y), 6), Plot_Print_Value(angle_degrees, 6));
     Write(s->plot_file, "    «%s»\n"_cp, text);
     return s->plot_status;
 }

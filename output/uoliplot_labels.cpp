@@ -14,8 +14,6 @@
 
 namespace {
 
-Plot_State* S() { return Plot_Get_State(); }
-
 // The label formatted into text (at most 255 characters) without its
 // trailing blanks; then the object begins with line kind 1, solid. Returns
 // the label's length.
@@ -48,8 +46,8 @@ bool Leader_And_Shoulder(double x1, double y1, double x2, double y2, double shou
 
 // The label's height: above the shoulder on paper.
 double Label_Y(double y2, double h) {
-    double lift = 0.2 * h / S()->scale_y;
-    return S()->y_down == 1 ? y2 - lift : y2 + lift;
+    double lift = 0.2 * h / Plot_Get_State()->scale_y;
+    return Plot_Get_State()->y_down == 1 ? y2 - lift : y2 + lift;
 }
 
 }  // namespace
@@ -61,7 +59,7 @@ void Plot_Leader_Label(double x1, double y1, double x2, double y2, double h, con
     va_start(args, format);
     int n = Begin_Label(text, format, args);
     va_end(args);
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     double shoulder = (n * h + h) / s->scale_y;
     if (s->plot_file) {
         Plot_Set_Linetype(0);
@@ -86,7 +84,7 @@ void Plot_Leader_Label_Marker(double x1, double y1, double x2, double y2, int ma
     va_start(args, format);
     int n = Begin_Label(text, format, args);
     va_end(args);
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     Plot_Write_Text_Height(h);
     double unit = h / s->scale_y;
     Leader_And_Shoulder(x1, y1, x2, y2, 0.82 * (n + 2) * unit);
@@ -110,7 +108,7 @@ void Plot_Leader_Label_Marker(double x1, double y1, double x2, double y2, int ma
 }
 
 void Plot_Bold_Text(double x, double y, const char* text) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     const char* t = Plot_Text_Or_Empty(text);
     if (s->plot_file) Plot_File_Printf("-opengroup\n");
     double dx = 0.01 / s->scale_x, dy = 0.01 / s->scale_y;

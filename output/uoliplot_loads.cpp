@@ -16,8 +16,6 @@ constexpr double PI = M_PI;
 // coordinate would stall the drawing.
 constexpr double MAX_INTERVALS = 10000.0;
 
-Plot_State* S() { return Plot_Get_State(); }
-
 // trunc(per_unit x length + 0.0001), at least 2 and at most MAX_INTERVALS;
 // 0 for a non-finite count.
 int Interval_Count(double per_unit, double length) {
@@ -28,7 +26,7 @@ int Interval_Count(double per_unit, double length) {
 
 // The blank label box centred at (cx, cy) and the label.
 void Blank_Label(double cx, double cy, double text_height, const char* text) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     Plot_Graphic_Printf(" 20  0\n");
     Plot_Rectangle_Centred(cx, cy, 0.75 * std::strlen(text) * text_height / s->scale_max,
                            1.3 * text_height / s->scale_max);
@@ -83,7 +81,7 @@ void Plot_Uniform_Load(double x1, double y1, double x2, double y2, double q, dou
                        const char* text) {
     if (!(std::fabs(x2 - x1) >= 0.00001)) return;
     const char* t = Plot_Text_Or_Empty(text);
-    int n = Interval_Count(5.0 * S()->scale_max, x2 - x1);
+    int n = Interval_Count(5.0 * Plot_Get_State()->scale_max, x2 - x1);
     if (n == 0) return;
     Plot_Begin_Object();
     Line_Load_Settings(text_height);
@@ -102,10 +100,10 @@ void Plot_Trapezoid_Load(double x1, double y1, double x2, double y2, double q1, 
                          double text_height, const char* text) {
     if (!(std::fabs(x2 - x1) >= 0.00001)) return;
     const char* t = Plot_Text_Or_Empty(text);
-    int n = Interval_Count(0.5 * S()->scale_max, x2 - x1);
+    int n = Interval_Count(0.5 * Plot_Get_State()->scale_max, x2 - x1);
     if (n == 0) return;
     // Heights in model units: on paper the arrows point down in every block.
-    double sign = S()->y_down == 1 ? -1.0 : 1.0;
+    double sign = Plot_Get_State()->y_down == 1 ? -1.0 : 1.0;
     Plot_Begin_Object();
     Line_Load_Settings(text_height);
     for (int k = 0; k <= n; ++k) {

@@ -14,15 +14,13 @@ namespace {
 
 constexpr double PI = M_PI;
 
-Plot_State* S() { return Plot_Get_State(); }
-
 // The size factor signed so that the symbol stays upright on paper.
-double Fx(double f) { return S()->x_direction == 1 ? f : -f; }
-double Fy(double f) { return S()->y_down == 0 ? f : -f; }
+double Fx(double f) { return Plot_Get_State()->x_direction == 1 ? f : -f; }
+double Fy(double f) { return Plot_Get_State()->y_down == 0 ? f : -f; }
 
 // The level triangle standing on its apex at (x, y).
 void Level_Triangle_Points(double x, double y, double f, double* xs, double* ys) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     double u = 0.16 * Fx(f) / s->scale_x, v = 0.22 * Fy(f) / s->scale_y;
     xs[0] = x, ys[0] = y;
     xs[1] = x + u, ys[1] = y + v;
@@ -31,7 +29,7 @@ void Level_Triangle_Points(double x, double y, double f, double* xs, double* ys)
 
 // The text above a level triangle.
 void Level_Text(double x, double y, double f, const char* text) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     Plot_Write_Text_Height(0.24 * f);
     Plot_Text_Rotated(x - 0.14 * Fx(f) / s->scale_x, y + 0.33 * Fy(f) / s->scale_y,
                       Plot_Text_Or_Empty(text));
@@ -41,7 +39,7 @@ void Level_Text(double x, double y, double f, const char* text) {
 
 void Plot_Level_Mark(double x, double y, double length, const char* text_1, const char* text_2,
                      int fill_index, double f) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     double fx = Fx(f), fy = Fy(f);
     Plot_Begin_Object();
     Plot_Write_Line_Width(0.035 * f);
@@ -73,7 +71,7 @@ void Plot_Level_Triangle(double x, double y, const char* text, int filled, doubl
 }
 
 void Plot_Foundation_Level_Mark(double x, double y, const char* text, double f) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     double fx = Fx(f), fy = Fy(f);
     Plot_Begin_Object();
     Plot_Level_Triangle(x, y, text, 1, f);
@@ -86,7 +84,7 @@ void Plot_Foundation_Level_Mark(double x, double y, const char* text, double f) 
 
 void Plot_Support(double x, double y, double angle, int fill_index, int hinge, int slide,
                   double f) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     double turn = -angle * PI / 180.0;
     double u = 0.08 * Fx(f) / s->scale_x, v = -0.15 * Fy(f) / s->scale_y;
     Plot_Begin_Object();
@@ -112,7 +110,7 @@ void Plot_Support(double x, double y, double angle, int fill_index, int hinge, i
 }
 
 void Plot_Clamp_Hatching(double x, double y, double angle, double f) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     double turn = -angle * PI / 180.0;
     double a = 0.15 * f / s->scale_x, c = 0.1 * f / s->scale_y;
     Plot_Begin_Object();
@@ -132,7 +130,7 @@ void Plot_Clamp_Hatching(double x, double y, double angle, double f) {
 
 void Plot_Section_Line(double x1, double y1, double x2, double y2, double offset,
                        const char* text_1, const char* text_2) {
-    Plot_State* s = S();
+    Plot_State* s = Plot_Get_State();
     double a = Geo_Line_Angle(x1, y1, x2, y2);
     double nx = -std::sin(a) / s->scale_x, ny = std::cos(a) / s->scale_y;
     double e1x = x1 + 2.0 * offset * nx, e1y = y1 + 2.0 * offset * ny;
@@ -175,7 +173,7 @@ void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double width
     double lo_x = std::min(x1, x2), hi_x = std::max(x1, x2);
     double lo_y = std::min(y1, y2), hi_y = std::max(y1, y2);
     double q1x = lo_x, q2x = hi_x, q1y = lo_y, q2y = hi_y;
-    if (S()->y_down == 1) q1y = hi_y, q2y = lo_y;
+    if (Plot_Get_State()->y_down == 1) q1y = hi_y, q2y = lo_y;
     double a = Geo_Line_Angle(x1, y1, x2, y2);
     double sa = std::sin(a), ca = std::cos(a);
     double ox = 0.0, oy = 0.0;
@@ -186,7 +184,7 @@ void Plot_Hatched_Strip(double x1, double y1, double x2, double y2, double width
     case 3: ox = -width * sa, oy = width * ca; break;
     default: break;
     }
-    if (S()->fill_on != 0) {
+    if (Plot_Get_State()->fill_on != 0) {
         double xs[4] = {q1x, q2x, q2x + ox, q1x + ox};
         double ys[4] = {q1y, q2y, q2y + oy, q1y + oy};
         Plot_Polygon4(xs, ys);

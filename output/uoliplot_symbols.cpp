@@ -15,8 +15,6 @@ namespace {
 
 constexpr double PI = M_PI;
 
-Plot_State* S() { return Plot_Get_State(); }
-
 // Bar diameters in mm and steel grade names of the label.
 constexpr int Rebar_Diameters[PLOT_REBAR_DIAMETER_COUNT] = {6, 8, 12, 14, 16, 18, 20, 22, 25, 28};
 constexpr const char* Rebar_Grades[PLOT_REBAR_GRADE_COUNT] = {"BSt 220/340", "BSt 420S",
@@ -26,7 +24,7 @@ constexpr const char* Rebar_Grades[PLOT_REBAR_GRADE_COUNT] = {"BSt 220/340", "BS
 // filling is on.
 void Filled_Rectangle(int filling, double xa, double xb, double ya, double yb) {
     Plot_Write_Fill(filling);
-    if (S()->fill_on == 0) return;
+    if (Plot_Get_State()->fill_on == 0) return;
     double xs[4] = {xa, xb, xb, xa}, ys[4] = {ya, ya, yb, yb};
     Plot_Polygon4(xs, ys);
 }
@@ -50,10 +48,10 @@ void Nut_Axis(double xa, double xb, double y) {
 // and its plot filling.
 void Hexagon(double x, double y, double u, double v, double r, int filling, int plot_filling) {
     Plot_Write_Fill(filling);
-    if (S()->fill_on == 0) return;
+    if (Plot_Get_State()->fill_on == 0) return;
     double xs[6] = {x, x - u, x - u, x, x + u, x + u};
     double ys[6] = {y + r, y + v, y - v, y - r, y - v, y + v};
-    if (S()->plot_file) {
+    if (Plot_Get_State()->plot_file) {
         Plot_Set_Linetype(0);
         Plot_Set_Pen(1);
         Plot_Set_Filling(plot_filling);
@@ -136,7 +134,7 @@ void Plot_Rebar_Label(double x1, double y1, double x2, double y2, double s, int 
                       int diameter, double spacing, double area, double cover, double v,
                       int position) {
     if (!((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) >= 25.0)) return;
-    Plot_State* st = S();
+    Plot_State* st = Plot_Get_State();
     const double sx = st->scale_x, sy = st->scale_y;
     double a = Geo_Line_Angle(x1, y1, x2, y2);
     double tx = std::cos(a) / sx, ty = std::sin(a) / sy;

@@ -25,8 +25,6 @@ Message_Box Form(std::vector<const char*>* ptrs) {
     return Message_Box{Title.c_str(), ptrs->data(), static_cast<int>(ptrs->size()), Symbol};
 }
 
-void Echo(const Message_Box& box) { Wt_Echo_Message_Box(box.title, box.lines, box.count); }
-
 }  // namespace
 
 void Set_Message_Presenter(const Message_Presenter* presenter) { Presenter = presenter; }
@@ -65,7 +63,7 @@ int Draw_Message() {
     if (Presenter)
         result = Presenter->draw(&box);
     else
-        Echo(box);
+        Wt_Echo_Message_Box(box.title, box.lines, box.count);
     Symbol = box.symbol;
     return result;
 }
@@ -77,7 +75,7 @@ int Answer_is_Yes(int default_yes) {
     if (Presenter)
         result = Presenter->ask(&box, default_yes);
     else
-        Echo(box);
+        Wt_Echo_Message_Box(box.title, box.lines, box.count);
     Symbol = box.symbol;
     return result;
 }
@@ -88,7 +86,7 @@ void Show_Message() {
     if (Presenter)
         Presenter->show(&box);
     else
-        Echo(box);
+        Wt_Echo_Message_Box(box.title, box.lines, box.count);
     Symbol = box.symbol;
 }
 

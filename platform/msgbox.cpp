@@ -38,8 +38,6 @@ void Take(const Message_Box* box) {
     Symbol = box->symbol;
 }
 
-void Echo(const Message_Box* box) { Wt_Echo_Message_Box(box->title, box->lines, box->count); }
-
 int Text_Width(const std::string& t) {
     if (t.empty()) return 0;
     int x1, y1, x2, y2;
@@ -147,7 +145,7 @@ int Run_Box(bool question, int default_yes) {
 
 int Draw(Message_Box* box) {
     if (!Window()) {
-        Echo(box);
+        Wt_Echo_Message_Box(box->title, box->lines, box->count);
         return 1;
     }
     if (box->symbol < 0) box->symbol = MESSAGE_SYMBOL_INFO;
@@ -159,7 +157,7 @@ int Draw(Message_Box* box) {
 int Ask(Message_Box* box, int default_yes) {
     int fallback = default_yes ? 1 : 0;
     if (!Window()) {
-        Echo(box);
+        Wt_Echo_Message_Box(box->title, box->lines, box->count);
         int answer = Wt_Pop_Scripted_Answer();
         return answer < 0 ? fallback : answer;
     }
@@ -177,7 +175,7 @@ void Quit() {
 
 void Show(Message_Box* box) {
     if (!Window()) {
-        Echo(box);
+        Wt_Echo_Message_Box(box->title, box->lines, box->count);
         return;
     }
     if (Shown) Quit();

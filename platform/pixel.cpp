@@ -449,6 +449,13 @@ void pxRect(int x1, int y1, int x2, int y2) {
         for (int x = x1; x <= x2; ++x) Plot(x, y, fg_index);
 }
 
+void pxFrame(int x1, int y1, int x2, int y2) {
+    pxLine(x1, y1, x2, y1);
+    pxLine(x2, y1, x2, y2);
+    pxLine(x2, y2, x1, y2);
+    pxLine(x1, y2, x1, y1);
+}
+
 void pxTkLn(int x1, int y1, int x2, int y2, int width) {
     Ensure_Screen();
     if (width <= 1) {

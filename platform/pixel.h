@@ -64,6 +64,9 @@ void pxQVwp(int* x1, int* y1, int* x2, int* y2);
 void pxDot(int x, int y);
 void pxLine(int x1, int y1, int x2, int y2);
 void pxRect(int x1, int y1, int x2, int y2);  // filled
+// Outline of four pxLine: top left to right, right side down, bottom right
+// to left, left side up.
+void pxFrame(int x1, int y1, int x2, int y2);
 // Line of the given width in pixels (every pixel within width / 2 of the
 // segment); widths up to 1 draw as pxLine.
 void pxTkLn(int x1, int y1, int x2, int y2, int width);

@@ -166,7 +166,8 @@ bool Below(const Element* e, const Element* a) {
 
 // ---- Drawing ---------------------------------------------------------------------------
 
-void Frame(int x1, int y1, int x2, int y2) {
+// Outline: top, bottom, left side, right side.
+void Outline(int x1, int y1, int x2, int y2) {
     pxLine(x1, y1, x2, y1);
     pxLine(x1, y2, x2, y2);
     pxLine(x1, y1, x1, y2);
@@ -209,7 +210,7 @@ void Draw_Row(const TreeView* t, const Geometry& g, const Element* e, int y) {
         pxFgc(colours.background);
         pxRect(cx - 4, cy - 4, cx + 4, cy + 4);
         pxFgc(colours.marker);
-        Frame(cx - 4, cy - 4, cx + 4, cy + 4);
+        Outline(cx - 4, cy - 4, cx + 4, cy + 4);
         pxLine(cx - 2, cy, cx + 2, cy);
         if (!(e->item.flags & TREEVIEW_OPEN)) pxLine(cx, cy - 2, cx, cy + 2);
     }
@@ -257,7 +258,7 @@ void Arrow(int x1, int y1, int x2, int y2, bool up) {
     pxFgc(-5);
     pxRect(x1, y1, x2, y2);
     pxFgc(-4);
-    Frame(x1, y1, x2, y2);
+    Outline(x1, y1, x2, y2);
     int cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
     int xs[3] = {cx - 4, cx + 4, cx};
     int ys[3] = {up ? cy + 2 : cy - 2, up ? cy + 2 : cy - 2, up ? cy - 2 : cy + 2};
@@ -274,7 +275,7 @@ void Draw_Bar(const TreeView* t, const Geometry& g) {
     pxFgc(-5);
     pxRect(b.x1, b.thumb1, b.x2, b.thumb2);
     pxFgc(-4);
-    Frame(b.x1, b.thumb1, b.x2, b.thumb2);
+    Outline(b.x1, b.thumb1, b.x2, b.thumb2);
 }
 
 void Draw(TreeView* t) {
@@ -287,7 +288,7 @@ void Draw(TreeView* t) {
     Pop_RFont(FONT_STANDARD);
 
     pxFgc(colours.frame);
-    Frame(std::min(t->x1, t->x2), std::min(t->y1, t->y2), std::max(t->x1, t->x2), std::max(t->y1, t->y2));
+    Outline(std::min(t->x1, t->x2), std::min(t->y1, t->y2), std::max(t->x1, t->x2), std::max(t->y1, t->y2));
     if (g.ix1 > g.ix2 || g.iy1 > g.iy2) {  // no room inside the frame
         Push_RFont();
         pxFgc(keep_colour);

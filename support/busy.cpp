@@ -44,13 +44,6 @@ constexpr int ZOOM_COLOUR = 100;
 int Zoom_Steps = ZOOM_STEPS;
 int Zoom_Pause_Ms = ZOOM_PAUSE_MS;
 
-void Frame(int x1, int y1, int x2, int y2) {
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
-}
-
 // from + t * (to - from) / (steps + 1), the difference as a float, truncated.
 int Zoom_Coordinate(int from, int to, int t, int steps) {
     const float difference = static_cast<float>(to - from);
@@ -177,10 +170,10 @@ void Anim_Zoom_Rect(int from_x1, int from_y1, int from_x2, int from_y2, int to_x
         const int y1 = Zoom_Coordinate(from_y1, to_y1, t, Zoom_Steps);
         const int x2 = Zoom_Coordinate(from_x2, to_x2, t, Zoom_Steps);
         const int y2 = Zoom_Coordinate(from_y2, to_y2, t, Zoom_Steps);
-        Frame(x1, y1, x2, y2);
+        pxFrame(x1, y1, x2, y2);
         pxFlsh();
         if (Zoom_Pause_Ms > 0) RWBSleep(Zoom_Pause_Ms);
-        Frame(x1, y1, x2, y2);
+        pxFrame(x1, y1, x2, y2);
     }
     pxSBop(0);
     pxFgc(colour);

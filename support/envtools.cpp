@@ -127,13 +127,6 @@ std::string Field_Text(const char (&field)[N]) {
     return std::string(field, strnlen(field, N));
 }
 
-void Frame(int x1, int y1, int x2, int y2) {
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
-}
-
 // Box k of the row of ten in the busy box.
 void Busy_Cell(int cx, int cy, int k, int fill, int outline) {
     const int x1 = cx - 110 + 23 * k, x2 = cx - 95 + 23 * k;
@@ -142,7 +135,7 @@ void Busy_Cell(int cx, int cy, int k, int fill, int outline) {
         pxRect(x1, cy, x2, cy + 15);
     }
     pxFgc(outline);
-    Frame(x1, cy, x2, cy + 15);
+    pxFrame(x1, cy, x2, cy + 15);
 }
 
 // Starts the tool with the arguments behind the program and waits behind
@@ -177,7 +170,7 @@ int Run_Tool(const Tool& tool, const std::vector<std::string>& arguments) {
     pxFgc(white);
     pxRect(cx - 130, cy - 30, cx + 130, cy + 30);
     pxFgc(black);
-    Frame(cx - 130, cy - 30, cx + 130, cy + 30);
+    pxFrame(cx - 130, cy - 30, cx + 130, cy + 30);
     // The text stays inside the box, whose rectangle alone is restored.
     int vx1, vy1, vx2, vy2;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);

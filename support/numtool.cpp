@@ -117,6 +117,8 @@ int Num_Round_Half_Away(double x) {
     return static_cast<int>(r);
 }
 
+int Num_Half(int w) { return Num_Round_Half_Away(w / 2.0); }
+
 double Num_Without_Negative_Zero(double x) { return x == 0.0 ? 0.0 : x; }
 
 void Num_Store(double* out, double value) {

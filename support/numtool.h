@@ -12,6 +12,8 @@ double Num_Round(double x, int digits);
 // Nearest integer, halves away from zero (2.5 -> 3, -2.5 -> -3); held
 // inside the int range, NaN gives 0.
 int Num_Round_Half_Away(double x);
+// Half of w, rounded half away from zero (5 -> 3, -5 -> -3).
+int Num_Half(int w);
 // x, with -0 turned into 0 (for writing).
 double Num_Without_Negative_Zero(double x);
 // Stores value in *out when out is not NULL (results a caller may skip).

@@ -15,6 +15,7 @@
 #include "platform/message.h"
 #include "platform/rwbenv.h"
 #include "support/atomfile.h"
+#include "support/strtool.h"
 #include "support/textread.h"
 #include "support/txtkey.h"
 
@@ -35,12 +36,6 @@ void* caller_record = nullptr;
 Psc_Body_Reader caller_reader = nullptr;
 Psc_Body_Writer caller_writer = nullptr;
 std::string store_path;
-
-void Copy_Text(char* out, const char* text) {
-    const std::size_t n = text ? strnlen(text, PSC_TEXT_MAX) : 0;
-    if (n) std::memcpy(out, text, n);
-    out[n] = '\0';
-}
 
 // The line reader over the open store, which it reads from where the file
 // stands; the caller closes the file.
@@ -203,8 +198,8 @@ int Psc_List(const char* kind) {
             continue;
         }
         Psc_Record r{};
-        Copy_Text(r.kind, line.c_str() + kMarkLength);
-        Copy_Text(r.name, name.c_str() + kMarkLength);
+        Str_Copy_Cut(r.kind, PSC_TEXT_MAX + 1, line.c_str() + kMarkLength);
+        Str_Copy_Cut(r.name, PSC_TEXT_MAX + 1, name.c_str() + kMarkLength);
         r.saved = saved;
         Psc_Format_Time(saved, r.display, sizeof r.display);
         r.state = kind && std::strcmp(r.kind, kind) == 0 ? PSC_LIVE : PSC_OTHER;
@@ -257,7 +252,7 @@ int Psc_Rename_Entry(int index, const char* name) {
     if (!r || r->state <= 0) return 0;
     const char* trimmed = Txt_Trim_Static(name ? name : "");
     if (!*trimmed) return 0;
-    Copy_Text(r->name, trimmed);
+    Str_Copy_Cut(r->name, PSC_TEXT_MAX + 1, trimmed);
     r->state = PSC_RENAMED;
     unsaved = 1;
     return 1;
@@ -342,8 +337,8 @@ int Psc_Rewrite_File(const char* kind, const char* name) {
     if (ok && last != '\n') ok = std::fputs("\r\n", out) != EOF;
     if (ok && name) {
         char kind_text[PSC_TEXT_MAX + 1], name_text[PSC_TEXT_MAX + 1];
-        Copy_Text(kind_text, kind);
-        Copy_Text(name_text, Txt_Trim_Static(name));
+        Str_Copy_Cut(kind_text, PSC_TEXT_MAX + 1, kind);
+        Str_Copy_Cut(name_text, PSC_TEXT_MAX + 1, Txt_Trim_Static(name));
         ok = std::fprintf(out, "%s%s\r\n%s%s\r\n%s%lu\r\n", kKindMark, kind_text, kNameMark,
                           name_text, kNameMark,
                           static_cast<unsigned long>(std::time(nullptr))) > 0;
@@ -379,7 +374,7 @@ int Psc_Ask_Name(const char* kind, const char* name) {
         return 0;
     }
     char key[PSC_TEXT_MAX + 1];
-    Copy_Text(key, trimmed);
+    Str_Copy_Cut(key, PSC_TEXT_MAX + 1, trimmed);
     int same = -1;
     for (int i = 0; i < Psc_Count() && same < 0; ++i)
         if (entries[i].state > 0 && kind && std::strcmp(entries[i].kind, kind) == 0 &&

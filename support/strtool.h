@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 // true for NULL and "".
@@ -29,3 +30,10 @@ std::string Str_Blanks(int n);
 // line; the length is kept.
 void Str_Line_Ends_To_Blanks(std::string* text);
 std::string Str_One_Line(const char* text);
+
+// The text of a fixed-size field: up to its first NUL, or the whole field
+// when it has none.
+template <std::size_t N>
+std::string Str_Of_Field(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
+}

@@ -101,6 +101,8 @@ int Util_Fprintf(FILE* file, const char* format, ...) {
     return n;
 }
 
+int Util_Write_Failed(FILE* file) { return file && std::ferror(file) ? 1 : 0; }
+
 void Util_Set_Console(const void* value) { Console_On = value ? 1 : 0; }
 
 int Util_Console_Printf(const char* format, ...) {

@@ -9,6 +9,9 @@
 // printf to the file in the C numeric locale; 0 and nothing written for a
 // NULL file, else the result of the write (negative on an error).
 int Util_Fprintf(FILE* file, const char* format, ...) __attribute__((format(printf, 2, 3)));
+// 1 when the file's error indicator is set (a write failed), else 0 (also
+// for a NULL file).
+int Util_Write_Failed(FILE* file);
 // Any non-NULL value switches console messages on, NULL off (on at start).
 void Util_Set_Console(const void* value);
 // The formatted text on standard output (as UTF-8), flushed, when console

@@ -57,8 +57,6 @@ void Read_Settings() {
     }
 }
 
-bool Attached(const Area* a) { return a->handle >= 0 && a->handle != AREA_HANDLE_RESERVED; }
-
 // Own copy of a text; the program ends when memory runs out.
 char* Copy_Text(const char* text) {
     if (!text) return nullptr;
@@ -193,6 +191,8 @@ void Refuse(const char* operation) {
 
 }  // namespace
 
+bool Area_Attached(const Area* a) { return a->handle >= 0 && a->handle != AREA_HANDLE_RESERVED; }
+
 Area* Area_Get(int area) {
     Ensure_Table();
     if (static_cast<unsigned>(area) >= static_cast<unsigned>(AREA_COUNT)) return nullptr;
@@ -243,7 +243,7 @@ void Area_Attach(int area, int x1, int y1, int x2, int y2, int with_horizontal_s
 
 void Area_Update(int area) {
     Area* a = Area_Get(area);
-    if (!a || !Attached(a)) return;
+    if (!a || !Area_Attached(a)) return;
     Resize_Origin_of_Scrollable_Area_PS(a->handle, a->content_width, a->content_height);
     Set_Scrollable_Area_PS(a->handle, a->scroll_x, a->scroll_y);
     Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
@@ -254,7 +254,7 @@ void Area_Update(int area) {
 void Area_Clear(int area) {
     Area* a = Area_Get(area);
     if (!a) return;
-    if (a->active == 1 && Attached(a)) Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+    if (a->active == 1 && Area_Attached(a)) Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
     Free_Items(a);
     a->content_width = a->content_height = 0;
 }
@@ -274,7 +274,7 @@ void Area_Delete_All() {
 void Area_Reshape(int area, int x1, int y1, int x2, int y2) {
     Area* a = Area_Get(area);
     if (!a) return;
-    if (Attached(a)) Reshape_Scrollable_Area_PS(a->handle, x1, y1, x2, y2, 5, 10, 5, 10);
+    if (Area_Attached(a)) Reshape_Scrollable_Area_PS(a->handle, x1, y1, x2, y2, 5, 10, 5, 10);
     int dx = 0, dy = 0;
     Inquire_Prop_Sheet_Displacement(&dx, &dy);
     a->x1 = x1 - dx;
@@ -287,7 +287,7 @@ void Area_Set_Activity(int area, int state) {
     Area* a = Area_Get(area);
     if (!a || a->active == state) return;
     a->active = state;
-    if (!Attached(a)) return;
+    if (!Area_Attached(a)) return;
     if (a->vslider) Change_Activity_PS(a->vslider, state);
     if (a->hslider) Change_Activity_PS(a->hslider, state);
     Change_Activity_PS(a->handle, state);
@@ -306,7 +306,7 @@ void Area_Set_Frameflag(int area, int flag) {
     Area* a = Area_Get(area);
     if (!a) return;
     a->frame_flag = flag;
-    if (Attached(a)) Set_Scrollable_Area_PS_Frameflag(a->handle, flag);
+    if (Area_Attached(a)) Set_Scrollable_Area_PS_Frameflag(a->handle, flag);
 }
 
 void Area_Set_Break_Key(int area, int value, int* target) {
@@ -364,7 +364,7 @@ void Area_Scroll_By(int area, int* dx, int* dy) {
         if (dy) *dy = 0;
         return;
     }
-    if (Attached(a)) Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+    if (Area_Attached(a)) Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
     auto move = [](int* offset, int* delta, int range, bool slider) {
         if (!delta) return;
         if (!slider) {
@@ -384,7 +384,7 @@ void Area_Inquire_Scroll(int area, int* x, int* y) {
     if (Area* a = Area_Get(area)) {
         sx = a->scroll_x;
         sy = a->scroll_y;
-        if (Attached(a)) Inquire_Scrollable_Area_PS(a->handle, &sx, &sy);
+        if (Area_Attached(a)) Inquire_Scrollable_Area_PS(a->handle, &sx, &sy);
     }
     if (x) *x = sx;
     if (y) *y = sy;
@@ -392,7 +392,7 @@ void Area_Inquire_Scroll(int area, int* x, int* y) {
 
 void Area_Save_Scroll(int area) {
     Area* a = Area_Get(area);
-    if (a && Attached(a)) Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
+    if (a && Area_Attached(a)) Inquire_Scrollable_Area_PS(a->handle, &a->scroll_x, &a->scroll_y);
 }
 
 void Area_Get_Screen_Origin(int area, int* x, int* y) {

@@ -136,6 +136,10 @@ struct Area {
     Area_Item* last;
 };
 
+// Whether the area is attached to a scrollable area of the sheet (holds a
+// handle that is neither none nor the reservation mark).
+bool Area_Attached(const Area* a);
+
 // The record of an area that is in use or reserved, else null.
 Area* Area_Get(int area);
 

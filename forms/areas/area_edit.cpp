@@ -28,8 +28,6 @@ Area_Editor_Loop editor_loop = Editor_Run;  // the multi-line editor (multiedit.
 // A text field's copy while it is edited.
 char working[AREA_TEXT_FIELD_MAX + 1];
 
-bool Attached(const Area* a) { return a->handle >= 0 && a->handle != AREA_HANDLE_RESERVED; }
-
 // The area on the screen and its current scroll offsets.
 struct Screen {
     int x1, y1, x2, y2;
@@ -280,7 +278,7 @@ int Short_Key(const Area* a) {
 
 int Area_Handle_Event(int area) {
     Area* a = Area_Get(area);
-    if (!a || !Attached(a)) return 0;
+    if (!a || !Area_Attached(a)) return 0;
     if (!M_LEFT) Area_Hover_Loop(area);
     if (getkeymask() == 1) return 0;
     if (!M_LEFT) return Short_Key(a);
@@ -338,7 +336,7 @@ void Area_Scroll_Into_View(int area, int x1, int y1, int x2, int y2) {
     Area* a = Area_Get(area);
     if (!a) return;
     // Start where the user has scrolled to, not where the page was built.
-    if (Attached(a)) Area_Save_Scroll(area);
+    if (Area_Attached(a)) Area_Save_Scroll(area);
     const int vw = a->x2 - a->x1, vh = a->y2 - a->y1;
     const int cw = a->content_width, ch = a->content_height;
     const int ox = a->scroll_x, oy = a->scroll_y;
@@ -351,7 +349,7 @@ void Area_Scroll_Into_View(int area, int x1, int y1, int x2, int y2) {
     int ty = oy <= y1 && y2 - y1 < vh ? y2 - vh : y1;
     tx = std::max(std::min(tx, cw - vw), 0);
     ty = std::max(std::min(ty, ch - vh), 0);
-    if (!Attached(a)) {
+    if (!Area_Attached(a)) {
         a->scroll_x = tx;
         a->scroll_y = ty;
         return;

@@ -14,6 +14,7 @@
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_timber.h"
 #include "nachweise/checks/nchw_timber_records.h"
+#include "nachweise/factors/nchw_model.h"
 #include "support/util.h"
 
 const Nchw_Block_Writers Nchw_Default_Block_Writers = {Nchw_Write_Extr_Table, Nchw_Write_Lkom_Table,
@@ -23,7 +24,8 @@ namespace {
 
 constexpr int MAX_OPTION_INDEX = 99;
 
-double F(double x) { return NAD_No_Negative_Zero(x, 6); }
+// x written with six decimals, a -0 that rounds to zero as 0.
+double Fixed6(double x) { return NAD_No_Negative_Zero(x, 6); }
 
 int Stream_Result(FILE* file) { return std::ferror(file) ? 0 : 1; }
 
@@ -39,13 +41,6 @@ struct Quoted_Name {
         Einw_Replace_Apostrophes(text);
     }
 };
-
-template <class T>
-int List_Length(const T* head) {
-    int n = 0;
-    for (const T* r = head; r; r = r->next) ++n;
-    return n;
-}
 
 // The numbers of the host's objects of an object kind 0..8 in table order;
 // none for another kind.
@@ -164,9 +159,9 @@ int Nchw_Write_Checks_Block(FILE* file, int linear, int nonlinear, const Nchw_Bl
     Util_Fprintf(file, "\n#NACHWEISE\n");
     for (const Nchw_Check* c = Nchw_Check_List.head; c; c = c->next) {
         if (!Admitted(c, linear, nonlinear)) continue;
-        const int e = Nchw_Use_Extr_Rules ? List_Length(c->extr_head) : 0;
-        const int lkoms = List_Length(c->lkom_head);
-        const int genrules = List_Length(c->genrule_head);
+        const int e = Nchw_Use_Extr_Rules ? Nchw_List_Length(c->extr_head) : 0;
+        const int lkoms = Nchw_List_Length(c->lkom_head);
+        const int genrules = Nchw_List_Length(c->genrule_head);
         if (e == 0 && lkoms == 0 && genrules == 0) continue;
 
         const Quoted_Name name(c->name, 50);
@@ -208,8 +203,8 @@ int Nchw_Write_Extr_Table(FILE* file, const Nchw_Check* check, const Nchw_Extr* 
     Util_Fprintf(file, "    %d %d %d '%s' /\n", rule->number, flags, rows, quoted.name);
     for (int i = 0; i < rows; ++i) {
         const Nchw_Factor_Record& r = rule->rows[i];
-        Util_Fprintf(file, "        %d %f %f %f %f /\n", r.number, F(r.psi_dom), F(r.psi_sub), F(r.gamma_sup),
-                     F(r.gamma_inf));
+        Util_Fprintf(file, "        %d %f %f %f %f /\n", r.number, Fixed6(r.psi_dom), Fixed6(r.psi_sub),
+                     Fixed6(r.gamma_sup), Fixed6(r.gamma_inf));
     }
     return Stream_Result(file);
 }
@@ -230,7 +225,7 @@ int Nchw_Write_Lkom_Table(FILE* file, const Nchw_Check* check, const Nchw_Lkom* 
     Util_Fprintf(file, "    %d %d %d '%s' /\n", lkom->number, flags, entries, quoted.name);
     for (int i = 0; i < entries; ++i) {
         const Nchw_Lkom_Entry& e = lkom->entries[i];
-        Util_Fprintf(file, "        %d %f %f /\n", e.loadcase, F(e.factor_1), F(e.factor_2));
+        Util_Fprintf(file, "        %d %f %f /\n", e.loadcase, Fixed6(e.factor_1), Fixed6(e.factor_2));
     }
     return Stream_Result(file);
 }

@@ -18,8 +18,6 @@ constexpr const char* COLUMNS_5 = "  ψ╬Tdom╬r  ψ╬Tsub╬r   γ╬Tsup╬
 constexpr const char* COLUMNS_5_BRACKETED = "  ψ╬Tdom╬r  ψ╬Tsub╬r   γ╬Tsup╬r  γ╬Tinf╬r   (ψ╬T2╬r)\n"_cp;
 constexpr const char* END_OF_TABLE = "#END_OF_TEXT\n\n";
 
-int Result(FILE* f) { return std::ferror(f) ? 1 : 0; }
-
 // The rule's name without its padding.
 struct Name {
     char text[sizeof(Nchw_Extr::name)];
@@ -96,7 +94,7 @@ int Print_Kmod_Groups(FILE* f, const Nchw_Extr* rule, int kind) {
         Nchw_Free_Kmod_Groups(&groups);
     }
     std::fputs(END_OF_TABLE, f);
-    return Result(f);
+    return Util_Write_Failed(f);
 }
 
 }  // namespace
@@ -138,7 +136,7 @@ int Nchw_Print_Deflection_Rule_Two_Parts(FILE* f, const Nchw_Extr* rule, int che
     Table_Head(f, rule, "1 0 -1 -1 3\n6.0 18.5 31.5\n", COLUMNS_5);
     Rows(f, rule, NCHW_PART_DIN_B, Layout::Five_Dash_Permanent, values);
     std::fputs(END_OF_TABLE, f);
-    return Result(f);
+    return Util_Write_Failed(f);
 }
 
 int Nchw_Print_Creep_Rule(FILE* f, const Nchw_Extr* rule, int check_number) {
@@ -156,7 +154,7 @@ int Nchw_Print_Creep_Rule(FILE* f, const Nchw_Extr* rule, int check_number) {
     Table_Head(f, rule, "1 0 -1 -1 2\n6.0 18.5\n", COLUMNS_4);
     Rows(f, rule, NCHW_PART_DIN_CREEP, Layout::Four, values);
     std::fputs(END_OF_TABLE, f);
-    return Result(f);
+    return Util_Write_Failed(f);
 }
 
 int Nchw_Print_Deflection_Rule_Three_Parts(FILE* f, const Nchw_Extr* rule, int check_number, const int* options) {
@@ -199,5 +197,5 @@ int Nchw_Print_Deflection_Rule_Three_Parts(FILE* f, const Nchw_Extr* rule, int c
         }
         std::fputs(END_OF_TABLE, f);
     }
-    return Result(f);
+    return Util_Write_Failed(f);
 }

@@ -15,6 +15,7 @@
 #include "nachweise/factors/nchw_settings.h"
 #include "nachweise/checks/nchw_types.h"
 #include "platform/cp437.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 #include "support/util.h"
 
@@ -45,13 +46,6 @@ void Write_Text(FILE* file, const char* text, int width) {
     std::fputc(TXT_GUILLEMET_OPEN, file);
     std::fputs(s.c_str(), file);
     std::fputc(TXT_GUILLEMET_CLOSE, file);
-}
-
-template <class T>
-int List_Length(const T* head) {
-    int n = 0;
-    for (const T* r = head; r; r = r->next) ++n;
-    return n;
 }
 
 void Write_Object_List(FILE* file, const int* list) {
@@ -107,7 +101,7 @@ void Write_Genrule(FILE* file, const Nchw_Genrule* g) {
 
 void Write_Check(FILE* file, const Nchw_Check* c) {
     Util_Fprintf(file, " %d %d %d %d %d %d %d %d %d ", c->number, c->type ? c->type->code : 0, c->flags,
-                 List_Length(c->extr_head), List_Length(c->lkom_head), List_Length(c->genrule_head),
+                 Nchw_List_Length(c->extr_head), Nchw_List_Length(c->lkom_head), Nchw_List_Length(c->genrule_head),
                  c->selection_mode[0], c->selection_mode[1], c->selection_mode[2]);
     Write_Text(file, c->name, CHECK_NAME_WIDTH);
     Util_Fprintf(file, "\n");
@@ -585,13 +579,6 @@ void Show_Damaged_Section(int position, int count) {
 
 const Nchw_Manage_Config Default_Config = {0, -1, -1, -1, -1, {-1, -1, -1, -1}, nullptr};
 
-// Copies a text into a field of size bytes, cut to at most max bytes.
-void Copy_Cut(char* field, int max, const char* text) {
-    const std::size_t n = strnlen(text, static_cast<std::size_t>(max));
-    std::memcpy(field, text, n);
-    field[n] = '\0';
-}
-
 }  // namespace
 
 // ---- "NACHWEISE-2003" --------------------------------------------------------------
@@ -692,7 +679,7 @@ int Nchw_Read_State_Section(FILE* file, Nchw_State* s) {
     if (!file || !s || !Txt_Find_Keyword_Line(STATE_KEY, file, nullptr)) return 0;
     char text[TXT_GUILLEMET_BUFFER];
     auto read_text = [&](char* field, int size) {
-        if (Read_Text(file, text) >= 0) Copy_Cut(field, size - 1, text);
+        if (Read_Text(file, text) >= 0) Str_Copy_Cut(field, static_cast<std::size_t>(size), text);
     };
     if (!NAD_Scan_Int(file, &s->settings_flags) || !Ints(file, s->generation_limits, 4) ||
         !NAD_Scan_Int(file, &s->comments_enabled) || !Ints(file, s->genrule_defaults, 5) ||

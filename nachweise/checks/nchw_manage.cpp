@@ -43,6 +43,7 @@
 #include "platform/sheetextra.h"
 #include "platform/treeview.h"
 #include "support/gui.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -134,15 +135,6 @@ Sheet_State S;
 
 const Nchw_Manage_Config DEFAULT_CONFIG = {0, -1, -1, -1, -1, {-1, -1, -1, -1}, nullptr};
 
-void Activity(int handle, int state) {
-    if (handle > 0) Change_Activity_PS(handle, state);
-}
-
-std::string Trimmed(const char* name) {
-    const char* t = Txt_Trim_Static(name ? name : "");
-    return t ? t : "";
-}
-
 // The page's number field as a whole number (a value that is no number
 // keeps old).
 int Field_Number(int old) {
@@ -226,7 +218,7 @@ void Check_Number() {
     if (!c) return;
     if (!(Nchw_Page.number >= 1.0)) {
         Nchw_Page.number = 1.0;
-        Activity(Nchw_Check_Widgets.number_field, 1);
+        Nchw_Set_Activity(Nchw_Check_Widgets.number_field, 1);
     }
     if (!Renumber(c, &Nchw_Selected_Numbers.check)) return;
     Nchw_Sort_Checks();
@@ -238,7 +230,7 @@ void Check_Comment() {
     Nchw_Check* c = Nchw_Current_Check;
     if (!c || !Nchw_Comments_Enabled) return;
     char title[128];
-    std::snprintf(title, sizeof title, "Anmerkungen zum Nachweis %d: %s", c->number, Trimmed(c->name).c_str());
+    std::snprintf(title, sizeof title, "Anmerkungen zum Nachweis %d: %s", c->number, Str_Trim(c->name).c_str());
     c->comment = Comment_Edit_Sheet(c->comment, title);
 }
 
@@ -246,7 +238,7 @@ void Check_Active() {
     Nchw_Check* c = Nchw_Current_Check;
     if (!c) return;
     c->flags = Nchw_Page.active ? (c->flags | 1) : (c->flags & ~1);
-    Activity(Nchw_Check_Widgets.object_area, 0);
+    Nchw_Set_Activity(Nchw_Check_Widgets.object_area, 0);
     Nchw_Draw_Check_Type_Info();
 }
 
@@ -293,8 +285,8 @@ void Extr_Standard() {
     }
     r->table_mode = 2;
     Nchw_Page.table_mode = 2;
-    Activity(Nchw_Extr_Widgets.standard_radio, 1);
-    Activity(Nchw_Extr_Widgets.user_radio, 1);
+    Nchw_Set_Activity(Nchw_Extr_Widgets.standard_radio, 1);
+    Nchw_Set_Activity(Nchw_Extr_Widgets.user_radio, 1);
     Nchw_Free_Block(rows);
 }
 
@@ -438,8 +430,8 @@ bool Delete_Allowed() {
 bool Comment_Allowed() { return Nchw_Current_Check && Nchw_Comments_Enabled; }
 
 void Update_Buttons() {
-    Activity(S.buttons[EV_DELETE], Delete_Allowed() ? 1 : -1);
-    Activity(S.buttons[EV_COMMENT], Comment_Allowed() ? 1 : -1);
+    Nchw_Set_Activity(S.buttons[EV_DELETE], Delete_Allowed() ? 1 : -1);
+    Nchw_Set_Activity(S.buttons[EV_COMMENT], Comment_Allowed() ? 1 : -1);
 }
 
 void Add_Bar() {
@@ -453,11 +445,11 @@ void Add_Bar() {
         Gui_Reset_Button(b, 1, row.hint);
     }
     const int flags = S.config.flags;
-    if (flags & NCHW_MANAGE_NO_NEW_CHECK) Activity(S.buttons[EV_NEW_CHECK], -1);
-    if (flags & NCHW_MANAGE_NO_NEW_EXTR) Activity(S.buttons[EV_NEW_EXTR], -1);
-    if (flags & NCHW_MANAGE_NO_NEW_LKOM) Activity(S.buttons[EV_NEW_LKOM], -1);
-    if (flags & NCHW_MANAGE_NO_GENERATION) Activity(S.buttons[EV_GENERATE], -1);
-    if (Nchw_Settings_Flags == 0) Activity(S.buttons[EV_SETTINGS], -1);
+    if (flags & NCHW_MANAGE_NO_NEW_CHECK) Nchw_Set_Activity(S.buttons[EV_NEW_CHECK], -1);
+    if (flags & NCHW_MANAGE_NO_NEW_EXTR) Nchw_Set_Activity(S.buttons[EV_NEW_EXTR], -1);
+    if (flags & NCHW_MANAGE_NO_NEW_LKOM) Nchw_Set_Activity(S.buttons[EV_NEW_LKOM], -1);
+    if (flags & NCHW_MANAGE_NO_GENERATION) Nchw_Set_Activity(S.buttons[EV_GENERATE], -1);
+    if (Nchw_Settings_Flags == 0) Nchw_Set_Activity(S.buttons[EV_SETTINGS], -1);
 
     // The host's buttons at the right end, after a double line.
     const int n = Nchw_Sheet_Button_Count < 0 ? 0 : std::min(Nchw_Sheet_Button_Count, NCHW_MAX_SHEET_BUTTONS);
@@ -542,11 +534,11 @@ void Hide_All_Widgets() {
                   Nchw_Extr_Widgets.user_radio, Nchw_Extr_Widgets.table, Nchw_Extr_Widgets.table_button,
                   Nchw_Genrule_Widgets.number_field, Nchw_Genrule_Widgets.name_field, Nchw_Genrule_Widgets.list_button,
                   Nchw_Genrule_Widgets.edit_button})
-        Activity(h, 0);
-    for (int h : Nchw_Extr_Widgets.tables) Activity(h, 0);
+        Nchw_Set_Activity(h, 0);
+    for (int h : Nchw_Extr_Widgets.tables) Nchw_Set_Activity(h, 0);
     for (int slot = 0; slot < NCHW_MAX_OBJECT_KINDS; ++slot) {
-        Activity(Nchw_Check_Widgets.mode_list[slot], 0);
-        Activity(Nchw_Check_Widgets.select_button[slot], 0);
+        Nchw_Set_Activity(Nchw_Check_Widgets.mode_list[slot], 0);
+        Nchw_Set_Activity(Nchw_Check_Widgets.select_button[slot], 0);
     }
 }
 
@@ -717,7 +709,7 @@ void Dispatch(int event) {
         case EV_CHECK_ACTIVE: Check_Active(); break;
         case EV_CHECK_HELP:
             if (Nchw_Current_Check && Nchw_Current_Check->type)
-                Helpview(Trimmed(Nchw_Current_Check->type->help_topic).c_str());
+                Helpview(Str_Trim(Nchw_Current_Check->type->help_topic).c_str());
             break;
         case EV_CHECK_OPTIONS:
             if (Nchw_Current_Check && Nchw_Current_Check->type && Nchw_Current_Check->type->option_count > 0)

@@ -82,10 +82,6 @@ void Box(int x1, int y1, int x2, int y2, int colour) {
 
 void Clear_Area() { Box(0, 0, NCHW_PAGE_WIDTH - 1, NCHW_PAGE_HEIGHT - 1, GetRWBColor(-1)); }
 
-void Activity(int handle, int state) {
-    if (handle > 0) Change_Activity_PS(handle, state);
-}
-
 // Hides the page in front, clears the page area and draws the frame with
 // the two headings.
 void Open_Page(Page page, const char* heading, const char* frame_heading) {
@@ -108,8 +104,8 @@ void Open_Page(Page page, const char* heading, const char* frame_heading) {
 void Load_Fields(int number_field, int name_field, int number, const char* name) {
     Nchw_Page.number = number;
     std::snprintf(Nchw_Page.name, sizeof Nchw_Page.name, "%.30s", name ? name : "");
-    Activity(number_field, 1);
-    Activity(name_field, 1);
+    Nchw_Set_Activity(number_field, 1);
+    Nchw_Set_Activity(name_field, 1);
 }
 
 // The numbers of the page's object (its check's number too, so that a
@@ -190,24 +186,28 @@ void Set_Lkom_Activities() {
     Nchw_Page.lkom_columns[1] = (mode == 2 || mode == 3) ? 1 : (mode == 1 ? 2 : 0);
     Nchw_Page.lkom_columns[2] = mode == 1 ? 1 : (mode == 2 ? 2 : 0);
     Nchw_Page.lkom_columns[3] = mode == 1 ? 1 : (mode == 3 ? 2 : 0);
-    Activity(w.table, mode != 0 ? 1 : -1);
-    Activity(w.next_button, Neighbour(true) ? 1 : -1);
-    Activity(w.previous_button, Neighbour(false) ? 1 : -1);
-    Activity(w.duplicate_button, 1);
-    Activity(w.overview_button, 1);
-    Activity(w.generate_button, 1);
-    Activity(w.no_edit_button, mode != 0 ? 1 : -1);
-    for (int m = 1; m <= 3; ++m) Activity(w.mode_button[m - 1], mode == m ? -1 : 1);
+    Nchw_Set_Activity(w.table, mode != 0 ? 1 : -1);
+    Nchw_Set_Activity(w.next_button, Neighbour(true) ? 1 : -1);
+    Nchw_Set_Activity(w.previous_button, Neighbour(false) ? 1 : -1);
+    Nchw_Set_Activity(w.duplicate_button, 1);
+    Nchw_Set_Activity(w.overview_button, 1);
+    Nchw_Set_Activity(w.generate_button, 1);
+    Nchw_Set_Activity(w.no_edit_button, mode != 0 ? 1 : -1);
+    for (int m = 1; m <= 3; ++m) Nchw_Set_Activity(w.mode_button[m - 1], mode == m ? -1 : 1);
 }
 
 void Hide_Lkom_Widgets() {
     Nchw_Lkom_Page_Widgets& w = Nchw_Lkom_Widgets;
     for (int h : {w.number_field, w.name_field, w.table, w.next_button, w.previous_button, w.duplicate_button, w.overview_button, w.generate_button,
                   w.no_edit_button, w.mode_button[0], w.mode_button[1], w.mode_button[2]})
-        Activity(h, 0);
+        Nchw_Set_Activity(h, 0);
 }
 
 }  // namespace
+
+void Nchw_Set_Activity(int handle, int state) {
+    if (handle > 0) Change_Activity_PS(handle, state);
+}
 
 int Nchw_Extr_Table_Variant(int basis, int rule_code) {
     const int heads = rule_code == 8 ? 2 : rule_code == 4 ? 1 : 0;
@@ -250,10 +250,10 @@ int Nchw_Genrule_Result_Text(const Nchw_Genrule* rule, char* text, int size) {
 void Nchw_Hide_Check_Page() {
     Nchw_Check_Page_Widgets& w = Nchw_Check_Widgets;
     for (int h : {w.number_field, w.name_field, w.active_box, w.help_button, w.options_button, w.object_area})
-        Activity(h, 0);
+        Nchw_Set_Activity(h, 0);
     for (int k = 0; k < NCHW_MAX_OBJECT_KINDS; ++k) {
-        Activity(w.mode_list[k], 0);
-        Activity(w.select_button[k], 0);
+        Nchw_Set_Activity(w.mode_list[k], 0);
+        Nchw_Set_Activity(w.select_button[k], 0);
     }
     Clear_Area();
     Nchw_Current_Check = nullptr;
@@ -263,8 +263,8 @@ void Nchw_Hide_Check_Page() {
 void Nchw_Hide_Extr_Page() {
     Nchw_Extr_Page_Widgets& w = Nchw_Extr_Widgets;
     for (int h : {w.number_field, w.name_field, w.standard_radio, w.user_radio, w.table, w.table_button})
-        Activity(h, 0);
-    for (int h : w.tables) Activity(h, 0);
+        Nchw_Set_Activity(h, 0);
+    for (int h : w.tables) Nchw_Set_Activity(h, 0);
     Clear_Area();
     Nchw_Current_Extr = nullptr;
     if (Shown == PAGE_EXTR) Shown = PAGE_NONE;
@@ -279,7 +279,7 @@ void Nchw_Hide_Lkom_Page() {
 
 void Nchw_Hide_Genrule_Page() {
     Nchw_Genrule_Page_Widgets& w = Nchw_Genrule_Widgets;
-    for (int h : {w.number_field, w.name_field, w.list_button, w.edit_button}) Activity(h, 0);
+    for (int h : {w.number_field, w.name_field, w.list_button, w.edit_button}) Nchw_Set_Activity(h, 0);
     Clear_Area();
     Nchw_Current_Genrule = nullptr;
     if (Shown == PAGE_GENRULE) Shown = PAGE_NONE;
@@ -317,13 +317,13 @@ void Nchw_Show_Check_Page(Nchw_Check* check) {
     const Nchw_Check_Type* type = check->type;
     Load_Fields(w.number_field, w.name_field, check->number, check->name);
     Nchw_Page.active = check->flags & 1;
-    Activity(w.active_box, 1);
-    Activity(w.help_button, 1);
+    Nchw_Set_Activity(w.active_box, 1);
+    Nchw_Set_Activity(w.help_button, 1);
     Text(40, 86, "aktiviert");
     Text(12, 110, "Typ:");
     if (type) Text(50, 110, Str_Trim(type->name).c_str());
     Text(12, 134, "optionale Einstellungen");
-    Activity(w.options_button, type && type->option_count > 0 ? 1 : -1);
+    Nchw_Set_Activity(w.options_button, type && type->option_count > 0 ? 1 : -1);
 
     const int kinds = type ? std::min(type->object_kind_count, NCHW_MAX_OBJECT_KINDS) : 0;
     if (kinds > 0 && !Nchw_Object_Selection_Off) {
@@ -345,8 +345,8 @@ void Nchw_Show_Check_Page(Nchw_Check* check) {
                 for (int e = 0; e < (fixed ? 1 : 3); ++e) Fill_Stringlist_of_PS(list, entry[e], -1);
             }
             for (int e = 0; e < 3; ++e) std::snprintf(Nchw_Page.list_text[slot][e], 64, "%.63s", entry[e]);
-            Activity(list, fixed ? -1 : 1);
-            Activity(w.select_button[slot], !fixed && Nchw_Page.list_position[slot] == 2 ? 1 : -1);
+            Nchw_Set_Activity(list, fixed ? -1 : 1);
+            Nchw_Set_Activity(w.select_button[slot], !fixed && Nchw_Page.list_position[slot] == 2 ? 1 : -1);
         }
         Nchw_Page.list_count = kinds;
     }
@@ -372,7 +372,7 @@ void Nchw_Set_Object_Selection_Mode(int event) {
                                      Nchw_Page.list_count == 1))
             return;
         check->selection_mode[kind] = mode;
-        Activity(Nchw_Check_Widgets.select_button[slot], mode == 2 ? 1 : -1);
+        Nchw_Set_Activity(Nchw_Check_Widgets.select_button[slot], mode == 2 ? 1 : -1);
         return;
     }
 }
@@ -415,15 +415,15 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
         rule->table_mode = 1;
         Nchw_Page.type_text = Nchw_Auto_Kind_Text(rule->auto_kind);
         Text(50, 140, Nchw_Page.type_text);
-        Activity(w.standard_radio, 0);
-        Activity(w.user_radio, 0);
+        Nchw_Set_Activity(w.standard_radio, 0);
+        Nchw_Set_Activity(w.user_radio, 0);
     } else {
         const bool automatic = check && Nchw_Uses_Auto_Extr(check);
         if (automatic) rule->table_mode = 2;
         Nchw_Page.table_mode = rule->table_mode;
         Nchw_Page.standard_active = automatic ? -1 : 1;
-        Activity(w.standard_radio, Nchw_Page.standard_active);
-        Activity(w.user_radio, 1);
+        Nchw_Set_Activity(w.standard_radio, Nchw_Page.standard_active);
+        Nchw_Set_Activity(w.user_radio, 1);
         Text(66, 140, "standard");
         Text(166, 140, "benutzerdefiniert");
     }
@@ -434,12 +434,12 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
     const int rule_code = Rule_In_Force(rule);
     const bool characteristic = rule_code == 8;
     Nchw_Page.psi_hidden = characteristic ? 1 : 0;
-    for (int h : w.tables) Activity(h, 0);
+    for (int h : w.tables) Nchw_Set_Activity(h, 0);
     if (const int t = w.tables[Nchw_Extr_Table_Variant(rule->basis[0], rule_code)]) w.table = t;
     Fill_Extr_Table(rule);
     const int editable = rule->table_mode == 1 ? -1 : 1;
-    Activity(w.table, 1);
-    Activity(w.table_button, editable);
+    Nchw_Set_Activity(w.table, 1);
+    Nchw_Set_Activity(w.table_button, editable);
     Nchw_Page.table_editable = editable;
     if (characteristic) {
         // Across the two psi columns only, below the heading row: the table
@@ -589,8 +589,8 @@ void Nchw_Show_Genrule_Page(Nchw_Genrule* rule) {
     Text(12, 176, Nchw_Page.result_text, too_many ? White() : -1);
     pxDrawTransparentDIB("nchwrule.bmp", Nchw_Page_Left + 12, Nchw_Page_Top + 200, Nchw_Page_Left + 131,
                          Nchw_Page_Top + 299, 201, -1, 192, 192, 192);
-    Activity(w.list_button, 1);
-    Activity(w.edit_button, 1);
+    Nchw_Set_Activity(w.list_button, 1);
+    Nchw_Set_Activity(w.edit_button, 1);
     Nchw_Current_Genrule = rule;
     Close_Page(4, check ? check->number : -1, -1, -1, rule->number);
 }

@@ -118,6 +118,8 @@ struct Nchw_Lkom_Page_Widgets {
 };
 extern Nchw_Lkom_Page_Widgets Nchw_Lkom_Widgets;
 
+// Change_Activity_PS for an item that was made (handle > 0); nothing else.
+void Nchw_Set_Activity(int handle, int state);
 void Nchw_Show_Start_Page();
 void Nchw_Show_Check_Page(Nchw_Check* check);
 void Nchw_Show_Extr_Page(Nchw_Extr* rule);

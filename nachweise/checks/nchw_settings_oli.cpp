@@ -15,20 +15,18 @@
 #include "nachweise/checks/nchw_ext_oli.h"
 #include "nachweise/checks/nchw_lkom_oli.h"
 #include "nachweise/checks/nchw_objects.h"
-#include "nachweise/factors/nchw_settings.h"
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_timber.h"
+#include "nachweise/factors/nchw_settings.h"
 #include "output/oliwrite.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
 #include "support/comments.h"
+#include "support/numtool.h"
 #include "support/txtkey.h"
 #include "support/util.h"
 
 namespace {
-
-// -0 is written as 0.
-double Z(double v) { return v == 0.0 ? 0.0 : v; }
 
 void Line(FILE* f, const char* text) {
     std::fputs(text, f);
@@ -37,7 +35,7 @@ void Line(FILE* f, const char* text) {
 
 // A stored name without its padding blanks.
 template <std::size_t N>
-std::string Shown(const char (&name)[N]) {
+std::string Unpadded(const char (&name)[N]) {
     std::size_t n = strnlen(name, N);
     while (n > 0 && name[n - 1] == ' ') --n;
     return std::string(name, n);
@@ -85,8 +83,8 @@ void Explanations(FILE* f) {
 
 // ---- Heading, service class, remark ------------------------------------------------------
 
-void Heading(FILE* f, const Nchw_Check* check, int running) {
-    const std::string name = Shown(check->name);
+void Write_Heading(FILE* f, const Nchw_Check* check, int running) {
+    const std::string name = Unpadded(check->name);
     if (Nchw_Print_Bookmarks) {
         // The prefix and the name are texts, never formats.
         const std::string text = std::string(Nchw_Print_Heading_Prefix, strnlen(Nchw_Print_Heading_Prefix, sizeof Nchw_Print_Heading_Prefix)) + std::to_string(running) + " Nachweis " +
@@ -111,7 +109,7 @@ bool Has_Service_Class(int code) {
     }
 }
 
-void Service_Class(FILE* f) {
+void Write_Service_Class(FILE* f) {
     Line(f, "#SHOWTABLE");
     Line(f, " 0 1 0");
     Util_Fprintf(f, " Das gesamte Bauwerk ist der Nutzungsklasse %d zugeordnet\n", Nchw_Service_Class + 1);
@@ -119,8 +117,9 @@ void Service_Class(FILE* f) {
 }
 
 void Concrete_Line(FILE* f, int row, const char* tail) {
-    Util_Fprintf(f, " Materialsicherheitsbeiwerte: γ╬\\C╬r = %.2f, γ╬\\S╬r = %.2f%s\n"_cp, Z(Nchw_Concrete_Factors[row][0]),
-                 Z(Nchw_Concrete_Factors[row][1]), tail);
+    Util_Fprintf(f, " Materialsicherheitsbeiwerte: γ╬\\C╬r = %.2f, γ╬\\S╬r = %.2f%s\n"_cp,
+                 Num_Without_Negative_Zero(Nchw_Concrete_Factors[row][0]),
+                 Num_Without_Negative_Zero(Nchw_Concrete_Factors[row][1]), tail);
 }
 
 // The concrete pair of the design situation, named unless persistent.
@@ -178,7 +177,7 @@ void Options_Graphic(FILE* f, const Nchw_Check* check) {
     Util_Fprintf(f, " ╬H╬_Nachweisoptionen zum Nachweis %d:╬r\n"_cp, check->number);
     Line(f, " 0 0 0");
     Line(f, " -1");
-    Util_Fprintf(f, " 0 16.3 %f 0\n", Z(height));
+    Util_Fprintf(f, " 0 16.3 %f 0\n", Num_Without_Negative_Zero(height));
     Line(f, " 7 4");
     t = 0.5;
     for (int i = 0; i < count; ++i) {
@@ -188,10 +187,13 @@ void Options_Graphic(FILE* f, const Nchw_Check* check) {
         const std::string text(b.text, strnlen(b.text, sizeof b.text));
         if (b.kind == 1 || b.kind == 2) {
             const bool set = b.kind == 1 ? check->options[i] != 0 : Radio_Value(check, i) == b.value_or_font;
-            Util_Fprintf(f, "34 %f %f %s\n", Z(x + 0.1), Z(t), set ? "Okay_Box" : "Empty_Box");
-            Util_Fprintf(f, "2 %f %f «%s»\n"_cp, Z(x + 0.7), Z(t - 0.1), text.c_str());
+            Util_Fprintf(f, "34 %f %f %s\n", Num_Without_Negative_Zero(x + 0.1), Num_Without_Negative_Zero(t),
+                         set ? "Okay_Box" : "Empty_Box");
+            Util_Fprintf(f, "2 %f %f «%s»\n"_cp, Num_Without_Negative_Zero(x + 0.7), Num_Without_Negative_Zero(t - 0.1),
+                         text.c_str());
         } else if (b.kind == 3) {
-            Util_Fprintf(f, "2 %f %f «%s»\n"_cp, Z(x + 0.1), Z(t - 0.1), text.c_str());
+            Util_Fprintf(f, "2 %f %f «%s»\n"_cp, Num_Without_Negative_Zero(x + 0.1), Num_Without_Negative_Zero(t - 0.1),
+                         text.c_str());
         }
         t += 0.45;
     }
@@ -242,7 +244,7 @@ void Extr_Rule(FILE* f, const Nchw_Check* check, const Nchw_Extr* rule) {
     const int bit = rule->rule[0];
     Line(f, "#SHOWTABLE");
     Util_Fprintf(f, "0 1 %d\n", code == 31 || code == 121 ? 3 : 2);
-    Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Shown(rule->name).c_str());
+    Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Unpadded(rule->name).c_str());
     Line(f, " ");
     Util_Fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d╬r, %s%s\n"_cp, check->number,
                  rule->table_mode == 1 ? "Typ: standard, " : "Typ: benutzerdefiniert, ", Rule_Line(Bit_Index(bit)));
@@ -253,15 +255,16 @@ void Extr_Rule(FILE* f, const Nchw_Check* check, const Nchw_Extr* rule) {
             Util_Fprintf(f,
                          " Materialsicherheitsbeiwert: γ╬\\M╬r = %.2f, kmod = %.2f (außergewöhnliche "
                          "Bemessungssituation)\n"_cp,
-                         Z(Nchw_Gamma_M_Accidental), Z(kmod));
+                         Num_Without_Negative_Zero(Nchw_Gamma_M_Accidental), Num_Without_Negative_Zero(kmod));
         else if (s == Situation::Seismic)
-            Util_Fprintf(f, " Materialsicherheitsbeiwert: γ╬\\M╬r = %.2f, kmod = %.2f (Erdbeben-Bemessungssituation)\n"_cp,
-                         Z(Nchw_Gamma_M_Seismic), Z(kmod));
+            Util_Fprintf(f,
+                         " Materialsicherheitsbeiwert: γ╬\\M╬r = %.2f, kmod = %.2f (Erdbeben-Bemessungssituation)\n"_cp,
+                         Num_Without_Negative_Zero(Nchw_Gamma_M_Seismic), Num_Without_Negative_Zero(kmod));
         else
             Util_Fprintf(f,
                          " Materialsicherheitsbeiwert: γ╬\\M╬r = %.2f - Die aufgeführten Gruppen werden einzeln "
                          "extremiert und mit dem zugeordneten k╬\\mod╬r-Wert nachgewiesen.\n"_cp,
-                         Z(Nchw_Gamma_M_Persistent));
+                         Num_Without_Negative_Zero(Nchw_Gamma_M_Persistent));
     }
     Line(f, "1 0 -1 -1 2");
     Line(f, "6.0 18.5");
@@ -278,10 +281,12 @@ void Extr_Rule(FILE* f, const Nchw_Check* check, const Nchw_Extr* rule) {
     for (int i = 0; rule->rows && i < rule->row_count; ++i) {
         const Nchw_Factor_Record& r = rule->rows[i];
         if (bit == 8)
-            Util_Fprintf(f, "%4d   %5.2f %5.2f\n", r.number, Z(r.gamma_sup), Z(r.gamma_inf));
+            Util_Fprintf(f, "%4d   %5.2f %5.2f\n", r.number, Num_Without_Negative_Zero(r.gamma_sup),
+                         Num_Without_Negative_Zero(r.gamma_inf));
         else
-            Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", r.number, Z(r.psi_dom), Z(r.psi_sub), Z(r.gamma_sup),
-                         Z(r.gamma_inf));
+            Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", r.number, Num_Without_Negative_Zero(r.psi_dom),
+                         Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup),
+                         Num_Without_Negative_Zero(r.gamma_inf));
     }
     Line(f, "#END_OF_TEXT");
     Line(f, "");
@@ -293,8 +298,8 @@ void Timber_Lkom_Line(FILE* f, Situation s, double gamma_m, double kmod) {
     const char* situation = s == Situation::Accidental ? "außergewöhnliche Bemessungssituation"_cp
                             : s == Situation::Seismic  ? "Erdbeben-Bemessungssituation"
                                                        : "ständige und vorübergehende Bemessungssituation"_cp;
-    Util_Fprintf(f, " Materialsicherheitsbeiwert: γ╬\\M╬r = %.2f (%s);  kmod = %.2f\n"_cp, Z(gamma_m), situation,
-                 Z(kmod));
+    Util_Fprintf(f, " Materialsicherheitsbeiwert: γ╬\\M╬r = %.2f (%s);  kmod = %.2f\n"_cp,
+                 Num_Without_Negative_Zero(gamma_m), situation, Num_Without_Negative_Zero(kmod));
 }
 
 void Lkom(FILE* f, const Nchw_Check* check, const Nchw_Lkom* lkom) {
@@ -305,7 +310,7 @@ void Lkom(FILE* f, const Nchw_Check* check, const Nchw_Lkom* lkom) {
     const int entries = lkom->entries && lkom->entry_count > 0 ? lkom->entry_count : 0;
     Line(f, "#SHOWTABLE");
     Util_Fprintf(f, "0 1 %d\n", code == 31 || code == 121 || code == 221 ? 2 : 1);
-    Util_Fprintf(f, " ╬H%d: %s╬r \n"_cp, lkom->number, Shown(lkom->name).c_str());
+    Util_Fprintf(f, " ╬H%d: %s╬r \n"_cp, lkom->number, Unpadded(lkom->name).c_str());
     Util_Fprintf(f,
                  " Lastkollektiv zum Nachweis %d   -  negative Lastfallnummern beziehen sich auf Imperfektionen\n",
                  check->number);
@@ -328,9 +333,10 @@ void Lkom(FILE* f, const Nchw_Check* check, const Nchw_Lkom* lkom) {
     for (int i = 0; i < entries; ++i) {
         const Nchw_Lkom_Entry& e = lkom->entries[i];
         if (lkom->rule[0] == 8)
-            Util_Fprintf(f, "%4d   %5.2f\n", e.loadcase, Z(e.total));
+            Util_Fprintf(f, "%4d   %5.2f\n", e.loadcase, Num_Without_Negative_Zero(e.total));
         else
-            Util_Fprintf(f, "%4d   %5.2f %5.2f %5.2f\n", e.loadcase, Z(e.factor_1), Z(e.factor_2), Z(e.total));
+            Util_Fprintf(f, "%4d   %5.2f %5.2f %5.2f\n", e.loadcase, Num_Without_Negative_Zero(e.factor_1),
+                         Num_Without_Negative_Zero(e.factor_2), Num_Without_Negative_Zero(e.total));
     }
     Line(f, "#END_OF_TEXT");
     Line(f, "");
@@ -342,7 +348,7 @@ void Genrule(FILE* f, Nchw_Check* check, const Nchw_Genrule* rule) {
     const int code = check->type->code;
     Line(f, "#SHOWTABLE");
     Util_Fprintf(f, "0 1 %d\n", code == 31 ? 3 : 2);
-    Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Shown(rule->name).c_str());
+    Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Unpadded(rule->name).c_str());
     Line(f, " ");
     Util_Fprintf(f, " Generierungsvorschrift zum Nachweis %d╬r, %s%s\n"_cp, check->number,
                  rule->factorisation_mode == 1 ? "Typ: standard, " : "Typ: benutzerdefiniert, ",
@@ -393,7 +399,7 @@ void Rules_Collectives_Genrules(FILE* f, Nchw_Check* check, int n_extr) {
 
 int Comment_Text(FILE* file, const char* text) { return OliText_Printf(file, "%s", text); }
 
-void Comment(FILE* f, const Nchw_Check* check) {
+void Write_Comment(FILE* f, const Nchw_Check* check) {
     if (!check->comment) return;
     // The comment writer reaches the paragraph writer through these calls.
     static const Comment_Oli_Calls calls = {Comment_Text, OliText_New_Paragraph, OliText_Force_Header_Flags,
@@ -405,13 +411,13 @@ void Comment(FILE* f, const Nchw_Check* check) {
 void Print_Check(FILE* f, Nchw_Check* check, int running) {
     const Nchw_Check_Type* type = check->type;
     const int code = type->code;
-    Heading(f, check, running);
+    Write_Heading(f, check, running);
     Line(f, " ");
     Util_Fprintf(f, " ╬H╬_%s:╬r %s\n"_cp, Txt_Trim_Static(type->name), type->description);
     Line(f, " 0 0 0 0 0");
 
-    if (Has_Service_Class(code)) Service_Class(f);
-    Comment(f, check);
+    if (Has_Service_Class(code)) Write_Service_Class(f);
+    Write_Comment(f, check);
 
     const int n_extr = Nchw_Use_Extr_Rules ? check->extr_count : 0;
     if (n_extr > 0 || check->lkom_count > 0 || check->genrule_count > 0) {

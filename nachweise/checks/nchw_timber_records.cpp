@@ -52,8 +52,6 @@ void End_Lkom(FILE* f, const Nchw_Lkom* lkom) {
             Num_Without_Negative_Zero(lkom->entries[i].factor_2));
 }
 
-int Result(FILE* f) { return std::ferror(f) ? 1 : 0; }
-
 // The rows of one partial check.
 void Partial_Rows(FILE* f, const Nchw_Extr* rule, int part, const Nchw_Timber_Annex_Values& values) {
     for (int i = 0; i < rule->row_count && rule->rows; ++i) {
@@ -84,7 +82,7 @@ int Write_Kmod_Groups(FILE* f, const Nchw_Extr* rule, int flags, bool annex) {
                 Din_Parameters(f, Nchw_Gamma_M_Seismic, Nchw_Extr_Seismic_Kmod);
         }
         End_Rule(f, rule);
-        return Result(f);
+        return Util_Write_Failed(f);
     }
 
     Nchw_Kmod_Groups groups;
@@ -106,7 +104,7 @@ int Write_Kmod_Groups(FILE* f, const Nchw_Extr* rule, int flags, bool annex) {
     }
     End_Rule(f, rule);
     Nchw_Free_Kmod_Groups(&groups);
-    return Result(f);
+    return Util_Write_Failed(f);
 }
 
 }  // namespace
@@ -131,7 +129,7 @@ int Nchw_Write_Extr_Deflection_Two_Parts(FILE* f, const Nchw_Check*, const Nchw_
     Util_Fprintf(f, "    1 0 0   2 \n");
     Partial_Rows(f, rule, NCHW_PART_DIN_B, values);
     End_Rule(f, rule);
-    return Result(f);
+    return Util_Write_Failed(f);
 }
 
 int Nchw_Write_Extr_Creep(FILE* f, const Nchw_Check*, const Nchw_Extr* rule, int flags) {
@@ -143,7 +141,7 @@ int Nchw_Write_Extr_Creep(FILE* f, const Nchw_Check*, const Nchw_Extr* rule, int
         Nchw_Partial_Check_Row(rule, i, NCHW_PART_DIN_CREEP, values, &r, nullptr);
         Full_Row(f, r);
     }
-    return Result(f);
+    return Util_Write_Failed(f);
 }
 
 int Nchw_Write_Extr_Deflection_Three_Parts(FILE* f, const Nchw_Check* check, const Nchw_Extr* rule,
@@ -171,7 +169,7 @@ int Nchw_Write_Extr_Deflection_Three_Parts(FILE* f, const Nchw_Check* check, con
         Partial_Rows(f, rule, parts[p].part, values);
     }
     End_Rule(f, rule);
-    return Result(f);
+    return Util_Write_Failed(f);
 }
 
 int Nchw_Write_Extr_Unit_Kmod(FILE* f, const Nchw_Check*, const Nchw_Extr* rule, int flags) {
@@ -179,7 +177,7 @@ int Nchw_Write_Extr_Unit_Kmod(FILE* f, const Nchw_Check*, const Nchw_Extr* rule,
     Header(f, rule->number, flags, rule->row_count, rule->name, 1);
     Fire_Parameters(f);
     End_Rule(f, rule);
-    return Result(f);
+    return Util_Write_Failed(f);
 }
 
 int Nchw_Write_Lkom_Kmod(FILE* f, const Nchw_Check*, const Nchw_Lkom* lkom, int flags) {
@@ -192,7 +190,7 @@ int Nchw_Write_Lkom_Kmod(FILE* f, const Nchw_Check*, const Nchw_Lkom* lkom, int 
     Header(f, lkom->number, flags, lkom->entry_count, lkom->name, 1);
     Din_Parameters(f, gamma_m, Nchw_Max_Kmod(lkom->entry_count, lkom->entries));
     End_Lkom(f, lkom);
-    return Result(f);
+    return Util_Write_Failed(f);
 }
 
 int Nchw_Write_Lkom_Kmod_EC(FILE* f, const Nchw_Check*, const Nchw_Lkom* lkom, int flags) {
@@ -205,7 +203,7 @@ int Nchw_Write_Lkom_Kmod_EC(FILE* f, const Nchw_Check*, const Nchw_Lkom* lkom, i
     else
         Annex_Parameters(f, values.gamma_1, kmod, values.gamma_2);
     End_Lkom(f, lkom);
-    return Result(f);
+    return Util_Write_Failed(f);
 }
 
 int Nchw_Write_Lkom_Unit_Kmod(FILE* f, const Nchw_Check*, const Nchw_Lkom* lkom, int flags) {
@@ -213,5 +211,5 @@ int Nchw_Write_Lkom_Unit_Kmod(FILE* f, const Nchw_Check*, const Nchw_Lkom* lkom,
     Header(f, lkom->number, flags, lkom->entry_count, lkom->name, 1);
     Fire_Parameters(f);
     End_Lkom(f, lkom);
-    return Result(f);
+    return Util_Write_Failed(f);
 }

@@ -253,6 +253,13 @@ int Nchw_Count_Checks_Of_Type(int code);
 // Checks whose type's calculation mode is 1 or 3 (linear), and 2 or 3
 // (nonlinear); either pointer may be none.
 void Nchw_Count_Checks_By_Mode(int* linear, int* nonlinear);
+// Records of a list linked through next, counted from head (0 for none).
+template <class T>
+int Nchw_List_Length(const T* head) {
+    int n = 0;
+    for (const T* r = head; r; r = r->next) ++n;
+    return n;
+}
 
 // ---- Allocation of the checks library ------------------------------------
 

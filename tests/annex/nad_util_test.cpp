@@ -156,6 +156,15 @@ TEST(Nad_Numbers, NoNegativeZeroInText) {
     EXPECT_DOUBLE_EQ(NAD_No_Negative_Zero(0.25, 2), 0.25);
 }
 
+TEST(Nad_Numbers, ValuesDifferOnlyBeyondTheTolerance) {
+    struct Case { double a, b; bool want; } cases[] = {
+        {1.0, 1.0, false},       {1.35, 1.3501, false},   {1.3501, 1.35, false},  // exactly 0.0001 apart
+        {1.35, 1.35011, true},   {-0.0, 0.0, false},      {0.0, -0.0002, true},
+        {std::nan(""), 1.0, true}, {1.0, HUGE_VAL, true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NAD_Values_Differ(c.a, c.b), c.want) << c.a << " / " << c.b;
+}
+
 TEST(Nad_Numbers, CLocaleUnderGermanLocale) {
     annex_test::German_Numbers german;
     if (!german.Active()) GTEST_SKIP() << "no German locale on this system";

@@ -428,6 +428,18 @@ TEST(HeaderParts, HeaderBitsFollowTheContents) {
     EXPECT_EQ(OliText_Write_Para(nullptr, nullptr, 1), -1);
 }
 
+TEST(SmallTextTools, SixDecimalNumbersAndMarkupLengths) {
+    struct Number { double value; const char* want; } numbers[] = {
+        {0.0, "0.000000"}, {-0.0, "0.000000"}, {-0.0000001, "0.000000"}, {1.5, "1.500000"},
+        {-2.25, "-2.250000"}, {1e12, "1000000000000.000000"},
+    };
+    for (const auto& n : numbers) EXPECT_EQ(Oli_F6(n.value), n.want) << n.value;
+    struct Text { std::string text; int want; } texts[] = {
+        {"", 0}, {"abc", 3}, {"\xCE" "Habc\xCE" "r", 3}, {"a\xCE{L 0 1 }b", 2}, {"a\r\n", 1},
+    };
+    for (const auto& t : texts) EXPECT_EQ(Oli_Length(t.text), t.want) << t.text;
+}
+
 TEST(HeaderParts, TrailersTabsAndSmallLines) {
     Oli_Paragraph_Trailer marked;
     marked.options = 0x2000;

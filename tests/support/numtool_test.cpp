@@ -281,6 +281,13 @@ TEST(NumRoundHalfAway, HeldInsideTheIntRangeAndNanIsZero) {
     EXPECT_EQ(Num_Round_Half_Away(2147483646.4), 2147483646);
 }
 
+TEST(NumHalf, HalvesRoundAwayFromZero) {
+    struct Case { int w; int want; } cases[] = {
+        {0, 0}, {4, 2}, {5, 3}, {1, 1}, {-1, -1}, {-5, -3}, {INT_MAX, 1073741824}, {INT_MIN, -1073741824},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Num_Half(c.w), c.want) << c.w;
+}
+
 TEST(NumWithoutNegativeZero, OnlyTheSignOfZeroChanges) {
     EXPECT_FALSE(std::signbit(Num_Without_Negative_Zero(-0.0)));
     EXPECT_EQ(Num_Without_Negative_Zero(-1.5), -1.5);

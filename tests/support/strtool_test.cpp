@@ -51,6 +51,15 @@ TEST(StrTool, CopyCutStaysInsideTheField) {
     Str_Copy_Cut(nullptr, 4, "abc");  // no crash
 }
 
+TEST(StrTool, FieldTextEndsAtItsNulOrTheFieldEnd) {
+    const char full[4] = {'a', 'b', 'c', 'd'};  // no terminator
+    const char cut[6] = {'a', 'b', '\0', 'x', 'y', '\0'};
+    const char blank[3] = {};
+    EXPECT_EQ(Str_Of_Field(full), "abcd");
+    EXPECT_EQ(Str_Of_Field(cut), "ab");
+    EXPECT_EQ(Str_Of_Field(blank), "");
+}
+
 TEST(StrTool, BlanksAndLineEnds) {
     EXPECT_EQ(Str_Blanks(3), "   ");
     EXPECT_EQ(Str_Blanks(0), "");

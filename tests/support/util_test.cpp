@@ -163,6 +163,21 @@ TEST(SmallUtilities, TrimRightSignCopyAndPrintf) {
     std::fclose(f);
 }
 
+TEST(Util, WriteFailedFollowsTheErrorIndicator) {
+    EXPECT_EQ(Util_Write_Failed(nullptr), 0);
+    FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    Util_Fprintf(f, "ok\n");
+    EXPECT_EQ(Util_Write_Failed(f), 0);
+    std::fclose(f);
+    FILE* full = std::fopen("/dev/full", "w");
+    if (!full) GTEST_SKIP() << "no /dev/full";
+    std::setvbuf(full, nullptr, _IONBF, 0);
+    Util_Fprintf(full, "lost\n");
+    EXPECT_EQ(Util_Write_Failed(full), 1);
+    std::fclose(full);
+}
+
 TEST(Console, SwitchableAndInUtf8) {
     testing::internal::CaptureStdout();
     EXPECT_GT(Util_Console_Printf("%s %d%%\n", "Größe"_cp, 5), 0);
