@@ -354,6 +354,13 @@ bool Check_Centre_Set = false;
 int Check_Centre_X = 0, Check_Centre_Y = 0;
 }  // namespace
 
+void Nchw_Add_Forget() {
+    Nchw_Lkom_Table_Dialog = nullptr;
+    Extr_Sheet.centre_set = false;
+    Lkom_Sheet.centre_set = false;
+    Check_Centre_Set = false;
+}
+
 int Nchw_Add_Check_Dialog() {
     Nchw_Ensure_Catalogue();
     if (!Check_Centre_Set) {

@@ -46,6 +46,12 @@ Nchw_Extr* Nchw_Append_User_Extr(Nchw_Check* check, int number, const char* name
 // erzeugt werden!").
 Nchw_Lkom* Nchw_Append_User_Lkom(Nchw_Check* check, int number, const char* name);
 
+// Forgets what earlier runs left here: the installed table dialog of new
+// collectives (none again) and where the add sheets were centred (the next
+// ones open in the middle of the screen). For a host, or a test, that starts
+// over.
+void Nchw_Add_Forget();
+
 // Fills the new collective's entries (installed by the assisted table
 // dialog); none: the collective stays empty.
 extern void (*Nchw_Lkom_Table_Dialog)(Nchw_Lkom* lkom);

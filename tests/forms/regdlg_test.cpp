@@ -21,6 +21,7 @@
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
+#include "platform/script.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ TEST_F(RegDialogs, PresetCodeIsTakenWithoutInput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.preset);
         Wt_Events_Reset();  // no script: the first wait would close the frame
+        Script_Clear();
         dialog.preset = c.preset;
         EXPECT_EQ(Reg_Run_Dialog(&dialog, 1, pages), c.result);
         EXPECT_EQ(dialog.preset, -1);
@@ -235,6 +237,7 @@ TEST_F(RegDialogs, PresetCodeIsTakenWithoutInput) {
     }
     // Without a preset the closed frame ends the dialog as cancelled.
     Wt_Events_Reset();
+    Script_Clear();
     EXPECT_EQ(Reg_Run_Dialog(&dialog, 2, pages), 0);
     EXPECT_EQ(Wt_Frame_Closed(), 1);
 }

@@ -9,6 +9,7 @@
 
 #include "tests/nachweise/factors/nchw_fixture.h"
 #include "nachweise/factors/nchw_model.h"
+#include "nachweise/checks/nchw_add.h"
 #include "nachweise/checks/nchw_tree.h"
 #include "nachweise/checks/nchw_update.h"
 #include "platform/treeview.h"
@@ -18,6 +19,7 @@ protected:
     void SetUp() override {
         NchwLibrary::SetUp();
         Reset_Tree();
+        Nchw_Add_Forget();  // a window run before left its collective table dialog installed
         Nchw_Set_Manager_Open(1);
     }
     void TearDown() override {
