@@ -378,6 +378,11 @@ void Msg_Close_Channel(int channel) {
     ch->free = 1;
 }
 
+void Msg_Reset_Channels() {
+    for (int c = 0; c < MSG_CHANNEL_COUNT; ++c) Msg_Close_Channel(c);
+    Current_Channel = 0;
+}
+
 int Msg_Get_Channel_Line_Count(int channel) {
     Msg_Channel* ch = Msg_Get_Channel(channel);
     if (!ch || ch->free) return 0;

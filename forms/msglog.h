@@ -95,6 +95,8 @@ int Msg_Open_Channel();
 int Msg_Select_Channel(int channel);
 // A used channel loses its title and lines and becomes free.
 void Msg_Close_Channel(int channel);
+// Every channel closed and channel 0 current, as at the program's start.
+void Msg_Reset_Channels();
 // Line count of the channel; 0 when free or outside 0..9.
 int Msg_Get_Channel_Line_Count(int channel);
 // Line count of the current channel.

@@ -47,7 +47,7 @@ protected:
         Msg_Output_On();
         Msg_Set_Console_Fallback(0);
         Msg_Set_Output_Mode(MSG_MODE_NONE);
-        for (int c = 0; c < MSG_CHANNEL_COUNT; ++c) Msg_Close_Channel(c);
+        Msg_Reset_Channels();
         Area_Delete_All();
         Widget_Select_Area(-1);
     }
