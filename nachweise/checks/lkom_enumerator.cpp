@@ -36,6 +36,7 @@ std::vector<Member> Members;  // grouped by ascending group, member order inside
 std::vector<Group> Groups;    // ascending group numbers
 std::vector<int> Digits;      // load-case rows in state 1 or 2, table order
 bool Walk_Ready = false;
+int Changed = -1;             // Lkom_Changed_Digits
 
 // The tables as the restart saw them; a walk over changed tables ends.
 struct Table_Shape {
@@ -138,6 +139,7 @@ void Reset_Loadcases_And_Groups() {
 
 int Restart() {
     Walk_Ready = false;
+    Changed = -1;
     Shape = Current_Shape();
     try {
         Collect_Groups();
@@ -175,13 +177,17 @@ bool Advance_Groups() {
 int Advance() {
     // 1. The states of the acting load cases, as a binary counter.
     Nchw_Loadcase_Item* loadcases = Nchw_Loadcase_Table.rows;
-    for (int i : Digits) {
-        if (loadcases[i].current_state == 1) {
-            loadcases[i].current_state = 2;
+    const int digits = static_cast<int>(Digits.size());
+    for (int d = 0; d < digits; ++d) {
+        Nchw_Loadcase_Item& lc = loadcases[Digits[static_cast<size_t>(d)]];
+        if (lc.current_state == 1) {
+            lc.current_state = 2;
+            Changed = d + 1;
             return 1;
         }
-        loadcases[i].current_state = 1;
+        lc.current_state = 1;
     }
+    Changed = -1;
     for (int i = 0; i < Shape.loadcase_count; ++i)
         if (loadcases[i].current_state != 0) loadcases[i].current_state = 1;
 
@@ -225,6 +231,13 @@ int Advance() {
 
 }  // namespace
 
+int Lkom_Acting_Loadcases(const int** rows) {
+    if (rows) *rows = Digits.data();
+    return static_cast<int>(Digits.size());
+}
+
+int Lkom_Changed_Digits() { return Changed; }
+
 double Lkom_Count_Combinations_Of_Walk(int most_choices) {
     if (!Restart()) return 0.0;
     Walk_Ready = false;
@@ -258,9 +271,13 @@ int Lkom_Next_Combination(int restart) {
     if (!Walk_Ready) return 0;
     if (!Same_Shape(Shape, Current_Shape())) {
         Walk_Ready = false;
+        Changed = -1;
         return 0;
     }
     int more = Advance();
-    if (!more) Walk_Ready = false;
+    if (!more) {
+        Walk_Ready = false;
+        Changed = -1;
+    }
     return more;
 }

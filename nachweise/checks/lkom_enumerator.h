@@ -41,6 +41,18 @@ extern int Lkom_Group_Count;
 // easily more than 2^31, so callers count combinations in 64 bits.
 int Lkom_Next_Combination(int restart);
 
+// The load cases of the current combination in state 1 or 2, as rows in
+// table order (the digits of the state counter, fastest first): their
+// number, and *rows their list (valid until the next advance or restart).
+int Lkom_Acting_Loadcases(const int** rows);
+
+// What the last advance changed: k >= 1 when it changed only the states of
+// the first k acting load cases (the acting ones and their order stay), -1
+// after anything else (a restart, another choice of group members, other
+// imperfections, the end of the walk), so that a caller may keep what it
+// derived from the states of the others.
+int Lkom_Changed_Digits();
+
 // The number of combinations a walk yields, as a double (it may exceed any
 // integer): counted over the first `most_choices` choices of group members
 // (all of them when 0 or less) and, beyond that, estimated from their

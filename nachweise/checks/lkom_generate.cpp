@@ -195,6 +195,7 @@ struct Run_Record {
     std::vector<int> fixed_imperfections;
     std::vector<int> pane_loadcases[LKOM_PANE_COUNT];
     std::vector<int> pane_imperfections[LKOM_PANE_COUNT];
+    std::vector<int> panes;              // panes with members (the others are uniform)
     std::vector<Nchw_Lkom_Entry> scratch;
 
     // The pass: psi of every load case for (rule, leading value).
@@ -206,6 +207,7 @@ struct Run_Record {
     std::vector<int> leading_loadcases;       // of the leading action
     std::vector<int> other_variable;          // of other actions not permanent
     std::vector<int> leading_pane_loadcases[LKOM_PANE_COUNT];  // leading or permanent
+    std::vector<int> leading_panes;           // panes with such members or imperfections
 
     // The compact index (lkom_index.h): each entry of a collective as one
     // unit (group of its number << 4 | code of its total). Two entries are
@@ -228,7 +230,12 @@ struct Run_Record {
     };
     std::vector<Choice> choices;
     std::vector<std::uint16_t> unit_plus, unit_minus;  // per imperfection with factors
-    std::vector<std::uint16_t> key;        // the units of the current combination
+    // The current combination's sequence (Combination_Units).
+    std::vector<std::uint16_t> seq_units, seq_codes;
+    std::vector<int> seq_from;
+    std::vector<std::uint64_t> seq_hash;
+    int seq_first = 1;
+    bool seq_valid = false;                // false: rebuilt from all states
     // The hash of a sequence of units is the sum of a mixed value of each
     // unit (Unit_Hash); per load case of the pass and per imperfection the
     // value of its unit in either state, 0 where it makes no entry.
@@ -241,9 +248,8 @@ struct Run_Record {
     // Held.values decodes them.
     bool compact = false;                  // the run keeps its collectives in the store
     std::vector<std::uint8_t> psi_choice;  // the pass: per load case 0 psi_dom, 1 psi_sub, 2 one
-    std::vector<std::uint16_t> codes;      // the codes of the current combination
     std::vector<std::uint16_t> unit_of_code;  // per code: its unit (NO_UNIT: no entry)
-    int key_count = 0;                     // units (and codes) of the current combination
+    int key_count = 0;                     // units of the current combination
 
     // A compact run settles the index's searches in batches: the admitted
     // combinations wait with their units, codes and hash until BATCH of
@@ -431,40 +437,70 @@ void Make_Pass_Units() {
     }
 }
 
-// The units of the current combination, in the order of the entries a
-// candidate would get, into `out` and their codes into `codes` (room for
-// every load case and imperfection each); returns their number and leaves
-// their hash in Run.key_hash.
-int Combination_Units(std::uint16_t* out, std::uint16_t* codes) {
-    int n = 0;
+// The units and codes of the current combination, in the order of the
+// entries a candidate would get, kept up to date from the states the
+// enumerator changed: the sequence stands at the end of its buffers
+// (Run.seq_units, Run.seq_codes, width + 1 each; position 0 takes the
+// writes of load cases without an entry), the imperfections' entries last,
+// before them those of the acting load cases, the fastest first. Per acting
+// load case d, seq_from[d] is where the entries of d and the later ones
+// begin and seq_hash[d] their share of the hash; the advance that changed
+// the first k of them leaves the rest standing. Returns the number of
+// units; the sequence starts at seq_first and its hash is Run.key_hash.
+int Combination_Units() {
+    const int* rows = nullptr;
+    const int digits = Lkom_Acting_Loadcases(&rows);
+    int redo = Run.seq_valid ? Lkom_Changed_Digits() : -1;
+    if (redo > digits) redo = -1;
+    std::uint16_t* units = Run.seq_units.data();
+    std::uint16_t* codes = Run.seq_codes.data();
+    int* from = Run.seq_from.data();
+    std::uint64_t* hashes = Run.seq_hash.data();
+    int p;
+    std::uint64_t hash;
+    if (redo < 0) {
+        p = Run.width + 1;
+        hash = 0;
+        if (Lkom_Calc_Mode == 2) {
+            const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
+            const int first = 6 * Run.loadcases;
+            for (int k = Run.imperfections - 1; k >= 0; --k) {
+                if (imps[k].current_state != 2 || !Run.imp_has_factors[static_cast<size_t>(k)]) continue;
+                const bool minus = imps[k].sign < 0;
+                --p;
+                codes[p] = static_cast<std::uint16_t>(first + 2 * k + (minus ? 1 : 0));
+                units[p] = minus ? Run.unit_minus[static_cast<size_t>(k)] : Run.unit_plus[static_cast<size_t>(k)];
+                hash += minus ? Run.hash_minus[static_cast<size_t>(k)] : Run.hash_plus[static_cast<size_t>(k)];
+            }
+        }
+        from[digits] = p;
+        hashes[digits] = hash;
+        redo = digits;
+    } else {
+        p = from[redo];
+        hash = hashes[redo];
+    }
     const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
     const Run_Record::Choice* choices = Run.choices.data();
-    std::uint64_t hash = 0;
     // Without branches on the states (they follow no pattern a processor
-    // could predict): every load case writes at position n, and only one
-    // that makes an entry moves n on.
-    for (int i = 0; i < Run.loadcases; ++i) {
+    // could predict): every load case writes in front of the sequence, and
+    // only one that makes an entry moves its start.
+    for (int d = redo - 1; d >= 0; --d) {
+        const int i = rows[d];
         const int s = lcs[i].current_state;
         const unsigned state = static_cast<unsigned>(s == 1) + 2u * static_cast<unsigned>(s == 2);
         const Run_Record::Choice& c = choices[3 * static_cast<size_t>(i) + state];
-        out[n] = c.unit;
-        codes[n] = c.code;
+        units[p - 1] = c.unit;
+        codes[p - 1] = c.code;
         hash += c.hash;
-        n += c.unit != NO_UNIT ? 1 : 0;
+        p -= c.unit != NO_UNIT ? 1 : 0;
+        from[d] = p;
+        hashes[d] = hash;
     }
-    if (Lkom_Calc_Mode == 2) {
-        const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
-        const int first = 6 * Run.loadcases;
-        for (int k = 0; k < Run.imperfections; ++k) {
-            if (imps[k].current_state != 2 || !Run.imp_has_factors[static_cast<size_t>(k)]) continue;
-            const bool minus = imps[k].sign < 0;
-            codes[n] = static_cast<std::uint16_t>(first + 2 * k + (minus ? 1 : 0));
-            hash += minus ? Run.hash_minus[static_cast<size_t>(k)] : Run.hash_plus[static_cast<size_t>(k)];
-            out[n++] = minus ? Run.unit_minus[static_cast<size_t>(k)] : Run.unit_plus[static_cast<size_t>(k)];
-        }
-    }
+    Run.seq_valid = true;
+    Run.seq_first = p;
     Run.key_hash = hash;
-    return n;
+    return Run.width + 1 - p;
 }
 
 // Gathers what does not change during a run. False when memory runs out.
@@ -507,10 +543,16 @@ bool Gather() {
             if (imp.pane >= 1 && imp.pane <= LKOM_PANE_COUNT)
                 Run.pane_imperfections[imp.pane - 1].push_back(k);
         }
+        Run.panes.clear();
+        for (int p = 0; p < LKOM_PANE_COUNT; ++p)
+            if (!Run.pane_loadcases[p].empty() || !Run.pane_imperfections[p].empty()) Run.panes.push_back(p);
         Run.scratch.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
-        Run.key.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
-        Run.codes.resize(static_cast<size_t>(n) + static_cast<size_t>(m));
         Run.width = n + m > 0 ? n + m : 1;
+        Run.seq_units.resize(static_cast<size_t>(Run.width) + 1);
+        Run.seq_codes.resize(static_cast<size_t>(Run.width) + 1);
+        Run.seq_from.resize(static_cast<size_t>(n) + 1);
+        Run.seq_hash.resize(static_cast<size_t>(n) + 1);
+        Run.seq_valid = false;
         Run.batch_units.resize(static_cast<size_t>(Run_Record::BATCH) * static_cast<size_t>(Run.width));
         Run.batch_codes.resize(Run.batch_units.size());
         Run.pending_count = 0;
@@ -560,6 +602,10 @@ bool Set_Leading_Action(int a) {
             if ((leading || Run.permanent[i]) && pane >= 1 && pane <= LKOM_PANE_COUNT)
                 Run.leading_pane_loadcases[pane - 1].push_back(i);
         }
+        Run.leading_panes.clear();
+        for (int p = 0; p < LKOM_PANE_COUNT; ++p)
+            if (!Run.leading_pane_loadcases[p].empty() || !Run.pane_imperfections[p].empty())
+                Run.leading_panes.push_back(p);
     } catch (const std::bad_alloc&) {
         return false;
     }
@@ -593,7 +639,7 @@ bool Pane_Uniform(const std::vector<int>& loadcases, const std::vector<int>& imp
 }
 
 bool Groups_Uniform() {
-    for (int p = 0; p < LKOM_PANE_COUNT; ++p)
+    for (int p : Run.panes)
         if (!Pane_Uniform(Run.pane_loadcases[p], Run.pane_imperfections[p])) return false;
     return true;
 }
@@ -641,7 +687,7 @@ bool Admitted(unsigned tests) {
             if (lcs[i].current_state == 2) return false;
     }
     if (tests & TEST_LEADING_PANES) {
-        for (int p = 0; p < LKOM_PANE_COUNT; ++p)
+        for (int p : Run.leading_panes)
             if (!Pane_Uniform(Run.leading_pane_loadcases[p], Run.pane_imperfections[p])) return false;
     }
     return true;
@@ -842,7 +888,7 @@ int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, in
 int Index_Combination() {
     const int units = Run.key_count;
     if (units == 0) return 0;
-    const int r = Lkom_Index_Insert_Hashed(Run.key.data(), units, Run.key_hash);
+    const int r = Lkom_Index_Insert_Hashed(&Run.seq_units[static_cast<size_t>(Run.seq_first)], units, Run.key_hash);
     if (r < 0) {
         Run.indexed = false;
         Lkom_Tree_In_Use = 0;
@@ -951,16 +997,19 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
         if (Run.compact) {
             // The units first, so that the index's memory for them is on
             // its way while the admission tests run and the batch fills.
-            const size_t at = static_cast<size_t>(Run.pending_count) * static_cast<size_t>(Run.width);
-            const int units = Combination_Units(&Run.batch_units[at], &Run.batch_codes[at]);
+            const int units = Combination_Units();
             if (units == 0 || !Admitted(tests)) continue;
             Lkom_Index_Prefetch(Run.key_hash);
+            const size_t at = static_cast<size_t>(Run.pending_count) * static_cast<size_t>(Run.width);
+            const size_t first = static_cast<size_t>(Run.seq_first);
+            std::memcpy(&Run.batch_units[at], &Run.seq_units[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
+            std::memcpy(&Run.batch_codes[at], &Run.seq_codes[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
             Run.pending[Run.pending_count++] = {Run.key_hash, Lkom_Combinations_Examined, units};
             if (Run.pending_count == Run_Record::BATCH && !Flush_Pending()) return;
             continue;
         }
         if (Run.indexed) {
-            Run.key_count = Combination_Units(Run.key.data(), Run.codes.data());
+            Run.key_count = Combination_Units();
             if (Run.key_count > 0) Lkom_Index_Prefetch(Run.key_hash);
         }
         if (!Admitted(tests)) continue;

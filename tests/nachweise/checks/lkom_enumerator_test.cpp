@@ -415,4 +415,73 @@ TEST_F(LkomEnumerator, RandomStructuresFollowTheModel) {
     EXPECT_GT(with_folder_members, 30);
 }
 
+// The acting load cases are those in state 1 or 2 in table order, and an
+// advance that says it changed only the first k of them left the list and
+// the states of the others as they were (and changed one of the first k).
+TEST_F(LkomEnumerator, AnAdvanceTellsWhichActingLoadcasesItChanged) {
+    std::mt19937 rng(7);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    int partial = 0, whole = 0;
+    for (int round = 0; round < 200; ++round) {
+        std::vector<Folder> folders(pick(4));
+        for (size_t i = 0; i < folders.size(); ++i)
+            folders[i] = {i > 0 && pick(2) ? pick(static_cast<int>(i)) : -1, pick(2)};
+        std::vector<Loadcase> loadcases(1 + pick(7));
+        for (size_t i = 0; i < loadcases.size(); ++i) {
+            const int kind = pick(3);
+            const int code = kind == 0 || (kind == 2 && folders.empty()) ? 0
+                             : kind == 1                                 ? 1 + pick(3)
+                                                                         : -1 - pick(static_cast<int>(folders.size()));
+            loadcases[i] = {static_cast<int>(i) + 1, code};
+        }
+        Hand_Over(folders, loadcases, pick(3));
+        Lkom_Calc_Mode = 1 + pick(2);
+        Lkom_Imperfection_Signs = pick(2);
+        auto acting = [] {
+            const int* rows = nullptr;
+            const int n = Lkom_Acting_Loadcases(&rows);
+            return std::vector<int>(rows, rows + n);
+        };
+        ASSERT_EQ(Lkom_Next_Combination(1), 1);
+        EXPECT_EQ(Lkom_Changed_Digits(), -1);
+        std::vector<int> before = acting();
+        Combination states = Current();
+        for (int step = 0; Lkom_Next_Combination(0); ++step) {
+            ASSERT_LT(step, 100000);
+            const std::vector<int> now = acting();
+            std::vector<int> expected;
+            for (int i = 0; i < Nchw_Loadcase_Table.count; ++i)
+                if (Nchw_Loadcase_Table.rows[i].current_state > 0) expected.push_back(i);
+            ASSERT_EQ(now, expected) << "round " << round;
+            const int k = Lkom_Changed_Digits();
+            const Combination next = Current();
+            if (k >= 1) {
+                ++partial;
+                ASSERT_EQ(now, before) << "round " << round;
+                ASSERT_LE(k, static_cast<int>(now.size()));
+                bool changed = false;
+                for (size_t d = 0; d < now.size(); ++d) {
+                    const size_t i = static_cast<size_t>(now[d]);
+                    if (static_cast<int>(d) >= k) {
+                        ASSERT_EQ(next[i], states[i]) << "round " << round;
+                    }
+                    changed = changed || next[i] != states[i];
+                }
+                EXPECT_TRUE(changed);
+                // Nothing else changed: folders and imperfections stand.
+                for (size_t i = static_cast<size_t>(Nchw_Loadcase_Table.count); i < next.size(); ++i)
+                    ASSERT_EQ(next[i], states[i]) << "round " << round;
+            } else {
+                ASSERT_EQ(k, -1);
+                ++whole;
+            }
+            before = now;
+            states = next;
+        }
+        EXPECT_EQ(Lkom_Changed_Digits(), -1) << "after the end";
+    }
+    EXPECT_GT(partial, 1000);
+    EXPECT_GT(whole, 100);
+}
+
 }  // namespace

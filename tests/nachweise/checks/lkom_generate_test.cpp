@@ -879,6 +879,15 @@ TEST_F(LkomGenerate, TheCompactIndexKeepsWhatTheReferenceKept) {
          Bench_Loadcases(2, 1), 0, {}, 1, 1000000, 0},
         {"two load cases with one number", EC, 1, {G, q7, q6}, Bench_Loadcases(1, 2), 0, {}, 1, 1000000, 1},
         {"the limit ends the run", EC, 1, g3q3, Bench_Loadcases(3, 3), 0, {}, 1, 100, 0},
+        // Most advances change the states of a few load cases, the others
+        // another choice of members, whose acting load cases stand between
+        // free ones, or other imperfections.
+        {"free load cases between the members of letter groups", EC, 1, {G, {2, 1.0, 0.7, 1.5, 0.5}, q6},
+         {{1, 0, 0, 3, 0}, {2, 1, 1, 3, 0}, {3, 1, 0, 3, 0}, {4, 1, 1, 3, 0}, {5, 1, 2, 3, 0}, {6, 2, 0, 3, 0},
+          {7, 2, 2, 3, 0}, {8, 2, 0, 3, 0}, {9, 2, 1, 3, 0}},
+         0, {}, 1, 1000000, 0},
+        {"imperfections with both signs over several load cases", EC, 1, {G, q7, q6}, Bench_Loadcases(1, 2), 3, {}, 2,
+         1000000, 0},
     };
     for (const Compare_Case& c : cases) {
         SCOPED_TRACE(c.what);
