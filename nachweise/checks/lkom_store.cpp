@@ -1,9 +1,14 @@
-// Compact store of kept collectives: an arena of 16-bit units in chunks of
-// fixed size; a collective is [count][leading, low half][leading, high
-// half][codes ...] and never straddles two chunks. A cursor is the unit
-// position (chunk * CHUNK_UNITS + unit) of the next collective.
+// Compact store of kept collectives: an arena of bytes in chunks of fixed
+// size; a collective never straddles two chunks and starts at an even
+// offset. A collective whose codes all fit a byte (fewer than 128 of them)
+// is [count][codes, one byte each] (padded to an even length), any other
+// [0x80][0][count, 16 bits][codes, 16 bits each]. The leading values are
+// held per run of collectives with the same value (a generation run changes
+// it once per pass). A cursor is the byte position (chunk * CHUNK_BYTES +
+// offset) of the next collective.
 #include "nachweise/checks/lkom_store.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -12,34 +17,43 @@
 
 namespace {
 
-constexpr std::size_t CHUNK_UNITS = std::size_t{1} << 20;
-constexpr std::size_t HEADER_UNITS = 3;
+constexpr std::size_t CHUNK_BYTES = std::size_t{2} << 20;
 // Positions stay below 2^32 (the index keeps them in 32 bits).
-constexpr std::size_t MAX_CHUNKS = 4095;
+constexpr std::size_t MAX_CHUNKS = (std::size_t{1} << 32) / CHUNK_BYTES - 1;
+constexpr int NARROW_MOST = 127;            // codes of a one-byte collective
+constexpr std::uint8_t WIDE = 0x80;         // first byte of a wide collective
+constexpr std::size_t WIDE_HEADER = 4;
+
+struct Leading_Run {
+    std::int64_t first;  // position of its first collective
+    int leading;
+};
 
 struct Store_Record {
     // Allocated chunks (kept by a clear for the next run), in a plain array
     // that outlives every destructor at the program's end.
-    std::uint16_t* chunks[MAX_CHUNKS] = {};
+    std::uint8_t* chunks[MAX_CHUNKS] = {};
     std::size_t chunk_count = 0;
-    std::vector<std::size_t> filled;     // units used per chunk in use
+    std::vector<std::size_t> filled;     // bytes used per chunk in use
+    std::vector<Leading_Run> leadings;   // ascending positions
     std::size_t chunk = 0;               // chunk being filled
-    std::size_t used = 0;                // units used in it
+    std::size_t used = 0;                // bytes used in it
     int count = 0;
     bool any = false;                    // a chunk is in use
+    std::uint16_t widened[NARROW_MOST];  // the codes of the last one-byte collective read
 };
 
 Store_Record Store;
 
-// Room for `units` units: false when memory runs out.
-bool Room(std::size_t units) {
-    if (Store.any && Store.used + units <= CHUNK_UNITS) return true;
+// Room for `bytes` bytes: false when memory runs out.
+bool Room(std::size_t bytes) {
+    if (Store.any && Store.used + bytes <= CHUNK_BYTES) return true;
     const std::size_t next = Store.any ? Store.chunk + 1 : 0;
     if (next >= MAX_CHUNKS) return false;
     try {
         Store.filled.resize(next + 1);
         if (next == Store.chunk_count) {
-            auto* chunk = static_cast<std::uint16_t*>(Big_Block_Alloc(CHUNK_UNITS * sizeof(std::uint16_t)));
+            auto* chunk = static_cast<std::uint8_t*>(Big_Block_Alloc(CHUNK_BYTES));
             if (!chunk) return false;
             Store.chunks[Store.chunk_count++] = chunk;
         }
@@ -54,6 +68,30 @@ bool Room(std::size_t units) {
     return true;
 }
 
+// The leading value of the collective at `position`.
+int Leading_At(std::int64_t position) {
+    auto it = std::upper_bound(Store.leadings.begin(), Store.leadings.end(), position,
+                               [](std::int64_t p, const Leading_Run& r) { return p < r.first; });
+    return it == Store.leadings.begin() ? 0 : (it - 1)->leading;
+}
+
+// Reads the collective at `at`: its codes (widened when they are bytes)
+// and count; returns its length in bytes.
+std::size_t Read(const std::uint8_t* at, const std::uint16_t** codes, int* count) {
+    if (at[0] != WIDE) {
+        const int n = at[0];
+        for (int k = 0; k < n; ++k) Store.widened[k] = at[1 + k];
+        if (codes) *codes = Store.widened;
+        if (count) *count = n;
+        return (1 + static_cast<std::size_t>(n) + 1) & ~std::size_t{1};
+    }
+    std::uint16_t n = 0;
+    std::memcpy(&n, at + 2, sizeof n);
+    if (codes) *codes = reinterpret_cast<const std::uint16_t*>(at + WIDE_HEADER);
+    if (count) *count = n;
+    return WIDE_HEADER + 2 * static_cast<std::size_t>(n);
+}
+
 }  // namespace
 
 void Lkom_Store_Clear() {
@@ -62,20 +100,36 @@ void Lkom_Store_Clear() {
     Store.count = 0;
     Store.any = false;
     Store.filled.clear();
+    Store.leadings.clear();
 }
 
 std::int64_t Lkom_Store_Append(int leading, const std::uint16_t* codes, int count) {
     if (count < 0 || count > 0xFFFF || (count > 0 && !codes)) return -1;
-    const std::size_t units = HEADER_UNITS + static_cast<std::size_t>(count);
-    if (!Room(units)) return -1;
-    const auto position = static_cast<std::int64_t>(Store.chunk * CHUNK_UNITS + Store.used);
-    std::uint16_t* out = Store.chunks[Store.chunk] + Store.used;
-    const auto bits = static_cast<std::uint32_t>(leading);
-    out[0] = static_cast<std::uint16_t>(count);
-    out[1] = static_cast<std::uint16_t>(bits & 0xFFFFu);
-    out[2] = static_cast<std::uint16_t>(bits >> 16);
-    for (int k = 0; k < count; ++k) out[HEADER_UNITS + static_cast<std::size_t>(k)] = codes[k];
-    Store.used += units;
+    bool narrow = count <= NARROW_MOST;
+    for (int k = 0; k < count && narrow; ++k) narrow = codes[k] <= 0xFF;
+    const std::size_t bytes = narrow ? (1 + static_cast<std::size_t>(count) + 1) & ~std::size_t{1}
+                                     : WIDE_HEADER + 2 * static_cast<std::size_t>(count);
+    if (!Room(bytes)) return -1;
+    const auto position = static_cast<std::int64_t>(Store.chunk * CHUNK_BYTES + Store.used);
+    if (Store.leadings.empty() || Store.leadings.back().leading != leading) {
+        try {
+            Store.leadings.push_back({position, leading});
+        } catch (...) {
+            return -1;
+        }
+    }
+    std::uint8_t* out = Store.chunks[Store.chunk] + Store.used;
+    if (narrow) {
+        out[0] = static_cast<std::uint8_t>(count);
+        for (int k = 0; k < count; ++k) out[1 + k] = static_cast<std::uint8_t>(codes[k]);
+    } else {
+        out[0] = WIDE;
+        out[1] = 0;
+        const auto n = static_cast<std::uint16_t>(count);
+        std::memcpy(out + 2, &n, sizeof n);
+        std::memcpy(out + WIDE_HEADER, codes, 2 * static_cast<std::size_t>(count));
+    }
+    Store.used += bytes;
     Store.filled[Store.chunk] = Store.used;
     ++Store.count;
     return position;
@@ -83,14 +137,11 @@ std::int64_t Lkom_Store_Append(int leading, const std::uint16_t* codes, int coun
 
 int Lkom_Store_At(std::int64_t position, int* leading, const std::uint16_t** codes, int* count) {
     if (position < 0 || !Store.any) return 0;
-    const std::size_t chunk = static_cast<std::size_t>(position) / CHUNK_UNITS;
-    const std::size_t unit = static_cast<std::size_t>(position) % CHUNK_UNITS;
-    if (chunk > Store.chunk || unit + HEADER_UNITS > Store.filled[chunk]) return 0;
-    const std::uint16_t* at = Store.chunks[chunk] + unit;
-    if (leading)
-        *leading = static_cast<int>(static_cast<std::uint32_t>(at[1]) | static_cast<std::uint32_t>(at[2]) << 16);
-    if (codes) *codes = at + HEADER_UNITS;
-    if (count) *count = at[0];
+    const std::size_t chunk = static_cast<std::size_t>(position) / CHUNK_BYTES;
+    const std::size_t offset = static_cast<std::size_t>(position) % CHUNK_BYTES;
+    if (chunk > Store.chunk || offset + 2 > Store.filled[chunk]) return 0;
+    Read(Store.chunks[chunk] + offset, codes, count);
+    if (leading) *leading = Leading_At(position);
     return 1;
 }
 
@@ -98,21 +149,18 @@ int Lkom_Store_Count() { return Store.count; }
 
 int Lkom_Store_Next(std::int64_t* cursor, int* leading, const std::uint16_t** codes, int* count) {
     if (!cursor || *cursor < 0 || !Store.any) return 0;
-    std::size_t chunk = static_cast<std::size_t>(*cursor) / CHUNK_UNITS;
-    std::size_t unit = static_cast<std::size_t>(*cursor) % CHUNK_UNITS;
+    std::size_t chunk = static_cast<std::size_t>(*cursor) / CHUNK_BYTES;
+    std::size_t offset = static_cast<std::size_t>(*cursor) % CHUNK_BYTES;
     // A chunk read to its end goes on at the start of the next one.
-    while (chunk <= Store.chunk && unit >= Store.filled[chunk]) {
+    while (chunk <= Store.chunk && offset >= Store.filled[chunk]) {
         ++chunk;
-        unit = 0;
+        offset = 0;
     }
     if (chunk > Store.chunk) return 0;
-    const std::uint16_t* at = Store.chunks[chunk] + unit;
-    const int n = at[0];
-    if (leading)
-        *leading = static_cast<int>(static_cast<std::uint32_t>(at[1]) | static_cast<std::uint32_t>(at[2]) << 16);
-    if (codes) *codes = at + HEADER_UNITS;
-    if (count) *count = n;
-    *cursor = static_cast<std::int64_t>(chunk * CHUNK_UNITS + unit + HEADER_UNITS + static_cast<std::size_t>(n));
+    const auto position = static_cast<std::int64_t>(chunk * CHUNK_BYTES + offset);
+    const std::size_t bytes = Read(Store.chunks[chunk] + offset, codes, count);
+    if (leading) *leading = Leading_At(position);
+    *cursor = position + static_cast<std::int64_t>(bytes);
     return 1;
 }
 
@@ -124,4 +172,5 @@ void Lkom_Store_Free() {
     Store.chunk_count = 0;
     Lkom_Store_Clear();
     Store.filled.shrink_to_fit();
+    Store.leadings.shrink_to_fit();
 }

@@ -1,8 +1,9 @@
 // Compact store of the collectives a generation run has kept: each
 // collective as its leading value and the codes of its entries (16-bit
-// units the generation decodes into entries), appended in the order kept to
-// an arena of fixed chunks (nothing is allocated per collective, nothing
-// moves as the arena grows) and read back in that order.
+// units the generation decodes into entries; a byte each where they fit),
+// appended in the order kept to an arena of fixed chunks (nothing is
+// allocated per collective, nothing moves as the arena grows) and read back
+// in that order.
 #pragma once
 
 #include <cstdint>
@@ -16,16 +17,16 @@ void Lkom_Store_Clear();
 std::int64_t Lkom_Store_Append(int leading, const std::uint16_t* codes, int count);
 
 // The collective at a position Lkom_Store_Append returned: its leading
-// value and codes (valid until the next append, clear or free); 1, or 0 for
-// a position that holds none.
+// value and codes (valid until the next call of the store); 1, or 0 for a
+// position that holds none.
 int Lkom_Store_At(std::int64_t position, int* leading, const std::uint16_t** codes, int* count);
 
 // Number of collectives in the store.
 int Lkom_Store_Count();
 
 // Reading in the order appended: a cursor starts at 0; each call gives the
-// next collective's leading value and codes (valid until the next append,
-// clear or free) and returns 1, or 0 after the last one.
+// next collective's leading value and codes (valid until the next call of
+// the store) and returns 1, or 0 after the last one.
 int Lkom_Store_Next(std::int64_t* cursor, int* leading, const std::uint16_t** codes, int* count);
 
 // Gives the store's memory back.

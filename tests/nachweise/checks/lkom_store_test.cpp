@@ -37,16 +37,21 @@ int Append(const Held& h) {
 
 TEST(LkomStore, WhatIsAppendedIsReadBackInOrder) {
     Lkom_Store_Clear();
+    // Codes that fit a byte are held as bytes: the edges of that form.
+    Held most_bytes{5, {}}, too_many{5, {}};
+    for (int k = 0; k < 127; ++k) most_bytes.codes.push_back(static_cast<std::uint16_t>(255 - k));
+    too_many.codes.assign(128, 1);
     const std::vector<Held> held = {
         {0, {1, 2, 3}}, {-1, {65534}}, {2147483647, {}}, {-2147483647 - 1, {0, 0, 7}}, {5, {9}},
+        most_bytes, too_many, {5, {255}}, {5, {256, 0}}, {6, {}}, {5, {0, 255}},
     };
     for (const Held& h : held) EXPECT_EQ(Append(h), 1);
-    EXPECT_EQ(Lkom_Store_Count(), 5);
+    EXPECT_EQ(Lkom_Store_Count(), 11);
     EXPECT_EQ(Read_All(), held);
     // Reading again from the start gives the same; the end stays the end.
     EXPECT_EQ(Read_All(), held);
     std::int64_t cursor = 0;
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(Lkom_Store_Next(&cursor, nullptr, nullptr, nullptr), 1);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(Lkom_Store_Next(&cursor, nullptr, nullptr, nullptr), 1);
     EXPECT_EQ(Lkom_Store_Next(&cursor, nullptr, nullptr, nullptr), 0);
     EXPECT_EQ(Lkom_Store_Next(&cursor, nullptr, nullptr, nullptr), 0);
 }
@@ -54,11 +59,13 @@ TEST(LkomStore, WhatIsAppendedIsReadBackInOrder) {
 TEST(LkomStore, ManyCollectivesRunAcrossChunksAndAClearStartsAgain) {
     for (int round = 0; round < 2; ++round) {
         Lkom_Store_Clear();
-        // About three million units: several chunks, each collective whole in one.
+        // Some five megabytes: several chunks, each collective whole in one.
         std::vector<Held> held;
         for (int i = 0; i < 150000; ++i) {
             Held h{i % 7 - 3, {}};
-            for (int k = 0; k < 1 + i % 37; ++k) h.codes.push_back(static_cast<std::uint16_t>(i * 31 + k));
+            // Every third one in bytes.
+            for (int k = 0; k < 1 + i % 37; ++k)
+                h.codes.push_back(static_cast<std::uint16_t>(i % 3 == 0 ? (i + k) % 256 : i * 31 + k));
             held.push_back(h);
             ASSERT_EQ(Append(h), 1);
         }
