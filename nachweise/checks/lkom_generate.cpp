@@ -697,6 +697,9 @@ bool Admitted(unsigned tests) {
 
 // The most collectives the index makes room for before a run.
 constexpr int RESERVE_MOST = (1 << 21) - 1;
+// Choices of group members counted for that room.
+constexpr int RESERVE_CHOICES = 256;
+double Expected_Combinations(int most_choices);
 
 void Fill_Settings(Nchw_Lkom* lkom, int leading);
 bool Materialise();
@@ -780,7 +783,9 @@ void Begin_Passes() {
     // Room in the index for every combination the run examines (at most a
     // few million), so that its table need not grow during the run.
     if (Run.indexed) {
-        const double expected = Lkom_Expected_Combinations();
+        // The room is a hint: an estimate from the first choices of group
+        // members does.
+        const double expected = Expected_Combinations(RESERVE_CHOICES);
         Lkom_Index_Reserve(expected > 0 && expected < RESERVE_MOST ? static_cast<int>(expected) : RESERVE_MOST);
     }
     // An indexed run keeps its collectives compactly; records are made
@@ -1201,7 +1206,11 @@ void Lkom_Progress_Text(char* out, int size, double examined, double total, doub
 
 double Lkom_Combination_Rate() { return Rate; }
 
-double Lkom_Expected_Combinations() {
+namespace {
+
+// The combinations the run of the loaded rule walks through, counted over
+// the first `most_choices` choices of group members and estimated beyond.
+double Expected_Combinations(int most_choices) {
     // The check type of the rule's check decides whether imperfections
     // take part; the walk reads it from Lkom_Calc_Mode.
     const Nchw_Check* check = Nchw_Check_List.head;
@@ -1209,7 +1218,7 @@ double Lkom_Expected_Combinations() {
     if (!check) return 0.0;
     const int saved_mode = Lkom_Calc_Mode;
     Lkom_Calc_Mode = check->type ? check->type->calculation_mode : 0;
-    const double walk = Lkom_Count_Combinations_Of_Walk(100000);
+    const double walk = Lkom_Count_Combinations_Of_Walk(most_choices);
     Lkom_Calc_Mode = saved_mode;
     int passes = 0;
     const int actions = Action_Count();
@@ -1225,6 +1234,10 @@ double Lkom_Expected_Combinations() {
     }
     return walk * passes;
 }
+
+}  // namespace
+
+double Lkom_Expected_Combinations() { return Expected_Combinations(100000); }
 
 // ---- Holder ------------------------------------------------------------------------
 

@@ -105,11 +105,9 @@ void Lkom_Store_Clear() {
 
 std::int64_t Lkom_Store_Append(int leading, const std::uint16_t* codes, int count) {
     if (count < 0 || count > 0xFFFF || (count > 0 && !codes)) return -1;
-    bool narrow = count <= NARROW_MOST;
-    for (int k = 0; k < count && narrow; ++k) narrow = codes[k] <= 0xFF;
-    const std::size_t bytes = narrow ? (1 + static_cast<std::size_t>(count) + 1) & ~std::size_t{1}
-                                     : WIDE_HEADER + 2 * static_cast<std::size_t>(count);
-    if (!Room(bytes)) return -1;
+    // Room for the wide form; a one-byte collective takes less of it.
+    const std::size_t wide_bytes = WIDE_HEADER + 2 * static_cast<std::size_t>(count);
+    if (!Room(wide_bytes)) return -1;
     const auto position = static_cast<std::int64_t>(Store.chunk * CHUNK_BYTES + Store.used);
     if (Store.leadings.empty() || Store.leadings.back().leading != leading) {
         try {
@@ -119,9 +117,18 @@ std::int64_t Lkom_Store_Append(int leading, const std::uint16_t* codes, int coun
         }
     }
     std::uint8_t* out = Store.chunks[Store.chunk] + Store.used;
-    if (narrow) {
+    std::size_t bytes = wide_bytes;
+    unsigned high = 0;  // any bits above a byte
+    if (count <= NARROW_MOST) {
+        for (int k = 0; k < count; ++k) {
+            out[1 + k] = static_cast<std::uint8_t>(codes[k]);
+            high |= codes[k];
+        }
+        high >>= 8;
+    }
+    if (count <= NARROW_MOST && high == 0) {
         out[0] = static_cast<std::uint8_t>(count);
-        for (int k = 0; k < count; ++k) out[1 + k] = static_cast<std::uint8_t>(codes[k]);
+        bytes = (1 + static_cast<std::size_t>(count) + 1) & ~std::size_t{1};
     } else {
         out[0] = WIDE;
         out[1] = 0;
