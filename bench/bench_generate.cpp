@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     // The first run touches fresh memory, which costs this machine's system
     // dearly (a page fault for every 4 KB); the second run of the same
     // structure takes the memory the first one gave back.
-    Figure small_first, small_again, large_first;
+    Figure small_first, small_again, large_first, large_again;
     if (!only || only == 1) {
         Generate("3 G + 4 Q x 3 load cases", 4, 0.7, 0.3, false, all);
         small_first = Last;
@@ -177,12 +177,18 @@ int main(int argc, char** argv) {
         std::printf("  first run: %.0f kept collectives per second (goal 1 000 000)\n",
                     large_first.cpu > 0 ? large_first.kept / large_first.cpu : 0.0);
         Generate("  the same again, memory reused", 5, 0.7, 1.5, false, all);
+        large_again = Last;
     }
     if (!only && small_first.kept > 1 && large_first.kept > 1 && small_first.cpu > 0) {
         const double k1 = small_first.kept, k2 = large_first.kept;
         const double growth = (large_first.cpu / small_first.cpu) / ((k2 * std::log(k2)) / (k1 * std::log(k1)));
         std::printf("cost growth from %d to %d kept, first runs, against kept x log(kept): %.2f (goal at most 1)\n",
                     small_first.kept, large_first.kept, growth);
+        // The same without the first touch of fresh memory, which on a
+        // shared machine varies most.
+        if (small_again.cpu > 0 && large_again.cpu > 0)
+            std::printf("  with memory reused: %.2f\n",
+                        (large_again.cpu / small_again.cpu) / ((k2 * std::log(k2)) / (k1 * std::log(k1))));
     }
     if (!only || only == 3) Generate("3 G + 5 Q x 3 load cases, psi_0 = 0", 5, 0.0, 0.5, false, all);
     if (!only || only == 4) {

@@ -1000,8 +1000,8 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
             }
         }
         if (Run.compact) {
-            // The units first, so that the index's memory for them is on
-            // its way while the admission tests run and the batch fills.
+            // An empty combination needs no test; an admitted one waits in
+            // the batch while the index's memory for it is fetched.
             const int units = Combination_Units();
             if (units == 0 || !Admitted(tests)) continue;
             Lkom_Index_Prefetch(Run.key_hash);
