@@ -11,11 +11,17 @@
 // straightforward peer bench/generate_peer.py runs the first structure and
 // the ratio of its processor time to this program's is printed (goal: at
 // least 100); and the growth of the cost from the first structure to the
-// second against kept x log(kept) (goal: at most 1).
+// second against kept x log(kept) (goal: at most 1). A first run can be had
+// once per process only, and on a shared machine a single one says little:
+// the ratio and the growth are also given for the least of this process's
+// first run and those of a few fresh processes of this program (argument
+// "first V FILE": the first run of 3 G + V Q alone, its processor time
+// written to FILE).
 #include <sys/resource.h>
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -104,6 +110,38 @@ double Python_Peer(int permanent, int variable, double psi0, int* kept) {
 
 double Seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); }
 
+// Processor seconds of the generation of the structure with `variable`
+// variable actions, nothing printed.
+double Quiet_Run(int variable) {
+    Structure(3, variable, 0.7);
+    Lkom_Set_Generation_Limits(0, 2000000000, 2000, 100);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    Do_Generate_Lkoms();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    Lkom_Reset_Generated_Holder();
+    return Seconds(after.ru_utime) - Seconds(before.ru_utime) + Seconds(after.ru_stime) - Seconds(before.ru_stime);
+}
+
+// The first run of the structure with `variable` variable actions in a
+// fresh process of this program: its processor seconds, or -1.
+double Fresh_First_Run(const char* self, int variable) {
+    char result[64], v[16];
+    std::snprintf(result, sizeof result, "/tmp/bench_generate_first_%d.txt", static_cast<int>(getpid()));
+    std::snprintf(v, sizeof v, "%d", variable);
+    const char* argv[] = {self, "first", v, result, nullptr};
+    std::remove(result);
+    if (RWBSpawnv(RWB_SPAWN_WAIT, self, argv) != 0) return -1;
+    FILE* f = std::fopen(result, "r");
+    if (!f) return -1;
+    double seconds = -1;
+    if (std::fscanf(f, "%lf", &seconds) != 1) seconds = -1;
+    std::fclose(f);
+    std::remove(result);
+    return seconds;
+}
+
 // Generates with the tree (or with the linear search, when `linear`) up to
 // `limit` collectives; prints the processor time in the program and in the
 // system (mostly the first touch of fresh memory), the wall time (which on a
@@ -138,7 +176,8 @@ double Generate(const char* what, int variable, double psi0, double goal, bool l
 
 int main(int argc, char** argv) {
     // An argument 1 .. 4 runs that figure only.
-    const int only = argc > 1 ? std::atoi(argv[1]) : 0;
+    const bool first_only = argc > 3 && std::string(argv[1]) == "first";
+    const int only = argc > 1 && !first_only ? std::atoi(argv[1]) : 0;
     Type.calculation_mode = 1;
     Type.default_rule = 2;
     Type.default_check_kind = 1;
@@ -148,16 +187,43 @@ int main(int argc, char** argv) {
     check->type = &Type;
     Lkom_Set_Generation_Observer(&Quiet);
 
+    if (first_only) {
+        const double seconds = Quiet_Run(std::atoi(argv[2]));
+        FILE* f = std::fopen(argv[3], "w");
+        if (!f) return 1;
+        std::fprintf(f, "%.6f\n", seconds);
+        std::fclose(f);
+        Nchw_Free_All_Checks();
+        return 0;
+    }
+
     const int all = 2000000000;
     // The first run touches fresh memory, which costs this machine's system
     // dearly (a page fault for every 4 KB); the second run of the same
     // structure takes the memory the first one gave back.
     Figure small_first, small_again, large_first, large_again;
+    // The least processor time of the first runs of each structure: this
+    // process's and those of FRESH_RUNS fresh ones.
+    constexpr int FRESH_RUNS = 4;
+    double small_least = 0, large_least = 0;
+    int small_runs = 0, large_runs = 0;
+    auto least_first = [&argv](int variable, double own, int* runs) {
+        double least = own;
+        *runs = 1;
+        for (int r = 0; r < FRESH_RUNS; ++r) {
+            const double seconds = Fresh_First_Run(argv[0], variable);
+            if (seconds <= 0) break;
+            least = std::min(least, seconds);
+            ++*runs;
+        }
+        return least;
+    };
     if (!only || only == 1) {
         Generate("3 G + 4 Q x 3 load cases", 4, 0.7, 0.3, false, all);
         small_first = Last;
         Generate("  the same again, memory reused", 4, 0.7, 0.3, false, all);
         small_again = Last;
+        small_least = least_first(4, small_first.cpu, &small_runs);
         int peer_kept = 0;
         const double peer = Python_Peer(3, 4, 0.7, &peer_kept);
         if (peer < 0) {
@@ -168,6 +234,8 @@ int main(int argc, char** argv) {
                         peer_kept, peer, small_first.cpu > 0 ? peer / small_first.cpu : 0.0,
                         small_again.cpu > 0 ? peer / small_again.cpu : 0.0,
                         peer_kept == small_first.kept ? "" : "  KEPT DIFFERS");
+            std::printf("  against the least of %d first runs (%.4f s): %.0f times\n", small_runs, small_least,
+                        small_least > 0 ? peer / small_least : 0.0);
         }
         std::fflush(stdout);
     }
@@ -179,16 +247,17 @@ int main(int argc, char** argv) {
         Generate("  the same again, memory reused", 5, 0.7, 1.5, false, all);
         large_again = Last;
     }
-    if (!only && small_first.kept > 1 && large_first.kept > 1 && small_first.cpu > 0) {
+    if (!only && small_first.kept > 1 && large_first.kept > 1 && small_least > 0) {
+        large_least = least_first(5, large_first.cpu, &large_runs);
         const double k1 = small_first.kept, k2 = large_first.kept;
-        const double growth = (large_first.cpu / small_first.cpu) / ((k2 * std::log(k2)) / (k1 * std::log(k1)));
+        const double scale = (k2 * std::log(k2)) / (k1 * std::log(k1));
         std::printf("cost growth from %d to %d kept, first runs, against kept x log(kept): %.2f (goal at most 1)\n",
-                    small_first.kept, large_first.kept, growth);
-        // The same without the first touch of fresh memory, which on a
-        // shared machine varies most.
+                    small_first.kept, large_first.kept, (large_first.cpu / small_first.cpu) / scale);
+        // On a shared machine a single first run says little.
+        std::printf("  least of %d and %d first runs (%.4f s, %.4f s): %.2f\n", small_runs, large_runs, small_least,
+                    large_least, (large_least / small_least) / scale);
         if (small_again.cpu > 0 && large_again.cpu > 0)
-            std::printf("  with memory reused: %.2f\n",
-                        (large_again.cpu / small_again.cpu) / ((k2 * std::log(k2)) / (k1 * std::log(k1))));
+            std::printf("  with memory reused: %.2f\n", (large_again.cpu / small_again.cpu) / scale);
     }
     if (!only || only == 3) Generate("3 G + 5 Q x 3 load cases, psi_0 = 0", 5, 0.0, 0.5, false, all);
     if (!only || only == 4) {
