@@ -18,6 +18,7 @@
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "support/clocale.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 #include "support/util.h"
 
@@ -28,7 +29,6 @@ constexpr const char* OLD_SECTION_KEY = "EINWIRK-2001";
 constexpr const char* ARGS_KEY = "EINWIRK-ARGS";
 constexpr const char* STATE_KEY = "EINWIRK-STATE";
 
-bool Is_Space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
 
 // Next non-blank byte, consumed (EOF at the end).
@@ -36,7 +36,7 @@ int Next_Byte(FILE* file) {
     int c;
     do {
         c = std::getc(file);
-    } while (Is_Space(c));
+    } while (Str_Is_Space(c));
     return c;
 }
 
@@ -148,14 +148,6 @@ void Show_Newer_Version_Warning() {
     Fill_Message("Der Versuch, die Struktur von Einwirkungen und");
     Fill_Message("Lastfällen einzulesen, kann hierbei fehlschlagen!"_cp);
     Draw_Message();
-}
-
-template <class T>
-T* At(const Einw_List<T>& list, int n) {
-    if (n < 0) return nullptr;
-    T* r = list.head;
-    for (int i = 0; r && i < n; ++i) r = r->next;
-    return r;
 }
 
 // ---- Reading the structure -------------------------------------------------------
