@@ -148,6 +148,25 @@ int Read_Text(FILE* file, char* buffer) {
     return Txt_Read_Guillemets(file, buffer);
 }
 
+// A «text» after blanks and line ends into a field of size bytes: as much
+// as the field holds (a path may be longer than a guillemet buffer), the
+// rest up to » read and dropped. When no « follows the field stays as it
+// was and that byte stays in the file.
+void Read_Field_Text(FILE* file, char* field, std::size_t size) {
+    int c;
+    do {
+        c = std::getc(file);
+    } while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
+    if (c != TXT_GUILLEMET_OPEN) {
+        if (c != EOF) std::ungetc(c, file);
+        return;
+    }
+    std::string text;
+    while ((c = std::getc(file)) != EOF && c != TXT_GUILLEMET_CLOSE)
+        if (text.size() + 1 < size) text.push_back(static_cast<char>(c));
+    Str_Copy_Cut(field, size, text.c_str());
+}
+
 // A Â«nameÂ» cut to width and padded with blanks to exactly width bytes;
 // false when no text follows.
 bool Read_Name(FILE* file, char* field, int width) {
@@ -666,19 +685,15 @@ int Nchw_Write_State_Section(FILE* file, const Nchw_State* s) {
 
 int Nchw_Read_State_Section(FILE* file, Nchw_State* s) {
     if (!file || !s || !Txt_Find_Keyword_Line(STATE_KEY, file, nullptr)) return 0;
-    char text[TXT_GUILLEMET_BUFFER];
-    auto read_text = [&](char* field, int size) {
-        if (Read_Text(file, text) >= 0) Str_Copy_Cut(field, static_cast<std::size_t>(size), text);
-    };
     if (!NAD_Scan_Int(file, &s->settings_flags) || !Ints(file, s->generation_limits, 4) ||
         !NAD_Scan_Int(file, &s->comments_enabled) || !Ints(file, s->genrule_defaults, 5) ||
         !NAD_Scan_Int(file, &s->auto_standard_genrule))
         return 0;
-    read_text(s->def_file_name, NCHW_STATE_PATH_SIZE);
-    read_text(s->val_file_name, NCHW_STATE_PATH_SIZE);
+    Read_Field_Text(file, s->def_file_name, sizeof s->def_file_name);
+    Read_Field_Text(file, s->val_file_name, sizeof s->val_file_name);
     if (!NAD_Scan_Int(file, &s->use_extr_rules)) return 0;
-    read_text(s->help_key, NCHW_STATE_TEXT_SIZE);
+    Read_Field_Text(file, s->help_key, sizeof s->help_key);
     if (!NAD_Scan_Int(file, &s->lkom_limit)) return 0;
-    read_text(s->program_name, NCHW_STATE_TEXT_SIZE);
+    Read_Field_Text(file, s->program_name, sizeof s->program_name);
     return 1;
 }
