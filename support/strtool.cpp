@@ -50,6 +50,8 @@ bool Str_Is_Space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r
 
 bool Str_Is_Blank(int c) { return c == ' ' || c == '\t'; }
 
+bool Str_Is_Digit(int c) { return c >= '0' && c <= '9'; }
+
 bool Str_To_Double(const std::string& word, double* value) {
     const char* first = word.data();
     const char* last = first + word.size();

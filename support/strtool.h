@@ -36,6 +36,8 @@ std::string Str_One_Line(const char* text);
 bool Str_Is_Space(int c);
 // true for blank and tab only.
 bool Str_Is_Blank(int c);
+// true for '0' to '9'.
+bool Str_Is_Digit(int c);
 
 // The whole word as a finite decimal number (an optional leading '+' or
 // '-', no white space): true and *value set; false otherwise, when *value

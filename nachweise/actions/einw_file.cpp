@@ -29,8 +29,6 @@ constexpr const char* OLD_SECTION_KEY = "EINWIRK-2001";
 constexpr const char* ARGS_KEY = "EINWIRK-ARGS";
 constexpr const char* STATE_KEY = "EINWIRK-STATE";
 
-bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
-
 // Next non-blank byte, consumed (EOF at the end).
 int Next_Byte(FILE* file) {
     int c;
@@ -52,7 +50,7 @@ bool Scan_Int(FILE* file, int* value) {
         c = std::getc(file);
     }
     bool digits = false;
-    while (Is_Digit(c)) {
+    while (Str_Is_Digit(c)) {
         if (n >= static_cast<int>(sizeof text) - 1) return false;  // far beyond the int range
         text[n++] = static_cast<char>(c);
         digits = true;
@@ -83,7 +81,7 @@ bool Scan_Double(FILE* file, double* value) {
         c = std::getc(file);
     }
     bool digits = false;
-    while (Is_Digit(c)) {
+    while (Str_Is_Digit(c)) {
         if (!take(c)) return false;
         digits = true;
         c = std::getc(file);
@@ -91,7 +89,7 @@ bool Scan_Double(FILE* file, double* value) {
     if (c == '.') {
         take(c);
         c = std::getc(file);
-        while (Is_Digit(c)) {
+        while (Str_Is_Digit(c)) {
             if (!take(c)) return false;
             digits = true;
             c = std::getc(file);
@@ -105,7 +103,7 @@ bool Scan_Double(FILE* file, double* value) {
             c = std::getc(file);
         }
         bool exponent = false;
-        while (Is_Digit(c)) {
+        while (Str_Is_Digit(c)) {
             if (!take(c)) return false;
             exponent = true;
             c = std::getc(file);

@@ -21,6 +21,7 @@
 #include "support/clocale.h"
 #include "support/numtool.h"
 #include "support/textread.h"
+#include "support/util.h"
 
 int Nchw_Quiet_Factor_Warnings = 0;
 char Nchw_Val_File_Name[NCHW_FILE_NAME_SIZE] = "nachweis.val";
@@ -493,6 +494,12 @@ int Nchw_Compare_Factor_Records(const Nchw_Factor_Record* a, int count_a, const 
             return 1;
     }
     return 0;
+}
+
+void Nchw_Write_Factor_Row(FILE* f, const Nchw_Factor_Record& r) {
+    Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", r.number, Num_Without_Negative_Zero(r.psi_dom),
+                 Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup),
+                 Num_Without_Negative_Zero(r.gamma_inf));
 }
 
 namespace {

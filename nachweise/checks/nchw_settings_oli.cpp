@@ -392,14 +392,9 @@ void Rules_Collectives_Genrules(FILE* f, Nchw_Check* check, int n_extr) {
     }
 }
 
-int Comment_Text(FILE* file, const char* text) { return OliText_Printf(file, "%s", text); }
-
 void Write_Comment(FILE* f, const Nchw_Check* check) {
     if (!check->comment) return;
-    // The comment writer reaches the paragraph writer through these calls.
-    static const Comment_Oli_Calls calls = {Comment_Text, OliText_New_Paragraph, OliText_Force_Header_Flags,
-                                            OliText_End};
-    Comment_Set_Oli_Calls(&calls);
+    OliText_Set_Comment_Calls();
     Comment_Write_With_Logo(f, check->comment);
 }
 

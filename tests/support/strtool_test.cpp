@@ -72,11 +72,12 @@ TEST(StrTool, BlanksAndLineEnds) {
     Str_Line_Ends_To_Blanks(nullptr);  // no crash
 }
 
-TEST(StrTool, SpacesAndBlanksOfTheCLocale) {
+TEST(StrTool, SpacesBlanksAndDigitsOfTheCLocale) {
     for (int c = -1; c < 256; ++c) {
         const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
         EXPECT_EQ(Str_Is_Space(c), space) << c;
         EXPECT_EQ(Str_Is_Blank(c), c == ' ' || c == '\t') << c;
+        EXPECT_EQ(Str_Is_Digit(c), c >= '0' && c <= '9') << c;
     }
     EXPECT_FALSE(Str_Is_Space(static_cast<unsigned char>('\xFF')));  // a CP437 letter, not a space
 }
