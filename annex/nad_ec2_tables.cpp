@@ -10,6 +10,7 @@
 #include "annex/nad_table_text.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
+#include "support/strtool.h"
 
 namespace {
 
@@ -22,16 +23,10 @@ double D(double value, int decimals = 2) { return NAD_Table_Value(value, decimal
 
 bool R(int row) { return NAD_EC2_Row_Flags[row] != 0; }
 
-// A name of a fixed field: up to its terminator or the field's end.
-template <std::size_t N>
-std::string Name(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
-
 // The same without trailing blanks, for a name that a word ending follows.
 template <std::size_t N>
 std::string Trimmed_Name(const char (&field)[N]) {
-    std::string name = Name(field);
+    std::string name = Str_Of_Field(field);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     return name;
 }
@@ -86,7 +81,7 @@ void Concrete_Cover(NAD_Table_Text& out, const NAD_EC2_Params& p) {
         const char* meaning = k == 0   ? "Expositionsklasse C╬\\min,dur╬r [cm]"_cp
                               : k == 1 ? "Mindestbetondeckung: additives Sicherheitselement Δc╬\\dur,γ╬r [cm]"_cp
                                        : "";
-        out.Print("%s%5s      %-5.2lf     %-5.2lf    %s\n", lead, Name(p.exposure_names[k]).c_str(),
+        out.Print("%s%5s      %-5.2lf     %-5.2lf    %s\n", lead, Str_Of_Field(p.exposure_names[k]).c_str(),
                   D(p.c_min_dur[k]), D(p.delta_c_dur_gamma[k]), meaning);
     }
     out.Print(" 4.4.1.2(7)   Δc╬\\dur,st╬r  = %-5.2lf             Mindestbetondeckung: Verwendung von rostfreiem "

@@ -53,14 +53,10 @@ int Section(int area, int y, int flag, const char* title, int open_height, Body 
     return open_height;
 }
 
-// Explanations lie in the cells of their rows: kept back until the rows are there.
-void Small_Text(int area, int x, int y, const char* text) {
-    NAD_Frame_Later_Text(area, x, y, text, NAD_FONT_SMALL);
-}
-
-// A clause row: the clause in the standard font, the explanation small.
+// A clause row: the clause in the standard font, the explanation small (kept
+// back until the rows are there, as it lies in the cells of its row).
 int Clause_Row(int area, int y, const char* clause, const char* explanation) {
-    Small_Text(area, NAD_COLUMN_EXPLANATION, y, explanation);
+    NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y, explanation);
     return NAD_Draw_EC5_Editor_Row(area, y, 23, clause, "", "", NAD_FONT_STANDARD);
 }
 
@@ -71,11 +67,11 @@ void Parameter_Text(int area, int y, const char* text) {
     const std::string whole = text;
     const std::size_t blank = whole.rfind(' ', whole.size() / 2 + 4);
     if (Area_Text_Width_In_Font(text, NAD_FONT_SMALL) <= kWidth || blank == std::string::npos) {
-        Small_Text(area, NAD_COLUMN_PARAMETER, y, text);
+        NAD_Frame_Later_Small(area, NAD_COLUMN_PARAMETER, y, text);
         return;
     }
-    Small_Text(area, NAD_COLUMN_PARAMETER, y - 5, whole.substr(0, blank).c_str());
-    Small_Text(area, NAD_COLUMN_PARAMETER, y + 6, whole.substr(blank + 1).c_str());
+    NAD_Frame_Later_Small(area, NAD_COLUMN_PARAMETER, y - 5, whole.substr(0, blank).c_str());
+    NAD_Frame_Later_Small(area, NAD_COLUMN_PARAMETER, y + 6, whole.substr(blank + 1).c_str());
 }
 
 // A switch row: an empty check box at x 62 bound to the int (after the
@@ -84,7 +80,7 @@ int Switch_Row(int area, int y, const char* clause, const char* text, const char
     const int next = NAD_Draw_EC5_Editor_Row(area, y, 20, clause, "", "", NAD_FONT_STANDARD);
     Area_Add_Check_Box(area, 62, y, "", NAD_FONT_STANDARD, BLACK_CI, value, &Frame.editable);
     Parameter_Text(area, y, text);
-    Small_Text(area, NAD_COLUMN_EXPLANATION, y, explanation);
+    NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y, explanation);
     return next;
 }
 
@@ -92,7 +88,7 @@ int Gamma_M_Row(int area, int y, const char* clause, const char* explanation, do
     NAD_Frame_Symbol(area, NAD_COLUMN_PARAMETER, y, "\xC0", "M");
     NAD_Frame_Name_Next((std::string("γM "_cp) + explanation).c_str());
     Number(area, 136, y, value, "%5.2f", NAD_VALUE_DIVISOR);
-    Small_Text(area, NAD_COLUMN_EXPLANATION, y, explanation);
+    NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y, explanation);
     return NAD_Draw_EC5_Editor_Row(area, y, 18, clause, "", "", NAD_FONT_STANDARD);
 }
 
@@ -131,7 +127,7 @@ void Clause_Table(int area, int y, NAD_EC5_Params* p) {
         for (int i = 0; i < 2; ++i) {
             NAD_Frame_Symbol(area, NAD_COLUMN_PARAMETER, y, "k", "cr");
             Number(area, 136, y, values[i], "%5.2f", NAD_VALUE_FACTOR);
-            Small_Text(area, NAD_COLUMN_EXPLANATION, y, kinds[i]);
+            NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y, kinds[i]);
             y = NAD_Draw_EC5_Editor_Row(area, y, 18, i == 0 ? "(2)" : "", "", "", NAD_FONT_STANDARD);
         }
         return;

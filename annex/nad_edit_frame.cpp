@@ -14,6 +14,7 @@
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/shortedit.h"
+#include "support/strtool.h"
 
 namespace {
 
@@ -57,8 +58,6 @@ struct Later_Item {
     bool picture;
 };
 std::vector<Later_Item> Later;
-
-bool Given(const char* text) { return text && *text; }
 
 // What a kind allows, as the messages say it.
 const char* Kind_Text(int kind) {
@@ -129,9 +128,9 @@ int NAD_Frame_Row(int area, const NAD_Edit_Frame* frame, int style, int y, int h
         Area_Add_Rectangle(area, kPageLeft, top, kClauseCellRight, y + height, frame->cell_colour);
         Area_Add_Rectangle(area, kExplanationCellLeft, top, kPageRight, y + height, frame->cell_colour);
     }
-    if (Given(clause)) Area_Add_Text(area, NAD_COLUMN_CLAUSE, y, clause, font, BLACK_CI, 0);
-    if (Given(parameter)) Area_Add_Text(area, NAD_COLUMN_PARAMETER, y, parameter, font, BLACK_CI, 0);
-    if (Given(explanation)) Area_Add_Text(area, NAD_COLUMN_EXPLANATION, y, explanation, font, BLACK_CI, 0);
+    if (!Str_Empty(clause)) Area_Add_Text(area, NAD_COLUMN_CLAUSE, y, clause, font, BLACK_CI, 0);
+    if (!Str_Empty(parameter)) Area_Add_Text(area, NAD_COLUMN_PARAMETER, y, parameter, font, BLACK_CI, 0);
+    if (!Str_Empty(explanation)) Area_Add_Text(area, NAD_COLUMN_EXPLANATION, y, explanation, font, BLACK_CI, 0);
     return next;
 }
 
@@ -150,12 +149,12 @@ int NAD_Frame_Column_Heading(int area, NAD_Row_Function row, int y, int spacer_h
 }
 
 void NAD_Frame_Symbol(int area, int x, int y, const char* letter, const char* index) {
-    if (Given(letter)) Area_Add_Text(area, x, y, letter, NAD_FONT_STANDARD, BLACK_CI, 0);
-    if (Given(index)) Area_Add_Text(area, x + 8, y + 2, index, NAD_FONT_SMALL, BLACK_CI, 0);
+    if (!Str_Empty(letter)) Area_Add_Text(area, x, y, letter, NAD_FONT_STANDARD, BLACK_CI, 0);
+    if (!Str_Empty(index)) Area_Add_Text(area, x + 8, y + 2, index, NAD_FONT_SMALL, BLACK_CI, 0);
 }
 
 void NAD_Frame_Later_Text(int area, int x, int y, const char* text, int font) {
-    if (Given(text)) Later.push_back(Later_Item{area, x, y, 0, 0, font, text, false});
+    if (!Str_Empty(text)) Later.push_back(Later_Item{area, x, y, 0, 0, font, text, false});
 }
 
 void NAD_Frame_Later_Small(int area, int x, int y, const char* text) {
@@ -163,7 +162,7 @@ void NAD_Frame_Later_Small(int area, int x, int y, const char* text) {
 }
 
 void NAD_Frame_Later_Bitmap(int area, const char* file, int x1, int y1, int x2, int y2, int transparent) {
-    if (Given(file)) Later.push_back(Later_Item{area, x1, y1, x2, y2, transparent, file, true});
+    if (!Str_Empty(file)) Later.push_back(Later_Item{area, x1, y1, x2, y2, transparent, file, true});
 }
 
 void NAD_Frame_Flush(int area) {

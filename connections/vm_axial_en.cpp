@@ -24,11 +24,6 @@ constexpr double kTwoThirds = 0.6666666666666666;
 // Steel failure of a screw: f_tens,k / gamma_M2.
 constexpr double kGammaSteel = 1.25;
 
-bool Is_Screw_Kind(int kind) {
-    return Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
-           kind == VMKAT_USER_SPAX;
-}
-
 // Panels whose head pull-through follows the annex's panel rule (8 N/mm²
 // from 12 to 20 mm, 400 N per head below 12 mm, rho_k 380 above 20 mm).
 bool Is_Head_Rule_Panel(int type) {
@@ -245,7 +240,7 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
 
     // Final steps.
     double g = 1.0;
-    if (c.ec5_axial_option && Is_Screw_Kind(kind) && c.fastener_count >= 1) {
+    if (c.ec5_axial_option && Vm_Is_Screw_Kind(kind) && c.fastener_count >= 1) {
         const double n = c.fastener_count;
         g = std::pow(n, 0.9) / n;
     }

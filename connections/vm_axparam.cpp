@@ -33,12 +33,6 @@ int Special_Head_Class(int kind) {
     return -1;
 }
 
-bool Is_Special_Nail_Group(int kind) {
-    return Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
-           Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
-           kind == VMKAT_SIMPSON_CSA;
-}
-
 bool Annex_Recommended() { return Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0; }
 
 // Panel materials of the SPAX head rule: 4..11, 18, 19 and the product kinds.
@@ -76,7 +70,7 @@ double Vm_Get_Withdrawal_Parameter(int kind, double u, int predrilled, int predr
             if (withdrawal_class == 3 && Annex_Recommended()) value = 0.0;
         }
     }
-    if (Is_Special_Nail_Group(kind) && predrilled_narrow) value *= 0.7;
+    if (Vm_Is_Special_Nail_Kind(kind) && predrilled_narrow) value *= 0.7;
     return value;
 }
 
@@ -226,7 +220,7 @@ int Vm_Is_Rope_Effect_Applicable(int kind, int resin_coated, int predrilled, int
         Num_In_Range(kind, VMKAT_TOOTHED_C1, VMKAT_TOOTHED_C10) || kind == VMKAT_TOOTHED_C2 ||
         kind == VMKAT_TOOTHED_C11)
         return 1;
-    if (kind == VMKAT_NAIL || Is_Special_Nail_Group(kind)) {
+    if (kind == VMKAT_NAIL || Vm_Is_Special_Nail_Kind(kind)) {
         if (predrilled) return 0;
         const int m = material_1;
         if (!Vm_Annex_EC5) {

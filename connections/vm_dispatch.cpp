@@ -268,11 +268,6 @@ int Dowel_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* 
     return 0;
 }
 
-bool Toothed_Plate(int kind) {
-    return (kind >= VMKAT_TOOTHED_C1 && kind <= VMKAT_TOOTHED_C10) || kind == VMKAT_TOOTHED_C2 ||
-           kind == VMKAT_TOOTHED_C11;
-}
-
 // The bolt of a toothed-plate connector between two non-metal members: a
 // bolt of diameter bolt_d.
 int Toothed_Bolt_In_Timber(const Vm_Connection& c, double rope_factor, double f_ax,
@@ -309,7 +304,7 @@ int Connector_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Resu
         r->f_v_rk_connector = Vm_Calc_Connector_B1_Capacity(c->d, he, c->load_grain_angle_2, c->t1,
                                                             c->t2, r->rho_k_2, r);
         r->gamma_m_connector = c->gamma_m_1;
-    } else if (Toothed_Plate(kind)) {
+    } else if (Vm_Is_Toothed_Plate(kind)) {
         const bool plate_1 = Vm_Is_Metal_Plate(c->material_1) != 0;
         const int code = plate_1 ? Plate_Member_1_Pin(c, c->bolt_d, r, state)
                                  : Toothed_Bolt_In_Timber(*c, rope_factor, f_ax, r, state);

@@ -7,6 +7,7 @@
 #include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "connections/vm_predicates.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -65,8 +66,6 @@ double K90_Of(int type, double d) {
     }
 }
 
-double Finite_Or_Zero(double value) { return std::isfinite(value) && value > 0.0 ? value : 0.0; }
-
 // 1 / (k90 sin²α + cos²α) for the type; under DIN 1052 with d up to the
 // limit k90 is 1 and *k90_code becomes VM_HINT_K90_SET_TO_1.
 double Angle_Factor(int type, double d, double alpha, double d_limit, int* k90_code) {
@@ -112,7 +111,7 @@ double Member_Value(Rule rule, double d, const Member_Input& m, int* k90_code) {
     double value = 0.0;
     if (m.pair && nail_rule) {
         value = rule == Rule::N0 ? T0(d, m.rho_pair) : t1_nail(m.type, m.rho_pair);
-        return Finite_Or_Zero(value);
+        return Num_Positive_Or_Zero(value);
     }
     switch (m.type) {
         case MAT_NADELHOLZ_OHNE_KLASSE:
@@ -168,12 +167,12 @@ double Member_Value(Rule rule, double d, const Member_Input& m, int* k90_code) {
         if ((m.type == MAT_STEICO_WALL || m.type == MAT_STEICO_JOIST) && m.grade != 0 && m.t < 3.1)
             value /= 3.0;
     }
-    return Finite_Or_Zero(value);
+    return Num_Positive_Or_Zero(value);
 }
 
 double User_Value(const Vm_Embedding_Params* user, double d, double t, double rho) {
-    return Finite_Or_Zero(user->c * std::pow(d, user->exponent_d) * std::pow(t, user->exponent_t) *
-                          std::pow(rho, user->exponent_rho));
+    return Num_Positive_Or_Zero(user->c * std::pow(d, user->exponent_d) * std::pow(t, user->exponent_t) *
+                                std::pow(rho, user->exponent_rho));
 }
 
 }  // namespace
@@ -240,30 +239,30 @@ int Vm_Calc_Embedding_Strength_Single(double* f_h, double d, int kind, int predr
 }
 
 double Vm_Calc_Fh_Timber(double d, double rho, int predrilled) {
-    return Finite_Or_Zero(predrilled ? T1(d, rho) : T0(d, rho));
+    return Num_Positive_Or_Zero(predrilled ? T1(d, rho) : T0(d, rho));
 }
 
 double Vm_Calc_Fh_Plywood(double d, double rho, int predrilled) {
-    return Finite_Or_Zero(predrilled ? 0.11 * (1.0 - 0.01 * d) * rho
-                                     : 0.11 * rho * std::pow(d, -0.3));
+    return Num_Positive_Or_Zero(predrilled ? 0.11 * (1.0 - 0.01 * d) * rho
+                                           : 0.11 * rho * std::pow(d, -0.3));
 }
 
 double Vm_Calc_Fh_OSB_Particleboard(double d, double t, int predrilled) {
-    return Finite_Or_Zero(predrilled ? 50.0 * std::pow(d, -0.6) * std::pow(t, 0.2)
-                                     : 65.0 * std::pow(d, -0.7) * std::pow(t, 0.1));
+    return Num_Positive_Or_Zero(predrilled ? 50.0 * std::pow(d, -0.6) * std::pow(t, 0.2)
+                                           : 65.0 * std::pow(d, -0.7) * std::pow(t, 0.1));
 }
 
 double Vm_Calc_Fh_Hardboard(double d, double t) {
-    return Finite_Or_Zero(30.0 * std::pow(d, -0.3) * std::pow(t, 0.6));
+    return Num_Positive_Or_Zero(30.0 * std::pow(d, -0.3) * std::pow(t, 0.6));
 }
 
 double Vm_Calc_Fh_Gypsum(double d, double t) {
-    return Finite_Or_Zero(3.9 * std::pow(d, -0.6) * std::pow(t, 0.7));
+    return Num_Positive_Or_Zero(3.9 * std::pow(d, -0.6) * std::pow(t, 0.7));
 }
 
-double Vm_Calc_Fh_Kerto(double d) { return Finite_Or_Zero(37.0 * (1.0 - 0.01 * d)); }
+double Vm_Calc_Fh_Kerto(double d) { return Num_Positive_Or_Zero(37.0 * (1.0 - 0.01 * d)); }
 
-double Vm_Calc_Fh0_Dowel(double d, double rho) { return Finite_Or_Zero(T1(d, rho)); }
+double Vm_Calc_Fh0_Dowel(double d, double rho) { return Num_Positive_Or_Zero(T1(d, rho)); }
 
 double Vm_Get_K90(double d, int material) {
     const double k90 = K90_Of(material, d);
@@ -279,7 +278,7 @@ double Vm_Calc_Fh_Screw_Inclined(double d, double rho, double alpha, double beta
     const double denominator = ((0.5 + 0.024 * d) * sa * sa + ca * ca) * (1.2 * cb * cb + sb * sb) *
                                (2.5 * cg * cg + sg * sg);
     if (!(denominator > 0.0)) return 0.0;
-    return Finite_Or_Zero(0.082 * rho * std::pow(d, -0.15) / denominator);
+    return Num_Positive_Or_Zero(0.082 * rho * std::pow(d, -0.15) / denominator);
 }
 
 double Vm_Calc_Fh_Inclined(int kind, int layer, double rho, double d, int predrilled,
@@ -321,5 +320,5 @@ double Vm_Calc_Fh_Inclined(int kind, int layer, double rho, double d, int predri
     } else if (dowel) {
         value = T1(d, rho_c) / (a1 * a2);
     }
-    return Finite_Or_Zero(value);
+    return Num_Positive_Or_Zero(value);
 }

@@ -7,6 +7,7 @@
 
 #include "catalogues/kind_codes.h"
 #include "catalogues/vmdat.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -117,8 +118,6 @@ bool Is_Pin_Like(int kind) {
            (kind >= VMKAT_SPECIAL_NAIL_1D && kind <= VMKAT_SIMPSON_CSA);
 }
 
-double Finite_Area(double area) { return std::isfinite(area) && area > 0 ? area : 0.0; }
-
 // The bolt diameter at the index of the catalogue's bolt list, with the
 // hole's 1 mm play unless the hole is fitted.
 double Bolt_Hole(int bolt_index, int fitted) { return VmKat_Get_Diameter(30, bolt_index) + (fitted ? 0.0 : 1.0); }
@@ -130,21 +129,23 @@ double Vm_Calc_Net_Area_Loss(int kind, double d, int catalogue_row, int bolt_ind
     if (!(t > 0)) return 0.0;
     const double reduced = Vm_Annex_EC5 ? t : 0.9 * t;
     switch (kind) {
-        case VMKAT_STAPLE: return Finite_Area(d > 6 ? 2 * d * reduced : 0.0);
-        case VMKAT_DOWEL: return Finite_Area(d * t);
-        case VMKAT_BOLT: return Finite_Area((fitted ? d : d + 1) * t);
+        case VMKAT_STAPLE: return Num_Positive_Or_Zero(d > 6 ? 2 * d * reduced : 0.0);
+        case VMKAT_DOWEL: return Num_Positive_Or_Zero(d * t);
+        case VMKAT_BOLT: return Num_Positive_Or_Zero((fitted ? d : d + 1) * t);
         case VMKAT_RING_A1:
         case VMKAT_SHEAR_PLATE_B1:
-            return Finite_Area(VmKat_Get_Connector_Value(kind, catalogue_row, "F") +
-                               (t - VmKat_Get_Connector_Value(kind, catalogue_row, "he")) * Bolt_Hole(bolt_index, fitted));
+            return Num_Positive_Or_Zero(VmKat_Get_Connector_Value(kind, catalogue_row, "F") +
+                                        (t - VmKat_Get_Connector_Value(kind, catalogue_row, "he")) *
+                                            Bolt_Hole(bolt_index, fitted));
         case VMKAT_TOOTHED_C1:
         case VMKAT_TOOTHED_C5:
         case VMKAT_TOOTHED_C10:
         case VMKAT_TOOTHED_C2:
         case VMKAT_TOOTHED_C11:
-            return Finite_Area(VmKat_Get_Connector_Value(kind, catalogue_row, "F") + t * Bolt_Hole(bolt_index, fitted));
+            return Num_Positive_Or_Zero(VmKat_Get_Connector_Value(kind, catalogue_row, "F") +
+                                        t * Bolt_Hole(bolt_index, fitted));
         default:
-            if (Is_Pin_Like(kind)) return Finite_Area(predrilled || d > 6 ? d * reduced : 0.0);
+            if (Is_Pin_Like(kind)) return Num_Positive_Or_Zero(predrilled || d > 6 ? d * reduced : 0.0);
             return 0.0;
     }
 }
@@ -178,5 +179,5 @@ double Vm_Calc_Net_Area_Loss_Row(int kind, int catalogue_row, int bolt_index, in
             break;
     }
     if (hole) *hole = std::isfinite(w) ? w : 0.0;
-    return t > 0 ? Finite_Area(area) : 0.0;
+    return t > 0 ? Num_Positive_Or_Zero(area) : 0.0;
 }

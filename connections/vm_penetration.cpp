@@ -41,8 +41,6 @@ constexpr Table_Row Screw_Table[] = {{11.99, 28000}, {9.99, 20000}, {7.99, 13000
                                      {5.99, 7100},   {5.59, 6200},  {4.99, 4900},  {4.49, 4200},
                                      {3.99, 3800},   {3.49, 2900},  {2.99, 2100}};
 
-bool Is_Connector_Ring(int kind) { return kind >= VMKAT_RING_A1 && kind <= VMKAT_TOOTHED_C10; }
-
 // Minimum penetration m that counts a member as anchoring.
 double Anchor_Depth(double d) {
     return Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0 ? d : 4.0 * d;
@@ -92,7 +90,7 @@ double Required_1(double d, int kind, int predrilled, int steel_kind, int no_cle
                   double t1, double t2, double rho_1, double rho_2, int material_1, int material_2,
                   int grade_1, int grade_2, const Vm_Embedding_Params* user_1,
                   const Vm_Embedding_Params* user_2, bool root_from_member_2, bool panel_2) {
-    if (Is_Connector_Ring(kind)) return std::max(3.0 * g, 24.0);
+    if (Vm_Is_Ring_Or_Toothed_Connector(kind)) return std::max(3.0 * g, 24.0);
     const double m_y = Vm_Get_Required_Thickness_Yield_Moment(kind, steel_kind, core_diameter, d, f_u);
     double f_h1 = 0.0, f_h2 = 0.0;
     Vm_Calc_Embedding_Strength(&f_h1, &f_h2, kind, Embedding_Diameter(kind, d, no_clearance),
@@ -112,7 +110,7 @@ double Required_1(double d, int kind, int predrilled, int steel_kind, int no_cle
 double Required_2_Single(double d, int kind, int predrilled, int steel_kind, int no_clearance,
                          int core_diameter, double alpha, double g, double f_u, double t,
                          double rho, int material, int grade, double factor) {
-    if (Is_Connector_Ring(kind)) return std::max(5.0 * g, 24.0);
+    if (Vm_Is_Ring_Or_Toothed_Connector(kind)) return std::max(5.0 * g, 24.0);
     const double m_y = Vm_Get_Required_Thickness_Yield_Moment(kind, steel_kind, core_diameter, d, f_u);
     double f_h = 0.0;
     Vm_Calc_Embedding_Strength(&f_h, nullptr, kind, Embedding_Diameter(kind, d, no_clearance),
@@ -212,7 +210,7 @@ double Vm_Calc_Required_Thickness_Member2(int shear_planes, double d, double l, 
                                           int material_2, int grade_1, int grade_2,
                                           const Vm_Embedding_Params* user_1,
                                           const Vm_Embedding_Params* user_2) {
-    if (Is_Connector_Ring(kind)) return std::max(5.0 * g, 24.0);
+    if (Vm_Is_Ring_Or_Toothed_Connector(kind)) return std::max(5.0 * g, 24.0);
     const double m_y = Vm_Get_Required_Thickness_Yield_Moment(kind, steel_kind, core_diameter, d, f_u);
     double f_h1 = 0.0, f_h2 = 0.0;
     Vm_Calc_Embedding_Strength(&f_h1, &f_h2, kind, Embedding_Diameter(kind, d, no_clearance),

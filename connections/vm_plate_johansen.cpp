@@ -93,11 +93,6 @@ double Plate_Pin_Strength(int kind, int steel_grade, double f_uk) {
     return f_uk;
 }
 
-bool Toothed_Kind(int kind) {
-    return (kind >= VMKAT_TOOTHED_C1 && kind <= VMKAT_TOOTHED_C10) || kind == VMKAT_TOOTHED_C2 ||
-           kind == VMKAT_TOOTHED_C11;
-}
-
 // What the plate-as-member-1 modes are formed from.
 struct Plate_Joint {
     int kind;
@@ -120,7 +115,7 @@ Plate_Joint Form_Plate_Joint(const Vm_Connection& c, const Vm_Result& r, bool de
     Plate_Joint j{};
     j.kind = c.kind;
     j.d = c.d;
-    if (Toothed_Kind(c.kind)) {
+    if (Vm_Is_Toothed_Plate(c.kind)) {
         j.kind = VMKAT_BOLT;
         j.d = c.bolt_d;
     }
@@ -128,7 +123,7 @@ Plate_Joint Form_Plate_Joint(const Vm_Connection& c, const Vm_Result& r, bool de
     const double d = j.d;
     const double d_class = c.d_ef > 0.0 ? c.d_ef : d;
     const int plate = c.material_1 == MAT_ALUBLECH ? 16 : 12;
-    j.plate_case = Toothed_Kind(c.kind)
+    j.plate_case = Vm_Is_Toothed_Plate(c.kind)
                        ? Vm_Classify_Plate_Thickness(30, plate, d_class, c.t1, &j.E)
                        : Vm_Classify_Plate_Thickness(kind, plate, d_class, c.t1, &j.E);
     j.f_u = Plate_Pin_Strength(kind, c.steel_grade, c.f_uk);

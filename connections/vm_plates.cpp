@@ -18,8 +18,6 @@ constexpr double kTolerance = 0.0005;
 constexpr double kThinSingle = 3.926345596729059;   // 1.15 (2 + √2)
 constexpr double kThinDouble = 3.2526911934581184;  // 1.15 · 2√2
 
-bool Ring_Or_Toothed(int kind) { return kind >= VMKAT_RING_A1 && kind <= VMKAT_TOOTHED_C10; }
-
 // Yield moment of the plate rules: that of the timber joints, a staple
 // like a nail.
 double Plate_Yield_Moment(int kind, int steel_kind, int use_thread_diameter, double d,
@@ -129,7 +127,7 @@ double Vm_Calc_Thin_Plate_Capacity(int kind, int shear_planes, int predrilled, d
     const Plate_Side s =
         Side_Of(kind, d, steel_kind, use_thread_diameter, alpha, f_u, timber_material, rho);
     double t_req = 24.0;
-    if (!Ring_Or_Toothed(kind)) {
+    if (!Vm_Is_Ring_Or_Toothed_Connector(kind)) {
         // Beside a thin plate a wood screw counts with its shank value.
         const double m_y = Vm_Is_Wood_Screw(kind) ? Vm_Calc_Yield_Moment_Nail(f_u, d) : s.m_y;
         double f_h = 0.0;
@@ -158,7 +156,7 @@ double Vm_Calc_Thick_Plate_Capacity(int kind, double d, double t, int predrilled
     const Plate_Side s =
         Side_Of(kind, d, steel_kind, use_thread_diameter, alpha, f_u, timber_material, rho);
     const double t_req =
-        Ring_Or_Toothed(kind)
+        Vm_Is_Ring_Or_Toothed_Connector(kind)
             ? 24.0
             : Vm_Calc_Required_Thickness_Steel_Plate(kind, predrilled, steel_kind, d, fitted_hole,
                                                      use_thread_diameter, alpha, f_u, t, rho,

@@ -60,6 +60,22 @@ int Vm_Is_Connector(int kind) {
                : 0;
 }
 
+int Vm_Is_Screw_Kind(int kind) {
+    return (Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
+            kind == VMKAT_USER_SPAX)
+               ? 1
+               : 0;
+}
+
+int Vm_Is_Ring_Or_Toothed_Connector(int kind) { return kind >= VMKAT_RING_A1 && kind <= VMKAT_TOOTHED_C10 ? 1 : 0; }
+
+int Vm_Is_Toothed_Plate(int kind) {
+    return ((kind >= VMKAT_TOOTHED_C1 && kind <= VMKAT_TOOTHED_C10) || kind == VMKAT_TOOTHED_C2 ||
+            kind == VMKAT_TOOTHED_C11)
+               ? 1
+               : 0;
+}
+
 int Vm_Is_Fully_Threaded_Screw(int kind, int assy_code, int spax_code) {
     if (Num_In_Range(kind, VMKAT_SPAX_FULL_THREAD, VMKAT_ASSY_COUNTERSUNK)) return 1;
     if (kind == VMKAT_USER_ASSY) return Num_In_Range(assy_code, 1, 3) ? 1 : 0;

@@ -27,6 +27,13 @@ int Vm_Is_Nail_Staple_Or_Screw(int kind);
 int Vm_Is_Nail_Staple_Or_Screw_Copy(int kind);
 // 25..28 and 31..33.
 int Vm_Is_Connector(int kind);
+// 1 for the screws: wood screws through the ASSY countersunk screw and the
+// user's ASSY and SPAX screws, else 0.
+int Vm_Is_Screw_Kind(int kind);
+// 1 for the ring and toothed-plate connectors of the range A1..C10, else 0.
+int Vm_Is_Ring_Or_Toothed_Connector(int kind);
+// 1 for the toothed plates C1..C10 and C11, else 0.
+int Vm_Is_Toothed_Plate(int kind);
 // 13, 14, 15; 43 with assy_code 1..3; 44 with spax_code 1 or 2.
 int Vm_Is_Fully_Threaded_Screw(int kind, int assy_code, int spax_code);
 // 11, 13, 15; 43 with head_code 0..3; 44 with head_code 2 or 4.

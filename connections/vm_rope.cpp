@@ -7,6 +7,7 @@
 #include "catalogues/kind_codes.h"
 #include "connections/vm_axial_din.h"
 #include "connections/vm_axial_en.h"
+#include "connections/vm_predicates.h"
 #include "support/numtool.h"
 
 namespace {
@@ -35,11 +36,6 @@ bool Nail_Head_Member_Din(int type) {
            Num_In_Range(type, MAT_STEICO_JOIST, MAT_NADELHOLZ_OHNE_KLASSE);
 }
 
-bool Screw_Kind(int kind) {
-    return Num_In_Range(kind, VMKAT_SCREW_1A, VMKAT_ASSY_COUNTERSUNK) || kind == VMKAT_USER_ASSY ||
-           kind == VMKAT_USER_SPAX;
-}
-
 // Bolts and the connectors held by a bolt.
 bool Bolted_Kind(int kind) {
     return kind == VMKAT_BOLT || Num_In_Range(kind, VMKAT_TOOTHED_C1, VMKAT_TOOTHED_C10) ||
@@ -49,7 +45,7 @@ bool Bolted_Kind(int kind) {
 double En_Factor(int kind, int material_1) {
     if (Nail_Type(kind) && !Nail_Head_Member_En(material_1)) return 0.0;
     if (kind == VMKAT_NAIL || kind == VMKAT_STAPLE) return 0.15;
-    if (Screw_Kind(kind)) return 1.0;
+    if (Vm_Is_Screw_Kind(kind)) return 1.0;
     if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
         Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F))
         return 0.5;
@@ -61,7 +57,7 @@ double En_Factor(int kind, int material_1) {
 
 double Din_Factor(int kind, int material_1) {
     if (kind == VMKAT_STAPLE) return 0.5;
-    if (Screw_Kind(kind)) return 1.0;
+    if (Vm_Is_Screw_Kind(kind)) return 1.0;
     if (Bolted_Kind(kind)) return 0.25;
     if (Num_In_Range(kind, VMKAT_SPECIAL_NAIL_3A, VMKAT_SPECIAL_NAIL_3C))
         return Nail_Head_Member_Din(material_1) ? 0.5 : 0.0;

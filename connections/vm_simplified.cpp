@@ -9,6 +9,7 @@
 #include "catalogues/vm_annex.h"
 #include "connections/vm_gamma.h"
 #include "connections/vm_penetration.h"
+#include "support/numtool.h"
 
 namespace {
 
@@ -34,8 +35,6 @@ double Beta_Factor(double f_h1, double f_h2, double* beta) {
     }
     return std::sqrt(2.0 * *beta / (1.0 + *beta));
 }
-
-double Clean(double value) { return std::isfinite(value) && value > 0.0 ? value : 0.0; }
 
 double Reduction(int kind, double f_u, int shear_planes, double d, double l, double theta,
                  int predrilled, int steel_kind, int use_thread_diameter, int ignored, double t1,
@@ -92,7 +91,7 @@ double Vm_Calc_Nail_Capacity_Simplified(int shear_planes, double d, double l, do
                                user_2, &pen);
     if (pen == VM_PEN_IN_MEMBER_1) hint = VM_HINT_TOO_SHORT;
     else if (pen == VM_PEN_THROUGH) hint = VM_HINT_TOO_LONG;
-    const double capacity = Clean(k * Base(m_y, f_h1, d));
+    const double capacity = Num_Positive_Or_Zero(k * Base(m_y, f_h1, d));
     if (result) {
         result->f_v_rk_pin = capacity;
         Write_Common(result, f_u, m_y, f_h1, f_h2, k);
@@ -113,8 +112,8 @@ double Vm_Calc_Fermacell_Nail_Capacity(double d, double l, double f_u, int predr
                          material_1, material_2, grade_1, grade_2, nullptr, nullptr, nullptr);
     if (7.0 * d > t1 && d > 0.0) k *= t1 / (7.0 * d);
     if (t1 <= 12.5 && d > 2.5) k *= 2.5 / d;
-    k = Clean(k);
-    const double capacity = Clean(0.7 * k * Base(m_y, f_h1, d));
+    k = Num_Positive_Or_Zero(k);
+    const double capacity = Num_Positive_Or_Zero(0.7 * k * Base(m_y, f_h1, d));
     Write_Common(result, f_u, m_y, f_h1, f_h2, k);
     return capacity;
 }
@@ -130,8 +129,8 @@ double Vm_Calc_Fermacell_Staple_Capacity(double d, double l, double f_u, int ign
     double k = Reduction(1, f_u, 1, d, l, 90.0, 0, 0, 0, ignored, t1, t2, rho_1, rho_2, material_1,
                          material_2, grade_1, grade_2, nullptr, nullptr, nullptr);
     if (7.0 * d > t1 && d > 0.0) k *= t1 / (7.0 * d);
-    k = Clean(k);
-    const double capacity = Clean(2.0 * 0.7 * k * Base(m_y, f_h1, d));
+    k = Num_Positive_Or_Zero(k);
+    const double capacity = Num_Positive_Or_Zero(2.0 * 0.7 * k * Base(m_y, f_h1, d));
     Write_Common(result, f_u, m_y, f_h1, f_h2, k);
     return capacity;
 }
@@ -163,7 +162,7 @@ double Vm_Calc_Panel_Nail_Capacity_Simplified(int shear_planes, double d, double
     } else {
         c = Is_Osb_To_Fibreboard(material_1) ? Vm_Get_Panel_Factor(material_1, grade_1) : 0.0;
     }
-    const double capacity = Clean(c * k * Base(m_y, f_h, d));
+    const double capacity = Num_Positive_Or_Zero(c * k * Base(m_y, f_h, d));
     Write_Common(result, f_u, m_y, f_h1, f_h2, k);
     if (result) result->panel_factor = c;
     return capacity;
@@ -195,7 +194,7 @@ double Vm_Calc_Staple_Capacity_Simplified(int shear_planes, double d, double l, 
                              : Beta_Factor(f_h1, f_h2, &beta);
         capacity = 2.0 * k * f * Base(m_y, f_h1, d);
     }
-    capacity = Clean(capacity);
+    capacity = Num_Positive_Or_Zero(capacity);
     Write_Common(result, f_u, m_y, f_h1, f_h2, k);
     if (result) result->panel_factor = c;
     return capacity;
@@ -249,8 +248,8 @@ double Vm_Calc_Dowel_Capacity_Simplified(int shear_planes, double d, int steel_k
     } else if (t1 < t1_req || t2 < t2_req) {
         k = std::min(t1_req > 0.0 ? t1 / t1_req : 1.0, t2_req > 0.0 ? t2 / t2_req : 1.0);
     }
-    k = Clean(k);
-    const double capacity = Clean(k * f * Base(m_y, f_h1, d));
+    k = Num_Positive_Or_Zero(k);
+    const double capacity = Num_Positive_Or_Zero(k * f * Base(m_y, f_h1, d));
     if (result) {
         result->f_v_rk_pin = capacity;
         Write_Common(result, f_u, m_y, f_h1, f_h2, k);
@@ -278,7 +277,7 @@ double Vm_Calc_Screw_Capacity_Simplified(int shear_planes, double d, double l, d
                                user_1, user_2, nullptr);
     double beta = 0.0;
     const double f = Beta_Factor(f_h1, f_h2, &beta);
-    const double capacity = Clean(k * f * Base(m_y, f_h1, d));
+    const double capacity = Num_Positive_Or_Zero(k * f * Base(m_y, f_h1, d));
     if (result) {
         Write_Common(result, f_u, m_y, f_h1, f_h2, k);
         result->beta = beta;
@@ -310,7 +309,7 @@ double Vm_Calc_Approval_Screw_Capacity_Simplified(int shear_planes, int kind, do
                                grade_2, user_1, user_2, nullptr);
     double beta = 0.0;
     const double f = Beta_Factor(f_h1, f_h2, &beta);
-    const double capacity = Clean(k * f * Base(m_y, f_h1, d));
+    const double capacity = Num_Positive_Or_Zero(k * f * Base(m_y, f_h1, d));
     if (result) {
         Write_Common(result, f_u, m_y, f_h1, f_h2, k);
         result->beta = beta;
@@ -334,7 +333,7 @@ double Vm_Calc_Nail_Capacity_Beta(int shear_planes, double d, double l, double f
                                material_2, grade_1, grade_2, user_1, user_2, nullptr);
     double beta = 0.0;
     const double f = Beta_Factor(f_h1, f_h2, &beta);
-    const double capacity = Clean(k * f * Base(m_y, f_h1, d));
+    const double capacity = Num_Positive_Or_Zero(k * f * Base(m_y, f_h1, d));
     if (result) {
         Write_Common(result, f_u, m_y, f_h1, f_h2, k);
         result->beta = beta;

@@ -37,11 +37,6 @@ Angle Fold(double alpha) {
 }
 
 bool Plate(int type) { return type == MAT_STAHLBLECH || type == MAT_ALUBLECH; }
-bool Special_Nail(int kind) {
-    return Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1A, VMKAT_SPECIAL_NAIL_3C) ||
-           Num_In_Range(kind, VMKAT_SPECIAL_NAIL_1D, VMKAT_SPECIAL_NAIL_3F) || kind == VMKAT_SIMPSON_CNA ||
-           kind == VMKAT_SIMPSON_CSA;
-}
 
 // Nails and screws treated as nails: Table 8.2 and its additions.
 void Nail_Rules(int kind, bool predrilled, int species_douglas, int min_thickness_rule,
@@ -97,7 +92,7 @@ void Nail_Rules(int kind, bool predrilled, int species_douglas, int min_thicknes
         v[A1] *= 0.7;
         v[A2] *= 0.7;
     }
-    if (!annex && Plate(type) && !predrilled && (kind == VMKAT_NAIL || Special_Nail(kind)))
+    if (!annex && Plate(type) && !predrilled && (kind == VMKAT_NAIL || Vm_Is_Special_Nail_Kind(kind)))
         v[A1] = std::max(5 * d, 0.5 * v[A1]);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "support/busy.h"
+#include "support/gui.h"
 
 namespace {
 
@@ -76,11 +77,6 @@ void Draw_Frame(const Iconbar* bar, const Iconbar_Item& icon, int kind) {
     pxFlsh();
 }
 
-void Line(int colour, int x1, int y1, int x2, int y2) {
-    pxFgc(colour);
-    pxLine(x1, y1, x2, y2);
-}
-
 // ---- Hint box -------------------------------------------------------------------
 
 void Hide_Hint() {
@@ -127,10 +123,10 @@ void Show_Hint(const char* hint, int x, int y) {
     }
     pxFgc(White);
     pxRect(b.x1, b.y1, b.x2, b.y2);
-    Line(BLACK_CI, b.x1, b.y1, b.x2, b.y1);
-    Line(BLACK_CI, b.x2, b.y1, b.x2, b.y2);
-    Line(BLACK_CI, b.x2, b.y2, b.x1, b.y2);
-    Line(BLACK_CI, b.x1, b.y2, b.x1, b.y1);
+    Gui_Line(BLACK_CI, b.x1, b.y1, b.x2, b.y1);
+    Gui_Line(BLACK_CI, b.x2, b.y1, b.x2, b.y2);
+    Gui_Line(BLACK_CI, b.x2, b.y2, b.x1, b.y2);
+    Gui_Line(BLACK_CI, b.x1, b.y2, b.x1, b.y1);
     for (std::size_t k = 0; k < lines.size(); ++k)
         pxText(b.x1 + 5, b.y1 + static_cast<int>(k + 1) * RFONT_HEIGHT, lines[k].c_str(),
                static_cast<int>(lines[k].size()));
@@ -155,14 +151,14 @@ bool Open_Sub_Bar(const Iconbar* sub, Box* saved) {
         const int yk = s.y1 + (s.y2 - s.y1) * k / SUB_BAR_STEPS;
         pxFgc(GetRWBColor(-1));
         pxRect(s.x1, s.y1 + 1, s.x2, yk);
-        Line(-15, s.x1 + 1, yk - 1, s.x2 - 1, yk - 1);
-        Line(-15, s.x2 - 1, s.y1 + 1, s.x2 - 1, yk - 1);
-        Line(-15, s.x1, s.y1, s.x2, s.y1);
-        Line(-3, s.x1, yk, s.x2, yk);
-        Line(-3, s.x2, s.y1, s.x2, yk);
-        Line(-2, s.x1 + 1, s.y1 + 1, s.x1 + 1, s.y2 - 1);
-        Line(Grey, s.x1 + 1, s.y1 + 1, s.x2 - 2, s.y1 + 1);
-        Line(Grey, s.x1 + 1, s.y1 + 2, s.x2 - 2, s.y1 + 2);
+        Gui_Line(-15, s.x1 + 1, yk - 1, s.x2 - 1, yk - 1);
+        Gui_Line(-15, s.x2 - 1, s.y1 + 1, s.x2 - 1, yk - 1);
+        Gui_Line(-15, s.x1, s.y1, s.x2, s.y1);
+        Gui_Line(-3, s.x1, yk, s.x2, yk);
+        Gui_Line(-3, s.x2, s.y1, s.x2, yk);
+        Gui_Line(-2, s.x1 + 1, s.y1 + 1, s.x1 + 1, s.y2 - 1);
+        Gui_Line(Grey, s.x1 + 1, s.y1 + 1, s.x2 - 2, s.y1 + 1);
+        Gui_Line(Grey, s.x1 + 1, s.y1 + 2, s.x2 - 2, s.y1 + 2);
         pxFlsh();
         Wait_Seconds(SUB_BAR_STEP_S);
     }

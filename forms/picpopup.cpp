@@ -56,13 +56,6 @@ int Text_Width(const char* text) {
     return x2;
 }
 
-void Four_Sides(int x1, int y1, int x2, int y2) {
-    pxLine(x1, y1, x2, y1);
-    pxLine(x2, y1, x2, y2);
-    pxLine(x2, y2, x1, y2);
-    pxLine(x1, y2, x1, y1);
-}
-
 // Steps 8 to 10 of both pop-ups: the free area, the pointer, the edit and
 // the pointer memory; returns the code.
 int Run_Picture_Sheet(int x1, int y1, int x2, int y2, int count, int first_x, int first_y,
@@ -129,10 +122,10 @@ void Screen_Flash_Line(int x1, int y1, int x2, int y2, int X1, int Y1, int X2, i
         const int b = y1 + static_cast<int>(static_cast<long long>(i) * (static_cast<long long>(Y1) - y1) / 6);
         const int c = x2 + static_cast<int>(static_cast<long long>(i) * (static_cast<long long>(X2) - x2) / 6);
         const int d = y2 + static_cast<int>(static_cast<long long>(i) * (static_cast<long long>(Y2) - y2) / 6);
-        Four_Sides(a, b, c, d);
+        pxFrame(a, b, c, d);
         pxFlsh();
         RWBSleep(10);
-        Four_Sides(a, b, c, d);
+        pxFrame(a, b, c, d);
     }
     pxFgc(keep);
     pxSBop(0);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "output/olitable.h"
+#include "output/oliwrite.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
 #include "support/numtool.h"
@@ -25,8 +26,6 @@ constexpr char DIAMETER_SIGN = static_cast<char>(0x8C);  // drawn as Ø
 // Bar diameters of the reinforcement cells in mm, by index.
 constexpr int BAR_DIAMETERS[] = {6, 8, 10, 12, 14, 16, 20, 25, 28, 32, 18, 22};
 constexpr int BAR_DIAMETER_COUNT = static_cast<int>(sizeof BAR_DIAMETERS / sizeof BAR_DIAMETERS[0]);
-
-int Display_Length(const std::string& text) { return MT_String_Length(text.c_str()); }
 
 // |value| rounded half away from zero to decimals places, as digits in units
 // of 10^-decimals (no leading zeros except "0").
@@ -181,10 +180,10 @@ std::string Text_Cell(const void* data, int row, int W, int width, int decimals)
     Str_Line_Ends_To_Blanks(&text);
     Oli_Cut_Markup(&text, n, -1);
     std::string out = "  " + text;
-    out += Str_Blanks(n + 2 - Display_Length(out));
-    if (cut > 0) Oli_Cut_Markup(&out, -1, std::max(Display_Length(out) - cut, 0));
+    out += Str_Blanks(n + 2 - Oli_Length(out));
+    if (cut > 0) Oli_Cut_Markup(&out, -1, std::max(Oli_Length(out) - cut, 0));
     // A slot narrower than the column (a wide heading) still fills the column.
-    out += Str_Blanks(W + 1 - Display_Length(out));
+    out += Str_Blanks(W + 1 - Oli_Length(out));
     return out;
 }
 
@@ -212,7 +211,7 @@ std::string Rebar_Cell(const void* data, int row, int W) {
             text += "╬r"_cp;
         }
     }
-    return Str_Blanks(W + 1 - Display_Length(text)) + text;
+    return Str_Blanks(W + 1 - Oli_Length(text)) + text;
 }
 
 }  // namespace
@@ -334,7 +333,7 @@ const char* Oli_Format_Cell(const char* kind, const void* data, int row, int dis
         int m = Oli_Note_Mark_Width();
         if (right_aligned) Remove_Leading_Blanks(&cell, m);
         cell += text;
-        cell += Str_Blanks(m - Display_Length(text));
+        cell += Str_Blanks(m - Oli_Length(text));
     }
     *out = cell;
     return out->c_str();

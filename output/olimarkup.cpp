@@ -1,5 +1,6 @@
 // Splitting output-list texts with inline markup into spans.
 #include "output/olimarkup.h"
+#include "support/strtool.h"
 
 #include <charconv>
 #include <cstring>
@@ -35,14 +36,6 @@ std::vector<std::string> Words(const std::string& text) {
     return words;
 }
 
-bool To_Double(const std::string& word, double* value) {
-    const char* first = word.data();
-    const char* last = first + word.size();
-    if (first < last && *first == '+') ++first;
-    auto r = std::from_chars(first, last, *value);
-    return r.ec == std::errc() && r.ptr == last && *value - *value == 0.0;
-}
-
 // Decimal, or hexadecimal behind "0x"; an optional minus sign.
 bool To_Int(const std::string& word, int* value) {
     const char* first = word.data();
@@ -72,7 +65,7 @@ bool Parse_Object(const std::string& content, Oli_Span* span) {
     if (code == 'L') {
         if (words.size() != 5 || !To_Int(words[0], &span->line_kind)) return false;
         for (int k = 0; k < 4; ++k)
-            if (!To_Double(words[k + 1], &v[k])) return false;
+            if (!Str_To_Double(words[k + 1], &v[k])) return false;
         span->kind = OLI_SPAN_LINE;
         span->x1 = v[0];
         span->y1 = v[1];
@@ -90,7 +83,7 @@ bool Parse_Object(const std::string& content, Oli_Span* span) {
             return true;
         }
         for (int k = 0; k < 4; ++k)
-            if (!To_Double(words[k + 1], &v[k])) return false;
+            if (!Str_To_Double(words[k + 1], &v[k])) return false;
         span->x1 = v[0];
         span->y1 = v[1];
         span->x2 = v[2];

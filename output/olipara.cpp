@@ -18,6 +18,7 @@
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
 #include "support/numtool.h"
+#include "support/strtool.h"
 #include "support/urto.h"
 
 namespace {
@@ -49,8 +50,6 @@ struct Write_Status {
         if (r < 0) result = -1;
     }
 };
-
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 bool Contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
@@ -109,9 +108,9 @@ std::string Trim_Zeros(const std::string& text) {
     std::size_t i = 0;
     while (i < n) {
         char c = text[i];
-        if (c == '.' && i > 0 && Is_Digit(text[i - 1]) && i + 1 < n && Is_Digit(text[i + 1])) {
+        if (c == '.' && i > 0 && Str_Is_Digit(text[i - 1]) && i + 1 < n && Str_Is_Digit(text[i + 1])) {
             std::size_t end = i + 1;
-            while (end < n && Is_Digit(text[end])) ++end;
+            while (end < n && Str_Is_Digit(text[end])) ++end;
             std::size_t keep = end;
             while (keep > i + 1 && text[keep - 1] == '0') --keep;
             if (keep > i + 1) out += text.substr(i, keep - i);

@@ -25,13 +25,6 @@ constexpr double PI = M_PI;
 constexpr double TWO_PI = 2.0 * M_PI;
 constexpr double DEG = 180.0 / M_PI;
 
-// A refused primitive: nothing written, the open plot failed.
-int Refuse() {
-    Plot_State* s = Plot_Get_State();
-    if (s->plot_file && s->plot_status == PLOT_OK) s->plot_status = PLOT_ERR_VALUE;
-    return PLOT_ERR_VALUE;
-}
-
 int First_Error(int a, int b) { return a != PLOT_OK ? a : b; }
 
 // The point turned by the block's rotation.
@@ -139,11 +132,11 @@ bool Arc_Angles(double start, double sweep, double step, int max_grid, std::vect
 }
 
 int Arc_Lines(double x, double y, double d, double start, double sweep, bool graphic_only) {
-    if (!Num_All_Finite({x, y, d, start, sweep})) return Refuse();
+    if (!Num_All_Finite({x, y, d, start, sweep})) return Plot_Refuse();
     double r = d / 2.0;
     std::vector<double> angles;
     double step = sweep <= 180.0 ? PI / 32.0 : PI / 16.0;
-    if (!Arc_Angles(start, sweep, step, 1000, &angles)) return Refuse();
+    if (!Arc_Angles(start, sweep, step, 1000, &angles)) return Plot_Refuse();
     int result = Plot_File_Open_Group();
     for (size_t i = 0; i + 1 < angles.size(); ++i) {
         double ca = r * std::cos(angles[i]), sa = r * std::sin(angles[i]);
@@ -159,7 +152,7 @@ int Arc_Lines(double x, double y, double d, double start, double sweep, bool gra
 // Graphic and plot text at a point not turned by the block's rotation.
 int Text_At(double x, double y, const char* text, int code, int plot_alignment,
             const char* angle_literal) {
-    if (!Num_All_Finite({x, y})) return Refuse();
+    if (!Num_All_Finite({x, y})) return Plot_Refuse();
     std::string t = Str_One_Line(text);
     if (code == 0)
         Plot_Graphic_Printf(" 2 %lf %lf «%s»\n"_cp, Paper_X(x), Paper_Y(y), t.c_str());
@@ -174,7 +167,7 @@ int Text_At(double x, double y, const char* text, int code, int plot_alignment,
 // Graphic " 14" and " 3" (code 0) or " 10" with the code, and the plot text
 // at the turned point.
 int Text_Turned(double x, double y, const char* text, int code, int plot_alignment) {
-    if (!Num_All_Finite({x, y})) return Refuse();
+    if (!Num_All_Finite({x, y})) return Plot_Refuse();
     const Plot_State* s = Plot_Get_State();
     std::string t = Str_One_Line(text);
     double tx, ty;
@@ -206,7 +199,7 @@ std::string Number_Text(int n) {
 // ---- Lines -------------------------------------------------------------------
 
 int Plot_Line(double x1, double y1, double x2, double y2) {
-    if (!Num_All_Finite({x1, y1, x2, y2})) return Refuse();
+    if (!Num_All_Finite({x1, y1, x2, y2})) return Plot_Refuse();
     Extend(x1, y1, x2, y2);
     double a1, b1, a2, b2;
     Turn(x1, y1, &a1, &b1);
@@ -217,7 +210,7 @@ int Plot_Line(double x1, double y1, double x2, double y2) {
 }
 
 int Plot_Line_Offset(double a, double b, double c, double d, double e, double f) {
-    if (!Num_All_Finite({a, b, c, d, e, f})) return Refuse();
+    if (!Num_All_Finite({a, b, c, d, e, f})) return Plot_Refuse();
     Extend(a + e, b + f, c + e, d + f);
     double a1, b1, c1, d1, e1, f1;
     Turn(a, b, &a1, &b1);
@@ -233,7 +226,7 @@ int Plot_Polyline(int n, const double* xs, const double* ys) {
     bool closed = n > 1;
     int count = closed ? n : -n;
     if (count < 2) return PLOT_OK;
-    if (!Geo_All_Finite(count, xs, ys)) return Refuse();
+    if (!Geo_All_Finite(count, xs, ys)) return Plot_Refuse();
     int result = PLOT_OK;
     for (int i = 0; i + 1 < count; ++i)
         result = First_Error(result, Plot_Line(xs[i], ys[i], xs[i + 1], ys[i + 1]));
@@ -242,7 +235,7 @@ int Plot_Polyline(int n, const double* xs, const double* ys) {
 }
 
 int Plot_Rectangle_Outline(double x1, double y1, double x2, double y2) {
-    if (!Num_All_Finite({x1, y1, x2, y2})) return Refuse();
+    if (!Num_All_Finite({x1, y1, x2, y2})) return Plot_Refuse();
     int result = Plot_Line(x1, y1, x1, y2);
     result = First_Error(result, Plot_Line(x1, y2, x2, y2));
     result = First_Error(result, Plot_Line(x2, y2, x2, y1));
@@ -254,7 +247,7 @@ int Plot_Rectangle_Outline_Centred(double x, double y, double w, double h) {
 }
 
 int Plot_Band(double x1, double y1, double x2, double y2, double width, int outline) {
-    if (!Num_All_Finite({x1, y1, x2, y2, width})) return Refuse();
+    if (!Num_All_Finite({x1, y1, x2, y2, width})) return Plot_Refuse();
     double xs[4] = {x1, x2, x2, x1};
     double ys[4] = {y1, y2, y2, y1};
     double angle = Geo_Line_Angle_2Pi(x1, y1, x2, y2);
@@ -272,7 +265,7 @@ int Plot_Band(double x1, double y1, double x2, double y2, double width, int outl
 
 int Plot_Arrow(double x_tip, double y_tip, double x_tail, double y_tail, double head_length,
                double head_width) {
-    if (!Num_All_Finite({x_tip, y_tip, x_tail, y_tail, head_length, head_width})) return Refuse();
+    if (!Num_All_Finite({x_tip, y_tip, x_tail, y_tail, head_length, head_width})) return Plot_Refuse();
     double length = std::hypot(x_tail - x_tip, y_tail - y_tip);
     double direction = std::atan2(y_tail - y_tip, x_tail - x_tip) + PI;
     double xs[4] = {0.0, -head_length, -head_length, -length};
@@ -290,7 +283,7 @@ int Plot_Arrow(double x_tip, double y_tip, double x_tail, double y_tail, double 
 
 int Plot_Polygon(int n, const double* xs, const double* ys) {
     if (n < 1 || !xs || !ys) return PLOT_OK;
-    if (!Geo_All_Finite(n, xs, ys)) return Refuse();
+    if (!Geo_All_Finite(n, xs, ys)) return Plot_Refuse();
     Plot_Extend_Bounds(n, xs, ys);
     std::vector<double> tx, ty, px, py;
     Turn_Points(n, xs, ys, &tx, &ty);
@@ -308,7 +301,7 @@ int Plot_Filled_Polygon(int n, const double* xs, const double* ys) {
 }
 
 int Plot_Rectangle(double x1, double y1, double x2, double y2) {
-    if (!Num_All_Finite({x1, y1, x2, y2})) return Refuse();
+    if (!Num_All_Finite({x1, y1, x2, y2})) return Plot_Refuse();
     Extend(x1, y1, x2, y2);
     double a1, b1, a2, b2;
     Ordered_Corners(x1, y1, x2, y2, &a1, &b1, &a2, &b2);
@@ -324,7 +317,7 @@ int Plot_Rectangle_Centred(double x, double y, double w, double h) {
 
 int Plot_Rectangle_With_Hole(double x1, double y1, double x2, double y2, double hx1, double hy1,
                              double hx2, double hy2) {
-    if (!Num_All_Finite({x1, y1, x2, y2, hx1, hy1, hx2, hy2})) return Refuse();
+    if (!Num_All_Finite({x1, y1, x2, y2, hx1, hy1, hx2, hy2})) return Plot_Refuse();
     Extend(x1, y1, x2, y2);
     double a1, b1, a2, b2;
     Ordered_Corners(x1, y1, x2, y2, &a1, &b1, &a2, &b2);
@@ -363,7 +356,7 @@ int Plot_Circle_Area(double cx, double cy, double r_outer, double r_inner) {
 }
 
 int Circle(double x, double y, double d, bool round) {
-    if (!Num_All_Finite({x, y, d})) return Refuse();
+    if (!Num_All_Finite({x, y, d})) return Plot_Refuse();
     double r = d / 2.0;
     Extend(x - r, y - r, x + r, y + r);
     double cx, cy;
@@ -379,7 +372,7 @@ int Plot_Filled_Circle(double x, double y, double d) { return Circle(x, y, d, fa
 int Plot_Filled_Round_Circle(double x, double y, double d) { return Circle(x, y, d, true); }
 
 int Plot_Filled_Ring(double x, double y, double d_outer, double d_inner) {
-    if (!Num_All_Finite({x, y, d_outer, d_inner})) return Refuse();
+    if (!Num_All_Finite({x, y, d_outer, d_inner})) return Plot_Refuse();
     Extend(x - d_outer, y - d_outer, x + d_outer, y + d_outer);
     double cx, cy;
     Turn(x, y, &cx, &cy);
@@ -404,13 +397,13 @@ int Plot_Area_With_Holes(int n, const double* xs, const double* ys, int n_inner,
     if (n < 1 || !xs || !ys) return PLOT_OK;
     if (!inner_counts || !inner_xs || !inner_ys) n_inner = 0;
     if (!circle_xs || !circle_ys || !circle_areas) n_circles = 0;
-    if (!Geo_All_Finite(n, xs, ys)) return Refuse();
+    if (!Geo_All_Finite(n, xs, ys)) return Plot_Refuse();
     for (int i = 0; i < n_inner; ++i)
         if (inner_counts[i] > 0 && (!inner_xs[i] || !inner_ys[i] ||
                                     !Geo_All_Finite(inner_counts[i], inner_xs[i], inner_ys[i])))
-            return Refuse();
+            return Plot_Refuse();
     for (int i = 0; i < n_circles; ++i)
-        if (!Num_All_Finite({circle_xs[i], circle_ys[i], circle_areas[i]})) return Refuse();
+        if (!Num_All_Finite({circle_xs[i], circle_ys[i], circle_areas[i]})) return Plot_Refuse();
 
     Plot_Extend_Bounds(n, xs, ys);
     std::vector<std::vector<double>> turned;  // x and y of every ring, in pairs
@@ -461,9 +454,9 @@ int Plot_Arc_Graphic_Only(double x, double y, double d, double start, double swe
 }
 
 int Plot_Filled_Sector(double x, double y, double d, double start, double sweep) {
-    if (!Num_All_Finite({x, y, d, start, sweep})) return Refuse();
+    if (!Num_All_Finite({x, y, d, start, sweep})) return Plot_Refuse();
     std::vector<double> angles;
-    if (!Arc_Angles(start, sweep, PI / 16.0, 65, &angles)) return Refuse();
+    if (!Arc_Angles(start, sweep, PI / 16.0, 65, &angles)) return Plot_Refuse();
     Extend(x - d, y - d, x + d, y + d);
     const double r = d / 2.0, sx = Plot_Get_State()->scale_x, sy = Plot_Get_State()->scale_y;
     std::vector<double> px(1, x * sx), py(1, y * sy);
@@ -497,7 +490,7 @@ void Slot_Points(double x, double y, double w, double h, double* xs, double* ys)
 }  // namespace
 
 int Plot_Slot_Outline(double x, double y, double w, double h) {
-    if (!Num_All_Finite({x, y, w, h})) return Refuse();
+    if (!Num_All_Finite({x, y, w, h})) return Plot_Refuse();
     double xs[34], ys[34];
     Slot_Points(x, y, w, h, xs, ys);
     int result = PLOT_OK;
@@ -509,7 +502,7 @@ int Plot_Slot_Outline(double x, double y, double w, double h) {
 }
 
 int Plot_Filled_Slot(double x, double y, double w, double h) {
-    if (!Num_All_Finite({x, y, w, h})) return Refuse();
+    if (!Num_All_Finite({x, y, w, h})) return Plot_Refuse();
     Extend(x - w / 2.0, y - h / 2.0, x + w / 2.0, y + h / 2.0);
     double xs[34], ys[34];
     Slot_Points(x, y, w, h, xs, ys);

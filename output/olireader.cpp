@@ -8,6 +8,7 @@
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
+#include "support/strtool.h"
 #include "support/textread.h"
 
 namespace {
@@ -27,11 +28,9 @@ const Document_Word Document_Words[] = {
 };
 constexpr const char* END_OF_TEXT = "#END_OF_TEXT";
 
-bool Is_Blank_Char(char c) { return c == ' ' || c == '\t'; }
-
 bool Is_Blank(const std::string& line) {
     for (char c : line)
-        if (!Is_Blank_Char(c)) return false;
+        if (!Str_Is_Blank(c)) return false;
     return true;
 }
 
@@ -39,9 +38,9 @@ std::vector<std::string> Tokens(const std::string& text) {
     std::vector<std::string> words;
     std::size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && Is_Blank_Char(text[i])) ++i;
+        while (i < text.size() && Str_Is_Blank(text[i])) ++i;
         std::size_t start = i;
-        while (i < text.size() && !Is_Blank_Char(text[i])) ++i;
+        while (i < text.size() && !Str_Is_Blank(text[i])) ++i;
         if (i > start) words.push_back(text.substr(start, i - start));
     }
     return words;
@@ -94,14 +93,6 @@ bool Parse_Int(const std::string& word, int* value) {
     if (s > 0x7FFFFFFFLL) s -= 0x100000000LL;
     *value = static_cast<int>(s);
     return true;
-}
-
-bool Parse_Double(const std::string& word, double* value) {
-    const char* first = word.data();
-    const char* last = first + word.size();
-    if (first < last && *first == '+') ++first;
-    auto r = std::from_chars(first, last, *value);
-    return r.ec == std::errc() && r.ptr == last && *value - *value == 0.0;
 }
 
 int Hex_Digit(char c) {
@@ -212,7 +203,7 @@ private:
     }
 
     bool Double_At(const std::vector<std::string>& words, std::size_t k, double* value) {
-        if (Parse_Double(words[k], value)) return true;
+        if (Str_To_Double(words[k], value)) return true;
         return Fail(OLI_READ_BAD_VALUE, i_ - 1, "keine Zahl");
     }
 
@@ -428,7 +419,7 @@ private:
             const std::string& line = lines_[i_++];
             std::size_t k = 0;
             if (!open) {
-                while (k < line.size() && Is_Blank_Char(line[k])) ++k;
+                while (k < line.size() && Str_Is_Blank(line[k])) ++k;
                 ++k;  // the "{"
                 open = true;
             }

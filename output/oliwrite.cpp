@@ -18,6 +18,7 @@
 #include "platform/bitmap.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
+#include "support/comments.h"
 
 namespace {
 
@@ -444,6 +445,18 @@ int OliText_End(FILE* file) {
     S.state = 1;
     S.tab_count = 0;
     return result;
+}
+
+namespace {
+
+int Comment_Text(FILE* file, const char* text) { return OliText_Printf(file, "%s", text); }
+
+}  // namespace
+
+void OliText_Set_Comment_Calls() {
+    static const Comment_Oli_Calls calls = {Comment_Text, OliText_New_Paragraph, OliText_Force_Header_Flags,
+                                            OliText_End};
+    Comment_Set_Oli_Calls(&calls);
 }
 
 int OliText_Get_State() { return S.state; }

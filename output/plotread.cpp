@@ -8,6 +8,7 @@
 #include <type_traits>
 
 #include "platform/cp437.h"
+#include "support/strtool.h"
 #include "support/textread.h"
 
 namespace {
@@ -19,21 +20,19 @@ constexpr int MAX_TABLE_ROWS = 10000;
 constexpr int MAX_RING_EDGES = 1000000;
 constexpr int MAX_HOLES = 100000;
 
-bool Is_Blank(char c) { return c == ' ' || c == '\t'; }
-
 // Words of a line; a text between « and » is one word (guillemets kept).
 std::vector<std::string> Words(const std::string& line) {
     std::vector<std::string> words;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && Is_Blank(line[i])) ++i;
+        while (i < line.size() && Str_Is_Blank(line[i])) ++i;
         if (i >= line.size()) break;
         std::size_t start = i;
         if (line[i] == GUILLEMET_OPEN) {
             std::size_t end = line.find(GUILLEMET_CLOSE, i + 1);
             i = end == std::string::npos ? line.size() : end + 1;
         } else {
-            while (i < line.size() && !Is_Blank(line[i])) ++i;
+            while (i < line.size() && !Str_Is_Blank(line[i])) ++i;
         }
         words.push_back(line.substr(start, i - start));
     }
@@ -111,7 +110,7 @@ struct Reader {
 
     static bool Is_Command(const std::string& line) {
         std::size_t i = 0;
-        while (i < line.size() && Is_Blank(line[i])) ++i;
+        while (i < line.size() && Str_Is_Blank(line[i])) ++i;
         return i + 1 < line.size() && (line[i] == '*' || (line[i] == '-' && std::isalpha(static_cast<unsigned char>(line[i + 1]))));
     }
     static std::string First_Word(const std::string& line) {

@@ -53,8 +53,6 @@ void Drop_Created(bool keep) {
     Created.target_path.clear();
 }
 
-int Clamp(int n, int lo, int hi) { return n < lo ? lo : (n > hi ? hi : n); }
-
 int Clamp_Channel(double x) {
     if (!(x > 0.0)) return 0;  // also NaN
     if (x >= 255.0) return 255;
@@ -79,6 +77,11 @@ void Write_Colour(int opcode, const int rgb[3], double lightness) {
 }  // namespace
 
 Plot_State* Plot_Get_State() { return &State; }
+
+int Plot_Refuse() {
+    if (State.plot_file && State.plot_status == PLOT_OK) State.plot_status = PLOT_ERR_VALUE;
+    return PLOT_ERR_VALUE;
+}
 
 void Plot_Reset_State() {
     if (Created.file && Created.file != State.plot_file) std::fclose(Created.file);
@@ -204,17 +207,17 @@ const char* Plot_Error_Text(int code) {
 
 // ---- Settings --------------------------------------------------------------
 
-void Plot_Set_Pen(int n) { State.pen = n < 0 ? 0 : Clamp(n, 0, 7 * State.colour_count + 6); }
+void Plot_Set_Pen(int n) { State.pen = n < 0 ? 0 : Num_Clamp(n, 0, 7 * State.colour_count + 6); }
 
 void Plot_Set_Filling(int n) {
-    State.filling = n < 0 ? -1 : Clamp(n, 0, 3 * State.colour_count + 2);
+    State.filling = n < 0 ? -1 : Num_Clamp(n, 0, 3 * State.colour_count + 2);
 }
 
-void Plot_Set_Linetype(int n) { State.line_type = Clamp(n, 0, 3); }
+void Plot_Set_Linetype(int n) { State.line_type = Num_Clamp(n, 0, 3); }
 
-void Plot_Set_Font(int n) { State.font = Clamp(n, 0, 11); }
+void Plot_Set_Font(int n) { State.font = Num_Clamp(n, 0, 11); }
 
-void Plot_Set_Layer(int n) { Plot_File_Printf("-setlayer %d\n", Clamp(n, 0, 4)); }
+void Plot_Set_Layer(int n) { Plot_File_Printf("-setlayer %d\n", Num_Clamp(n, 0, 4)); }
 
 void Plot_Set_Fill(int on) { State.fill_on = on; }
 
@@ -276,9 +279,9 @@ void Plot_Set_Fill_Lightness(double p) {
 
 void Plot_Lighten_Rgb(int* r, int* g, int* b, double p) {
     if (!r || !g || !b) return;
-    double rf = Clamp(*r, 0, 255) / 255.0;
-    double gf = Clamp(*g, 0, 255) / 255.0;
-    double bf = Clamp(*b, 0, 255) / 255.0;
+    double rf = Num_Clamp(*r, 0, 255) / 255.0;
+    double gf = Num_Clamp(*g, 0, 255) / 255.0;
+    double bf = Num_Clamp(*b, 0, 255) / 255.0;
     if (!std::isfinite(p)) {
         *r = Clamp_Channel(rf * 255.0);
         *g = Clamp_Channel(gf * 255.0);
@@ -329,7 +332,7 @@ int Plot_Lighter_Colour_Index(int c, double p) {
 int Plot_Darker_Colour_Index(int c, double p) { return Plot_Lighter_Colour_Index(c, -p); }
 
 int Plot_Pack_Rgb(int r, int g, int b) {
-    return Clamp(r, 0, 255) | Clamp(g, 0, 255) << 8 | Clamp(b, 0, 255) << 16;
+    return Num_Clamp(r, 0, 255) | Num_Clamp(g, 0, 255) << 8 | Num_Clamp(b, 0, 255) << 16;
 }
 
 void Plot_Unpack_Rgb(int c, int* r_out, int* g_out, int* b_out) {

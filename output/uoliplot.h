@@ -74,6 +74,9 @@ struct Plot_State {
 // The state itself, for the files of the graphics core (block start,
 // primitives, entity commands). Other callers use the operations below.
 Plot_State* Plot_Get_State();
+// Fails the open plot for a refused entity or primitive (its status becomes
+// PLOT_ERR_VALUE unless an error was recorded before); returns PLOT_ERR_VALUE.
+int Plot_Refuse();
 // Puts every field back to its value at program start; an open plot file is
 // dropped without being closed (for tests that start from a clean state).
 void Plot_Reset_State();

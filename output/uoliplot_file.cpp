@@ -111,13 +111,6 @@ int Header_Result(FILE* file) {
     return std::ferror(file) ? PLOT_ERR_WRITE : PLOT_OK;
 }
 
-// Fails the plot for a refused entity; returns PLOT_ERR_VALUE.
-int Refuse() {
-    Plot_State* s = Plot_Get_State();
-    if (s->plot_file && s->plot_status == PLOT_OK) s->plot_status = PLOT_ERR_VALUE;
-    return PLOT_ERR_VALUE;
-}
-
 // y as the plot file holds it: mirrored in blocks whose y axis runs down.
 double File_Y(double y) {
     const Plot_State* s = Plot_Get_State();
@@ -229,7 +222,7 @@ int Plot_File_Printf(const char* format, ...) {
 
 int Plot_File_Line(double x1, double y1, double x2, double y2) {
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2))
-        return Refuse();
+        return Plot_Refuse();
     Plot_State* s = Plot_Get_State();
     if (!s->plot_file) return PLOT_OK;
     int e = s->next_element_id, p = s->next_point_id;
@@ -242,9 +235,9 @@ int Plot_File_Line(double x1, double y1, double x2, double y2) {
 }
 
 int Plot_File_Area(int n_rings, const Plot_Ring* rings) {
-    if (n_rings < 1 || !rings) return Refuse();
+    if (n_rings < 1 || !rings) return Plot_Refuse();
     for (int i = 0; i < n_rings; ++i)
-        if (!Ring_Valid(rings[i])) return Refuse();
+        if (!Ring_Valid(rings[i])) return Plot_Refuse();
     Plot_State* s = Plot_Get_State();
     if (!s->plot_file || s->filling < 0) return PLOT_OK;
     Write(s->plot_file, "-area / %d %d\n", n_rings - 1, s->filling);
@@ -255,7 +248,7 @@ int Plot_File_Area(int n_rings, const Plot_Ring* rings) {
 int Plot_File_Text(double x, double y, int alignment, const char* angle_literal,
                    double angle_degrees, const char* text) {
     if (!std::isfinite(x) || !std::isfinite(y) || (!angle_literal && !std::isfinite(angle_degrees)))
-        return Refuse();
+        return Plot_Refuse();
     Plot_State* s = Plot_Get_State();
     if (!s->plot_file) return PLOT_OK;
     if (!text) text = "";

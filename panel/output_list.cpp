@@ -379,15 +379,10 @@ int Write_Contents(FILE* file) {
     return st.result;
 }
 
-int Remark_Text(FILE* file, const char* text) { return OliText_Printf(file, "%s", text); }
-
 int Write_Remarks(FILE* file) {
     const char* remarks = Panel_Data.remarks;
     if (!remarks || !remarks[0]) return 0;
-    // The comment writer reaches the paragraph writer through these calls.
-    static const Comment_Oli_Calls calls = {Remark_Text, OliText_New_Paragraph,
-                                            OliText_Force_Header_Flags, OliText_End};
-    Comment_Set_Oli_Calls(&calls);
+    OliText_Set_Comment_Calls();
     Status st;
     st += OliText_Printf(file, "%s", "╬HVorbemerkungen\n"_cp);
     Comment_Write_Wrapped(file, Panel_Data.remarks);

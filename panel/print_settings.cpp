@@ -18,6 +18,7 @@
 #include "platform/helpview.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
+#include "support/strtool.h"
 #include "support/ttool.h"
 #include "support/urto.h"
 
@@ -61,8 +62,6 @@ void Release(char** text) {
     *text = nullptr;
 }
 
-bool Has_Text(const char* text) { return text && *text; }
-
 // The page again after every event, then the remarks edit it asked for.
 void Redraw_And_Edit(int area) {
     Draw_Print_Settings_Page(area);
@@ -105,7 +104,7 @@ void Set_Remarks_Editor(Remarks_Editor editor) { State.editor = editor; }
 int Edit_Remarks_On_Request() {
     int ran = 0;
     if (State.edit_request) {
-        char* given = Has_Text(State.remarks) ? Copy_Or_Abort(State.remarks) : nullptr;
+        char* given = !Str_Empty(State.remarks) ? Copy_Or_Abort(State.remarks) : nullptr;
         Release(&State.remarks);
         Remarks_Editor editor = State.editor ? State.editor : Comment_Edit_Sheet;
         // The editor returns the text it was given (cancel) or a new one,
@@ -213,7 +212,7 @@ int Print_Settings_Sheet() {
     for (int bit = 0; bit < OPTION_COUNT; ++bit)
         State.options[bit] = Ttool_Test_Bit(ps.print_options, bit) ? 1 : 0;
     Release(&State.remarks);
-    if (Has_Text(Panel_Data.remarks)) State.remarks = Copy_Or_Abort(Panel_Data.remarks);
+    if (!Str_Empty(Panel_Data.remarks)) State.remarks = Copy_Or_Abort(Panel_Data.remarks);
     State.line_load_only = ps.edge_field_line_load_only;
     State.edit_request = 0;
 
@@ -233,7 +232,7 @@ int Print_Settings_Sheet() {
                 for (int bit = 0; bit < OPTION_COUNT; ++bit)
                     Ttool_Set_Bit_To(State.options[bit], &ps.print_options, bit);
                 Release(&Panel_Data.remarks);
-                if (Has_Text(State.remarks)) Panel_Data.remarks = Copy_Or_Abort(State.remarks);
+                if (!Str_Empty(State.remarks)) Panel_Data.remarks = Copy_Or_Abort(State.remarks);
                 ps.edge_field_line_load_only = State.line_load_only;
             }
             return 0;

@@ -29,6 +29,7 @@
 #include "platform/message.h"
 #include "support/atomfile.h"
 #include "support/clocale.h"
+#include "support/strtool.h"
 #include "support/ttool.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
@@ -251,8 +252,6 @@ bool Save_Atomically(const char* path, const std::string& before_key, const std:
 
 // ---- Reading ----------------------------------------------------------------
 
-bool Is_Space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
-
 // Reads numbers and words from the file's text (CR LF already made LF, a
 // terminator behind the end). After the first value that cannot be read
 // nothing more is read: every later field keeps what it holds.
@@ -265,7 +264,7 @@ struct Scanner {
 
     void Fail() { failed = damaged = true; }
     void Skip_Space() {
-        while (pos < length && Is_Space(text[pos])) ++pos;
+        while (pos < length && Str_Is_Space(text[pos])) ++pos;
     }
     bool Int(int& value) {
         if (failed) return false;
@@ -330,7 +329,7 @@ struct Scanner {
         Skip_Space();
         if (pos >= length) return Fail(), false;
         std::size_t n = 0;
-        for (; pos < length && !Is_Space(text[pos]); ++pos)
+        for (; pos < length && !Str_Is_Space(text[pos]); ++pos)
             if (n + 1 < size) buffer[n++] = text[pos];
         buffer[n] = '\0';
         return true;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "catalogues/matlisten.h"
 #include "catalogues/products.h"
@@ -31,6 +32,7 @@
 #include "platform/rwbproc.h"
 #include "support/atomfile.h"
 #include "support/envstart.h"
+#include "support/textread.h"
 #include "support/util.h"
 
 int Picture_Palette_4[4];
@@ -40,7 +42,7 @@ int Picture_Palette_2[2];
 namespace {
 
 // Characters of the title file's first line that are read.
-constexpr int TITLE_LINE_LIMIT = 97;
+constexpr std::size_t TITLE_LINE_LIMIT = 97;
 
 const char* const Load_Type_Names[7] = {
     "Eigengewicht", "ständige Lasten"_cp, "Nutzlasten", "Schnee", "Wind", "Erdbeben", "Schnee NN>1000m",
@@ -132,22 +134,26 @@ void Show_Position_Title() {
     Position_Title[0] = '\0';
     char name[64];
     std::snprintf(name, sizeof name, "%s_%02d.txt", Component_Id, File_Id);
-    FILE* file = std::fopen(name, "rb");
-    if (!file) return;
-    char line[TITLE_LINE_LIMIT + 1];
-    if (!std::fgets(line, sizeof line, file)) line[0] = '\0';
-    std::fclose(file);
-    std::size_t n = std::strlen(line);
-    if (n > 0 && line[n - 1] == '\n') {
-        line[--n] = '\0';
-        if (n > 0 && line[n - 1] == '\r') line[--n] = '\0';
-    } else if (n == TITLE_LINE_LIMIT) {
+    Text_Reader r;
+    if (!Text_Open(r, name)) return;
+    // The first TITLE_LINE_LIMIT bytes of the first line at the most.
+    r.line_max = TITLE_LINE_LIMIT;
+    r.long_line = TEXT_LONG_SPLIT;
+    // A read error gives an empty line, as does an empty file.
+    std::string line = Text_Read_Line(r) == 1 ? r.line : std::string();
+    Text_Close(r);
+    if (line.size() == TITLE_LINE_LIMIT) {
         // A line cut at the limit loses its last character as well.
-        line[--n] = '\0';
+        line.pop_back();
+    } else if (r.line_cr && !r.line_ended) {
+        // A CR that ends the file without a line end stays in the title.
+        line += '\r';
     }
-    // An empty first line gives "Position" without the separating blank.
-    if (line[0])
-        std::snprintf(Position_Title, sizeof Position_Title, "Position %s", line);
+    // A zero byte ends the title; an empty first line gives "Position"
+    // without the separating blank.
+    line.resize(std::strlen(line.c_str()));
+    if (!line.empty())
+        std::snprintf(Position_Title, sizeof Position_Title, "Position %s", line.c_str());
     else
         std::snprintf(Position_Title, sizeof Position_Title, "%s", "Position");
     RWBSetFrameTitle(Position_Title);

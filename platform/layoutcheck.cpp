@@ -39,12 +39,6 @@ std::string Rect_Text(const Box& b) { return Rect_Text(b.x1, b.y1, b.x2, b.y2); 
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-std::string Field_Shown(const Sheet_Item& it) {
-    if (it.kind == SI_FLOAT) return it.value ? Wt_Format_Number(it.format.c_str(), *it.value) : std::string();
-    if (it.kind == SI_TEXT) return it.buffer ? std::string(it.buffer) : std::string();
-    return std::string();
-}
-
 std::string Item_Name(const Sheet_Item& it) {
     std::string first;
     if (!it.entries.empty()) first = it.entries.front();
@@ -54,8 +48,8 @@ std::string Item_Name(const Sheet_Item& it) {
             return it.picture ? "Bildschaltfläche"_cp : "Schaltfläche"_cp;
         case SI_HELP: return "Hilfeschaltfläche"_cp;
         case SI_ESCAPE: return "Klickbereich";
-        case SI_FLOAT: return "Zahlenfeld " + Quoted(Field_Shown(it));
-        case SI_TEXT: return "Textfeld " + Quoted(Field_Shown(it));
+        case SI_FLOAT: return "Zahlenfeld " + Quoted(Item_Field_Text(it));
+        case SI_TEXT: return "Textfeld " + Quoted(Item_Field_Text(it));
         case SI_TOGGLE: return std::string("Kontrollkästchen "_cp) + Quoted(it.label);
         case SI_RADIO: return it.label.empty() ? std::string("Optionsfeld") : "Optionsfeld " + Quoted(it.label);
         case SI_LIST: return "Liste " + Quoted(first);
@@ -131,7 +125,7 @@ void Check_Texts_Fit(const std::string& head, const Sheet_Item& it, std::vector<
     if (Item_Text_Band(it, &left, &right)) {
         std::vector<std::string> texts;
         if (it.kind == SI_LIST) texts = it.entries;
-        else if (it.kind == SI_FLOAT || it.capacity <= it.width) texts.push_back(Field_Shown(it));
+        else if (it.kind == SI_FLOAT || it.capacity <= it.width) texts.push_back(Item_Field_Text(it));
         for (const std::string& t : texts) {
             int w = Item_Text_Width(Shown_Part(t).c_str());
             if (left + w - 1 > right)

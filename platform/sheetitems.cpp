@@ -168,12 +168,6 @@ void Button_Size(Sheet_Item& it) {
 
 // ---- Fields ------------------------------------------------------------------------
 
-std::string Field_Text(const Sheet_Item& it) {
-    if (it.kind == SI_FLOAT) return it.value ? Wt_Format_Number(it.format.c_str(), *it.value) : std::string();
-    if (it.kind == SI_TEXT) return it.buffer ? std::string(it.buffer) : std::string();
-    return std::string();
-}
-
 void Draw_Step_Buttons(const Sheet_Item& it, int pressed) {
     int x1, y1, x2, y2;
     Item_Rect(it, &x1, &y1, &x2, &y2);
@@ -197,7 +191,7 @@ void Draw_Step_Buttons(const Sheet_Item& it, int pressed) {
 void Draw_Field(Sheet_Item& it) {
     int x1, y1, x2, y2;
     Item_Rect(it, &x1, &y1, &x2, &y2);
-    Wt_Draw_Field(x1, y1, x2, y2, Field_Text(it), it.activity != 1);
+    Wt_Draw_Field(x1, y1, x2, y2, Item_Field_Text(it), it.activity != 1);
     if (it.kind == SI_FLOAT && it.has_step) Draw_Step_Buttons(it, 0);
 }
 
@@ -648,6 +642,12 @@ bool Table_Press(Sheet_Item& t, int x, int y, int* code) {
 
 }  // namespace
 
+std::string Item_Field_Text(const Sheet_Item& it) {
+    if (it.kind == SI_FLOAT) return it.value ? Wt_Format_Number(it.format.c_str(), *it.value) : std::string();
+    if (it.kind == SI_TEXT) return it.buffer ? std::string(it.buffer) : std::string();
+    return std::string();
+}
+
 // ---- The edit loop's side --------------------------------------------------------
 
 void Draw_Item(Sheet_Item& it) {
@@ -703,7 +703,7 @@ bool Item_Edit(Sheet_Item& it, int first_key, int* code) {
     if (it.kind == SI_TEXT && !it.buffer) return false;
     int x1, y1, x2, y2;
     Item_Rect(it, &x1, &y1, &x2, &y2);
-    std::string text = Field_Text(it);
+    std::string text = Item_Field_Text(it);
     int capacity = it.kind == SI_FLOAT ? 40 : it.capacity;
     Line_Edit_End end = Wt_Edit_Line(x1, y1, x2, y2, &text, capacity, it.kind == SI_FLOAT, first_key);
     bool taken = end != EDIT_ESC && end != EDIT_CLOSED;
@@ -712,8 +712,8 @@ bool Item_Edit(Sheet_Item& it, int first_key, int* code) {
             double v;
             if (Wt_Parse_Number(text, &v))
                 *it.value = Keep_In_Limits(it, v);
-            else if (text != Field_Text(it))
-                Wt_Refuse_Number_Text(it.label.c_str(), text.c_str(), nullptr, Field_Text(it).c_str());
+            else if (text != Item_Field_Text(it))
+                Wt_Refuse_Number_Text(it.label.c_str(), text.c_str(), nullptr, Item_Field_Text(it).c_str());
         } else {
             std::memcpy(it.buffer, text.c_str(), text.size() + 1);
         }

@@ -22,6 +22,9 @@ bool Item_Wheel(Sheet_Item& it, int steps);
 bool Item_On_Step(const Sheet_Item& it, int x, int y);
 // True for the kinds that take presses (all but escape areas, registers).
 bool Item_Takes_Press(const Sheet_Item& it);
+// The text a number or text field shows (the number in its format, the
+// text of its buffer); "" for other kinds and for a field without value.
+std::string Item_Field_Text(const Sheet_Item& it);
 
 // ---- Geometry for the layout check ---------------------------------------------------
 // The rectangle the item covers when drawn (a number field with its step

@@ -11,16 +11,12 @@
 #include "platform/events.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
+#include "support/gui.h"
 
 namespace {
 
 // NaN as 0; infinities stay.
 double Nan_To_Zero(double v) { return std::isnan(v) ? 0.0 : v; }
-
-void Line(int colour, int x1, int y1, int x2, int y2) {
-    pxFgc(colour);
-    pxLine(x1, y1, x2, y2);
-}
 
 void Fill(int colour, int x1, int y1, int x2, int y2) {
     pxFgc(colour);
@@ -206,10 +202,10 @@ int Progress_Open(int x, int y, int width, int framed) {
     }
     Take_Progress_Colours();
     Fill(Colours.ground, b.x, b.y, b.x + b.width, b.y + 7);
-    Line(Colours.black, b.x - 1, b.y - 1, b.x + b.width, b.y - 1);
-    Line(Colours.black, b.x - 1, b.y - 1, b.x - 1, b.y + 7);
-    Line(Colours.light_edge, b.x, b.y + 8, b.x + b.width + 1, b.y + 8);
-    Line(Colours.light_edge, b.x + b.width + 1, b.y, b.x + b.width + 1, b.y + 7);
+    Gui_Line(Colours.black, b.x - 1, b.y - 1, b.x + b.width, b.y - 1);
+    Gui_Line(Colours.black, b.x - 1, b.y - 1, b.x - 1, b.y + 7);
+    Gui_Line(Colours.light_edge, b.x, b.y + 8, b.x + b.width + 1, b.y + 8);
+    Gui_Line(Colours.light_edge, b.x + b.width + 1, b.y, b.x + b.width + 1, b.y + 7);
     pxFgc(colour);
     return slot;
 }
@@ -229,13 +225,13 @@ void Progress_Set(int slot, double fraction) {
         const int from = x + b->filled, to = x + filled;
         const int rows[7] = {Colours.shade[0], Colours.shade[1], Colours.shade[2], Colours.shade[3],
                              Colours.shade[2], Colours.shade[1], Colours.shade[0]};
-        for (int k = 0; k < 7; ++k) Line(rows[k], from, y + k, to, y + k);
-        Line(Colours.deep, from, y + 7, to, y + 7);
-        Line(Colours.black, to, y, to, y + 7);
+        for (int k = 0; k < 7; ++k) Gui_Line(rows[k], from, y + k, to, y + k);
+        Gui_Line(Colours.deep, from, y + 7, to, y + 7);
+        Gui_Line(Colours.black, to, y, to, y + 7);
     } else {
         Fill(Colours.ground, x + filled, y, x + b->filled, y + 7);
         // The end mark moves to the new end; an empty bar looks as when opened.
-        if (filled > 0) Line(Colours.black, x + filled, y, x + filled, y + 7);
+        if (filled > 0) Gui_Line(Colours.black, x + filled, y, x + filled, y + 7);
     }
     pxFgc(colour);
     b->filled = filled;

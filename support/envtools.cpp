@@ -27,6 +27,7 @@
 #include "platform/rwbenv.h"
 #include "platform/rwbfiles.h"
 #include "platform/rwbproc.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
 
@@ -120,12 +121,6 @@ void Show_Not_Installed(const char* purpose) {
 }
 
 std::string Decimal(int value) { return std::to_string(value); }
-
-// The text of a field of a selection record, which need not be terminated.
-template <std::size_t N>
-std::string Field_Text(const char (&field)[N]) {
-    return std::string(field, strnlen(field, N));
-}
 
 // Box k of the row of ten in the busy box.
 void Busy_Cell(int cx, int cy, int k, int fill, int outline) {
@@ -336,7 +331,7 @@ int Import(Env_Selection* component, int a, int b, int c, int d, int n, const ch
     } else {
         bool same = false;
         if (Remembered) {
-            const std::string name = "(" + Field_Text(Remembered->text_1) + ")";
+            const std::string name = "(" + Str_Of_Field(Remembered->text_1) + ")";
             Init_Message();
             Fill_Message("Gleiches Bauteil");
             Fill_Message(name.c_str());
@@ -353,11 +348,11 @@ int Import(Env_Selection* component, int a, int b, int c, int d, int n, const ch
     std::string component_file;
     std::string extracted;
     if (!Remembered->archived) {
-        component_file = Field_Text(Remembered->text_4) + ".EX2";
+        component_file = Str_Of_Field(Remembered->text_4) + ".EX2";
     } else {
         // Without the extracted file the tool would be run on another
         // component's data: the import ends here.
-        if (Env_Extract_From_Archive(Field_Text(Remembered->text_7).c_str(), "AAAA.EX2", temp) != 0) return 0;
+        if (Env_Extract_From_Archive(Str_Of_Field(Remembered->text_7).c_str(), "AAAA.EX2", temp) != 0) return 0;
         extracted = Join(temp, "AAAA.EX2");
         component_file = extracted;
     }

@@ -2,11 +2,13 @@
 #include "support/errlist.h"
 
 #include <cstring>
+#include <string>
 
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "support/projpath.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -18,11 +20,37 @@ bool colours_set = false;
 bool window_set = false;
 int window[13];
 
-// Copies the source from its start in lines of at most 199 bytes.
+// Lines of a copied source and of the console output are taken in pieces of
+// at most this many bytes.
+constexpr std::size_t COPY_PIECE = 199;
+constexpr std::size_t CONSOLE_PIECE = 511;
+
+// A reader of the file's lines from its position on, split into pieces of
+// at most piece bytes; the caller keeps the file.
+Text_Reader Reader_Of(FILE* file, const char* name, std::size_t piece) {
+    Text_Reader r;
+    r.file = file;
+    r.path = name;
+    r.line_max = piece;
+    r.long_line = TEXT_LONG_SPLIT;
+    return r;
+}
+
+// The line read last up to a zero byte in it, then its line end as it stood
+// in the file (CR LF, LF or none).
+std::string Line_With_End(const Text_Reader& r) {
+    std::string text(r.line.c_str());
+    if (r.line_cr) text += '\r';
+    if (r.line_ended) text += '\n';
+    return text;
+}
+
+// Copies the source from its start, line by line; a zero byte ends the text
+// of its line, not the line.
 void Copy_Source(FILE* file, FILE* source) {
     std::rewind(source);
-    char line[200];
-    while (std::fgets(line, sizeof line, source)) std::fputs(line, file);
+    Text_Reader r = Reader_Of(source, "Quelltext", COPY_PIECE);
+    while (Text_Read_Line(r) == 1) std::fputs(Line_With_End(r).c_str(), file);
 }
 
 int Box(const char* text, int code) {
@@ -94,9 +122,9 @@ void Errlist_Show(FILE* file) {
         return;
     }
     // No viewer: the messages go to the console.
-    char line[512];
-    while (std::fgets(line, sizeof line, file))
-        if (line[0] == ' ') std::fputs(cp437::To_Utf8(line + 1).c_str(), stderr);
+    Text_Reader r = Reader_Of(file, "Fehlermeldungen", CONSOLE_PIECE);
+    while (Text_Read_Line(r) == 1)
+        if (!r.line.empty() && r.line[0] == ' ') std::fputs(cp437::To_Utf8(Line_With_End(r).substr(1)).c_str(), stderr);
 }
 
 void Errlist_Message(const char* text) { Box(text, 0); }

@@ -65,6 +65,11 @@ const RWB_Image Ok_Picture{32, 21, Ok_Picture_Bits.bytes, 0};
 
 // ---- Text measuring ----------------------------------------------------------------
 
+void Gui_Line(int colour, int x1, int y1, int x2, int y2) {
+    pxFgc(colour);
+    pxLine(x1, y1, x2, y2);
+}
+
 int Gui_Text_Width(const char* text) {
     if (!text) return 0;
     int x1, y1, x2, y2;

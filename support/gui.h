@@ -1,7 +1,11 @@
-// Drawing utilities on top of the window library: text measuring, framed
-// text areas, the rubber band that follows the mouse, resetting a sheet
+// Drawing utilities on top of the window library: text measuring, a line in
+// a colour, framed text areas, the rubber band that follows the mouse, resetting a sheet
 // button, hit tests of lines and picture pop-ups.
 #pragma once
+
+// ---- Lines -------------------------------------------------------------------------
+// Sets the foreground colour (it stays set) and draws the line with pxLine.
+void Gui_Line(int colour, int x1, int y1, int x2, int y2);
 
 // ---- Text measuring ------------------------------------------------------------------
 // Pixel width of the text in the current font (right minus left of its

@@ -149,6 +149,10 @@ bool Num_All_Finite(std::initializer_list<double> values) {
 
 double Num_Finite_Or_Zero(double x) { return std::isfinite(x) ? x : 0.0; }
 
+double Num_Positive_Or_Zero(double x) { return std::isfinite(x) && x > 0.0 ? x : 0.0; }
+
+int Num_Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
+
 int Num_Digit_Count(int n) {
     double x = n;
     int count = 0;

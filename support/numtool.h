@@ -34,6 +34,12 @@ bool Num_All_Finite(std::initializer_list<double> values);
 bool Num_Is_Positive_Finite(double x);
 // x when it is finite, else 0 (for NaN and both infinities).
 double Num_Finite_Or_Zero(double x);
+// x when it is finite and above 0, else 0 (also for -0.0, negatives, NaN
+// and both infinities).
+double Num_Positive_Or_Zero(double x);
+// value held within low..high (low when it lies below, high when above;
+// low <= high expected).
+int Num_Clamp(int value, int low, int high);
 
 // qsort comparators: values closer than 1e-5 compare equal.
 int Num_Cmp_Double_Asc(const void* a, const void* b);

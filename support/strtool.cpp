@@ -1,6 +1,7 @@
 // Small text helpers shared by every layer (see strtool.h).
 #include "support/strtool.h"
 
+#include <charconv>
 #include <cstring>
 
 bool Str_Empty(const char* text) { return !text || !text[0]; }
@@ -43,4 +44,18 @@ std::string Str_One_Line(const char* text) {
     std::string line = text ? text : "";
     Str_Line_Ends_To_Blanks(&line);
     return line;
+}
+
+bool Str_Is_Space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+bool Str_Is_Blank(int c) { return c == ' ' || c == '\t'; }
+
+bool Str_Is_Digit(int c) { return c >= '0' && c <= '9'; }
+
+bool Str_To_Double(const std::string& word, double* value) {
+    const char* first = word.data();
+    const char* last = first + word.size();
+    if (first < last && *first == '+') ++first;
+    auto r = std::from_chars(first, last, *value);
+    return r.ec == std::errc() && r.ptr == last && *value - *value == 0.0;
 }

@@ -31,6 +31,19 @@ std::string Str_Blanks(int n);
 void Str_Line_Ends_To_Blanks(std::string* text);
 std::string Str_One_Line(const char* text);
 
+// true for blank, tab, LF, CR, VT and FF (the white space of the C
+// locale, whatever locale is set).
+bool Str_Is_Space(int c);
+// true for blank and tab only.
+bool Str_Is_Blank(int c);
+// true for '0' to '9'.
+bool Str_Is_Digit(int c);
+
+// The whole word as a finite decimal number (an optional leading '+' or
+// '-', no white space): true and *value set; false otherwise, when *value
+// may hold what was read of a number that is out of range or not finite.
+bool Str_To_Double(const std::string& word, double* value);
+
 // The text of a fixed-size field: up to its first NUL, or the whole field
 // when it has none.
 template <std::size_t N>

@@ -48,6 +48,7 @@ int Too_Long(Text_Reader& r) {
 int Text_Read_Line(Text_Reader& r) {
     r.line.clear();
     r.line_ended = false;
+    r.line_cr = false;
     if (r.failed || !r.file) return -1;
     int c = std::getc(r.file);
     if (c == EOF) {
@@ -76,7 +77,10 @@ int Text_Read_Line(Text_Reader& r) {
         return -1;
     }
     r.line_ended = c == '\n';
-    if (!r.line.empty() && r.line.back() == '\r') r.line.pop_back();
+    if (!r.line.empty() && r.line.back() == '\r') {
+        r.line.pop_back();
+        r.line_cr = true;
+    }
     if (limited && r.long_line == TEXT_LONG_FAULT && r.line.size() > r.line_max) return Too_Long(r);
     return 1;
 }

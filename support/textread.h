@@ -27,6 +27,9 @@ struct Text_Reader {
     std::string line;          // its text without the line end
     bool line_ended = false;   // that line was ended by its LF (not by the end of the
                                // file or a split)
+    bool line_cr = false;      // a CR last in that line was dropped: its bytes were
+                               // line, CR and, when ended, LF (under TEXT_LONG_CUT
+                               // the CR was last of the bytes kept)
     std::string fault;         // reason of the first fault
     int fault_line = 0;        // its line (0: the file as a whole)
     bool failed = false;       // a fault was recorded; nothing more is read

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "support/numtool.h"
 #include "support/urto.h"
 
 namespace {
@@ -100,12 +101,7 @@ void Ttool_Set_Bit_To(int on, int* mask, int bit) {
 
 // ---- Arrays of doubles ----
 
-void Ttool_Swap(double* a, double* b) {
-    if (!a || !b) return;
-    double t = *a;
-    *a = *b;
-    *b = t;
-}
+void Ttool_Swap(double* a, double* b) { Num_Swap_Doubles(a, b); }
 
 void Ttool_Min_Max_Index(int n, const double* values, int* index_min, int* index_max) {
     if (n <= 0 || !values) return;

@@ -352,6 +352,21 @@ bool Txt_Put(FILE* file, const char* text) { return std::fputs(text, file) >= 0;
 
 bool Txt_Put(FILE* file, const std::string& text) { return Txt_Put(file, text.c_str()); }
 
+bool Txt_Put_Line(FILE* file, const char* text) {
+    const bool written = std::fputs(text, file) >= 0;
+    return std::fputc('\n', file) != EOF && written;
+}
+
+bool Txt_Write_Guillemets(FILE* file, const char* text, int width) {
+    const std::size_t n = text && width > 0 ? strnlen(text, static_cast<std::size_t>(width)) : 0;
+    bool written = std::fputc(TXT_GUILLEMET_OPEN, file) != EOF;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = static_cast<unsigned char>(text[i]) == TXT_GUILLEMET_CLOSE ? '"' : text[i];
+        if (std::fputc(c, file) == EOF) written = false;
+    }
+    return std::fputc(TXT_GUILLEMET_CLOSE, file) != EOF && written;
+}
+
 bool Txt_Scan_Int(FILE* file, int* value) {
     long long v = 0;
     if (std::fscanf(file, " %lld", &v) != 1 || v < INT_MIN || v > INT_MAX) return false;

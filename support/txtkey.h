@@ -46,6 +46,15 @@ char* Txb_Free(char* text);
 bool Txt_Put(FILE* file, const char* text);
 bool Txt_Put(FILE* file, const std::string& text);
 
+// Writes the text and a line end "\n" (the text with fputs, never as a
+// format); true when both were written.
+bool Txt_Put_Line(FILE* file, const char* text);
+
+// Writes «text» without a line end: at most width bytes of the text (a
+// negative width counts as 0, NULL as ""); a byte » inside would end the text
+// early in the file and is written as '"'. True when every byte was written.
+bool Txt_Write_Guillemets(FILE* file, const char* text, int width);
+
 // ---- Readers ---------------------------------------------------------------
 
 // Rewinds the file and looks for the first line that begins with the keyword.

@@ -18,6 +18,7 @@
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "support/clocale.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 #include "support/util.h"
 
@@ -28,15 +29,12 @@ constexpr const char* OLD_SECTION_KEY = "EINWIRK-2001";
 constexpr const char* ARGS_KEY = "EINWIRK-ARGS";
 constexpr const char* STATE_KEY = "EINWIRK-STATE";
 
-bool Is_Space(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-bool Is_Digit(int c) { return c >= '0' && c <= '9'; }
-
 // Next non-blank byte, consumed (EOF at the end).
 int Next_Byte(FILE* file) {
     int c;
     do {
         c = std::getc(file);
-    } while (Is_Space(c));
+    } while (Str_Is_Space(c));
     return c;
 }
 
@@ -52,7 +50,7 @@ bool Scan_Int(FILE* file, int* value) {
         c = std::getc(file);
     }
     bool digits = false;
-    while (Is_Digit(c)) {
+    while (Str_Is_Digit(c)) {
         if (n >= static_cast<int>(sizeof text) - 1) return false;  // far beyond the int range
         text[n++] = static_cast<char>(c);
         digits = true;
@@ -83,7 +81,7 @@ bool Scan_Double(FILE* file, double* value) {
         c = std::getc(file);
     }
     bool digits = false;
-    while (Is_Digit(c)) {
+    while (Str_Is_Digit(c)) {
         if (!take(c)) return false;
         digits = true;
         c = std::getc(file);
@@ -91,7 +89,7 @@ bool Scan_Double(FILE* file, double* value) {
     if (c == '.') {
         take(c);
         c = std::getc(file);
-        while (Is_Digit(c)) {
+        while (Str_Is_Digit(c)) {
             if (!take(c)) return false;
             digits = true;
             c = std::getc(file);
@@ -105,7 +103,7 @@ bool Scan_Double(FILE* file, double* value) {
             c = std::getc(file);
         }
         bool exponent = false;
-        while (Is_Digit(c)) {
+        while (Str_Is_Digit(c)) {
             if (!take(c)) return false;
             exponent = true;
             c = std::getc(file);
@@ -140,19 +138,6 @@ int Read_Text(FILE* file, char* buffer) {
 // -0.0 as 0; a value that is not finite as 0, so that the file stays readable.
 double For_File(double x) { return std::isfinite(x) && x != 0.0 ? x : 0.0; }
 
-// Writes «text»: at most width bytes; a byte » would end the text early in
-// the file and is written as '"'.
-void Write_Text(FILE* file, const char* text, int width) {
-    char buffer[TXT_GUILLEMET_BUFFER];
-    std::size_t n = text ? strnlen(text, static_cast<std::size_t>(width < 255 ? width : 255)) : 0;
-    for (std::size_t i = 0; i < n; ++i)
-        buffer[i] = static_cast<unsigned char>(text[i]) == TXT_GUILLEMET_CLOSE ? '"' : text[i];
-    buffer[n] = '\0';
-    std::fputc(TXT_GUILLEMET_OPEN, file);
-    std::fputs(buffer, file);
-    std::fputc(TXT_GUILLEMET_CLOSE, file);
-}
-
 void Show_Newer_Version_Warning() {
     Init_Message();
     Set_Message_Title("Warnung");
@@ -161,14 +146,6 @@ void Show_Newer_Version_Warning() {
     Fill_Message("Der Versuch, die Struktur von Einwirkungen und");
     Fill_Message("Lastfällen einzulesen, kann hierbei fehlschlagen!"_cp);
     Draw_Message();
-}
-
-template <class T>
-T* At(const Einw_List<T>& list, int n) {
-    if (n < 0) return nullptr;
-    T* r = list.head;
-    for (int i = 0; r && i < n; ++i) r = r->next;
-    return r;
 }
 
 // ---- Reading the structure -------------------------------------------------------
@@ -484,7 +461,7 @@ int Einw_Write_Section(FILE* file) {
     for (const Einw_Action* a = Einw_Action_List.head; a; a = a->next) {
         Util_Fprintf(file, " %d %d %d %d %d %d %d %d ", a->id, a->number, a->kind, a->category, a->fatigue,
                      a->kled_class, a->kled_auto, a->open_state);
-        Write_Text(file, a->name, EINW_NAME_WIDTH);
+        Txt_Write_Guillemets(file, a->name, EINW_NAME_WIDTH);
         std::fputc('\n', file);
     }
     Util_Fprintf(file, " -1\n");
@@ -492,7 +469,7 @@ int Einw_Write_Section(FILE* file) {
     for (const Einw_Folder* f = Einw_Folder_List.head; f; f = f->next) {
         Util_Fprintf(file, " %d %d 0 0 %d %d %d ", f->type, f->bridge_category, index_of(f->parent),
                      position_of(f->action), f->open_state);
-        Write_Text(file, f->name, EINW_FOLDER_NAME_WIDTH);
+        Txt_Write_Guillemets(file, f->name, EINW_FOLDER_NAME_WIDTH);
         std::fputc('\n', file);
     }
     Util_Fprintf(file, " -1\n");
@@ -500,7 +477,7 @@ int Einw_Write_Section(FILE* file) {
     for (const Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next) {
         Util_Fprintf(file, " %d %d %d %d %d %d ", l->id, l->number, l->group_mode, l->group_letter,
                      position_of(l->action), index_of(l->folder));
-        Write_Text(file, l->name, EINW_NAME_WIDTH);
+        Txt_Write_Guillemets(file, l->name, EINW_NAME_WIDTH);
         std::fputc('\n', file);
     }
     Util_Fprintf(file, " -1\n");
@@ -510,7 +487,7 @@ int Einw_Write_Section(FILE* file) {
         int entries = m->entries && m->entry_count > 0 ? m->entry_count : 0;
         Util_Fprintf(file, " %d %d %d %d %d %d %f %f ", m->id, m->number, m->type, entries, m->reserved,
                      m->eigenmode, For_File(m->eccentricity), For_File(m->creep));
-        Write_Text(file, m->name, EINW_NAME_WIDTH);
+        Txt_Write_Guillemets(file, m->name, EINW_NAME_WIDTH);
         std::fputc('\n', file);
         for (int k = 0; k < entries; ++k)
             Util_Fprintf(file, "     %d %f\n", m->entries[k].loadcase, For_File(m->entries[k].factor));
@@ -521,7 +498,7 @@ int Einw_Write_Section(FILE* file) {
         const char* slot = Einw_Group_Names[g];
         if (strnlen(slot, EINW_GROUP_SLOT) <= 3) continue;
         Util_Fprintf(file, " %d ", g);
-        Write_Text(file, slot + 3, EINW_GROUP_TEXT_WIDTH);
+        Txt_Write_Guillemets(file, slot + 3, EINW_GROUP_TEXT_WIDTH);
         std::fputc('\n', file);
     }
     Util_Fprintf(file, " -1\n");
@@ -686,10 +663,10 @@ int Einw_Write_State_Section(FILE* file, const Einw_State* state) {
                  state->comment_flags[3]);
     Util_Fprintf(file, "%d\n", state->fatigue_switch);
     Util_Fprintf(file, "%d\n", state->kled_switch);
-    Write_Text(file, state->help_key, EINW_STATE_TEXT - 1);
+    Txt_Write_Guillemets(file, state->help_key, EINW_STATE_TEXT - 1);
     std::fputc('\n', file);
     Util_Fprintf(file, "%d\n", state->loadcase_limit);
-    Write_Text(file, state->program_name, EINW_STATE_TEXT - 1);
+    Txt_Write_Guillemets(file, state->program_name, EINW_STATE_TEXT - 1);
     std::fputc('\n', file);
     return std::ferror(file) ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/actions/einw_texts.h"
 #include "platform/cp437.h"
+#include "support/txtkey.h"
 #include "support/util.h"
 
 namespace {
@@ -25,11 +26,6 @@ const char* const Bridge_Names[27] = {
     "Hauptspur", "Flächenüberlast einer Hauptspur"_cp, "Tandem-Stellung einer Hauptspur", "alternative Erdbebenlast",
     "alternative Sonderlast", "Fahrzeug LM3", "alternative Eisenbahnlasttypen", "alternative UIC71-Stellungen",
     "alternative SW/0-Stellungen", "alternative SW/2-Stellungen", "verbundlose Vorspannung", "externe Vorspannung"};
-
-void Line(FILE* f, const char* text) {
-    std::fputs(text, f);
-    std::fputc('\n', f);
-}
 
 void Guide_Lines(FILE* f) {
     for (int i = 0; i < Level_Count; ++i)
@@ -87,9 +83,9 @@ void Einw_Write_Folder_Graphic(FILE* f, Einw_Folder* folder, int x, int is_last)
         for (const Einw_Folder* s = Einw_Folder_List.head; s; s = s->next)
             if (s->parent == folder) last_child = s;
 
-    Line(f, "58 58");
+    Txt_Put_Line(f, "58 58");
     Util_Fprintf(f, "27 %d 53 %%FONT%%\\LCSEFOLDER.OCM\n", x);
-    Line(f, "7 4");
+    Txt_Put_Line(f, "7 4");
     Util_Fprintf(f, " 2 %d 16 «%s»\n"_cp, x + 90, folder->name);
     Util_Fprintf(f, " 2 %d 16 «%s»\n"_cp, x + 91, folder->name);
     const std::string parent_mode = Einw_Get_Folder_Mode_Text(folder->parent);
@@ -98,7 +94,7 @@ void Einw_Write_Folder_Graphic(FILE* f, Einw_Folder* folder, int x, int is_last)
     Guide_Lines(f);
     Connector(f, x - 20, is_last != 0);
     Util_Fprintf(f, " 1 %d 30 %d 30\n", x - 20, x);
-    Line(f, "0");
+    Txt_Put_Line(f, "0");
 
     const bool pushed = Level_Count < MAX_LEVELS;
     if (pushed) Levels[Level_Count++] = x + 25;
@@ -113,15 +109,15 @@ void Einw_Write_Folder_Graphic(FILE* f, Einw_Folder* folder, int x, int is_last)
     const std::string mode = Einw_Get_Folder_Mode_Text(folder);
     for (const Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next) {
         if (l->folder != folder) continue;
-        Line(f, "58 58");
+        Txt_Put_Line(f, "58 58");
         Util_Fprintf(f, "27 %d 53 %%FONT%%\\LOADCASE.OCM\n", x + 45);
-        Line(f, "7 4");
+        Txt_Put_Line(f, "7 4");
         Util_Fprintf(f, " 2 %d 16 «%d: %s»\n"_cp, x + 135, l->number, l->name);
         Util_Fprintf(f, " 2 900 16 «%s»\n"_cp, mode.c_str());
         Guide_Lines(f);
         Connector(f, x + 25, l == last_child);
         Util_Fprintf(f, " 1 %d 30 %d 30\n", x + 25, x + 45);
-        Line(f, "0");
+        Txt_Put_Line(f, "0");
     }
 }
 
@@ -134,42 +130,42 @@ void Einw_Write_Structure_Output(FILE* f) {
         const char* text = std::strlen(slot) > 3 ? slot + 3 : "";
         if (!*text) continue;
         if (!table) {
-            Line(f, "#SHOWTABLE");
-            Line(f, " 0 1 0");
-            Line(f, " Bezeichnungen der alternativen Gruppen");
-            Line(f, " 1 0 -1 -1 1");
-            Line(f, " 7");
-            Line(f, " Gruppe  Bezeichnung");
+            Txt_Put_Line(f, "#SHOWTABLE");
+            Txt_Put_Line(f, " 0 1 0");
+            Txt_Put_Line(f, " Bezeichnungen der alternativen Gruppen");
+            Txt_Put_Line(f, " 1 0 -1 -1 1");
+            Txt_Put_Line(f, " 7");
+            Txt_Put_Line(f, " Gruppe  Bezeichnung");
             table = true;
         }
         Util_Fprintf(f, "    %c    %s\n", static_cast<char>('A' + g), text);
     }
     if (table) {
-        Line(f, "#END_OF_TEXT");
-        Line(f, "");
+        Txt_Put_Line(f, "#END_OF_TEXT");
+        Txt_Put_Line(f, "");
     }
-    Line(f, "#STRIPEGRAFIC");
-    Line(f, "1 0 4");
-    Line(f, " Beschreibung der Belastungsstruktur");
-    Line(f, " ");
-    Line(f, " Auf der linken Seite sind die Beziehungen der Einwirkungen, Lastfallordner und Lastfälle zueinander in einer Baumstruktur dargestellt. Auf der"_cp);
-    Line(f, " rechten Seite sind die überlagerungsspezifischen Eigenschaften den links stehenden Objekten zugeordnet angegeben. Ein Lastfallordner entspricht"_cp);
-    Line(f, " überlagerungstechnisch einer Extremierung der in ihm definierten Objekte und kann seinerseits wiederum additiv oder alternativ überlagert werden."_cp);
-    Line(f, "0 0 0");
-    Line(f, "-2");
-    Line(f, "0 2200 0 85");
-    Line(f, "7 4");
-    Line(f, " 2 0 46 «verwendete Symbole:»"_cp);
-    Line(f, "27 500 89 %FONT%\\EINWIRKUNG.OCM");
-    Line(f, " 2 590 46 «Einwirkung»"_cp);
-    Line(f, "27 860 87 %FONT%\\LCSEFOLDER.OCM");
-    Line(f, " 2 950 46 «Lastfallordner»"_cp);
-    Line(f, "27 1285 87 %FONT%\\LOADCASE.OCM");
-    Line(f, " 2 1360 46 «Lastfall»"_cp);
-    Line(f, "27 1550 89 %FONT%\\IMPRFOLDER.OCM");
-    Line(f, " 2 1640 46 «Imperfektionsfälle»"_cp);
-    Line(f, " 1 0 15 2200 15");
-    Line(f, "0");
+    Txt_Put_Line(f, "#STRIPEGRAFIC");
+    Txt_Put_Line(f, "1 0 4");
+    Txt_Put_Line(f, " Beschreibung der Belastungsstruktur");
+    Txt_Put_Line(f, " ");
+    Txt_Put_Line(f, " Auf der linken Seite sind die Beziehungen der Einwirkungen, Lastfallordner und Lastfälle zueinander in einer Baumstruktur dargestellt. Auf der"_cp);
+    Txt_Put_Line(f, " rechten Seite sind die überlagerungsspezifischen Eigenschaften den links stehenden Objekten zugeordnet angegeben. Ein Lastfallordner entspricht"_cp);
+    Txt_Put_Line(f, " überlagerungstechnisch einer Extremierung der in ihm definierten Objekte und kann seinerseits wiederum additiv oder alternativ überlagert werden."_cp);
+    Txt_Put_Line(f, "0 0 0");
+    Txt_Put_Line(f, "-2");
+    Txt_Put_Line(f, "0 2200 0 85");
+    Txt_Put_Line(f, "7 4");
+    Txt_Put_Line(f, " 2 0 46 «verwendete Symbole:»"_cp);
+    Txt_Put_Line(f, "27 500 89 %FONT%\\EINWIRKUNG.OCM");
+    Txt_Put_Line(f, " 2 590 46 «Einwirkung»"_cp);
+    Txt_Put_Line(f, "27 860 87 %FONT%\\LCSEFOLDER.OCM");
+    Txt_Put_Line(f, " 2 950 46 «Lastfallordner»"_cp);
+    Txt_Put_Line(f, "27 1285 87 %FONT%\\LOADCASE.OCM");
+    Txt_Put_Line(f, " 2 1360 46 «Lastfall»"_cp);
+    Txt_Put_Line(f, "27 1550 89 %FONT%\\IMPRFOLDER.OCM");
+    Txt_Put_Line(f, " 2 1640 46 «Imperfektionsfälle»"_cp);
+    Txt_Put_Line(f, " 1 0 15 2200 15");
+    Txt_Put_Line(f, "0");
 
     for (const Einw_Action* a = Einw_Action_List.head; a; a = a->next) {
         const void* last_child = nullptr;
@@ -178,16 +174,16 @@ void Einw_Write_Structure_Output(FILE* f) {
         if (!last_child)
             for (const Einw_Folder* s = Einw_Folder_List.head; s; s = s->next)
                 if (s->action == a && !s->parent) last_child = s;
-        Line(f, "65 260");
-        Line(f, "27 0 59 %FONT%\\EINWIRKUNG.OCM");
-        Line(f, "7 4");
+        Txt_Put_Line(f, "65 260");
+        Txt_Put_Line(f, "27 0 59 %FONT%\\EINWIRKUNG.OCM");
+        Txt_Put_Line(f, "7 4");
         Util_Fprintf(f, " 2 90 16 «%d: %s»\n"_cp, a->number, a->name);
         Util_Fprintf(f, " 2 92 16 «%d: %s»\n"_cp, a->number, a->name);
         const char* type = Einw_Get_Action_Type_Text(a->kind, a->category);
         if (!type) type = "";
         Util_Fprintf(f, " 2 900 16 «%s»\n"_cp, type);
         Util_Fprintf(f, " 2 902 16 «%s»\n"_cp, type);
-        Line(f, "0");
+        Txt_Put_Line(f, "0");
         Level_Count = 1;
         Levels[0] = 25;
         for (Einw_Folder* s = Einw_Folder_List.head; s; s = s->next) {
@@ -198,40 +194,40 @@ void Einw_Write_Structure_Output(FILE* f) {
         }
         for (const Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next) {
             if (l->action != a || l->folder) continue;
-            Line(f, "58 58");
-            Line(f, "27 45 53 %FONT%\\LOADCASE.OCM");
-            Line(f, "7 4");
+            Txt_Put_Line(f, "58 58");
+            Txt_Put_Line(f, "27 45 53 %FONT%\\LOADCASE.OCM");
+            Txt_Put_Line(f, "7 4");
             Util_Fprintf(f, " 2 135 16 «%d: %s»\n"_cp, l->number, l->name);
             Util_Fprintf(f, "2 900 16 «%s»\n"_cp, Group_Text(l));
             Connector(f, 25, l == last_child);
-            Line(f, " 1 25 30 45 30");
-            Line(f, "0");
+            Txt_Put_Line(f, " 1 25 30 45 30");
+            Txt_Put_Line(f, "0");
         }
     }
     for (const Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next) {
         if (l->action) continue;
-        Line(f, "58 58");
-        Line(f, "27 0 53 %FONT%\\LOADCASE.OCM");
-        Line(f, "7 4");
+        Txt_Put_Line(f, "58 58");
+        Txt_Put_Line(f, "27 0 53 %FONT%\\LOADCASE.OCM");
+        Txt_Put_Line(f, "7 4");
         Util_Fprintf(f, " 2 90 16 «%d: %s»\n"_cp, l->number, l->name);
-        Line(f, "2 900 16 «bleibt bei den Nachweisen unberücksichtigt»"_cp);
-        Line(f, "0");
+        Txt_Put_Line(f, "2 900 16 «bleibt bei den Nachweisen unberücksichtigt»"_cp);
+        Txt_Put_Line(f, "0");
     }
     if (Einw_Imperfection_List.head) {
-        Line(f, "58 58");
-        Line(f, "27 0 53 %FONT%\\IMPRFOLDER.OCM");
-        Line(f, "7 4");
-        Line(f, " 2 90 16 «Imperfektionsfälle»"_cp);
-        Line(f, " 2 92 16 «Imperfektionsfälle»"_cp);
-        Line(f, "0");
+        Txt_Put_Line(f, "58 58");
+        Txt_Put_Line(f, "27 0 53 %FONT%\\IMPRFOLDER.OCM");
+        Txt_Put_Line(f, "7 4");
+        Txt_Put_Line(f, " 2 90 16 «Imperfektionsfälle»"_cp);
+        Txt_Put_Line(f, " 2 92 16 «Imperfektionsfälle»"_cp);
+        Txt_Put_Line(f, "0");
         for (const Einw_Imperfection* m = Einw_Imperfection_List.head; m; m = m->next) {
-            Line(f, "58 58");
-            Line(f, "27 45 53 %FONT%\\IMPERFEKTION.OCM");
-            Line(f, "7 4");
+            Txt_Put_Line(f, "58 58");
+            Txt_Put_Line(f, "27 45 53 %FONT%\\IMPERFEKTION.OCM");
+            Txt_Put_Line(f, "7 4");
             Util_Fprintf(f, " 2 135 16 «%d: %s»\n"_cp, m->number, m->name);
             Connector(f, 25, m->next == nullptr);
-            Line(f, " 1 25 30 45 30");
-            Line(f, "0");
+            Txt_Put_Line(f, " 1 25 30 45 30");
+            Txt_Put_Line(f, "0");
         }
     }
 }

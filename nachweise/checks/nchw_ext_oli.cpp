@@ -49,11 +49,6 @@ void Table_Head(FILE* f, const Nchw_Extr* rule, const char* control_and_position
     std::fputs(columns, f);
 }
 
-void Row_4(FILE* f, const Nchw_Factor_Record& r) {
-    Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", r.number, Num_Without_Negative_Zero(r.psi_dom), Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup),
-                 Num_Without_Negative_Zero(r.gamma_inf));
-}
-
 void Row_5(FILE* f, const Nchw_Factor_Record& r, double psi2) {
     Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f  %5.2f\n", r.number, Num_Without_Negative_Zero(r.psi_dom), Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup),
                  Num_Without_Negative_Zero(r.gamma_inf), Num_Without_Negative_Zero(psi2));
@@ -74,7 +69,7 @@ void Rows(FILE* f, const Nchw_Extr* rule, int part, Layout layout, const Nchw_Ti
         double psi2 = 1.0;
         const int kind = Nchw_Partial_Check_Row(rule, i, part, values, &r, &psi2);
         if (layout == Layout::Four)
-            Row_4(f, r);
+            Nchw_Write_Factor_Row(f, r);
         else if (layout == Layout::Five_Dash_Permanent && kind == NCHW_ROW_PERMANENT)
             Row_4_Dash(f, r);
         else
@@ -89,7 +84,7 @@ int Print_Kmod_Groups(FILE* f, const Nchw_Extr* rule, int kind) {
         for (int n = 1; n <= groups.count; ++n) {
             Util_Fprintf(f, " ╬{╬R0xf00} ╬bGruppe %d: kmod = %.2f╬r\n"_cp, n, Num_Without_Negative_Zero(groups.group_kmod[n - 1]));
             for (int i = 0; i < groups.row_count; ++i)
-                if (groups.row_group[i] > 0 && groups.row_group[i] <= n) Row_4(f, rule->rows[i]);
+                if (groups.row_group[i] > 0 && groups.row_group[i] <= n) Nchw_Write_Factor_Row(f, rule->rows[i]);
         }
         Nchw_Free_Kmod_Groups(&groups);
     }

@@ -19,7 +19,9 @@
 #include "platform/message.h"
 #include "platform/rwbenv.h"
 #include "support/clocale.h"
+#include "support/numtool.h"
 #include "support/textread.h"
+#include "support/util.h"
 
 int Nchw_Quiet_Factor_Warnings = 0;
 char Nchw_Val_File_Name[NCHW_FILE_NAME_SIZE] = "nachweis.val";
@@ -93,10 +95,6 @@ Nchw_Factor_Record* Finish_Rows(Nchw_Factor_Record* rows, int written, int* coun
     if (written > 0) return rows;
     Nchw_Free_Block(rows);
     return nullptr;
-}
-
-void Report(int* out, int value) {
-    if (out) *out = value;
 }
 
 }  // namespace
@@ -237,7 +235,7 @@ Nchw_Factor_Record* Nchw_Collect_Factor_Records(int basis, const double* gamma_i
                                                 const double* psi_dom, const double* psi_sub, int* count,
                                                 int keep_all) {
     if (!gamma_inf || !gamma_sup || !psi_dom || !psi_sub) {
-        Report(count, 0);
+        Num_Store(count, 0);
         return nullptr;
     }
     const Nchw_Table_Choice choice{psi_dom, psi_sub, gamma_sup, gamma_inf};
@@ -252,7 +250,7 @@ Nchw_Factor_Record* Nchw_Collect_Factor_Records(int basis, const double* gamma_i
 
     Nchw_Factor_Record* rows = Alloc_Rows(selected);
     if (!rows) {
-        Report(count, 0);
+        Num_Store(count, 0);
         return nullptr;
     }
     int written = 0;
@@ -282,7 +280,7 @@ Fakt_Check_Settings Nchw_Check_Kernel_Settings(const Nchw_Check* check) {
 }
 
 Nchw_Factor_Record* Nchw_Collect_Bridge_Factor_Records(const Nchw_Check* check, int* count, int keep_all) {
-    Report(count, 0);
+    Num_Store(count, 0);
     if (!check || !check->type) return nullptr;
 
     // First pass: what takes part, and the design situation it brings about.
@@ -353,7 +351,7 @@ Nchw_Factor_Record* Nchw_Collect_Bridge_Factor_Records(const Nchw_Check* check, 
 
 Nchw_Factor_Record* Nchw_Get_Check_Factor_Records(const Nchw_Check* check, int* count, int* rule, int* basis,
                                                   int* check_kind, int* combination_kind) {
-    Report(count, 0);
+    Num_Store(count, 0);
     if (!check || !check->type) return nullptr;
     const Nchw_Check_Type& type = *check->type;
     if (!(type.extr_mask & 1)) return nullptr;
@@ -363,10 +361,10 @@ Nchw_Factor_Record* Nchw_Get_Check_Factor_Records(const Nchw_Check* check, int* 
     const int code = type.code;
 
     auto report = [&](int b) {
-        Report(rule, r);
-        Report(basis, b);
-        Report(check_kind, kind);
-        Report(combination_kind, combination);
+        Num_Store(rule, r);
+        Num_Store(basis, b);
+        Num_Store(check_kind, kind);
+        Num_Store(combination_kind, combination);
     };
 
     if (Is_Bridge_Rule(r)) {
@@ -496,6 +494,12 @@ int Nchw_Compare_Factor_Records(const Nchw_Factor_Record* a, int count_a, const 
             return 1;
     }
     return 0;
+}
+
+void Nchw_Write_Factor_Row(FILE* f, const Nchw_Factor_Record& r) {
+    Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", r.number, Num_Without_Negative_Zero(r.psi_dom),
+                 Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup),
+                 Num_Without_Negative_Zero(r.gamma_inf));
 }
 
 namespace {

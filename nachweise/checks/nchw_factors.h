@@ -171,6 +171,10 @@ void Nchw_Apply_Fatigue_Psi(int basis, Nchw_Factor_Record* rows, int count);
 int Nchw_Compare_Factor_Records(const Nchw_Factor_Record* a, int count_a, const Nchw_Factor_Record* b,
                                 int count_b);
 
+// Writes the row as a line of the factor tables: "%4d   %5.2f %5.2f  %5.2f
+// %5.2f\n" with number, psi dom, psi sub, gamma sup and gamma inf (-0 as 0).
+void Nchw_Write_Factor_Row(FILE* f, const Nchw_Factor_Record& r);
+
 // psi2 (quasi-permanent) and psi1 (frequent) of an action: 1.0 without an
 // action, for kinds other than 2 and 4, for a psi index above 10 (or below
 // 0) and for kind 4 with a psi index up to 7; else the table's value.

@@ -37,17 +37,6 @@ constexpr int NUMBERS_PER_LINE = 30;
 
 double F(double x, int decimals) { return NAD_No_Negative_Zero(x, decimals); }
 
-// Â«textÂ»: at most width bytes; a byte Â» would end the text early in the
-// file and is written as '"'.
-void Write_Text(FILE* file, const char* text, int width) {
-    std::string s(text ? text : "", text ? strnlen(text, static_cast<std::size_t>(width)) : 0);
-    for (char& c : s)
-        if (static_cast<unsigned char>(c) == TXT_GUILLEMET_CLOSE) c = '"';
-    std::fputc(TXT_GUILLEMET_OPEN, file);
-    std::fputs(s.c_str(), file);
-    std::fputc(TXT_GUILLEMET_CLOSE, file);
-}
-
 void Write_Object_List(FILE* file, const int* list) {
     const int count = list && list[0] > 0 ? list[0] : 0;
     Util_Fprintf(file, "%6d", count);
@@ -63,7 +52,7 @@ void Write_Extr(FILE* file, const Nchw_Extr* r) {
     Util_Fprintf(file, "     %d %d %d %d %d %d %d %d %d %d %d %d %d ", r->number, rows, r->table_mode, r->rule[0],
                  r->rule[1], r->basis[0], r->basis[1], r->check_kind[0], r->check_kind[1], r->combination_kind[0],
                  r->combination_kind[1], r->gamma_set[0], r->gamma_set[1]);
-    Write_Text(file, r->name, OBJECT_NAME_WIDTH);
+    Txt_Write_Guillemets(file, r->name, OBJECT_NAME_WIDTH);
     Util_Fprintf(file, "\n");
     for (int i = 0; i < rows; ++i) {
         const Nchw_Factor_Record& row = r->rows[i];
@@ -77,7 +66,7 @@ void Write_Lkom(FILE* file, const Nchw_Lkom* k) {
     Util_Fprintf(file, "     %d %d %d %d %d %d %d %d %d %d %d %d ", k->number, entries, k->rule[0], k->rule[1],
                  k->leading[0], k->leading[1], k->check_kind[0], k->check_kind[1], k->combination_kind[0],
                  k->combination_kind[1], k->gamma_set[0], k->gamma_set[1]);
-    Write_Text(file, k->name, OBJECT_NAME_WIDTH);
+    Txt_Write_Guillemets(file, k->name, OBJECT_NAME_WIDTH);
     Util_Fprintf(file, "\n");
     for (int i = 0; i < entries; ++i) {
         const Nchw_Lkom_Entry& e = k->entries[i];
@@ -90,7 +79,7 @@ void Write_Genrule(FILE* file, const Nchw_Genrule* g) {
     Util_Fprintf(file, "     %d %d %d %d %d %d %d %d %d %d %d ", g->number, g->generated_count, entries, g->rule_index,
                  g->check_kind_index, g->combination_kind_index, g->allow_no_imperfection,
                  g->allow_several_imperfections, g->leading_unfavourable, g->main_combinations, g->imperfection_signs);
-    Write_Text(file, g->name, OBJECT_NAME_WIDTH);
+    Txt_Write_Guillemets(file, g->name, OBJECT_NAME_WIDTH);
     Util_Fprintf(file, "\n");
     for (int i = 0; i < entries; ++i) {
         const Nchw_Genrule_Entry& e = g->entries[i];
@@ -103,7 +92,7 @@ void Write_Check(FILE* file, const Nchw_Check* c) {
     Util_Fprintf(file, " %d %d %d %d %d %d %d %d %d ", c->number, c->type ? c->type->code : 0, c->flags,
                  Nchw_List_Length(c->extr_head), Nchw_List_Length(c->lkom_head), Nchw_List_Length(c->genrule_head),
                  c->selection_mode[0], c->selection_mode[1], c->selection_mode[2]);
-    Write_Text(file, c->name, CHECK_NAME_WIDTH);
+    Txt_Write_Guillemets(file, c->name, CHECK_NAME_WIDTH);
     Util_Fprintf(file, "\n");
     for (int k = 0; k < NCHW_MAX_OBJECT_KINDS; ++k) Write_Object_List(file, c->object_list[k]);
 
@@ -157,6 +146,25 @@ int Read_Text(FILE* file, char* buffer) {
     buffer[0] = '\0';
     if (c != TXT_GUILLEMET_OPEN) return -1;
     return Txt_Read_Guillemets(file, buffer);
+}
+
+// A «text» after blanks and line ends into a field of size bytes: as much
+// as the field holds (a path may be longer than a guillemet buffer), the
+// rest up to » read and dropped. When no « follows the field stays as it
+// was and that byte stays in the file.
+void Read_Field_Text(FILE* file, char* field, std::size_t size) {
+    int c;
+    do {
+        c = std::getc(file);
+    } while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
+    if (c != TXT_GUILLEMET_OPEN) {
+        if (c != EOF) std::ungetc(c, file);
+        return;
+    }
+    std::string text;
+    while ((c = std::getc(file)) != EOF && c != TXT_GUILLEMET_CLOSE)
+        if (text.size() + 1 < size) text.push_back(static_cast<char>(c));
+    Str_Copy_Cut(field, size, text.c_str());
 }
 
 // A Â«nameÂ» cut to width and padded with blanks to exactly width bytes;
@@ -664,32 +672,28 @@ int Nchw_Write_State_Section(FILE* file, const Nchw_State* s) {
     Util_Fprintf(file, "%d %d %d %d %d\n", s->genrule_defaults[0], s->genrule_defaults[1], s->genrule_defaults[2],
                  s->genrule_defaults[3], s->genrule_defaults[4]);
     Util_Fprintf(file, "%d\n", s->auto_standard_genrule);
-    Write_Text(file, s->def_file_name, NCHW_STATE_PATH_SIZE - 1);
+    Txt_Write_Guillemets(file, s->def_file_name, NCHW_STATE_PATH_SIZE - 1);
     Util_Fprintf(file, "\n");
-    Write_Text(file, s->val_file_name, NCHW_STATE_PATH_SIZE - 1);
+    Txt_Write_Guillemets(file, s->val_file_name, NCHW_STATE_PATH_SIZE - 1);
     Util_Fprintf(file, "\n%d\n", s->use_extr_rules);
-    Write_Text(file, s->help_key, NCHW_STATE_TEXT_SIZE - 1);
+    Txt_Write_Guillemets(file, s->help_key, NCHW_STATE_TEXT_SIZE - 1);
     Util_Fprintf(file, "\n%d\n", s->lkom_limit);
-    Write_Text(file, s->program_name, NCHW_STATE_TEXT_SIZE - 1);
+    Txt_Write_Guillemets(file, s->program_name, NCHW_STATE_TEXT_SIZE - 1);
     Util_Fprintf(file, "\n");
     return std::ferror(file) ? 0 : 1;
 }
 
 int Nchw_Read_State_Section(FILE* file, Nchw_State* s) {
     if (!file || !s || !Txt_Find_Keyword_Line(STATE_KEY, file, nullptr)) return 0;
-    char text[TXT_GUILLEMET_BUFFER];
-    auto read_text = [&](char* field, int size) {
-        if (Read_Text(file, text) >= 0) Str_Copy_Cut(field, static_cast<std::size_t>(size), text);
-    };
     if (!NAD_Scan_Int(file, &s->settings_flags) || !Ints(file, s->generation_limits, 4) ||
         !NAD_Scan_Int(file, &s->comments_enabled) || !Ints(file, s->genrule_defaults, 5) ||
         !NAD_Scan_Int(file, &s->auto_standard_genrule))
         return 0;
-    read_text(s->def_file_name, NCHW_STATE_PATH_SIZE);
-    read_text(s->val_file_name, NCHW_STATE_PATH_SIZE);
+    Read_Field_Text(file, s->def_file_name, sizeof s->def_file_name);
+    Read_Field_Text(file, s->val_file_name, sizeof s->val_file_name);
     if (!NAD_Scan_Int(file, &s->use_extr_rules)) return 0;
-    read_text(s->help_key, NCHW_STATE_TEXT_SIZE);
+    Read_Field_Text(file, s->help_key, sizeof s->help_key);
     if (!NAD_Scan_Int(file, &s->lkom_limit)) return 0;
-    read_text(s->program_name, NCHW_STATE_TEXT_SIZE);
+    Read_Field_Text(file, s->program_name, sizeof s->program_name);
     return 1;
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-int Imperfection_Count() { return Nchw_Imperfection_Table.rows ? Nchw_Imperfection_Table.count : 0; }
-
 // What a check type's code adds to the table.
 bool Has_Situation(int code) {
     return code == 31 || code == 39 || code == 121 || code == 125 || code == 221 || code == 225;
@@ -97,7 +95,7 @@ void Table_Start(FILE* f, const Nchw_Check* check, const Nchw_Genrule* rule, boo
 void Compact_Table(FILE* f, const Nchw_Check* check, int code, bool imperfections) {
     const bool situation = Has_Situation(code);
     const int n = Nchw_Loadcase_Count();
-    const int c = n + (imperfections ? Imperfection_Count() : 0);
+    const int c = n + (imperfections ? Nchw_Imperfection_Count() : 0);
     const int positions = situation && imperfections ? 3 : 2;
 
     Util_Fprintf(f, "1 0 -1 -1 %d", positions);
@@ -111,7 +109,7 @@ void Compact_Table(FILE* f, const Nchw_Check* check, int code, bool imperfection
     for (int i = 0; i < n; ++i) Util_Fprintf(f, "%4d ", Nchw_Loadcase_Table.rows[i].number);
     if (imperfections) {
         std::fputc(' ', f);
-        for (int i = 0; i < Imperfection_Count(); ++i)
+        for (int i = 0; i < Nchw_Imperfection_Count(); ++i)
             Util_Fprintf(f, "%4d ", -Nchw_Imperfection_Table.rows[i].number);
     }
     if (Is_Timber(code))
@@ -125,7 +123,7 @@ void Compact_Table(FILE* f, const Nchw_Check* check, int code, bool imperfection
         for (int i = 0; i < n; ++i) Cell(f, lkom, Nchw_Loadcase_Table.rows[i].number);
         if (imperfections) {
             std::fputc(' ', f);
-            for (int i = 0; i < Imperfection_Count(); ++i) Cell(f, lkom, -Nchw_Imperfection_Table.rows[i].number);
+            for (int i = 0; i < Nchw_Imperfection_Count(); ++i) Cell(f, lkom, -Nchw_Imperfection_Table.rows[i].number);
         }
         if (situation) {
             const Situation s = Situation_Of(lkom);
@@ -168,8 +166,8 @@ void Rowwise_Cell(FILE* f, const Nchw_Lkom* lkom, int number) {
 int Nchw_Print_Genrule_Lkoms(const Nchw_Check* check, const Nchw_Genrule* rule, FILE* file) {
     if (!file || !check || !check->type) return 0;
     const int code = check->type->code;
-    const bool imperfections = check->type->calculation_mode == 2 && Imperfection_Count() > 0;
-    const int columns = Nchw_Loadcase_Count() + (imperfections ? Imperfection_Count() : 0);
+    const bool imperfections = check->type->calculation_mode == 2 && Nchw_Imperfection_Count() > 0;
+    const int columns = Nchw_Loadcase_Count() + (imperfections ? Nchw_Imperfection_Count() : 0);
     Table_Start(file, check, rule, Has_Situation(code));
     if (columns <= Compact_Limit(code))
         Compact_Table(file, check, code, imperfections);
@@ -181,7 +179,7 @@ int Nchw_Print_Genrule_Lkoms(const Nchw_Check* check, const Nchw_Genrule* rule, 
 void Nchw_Print_Generated_Lkoms_Rowwise(FILE* file) {
     if (!file || !Nchw_Current_Lkom) return;
     const int n = Nchw_Loadcase_Count();
-    const int m = Imperfection_Count();
+    const int m = Nchw_Imperfection_Count();
     const int width = n < 5 ? 24 : 5 * n + 1;
     std::fputs("#SHOWTABLE\n0 1 0\n generierte Lastkollektive (zeilenweise)\n2 0 -1 -1 2\n", file);
     Util_Fprintf(file, "6.0 %f\n", n < 5 ? 30.0 : width + 6.0);

@@ -25,6 +25,7 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "support/gui.h"
+#include "support/numtool.h"
 #include "support/strtool.h"
 #include "support/txtkey.h"
 
@@ -73,8 +74,6 @@ int Leading_Position_Of(int entry) {
 // The rules where the leading value is a DIN 18800 switch, not an action.
 bool Leading_Is_Switch(int rule_index) { return rule_index == 2 || rule_index == 3; }
 
-int Clamp(int value, int low, int high) { return value < low ? low : (value > high ? high : value); }
-
 const Nchw_Lkom_Entry* Row_Of(const Nchw_Lkom* lkom, int number) {
     if (!lkom || !lkom->entries) return nullptr;
     for (int i = 0; i < lkom->entry_count; ++i)
@@ -105,9 +104,9 @@ Nchw_Lkom_Table_Choice Nchw_Lkom_Table_Initial_Choice(const Nchw_Lkom* lkom) {
         c.leading_entry = Leading_Entry_Of(lkom->leading[0]);
         c.din18800_entry = 0;
     }
-    c.check_kind_index = Clamp(lkom->check_kind[0] / 2, 0, 1);
-    c.combination_index = Clamp(lkom->combination_kind[0] / 2, 0, 2);
-    c.gamma_set = Clamp(lkom->gamma_set[0], 0, 2);
+    c.check_kind_index = Num_Clamp(lkom->check_kind[0] / 2, 0, 1);
+    c.combination_index = Num_Clamp(lkom->combination_kind[0] / 2, 0, 2);
+    c.gamma_set = Num_Clamp(lkom->gamma_set[0], 0, 2);
     return c;
 }
 
@@ -128,7 +127,7 @@ void Nchw_Lkom_Table_Initial_Ticks(const Nchw_Lkom* lkom) {
 
 int Nchw_Store_Lkom_Table(const Nchw_Check_Type* type, Nchw_Lkom* lkom, const Nchw_Lkom_Table_Choice& c) {
     if (!lkom) return 0;
-    const int rule_index = Clamp(c.rule_index, 0, 5);
+    const int rule_index = Num_Clamp(c.rule_index, 0, 5);
     lkom->rule[0] = 1 << rule_index;
     lkom->check_kind[0] = c.check_kind_index > 0 ? 2 * c.check_kind_index : 1;
     lkom->combination_kind[0] = c.combination_index > 0 ? 2 * c.combination_index : 1;
@@ -297,8 +296,8 @@ int Nchw_Create_Lkom_Table_Dialog(Nchw_Check_Type* type, Nchw_Lkom* lkom) {
             take(combinations, c.combination_index, prev_comb, comb_list);
         } else if (code == NCHW_LTAB_STANDARD) {
             c.rule_index = prev_rule = Nchw_Rule_Index(lkom->rule[0]);
-            c.check_kind_index = prev_kind = Clamp(lkom->check_kind[1] / 2, 0, 1);
-            c.combination_index = prev_comb = Clamp(lkom->combination_kind[1] / 2, 0, 2);
+            c.check_kind_index = prev_kind = Num_Clamp(lkom->check_kind[1] / 2, 0, 1);
+            c.combination_index = prev_comb = Num_Clamp(lkom->combination_kind[1] / 2, 0, 2);
             c.gamma_set = 0;
             Change_Activity_PS(rule_list, 1);
             set_usability();

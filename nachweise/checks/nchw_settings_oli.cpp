@@ -28,11 +28,6 @@
 
 namespace {
 
-void Line(FILE* f, const char* text) {
-    std::fputs(text, f);
-    std::fputc('\n', f);
-}
-
 // A stored name without its padding blanks.
 template <std::size_t N>
 std::string Unpadded(const char (&name)[N]) {
@@ -47,38 +42,38 @@ enum class Situation { Persistent, Accidental, Seismic };
 
 void Explanations(FILE* f) {
     if (Nchw_Print_Bookmarks) OLI_setBookmark(f, 0, "Erläuterungen"_cp);
-    Line(f, "#SETFLAGS");
-    Line(f, "80");
-    Line(f, "");
-    Line(f, "");
-    Line(f, "#SHOWTABLE");
-    Line(f, " 0 1 0");
-    Line(f, " Bei Anwendung der Überlagerungsregeln nach Eurocode bedeuten:"_cp);
-    Line(f, " 0 0 -1 -1 0");
-    Line(f, "  ψ╬H╬Tdom╬r   Kombinationsbeiwert für eine  führende       Verkehrslasteinwirkung    (Leiteinwirkung)"_cp);
-    Line(f, "  ψ╬H╬Tsub╬r   Kombinationsbeiwert für eine  nichtführende  Verkehrslasteinwirkung    (Begleiteinwirkung)"_cp);
-    Line(f, "  γ╬H╬Tsup╬r   Teilsicherheitsbeiwert für    ungünstig      wirkende Laststellungen"_cp);
-    Line(f, "  γ╬H╬Tinf╬r   Teilsicherheitsbeiwert für    günstig        wirkende Laststellungen"_cp);
-    Line(f, "#END_OF_TEXT");
-    Line(f, "");
+    Txt_Put_Line(f, "#SETFLAGS");
+    Txt_Put_Line(f, "80");
+    Txt_Put_Line(f, "");
+    Txt_Put_Line(f, "");
+    Txt_Put_Line(f, "#SHOWTABLE");
+    Txt_Put_Line(f, " 0 1 0");
+    Txt_Put_Line(f, " Bei Anwendung der Überlagerungsregeln nach Eurocode bedeuten:"_cp);
+    Txt_Put_Line(f, " 0 0 -1 -1 0");
+    Txt_Put_Line(f, "  ψ╬H╬Tdom╬r   Kombinationsbeiwert für eine  führende       Verkehrslasteinwirkung    (Leiteinwirkung)"_cp);
+    Txt_Put_Line(f, "  ψ╬H╬Tsub╬r   Kombinationsbeiwert für eine  nichtführende  Verkehrslasteinwirkung    (Begleiteinwirkung)"_cp);
+    Txt_Put_Line(f, "  γ╬H╬Tsup╬r   Teilsicherheitsbeiwert für    ungünstig      wirkende Laststellungen"_cp);
+    Txt_Put_Line(f, "  γ╬H╬Tinf╬r   Teilsicherheitsbeiwert für    günstig        wirkende Laststellungen"_cp);
+    Txt_Put_Line(f, "#END_OF_TEXT");
+    Txt_Put_Line(f, "");
 
     const char* name = NAD_Get_Name();
-    Line(f, "");
-    Line(f, "#SHOWTABLE");
+    Txt_Put_Line(f, "");
+    Txt_Put_Line(f, "#SHOWTABLE");
     Util_Fprintf(f, " 0 %d 0\n", name ? 5 : 2);
-    Line(f, "  Überlagerungsregeln Brückenbau und DIN 1055-100 verhalten sich wie Eurocode."_cp);
-    Line(f, "  Bei nichtlinearer Berechnung bleiben Extremalbildungsvorschriften unberücksichtigt"_cp);
+    Txt_Put_Line(f, "  Überlagerungsregeln Brückenbau und DIN 1055-100 verhalten sich wie Eurocode."_cp);
+    Txt_Put_Line(f, "  Bei nichtlinearer Berechnung bleiben Extremalbildungsvorschriften unberücksichtigt"_cp);
     if (name) {
-        Line(f, "  ");
-        Line(f, "  Werden nachfolgend Nachweise nach Eurocode aufgeführt, so gilt:"_cp);
+        Txt_Put_Line(f, "  ");
+        Txt_Put_Line(f, "  Werden nachfolgend Nachweise nach Eurocode aufgeführt, so gilt:"_cp);
         if (std::strcmp(name, "Deutschland") == 0)
-            Line(f, "  Der nationale Anhang \"Deutschland\" wird berücksichtigt."_cp);
+            Txt_Put_Line(f, "  Der nationale Anhang \"Deutschland\" wird berücksichtigt."_cp);
         else if (std::strcmp(name, "EC-Standardparameter") == 0)
-            Line(f, "  Die im Eurocode empfohlenen Parameter werden ohne nationalen Bezug berücksichtigt."_cp);
+            Txt_Put_Line(f, "  Die im Eurocode empfohlenen Parameter werden ohne nationalen Bezug berücksichtigt."_cp);
         else
             Util_Fprintf(f, "  Der nationale Anhang \"%s (benutzerdefiniert)\" wird berücksichtigt.\n"_cp, name);
     }
-    Line(f, " 0 0 0 0 0");
+    Txt_Put_Line(f, " 0 0 0 0 0");
 }
 
 // ---- Heading, service class, remark ------------------------------------------------------
@@ -91,13 +86,13 @@ void Write_Heading(FILE* f, const Nchw_Check* check, int running) {
                                  std::to_string(check->number) + ": " + name;
         OLI_reserveSpaceCM(f, 5.0f);
         OLI_setBookmark(f, 16, text.c_str());
-        Line(f, "#SHOWTABLE");
-        Line(f, " 1 2 0");
+        Txt_Put_Line(f, "#SHOWTABLE");
+        Txt_Put_Line(f, " 1 2 0");
         std::fputc(' ', f);
-        Line(f, text.c_str());
+        Txt_Put_Line(f, text.c_str());
     } else {
-        Line(f, "#SHOWTABLE");
-        Line(f, " 1 2 0");
+        Txt_Put_Line(f, "#SHOWTABLE");
+        Txt_Put_Line(f, " 1 2 0");
         Util_Fprintf(f, " Nachweis %d: %s\n", check->number, name.c_str());
     }
 }
@@ -110,10 +105,10 @@ bool Has_Service_Class(int code) {
 }
 
 void Write_Service_Class(FILE* f) {
-    Line(f, "#SHOWTABLE");
-    Line(f, " 0 1 0");
+    Txt_Put_Line(f, "#SHOWTABLE");
+    Txt_Put_Line(f, " 0 1 0");
     Util_Fprintf(f, " Das gesamte Bauwerk ist der Nutzungsklasse %d zugeordnet\n", Nchw_Service_Class + 1);
-    Line(f, " 0 0 0 0 0");
+    Txt_Put_Line(f, " 0 0 0 0 0");
 }
 
 void Concrete_Line(FILE* f, int row, const char* tail) {
@@ -133,16 +128,16 @@ void Concrete_Situation_Line(FILE* f, Situation s) {
 }
 
 void Remark(FILE* f) {
-    Line(f, "#SHOWTEXT");
-    Line(f, " Bemerkung:");
+    Txt_Put_Line(f, "#SHOWTEXT");
+    Txt_Put_Line(f, " Bemerkung:");
     if (Nchw_Use_Extr_Rules) {
-        Line(f, " der Nachweis wird nicht geführt, da ihm weder Extremalbildungsvorschriften"_cp);
-        Line(f, " noch Lastkollektive zugeordnet sind.");
+        Txt_Put_Line(f, " der Nachweis wird nicht geführt, da ihm weder Extremalbildungsvorschriften"_cp);
+        Txt_Put_Line(f, " noch Lastkollektive zugeordnet sind.");
     } else {
-        Line(f, " der Nachweis wird nicht geführt, da ihm keine Lastkollektive zugeordnet sind."_cp);
+        Txt_Put_Line(f, " der Nachweis wird nicht geführt, da ihm keine Lastkollektive zugeordnet sind."_cp);
     }
-    Line(f, "#END_OF_TEXT");
-    Line(f, "");
+    Txt_Put_Line(f, "#END_OF_TEXT");
+    Txt_Put_Line(f, "");
 }
 
 // ---- Options graphic ----------------------------------------------------------------------
@@ -162,8 +157,8 @@ int Radio_Value(const Nchw_Check* check, int slot) {
 void Options_Graphic(FILE* f, const Nchw_Check* check) {
     const Nchw_Check_Type* type = check->type;
     const int count = Option_Count(type);
-    Line(f, "#SETFLAGS");
-    Line(f, "0");
+    Txt_Put_Line(f, "#SETFLAGS");
+    Txt_Put_Line(f, "0");
     double t = 0.5;
     double highest = 0.5;
     for (int i = 0; i < count; ++i) {
@@ -172,13 +167,13 @@ void Options_Graphic(FILE* f, const Nchw_Check* check) {
     }
     const double height = highest - 0.25;
     if (Nchw_Print_Bookmarks) OLI_setBookmark(f, 0, "Nachweisoptionen");
-    Line(f, "#SHOWGRAFIC");
-    Line(f, " 0 1 0");
+    Txt_Put_Line(f, "#SHOWGRAFIC");
+    Txt_Put_Line(f, " 0 1 0");
     Util_Fprintf(f, " ╬H╬_Nachweisoptionen zum Nachweis %d:╬r\n"_cp, check->number);
-    Line(f, " 0 0 0");
-    Line(f, " -1");
+    Txt_Put_Line(f, " 0 0 0");
+    Txt_Put_Line(f, " -1");
     Util_Fprintf(f, " 0 16.3 %f 0\n", Num_Without_Negative_Zero(height));
-    Line(f, " 7 4");
+    Txt_Put_Line(f, " 7 4");
     t = 0.5;
     for (int i = 0; i < count; ++i) {
         const Nchw_Option_Button& b = type->options[i];
@@ -197,7 +192,7 @@ void Options_Graphic(FILE* f, const Nchw_Check* check) {
         }
         t += 0.45;
     }
-    Line(f, "0");
+    Txt_Put_Line(f, "0");
 }
 
 // ---- Extremisation rules -------------------------------------------------------------------
@@ -242,10 +237,10 @@ void Extr_Rule(FILE* f, const Nchw_Check* check, const Nchw_Extr* rule) {
         kmod = Nchw_Extr_Seismic_Kmod;
     }
     const int bit = rule->rule[0];
-    Line(f, "#SHOWTABLE");
+    Txt_Put_Line(f, "#SHOWTABLE");
     Util_Fprintf(f, "0 1 %d\n", code == 31 || code == 121 ? 3 : 2);
     Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Unpadded(rule->name).c_str());
-    Line(f, " ");
+    Txt_Put_Line(f, " ");
     Util_Fprintf(f, " Extremalbildungsvorschrift zum Nachweis %d╬r, %s%s\n"_cp, check->number,
                  rule->table_mode == 1 ? "Typ: standard, " : "Typ: benutzerdefiniert, ", Rule_Line(Bit_Index(bit)));
     if (code == 31) {
@@ -266,10 +261,10 @@ void Extr_Rule(FILE* f, const Nchw_Check* check, const Nchw_Extr* rule) {
                          "extremiert und mit dem zugeordneten k╬\\mod╬r-Wert nachgewiesen.\n"_cp,
                          Num_Without_Negative_Zero(Nchw_Gamma_M_Persistent));
     }
-    Line(f, "1 0 -1 -1 2");
-    Line(f, "6.0 18.5");
+    Txt_Put_Line(f, "1 0 -1 -1 2");
+    Txt_Put_Line(f, "6.0 18.5");
     std::fputs(rule->basis[0] != 0 ? "  LF  " : " Einw.", f);
-    Line(f, bit == 8 ? "   γ╬Tsup╬r  γ╬Tinf╬r"_cp : "  ψ╬Tdom╬r  ψ╬Tsub╬r   γ╬Tsup╬r  γ╬Tinf╬r"_cp);
+    Txt_Put_Line(f, bit == 8 ? "   γ╬Tsup╬r  γ╬Tinf╬r"_cp : "  ψ╬Tdom╬r  ψ╬Tsub╬r   γ╬Tsup╬r  γ╬Tinf╬r"_cp);
     if (s == Situation::Persistent && code == 121) {
         Nchw_Print_Kmod_Groups(f, rule);
         return;
@@ -288,8 +283,8 @@ void Extr_Rule(FILE* f, const Nchw_Check* check, const Nchw_Extr* rule) {
                          Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup),
                          Num_Without_Negative_Zero(r.gamma_inf));
     }
-    Line(f, "#END_OF_TEXT");
-    Line(f, "");
+    Txt_Put_Line(f, "#END_OF_TEXT");
+    Txt_Put_Line(f, "");
 }
 
 // ---- Load collectives ---------------------------------------------------------------------
@@ -308,7 +303,7 @@ void Lkom(FILE* f, const Nchw_Check* check, const Nchw_Lkom* lkom) {
                         : Nchw_Lkom_Has_Seismic_Action(lkom)   ? Situation::Seismic
                                                                : Situation::Persistent;
     const int entries = lkom->entries && lkom->entry_count > 0 ? lkom->entry_count : 0;
-    Line(f, "#SHOWTABLE");
+    Txt_Put_Line(f, "#SHOWTABLE");
     Util_Fprintf(f, "0 1 %d\n", code == 31 || code == 121 || code == 221 ? 2 : 1);
     Util_Fprintf(f, " ╬H%d: %s╬r \n"_cp, lkom->number, Unpadded(lkom->name).c_str());
     Util_Fprintf(f,
@@ -326,10 +321,10 @@ void Lkom(FILE* f, const Nchw_Check* check, const Nchw_Lkom* lkom) {
         Timber_Lkom_Line(f, s, s == Situation::Accidental ? values.gamma_a : values.gamma_1,
                          Nchw_Max_Annex_Kmod(entries, lkom->entries));
     }
-    Line(f, "1 0 -1 -1 1");
-    Line(f, "6.0");
+    Txt_Put_Line(f, "1 0 -1 -1 1");
+    Txt_Put_Line(f, "6.0");
     std::fputs("  LF  ", f);
-    Line(f, lkom->rule[0] == 8 ? "    γ"_cp : "   ψ  *  γ = Faktor"_cp);
+    Txt_Put_Line(f, lkom->rule[0] == 8 ? "    γ"_cp : "   ψ  *  γ = Faktor"_cp);
     for (int i = 0; i < entries; ++i) {
         const Nchw_Lkom_Entry& e = lkom->entries[i];
         if (lkom->rule[0] == 8)
@@ -338,24 +333,24 @@ void Lkom(FILE* f, const Nchw_Check* check, const Nchw_Lkom* lkom) {
             Util_Fprintf(f, "%4d   %5.2f %5.2f %5.2f\n", e.loadcase, Num_Without_Negative_Zero(e.factor_1),
                          Num_Without_Negative_Zero(e.factor_2), Num_Without_Negative_Zero(e.total));
     }
-    Line(f, "#END_OF_TEXT");
-    Line(f, "");
+    Txt_Put_Line(f, "#END_OF_TEXT");
+    Txt_Put_Line(f, "");
 }
 
 // ---- Generation rules ---------------------------------------------------------------------
 
 void Genrule(FILE* f, Nchw_Check* check, const Nchw_Genrule* rule) {
     const int code = check->type->code;
-    Line(f, "#SHOWTABLE");
+    Txt_Put_Line(f, "#SHOWTABLE");
     Util_Fprintf(f, "0 1 %d\n", code == 31 ? 3 : 2);
     Util_Fprintf(f, " ╬H%d: %s╬r\n"_cp, rule->number, Unpadded(rule->name).c_str());
-    Line(f, " ");
+    Txt_Put_Line(f, " ");
     Util_Fprintf(f, " Generierungsvorschrift zum Nachweis %d╬r, %s%s\n"_cp, check->number,
                  rule->factorisation_mode == 1 ? "Typ: standard, " : "Typ: benutzerdefiniert, ",
                  Rule_Line(rule->rule_index));
     if (code == 31) Concrete_Line(f, NCHW_CONCRETE_PERSISTENT, "");
-    Line(f, "0 0 0 0 0");
-    Line(f, "");
+    Txt_Put_Line(f, "0 0 0 0 0");
+    Txt_Put_Line(f, "");
 
     Lkom_Load_Genrule_Settings(rule);
     Lkom_Prepare_Item_Arrays();
@@ -397,14 +392,9 @@ void Rules_Collectives_Genrules(FILE* f, Nchw_Check* check, int n_extr) {
     }
 }
 
-int Comment_Text(FILE* file, const char* text) { return OliText_Printf(file, "%s", text); }
-
 void Write_Comment(FILE* f, const Nchw_Check* check) {
     if (!check->comment) return;
-    // The comment writer reaches the paragraph writer through these calls.
-    static const Comment_Oli_Calls calls = {Comment_Text, OliText_New_Paragraph, OliText_Force_Header_Flags,
-                                            OliText_End};
-    Comment_Set_Oli_Calls(&calls);
+    OliText_Set_Comment_Calls();
     Comment_Write_With_Logo(f, check->comment);
 }
 
@@ -412,9 +402,9 @@ void Print_Check(FILE* f, Nchw_Check* check, int running) {
     const Nchw_Check_Type* type = check->type;
     const int code = type->code;
     Write_Heading(f, check, running);
-    Line(f, " ");
+    Txt_Put_Line(f, " ");
     Util_Fprintf(f, " ╬H╬_%s:╬r %s\n"_cp, Txt_Trim_Static(type->name), type->description);
-    Line(f, " 0 0 0 0 0");
+    Txt_Put_Line(f, " 0 0 0 0 0");
 
     if (Has_Service_Class(code)) Write_Service_Class(f);
     Write_Comment(f, check);
@@ -422,10 +412,10 @@ void Print_Check(FILE* f, Nchw_Check* check, int running) {
     const int n_extr = Nchw_Use_Extr_Rules ? check->extr_count : 0;
     if (n_extr > 0 || check->lkom_count > 0 || check->genrule_count > 0) {
         if (code == 33) {
-            Line(f, "#SHOWTABLE");
-            Line(f, " 0 1 0");
+            Txt_Put_Line(f, "#SHOWTABLE");
+            Txt_Put_Line(f, " 0 1 0");
             Concrete_Line(f, NCHW_CONCRETE_FATIGUE, "");
-            Line(f, " 0 0 0 0 0");
+            Txt_Put_Line(f, " 0 0 0 0 0");
         }
     } else {
         Remark(f);

@@ -3,6 +3,7 @@
 // collectives of the timber check types.
 #include "nachweise/checks/nchw_timber_records.h"
 
+#include "nachweise/checks/nchw_factors.h"
 #include "nachweise/checks/nchw_timber.h"
 #include "nachweise/factors/nchw_settings.h"
 #include "support/numtool.h"
@@ -32,10 +33,6 @@ void Fire_Parameters(FILE* f) {
     Util_Fprintf(f, "    0 3 0 %.2f 1.00 %.2f \n", Num_Without_Negative_Zero(gamma_fi), Num_Without_Negative_Zero(gamma_fi));
 }
 
-void Row_Line(FILE* f, const Nchw_Factor_Record& r) {
-    Util_Fprintf(f, "%4d   %5.2f %5.2f  %5.2f %5.2f\n", r.number, Num_Without_Negative_Zero(r.psi_dom), Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup), Num_Without_Negative_Zero(r.gamma_inf));
-}
-
 void Full_Row(FILE* f, const Nchw_Factor_Record& r) {
     Util_Fprintf(f, "        %d %f %f %f %f /\n", r.number, Num_Without_Negative_Zero(r.psi_dom), Num_Without_Negative_Zero(r.psi_sub), Num_Without_Negative_Zero(r.gamma_sup), Num_Without_Negative_Zero(r.gamma_inf));
 }
@@ -57,7 +54,7 @@ void Partial_Rows(FILE* f, const Nchw_Extr* rule, int part, const Nchw_Timber_An
     for (int i = 0; i < rule->row_count && rule->rows; ++i) {
         Nchw_Factor_Record r = rule->rows[i];
         Nchw_Partial_Check_Row(rule, i, part, values, &r, nullptr);
-        Row_Line(f, r);
+        Nchw_Write_Factor_Row(f, r);
     }
 }
 
@@ -100,7 +97,7 @@ int Write_Kmod_Groups(FILE* f, const Nchw_Extr* rule, int flags, bool annex) {
         else
             Annex_Parameters(f, values.gamma_1, kmod, values.gamma_2);
         for (int i = 0; i < groups.row_count; ++i)
-            if (groups.row_group[i] > 0 && groups.row_group[i] <= n) Row_Line(f, rule->rows[i]);
+            if (groups.row_group[i] > 0 && groups.row_group[i] <= n) Nchw_Write_Factor_Row(f, rule->rows[i]);
     }
     End_Rule(f, rule);
     Nchw_Free_Kmod_Groups(&groups);

@@ -243,3 +243,5 @@ void Nchw_Number_Alternative_Groups() {
 }
 
 int Nchw_Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }
+
+int Nchw_Imperfection_Count() { return Nchw_Imperfection_Table.rows ? Nchw_Imperfection_Table.count : 0; }

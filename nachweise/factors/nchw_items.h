@@ -66,8 +66,10 @@ extern Nchw_Item_Table<Nchw_Folder_Item> Nchw_Folder_Table;
 extern Nchw_Item_Table<Nchw_Loadcase_Item> Nchw_Loadcase_Table;
 extern Nchw_Item_Table<Nchw_Imperfection_Item> Nchw_Imperfection_Table;
 
-// Rows of the load case table in use (0 while it has none allocated).
+// Rows of the load case, resp. imperfection table in use (0 while it has
+// none allocated).
 int Nchw_Loadcase_Count();
+int Nchw_Imperfection_Count();
 
 // Widest label in pixels (standard font); load cases and imperfections share
 // one width.

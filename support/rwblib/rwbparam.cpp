@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/clocale.h"
+#include "support/strtool.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
 
@@ -24,8 +25,6 @@ constexpr unsigned char CLOSE_GUILLEMET = 0xAF;
 constexpr int FIND_LINE_MAX = 100;
 // Buffers of the header reader: name and rest of the line, 199 bytes each.
 constexpr int HEADER_TEXT = 200;
-
-bool Is_White(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 
 // One int from the file after white space: decimal, or with hex set also
 // "0x" hexadecimal (then any 32-bit pattern is accepted). False when no
@@ -472,10 +471,10 @@ int Param_Trim(char* text, int flags) {
     if (!text) return 0;
     int len = static_cast<int>(std::strlen(text));
     if (flags & 2)
-        while (len > 0 && Is_White(static_cast<unsigned char>(text[len - 1]))) text[--len] = '\0';
+        while (len > 0 && Str_Is_Space(static_cast<unsigned char>(text[len - 1]))) text[--len] = '\0';
     if (flags & 1) {
         int start = 0;
-        while (start < len && Is_White(static_cast<unsigned char>(text[start]))) ++start;
+        while (start < len && Str_Is_Space(static_cast<unsigned char>(text[start]))) ++start;
         if (start > 0) {
             std::memmove(text, text + start, static_cast<std::size_t>(len - start) + 1);
             len -= start;

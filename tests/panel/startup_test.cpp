@@ -204,6 +204,15 @@ TEST_F(Startup, FrameTitle) {
         {"empty", "", "Position"},
         {"empty line", "\n", "Position"},
         {"long", line120 + "\n", "Position " + std::string(96, 'x')},
+        {"97 bytes, no line end", std::string(97, 'x'), "Position " + std::string(96, 'x')},
+        {"96 bytes", std::string(96, 'x') + "\n", "Position " + std::string(96, 'x')},
+        {"96 bytes and CR LF", std::string(96, 'x') + "\r\n", "Position " + std::string(96, 'x')},
+        {"95 bytes and CR LF", std::string(95, 'x') + "\r\n", "Position " + std::string(95, 'x')},
+        {"CR ends the file", "EG\r", "Position EG\r"},
+        {"CR CR LF", "EG\r\r\n", "Position EG\r"},
+        {"zero byte", std::string("EG\0Achse\n", 9), "Position EG"},
+        {"zero byte first", std::string("\0EG\n", 4), "Position"},
+        {"only CR LF", "\r\n", "Position"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -112,6 +112,45 @@ TEST(Errlist, DocumentHeadLinesAndTexts) {
     Errlist_Show(nullptr);
 }
 
+TEST(Errlist, CopiedTextsAndConsoleLinesKeepTheirBytes) {
+    const std::string l250(250, 'l');
+    struct Case {
+        const char* what;
+        std::string source;  // also a document without head, closed by the show
+        std::string copy;    // what the document holds of the copy
+        std::string console;
+    } cases[] = {
+        {"LF", " eins\n zwei\n", " eins\n zwei\n", "eins\nzwei\n"},
+        {"CR LF", " eins\r\n\r\n zwei\r\n", " eins\r\n\r\n zwei\r\n", "eins\r\nzwei\r\n"},
+        {"no last line end", " eins\n zwei", " eins\n zwei", "eins\nzwei#END_OF_TEXT\n"},
+        {"CR ends the file", " eins\r", " eins\r", "eins\r#END_OF_TEXT\n"},
+        {"long line", " " + l250 + "\n", " " + l250 + "\n", l250 + "\n"},
+        {"long line in pieces", l250 + "\n " + std::string(600, 'm') + "\n",
+         l250 + "\n " + std::string(600, 'm') + "\n", std::string(510, 'm')},  // the rest is a piece of its own
+        {"piece ends in CR", " " + std::string(510, 'c') + "\r\n", " " + std::string(510, 'c') + "\r\n",
+         std::string(510, 'c')},
+        {"not a message line", "#TEXT\n\teins\n", "#TEXT\n\teins\n", ""},
+        {"zero byte keeps the line end", std::string(" ei\0ns\n zwei\n", 13), " ei\n zwei\n", "ei\nzwei\n"},
+        {"empty", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE* file = std::tmpfile();
+        FILE* source = Kit_Stream_Of(c.source);
+        std::fseek(source, 0, SEEK_END);  // copied from its start all the same
+        ASSERT_EQ(Errlist_Append_Text_File(file, source), 0);
+        std::fclose(source);
+        EXPECT_EQ(Contents(file), c.copy + "#END_OF_TEXT\n");
+        std::fclose(file);
+
+        file = Kit_Stream_Of(c.source);
+        std::fseek(file, 0, SEEK_END);
+        const std::string said = Kit_Stderr_Of([&] { Errlist_Show(file); });
+        std::fclose(file);
+        EXPECT_EQ(said, c.console);
+    }
+}
+
 TEST(Errlist, ViewerGetsTheDocumentFromItsStart) {
     static std::string shown;
     static int window_width = 0, colour_calls = 0;

@@ -323,3 +323,26 @@ TEST(NumIsPositiveFinite, OnlyFiniteValuesAboveZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NumPositiveOrZero, OnlyFiniteValuesAboveZeroPass) {
+    struct Case { double x, want; } cases[] = {
+        {1e-300, 1e-300}, {2.5, 2.5}, {0.0, 0.0}, {-0.0, 0.0}, {-1.0, 0.0},
+        {HUGE_VAL, 0.0}, {-HUGE_VAL, 0.0}, {std::nan(""), 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Num_Positive_Or_Zero(c.x), c.want) << c.x;
+        EXPECT_FALSE(std::signbit(Num_Positive_Or_Zero(c.x))) << c.x;  // never -0.0
+    }
+}
+
+TEST(NumClamp, HeldWithinItsBounds) {
+    struct Case { int value, low, high, want; } cases[] = {
+        {-1, 0, 2, 0}, {0, 0, 2, 0}, {1, 0, 2, 1}, {2, 0, 2, 2}, {3, 0, 2, 2},
+        {INT_MIN, 0, 7, 0}, {INT_MAX, 0, 7, 7}, {5, 5, 5, 5},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Num_Clamp(c.value, c.low, c.high), c.want) << c.value;
+}
+
+}  // namespace

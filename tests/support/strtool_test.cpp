@@ -72,4 +72,29 @@ TEST(StrTool, BlanksAndLineEnds) {
     Str_Line_Ends_To_Blanks(nullptr);  // no crash
 }
 
+TEST(StrTool, SpacesBlanksAndDigitsOfTheCLocale) {
+    for (int c = -1; c < 256; ++c) {
+        const bool space = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+        EXPECT_EQ(Str_Is_Space(c), space) << c;
+        EXPECT_EQ(Str_Is_Blank(c), c == ' ' || c == '\t') << c;
+        EXPECT_EQ(Str_Is_Digit(c), c >= '0' && c <= '9') << c;
+    }
+    EXPECT_FALSE(Str_Is_Space(static_cast<unsigned char>('\xFF')));  // a CP437 letter, not a space
+}
+
+TEST(StrTool, WholeWordsAsFiniteNumbers) {
+    struct Case { const char* word; bool ok; double value; } cases[] = {
+        {"12.5", true, 12.5}, {"+3", true, 3.0}, {"-0.25", true, -0.25}, {"1e3", true, 1000.0},
+        {"", false, 0}, {"+", false, 0}, {"12.5x", false, 0}, {" 1", false, 0}, {"1 ", false, 0},
+        {"1,5", false, 0}, {"++1", false, 0}, {"inf", false, 0}, {"nan", false, 0}, {"1e999", false, 0},
+    };
+    for (const auto& c : cases) {
+        double v = 0.0;
+        EXPECT_EQ(Str_To_Double(c.word, &v), c.ok) << c.word;
+        if (c.ok) {
+            EXPECT_EQ(v, c.value) << c.word;
+        }
+    }
+}
+
 }  // namespace

@@ -97,6 +97,36 @@ TEST(Text_Reader, BytesInMemoryReadAsAFile) {
     }
 }
 
+TEST(Text_Reader, LinesWithTheirEndsGiveTheBytesBack) {
+    // line, a dropped CR and the LF put back give the file byte for byte,
+    // whatever the limit does to long lines.
+    const std::string files[] = {
+        "a\r\nb\nc\r", "\r\n\r\r\n", "x\r", "\r", "ab\rc\n", std::string(7, 'z') + "\r\n" + std::string(9, 'y'),
+        std::string(4, 'w') + "\r\r\n", "",
+    };
+    for (const std::string& bytes : files)
+        for (Text_Long_Line mode : {TEXT_LONG_SPLIT, TEXT_LONG_FAULT})
+            for (std::size_t max : {0u, 4u, 5u}) {
+                if (mode == TEXT_LONG_FAULT && max != 0) continue;
+                Text_Reader r;
+                ASSERT_TRUE(Text_Open_Bytes(r, bytes.data(), bytes.size(), "Puffer"));
+                r.line_max = max;
+                r.long_line = mode;
+                std::string back;
+                while (Text_Read_Line(r) == 1) back += r.line + (r.line_cr ? "\r" : "") + (r.line_ended ? "\n" : "");
+                Text_Close(r);
+                EXPECT_EQ(back, bytes) << max;
+            }
+    Text_Reader r;
+    const std::string bytes = "a\r\nb\n";
+    ASSERT_TRUE(Text_Open_Bytes(r, bytes.data(), bytes.size(), "Puffer"));
+    ASSERT_EQ(Text_Read_Line(r), 1);
+    EXPECT_TRUE(r.line_cr);
+    ASSERT_EQ(Text_Read_Line(r), 1);
+    EXPECT_FALSE(r.line_cr);  // a line read anew forgets it
+    Text_Close(r);
+}
+
 TEST(Text_Reader, AFileThatCannotBeOpenedIsAFaultOfTheWholeFile) {
     Text_Reader r;
     EXPECT_FALSE(Text_Open(r, "/nonexistent/katalog.dat"));

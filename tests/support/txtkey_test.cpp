@@ -160,6 +160,39 @@ TEST(Guillemets, ReaderCapsAtTwoHundredFiftyFive) {
     std::fclose(f);
 }
 
+TEST(Guillemets, FieldOfAtMostWidthBytes) {
+    const std::string path(259, 'p');
+    struct Case { const char* text; int width; std::string file; } cases[] = {
+        {"Eigengewicht", 24, OPEN + "Eigengewicht" + CLOSE},
+        {"Eigengewicht", 5, OPEN + "Eigen" + CLOSE},
+        {"a\xAF" "b", 24, OPEN + "a\"b" + CLOSE},  // » would end the text early
+        {"", 24, OPEN + CLOSE},
+        {nullptr, 24, OPEN + CLOSE},
+        {"abc", 0, OPEN + CLOSE},
+        {"abc", -3, OPEN + CLOSE},
+        {path.c_str(), 259, OPEN + path + CLOSE},  // paths are longer than a guillemet buffer
+        {path.c_str(), 300, OPEN + path + CLOSE},
+    };
+    for (const auto& c : cases) {
+        FILE* f = std::tmpfile();
+        EXPECT_TRUE(Txt_Write_Guillemets(f, c.text, c.width));
+        EXPECT_EQ(Kit_Stream_Bytes(f), c.file) << (c.text ? c.text : "NULL") << " " << c.width;
+        std::fclose(f);
+    }
+    FILE* f = std::fopen("/dev/null", "r");  // opened for reading: every write fails
+    ASSERT_NE(f, nullptr);
+    EXPECT_FALSE(Txt_Write_Guillemets(f, "abc", 3));
+    EXPECT_FALSE(Txt_Put_Line(f, "abc"));
+    std::fclose(f);
+
+    f = std::tmpfile();
+    EXPECT_TRUE(Txt_Put_Line(f, "7 4"));
+    EXPECT_TRUE(Txt_Put_Line(f, ""));
+    EXPECT_TRUE(Txt_Put_Line(f, "100 %d"));  // never a format
+    EXPECT_EQ(Kit_Stream_Bytes(f), "7 4\n\n100 %d\n");
+    std::fclose(f);
+}
+
 TEST(Guillemets, ScanOfHundredAndPrint) {
     char buf[101];
     FILE* f = std::tmpfile();

@@ -501,6 +501,46 @@ TEST_F(NchwFile, StateRoundTripAndShortSection) {
     EXPECT_EQ(Nchw_Write_State_Section(stdout, nullptr), 0);
 }
 
+TEST_F(NchwFile, StateSectionKeepsPathsAsLongAsTheirFields) {
+    // Paths fill fields of 260 bytes, more than a guillemet buffer holds:
+    // the settings behind them must read back all the same.
+    struct Case { std::size_t def_length, val_length; } cases[] = {{255, 10}, {256, 259}, {259, 259}};
+    for (const auto& c : cases) {
+        Nchw_State state{};
+        const std::string def = "/d/" + std::string(c.def_length - 3, 'd');
+        const std::string val = "/v/" + std::string(c.val_length - 3, 'v');
+        std::snprintf(state.def_file_name, sizeof state.def_file_name, "%s", def.c_str());
+        std::snprintf(state.val_file_name, sizeof state.val_file_name, "%s", val.c_str());
+        state.use_extr_rules = 1;
+        std::snprintf(state.help_key, sizeof state.help_key, "XNCHW_GLOBAL");
+        state.lkom_limit = 250;
+        std::snprintf(state.program_name, sizeof state.program_name, "Stabwerk");
+        const std::string text = Written([&](FILE* f) { EXPECT_EQ(Nchw_Write_State_Section(f, &state), 1); });
+
+        Nchw_State read{};
+        FILE* f = File_Of(text);
+        EXPECT_EQ(Nchw_Read_State_Section(f, &read), 1) << c.def_length;
+        std::fclose(f);
+        EXPECT_EQ(std::string(read.def_file_name), def);
+        EXPECT_EQ(std::string(read.val_file_name), val);
+        EXPECT_EQ(read.use_extr_rules, 1);
+        EXPECT_STREQ(read.help_key, "XNCHW_GLOBAL");
+        EXPECT_EQ(read.lkom_limit, 250);
+        EXPECT_STREQ(read.program_name, "Stabwerk");
+    }
+    // A text longer than its field is cut to it and the reading goes on.
+    Nchw_State read{};
+    FILE* f = File_Of("NACHWEISE-STATE 0\n0\n0 0 0 0\n0\n0 0 0 0 0\n0\n\xAE" + std::string(400, 'p') +
+                      "\xAF\n\xAEv\xAF\n1\n\xAE" + std::string(80, 'h') + "\xAF\n7\n\xAEP\xAF\n");
+    EXPECT_EQ(Nchw_Read_State_Section(f, &read), 1);
+    std::fclose(f);
+    EXPECT_EQ(std::string(read.def_file_name), std::string(259, 'p'));
+    EXPECT_STREQ(read.val_file_name, "v");
+    EXPECT_EQ(std::string(read.help_key), std::string(49, 'h'));
+    EXPECT_EQ(read.lkom_limit, 7);
+    EXPECT_STREQ(read.program_name, "P");
+}
+
 TEST_F(NchwFile, StateSectionFuzz) {
     Nchw_State state{};
     std::snprintf(state.help_key, sizeof state.help_key, "XNCHW_GLOBAL");
