@@ -17,6 +17,7 @@
 
 #include "forms/areas/area.h"
 #include "kit/screen.h"
+#include "kit/state.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
 #include "panel/ribs_pages.h"
@@ -46,13 +47,12 @@ class Main_Screen : public ::testing::Test {
 protected:
     void SetUp() override {
         // Graphics mode starts once, unless another test left another
-        // screen (its palette is then new: the page colours are made again).
-        // The main-screen test files are named so that they run one after
-        // the other.
+        // screen (its palette is then new: every colour looked up before is
+        // forgotten with the rest of the module state, see module_state.cpp).
         static bool pictures_added = false;
         if (Wt_Presenter_Kind() == WT_PRESENTER_NONE || NPIXEL_X != 1280 || NPIXEL_Y != 1024) {
             ASSERT_TRUE(Kit_Start_Screen("1280x1024", KIT_RESTART));
-            Page_Colours = {};
+            Kit_Forget_Module_State();
         }
         if (!pictures_added) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
         pictures_added = true;
