@@ -124,12 +124,19 @@ inline std::string Program_Path() {
 }
 
 // Runs the program headless with the arguments in the directory, with the
-// extra environment entries; its standard error goes to the file. Returns
-// its exit status, or -1 when it could not be run.
+// extra environment entries (in place of inherited ones of the same name:
+// a screen size an earlier test left in WT_SCREEN does not reach it); its
+// standard error goes to the file. Returns its exit status, or -1 when it
+// could not be run.
 inline int Run_Program(const std::vector<std::string>& args, const std::string& directory,
                        const std::vector<std::string>& extra_environment, const std::string& error_file) {
+    const auto name_of = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        bool replaced = false;
+        for (const std::string& x : extra_environment) replaced = replaced || name_of(x) == name_of(*e);
+        if (!replaced) environment.emplace_back(*e);
+    }
     for (const std::string& e : extra_environment) environment.push_back(e);
     std::vector<char*> argv, envp;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
