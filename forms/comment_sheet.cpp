@@ -48,6 +48,7 @@ void Comment_Add_Wrapped_Text(int area, int x, int width, int* y, const char* te
 void Comment_Sheet_Forget_Place() {
     centre_x = NPIXEL_X / 2;
     centre_y = NPIXEL_Y / 2;
+    started = false;
 }
 
 char* Comment_Edit_Sheet(char* text, const char* title) {

@@ -6,8 +6,9 @@
 // edited text (Mem_ heap) and releases the old one (Mem_Free). Cancelled:
 // returns the old pointer. A NULL text starts as a single line feed.
 char* Comment_Edit_Sheet(char* text, const char* title);
-// Forgets where the user moved the sheet: it opens centred again, as after
-// start-up (for a caller that changed the screen, such as a test).
+// Forgets where the user moved the sheet and its ground colour: it opens
+// centred again with its colour looked up anew, as after start-up (for a
+// caller that changed the screen, such as a test).
 void Comment_Sheet_Forget_Place();
 
 // Adds the text to the area as one text item per wrapped line (wrapped at

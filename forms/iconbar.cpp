@@ -334,3 +334,5 @@ int Iconbar_Run(const Iconbar* bar) {
     RWBSetTimer(timer_before);
     return result;
 }
+
+void Iconbar_Forget_Colours() { Colours_Taken = false; }

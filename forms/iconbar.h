@@ -52,3 +52,7 @@ void Iconbar_Draw_Icon_Frame(int x1, int y1, const Iconbar_Item* icon, const cha
 // 1 (the default): each icon's rectangle is filled with the sheet background
 // before its frame is drawn; 0: the frame is drawn over what is there.
 void Iconbar_Set_Clear_Background(int flag);
+// Forgets the colour indices looked up once per run: the next drawing looks
+// them up anew. For a test whose screen was started anew (a new palette)
+// or that starts over.
+void Iconbar_Forget_Colours();

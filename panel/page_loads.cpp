@@ -471,3 +471,5 @@ void Draw_Characteristic_Loads_Page(int area) {
     Area_Add_Bitmap(area, "Last_G.bmp", 300, 380, 467, 604, Page_Colours.background);
     Area_Update(area);
 }
+
+void Load_Pages_Forget_Colours() { Colours = {}; }

@@ -26,3 +26,8 @@ void Compact_Table(Combination_Table* table);
 // |W/2 - (W/3)(E_l + 2 E_r)/(E_l + E_r)|, 0 for a sum within 1e-5 of zero
 // and whenever an annex part is in force.
 double Combination_Eccentricity(double e_left, double e_right, double width);
+
+// Forgets the colour indices the load pages looked up once per run: the
+// next drawing looks them up anew. For a test whose screen was started anew
+// (a new palette) or that starts over.
+void Load_Pages_Forget_Colours();

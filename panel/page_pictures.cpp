@@ -66,3 +66,9 @@ const void* Page_Picture_Image(Page_Picture& picture) {
     if (!picture.built) Build(picture);
     return &picture.image;
 }
+
+void Page_Pictures_Forget() {
+    for (Page_Picture* p : {&Page_Picture_Check_On, &Page_Picture_Check_Off, &Page_Picture_Expanded,
+                            &Page_Picture_Collapsed, &Page_Picture_Delete})
+        p->built = false;
+}

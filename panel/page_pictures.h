@@ -38,3 +38,7 @@ extern Page_Picture Page_Picture_Check_Off;  // 13 x 13, standard spacing clear
 extern Page_Picture Page_Picture_Expanded;   // 11 x 11, a group's rows shown
 extern Page_Picture Page_Picture_Collapsed;  // 11 x 11, a group's rows hidden
 extern Page_Picture Page_Picture_Delete;     // 11 x 10, delete a group or a row
+// Forgets the built pictures with their colours: the next call builds them
+// anew in the palette as it is then. For a test whose screen was started
+// anew (a new palette) or that starts over.
+void Page_Pictures_Forget();

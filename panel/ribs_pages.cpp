@@ -19,3 +19,5 @@ void Init_Page_Colours(int area) {
     // gives the sheet background.
     Page_Colours.background = background > 0 ? background : GetRWBColor(-1);
 }
+
+void Forget_Page_Colours() { Page_Colours = {}; }

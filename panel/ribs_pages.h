@@ -18,3 +18,7 @@ extern Page_Colour_Table Page_Colours;
 
 // Fills Page_Colours from the area's background and the fixed colours.
 void Init_Page_Colours(int area);
+// Forgets the table: the next page makes it anew from its area and the
+// palette. For a test whose screen was started anew (a new palette) or that
+// starts over.
+void Forget_Page_Colours();

@@ -182,3 +182,8 @@ void Draw_Utilisation_Page(int area, int x, int y, int width_limit, int height_l
     }
     Draw_Utilisation_Results(area, x, y, width_limit, height_limit, code, total);
 }
+
+void Utilisation_Forget_Colours() {
+    Bar = {};
+    Error_Red = Error_Green = 0;
+}

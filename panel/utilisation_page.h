@@ -30,3 +30,8 @@ int Utilisation_Bar_Length(double u);
 // frame on light green, or, for a negative area, in a message box titled
 // "Fehler". Returns 0 at once for code 0, else the code.
 int Draw_Error_Box(int area, int x, int y, int code);
+
+// Forgets the colour indices of the bars and the error box looked up once
+// per run: the next drawing looks them up anew. For a test whose screen was
+// started anew (a new palette) or that starts over.
+void Utilisation_Forget_Colours();

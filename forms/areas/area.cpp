@@ -942,3 +942,9 @@ void Area_Set_Hover_Region(int area, int x1, int y1, int x2, int y2) {
         a->hover_y2 = y2;
     }
 }
+
+void Area_Forget_Lookups() {
+    background_ready = false;
+    settings_read = false;
+    for (int& key : short_keys) key = 0;
+}

@@ -158,6 +158,11 @@ void Area_Update(int area);
 void Area_Clear(int area);
 void Area_Delete(int area);
 void Area_Delete_All();
+// Forgets what the areas looked up once per run, the default background's
+// colour index and the short-key settings: the next area looks them up anew
+// in the palette and the settings as they are then. For a test whose screen
+// was started anew (a new palette) or that starts over.
+void Area_Forget_Lookups();
 // Corners in screen pixels.
 void Area_Reshape(int area, int x1, int y1, int x2, int y2);
 void Area_Set_Activity(int area, int state);

@@ -366,3 +366,5 @@ void Area_Redraw(int area) {
     Area_Inquire_Scroll(area, &ox, &oy);
     Area_Draw(ox, oy, sx, sy, sx + a->x2 - a->x1, sy + a->y2 - a->y1, a);
 }
+
+void Area_Draw_Forget_Colours() { colours_ready = false; }

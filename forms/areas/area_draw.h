@@ -31,3 +31,7 @@ extern const unsigned char Area_Glyph_Drop_Down[26];
 void Area_Draw_Glyph(const unsigned char* glyph, int x1, int y1, int x2, int y2);
 // A frame of dotted lines (pattern 0xAAAAAAAA) in the colour.
 void Area_Draw_Dotted_Frame(int x1, int y1, int x2, int y2, int colour);
+// Forgets the colour indices looked up once per run: the next drawing looks
+// them up anew. For a test whose screen was started anew (a new palette)
+// or that starts over.
+void Area_Draw_Forget_Colours();

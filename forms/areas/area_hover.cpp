@@ -194,3 +194,5 @@ void Area_Hover_Loop(int area) {
 void Area_Track_Hover(int area) {
     if (Area_Get(area)) Area_Hover_Loop(area);
 }
+
+void Area_Hover_Forget_Colours() { colours_ready = false; }

@@ -14,3 +14,7 @@ void Area_Track_Hover(int area);
 void Area_Hint_Box(const char* text, int show);
 // The hint box's rectangle on the screen; 0 when none is shown.
 int Area_Hint_Box_Shown(int* x1, int* y1, int* x2, int* y2);
+// Forgets the colour indices looked up once per run: the next drawing looks
+// them up anew. For a test whose screen was started anew (a new palette)
+// or that starts over.
+void Area_Hover_Forget_Colours();

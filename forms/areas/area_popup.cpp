@@ -373,3 +373,5 @@ int Popup_Picture_List(int area_top, int area_bottom, int X, int Y, Area_Item* i
     Draw_Open_Marker(p.R - 14, Y + 4, p.R - 4, Y + 14);
     return Run_List(&p, item->state, [&] { Popup_Draw_Picture_List(&p, item); });
 }
+
+void Popup_Forget_Colours() { colours_ready = false; }

@@ -34,3 +34,7 @@ void Popup_Draw_Picture_List(const Popup_State* list, const Area_Item* item);
 void Popup_Choice_Geometry(int X, int Y, const Area_Item* item, Popup_State* list);
 void Popup_Picture_Geometry(int area_top, int area_bottom, int X, int Y, const Area_Item* item,
                             Popup_State* list);
+// Forgets the colour indices looked up once per run: the next drawing looks
+// them up anew. For a test whose screen was started anew (a new palette)
+// or that starts over.
+void Popup_Forget_Colours();

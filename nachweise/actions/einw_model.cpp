@@ -222,6 +222,22 @@ void Einw_Free_All() {
     Einw_Last_Imperfection_Id = 0;
 }
 
+void Einw_Forget_Library() {
+    Einw_Settings = {0, 0, 0, nullptr, nullptr, 0};
+    Einw_Free_All();
+    for (unsigned g = 0; g < EINW_GROUP_COUNT; ++g) Einw_Set_Group_Name(g, "");
+    Selected_Action = Selected_Loadcase = Selected_Imperfection = -1;
+    Einw_Protected_Action_Id = Einw_Protected_Loadcase_Id = Einw_Protected_Imperfection_Id = -1;
+    Einw_Imperfection_Types = 3;
+    Str_Copy_Cut(Einw_Help_Key, sizeof Einw_Help_Key, "XEINW_GLOBAL");
+    Einw_Set_Comment_Flags(0, 0, 0, 0);
+    Einw_Fatigue_Switch = 0;
+    Einw_Kled_Switch = 0;
+    Einw_Import_Callback = nullptr;
+    Einw_Loadcase_Limit = -1;
+    Einw_Host_Program_Name[0] = '\0';
+}
+
 // ---- Settings --------------------------------------------------------------------
 
 void Einw_Set_View_Norm(int view_norm, int imperfection_types) {

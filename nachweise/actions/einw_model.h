@@ -215,6 +215,14 @@ void Einw_Store_Name(char* field, int width, const char* name);
 // its imperfection entries; lists, current objects and last issued ids become
 // empty. The remembered selection, the group names and the settings stay.
 void Einw_Free_All();
+// Frees every object (without touching a tree the host may still hold) and
+// puts the library back as at the program's start: no tree, no has-loads or
+// import callback, no scheme store, view norm 0 with both imperfection
+// types, the empty group names "A: " to "J: ", no remembered selection, no
+// protected ids, comments, fatigue and load-duration switches off, no
+// load-case limit, the help key "XEINW_GLOBAL" and no host program name. For
+// a host, or a test, that starts over.
+void Einw_Forget_Library();
 // Frees one record's own parts and the record; it must be unlinked already.
 void Einw_Free_Loadcase_Record(Einw_Loadcase* loadcase);
 void Einw_Free_Imperfection_Record(Einw_Imperfection* imperfection);

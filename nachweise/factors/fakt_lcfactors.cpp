@@ -79,6 +79,8 @@ void Fakt_Set_Base_Factors(int n, const double* base_psi, const double* base_gam
 
 int Fakt_Have_Base_Factors() { return Base.given ? 1 : 0; }
 
+void Fakt_Forget_Base_Factors() { Base = {}; }
+
 int Fakt_Work_Factor_Count() { return static_cast<int>(Work.size()); }
 Fakt_Loadcase_Factor* Fakt_Work_Factors() { return Work.empty() ? nullptr : Work.data(); }
 

@@ -58,6 +58,10 @@ void Fakt_Set_Load_Structure(Fakt_Hand_Over_Fct hand_over, Fakt_Category_Count_F
 void Fakt_Set_Base_Factors(int n, const double* base_psi, const double* base_gamma);
 // 1 once base factors were given.
 int Fakt_Have_Base_Factors();
+// Forgets the base factors: none given, as at the program's start (the
+// standard type is unavailable again). For a host, or a test, that starts
+// over.
+void Fakt_Forget_Base_Factors();
 
 // The standard table, or NULL while no base factors were given: hands the
 // load structure over, refills the working array with no factors, then

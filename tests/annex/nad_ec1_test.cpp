@@ -9,6 +9,7 @@
 
 #include "annex/nad_ec1.h"
 #include "annex_fixture.h"
+#include "kit/environment.h"
 #include "kit/files.h"
 
 namespace {
@@ -367,12 +368,9 @@ TEST_F(Ec1, UserValuesWithoutDesk) {
         setenv("ZOZU", (desk.Path() + "/missing").c_str(), 1);
         EXPECT_EQ(NAD_Save_EC1_User_Values(0, "X", &part), 0);
     }
-    const char* old = std::getenv("ZOZU");
-    std::string kept = old ? old : "";
-    unsetenv("ZOZU");
+    const Kit_Env no_zozu("ZOZU", nullptr);
     EXPECT_EQ(NAD_Save_EC1_User_Values(0, "X", &part), 0);
     EXPECT_EQ(NAD_Load_EC1_Values(1, "X", &part), 0);
-    if (old) setenv("ZOZU", kept.c_str(), 1);
 }
 
 TEST_F(Ec1, CompareAndCopy) {

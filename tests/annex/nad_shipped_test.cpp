@@ -12,6 +12,7 @@
 #include "annex/tools/nad_shipped.h"
 #include "annex_fixture.h"
 #include "annex_record_fixture.h"
+#include "kit/environment.h"
 #include "kit/files.h"
 #include "platform/bitmap.h"
 
@@ -21,21 +22,8 @@ const std::string Data_Dir = std::string(WT_SOURCE_DIR) + "/data";
 
 // DATA names the repository's data directory for the test.
 class Nad_Shipped : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const char* old = std::getenv("DATA");
-        had_ = old != nullptr;
-        if (old) old_ = old;
-        setenv("DATA", Data_Dir.c_str(), 1);
-    }
-    void TearDown() override {
-        if (had_) setenv("DATA", old_.c_str(), 1);
-        else unsetenv("DATA");
-    }
-
 private:
-    bool had_ = false;
-    std::string old_;
+    const Kit_Env data_{"DATA", Data_Dir};
 };
 
 std::string Written(void (*build)(NAD_Record*)) {

@@ -12,7 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -653,8 +652,7 @@ TEST_F(Catalogue_Files, TheShippedFilesAllLoad) {
                 }
             }
         }
-        std::ifstream in(data + "/" + fam.file);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = Kit_Read_File(data + "/" + fam.file);
         EXPECT_NE(text.find("# Typische Werte, keine vom Hersteller deklarierten Werte."), std::string::npos);
     }
     // Ranges the families cover.
@@ -718,8 +716,7 @@ TEST_F(Catalogue_Files, TheShippedConnectorFilesHoldTheEn912Sizes) {
             EXPECT_GT(loss, 0.0);
             EXPECT_NEAR(v("F"), loss, 0.0501);  // rounded to 0.1 mm2
         }
-        std::ifstream in(data + "/" + fam->file);
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text = Kit_Read_File(data + "/" + fam->file);
         EXPECT_NE(text.find("# Typische Werte, keine vom Hersteller deklarierten Werte."), std::string::npos);
     }
     // The smallest and largest sizes an engineer looks for.
@@ -787,8 +784,7 @@ TEST_F(Catalogue_Files, TruncatedAndGarbledFilesNeverBreakTheTables) {
     };
     for (int f = 0; f < 9; ++f) {
         const Pin_Family& fam = Pin_Families[f];
-        std::ifstream in(data + fam.file, std::ios::binary);
-        const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string original = Kit_Read_File(data + fam.file);
         ASSERT_FALSE(original.empty()) << fam.file;
         for (size_t cut = 0; cut < original.size(); cut += 7) {
             VmKat_Forget_Catalogues();

@@ -8,17 +8,11 @@
 
 #include "forms/hints.h"
 #include "forms/msglog.h"
+#include "kit/files.h"
 #include "output/oliseams.h"
 #include "support/errlist.h"
 
 namespace {
-
-std::string Contents(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-    return text;
-}
 
 TEST(OliSeams, HintChannelLinesBecomeRemarksOfTheList) {
     Oli_Install_Library_Writers();
@@ -29,7 +23,7 @@ TEST(OliSeams, HintChannelLinesBecomeRemarksOfTheList) {
     std::FILE* list = std::tmpfile();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(Msg_Write_Channel(list), 0);
-    const std::string written = Contents(list);
+    const std::string written = Kit_Stream_Bytes(list);
     std::fclose(list);
     Msg_Close_Channel(channel);
     EXPECT_NE(written.find("Beplankung 2 ohne Nachweis"), std::string::npos) << written;

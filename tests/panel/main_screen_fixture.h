@@ -17,6 +17,7 @@
 
 #include "forms/areas/area.h"
 #include "kit/screen.h"
+#include "kit/state.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
 #include "panel/ribs_pages.h"
@@ -46,13 +47,12 @@ class Main_Screen : public ::testing::Test {
 protected:
     void SetUp() override {
         // Graphics mode starts once, unless another test left another
-        // screen (its palette is then new: the page colours are made again).
-        // The main-screen test files are named so that they run one after
-        // the other.
+        // screen (its palette is then new: every colour looked up before is
+        // forgotten with the rest of the module state, see module_state.cpp).
         static bool pictures_added = false;
         if (Wt_Presenter_Kind() == WT_PRESENTER_NONE || NPIXEL_X != 1280 || NPIXEL_Y != 1024) {
             ASSERT_TRUE(Kit_Start_Screen("1280x1024", KIT_RESTART));
-            Page_Colours = {};
+            Kit_Forget_Module_State();
         }
         if (!pictures_added) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
         pictures_added = true;
@@ -124,12 +124,19 @@ inline std::string Program_Path() {
 }
 
 // Runs the program headless with the arguments in the directory, with the
-// extra environment entries; its standard error goes to the file. Returns
-// its exit status, or -1 when it could not be run.
+// extra environment entries (in place of inherited ones of the same name:
+// a screen size an earlier test left in WT_SCREEN does not reach it); its
+// standard error goes to the file. Returns its exit status, or -1 when it
+// could not be run.
 inline int Run_Program(const std::vector<std::string>& args, const std::string& directory,
                        const std::vector<std::string>& extra_environment, const std::string& error_file) {
+    const auto name_of = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
     std::vector<std::string> environment;
-    for (char** e = environ; *e; ++e) environment.emplace_back(*e);
+    for (char** e = environ; *e; ++e) {
+        bool replaced = false;
+        for (const std::string& x : extra_environment) replaced = replaced || name_of(x) == name_of(*e);
+        if (!replaced) environment.emplace_back(*e);
+    }
     for (const std::string& e : extra_environment) environment.push_back(e);
     std::vector<char*> argv, envp;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -321,8 +320,7 @@ TEST_F(Program, PreviewShowsPageOneInTheProgramsScreenAndPagesOn) {
     ASSERT_EQ(panel_test::Run_Program({"/usr/bin/pdftotext", "-layout", root_ + "/projekt/W1_01.pdf", out}, root_, {},
                                       root_ + "/pdftotext.err"),
               0);
-    std::ifstream in(out, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = Kit_Read_File(out);
     ASSERT_FALSE(text.empty());
     auto count = [&text](const std::string& part) {
         std::size_t n = 0;

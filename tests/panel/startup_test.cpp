@@ -36,11 +36,14 @@ const char* const Installation_Lines[] = {"ABBRUCH", "RWB ist nicht korrekt inst
 
 // A scratch installation (the kit's, with EXEC/Q7-Vndrl/DATA for the given
 // catalogue files copied from the repository's data under the given names);
-// a project directory as the working directory. The environment variables
-// and the platform's paths come back afterwards.
+// a project directory as the working directory; no screen, as at the
+// program's start (an earlier test may have left one). The environment
+// variables and the platform's paths come back afterwards.
 class Startup : public ::testing::Test {
 protected:
     void SetUp() override {
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
         fs::create_directories(Private_Dir());
         fs::create_directories(Work());
         working_dir_ = std::make_unique<Kit_Working_Dir>(Work());

@@ -5,7 +5,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "kit/files.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -25,14 +25,9 @@ extern char** environ;
 
 namespace {
 
-bool Exists(const std::string& p) {
-    struct stat st;
-    return stat(p.c_str(), &st) == 0;
-}
-
 int Free_Display() {
     for (int n = 91; n < 190; ++n)
-        if (!Exists("/tmp/.X11-unix/X" + std::to_string(n)) && !Exists("/tmp/.X" + std::to_string(n) + "-lock"))
+        if (!Kit_Exists("/tmp/.X11-unix/X" + std::to_string(n)) && !Kit_Exists("/tmp/.X" + std::to_string(n) + "-lock"))
             return n;
     return -1;
 }
@@ -131,7 +126,7 @@ TEST(WindowPresenter, OpensUnderAVirtualXServerAndTakesItsEvents) {
     for (int i = 0; i < 250 && !up; ++i) {
         int status;
         if (waitpid(server, &status, WNOHANG) == server) break;
-        up = Exists(socket);
+        up = Kit_Exists(socket);
         if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     if (!up) {

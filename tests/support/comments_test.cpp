@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "platform/olilayout.h"
 #include "platform/rfont.h"
 
@@ -28,14 +29,6 @@ int Width(const std::string& text) {
     int x1, y1, x2, y2;
     pxQTxX(text.c_str(), static_cast<int>(text.size()), &x1, &y1, &x2, &y2);
     return x2 - x1;
-}
-
-std::string Contents(FILE* file) {
-    std::rewind(file);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(file)) != EOF) s += static_cast<char>(c);
-    return s;
 }
 
 class Comments : public testing::Test {
@@ -57,7 +50,7 @@ protected:
         ftruncate(fileno(file), 0);
         Comment_Line_Width = width;
         Comment_Write_Wrapped(file, text.c_str());
-        return Contents(file);
+        return Kit_Stream_Bytes(file);
     }
     FILE* file = nullptr;
 };
@@ -108,7 +101,7 @@ TEST_F(Comments, LinesLongerThanAnyBufferAreWrittenWhole) {
 
 TEST_F(Comments, LogoParagraphKeepsItsOrder) {
     Comment_Write_With_Logo(file, "Vorbemerkung\nzweite Zeile");
-    const std::string got = Contents(file);
+    const std::string got = Kit_Stream_Bytes(file);
     const std::vector<std::string> order = {
         "#OLI_SETFLAGS",         "#OLI_SETFLAGS",  "#OLI_SETFLAGS",
         "#OLI_STOREYPOSITION",   "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0.0 1.2 1.2 0.0\n"
@@ -127,14 +120,14 @@ TEST_F(Comments, LogoParagraphKeepsItsOrder) {
     // The flag words in order.
     FILE* reference = std::tmpfile();
     for (int flags : {0x1000000, 0x8000000, 0x200}) OLI_setFlags(reference, flags);
-    const std::string head = Contents(reference);
+    const std::string head = Kit_Stream_Bytes(reference);
     std::fclose(reference);
     EXPECT_EQ(got.rfind(head, 0), 0u) << got;
 }
 
 TEST_F(Comments, PlainParagraphAndBlankComments) {
     Comment_Write(file, "Hinweis");
-    const std::string got = Contents(file);
+    const std::string got = Kit_Stream_Bytes(file);
     EXPECT_EQ(got.find("#SHOWGRAFIC"), std::string::npos);
     EXPECT_NE(got.find("[P]\nHinweis\n[F]\n[E]\n#OLI_SETFLAGS"), std::string::npos) << got;
     EXPECT_EQ(Comment_Line_Width, 675);
@@ -144,7 +137,7 @@ TEST_F(Comments, PlainParagraphAndBlankComments) {
         Comment_Write_With_Logo(f, blank);
         Comment_Write(f, blank);
         Comment_Write(f, nullptr);
-        EXPECT_EQ(Contents(f), "") << '"' << blank << '"';
+        EXPECT_EQ(Kit_Stream_Bytes(f), "") << '"' << blank << '"';
         std::fclose(f);
     }
 }
@@ -155,7 +148,7 @@ TEST_F(Comments, WithoutTheOutputListWriterNothingIsWritten) {
     Comment_Write_With_Logo(file, "Text");
     Comment_Write_Wrapped(file, "Text");
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Contents(file), "");
+    EXPECT_EQ(Kit_Stream_Bytes(file), "");
     EXPECT_NE(said.find("nicht angeschlossen"), std::string::npos);
 }
 

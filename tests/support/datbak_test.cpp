@@ -53,8 +53,6 @@ int Read_With_Path(FILE* file, const char* path) {
     return Read_State(file);
 }
 
-bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
-
 int Open_Fd_Count() {
     int n = 0;
     DIR* d = opendir("/proc/self/fd");
@@ -227,7 +225,7 @@ TEST_F(Backups, RecoveryAtStart) {
     };
     auto none_left = [&] {
         for (const auto& n : three)
-            if (Exists(P(n.c_str()))) return false;
+            if (Kit_Exists(P(n.c_str()))) return false;
         return true;
     };
     const std::string memory = Memory_State;
@@ -266,7 +264,7 @@ TEST_F(Backups, RecoveryAtStart) {
         EXPECT_EQ(Memory_State, c.state_after) << c.name;
         if (!c.has_bak) {
             // Nothing is touched without a temporary backup.
-            EXPECT_TRUE(Exists(P("POS01.clcbak"))) << c.name;
+            EXPECT_TRUE(Kit_Exists(P("POS01.clcbak"))) << c.name;
             EXPECT_EQ(Write_Calls, 0) << c.name;
         } else if (c.files_removed) {
             EXPECT_TRUE(none_left()) << c.name;
@@ -311,18 +309,18 @@ TEST_F(Backups, DisabledBackupsWriteAndDeleteNothing) {
             Backup_Disable();
             check(Backup_Is_Enabled() == 0, 1);
             std::remove(P("POS01.clcbak").c_str());
-            check(Backup_Write_Clcbak() == 1 && !Exists(P("POS01.clcbak")), 2);
+            check(Backup_Write_Clcbak() == 1 && !Kit_Exists(P("POS01.clcbak")), 2);
             check(Backup_Write_Bak() == 1 && Kit_Read_File(P("POS01.bak")) == "Sicherung", 4);
-            check(Backup_Write_To(P("neu").c_str()) == 1 && !Exists(P("neu")), 8);
-            check(Backup_Changed_Since_Save() == 1 && !Exists(P("POS01.cmp")), 16);
+            check(Backup_Write_To(P("neu").c_str()) == 1 && !Kit_Exists(P("neu")), 8);
+            check(Backup_Changed_Since_Save() == 1 && !Kit_Exists(P("POS01.cmp")), 16);
             check(Backup_Files_Differ(P("POS01.inp").c_str(), P("POS01.inp").c_str()) == 1, 32);
-            check(Backup_Remove_All() == 0 && Backup_Remove_Bak() == 0 && Exists(P("POS01.bak")), 64);
+            check(Backup_Remove_All() == 0 && Backup_Remove_Bak() == 0 && Kit_Exists(P("POS01.bak")), 64);
             check(Backup_Open_Bak() == nullptr, 128);
             // Reading ignores the switch.
             check(Backup_Read_Bak(Read_State) == 0 && Memory_State == "Sicherung", 256);
             // The start-up check stays silent: it could not read the backup.
             Memory_State = "im Speicher";
-            check(Backup_Recover_At_Start() == 0 && Memory_State == "im Speicher" && Exists(P("POS01.bak")) &&
+            check(Backup_Recover_At_Start() == 0 && Memory_State == "im Speicher" && Kit_Exists(P("POS01.bak")) &&
                       Write_Calls == 0,
                   512);
             std::exit(failures);

@@ -26,14 +26,6 @@
 
 namespace {
 
-std::string Contents(FILE* file) {
-    std::rewind(file);
-    std::string s;
-    int c;
-    while ((c = std::fgetc(file)) != EOF) s += static_cast<char>(c);
-    return s;
-}
-
 class FinishSheet : public testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -101,7 +93,7 @@ TEST(Errlist, DocumentHeadLinesAndTexts) {
     Errlist_Show(file);
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("Rippe 2 zu kurz"), std::string::npos) << said;
-    const std::string doc = Contents(file);
+    const std::string doc = Kit_Stream_Bytes(file);
     std::fclose(file);
     EXPECT_EQ(doc.rfind("#SHOWTABLE\n0 0 0\n0 0 -1 -1\n", 0), 0u);
     EXPECT_EQ(std::string(ERRLIST_HEAD).size(), 27u);
@@ -156,7 +148,7 @@ TEST(Errlist, ViewerGetsTheDocumentFromItsStart) {
     static int window_width = 0, colour_calls = 0;
     const Errlist_Viewer_Calls calls = {
         [](FILE* file, const char* title, const int* window) {
-            shown = std::string(title) + "|" + Contents(file);
+            shown = std::string(title) + "|" + Kit_Stream_Bytes(file);
             window_width = window[0];
             return 0;
         },

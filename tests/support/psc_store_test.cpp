@@ -243,19 +243,14 @@ TEST_F(PscStore, HeadLinesAndLongLinesReadAsTheyAlwaysDid) {
 }
 
 TEST_F(PscStore, SavingTimeIsShownInLocalTimeWithItsWeekday) {
-    const char* tz = std::getenv("TZ");
-    const std::string saved_tz = tz ? tz : "";
-    setenv("TZ", "UTC", 1);
-    tzset();
-    char text[80];
-    Psc_Format_Time(0, text, sizeof text);
-    EXPECT_STREQ(text, "gespeichert am Donnerstag, 1. 1. 1970 0:00 Uhr");
-    Psc_Format_Time(1700000000, text, sizeof text);  // 2023-11-14 22:13 UTC
-    EXPECT_STREQ(text, "gespeichert am Dienstag, 14. 11. 2023 22:13 Uhr");
-    if (tz) {
-        setenv("TZ", saved_tz.c_str(), 1);
-    } else {
-        unsetenv("TZ");
+    {
+        const Kit_Env utc("TZ", "UTC");
+        tzset();
+        char text[80];
+        Psc_Format_Time(0, text, sizeof text);
+        EXPECT_STREQ(text, "gespeichert am Donnerstag, 1. 1. 1970 0:00 Uhr");
+        Psc_Format_Time(1700000000, text, sizeof text);  // 2023-11-14 22:13 UTC
+        EXPECT_STREQ(text, "gespeichert am Dienstag, 14. 11. 2023 22:13 Uhr");
     }
     tzset();
 }

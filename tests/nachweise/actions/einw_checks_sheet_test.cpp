@@ -41,14 +41,6 @@ int Asked_Before_Warning(int) {
 
 class EinwChecksSheet : public EinwSheetScreen {
 protected:
-    void SetUp() override {
-        EinwSheetScreen::SetUp();
-        Einw_Imperfection_Types = 3;
-    }
-    void TearDown() override {
-        Einw_Loadcase_Limit = -1;
-        EinwSheetScreen::TearDown();
-    }
     static bool Has(const std::string& text) {
         for (const std::string& t : Texts)
             if (t == text) return true;

@@ -18,7 +18,6 @@ protected:
     int y = 105;
     void SetUp() override {
         EinwLibrary::SetUp();
-        Einw_Imperfection_Types = 3;
         area = Area_Create(0, 0, 500, 300, 1, 1);
         ASSERT_GE(area, 0);
     }

@@ -13,18 +13,11 @@ class EinwLibrary : public ::testing::Test {
 protected:
     void SetUp() override { Clear(); }
     void TearDown() override { Clear(); }
+    // The library as at the program's start (as every test of the program
+    // starts, see module_state.cpp): also between the cases of one test.
     static void Clear() {
         Nchw_Fail_Next_Allocations(0);
-        Einw_Settings.tree = nullptr;
-        Einw_Free_All();
-        for (unsigned g = 0; g < EINW_GROUP_COUNT; ++g) Einw_Set_Group_Name(g, "");
-        Einw_Set_Selected_Action(-1);
-        Einw_Set_Selected_Loadcase(-1);
-        Einw_Set_Selected_Imperfection(-1);
-        Einw_Settings.embedded = 0;
-        Einw_Settings.embedded_version = 0;
-        Einw_Settings.has_loads = nullptr;
-        Einw_Set_View_Norm(0, 3);
+        Einw_Forget_Library();
         Nchw_Snow_Switch = 0;
     }
 

@@ -41,9 +41,6 @@ public:
         Wt_Set_Close_Ends_Process(0);
         RWBSetCloseFct(nullptr);
         Einw_Set_Page_Options(nullptr);
-        Einw_Fatigue_Switch = 0;
-        Einw_Kled_Switch = 0;
-        Einw_Protected_Action_Id = Einw_Protected_Loadcase_Id = Einw_Protected_Imperfection_Id = -1;
     }
     void TearDown() override {
         Close();
@@ -52,8 +49,6 @@ public:
         Wt_Load_Event_Script_Text("", "leer");
         Wt_Events_Reset();
         Set_MouseWheel_Activity(0);
-        Einw_Fatigue_Switch = 0;
-        Einw_Kled_Switch = 0;
         Einw_Set_Page_Options(nullptr);
         EinwLibrary::TearDown();
     }

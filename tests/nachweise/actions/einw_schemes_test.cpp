@@ -22,14 +22,6 @@ class EinwSchemes : public EinwLibrary {
 protected:
     const Kit_Env_Dir zozu{"ZOZU"};
     const std::string dir = zozu.Path();
-    void SetUp() override {
-        EinwLibrary::SetUp();
-        Einw_Imperfection_Types = 3;
-    }
-    void TearDown() override {
-        Einw_Imperfection_Types = 3;
-        EinwLibrary::TearDown();
-    }
     std::string File() const { return dir + "/Einwirk.def"; }
     std::string Bytes() const { return Kit_Read_File(File()); }
     void Put(const std::string& bytes) const { Kit_Write_File(File(), bytes); }

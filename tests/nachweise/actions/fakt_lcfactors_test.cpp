@@ -37,10 +37,9 @@ protected:
     Fakt_Sheet_State_Record saved_{};
 };
 
-// Runs before any other test gives base factors (the base factors cannot
-// be taken back once given).
+// Every test starts without base factors (see module_state.cpp).
 TEST_F(FaktLoadcaseFactors, WithoutBaseFactorsThereIsNoStandardType) {
-    if (Fakt_Have_Base_Factors()) GTEST_SKIP() << "base factors were given by an earlier test";
+    ASSERT_EQ(Fakt_Have_Base_Factors(), 0);
     Einw_Action* a = Action(1, "Verkehr");
     Loadcase(1, "LF", a, Bridge_Folder(a, 116));
     EXPECT_EQ(Fakt_Make_Standard_Loadcase_Factors(), nullptr);

@@ -3,13 +3,13 @@
 // library's sheets ask for and for every check type of the catalogue. A
 // catalogue naming no help file or a missing one adds nothing.
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "nachweise/checks/nchw_types.h"
+#include "kit/files.h"
 #include "tests/nachweise/checks/nchw_factors_fixture.h"
 #include "platform/helpview.h"
 
@@ -74,9 +74,8 @@ TEST_F(CheckHelp, ShippedCatalogueBringsTheHelpOfEverySheetAndType) {
 // Each topic has one section: a second one with the same key would never be
 // shown. Lines fit the viewer's width.
 TEST_F(CheckHelp, HelpFileHoldsEachTopicOnce) {
-    std::ifstream in(WT_SOURCE_DIR "/data/NACHWEIS.HLP", std::ios::binary);
-    ASSERT_TRUE(in);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = Kit_Read_File(WT_SOURCE_DIR "/data/NACHWEIS.HLP");
+    ASSERT_FALSE(bytes.empty());
     std::set<std::string> keys;
     for (const Help_Section& s : Help_Parse(bytes)) {
         EXPECT_TRUE(keys.insert(s.key).second) << s.key;

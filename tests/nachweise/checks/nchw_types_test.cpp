@@ -8,13 +8,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "nachweise/checks/nchw_types.h"
 #include "nachweise/checks/nchw_typesel.h"
+#include "kit/files.h"
 #include "tests/nachweise/checks/nchw_factors_fixture.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
@@ -449,9 +449,9 @@ TEST_F(CheckTypes, TheTreeIsOfferedOnlyWhenTheCatalogueReadLastHasOne) {
 // The shipped catalogue: the timber types of both standards, every tree
 // node naming a type of the catalogue, no message.
 TEST_F(CheckTypes, ShippedCatalogue) {
-    std::ifstream in(std::string(WT_SOURCE_DIR) + "/data/nachweis.def", std::ios::binary);
-    ASSERT_TRUE(in);
-    Write_Bytes(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    const std::string shipped = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/nachweis.def");
+    ASSERT_FALSE(shipped.empty());
+    Write_Bytes(shipped);
     ASSERT_EQ(Nchw_Read_Def_File(), 1);
     std::vector<int> codes;
     for (const Nchw_Check_Type* t : Types()) {

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "tests/nachweise/checks/nchw_factors_fixture.h"
 
 namespace {
@@ -211,9 +211,8 @@ TEST_F(ValFile, ScanOfOneLine) {
 // the annex in force fills) has its line.
 TEST_F(ValFile, ShippedFileHoldsTheBuildTimeValues) {
     const std::string shipped = std::string(WT_SOURCE_DIR) + "/data/nachweis.val";
-    std::ifstream in(shipped, std::ios::binary);
-    ASSERT_TRUE(in) << shipped;
-    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string content = Kit_Read_File(shipped);
+    ASSERT_FALSE(content.empty()) << shipped;
     nchw_factor_test::Make_Tables_Distinct();
     Write(content);
     Nchw_Read_Val_File();
