@@ -132,7 +132,7 @@ TEST(Errlist, CopiedTextsAndConsoleLinesKeepTheirBytes) {
         std::fseek(source, 0, SEEK_END);  // copied from its start all the same
         ASSERT_EQ(Errlist_Append_Text_File(file, source), 0);
         std::fclose(source);
-        EXPECT_EQ(Contents(file), c.copy + "#END_OF_TEXT\n");
+        EXPECT_EQ(Kit_Stream_Bytes(file), c.copy + "#END_OF_TEXT\n");
         std::fclose(file);
 
         file = Kit_Stream_Of(c.source);
