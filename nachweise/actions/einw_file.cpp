@@ -154,7 +154,7 @@ void Show_Newer_Version_Warning() {
 // the file (the scheme store in embedded mode when its path is unknown)
 // and the line of the damaged place, when they are known.
 void Show_Damaged_Section(FILE* file, int line) {
-    std::string name = File_Name_Of(file);
+    std::string name = cp437::From_Utf8(File_Name_Of(file));
     if (name.empty() && Einw_Settings.embedded) name = "Einwirk.def";
     const std::string where =
         line > 0 ? "sind ab Zeile " + std::to_string(line) + " beschädigt und wurden nur bis dort gelesen."_cp

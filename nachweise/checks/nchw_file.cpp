@@ -587,7 +587,7 @@ void Show_Damaged_Section(FILE* file, int position, int count, int line) {
     if (position <= 0) return;
     char first[120];
     std::snprintf(first, sizeof first, "Das Einlesen der Nachweise endete bei Nachweis %d von %d.", position, count);
-    const std::string name = File_Name_Of(file);
+    const std::string name = cp437::From_Utf8(File_Name_Of(file));
     std::string head = "Der Abschnitt NACHWEISE-2003 der Datei ";
     if (!name.empty()) head += "\"" + name + "\" ";
     head += "ist ";

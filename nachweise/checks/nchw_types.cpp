@@ -170,7 +170,8 @@ Type_Read Read_Type(FILE* file, Nchw_Check_Type* t) {
 void Show_Damaged_Type(const std::string& path, int line) {
     const std::string where = line > 0 ? "ist ab Zeile " + std::to_string(line) + " beschädigt."_cp
                                        : std::string("ist beschädigt."_cp);
-    const char* lines[] = {"Der Katalog der Nachweistypen", path.c_str(), where.c_str(),
+    const std::string name = cp437::From_Utf8(path);
+    const char* lines[] = {"Der Katalog der Nachweistypen", name.c_str(), where.c_str(),
                            "Die Nachweistypen davor wurden übernommen."_cp};
     Nchw_Send_Message(NCHW_MESSAGE_BOX, "Formatfehler", lines, 4);
 }
