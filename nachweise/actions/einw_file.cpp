@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "support/clocale.h"
+#include "support/fileplace.h"
 #include "support/strtool.h"
 #include "support/txtkey.h"
 #include "support/util.h"
@@ -148,6 +150,23 @@ void Show_Newer_Version_Warning() {
     Draw_Message();
 }
 
+// The one message about a section that ended before its end as written:
+// the file (the scheme store in embedded mode when its path is unknown)
+// and the line of the damaged place, when they are known.
+void Show_Damaged_Section(FILE* file, int line) {
+    std::string name = cp437::From_Utf8(File_Name_Of(file));
+    if (name.empty() && Einw_Settings.embedded) name = "Einwirk.def";
+    const std::string where =
+        line > 0 ? "sind ab Zeile " + std::to_string(line) + " beschädigt und wurden nur bis dort gelesen."_cp
+                 : std::string("sind beschädigt und wurden nur bis zur beschädigten Stelle gelesen."_cp);
+    Init_Message();
+    Set_Message_Title("Formatfehler");
+    Fill_Message(name.empty() ? "Die Einwirkungen in der eingelesenen Datei" : "Die Einwirkungen in der Datei");
+    if (!name.empty()) Fill_Message(name.c_str());
+    Fill_Message(where.c_str());
+    Draw_Message();
+}
+
 // ---- Reading the structure -------------------------------------------------------
 
 class Section_Reader {
@@ -165,9 +184,17 @@ public:
         if (version_ >= 7) Comments();
     }
 
+    // True when a block ended before its end as written (not for a lack
+    // of memory, which has its own message).
+    bool Damaged() const { return damaged_; }
+    // The line of the damaged place; 0 when it cannot be told.
+    int Damaged_Line() const { return damaged_line_; }
+
 private:
     FILE* file_;
     int version_;
+    bool damaged_ = false;
+    int damaged_line_ = 0;
     int action_count_ = 0;
     int loadcase_count_ = 0;
     int imperfection_count_ = 0;
@@ -176,6 +203,15 @@ private:
     std::vector<Einw_Folder*> folders_;
     std::vector<Einw_Loadcase*> loadcases_;
     std::vector<Einw_Imperfection*> imperfections_;
+
+    // Notes the damaged place where the file stands now; false.
+    bool Fault() {
+        if (!damaged_) {
+            damaged_ = true;
+            damaged_line_ = File_Line_At(file_);
+        }
+        return false;
+    }
 
     bool Ints(int* values, int n) {
         for (int i = 0; i < n; ++i)
@@ -195,11 +231,11 @@ private:
 
     bool Header() {
         int h[6];
-        if (!Ints(h, 6)) return false;
+        if (!Ints(h, 6)) return Fault();
         int folders = 0;
         int norm = 0;
-        if (version_ >= 2 && !Scan_Int(file_, &folders)) return false;
-        if (version_ >= 3 && !Scan_Int(file_, &norm)) return false;
+        if (version_ >= 2 && !Scan_Int(file_, &folders)) return Fault();
+        if (version_ >= 3 && !Scan_Int(file_, &norm)) return Fault();
         Einw_Last_Action_Id = h[1];
         Einw_Last_Loadcase_Id = h[3];
         Einw_Last_Imperfection_Id = h[5];
@@ -209,7 +245,8 @@ private:
         imperfection_count_ = h[4];
         folder_count_ = folders;
         // A negative count is a damaged header.
-        return action_count_ >= 0 && loadcase_count_ >= 0 && imperfection_count_ >= 0 && folder_count_ >= 0;
+        return (action_count_ >= 0 && loadcase_count_ >= 0 && imperfection_count_ >= 0 && folder_count_ >= 0) ||
+               Fault();
     }
 
     bool Actions() {
@@ -220,7 +257,7 @@ private:
         for (int i = 0; i < action_count_; ++i) {
             int v[8];
             if (!Ints(v, n) || Read_Text(file_, name) < 0) {
-                complete = false;
+                complete = Fault();
                 break;
             }
             Einw_Action* a = Einw_New_Action();
@@ -241,7 +278,7 @@ private:
             Einw_Store_Name(a->name, EINW_NAME_WIDTH, name);
         }
         Einw_Derive_Kled_Classes();
-        return complete && End_Of_List();
+        return complete && (End_Of_List() || Fault());
     }
 
     bool Folders() {
@@ -251,7 +288,7 @@ private:
         for (int i = 0; i < folder_count_; ++i) {
             int v[7];  // type, bridge category, 0, 0, parent index, action position, open state
             if (!Ints(v, 7) || Read_Text(file_, name) < 0) {
-                complete = false;
+                complete = Fault();
                 break;
             }
             Einw_Folder* f = Einw_New_Folder();
@@ -269,7 +306,7 @@ private:
             f->tree_item = nullptr;
             Einw_Store_Name(f->name, EINW_FOLDER_NAME_WIDTH, name);
         }
-        if (complete) complete = End_Of_List();
+        if (complete) complete = End_Of_List() || Fault();
         Link_Parents(parents);
         return complete;
     }
@@ -297,7 +334,7 @@ private:
         char name[TXT_GUILLEMET_BUFFER];
         for (int i = 0; i < loadcase_count_; ++i) {
             int v[6];
-            if (!Ints(v, n) || Read_Text(file_, name) < 0) return false;
+            if (!Ints(v, n) || Read_Text(file_, name) < 0) return Fault();
             Einw_Loadcase* l = Einw_New_Loadcase();
             if (!l) return false;
             loadcases_.push_back(l);
@@ -312,7 +349,7 @@ private:
             l->tree_item = nullptr;
             Einw_Store_Name(l->name, EINW_NAME_WIDTH, name);
         }
-        return End_Of_List();
+        return End_Of_List() || Fault();
     }
 
     bool Imperfections() {
@@ -323,7 +360,7 @@ private:
             double creep = 0.0;
             if (!Ints(v, 6) || !Scan_Double(file_, &eccentricity) || !Scan_Double(file_, &creep) ||
                 Read_Text(file_, name) < 0)
-                return false;
+                return Fault();
             Einw_Imperfection* m = Einw_New_Imperfection();
             if (!m) return false;
             imperfections_.push_back(m);
@@ -340,7 +377,7 @@ private:
             Einw_Store_Name(m->name, EINW_NAME_WIDTH, name);
             if (v[3] != 0 && !Entries(m, v[3])) return false;
         }
-        return End_Of_List();
+        return End_Of_List() || Fault();
     }
 
     // Reads up to count entry lines; the entry count becomes the number of
@@ -543,6 +580,7 @@ void Einw_Read_Section(FILE* file) {
     reader.Read();
     Raise_Last_Ids();
     Einw_Renumber_Folders();
+    if (reader.Damaged()) Show_Damaged_Section(file, reader.Damaged_Line());
 }
 
 // ---- "EINWIRK-ARGS" --------------------------------------------------------------

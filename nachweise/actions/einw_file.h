@@ -56,7 +56,11 @@ struct Einw_State {
 int Einw_Write_Section(FILE* file);
 // Frees the whole structure and reads it anew. A file with neither keyword
 // goes to the host's no-section hook; a newer version is read as 7 after a
-// warning; a short or damaged block ends the reading with what was read.
+// warning; a short or damaged block ends the reading with what was read
+// and one message box "Formatfehler" naming the file (the scheme store
+// "Einwirk.def" in embedded mode when the stream has no name) and the line.
+// The format's own ends (after the group texts or the comments, an older
+// version's last block) give no message.
 void Einw_Read_Section(FILE* file);
 
 // None for the file gives 0; none for the record writes the default record.

@@ -294,8 +294,6 @@ int Action_Row_Of(const Nchw_Loadcase_Item& lc) {
     return i >= 0 && i < Nchw_Action_Table.count && &Nchw_Action_Table.rows[i] == lc.action_row ? i : -1;
 }
 
-int Loadcase_Count() { return Nchw_Loadcase_Table.rows ? Nchw_Loadcase_Table.count : 0; }
-int Imperfection_Count() { return Nchw_Imperfection_Table.rows ? Nchw_Imperfection_Table.count : 0; }
 int Action_Count() { return Nchw_Action_Table.rows ? Nchw_Action_Table.count : 0; }
 
 // Totals closer than this are the same factor (as in the order of
@@ -506,8 +504,8 @@ int Combination_Units() {
 // Gathers what does not change during a run. False when memory runs out.
 bool Gather() {
     Run.psi_valid = false;
-    const int n = Loadcase_Count();
-    const int m = Imperfection_Count();
+    const int n = Nchw_Loadcase_Count();
+    const int m = Nchw_Imperfection_Count();
     try {
         Run.loadcases = n;
         Run.imperfections = m;
@@ -1404,7 +1402,7 @@ void Do_Generate_Lkoms() {
     if (LKOM_RBTree) Lkom_Free_Tree(LKOM_RBTree);
     LKOM_RBTree = Lkom_Create_Tree();
     if (!LKOM_RBTree) Lkom_Tree_In_Use = 0;
-    if (Imperfection_Count() == 0) Lkom_Allow_No_Imperfection = 1;
+    if (Nchw_Imperfection_Count() == 0) Lkom_Allow_No_Imperfection = 1;
     Lkom_Combinations_Examined = 0;
     Run.indexed_count = -1;
     if (Observer.begin) Observer.begin(Observer.context);

@@ -15,6 +15,7 @@
 #include "nachweise/factors/nchw_settings.h"
 #include "nachweise/checks/nchw_types.h"
 #include "platform/cp437.h"
+#include "support/fileplace.h"
 #include "support/strtool.h"
 #include "support/txtkey.h"
 #include "support/util.h"
@@ -255,6 +256,8 @@ public:
     // 1-based position of the check at which the section turned out
     // damaged; 0 when it read as written.
     int Damaged_At() const { return damaged_ ? stopped_at_ : 0; }
+    // The line of that place; 0 when it cannot be told.
+    int Damaged_Line() const { return damaged_line_; }
 
 private:
     enum class Step { NEXT, SETTINGS, END };
@@ -263,14 +266,17 @@ private:
     int version_;
     std::vector<int> dropped_;
     bool damaged_ = false;
+    int damaged_line_ = 0;
     int stopped_at_ = 0;
 
-    // A place of the file that does not read as written.
+    // A place of the file that does not read as written; the first one's
+    // line is kept for the message.
     Step Damaged(Step step) {
-        damaged_ = true;
+        Damaged();
         return step;
     }
     bool Damaged() {
+        if (!damaged_) damaged_line_ = File_Line_At(file_);
         damaged_ = true;
         return false;
     }
@@ -575,12 +581,19 @@ void Show_Dropped_Checks(const std::vector<int>& codes) {
     Nchw_Send_Message(NCHW_MESSAGE_BOX, "Warnung", lines, 3);
 }
 
-// One message when the section did not read as written.
-void Show_Damaged_Section(int position, int count) {
+// One message when the section did not read as written, with the file's
+// name and the line of the damaged place when they are known.
+void Show_Damaged_Section(FILE* file, int position, int count, int line) {
     if (position <= 0) return;
     char first[120];
     std::snprintf(first, sizeof first, "Das Einlesen der Nachweise endete bei Nachweis %d von %d.", position, count);
-    const char* lines[] = {"Der Abschnitt NACHWEISE-2003 der Datei ist beschädigt."_cp, first,
+    const std::string name = cp437::From_Utf8(File_Name_Of(file));
+    std::string head = "Der Abschnitt NACHWEISE-2003 der Datei ";
+    if (!name.empty()) head += "\"" + name + "\" ";
+    head += "ist ";
+    if (line > 0) head += "ab Zeile " + std::to_string(line) + " ";
+    head += "beschädigt."_cp;
+    const char* lines[] = {head.c_str(), first,
                            "Was davor steht, wurde übernommen; bitte prüfen Sie die Nachweise."_cp};
     Nchw_Send_Message(NCHW_MESSAGE_BOX, "Formatfehler", lines, 3);
 }
@@ -625,7 +638,7 @@ void Nchw_Read_Checks_Section(FILE* file) {
     }
     Section_Reader reader(file, version);
     const bool settings = reader.Read_Checks(count);
-    Show_Damaged_Section(reader.Damaged_At(), count);
+    Show_Damaged_Section(file, reader.Damaged_At(), count, reader.Damaged_Line());
     Show_Dropped_Checks(reader.Dropped_Codes());
     if (settings) Read_Settings(file);
 }

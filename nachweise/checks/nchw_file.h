@@ -43,7 +43,9 @@ int Nchw_Write_Checks_Section(FILE* file);
 // fails), frees every check and reads the section: the checks, then the
 // settings lines that are there. Without the section the settings keep
 // their values. A newer format version is read after a warning; a short
-// or damaged place ends the reading with what was read before. Checks
+// or damaged place ends the reading with what was read before and one
+// message box "Formatfehler" that names the file (when the stream has a
+// name) and the line of that place. Checks
 // whose type is not in the catalogue are dropped and named in one message.
 void Nchw_Read_Checks_Section(FILE* file);
 

@@ -12,6 +12,7 @@
 #include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
+#include "support/fileplace.h"
 #include "support/gui.h"
 #include "support/strtool.h"
 #include "support/txtkey.h"
@@ -107,10 +108,10 @@ bool Read_Options(FILE* file, Nchw_Check_Type* t) {
     return true;
 }
 
-// One type entry; false on a format error (the entry is then not taken).
-bool Read_Type(FILE* file, Nchw_Check_Type* t) {
+// A type entry after its code; false on a format error.
+bool Read_Type_Body(FILE* file, Nchw_Check_Type* t) {
     int v[10];
-    if (!Read_Int(file, &t->code) || Txt_Scan_Ints(file, v, 10) != 10) return false;
+    if (Txt_Scan_Ints(file, v, 10) != 10) return false;
     t->material_mask = v[0];
     t->extr_mask = v[1];
     t->lkom_mask = v[2];
@@ -148,6 +149,31 @@ bool Read_Type(FILE* file, Nchw_Check_Type* t) {
     if (NAD_Scan_Double(file, &t->characteristic_factor) != 1) return false;
     Nchw_Compute_Option_Sheet_Size(t);
     return true;
+}
+
+// What the reading of a type entry gave.
+enum class Type_Read {
+    TAKEN,    // the entry was read
+    NO_ENTRY, // no code where an entry begins: the list has ended (at the
+              // "#COLORS" line, a closing text or the end of the file)
+    DAMAGED,  // the code was read but the entry breaks off (not taken)
+};
+
+// One type entry.
+Type_Read Read_Type(FILE* file, Nchw_Check_Type* t) {
+    if (!Read_Int(file, &t->code)) return Type_Read::NO_ENTRY;
+    return Read_Type_Body(file, t) ? Type_Read::TAKEN : Type_Read::DAMAGED;
+}
+
+// The message about a type entry that does not read as written: the
+// catalogue's path and the line where it stopped; the types before stay.
+void Show_Damaged_Type(const std::string& path, int line) {
+    const std::string where = line > 0 ? "ist ab Zeile " + std::to_string(line) + " beschädigt."_cp
+                                       : std::string("ist beschädigt."_cp);
+    const std::string name = cp437::From_Utf8(path);
+    const char* lines[] = {"Der Katalog der Nachweistypen", name.c_str(), where.c_str(),
+                           "Die Nachweistypen davor wurden übernommen."_cp};
+    Nchw_Send_Message(NCHW_MESSAGE_BOX, "Formatfehler", lines, 4);
 }
 
 // "#COLORS": lines n r g b up to a negative n or a line of fewer numbers.
@@ -284,8 +310,10 @@ int Nchw_Read_Def_File() {
             Nchw_Show_Alloc_Error("Nachweistyp kann nicht erzeugt werden!");
             break;
         }
-        if (!Read_Type(file, type)) {
+        const Type_Read read = Read_Type(file, type);
+        if (read != Type_Read::TAKEN) {
             Nchw_Free_Block(type);
+            if (read == Type_Read::DAMAGED) Show_Damaged_Type(path, File_Line_At(file));
             break;
         }
         type->prev = Nchw_Check_Type_List.tail;

@@ -38,9 +38,11 @@ void Nchw_Set_Def_File_Name(const char* name);
 // types, appended to Nchw_Check_Type_List, then the chapters into a freed
 // tree, setting Nchw_Catalogue_Structured from them; sets
 // Nchw_Catalogue_Loaded and reads the factor file (Nchw_Read_Val_File).
-// A type entry that does not read as expected ends the list of types
-// without a message (normally at the "#COLORS" line); a type is taken only
-// whole. Returns 1; when the file cannot be opened, the message box
+// An item where a type's code should stand ends the list of types without
+// a message (normally the "#COLORS" line, or a closing text); an entry
+// whose code was read but whose rest does not read ends it with the message
+// box "Formatfehler" naming the catalogue and the line. A type is taken
+// only whole; the chapters are read in either case. Returns 1; when the file cannot be opened, the message box
 // "Dateieröffnungsfehler:" with the path, nothing loaded and 0.
 //
 // Option buttons beyond the twentieth are read and dropped, each with the
