@@ -80,20 +80,12 @@ int NAD_Find_Parameter_Title(FILE* file, const char* title, const char* stop, in
 
 int NAD_Scan_Int(FILE* file, int* value) {
     if (!file || !value) return 0;
-    C_Numeric_Scope c_numbers;
-    long v;
-    if (std::fscanf(file, "%ld", &v) != 1 || v < INT_MIN || v > INT_MAX) return 0;
-    *value = static_cast<int>(v);
-    return 1;
+    return Text_Scan_Int(file, value) ? 1 : 0;
 }
 
 int NAD_Scan_Double(FILE* file, double* value) {
     if (!file || !value) return 0;
-    C_Numeric_Scope c_numbers;
-    double v;
-    if (std::fscanf(file, "%lf", &v) != 1 || !std::isfinite(v)) return 0;
-    *value = v;
-    return 1;
+    return Text_Scan_Double(file, value, true) ? 1 : 0;
 }
 
 double NAD_No_Negative_Zero(double value, int decimals) {

@@ -30,6 +30,7 @@
 #include "support/strtool.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
+#include "support/textread.h"
 
 extern char** environ;
 
@@ -199,12 +200,8 @@ int Run_Tool(const Tool& tool, const std::vector<std::string>& arguments) {
     return 1;
 }
 
-bool Scan_Float(FILE* file, float* value) {
-    float v = 0.0f;
-    if (std::fscanf(file, " %f", &v) != 1 || !std::isfinite(v)) return false;
-    *value = v;
-    return true;
-}
+// A finite float after white space; false, value unchanged, otherwise.
+bool Scan_Float(FILE* file, float* value) { return Text_Scan_Float(file, value, true); }
 
 // A text between « and » after tabs, blanks and line ends, at most size - 1
 // bytes kept (the rest up to » read and dropped): its length. -1 when
@@ -266,8 +263,8 @@ bool Read_Records(FILE* file) {
 
 // The info texts after "<count> Info" (single import only).
 void Read_Info(FILE* file) {
-    int count = 0, used = -1;
-    if (std::fscanf(file, " %d Info%n", &count, &used) != 1 || used < 0 || count != BeamCut_Result_Count) return;
+    int count = 0;
+    if (!Text_Scan_Int_Before(file, &count, "Info") || count != BeamCut_Result_Count) return;
     for (int r = 0; r < BeamCut_Result_Count; ++r) {
         char** texts[] = {&Results[r].text_3, &Results[r].text_4, &Results[r].text_5, &Results[r].text_6,
                           &Results[r].text_7};
@@ -278,7 +275,7 @@ void Read_Info(FILE* file) {
 
 void Parse_Single(FILE* file) {
     int version = 0, count = 0, values_per_record = 0;
-    if (std::fscanf(file, " V:%d", &version) != 1) return;
+    if (!Text_Scan_Int_After(file, " V:", &version)) return;
     if (!Txt_Scan_Int(file, &count) || !Txt_Scan_Int(file, &values_per_record)) return;
     if (!Allocate_Results(count, values_per_record)) return;
     if (!Read_Records(file)) return;

@@ -1,10 +1,14 @@
 // The line reader of the text file formats: line ends, the length limit and
-// the first fault with its line.
+// the first fault with its line; and the token scans of numbers and words.
 #include "support/textread.h"
 
+#include <climits>
+#include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "platform/cp437.h"
+#include "support/clocale.h"
 
 bool Text_Open(Text_Reader& r, const std::string& path) {
     r.path = path;
@@ -91,4 +95,92 @@ int Text_Read_Data_Line(Text_Reader& r, char comment) {
         if (got != 1) return got;
         if (r.line.empty() || r.line[0] != comment) return 1;
     }
+}
+
+// The token scans: each one fscanf call in the C numeric locale.
+
+namespace {
+
+// Longest literal of a token scan.
+constexpr std::size_t LITERAL_MAX = 31;
+
+// The format literal + conversion (or conversion + literal) in out; false
+// when the literal is missing, too long or holds a '%'.
+bool Literal_Format(char* out, std::size_t size, const char* before, const char* literal, const char* after) {
+    if (!literal || std::strchr(literal, '%') || std::strlen(literal) > LITERAL_MAX) return false;
+    const int n = std::snprintf(out, size, "%s%s%s", before, literal, after);
+    return n > 0 && static_cast<std::size_t>(n) < size;
+}
+
+}  // namespace
+
+bool Text_Scan_Int(FILE* file, int* value) {
+    static_assert(sizeof(long long) >= 8, "the int range check needs a wider type");
+    C_Numeric_Scope c_numbers;
+    long long v = 0;
+    if (std::fscanf(file, " %lld", &v) != 1 || v < INT_MIN || v > INT_MAX) return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+bool Text_Scan_C_Int(FILE* file, int* value) {
+    C_Numeric_Scope c_numbers;
+    int v = 0;
+    if (std::fscanf(file, " %i", &v) != 1) return false;
+    *value = v;
+    return true;
+}
+
+bool Text_Scan_Long_Long(FILE* file, long long* value, bool c_prefixes) {
+    C_Numeric_Scope c_numbers;
+    long long v = 0;
+    if (std::fscanf(file, c_prefixes ? " %lli" : " %lld", &v) != 1) return false;
+    *value = v;
+    return true;
+}
+
+bool Text_Scan_Double(FILE* file, double* value, bool finite_only) {
+    C_Numeric_Scope c_numbers;
+    double v = 0.0;
+    if (std::fscanf(file, " %lf", &v) != 1 || (finite_only && !std::isfinite(v))) return false;
+    *value = v;
+    return true;
+}
+
+bool Text_Scan_Float(FILE* file, float* value, bool finite_only) {
+    C_Numeric_Scope c_numbers;
+    float v = 0.0f;
+    if (std::fscanf(file, " %f", &v) != 1 || (finite_only && !std::isfinite(v))) return false;
+    *value = v;
+    return true;
+}
+
+bool Text_Scan_Long_After(FILE* file, const char* literal, long* value) {
+    char format[LITERAL_MAX + 8];
+    if (!Literal_Format(format, sizeof format, "", literal, "%ld")) return false;
+    C_Numeric_Scope c_numbers;
+    long v = 0;
+    if (std::fscanf(file, format, &v) != 1) return false;
+    *value = v;
+    return true;
+}
+
+bool Text_Scan_Int_After(FILE* file, const char* literal, int* value) {
+    char format[LITERAL_MAX + 8];
+    if (!Literal_Format(format, sizeof format, "", literal, "%d")) return false;
+    C_Numeric_Scope c_numbers;
+    int v = 0;
+    if (std::fscanf(file, format, &v) != 1) return false;
+    *value = v;
+    return true;
+}
+
+bool Text_Scan_Int_Before(FILE* file, int* value, const char* literal) {
+    char format[LITERAL_MAX + 8];
+    if (!Literal_Format(format, sizeof format, " %d ", literal, "%n")) return false;
+    C_Numeric_Scope c_numbers;
+    int v = 0, used = -1;
+    if (std::fscanf(file, format, &v, &used) != 1 || used < 0) return false;
+    *value = v;
+    return true;
 }

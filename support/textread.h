@@ -2,7 +2,8 @@
 // CR LF end a line, the last line may lack its end, a line longer than the
 // reader's limit is a fault (or, for the formats that always read so, cut or
 // split), and the first fault stops the reading and keeps its line number
-// for the message.
+// for the message. Beside it the token scans that read numbers and words
+// separated by white space in the C numeric locale.
 #pragma once
 
 #include <cstddef>
@@ -68,3 +69,49 @@ int Text_Read_Line(Text_Reader& r);
 // The next line that does not begin with the comment byte; results as
 // Text_Read_Line.
 int Text_Read_Data_Line(Text_Reader& r, char comment);
+
+// Token scans of the formats that read numbers and words separated by white
+// space straight from a FILE* (no Text_Reader). Each reads as the fscanf
+// format named with it and consumes the same bytes: white space before the
+// number, the longest text that begins a number, and on a failed conversion
+// what fscanf had taken up to the byte that did not fit (a lone sign stays
+// consumed, the byte after it remains). Numbers are read in the C numeric
+// locale whatever the process locale is. On false the value is unchanged.
+
+// A decimal int after white space (" %lld"): false when none follows or it
+// lies outside the int range (its digits are consumed all the same).
+bool Text_Scan_Int(FILE* file, int* value);
+
+// An int after white space as C writes it (" %i"): "0x" hexadecimal, a
+// leading 0 octal; a number beyond the int range keeps its low 32 bits.
+// False when none follows.
+bool Text_Scan_C_Int(FILE* file, int* value);
+
+// A long long after white space: with c_prefixes as " %lli" ("0x"
+// hexadecimal, a leading 0 octal), else decimal (" %lld"). Beyond the range
+// it gives the nearest limit. False when none follows.
+bool Text_Scan_Long_Long(FILE* file, long long* value, bool c_prefixes);
+
+// A double after white space (" %lf"; "inf", "nan" and hexadecimal floats
+// are read as C reads them): false when none follows, and with finite_only
+// also when it is infinite or not a number (consumed all the same).
+bool Text_Scan_Double(FILE* file, double* value, bool finite_only);
+
+// A float after white space (" %f"); results as Text_Scan_Double.
+bool Text_Scan_Float(FILE* file, float* value, bool finite_only);
+
+// The literal, then a long (literal "%ld"): false when the literal does not
+// match (its bytes matched so far consumed) or no number follows it. The
+// literal reads as a scanf format text without '%' and at most 31 bytes: a
+// blank in it skips any white space, any other byte must stand in the file.
+bool Text_Scan_Long_After(FILE* file, const char* literal, long* value);
+
+// The literal, then an int (literal "%d"), as Text_Scan_Long_After; a
+// number beyond the int range keeps its low 32 bits.
+bool Text_Scan_Int_After(FILE* file, const char* literal, int* value);
+
+// An int after white space, then white space and the literal (" %d "
+// literal): false when no number follows or the literal does not match in
+// whole (its bytes matched so far consumed); the literal as with
+// Text_Scan_Long_After. A number beyond the int range keeps its low 32 bits.
+bool Text_Scan_Int_Before(FILE* file, int* value, const char* literal);

@@ -110,10 +110,7 @@ char* Txb_Read(FILE* file) {
     } while (c == ' ' || c == '\n' || c == '\r');
     if (c != 'T') return nullptr;
     long length = 0;
-    {
-        C_Numeric_Scope c_numbers;
-        if (std::fscanf(file, "XB%ld", &length) != 1) return nullptr;
-    }
+    if (!Text_Scan_Long_After(file, "XB", &length)) return nullptr;
     if (length <= 0 || length > TXB_MAX_LENGTH) return nullptr;
     char* text = static_cast<char*>(std::malloc(static_cast<std::size_t>(length) + 1));
     if (!text) return nullptr;
@@ -260,13 +257,16 @@ int Read_Row(FILE* file, T* values, int n, const char* format) {
     return 1;
 }
 
+// One number of a row after white space: a double as " %lf", an int as " %i".
+bool Scan_One(FILE* file, double* value) { return Text_Scan_Double(file, value, false); }
+bool Scan_One(FILE* file, int* value) { return Text_Scan_C_Int(file, value); }
+
 template <typename T>
-int Scan_Values(FILE* file, T* values, int n, const char* format) {
+int Scan_Values(FILE* file, T* values, int n) {
     if (!file || !values || n <= 0) return 0;
-    C_Numeric_Scope c_numbers;
     int count = 0;
-    T value;
-    while (count < n && std::fscanf(file, format, &value) == 1 && Usable(value)) values[count++] = value;
+    T value{};
+    while (count < n && Scan_One(file, &value) && Usable(value)) values[count++] = value;
     for (int i = count; i < n; ++i) values[i] = 0;
     return count;
 }
@@ -277,9 +277,9 @@ int Txt_Read_Double_Row(FILE* file, double* values, int n) { return Read_Row(fil
 
 int Txt_Read_Int_Row(FILE* file, int* values, int n) { return Read_Row(file, values, n, "%i%n"); }
 
-int Txt_Scan_Doubles(FILE* file, double* values, int n) { return Scan_Values(file, values, n, " %lf"); }
+int Txt_Scan_Doubles(FILE* file, double* values, int n) { return Scan_Values(file, values, n); }
 
-int Txt_Scan_Ints(FILE* file, int* values, int n) { return Scan_Values(file, values, n, " %i"); }
+int Txt_Scan_Ints(FILE* file, int* values, int n) { return Scan_Values(file, values, n); }
 
 // ---- Texts in memory -------------------------------------------------------
 
@@ -367,9 +367,4 @@ bool Txt_Write_Guillemets(FILE* file, const char* text, int width) {
     return std::fputc(TXT_GUILLEMET_CLOSE, file) != EOF && written;
 }
 
-bool Txt_Scan_Int(FILE* file, int* value) {
-    long long v = 0;
-    if (std::fscanf(file, " %lld", &v) != 1 || v < INT_MIN || v > INT_MAX) return false;
-    *value = static_cast<int>(v);
-    return true;
-}
+bool Txt_Scan_Int(FILE* file, int* value) { return Text_Scan_Int(file, value); }

@@ -97,8 +97,8 @@ int Txt_Read_Int_Row(FILE* file, int* values, int n);
 // finite counts as failed); values not read become 0; returns the number read.
 int Txt_Scan_Doubles(FILE* file, double* values, int n);
 int Txt_Scan_Ints(FILE* file, int* values, int n);
-// One int after white space (fscanf " %lld"); false, value unchanged, when
-// none follows or it lies outside the int range.
+// One int after white space (as Text_Scan_Int, " %lld"); false, value
+// unchanged, when none follows or it lies outside the int range.
 bool Txt_Scan_Int(FILE* file, int* value);
 
 // ---- Texts in memory -------------------------------------------------------

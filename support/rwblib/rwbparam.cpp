@@ -13,6 +13,7 @@
 #include "support/strtool.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
+#include "support/textread.h"
 
 const char* const Param_Empty_String = "";
 
@@ -31,7 +32,7 @@ constexpr int HEADER_TEXT = 200;
 // number follows or it does not fit.
 bool Scan_Int(FILE* file, int* value, bool hex) {
     long long v = 0;
-    if (std::fscanf(file, hex ? " %lli" : " %lld", &v) != 1) return false;
+    if (!Text_Scan_Long_Long(file, &v, hex)) return false;
     if (hex && v > INT_MAX && v <= static_cast<long long>(UINT32_MAX)) {
         *value = static_cast<int>(static_cast<std::uint32_t>(v));
         return true;
@@ -411,7 +412,7 @@ int Param_Read_Set(FILE* file, int n_ints, int n_doubles, int n_strings, Param_S
     }
     for (int i = 0; i < counts[1]; ++i) {
         double v = 0.0;
-        if (std::fscanf(file, " %lf", &v) != 1) return 0;
+        if (!Text_Scan_Double(file, &v, false)) return 0;
         if (i < set->n_doubles) set->doubles[i] = v;
     }
     for (int i = 0; i < counts[2]; ++i) {
