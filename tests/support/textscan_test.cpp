@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "kit/environment.h"
 #include "support/textread.h"
 
 namespace {
@@ -162,9 +163,8 @@ TEST(TextScan, LiteralRefusedUnread) {
 
 // The numbers are read in the C locale whatever the process locale is.
 TEST(TextScan, DecimalPointUnderGermanLocale) {
-    locale_t german = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
-    if (!german) GTEST_SKIP() << "no de_DE.UTF-8 locale";
-    locale_t old = uselocale(german);
+    Kit_German_Numbers german;
+    if (!german.Active()) GTEST_SKIP() << "no de_DE.UTF-8 locale";
     FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     std::fputs("1.5 2.25,", f);
@@ -177,8 +177,6 @@ TEST(TextScan, DecimalPointUnderGermanLocale) {
     EXPECT_EQ(fl, 2.25f);
     EXPECT_EQ(std::getc(f), ',');
     std::fclose(f);
-    uselocale(old);
-    freelocale(german);
 }
 
 }  // namespace
