@@ -2,13 +2,16 @@
 // the first fault with its line; and the token scans of numbers and words.
 #include "support/textread.h"
 
+#include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <utility>
 
 #include "platform/cp437.h"
 #include "support/clocale.h"
+#include "support/strtool.h"
 
 bool Text_Open(Text_Reader& r, const std::string& path) {
     r.path = path;
@@ -181,6 +184,100 @@ bool Text_Scan_Int_Before(FILE* file, int* value, const char* literal) {
     C_Numeric_Scope c_numbers;
     int v = 0, used = -1;
     if (std::fscanf(file, format, &v, &used) != 1 || used < 0) return false;
+    *value = v;
+    return true;
+}
+
+namespace {
+
+// Next byte that is not white space, consumed (EOF at the end).
+int Next_Nonblank(FILE* file) {
+    int c;
+    do {
+        c = std::getc(file);
+    } while (Str_Is_Space(c));
+    return c;
+}
+
+}  // namespace
+
+bool Text_Scan_Decimal_Int(FILE* file, int* value) {
+    char text[24];
+    int n = 0;
+    int c = Next_Nonblank(file);
+    if (c == '-' || c == '+') {
+        text[n++] = static_cast<char>(c);
+        c = std::getc(file);
+    }
+    bool digits = false;
+    while (Str_Is_Digit(c)) {
+        if (n >= static_cast<int>(sizeof text) - 1) return false;  // far beyond the int range
+        text[n++] = static_cast<char>(c);
+        digits = true;
+        c = std::getc(file);
+    }
+    if (c != EOF) std::ungetc(c, file);
+    if (!digits) return false;
+    text[n] = '\0';
+    errno = 0;
+    long v = std::strtol(text, nullptr, 10);
+    if (errno || v < INT_MIN || v > INT_MAX) return false;
+    *value = static_cast<int>(v);
+    return true;
+}
+
+bool Text_Scan_Decimal_Double(FILE* file, double* value) {
+    char text[64];
+    int n = 0;
+    auto take = [&](int ch) {
+        if (n >= static_cast<int>(sizeof text) - 1) return false;
+        text[n++] = static_cast<char>(ch);
+        return true;
+    };
+    int c = Next_Nonblank(file);
+    if (c == '-' || c == '+') {
+        take(c);
+        c = std::getc(file);
+    }
+    bool digits = false;
+    while (Str_Is_Digit(c)) {
+        if (!take(c)) return false;
+        digits = true;
+        c = std::getc(file);
+    }
+    if (c == '.') {
+        take(c);
+        c = std::getc(file);
+        while (Str_Is_Digit(c)) {
+            if (!take(c)) return false;
+            digits = true;
+            c = std::getc(file);
+        }
+    }
+    if (digits && (c == 'e' || c == 'E')) {
+        take(c);
+        c = std::getc(file);
+        if (c == '-' || c == '+') {
+            take(c);
+            c = std::getc(file);
+        }
+        bool exponent = false;
+        while (Str_Is_Digit(c)) {
+            if (!take(c)) return false;
+            exponent = true;
+            c = std::getc(file);
+        }
+        if (!exponent) digits = false;
+    }
+    if (c != EOF) std::ungetc(c, file);
+    if (!digits) return false;
+    text[n] = '\0';
+    double v;
+    {
+        C_Numeric_Scope c_numbers;
+        v = std::strtod(text, nullptr);
+    }
+    if (!std::isfinite(v)) return false;
     *value = v;
     return true;
 }

@@ -115,3 +115,14 @@ bool Text_Scan_Int_After(FILE* file, const char* literal, int* value);
 // whole (its bytes matched so far consumed); the literal as with
 // Text_Scan_Long_After. A number beyond the int range keeps its low 32 bits.
 bool Text_Scan_Int_Before(FILE* file, int* value, const char* literal);
+
+// Exact-stop scans: they read only the bytes of the number and leave the one
+// byte that ends it in the file (fscanf may take more on a half number such
+// as "1e"), and they accept no hexadecimal, "inf" or "nan".
+// One decimal integer ([sign] digits) after white space; false (value
+// unchanged) when no number follows or it lies outside the int range.
+bool Text_Scan_Decimal_Int(FILE* file, int* value);
+// One finite decimal number ([sign] digits [. digits] [e [sign] digits])
+// after white space, read in the C numeric locale; false (value unchanged)
+// when none follows, it is not finite or longer than 63 bytes.
+bool Text_Scan_Decimal_Double(FILE* file, double* value);

@@ -21,6 +21,7 @@
 #include "support/clocale.h"
 #include "support/fileplace.h"
 #include "support/strtool.h"
+#include "support/textread.h"
 #include "support/txtkey.h"
 #include "support/util.h"
 
@@ -38,91 +39,6 @@ int Next_Byte(FILE* file) {
         c = std::getc(file);
     } while (Str_Is_Space(c));
     return c;
-}
-
-// One decimal integer after blanks and line ends. The byte that ends it is
-// left in the file. False (value unchanged) when no number follows or it
-// lies outside the int range.
-bool Scan_Int(FILE* file, int* value) {
-    char text[24];
-    int n = 0;
-    int c = Next_Byte(file);
-    if (c == '-' || c == '+') {
-        text[n++] = static_cast<char>(c);
-        c = std::getc(file);
-    }
-    bool digits = false;
-    while (Str_Is_Digit(c)) {
-        if (n >= static_cast<int>(sizeof text) - 1) return false;  // far beyond the int range
-        text[n++] = static_cast<char>(c);
-        digits = true;
-        c = std::getc(file);
-    }
-    if (c != EOF) std::ungetc(c, file);
-    if (!digits) return false;
-    text[n] = '\0';
-    errno = 0;
-    long v = std::strtol(text, nullptr, 10);
-    if (errno || v < INT_MIN || v > INT_MAX) return false;
-    *value = static_cast<int>(v);
-    return true;
-}
-
-// One finite decimal number ([sign] digits [. digits] [e [sign] digits]).
-bool Scan_Double(FILE* file, double* value) {
-    char text[64];
-    int n = 0;
-    auto take = [&](int ch) {
-        if (n >= static_cast<int>(sizeof text) - 1) return false;
-        text[n++] = static_cast<char>(ch);
-        return true;
-    };
-    int c = Next_Byte(file);
-    if (c == '-' || c == '+') {
-        take(c);
-        c = std::getc(file);
-    }
-    bool digits = false;
-    while (Str_Is_Digit(c)) {
-        if (!take(c)) return false;
-        digits = true;
-        c = std::getc(file);
-    }
-    if (c == '.') {
-        take(c);
-        c = std::getc(file);
-        while (Str_Is_Digit(c)) {
-            if (!take(c)) return false;
-            digits = true;
-            c = std::getc(file);
-        }
-    }
-    if (digits && (c == 'e' || c == 'E')) {
-        take(c);
-        c = std::getc(file);
-        if (c == '-' || c == '+') {
-            take(c);
-            c = std::getc(file);
-        }
-        bool exponent = false;
-        while (Str_Is_Digit(c)) {
-            if (!take(c)) return false;
-            exponent = true;
-            c = std::getc(file);
-        }
-        if (!exponent) digits = false;
-    }
-    if (c != EOF) std::ungetc(c, file);
-    if (!digits) return false;
-    text[n] = '\0';
-    double v;
-    {
-        C_Numeric_Scope c_numbers;
-        v = std::strtod(text, nullptr);
-    }
-    if (!std::isfinite(v)) return false;
-    *value = v;
-    return true;
 }
 
 // A «text» after blanks and line ends into a buffer of 256 bytes: its length,
@@ -215,13 +131,13 @@ private:
 
     bool Ints(int* values, int n) {
         for (int i = 0; i < n; ++i)
-            if (!Scan_Int(file_, &values[i])) return false;
+            if (!Text_Scan_Decimal_Int(file_, &values[i])) return false;
         return true;
     }
 
     bool End_Of_List() {
         int v;
-        return Scan_Int(file_, &v) && v == -1;
+        return Text_Scan_Decimal_Int(file_, &v) && v == -1;
     }
 
     Einw_Action* Action_At(int position) const {
@@ -234,8 +150,8 @@ private:
         if (!Ints(h, 6)) return Fault();
         int folders = 0;
         int norm = 0;
-        if (version_ >= 2 && !Scan_Int(file_, &folders)) return Fault();
-        if (version_ >= 3 && !Scan_Int(file_, &norm)) return Fault();
+        if (version_ >= 2 && !Text_Scan_Decimal_Int(file_, &folders)) return Fault();
+        if (version_ >= 3 && !Text_Scan_Decimal_Int(file_, &norm)) return Fault();
         Einw_Last_Action_Id = h[1];
         Einw_Last_Loadcase_Id = h[3];
         Einw_Last_Imperfection_Id = h[5];
@@ -358,7 +274,7 @@ private:
             int v[6];  // id, number, type, entry count, reserved value, eigenmode
             double eccentricity = 0.0;
             double creep = 0.0;
-            if (!Ints(v, 6) || !Scan_Double(file_, &eccentricity) || !Scan_Double(file_, &creep) ||
+            if (!Ints(v, 6) || !Text_Scan_Decimal_Double(file_, &eccentricity) || !Text_Scan_Decimal_Double(file_, &creep) ||
                 Read_Text(file_, name) < 0)
                 return Fault();
             Einw_Imperfection* m = Einw_New_Imperfection();
@@ -388,7 +304,7 @@ private:
         std::vector<Einw_Imperfection_Entry> read;
         for (int k = 0; k < count; ++k) {
             Einw_Imperfection_Entry e{};
-            if (!Scan_Int(file_, &e.loadcase) || !Scan_Double(file_, &e.factor)) break;
+            if (!Text_Scan_Decimal_Int(file_, &e.loadcase) || !Text_Scan_Decimal_Double(file_, &e.factor)) break;
             read.push_back(e);
         }
         if (read.empty()) return true;
@@ -404,7 +320,7 @@ private:
     void Group_Texts() {
         char text[TXT_GUILLEMET_BUFFER];
         int index;
-        while (Scan_Int(file_, &index) && index >= 0 && index < EINW_GROUP_COUNT && Read_Text(file_, text) >= 0)
+        while (Text_Scan_Decimal_Int(file_, &index) && index >= 0 && index < EINW_GROUP_COUNT && Read_Text(file_, text) >= 0)
             Einw_Set_Group_Name(static_cast<unsigned>(index), text);
     }
 
@@ -432,7 +348,7 @@ private:
     void Comments() {
         int kind;
         int position;
-        while (Scan_Int(file_, &kind) && kind >= 0 && Scan_Int(file_, &position)) {
+        while (Text_Scan_Decimal_Int(file_, &kind) && kind >= 0 && Text_Scan_Decimal_Int(file_, &position)) {
             char* text = Txb_Read(file_);
             char** slot = Comment_Slot(kind, position);
             if (slot && text) {
@@ -609,7 +525,7 @@ Einw_Args* Einw_Read_Args_Section(FILE* file) {
     if (!Einw_Settings.embedded && !Txt_Find_Keyword_Line(ARGS_KEY, file, nullptr)) return nullptr;
     int counts[3];
     for (int& c : counts)
-        if (!Scan_Int(file, &c) || c < 0 || c > EINW_ARGS_MAX_LIST) return nullptr;
+        if (!Text_Scan_Decimal_Int(file, &c) || c < 0 || c > EINW_ARGS_MAX_LIST) return nullptr;
     std::size_t total = static_cast<std::size_t>(counts[0] + counts[1] + counts[2]);
     auto* block = static_cast<unsigned char*>(Nchw_Alloc_Block(1, sizeof(Einw_Args) + total * sizeof(int)));
     if (!block) return nullptr;
@@ -621,11 +537,11 @@ Einw_Args* Einw_Read_Args_Section(FILE* file) {
     args->view_norms = counts[0] ? values : nullptr;
     args->group_modes = counts[1] ? values + counts[0] : nullptr;
     args->folder_types = counts[2] ? values + counts[0] + counts[1] : nullptr;
-    bool ok = Scan_Int(file, &args->flags) && Scan_Int(file, &args->select_action) &&
-              Scan_Int(file, &args->select_loadcase) && Scan_Int(file, &args->select_imperfection) &&
-              Scan_Int(file, &args->protected_action) && Scan_Int(file, &args->protected_loadcase) &&
-              Scan_Int(file, &args->protected_imperfection);
-    for (std::size_t i = 0; ok && i < total; ++i) ok = Scan_Int(file, &values[i]);
+    bool ok = Text_Scan_Decimal_Int(file, &args->flags) && Text_Scan_Decimal_Int(file, &args->select_action) &&
+              Text_Scan_Decimal_Int(file, &args->select_loadcase) && Text_Scan_Decimal_Int(file, &args->select_imperfection) &&
+              Text_Scan_Decimal_Int(file, &args->protected_action) && Text_Scan_Decimal_Int(file, &args->protected_loadcase) &&
+              Text_Scan_Decimal_Int(file, &args->protected_imperfection);
+    for (std::size_t i = 0; ok && i < total; ++i) ok = Text_Scan_Decimal_Int(file, &values[i]);
     if (!ok) {
         Nchw_Free_Block(block);
         return nullptr;
@@ -713,21 +629,21 @@ int Einw_Read_State_Section(FILE* file, Einw_State* state) {
     if (!file || !state) return 0;
     if (!Txt_Find_Keyword_Line(STATE_KEY, file, nullptr)) return 0;
     int count = 0;
-    if (!Scan_Int(file, &state->view_norm) || !Scan_Int(file, &state->imperfection_types) ||
-        !Scan_Int(file, &state->selected_template) || !Scan_Int(file, &count) || count < 0)
+    if (!Text_Scan_Decimal_Int(file, &state->view_norm) || !Text_Scan_Decimal_Int(file, &state->imperfection_types) ||
+        !Text_Scan_Decimal_Int(file, &state->selected_template) || !Text_Scan_Decimal_Int(file, &count) || count < 0)
         return 0;
     state->template_count = count < EINW_TEMPLATE_SLOTS ? count : EINW_TEMPLATE_SLOTS;
     for (int i = 0; i < count; ++i) {
         int flag;
-        if (!Scan_Int(file, &flag)) return 0;
+        if (!Text_Scan_Decimal_Int(file, &flag)) return 0;
         if (i < EINW_TEMPLATE_SLOTS) state->template_flags[i] = flag;
     }
     for (int& flag : state->comment_flags)
-        if (!Scan_Int(file, &flag)) return 0;
-    if (!Scan_Int(file, &state->fatigue_switch) || !Scan_Int(file, &state->kled_switch)) return 0;
+        if (!Text_Scan_Decimal_Int(file, &flag)) return 0;
+    if (!Text_Scan_Decimal_Int(file, &state->fatigue_switch) || !Text_Scan_Decimal_Int(file, &state->kled_switch)) return 0;
     char text[TXT_GUILLEMET_BUFFER];
     if (Read_Text(file, text) >= 0) Copy_Bounded(state->help_key, EINW_STATE_TEXT - 1, text, sizeof text);
-    if (!Scan_Int(file, &state->loadcase_limit)) return 0;
+    if (!Text_Scan_Decimal_Int(file, &state->loadcase_limit)) return 0;
     if (Read_Text(file, text) >= 0) Copy_Bounded(state->program_name, EINW_STATE_TEXT - 1, text, sizeof text);
     return 1;
 }

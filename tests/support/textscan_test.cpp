@@ -13,7 +13,7 @@
 
 namespace {
 
-enum Scan { INT, C_INT, LL_DEC, LL_C, DBL, DBL_FINITE, FLT, FLT_FINITE, LONG_XB, INT_V, INT_INFO };
+enum Scan { INT, C_INT, LL_DEC, LL_C, DBL, DBL_FINITE, FLT, FLT_FINITE, LONG_XB, INT_V, INT_INFO, DEC_INT, DEC_DBL };
 
 struct Case {
     Scan scan;
@@ -50,6 +50,8 @@ void Scan_Case(const Case& c, bool* ok, double* value, int* next) {
         case LONG_XB: *ok = Text_Scan_Long_After(f, "XB", &l); *value = static_cast<double>(l); break;
         case INT_V: *ok = Text_Scan_Int_After(f, " V:", &i); *value = i; break;
         case INT_INFO: *ok = Text_Scan_Int_Before(f, &i, "Info"); *value = i; break;
+        case DEC_INT: *ok = Text_Scan_Decimal_Int(f, &i); *value = i; break;
+        case DEC_DBL: *ok = Text_Scan_Decimal_Double(f, &d); *value = d; break;
     }
     *next = std::getc(f);
     std::fclose(f);
@@ -57,6 +59,20 @@ void Scan_Case(const Case& c, bool* ok, double* value, int* next) {
 
 TEST(TextScan, ValueResultAndNextByte) {
     const Case cases[] = {
+        // Exact-stop scans: only the number's bytes are taken, the byte
+        // after it stays; no hexadecimal, inf or nan.
+        {DEC_INT, " \n-17;", true, -17, ';'},
+        {DEC_INT, "+2147483647 ", true, INT_MAX, ' '},
+        {DEC_INT, "2147483648 ", false, KEPT, ' '},
+        {DEC_INT, "0x1F", true, 0, 'x'},
+        {DEC_INT, "-x", false, KEPT, 'x'},
+        {DEC_INT, "", false, KEPT, EOF},
+        {DEC_DBL, "\t-2.5e3,", true, -2500.0, ','},
+        {DEC_DBL, ".5 ", true, 0.5, ' '},
+        {DEC_DBL, "1e;", false, KEPT, ';'},
+        {DEC_DBL, "inf ", false, KEPT, 'i'},
+        {DEC_DBL, "1e999 ", false, KEPT, ' '},
+        {DEC_DBL, "-.;", false, KEPT, ';'},
         // Decimal int with the int range.
         {INT, "42 x", true, 42, ' '},
         {INT, "  \n\t-17\n", true, -17, '\n'},
