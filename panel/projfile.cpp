@@ -36,6 +36,7 @@
 
 int Project_File_Version = 0;
 int Project_File_Damaged = 0;
+int Project_File_Damaged_Line = 0;
 
 namespace {
 
@@ -801,6 +802,7 @@ int Write_Data_File(int confirm) {
         return 1;
     }
     Project_File_Damaged = 0;
+    Project_File_Damaged_Line = 0;
     if (confirm) {
         Init_Message();
         Fill_Message("Der aktuelle Datenzustand wurde gesichert.");
@@ -831,6 +833,7 @@ void Read_Data_File() {
                           static_cast<int>(Panel_Data.fastener_codes.imposed_duration_class));
     Project_File_Version = 0;
     Project_File_Damaged = 0;
+    Project_File_Damaged_Line = 0;
     Refused_Field[0] = '\0';
 
     FILE* file = Project_File_Path[0] ? std::fopen(Project_File_Path, "rb") : nullptr;

@@ -19,6 +19,10 @@ extern int Project_File_Version;
 // the output list say so.
 extern int Project_File_Damaged;
 
+// The line of the project file where the damage read last begins (1 for
+// the first line), 0 when it is not known or the file is whole.
+extern int Project_File_Damaged_Line;
+
 // The notice of a damaged project file, code page 437.
 inline constexpr const char* PROJECT_FILE_DAMAGED_NOTICE =
     "Projektdatei beschädigt gelesen: einzelne Werte sind Vorgabewerte"_cp;
