@@ -151,8 +151,12 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
             t.f_ax = Vm_Get_Screw_Withdrawal_Parameter(kind, c.predrilled, 0, rho_2, d);
             t.f_w = t.f_ax * d * t.length / divisor;
         }
-        // The steel must carry what the thread and the head pass on.
+        // The steel must carry what the thread and the head pass on: it
+        // caps F_ax,Rk, but the design value compares the timber's design
+        // value with the steel's own (f_tens,k / gamma_M2), not the capped
+        // characteristic value times k_mod / gamma_M.
         t.tensile = Vm_Get_Screw_Tensile_Capacity(d);
+        t.f_w_timber = t.f_w;
         t.f_w = std::min(t.f_w, t.tensile);
         w.wood_screw_tensile = t.tensile;
         if (c.washer_diameter <= dk) {
@@ -201,14 +205,17 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
         t.f_h = bearing;
         w.head_always = true;
     } else if (kind == VMKAT_BOLT) {
-        // Bolts: steel tension against the bearing of the washer; a steel
-        // plate as washer counts up to min(12 t, 4 d) with its own thickness.
+        // Bolts: steel tension against the bearing of the washer; an outer
+        // steel plate (member 1) under the head or nut serves as washer up
+        // to min(12 t, 4 d) with its own thickness. A central plate (member
+        // 2) lies between the timbers, under neither: the washer given, or
+        // none, bears.
         const double D = c.washer_diameter;
         const double hole = (d + 1.0) * (d + 1.0);
         const double area_washer = kPi4 * (D * D - hole);
         double area = area_washer;
-        if (plate_1 || Vm_Is_Metal_Plate(m2)) {
-            const double t_plate = plate_1 ? c.t1 : c.t2;
+        if (plate_1) {
+            const double t_plate = c.t1;
             const double Dp = std::min(12.0 * t_plate, 4.0 * d);
             const double area_plate = kPi4 * (Dp * Dp - hole);
             area = c.shear_planes == 1 ? std::min(area_plate, area_washer) : area_plate;
@@ -279,9 +286,12 @@ double Vm_Calc_Axial_Capacity_EC5(Vm_Connection c, double X, double fc90, Vm_Res
         // may bring below it.
         const double timber = plate_1 && !w.head_always ? t.f_w_timber : std::min(t.f_w_timber, head_side);
         F_d = std::min(F / kGammaSteel, timber_design(g * timber));
+    } else if (w.wood_screw_tensile > 0.0) {
+        // Wood screws: min(k_mod F_ax,timber / gamma_M; f_tens,k / gamma_M2).
+        const double timber = plate_1 ? t.f_w_timber : std::min(t.f_w_timber, head_side);
+        F_d = F > 0.0 ? std::min(timber_design(g * timber), g * w.wood_screw_tensile / kGammaSteel) : 0.0;
     } else {
         F_d = timber_design(F);
-        if (w.wood_screw_tensile > 0.0) F_d = std::min(F_d, g * w.wood_screw_tensile / kGammaSteel);
     }
 
     result->ax_head_parameter = t.f_head;

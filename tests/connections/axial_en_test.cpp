@@ -204,10 +204,48 @@ TEST_F(Axial_En, Wood_Screws_Outside_The_Formula_And_Steel_Tension) {
     r = Axial_Result();
     EXPECT_DOUBLE_EQ(Vm_Calc_Axial_Capacity_EC5(c, 100, 2.5, &r), 5000);
     EXPECT_EQ(r.ax_tension_governs, 0);
-    EXPECT_NEAR(r.f_ax_rd, 5000 * 0.9 / 1.3, 1e-9);
+    // Timber 20 * 4 * 100 = 8000 N: min(0.9 * 8000 / 1.3, 5000 / 1.25).
+    EXPECT_NEAR(r.f_ax_rd, 5000 / 1.25, 1e-9);
     r.k_mod_1 = r.k_mod_2 = 1.1;
     Vm_Calc_Axial_Capacity_EC5(c, 100, 2.5, &r);
     EXPECT_NEAR(r.f_ax_rd, 5000 / 1.25, 1e-9);
+}
+
+// EN 1995-1-1 8.7.2: the design value of a wood screw is
+// min(k_mod F_ax,timber / gamma_M; f_tens,k / gamma_M2), the steel's cap not
+// taken into the timber side before k_mod / gamma_M. Screw class 3, d 4
+// (f_ax,k = 80e-6 * 500² = 20 N/mm², f_tens,k 5000 N), plate under the head,
+// timber rho_k 500, k_mod 0.9 (sqrt(0.9 * 0.9)), gamma_M 1.3.
+TEST_F(Axial_En, Wood_Screw_Design_Value_Compares_Timber_And_Steel_Apart) {
+    struct Case {
+        double l_ef;      // thread length in member 2 [mm]
+        double f_ax_rk;   // min(20 * 4 * l_ef, 5000)
+        double f_ax_rd;
+        const char* what;
+    };
+    const Case cases[] = {
+        // Timber 8000 N: 0.9 * 8000 / 1.3 = 5538 > 4000; the steel governs.
+        // The former k_mod * 5000 / 1.3 = 3461.5 lay 13.5 % below.
+        {100, 5000, 5000 / 1.25, "steel governs both"},
+        // Timber 5200 N: steel caps F_ax,Rk, but 0.9 * 5200 / 1.3 = 3600 < 4000.
+        {65, 5000, 0.9 * 5200 / 1.3, "steel caps F_ax,Rk, timber governs F_ax,Rd"},
+        // Timber 4000 N below the steel on both levels.
+        {50, 4000, 0.9 * 4000 / 1.3, "timber governs both"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Vm_Connection c = Axial_Connection(10, 4, 8);
+        c.d1 = 2.8;
+        c.l_ef = k.l_ef;
+        c.material_1 = 12;
+        c.t1 = 5;
+        c.grade_2 = -999;
+        c.material_record.density = 500;
+        Vm_Result r = Axial_Result();
+        EXPECT_NEAR(Vm_Calc_Axial_Capacity_EC5(c, 100, 2.5, &r), k.f_ax_rk, 1e-9);
+        EXPECT_NEAR(r.f_ax_rd, k.f_ax_rd, 1e-9);
+        EXPECT_GT(r.f_ax_rd, 0.9 * k.f_ax_rk / 1.3 - 1e-9);
+    }
 }
 
 TEST_F(Axial_En, Special_Nails) {
@@ -255,11 +293,12 @@ TEST_F(Axial_En, Bolts_And_Connectors) {
     c.f_uk = 20;  // tension 20 * pi/4 * 144 governs
     EXPECT_NEAR(Vm_Calc_Axial_Capacity_EC5(c, 100, 2.5, &r), 20 * 3.14159265359 / 4 * 144, 1e-6);
 
-    // A 3 mm steel plate as member 2 carries at most a washer of 12 t.
+    // 3 mm steel plates outside on both sides (member 1, double shear)
+    // serve as washers of at most 12 t = 36 mm.
     c.f_uk = 400;
-    c.material_2 = 12;
-    c.t2 = 3;
-    c.t1 = 100;
+    c.material_1 = 12;
+    c.t1 = 3;
+    c.t2 = 100;
     c.shear_planes = 2;
     EXPECT_NEAR(Vm_Calc_Axial_Capacity_EC5(c, 100, 2.5, &r), 3 * 2.5 * kPi4 * (1296 - 169), 1e-9);
 
@@ -267,6 +306,26 @@ TEST_F(Axial_En, Bolts_And_Connectors) {
     c = Axial_Connection(30, 12, 0);
     c.f_uk = 400;
     EXPECT_EQ(Vm_Calc_Axial_Capacity_EC5(c, 100, 2.5, &r), 0.0);
+
+    // A central steel plate (member 2) lies under neither head nor nut: the
+    // washer given bears (3 * 2.5 * pi/4 (44² - 13²)), or with none there
+    // is no axial capacity, whatever the plate's thickness and the shear planes.
+    for (int planes : {1, 2}) {
+        for (double t_plate : {3.0, 10.0}) {
+            for (double D : {44.0, -1.0}) {
+                SCOPED_TRACE(testing::Message() << "planes " << planes << " plate " << t_plate << " D " << D);
+                c = Axial_Connection(30, 12, 0);
+                c.f_uk = 400;
+                c.material_2 = 12;
+                c.t2 = t_plate;
+                c.t1 = 100;
+                c.shear_planes = planes;
+                c.washer_diameter = D;
+                r = Axial_Result();
+                EXPECT_NEAR(Vm_Calc_Axial_Capacity_EC5(c, 100, 2.5, &r), D > 0 ? bearing : 0.0, 1e-9);
+            }
+        }
+    }
 
     c = Axial_Connection(26, 65, 0);
     c.bolt_d = 12;
