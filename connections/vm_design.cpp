@@ -248,22 +248,28 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
     // and rope share.
     const double f_ax = Axial_Pass(c, &r, &t_pen, &fc90);
     const double crown = Staple_Across(c) ? 0.7 : 1.0;
+    const double legs = lateral.legs;
     double share = 0.0;
-    if (p != 0.0) {
-        if (lateral.modes.count > 0) {
-            double johansen = 0.0, leg_share = 0.0;
-            const int index = Vm_Select_Mode_With_Rope(&lateral.modes, p, f_ax / lateral.legs,
-                                                       &johansen, &leg_share);
-            if (index >= 0) {
-                const int equation = lateral.modes.equation[index];
-                r.f_v_rk_pin = johansen * lateral.legs * increase * crown;
+    // The pin part divided by the partial factor(s) of its modes, when the
+    // modes decide it (-1: f_v_rk_pin / gamma_m_pin): a plate in between
+    // under DIN 1052 interpolates the design values of a thin and a thick
+    // mode whose factors differ.
+    double divided = -1.0;
+    if (lateral.modes.count > 0 && (p != 0.0 || lateral.modes.thick_weight > 0.0)) {
+        const Vm_Mode_Pick pick = Vm_Pick_Mode_With_Rope(&lateral.modes, p, f_ax / legs);
+        if (pick.index >= 0) {
+            if (p != 0.0) {
+                const int equation = lateral.modes.equation[pick.index];
+                r.f_v_rk_pin = pick.johansen * legs * increase * crown;
                 r.equation = equation;
                 r.gamma_m_pin = Vm_Get_Gamma_M_Of_Equation_Method(equation, c.method);
-                share = leg_share * lateral.legs * crown;
+                share = pick.share * legs * crown;
             }
-        } else {
-            share = Vm_Calc_Rope_Effect(c, lateral.f_v_lateral, t_pen, fc90, &r) * crown;
+            if (lateral.modes.thick_weight > 0.0)
+                divided = (pick.johansen_divided * increase + pick.share_divided) * legs * crown;
         }
+    } else if (p != 0.0 && lateral.modes.count == 0) {
+        share = Vm_Calc_Rope_Effect(c, lateral.f_v_lateral, t_pen, fc90, &r) * crown;
     }
     r.rope_effect = Num_Finite_Or_Zero(share);
 
@@ -275,20 +281,43 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
         r.f_v_rk_pin = r.alu_f_b_rk;
         r.equation = 30;
         r.gamma_m_pin = r.alu_gamma;
+        divided = -1.0;
     }
     r.f_v_rk = r.f_v_rk_pin + r.f_v_rk_connector;
     const double root_k = std::sqrt(std::max(r.k_mod_1 * r.k_mod_2, 0.0));
     if (c.method == 0 || c.method == 1) {
-        r.f_v_rd_pin = r.gamma_m_pin > 0.0 ? root_k * r.f_v_rk_pin / r.gamma_m_pin
-                                           : root_k * r.f_v_rd_pin;
+        if (c.method == 1 && divided > 0.0 && std::isfinite(divided)) {
+            // The factor shown is the one that leads from F_v,Rk to F_v,Rd.
+            r.f_v_rd_pin = root_k * divided;
+            r.gamma_m_pin = r.f_v_rk_pin / divided;
+        } else {
+            r.f_v_rd_pin = r.gamma_m_pin > 0.0 ? root_k * r.f_v_rk_pin / r.gamma_m_pin
+                                               : root_k * r.f_v_rd_pin;
+        }
     } else if (c.method == 2) {
-        // The design-value routine gives the pin part with design values;
-        // the rope share is a characteristic value and takes the connection
-        // factor (the pin part's factor is 1 in this method).
-        const double gamma = std::max(r.gamma_m_pin, Vm_Get_Gamma_M_Connection());
-        r.f_v_rd_pin += gamma > 0.0 ? root_k * r.rope_effect / gamma : 0.0;
+        if (lateral.design_modes.count > 0) {
+            // The failure modes with design values, each with its design rope
+            // share min(F_ax,Rd / 4, p F_mode,d) (EN 1995-1-1 8.2.2(2) with
+            // design values): the same choice as the characteristic one.
+            const double f_ax_d = r.f_ax_rk > 0.0 ? std::max(r.f_ax_rd, 0.0) : 0.0;
+            const Vm_Mode_Pick pick =
+                Vm_Pick_Mode_With_Rope(&lateral.design_modes, p, f_ax_d / legs);
+            if (pick.index >= 0) {
+                r.f_v_rd_pin = (pick.johansen * increase + pick.share) * legs * crown;
+                r.equation_d = lateral.design_modes.equation[pick.index];
+            }
+        } else {
+            // The design-value routine gives the pin part with design values;
+            // the rope share is a characteristic value and takes the
+            // connection factor (the pin part's factor is 1 in this method).
+            const double gamma = std::max(r.gamma_m_pin, Vm_Get_Gamma_M_Connection());
+            r.f_v_rd_pin += gamma > 0.0 ? root_k * r.rope_effect / gamma : 0.0;
+        }
     }
-    if (r.alu_f_b_rd > 0.0 && r.f_v_rd_pin > r.alu_f_b_rd) r.f_v_rd_pin = r.alu_f_b_rd;
+    if (r.alu_f_b_rd > 0.0 && r.f_v_rd_pin > r.alu_f_b_rd) {
+        r.f_v_rd_pin = r.alu_f_b_rd;
+        if (c.method == 2) r.equation_d = 30;
+    }
     r.f_v_rd_connector =
         r.gamma_m_connector > 0.0 ? root_k * r.f_v_rk_connector / r.gamma_m_connector : 0.0;
     r.f_v_rd = r.f_v_rd_pin + r.f_v_rd_connector;

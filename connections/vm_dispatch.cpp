@@ -52,11 +52,11 @@ int Exact_Timber(const Vm_Connection& c, double f_u, double legs, double rope_fa
     r->f_v_rk_pin *= legs;
     r->rope_effect *= legs;
     state->legs = legs;
-    const int code = Vm_Calc_Johansen_Timber_2(
+    const int code = Vm_Calc_Johansen_Timber_2_Modes(
         c.gamma_m_1, c.gamma_m_2, c.gamma_m_connection, r->k_mod_1, r->k_mod_2, c.shear_planes,
         c.d, c.length, c.axis_grain_angle, c.predrilled, c.steel_kind, c.fitted_hole,
         c.use_thread_diameter, c.kind, alpha_1, alpha_2, c.t1, c.t2, r->rho_k_1, r->rho_k_2,
-        c.material_1, c.material_2, c.grade_1, c.grade_2, f_u, &user, r);
+        c.material_1, c.material_2, c.grade_1, c.grade_2, f_u, &user, r, &state->design_modes);
     r->f_v_rd_pin *= legs;
     if (code > 0) return code;
     state->return_code = code;
@@ -67,7 +67,7 @@ int Exact_Timber(const Vm_Connection& c, double f_u, double legs, double rope_fa
 // failure modes go to the driver for its choice with the final F_ax,Rk.
 int Exact_Plate_Member_1(const Vm_Connection& c, Vm_Result* r, Vm_Lateral_State* state) {
     Vm_Calc_Johansen_Plate_Timber_Modes(c, r, &state->modes);
-    const int code = Vm_Calc_Johansen_Plate_Timber_2(c, r);
+    const int code = Vm_Calc_Johansen_Plate_Timber_2_Modes(c, r, &state->design_modes);
     if (code > 0) return code;
     state->return_code = code;
     return 0;
@@ -82,10 +82,10 @@ int Exact_Plate_Member_2(const Vm_Connection& c, double f_u, Vm_Result* r,
                                         c.use_thread_diameter, c.fitted_hole, alpha_1, c.t1,
                                         r->rho_k_1, c.material_1, c.grade_1, f_u, &user, r,
                                         &state->modes);
-    const int code = Vm_Calc_Johansen_Timber_Plate_2(
+    const int code = Vm_Calc_Johansen_Timber_Plate_2_Modes(
         c.gamma_m_1, c.gamma_m_2, c.gamma_m_connection, r->k_mod_1, c.d, c.kind, c.predrilled,
         c.steel_kind, c.use_thread_diameter, c.fitted_hole, alpha_1, c.t1, r->rho_k_1,
-        c.material_1, c.grade_1, f_u, r, &user);
+        c.material_1, c.grade_1, f_u, r, &user, &state->design_modes);
     if (code > 0) return code;
     state->return_code = code;
     return 0;
@@ -109,6 +109,7 @@ void Alu_Bearing(const Vm_Connection& c, double d, int member, Vm_Result* r,
     Vm_Connection pin = c;
     pin.d = d;
     Vm_Check_Alu_Bearing(&pin, member, r);
+    if (r->equation_d == 30) state->design_modes = Vm_Mode_Set{};
     if (r->equation != 30) return;
     state->modes = Vm_Mode_Set{};
     Vm_Mode_Set_Add(&state->modes, 30, r->f_v_rk_pin, r->gamma_m_pin);

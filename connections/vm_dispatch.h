@@ -17,6 +17,10 @@ struct Vm_Lateral_State {
     // can choose the governing mode again with the final F_ax,Rk (count 0
     // for every other routine).
     Vm_Mode_Set modes;
+    // The same modes with design values from the design-value form (method
+    // 2), so that the design value takes the rope share per mode as well
+    // (count 0 for every other routine).
+    Vm_Mode_Set design_modes;
     // Number of legs the per-leg mode values stand for (2 for a staple);
     // the mode is chosen with F_ax,Rk / legs and its values times legs.
     double legs;

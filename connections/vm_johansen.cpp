@@ -258,6 +258,24 @@ int Vm_Calc_Johansen_Timber_2(double gamma_m_1, double gamma_m_2, double gamma_m
                               double alpha_2, double t1, double t2, double rho_1, double rho_2,
                               int material_1, int material_2, int grade_1, int grade_2,
                               double f_u, const Vm_Embedding_Params* user, Vm_Result* result) {
+    return Vm_Calc_Johansen_Timber_2_Modes(gamma_m_1, gamma_m_2, gamma_m_connection, k_mod_1,
+                                           k_mod_2, shear_planes, d, l, theta, predrilled,
+                                           steel_kind, fitted_hole, use_thread_diameter, kind,
+                                           alpha_1, alpha_2, t1, t2, rho_1, rho_2, material_1,
+                                           material_2, grade_1, grade_2, f_u, user, result,
+                                           nullptr);
+}
+
+int Vm_Calc_Johansen_Timber_2_Modes(double gamma_m_1, double gamma_m_2, double gamma_m_connection,
+                                    double k_mod_1, double k_mod_2, int shear_planes, double d,
+                                    double l, double theta, int predrilled, int steel_kind,
+                                    int fitted_hole, int use_thread_diameter, int kind,
+                                    double alpha_1, double alpha_2, double t1, double t2,
+                                    double rho_1, double rho_2, int material_1, int material_2,
+                                    int grade_1, int grade_2, double f_u,
+                                    const Vm_Embedding_Params* user, Vm_Result* result,
+                                    Vm_Mode_Set* mode_set) {
+    if (mode_set) *mode_set = Vm_Mode_Set{};
     if (!result) return 0;
     const double d_embed = kind == VMKAT_BOLT && !fitted_hole ? d + 1.0 : d;
     double f_h1 = 0.0, f_h2 = 0.0;
@@ -295,8 +313,15 @@ int Vm_Calc_Johansen_Timber_2(double gamma_m_1, double gamma_m_2, double gamma_m
     double modes[11] = {};
     Form_Modes(shear, f_h1_d, f_h2_d, t1, t2_ef, d, m_y_d, 0.0, modes);
     const int equation = Governing(shear, [&](int i) { return modes[i]; });
+    const double staple = Staple_Factor(kind, material_1, d);
     result->equation_d = equation;
-    result->f_v_rd_pin = Num_Finite_Or_Zero(modes[equation] * Staple_Factor(kind, material_1, d));
+    result->f_v_rd_pin = Num_Finite_Or_Zero(modes[equation] * staple);
+    if (mode_set) {
+        const int first = shear == Shear::Single ? 1 : 7;
+        const int last = shear == Shear::Single ? 6 : 10;
+        for (int i = first; i <= last; ++i)
+            Vm_Mode_Set_Add(mode_set, i, Num_Finite_Or_Zero(modes[i] * staple), 1.0);
+    }
     return 0;
 }
 

@@ -67,6 +67,19 @@ int Vm_Calc_Johansen_Timber_2(double gamma_m_1, double gamma_m_2, double gamma_m
                               int material_1, int material_2, int grade_1, int grade_2,
                               double f_u, const Vm_Embedding_Params* user, Vm_Result* result);
 
+// The same and, when mode_set is given, the modes of the joint with their
+// design values (staple factor included, factor 1), for the choice with the
+// design rope share; empty when no mode is formed.
+int Vm_Calc_Johansen_Timber_2_Modes(double gamma_m_1, double gamma_m_2, double gamma_m_connection,
+                                    double k_mod_1, double k_mod_2, int shear_planes, double d,
+                                    double l, double theta, int predrilled, int steel_kind,
+                                    int fitted_hole, int use_thread_diameter, int kind,
+                                    double alpha_1, double alpha_2, double t1, double t2,
+                                    double rho_1, double rho_2, int material_1, int material_2,
+                                    int grade_1, int grade_2, double f_u,
+                                    const Vm_Embedding_Params* user, Vm_Result* result,
+                                    Vm_Mode_Set* mode_set);
+
 // Minimum timber thickness for nails without predrilling:
 // max(7 d, (13 d − 30) ρ / 400); for timber sensitive to splitting
 // max(14 d, (13 d − 30) ρ / 200).

@@ -222,6 +222,28 @@ Choice Choose(const Plate_Joint& j, const Mode* thin, const Mode* thick) {
             (1.0 - E) * T.value / T.factor + E * K.value / K.factor};
 }
 
+// The modes a choice with the rope effect needs: the thin or the thick set,
+// or, for a plate in between, both (each side gets its own rope share before
+// they are interpolated, EN 1995-1-1 8.2.3(3)), the thick modes under their
+// interpolated equation numbers.
+void Fill_Mode_Set(const Plate_Joint& j, const Mode* thin, const Mode* thick, Vm_Mode_Set* modes) {
+    if (!modes) return;
+    *modes = Vm_Mode_Set{};
+    if (j.plate_case == VM_PLATE_BETWEEN) {
+        for (int i = 0; i < j.n_thin; ++i)
+            Vm_Mode_Set_Add(modes, thin[i].equation, thin[i].value, thin[i].factor);
+        for (int i = 0; i < j.n_thick; ++i)
+            Vm_Mode_Set_Add(modes, Between_Equation(thick[i].equation), thick[i].value,
+                            thick[i].factor);
+        modes->thin_count = j.n_thin;
+        modes->thick_weight = j.E;
+        return;
+    }
+    const Mode* set = j.plate_case == VM_PLATE_THIN ? thin : thick;
+    const int n = j.plate_case == VM_PLATE_THIN ? j.n_thin : j.n_thick;
+    for (int i = 0; i < n; ++i) Vm_Mode_Set_Add(modes, set[i].equation, set[i].value, set[i].factor);
+}
+
 // The modes of member 2 as central plate: 16, 17, 18.
 void Form_Central(double f_h1, double t1, double d, double m_y, Mode modes[3]) {
     modes[0] = {16, Num_Finite_Or_Zero(f_h1 * t1 * d), 1.0};
@@ -274,22 +296,7 @@ int Vm_Calc_Johansen_Plate_Timber_Modes(const Vm_Connection& c, Vm_Result* resul
         std::copy(j.thick, j.thick + 3, raw_thick);
         Characteristic(raw_thin, j.n_thin, c.method, 0.0);
         Characteristic(raw_thick, j.n_thick, c.method, 0.0);
-        if (j.plate_case == VM_PLATE_BETWEEN) {
-            // Both sides, so that each gets its own rope share before they
-            // are interpolated (EN 1995-1-1 8.2.3(3)).
-            for (int i = 0; i < j.n_thin; ++i)
-                Vm_Mode_Set_Add(modes, raw_thin[i].equation, raw_thin[i].value, raw_thin[i].factor);
-            for (int i = 0; i < j.n_thick; ++i)
-                Vm_Mode_Set_Add(modes, Between_Equation(raw_thick[i].equation), raw_thick[i].value,
-                                raw_thick[i].factor);
-            modes->thin_count = j.n_thin;
-            modes->thick_weight = j.E;
-        } else {
-            const Mode* set = j.plate_case == VM_PLATE_THIN ? raw_thin : raw_thick;
-            const int n = j.plate_case == VM_PLATE_THIN ? j.n_thin : j.n_thick;
-            for (int i = 0; i < n; ++i)
-                Vm_Mode_Set_Add(modes, set[i].equation, set[i].value, set[i].factor);
-        }
+        Fill_Mode_Set(j, raw_thin, raw_thick, modes);
     }
     return 0;
 }
@@ -299,6 +306,12 @@ int Vm_Calc_Johansen_Plate_Timber_1(Vm_Connection connection, Vm_Result* result)
 }
 
 int Vm_Calc_Johansen_Plate_Timber_2(Vm_Connection connection, Vm_Result* result) {
+    return Vm_Calc_Johansen_Plate_Timber_2_Modes(connection, result, nullptr);
+}
+
+int Vm_Calc_Johansen_Plate_Timber_2_Modes(const Vm_Connection& connection, Vm_Result* result,
+                                          Vm_Mode_Set* modes) {
+    if (modes) *modes = Vm_Mode_Set{};
     if (!result) return 0;
     Vm_Result& r = *result;
     const Plate_Joint j = Form_Plate_Joint(connection, r, true);
@@ -316,6 +329,7 @@ int Vm_Calc_Johansen_Plate_Timber_2(Vm_Connection connection, Vm_Result* result)
     const Choice choice = Choose(j, j.thin, j.thick);
     r.f_v_rd_pin = Num_Finite_Or_Zero(choice.rd);
     r.equation_d = choice.equation;
+    Fill_Mode_Set(j, j.thin, j.thick, modes);
     return 0;
 }
 
@@ -369,12 +383,27 @@ int Vm_Calc_Johansen_Timber_Plate_1(int method, double d, int kind, int predrill
                                                nullptr);
 }
 
-int Vm_Calc_Johansen_Timber_Plate_2(double gamma_m_1, double /*gamma_m_2*/,
+int Vm_Calc_Johansen_Timber_Plate_2(double gamma_m_1, double gamma_m_2,
                                     double gamma_m_connection, double k_mod_1, double d, int kind,
                                     int predrilled, int steel_kind, int use_thread_diameter,
                                     int fitted_hole, double alpha_1, double t1, double rho_1,
                                     int material_1, int grade_1, double f_u, Vm_Result* result,
                                     const Vm_Embedding_Params* user) {
+    return Vm_Calc_Johansen_Timber_Plate_2_Modes(gamma_m_1, gamma_m_2, gamma_m_connection, k_mod_1,
+                                                 d, kind, predrilled, steel_kind,
+                                                 use_thread_diameter, fitted_hole, alpha_1, t1,
+                                                 rho_1, material_1, grade_1, f_u, result, user,
+                                                 nullptr);
+}
+
+int Vm_Calc_Johansen_Timber_Plate_2_Modes(double gamma_m_1, double /*gamma_m_2*/,
+                                          double gamma_m_connection, double k_mod_1, double d,
+                                          int kind, int predrilled, int steel_kind,
+                                          int use_thread_diameter, int fitted_hole, double alpha_1,
+                                          double t1, double rho_1, int material_1, int grade_1,
+                                          double f_u, Vm_Result* result,
+                                          const Vm_Embedding_Params* user, Vm_Mode_Set* modes) {
+    if (modes) *modes = Vm_Mode_Set{};
     if (!result) return 0;
     Vm_Result& r = *result;
     const double d_embed = kind == VMKAT_BOLT && !fitted_hole ? d + 1.0 : d;
@@ -400,5 +429,7 @@ int Vm_Calc_Johansen_Timber_Plate_2(double gamma_m_1, double /*gamma_m_2*/,
     const Mode& g = central[Governing(central, 3)];
     r.f_v_rd_pin = g.value;
     r.equation_d = g.equation;
+    if (modes)
+        for (const Mode& m : central) Vm_Mode_Set_Add(modes, m.equation, m.value, 1.0);
     return 0;
 }

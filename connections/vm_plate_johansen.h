@@ -36,8 +36,8 @@ int Vm_Calc_Johansen_Plate_Timber_1(Vm_Connection connection, Vm_Result* result)
 // As Vm_Calc_Johansen_Plate_Timber_1 and, when modes is given, the failure
 // modes for a second choice with the rope effect (vm_rope.h): the thin or
 // thick modes with their characteristic values (R not taken off) and
-// factors, or, for a plate in between, the one interpolated value, which
-// carries no rope share.
+// factors, or, for a plate in between, both sets (thick_weight E), each
+// side choosing with its own shares before they are interpolated.
 int Vm_Calc_Johansen_Plate_Timber_Modes(const Vm_Connection& connection, Vm_Result* result,
                                         Vm_Mode_Set* modes);
 
@@ -47,6 +47,12 @@ int Vm_Calc_Johansen_Plate_Timber_Modes(const Vm_Connection& connection, Vm_Resu
 // equation_d, plate_case, plate_ratio, m_y_d, f_u and f_h2_d. Returns 0 or
 // 159 like the characteristic form.
 int Vm_Calc_Johansen_Plate_Timber_2(Vm_Connection connection, Vm_Result* result);
+
+// The same and, when modes is given, its failure modes with their design
+// values (factor 1) for the choice with the design rope share: the thin or
+// thick modes, or both for a plate in between (thick_weight E).
+int Vm_Calc_Johansen_Plate_Timber_2_Modes(const Vm_Connection& connection, Vm_Result* result,
+                                          Vm_Mode_Set* modes);
 
 // Plate as member 2, central between timber side members (per shear plane
 // of member 1 of thickness t1), characteristic form: modes 16, 17, 18, the
@@ -76,3 +82,13 @@ int Vm_Calc_Johansen_Timber_Plate_2(double gamma_m_1, double gamma_m_2, double g
                                     double alpha_1, double t1, double rho_1, int material_1,
                                     int grade_1, double f_u, Vm_Result* result,
                                     const Vm_Embedding_Params* user = nullptr);
+
+// The same and, when modes is given, the modes 16, 17, 18 with their design
+// values (factor 1) for the choice with the design rope share.
+int Vm_Calc_Johansen_Timber_Plate_2_Modes(double gamma_m_1, double gamma_m_2,
+                                          double gamma_m_connection, double k_mod_1, double d,
+                                          int kind, int predrilled, int steel_kind,
+                                          int use_thread_diameter, int fitted_hole, double alpha_1,
+                                          double t1, double rho_1, int material_1, int grade_1,
+                                          double f_u, Vm_Result* result,
+                                          const Vm_Embedding_Params* user, Vm_Mode_Set* modes);

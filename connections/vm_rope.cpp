@@ -123,7 +123,7 @@ namespace {
 
 struct Pick {
     int index = -1;
-    double johansen = 0.0, share = 0.0;
+    double johansen = 0.0, share = 0.0, divisor = 1.0;
 };
 
 // The governing entry of [first, last) with its share.
@@ -140,7 +140,7 @@ Pick Governing_With_Rope(const Vm_Mode_Set& set, int first, int last, double p, 
             set.divisor[i] > 0.0 && std::isfinite(set.divisor[i]) ? set.divisor[i] : 1.0;
         const double value = (j + s) / divisor;
         if (best.index < 0 || value < best_value) {
-            best = {i, j, s};
+            best = {i, j, s, divisor};
             best_value = value;
         }
     }
@@ -149,23 +149,38 @@ Pick Governing_With_Rope(const Vm_Mode_Set& set, int first, int last, double p, 
 
 }  // namespace
 
-int Vm_Select_Mode_With_Rope(const Vm_Mode_Set* set, double p, double f_ax, double* johansen,
-                             double* share) {
-    if (!set || set->count <= 0) return -1;
+Vm_Mode_Pick Vm_Pick_Mode_With_Rope(const Vm_Mode_Set* set, double p, double f_ax) {
+    Vm_Mode_Pick pick{-1, 0.0, 0.0, 0.0, 0.0};
+    if (!set || set->count <= 0) return pick;
     const int count = set->count < VM_MODE_SET_SIZE ? set->count : VM_MODE_SET_SIZE;
     const double E = set->thick_weight;
-    Pick best;
     if (E > 0.0 && E < 1.0 && set->thin_count > 0 && set->thin_count < count) {
         const Pick thin = Governing_With_Rope(*set, 0, set->thin_count, p, f_ax);
         const Pick thick = Governing_With_Rope(*set, set->thin_count, count, p, f_ax);
-        best = {thick.index, (1.0 - E) * thin.johansen + E * thick.johansen,
-                (1.0 - E) * thin.share + E * thick.share};
+        pick.index = thick.index;
+        pick.johansen = (1.0 - E) * thin.johansen + E * thick.johansen;
+        pick.share = (1.0 - E) * thin.share + E * thick.share;
+        pick.johansen_divided =
+            (1.0 - E) * thin.johansen / thin.divisor + E * thick.johansen / thick.divisor;
+        pick.share_divided = (1.0 - E) * thin.share / thin.divisor + E * thick.share / thick.divisor;
     } else {
-        best = Governing_With_Rope(*set, 0, count, p, f_ax);
+        const Pick best = Governing_With_Rope(*set, 0, count, p, f_ax);
+        pick.index = best.index;
+        pick.johansen = best.johansen;
+        pick.share = best.share;
+        pick.johansen_divided = best.johansen / best.divisor;
+        pick.share_divided = best.share / best.divisor;
     }
-    if (johansen) *johansen = best.johansen;
-    if (share) *share = best.share;
-    return best.index;
+    return pick;
+}
+
+int Vm_Select_Mode_With_Rope(const Vm_Mode_Set* set, double p, double f_ax, double* johansen,
+                             double* share) {
+    if (!set || set->count <= 0) return -1;
+    const Vm_Mode_Pick pick = Vm_Pick_Mode_With_Rope(set, p, f_ax);
+    if (johansen) *johansen = pick.johansen;
+    if (share) *share = pick.share;
+    return pick.index;
 }
 
 double Vm_Calc_Rope_Effect(Vm_Connection connection, double F_v, double X, double fc90,

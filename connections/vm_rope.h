@@ -79,6 +79,21 @@ void Vm_Mode_Set_Add(Vm_Mode_Set* set, int equation, double johansen, double div
 int Vm_Select_Mode_With_Rope(const Vm_Mode_Set* set, double p, double f_ax, double* johansen,
                              double* share);
 
+// The governing mode as Vm_Select_Mode_With_Rope chooses it, with the
+// values divided by their partial factors beside: for a plate in between
+// (1 - E) j_T / g_T + E j_K / g_K, each side by its own factor, and the
+// shares alike, so that a rule set with a factor per mode (DIN 1052) gets
+// the interpolation of the design values. index -1 (all values 0) for an
+// empty or NULL set.
+struct Vm_Mode_Pick {
+    int index;
+    double johansen;          // characteristic Johansen value, without share [N]
+    double share;             // its rope share [N]
+    double johansen_divided;  // the same, divided by the partial factor(s)
+    double share_divided;
+};
+Vm_Mode_Pick Vm_Pick_Mode_With_Rope(const Vm_Mode_Set* set, double p, double f_ax);
+
 // ΔF_v,Rk [N] of a lateral capacity given by one formula: F_v is the
 // Johansen value the share is taken of; X (penetration in member 2, mm) and
 // fc90 (N/mm²) go to the axial routine of the rule set in force, which fills
