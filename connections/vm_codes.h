@@ -9,8 +9,8 @@ enum Vm_Code : int {
     VM_CODE_NONE = 0,  // no finding
 
     // Errors: the design of the connection stops.
-    VM_ERROR_DIAMETER_TOO_SMALL = 4,       // "Durchmesser des Verbindungsmittels <= 0" (set below 3 mm)
-    VM_ERROR_LENGTH_BELOW_MIN = 5,         // fastener shorter than 10 / 20 mm (no text)
+    VM_ERROR_DIAMETER_TOO_SMALL = 4,       // approval screw diameter below 3 mm
+    VM_ERROR_LENGTH_BELOW_MIN = 5,         // approval screw shorter than 10 (SPAX) / 20 mm (ASSY)
     VM_ERROR_TOO_SHORT = 6,                // "Verbindungsmittel ist zu kurz"
     VM_ERROR_TOO_SHORT_DOUBLE_SHEAR = 7,   // "... zu kurz für zweischnittige Verbindung"
     VM_ERROR_DEPTH_BELOW_4D = 8,           // "Einschlagtiefe < 4 d"
@@ -60,9 +60,9 @@ enum Vm_Code : int {
     VM_ERROR_MIN_THICKNESS_ETA = 65,       // "Mindestdicke gemäß ETA-12/0114, 4.2.2 unterschritten"
     VM_ERROR_ALU_RING_SERVICE_CLASS = 81,  // aluminium ring and shear-plate connectors: classes 1, 2 only
     VM_ERROR_FUK_ZERO = 82,                // "fuk = 0"
-    VM_ERROR_PEN_IN_MEMBER_2 = 85,         // point ends inside member 2 (no text)
-    VM_ERROR_PEN_SHORT_IN_MEMBER_2 = 86,   // point short in member 2 (no text)
-    VM_ERROR_PEN_IN_SIDE_MEMBER_3 = 87,    // point in the second side member (no text)
+    VM_ERROR_PEN_IN_MEMBER_2 = 85,         // point ends inside member 2
+    VM_ERROR_PEN_SHORT_IN_MEMBER_2 = 86,   // point ends in member 2 near its far side
+    VM_ERROR_PEN_IN_SIDE_MEMBER_3 = 87,    // point in the second side member
     VM_ERROR_SPECIAL_NAIL_ANNEX = 89,      // "Berechnung von Sondernägeln nur mit NAD möglich"
     VM_ERROR_PRESSED_DOWEL_HARDWOOD = 97,  // pressed-in dowels not allowed with hardwood
     VM_ERROR_PENETRATION_BELOW_8D = 137,   // penetration depth should be at least 8 d
@@ -83,8 +83,8 @@ enum Vm_Code : int {
     // Hints: the design goes on.
     VM_HINT_TOO_SHORT = 6,                 // fastener does not reach deep enough into the member
     VM_HINT_TOO_LONG = 11,                 // fastener passes through the outer side member
-    VM_HINT_PEN_IN_MEMBER_1 = 84,          // point stays in member 1 (no text)
-    VM_HINT_PEN_THROUGH = 88,              // point leaves the last member (no text)
+    VM_HINT_PEN_IN_MEMBER_1 = 84,          // point stays in member 1
+    VM_HINT_PEN_THROUGH = 88,              // point leaves the last member
     VM_HINT_ASSY_TIMBER_MIN_6 = 142,       // ETA-11/0190 A.1.3.2: timber should be >= 6 mm
     VM_HINT_ASSY_TIMBER_MIN_8 = 143,       // ETA-11/0190 A.1.3.2: timber should be >= 8 mm
     VM_HINT_SPAX_TIMBER_MIN_6 = 144,       // ETA-12/0114 4.2.2: timber should be >= 6 mm

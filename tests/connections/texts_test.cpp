@@ -22,15 +22,16 @@ std::set<int> Range(std::initializer_list<std::pair<int, int>> ranges) {
 std::string Fallback(int code) { return "unbekannter Fehler (Code " + std::to_string(code) + ")"; }
 
 // Codes with a text, per table and wording.
-const std::set<int> Error_En = Range({{1, 4}, {6, 23}, {25, 83}, {89, 132}, {134, 167}, {1000, 1019}});
+// (5 and 84..88 have texts since the codes the program sets all have one;
+// the DIN wording of 45, 47, 48, 59, 60, 64, 65 and 157..159 likewise.)
+const std::set<int> Error_En = Range({{1, 23}, {25, 132}, {134, 167}, {1000, 1019}});
 const std::set<int> Error_Din =
-    Range({{1, 4}, {6, 12}, {14, 16}, {18, 29}, {31, 41}, {44, 44}, {46, 46}, {49, 51}, {53, 55},
-           {57, 58}, {63, 63}, {66, 79}, {81, 83}, {90, 102}, {104, 115}, {119, 119}, {122, 126},
-           {128, 132}, {160, 167}});
-const std::set<int> Hint_En = Range({{6, 6}, {11, 11}, {14, 16}, {23, 23}, {44, 45}, {90, 109},
+    Range({{1, 12}, {14, 16}, {18, 29}, {31, 41}, {44, 51}, {53, 55}, {57, 60}, {63, 79},
+           {81, 88}, {90, 102}, {104, 115}, {119, 119}, {122, 126}, {128, 132}, {157, 167}});
+const std::set<int> Hint_En = Range({{6, 6}, {11, 11}, {14, 16}, {23, 23}, {44, 45}, {84, 88}, {90, 109},
                                      {116, 121}, {124, 124}, {134, 159}, {1000, 1022}});
 const std::set<int> Hint_Din =
-    Range({{6, 6}, {11, 11}, {14, 16}, {23, 23}, {90, 97}, {99, 100}, {102, 109}, {116, 121},
+    Range({{6, 6}, {11, 11}, {14, 16}, {23, 23}, {84, 88}, {90, 97}, {99, 100}, {102, 109}, {116, 121},
            {124, 124}, {134, 136}, {153, 159}, {1000, 1003}, {1005, 1013}, {1015, 1022}});
 
 class Texts : public Rule_Set {
