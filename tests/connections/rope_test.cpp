@@ -13,6 +13,7 @@
 #include "connection_fixture.h"
 #include "connections/vm_axial_din.h"
 #include "connections/vm_axial_en.h"
+#include "connections/vm_design.h"
 #include "connections/vm_johansen.h"
 #include "connections/vm_rope.h"
 
@@ -448,6 +449,48 @@ TEST_F(Rope, OneFormulaTakesTheAxialCapacityOfTheRuleSet) {
         EXPECT_GT(r.rope_effect, 1.0);
     }
     EXPECT_EQ(Vm_Calc_Rope_Effect(Axial_Connection(0, 4, 10), 1000, 48, 2.5, nullptr), 0.0);
+}
+
+// The design-value method takes the rope share per failure mode with design
+// values, as the characteristic choice does: M12 bolt (4.6, clearance hole,
+// embedded as 13 mm) in double shear between C24 side members of 30 mm and a
+// C24 middle member of 60 mm, washers 44 mm, load along the grain, k_mod 0.9,
+// gamma_M 1.3. EN 1995-1-1 (8.7) with f_h,d = 0.9 f_h,k / 1.3 and M_y,d =
+// M_y,Rk / 1.3 (beta 1, no 1.05 / 1.15); F_ax,Rd = 0.9 * 3 * 2.5 * pi/4
+// (44² - 13²) / 1.3; a bolt's share min(F_ax,Rd / 4, 25 % of the mode).
+TEST_F(Rope, DesignValueMethodTakesTheShareOfEachMode) {
+    Use_En(1);
+    Vm_Connection c = Axial_Connection(30, 12, 0);
+    c.d1 = 12;
+    c.bolt_d = 12;
+    c.f_uk = 400;
+    c.washer_diameter = 44;
+    c.t1 = 30;
+    c.t2 = 60;
+    c.length = c.l_ef = 120;
+    c.shear_planes = 2;
+    c.method = 2;
+    c.rope_effect = 1;
+    c.gamma_m_connection = 1.3;
+    c.service_class_1 = c.service_class_2 = 1;
+    c.load_duration = 2;
+    c.kmod_given = 0.9;
+    Vm_Result r{};
+    ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
+
+    const double d = 12, t1 = 30, t2 = 60;
+    const double fh = 0.9 * 0.082 * (1 - 0.13) * 350 / 1.3;
+    const double my = 0.3 * 400 * std::pow(12.0, 2.6) / 1.3;
+    const double f_ax_d = 0.9 * 3 * 2.5 * 0.7853981633975 * (44 * 44 - 13 * 13) / 1.3;
+    const auto with_share = [&](double j) { return j + std::min(f_ax_d / 4, 0.25 * j); };
+    const double g = fh * t1 * d;
+    const double h = 0.5 * fh * t2 * d;
+    const double j = fh * t1 * d / 3 * (std::sqrt(4 + 12 * my / (fh * d * t1 * t1)) - 1);
+    const double k = std::sqrt(2 * my * fh * d);
+    const double expected = std::min({g, h, with_share(j), with_share(k)});
+    EXPECT_NEAR(r.f_v_rd, expected, 1e-6 * expected);
+    EXPECT_EQ(expected, with_share(j));  // the case this joint shows
+    EXPECT_EQ(r.equation_d, 9);
 }
 
 }  // namespace
