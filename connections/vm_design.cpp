@@ -286,10 +286,13 @@ int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result) {
     r.f_v_rk = r.f_v_rk_pin + r.f_v_rk_connector;
     const double root_k = std::sqrt(std::max(r.k_mod_1 * r.k_mod_2, 0.0));
     if (c.method == 0 || c.method == 1) {
-        if (c.method == 1 && divided > 0.0 && std::isfinite(divided)) {
-            // The factor shown is the one that leads from F_v,Rk to F_v,Rd.
+        const double effective = divided > 0.0 ? r.f_v_rk_pin / divided : 0.0;
+        if (c.method == 1 && std::isfinite(effective) && effective > 0.0 &&
+            std::fabs(effective - r.gamma_m_pin) > 1e-9 * effective) {
+            // The two sides' factors differ: the factor shown is the one that
+            // leads from F_v,Rk to F_v,Rd (between the two).
             r.f_v_rd_pin = root_k * divided;
-            r.gamma_m_pin = r.f_v_rk_pin / divided;
+            r.gamma_m_pin = effective;
         } else {
             r.f_v_rd_pin = r.gamma_m_pin > 0.0 ? root_k * r.f_v_rk_pin / r.gamma_m_pin
                                                : root_k * r.f_v_rd_pin;
