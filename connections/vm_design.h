@@ -19,6 +19,12 @@
 //   k_mod, the first axial values), no totals, design values or kN scaling.
 // The caller's record is never changed. Both code counts restart at 0 once
 // the geometry has passed. A NULL result returns VM_ERROR_NO_RESULT.
+// Design values of the exact methods: F_v,Rd = sqrt(k_mod,1 k_mod,2) F_v,Rk /
+// gamma_M of the governing mode; a plate between thin and thick
+// interpolates the design values of both sides, each with its own factor
+// (gamma_m_pin then holds the factor that leads from F_v,Rk to F_v,Rd); the
+// design-value method chooses among the modes with design values, each with
+// its rope share min(F_ax,Rd / 4, p F_mode,d).
 int Vm_Design_Connection(Vm_Connection connection, Vm_Result* result);
 
 // f_c,90,k [N/mm²] of a user-defined material: the record holds no value of

@@ -41,10 +41,9 @@ struct Vm_Lateral_State {
 // ("Einschlagtiefe < 4 d"), 7 (too short for double shear), 6 (too short), a
 // positive code of a design-value routine. The exact plate joints
 // (vm_plate_johansen.h) hand their failure modes to the driver like the
-// timber joints; a plate in between gives one
-// interpolated value, aluminium bearing that governs its bearing value,
-// neither with a rope share. NULL arguments return
-// VM_ERROR_LATERAL_NOT_DETERMINABLE.
+// timber joints, a plate in between both sides' modes with its weight E;
+// aluminium bearing that governs gives its bearing value alone, without a
+// rope share. NULL arguments return VM_ERROR_LATERAL_NOT_DETERMINABLE.
 int Vm_Calc_Lateral_Capacity(Vm_Connection* working, double rope_factor, double f_ax,
                              Vm_Result* result, Vm_Lateral_State* state);
 
