@@ -67,12 +67,15 @@ int Atomic_Commit(FILE* file, const std::string& target, bool ok) {
 
 int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& target, bool ok) {
     if (!file) return ATOMIC_FAILED;
-    // A write that failed on the way: flushing again gives the system's
-    // reason (a full disk says so once more).
+    // A write that failed on the way: the caller came here at once, so the
+    // system's reason is still in errno; flushing what is left again gives
+    // it once more where the stream kept its buffer (a full disk).
     if (!ok && std::ferror(file)) {
+        const int at_failure = errno;
         errno = 0;
         std::clearerr(file);
         if (std::fflush(file) != 0 && errno != 0) Wt_Note_Error(errno);
+        Wt_Note_Error(at_failure);
     }
     ok = ok && Atomic_Sync(file) == 0;
     const int close_error = Wt_Fault("close");

@@ -42,7 +42,8 @@ inline constexpr int ATOMIC_NOT_SYNCED = 3;
 // syncs the directory; else, or when a step before the rename fails, closes
 // and removes it. ATOMIC_DONE when the target now holds the new content for
 // good, else ATOMIC_FAILED, ATOMIC_NOT_RENAMED or ATOMIC_NOT_SYNCED; the
-// system's reason is then Atomic_Last_Error.
+// system's reason is then Atomic_Last_Error (called at once after a write
+// of the stream failed, with ok false, it takes that reason from errno).
 int Atomic_Commit(FILE* file, const std::string& target, bool ok);
 
 // The system's error number of the step that made the last atomic save

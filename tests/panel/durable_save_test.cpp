@@ -9,6 +9,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +18,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -111,6 +114,78 @@ TEST(Durable_Save, AReadOnlyProjectDirectorySaysNoPermission) {
     chmod(dir.Path().c_str(), 0755);
     EXPECT_NE(said.find("Grund: Keine Schreibberechtigung"), std::string::npos) << said;
     EXPECT_EQ(Kit_Read_File(Project_File_Path), "alt\n");
+}
+
+// A small file system of its own for this process: a private mount
+// namespace (a user namespace first where the process may not make one
+// otherwise) with a tmpfs of the size in the directory. Empty when it can be
+// made, else what stood in the way.
+std::string Mount_Small_File_System(const std::string& dir, const char* size) {
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("unshare: ") + std::strerror(errno);
+        const auto put = [](const char* file, const std::string& text) {
+            FILE* f = std::fopen(file, "w");
+            if (!f) return false;
+            const bool ok = std::fputs(text.c_str(), f) >= 0;
+            return std::fclose(f) == 0 && ok;
+        };
+        put("/proc/self/setgroups", "deny");
+        if (!put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1\n") ||
+            !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1\n"))
+            return "uid_map";
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("mount private: ") + std::strerror(errno);
+    const std::string options = std::string("size=") + size;
+    if (mount("wt_voll", dir.c_str(), "tmpfs", 0, options.c_str()) != 0)
+        return std::string("mount tmpfs: ") + std::strerror(errno);
+    return "";
+}
+
+// Checks of the child on the full file system; 0 when all held, else the
+// number of the first that failed; 77 when no file system could be made.
+int Full_Disk_Checks(const std::string& dir) {
+    // Room for two project files (about 75 kB each) once the filler is gone.
+    if (!Mount_Small_File_System(dir, "256k").empty()) return 77;
+    if (chdir(dir.c_str()) != 0) return 1;
+    Kit_Write_File("W1_03.inp", "alt\n");
+    // Fill what is left.
+    FILE* filler = std::fopen("fuellung", "w");
+    if (!filler) return 2;
+    const std::string block(1024, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+    const std::string said = Kit_Stderr_Of([] { Write_Data_File(0); });
+    if (said.find("Grund: Der Datenträger ist voll") == std::string::npos) return 3;
+    if (said.find(dir + "/W1_03.inp") == std::string::npos) return 4;
+    if (Kit_Read_File("W1_03.inp") != "alt\n") return 5;
+    if (Kit_Exists(std::string("W1_03.inp") + WT_TEMP_SUFFIX)) return 6;
+    if (Panel_Exit_Status() != 3) return 7;
+    // Room again: the save goes through.
+    unlink("fuellung");
+    if (Kit_Stderr_Of([] { Write_Data_File(0); }) != "") return 8;
+    if (Kit_Read_File("W1_03.inp") != Project_File_Text()) return 9;
+    return 0;
+}
+
+TEST(Durable_Save, AFullFileSystemIsNamedAsTheReasonAndTheOldFileStays) {
+    panel_test::Project_Directory dir;
+    Set_Panel_Defaults();
+    const std::string small = dir.Path() + "/klein";
+    fs::create_directory(small);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(Full_Disk_Checks(small));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "kein kleines Dateisystem ohne Rechte, die dieser Lauf nicht hat (die Fehlerstelle oben prüft den Grund)";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "Prüfung " << WEXITSTATUS(status) << " misslungen";
 }
 
 TEST(Durable_Save, AProjectFileThatIsALinkKeepsItsLink) {
