@@ -4,10 +4,14 @@
 #include "panel/main_sheet.h"
 #include "panel/startup.h"
 
-// 1 after a normal end; 0 on the usage error or when EXEC is missing.
+// 1 after a normal end; 0 on the usage error or when EXEC is missing; 3
+// after a normal end when the last save of the project file failed; 4 when
+// another program edits the project file.
 int main(int argc, char** argv) {
-    if (!Panel_Start_Up(argc, argv)) return 0;
+    const int start = Panel_Start_Up(argc, argv);
+    if (start == PANEL_START_IN_USE) return PANEL_EXIT_IN_USE;
+    if (!start) return 0;
     Register_Panel_Input_Ranges();
     Main_Prop_Sheet();
-    return 1;
+    return Panel_Exit_Status();
 }

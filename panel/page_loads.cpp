@@ -19,6 +19,7 @@
 #include "panel/startup.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
+#include "platform/message.h"
 #include "platform/pixel.h"
 
 namespace {
@@ -174,6 +175,36 @@ void Delete_Record(Combination_Table& t, int code) {
     Compact_Table(&t);
 }
 
+// 1 when a row of the group holds a load value (deleting it loses input).
+bool Group_Has_Values(const Combination_Group& g) {
+    for (const Combination_Record& r : g.records) {
+        if (!r.used) continue;
+        if (r.e_left != 0 || r.e_right != 0 || r.f_v != 0) return true;
+        for (int k = 0; k < PANEL_VALUE_PAIRS; ++k)
+            if (r.values_a[k] != 0 || r.values_b[k] != 0) return true;
+    }
+    return false;
+}
+
+// Asks before a group whose combinations hold values is deleted (there is
+// no undo); true when it may go. The answer "Nein" is the default, and the
+// question's close box says no as well.
+bool Confirm_Group_Delete(const Combination_Table& t, int group) {
+    const Combination_Group& g = t.groups[group];
+    if (!Group_Has_Values(g)) return true;
+    int shown = 0;
+    for (int k = 0; k <= group; ++k) shown += t.groups[k].used != 0;
+    const int rows = Used_Records(g);
+    char line[128];
+    std::snprintf(line, sizeof line, "Die %d. Lastgruppe mit %d Kombination%s löschen?"_cp, shown, rows,
+                  rows == 1 ? "" : "en");
+    Init_Message();
+    Set_Message_Title("Lastgruppe löschen"_cp);
+    Fill_Message(line);
+    Fill_Message("Das lässt sich nicht rückgängig machen."_cp);
+    return Answer_is_Yes(0) == 1;
+}
+
 // The design page's pending request, at most one per drawing; true when
 // one was carried out.
 bool Carry_Out_Design_Request() {
@@ -193,7 +224,7 @@ bool Carry_Out_Design_Request() {
         }
         q.new_group = NONE;
     } else if (q.delete_group != NONE) {
-        if (Valid_Group(q.delete_group)) {
+        if (Valid_Group(q.delete_group) && Confirm_Group_Delete(t, q.delete_group)) {
             t.groups[q.delete_group].used = 0;
             Compact_Table(&t);
         }

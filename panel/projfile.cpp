@@ -15,6 +15,8 @@
 #include <string>
 #include <utility>
 
+#include <unistd.h>
+
 #include "annex/nad_current.h"
 #include "annex/nad_project.h"
 #include "catalogues/matlisten.h"
@@ -35,6 +37,7 @@
 #include "support/urto.h"
 
 int Project_File_Version = 0;
+int Project_Save_Failed = 0;
 int Project_File_Damaged = 0;
 int Project_File_Damaged_Line = 0;
 
@@ -242,13 +245,40 @@ bool Put_All(FILE* file, const std::string& text) {
 }
 
 // Writes the file under its temporary name in its directory and renames it
-// over the old one after a complete write; true when the file is in place.
-bool Save_Atomically(const char* path, const std::string& before_key, const std::string& after_key) {
-    if (!path || !*path) return false;
+// over the old one after a complete write; ATOMIC_DONE when the file is in
+// place for good, else the writer's result (the reason in
+// Atomic_Last_Error).
+int Save_Atomically(const char* path, const std::string& before_key, const std::string& after_key) {
+    if (!path || !*path) return ATOMIC_FAILED;
     FILE* file = Atomic_Open(path, "w");
-    if (!file) return false;
+    if (!file) return ATOMIC_FAILED;
     const bool ok = Put_All(file, before_key) && NAD_Write_Project_Key(file) == 0 && Put_All(file, after_key);
-    return Atomic_Commit(file, path, ok) == 0;
+    return Atomic_Commit(file, path, ok);
+}
+
+// The project file's name as the user finds it: with its directory.
+std::string Full_Project_Path() {
+    std::string path = Project_File_Path;
+    if (!path.empty() && path[0] == '/') return path;
+    char here[4096];
+    if (!getcwd(here, sizeof here)) return path;
+    return std::string(here) + "/" + path;
+}
+
+// Says that the save failed, naming the file and the system's reason.
+void Show_Save_Failure(int result, int error) {
+    Init_Message();
+    Set_Message_Title("Fehler");
+    const bool written = result == ATOMIC_NOT_SYNCED;
+    Fill_Message(written ? "Die Projektdatei kann nicht dauerhaft gesichert werden"
+                         : "Die Projektdatei kann nicht geschrieben werden");
+    const std::string path = Full_Project_Path();
+    Fill_Message(path.c_str());
+    const std::string reason = std::string("Grund: ") + Atomic_Error_Text(error);
+    Fill_Message(reason.c_str());
+    Fill_Message(written ? "Nach einem Stromausfall kann die vorige Fassung zurückkehren."_cp
+                         : "Die vorige Fassung der Datei ist unverändert."_cp);
+    Draw_Message();
 }
 
 // ---- Reading ----------------------------------------------------------------
@@ -786,21 +816,19 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
 }  // namespace
 
 int Write_Data_File(int confirm) {
-    bool ok;
+    int result;
     {
         C_Numeric_Scope c_numeric;
         const std::string before = Rows_Before_Key();
         const std::string after = Rows_After_Key();
-        ok = Save_Atomically(Project_File_Path, before, after);
+        result = Save_Atomically(Project_File_Path, before, after);
     }
-    if (!ok) {
-        Init_Message();
-        Set_Message_Title("Fehler");
-        Fill_Message("Die Projektdatei kann nicht geschrieben werden");
-        Fill_Message(Project_File_Path);
-        Draw_Message();
+    if (result != ATOMIC_DONE) {
+        Project_Save_Failed = 1;
+        Show_Save_Failure(result, Atomic_Last_Error());
         return 1;
     }
+    Project_Save_Failed = 0;
     Project_File_Damaged = 0;
     Project_File_Damaged_Line = 0;
     if (confirm) {

@@ -27,11 +27,20 @@ extern int Project_File_Damaged_Line;
 inline constexpr const char* PROJECT_FILE_DAMAGED_NOTICE =
     "Projektdatei beschädigt gelesen: einzelne Werte sind Vorgabewerte"_cp;
 
+// 1 when the last save of the project file failed, 0 after a successful
+// one or before any (the program's exit status says so).
+extern int Project_Save_Failed;
+
 // Writes the whole panel to a temporary file beside the project file and
-// puts it in place of the old one only after a complete, error-free write.
-// A failed save shows "Die Projektdatei kann nicht geschrieben werden" and
-// leaves the old file as it was. With confirm not 0 a successful save shows
-// "Der aktuelle Datenzustand wurde gesichert.". 0 saved, 1 not.
+// puts it in place of the old one only after a complete, error-free write
+// (the directory synced; a project file that is a symbolic link keeps the
+// link and its target is replaced). A failed save shows "Die Projektdatei
+// kann nicht geschrieben werden" with the file's full name and the
+// system's reason ("Grund: Der Datenträger ist voll" ...) and leaves the
+// old file as it was; a file renamed into place whose directory could not
+// be synced says "Die Projektdatei kann nicht dauerhaft gesichert werden".
+// With confirm not 0 a successful save shows "Der aktuelle Datenzustand
+// wurde gesichert.". 0 saved, 1 not.
 int Write_Data_File(int confirm);
 
 // The text Write_Data_File would write now, the annex key included.

@@ -4,6 +4,7 @@
 #include "panel/startup.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -31,6 +32,7 @@
 #include "platform/rwbenv.h"
 #include "platform/rwbproc.h"
 #include "support/atomfile.h"
+#include "support/projlock.h"
 #include "support/envstart.h"
 #include "support/textread.h"
 #include "support/util.h"
@@ -103,6 +105,51 @@ int Plain_Identifier(const char* id) {
     return id && !std::strchr(id, '/') && !std::strchr(id, '\\') && !std::strstr(id, "..");
 }
 
+// Says who edits the project already; shown in a box of its own (graphics
+// mode is started for it and ended again).
+void Show_Project_In_Use(const Lock_Holder& holder) {
+    Init_Message();
+    Set_Message_Title("Projekt in Bearbeitung");
+    std::string line = std::string("Die Projektdatei ") + Project_File_Path + " wird schon bearbeitet:";
+    Fill_Message(line.c_str());
+    line = "Programm (Prozess " + std::to_string(holder.pid) + ")";
+    if (!holder.user.empty()) line += " von " + holder.user;
+    if (!holder.host.empty()) line += " auf dem Rechner " + holder.host;
+    line += ".";
+    Fill_Message(holder.pid > 0 ? line.c_str() : "von einem anderen Programm.");
+    Fill_Message("Damit nichts überschrieben wird, endet das Programm hier."_cp);
+    line = std::string("Läuft dort nichts mehr, die Sperrdatei ") + Lock_File_Path(Project_File_Path) + " löschen.";
+    Fill_Message(cp437::From_Utf8(line).c_str());
+    Init_Grafik_Mode();
+    Init_RFont();
+    Init_Prop_Sheets();
+    Draw_Message();
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+}
+
+// Takes the project file's lock; 0 when another program holds it (the user
+// was told). Released when the process ends.
+int Take_Project_Lock() {
+    static bool release_registered = false;
+    Lock_Holder holder;
+    const int result = Lock_Take(Project_File_Path, &holder);
+    if (result == LOCK_HELD) {
+        Show_Project_In_Use(holder);
+        return 0;
+    }
+    if (result == LOCK_TAKEN_STALE)
+        PrintMessage("Die verwaiste Sperre der Projektdatei %s (Prozess %ld auf %s) wurde übernommen."_cp,
+                     Project_File_Path, holder.pid, holder.host.empty() ? "?" : holder.host.c_str());
+    // Without a lock file (a directory without write permission) the
+    // program runs; its saves will say why they fail.
+    if (!release_registered) {
+        std::atexit(Lock_Release);
+        release_registered = true;
+    }
+    return 1;
+}
+
 void Print_Usage(const char* program) {
     std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "wandtafel");
     std::fflush(stdout);
@@ -159,18 +206,33 @@ void Show_Position_Title() {
     RWBSetFrameTitle(Position_Title);
 }
 
+int Panel_Exit_Status() { return Project_Save_Failed ? PANEL_EXIT_SAVE_FAILED : 1; }
+
 int On_Frame_Close() {
     // Closing the window must not lose input: with unsaved changes the user
-    // is asked, as on ending, whether the state is to be saved.
+    // is asked, as on ending, whether the state is to be saved. The close
+    // box of the question (and Esc) goes back to the program, as does a
+    // save that failed; only "Nein" discards. A run nobody can answer any
+    // more (a used-up event script) cannot go back: it saves.
     if (Main_Unsaved_Changes()) {
+        const bool may_stay = !Presenter_Close_Is_Final();
         Init_Message();
         Set_Message_Title("BEARBEITUNG BEENDEN");
         Fill_Message("Bearbeitungszustand speichern?");
-        if (Answer_is_Yes(1)) Write_Data_File(0);
+        Fill_Message("(Schließfeld oder Esc: zurück zum Programm)"_cp);
+        int answer = Answer_Yes_No_Back(1);
+        if (answer < 0 && may_stay) return RWB_CLOSE_REFUSE;
+        if (answer != 0) {
+            if (Write_Data_File(0) == 0)
+                Main_Mark_Saved();
+            else if (may_stay)
+                return RWB_CLOSE_REFUSE;
+        }
     }
+    Wt_Set_Close_Exit_Status(Panel_Exit_Status());
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
-    return 0x8000;
+    return RWB_CLOSE_ACCEPT;
 }
 
 int Panel_Start_Up(int argc, char** argv) {
@@ -218,6 +280,9 @@ int Panel_Start_Up(int argc, char** argv) {
 
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s_%02d.inp", Component_Id, File_Id);
     std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s_%02d.oli", Component_Id, File_Id);
+    // One program at a time edits a project file; the leftovers below may be
+    // another one's saves in progress until its lock is ours.
+    if (!Take_Project_Lock()) return PANEL_START_IN_USE;
     // Temporaries of saves of this component's files that a killed run left.
     char own_files[64];
     std::snprintf(own_files, sizeof own_files, "%s_%02d.", Component_Id, File_Id);

@@ -10,15 +10,31 @@
 // component, file or position identifier holding a path separator or ".."
 // (the usage line is printed to standard output), or EXEC missing at its second lookup
 // (nothing has been read or opened then).
+// PANEL_START_IN_USE when another program holds the project file's lock
+// (the user was told who; the program ends with PANEL_EXIT_IN_USE). The
+// lock is taken before anything of the project is read and held until the
+// process ends.
+inline constexpr int PANEL_START_IN_USE = -1;
 int Panel_Start_Up(int argc, char** argv);
+
+// Exit statuses besides the environment's 1 (normal end) and 0 (usage
+// error, EXEC missing, memory exhausted): the last save of the project file
+// failed; the project file is being edited by another program.
+inline constexpr int PANEL_EXIT_SAVE_FAILED = 3;
+inline constexpr int PANEL_EXIT_IN_USE = 4;
+// The status of a normal end: PANEL_EXIT_SAVE_FAILED when the last save
+// failed, else 1.
+int Panel_Exit_Status();
 
 // Forms Position_Title from the first line of the title file "%s_%02d.txt"
 // and sets the frame title; a missing file leaves the title empty and unset.
 void Show_Position_Title();
 
 // Registered with RWBSetCloseFct: with unsaved changes asks "Bearbeitungszustand
-// speichern?" and saves on yes (the default); then leaves the sheets and
-// graphics mode and returns 0x8000.
+// speichern?" and saves on yes (the default); its close box or Esc, or a
+// save that failed, keep the frame open (RWB_CLOSE_REFUSE) unless nobody
+// can answer any more. Otherwise leaves the sheets and graphics mode, sets
+// the exit status of the close (Panel_Exit_Status) and returns 0x8000.
 int On_Frame_Close();
 
 // Name of load type 0..6 ("Eigengewicht" .. "Schnee NN>1000m"); "" outside.

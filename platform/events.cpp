@@ -38,6 +38,7 @@ std::deque<int> keys;
 bool closed = false;
 bool closing = false;
 bool close_ends_process = true;
+int close_exit_status = 1;
 int (*close_handler)() = nullptr;
 int timer_on = 0;
 Clock::time_point last_tick;
@@ -135,17 +136,22 @@ void Wt_Set_Close_Ends_Process(int on) { close_ends_process = on != 0; }
 
 int Wt_Frame_Closed() { return closed ? 1 : 0; }
 
+void Wt_Set_Close_Exit_Status(int status) { close_exit_status = status; }
+
 void Wt_Close_Frame() {
     if (closing || closed) return;
     closing = true;
-    if (close_handler) close_handler();
-    closed = true;
+    const int answer = close_handler ? close_handler() : RWB_CLOSE_ACCEPT;
     closing = false;
     M_LEFT = 0;
     M_RIGHT = 0;
+    // The user asked to close and then chose to go on: the frame stays. A
+    // headless run whose script is used up ends all the same.
+    if (answer == RWB_CLOSE_REFUSE && !Presenter_Close_Is_Final()) return;
+    closed = true;
     if (close_ends_process) {
         std::fflush(nullptr);
-        std::exit(1);
+        std::exit(close_exit_status);
     }
 }
 

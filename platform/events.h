@@ -117,8 +117,17 @@ double Wt_Monotonic_Seconds();
 // ---- The frame ---------------------------------------------------------------------
 // Registers the handler run when the frame is closed (window closed, event
 // script ended). After the handler the process ends with status 1 (a normal
-// end) unless Wt_Set_Close_Ends_Process (0) was called.
+// end, or the status of Wt_Set_Close_Exit_Status) unless
+// Wt_Set_Close_Ends_Process (0) was called. A handler that returns
+// RWB_CLOSE_REFUSE keeps the frame open: the close request is dropped and
+// the program goes on (except in a headless run whose script is used up,
+// which ends all the same); any other result (RWB_CLOSE_ACCEPT) closes it.
+inline constexpr int RWB_CLOSE_ACCEPT = 0x8000;
+inline constexpr int RWB_CLOSE_REFUSE = -1;
 void RWBSetCloseFct(int (*handler)());
+// The exit status with which closing the frame ends the process (1 until
+// set).
+void Wt_Set_Close_Exit_Status(int status);
 
 // ---- For the platform layer and its tests --------------------------------------
 // 1: closing the frame ends the process (the default); 0: it only runs the

@@ -80,6 +80,20 @@ int Answer_is_Yes(int default_yes) {
     return result;
 }
 
+int Answer_Yes_No_Back(int default_yes) {
+    std::vector<const char*> ptrs;
+    Message_Box box = Form(&ptrs);
+    int result = default_yes ? 1 : 0;
+    if (Presenter && Presenter->ask_back)
+        result = Presenter->ask_back(&box, default_yes);
+    else if (Presenter)
+        result = Presenter->ask(&box, default_yes);
+    else
+        Wt_Echo_Message_Box(box.title, box.lines, box.count);
+    Symbol = box.symbol;
+    return result;
+}
+
 void Show_Message() {
     std::vector<const char*> ptrs;
     Message_Box box = Form(&ptrs);

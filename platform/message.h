@@ -32,6 +32,11 @@ int Draw_Message();
 // Shows the message as a question with the buttons "Ja" and "Nein"; the
 // default answer (1 yes, 0 no) is taken by Enter. Returns 1 yes, 0 no.
 int Answer_is_Yes(int default_yes);
+// Shows the message as a question with the buttons "Ja" and "Nein" whose
+// close box and Esc mean neither: back to the program. The default answer
+// (1 yes, 0 no) is taken by Enter, and headless when the event script has
+// no answer. Returns 1 yes, 0 no, -1 back.
+int Answer_Yes_No_Back(int default_yes);
 // Shows the message without waiting; it stays until Quit_Message.
 void Show_Message();
 // Removes the message shown by Show_Message (the screen under it returns).
@@ -50,12 +55,14 @@ struct Message_Box {
     int symbol;
 };
 // Where messages go: one function for each of Draw_Message, Answer_is_Yes
-// (returns 1 yes, 0 no), Show_Message and Quit_Message.
+// (returns 1 yes, 0 no), Show_Message, Quit_Message and Answer_Yes_No_Back
+// (returns 1 yes, 0 no, -1 back; without it the question goes to ask).
 struct Message_Presenter {
     int (*draw)(Message_Box* box);
     int (*ask)(Message_Box* box, int default_yes);
     void (*show)(Message_Box* box);
     void (*quit)();
+    int (*ask_back)(Message_Box* box, int default_yes) = nullptr;
 };
 // Installs the presenter (kept by address; NULL: echo to standard error and
 // the default answer).

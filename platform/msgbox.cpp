@@ -103,8 +103,12 @@ void Draw_Lines(int x1, int y1, int x2, int y2) {
     pxView(vx1, vy1, vx2, vy2);
 }
 
-// Runs the box as a sheet with the buttons; returns the code of the button.
-int Run_Box(bool question, int default_yes) {
+// Code of the close box and Esc of a question that may go back.
+constexpr int BOX_BACK = 2;
+
+// Runs the box as a sheet with the buttons; returns the code of the button
+// (BOX_BACK for the close box or Esc of a question with back).
+int Run_Box(bool question, int default_yes, bool back = false) {
     int w, h;
     Box_Size(&w, &h, true);
     int x1 = NPIXEL_X / 2 - w / 2, y1 = NPIXEL_Y / 2 - h / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
@@ -118,7 +122,7 @@ int Run_Box(bool question, int default_yes) {
         int yes = Add_Single_Button_to_PS(mid - 90, y2 - 38, 1, 1, "Ja", nullptr, 0);
         int no = Add_Single_Button_to_PS(mid + 20, y2 - 38, 1, 0, "Nein", nullptr, 0);
         Set_Windows_OK_Button(default_yes ? 1 : 0);
-        Set_Windows_Break_Button(0);
+        Set_Windows_Break_Button(back ? BOX_BACK : 0);
         focus = default_yes ? yes : no;
     } else {
         focus = Add_Single_Button_to_PS(mid - 18, y2 - 36, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
@@ -132,7 +136,7 @@ int Run_Box(bool question, int default_yes) {
     int code;
     for (;;) {
         code = Edit_Prop_Sheet();
-        if (code == 0 || code == 1) break;
+        if (code == 0 || code == 1 || (back && code == BOX_BACK)) break;
         if (Wt_Frame_Closed()) {
             code = question ? (default_yes ? 1 : 0) : 1;
             break;
@@ -159,11 +163,27 @@ int Ask(Message_Box* box, int default_yes) {
     if (!Window()) {
         Wt_Echo_Message_Box(box->title, box->lines, box->count);
         int answer = Wt_Pop_Scripted_Answer();
+        // The close box of a plain question says no.
+        if (answer == 2) return 0;
         return answer < 0 ? fallback : answer;
     }
     if (box->symbol < 0) box->symbol = MESSAGE_SYMBOL_QUESTION;
     Take(box);
     return Run_Box(true, fallback) == 1 ? 1 : 0;
+}
+
+int Ask_Back(Message_Box* box, int default_yes) {
+    int fallback = default_yes ? 1 : 0;
+    if (!Window()) {
+        Wt_Echo_Message_Box(box->title, box->lines, box->count);
+        int answer = Wt_Pop_Scripted_Answer();
+        if (answer == 2) return -1;
+        return answer < 0 ? fallback : answer;
+    }
+    if (box->symbol < 0) box->symbol = MESSAGE_SYMBOL_QUESTION;
+    Take(box);
+    const int code = Run_Box(true, fallback, true);
+    return code == BOX_BACK ? -1 : (code == 1 ? 1 : 0);
 }
 
 void Quit() {
@@ -210,7 +230,7 @@ void Show(Message_Box* box) {
     pxFlsh();
 }
 
-constexpr Message_Presenter BOXES = {Draw, Ask, Show, Quit};
+constexpr Message_Presenter BOXES = {Draw, Ask, Show, Quit, Ask_Back};
 
 }  // namespace
 

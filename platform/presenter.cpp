@@ -209,7 +209,13 @@ int Window_Pump(int timeout_ms) {
     for (;;) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) Take_Sdl_Event(e);
-        if (close_requested) return WT_PUMP_CLOSED;
+        // The request is taken once: while the close handler asks its
+        // question the wait waits for the answer instead of seeing the
+        // same request again and again.
+        if (close_requested) {
+            close_requested = false;
+            return WT_PUMP_CLOSED;
+        }
         if (!queue.empty()) return WT_PUMP_INPUT;
         if (timeout_ms == 0) return WT_PUMP_NONE;
         int wait = -1;
@@ -271,6 +277,11 @@ int Wt_Presenter_Kind() { return kind; }
 int Presenter_Pump(int timeout_ms) {
     if (kind == WT_PRESENTER_WINDOW) return Window_Pump(timeout_ms);
     return Script_Pump(timeout_ms);
+}
+
+int Presenter_Close_Is_Final() {
+    if (kind == WT_PRESENTER_WINDOW) return 0;
+    return Script_Used_Up();
 }
 
 void Presenter_Show() {

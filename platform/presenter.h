@@ -27,7 +27,11 @@
 //   wheel N                     wheel steps, positive away from the user
 //   wait MS                     the user rests MS milliseconds (0..3600000)
 //                               once the program has taken all input before
-//   answer yes|no               answer of the next question of a message
+//   answer yes|no|back          answer of the next question of a message
+//                               (back: its close box, as Esc; a question
+//                               without that choice takes it as no)
+//   close                       the window's close box: the close handler
+//                               runs (it may keep the frame open)
 //   snapshot PATH.png           PNG of the frame shown at that point
 //   end                         the script ends here
 // Input up to the next wait is available at once. A line that cannot be
@@ -75,6 +79,10 @@ inline constexpr int WT_PUMP_CLOSED = -1;
 // WT_PUMP_CLOSED: the window was closed, or the script is used up (the
 // latter only when the call may wait).
 int Presenter_Pump(int timeout_ms);
+// 1 when the close Presenter_Pump reported last cannot be refused: a
+// headless run whose script is used up (nobody is left to answer); 0 for a
+// close the user asked for (the window's close box, the script's "close").
+int Presenter_Close_Is_Final();
 // Shows the frame last flushed (pixel.h).
 void Presenter_Show();
 // Pointer shape and position, modifier keys (events.h), pause.
@@ -91,6 +99,7 @@ void Presenter_Idle(int ms);
 int Wt_Load_Event_Script(const char* path);
 // The same for a script given as text (name for the messages).
 int Wt_Load_Event_Script_Text(const std::string& text, const char* name);
-// The next scripted answer of a message question: 1 yes, 0 no, -1 none
-// (no script, or no answer before the script ends).
+// The next scripted answer of a message question: 1 yes, 0 no, 2 back (the
+// box's close box), -1 none (no script, or no answer before the script ends
+// or before its next "close").
 int Wt_Pop_Scripted_Answer();

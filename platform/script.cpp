@@ -19,7 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum Kind { MOVE, CLICK, PRESS, RELEASE, KEYS, WHEEL, WAIT, ANSWER, SNAPSHOT, END };
+enum Kind { MOVE, CLICK, PRESS, RELEASE, KEYS, WHEEL, WAIT, ANSWER, SNAPSHOT, CLOSE, END };
 
 struct Command {
     Kind kind = END;
@@ -144,6 +144,7 @@ bool Parse_Line(const std::string& line, Command* c) {
         std::string a = Lower(w[1]);
         if (a == "yes" || a == "ja") c->value = 1;
         else if (a == "no" || a == "nein") c->value = 0;
+        else if (a == "back" || a == "zurück" || a == "zurueck") c->value = 2;
         else return false;
         return true;
     }
@@ -153,6 +154,10 @@ bool Parse_Line(const std::string& line, Command* c) {
         c->path = w[1];
         return true;
     }
+    if (verb == "close") {
+        c->kind = CLOSE;
+        return w.size() == 1;
+    }
     if (verb == "end") {
         c->kind = END;
         return w.size() == 1;
@@ -161,10 +166,10 @@ bool Parse_Line(const std::string& line, Command* c) {
 }
 
 // Moves the commands up to the next wait into the input queue and the
-// answers; stops at the end of the script.
+// answers; stops at the end of the script (and before a close).
 void Read_Batch() {
     std::deque<Wt_Input>& q = Wt_Input_Queue();
-    while (cursor < commands.size() && commands[cursor].kind != WAIT) {
+    while (cursor < commands.size() && commands[cursor].kind != WAIT && commands[cursor].kind != CLOSE) {
         const Command& c = commands[cursor];
         Wt_Input in;
         in.has_position = c.has_position;
@@ -193,7 +198,8 @@ void Read_Batch() {
             case ANSWER: answers.push_back(c.value); break;
             case SNAPSHOT: in.kind = WT_IN_SNAPSHOT; in.path = c.path; q.push_back(in); break;
             case END: cursor = commands.size(); return;
-            case WAIT: break;
+            case WAIT:
+            case CLOSE: break;
         }
         ++cursor;
     }
@@ -274,6 +280,11 @@ int Script_Pump(int timeout_ms) {
         if (!q.empty()) return WT_PUMP_INPUT;
         if (cursor >= commands.size()) return timeout_ms == 0 ? WT_PUMP_NONE : WT_PUMP_CLOSED;
         const Command& c = commands[cursor];
+        if (c.kind == CLOSE) {
+            // The input before it has been taken: the close box now.
+            ++cursor;
+            return WT_PUMP_CLOSED;
+        }
         if (c.kind != WAIT) {
             Read_Batch();
             continue;
@@ -307,6 +318,8 @@ int Script_Next_Answer() {
         }
         if (cursor >= commands.size()) return -1;
         const Command& c = commands[cursor];
+        // The answers after a close belong to the question the close asks.
+        if (c.kind == CLOSE) return -1;
         if (c.kind == WAIT) {
             const Clock::time_point now = Clock::now();
             if (!wait_started) wait_end = now + std::chrono::milliseconds(c.value);
@@ -318,3 +331,5 @@ int Script_Next_Answer() {
         Read_Batch();
     }
 }
+
+int Script_Used_Up() { return cursor >= commands.size() ? 1 : 0; }

@@ -10,8 +10,12 @@ int Script_Load_Text(const std::string& text, const char* name);
 int Script_Load_File(const char* path);
 // Presenter_Pump for the headless presenter.
 int Script_Pump(int timeout_ms);
-// The next scripted answer: 1 yes, 0 no, -1 none. Input read while looking
+// The next scripted answer: 1 yes, 0 no, 2 back, -1 none (also when a
+// "close" comes first). Input read while looking
 // for it goes to the input queue; waits before it are waited.
 int Script_Next_Answer();
+// 1 when every command of the script has been handed out (also without a
+// script), else 0.
+int Script_Used_Up();
 // Key code of a key name of the script, or -1.
 int Script_Key_Code(const std::string& name);

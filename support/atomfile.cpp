@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
+
+#include "platform/cp437.h"
 
 namespace {
 
@@ -32,9 +35,12 @@ FILE* Atomic_Open_Temp(const std::string& target, const std::string& temp, const
     if (target.empty() || temp.empty() || temp == target) return nullptr;
     const int fd = Atomic_Create_Temp(temp);
     if (fd < 0) return nullptr;
-    fchmod(fd, Mode_For(target));
+    // Permissions that cannot be given leave those of a new file: the
+    // content matters more than its mode.
+    if (Wt_Fault("fchmod") == 0) fchmod(fd, Mode_For(target));
     FILE* file = fdopen(fd, mode && *mode ? mode : "w");
     if (!file) {
+        Wt_Note_Error(errno);
         close(fd);
         unlink(temp.c_str());
     }
@@ -43,7 +49,15 @@ FILE* Atomic_Open_Temp(const std::string& target, const std::string& temp, const
 
 int Atomic_Sync(FILE* file) {
     if (!file) return 1;
-    if (std::fflush(file) != 0 || std::ferror(file)) return 1;
+    // The content goes to the system here at the latest.
+    if (const int error = Wt_Fault("write")) {
+        Wt_Note_Error(error);
+        return 1;
+    }
+    if (std::fflush(file) != 0 || std::ferror(file)) {
+        Wt_Note_Error(errno ? errno : EIO);
+        return 1;
+    }
     return Wt_Sync(fileno(file));
 }
 
@@ -53,12 +67,58 @@ int Atomic_Commit(FILE* file, const std::string& target, bool ok) {
 
 int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& target, bool ok) {
     if (!file) return ATOMIC_FAILED;
+    // A write that failed on the way: the caller came here at once, so the
+    // system's reason is still in errno; flushing what is left again gives
+    // it once more where the stream kept its buffer (a full disk).
+    if (!ok && std::ferror(file)) {
+        const int at_failure = errno;
+        errno = 0;
+        std::clearerr(file);
+        if (std::fflush(file) != 0 && errno != 0) Wt_Note_Error(errno);
+        Wt_Note_Error(at_failure);
+    }
     ok = ok && Atomic_Sync(file) == 0;
-    if (std::fclose(file) != 0) ok = false;
+    const int close_error = Wt_Fault("close");
+    if (std::fclose(file) != 0) {
+        Wt_Note_Error(errno);
+        ok = false;
+    }
+    if (close_error != 0) {
+        Wt_Note_Error(close_error);
+        ok = false;
+    }
     int result = ok ? ATOMIC_DONE : ATOMIC_FAILED;
     if (ok && Wt_Replace(temp, target) != 0) result = ATOMIC_NOT_RENAMED;
-    if (result != ATOMIC_DONE) unlink(temp.c_str());
-    return result;
+    if (result != ATOMIC_DONE) {
+        unlink(temp.c_str());
+        return result;
+    }
+    return Wt_Sync_Directory(target) == 0 ? ATOMIC_DONE : ATOMIC_NOT_SYNCED;
+}
+
+int Atomic_Last_Error() { return Wt_Last_Error(); }
+
+const char* Atomic_Error_Text(int error) {
+    switch (error) {
+        case 0: return "unbekannter Fehler";
+        case ENOSPC: return "Der Datenträger ist voll"_cp;
+        case EDQUOT: return "Das Speicherkontingent ist erschöpft"_cp;
+        case EROFS: return "Das Dateisystem ist nur lesbar";
+        case EACCES:
+        case EPERM: return "Keine Schreibberechtigung";
+        case ENOENT: return "Das Verzeichnis gibt es nicht";
+        case ENOTDIR: return "Ein Teil des Pfades ist kein Verzeichnis";
+        case EISDIR: return "An der Stelle der Datei steht ein Verzeichnis";
+        case EIO: return "Ein-/Ausgabefehler des Datenträgers"_cp;
+        case ENAMETOOLONG: return "Der Dateiname ist zu lang";
+        case ELOOP: return "Zu viele symbolische Verweise";
+        case EXDEV: return "Die Datei liegt auf einem anderen Dateisystem als ihre Zwischendatei";
+        case EMFILE:
+        case ENFILE: return "Zu viele offene Dateien";
+        case EBUSY:
+        case ETXTBSY: return "Die Datei ist belegt";
+        default: return std::strerror(error);
+    }
 }
 
 int Atomic_Remove_Leftovers(const char* directory, const char* prefix) {

@@ -4,7 +4,10 @@
 // renamed over the file only after a complete, error-free write; on an error
 // the temporary is removed and the old file stays. A temporary left by a
 // killed run is found by its name: the next save of the same file removes
-// it, and a start removes those of the project.
+// it, and a start removes those of the project. After the rename the
+// directory is synced, so the new file survives a power loss. A target
+// that is a symbolic link is followed: the file it names is replaced in its
+// own directory and the link stays.
 #pragma once
 
 #include <cstdio>
@@ -27,15 +30,31 @@ FILE* Atomic_Open(const std::string& target, const char* mode);
 // Results of Atomic_Commit: the target holds the new content; the write
 // failed (or was abandoned); everything was written but the rename failed.
 // In both failures the target was left as it was and the temporary removed.
+// ATOMIC_NOT_SYNCED: the target holds the new content, but its directory
+// could not be synced (a power loss may bring the old file back).
 inline constexpr int ATOMIC_DONE = 0;
 inline constexpr int ATOMIC_FAILED = 1;
 inline constexpr int ATOMIC_NOT_RENAMED = 2;
+inline constexpr int ATOMIC_NOT_SYNCED = 3;
 
 // Ends an atomic write begun by Atomic_Open: with ok, flushes, checks the
-// stream, syncs the file to disk, closes it and renames it over the target;
-// else, or when a step fails, closes and removes it. ATOMIC_DONE when the
-// target now holds the new content, else ATOMIC_FAILED or ATOMIC_NOT_RENAMED.
+// stream, syncs the file to disk, closes it, renames it over the target and
+// syncs the directory; else, or when a step before the rename fails, closes
+// and removes it. ATOMIC_DONE when the target now holds the new content for
+// good, else ATOMIC_FAILED, ATOMIC_NOT_RENAMED or ATOMIC_NOT_SYNCED; the
+// system's reason is then Atomic_Last_Error (called at once after a write
+// of the stream failed, with ok false, it takes that reason from errno).
 int Atomic_Commit(FILE* file, const std::string& target, bool ok);
+
+// The system's error number of the step that made the last atomic save
+// fail (0 when it succeeded or no number is known).
+int Atomic_Last_Error();
+
+// The reason of an error number as the program's messages give it (code
+// page 437): "Der Datenträger ist voll", "Das Dateisystem ist nur lesbar",
+// "Keine Schreibberechtigung" and so on; the system's own text for a
+// number without a text of its own, "unbekannter Fehler" for 0.
+const char* Atomic_Error_Text(int error);
 
 // Atomic_Open and Atomic_Commit with a temporary file of a name of its own
 // (a file in the target's directory whose name a format fixes).

@@ -12,6 +12,7 @@
 #include "annex/nad_current.h"
 #include "annex/nad_ec5.h"
 #include "catalogues/vm_annex.h"
+#include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "page_screen.h"
 #include "panel/analysis.h"
@@ -152,13 +153,53 @@ TEST_F(Load_Pages, DesignRowsDeletedAndAddedByClicks) {
     }
 }
 
+// The red x of a design group whose rows hold values asks first; only
+// "Ja" deletes (the default and the close box keep the group). A group of
+// empty rows goes without a question.
+TEST_F(Load_Pages, DeletingADesignGroupWithValuesAsksFirst) {
+    struct Case {
+        const char* name;
+        int rows;  // rows of group 1; 0: one empty row
+        const char* answer;
+        bool asked;
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"values, answered yes", 3, "answer yes\n", true, true},
+        {"values, answered no", 3, "answer no\n", true, false},
+        {"values, close box of the question", 3, "answer back\n", true, false},
+        {"values, no answer: the default keeps it", 1, "", true, false},
+        {"empty row: no question", 0, "", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Again();
+        Fill_Group(D(), 0, 0, 0, 1);
+        Fill_Group(D(), 1, 2, 0, c.rows);
+        if (c.rows == 0) D().groups[1].records[0].used = 1;
+        const std::string said =
+            Kit_Stderr_Of([&] { Run_Page(Design, std::string(c.answer) + Delete_Group(70)); });
+        // The second group, with the number of its combinations.
+        const std::string question = c.rows == 1 ? "Die 2. Lastgruppe mit 1 Kombination löschen?"
+                                                 : "Die 2. Lastgruppe mit 3 Kombinationen löschen?";
+        EXPECT_EQ(said.find(question) != std::string::npos, c.asked) << said;
+        EXPECT_EQ(D().groups[1].used == 0, c.deleted);
+        if (!c.deleted) {
+            EXPECT_EQ(D().groups[1].duration_class, 2);
+            EXPECT_EQ(D().groups[1].records[c.rows - 1].f_v, c.rows);
+        }
+        EXPECT_EQ(D().groups[0].records[0].f_v, 1);
+    }
+}
+
 TEST_F(Load_Pages, DesignGroupsAddedDeletedShownAndHidden) {
     Fill_Group(D(), 0, 0, 0, 1);
     Fill_Group(D(), 1, 1, 0, 2);
     Fill_Group(D(), 2, 2, 0, 1);
     // Collapsed groups at 39, 70, 101; the new-group band at 132. Delete
-    // group 1; then the band is at 101: a new group; then show group 0.
-    Run_Page(Design, Delete_Group(70) + Click(24, 101 + 10) + Toggle_Group(39));
+    // group 1 (its rows hold values: the question is answered yes); then
+    // the band is at 101: a new group; then show group 0.
+    Run_Page(Design, "answer yes\n" + Delete_Group(70) + Click(24, 101 + 10) + Toggle_Group(39));
     EXPECT_EQ(D().groups[0].flag, 1);
     EXPECT_EQ(D().groups[1].duration_class, 2);
     EXPECT_EQ(D().groups[2].used, 1);

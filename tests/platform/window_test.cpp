@@ -9,12 +9,15 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstring>
 #include <string>
 #include <thread>
 
 #include "kit/files.h"
 #include "platform/events.h"
+#include "platform/message.h"
+#include "platform/propsheet.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/rfont.h"
@@ -104,7 +107,9 @@ int Window_Checks(int display) {
     return 0;
 }
 
-TEST(WindowPresenter, OpensUnderAVirtualXServerAndTakesItsEvents) {
+// Runs the checks in a child process under a virtual X server of its own;
+// skips when none can be started.
+void Run_Under_Xvfb(int (*checks)(int display)) {
     const char* xvfb = "/usr/bin/Xvfb";
     if (access(xvfb, X_OK) != 0) GTEST_SKIP() << "Xvfb fehlt";
     const int display = Free_Display();
@@ -136,7 +141,7 @@ TEST(WindowPresenter, OpensUnderAVirtualXServerAndTakesItsEvents) {
     }
 
     pid_t child = fork();
-    if (child == 0) _exit(Window_Checks(display));
+    if (child == 0) _exit(checks(display));
     int status = 0;
     const bool ended = Wait_For_Child(child, 60, &status);
     if (!ended) {
@@ -149,5 +154,81 @@ TEST(WindowPresenter, OpensUnderAVirtualXServerAndTakesItsEvents) {
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "Prüfung " << WEXITSTATUS(status) << " misslungen";
 }
+
+TEST(WindowPresenter, OpensUnderAVirtualXServerAndTakesItsEvents) { Run_Under_Xvfb(Window_Checks); }
+
+// The close handler's question: the answer it got, the processor time the
+// process used while the question waited, and that it waited.
+int close_answer = 99;
+double cpu_while_waiting = -1;
+double Process_Seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+int Ask_On_Close() {
+    Init_Message();
+    Fill_Message("Bearbeitungszustand speichern?");
+    close_answer = Answer_Yes_No_Back(1);
+    return close_answer < 0 ? RWB_CLOSE_REFUSE : RWB_CLOSE_ACCEPT;
+}
+// While the question waits, a second thread measures the processor time of
+// one second and then presses the key.
+std::thread Answer_Later(SDL_Keycode key) {
+    return std::thread([key] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        const double start = Process_Seconds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        cpu_while_waiting = Process_Seconds() - start;
+        SDL_Event k{};
+        k.type = SDL_KEYDOWN;
+        k.key.keysym.sym = key;
+        Push(k);
+    });
+}
+
+// The window's close box asks; the question's Esc (as its close box) goes
+// back and the window stays; Enter takes the default and the window closes.
+// While the question waits the process rests as an ordinary box does.
+int Close_Question_Checks(int display) {
+    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("WT_PRESENTER", "window", 1);
+    setenv("WT_SCREEN", "640x480", 1);
+    Wt_Set_Close_Ends_Process(0);
+    RWBSetCloseFct(Ask_On_Close);
+    Init_Grafik_Mode();
+    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return 1;
+    Init_RFont();
+    Init_Prop_Sheets();
+    const struct {
+        SDL_Keycode key;
+        int answer;
+        int closed;
+    } rounds[] = {{SDLK_ESCAPE, -1, 0}, {SDLK_RETURN, 1, 1}};
+    int check = 2;
+    for (const auto& r : rounds) {
+        close_answer = 99;
+        cpu_while_waiting = -1;
+        SDL_Event q{};
+        q.type = SDL_WINDOWEVENT;
+        q.window.event = SDL_WINDOWEVENT_CLOSE;
+        q.window.windowID = 1;
+        Push(q);
+        std::thread answer = Answer_Later(r.key);
+        GetRWBMessage(RWB_EV_KEY | RWB_EV_STOP, nullptr);
+        answer.join();
+        if (close_answer != r.answer) return check;
+        if (Wt_Frame_Closed() != r.closed) return check + 1;
+        // A busy loop would use the whole second.
+        if (cpu_while_waiting < 0 || cpu_while_waiting > 0.3) return check + 2;
+        check += 3;
+    }
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return 0;
+}
+
+TEST(WindowPresenter, TheCloseQuestionWaitsWithoutBusyLoopAndEscGoesBack) { Run_Under_Xvfb(Close_Question_Checks); }
 
 }  // namespace

@@ -1,19 +1,26 @@
 // Atomic saves: the temporary file's fixed name beside its target, the
 // leftover of a killed save replaced by the next save and removed at start,
 // a failed write that leaves the old file and no temporary, the sync before
-// the rename and the permissions kept.
+// the rename and the permissions kept; every system call of the writer
+// failed in turn, the directory synced after the rename, and a target that
+// is a symbolic link.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "kit/files.h"
+#include "platform/cp437.h"
 #include "support/atomfile.h"
 
 namespace {
@@ -152,6 +159,170 @@ TEST_F(Atomic_File, StartRemovesTheLeftoversOfItsOwnFilesOnly) {
     for (const auto& f : files) EXPECT_EQ(fs::exists(dir + "/" + f.name), !f.removed) << f.name;
     EXPECT_TRUE(fs::is_directory(dir + "/W1_01.d.wt~"));
     EXPECT_EQ(Atomic_Remove_Leftovers((dir + "/fehlt").c_str(), ""), 0);
+}
+
+// Fault hook of the tests: notes the calls in order and fails the one
+// numbered Fail_At (0 first; -1 none) with Fail_Error.
+std::vector<std::string> Calls;
+int Fail_At = -1;
+int Fail_Error = 0;
+int Failing_Call(const char* call) {
+    const int n = static_cast<int>(Calls.size());
+    Calls.emplace_back(call);
+    return n == Fail_At ? Fail_Error : 0;
+}
+
+// The two writers over the same steps: the stream one (Atomic_Open and
+// Atomic_Commit, which every file format uses) and the descriptor one of
+// the platform's copies and pictures (Wt_Create_Temp and Wt_Commit_Temp).
+// -1: the temporary could not be made; else the writer's result.
+int Save_With_Stream(const std::string& target, const std::string& content) {
+    FILE* file = Atomic_Open(target, "w");
+    if (!file) return -1;
+    std::fputs(content.c_str(), file);
+    return Atomic_Commit(file, target, true);
+}
+int Save_With_Descriptor(const std::string& target, const std::string& content) {
+    const int fd = Wt_Create_Temp(Wt_Temp_Path(target));
+    if (fd < 0) return -1;
+    if (write(fd, content.data(), content.size()) != static_cast<ssize_t>(content.size())) return -2;
+    return Wt_Commit_Temp(fd, target, true);
+}
+
+TEST_F(Atomic_File, EachFailingSystemCallLeavesTheOldOrTheNewFileWholeAndNoTemporary) {
+    // Each step of a save, what it fails with, and what the file is then.
+    // Before the rename the old file stays; after it the new one is there,
+    // but the save says it is not durable. Permissions that cannot be given
+    // do not stop the save.
+    struct Step {
+        const char* call;
+        int error;
+        int stream_result;      // Atomic_Commit
+        int descriptor_result;  // Wt_Commit_Temp
+        bool new_content;
+    };
+    const Step steps[] = {
+        {"open", EACCES, -1, -1, false},
+        {"fchmod", EPERM, ATOMIC_DONE, 0, true},
+        {"write", ENOSPC, ATOMIC_FAILED, 0, false},
+        {"fsync", EIO, ATOMIC_FAILED, 1, false},
+        {"close", EDQUOT, ATOMIC_FAILED, 1, false},
+        {"rename", EROFS, ATOMIC_NOT_RENAMED, 1, false},
+        {"open-dir", EACCES, ATOMIC_NOT_SYNCED, 2, true},
+        {"fsync-dir", EIO, ATOMIC_NOT_SYNCED, 2, true},
+    };
+    const std::string old_text = "alt\nzweite Zeile\n";
+    const std::string new_text = std::string(20000, 'n') + "\nEnde\n";  // beyond one stdio buffer
+    for (const bool stream : {true, false}) {
+        SCOPED_TRACE(stream ? "stream writer" : "descriptor writer");
+        // The calls of a save that nothing fails, in their order (the
+        // descriptor writer has no stream to flush and gives no mode).
+        std::vector<std::string> expected;
+        for (const Step& s : steps)
+            if (stream || (std::strcmp(s.call, "fchmod") != 0 && std::strcmp(s.call, "write") != 0))
+                expected.emplace_back(s.call);
+        const std::string target = dir + "/W1_01.inp";
+        Kit_Write_File(target, old_text);
+        Calls.clear();
+        Fail_At = -1;
+        Wt_Set_Fault_Hook(Failing_Call);
+        EXPECT_EQ(stream ? Save_With_Stream(target, new_text) : Save_With_Descriptor(target, new_text), 0);
+        EXPECT_EQ(Calls, expected);
+        EXPECT_EQ(Kit_Read_File(target), new_text);
+
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            const Step* step = nullptr;
+            for (const Step& s : steps)
+                if (expected[k] == s.call) step = &s;
+            ASSERT_NE(step, nullptr);
+            SCOPED_TRACE(step->call);
+            Kit_Write_File(target, old_text);
+            Calls.clear();
+            Fail_At = static_cast<int>(k);
+            Fail_Error = step->error;
+            const int result = stream ? Save_With_Stream(target, new_text) : Save_With_Descriptor(target, new_text);
+            EXPECT_EQ(result, stream ? step->stream_result : step->descriptor_result);
+            EXPECT_EQ(Kit_Read_File(target), step->new_content ? new_text : old_text);
+            EXPECT_EQ(Entries(), 1);  // no temporary left
+            // The reason is the failing call's; a save that went through
+            // has none.
+            EXPECT_EQ(Wt_Last_Error(), result == 0 ? 0 : step->error);
+        }
+        Wt_Set_Fault_Hook(nullptr);
+    }
+}
+
+TEST_F(Atomic_File, ReasonsOfAFailedSaveInTheUsersWords) {
+    const struct {
+        int error;
+        const char* text;
+    } reasons[] = {
+        {ENOSPC, "Der Datenträger ist voll"},
+        {EROFS, "Das Dateisystem ist nur lesbar"},
+        {EACCES, "Keine Schreibberechtigung"},
+        {EPERM, "Keine Schreibberechtigung"},
+        {EDQUOT, "Das Speicherkontingent ist erschöpft"},
+        {EIO, "Ein-/Ausgabefehler des Datenträgers"},
+        {0, "unbekannter Fehler"},
+    };
+    for (const auto& r : reasons) EXPECT_EQ(cp437::To_Utf8(Atomic_Error_Text(r.error)), r.text) << r.error;
+    // A number without a text of its own gets the system's.
+    EXPECT_STREQ(Atomic_Error_Text(EXFULL), std::strerror(EXFULL));
+}
+
+TEST_F(Atomic_File, ALinkedTargetIsReplacedInItsOwnDirectoryAndTheLinkStays) {
+    const std::string real_dir = scratch.Dir("ablage");
+    const std::string link_dir = scratch.Dir("projekt");
+    struct Case {
+        const char* name;
+        std::string link_to;     // what the link says
+        std::string real;        // the file it names in the end
+        bool chain;              // a link to a link
+        bool exists;             // the file is there before the save
+    };
+    const Case cases[] = {
+        {"relative link", "../ablage/W1_01.inp", real_dir + "/W1_01.inp", false, true},
+        {"absolute link", real_dir + "/W1_02.inp", real_dir + "/W1_02.inp", false, true},
+        {"link to a link", "zwischen.inp", real_dir + "/W1_03.inp", true, true},
+        {"link to a file not there yet", "../ablage/W1_04.inp", real_dir + "/W1_04.inp", false, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string link = link_dir + "/L" + std::to_string(++n) + ".inp";
+        if (c.chain) {
+            ASSERT_EQ(symlink(c.real.c_str(), (link_dir + "/zwischen.inp").c_str()), 0);
+        }
+        if (c.exists) {
+            Kit_Write_File(c.real, "alt\n");
+            ASSERT_EQ(chmod(c.real.c_str(), 0640), 0);
+        }
+        ASSERT_EQ(symlink(c.link_to.c_str(), link.c_str()), 0);
+        // The temporary is made beside the file the link names.
+        EXPECT_EQ(fs::weakly_canonical(Atomic_Temp_Path(link)), fs::weakly_canonical(c.real + ATOMIC_TEMP_SUFFIX));
+        for (const bool stream : {true, false}) {
+            const std::string text = stream ? "neu\n" : "neuer\n";
+            EXPECT_EQ(stream ? Save_With_Stream(link, text) : Save_With_Descriptor(link, text), 0);
+            EXPECT_EQ(Kit_Read_File(c.real), text);
+            struct stat st;
+            // The stream writer gives the new file the target's permissions.
+            if (stream && c.exists) {
+                ASSERT_EQ(stat(c.real.c_str(), &st), 0);
+                EXPECT_EQ(st.st_mode & 0777, 0640u);
+            }
+            ASSERT_EQ(lstat(link.c_str(), &st), 0);
+            EXPECT_TRUE(S_ISLNK(st.st_mode));
+            char said[512] = {};
+            ASSERT_GT(readlink(link.c_str(), said, sizeof said - 1), 0);
+            EXPECT_EQ(std::string(said), c.link_to);
+        }
+        if (c.chain) fs::remove(link_dir + "/zwischen.inp");
+    }
+    // The temporaries went to the targets' directory and none is left.
+    for (const auto& e : fs::directory_iterator(real_dir))
+        EXPECT_EQ(e.path().string().find(ATOMIC_TEMP_SUFFIX), std::string::npos) << e.path();
+    for (const auto& e : fs::directory_iterator(link_dir))
+        EXPECT_EQ(e.path().string().find(ATOMIC_TEMP_SUFFIX), std::string::npos) << e.path();
 }
 
 }  // namespace
