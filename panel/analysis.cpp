@@ -299,6 +299,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     double maximum[PANEL_CHECK_KINDS] = {};
     int code = 0;
     int counter = 0;
+    bool examined = false;
     Open_Fastener_Memo();
     for (int g = groups.first; g <= groups.last; ++g) {
         Combination_Group& cg = p.design_table.groups[g];
@@ -307,6 +308,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
             Combination_Record& c = cg.records[r];
             if (!c.used) continue;
             if (numbering) c.position = ++counter;
+            examined = true;
             Get_Panel_Material_Factors(c.seismic);
             code = Compute_Sheathing_Fastener_Capacity(cg.duration_class, c.seismic);
             if (racking)
@@ -325,6 +327,13 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
         }
     }
 
+    // Without a design combination the fasteners are still designed once
+    // (medium-term, no seismic factors): their spacing and edge-distance
+    // rules do not depend on the loads.
+    if (!examined) {
+        Get_Panel_Material_Factors(0);
+        code = Compute_Sheathing_Fastener_Capacity(2, 0);
+    }
     Close_Fastener_Memo();
     // A spacing or edge-distance problem fails the racking check: its
     // utilisation cannot be stated (the governing combination stays the
