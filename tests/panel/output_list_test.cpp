@@ -425,6 +425,44 @@ TEST_F(Output_List, FastenerSpacingBelowTheMinimumFailsTheRackingCheck) {
     }
 }
 
+// The sample with its staples in two rows (as it was shipped before): the
+// racking chapter shows the most loaded combination (the wind, not one
+// without a horizontal force) with the a2 verdict of the fastener dialog,
+// the summary says why no utilisation can be stated, and no sentinel
+// number or "Alle Nachweise erfüllt" appears. As shipped (one row) the list
+// states the rib layout and every check is met.
+TEST_F(Output_List, SpacingVerdictNamedInTheRackingChapterAndTheSummary) {
+    Kit_Write_File("W1_03.inp", Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
+    Read_Data_File();
+    ASSERT_NE(Vm_Annex_EC5, nullptr);
+    ASSERT_EQ(Write_Output_List(), 0);
+    std::string text = U(Kit_Read_File("W1_03.oli"));
+    // 250 cm at 62.5 cm: 250 / 62.5 + 1.5 = 5.5, five ribs, four equal bays.
+    EXPECT_NE(text.find("Rippenachsen: 5 Rippen, Achsabstände 4 x 62.5 cm"), std::string::npos);
+    EXPECT_NE(text.find("Alle Nachweise erfüllt"), std::string::npos);
+
+    Panel_Data.fastener_codes.fastener_rows[0] = 1;
+    ASSERT_EQ(Write_Output_List(), 0);
+    text = U(Kit_Read_File("W1_03.oli"));
+    const std::size_t chapter = text.find("Nachweis der Scheibenbeanspruchung");
+    const std::size_t next = text.find("Nachweis der Schwellenpressung", chapter);
+    ASSERT_NE(chapter, std::string::npos);
+    const std::string racking = text.substr(chapter, next - chapter);
+    EXPECT_NE(racking.find("Beplankung 1, Rippen außen: Mindestabstand a2 senkrecht zur Faserrichtung "
+                           "unterschritten (2 Reihen: a2 = 27.5 mm > 5.1 mm Platz zwischen den Reihen)"),
+              std::string::npos)
+        << racking;
+    EXPECT_NE(racking.find("U nicht bestimmbar  Nachweis nicht erfüllt"), std::string::npos);
+    // The wind combination governs: 1.5 x 9.5 kN.
+    EXPECT_NE(racking.find("F╬\\v,d╬r = 14.250 kN"), std::string::npos) << racking;
+    const std::size_t summary = text.find("Maximale Ausnutzung aller Nachweise");
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_NE(text.find("nicht bestimmbar: Beplankung 1, Rippen außen: Mindestabstand a2", summary),
+              std::string::npos);
+    EXPECT_EQ(text.find("9.99"), std::string::npos);
+    EXPECT_EQ(text.find("Alle Nachweise erfüllt"), std::string::npos);
+}
+
 // pdftotext of a PDF, or "" when the tool is missing.
 std::string Pdf_Text(const std::string& pdf) {
     const std::string out = pdf + ".txt";
