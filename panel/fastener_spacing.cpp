@@ -3,14 +3,12 @@
 #include "panel/fastener_spacing.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
-#include "catalogues/vmkat.h"
 #include "connections/vm_codes.h"
 #include "connections/vm_predicates.h"
 #include "connections/vm_texts.h"
