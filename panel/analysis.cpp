@@ -14,8 +14,10 @@
 #include "connections/vm_predicates.h"
 #include "connections/vm_texts.h"
 #include "forms/areas/area.h"
+#include "forms/areas/area_ranges.h"
 #include "panel/combinations.h"
 #include "panel/deformation.h"
+#include "panel/fastener_spacing.h"
 #include "panel/input_check.h"
 #include "panel/input_ranges.h"
 #include "panel/matfactors.h"
@@ -32,7 +34,7 @@ Stud_Catalogue* inner_rib_product_table = nullptr;
 namespace {
 
 bool Zero_Capacity_Seen = false;
-char Error_Buffer[80];
+char Error_Buffer[240];
 
 // The checks in the order of the check list.
 const char* Check_Name(int check) {
@@ -85,7 +87,11 @@ void Apply_Member_Rules() {
     if (!h.inner_ribs_like_outer && Vm_Is_Steico_LVL(h.inner_rib_material)) h.inner_rib_grade = 0, lvl = true;
     if (Vm_Is_Steico_LVL(h.chord_material)) h.chord_grade = 0, lvl = true;
     if (!h.chords_alike && Vm_Is_Steico_LVL(h.bottom_chord_material)) h.bottom_chord_grade = 0, lvl = true;
-    if (lvl && Panel_Data.fastener_codes.rib_service_class == 3) Panel_Data.fastener_codes.rib_service_class = 2;
+    if (lvl && Panel_Data.fastener_codes.rib_service_class == 3) {
+        Panel_Data.fastener_codes.rib_service_class = 2;
+        Area_Set_Status("Nutzungsklasse der Rippen und Gurte: 3 wurde zu 2 (Furnierschichtholz ist für "
+                        "Nutzungsklasse 3 nicht vorgesehen)."_cp);
+    }
 }
 
 // The rules of one sheathing: service class 3 not for boards 4, 5, 7, 8,
@@ -98,7 +104,15 @@ void Apply_Sheathing_Rules(int s) {
     Sheathing_Values& sv = Panel_Data.sheathing_values;
     unsigned int& service_class = Panel_Data.fastener_codes.sheathing_service_class[s];
     const int material = si.sheathing_material[s];
-    if (Vm_Is_Board_Material(material) && service_class > 2) service_class = 1;
+    if (Vm_Is_Board_Material(material) && service_class > 2) {
+        char text[200];
+        std::snprintf(text, sizeof text,
+                      "Nutzungsklasse der Beplankung %d: %u wurde zu 1 (%s ist für Nutzungsklasse 3 nicht "
+                      "vorgesehen)."_cp,
+                      s + 1, service_class, Mat_Get_Grade_Name(material, -1));
+        service_class = 1;
+        Area_Set_Status(text);
+    }
 
     int width = 0, count = 0;
     if (Mat_Get_Grade_List(material, &width, &count, BLACK_CI) &&
@@ -195,6 +209,10 @@ const char* Panel_Get_Error_Text(int code) {
         std::snprintf(Error_Buffer, sizeof Error_Buffer, "%s", "Keine Lastkombinationen");
         return Error_Buffer;
     }
+    if (code == PANEL_ERROR_SPACING && Panel_Data.results.spacing_fault.code != 0) {
+        Spacing_Fault_Text(Panel_Data.results.spacing_fault, Error_Buffer, sizeof Error_Buffer);
+        return Error_Buffer;
+    }
     if (code == PANEL_ERROR_ZERO_CAPACITY) {
         std::snprintf(Error_Buffer, sizeof Error_Buffer, "%s", "Tragfähigkeit ist 0 - Eingaben prüfen"_cp);
         return Error_Buffer;
@@ -214,6 +232,12 @@ const char* Panel_Get_Error_Input(int code) {
         case 76: return "Bitte prüfen: die Lasten der Kombinationen."_cp;
         case 78:
         case 79: return "Bitte prüfen: Karte Rippen, Breite b der Rippen und Gurte."_cp;
+        case PANEL_ERROR_SPACING: {
+            const int fault = Panel_Data.results.spacing_fault.code;
+            if (fault == 78 || fault == 79 || fault == 23)
+                return "Bitte prüfen: Karte Rippen, Breite b der Rippen und Gurte, oder die Reihen der Verbindungsmittel."_cp;
+            return "Bitte prüfen: Karte Beplankung, Verbindungsmittel (Art, Abmessung, Abstand, Reihen)."_cp;
+        }
         case PANEL_ERROR_ZERO_CAPACITY:
             return "Bitte prüfen: Abmessungen und Sorten auf den Karten Rippen und Beplankung, die Verbindungsmittel."_cp;
         default:
@@ -258,6 +282,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
         std::memset(static_cast<void*>(a.sls_deformation), 0, sizeof a.sls_deformation);
     }
     p.check_list.count = 0;
+    std::memset(static_cast<void*>(&a.spacing_fault), 0, sizeof a.spacing_fault);
     std::memset(static_cast<void*>(&a.connection_results[0][0]), 0, sizeof a.connection_results[0][0]);
     std::memset(static_cast<void*>(&a.connection_results[0][1]), 0, sizeof a.connection_results[0][1]);
     if (const int code = Input_Code()) return code;
@@ -274,6 +299,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     double maximum[PANEL_CHECK_KINDS] = {};
     int code = 0;
     int counter = 0;
+    bool examined = false;
     Open_Fastener_Memo();
     for (int g = groups.first; g <= groups.last; ++g) {
         Combination_Group& cg = p.design_table.groups[g];
@@ -282,6 +308,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
             Combination_Record& c = cg.records[r];
             if (!c.used) continue;
             if (numbering) c.position = ++counter;
+            examined = true;
             Get_Panel_Material_Factors(c.seismic);
             code = Compute_Sheathing_Fastener_Capacity(cg.duration_class, c.seismic);
             if (racking)
@@ -300,7 +327,18 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
         }
     }
 
+    // Without a design combination the fasteners are still designed once
+    // (medium-term, no seismic factors): their spacing and edge-distance
+    // rules do not depend on the loads.
+    if (!examined) {
+        Get_Panel_Material_Factors(0);
+        code = Compute_Sheathing_Fastener_Capacity(2, 0);
+    }
     Close_Fastener_Memo();
+    // A spacing or edge-distance problem fails the racking check: its
+    // utilisation cannot be stated (the governing combination stays the
+    // most loaded one).
+    if (racking && a.spacing_fault.code != 0) *racking = maximum[CHECK_RACKING] = PANEL_UTILISATION_UNDEFINED;
     a.sls_deformation_done = 0;
     Get_Panel_Material_Factors(0);
     const Range service_groups = Selection(service_group, PANEL_GROUPS);

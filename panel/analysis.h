@@ -16,7 +16,7 @@ extern Stud_Catalogue* inner_rib_product_table;
 // Error codes of the analysis (texts through Panel_Get_Error_Text).
 inline constexpr int PANEL_ERROR_RIB_RATIO = 67;        // one sheathing, rib b/h < 0.25
 inline constexpr int PANEL_ERROR_SCREW_DIAMETER = 71;   // wood screws below 4.0 mm
-inline constexpr int PANEL_ERROR_SPACING = 74;          // fastener spacing a1 too small
+inline constexpr int PANEL_ERROR_SPACING = 74;          // a spacing or edge-distance rule of the fasteners fails
 inline constexpr int PANEL_ERROR_ZERO_CAPACITY = 170;   // a capacity or stiffness of 0
 // Not a fault of the analysis: no design combination to check. The
 // utilisation page shows it like an error; the run itself returns 0.
@@ -33,7 +33,8 @@ inline constexpr double PANEL_UTILISATION_UNDEFINED = 9.99;
 void Panel_Mark_Zero_Capacity();
 
 // Text of an error code of the analysis or of the connection design, code
-// page 437, in a static buffer; NULL for 0.
+// page 437, in a static buffer; NULL for 0. For 74 after a run it names the
+// spacing or edge-distance problem (sheathing, member, values).
 const char* Panel_Get_Error_Text(int code);
 
 // Makes every value of Panel_Data that follows from others, from the record
@@ -78,6 +79,12 @@ int Panel_Design_Combination_Count();
 // every combination examined (the last one stays); NULL switches it off and
 // leaves it out of the check list. total receives the largest utilisation
 // of the checks that ran (0 when none exceeded 0).
+// Without a design combination in range the fasteners are designed once
+// all the same (their spacing rules hold whatever the loads). A spacing or
+// edge-distance problem (results.spacing_fault) fails the racking check:
+// its entry in the check list, its pointer and total get
+// PANEL_UTILISATION_UNDEFINED, while governing[0] stays the combination of
+// the largest computed ratio.
 // Returns 0; 67 or 71 from the input tests (nothing computed); else the code
 // of the fastener design of the last design combination examined, or
 // PANEL_ERROR_ZERO_CAPACITY when a check met a capacity of 0 and the

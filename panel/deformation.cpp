@@ -11,6 +11,7 @@
 #include "panel/analysis.h"
 #include "panel/paneldata.h"
 #include "panel/sheathing_capacity.h"
+#include "panel/rib_layout.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ Panel_Stiffness Common_Values() {
     Panel_Stiffness p{};
     p.W = h.panel_width * 10.0;
     p.H = h.panel_height * 10.0;
-    p.n = h.rib_count;
+    p.n = Panel_Rib_Count();
     p.L = p.n * p.H + 2.0 * p.W;
     p.K = Mean_Fastener_Stiffness(0, p.n);
     p.G = Shear_Modulus(0);
@@ -92,7 +93,8 @@ Panel_Stiffness Common_Values() {
         p.A = (p.n * rib_area * p.H + chord_areas * p.W) / p.L;
     }
     const int sc = static_cast<int>(Panel_Data.fastener_codes.rib_service_class);
-    p.clear_distance = (h.rib_spacing - h.rib_width) * 10.0;
+    // The closest ribs of the layout (k_c,90 grows with the clear distance).
+    p.clear_distance = (Panel_Smallest_Bay() - h.rib_width) * 10.0;
     p.kc90 = Vm_Get_Kc90(h.chord_material, p.clear_distance, h.chord_width * 10.0, h.chord_orientation == 1);
     if (h.chord_material == MAT_LVL && sc == 1) p.kc90 *= 1.2;
     p.fc90_k = Mat_Get_Fc90(h.chord_material, h.chord_grade, sc, h.chord_orientation);

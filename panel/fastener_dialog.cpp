@@ -23,6 +23,7 @@
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
 #include "panel/analysis.h"
+#include "panel/fastener_spacing.h"
 #include "panel/matfactors.h"
 #include "panel/sheathing_capacity.h"
 #include "platform/cp437.h"
@@ -635,9 +636,27 @@ void Store_Work(Panel_Record& p, int s) {
     if (code >= 0) fc.fastener_kind[s] = static_cast<unsigned>(code);
 }
 
-// The connection of the working copy to the outer ribs, filled as the
-// panel analysis fills it (from Panel_Data, which gets the working copy
+// What the spacing rules say of the working copy: the verdict on the
+// outer ribs (the cells shown) and the first problem on any of the four
+// frame members, judged by the analysis' own rules.
+struct Page_Spacings {
+    Spacing_Verdict outer;
+    Spacing_Fault fault;
+};
+Page_Spacings Spacings = {};
+
+// The connection of the working copy with frame member k, filled as the
+// panel analysis fills it (from Panel_Data, which holds the working copy
 // for the moment) with the page's own fixed fields.
+void Page_Connection(int s, int k, Vm_Connection* c) {
+    Fill_Panel_Connection(c, s, 2, k, 0);
+    Vm_Set_Fastener_Page_Defaults(c);
+    if (!Fastener_Work.with_washer) c->washer_diameter = -1.0;
+}
+
+// Designs the working copy's connection to the outer ribs into result (its
+// code is returned) and, for the spacing rules, those to the other members;
+// fills Spacings.
 int Design(Panel_Record& p, int s, Vm_Result* result) {
     Panel_Record* saved = nullptr;
     if (&p != &Panel_Data) {
@@ -656,11 +675,27 @@ int Design(Panel_Record& p, int s, Vm_Result* result) {
     Panel_Data.fastener_codes.fastener_kind[s] =
         static_cast<unsigned>(Fastener_Type_Code(Fastener_Work.kind, Fastener_Work.capacity_class,
                                                  Fastener_Work.letter_class));
+    // The other members first: the outer ribs' design is the one whose
+    // gamma_M and code lists the page keeps.
+    Vm_Result members[4];
+    for (int k = 3; k >= 1; --k) {
+        Vm_Connection other;
+        Page_Connection(s, k, &other);
+        Vm_Reset_Result(&members[k]);
+        Vm_Design_Connection(other, &members[k]);
+    }
+    Get_Panel_Material_Factors(0);
     Vm_Connection c;
-    Fill_Panel_Connection(&c, s, 2, MEMBER_OUTER_RIBS, 0);
-    Vm_Set_Fastener_Page_Defaults(&c);
-    if (!Fastener_Work.with_washer) c.washer_diameter = -1.0;
+    Page_Connection(s, MEMBER_OUTER_RIBS, &c);
     const double gammas[3] = {Panel_Data.gamma_m[0], Panel_Data.gamma_m[1], Panel_Data.gamma_m[2]};
+    Vm_Reset_Result(result);
+    const int code = Vm_Design_Connection(c, result);
+    members[MEMBER_OUTER_RIBS] = *result;
+    Judge_Sheathing_Spacings(s, members, &Spacings.fault, nullptr);
+    Spacing_Case outer;
+    Panel_Spacing_Case(s, MEMBER_OUTER_RIBS, *result, &outer);
+    Judge_Fastener_Spacings(outer, &Spacings.outer);
+
     Panel_Data.header = h;
     Panel_Data.sheathing_ints = si;
     Panel_Data.sheathing_values = sv;
@@ -670,30 +705,26 @@ int Design(Panel_Record& p, int s, Vm_Result* result) {
         delete saved;
     }
     std::memcpy(p.gamma_m, gammas, sizeof gammas);
-    Vm_Reset_Result(result);
-    return Vm_Design_Connection(c, result);
+    return code;
 }
 
 // Columns of the spacing cells: a1, a2, a3,c, a3,t, a4,c, a4,t.
 constexpr int SPACING_COLUMNS[6] = {200, 237, 274, 311, 348, 385};
 
-void Spacing_Row(int area, int y, const double* a, double spacing_limit, double x_limit, int n, double edge_limit) {
+void Spacing_Row(int area, int y, const double* a, const int* warn) {
     // The result's order: a1, a2, a3,t, a3,c, a4,t, a4,c.
     static const int columns[6] = {SPACING_COLUMNS[0], SPACING_COLUMNS[1], SPACING_COLUMNS[3],
                                    SPACING_COLUMNS[2], SPACING_COLUMNS[5], SPACING_COLUMNS[4]};
     char text[32];
     for (int i = 0; i < 6; ++i) {
-        int colour = Colour.green;
-        if (i == 0 && a[0] > spacing_limit) colour = Colour.warning;
-        if (i == 1 && n > 1 && a[1] > x_limit) colour = Colour.warning;
+        int colour = warn[i] ? Colour.warning : Colour.green;
         if (i == 2 || i == 3) colour = BLACK_CI;
-        if (i >= 4 && a[i] > edge_limit) colour = Colour.warning;
         std::snprintf(text, sizeof text, "  %4.0f", a[i]);
         Text(area, columns[i], y, text, FONT_STANDARD, colour);
     }
 }
 
-void Results(int area, const Panel_Record& p, int s, const Vm_Result& r) {
+void Results(int area, const Vm_Result& r) {
     const Fastener_Work_Record& w = Fastener_Work;
     const bool annex = Annex();
     const int n = w.fastener_rows + 1;
@@ -723,42 +754,19 @@ void Results(int area, const Panel_Record& p, int s, const Vm_Result& r) {
     Text(area, 45, 560, value);
     Text(area, 130, 560, "Rippen");
 
-    double a_sheathing[6], a_rib[6];
-    std::memcpy(a_sheathing, r.spacing_1, sizeof a_sheathing);
-    std::memcpy(a_rib, r.spacing_2, sizeof a_rib);
-    const double d = w.fastener_diameter;
-    a_sheathing[0] = 20.0 * d;
-    const double m = 10.0 * std::min(p.header.rib_width, p.header.member_depth);
-    const double y_edges = a_sheathing[4] + std::max(a_sheathing[4], a_rib[4]);
-    const double x = n == 1 ? 999999.0 : (m - y_edges) / (n - 1);
-    const double spacing = w.fastener_spacing;
-
     if (r.hint_code != 0)
         Draw_Wrapped_Text_To_Bottom(area, 423, 527, 737, BLACK_CI, Vm_Get_Hint_Text(r.hint_code));
-    const int kind = Fastener_Type_Code(w.kind, w.capacity_class, w.letter_class);
-    // Wood screws that far apart (an older project; the field allows 150 mm)
-    // get their capacities only.
-    if (Vm_Is_Wood_Screw(kind) && spacing > 200) return;
-
-    const double edge_limit = 5.0 * p.header.rib_width;
-    Spacing_Row(area, 543, a_sheathing, spacing, x, n, edge_limit);
-    Spacing_Row(area, 560, a_rib, spacing, x, n, edge_limit);
-
-    int q = 0;
-    if (n > 1 && (a_sheathing[1] > x || a_rib[1] > x)) q = VM_ERROR_SPACING_A2;
-    if (y_edges > m)
-        q = VM_ERROR_HORIZONTAL_RIB_NARROW;
-    else if (20.0 * d > spacing || a_rib[0] > spacing)
-        q = VM_ERROR_SPACING_A1;
-    const int material = p.sheathing_ints.sheathing_material[s];
-    if (kind == KIND_STAPLE) {
-        if (d < 1.0 || d > 2.0) q = VM_ERROR_STAPLE_D_1_TO_2;
-        if (spacing > 150) q = VM_ERROR_AV_STAPLES;
-    } else if (Vm_Is_Nail(kind) && spacing > 150) {
-        q = VM_ERROR_AV_NAILS;
-    }
-    if (material == MAT_GIPSKARTON && 20.0 * d > spacing) q = VM_ERROR_NAIL_SPACING_20D;
-    if (q != 0) Text(area, 10, 587, Vm_Get_Error_Text(q), FONT_STANDARD, Colour.warning);
+    // The analysis' rules: cells of the outer ribs, the first problem on
+    // any member (named when it is not the outer ribs).
+    const Spacing_Verdict& v = Spacings.outer;
+    if (!v.cells_shown) return;
+    Spacing_Row(area, 543, v.a_sheathing, v.warn_sheathing);
+    Spacing_Row(area, 560, r.spacing_2, v.warn_member);
+    const Spacing_Fault& f = Spacings.fault;
+    if (f.code == 0) return;
+    std::string text = Vm_Get_Error_Text(f.code);
+    if (f.member != MEMBER_OUTER_RIBS) text = std::string(Frame_Member_Name(f.member)) + ": " + text;
+    Text(area, 10, 587, text.c_str(), FONT_STANDARD, Colour.warning);
 }
 
 // Breaks text into the lines Draw_Wrapped_Text would draw.
@@ -945,7 +953,7 @@ void Fastener_Page(int area, Panel_Record* panel, int s) {
         if (hint && std::strncmp(hint, "unbekannter Fehler", 18) != 0)
             Draw_Wrapped_Text_To_Bottom(area, 12, 545, 740, BLACK_CI, hint);
     } else if (page) {
-        Results(area, *panel, s, result);
+        Results(area, result);
     }
     if (page) Area_Update(area);
 }

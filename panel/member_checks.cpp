@@ -12,6 +12,7 @@
 #include "connections/vm_panel.h"
 #include "panel/analysis.h"
 #include "panel/paneldata.h"
+#include "panel/rib_layout.h"
 
 namespace {
 
@@ -145,12 +146,12 @@ double Stud_Check(int group, int record, Stud_Result* out, bool inner) {
 
 int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity) {
     const Panel_Header& h = Panel_Data.header;
-    if (!forces || !Frame_Geometry() || !std::isfinite(h.rib_count)) return 0;
-    const int n = h.rib_count < 2 ? 2 : (h.rib_count > VM_CHORD_SUPPORTS ? VM_CHORD_SUPPORTS : static_cast<int>(h.rib_count));
+    if (!forces || !Frame_Geometry()) return 0;
+    const int n = std::min(Panel_Rib_Count(), VM_CHORD_SUPPORTS);
     if (n > capacity) return 0;
-    // End ribs at the overhangs, inner ribs at the rib spacing from the left
-    // one; a count that does not fit the width spreads them evenly.
-    const double L = h.panel_width * 10.0, first = h.overhang_left * 10.0, last = L - h.overhang_right * 10.0;
+    // The ribs of the panel's layout (end ribs at the ends of the axis
+    // width); a count beyond what the chord solver takes spreads them evenly.
+    const double L = h.panel_width * 10.0, first = 0.0, last = L;
     const double a_r = h.rib_spacing * 10.0;
     // The support forces depend only on these; the same bits give the same
     // forces.
@@ -162,8 +163,8 @@ int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity) {
     double x[VM_CHORD_SUPPORTS];
     x[0] = first;
     x[n - 1] = last;
-    const bool fits = first + (n - 2) * a_r < last;
-    for (int i = 1; i < n - 1; ++i) x[i] = fits ? first + i * a_r : first + i * (last - first) / (n - 1);
+    const bool fits = n == Panel_Rib_Count();
+    for (int i = 1; i < n - 1; ++i) x[i] = fits ? Panel_Rib_Position(i) * 10.0 : first + i * (last - first) / (n - 1);
     Last_Chord.n = 0;
     if (Vm_Calc_Chord_Support_Forces(L, x, n, q1, q2, forces) != 0) return 0;
     std::memcpy(Last_Chord.key, key, sizeof key);
@@ -187,7 +188,8 @@ double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
                              : 0.0;
     if (!Vm_Annex_EC5 || Vm_Annex_EC5->use_na21_sill_increase || lvl_sc1) fc90d *= 1.2;
     // The sill is the loaded member: its own width enters the rule.
-    double kc90 = Vm_Get_Kc90(h.bottom_chord_material, (h.rib_spacing - h.inner_rib_width) * 10.0,
+    // The closest ribs of the layout: k_c,90 grows with the clear distance.
+    double kc90 = Vm_Get_Kc90(h.bottom_chord_material, (Panel_Smallest_Bay() - h.inner_rib_width) * 10.0,
                               h.bottom_chord_width * 10.0, h.bottom_chord_orientation == 1);
     if (h.bottom_chord_material == MAT_LVL && sc == 1) kc90 *= 1.2;
 

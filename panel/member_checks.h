@@ -18,9 +18,9 @@ double Compute_Outer_Stud_Utilisation(int group, int record, Stud_Result* result
 double Compute_Inner_Stud_Utilisation(int group, int record, Stud_Result* result);
 
 // Support forces (kN) of the chord on the ribs under the line load q1 (left
-// end) .. q2 (right end) in kN/m, ribs from left to right: the end ribs at
-// the overhangs, the inner ribs at the rib spacing from the left one (spread
-// evenly when rib_count does not fit the width), the chord continuous over
-// them. Returns the number of ribs written (rib_count, at least 2), or 0
-// when the panel gives no rib positions or capacity is too small.
+// end) .. q2 (right end) in kN/m, ribs from left to right at the axes of
+// the panel's rib layout (Panel_Rib_Position; spread evenly when there are
+// more than the chord solver takes), the chord continuous over them.
+// Returns the number of ribs written (at least 2), or 0 when the panel
+// gives no rib positions or capacity is too small.
 int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity);

@@ -19,10 +19,12 @@
 #include "output/uoliplot.h"
 #include "panel/analysis.h"
 #include "panel/combinations.h"
+#include "panel/fastener_spacing.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
 #include "panel/plots.h"
 #include "panel/projfile.h"
+#include "panel/rib_layout.h"
 #include "panel/result_tables.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
@@ -155,12 +157,12 @@ void Racking_Lines(FILE* file, Status& st, const Racking_Result& r) {
             file, "⇒ Gesamtbeanspruchbarkeit: f╬\\v0d╬r = %.2lf N/mm, f╬\\v90d╬r = %.2lf N/mm"_cp,
             r.capacity_h_total, r.capacity_v_total);
     }
-    if (r.spacing_short) {
-        // The check fails on the spacing, whatever the capacities give.
-        st += Oli_Paragraph(file, "Beplankung %d: Mindestabstand a1 unterschritten: a = %.1lf mm < a╬\\1,min╬r = %.1lf mm"_cp,
-                            r.spacing_short, Panel_Data.sheathing_values.fastener_spacing[r.spacing_short - 1],
-                            r.spacing_required);
-        st += Oli_Paragraph(file, "%s", "⇒ ╬bNachweis nicht erfüllt!!!╬r"_cp);
+    if (r.spacing.code != 0) {
+        // The check fails on the spacing rules, whatever the capacities give.
+        char reason[240];
+        Spacing_Fault_Text(r.spacing, reason, sizeof reason);
+        st += Oli_Paragraph(file, "%s", reason);
+        st += Oli_Paragraph(file, "%s", "⇒ ╬bU nicht bestimmbar  Nachweis nicht erfüllt!!!╬r"_cp);
         return;
     }
     const bool met = u <= MET_LIMIT;
@@ -416,9 +418,23 @@ int Write_Anchor_Chapters(FILE* file) {
     return st.result;
 }
 
+// After a spacing or edge-distance problem no utilisation can be stated:
+// the summary names the reason instead of a number. true when written.
+bool Write_Undetermined_Summary(FILE* file, Status& st) {
+    const Spacing_Fault& fault = Panel_Data.results.spacing_fault;
+    if (fault.code == 0) return false;
+    char reason[240];
+    Spacing_Fault_Text(fault, reason, sizeof reason);
+    st += Oli_Paragraph_Keep(
+        file, (std::string("Maximale Ausnutzung aller Nachweise U╬\\max╬r nicht bestimmbar: "_cp) + reason +
+               " ⇒ ╬bNachweis nicht erfüllt╬r"_cp).c_str(), 0);
+    return true;
+}
+
 int Write_Summary(FILE* file, double total) {
     Status st;
     st += Oli_Heading(file, 1, "%s", "Zusammenfassung");
+    if (Write_Undetermined_Summary(file, st)) return st.result;
     char number[64];
     OLI_Format_Number(number, sizeof number, total, 2);
     const std::string head = std::string("Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp) + number;
@@ -429,6 +445,13 @@ int Write_Summary(FILE* file, double total) {
     if (Get_Eccentricity_Flag())
         st += Oli_Paragraph(file, "%s", "╬bFehlerhafte Berechnung! Zu große Ausmitte der Lasten!╬r"_cp);
     return st.result;
+}
+
+// The rib layout the checks and the drawings use: count and bays.
+int Write_Rib_Layout(FILE* file) {
+    char layout[160];
+    Panel_Rib_Layout_Text(layout, sizeof layout);
+    return Oli_Paragraph(file, "Rippenachsen: %s", layout);
 }
 
 int System_Description(FILE* file) {
@@ -448,6 +471,7 @@ int System_Description(FILE* file) {
                      true);
         st += Write_Orientation(file, h.inner_rib_material, h.inner_rib_orientation);
     }
+    st += Write_Rib_Layout(file);
     const bool product = Vm_Is_I_Joist_Product(h.rib_material) ||
                          (!h.inner_ribs_like_outer && Vm_Is_I_Joist_Product(h.inner_rib_material));
     if (h.half_bearing && product)

@@ -25,6 +25,7 @@
 #include "panel/page_pictures.h"
 #include "panel/paneldata.h"
 #include "panel/ribs_pages.h"
+#include "panel/rib_layout.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
@@ -560,11 +561,10 @@ void Draw_Panel_Picture(int x1, int y1, int x2, int y2, void* data) {
     const double right_axis = left_axis + h.panel_width;
     Panel_Element(right_axis - h.rib_width / 2, bottom, right_axis + h.rib_width / 2, top, members, outline);
     Panel_Element(left_axis - h.rib_width / 2, bottom, left_axis + h.rib_width / 2, top, members, outline);
-    if (h.rib_spacing > 0) {
-        for (int k = 1; k <= MAX_PICTURE_RIBS; ++k) {
-            const double x = left_axis + k * h.rib_spacing;
-            if (!(x < right_axis)) break;
-            Panel_Element(x - h.inner_rib_width / 2, bottom, x + h.inner_rib_width / 2, top, members, outline);
-        }
+    // The inner ribs of the panel's rib layout, the analysis' ribs.
+    const int n = std::min(Panel_Rib_Count(), MAX_PICTURE_RIBS + 2);
+    for (int k = 1; k < n - 1; ++k) {
+        const double x = left_axis + Panel_Rib_Position(k);
+        Panel_Element(x - h.inner_rib_width / 2, bottom, x + h.inner_rib_width / 2, top, members, outline);
     }
 }

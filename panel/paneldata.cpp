@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "catalogues/products.h"
+#include "panel/rib_layout.h"
 #include "support/urto.h"
 
 Panel_Record Panel_Data;
@@ -105,7 +106,9 @@ void Set_Panel_Defaults() {
     h.panel_height = 240;
     h.rib_width = 6;
     h.member_depth = 14;
-    h.chord_width = 5;
+    // Chords as wide as the ribs: the staples' edge distances need 55 mm
+    // of the member (typical values).
+    h.chord_width = 6;
     h.bottom_chord_width = 14;
     h.rib_spacing = 75;
     h.standard_spacing = 1;
@@ -136,7 +139,9 @@ void Set_Panel_Defaults() {
 
     Fastener_Codes& fc = Panel_Data.fastener_codes;
     Pair(fc.fastener_kind, 1u, 1u);
-    Pair(fc.fastener_rows, 1u, 1u);
+    // One row of staples per member: two rows of 1.83 mm staples need
+    // a2 + 2 a4 = 64 mm or more, more than a 6 cm rib has.
+    Pair(fc.fastener_rows, 0u, 0u);
     Pair(fc.legacy_length_class, 1u, 1u);
     Pair(fc.resin_coated, 1u, 1u);
     fc.rib_service_class = 1;
@@ -199,13 +204,10 @@ void Apply_Derived_Values() {
 
     if (h.standard_spacing) h.rib_spacing = PANEL_STANDARD_SPACING;
 
-    // Ribs over the clear width; a spacing that gives no finite count leaves
-    // the count as it is.
-    if (h.rib_spacing > 0) {
-        const double count = (h.panel_width - h.overhang_left - h.overhang_right) / h.rib_spacing + 0.5 + 1.0;
-        if (std::isfinite(count) && count > INT_MIN && count < INT_MAX)
-            h.rib_count = static_cast<double>(static_cast<int>(count));
-    }
+    // Ribs of the one layout over the axis width (the overhangs lie outside
+    // it); a spacing that gives no count leaves the count as it is.
+    if (h.rib_spacing > 0 && std::isfinite(h.rib_spacing) && h.panel_width > 0 && std::isfinite(h.panel_width))
+        h.rib_count = static_cast<double>(Rib_Layout_Count(h.panel_width, h.rib_spacing));
 
     if (h.chords_alike) h.bottom_chord_width = h.chord_width;
 

@@ -11,6 +11,7 @@
 
 #include "catalogues/free_material.h"
 #include "connections/vm_records.h"
+#include "panel/fastener_spacing.h"
 #include "nachweise/factors/fakt_lookup.h"
 
 struct Stud_Catalogue;
@@ -233,8 +234,9 @@ struct Racking_Result {
     double vertical_ratio;    // vertical load against vertical capacity, -1 not used
     double capacity_h_total;  // combined capacities of the panel
     double capacity_v_total;
-    int spacing_short;        // 1 or 2: that sheathing's fastener spacing is below a1,min
-    double spacing_required;  // a1,min of that sheathing, mm
+    // The first spacing or edge-distance problem of the sheathing fasteners
+    // (code 0: none); the check then fails whatever the ratios say.
+    Spacing_Fault spacing;
 };
 
 // Sill pressure ("Schwellenpressung"). Stresses N/mm², forces N, areas mm².
@@ -328,6 +330,7 @@ struct Analysis_Results {
     Stud_Result inner_studs[PANEL_GROUPS][PANEL_GROUP_RECORDS];
     Deformation_Result uls_deformation[PANEL_GROUPS][PANEL_GROUP_RECORDS];  // design_table
     Deformation_Result sls_deformation[PANEL_GROUPS][PANEL_GROUP_RECORDS];  // service_table
+    Spacing_Fault spacing_fault;       // of the last design combination, code 0 for none
 };
 
 struct Panel_Record {

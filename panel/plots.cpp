@@ -21,6 +21,7 @@
 #include "panel/analysis.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
+#include "panel/rib_layout.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
 #include "support/rwblib/ptrarr.h"
@@ -119,8 +120,7 @@ const Stud_Product* Member_Product(const Stud_Catalogue* products, int grade) {
 }
 
 // Ribs in the order right outer rib, left outer rib, inner ribs from left
-// to right (x = -W/2 + k a while x < W/2; none for a spacing that is not a
-// positive number).
+// to right, at the axes of the panel's rib layout (the analysis' ribs).
 std::vector<Rib> Rib_Positions(const Panel_Geometry& g) {
     const Panel_Header& h = Panel_Data.header;
     // The product tables the analysis of this output list has set.
@@ -129,15 +129,9 @@ std::vector<Rib> Rib_Positions(const Panel_Geometry& g) {
     std::vector<Rib> ribs;
     ribs.push_back({g.W / 2, g.b_r, false, outer, h.rib_grade});
     ribs.push_back({-g.W / 2, g.b_r, false, outer, h.rib_grade});
-    if (std::isfinite(g.a) && g.a > 0 && std::isfinite(g.W)) {
-        // Bounded so that a spacing far below any real one cannot run away.
-        constexpr int MAX_INNER_RIBS = 1000;
-        for (int k = 1; k <= MAX_INNER_RIBS; ++k) {
-            const double x = -g.W / 2 + k * g.a;
-            if (!(x < g.W / 2)) break;
-            ribs.push_back({x, g.b_i, true, inner, h.inner_rib_grade});
-        }
-    }
+    const int n = Panel_Rib_Count();
+    for (int k = 1; k < n - 1; ++k)
+        ribs.push_back({-g.W / 2 + Panel_Rib_Position(k), g.b_i, true, inner, h.inner_rib_grade});
     return ribs;
 }
 

@@ -9,6 +9,7 @@
 #include "connections/vm_panel.h"
 #include "panel/analysis.h"
 #include "panel/matfactors.h"
+#include "panel/rib_layout.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
     const Sheathing_Values& sv = Panel_Data.sheathing_values;
     const Analysis_Results& a = Panel_Data.results;
     const double W = h.panel_width, H = h.panel_height;
-    const double a_r = h.rib_spacing * 10.0;
+    // The sheathing buckles in the widest bay of the rib layout.
+    const double a_r = Panel_Largest_Bay() * 10.0;
 
     Set_Group_Kmod(g);
     const int last = h.sheathing2_on ? 1 : 0;
@@ -139,10 +141,12 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
     bool undefined = !(r_h > 0);
     double u_h = undefined ? -1.0 : Vm_Calc_Utilisation_Ratio(c.f_v, W, r_h, nullptr);
     if (!(u_h >= 0)) undefined = true;
-    double u_v = Vm_Calc_Vertical_Load_Ratio(h.chord_material, (h.rib_spacing - h.rib_width) * 10.0,
+    // k_c,90 of the bearing with the closest ribs of the layout (it grows
+    // with the clear distance).
+    double u_v = Vm_Calc_Vertical_Load_Ratio(h.chord_material, (Panel_Smallest_Bay() - h.rib_width) * 10.0,
                                              h.chord_width * 10.0, h.overhang_left * 10.0,
                                              h.overhang_right * 10.0, h.rib_width * 10.0,
-                                             h.member_depth * 10.0, static_cast<int>(h.rib_count), n_v,
+                                             h.member_depth * 10.0, Panel_Rib_Count(), n_v,
                                              W * 10.0, r_v, fc90_d, nullptr);
     double u;
     if (Vm_Annex_EC5 || h.vertical_loads_via_ribs) {
@@ -158,19 +162,10 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
         if (!std::isfinite(u_v)) u_v = PANEL_UTILISATION_UNDEFINED;
         Panel_Mark_Zero_Capacity();
     }
-    // A fastener spacing below the minimum fails the check whatever the
-    // capacities say.
-    out->spacing_short = 0;
-    out->spacing_required = 0.0;
-    for (int s = 0; s <= last && !out->spacing_short; ++s) {
-        double required = 0.0;
-        for (int k = 0; k < 4; ++k) required = std::max(required, a.connection_results[s][k].required_spacing);
-        if (required > sv.fastener_spacing[s]) {
-            out->spacing_short = s + 1;
-            out->spacing_required = required;
-            u = std::max(u, PANEL_UTILISATION_UNDEFINED);
-        }
-    }
+    // A spacing or edge-distance problem of the fasteners fails the check
+    // whatever the capacities say; the ratios stay as computed, so that the
+    // governing combination is still the most loaded one.
+    out->spacing = a.spacing_fault;
     out->capacity_h_total = r_h;
     out->capacity_v_total = r_v;
     out->racking_ratio = u_h;

@@ -9,6 +9,7 @@
 #include "connections/vm_gamma.h"
 #include "connections/vm_records.h"
 #include "panel/analysis.h"
+#include "panel/fastener_spacing.h"
 #include "panel/paneldata.h"
 
 Panel_Connection_Design_Function Panel_Connection_Design = Vm_Design_Connection;
@@ -242,27 +243,34 @@ void Fill_Panel_Connection(Vm_Connection* c, int s, int duration_class, int memb
 
 int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic) {
     int code = 0;
+    Spacing_Fault& fault = Panel_Data.results.spacing_fault;
+    std::memset(static_cast<void*>(&fault), 0, sizeof fault);
     const int last = Panel_Data.header.sheathing2_on ? 1 : 0;
     for (int s = 0; s <= last; ++s) {
         const double rows = static_cast<double>(Panel_Data.fastener_codes.fastener_rows[s]) + 1.0;
+        Vm_Result* results = Panel_Data.results.connection_results[s];
+        int codes[4];
         for (int k = 0; k < 4; ++k) {
             Vm_Connection connection;
             Fill_Panel_Connection(&connection, s, duration_class, k, seismic);
-            Vm_Result& result = Panel_Data.results.connection_results[s][k];
-            const int r = Design(connection, s, k, &result);
+            Vm_Result& result = results[k];
+            codes[k] = Design(connection, s, k, &result);
             result.f_v_rd *= rows;
             result.f_v_rk *= rows;
             result.k_ser *= rows;
-            // The fastener dialog's minimum: 20 d and a1 in the frame
-            // member, under an annex also what the design itself asks.
-            double required = std::max(20.0 * Panel_Data.sheathing_values.fastener_diameter[s],
-                                       result.spacing_2[0]);
-            if (Vm_Annex_EC5) required = std::max(required, result.required_spacing);
-            result.required_spacing = required;
-            if (required > Panel_Data.sheathing_values.fastener_spacing[s])
+        }
+        // The spacing and edge-distance rules the fastener dialog shows,
+        // on all four members; each result keeps its required a1.
+        // The last member that reports anything wins.
+        Spacing_Fault found;
+        int problems[4];
+        Judge_Sheathing_Spacings(s, results, &found, problems);
+        if (found.code != 0 && fault.code == 0) fault = found;
+        for (int k = 0; k < 4; ++k) {
+            if (problems[k] != 0)
                 code = PANEL_ERROR_SPACING;
-            else if (r != 0)
-                code = r;
+            else if (codes[k] != 0)
+                code = codes[k];
         }
     }
     return code;

@@ -1,7 +1,7 @@
 // Capacity and stiffness of the fasteners that join each sheathing to the
 // frame: one connection design per sheathing and frame member (outer ribs,
 // inner ribs, top chord, bottom chord), scaled by the number of fastener
-// rows, and the check of the fastener spacing against the required one.
+// rows, and the spacing and edge-distance rules of each sheathing.
 // While an analysis runs, each distinct design is made once: a memo keyed
 // by the whole connection record serves the repeats of later combinations.
 #pragma once
@@ -28,9 +28,11 @@ void Fill_Panel_Connection(Vm_Connection* connection, int s, int duration_class,
 
 // Designs the four connections of each sheathing in use into
 // Panel_Data.results.connection_results; F_v,Rk, F_v,Rd and K_ser then hold
-// the values of one fastener position across all rows. Returns 0, 74 when a
-// fastener spacing is below the required one, or the design's error code;
-// the last member that reported anything wins.
+// the values of one fastener position across all rows; each result's
+// required_spacing is the a1 the spacing rules ask (Judge_Sheathing_Spacings)
+// and Panel_Data.results.spacing_fault the first problem of the rules.
+// Returns 0, 74 when a spacing or edge-distance rule fails on a member, or
+// the design's error code; the last member that reported anything wins.
 int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic);
 
 // The memo of one analysis: Open_Fastener_Memo empties it and lets

@@ -38,7 +38,9 @@ inline int Fake_Design(Vm_Connection c, Vm_Result* r) {
     r->f_v_rd = Fake.f_v_rd[s];
     r->f_v_rk = Fake.f_v_rk[s];
     r->k_ser = Fake.k_ser[s];
-    r->required_spacing =
+    // The design's minimum spacing a1 in the sheathing (20 d stands in for
+    // it without an annex).
+    r->spacing_1[0] = r->required_spacing =
         call < static_cast<int>(Fake.required.size()) ? Fake.required[call] : Fake.required_spacing;
     return code;
 }

@@ -124,18 +124,22 @@ TEST_F(Panel_Analysis, EmptyDesignTableListsSixChecksAtZero) {
     EXPECT_EQ(total, 0.0);
     EXPECT_EQ(Panel_Data.results.sls_deformation_done, 0);
 
-    // A serviceability record needs the fastener stiffnesses of a design
-    // combination of the same run.
+    // Without a design combination the fasteners are designed once all the
+    // same (their spacings hold whatever the loads): a serviceability
+    // record gets their stiffnesses, which no load-duration class changes,
+    // and gives the same result as with a design combination beside it.
     Add_Service_Record(0, 0, 5.0);
-    EXPECT_EQ(Run_All(&total), PANEL_ERROR_ZERO_CAPACITY);
+    EXPECT_EQ(Run_All(&total), 0);
     ASSERT_EQ(Panel_Data.check_list.count, 7);
-    EXPECT_EQ(Panel_Data.check_list.utilisations[6], PANEL_UTILISATION_UNDEFINED);
+    const double alone = Panel_Data.check_list.utilisations[6];
+    EXPECT_GT(alone, 0.0);
+    EXPECT_LT(alone, PANEL_UTILISATION_UNDEFINED);
     Add_Record(0, 0, 0.0, 0.0);
     EXPECT_EQ(Run_All(&total), 0);
     ASSERT_EQ(Panel_Data.check_list.count, 7);
     EXPECT_EQ(Panel_Data.results.sls_deformation_done, 1);
     EXPECT_EQ(total, Panel_Data.check_list.utilisations[6]);
-    EXPECT_GT(total, 0.0);
+    EXPECT_EQ(total, alone);
 
     Compute_Panel_Checks(-1, -1, -1, -1, nullptr, &u[0], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(Panel_Data.check_list.count, 1) << "checks without a pointer are left out";

@@ -243,7 +243,11 @@ TEST_F(Fastener_Dialog_Test, FreeParametersAndWasher) {
 }
 
 // Problem codes of the page: nails 2.5 mm (free dimensions) between OSB
-// 12 mm and the ribs.
+// 12 mm and the ribs, without an annex. The edge distances of one row,
+// a4,t = 7 d = 17.5 mm in OSB (rho_k > 420) plus the larger of that and
+// 5 d in C24, need 35 mm across a member: a rib of 1.5 cm is too narrow
+// (a vertical rib, 78), and so is a top chord of 3 cm (a horizontal one,
+// 79), which the page names.
 TEST_F(Fastener_Dialog_Test, PageShowsTheFirstProblemFound) {
     struct Case {
         const char* name;
@@ -252,18 +256,21 @@ TEST_F(Fastener_Dialog_Test, PageShowsTheFirstProblemFound) {
         unsigned rows;       // rows minus 1
         int material;        // sheathing
         double rib_width;    // cm
+        double chord_width;  // cm
         int code;            // 0: none
+        const char* member;  // the member named before the text
     } cases[] = {
-        {"fits", 0, 2.5, 60, 0, 4, 6, 0},
-        {"a1 below 20 d", 0, 2.5, 40, 0, 4, 6, 22},
-        {"rows too close", 0, 2.5, 150, 3, 4, 6, 23},
-        {"rib too narrow", 0, 2.5, 60, 0, 4, 1.5, 79},
-        {"staple too thick", 1, 2.2, 60, 0, 4, 6, 66},
-        {"staple spacing of an old project", 1, 2.2, 160, 0, 4, 6, 68},
-        {"nail spacing of an old project", 0, 2.5, 160, 0, 4, 6, 69},
-        {"gypsum board 20 d", 0, 2.5, 45, 0, 5, 6, 73},
+        {"fits", 0, 2.5, 60, 0, 4, 6, 6, 0, ""},
+        {"a1 below 20 d", 0, 2.5, 40, 0, 4, 6, 6, 22, ""},
+        {"rows too close", 0, 2.5, 150, 3, 4, 6, 6, 23, ""},
+        {"rib too narrow", 0, 2.5, 60, 0, 4, 1.5, 6, 78, ""},
+        {"top chord too narrow", 0, 2.5, 60, 0, 4, 6, 3, 79, "Gurt oben: "},
+        {"staple too thick", 1, 2.2, 60, 0, 4, 6, 6, 66, ""},
+        {"staple spacing of an old project", 1, 2.2, 160, 0, 4, 6, 6, 68, ""},
+        {"nail spacing of an old project", 0, 2.5, 160, 0, 4, 6, 6, 69, ""},
+        {"gypsum board 20 d", 0, 2.5, 45, 0, 5, 6, 6, 73, ""},
     };
-    const int codes[] = {22, 23, 66, 68, 69, 73, 79};
+    const int codes[] = {22, 23, 66, 68, 69, 73, 78, 79};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Set_Panel_Defaults();
@@ -279,11 +286,13 @@ TEST_F(Fastener_Dialog_Test, PageShowsTheFirstProblemFound) {
         Panel_Data.sheathing_values.sheathing_thickness[0] = c.material == 5 ? 12.5 : 12;
         Panel_Data.sheathing_ints.sheathing_grade[0] = 0;
         Panel_Data.header.rib_width = c.rib_width;
+        Panel_Data.header.chord_width = c.chord_width;
         const Fastener_Fields before = Fields();
         const auto texts = Page();
         EXPECT_TRUE(Same(before, Fields()));
         ASSERT_TRUE(Has(texts, "Tragfähigkeiten"_cp)) << Joined(texts);
-        for (int code : codes) EXPECT_EQ(Has(texts, Vm_Get_Error_Text(code)), code == c.code) << code;
+        for (int code : codes)
+            EXPECT_EQ(Has(texts, c.member + std::string(Vm_Get_Error_Text(code))), code == c.code) << code;
     }
 }
 

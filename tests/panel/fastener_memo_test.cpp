@@ -178,6 +178,9 @@ TEST_F(Fastener_Memo, AChangedInputIsNeverServedFromAnEarlierAnalysis) {
 // open memo every call designs.
 TEST_F(Fastener_Memo, ServedDesignsGiveTheirCodesAndCodeLists) {
     Panel_Data.fastener_codes.fastener_kind[1] = 1;  // the echo returns 5
+    // A staple the spacing rules accept (1 to 2 mm), so that the design's
+    // code is the one returned.
+    Panel_Data.sheathing_values.fastener_diameter[1] = 1.83;
     for (Codes mode : {Codes::Push, Codes::Refuse_Bottom_Chord, Codes::Push_Nothing}) {
         Code_Mode = mode;
         auto twice = [&](bool open) {

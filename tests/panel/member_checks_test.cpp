@@ -176,7 +176,8 @@ TEST_F(Member_Checks, BaysFromTheRibSpacing) {
 // Widths around every change of the rib count int(W / a_r + 1.5), 2 to 5
 // ribs: the chord's support forces stand at the real rib positions, add up
 // to the whole line load and put load on every inner rib, for a uniform and
-// a trapezoidal load and with overhangs.
+// a trapezoidal load and with overhangs (which lie outside the axis width
+// and change neither the count nor the positions).
 TEST_F(Member_Checks, RibForcesCarryTheWholeLineLoad) {
     const double widths[] = {70.0,  93.7,  93.8,  110.0, 125.0, 156.2, 156.3,
                              187.5, 200.0, 218.7, 218.8, 240.0, 250.0};
@@ -193,7 +194,7 @@ TEST_F(Member_Checks, RibForcesCarryTheWholeLineLoad) {
                 h.panel_width = w;
                 h.overhang_left = o[0];
                 h.overhang_right = o[1];
-                h.rib_count = static_cast<int>((w - o[0] - o[1]) / h.rib_spacing + 1.5);
+                h.rib_count = static_cast<int>(w / h.rib_spacing + 1.5);
                 double f[8] = {};
                 const int n = Panel_Rib_Forces(q[0], q[1], f, 8);
                 ASSERT_EQ(n, static_cast<int>(h.rib_count));
@@ -231,6 +232,7 @@ TEST_F(Member_Checks, RibForcesFollowEveryChangeOfTheFrame) {
         {"overhang left", [](Panel_Header& h) { h.overhang_left = 4.0; }},
         {"overhang right", [](Panel_Header& h) { h.overhang_right = 5.0; }},
         {"rib spacing", [](Panel_Header& h) { h.rib_spacing = 50.0; }},
+        // The count follows the width and the spacing, not a stored value.
         {"rib count", [](Panel_Header& h) { h.rib_count = 3; }},
         {"width", [](Panel_Header& h) { h.panel_width = 260.0; }},
     };
@@ -246,12 +248,13 @@ TEST_F(Member_Checks, RibForcesFollowEveryChangeOfTheFrame) {
         c.apply(h);
         double f[8] = {};
         const int n = Panel_Rib_Forces(3.0, 5.0, f, 8);
-        ASSERT_EQ(n, static_cast<int>(h.rib_count));
-        // The ribs at the rib spacing from the left overhang, the last at the right one.
-        const double L = h.panel_width * 10.0, first = h.overhang_left * 10.0;
+        ASSERT_EQ(n, static_cast<int>(h.panel_width / h.rib_spacing + 1.5));
+        // The ribs at the rib spacing from the left end of the axis width,
+        // the last at its right end; the overhangs lie outside.
+        const double L = h.panel_width * 10.0;
         double x[8], expected[8] = {};
-        for (int i = 0; i < n; ++i) x[i] = first + i * h.rib_spacing * 10.0;
-        x[n - 1] = L - h.overhang_right * 10.0;
+        for (int i = 0; i < n; ++i) x[i] = i * h.rib_spacing * 10.0;
+        x[n - 1] = L;
         ASSERT_EQ(Vm_Calc_Chord_Support_Forces(L, x, n, 3.0, 5.0, expected), 0);
         for (int i = 0; i < n; ++i) EXPECT_EQ(f[i], expected[i]) << i;
     }

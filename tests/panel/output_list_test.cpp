@@ -229,31 +229,39 @@ TEST_F(Output_Document, RemarksDesignCodeAndRackingModes) {
 }
 
 // The racking lines: U90 is printed as not applying where it is not formed
-// (never as -1.00); a fastener spacing below the minimum fails the check
-// with its message whatever the ratios say.
+// (never as -1.00); a spacing or edge-distance problem of the fasteners
+// fails the check with its reason whatever the ratios say, and no ratio is
+// printed as the utilisation.
 TEST_F(Output_Document, RackingLinesForU90AndTheSpacing) {
     struct Case {
         const char* what;
         double vertical;
-        int spacing_short;
+        Spacing_Fault fault;
         std::vector<std::string> present, absent;
     };
     const Case cases[] = {
-        {"U90 not formed", -1.0, 0, {"U╬\\90╬r entfällt ⇒ ╬bU = 0.40  Nachweis erfüllt"}, {"-1.00", "=>"}},
-        {"U90 formed", 0.0, 0, {"U╬\\90╬r = 0.00 ⇒ ╬bU = 0.40  Nachweis erfüllt"}, {"entfällt", "=>"}},
-        {"spacing below a1,min", -1.0, 1,
-         {"Beplankung 1: Mindestabstand a1 unterschritten: a = 50.0 mm < a╬\\1,min╬r = 62.0 mm",
-          "Nachweis nicht erfüllt"},
-         {"╬bU = 0.40  Nachweis erfüllt"}},
+        {"U90 not formed", -1.0, {}, {"U╬\\90╬r entfällt ⇒ ╬bU = 0.40  Nachweis erfüllt"}, {"-1.00", "=>"}},
+        {"U90 formed", 0.0, {}, {"U╬\\90╬r = 0.00 ⇒ ╬bU = 0.40  Nachweis erfüllt"}, {"entfällt", "=>"}},
+        {"spacing below a1,min", -1.0, {22, 0, 0, 1, 2.5, 50.0, 62.0, 0, 0, 0, 0},
+         {"Beplankung 1, Rippen außen: Mindestabstand a1 unterschritten (a = 50.0 mm < a1,min = 62.0 mm)",
+          "U nicht bestimmbar  Nachweis nicht erfüllt"},
+         {"╬bU = 0.40", "9.99"}},
+        // Two rows of 1.83 mm staples on a 6 cm chord: 60 - 2 x 27.45 = 5.1 mm
+        // between the rows for a2 = 27.45 mm (the document has no annex: the
+        // DIN 1052 wording of the text).
+        {"two rows on a chord", -1.0, {23, 0, 2, 2, 1.83, 75.0, 15 * 1.83, 15 * 1.83, 60.0, 30 * 1.83, 60.0 - 30 * 1.83},
+         {"Beplankung 1, Gurt oben: Mindestabstand senkrecht zur Faserrichtung a2 unterschritten (2 Reihen: "
+          "a2 = 27.5 mm > 5.1 mm Platz zwischen den Reihen)",
+          "U nicht bestimmbar  Nachweis nicht erfüllt"},
+         {"╬bU = 0.40"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Racking_Result& r = Panel_Data.results.racking[2][4];
         r.racking_ratio = 0.4;
         r.vertical_ratio = k.vertical;
-        r.utilisation = k.spacing_short ? PANEL_UTILISATION_UNDEFINED : 0.4;
-        r.spacing_short = k.spacing_short;
-        r.spacing_required = 62.0;
+        r.utilisation = 0.4;
+        r.spacing = k.fault;
         const std::string text = U(Write());
         for (const std::string& p : k.present) EXPECT_NE(text.find(p), std::string::npos) << p;
         for (const std::string& a : k.absent) EXPECT_EQ(text.find(a), std::string::npos) << a;
@@ -415,6 +423,44 @@ TEST_F(Output_List, FastenerSpacingBelowTheMinimumFailsTheRackingCheck) {
                   PANEL_ERROR_SPACING);
         EXPECT_LT(u[0], PANEL_UTILISATION_UNDEFINED);
     }
+}
+
+// The sample with its staples in two rows (as it was shipped before): the
+// racking chapter shows the most loaded combination (the wind, not one
+// without a horizontal force) with the a2 verdict of the fastener dialog,
+// the summary says why no utilisation can be stated, and no sentinel
+// number or "Alle Nachweise erfüllt" appears. As shipped (one row) the list
+// states the rib layout and every check is met.
+TEST_F(Output_List, SpacingVerdictNamedInTheRackingChapterAndTheSummary) {
+    Kit_Write_File("W1_03.inp", Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
+    Read_Data_File();
+    ASSERT_NE(Vm_Annex_EC5, nullptr);
+    ASSERT_EQ(Write_Output_List(), 0);
+    std::string text = U(Kit_Read_File("W1_03.oli"));
+    // 250 cm at 62.5 cm: 250 / 62.5 + 1.5 = 5.5, five ribs, four equal bays.
+    EXPECT_NE(text.find("Rippenachsen: 5 Rippen, Achsabstände 4 x 62.5 cm"), std::string::npos);
+    EXPECT_NE(text.find("Alle Nachweise erfüllt"), std::string::npos);
+
+    Panel_Data.fastener_codes.fastener_rows[0] = 1;
+    ASSERT_EQ(Write_Output_List(), 0);
+    text = U(Kit_Read_File("W1_03.oli"));
+    const std::size_t chapter = text.find("Nachweis der Scheibenbeanspruchung");
+    const std::size_t next = text.find("Nachweis der Schwellenpressung", chapter);
+    ASSERT_NE(chapter, std::string::npos);
+    const std::string racking = text.substr(chapter, next - chapter);
+    EXPECT_NE(racking.find("Beplankung 1, Rippen außen: Mindestabstand a2 senkrecht zur Faserrichtung "
+                           "unterschritten (2 Reihen: a2 = 27.5 mm > 5.1 mm Platz zwischen den Reihen)"),
+              std::string::npos)
+        << racking;
+    EXPECT_NE(racking.find("U nicht bestimmbar  Nachweis nicht erfüllt"), std::string::npos);
+    // The wind combination governs: 1.5 x 9.5 kN.
+    EXPECT_NE(racking.find("F╬\\v,d╬r = 14.250 kN"), std::string::npos) << racking;
+    const std::size_t summary = text.find("Maximale Ausnutzung aller Nachweise");
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_NE(text.find("nicht bestimmbar: Beplankung 1, Rippen außen: Mindestabstand a2", summary),
+              std::string::npos);
+    EXPECT_EQ(text.find("9.99"), std::string::npos);
+    EXPECT_EQ(text.find("Alle Nachweise erfüllt"), std::string::npos);
 }
 
 // pdftotext of a PDF, or "" when the tool is missing.

@@ -36,7 +36,7 @@ TEST(Panel_Defaults, EveryDefaultOfTheRecord) {
         {"panel_height", h.panel_height, 240},
         {"rib_width", h.rib_width, 6},
         {"member_depth", h.member_depth, 14},
-        {"chord_width", h.chord_width, 5},
+        {"chord_width", h.chord_width, 6},
         {"bottom_chord_width", h.bottom_chord_width, 14},
         {"rib_spacing", h.rib_spacing, 75},
         {"standard_spacing", double(h.standard_spacing), 1},
@@ -60,7 +60,9 @@ TEST(Panel_Defaults, EveryDefaultOfTheRecord) {
         {"fastener_effective_length[0]", p.sheathing_values.fastener_effective_length[0], 45},
         {"fastener_tensile_strength[1]", p.sheathing_values.fastener_tensile_strength[1], 600},
         {"fastener_kind[1]", double(p.fastener_codes.fastener_kind[1]), 1},
-        {"fastener_rows[0]", double(p.fastener_codes.fastener_rows[0]), 1},
+        // One row of staples: two rows of 1.83 mm staples do not fit a 6 cm
+        // rib (a2 + 2 a4 > 60 mm).
+        {"fastener_rows[0]", double(p.fastener_codes.fastener_rows[0]), 0},
         {"legacy_length_class[1]", double(p.fastener_codes.legacy_length_class[1]), 1},
         {"resin_coated[0]", double(p.fastener_codes.resin_coated[0]), 1},
         {"stainless_steel[1]", double(p.fastener_codes.stainless_steel[1]), 0},

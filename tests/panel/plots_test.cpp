@@ -316,19 +316,26 @@ TEST_F(Panel_Plots, OutputListWritesAPlotOnlyWithItsBitAndBothSizesAboveOne) {
 
 TEST_F(Panel_Plots, ElevationDimensionsOfTheDefaultPanel) {
     std::vector<std::string> texts = Dimension_Texts(Block_Of(List_Of(Write_Elevation_Plot)));
+    // Vertical chain: b_b 14, the rib length 240 - 14 - 6 = 220, b_t 6.
     const std::vector<std::string> expected = {"2.40", "2.06", "3",  "3",   "67", "10", "65",
-                                               "10",   "42",   "3",  "3",   "14", "221", "5"};
+                                               "10",   "42",   "3",  "3",   "14", "220", "6"};
     EXPECT_EQ(texts, expected);
 }
 
 // Ribs are the Q rectangles between the chords: right outer, left outer,
-// inner ribs from the left while x < W/2.
+// inner ribs from the left at the axes of the rib layout the analysis uses:
+// int(W / a + 1.5) ribs at 0, a, 2a, ... and at W.
 TEST_F(Panel_Plots, ElevationRibsBetweenTheChords) {
     struct Case {
         double width, spacing;
         std::vector<double> axes;
     } cases[] = {
         {200, 75, {100, -100, -25, 50}},
+        // Four ribs at 0/62.5/125/200 cm (200 / 62.5 + 1.5 = 4.7), no fifth
+        // one 12.5 cm before the right rib.
+        {200, 62.5, {100, -100, -37.5, 25}},
+        // W = 3.4 a: four ribs, the last bay 1.4 a = 87.5 cm.
+        {212.5, 62.5, {106.25, -106.25, -43.75, 18.75}},
         {150, 75, {75, -75, 0}},  // a rib on +W/2 is not drawn twice
         {200, 0, {100, -100}},    // no spacing: the outer ribs only
         {200, -10, {100, -100}},
@@ -344,7 +351,7 @@ TEST_F(Panel_Plots, ElevationRibsBetweenTheChords) {
         for (const std::string& line : Lines_Of(block)) {
             if (!Starts_With(line, " 18 4 ")) continue;
             std::vector<double> v = Numbers_After(line, 5);
-            if (std::fabs(v[1] / 0.04 - (120 - 5)) > 1e-6) continue;  // H/2 - b_t
+            if (std::fabs(v[1] / 0.04 - (120 - 6)) > 1e-6) continue;  // H/2 - b_t
             EXPECT_NEAR(v[5] / 0.04, -120 + 14, 1e-6);                // -H/2 + b_b
             axes.push_back((v[0] + v[2]) / 2 / 0.04);
         }
@@ -455,8 +462,9 @@ TEST_F(Panel_Plots, CrossSectionDimensionsThroughTheThickness) {
         int sheathing2;
         std::vector<std::string> texts;
     } cases[] = {
-        {1, {"2.40", "14", "221", "5", "16", "1", "14", "1"}},
-        {0, {"2.40", "14", "221", "5", "15", "1", "14"}},
+        // Height 240 = b_b 14 + 220 + b_t 6 of the default chords.
+        {1, {"2.40", "14", "220", "6", "16", "1", "14", "1"}},
+        {0, {"2.40", "14", "220", "6", "15", "1", "14"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sheathing2);

@@ -40,11 +40,17 @@ TEST_F(Racking, CandidatesAndGoverningMode) {
         double f_v_rd;       // N
         double rib_spacing;  // cm
         int mode_h;
+        double widest_bay;   // cm, of the rib layout over W = 200 cm
     };
+    // Ribs at 0, a_r, 2 a_r, ... and at W: W = 200 cm at 62.5 cm gives four
+    // ribs at 0/62.5/125/200 and a last bay of 75 cm; at 20 cm eleven ribs
+    // (200 / 20 + 1.5 = 11.5), every bay 20 cm; W = 3.4 a_r four ribs with
+    // a last bay of 1.4 a_r. The sheathing buckles in the widest bay.
     const Case cases[] = {
-        {"fasteners", 400.0, 62.5, 0},
-        {"sheathing shear", 5000.0, 20.0, 1},
-        {"buckling", 5000.0, 62.5, 2},
+        {"fasteners", 400.0, 62.5, 0, 75.0},
+        {"sheathing shear", 5000.0, 20.0, 1, 20.0},
+        {"buckling", 5000.0, 62.5, 2, 75.0},
+        {"buckling, W = 3.4 a_r", 5000.0, 200.0 / 3.4, 2, 1.4 * 200.0 / 3.4},
     };
     const double t = 12, kv2 = 0.33, a_v = 50;
     for (const Case& k : cases) {
@@ -52,7 +58,7 @@ TEST_F(Racking, CandidatesAndGoverningMode) {
         Fake.f_v_rd[0] = k.f_v_rd;
         Panel_Data.header.rib_spacing = k.rib_spacing;
         const Racking_Result& r = Run();
-        const double a_r = k.rib_spacing * 10;
+        const double a_r = k.widest_bay * 10;
         const double fast = k.f_v_rd / a_v, shear = t * 5.0 * kv2, buckling = 35 * t * t * 5.0 * kv2 / a_r;
         EXPECT_NEAR(r.h_fastener[0], fast, 1e-9) << k.what;
         EXPECT_NEAR(r.h_shear[0], shear, 1e-9) << k.what;

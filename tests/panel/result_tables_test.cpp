@@ -391,6 +391,7 @@ TEST_F(Result_Tables, FastenerLineByKindAndMethodLine) {
         Panel_Data.fastener_codes.predrilled[0] = 1;
         Panel_Data.sheathing_ints.predrilled_small[0] = 1;
         Panel_Data.sheathing_ints.verification_method[0] = c.method;
+        Panel_Data.fastener_codes.fastener_rows[0] = 1;  // two rows
         Oli_Capture list;
         ASSERT_EQ(Write_Sheathing_And_Fasteners(list.File(), 0), 0);
         const std::string text = U(list.Text());

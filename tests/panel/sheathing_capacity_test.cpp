@@ -97,9 +97,9 @@ TEST_F(Sheathing_Capacity, RowsScaleCapacityAndStiffnessButNotTheSpacing) {
         EXPECT_EQ(three.f_v_rd, 1200.0);
         EXPECT_EQ(three.f_v_rk, 1800.0);
         EXPECT_EQ(three.k_ser, 900.0);
-        // The design's 30 mm, raised to the minimum of 20 d = 50 mm; not
-        // scaled by the rows.
-        EXPECT_EQ(three.required_spacing, 50.0);
+        // Under the annex the design's own minimum of 30 mm stands (20 d is
+        // the DIN 1052 rule only); not scaled by the rows.
+        EXPECT_EQ(three.required_spacing, 30.0);
     }
 }
 
