@@ -870,6 +870,13 @@ void Area_Set_Text_Field_Width(int area, int characters) {
         item->y2 = std::max(0, std::min(characters, item->extra));
 }
 
+void Area_Set_Text_Field_Capacity(int area, int characters) {
+    if (Area_Item* item = Last_Of_Kind(area, AREA_TEXT_FIELD)) {
+        item->extra = std::clamp(characters, 0, AREA_TEXT_FIELD_MAX);
+        item->y2 = item->extra;
+    }
+}
+
 void Area_Set_Inactive_Text(int area, const char* text) {
     Area* a = Area_Get(area);
     if (!a || !a->last) return;
