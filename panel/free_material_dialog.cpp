@@ -12,6 +12,7 @@
 
 #include "catalogues/matlisten.h"
 #include "forms/areas/area.h"
+#include "forms/areas/area_ranges.h"
 #include "forms/areas/area_edit.h"
 #include "forms/psc_sheet.h"
 #include "panel/input_ranges.h"

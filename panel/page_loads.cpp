@@ -13,6 +13,7 @@
 #include "catalogues/vm_annex.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_buttons.h"
+#include "forms/areas/area_ranges.h"
 #include "panel/analysis.h"
 #include "panel/page_pictures.h"
 #include "panel/ribs_pages.h"

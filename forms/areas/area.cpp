@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "forms/areas/area_draw.h"
+#include "forms/areas/area_ranges.h"
 #include "platform/curob.h"
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"

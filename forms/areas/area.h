@@ -236,10 +236,6 @@ void Area_Set_Check_Images(int area, const void* on_image, const void* off_image
 void Area_Set_Click_Cursor(int area, int shape);
 void Area_Set_Click_Hint(int area, const char* text, int font, int colour, int flag);
 void Area_Set_Text_Field_Width(int area, int characters);
-// The last text field holds up to characters characters (and shows that
-// many): the caller's buffer must take them and the NUL. The text itself is
-// not touched, so a short text needs no filling up to be typed on.
-void Area_Set_Text_Field_Capacity(int area, int characters);
 void Area_Set_Inactive_Text(int area, const char* text);
 void Area_Set_Change_Callback(int area, Area_Number_Callback function);  // number fields
 void Area_Set_Change_Callback(int area, Area_Int_Callback function);     // 7, 8, 16, 17

@@ -24,6 +24,12 @@ struct Area_Range {
     int whole;               // 1: whole numbers only
 };
 
+// The last text field of the area holds up to characters characters (and
+// shows that many): the caller's buffer must take them and the NUL. The
+// text itself is not touched, so a short text needs no filling up to be
+// typed on. (Defined with the area's items.)
+void Area_Set_Text_Field_Capacity(int area, int characters);
+
 // A maximum that stands for "no upper limit".
 inline constexpr double AREA_RANGE_UNLIMITED = 1e300;
 
