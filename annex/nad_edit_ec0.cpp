@@ -38,8 +38,8 @@ void Picture_Box(int area, const char* name, int x1, int y1, int x2, int y2) {
 }
 
 void Gamma_Row(int area, NAD_EC0_Params* part, int y, int sup_slot, int inf_slot) {
-    NAD_Frame_Number(area, kGammaSup, y, Slot(part, sup_slot), kGammaFormat, &Editable, NAD_VALUE_FACTOR);
-    NAD_Frame_Number(area, kGammaInf, y, Slot(part, inf_slot), kGammaFormat, &Editable, NAD_VALUE_FACTOR);
+    NAD_Frame_Number(area, kGammaSup, y, Slot(part, sup_slot), kGammaFormat, &Editable, NAD_VALUE_GAMMA_F);
+    NAD_Frame_Number(area, kGammaInf, y, Slot(part, inf_slot), kGammaFormat, &Editable, NAD_VALUE_GAMMA_F);
 }
 
 void Building_Gamma(int area, NAD_EC0_Params* part, int situation, int row, int y) {

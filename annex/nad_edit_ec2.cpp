@@ -220,8 +220,8 @@ void Partial_Factors(Page& pg, double* gamma_c, double* gamma_s, bool bridges) {
     const char* situations[4] = {"ständig und vorübergehend", "Ermüdung", "Erdbeben", "außergewöhnlich"};
     for (int i = 0; i < 4; ++i) {
         if (i > 0 && !R[1]) break;
-        Field(pg, 76, pg.y, &gamma_c[i], "%5.2f", NAD_VALUE_DIVISOR);
-        Field(pg, 136, pg.y, &gamma_s[i], "%5.2f", NAD_VALUE_DIVISOR);
+        Field(pg, 76, pg.y, &gamma_c[i], "%5.2f", NAD_VALUE_GAMMA_M);
+        Field(pg, 136, pg.y, &gamma_s[i], "%5.2f", NAD_VALUE_GAMMA_M);
         Lined_Row(pg, "", {cp437::From_Utf8(situations[i]).c_str()});
     }
 }
@@ -230,8 +230,8 @@ void Buildings(Page& pg) {
     NAD_EC2_Params* p = pg.p;
     if (R[0]) {
         Partial_Factors(pg, p->gamma_c, p->gamma_s, false);
-        Field(pg, 76, pg.y, &p->gamma_c_sls, "%5.2f", NAD_VALUE_DIVISOR);
-        Field(pg, 136, pg.y, &p->gamma_s_sls, "%5.2f", NAD_VALUE_DIVISOR);
+        Field(pg, 76, pg.y, &p->gamma_c_sls, "%5.2f", NAD_VALUE_GAMMA_M);
+        Field(pg, 136, pg.y, &p->gamma_s_sls, "%5.2f", NAD_VALUE_GAMMA_M);
         Lined_Row(pg, "(2)", {"im Grenzzustand der", "Gebrauchstauglichkeit"});
     }
     if (R[30]) {

@@ -36,7 +36,7 @@ int Clause(int area, NAD_Row_Function row, int y, const char* clause, const char
 int Factor(int area, NAD_Edit_Frame* frame, NAD_Row_Function row, int y, const char* clause, const char* index,
            double* value, const char* explanation) {
     NAD_Frame_Symbol(area, NAD_COLUMN_PARAMETER, y, "\xC0", index);
-    NAD_Frame_Number(area, 136, y, value, "%5.2f", &frame->editable, NAD_VALUE_DIVISOR);
+    NAD_Frame_Number(area, 136, y, value, "%5.2f", &frame->editable, NAD_VALUE_GAMMA_M);
     NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y, explanation);
     return row(area, y, 18, clause, "", "", NAD_FONT_STANDARD);
 }

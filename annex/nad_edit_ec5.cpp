@@ -87,7 +87,7 @@ int Switch_Row(int area, int y, const char* clause, const char* text, const char
 int Gamma_M_Row(int area, int y, const char* clause, const char* explanation, double* value) {
     NAD_Frame_Symbol(area, NAD_COLUMN_PARAMETER, y, "\xC0", "M");
     NAD_Frame_Name_Next((std::string("γM "_cp) + explanation).c_str());
-    Number(area, 136, y, value, "%5.2f", NAD_VALUE_DIVISOR);
+    Number(area, 136, y, value, "%5.2f", NAD_VALUE_GAMMA_M);
     NAD_Frame_Later_Small(area, NAD_COLUMN_EXPLANATION, y, explanation);
     return NAD_Draw_EC5_Editor_Row(area, y, 18, clause, "", "", NAD_FONT_STANDARD);
 }
@@ -202,14 +202,14 @@ int NAD_Edit_EC5(int area, NAD_EC5_Params* part, int editable) {
     y += Section(area, y, NAD_EC5_ROW_MATERIAL, "Materialsicherheitsbeiwerte", 263, [&](int t) {
         Picture(area, 5, 16, t + 26, 410, t + 166);
         NAD_Frame_Name_Next("γM Vollholz"_cp);
-        Number(area, 201, t + 62, &p->gamma_m_solid_timber, kFactor, NAD_VALUE_DIVISOR);
+        Number(area, 201, t + 62, &p->gamma_m_solid_timber, kFactor, NAD_VALUE_GAMMA_M);
         NAD_Frame_Name_Next("γM Brettschichtholz"_cp);
-        Number(area, 201, t + 84, &p->gamma_m_glulam, kFactor, NAD_VALUE_DIVISOR);
+        Number(area, 201, t + 84, &p->gamma_m_glulam, kFactor, NAD_VALUE_GAMMA_M);
         NAD_Frame_Name_Next("γM außergewöhnliche Kombinationen"_cp);
-        Number(area, 201, t + 138, &p->gamma_m_accidental, kFactor, NAD_VALUE_DIVISOR);
+        Number(area, 201, t + 138, &p->gamma_m_accidental, kFactor, NAD_VALUE_GAMMA_M);
         Picture(area, 8, 17, t + 161, 410, t + 301);
         NAD_Frame_Name_Next("γM Brandfall"_cp);
-        Number(area, 201, t + 196, &p->gamma_m_fire, kFactor, NAD_VALUE_DIVISOR);
+        Number(area, 201, t + 196, &p->gamma_m_fire, kFactor, NAD_VALUE_GAMMA_M);
     });
     y += Section(area, y, NAD_EC5_ROW_K_MOD, "Modifikationsbeiwerte", 310, [&](int t) {
         Area_Add_Text(area, 16, t + 38, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", FONT_FLAG_SHADED_LIGHT | FONT_NOTE,
@@ -220,7 +220,7 @@ int NAD_Edit_EC5(int area, NAD_EC5_Params* part, int editable) {
             for (int s = 0; s < 3; ++s) {
                 static const char* const durations[5] = {"ständig"_cp, "lang", "mittel", "kurz", "sehr kurz"};
                 NAD_Frame_Name_Next(("kmod " + std::string(durations[k]) + ", Nutzungsklasse " + std::to_string(s + 1)).c_str());
-                Number(area, columns[s], t + 99 + 18 * k, &p->k_mod[k][s], kFactor, NAD_VALUE_FACTOR);
+                Number(area, columns[s], t + 99 + 18 * k, &p->k_mod[k][s], kFactor, NAD_VALUE_KMOD);
             }
         Area_Add_Text(area, 16, t + 198, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):", FONT_FLAG_SHADED_LIGHT | FONT_NOTE,
                       BLACK_CI, 0);
@@ -235,7 +235,7 @@ int NAD_Edit_EC5(int area, NAD_EC5_Params* part, int editable) {
         const int columns[3] = {92, 146, 200};
         for (int s = 0; s < 3; ++s) {
             NAD_Frame_Name_Next(("kdef Nutzungsklasse " + std::to_string(s + 1)).c_str());
-            Number(area, columns[s], t + 100, &p->k_def[s], kFactor, NAD_VALUE_FACTOR);
+            Number(area, columns[s], t + 100, &p->k_def[s], kFactor, NAD_VALUE_KDEF);
         }
     });
     y += Section(area, y, NAD_EC5_ROW_DEFLECTION_LIMITS, "Verformungsgrenzwerte", 165, [&](int t) {

@@ -3,6 +3,7 @@
 #include "annex/nad_edit_frame.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <string>
@@ -59,8 +60,31 @@ struct Later_Item {
 };
 std::vector<Later_Item> Later;
 
+// A number with two decimals and a decimal comma, as the messages echo it.
+std::string Comma_Number(const std::string& text) {
+    std::string s = text;
+    const std::size_t a = s.find_first_not_of(' ');
+    s = a == std::string::npos ? s : s.substr(a);
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
 // What a kind allows, as the messages say it.
 const char* Kind_Text(int kind) {
+    // Made once per kind: the ranges of the fields keep the pointer.
+    static std::string ranges[NAD_VALUE_GAMMA_F + 1];
+    double low = 0, high = 0;
+    if (kind != NAD_VALUE_PSI && kind >= 0 && kind <= NAD_VALUE_GAMMA_F && NAD_Value_Range(kind, &low, &high)) {
+        std::string& range = ranges[kind];
+        if (range.empty()) {
+            char a[32], b[32];
+            std::snprintf(a, sizeof a, "%.2f", low);
+            std::snprintf(b, sizeof b, "%.2f", high);
+            range = "Zulässig sind Werte von "_cp + Comma_Number(a) + " bis " + Comma_Number(b) + ".";
+        }
+        return range.c_str();
+    }
     switch (kind) {
         case NAD_VALUE_PSI: return "Kombinationsbeiwerte liegen zwischen 0 und 1.";
         case NAD_VALUE_DIVISOR: return "Der Wert muss größer als 0 sein."_cp;
@@ -74,7 +98,7 @@ void Refuse(double* value, const Field_Record& field) {
     auto name = Names.find(value);
     if (name != Names.end()) Fill_Message((name->second + ":").c_str());
     Fill_Message(Kind_Text(field.kind));
-    const std::string kept = "Der bisherige Wert " + Wt_Format_Number(field.format.c_str(), field.kept) +
+    const std::string kept = "Der bisherige Wert " + Comma_Number(Wt_Format_Number(field.format.c_str(), field.kept)) +
                              " bleibt erhalten.";
     Fill_Message(kept.c_str());
     Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
@@ -179,8 +203,26 @@ void NAD_Frame_Flush(int area) {
     Later.swap(kept);
 }
 
+int NAD_Value_Range(int kind, double* low, double* high) {
+    double l = 0, h = 0;
+    switch (kind) {
+        case NAD_VALUE_PSI: l = 0.0, h = 1.0; break;
+        case NAD_VALUE_GAMMA_M: l = 1.0, h = 2.0; break;
+        case NAD_VALUE_KMOD: l = 0.2, h = 1.2; break;
+        case NAD_VALUE_KDEF: l = 0.0, h = 4.0; break;
+        case NAD_VALUE_GAMMA_F: l = 0.0, h = 2.0; break;
+        default: return 0;
+    }
+    if (low) *low = l;
+    if (high) *high = h;
+    return 1;
+}
+
 int NAD_Value_Allowed(double value, int kind) {
     if (!std::isfinite(value)) return 0;
+    double low = 0, high = 0;
+    if (kind != NAD_VALUE_PSI && NAD_Value_Range(kind, &low, &high))
+        return std::floor((value - low) * 100 + 0.5) >= 0 && std::floor((value - high) * 100 + 0.5) <= 0;
     switch (kind) {
         case NAD_VALUE_PSI: return value >= 0.0 && value <= 1.0;
         case NAD_VALUE_DIVISOR: return value > 0.0;
@@ -199,8 +241,9 @@ int NAD_Frame_Number(int area, int x, int y, double* value, const char* format, 
     // the kind with the field's name and range: the smallest value above 0
     // the field shows for a divisor, at most 1 for a combination factor.
     const int decimals = Format_Decimals(format);
-    const double low = kind == NAD_VALUE_DIVISOR ? std::pow(10.0, -decimals) : 0.0;
-    const double high = kind == NAD_VALUE_PSI ? 1.0 : AREA_RANGE_UNLIMITED;
+    double low = kind == NAD_VALUE_DIVISOR ? std::pow(10.0, -decimals) : 0.0;
+    double high = kind == NAD_VALUE_PSI ? 1.0 : AREA_RANGE_UNLIMITED;
+    NAD_Value_Range(kind, &low, &high);
     const std::string& kept = Names[value] = name;
     Area_Set_Range(value, kept.c_str(), low, high, "", decimals);
     Area_Set_Range_Text(value, Kind_Text(kind));

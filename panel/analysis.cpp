@@ -13,16 +13,15 @@
 #include "catalogues/vmkat.h"
 #include "connections/vm_predicates.h"
 #include "connections/vm_texts.h"
-#include "forms/areas/area.h"
 #include "forms/areas/area_ranges.h"
 #include "panel/combinations.h"
 #include "panel/deformation.h"
 #include "panel/fastener_spacing.h"
 #include "panel/input_check.h"
 #include "panel/input_ranges.h"
+#include "panel/input_rules.h"
 #include "panel/matfactors.h"
 #include "panel/member_checks.h"
-#include "panel/page_members.h"
 #include "panel/racking.h"
 #include "panel/sheathing_capacity.h"
 #include "platform/cp437.h"
@@ -119,11 +118,10 @@ void Apply_Sheathing_Rules(int s) {
         (si.sheathing_grade[s] < 0 || si.sheathing_grade[s] >= count))
         si.sheathing_grade[s] = 0;
     if (material == MAT_FERMACELL) sv.sheathing_thickness[s] = Mat_Get_Fermacell_Thickness(si.sheathing_grade[s]);
-    if (Area_Number_Callback clamp = Sheathing_Thickness_Clamp(material, si.sheathing_grade[s]))
-        clamp(&sv.sheathing_thickness[s]);
+    Input_Clamp_Sheathing_Thickness(material, si.sheathing_grade[s], &sv.sheathing_thickness[s]);
 
-    Clamp_Joint_Count(&sv.horizontal_joints[s]);
-    Clamp_Joint_Count(&sv.vertical_joints[s]);
+    Input_Clamp_To_Rule(IN_HORIZONTAL_JOINTS, &sv.horizontal_joints[s]);
+    Input_Clamp_To_Rule(IN_VERTICAL_JOINTS, &sv.vertical_joints[s]);
     if (Horizontal_Joints_Limited() && sv.horizontal_joints[s] > 1) {
         Note_Joint_Limit(s, sv.horizontal_joints[s]);
         sv.horizontal_joints[s] = 1;

@@ -24,6 +24,7 @@
 #include "forms/areas/area_edit.h"
 #include "panel/analysis.h"
 #include "panel/fastener_spacing.h"
+#include "panel/input_rules.h"
 #include "panel/matfactors.h"
 #include "panel/sheathing_capacity.h"
 #include "platform/cp437.h"
@@ -820,7 +821,7 @@ int Fastener_Type_Code(int family, int class_index, int letter_index) {
 }
 
 void Clamp_Fastener_Spacing(double* spacing) {
-    if (spacing) *spacing = std::clamp(*spacing, 10.0, 150.0);
+    Input_Clamp_To_Rule(IN_FASTENER_SPACING, spacing);
 }
 
 void Load_Fastener_Work(const Panel_Record* panel, int s) {

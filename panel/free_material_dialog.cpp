@@ -12,13 +12,16 @@
 
 #include "catalogues/matlisten.h"
 #include "forms/areas/area.h"
+#include "forms/areas/area_ranges.h"
 #include "forms/areas/area_edit.h"
 #include "forms/psc_sheet.h"
 #include "panel/input_ranges.h"
+#include "panel/input_rules.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
 #include "platform/helpview.h"
+#include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "support/ttool.h"
@@ -38,6 +41,7 @@ constexpr int HALF_WIDTH = 355;
 constexpr int HALF_HEIGHT = 295;
 constexpr int TEXT_FORM_VERSION = 2;
 constexpr char DEFAULT_NAME[] = "Neues Material          ";  // two words and ten blanks
+constexpr int NAME_SHOWN = 24;  // characters of the name field
 
 struct Sheet_State {
     bool placed;
@@ -159,6 +163,10 @@ void Draw_Page(int area) {
     // Left half.
     Text(area, 20, 30, "Name", FONT_BOLD);
     Area_Add_Text_Field(area, 76, 30, w.name, FONT_STANDARD, BLACK_CI, &Always_On);
+    // The whole record's name can be typed; the field shows 24 characters
+    // and scrolls.
+    Area_Set_Text_Field_Capacity(area, static_cast<int>(sizeof w.name) - 1);
+    Area_Set_Text_Field_Width(area, NAME_SHOWN);
     Text(area, 20, 55, "Materialtyp", FONT_BOLD);
     for (int i = 0; i < 5; ++i)
         Area_Add_Radio_Button(area, 45, 80 + 20 * i, Mat_Get_Grade_Name(4 + i, -1), FONT_STANDARD, BLACK_CI,
@@ -227,6 +235,38 @@ void Copy_In(const Free_Material_Record& record) {
     }
     if (w.material_kind < 4 || w.material_kind > 8) w.material_kind = 8;
     Register_Free_Material_Ranges(&w);
+}
+
+// The first value of the working copy outside its range, told in a message
+// box that names the free material and the field; true when there is none.
+struct First_Outside {
+    bool found = false;
+    char reason[200] = {};
+    char range[160] = {};
+};
+
+void Find_Outside(const Input_Slot& slot, void* context) {
+    First_Outside& first = *static_cast<First_Outside*>(context);
+    const Input_Rule& rule = Input_Rule_Of(slot.field);
+    if (first.found || Input_Value_Allowed(rule, *slot.value)) return;
+    Input_Refusal_Reason(rule, slot.name, *slot.value, first.reason, sizeof first.reason);
+    Input_Range_Sentence(rule, first.range, sizeof first.range);
+    first.found = true;
+}
+
+bool Work_Values_Allowed(int sheathing) {
+    First_Outside first;
+    const std::string prefix = "Freies Material (Beplankung " + std::to_string(sheathing + 1) + "): ";
+    Input_Walk_Free_Material(State.work, prefix.c_str(), 0, Find_Outside, &first);
+    if (!first.found) return true;
+    Init_Message();
+    Set_Message_Title("Ungültige Eingabe"_cp);
+    Fill_Message(first.reason);
+    Fill_Message(first.range);
+    Fill_Message("Bitte den Wert berichtigen oder mit Abbruch verlassen.");
+    Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
+    Draw_Message();
+    return false;
 }
 
 }  // namespace
@@ -330,6 +370,11 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
         int code = Edit_Prop_Sheet();
         // A closed frame leaves the sheet as a cancel does.
         if (Wt_Frame_Closed() && code != CODE_OK) code = CODE_CANCEL;
+        // OK on a changed record takes it only with every value inside its
+        // range: the message names the first one outside, the sheet stays.
+        if (code == CODE_OK && !Wt_Frame_Closed() && std::memcmp(&opened, &State.work, sizeof opened) != 0 &&
+            !Work_Values_Allowed(sheathing))
+            continue;
         if (code == CODE_OK || code == CODE_CANCEL) {
             State.centre_x += dx;
             State.centre_y += dy;

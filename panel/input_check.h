@@ -1,8 +1,8 @@
-// The limits of the panel's inputs: one table of the dimensions, fastener
-// values and loads with the range a real panel can have, used by the
-// project-file reader (a value outside its range keeps its default) and by
-// the analysis before it computes anything (a value outside refuses the run
-// with a message naming the field); the codes and counts read from files.
+// The panel's inputs checked against the one table of limits
+// (panel/input_rules.h): by the project-file reader (a value outside its
+// range keeps its default) and by the analysis before it computes anything
+// (a value outside refuses the run with the words the number field uses);
+// the codes and counts read from files.
 #pragma once
 
 #include "panel/paneldata.h"
@@ -11,19 +11,23 @@
 // text is Panel_Input_Fault_Text().
 inline constexpr int PANEL_ERROR_INPUT = 180;
 
-// Checks every input the analysis uses: finite values inside their ranges
-// (sheathing 2 only when it is on), the overhangs shorter than the wall,
+// Checks every input the analysis uses: finite values inside their ranges,
+// whole where the rule says so (sheathing 2 and a free material only when
+// in use), the overhangs shorter than the wall,
 // 2 to 1001 ribs, and the codes of materials, fastener kinds, rows and
 // service classes. Empties the check list. 0 when all
 // hold, else PANEL_ERROR_INPUT with the text of the first field outside.
 int Panel_Input_Check();
 
-// "Unzulässiger Wert für <Feld>: <Wert>" of the last failed check (code
-// page 437), "" when the last check passed.
+// "Unzulässiger Wert für <Feld>: <Wert> <Einheit> ist zu groß. Zulässig sind
+// Werte von .. bis .." of the last failed check (code page 437), "" when
+// the last check passed.
 const char* Panel_Input_Fault_Text();
 
-// Gives every value of the record that is not finite or lies outside its
-// range the value of the defaults record. Returns the number of values
+// Gives every value of the record that is not finite, lies outside its
+// range or is a fraction where a whole number belongs the value of the
+// defaults record (both sheathings; a free material is left to the
+// analysis: a new one is all 0 and is written so). Returns the number of values
 // replaced; names receives the name of the first one ("" for none).
 int Panel_Refuse_Implausible(Panel_Record& record, const Panel_Record& defaults, char* name, int name_size);
 

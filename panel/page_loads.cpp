@@ -13,6 +13,7 @@
 #include "catalogues/vm_annex.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_buttons.h"
+#include "forms/areas/area_ranges.h"
 #include "panel/analysis.h"
 #include "panel/page_pictures.h"
 #include "panel/ribs_pages.h"
@@ -349,16 +350,6 @@ int Add_Combination_Groups(int area, Combination_Table& t, bool design) {
     return y;
 }
 
-// A text field holds as many characters as its text has when it is made: a
-// shorter remark (read from a file) is filled up with blanks to the length
-// of a new one, so that the whole remark can be typed.
-void Pad_Remark(char (&remark)[PANEL_REMARK_SIZE]) {
-    remark[PANEL_REMARK_SIZE - 1] = '\0';
-    std::size_t length = std::strlen(remark);
-    while (length < PANEL_REMARK_DEFAULT) remark[length++] = ' ';
-    if (length == PANEL_REMARK_DEFAULT) remark[length] = '\0';
-}
-
 void Add_Title_Band(int area, int right, int title_x, const char* title, int fill, int outline, int title_colour) {
     Add_Band(area, 5, 7, right, 30, fill, outline);
     Area_Add_Text(area, title_x, 22, title, FONT_TITLE, title_colour, 0);
@@ -496,8 +487,10 @@ void Draw_Characteristic_Loads_Page(int area) {
         double* values[5] = {&lc.f_v, &lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner};
         for (int c = 0; c < 5; ++c)
             Area_Add_Number_Field(area, 321 + 73 * c, y, values[c], "%6.3f", FONT_PLAIN, colour, &Flags.values[k]);
-        Pad_Remark(lc.remark);
+        // The field takes a whole remark however short the one read is;
+        // drawing the page leaves the remark as it stands.
         Area_Add_Text_Field(area, 686, y, lc.remark, FONT_PLAIN, colour, &lc.active);
+        Area_Set_Text_Field_Capacity(area, PANEL_REMARK_DEFAULT);
     }
     Area_Add_Bitmap(area, "Last_G.bmp", 300, 380, 467, 604, Page_Colours.background);
     Area_Update(area);

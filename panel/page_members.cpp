@@ -21,6 +21,7 @@
 #include "forms/areas/area_ranges.h"
 #include "forms/screendraw.h"
 #include "panel/input_ranges.h"
+#include "panel/input_rules.h"
 #include "panel/main_sheet.h"
 #include "panel/page_pictures.h"
 #include "panel/paneldata.h"
@@ -402,16 +403,7 @@ int Ribs_Page_Follow_Material_Change() {
 
 // ---- Clamps -----------------------------------------------------------------------------------
 
-namespace {
-void Clamp_To(double* value, double low, double high) {
-    if (!value) return;
-    if (!(*value >= low))
-        *value = low;
-    else if (*value > high)
-        *value = high;
-}
-}  // namespace
-
+// The limits themselves are the one table's (panel/input_rules.h).
 Area_Number_Callback Sheathing_Thickness_Clamp(int material, int grade) {
     switch (material) {
         case MAT_OSB: return Clamp_OSB_Thickness;
@@ -421,11 +413,11 @@ Area_Number_Callback Sheathing_Thickness_Clamp(int material, int grade) {
     }
 }
 
-void Clamp_Joint_Count(double* value) { Clamp_To(value, 0, 9); }
-void Clamp_OSB_Thickness(double* value) { Clamp_To(value, 6, 25); }
-void Clamp_Kerto_S_Thickness(double* value) { Clamp_To(value, 21, 75); }
-void Clamp_Kerto_Q_Thin_Thickness(double* value) { Clamp_To(value, 21, 24); }
-void Clamp_Kerto_Q_Thick_Thickness(double* value) { Clamp_To(value, 27, 69); }
+void Clamp_Joint_Count(double* value) { Input_Clamp_To_Rule(IN_HORIZONTAL_JOINTS, value); }
+void Clamp_OSB_Thickness(double* value) { Input_Clamp_Sheathing_Thickness(MAT_OSB, 0, value); }
+void Clamp_Kerto_S_Thickness(double* value) { Input_Clamp_Sheathing_Thickness(MAT_KERTO_S, 0, value); }
+void Clamp_Kerto_Q_Thin_Thickness(double* value) { Input_Clamp_Sheathing_Thickness(MAT_KERTO_Q, 0, value); }
+void Clamp_Kerto_Q_Thick_Thickness(double* value) { Input_Clamp_Sheathing_Thickness(MAT_KERTO_Q, 1, value); }
 
 // ---- Pages ------------------------------------------------------------------------------------
 

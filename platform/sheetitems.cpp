@@ -623,7 +623,7 @@ bool Table_Press(Sheet_Item& t, int x, int y, int* code) {
                 } else {
                     double v;
                     if (static_cast<int>(c.values.size()) <= row) c.values.resize(static_cast<std::size_t>(row) + 1, 0.0);
-                    if (Wt_Parse_Number(text, &v))
+                    if (!Wt_Number_Text_Ambiguous(text) && Wt_Parse_Number(text, &v))
                         c.values[static_cast<std::size_t>(row)] = v;
                     else if (text != Cell_Text(c, row))
                         Wt_Refuse_Number_Text(nullptr, text.c_str(), nullptr, Cell_Text(c, row).c_str());
@@ -710,7 +710,7 @@ bool Item_Edit(Sheet_Item& it, int first_key, int* code) {
     if (taken) {
         if (it.kind == SI_FLOAT) {
             double v;
-            if (Wt_Parse_Number(text, &v))
+            if (!Wt_Number_Text_Ambiguous(text) && Wt_Parse_Number(text, &v))
                 *it.value = Keep_In_Limits(it, v);
             else if (text != Item_Field_Text(it))
                 Wt_Refuse_Number_Text(it.label.c_str(), text.c_str(), nullptr, Item_Field_Text(it).c_str());

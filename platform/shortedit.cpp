@@ -83,6 +83,23 @@ void Hand_Back_Press(const RWB_Message& m) {
 
 }  // namespace
 
+bool Wt_Number_Text_Ambiguous(const std::string& text) {
+    // Sign, one to three digits without a leading zero, a point, exactly
+    // three digits: "1.000", "-12.500". With a comma anywhere it is not the
+    // thousands form, nor with a leading zero ("0.125").
+    std::size_t a = text.find_first_not_of(' ');
+    if (a == std::string::npos) return false;
+    std::size_t b = text.find_last_not_of(' ');
+    std::string t = text.substr(a, b - a + 1);
+    if (!t.empty() && (t[0] == '+' || t[0] == '-')) t.erase(0, 1);
+    const std::size_t point = t.find('.');
+    if (point == std::string::npos || point < 1 || point > 3 || t.size() != point + 4) return false;
+    if (t[0] == '0') return false;
+    for (std::size_t i = 0; i < t.size(); ++i)
+        if (i != point && (t[i] < '0' || t[i] > '9')) return false;
+    return true;
+}
+
 bool Wt_Parse_Number(const std::string& text, double* value) {
     std::string t = text;
     for (char& c : t)
@@ -105,7 +122,24 @@ void Wt_Refuse_Number_Text(const char* name, const char* text, const char* range
     const std::string field = name && *name ? name : "Eingabe";
     Init_Message();
     Set_Message_Title("Ungültige Eingabe"_cp);
-    Fill_Message((field + ": \"" + (text ? text : "") + "\" ist keine Zahl.").c_str());
+    const std::string typed = text ? text : "";
+    if (Wt_Number_Text_Ambiguous(typed)) {
+        // "1.000": a thousand in German writing, one with three decimals in
+        // the program's; the user says which.
+        std::string whole = typed, decimal = typed;
+        whole.erase(whole.find('.'), 1);
+        decimal[decimal.find('.')] = ',';
+        auto trim = [](std::string s) {
+            const std::size_t a = s.find_first_not_of(' ');
+            const std::size_t b = s.find_last_not_of(' ');
+            return a == std::string::npos ? s : s.substr(a, b - a + 1);
+        };
+        Fill_Message((field + ": \"" + trim(typed) + "\" ist mehrdeutig: " + trim(whole) + " oder " + trim(decimal) + "?")
+                         .c_str());
+        Fill_Message("Bitte ohne Tausenderpunkt und mit Dezimalkomma eingeben.");
+    } else {
+        Fill_Message((field + ": \"" + typed + "\" ist keine Zahl.").c_str());
+    }
     if (range && *range) Fill_Message(range);
     if (kept && *kept) Fill_Message((std::string("Der bisherige Wert ") + kept + " bleibt erhalten.").c_str());
     Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
@@ -288,7 +322,7 @@ int Short_Edit_Float(int x, int y, const char* format, double* value) {
     Refused_Text.clear();
     if (end != EDIT_ESC && end != EDIT_CLOSED) {
         double v;
-        if (Wt_Parse_Number(edited, &v)) {
+        if (!Wt_Number_Text_Ambiguous(edited) && Wt_Parse_Number(edited, &v)) {
             *value = v;
         } else if (edited != text) {
             Refused = true;

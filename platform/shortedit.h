@@ -13,8 +13,9 @@ extern int LAST_SHEET_EDIT_KEY;
 // the printf format. Enter, Up, Down or a click elsewhere take the typed
 // value and return 0; Tab takes it and returns 1 (go on to the next field);
 // Esc leaves the value and returns 0. A text that is not a number (blanks
-// allowed, a comma counts as the decimal point) leaves the value; the text
-// is then kept for Short_Edit_Refused_Text.
+// allowed, a comma counts as the decimal point) or is ambiguous ("1.000",
+// Wt_Number_Text_Ambiguous) leaves the value; the text is then kept for
+// Short_Edit_Refused_Text.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
 // The text the last Short_Edit_Float was left with when it was taken but is
 // no number (the value was kept); NULL when that edit gave a number, was
@@ -41,11 +42,17 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
 // Draws a field box with the text (not editing).
 void Wt_Draw_Field(int x1, int y1, int x2, int y2, const std::string& text, bool greyed);
 // The double of a typed text (C locale; a comma counts as a point; blanks
-// around it are allowed); false when the text is no finite number.
+// around it are allowed); false when the text is no finite number. The
+// editors refuse a typed text that is ambiguous (below) before they parse.
 bool Wt_Parse_Number(const std::string& text, double* value);
-// Tells the user that a typed text is no number and the value stays: a
-// message box "Ungültige Eingabe" naming the field (none: "Eingabe") with
-// the text, the allowed range when one is given (range may be NULL) and the
+// 1 for a text that reads as a German thousands form as well as a decimal:
+// one to three digits (not starting with 0), a point and exactly three
+// digits, no comma ("1.000": 1000 or 1,000?). The editors refuse such a
+// typed text; a text the program wrote itself is not typed.
+bool Wt_Number_Text_Ambiguous(const std::string& text);
+// Tells the user that a typed text is no number (or is ambiguous, with its
+// two readings) and the value stays: a message box "Ungültige Eingabe"
+// naming the field (none: "Eingabe") with the text, the allowed range when one is given (range may be NULL) and the
 // value kept.
 void Wt_Refuse_Number_Text(const char* name, const char* text, const char* range, const char* kept);
 // The value through a printf format with one double conversion (a format

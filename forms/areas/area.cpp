@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "forms/areas/area_draw.h"
+#include "forms/areas/area_ranges.h"
 #include "platform/curob.h"
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
@@ -868,6 +869,13 @@ void Area_Set_Click_Hint(int area, const char* text, int font, int colour, int f
 void Area_Set_Text_Field_Width(int area, int characters) {
     if (Area_Item* item = Last_Of_Kind(area, AREA_TEXT_FIELD))
         item->y2 = std::max(0, std::min(characters, item->extra));
+}
+
+void Area_Set_Text_Field_Capacity(int area, int characters) {
+    if (Area_Item* item = Last_Of_Kind(area, AREA_TEXT_FIELD)) {
+        item->extra = std::clamp(characters, 0, AREA_TEXT_FIELD_MAX);
+        item->y2 = item->extra;
+    }
 }
 
 void Area_Set_Inactive_Text(int area, const char* text) {

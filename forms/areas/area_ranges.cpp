@@ -28,6 +28,19 @@ std::string Number(double value, int decimals) {
     // No sign on a zero.
     std::string s = text;
     if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);
+    // As a German user writes it: a decimal comma.
+    for (char& c : s)
+        if (c == '.') c = ',';
+    return s;
+}
+
+// A typed fraction as it was typed: its digits, at most six, no trailing zeros.
+std::string Fraction(double value) {
+    std::string s = Number(value, 6);
+    if (s.find(',') != std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == ',') s.pop_back();
+    }
     return s;
 }
 
@@ -40,12 +53,17 @@ std::string With_Unit(const std::string& number, const Area_Range& r) {
 void Area_Set_Range(const double* value, const char* name, double minimum, double maximum, const char* unit,
                     int decimals) {
     if (!value) return;
-    Ranges[value] = Area_Range{name ? name : "", minimum, maximum, unit ? unit : "", decimals, nullptr, nullptr};
+    Ranges[value] = Area_Range{name ? name : "", minimum, maximum, unit ? unit : "", decimals, nullptr, nullptr, 0};
 }
 
 void Area_Set_Range_Text(const double* value, const char* text) {
     auto found = Ranges.find(value);
     if (found != Ranges.end()) found->second.range_text = text;
+}
+
+void Area_Set_Range_Whole(const double* value, int whole) {
+    auto found = Ranges.find(value);
+    if (found != Ranges.end()) found->second.whole = whole ? 1 : 0;
 }
 
 void Area_Set_Range_Reason(const double* value, Area_Reason_Function reason) {
@@ -66,7 +84,10 @@ const char* Area_Range_Text(const Area_Range* range) {
     Range_Line.clear();
     if (!range) return Range_Line.c_str();
     if (range->range_text) return range->range_text;
-    if (range->maximum >= AREA_RANGE_UNLIMITED)
+    if (range->whole && range->maximum < AREA_RANGE_UNLIMITED)
+        Range_Line = "Zulässig ist eine ganze Zahl von "_cp + Number(range->minimum, 0) + " bis " +
+                     With_Unit(Number(range->maximum, 0), *range) + ".";
+    else if (range->maximum >= AREA_RANGE_UNLIMITED)
         Range_Line = "Zulässig sind Werte ab "_cp + With_Unit(Number(range->minimum, range->decimals), *range) + ".";
     else
         Range_Line = "Zulässig sind Werte von "_cp + Number(range->minimum, range->decimals) + " bis " +
@@ -89,12 +110,14 @@ int Area_Check_Taken_Value(double* value, double before, const char* refused) {
     // Compared at the decimals the field shows, as the user sees the limit.
     const bool low = !std::isfinite(v) || Num_Round(v - r->minimum, decimals) < 0;
     const bool high = std::isfinite(v) && Num_Round(v - r->maximum, decimals) > 0;
-    if (!low && !high) return 1;
+    const bool fraction = r->whole && std::isfinite(v) && v != std::floor(v);
+    if (!low && !high && !fraction) return 1;
     *value = before;
     Init_Message();
     Set_Message_Title("Ungültige Eingabe"_cp);
-    Fill_Message((std::string(r->name) + ": " + With_Unit(Number(v, decimals), *r) +
-                  (low ? " ist zu klein." : " ist zu groß."_cp))
+    const std::string shown = fraction ? Fraction(v) : Number(v, decimals);
+    Fill_Message((std::string(r->name) + ": " + With_Unit(shown, *r) +
+                  (low ? " ist zu klein." : high ? " ist zu groß."_cp : " ist keine ganze Zahl."))
                      .c_str());
     Fill_Message(Area_Range_Text(r));
     Fill_Message(("Der bisherige Wert " + Number(before, decimals) + " bleibt erhalten.").c_str());

@@ -21,7 +21,14 @@ struct Area_Range {
     int decimals;      // of the limits in the message
     Area_Reason_Function reason;
     const char* range_text;  // says the range in the caller's words; NULL: built from the limits
+    int whole;               // 1: whole numbers only
 };
+
+// The last text field of the area holds up to characters characters (and
+// shows that many): the caller's buffer must take them and the NUL. The
+// text itself is not touched, so a short text needs no filling up to be
+// typed on. (Defined with the area's items.)
+void Area_Set_Text_Field_Capacity(int area, int characters);
 
 // A maximum that stands for "no upper limit".
 inline constexpr double AREA_RANGE_UNLIMITED = 1e300;
@@ -32,6 +39,9 @@ void Area_Set_Range(const double* value, const char* name, double minimum, doubl
 // The sentence that says the range, in place of the one built from the
 // limits (it must stay valid); nothing when no range is set.
 void Area_Set_Range_Text(const double* value, const char* text);
+// Marks a range set before as one of whole numbers: a fraction is refused
+// ("ist keine ganze Zahl").
+void Area_Set_Range_Whole(const double* value, int whole);
 // The reason function of a range set before (nothing when none is set).
 void Area_Set_Range_Reason(const double* value, Area_Reason_Function reason);
 void Area_Forget_Range(const double* value);
@@ -40,12 +50,14 @@ void Area_Forget_All_Ranges();
 // The range of the double, or NULL.
 const Area_Range* Area_Find_Range(const double* value);
 // "Zulässig sind Werte von <min> bis <max> <unit>." of a range ("... ab
-// <min> <unit>." without an upper limit).
+// <min> <unit>." without an upper limit; "Zulässig ist eine ganze Zahl von
+// <min> bis <max>." for whole numbers). Numbers with a decimal comma.
 const char* Area_Range_Text(const Area_Range* range);
 
 // Checks a value just taken by a number field: a text that was no number
-// (refused, may be NULL) or a value outside the range is refused with a
-// message box; the value then becomes before. Returns 1 when the value
+// (refused, may be NULL), a value outside the range or a fraction where
+// whole numbers belong is refused with a message box that echoes numbers
+// with a decimal comma; the value then becomes before. Returns 1 when the value
 // stands, 0 when it was refused.
 int Area_Check_Taken_Value(double* value, double before, const char* refused);
 // After the field's change callback: when the value differs from the one

@@ -129,7 +129,7 @@ TEST(Nad_Edit_EC0, EditReadOnlyAndClosedSection) {
         const std::string said = Kit_Stderr_Of([&] { sheet.Run(); });
         EXPECT_DOUBLE_EQ(*gamma_g, 1.40);
         EXPECT_NE(said.find("Ungültige Eingabe"), std::string::npos) << said;
-        EXPECT_NE(said.find("Der Wert darf nicht negativ sein."), std::string::npos) << said;
+        EXPECT_NE(said.find("Zulässig sind Werte von 0,00 bis 2,00."), std::string::npos) << said;
 
         editable = 0;
         sheet.Rebuild();

@@ -6,9 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
+#include "annex/nad_edit_ec0.h"
+#include "annex/nad_edit_ec2.h"
+#include "annex/nad_edit_ec3.h"
+#include "annex/nad_edit_ec5.h"
+#include "annex/nad_edit_ec6.h"
+#include "annex/tools/nad_shipped.h"
 #include "annex_current_fixture.h"
+#include "forms/areas/area_ranges.h"
 #include "kit/files.h"
 #include "nad_edit_fixture.h"
 #include "platform/cp437.h"
@@ -136,6 +144,15 @@ TEST(Nad_Edit_Frame, ValueKinds) {
         {1e-3, NAD_VALUE_DIVISOR, 1}, {-1.3, NAD_VALUE_DIVISOR, 0}, {nan, NAD_VALUE_DIVISOR, 0},
         {0.0, NAD_VALUE_PSI, 1},     {1.0, NAD_VALUE_PSI, 1},      {1.01, NAD_VALUE_PSI, 0},
         {-0.1, NAD_VALUE_PSI, 0},
+        // Ranges by the kind of parameter: gamma_M 1.0-2.0, k_mod 0.2-1.2,
+        // k_def 0-4, partial factors of actions 0-2.0, at two decimals.
+        {0.7, NAD_VALUE_GAMMA_M, 0}, {1.0, NAD_VALUE_GAMMA_M, 1}, {2.0, NAD_VALUE_GAMMA_M, 1},
+        {2.01, NAD_VALUE_GAMMA_M, 0}, {1e9, NAD_VALUE_GAMMA_M, 0}, {0.0, NAD_VALUE_KMOD, 0},
+        {0.19, NAD_VALUE_KMOD, 0},   {0.2, NAD_VALUE_KMOD, 1},     {1.2, NAD_VALUE_KMOD, 1},
+        {1.5, NAD_VALUE_KMOD, 0},    {1e9, NAD_VALUE_KMOD, 0},     {0.0, NAD_VALUE_KDEF, 1},
+        {4.0, NAD_VALUE_KDEF, 1},    {4.01, NAD_VALUE_KDEF, 0},    {1e9, NAD_VALUE_KDEF, 0},
+        {-0.01, NAD_VALUE_KDEF, 0},  {0.0, NAD_VALUE_GAMMA_F, 1},  {1.5, NAD_VALUE_GAMMA_F, 1},
+        {2.01, NAD_VALUE_GAMMA_F, 0}, {nan, NAD_VALUE_KMOD, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NAD_Value_Allowed(c.value, c.kind), c.allowed) << c.value << " kind " << c.kind;
@@ -168,10 +185,10 @@ TEST(Nad_Edit_Frame, TypedValuesTakenOrRefusedWithMessage) {
         EXPECT_DOUBLE_EQ(psi, 0.70);
         EXPECT_NE(said.find("Ungültige Eingabe"), std::string::npos) << said;
         EXPECT_NE(said.find("Der Wert muss größer als 0 sein."), std::string::npos) << said;
-        EXPECT_NE(said.find("Der bisherige Wert 1.25 bleibt erhalten."), std::string::npos) << said;
+        EXPECT_NE(said.find("Der bisherige Wert 1,25 bleibt erhalten."), std::string::npos) << said;
         EXPECT_NE(said.find("Kombinationsbeiwerte liegen zwischen 0 und 1."), std::string::npos) << said;
         // The field is named: the one given before it, else its section.
-        EXPECT_NE(said.find("Wert: 0.00 ist zu klein."), std::string::npos) << said;
+        EXPECT_NE(said.find("Wert: 0,00 ist zu klein."), std::string::npos) << said;
 
         // Letters are not dropped: the text is refused as no number, named.
         Script("wait 60\n" + on_gamma + "type 1,2x\nkey Enter\nwait 60\n");
@@ -189,6 +206,41 @@ TEST(Nad_Edit_Frame, TypedValuesTakenOrRefusedWithMessage) {
         Script("wait 60\n" + on_psi + "type 0.2\nkey Enter\nwait 60\n");
         sheet.Run();
         EXPECT_DOUBLE_EQ(psi, 0.6);
+    });
+}
+
+// The ranges of the editors hold every value of the two shipped annexes:
+// each number field of every part's page shows a value inside the range it
+// refuses by.
+TEST(Nad_Edit_Frame, ShippedAnnexValuesLieInsideTheEditorsRanges) {
+    In_Fresh_Process([] {
+        Editor_Setup setup;
+        setup.Start();
+        static NAD_Record record;
+        for (void (*build)(NAD_Record*) : {nad_shipped::Standard_Record, nad_shipped::German_Record}) {
+            build(&record);
+            SCOPED_TRACE(record.name);
+            const std::function<void(int)> pages[] = {
+                [](int area) { NAD_Edit_EC0(area, &record.ec0, 1); },
+                [](int area) { NAD_Edit_EC2(area, &record.ec2, 1); },
+                [](int area) { NAD_Edit_EC3(area, &record.ec3, 1); },
+                [](int area) { NAD_Edit_EC5(area, &record.ec5, 1); },
+                [](int area) { NAD_Edit_EC6(area, &record.ec6, 1); },
+            };
+            int fields = 0;
+            for (const auto& page : pages) {
+                Page_Sheet sheet(page);
+                for (const Area_Item* it : Items(sheet.Area_Number(), AREA_NUMBER_FIELD)) {
+                    const Area_Range* range = Area_Find_Range(it->number);
+                    ASSERT_NE(range, nullptr);
+                    const double v = *it->number, step = std::pow(10.0, -range->decimals) / 2;
+                    EXPECT_TRUE(v >= range->minimum - step && v <= range->maximum + step)
+                        << cp437::To_Utf8(range->name) << " = " << v;
+                    ++fields;
+                }
+            }
+            EXPECT_GT(fields, 100);
+        }
     });
 }
 

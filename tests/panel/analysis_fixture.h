@@ -117,6 +117,9 @@ protected:
         Free_Material_Record& f = Panel_Data.free_materials[s];
         f = Free_Material_Record{};
         f.material_kind = 4;
+        // The stiffnesses the checks do not read, inside the ranges of the
+        // dialog (the analysis refuses a free material with a 0 there).
+        for (int j = 0; j < 4; ++j) f.e_mean[j] = 3000.0, f.g_mean[j] = 1000.0;
         f.f_v_k[3] = 5.0;
         f.f_t_k[3] = 10.0;
         f.f_c_k[3] = 8.0;

@@ -110,19 +110,19 @@ TEST_F(Hostile_Project_File, RefusedValuesKeepTheirDefaultsAndAreReported) {
         {"wind load inf", [&p](int m) { p.load_cases[4].e_left = m ? 0.5 : 0.25; }, "-inf",
          [&p] { return p.load_cases[4].e_left == 0; }, nullptr},
         {"wind load 1e308", [&p](int m) { p.load_cases[4].e_left = m ? 0.5 : 0.25; }, "1e308",
-         [&p] { return p.load_cases[4].e_left == 0; }, "E_kl (LF5)"},
+         [&p] { return p.load_cases[4].e_left == 0; }, "Wind: E_kl"},
         {"width 1e308", [&p](int m) { p.header.panel_width = m ? 312.5 : 300; }, "1e308",
-         [&p] { return p.header.panel_width == 200; }, "Wandbreite"},
+         [&p] { return p.header.panel_width == 200; }, "Breite"},
         {"width 1e-300", [&p](int m) { p.header.panel_width = m ? 312.5 : 300; }, "1e-300",
-         [&p] { return p.header.panel_width == 200; }, "Wandbreite"},
+         [&p] { return p.header.panel_width == 200; }, "Breite"},
         {"width 0", [&p](int m) { p.header.panel_width = m ? 312.5 : 300; }, "0",
-         [&p] { return p.header.panel_width == 200; }, "Wandbreite"},
+         [&p] { return p.header.panel_width == 200; }, "Breite"},
         {"negative height", [&p](int m) { p.header.panel_height = m ? 275.5 : 270; }, "-275.5",
-         [&p] { return p.header.panel_height == 240; }, "Wandhöhe"},
+         [&p] { return p.header.panel_height == 240; }, "Höhe"},
         {"thickness 1e308", [&p](int m) { p.sheathing_values.sheathing_thickness[1] = m ? 15.5 : 15; }, "1e308",
-         [&p] { return p.sheathing_values.sheathing_thickness[1] == 12; }, "Plattendicke (Bpl. 2)"},
+         [&p] { return p.sheathing_values.sheathing_thickness[1] == 12; }, "Dicke t (Beplankung 2)"},
         {"spacing 1e-300", [&p](int m) { p.sheathing_values.fastener_spacing[0] = m ? 77.5 : 75; }, "1e-300",
-         [&p] { return p.sheathing_values.fastener_spacing[0] == 50; }, "Verbindungsmittelabstand (Bpl. 1)"},
+         [&p] { return p.sheathing_values.fastener_spacing[0] == 50; }, "Abstand a_v (Beplankung 1)"},
     };
     for (const Case& c : cases) {
         Set_Panel_Defaults();
@@ -212,18 +212,18 @@ TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
     Sheathing_Values& sv = Panel_Data.sheathing_values;
     const double nan = std::nan("");
     const Case cases[] = {
-        {"Wandbreite", &h.panel_width, 1e308},        {"Wandbreite", &h.panel_width, -250},
-        {"Wandbreite", &h.panel_width, 0},            {"Wandhöhe", &h.panel_height, 1e-300},
-        {"Rippenbreite", &h.rib_width, nan},          {"Rippenabstand", &h.rib_spacing, 1e-300},
-        {"Querschnittshöhe", &h.member_depth, 1e308},  {"Überstand links", &h.overhang_left, -1},
-        {"Plattendicke (Bpl. 1)", &sv.sheathing_thickness[0], 0},
-        {"Durchmesser d (Bpl. 2)", &sv.fastener_diameter[1], 1e308},
-        {"F_v,k (LF4)", &Panel_Data.load_cases[3].f_v, 1e308},
-        {"E_kl (LF1)", &Panel_Data.load_cases[0].e_left, -1e300},
-        {"k_mod (Kombination, Gruppe 3)", &Panel_Data.design_table.groups[2].kmod_sheathing1, 5},
-        {"Last (Kombination 2.7)", &Panel_Data.design_table.groups[1].records[6].values_b[1], 1e308},
-        {"Last (Gebrauchstauglichkeit 6.40)", &Panel_Data.service_table.groups[5].records[39].e_left, nan},
-        {"Überstände", &h.overhang_right, 200},  // the panel is 200 cm wide
+        {"Breite", &h.panel_width, 1e308},        {"Breite", &h.panel_width, -250},
+        {"Breite", &h.panel_width, 0},            {"Höhe", &h.panel_height, 1e-300},
+        {"Breite b der Rippen", &h.rib_width, nan},          {"Rippenabstand a_r", &h.rib_spacing, 1e-300},
+        {"Höhe h der Rippen und Gurte", &h.member_depth, 1e308},  {"Überstand links", &h.overhang_left, -1},
+        {"Dicke t (Beplankung 1)", &sv.sheathing_thickness[0], 0},
+        {"Durchmesser d (Beplankung 2)", &sv.fastener_diameter[1], 1e308},
+        {"Schnee: F_v,k", &Panel_Data.load_cases[3].f_v, 1e308},
+        {"Eigengewicht: E_kl", &Panel_Data.load_cases[0].e_left, -1e300},
+        {"Tragfähigkeit Gruppe 3: k_mod Beplankung 1", &Panel_Data.design_table.groups[2].kmod_sheathing1, 5},
+        {"Tragfähigkeit Gruppe 2, Kombination 7: zweiter Wert 2", &Panel_Data.design_table.groups[1].records[6].values_b[1], 1e308},
+        {"Gebrauchstauglichkeit Gruppe 6, Kombination 40: E_kl", &Panel_Data.service_table.groups[5].records[39].e_left, nan},
+        {"Überstand rechts", &h.overhang_right, 200},  // more than an overhang may be
     };
     for (const Case& c : cases) {
         Set_Panel_Defaults();
@@ -238,6 +238,12 @@ TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
         EXPECT_EQ(text.rfind("Unzulässiger Wert für " + std::string(c.field) + ":", 0), 0u) << text;
         EXPECT_EQ(Panel_Data.check_list.count, 0);
     }
+    // Two overhangs each inside its range leave no wall of a panel 200 cm wide.
+    Set_Panel_Defaults();
+    h.overhang_left = h.overhang_right = 100;
+    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+    EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text()).rfind("Unzulässiger Wert für Überstände:", 0), 0u)
+        << Panel_Input_Fault_Text();
     // Codes: rows and materials no file should bring.
     Set_Panel_Defaults();
     Panel_Data.fastener_codes.fastener_rows[0] = 2147483647u;

@@ -5,6 +5,9 @@
 // lines ran into each other.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,13 +16,17 @@
 #include "catalogues/matlisten.h"
 #include "catalogues/vm_annex.h"
 #include "dialog_screen.h"
+#include "kit/files.h"
 #include "forms/areas/area_draw.h"
 #include "forms/areas/area_ranges.h"
 #include "main_screen_fixture.h"
 #include "page_screen.h"
 #include "panel/fastener_dialog.h"
 #include "panel/free_material_dialog.h"
+#include "panel/input_check.h"
 #include "panel/input_ranges.h"
+#include "panel/input_rules.h"
+#include "panel/analysis.h"
 #include "panel/page_loads.h"
 #include "panel/page_members.h"
 #include "platform/cp437.h"
@@ -75,9 +82,9 @@ TEST_F(Input_Ranges, PanelWidthRefusedOutsideItsRangeAndAsNoNumber) {
         double expected;
         const char* said;
     } cases[] = {
-        {"-50", 250, "Breite: -50.0 cm ist zu klein."},
-        {"0", 250, "Breite: 0.0 cm ist zu klein."},
-        {"1e5", 250, "Breite: 100000.0 cm ist zu groß."},
+        {"-50", 250, "Breite: -50,0 cm ist zu klein."},
+        {"0", 250, "Breite: 0,0 cm ist zu klein."},
+        {"1e5", 250, "Breite: 100000,0 cm ist zu groß."},
         {"2,5m", 250, "Breite: \"2,5m\" ist keine Zahl."},
         {"312.5", 312.5, ""},
     };
@@ -91,8 +98,8 @@ TEST_F(Input_Ranges, PanelWidthRefusedOutsideItsRangeAndAsNoNumber) {
         EXPECT_DOUBLE_EQ(Panel_Data.header.panel_width, c.expected);
         if (*c.said) {
             EXPECT_NE(said.find(c.said), std::string::npos) << said;
-            EXPECT_NE(said.find("Zulässig sind Werte von 10.0 bis 2000.0 cm."), std::string::npos) << said;
-            EXPECT_NE(said.find("Der bisherige Wert 250.0 bleibt erhalten."), std::string::npos) << said;
+            EXPECT_NE(said.find("Zulässig sind Werte von 10,0 bis 2000,0 cm."), std::string::npos) << said;
+            EXPECT_NE(said.find("Der bisherige Wert 250,0 bleibt erhalten."), std::string::npos) << said;
         } else {
             EXPECT_EQ(said.find("Ungültige Eingabe"), std::string::npos) << said;
         }
@@ -110,7 +117,7 @@ TEST_F(Input_Ranges, RulesThatMoveAValueSayWhyOnTheStatusLine) {
     std::string said = Said(Sheathings, Type_Into(30, 318, "30"));
     EXPECT_DOUBLE_EQ(Panel_Data.sheathing_values.sheathing_thickness[0], 25.0);
     EXPECT_EQ(cp437::To_Utf8(Area_Status()),
-              "Dicke t (Beplankung 1): 30.0 wurde zu 25.0 mm (OSB-Platten: 6 bis 25 mm).");
+              "Dicke t (Beplankung 1): 30,0 wurde zu 25,0 mm (OSB-Platten: 6 bis 25 mm).");
     EXPECT_NE(said.find("Status: Dicke t (Beplankung 1)"), std::string::npos) << said;
 
     // Shear-stiff edges under the German annex: one horizontal joint at most.
@@ -206,8 +213,8 @@ TEST_F(Input_Ranges, FreeMaterialGammaBelowItsRangeIsRefused) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_DOUBLE_EQ(Panel_Data.free_materials[0].gamma_m, 1.3);
     EXPECT_NE(said.find("Sicherheitsbeiwert"), std::string::npos) << said;
-    EXPECT_NE(said.find("-1.00 ist zu klein."), std::string::npos) << said;
-    EXPECT_NE(said.find("Zulässig sind Werte von 1.00 bis 2.00."), std::string::npos) << said;
+    EXPECT_NE(said.find("-1,00 ist zu klein."), std::string::npos) << said;
+    EXPECT_NE(said.find("Zulässig sind Werte von 1,00 bis 2,00."), std::string::npos) << said;
 }
 
 // The staple's crown angle: label, field box and "°" apart on one line,
@@ -241,3 +248,246 @@ TEST_F(Input_Ranges, CrownAngleLineStaysInsideTheDimensionColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A free material an engineer would enter for an OSB/3 board (typical
+// values), with the embedding formula on.
+void Typical_Free_Material(Free_Material_Record& m) {
+    std::memset(&m, 0, sizeof m);
+    m.material_kind = 4;
+    std::snprintf(m.name, sizeof m.name, "%s", "OSB/3 Werk A");
+    for (int j = 0; j < 4; ++j) {
+        m.e_mean[j] = j % 2 ? 1980 : 4930;
+        m.g_mean[j] = j < 2 ? 50 : 1080;
+        m.f_m_k[j] = 18.0;
+        m.f_t_k[j] = 9.9;
+        m.f_c_k[j] = 15.9;
+        m.f_v_k[j] = j < 2 ? 1.0 : 6.8;
+    }
+    const double kmod[5] = {0.4, 0.5, 0.7, 0.9, 1.1};
+    for (int c = 0; c < 3; ++c)
+        for (int d = 0; d < 5; ++d) m.k_mod[c][d] = c == 2 ? kmod[d] * 0.6 : kmod[d];
+    m.k_def[0] = 1.5, m.k_def[1] = 2.25, m.k_def[2] = 3.0;
+    m.gamma_m = 1.3;
+    m.density = 550;
+    m.embedding_formula = 1;
+    m.embedding_coeffs[0] = 65, m.embedding_coeffs[1] = -0.7, m.embedding_coeffs[2] = 0.1, m.embedding_coeffs[3] = 0;
+}
+
+// The slots of a walk, with the combination tables cut to their first and
+// last row (the other rows are named and checked alike).
+std::vector<Input_Slot> Slots(Panel_Record& p, int walk) {
+    std::vector<Input_Slot> out;
+    Input_Walk_Record(p, walk, [](const Input_Slot& s, void* c) { static_cast<std::vector<Input_Slot>*>(c)->push_back(s); },
+                      &out);
+    std::vector<Input_Slot> kept;
+    for (const Input_Slot& s : out) {
+        const std::string name = s.name;
+        const bool row = name.find(", Kombination ") != std::string::npos;
+        if (!row || name.find("Gruppe 1, Kombination 1:") != std::string::npos ||
+            name.find("Gruppe 6, Kombination 40:") != std::string::npos)
+            kept.push_back(s);
+    }
+    return kept;
+}
+
+// The values just outside a rule (one step of its decimals) and, for a
+// whole-number rule, a fraction inside.
+std::vector<double> Outside(const Input_Rule& r) {
+    const double step = std::pow(10.0, -r.decimals);
+    std::vector<double> v = {r.lower - step, r.upper + step};
+    if (r.whole) v.push_back(r.lower + 0.4);
+    return v;
+}
+
+}  // namespace
+
+// The one table: every value with a rule is refused by the number field,
+// the project-file reader and the analysis alike, with the same name and
+// the same sentence of its range; its limits themselves pass all three.
+TEST_F(Input_Ranges, EveryPathRefusesTheSameValuesWithTheSameWords) {
+    Set_Panel_Defaults();
+    Panel_Data.header.sheathing2_on = 1;
+    Panel_Data.header.sheathing2_like_1 = 0;
+    Panel_Data.header.standard_spacing = 0;
+    Panel_Data.sheathing_ints.sheathing_material[1] = PANEL_FREE_MATERIAL;
+    Typical_Free_Material(Panel_Data.free_materials[1]);
+    ASSERT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+    const Panel_Record sound = Panel_Data;
+    Area_Forget_All_Ranges();
+    Register_Panel_Input_Ranges();
+    Register_Free_Material_Ranges(&Panel_Data.free_materials[1]);
+    const std::string free_prefix = "Freies Material (Beplankung 2): ";
+
+    const std::vector<Input_Slot> slots = Slots(Panel_Data, INPUT_WALK_IN_USE);
+    ASSERT_GT(slots.size(), 150u);
+    int checked = 0;
+    for (const Input_Slot& slot : slots) {
+        const Input_Rule& rule = Input_Rule_Of(slot.field);
+        SCOPED_TRACE(cp437::To_Utf8(slot.name));
+        char range[200];
+        Input_Range_Sentence(rule, range, sizeof range);
+        const double kept = *slot.value;
+        // The screen's name: the free material's fields are named within
+        // its dialog without the prefix.
+        std::string screen_name = slot.name;
+        if (screen_name.rfind(free_prefix, 0) == 0) screen_name.erase(0, free_prefix.size());
+        const Area_Range* registered = Area_Find_Range(slot.value);
+        ASSERT_NE(registered, nullptr);
+        EXPECT_EQ(screen_name, registered->name);
+
+        for (double bad : Outside(rule)) {
+            SCOPED_TRACE(bad);
+            // The number field.
+            *slot.value = bad;
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(Area_Check_Taken_Value(slot.value, kept, nullptr), 0);
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(*slot.value, kept);
+            EXPECT_NE(said.find(cp437::To_Utf8(screen_name) + ": "), std::string::npos) << said;
+            EXPECT_NE(said.find(cp437::To_Utf8(range)), std::string::npos) << said;
+            // The reader keeps the default and names the field (a free
+            // material is the analysis's: a new one is written all 0).
+            const bool free_material = std::string(slot.name).rfind(free_prefix, 0) == 0;
+            Panel_Record read = sound;
+            *reinterpret_cast<double*>(reinterpret_cast<char*>(&read) +
+                                       (reinterpret_cast<char*>(slot.value) - reinterpret_cast<char*>(&Panel_Data))) = bad;
+            char name[96];
+            EXPECT_EQ(Panel_Refuse_Implausible(read, sound, name, sizeof name), free_material ? 0 : 1);
+            if (!free_material) {
+                EXPECT_STREQ(name, slot.name);
+                EXPECT_EQ(std::memcmp(&read, &sound, sizeof read), 0);
+            }
+            // The analysis refuses the run with the field's words.
+            *slot.value = bad;
+            EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+            const std::string fault = Panel_Input_Fault_Text();
+            EXPECT_EQ(fault.rfind("Unzulässiger Wert für "_cp + std::string(slot.name) + ": ", 0), 0u) << fault;
+            EXPECT_NE(fault.find(range), std::string::npos) << fault;
+            *slot.value = kept;
+            ++checked;
+        }
+        for (double limit : {rule.lower, rule.upper}) {
+            *slot.value = limit;
+            EXPECT_EQ(Area_Check_Taken_Value(slot.value, kept, nullptr), 1) << limit;
+            EXPECT_TRUE(Input_Value_Allowed(rule, limit));
+            Panel_Input_Check();
+            EXPECT_EQ(std::string(Panel_Input_Fault_Text()).find(slot.name), std::string::npos)
+                << Panel_Input_Fault_Text();
+            *slot.value = kept;
+        }
+    }
+    EXPECT_GT(checked, 300);
+    Set_Panel_Defaults();
+}
+
+// The words of a few rules, written out by hand.
+TEST_F(Input_Ranges, RangeSentencesAndRefusalsInTheUsersNotation) {
+    struct Case {
+        int field;
+        double value;
+        const char* refusal;
+    } cases[] = {
+        {IN_PANEL_WIDTH, 3000, "Breite: 3000,0 cm ist zu groß. Zulässig sind Werte von 10,0 bis 2000,0 cm."},
+        {IN_HORIZONTAL_JOINTS, 0.4, "Stösse hor.: 0,4 ist keine ganze Zahl. Zulässig ist eine ganze Zahl von 0 bis 9."},
+        {IN_HORIZONTAL_JOINTS, 1.5, "Stösse hor.: 1,5 ist keine ganze Zahl. Zulässig ist eine ganze Zahl von 0 bis 9."},
+        {IN_FASTENER_SPACING, 5, "Abstand a_v: 5,0 mm ist zu klein. Zulässig sind Werte von 10,0 bis 150,0 mm."},
+        {IN_LOAD_FORCE, 20000, "F: 20000,000 kN ist zu groß. Zulässig sind Werte von -10000,000 bis 10000,000 kN."},
+        {IN_FREE_GAMMA_M, 0.7, "Sicherheitsbeiwert γM: 0,70 ist zu klein. Zulässig sind Werte von 1,00 bis 2,00."},
+    };
+    for (const Case& c : cases) {
+        char text[300];
+        Input_Refusal_Text(Input_Rule_Of(c.field), nullptr, c.value, text, sizeof text);
+        EXPECT_EQ(cp437::To_Utf8(text), c.refusal);
+    }
+    // The fastener dialog holds a_v to the range its field states.
+    double a_v = 200;
+    Clamp_Fastener_Spacing(&a_v);
+    EXPECT_EQ(a_v, 150.0);
+    a_v = 4;
+    Clamp_Fastener_Spacing(&a_v);
+    EXPECT_EQ(a_v, 10.0);
+}
+
+// Typed on the pages: a fraction in a count field, a number in the German
+// thousands form, a width of 3000 cm.
+TEST_F(Input_Ranges, TypedFractionsAndThousandsFormsAreRefused) {
+    struct Case {
+        void (*page)(int);
+        int x, y;
+        const char* typed;
+        double* value;
+        double before, after;
+        const char* said;
+    } cases[] = {
+        {Sheathings, 95, 426, "0,4", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 2,
+         "Stösse hor. (Beplankung 1): 0,4 ist keine ganze Zahl."},
+        {Sheathings, 95, 426, "1,5", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 2,
+         "Zulässig ist eine ganze Zahl von 0 bis 9."},
+        {Sheathings, 95, 426, "3", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 3, ""},
+        {Ribs, 343, 20, "1.250", &Panel_Data.header.panel_width, 250, 250,
+         "Breite: \"1.250\" ist mehrdeutig: 1250 oder 1,250?"},
+        {Ribs, 343, 20, "1250", &Panel_Data.header.panel_width, 250, 1250, ""},
+        {Ribs, 343, 20, "3000", &Panel_Data.header.panel_width, 250, 250, "Breite: 3000,0 cm ist zu groß."},
+        {Ribs, 343, 20, "0.125", &Panel_Data.header.panel_width, 250, 250, "Breite: 0,1 cm ist zu klein."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        TearDown();
+        SetUp();
+        Panel_Data.header.edges_shear_stiff = 0;
+        Panel_Data.header.sheathing2_like_1 = 0;
+        *c.value = c.before;
+        const std::string said = Said(c.page, Type_Into(c.x, c.y, c.typed));
+        EXPECT_EQ(*c.value, c.after);
+        if (*c.said)
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        else
+            EXPECT_EQ(said.find("Ungültige Eingabe"), std::string::npos) << said;
+    }
+}
+
+// A new free material (all values 0): OK after naming it refuses, naming
+// the free material and the field, and keeps the panel's record; the name
+// takes more than the 24 characters the field shows. The analysis refuses
+// such a material with the same words.
+TEST_F(Input_Ranges, FreeMaterialOkRefusesValuesOutsideItsRanges) {
+    constexpr int L = 285, T = 217, R = 994, B = 806;
+    auto click = [](int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 50\n"; };
+    std::memset(&Panel_Data.free_materials[0], 0, sizeof Panel_Data.free_materials[0]);
+    const std::string long_name = "Spanplatte P5 Werk Nord, 22 mm";  // 30 characters
+    const std::string name_field = click(L + 10 + 76 + 10, T + 42 + 30 - 4);
+    const std::string ok = click(R - 40 + 18, B - 29 + 12);
+    // The field's text starts marked: typing replaces it.
+    const std::string script =
+        name_field + "type " + long_name + "\nkey Enter\nwait 50\n" + ok + click(L + 14 + 18, B - 29 + 12);
+    Wt_Events_Reset();
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "test"), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Free_Material_Dialog(&Panel_Data, 0), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Freies Material (Beplankung 1): E_mean Plattenbeanspruchung parallel: 0 N/mm² ist zu klein."),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("Zulässig sind Werte von 1 bis 100000 N/mm²."), std::string::npos) << said;
+    // Cancelled after the refusal: the record is as it was.
+    EXPECT_EQ(Panel_Data.free_materials[0].e_mean[0], 0.0);
+    EXPECT_EQ(Panel_Data.free_materials[0].name[0], '\0');
+
+    // The name field keeps every character typed.
+    Typical_Free_Material(Panel_Data.free_materials[0]);
+    Wt_Events_Reset();
+    ASSERT_EQ(Wt_Load_Event_Script_Text(name_field + "type " + long_name + "\nkey Enter\nwait 50\n" + ok, "test"), 0);
+    Kit_Stderr_Of([] { Free_Material_Dialog(&Panel_Data, 0); });
+    EXPECT_EQ(std::string(Panel_Data.free_materials[0].name).find(long_name), 0u) << Panel_Data.free_materials[0].name;
+
+    // The analysis on a sheathing of a new free material.
+    std::memset(&Panel_Data.free_materials[0], 0, sizeof Panel_Data.free_materials[0]);
+    Panel_Data.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
+    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+    EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text())
+                  .rfind("Unzulässiger Wert für Freies Material (Beplankung 1): E_mean Plattenbeanspruchung parallel:", 0),
+              0u)
+        << Panel_Input_Fault_Text();
+}

@@ -208,7 +208,7 @@ TEST_F(Main_Sheet, OutputListOnlyAfterASuccessfulAnalysis) {
     Panel_Data.header.panel_width = 1e308;
     said = Run(Click_Icon(MAIN_ICON_PREVIEW));
     EXPECT_FALSE(Exists("W1_03.oli"));
-    EXPECT_NE(said.find("Unzulässiger Wert für Wandbreite"), std::string::npos) << said;
+    EXPECT_NE(said.find("Unzulässiger Wert für Breite"), std::string::npos) << said;
 
     TearDown();
     SetUp();

@@ -399,8 +399,9 @@ TEST_F(Member_Checks, ServiceabilityDeformation) {
         double n_h;
     };
     const Case cases[] = {
-        {"one sheathing, 1.7 joints", 0, 1.7, 1.6, 1},
-        {"two sheathings, 1.7 + 1.6", 1, 1.7, 1.6, 2},
+        // Joint counts are whole numbers (a fraction is refused as input).
+        {"one sheathing, 1 joint", 0, 1, 1, 1},
+        {"two sheathings, 1 + 1 joints", 1, 1, 1, 2},
     };
     for (const Case& k : cases) {
         SetUp();

@@ -373,11 +373,12 @@ TEST_F(Load_Pages, CharacteristicLoadCases) {
     });
     EXPECT_EQ(Panel_Data.self_weight_auto, 0);
 
-    // A short remark (from a file) is filled up so that 30 characters fit.
+    // A short remark (from a file) takes 30 characters when typed on; the
+    // page does not fill it up with blanks.
     Again();
     std::snprintf(Panel_Data.load_cases[1].remark, PANEL_REMARK_SIZE, "%s", "G");
     Run_Page(Loads, Click(700, 122 - 4) + "wait 50\ntype Dach und Decke aus Holzbalken\nkey Enter\n");
-    EXPECT_STREQ(Panel_Data.load_cases[1].remark, "Dach und Decke aus Holzbalken ");
+    EXPECT_STREQ(Panel_Data.load_cases[1].remark, "Dach und Decke aus Holzbalken");
 
     // An inactive case: grey and not editable.
     Again();

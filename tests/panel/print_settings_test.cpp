@@ -264,9 +264,9 @@ TEST_F(Print_Settings_Sheet_Test, PlotSizeOutsideItsRangeIsRefusedAndNamed) {
         const char* typed;
         const char* said;
     } cases[] = {
-        {"1e5", "Breite der Ansicht: 100000.0 cm ist zu groß."},
-        {"-50", "Breite der Ansicht: -50.0 cm ist zu klein."},
-        {"0", "Breite der Ansicht: 0.0 cm ist zu klein."},
+        {"1e5", "Breite der Ansicht: 100000,0 cm ist zu groß."},
+        {"-50", "Breite der Ansicht: -50,0 cm ist zu klein."},
+        {"0", "Breite der Ansicht: 0,0 cm ist zu klein."},
         {"zwei", "Breite der Ansicht: \"zwei\" ist keine Zahl."},
     };
     for (const Case& c : cases) {
@@ -283,7 +283,7 @@ TEST_F(Print_Settings_Sheet_Test, PlotSizeOutsideItsRangeIsRefusedAndNamed) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_DOUBLE_EQ(ps.elevation_width, 12.0);
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
-        EXPECT_NE(said.find("Zulässig sind Werte von 2.0 bis 18.0 cm."), std::string::npos) << said;
+        EXPECT_NE(said.find("Zulässig sind Werte von 0,5 bis 18,0 cm."), std::string::npos) << said;
     }
 }
 

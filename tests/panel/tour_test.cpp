@@ -6,6 +6,7 @@
 // unsaved changes that decide whether ending asks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -98,9 +99,21 @@ TEST_F(One_Source, SampleAndDefaultPanelGiveTheSameListAfterATour) {
         const char* name;
         std::string file;  // empty: the default panel
     };
+    // The sample with load-case remarks shorter than a new one's blanks
+    // (one empty): showing the load tab must not fill them up.
+    const std::string sample = Kit_Read_File(WT_SOURCE_DIR "/data/sample/W1_01.inp");
+    Open(sample);
+    Panel_Data.input_mode = 1;
+    std::snprintf(Panel_Data.load_cases[0].remark, PANEL_REMARK_SIZE, "%s", "Dach");
+    std::snprintf(Panel_Data.load_cases[4].remark, PANEL_REMARK_SIZE, "%s", "Wind aus West");
+    std::snprintf(Panel_Data.load_cases[2].remark, PANEL_REMARK_SIZE, "%s", "x");
+    ASSERT_EQ(Write_Data_File(0), 0);
+    const std::string short_remarks = Kit_Read_File("W1_03.inp");
+    ASSERT_NE(short_remarks.find("Dach"), std::string::npos);
     const Case cases[] = {
-        {"sample", Kit_Read_File(WT_SOURCE_DIR "/data/sample/W1_01.inp")},
+        {"sample", sample},
         {"default panel", ""},
+        {"sample with short remarks", short_remarks},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -112,6 +125,7 @@ TEST_F(One_Source, SampleAndDefaultPanelGiveTheSameListAfterATour) {
         const std::string after = Preview();
         EXPECT_TRUE(at_once == after) << "the output list changed with the screens shown";
         EXPECT_EQ(Main_Unsaved_Changes(), 0);
+        EXPECT_STREQ(Panel_Data.load_cases[4].remark, c.file == short_remarks ? "Wind aus West" : Panel_Data.load_cases[4].remark);
         ASSERT_EQ(Write_Data_File(0), 0);
         if (!c.file.empty()) {
             EXPECT_TRUE(Kit_Read_File("W1_03.inp") == c.file) << "the saved project differs from the one read";

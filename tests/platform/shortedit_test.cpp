@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "platform/shortedit.h"
 #include "screen_fixture.h"
 
@@ -29,6 +30,12 @@ TEST_F(ShortEditors, NumbersAreTakenAndTheEndingKeyDecidesTheResult) {
         {"type abc\nkey Enter", 3.5, 3.5, 0, 13},
         {"key Backspace\ntype 7\nkey Enter", 123.0, 7.0, 0, 13},
         {"key End\nkey Backspace\ntype 9\nkey Enter", 12.0, 12.09, 0, 13},  // " 12.00" without its last 0
+        // German thousands or a decimal point? Refused, the value stays.
+        {"type 1.000\nkey Enter", 3.5, 3.5, 0, 13},
+        {"type 1,000\nkey Enter", 3.5, 1.0, 0, 13},
+        {"type 1000\nkey Enter", 3.5, 1000.0, 0, 13},
+        {"type 0.125\nkey Enter", 3.5, 0.125, 0, 13},
+        {"type 1.5\nkey Enter", 3.5, 1.5, 0, 13},
         {"type 8\nclick 300 200", 1.0, 8.0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -87,6 +94,25 @@ TEST(NumberText, ParsingAndFormattingUseTheCForm) {
     EXPECT_EQ(Wt_Format_Number("%f %f", 1.0), "1");
     EXPECT_EQ(Wt_Format_Number(nullptr, 2.5), "2.5");
     EXPECT_EQ(Wt_Format_Number("%4.0f cm%%", 3.0), "   3 cm%");
+}
+
+// Which typed texts read both as a German thousands form and as a decimal
+// with a point: one to three digits (no leading zero), a point, exactly
+// three digits, nothing else.
+TEST(NumberText, AmbiguousThousandsForm) {
+    struct Case {
+        const char* text;
+        bool ambiguous;
+    } cases[] = {
+        {"1.000", true},  {" 12.500 ", true}, {"-250.125", true}, {"+1.250", true}, {"999.999", true},
+        {"1,000", false}, {"1.000,5", false}, {"1.00", false},    {"1.0000", false}, {"1000.000", false},
+        {"0.125", false}, {"1.000.000", false}, {".125", false},  {"1.5", false},    {"", false},
+        {"1.2e3", false}, {"abc", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Wt_Number_Text_Ambiguous(c.text), c.ambiguous) << c.text;
+    // The refusal names both readings.
+    const std::string said = Kit_Stderr_Of([] { Wt_Refuse_Number_Text("Breite", "1.250", nullptr, "250,0"); });
+    EXPECT_NE(said.find("Breite: \"1.250\" ist mehrdeutig: 1250 oder 1,250?"), std::string::npos) << said;
 }
 
 }  // namespace
