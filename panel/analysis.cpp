@@ -135,6 +135,14 @@ Range Selection(int selector, int count) {
 }
 
 // A check's utilisation through its pointer and into its running maximum.
+// The fastener designs of the combination (group, record) just designed,
+// for the output list's fastener chapter.
+void Keep_Fastener_Results(int group, int record) {
+    Analysis_Results& a = Panel_Data.results;
+    std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
+    a.fastener_pair = {group, record};
+}
+
 void Track(int check, double u, double* out, double* maximum, int group, int record) {
     if (out) *out = u;
     if (u > maximum[check]) {
@@ -274,6 +282,10 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     double maximum[PANEL_CHECK_KINDS] = {};
     int code = 0;
     int counter = 0;
+    bool fastener_kept = false;
+    bool any_design_examined = false;
+    a.fastener_pair = {-1, -1};
+    std::memset(static_cast<void*>(a.fastener_results), 0, sizeof a.fastener_results);
     Open_Fastener_Memo();
     for (int g = groups.first; g <= groups.last; ++g) {
         Combination_Group& cg = p.design_table.groups[g];
@@ -281,11 +293,18 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
         for (int r = records.first; r <= records.last; ++r) {
             Combination_Record& c = cg.records[r];
             if (!c.used) continue;
+            any_design_examined = true;
             if (numbering) c.position = ++counter;
             Get_Panel_Material_Factors(c.seismic);
             code = Compute_Sheathing_Fastener_Capacity(cg.duration_class, c.seismic);
-            if (racking)
+            if (racking) {
+                const Governing_Pair before = a.governing[CHECK_RACKING];
                 Track(CHECK_RACKING, Compute_Racking_Utilisation(g, r, &a.racking[g][r]), racking, maximum, g, r);
+                const Governing_Pair now = a.governing[CHECK_RACKING];
+                if (!fastener_kept || now.group != before.group || now.record != before.record)
+                    Keep_Fastener_Results(g, r);
+                fastener_kept = true;
+            }
             if (sill) Track(CHECK_SILL, Compute_Sill_Utilisation(g, r, &a.sill[g][r]), sill, maximum, g, r);
             if (chord) Track(CHECK_CHORD, Compute_Chord_Utilisation(g, r, &a.chord[g][r]), chord, maximum, g, r);
             if (outer_studs)
@@ -303,6 +322,13 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     Close_Fastener_Memo();
     a.sls_deformation_done = 0;
     Get_Panel_Material_Factors(0);
+    // Without any design combination the fasteners are still designed once:
+    // their material values and stiffness do not depend on a load (the
+    // duration class only enters the design value, which is not shown then).
+    if (!fastener_kept && !any_design_examined) {
+        Compute_Sheathing_Fastener_Capacity(0, 0);
+        std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
+    }
     const Range service_groups = Selection(service_group, PANEL_GROUPS);
     const Range service_records = Selection(service_record, PANEL_GROUP_RECORDS);
     const bool service_numbering = service_group < 0 && service_record < 0;

@@ -77,7 +77,10 @@ int Panel_Design_Combination_Count();
 // check pointer given switches its check on and receives the utilisation of
 // every combination examined (the last one stays); NULL switches it off and
 // leaves it out of the check list. total receives the largest utilisation
-// of the checks that ran (0 when none exceeded 0).
+// of the checks that ran (0 when none exceeded 0). The fastener designs of
+// the combination governing the racking check are kept in
+// results.fastener_results (with results.fastener_pair); when no design
+// combination is examined, those of one design without load (pair -1, -1).
 // Returns 0; 67 or 71 from the input tests (nothing computed); else the code
 // of the fastener design of the last design combination examined, or
 // PANEL_ERROR_ZERO_CAPACITY when a check met a capacity of 0 and the
