@@ -3,6 +3,8 @@
 #include "annex/nad_current.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -96,22 +98,21 @@ In_Force_State In_Force;
 
 constexpr const char* RECOMMENDED_VALUES_NAME = "Empfehlungswerte der Eurocodes (EC-Standard)";
 
-// The format version of an annex file: what follows "NAD/Version" on its
-// first line ("" when it cannot be read).
+// The format version of an annex file: the number after "NAD/Version" on
+// its first line ("" when there is none); whatever follows the number is
+// not taken.
 std::string File_Format_Version(const std::string& path) {
     FILE* file = NAD_Open_For_Reading(path);
     if (!file) return "";
     char line[FIRST_LINE];
     std::string version;
-    if (Txt_Read_Line(line, sizeof line, file)) {
-        const char* tag = "NAD/Version";
-        if (std::strncmp(line, tag, std::strlen(tag)) == 0) {
-            version = line + std::strlen(tag);
-            const std::size_t first = version.find_first_not_of(" \t");
-            version = first == std::string::npos ? "" : version.substr(first);
-            while (!version.empty() && (version.back() == '\r' || version.back() == '\n' || version.back() == ' '))
-                version.pop_back();
-        }
+    const char* tag = "NAD/Version";
+    if (Txt_Read_Line(line, sizeof line, file) && std::strncmp(line, tag, std::strlen(tag)) == 0) {
+        const char* rest = line + std::strlen(tag);
+        char* end = nullptr;
+        errno = 0;
+        const long number = std::strtol(rest, &end, 10);
+        if (end != rest && errno != ERANGE) version = std::to_string(number);
     }
     std::fclose(file);
     return version;

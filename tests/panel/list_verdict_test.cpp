@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -393,6 +394,53 @@ TEST_F(Verdict, PageNamesTheParameterSetInForceAndWhyTheAnnexIsNot) {
     Vm_Annex_EC5 = nullptr;
     Draw_Page();
     EXPECT_TRUE(Find("nach DIN 1052").has_value());
+}
+
+// The annex file's version as page 1 prints it: the number on its first
+// line, nothing of what follows; a file whose first line is no annex
+// header, an empty or a cut file is not loaded and names no file.
+TEST_F(Verdict, AnnexFileAndVersionFromTruncatedAndGarbledFirstLines) {
+    const std::string shipped = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/NAD/Deutschland.NAD");
+    ASSERT_EQ(shipped.rfind("NAD/Version 1\n", 0), 0u);
+    const std::string body = shipped.substr(std::strlen("NAD/Version 1\n"));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int loaded;
+        const char* version;
+    };
+    const Case cases[] = {
+        {"wie geliefert", shipped, 1, "1"},
+        {"Version 12", "NAD/Version 12\n" + body, 1, "12"},
+        {"Zeichen nach der Nummer", std::string("NAD/Version 3 \x01\x1b[2J%s\n") + body, 1, "3"},
+        {"nur die Kopfzeile", "NAD/Version 1\n", 1, "1"},
+        {"ohne Nummer", "NAD/Version\n" + body, 0, ""},
+        {"leer", "", 0, ""},
+        {"abgeschnitten", "NAD/Ver", 0, ""},
+        {"Unsinn", std::string("\xff\xfe\0\0", 4) + body, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kit_Scratch data{"wt_nad"};
+        data.Dir("NAD");
+        data.Write("NAD/Deutschland.NAD", c.bytes);
+        Kit_Env env("DATA", data.path());
+        NAD_Set_Current_Name("Deutschland");
+        int loaded = -1;
+        Kit_Stderr_Of([&] { loaded = NAD_Activate(); });
+        EXPECT_EQ(loaded, c.loaded);
+        EXPECT_EQ(NAD_Chosen_Annex_In_Force(), c.loaded);
+        EXPECT_STREQ(NAD_Get_File_Version(), c.version);
+        if (c.loaded) {
+            EXPECT_EQ(std::string(NAD_Get_File_In_Force()), cp437::From_Utf8(data.File("NAD/Deutschland.NAD")));
+            EXPECT_STREQ(NAD_Get_Not_In_Force_Reason(), "");
+        } else {
+            EXPECT_STREQ(NAD_Get_File_In_Force(), "");
+            EXPECT_TRUE(Has(NAD_Get_Not_In_Force_Reason(), "ist keine Datei eines nationalen Anhangs."))
+                << NAD_Get_Not_In_Force_Reason();
+        }
+    }
+    EXPECT_EQ(NAD_Activate(), 1);  // the shipped annexes again
 }
 
 // Design loads: a "kurz" combination governs the racking check, a "mittel"
