@@ -88,7 +88,6 @@ void Reset_Current() {
 // chosen annex's file was loaded, the file and its format version, or why
 // it was not (one line, code page 437).
 struct In_Force_State {
-    bool activated = false;
     bool loaded = false;
     std::string file;
     std::string version;
@@ -128,7 +127,6 @@ void Note_Activation(int loaded, int number, const char* shipped_name) {
                               : std::string("NAD") + RWB_PATH_SEP + shipped_name + ".NAD";
     std::string on_disk = path.empty() ? std::string() : NAD_Existing_Path(path);
     In_Force = In_Force_State{};
-    In_Force.activated = true;
     if (loaded) {
         In_Force.loaded = true;
         In_Force.file = cp437::From_Utf8(on_disk.empty() ? path : on_disk);

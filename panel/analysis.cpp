@@ -134,7 +134,6 @@ Range Selection(int selector, int count) {
     return {selector, std::min(selector, count - 1)};
 }
 
-// A check's utilisation through its pointer and into its running maximum.
 // The fastener designs of the combination (group, record) just designed,
 // for the output list's fastener chapter.
 void Keep_Fastener_Results(int group, int record) {
@@ -143,6 +142,7 @@ void Keep_Fastener_Results(int group, int record) {
     a.fastener_pair = {group, record};
 }
 
+// A check's utilisation through its pointer and into its running maximum.
 void Track(int check, double u, double* out, double* maximum, int group, int record) {
     if (out) *out = u;
     if (u > maximum[check]) {
@@ -325,9 +325,13 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     // Without any design combination the fasteners are still designed once:
     // their material values and stiffness do not depend on a load (the
     // duration class only enters the design value, which is not shown then).
+    // The run itself goes on as without it: no stiffness for a
+    // serviceability check and empty code lists.
     if (!fastener_kept && !any_design_examined) {
         Compute_Sheathing_Fastener_Capacity(0, 0);
         std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
+        std::memset(static_cast<void*>(a.connection_results), 0, sizeof a.connection_results);
+        Get_Panel_Material_Factors(0);
     }
     const Range service_groups = Selection(service_group, PANEL_GROUPS);
     const Range service_records = Selection(service_record, PANEL_GROUP_RECORDS);
