@@ -3,6 +3,8 @@
 #include "annex/nad_current.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -82,14 +84,66 @@ void Reset_Current() {
     Current_Reset = true;
 }
 
-// The one message of an activation whose file did not load: the name stays
-// in force with the recommended values, and the user must know it.
-void Warn_Not_Loaded(int number, const char* shipped_name) {
+// What the last activation put in force, for the documents: whether the
+// chosen annex's file was loaded, the file and its format version, or why
+// it was not (one line, code page 437).
+struct In_Force_State {
+    bool loaded = false;
+    std::string file;
+    std::string version;
+    std::string reason;
+};
+In_Force_State In_Force;
+
+constexpr const char* RECOMMENDED_VALUES_NAME = "Empfehlungswerte der Eurocodes (EC-Standard)";
+
+// The format version of an annex file: the number after "NAD/Version" on
+// its first line ("" when there is none); whatever follows the number is
+// not taken.
+std::string File_Format_Version(const std::string& path) {
+    FILE* file = NAD_Open_For_Reading(path);
+    if (!file) return "";
+    char line[FIRST_LINE];
+    std::string version;
+    const char* tag = "NAD/Version";
+    if (Txt_Read_Line(line, sizeof line, file) && std::strncmp(line, tag, std::strlen(tag)) == 0) {
+        const char* rest = line + std::strlen(tag);
+        char* end = nullptr;
+        errno = 0;
+        const long number = std::strtol(rest, &end, 10);
+        if (end != rest && errno != ERANGE) version = std::to_string(number);
+    }
+    std::fclose(file);
+    return version;
+}
+
+// Notes the outcome of an activation; when the file did not load, shows the
+// one message of it: the chosen name is kept with the recommended values in
+// force, and the user must know it.
+void Note_Activation(int loaded, int number, const char* shipped_name) {
     std::string path = number ? NAD_User_File_Path(number) : NAD_Shipped_File_Path(shipped_name);
     const char* variable = number ? "ZOZU" : "DATA";
     std::string file = number ? std::string("NADS") + RWB_PATH_SEP + std::to_string(number) + ".NAD"
                               : std::string("NAD") + RWB_PATH_SEP + shipped_name + ".NAD";
     std::string on_disk = path.empty() ? std::string() : NAD_Existing_Path(path);
+    In_Force = In_Force_State{};
+    if (loaded) {
+        In_Force.loaded = true;
+        In_Force.file = cp437::From_Utf8(on_disk.empty() ? path : on_disk);
+        In_Force.version = File_Format_Version(on_disk.empty() ? path : on_disk);
+        return;
+    }
+    const std::string shown = cp437::From_Utf8(on_disk.empty() ? path : on_disk);
+    std::string cause;
+    if (path.empty())
+        cause = std::string("die Datei ") + file + " fehlt, das Verzeichnis " + variable + " ist nicht bekannt";
+    else if (on_disk.empty())
+        cause = "die Datei " + shown + " fehlt";
+    else
+        cause = "die Datei " + shown + " ist keine Datei eines nationalen Anhangs";
+    In_Force.reason = std::string("Der gewählte nationale Anhang "_cp) + "«"_cp + List.current_name + "»"_cp +
+                      " ist nicht in Kraft: " + cause + ".";
+
     std::string first = std::string("Der nationale Anhang "_cp) + "«"_cp + List.current_name + "»"_cp +
                         " kann nicht geladen werden.";
     Init_Message();
@@ -100,7 +154,7 @@ void Warn_Not_Loaded(int number, const char* shipped_name) {
         Fill_Message((std::string("das Verzeichnis ") + variable + " ist nicht bekannt.").c_str());
     } else {
         Fill_Message("Die Datei");
-        Fill_Message(cp437::From_Utf8(on_disk.empty() ? path : on_disk).c_str());
+        Fill_Message(shown.c_str());
         Fill_Message(on_disk.empty() ? "fehlt." : "ist keine Datei eines nationalen Anhangs.");
     }
     Fill_Message("Es gelten die Empfehlungswerte der Eurocodes (EC-Standard).");
@@ -135,6 +189,31 @@ const char* NAD_Get_Display_Name() {
     std::memcpy(Display_Name_Buffer, name.data(), keep);
     std::memcpy(Display_Name_Buffer + keep, USER_SUFFIX, suffix + 1);
     return Display_Name_Buffer;
+}
+
+int NAD_Chosen_Annex_In_Force() {
+    Prepare(true);
+    return In_Force.loaded ? 1 : 0;
+}
+
+const char* NAD_Get_Document_Name() {
+    if (!NAD_Chosen_Annex_In_Force()) return RECOMMENDED_VALUES_NAME;
+    return NAD_Get_Display_Name();
+}
+
+const char* NAD_Get_Not_In_Force_Reason() {
+    Prepare(true);
+    return In_Force.reason.c_str();
+}
+
+const char* NAD_Get_File_In_Force() {
+    Prepare(true);
+    return In_Force.file.c_str();
+}
+
+const char* NAD_Get_File_Version() {
+    Prepare(true);
+    return In_Force.version.c_str();
 }
 
 int NAD_Get_Flag_Index() {
@@ -230,7 +309,7 @@ int NAD_Activate() {
     }
     Reset_Current();
     int loaded = NAD_Load_File(number, shipped, &Current);
-    if (!loaded) Warn_Not_Loaded(number, shipped);
+    Note_Activation(loaded, number, shipped);
     return loaded;
 }
 

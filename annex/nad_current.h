@@ -21,6 +21,21 @@ const char* NAD_Get_Name();
 // appended, its name shortened so that the whole fits 63 characters. The
 // buffer is overwritten by the next call.
 const char* NAD_Get_Display_Name();
+// 1 when the last activation loaded the chosen annex's file, so that its
+// values are in force; 0 when the recommended values of the Eurocodes stand
+// in for it (file missing, no annex file, directory unknown).
+int NAD_Chosen_Annex_In_Force();
+// The name of the parameter set in force, for documents: the display name
+// when the chosen annex is in force, else "Empfehlungswerte der Eurocodes
+// (EC-Standard)". Documents name this, never the chosen annex alone.
+const char* NAD_Get_Document_Name();
+// One line (code page 437) saying why the chosen annex is not in force,
+// naming it and its file; "" when it is in force.
+const char* NAD_Get_Not_In_Force_Reason();
+// The annex file in force (code page 437) and the format version on its
+// first line ("NAD/Version 1" gives "1"); "" when no file was loaded.
+const char* NAD_Get_File_In_Force();
+const char* NAD_Get_File_Version();
 // Flag index of the registry entry activated last.
 int NAD_Get_Flag_Index();
 // The parts of the annex in force; never NULL. The pointers stay valid for

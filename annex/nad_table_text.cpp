@@ -41,6 +41,10 @@ void NAD_Table_Text::Print(const char* format, ...) {
 
 double NAD_Table_Value(double value, int decimals) { return NAD_No_Negative_Zero(value, decimals); }
 
+// The name the tables give the values in force: the annex's name, or that
+// of the recommended values when the chosen annex's file did not load.
+static const char* Name_In_Force() { return NAD_Chosen_Annex_In_Force() ? NAD_Get_Name() : NAD_Get_Document_Name(); }
+
 std::string NAD_Table_Line(const char* name) {
     std::string line = name ? name : "";
     for (char& c : line)
@@ -51,7 +55,7 @@ std::string NAD_Table_Line(const char* name) {
 void NAD_Table_Title(NAD_Table_Text& out, const char* title) {
     out.Put("#SHOWTABLE\n1 1 0\n");
     out.Put(title);
-    out.Put(" " + NAD_Table_Line(NAD_Get_Name()) + "\n");
+    out.Put(" " + NAD_Table_Line(Name_In_Force()) + "\n");
     out.Put("0 0 -1 -1\n");
     out.Put("#END_OF_TEXT\n");
     out.Layout(OLI_setYPositionCM(out.File(), 1, -0.5f));
@@ -60,7 +64,7 @@ void NAD_Table_Title(NAD_Table_Text& out, const char* title) {
 void NAD_Table_Standard_Heading(NAD_Table_Text& out, unsigned standard_code, int with_annex) {
     out.Put("#SHOWTABLE\n0 0 1\n");
     out.Put(" " + std::string(NAD_Get_Standard_Designation(standard_code, 0, 0)));
-    if (with_annex) out.Put(", NA " + NAD_Table_Line(NAD_Get_Name()));
+    if (with_annex) out.Put(", NA " + NAD_Table_Line(Name_In_Force()));
     out.Put("\n");
     out.Put("0 0 -1 -1\n");
     out.Put("#END_OF_TEXT\n");

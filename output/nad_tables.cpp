@@ -213,7 +213,7 @@ void Ec5_Block(Writer& w, FILE* file, const NAD_EC5_Params& p) {
     if (header) {
         w.Text("#SHOWTABLE\n1 3 0\n");
         w.Text(" Ausgewählte Nachweisparameter des nationalen Anhangs\n"_cp);
-        w.Text(" " + Str_One_Line(NAD_Get_Display_Name()) + "\n");
+        w.Text(" " + Str_One_Line(NAD_Get_Document_Name()) + "\n");
         w.Text(" \n");
         w.Text(" DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n");
         w.Text("0 0 0 0 0\n");

@@ -146,6 +146,14 @@ Range Selection(int selector, int count) {
     return {selector, std::min(selector, count - 1)};
 }
 
+// The fastener designs of the combination (group, record) just designed,
+// for the output list's fastener chapter.
+void Keep_Fastener_Results(int group, int record) {
+    Analysis_Results& a = Panel_Data.results;
+    std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
+    a.fastener_pair = {group, record};
+}
+
 // A check's utilisation through its pointer and into its running maximum.
 void Track(int check, double u, double* out, double* maximum, int group, int record) {
     if (out) *out = u;
@@ -298,6 +306,9 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     int code = 0;
     int counter = 0;
     bool examined = false;
+    bool fastener_kept = false;
+    a.fastener_pair = {-1, -1};
+    std::memset(static_cast<void*>(a.fastener_results), 0, sizeof a.fastener_results);
     Open_Fastener_Memo();
     for (int g = groups.first; g <= groups.last; ++g) {
         Combination_Group& cg = p.design_table.groups[g];
@@ -309,8 +320,14 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
             examined = true;
             Get_Panel_Material_Factors(c.seismic);
             code = Compute_Sheathing_Fastener_Capacity(cg.duration_class, c.seismic);
-            if (racking)
+            if (racking) {
+                const Governing_Pair before = a.governing[CHECK_RACKING];
                 Track(CHECK_RACKING, Compute_Racking_Utilisation(g, r, &a.racking[g][r]), racking, maximum, g, r);
+                const Governing_Pair now = a.governing[CHECK_RACKING];
+                if (!fastener_kept || now.group != before.group || now.record != before.record)
+                    Keep_Fastener_Results(g, r);
+                fastener_kept = true;
+            }
             if (sill) Track(CHECK_SILL, Compute_Sill_Utilisation(g, r, &a.sill[g][r]), sill, maximum, g, r);
             if (chord) Track(CHECK_CHORD, Compute_Chord_Utilisation(g, r, &a.chord[g][r]), chord, maximum, g, r);
             if (outer_studs)
@@ -328,9 +345,12 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     // Without a design combination the fasteners are still designed once
     // (medium-term, no seismic factors): their spacing and edge-distance
     // rules do not depend on the loads.
+    // The list shows the material values of that design (the duration
+    // class enters only the design value, which is not shown then).
     if (!examined) {
         Get_Panel_Material_Factors(0);
         code = Compute_Sheathing_Fastener_Capacity(2, 0);
+        std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
     }
     Close_Fastener_Memo();
     // A spacing or edge-distance problem fails the racking check: its

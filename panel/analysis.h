@@ -84,7 +84,10 @@ int Panel_Design_Combination_Count();
 // edge-distance problem (results.spacing_fault) fails the racking check:
 // its entry in the check list, its pointer and total get
 // PANEL_UTILISATION_UNDEFINED, while governing[0] stays the combination of
-// the largest computed ratio.
+// the largest computed ratio. The fastener designs of the combination
+// governing the racking check are kept in results.fastener_results (with
+// results.fastener_pair); when no design combination is examined, those of
+// the design without load (pair -1, -1).
 // Returns 0; 67 or 71 from the input tests (nothing computed); else the code
 // of the fastener design of the last design combination examined, or
 // PANEL_ERROR_ZERO_CAPACITY when a check met a capacity of 0 and the

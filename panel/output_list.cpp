@@ -5,10 +5,12 @@
 #include "panel/output_list.h"
 
 #include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "annex/nad_current.h"
 #include "catalogues/holzgueten.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/matlisten.h"
 #include "catalogues/vm_annex.h"
 #include "connections/vm_predicates.h"
@@ -26,6 +28,7 @@
 #include "panel/projfile.h"
 #include "panel/rib_layout.h"
 #include "panel/result_tables.h"
+#include "panel/verdict.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 #include "platform/message.h"
@@ -33,6 +36,7 @@
 #include "support/atomfile.h"
 #include "support/comments.h"
 #include "support/ttool.h"
+#include "support/version.h"
 
 namespace {
 
@@ -249,14 +253,51 @@ void Stud_Lines(FILE* file, Status& st, const Stud_Result& r) {
     st += Write_Utilisation_Line(file, r.utilisation);
 }
 
-void Deformation_Header(FILE* file, Status& st, const Deformation_Result& r) {
-    st += Oli_Paragraph(
-        file,
-        "k╬\\ser╬r = %.1lf N/mm, k╬\\c90╬r = %.2lf, A╬\\r╬r = %.1lf mm╬/2╬r, l╬\\1╬r = %.0lf mm, u╬\\zul╬r = %.1lf mm"_cp,
-        r.stiffness, r.kc90, r.area, r.clear_distance, r.limit);
+// The slip modulus the deformation uses: at the ultimate limit state the
+// design value 2/3 K_ser / gamma_M, at serviceability the mean K_ser; for
+// staples the rule of the whole staple.
+void Slip_Modulus_Lines(FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
+    if (ultimate)
+        st += Oli_Paragraph(
+            file,
+            "K╬\\u,d╬r = 2/3 K╬\\ser╬r / %s╬\\M╬r = %.1lf N/mm, k╬\\c90╬r = %.2lf, A╬\\r╬r = %.1lf mm╬/2╬r, l╬\\1╬r = %.0lf mm, u╬\\zul╬r = %.1lf mm"_cp,
+            "γ"_cp, r.stiffness, r.kc90, r.area, r.clear_distance, r.limit);
+    else
+        st += Oli_Paragraph(
+            file,
+            "K╬\\ser╬r = %.1lf N/mm, k╬\\c90╬r = %.2lf, A╬\\r╬r = %.1lf mm╬/2╬r, l╬\\1╬r = %.0lf mm, u╬\\zul╬r = %.1lf mm"_cp,
+            r.stiffness, r.kc90, r.area, r.clear_distance, r.limit);
+    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+    const bool staples = fc.fastener_kind[0] == VMKAT_STAPLE ||
+                         (Panel_Data.header.sheathing2_on && fc.fastener_kind[1] == VMKAT_STAPLE);
+    if (!staples) return;
+    if (Vm_Annex_EC5)
+        st += Oli_Paragraph(
+            file, "%s",
+            "Klammern: K╬\\ser╬r = ρ╬\\m╬r╬/1.5╬r d╬/0.8╬r / 80 je Klammer (beide Schenkel), DIN EN 1995-1-1, Tab. 7.1"_cp);
+    else
+        st += Oli_Paragraph(file, "%s",
+                            "Klammern: K╬\\ser╬r = ρ╬\\k╬r╬/1.5╬r d╬/0.8╬r / 60 je Klammer (beide Schenkel), DIN 1052"_cp);
+}
+
+void Deformation_Header(FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
+    Slip_Modulus_Lines(file, st, r, ultimate);
     st += Oli_Paragraph(
         file, "G╬\\mean╬r = %.1lf N/mm╬/2╬r, E╬\\0,mean╬r = %.1lf N/mm╬/2╬r, f╬\\c90╬r = %.2lf N/mm╬/2╬r"_cp,
         r.g_modulus, r.e_modulus, r.bearing_strength);
+}
+
+// Where u_v comes from: the compression of the sill under the bearing
+// stress of the combination, 2 H/B sigma / (1.2 k_c90 f_c90), which a
+// vertical load alone makes as well.
+int Write_Bearing_Term(FILE* file, const Deformation_Result& r) {
+    if (!(r.u_bearing > 0.0)) return 0;
+    const Panel_Header& h = Panel_Data.header;
+    return Oli_Paragraph(
+        file,
+        "Eindrückung der Schwelle: u╬\\v╬r = 2 H/B %s╬\\c90╬r / (1.2 k╬\\c90╬r f╬\\c90╬r) = 2 * %.0lf / %.0lf * %.2lf / (1.2 * %.2lf * %.2lf) = %.2lf mm"_cp,
+        "σ"_cp, h.panel_height * 10.0, h.panel_width * 10.0, r.bearing_stress, r.kc90, r.bearing_strength,
+        r.u_bearing);
 }
 
 void Deformation_Lines(FILE* file, Status& st, const Deformation_Result& r) {
@@ -270,6 +311,7 @@ void Deformation_Lines(FILE* file, Status& st, const Deformation_Result& r) {
         file,
         "%s╬\\c90╬r = %.2lf N/mm╬/2╬r, u╬\\k╬r = %.2lf mm, u╬\\G╬r = %.2lf mm, u╬\\E╬r = %.2lf mm, u╬\\v╬r = %.2lf mm, K╬\\d╬r = %s N/mm"_cp,
         "σ"_cp, r.bearing_stress, r.u_fastener, r.u_shear, r.u_strain, r.u_bearing, stiffness);
+    st += Write_Bearing_Term(file, r);
     if (r.utilisation <= MET_LIMIT)
         st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp,
                             "∑"_cp, r.u_total, r.utilisation);
@@ -299,8 +341,8 @@ void Chapter_Header(FILE* file, Status& st, int chapter, int g, int r) {
     case 2: Chord_Header(file, st, a.chord[g][r]); break;
     case 3: Stud_Header(file, st, a.outer_studs[g][r]); break;
     case 4: Stud_Header(file, st, a.inner_studs[g][r]); break;
-    case 5: Deformation_Header(file, st, a.uls_deformation[g][r]); break;
-    default: Deformation_Header(file, st, a.sls_deformation[g][r]); break;
+    case 5: Deformation_Header(file, st, a.uls_deformation[g][r], true); break;
+    default: Deformation_Header(file, st, a.sls_deformation[g][r], false); break;
     }
 }
 
@@ -381,6 +423,35 @@ int Write_Contents(FILE* file) {
     return st.result;
 }
 
+// Today's date as "13.12.2026".
+std::string Date_Text() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    char text[32] = "";
+    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%d.%m.%Y", &local);
+    return text;
+}
+
+// The head of page 1: the program's version and the date, the design code
+// with the annex file and its version in force, or the one line why the
+// chosen annex is not in force and the parameter set used instead.
+int Write_Document_Head(FILE* file) {
+    Status st;
+    st += Oli_Paragraph(file, "Wandtafel Version %s, Ausgabe vom %s", Wt_Version(), Date_Text().c_str());
+    if (!Vm_Annex_EC5) {
+        st += Oli_Paragraph(file, "%s", "Nachweise nach DIN 1052, kein nationaler Anhang in Kraft");
+    } else if (NAD_Chosen_Annex_In_Force()) {
+        st += Oli_Paragraph(file, "Nationaler Anhang: %s, Datei %s (NAD/Version %s)", NAD_Get_Document_Name(),
+                            NAD_Get_File_In_Force(), NAD_Get_File_Version());
+    } else {
+        st += Oli_Paragraph(file, "╬b%s╬r"_cp, NAD_Get_Not_In_Force_Reason());
+        st += Oli_Paragraph(file, "Es gelten die %s", NAD_Get_Document_Name());
+    }
+    if (Project_File_Empty)
+        st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(PANEL_NO_VERDICT_EMPTY_FILE));
+    return st.result;
+}
+
 int Write_Remarks(FILE* file) {
     const char* remarks = Panel_Data.remarks;
     if (!remarks || !remarks[0]) return 0;
@@ -434,7 +505,18 @@ bool Write_Undetermined_Summary(FILE* file, Status& st) {
 int Write_Summary(FILE* file, double total) {
     Status st;
     st += Oli_Heading(file, 1, "%s", "Zusammenfassung");
-    if (Write_Undetermined_Summary(file, st)) return st.result;
+    const int reason = Panel_Verdict_Reason();
+    // A damaged read gives no verdict at all; a spacing problem fails the
+    // panel whatever its loads; without loads nothing is proved.
+    if (reason != PANEL_NO_VERDICT_DAMAGED && Write_Undetermined_Summary(file, st)) return st.result;
+    if (reason != PANEL_VERDICT_GIVEN) {
+        // No verdict, whatever the numbers say.
+        const std::string text = std::string("╬b"_cp) + Panel_No_Verdict_Text(reason) + "╬r"_cp;
+        st += Oli_Paragraph_Keep(file, text.c_str(), 0);
+        if (Get_Eccentricity_Flag())
+            st += Oli_Paragraph(file, "%s", "╬bFehlerhafte Berechnung! Zu große Ausmitte der Lasten!╬r"_cp);
+        return st.result;
+    }
     char number[64];
     OLI_Format_Number(number, sizeof number, total, 2);
     const std::string head = std::string("Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp) + number;
@@ -493,6 +575,9 @@ int System_Description(FILE* file) {
     return st.result;
 }
 
+// No design combination with a load: the check chapters are left out.
+bool Without_Combinations() { return Panel_Loaded_Design_Combinations() == 0; }
+
 void Show_Failure() {
     Init_Message();
     Set_Message_Title("Fehler");
@@ -509,6 +594,7 @@ int Write_Output_Document(FILE* file, double total) {
     st += Oli_Begin_Document(file);
     Oli_Init_Headings(3, 2, 1);
     st += Write_Contents(file);
+    st += Write_Document_Head(file);
     if (Project_File_Damaged) st += Oli_Paragraph(file, "%s\n", PROJECT_FILE_DAMAGED_NOTICE);
     st += Write_Remarks(file);
 
@@ -527,7 +613,7 @@ int Write_Output_Document(FILE* file, double total) {
     Write_Plots(file);
 
     if (Vm_Annex_EC5) {
-        st += Oli_Heading(file, 1, "Nachweise nach DIN EN 1995, %s", NAD_Get_Display_Name());
+        st += Oli_Heading(file, 1, "Nachweise nach DIN EN 1995, %s", NAD_Get_Document_Name());
         if (Bit(PRINT_ANNEX_PARAMETERS)) {
             st += Oli_Paragraph(file, "%s", "   \n");
             st += NAD_Print_EC5_Table(file);
@@ -538,12 +624,17 @@ int Write_Output_Document(FILE* file, double total) {
     st += Write_Fastener_Capacities(file, 0);
     if (h.sheathing2_on) st += Write_Fastener_Capacities(file, 1);
 
-    for (int chapter = 0; chapter < 7; ++chapter) {
-        if (chapter == 4 && !(h.rib_count > 2)) continue;
-        if (chapter == 6 && !Panel_Data.results.sls_deformation_done) continue;
-        Write_Check_Chapter(file, st, chapter);
+    if (Without_Combinations()) {
+        // Nothing was checked: no chapters of zeros.
+        st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(PANEL_NO_VERDICT_NO_COMBINATIONS));
+    } else {
+        for (int chapter = 0; chapter < 7; ++chapter) {
+            if (chapter == 4 && !(h.rib_count > 2)) continue;
+            if (chapter == 6 && !Panel_Data.results.sls_deformation_done) continue;
+            Write_Check_Chapter(file, st, chapter);
+        }
+        st += Write_Anchor_Chapters(file);
     }
-    st += Write_Anchor_Chapters(file);
     st += Write_Summary(file, total);
     st += Oli_Close_Bookmarks(file);
     st += Oli_End_Document(file);

@@ -132,7 +132,7 @@ void Set_Panel_Defaults() {
     Pair(sv.fastener_spacing, 50.0, 50.0);
     Pair(sv.fastener_diameter, 1.83, 1.83);
     Pair(sv.fastener_d1, 1.3, 1.3);
-    Pair(sv.fastener_head_diameter, 4.5, 4.5);
+    Pair(sv.fastener_head_diameter, 11.2, 11.2);  // crown of the catalogue's 1.83 mm staple
     Pair(sv.fastener_length, 45.0, 45.0);
     Pair(sv.fastener_effective_length, 45.0, 45.0);
     Pair(sv.fastener_tensile_strength, 600.0, 600.0);

@@ -322,6 +322,12 @@ struct Analysis_Results {
     double kv2;                        // sheathing factor of the racking capacity
     int sls_deformation_done;
     Vm_Result connection_results[2][4];  // per sheathing and frame member
+    // The fastener designs the output list prints: those of the design
+    // combination that governs the racking check (fastener_pair), or, when
+    // no design combination was examined, of one design without load
+    // (fastener_pair -1, -1: characteristic values only, no design value).
+    Vm_Result fastener_results[2][4];
+    Governing_Pair fastener_pair;
     Governing_Pair governing[PANEL_CHECK_KINDS];  // indices CHECK_*
     Racking_Result racking[PANEL_GROUPS][PANEL_GROUP_RECORDS];
     Sill_Result sill[PANEL_GROUPS][PANEL_GROUP_RECORDS];

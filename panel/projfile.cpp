@@ -40,6 +40,7 @@ int Project_File_Version = 0;
 int Project_Save_Failed = 0;
 int Project_File_Damaged = 0;
 int Project_File_Damaged_Line = 0;
+int Project_File_Empty = 0;
 
 namespace {
 
@@ -396,6 +397,17 @@ bool Load_Text(FILE* file, std::string& text) {
 
 // The first field whose value was refused on reading ("" for none).
 char Refused_Field[80];
+
+// An empty project file: the panel starts from its defaults, which is said
+// once (a save that stopped short can leave such a file).
+void Tell_Empty() {
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Fill_Message("Die Projektdatei ist leer:");
+    Fill_Message(Project_File_Path);
+    Fill_Message("Die Wandtafel beginnt mit den Vorgabewerten und ohne Lasten.");
+    Draw_Message();
+}
 
 void Tell_Damaged() {
     Init_Message();
@@ -831,6 +843,7 @@ int Write_Data_File(int confirm) {
     Project_Save_Failed = 0;
     Project_File_Damaged = 0;
     Project_File_Damaged_Line = 0;
+    Project_File_Empty = 0;
     if (confirm) {
         Init_Message();
         Fill_Message("Der aktuelle Datenzustand wurde gesichert.");
@@ -862,6 +875,7 @@ void Read_Data_File() {
     Project_File_Version = 0;
     Project_File_Damaged = 0;
     Project_File_Damaged_Line = 0;
+    Project_File_Empty = 0;
     Refused_Field[0] = '\0';
 
     FILE* file = Project_File_Path[0] ? std::fopen(Project_File_Path, "rb") : nullptr;
@@ -876,6 +890,8 @@ void Read_Data_File() {
     Scanner in{text.c_str(), text.size()};
     in.Skip_Space();
     if (loaded && in.pos >= in.length) {  // an empty file is a new panel
+        Project_File_Empty = 1;
+        Tell_Empty();
         Apply_Derived_Values();
         return;
     }

@@ -23,6 +23,11 @@ extern int Project_File_Damaged;
 // the first line), 0 when it is not known or the file is whole.
 extern int Project_File_Damaged_Line;
 
+// 1 from reading a project file that exists but holds nothing (the panel
+// then has its defaults) until the panel is saved; the user is told, and
+// the output list and the utilisation page say so.
+extern int Project_File_Empty;
+
 // The notice of a damaged project file, code page 437.
 inline constexpr const char* PROJECT_FILE_DAMAGED_NOTICE =
     "Projektdatei beschädigt gelesen: einzelne Werte sind Vorgabewerte"_cp;

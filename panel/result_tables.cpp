@@ -547,17 +547,55 @@ int Write_Sheathing_And_Fasteners(FILE* file, int s) {
     return st.result;
 }
 
+namespace {
+
+// The fastener chapter's values come from the design of this pair (the
+// racking check's governing combination); false without one.
+bool Fastener_Pair_Valid() {
+    const Governing_Pair& p = Panel_Data.results.fastener_pair;
+    return p.group >= 0 && p.group < PANEL_GROUPS && p.record >= 0 && p.record < PANEL_GROUP_RECORDS;
+}
+
+// The line that says whose design values the chapter shows: the governing
+// combination of the racking check with its load-duration class, or no
+// combination at all (material values only).
+int Write_Fastener_Source_Line(FILE* file) {
+    if (!Fastener_Pair_Valid())
+        return Oli_Paragraph(file, "%s",
+                             "Ohne Lastkombination: Material- und charakteristische Werte, kein Bemessungswert"_cp);
+    const Governing_Pair& p = Panel_Data.results.fastener_pair;
+    const Combination_Group& g = Panel_Data.design_table.groups[p.group];
+    const int duration = g.duration_class;
+    return Oli_Paragraph(file, "Werte der für die Scheibenbeanspruchung maßgebenden Lastkombination %d (Lasteinwirkungsdauer %s)"_cp,
+                         g.records[p.record].position,
+                         Duration_Class_Name(static_cast<unsigned int>(duration < 0 ? 0 : duration)));
+}
+
+// Without a combination: the characteristic capacity of one fastener
+// position and gamma_M, no design value.
+int Write_Characteristic_Capacity(FILE* file, const Vm_Result& r, const char* x, int kind) {
+    const char* per = kind == VMKAT_STAPLE ? "Klammer" : "Scherfläche"_cp;
+    return Oli_Paragraph(file, "╬b%sk╬r╬b = %.1lf N╬r ╬bje %s╬r, γ╬\\M╬r = %.2lf, %sd╬r ohne Lastkombination nicht bestimmt"_cp,
+                         x, r.f_v_rk, per, r.gamma_m_pin, x);
+}
+
+}  // namespace
+
 int Write_Fastener_Capacities(FILE* file, int s) {
     if (s < 0 || s > 1) return -1;
     const Panel_Header& h = Panel_Data.header;
     const Sheathing_Ints& si = Panel_Data.sheathing_ints;
     const Sheathing_Values& sv = Panel_Data.sheathing_values;
     const Fastener_Codes& fc = Panel_Data.fastener_codes;
-    const Vm_Result& r = Panel_Data.results.connection_results[s][0];
+    // The designs of the combination that governs the racking check, not
+    // those of whichever combination the analysis examined last.
+    const Vm_Result& r = Panel_Data.results.fastener_results[s][0];
+    const bool with_design_value = Fastener_Pair_Valid();
     const int kind = static_cast<int>(fc.fastener_kind[s]);
     Status st;
     st += Oli_Heading(file, 2, "Verbindungsmittel Beplankung %d", s + 1);
     if (!Vm_Is_Nail_Or_Screw(kind) && kind != VMKAT_STAPLE) return st.result;
+    st += Write_Fastener_Source_Line(file);
 
     // Penetration into the outer ribs.
     int material_1 = si.sheathing_material[s];
@@ -633,6 +671,10 @@ int Write_Fastener_Capacities(FILE* file, int s) {
                 r.f_u, r.m_y_rk, r.f_h1_k, "β"_cp, r.beta);
     }
 
+    if (!with_design_value) {
+        st += Write_Characteristic_Capacity(file, r, x, kind);
+        return st.result;
+    }
     // The capacity of one fastener position.
     const double rk = r.f_v_rk, rd = r.f_v_rd;
     const double delta = r.rope_effect;

@@ -9,10 +9,13 @@
 
 #include "forms/areas/area.h"
 #include "forms/widget.h"
+#include "annex/nad_current.h"
+#include "catalogues/vm_annex.h"
 #include "panel/analysis.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "panel/ribs_pages.h"
+#include "panel/verdict.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
@@ -125,16 +128,35 @@ int Draw_Error_Box(int area, int x, int y, int code) {
     return code;
 }
 
-void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int height_limit, int code,
-                              double total) {
+// The heading band with the design code and the parameter set in force,
+// then the notices above the table: a damaged read, and why the chosen
+// annex is not in force.
+static void Draw_Page_Head(int area, int x, int y, int width_limit) {
     if (!Page_Colours.background) Init_Page_Colours(area);
     Area_Clear(area);
     Area_Add_Rectangle(area, x + 1, y, width_limit, y + 49, Page_Colours.options);
     Area_Add_Text(area, NAME_X, y + 29, "Nachweise", FONT_BOLD, BLACK_CI, 0);
+    const int code_x = NAME_X + Measure_Label("Nachweise", FONT_BOLD) + 8;
+    if (Vm_Annex_EC5) {
+        char line[160];
+        std::snprintf(line, sizeof line, "nach DIN EN 1995, %s", NAD_Get_Document_Name());
+        Area_Add_Text(area, code_x, y + 29, line, FONT_STANDARD, BLACK_CI, 0);
+    } else {
+        Area_Add_Text(area, code_x, y + 29, "nach DIN 1052", FONT_STANDARD, BLACK_CI, 0);
+    }
     if (Project_File_Damaged) {
         Make_Error_Colours();
         Area_Add_Text(area, NAME_X, y + 80, PROJECT_FILE_DAMAGED_NOTICE, FONT_BOLD, Error_Red, 0);
     }
+    if (Vm_Annex_EC5 && !NAD_Chosen_Annex_In_Force()) {
+        Make_Error_Colours();
+        Area_Add_Text(area, NAME_X, y + 104, NAD_Get_Not_In_Force_Reason(), FONT_BOLD, Error_Red, 0);
+    }
+}
+
+void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int height_limit, int code,
+                              double total) {
+    Draw_Page_Head(area, x, y, width_limit);
     if (code != 0) {
         Draw_Error_Box(area, (x + width_limit) / 2, (y + height_limit) / 2, code);
         Area_Update(area);
@@ -170,14 +192,23 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
     Area_Update(area);
 }
 
+void Draw_No_Verdict(int area, int x, int y, int width_limit, int height_limit, int reason) {
+    Draw_Page_Head(area, x, y, width_limit);
+    Draw_Notice_Box(area, (x + width_limit) / 2, (y + height_limit) / 2, Panel_No_Verdict_Text(reason),
+                    Panel_No_Verdict_Input(reason));
+    Area_Update(area);
+}
+
 void Draw_Utilisation_Page(int area, int x, int y, int width_limit, int height_limit) {
     double total = 0.0, racking = 0.0, sill = 0.0, chord = 0.0, outer_studs = 0.0, inner_studs = 0.0,
            uls_deformation = 0.0, sls_deformation = 0.0;
     const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &racking, &sill, &chord, &outer_studs,
                                           &inner_studs, &uls_deformation, &sls_deformation);
-    // Nothing was checked: say so rather than show bars of 0 %.
-    if (code == 0 && Panel_Design_Combination_Count() == 0) {
-        Draw_Utilisation_Results(area, x, y, width_limit, height_limit, PANEL_NO_COMBINATIONS, 0.0);
+    // No verdict (nothing was checked, or the project was read damaged):
+    // say why rather than show bars.
+    const int reason = Panel_Verdict_Reason();
+    if (code == 0 && reason != PANEL_VERDICT_GIVEN) {
+        Draw_No_Verdict(area, x, y, width_limit, height_limit, reason);
         return;
     }
     Draw_Utilisation_Results(area, x, y, width_limit, height_limit, code, total);

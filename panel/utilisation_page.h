@@ -16,6 +16,11 @@ void Draw_Utilisation_Page(int area, int x, int y, int width_limit, int height_l
 void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int height_limit, int code,
                               double total);
 
+// Draws the page for a panel that gives no verdict (a reason of
+// Panel_Verdict_Reason): heading band, then the reason and what to do in a
+// framed box, no rows. Ends with Area_Update.
+void Draw_No_Verdict(int area, int x, int y, int width_limit, int height_limit, int reason);
+
 // One bar of 200 pixels for the utilisation u (1.0 full), its bottom edge
 // at y: green lines as long as the share used, or above 100.5 % a red bar
 // with a row of white x.

@@ -765,6 +765,29 @@ TEST_F(Catalogue_Files, TheShippedSteelPlateNailFilesHoldSoundRecords) {
     EXPECT_EQ(Message_Count(), 0) << Last_Message();
 }
 
+// The shipped staples: each crown at least 6 d (EN 1995-1-1, 8.4(3)), as
+// staples of that wire are made (about 11 mm for wire of 1.5 to 1.9 mm,
+// 12 mm for 2 mm), never a crown narrower than the rule allows.
+TEST_F(Catalogue_Files, TheShippedStaplesHaveTheCrownOfTheirWire) {
+    const std::string data = std::string(WT_SOURCE_DIR) + "/data";
+    Set_CurOb_Privat_Datapath(data.c_str());
+    ASSERT_EQ(VmKat_Read_Klammer_File(), 1);
+    const VmKat_Pin_Table* t = VmKat_Get_Pin_Table(1);
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->count, 4);
+    for (int i = 0; i < t->count; ++i) {
+        const VmKat_Pin_Record& r = t->records[i];
+        SCOPED_TRACE(r.d);
+        EXPECT_GE(r.dk, 6.0 * r.d - 1e-9);
+        EXPECT_GE(r.dk, 10.5);
+        EXPECT_LE(r.dk, 13.0);
+    }
+    // The row of 1.83 mm wire the default panel uses.
+    EXPECT_DOUBLE_EQ(t->records[2].d, 1.83);
+    EXPECT_DOUBLE_EQ(t->records[2].dk, 11.2);
+    EXPECT_EQ(Message_Count(), 0) << Last_Message();
+}
+
 // ---- Truncated and garbled files ---------------------------------------------------------
 
 TEST_F(Catalogue_Files, TruncatedAndGarbledFilesNeverBreakTheTables) {

@@ -286,8 +286,9 @@ TEST_F(Program, PreviewShowsPageOneInTheProgramsScreenAndPagesOn) {
     EXPECT_NEAR(left, 30, 1);
     EXPECT_NEAR(right - left, (1280 - 37 - 18 + 1) - 24, 2);
     EXPECT_EQ(page.At(22, 300), panel_test::Rgb(128, 128, 128));
-    // The first heading of page 1 ("Vorbemerkungen", bold) begins at the
-    // text area's left edge, 2 cm into the page, within the first 3.5 cm.
+    // The first line of page 1 (the program's version and the date, 10 pt)
+    // begins at the text area's left edge, 2 cm into the page, within the
+    // first 3.5 cm.
     const double px_per_cm = (right - left) / 21.0;
     const int text_left = left + static_cast<int>(2.0 * px_per_cm);
     int ink_left = 1280, ink_right = -1, ink_top = 1024;
@@ -300,11 +301,12 @@ TEST_F(Program, PreviewShowsPageOneInTheProgramsScreenAndPagesOn) {
                 if (y < ink_top + 10) ink_right = std::max(ink_right, x);
             }
         }
-    ASSERT_GE(ink_right, 0) << "no heading on page 1";
+    ASSERT_GE(ink_right, 0) << "no first line on page 1";
     EXPECT_NEAR(ink_left, text_left, 3);
-    // "Vorbemerkungen" in bold 13 pt: between 3 and 5 cm wide on paper.
-    EXPECT_GT(ink_right - ink_left, 3.0 * px_per_cm);
-    EXPECT_LT(ink_right - ink_left, 5.0 * px_per_cm);
+    // "Wandtafel Version 1.1.nnn, Ausgabe vom dd.mm.yyyy" (about 50
+    // characters of 10 pt, 0.15 to 0.2 cm each): 7 to 10.5 cm wide on paper.
+    EXPECT_GT(ink_right - ink_left, 7.0 * px_per_cm);
+    EXPECT_LT(ink_right - ink_left, 10.5 * px_per_cm);
     // The counter (left of the zoom buttons) changed with the page.
     const Picture next(two);
     ASSERT_EQ(next.w, 1280);

@@ -229,7 +229,7 @@ TEST_F(Utilisation_Page, PageRunsTheAnalysis) {
     Panel_Data.input_mode = 0;
     for (Combination_Group& g : Panel_Data.design_table.groups) g.used = 0;
     Draw_Utilisation_Page(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    EXPECT_TRUE(Find_Text("Keine Lastkombinationen").has_value());
+    EXPECT_TRUE(Find_Text("Keine Lastkombinationen - kein Nachweis geführt"_cp).has_value());
     EXPECT_TRUE(Find_Text(Panel_Get_Error_Input(PANEL_NO_COMBINATIONS)).has_value());
     EXPECT_FALSE(Find_Text("Gesamtnachweis").has_value());
     // One combination: one row per check of the list.

@@ -99,6 +99,7 @@ protected:
         Fill(s.groups[1].records[1], 2, 1.5, 0.0);
         Analysis_Results& a = Panel_Data.results;
         for (Governing_Pair& p : a.governing) p = {2, 4};
+        a.fastener_pair = {2, 4};
         a.governing[6] = {1, 1};
         a.sls_deformation_done = 1;
         Set_Utilisations(0.5);
@@ -156,8 +157,10 @@ TEST_F(Output_Document, CharacteristicModeGivesTheGoverningCombinationOnly) {
     EXPECT_EQ(Count(text, "Maßgebend: "), 6);
     EXPECT_EQ(Count(text, "F╬\\v,d╬r = 6.000 kN, E╬\\d,l╬r = 2.000 kN/m"), 6);
     EXPECT_EQ(Count(text, "k╬\\mod╬r = "), 4);
-    // No combination headings but those of the serviceability chapter.
-    EXPECT_EQ(Count(text, "Lastkombination"), 2);
+    // No combination headings but those of the serviceability chapter; the
+    // two fastener chapters name the racking check's governing combination.
+    EXPECT_EQ(Count(text, "Lastkombination"), 2 + 2);
+    EXPECT_EQ(Count(text, "maßgebenden Lastkombination 7 (Lasteinwirkungsdauer"), 2);
     const int sls = Index_Of(headings, Check_Titles[6]);
     ASSERT_GE(sls, 0);
     EXPECT_EQ(headings[static_cast<std::size_t>(sls) + 1], "Lastkombination 1");

@@ -55,7 +55,7 @@ TEST(Panel_Defaults, EveryDefaultOfTheRecord) {
         {"fastener_spacing[0]", p.sheathing_values.fastener_spacing[0], 50},
         {"fastener_diameter[1]", p.sheathing_values.fastener_diameter[1], 1.83},
         {"fastener_d1[0]", p.sheathing_values.fastener_d1[0], 1.3},
-        {"fastener_head_diameter[0]", p.sheathing_values.fastener_head_diameter[0], 4.5},
+        {"fastener_head_diameter[0]", p.sheathing_values.fastener_head_diameter[0], 11.2},
         {"fastener_length[1]", p.sheathing_values.fastener_length[1], 45},
         {"fastener_effective_length[0]", p.sheathing_values.fastener_effective_length[0], 45},
         {"fastener_tensile_strength[1]", p.sheathing_values.fastener_tensile_strength[1], 600},

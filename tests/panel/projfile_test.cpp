@@ -362,9 +362,15 @@ TEST_F(Project_File, WithoutAFileThePanelHasItsDefaults) {
     EXPECT_EQ(Panel_Data.header.rib_count, 4);
     EXPECT_EQ(Panel_Data.header.vertical_loads_via_ribs, 0);
     EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");  // nothing changed
-    // An empty file is a new panel too.
-    EXPECT_EQ(Read(" \n"), "");
+    // An empty file is a new panel too, and the user is told: a save that
+    // stopped short can leave such a file.
+    EXPECT_EQ(Project_File_Empty, 0);
+    EXPECT_NE(Read(" \n").find("Die Projektdatei ist leer"), std::string::npos);
+    EXPECT_EQ(Project_File_Empty, 1);
     EXPECT_EQ(Panel_Data.header.panel_height, 240);
+    // Saved, the file holds the user's panel.
+    EXPECT_EQ(Write_Data_File(0), 0);
+    EXPECT_EQ(Project_File_Empty, 0);
 }
 
 TEST_F(Project_File, RemarksAndTexts) {

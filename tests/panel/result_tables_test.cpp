@@ -415,7 +415,15 @@ TEST_F(Result_Tables, FastenerCapacitiesStopWhenTheFastenerEndsInTheSheathing) {
 
 TEST_F(Result_Tables, FastenerCapacityLineNamesTheEquationOnce) {
     Panel_Data.sheathing_ints.verification_method[0] = 1;
-    Vm_Result& r = Panel_Data.results.connection_results[0][0];
+    // The chapter prints the design of the racking check's governing
+    // combination (group 0, record 0 here), whatever was designed last.
+    Panel_Data.design_table.groups[0].used = 1;
+    Panel_Data.design_table.groups[0].duration_class = 3;
+    Panel_Data.design_table.groups[0].records[0].used = 1;
+    Panel_Data.design_table.groups[0].records[0].position = 1;
+    Panel_Data.results.fastener_pair = {0, 0};
+    Panel_Data.results.connection_results[0][0].f_v_rd = 111.1;
+    Vm_Result& r = Panel_Data.results.fastener_results[0][0];
     r.f_v_rk = 1234.5;
     r.f_v_rd = 987.6;
     r.gamma_m_pin = 1.3;
@@ -428,6 +436,8 @@ TEST_F(Result_Tables, FastenerCapacityLineNamesTheEquationOnce) {
     EXPECT_EQ(text.find("Gl. (Gl."), std::string::npos);
     EXPECT_NE(text.find("= 1234.5 N"), std::string::npos);
     EXPECT_NE(text.find("= 987.6 N je Klammer"), std::string::npos);
+    EXPECT_EQ(text.find("111.1"), std::string::npos);
+    EXPECT_NE(text.find("maßgebenden Lastkombination 1 (Lasteinwirkungsdauer kurz)"), std::string::npos);
 }
 
 TEST_F(Result_Tables, WriteErrorsAreReported) {

@@ -1,0 +1,60 @@
+// The one decision whether the analysis's result is a verdict, shared by
+// the output list and the utilisation page.
+#include "panel/verdict.h"
+
+#include <cstdio>
+
+#include "panel/analysis.h"
+#include "panel/paneldata.h"
+#include "panel/projfile.h"
+#include "platform/cp437.h"
+
+namespace {
+char Text_Buffer[160];
+}  // namespace
+
+int Panel_Loaded_Design_Combinations() {
+    int n = 0;
+    for (const Combination_Group& g : Panel_Data.design_table.groups) {
+        if (!g.used) continue;
+        for (const Combination_Record& r : g.records) n += r.used && !Combination_Is_Empty(r);
+    }
+    return n;
+}
+
+int Panel_Verdict_Reason() {
+    if (Project_File_Damaged) return PANEL_NO_VERDICT_DAMAGED;
+    if (Panel_Loaded_Design_Combinations() == 0)
+        return Project_File_Empty ? PANEL_NO_VERDICT_EMPTY_FILE : PANEL_NO_VERDICT_NO_COMBINATIONS;
+    return PANEL_VERDICT_GIVEN;
+}
+
+const char* Panel_No_Verdict_Text(int reason) {
+    switch (reason) {
+    case PANEL_NO_VERDICT_DAMAGED:
+        if (Project_File_Damaged_Line > 0)
+            std::snprintf(Text_Buffer, sizeof Text_Buffer, "%s, Zeile %d",
+                          "Kein Nachweis: Projektdatei beschädigt gelesen"_cp, Project_File_Damaged_Line);
+        else
+            std::snprintf(Text_Buffer, sizeof Text_Buffer, "%s", "Kein Nachweis: Projektdatei beschädigt gelesen"_cp);
+        return Text_Buffer;
+    case PANEL_NO_VERDICT_NO_COMBINATIONS:
+        return "Keine Lastkombinationen - kein Nachweis geführt"_cp;
+    case PANEL_NO_VERDICT_EMPTY_FILE:
+        return "Projektdatei leer gelesen: Vorgabewerte ohne Lasten - kein Nachweis geführt"_cp;
+    default:
+        return "";
+    }
+}
+
+const char* Panel_No_Verdict_Input(int reason) {
+    switch (reason) {
+    case PANEL_NO_VERDICT_DAMAGED:
+        return "Bitte alle Eingaben prüfen und die Projektdatei sichern; erst dann gilt der Nachweis."_cp;
+    case PANEL_NO_VERDICT_NO_COMBINATIONS:
+    case PANEL_NO_VERDICT_EMPTY_FILE:
+        return Panel_Get_Error_Input(PANEL_NO_COMBINATIONS);
+    default:
+        return "";
+    }
+}

@@ -1,0 +1,29 @@
+// Whether the result of the last analysis may be stated as a verdict
+// ("Alle Nachweise erfüllt", the per cent bars), and why not: a project
+// read as damaged (until it is saved), or a panel without any loaded design
+// combination (a new or empty project file among them). The output list's
+// summary and the utilisation page ask here alike.
+#pragma once
+
+// Why there is no verdict; PANEL_VERDICT_GIVEN when there is one.
+inline constexpr int PANEL_VERDICT_GIVEN = 0;
+inline constexpr int PANEL_NO_VERDICT_DAMAGED = 1;          // project read as damaged, not saved since
+inline constexpr int PANEL_NO_VERDICT_NO_COMBINATIONS = 2;  // no design combination with loads
+inline constexpr int PANEL_NO_VERDICT_EMPTY_FILE = 3;       // the same, from an empty project file
+
+// The reason for the panel as it stands (Panel_Data, after the analysis or
+// Normalise_Panel_Data made its combinations; the project file's state).
+// A damaged read goes first; then no design combination that is used and
+// carries a load.
+int Panel_Verdict_Reason();
+
+// The text of a reason, code page 437, in a static buffer; "" for
+// PANEL_VERDICT_GIVEN. The damaged read names its line when it is known:
+// "Kein Nachweis: Projektdatei beschädigt gelesen, Zeile 7".
+const char* Panel_No_Verdict_Text(int reason);
+
+// What the user does about it (code page 437); "" for PANEL_VERDICT_GIVEN.
+const char* Panel_No_Verdict_Input(int reason);
+
+// Number of design combinations in use that carry a load.
+int Panel_Loaded_Design_Combinations();
