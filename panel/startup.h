@@ -9,7 +9,10 @@
 // arguments, a component identifier of more than 23 characters, or a
 // component, file or position identifier holding a path separator or ".."
 // (the usage line is printed to standard output), or EXEC missing at its second lookup
-// (nothing has been read or opened then).
+// (nothing has been read or opened then), PANEL_START_NO_SCREEN when a
+// window was asked for (WT_PRESENTER=window) and no screen can be reached
+// (a message on standard error says so; the program ends with status 2).
+inline constexpr int PANEL_START_NO_SCREEN = -1;
 int Panel_Start_Up(int argc, char** argv);
 
 // Forms Position_Title from the first line of the title file "%s_%02d.txt"
