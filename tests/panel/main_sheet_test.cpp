@@ -417,6 +417,45 @@ TEST_F(Program, CloseBoxAsksWhenSomethingChanged) {
 
 namespace {
 
+// A window asked for where no screen can show one (the video driver that
+// shows nothing): a German message on standard error and status 2, nothing
+// written; asked for headless, the same run ends normally.
+TEST_F(Program, WindowAskedForWithoutAScreenEndsWithAMessage) {
+    ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
+    const std::string err = root_ + "/fenster.txt";
+    const std::vector<std::string> environment = {
+        "EXEC=" + root_ + "/exec", "DATA=" + root_ + "/data", "TEMP=" + root_ + "/temp", "ZOZU=" + root_ + "/zozu",
+        "WT_PRESENTER=window",     "SDL_VIDEODRIVER=dummy",   "DISPLAY=",                "WAYLAND_DISPLAY="};
+    EXPECT_EQ(panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, root_ + "/projekt", environment,
+                                      err),
+              2);
+    const std::string said = Kit_Read_File(err);
+    EXPECT_NE(said.find("kein Bildschirm erreichbar"), std::string::npos) << said;
+    EXPECT_NE(said.find("WT_PRESENTER=headless"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.inp"));
+    EXPECT_EQ(Run(""), 1);
+}
+
+// After a save the status line confirms it in green, not in the red of a
+// correction: no red pixel in the status box, some dark green ones.
+TEST_F(Main_Sheet, SaveConfirmationIsNotDrawnInTheErrorRed) {
+    const std::string shot = In_Project("status.png");
+    Run(Click_Icon(MAIN_ICON_SAVE) + Shot("status.png"));
+    const Picture p(shot);
+    ASSERT_EQ(p.w, 1280);
+    int red = 0, green = 0;
+    for (int y = 4; y <= 48; ++y)
+        for (int x = 636; x <= 928; ++x) {
+            const std::int64_t c = p.At(x, y);
+            const int r = static_cast<int>((c >> 16) & 255), g = static_cast<int>((c >> 8) & 255),
+                      b = static_cast<int>(c & 255);
+            red += r > 120 && g < 60 && b < 60;
+            green += g > 80 && r < 60 && b < 60;
+        }
+    EXPECT_EQ(red, 0);
+    EXPECT_GT(green, 20);
+}
+
 // After the program's own start-up: the wheel scrolls the viewer; a key the
 // main page does not use (Esc on the page) is gone before the viewer opens,
 // so paging there does not close it; F1 over the page opens the help of the
