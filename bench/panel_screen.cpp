@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
 
     char a0[] = "wandtafel", a1[] = "W1", a2[] = "0", a3[] = "1", a4[] = "0";
     char* args[] = {a0, a1, a2, a3, a4, nullptr};
-    if (!Panel_Start_Up(5, args)) {
+    if (Panel_Start_Up(5, args) != 1) {
         std::fprintf(stderr, "Start abgebrochen\n");
         return 1;
     }

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         char a0[] = "wandtafel", a1[] = "W1", a2[] = "x", a3[] = "3", a4[] = "y";
         char* args[] = {a0, a1, a2, a3, a4, nullptr};
         const auto t0 = Clock::now();
-        if (!Panel_Start_Up(5, args)) {
+        if (Panel_Start_Up(5, args) != 1) {
             std::fprintf(stderr, "Start abgebrochen\n");
             return 1;
         }

@@ -103,7 +103,8 @@ char* Comment_Edit_Sheet(char* text, const char* title) {
         for (int i = 0; i < 3; ++i)
             Area_Add_Bitmap_Button(area, w - 120 + 40 * i, 15, 36, 36, "Glory3.bmp", 36 * i, ground,
                                    18, kHover[i], i + 1, &action, &on);
-        Area_Add_Text_Editor(area, 5, 60, w - 5, h - 5, buffer, size - 1, BLACK_CI, white, 0, &on);
+        // The editor begins below the picture (which ends at y 70).
+        Area_Add_Text_Editor(area, 5, 76, w - 5, h - 5, buffer, size - 1, BLACK_CI, white, 0, &on);
         Area_Update(area);
         for (;;) {
             if (Edit_Prop_Sheet() == 2) break;

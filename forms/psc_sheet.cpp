@@ -114,8 +114,10 @@ int Psc_Store_Sheet(const char* kind, const char* title, void* record, Psc_Body_
     lowered = kFullHeight - height;
     const std::string name_of_title = title ? title : "";
     const std::string sheet_title = name_of_title + " speichern und laden";
-    const std::string headline = "aktuell gespeicherte " + name_of_title;
-    const std::string name_label = "Bezeichnung der zu speichernden " + name_of_title;
+    // The kind's name stands alone, so that the texts read right whatever
+    // its gender and number ("Holzwerkstoff", "Lastschemata").
+    const std::string headline = name_of_title + ": aktuell gespeichert";
+    const std::string name_label = name_of_title + ": Bezeichnung zum Speichern";
     char name[PSC_TEXT_MAX + 1] = "";
     bool first_opening = true;
     int result = -1;

@@ -680,10 +680,11 @@ void Table_Fill_Column() {
     Draw_Funny_Text_to_PS(x1 + 21, y1 + 60, "anwenden auf", FONT_STANDARD, 2);
     Draw_Funny_Text_to_PS(x1 + 21, y1 + 104, "erste Zeile", FONT_STANDARD, 2);
     Draw_Funny_Text_to_PS(x1 + 168, y1 + 104, "letzte Zeile", FONT_STANDARD, 2);
-    Add_Alternativ_Button_to_PS(x1 + 110, y1 + 50, &scope, RADIO_BUTTON_LAYOUT, 0, 1, 1, 3);
-    Draw_Funny_Text_to_PS(x1 + 128, y1 + 61, "gesamte Spalte", FONT_STANDARD, 2);
-    Add_Alternativ_Button_to_PS(x1 + 110, y1 + 67, &scope, RADIO_BUTTON_LAYOUT, 0, 1, 2, 3);
-    Draw_Funny_Text_to_PS(x1 + 128, y1 + 78, "Zeilenausschnitt", FONT_STANDARD, 2);
+    // The radio buttons clear of "anwenden auf".
+    Add_Alternativ_Button_to_PS(x1 + 122, y1 + 50, &scope, RADIO_BUTTON_LAYOUT, 0, 1, 1, 3);
+    Draw_Funny_Text_to_PS(x1 + 140, y1 + 61, "gesamte Spalte", FONT_STANDARD, 2);
+    Add_Alternativ_Button_to_PS(x1 + 122, y1 + 67, &scope, RADIO_BUTTON_LAYOUT, 0, 1, 2, 3);
+    Draw_Funny_Text_to_PS(x1 + 140, y1 + 78, "Zeilenausschnitt", FONT_STANDARD, 2);
     const int first_field = Add_Float_to_PS(x1 + 90, y1 + 91, 5, 4, "%5.0f", &first);
     const int last_field = Add_Float_to_PS(x1 + 237, y1 + 91, 5, 5, "%5.0f", &last);
     Change_Activity_PS(first_field, -1);

@@ -453,6 +453,37 @@ double Unit_Pt(int unit, double value, double text_unit) {
     return value * text_unit;
 }
 
+// A word after which no line may break: an equals sign (a value follows) or
+// the arrow of a conclusion.
+bool Binds_Next(const Piece& p) {
+    if (p.kind != OLI_SPAN_TEXT || p.space || p.utf8.empty()) return false;
+    return p.utf8.back() == '=' || p.utf8 == "\u21D2";
+}
+
+// Where the run of pieces that must stay with the next word begins in the
+// line: the pieces joined to it without a blank, across a blank after a
+// word that binds what follows, and across a blank before an equals sign
+// (so "⇒ kmod = 0,90" stays whole). The line's length when the whole line
+// is such a run (it then breaks before the word after all).
+std::size_t Unbreakable_Tail(const std::vector<Piece>& line, const Piece& next) {
+    std::size_t k = line.size();
+    while (k > 0) {
+        const Piece& q = line[k - 1];
+        if (q.kind != OLI_SPAN_TEXT) break;
+        if (!q.space) {
+            --k;
+            continue;
+        }
+        const Piece& after = k < line.size() ? line[k] : next;
+        if ((k >= 2 && Binds_Next(line[k - 2])) || (!after.space && after.utf8.rfind("=", 0) == 0)) {
+            --k;
+            continue;
+        }
+        break;
+    }
+    return k == 0 ? line.size() : k;
+}
+
 // Lays out and draws a text with wrapping; tab stops (points from left).
 void Flow_Text(Renderer& r, const Text_Style& style, const std::string& cp437_text, double left,
                double width, double line_height, const std::vector<double>& tabs, double tab_every) {
@@ -501,8 +532,20 @@ void Flow_Text(Renderer& r, const Text_Style& style, const std::string& cp437_te
             continue;
         }
         if (!p.space && x + p.width > width && !line.empty()) {
+            // What belongs to the word goes along to the next line: pieces
+            // written without a blank before it ("N/mm" and its "²") and a
+            // value after "=" or "⇒" with that sign.
+            const std::size_t k = Unbreakable_Tail(line, p);
+            std::vector<Piece> carried(line.begin() + static_cast<std::ptrdiff_t>(k), line.end());
+            line.resize(k);
             while (!line.empty() && line.back().space) line.pop_back();
             flush(false);
+            for (Piece& c : carried) {
+                if (c.space && line.empty()) continue;
+                c.x = x;
+                x += c.width;
+                line.push_back(c);
+            }
         }
         if (p.space && line.empty() && x == hang && hang > 0.0) continue;
         p.x = x;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -91,11 +92,55 @@ std::string Render(const std::string& component, const char* list_path, const st
     return Report_Fault(List_Title(component), rc, report) ? pdf : std::string();
 }
 
-// The desktop's opener shows the PDF; without one the user is told where it is.
-void Open_Pdf(const std::string& pdf) {
+// What a program wrote to standard error, as lines of a message (CP437).
+std::vector<std::string> Reason_Lines(const std::string& error_text) {
+    std::vector<std::string> lines;
+    const std::string text = cp437::From_Utf8(error_text);
+    for (std::size_t start = 0; start < text.size() && lines.size() < 6;) {
+        std::size_t nl = text.find('\n', start);
+        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+// A failed command: its reason (what it wrote to standard error, else its
+// exit status), then where the PDF is.
+void Tell_Failure(const char* title, const char* what, const char* command, int status, const std::string& error_text,
+                  const std::string& pdf) {
+    std::vector<std::string> lines = {what};
+    std::vector<std::string> reason = Reason_Lines(error_text);
+    if (reason.empty()) {
+        char line[160];
+        std::snprintf(line, sizeof line, "%s endete mit dem Status %d.", command, status);
+        reason.push_back(line);
+    }
+    lines.insert(lines.end(), reason.begin(), reason.end());
+    lines.push_back("Die Ausgabeliste liegt als PDF vor:");
+    lines.push_back(Full_Path(pdf));
+    Tell(title, lines, MESSAGE_SYMBOL_ERROR);
+}
+
+// How long the opener may take to report a fault; one that runs longer has
+// handed the PDF to a viewer.
+constexpr int OPENER_WAIT_MS = 5000;
+
+// The desktop's opener shows the PDF; without one, or when it reports a
+// fault, the user is told where the PDF is.
+void Open_Pdf_File(const std::string& pdf) {
     if (Display_Present()) {
         const char* argv[] = {"xdg-open", pdf.c_str(), nullptr};
-        if (RWBSpawnv(RWB_SPAWN_NOWAIT, "xdg-open", argv) >= 0) return;
+        std::string error_text;
+        const int status = RWBSpawn_Reporting("xdg-open", argv, OPENER_WAIT_MS, &error_text);
+        if (status == 0 || status == RWB_SPAWN_STILL_RUNNING) return;
+        if (status > 0) {
+            Tell_Failure("Ausgabeliste", "Die PDF-Datei konnte nicht geöffnet werden:"_cp, "xdg-open", status,
+                         error_text, pdf);
+            return;
+        }
     }
     Tell("Ausgabeliste"_cp, {"Kein Programm zum Anzeigen von PDF-Dateien verfügbar. Die Ausgabeliste liegt als PDF vor:"_cp,
                              Full_Path(pdf)},
@@ -103,11 +148,17 @@ void Open_Pdf(const std::string& pdf) {
 }
 
 // The system's print command prints the PDF; without one the user is told
-// where it is.
+// where it is, and a command that fails gives its reason.
 void Print_Pdf(const std::string& pdf) {
     if (Display_Present()) {
         const char* argv[] = {"lp", pdf.c_str(), nullptr};
-        if (RWBSpawnv(RWB_SPAWN_WAIT, "lp", argv) == 0) return;
+        std::string error_text;
+        const int status = RWBSpawn_Reporting("lp", argv, -1, &error_text);
+        if (status == 0) return;
+        if (status > 0) {
+            Tell_Failure("Drucken", "Das Drucken ist fehlgeschlagen:", "lp", status, error_text, pdf);
+            return;
+        }
     }
     Tell("Drucken"_cp, {"Kein Druckbefehl verfügbar. Die Ausgabeliste liegt als PDF vor:"_cp, Full_Path(pdf)},
          MESSAGE_SYMBOL_INFO);
@@ -367,7 +418,7 @@ void Run_Viewer(const std::string& title, const Oli_Printout* printout, const st
             case CODE_FIT_PAGE: Set_Zoom(v, ZOOM_FIT_PAGE); break;
             case CODE_ACTUAL: Set_Zoom(v, ZOOM_ACTUAL); break;
             case CODE_PRINT: Print_Pdf(pdf); break;
-            case CODE_OPEN: Open_Pdf(pdf); break;
+            case CODE_OPEN: Open_Pdf_File(pdf); break;
             case CODE_AREA:
             case CODE_KEY: {
                 if (M_SCROLL != 0) {
@@ -430,6 +481,8 @@ int Print(const std::string& component, const char* list_path, const std::vector
 }
 
 }  // namespace
+
+void Oli_Open_Pdf(const std::string& pdf) { Open_Pdf_File(pdf); }
 
 std::string Oli_Pdf_Path(const char* list_path) {
     if (!list_path || !*list_path) return std::string();

@@ -22,7 +22,10 @@
 // mode the PDF is only made and its path written to standard error.
 int Quick_OLI_View(const char* component, const char* list_path);
 int Quick_OLI_View(const Proj_Base_Name* base, const char* list_path);
-// Renders the list and hands the PDF to the print command.
+// Renders the list and hands the PDF to the print command ("lp", when a
+// display is present): a command that fails is said with its reason (what
+// it wrote to standard error, else its status) and the PDF's path; without
+// the command the message names the PDF's path.
 int Quick_OLI_Print(const char* component, const char* list_path);
 int Quick_OLI_Print(const Proj_Base_Name* base, const char* list_path);
 // The same for a list with its plot files (Oli_Render_With_Plots_Pdf: each
@@ -34,6 +37,11 @@ int Quick_OLI_Print_With_Plots(const char* component, const char* list_path, con
 std::vector<std::string> Oli_Files_Written_Since(const std::vector<std::string>& paths, std::time_t since);
 // The page counter of the viewer as it was drawn last (0 before any).
 int Oli_Viewer_Last_Page();
+// Hands the PDF to the desktop's opener ("xdg-open", when a display is
+// present), as the viewer's "als PDF öffnen" does: an opener that reports a
+// fault within a few seconds is said with its reason and the PDF's path;
+// without an opener the message names the PDF's path.
+void Oli_Open_Pdf(const std::string& pdf);
 // The PDF path of a list: its extension replaced by ".pdf" ("" for NULL).
 std::string Oli_Pdf_Path(const char* list_path);
 

@@ -47,8 +47,8 @@ constexpr int CODE_CANCEL = 9;
 
 constexpr int FONT_BOLD = FONT_STANDARD | FONT_FLAG_BOLD;
 
-constexpr int HALF_WIDTH = 400;
-constexpr int HALF_HEIGHT = 340;
+constexpr int HALF_WIDTH = 403;  // the page (806 - 21 pixels) holds the results picture, 785 wide
+constexpr int HALF_HEIGHT = 351;  // the page (702 - 87 pixels) holds the results picture down to 613
 
 // The page's kinds: a family's first fastener kind stands for the family,
 // whose class and letter are chosen beside it.
@@ -143,6 +143,21 @@ void Check(int area, int x, int y, const char* text, int* state, int* enabled) {
 void Radio(int area, int x, int y, const char* text, int value, int* state, int* enabled) {
     Area_Add_Radio_Button(area, x, y, text, FONT_STANDARD, *enabled ? BLACK_CI : Colour.grey, value, state,
                           enabled);
+}
+
+// The x of a choice field of the width (in characters) that follows one at
+// x on the same line, clear of its frame (which ends 25 pixels after its
+// text cells) with a gap of 6 pixels.
+int After_Choice(int x, int width_chars) {
+    const int cells = width_chars * Area_Cell_Width();
+    return x + cells + cells % 2 + 25 + 6 + 7;
+}
+
+// The right edge of a number field's frame at x whose format shows the
+// digits given.
+int Number_Field_End(int x, int digits) {
+    int w = Area_Text_Width_In_Font(std::string(static_cast<std::size_t>(digits), '0').c_str(), FONT_STANDARD);
+    return x + w + w % 2 + 7;
 }
 
 // A labelled dimension field "label  [field] mm" with an optional subscript.
@@ -294,7 +309,7 @@ void Dimension_Column(int area) {
         Area_Add_Number_Field(area, 330, y + 20, &w.fastener_tensile_strength, "%5.0f", FONT_STANDARD, BLACK_CI,
                               &Enabled.on);
         Area_Set_Change_Callback(area, Clamp_Staple_Tensile_Strength);
-        Text(area, 395, y + 20, "N/mm2");
+        Text(area, 395, y + 20, "N/mm²"_cp);
         Check(area, 290, y + 42, "freie Parameter", &w.free_fastener_params, &Enabled.on);
         Dimension(area, y + 64, "d", nullptr, &w.fastener_diameter, "%5.2f", &Enabled.dims);
         Dimension(area, y + 84, "l", nullptr, &w.fastener_length, "%5.1f", &Enabled.dims);
@@ -306,7 +321,7 @@ void Dimension_Column(int area) {
         Text(area, 276, y + 3, "uk", FONT_SMALL);
         Area_Add_Number_Field(area, 330, y, &w.fastener_tensile_strength, "%5.0f", FONT_STANDARD, BLACK_CI,
                               &Enabled.on);
-        Text(area, 395, y, "N/mm2");
+        Text(area, 395, y, "N/mm²"_cp);
         Check(area, 290, y + 22, "mit Unterlegscheibe", &w.with_washer, &Enabled.on);
         Washer_Line(area, y + 44, 0);
         Check(area, 290, y + 108, "freie Parameter", &w.free_fastener_params, &Enabled.on);
@@ -322,7 +337,7 @@ void Dimension_Column(int area) {
         Text(area, 276, y + 3, "uk", FONT_SMALL);
         Area_Add_Number_Field(area, 330, y, &w.fastener_tensile_strength, "%5.0f", FONT_STANDARD, BLACK_CI,
                               &Enabled.on);
-        Text(area, 395, y, "N/mm2");
+        Text(area, 395, y, "N/mm²"_cp);
         Check(area, 290, y + 22, "freie Parameter", &w.free_fastener_params, &Enabled.on);
         Dimension(area, y + 44, "d", nullptr, &w.fastener_diameter, "%5.1f", &Enabled.dims);
         Dimension(area, y + 64, "l", nullptr, &w.fastener_length, "%5.1f", &Enabled.dims);
@@ -541,14 +556,14 @@ void Kind_Column(int area, const Panel_Record& p, int s) {
         shown_letter = std::clamp(w.letter_class, 0, 2);
         Area_Add_Choice_Field(area, 150, 110, Class_List, FONT_STANDARD, 2, 3, screw ? &w.capacity_class : &shown_class,
                               &Enabled.off);
-        Area_Add_Choice_Field(area, 190, 110, Letter_List, FONT_STANDARD, 2, 3, screw ? &w.letter_class : &shown_letter,
-                              &Enabled.screw_letter);
+        Area_Add_Choice_Field(area, After_Choice(150, 2), 110, Letter_List, FONT_STANDARD, 2, 3,
+                              screw ? &w.letter_class : &shown_letter, &Enabled.screw_letter);
     }
     if (Enabled.special_nail) {
         Enabled.special_class = w.kind == KIND_SPECIAL_NAIL;
         Area_Add_Choice_Field(area, 150, 230, Class_List, FONT_STANDARD, 2, 3, &w.capacity_class,
                               &Enabled.special_class);
-        Area_Add_Choice_Field(area, 190, 230, Letter_List, FONT_STANDARD, 2, 6, &w.letter_class,
+        Area_Add_Choice_Field(area, After_Choice(150, 2), 230, Letter_List, FONT_STANDARD, 2, 6, &w.letter_class,
                               &Enabled.special_class);
     }
 
@@ -590,8 +605,12 @@ void Kind_Column(int area, const Panel_Record& p, int s) {
     Text(area, 20, y + 3, "v", FONT_SMALL);
     Area_Add_Number_Field(area, 40, y, &w.fastener_spacing, "%5.1f", FONT_STANDARD, BLACK_CI, &Enabled.on);
     Area_Set_Change_Callback(area, Clamp_Fastener_Spacing);
-    Text(area, 85, y, "mm                   - reihig");
-    Area_Add_Choice_Field(area, 115, y, Row_List, FONT_STANDARD, 2, 9, &w.fastener_rows, &Enabled.on);
+    // "mm" clear of the field's frame, the row count after it, then its word.
+    const int unit_x = Number_Field_End(40, 5) + 6;
+    Text(area, unit_x, y, "mm");
+    const int rows_x = unit_x + Area_Text_Width_In_Font("mm", FONT_STANDARD) + 20;
+    Area_Add_Choice_Field(area, rows_x, y, Row_List, FONT_STANDARD, 2, 9, &w.fastener_rows, &Enabled.on);
+    Text(area, After_Choice(rows_x, 2) - 7, y, "- reihig");
 }
 
 // ---- Design and results ------------------------------------------------------------------------
@@ -974,6 +993,7 @@ int Fastener_Dialog(Panel_Record* panel, int sheathing) {
 
     Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Verbindungsmittel", 50, 1);
     Set_Windows_Break_Button(CODE_CANCEL);
+    Set_Windows_OK_Button(CODE_OK);  // Enter confirms, wherever the pointer is
     Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
     const int help = Add_Help_to_PS((left + right) / 2 - 10, bottom - 29, 1, 0, 0, "Verbindungsmittel");
     Add_Single_Button_to_PS(right - 40, bottom - 29, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);

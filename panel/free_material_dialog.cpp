@@ -349,6 +349,7 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
 
     Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Freies Material", 50, 1);
     Set_Windows_Break_Button(CODE_CANCEL);
+    Set_Windows_OK_Button(CODE_OK);  // Enter confirms, wherever the pointer is
     Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(left + 221, bottom - 29, 1, CODE_STORE, "", SYMBOLIC_COPY_RASTER, 0);
     const int help = Add_Help_to_PS(right - 251, bottom - 29, 1, 0, 0, "matfrei");

@@ -50,6 +50,7 @@ std::string Saved_Text;
 bool Saved_Text_Set = false;
 
 constexpr int STATUS_X = 636;
+constexpr int KEY_CTRL_S = 19;  // Ctrl+S as getkey gives it
 constexpr int STATUS_WIDTH = 292;  // up to the icon bar
 
 constexpr const char* BUTTONS_BITMAP = "Buttons.bmp";
@@ -198,6 +199,10 @@ void Build_Sheet(Main_Loop& loop) {
     Set_Escape_Area_to_MouseMoveEvent(loop.page_events, 1);
     loop.area = Area_Create(9, 55, NPIXEL_X - 14, NPIXEL_Y - 13, 0, 0);
     Area_Set_Activity(loop.area, 0);
+    // Keys reach the loop wherever the pointer is (the page's hover tracking
+    // ends on a key).
+    Area_Set_Hover_Key_Exit(loop.area, 1);
+    Set_KeyboardBreakEvent_to_PS(MAIN_EVENT_KEY);
     NAD_Startup_Stub();
 
     loop.radio_characteristic =
@@ -259,6 +264,25 @@ void Output_List(int print) {
         Quick_OLI_View_With_Plots(Component_Id, Output_List_Path, plots);
 }
 
+// "sichern": the project file, and the status line says so.
+void Save_Project() {
+    if (Write_Data_File(0) == 0) {
+        Main_Mark_Saved();
+        // A confirmation, not a warning: drawn in green.
+        Area_Set_Confirmation("Der aktuelle Datenzustand wurde gesichert.");
+    }
+}
+
+// A key the sheet left to the loop: F1 opens the help of the current tab,
+// Ctrl+S saves; any other key is taken away unused, so that it cannot act
+// later in another sheet.
+void Take_Key() {
+    if (hitkey() < 0) return;
+    const int key = getkey();
+    if (key == RWB_KEY_F1) Helpview(Main_Help_Topic(Main_Tab));
+    else if (key == KEY_CTRL_S) Save_Project();
+}
+
 // The icon bar; 1 when the user ended editing.
 int Run_Icon() {
     switch (Iconbar_Run(&Main_Iconbar)) {
@@ -271,12 +295,7 @@ int Run_Icon() {
         case MAIN_ICON_PREVIEW: Output_List(0); return 0;
         case MAIN_ICON_PRINT: Output_List(1); return 0;
         case MAIN_ICON_PLANS: Env_Edit_Plan(Component_Id); return 0;
-        case MAIN_ICON_SAVE:
-            if (Write_Data_File(0) == 0) {
-                Main_Mark_Saved();
-                Main_Set_Status("Der aktuelle Datenzustand wurde gesichert.");
-            }
-            return 0;
+        case MAIN_ICON_SAVE: Save_Project(); return 0;
         case MAIN_ICON_HELP: Helpview(Main_Help_Topic(Main_Tab)); return 0;
         case MAIN_ICON_END: {
             // Nothing to lose: the finish sheet is not needed.
@@ -375,6 +394,7 @@ void Main_Prop_Sheet() {
                 After_Page_Change(loop);
             }
         }
+        if (!M_LEFT) Take_Key();
     }
     Area_Delete(loop.area);
     // After a close the close handler has taken the sheets down already.

@@ -11,6 +11,8 @@
 // (10001 .. 10006 for tabs 1 .. 6).
 inline constexpr int MAIN_EVENT_ICONBAR = 1;
 inline constexpr int MAIN_EVENT_PAGE = 100;
+// A key the sheet does not take itself (F1, Ctrl+S; others are dropped).
+inline constexpr int MAIN_EVENT_KEY = 2;
 inline constexpr int MAIN_EVENT_TAB_BASE = 10000;
 inline constexpr int MAIN_TABS = 6;
 

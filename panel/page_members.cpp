@@ -105,6 +105,14 @@ struct Material_Entry {
     int value;
 };
 
+// Text cells of a choice field at the offset into a column: as many as its
+// list needs, at most 13, and its frame (25 pixels after the cells) ends 4
+// pixels inside the column.
+int Choice_Cells(int wanted, int offset) {
+    const int room = (COLUMN_WIDTH - 4 - offset - 25) / std::max(1, Area_Cell_Width());
+    return std::max(1, std::min({wanted, 13, room}));
+}
+
 // Appends the block at (x, y) of a column; returns the y below it.
 int Add_Member_Block(int area, int x, int y, const Member_Block& b) {
     if (b.heading) {
@@ -144,7 +152,7 @@ int Add_Member_Block(int area, int x, int y, const Member_Block& b) {
     const bool lvl = Vm_Is_Steico_LVL(type);
     if (grades && count > 0 && (!b.rib || !lvl)) {
         y += 22;
-        Area_Add_Choice_Field(area, x + 14, y, grades, FONT_PLAIN, std::min(width, 13), lvl ? 1 : count, b.grade,
+        Area_Add_Choice_Field(area, x + 14, y, grades, FONT_PLAIN, Choice_Cells(width, 14), lvl ? 1 : count, b.grade,
                               &Flags.on);
         y += 6;
     }

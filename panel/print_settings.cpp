@@ -139,8 +139,8 @@ void Draw_Print_Settings_Page(int area) {
     Area_Add_Click_Area(area, 25, 36, std::max(122, remarks_end), 49, 1, &State.edit_request);
     Area_Set_Click_Cursor(area, 18);
     Area_Set_Click_Hint(area, "Vorbemerkungen", FONT_STANDARD, BLACK_CI, 0);
-    std::snprintf(State.line_count_text, sizeof State.line_count_text, " (%d Zeilen)",
-                  State.line_count);
+    std::snprintf(State.line_count_text, sizeof State.line_count_text,
+                  State.line_count == 1 ? " (%d Zeile)" : " (%d Zeilen)", State.line_count);
     Area_Add_Text(area, std::max(140, remarks_end + 4), 45, State.line_count_text, FONT_STANDARD,
                   BLACK_CI, 0);
 
@@ -196,6 +196,7 @@ int Print_Settings_Sheet() {
     Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Druckeinstellungen", 50, 1);
     // The close box and Esc cancel.
     Set_Windows_Break_Button(CODE_CANCEL);
+    Set_Windows_OK_Button(CODE_OK);  // Enter confirms, wherever the pointer is
     Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
     const int help = Add_Help_to_PS((left + right) / 2 - 10, bottom - 29, 1, 0, 0,
                                     "Druckeinstellungen");

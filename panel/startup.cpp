@@ -309,7 +309,8 @@ int Panel_Start_Up(int argc, char** argv) {
     Main_Mark_Saved();
 
     Env_Start_Up();
-    Init_Grafik_Mode();
+    // A window asked for and none to be had: the message said so.
+    if (Init_Grafik_Mode() == WT_NO_SCREEN) return PANEL_START_NO_SCREEN;
     Show_Position_Title();
     // White keeps its fixed index WHITE_CI; resolving it makes sure the
     // palette holds it.

@@ -14,12 +14,19 @@
 // (the user was told who; the program ends with PANEL_EXIT_IN_USE). The
 // lock is taken before anything of the project is read and held until the
 // process ends.
+// PANEL_START_NO_SCREEN when a window was asked for (WT_PRESENTER=window)
+// and no screen can be reached (a message on standard error says so; the
+// program ends with PANEL_EXIT_NO_SCREEN).
 inline constexpr int PANEL_START_IN_USE = -1;
+inline constexpr int PANEL_START_NO_SCREEN = -2;
 int Panel_Start_Up(int argc, char** argv);
 
 // Exit statuses besides the environment's 1 (normal end) and 0 (usage
-// error, EXEC missing, memory exhausted): the last save of the project file
-// failed; the project file is being edited by another program.
+// error, EXEC missing, memory exhausted): no screen for the window asked
+// for; the last save of the project file failed; the project file is being
+// edited by another program.
+// A window was asked for and no screen can be reached.
+inline constexpr int PANEL_EXIT_NO_SCREEN = 2;
 inline constexpr int PANEL_EXIT_SAVE_FAILED = 3;
 inline constexpr int PANEL_EXIT_IN_USE = 4;
 // The status of a normal end: PANEL_EXIT_SAVE_FAILED when the last save

@@ -47,6 +47,7 @@ std::vector<Rect> restrictions;
 std::vector<Point> saved_positions;
 int last_key = 0;
 int last_wheel = 0;
+long keys_taken = 0;
 
 void Confine(int* x, int* y) {
     if (restrictions.empty()) return;
@@ -264,6 +265,7 @@ int getkey() {
         if (!keys.empty()) {
             int code = keys.front();
             keys.pop_front();
+            ++keys_taken;
             return code;
         }
         if (closed) return RWB_KEY_ESC;
@@ -276,6 +278,10 @@ int getkey() {
 }
 
 int getkeymask() { return Presenter_Modifiers(); }
+
+long Wt_Keys_Taken() { return keys_taken; }
+
+int Wt_Buffered_Key() { return keys.empty() ? -1 : keys.front(); }
 
 // ---- Mouse pointer ----------------------------------------------------------------
 
@@ -319,6 +325,8 @@ void Push_Mouse_Move_Restriction() {
 void Init_Mouse_Move_Restriction() { restrictions.clear(); }
 
 void Set_MouseWheel_Activity(int on) { wheel_on = on != 0; }
+
+int Wt_MouseWheel_Activity() { return wheel_on ? 1 : 0; }
 
 // ---- Time ---------------------------------------------------------------------------
 

@@ -85,6 +85,13 @@ int hitkey();
 int getkey();
 // Modifier keys held: 1 Shift, 2 Ctrl, 4 Alt.
 int getkeymask();
+// How many keys getkey has taken from the buffer so far: the key waiting
+// now is the same one as at an earlier call while this count and hitkey
+// are unchanged.
+long Wt_Keys_Taken();
+// The key already in the buffer (typed earlier and not yet taken), -1 when
+// none; unlike hitkey it does not look at input still to come.
+int Wt_Buffered_Key();
 
 // ---- Mouse pointer ---------------------------------------------------------------
 // Pointer shape: 0 arrow, 1 cross, 2 text cursor, 3 move, 4 size up-down,
@@ -102,8 +109,11 @@ void Restore_Mouse_Position();
 void Pop_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
 void Push_Mouse_Move_Restriction();
 void Init_Mouse_Move_Restriction();
-// Wheel events on (1) or off (0); off by default.
+// Wheel events on (1) or off (0); off by default. The program's start-up
+// switches them on; starting graphics mode keeps the switch.
 void Set_MouseWheel_Activity(int on);
+// 1 while wheel events are on.
+int Wt_MouseWheel_Activity();
 
 // ---- Time ------------------------------------------------------------------------
 // Timer events on (1) or off (0); returns the previous setting.

@@ -84,10 +84,17 @@ void Draw_Help_Lines(int, int sx, int sy, int x1, int y1, int x2, int y2, void* 
     pxFgc(keep);
 }
 
-void Show(const std::string& title, const std::vector<std::string>& lines) {
+// The section of the general hints (numbers, Tab, Enter, Esc), reachable
+// from every help page.
+constexpr const char* GENERAL_TOPIC = "Allgemeines";
+constexpr int CODE_CLOSE = 1, CODE_GENERAL = 2;
+
+void Show(const std::string& title, const std::vector<std::string>& lines, bool general_link) {
     if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) {
         std::vector<const char*> ptrs;
         for (const std::string& l : lines) ptrs.push_back(l.c_str());
+        const std::string link = "Allgemeine Bedienung (Zahlen, Tab, Enter, Esc): Knopf \"Allgemeines\"";
+        if (general_link) ptrs.push_back(link.c_str());
         Wt_Echo_Message_Box(title.c_str(), ptrs.data(), static_cast<int>(ptrs.size()));
         return;
     }
@@ -97,23 +104,36 @@ void Show(const std::string& title, const std::vector<std::string>& lines) {
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     int keep_buffer = pxBuff(-1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, title.c_str(), 4, 1);
-    Set_Windows_Break_Button(1);
-    Set_Windows_OK_Button(1);
-    View view{&lines};
-    int area = Add_Scrollable_Area_to_PS(x1 + 10, y1 + 32, x2 - 28, y2 - 42, 1, 0, 10, 10, Draw_Help_Lines, &view, 1);
+    Set_Windows_Break_Button(CODE_CLOSE);
+    Set_Windows_OK_Button(CODE_CLOSE);
+    // Lines longer than the visible text width wrap at the viewer's edge.
+    const int area_x1 = x1 + 10, area_x2 = x2 - 28;
+    const std::vector<std::string> shown = Help_Wrap_Lines(lines, (area_x2 - area_x1) - 2 * 6);
+    View view{&shown};
+    int area = Add_Scrollable_Area_to_PS(area_x1, y1 + 32, area_x2, y2 - 42, 1, 0, 10, 10, Draw_Help_Lines, &view, 1);
     int slider = Add_VSlider_to_Scrollable_Area(area, 5, 10, -1, 0);
     Set_VSlider_Speed(slider, 0.1, 0.0);
     Draw_Funny_Area_to_PS(4, x1 + 8, y1 + 30, x2 - 9, y2 - 40, 0);
-    int ok = Add_Single_Button_to_PS(x2 - 46, y2 - 33, 1, 1, nullptr, SYMBOLIC_OK_RASTER, 0);
+    int ok = Add_Single_Button_to_PS(x2 - 46, y2 - 33, 1, CODE_CLOSE, nullptr, SYMBOLIC_OK_RASTER, 0);
     Set_Comment_to_Button_PS(ok, "schließen"_cp);
-    Resize_Origin_of_Scrollable_Area_PS(area, w, static_cast<int>(lines.size()) * LINE_STEP + 10);
+    if (general_link) {
+        int general = Add_Single_Button_to_PS(x1 + 10, y2 - 33, 1, CODE_GENERAL, "Allgemeines", nullptr, 0);
+        Set_Comment_to_Button_PS(general, "Zahlen, Tab, Enter und Esc in allen Feldern");
+    }
+    const int content = static_cast<int>(shown.size()) * LINE_STEP + 10;
+    Resize_Origin_of_Scrollable_Area_PS(area, area_x2 - area_x1, content);
     Activate_Prop_Sheet();
-    int content = static_cast<int>(lines.size()) * LINE_STEP + 10;
     Change_Activity_PS(slider, content > (y2 - 42) - (y1 + 32) ? 1 : -1);
     Change_Activity_PS(area, 1);
     Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
     pxBuff(keep_buffer);
-    while (Edit_Prop_Sheet() != 1) {
+    for (;;) {
+        const int code = Edit_Prop_Sheet();
+        if (code == CODE_CLOSE || Wt_Frame_Closed()) break;
+        if (code == CODE_GENERAL) {
+            Help_Section general;
+            if (Help_Find(GENERAL_TOPIC, &general)) Show(std::string("Hilfe: "_cp) + general.title, general.lines, false);
+        }
     }
     Undefine_Prop_Sheet();
 }
@@ -188,10 +208,50 @@ bool Help_Find(const char* topic, Help_Section* section) {
     return false;
 }
 
+std::vector<std::string> Help_Wrap_Lines(const std::vector<std::string>& lines, int width) {
+    std::vector<std::string> out;
+    Pop_RFont(FONT_STANDARD);
+    auto text_width = [](const std::string& t) {
+        int a = 0, b = 0, c = 0, d = 0;
+        pxQTxX(t.c_str(), static_cast<int>(t.size()), &a, &b, &c, &d);
+        return c - a;
+    };
+    for (const std::string& line : lines) {
+        if (width <= 0 || text_width(line) <= width) {
+            out.push_back(line);
+            continue;
+        }
+        // Continuation lines keep the line's indentation.
+        const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
+        const std::string lead(indent, ' ');
+        std::string current = lead;
+        std::size_t pos = indent;
+        while (pos < line.size()) {
+            std::size_t end = line.find(' ', pos);
+            if (end == std::string::npos) end = line.size();
+            const std::string word = line.substr(pos, end - pos);
+            pos = end + 1;
+            if (word.empty()) continue;
+            const std::string tried = current.size() > indent ? current + " " + word : current + word;
+            if (current.size() > indent && text_width(tried) > width) {
+                out.push_back(current);
+                current = lead + word;
+            } else {
+                current = tried;
+            }
+        }
+        out.push_back(current);
+    }
+    Push_RFont();
+    return out;
+}
+
 void Helpview(const char* topic) {
     Help_Section s;
     if (Help_Find(topic, &s)) {
-        Show(std::string("Hilfe: "_cp) + s.title, s.lines);
+        // The general section is reachable from every other page.
+        const bool link = strcasecmp(s.key.c_str(), GENERAL_TOPIC) != 0 && Help_Find(GENERAL_TOPIC, nullptr);
+        Show(std::string("Hilfe: "_cp) + s.title, s.lines, link);
         return;
     }
     std::vector<std::string> lines;
@@ -204,5 +264,5 @@ void Helpview(const char* topic) {
         lines.push_back(std::string("\"") + (topic ? topic : "") + "\"");
         lines.push_back("gibt es keinen Hilfetext."_cp);
     }
-    Show("Hilfe"_cp, lines);
+    Show("Hilfe"_cp, lines, false);
 }

@@ -21,7 +21,10 @@ int Init_Helpview(const char* directory, const char* file);
 int Append_Helpfile(const char* name);
 // Shows the help of the topic; the key is compared as written, then without
 // regard to ASCII case. An unknown topic or a missing help file is said in
-// the viewer instead.
+// the viewer instead. Every other page leads to the general section
+// ("Allgemeines": numbers, Tab, Enter, Esc) when a help file has one: a
+// button of the viewer (headless: a last line naming it). Lines wrap at the
+// viewer's edge.
 void Helpview(const char* topic);
 
 // A section of a help file.
@@ -37,3 +40,7 @@ std::vector<Help_Section> Help_Parse(const std::string& bytes);
 // Title and lines of a topic from the help files set; false when none of
 // them has it (or none can be read).
 bool Help_Find(const char* topic, Help_Section* section);
+// The lines as the viewer shows them in a text width of the given pixels
+// (standard font): a longer line wraps between words, its continuation
+// lines keeping its indentation; a single word wider than that stays whole.
+std::vector<std::string> Help_Wrap_Lines(const std::vector<std::string>& lines, int width);

@@ -153,6 +153,27 @@ void Check_Texts_Fit(const std::string& head, const Sheet_Item& it, std::vector<
 
 }  // namespace
 
+namespace {
+std::vector<std::string> (*Extension)(int index, const std::string& head) = nullptr;
+}  // namespace
+
+void Set_Sheet_Layout_Extension(std::vector<std::string> (*check)(int index, const std::string& head)) {
+    Extension = check;
+}
+
+bool Sheet_Item_Place(int handle, int* sheet_index, int* x1, int* y1, int* x2, int* y2) {
+    const Sheet_Item* it = Find_Item(handle);
+    if (!it || it->sheet < 0) return false;
+    int a = 0, b = 0, c = 0, d = 0;
+    Item_Rect(*it, &a, &b, &c, &d);
+    if (sheet_index) *sheet_index = it->sheet;
+    if (x1) *x1 = a;
+    if (y1) *y1 = b;
+    if (x2) *x2 = c;
+    if (y2) *y2 = d;
+    return true;
+}
+
 std::vector<std::string> Sheet_Layout_Faults(int index) {
     std::vector<std::string> out;
     std::vector<Sheet>& sheets = Sheets();
@@ -275,6 +296,9 @@ std::vector<std::string> Sheet_Layout_Faults(int index) {
             out.push_back(head + "Beschriftung " + Quoted(l.text) + " " + Rect_Text(l) +
                           " steht nicht auf der Zeile von " + best->what + " " + Rect_Text(*best));
     }
+    // What the sheet's pages draw themselves into scrollable areas.
+    if (Extension)
+        for (std::string& line : Extension(index, head)) out.push_back(std::move(line));
     return out;
 }
 

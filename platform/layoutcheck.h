@@ -29,3 +29,13 @@ void Note_Sheet_Layout();
 // sheets that were checked; both lists are emptied.
 std::vector<std::string> Take_Watched_Layout_Faults();
 std::vector<std::string> Take_Watched_Sheet_Titles();
+
+// A further check of a sheet, whose lines the faults of Sheet_Layout_Faults
+// include: called with the sheet's index and the head every line begins
+// with (the form toolkit checks the pages it draws into scrollable areas).
+// One at most; NULL removes it.
+void Set_Sheet_Layout_Extension(std::vector<std::string> (*check)(int index, const std::string& head));
+// Where an item of a sheet lies: the index of its sheet in the sheet stack
+// and its rectangle on the screen as the sheet lies now; false for a handle
+// that is no item of an open sheet.
+bool Sheet_Item_Place(int handle, int* sheet_index, int* x1, int* y1, int* x2, int* y2);

@@ -73,11 +73,13 @@ void Window_Close() {
 // Opens the window; quiet = no message when there is no display.
 bool Window_Open(bool quiet) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (!quiet) std::fprintf(stderr, "FEHLER: Kein Bildschirm: %s\n", SDL_GetError());
+        if (!quiet) std::fprintf(stderr, "FEHLER: Kein Bildschirm erreichbar (%s).\n", SDL_GetError());
         return false;
     }
+    // A window nobody can see is no window: the user would wait for it.
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (quiet && driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        if (!quiet) std::fprintf(stderr, "FEHLER: Kein Bildschirm erreichbar (Videotreiber \"%s\" zeigt nichts an).\n", driver);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_Quit();
         return false;
@@ -241,7 +243,11 @@ int Init_Grafik_Mode() {
     Screen_Size(&w, &h);
     Wt_Screen_Reset(w, h);
     queue.clear();
+    // The wheel's switch belongs to the start-up (Env_Start_Up turns it on
+    // before graphics mode starts): the reset of the input keeps it.
+    const int wheel = Wt_MouseWheel_Activity();
     Wt_Events_Reset();
+    Set_MouseWheel_Activity(wheel);
     Wt_Fonts_Reset();
     Script_Clear();
 
@@ -255,7 +261,15 @@ int Init_Grafik_Mode() {
         if (Window_Open(want.empty())) {
             kind = WT_PRESENTER_WINDOW;
         } else if (want == "window") {
-            std::fprintf(stderr, "HINWEIS: Ohne Fenster geht es ohne Bildschirm weiter.\n");
+            // Asked for a window: going on without one would run unseen and
+            // never end.
+            std::fprintf(stderr,
+                         "FEHLER: WT_PRESENTER=window verlangt ein Fenster, aber es ist kein Bildschirm "
+                         "erreichbar (DISPLAY oder WAYLAND_DISPLAY fehlt oder ist nicht erreichbar).\n"
+                         "Ohne Bildschirm läuft das Programm nur mit WT_PRESENTER=headless und einem "
+                         "Ereignisskript (WT_EVENT_SCRIPT).\n");
+            pxFlsh();
+            return WT_NO_SCREEN;
         }
     }
     if (kind == WT_PRESENTER_NONE) {

@@ -42,9 +42,13 @@
 #include <deque>
 #include <string>
 
+// The result of Init_Grafik_Mode when a window was asked for and none opens.
+inline constexpr int WT_NO_SCREEN = -1;
 // Starts graphics mode: the message boxes (msgbox.h), screen size, frame
-// buffer, palette, presenter and, headless, the event script. Returns 0 (a window that cannot be opened
-// falls back to headless after a message).
+// buffer, palette, presenter and, headless, the event script. Returns 0; a
+// window that cannot be opened falls back to headless unless
+// WT_PRESENTER=window asked for it: then a message on standard error says
+// so, no presenter runs and the result is WT_NO_SCREEN.
 int Init_Grafik_Mode();
 // Ends graphics mode: closes the window.
 void Exit_Grafik_Mode();

@@ -7,14 +7,18 @@
 //     rows, register tabs and step buttons set their variable and end it;
 //     sliders scroll their area and go on waiting;
 //   - a press (left or right), a wheel step or a key inside a usable escape
-//     area ends it with the area's code; mouse moves too when switched on;
+//     area ends it with the area's code; mouse moves too when switched on; a
+//     wheel step over a page taller than its area scrolls it instead;
 //   - a left press outside the sheet ends it with the click-outside code;
 //   - a press on the title bar drags the sheet (ending it with the move code
 //     when one is set), the close box ends it with the break code;
-//   - keys: F1 opens the help of the sheet's first help button; Enter gives
-//     the OK code, Esc the break code, Tab starts the first field, a digit
-//     starts a number field in auto mode; any other key gives the keyboard
-//     code when one is set and is dropped otherwise.
+//   - keys, wherever the pointer is: F1 opens the help of the sheet's first
+//     help button, Enter gives the OK code, Esc the break code; then a key
+//     inside a usable escape area gives the area's code; Tab starts the
+//     first field, a digit starts a number field in auto mode; any other key
+//     gives the keyboard code when one is set and is dropped otherwise. A
+//     key handed to the caller that it leaves waiting is dropped by the next
+//     edit (it must not act later in another sheet).
 #include "platform/propsheet.h"
 
 #include <algorithm>
@@ -236,26 +240,65 @@ int Left_Press(int x, int y) {
     return NO_RESULT;
 }
 
-int Key_Event(int key) {
-    Sheet* s = Top_Sheet();
+// The key a call of Edit_Prop_Sheet handed to its caller (through an escape
+// area or the keyboard code): while it still waits at the next call, the
+// caller did not use it.
+struct Handed_Key {
+    bool set = false;
+    int key = 0;
+    long taken = 0;  // Wt_Keys_Taken when it was handed
+};
+Handed_Key Handed;
+
+int Hand_Key(int key, int code) {
+    Handed = Handed_Key{true, key, Wt_Keys_Taken()};
+    return code;
+}
+
+bool Handed_Key_Left(int key) {
+    return Handed.set && Handed.key == key && Handed.taken == Wt_Keys_Taken();
+}
+
+// The usable help button of the innermost sheet, or none.
+Sheet_Item* Help_Item() {
+    for (Sheet_Item* it : Top_Items())
+        if (it->kind == SI_HELP && it->activity == 1) return it;
+    return nullptr;
+}
+
+// The sheet keys act wherever the pointer is: F1 opens the sheet's help,
+// Enter gives the OK code, Esc the break code (those set). NO_RESULT when the
+// sheet has no use for the key (it then stays waiting).
+int Sheet_Key(const Sheet* s, int key, bool* acted) {
+    *acted = false;
     if (key == RWB_KEY_F1) {
-        for (Sheet_Item* it : Top_Items()) {
-            if (it->kind != SI_HELP || it->activity != 1) continue;
+        if (Sheet_Item* it = Help_Item()) {
+            *acted = true;
             getkey();
             if (it->key.empty()) return 0;
             Helpview(it->key.c_str());
             return NO_RESULT;
         }
     }
-    if (Sheet_Item* e = Escape_At(M_XPOS, M_YPOS, false)) return e->code;
     if (key == RWB_KEY_ENTER && (s->ok_code != SHEET_NO_CODE || s->shortkey_ok_code != SHEET_NO_CODE)) {
+        *acted = true;
         getkey();
         return s->ok_code != SHEET_NO_CODE ? s->ok_code : s->shortkey_ok_code;
     }
     if (key == RWB_KEY_ESC && s->break_code != SHEET_NO_CODE) {
+        *acted = true;
         getkey();
         return s->break_code;
     }
+    return NO_RESULT;
+}
+
+int Key_Event(int key) {
+    Sheet* s = Top_Sheet();
+    bool acted = false;
+    int code = Sheet_Key(s, key, &acted);
+    if (acted) return code;
+    if (Sheet_Item* e = Escape_At(M_XPOS, M_YPOS, false)) return Hand_Key(key, e->code);
     if (key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) {
         for (Sheet_Item* it : key == RWB_KEY_TAB ? [] {
                  std::vector<Sheet_Item*> v = Top_Items();
@@ -286,12 +329,35 @@ int Key_Event(int key) {
             return Edit_Field(target, key);
         }
     }
-    if (s->key_code != SHEET_NO_CODE) return s->key_code;
+    if (s->key_code != SHEET_NO_CODE) return Hand_Key(key, s->key_code);
     getkey();
     return NO_RESULT;
 }
 
+// A key waiting in the buffer: a new one is handled as typed now; one the
+// caller was handed and left is taken away, so that it cannot act later in
+// another sheet.
+int Waiting_Key() {
+    const int key = Wt_Buffered_Key() >= 0 ? Wt_Buffered_Key() : hitkey();
+    if (key < 0) return NO_RESULT;
+    if (Handed_Key_Left(key)) {
+        Handed.set = false;
+        getkey();
+        return NO_RESULT;
+    }
+    return Key_Event(key);
+}
+
 int Wheel_Event(int steps) {
+    // A scrollable page under the pointer moves first, also inside an
+    // escape area: the caller's editing loop does not scroll.
+    for (Sheet_Item* it : Top_Items()) {
+        if (it->kind != SI_AREA || it->activity != 1 || !Item_Hit(*it, M_XPOS, M_YPOS)) continue;
+        if (Item_Wheel(*it, steps)) {
+            M_SCROLL = 0;
+            return NO_RESULT;
+        }
+    }
     if (Sheet_Item* e = Escape_At(M_XPOS, M_YPOS, false)) return e->code;
     for (Sheet_Item* it : Top_Items()) {
         if (it->activity != 1 || !Item_Hit(*it, M_XPOS, M_YPOS)) continue;
@@ -436,6 +502,17 @@ int Edit_Prop_Sheet() {
     Note_Sheet_Layout();
     for (;;) {
         if (Wt_Frame_Closed()) return Closed_Code();
+        // Keys typed while the caller worked (its hover tracking, its own
+        // loops) and keys it left come first.
+        if (Wt_Buffered_Key() >= 0) {
+            const int code = Waiting_Key();
+            if (code != NO_RESULT) {
+                Hide_Tip();
+                return code;
+            }
+            if (Wt_Frame_Closed()) return Closed_Code();
+            continue;
+        }
         Sheet* s = Top_Sheet();
         if (s->forced_item) {
             Sheet_Item* it = Find_Item(s->forced_item);
@@ -474,11 +551,7 @@ int Edit_Prop_Sheet() {
                 if (Sheet_Item* e = Escape_At(m.X, m.Y, true)) code = e->code;
                 break;
             case RWB_EV_WHEEL: code = Wheel_Event(m.Wheel); break;
-            case RWB_EV_KEY: {
-                int key = hitkey();
-                if (key >= 0) code = Key_Event(key);
-                break;
-            }
+            case RWB_EV_KEY: code = Waiting_Key(); break;
             default: break;
         }
         if (code != NO_RESULT) {
@@ -487,6 +560,15 @@ int Edit_Prop_Sheet() {
         }
         Call_Always();
     }
+}
+
+int Sheet_Takes_Key(int key) {
+    const Sheet* s = Top_Sheet();
+    if (!s) return 0;
+    if (key == RWB_KEY_F1) return Help_Item() ? 1 : 0;
+    if (key == RWB_KEY_ENTER) return s->ok_code != SHEET_NO_CODE || s->shortkey_ok_code != SHEET_NO_CODE;
+    if (key == RWB_KEY_ESC) return s->break_code != SHEET_NO_CODE;
+    return 0;
 }
 
 void Undefine_Prop_Sheet() {

@@ -61,6 +61,11 @@ void Activate_Prop_Sheet();
 // and once the frame is closed, it returns the break code set for the sheet
 // (Set_Windows_Break_Button), else -1.
 int Edit_Prop_Sheet();
+// 1 when the innermost sheet acts on the key wherever the pointer is: F1
+// with a usable help button, Enter with an OK code, Esc with a break code.
+// A key the edit hands to the caller (through an escape area or the
+// keyboard code) and the caller leaves waiting is dropped by the next edit.
+int Sheet_Takes_Key(int key);
 // Removes the innermost sheet and its items and restores the screen under
 // it; nothing without a sheet.
 void Undefine_Prop_Sheet();

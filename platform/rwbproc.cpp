@@ -2,7 +2,9 @@
 // title.
 #include "platform/rwbproc.h"
 
+#include <fcntl.h>
 #include <spawn.h>
+#include <stdlib.h>
 #include <strings.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -17,6 +19,7 @@
 #include <SDL.h>
 
 #include "platform/cp437.h"
+#include "platform/events.h"
 #include "platform/filefind.h"
 #include "platform/presenter.h"
 
@@ -95,7 +98,11 @@ Child* Find(int handle) {
 
 }  // namespace
 
-int RWBSpawnv(int mode, const char* program, const char* const* argv) {
+namespace {
+
+// Starts the program (as RWBSpawnv describes), its standard error into the
+// descriptor when that is 0 or more; the pid, or -1.
+pid_t Start(const char* program, const char* const* argv, int error_fd, std::string* path_out) {
     if (!program || !*program) return -1;
     std::string path = program;
     for (char& ch : path)
@@ -117,10 +124,55 @@ int RWBSpawnv(int mode, const char* program, const char* const* argv) {
     for (std::string& w : words) args.push_back(w.data());
     args.push_back(nullptr);
 
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (error_fd >= 0) posix_spawn_file_actions_adddup2(&actions, error_fd, 2);
     pid_t pid = -1;
-    int err = has_dir ? posix_spawn(&pid, path.c_str(), nullptr, nullptr, args.data(), environ)
-                      : posix_spawnp(&pid, path.c_str(), nullptr, nullptr, args.data(), environ);
+    int err = has_dir ? posix_spawn(&pid, path.c_str(), &actions, nullptr, args.data(), environ)
+                      : posix_spawnp(&pid, path.c_str(), &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
     if (err != 0) return -1;
+    if (path_out) *path_out = path;
+    return pid;
+}
+
+// Keeps a started program as a child of the layer; its handle.
+int Keep_Child(pid_t pid, const std::string& path) {
+    Reap();
+    Child c;
+    c.pid = pid;
+    c.handle = Next_Handle++;
+    c.title = Window_Title(path);
+    Children.push_back(c);
+    return c.handle;
+}
+
+// The text of a file written by a child (at most 2000 bytes), without
+// trailing line ends.
+std::string Read_Error_File(int fd) {
+    std::string text;
+    char buffer[512];
+    if (lseek(fd, 0, SEEK_SET) < 0) return text;
+    for (;;) {
+        ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() >= 2000) {
+            text.resize(2000);
+            break;
+        }
+    }
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+int RWBSpawnv(int mode, const char* program, const char* const* argv) {
+    std::string path;
+    pid_t pid = Start(program, argv, -1, &path);
+    if (pid < 0) return -1;
 
     if (mode == RWB_SPAWN_WAIT) {
         int status = 0;
@@ -131,13 +183,44 @@ int RWBSpawnv(int mode, const char* program, const char* const* argv) {
         }
         return Exit_Code(status);
     }
-    Reap();
-    Child c;
-    c.pid = pid;
-    c.handle = Next_Handle++;
-    c.title = Window_Title(path);
-    Children.push_back(c);
-    return mode == RWB_SPAWN_HANDLE ? c.handle : 0;
+    const int handle = Keep_Child(pid, path);
+    return mode == RWB_SPAWN_HANDLE ? handle : 0;
+}
+
+int RWBSpawn_Reporting(const char* program, const char* const* argv, int wait_ms, std::string* error_text) {
+    if (error_text) error_text->clear();
+    char name[] = "/tmp/wt-stderr-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd >= 0) unlink(name);
+    std::string path;
+    const pid_t pid = Start(program, argv, fd, &path);
+    if (pid < 0) {
+        if (fd >= 0) close(fd);
+        return -1;
+    }
+    int result = RWB_SPAWN_STILL_RUNNING;
+    const double end = Wt_Monotonic_Seconds() + wait_ms / 1000.0;
+    for (;;) {
+        int status = 0;
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
+            result = Exit_Code(status);
+            break;
+        }
+        if (r < 0 && errno != EINTR) {
+            result = -1;
+            break;
+        }
+        if (wait_ms >= 0 && Wt_Monotonic_Seconds() >= end) break;
+        // The window stays responsive while the program runs.
+        RWBSleep(20);
+    }
+    if (result == RWB_SPAWN_STILL_RUNNING) Keep_Child(pid, path);
+    if (fd >= 0) {
+        if (error_text) *error_text = Read_Error_File(fd);
+        close(fd);
+    }
+    return result;
 }
 
 int CheckRWBProcess(int handle) {

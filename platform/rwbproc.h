@@ -2,6 +2,7 @@
 // without a shell, following its end, the windows of the programs started
 // and the frame's own title.
 #pragma once
+#include <string>
 
 // Modes of RWBSpawnv.
 inline constexpr int RWB_SPAWN_WAIT = 0;    // wait for the end
@@ -18,6 +19,18 @@ inline constexpr int RWB_SPAWN_HANDLE = 2;  // return a handle for CheckRWBProce
 // mode 2 returns a handle (1 or more). Any other mode counts as 1. A program
 // that cannot be started (missing, not executable) gives -1 in every mode.
 int RWBSpawnv(int mode, const char* program, const char* const* argv);
+
+// The result of RWBSpawn_Reporting for a program still running at the end of
+// the wait.
+inline constexpr int RWB_SPAWN_STILL_RUNNING = -2;
+// Starts the program as RWBSpawnv does, its standard error into a temporary
+// file, and waits for its end up to wait_ms (below 0: without limit; the
+// window stays responsive). Returns its exit status as mode 0 of RWBSpawnv,
+// RWB_SPAWN_STILL_RUNNING when it still runs (it is then followed as the
+// programs of mode 1), or -1 when it cannot be started. What it wrote to
+// standard error by then (at most 2000 bytes, trailing line ends removed,
+// as the program wrote it) goes into error_text when that is given.
+int RWBSpawn_Reporting(const char* program, const char* const* argv, int wait_ms, std::string* error_text);
 
 // 1 when the process of the handle has ended (also for a handle the layer
 // does not know, such as -1), 0 while it runs.

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -260,6 +261,13 @@ int Script_Load_Text(const std::string& text, const char* name) {
 
 int Script_Load_File(const char* path) {
     Script_Clear();
+    // A directory opens like a file but reads as nothing: the run would end
+    // at once without a word.
+    std::error_code ec;
+    if (path && std::filesystem::is_directory(path, ec)) {
+        std::fprintf(stderr, "FEHLER: Das Ereignisskript \"%s\" ist ein Verzeichnis, keine Datei.\n", path);
+        return -1;
+    }
     std::ifstream in(path ? path : "", std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "FEHLER: Das Ereignisskript \"%s\" lässt sich nicht lesen.\n", path ? path : "");
@@ -270,6 +278,10 @@ int Script_Load_File(const char* path) {
     std::string all(SCRIPT_MAX_BYTES + 1, '\0');
     in.read(all.data(), static_cast<std::streamsize>(all.size()));
     all.resize(static_cast<std::size_t>(in.gcount()));
+    if (in.bad()) {
+        std::fprintf(stderr, "FEHLER: Das Ereignisskript \"%s\" lässt sich nicht lesen.\n", path);
+        return -1;
+    }
     return Script_Load_Text(all, path);
 }
 

@@ -836,6 +836,18 @@ bool Item_Wheel(Sheet_Item& it, int steps) {
         pxFlsh();
         return true;
     }
+    if (it.kind == SI_AREA) {
+        // A page that is taller than its area moves by the step of its
+        // slider's arrows (three lines when it has none) per wheel step.
+        const int visible = it.y2 - it.y1;
+        if (it.content_h <= visible) return false;
+        const Sheet_Item* slider = Find_Item(it.vslider);
+        const double speed = slider && slider->kind == SI_VSLIDER ? slider->speed : 0.0;
+        const int step = speed > 0 ? std::max(1, static_cast<int>(std::lround(speed * visible))) : 48;
+        const int before = it.scroll_y;
+        Scroll_Area(it, 0, -steps * step);
+        return it.scroll_y != before;
+    }
     if (it.kind == SI_TABLE) {
         int before = it.first_row;
         it.first_row = std::clamp(it.first_row - steps, 0, std::max(0, Table_Rows(it) - it.rows));

@@ -1,6 +1,7 @@
 // Scrollable view areas: the slot table, building pages from typed items,
 // the content extent and the scroll position that survives a rebuild.
 #include "forms/areas/area.h"
+#include "forms/areas/area_layout.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -216,6 +217,8 @@ int Area_Create(int x1, int y1, int x2, int y2, int with_horizontal_slider,
                 int with_vertical_slider) {
     Ensure_Background();
     Read_Settings();
+    // The sheets' layout check also looks at what the pages draw.
+    Area_Install_Layout_Check();
     int slot = Take_Slot();
     if (slot < 0) return -1;
     Area* a = &areas[slot];

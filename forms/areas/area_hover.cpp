@@ -33,23 +33,27 @@ struct Rect {
     bool Holds(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
 };
 
-// A short key is waiting whose setting is on.
-bool Short_Key_Waiting() {
-    int key = hitkey();
+// A short key is waiting whose setting is on, or a key the sheet acts on
+// wherever the pointer is (its Esc, Enter and F1). Buffered only: only
+// keys already in the buffer count, none of the input still to come.
+bool Short_Key_Waiting(bool buffered_only) {
+    int key = buffered_only ? Wt_Buffered_Key() : hitkey();
     if (key == -1) return false;
+    if (Sheet_Takes_Key(key)) return true;
     return (key == RWB_KEY_ESC && Area_Short_Key_Setting(AREA_KEY_ESC)) ||
            (key == RWB_KEY_ENTER && Area_Short_Key_Setting(AREA_KEY_ENTER)) ||
            (key == RWB_KEY_F1 && Area_Short_Key_Setting(AREA_KEY_F1));
 }
 
-// Something the caller must handle, whatever the pointer does.
-bool Must_Return(const Area* a) {
+// Something the caller must handle, whatever the pointer does (see
+// Short_Key_Waiting for buffered_only).
+bool Must_Return(const Area* a, bool buffered_only = false) {
     if (Wt_Frame_Closed()) return true;
     if (a->hover_stop && *a->hover_stop) return true;
     if (M_LEFT || M_SCROLL || getkeymask() == 1) return true;
-    if (a->hover_key_exit && hitkey() != -1) return true;
+    if (a->hover_key_exit && (buffered_only ? Wt_Buffered_Key() : hitkey()) != -1) return true;
     if (a->hover_right_exit && M_RIGHT) return true;
-    return Short_Key_Waiting();
+    return Short_Key_Waiting(buffered_only);
 }
 
 // One frame of a bitmap button's strip row, clipped to the area.
@@ -156,12 +160,16 @@ void Area_Hover_Loop(int area) {
         tracking = Rect{screen.x1 + a->hover_x1 - ox, screen.y1 + a->hover_y1 - oy,
                         screen.x1 + a->hover_x2 - ox, screen.y1 + a->hover_y2 - oy};
 
-    int mask = (Area_Any_Short_Key() || a->hover_key_exit) ? 0x94022 : 0x84022;
+    // Keys always end the wait: the sheet's own keys end the tracking.
+    int mask = 0x94022;
     if (a->hover_right_exit) mask += 8;
     if (a->hover_stop) mask += RWB_EV_STOP;
 
     for (;;) {
         if (a->hover_stop && *a->hover_stop) return;
+        // What is already there (a key typed meanwhile) is not waited past:
+        // the wait would take the next event from the caller.
+        if (Must_Return(a, true)) return;
         GetRWBMessage(mask, &message);
         if (!tracking.Holds(M_XPOS, M_YPOS) || Must_Return(a)) return;
 

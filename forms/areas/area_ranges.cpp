@@ -20,6 +20,7 @@ namespace {
 
 std::map<const double*, Area_Range> Ranges;
 std::string Status;
+bool Status_Confirms = false;  // the status is a confirmation
 std::string Range_Line;
 
 std::string Number(double value, int decimals) {
@@ -140,7 +141,13 @@ void Area_Note_Changed_Value(const double* value, double taken) {
 
 void Area_Set_Status(const char* text) {
     Status = text ? text : "";
+    Status_Confirms = false;
     if (!Status.empty() && Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) PrintMessage("Status: %s", Status.c_str());
+}
+
+void Area_Set_Confirmation(const char* text) {
+    Area_Set_Status(text);
+    Status_Confirms = true;
 }
 
 const char* Area_Status() { return Status.c_str(); }
@@ -153,7 +160,7 @@ void Area_Draw_Status_Line(int x1, int y1, int x2, int y2) {
     pxFgc(GetRWBColor(-1));
     pxRect(x1, y1, x2, y2);
     Pop_RFont(FONT_STANDARD);
-    pxFgc(Nearest_RGB_Color(160, 0, 0));
+    pxFgc(Status_Confirms ? Nearest_RGB_Color(0, 110, 0) : Nearest_RGB_Color(160, 0, 0));
     // Words onto lines of the box's width, 15 pixels apart.
     std::string line, word;
     int y = y1 + 14;

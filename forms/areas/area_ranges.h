@@ -68,6 +68,9 @@ void Area_Note_Changed_Value(const double* value, double taken);
 // A new notice replaces the old one; a headless run also writes it to
 // standard error as "Status: <text>".
 void Area_Set_Status(const char* text);
+// The same for a confirmation (something done as asked, such as a save): it
+// is drawn in dark green, a notice of the editing loop in dark red.
+void Area_Set_Confirmation(const char* text);
 const char* Area_Status();
 void Area_Clear_Status();
 // Draws the status line into the screen box: the box filled with the

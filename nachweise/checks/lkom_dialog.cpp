@@ -335,7 +335,7 @@ void Show_General(Dialog& d) {
         Label(d, 290, 239, "folgende Einwirkungen können"_cp);
         Label(d, 290, 252, "führend werden:"_cp);
     } else if (rule == 2) {
-        Label(d, 290, 239, "Nebenkombinationen für die nachf."_cp);
+        Label(d, 290, 239, "Nebenkombinationen für die"_cp);
         Label(d, 290, 252, "ausgew. Einwirkungen generieren");
     }
     Area_Update(d.labels);

@@ -98,6 +98,15 @@ bool Kit_Script(const std::string& text, bool wheel) {
     return rc == 0;
 }
 
+bool Kit_Script_As_Started(const std::string& text) {
+    const int wheel = Wt_MouseWheel_Activity();
+    Wt_Events_Reset();
+    Set_MouseWheel_Activity(wheel);
+    int rc = Wt_Load_Event_Script_Text(text, "test");
+    EXPECT_EQ(rc, 0) << "event script does not parse:\n" << text;
+    return rc == 0;
+}
+
 std::vector<std::uint32_t> Kit_Read_Png(const std::string& path, int* w, int* h) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

@@ -23,6 +23,9 @@ bool Kit_Start_Screen(const char* size, int flags = 0);
 // wheel is set, as the program's start-up does); false (and a test failure)
 // when it does not parse.
 bool Kit_Script(const std::string& text, bool wheel = false);
+// The same, the mouse wheel's switch left as the program's start-up set it
+// (Env_Start_Up before graphics mode).
+bool Kit_Script_As_Started(const std::string& text);
 // Little-endian numbers of 16 and 32 bits into a file image at a position.
 void Kit_Put16(std::string& s, std::size_t at, unsigned v);
 void Kit_Put32(std::string& s, std::size_t at, std::uint32_t v);

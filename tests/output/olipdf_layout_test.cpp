@@ -74,4 +74,42 @@ TEST(OliPdfLayout, MovesUpEndBelowTheColumnsAndTheLastText) {
     std::remove(pdf.c_str());
 }
 
+// A line never breaks inside a unit written in two pieces ("N/mm" and its
+// raised "2", drawn as "²") nor inside "⇒ kmod = 0,90": for every shift of
+// the words along the line (a prefix of 0 to 24 letters), no line of the
+// PDF begins with "²", "=" or the value, and none ends with "N/mm", "=",
+// "⇒" or "kmod".
+TEST(OliPdfLayout, LinesDoNotBreakInsideAUnitOrAfterAnEqualsSign) {
+    if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    const std::string list = Temp_Path("units.oli"), pdf = Temp_Path("units.pdf");
+    std::string unit_line, value_line;
+    for (int i = 0; i < 24; ++i) {
+        unit_line += " 12,3 N/mm\xCE/2\xCEr";
+        value_line += " \x88 kmod = 0,90";
+    }
+    for (int shift = 0; shift <= 24; ++shift) {
+        SCOPED_TRACE(shift);
+        const std::string prefix(static_cast<std::size_t>(shift), 'x');
+        // A paragraph of body text (kind 7), which wraps at the text width.
+        Kit_Write_File(list, "#SHOWPARA\n0x0\n7\n-1\n " + prefix + unit_line + "\n " + prefix + value_line +
+                                 "\n#END_OF_TEXT\n0x0\n-1\n");
+        Oli_Render_Report report;
+        ASSERT_EQ(Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report), OLI_RENDER_OK);
+        const std::vector<std::string> lines = Lines_Of(Pdf_Text(pdf));
+        std::string shown;
+        for (const std::string& l : lines) shown += l + "\n";
+        ASSERT_GE(lines.size(), 4u) << shown;  // both lines wrap
+        for (std::string line : lines) {
+            line.erase(0, line.find_first_not_of(' '));
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            for (const char* begin : {"²", "0,90", "="}) EXPECT_NE(line.rfind(begin, 0), 0u) << line;
+            for (const std::string end : {"N/mm", "=", "⇒", "kmod"})
+                EXPECT_FALSE(line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0)
+                    << line;
+        }
+    }
+    std::remove(list.c_str());
+    std::remove(pdf.c_str());
+}
+
 }  // namespace

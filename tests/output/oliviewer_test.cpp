@@ -22,6 +22,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "support/envstart.h"
 #include "tests/output/render_check.h"
 
 namespace {
@@ -61,11 +62,12 @@ struct Shot {
 class Viewer : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The program's start-up: Env_Start_Up, then graphics mode.
+        Set_MouseWheel_Activity(0);
+        Env_Start_Up();
         ASSERT_TRUE(Kit_Start_Screen("800x600", KIT_RESTART));
-        Wt_Events_Reset();
         Init_Prop_Sheets();
         RWBSetCloseFct(Close_Quietly);
-        Set_MouseWheel_Activity(1);
         list_ = Temp_Path("viewer.oli");
         // Three pages, each opening with its title line.
         std::string text;
@@ -86,7 +88,7 @@ protected:
     }
     // Opens the viewer on the list with the script; what it said.
     std::string View(const std::string& script) {
-        Kit_Script("wait 20\n" + script + "wait 20\n", true);  // wheel on, as the program's start-up leaves it
+        Kit_Script_As_Started("wait 20\n" + script + "wait 20\n");
         std::string said = Kit_Stderr_Of([this] { result_ = Quick_OLI_View("W1", list_.c_str()); });
         EXPECT_EQ(result_, 0);
         return said;

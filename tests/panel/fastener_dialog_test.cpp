@@ -79,9 +79,9 @@ protected:
         Vm_Annex_EC5 = &annex;
     }
 
-    // The dialog on the 1280 x 1024 screen of the main-screen tests: 240,
-    // 172 .. 1039, 851.
-    static constexpr int L = 240, T = 172, R = 1039, B = 851;
+    // The dialog on the 1280 x 1024 screen of the main-screen tests: 237,
+    // 161 .. 1042, 862 (806 x 702 pixels about the centre 640, 512).
+    static constexpr int L = 237, T = 161, R = 1042, B = 862;
     static int Px(int x) { return L + 10 + x; }
     static int Py(int y) { return T + 42 + y; }
     static std::string Ok() { return Click(R - 40 + 18, B - 29 + 12); }

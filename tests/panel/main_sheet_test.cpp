@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@
 #include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "panel/main_sheet.h"
+#include "panel/print_settings.h"
+#include "panel/free_material_dialog.h"
+#include "panel/fastener_dialog.h"
 #include "panel/projfile.h"
 
 namespace {
@@ -146,6 +150,55 @@ TEST_F(Main_Sheet, SaveWritesTheProjectFile) {
     Set_Panel_Defaults();
     Read_Data_File();
     EXPECT_DOUBLE_EQ(Panel_Data.header.panel_width, 312.5);
+}
+
+// The dialogs of the panel take Esc, Enter and F1 with the pointer on their
+// content: a key that ended a dialog leaves the rest of the script unread,
+// so the frame is still open afterwards.
+TEST_F(Main_Sheet, SheetKeysActWithThePointerOnTheDialogsContent) {
+    struct Case {
+        const char* name;
+        std::function<void()> dialog;
+        const char* keys;
+        const char* help;  // the help shown first, or nullptr
+    };
+    const Case cases[] = {
+        {"fastener dialog, Esc", [] { Fastener_Dialog(&Panel_Data, 0); }, "key Esc\n", nullptr},
+        {"fastener dialog, F1 then Enter", [] { Fastener_Dialog(&Panel_Data, 0); }, "key F1\nwait 50\nkey Enter\n",
+         "Hilfe: Verbindungsmittel der Beplankung"},
+        {"free material, Esc", [] { Free_Material_Dialog(&Panel_Data, 0); }, "key Esc\n", nullptr},
+        {"free material, F1 then Esc", [] { Free_Material_Dialog(&Panel_Data, 0); }, "key F1\nwait 50\nkey Esc\n",
+         "Hilfe: Frei definierter Werkstoff"},
+        {"print settings, Enter", [] { Print_Settings_Sheet(); }, "key Enter\n", nullptr},
+        {"print settings, F1 then Esc", [] { Print_Settings_Sheet(); }, "key F1\nwait 50\nkey Esc\n",
+         "Hilfe: Druckeinstellungen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wt_Events_Reset();
+        Init_Prop_Sheets();
+        // The pointer rests in the middle of the dialog, over its page.
+        ASSERT_EQ(Wt_Load_Event_Script_Text(std::string("wait 50\nmove 640 500\nwait 100\nmove 642 502\nwait 100\n") +
+                                                c.keys + "wait 100\n",
+                                            "dialog keys"),
+                  0);
+        const std::string said = Kit_Stderr_Of(c.dialog);
+        EXPECT_EQ(Wt_Frame_Closed(), 0) << said;
+        if (c.help) {
+            EXPECT_NE(said.find(c.help), std::string::npos) << said;
+        }
+        EXPECT_EQ(hitkey(), -1);
+    }
+}
+
+// On the main sheet, with the pointer on the page: F1 shows the help of the
+// current tab, Ctrl+S saves, a key the sheet does not use is taken away.
+TEST_F(Main_Sheet, KeysOnThePage) {
+    Main_Tab = 2;
+    const std::string said = Run("move 600 500\nwait 100\nkey F1\nwait 100\nkey x\nwait 100\nkey ctrl+s\nwait 100\n");
+    EXPECT_NE(said.find("Hilfe: Beplankung"), std::string::npos) << said;
+    EXPECT_TRUE(Exists("W1_03.inp"));
+    EXPECT_EQ(hitkey(), -1);
 }
 
 TEST_F(Main_Sheet, EndAsksTheFinishSheet) {
@@ -360,6 +413,84 @@ TEST_F(Program, CloseBoxAsksWhenSomethingChanged) {
         const std::string said = Kit_Read_File(root_ + "/stderr.txt");
         EXPECT_EQ(said.find("Bearbeitungszustand speichern?") != std::string::npos, c.name[0] == 'c') << said;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A window asked for where no screen can show one (the video driver that
+// shows nothing): a German message on standard error and status 2, nothing
+// written; asked for headless, the same run ends normally.
+TEST_F(Program, WindowAskedForWithoutAScreenEndsWithAMessage) {
+    ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
+    const std::string err = root_ + "/fenster.txt";
+    const std::vector<std::string> environment = {
+        "EXEC=" + root_ + "/exec", "DATA=" + root_ + "/data", "TEMP=" + root_ + "/temp", "ZOZU=" + root_ + "/zozu",
+        "WT_PRESENTER=window",     "SDL_VIDEODRIVER=dummy",   "DISPLAY=",                "WAYLAND_DISPLAY="};
+    EXPECT_EQ(panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, root_ + "/projekt", environment,
+                                      err),
+              2);
+    const std::string said = Kit_Read_File(err);
+    EXPECT_NE(said.find("kein Bildschirm erreichbar"), std::string::npos) << said;
+    EXPECT_NE(said.find("WT_PRESENTER=headless"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.inp"));
+    EXPECT_EQ(Run(""), 1);
+}
+
+// After a save the status line confirms it in green, not in the red of a
+// correction: no red pixel in the status box, some dark green ones.
+TEST_F(Main_Sheet, SaveConfirmationIsNotDrawnInTheErrorRed) {
+    const std::string shot = In_Project("status.png");
+    Run(Click_Icon(MAIN_ICON_SAVE) + Shot("status.png"));
+    const Picture p(shot);
+    ASSERT_EQ(p.w, 1280);
+    int red = 0, green = 0;
+    for (int y = 4; y <= 48; ++y)
+        for (int x = 636; x <= 928; ++x) {
+            const std::int64_t c = p.At(x, y);
+            const int r = static_cast<int>((c >> 16) & 255), g = static_cast<int>((c >> 8) & 255),
+                      b = static_cast<int>(c & 255);
+            red += r > 120 && g < 60 && b < 60;
+            green += g > 80 && r < 60 && b < 60;
+        }
+    EXPECT_EQ(red, 0);
+    EXPECT_GT(green, 20);
+}
+
+// After the program's own start-up: the wheel scrolls the viewer; a key the
+// main page does not use (Esc on the page) is gone before the viewer opens,
+// so paging there does not close it; F1 over the page opens the help of the
+// current tab (with the way to the general hints); Ctrl+S saves.
+TEST_F(Program, WheelAndKeysActAfterTheProgramsOwnStartUp) {
+    for (const char* f : {"W1_01.inp", "W1_01.txt"})
+        fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/sample/" + f, root_ + "/projekt/" + f);
+    const std::string inp = root_ + "/projekt/W1_01.inp";
+    const auto written_before = fs::last_write_time(inp);
+    const std::string one = root_ + "/vorher.png", two = root_ + "/gerollt.png", three = root_ + "/weiter.png";
+    const std::string on_page = "move 600 500\nwait 100\n";
+    EXPECT_EQ(Run("wait 50\n" + on_page + "key Esc\nwait 100\nkey F1\nwait 100\n" + Click_Icon(MAIN_ICON_PREVIEW) +
+                  "snapshot " + one + "\n" + on_page + "wheel -3\nwait 100\nsnapshot " + two +
+                  "\nkey PgDn\nwait 100\nsnapshot " + three + "\nkey Esc\nwait 100\n" + on_page +
+                  "key ctrl+s\nwait 100\n"),
+              1);
+    const std::string said = Kit_Read_File(root_ + "/stderr.txt");
+    const Picture before(one), scrolled(two), paged(three);
+    ASSERT_EQ(before.w, 1280);
+    ASSERT_EQ(scrolled.w, 1280);
+    ASSERT_EQ(paged.w, 1280);
+    // The viewer is open in all three (its grey ground left of the page).
+    for (const Picture* p : {&before, &scrolled, &paged}) EXPECT_EQ(p->At(22, 300), Rgb(128, 128, 128));
+    // The wheel moved the page: the viewer's page area differs.
+    int differ = 0;
+    for (int y = 100; y < 1000; y += 2)
+        for (int x = 40; x < 1200; x += 2) differ += before.At(x, y) != scrolled.At(x, y);
+    EXPECT_GT(differ, 100);
+    EXPECT_NE(said.find("Hilfe: Rippen und Gurte"), std::string::npos) << said;
+    EXPECT_NE(said.find("Allgemeines"), std::string::npos) << said;
+    // Ctrl+S wrote the project file; nothing was left unsaved at the end.
+    EXPECT_NE(fs::last_write_time(inp), written_before);
+    EXPECT_EQ(said.find("Bearbeitungszustand speichern?"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -234,6 +234,7 @@ TEST_F(Print_Settings_Sheet_Test, PageCountsTheLineEndsOfTheRemarks) {
         const char* shown;
     } cases[] = {
         {"Erste Zeile\nZweite Zeile\nDritte Zeile", " (2 Zeilen)"},
+        {"Erste Zeile\nZweite Zeile", " (1 Zeile)"},
         {"Nur eine Zeile", " (0 Zeilen)"},
         {"kurz", " (0 Zeilen)"},
     };
@@ -249,7 +250,7 @@ TEST_F(Print_Settings_Sheet_Test, PageCountsTheLineEndsOfTheRemarks) {
         Draw_Print_Settings_Page(area);
         bool found = false;
         for (Area_Item* it = Area_Get(area)->first; it; it = it->next)
-            if (it->kind == AREA_TEXT && it->text && std::strstr(it->text, "Zeilen"))
+            if (it->kind == AREA_TEXT && it->text && std::strstr(it->text, " Zeile"))
                 found = std::strcmp(it->text, c.shown) == 0;
         EXPECT_TRUE(found);
     }

@@ -36,7 +36,7 @@ std::string Click(int x, int y) {
 }
 
 // OK of the three dialogs, centred on the 1280 x 1024 screen.
-const std::string Fastener_Ok = Click(1039 - 40 + 18, 851 - 29 + 12);
+const std::string Fastener_Ok = Click(1042 - 40 + 18, 862 - 29 + 12);
 const std::string Free_Material_Ok = Click(994 - 40 + 18, 806 - 29 + 12);
 const std::string Print_Settings_Ok = Click(839 - 40 + 18, 791 - 29 + 12);
 // The radio pair of the load input.

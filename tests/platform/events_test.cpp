@@ -118,6 +118,16 @@ TEST_F(EventTest, WheelIsIgnoredWhileWheelEventsAreOff) {
     EXPECT_EQ(M_SCROLL, 0);
 }
 
+// The start-up switches the wheel on before graphics mode starts: starting
+// graphics mode keeps the switch (either way).
+TEST_F(EventTest, GraphicsModeKeepsTheWheelSwitch) {
+    for (int on : {1, 0}) {
+        Set_MouseWheel_Activity(on);
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        EXPECT_EQ(Wt_MouseWheel_Activity(), on);
+    }
+}
+
 TEST_F(EventTest, StopFlagAndWaitLetTheCallerRunWhileTheUserRests) {
     Script("wait 150\nkey Esc\n");
     RWB_Message m;
@@ -279,14 +289,48 @@ TEST_F(EventTest, EndlessAndOversizedScriptsAreRefused) {
 }
 
 TEST_F(EventTest, UnreadableScriptIsReportedAndTheRunEnds) {
-    setenv("WT_EVENT_SCRIPT", (dir + "/gibt_es_nicht.txt").c_str(), 1);
+    scratch->Dir("ablage");
+    struct Case {
+        std::string path;
+        const char* said;  // what the message says besides the name
+    } cases[] = {
+        {dir + "/gibt_es_nicht.txt", "lässt sich nicht lesen"},
+        // A directory opens like a file and reads as nothing: said as well.
+        {dir + "/ablage", "ist ein Verzeichnis"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        closes = 0;
+        setenv("WT_EVENT_SCRIPT", c.path.c_str(), 1);
+        ::testing::internal::CaptureStderr();
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        unsetenv("WT_EVENT_SCRIPT");
+        EXPECT_NE(err.find(c.path), std::string::npos) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        EXPECT_EQ(getkey(), 27);
+        EXPECT_EQ(closes, 1);
+    }
+}
+
+// Asked for a window where none can be shown (the video driver that shows
+// nothing): a message, no presenter, and the caller is told.
+TEST_F(EventTest, WindowAskedForWithoutAScreenIsRefusedWithAMessage) {
+    setenv("WT_PRESENTER", "window", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     ::testing::internal::CaptureStderr();
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
+    const int rc = Init_Grafik_Mode();
     const std::string err = ::testing::internal::GetCapturedStderr();
-    unsetenv("WT_EVENT_SCRIPT");
-    EXPECT_NE(err.find("gibt_es_nicht.txt"), std::string::npos) << err;
-    EXPECT_EQ(getkey(), 27);
-    EXPECT_EQ(closes, 1);
+    setenv("WT_PRESENTER", "headless", 1);
+    EXPECT_EQ(rc, WT_NO_SCREEN);
+    EXPECT_EQ(Wt_Presenter_Kind(), WT_PRESENTER_NONE);
+    EXPECT_NE(err.find("kein Bildschirm erreichbar"), std::string::npos) << err;
+    EXPECT_NE(err.find("WT_PRESENTER=headless"), std::string::npos) << err;
+    // Without the variable the same machine runs headless.
+    unsetenv("WT_PRESENTER");
+    EXPECT_EQ(Init_Grafik_Mode(), 0);
+    EXPECT_EQ(Wt_Presenter_Kind(), WT_PRESENTER_HEADLESS);
+    setenv("WT_PRESENTER", "headless", 1);
 }
 
 TEST_F(EventTest, AnswersAreQueuedForTheNextQuestions) {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/helpview.h"
+#include "platform/rfont.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -72,6 +74,65 @@ TEST_F(Help, ProgramHelpFileHoldsEveryTopicTheProgramAsksFor) {
         EXPECT_TRUE(Help_Find(topic, &s)) << topic;
         EXPECT_FALSE(s.lines.empty()) << topic;
     }
+}
+
+// The general section (numbers, Tab, Enter, Esc) is named on every other
+// page, not on its own.
+TEST_F(Help, EveryPageLeadsToTheGeneralSection) {
+    ASSERT_EQ(Init_Helpview(WT_SOURCE_DIR "/data", "Q7_VANDRL.HLP"), 0);
+    for (const char* topic : {"Haupt", "Rippen", "Verbindungsmittel", "matfrei", "FINISH_BTN_000"}) {
+        const std::string said = Shown(topic);
+        EXPECT_NE(said.find("Knopf \"Allgemeines\""), std::string::npos) << topic << "\n" << said;
+    }
+    const std::string general = Shown("Allgemeines");
+    EXPECT_NE(general.find("Komma"), std::string::npos) << general;
+    EXPECT_EQ(general.find("Knopf \"Allgemeines\""), std::string::npos) << general;
+}
+
+// A line longer than the viewer's text width wraps between words at that
+// width; its continuation lines keep its indentation; no word is lost or
+// moved; a line that fits and a single overlong word stay as they are.
+TEST_F(Help, LongLinesWrapAtTheViewersEdge) {
+    auto width_of = [](const std::string& t) {
+        Pop_RFont(FONT_STANDARD);
+        int a, b, c, d;
+        pxQTxX(t.c_str(), static_cast<int>(t.size()), &a, &b, &c, &d);
+        Push_RFont();
+        return c - a;
+    };
+    const std::string indented = "  Rippen und Gurte aus Nadelholz, Laubholz oder Brettschichtholz mit "
+                                 "Festigkeitsklasse, dazu die Produkte aus dem Katalog";
+    const std::string word(60, 'W');
+    const int width = 200;
+    ASSERT_GT(width_of(indented), 2 * width);
+    ASSERT_GT(width_of(word), width);
+    const std::vector<std::string> out = Help_Wrap_Lines({"kurz", indented, word}, width);
+    ASSERT_GE(out.size(), 5u);
+    EXPECT_EQ(out.front(), "kurz");
+    EXPECT_EQ(out.back(), word);
+    std::string joined;
+    for (std::size_t i = 1; i + 1 < out.size(); ++i) {
+        EXPECT_LE(width_of(out[i]), width) << out[i];
+        EXPECT_TRUE(out[i].size() > 2 && out[i].compare(0, 2, "  ") == 0 && out[i][2] != ' ') << out[i];
+        joined += (joined.empty() ? "" : " ") + out[i].substr(2);
+    }
+    EXPECT_EQ("  " + joined, indented);
+}
+
+// The byte 0xFA is the cubed unit in the environment's fonts: in the help
+// files it stands only in units (m³, cm³, mm³); a multiplication dot is
+// the bullet operator 0xF9 (the free material's formula).
+TEST(HelpFile, CubedUnitByteStandsOnlyInUnits) {
+    for (const char* name : {"/data/Q7_VANDRL.HLP", "/data/NACHWEIS.HLP"}) {
+        const std::string bytes = Kit_Read_File(std::string(WT_SOURCE_DIR) + name);
+        ASSERT_FALSE(bytes.empty()) << name;
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            if (static_cast<unsigned char>(bytes[i]) == 0xFA) {
+                EXPECT_TRUE(i > 0 && bytes[i - 1] == 'm') << name << " at byte " << i;
+            }
+    }
+    EXPECT_EQ(cp437::To_Utf8("a \xF9 d"), "a ∙ d");
+    EXPECT_EQ(cp437::To_Utf8("m\xFA"), "m³");
 }
 
 }  // namespace

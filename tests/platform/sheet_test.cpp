@@ -279,7 +279,11 @@ TEST_F(Sheets, KeysGiveTheSpecialCodes) {
     } cases[] = {
         {"move 150 150\nkey Esc", 10},
         {"move 150 150\nkey Enter", 12},
-        // A key over an escape area is the area's and stays for it.
+        // Esc and Enter are the sheet's wherever the pointer is, also over
+        // an escape area.
+        {"move 50 60\nkey Esc", 10},
+        {"move 50 60\nkey Enter", 12},
+        // Any other key over an escape area is the area's and stays for it.
         {"move 50 60\nkey x", 100},
     };
     for (const Case& c : cases) {
@@ -300,6 +304,36 @@ TEST_F(Sheets, KeysGiveTheSpecialCodes) {
     // Once the frame is closed the edit ends with the break code.
     Script("");
     EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    Undefine_Prop_Sheet();
+}
+
+// A key the caller was handed and left waiting does not outlive the next
+// edit (it would act later in another sheet); keys typed while the caller
+// worked are the sheet's as if typed during the edit.
+TEST_F(Sheets, KeysLeftByTheCallerAreDroppedAndKeysTypedMeanwhileAreHandled) {
+    Define_Prop_Sheet(20, 20, 200, 180, 1, 0, "Tasten", 5, 1);
+    Set_Windows_Break_Button(10);
+    int ok = Add_Single_Button_to_PS(150, 140, 1, 2, nullptr, SYMBOLIC_OK_RASTER, 0);
+    Add_Escape_Area_to_PS(30, 50, 100, 100, 0, 100);
+    Activate_Prop_Sheet();
+    Script("move 50 60\nkey x\nwait 20\nclick " + Centre(ok) + "\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 100);
+    EXPECT_EQ(hitkey(), 'x');
+    // The caller leaves it: the next edit takes it away unused.
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(hitkey(), -1);
+
+    // Esc typed while the caller followed the pointer (it is in the buffer
+    // before the edit starts) ends the next edit with the break code.
+    Script("move 50 60\nkey Esc\nwait 20\nclick " + Centre(ok) + "\n");
+    EXPECT_EQ(hitkey(), RWB_KEY_ESC);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    EXPECT_EQ(hitkey(), -1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 2);
+    EXPECT_EQ(Sheet_Takes_Key(RWB_KEY_ESC), 1);
+    EXPECT_EQ(Sheet_Takes_Key(RWB_KEY_ENTER), 0);
+    EXPECT_EQ(Sheet_Takes_Key(RWB_KEY_F1), 0);
+    EXPECT_EQ(Sheet_Takes_Key('x'), 0);
     Undefine_Prop_Sheet();
 }
 
@@ -364,6 +398,16 @@ TEST_F(Sheets, ScrollableAreaDrawsThroughItsCallbackAndScrollsWithinItsContent) 
     Inquire_Scrollable_Area_PS(area, &x, &y);
     EXPECT_EQ(y, 10);
     EXPECT_EQ(seen.sy, 10);
+    // The wheel scrolls it by the arrows' step per wheel step (two steps
+    // towards the user: 2 x 10 pixels down), also inside an escape area.
+    Add_Escape_Area_to_PS(30, 50, 200, 150, 0, 100);
+    Wt_Events_Reset();  // the frame closed at the end of the last script
+    Set_MouseWheel_Activity(1);
+    Script("move 100 100\nwheel -2\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), -1);  // the script's end closes the frame
+    Inquire_Scrollable_Area_PS(area, &x, &y);
+    EXPECT_EQ(y, 30);
+    EXPECT_EQ(seen.sy, 30);
     Undefine_Prop_Sheet();
 }
 
