@@ -173,6 +173,23 @@ int On_Frame_Close() {
     return 0x8000;
 }
 
+int Remove_Component_Temporaries(const char* directory) {
+    char prefix[64];
+    int removed = 0;
+    // Project file, output list and its PDF ("W1_01."), pictures ("W1_01_").
+    for (const char* separator : {".", "_"}) {
+        std::snprintf(prefix, sizeof prefix, "%s_%02d%s", Component_Id, File_Id, separator);
+        removed += Atomic_Remove_Leftovers(directory, prefix);
+    }
+    // The plot files of the drawings ("W101.SPF" .. "W103.SPF"), with the
+    // complete ones of a preview that was not put in place.
+    for (int n = 1; n <= 3; ++n) {
+        std::snprintf(prefix, sizeof prefix, "%s%02d.SPF.", Component_Id, n);
+        removed += Atomic_Remove_Leftovers(directory, prefix);
+    }
+    return removed;
+}
+
 int Panel_Start_Up(int argc, char** argv) {
     if (argc < 5 || !argv[1]) {
         Print_Usage(argc > 0 ? argv[0] : nullptr);
@@ -218,10 +235,8 @@ int Panel_Start_Up(int argc, char** argv) {
 
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s_%02d.inp", Component_Id, File_Id);
     std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s_%02d.oli", Component_Id, File_Id);
-    // Temporaries of saves of this component's files that a killed run left.
-    char own_files[64];
-    std::snprintf(own_files, sizeof own_files, "%s_%02d.", Component_Id, File_Id);
-    Atomic_Remove_Leftovers(".", own_files);
+    // Temporaries of this component's files that a killed run left.
+    Remove_Component_Temporaries(".");
 
     if (!RWBGetEnv("EXEC")) return 0;
 

@@ -12,6 +12,14 @@
 // (nothing has been read or opened then).
 int Panel_Start_Up(int argc, char** argv);
 
+// Removes the temporary files (names ending ".wt~") that a killed run of
+// this component left in the directory: those of the project file, the
+// output list and its PDF and the pictures ("<component>_<nn>." and
+// "<component>_<nn>_"), and those of the drawings' plot files
+// ("<component>01.SPF." .. "<component>03.SPF."). Other components' files
+// and finished files stay. Returns the number removed.
+int Remove_Component_Temporaries(const char* directory);
+
 // Forms Position_Title from the first line of the title file "%s_%02d.txt"
 // and sets the frame title; a missing file leaves the title empty and unset.
 void Show_Position_Title();
