@@ -4,8 +4,10 @@
 // temporary name and takes its place only when it is complete.
 #include "panel/output_list.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "annex/nad_current.h"
 #include "catalogues/holzgueten.h"
@@ -15,12 +17,14 @@
 #include "output/nad_tables.h"
 #include "output/oliheads.h"
 #include "output/olipara.h"
+#include "output/oliview.h"
 #include "output/oliwrite.h"
 #include "output/uoliplot.h"
 #include "panel/analysis.h"
 #include "panel/combinations.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
+#include "panel/output_set_pdf.h"
 #include "panel/plots.h"
 #include "panel/projfile.h"
 #include "panel/result_tables.h"
@@ -28,6 +32,7 @@
 #include "platform/envstdio.h"
 #include "platform/message.h"
 #include "platform/olilayout.h"
+#include "platform/tempfile.h"
 #include "support/atomfile.h"
 #include "support/comments.h"
 #include "support/ttool.h"
@@ -469,11 +474,94 @@ int System_Description(FILE* file) {
     return st.result;
 }
 
-void Show_Failure() {
+// ---- The output set of one preview -------------------------------------------
+// The list, its plot files and its PDF are written complete under their
+// staging names (each file's name and ".wt~") and put in place together;
+// when one of them fails, none is, and the files of the last preview stay.
+
+// The German reason of the errno of a failed write.
+const char* Failure_Reason(int error) {
+    switch (error) {
+        case ENOSPC: return "der Datenträger ist voll"_cp;
+        case EDQUOT: return "der Speicherplatz des Benutzers ist erschöpft"_cp;
+        case EFBIG: return "die Datei wird zu groß"_cp;
+        case EACCES:
+        case EPERM: return "keine Schreibberechtigung"_cp;
+        case EROFS: return "der Datenträger ist schreibgeschützt"_cp;
+        case EIO: return "Ein-/Ausgabefehler des Datenträgers"_cp;
+        case ENOENT:
+        case ENOTDIR: return "das Verzeichnis gibt es nicht"_cp;
+        default: return "Schreibfehler"_cp;
+    }
+}
+
+// The one message of a set that could not be written: the file and why.
+void Show_Failure(const std::string& file, int error) {
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die Druckliste kann nicht erzeugt werden!");
+    const std::string line = file + ": " + Failure_Reason(error);
+    Fill_Message(line.c_str());
+    Fill_Message("Die Dateien der letzten Vorschau bleiben unverändert."_cp);
     Draw_Message();
+}
+
+// Writes the set; the file that failed and its errno, or "" when all are
+// in place.
+std::string Write_Output_Set(double total, int* error) {
+    const std::string list = Output_List_Path;
+    const std::string staged_list = Atomic_Temp_Path(list);
+    const std::string pdf = Oli_Pdf_Path(list.c_str());
+    const std::string staged_pdf = Atomic_Temp_Path(pdf);
+    *error = 0;
+    errno = 0;
+    FILE* file = Atomic_Open(staged_list, "w");
+    if (!file) {
+        *error = errno;
+        return list;
+    }
+    Plots_Begin_Set();
+    errno = 0;
+    bool ok = Write_Output_Document(file, total) == 0;
+    int seen = errno;
+    if (Atomic_Commit(file, staged_list, ok) != ATOMIC_DONE) {
+        if (errno) seen = errno;
+        Plots_Abandon_Set();
+        *error = seen;
+        return list;
+    }
+    std::string failed;
+    if (Plots_Set_Fault().code != 0) {
+        failed = Plots_Set_Fault().target;
+        *error = Plots_Set_Fault().error;
+    } else {
+        std::vector<std::string> plots;
+        for (const Staged_Plot& p : Plots_Staged()) plots.push_back(p.staged);
+        if (!Output_Set_Render_Pdf(staged_list, plots, staged_pdf)) {
+            failed = pdf;
+            *error = errno;
+        }
+    }
+    if (failed.empty()) {
+        // All complete: the plots, the PDF and last the list take their places.
+        errno = 0;
+        if (!Plots_Commit_Set()) {
+            failed = Plots_Set_Fault().target;
+            *error = Plots_Set_Fault().error;
+        } else if (Wt_Replace(staged_pdf, pdf) != 0) {
+            failed = pdf;
+            *error = errno;
+        } else if (Wt_Replace(staged_list, list) != 0) {
+            failed = list;
+            *error = errno;
+        }
+    }
+    if (!failed.empty()) {
+        Plots_Abandon_Set();
+        std::remove(staged_pdf.c_str());
+        std::remove(staged_list.c_str());
+    }
+    return failed;
 }
 
 }  // namespace
@@ -537,14 +625,10 @@ int Write_Output_List() {
     // check in the list; every other code leaves no list.
     if (code != 0 && code != PANEL_ERROR_SPACING) return code;
 
-    const std::string path = Output_List_Path;
-    FILE* file = Atomic_Open(path, "w");
-    if (!file) {
-        Show_Failure();
-        return OUTPUT_LIST_WRITE_ERROR;
-    }
-    if (Atomic_Commit(file, path, Write_Output_Document(file, total) == 0) != 0) {
-        Show_Failure();
+    int error = 0;
+    const std::string failed = Write_Output_Set(total, &error);
+    if (!failed.empty()) {
+        Show_Failure(failed, error);
         return OUTPUT_LIST_WRITE_ERROR;
     }
     return 0;
