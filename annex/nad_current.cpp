@@ -90,7 +90,7 @@ void Warn_Not_Loaded(int number, const char* shipped_name) {
     std::string file = number ? std::string("NADS") + RWB_PATH_SEP + std::to_string(number) + ".NAD"
                               : std::string("NAD") + RWB_PATH_SEP + shipped_name + ".NAD";
     std::string on_disk = path.empty() ? std::string() : NAD_Existing_Path(path);
-    std::string first = std::string("Der nationale Anhang "_cp) + "«"_cp + List.current_name + "»"_cp +
+    std::string first = "Der nationale Anhang «"_cp + std::string(List.current_name) + "»"_cp +
                         " kann nicht geladen werden.";
     Init_Message();
     Set_Message_Title("Warnung");

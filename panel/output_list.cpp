@@ -426,7 +426,7 @@ int Write_Summary(FILE* file, double total) {
     st += Oli_Heading(file, 1, "%s", "Zusammenfassung");
     char number[64];
     OLI_Format_Number(number, sizeof number, total, 2);
-    const std::string head = std::string("Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp) + number;
+    const std::string head = "Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp + std::string(number);
     if (total > MET_LIMIT)
         st += Oli_Paragraph_Keep(file, (head + " > 1 ⇒ ╬bNachweis nicht erfüllt╬r"_cp).c_str(), 0);
     else
