@@ -136,15 +136,15 @@ void Note_Activation(int loaded, int number, const char* shipped_name) {
     const std::string shown = cp437::From_Utf8(on_disk.empty() ? path : on_disk);
     std::string cause;
     if (path.empty())
-        cause = std::string("die Datei ") + file + " fehlt, das Verzeichnis " + variable + " ist nicht bekannt";
+        cause = "die Datei " + file + " fehlt, das Verzeichnis " + variable + " ist nicht bekannt";
     else if (on_disk.empty())
         cause = "die Datei " + shown + " fehlt";
     else
         cause = "die Datei " + shown + " ist keine Datei eines nationalen Anhangs";
-    In_Force.reason = std::string("Der gewählte nationale Anhang "_cp) + "«"_cp + List.current_name + "»"_cp +
+    In_Force.reason = "Der gewählte nationale Anhang «"_cp + std::string(List.current_name) + "»"_cp +
                       " ist nicht in Kraft: " + cause + ".";
 
-    std::string first = std::string("Der nationale Anhang "_cp) + "«"_cp + List.current_name + "»"_cp +
+    std::string first = "Der nationale Anhang «"_cp + std::string(List.current_name) + "»"_cp +
                         " kann nicht geladen werden.";
     Init_Message();
     Set_Message_Title("Warnung");

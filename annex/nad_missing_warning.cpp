@@ -60,8 +60,8 @@ void Fill(int area, const char* missing) {
 // What the sheet says, as lines: shown as a message box while no screen
 // is up, and echoed on standard error by a headless run.
 void Say_As_Lines(const char* missing, bool as_box) {
-    const std::string missing_line = std::string("«"_cp) + missing + "»"_cp;
-    const std::string in_force_line = std::string("«"_cp) + NAD_Get_Name() + "»"_cp;
+    const std::string missing_line = "«"_cp + std::string(missing) + "»"_cp;
+    const std::string in_force_line = "«"_cp + std::string(NAD_Get_Name()) + "»"_cp;
     const char* const lines[] = {
         "Das mit dem Programm verknüpfte NAD"_cp,
         missing_line.c_str(),

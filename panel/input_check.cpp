@@ -22,7 +22,7 @@ constexpr double MAX_RIBS = 1001;
 
 void Set_Fault(const char* name, const char* value) {
     // A long name or value is cut at the buffer's end.
-    const std::string text = std::string("Unzulässiger Wert für"_cp) + " " + name + ": " + value;
+    const std::string text = "Unzulässiger Wert für "_cp + std::string(name) + ": " + value;
     std::snprintf(Fault_Text, sizeof Fault_Text, "%s", text.c_str());
 }
 

@@ -4,9 +4,11 @@
 // temporary name and takes its place only when it is complete.
 #include "panel/output_list.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "annex/nad_current.h"
 #include "catalogues/holzgueten.h"
@@ -17,6 +19,7 @@
 #include "output/nad_tables.h"
 #include "output/oliheads.h"
 #include "output/olipara.h"
+#include "output/oliview.h"
 #include "output/oliwrite.h"
 #include "output/uoliplot.h"
 #include "panel/analysis.h"
@@ -24,6 +27,7 @@
 #include "panel/fastener_spacing.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
+#include "panel/output_set_pdf.h"
 #include "panel/plots.h"
 #include "panel/projfile.h"
 #include "panel/rib_layout.h"
@@ -33,6 +37,7 @@
 #include "platform/envstdio.h"
 #include "platform/message.h"
 #include "platform/olilayout.h"
+#include "platform/tempfile.h"
 #include "support/atomfile.h"
 #include "support/comments.h"
 #include "support/ttool.h"
@@ -519,7 +524,7 @@ int Write_Summary(FILE* file, double total) {
     }
     char number[64];
     OLI_Format_Number(number, sizeof number, total, 2);
-    const std::string head = std::string("Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp) + number;
+    const std::string head = "Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp + std::string(number);
     if (total > MET_LIMIT)
         st += Oli_Paragraph_Keep(file, (head + " > 1 ⇒ ╬bNachweis nicht erfüllt╬r"_cp).c_str(), 0);
     else
@@ -578,11 +583,78 @@ int System_Description(FILE* file) {
 // No design combination with a load: the check chapters are left out.
 bool Without_Combinations() { return Panel_Loaded_Design_Combinations() == 0; }
 
-void Show_Failure() {
+// ---- The output set of one preview -------------------------------------------
+// The list, its plot files and its PDF are written complete under their
+// staging names (each file's name and ".wt~") and put in place together;
+// when one of them fails, none is, and the files of the last preview stay.
+
+// The one message of a set that could not be written: the file and why.
+void Show_Failure(const std::string& file, int error) {
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die Druckliste kann nicht erzeugt werden!");
+    const std::string line = file + ": " + Atomic_Error_Text(error);
+    Fill_Message(line.c_str());
+    Fill_Message("Die Dateien der letzten Vorschau bleiben unverändert."_cp);
     Draw_Message();
+}
+
+// Writes the set; the file that failed and its errno, or "" when all are
+// in place.
+std::string Write_Output_Set(double total, int* error) {
+    const std::string list = Output_List_Path;
+    const std::string staged_list = Atomic_Temp_Path(list);
+    const std::string pdf = Oli_Pdf_Path(list.c_str());
+    const std::string staged_pdf = Atomic_Temp_Path(pdf);
+    *error = 0;
+    errno = 0;
+    FILE* file = Atomic_Open(staged_list, "w");
+    if (!file) {
+        *error = errno;
+        return list;
+    }
+    Plots_Begin_Set();
+    errno = 0;
+    bool ok = Write_Output_Document(file, total) == 0;
+    int seen = errno;
+    if (Atomic_Commit(file, staged_list, ok) != ATOMIC_DONE) {
+        if (errno) seen = errno;
+        Plots_Abandon_Set();
+        *error = seen;
+        return list;
+    }
+    std::string failed;
+    if (Plots_Set_Fault().code != 0) {
+        failed = Plots_Set_Fault().target;
+        *error = Plots_Set_Fault().error;
+    } else {
+        std::vector<std::string> plots;
+        for (const Staged_Plot& p : Plots_Staged()) plots.push_back(p.staged);
+        if (!Output_Set_Render_Pdf(staged_list, plots, staged_pdf)) {
+            failed = pdf;
+            *error = errno;
+        }
+    }
+    if (failed.empty()) {
+        // All complete: the plots, the PDF and last the list take their places.
+        errno = 0;
+        if (!Plots_Commit_Set()) {
+            failed = Plots_Set_Fault().target;
+            *error = Plots_Set_Fault().error;
+        } else if (Wt_Replace(staged_pdf, pdf) != 0) {
+            failed = pdf;
+            *error = errno;
+        } else if (Wt_Replace(staged_list, list) != 0) {
+            failed = list;
+            *error = errno;
+        }
+    }
+    if (!failed.empty()) {
+        Plots_Abandon_Set();
+        std::remove(staged_pdf.c_str());
+        std::remove(staged_list.c_str());
+    }
+    return failed;
 }
 
 }  // namespace
@@ -652,14 +724,10 @@ int Write_Output_List() {
     // check in the list; every other code leaves no list.
     if (code != 0 && code != PANEL_ERROR_SPACING) return code;
 
-    const std::string path = Output_List_Path;
-    FILE* file = Atomic_Open(path, "w");
-    if (!file) {
-        Show_Failure();
-        return OUTPUT_LIST_WRITE_ERROR;
-    }
-    if (Atomic_Commit(file, path, Write_Output_Document(file, total) == 0) != 0) {
-        Show_Failure();
+    int error = 0;
+    const std::string failed = Write_Output_Set(total, &error);
+    if (!failed.empty()) {
+        Show_Failure(failed, error);
         return OUTPUT_LIST_WRITE_ERROR;
     }
     return 0;

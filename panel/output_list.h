@@ -7,11 +7,14 @@
 #pragma once
 #include <cstdio>
 
-// Writes the output list of the panel. 0 when the list was written; the
-// non-zero code of Compute_Panel_Checks when the analysis failed (nothing is
-// written then); OUTPUT_LIST_WRITE_ERROR when the file could not be opened or
-// written (the message "Die Druckliste kann nicht erzeugt werden!" is shown
-// and no list is left behind; an older list stays as it was).
+// Writes the output set of the panel: the list, the plot files of its
+// drawings and the PDF of both, each complete under a temporary name first
+// and all put in place only when every one is complete. 0 when the set was
+// written; the non-zero code of Compute_Panel_Checks when the analysis
+// failed (nothing is written then); OUTPUT_LIST_WRITE_ERROR when a file
+// could not be written: one message "Die Druckliste kann nicht erzeugt
+// werden!" names that file and the reason (e.g. a full disk), no temporary
+// is left behind and the files of the last preview stay as they were.
 int Write_Output_List();
 
 // The result of Write_Output_List when the list could not be written.

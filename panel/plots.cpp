@@ -8,8 +8,10 @@
 // xL = -W/2 - b_r/2 - u_l to xR = W/2 + b_r/2 + u_r.
 #include "panel/plots.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "catalogues/products.h"
@@ -24,6 +26,8 @@
 #include "panel/rib_layout.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
+#include "platform/tempfile.h"
+#include "support/atomfile.h"
 #include "support/rwblib/ptrarr.h"
 #include "support/ttool.h"
 
@@ -187,6 +191,54 @@ void Vertical_Chain(Drawing& dr, double x) {
 // The scale for the fit factor f: f itself with "Masstab optimal", else 1/n
 // for the first denominator n of the list with 1/n <= f. 0 when no scale
 // fits (the paper is too small, or the drawing has no sound extent).
+// ---- The plot files of one output set ---------------------------------------
+// Each plot is written complete under its staging name (its own name and
+// the temporary ending) and put in place with the rest of the set.
+
+std::vector<Staged_Plot> Set_Plots;   // complete, not yet in place
+Plot_Set_Fault Set_Fault;             // the first fault of the set
+std::string Open_Plot_Target;         // the plot being written
+bool Set_Open = false;                // a set is being written
+
+void Note_Fault(const std::string& target, int code, int error) {
+    if (Set_Fault.code != PLOT_OK) return;
+    Set_Fault.code = code;
+    Set_Fault.error = error;
+    Set_Fault.target = target;
+}
+
+// The plot file of a drawing: in a set under its staging name, else put in
+// place by Plot_Close when complete.
+FILE* Create_Set_Plot(const char* path) {
+    if (!Set_Open) return Plot_Create_File(path);
+    errno = 0;
+    FILE* plot = Plot_Create_File(Atomic_Temp_Path(path).c_str());
+    if (!plot) {
+        Note_Fault(path, PLOT_ERR_CREATE, errno);
+        return nullptr;
+    }
+    Open_Plot_Target = path;
+    return plot;
+}
+
+void Close_Set_Plot() {
+    if (!Set_Open) {
+        Plot_Close();
+        return;
+    }
+    errno = 0;
+    const int result = Plot_Close();
+    const int error = errno;
+    if (result == PLOT_OK) {
+        Set_Plots.push_back({Open_Plot_Target, Atomic_Temp_Path(Open_Plot_Target)});
+    } else if (result != PLOT_ERR_VALUE) {
+        // A drawing the core refused is left out as before (the list holds
+        // its block); a file that could not be written fails the set.
+        Note_Fault(Open_Plot_Target, result, error);
+    }
+    Open_Plot_Target.clear();
+}
+
 double Choose_Scale(double f) {
     if (!std::isfinite(f) || f <= 0) return 0.0;
     if (Ttool_Test_Bit(Panel_Data.print_settings.print_options, PRINT_SCALE_OPTIMAL)) return f;
@@ -225,7 +277,7 @@ bool Begin_Drawing(FILE* file, const Drawing_Kind& kind, double w, double h, dou
 
     char path[COMPONENT_ID_SIZE + 16];
     std::snprintf(path, sizeof path, kind.file_pattern, Component_Id);
-    if (FILE* plot = Plot_Create_File(path)) {
+    if (FILE* plot = Create_Set_Plot(path)) {
         Plot_Open(plot, dr.x1, dr.y_top, dr.x2, dr.y_bottom, dr.s, 0.0, kind.plot_title,
                   1.0 / dr.s);
         dr.plot_open = true;
@@ -248,7 +300,7 @@ void End_Drawing(Drawing& dr) {
     Ptrarr_Destroy(dr.vertical);
     dr.horizontal = dr.vertical = nullptr;
     Plot_Graphic_Printf(" -1\n");
-    if (dr.plot_open) Plot_Close();
+    if (dr.plot_open) Close_Set_Plot();
 }
 
 const Drawing_Kind ELEVATION = {"%s01.SPF", "Ansicht M 1:%2.0lf",
@@ -279,6 +331,35 @@ void I_Shaped_Rib(const Rib& rib, const Stud_Product& product, double t_w, doubl
 }
 
 }  // namespace
+
+void Plots_Begin_Set() {
+    Plots_Abandon_Set();
+    Set_Fault = Plot_Set_Fault{};
+    Set_Open = true;
+}
+
+const Plot_Set_Fault& Plots_Set_Fault() { return Set_Fault; }
+
+const std::vector<Staged_Plot>& Plots_Staged() { return Set_Plots; }
+
+void Plots_Abandon_Set() {
+    for (const Staged_Plot& p : Set_Plots) std::remove(p.staged.c_str());
+    Set_Plots.clear();
+    Set_Open = false;
+}
+
+bool Plots_Commit_Set() {
+    bool all = true;
+    for (const Staged_Plot& p : Set_Plots) {
+        if (Wt_Replace(p.staged, p.target) == 0) continue;
+        if (all) Note_Fault(p.target, PLOT_ERR_RENAME, errno);
+        all = false;
+        std::remove(p.staged.c_str());
+    }
+    Set_Plots.clear();
+    Set_Open = false;
+    return all;
+}
 
 void Write_Elevation_Plot(FILE* file) {
     const Panel_Geometry g = Read_Geometry();

@@ -9,6 +9,8 @@
 // exceed 1 cm. The drawings read Panel_Data and change nothing in it.
 #pragma once
 #include <cstdio>
+#include <string>
+#include <vector>
 
 // Each writes one heading paragraph and one graphic block into the open
 // output list file at its current position and creates or replaces its plot
@@ -17,3 +19,30 @@
 void Write_Elevation_Plot(FILE* file);
 void Write_Longitudinal_Section_Plot(FILE* file);
 void Write_Cross_Section_Plot(FILE* file);
+
+// The plot files of one output set (a preview): between Plots_Begin_Set and
+// Plots_Commit_Set or Plots_Abandon_Set each drawing writes its plot file
+// complete under its staging name (the file's name and ".wt~"); the old
+// plot files stay as they are until the set is committed. Outside a set a
+// drawing replaces its plot file when that is complete.
+struct Staged_Plot {
+    std::string target;  // "W101.SPF"
+    std::string staged;  // "W101.SPF.wt~"
+};
+// The first plot file of the set that could not be written: its name, the
+// PLOT_ERR_* code (PLOT_OK: none) and the errno seen then (0 unknown).
+struct Plot_Set_Fault {
+    std::string target;
+    int code = 0;
+    int error = 0;
+};
+// Starts a set: staged files of an earlier set are removed, no fault.
+void Plots_Begin_Set();
+const Plot_Set_Fault& Plots_Set_Fault();
+// The plot files complete under their staging names so far.
+const std::vector<Staged_Plot>& Plots_Staged();
+// Puts every staged plot file in place; false (and the fault noted) when a
+// rename failed (the staged file is removed).
+bool Plots_Commit_Set();
+// Removes the staged plot files; the old ones stay.
+void Plots_Abandon_Set();

@@ -4,6 +4,8 @@
 #include "panel/projfile.h"
 
 #include <locale.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
@@ -14,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -282,77 +285,267 @@ void Show_Save_Failure(int result, int error) {
     Draw_Message();
 }
 
+// ---- The damaged original -----------------------------------------------------
+
+// The bytes of the project file read last when that read was damaged
+// (known: they could be read at all); kept for the first save after it.
+std::string Damaged_Original;
+bool Damaged_Original_Known = false;
+
+// Ending of the copy of a damaged project file kept beside it.
+constexpr const char* DAMAGED_SUFFIX = ".beschaedigt";
+
+// The first name of "<file>.beschaedigt", "<file>.beschaedigt2" .. "9" that
+// is free ("" when none is): a kept original is never overwritten.
+std::string Free_Damaged_Name(const char* path) {
+    for (int n = 1; n <= 9; ++n) {
+        std::string name = std::string(path) + DAMAGED_SUFFIX;
+        if (n > 1) name += std::to_string(n);
+        struct stat st;
+        if (lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
+    }
+    return std::string();
+}
+
+// Asks whether the panel of a damaged read is to be saved over it; the
+// answer (1 yes). kept is the name the original is kept under.
+int Ask_Save_Over_Damaged(const std::string& kept) {
+    Init_Message();
+    Set_Message_Title("Projektdatei beschädigt"_cp);
+    Set_Message_Symbol(MESSAGE_SYMBOL_QUESTION, 0, 0, 0);
+    char line[160];
+    if (Project_File_Damaged_Line > 0) {
+        std::snprintf(line, sizeof line, "%s %s %s %d).", "Die Projektdatei"_cp, Project_File_Path,
+                      "wurde beschädigt gelesen (ab Zeile"_cp, Project_File_Damaged_Line);
+    } else {
+        std::snprintf(line, sizeof line, "%s %s %s", "Die Projektdatei"_cp, Project_File_Path,
+                      "wurde beschädigt gelesen."_cp);
+    }
+    Fill_Message(line);
+    Fill_Message("Was nicht gelesen werden konnte, hat Vorgabewerte und wird so gesichert."_cp);
+    std::snprintf(line, sizeof line, "%s %s", "Die beschädigte Datei bleibt erhalten als"_cp, kept.c_str());
+    Fill_Message(line);
+    Fill_Message("Jetzt sichern?");
+    return Answer_is_Yes(0);
+}
+
+// Keeps the damaged original under the name; true when it is there whole.
+bool Keep_Damaged_Original(const std::string& kept) {
+    FILE* file = Atomic_Open(kept, "wb");
+    if (!file) return false;
+    const bool ok = std::fwrite(Damaged_Original.data(), 1, Damaged_Original.size(), file) == Damaged_Original.size();
+    return Atomic_Commit(file, kept, ok) == ATOMIC_DONE;
+}
+
+void Tell_Not_Kept(const std::string& kept, int error) {
+    Init_Message();
+    Set_Message_Title("Fehler");
+    Fill_Message("Die beschädigte Projektdatei kann nicht aufbewahrt werden:"_cp);
+    Fill_Message(kept.empty() ? Project_File_Path : kept.c_str());
+    if (error) Fill_Message(std::strerror(error));
+    Fill_Message("Die Projektdatei wurde nicht gesichert.");
+    Draw_Message();
+}
+
+// The first save after a damaged read: asks, then keeps the original beside
+// the file. true when the save may go on.
+bool Save_Over_Damaged_Allowed() {
+    if (!Project_File_Damaged) return true;
+    const std::string kept = Free_Damaged_Name(Project_File_Path);
+    if (kept.empty()) {
+        Tell_Not_Kept(kept, EEXIST);
+        return false;
+    }
+    if (!Ask_Save_Over_Damaged(kept)) return false;
+    errno = 0;
+    // A file that could not be read whole is kept as it is, by a second name.
+    const bool kept_now = Damaged_Original_Known ? Keep_Damaged_Original(kept)
+                                                 : link(Project_File_Path, kept.c_str()) == 0;
+    if (!kept_now) {
+        Tell_Not_Kept(kept, errno);
+        return false;
+    }
+    return true;
+}
+
 // ---- Reading ----------------------------------------------------------------
 
 // Reads numbers and words from the file's text (CR LF already made LF, a
-// terminator behind the end). After the first value that cannot be read
-// nothing more is read: every later field keeps what it holds.
+// terminator behind the end) row by row. A row is a run of values that the
+// writer ends with a line end; it is read whole and must end at a line end,
+// every number a whole token of its kind (an integer where the writer writes
+// one). A row that does not fit takes back the values it had put into the
+// panel: nothing is read after it, and the damage is named with the line
+// where the row begins. Every field that takes a value is remembered with
+// its line, so that a value refused later is named with its line too.
 struct Scanner {
+    Scanner(const char* bytes, std::size_t size) : text(bytes), length(size) {}
     const char* text;
     std::size_t length;
     std::size_t pos = 0;
     bool failed = false;   // the current run of reading has stopped
     bool damaged = false;  // something could not be read
+    int damage_line = 0;   // where the first damage begins (0 unknown)
+    int row_line = 0;      // line where the current row begins (0: none)
+    int token_line = 0;    // line of the last token read
 
-    void Fail() { failed = damaged = true; }
+    // The values the current row has put into fields, to take them back.
+    struct Undo {
+        void* at;
+        std::string old;
+    };
+    std::vector<Undo> undo;
+    // Every field given a value, with the line of its value.
+    struct Field_Line {
+        const void* at;
+        std::size_t size;
+        int line;
+    };
+    std::vector<Field_Line> field_lines;
+
+    // Line of a position, counted on from the last one asked for.
+    std::size_t counted_pos = 0;
+    int counted_line = 1;
+    int Line_At(std::size_t at) {
+        if (at > length) at = length;
+        if (at < counted_pos) counted_pos = 0, counted_line = 1;
+        for (; counted_pos < at; ++counted_pos)
+            if (text[counted_pos] == '\n') ++counted_line;
+        return counted_line;
+    }
+
+    void Mark_Damage(int line) {
+        damaged = true;
+        if (!damage_line) damage_line = line;
+    }
+    void Fail() {
+        if (!failed) Mark_Damage(row_line ? row_line : Line_At(pos));
+        failed = true;
+    }
+    void Refuse() { Mark_Damage(token_line ? token_line : Line_At(pos)); }
+    // A field whose value read before is refused now: named with its line.
+    void Refuse_Field(const void* field) {
+        int line = 0;
+        for (const Field_Line& f : field_lines)
+            if (f.at == field) line = f.line;
+        Mark_Damage(line);
+    }
+    // The first line of the fields whose bytes differ between the two
+    // records of the same layout (0 when none of them was read).
+    int First_Changed_Line(const void* now, const void* before, const void* base) const {
+        int line = 0;
+        for (const Field_Line& f : field_lines) {
+            const std::size_t offset = static_cast<const char*>(f.at) - static_cast<const char*>(base);
+            if (std::memcmp(static_cast<const char*>(now) + offset, static_cast<const char*>(before) + offset, f.size) == 0)
+                continue;
+            if (line == 0 || f.line < line) line = f.line;
+        }
+        return line;
+    }
+
+    template <class T>
+    void Assign(T& field, const T& value) {
+        Undo u{&field, std::string(reinterpret_cast<const char*>(&field), sizeof field)};
+        undo.push_back(std::move(u));
+        field_lines.push_back({&field, sizeof field, row_line ? row_line : token_line});
+        field = value;
+    }
+
     void Skip_Space() {
         while (pos < length && Str_Is_Space(text[pos])) ++pos;
     }
-    bool Int(int& value) {
+    // A row begins at the next value.
+    void Begin_Row() {
+        undo.clear();
+        Skip_Space();
+        row_line = Line_At(pos);
+    }
+    // The row must end here, at a line end (or the end of the file); else
+    // its values are taken back and the reading stops.
+    void End_Row() {
+        std::size_t at = pos;
+        while (at < length && text[at] != '\n' && Str_Is_Space(text[at])) ++at;
+        const bool fits = !failed && (at >= length || text[at] == '\n');
+        if (!fits) {
+            for (auto u = undo.rbegin(); u != undo.rend(); ++u) std::memcpy(u->at, u->old.data(), u->old.size());
+            Fail();
+        }
+        undo.clear();
+        row_line = 0;
+    }
+    bool Token_Ends(const char* end) const {
+        return end >= text + length || Str_Is_Space(static_cast<unsigned char>(*end));
+    }
+    // An integer token, whole; nothing is assigned.
+    bool Read_Int(int& value) {
         if (failed) return false;
         Skip_Space();
         if (pos >= length) return Fail(), false;
+        token_line = Line_At(pos);
         char* end = nullptr;
         errno = 0;
         const long v = std::strtol(text + pos, &end, 10);
-        if (end == text + pos || errno == ERANGE || v < INT_MIN || v > INT_MAX) return Fail(), false;
+        if (end == text + pos || !Token_Ends(end) || errno == ERANGE || v < INT_MIN || v > INT_MAX)
+            return Fail(), false;
         pos = static_cast<std::size_t>(end - text);
         value = static_cast<int>(v);
         return true;
     }
-    bool Uint(unsigned int& value) {
+    // A number token, whole; nothing is assigned. "nan" or "inf" is a number
+    // that cannot stand: refused, and the reading goes on behind it.
+    bool Read_Dbl(double& value) {
+        if (failed) return false;
+        Skip_Space();
+        if (pos >= length) return Fail(), false;
+        token_line = Line_At(pos);
+        char* end = nullptr;
+        const double v = C_Locale() ? strtod_l(text + pos, &end, C_Locale()) : std::strtod(text + pos, &end);
+        if (end == text + pos || !Token_Ends(end)) return Fail(), false;
+        pos = static_cast<std::size_t>(end - text);
+        if (!std::isfinite(v)) return Refuse(), false;
+        value = v;
+        return true;
+    }
+    bool Int(int& field) {
         int v;
-        if (!Int(v)) return false;
-        value = static_cast<unsigned int>(v);
+        if (!Read_Int(v)) return false;
+        Assign(field, v);
+        return true;
+    }
+    bool Uint(unsigned int& field) {
+        int v;
+        if (!Read_Int(v)) return false;
+        Assign(field, static_cast<unsigned int>(v));
         return true;
     }
     // A code or count with its range: one outside is read and refused (the
     // field keeps what it holds, the file counts as damaged, reading goes on).
-    bool Int_In(int& value, int low, int high) {
+    bool Int_In(int& field, int low, int high) {
         int v;
-        if (!Int(v)) return false;
+        if (!Read_Int(v)) return false;
         if (v < low || v > high) return Refuse(), false;
-        value = v;
+        Assign(field, v);
         return true;
     }
-    bool Uint_In(unsigned int& value, unsigned int high) {
+    bool Uint_In(unsigned int& field, unsigned int high) {
         int v;
-        if (!Int(v)) return false;
+        if (!Read_Int(v)) return false;
         if (v < 0 || static_cast<unsigned int>(v) > high) return Refuse(), false;
-        value = static_cast<unsigned int>(v);
+        Assign(field, static_cast<unsigned int>(v));
         return true;
     }
-    bool Flag(int& value) { return Int_In(value, 0, 1); }
-    bool Flag(unsigned int& value) { return Uint_In(value, 1); }
-    void Refuse() { damaged = true; }
-    bool Dbl(double& value) {
-        if (failed) return false;
-        Skip_Space();
-        if (pos >= length) return Fail(), false;
-        char* end = nullptr;
-        const double v = C_Locale() ? strtod_l(text + pos, &end, C_Locale()) : std::strtod(text + pos, &end);
-        if (end == text + pos) return Fail(), false;
-        pos = static_cast<std::size_t>(end - text);
-        // "nan" or "inf" is a number that cannot stand: refused, and the
-        // reading goes on behind it.
-        if (!std::isfinite(v)) return Refuse(), false;
-        value = v;
+    bool Flag(int& field) { return Int_In(field, 0, 1); }
+    bool Flag(unsigned int& field) { return Uint_In(field, 1); }
+    bool Dbl(double& field) {
+        double v;
+        if (!Read_Dbl(v)) return false;
+        Assign(field, v);
         return true;
     }
     // Numbers that carry no value.
     void Skip(int count) {
         double dropped;
-        for (int i = 0; i < count; ++i) Dbl(dropped);
+        for (int i = 0; i < count; ++i) Read_Dbl(dropped);
     }
     // One word, kept to size - 1 bytes (the rest of a longer word is read
     // and dropped).
@@ -360,6 +553,7 @@ struct Scanner {
         if (failed) return false;
         Skip_Space();
         if (pos >= length) return Fail(), false;
+        token_line = Line_At(pos);
         std::size_t n = 0;
         for (; pos < length && !Str_Is_Space(text[pos]); ++pos)
             if (n + 1 < size) buffer[n++] = text[pos];
@@ -367,18 +561,22 @@ struct Scanner {
         return true;
     }
     // A one-word text in the blank coding; a single blank is the empty text.
-    void Text(char* field, std::size_t size) {
+    template <std::size_t N>
+    void Text(char (&field)[N]) {
         char word[PANEL_REMARK_SIZE > 100 ? PANEL_REMARK_SIZE : 100];
-        if (!Word(word, size < sizeof word ? size : sizeof word)) return;
+        if (!Word(word, N < sizeof word ? N : sizeof word)) return;
         Ttool_Decode_Blanks(word);
         if (std::strcmp(word, " ") == 0) word[0] = '\0';
-        std::memset(field, 0, size);
+        undo.push_back({field, std::string(field, N)});
+        field_lines.push_back({field, N, row_line ? row_line : token_line});
+        std::memset(field, 0, N);
         std::memcpy(field, word, std::strlen(word));
     }
 };
 
-// The file's bytes with CR LF made LF; false when it cannot be read whole.
-bool Load_Text(FILE* file, std::string& text) {
+// The file's bytes as they are (raw) and with CR LF made LF (text); false
+// when it cannot be read whole.
+bool Load_Text(FILE* file, std::string& text, std::string& raw) {
     char chunk[8192];
     std::size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
@@ -386,6 +584,7 @@ bool Load_Text(FILE* file, std::string& text) {
         text.append(chunk, n);
     }
     if (std::ferror(file)) return false;
+    raw = text;
     std::size_t out = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
@@ -414,6 +613,11 @@ void Tell_Damaged() {
     Set_Message_Title("Fehler");
     Fill_Message("Die Projektdatei ist unvollständig oder fehlerhaft:"_cp);
     Fill_Message(Project_File_Path);
+    if (Project_File_Damaged_Line > 0) {
+        char line[80];
+        std::snprintf(line, sizeof line, "%s %d", "Die Beschädigung beginnt in Zeile"_cp, Project_File_Damaged_Line);
+        Fill_Message(line);
+    }
     Fill_Message("Was nicht gelesen werden konnte, behält seine Vorgabewerte."_cp);
     if (Refused_Field[0]) {
         char line[128];
@@ -435,14 +639,17 @@ void Tell_Bad_Tables() {
 void Read_Table(Scanner& in, Combination_Table& table, int groups, int records, int pairs) {
     for (int g = 0; g < groups; ++g) {
         Combination_Group& group = table.groups[g];
+        in.Begin_Row();
         in.Flag(group.used);
         in.Int_In(group.duration_class, 0, 5);
         in.Int(group.flag);
         in.Dbl(group.kmod_ribs);
         in.Dbl(group.kmod_sheathing1);
         in.Dbl(group.kmod_sheathing2);
+        in.End_Row();
         for (int r = 0; r < records; ++r) {
             Combination_Record& rec = group.records[r];
+            in.Begin_Row();
             in.Flag(rec.used);
             in.Flag(rec.seismic);
             in.Dbl(rec.e_left);
@@ -452,6 +659,7 @@ void Read_Table(Scanner& in, Combination_Table& table, int groups, int records, 
                 in.Dbl(rec.values_a[k]);
                 in.Dbl(rec.values_b[k]);
             }
+            in.End_Row();
             for (int k = 2; k < PANEL_VALUE_PAIRS; ++k) rec.values_a[k] = rec.values_b[k] = 0;
             rec.marker = -1.0;
         }
@@ -459,14 +667,19 @@ void Read_Table(Scanner& in, Combination_Table& table, int groups, int records, 
 }
 
 // The remarks: the length, one separating character and exactly that many
-// characters; a length that is negative or longer than the rest of the file
-// gives no remarks.
+// characters, then the line end; a length that is negative or longer than
+// the rest of the file, or a text not followed by its line end, gives no
+// remarks and stops the reading.
 void Read_Remarks(Scanner& in) {
+    in.Begin_Row();
     int length = 0;
-    if (!in.Int(length) || length == 0) return;
-    if (length < 0 || static_cast<std::size_t>(length) >= in.length - in.pos) {
-        in.damaged = true;
-        return;
+    if (!in.Read_Int(length)) return in.End_Row();
+    if (length == 0) return in.End_Row();
+    // The blank after the number, the text and its line end.
+    if (length < 0 || static_cast<std::size_t>(length) + 2 > in.length - in.pos ||
+        in.text[in.pos + 1 + static_cast<std::size_t>(length)] != '\n') {
+        in.Fail();
+        return in.End_Row();
     }
     char* text = static_cast<char*>(Mem_Calloc(__FILE__, __LINE__, "remarks", static_cast<std::size_t>(length) + 1, 1));
     if (!text) Abort_Out_Of_Memory();
@@ -477,6 +690,7 @@ void Read_Remarks(Scanner& in) {
         if (*p == '~') *p = ' ';
     if (Panel_Data.remarks) Mem_Free(__FILE__, __LINE__, "remarks", Panel_Data.remarks);
     Panel_Data.remarks = text;
+    in.End_Row();
 }
 
 // Row 17: the annex named after the key becomes the annex in force, and the
@@ -498,6 +712,11 @@ void Read_Annex_Key(Scanner& in) {
     NAD_Read_Project_Key(file);
     std::fclose(file);
     if (key_at == std::string::npos) return;
+    // Only blanks between the rows before and the key.
+    if (!in.failed) {
+        in.Skip_Space();
+        if (in.pos != key_at) in.Fail();
+    }
     std::size_t at = key_at + key_length;
     while (at < in.length && (in.text[at] == ' ' || in.text[at] == '\t' || in.text[at] == '\r')) ++at;
     bool sound = at < in.length && in.text[at] == '\n';
@@ -512,8 +731,9 @@ void Read_Annex_Key(Scanner& in) {
         sound = at < in.length && byte(at) == TXT_GUILLEMET_CLOSE;
     }
     if (!sound) {
+        in.Mark_Damage(in.Line_At(key_at));
         in.pos = in.length;
-        in.Fail();
+        in.failed = true;
         return;
     }
     in.pos = at + 1;
@@ -523,9 +743,9 @@ void Read_Annex_Key(Scanner& in) {
 // A material code that the members know, else refused.
 void Material_Code(Scanner& in, int& field) {
     int code;
-    if (!in.Int(code)) return;
+    if (!in.Read_Int(code)) return;
     if (!Panel_Material_Code_Known(code)) return in.Refuse();
-    field = code;
+    in.Assign(field, code);
 }
 
 // The material codes and fastener kinds after the conversions of old files:
@@ -540,13 +760,13 @@ void Refuse_Unknown_Codes(Scanner& in, const Panel_Record& defaults) {
                                    std::pair{&si.sheathing_material[1], defaults.sheathing_ints.sheathing_material[1]}}) {
         if (Panel_Material_Code_Known(*field)) continue;
         *field = fallback;
-        in.Refuse();
+        in.Refuse_Field(field);
     }
     Fastener_Codes& fc = Panel_Data.fastener_codes;
     for (int s = 0; s < 2; ++s) {
         if (fc.fastener_kind[s] <= static_cast<unsigned int>(VMKAT_KIND_MAX)) continue;
         fc.fastener_kind[s] = defaults.fastener_codes.fastener_kind[s];
-        in.Refuse();
+        in.Refuse_Field(&fc.fastener_kind[s]);
     }
 }
 
@@ -559,7 +779,8 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
     Fastener_Codes& fc = Panel_Data.fastener_codes;
     Print_Settings& ps = Panel_Data.print_settings;
 
-    // Row 2.
+    // Row 2, with row 3 (from version 20) or row 4 (before) on its last line.
+    in.Begin_Row();
     in.Int_In(si.verification_method[0], 0, 2);
     in.Flag(si.raise_capacity_a[0]);
     if (v > 12) in.Flag(si.raise_capacity_b[0]);
@@ -581,12 +802,16 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
         in.Flag(si.raise_capacity_b[1]);
         in.Flag(si.min_thickness_rule[0]);
         in.Flag(si.min_thickness_rule[1]);
+        in.End_Row();
+        in.Begin_Row();
     }
     // Row 4.
     for (double* x : {&h.rib_width, &h.member_depth, &h.chord_width, &h.bottom_chord_width, &h.rib_spacing,
                       &h.overhang_left, &h.overhang_right, &h.panel_width, &h.panel_height})
         in.Dbl(*x);
+    in.End_Row();
     // Row 5.
+    in.Begin_Row();
     if (v > 14) in.Flag(h.sheathing2_like_1);
     in.Dbl(sv.sheathing_thickness[0]);
     in.Dbl(sv.sheathing_thickness[1]);
@@ -602,7 +827,9 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
     in.Uint(fc.legacy_length_class[1]);
     in.Flag(fc.predrilled[0]);
     in.Flag(fc.predrilled[1]);
+    in.End_Row();
     // Row 6.
+    in.Begin_Row();
     in.Int_In(si.sheathing_grade[0], MIN_GRADE, MAX_GRADE);
     in.Int_In(si.sheathing_grade[1], MIN_GRADE, MAX_GRADE);
     for (double* pair : {sv.fastener_spacing, sv.fastener_diameter, sv.fastener_head_diameter, sv.fastener_length}) {
@@ -613,7 +840,9 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
         in.Dbl(sv.fastener_effective_length[0]);
         in.Dbl(sv.fastener_effective_length[1]);
     }
+    in.End_Row();
     // Row 7: only gamma_M of the steel survives; the others are fixed again.
+    in.Begin_Row();
     for (unsigned int* service_class : {&fc.rib_service_class, &fc.sheathing_service_class[0],
                                         &fc.sheathing_service_class[1]}) {
         const unsigned int kept = *service_class;
@@ -626,43 +855,61 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
     in.Uint(fc.kept_flags[1]);
     in.Dbl(Panel_Data.gamma_m[0]);
     in.Dbl(Panel_Data.gamma_m[5]);
+    in.End_Row();
     Panel_Data.gamma_m[0] = Panel_Data.gamma_m[1] = Panel_Data.gamma_m[2] = Panel_Data.gamma_m[3] = 1.3;
     Panel_Data.gamma_m[4] = 1.0;
     if (v > 5) {
+        in.Begin_Row();
         in.Dbl(sv.vertical_joints[0]);
         in.Dbl(sv.vertical_joints[1]);
         in.Dbl(sv.horizontal_joints[0]);
         in.Dbl(sv.horizontal_joints[1]);
+        in.End_Row();
     }
     // Row 8.
+    in.Begin_Row();
     for (double& x : Panel_Data.kept_values) in.Dbl(x);
+    in.End_Row();
     // Rows 9 to 11.
     int groups = 2, records = 2, pairs = PANEL_VALUE_PAIRS;
     if (v > 5) {
-        groups = records = pairs = 0;
-        in.Int(groups);
-        in.Int(records);
-        in.Int(pairs);
-    }
-    if (groups > PANEL_GROUPS || records > PANEL_GROUP_RECORDS || pairs > PANEL_VALUE_PAIRS) {
-        Tell_Bad_Tables();
-        return false;
+        in.Begin_Row();
+        const int counts_line = in.row_line;
+        int read[3] = {0, 0, 0};
+        for (int& x : read) in.Read_Int(x);
+        in.End_Row();
+        groups = in.failed ? 0 : read[0];
+        records = in.failed ? 0 : read[1];
+        pairs = in.failed ? 0 : read[2];
+        if (groups > PANEL_GROUPS || records > PANEL_GROUP_RECORDS || pairs > PANEL_VALUE_PAIRS) {
+            if (!in.damage_line) in.damage_line = counts_line;
+            Tell_Bad_Tables();
+            return false;
+        }
     }
     if (groups > 0) {
         Read_Table(in, Panel_Data.design_table, groups, records, pairs);
         if (v > 11) {
             Read_Table(in, Panel_Data.service_table, groups, records, pairs);
         } else {
-            in.Skip(PANEL_GROUP_RECORDS * (5 + 2 * PANEL_VALUE_PAIRS));
+            for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
+                in.Begin_Row();
+                in.Skip(5 + 2 * PANEL_VALUE_PAIRS);
+                in.End_Row();
+            }
         }
     }
     // Row 12.
+    in.Begin_Row();
     in.Int(ps.kept_print_flags[0]);
     in.Int(ps.kept_print_flags[1]);
     in.Int(ps.print_options);
+    in.End_Row();
+    in.Begin_Row();
     for (double* x : {&ps.elevation_width, &ps.elevation_height, &ps.section_width, &ps.section_height,
                       &ps.cross_width, &ps.cross_height})
         in.Dbl(*x);
+    in.End_Row();
 
     if (v <= 19) {
         Convert_Old_Fastener_Code(0);
@@ -678,6 +925,7 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
             }
     } else {
         // Row 13.
+        in.Begin_Row();
         in.Dbl(sv.fastener_d1[0]);
         in.Dbl(sv.fastener_d1[1]);
         in.Dbl(sv.staple_crown_angle[0]);
@@ -688,7 +936,9 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
         in.Dbl(sv.washer_diameter[1]);
         in.Flag(si.predrilled_small[0]);
         in.Flag(si.predrilled_small[1]);
+        in.End_Row();
         // Row 14.
+        in.Begin_Row();
         for (int s = 0; s < 2; ++s) {
             in.Int_In(h.fastener_product[s], 0, MAX_CATALOGUE_INDEX);
             in.Int_In(h.fastener_size[s], 0, MAX_CATALOGUE_INDEX);
@@ -698,33 +948,48 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
             in.Int_In(h.capacity_class[s], 0, 2);
             in.Int_In(h.letter_class[s], 0, 5);
         }
+        in.End_Row();
         // Row 15.
+        in.Begin_Row();
         in.Flag(h.standard_spacing);
         in.Flag(h.spruce_fir_pine);
         in.Flag(h.douglas_fir);
         in.Int_In(h.washer_kind[0], 0, 2);
         in.Int_In(h.washer_kind[1], 0, 2);
+        in.End_Row();
         // Rows 16 and 17.
         if (v > 27) Read_Remarks(in);
         Read_Annex_Key(in);
     }
-    // Row 18.
+    // Row 18, a line for each of its parts.
+    in.Begin_Row();
     in.Flag(h.annex_mode);
-    if (v > 20) in.Flag(h.vertical_loads_via_ribs);
+    in.End_Row();
+    if (v > 20) {
+        in.Begin_Row();
+        in.Flag(h.vertical_loads_via_ribs);
+        in.End_Row();
+    }
     if (v > 21) {
+        in.Begin_Row();
         in.Flag(fc.resin_coated[0]);
         in.Flag(fc.resin_coated[1]);
         in.Dbl(sv.fastener_tensile_strength[0]);
         in.Dbl(sv.fastener_tensile_strength[1]);
+        in.End_Row();
     }
     if (v > 22) {
+        in.Begin_Row();
         in.Flag(h.chords_braced);
+        in.End_Row();
     } else {
         h.chords_braced = 1;
     }
     if (v > 24) {
+        in.Begin_Row();
         in.Flag(fc.stainless_steel[0]);
         in.Flag(fc.stainless_steel[1]);
+        in.End_Row();
     }
     if (v <= 23) {
         Mat_Upgrade_Type_Index(&h.rib_material);
@@ -736,19 +1001,35 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
     // Row 19.
     if (v > 25) {
         for (Free_Material_Record& m : Panel_Data.free_materials) {
+            in.Begin_Row();
             in.Int_In(m.material_kind, 0, 8);
             in.Dbl(m.density);
-            in.Text(m.name, sizeof m.name);
-            for (int j = 0; j < 4; ++j)
+            in.End_Row();
+            in.Begin_Row();
+            in.Text(m.name);
+            in.End_Row();
+            for (int j = 0; j < 4; ++j) {
+                in.Begin_Row();
                 for (double* x : {&m.e_mean[j], &m.g_mean[j], &m.f_m_k[j], &m.f_t_k[j], &m.f_c_k[j], &m.f_v_k[j]})
                     in.Dbl(*x);
-            for (auto& row : m.k_mod)
+                in.End_Row();
+            }
+            for (auto& row : m.k_mod) {
+                in.Begin_Row();
                 for (double& x : row) in.Dbl(x);
+                in.End_Row();
+            }
+            in.Begin_Row();
             for (double& x : m.k_def) in.Dbl(x);
+            in.End_Row();
+            in.Begin_Row();
             in.Dbl(m.gamma_m);
+            in.End_Row();
             if (v > 26) {
+                in.Begin_Row();
                 for (double& x : m.embedding_coeffs) in.Dbl(x);
                 in.Flag(m.embedding_formula);
+                in.End_Row();
             } else {
                 m.embedding_formula = 0;
             }
@@ -756,6 +1037,7 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
     }
     // Row 20.
     if (v > 28) {
+        in.Begin_Row();
         in.Flag(h.rib_orientation);
         in.Flag(h.chord_orientation);
         in.Flag(Panel_Data.input_mode);
@@ -764,6 +1046,7 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
         in.Uint_In(fc.imposed_duration_class, 5);
         in.Flag(fc.imposed_duration_auto);
         in.Skip(3);
+        in.End_Row();
     } else {
         Panel_Data.input_mode = 0;
         fc.snow_above_1000m = 0;
@@ -774,37 +1057,53 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
     }
     // Rows 21 to 24.
     if (v > 49) {
+        in.Begin_Row();
         in.Flag(h.chords_alike);
         in.Flag(h.rib_orientation);
         in.Flag(h.half_bearing);
         in.Skip(7);
+        in.End_Row();
+        in.Begin_Row();
         Material_Code(in, h.inner_rib_material);
         Material_Code(in, h.bottom_chord_material);
         in.Flag(h.inner_rib_orientation);
         in.Flag(h.bottom_chord_orientation);
         in.Skip(6);
+        in.End_Row();
+        in.Begin_Row();
         in.Int_In(h.inner_rib_grade, MIN_GRADE, MAX_GRADE);
         in.Int_In(h.bottom_chord_grade, MIN_GRADE, MAX_GRADE);
         in.Skip(8);
+        in.End_Row();
+        in.Begin_Row();
         in.Dbl(h.inner_rib_width);
+        in.End_Row();
     }
     // Row 25.
     if (v > 50) {
         for (Load_Case_Record& lc : Panel_Data.load_cases) {
-            in.Text(lc.remark, sizeof lc.remark);
+            in.Begin_Row();
+            in.Text(lc.remark);
+            in.End_Row();
+            in.Begin_Row();
             in.Flag(lc.active);
             in.Int_In(lc.type_index, 0, 6);
             in.Int_In(lc.number, 1, 7);
             in.Skip(6);
+            in.End_Row();
+            in.Begin_Row();
             for (double* x : {&lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner, &lc.f_v, &lc.kept_value})
                 in.Dbl(*x);
             in.Skip(6);
+            in.End_Row();
         }
     }
     // Row 26, and the renumbered full-thread countersunk screws of the
     // second catalogue edition.
     if (v > 54) {
+        in.Begin_Row();
         for (int& x : Panel_Data.catalogue_headers) in.Int(x);
+        in.End_Row();
         const VmKat_Pin_Table* table = VmKat_Get_Pin_Table(FULL_THREAD_COUNTERSUNK);
         if (Panel_Data.catalogue_headers[7] == 1 && table && table->edition == 2) {
             for (int s = 0; s < 2; ++s) {
@@ -819,8 +1118,16 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
     // Row 27.
     if (v > 55) {
         Panel_Data.print_settings.edge_field_line_load_only = 0;
+        in.Begin_Row();
         in.Flag(Panel_Data.print_settings.edge_field_line_load_only);
         in.Skip(10);
+        in.End_Row();
+    }
+    // Nothing may follow the last row of a version this reader knows; a
+    // newer version may have rows of its own behind.
+    if (v <= PROJECT_FILE_VERSION && !in.failed) {
+        in.Skip_Space();
+        if (in.pos < in.length) in.Mark_Damage(in.Line_At(in.pos));
     }
     return true;
 }
@@ -828,6 +1135,7 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
 }  // namespace
 
 int Write_Data_File(int confirm) {
+    if (!Save_Over_Damaged_Allowed()) return 1;
     int result;
     {
         C_Numeric_Scope c_numeric;
@@ -844,6 +1152,8 @@ int Write_Data_File(int confirm) {
     Project_File_Damaged = 0;
     Project_File_Damaged_Line = 0;
     Project_File_Empty = 0;
+    Damaged_Original.clear();
+    Damaged_Original_Known = false;
     if (confirm) {
         Init_Message();
         Fill_Message("Der aktuelle Datenzustand wurde gesichert.");
@@ -877,27 +1187,39 @@ void Read_Data_File() {
     Project_File_Damaged_Line = 0;
     Project_File_Empty = 0;
     Refused_Field[0] = '\0';
+    Damaged_Original.clear();
+    Damaged_Original_Known = false;
 
     FILE* file = Project_File_Path[0] ? std::fopen(Project_File_Path, "rb") : nullptr;
     if (!file) {
         Apply_Derived_Values();
         return;
     }
-    std::string text;
-    const bool loaded = Load_Text(file, text);
+    std::string text, raw;
+    const bool loaded = Load_Text(file, text, raw);
     std::fclose(file);
+    // The original, for the first save should the read be damaged.
+    Damaged_Original = std::move(raw);
+    Damaged_Original_Known = loaded;
 
     Scanner in{text.c_str(), text.size()};
     in.Skip_Space();
     if (loaded && in.pos >= in.length) {  // an empty file is a new panel
         Project_File_Empty = 1;
         Tell_Empty();
+        Damaged_Original.clear();
         Apply_Derived_Values();
         return;
     }
     int version = 0;
-    if (!loaded || !in.Int(version)) {
+    in.Begin_Row();
+    if (loaded) {
+        in.Read_Int(version);
+        in.End_Row();
+    }
+    if (!loaded || in.failed) {
         Project_File_Damaged = 1;
+        Project_File_Damaged_Line = in.damage_line;
         Tell_Damaged();
         Apply_Derived_Values();
         return;
@@ -917,9 +1239,18 @@ void Read_Data_File() {
         Panel_Data.header.annex_mode = 1;
         Panel_Data.header.vertical_loads_via_ribs = 1;
     }
-    if (Panel_Refuse_Implausible(Panel_Data, defaults, Refused_Field, sizeof Refused_Field) > 0) in.damaged = true;
-    if (in.damaged || !complete) Project_File_Damaged = 1;
+    // Values the checks refuse take their defaults back; the damage begins
+    // at the first line that held one of them.
+    static Panel_Record before_check;
+    std::memcpy(static_cast<void*>(&before_check), &Panel_Data, sizeof before_check);
+    if (Panel_Refuse_Implausible(Panel_Data, defaults, Refused_Field, sizeof Refused_Field) > 0)
+        in.Mark_Damage(in.First_Changed_Line(&Panel_Data, &before_check, &Panel_Data));
+    if (in.damaged || !complete) {
+        Project_File_Damaged = 1;
+        Project_File_Damaged_Line = in.damage_line;
+    }
     if (in.damaged) Tell_Damaged();
+    if (!Project_File_Damaged) Damaged_Original.clear();
     Apply_Derived_Values();
 }
 

@@ -45,7 +45,11 @@ extern int Project_Save_Failed;
 // old file as it was; a file renamed into place whose directory could not
 // be synced says "Die Projektdatei kann nicht dauerhaft gesichert werden".
 // With confirm not 0 a successful save shows "Der aktuelle Datenzustand
-// wurde gesichert.". 0 saved, 1 not.
+// wurde gesichert.". The first save after a damaged read asks first
+// (default no) and keeps the damaged original beside the file, as
+// "<file>.beschaedigt" (or "...beschaedigt2" .. "9": a kept original is
+// never overwritten); on no, or when the original cannot be kept, nothing
+// is written. 0 saved, 1 not.
 int Write_Data_File(int confirm);
 
 // The text Write_Data_File would write now, the annex key included.
@@ -53,9 +57,13 @@ std::string Project_File_Text();
 
 // Gives Panel_Data its defaults, then reads the project file when there is
 // one, puts the annex named in it in force and establishes the derived
-// values. What cannot be read keeps its default and the user is told; table
-// counts above 6 groups, 40 records or 5 pairs stop the reading with
-// "Fehler beim Lesen der Lastkombinationen".
+// values. Every row is read whole and must hold its number and kind of
+// values up to its line end; a row that does not fit takes none of its
+// values, the reading stops there (it goes on behind the annex key) and the
+// damage is named with the line where the row begins. What cannot be read
+// keeps its default and the user is told; table counts above 6 groups, 40
+// records or 5 pairs stop the reading with "Fehler beim Lesen der
+// Lastkombinationen".
 void Read_Data_File();
 
 // Conversion of the fastener code of sheathing 0 or 1 of files before

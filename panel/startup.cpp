@@ -235,6 +235,23 @@ int On_Frame_Close() {
     return RWB_CLOSE_ACCEPT;
 }
 
+int Remove_Component_Temporaries(const char* directory) {
+    char prefix[64];
+    int removed = 0;
+    // Project file, output list and its PDF ("W1_01."), pictures ("W1_01_").
+    for (const char* separator : {".", "_"}) {
+        std::snprintf(prefix, sizeof prefix, "%s_%02d%s", Component_Id, File_Id, separator);
+        removed += Atomic_Remove_Leftovers(directory, prefix);
+    }
+    // The plot files of the drawings ("W101.SPF" .. "W103.SPF"), with the
+    // complete ones of a preview that was not put in place.
+    for (int n = 1; n <= 3; ++n) {
+        std::snprintf(prefix, sizeof prefix, "%s%02d.SPF.", Component_Id, n);
+        removed += Atomic_Remove_Leftovers(directory, prefix);
+    }
+    return removed;
+}
+
 int Panel_Start_Up(int argc, char** argv) {
     if (argc < 5 || !argv[1]) {
         Print_Usage(argc > 0 ? argv[0] : nullptr);
@@ -283,10 +300,8 @@ int Panel_Start_Up(int argc, char** argv) {
     // One program at a time edits a project file; the leftovers below may be
     // another one's saves in progress until its lock is ours.
     if (!Take_Project_Lock()) return PANEL_START_IN_USE;
-    // Temporaries of saves of this component's files that a killed run left.
-    char own_files[64];
-    std::snprintf(own_files, sizeof own_files, "%s_%02d.", Component_Id, File_Id);
-    Atomic_Remove_Leftovers(".", own_files);
+    // Temporaries of this component's files that a killed run left.
+    Remove_Component_Temporaries(".");
 
     if (!RWBGetEnv("EXEC")) return 0;
 

@@ -25,13 +25,20 @@ int Panel_Start_Up(int argc, char** argv);
 // error, EXEC missing, memory exhausted): no screen for the window asked
 // for; the last save of the project file failed; the project file is being
 // edited by another program.
-// A window was asked for and no screen can be reached.
 inline constexpr int PANEL_EXIT_NO_SCREEN = 2;
 inline constexpr int PANEL_EXIT_SAVE_FAILED = 3;
 inline constexpr int PANEL_EXIT_IN_USE = 4;
 // The status of a normal end: PANEL_EXIT_SAVE_FAILED when the last save
 // failed, else 1.
 int Panel_Exit_Status();
+
+// Removes the temporary files (names ending ".wt~") that a killed run of
+// this component left in the directory: those of the project file, the
+// output list and its PDF and the pictures ("<component>_<nn>." and
+// "<component>_<nn>_"), and those of the drawings' plot files
+// ("<component>01.SPF." .. "<component>03.SPF."). Other components' files
+// and finished files stay. Returns the number removed.
+int Remove_Component_Temporaries(const char* directory);
 
 // Forms Position_Title from the first line of the title file "%s_%02d.txt"
 // and sets the frame title; a missing file leaves the title empty and unset.

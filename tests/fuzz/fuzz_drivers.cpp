@@ -16,6 +16,7 @@
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/checks/nchw_file.h"
 #include "nachweise/checks/nchw_types.h"
+#include "output/olipdf.h"
 #include "output/olireader.h"
 #include "output/plotread.h"
 #include "panel/analysis.h"
@@ -118,10 +119,35 @@ int Plot_File(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-// A fastener catalogue in the private data directory.
+// A fastener catalogue in the private data directory. The reader reads its
+// file once and returns at once while it is loaded: every input is read
+// into catalogues forgotten before.
 int Catalogue_File(const std::uint8_t* data, std::size_t size) {
     Put(Private_Dir() + "/ec5_nagel.dat", data, size);
+    VmKat_Forget_Catalogues();
     VmKat_Read_Nagel_File();
+    return 0;
+}
+
+// The list renderer: the bytes as an output list, drawn as a PDF and its
+// first page as a small picture.
+int Output_List_Render(const std::uint8_t* data, std::size_t size) {
+    Put("fuzz.oli", data, size);
+    Oli_Render_Report pdf;
+    Oli_Render_Pdf("fuzz.oli", "fuzz.pdf", &pdf);
+    Oli_Render_Report picture;
+    Oli_Render_Png("fuzz.oli", 1, 12, "fuzz.png", &picture);
+    return 0;
+}
+
+// The plot renderer: the bytes as a plot file, drawn on its page as a PDF
+// and as a small picture.
+int Plot_Render(const std::uint8_t* data, std::size_t size) {
+    Put("fuzz.spf", data, size);
+    Oli_Render_Report pdf;
+    Plot_Render_Pdf("fuzz.spf", "fuzz_plot.pdf", &pdf);
+    Oli_Render_Report picture;
+    Plot_Render_Png("fuzz.spf", 12, "fuzz_plot.png", &picture);
     return 0;
 }
 
@@ -247,6 +273,7 @@ const Fuzz_Driver FUZZ_DRIVERS[] = {
     {"austausch", Exchange_File},       {"bitmap", Bitmap},
     {"hilfe", Help_File},               {"skript", Event_Script},
     {"nachweisabschnitt", Checks_Section},
+    {"liste_darstellen", Output_List_Render}, {"plot_darstellen", Plot_Render},
 };
 const int FUZZ_DRIVER_COUNT = static_cast<int>(sizeof FUZZ_DRIVERS / sizeof FUZZ_DRIVERS[0]);
 

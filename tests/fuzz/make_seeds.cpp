@@ -1,6 +1,6 @@
 // Writes the seed files of the readers whose files the program itself
-// writes and that no shipped data holds: an output list of the sample
-// panel, the checks section of a project, an exchange file and a versioned
+// writes and that no shipped data holds: the output list of the sample
+// panel and its plot files, the checks section of a project, an exchange file and a versioned
 // data file. Run once to fill corpus/; the files are kept in the repository.
 //   fuzz_make_seeds <corpus directory>
 #include <cstdio>
@@ -23,6 +23,28 @@ FILE* Create(const std::string& path) {
     return file;
 }
 
+// The whole file ("" when it cannot be read).
+std::string Read_All(const std::string& path) {
+    std::string text;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        std::perror(path.c_str());
+        return text;
+    }
+    char chunk[8192];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) text.append(chunk, n);
+    std::fclose(file);
+    return text;
+}
+
+void Write_All(const std::string& path, const std::string& text) {
+    if (text.empty()) return;
+    if (FILE* file = Create(path)) {
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -35,15 +57,22 @@ int main(int argc, char** argv) {
     // The output list is written in the work directory (its path is short)
     // and moved into the corpus.
 
-    // The sample panel's output list.
+    // The sample panel's output list as the program writes it, with its
+    // tables and the graphic blocks of its three drawings, and the drawings'
+    // plot files: seeds of the list and plot readers and renderers.
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s",
                   (corpus + "/projekt/beispiel.inp").c_str());
     Read_Data_File();
     std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
     std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_01.oli");
-    Panel_Data.print_settings.print_options = 0;
-    if (Write_Output_List() != 0 || std::rename("W1_01.oli", (corpus + "/druckliste/beispiel.oli").c_str()) != 0)
-        std::fputs("no output list\n", stderr);
+    if (Write_Output_List() != 0) std::fputs("no output list\n", stderr);
+    const std::string list = Read_All("W1_01.oli");
+    for (const char* reader : {"druckliste", "liste_darstellen"}) Write_All(corpus + "/" + reader + "/beispiel.oli", list);
+    for (int n = 1; n <= 3; ++n) {
+        const std::string plot = Read_All("W10" + std::to_string(n) + ".SPF");
+        for (const char* reader : {"plot", "plot_darstellen"})
+            Write_All(corpus + "/" + reader + "/beispiel_W10" + std::to_string(n) + ".spf", plot);
+    }
 
     if (FILE* file = Create(corpus + "/nachweisabschnitt/leer.txt")) {
         Nchw_Write_Checks_Section(file);

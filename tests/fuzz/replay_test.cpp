@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogues/vmdat.h"
 #include "kit/files.h"
 #include "tests/fuzz/fuzz_drivers.h"
 
@@ -122,6 +123,55 @@ TEST_P(Fuzz_Replay, CorpusAndSeededMutations) {
             const std::string input = Mutated(seed, random);
             driver.run(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
         }
+    }
+}
+
+// A driver reads every input it is given, not only the first: the
+// catalogue reader returns at once while its catalogue is loaded, so the
+// driver must forget it before each input. A whole catalogue, then half of
+// it, then none: each is what the table holds afterwards.
+TEST(Fuzz_Drivers, TheCatalogueDriverReadsEveryInput) {
+    Fuzz_Environment();
+    const Fuzz_Driver* driver = Fuzz_Find_Driver("katalog");
+    ASSERT_NE(driver, nullptr);
+    const std::string whole = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/tests/fuzz/corpus/katalog/nagel.dat");
+    ASSERT_FALSE(whole.empty());
+    Quiet_Stderr quiet;
+    auto count_after = [driver](const std::string& input) {
+        driver->run(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
+        const VmKat_Pin_Table* nails = VmKat_Get_Pin_Table(0);
+        return nails ? nails->count : 0;
+    };
+    const int all = count_after(whole);
+    ASSERT_GT(all, 2);
+    const int half = count_after(whole.substr(0, whole.size() / 2));
+    EXPECT_LT(half, all);
+    EXPECT_EQ(count_after(""), 0);
+    EXPECT_EQ(count_after(whole), all);
+}
+
+// The renderer drivers draw their seeds into files (the list's and the
+// plot's PDF and picture): a driver that silently rendered nothing would
+// replay without finding anything.
+TEST(Fuzz_Drivers, TheRendererDriversDrawTheirSeeds) {
+    Fuzz_Environment();
+    struct Case {
+        const char* driver;
+        const char* seed;
+        const char* outputs[2];
+    };
+    const Case cases[] = {
+        {"liste_darstellen", "liste_darstellen/beispiel.oli", {"fuzz.pdf", "fuzz.png"}},
+        {"plot_darstellen", "plot_darstellen/beispiel_W101.spf", {"fuzz_plot.pdf", "fuzz_plot.png"}},
+    };
+    for (const Case& c : cases) {
+        const Fuzz_Driver* driver = Fuzz_Find_Driver(c.driver);
+        ASSERT_NE(driver, nullptr) << c.driver;
+        const std::string seed = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/tests/fuzz/corpus/" + c.seed);
+        ASSERT_FALSE(seed.empty()) << c.seed;
+        for (const char* out : c.outputs) std::remove(out);
+        driver->run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
+        for (const char* out : c.outputs) EXPECT_GT(Kit_Read_File(out).size(), 100u) << c.driver << ": " << out;
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "annex/nad_current.h"
 #include "kit/files.h"
+#include "kit/screen.h"
 #include "panel/analysis.h"
 #include "panel/input_check.h"
 #include "panel/main.h"
@@ -35,8 +36,10 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-// The panel as the writer writes it.
+// The panel as the writer writes it (built here, not read from a damaged
+// file: the save asks nothing).
 std::string Hostile_Project_File_Written() {
+    Project_File_Damaged = 0;
     Kit_Stderr_Of([] { Write_Data_File(0); });
     return Kit_Read_File(Project_File_Path);
 }
@@ -190,7 +193,10 @@ TEST_F(Hostile_Project_File, DamageIsCarriedUntilTheSave) {
     ASSERT_NE(notice, std::string::npos);
     EXPECT_LT(notice, list.find("Eingabedaten"));
 
-    EXPECT_EQ(Write_Data_File(0), 0);
+    // The first save after the damaged read asks; the user says yes.
+    ASSERT_TRUE(Kit_Start_Screen(nullptr));
+    ASSERT_TRUE(Kit_Script("answer yes\n"));
+    Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); });
     EXPECT_EQ(Project_File_Damaged, 0);
     ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
     EXPECT_EQ(Kit_Read_File("W1_03.oli").find(PROJECT_FILE_DAMAGED_NOTICE), std::string::npos);

@@ -9,9 +9,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <iterator>
 #include <vector>
 
 #include "catalogues/vm_annex.h"
@@ -24,6 +26,7 @@
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "platform/cp437.h"
+#include "platform/tempfile.h"
 #include "support/urto.h"
 #include "tests/output/oli_fixture.h"
 #include "tests/panel/panel_fixture.h"
@@ -378,6 +381,65 @@ TEST_F(Output_List, AWriteErrorLeavesTheOldListAndNoTemporaryFile) {
     }
 }
 
+// The sync of the file whose name begins with Full_Disk_Name fails as on a
+// full disk; every other file is synced.
+const char* Full_Disk_Name = "";
+int Full_Disk_Sync(int fd) {
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[4096];
+    const ssize_t n = readlink(link, target, sizeof target - 1);
+    if (n > 0) {
+        target[n] = '\0';
+        const char* slash = std::strrchr(target, '/');
+        const char* name = slash ? slash + 1 : target;
+        if (std::strncmp(name, Full_Disk_Name, std::strlen(Full_Disk_Name)) == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+    }
+    return fsync(fd);
+}
+
+// The disk is full while a preview writes its set (list, three plot files,
+// PDF): whichever file fails, none of the set takes its place, the files of
+// the last preview stay whole, no temporary stays behind, and one message
+// names the file and the full disk.
+TEST_F(Output_List, AFullDiskLeavesTheLastPreviewWhole) {
+    Panel_Data.print_settings.print_options =
+        (1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
+    const char* const set[] = {"W1_03.oli", "W101.SPF", "W102.SPF", "W103.SPF", "W1_03.pdf"};
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    std::vector<std::string> last;
+    for (const char* name : set) {
+        last.push_back(Kit_Read_File(name));
+        EXPECT_FALSE(last.back().empty()) << name;
+    }
+    ASSERT_EQ(directory_.File_Count(), 5);
+
+    // Another panel: every file of its set differs from the last one's.
+    Panel_Data.header.panel_width = 312.5;
+    Panel_Data.header.member_depth += 2.0;
+    Panel_Data.design_table.groups[0].records[0].f_v = 9.0;
+    for (const char* failing : set) {
+        SCOPED_TRACE(failing);
+        Full_Disk_Name = failing;
+        Wt_Set_Sync_Hook(Full_Disk_Sync);
+        int result = 0;
+        const std::string said = Kit_Stderr_Of([&result] { result = Write_Output_List(); });
+        Wt_Set_Sync_Hook(nullptr);
+        EXPECT_EQ(result, OUTPUT_LIST_WRITE_ERROR);
+        EXPECT_EQ(Count(said, "Die Druckliste kann nicht erzeugt werden!"), 1) << said;
+        EXPECT_EQ(Count(said, std::string(failing) + ": Der Datenträger ist voll"), 1) << said;
+        for (std::size_t i = 0; i < std::size(set); ++i) EXPECT_TRUE(Kit_Read_File(set[i]) == last[i]) << set[i];
+        EXPECT_EQ(directory_.File_Count(), 5);
+    }
+    // With room again the whole new set takes its place.
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    for (std::size_t i = 0; i < std::size(set); ++i) EXPECT_TRUE(Kit_Read_File(set[i]) != last[i]) << set[i];
+    EXPECT_EQ(directory_.File_Count(), 5);
+}
+
 TEST_F(Output_List, AnAnalysisErrorReturnsItsCodeAndWritesNothing) {
     // One sheathing and ribs 3 x 14 cm of solid timber: the analysis refuses.
     Panel_Data.header.sheathing2_on = 0;
@@ -484,7 +546,8 @@ TEST_F(Output_List, TheListReadsBackAndItsPdfNamesEveryCheckWithItsUtilisation) 
     ASSERT_EQ(Write_Output_List(), 0);
     const std::string list = Kit_Read_File("W1_03.oli");
     ASSERT_FALSE(list.empty());
-    EXPECT_EQ(directory_.File_Count(), 1);  // no temporary file, no plot files without their bits
+    // The list and its PDF; no temporary file, no plot files without their bits.
+    EXPECT_EQ(directory_.File_Count(), 2);
     Parse_Back(list);
 
     Oli_Render_Report report;

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <random>
@@ -21,6 +23,8 @@
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmdat.h"
 #include "kit/files.h"
+#include "kit/screen.h"
+#include "panel/analysis.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
@@ -291,8 +295,17 @@ protected:
     void SetUp() override {
         // Another annex in force before each test, so that a change shows.
         Kit_Stderr_Of([] { NAD_Set_From_Project("EC-Standardparameter"); });
+        Forget_Damage();
     }
-    void TearDown() override { Set_Panel_Defaults(); }
+    void TearDown() override {
+        Set_Panel_Defaults();
+        Forget_Damage();
+    }
+    // As at a start without a damaged read: a save asks nothing.
+    static void Forget_Damage() {
+        Project_File_Damaged = 0;
+        Project_File_Damaged_Line = 0;
+    }
 
     // Writes the panel; the file's text.
     static std::string Written() {
@@ -440,11 +453,14 @@ TEST_F(Project_File, BadRemarksLengthGivesNoRemarksAndReadingGoesOn) {
     };
     const Case cases[] = {
         {"-5", nullptr, true},         {"-2147483648", nullptr, true}, {"99999999", nullptr, true},
-        {"2147483647", nullptr, true}, {"5", "Hallo", false},
+        {"2147483647", nullptr, true},
+        // Shorter than the text: the rest of the line does not fit.
+        {"5", nullptr, true},
     };
     for (const Case& c : cases) {
         std::string bad = text;
         bad.replace(at, 3, std::string(" ") + c.length);
+        Forget_Damage();
         const std::string said = Read(bad);
         if (c.remarks) {
             EXPECT_STREQ(Panel_Data.remarks, c.remarks) << c.length;
@@ -817,7 +833,8 @@ TEST_F(Project_File, TruncatedFileKeepsTheDefaultsForTheRest) {
     ASSERT_NE(Panel_Data.remarks, nullptr);                       // before the cut
     EXPECT_EQ(Panel_Data.sheathing_values.fastener_tensile_strength[1], 800);
     EXPECT_STREQ(Panel_Data.free_materials[0].name, "OSB Platte  neu");
-    EXPECT_EQ(Panel_Data.free_materials[0].e_mean[0], 400);        // "400" was read
+    // The row cut after "400" does not fit: none of its values is taken.
+    EXPECT_EQ(Panel_Data.free_materials[0].e_mean[0], 0);          // default
     EXPECT_EQ(Panel_Data.free_materials[0].g_mean[0], 0);          // default
     EXPECT_EQ(Panel_Data.free_materials[1].density, 0);
     EXPECT_EQ(Panel_Data.header.inner_rib_width, 10);
@@ -944,6 +961,196 @@ TEST_F(Project_File, DamagedFilesAreReadSafely) {
     EXPECT_EQ(Panel_Data.design_table.groups[2].kmod_ribs, 0.8);
     EXPECT_EQ(Panel_Data.load_cases[3].e_left, 0);
     EXPECT_EQ(Panel_Data.remarks, nullptr);
+}
+
+// What the analysis makes of the panel read last: its code, the overall
+// utilisation and every check's, as text to compare.
+std::string Results() {
+    double total = 0.0;
+    double u[7] = {0, 0, 0, 0, 0, 0, 0};
+    const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    std::string text = std::to_string(code);
+    char number[64];
+    std::snprintf(number, sizeof number, " %.9g", total);
+    text += number;
+    for (double x : u) {
+        std::snprintf(number, sizeof number, " %.9g", x);
+        text += number;
+    }
+    for (int i = 0; i < Panel_Data.check_list.count && i < PANEL_CHECKS; ++i) {
+        std::snprintf(number, sizeof number, " %.9g", Panel_Data.check_list.utilisations[i]);
+        text += std::string(" ") + Panel_Data.check_list.names[i] + number;
+    }
+    return text;
+}
+
+// Each token of the sample project deleted in turn: the reader either says
+// the file is damaged, with a line from the first line of that token's row
+// on, or the panel computes exactly as the whole sample does. A number
+// missing must never shift the next values into the wrong fields.
+TEST_F(Project_File, EveryDeletedTokenOfTheSampleIsNoticedOrChangesNothing) {
+    // The fastener catalogues of the sample's staples.
+    Set_CurOb_Privat_Datapath((std::string(WT_SOURCE_DIR) + "/data").c_str());
+    for (int (*read)() : {VmKat_Read_Nagel_File, VmKat_Read_Klammer_File, VmKat_Read_Schraube_File,
+                          VmKat_Read_Assy_Vg_Z_File, VmKat_Read_Assy_Vg_S_File, VmKat_Read_Spax_S_Vg_File,
+                          VmKat_Read_Spax_T_Tg_File, VmKat_Read_Spax_S_Tg_File, VmKat_Read_Sondernagel_File})
+        ASSERT_EQ(read(), 1);
+    const std::string sample = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp");
+    ASSERT_GT(sample.size(), 1000u);
+    ASSERT_EQ(Read(sample), "");
+    ASSERT_EQ(Project_File_Damaged, 0);
+    const std::string whole = Results();
+    ASSERT_NE(whole.find("Scheibenbeanspruchung"), std::string::npos) << whole;
+
+    auto blank = [](char c) { return c == ' ' || c == '\n' || c == '\t' || c == '\r'; };
+    std::size_t tokens = 0, noticed = 0;
+    int line = 1;
+    for (std::size_t at = 0; at < sample.size();) {
+        if (sample[at] == '\n') ++line;
+        if (blank(sample[at])) {
+            ++at;
+            continue;
+        }
+        std::size_t end = at;
+        while (end < sample.size() && !blank(sample[end])) ++end;
+        ++tokens;
+        const std::string cut = sample.substr(0, at) + sample.substr(end);
+        const std::string said = Read(cut);
+        if (Project_File_Damaged) {
+            ++noticed;
+            EXPECT_NE(said.find(DAMAGED) + said.find("Lastkombinationen"), 2 * std::string::npos) << said;
+            // The damage is named near the token: its row begins at most
+            // one line before it, and a shifted value shows at the latest
+            // in the row two lines on (two rows of one value each).
+            EXPECT_GE(Project_File_Damaged_Line, line - 1) << "token at line " << line;
+            EXPECT_LE(Project_File_Damaged_Line, line + 2) << "token at line " << line;
+        } else {
+            EXPECT_EQ(Results(), whole) << "token \"" << sample.substr(at, end - at) << "\" of line " << line
+                                        << " deleted unnoticed";
+        }
+        at = end;
+    }
+    EXPECT_GT(tokens, 7000u);
+    EXPECT_EQ(noticed, tokens);  // every token of the version 57 file counts
+    VmKat_Forget_Catalogues();
+}
+
+// Rows that do not fit their count or kind of values: damage named with the
+// line where the row begins, and the row's values keep their defaults.
+TEST_F(Project_File, RowsOfTheWrongCountOrKindAreDamageNamedWithTheirLine) {
+    Fill_Full_Panel();
+    const std::string text = Written();
+    auto line_of = [&text](const std::string& part) {
+        const std::size_t at = text.find(part);
+        EXPECT_NE(at, std::string::npos) << part;
+        return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    };
+    struct Case {
+        const char* name;
+        std::string from, to;  // the first occurrence of from is replaced
+        int line;              // expected line of the damage
+    };
+    const std::string counts = "\n 6 40 5\n";
+    const Case cases[] = {
+        {"integer written as decimal", counts, "\n 6.000 40 5\n", line_of(counts) + 1},
+        {"value missing from the counts", counts, "\n 6 40\n", line_of(counts) + 1},
+        {"value too many in the counts", counts, "\n 6 40 5 5\n", line_of(counts) + 1},
+        {"number glued to a word", counts, "\n 6 40 5x\n", line_of(counts) + 1},
+        {"version with decimals", " 57\n", " 57.0\n", 1},
+        {"annex key not alone", "\n\nACTIV_NADNAME\n", "\n\n1 ACTIV_NADNAME\n", line_of("\n\nACTIV_NADNAME\n") + 2},
+        {"garbage behind the last row", " 0 1 2 3 4 5 6 7 8 96\n", " 0 1 2 3 4 5 6 7 8 96\n 7\n",
+         line_of(" 0 1 2 3 4 5 6 7 8 96\n") + 1},
+    };
+    for (const Case& c : cases) {
+        std::string bad = text;
+        const std::size_t at = bad.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.name;
+        bad.replace(at, c.from.size(), c.to);
+        const std::string said = Read(bad);
+        EXPECT_EQ(Project_File_Damaged, 1) << c.name;
+        EXPECT_EQ(Project_File_Damaged_Line, c.line) << c.name;
+        EXPECT_NE(said.find("Zeile " + std::to_string(c.line)), std::string::npos) << c.name << ": " << said;
+    }
+
+    // A number missing in the sheathing row (spacing of sheathing 1): the
+    // row keeps its defaults, not the neighbours' values.
+    Forget_Damage();
+    Set_Panel_Defaults();
+    const double default_spacing = Panel_Data.sheathing_values.fastener_spacing[1];
+    const double default_length = Panel_Data.sheathing_values.fastener_length[1];
+    Fill_Full_Panel();
+    std::string bad = Written();
+    const int row_line = 7;  // row 6, the fastener spacings and sizes
+    std::size_t begin = 0;
+    for (int l = 1; l < row_line; ++l) begin = bad.find('\n', begin) + 1;
+    const std::size_t first = bad.find_first_not_of(' ', begin);
+    const std::size_t second = bad.find_first_not_of(' ', bad.find(' ', first));
+    const std::size_t third = bad.find_first_not_of(' ', bad.find(' ', second));
+    bad.erase(third, bad.find(' ', third) - third);  // the spacing of sheathing 1
+    Read(bad);
+    EXPECT_EQ(Project_File_Damaged_Line, row_line);
+    EXPECT_EQ(Panel_Data.sheathing_values.fastener_spacing[1], default_spacing);
+    EXPECT_EQ(Panel_Data.sheathing_values.fastener_length[1], default_length);
+    EXPECT_EQ(Panel_Data.header.panel_width, 312.5);  // rows before stay read
+}
+
+// The first save after a damaged read asks; on yes the damaged original is
+// kept beside the file under a name of its own, never overwriting one kept
+// before; on no nothing is written. A sound read saves without asking.
+TEST_F(Project_File, FirstSaveAfterADamagedReadAsksAndKeepsTheOriginal) {
+    ASSERT_TRUE(Kit_Start_Screen(nullptr));
+    Fill_Full_Panel();
+    const std::string sound = Written();
+    // Line ends of a single CR: nothing behind the version can be read.
+    std::string lone_cr = sound;
+    std::replace(lone_cr.begin(), lone_cr.end(), '\n', '\r');
+    const std::string kept = std::string(Project_File_Path) + ".beschaedigt";
+    const std::string second_kept = kept + "2";
+
+    struct Case {
+        const char* name;
+        const char* script;  // the answer
+        bool saved;
+        std::string kept_as;  // "" none
+    };
+    const Case cases[] = {
+        {"answered no", "answer no\n", false, ""},
+        {"answered yes", "answer yes\n", true, kept},
+        {"default answer", "", false, ""},
+        {"yes with an original kept before", "answer yes\n", true, second_kept},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Read(lone_cr);
+        ASSERT_EQ(Project_File_Damaged, 1);
+        ASSERT_TRUE(Kit_Script(c.script));
+        const bool kept_before = std::ifstream(kept).good();
+        int result = -1;
+        const std::string said = Kit_Stderr_Of([&result] { result = Write_Data_File(0); });
+        EXPECT_EQ(result, c.saved ? 0 : 1);
+        EXPECT_NE(said.find("beschädigt gelesen"), std::string::npos) << said;
+        EXPECT_EQ(Kit_Read_File(Project_File_Path) == lone_cr, !c.saved);
+        if (!c.kept_as.empty()) {
+            EXPECT_EQ(Kit_Read_File(c.kept_as), lone_cr);
+            EXPECT_NE(said.find(c.kept_as), std::string::npos) << said;
+            EXPECT_EQ(Project_File_Damaged, 0);
+            // The next save asks nothing and keeps nothing more.
+            const std::string again = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); });
+            EXPECT_EQ(again, "");
+        } else {
+            EXPECT_EQ(std::ifstream(second_kept).good(), false);
+            EXPECT_EQ(std::ifstream(kept).good(), kept_before);
+        }
+        if (kept_before) {
+            EXPECT_EQ(Kit_Read_File(kept), lone_cr);  // never overwritten
+        }
+    }
+    EXPECT_EQ(dir.File_Count(), 3);  // the file and its two kept originals
+
+    // A sound read saves at once.
+    Read(sound);
+    ASSERT_EQ(Project_File_Damaged, 0);
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); }), "");
 }
 
 }  // namespace

@@ -322,3 +322,39 @@ TEST_F(Startup, NamesTheProgramForTheDataSetStore) {
 }
 
 }  // namespace
+
+namespace {
+
+// A start removes every temporary that a killed run of its component left
+// (project file, list, PDF, pictures, plot files, the complete plot files of
+// a preview not put in place); finished files and the temporaries of other
+// components and other files stay.
+TEST_F(Startup, RemovesTheTemporariesOfItsComponent) {
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"W1_03.inp.wt~", true},
+        {"W1_03.oli.wt~", true},
+        {"W1_03.pdf.wt~", true},
+        {"W1_03_Ausnutzungen.png.wt~", true},
+        {"W101.SPF.wt~", true},
+        {"W102.SPF.wt~", true},
+        {"W103.SPF.wt~.wt~", true},
+        {"W1_03.inp", false},
+        {"W101.SPF", false},
+        {"W1_03.inp.beschaedigt", false},
+        {"W10_03.inp.wt~", false},   // component W10
+        {"W1001.SPF.wt~", false},    // component W10's plot
+        {"W1_04.inp.wt~", false},    // another file of W1
+        {"W104.SPF.wt~", false},     // no drawing of the panel
+        {"X1_03.inp.wt~", false},
+    };
+    for (const Case& c : cases) Kit_Write_File(Work() + "/" + c.name, "x");
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Run({"wandtafel", "W1", "x", "3", "y"}), 1); }).find("wt~"),
+              std::string::npos);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(Work() + "/" + c.name), !c.removed) << c.name;
+}
+
+}  // namespace
