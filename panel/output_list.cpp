@@ -516,7 +516,7 @@ int Write_Summary(FILE* file, double total) {
     if (reason != PANEL_NO_VERDICT_DAMAGED && Write_Undetermined_Summary(file, st)) return st.result;
     if (reason != PANEL_VERDICT_GIVEN) {
         // No verdict, whatever the numbers say.
-        const std::string text = std::string("╬b"_cp) + Panel_No_Verdict_Text(reason) + "╬r"_cp;
+        const std::string text = "╬b"_cp + std::string(Panel_No_Verdict_Text(reason)) + "╬r"_cp;
         st += Oli_Paragraph_Keep(file, text.c_str(), 0);
         if (Get_Eccentricity_Flag())
             st += Oli_Paragraph(file, "%s", "╬bFehlerhafte Berechnung! Zu große Ausmitte der Lasten!╬r"_cp);
