@@ -361,7 +361,9 @@ bool Save_Over_Damaged_Allowed() {
     // A file that could not be read whole is kept as it is, by a second name.
     const bool kept_now = Damaged_Original_Known ? Keep_Damaged_Original(kept)
                                                  : link(Project_File_Path, kept.c_str()) == 0;
-    if (!kept_now) {
+    // A file that is no longer there has nothing to keep: the save goes on.
+    const bool gone = !Damaged_Original_Known && !kept_now && errno == ENOENT;
+    if (!kept_now && !gone) {
         Tell_Not_Kept(kept, errno);
         return false;
     }

@@ -203,7 +203,7 @@ TEST_F(TableEditor, FillSheetFillsTheColumnOrARangeOfRows) {
         return "click " + std::to_string(x1 + dx) + " " + std::to_string(y1 + dy) + "\nwait 30\n";
     };
     const std::string open = Click(120, 22) + "wait 50\nkey Down\nkey Down\nkey Enter\nwait 50\n";
-    const std::string range = at(115, 72);
+    const std::string range = at(127, 72);
     auto first = [&](const char* v) { return at(95, 96) + "type " + v + "\nkey Enter\nwait 30\n"; };
     auto last = [&](const char* v) { return at(242, 96) + "type " + v + "\nkey Enter\nwait 30\n"; };
     auto start = [&](const char* v) { return at(202, 138) + "type " + v + "\nkey Enter\nwait 30\n"; };

@@ -337,6 +337,8 @@ TEST_F(Verdict, ListAndPageGiveNoVerdictForTheSameReason) {
     Project_File_Damaged = 1;
     Project_File_Damaged_Line = 7;
     EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_DAMAGED);
+    // The first save after a damaged read asks before it writes.
+    ASSERT_TRUE(Kit_Script("answer yes\n"));
     ASSERT_EQ(Write_Data_File(0), 0);
     EXPECT_EQ(Panel_Verdict_Reason(), PANEL_VERDICT_GIVEN);
     EXPECT_TRUE(Has(Write_List(), "Alle Nachweise erfüllt"_cp));
