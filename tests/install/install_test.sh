@@ -489,7 +489,7 @@ if [ "$package" = package ]; then
       if ! command -v lintian >/dev/null; then
         echo "ÜBERSPRUNGEN: lintian ist nicht installiert (apt-get install lintian); das Paket wurde nicht geprüft" >&2
       else
-        lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1
+        lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
         tags="$(grep -E '^[EW]: ' "$work/lintian.log" || true)"
         [ -z "$tags" ] || fail "lintian meldet Fehler oder Warnungen: $tags"
         if grep -Eq '^(internal error|Use of uninitialized|.*[Ff]ailed to)' "$work/lintian.log"; then
