@@ -4,13 +4,19 @@
 // the program's entry point.
 #pragma once
 
-inline constexpr int COMPONENT_ID_SIZE = 24;
-// Identifier (23) + "_" + any int (11) + ".inp" + end: 40.
-inline constexpr int PROJECT_PATH_SIZE = 40;
+// The identifier holds at most 23 characters, counted as the program shows
+// them (one code-page byte each). It is kept as given on the command line,
+// the form of the file names: UTF-8, up to 3 bytes for a character of the
+// code page.
+inline constexpr int COMPONENT_ID_CHARS = 23;
+inline constexpr int COMPONENT_ID_SIZE = COMPONENT_ID_CHARS * 3 + 1;
+// Identifier + "_" + any int (11) + ".inp" + end.
+inline constexpr int PROJECT_PATH_SIZE = COMPONENT_ID_SIZE + 16;
 inline constexpr int POSITION_TITLE_SIZE = 128;
 inline constexpr int PRIVATE_PATH_SIZE = 261;
 
 extern char Component_Id[COMPONENT_ID_SIZE];         // "Bauteilkennung", base of every file name
+extern char Component_Name[COMPONENT_ID_CHARS + 1];  // the identifier in code page 437, for titles
 extern int File_Id;                                  // third argument, 0 when not a number
 extern char Project_File_Path[PROJECT_PATH_SIZE];    // "%s_%02d.inp"
 extern char Output_List_Path[PROJECT_PATH_SIZE];     // "%s_%02d.oli"

@@ -258,10 +258,11 @@ void Output_List(int print) {
     std::vector<std::string> plots;
     for (const char* suffix : {"01.SPF", "02.SPF", "03.SPF"}) plots.push_back(std::string(Component_Id) + suffix);
     plots = Oli_Files_Written_Since(plots, start);
+    // The viewer's title shows the identifier in the code page.
     if (print)
-        Quick_OLI_Print_With_Plots(Component_Id, Output_List_Path, plots);
+        Quick_OLI_Print_With_Plots(Component_Name, Output_List_Path, plots);
     else
-        Quick_OLI_View_With_Plots(Component_Id, Output_List_Path, plots);
+        Quick_OLI_View_With_Plots(Component_Name, Output_List_Path, plots);
 }
 
 // "sichern": the project file, and the status line says so.

@@ -179,7 +179,7 @@ int Init_Picture_Palette_2() {
 
 void Show_Position_Title() {
     Position_Title[0] = '\0';
-    char name[64];
+    char name[PROJECT_PATH_SIZE];
     std::snprintf(name, sizeof name, "%s_%02d.txt", Component_Id, File_Id);
     Text_Reader r;
     if (!Text_Open(r, name)) return;
@@ -236,7 +236,7 @@ int On_Frame_Close() {
 }
 
 int Remove_Component_Temporaries(const char* directory) {
-    char prefix[64];
+    char prefix[PROJECT_PATH_SIZE];
     int removed = 0;
     // Project file, output list and its PDF ("W1_01."), pictures ("W1_01_").
     for (const char* separator : {".", "_"}) {
@@ -258,8 +258,11 @@ int Panel_Start_Up(int argc, char** argv) {
         return 0;
     }
     // The identifier is the base of every file name: one that does not fit
-    // is refused rather than cut into another component's name.
-    if (std::strlen(argv[1]) >= sizeof Component_Id) {
+    // is refused rather than cut into another component's name. Its length
+    // counts characters as the program shows them, converted to the code
+    // page here once.
+    const std::string name = cp437::From_Utf8(argv[1]);
+    if (std::strlen(argv[1]) >= sizeof Component_Id || name.size() > COMPONENT_ID_CHARS) {
         Print_Usage(argv[0]);
         return 0;
     }
@@ -274,6 +277,7 @@ int Panel_Start_Up(int argc, char** argv) {
         return 0;
     }
     std::snprintf(Component_Id, sizeof Component_Id, "%s", argv[1]);
+    std::snprintf(Component_Name, sizeof Component_Name, "%s", name.c_str());
     File_Id = 0;
     if (!argv[3] || std::sscanf(argv[3], "%d", &File_Id) != 1) File_Id = 0;
 

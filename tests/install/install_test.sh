@@ -5,8 +5,9 @@
 #
 #     install_test.sh BUILD_DIR SOURCE_DIR [package]
 #
-# With "package" it also makes the Debian package with cpack and looks into
-# it (the sanitizer tree leaves that out: nobody ships its binary).
+# With "package" it also makes the Debian package with cpack, looks into it
+# and runs lintian on it when lintian is installed (the sanitizer tree
+# leaves that out: nobody ships its binary).
 # Ends with 0 when every check passed; each failed check is printed.
 set -uo pipefail
 
@@ -53,6 +54,25 @@ done
 if find "$root" -name '*.py' | grep -q .; then fail "Generator-Skripte installiert: $(find "$root" -name '*.py')"; fi
 [ -x "$root/usr/libexec/wandtafel/wandtafel" ] || fail "das Programm fehlt unter libexec"
 
+# The sample project to copy, the manual pages (compressed, Debian's way)
+# and the package's copyright and changelog.
+for f in W1_01.inp W1_01.txt; do
+  cmp -s -- "$source_dir/data/sample/$f" "$share/beispiel/$f" || fail "Beispielprojekt: $f nicht unter share/wandtafel/beispiel"
+done
+for page in wandtafel-start wandtafel; do
+  gz="$root/usr/share/man/man1/$page.1.gz"
+  if ! gzip -t -- "$gz" 2>/dev/null; then
+    fail "Handbuchseite $page(1) fehlt oder ist nicht mit gzip gepackt"
+  else
+    zcat -- "$gz" | grep -q "^\.TH ${page^^} 1 " || fail "Handbuchseite $page(1) ohne Kopfzeile .TH"
+  fi
+done
+zcat -- "$root/usr/share/man/man1/wandtafel-start.1.gz" 2>/dev/null | grep -q "share/wandtafel/beispiel" ||
+  fail "die Handbuchseite von wandtafel-start sagt nicht, wo das Beispielprojekt liegt"
+grep -q "share/wandtafel/beispiel" "$source_dir/README.md" || fail "das README sagt nicht, wo das Beispielprojekt liegt"
+[ -s "$root/usr/share/doc/wandtafel/copyright" ] || fail "die Datei copyright fehlt"
+gzip -t -- "$root/usr/share/doc/wandtafel/changelog.gz" 2>/dev/null || fail "changelog.gz fehlt oder ist nicht gepackt"
+
 # The desktop entry starts the installed launcher with the installed icon.
 desktop="$root/usr/share/applications/wandtafel.desktop"
 if [ ! -s "$desktop" ]; then
@@ -70,7 +90,8 @@ fi
 # A clean environment: a home of its own, no variable of the installation.
 home="$work/home"
 mkdir -p "$home"
-run_env=(env -u EXEC -u DATA -u TEMP -u ZOZU -u XDG_DATA_HOME -u XDG_CACHE_HOME -u DISPLAY -u WAYLAND_DISPLAY
+run_env=(env -u EXEC -u DATA -u TEMP -u ZOZU -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_CONFIG_HOME
+         -u XDG_DOCUMENTS_DIR -u DISPLAY -u WAYLAND_DISPLAY
          HOME="$home" SDL_VIDEODRIVER=dummy WT_PRESENTER=headless WT_SCREEN=1280x1024)
 
 # Icon bar of the main screen at 1280 x 1024: "sichern" at x 1168,
@@ -122,6 +143,11 @@ pdf_text "$project/W1_01.pdf" | grep -q "200.0 / 240.0 cm" ||
   fail "neues Bauteil: die Ausgabeliste zeigt nicht die Vorgabe-Tafel 200 x 240 cm"
 [ -d "$home/.local/share/wandtafel/NADS" ] || fail "ZOZU nicht unter XDG_DATA_HOME angelegt"
 [ -d "$home/.cache/wandtafel" ] || fail "TEMP nicht unter XDG_CACHE_HOME angelegt"
+# The user's directories and the parents made for them are the user's alone.
+for d in .local .local/share .local/share/wandtafel .cache .cache/wandtafel; do
+  mode="$(stat -c %a -- "$home/$d" 2>/dev/null)"
+  [ "$mode" = 700 ] || fail "~/$d angelegt mit Rechten ${mode:-?} statt 700"
+done
 
 # An existing component is read: the sample project (2.50 m x 2.60 m) in a
 # directory whose name a shell would take apart; only "Vorschau" is pressed.
@@ -169,6 +195,156 @@ done
 [ ! -e "$home/.local/share/wandtafel" ] || fail "trotz gesetztem ZOZU wurde XDG_DATA_HOME benutzt"
 [ ! -e "$home/.cache/wandtafel" ] || fail "trotz gesetztem TEMP wurde XDG_CACHE_HOME benutzt"
 
+# ---- Options ----------------------------------------------------------------------
+
+# --help and -h: the German help on standard output, status 0, no program
+# run; --version: the build's one version, the same the program carries.
+for option in --help -h; do
+  run_launcher "$save_and_preview" "$option"
+  [ "$status" -eq 0 ] || fail "$option: Status $status statt 0: $(cat "$work/stderr")"
+  for text in "Aufruf: wandtafel-start" "--version" "Beispielprojekt" "$share/beispiel" "Rückgabewert"; do
+    grep -qF -- "$text" "$work/stdout" || fail "$option: die Hilfe nennt »$text« nicht"
+  done
+done
+run_launcher "$save_and_preview" --version
+[ "$status" -eq 0 ] || fail "--version: Status $status statt 0"
+version="$(sed -n 's/^wandtafel-start (Wandtafel) \([0-9]*\.[0-9]*\.[0-9]*\)$/\1/p' "$work/stdout")"
+if [ -z "$version" ]; then
+  fail "--version: keine Version der Form »wandtafel-start (Wandtafel) 1.2.3«: $(cat "$work/stdout")"
+else
+  # Major and minor from the project's declaration, the program's text the same.
+  project_version="$(sed -n 's/^project(wandtafel VERSION \([0-9]*\.[0-9]*\).*/\1/p' "$source_dir/CMakeLists.txt")"
+  [ "${version%.*}" = "$project_version" ] || fail "--version: $version passt nicht zur Projektversion $project_version"
+  # The package's version as the build set it.
+  package_version="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
+  [ "$version" = "$package_version" ] || fail "--version: $version, die Paketversion des Builds aber ${package_version:-keine}"
+fi
+
+# ---- Where the project comes from -------------------------------------------------
+
+# A missing project directory (with its parents) is created and said so.
+project="$work/neu/Projekte/Haus-Meier"
+run_launcher "$preview_only" "$project" W3 2
+[ "$status" -eq 0 ] || fail "fehlendes Verzeichnis: Status $status statt 0: $(cat "$work/stderr")"
+[ -s "$project/W3_02.oli" ] || fail "fehlendes Verzeichnis: W3_02.oli nicht geschrieben"
+grep -qF "»$project« wurde angelegt" "$work/stderr" || fail "fehlendes Verzeichnis: keine Meldung auf stderr: $(cat "$work/stderr")"
+
+# The installed sample project copied as the README says, opened through
+# its project file (as one dropped onto the desktop entry): that component
+# and file; renamed W7_03 in a directory given alone: the one component there.
+cp -r -- "$share/beispiel" "$work/Beispiel"
+mkdir -p "$work/Einzel"
+cp -- "$share/beispiel/W1_01.inp" "$work/Einzel/W7_03.inp"
+cp -- "$share/beispiel/W1_01.txt" "$work/Einzel/W7_03.txt"
+while IFS='|' read -r label argument list; do
+  run_launcher "$preview_only" "$argument"
+  [ "$status" -eq 0 ] || fail "$label: Status $status statt 0: $(cat "$work/stderr")"
+  if [ ! -s "$list" ]; then
+    fail "$label: $(basename -- "$list") nicht geschrieben: $(cat "$work/stderr")"
+  else
+    grep -q "250.0 / 260.0 cm" <<<"$(pdf_text "${list%.oli}.pdf")" || fail "$label: die Liste zeigt nicht die Tafel 250 x 260 cm"
+  fi
+done <<CASES
+Projektdatei|$work/Beispiel/W1_01.inp|$work/Beispiel/W1_01.oli
+Verzeichnis mit einem Bauteil|$work/Einzel|$work/Einzel/W7_03.oli
+CASES
+grep -qF "Bauteil »W7«, Datei 3" "$work/stderr" || fail "Verzeichnis mit einem Bauteil: keine Meldung, welches: $(cat "$work/stderr")"
+[ ! -e "$work/Einzel/W1_01.inp" ] && [ ! -e "$work/Einzel/W1_01.oli" ] ||
+  fail "Verzeichnis mit einem Bauteil: doch W1 geöffnet"
+
+# From the menu (no argument): the default project directory "Wandtafel" in
+# the documents directory of the user's user-dirs.dirs, else in the home
+# directory; created, and the program works there.
+while IFS='|' read -r label dirs expected; do
+  rm -rf -- "$home/.config" "$home/Dokumente" "$home/Wandtafel"
+  if [ -n "$dirs" ]; then
+    mkdir -p "$home/.config"
+    printf '# user-dirs\nXDG_DOCUMENTS_DIR="%s"\n' "$dirs" >"$home/.config/user-dirs.dirs"
+  fi
+  run_launcher "$preview_only"
+  [ "$status" -eq 0 ] || fail "Start aus dem Menü ($label): Status $status statt 0: $(cat "$work/stderr")"
+  [ -s "$home/$expected/W1_01.oli" ] || fail "Start aus dem Menü ($label): keine Liste in ~/$expected: $(cat "$work/stderr")"
+  grep -qF "Standard-Projektverzeichnis »$home/$expected«" "$work/stderr" ||
+    fail "Start aus dem Menü ($label): keine Meldung, welches Verzeichnis: $(cat "$work/stderr")"
+done <<'CASES'
+Dokumente|$HOME/Dokumente|Dokumente/Wandtafel
+ohne user-dirs.dirs||Wandtafel
+Dokumente gleich HOME|$HOME/|Wandtafel
+CASES
+rm -rf -- "$home/.config"
+
+# A component with umlauts: its files carry its name as given (UTF-8); 23
+# characters of two bytes each are within the limit.
+project="$work/umlaute"
+mkdir -p "$project"
+umlauts23="$(printf 'Ü%.0s' {1..23})"
+for component in "Wand-Ü1" "$umlauts23"; do
+  run_launcher "$preview_only" "$project" "$component"
+  [ "$status" -eq 0 ] || fail "Bauteil $component: Status $status statt 0: $(cat "$work/stderr")"
+  [ -s "$project/${component}_01.oli" ] || fail "Bauteil $component: ${component}_01.oli fehlt: $(ls -- "$project")"
+done
+
+# ---- Signals ----------------------------------------------------------------------
+
+# A signal to the launcher reaches the program, which ends; the launcher
+# ends with 128 + the signal. The launcher is started with INT and QUIT at
+# their defaults, as from a terminal.
+long_wait="$work/long_wait.txt"
+printf 'wait 60000\n' >"$long_wait"
+project="$work/signale"
+mkdir -p "$project"
+# child_of PID: the process whose parent is PID (empty when none).
+child_of() {
+  local stat line
+  local -a fields
+  for stat in /proc/[0-9]*/stat; do
+    IFS= read -r line 2>/dev/null <"$stat" || continue
+    # pid (comm) state ppid ...; the name may hold blanks.
+    read -r -a fields <<<"${line##*) }"
+    if [ "${fields[1]:-}" = "$1" ]; then
+      printf '%s' "${line%% *}"
+      return
+    fi
+  done
+}
+while read -r signal number; do
+  (
+    trap - INT QUIT
+    exec "${run_env[@]}" WT_EVENT_SCRIPT="$long_wait" "$launcher" "$project" >"$work/stdout" 2>"$work/stderr"
+  ) &
+  launcher_pid=$!
+  program_pid=""
+  for ((i = 0; i < 100; i++)); do
+    program_pid="$(child_of "$launcher_pid")"
+    [ -n "$program_pid" ] && [ "$(cat "/proc/$program_pid/comm" 2>/dev/null)" = wandtafel ] && break
+    program_pid=""
+    sleep 0.1
+  done
+  if [ -z "$program_pid" ]; then
+    fail "$signal: das Programm startete nicht: $(cat "$work/stderr")"
+    kill -KILL "$launcher_pid" 2>/dev/null
+    wait "$launcher_pid" 2>/dev/null
+    continue
+  fi
+  sleep 0.5
+  kill -s "$signal" "$launcher_pid"
+  status=0
+  wait "$launcher_pid" || status=$?
+  [ "$status" -eq $((128 + number)) ] || fail "$signal: Starter endete mit $status statt $((128 + number))"
+  for ((i = 0; i < 50; i++)); do
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$program_pid" 2>/dev/null; then
+    fail "$signal: das Programm läuft ohne seinen Starter weiter"
+    kill -KILL "$program_pid"
+  fi
+done <<'CASES'
+TERM 15
+INT 2
+HUP 1
+CASES
+
 # ---- Bad calls ------------------------------------------------------------------
 
 # Each refused call: status 2, a German message naming the fault, nothing
@@ -178,6 +354,9 @@ done
 project="$work/leer"
 mkdir -p "$project"
 echo "kein Verzeichnis" >"$work/datei"
+# DATA directories without annex files: empty, and with NAD holding others.
+mkdir -p "$work/leer-data" "$work/data-ohne-nad/NAD"
+echo "keine Anhangsdatei" >"$work/data-ohne-nad/NAD/LIESMICH.txt"
 long_id="W1234567890123456789012x"  # 24 characters, one too many
 while IFS= read -r line; do
   [ -n "$line" ] || continue
@@ -193,26 +372,45 @@ while IFS= read -r line; do
     args[i]="${args[i]//@P@/$project}"
     args[i]="${args[i]//@W@/$work}"
     args[i]="${args[i]//@LONG@/$long_id}"
+    args[i]="${args[i]//@LONGU@/$(printf 'Ü%.0s' {1..24})}"
+    args[i]="${args[i]//@NL@/$'\n'}"
+    args[i]="${args[i]//@TAB@/$'\t'}"
+    args[i]="${args[i]//@ESC@/$'\e'}"
     args[i]="${args[i]//@E@/}"
   done
   status=0
   "${run_env[@]}" "${extra[@]}" WT_EVENT_SCRIPT="$save_and_preview" "$launcher" "${args[@]}" \
     >"$work/stdout" 2>"$work/stderr" || status=$?
   [ "$status" -eq 2 ] || fail "Aufruf ${args[*]}: Status $status statt 2"
-  grep -qF -- "$expected" "$work/stderr" || fail "Aufruf ${args[*]}: Meldung ohne »$expected«: $(cat "$work/stderr")"
-  [ -z "$(ls -A -- "$project")" ] || fail "Aufruf ${args[*]}: das Programm lief doch: $(ls -A -- "$project")"
+  grep -qF -- "$expected" "$work/stderr" || fail "Aufruf ${args[*]@Q}: Meldung ohne »$expected«: $(cat "$work/stderr")"
+  # A name is never echoed with its control characters.
+  if grep -q $'[\x01-\x08\x0b-\x1f]' "$work/stderr"; then fail "Aufruf ${args[*]@Q}: Steuerzeichen in der Meldung"; fi
+  [ "$(wc -l <"$work/stderr")" -le 3 ] || fail "Aufruf ${args[*]@Q}: Meldung länger als drei Zeilen"
+  [ -z "$(ls -A -- "$project")" ] || fail "Aufruf ${args[*]@Q}: das Programm lief doch: $(ls -A -- "$project")"
 done <<'CASES'
-Aufruf: wandtafel-start
 Aufruf: wandtafel-start|@P@|W1|1|0
 Aufruf: wandtafel-start|@E@
-gibt es nicht|@W@/fehlt
-gibt es nicht|@W@/datei
+Unbekannte Option »--bogus«|--bogus
+Unbekannte Option »-x«|-x|@P@
+ist kein Verzeichnis|@W@/datei
+lässt sich nicht anlegen|@W@/datei/projekt
+keine Projektdatei|@W@/W1_0100.inp
+keine Projektdatei|@W@/notiz.inp
 weder »/« noch »..«|@P@|a/b
 weder »/« noch »..«|@P@|..
 weder »/« noch »..«|@P@|W..1
 weder »/« noch »..«|@P@|/W1
 ist leer|@P@|@E@
 länger als 23 Zeichen|@P@|@LONG@
+keine Steuerzeichen|@P@|W@NL@1
+keine Steuerzeichen|@P@|W@TAB@1
+keine Steuerzeichen|@P@|W@ESC@[31m
+keinen »\«|@P@|W\1
+nicht mit »-« oder ».« beginnen|@P@|-W1
+nicht mit »-« oder ».« beginnen|@P@|.W1
+nicht mit »-« oder ».« beginnen|@P@|.
+nicht darstellen|@P@|W€1
+länger als 23 Zeichen|@P@|@LONGU@
 keine Zahl|@P@|W1|x1
 keine Zahl|@P@|W1|-1
 keine Zahl|@P@|W1|1.5
@@ -221,6 +419,8 @@ keine Zahl|@P@|W1|12345
 keine Zahl|@P@|W1|@E@
 EXEC|EXEC=@W@/kein-exec|@P@
 DATA|DATA=@W@/kein-data|@P@
+fehlen die Dateien der nationalen Anhänge|DATA=@W@/leer-data|@P@
+fehlen die Dateien der nationalen Anhänge|DATA=@W@/data-ohne-nad|@P@
 lässt sich nicht anlegen|ZOZU=@W@/datei/zozu|@P@
 lässt sich nicht anlegen|TEMP=@W@/datei/temp|@P@
 Weder ZOZU noch XDG_DATA_HOME noch HOME|HOME=|@P@
@@ -235,7 +435,8 @@ run_launcher "$preview_only" "$work/lang" "${long_id%x}"
 
 # ---- The Debian package ---------------------------------------------------------
 
-# cpack makes a package of the same installation, with its dependencies.
+# cpack makes a package of the same installation, with its dependencies; its
+# version is the one of --version; lintian finds no error and no warning.
 if [ "$package" = package ]; then
   if (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg") >"$work/cpack.log" 2>&1; then
     deb="$(find "$work/pkg" -maxdepth 1 -name 'wandtafel_*.deb' | head -1)"
@@ -245,13 +446,56 @@ if [ "$package" = package ]; then
       contents="$(dpkg-deb -c "$deb")"
       for f in ./usr/bin/wandtafel-start ./usr/libexec/wandtafel/wandtafel \
         ./usr/share/wandtafel/EXEC/Q7-Vndrl/DATA/Q7_VANDRL.HLP ./usr/share/wandtafel/DATA/NAD/Deutschland.NAD \
-        ./usr/share/applications/wandtafel.desktop ./usr/share/icons/hicolor/scalable/apps/wandtafel.svg; do
+        ./usr/share/applications/wandtafel.desktop ./usr/share/icons/hicolor/scalable/apps/wandtafel.svg \
+        ./usr/share/wandtafel/beispiel/W1_01.inp ./usr/share/man/man1/wandtafel-start.1.gz \
+        ./usr/share/man/man1/wandtafel.1.gz ./usr/share/doc/wandtafel/copyright ./usr/share/doc/wandtafel/changelog.gz; do
         grep -qF -- " $f" <<<"$contents" || fail "Paket ohne $f"
       done
       depends="$(dpkg-deb -f "$deb" Depends)"
       for p in fonts-dejavu-core libsdl2 libcairo2; do
         grep -qF -- "$p" <<<"$depends" || fail "Paket hängt nicht von $p ab: $depends"
       done
+      [ "$(dpkg-deb -f "$deb" Version)" = "${version:-?}" ] ||
+        fail "Paketversion $(dpkg-deb -f "$deb" Version) ist nicht die von --version (${version:-keine})"
+      maintainer="$(dpkg-deb -f "$deb" Maintainer)"
+      [[ "$maintainer" =~ ^[^\<]+\ \<[^@\>]+@[a-z0-9.-]+\.[a-z]+\>$ ]] && [[ "$maintainer" != *localhost* ]] ||
+        fail "Paket: kein echter Maintainer: $maintainer"
+      # The extended description: lines after the synopsis.
+      [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 4 ] || fail "Paket: keine ausführliche Beschreibung"
+      # The changelog's first entry is this version.
+      dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/wandtafel/changelog.gz | zcat |
+        head -1 | grep -qF "wandtafel (${version:-?})" || fail "Paket: changelog.gz beginnt nicht mit Version ${version:-?}"
+
+      # The hardening of a release build, read from the packed program.
+      build_type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
+      if [[ ! "$build_type" =~ ^(Release|RelWithDebInfo|MinSizeRel)$ ]]; then
+        echo "ÜBERSPRUNGEN: Härtung des Programms: Build-Typ »$build_type« ist kein Release-Build" >&2
+      elif ! command -v readelf >/dev/null; then
+        echo "ÜBERSPRUNGEN: Härtung des Programms: readelf (binutils) fehlt" >&2
+      else
+        mkdir -p "$work/deb"
+        dpkg-deb -x "$deb" "$work/deb"
+        program_file="$work/deb/usr/libexec/wandtafel/wandtafel"
+        readelf -h "$program_file" | grep -q "Type:[[:space:]]*DYN" || fail "Härtung: das Programm ist kein PIE"
+        readelf -lW "$program_file" | grep -q GNU_RELRO || fail "Härtung: kein RELRO"
+        readelf -dW "$program_file" | grep -Eq "BIND_NOW|FLAGS.*NOW" || fail "Härtung: kein BIND_NOW"
+        symbols="$(readelf --dyn-syms -W "$program_file")"
+        grep -q "__stack_chk_fail" <<<"$symbols" || fail "Härtung: kein Stack-Schutz"
+        grep -Eq "__[a-z]+_chk" <<<"$(grep -v __stack_chk_fail <<<"$symbols")" ||
+          fail "Härtung: keine geschützten Funktionen (_FORTIFY_SOURCE)"
+      fi
+
+      # lintian: no error and no warning (informational tags are allowed).
+      if ! command -v lintian >/dev/null; then
+        echo "ÜBERSPRUNGEN: lintian ist nicht installiert (apt-get install lintian); das Paket wurde nicht geprüft" >&2
+      else
+        lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
+        tags="$(grep -E '^[EW]: ' "$work/lintian.log" || true)"
+        [ -z "$tags" ] || fail "lintian meldet Fehler oder Warnungen: $tags"
+        if grep -Eq '^(internal error|Use of uninitialized|.*[Ff]ailed to)' "$work/lintian.log"; then
+          fail "lintian lief nicht durch: $(tail -5 "$work/lintian.log")"
+        fi
+      fi
     fi
   else
     fail "cpack -G DEB schlug fehl: $(tail -5 "$work/cpack.log")"

@@ -66,6 +66,7 @@ protected:
         Set_Panel_Defaults();
         Apply_Derived_Values();
         std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
+        std::snprintf(Component_Name, sizeof Component_Name, "%s", "W1");
         std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_03.oli");
         Panel_Data.header.annex_mode = 1;
     }

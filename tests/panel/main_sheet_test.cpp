@@ -22,6 +22,8 @@
 #include "panel/free_material_dialog.h"
 #include "panel/fastener_dialog.h"
 #include "panel/projfile.h"
+#include "platform/cp437.h"
+#include "platform/layoutcheck.h"
 
 namespace {
 
@@ -268,6 +270,27 @@ TEST_F(Main_Sheet, OutputListOnlyAfterASuccessfulAnalysis) {
     Run(Click_Icon(MAIN_ICON_PREVIEW));
     EXPECT_TRUE(Exists("W1_03.oli"));
     EXPECT_TRUE(Exists("W1_03.pdf"));
+}
+
+TEST_F(Main_Sheet, ViewerTitleShowsAnUmlautOfTheIdentifier) {
+    // Component "Wand-Ü1" as the command line gives it (UTF-8, the file
+    // names' form) and as start-up converted it for titles: the files carry
+    // the UTF-8 name, the viewer's title the letter in the code page, not
+    // its two UTF-8 bytes (which would show as "├£").
+    const std::string id = "Wand-\xC3\x9C" "1";
+    std::snprintf(Component_Id, sizeof Component_Id, "%s", id.c_str());
+    std::snprintf(Component_Name, sizeof Component_Name, "%s", "Wand-\x9A" "1");
+    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", (id + "_03.oli").c_str());
+    Watch_Sheet_Layouts(1);
+    Run(Click_Icon(MAIN_ICON_PREVIEW) + "key Esc\nwait 100\n");
+    Watch_Sheet_Layouts(0);
+    Take_Watched_Layout_Faults();
+    const std::vector<std::string> titles = Take_Watched_Sheet_Titles();
+    std::string all;
+    for (const std::string& t : titles) all += cp437::To_Utf8(t) + "\n";
+    EXPECT_NE(all.find("Ausgabeliste Wand-\xC3\x9C" "1 - Vorschau\n"), std::string::npos) << all;
+    EXPECT_EQ(all.find("\xE2\x94\x9C\xC2\xA3"), std::string::npos) << all;  // "├£"
+    EXPECT_TRUE(Exists(id + "_03.pdf"));
 }
 
 // The program as the environment starts it: a sample installation (the

@@ -128,6 +128,46 @@ TEST_F(Startup, CommandLine) {
     EXPECT_EQ(std::string(Output_List_Path), longest + "_-2147483648.oli");
 }
 
+TEST_F(Startup, IdentifierCountsCharactersAndIsShownInTheCodePage) {
+    // The identifier arrives as UTF-8, the form of the file names; its 23
+    // characters are counted as shown (one code-page byte each), and the
+    // shown form is the code page's ("Ü" is byte 0x9A, "ß" 0xE1).
+    const std::string u = "\xC3\x9C";  // Ü
+    std::string u23, u24;
+    for (int k = 0; k < 23; ++k) u23 += u;
+    u24 = u23 + u;
+    struct Case {
+        std::string id;
+        int result;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Wand-" + u + "1", 1, "Wand-\x9A" "1"},
+        {"Stra\xC3\x9F" "e", 1, "Stra\xE1" "e"},
+        {u23, 1, std::string(23, '\x9A')},
+        {u24, 0, ""},
+        {std::string(22, 'B') + u, 1, std::string(22, 'B') + "\x9A"},
+        {std::string(23, 'B') + u, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Project_File_Path[0] = '\0';
+        Component_Name[0] = '\0';
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Run({"wandtafel", c.id, "x", "1", "y"}), c.result);
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        if (c.result == 0) {
+            EXPECT_EQ(said, "usage: wandtafel Bauteilkennung Icon-Id File-Id Pos-Id\n");
+            EXPECT_STREQ(Project_File_Path, "");
+            continue;
+        }
+        EXPECT_EQ(std::string(Component_Id), c.id);
+        EXPECT_EQ(std::string(Component_Name), c.shown);
+        EXPECT_EQ(std::string(Project_File_Path), c.id + "_01.inp");
+        EXPECT_EQ(std::string(Output_List_Path), c.id + "_01.oli");
+    }
+}
+
 TEST_F(Startup, DirectoriesAndInstallationMessage) {
     // All set: the private directory is EXEC joined with Q7-Vndrl/DATA, no message.
     std::string err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
