@@ -47,7 +47,7 @@ protected:
     }
     std::string Wrapped(const std::string& text, int width) {
         std::rewind(file);
-        ftruncate(fileno(file), 0);
+        EXPECT_EQ(ftruncate(fileno(file), 0), 0);
         Comment_Line_Width = width;
         Comment_Write_Wrapped(file, text.c_str());
         return Kit_Stream_Bytes(file);

@@ -90,7 +90,7 @@ protected:
         return path;
     }
     // A fake tool that ends at once and does nothing.
-    void Quiet_Tool(const std::string& name) { symlink("/bin/true", (exec + "/" + name).c_str()); }
+    void Quiet_Tool(const std::string& name) { ASSERT_EQ(symlink("/bin/true", (exec + "/" + name).c_str()), 0); }
     // The waits find no window and do not pause: a call returns right after
     // the start of the tool.
     void No_Waiting() { Env_Tool_Set_Test_Hooks(Never_Found, Count_Pause); }
