@@ -172,6 +172,8 @@ void Dimension(int area, int y, const char* label, const char* subscript, double
 
 // Start of the staple's crown-angle line in the dimension column.
 constexpr int CROWN_LABEL_X = 260;
+// Text x of the kind and method buttons (their glyphs 20 pixels left of it).
+constexpr int KIND_X = 28;
 
 // ---- Catalogue section --------------------------------------------------------------------
 
@@ -542,7 +544,10 @@ void Kind_Column(int area, const Panel_Record& p, int s) {
         {"ASSY-plus VG Senkfrästaschenkopf"_cp, VMKAT_ASSY_COUNTERSUNK, &Enabled.spax},
         {"Sondernagel", KIND_SPECIAL_NAIL, &Enabled.special_nail},
     };
-    for (int i = 0; i < 9; ++i) Radio(area, 35, 70 + 20 * i, buttons[i].text, buttons[i].value, &w.kind, buttons[i].enabled);
+    // The kinds and methods stand at KIND_X, so that the longest screw name
+    // ends clear of the column's right edge at 255.
+    for (int i = 0; i < 9; ++i)
+        Radio(area, KIND_X, 70 + 20 * i, buttons[i].text, buttons[i].value, &w.kind, buttons[i].enabled);
     for (Area_Choice_Entry& e : Class_List) e.colour = BLACK_CI;
     for (Area_Choice_Entry& e : Letter_List) e.colour = BLACK_CI;
     for (Area_Choice_Entry& e : Row_List) e.colour = BLACK_CI;
@@ -591,10 +596,10 @@ void Kind_Column(int area, const Panel_Record& p, int s) {
     int y = 262;
     for (int i = 0; i < count; ++i) {
         if (lines[i].value < 0) {
-            Text(area, 55, y - 3, lines[i].text);
+            Text(area, KIND_X + 20, y - 3, lines[i].text);
             y += 16;
         } else {
-            Radio(area, 35, y, lines[i].text, lines[i].value, &w.verification_method, &Enabled.on);
+            Radio(area, KIND_X, y, lines[i].text, lines[i].value, &w.verification_method, &Enabled.on);
             y += 18;
         }
     }

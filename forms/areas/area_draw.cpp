@@ -151,6 +151,9 @@ void Draw_Field(const Area_Item* it, int X, int Y) {
     Pop_RFont(it->font);
     int w = Current_Width(shown, Len(shown));
     if (it->kind == AREA_NUMBER_FIELD) w = std::max(w, Area_Number_Box_Width(it));
+    // A text field's box spans its capacity, the place a click edits,
+    // however short the text in it or however narrow its blanks.
+    else w = std::max(w, it->y2 * (Area_Text_Width_In_Font("X", it->font) + 1));
     if (w % 2) ++w;
     if (enabled) {
         pxFgc(white);

@@ -75,18 +75,11 @@ void Text(const Frame& f, int dx, int dy, const char* text) {
 void Describe(const Frame& f) {
     pxFgc(MENUE_CI);
     pxRect(f.x0 + f.dx + 5, f.y0 + f.dy + PANEL_TOP, f.x0 + f.dx + 327, f.y0 + f.dy + PANEL_TOP + 90);
-    static const char* const building[] = {
-        "Für Stahlbetonbauten oder gemischte Systeme"_cp, "mit Stahlbetonanteilen, die nach DIN 1055-100",
-        "oder Eurocode überlagert werden müssen. Auch"_cp, "für Stahlbaukonstruktionen gemäß DIN 18800,"_cp,
-        "die nach DIN 1055-100 überlagert werden sollen."_cp};
-    static const char* const steel[] = {"Für Stahlkonstruktionen gemäß DIN 18800, die"_cp,
-                                        "nach den Regeln der DIN 18800 überlagert wer-"_cp,
-                                        "den sollen. Auch für Holzbauten und gemischte"_cp,
-                                        "Systeme ohne Stahlbetontragglieder."};
-    const int slot = Assist_Slot_Of_Row(Assist_List_Position);
-    const char* const* lines = slot == 0 ? building : slot == 2 ? steel : nullptr;
-    const int count = slot == 0 ? 5 : slot == 2 ? 4 : 0;
-    for (int i = 0; i < count; ++i) Text(f, 30, PANEL_TOP + 17 + 15 * i, lines[i]);
+    int count = 0;
+    const char* const* lines = Assist_Description_Lines(Assist_Slot_Of_Row(Assist_List_Position), &count);
+    const int font = Assist_Description_Font(lines, count);
+    for (int i = 0; i < count; ++i)
+        Draw_Funny_Text_to_PS(f.x0 + f.dx + ASSIST_DESCRIPTION_X, f.y0 + f.dy + PANEL_TOP + 17 + 15 * i, lines[i], font, TEXT_STYLE);
 }
 
 Step Choice() {
@@ -217,4 +210,27 @@ void Assist_Sheet_Centre(int* x, int* y) {
 void Assist_Reset_Sheet_Centre() {
     Centre_X = -1;
     Centre_Y = 0;
+}
+
+const char* const* Assist_Description_Lines(int slot, int* count) {
+    static const char* const building[] = {
+        "Für Stahlbetonbauten oder gemischte Systeme"_cp, "mit Stahlbetonanteilen, die nach DIN 1055-100",
+        "oder Eurocode überlagert werden müssen. Auch"_cp, "für Stahlbaukonstruktionen gemäß DIN 18800,"_cp,
+        "die nach DIN 1055-100 überlagert werden sollen."_cp};
+    static const char* const steel[] = {"Für Stahlkonstruktionen gemäß DIN 18800, die"_cp,
+                                        "nach den Regeln der DIN 18800 überlagert wer-"_cp,
+                                        "den sollen. Auch für Holzbauten und gemischte"_cp,
+                                        "Systeme ohne Stahlbetontragglieder."};
+    const int n = slot == 0 ? 5 : slot == 2 ? 4 : 0;
+    if (count) *count = n;
+    return slot == 0 ? building : slot == 2 ? steel : nullptr;
+}
+
+int Assist_Description_Font(const char* const* lines, int count) {
+    int font = FONT;
+    for (int i = 0; lines && i < count; ++i) {
+        const int face = Assist_Label_Font(lines[i], ASSIST_DESCRIPTION_X, FONT, 2 * ASSIST_HALF_WIDTH - 6);
+        if (face != FONT) font = face;
+    }
+    return font;
 }

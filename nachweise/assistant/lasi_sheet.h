@@ -5,6 +5,8 @@
 
 // Geometry the sheet's buttons and list keep relative to its top left corner.
 inline constexpr int ASSIST_HALF_WIDTH = 166;
+// Content x of the template description's lines.
+inline constexpr int ASSIST_DESCRIPTION_X = 30;
 inline constexpr int ASSIST_HALF_HEIGHT = 210;
 
 // Runs the assistant. Without a shown template it returns at once and draws
@@ -20,3 +22,10 @@ void Assist_Install();
 // Where the next sheet opens (x -1: at the screen centre).
 void Assist_Sheet_Centre(int* x, int* y);
 void Assist_Reset_Sheet_Centre();
+
+// The description lines of the template in list slot 'slot' (nullptr and
+// count 0 for a template without one).
+const char* const* Assist_Description_Lines(int slot, int* count);
+// The one face all lines of a description are drawn in: the standard one,
+// or the narrower one when any line would cross the sheet's right edge.
+int Assist_Description_Font(const char* const* lines, int count);

@@ -216,8 +216,7 @@ int Nchw_Extr_Table_Variant(int basis, int rule_code) {
 
 const char* Nchw_Extr_Rule_Text(const Nchw_Extr* rule) {
     if (!rule) return "";
-    const char* text = Rule_Text(Rule_In_Force(rule));
-    return *text ? text : "?????";
+    return Rule_Text(Rule_In_Force(rule));
 }
 
 const char* Nchw_Auto_Kind_Text(int auto_kind) {
@@ -420,14 +419,15 @@ void Nchw_Show_Extr_Page(Nchw_Extr* rule) {
     } else {
         const bool automatic = check && Nchw_Uses_Auto_Extr(check);
         if (automatic) rule->table_mode = 2;
-        Nchw_Page.table_mode = rule->table_mode;
         Nchw_Page.standard_active = automatic ? -1 : 1;
         Nchw_Set_Activity(w.standard_radio, Nchw_Page.standard_active);
         Nchw_Set_Activity(w.user_radio, 1);
         Text(66, 140, "standard");
         Text(166, 140, "benutzerdefiniert");
     }
-    Nchw_Page.table_mode = rule->table_mode;
+    // Only mode 1 takes the standard rows; any other mode keeps the rule's
+    // own table, so that is the choice the radio buttons show.
+    Nchw_Page.table_mode = rule->table_mode == 1 ? 1 : 2;
 
     // The table whose heading row names its columns by basis and rule; the
     // psi columns go for the characteristic rule.

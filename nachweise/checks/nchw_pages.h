@@ -152,6 +152,6 @@ void Nchw_Select_Check_Objects(int event);
 const char* Nchw_Auto_Kind_Text(int auto_kind);
 // The text after "Überlagerungsregel:" on a rule's page: the name of the
 // rule's combination rule, or of its check type's standard rule while the
-// rule names none; "?????" when neither names a known rule.
+// rule names none; "" when neither names a known rule.
 const char* Nchw_Extr_Rule_Text(const Nchw_Extr* rule);
 int Nchw_Genrule_Result_Text(const Nchw_Genrule* rule, char* text, int size);

@@ -323,6 +323,36 @@ TEST_F(Fastener_Dialog_Test, CapacitiesScaleWithRowsAndSpacingColours) {
     }
 }
 
+// Every kind's name, the longest screw name among them, ends at least six
+// pixels inside the kind column (0 .. 255 of the page), its button glyph
+// inside the column too; under DIN 1052 (all kinds usable) and the annex.
+TEST_F(Fastener_Dialog_Test, KindNamesStayInsideTheirColumn) {
+    for (int variant : {-1, 1}) {
+        SCOPED_TRACE(variant);
+        Set_Panel_Defaults();
+        Vm_Annex_EC5 = nullptr;
+        if (variant >= 0) Use_Annex(variant);
+        Define_Prop_Sheet(L, T, R, B, 1, 1, "Test", 10, 1);
+        const int area = Area_Create(L + 10, T + 42, R - 10, B - 45, 0, 0);
+        Load_Fastener_Work(&Panel_Data, 0);
+        Fastener_Page(area, &Panel_Data, 0);
+        int kinds = 0;
+        bool longest_seen = false;
+        for (Area_Item* it = Area_Get(area)->first; it; it = it->next) {
+            if (it->kind != AREA_RADIO_BUTTON || !it->text || it->x > 255 || it->y > 240) continue;
+            ++kinds;
+            const int right = it->x + Area_Text_Width_In_Font(it->text, it->font);
+            EXPECT_LE(right, 255 - 6) << it->text;
+            EXPECT_GE(it->x - 20, 2) << it->text;
+            if (std::string(it->text) == "ASSY-plus VG Senkfrästaschenkopf"_cp) longest_seen = true;
+        }
+        EXPECT_EQ(kinds, 9);
+        EXPECT_TRUE(longest_seen);
+        Area_Delete(area);
+        Undefine_Prop_Sheet();
+    }
+}
+
 TEST_F(Fastener_Dialog_Test, OptionHintsByKindAndMaterial) {
     struct Case {
         const char* name;

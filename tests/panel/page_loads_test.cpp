@@ -5,6 +5,7 @@
 // self weight, the duration class of imposed loads and the snow altitude.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -18,6 +19,7 @@
 #include "panel/analysis.h"
 #include "panel/page_loads.h"
 #include "platform/cp437.h"
+#include "platform/pixel.h"
 
 namespace {
 
@@ -419,6 +421,37 @@ TEST_F(Load_Pages, ImposedDurationAndSnowAltitudeUnderTheNationalRules) {
     });
     EXPECT_EQ(fc.imposed_duration_class, 4u);
     EXPECT_EQ(fc.snow_above_1000m, 1u);
+}
+
+// Remarks of 30 blanks (a new project's), one, six and 29 characters, and
+// none: every remark box spans the field's 30 characters, so all end at the
+// same pixel column, right of where 30 characters of the field's font reach.
+TEST_F(Load_Pages, RemarkBoxesHaveOneWidth) {
+    const char* remarks[5] = {"                              ", "G", "Schnee", "Wind aus Westen, Sogspitze 2b", ""};
+    for (int k = 0; k < 5; ++k) std::snprintf(Panel_Data.load_cases[k].remark, PANEL_REMARK_SIZE, "%s", remarks[k]);
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, 1);
+    const int area = Area_Create(9, 55, NPIXEL_X - 14, NPIXEL_Y - 13, 0, 0);
+    ASSERT_GE(area, 0);
+    Activate_Prop_Sheet();
+    Area_Set_Activity(area, 1);
+    int ox = 0, oy = 0;
+    Area_Get_Screen_Origin(area, &ox, &oy);
+    Normalise_Panel_Data();
+    Draw_Characteristic_Loads_Page(area);
+    int right[5] = {0, 0, 0, 0, 0};
+    for (int k = 0; k < 5; ++k) {
+        const Area_Item* field = Item_Bound_To(area, AREA_TEXT_FIELD, Panel_Data.load_cases[k].remark);
+        ASSERT_NE(field, nullptr);
+        const int X = ox + field->x, Y = oy + field->y - 4;
+        const int fill = Wt_Pixel(X - 3, Y);
+        EXPECT_EQ(Wt_Palette_Rgb(fill), 0xFFFFFFu) << remarks[k];
+        for (int x = X; x < NPIXEL_X; ++x)
+            if (Wt_Pixel(x, Y) == fill) right[k] = x;
+        EXPECT_GE(right[k] - X, 30 * (Area_Text_Width_In_Font("X", field->font) + 1)) << remarks[k];
+    }
+    for (int k = 1; k < 5; ++k) EXPECT_EQ(right[k], right[0]) << remarks[k];
+    Area_Delete(area);
+    Undefine_Prop_Sheet();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "nachweise/actions/einw_pages.h"
 #include "nachweise/assistant/lasi_sheet.h"
 #include "platform/events.h"
+#include "support/gui.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -377,6 +378,29 @@ TEST_F(AssistPage, SteelRunwayRows) {
     EXPECT_FALSE(Marked());
     EXPECT_EQ(Text_Y("alternative Stellungen Kranbahn 3"), 133 + 36);
     EXPECT_EQ(Text_Y("Sonderlasten"), 133 + 36 + 111);
+}
+
+}  // namespace
+
+namespace {
+
+// The description of a template is drawn in one face, and in that face
+// every line ends inside the description panel (content x 5 .. 327) and
+// before the sheet's right edge.
+TEST(AssistDescription, OneFaceAndEveryLineInsideThePanel) {
+    for (int slot : {0, 2}) {
+        int count = 0;
+        const char* const* lines = Assist_Description_Lines(slot, &count);
+        ASSERT_NE(lines, nullptr) << slot;
+        ASSERT_GT(count, 3) << slot;
+        const int face = Assist_Description_Font(lines, count);
+        for (int i = 0; i < count; ++i)
+            EXPECT_LE(ASSIST_DESCRIPTION_X + Gui_Text_Width_In_Font(lines[i], face), 2 * ASSIST_HALF_WIDTH - 6)
+                << slot << ": " << lines[i];
+    }
+    int count = -1;
+    EXPECT_EQ(Assist_Description_Lines(1, &count), nullptr);
+    EXPECT_EQ(count, 0);
 }
 
 }  // namespace

@@ -568,12 +568,19 @@ struct Table_Look {
     std::vector<std::string> heads;
     bool heads_fit = true;
     int ink_above = -1;
+    int radios_shown = 0, radio_chosen = 0;  // the chosen one's value, 0 for none
 };
 Table_Look Table_Seen;
 void Look_At_Rule_Table() {
     Table_Seen = {};
     const int sheet = Top_Sheet_Index();
     const int cell = Gui_Text_Width_In_Font("X", FONT_STANDARD) + 1;
+    for (auto& [handle, it] : Items()) {
+        if (it.sheet == sheet && it.kind == SI_RADIO && it.activity != 0 && it.variable) {
+            ++Table_Seen.radios_shown;
+            if (*it.variable == it.on_value) Table_Seen.radio_chosen = it.on_value;
+        }
+    }
     for (auto& [handle, it] : Items()) {
         if (it.sheet != sheet || it.kind != SI_TABLE || it.activity == 0) continue;
         ++Table_Seen.shown;
@@ -598,12 +605,16 @@ TEST_F(NchwManage, RulePageTableHeadingsAndCombinationRule) {
         int rule, basis, type_rule;
         std::vector<std::string> heads;
         const char* rule_text;
+        int table_mode = 2, radio = 2;  // stored mode, radio button shown chosen
     } cases[] = {
         {2, 0, 2, {"Einw.", "ψdom"_cp, "ψsub"_cp, "γsup"_cp, "γinf"_cp}, "Eurocode"},
-        {4, 1, 2, {"Lf.", "ψNK"_cp, "ψHK"_cp, "γsup"_cp, "γinf"_cp}, "DIN 18800"},
+        {4, 1, 2, {"Lf.", "ψNK"_cp, "ψHK"_cp, "γsup"_cp, "γinf"_cp}, "DIN 18800", 1, 1},
         {8, 1, 2, {"Lf.", "", "", "γsup"_cp, "γinf"_cp}, "\"charakteristisch\""},
         {0, 0, 1, {"Einw.", "ψdom"_cp, "ψsub"_cp, "γsup"_cp, "γinf"_cp}, "DIN 1055-100"},
-        {-1, 0, 0, {"Einw.", "ψdom"_cp, "ψsub"_cp, "γsup"_cp, "γinf"_cp}, "?????"},
+        // No rule known at all: no placeholder text; a mode that is neither
+        // standard nor user-defined (an old file's 0) keeps its own table,
+        // so one radio button is chosen all the same.
+        {-1, 0, 0, {"Einw.", "ψdom"_cp, "ψsub"_cp, "γsup"_cp, "γinf"_cp}, "", 0, 2},
     };
     Nchw_Add_Sheet_Button("keins.bmp", "sehen", Look_At_Rule_Table);
     for (const Case& k : cases) {
@@ -613,7 +624,7 @@ TEST_F(NchwManage, RulePageTableHeadingsAndCombinationRule) {
         Nchw_Extr* r = Nchw_Create_Extr(c);
         ++c->extr_count;
         r->number = 4;
-        r->table_mode = 2;
+        r->table_mode = k.table_mode;
         r->rule[0] = r->rule[1] = k.rule;
         r->basis[0] = r->basis[1] = k.basis;
         r->rows = static_cast<Nchw_Factor_Record*>(Nchw_Alloc_Block(1, sizeof(Nchw_Factor_Record)));
@@ -628,6 +639,8 @@ TEST_F(NchwManage, RulePageTableHeadingsAndCombinationRule) {
         EXPECT_TRUE(Table_Seen.heads_fit) << k.rule;
         EXPECT_EQ(Table_Seen.ink_above, 0) << k.rule;
         EXPECT_STREQ(Nchw_Extr_Rule_Text(r), k.rule_text) << k.rule;
+        EXPECT_EQ(Table_Seen.radios_shown, 2) << k.rule;
+        EXPECT_EQ(Table_Seen.radio_chosen, k.radio) << k.rule;
     }
     type.default_rule = 0;
 }
