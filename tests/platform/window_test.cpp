@@ -3,12 +3,14 @@
 // no X server can be started.
 #include <SDL.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <cstring>
 #include <string>
@@ -27,13 +29,6 @@
 extern char** environ;
 
 namespace {
-
-int Free_Display() {
-    for (int n = 91; n < 190; ++n)
-        if (!Kit_Exists("/tmp/.X11-unix/X" + std::to_string(n)) && !Kit_Exists("/tmp/.X" + std::to_string(n) + "-lock"))
-            return n;
-    return -1;
-}
 
 bool Wait_For_Child(pid_t pid, int seconds, int* status) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
@@ -109,32 +104,52 @@ int Window_Checks(int display) {
 
 // Runs the checks in a child process under a virtual X server of its own;
 // skips when none can be started.
+// The display number a starting Xvfb writes to the pipe of -displayfd, -1
+// when it ends or says nothing within seconds. Xvfb takes a free number
+// itself, so tests running side by side never share a server.
+int Read_Display(int fd, pid_t server, int seconds) {
+    std::string text;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 20) > 0) {
+            char buffer[32];
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n <= 0) return -1;
+            text.append(buffer, static_cast<std::size_t>(n));
+            if (text.find('\n') != std::string::npos) return std::atoi(text.c_str());
+        }
+        int status;
+        if (waitpid(server, &status, WNOHANG) == server) return -1;
+    }
+    return -1;
+}
+
 void Run_Under_Xvfb(int (*checks)(int display)) {
     const char* xvfb = "/usr/bin/Xvfb";
     if (access(xvfb, X_OK) != 0) GTEST_SKIP() << "Xvfb fehlt";
-    const int display = Free_Display();
-    if (display < 0) GTEST_SKIP() << "keine freie Anzeigenummer";
-    const std::string name = ":" + std::to_string(display);
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);
+    const std::string fd_text = std::to_string(pipe_fds[1]);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipe_fds[0]);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(xvfb), const_cast<char*>(name.c_str()), const_cast<char*>("-screen"),
-                    const_cast<char*>("0"), const_cast<char*>("640x480x24"), const_cast<char*>("-nolisten"),
-                    const_cast<char*>("tcp"), nullptr};
+    char* argv[] = {const_cast<char*>(xvfb), const_cast<char*>("-displayfd"), const_cast<char*>(fd_text.c_str()),
+                    const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("640x480x24"),
+                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
     pid_t server = 0;
     const int spawned = posix_spawn(&server, xvfb, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) GTEST_SKIP() << "Xvfb startet nicht";
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
-    bool up = false;
-    for (int i = 0; i < 250 && !up; ++i) {
-        int status;
-        if (waitpid(server, &status, WNOHANG) == server) break;
-        up = Kit_Exists(socket);
-        if (!up) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    close(pipe_fds[1]);
+    if (spawned != 0) {
+        close(pipe_fds[0]);
+        GTEST_SKIP() << "Xvfb startet nicht";
     }
-    if (!up) {
+    const int display = Read_Display(pipe_fds[0], server, 5);
+    close(pipe_fds[0]);
+    if (display < 0) {
         kill(server, SIGTERM);
         waitpid(server, nullptr, 0);
         GTEST_SKIP() << "Xvfb antwortet nicht";
