@@ -12,6 +12,7 @@
 #include "platform/rwbenv.h"
 #include "platform/rwbfiles.h"
 #include "support/rwblib/rwbparam.h"
+#include "support/textread.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -26,17 +27,15 @@ NAD_Rule_Selection_Record Selection;
 bool Find_Keyword(FILE* file, const char* keyword) {
     std::rewind(file);
     const std::size_t length = std::strlen(keyword);
-    for (;;) {
-        std::size_t matched = 0;
-        int c = std::fgetc(file);
-        while (c != EOF && c != '\n' && matched < length && c == static_cast<unsigned char>(keyword[matched])) {
-            ++matched;
-            if (matched == length) return true;
-            c = std::fgetc(file);
-        }
-        while (c != EOF && c != '\n') c = std::fgetc(file);
-        if (c == EOF) return false;
+    Text_Reader r;
+    r.file = file;
+    r.line_max = length;
+    r.long_line = TEXT_LONG_CUT;
+    for (long start = std::ftell(file); Text_Read_Line(r) == 1; start = std::ftell(file)) {
+        if (r.line == keyword)
+            return start >= 0 && std::fseek(file, start + static_cast<long>(length), SEEK_SET) == 0;
     }
+    return false;
 }
 
 // The «»-string that follows, at most NAD_APP_TEXT_LENGTH characters; ""
@@ -47,18 +46,11 @@ std::string Read_Text(FILE* file) {
     return std::string(buffer, strnlen(buffer, NAD_APP_TEXT_LENGTH));
 }
 
-bool Is_Blank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
 // The next blank-separated word, at most NAD_RULE_STRING_LENGTH characters
 // kept; "" at the end of the file.
 std::string Read_Word(FILE* file) {
     std::string word;
-    int c = std::fgetc(file);
-    while (c != EOF && Is_Blank(c)) c = std::fgetc(file);
-    while (c != EOF && !Is_Blank(c)) {
-        if (word.size() < static_cast<std::size_t>(NAD_RULE_STRING_LENGTH)) word.push_back(static_cast<char>(c));
-        c = std::fgetc(file);
-    }
+    Text_Scan_Word(file, &word, NAD_RULE_STRING_LENGTH, TEXT_SPACE_C, false, nullptr);
     return word;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/message.h"
 #include "platform/rwbenv.h"
 #include "support/rwblib/rwbparam.h"
+#include "support/textread.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -71,11 +72,7 @@ void Set_Name(const char* name) {
 
 // After a flag index that cannot be read: on to the « of the name on the
 // same line, so that the name is still read.
-void Skip_To_Name(FILE* file) {
-    int c = std::fgetc(file);
-    while (c != EOF && c != '\n' && c != GUILLEMET_OPEN) c = std::fgetc(file);
-    if (c == GUILLEMET_OPEN) std::ungetc(c, file);
-}
+void Skip_To_Name(FILE* file) { Text_Skip_Line(file, GUILLEMET_OPEN); }
 
 void Reset_Current() {
     if (EC1_Pending) NAD_Read_EC1_Definitions(&Current.ec1);

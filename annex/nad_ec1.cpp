@@ -17,6 +17,7 @@
 #include "platform/cp437.h"
 #include "support/atomfile.h"
 #include "support/strtool.h"
+#include "support/textread.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
 #include "support/util.h"
@@ -42,20 +43,13 @@ bool Number_After(const char* text, int* value) {
 }
 
 // One blank-separated word of at most NAME_WORD - 1 bytes (the rest of a
-// longer word is dropped). False when the file ends before a word.
+// longer word is dropped); the byte after it stays in the file. False when
+// the file ends before a word.
 bool Read_Word(FILE* file, char* word) {
-    int c;
-    do {
-        c = std::getc(file);
-    } while (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f');
-    if (c == EOF) return false;
-    int n = 0;
-    while (c != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') {
-        if (n < NAME_WORD - 1) word[n++] = static_cast<char>(c);
-        c = std::getc(file);
-    }
-    if (c != EOF) std::ungetc(c, file);
-    word[n] = '\0';
+    std::string text;
+    if (!Text_Scan_Word(file, &text, NAME_WORD - 1, TEXT_SPACE_C, true, nullptr)) return false;
+    std::memcpy(word, text.data(), text.size());
+    word[text.size()] = '\0';
     return true;
 }
 

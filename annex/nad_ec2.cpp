@@ -15,6 +15,7 @@
 #include "annex/nad_util.h"
 #include "platform/cp437.h"
 #include "support/clocale.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -40,26 +41,20 @@ struct Section_Reader {
     void Dbls(double* target, int n) {
         for (int i = 0; i < n; ++i) Dbl(&target[i]);
     }
-    // The next whitespace-separated word; at most WORD_BYTES - 1 bytes are
-    // kept, the rest of a longer word is skipped with it.
+    // The next whitespace-separated word; a word longer than WORD_BYTES - 1
+    // bytes is consumed whole and given as "", which is no number.
     void Word(char (&word)[WORD_BYTES]) {
         word[0] = '\0';
         if (!ok) return;
-        int c;
-        do {
-            c = std::getc(file);
-        } while (c != EOF && std::isspace(c));
-        if (c == EOF) {
+        std::string text;
+        bool cut = false;
+        if (!Text_Scan_Word(file, &text, WORD_BYTES - 1, TEXT_SPACE_C, true, &cut)) {
             ok = false;
             return;
         }
-        int n = 0;
-        while (c != EOF && !std::isspace(c)) {
-            if (n < WORD_BYTES - 1) word[n++] = static_cast<char>(c);
-            c = std::getc(file);
-        }
-        word[n] = '\0';
-        if (c != EOF) std::ungetc(c, file);
+        if (cut) return;
+        std::memcpy(word, text.data(), text.size());
+        word[text.size()] = '\0';
     }
     void Skip_Word() {
         char word[WORD_BYTES];

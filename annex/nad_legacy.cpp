@@ -15,6 +15,7 @@
 #include "platform/rwbenv.h"
 #include "support/rwblib/rwbparam.h"
 #include "support/strtool.h"
+#include "support/textread.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
 #include "support/util.h"
@@ -96,16 +97,13 @@ NAD_Legacy_Entry* Allocate_Entry() {
 }
 
 // One blank-separated word of at most WORD_SIZE - 1 bytes (the rest of a
-// longer word is dropped); "" at the end of the file.
+// longer word is dropped); "" at the end of the file. The byte after the
+// word stays in the file.
 void Read_Word(FILE* file, char* word) {
-    int c = Param_Skip_Blanks(file);
-    int n = 0;
-    while (c != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r') {
-        if (n < WORD_SIZE - 1) word[n++] = static_cast<char>(c);
-        c = std::getc(file);
-    }
-    if (c != EOF) std::ungetc(c, file);
-    word[n] = '\0';
+    std::string text;
+    Text_Scan_Word(file, &text, WORD_SIZE - 1, TEXT_SPACE_LINE, true, nullptr);
+    std::memcpy(word, text.data(), text.size());
+    word[text.size()] = '\0';
 }
 
 // The parts and the load factors of a legacy block or project annex, from

@@ -19,6 +19,7 @@
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
 #include "support/comments.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -231,20 +232,16 @@ constexpr unsigned char GUILLEMET_CLOSE = 0xAF;
 
 // ---- Reading the picture-information record --------------------------------
 
-// Skips white space; then at most size - 1 bytes of the next word (the rest
-// of a longer word is consumed). false at the end of the file.
+// The next word after white space as a whole: false at the end of the file
+// and for a word longer than size - 1 bytes (consumed all the same), which
+// would be a different number when cut.
 bool Read_Word(FILE* file, char* word, int size) {
-    int c;
-    do {
-        c = std::fgetc(file);
-    } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
-    if (c == EOF) return false;
-    int n = 0;
-    while (c != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r') {
-        if (n < size - 1) word[n++] = static_cast<char>(c);
-        c = std::fgetc(file);
-    }
-    word[n] = '\0';
+    std::string text;
+    bool cut = false;
+    if (!Text_Scan_Word(file, &text, static_cast<std::size_t>(size - 1), TEXT_SPACE_LINE, false, &cut) || cut)
+        return false;
+    std::memcpy(word, text.data(), text.size());
+    word[text.size()] = '\0';
     return true;
 }
 
@@ -266,21 +263,18 @@ bool Read_Double(FILE* file, double* value) {
     return r.ec == std::errc() && r.ptr == end && *value - *value == 0.0;
 }
 
-// The text between « and » (or the end of the file) after white space; at
-// most size - 1 bytes are kept. The length read, or -1 without «.
+// The text between the guillemets (or up to the end of the file) after white
+// space; at most size - 1 bytes are kept. The length read, or -1 without the
+// opening guillemet.
 int Read_Delimited(FILE* file, char* buffer, int size) {
-    int c;
-    do {
-        c = std::fgetc(file);
-    } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
-    if (c != GUILLEMET_OPEN) return -1;
-    int n = 0, length = 0;
-    while ((c = std::fgetc(file)) != EOF && c != GUILLEMET_CLOSE) {
-        if (n < size - 1) buffer[n++] = static_cast<char>(c);
-        ++length;
-    }
-    buffer[n] = '\0';
-    return length;
+    std::string text;
+    const long length = Text_Scan_Delimited(file, GUILLEMET_OPEN, GUILLEMET_CLOSE, &text,
+                                            static_cast<std::size_t>(size - 1), TEXT_LONG_CUT, TEXT_SPACE_LINE,
+                                            false, nullptr);
+    if (length < 0) return -1;
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+    return static_cast<int>(length);
 }
 
 }  // namespace

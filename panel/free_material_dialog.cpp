@@ -24,6 +24,7 @@
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
+#include "support/textread.h"
 #include "support/ttool.h"
 
 namespace {
@@ -73,25 +74,18 @@ void Put_Numbers(std::string& out, const double* values, int n) {
 }
 
 // The next word of the file (up to white space), at most limit bytes kept;
-// false at the end of the file.
-bool Next_Word(FILE* file, std::string& word, std::size_t limit) {
-    word.clear();
-    int c;
-    do c = std::fgetc(file);
-    while (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f');
-    if (c == EOF) return false;
-    while (c != EOF && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') {
-        if (word.size() < limit) word.push_back(static_cast<char>(c));
-        c = std::fgetc(file);
-    }
-    return true;
+// false at the end of the file, and with whole also for a longer word
+// (consumed all the same): a number cut short would be another number.
+bool Next_Word(FILE* file, std::string& word, std::size_t limit, bool whole) {
+    bool cut = false;
+    return Text_Scan_Word(file, &word, limit, TEXT_SPACE_C, false, &cut) && !(whole && cut);
 }
 
 // Reads one number into *value; a word that is not a whole finite number
 // leaves it as it was.
 void Read_Number(FILE* file, double* value) {
     std::string word;
-    if (!Next_Word(file, word, 64)) return;
+    if (!Next_Word(file, word, 64, true)) return;
     const char* first = word.data();
     if (*first == '+') ++first;
     double v = 0;
@@ -101,7 +95,7 @@ void Read_Number(FILE* file, double* value) {
 
 void Read_Int(FILE* file, int* value) {
     std::string word;
-    if (!Next_Word(file, word, 64)) return;
+    if (!Next_Word(file, word, 64, true)) return;
     const char* first = word.data();
     if (*first == '+') ++first;
     int v = 0;
@@ -312,7 +306,7 @@ int Read_Free_Material(FILE* file, Free_Material_Record* record) {
     Read_Int(file, &m.material_kind);
     Read_Number(file, &m.density);
     std::string word;
-    if (Next_Word(file, word, sizeof m.name - 1)) {
+    if (Next_Word(file, word, sizeof m.name - 1, false)) {
         std::memset(m.name, 0, sizeof m.name);
         std::memcpy(m.name, word.data(), word.size());
         Ttool_Decode_Blanks(m.name);

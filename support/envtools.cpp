@@ -207,16 +207,13 @@ bool Scan_Float(FILE* file, float* value) { return Text_Scan_Float(file, value, 
 // bytes kept (the rest up to » read and dropped): its length. -1 when
 // another byte comes (consumed) and the buffer is left as it was.
 int Read_Field(FILE* file, char* buffer, int size) {
-    int c;
-    do {
-        c = std::getc(file);
-    } while (c == ' ' || c == '\t' || c == '\n' || c == '\r');
-    if (c != TXT_GUILLEMET_OPEN) return -1;
-    int n = 0;
-    while ((c = std::getc(file)) != EOF && c != TXT_GUILLEMET_CLOSE)
-        if (n < size - 1) buffer[n++] = static_cast<char>(c);
-    buffer[n] = '\0';
-    return n;
+    std::string text;
+    if (Text_Scan_Delimited(file, TXT_GUILLEMET_OPEN, TXT_GUILLEMET_CLOSE, &text, static_cast<std::size_t>(size - 1),
+                            TEXT_LONG_CUT, TEXT_SPACE_LINE, false, nullptr) < 0)
+        return -1;
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+    return static_cast<int>(text.size());
 }
 
 // A text of the import as an allocated copy (NULL when empty); false when

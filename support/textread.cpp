@@ -281,3 +281,76 @@ bool Text_Scan_Decimal_Double(FILE* file, double* value) {
     *value = v;
     return true;
 }
+
+// The token readers of the keyword formats.
+
+bool Text_Is_Space(int c, Text_Space space) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return true;
+    return space == TEXT_SPACE_C && (c == '\v' || c == '\f');
+}
+
+int Text_Skip_Space(FILE* file, Text_Space space) {
+    int c;
+    do {
+        c = std::getc(file);
+    } while (Text_Is_Space(c, space));
+    return c;
+}
+
+int Text_Peek_After_Space(FILE* file, Text_Space space) {
+    const int c = Text_Skip_Space(file, space);
+    if (c != EOF) std::ungetc(c, file);
+    return c;
+}
+
+int Text_Skip_Line(FILE* file, int stop) {
+    int c;
+    do {
+        c = std::getc(file);
+    } while (c != EOF && c != '\n' && c != stop);
+    if (c != EOF && c == stop && c != '\n') std::ungetc(c, file);
+    return c;
+}
+
+bool Text_Scan_Word(FILE* file, std::string* word, std::size_t keep, Text_Space space, bool end_stays,
+                    bool* cut) {
+    word->clear();
+    if (cut) *cut = false;
+    int c = Text_Skip_Space(file, space);
+    if (c == EOF) return false;
+    while (c != EOF && !Text_Is_Space(c, space)) {
+        if (word->size() < keep) word->push_back(static_cast<char>(c));
+        else if (cut) *cut = true;
+        c = std::getc(file);
+    }
+    if (c != EOF && end_stays) std::ungetc(c, file);
+    return true;
+}
+
+long Text_Scan_Delimited(FILE* file, unsigned char open, unsigned char close, std::string* text,
+                         std::size_t keep, Text_Long_Line long_text, Text_Space space, bool other_stays,
+                         bool* closed) {
+    text->clear();
+    if (closed) *closed = false;
+    int c = Text_Skip_Space(file, space);
+    if (c != open) {
+        if (c != EOF && other_stays) std::ungetc(c, file);
+        return -1;
+    }
+    long length = 0;
+    while ((c = std::getc(file)) != EOF) {
+        if (c == close) {
+            if (closed) *closed = true;
+            return length;
+        }
+        if (text->size() < keep) {
+            text->push_back(static_cast<char>(c));
+        } else if (long_text != TEXT_LONG_CUT) {
+            // The text stops after its kept bytes; the rest stays.
+            std::ungetc(c, file);
+            return length;
+        }
+        ++length;
+    }
+    return length;
+}

@@ -126,3 +126,48 @@ bool Text_Scan_Decimal_Int(FILE* file, int* value);
 // after white space, read in the C numeric locale; false (value unchanged)
 // when none follows, it is not finite or longer than 63 bytes.
 bool Text_Scan_Decimal_Double(FILE* file, double* value);
+
+// Token readers of the keyword formats: words and delimited texts read
+// byte by byte from a FILE*, with the white space each format skips.
+
+// White space a token reader skips and that ends a word.
+enum Text_Space {
+    TEXT_SPACE_LINE,  // blank, tab, CR and LF
+    TEXT_SPACE_C,     // also VT and FF: the white space of the C locale
+};
+
+// True when the byte is white space of the kind (EOF is none).
+bool Text_Is_Space(int c, Text_Space space);
+
+// Skips white space of the kind; the next byte, consumed (EOF at the end of
+// the file).
+int Text_Skip_Space(FILE* file, Text_Space space);
+
+// Skips white space of the kind; the next byte, left in the file (EOF at the
+// end of the file).
+int Text_Peek_After_Space(FILE* file, Text_Space space);
+
+// Consumes the bytes up to the next LF (consumed with them) or the byte stop
+// (left in the file; EOF for none); the byte that ended: LF, stop or EOF.
+int Text_Skip_Line(FILE* file, int stop);
+
+// A word: after white space of the kind the bytes up to the next white
+// space or the end of the file. At most keep bytes go into *word; the rest
+// of a longer word is consumed with it and *cut (when given) tells so. The
+// white-space byte that ends the word is consumed, or left in the file with
+// end_stays. False (word empty) when the file ends before a word.
+bool Text_Scan_Word(FILE* file, std::string* word, std::size_t keep, Text_Space space, bool end_stays,
+                    bool* cut);
+
+// A delimited text: after white space of the kind the byte open, then the
+// bytes up to the byte close (consumed) or the end of the file. At most
+// keep bytes go into *text: under TEXT_LONG_CUT the rest up to close is
+// read and dropped, under TEXT_LONG_SPLIT the reading stops there and the
+// rest stays in the file (a close right after the kept bytes is still
+// consumed). *closed (when given) tells whether close was read. Returns the
+// bytes the text has in the file as far as read (more than kept when cut),
+// or -1 with the text empty when another byte follows the white space: that
+// byte is consumed, or left in the file with other_stays.
+long Text_Scan_Delimited(FILE* file, unsigned char open, unsigned char close, std::string* text,
+                         std::size_t keep, Text_Long_Line long_text, Text_Space space, bool other_stays,
+                         bool* closed);

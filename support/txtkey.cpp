@@ -27,39 +27,17 @@ void Show_Refusal(const char* line) {
     std::fprintf(stderr, "%s\n", cp437::To_Utf8(line).c_str());
 }
 
-bool Is_Blank_Or_Line_End(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// Reads one guillemet text. *closed tells whether the closing » was read.
+// Reads one guillemet text after tabs, blanks and line ends: at most 255
+// bytes, the rest of a longer text left in the file. *closed tells whether
+// the closing guillemet was read. -1 (buffer empty) when another byte comes
+// (consumed).
 int Read_Guillemets(FILE* file, char* buffer, bool* closed) {
-    *closed = false;
-    int c;
-    do {
-        c = std::getc(file);
-    } while (Is_Blank_Or_Line_End(c));
-    if (c != TXT_GUILLEMET_OPEN) {
-        buffer[0] = '\0';
-        return -1;
-    }
-    int n = 0;
-    while (n < TXT_GUILLEMET_BUFFER - 1) {
-        c = std::getc(file);
-        if (c == EOF) break;
-        if (c == TXT_GUILLEMET_CLOSE) {
-            *closed = true;
-            break;
-        }
-        buffer[n++] = static_cast<char>(c);
-    }
-    if (n == TXT_GUILLEMET_BUFFER - 1 && !*closed) {
-        // A text of exactly 255 bytes still has its » to consume.
-        c = std::getc(file);
-        if (c == TXT_GUILLEMET_CLOSE)
-            *closed = true;
-        else if (c != EOF)
-            std::ungetc(c, file);
-    }
-    buffer[n] = '\0';
-    return n;
+    std::string text;
+    const long got = Text_Scan_Delimited(file, TXT_GUILLEMET_OPEN, TXT_GUILLEMET_CLOSE, &text,
+                                         TXT_GUILLEMET_BUFFER - 1, TEXT_LONG_SPLIT, TEXT_SPACE_LINE, false, closed);
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+    return got < 0 ? -1 : static_cast<int>(text.size());
 }
 
 // One line of at most size - 1 bytes (size at least 1) with its line end
@@ -183,29 +161,25 @@ int Txt_Read_Guillemets(FILE* file, char* buffer) {
     return Read_Guillemets(file, buffer, &closed);
 }
 
+int Txt_Next_Guillemets(FILE* file, char* buffer, Text_Space space) {
+    if (!file || !buffer) return -1;
+    std::string text;
+    const long got = Text_Scan_Delimited(file, TXT_GUILLEMET_OPEN, TXT_GUILLEMET_CLOSE, &text,
+                                         TXT_GUILLEMET_BUFFER - 1, TEXT_LONG_SPLIT, space, true, nullptr);
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+    return got < 0 ? -1 : static_cast<int>(text.size());
+}
+
 int Txt_Scan_Guillemets_100(FILE* file, char* buffer) {
     if (!file || !buffer) return 1;
-    int c;
-    do {
-        c = std::getc(file);
-    } while (c != EOF && (Is_Blank_Or_Line_End(c) || c == '\v' || c == '\f'));
-    if (c != TXT_GUILLEMET_OPEN) {
-        if (c != EOF) std::ungetc(c, file);
+    std::string text;
+    if (Text_Scan_Delimited(file, TXT_GUILLEMET_OPEN, TXT_GUILLEMET_CLOSE, &text, TXB_PIECE_BYTES, TEXT_LONG_SPLIT,
+                            TEXT_SPACE_C, true, nullptr) < 0)
         return 1;
-    }
-    int n = 0;
-    while (n < TXB_PIECE_BYTES) {
-        c = std::getc(file);
-        if (c == EOF) break;
-        if (c == TXT_GUILLEMET_CLOSE) break;
-        buffer[n++] = static_cast<char>(c);
-    }
-    buffer[n] = '\0';
-    if (n == TXB_PIECE_BYTES) {
-        c = std::getc(file);
-        if (c != TXT_GUILLEMET_CLOSE && c != EOF) std::ungetc(c, file);
-    }
-    return n > 0 ? 0 : 1;
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+    return text.empty() ? 1 : 0;
 }
 
 int Txt_Print_Guillemets(FILE* file, const char* text) {
@@ -217,14 +191,7 @@ int Txt_Print_Guillemets(FILE* file, const char* text) {
     return 0;
 }
 
-int Txt_Skip_Blanks(FILE* file) {
-    if (!file) return EOF;
-    int c;
-    do {
-        c = std::getc(file);
-    } while (Is_Blank_Or_Line_End(c));
-    return c;
-}
+int Txt_Skip_Blanks(FILE* file) { return file ? Text_Skip_Space(file, TEXT_SPACE_LINE) : EOF; }
 
 char* Txt_Read_Line(char* buffer, int size, FILE* file) {
     if (!buffer || !file || size < 1) return nullptr;

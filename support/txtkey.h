@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <string>
 
+#include "support/textread.h"
+
 // Guillemet bytes of code page 437 and the stand-in for a newline inside a
 // text-block piece.
 inline constexpr unsigned char TXT_GUILLEMET_OPEN = 0xAE;
@@ -68,6 +70,10 @@ int Txt_Find_Keyword_Line(const char* keyword, FILE* file, int* number);
 // byte is consumed); else stores the bytes up to » or the end of the file,
 // at most 255, terminates the buffer (256 bytes) and returns the count.
 int Txt_Read_Guillemets(FILE* file, char* buffer);
+
+// As Txt_Read_Guillemets after the white space of the kind; but a byte other
+// than the opening guillemet stays in the file (then -1, buffer empty).
+int Txt_Next_Guillemets(FILE* file, char* buffer, Text_Space space);
 
 // Reads one text « at most 100 bytes » into a buffer of 101 bytes; 0 when a
 // text was read, 1 otherwise (also «» and NULL arguments).

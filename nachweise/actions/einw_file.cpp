@@ -32,27 +32,6 @@ constexpr const char* OLD_SECTION_KEY = "EINWIRK-2001";
 constexpr const char* ARGS_KEY = "EINWIRK-ARGS";
 constexpr const char* STATE_KEY = "EINWIRK-STATE";
 
-// Next non-blank byte, consumed (EOF at the end).
-int Next_Byte(FILE* file) {
-    int c;
-    do {
-        c = std::getc(file);
-    } while (Str_Is_Space(c));
-    return c;
-}
-
-// A «text» after blanks and line ends into a buffer of 256 bytes: its length,
-// or -1 when no « follows (that byte then stays in the file).
-int Read_Text(FILE* file, char* buffer) {
-    int c = Next_Byte(file);
-    if (c != EOF) std::ungetc(c, file);
-    if (c != TXT_GUILLEMET_OPEN) {
-        buffer[0] = '\0';
-        return -1;
-    }
-    return Txt_Read_Guillemets(file, buffer);
-}
-
 // -0.0 as 0; a value that is not finite as 0, so that the file stays readable.
 double For_File(double x) { return std::isfinite(x) && x != 0.0 ? x : 0.0; }
 
@@ -172,7 +151,7 @@ private:
         bool complete = true;
         for (int i = 0; i < action_count_; ++i) {
             int v[8];
-            if (!Ints(v, n) || Read_Text(file_, name) < 0) {
+            if (!Ints(v, n) || Txt_Next_Guillemets(file_, name, TEXT_SPACE_C) < 0) {
                 complete = Fault();
                 break;
             }
@@ -203,7 +182,7 @@ private:
         bool complete = true;
         for (int i = 0; i < folder_count_; ++i) {
             int v[7];  // type, bridge category, 0, 0, parent index, action position, open state
-            if (!Ints(v, 7) || Read_Text(file_, name) < 0) {
+            if (!Ints(v, 7) || Txt_Next_Guillemets(file_, name, TEXT_SPACE_C) < 0) {
                 complete = Fault();
                 break;
             }
@@ -250,7 +229,7 @@ private:
         char name[TXT_GUILLEMET_BUFFER];
         for (int i = 0; i < loadcase_count_; ++i) {
             int v[6];
-            if (!Ints(v, n) || Read_Text(file_, name) < 0) return Fault();
+            if (!Ints(v, n) || Txt_Next_Guillemets(file_, name, TEXT_SPACE_C) < 0) return Fault();
             Einw_Loadcase* l = Einw_New_Loadcase();
             if (!l) return false;
             loadcases_.push_back(l);
@@ -275,7 +254,7 @@ private:
             double eccentricity = 0.0;
             double creep = 0.0;
             if (!Ints(v, 6) || !Text_Scan_Decimal_Double(file_, &eccentricity) || !Text_Scan_Decimal_Double(file_, &creep) ||
-                Read_Text(file_, name) < 0)
+                Txt_Next_Guillemets(file_, name, TEXT_SPACE_C) < 0)
                 return Fault();
             Einw_Imperfection* m = Einw_New_Imperfection();
             if (!m) return false;
@@ -320,7 +299,8 @@ private:
     void Group_Texts() {
         char text[TXT_GUILLEMET_BUFFER];
         int index;
-        while (Text_Scan_Decimal_Int(file_, &index) && index >= 0 && index < EINW_GROUP_COUNT && Read_Text(file_, text) >= 0)
+        while (Text_Scan_Decimal_Int(file_, &index) && index >= 0 && index < EINW_GROUP_COUNT &&
+               Txt_Next_Guillemets(file_, text, TEXT_SPACE_C) >= 0)
             Einw_Set_Group_Name(static_cast<unsigned>(index), text);
     }
 
@@ -642,8 +622,10 @@ int Einw_Read_State_Section(FILE* file, Einw_State* state) {
         if (!Text_Scan_Decimal_Int(file, &flag)) return 0;
     if (!Text_Scan_Decimal_Int(file, &state->fatigue_switch) || !Text_Scan_Decimal_Int(file, &state->kled_switch)) return 0;
     char text[TXT_GUILLEMET_BUFFER];
-    if (Read_Text(file, text) >= 0) Copy_Bounded(state->help_key, EINW_STATE_TEXT - 1, text, sizeof text);
+    if (Txt_Next_Guillemets(file, text, TEXT_SPACE_C) >= 0)
+        Copy_Bounded(state->help_key, EINW_STATE_TEXT - 1, text, sizeof text);
     if (!Text_Scan_Decimal_Int(file, &state->loadcase_limit)) return 0;
-    if (Read_Text(file, text) >= 0) Copy_Bounded(state->program_name, EINW_STATE_TEXT - 1, text, sizeof text);
+    if (Txt_Next_Guillemets(file, text, TEXT_SPACE_C) >= 0)
+        Copy_Bounded(state->program_name, EINW_STATE_TEXT - 1, text, sizeof text);
     return 1;
 }

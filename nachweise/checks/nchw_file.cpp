@@ -136,43 +136,23 @@ bool Ints(FILE* file, int* values, int n) {
     return true;
 }
 
-// A Â«textÂ» after blanks and line ends into a buffer of 256 bytes: its length,
-// or -1 when no Â« follows (that byte then stays in the file).
-int Read_Text(FILE* file, char* buffer) {
-    int c;
-    do {
-        c = std::getc(file);
-    } while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
-    if (c != EOF) std::ungetc(c, file);
-    buffer[0] = '\0';
-    if (c != TXT_GUILLEMET_OPEN) return -1;
-    return Txt_Read_Guillemets(file, buffer);
-}
-
-// A «text» after blanks and line ends into a field of size bytes: as much
-// as the field holds (a path may be longer than a guillemet buffer), the
-// rest up to » read and dropped. When no « follows the field stays as it
-// was and that byte stays in the file.
+// A guillemet text after blanks and line ends into a field of size bytes:
+// as much as the field holds (a path may be longer than a guillemet buffer),
+// the rest up to the closing guillemet read and dropped. When no text
+// follows the field stays as it was and that byte stays in the file.
 void Read_Field_Text(FILE* file, char* field, std::size_t size) {
-    int c;
-    do {
-        c = std::getc(file);
-    } while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
-    if (c != TXT_GUILLEMET_OPEN) {
-        if (c != EOF) std::ungetc(c, file);
-        return;
-    }
     std::string text;
-    while ((c = std::getc(file)) != EOF && c != TXT_GUILLEMET_CLOSE)
-        if (text.size() + 1 < size) text.push_back(static_cast<char>(c));
+    if (Text_Scan_Delimited(file, TXT_GUILLEMET_OPEN, TXT_GUILLEMET_CLOSE, &text, size - 1, TEXT_LONG_CUT,
+                            TEXT_SPACE_LINE, true, nullptr) < 0)
+        return;
     Str_Copy_Cut(field, size, text.c_str());
 }
 
-// A Â«nameÂ» cut to width and padded with blanks to exactly width bytes;
-// false when no text follows.
+// A guillemet name cut to width and padded with blanks to exactly width
+// bytes; false when no text follows.
 bool Read_Name(FILE* file, char* field, int width) {
     char text[TXT_GUILLEMET_BUFFER];
-    if (Read_Text(file, text) < 0) return false;
+    if (Txt_Next_Guillemets(file, text, TEXT_SPACE_LINE) < 0) return false;
     std::memcpy(field, Txt_Pad_Static(text, width), static_cast<std::size_t>(width));
     field[width] = '\0';
     return true;
@@ -182,18 +162,12 @@ bool Read_Name(FILE* file, char* field, int width) {
 // keyword, which is then consumed; otherwise the file is put back.
 bool At_Keyword(FILE* file, const char* keyword) {
     const long start = std::ftell(file);
-    int c;
-    do {
-        c = std::getc(file);
-    } while (c == ' ' || c == '\t' || c == '\r' || c == '\n');
-    for (const char* k = keyword; *k; ++k) {
-        if (k != keyword) c = std::getc(file);
-        if (c != static_cast<unsigned char>(*k)) {
-            if (start >= 0) std::fseek(file, start, SEEK_SET);
-            return false;
-        }
-    }
-    return true;
+    Text_Peek_After_Space(file, TEXT_SPACE_LINE);
+    const std::size_t length = std::strlen(keyword);
+    std::string read(length, '\0');
+    if (std::fread(read.data(), 1, length, file) == length && read == keyword) return true;
+    if (start >= 0) std::fseek(file, start, SEEK_SET);
+    return false;
 }
 
 // Rows of a table, gathered as they are read so that a count the file does

@@ -11,9 +11,9 @@
 
 #include "support/clocale.h"
 #include "support/strtool.h"
+#include "support/textread.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
-#include "support/textread.h"
 
 const char* const Param_Empty_String = "";
 
@@ -427,14 +427,7 @@ int Param_Read_Set(FILE* file, int n_ints, int n_doubles, int n_strings, Param_S
 
 // ---- Text-file routines -------------------------------------------------------
 
-int Param_Skip_Blanks(FILE* file) {
-    if (!file) return EOF;
-    int c;
-    do {
-        c = std::getc(file);
-    } while (c != EOF && (c == ' ' || c == '\t' || c == '\n' || c == '\r'));
-    return c;
-}
+int Param_Skip_Blanks(FILE* file) { return file ? Text_Skip_Space(file, TEXT_SPACE_LINE) : EOF; }
 
 int Param_Read_Guillemets(FILE* file, char* buffer) {
     if (!buffer) return 0;
@@ -451,13 +444,13 @@ int Param_Write_Guillemets(FILE* file, const char* text) {
 int Param_Read_Delimited(FILE* file, char* buffer, int size, int open, int close) {
     if (!file || !buffer || size < 1) return -1;
     buffer[0] = '\0';
-    int c = Param_Skip_Blanks(file);
-    if (c == EOF || c != static_cast<unsigned char>(open)) return 0;
-    int n = 0;
-    while ((c = std::getc(file)) != EOF && c != static_cast<unsigned char>(close))
-        if (n < size - 1) buffer[n++] = static_cast<char>(c);
-    buffer[n] = '\0';
-    return n;
+    std::string text;
+    if (Text_Scan_Delimited(file, static_cast<unsigned char>(open), static_cast<unsigned char>(close), &text,
+                            static_cast<std::size_t>(size - 1), TEXT_LONG_CUT, TEXT_SPACE_LINE, false, nullptr) < 0)
+        return 0;
+    std::memcpy(buffer, text.data(), text.size());
+    buffer[text.size()] = '\0';
+    return static_cast<int>(text.size());
 }
 
 int Param_Write_Delimited(FILE* file, const char* text, int open, int close) {
@@ -499,42 +492,33 @@ int Param_Copy_Trimmed(const char* source, char* destination, int size, int flag
 
 int Param_Find_Line(FILE* file, const char* text, int rewind) {
     if (!file || !text) return 0;
-    int n = static_cast<int>(strnlen(text, FIND_LINE_MAX));
+    const std::size_t n = strnlen(text, FIND_LINE_MAX);
     if (n == 0) return 0;
     if (rewind) std::rewind(file);
-    for (;;) {
-        int i = 0, c = 0;
-        while (i < n) {
-            c = std::getc(file);
-            if (c == EOF) return 0;
-            if (c == '\n' || c != static_cast<unsigned char>(text[i])) break;
-            ++i;
-        }
-        if (i == n) {
-            Param_Skip_Line(file);
-            return 1;
-        }
-        if (c != '\n' && Param_Skip_Line(file) == EOF) return 0;
-    }
+    // Of each line its first n bytes are compared; the line is read whole.
+    Text_Reader r;
+    r.file = file;
+    r.line_max = n;
+    r.long_line = TEXT_LONG_CUT;
+    while (Text_Read_Line(r) == 1)
+        if (r.line.size() == n && std::memcmp(r.line.data(), text, n) == 0) return 1;
+    return 0;
 }
 
-int Param_Skip_Line(FILE* file) {
-    if (!file) return EOF;
-    int c;
-    do {
-        c = std::getc(file);
-    } while (c != EOF && c != '\n');
-    return c;
-}
+int Param_Skip_Line(FILE* file) { return file ? Text_Skip_Line(file, EOF) : EOF; }
 
 int Param_Read_Line(FILE* file, char* buffer, int size) {
     if (!buffer || size < 1) return -1;
     buffer[0] = '\0';
     if (!file) return 1;
-    int n = 0, c;
-    while ((c = std::getc(file)) != EOF && c != '\n')
-        if (n < size - 1) buffer[n++] = static_cast<char>(c);
-    if (n > 0 && buffer[n - 1] == '\r') --n;
-    buffer[n] = '\0';
-    return n + 1;
+    // At most size - 1 bytes kept, the rest of the line skipped; a CR last
+    // among the bytes kept is dropped.
+    Text_Reader r;
+    r.file = file;
+    r.line_max = static_cast<std::size_t>(size - 1);
+    r.long_line = TEXT_LONG_CUT;
+    Text_Read_Line(r);
+    std::memcpy(buffer, r.line.data(), r.line.size());
+    buffer[r.line.size()] = '\0';
+    return static_cast<int>(r.line.size()) + 1;
 }

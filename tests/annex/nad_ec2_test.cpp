@@ -405,6 +405,15 @@ TEST(Nad_Ec2, Version12SkipsItsThreeWords) {
     EXPECT_DOUBLE_EQ(back.nu1, source.nu1);
     EXPECT_DOUBLE_EQ(back.nu_1l, defaults.nu_1l);
     EXPECT_EQ(back.version, 18);
+
+    // 3e100 written out in 101 digits at D2's place is longer than a number
+    // word and no number either (it was once cut to 63 digits, 3e62).
+    w[d2] = "3" + std::string(100, '0');
+    text.clear();
+    for (const std::string& word : w) text += " " + word;
+    back = Read_Text(text, &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_DOUBLE_EQ(back.nu_1l, defaults.nu_1l);
 }
 
 TEST(Nad_Ec2, ANonNumberStopsAndKeepsWhatWasRead) {

@@ -353,7 +353,9 @@ constexpr int MUTATIONS = 60;
 
 // Lines whose result the mended readers rightly change: reader and input
 // number, with the reason.
-const std::map<std::string, const char*> Mended = {};
+const std::map<std::string, const char*> Mended = {
+    {"freies_material 6", "a number of 121 digits was cut to its first 64 and read as 1e63; now refused"},
+};
 
 std::vector<std::string> Table() {
     std::vector<std::string> lines;
@@ -377,7 +379,9 @@ std::string Key(const std::string& line) {
 TEST(Reader_Golden, EveryReaderReadsAsBefore) {
     Fuzz_Environment();
     Msg_Set_Output_Mode(MSG_MODE_NONE);
-    const std::vector<std::string> lines = Table();
+    // The readers tell of every damage on standard error: not here.
+    std::vector<std::string> lines;
+    Kit_Stderr_Of([&] { lines = Table(); });
     if (const char* out = std::getenv("WT_GOLDEN_WRITE")) {
         std::ofstream file(out, std::ios::binary);
         for (const std::string& line : lines) file << line << '\n';
@@ -390,12 +394,18 @@ TEST(Reader_Golden, EveryReaderReadsAsBefore) {
     for (std::string line; std::getline(in, line);) expected.push_back(line);
     ASSERT_EQ(expected.size(), lines.size()) << "the table has another number of inputs";
     int differ = 0;
+    std::set<std::string> mended_seen;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == expected[i]) continue;
-        if (Mended.count(Key(lines[i]))) continue;
+        if (Mended.count(Key(lines[i]))) {
+            mended_seen.insert(Key(lines[i]));
+            continue;
+        }
         if (++differ <= 20) ADD_FAILURE() << "was: " << expected[i] << "\nnow: " << lines[i];
     }
     EXPECT_EQ(differ, 0);
+    // A mend listed reads otherwise than before, else the list is stale.
+    for (const auto& [key, reason] : Mended) EXPECT_TRUE(mended_seen.count(key)) << key << ": " << reason;
 }
 
 }  // namespace

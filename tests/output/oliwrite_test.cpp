@@ -665,6 +665,10 @@ TEST(PictureInfo, NamesKeepNineteenCharactersAndBadRecordsGiveDefaults) {
         {"decimal comma", "OLI_GRAPHIC_Picture_Info\n\xAE" "a\xAF\n5 6\n72\n1,5 2\n", 0, "???", 0},
         {"empty", "", 0, "???", 0},
         {"long keyword", std::string(500, 'O'), 0, "???", 0},
+        // 1e100 written out in 101 digits: longer than a number word, so no
+        // number (it was once cut to 79 digits and read as 1e78).
+        {"over-long number", "OLI_GRAPHIC_Picture_Info\n\xAE" "a\xAF\n5 6\n72\n1" + std::string(100, '0') + " 2\n", 0,
+         "???", 0},
     };
     for (const Case& c : cases) {
         FILE* file = std::tmpfile();

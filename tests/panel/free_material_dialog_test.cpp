@@ -175,7 +175,12 @@ TEST(FreeMaterialTextForm, BrokenInputLeavesFieldsAsTheyWere) {
     // A word that is no number (or not finite) keeps the field.
     struct Case {
         std::string from, to;
-    } cases[] = {{" 410.000000", " abc"}, {" 410.000000", " nan"}, {" 410.000000", " 1e999"}};
+    } cases[] = {{" 410.000000", " abc"},
+                 {" 410.000000", " nan"},
+                 {" 410.000000", " 1e999"},
+                 // 4e100 in 101 digits, longer than a number word: once cut
+                 // to 64 digits and read as 4e63.
+                 {" 410.000000", " 4" + std::string(100, '0')}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.to);
         std::string text = good;

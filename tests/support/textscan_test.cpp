@@ -196,3 +196,144 @@ TEST(TextScan, DecimalPointUnderGermanLocale) {
 }
 
 }  // namespace
+
+// The token readers of the keyword formats over inputs with line ends, zero
+// and code page bytes, vertical white space, a missing end and over-long
+// tokens: the result, the text kept, whether it was cut or closed, and the
+// next byte left in the stream.
+namespace words {
+
+FILE* Stream(const std::string& bytes) {
+    FILE* f = std::tmpfile();
+    if (f) {
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::rewind(f);
+    }
+    return f;
+}
+
+struct Word_Case {
+    const char* name;
+    std::string text;
+    std::size_t keep;
+    Text_Space space;
+    bool end_stays;
+    bool ok;
+    std::string word;
+    bool cut;
+    int next;
+};
+
+TEST(TextScan, WordKeptCutAndTheByteAfterIt) {
+    const Word_Case cases[] = {
+        {"blanks and CR LF before", " \t\r\nabc def", 10, TEXT_SPACE_LINE, false, true, "abc", false, 'd'},
+        {"end left in the file", "abc def", 10, TEXT_SPACE_LINE, true, true, "abc", false, ' '},
+        {"CR ends a word", "ab\r\ncd", 10, TEXT_SPACE_LINE, true, true, "ab", false, '\r'},
+        {"no end at the end of the file", "  last", 10, TEXT_SPACE_LINE, true, true, "last", false, EOF},
+        {"only white space", " \r\n\t", 10, TEXT_SPACE_LINE, false, false, "", false, EOF},
+        {"empty file", "", 10, TEXT_SPACE_C, false, false, "", false, EOF},
+        {"VT is part of a word of the line kind", "a\vb c", 10, TEXT_SPACE_LINE, false, true, "a\vb", false, 'c'},
+        {"VT and FF are white space of the C kind", "\v\fa\vb", 10, TEXT_SPACE_C, true, true, "a", false, '\v'},
+        {"zero and code page bytes belong to the word", std::string("a\0\x81\xe1 x", 6), 10, TEXT_SPACE_C, false,
+         true, std::string("a\0\x81\xe1", 4), false, 'x'},
+        {"longer than kept: consumed whole", "1234567 9", 4, TEXT_SPACE_LINE, true, true, "1234", true, ' '},
+        {"exactly as long as kept", "1234 9", 4, TEXT_SPACE_LINE, false, true, "1234", false, '9'},
+    };
+    for (const Word_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FILE* f = Stream(c.text);
+        ASSERT_NE(f, nullptr);
+        std::string word = "old";
+        bool cut = !c.cut;
+        EXPECT_EQ(Text_Scan_Word(f, &word, c.keep, c.space, c.end_stays, &cut), c.ok);
+        EXPECT_EQ(word, c.word);
+        EXPECT_EQ(cut, c.cut);
+        EXPECT_EQ(std::getc(f), c.next);
+        std::fclose(f);
+    }
+}
+
+struct Delimited_Case {
+    const char* name;
+    std::string text;
+    std::size_t keep;
+    Text_Long_Line long_text;
+    Text_Space space;
+    bool other_stays;
+    long result;
+    std::string kept;
+    bool closed;
+    int next;
+};
+
+TEST(TextScan, DelimitedTextKeptCutOrSplit) {
+    const Delimited_Case cases[] = {
+        {"text after line ends", "\r\n \xae" "Wand\xaf" "x", 10, TEXT_LONG_CUT, TEXT_SPACE_LINE, false, 4, "Wand",
+         true, 'x'},
+        {"empty text", "\xae\xaf" "x", 10, TEXT_LONG_CUT, TEXT_SPACE_LINE, false, 0, "", true, 'x'},
+        {"line ends inside belong to the text", "\xae" "a\r\nb\xaf", 10, TEXT_LONG_CUT, TEXT_SPACE_LINE, false, 4,
+         "a\r\nb", true, EOF},
+        {"no closing byte: up to the end", "\xae" "abc", 10, TEXT_LONG_CUT, TEXT_SPACE_LINE, false, 3, "abc", false,
+         EOF},
+        {"other byte consumed", "  x\xae" "a\xaf", 10, TEXT_LONG_CUT, TEXT_SPACE_LINE, false, -1, "", false, 0xAE},
+        {"other byte left", "  x\xae" "a\xaf", 10, TEXT_LONG_CUT, TEXT_SPACE_LINE, true, -1, "", false, 'x'},
+        {"FF skipped only by the C kind", "\f\xae" "a\xaf", 10, TEXT_LONG_CUT, TEXT_SPACE_LINE, true, -1, "", false,
+         '\f'},
+        {"FF skipped by the C kind", "\f\xae" "a\xaf" "y", 10, TEXT_LONG_CUT, TEXT_SPACE_C, true, 1, "a", true, 'y'},
+        {"zero byte kept", std::string("\xae" "a\0b\xaf", 5), 10, TEXT_LONG_CUT, TEXT_SPACE_LINE, false, 3,
+         std::string("a\0b", 3), true, EOF},
+        {"cut: the rest up to the close dropped", "\xae" "abcdef\xaf" "z", 3, TEXT_LONG_CUT, TEXT_SPACE_LINE, false, 6,
+         "abc", true, 'z'},
+        {"split: the rest stays", "\xae" "abcdef\xaf" "z", 3, TEXT_LONG_SPLIT, TEXT_SPACE_LINE, false, 3, "abc",
+         false, 'd'},
+        {"split: a close right after the kept bytes consumed", "\xae" "abc\xaf" "z", 3, TEXT_LONG_SPLIT,
+         TEXT_SPACE_LINE, false, 3, "abc", true, 'z'},
+        {"end of the file before any byte", "  ", 3, TEXT_LONG_CUT, TEXT_SPACE_LINE, true, -1, "", false, EOF},
+    };
+    for (const Delimited_Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FILE* f = Stream(c.text);
+        ASSERT_NE(f, nullptr);
+        std::string kept = "old";
+        bool closed = !c.closed;
+        EXPECT_EQ(Text_Scan_Delimited(f, 0xAE, 0xAF, &kept, c.keep, c.long_text, c.space, c.other_stays, &closed),
+                  c.result);
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(closed, c.closed);
+        EXPECT_EQ(std::getc(f), c.next);
+        std::fclose(f);
+    }
+}
+
+TEST(TextScan, SkipLineStopsAtItsEndOrTheStopByte) {
+    struct Skip_Case {
+        const char* text;
+        int stop;
+        int ended;
+        int next;
+    };
+    const Skip_Case cases[] = {
+        {"abc\r\nx", EOF, '\n', 'x'},       // the CR is skipped with the line
+        {"ab\xae" "c\nx", 0xAE, 0xAE, 0xAE},  // the stop byte stays
+        {"ab\nc\xae", 0xAE, '\n', 'c'},     // not beyond the line's end
+        {"abc", 0xAE, EOF, EOF},            // no end
+        {"", EOF, EOF, EOF},
+    };
+    for (const Skip_Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        FILE* f = Stream(c.text);
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(Text_Skip_Line(f, c.stop), c.ended);
+        EXPECT_EQ(std::getc(f), c.next);
+        std::fclose(f);
+    }
+    FILE* f = Stream(" \v\r\n\tq");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Text_Skip_Space(f, TEXT_SPACE_LINE), '\v');
+    EXPECT_EQ(Text_Peek_After_Space(f, TEXT_SPACE_LINE), 'q');
+    EXPECT_EQ(std::getc(f), 'q');
+    EXPECT_EQ(Text_Peek_After_Space(f, TEXT_SPACE_C), EOF);
+    std::fclose(f);
+}
+
+}  // namespace words
