@@ -37,6 +37,7 @@
 #include "panel/free_material_dialog.h"
 #include "panel/main.h"
 #include "panel/projfile.h"
+#include "support/datver.h"
 #include "support/rwblib/rwbparam.h"
 #include "support/txtkey.h"
 #include "tests/fuzz/fuzz_drivers.h"
@@ -243,6 +244,55 @@ std::string Tokens(const std::string& input) {
     return Digest(seen);
 }
 
+// A versioned data file read as a sequence of fields of every type, with
+// nested structures: each result and value read.
+std::string Versioned(const std::string& input) {
+    FILE* file = Stream_Of(input);
+    std::string seen = std::to_string(Vdat_Begin_Read(file, 9.0)) + "|";
+    const char types[] = "disct";
+    for (int k = 0, failures = 0; k < 200 && failures < 8; ++k) {
+        int result;
+        char buffer[64] = {};
+        char* owned = nullptr;
+        switch (k % 7) {
+            case 5: result = Vdat_Begin_Structure(9.0); break;
+            case 6:
+                result = Vdat_Read_Counted_String(&owned, 0.0, nullptr);
+                seen += owned ? owned : "(null)";
+                std::free(owned);
+                break;
+            default: {
+                const char type = types[k % 5];
+                result = Vdat_Read_Field(buffer, type, 0.0, 0.0, type == 'c' ? 2 : sizeof buffer);
+                char value[100];
+                if (type == 'd') {
+                    double d;
+                    std::memcpy(&d, buffer, sizeof d);
+                    std::snprintf(value, sizeof value, "%.17g", d);
+                } else if (type == 'i') {
+                    int i;
+                    std::memcpy(&i, buffer, sizeof i);
+                    std::snprintf(value, sizeof value, "%d", i);
+                } else {
+                    std::snprintf(value, sizeof value, "%s", buffer);
+                }
+                seen += value;
+            }
+        }
+        seen += ":" + std::to_string(result) + "|";
+        if (k % 11 == 10) Vdat_End_Structure();
+        failures += result != 0;
+    }
+    std::fclose(file);
+    return Digest(seen);
+}
+
+std::vector<std::string> Versioned_Seeds() {
+    return {Seed("versioniert/zwei_datensaetze.dat"),
+            " 2.0 # Version\n# Kommentar\n 1.0\n Wand~\x8e" "u\xe1" "eres 3.5 -7 x t\n"
+            " 1.0 !\xa7$%&/()=? 12.25e1 4 y 5 Abc"};
+}
+
 std::vector<std::string> Annex_Seeds() { return {Seed("anhang/Deutschland.NAD")}; }
 
 std::vector<std::string> EC1_Seeds() { return {Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/NAD/WUSL-Tabs.def")}; }
@@ -346,6 +396,7 @@ const Golden_Reader READERS[] = {
     {"freies_material", Free_Material_Seeds, Free_Material},
     {"projekt", Project_Seeds, Project},
     {"zeichenfolgen", Token_Seeds, Tokens},
+    {"versioniert", Versioned_Seeds, Versioned},
 };
 
 // Mutations per seed.
