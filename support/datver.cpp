@@ -16,6 +16,7 @@
 #include "support/clocale.h"
 #include "support/numtool.h"
 #include "support/strtool.h"
+#include "support/textread.h"
 #include "support/urto.h"
 
 namespace {
@@ -55,7 +56,7 @@ void Vdat_Log_Message(const char* text) {
     std::fflush(stderr);
 }
 
-bool Is_White(int c) { return c != EOF && static_cast<unsigned char>(c) <= 0x20; }
+bool Is_White(int c) { return Text_Is_Space(c, TEXT_SPACE_CONTROL); }
 
 // Skips white space and comments on the file, then reads the next token (the
 // bytes up to the next white space, which stays unread). At most limit bytes
@@ -65,17 +66,8 @@ bool Read_Token(FILE* file, std::string* token, std::size_t limit) {
     token->clear();
     if (!file) return false;
     Vdat_Skip_Comments(file);
-    bool fits = true;
-    int c;
-    while ((c = std::getc(file)) != EOF) {
-        if (Is_White(c)) {
-            std::ungetc(c, file);
-            break;
-        }
-        if (token->size() < limit) token->push_back(static_cast<char>(c));
-        else fits = false;
-    }
-    return fits && !token->empty();
+    bool cut = false;
+    return Text_Scan_Word(file, token, limit, TEXT_SPACE_CONTROL, true, &cut) && !cut;
 }
 
 // Skips comments and the next token whatever its length; false when the
@@ -83,16 +75,8 @@ bool Read_Token(FILE* file, std::string* token, std::size_t limit) {
 bool Skip_Token(FILE* file) {
     if (!file) return false;
     Vdat_Skip_Comments(file);
-    std::size_t n = 0;
-    int c;
-    while ((c = std::getc(file)) != EOF) {
-        if (Is_White(c)) {
-            std::ungetc(c, file);
-            break;
-        }
-        ++n;
-    }
-    return n > 0;
+    std::string none;
+    return Text_Scan_Word(file, &none, 0, TEXT_SPACE_CONTROL, true, nullptr);
 }
 
 bool Parse_Double(const std::string& token, double* value) {
@@ -237,18 +221,7 @@ void Vdat_Set_Message_Handler(void (*handler)(const char* text)) { Message_Handl
 
 void Vdat_Skip_Comments(FILE* file) {
     if (!file) return;
-    int c;
-    while ((c = std::getc(file)) != EOF) {
-        if (Is_White(c)) continue;
-        if (c == '#') {
-            while ((c = std::getc(file)) != EOF && c != '\n') {
-            }
-            if (c == EOF) return;
-            continue;
-        }
-        std::ungetc(c, file);
-        return;
-    }
+    while (Text_Peek_After_Space(file, TEXT_SPACE_CONTROL) == '#') Text_Skip_Line(file, EOF);
 }
 
 int Vdat_Begin_Read(FILE* file, double program_version) {

@@ -285,6 +285,7 @@ bool Text_Scan_Decimal_Double(FILE* file, double* value) {
 // The token readers of the keyword formats.
 
 bool Text_Is_Space(int c, Text_Space space) {
+    if (space == TEXT_SPACE_CONTROL) return c != EOF && c >= 0 && c <= 0x20;
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r') return true;
     return space == TEXT_SPACE_C && (c == '\v' || c == '\f');
 }

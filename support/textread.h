@@ -134,6 +134,7 @@ bool Text_Scan_Decimal_Double(FILE* file, double* value);
 enum Text_Space {
     TEXT_SPACE_LINE,  // blank, tab, CR and LF
     TEXT_SPACE_C,     // also VT and FF: the white space of the C locale
+    TEXT_SPACE_CONTROL,  // every byte up to 0x20: the blank, NUL and the control bytes
 };
 
 // True when the byte is white space of the kind (EOF is none).

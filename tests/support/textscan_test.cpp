@@ -238,6 +238,10 @@ TEST(TextScan, WordKeptCutAndTheByteAfterIt) {
          true, std::string("a\0\x81\xe1", 4), false, 'x'},
         {"longer than kept: consumed whole", "1234567 9", 4, TEXT_SPACE_LINE, true, true, "1234", true, ' '},
         {"exactly as long as kept", "1234 9", 4, TEXT_SPACE_LINE, false, true, "1234", false, '9'},
+        {"NUL and control bytes are white space of the control kind", std::string("\0\x1f a\x01", 5), 10,
+         TEXT_SPACE_CONTROL, true, true, "a", false, 0x01},
+        {"0x20 ends and 0x21 belongs to a word of the control kind", "!# \x7f", 10, TEXT_SPACE_CONTROL, false, true,
+         "!#", false, 0x7f},
     };
     for (const Word_Case& c : cases) {
         SCOPED_TRACE(c.name);
