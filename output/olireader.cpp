@@ -636,12 +636,7 @@ int Oli_Read_Document(FILE* file, Oli_Document* document, Oli_Read_Error* error)
     if (document) *document = Oli_Document();
     std::string data;
     bool failed = !file;
-    if (file) {
-        char buffer[65536];
-        std::size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) data.append(buffer, n);
-        failed = std::ferror(file) != 0;
-    }
+    if (file) failed = !Text_Read_All(file, &data, 0);
     if (failed) {
         if (error) {
             *error = Oli_Read_Error();

@@ -35,6 +35,7 @@
 #include "support/atomfile.h"
 #include "support/clocale.h"
 #include "support/strtool.h"
+#include "support/textread.h"
 #include "support/ttool.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
@@ -579,20 +580,11 @@ struct Scanner {
 // The file's bytes as they are (raw) and with CR LF made LF (text); false
 // when it cannot be read whole.
 bool Load_Text(FILE* file, std::string& text, std::string& raw) {
-    char chunk[8192];
-    std::size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        if (static_cast<long>(text.size() + n) > MAX_FILE_SIZE) return false;
-        text.append(chunk, n);
+    if (!Text_Read_All(file, &raw, static_cast<std::size_t>(MAX_FILE_SIZE))) {
+        raw.clear();
+        return false;
     }
-    if (std::ferror(file)) return false;
-    raw = text;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        text[out++] = text[i];
-    }
-    text.resize(out);
+    text = Text_Lf_Ends(raw);
     return true;
 }
 

@@ -29,6 +29,26 @@ bool Text_Open_Bytes(Text_Reader& r, const char* data, std::size_t size, const s
     return r.file != nullptr;
 }
 
+bool Text_Read_All(FILE* file, std::string* bytes, std::size_t max) {
+    bytes->clear();
+    if (!file) return false;
+    char chunk[8192];
+    std::size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        if (max > 0 && bytes->size() + n > max) return false;
+        bytes->append(chunk, n);
+    }
+    return !std::ferror(file);
+}
+
+std::string Text_Lf_Ends(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r' || i + 1 >= text.size() || text[i + 1] != '\n') out.push_back(text[i]);
+    return out;
+}
+
 void Text_Close(Text_Reader& r) {
     if (r.file) std::fclose(r.file);
     r.file = nullptr;

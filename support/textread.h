@@ -45,6 +45,14 @@ bool Text_Open(Text_Reader& r, const std::string& path);
 // memory is left for it.
 bool Text_Open_Bytes(Text_Reader& r, const char* data, std::size_t size, const std::string& name);
 
+// The bytes of the file from where it stands to its end, as they are, into
+// *bytes. False on a read error and when there are more than max bytes
+// (0: any number); *bytes then holds what was read up to there.
+bool Text_Read_All(FILE* file, std::string* bytes, std::size_t max);
+
+// The text with every CR LF made LF; a CR not followed by LF stays.
+std::string Text_Lf_Ends(const std::string& text);
+
 // Closes the reader's file (when open); the fault stays.
 void Text_Close(Text_Reader& r);
 

@@ -38,10 +38,7 @@ bool Read_All(const std::string& path, std::string* bytes) {
     bytes->clear();
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
-    char buffer[4096];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes->append(buffer, n);
-    const bool ok = !std::ferror(f);
+    const bool ok = Text_Read_All(f, bytes, 0);
     std::fclose(f);
     return ok;
 }

@@ -193,4 +193,31 @@ TEST(Text_Reader, ASplitLineReadsAsFgetsReads) {
     }
 }
 
+// A whole file from where it stands, up to a limit; and CR LF made LF with
+// every other byte, a lone CR and a zero byte among them, kept.
+TEST(TextReadAll, FromThePositionUpToTheLimit) {
+    std::string bytes("ab\r\ncd\0e", 8);
+    FILE* f = fmemopen(bytes.data(), bytes.size(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::string got = "old";
+    EXPECT_TRUE(Text_Read_All(f, &got, 0));
+    EXPECT_EQ(got, bytes);
+    std::rewind(f);
+    EXPECT_TRUE(Text_Read_All(f, &got, 8));  // exactly as many as allowed
+    EXPECT_EQ(got, bytes);
+    std::rewind(f);
+    EXPECT_FALSE(Text_Read_All(f, &got, 7));  // one byte too many
+    std::fseek(f, 4, SEEK_SET);
+    EXPECT_TRUE(Text_Read_All(f, &got, 0));
+    EXPECT_EQ(got, std::string("cd\0e", 4));
+    EXPECT_TRUE(Text_Read_All(f, &got, 0));  // at the end: nothing
+    EXPECT_EQ(got, "");
+    std::fclose(f);
+    EXPECT_FALSE(Text_Read_All(nullptr, &got, 0));
+
+    EXPECT_EQ(Text_Lf_Ends("a\r\nb\rc\r\r\n\r"), "a\nb\rc\r\n\r");
+    EXPECT_EQ(Text_Lf_Ends(std::string("\0\r\n", 3)), std::string("\0\n", 2));
+    EXPECT_EQ(Text_Lf_Ends(""), "");
+}
+
 }  // namespace
