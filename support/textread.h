@@ -173,7 +173,7 @@ bool Text_Scan_Word(FILE* file, std::string* word, std::size_t keep, Text_Space 
 // keep bytes go into *text: under TEXT_LONG_CUT the rest up to close is
 // read and dropped, under TEXT_LONG_SPLIT the reading stops there and the
 // rest stays in the file (a close right after the kept bytes is still
-// consumed). *closed (when given) tells whether close was read. Returns the
+// consumed; TEXT_LONG_FAULT reads as TEXT_LONG_SPLIT). *closed (when given) tells whether close was read. Returns the
 // bytes the text has in the file as far as read (more than kept when cut),
 // or -1 with the text empty when another byte follows the white space: that
 // byte is consumed, or left in the file with other_stays.
