@@ -257,8 +257,11 @@ int Dowel_Lateral(Vm_Connection* c, double rope_factor, double f_ax, Vm_Result* 
         if (code) return code;
     } else {
         const Vm_Embedding_Params user = Vm_Get_Embedding_Params(&c->material_record);
+        // Only a bolt sits in a hole of d + 1 mm; a dowel is embedded at d,
+        // as in the exact method and in the thickness it needs.
+        const int no_clearance = c->kind == VMKAT_BOLT ? c->fitted_hole : 1;
         r->f_v_rk_pin = Vm_Calc_Dowel_Capacity_Simplified(
-            c->shear_planes, c->d, c->steel_kind, c->fitted_hole, c->use_thread_diameter, c->t1,
+            c->shear_planes, c->d, c->steel_kind, no_clearance, c->use_thread_diameter, c->t1,
             c->t2, r->rho_k_2, r->rho_k_1, c->material_1, c->material_2, c->grade_1, c->grade_2, G,
             c->load_grain_angle_1 * kDegToRad, c->load_grain_angle_2 * kDegToRad, &user, &user,
             r);

@@ -3,6 +3,7 @@
 #include "connections/vm_panel.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 #include "catalogues/kind_codes.h"
@@ -273,6 +274,13 @@ int Vm_Calc_Chord_Support_Forces(double L, const double* x, int n, double q1, do
     }
     for (int i = 0; i < n; ++i)
         if (!std::isfinite(out[i])) return -1;
+#ifndef NDEBUG
+    // Equilibrium: the supports carry the whole load, (q1 + q2) / 2 · L.
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) sum += out[i];
+    const double load = (q1 + q2) / 2.0 * L / 1000.0;
+    assert(std::fabs(sum - load) <= 1e-9 * (std::fabs(q1) + std::fabs(q2)) * L / 1000.0 + 1e-12);
+#endif
     std::copy(out, out + n, forces);
     return 0;
 }

@@ -3,6 +3,8 @@
 #include "panel/analysis.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -156,6 +158,8 @@ void Keep_Fastener_Results(int group, int record) {
 
 // A check's utilisation through its pointer and into its running maximum.
 void Track(int check, double u, double* out, double* maximum, int group, int record) {
+    // A NaN would never be the maximum: the check would pass unseen.
+    assert(std::isfinite(u));
     if (out) *out = u;
     if (u > maximum[check]) {
         maximum[check] = u;
@@ -387,6 +391,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
         if (check == CHECK_SLS_DEFORMATION && !a.sls_deformation_done) continue;
         Check_List& list = p.check_list;
         std::snprintf(list.names[list.count], PANEL_CHECK_NAME, "%s", Check_Name(check));
+        assert(std::isfinite(maximum[check]));
         list.utilisations[list.count] = maximum[check];
         ++list.count;
         largest = std::max(largest, maximum[check]);

@@ -3,6 +3,7 @@
 #include "panel/member_checks.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 
@@ -156,8 +157,15 @@ int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity) {
     // The support forces depend only on these; the same bits give the same
     // forces.
     const double key[7] = {L, first, last, a_r, static_cast<double>(n), q1, q2};
+    // The rib forces carry the whole line load of the top chord.
+    const auto carry_the_load = [&] {
+        double sum = 0.0;
+        for (int i = 0; i < n; ++i) sum += forces[i];
+        return std::fabs(sum - (q1 + q2) / 2.0 * L / 1000.0) <= 1e-9 * (std::fabs(q1) + std::fabs(q2)) * L / 1000.0 + 1e-12;
+    };
     if (Last_Chord.n == n && std::memcmp(Last_Chord.key, key, sizeof key) == 0) {
         std::copy(Last_Chord.forces, Last_Chord.forces + n, forces);
+        assert(carry_the_load());
         return n;
     }
     double x[VM_CHORD_SUPPORTS];
@@ -170,6 +178,8 @@ int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity) {
     std::memcpy(Last_Chord.key, key, sizeof key);
     std::copy(forces, forces + n, Last_Chord.forces);
     Last_Chord.n = n;
+    assert(carry_the_load());
+    (void)carry_the_load;
     return n;
 }
 

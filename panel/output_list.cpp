@@ -4,7 +4,9 @@
 // temporary name and takes its place only when it is complete.
 #include "panel/output_list.h"
 
+#include <cassert>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -109,6 +111,7 @@ const char* Mode_Text(int mode) {
 }
 
 int Write_Utilisation_Line(FILE* file, double u) {
+    assert(std::isfinite(u));  // "nan" would read as "nicht erfüllt", "inf" as a number
     if (u <= MET_LIMIT)
         return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp, u);
     return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r"_cp, u);
@@ -150,6 +153,7 @@ void Racking_Sheathing_Lines(FILE* file, Status& st, const Racking_Result& r, in
 
 void Racking_Lines(FILE* file, Status& st, const Racking_Result& r) {
     const double u0 = r.racking_ratio, u90 = r.vertical_ratio, u = r.utilisation;
+    assert(std::isfinite(u0) && std::isfinite(u90) && std::isfinite(u));
     const bool h_on = u0 > SMALL_RATIO, v_on = u90 > SMALL_RATIO;
     if (h_on && v_on)
         st += Oli_Paragraph(
@@ -317,6 +321,7 @@ void Deformation_Lines(FILE* file, Status& st, const Deformation_Result& r) {
         "%s╬\\c90╬r = %.2lf N/mm╬/2╬r, u╬\\k╬r = %.2lf mm, u╬\\G╬r = %.2lf mm, u╬\\E╬r = %.2lf mm, u╬\\v╬r = %.2lf mm, K╬\\d╬r = %s N/mm"_cp,
         "σ"_cp, r.bearing_stress, r.u_fastener, r.u_shear, r.u_strain, r.u_bearing, stiffness);
     st += Write_Bearing_Term(file, r);
+    assert(std::isfinite(r.utilisation) && std::isfinite(r.u_total));
     if (r.utilisation <= MET_LIMIT)
         st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp,
                             "∑"_cp, r.u_total, r.utilisation);
@@ -523,6 +528,7 @@ int Write_Summary(FILE* file, double total) {
         return st.result;
     }
     char number[64];
+    assert(std::isfinite(total));
     OLI_Format_Number(number, sizeof number, total, 2);
     const std::string head = "Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp + std::string(number);
     if (total > MET_LIMIT)

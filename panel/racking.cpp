@@ -2,6 +2,7 @@
 #include "panel/racking.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -171,6 +172,7 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
     out->racking_ratio = u_h;
     out->vertical_ratio = u_v;
     out->utilisation = u;
+    assert(std::isfinite(u) && std::isfinite(u_h) && std::isfinite(u_v));
     return u;
 }
 

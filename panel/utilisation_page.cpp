@@ -4,6 +4,7 @@
 #include "panel/utilisation_page.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <cstdio>
 
@@ -178,6 +179,7 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
         std::snprintf(name, sizeof name, "%.*s", PANEL_CHECK_NAME, list.names[i]);
         Area_Add_Text(area, NAME_X, r, name, FONT_STANDARD, BLACK_CI, 0);
         Area_Add_Line(area, SEPARATOR_X, r - 20, SEPARATOR_X, r, BLACK_CI);
+        assert(std::isfinite(list.utilisations[i]));
         Percent_Text(list.utilisations[i], text, sizeof text);
         Area_Add_Text(area, PERCENT_X, r, text, FONT_PLAIN, BLACK_CI, RIGHT_ALIGNED);
         Draw_Utilisation_Bar(area, r, list.utilisations[i]);
@@ -186,6 +188,7 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
     Area_Add_Line(area, NAME_X, r - 5, BAR_X2, r - 5, BLACK_CI);
     Area_Add_Line(area, SEPARATOR_X, r - 25, SEPARATOR_X, r + 25, BLACK_CI);
     Area_Add_Text(area, NAME_X, r + 20, "Gesamtnachweis", FONT_BOLD, BLACK_CI, 0);
+    assert(std::isfinite(total));
     Percent_Text(total, text, sizeof text);
     Area_Add_Text(area, PERCENT_X, r + 20, text, FONT_PLAIN_BOLD, BLACK_CI, RIGHT_ALIGNED);
     Draw_Utilisation_Bar(area, r + 20, total);

@@ -426,10 +426,14 @@ TEST(Nad_EC6_Table, RowsByApplicationAndRules) {
 // ---- Numbers ------------------------------------------------------------------
 
 TEST(Nad_Tables_Numbers, PointsUnderAGermanLocale) {
+    {
+        annex_test::German_Numbers probe;
+        if (!probe.Active()) GTEST_SKIP() << "no German locale on this system";
+    }
     In_Fresh_Process([] {
         German_Annex annex({Rule_File(601, {"1"}), Mask_File(94)});
         annex_test::German_Numbers german;
-        if (!german.Active()) return;  // no German locale on this system
+        ASSERT_TRUE(german.Active());  // present in the parent: present here
         Select_Program(601);
         EXPECT_TEXT(Printed(NAD_Print_EC0_Tables), Golden("ec0_buildings.txt"));
         Select_Program(94);

@@ -192,14 +192,25 @@ TEST_F(Approval, Tension_Cap_And_Design_Value) {
     // k_mod / gamma_M = 0.9 / 1.3 is below 22000 / 1.25.
     EXPECT_DOUBLE_EQ(r.f_ax_rd, 22880 * 0.9 / 1.3);
 
-    // User-defined ASSY: its own values unless its layout is 2.
+    // User-defined ASSY: its own values unless its layout is 2. Member 1 is
+    // a steel plate, so the timber's value is the thread in member 2 alone,
+    // L = 300 mm across the grain in C24 (rho_k 350, density factor 1):
+    // f_ax,k d L with f_ax,k 11 N/mm² for ASSY d 8, 10 for ASSY d 10, 12 for
+    // SPAX d 6 and 11.5 for SPAX d 10. The design value is the smaller of
+    // T / 1.25 and that times k_mod / gamma_M = 0.9 / 1.3.
     struct Case {
         int kind, layout, stainless;
-        double d, T;
+        double d, T, rd;
     };
-    const Case cases[] = {{43, 0, 0, 8, 21500}, {43, 2, 0, 8, 22000}, {43, 1, 0, 10, 26000},
-                          {14, 0, 1, 8, 12000}, {11, 0, 1, 10, 20000}, {11, 0, 0, 10, 28000},
-                          {12, 0, 1, 6, 7100}};
+    const Case cases[] = {
+        {43, 0, 0, 8, 21500, 21500 / 1.25},   // 26400 x 0.692 = 18277 > 17200
+        {43, 2, 0, 8, 22000, 22000 / 1.25},   // 18277 > 17600
+        {43, 1, 0, 10, 26000, 30000 * 0.9 / 1.3},  // 20769 < 26000 / 1.25 = 20800
+        {14, 0, 1, 8, 12000, 12000 / 1.25},   // 18277 > 9600
+        {11, 0, 1, 10, 20000, 20000 / 1.25},  // 34500 x 0.692 = 23885 > 16000
+        {11, 0, 0, 10, 28000, 28000 / 1.25},  // 23885 > 22400
+        {12, 0, 1, 6, 7100, 7100 / 1.25},     // 21600 x 0.692 = 14954 > 5680
+    };
     for (const Case& k : cases) {
         c = Screw(k.kind);
         c.d = k.d;
@@ -212,10 +223,7 @@ TEST_F(Approval, Tension_Cap_And_Design_Value) {
         SCOPED_TRACE(testing::Message() << "kind " << k.kind << " layout " << k.layout);
         EXPECT_DOUBLE_EQ(Vm_Calc_Axial_Capacity_EC5(c, 300, 2.5, &r), k.T);
         EXPECT_EQ(r.ax_tension_governs, 1);
-        // The smaller of T / 1.25 and the timber's design value, which is
-        // at least T k_mod / gamma_M as the timber's value exceeds T.
-        EXPECT_LE(r.f_ax_rd, k.T / 1.25 + 1e-9);
-        EXPECT_GE(r.f_ax_rd, k.T * 0.9 / 1.3 - 1e-9);
+        EXPECT_NEAR(r.f_ax_rd, k.rd, 1e-6);
     }
 }
 

@@ -240,27 +240,35 @@ TEST_F(Axial_Din, Approval_Screws) {
     c.t1 = 10;
     Vm_Result r = Axial_Result(78500, 350);
     EXPECT_DOUBLE_EQ(Vm_Calc_Axial_Capacity_DIN(c, 200, 2.5, &r), 20000);
-    // ... while the withdrawal f_ax 10 200 with k_mod / gamma_M gives less.
-    const double withdrawal = Vm_Get_Screw_Withdrawal_Parameter(11, 0, 0, 350, 10) * 10 * 200;
-    EXPECT_DOUBLE_EQ(r.f_ax_rd, std::min(16000.0, withdrawal * 0.9 / 1.3));
+    // ... while the withdrawal, f_ax,k 11.5 N/mm² of SPAX d 10 times d 10
+    // times 200 mm = 23000 N, with k_mod / gamma_M 0.9 / 1.3 gives
+    // 15923 N, less than 20000 / 1.25 = 16000.
+    EXPECT_NEAR(r.f_ax_rd, 23000 * 0.9 / 1.3, 1e-6);
+    EXPECT_LT(23000 * 0.9 / 1.3, 16000.0);
 }
 
 // SPAX d 10 stainless through a steel plate: the steel (20000 N) caps the
 // characteristic value; the design value is the smaller of 20000 / 1.25 and
 // the withdrawal with k_mod / gamma_M.
 TEST_F(Axial_Din, SteelCapDoesNotRaiseTheDesignValueAboveTheTimbers) {
-    const double f_ax = Vm_Get_Screw_Withdrawal_Parameter(11, 0, 0, 350, 10);
-    ASSERT_GT(f_ax, 0.0);
-    for (double withdrawal : {21000.0, 25000.0, 40000.0}) {
-        SCOPED_TRACE(withdrawal);
+    // Withdrawal f_ax,k d l_ef = 11.5 x 10 x l_ef, each above the steel's
+    // 20000 N; its design value 0.9 / 1.3 of that against 16000.
+    struct Case { double l_ef, rd; };
+    const Case cases[] = {
+        {200, 23000 * 0.9 / 1.3},  // 15923: the timber
+        {240, 16000},              // 27600 -> 19108: the steel
+        {400, 16000},              // 46000 -> 31846: the steel
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.l_ef);
         Vm_Connection c = Axial_Connection(11, 10, 20);
         c.steel_kind = 1;
-        c.l_ef = withdrawal / (f_ax * 10);
+        c.l_ef = k.l_ef;
         c.material_1 = 12;
         c.t1 = 10;
         Vm_Result r = Axial_Result(78500, 350);
         EXPECT_NEAR(Vm_Calc_Axial_Capacity_DIN(c, c.l_ef, 2.5, &r), 20000, 1e-9);
-        EXPECT_NEAR(r.f_ax_rd, std::min(16000.0, withdrawal * 0.9 / 1.3), 1e-6);
+        EXPECT_NEAR(r.f_ax_rd, k.rd, 1e-6);
     }
 }
 

@@ -490,13 +490,26 @@ TEST_F(Design, Kind45IsDesignedExactlyWithWire600) {
     c.method = 0;
     c.f_uk = 900;
     Vm_Result r{};
-    const int code = Vm_Design_Connection(c, &r);
-    ASSERT_EQ(code, Vm_Check_Connection_Geometry(c) ? code : 0);
-    if (code) GTEST_SKIP() << "kind 45 refused by the geometry check: " << code;
+    // A 3.1 mm nail of 65 mm through 18 mm OSB/3 into C24 passes every
+    // geometry rule: a refusal is a fault, not a reason to skip.
+    ASSERT_EQ(Vm_Check_Connection_Geometry(c), 0);
+    ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
     EXPECT_EQ(r.f_u, 600);
-    EXPECT_GE(r.equation, 1);  // a failure mode: the exact method ran
-    EXPECT_LE(r.equation, 6);
+    // EN 1995-1-1 (8.6) by hand, d 3.1, t1 18 (OSB), t2 65 - 18 = 47 (C24):
+    // M_y = 0.3 x 600 x 3.1^2.6 = 3410.46 Nmm, f_h,1 = 65 d^-0.7 t^0.1 =
+    // 39.309, f_h,2 = 0.082 x 350 d^-0.3 = 20.440 N/mm², beta = 0.52000;
+    // modes a..f 2193.4, 2978.1, 1140.4, 828.04, 1225.8, 867.23 N: mode d
+    // (equation 4) governs with 828.04 N. Without a metal plate under the
+    // head the nail has no axial capacity, so no rope share.
+    double modes[7];
+    Modes_8_6(Fh_Osb(3.1, 18), Fh_Timber(3.1, 350), 18, 47, 3.1, My_Nail(600, 3.1), true, modes);
+    EXPECT_NEAR(modes[4], 828.039153848485, 1e-6);
+    EXPECT_EQ(r.equation, 4);
+    EXPECT_EQ(r.rope_effect, 0.0);
+    EXPECT_NEAR(r.f_v_rk, 828.039153848485, 1e-6);
     EXPECT_EQ(r.gamma_m_pin, 1.3);
+    // k_mod medium-term, service class 1: OSB/3 0.70, solid timber 0.80.
+    EXPECT_NEAR(r.f_v_rd, std::sqrt(0.7 * 0.8) * 828.039153848485 / 1.3, 1e-6);
 }
 
 TEST_F(Design, AxisAngleIs90ForNailsAndKeptForScrews) {
@@ -575,15 +588,40 @@ TEST_F(Design, DowelBetweenTimberMembers) {
     c.f_uk = 360;
     c.rope_effect = 0;
     Vm_Result r{};
-    const int code = Vm_Design_Connection(c, &r);
-    if (code) GTEST_SKIP() << "dowel refused by the geometry check: " << code;
+    // A 12 mm dowel through 60 mm into 100 mm of C24 meets every spacing
+    // and thickness rule: a refusal is a fault, not a reason to skip.
+    ASSERT_EQ(Vm_Check_Connection_Geometry(c), 0);
+    ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
     EXPECT_EQ(r.penetration_case, 1);
-    EXPECT_GT(r.f_v_rk, 0.0);
+    // DIN 1052 by hand: M_y = 0.3 x 360 x 12^2.6 = 69070.9 Nmm, f_h,0 =
+    // 0.082 (1 - 0.01 x 12) 350 = 25.256 N/mm² in both members (beta 1; a
+    // dowel sits in a hole of its own diameter, so d, not d + 1),
+    // so R_k = sqrt(2 M_y f_h d) = 6470.46 N; the members need
+    // 1.15 (2 sqrt(1/2) + 2) sqrt(M_y / (f_h d)) = 59.27 mm < 60 and 100:
+    // nothing is reduced. k_mod 0.8 (C24, medium-term, class 1), gamma 1.1.
+    EXPECT_NEAR(r.m_y_rk, 69070.88095824253, 1e-6);
+    EXPECT_NEAR(r.reduction, 1.0, 1e-12);
+    EXPECT_NEAR(r.f_h1_k, 25.256, 1e-9);
+    EXPECT_NEAR(r.f_h2_k, 25.256, 1e-9);
+    EXPECT_NEAR(r.f_v_rk, 6470.463667122547, 1e-6);
     EXPECT_EQ(r.gamma_m_pin, 1.1);
+    EXPECT_NEAR(r.f_v_rd, 0.8 * 6470.463667122547 / 1.1, 1e-6);
+    // The exact method: equations 1..6 divided by 1.3, 1.3, 1.3, 1.2, 1.2,
+    // 1.1 give 13988, 23313, 8134, 5969, 8985 and 5882 N: equation 6, the
+    // same 6470.46 N.
     c.method = 1;
     ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
-    EXPECT_GE(r.equation, 1);
-    EXPECT_LE(r.equation, 6);
+    EXPECT_EQ(r.equation, 6);
+    EXPECT_NEAR(r.f_v_rk, 6470.463667122547, 1e-6);
+    EXPECT_EQ(r.gamma_m_pin, 1.1);
+
+    // A bolt of the same size in a clearance hole is embedded at d + 1 = 13:
+    // 0.082 (1 - 0.13) 350 = 24.969 N/mm².
+    c.kind = 30;
+    c.method = 0;
+    ASSERT_EQ(Vm_Design_Connection(c, &r), 0);
+    EXPECT_NEAR(r.f_h1_k, 24.969, 1e-9);
+    EXPECT_NEAR(r.f_h2_k, 24.969, 1e-9);
 }
 
 // ---- 5. k_mod ----------------------------------------------------------------------

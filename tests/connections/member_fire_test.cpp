@@ -66,15 +66,21 @@ TEST(SizeFactor, ByMaterialType) {
 }
 
 TEST(SizeFactor, DenseHardwoodHasNone) {
-    // A user-defined solid hardwood denser than 700 kg/m³ keeps k_h = 1.
-    double rho = 0;
-    for (int grade = 0; grade < MAT_HARDWOOD_EC5_COUNT; ++grade) {
-        if (Mat_Get_Density(MAT_LAUBHOLZ, grade, 100, &rho, nullptr) && rho > 700) {
-            EXPECT_EQ(Vm_Get_Kh(MAT_LAUBHOLZ, grade, 100), 1.0);
-            return;
-        }
+    // Solid timber of rho_k <= 700 kg/m³ and h < 150 mm gains
+    // k_h = min((150 / h)^0.2, 1.3); a denser one keeps k_h = 1. Of the
+    // hardwood grades, D60 (row 6, rho_k 700) is the last that gains:
+    // (150 / 100)^0.2 = 1.0845; D70 (row 7, rho_k 800) gains nothing.
+    Annex_Scope en(true);
+    struct Case { int grade; double rho_k; double kh; };
+    const Case cases[] = {{6, 700, 1.0844717711976986}, {7, 800, 1.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.grade);
+        double rho = 0;
+        ASSERT_EQ(Mat_Get_Density(MAT_LAUBHOLZ, c.grade, 100, &rho, nullptr), 1);
+        ASSERT_EQ(rho, c.rho_k);
+        EXPECT_NEAR(Vm_Get_Kh(MAT_LAUBHOLZ, c.grade, 100), c.kh, 1e-12);
     }
-    GTEST_SKIP() << "no hardwood grade above 700 kg/m³";
+    EXPECT_NEAR(std::pow(1.5, 0.2), 1.0844717711976986, 1e-15);
 }
 
 // k_crit of a 10 x 40 cm beam, f_m,k 24, E_0,05 7400, G_05 460 (N/mm²).

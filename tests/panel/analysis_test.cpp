@@ -261,11 +261,13 @@ TEST_F(Panel_Analysis, SelfWeight) {
 }
 
 TEST_F(Panel_Analysis, SelfWeightOfTheExample) {
-    // 240 cm high, ribs 6/14 cm of 4.2 kN/m³, no overhang.
-    if (Mat_Get_Unit_Weight(0, 5) != 4.2) GTEST_SKIP() << "C24 is not 4.2 kN/m³ in this catalogue";
+    // 240 cm high, ribs 6/14 cm of C24, no overhang. C24 weighs
+    // rho_mean 420 kg/m³ = 4.2 kN/m³, so the end rib carries
+    // 4.2 x 2.4 x 0.06 x 0.14 = 0.084672 kN.
+    ASSERT_NEAR(Mat_Get_Unit_Weight(0, 5), 4.2, 1e-12);
     Load_Case_Record lc{};
     Compute_Self_Weight(&lc);
-    EXPECT_NEAR(lc.f_c_right, 0.0847, 0.00005);
+    EXPECT_NEAR(lc.f_c_right, 0.084672, 1e-9);
 }
 
 }  // namespace

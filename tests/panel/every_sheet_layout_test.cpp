@@ -34,10 +34,10 @@
 #include "nachweise/actions/einw_manage.h"
 #include "nachweise/actions/einw_tree.h"
 #include "nachweise/factors/fakt_lcsheet.h"
-#include "nachweise/assistant/lasi_registry.h"
+#include "nachweise/assistant/assist_registry.h"
 #include "nachweise/checks/lkom_dialog.h"
 #include "nachweise/checks/lkom_genrule.h"
-#include "nachweise/assistant/lasi_sheet.h"
+#include "nachweise/assistant/assist_sheet.h"
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/checks/nchw_general_sheet.h"
 #include "nachweise/factors/nchw_items.h"
@@ -60,7 +60,7 @@
 #include "support/urto.h"
 #include "tests/nachweise/actions/einw_fixture.h"
 #include "tests/nachweise/actions/fakt_lc_fixture.h"
-#include "tests/nachweise/assistant/lasi_fixture.h"
+#include "tests/nachweise/assistant/assist_fixture.h"
 #include "tests/nachweise/checks/nchw_tree_fixture.h"
 #include "panel/fastener_dialog.h"
 #include "panel/free_material_dialog.h"
@@ -360,7 +360,7 @@ TEST_F(Every_Sheet, ChecksManagementWithEachKindOfPage) {
 // description of each and each template's question page.
 TEST_F(Every_Sheet, AssistantWithEveryTemplate) {
     Actions::Clear();
-    lasi_test::Reset();
+    assist_test::Reset();
     Assist_Reset_Sheet_Centre();
     Assist_Register_All();
     int shown = 0;
@@ -383,7 +383,7 @@ TEST_F(Every_Sheet, AssistantWithEveryTemplate) {
         Einw_Settings.tree = nullptr;
     }
     Assist_Reset_Sheet_Centre();
-    lasi_test::Reset();
+    assist_test::Reset();
     Actions::Clear();
 }
 

@@ -11,6 +11,10 @@
 
 namespace {
 
+// Material codes of the two product tables in the rib fields.
+constexpr int WALL_STUDS = -12;
+constexpr int JOISTS = -13;
+
 TEST(Panel_Defaults, EveryDefaultOfTheRecord) {
     Set_Panel_Defaults();
     const Panel_Record& p = Panel_Data;
@@ -205,45 +209,57 @@ TEST(Panel_Derived, MembersAlikeAndSheathingTwoAsOne) {
 }
 
 TEST(Panel_Derived, CatalogueProductsFixTheirSizes) {
-    const Stud_Catalogue* wall = Get_Wall_Stud_Catalogue(1000);
-    const Stud_Catalogue* joist = Get_Joist_Catalogue(1000);
-    ASSERT_GT(wall->count, 3);
-    ASSERT_GT(joist->count, 0);
+    ASSERT_EQ(Get_Wall_Stud_Catalogue(1000)->count, 8);
+    ASSERT_EQ(Get_Joist_Catalogue(1000)->count, 23);
 
     // Outer ribs of the wall-stud table: width and depth from the product.
     Set_Panel_Defaults();
     Panel_Header& h = Panel_Data.header;
-    h.rib_material = -12;
+    h.rib_material = WALL_STUDS;
     h.rib_grade = 3;  // 45/300
     Apply_Derived_Values();
     EXPECT_DOUBLE_EQ(h.rib_width, 4.5);
     EXPECT_DOUBLE_EQ(h.member_depth, 30);
     EXPECT_DOUBLE_EQ(h.inner_rib_width, 6);  // taken before the product size, as on the page
 
-    // Differing inner joists of another height take the joist of the outer
-    // height, or the outer product when the joist table has none.
-    const int outer_index = 3;
-    const double outer_height = wall->rows[outer_index].height;
-    int other = -1;
-    for (int k = 0; k < joist->count; ++k)
-        if (std::abs(joist->rows[k].height - outer_height) > 1.0) other = k;
-    ASSERT_GE(other, 0);
-    Set_Panel_Defaults();
-    h.inner_ribs_like_outer = 0;
-    h.rib_material = -12;
-    h.rib_grade = outer_index;
-    h.inner_rib_material = -13;
-    h.inner_rib_grade = other;
-    Apply_Derived_Values();
-    const int expected = Find_Catalogue_Product(joist, outer_height, joist->rows[other].width);
-    if (expected >= 0) {
-        EXPECT_EQ(h.inner_rib_material, -13);
-        EXPECT_EQ(h.inner_rib_grade, expected);
-        EXPECT_DOUBLE_EQ(h.inner_rib_width, joist->rows[expected].width / 10);
-        EXPECT_NEAR(h.member_depth, outer_height / 10, 0.1);
-    } else {
-        EXPECT_EQ(h.inner_rib_material, -12);
-        EXPECT_EQ(h.inner_rib_grade, outer_index);
+    // Differing inner members of another height take the product of their
+    // table with the outer height (and their width when there is one), else
+    // the outer product itself. Rows of the tables (width/height in mm):
+    // wall studs 0 45/160, 1 45/200, 2 45/240, 3 45/300, 4 60/160, 5 60/200,
+    // 6 60/240, 7 60/300; joists 0 45/200, ... 5 45/400, 6 60/200, 7 60/220,
+    // 8 60/240, 9 60/280, 10 60/300, ... 19 90/500, 20 45/160, 21 60/450,
+    // 22 60/500.
+    struct Pair {
+        const char* name;
+        int outer_material, outer_grade, inner_material, inner_grade;
+        int want_material, want_grade;
+        double want_width, want_depth;  // cm
+    };
+    const Pair pairs[] = {
+        // Stud 45/300 with joist 60/500: joist 60/300 has both sizes.
+        {"height and width", WALL_STUDS, 3, JOISTS, 22, JOISTS, 10, 6.0, 30.0},
+        // Stud 45/160 with joist 90/500: no 90/160; the first of height 160
+        // is 45/160, row 20.
+        {"height only", WALL_STUDS, 0, JOISTS, 19, JOISTS, 20, 4.5, 16.0},
+        // Joist 45/400 with stud 60/200: no stud is 400 high, so the inner
+        // ribs become the outer joist.
+        {"no such height", JOISTS, 5, WALL_STUDS, 5, JOISTS, 5, 4.5, 40.0},
+    };
+    for (const Pair& c : pairs) {
+        SCOPED_TRACE(c.name);
+        Set_Panel_Defaults();
+        h.inner_ribs_like_outer = 0;
+        h.rib_material = c.outer_material;
+        h.rib_grade = c.outer_grade;
+        h.inner_rib_material = c.inner_material;
+        h.inner_rib_grade = c.inner_grade;
+        Apply_Derived_Values();
+        EXPECT_EQ(h.inner_rib_material, c.want_material);
+        EXPECT_EQ(h.inner_rib_grade, c.want_grade);
+        EXPECT_DOUBLE_EQ(h.inner_rib_width, c.want_width);
+        EXPECT_DOUBLE_EQ(h.member_depth, c.want_depth);
+        EXPECT_EQ(h.rib_material, c.outer_material);
+        EXPECT_EQ(h.rib_grade, c.outer_grade);
     }
     // A product index outside its table changes nothing.
     Set_Panel_Defaults();

@@ -6,6 +6,7 @@
 #include <climits>
 #include <clocale>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "support/urto.h"
@@ -36,13 +37,16 @@ TEST(NumRound, FourteenDigitsAndMoreGoThroughThePrintedText) {
     EXPECT_EQ(Num_Round(1e300, 14), 1e300);
     EXPECT_EQ(Num_Round(0.25, 400), 0.25);
     EXPECT_EQ(Num_Round(0.25, 1000000), 0.25);
-    // The numeric locale of the process does not matter.
+}
+
+TEST(NumRound, ThePrintedTextIgnoresTheProcessLocale) {
     const char* old = std::setlocale(LC_NUMERIC, nullptr);
-    std::string saved = old ? old : "C";
-    if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) {
-        EXPECT_EQ(Num_Round(1.0 / 3.0, 14), 0.33333333333333);
-        std::setlocale(LC_NUMERIC, saved.c_str());
-    }
+    const std::string saved = old ? old : "C";
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "no German locale on this system";
+    // Under a decimal comma the printed "0,33333333333333" must still round.
+    const double rounded = Num_Round(1.0 / 3.0, 14);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(rounded, 0.33333333333333);
 }
 
 TEST(NumBasics, PowAndDigitCount) {

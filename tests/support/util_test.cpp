@@ -217,23 +217,53 @@ TEST(Console, ComputingTimeInItsFields) {
 
 void Busy_Noop() {}
 
-TEST(BusyCallbacks, StackGrowsAndNeverGoesBelowEmpty) {
-    Util_Pop_Busy_Callback();  // empty: stays empty
-    for (int i = 0; i < 25; ++i) Util_Push_Busy_Callback(i % 2 ? nullptr : Busy_Noop);
-    Util_Suspend_Busy_Callback();
-    Util_Resume_Busy_Callback();
-    for (int i = 0; i < 30; ++i) Util_Pop_Busy_Callback();
-    Util_Resume_Busy_Callback();
-    Util_Push_Busy_Callback(Busy_Noop);
-    Util_Clear_Busy_Callbacks();
-    Util_Resume_Busy_Callback();
-}
-
 // What the window library was handed last; the program's hook is
 // Set_CallSometimesFunc_to_PS.
 std::vector<Util_Busy_Callback> Handed;
 void Record_Hook(Util_Busy_Callback callback) { Handed.push_back(callback); }
 void Busy_Other() {}
+
+// The stack grows past its first block of ten, hands back every entry in
+// reverse order, and pops on an empty stack leave it empty: the next push
+// is again the only entry (its pop hands nothing), not one below an index
+// gone negative.
+TEST(BusyCallbacks, StackGrowsAndNeverGoesBelowEmpty) {
+    Util_Set_Busy_Hook(nullptr);
+    Util_Clear_Busy_Callbacks();
+    Handed.clear();
+    Util_Set_Busy_Hook(&Record_Hook);  // empty stack: nothing handed
+    std::vector<Util_Busy_Callback> expected;
+    auto entry = [](int i) -> Util_Busy_Callback { return i % 2 ? nullptr : Busy_Noop; };
+
+    Util_Pop_Busy_Callback();  // empty: stays empty, hands none
+    expected.push_back(nullptr);
+    for (int i = 0; i < 25; ++i) {  // 25 entries: three blocks of ten
+        Util_Push_Busy_Callback(entry(i));
+        expected.push_back(entry(i));
+    }
+    Util_Suspend_Busy_Callback();
+    Util_Resume_Busy_Callback();  // the top, entry 24
+    expected.push_back(nullptr);
+    expected.push_back(Busy_Noop);
+    // Pops 1 to 24 hand the new top, entries 23 down to 0; pop 25 empties
+    // the stack and pops 26 to 30 find it empty: each hands none.
+    for (int top = 23; top >= 0; --top) expected.push_back(entry(top));
+    for (int k = 25; k <= 30; ++k) expected.push_back(nullptr);
+    for (int i = 0; i < 30; ++i) Util_Pop_Busy_Callback();
+    Util_Resume_Busy_Callback();  // empty: none
+    expected.push_back(nullptr);
+    Util_Push_Busy_Callback(Busy_Other);
+    Util_Pop_Busy_Callback();  // it was the only entry: none below it
+    Util_Resume_Busy_Callback();
+    expected.insert(expected.end(), {Busy_Other, nullptr, nullptr});
+    Util_Push_Busy_Callback(Busy_Noop);
+    Util_Clear_Busy_Callbacks();
+    Util_Resume_Busy_Callback();
+    expected.insert(expected.end(), {Busy_Noop, nullptr, nullptr});
+    EXPECT_EQ(Handed, expected);
+    ASSERT_EQ(Handed.size(), 1u + 25u + 2u + 30u + 1u + 3u + 3u);
+    Util_Set_Busy_Hook(nullptr);
+}
 
 TEST(BusyCallbacks, TheHookGetsTheTopOfTheStackAndLateHooksGetItAtOnce) {
     Util_Set_Busy_Hook(nullptr);

@@ -13,8 +13,8 @@
 
 #include "tests/nachweise/actions/einw_fixture.h"
 #include "nachweise/actions/einw_file.h"
-#include "nachweise/assistant/lasi_registry.h"
-#include "nachweise/assistant/lasi_sheet.h"
+#include "nachweise/assistant/assist_registry.h"
+#include "nachweise/assistant/assist_sheet.h"
 #include "nachweise/actions/einw_lookup.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
 #include "platform/cp437.h"

@@ -12,11 +12,11 @@
 #include "nachweise/actions/einw_manage.h"
 #include "nachweise/actions/einw_pages.h"
 #include "nachweise/actions/einw_tree.h"
-#include "tests/nachweise/assistant/lasi_fixture.h"
+#include "tests/nachweise/assistant/assist_fixture.h"
 #include "nachweise/actions/einw_handover.h"
-#include "nachweise/assistant/lasi_building.h"
-#include "nachweise/assistant/lasi_registry.h"
-#include "nachweise/assistant/lasi_sheet.h"
+#include "nachweise/assistant/assist_building.h"
+#include "nachweise/assistant/assist_registry.h"
+#include "nachweise/assistant/assist_sheet.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
@@ -222,7 +222,7 @@ TEST_F(EinwManage, KeysMoveTheSelectionAndDeleteOnlyWhatIsNotProtected) {
 
 TEST_F(EinwManage, AnEmptyStructureRunsTheAssistantFirst) {
     // No template offered: the assistant shows nothing, the start page stays.
-    lasi_test::Reset();
+    assist_test::Reset();
     Assist_Reset_Sheet_Centre();
     int result = -1;
     Run(nullptr, Finish(), &result);
@@ -238,7 +238,7 @@ TEST_F(EinwManage, AnEmptyStructureRunsTheAssistantFirst) {
     const std::string err = Run(nullptr, at(196 + 18, 371 + 12) + at(217 + 18, 378 + 12) + Finish(), &result);
     EXPECT_EQ(result, 1);
     EXPECT_GT(Einw_Action_List.count, 0) << err;
-    lasi_test::Reset();
+    assist_test::Reset();
 }
 
 TEST_F(EinwManage, TheLoadCaseLimitOnlyWarnsOnClosing) {

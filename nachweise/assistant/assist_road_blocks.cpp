@@ -1,6 +1,6 @@
 // Blocks shared by the bridge templates of the load-structuring assistant:
 // answers, the question page and the generator blocks.
-#include "nachweise/assistant/lasi_road_blocks.h"
+#include "nachweise/assistant/assist_road_blocks.h"
 
 #include <cstdio>
 
@@ -62,7 +62,8 @@ void Build_Page(const Assist_Bridge_Layout& layout, Assist_Bridge_Answers_Record
     Count_Row(area, 64, "Anzahl Lagerachsen", 140, &a.bearing_axes, "%2.0f");
     Count_Row(area, 82, "Anzahl Felder", 140, &a.fields, "%2.0f");
     char bound[40];
-    std::snprintf(bound, sizeof bound, "(HT·Felder ≤ %d)"_cp, ASSIST_GIRDER_FIELD_BOUND);
+    // The multiplication dot of the help file (∙ 0xF9); 0xFA is drawn as ³.
+    std::snprintf(bound, sizeof bound, "(HT∙Felder ≤ %d)"_cp, ASSIST_GIRDER_FIELD_BOUND);
     Assist_Page_Label(area, BOUND_NOTE_X, 82, bound, ASSIST_FONT, BLACK_CI, ASSIST_PAGE_RIGHT);
 
     int heading = layout.heading_y;

@@ -1,10 +1,10 @@
 // Railway-bridge templates of the load-structuring assistant: their answers,
 // pages and traffic folders.
-#include "nachweise/assistant/lasi_rail.h"
+#include "nachweise/assistant/assist_rail.h"
 
 #include <cstdio>
 
-#include "nachweise/assistant/lasi_registry.h"
+#include "nachweise/assistant/assist_registry.h"
 #include "platform/cp437.h"
 
 Assist_Bridge_Answers_Record Assist_Rail_Bridge_EC1_Answers;

@@ -10,15 +10,15 @@
 #include <vector>
 
 #include "tests/nachweise/checks/fakt_fixture.h"
-#include "tests/nachweise/assistant/lasi_fixture.h"
+#include "tests/nachweise/assistant/assist_fixture.h"
 #include "nachweise/factors/fakt_tables.h"
-#include "nachweise/assistant/lasi_scheme.h"
+#include "nachweise/assistant/assist_scheme.h"
 #include "nachweise/checks/nad_transfer.h"
 #include "platform/cp437.h"
 
 namespace {
 
-using namespace lasi_test;
+using namespace assist_test;
 using Generate = AssistLibrary;
 
 std::string Group_Text(unsigned g) { return Txt_Trim_Static(Einw_Get_Group_Name(g) + 3); }

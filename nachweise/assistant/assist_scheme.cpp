@@ -1,6 +1,6 @@
 // Shared generation scheme of the assistant's templates: run state, object
 // creation through the actions library's constructors, alternative groups.
-#include "nachweise/assistant/lasi_scheme.h"
+#include "nachweise/assistant/assist_scheme.h"
 
 #include <cmath>
 #include <cstdio>

@@ -6,7 +6,7 @@
 // with view norm 5.
 #pragma once
 
-#include "nachweise/assistant/lasi_scheme.h"
+#include "nachweise/assistant/assist_scheme.h"
 
 struct Einw_Action;
 struct Einw_Folder;

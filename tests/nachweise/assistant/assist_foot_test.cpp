@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/nachweise/assistant/lasi_road_fixture.h"
+#include "tests/nachweise/assistant/assist_road_fixture.h"
 #include "platform/cp437.h"
 
 namespace {

@@ -8,9 +8,9 @@
 
 #include "tests/nachweise/actions/einw_pages_fixture.h"
 #include "forms/areas/area.h"
-#include "tests/nachweise/assistant/lasi_fixture.h"
+#include "tests/nachweise/assistant/assist_fixture.h"
 #include "nachweise/actions/einw_pages.h"
-#include "nachweise/assistant/lasi_sheet.h"
+#include "nachweise/assistant/assist_sheet.h"
 #include "platform/events.h"
 #include "support/gui.h"
 #include "platform/pixel.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using namespace lasi_test;
+using namespace assist_test;
 
 // ---- Template flags through the state record -------------------------------------
 
@@ -147,7 +147,7 @@ class AssistSheet : public EinwPages {
 protected:
     void SetUp() override {
         EinwPages::SetUp();
-        lasi_test::Reset();
+        assist_test::Reset();
         Assist_Reset_Sheet_Centre();
         x0 = NPIXEL_X / 2 - ASSIST_HALF_WIDTH;
         y0 = NPIXEL_Y / 2 - ASSIST_HALF_HEIGHT;
@@ -155,7 +155,7 @@ protected:
     }
     void TearDown() override {
         Assist_Reset_Sheet_Centre();
-        lasi_test::Reset();
+        assist_test::Reset();
         EinwPages::TearDown();
     }
     std::string Click(int dx, int dy) const {

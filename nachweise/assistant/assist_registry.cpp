@@ -1,15 +1,15 @@
 // Template registry of the load-structuring assistant and the transfer of
 // its enabled flags through the actions library's state record.
-#include "nachweise/assistant/lasi_registry.h"
+#include "nachweise/assistant/assist_registry.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "nachweise/assistant/lasi_building.h"
-#include "nachweise/assistant/lasi_foot.h"
-#include "nachweise/assistant/lasi_rail.h"
-#include "nachweise/assistant/lasi_road.h"
-#include "nachweise/assistant/lasi_steel.h"
+#include "nachweise/assistant/assist_building.h"
+#include "nachweise/assistant/assist_foot.h"
+#include "nachweise/assistant/assist_rail.h"
+#include "nachweise/assistant/assist_road.h"
+#include "nachweise/assistant/assist_steel.h"
 
 Assist_Template Assist_Templates[ASSIST_SLOTS] = {
     {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},

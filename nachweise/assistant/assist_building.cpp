@@ -1,6 +1,6 @@
 // Building template of the load-structuring assistant: its answers, its
 // question page and its generator.
-#include "nachweise/assistant/lasi_building.h"
+#include "nachweise/assistant/assist_building.h"
 
 #include <cstdio>
 

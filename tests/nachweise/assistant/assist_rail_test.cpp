@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/nachweise/factors/fakt_block_fixture.h"
-#include "tests/nachweise/assistant/lasi_road_fixture.h"
+#include "tests/nachweise/assistant/assist_road_fixture.h"
 #include "nachweise/factors/fakt_kernel.h"
 #include "nachweise/actions/einw_handover.h"
 #include "platform/cp437.h"

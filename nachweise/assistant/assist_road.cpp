@@ -1,10 +1,10 @@
 // Road-bridge templates of the load-structuring assistant: their answers,
 // pages and traffic folders.
-#include "nachweise/assistant/lasi_road.h"
+#include "nachweise/assistant/assist_road.h"
 
 #include <cstdio>
 
-#include "nachweise/assistant/lasi_registry.h"
+#include "nachweise/assistant/assist_registry.h"
 #include "platform/cp437.h"
 
 Assist_Bridge_Answers_Record Assist_Road_Bridge_EC1_Answers;

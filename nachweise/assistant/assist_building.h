@@ -3,7 +3,7 @@
 // lanes of two vehicle classes, alternative switches) and its generator.
 #pragma once
 
-#include "nachweise/assistant/lasi_scheme.h"
+#include "nachweise/assistant/assist_scheme.h"
 
 // The answers, kept for the run. Counts are edited as numbers; a switch is
 // 0/1. Lane answers have room for nine lanes per vehicle class.

@@ -1,6 +1,6 @@
 // Steel-construction template of the load-structuring assistant: its
 // answers, its question page and its generator.
-#include "nachweise/assistant/lasi_steel.h"
+#include "nachweise/assistant/assist_steel.h"
 
 #include <cstdio>
 

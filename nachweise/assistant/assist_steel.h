@@ -4,7 +4,7 @@
 // alternative positions) and its generator.
 #pragma once
 
-#include "nachweise/assistant/lasi_scheme.h"
+#include "nachweise/assistant/assist_scheme.h"
 
 // The answers, kept for the run; room for nine crane runways.
 // The member initialisers are the initial values: counts 0, positions of

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "tests/nachweise/actions/einw_fixture.h"
-#include "nachweise/assistant/lasi_building.h"
-#include "nachweise/assistant/lasi_registry.h"
-#include "nachweise/assistant/lasi_scheme.h"
-#include "nachweise/assistant/lasi_steel.h"
+#include "nachweise/assistant/assist_building.h"
+#include "nachweise/assistant/assist_registry.h"
+#include "nachweise/assistant/assist_scheme.h"
+#include "nachweise/assistant/assist_steel.h"
 #include "support/txtkey.h"
 
-namespace lasi_test {
+namespace assist_test {
 
 // The assistant's registry, answers and run (group counter 0) as at its
 // start, whatever ran before.
@@ -72,25 +72,25 @@ inline void PrintTo(const Loadcase_Row& r, std::ostream* os) {
     *os << "{" << r.name << ", a" << r.action << ", f" << r.folder << ", " << r.mode << "/" << r.letter << "}";
 }
 
-}  // namespace lasi_test
+}  // namespace assist_test
 
 class AssistLibrary : public EinwLibrary {
 public:
-    using Action_Row = lasi_test::Action_Row;
-    using Loadcase_Row = lasi_test::Loadcase_Row;
-    static std::string Trim(const char* text) { return lasi_test::Trim(text); }
-    static int Action_Position(const Einw_Action* a) { return lasi_test::Position(Einw_Action_List, a); }
-    static int Folder_Position(const Einw_Folder* f) { return lasi_test::Position(Einw_Folder_List, f); }
-    static std::vector<Action_Row> Actions() { return lasi_test::Actions(); }
-    static std::vector<Loadcase_Row> Loadcases() { return lasi_test::Loadcases(); }
+    using Action_Row = assist_test::Action_Row;
+    using Loadcase_Row = assist_test::Loadcase_Row;
+    static std::string Trim(const char* text) { return assist_test::Trim(text); }
+    static int Action_Position(const Einw_Action* a) { return assist_test::Position(Einw_Action_List, a); }
+    static int Folder_Position(const Einw_Folder* f) { return assist_test::Position(Einw_Folder_List, f); }
+    static std::vector<Action_Row> Actions() { return assist_test::Actions(); }
+    static std::vector<Loadcase_Row> Loadcases() { return assist_test::Loadcases(); }
 
 protected:
     void SetUp() override {
         EinwLibrary::SetUp();
-        lasi_test::Reset();
+        assist_test::Reset();
     }
     void TearDown() override {
-        lasi_test::Reset();
+        assist_test::Reset();
         EinwLibrary::TearDown();
     }
 };

@@ -9,10 +9,10 @@
 
 #include "tests/nachweise/actions/einw_pages_fixture.h"
 #include "forms/areas/area.h"
-#include "tests/nachweise/assistant/lasi_fixture.h"
-#include "nachweise/assistant/lasi_foot.h"
-#include "nachweise/assistant/lasi_rail.h"
-#include "nachweise/assistant/lasi_road.h"
+#include "tests/nachweise/assistant/assist_fixture.h"
+#include "nachweise/assistant/assist_foot.h"
+#include "nachweise/assistant/assist_rail.h"
+#include "nachweise/assistant/assist_road.h"
 #include "platform/cp437.h"
 #include "platform/propsheet.h"
 

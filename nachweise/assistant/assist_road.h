@@ -5,7 +5,7 @@
 // (DIN 1072).
 #pragma once
 
-#include "nachweise/assistant/lasi_road_blocks.h"
+#include "nachweise/assistant/assist_road_blocks.h"
 
 // The answers of the two templates, kept for the run.
 extern Assist_Bridge_Answers_Record Assist_Road_Bridge_EC1_Answers;

@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "tests/nachweise/factors/fakt_block_fixture.h"
-#include "tests/nachweise/assistant/lasi_road_fixture.h"
+#include "tests/nachweise/assistant/assist_road_fixture.h"
 #include "nachweise/actions/einw_handover.h"
 #include "nachweise/factors/fakt_category.h"
 #include "nachweise/factors/fakt_kernel.h"
 #include "nachweise/factors/fakt_situation.h"
-#include "nachweise/assistant/lasi_sheet.h"
+#include "nachweise/assistant/assist_sheet.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -519,8 +519,16 @@ TEST(BridgeCounts, GirdersTimesFieldsIsBounded) {
 TEST_F(RoadPage, TheBoundOfGirdersTimesFieldsStandsBesideTheFields) {
     Assist_Bridge_Answers_Record& a = Assist_Road_Bridge_EC1_Answers;
     Assist_Page_Road_Bridge_EC1(area, 1);
-    const Area_Item* note = Item("(HT·Felder ≤ 500)"_cp);
+    const Area_Item* note = Item("(HT∙Felder ≤ 500)"_cp);
     ASSERT_NE(note, nullptr);
+    // The dot is byte 0xF9, the multiplication dot the help file writes
+    // ("k_mod ∙ fk"); 0xFA, the middle dot of the plain code page, is
+    // drawn as "³" by the program's fonts. "≤" is 0xF3.
+    ASSERT_EQ(std::strlen(note->text), 17u);
+    EXPECT_EQ(static_cast<unsigned char>(note->text[3]), 0xF9);
+    EXPECT_EQ(static_cast<unsigned char>(note->text[11]), 0xF3);
+    EXPECT_EQ(std::strchr(note->text, static_cast<char>(0xFA)), nullptr);
+    EXPECT_EQ(cp437::To_Utf8(note->text), "(HT\u2219Felder \u2264 500)");
     EXPECT_EQ(note->y, Y("Anzahl Felder"));
     const Area_Item* field = Field_At(82);
     ASSERT_NE(field, nullptr);
@@ -565,7 +573,7 @@ class RoadSheet : public EinwPages {
 protected:
     void SetUp() override {
         EinwPages::SetUp();
-        lasi_test::Reset();
+        assist_test::Reset();
         bridge_test::Reset_Answers();
         Assist_Reset_Sheet_Centre();
         x0 = NPIXEL_X / 2 - ASSIST_HALF_WIDTH;
@@ -574,7 +582,7 @@ protected:
     void TearDown() override {
         Assist_Reset_Sheet_Centre();
         bridge_test::Reset_Answers();
-        lasi_test::Reset();
+        assist_test::Reset();
         EinwPages::TearDown();
     }
     std::string Click(int dx, int dy) const {

@@ -3,7 +3,7 @@
 // footway area load per main girder and field.
 #pragma once
 
-#include "nachweise/assistant/lasi_road_blocks.h"
+#include "nachweise/assistant/assist_road_blocks.h"
 
 // The answers of the two templates, kept for the run (no lanes).
 extern Assist_Bridge_Answers_Record Assist_Footbridge_DIN1072_Answers;

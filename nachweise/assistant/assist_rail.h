@@ -4,7 +4,7 @@
 // models UIC71, SW/0 and SW/2.
 #pragma once
 
-#include "nachweise/assistant/lasi_road_blocks.h"
+#include "nachweise/assistant/assist_road_blocks.h"
 
 // The answers of the two templates, kept for the run; the lane answers are
 // the tracks.

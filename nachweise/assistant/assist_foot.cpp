@@ -1,8 +1,8 @@
 // Footbridge templates of the load-structuring assistant: their answers,
 // pages and footway folder.
-#include "nachweise/assistant/lasi_foot.h"
+#include "nachweise/assistant/assist_foot.h"
 
-#include "nachweise/assistant/lasi_registry.h"
+#include "nachweise/assistant/assist_registry.h"
 #include "platform/cp437.h"
 
 Assist_Bridge_Answers_Record Assist_Footbridge_DIN1072_Answers;

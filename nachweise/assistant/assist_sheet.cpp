@@ -1,5 +1,5 @@
 // The load-structuring assistant's sheet with its three steps.
-#include "nachweise/assistant/lasi_sheet.h"
+#include "nachweise/assistant/assist_sheet.h"
 
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
@@ -7,8 +7,8 @@
 #include "nachweise/actions/einw_manage.h"
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/actions/einw_tree.h"
-#include "nachweise/assistant/lasi_registry.h"
-#include "nachweise/assistant/lasi_scheme.h"
+#include "nachweise/assistant/assist_registry.h"
+#include "nachweise/assistant/assist_scheme.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
