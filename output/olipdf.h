@@ -101,10 +101,21 @@ struct Oli_Page_Picture {
 };
 Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
                                 Oli_Render_Report* report);
+// The printout is laid out once when read: its page count, and where each
+// page's layout starts, so that any page is drawn at the same cost.
 int Oli_Printout_Pages(const Oli_Printout* printout);
+// The PDF of the printout (as Oli_Render_With_Plots_Pdf gives it), from what
+// was read and laid out already.
+int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report);
 // Page (from 1) drawn at dpi dots per inch (the drawings are drawn at that
-// resolution, not scaled). OLI_RENDER_OK or OLI_RENDER_NO_OUTPUT.
+// resolution, not scaled), laid out from where the page starts. The
+// picture's pixels are drawn into its buffer as it is (a picture used again
+// allocates nothing). OLI_RENDER_OK or OLI_RENDER_NO_OUTPUT.
 int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture);
+// The same page laid out from the document's beginning (the former way; a
+// check of the kept page starts, and the bench's comparison).
+int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, double dpi,
+                                    Oli_Page_Picture* picture);
 void Oli_Printout_Free(Oli_Printout* printout);
 
 // Fills the current path of the cairo context (the path is used up) with
