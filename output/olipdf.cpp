@@ -672,6 +672,30 @@ void Caption(Renderer& r, const std::string& text, int group) {
     Flow_Text(r, style, marked, Left(r), Width(r), style.size * 1.3, {}, 0.0);
 }
 
+// The head lines of a table (the unit line among them), and the font and
+// line height of its rows: the font of the text width (96 characters a
+// line, more for a wider table); a table in a narrower column keeps it
+// while it fits there.
+void Table_Style(const Renderer& r, const Oli_Table_Block& t, std::vector<const std::string*>* head,
+                 Text_Style* style, double* line_h) {
+    head->clear();
+    for (const std::string& h : t.head_lines) head->push_back(&h);
+    if (t.has_unit_line) head->push_back(&t.unit_line);
+    int longest = 1;
+    for (const std::string* h : *head) longest = std::max(longest, Oli_Span_Length(Oli_Parse_Markup(h->c_str())));
+    for (const std::string& b : t.body) longest = std::max(longest, Oli_Span_Length(Oli_Parse_Markup(b.c_str())));
+    style->face = MONO;
+    style->size = std::min(9.0, OLI_TEXT_W / (std::max(96, longest) * MONO_ADVANCE));
+    style->size = std::min(style->size, Width(r) / (longest * MONO_ADVANCE));
+    *line_h = style->size * 1.35;
+}
+
+// Room a table needs below its captions on the page where it starts: its
+// head and its first three rows (all when fewer), with the rules.
+double Table_Head_Height(const Oli_Table_Block& t, std::size_t head_lines, double line_h) {
+    return line_h * (static_cast<double>(head_lines) + std::min<std::size_t>(t.body.size(), 3)) + 6.0;
+}
+
 // A table or free text in the fixed-width font.
 void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
     const Oli_Table_Block& t = block.table;
@@ -687,19 +711,10 @@ void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
     }
     cairo_t* cr = r.cr;
     std::vector<const std::string*> head;
-    for (const std::string& h : t.head_lines) head.push_back(&h);
-    if (t.has_unit_line) head.push_back(&t.unit_line);
-    int longest = 1;
-    for (const std::string* h : head) longest = std::max(longest, Oli_Span_Length(Oli_Parse_Markup(h->c_str())));
-    for (const std::string& b : t.body) longest = std::max(longest, Oli_Span_Length(Oli_Parse_Markup(b.c_str())));
-    // The font of the text width (96 characters a line, more for a wider
-    // table); a table in a narrower column keeps it while it fits there.
     Text_Style style;
-    style.face = MONO;
-    style.size = std::min(9.0, OLI_TEXT_W / (std::max(96, longest) * MONO_ADVANCE));
-    style.size = std::min(style.size, Width(r) / (longest * MONO_ADVANCE));
+    double line_h = 0.0;
+    Table_Style(r, t, &head, &style, &line_h);
     double adv = style.size * MONO_ADVANCE;
-    double line_h = style.size * 1.35;
     double left = Left(r);
     bool ruled = t.head_count > 0;
     double table_w = 0.0;
@@ -764,7 +779,7 @@ void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
     };
     double top = kept_top;
     if (first_row == 0) {
-        Need(r, line_h * (static_cast<double>(head.size()) + std::min<std::size_t>(t.body.size(), 3)) + 6.0);
+        Need(r, Table_Head_Height(t, head.size(), line_h));
         top = draw_head();
         r.y += 1.0;
     }
@@ -1330,6 +1345,96 @@ bool Heading_Needs_Next_Page(Renderer& r, const Oli_Document& document, std::siz
     return false;
 }
 
+// Height of the first lines of a block as they will be drawn below a
+// heading: a table's captions, head and first three rows; the first two
+// lines of a paragraph block; -1 for a block after which a heading need
+// not be kept (a drawing has its own rule, Heading_Needs_Next_Page).
+double First_Lines_Height(Renderer& r, const Oli_Block& block) {
+    if (block.type == OLI_BLOCK_SHOWTABLE || block.type == OLI_BLOCK_SHOWTEXT) {
+        const Oli_Table_Block& t = block.table;
+        double height = 0.0;
+        for (int g = 0; g < 3; ++g)
+            for (const std::string& c : t.captions[g]) {
+                Text_Style style;
+                style.size = Sans_Size(g == 0 ? 5 : g == 1 ? 4 : 3);
+                if (g == 0) style.size = std::min(style.size, 13.0);
+                double advance = Advance(r.cr, style, g < 2 ? OLI_ATTR_BOLD : 0, cp437::To_Utf8(Plain_Text(c)));
+                height += std::max(1.0, std::ceil(advance / Width(r))) * style.size * 1.3;
+            }
+        if (t.captions_only) return height;
+        std::vector<const std::string*> head;
+        Text_Style style;
+        double line_h = 0.0;
+        Table_Style(r, t, &head, &style, &line_h);
+        return height + Table_Head_Height(t, head.size(), line_h);
+    }
+    if (block.type == OLI_BLOCK_SHOWPARA && !block.paragraphs.empty()) {
+        const Oli_Paragraph& p = block.paragraphs[0];
+        Text_Style style;
+        double line_h = 0.0;
+        Paragraph_Style(p, &style, &line_h);
+        double height = p.header_flags & 0x10 ? Unit_Pt(p.space_unit, p.space_before, line_h) : 0.0;
+        double lines = 0.0;
+        for (const std::string& text : p.lines) {
+            double advance = Advance(r.cr, style, 0, cp437::To_Utf8(Plain_Text(text)));
+            lines += std::max(1.0, std::ceil(advance / Width(r)));
+            if (lines >= 2.0) break;
+        }
+        return height + std::min(2.0, std::max(1.0, lines)) * line_h;
+    }
+    return -1.0;
+}
+
+bool Is_Heading(const Oli_Block& block) {
+    if (block.type != OLI_BLOCK_SHOWPARA || block.paragraphs.empty()) return false;
+    for (const Oli_Paragraph& p : block.paragraphs)
+        if (p.kind != 4 && p.kind != 5) return false;
+    return true;
+}
+
+// A heading (paragraphs of the heading kinds; block i or the first one
+// after the bookmarks and layout records at i) goes to the next page when
+// the first lines of what it heads (a table or text) would not stand below
+// it on this page: a heading is never left at a page foot alone.
+bool Heading_Keeps_With_Next(Renderer& r, const Oli_Document& document, std::size_t i) {
+    if (!r.page_used) return false;
+    double height = 0.0;
+    bool heading = false;
+    for (std::size_t j = i; j < document.blocks.size() && j < i + 12; ++j) {
+        const Oli_Block& b = document.blocks[j];
+        if (b.type == OLI_BLOCK_SETFLAGS || b.type == OLI_BLOCK_CONTENTS || b.type == OLI_BLOCK_NEWPAGE) {
+            if (b.type == OLI_BLOCK_NEWPAGE) return false;
+            continue;
+        }
+        if (b.type == OLI_BLOCK_LAYOUT) {
+            std::string word = b.raw.empty() ? std::string() : b.raw[0];
+            if (word == "#OLI_SETYPOSITIONCM") {
+                // A move down between heading and text counts; any other
+                // placing is the writer's own.
+                if (b.layout.number != 1 || !std::isfinite(b.layout.cm[0])) return false;
+                height += std::max(0.0, b.layout.cm[0] * CM);
+            } else if (word == "#OLI_STOREYPOSITION" || word == "#OLI_RESTOREYPOSITION") {
+                return false;  // columns: the writer places them itself
+            }
+            continue;
+        }
+        if (Is_Heading(b)) {
+            double h = Heading_Height(r, b);
+            if (h < 0) return false;
+            height += h;
+            heading = true;
+            continue;
+        }
+        if (!heading) return false;
+        double first = First_Lines_Height(r, b);
+        if (first < 0) return false;
+        height += first;
+        // On a fresh page it stands whole; here it does not.
+        return r.y + height > OLI_BOTTOM && height <= OLI_BOTTOM - OLI_TOP;
+    }
+    return false;
+}
+
 // A graphic block in its frame. A stripe graphic is drawn as bands across
 // the text width: its legend in the frame's height, then each stripe in a
 // band of its own (the first number of its opening line is its height in
@@ -1482,7 +1587,8 @@ void Render_Blocks(Renderer& r, const Oli_Document& document) {
             Table(r, block, i);
             break;
         case OLI_BLOCK_SHOWPARA:
-            if (!resumed && Heading_Needs_Next_Page(r, document, i)) New_Page(r);
+            if (!resumed && (Heading_Needs_Next_Page(r, document, i) || Heading_Keeps_With_Next(r, document, i)))
+                New_Page(r);
             Paragraphs(r, block, i);
             break;
         case OLI_BLOCK_SHOWGRAFIC:
@@ -1494,7 +1600,8 @@ void Render_Blocks(Renderer& r, const Oli_Document& document) {
             break;
         case OLI_BLOCK_LAYOUT:
             // The bookmark of a heading that moves on with its drawing points there.
-            if (!block.raw.empty() && block.raw[0] == "#OLI_SETBOOKMARK" && Heading_Needs_Next_Page(r, document, i))
+            if (!block.raw.empty() && block.raw[0] == "#OLI_SETBOOKMARK" &&
+                (Heading_Needs_Next_Page(r, document, i) || Heading_Keeps_With_Next(r, document, i)))
                 New_Page(r);
             Layout(r, block);
             break;
