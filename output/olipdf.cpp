@@ -696,6 +696,49 @@ double Table_Head_Height(const Oli_Table_Block& t, std::size_t head_lines, doubl
     return line_h * (static_cast<double>(head_lines) + std::min<std::size_t>(t.body.size(), 3)) + 6.0;
 }
 
+// Where the column rules of a table run, in characters from its left edge.
+// A position counts the characters left of the rule; the character at it
+// is the blank that opens the next column, and the rule runs through its
+// middle. When a second blank beside it is free in every row (head lines
+// too), the rule moves half a character to stand between the two: a whole
+// character clear of the text on either side, and never nearer than half
+// a character to it.
+std::vector<double> Rule_Columns(const Oli_Table_Block& t) {
+    std::vector<char> written;  // per character column: some row shows a glyph there
+    auto mark = [&](const std::string& row) {
+        std::size_t x = 0;
+        for (const Oli_Span& s : Oli_Parse_Markup(row.c_str())) {
+            if (s.kind == OLI_SPAN_TAB) {
+                ++x;
+            } else if (s.kind == OLI_SPAN_TEXT) {
+                for (char c : s.text) {
+                    if (c != ' ') {
+                        if (written.size() <= x) written.resize(x + 1, 0);
+                        written[x] = 1;
+                    }
+                    ++x;
+                }
+            }
+        }
+    };
+    for (const std::string& h : t.head_lines) mark(h);
+    if (t.has_unit_line) mark(t.unit_line);
+    for (const std::string& b : t.body) mark(b);
+    auto blank = [&](long c) { return c >= 0 && (static_cast<std::size_t>(c) >= written.size() || !written[c]); };
+    std::vector<double> columns;
+    for (double pos : t.positions) {
+        if (!std::isfinite(pos) || pos <= 0.0) continue;
+        double at = pos + 0.5;
+        const long k = static_cast<long>(pos);
+        if (static_cast<double>(k) == pos && pos < 1e6 && blank(k)) {
+            if (blank(k - 1) && !blank(k + 1)) at = pos;
+            else if (blank(k + 1) && !blank(k - 1)) at = pos + 1.0;
+        }
+        columns.push_back(at);
+    }
+    return columns;
+}
+
 // A table or free text in the fixed-width font.
 void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
     const Oli_Table_Block& t = block.table;
@@ -754,14 +797,11 @@ void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
         cairo_line_to(cr, left + table_w, y);
         cairo_stroke(cr);
     };
+    const std::vector<double> rule_at = ruled ? Rule_Columns(t) : std::vector<double>();
     auto vrules = [&](double y1, double y2) {
         cairo_set_line_width(cr, 0.4);
-        for (double pos : t.positions) {
-            if (!std::isfinite(pos) || pos <= 0.0) continue;
-            // A position counts the characters left of the rule; the
-            // character at it is the blank that opens the next column, and
-            // the rule runs through its middle, clear of the last digit.
-            double x = left + (pos + 0.5) * adv;
+        for (double at : rule_at) {
+            double x = left + at * adv;
             cairo_move_to(cr, x, y1);
             cairo_line_to(cr, x, y2);
             cairo_stroke(cr);
