@@ -1,14 +1,16 @@
 // Figures of the list viewer: the processor time of showing page 1, 100 and
-// 1000 of a list of about 1000 pages (its sections of headings, running
-// text, tables and free text; once more with a long remarks text ahead), each
-// page laid out from its kept start, beside the goal (under 20 ms, the same
-// for every page) and beside the former way (laid out from page 1); and the
-// time from the preview's click to page 1 on the shipped sample (output
-// list with its plot files written, read and laid out once, page 1 drawn at
-// the viewer's resolution), beside the goal (under 150 ms) and the former
-// way (read and laid out for the page count, the PDF read and laid out
-// again, page 1 laid out from the start, all before the page shows). Each
-// figure: minimum and median of five first runs, each on a list read anew.
+// 1000 of lists of about 1000 pages (sections of headings, running text,
+// tables and free text; the same with a long remarks text ahead; one table
+// over all pages), each page laid out from its kept start, beside the goal
+// (under 20 ms, the same for every page) and beside the former way (laid out
+// from page 1); the time the viewer takes to read and lay out such a list
+// once when it opens; and the time from the preview's click to page 1 on the
+// shipped sample (output list with its plot files written, read and laid
+// out once, page 1 drawn at the viewer's resolution), beside the goal (under
+// 150 ms) and the former way (read and laid out for the page count, the PDF
+// read and laid out again, page 1 laid out from the start, all before the
+// page shows). Each figure: minimum and median of five first runs, each on a
+// list read anew.
 #include <time.h>
 #include <unistd.h>
 
@@ -101,8 +103,9 @@ void Write_Table(FILE* file, int rows, int seed) {
 }
 
 // The list of sections (remarks_lines > 0: a remarks text of that many
-// lines ahead of them).
-bool Write_Long_List(const std::string& path, int sections, int remarks_lines) {
+// lines ahead of them; table_rows > 0: one table of that many rows after
+// them).
+bool Write_Long_List(const std::string& path, int sections, int remarks_lines, int table_rows) {
     FILE* file = std::fopen(path.c_str(), "w");
     if (!file) return false;
     Oli_Reset_Table_Writer();
@@ -125,6 +128,10 @@ bool Write_Long_List(const std::string& path, int sections, int remarks_lines) {
                           "die Tragfähigkeit der Beplankung folgt aus dem Verbindungsmittelabstand."_cp);
         Oli_Heading(file, 2, "%s", "Schnittgrößen"_cp);
         Write_Table(file, 40, s);
+    }
+    if (table_rows > 0) {
+        Oli_Heading(file, 1, "%s", "Schnittgrößen aller Kombinationen"_cp);
+        Write_Table(file, table_rows, 0);
     }
     Oli_Close_Bookmarks(file);
     return std::fclose(file) == 0;
@@ -241,10 +248,13 @@ int main(int argc, char** argv) {
     const std::string source = Bench_Source(argc, argv, __FILE__);
     const std::string list = "/tmp/viewer_paging_bench_" + std::to_string(::getpid()) + ".oli";
     // A section fills about a page; the remarks some 100 pages more.
-    if (!Write_Long_List(list, 1000, 0)) return 1;
+    if (!Write_Long_List(list, 1000, 0, 0)) return 1;
     Paging("Liste aus Abschnitten", list);
-    if (!Write_Long_List(list, 1000, 6000)) return 1;
+    if (!Write_Long_List(list, 1000, 6000, 0)) return 1;
     Paging("dieselbe mit langen Vorbemerkungen", list);
+    // One table of 62 000 rows over about 1000 pages.
+    if (!Write_Long_List(list, 0, 0, 62000)) return 1;
+    Paging("eine Tabelle über alle Seiten", list);
     std::remove(list.c_str());
     Sample_Page_One(source);
     return 0;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,16 @@ struct Page_Start {
     Flow_State state;
 };
 
+// What the layout of a table needs of all its rows, found once per table:
+// its longest row (characters) and, per character column, whether some row
+// shows a glyph there.
+struct Table_Facts {
+    int longest = 1;  // at least 1
+    int widest = 0;   // 0 for a table without text
+    std::vector<char> written;
+};
+using Table_Facts_Memo = std::map<const Oli_Table_Block*, Table_Facts>;
+
 struct Renderer : Flow_State {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;
@@ -186,6 +197,10 @@ struct Renderer : Flow_State {
     // first block, the part to begin with until that block has taken it.
     const Page_Start* from = nullptr;
     const Page_Start* at = nullptr;
+    // The tables' facts: the printout's, kept from picture to picture, or
+    // the renderer's own.
+    Table_Facts_Memo own_facts;
+    Table_Facts_Memo* facts = &own_facts;
 };
 
 // Notes the place as the last one to start again from (only while the
@@ -672,18 +687,46 @@ void Caption(Renderer& r, const std::string& text, int group) {
     Flow_Text(r, style, marked, Left(r), Width(r), style.size * 1.3, {}, 0.0);
 }
 
+// The facts of a table, found on its first layout.
+const Table_Facts& Facts(Renderer& r, const Oli_Table_Block& t) {
+    auto found = r.facts->find(&t);
+    if (found != r.facts->end()) return found->second;
+    Table_Facts& f = (*r.facts)[&t];
+    auto row = [&](const std::string& text) {
+        const std::vector<Oli_Span> spans = Oli_Parse_Markup(text.c_str());
+        f.widest = std::max(f.widest, Oli_Span_Length(spans));
+        f.longest = std::max(f.longest, f.widest);
+        std::size_t x = 0;
+        for (const Oli_Span& s : spans) {
+            if (s.kind == OLI_SPAN_TAB) {
+                ++x;
+            } else if (s.kind == OLI_SPAN_TEXT) {
+                for (char c : s.text) {
+                    if (c != ' ') {
+                        if (f.written.size() <= x) f.written.resize(x + 1, 0);
+                        f.written[x] = 1;
+                    }
+                    ++x;
+                }
+            }
+        }
+    };
+    for (const std::string& h : t.head_lines) row(h);
+    if (t.has_unit_line) row(t.unit_line);
+    for (const std::string& b : t.body) row(b);
+    return f;
+}
+
 // The head lines of a table (the unit line among them), and the font and
 // line height of its rows: the font of the text width (96 characters a
 // line, more for a wider table); a table in a narrower column keeps it
 // while it fits there.
-void Table_Style(const Renderer& r, const Oli_Table_Block& t, std::vector<const std::string*>* head,
+void Table_Style(Renderer& r, const Oli_Table_Block& t, std::vector<const std::string*>* head,
                  Text_Style* style, double* line_h) {
     head->clear();
     for (const std::string& h : t.head_lines) head->push_back(&h);
     if (t.has_unit_line) head->push_back(&t.unit_line);
-    int longest = 1;
-    for (const std::string* h : *head) longest = std::max(longest, Oli_Span_Length(Oli_Parse_Markup(h->c_str())));
-    for (const std::string& b : t.body) longest = std::max(longest, Oli_Span_Length(Oli_Parse_Markup(b.c_str())));
+    const int longest = Facts(r, t).longest;
     style->face = MONO;
     style->size = std::min(9.0, OLI_TEXT_W / (std::max(96, longest) * MONO_ADVANCE));
     style->size = std::min(style->size, Width(r) / (longest * MONO_ADVANCE));
@@ -703,27 +746,8 @@ double Table_Head_Height(const Oli_Table_Block& t, std::size_t head_lines, doubl
 // too), the rule moves half a character to stand between the two: a whole
 // character clear of the text on either side, and never nearer than half
 // a character to it.
-std::vector<double> Rule_Columns(const Oli_Table_Block& t) {
-    std::vector<char> written;  // per character column: some row shows a glyph there
-    auto mark = [&](const std::string& row) {
-        std::size_t x = 0;
-        for (const Oli_Span& s : Oli_Parse_Markup(row.c_str())) {
-            if (s.kind == OLI_SPAN_TAB) {
-                ++x;
-            } else if (s.kind == OLI_SPAN_TEXT) {
-                for (char c : s.text) {
-                    if (c != ' ') {
-                        if (written.size() <= x) written.resize(x + 1, 0);
-                        written[x] = 1;
-                    }
-                    ++x;
-                }
-            }
-        }
-    };
-    for (const std::string& h : t.head_lines) mark(h);
-    if (t.has_unit_line) mark(t.unit_line);
-    for (const std::string& b : t.body) mark(b);
+std::vector<double> Rule_Columns(Renderer& r, const Oli_Table_Block& t) {
+    const std::vector<char>& written = Facts(r, t).written;
     auto blank = [&](long c) { return c >= 0 && (static_cast<std::size_t>(c) >= written.size() || !written[c]); };
     std::vector<double> columns;
     for (double pos : t.positions) {
@@ -760,11 +784,7 @@ void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
     double adv = style.size * MONO_ADVANCE;
     double left = Left(r);
     bool ruled = t.head_count > 0;
-    double table_w = 0.0;
-    for (const std::string* h : head)
-        table_w = std::max(table_w, Oli_Span_Length(Oli_Parse_Markup(h->c_str())) * adv);
-    for (const std::string& b : t.body)
-        table_w = std::max(table_w, Oli_Span_Length(Oli_Parse_Markup(b.c_str())) * adv);
+    const double table_w = Facts(r, t).widest * adv;
     auto draw_row = [&](const std::string& text) {
         std::vector<Piece> pieces;
         double x = 0.0;
@@ -797,7 +817,7 @@ void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
         cairo_line_to(cr, left + table_w, y);
         cairo_stroke(cr);
     };
-    const std::vector<double> rule_at = ruled ? Rule_Columns(t) : std::vector<double>();
+    const std::vector<double> rule_at = ruled ? Rule_Columns(r, t) : std::vector<double>();
     auto vrules = [&](double y1, double y2) {
         cairo_set_line_width(cr, 0.4);
         for (double at : rule_at) {
@@ -2003,6 +2023,7 @@ struct Image_Job {
     std::vector<Page_Start>* keep_starts = nullptr;
     const Page_Start* from = nullptr;
     cairo_surface_t** surface = nullptr;
+    Table_Facts_Memo* facts = nullptr;  // the tables' facts to use and keep
 };
 
 // Page (from 1) as a PNG file or into the picture; page 0 draws nothing and
@@ -2031,6 +2052,7 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
         r.starts->assign(1, Page_Start());  // page 1 starts at the beginning
     }
     r.from = page > 1 ? job.from : nullptr;
+    if (job.facts) r.facts = job.facts;
     int w = page == 0 ? 1 : static_cast<int>(std::lround(OLI_PAGE_W * dpi / 72.0));
     int h = page == 0 ? 1 : static_cast<int>(std::lround(OLI_PAGE_H * dpi / 72.0));
     cairo_surface_t* kept = job.surface ? *job.surface : nullptr;
@@ -2193,6 +2215,8 @@ struct Oli_Printout {
     // The surface of the last picture, drawn on again by the next one of
     // the same size.
     mutable cairo_surface_t* surface = nullptr;
+    // The facts of its tables, found by the first layout that needs them.
+    mutable Table_Facts_Memo facts;
     ~Oli_Printout() {
         if (surface) cairo_surface_destroy(surface);
     }
@@ -2208,6 +2232,7 @@ Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::st
     Oli_Render_Report count;
     Image_Job job;
     job.keep_starts = &p->starts;
+    job.facts = &p->facts;
     Render_Image(p->have_list ? &p->document : nullptr, p->plots, 0, 72.0, nullptr, nullptr, nullptr, nullptr, 0,
                  &count, job);
     p->pages = std::max(1, count.pages);
@@ -2239,6 +2264,7 @@ int Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Pag
     Oli_Render_Report report;
     Image_Job job;
     job.surface = &printout->surface;
+    job.facts = &printout->facts;
     if (from_kept_start && static_cast<std::size_t>(page) <= printout->starts.size())
         job.from = &printout->starts[static_cast<std::size_t>(page) - 1];
     int rc = Render_Image(printout->have_list ? &printout->document : nullptr, printout->plots, page, dpi, nullptr,
