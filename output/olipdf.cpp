@@ -1445,6 +1445,7 @@ double First_Lines_Height(Renderer& r, const Oli_Block& block) {
     return -1.0;
 }
 
+// A paragraph block of headings only (text kinds 4 and 5).
 bool Is_Heading(const Oli_Block& block) {
     if (block.type != OLI_BLOCK_SHOWPARA || block.paragraphs.empty()) return false;
     for (const Oli_Paragraph& p : block.paragraphs)

@@ -1,11 +1,13 @@
 // The renderer of output lists and plot files: an output list becomes an A4
 // PDF (or one page of it as a PNG picture) laid out as a calculation
 // document: headings and bookmarks as the PDF outline, paragraphs wrapped to
-// the text width of 17 cm with their inline markup, tables in a fixed-width
-// font with their rules, graphic blocks drawn from their opcodes inside
-// their frames, the layout records (page breaks, reserved space, vertical
-// moves, margins). The fill patterns 1..64 of the drawings (0 is opaque
-// white) are defined here.
+// the text width of 17 cm with their inline markup (a heading never left at
+// a page foot without the first lines of the table or text it heads),
+// tables in a fixed-width font with their rules (each a character clear of
+// the cells' text where the rows leave room), graphic blocks drawn from
+// their opcodes inside their frames, the layout records (page breaks,
+// reserved space, vertical moves, margins). The fill patterns 1..64 of the
+// drawings (0 is opaque white) are defined here.
 //
 // Every page, the plots' pages among them, carries a header line with the
 // contents entry in effect (the position and its title; cut with "…" when
