@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -129,18 +130,8 @@ struct Margins {
     double left = 0.0, right = 0.0;  // points inside the text area
 };
 
-struct Renderer {
-    cairo_surface_t* surface = nullptr;
-    cairo_t* cr = nullptr;
-    bool pdf = true;
-    int target_page = 0;        // PNG: the page written (from 1)
-    double dpi = 72.0;
-    std::string png_path;       // PNG: the file written ("" none)
-    std::vector<std::uint32_t>* picture = nullptr;  // or the page's pixels (0xRRGGBB)
-    int picture_w = 0, picture_h = 0;
-    bool stop_after_target = false;  // a picture whose page count is not wanted
-    bool png_written = false;
-    bool png_failed = false;
+// Where the layout stands: everything the pages after it depend on.
+struct Flow_State {
     int page = 1;               // current page (from 1)
     double y = OLI_TOP;         // next free position on the page
     bool page_used = false;     // something was drawn on the page
@@ -154,15 +145,88 @@ struct Renderer {
     double column_bottom = 0.0;
     // Bottom of the last line of text drawn on the page: a move up ends there.
     double ink_bottom = 0.0;
+    std::string entry;          // contents entry in effect (CP437, plain)
+    std::string page_entry;     // the one the page's header shows
+};
+
+// A place where the layout can start again: a block (the plots count on
+// after the blocks), inside it a paragraph and its line, a body row of a
+// table or a band of a stripe graphic, with the state there.
+struct Page_Start {
+    std::size_t block = 0;
+    std::size_t part = 0;       // paragraph, body row or band (0: the block's start)
+    std::size_t line = 0;       // line of the paragraph
+    double local = 0.0;         // the table's top on its page; the graphic's scale
+    bool break_pending = false; // a page break waits for the block
+    Flow_State state;
+};
+
+// What the layout of a table needs of all its rows, found once per table:
+// its longest row (characters) and, per character column, whether some row
+// shows a glyph there.
+struct Table_Facts {
+    int longest = 1;  // at least 1
+    int widest = 0;   // 0 for a table without text
+    std::vector<char> written;
+};
+using Table_Facts_Memo = std::map<const Oli_Table_Block*, Table_Facts>;
+
+struct Renderer : Flow_State {
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;
+    bool pdf = true;
+    int target_page = 0;        // PNG: the page written (from 1)
+    double dpi = 72.0;
+    std::string png_path;       // PNG: the file written ("" none)
+    std::vector<std::uint32_t>* picture = nullptr;  // or the page's pixels (0xRRGGBB)
+    int picture_w = 0, picture_h = 0;
+    bool stop_after_target = false;  // a picture whose page count is not wanted
+    bool png_written = false;
+    bool png_failed = false;
     std::vector<int> outline;   // open bookmark levels (outline ids)
     // The outline entry of the current contents entry: the bookmarks and
     // plots after it stand below it (the root before the first entry).
     int outline_base = CAIRO_PDF_OUTLINE_ROOT;
     int total_pages = 0;        // pages of the whole document (0: not known)
-    std::string entry;          // contents entry in effect (CP437, plain)
-    std::string page_entry;     // the one the page's header shows
     Oli_Render_Report* report = nullptr;
+    // Laying out: the last place to start again from, and for each page
+    // the place its layout starts from (starts[p - 1] for page p).
+    std::vector<Page_Start>* starts = nullptr;
+    Page_Start last;
+    // Drawing from a kept page start (NULL: from the beginning); inside the
+    // first block, the part to begin with until that block has taken it.
+    const Page_Start* from = nullptr;
+    const Page_Start* at = nullptr;
+    // The tables' facts: the printout's, kept from picture to picture, or
+    // the renderer's own.
+    Table_Facts_Memo own_facts;
+    Table_Facts_Memo* facts = &own_facts;
 };
+
+// Notes the place as the last one to start again from (only while the
+// page starts are being kept).
+void Mark(Renderer& r, std::size_t block, std::size_t part, std::size_t line, double local,
+          bool break_pending = false) {
+    if (!r.starts) return;
+    r.last.block = block;
+    r.last.part = part;
+    r.last.line = line;
+    r.last.local = local;
+    r.last.break_pending = break_pending;
+    r.last.state = static_cast<const Flow_State&>(r);
+}
+
+// The part of the block to start with (0, 0 for the whole block); the
+// kept start is taken.
+void Take_Start(Renderer& r, std::size_t* part, std::size_t* line, double* local) {
+    *part = 0;
+    *line = 0;
+    if (!r.at) return;
+    *part = r.at->part;
+    *line = r.at->line;
+    if (local) *local = r.at->local;
+    r.at = nullptr;
+}
 
 void Warn(Renderer& r, int line, const std::string& text) {
     std::string w = "Zeile " + std::to_string(line) + ": " + text;
@@ -255,21 +319,24 @@ void Footer(Renderer& r) {
 // Beyond the page wanted, a picture's rendering can stop.
 bool Past_Target(const Renderer& r) { return r.stop_after_target && r.page > r.target_page; }
 
-void Begin_Page(Renderer& r) {
-    if (!r.pdf) {
-        // Only the page wanted is drawn; the others are laid out under an
-        // empty clip, which costs no drawing.
-        cairo_reset_clip(r.cr);
-        if (r.page == r.target_page) {
-            cairo_save(r.cr);
-            cairo_set_source_rgb(r.cr, 1, 1, 1);
-            cairo_paint(r.cr);
-            cairo_restore(r.cr);
-        } else {
-            cairo_rectangle(r.cr, 0, 0, 0, 0);
-            cairo_clip(r.cr);
-        }
+// Pictures: only the page wanted is drawn; the others are laid out under
+// an empty clip, which costs no drawing.
+void Page_Clip(Renderer& r) {
+    if (r.pdf) return;
+    cairo_reset_clip(r.cr);
+    if (r.page == r.target_page) {
+        cairo_save(r.cr);
+        cairo_set_source_rgb(r.cr, 1, 1, 1);
+        cairo_paint(r.cr);
+        cairo_restore(r.cr);
+    } else {
+        cairo_rectangle(r.cr, 0, 0, 0, 0);
+        cairo_clip(r.cr);
     }
+}
+
+void Begin_Page(Renderer& r) {
+    Page_Clip(r);
     r.y = OLI_TOP;
     r.page_used = false;
     r.columns = false;
@@ -288,7 +355,7 @@ void End_Page(Renderer& r) {
             int w = cairo_image_surface_get_width(r.surface), h = cairo_image_surface_get_height(r.surface);
             int stride = cairo_image_surface_get_stride(r.surface);
             const unsigned char* data = cairo_image_surface_get_data(r.surface);
-            r.picture->assign(static_cast<std::size_t>(w) * h, 0xFFFFFF);
+            r.picture->resize(static_cast<std::size_t>(w) * h);  // every pixel is written below
             for (int y = 0; y < h; ++y) {
                 const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
                 for (int x = 0; x < w; ++x) (*r.picture)[static_cast<std::size_t>(y) * w + x] = row[x] & 0xFFFFFF;
@@ -307,6 +374,7 @@ void End_Page(Renderer& r) {
 void New_Page(Renderer& r) {
     End_Page(r);
     ++r.page;
+    if (r.starts) r.starts->push_back(r.last);
     Begin_Page(r);
 }
 
@@ -575,13 +643,18 @@ void Paragraph_Style(const Oli_Paragraph& p, Text_Style* style, double* line_h) 
     *line_h = style->size * 1.3 * (p.line_factor > 0.2 && p.line_factor < 5 ? p.line_factor : 1.0);
 }
 
-void Paragraphs(Renderer& r, const Oli_Block& block) {
-    for (const Oli_Paragraph& p : block.paragraphs) {
+void Paragraphs(Renderer& r, const Oli_Block& block, std::size_t index) {
+    std::size_t first = 0, first_line = 0;
+    Take_Start(r, &first, &first_line, nullptr);
+    for (std::size_t j = first; j < block.paragraphs.size() && !Past_Target(r); ++j) {
+        const Oli_Paragraph& p = block.paragraphs[j];
+        std::size_t from_line = j == first ? first_line : 0;
+        if (j > 0 && from_line == 0) Mark(r, index, j, 0, 0.0);
         Text_Style style;
         double line_h = 0.0;
         Paragraph_Style(p, &style, &line_h);
         double char_w = style.size * SANS_AVERAGE;
-        if (p.header_flags & 0x10) r.y += Unit_Pt(p.space_unit, p.space_before, line_h);
+        if ((p.header_flags & 0x10) && from_line == 0) r.y += Unit_Pt(p.space_unit, p.space_before, line_h);
         double left = Left(r), width = Width(r);
         if (p.header_flags & 0x20) {
             double l = Unit_Pt(p.left_unit, p.left_margin, char_w);
@@ -595,9 +668,12 @@ void Paragraphs(Renderer& r, const Oli_Block& block) {
             for (const Oli_Tab_Stop& t : p.tabs) tabs.push_back(Unit_Pt(t.unit, t.position, char_w));
         if (p.tab_mode == 2) every = Unit_Pt(p.tab_distance.unit, p.tab_distance.position, char_w);
         std::sort(tabs.begin(), tabs.end());
-        if (p.kind == 5 || p.kind == 4) Need(r, 3 * line_h);  // a heading stays with what follows
-        for (const std::string& text : p.lines)
+        if ((p.kind == 5 || p.kind == 4) && from_line == 0) Need(r, 3 * line_h);  // a heading stays with what follows
+        for (std::size_t k = from_line; k < p.lines.size() && !Past_Target(r); ++k) {
+            if (k > 0) Mark(r, index, j, k, 0.0);
+            const std::string& text = p.lines[k];
             Flow_Text(r, style, p.kind == 5 ? "\xCE" "b" + text : text, left, width, line_h, tabs, every);
+        }
         if (p.trailer_flags & 0x1000) r.y += Unit_Pt(p.trailer_unit, p.trailer_space, line_h);
         else r.y += 0.35 * line_h;
     }
@@ -611,37 +687,104 @@ void Caption(Renderer& r, const std::string& text, int group) {
     Flow_Text(r, style, marked, Left(r), Width(r), style.size * 1.3, {}, 0.0);
 }
 
+// The facts of a table, found on its first layout.
+const Table_Facts& Facts(Renderer& r, const Oli_Table_Block& t) {
+    auto found = r.facts->find(&t);
+    if (found != r.facts->end()) return found->second;
+    Table_Facts& f = (*r.facts)[&t];
+    auto row = [&](const std::string& text) {
+        const std::vector<Oli_Span> spans = Oli_Parse_Markup(text.c_str());
+        f.widest = std::max(f.widest, Oli_Span_Length(spans));
+        f.longest = std::max(f.longest, f.widest);
+        std::size_t x = 0;
+        for (const Oli_Span& s : spans) {
+            if (s.kind == OLI_SPAN_TAB) {
+                ++x;
+            } else if (s.kind == OLI_SPAN_TEXT) {
+                for (char c : s.text) {
+                    if (c != ' ') {
+                        if (f.written.size() <= x) f.written.resize(x + 1, 0);
+                        f.written[x] = 1;
+                    }
+                    ++x;
+                }
+            }
+        }
+    };
+    for (const std::string& h : t.head_lines) row(h);
+    if (t.has_unit_line) row(t.unit_line);
+    for (const std::string& b : t.body) row(b);
+    return f;
+}
+
+// The head lines of a table (the unit line among them), and the font and
+// line height of its rows: the font of the text width (96 characters a
+// line, more for a wider table); a table in a narrower column keeps it
+// while it fits there.
+void Table_Style(Renderer& r, const Oli_Table_Block& t, std::vector<const std::string*>* head,
+                 Text_Style* style, double* line_h) {
+    head->clear();
+    for (const std::string& h : t.head_lines) head->push_back(&h);
+    if (t.has_unit_line) head->push_back(&t.unit_line);
+    const int longest = Facts(r, t).longest;
+    style->face = MONO;
+    style->size = std::min(9.0, OLI_TEXT_W / (std::max(96, longest) * MONO_ADVANCE));
+    style->size = std::min(style->size, Width(r) / (longest * MONO_ADVANCE));
+    *line_h = style->size * 1.35;
+}
+
+// Room a table needs below its captions on the page where it starts: its
+// head and its first three rows (all when fewer), with the rules.
+double Table_Head_Height(const Oli_Table_Block& t, std::size_t head_lines, double line_h) {
+    return line_h * (static_cast<double>(head_lines) + std::min<std::size_t>(t.body.size(), 3)) + 6.0;
+}
+
+// Where the column rules of a table run, in characters from its left edge.
+// A position counts the characters left of the rule; the character at it
+// is the blank that opens the next column, and the rule runs through its
+// middle. When a second blank beside it is free in every row (head lines
+// too), the rule moves half a character to stand between the two: a whole
+// character clear of the text on either side, and never nearer than half
+// a character to it.
+std::vector<double> Rule_Columns(Renderer& r, const Oli_Table_Block& t) {
+    const std::vector<char>& written = Facts(r, t).written;
+    auto blank = [&](long c) { return c >= 0 && (static_cast<std::size_t>(c) >= written.size() || !written[c]); };
+    std::vector<double> columns;
+    for (double pos : t.positions) {
+        if (!std::isfinite(pos) || pos <= 0.0) continue;
+        double at = pos + 0.5;
+        const long k = static_cast<long>(pos);
+        if (static_cast<double>(k) == pos && pos < 1e6 && blank(k)) {
+            if (blank(k - 1) && !blank(k + 1)) at = pos;
+            else if (blank(k + 1) && !blank(k - 1)) at = pos + 1.0;
+        }
+        columns.push_back(at);
+    }
+    return columns;
+}
+
 // A table or free text in the fixed-width font.
-void Table(Renderer& r, const Oli_Block& block) {
+void Table(Renderer& r, const Oli_Block& block, std::size_t index) {
     const Oli_Table_Block& t = block.table;
-    for (int g = 0; g < 3; ++g)
-        for (const std::string& c : t.captions[g]) Caption(r, c, g);
+    std::size_t first_row = 0, unused = 0;
+    double kept_top = 0.0;
+    Take_Start(r, &first_row, &unused, &kept_top);
+    if (first_row == 0)
+        for (int g = 0; g < 3; ++g)
+            for (const std::string& c : t.captions[g]) Caption(r, c, g);
     if (t.captions_only) {
         r.y += 4.0;
         return;
     }
     cairo_t* cr = r.cr;
     std::vector<const std::string*> head;
-    for (const std::string& h : t.head_lines) head.push_back(&h);
-    if (t.has_unit_line) head.push_back(&t.unit_line);
-    int longest = 1;
-    for (const std::string* h : head) longest = std::max(longest, Oli_Span_Length(Oli_Parse_Markup(h->c_str())));
-    for (const std::string& b : t.body) longest = std::max(longest, Oli_Span_Length(Oli_Parse_Markup(b.c_str())));
-    // The font of the text width (96 characters a line, more for a wider
-    // table); a table in a narrower column keeps it while it fits there.
     Text_Style style;
-    style.face = MONO;
-    style.size = std::min(9.0, OLI_TEXT_W / (std::max(96, longest) * MONO_ADVANCE));
-    style.size = std::min(style.size, Width(r) / (longest * MONO_ADVANCE));
+    double line_h = 0.0;
+    Table_Style(r, t, &head, &style, &line_h);
     double adv = style.size * MONO_ADVANCE;
-    double line_h = style.size * 1.35;
     double left = Left(r);
     bool ruled = t.head_count > 0;
-    double table_w = 0.0;
-    for (const std::string* h : head)
-        table_w = std::max(table_w, Oli_Span_Length(Oli_Parse_Markup(h->c_str())) * adv);
-    for (const std::string& b : t.body)
-        table_w = std::max(table_w, Oli_Span_Length(Oli_Parse_Markup(b.c_str())) * adv);
+    const double table_w = Facts(r, t).widest * adv;
     auto draw_row = [&](const std::string& text) {
         std::vector<Piece> pieces;
         double x = 0.0;
@@ -674,14 +817,11 @@ void Table(Renderer& r, const Oli_Block& block) {
         cairo_line_to(cr, left + table_w, y);
         cairo_stroke(cr);
     };
+    const std::vector<double> rule_at = ruled ? Rule_Columns(r, t) : std::vector<double>();
     auto vrules = [&](double y1, double y2) {
         cairo_set_line_width(cr, 0.4);
-        for (double pos : t.positions) {
-            if (!std::isfinite(pos) || pos <= 0.0) continue;
-            // A position counts the characters left of the rule; the
-            // character at it is the blank that opens the next column, and
-            // the rule runs through its middle, clear of the last digit.
-            double x = left + (pos + 0.5) * adv;
+        for (double at : rule_at) {
+            double x = left + at * adv;
             cairo_move_to(cr, x, y1);
             cairo_line_to(cr, x, y2);
             cairo_stroke(cr);
@@ -697,11 +837,18 @@ void Table(Renderer& r, const Oli_Block& block) {
         hrule(r.y, 0.5);
         return top;
     };
-    Need(r, line_h * (static_cast<double>(head.size()) + std::min<std::size_t>(t.body.size(), 3)) + 6.0);
-    double top = draw_head();
-    double body_top = r.y;
-    r.y += 1.0;
-    for (const std::string& b : t.body) {
+    double top = kept_top;
+    if (first_row == 0) {
+        Need(r, Table_Head_Height(t, head.size(), line_h));
+        top = draw_head();
+        r.y += 1.0;
+    }
+    for (std::size_t k = first_row; k < t.body.size(); ++k) {
+        const std::string& b = t.body[k];
+        if (k > 0) {
+            if (Past_Target(r)) return;
+            Mark(r, index, k, 0, top);
+        }
         if (r.y + line_h > OLI_BOTTOM) {
             if (ruled) {
                 hrule(r.y + 1.0, 0.8);
@@ -709,12 +856,10 @@ void Table(Renderer& r, const Oli_Block& block) {
             }
             New_Page(r);
             top = draw_head();
-            body_top = r.y;
             r.y += 1.0;
         }
         draw_row(b);
     }
-    (void)body_top;
     if (ruled) {
         r.y += 1.0;
         hrule(r.y, 0.8);
@@ -1260,16 +1405,110 @@ bool Heading_Needs_Next_Page(Renderer& r, const Oli_Document& document, std::siz
     return false;
 }
 
+// Height of the first lines of a block as they will be drawn below a
+// heading: a table's captions, head and first three rows; the first two
+// lines of a paragraph block; -1 for a block after which a heading need
+// not be kept (a drawing has its own rule, Heading_Needs_Next_Page).
+double First_Lines_Height(Renderer& r, const Oli_Block& block) {
+    if (block.type == OLI_BLOCK_SHOWTABLE || block.type == OLI_BLOCK_SHOWTEXT) {
+        const Oli_Table_Block& t = block.table;
+        double height = 0.0;
+        for (int g = 0; g < 3; ++g)
+            for (const std::string& c : t.captions[g]) {
+                Text_Style style;
+                style.size = Sans_Size(g == 0 ? 5 : g == 1 ? 4 : 3);
+                if (g == 0) style.size = std::min(style.size, 13.0);
+                double advance = Advance(r.cr, style, g < 2 ? OLI_ATTR_BOLD : 0, cp437::To_Utf8(Plain_Text(c)));
+                height += std::max(1.0, std::ceil(advance / Width(r))) * style.size * 1.3;
+            }
+        if (t.captions_only) return height;
+        std::vector<const std::string*> head;
+        Text_Style style;
+        double line_h = 0.0;
+        Table_Style(r, t, &head, &style, &line_h);
+        return height + Table_Head_Height(t, head.size(), line_h);
+    }
+    if (block.type == OLI_BLOCK_SHOWPARA && !block.paragraphs.empty()) {
+        const Oli_Paragraph& p = block.paragraphs[0];
+        Text_Style style;
+        double line_h = 0.0;
+        Paragraph_Style(p, &style, &line_h);
+        double height = p.header_flags & 0x10 ? Unit_Pt(p.space_unit, p.space_before, line_h) : 0.0;
+        double lines = 0.0;
+        for (const std::string& text : p.lines) {
+            double advance = Advance(r.cr, style, 0, cp437::To_Utf8(Plain_Text(text)));
+            lines += std::max(1.0, std::ceil(advance / Width(r)));
+            if (lines >= 2.0) break;
+        }
+        return height + std::min(2.0, std::max(1.0, lines)) * line_h;
+    }
+    return -1.0;
+}
+
+// A paragraph block of headings only (text kinds 4 and 5).
+bool Is_Heading(const Oli_Block& block) {
+    if (block.type != OLI_BLOCK_SHOWPARA || block.paragraphs.empty()) return false;
+    for (const Oli_Paragraph& p : block.paragraphs)
+        if (p.kind != 4 && p.kind != 5) return false;
+    return true;
+}
+
+// A heading (paragraphs of the heading kinds; block i or the first one
+// after the bookmarks and layout records at i) goes to the next page when
+// the first lines of what it heads (a table or text) would not stand below
+// it on this page: a heading is never left at a page foot alone.
+bool Heading_Keeps_With_Next(Renderer& r, const Oli_Document& document, std::size_t i) {
+    if (!r.page_used) return false;
+    double height = 0.0;
+    bool heading = false;
+    for (std::size_t j = i; j < document.blocks.size() && j < i + 12; ++j) {
+        const Oli_Block& b = document.blocks[j];
+        if (b.type == OLI_BLOCK_SETFLAGS || b.type == OLI_BLOCK_CONTENTS || b.type == OLI_BLOCK_NEWPAGE) {
+            if (b.type == OLI_BLOCK_NEWPAGE) return false;
+            continue;
+        }
+        if (b.type == OLI_BLOCK_LAYOUT) {
+            std::string word = b.raw.empty() ? std::string() : b.raw[0];
+            if (word == "#OLI_SETYPOSITIONCM") {
+                // A move down between heading and text counts; any other
+                // placing is the writer's own.
+                if (b.layout.number != 1 || !std::isfinite(b.layout.cm[0])) return false;
+                height += std::max(0.0, b.layout.cm[0] * CM);
+            } else if (word == "#OLI_STOREYPOSITION" || word == "#OLI_RESTOREYPOSITION") {
+                return false;  // columns: the writer places them itself
+            }
+            continue;
+        }
+        if (Is_Heading(b)) {
+            double h = Heading_Height(r, b);
+            if (h < 0) return false;
+            height += h;
+            heading = true;
+            continue;
+        }
+        if (!heading) return false;
+        double first = First_Lines_Height(r, b);
+        if (first < 0) return false;
+        height += first;
+        // On a fresh page it stands whole; here it does not.
+        return r.y + height > OLI_BOTTOM && height <= OLI_BOTTOM - OLI_TOP;
+    }
+    return false;
+}
+
 // A graphic block in its frame. A stripe graphic is drawn as bands across
 // the text width: its legend in the frame's height, then each stripe in a
 // band of its own (the first number of its opening line is its height in
 // frame units; the frame's height when that is not usable), each band kept
 // whole on a page. Texts of stripes without a text height are 2 mm high.
-void Graphic(Renderer& r, const Oli_Block& block) {
+void Graphic(Renderer& r, const Oli_Block& block, std::size_t index) {
     const Oli_Graphic_Block& gb = block.graphic;
     bool stripes = block.type == OLI_BLOCK_STRIPEGRAFIC;
+    std::size_t first_band = 0, unused = 0;
+    double kept_scale = 0.0;
+    Take_Start(r, &first_band, &unused, &kept_scale);
     int titles = stripes ? gb.caption_counts[0][0] : static_cast<int>(gb.captions[0].size());
-    for (std::size_t i = 0; i < gb.captions[0].size(); ++i)
+    for (std::size_t i = 0; i < gb.captions[0].size() && first_band == 0; ++i)
         Caption(r, gb.captions[0][i], static_cast<int>(i) < titles ? 1 : 2);
     double x1 = gb.frame[0], x2 = gb.frame[1], y1 = gb.frame[2], y2 = gb.frame[3];
     double w = std::fabs(x2 - x1), h = std::fabs(y2 - y1);
@@ -1277,9 +1516,13 @@ void Graphic(Renderer& r, const Oli_Block& block) {
         Warn(r, block.line, "Grafik ohne gültigen Rahmen übergangen"_cp);
         return;
     }
-    double scale = Graphic_Scale(r, block, OLI_BOTTOM - r.y - 2.0);
+    double scale = first_band == 0 ? Graphic_Scale(r, block, OLI_BOTTOM - r.y - 2.0) : kept_scale;
     int bands = stripes ? 1 + static_cast<int>(gb.stripes.size()) : 1;
-    for (int band = 0; band < bands; ++band) {
+    for (int band = static_cast<int>(first_band); band < bands; ++band) {
+        if (band > 0) {
+            if (Past_Target(r)) return;
+            Mark(r, index, static_cast<std::size_t>(band), 0, scale);
+        }
         const std::vector<Oli_Opcode>& ops = band == 0 ? gb.opcodes : gb.stripes[band - 1].opcodes;
         if (stripes && band == 0 && ops.empty()) continue;
         double band_h = h;
@@ -1381,8 +1624,16 @@ void Contents(Renderer& r, const Oli_Block& block) {
 
 void Render_Blocks(Renderer& r, const Oli_Document& document) {
     bool break_pending = false;  // a page break takes effect with the next block (none at the end)
-    for (std::size_t i = 0; i < document.blocks.size() && !Past_Target(r); ++i) {
+    std::size_t first = 0;
+    if (r.from) {
+        first = r.from->block;
+        break_pending = r.from->break_pending;
+        if (r.from->part != 0 || r.from->line != 0) r.at = r.from;
+    }
+    for (std::size_t i = first; i < document.blocks.size() && !Past_Target(r); ++i) {
         const Oli_Block& block = document.blocks[i];
+        const bool resumed = r.at != nullptr;  // inside the block, where a page starts
+        Mark(r, i, 0, 0, 0.0, break_pending);
         if (block.type == OLI_BLOCK_NEWPAGE) {
             break_pending = r.page_used;
             continue;
@@ -1394,22 +1645,24 @@ void Render_Blocks(Renderer& r, const Oli_Document& document) {
         switch (block.type) {
         case OLI_BLOCK_SHOWTABLE:
         case OLI_BLOCK_SHOWTEXT:
-            Table(r, block);
+            Table(r, block, i);
             break;
         case OLI_BLOCK_SHOWPARA:
-            if (Heading_Needs_Next_Page(r, document, i)) New_Page(r);
-            Paragraphs(r, block);
+            if (!resumed && (Heading_Needs_Next_Page(r, document, i) || Heading_Keeps_With_Next(r, document, i)))
+                New_Page(r);
+            Paragraphs(r, block, i);
             break;
         case OLI_BLOCK_SHOWGRAFIC:
         case OLI_BLOCK_STRIPEGRAFIC:
-            Graphic(r, block);
+            Graphic(r, block, i);
             break;
         case OLI_BLOCK_CONTENTS:
             Contents(r, block);
             break;
         case OLI_BLOCK_LAYOUT:
             // The bookmark of a heading that moves on with its drawing points there.
-            if (!block.raw.empty() && block.raw[0] == "#OLI_SETBOOKMARK" && Heading_Needs_Next_Page(r, document, i))
+            if (!block.raw.empty() && block.raw[0] == "#OLI_SETBOOKMARK" &&
+                (Heading_Needs_Next_Page(r, document, i) || Heading_Keeps_With_Next(r, document, i)))
                 New_Page(r);
             Layout(r, block);
             break;
@@ -1648,13 +1901,23 @@ bool Read_Plot(const std::string& path, bool missing_ok, std::vector<Plot_Item>*
 }
 
 // The list (none: NULL) and the plots after it, each plot on a page of its own.
+// From the beginning, or from the kept page start r.from.
 void Render_All(Renderer& r, const Oli_Document* document, const std::vector<Plot_Item>& plots) {
-    Begin_Page(r);
-    if (document) Render_Blocks(r, *document);
-    for (const Plot_Item& item : plots) {
+    const std::size_t blocks = document ? document->blocks.size() : 0;
+    std::size_t first_plot = 0;
+    if (r.from) {
+        static_cast<Flow_State&>(r) = r.from->state;
+        Page_Clip(r);
+        if (r.from->block >= blocks) first_plot = r.from->block - blocks;
+    } else {
+        Begin_Page(r);
+    }
+    if (document && (!r.from || r.from->block < blocks)) Render_Blocks(r, *document);
+    for (std::size_t q = first_plot; q < plots.size(); ++q) {
         if (Past_Target(r)) break;
+        Mark(r, blocks + q, 0, 0, 0.0);
         if (r.page_used) New_Page(r);
-        Plot_Page(r, item);
+        Plot_Page(r, plots[q]);
     }
     End_Page(r);
 }
@@ -1723,10 +1986,11 @@ int Count_Pdf_Pages(const Oli_Document* document, const std::vector<Plot_Item>& 
     return r.page;
 }
 
+// total: the pages of the document as laid out already (0: counted here).
 int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots, const char* pdf_path,
-               const char* title, Oli_Render_Report* report) {
+               const char* title, Oli_Render_Report* report, int total = 0) {
     if (!pdf_path || !*pdf_path) return OLI_RENDER_NO_OUTPUT;
-    int total = Count_Pdf_Pages(document, plots);
+    if (total <= 0) total = Count_Pdf_Pages(document, plots);
     // Written beside the old file under its temporary name; it replaces the
     // old one only when complete and synced to disk.
     FILE* file = Atomic_Open(pdf_path, "wb");
@@ -1752,12 +2016,23 @@ int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots
     return Finish_Code(report);
 }
 
+// Beyond the page, what an image rendering may be given: the page starts
+// to keep while laying out (page 0), the kept start to draw the page from,
+// and a surface of an earlier picture to draw on again (kept there for the
+// next one).
+struct Image_Job {
+    std::vector<Page_Start>* keep_starts = nullptr;
+    const Page_Start* from = nullptr;
+    cairo_surface_t** surface = nullptr;
+    Table_Facts_Memo* facts = nullptr;  // the tables' facts to use and keep
+};
+
 // Page (from 1) as a PNG file or into the picture; page 0 draws nothing and
 // only counts the pages (report->pages). total is the document's page count
 // for the footer (0: counted here first).
 int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plots, int page, double dpi,
                  const char* png_path, std::vector<std::uint32_t>* picture, int* picture_w, int* picture_h,
-                 int total, Oli_Render_Report* report) {
+                 int total, Oli_Render_Report* report, const Image_Job& job = Image_Job()) {
     if ((!png_path && !picture && page != 0) || page < 0 || !(dpi >= 10 && dpi <= 1200)) return OLI_RENDER_NO_OUTPUT;
     if (page != 0 && total <= 0) {
         Oli_Render_Report count;
@@ -1773,9 +2048,21 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
     r.png_path = png_path ? png_path : "";
     r.picture = picture;
     r.stop_after_target = picture != nullptr;
+    if (page == 0 && job.keep_starts) {
+        r.starts = job.keep_starts;
+        r.starts->assign(1, Page_Start());  // page 1 starts at the beginning
+    }
+    r.from = page > 1 ? job.from : nullptr;
+    if (job.facts) r.facts = job.facts;
     int w = page == 0 ? 1 : static_cast<int>(std::lround(OLI_PAGE_W * dpi / 72.0));
     int h = page == 0 ? 1 : static_cast<int>(std::lround(OLI_PAGE_H * dpi / 72.0));
-    r.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_surface_t* kept = job.surface ? *job.surface : nullptr;
+    if (kept && (cairo_image_surface_get_width(kept) != w || cairo_image_surface_get_height(kept) != h)) {
+        cairo_surface_destroy(kept);
+        kept = nullptr;
+    }
+    r.surface = kept ? kept : cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    if (job.surface) *job.surface = r.surface;
     r.cr = cairo_create(r.surface);
     cairo_scale(r.cr, dpi / 72.0, dpi / 72.0);
     // Text measured without hinting, as in the PDF: the same line and page
@@ -1787,7 +2074,7 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
     cairo_font_options_destroy(options);
     Render_All(r, document, plots);
     cairo_destroy(r.cr);
-    cairo_surface_destroy(r.surface);
+    if (!job.surface) cairo_surface_destroy(r.surface);
     if (report && !r.stop_after_target) report->pages = r.page;
     if (page == 0) return Finish_Code(report);
     if (!r.png_written) return OLI_RENDER_NO_OUTPUT;
@@ -1923,6 +2210,17 @@ struct Oli_Printout {
     bool have_list = false;
     std::vector<Plot_Item> plots;
     int pages = 0;
+    // Where the layout of each page starts (starts[p - 1] for page p), kept
+    // from the one pass that counted the pages.
+    std::vector<Page_Start> starts;
+    // The surface of the last picture, drawn on again by the next one of
+    // the same size.
+    mutable cairo_surface_t* surface = nullptr;
+    // The facts of its tables, found by the first layout that needs them.
+    mutable Table_Facts_Memo facts;
+    ~Oli_Printout() {
+        if (surface) cairo_surface_destroy(surface);
+    }
 };
 
 Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
@@ -1933,8 +2231,11 @@ Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::st
         return nullptr;
     }
     Oli_Render_Report count;
+    Image_Job job;
+    job.keep_starts = &p->starts;
+    job.facts = &p->facts;
     Render_Image(p->have_list ? &p->document : nullptr, p->plots, 0, 72.0, nullptr, nullptr, nullptr, nullptr, 0,
-                 &count);
+                 &count, job);
     p->pages = std::max(1, count.pages);
     if (report) {
         report->pages = p->pages;
@@ -1950,13 +2251,37 @@ Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::st
 
 int Oli_Printout_Pages(const Oli_Printout* printout) { return printout ? printout->pages : 0; }
 
-int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture) {
+int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report) {
+    if (!printout) return OLI_RENDER_NO_OUTPUT;
+    return Render_Pdf(printout->have_list ? &printout->document : nullptr, printout->plots, pdf_path,
+                      "Ausgabeliste", report, printout->pages);
+}
+
+namespace {
+
+int Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture,
+                     bool from_kept_start) {
     if (!printout || !picture || page < 1 || page > printout->pages) return OLI_RENDER_NO_OUTPUT;
     Oli_Render_Report report;
+    Image_Job job;
+    job.surface = &printout->surface;
+    job.facts = &printout->facts;
+    if (from_kept_start && static_cast<std::size_t>(page) <= printout->starts.size())
+        job.from = &printout->starts[static_cast<std::size_t>(page) - 1];
     int rc = Render_Image(printout->have_list ? &printout->document : nullptr, printout->plots, page, dpi, nullptr,
-                          &picture->pixels, &picture->width, &picture->height, printout->pages, &report);
+                          &picture->pixels, &picture->width, &picture->height, printout->pages, &report, job);
     if (rc == OLI_RENDER_NO_OUTPUT) return rc;
     return OLI_RENDER_OK;
+}
+
+}  // namespace
+
+int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture) {
+    return Printout_Picture(printout, page, dpi, picture, true);
+}
+
+int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture) {
+    return Printout_Picture(printout, page, dpi, picture, false);
 }
 
 void Oli_Printout_Free(Oli_Printout* printout) { delete printout; }

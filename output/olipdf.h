@@ -1,11 +1,13 @@
 // The renderer of output lists and plot files: an output list becomes an A4
 // PDF (or one page of it as a PNG picture) laid out as a calculation
 // document: headings and bookmarks as the PDF outline, paragraphs wrapped to
-// the text width of 17 cm with their inline markup, tables in a fixed-width
-// font with their rules, graphic blocks drawn from their opcodes inside
-// their frames, the layout records (page breaks, reserved space, vertical
-// moves, margins). The fill patterns 1..64 of the drawings (0 is opaque
-// white) are defined here.
+// the text width of 17 cm with their inline markup (a heading never left at
+// a page foot without the first lines of the table or text it heads),
+// tables in a fixed-width font with their rules (each a character clear of
+// the cells' text where the rows leave room), graphic blocks drawn from
+// their opcodes inside their frames, the layout records (page breaks,
+// reserved space, vertical moves, margins). The fill patterns 1..64 of the
+// drawings (0 is opaque white) are defined here.
 //
 // Every page, the plots' pages among them, carries a header line with the
 // contents entry in effect (the position and its title; cut with "…" when
@@ -101,10 +103,21 @@ struct Oli_Page_Picture {
 };
 Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
                                 Oli_Render_Report* report);
+// The printout is laid out once when read: its page count, and where each
+// page's layout starts, so that any page is drawn at the same cost.
 int Oli_Printout_Pages(const Oli_Printout* printout);
+// The PDF of the printout (as Oli_Render_With_Plots_Pdf gives it), from what
+// was read and laid out already.
+int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report);
 // Page (from 1) drawn at dpi dots per inch (the drawings are drawn at that
-// resolution, not scaled). OLI_RENDER_OK or OLI_RENDER_NO_OUTPUT.
+// resolution, not scaled), laid out from where the page starts. The
+// picture's pixels are drawn into its buffer as it is (a picture used again
+// allocates nothing). OLI_RENDER_OK or OLI_RENDER_NO_OUTPUT.
 int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture);
+// The same page laid out from the document's beginning (the former way; a
+// check of the kept page starts, and the bench's comparison).
+int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, double dpi,
+                                    Oli_Page_Picture* picture);
 void Oli_Printout_Free(Oli_Printout* printout);
 
 // Fills the current path of the cairo context (the path is used up) with

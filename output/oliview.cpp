@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -82,13 +83,11 @@ bool Report_Fault(const std::string& title, int rc, const Oli_Render_Report& rep
 }
 
 // Renders the PDF (the list and its plots); the PDF path, or "" when none.
-std::string Render(const std::string& component, const char* list_path, const std::vector<std::string>& plots,
-                   bool quiet) {
+std::string Render(const std::string& component, const char* list_path, const std::vector<std::string>& plots) {
     std::string pdf = Oli_Pdf_Path(list_path);
     if (pdf.empty()) return pdf;
     Oli_Render_Report report;
     int rc = Oli_Render_With_Plots_Pdf(list_path, plots, pdf.c_str(), &report);
-    if (quiet && rc != OLI_RENDER_NO_OUTPUT) return pdf;
     return Report_Fault(List_Title(component), rc, report) ? pdf : std::string();
 }
 
@@ -195,6 +194,7 @@ struct Viewer {
     int area = 0, slider = 0;
     int shown_page = 0;                  // counter as drawn
     std::vector<Page_Pixels> kept;       // newest last
+    Oli_Page_Picture picture;            // the page drawn last, its buffer drawn into again
     std::map<std::uint32_t, int> colours;
     int ground = 0;
 };
@@ -224,9 +224,14 @@ int Palette_Index(Viewer& v, std::uint32_t rgb) {
 const Page_Pixels* Page_At(Viewer& v, int page) {
     for (const Page_Pixels& p : v.kept)
         if (p.page == page && p.dpi == v.dpi) return &p;
-    Oli_Page_Picture picture;
+    Oli_Page_Picture& picture = v.picture;
     if (Oli_Printout_Picture(v.printout, page, v.dpi, &picture) != OLI_RENDER_OK) return nullptr;
+    // The oldest page kept gives its buffer to the new one.
     Page_Pixels p;
+    if (v.kept.size() >= KEPT_PAGES) {
+        p = std::move(v.kept.front());
+        v.kept.erase(v.kept.begin());
+    }
     p.page = page;
     p.dpi = v.dpi;
     p.width = picture.width;
@@ -241,7 +246,6 @@ const Page_Pixels* Page_At(Viewer& v, int page) {
         }
         p.index[i] = static_cast<std::uint8_t>(last_index);
     }
-    if (v.kept.size() >= KEPT_PAGES) v.kept.erase(v.kept.begin());
     v.kept.push_back(std::move(p));
     return &v.kept.back();
 }
@@ -350,8 +354,11 @@ int Button_Width(const char* text) {
     return x2 - x1 + 16;
 }
 
-// The viewer sheet over the screen until it is closed.
-void Run_Viewer(const std::string& title, const Oli_Printout* printout, const std::string& pdf) {
+// The viewer sheet over the screen until it is closed. The PDF is made
+// (make_pdf: its path, "" when it could not be written) once the first page
+// shows.
+std::string Run_Viewer(const std::string& title, const Oli_Printout* printout,
+                       const std::function<std::string()>& make_pdf) {
     Viewer v;
     v.printout = printout;
     v.pages = std::max(1, Oli_Printout_Pages(printout));
@@ -407,6 +414,7 @@ void Run_Viewer(const std::string& title, const Oli_Printout* printout, const st
     Change_Activity_PS(v.slider, 1);
     pxFlsh();
     pxBuff(keep_buffer);
+    const std::string pdf = make_pdf();
     for (;;) {
         int code = Edit_Prop_Sheet();
         if (code == CODE_CLOSE || Wt_Frame_Closed()) break;
@@ -417,8 +425,12 @@ void Run_Viewer(const std::string& title, const Oli_Printout* printout, const st
             case CODE_FIT_WIDTH: Set_Zoom(v, ZOOM_FIT_WIDTH); break;
             case CODE_FIT_PAGE: Set_Zoom(v, ZOOM_FIT_PAGE); break;
             case CODE_ACTUAL: Set_Zoom(v, ZOOM_ACTUAL); break;
-            case CODE_PRINT: Print_Pdf(pdf); break;
-            case CODE_OPEN: Open_Pdf_File(pdf); break;
+            case CODE_PRINT:
+            case CODE_OPEN:
+                if (pdf.empty()) make_pdf();  // says again why there is none
+                else if (code == CODE_PRINT) Print_Pdf(pdf);
+                else Open_Pdf_File(pdf);
+                break;
             case CODE_AREA:
             case CODE_KEY: {
                 if (M_SCROLL != 0) {
@@ -447,6 +459,7 @@ void Run_Viewer(const std::string& title, const Oli_Printout* printout, const st
         pxFlsh();
     }
     Undefine_Prop_Sheet();
+    return pdf;
 }
 
 // The list (and its plots) in the viewer sheet; without a screen (a program
@@ -454,27 +467,34 @@ void Run_Viewer(const std::string& title, const Oli_Printout* printout, const st
 int View(const std::string& component, const char* list_path, const std::vector<std::string>& plots) {
     std::string title = List_Title(component);
     if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-        std::string pdf = Render(component, list_path, plots, false);
+        std::string pdf = Render(component, list_path, plots);
         if (pdf.empty()) return -1;
         PrintMessage("Ausgabeliste als PDF: %s", Full_Path(pdf).c_str());
         return 0;
     }
+    // Read and laid out once: the page count, the viewer's pages and the PDF
+    // all come from it; the PDF is written once the first page shows.
     Oli_Render_Report report;
     Oli_Printout* printout = Oli_Printout_Read(list_path, plots, &report);
-    std::string pdf = printout ? Render(component, list_path, plots, true) : std::string();
-    if (!printout || pdf.empty()) {
+    if (!printout) {
         Report_Fault(title, OLI_RENDER_NO_OUTPUT, report);
-        Oli_Printout_Free(printout);
         return -1;
     }
     Report_Fault(title, OLI_RENDER_OK, report);
-    Run_Viewer(title + " - Vorschau", printout, pdf);
+    const std::string path = Oli_Pdf_Path(list_path);
+    auto make_pdf = [&]() {
+        Oli_Render_Report written;
+        if (!path.empty() && Oli_Printout_Pdf(printout, path.c_str(), &written) != OLI_RENDER_NO_OUTPUT) return path;
+        Tell(title, {"Die PDF-Datei konnte nicht geschrieben werden:"_cp, Full_Path(path)}, MESSAGE_SYMBOL_ERROR);
+        return std::string();
+    };
+    const std::string pdf = Run_Viewer(title + " - Vorschau", printout, make_pdf);
     Oli_Printout_Free(printout);
-    return 0;
+    return pdf.empty() ? -1 : 0;
 }
 
 int Print(const std::string& component, const char* list_path, const std::vector<std::string>& plots) {
-    std::string pdf = Render(component, list_path, plots, false);
+    std::string pdf = Render(component, list_path, plots);
     if (pdf.empty()) return -1;
     Print_Pdf(pdf);
     return 0;

@@ -16,10 +16,14 @@
 #include "support/projpath.h"
 
 // Renders the list and shows it in the viewer until the user closes it. The
-// component names the calculation (title, messages); NULL allowed. 0 when
-// the PDF was made (a fault of the list is reported as a message and what
-// could be read is shown), -1 when no PDF could be made. Without graphics
-// mode the PDF is only made and its path written to standard error.
+// component names the calculation (title, messages); NULL allowed. The list
+// is read and laid out once: the viewer's pages and the PDF come from that
+// one pass, and the PDF is written once the first page shows (a PDF that
+// cannot be written is said in a message over the viewer). 0 when the PDF
+// was made (a fault of the list is reported as a message and what could be
+// read is shown), -1 when the list could not be read or no PDF could be
+// made. Without graphics mode the PDF is only made and its path written to
+// standard error.
 int Quick_OLI_View(const char* component, const char* list_path);
 int Quick_OLI_View(const Proj_Base_Name* base, const char* list_path);
 // Renders the list and hands the PDF to the print command ("lp", when a

@@ -972,11 +972,13 @@ void Fastener_Page(int area, Panel_Record* panel, int s) {
             return;
         }
         Area_Add_Bitmap(area, "Errors.bmp", 0, 490, 788, 613, -1);
-        Text(area, 110, 523, error, FONT_BOLD, Colour.warning);
+        // A long error (an approval's rule) wraps within the page, in up to
+        // three lines from x 110; its hint follows below the last one.
+        const int lines = std::max(1, Wrapped(area, 105, 523, 745, 523 + 2 * 17, 17, Colour.warning, error, FONT_BOLD));
         // Codes without a hint of their own say nothing more.
         const char* hint = Vm_Get_Hint_Text(r);
         if (hint && std::strncmp(hint, "unbekannter Fehler", 18) != 0)
-            Draw_Wrapped_Text_To_Bottom(area, 12, 545, 740, BLACK_CI, hint);
+            Draw_Wrapped_Text_To_Bottom(area, 12, 545 + 17 * (lines - 1), 740, BLACK_CI, hint);
     } else if (page) {
         Results(area, result);
     }

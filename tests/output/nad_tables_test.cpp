@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -21,6 +24,7 @@
 #include "annex/nad_ec5_rows.h"
 #include "kit/files.h"
 #include "oli_fixture.h"
+#include "output/olipdf.h"
 #include "output/olireader.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
@@ -556,6 +560,70 @@ int Fake_Printer(FILE* file) {
     Printer_Calls.push_back(std::string(1, Part));
     RWB_STDIO_FCT->Fprintf(file, "#SHOWTEXT\n Teil %c\n#END_OF_TEXT\n", Part);
     return Part;
+}
+
+// Drawn on the page, every text of the annex tables keeps clear of the
+// column rules: within the rows, no ink within 1.2 mm either side of any
+// rule ("2.3.1.2(2)P" and "Tabelle NA.1 anwenden" of the clause table among
+// them), on every page of the German annex's block.
+TEST(Nad_Ec5_Table, CellTextsKeepAGapToTheColumnRules) {
+    In_Fresh_Process([] {
+        Annex_Setup setup;
+        Activate("Deutschland");
+        const std::string list = "/tmp/nad_rules_" + std::to_string(getpid()) + ".oli";
+        const std::string png = "/tmp/nad_rules_" + std::to_string(getpid()) + ".png";
+        Kit_Write_File(list, Printed());
+        const double dpi = 300.0;
+        const int margin = static_cast<int>(0.12 / 2.54 * dpi);  // 1.2 mm
+        int rules_seen = 0;
+        for (int page = 1;; ++page) {
+            Oli_Render_Report report;
+            if (Oli_Render_Png(list.c_str(), page, dpi, png.c_str(), &report) != OLI_RENDER_OK) break;
+            cairo_surface_t* s = cairo_image_surface_create_from_png(png.c_str());
+            ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS);
+            const unsigned char* data = cairo_image_surface_get_data(s);
+            const int stride = cairo_image_surface_get_stride(s), w = cairo_image_surface_get_width(s),
+                      h = cairo_image_surface_get_height(s);
+            auto dark = [&](int x, int y) {
+                unsigned c = reinterpret_cast<const unsigned*>(data + y * stride)[x] & 0xFFFFFF;
+                return (c >> 16) + ((c >> 8) & 255) + (c & 255) < 384;
+            };
+            // A column rule: a vertical run of ink longer than 1.5 cm.
+            const int long_run = static_cast<int>(1.5 / 2.54 * dpi);
+            for (int x = margin + 3; x < w - margin - 3; ++x) {
+                for (int y = 0; y < h;) {
+                    if (!dark(x, y)) {
+                        ++y;
+                        continue;
+                    }
+                    int end = y;
+                    while (end < h && (dark(x, end) || dark(x - 1, end) || dark(x + 1, end))) ++end;
+                    if (end - y >= long_run && !(dark(x - 3, (y + end) / 2) && dark(x + 3, (y + end) / 2) &&
+                                                 dark(x - 3, y + 5) && dark(x + 3, y + 5))) {
+                        ++rules_seen;
+                        for (int row = y; row < end; ++row) {
+                            // A horizontal rule crossing it is no text.
+                            bool across = true;
+                            for (int k = x - margin; k <= x + margin && across; ++k) across = dark(k, row);
+                            if (across) continue;
+                            for (int k = x - margin; k <= x + margin; ++k)
+                                if (std::abs(k - x) > 3 && dark(k, row))
+                                    ADD_FAILURE() << "Seite " << page << ": Schrift " << (k - x) * 25.4 / dpi
+                                                  << " mm neben der Spaltenlinie bei " << x * 2.54 / dpi << " cm, "
+                                                  << row * 2.54 / dpi << " cm von oben";
+                        }
+                        x += 3;
+                        break;
+                    }
+                    y = end;
+                }
+            }
+            cairo_surface_destroy(s);
+        }
+        EXPECT_GE(rules_seen, 2);  // the clause table's two rules at least
+        std::remove(list.c_str());
+        std::remove(png.c_str());
+    });
 }
 
 struct Fake_Checks {

@@ -109,8 +109,11 @@ TEST(OliPdfLimits, TableRulesStandInTheBlankAfterTheLastDigit) {
                 if (std::abs(x - rule) > 4) ink_near += dark(x, y);
         EXPECT_EQ(ink_near, 0) << "rule at " << rule;
     }
-    // And the first stands half a cell right of its column's boundary.
-    EXPECT_NEAR(rules[0] - left, 4.5 * cell, 0.25 * cell);
+    // And the first stands between the two blanks after its column: the
+    // first column's text ends at cell 4 ("1" of "   1", "r" of "  Nr"),
+    // cells 4 and 5 are blank in every row, the next column's text begins
+    // at cell 6, so the rule runs at 5 cells, a whole cell clear each side.
+    EXPECT_NEAR(rules[0] - left, 5.0 * cell, 0.25 * cell);
     cairo_surface_destroy(s);
     std::remove(list.c_str());
     std::remove(png.c_str());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "kit/screen.h"
 #include "output/olipdf.h"
 #include "output/oliview.h"
+#include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -241,6 +243,29 @@ TEST_F(Viewer, PrintWithoutAPrintCommandNamesTheFullPathOfThePdf) {
     EXPECT_NE(viewed.find("Kein Druckbefehl"), std::string::npos) << viewed;
     std::remove(relative.c_str());
     std::remove(Oli_Pdf_Path(relative.c_str()).c_str());
+}
+
+TEST_F(Viewer, APdfThatCannotBeWrittenIsSaidAndThePagesAreShownAllTheSame) {
+    // A folder stands where the PDF would go: the first page shows, a
+    // message names the PDF's path, "drucken" says it again, and the
+    // result says that no PDF was made.
+    const std::string pdf = Oli_Pdf_Path(list_.c_str());
+    ASSERT_EQ(mkdir(pdf.c_str(), 0755), 0);
+    Kit_Script_As_Started("wait 20\nsnapshot " + Temp_Path("nopdf.png") + "\nclick 460 52\nwait 20\nkey Esc\nwait 20\n");
+    std::string said = Kit_Stderr_Of([this] { result_ = Quick_OLI_View("W1", list_.c_str()); });
+    EXPECT_EQ(result_, -1);
+    const std::string reason = "Die PDF-Datei konnte nicht geschrieben werden:"_cp;
+    std::size_t first = said.find(reason);
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_NE(said.find(pdf, first), std::string::npos) << said;
+    EXPECT_NE(said.find(reason, first + 1), std::string::npos) << "drucken: " << said;
+    EXPECT_EQ(Oli_Viewer_Last_Page(), 1);
+    Shot shot(Temp_Path("nopdf.png"));
+    ASSERT_TRUE(shot.ok());
+    // The page is there: white paper in the middle of the page area.
+    EXPECT_EQ(shot.At((AREA_X1 + AREA_X2) / 2, AREA_Y1 + 40), 0xFFFFFFu);
+    rmdir(pdf.c_str());
+    std::remove(Temp_Path("nopdf.png").c_str());
 }
 
 TEST(ViewerPages, PagesOfTheViewerAreThoseOfThePdfAtEveryResolution) {

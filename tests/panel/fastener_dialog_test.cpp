@@ -436,4 +436,52 @@ TEST_F(Fastener_Dialog_Test, DesignErrorShownOnThePageOrInAMessage) {
     EXPECT_EQ(Panel_Data.fastener_codes.fastener_kind[0], 5u);
 }
 
+// The longest design errors, the approvals' rules for screws of 8 mm and
+// more, wrap inside the page: every line of the error starts at x 110 and
+// ends at least 40 pixels inside the page's right edge, the lines follow
+// each other, and the error's hint begins below its last line. An ASSY
+// screw of 8 mm, neither predrilled nor in spruce, fir or pine, through
+// 15 mm OSB into a rib.
+TEST_F(Fastener_Dialog_Test, LongDesignErrorWrapsInsideThePage) {
+    Use_Annex(1);
+    Panel_Data.fastener_codes.fastener_kind[0] = 15;
+    Panel_Data.sheathing_ints.sheathing_material[0] = 4;
+    Panel_Data.sheathing_values.sheathing_thickness[0] = 15.0;
+    Panel_Data.header.spruce_fir_pine = 0;
+    Panel_Data.fastener_codes.predrilled[0] = 0;
+    Panel_Data.sheathing_values.fastener_diameter[0] = 8.0;
+    Panel_Data.sheathing_values.fastener_length[0] = 160.0;
+    const std::string error = Vm_Get_Error_Text(57);
+    ASSERT_GT(error.size(), 100u);
+    Define_Prop_Sheet(L, T, R, B, 1, 1, "Test", 10, 1);
+    const int area = Area_Create(L + 10, T + 42, R - 10, B - 45, 0, 0);
+    const int page_right = (R - 10) - (L + 10);
+    Load_Fastener_Work(&Panel_Data, 0);
+    Fastener_Page(area, &Panel_Data, 0);
+    std::string joined;
+    int last_y = 0, hint_y = 0, lines = 0;
+    for (Area_Item* it = Area_Get(area)->first; it; it = it->next) {
+        if (it->kind != AREA_TEXT || !it->text) continue;
+        const std::string text = it->text;
+        const int right = it->x + Area_Text_Width_In_Font(it->text, it->font);
+        if (it->y >= 523 && it->y < 545 && it->x == 110) {
+            ++lines;
+            joined += (joined.empty() ? "" : " ") + text;
+            EXPECT_LE(right, page_right - 40) << text;
+            EXPECT_GT(it->y, last_y) << text;
+            last_y = it->y;
+        } else if (it->y > 523 && it->x == 17 && hint_y == 0) {
+            hint_y = it->y;
+        }
+        EXPECT_LE(right, page_right) << text << " at " << it->x << ", " << it->y;
+    }
+    Area_Delete(area);
+    Undefine_Prop_Sheet();
+    EXPECT_EQ(joined, error);
+    EXPECT_GE(lines, 2);
+    if (hint_y != 0) {
+        EXPECT_GE(hint_y, last_y + 17);
+    }
+}
+
 }  // namespace
