@@ -181,15 +181,18 @@ void Clause_Table(Writer& w, const NAD_EC5_Params& p, bool crack_table_written) 
          "Keine Abminderung der Tragf.", "\n (NA.20)  \n"},
         {" 9.2.4.2      ", p.use_na21_sill_increase,
          "Erhöhung der char. Tragf.     bei Schwellenpressung um 20%"_cp,
-         "Keine Erhöhung der char. Tragf."_cp, "\n (NA.21)  \n"},
+         "Keine Erhöhung der char.      Tragf."_cp, "\n (NA.21)  \n"},
         {" 6.1          ", p.use_na816_tension_reduction,
          "Abm. der Zugfestigkeit        bei sym. ausgeführten Zugverbindungen."_cp,
          "keine Abm. der Zugfestigkeit      bei sym. ausgeführten Zugverbindungen."_cp,
          "\n (NA.8.1.6)  \n"},
         {" 8.6          ", p.use_na7_hole_plus_1mm,
          "Bohrlochdurchmesser bei       Stahlteilen um 1mm erhöhen"_cp,
-         "keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen"_cp, "\n (NA.7)  \n"},
+         "keine Erhöhung des            Bohrlochdurchmessers bei Stahlteilen"_cp, "\n (NA.7)  \n"},
     };
+    // A text longer than its column continues in the next one: the clear
+    // texts are broken between words where the set texts are, at 30
+    // characters, so that no word runs across the column rule.
     for (const Clause& c : references) Clause_Row(w, c.clause, c.on, c.set_text, c.clear_text, c.meaning);
     w.Text("\n");
     w.Text("#END_OF_TEXT\n");

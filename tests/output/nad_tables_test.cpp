@@ -486,7 +486,7 @@ TEST(Nad_Ec5_Table, PrintsTheValuesHeldInTheRecord) {
               " quasiständiger Kombination\n gemäß NAD Deutschland Änderung A1, (NA.A1)\n0 0 0 0 0\n"_cp,
               "= 1.40                     Gipskarton, etc.\n",
               " 8.3.2        Tabelle NA.15 nicht anwenden  f╬\\ax╬r"_cp,
-              " 8.6          keine Erhöhung des Bohrlochdurchmessers bei Stahlteilen\n (NA.7)  \n"_cp},
+              " 8.6          keine Erhöhung des            Bohrlochdurchmessers bei Stahlteilen\n (NA.7)  \n"_cp},
              {"charakteristischer"}},
         };
         for (const Case& c : cases) {
@@ -570,6 +570,17 @@ TEST(Nad_Ec5_Table, CellTextsKeepAGapToTheColumnRules) {
     In_Fresh_Process([] {
         Annex_Setup setup;
         Activate("Deutschland");
+      // Once with the annex's switches, once with every clause switch
+      // cleared: the cleared texts are the longer ones.
+      for (int cleared = 0; cleared < 2; ++cleared) {
+        SCOPED_TRACE(cleared ? "Schalter aus" : "Schalter des Anhangs");
+        if (cleared) {
+            NAD_EC5_Params& p = *NAD_Get_EC5();
+            p.use_table_na4 = p.use_table_na15 = p.use_na11_penetration = p.threaded_rods_na = 0;
+            p.ltb_na = p.simplified_fastener_method_na = 0;
+            p.use_na20_reduction = p.use_na21_sill_increase = p.use_na816_tension_reduction = 0;
+            p.use_na7_hole_plus_1mm = 0;
+        }
         const std::string list = "/tmp/nad_rules_" + std::to_string(getpid()) + ".oli";
         const std::string png = "/tmp/nad_rules_" + std::to_string(getpid()) + ".png";
         Kit_Write_File(list, Printed());
@@ -623,6 +634,7 @@ TEST(Nad_Ec5_Table, CellTextsKeepAGapToTheColumnRules) {
         EXPECT_GE(rules_seen, 2);  // the clause table's two rules at least
         std::remove(list.c_str());
         std::remove(png.c_str());
+      }
     });
 }
 

@@ -103,6 +103,7 @@ TEST_F(Viewer, FirstPageFillsThePageWidthWithItsTitleWhereThePagePutsIt) {
     std::string png = Temp_Path("viewer_page1.png");
     View("snapshot " + png + "\nkey Esc\n");
     Shot shot(png);
+    std::remove(png.c_str());
     ASSERT_TRUE(shot.ok());
     // The page is white from the gap on the left across the area less both
     // gaps; the ground around it is grey.
