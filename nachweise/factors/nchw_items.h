@@ -72,10 +72,23 @@ int Nchw_Loadcase_Count();
 int Nchw_Imperfection_Count();
 
 // Widest label in pixels (standard font); load cases and imperfections share
-// one width.
+// one width. Measured with the measure the screen installs (below); without
+// one they stay 0.
 extern int Nchw_Action_Label_Width;
 extern int Nchw_Folder_Label_Width;
 extern int Nchw_Loadcase_Label_Width;
+
+// How the label widths are measured, in pixels: a text in the standard font,
+// and a text in the font the caller has selected. The screen's side of the
+// actions installs its fonts' measure (Einw_Install_Label_Measure); the
+// tables themselves draw nothing.
+struct Nchw_Label_Measure {
+    int (*standard)(const char* text);
+    int (*current)(const char* text);
+};
+// Installs the measure (copied) for every later reset and add; nullptr, or
+// a member that is none, measures 0.
+void Nchw_Set_Label_Measure(const Nchw_Label_Measure* measure);
 
 // Actions added whose kind is greater than 1.
 extern int Nchw_Variable_Action_Count;

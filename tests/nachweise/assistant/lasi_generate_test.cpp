@@ -13,7 +13,7 @@
 #include "tests/nachweise/assistant/lasi_fixture.h"
 #include "nachweise/factors/fakt_tables.h"
 #include "nachweise/assistant/lasi_scheme.h"
-#include "nachweise/checks/nad_transfer.h"
+#include "nachweise/factors/nad_transfer.h"
 #include "platform/cp437.h"
 
 namespace {
