@@ -14,7 +14,7 @@
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_timber.h"
 #include "nachweise/checks/nchw_timber_records.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "support/util.h"
 
 const Nchw_Block_Writers Nchw_Default_Block_Writers = {Nchw_Write_Extr_Table, Nchw_Write_Lkom_Table,

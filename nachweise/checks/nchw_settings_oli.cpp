@@ -17,7 +17,7 @@
 #include "nachweise/checks/nchw_objects.h"
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_timber.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "output/oliwrite.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"

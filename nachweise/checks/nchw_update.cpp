@@ -7,7 +7,7 @@
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/checks/nchw_host.h"
 #include "nachweise/factors/nad_transfer.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/checks/nchw_objects.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "annex/nad_current.h"
 #include "annex/nad_ec0.h"
 #include "nachweise/factors/fakt_tables.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "panel/analysis.h"
 #include "panel/screens/page_pictures.h"
 #include "panel/screens/ribs_pages.h"
-#include "panel/screens/startup.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"

@@ -14,7 +14,7 @@
 #include "catalogues/vmdat.h"
 #include "forms/msglog.h"
 #include "nachweise/checks/nchw_update.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "output/nad_tables.h"
 #include "output/oliseams.h"
 #include "panel/analysis.h"

@@ -7,7 +7,7 @@
 
 #include "tests/nachweise/actions/einw_fixture.h"
 #include "nachweise/actions/einw_handover.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "nachweise/factors/fakt_lookup.h"
 #include "nachweise/factors/fakt_tables.h"
 #include "nachweise/factors/nad_transfer.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 
 namespace fakt_test {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "platform/fontcodes.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
 #include "platform/rfont.h"

@@ -4,6 +4,9 @@
 // shown; constructors, freeing, sorting, counting and lookup. The records
 // of a check type and of factor rows are declared here because the model's
 // records hold and free them.
+// The checks' records live below the checks library, in the factors'
+// folder checks_records/, because the factors and every library above share
+// them.
 #pragma once
 #include <cstddef>
 

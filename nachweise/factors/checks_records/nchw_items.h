@@ -4,6 +4,8 @@
 // display label, and the widest label of a table is kept for the selection
 // lists. The numbering of the alternative groups links folders to their
 // parents and gives every alternative folder a group number from 11.
+// Kept in the factors' folder checks_records/: the factors and every
+// library above share these tables.
 #pragma once
 
 struct Nchw_Action_Item {

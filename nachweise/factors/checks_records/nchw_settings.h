@@ -4,6 +4,8 @@
 // combination rule and the gamma_G set of DIN 1055-100. They hold their
 // defaults from program start; the settings sheet, the checks file section
 // and the host set them.
+// Kept in the factors' folder checks_records/: the factors and every
+// library above share these settings.
 #pragma once
 
 // Groups shown by the settings sheet: 1 altitude, 2 DIN 18800, 4 DIN 1045-1,

@@ -1,5 +1,5 @@
 // General check settings with their defaults at program start.
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 
 int Nchw_Settings_Flags = 31;
 int Nchw_Auto_Extr_Situations = 0;

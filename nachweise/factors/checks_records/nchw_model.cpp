@@ -1,7 +1,7 @@
 // The checks library's object model: the list of checks, the rule, collective
 // and generation-rule lists of each check, their constructors and freeing,
 // the exchange sort and the counts.
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 #include <cstdio>
 

@@ -1,13 +1,13 @@
 // The item tables of actions, folders, load cases and imperfections that the
 // actions library hands over, their labels and label widths, the finds by
 // number and the numbering of the alternative groups.
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "nachweise/factors/fakt_category.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "support/strtool.h"
 #include "support/txtkey.h"
 
