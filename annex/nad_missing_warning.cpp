@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annex/nad_current.h"
+#include "annex/nad_project.h"
 #include "annex/nad_selection.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
@@ -124,3 +125,5 @@ void NAD_Show_Missing_Warning(const char* missing_name) {
     Undefine_Prop_Sheet();
     if (Select_Request) NAD_Selection_Sheet();
 }
+
+void NAD_Install_Missing_Warning() { NAD_Set_Missing_Warning(NAD_Show_Missing_Warning); }

@@ -6,3 +6,7 @@
 // force (the current name); its button leads to the annex selection sheet.
 // Ends with Enter, Esc or that button.
 void NAD_Show_Missing_Warning(const char* missing_name);
+
+// Installs NAD_Show_Missing_Warning as the warning of a project's missing
+// annex (NAD_Set_Missing_Warning).
+void NAD_Install_Missing_Warning();

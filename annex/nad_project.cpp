@@ -7,8 +7,9 @@
 
 #include "annex/nad_current.h"
 #include "annex/nad_file.h"
-#include "annex/nad_missing_warning.h"
 #include "annex/nad_util.h"
+#include "platform/cp437.h"
+#include "platform/message.h"
 #include "support/rwblib/rwbparam.h"
 #include "support/txtkey.h"
 
@@ -19,6 +20,24 @@ constexpr const char* GERMAN_NAME = "Deutschland";
 constexpr const char* LOCAL_NAME = "lokale Definitionen";
 constexpr const char* EXPORT_SUFFIX = "_EC2.NAD";
 
+void (*Missing_Warning)(const char* missing_name) = nullptr;
+
+// The warning as a message box, without the screen's sheet.
+void Missing_Warning_Message(const char* missing) {
+    const std::string missing_line = "«"_cp + std::string(missing) + "»"_cp;
+    const std::string in_force_line = "«"_cp + std::string(NAD_Get_Name()) + "»"_cp;
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Fill_Message("Das mit dem Programm verknüpfte NAD"_cp);
+    Fill_Message(missing_line.c_str());
+    Fill_Message("kann nicht gefunden werden.");
+    Fill_Message("Um die Stabilität des Programms zu"_cp);
+    Fill_Message("gewährleisten, wird auf das NAD"_cp);
+    Fill_Message(in_force_line.c_str());
+    Fill_Message("umgeschaltet.");
+    Draw_Message();
+}
+
 int Activate_German() {
     NAD_Set_Current_Name(GERMAN_NAME);
     NAD_Trace("\nSET: Preparing %s ...\n", GERMAN_NAME);
@@ -27,6 +46,8 @@ int Activate_German() {
 
 }  // namespace
 
+void NAD_Set_Missing_Warning(void (*warn)(const char* missing_name)) { Missing_Warning = warn; }
+
 int NAD_Set_From_Project(const char* name) {
     NAD_Build_List();
     if (!name || !*name || std::strcmp(name, LOCAL_NAME) == 0) return Activate_German();
@@ -34,7 +55,7 @@ int NAD_Set_From_Project(const char* name) {
     NAD_Set_Current_Name(wanted.c_str());
     NAD_Trace("\nSET: Preparing %s ...\n", wanted.c_str());
     int loaded = NAD_Activate();
-    if (wanted != NAD_Get_Name()) NAD_Show_Missing_Warning(wanted.c_str());
+    if (wanted != NAD_Get_Name()) (Missing_Warning ? Missing_Warning : Missing_Warning_Message)(wanted.c_str());
     return loaded;
 }
 

@@ -8,7 +8,7 @@
 #include "nachweise/actions/einw_handover.h"
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/actions/einw_sort.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 
 namespace {
 

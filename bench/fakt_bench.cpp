@@ -10,7 +10,7 @@
 
 #include "annex/nad_current.h"
 #include "nachweise/factors/fakt_lookup.h"
-#include "nachweise/checks/nad_transfer.h"
+#include "nachweise/factors/nad_transfer.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "nachweise/checks/TreeCompare.h"
 #include "nachweise/checks/lkom_enumerator.h"
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 namespace {
 

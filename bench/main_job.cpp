@@ -23,7 +23,7 @@
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "panel/sheathing_capacity.h"
-#include "panel/startup.h"
+#include "panel/screens/startup.h"
 
 namespace {
 

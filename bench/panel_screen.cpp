@@ -16,10 +16,10 @@
 
 #include "bench/bench_install.h"
 #include "forms/areas/area.h"
-#include "panel/main_sheet.h"
+#include "panel/screens/main_sheet.h"
 #include "panel/paneldata.h"
-#include "panel/startup.h"
-#include "panel/utilisation_page.h"
+#include "panel/screens/startup.h"
+#include "panel/screens/utilisation_page.h"
 #include "platform/curob.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"

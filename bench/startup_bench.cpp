@@ -16,7 +16,7 @@
 
 #include "bench/bench_install.h"
 #include "catalogues/vmdat.h"
-#include "panel/startup.h"
+#include "panel/screens/startup.h"
 #include "platform/curob.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"

@@ -12,8 +12,8 @@
 #include "catalogues/vm_annex.h"
 #include "catalogues/vmkat.h"
 #include "catalogues/zorvextr/stguete.h"
-#include "forms/areas/area.h"
 #include "platform/cp437.h"
+#include "support/choice_entry.h"
 #include "support/numtool.h"
 #include "support/ttool.h"
 

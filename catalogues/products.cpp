@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "forms/areas/area.h"
+#include "support/choice_entry.h"
 #include "support/urto.h"
 
 namespace {

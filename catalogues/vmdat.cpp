@@ -20,11 +20,11 @@
 #include <vector>
 
 #include "catalogues/matlisten.h"
-#include "forms/areas/area.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/filefind.h"
 #include "platform/rwbenv.h"
+#include "support/choice_entry.h"
 #include "support/clocale.h"
 #include "support/textread.h"
 

@@ -8,9 +8,9 @@
 #include <cstdio>
 
 #include "catalogues/vm_annex.h"
-#include "forms/areas/area.h"
+#include "platform/colours.h"
 #include "platform/cp437.h"
-#include "platform/pixel.h"
+#include "support/choice_entry.h"
 #include "support/numtool.h"
 
 int VmKat_Screw_Lists_A_Done = 0;

@@ -15,19 +15,17 @@
 #include "catalogues/vmkat.h"
 #include "connections/vm_predicates.h"
 #include "connections/vm_texts.h"
-#include "forms/areas/area_ranges.h"
 #include "panel/combinations.h"
 #include "panel/deformation.h"
 #include "panel/fastener_spacing.h"
 #include "panel/input_check.h"
-#include "panel/input_ranges.h"
 #include "panel/input_rules.h"
 #include "panel/matfactors.h"
 #include "panel/member_checks.h"
 #include "panel/racking.h"
 #include "panel/sheathing_capacity.h"
+#include "platform/colours.h"
 #include "platform/cp437.h"
-#include "platform/pixel.h"
 
 Stud_Catalogue* rib_product_table = nullptr;
 Stud_Catalogue* inner_rib_product_table = nullptr;
@@ -90,8 +88,8 @@ void Apply_Member_Rules() {
     if (!h.chords_alike && Vm_Is_Steico_LVL(h.bottom_chord_material)) h.bottom_chord_grade = 0, lvl = true;
     if (lvl && Panel_Data.fastener_codes.rib_service_class == 3) {
         Panel_Data.fastener_codes.rib_service_class = 2;
-        Area_Set_Status("Nutzungsklasse der Rippen und Gurte: 3 wurde zu 2 (Furnierschichtholz ist für "
-                        "Nutzungsklasse 3 nicht vorgesehen)."_cp);
+        Input_Note("Nutzungsklasse der Rippen und Gurte: 3 wurde zu 2 (Furnierschichtholz ist für "
+                   "Nutzungsklasse 3 nicht vorgesehen)."_cp);
     }
 }
 
@@ -112,7 +110,7 @@ void Apply_Sheathing_Rules(int s) {
                       "vorgesehen)."_cp,
                       s + 1, service_class, Mat_Get_Grade_Name(material, -1));
         service_class = 1;
-        Area_Set_Status(text);
+        Input_Note(text);
     }
 
     int width = 0, count = 0;
@@ -125,7 +123,7 @@ void Apply_Sheathing_Rules(int s) {
     Input_Clamp_To_Rule(IN_HORIZONTAL_JOINTS, &sv.horizontal_joints[s]);
     Input_Clamp_To_Rule(IN_VERTICAL_JOINTS, &sv.vertical_joints[s]);
     if (Horizontal_Joints_Limited() && sv.horizontal_joints[s] > 1) {
-        Note_Joint_Limit(s, sv.horizontal_joints[s]);
+        Input_Note_Joint_Limit(s, sv.horizontal_joints[s]);
         sv.horizontal_joints[s] = 1;
     }
 }

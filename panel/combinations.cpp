@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "nachweise/factors/fakt_lookup.h"
-#include "nachweise/checks/nad_transfer.h"
+#include "nachweise/factors/nad_transfer.h"
 #include "panel/matfactors.h"
 
 namespace {

@@ -323,3 +323,30 @@ int Input_Clamp_To_Rule(int field, double* value) {
     const Input_Rule& r = Input_Rule_Of(field);
     return Clamp_Between(value, r.lower, r.upper);
 }
+
+namespace {
+Input_Note_Function Note_Shown = nullptr;
+char Last_Note[256];
+}  // namespace
+
+void Input_Set_Note_Function(Input_Note_Function show) { Note_Shown = show; }
+
+void Input_Note(const char* text) {
+    if (!text) text = "";
+    std::snprintf(Last_Note, sizeof Last_Note, "%s", text);
+    if (Note_Shown) Note_Shown(text);
+}
+
+const char* Input_Last_Note() { return Last_Note; }
+
+void Input_Forget_Notes() { Last_Note[0] = '\0'; }
+
+void Input_Note_Joint_Limit(int sheathing, double typed) {
+    char number[32];
+    Input_Format_Number(typed, 0, number, sizeof number);
+    const std::string text = std::string(Input_Rule_Of(IN_HORIZONTAL_JOINTS).name) + " (Beplankung " +
+                             std::to_string(sheathing + 1) + "): " + number +
+                             " wurde zu 1 (bei allseitig schubsteifen Plattenrändern ist höchstens ein "
+                             "horizontaler Stoß zulässig)."_cp;
+    Input_Note(text.c_str());
+}

@@ -1,7 +1,7 @@
 // The run's identity and paths, set once at start-up from the command line
 // and the environment. They are defined in main_globals.cpp, inside the
-// panel library, so that everything built on the library has them without
-// the program's entry point.
+// panel's core library, so that everything built on the library has them
+// without the program's entry point or its screens.
 #pragma once
 
 // The identifier holds at most 23 characters, counted as the program shows
@@ -22,3 +22,11 @@ extern char Project_File_Path[PROJECT_PATH_SIZE];    // "%s_%02d.inp"
 extern char Output_List_Path[PROJECT_PATH_SIZE];     // "%s_%02d.oli"
 extern char Position_Title[POSITION_TITLE_SIZE];     // frame title, or empty
 extern char Private_Data_Path[PRIVATE_PATH_SIZE];    // the component's private data directory
+
+// Sets the identity of a run for component `component_id` (UTF-8, as on
+// the command line) and file `file_id`: Component_Id, Component_Name,
+// File_Id, Project_File_Path ("<id>_<nn>.inp") and Output_List_Path
+// ("<id>_<nn>.oli"). Returns 0 and changes nothing for a NULL identifier,
+// one of more than COMPONENT_ID_CHARS characters (or bytes beyond
+// Component_Id), or one holding a path separator or "..".
+int Set_Run_Identity(const char* component_id, int file_id);

@@ -1,5 +1,11 @@
-// Definitions of the run's identity and paths (see main.h).
+// Definitions of the run's identity and paths (see main.h) and their setter.
 #include "panel/main.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/cp437.h"
 
 char Component_Id[COMPONENT_ID_SIZE];
 char Component_Name[COMPONENT_ID_CHARS + 1];
@@ -8,3 +14,20 @@ char Project_File_Path[PROJECT_PATH_SIZE];
 char Output_List_Path[PROJECT_PATH_SIZE];
 char Position_Title[POSITION_TITLE_SIZE];
 char Private_Data_Path[PRIVATE_PATH_SIZE];
+
+int Set_Run_Identity(const char* component_id, int file_id) {
+    if (!component_id) return 0;
+    // The identifier is the base of every file name: one that does not fit
+    // is refused rather than cut into another component's name, and none
+    // may lead out of the project directory.
+    const std::string name = cp437::From_Utf8(component_id);
+    if (std::strlen(component_id) >= sizeof Component_Id || name.size() > COMPONENT_ID_CHARS) return 0;
+    if (std::strchr(component_id, '/') || std::strchr(component_id, '\\') || std::strstr(component_id, ".."))
+        return 0;
+    std::snprintf(Component_Id, sizeof Component_Id, "%s", component_id);
+    std::snprintf(Component_Name, sizeof Component_Name, "%s", name.c_str());
+    File_Id = file_id;
+    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s_%02d.inp", Component_Id, File_Id);
+    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s_%02d.oli", Component_Id, File_Id);
+    return 1;
+}

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "catalogues/products.h"
+#include "platform/cp437.h"
 #include "panel/rib_layout.h"
 #include "support/urto.h"
 
@@ -15,7 +16,16 @@ Panel_Record Panel_Data;
 namespace {
 constexpr int MAT_WALL_STUD = -12;
 constexpr int MAT_JOIST = -13;
+
+const char* const Load_Type_Names[7] = {
+    "Eigengewicht", "ständige Lasten"_cp, "Nutzlasten", "Schnee", "Wind", "Erdbeben", "Schnee NN>1000m",
+};
 }  // namespace
+
+const char* Load_Type_Name(int index) {
+    if (index < 0 || index > 6) return "";
+    return Load_Type_Names[index];
+}
 
 Stud_Catalogue* Panel_Product_Table(int material) {
     if (material == MAT_WALL_STUD) return Get_Wall_Stud_Catalogue(1000);

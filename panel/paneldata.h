@@ -387,3 +387,7 @@ const Stud_Product* Panel_Product(int material, int index);
 // true when group (0..PANEL_GROUPS - 1) and record (0..PANEL_GROUP_RECORDS - 1)
 // name a combination of the tables.
 bool Panel_Valid_Combination(int group, int record);
+
+// Name of load type 0..6 ("Eigengewicht" .. "Schnee NN>1000m", code page
+// 437); "" outside.
+const char* Load_Type_Name(int index);

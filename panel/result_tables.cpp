@@ -24,7 +24,6 @@
 #include "panel/combinations.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
-#include "panel/startup.h"
 #include "platform/cp437.h"
 #include "support/urto.h"
 

@@ -7,17 +7,15 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/colours.h"
+
 // Screen size in pixels; valid after Init_Grafik_Mode (default 1280 x 1024,
 // see presenter.h for the environment variable that sets it).
 extern int NPIXEL_X;
 extern int NPIXEL_Y;
 
-// Fixed colour indices of the palette.
-inline constexpr int BLACK_CI = 0;
-inline constexpr int RED_CI = 12;
-inline constexpr int WHITE_CI = 15;
-inline constexpr int MENUE_CI = 16;   // menu and sheet background
-inline constexpr int BUTTON_CI = 18;  // button face
+// The fixed colour indices of the palette (BLACK_CI, WHITE_CI, ...) are in
+// colours.h.
 
 // ---- Colours ---------------------------------------------------------------
 // Colour arguments of the px calls are palette indices 0..255 or the

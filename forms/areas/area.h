@@ -3,6 +3,7 @@
 // append, publish), the content extent and the remembered scroll position.
 #pragma once
 #include "platform/fontcodes.h"
+#include "support/choice_entry.h"
 
 constexpr int AREA_COUNT = 20;
 constexpr int AREA_HANDLE_FREE = -1;
@@ -49,11 +50,9 @@ struct Area_Mask {
     const unsigned char* bits;
 };
 
-// One entry of a choice list: its colour index and its text.
-struct Area_Choice_Entry {
-    int colour;
-    const char* text;
-};
+// One entry of a choice list, Area_Choice_Entry, is defined below the
+// toolkit (support/choice_entry.h), so that the catalogues fill lists
+// without the screen.
 
 struct Area_Item;
 

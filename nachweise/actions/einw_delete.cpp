@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 namespace {
 

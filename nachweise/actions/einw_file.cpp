@@ -15,7 +15,7 @@
 
 #include "nachweise/actions/einw_hooks.h"
 #include "nachweise/actions/einw_model.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "support/clocale.h"

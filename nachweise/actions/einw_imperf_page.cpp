@@ -14,7 +14,7 @@
 #include "nachweise/actions/einw_pages_folder.h"
 #include "nachweise/actions/einw_pages_loadcase.h"
 #include "nachweise/actions/einw_sort.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"

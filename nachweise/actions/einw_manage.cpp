@@ -26,7 +26,7 @@
 #include "nachweise/actions/einw_tree_event.h"
 #include "nachweise/actions/einw_viewopts.h"
 #include "nachweise/actions/manage_frame.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"

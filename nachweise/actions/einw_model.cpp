@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "nachweise/actions/einw_hooks.h"
-#include "nachweise/factors/nchw_model.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "platform/message.h"
 #include "platform/treeview.h"
 #include "support/strtool.h"

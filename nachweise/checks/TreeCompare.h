@@ -7,7 +7,7 @@
 // their count or their array) while the tree indexes it.
 #pragma once
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 struct Lkom_Tree_Node {
     Nchw_Lkom* key;  // the collective indexed by this node

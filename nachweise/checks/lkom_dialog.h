@@ -4,7 +4,7 @@
 // result into the check (generate now) or into a stored rule.
 #pragma once
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // 1 when the check's existing collectives are kept at adoption, 0 when they
 // are freed first (the check box "bestehende Lastkollektive zum Nachweis

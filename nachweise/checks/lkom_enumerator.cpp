@@ -12,7 +12,7 @@
 #include <new>
 #include <vector>
 
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 
 int Lkom_Calc_Mode = 0;
 int Lkom_Imperfection_Signs = 0;

@@ -5,7 +5,7 @@
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
 #include "nachweise/checks/lkom_genrule.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"

@@ -26,7 +26,7 @@
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/lkom_index.h"
 #include "nachweise/checks/lkom_store.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"

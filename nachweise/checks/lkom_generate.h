@@ -19,7 +19,7 @@
 
 #include <cstdint>
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // ---- Results -------------------------------------------------------------------
 

@@ -13,8 +13,8 @@
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/nchw_combsel.h"
 #include "nachweise/checks/nchw_factors.h"
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "platform/cp437.h"
 
 // ---- State -------------------------------------------------------------------

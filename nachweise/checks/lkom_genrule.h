@@ -16,7 +16,7 @@
 #include <cstdio>
 
 #include "nachweise/checks/lkom_enumerator.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // ---- Working state ---------------------------------------------------------
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/bitmap.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"

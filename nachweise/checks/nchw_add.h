@@ -3,7 +3,7 @@
 // proposals of number and name the sheets start from.
 #pragma once
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // 1 when the type allows extremisation rules (collectives) in the current
 // calculation mode Lkom_Calc_Mode; 0 without type.

@@ -3,7 +3,7 @@
 // kind, combination kind and gamma set, or for bridge rules from the factor
 // kernel; the entry for hosts, and the check whose collective is filled.
 #pragma once
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // The check whose collective is being filled; set only while its rows are
 // built. Bridge rows are made only while it is set; its first option values

@@ -9,12 +9,12 @@
 #include "nachweise/actions/einw_lookup.h"
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
-#include "nachweise/checks/nad_transfer.h"
+#include "nachweise/checks/nchw_update.h"
 #include "nachweise/checks/nchw_objects.h"
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_timber.h"
 #include "nachweise/checks/nchw_timber_records.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "support/util.h"
 
 const Nchw_Block_Writers Nchw_Default_Block_Writers = {Nchw_Write_Extr_Table, Nchw_Write_Lkom_Table,
@@ -155,7 +155,7 @@ int Nchw_Write_Checks_Block(FILE* file, int linear, int nonlinear, const Nchw_Bl
     auto write_lkom = table.lkom ? table.lkom : Nchw_Write_Lkom_Table;
     auto write_genrule = table.genrule ? table.genrule : Nchw_Write_Genrule_Table;
 
-    NAD_Transfer_EC0_Factors();
+    Nchw_Transfer_Factors();
     Util_Fprintf(file, "\n#NACHWEISE\n");
     for (const Nchw_Check* c = Nchw_Check_List.head; c; c = c->next) {
         if (!Admitted(c, linear, nonlinear)) continue;

@@ -9,7 +9,7 @@
 #pragma once
 #include <cstdio>
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // Flags handed to the slot writers.
 inline constexpr int NCHW_BLOCK_BASIS_ACTIONS = 1;

@@ -4,7 +4,7 @@
 
 #include "nachweise/factors/fakt_tables.h"
 #include "nachweise/checks/nchw_factors.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "platform/cp437.h"
 
 int Nchw_NdT_Mode = 0;

@@ -6,7 +6,7 @@
 // about, and the warnings about them.
 #pragma once
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // 1: the tables of the accidental design situation are chosen whatever the
 // selection holds (snow load of the North German Plain); 0 at program start.

@@ -2,7 +2,7 @@
 // the freeing, and the tree and page after it.
 #pragma once
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // Asks for the first of the current check, rule, collective and generation
 // rule that is set ("aktuellen Nachweis löschen?" and so on, yes by

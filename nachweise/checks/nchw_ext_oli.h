@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // Code 121 (DIN 1052 kmod) and 221 (EN 1995 kmod): the caller has written
 // the table's head; per group its title line and every row of a group up

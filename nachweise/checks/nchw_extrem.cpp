@@ -5,8 +5,8 @@
 
 #include "nachweise/checks/nchw_combsel.h"
 #include "nachweise/checks/nchw_factors.h"
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "nachweise/checks/nchw_update.h"
 
 namespace {

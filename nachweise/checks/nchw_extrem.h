@@ -4,7 +4,7 @@
 // Plain, seismic) in place of their standard rules.
 #pragma once
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // Snow of the North German Plain as an accidental action: the factors of
 // the snow action's rows in the automatic rule "automatisch (NdT)".

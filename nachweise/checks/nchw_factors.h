@@ -10,7 +10,7 @@
 #include <string>
 
 #include "nachweise/factors/fakt_kernel.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 struct Nchw_Action_Item;
 

@@ -9,10 +9,10 @@
 
 #include "annex/nad_util.h"
 #include "nachweise/checks/lkom_genrule.h"
-#include "nachweise/checks/nad_transfer.h"
+#include "nachweise/checks/nchw_update.h"
 #include "nachweise/checks/nchw_factors.h"
-#include "nachweise/factors/nchw_model.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "nachweise/checks/nchw_types.h"
 #include "platform/cp437.h"
 #include "support/fileplace.h"
@@ -580,7 +580,7 @@ const Nchw_Manage_Config Default_Config = {0, -1, -1, -1, -1, {-1, -1, -1, -1}, 
 
 int Nchw_Write_Checks_Section(FILE* file) {
     if (!file) return 0;
-    NAD_Transfer_EC0_Factors();
+    Nchw_Transfer_Factors();
     Util_Fprintf(file, "\n%s %d\n%d\n", SECTION_KEY, Nchw_Count_Checks(), NCHW_SECTION_VERSION);
     for (const Nchw_Check* c = Nchw_Check_List.head; c; c = c->next) Write_Check(file, c);
     Write_Settings(file);

@@ -1,7 +1,7 @@
 // Host interface of the checks library.
 #include "nachweise/checks/nchw_host.h"
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/checks/nchw_pages.h"
 #include "nachweise/checks/nchw_tree.h"
 

@@ -3,8 +3,8 @@
 #include "nachweise/checks/nchw_lkom_oli.h"
 
 #include "nachweise/checks/nchw_timber.h"
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "platform/cp437.h"
 #include "support/numtool.h"
 #include "support/util.h"

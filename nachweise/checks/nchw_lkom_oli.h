@@ -11,7 +11,7 @@
 #pragma once
 #include <cstdio>
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // Writes the table of the collectives of the check record ("#SHOWTABLE"
 // block): compact while the load-case columns (and, for a check type of

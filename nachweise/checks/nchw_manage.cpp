@@ -16,17 +16,17 @@
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/actions/manage_frame.h"
-#include "nachweise/checks/nad_transfer.h"
+#include "nachweise/checks/nchw_update.h"
 #include "nachweise/checks/nchw_add.h"
 #include "nachweise/checks/nchw_checks.h"
 #include "nachweise/checks/nchw_delete.h"
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/checks/nchw_general_sheet.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/checks/nchw_lkom_table.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/checks/nchw_pages.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_tree.h"
 #include "nachweise/checks/nchw_types.h"
@@ -683,7 +683,7 @@ void Sheet_Moved() {
 void Host_Button(int index) {
     if (index < Nchw_Sheet_Button_Count && index < NCHW_MAX_SHEET_BUTTONS && Nchw_Sheet_Buttons[index].function)
         Nchw_Sheet_Buttons[index].function();
-    NAD_Transfer_EC0_Factors();
+    Nchw_Transfer_Factors();
 }
 
 void Dispatch(int event) {
@@ -693,7 +693,7 @@ void Dispatch(int event) {
         case EV_NEW_LKOM: Nchw_Add_Lkom_Dialog(); break;
         case EV_SETTINGS:
             Nchw_General_Settings_Sheet();
-            NAD_Transfer_EC0_Factors();
+            Nchw_Transfer_Factors();
             break;
         case EV_GENERATE: Lkom_Edit_Generation_Dialog(nullptr); break;
         case EV_DELETE:
@@ -814,7 +814,7 @@ int Nchw_Manage_Checks(Nchw_Manage_Config* config) {
     Attach_Tree();
     Lkom_Set_Generation_Observer(Lkom_Screen_Observer(1));
     Nchw_Install_Lkom_Table_Dialog();
-    NAD_Transfer_EC0_Factors();
+    Nchw_Transfer_Factors();
     Lkom_Prepare_Item_Arrays();
     Set_Windows_Break_Button(EV_CANCEL);
     Set_MoveButton_ReturnCode(EV_MOVED);

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/fontcodes.h"
 #include "support/gui.h"
 #include "support/txtkey.h"

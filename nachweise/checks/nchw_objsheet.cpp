@@ -8,7 +8,7 @@
 
 #include "nachweise/checks/nchw_objects.h"
 #include "nachweise/checks/nchw_pages.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/message.h"

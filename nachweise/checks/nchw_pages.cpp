@@ -15,7 +15,7 @@
 #include "nachweise/checks/nchw_extrem.h"
 #include "nachweise/checks/nchw_tree.h"
 #include "nachweise/checks/nchw_views.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"

@@ -6,7 +6,7 @@
 // rectangle and makes its object current.
 #pragma once
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // Where the management sheet puts the page rectangle (426 x 411 pixels,
 // right of the tree: wide enough for the collective page's buttons in the

@@ -11,13 +11,13 @@
 #include "annex/nad_current.h"
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
-#include "nachweise/checks/nad_transfer.h"
+#include "nachweise/checks/nchw_update.h"
 #include "nachweise/checks/nchw_ext_oli.h"
 #include "nachweise/checks/nchw_lkom_oli.h"
 #include "nachweise/checks/nchw_objects.h"
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_timber.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "output/oliwrite.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
@@ -465,7 +465,7 @@ void Nchw_Print_Check_Objects(FILE* file, const Nchw_Check* check, Nchw_Check_Ob
 int Nchw_Print_Check_Settings(FILE* file) {
     if (!file || !Nchw_Check_List.head) return 0;
     if (!Nchw_Print_Options && !Nchw_Print_Rules && !Nchw_Print_Objects) return 0;
-    NAD_Transfer_EC0_Factors();
+    Nchw_Transfer_Factors();
     Explanations(file);
     int running = 0;
     for (Nchw_Check* check = Nchw_Check_List.head; check; check = check->next) {

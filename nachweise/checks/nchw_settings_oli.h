@@ -8,7 +8,7 @@
 #pragma once
 #include <cstdio>
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // Appends the text to the open output list. First hands the annex's EN
 // 1990 factors to the factor tables, which brings every check up to date.

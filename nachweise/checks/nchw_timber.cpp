@@ -7,8 +7,8 @@
 #include "annex/nad_current.h"
 #include "annex/nad_ec5.h"
 #include "nachweise/checks/nchw_factors.h"
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 
 double Nchw_Extr_Accidental_Kmod = 0.0;
 double Nchw_Extr_Seismic_Kmod = 0.0;

@@ -7,7 +7,7 @@
 // them.
 #pragma once
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 struct Nchw_Action_Item;
 struct NAD_EC5_Params;

@@ -5,7 +5,7 @@
 
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/checks/nchw_timber.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "support/numtool.h"
 #include "support/util.h"
 

@@ -11,7 +11,7 @@
 
 #include <cstdio>
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // ---- Extremisation rules -------------------------------------------------------
 

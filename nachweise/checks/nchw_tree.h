@@ -6,7 +6,7 @@
 #pragma once
 
 #include "nachweise/actions/einw_tree.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/treeview.h"
 
 // Item kinds (also the picture numbers) and flags.

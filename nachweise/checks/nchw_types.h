@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "nachweise/checks/nchw_factors.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // ---- The catalogue ---------------------------------------------------------
 

@@ -3,7 +3,7 @@
 // drawing of the tree into a scrollable area.
 #pragma once
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/checks/nchw_types.h"
 
 // Return codes of the sheet (590 x 385 around its remembered centre).

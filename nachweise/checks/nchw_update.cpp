@@ -5,7 +5,9 @@
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_extrem.h"
 #include "nachweise/checks/nchw_factors.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/checks/nchw_host.h"
+#include "nachweise/factors/nad_transfer.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/checks/nchw_objects.h"
 
 namespace {
@@ -87,3 +89,19 @@ int Nchw_Update_All_Checks() {
 }
 
 void Nchw_Update_Checks() { Nchw_Update_All_Checks(); }
+
+namespace {
+
+int Refresh_After_Transfer() {
+    Nchw_Update_All_Checks();
+    return Nchw_Refresh_Extr_Page();
+}
+
+}  // namespace
+
+void Nchw_Install_Factor_Refresh() { NAD_Set_Transfer_Refresh(Refresh_After_Transfer); }
+
+int Nchw_Transfer_Factors() {
+    Nchw_Install_Factor_Refresh();
+    return NAD_Transfer_EC0_Factors();
+}

@@ -36,3 +36,12 @@ int Nchw_Update_All_Checks();
 
 // The host's entry to the update (the result is not handed on).
 void Nchw_Update_Checks();
+
+// Installs what follows every hand-over of the annex's factors
+// (NAD_Set_Transfer_Refresh): Nchw_Update_All_Checks, then the redraw of an
+// open extremisation-rule page (Nchw_Refresh_Extr_Page), whose result the
+// hand-over returns. Installing it again changes nothing.
+void Nchw_Install_Factor_Refresh();
+// The hand-over as the checks make it: the refresh installed, then
+// NAD_Transfer_EC0_Factors; returns its result.
+int Nchw_Transfer_Factors();

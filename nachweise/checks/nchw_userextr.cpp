@@ -7,8 +7,8 @@
 
 #include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/checks/nchw_combsel.h"
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/checks/nchw_selection.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"

@@ -3,7 +3,7 @@
 // activity of the option buttons; their texts.
 #pragma once
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 // Texts of a type (CP437, static): the material ("alle Materialien" for a
 // mask the list does not name), the check kind line of the info panel, the

@@ -9,7 +9,7 @@
 #include "annex/nad_ec0.h"
 #include "annex/nad_ec2.h"
 #include "nachweise/factors/fakt_situation.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 
 #include <initializer_list>
 

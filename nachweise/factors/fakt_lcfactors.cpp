@@ -7,7 +7,7 @@
 #include <new>
 #include <vector>
 
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "support/txtkey.h"
 #include "support/util.h"
 

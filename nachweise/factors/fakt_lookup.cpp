@@ -6,8 +6,8 @@
 
 #include "annex/nad_current.h"
 #include "nachweise/factors/fakt_tables.h"
-#include "nachweise/factors/nchw_model.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 
 const Fakt_Factor_Request Fakt_Default_Request = {
     0, 1, FAKT_RULE_DIN1055, 2, FAKT_SITUATION_PERSISTENT, 2, 1, -1, 0, nullptr,

@@ -13,9 +13,9 @@
 #include "catalogues/matlisten.h"
 #include "connections/vm_design.h"
 #include "connections/vm_records.h"
-#include "forms/areas/area.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
+#include "support/choice_entry.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 # Fails when the program PROGRAM needs a shared library of the screen:
-#   cmake -DPROGRAM=<path> -P no_screen.cmake
+#   cmake -DPROGRAM=<path> [-DLIBS="<its libraries>"] -P no_screen.cmake
 # The libraries are those ldd lists; a program that cannot be inspected
 # fails too.
 if(NOT PROGRAM OR NOT EXISTS "${PROGRAM}")
@@ -16,9 +16,12 @@ foreach(screen_lib libSDL2 libfreetype libpng libX11 libwayland libcairo)
     string(APPEND faults " ${hit}")
   endif()
 endforeach()
+if(NOT LIBS)
+  set(LIBS "connections, catalogues, annex_core, support_core, platform_core")
+endif()
 if(faults)
   message(FATAL_ERROR "Der Rechenkern braucht Bibliotheken des Bildschirms:${faults}\n"
-                      "Eine Kernbibliothek (connections, catalogues, annex_core, support_core, platform_core) "
+                      "Eine Kernbibliothek (${LIBS}) "
                       "verlinkt eine Bildschirmbibliothek.\n${needed}")
 endif()
 message(STATUS "Der Rechenkern braucht keine Bibliothek des Bildschirms.")

@@ -25,7 +25,7 @@
 #include "panel/output_list.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
-#include "panel/startup.h"
+#include "panel/screens/startup.h"
 #include "platform/bitmap.h"
 #include "platform/curob.h"
 #include "platform/helpview.h"

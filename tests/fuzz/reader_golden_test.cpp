@@ -31,7 +31,7 @@
 #include "kit/files.h"
 #include "nachweise/actions/einw_file.h"
 #include "nachweise/actions/einw_model.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/checks/nchw_file.h"
 #include "output/oliwrite.h"
 #include "panel/free_material_dialog.h"

@@ -12,8 +12,8 @@
 #include "analysis_fixture.h"
 #include "annex/nad_current.h"
 #include "connections/vm_codes.h"
-#include "forms/areas/area_ranges.h"
 #include "panel/fastener_spacing.h"
+#include "panel/input_rules.h"
 #include "panel/main.h"
 #include "panel/member_checks.h"
 #include "panel/projfile.h"
@@ -312,29 +312,30 @@ TEST(Rib_Layout, RecordCountAndTextOfTheLayout) {
     EXPECT_EQ(cp437::To_Utf8(text), "5 Rippen, Achsabstände 4 x 62.5 cm");
 }
 
-// The rules that move a service class say so in the status line.
+// The rules that move a service class say so in a note (the status line
+// when the screen shows them).
 TEST(Service_Class, TheStatusLineSaysWhatTheRulesChanged) {
     Set_Panel_Defaults();
     Vm_Annex_EC5 = nullptr;
-    Area_Clear_Status();
+    Input_Forget_Notes();
     Panel_Data.fastener_codes.sheathing_service_class[0] = 3;  // OSB
     Normalise_Panel_Data();
     EXPECT_EQ(Panel_Data.fastener_codes.sheathing_service_class[0], 1u);
-    std::string said = cp437::To_Utf8(Area_Status() ? Area_Status() : "");
+    std::string said = cp437::To_Utf8(Input_Last_Note());
     EXPECT_NE(said.find("Nutzungsklasse der Beplankung 1: 3 wurde zu 1"), std::string::npos) << said;
 
-    Area_Clear_Status();
+    Input_Forget_Notes();
     Panel_Data.header.rib_material = 19;  // LVL ribs
     Panel_Data.fastener_codes.rib_service_class = 3;
     Normalise_Panel_Data();
     EXPECT_EQ(Panel_Data.fastener_codes.rib_service_class, 2u);
-    said = cp437::To_Utf8(Area_Status() ? Area_Status() : "");
+    said = cp437::To_Utf8(Input_Last_Note());
     EXPECT_NE(said.find("Nutzungsklasse der Rippen und Gurte: 3 wurde zu 2"), std::string::npos) << said;
 
     // Nothing moved: nothing said.
-    Area_Clear_Status();
+    Input_Forget_Notes();
     Normalise_Panel_Data();
-    EXPECT_TRUE(!Area_Status() || !*Area_Status());
+    EXPECT_STREQ(Input_Last_Note(), "");
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 
 #include "tests/nachweise/actions/einw_fixture.h"
 #include "nachweise/actions/einw_delete.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
 
 #if defined(__SANITIZE_ADDRESS__)

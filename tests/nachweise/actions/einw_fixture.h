@@ -6,8 +6,8 @@
 #include <string>
 
 #include "nachweise/actions/einw_model.h"
-#include "nachweise/factors/nchw_model.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 
 class EinwLibrary : public ::testing::Test {
 protected:

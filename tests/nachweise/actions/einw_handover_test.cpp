@@ -7,8 +7,11 @@
 
 #include "tests/nachweise/actions/einw_fixture.h"
 #include "nachweise/actions/einw_handover.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
+#include "tests/nachweise/factors/headless_screen.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
+#include "platform/fontcodes.h"
+#include "platform/pixel.h"
 
 namespace {
 
@@ -148,6 +151,31 @@ TEST_F(EinwHandOver, FillsTheItemTablesInTheLibrarysOrder) {
     // Load cases without folder never count, not even for the additive code.
     EXPECT_EQ(Einw_Count_Folders_Of_Category(0), 0);
     EXPECT_EQ(Einw_Count_Loadcases_Of_Category(0), 0);
+}
+
+// The hand-over measures the labels in the screen's standard font, whatever
+// font the caller has selected, even after the tables were left without a
+// measure.
+TEST_F(EinwHandOver, LabelsAreMeasuredInTheStandardFont) {
+    Start_Headless_Screen();
+    auto standard_width = [](const char* text) {
+        Pop_RFont(FONT_STANDARD);
+        int x1, y1, x2, y2;
+        pxQTxX(text, -1, &x1, &y1, &x2, &y2);
+        Push_RFont();
+        return x2 - x1;
+    };
+    Einw_Action* wind = Action(7, "Wind aus Westen", 4, 6);
+    Action(8, "G", 1, 1);
+    Loadcase(1, "Sog", wind);
+    Nchw_Set_Label_Measure(nullptr);
+    Pop_RFont(FONT_TITLE);
+    Einw_Hand_Over_To_Checks(0);
+    Push_RFont();
+    const int action = standard_width("7: Wind aus Westen");
+    EXPECT_GT(action, standard_width("8: G"));
+    EXPECT_EQ(Nchw_Action_Label_Width, action);
+    EXPECT_EQ(Nchw_Loadcase_Label_Width, standard_width("1: Sog"));
 }
 
 TEST_F(EinwHandOver, GroupCodeFollowsTheFolderPosition) {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "tests/nachweise/actions/einw_pages_fixture.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "support/gui.h"

@@ -11,7 +11,7 @@
 
 #include "tests/nachweise/actions/einw_pages_fixture.h"
 #include "nachweise/actions/einw_file.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "platform/pixel.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "tests/nachweise/actions/fakt_lc_fixture.h"
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/factors/fakt_lcfactors.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 
 namespace {
 

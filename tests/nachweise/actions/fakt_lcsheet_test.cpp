@@ -12,7 +12,7 @@
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/factors/fakt_lcfactors.h"
 #include "nachweise/factors/fakt_lcsheet.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"

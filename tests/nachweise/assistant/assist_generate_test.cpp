@@ -13,7 +13,7 @@
 #include "tests/nachweise/assistant/assist_fixture.h"
 #include "nachweise/factors/fakt_tables.h"
 #include "nachweise/assistant/assist_scheme.h"
-#include "nachweise/checks/nad_transfer.h"
+#include "nachweise/factors/nad_transfer.h"
 #include "platform/cp437.h"
 
 namespace {

@@ -11,10 +11,11 @@
 
 #include "annex/nad_current.h"
 #include "kit/environment.h"
+#include "nachweise/checks/nchw_update.h"
 #include "nachweise/factors/fakt_lookup.h"
 #include "nachweise/factors/fakt_tables.h"
-#include "nachweise/checks/nad_transfer.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/nad_transfer.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 
 namespace fakt_test {
 
@@ -37,6 +38,9 @@ private:
     Annex_Environment() {
         Kit_Annex_Data();
         NAD_Get_EC0();
+        // The checks' refresh after every hand-over, as a program with the
+        // checks installs it.
+        Nchw_Install_Factor_Refresh();
     }
 };
 

@@ -7,7 +7,7 @@
 
 #include "tests/nachweise/checks/fakt_fixture.h"
 #include "nachweise/factors/fakt_kernel.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 
 namespace lkom_reference {
 

@@ -4,7 +4,7 @@
 // Its results go to the library's holder of generated collectives.
 #pragma once
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 namespace lkom_reference {
 

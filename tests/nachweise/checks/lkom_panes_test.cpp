@@ -10,8 +10,8 @@
 
 #include "tests/nachweise/factors/headless_screen.h"
 #include "nachweise/checks/lkom_panes.h"
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/bitmap.h"
 #include "platform/events.h"
 #include "platform/pixel.h"

@@ -9,7 +9,7 @@
 
 #include "annex/nad_file.h"
 #include "tests/nachweise/checks/fakt_fixture.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "kit/files.h"
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/nchw_block.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/checks/nchw_objects.h"
 #include "tests/nachweise/checks/nchw_file_fixture.h"
 

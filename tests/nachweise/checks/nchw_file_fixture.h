@@ -12,8 +12,8 @@
 
 #include "nachweise/checks/nchw_file.h"
 #include "nachweise/checks/nchw_objects.h"
-#include "nachweise/factors/nchw_model.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_types.h"
 #include "tests/nachweise/checks/nchw_factors_fixture.h"

@@ -16,7 +16,7 @@
 #include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/checks/nchw_add.h"
 #include "nachweise/checks/nchw_assisted.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/checks/nchw_lkom_table.h"
 #include "nachweise/checks/nchw_selection.h"
 #include "tests/nachweise/checks/nchw_factors_fixture.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
 #include "platform/cp437.h"
 

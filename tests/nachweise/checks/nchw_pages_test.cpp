@@ -11,7 +11,7 @@
 #include "tests/nachweise/checks/nchw_tree_fixture.h"
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_pages.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "nachweise/checks/nchw_views.h"
 #include "platform/cp437.h"
 #include "platform/presenter.h"

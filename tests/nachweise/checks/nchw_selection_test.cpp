@@ -6,8 +6,9 @@
 #include <string>
 
 #include "tests/nachweise/factors/headless_screen.h"
+#include "nachweise/actions/einw_handover.h"
 #include "nachweise/checks/lkom_enumerator.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/checks/nchw_selection.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
@@ -48,6 +49,8 @@ class SelectionList : public ::testing::Test {
 protected:
     void SetUp() override {
         Start_Headless_Screen();
+        // The labels measured in the screen's fonts, as a host installs it.
+        Einw_Install_Label_Measure();
         Nchw_List_Basis = 0;
         Nchw_List_Variable_Only = 0;
         Nchw_List_Table_Kind = 0;

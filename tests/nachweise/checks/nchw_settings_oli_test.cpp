@@ -14,7 +14,7 @@
 #include "nachweise/factors/fakt_tables.h"
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/checks/nchw_objects.h"
 #include "nachweise/checks/nchw_settings_oli.h"
 #include "nachweise/checks/nchw_timber.h"

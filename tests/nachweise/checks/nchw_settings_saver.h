@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "nachweise/checks/nchw_file.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "nachweise/checks/nchw_state.h"
 
 struct Nchw_Saved_Settings {

@@ -17,7 +17,7 @@
 #include "kit/files.h"
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_factors.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_types.h"
 #include "tests/nachweise/factors/nchw_fixture.h"

@@ -14,9 +14,9 @@
 #include "annex/nad_ec5.h"
 #include "kit/files.h"
 #include "tests/nachweise/checks/fakt_fixture.h"
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_model.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 
 namespace nchw_timber_test {
 

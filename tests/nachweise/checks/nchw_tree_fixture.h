@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/nachweise/factors/nchw_fixture.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/checks/nchw_add.h"
 #include "nachweise/checks/nchw_tree.h"
 #include "nachweise/checks/nchw_update.h"

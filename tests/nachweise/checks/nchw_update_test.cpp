@@ -15,7 +15,7 @@
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_extrem.h"
 #include "nachweise/checks/nchw_objects.h"
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 #include "nachweise/checks/nchw_update.h"
 #include "tests/nachweise/checks/nchw_factors_fixture.h"
 #include "tests/nachweise/factors/nchw_fixture.h"

@@ -14,7 +14,7 @@
 #include "tests/nachweise/factors/headless_screen.h"
 #include "kit/files.h"
 #include "platform/bitmap.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/checks/nchw_selection.h"
 #include "nachweise/checks/nchw_userextr.h"
 #include "tests/nachweise/checks/nchw_factors_fixture.h"

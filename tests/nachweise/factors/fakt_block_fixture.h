@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "nachweise/factors/fakt_kernel.h"
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 
 namespace fakt_test {
 

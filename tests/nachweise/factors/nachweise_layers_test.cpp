@@ -49,7 +49,8 @@ TEST(NachweiseLayers, NoIncludeRunsUpward) {
         for (std::size_t i = 0; i < SUB_LIBRARIES.size(); ++i) {
             const fs::path dir = fs::path(root) / base / SUB_LIBRARIES[i];
             ASSERT_TRUE(fs::is_directory(dir)) << dir;
-            for (const fs::directory_entry& e : fs::directory_iterator(dir))
+            // Subfolders (factors/checks_records) belong to their library.
+            for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir))
                 if (e.is_regular_file() && Is_Code(e.path()))
                     Collect_Upward(e.path(), root, static_cast<int>(i), &upward);
         }

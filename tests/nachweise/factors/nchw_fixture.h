@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 
 class NchwLibrary : public ::testing::Test {
 protected:

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "nachweise/factors/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
 #include "platform/fontcodes.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
 #include "platform/rfont.h"
@@ -54,12 +54,17 @@ int Group_Of_Loadcase(int number) {
     return lc ? lc->group : -999;
 }
 
-int Standard_Width(const char* text) {
-    Pop_RFont(FONT_STANDARD);
+int Current_Width(const char* text) {
     int x1, y1, x2, y2;
     pxQTxX(text, -1, &x1, &y1, &x2, &y2);
-    Push_RFont();
     return x2 - x1;
+}
+
+int Standard_Width(const char* text) {
+    Pop_RFont(FONT_STANDARD);
+    const int w = Current_Width(text);
+    Push_RFont();
+    return w;
 }
 
 // ---- Numbering of the alternative groups --------------------------------------
@@ -279,6 +284,9 @@ TEST_F(ItemTables, FindsGiveTheFirstRowOfANumber) {
 }
 
 TEST_F(ItemTables, KeptWidthIsTheWidestLabelInTheStandardFont) {
+    // The screen's measure, handed in as the actions' screen does.
+    const Nchw_Label_Measure measure{Standard_Width, Current_Width};
+    Nchw_Set_Label_Measure(&measure);
     Pop_RFont(FONT_TITLE);  // a caller's font must not change the measure
     Nchw_Reset_Action_Table(3);
     Nchw_Add_Action_Item(1, "G", 1, 0, 0, 0, 0);
@@ -316,6 +324,33 @@ TEST_F(ItemTables, KeptWidthIsTheWidestLabelInTheStandardFont) {
     // The next load-case reset clears it.
     Nchw_Reset_Loadcase_Table(1);
     EXPECT_EQ(Nchw_Loadcase_Label_Width, 0);
+    Nchw_Set_Label_Measure(nullptr);
+}
+
+// Without a screen's measure the tables measure nothing: every width stays
+// 0, the heading included, and the rows are kept as with one.
+TEST_F(ItemTables, WithoutAMeasureEveryWidthStaysZero) {
+    Nchw_Set_Label_Measure(nullptr);
+    Nchw_Reset_Action_Table(1);
+    Nchw_Add_Action_Item(1, "Nutzlast Kategorie A", 2, 0, 0, 0, 0);
+    Nchw_Reset_Folder_Table(1);
+    Nchw_Add_Folder_Item("Verkehr", 0, -1, 1, 0);
+    Nchw_Reset_Loadcase_Table(1);
+    Nchw_Add_Loadcase_Item(1, "G", 0, 0);
+    Nchw_Reset_Imperfection_Table(1);
+    Nchw_Add_Imperfection_Item(1, "Vorverformung Stabzug");
+    EXPECT_EQ(Nchw_Action_Label_Width, 0);
+    EXPECT_EQ(Nchw_Folder_Label_Width, 0);
+    EXPECT_EQ(Nchw_Loadcase_Label_Width, 0);
+    EXPECT_STREQ(Nchw_Action_Table.rows[0].label, "1: Nutzlast Kategorie A");
+    EXPECT_STREQ(Nchw_Imperfection_Table.rows[0].label, "-1: Vorverformung Stabzug");
+    // A measure with a member that is none measures 0 there.
+    const Nchw_Label_Measure half{Standard_Width, nullptr};
+    Nchw_Set_Label_Measure(&half);
+    Nchw_Reset_Loadcase_Table(1);
+    Nchw_Reset_Imperfection_Table(1);
+    EXPECT_EQ(Nchw_Loadcase_Label_Width, 0);
+    Nchw_Set_Label_Measure(nullptr);
 }
 
 }  // namespace

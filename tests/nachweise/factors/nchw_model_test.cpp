@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
 
 namespace {

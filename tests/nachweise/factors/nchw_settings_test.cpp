@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "nachweise/factors/nchw_settings.h"
+#include "nachweise/factors/checks_records/nchw_settings.h"
 
 namespace {
 

@@ -1,0 +1,390 @@
+// The sheet "Freies Material": its page over a static working copy of the
+// sheathing's free material, the edit loop with the data-set store behind
+// the copy button, and the record's text form for that store. Numbers are
+// written and read without the process locale.
+#include "panel/screens/free_material_dialog.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "catalogues/matlisten.h"
+#include "forms/areas/area.h"
+#include "forms/areas/area_ranges.h"
+#include "forms/areas/area_edit.h"
+#include "forms/psc_sheet.h"
+#include "panel/screens/input_ranges.h"
+#include "panel/input_rules.h"
+#include "platform/cp437.h"
+#include "platform/events.h"
+#include "platform/fontcodes.h"
+#include "platform/helpview.h"
+#include "platform/message.h"
+#include "platform/pixel.h"
+#include "platform/propsheet.h"
+#include "support/textread.h"
+#include "support/ttool.h"
+
+namespace {
+
+constexpr int CODE_HELP = 0;
+constexpr int CODE_PAGE = 1;
+constexpr int CODE_OK = 8;
+constexpr int CODE_CANCEL = 9;
+constexpr int CODE_STORE = 98;
+
+constexpr int FONT_BOLD = FONT_STANDARD | FONT_FLAG_BOLD;
+constexpr int FONT_BOLD_SMALL = FONT_SMALL | FONT_FLAG_BOLD;
+
+constexpr int HALF_WIDTH = 355;
+constexpr int HALF_HEIGHT = 295;
+constexpr int TEXT_FORM_VERSION = 2;
+constexpr char DEFAULT_NAME[] = "Neues Material          ";  // two words and ten blanks
+constexpr int NAME_SHOWN = 24;  // characters of the name field
+
+struct Sheet_State {
+    bool placed;
+    int centre_x, centre_y;
+    int grey;  // disabled texts
+    int formula_on;
+    Free_Material_Record work;
+};
+Sheet_State State = {};
+int Always_On = 1;
+
+// ---- Text form ---------------------------------------------------------------------
+
+// A number as the text form writes it: six decimals in the C locale; a
+// value that is not finite as 0, and no sign on a zero.
+void Put_Number(std::string& out, double value) {
+    if (!std::isfinite(value)) value = 0;
+    char text[400];
+    auto r = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 6);
+    std::string number(text, r.ptr);
+    if (number.find_first_not_of("-0.") == std::string::npos) number = "0.000000";
+    out += ' ';
+    out += number;
+}
+
+void Put_Numbers(std::string& out, const double* values, int n) {
+    for (int i = 0; i < n; ++i) Put_Number(out, values[i]);
+    out += '\n';
+}
+
+// The next word of the file (up to white space), at most limit bytes kept;
+// false at the end of the file, and with whole also for a longer word
+// (consumed all the same): a number cut short would be another number.
+bool Next_Word(FILE* file, std::string& word, std::size_t limit, bool whole) {
+    bool cut = false;
+    return Text_Scan_Word(file, &word, limit, TEXT_SPACE_C, false, &cut) && !(whole && cut);
+}
+
+// Reads one number into *value; a word that is not a whole finite number
+// leaves it as it was.
+void Read_Number(FILE* file, double* value) {
+    std::string word;
+    if (!Next_Word(file, word, 64, true)) return;
+    const char* first = word.data();
+    if (*first == '+') ++first;
+    double v = 0;
+    auto r = std::from_chars(first, word.data() + word.size(), v);
+    if (r.ec == std::errc() && r.ptr == word.data() + word.size() && std::isfinite(v)) *value = v;
+}
+
+void Read_Int(FILE* file, int* value) {
+    std::string word;
+    if (!Next_Word(file, word, 64, true)) return;
+    const char* first = word.data();
+    if (*first == '+') ++first;
+    int v = 0;
+    auto r = std::from_chars(first, word.data() + word.size(), v);
+    if (r.ec == std::errc() && r.ptr == word.data() + word.size()) *value = v;
+}
+
+void Read_Numbers(FILE* file, double* values, int n) {
+    for (int i = 0; i < n; ++i) Read_Number(file, &values[i]);
+}
+
+// ---- Store sheet callbacks -----------------------------------------------------------
+
+int Store_Writer(FILE* file, void* record) {
+    return Write_Free_Material(file, static_cast<Free_Material_Record*>(record));
+}
+int Store_Reader(FILE* file, void* record) {
+    return Read_Free_Material(file, static_cast<Free_Material_Record*>(record));
+}
+
+// ---- Page ----------------------------------------------------------------------------
+
+void Text(int area, int x, int y, const char* text, int font = FONT_STANDARD, int colour = BLACK_CI) {
+    Area_Add_Text(area, x, y, text, font, colour, 0);
+}
+
+void Field(int area, int x, int y, double* value, const char* format, int* enabled = &Always_On,
+           int colour = BLACK_CI) {
+    Area_Add_Number_Field(area, x, y, value, format, FONT_STANDARD, colour, enabled);
+}
+
+// Where a subscript behind a label starts: at the given place, or behind
+// the label when the font draws it wider.
+int Subscript_X(int x, const char* label, int place, int font) {
+    return std::max(place, x + Area_Text_Width_In_Font(label, font) + 1);
+}
+
+// A label with its subscript and the pair of fields of one direction pair.
+void Value_Row(int area, int y, const char* label, const char* subscript, int sub_x, double* values,
+               int first, const char* format) {
+    Text(area, 300, y, label);
+    Text(area, Subscript_X(300, label, sub_x, FONT_STANDARD), y + 2, subscript, FONT_SMALL);
+    Field(area, 500, y, &values[first], format);
+    Field(area, 600, y, &values[first + 1], format);
+}
+
+void Direction_Heading(int area, int y, const char* loading) {
+    Text(area, 300, y, loading);
+    Text(area, 500, y, "parallel");
+    Text(area, 600, y, "rechtwinklig");
+}
+
+void Draw_Page(int area) {
+    Free_Material_Record& w = State.work;
+    State.formula_on = w.embedding_formula != 0;
+    const int formula_colour = State.formula_on ? BLACK_CI : State.grey;
+
+    Area_Clear(area);
+    // Left half.
+    Text(area, 20, 30, "Name", FONT_BOLD);
+    Area_Add_Text_Field(area, 76, 30, w.name, FONT_STANDARD, BLACK_CI, &Always_On);
+    // The whole record's name can be typed; the field shows 24 characters
+    // and scrolls.
+    Area_Set_Text_Field_Capacity(area, static_cast<int>(sizeof w.name) - 1);
+    Area_Set_Text_Field_Width(area, NAME_SHOWN);
+    Text(area, 20, 55, "Materialtyp", FONT_BOLD);
+    for (int i = 0; i < 5; ++i)
+        Area_Add_Radio_Button(area, 45, 80 + 20 * i, Mat_Get_Grade_Name(4 + i, -1), FONT_STANDARD, BLACK_CI,
+                              4 + i, &w.material_kind, &Always_On);
+    Text(area, 20, 190, "Modifikationsbeiwerte k", FONT_BOLD);
+    Text(area, Subscript_X(20, "Modifikationsbeiwerte k", 160, FONT_BOLD), 192, "mod", FONT_BOLD_SMALL);
+    Text(area, 20, 210, "Nutzungsklasse   1             2             3");
+    static const char* const durations[5] = {"ständig"_cp, "lang", "mittel", "kurz", "sehr kurz"};
+    for (int d = 0; d < 5; ++d) {
+        const int y = 230 + 20 * d;
+        Text(area, 20, y, durations[d]);
+        for (int c = 0; c < 3; ++c) Field(area, 110 + 60 * c, y, &w.k_mod[c][d], "%4.2lf");
+    }
+    Text(area, 20, 340, "Verformungsbeiwerte k", FONT_BOLD);
+    Text(area, Subscript_X(20, "Verformungsbeiwerte k", 157, FONT_BOLD), 342, "def", FONT_BOLD_SMALL);
+    Text(area, 20, 360, "Nutzungsklasse   1             2             3");
+    for (int c = 0; c < 3; ++c) Field(area, 110 + 60 * c, 380, &w.k_def[c], "%4.2lf");
+    Text(area, 20, 405, "Sicherheitsbeiwert", FONT_BOLD);
+    Text(area, 20, 425, "γ"_cp);
+    Text(area, 30, 427, "M", FONT_SMALL);
+    Field(area, 110, 425, &w.gamma_m, "%4.2lf");
+    Area_Add_Check_Box(area, 40, 455, "Formel für Lochleibungsspannung"_cp, FONT_BOLD, BLACK_CI,
+                       &w.embedding_formula, &Always_On);
+    Text(area, 20, 485, "f     =                x d                x t                x ρ"_cp, FONT_STANDARD,
+         formula_colour);
+    Text(area, 30, 487, "h,k", FONT_SMALL, formula_colour);
+    Field(area, 65, 485, &w.embedding_coeffs[0], "%5.2lf", &State.formula_on, formula_colour);
+    Field(area, 145, 477, &w.embedding_coeffs[1], "%5.2lf", &State.formula_on, formula_colour);
+    Field(area, 225, 477, &w.embedding_coeffs[2], "%5.2lf", &State.formula_on, formula_colour);
+    Field(area, 308, 477, &w.embedding_coeffs[3], "%5.2lf", &State.formula_on, formula_colour);
+
+    // Right half: stiffnesses, strengths and the density.
+    Text(area, 300, 55, "Steifigkeitskennwerte [N/mm²]"_cp, FONT_BOLD);
+    Direction_Heading(area, 75, "Plattenbeanspruchung");
+    Value_Row(area, 95, "Elastizitätsmodul E"_cp, "mean", 413, w.e_mean, 0, "%8.0lf");
+    Value_Row(area, 115, "Schubsmodul G", "mean", 391, w.g_mean, 0, "%8.0lf");
+    Direction_Heading(area, 140, "Scheibenbeanspruchung");
+    Value_Row(area, 160, "Elastizitätsmodul E"_cp, "mean", 413, w.e_mean, 2, "%8.0lf");
+    Value_Row(area, 180, "Schubsmodul G", "mean", 391, w.g_mean, 2, "%8.0lf");
+    Text(area, 300, 205, "Festigkeitskennwerte [N/mm²]"_cp, FONT_BOLD);
+    Direction_Heading(area, 225, "Plattenbeanspruchung");
+    Value_Row(area, 245, "Biegung f", "m,k", 357, w.f_m_k, 0, "%8.2lf");
+    Value_Row(area, 265, "Druck f", "c,k", 346, w.f_c_k, 0, "%8.2lf");
+    Value_Row(area, 285, "Schub f", "v,k", 346, w.f_v_k, 0, "%8.2lf");
+    Direction_Heading(area, 305, "Scheibenbeanspruchung");
+    Value_Row(area, 325, "Biegung f", "m,k", 357, w.f_m_k, 2, "%8.2lf");
+    Value_Row(area, 345, "Zug f", "t,k", 332, w.f_t_k, 2, "%8.2lf");
+    Value_Row(area, 365, "Druck f", "c,k", 346, w.f_c_k, 2, "%8.2lf");
+    Value_Row(area, 385, "Schub f", "v,k", 346, w.f_v_k, 2, "%8.2lf");
+    Text(area, 300, 410, "Rohdichtekennwert [kg/m³]"_cp, FONT_BOLD);
+    Text(area, 300, 430, "Rohdichte ρ"_cp);
+    Text(area, Subscript_X(300, "Rohdichte ρ"_cp, 375, FONT_STANDARD), 432, "k", FONT_SMALL);
+    Field(area, 500, 430, &w.density, "%8.0lf");
+    Area_Update(area);
+}
+
+// The working copy from the panel's record: a name of fewer than two
+// characters and a type outside 4..8 get the sheet's defaults.
+void Copy_In(const Free_Material_Record& record) {
+    State.work = record;
+    Free_Material_Record& w = State.work;
+    w.name[sizeof w.name - 1] = '\0';
+    if (strnlen(record.name, sizeof record.name) < 2) {
+        std::memset(w.name, 0, sizeof w.name);
+        std::memcpy(w.name, DEFAULT_NAME, sizeof DEFAULT_NAME);
+    }
+    if (w.material_kind < 4 || w.material_kind > 8) w.material_kind = 8;
+    Register_Free_Material_Ranges(&w);
+}
+
+// The first value of the working copy outside its range, told in a message
+// box that names the free material and the field; true when there is none.
+struct First_Outside {
+    bool found = false;
+    char reason[200] = {};
+    char range[160] = {};
+};
+
+void Find_Outside(const Input_Slot& slot, void* context) {
+    First_Outside& first = *static_cast<First_Outside*>(context);
+    const Input_Rule& rule = Input_Rule_Of(slot.field);
+    if (first.found || Input_Value_Allowed(rule, *slot.value)) return;
+    Input_Refusal_Reason(rule, slot.name, *slot.value, first.reason, sizeof first.reason);
+    Input_Range_Sentence(rule, first.range, sizeof first.range);
+    first.found = true;
+}
+
+bool Work_Values_Allowed(int sheathing) {
+    First_Outside first;
+    const std::string prefix = "Freies Material (Beplankung " + std::to_string(sheathing + 1) + "): ";
+    Input_Walk_Free_Material(State.work, prefix.c_str(), 0, Find_Outside, &first);
+    if (!first.found) return true;
+    Init_Message();
+    Set_Message_Title("Ungültige Eingabe"_cp);
+    Fill_Message(first.reason);
+    Fill_Message(first.range);
+    Fill_Message("Bitte den Wert berichtigen oder mit Abbruch verlassen.");
+    Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
+    Draw_Message();
+    return false;
+}
+
+}  // namespace
+
+int Write_Free_Material(FILE* file, Free_Material_Record* record) {
+    if (!file || !record) return 0;
+    const Free_Material_Record& m = *record;
+    std::string out = " " + std::to_string(TEXT_FORM_VERSION) + "\n";
+    out += " " + std::to_string(m.material_kind) + " ";
+    Put_Number(out, m.density);
+    out += '\n';
+    // The name as one word; an empty one as a single blank, so that the
+    // next line is not taken for it.
+    char name[sizeof m.name];
+    std::memset(name, 0, sizeof name);
+    std::memcpy(name, m.name, strnlen(m.name, sizeof m.name - 1));
+    for (char* p = name; *p; ++p)
+        if (*p == '\t' || *p == '\v' || *p == '\f') *p = ' ';
+    if (!name[0]) name[0] = ' ';
+    Ttool_Encode_Blanks(name);
+    out += " ";
+    out += name;
+    out += '\n';
+    for (int j = 0; j < 4; ++j) {
+        const double row[6] = {m.e_mean[j], m.g_mean[j], m.f_m_k[j], m.f_t_k[j], m.f_c_k[j], m.f_v_k[j]};
+        Put_Numbers(out, row, 6);
+    }
+    for (int c = 0; c < 3; ++c) Put_Numbers(out, m.k_mod[c], 5);
+    Put_Numbers(out, m.k_def, 3);
+    Put_Number(out, m.gamma_m);
+    out += " \n";
+    out += " " + std::to_string(m.embedding_formula);
+    Put_Numbers(out, m.embedding_coeffs, 4);
+    std::fputs(out.c_str(), file);
+    return 1;
+}
+
+int Read_Free_Material(FILE* file, Free_Material_Record* record) {
+    if (!file || !record) return 0;
+    Free_Material_Record& m = *record;
+    int version = 0;
+    Read_Int(file, &version);
+    Read_Int(file, &m.material_kind);
+    Read_Number(file, &m.density);
+    std::string word;
+    if (Next_Word(file, word, sizeof m.name - 1, false)) {
+        std::memset(m.name, 0, sizeof m.name);
+        std::memcpy(m.name, word.data(), word.size());
+        Ttool_Decode_Blanks(m.name);
+        // The single blank of an empty name.
+        if (std::strcmp(m.name, " ") == 0) m.name[0] = '\0';
+    }
+    for (int j = 0; j < 4; ++j)
+        for (double* x : {&m.e_mean[j], &m.g_mean[j], &m.f_m_k[j], &m.f_t_k[j], &m.f_c_k[j], &m.f_v_k[j]})
+            Read_Number(file, x);
+    for (int c = 0; c < 3; ++c) Read_Numbers(file, m.k_mod[c], 5);
+    Read_Numbers(file, m.k_def, 3);
+    Read_Number(file, &m.gamma_m);
+    if (version > 1) {
+        Read_Int(file, &m.embedding_formula);
+        Read_Numbers(file, m.embedding_coeffs, 4);
+    }
+    return 1;
+}
+
+int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
+    if (!panel || sheathing < 0 || sheathing > 1) return 0;
+    if (!State.placed) {
+        State.centre_x = NPIXEL_X / 2;
+        State.centre_y = NPIXEL_Y / 2;
+        State.placed = true;
+    }
+    // Looked up at every opening: the palette may have been set up anew.
+    State.grey = Nearest_RGB_Color(190, 190, 190);
+    int left = State.centre_x - HALF_WIDTH, top = State.centre_y - HALF_HEIGHT;
+    int right = State.centre_x + HALF_WIDTH - 1, bottom = State.centre_y + HALF_HEIGHT - 1;
+    Check_Prop_Sheet_Frames(&left, &top, &right, &bottom);
+    State.centre_x = left + HALF_WIDTH;
+    State.centre_y = top + HALF_HEIGHT;
+
+    Define_Prop_Sheet(left, top, right, bottom, 1, 1, "Freies Material", 50, 1);
+    Set_Windows_Break_Button(CODE_CANCEL);
+    Set_Windows_OK_Button(CODE_OK);  // Enter confirms, wherever the pointer is
+    Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
+    Add_Single_Button_to_PS(left + 221, bottom - 29, 1, CODE_STORE, "", SYMBOLIC_COPY_RASTER, 0);
+    const int help = Add_Help_to_PS(right - 251, bottom - 29, 1, 0, 0, "matfrei");
+    Add_Single_Button_to_PS(right - 40, bottom - 29, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
+    const int events = Add_Escape_Area_to_PS(left + 10, top + 42, right - 30, bottom - 45, 0, CODE_PAGE);
+    Set_Escape_Area_to_MouseMoveEvent(events, 1);
+    const int area = Area_Create(left + 10, top + 42, right - 10, bottom - 45, 0, 0);
+    Move_Mouse_Cursor_to_Button_of_PS(help, 0, 0);
+    Activate_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+
+    Copy_In(panel->free_materials[sheathing]);
+    // What the sheet opened with: OK without a change keeps the record as it
+    // is (the defaults shown for a new one are not written).
+    const Free_Material_Record opened = State.work;
+    for (;;) {
+        Draw_Page(area);
+        int code = Edit_Prop_Sheet();
+        // A closed frame leaves the sheet as a cancel does.
+        if (Wt_Frame_Closed() && code != CODE_OK) code = CODE_CANCEL;
+        // OK on a changed record takes it only with every value inside its
+        // range: the message names the first one outside, the sheet stays.
+        if (code == CODE_OK && !Wt_Frame_Closed() && std::memcmp(&opened, &State.work, sizeof opened) != 0 &&
+            !Work_Values_Allowed(sheathing))
+            continue;
+        if (code == CODE_OK || code == CODE_CANCEL) {
+            State.centre_x += dx;
+            State.centre_y += dy;
+            Area_Delete(area);
+            Undefine_Prop_Sheet();
+            if (code == CODE_OK && std::memcmp(&opened, &State.work, sizeof opened) != 0)
+                panel->free_materials[sheathing] = State.work;
+            return 0;
+        }
+        if (code == CODE_HELP) {
+            Helpview("Haupt");
+        } else if (code == CODE_PAGE) {
+            Area_Handle_Event(area);
+        } else if (code == CODE_STORE) {
+            Psc_Store_Sheet("HOLZWERKSTOFF", "Holzwerkstoff", &State.work, Store_Reader, Store_Writer);
+        }
+    }
+}

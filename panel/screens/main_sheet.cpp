@@ -1,0 +1,403 @@
+// The main sheet of the panel program and its event loop: the register of
+// six tabs over the page area, the icon bar, the radio pair of the load
+// input, the annex refresh after every event, the dialogs the sheathing
+// page asks for, and the end of editing.
+#include "panel/screens/main_sheet.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "annex/nad_current.h"
+#include "annex/nad_selection.h"
+#include "catalogues/matlisten.h"
+#include "catalogues/vm_annex.h"
+#include "forms/areas/area.h"
+#include "forms/areas/area_edit.h"
+#include "forms/areas/area_ranges.h"
+#include "output/oliview.h"
+#include "panel/analysis.h"
+#include "panel/screens/fastener_dialog.h"
+#include "panel/screens/free_material_dialog.h"
+#include "panel/main.h"
+#include "panel/output_list.h"
+#include "panel/screens/page_loads.h"
+#include "panel/screens/page_members.h"
+#include "panel/paneldata.h"
+#include "panel/screens/print_settings.h"
+#include "panel/projfile.h"
+#include "panel/screens/ribs_pages.h"
+#include "panel/screens/utilisation_page.h"
+#include "platform/bitmap.h"
+#include "platform/cp437.h"
+#include "platform/events.h"
+#include "platform/fontcodes.h"
+#include "platform/helpview.h"
+#include "platform/pixel.h"
+#include "platform/propsheet.h"
+#include "support/envtools.h"
+#include "support/finish.h"
+
+int Main_Tab = 1;
+int Fastener_Request[2] = {0, 0};
+int Free_Material_Request = 0;
+
+namespace {
+
+// The project file as it was read or saved last: the record has unsaved
+// changes while the file it would write differs from this text.
+std::string Saved_Text;
+bool Saved_Text_Set = false;
+
+constexpr int STATUS_X = 636;
+constexpr int KEY_CTRL_S = 19;  // Ctrl+S as getkey gives it
+constexpr int STATUS_WIDTH = 292;  // up to the icon bar
+
+constexpr const char* BUTTONS_BITMAP = "Buttons.bmp";
+constexpr int ICON_COUNT = 8;
+constexpr int ICON_WIDTH = 39;
+constexpr int ICON_HEIGHT = 37;
+constexpr int ICON_PITCH = 43;
+// Frames of icon k in the bitmap: x 600 + 43 k; y of the normal, hover,
+// inactive and pressed frame.
+constexpr int ICON_SOURCE_X = 600;
+constexpr int FRAME_NORMAL_Y = 51;
+constexpr int FRAME_HOVER_Y = 89;
+constexpr int FRAME_INACTIVE_Y = 127;
+constexpr int FRAME_PRESSED_Y = 165;
+
+
+// The shown load input: +1 design loads, -1 characteristic loads.
+constexpr int SHOWN_DESIGN = 1;
+constexpr int SHOWN_CHARACTERISTIC = -1;
+
+constexpr Iconbar_Item Icon(int k, const char* hint) {
+    return Iconbar_Item{ICON_WIDTH,
+                        ICON_HEIGHT,
+                        ICON_SOURCE_X + ICON_PITCH * k,
+                        FRAME_NORMAL_Y,
+                        ICON_SOURCE_X + ICON_PITCH * k,
+                        FRAME_HOVER_Y,
+                        ICON_SOURCE_X + ICON_PITCH * k,
+                        FRAME_INACTIVE_Y,
+                        ICON_SOURCE_X + ICON_PITCH * k,
+                        FRAME_PRESSED_Y,
+                        ICON_PITCH * k,
+                        6,
+                        1,
+                        k + 1,
+                        hint,
+                        nullptr};
+}
+
+Iconbar_Item Main_Icons[ICON_COUNT] = {
+    Icon(0, "nationaler Anhang zum EC"), Icon(1, "Druckeinstellung"), Icon(2, "Vorschau"),
+    Icon(3, "drucken"),                  Icon(4, "Pläne"_cp),         Icon(5, "sichern"),
+    Icon(6, "Hilfe"),                    Icon(7, "Ende"),
+};
+
+struct Tab_Entry {
+    int x1, x2;         // the tab on the register strip
+    const char* topic;  // help topic
+};
+constexpr Tab_Entry Tabs[MAIN_TABS] = {
+    {4, 59, "Rippen"},          {60, 115, "Beplankung"},     {116, 171, "Schnittgr_Gebr"},
+    {172, 227, "Schnittgr_Trag"}, {228, 283, "Schnittgr_Ch"}, {284, 339, "Ausnutzungen"},
+};
+
+// The loop's own state while the sheet stands.
+struct Main_Loop {
+    int area = -1;
+    int members[MAIN_TABS] = {};
+    int radio_characteristic = 0;
+    int radio_design = 0;
+    int page_events = 0;
+    int dx = 0, dy = 0;
+    int shown = SHOWN_DESIGN;
+    int last_mode = 0;  // input_mode after the last event
+};
+
+// The design table as entered, kept while the input is characteristic:
+// switching back without any other change brings it back instead of the
+// generated combinations.
+struct Kept_Design_Table {
+    bool valid = false;
+    Combination_Table table;
+    std::string text;  // the project file right after the switch
+};
+Kept_Design_Table Kept;
+
+void Follow_Input_Mode(Main_Loop& loop) {
+    Panel_Record& p = Panel_Data;
+    const int mode = p.input_mode;
+    if (mode == loop.last_mode) return;
+    if (loop.last_mode == 0 && mode == 1) {
+        Kept.table = p.design_table;
+        Normalise_Panel_Data();
+        Kept.text = Project_File_Text();
+        Kept.valid = true;
+    } else if (mode == 0 && Kept.valid) {
+        p.input_mode = 1;
+        Normalise_Panel_Data();
+        if (Project_File_Text() == Kept.text) p.design_table = Kept.table;
+        p.input_mode = 0;
+        Kept.valid = false;
+    }
+    loop.last_mode = mode;
+}
+
+int Shown_From_Input_Mode() { return Panel_Data.input_mode != 0 ? SHOWN_CHARACTERISTIC : SHOWN_DESIGN; }
+
+// Builds the page of Main_Tab. Tab 4 is built only while design loads are
+// shown, tab 5 only while characteristic loads are; 0 when the page was not
+// built.
+int Build_Page(const Main_Loop& loop) {
+    const int a = loop.area;
+    switch (Main_Tab) {
+        case 1: Draw_Ribs_Page(a, loop.dx, loop.dy, NPIXEL_X - 1, NPIXEL_Y - 1); return 1;
+        case 2: Draw_Sheathing_Page(a, loop.dx, loop.dy, NPIXEL_X - 1, NPIXEL_Y - 1); return 1;
+        case 3: Draw_SLS_Combinations_Page(a); return 1;
+        case 4:
+            if (loop.shown != SHOWN_DESIGN) return 0;
+            Draw_ULS_Combinations_Page(a);
+            return 1;
+        case 5:
+            if (loop.shown != SHOWN_CHARACTERISTIC) return 0;
+            Draw_Characteristic_Loads_Page(a);
+            return 1;
+        case 6: Draw_Utilisation_Page(a, loop.dx, loop.dy, NPIXEL_X - 1, NPIXEL_Y - 1); return 1;
+        default: return 0;
+    }
+}
+
+void Build_Sheet(Main_Loop& loop) {
+    Init_Mouse_Move_Restriction(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Set_Prop_Sheet_Screen_Base(2, 2, NPIXEL_X - 10, NPIXEL_Y - 10);
+    Mat_Ensure_Lists();
+
+    Set_NoFrameFlag_to_Next_PropSheet();
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 220, 1);
+    pxFgc(GetRWBColor(-1));
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    // The tab strip: 560 x 54 pixels of the bitmap from (6, 7), drawn at the
+    // screen's corner; (219, 213, 203) is transparent.
+    pxDrawPartialTransparentDIB(BUTTONS_BITMAP, 6, 7, 6 + 560 - 1, 7 + 54 - 1, 0, 0, 560 - 1, 54 - 1, 201, -1,
+                                219, 213, 203);
+
+    const int reg = Add_Register_to_PS(4, 6, NPIXEL_X - 6, NPIXEL_Y - 6, 50);
+    for (int t = 0; t < MAIN_TABS; ++t)
+        loop.members[t] = Add_Member_to_Register(reg, Tabs[t].x1, Tabs[t].x2, 1, MAIN_EVENT_TAB_BASE + t + 1);
+    const int selected = Main_Tab >= 1 && Main_Tab <= MAIN_TABS ? Main_Tab : 1;
+    Set_Selected_Register_Member(loop.members[selected - 1]);
+
+    Main_Iconbar.x1 = NPIXEL_X - 346;
+    Main_Iconbar.x2 = NPIXEL_X - 6;
+    const int bar_events = Add_Escape_Area_to_PS(Main_Iconbar.x1, Main_Iconbar.y1, Main_Iconbar.x2,
+                                                 Main_Iconbar.y2, 0, MAIN_EVENT_ICONBAR);
+    Set_Escape_Area_to_MouseMoveEvent(bar_events, 1);
+    loop.page_events = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 13, 0, MAIN_EVENT_PAGE);
+    Set_Escape_Area_to_MouseMoveEvent(loop.page_events, 1);
+    loop.area = Area_Create(9, 55, NPIXEL_X - 14, NPIXEL_Y - 13, 0, 0);
+    Area_Set_Activity(loop.area, 0);
+    // Keys reach the loop wherever the pointer is (the page's hover tracking
+    // ends on a key).
+    Area_Set_Hover_Key_Exit(loop.area, 1);
+    Set_KeyboardBreakEvent_to_PS(MAIN_EVENT_KEY);
+    NAD_Startup_Stub();
+
+    loop.radio_characteristic =
+        Add_Alternativ_Button_to_PS(380, 7, &Panel_Data.input_mode, RADIO_BUTTON_LAYOUT, 1, 1, 1, 0);
+    loop.radio_design = Add_Alternativ_Button_to_PS(380, 27, &Panel_Data.input_mode, RADIO_BUTTON_LAYOUT, 1, 1, 0, 0);
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&loop.dx, &loop.dy);
+
+    Main_Refresh_Annex();
+    Normalise_Panel_Data();
+    loop.shown = Shown_From_Input_Mode();
+    loop.last_mode = Panel_Data.input_mode;
+    Kept.valid = false;
+}
+
+// The status line (the editing loop's notices and the sheet's own), beside
+// the radio labels up to the icon bar.
+void Draw_Status(const Main_Loop& loop) {
+    Area_Draw_Status_Line(loop.dx + STATUS_X, loop.dy + 4, loop.dx + STATUS_X + STATUS_WIDTH, loop.dy + 48);
+}
+
+// After a value of the page changed: the dialogs the sheathing page asked
+// for, then the page once more (tabs 4 and 5 only in their mode; a page not
+// built turns the shown mode the other way).
+void After_Page_Change(Main_Loop& loop) {
+    if (Free_Material_Request == FREE_MATERIAL_REQUEST_SHEATHING_1)
+        Free_Material_Dialog(&Panel_Data, 0);
+    else if (Free_Material_Request == FREE_MATERIAL_REQUEST_SHEATHING_2)
+        Free_Material_Dialog(&Panel_Data, 1);
+    Free_Material_Request = 0;
+    if (Fastener_Request[0] == FASTENER_REQUEST_SHEATHING_1) {
+        Fastener_Dialog(&Panel_Data, 0);
+        Fastener_Request[0] = 0;
+    }
+    if (Fastener_Request[1] == FASTENER_REQUEST_SHEATHING_2) {
+        Fastener_Dialog(&Panel_Data, 1);
+        Fastener_Request[1] = 0;
+    }
+    Normalise_Panel_Data();
+    const int built = Build_Page(loop);
+    if (!built && Main_Tab == 4) loop.shown = SHOWN_CHARACTERISTIC;
+    if (!built && Main_Tab == 5) loop.shown = SHOWN_DESIGN;
+}
+
+// The output list, then its viewer or printer; when the analysis failed, a
+// message box says why (a failed write has said so itself).
+void Output_List(int print) {
+    const std::time_t start = std::time(nullptr);
+    const int code = Write_Output_List();
+    if (code > 0) Draw_Error_Box(-1, 0, 0, code);
+    if (code != 0) return;
+    // The drawings' plot files of this run go into the PDF after the list.
+    std::vector<std::string> plots;
+    for (const char* suffix : {"01.SPF", "02.SPF", "03.SPF"}) plots.push_back(std::string(Component_Id) + suffix);
+    plots = Oli_Files_Written_Since(plots, start);
+    // The viewer's title shows the identifier in the code page.
+    if (print)
+        Quick_OLI_Print_With_Plots(Component_Name, Output_List_Path, plots);
+    else
+        Quick_OLI_View_With_Plots(Component_Name, Output_List_Path, plots);
+}
+
+// "sichern": the project file, and the status line says so.
+void Save_Project() {
+    if (Write_Data_File(0) == 0) {
+        Main_Mark_Saved();
+        // A confirmation, not a warning: drawn in green.
+        Area_Set_Confirmation("Der aktuelle Datenzustand wurde gesichert.");
+    }
+}
+
+// A key the sheet left to the loop: F1 opens the help of the current tab,
+// Ctrl+S saves; any other key is taken away unused, so that it cannot act
+// later in another sheet.
+void Take_Key() {
+    if (hitkey() < 0) return;
+    const int key = getkey();
+    if (key == RWB_KEY_F1) Helpview(Main_Help_Topic(Main_Tab));
+    else if (key == KEY_CTRL_S) Save_Project();
+}
+
+// The icon bar; 1 when the user ended editing.
+int Run_Icon() {
+    switch (Iconbar_Run(&Main_Iconbar)) {
+        case MAIN_ICON_ANNEX:
+            NAD_Selection_Sheet();
+            // The chosen annex counts until the next event's refresh.
+            Refresh_Annex_EC5();
+            return 0;
+        case MAIN_ICON_PRINT_SETTINGS: Print_Settings_Sheet(); return 0;
+        case MAIN_ICON_PREVIEW: Output_List(0); return 0;
+        case MAIN_ICON_PRINT: Output_List(1); return 0;
+        case MAIN_ICON_PLANS: Env_Edit_Plan(Component_Id); return 0;
+        case MAIN_ICON_SAVE: Save_Project(); return 0;
+        case MAIN_ICON_HELP: Helpview(Main_Help_Topic(Main_Tab)); return 0;
+        case MAIN_ICON_END: {
+            // Nothing to lose: the finish sheet is not needed.
+            if (!Main_Unsaved_Changes()) return 1;
+            const int answer = Ask_Finish_Editing();
+            // Closing the frame saves nothing, whatever the sheet showed.
+            if (Wt_Frame_Closed()) return 1;
+            if (answer < 0) return 0;
+            // A project file that could not be written keeps the user in the
+            // sheet (the message said so): ending now would lose the input.
+            if (answer == 1 && Write_Data_File(0) != 0) return 0;
+            return 1;
+        }
+        default: return 0;
+    }
+}
+
+// The load tab of the other input mode: a line that says why it is empty.
+void Draw_Other_Mode_Note(int area, int tab) {
+    Area_Clear(area);
+    if (tab == 4 || tab == 5)
+        Area_Add_Text(area, 20, 30,
+                      tab == 4 ? "Die Lasten werden charakteristisch eingegeben. Für Bemessungslasten oben "
+                                 "\"Bemessungslasten eingeben\" wählen."_cp
+                               : "Die Lasten werden als Bemessungswerte eingegeben. Für charakteristische Lasten "
+                                 "oben \"Charakteristische Lasten eingeben\" wählen."_cp,
+                      FONT_STANDARD, BLACK_CI, 0);
+    Area_Update(area);
+}
+
+}  // namespace
+
+Iconbar Main_Iconbar = {ICON_COUNT, 0, 3, 0, 42, BUTTONS_BITMAP, Main_Icons};
+
+const char* Main_Help_Topic(int tab) {
+    if (tab < 1 || tab > MAIN_TABS) return "Allgemeines";
+    return Tabs[tab - 1].topic;
+}
+
+void Main_Refresh_Annex() {
+    if (Panel_Data.header.annex_mode == 1) {
+        Main_Icons[0].state = 1;
+        Refresh_Annex_EC5();
+    } else {
+        Main_Icons[0].state = -1;
+        Vm_Annex_EC5 = nullptr;
+    }
+}
+
+void Main_Set_Status(const char* text) { Area_Set_Status(text); }
+
+const char* Main_Status() { return Area_Status(); }
+
+void Main_Mark_Saved() {
+    Saved_Text = Project_File_Text();
+    Saved_Text_Set = true;
+}
+
+int Main_Unsaved_Changes() {
+    Normalise_Panel_Data();
+    return !Saved_Text_Set || Project_File_Text() != Saved_Text;
+}
+
+void Main_Prop_Sheet() {
+    Main_Loop loop;
+    Build_Sheet(loop);
+    for (;;) {
+        Iconbar_Draw(&Main_Iconbar);
+        Area_Set_Activity(loop.area, 1);
+        Area_Clear(loop.area);
+        // A page not built is empty on the screen as well, saying why.
+        if (!Build_Page(loop)) Draw_Other_Mode_Note(loop.area, Main_Tab);
+        Change_Activity_PS(loop.page_events, 1);
+        Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 18, "Charakteristische Lasten eingeben", FONT_STANDARD, 2);
+        Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 38, "Bemessungslasten eingeben", FONT_STANDARD, 2);
+        Draw_Status(loop);
+        loop.shown = Shown_From_Input_Mode();
+        Change_Activity_PS(loop.radio_characteristic, 1);
+        Change_Activity_PS(loop.radio_design, 1);
+
+        const int event = Edit_Prop_Sheet();
+        // The frame was closed while the process goes on: the close handler
+        // has taken the sheets down; nothing is saved.
+        if (Wt_Frame_Closed()) break;
+        Main_Refresh_Annex();
+        Follow_Input_Mode(loop);
+        Normalise_Panel_Data();
+        if (event > MAIN_EVENT_TAB_BASE && event <= MAIN_EVENT_TAB_BASE + MAIN_TABS) {
+            Main_Tab = event - MAIN_EVENT_TAB_BASE;
+        } else if (event == MAIN_EVENT_ICONBAR) {
+            if (Run_Icon()) break;
+        } else if (event == MAIN_EVENT_PAGE) {
+            if (Area_Handle_Event(loop.area)) {
+                if (Main_Tab == 1) Ribs_Page_Follow_Material_Change();
+                Normalise_Panel_Data();
+                After_Page_Change(loop);
+            }
+        }
+        if (!M_LEFT) Take_Key();
+    }
+    Area_Delete(loop.area);
+    // After a close the close handler has taken the sheets down already.
+    if (!Wt_Frame_Closed()) Undefine_Prop_Sheet();
+}

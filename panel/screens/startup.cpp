@@ -1,0 +1,339 @@
+// Start-up of the panel program up to the main screen, the frame title, the
+// close handler and the palettes of the built-in pictures.
+#include "panel/screens/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "annex/nad_missing_warning.h"
+#include "catalogues/matlisten.h"
+#include "catalogues/products.h"
+#include "catalogues/screens/catalogue_log.h"
+#include "catalogues/vmdat.h"
+#include "forms/msglog.h"
+#include "nachweise/checks/nchw_update.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
+#include "output/nad_tables.h"
+#include "output/oliseams.h"
+#include "panel/analysis.h"
+#include "panel/main.h"
+#include "panel/screens/main_sheet.h"
+#include "panel/projfile.h"
+#include "platform/cp437.h"
+#include "platform/curob.h"
+#include "platform/events.h"
+#include "platform/helpview.h"
+#include "platform/message.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rfont.h"
+#include "platform/rwbenv.h"
+#include "platform/rwbproc.h"
+#include "support/atomfile.h"
+#include "support/projlock.h"
+#include "support/envstart.h"
+#include "support/textread.h"
+#include "support/util.h"
+
+int Picture_Palette_4[4];
+int Picture_Palette_3[3];
+int Picture_Palette_2[2];
+
+namespace {
+
+// Characters of the title file's first line that are read.
+constexpr std::size_t TITLE_LINE_LIMIT = 97;
+
+int Palette_4_Filled = 0;
+int Palette_3_Filled = 0;
+int Palette_2_Filled = 0;
+
+struct Rgb {
+    int r, g, b;
+};
+
+int Fill_Palette(int* palette, const Rgb* colours, int count, int* filled) {
+    if (*filled) return *filled;
+    int last = 0;
+    for (int k = 0; k < count; ++k) {
+        last = Nearest_Color_Index(colours[k].r, colours[k].g, colours[k].b);
+        palette[k] = last;
+    }
+    *filled = 1;
+    return last;
+}
+
+void Show_Installation_Fault() {
+    Init_Message();
+    Fill_Message("ABBRUCH");
+    Fill_Message("RWB ist nicht korrekt installiert");
+    Fill_Message("(DATA, EXEC oder/und TEMP unbekannt)");
+    Draw_Message();
+}
+
+// The private data directory: the environment's, replaced by EXEC followed by
+// "Q7-Vndrl/DATA" when DATA and EXEC are set. 1 when every directory is
+// known; 0 when the installation is faulty (Private_Data_Path keeps what was
+// formed so far).
+int Establish_Directories() {
+    const char* given = CurOb_Privat_Datapath();
+    if (!given) return 0;
+    std::snprintf(Private_Data_Path, sizeof Private_Data_Path, "%s", given);
+    if (!RWBGetEnv("DATA")) return 0;
+    const char* exec = RWBGetEnv("EXEC");
+    if (!exec) return 0;
+    char formed[PRIVATE_PATH_SIZE];
+    const int n = std::snprintf(formed, sizeof formed, "%s%cQ7-Vndrl%cDATA", exec, RWB_PATH_SEP,
+                                RWB_PATH_SEP);
+    // A directory name that does not fit is not cut into another one.
+    if (n < 0 || n >= static_cast<int>(sizeof formed)) return 0;
+    std::memcpy(Private_Data_Path, formed, sizeof formed);
+    Set_CurOb_Privat_Datapath(Private_Data_Path);
+    Set_RWB_Data_Path(Private_Data_Path);
+    return RWBGetEnv("TEMP") ? 1 : 0;
+}
+
+// 1 when an identifier of the command line may be part of a file name in
+// the project directory: no path separator and no "..".
+int Plain_Identifier(const char* id) {
+    return id && !std::strchr(id, '/') && !std::strchr(id, '\\') && !std::strstr(id, "..");
+}
+
+// Says who edits the project already; shown in a box of its own (graphics
+// mode is started for it and ended again).
+void Show_Project_In_Use(const Lock_Holder& holder) {
+    Init_Message();
+    Set_Message_Title("Projekt in Bearbeitung");
+    std::string line = std::string("Die Projektdatei ") + Project_File_Path + " wird schon bearbeitet:";
+    Fill_Message(line.c_str());
+    line = "Programm (Prozess " + std::to_string(holder.pid) + ")";
+    if (!holder.user.empty()) line += " von " + holder.user;
+    if (!holder.host.empty()) line += " auf dem Rechner " + holder.host;
+    line += ".";
+    Fill_Message(holder.pid > 0 ? line.c_str() : "von einem anderen Programm.");
+    Fill_Message("Damit nichts überschrieben wird, endet das Programm hier."_cp);
+    line = std::string("Läuft dort nichts mehr, die Sperrdatei ") + Lock_File_Path(Project_File_Path) + " löschen.";
+    Fill_Message(cp437::From_Utf8(line).c_str());
+    Init_Grafik_Mode();
+    Init_RFont();
+    Init_Prop_Sheets();
+    Draw_Message();
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+}
+
+// Takes the project file's lock; 0 when another program holds it (the user
+// was told). Released when the process ends.
+int Take_Project_Lock() {
+    static bool release_registered = false;
+    Lock_Holder holder;
+    const int result = Lock_Take(Project_File_Path, &holder);
+    if (result == LOCK_HELD) {
+        Show_Project_In_Use(holder);
+        return 0;
+    }
+    if (result == LOCK_TAKEN_STALE)
+        PrintMessage("Die verwaiste Sperre der Projektdatei %s (Prozess %ld auf %s) wurde übernommen."_cp,
+                     Project_File_Path, holder.pid, holder.host.empty() ? "?" : holder.host.c_str());
+    // Without a lock file (a directory without write permission) the
+    // program runs; its saves will say why they fail.
+    if (!release_registered) {
+        std::atexit(Lock_Release);
+        release_registered = true;
+    }
+    return 1;
+}
+
+void Print_Usage(const char* program) {
+    std::printf("usage: %s Bauteilkennung Icon-Id File-Id Pos-Id\n", program ? program : "wandtafel");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int Init_Picture_Palette_4() {
+    static const Rgb colours[4] = {{0, 0, 0}, {192, 192, 192}, {255, 0, 0}, {255, 255, 255}};
+    return Fill_Palette(Picture_Palette_4, colours, 4, &Palette_4_Filled);
+}
+
+int Init_Picture_Palette_3() {
+    static const Rgb colours[3] = {{0, 0, 0}, {192, 192, 192}, {255, 255, 255}};
+    return Fill_Palette(Picture_Palette_3, colours, 3, &Palette_3_Filled);
+}
+
+int Init_Picture_Palette_2() {
+    static const Rgb colours[2] = {{200, 200, 170}, {233, 231, 227}};
+    return Fill_Palette(Picture_Palette_2, colours, 2, &Palette_2_Filled);
+}
+
+void Show_Position_Title() {
+    Position_Title[0] = '\0';
+    char name[PROJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, "%s_%02d.txt", Component_Id, File_Id);
+    Text_Reader r;
+    if (!Text_Open(r, name)) return;
+    // The first TITLE_LINE_LIMIT bytes of the first line at the most.
+    r.line_max = TITLE_LINE_LIMIT;
+    r.long_line = TEXT_LONG_SPLIT;
+    // A read error gives an empty line, as does an empty file.
+    std::string line = Text_Read_Line(r) == 1 ? r.line : std::string();
+    Text_Close(r);
+    if (line.size() == TITLE_LINE_LIMIT) {
+        // A line cut at the limit loses its last character as well.
+        line.pop_back();
+    } else if (r.line_cr && !r.line_ended) {
+        // A CR that ends the file without a line end stays in the title.
+        line += '\r';
+    }
+    // A zero byte ends the title; an empty first line gives "Position"
+    // without the separating blank.
+    line.resize(std::strlen(line.c_str()));
+    if (!line.empty())
+        std::snprintf(Position_Title, sizeof Position_Title, "Position %s", line.c_str());
+    else
+        std::snprintf(Position_Title, sizeof Position_Title, "%s", "Position");
+    RWBSetFrameTitle(Position_Title);
+}
+
+int Panel_Exit_Status() { return Project_Save_Failed ? PANEL_EXIT_SAVE_FAILED : 1; }
+
+int On_Frame_Close() {
+    // Closing the window must not lose input: with unsaved changes the user
+    // is asked, as on ending, whether the state is to be saved. The close
+    // box of the question (and Esc) goes back to the program, as does a
+    // save that failed; only "Nein" discards. A run nobody can answer any
+    // more (a used-up event script) cannot go back: it saves.
+    if (Main_Unsaved_Changes()) {
+        const bool may_stay = !Presenter_Close_Is_Final();
+        Init_Message();
+        Set_Message_Title("BEARBEITUNG BEENDEN");
+        Fill_Message("Bearbeitungszustand speichern?");
+        Fill_Message("(Schließfeld oder Esc: zurück zum Programm)"_cp);
+        int answer = Answer_Yes_No_Back(1);
+        if (answer < 0 && may_stay) return RWB_CLOSE_REFUSE;
+        if (answer != 0) {
+            if (Write_Data_File(0) == 0)
+                Main_Mark_Saved();
+            else if (may_stay)
+                return RWB_CLOSE_REFUSE;
+        }
+    }
+    Wt_Set_Close_Exit_Status(Panel_Exit_Status());
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return RWB_CLOSE_ACCEPT;
+}
+
+int Remove_Component_Temporaries(const char* directory) {
+    char prefix[PROJECT_PATH_SIZE];
+    int removed = 0;
+    // Project file, output list and its PDF ("W1_01."), pictures ("W1_01_").
+    for (const char* separator : {".", "_"}) {
+        std::snprintf(prefix, sizeof prefix, "%s_%02d%s", Component_Id, File_Id, separator);
+        removed += Atomic_Remove_Leftovers(directory, prefix);
+    }
+    // The plot files of the drawings ("W101.SPF" .. "W103.SPF"), with the
+    // complete ones of a preview that was not put in place.
+    for (int n = 1; n <= 3; ++n) {
+        std::snprintf(prefix, sizeof prefix, "%s%02d.SPF.", Component_Id, n);
+        removed += Atomic_Remove_Leftovers(directory, prefix);
+    }
+    return removed;
+}
+
+int Panel_Start_Up(int argc, char** argv) {
+    if (argc < 5 || !argv[1]) {
+        Print_Usage(argc > 0 ? argv[0] : nullptr);
+        return 0;
+    }
+    // The identifier is the base of every file name: one that does not fit
+    // is refused rather than cut into another component's name. Its length
+    // counts characters as the program shows them, converted to the code
+    // page here once.
+    const std::string name = cp437::From_Utf8(argv[1]);
+    if (std::strlen(argv[1]) >= sizeof Component_Id || name.size() > COMPONENT_ID_CHARS) {
+        Print_Usage(argv[0]);
+        return 0;
+    }
+    // Files are written under these names: none may lead out of the
+    // project directory.
+    for (int k : {1, 3, 4}) {
+        if (Plain_Identifier(argv[k])) continue;
+        std::fputs("Kennung mit Pfadtrenner oder \"..\" wird nicht angenommen: ", stdout);
+        std::fputs(argv[k] ? argv[k] : "", stdout);
+        std::fputc('\n', stdout);
+        Print_Usage(argv[0]);
+        return 0;
+    }
+    int file_id = 0;
+    if (!argv[3] || std::sscanf(argv[3], "%d", &file_id) != 1) file_id = 0;
+    Set_Run_Identity(argv[1], file_id);
+
+    Msg_Install_Support_Handlers();
+    Catalogue_Install_Log_Reporters();
+    // The screen's parts of the engineering libraries: the sheets take the
+    // busy callbacks, the palette gives the grey of the material list.
+    Util_Set_Busy_Hook(&Set_CallSometimesFunc_to_PS);
+    Mat_Set_Colour_Source(&Nearest_RGB_Color);
+    Oli_Install_Library_Writers();
+    // The annex tables of the output list count the checks in use through
+    // the checks library.
+    NAD_Set_Check_Count_Function(&Nchw_Count_Checks_Of_Type);
+    // Every hand-over of the annex's factors brings the checks up to date.
+    Nchw_Install_Factor_Refresh();
+    // A project's missing annex is told in the warning sheet.
+    NAD_Install_Missing_Warning();
+
+    if (!Establish_Directories()) Show_Installation_Fault();
+    // The program's name in the environment: it names the data-set store
+    // "<ZOZU>/Q7_VANDRL.PSC" (free materials kept under names), unless the
+    // environment has named the program already.
+    if (!CurOb_Programstring()) Set_CurOb_Programstring("Q7_VANDRL");
+    if (!CurOb_Programname()) Set_CurOb_Programname("Wandtafel");
+
+    // One program at a time edits a project file; the leftovers below may be
+    // another one's saves in progress until its lock is ours.
+    if (!Take_Project_Lock()) return PANEL_START_IN_USE;
+    // Temporaries of this component's files that a killed run left.
+    Remove_Component_Temporaries(".");
+
+    if (!RWBGetEnv("EXEC")) return 0;
+
+    VmKat_Read_Nagel_File();
+    VmKat_Read_Klammer_File();
+    VmKat_Read_Schraube_File();
+    VmKat_Read_Assy_Vg_Z_File();
+    VmKat_Read_Assy_Vg_S_File();
+    VmKat_Read_Spax_S_Vg_File();
+    VmKat_Read_Spax_T_Tg_File();
+    VmKat_Read_Spax_S_Tg_File();
+    VmKat_Read_Sondernagel_File();
+
+    Get_Wall_Stud_Catalogue(1000);
+    Get_Joist_Catalogue(1000);
+
+    Read_Data_File();
+    // The panel as the analysis sees it; the unsaved changes count from here.
+    Normalise_Panel_Data();
+    Main_Mark_Saved();
+
+    Env_Start_Up();
+    // A window asked for and none to be had: the message said so.
+    if (Init_Grafik_Mode() == WT_NO_SCREEN) return PANEL_START_NO_SCREEN;
+    Show_Position_Title();
+    // White keeps its fixed index WHITE_CI; resolving it makes sure the
+    // palette holds it.
+    Nearest_Color_Index(255, 255, 255);
+    Init_RFont();
+    Init_Prop_Sheets();
+    RWBSetCloseFct(On_Frame_Close);
+    Init_Helpview(CurOb_Privat_Datapath(), "Q7_VANDRL.HLP");
+
+    Init_Picture_Palette_4();
+    Init_Picture_Palette_3();
+    Init_Picture_Palette_2();
+    return 1;
+}

@@ -1,0 +1,63 @@
+// Start-up of the panel program: the command line, the component's identity
+// and directories, the catalogues and the project file, graphics mode, the
+// frame title, the close handler and the help file; the colour palettes of
+// the built-in pictures.
+#pragma once
+
+// Runs the start-up up to the main screen. Returns 1 when the main screen may
+// run, 0 when the program ends with status 0 at once: fewer than four
+// arguments, a component identifier of more than 23 characters, or a
+// component, file or position identifier holding a path separator or ".."
+// (the usage line is printed to standard output), or EXEC missing at its second lookup
+// (nothing has been read or opened then).
+// PANEL_START_IN_USE when another program holds the project file's lock
+// (the user was told who; the program ends with PANEL_EXIT_IN_USE). The
+// lock is taken before anything of the project is read and held until the
+// process ends.
+// PANEL_START_NO_SCREEN when a window was asked for (WT_PRESENTER=window)
+// and no screen can be reached (a message on standard error says so; the
+// program ends with PANEL_EXIT_NO_SCREEN).
+inline constexpr int PANEL_START_IN_USE = -1;
+inline constexpr int PANEL_START_NO_SCREEN = -2;
+int Panel_Start_Up(int argc, char** argv);
+
+// Exit statuses besides the environment's 1 (normal end) and 0 (usage
+// error, EXEC missing, memory exhausted): no screen for the window asked
+// for; the last save of the project file failed; the project file is being
+// edited by another program.
+inline constexpr int PANEL_EXIT_NO_SCREEN = 2;
+inline constexpr int PANEL_EXIT_SAVE_FAILED = 3;
+inline constexpr int PANEL_EXIT_IN_USE = 4;
+// The status of a normal end: PANEL_EXIT_SAVE_FAILED when the last save
+// failed, else 1.
+int Panel_Exit_Status();
+
+// Removes the temporary files (names ending ".wt~") that a killed run of
+// this component left in the directory: those of the project file, the
+// output list and its PDF and the pictures ("<component>_<nn>." and
+// "<component>_<nn>_"), and those of the drawings' plot files
+// ("<component>01.SPF." .. "<component>03.SPF."). Other components' files
+// and finished files stay. Returns the number removed.
+int Remove_Component_Temporaries(const char* directory);
+
+// Forms Position_Title from the first line of the title file "%s_%02d.txt"
+// and sets the frame title; a missing file leaves the title empty and unset.
+void Show_Position_Title();
+
+// Registered with RWBSetCloseFct: with unsaved changes asks "Bearbeitungszustand
+// speichern?" and saves on yes (the default); its close box or Esc, or a
+// save that failed, keep the frame open (RWB_CLOSE_REFUSE) unless nobody
+// can answer any more. Otherwise leaves the sheets and graphics mode, sets
+// the exit status of the close (Panel_Exit_Status) and returns 0x8000.
+int On_Frame_Close();
+
+// Colour indices of the built-in pictures, filled once by their initialiser:
+// black, grey, red, white / black, grey, white / two light greys.
+extern int Picture_Palette_4[4];
+extern int Picture_Palette_3[3];
+extern int Picture_Palette_2[2];
+// Each fills its palette on the first call and returns the last index it
+// resolved; later calls change nothing and return 1 (the palette's flag).
+int Init_Picture_Palette_4();
+int Init_Picture_Palette_3();
+int Init_Picture_Palette_2();

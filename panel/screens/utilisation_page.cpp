@@ -1,0 +1,223 @@
+// The utilisation tab of the main sheet and the error box: rows of checks
+// with their utilisation in per cent and a bar of 200 pixels, the overall
+// utilisation, and the framed text of an analysis error.
+#include "panel/screens/utilisation_page.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <cstdio>
+
+#include "forms/areas/area.h"
+#include "forms/widget.h"
+#include "annex/nad_current.h"
+#include "catalogues/vm_annex.h"
+#include "panel/analysis.h"
+#include "panel/paneldata.h"
+#include "panel/projfile.h"
+#include "panel/screens/ribs_pages.h"
+#include "panel/verdict.h"
+#include "platform/fontcodes.h"
+#include "platform/message.h"
+#include "platform/pixel.h"
+
+namespace {
+
+// Font codes of the page: standard, bold standard, the plain font 0 and its
+// bold form.
+constexpr int FONT_BOLD = FONT_STANDARD | FONT_FLAG_BOLD;
+constexpr int FONT_PLAIN = 0;
+constexpr int FONT_PLAIN_BOLD = FONT_FLAG_BOLD;
+constexpr int RIGHT_ALIGNED = 1;
+
+// Columns of the page: names, separator, per cent (right edge), bar.
+constexpr int NAME_X = 147;
+constexpr int SEPARATOR_X = 497;
+constexpr int PERCENT_X = 538;
+constexpr int BAR_X1 = 545;
+constexpr int BAR_X2 = 745;
+constexpr int BAR_LENGTH = 200;
+constexpr int ROW_PITCH = 20;
+
+// Bar colours; the background entry is 0 until the table is made.
+struct Bar_Colours {
+    int background;
+    int frame;
+    int overflow;
+    int lines[10];
+};
+Bar_Colours Bar = {};
+
+// Error box colours; the green entry is 0 until they are made.
+int Error_Red = 0;
+int Error_Green = 0;
+
+void Make_Bar_Colours() {
+    if (Bar.background) return;
+    static const int greens[10] = {89, 108, 128, 164, 187, 230, 187, 164, 128, 108};
+    Bar.frame = Nearest_RGB_Color(120, 120, 120);
+    Bar.overflow = Nearest_RGB_Color(255, 0, 0);
+    for (int k = 0; k < 10; ++k) Bar.lines[k] = Nearest_RGB_Color(0, greens[k], 0);
+    Bar.background = Nearest_RGB_Color(220, 220, 220);
+}
+
+void Make_Error_Colours() {
+    if (Error_Green) return;
+    Error_Red = Nearest_Color_Index(250, 0, 0);
+    Error_Green = Nearest_RGB_Color(196, 236, 176);
+}
+
+// "%.0f%%" of 100 u.
+void Percent_Text(double u, char* out, int size) { std::snprintf(out, size, "%.0f%%", 100.0 * u); }
+
+}  // namespace
+
+int Utilisation_Bar_Length(double u) {
+    // A value that is not a number, or one too large for the pixel count,
+    // shows as overflow rather than as an undefined length.
+    if (std::isnan(u) || u * BAR_LENGTH >= BAR_LENGTH + 1) return BAR_LENGTH + 1;
+    if (u <= 0.0) return 0;
+    return static_cast<int>(u * BAR_LENGTH);
+}
+
+void Draw_Utilisation_Bar(int area, int y, double u) {
+    Make_Bar_Colours();
+    Area_Add_Rectangle(area, BAR_X1, y - 9, BAR_X2, y, Bar.background);
+    Area_Add_Line(area, BAR_X1, y - 9, BAR_X2, y - 9, Bar.frame);
+    Area_Add_Line(area, BAR_X1, y, BAR_X2, y, Bar.frame);
+    Area_Add_Line(area, BAR_X2 + 1, y - 9, BAR_X2 + 1, y, Bar.frame);
+    Area_Add_Line(area, BAR_X1 - 1, y - 9, BAR_X1 - 1, y, Bar.frame);
+    const int length = Utilisation_Bar_Length(u);
+    if (length > BAR_LENGTH) {
+        Area_Add_Rectangle(area, BAR_X1, y - 8, BAR_X2, y - 1, Bar.overflow);
+        Area_Add_Text(area, BAR_X1 + 2, y - 2, "xxxxxxxxxxxxxxxxxxxxxxxxx", FONT_PLAIN, WHITE_CI, 0);
+        return;
+    }
+    for (int k = 0; k < 10; ++k)
+        Area_Add_Line(area, BAR_X1, y - 9 + k, BAR_X1 + length, y - 9 + k, Bar.lines[k]);
+}
+
+// The framed box of two lines centred on (x, y): the fault in bold, under
+// it what to mend.
+void Draw_Notice_Box(int area, int x, int y, const char* text, const char* input) {
+    if (!input) input = "";
+    const int w = std::max(Measure_Label(text, FONT_BOLD), Measure_Label(input, FONT_STANDARD));
+    Make_Error_Colours();
+    const int x0 = x - w / 2;
+    Area_Add_Rectangle(area, x0 - 15, y - 19, x0 + w + 15, y + 31, Error_Red);
+    Area_Add_Rectangle(area, x0 - 10, y - 14, x0 + w + 10, y + 26, Error_Green);
+    Area_Add_Text(area, x0, y, text, FONT_BOLD, BLACK_CI, 0);
+    Area_Add_Text(area, x0, y + 20, input, FONT_STANDARD, BLACK_CI, 0);
+}
+
+int Draw_Error_Box(int area, int x, int y, int code) {
+    if (code == 0) return 0;
+    // The analysis's own codes and those of the connection design, with the
+    // input to mend.
+    const char* text = Panel_Get_Error_Text(code);
+    if (!text) text = "";
+    const char* input = Panel_Get_Error_Input(code);
+    if (area < 0) {
+        Init_Message();
+        Set_Message_Title("Fehler");
+        Fill_Message(text);
+        if (input) Fill_Message(input);
+        Draw_Message();
+        return code;
+    }
+    Draw_Notice_Box(area, x, y, text, input);
+    return code;
+}
+
+// The heading band with the design code and the parameter set in force,
+// then the notices above the table: a damaged read, and why the chosen
+// annex is not in force.
+static void Draw_Page_Head(int area, int x, int y, int width_limit) {
+    if (!Page_Colours.background) Init_Page_Colours(area);
+    Area_Clear(area);
+    Area_Add_Rectangle(area, x + 1, y, width_limit, y + 49, Page_Colours.options);
+    Area_Add_Text(area, NAME_X, y + 29, "Nachweise", FONT_BOLD, BLACK_CI, 0);
+    const int code_x = NAME_X + Measure_Label("Nachweise", FONT_BOLD) + 8;
+    if (Vm_Annex_EC5) {
+        char line[160];
+        std::snprintf(line, sizeof line, "nach DIN EN 1995, %s", NAD_Get_Document_Name());
+        Area_Add_Text(area, code_x, y + 29, line, FONT_STANDARD, BLACK_CI, 0);
+    } else {
+        Area_Add_Text(area, code_x, y + 29, "nach DIN 1052", FONT_STANDARD, BLACK_CI, 0);
+    }
+    if (Project_File_Damaged) {
+        Make_Error_Colours();
+        Area_Add_Text(area, NAME_X, y + 80, PROJECT_FILE_DAMAGED_NOTICE, FONT_BOLD, Error_Red, 0);
+    }
+    if (Vm_Annex_EC5 && !NAD_Chosen_Annex_In_Force()) {
+        Make_Error_Colours();
+        Area_Add_Text(area, NAME_X, y + 104, NAD_Get_Not_In_Force_Reason(), FONT_BOLD, Error_Red, 0);
+    }
+}
+
+void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int height_limit, int code,
+                              double total) {
+    Draw_Page_Head(area, x, y, width_limit);
+    if (code != 0) {
+        Draw_Error_Box(area, (x + width_limit) / 2, (y + height_limit) / 2, code);
+        Area_Update(area);
+        return;
+    }
+
+    Area_Add_Text(area, NAME_X, y + 138, "Teilnachweis", FONT_BOLD, BLACK_CI, 0);
+    Area_Add_Text(area, BAR_X1 - 1, y + 138, "Ausnutzung", FONT_BOLD, BLACK_CI, 0);
+    Area_Add_Line(area, NAME_X, y + 148, BAR_X2, y + 148, BLACK_CI);
+    Area_Add_Line(area, SEPARATOR_X, y + 123, SEPARATOR_X, y + 148, BLACK_CI);
+
+    const Check_List& list = Panel_Data.check_list;
+    // The list holds at most PANEL_CHECKS entries whatever its count says.
+    const int count = list.count < 0 ? 0 : (list.count > PANEL_CHECKS ? PANEL_CHECKS : list.count);
+    char text[64];
+    int r = y + 168;
+    for (int i = 0; i < count; ++i) {
+        char name[PANEL_CHECK_NAME + 1];
+        std::snprintf(name, sizeof name, "%.*s", PANEL_CHECK_NAME, list.names[i]);
+        Area_Add_Text(area, NAME_X, r, name, FONT_STANDARD, BLACK_CI, 0);
+        Area_Add_Line(area, SEPARATOR_X, r - 20, SEPARATOR_X, r, BLACK_CI);
+        assert(std::isfinite(list.utilisations[i]));
+        Percent_Text(list.utilisations[i], text, sizeof text);
+        Area_Add_Text(area, PERCENT_X, r, text, FONT_PLAIN, BLACK_CI, RIGHT_ALIGNED);
+        Draw_Utilisation_Bar(area, r, list.utilisations[i]);
+        r += ROW_PITCH;
+    }
+    Area_Add_Line(area, NAME_X, r - 5, BAR_X2, r - 5, BLACK_CI);
+    Area_Add_Line(area, SEPARATOR_X, r - 25, SEPARATOR_X, r + 25, BLACK_CI);
+    Area_Add_Text(area, NAME_X, r + 20, "Gesamtnachweis", FONT_BOLD, BLACK_CI, 0);
+    assert(std::isfinite(total));
+    Percent_Text(total, text, sizeof text);
+    Area_Add_Text(area, PERCENT_X, r + 20, text, FONT_PLAIN_BOLD, BLACK_CI, RIGHT_ALIGNED);
+    Draw_Utilisation_Bar(area, r + 20, total);
+    Area_Update(area);
+}
+
+void Draw_No_Verdict(int area, int x, int y, int width_limit, int height_limit, int reason) {
+    Draw_Page_Head(area, x, y, width_limit);
+    Draw_Notice_Box(area, (x + width_limit) / 2, (y + height_limit) / 2, Panel_No_Verdict_Text(reason),
+                    Panel_No_Verdict_Input(reason));
+    Area_Update(area);
+}
+
+void Draw_Utilisation_Page(int area, int x, int y, int width_limit, int height_limit) {
+    double total = 0.0, racking = 0.0, sill = 0.0, chord = 0.0, outer_studs = 0.0, inner_studs = 0.0,
+           uls_deformation = 0.0, sls_deformation = 0.0;
+    const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &racking, &sill, &chord, &outer_studs,
+                                          &inner_studs, &uls_deformation, &sls_deformation);
+    // No verdict (nothing was checked, or the project was read damaged):
+    // say why rather than show bars.
+    const int reason = Panel_Verdict_Reason();
+    if (code == 0 && reason != PANEL_VERDICT_GIVEN) {
+        Draw_No_Verdict(area, x, y, width_limit, height_limit, reason);
+        return;
+    }
+    Draw_Utilisation_Results(area, x, y, width_limit, height_limit, code, total);
+}
+
+void Utilisation_Forget_Colours() {
+    Bar = {};
+    Error_Red = Error_Green = 0;
+}

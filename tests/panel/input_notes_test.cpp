@@ -1,0 +1,61 @@
+// The notes of the normalisation without a screen: a rule that moves a
+// typed value says why to the function a screen installed, and the last
+// note is kept for whoever asks; a run that moves nothing says nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "catalogues/vm_annex.h"
+#include "panel/analysis.h"
+#include "panel/input_rules.h"
+#include "panel/paneldata.h"
+#include "platform/cp437.h"
+
+namespace {
+
+std::vector<std::string> Shown;
+
+void Show(const char* text) { Shown.push_back(cp437::To_Utf8(text)); }
+
+class Input_Notes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Shown.clear();
+        Input_Forget_Notes();
+        Set_Panel_Defaults();
+        Vm_Annex_EC5 = nullptr;  // no annex in force: shear-stiff edges allow one joint
+    }
+    void TearDown() override { Input_Set_Note_Function(nullptr); }
+};
+
+TEST_F(Input_Notes, JointLimitIsNotedAndShownWhereInstalled) {
+    Panel_Data.header.sheathing2_like_1 = 0;
+    Panel_Data.header.edges_shear_stiff = 1;
+    Panel_Data.sheathing_values.horizontal_joints[1] = 3;
+    Input_Set_Note_Function(Show);
+    Normalise_Panel_Data();
+    EXPECT_DOUBLE_EQ(Panel_Data.sheathing_values.horizontal_joints[1], 1.0);
+    ASSERT_EQ(Shown.size(), 1u);
+    EXPECT_NE(Shown[0].find("(Beplankung 2): 3 wurde zu 1"), std::string::npos) << Shown[0];
+    EXPECT_NE(Shown[0].find("höchstens ein horizontaler Stoß zulässig"), std::string::npos) << Shown[0];
+    EXPECT_EQ(cp437::To_Utf8(Input_Last_Note()), Shown[0]);
+
+    // Without a screen the note goes nowhere but the record.
+    Input_Set_Note_Function(nullptr);
+    Input_Forget_Notes();
+    Panel_Data.sheathing_values.horizontal_joints[1] = 2;
+    Normalise_Panel_Data();
+    EXPECT_EQ(Shown.size(), 1u);
+    EXPECT_NE(cp437::To_Utf8(Input_Last_Note()).find("(Beplankung 2): 2 wurde zu 1"), std::string::npos)
+        << Input_Last_Note();
+
+    // Nothing moved: nothing said.
+    Input_Forget_Notes();
+    Input_Set_Note_Function(Show);
+    Normalise_Panel_Data();
+    EXPECT_EQ(Shown.size(), 1u);
+    EXPECT_STREQ(Input_Last_Note(), "");
+}
+
+}  // namespace

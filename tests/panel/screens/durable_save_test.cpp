@@ -1,0 +1,458 @@
+// Nothing the user typed or saved is lost: a failed save names the file and
+// the system's reason and the exit status says so; the close box with
+// unsaved changes asks, and the question's own close box goes back to the
+// program; one program at a time edits a project file (two programs run
+// headless side by side), a lock left by a dead one is taken over; a
+// project file that is a symbolic link keeps its link.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "kit/environment.h"
+#include "kit/files.h"
+#include "main_screen_fixture.h"
+#include "panel/screens/main_sheet.h"
+#include "panel/paneldata.h"
+#include "panel/projfile.h"
+#include "panel/screens/startup.h"
+#include "tests/panel/panel_fixture.h"
+#include "platform/tempfile.h"
+#include "support/projlock.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// ---- A save that fails, in the program's own process ---------------------------------------
+
+int Fail_Call_Error = 0;
+const char* Fail_Call_Name = "";
+int Fail_Named_Call(const char* call) { return std::strcmp(call, Fail_Call_Name) == 0 ? Fail_Call_Error : 0; }
+
+TEST(Durable_Save, AFailedSaveNamesTheFileAndTheReasonAndTheExitStatusSaysSo) {
+    panel_test::Project_Directory dir;
+    Set_Panel_Defaults();
+    Kit_Write_File(Project_File_Path, "alt\n");
+    const std::string full = dir.Path() + "/W1_03.inp";
+    // The reason as the system gives it at the step where a full disk, a
+    // read-only file system or a missing permission shows.
+    const struct {
+        const char* call;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {"write", ENOSPC, "Grund: Der Datenträger ist voll"},
+        {"fsync", ENOSPC, "Grund: Der Datenträger ist voll"},
+        {"open", EROFS, "Grund: Das Dateisystem ist nur lesbar"},
+        {"open", EACCES, "Grund: Keine Schreibberechtigung"},
+        {"rename", EACCES, "Grund: Keine Schreibberechtigung"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.call) + " " + c.reason);
+        Fail_Call_Name = c.call;
+        Fail_Call_Error = c.error;
+        Wt_Set_Fault_Hook(Fail_Named_Call);
+        const std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(1), 1); });
+        Wt_Set_Fault_Hook(nullptr);
+        EXPECT_NE(said.find("Die Projektdatei kann nicht geschrieben werden"), std::string::npos) << said;
+        EXPECT_NE(said.find(full), std::string::npos) << said;
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+        EXPECT_EQ(said.find("gesichert."), std::string::npos) << said;
+        EXPECT_EQ(Kit_Read_File(Project_File_Path), "alt\n");
+        EXPECT_EQ(dir.File_Count(), 1);  // no temporary left
+        EXPECT_EQ(Project_Save_Failed, 1);
+        EXPECT_EQ(Panel_Exit_Status(), 3);
+    }
+    // A directory that cannot be synced: the file is in place, but the user
+    // learns that it may not survive a power loss.
+    Fail_Call_Name = "fsync-dir";
+    Fail_Call_Error = EIO;
+    Wt_Set_Fault_Hook(Fail_Named_Call);
+    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
+    Wt_Set_Fault_Hook(nullptr);
+    EXPECT_NE(said.find("Die Projektdatei kann nicht dauerhaft gesichert werden"), std::string::npos) << said;
+    EXPECT_NE(said.find("Grund: Ein-/Ausgabefehler des Datenträgers"), std::string::npos) << said;
+    EXPECT_NE(Kit_Read_File(Project_File_Path), "alt\n");
+    EXPECT_EQ(Panel_Exit_Status(), 3);
+
+    // The next save that succeeds makes the end a normal one again.
+    said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); });
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(Project_Save_Failed, 0);
+    EXPECT_EQ(Panel_Exit_Status(), 1);
+}
+
+TEST(Durable_Save, AReadOnlyProjectDirectorySaysNoPermission) {
+    // The permission test needs a user the permissions bind: root writes
+    // into a read-only directory all the same (the fault hook above gives
+    // the same reason as the system would).
+    if (geteuid() == 0) GTEST_SKIP() << "als root gelten keine Schreibrechte; die Fehlerstelle oben prüft den Grund";
+    panel_test::Project_Directory dir;
+    Set_Panel_Defaults();
+    Kit_Write_File(Project_File_Path, "alt\n");
+    ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
+    const std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
+    chmod(dir.Path().c_str(), 0755);
+    EXPECT_NE(said.find("Grund: Keine Schreibberechtigung"), std::string::npos) << said;
+    EXPECT_EQ(Kit_Read_File(Project_File_Path), "alt\n");
+}
+
+// A small file system of its own for this process: a private mount
+// namespace (a user namespace first where the process may not make one
+// otherwise) with a tmpfs of the size in the directory. Empty when it can be
+// made, else what stood in the way.
+std::string Mount_Small_File_System(const std::string& dir, const char* size) {
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    if (unshare(CLONE_NEWNS) != 0) {
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("unshare: ") + std::strerror(errno);
+        const auto put = [](const char* file, const std::string& text) {
+            FILE* f = std::fopen(file, "w");
+            if (!f) return false;
+            const bool ok = std::fputs(text.c_str(), f) >= 0;
+            return std::fclose(f) == 0 && ok;
+        };
+        put("/proc/self/setgroups", "deny");
+        if (!put("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1\n") ||
+            !put("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1\n"))
+            return "uid_map";
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("mount private: ") + std::strerror(errno);
+    const std::string options = std::string("size=") + size;
+    if (mount("wt_voll", dir.c_str(), "tmpfs", 0, options.c_str()) != 0)
+        return std::string("mount tmpfs: ") + std::strerror(errno);
+    return "";
+}
+
+// Checks of the child on the full file system; 0 when all held, else the
+// number of the first that failed; 77 when no file system could be made.
+int Full_Disk_Checks(const std::string& dir) {
+    // Room for two project files (about 75 kB each) once the filler is gone.
+    if (!Mount_Small_File_System(dir, "256k").empty()) return 77;
+    if (chdir(dir.c_str()) != 0) return 1;
+    Kit_Write_File("W1_03.inp", "alt\n");
+    // Fill what is left.
+    FILE* filler = std::fopen("fuellung", "w");
+    if (!filler) return 2;
+    const std::string block(1024, 'x');
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+    const std::string said = Kit_Stderr_Of([] { Write_Data_File(0); });
+    if (said.find("Grund: Der Datenträger ist voll") == std::string::npos) return 3;
+    if (said.find(dir + "/W1_03.inp") == std::string::npos) return 4;
+    if (Kit_Read_File("W1_03.inp") != "alt\n") return 5;
+    if (Kit_Exists(std::string("W1_03.inp") + WT_TEMP_SUFFIX)) return 6;
+    if (Panel_Exit_Status() != 3) return 7;
+    // Room again: the save goes through.
+    unlink("fuellung");
+    if (Kit_Stderr_Of([] { Write_Data_File(0); }) != "") return 8;
+    if (Kit_Read_File("W1_03.inp") != Project_File_Text()) return 9;
+    return 0;
+}
+
+TEST(Durable_Save, AFullFileSystemIsNamedAsTheReasonAndTheOldFileStays) {
+    panel_test::Project_Directory dir;
+    Set_Panel_Defaults();
+    const std::string small = dir.Path() + "/klein";
+    fs::create_directory(small);
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(Full_Disk_Checks(small));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "kein kleines Dateisystem ohne Rechte, die dieser Lauf nicht hat (die Fehlerstelle oben prüft den Grund)";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "Prüfung " << WEXITSTATUS(status) << " misslungen";
+}
+
+TEST(Durable_Save, AProjectFileThatIsALinkKeepsItsLink) {
+    panel_test::Project_Directory dir;
+    Set_Panel_Defaults();
+    fs::create_directory("ablage");
+    Kit_Write_File("ablage/W1_03.inp", "alt\n");
+    ASSERT_EQ(symlink("ablage/W1_03.inp", Project_File_Path), 0);
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); }), "");
+    EXPECT_TRUE(fs::is_symlink(Project_File_Path));
+    EXPECT_EQ(fs::read_symlink(Project_File_Path), "ablage/W1_03.inp");
+    EXPECT_EQ(Kit_Read_File("ablage/W1_03.inp"), Project_File_Text());
+    EXPECT_EQ(fs::directory_iterator("ablage")->path().filename(), "W1_03.inp");  // no temporary there
+}
+
+// ---- The program, headless ------------------------------------------------------------------
+
+// A sample installation (the kit's, with the shipped data as
+// EXEC/Q7-Vndrl/DATA) and a project directory; the program is started in
+// it with an event script, waited for or left running.
+class Durable_Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(root_ + "/exec/Q7-Vndrl");
+        fs::create_directory_symlink(std::string(WT_SOURCE_DIR) + "/data", root_ + "/exec/Q7-Vndrl/DATA");
+        fs::create_directories(project_);
+        ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
+    }
+    std::vector<std::string> Environment(const std::string& script_name, const std::string& script) {
+        std::vector<std::string> environment = {
+            "EXEC=" + root_ + "/exec", "DATA=" + root_ + "/data", "TEMP=" + root_ + "/temp",
+            "ZOZU=" + root_ + "/zozu", "WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", "WT_SCREEN=1280x1024"};
+        Kit_Write_File(root_ + "/" + script_name, script);
+        environment.push_back("WT_EVENT_SCRIPT=" + root_ + "/" + script_name);
+        return environment;
+    }
+    // Runs the program to its end; its exit status (-1 when it did not run).
+    int Run(const std::string& script, const std::string& error_file = "stderr.txt") {
+        return panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, project_,
+                                       Environment("script.txt", script), root_ + "/" + error_file);
+    }
+    // Starts the program and leaves it running; its process id, or -1.
+    pid_t Start(const std::string& script, const std::string& error_file) {
+        std::vector<std::string> environment;
+        const std::vector<std::string> extra = Environment("script_" + error_file, script);
+        for (char** e = environ; *e; ++e) {
+            const std::string entry = *e;
+            bool replaced = false;
+            for (const std::string& x : extra) replaced = replaced || x.substr(0, x.find('=')) == entry.substr(0, entry.find('='));
+            if (!replaced) environment.push_back(entry);
+        }
+        for (const std::string& x : extra) environment.push_back(x);
+        const std::string program = panel_test::Program_Path();
+        std::vector<std::string> args = {program, "W1", "0", "1", "0"};
+        std::vector<char*> argv, envp;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (std::string& e : environment) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string errors = root_ + "/" + error_file;
+        posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        const std::string old = fs::current_path().string();
+        fs::current_path(project_);
+        pid_t pid = -1;
+        const int started = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        fs::current_path(old);
+        posix_spawn_file_actions_destroy(&actions);
+        return started == 0 ? pid : -1;
+    }
+    // The exit status of a started program (-1 when it did not end normally).
+    static int Wait(pid_t pid) {
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+        return WEXITSTATUS(status);
+    }
+    std::string Said(const std::string& error_file = "stderr.txt") const {
+        return Kit_Read_File(root_ + "/" + error_file);
+    }
+    std::string Project(const std::string& name) const { return project_ + "/" + name; }
+
+    const Kit_Installation installation_;
+    const std::string root_ = installation_.Root();
+    const std::string project_ = root_ + "/projekt";
+};
+
+// A change on the main sheet: the radio "Charakteristische Lasten eingeben".
+const std::string Change = "wait 50\nclick 386 13\nwait 100\n";
+const std::string Question = "Bearbeitungszustand speichern?";
+
+int Count(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+TEST_F(Durable_Program, TheCloseQuestionsCloseBoxGoesBackToTheProgram) {
+    // After the close the script takes a snapshot and clicks the save
+    // icon: only a program that went on does either. The frame closes again
+    // when the script is used up; with nothing unsaved it asks nothing then.
+    struct Case {
+        const char* name;
+        std::string answer;
+        bool went_on;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"back (the question's close box or Esc)", "answer back\n", true, true},
+        {"yes: saved, the program ends", "answer yes\n", false, true},
+        {"no: the only answer that discards", "answer no\n", false, false},
+    };
+    const std::string shot = root_ + "/weiter.png";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Project("W1_01.inp"));
+        fs::remove(shot);
+        const int status = Run(Change + "close\n" + c.answer + "wait 100\nsnapshot " + shot + "\n" +
+                               panel_test::Click_Icon(MAIN_ICON_SAVE));
+        EXPECT_EQ(status, 1);
+        EXPECT_EQ(fs::exists(shot), c.went_on);
+        EXPECT_EQ(fs::exists(Project("W1_01.inp")), c.saved);
+        const std::string said = Said();
+        EXPECT_EQ(Count(said, Question), 1) << said;
+    }
+    // Back, and the script ends with the change unsaved: nobody is left to
+    // answer, so the second question takes its default and saves.
+    fs::remove(Project("W1_01.inp"));
+    EXPECT_EQ(Run(Change + "close\nanswer back\nwait 100\n"), 1);
+    EXPECT_TRUE(fs::exists(Project("W1_01.inp")));
+    EXPECT_EQ(Count(Said(), Question), 2) << Said();
+}
+
+TEST_F(Durable_Program, TheExitStatusSaysThatTheLastSaveFailed) {
+    // The project file is a link into a directory that is not there: every
+    // save fails with that reason.
+    ASSERT_EQ(symlink("fehlt/W1_01.inp", Project("W1_01.inp").c_str()), 0);
+    const std::string save = panel_test::Click_Icon(MAIN_ICON_SAVE);
+    EXPECT_EQ(Run(Change + save), 3);
+    const std::string said = Said();
+    EXPECT_NE(said.find("Die Projektdatei kann nicht geschrieben werden"), std::string::npos) << said;
+    EXPECT_NE(said.find(Project("W1_01.inp")), std::string::npos) << said;
+    EXPECT_NE(said.find("Grund: Das Verzeichnis gibt es nicht"), std::string::npos) << said;
+    // With the directory there the same run ends normally, the link kept.
+    fs::create_directory(Project("fehlt"));
+    EXPECT_EQ(Run(Change + save), 1);
+    EXPECT_TRUE(fs::is_symlink(Project("W1_01.inp")));
+    EXPECT_TRUE(fs::exists(Project("fehlt/W1_01.inp")));
+}
+
+TEST_F(Durable_Program, OneProgramAtATimeEditsAProjectFile) {
+    const std::string lock = Project("W1_01.inp.lock");
+    // The first program runs for a while (a change, then it rests).
+    const pid_t first = Start(Change + "wait 4000\n", "erster.txt");
+    ASSERT_GT(first, 0);
+    // Its lock file names it once it has started.
+    Lock_Holder holder;
+    for (int i = 0; i < 400 && holder.pid != first; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Lock_Parse(Kit_Read_File(lock), &holder);
+    }
+    ASSERT_EQ(holder.pid, first) << Kit_Read_File(lock);
+    char host[HOST_NAME_MAX + 1] = {};
+    gethostname(host, sizeof host - 1);
+    EXPECT_EQ(holder.host, host);
+
+    // The second start on the same project says who holds it and ends with
+    // its own status, writing nothing; the first saves at its end.
+    EXPECT_EQ(Run(Change, "zweiter.txt"), 4);
+    const std::string said = Said("zweiter.txt");
+    EXPECT_NE(said.find("Die Projektdatei W1_01.inp wird schon bearbeitet"), std::string::npos) << said;
+    EXPECT_NE(said.find("Prozess " + std::to_string(first)), std::string::npos) << said;
+    EXPECT_NE(said.find(std::string("auf dem Rechner ") + host), std::string::npos) << said;
+    EXPECT_EQ(said.find(Question), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(Project("W1_01.inp")));
+    // Another component of the same directory is not locked by it.
+    EXPECT_EQ(panel_test::Run_Program({panel_test::Program_Path(), "W2", "0", "1", "0"}, project_,
+                                      Environment("script_w2.txt", "wait 50\n"), root_ + "/w2.txt"),
+              1);
+
+    EXPECT_EQ(Wait(first), 1);
+    EXPECT_TRUE(fs::exists(Project("W1_01.inp")));  // the first one's save at its end
+    EXPECT_FALSE(fs::exists(lock));                 // released at the end
+
+    // A lock file left by a process that died: taken over, and the program
+    // runs normally.
+    Kit_Write_File(lock, "pid " + std::to_string(first) + "\nuser jemand\nhost " + host + "\n");
+    EXPECT_EQ(Run("wait 50\n", "dritter.txt"), 1);
+    EXPECT_NE(Said("dritter.txt").find("verwaiste Sperre"), std::string::npos) << Said("dritter.txt");
+    EXPECT_FALSE(fs::exists(lock));
+}
+
+// ---- The lock itself, in two processes ----------------------------------------------------------
+
+TEST(Project_Lock, HeldByAnotherProcessUntilItEndsThenTakenOverAsStale) {
+    const Kit_Scratch scratch{"projlock_test"};
+    const std::string file = scratch.File("W1_01.inp");
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The other process takes the lock, says so, and dies when told,
+        // without releasing it.
+        char c = Lock_Take(file, nullptr) == LOCK_TAKEN ? 'j' : 'n';
+        if (write(ready[1], &c, 1) != 1) _exit(2);
+        if (read(go[0], &c, 1) != 1) _exit(3);
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    EXPECT_EQ(c, 'j');
+    Lock_Holder holder;
+    EXPECT_EQ(Lock_Take(file, &holder), LOCK_HELD);
+    EXPECT_EQ(holder.pid, child);
+    EXPECT_EQ(Lock_Held_File(), "");
+    // Its lock file is still there after it died; the system's lock is not.
+    ASSERT_EQ(write(go[1], &c, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(fs::exists(Lock_File_Path(file)));
+    EXPECT_EQ(Lock_Take(file, &holder), LOCK_TAKEN_STALE);
+    EXPECT_EQ(holder.pid, child);
+    EXPECT_EQ(Lock_Held_File(), file);
+    Lock_Holder now;
+    EXPECT_TRUE(Lock_Parse(Kit_Read_File(Lock_File_Path(file)), &now));
+    EXPECT_EQ(now.pid, getpid());
+    Lock_Release();
+    EXPECT_FALSE(fs::exists(Lock_File_Path(file)));
+    EXPECT_EQ(Lock_Take(file, &holder), LOCK_TAKEN);
+    Lock_Release();
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+}
+
+TEST(Project_Lock, ALockFileThatCannotBeReadNamesNoHolder) {
+    const struct {
+        const char* text;
+        long pid;
+        const char* host;
+    } cases[] = {
+        {"pid 4711\nuser meier\nhost buero\n", 4711, "buero"},
+        {"pid 4711\r\nhost buero\r\n", 4711, "buero"},
+        {"pid 47", 0, ""},
+        {"pid -5\nhost x\n", 0, "x"},
+        {"pid 99999999999999999999\n", 0, ""},
+        {"pid 12abc\n", 0, ""},
+        {"", 0, ""},
+        {"\xff\xfe pid\n\n\nhost\n", 0, ""},
+        {"host buero\npid 12\n", 12, "buero"},
+    };
+    for (const auto& c : cases) {
+        Lock_Holder h;
+        EXPECT_EQ(Lock_Parse(c.text, &h), c.pid > 0) << c.text;
+        EXPECT_EQ(h.pid, c.pid) << c.text;
+        EXPECT_EQ(h.host, c.host) << c.text;
+    }
+    // Cut off at every byte, a good file never gives a wrong number or name.
+    const std::string good = "pid 4711\nuser meier\nhost buero\n";
+    for (std::size_t n = 0; n <= good.size(); ++n) {
+        Lock_Holder h;
+        Lock_Parse(good.substr(0, n), &h);
+        EXPECT_EQ(h.pid, n >= 9 ? 4711 : 0) << n;
+        EXPECT_TRUE(h.host.empty() || h.host == "buero") << n;
+        EXPECT_TRUE(h.user.empty() || h.user == "meier") << n;
+    }
+}
+
+}  // namespace

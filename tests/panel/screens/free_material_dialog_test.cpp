@@ -1,0 +1,387 @@
+// The sheet "Freies Material" run headless with event scripts: the working
+// copy and its defaults, OK and cancel, storing, loading, renaming and
+// deleting materials through the data-set store behind the copy button,
+// and the record's text form (round trip, old version, broken input).
+#include "panel/screens/free_material_dialog.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "forms/areas/area.h"
+#include "kit/files.h"
+#include "panel/paneldata.h"
+#include "panel/projfile.h"
+#include "dialog_screen.h"
+#include "tests/panel/panel_fixture.h"
+#include "platform/bitmap.h"
+#include "platform/curob.h"
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rfont.h"
+
+namespace {
+
+std::string Click(int x, int y) { return "click " + std::to_string(x) + " " + std::to_string(y) + "\n"; }
+
+// A material with a distinct value in every field.
+Free_Material_Record Sample_Material(const char* name) {
+    Free_Material_Record m;
+    std::memset(&m, 0, sizeof m);
+    std::snprintf(m.name, sizeof m.name, "%s", name);
+    m.material_kind = 6;
+    m.density = 410;
+    for (int j = 0; j < 4; ++j) {
+        m.e_mean[j] = 4000 + 100 * j;
+        m.g_mean[j] = 50 + j;
+        m.f_m_k[j] = 18.5 + j;
+        m.f_t_k[j] = 9.25 + j;
+        m.f_c_k[j] = 15.75 + j;
+        m.f_v_k[j] = 1.125 + j / 3.0;
+    }
+    for (int c = 0; c < 3; ++c)
+        for (int d = 0; d < 5; ++d) m.k_mod[c][d] = 0.2 + 0.05 * c + 0.1 * d;
+    m.k_def[0] = 0.8;
+    m.k_def[1] = 1.0;
+    m.k_def[2] = 2.5;
+    m.gamma_m = 1.3;
+    m.embedding_formula = 1;
+    m.embedding_coeffs[0] = 0.11;
+    m.embedding_coeffs[1] = -0.3;
+    m.embedding_coeffs[2] = 0.6;
+    m.embedding_coeffs[3] = 1.0;
+    return m;
+}
+
+void Expect_Same(const Free_Material_Record& a, const Free_Material_Record& b) {
+    EXPECT_STREQ(a.name, b.name);
+    EXPECT_EQ(a.material_kind, b.material_kind);
+    EXPECT_EQ(a.embedding_formula, b.embedding_formula);
+    auto near = [](double x, double y) { EXPECT_NEAR(x, y, 5e-7); };
+    near(a.density, b.density);
+    near(a.gamma_m, b.gamma_m);
+    for (int j = 0; j < 4; ++j) {
+        SCOPED_TRACE(j);
+        near(a.e_mean[j], b.e_mean[j]);
+        near(a.g_mean[j], b.g_mean[j]);
+        near(a.f_m_k[j], b.f_m_k[j]);
+        near(a.f_t_k[j], b.f_t_k[j]);
+        near(a.f_c_k[j], b.f_c_k[j]);
+        near(a.f_v_k[j], b.f_v_k[j]);
+        near(a.embedding_coeffs[j], b.embedding_coeffs[j]);
+    }
+    for (int c = 0; c < 3; ++c) {
+        near(a.k_def[c], b.k_def[c]);
+        for (int d = 0; d < 5; ++d) near(a.k_mod[c][d], b.k_mod[c][d]);
+    }
+}
+
+// The record's text form through a temporary file.
+std::string Written(Free_Material_Record m) {
+    FILE* f = std::tmpfile();
+    EXPECT_EQ(Write_Free_Material(f, &m), 1);
+    const std::string text = Kit_Stream_Bytes(f);
+    std::fclose(f);
+    return text;
+}
+
+int Read_Text(const std::string& text, Free_Material_Record* m) {
+    FILE* f = Kit_Stream_Of(text);
+    const int r = Read_Free_Material(f, m);
+    std::fclose(f);
+    return r;
+}
+
+// ---- Text form -------------------------------------------------------------------------
+
+TEST(FreeMaterialTextForm, WritesTheThirteenLinesAndReadsThemBackEqual) {
+    Free_Material_Record m = Sample_Material("OSB 3 Ausbau");
+    m.f_v_k[0] = 1.0 / 3.0;
+    m.embedding_coeffs[1] = -0.0;
+    const std::string text = Written(m);
+    const std::string head = " 2\n 6  410.000000\n OSB\xFE" "3\xFE" "Ausbau\n";
+    EXPECT_EQ(text.substr(0, head.size()), head);
+    EXPECT_NE(text.find(" 0.333333\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 1.300000 \n 1 0.110000 0.000000 0.600000"), std::string::npos) << text;
+    int lines = 0;
+    for (char c : text) lines += c == '\n';
+    EXPECT_EQ(lines, 13);
+    // The record handed over keeps its blanks.
+    EXPECT_STREQ(m.name, "OSB 3 Ausbau");
+
+    Free_Material_Record back;
+    std::memset(&back, 0x55, sizeof back);
+    ASSERT_EQ(Read_Text(text, &back), 1);
+    m.f_v_k[0] = 0.333333;
+    m.embedding_coeffs[1] = 0;
+    Expect_Same(back, m);
+    // The store hands the body over with CR LF line ends.
+    std::string crlf;
+    for (char c : text) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    std::memset(&back, 0, sizeof back);
+    ASSERT_EQ(Read_Text(crlf, &back), 1);
+    Expect_Same(back, m);
+}
+
+TEST(FreeMaterialTextForm, NamesWithLineEndsAndEmptyNames) {
+    struct Case {
+        const char* name;
+        const char* read_back;
+    } cases[] = {
+        {"Zwei\nZeilen\r", "Zwei\nZeilen\r"},
+        {" Blank davor", " Blank davor"},
+        {"", ""},  // written as one blank, so the next line is not taken for it
+        {"x", "x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Free_Material_Record m = Sample_Material(c.name), back = Sample_Material("alt");
+        back.density = -1;
+        ASSERT_EQ(Read_Text(Written(m), &back), 1);
+        EXPECT_STREQ(back.name, c.read_back);
+        EXPECT_DOUBLE_EQ(back.density, 410);
+        EXPECT_DOUBLE_EQ(back.gamma_m, 1.3);
+    }
+}
+
+TEST(FreeMaterialTextForm, VersionOneKeepsTheFormulaAndNoFileGivesZero) {
+    Free_Material_Record m = Sample_Material("Alt");
+    std::string text = Written(m);
+    text.replace(0, 2, " 1");
+    text.erase(text.rfind(" 1 0.11"));  // line 13
+    Free_Material_Record back = Sample_Material("vorher");
+    back.embedding_formula = 0;
+    back.embedding_coeffs[0] = 7;
+    ASSERT_EQ(Read_Text(text, &back), 1);
+    EXPECT_STREQ(back.name, "Alt");
+    EXPECT_EQ(back.embedding_formula, 0);
+    EXPECT_DOUBLE_EQ(back.embedding_coeffs[0], 7);
+
+    EXPECT_EQ(Write_Free_Material(nullptr, &m), 0);
+    EXPECT_EQ(Read_Free_Material(nullptr, &m), 0);
+}
+
+TEST(FreeMaterialTextForm, BrokenInputLeavesFieldsAsTheyWere) {
+    const std::string good = Written(Sample_Material("OSB"));
+    // A word that is no number (or not finite) keeps the field.
+    struct Case {
+        std::string from, to;
+    } cases[] = {{" 410.000000", " abc"},
+                 {" 410.000000", " nan"},
+                 {" 410.000000", " 1e999"},
+                 // 4e100 in 101 digits, longer than a number word: once cut
+                 // to 64 digits and read as 4e63.
+                 {" 410.000000", " 4" + std::string(100, '0')}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        std::string text = good;
+        text.replace(text.find(c.from), c.from.size(), c.to);
+        Free_Material_Record back = Sample_Material("x");
+        back.density = 123;
+        ASSERT_EQ(Read_Text(text, &back), 1);
+        EXPECT_DOUBLE_EQ(back.density, 123);
+        EXPECT_DOUBLE_EQ(back.gamma_m, 1.3);  // later values still read
+    }
+    // Truncated and garbled bodies: no fault, every number finite.
+    unsigned seed = 7;
+    for (std::size_t cut = 0; cut <= good.size(); ++cut) {
+        std::string text = good.substr(0, cut);
+        for (char& ch : text) {
+            seed = seed * 1103515245u + 12345u;
+            if ((seed >> 16) % 17 == 0) ch = static_cast<char>(seed >> 24);
+        }
+        Free_Material_Record back = Sample_Material("x");
+        EXPECT_EQ(Read_Text(text, &back), 1);
+        EXPECT_LT(std::strlen(back.name), sizeof back.name);
+        for (double v : back.f_v_k) EXPECT_TRUE(std::isfinite(v));
+        EXPECT_TRUE(std::isfinite(back.gamma_m));
+    }
+    // A name longer than the record keeps its first 99 bytes.
+    std::string text = good;
+    text.replace(text.find("OSB"), 3, std::string(300, 'N'));
+    Free_Material_Record back = Sample_Material("x");
+    ASSERT_EQ(Read_Text(text, &back), 1);
+    EXPECT_EQ(std::string(back.name), std::string(99, 'N'));
+}
+
+// ---- The sheet ---------------------------------------------------------------------------
+
+class Free_Material_Dialog_Test : public ::testing::Test {
+protected:
+    panel_test::Project_Directory dir;
+    std::string said;
+    std::string store;
+
+    static void SetUpTestSuite() {
+        panel_test::Start_Dialog_Screen();
+    }
+    void SetUp() override {
+        Wt_Events_Reset();
+        Wt_Set_Close_Ends_Process(0);
+        Set_Panel_Defaults();
+        Set_CurOb_Programstring("WANDTAFEL");
+        store = std::string(std::getenv("ZOZU")) + "/WANDTAFEL.PSC";
+        unlink(store.c_str());
+    }
+    void TearDown() override {
+        unlink(store.c_str());
+        Area_Delete_All();
+        Exit_Prop_Sheets();
+        Wt_Events_Reset();
+    }
+
+    // The sheet on the 1280 x 1024 screen of the main-screen tests: 285, 217
+    // .. 994, 806.
+    static constexpr int L = 285, T = 217, R = 994, B = 806;
+    static int Px(int x) { return L + 10 + x; }
+    static int Py(int y) { return T + 42 + y; }
+    static std::string Ok() { return Click(R - 40 + 18, B - 29 + 12); }
+    static std::string Cancel() { return Click(L + 14 + 18, B - 29 + 12); }
+    static std::string Copy() { return Click(L + 221 + 18, B - 29 + 12); }
+    static std::string Box(int x, int y) { return Click(Px(x) - 10, Py(y) - 4); }
+    static std::string Field(int x, int y, const char* typed) {
+        return Click(Px(x) + 10, Py(y) - 4) + "wait 50\ntype " + typed + "\nkey Enter\n";
+    }
+    // The store sheet, centred: x 408, y 232, bottom 792.
+    static constexpr int SX = 408, SY = 232, SB = 792;  // the store sheet
+    static constexpr int RX = 425, RY = 442;            // its rename sheet
+    static std::string Store_As(const char* name) {
+        return Copy() + Click(SX + 40, SY + 55) + Click(SX + 60, SB - 75 + 8) + "type " + name +
+               "\nkey Enter\n" + Click(SX + 334 + 30, SB - 43 + 10);
+    }
+    static std::string Store_Row(int k) { return Click(SX + 23 + 100, SY + 103 + 24 + 31 * k); }
+    static std::string Load(int k) {
+        return Copy() + Click(SX + 120, SY + 55) + Store_Row(k) + Click(SX + 334 + 30, SB - 43 + 10);
+    }
+
+    void Run(const std::string& script, int s) {
+        Wt_Events_Reset();
+        ASSERT_EQ(Wt_Load_Event_Script_Text(script, "test"), 0);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Free_Material_Dialog(&Panel_Data, s), 0);
+        said = testing::internal::GetCapturedStderr();
+    }
+};
+
+TEST_F(Free_Material_Dialog_Test, OpensWithDefaultsThatReachThePanelOnlyOnOk) {
+    struct Case {
+        const char* name;
+        int kind;
+        bool ok;
+        const char* name_after;
+        int kind_after;
+    } cases[] = {
+        // OK without a change keeps the record: the defaults are only shown.
+        {"", 0, true, "", 0},
+        {"x", 9, true, "x", 9},
+        {"ab", 4, true, "ab", 4},
+        {"", 0, false, "", 0},
+        {"Gipsfaser", 5, false, "Gipsfaser", 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int s = 0; s < 2; ++s) {
+            Set_Panel_Defaults();
+            Free_Material_Record& r = Panel_Data.free_materials[s];
+            std::snprintf(r.name, sizeof r.name, "%s", c.name);
+            r.material_kind = c.kind;
+            const Free_Material_Record other = Panel_Data.free_materials[1 - s];
+            Run(c.ok ? Ok() : Cancel(), s);
+            EXPECT_STREQ(r.name, c.name_after);
+            EXPECT_EQ(r.material_kind, c.kind_after);
+            EXPECT_EQ(std::memcmp(&other, &Panel_Data.free_materials[1 - s], sizeof other), 0);
+        }
+    }
+}
+
+TEST_F(Free_Material_Dialog_Test, EditsTypeFactorsAndFormulaOnTheCopy) {
+    Panel_Data.free_materials[0] = Sample_Material("Sperrholz BFU");
+    Panel_Data.free_materials[0].embedding_formula = 0;
+    const Free_Material_Record before = Panel_Data.free_materials[0];
+    // "Spanplatte", k_mod of class 2 "kurz", gamma_M, the formula switched on
+    // and its factor typed (its field is usable at the next drawing).
+    const std::string edits = Box(45, 140) + Field(170, 290, "0.77") + Field(110, 425, "1.1") + Box(40, 455) +
+                              Field(65, 485, "0.082") + Field(500, 430, "650");
+    Run(edits + Cancel(), 0);
+    EXPECT_EQ(std::memcmp(&before, &Panel_Data.free_materials[0], sizeof before), 0);
+    Run(edits + Ok(), 0);
+    const Free_Material_Record& r = Panel_Data.free_materials[0];
+    EXPECT_EQ(r.material_kind, 7);
+    EXPECT_DOUBLE_EQ(r.k_mod[1][3], 0.77);
+    EXPECT_DOUBLE_EQ(r.gamma_m, 1.1);
+    EXPECT_EQ(r.embedding_formula, 1);
+    EXPECT_DOUBLE_EQ(r.embedding_coeffs[0], 0.082);
+    EXPECT_DOUBLE_EQ(r.density, 650);
+    // The formula switched off: its fields refuse input but keep their values.
+    Run(Box(40, 455) + Ok(), 0);
+    EXPECT_EQ(r.embedding_formula, 0);
+    Run(Field(65, 485, "9") + Ok(), 0);
+    EXPECT_DOUBLE_EQ(r.embedding_coeffs[0], 0.082);
+}
+
+TEST_F(Free_Material_Dialog_Test, StoredMaterialReloadsEqualAndSurvivesTheProjectFile) {
+    const Free_Material_Record osb = Sample_Material("OSB 3 Ausbau 18 mm");
+    Panel_Data.free_materials[0] = osb;
+    // Stored under a name; the sheet is then cancelled: the panel is as before.
+    Run(Store_As("Mein OSB") + Cancel(), 0);
+    const std::string file = Kit_Read_File(store);
+    EXPECT_NE(file.find("##### HOLZWERKSTOFF\r\n~~~~~ Mein OSB\r\n"), std::string::npos) << file;
+    EXPECT_NE(file.find(" OSB\xFE" "3\xFE" "Ausbau\xFE" "18\xFEmm\r\n"), std::string::npos) << file;
+
+    // Loaded into the other sheathing's empty record, then cancelled: nothing.
+    std::memset(&Panel_Data.free_materials[1], 0, sizeof(Free_Material_Record));
+    Run(Load(0) + Cancel(), 1);
+    EXPECT_EQ(Panel_Data.free_materials[1].material_kind, 0);
+    // Loaded and confirmed: every field as stored.
+    Run(Load(0) + Ok(), 1);
+    Expect_Same(Panel_Data.free_materials[1], osb);
+
+    // Both records through the project file.
+    Panel_Data.sheathing_ints.sheathing_material[1] = PANEL_FREE_MATERIAL;
+    ASSERT_EQ(Write_Data_File(0), 0);
+    Set_Panel_Defaults();
+    Read_Data_File();
+    Expect_Same(Panel_Data.free_materials[0], osb);
+    Expect_Same(Panel_Data.free_materials[1], osb);
+}
+
+TEST_F(Free_Material_Dialog_Test, StoreEntriesAreRenamedAndDeletedFromTheSheet) {
+    Panel_Data.free_materials[0] = Sample_Material("Spanplatte P5");
+    Run(Store_As("Erste") + Store_As("Zweite") + Cancel(), 0);
+    std::string file = Kit_Read_File(store);
+    ASSERT_NE(file.find("~~~~~ Erste\r\n"), std::string::npos) << said;
+    ASSERT_NE(file.find("~~~~~ Zweite\r\n"), std::string::npos);
+
+    // Edit tab: the first entry renamed (the rename sheet centred),
+    // then the second deleted, confirmed with the store sheet's OK.
+    const std::string edit_tab = Click(SX + 190, SY + 55);
+    const std::string rename = Click(SX + 304 + 30, SB - 43 + 10);
+    const std::string field = Click(RX + 15 + 20, RY + 69 + 8);
+    const std::string rename_ok = Click(RX + 389 + 15, RY + 112 + 10);
+    const std::string remove = Click(SX + 271 + 15, SB - 43 + 10);
+    const std::string store_ok = Click(SX + 410 + 15, SB - 43 + 10);
+    std::string erase;
+    for (int i = 0; i < 8; ++i) erase += "key Backspace\n";
+    Run(Copy() + edit_tab + Store_Row(0) + rename + field + "key End\n" + erase + "type Grobspan\nkey Enter\n" +
+            rename_ok + Store_Row(1) + remove + store_ok + Ok(),
+        0);
+    file = Kit_Read_File(store);
+    EXPECT_NE(file.find("~~~~~ Grobspan\r\n"), std::string::npos) << file;
+    EXPECT_EQ(file.find("~~~~~ Erste"), std::string::npos) << file;
+    EXPECT_EQ(file.find("~~~~~ Zweite"), std::string::npos) << file;
+    // The renamed entry still loads the material.
+    std::memset(&Panel_Data.free_materials[1], 0, sizeof(Free_Material_Record));
+    Run(Load(0) + Ok(), 1);
+    Expect_Same(Panel_Data.free_materials[1], Sample_Material("Spanplatte P5"));
+}
+
+}  // namespace

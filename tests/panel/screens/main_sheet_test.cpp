@@ -1,0 +1,519 @@
+// The main sheet run headless with event scripts: the tabs and their pages
+// with the rule for the load pages of the other input mode, the help of the
+// tab, the annex refresh after every event, saving, ending through the
+// finish sheet, closing the frame, the output list only after a successful
+// analysis, and the program itself from its command line (with the viewer
+// of its output list).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "annex/nad_current.h"
+#include "annex/nad_ec5.h"
+#include "catalogues/vm_annex.h"
+#include "kit/environment.h"
+#include "kit/files.h"
+#include "main_screen_fixture.h"
+#include "panel/screens/main_sheet.h"
+#include "panel/screens/print_settings.h"
+#include "panel/screens/free_material_dialog.h"
+#include "panel/screens/fastener_dialog.h"
+#include "panel/projfile.h"
+#include "platform/cp437.h"
+#include "platform/layoutcheck.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using panel_test::Picture;
+using panel_test::Rgb;
+
+using panel_test::Click_Icon;
+using panel_test::Click_Tab;
+// Buttons of the finish sheet in the middle of the screen.
+const std::string Finish_Ok = "click 720 550\nwait 100\n";
+const std::string Finish_Toggle = "click 699 518\nwait 100\n";
+const std::string Finish_Cancel = "click 556 550\nwait 100\n";
+
+// Colours of the pages at chosen points.
+const std::uint32_t Ribs_Head = Rgb(237, 230, 201);
+const std::uint32_t Band = Rgb(255, 240, 206);
+const std::uint32_t Sls_Title = Rgb(210, 210, 255);
+const std::uint32_t Uls_Title = Rgb(255, 210, 210);
+const std::uint32_t Loads_Title = Rgb(219, 237, 209);
+
+class Main_Sheet : public panel_test::Main_Screen {
+protected:
+    void SetUp() override {
+        Main_Screen::SetUp();
+        Main_Tab = 1;
+    }
+    // Runs the sheet on the script (the frame closes at its end); returns
+    // what the program said on standard error.
+    std::string Run(const std::string& script) {
+        EXPECT_EQ(Wt_Load_Event_Script_Text("wait 50\n" + script, "main sheet"), 0);
+        return Kit_Stderr_Of([] { Main_Prop_Sheet(); });
+    }
+    std::string Shot(const std::string& name) const { return "snapshot " + In_Project(name) + "\n"; }
+    bool Exists(const std::string& name) const { return fs::exists(In_Project(name)); }
+};
+
+TEST_F(Main_Sheet, TabsBuildTheirPagesAndShowTheirHelp) {
+    struct Case {
+        int input_mode;  // 1 characteristic, 0 design loads
+        int tab;
+        int x, y;  // screen point of the page
+        std::uint32_t colour;
+        bool built;
+        const char* help;
+    };
+    const Case cases[] = {
+        {0, 1, 109, 75, Ribs_Head, true, "Rippen und Gurte"},
+        {0, 2, 109, 75, Ribs_Head, true, "Beplankung"},
+        {0, 3, 600, 70, Sls_Title, true, "Lastkombinationen Gebrauchstauglichkeit"},
+        {0, 4, 600, 70, Uls_Title, true, "Bemessungslasten"},
+        {1, 4, 600, 70, Uls_Title, false, "Bemessungslasten"},
+        {1, 5, 600, 70, Loads_Title, true, "Charakteristische Lasten"},
+        {0, 5, 600, 70, Loads_Title, false, "Charakteristische Lasten"},
+        {0, 6, 109, 75, Band, true, "Ausnutzungen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("tab " + std::to_string(c.tab) + ", input mode " + std::to_string(c.input_mode));
+        TearDown();
+        SetUp();
+        Panel_Data.input_mode = c.input_mode;
+        const std::string said = Run(Click_Tab(c.tab) + Shot("tab.png") + Click_Icon(MAIN_ICON_HELP));
+        EXPECT_EQ(Main_Tab, c.tab);
+        const Picture shot(In_Project("tab.png"));
+        ASSERT_EQ(shot.w, 1280);
+        if (c.built) {
+            EXPECT_EQ(shot.At(c.x, c.y), c.colour);
+        } else {
+            EXPECT_NE(shot.At(c.x, c.y), c.colour);
+        }
+        EXPECT_NE(said.find(std::string("Hilfe: ") + c.help), std::string::npos) << said;
+    }
+    EXPECT_STREQ(Main_Help_Topic(0), "Allgemeines");
+    EXPECT_STREQ(Main_Help_Topic(7), "Allgemeines");
+}
+
+TEST_F(Main_Sheet, LoadPageFollowsTheModeFromThePassAfterTheSwitch) {
+    Panel_Data.input_mode = 1;
+    Run(Click_Tab(5) + Shot("loads.png") +
+        // The radio "Bemessungslasten eingeben".
+        "click 386 33\nwait 100\n" + Shot("switched.png") +
+        // The next event: the page follows the new mode.
+        Click_Tab(5) + Shot("next.png") + Click_Tab(4) + Shot("design.png"));
+    EXPECT_EQ(Panel_Data.input_mode, 0);
+    EXPECT_EQ(Picture(In_Project("loads.png")).At(600, 70), Loads_Title);
+    EXPECT_EQ(Picture(In_Project("switched.png")).At(600, 70), Loads_Title);
+    EXPECT_NE(Picture(In_Project("next.png")).At(600, 70), Loads_Title);
+    EXPECT_EQ(Picture(In_Project("design.png")).At(600, 70), Uls_Title);
+}
+
+TEST_F(Main_Sheet, AnnexRefresh) {
+    struct Case {
+        int annex_mode;
+        int variant;
+        bool annex;
+        int icon_state;
+        int wind_class;
+    };
+    const Case cases[] = {{1, 0, true, 1, 3}, {1, 1, true, 1, 5}, {0, 0, false, -1, -1}, {0, 1, false, -1, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("annex mode " + std::to_string(c.annex_mode) + ", variant " + std::to_string(c.variant));
+        NAD_Set_EC5_Variant(NAD_Get_EC5(), c.variant);
+        Panel_Data.header.annex_mode = c.annex_mode;
+        Vm_Annex_EC5 = NAD_Get_EC5();
+        Panel_Data.load_cases[4].duration_class = -1;
+        Main_Refresh_Annex();
+        EXPECT_EQ(Vm_Annex_EC5 != nullptr, c.annex);
+        EXPECT_EQ(Main_Iconbar.icons[0].state, c.icon_state);
+        EXPECT_EQ(Panel_Data.load_cases[4].duration_class, c.wind_class);
+    }
+    NAD_Set_EC5_Variant(NAD_Get_EC5(), 0);
+
+    // In the loop: every event leaves the pointer NULL without an annex part.
+    Panel_Data.header.annex_mode = 0;
+    Vm_Annex_EC5 = NAD_Get_EC5();
+    Run(Click_Tab(2));
+    EXPECT_EQ(Main_Tab, 2);
+    EXPECT_EQ(Vm_Annex_EC5, nullptr);
+    EXPECT_EQ(Main_Iconbar.icons[0].state, -1);
+}
+
+TEST_F(Main_Sheet, SaveWritesTheProjectFile) {
+    Panel_Data.header.panel_width = 312.5;
+    Run(Click_Icon(MAIN_ICON_SAVE));
+    ASSERT_TRUE(Exists("W1_03.inp"));
+    Set_Panel_Defaults();
+    Read_Data_File();
+    EXPECT_DOUBLE_EQ(Panel_Data.header.panel_width, 312.5);
+}
+
+// The dialogs of the panel take Esc, Enter and F1 with the pointer on their
+// content: a key that ended a dialog leaves the rest of the script unread,
+// so the frame is still open afterwards.
+TEST_F(Main_Sheet, SheetKeysActWithThePointerOnTheDialogsContent) {
+    struct Case {
+        const char* name;
+        std::function<void()> dialog;
+        const char* keys;
+        const char* help;  // the help shown first, or nullptr
+    };
+    const Case cases[] = {
+        {"fastener dialog, Esc", [] { Fastener_Dialog(&Panel_Data, 0); }, "key Esc\n", nullptr},
+        {"fastener dialog, F1 then Enter", [] { Fastener_Dialog(&Panel_Data, 0); }, "key F1\nwait 50\nkey Enter\n",
+         "Hilfe: Verbindungsmittel der Beplankung"},
+        {"free material, Esc", [] { Free_Material_Dialog(&Panel_Data, 0); }, "key Esc\n", nullptr},
+        {"free material, F1 then Esc", [] { Free_Material_Dialog(&Panel_Data, 0); }, "key F1\nwait 50\nkey Esc\n",
+         "Hilfe: Frei definierter Werkstoff"},
+        {"print settings, Enter", [] { Print_Settings_Sheet(); }, "key Enter\n", nullptr},
+        {"print settings, F1 then Esc", [] { Print_Settings_Sheet(); }, "key F1\nwait 50\nkey Esc\n",
+         "Hilfe: Druckeinstellungen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wt_Events_Reset();
+        Init_Prop_Sheets();
+        // The pointer rests in the middle of the dialog, over its page.
+        ASSERT_EQ(Wt_Load_Event_Script_Text(std::string("wait 50\nmove 640 500\nwait 100\nmove 642 502\nwait 100\n") +
+                                                c.keys + "wait 100\n",
+                                            "dialog keys"),
+                  0);
+        const std::string said = Kit_Stderr_Of(c.dialog);
+        EXPECT_EQ(Wt_Frame_Closed(), 0) << said;
+        if (c.help) {
+            EXPECT_NE(said.find(c.help), std::string::npos) << said;
+        }
+        EXPECT_EQ(hitkey(), -1);
+    }
+}
+
+// On the main sheet, with the pointer on the page: F1 shows the help of the
+// current tab, Ctrl+S saves, a key the sheet does not use is taken away.
+TEST_F(Main_Sheet, KeysOnThePage) {
+    Main_Tab = 2;
+    const std::string said = Run("move 600 500\nwait 100\nkey F1\nwait 100\nkey x\nwait 100\nkey ctrl+s\nwait 100\n");
+    EXPECT_NE(said.find("Hilfe: Beplankung"), std::string::npos) << said;
+    EXPECT_TRUE(Exists("W1_03.inp"));
+    EXPECT_EQ(hitkey(), -1);
+}
+
+TEST_F(Main_Sheet, EndAsksTheFinishSheet) {
+    struct Case {
+        const char* name;
+        std::string answer;
+        bool saved;
+        bool closed;  // the sheet stayed until the script ran out
+    };
+    const Case cases[] = {
+        {"save", Finish_Ok, true, false},
+        {"end without saving", Finish_Toggle + Finish_Ok, false, false},
+        {"cancel", Finish_Cancel + Click_Tab(6), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        fs::remove(In_Project("W1_03.inp"));
+        SetUp();
+        Run(Click_Icon(MAIN_ICON_END) + c.answer);
+        EXPECT_EQ(Exists("W1_03.inp"), c.saved);
+        EXPECT_EQ(Wt_Frame_Closed() != 0, c.closed);
+        if (c.closed) {
+            EXPECT_EQ(Main_Tab, 6);
+        }
+    }
+}
+
+TEST_F(Main_Sheet, EndStaysWhenTheProjectFileCannotBeWritten) {
+    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "fehlt/W1_03.inp");
+    const std::string said = Run(Click_Icon(MAIN_ICON_END) + Finish_Ok + Click_Tab(6));
+    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_03.inp");
+    EXPECT_NE(said.find("Die Projektdatei kann nicht geschrieben werden"), std::string::npos) << said;
+    // The sheet stayed: the tab was still chosen, the frame closed at the end.
+    EXPECT_EQ(Main_Tab, 6);
+    EXPECT_EQ(Wt_Frame_Closed(), 1);
+}
+
+TEST_F(Main_Sheet, ClosingTheFrameSavesNothing) {
+    Run(Click_Tab(6) + Click_Tab(3));
+    EXPECT_EQ(Wt_Frame_Closed(), 1);
+    EXPECT_EQ(project_.File_Count(), 0);
+}
+
+TEST_F(Main_Sheet, OutputListOnlyAfterASuccessfulAnalysis) {
+    // One sheathing on ribs of 3 x 14 cm: the analysis fails with 67, and
+    // the preview says so.
+    Panel_Data.header.sheathing2_on = 0;
+    Panel_Data.header.rib_width = 3.0;
+    Panel_Data.header.inner_rib_width = 3.0;
+    Panel_Data.header.member_depth = 14.0;
+    std::string said = Run(Click_Icon(MAIN_ICON_PREVIEW));
+    EXPECT_FALSE(Exists("W1_03.oli"));
+    EXPECT_FALSE(Exists("W1_03.pdf"));
+    EXPECT_NE(said.find("Rippenbreite/-höhe >= 0.25"), std::string::npos) << said;
+
+    // A width no panel has: refused, naming the field.
+    TearDown();
+    SetUp();
+    Panel_Data.header.panel_width = 1e308;
+    said = Run(Click_Icon(MAIN_ICON_PREVIEW));
+    EXPECT_FALSE(Exists("W1_03.oli"));
+    EXPECT_NE(said.find("Unzulässiger Wert für Breite"), std::string::npos) << said;
+
+    TearDown();
+    SetUp();
+    Run(Click_Icon(MAIN_ICON_PREVIEW));
+    EXPECT_TRUE(Exists("W1_03.oli"));
+    EXPECT_TRUE(Exists("W1_03.pdf"));
+}
+
+TEST_F(Main_Sheet, ViewerTitleShowsAnUmlautOfTheIdentifier) {
+    // Component "Wand-Ü1" as the command line gives it (UTF-8, the file
+    // names' form) and as start-up converted it for titles: the files carry
+    // the UTF-8 name, the viewer's title the letter in the code page, not
+    // its two UTF-8 bytes (which would show as "├£").
+    const std::string id = "Wand-\xC3\x9C" "1";
+    std::snprintf(Component_Id, sizeof Component_Id, "%s", id.c_str());
+    std::snprintf(Component_Name, sizeof Component_Name, "%s", "Wand-\x9A" "1");
+    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", (id + "_03.oli").c_str());
+    Watch_Sheet_Layouts(1);
+    Run(Click_Icon(MAIN_ICON_PREVIEW) + "key Esc\nwait 100\n");
+    Watch_Sheet_Layouts(0);
+    Take_Watched_Layout_Faults();
+    const std::vector<std::string> titles = Take_Watched_Sheet_Titles();
+    std::string all;
+    for (const std::string& t : titles) all += cp437::To_Utf8(t) + "\n";
+    EXPECT_NE(all.find("Ausgabeliste Wand-\xC3\x9C" "1 - Vorschau\n"), std::string::npos) << all;
+    EXPECT_EQ(all.find("\xE2\x94\x9C\xC2\xA3"), std::string::npos) << all;  // "├£"
+    EXPECT_TRUE(Exists(id + "_03.pdf"));
+}
+
+// The program as the environment starts it: a sample installation (the
+// kit's, with the shipped data as EXEC/Q7-Vndrl/DATA, the pictures in EXEC
+// and a project directory), the event script by its variable.
+class Program : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(root_ + "/exec/Q7-Vndrl");
+        fs::create_directory_symlink(std::string(WT_SOURCE_DIR) + "/data", root_ + "/exec/Q7-Vndrl/DATA");
+        for (const auto& e : fs::directory_iterator(std::string(WT_SOURCE_DIR) + "/data/bitmaps"))
+            if (e.path().extension() == ".bmp") fs::create_symlink(e.path(), root_ + "/exec/" + e.path().filename().string());
+        fs::create_directories(root_ + "/projekt");
+    }
+    int Run(const std::string& script) {
+        std::vector<std::string> environment = {
+            "EXEC=" + root_ + "/exec", "DATA=" + root_ + "/data", "TEMP=" + root_ + "/temp",
+            "ZOZU=" + root_ + "/zozu", "WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", "WT_SCREEN=1280x1024"};
+        if (!script.empty()) {
+            Kit_Write_File(root_ + "/script.txt", script);
+            environment.push_back("WT_EVENT_SCRIPT=" + root_ + "/script.txt");
+        }
+        return panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, root_ + "/projekt",
+                                       environment, root_ + "/stderr.txt");
+    }
+    const Kit_Installation installation_;
+    const std::string root_ = installation_.Root();
+};
+
+TEST_F(Program, RunsTheMainSheetUntilTheEnd) {
+    ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
+    // Without a script the frame closes at once: normal end, nothing saved.
+    EXPECT_EQ(Run(""), 1);
+    EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.inp"));
+
+    // Nothing changed: "Ende" ends without the finish sheet and saves nothing.
+    const std::string shot = root_ + "/utilisation.png";
+    EXPECT_EQ(Run("wait 50\n" + Click_Tab(6) + "snapshot " + shot + "\n" + Click_Icon(MAIN_ICON_END)), 1);
+    EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.inp"));
+    // A change (the radio "Charakteristische Lasten eingeben"): the finish
+    // sheet asks and saves.
+    EXPECT_EQ(Run("wait 50\nclick 386 13\nwait 100\n" + Click_Icon(MAIN_ICON_END) + Finish_Ok), 1);
+    EXPECT_TRUE(fs::exists(root_ + "/projekt/W1_01.inp"));
+    const Picture picture(shot);
+    ASSERT_EQ(picture.w, 1280);
+    EXPECT_EQ(picture.At(109, 75), Band);
+}
+
+// "Vorschau" on the sample project: the viewer shows page 1 of the output
+// list in the program's screen, paging moves its counter, and the PDF
+// beside the list carries the three drawings once each (on their plot
+// pages).
+TEST_F(Program, PreviewShowsPageOneInTheProgramsScreenAndPagesOn) {
+    for (const char* f : {"W1_01.inp", "W1_01.txt"})
+        fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/sample/" + f, root_ + "/projekt/" + f);
+    ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
+    const std::string one = root_ + "/seite1.png", two = root_ + "/seite2.png";
+    EXPECT_EQ(Run("wait 50\n" + Click_Icon(MAIN_ICON_PREVIEW) + "snapshot " + one + "\nkey PgDn\nwait 100\nsnapshot " + two +
+                  "\nkey Esc\nwait 100\n"),
+              1);
+    const Picture page(one);
+    ASSERT_EQ(page.w, 1280);
+    // The page lies white in the viewer's area (which starts 74 pixels down
+    // on the grey ground), across its width less the gaps.
+    int left = 18;
+    while (left < 1280 && page.At(left, 110) != 0xFFFFFF) ++left;
+    int right = left;
+    while (right < 1280 && page.At(right, 110) == 0xFFFFFF) ++right;
+    EXPECT_NEAR(left, 30, 1);
+    EXPECT_NEAR(right - left, (1280 - 37 - 18 + 1) - 24, 2);
+    EXPECT_EQ(page.At(22, 300), panel_test::Rgb(128, 128, 128));
+    // The first line of page 1 (the program's version and the date, 10 pt)
+    // begins at the text area's left edge, 2 cm into the page, within the
+    // first 3.5 cm.
+    const double px_per_cm = (right - left) / 21.0;
+    const int text_left = left + static_cast<int>(2.0 * px_per_cm);
+    int ink_left = 1280, ink_right = -1, ink_top = 1024;
+    for (int y = 86 + static_cast<int>(1.5 * px_per_cm); y < 86 + static_cast<int>(3.5 * px_per_cm); ++y)
+        for (int x = left; x < right; ++x) {
+            const std::int64_t c = page.At(x, y);
+            if (c >= 0 && ((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255) < 300) {
+                ink_left = std::min(ink_left, x);
+                ink_top = std::min(ink_top, y);
+                if (y < ink_top + 10) ink_right = std::max(ink_right, x);
+            }
+        }
+    ASSERT_GE(ink_right, 0) << "no first line on page 1";
+    EXPECT_NEAR(ink_left, text_left, 3);
+    // "Wandtafel Version 1.1.nnn, Ausgabe vom dd.mm.yyyy" (about 50
+    // characters of 10 pt, 0.15 to 0.2 cm each): 7 to 10.5 cm wide on paper.
+    EXPECT_GT(ink_right - ink_left, 7.0 * px_per_cm);
+    EXPECT_LT(ink_right - ink_left, 10.5 * px_per_cm);
+    // The counter (left of the zoom buttons) changed with the page.
+    const Picture next(two);
+    ASSERT_EQ(next.w, 1280);
+    int differ = 0;
+    for (int y = 40; y < 66; ++y)
+        for (int x = 70; x < 230; ++x) differ += page.At(x, y) != next.At(x, y);
+    EXPECT_GT(differ, 3);
+
+    // The PDF carries each drawing once: the plot pages, no second copy in
+    // the list.
+    if (!fs::exists("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    const std::string out = root_ + "/pdf.txt";
+    ASSERT_EQ(panel_test::Run_Program({"/usr/bin/pdftotext", "-layout", root_ + "/projekt/W1_01.pdf", out}, root_, {},
+                                      root_ + "/pdftotext.err"),
+              0);
+    const std::string text = Kit_Read_File(out);
+    ASSERT_FALSE(text.empty());
+    auto count = [&text](const std::string& part) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+        return n;
+    };
+    for (const char* title : {"Ansicht", "Längsschnitt", "Querschnitt M"}) EXPECT_EQ(count(title), 1u) << title;
+    EXPECT_EQ(count("Maßstab 1:"), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The close box with unsaved changes asks as the end icon does; the
+// default answer saves.
+TEST_F(Program, CloseBoxAsksWhenSomethingChanged) {
+    struct Case {
+        const char* name;
+        std::string script;
+        bool saved;
+    };
+    const std::string change = "wait 50\nclick 386 13\nwait 100\n";
+    const Case cases[] = {
+        {"nothing changed: no question", "wait 50\n" + Click_Tab(6), false},
+        {"changed, answered yes", change + "answer yes\n", true},
+        {"changed, default answer", change, true},
+        {"changed, answered no", change + "answer no\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(root_ + "/projekt/W1_01.inp");
+        EXPECT_EQ(Run(c.script), 1);
+        EXPECT_EQ(fs::exists(root_ + "/projekt/W1_01.inp"), c.saved);
+        const std::string said = Kit_Read_File(root_ + "/stderr.txt");
+        EXPECT_EQ(said.find("Bearbeitungszustand speichern?") != std::string::npos, c.name[0] == 'c') << said;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A window asked for where no screen can show one (the video driver that
+// shows nothing): a German message on standard error and status 2, nothing
+// written; asked for headless, the same run ends normally.
+TEST_F(Program, WindowAskedForWithoutAScreenEndsWithAMessage) {
+    ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
+    const std::string err = root_ + "/fenster.txt";
+    const std::vector<std::string> environment = {
+        "EXEC=" + root_ + "/exec", "DATA=" + root_ + "/data", "TEMP=" + root_ + "/temp", "ZOZU=" + root_ + "/zozu",
+        "WT_PRESENTER=window",     "SDL_VIDEODRIVER=dummy",   "DISPLAY=",                "WAYLAND_DISPLAY="};
+    EXPECT_EQ(panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, root_ + "/projekt", environment,
+                                      err),
+              2);
+    const std::string said = Kit_Read_File(err);
+    EXPECT_NE(said.find("kein Bildschirm erreichbar"), std::string::npos) << said;
+    EXPECT_NE(said.find("WT_PRESENTER=headless"), std::string::npos) << said;
+    EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.inp"));
+    EXPECT_EQ(Run(""), 1);
+}
+
+// After a save the status line confirms it in green, not in the red of a
+// correction: no red pixel in the status box, some dark green ones.
+TEST_F(Main_Sheet, SaveConfirmationIsNotDrawnInTheErrorRed) {
+    const std::string shot = In_Project("status.png");
+    Run(Click_Icon(MAIN_ICON_SAVE) + Shot("status.png"));
+    const Picture p(shot);
+    ASSERT_EQ(p.w, 1280);
+    int red = 0, green = 0;
+    for (int y = 4; y <= 48; ++y)
+        for (int x = 636; x <= 928; ++x) {
+            const std::int64_t c = p.At(x, y);
+            const int r = static_cast<int>((c >> 16) & 255), g = static_cast<int>((c >> 8) & 255),
+                      b = static_cast<int>(c & 255);
+            red += r > 120 && g < 60 && b < 60;
+            green += g > 80 && r < 60 && b < 60;
+        }
+    EXPECT_EQ(red, 0);
+    EXPECT_GT(green, 20);
+}
+
+// After the program's own start-up: the wheel scrolls the viewer; a key the
+// main page does not use (Esc on the page) is gone before the viewer opens,
+// so paging there does not close it; F1 over the page opens the help of the
+// current tab (with the way to the general hints); Ctrl+S saves.
+TEST_F(Program, WheelAndKeysActAfterTheProgramsOwnStartUp) {
+    for (const char* f : {"W1_01.inp", "W1_01.txt"})
+        fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/sample/" + f, root_ + "/projekt/" + f);
+    const std::string inp = root_ + "/projekt/W1_01.inp";
+    const auto written_before = fs::last_write_time(inp);
+    const std::string one = root_ + "/vorher.png", two = root_ + "/gerollt.png", three = root_ + "/weiter.png";
+    const std::string on_page = "move 600 500\nwait 100\n";
+    EXPECT_EQ(Run("wait 50\n" + on_page + "key Esc\nwait 100\nkey F1\nwait 100\n" + Click_Icon(MAIN_ICON_PREVIEW) +
+                  "snapshot " + one + "\n" + on_page + "wheel -3\nwait 100\nsnapshot " + two +
+                  "\nkey PgDn\nwait 100\nsnapshot " + three + "\nkey Esc\nwait 100\n" + on_page +
+                  "key ctrl+s\nwait 100\n"),
+              1);
+    const std::string said = Kit_Read_File(root_ + "/stderr.txt");
+    const Picture before(one), scrolled(two), paged(three);
+    ASSERT_EQ(before.w, 1280);
+    ASSERT_EQ(scrolled.w, 1280);
+    ASSERT_EQ(paged.w, 1280);
+    // The viewer is open in all three (its grey ground left of the page).
+    for (const Picture* p : {&before, &scrolled, &paged}) EXPECT_EQ(p->At(22, 300), Rgb(128, 128, 128));
+    // The wheel moved the page: the viewer's page area differs.
+    int differ = 0;
+    for (int y = 100; y < 1000; y += 2)
+        for (int x = 40; x < 1200; x += 2) differ += before.At(x, y) != scrolled.At(x, y);
+    EXPECT_GT(differ, 100);
+    EXPECT_NE(said.find("Hilfe: Rippen und Gurte"), std::string::npos) << said;
+    EXPECT_NE(said.find("Allgemeines"), std::string::npos) << said;
+    // Ctrl+S wrote the project file; nothing was left unsaved at the end.
+    EXPECT_NE(fs::last_write_time(inp), written_before);
+    EXPECT_EQ(said.find("Bearbeitungszustand speichern?"), std::string::npos) << said;
+}
+
+}  // namespace

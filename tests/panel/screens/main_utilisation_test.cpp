@@ -1,0 +1,246 @@
+// The utilisation page drawn from a given check list: rows, per cent texts,
+// bars in proportion with the overflow bar above 100 %, the totals, the
+// error box of the analysis codes and its message-box form.
+#include <algorithm>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "forms/areas/area.h"
+#include "forms/widget.h"
+#include "kit/files.h"
+#include "main_screen_fixture.h"
+#include "panel/analysis.h"
+#include "panel/screens/utilisation_page.h"
+#include "platform/cp437.h"
+#include "platform/fontcodes.h"
+
+namespace {
+
+using panel_test::Rgb;
+
+constexpr std::uint32_t BAR_BACKGROUND = 0xDCDCDC;  // (220, 220, 220)
+constexpr std::uint32_t BAR_FRAME = 0x787878;       // (120, 120, 120)
+constexpr std::uint32_t OVERFLOW_RED = 0xFF0000;
+constexpr std::uint32_t BAND = 0xFFF0CE;            // (255, 240, 206)
+const std::uint32_t Bar_Lines[10] = {0x005900, 0x006C00, 0x008000, 0x00A400, 0x00BB00,
+                                     0x00E600, 0x00BB00, 0x00A400, 0x008000, 0x006C00};
+
+// A text of the page: start, baseline, font and where it ends.
+struct Text_Item {
+    int x, y, font;
+    std::string text;
+    int end;
+};
+
+class Utilisation_Page : public panel_test::Main_Screen {
+protected:
+    void SetUp() override {
+        Main_Screen::SetUp();
+        Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, 1);
+        area_ = Area_Create(9, 55, NPIXEL_X - 14, NPIXEL_Y - 13, 0, 0);
+        ASSERT_GE(area_, 0);
+        Activate_Prop_Sheet();
+        Area_Get_Screen_Origin(area_, &ox_, &oy_);
+    }
+    void Set_Checks(const std::vector<std::pair<std::string, double>>& checks) {
+        Check_List& list = Panel_Data.check_list;
+        std::memset(&list, 0, sizeof list);
+        list.count = static_cast<int>(checks.size());
+        for (std::size_t i = 0; i < checks.size(); ++i) {
+            std::snprintf(list.names[i], PANEL_CHECK_NAME, "%s", checks[i].first.c_str());
+            list.utilisations[i] = checks[i].second;
+        }
+    }
+    void Draw(int code, double total) {
+        Draw_Utilisation_Results(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, code, total);
+    }
+    // Colour of a pixel of the page, in content coordinates.
+    std::uint32_t At(int x, int y) const { return Wt_Palette_Rgb(Wt_Pixel(ox_ + x, oy_ + y)); }
+    std::vector<Text_Item> Texts() const {
+        std::vector<Text_Item> out;
+        for (const Area_Item* it = Area_Get(area_)->first; it; it = it->next)
+            if (it->kind == AREA_TEXT && it->text)
+                out.push_back({it->x, it->y, it->font, it->text,
+                               it->x + Area_Text_Width_In_Font(it->text, it->font)});
+        return out;
+    }
+    std::optional<Text_Item> Find_Text(const std::string& text) const {
+        for (const Text_Item& t : Texts())
+            if (t.text == text) return t;
+        return std::nullopt;
+    }
+    int Item_Count() const {
+        int n = 0;
+        for (const Area_Item* it = Area_Get(area_)->first; it; it = it->next) ++n;
+        return n;
+    }
+
+    int area_ = -1;
+    int ox_ = 0, oy_ = 0;
+};
+
+TEST(Utilisation_Bar, LengthCutTowardsZeroWithOverflowAbove200) {
+    struct Case {
+        double u;
+        int length;
+    };
+    const Case cases[] = {
+        {0.0, 0},     {0.5, 100},   {0.9999, 199}, {1.0, 200},   {1.004, 200},
+        {1.005, 200}, {1.006, 201}, {3.2, 201},    {-0.2, 0},    {1e300, 201},
+        {std::numeric_limits<double>::quiet_NaN(), 201},         {std::numeric_limits<double>::infinity(), 201},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utilisation_Bar_Length(c.u), c.length) << c.u;
+}
+
+TEST_F(Utilisation_Page, SevenRowsWithPerCentAndBars) {
+    Set_Checks({{"Scheibenbeanspruchung", 0.5},
+                {"Schwellenpressung", 1.004},
+                {"Druckgurt", 1.006},
+                {"Vertikale Rippen außen"_cp, 0.0},
+                {"Vertikale Rippen innen", 0.25},
+                {"Verformung Tragfähigkeit"_cp, 0.999},
+                {"Verformung Gebrauchsfähigkeit"_cp, 0.123}});
+    Draw(0, 1.006);
+    const char* const percents[7] = {"50%", "100%", "101%", "0%", "25%", "100%", "12%"};
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        const int r = 168 + 20 * i;
+        const std::optional<Text_Item> name = Find_Text(Panel_Data.check_list.names[i]);
+        ASSERT_TRUE(name.has_value());
+        EXPECT_EQ(name->x, 147);
+        EXPECT_EQ(name->y, r);
+        // The per cent text ends at 538.
+        bool percent_found = false;
+        for (const Text_Item& t : Texts())
+            if (t.y == r && t.end == 538 && t.text == percents[i]) percent_found = true;
+        EXPECT_TRUE(percent_found) << percents[i];
+        // Frame of every bar: its left and right line.
+        EXPECT_EQ(At(544, r - 4), BAR_FRAME);
+        EXPECT_EQ(At(746, r - 4), BAR_FRAME);
+    }
+    // 50 %: the green ends at 545 + 100, the background follows.
+    EXPECT_EQ(At(645, 168 - 4), Bar_Lines[5]);
+    EXPECT_EQ(At(646, 168 - 4), BAR_BACKGROUND);
+    // 100.4 %: a full green bar, every line in its own shade.
+    for (int k = 1; k < 9; ++k) EXPECT_EQ(At(745, 188 - 9 + k), Bar_Lines[k]) << k;
+    // 100.6 %: red with a row of white x.
+    EXPECT_EQ(At(745, 208 - 4), OVERFLOW_RED);
+    int white = 0;
+    for (int x = 547; x < 745; ++x)
+        for (int y = 208 - 8; y <= 208 - 1; ++y) white += At(x, y) == Rgb(255, 255, 255);
+    EXPECT_GT(white, 25);
+    const std::optional<Text_Item> xs = Find_Text("xxxxxxxxxxxxxxxxxxxxxxxxx");
+    ASSERT_TRUE(xs.has_value());
+    EXPECT_EQ(xs->x, 547);
+    EXPECT_EQ(xs->y, 206);
+    // 0 %: the framed background with lines of no length.
+    EXPECT_EQ(At(546, 228 - 4), BAR_BACKGROUND);
+    EXPECT_EQ(At(700, 228 - 4), BAR_BACKGROUND);
+    // Totals below the rows: the overall utilisation in red as well.
+    const std::optional<Text_Item> total = Find_Text("Gesamtnachweis");
+    ASSERT_TRUE(total.has_value());
+    EXPECT_EQ(total->y, 168 + 7 * 20 + 20);
+    EXPECT_EQ(At(700, 328 - 4), OVERFLOW_RED);
+    EXPECT_EQ(At(200, 20), BAND);
+}
+
+TEST_F(Utilisation_Page, NoChecksPutsTheTotalsUnderTheHeads) {
+    Set_Checks({});
+    Draw(0, 0.0);
+    const std::optional<Text_Item> head = Find_Text("Teilnachweis");
+    const std::optional<Text_Item> total = Find_Text("Gesamtnachweis");
+    ASSERT_TRUE(head.has_value());
+    ASSERT_TRUE(total.has_value());
+    EXPECT_EQ(head->y, 138);
+    EXPECT_EQ(total->y, 188);
+    EXPECT_TRUE(Find_Text("Ausnutzung").has_value());
+    EXPECT_TRUE(Find_Text("0%").has_value());
+}
+
+TEST_F(Utilisation_Page, LongNameShownWhole) {
+    const std::string name(69, 'N');
+    Set_Checks({{name, 0.3}});
+    Draw(0, 0.3);
+    EXPECT_TRUE(Find_Text(name).has_value());
+}
+
+TEST_F(Utilisation_Page, AnalysisErrorShowsItsTextInACentredBox) {
+    for (int code : {67, 71, 74}) {
+        SCOPED_TRACE(code);
+        Set_Checks({{"Druckgurt", 0.4}});
+        Draw(code, 0.0);
+        const std::string text = Panel_Get_Error_Text(code);
+        const std::optional<Text_Item> shown = Find_Text(text);
+        ASSERT_TRUE(shown.has_value());
+        // Under the fault, the input to mend, on the line below.
+        const std::string input = Panel_Get_Error_Input(code);
+        const std::optional<Text_Item> mend = Find_Text(input);
+        ASSERT_TRUE(mend.has_value());
+        EXPECT_EQ(mend->y, shown->y + 20);
+        EXPECT_EQ(mend->x, shown->x);
+        const int w = std::max(Measure_Label(text.c_str(), FONT_STANDARD | FONT_FLAG_BOLD), Measure_Label(input.c_str(), FONT_STANDARD));
+        const int cx = (NPIXEL_X - 1) / 2, cy = (NPIXEL_Y - 1) / 2;
+        EXPECT_EQ(shown->x, cx - w / 2);
+        EXPECT_EQ(shown->y, cy);
+        // No rows, no column heads.
+        EXPECT_FALSE(Find_Text("Druckgurt").has_value());
+        EXPECT_FALSE(Find_Text("Teilnachweis").has_value());
+        // Red frame around the light green inside.
+        const int x0 = cx - w / 2;
+        EXPECT_EQ(At(x0 - 13, cy), Rgb(250, 0, 0));
+        EXPECT_EQ(At(cx, cy - 17), Rgb(250, 0, 0));
+        EXPECT_EQ(At(x0 - 8, cy), Rgb(196, 236, 176));
+        EXPECT_EQ(At(x0 + w + 8, cy - 12), Rgb(196, 236, 176));
+        EXPECT_EQ(At(x0 + w + 17, cy), At(5, 700));  // outside: the page
+    }
+}
+
+TEST_F(Utilisation_Page, ErrorBoxOfCodeZeroDrawsNothing) {
+    Area_Clear(area_);
+    EXPECT_EQ(Draw_Error_Box(area_, 300, 300, 0), 0);
+    EXPECT_EQ(Item_Count(), 0);
+    EXPECT_EQ(Draw_Error_Box(-1, 300, 300, 0), 0);
+}
+
+TEST_F(Utilisation_Page, ErrorBoxWithoutAreaIsAMessage) {
+    const std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Draw_Error_Box(-1, 0, 0, 71), 71); });
+    EXPECT_NE(said.find("Fehler"), std::string::npos) << said;
+    EXPECT_NE(said.find("Schraubendurchmesser muss >= 4.0 mm sein"), std::string::npos) << said;
+}
+
+TEST_F(Utilisation_Page, PageRunsTheAnalysis) {
+    // One sheathing on ribs of 3 x 14 cm: the analysis refuses the ratio.
+    Panel_Data.header.sheathing2_on = 0;
+    Panel_Data.header.rib_width = 3.0;
+    Panel_Data.header.inner_rib_width = 3.0;
+    Panel_Data.header.member_depth = 14.0;
+    Draw_Utilisation_Page(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    EXPECT_TRUE(Find_Text(Panel_Get_Error_Text(67)).has_value());
+    // Ribs of 6 x 14 cm pass; without a design combination there is nothing
+    // to check, and the page says so instead of bars of 0 %.
+    Panel_Data.header.rib_width = 6.0;
+    Panel_Data.header.inner_rib_width = 6.0;
+    Panel_Data.input_mode = 0;
+    for (Combination_Group& g : Panel_Data.design_table.groups) g.used = 0;
+    Draw_Utilisation_Page(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    EXPECT_TRUE(Find_Text("Keine Lastkombinationen - kein Nachweis geführt"_cp).has_value());
+    EXPECT_TRUE(Find_Text(Panel_Get_Error_Input(PANEL_NO_COMBINATIONS)).has_value());
+    EXPECT_FALSE(Find_Text("Gesamtnachweis").has_value());
+    // One combination: one row per check of the list.
+    Panel_Data.design_table.groups[0].used = 1;
+    Panel_Data.design_table.groups[0].records[0].used = 1;
+    Panel_Data.design_table.groups[0].records[0].f_v = 5.0;
+    Draw_Utilisation_Page(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    ASSERT_GT(Panel_Data.check_list.count, 0);
+    for (int i = 0; i < Panel_Data.check_list.count; ++i)
+        EXPECT_TRUE(Find_Text(Panel_Data.check_list.names[i]).has_value()) << i;
+    EXPECT_TRUE(Find_Text("Gesamtnachweis").has_value());
+}
+
+}  // namespace

@@ -1,0 +1,30 @@
+// The module state every panel screen test starts from: that of the form
+// toolkit, the colour indices the pages look up once per run looked up anew
+// (a test may have started the screen anew, with a new palette), the print
+// settings sheet opening centred on the screen, and the notes of the
+// normalisation going to the status line, as the program's start sets it.
+#include "forms/areas/area_ranges.h"
+#include "kit/forms_state.h"
+#include "kit/state.h"
+#include "panel/input_rules.h"
+#include "panel/screens/page_loads.h"
+#include "panel/screens/page_pictures.h"
+#include "panel/screens/print_settings.h"
+#include "panel/screens/ribs_pages.h"
+#include "panel/screens/utilisation_page.h"
+
+namespace {
+
+void Notes_To_Status_Line() {
+    Input_Forget_Notes();
+    Input_Set_Note_Function(Area_Set_Status);
+}
+
+const bool Registered = Kit_Forms_State_Registered && Kit_Forget_Before_Each_Test(Forget_Page_Colours) &&
+                        Kit_Forget_Before_Each_Test(Load_Pages_Forget_Colours) &&
+                        Kit_Forget_Before_Each_Test(Utilisation_Forget_Colours) &&
+                        Kit_Forget_Before_Each_Test(Page_Pictures_Forget) &&
+                        Kit_Forget_Before_Each_Test(Print_Settings_Forget_Place) &&
+                        Kit_Forget_Before_Each_Test(Notes_To_Status_Line);
+
+}  // namespace

@@ -1,0 +1,392 @@
+// Start-up of the panel program: command line and file names, directories
+// and the installation message, the catalogues found in the private data
+// directory, the frame title, the close handler, the load-type names and
+// the picture palettes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogues/products.h"
+#include "catalogues/vmdat.h"
+#include "kit/environment.h"
+#include "kit/files.h"
+#include "panel/main.h"
+#include "panel/screens/startup.h"
+#include "tests/panel/panel_fixture.h"
+#include "platform/cp437.h"
+#include "platform/curob.h"
+#include "platform/events.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/propsheet.h"
+#include "platform/rwbproc.h"
+#include "support/psc_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const Installation_Lines[] = {"ABBRUCH", "RWB ist nicht korrekt installiert",
+                                          "(DATA, EXEC oder/und TEMP unbekannt)"};
+
+// A scratch installation (the kit's, with EXEC/Q7-Vndrl/DATA for the given
+// catalogue files copied from the repository's data under the given names);
+// a project directory as the working directory; no screen, as at the
+// program's start (an earlier test may have left one). The environment
+// variables and the platform's paths come back afterwards.
+class Startup : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        fs::create_directories(Private_Dir());
+        fs::create_directories(Work());
+        working_dir_ = std::make_unique<Kit_Working_Dir>(Work());
+        Report_Environment_Path();
+        Set_RWB_Data_Path(nullptr);
+        RWBSetFrameTitle(nullptr);
+        VmKat_Forget_Catalogues();
+        Private_Data_Path[0] = '\0';
+        Position_Title[0] = '\0';
+    }
+    void TearDown() override {
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        RWBSetFrameTitle(nullptr);
+        working_dir_.reset();
+        Set_CurOb_Privat_Datapath(nullptr);
+        Set_RWB_Data_Path(nullptr);
+        VmKat_Forget_Catalogues();
+    }
+    void Copy_Catalogue(const std::string& name, const std::string& as) {
+        fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/" + name, Private_Dir() + "/" + as);
+    }
+    // The directory the environment reports for the component before start-up.
+    void Report_Environment_Path() { Set_CurOb_Privat_Datapath((root_ + "/data").c_str()); }
+    std::string Private_Dir() const { return root_ + "/exec/Q7-Vndrl/DATA"; }
+    std::string Work() const { return root_ + "/work"; }
+    // Runs the start-up with the arguments and returns its result.
+    static int Run(std::vector<std::string> args) {
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        return Panel_Start_Up(static_cast<int>(args.size()), argv.data());
+    }
+
+    const Kit_Installation installation_;
+    const std::string root_ = installation_.Root();
+    std::unique_ptr<Kit_Working_Dir> working_dir_;
+};
+
+TEST_F(Startup, CommandLine) {
+    // Too few arguments or an identifier that does not fit: the usage line
+    // naming the program, status 0, nothing formed.
+    struct Case {
+        std::vector<std::string> args;
+    };
+    const Case refused[] = {{{"wandtafel"}},
+                            {{"wandtafel", "W1", "x", "3"}},
+                            {{"wandtafel", std::string(24, 'A'), "x", "3", "y"}}};
+    for (const Case& c : refused) {
+        Project_File_Path[0] = '\0';
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Run(c.args), 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(),
+                  "usage: wandtafel Bauteilkennung Icon-Id File-Id Pos-Id\n");
+        EXPECT_STREQ(Project_File_Path, "");
+    }
+    // Identifiers that would lead out of the project directory.
+    const Case outside[] = {{{"wandtafel", "../x", "x", "3", "y"}},  {{"wandtafel", "a/b", "x", "3", "y"}},
+                            {{"wandtafel", "a\\b", "x", "3", "y"}}, {{"wandtafel", "..", "x", "3", "y"}},
+                            {{"wandtafel", "W1", "x", "3/../", "y"}}, {{"wandtafel", "W1", "x", "3", "../p"}}};
+    for (const Case& c : outside) {
+        Project_File_Path[0] = '\0';
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Run(c.args), 0) << c.args[1];
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        EXPECT_NE(said.find("wird nicht angenommen"), std::string::npos) << said;
+        EXPECT_NE(said.find("usage: wandtafel"), std::string::npos) << said;
+        EXPECT_STREQ(Project_File_Path, "");
+    }
+    EXPECT_EQ(Run({"wandtafel", "W1", "x", "3", "y"}), 1);
+    EXPECT_STREQ(Component_Id, "W1");
+    EXPECT_EQ(File_Id, 3);
+    EXPECT_STREQ(Project_File_Path, "W1_03.inp");
+    EXPECT_STREQ(Output_List_Path, "W1_03.oli");
+
+    // Not a number: _00. The longest identifier keeps its whole name.
+    const std::string longest(23, 'B');
+    EXPECT_EQ(Run({"wandtafel", longest, "x", "abc", "y"}), 1);
+    EXPECT_EQ(File_Id, 0);
+    EXPECT_EQ(std::string(Project_File_Path), longest + "_00.inp");
+    EXPECT_EQ(Run({"wandtafel", longest, "x", "-2147483648", "y"}), 1);
+    EXPECT_EQ(std::string(Output_List_Path), longest + "_-2147483648.oli");
+}
+
+TEST_F(Startup, IdentifierCountsCharactersAndIsShownInTheCodePage) {
+    // The identifier arrives as UTF-8, the form of the file names; its 23
+    // characters are counted as shown (one code-page byte each), and the
+    // shown form is the code page's ("Ü" is byte 0x9A, "ß" 0xE1).
+    const std::string u = "\xC3\x9C";  // Ü
+    std::string u23, u24;
+    for (int k = 0; k < 23; ++k) u23 += u;
+    u24 = u23 + u;
+    struct Case {
+        std::string id;
+        int result;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"Wand-" + u + "1", 1, "Wand-\x9A" "1"},
+        {"Stra\xC3\x9F" "e", 1, "Stra\xE1" "e"},
+        {u23, 1, std::string(23, '\x9A')},
+        {u24, 0, ""},
+        {std::string(22, 'B') + u, 1, std::string(22, 'B') + "\x9A"},
+        {std::string(23, 'B') + u, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        Project_File_Path[0] = '\0';
+        Component_Name[0] = '\0';
+        ::testing::internal::CaptureStdout();
+        EXPECT_EQ(Run({"wandtafel", c.id, "x", "1", "y"}), c.result);
+        const std::string said = ::testing::internal::GetCapturedStdout();
+        if (c.result == 0) {
+            EXPECT_EQ(said, "usage: wandtafel Bauteilkennung Icon-Id File-Id Pos-Id\n");
+            EXPECT_STREQ(Project_File_Path, "");
+            continue;
+        }
+        EXPECT_EQ(std::string(Component_Id), c.id);
+        EXPECT_EQ(std::string(Component_Name), c.shown);
+        EXPECT_EQ(std::string(Project_File_Path), c.id + "_01.inp");
+        EXPECT_EQ(std::string(Output_List_Path), c.id + "_01.oli");
+    }
+}
+
+TEST_F(Startup, DirectoriesAndInstallationMessage) {
+    // All set: the private directory is EXEC joined with Q7-Vndrl/DATA, no message.
+    std::string err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
+    const std::string expected = root_ + "/exec/Q7-Vndrl/DATA";
+    EXPECT_EQ(std::string(Private_Data_Path), expected);
+    EXPECT_EQ(std::string(CurOb_Privat_Datapath()), expected);
+    ASSERT_NE(RWB_Data_Path(), nullptr);
+    EXPECT_EQ(std::string(RWB_Data_Path()), expected);
+    EXPECT_EQ(err.find("ABBRUCH"), std::string::npos) << err;
+
+    // TEMP or DATA missing: the three lines, and start-up goes on.
+    for (const char* missing : {"TEMP", "DATA"}) {
+        SCOPED_TRACE(missing);
+        const std::string keep = std::getenv(missing);
+        unsetenv(missing);
+        Exit_Prop_Sheets();
+        Report_Environment_Path();
+        Private_Data_Path[0] = '\0';
+        err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
+        for (const char* line : Installation_Lines) EXPECT_NE(err.find(line), std::string::npos) << err;
+        setenv(missing, keep.c_str(), 1);
+    }
+    // The environment reports no directory: the message, nothing formed.
+    Set_CurOb_Privat_Datapath(nullptr);
+    Private_Data_Path[0] = '\0';
+    err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
+    EXPECT_NE(err.find(Installation_Lines[2]), std::string::npos) << err;
+    EXPECT_STREQ(Private_Data_Path, "");
+    // Without TEMP the private path was nevertheless formed from EXEC.
+    unsetenv("TEMP");
+    Report_Environment_Path();
+    Kit_Stderr_Of([&] { Run({"p", "W1", "x", "3", "y"}); });
+    EXPECT_EQ(std::string(Private_Data_Path), expected);
+}
+
+TEST_F(Startup, ExecMissingEndsBeforeAnyFileIsOpened) {
+    Copy_Catalogue("ec5_nagel.dat", "ec5_nagel.dat");
+    Kit_Write_File(Work() + "/W1_03.inp", "kein Projekt\n");
+    unsetenv("EXEC");
+    const std::string err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 0); });
+    for (const char* line : Installation_Lines) EXPECT_NE(err.find(line), std::string::npos) << err;
+    EXPECT_STREQ(Project_File_Path, "W1_03.inp");
+    // No catalogue was read, no window opened, the project file untouched.
+    EXPECT_EQ(VmKat_Get_Record_Count(0), 0);
+    EXPECT_EQ(Wt_Presenter_Kind(), WT_PRESENTER_NONE);
+    EXPECT_EQ(Kit_Read_File(Work() + "/W1_03.inp"), "kein Projekt\n");
+}
+
+TEST_F(Startup, CataloguesFoundWithoutRegardToCase) {
+    Copy_Catalogue("ec5_nagel.dat", "EC5_NAGEL.DAT");
+    Copy_Catalogue("ec5_klammer.dat", "Ec5_Klammer.dat");
+    EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1);
+    EXPECT_GT(VmKat_Get_Record_Count(0), 0);
+    EXPECT_GT(VmKat_Get_Record_Count(1), 0);
+    // The others are missing: empty, and start-up went on to graphics mode.
+    EXPECT_EQ(VmKat_Get_Record_Count(2), 0);
+    EXPECT_NE(Wt_Presenter_Kind(), WT_PRESENTER_NONE);
+    // The product tables are built with the modulus scale 1000.
+    EXPECT_EQ(Get_Joist_Catalogue(1)->scale, 1000);
+}
+
+TEST_F(Startup, FrameTitle) {
+    Component_Id[0] = '\0';
+    std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
+    File_Id = 3;
+    const std::string line120(120, 'x');
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"line", "EG Achse 4\nzweite Zeile\n", "Position EG Achse 4"},
+        {"CR LF", "EG Achse 4\r\n", "Position EG Achse 4"},
+        {"no line end", "EG Achse 4", "Position EG Achse 4"},
+        {"CP437", "Geschoß 1\n"_cp, "Position Geschoß 1"_cp},
+        {"empty", "", "Position"},
+        {"empty line", "\n", "Position"},
+        {"long", line120 + "\n", "Position " + std::string(96, 'x')},
+        {"97 bytes, no line end", std::string(97, 'x'), "Position " + std::string(96, 'x')},
+        {"96 bytes", std::string(96, 'x') + "\n", "Position " + std::string(96, 'x')},
+        {"96 bytes and CR LF", std::string(96, 'x') + "\r\n", "Position " + std::string(96, 'x')},
+        {"95 bytes and CR LF", std::string(95, 'x') + "\r\n", "Position " + std::string(95, 'x')},
+        {"CR ends the file", "EG\r", "Position EG\r"},
+        {"CR CR LF", "EG\r\r\n", "Position EG\r"},
+        {"zero byte", std::string("EG\0Achse\n", 9), "Position EG"},
+        {"zero byte first", std::string("\0EG\n", 4), "Position"},
+        {"only CR LF", "\r\n", "Position"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Kit_Write_File(Work() + "/W1_03.txt", c.content);
+        RWBSetFrameTitle("alt");
+        Show_Position_Title();
+        EXPECT_EQ(std::string(Position_Title), c.title);
+        EXPECT_EQ(std::string(RWB_Frame_Title()), c.title);
+    }
+    // Missing: no title, and the frame title is left alone.
+    fs::remove(Work() + "/W1_03.txt");
+    RWBSetFrameTitle("alt");
+    Show_Position_Title();
+    EXPECT_STREQ(Position_Title, "");
+    EXPECT_STREQ(RWB_Frame_Title(), "alt");
+
+    // Start-up sets the title from the component's own title file.
+    Kit_Write_File(Work() + "/W1_03.txt", "EG Achse 4\n");
+    RWBSetFrameTitle(nullptr);
+    EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1);
+    EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4");
+}
+
+TEST_F(Startup, CloseHandlerLeavesSheetsAndGraphicsAndSavesNothing) {
+    EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1);
+    ASSERT_NE(Wt_Presenter_Kind(), WT_PRESENTER_NONE);
+    EXPECT_EQ(Define_Prop_Sheet(10, 10, 200, 200, 1, 0, "Hauptblatt", 0, 0), 1);
+    EXPECT_EQ(Define_Prop_Sheet(20, 20, 100, 100, 1, 0, "Dialog", 0, 0), 2);
+
+    // The handler start-up registered runs when the frame closes.
+    Wt_Set_Close_Ends_Process(0);
+    Wt_Close_Frame();
+    EXPECT_EQ(Wt_Frame_Closed(), 1);
+    EXPECT_EQ(Wt_Presenter_Kind(), WT_PRESENTER_NONE);
+    // No sheet is left: the next one is the outermost again.
+    Init_Grafik_Mode();
+    EXPECT_EQ(Define_Prop_Sheet(10, 10, 200, 200, 1, 0, "neu", 0, 0), 1);
+    EXPECT_EQ(On_Frame_Close(), 0x8000);
+    EXPECT_EQ(Define_Prop_Sheet(10, 10, 200, 200, 1, 0, "neu", 0, 0), 1);
+    // Nothing was saved: the new panel has no project file.
+    EXPECT_FALSE(fs::exists(Work() + "/W1_03.inp"));
+    Wt_Set_Close_Ends_Process(1);
+    Wt_Events_Reset();
+}
+
+TEST(StartupTables, PalettesFilledOnce) {
+    Init_Grafik_Mode();
+    // The first call (here or at start-up) gives the last index it resolved.
+    const int last4 = Init_Picture_Palette_4();
+    EXPECT_TRUE(last4 == 1 || last4 == Picture_Palette_4[3]) << last4;
+    EXPECT_EQ(Picture_Palette_4[3], Nearest_Color_Index(255, 255, 255));
+    EXPECT_EQ(Picture_Palette_4[2], Nearest_Color_Index(255, 0, 0));
+    EXPECT_EQ(Picture_Palette_4[0], Nearest_Color_Index(0, 0, 0));
+    Init_Picture_Palette_3();
+    EXPECT_EQ(Picture_Palette_3[1], Picture_Palette_4[1]);
+    EXPECT_EQ(Picture_Palette_3[2], Picture_Palette_4[3]);
+    Init_Picture_Palette_2();
+    EXPECT_EQ(Picture_Palette_2[0], Nearest_Color_Index(200, 200, 170));
+    EXPECT_NE(Picture_Palette_2[0], Picture_Palette_2[1]);
+    // A second call changes nothing and gives the flag.
+    int before[4];
+    std::copy(Picture_Palette_4, Picture_Palette_4 + 4, before);
+    Picture_Palette_4[0] = -7;
+    EXPECT_EQ(Init_Picture_Palette_4(), 1);
+    EXPECT_EQ(Picture_Palette_4[0], -7);
+    Picture_Palette_4[0] = before[0];
+    EXPECT_EQ(Init_Picture_Palette_3(), 1);
+    EXPECT_EQ(Init_Picture_Palette_2(), 1);
+    Exit_Grafik_Mode();
+}
+
+}  // namespace
+
+namespace {
+
+// The start-up names the program, so that the data-set store (free
+// materials kept under names) has its file "<ZOZU>/Q7_VANDRL.PSC"; a name
+// the environment gave is kept.
+TEST_F(Startup, NamesTheProgramForTheDataSetStore) {
+    struct Case {
+        const char* given;
+        const char* expected;
+    } cases[] = {{nullptr, "Q7_VANDRL"}, {"ANDERS", "ANDERS"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Set_CurOb_Programstring(c.given);
+        EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1);
+        ASSERT_NE(CurOb_Programstring(), nullptr);
+        EXPECT_STREQ(CurOb_Programstring(), c.expected);
+        ASSERT_NE(Psc_Store_Path(), nullptr);
+        EXPECT_EQ(std::string(Psc_Store_Path()), root_ + "/zozu/" + c.expected + ".PSC");
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+    Set_CurOb_Programstring(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A start removes every temporary that a killed run of its component left
+// (project file, list, PDF, pictures, plot files, the complete plot files of
+// a preview not put in place); finished files and the temporaries of other
+// components and other files stay.
+TEST_F(Startup, RemovesTheTemporariesOfItsComponent) {
+    struct Case {
+        const char* name;
+        bool removed;
+    };
+    const Case cases[] = {
+        {"W1_03.inp.wt~", true},
+        {"W1_03.oli.wt~", true},
+        {"W1_03.pdf.wt~", true},
+        {"W1_03_Ausnutzungen.png.wt~", true},
+        {"W101.SPF.wt~", true},
+        {"W102.SPF.wt~", true},
+        {"W103.SPF.wt~.wt~", true},
+        {"W1_03.inp", false},
+        {"W101.SPF", false},
+        {"W1_03.inp.beschaedigt", false},
+        {"W10_03.inp.wt~", false},   // component W10
+        {"W1001.SPF.wt~", false},    // component W10's plot
+        {"W1_04.inp.wt~", false},    // another file of W1
+        {"W104.SPF.wt~", false},     // no drawing of the panel
+        {"X1_03.inp.wt~", false},
+    };
+    for (const Case& c : cases) Kit_Write_File(Work() + "/" + c.name, "x");
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Run({"wandtafel", "W1", "x", "3", "y"}), 1); }).find("wt~"),
+              std::string::npos);
+    for (const Case& c : cases) EXPECT_EQ(fs::exists(Work() + "/" + c.name), !c.removed) << c.name;
+}
+
+}  // namespace
