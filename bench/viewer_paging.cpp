@@ -34,7 +34,7 @@
 #include "output/oliwrite.h"
 #include "panel/main.h"
 #include "panel/output_list.h"
-#include "panel/startup.h"
+#include "panel/screens/startup.h"
 #include "platform/cp437.h"
 #include "support/urto.h"
 

@@ -34,7 +34,7 @@
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/checks/nchw_file.h"
 #include "output/oliwrite.h"
-#include "panel/free_material_dialog.h"
+#include "panel/screens/free_material_dialog.h"
 #include "panel/main.h"
 #include "panel/projfile.h"
 #include "support/datver.h"
