@@ -38,6 +38,7 @@ Nchw_Check Lkom_Generated_Holder = {};
 int N_GENERATED_LKOMS_EXIST = 0;
 int Lkom_Tree_In_Use = 0;
 std::int64_t Lkom_Combinations_Examined = 0;
+std::int64_t Lkom_Combinations_Walked = 0;
 int Lkom_Progress_X = -1;
 int Lkom_Progress_Y = 0;
 double Lkom_Progress_Total = 0.0;
@@ -267,6 +268,10 @@ struct Run_Record {
     int width = 1;                         // room per combination: load cases + imperfections
     std::vector<std::uint16_t> batch_units, batch_codes;
     int pass_leading = 0;                  // the leading value the pass's collectives carry
+
+    // What the walk of the pass passes over (lkom_enumerator.h).
+    std::vector<unsigned char> skip_loadcases, skip_imperfections;
+    std::int64_t walk_position = -1;       // of the last combination counted
 
     int kept = 0;
     int count = 0;    // kept, or kept + 1 after a failed creation
@@ -555,6 +560,8 @@ bool Gather() {
         Run.batch_codes.resize(Run.batch_units.size());
         Run.pending_count = 0;
         Run.psi_choice.resize(static_cast<size_t>(n));
+        Run.skip_loadcases.assign(static_cast<size_t>(n), 0);
+        Run.skip_imperfections.assign(static_cast<size_t>(m), 0);
         Run.exact = Make_Classes();
         Run.psi.resize(n);
     } catch (const std::bad_alloc&) {
@@ -802,23 +809,100 @@ void End_Passes() {
     Run.psi_valid = false;
 }
 
-// Counts the combination; after every full million tells the observer, and
-// polls for a cancel every LKOM_POLL_INTERVAL combinations. False when the
-// run ends here.
-bool Count_And_Poll() {
-    ++Lkom_Combinations_Examined;
-    if (--Run.until_million == 0) {
-        Run.until_million = 1000000;
-        ++Run.millions;
-        if (Observer.millions) Observer.millions(Observer.context, Run.millions, Run.kept);
-        if (Run.millions > 2000000000) return false;
-    }
-    if (--Run.until_poll == 0) {
-        Run.until_poll = LKOM_POLL_INTERVAL;
-        if (Observer.cancel && Observer.cancel(Observer.context, Lkom_Combinations_Examined))
-            return false;
+// Counts `steps` combinations (those the walk passed over and the current
+// one) as if each was examined in turn: after every full million the
+// observer hears of it, and every LKOM_POLL_INTERVAL combinations it is
+// asked for a cancel. False when the run ends here; the count then stands
+// at the combination where it ended.
+bool Count_And_Poll(std::int64_t steps) {
+    while (steps > 0) {
+        const std::int64_t jump = std::min<std::int64_t>({steps, Run.until_million, Run.until_poll});
+        Lkom_Combinations_Examined += jump;
+        Run.until_million -= static_cast<int>(jump);
+        Run.until_poll -= static_cast<int>(jump);
+        steps -= jump;
+        if (Run.until_million == 0) {
+            Run.until_million = 1000000;
+            ++Run.millions;
+            if (Observer.millions) Observer.millions(Observer.context, Run.millions, Run.kept);
+            if (Run.millions > 2000000000) return false;
+        }
+        if (Run.until_poll == 0) {
+            Run.until_poll = LKOM_POLL_INTERVAL;
+            if (Observer.cancel && Observer.cancel(Observer.context, Lkom_Combinations_Examined))
+                return false;
+        }
     }
     return true;
+}
+
+// Test (a) for the current set of imperfections: 0 when it refuses the set.
+int Imperfections_Admitted(void*) {
+    if (Lkom_Calc_Mode != 2 || Run.imperfections == 0) return 1;
+    const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
+    int acting = 0;
+    for (int k = 0; k < Run.imperfections; ++k)
+        if (imps[k].current_state == 2 && Run.imp_has_factors[static_cast<size_t>(k)]) ++acting;
+    if (acting == 0 && !Lkom_Allow_No_Imperfection) return 0;
+    if (acting > 1 && !Lkom_Allow_Several_Imperfections) return 0;
+    return 1;
+}
+
+// What the walk of a pass (its tests, its leading action, its combination
+// factors chosen) may pass over: a combination every test refuses, or one
+// whose collective an earlier combination of the same pass gave, admitted
+// whenever this one is. Load cases: a fixed state setting refuses the other
+// state (c); a load case in no pane whose two totals are equal repeats its
+// favourable state in the unfavourable one, unless the leading action's
+// load cases must act unfavourably and it is one of them (e); a load case
+// without an entry in state 1 is silent, and may stand in for a later
+// member of its group when nothing refuses it in that state (no pane, not
+// always unfavourable). Imperfections: a fixed setting refuses the other
+// sets (d); one without factors in no pane and not fixed repeats the sets
+// without it; one without an entry of its own sign (no factors, or gamma
+// 0) repeats its plus sign in its minus sign; test (a) refuses whole sets.
+Lkom_Walk_Skips Pass_Skips(unsigned tests, int leading_action) {
+    const int n = Run.loadcases;
+    const int m = Run.imperfections;
+    const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
+    const bool leading_must_act = (tests & TEST_LEADING_ACTS) && Lkom_Leading_Unfavourable;
+    const bool panes_tested = (tests & (TEST_GROUPS | TEST_LEADING_PANES)) != 0;
+    for (int i = 0; i < n; ++i) {
+        const Nchw_Loadcase_Item& lc = lcs[i];
+        const Factors& f = Run.factors[static_cast<size_t>(i)];
+        const double psi = Run.psi[static_cast<size_t>(i)];
+        const double sup = psi * f.gamma_sup, inf = psi * f.gamma_inf;
+        const bool in_pane = panes_tested && lc.pane >= 1 && lc.pane <= LKOM_PANE_COUNT;
+        unsigned char flags = 0;
+        if (tests & TEST_FIXED_LOADCASES) {
+            if (lc.state_setting == 1) flags |= LKOM_ONLY_FAVOURABLE;
+            if (lc.state_setting == 2) flags |= LKOM_ONLY_UNFAVOURABLE;
+        }
+        if (lc.state_setting != 2 && !in_pane && sup == inf &&
+            !(leading_must_act && Run.action_of[static_cast<size_t>(i)] == leading_action))
+            flags |= LKOM_ONLY_FAVOURABLE;
+        if (inf == 0.0) {
+            flags |= LKOM_SILENT_FAVOURABLE;
+            if (lc.state_setting != 2 && !in_pane) flags |= LKOM_STAND_IN;
+        }
+        Run.skip_loadcases[static_cast<size_t>(i)] = flags;
+    }
+    for (int k = 0; k < m; ++k) {
+        const Nchw_Imperfection_Item& imp = Nchw_Imperfection_Table.rows[k];
+        const bool factors = Run.imp_has_factors[static_cast<size_t>(k)] != 0;
+        const bool in_pane = panes_tested && imp.pane >= 1 && imp.pane <= LKOM_PANE_COUNT;
+        unsigned char flags = 0;
+        if (tests & TEST_FIXED_IMPERFECTIONS) {
+            if (imp.state_setting == 1) flags |= LKOM_IMP_NEVER;
+            if (imp.state_setting == 2) flags |= LKOM_IMP_ALWAYS;
+        }
+        if (!factors && !in_pane && imp.state_setting != 1 && imp.state_setting != 2) flags |= LKOM_IMP_NEVER;
+        if (!factors || Run.imp_gamma[static_cast<size_t>(k)] == 0.0) flags |= LKOM_IMP_ONE_SIGN;
+        Run.skip_imperfections[static_cast<size_t>(k)] = flags;
+    }
+    Lkom_Walk_Skips skips = {Run.skip_loadcases.data(), Run.skip_imperfections.data(), nullptr, nullptr};
+    if (tests & TEST_IMPERFECTIONS) skips.pattern = Imperfections_Admitted;
+    return skips;
 }
 
 // A candidate for the current combination, the first of the run becoming
@@ -969,13 +1053,7 @@ bool Flush_Pending() {
     return !Run.stop;
 }
 
-void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
-    if (Run.stop) return;
-    if (!Set_Leading_Action(leading_action)) {
-        Run.stop = true;
-        return;
-    }
-    Choose_Psi(leading);
+void Walk_Pass(unsigned tests, int leading, bool count) {
     Run.pass_leading = leading;
     if (Run.indexed) {
         try {
@@ -985,14 +1063,25 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
             return;
         }
     }
-    if (!Lkom_Next_Combination(1)) return;
+    Run.walk_position = -1;
+    if (!Lkom_Next_Combination(1)) {
+        // Every combination passed over (or no memory: none counted).
+        if (count && !Count_And_Poll(Lkom_Walk_Position())) Run.stop = true;
+        return;
+    }
     do {
         if (count) {
+            // The combinations passed over since the last one and this one.
+            const std::int64_t position = Lkom_Walk_Position();
+            const std::int64_t steps = position - Run.walk_position;
+            Run.walk_position = position;
+            ++Lkom_Combinations_Walked;
             // The observer hears of a state in which every combination
             // examined before is settled.
-            if (Run.pending_count > 0 && (Run.until_million == 1 || Run.until_poll == 1) && !Flush_Pending())
+            if (Run.pending_count > 0 && (steps >= Run.until_million || steps >= Run.until_poll) &&
+                !Flush_Pending())
                 return;
-            if (!Count_And_Poll()) {
+            if (!Count_And_Poll(steps)) {
                 Run.stop = true;
                 return;
             }
@@ -1029,7 +1118,26 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
             return;
         }
     } while (Lkom_Next_Combination(0));
-    Flush_Pending();
+    if (!Flush_Pending() || !count) return;
+    // The combinations passed over after the last one walked.
+    if (!Count_And_Poll(Lkom_Walk_Position() - 1 - Run.walk_position)) Run.stop = true;
+}
+
+// One walk of the enumerator with the given tests, passing over what can
+// only repeat or is refused. leading_action is the action row whose load
+// cases the tests (e) to (g) look at, leading the value the candidates
+// carry; count: the combinations are counted and the observer polled.
+void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
+    if (Run.stop) return;
+    if (!Set_Leading_Action(leading_action)) {
+        Run.stop = true;
+        return;
+    }
+    Choose_Psi(leading);
+    const Lkom_Walk_Skips skips = Pass_Skips(tests, leading_action);
+    Lkom_Set_Walk_Skips(&skips);
+    Walk_Pass(tests, leading, count);
+    Lkom_Set_Walk_Skips(nullptr);
 }
 
 void Generate_Characteristic() {
@@ -1404,6 +1512,7 @@ void Do_Generate_Lkoms() {
     if (!LKOM_RBTree) Lkom_Tree_In_Use = 0;
     if (Nchw_Imperfection_Count() == 0) Lkom_Allow_No_Imperfection = 1;
     Lkom_Combinations_Examined = 0;
+    Lkom_Combinations_Walked = 0;
     Run.indexed_count = -1;
     if (Observer.begin) Observer.begin(Observer.context);
 

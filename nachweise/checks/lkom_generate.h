@@ -60,6 +60,10 @@ extern int Lkom_Tree_In_Use;
 // (DIN 1055-100 and Eurocode; the other rules do not count).
 extern std::int64_t Lkom_Combinations_Examined;
 
+// Of those, the combinations the walk produced (the others it passed over
+// because they could only repeat an earlier collective or are refused).
+extern std::int64_t Lkom_Combinations_Walked;
+
 // Where the generation dialog wants the progress bar and its text; with
 // Lkom_Progress_X <= 0 (initially -1) the bar is centred on the screen.
 extern int Lkom_Progress_X;
