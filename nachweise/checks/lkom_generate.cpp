@@ -14,6 +14,7 @@
 #include "nachweise/checks/lkom_generate.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -943,8 +944,10 @@ int Same_As_Stored(void* context, std::uint32_t ref) {
     int count = 0;
     if (!Lkom_Store_At(ref, nullptr, &codes, &count) || count != sought->count) return 0;
     const std::uint16_t* unit_of = Run.unit_of_code.data();
-    for (int k = 0; k < count; ++k)
+    for (int k = 0; k < count; ++k) {
+        assert(codes[k] < Run.unit_of_code.size());
         if (unit_of[codes[k]] != sought->units[k]) return 0;
+    }
     return 1;
 }
 
@@ -1216,7 +1219,10 @@ void Decode(Nchw_Lkom* lkom, Nchw_Lkom_Entry* entries, int position, int leading
     Fill_Name(lkom, position + 1);
     lkom->number = position + 1;
     lkom->leading[0] = leading;
-    for (int e = 0; e < count; ++e) entries[e] = Held.values[codes[e]];
+    for (int e = 0; e < count; ++e) {
+        assert(codes[e] < Held.values.size());
+        entries[e] = Held.values[codes[e]];
+    }
     lkom->entries = count > 0 ? entries : nullptr;
     lkom->entry_count = count;
 }

@@ -723,6 +723,36 @@ TEST_F(LkomGenerateCancel, ACancelKeepsThePrefixOfTheFullRun) {
     }
 }
 
+// A poll that falls among combinations the walk passes over comes at its
+// own count: twelve free permanent load cases and the letter group of A and
+// B (silent favourable) give 8192 combinations with A (all distinct), then
+// 8192 with B, of which the first 4096 (B favourable, repeating A) are
+// passed over. The third poll, after combination 12288, cancels: the 8192
+// collectives with A are kept, not one with B.
+TEST_F(LkomGenerateCancel, APollAmongCombinationsPassedOverComesAtItsCount) {
+    const Act p = {1, 1.0, 1.0, 1.35, 1.0};
+    std::vector<Lc> loadcases;
+    for (int i = 1; i <= 12; ++i) loadcases.push_back({i, 0, 0, 3, 0});
+    loadcases.push_back({13, 1, 1, 3, 0});
+    loadcases.push_back({14, 1, 1, 3, 0});
+    Structure({p, Q}, loadcases);
+    Rule(EC, 0);
+    Lkom_Set_Generation_Limits(0, 100000, 2000, 100);
+    cancel_after_polls = 3;
+    polls = 0;
+    const Lkom_Generation_Observer cancelling = {nullptr, nullptr, nullptr, nullptr, Cancel_At, nullptr};
+    Lkom_Set_Generation_Observer(&cancelling);
+    Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
+    Lkom_Set_Generation_Observer(&Quiet);
+    EXPECT_EQ(polls, 3);
+    EXPECT_EQ(Lkom_Combinations_Examined, 3 * LKOM_POLL_INTERVAL);
+    EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 8192);
+    const std::vector<std::string> kept = Kept();
+    ASSERT_EQ(kept.size(), 8192u);
+    EXPECT_EQ(kept.back(), "1:1.35 2:1.35 3:1.35 4:1.35 5:1.35 6:1.35 7:1.35 8:1.35 9:1.35 10:1.35 11:1.35 12:1.35 13:1.5");
+}
+
 std::vector<std::pair<long long, int>> millions_seen;
 void Note_Millions(void*, std::int64_t millions, int kept) { millions_seen.push_back({millions, kept}); }
 
