@@ -11,7 +11,10 @@
 // that memory is fresh as in the program) and of five runs of the peer,
 // min and median, the ratio of the medians and of the minima against the
 // goal of 10, and the peak resident size; at the end the growth of the cost
-// with the collectives kept against kept x log(kept) (goal at most 1).
+// with the collectives kept against kept x log(kept) (goal at most 1). The
+// combinations walked are those the enumerator produced; the others of
+// those examined it passed over (each only repeats an earlier collective or
+// is refused).
 //
 //   bench_generate_groups            every structure
 //   bench_generate_groups N          structure N only (1 .. 8)
@@ -117,6 +120,7 @@ struct Run_Figures {
     double cpu = -1;  // processor seconds, -1 none
     int kept = 0;
     long long examined = 0;
+    long long walked = 0;
     long peak_mb = 0;
 };
 
@@ -133,6 +137,7 @@ Run_Figures Run_Once(int index) {
     f.cpu = Seconds(after.ru_utime) - Seconds(before.ru_utime) + Seconds(after.ru_stime) - Seconds(before.ru_stime);
     f.kept = N_GENERATED_LKOMS_EXIST;
     f.examined = static_cast<long long>(Lkom_Combinations_Examined);
+    f.walked = static_cast<long long>(Lkom_Combinations_Walked);
     f.peak_mb = after.ru_maxrss / 1024;
     Lkom_Reset_Generated_Holder();
     return f;
@@ -149,7 +154,8 @@ Run_Figures Fresh_First_Run(const char* self, int index) {
     if (RWBSpawnv(RWB_SPAWN_WAIT, self, argv) != 0) return f;
     FILE* in = std::fopen(result, "r");
     if (!in) return f;
-    if (std::fscanf(in, "%lf %d %lld %ld", &f.cpu, &f.kept, &f.examined, &f.peak_mb) != 4) f.cpu = -1;
+    if (std::fscanf(in, "%lf %d %lld %lld %ld", &f.cpu, &f.kept, &f.examined, &f.walked, &f.peak_mb) != 5)
+        f.cpu = -1;
     std::fclose(in);
     std::remove(result);
     return f;
@@ -210,9 +216,11 @@ Case_Figures Measure(const char* self, int index) {
     out.min = *std::min_element(own.begin(), own.end());
     out.median = Median(own);
     out.kept = last.kept;
-    std::printf("%-38s %9d kept%s, %11lld examined: %zu first runs min %.3f s, median %.3f s, peak %ld MB\n",
-                c.what, last.kept, last.kept == c.expected ? "" : " (BY HAND OTHERS)", last.examined, own.size(),
-                out.min, out.median, last.peak_mb);
+    std::printf("%-38s %9d kept%s, %lld examined, %lld of them walked (%.2f per kept)\n", c.what, last.kept,
+                last.kept == c.expected ? "" : " (BY HAND OTHERS)", last.examined, last.walked,
+                last.kept > 0 ? static_cast<double>(last.walked) / last.kept : 0.0);
+    std::printf("%-38s %zu first runs: min %.3f s, median %.3f s, peak %ld MB\n", "", own.size(), out.min, out.median,
+                last.peak_mb);
     if (peer.empty()) {
         std::printf("%-38s peer not run (no python3 or no bench/generate_groups_peer.py)\n", "");
     } else {
@@ -245,7 +253,7 @@ int main(int argc, char** argv) {
         const Run_Figures f = Run_Once(index);
         FILE* out = std::fopen(argv[3], "w");
         if (!out) return 1;
-        std::fprintf(out, "%.6f %d %lld %ld\n", f.cpu, f.kept, f.examined, f.peak_mb);
+        std::fprintf(out, "%.6f %d %lld %lld %ld\n", f.cpu, f.kept, f.examined, f.walked, f.peak_mb);
         std::fclose(out);
         Nchw_Free_All_Checks();
         return 0;

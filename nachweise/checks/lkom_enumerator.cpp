@@ -514,6 +514,22 @@ void Lkom_Set_Walk_Skips(const Lkom_Walk_Skips* skips) {
 
 std::int64_t Lkom_Walk_Position() { return Skipping ? Block_Start + Block_Index : Position; }
 
+double Lkom_Count_Walked_Combinations(int most_blocks) {
+    const int first = Restart();
+    double sum = 0.0;
+    int blocks = 0;
+    for (bool more = Skipping && first; more;
+         more = Next_Choice() || (Next_Imperfections() && First_Walked_From_Pattern())) {
+        sum += std::ldexp(1.0, static_cast<int>(Free.size()));
+        if (most_blocks > 0 && ++blocks >= most_blocks) {
+            sum = -1.0;
+            break;
+        }
+    }
+    Walk_Ready = false;
+    return Skipping ? sum : -1.0;
+}
+
 double Lkom_Count_Combinations_Of_Walk(int most_choices) {
     if (!Restart_Plain()) return 0.0;
     Walk_Ready = false;

@@ -110,3 +110,10 @@ void Lkom_Set_Walk_Skips(const Lkom_Walk_Skips* skips);
 // out of memory). A caller counts the combinations passed over as the
 // difference of two positions.
 std::int64_t Lkom_Walk_Position();
+
+// The number of combinations a walk with the installed skips produces, as
+// a double; -1 when the walk takes no skips or has more than `most_blocks`
+// blocks of one choice of group members to count (0 or less: no bound).
+// Uses the working fields like a walk and leaves the walk ended: callers
+// restart before the next walk.
+double Lkom_Count_Walked_Combinations(int most_blocks);

@@ -273,6 +273,7 @@ struct Run_Record {
     // What the walk of the pass passes over (lkom_enumerator.h).
     std::vector<unsigned char> skip_loadcases, skip_imperfections;
     std::int64_t walk_position = -1;       // of the last combination counted
+    bool reserved = false;                 // the index has its room for the run
 
     int kept = 0;
     int count = 0;    // kept, or kept + 1 after a failed creation
@@ -703,9 +704,15 @@ bool Admitted(unsigned tests) {
 
 // The most collectives the index makes room for before a run.
 constexpr int RESERVE_MOST = (1 << 21) - 1;
-// Choices of group members counted for that room.
+// Choices of group members counted for that room, and blocks of them
+// counted with the skips of the walk.
 constexpr int RESERVE_CHOICES = 256;
+constexpr int RESERVE_BLOCKS = 65536;
+// The most collectives the index makes room for from the combinations the
+// walk will produce (a table of 2^24 slots).
+constexpr double RESERVE_WALKED_MOST = 12582912.0;
 double Expected_Combinations(int most_choices);
+int Pass_Count();
 
 void Fill_Settings(Nchw_Lkom* lkom, int leading);
 bool Materialise();
@@ -786,14 +793,8 @@ void Begin_Passes() {
     // The compact index stands in for the tree where its units are exact.
     Run.indexed = Run.in_run && Run.exact && Lkom_Tree_In_Use && LKOM_RBTree;
     Lkom_Index_Clear();
-    // Room in the index for every combination the run examines (at most a
-    // few million), so that its table need not grow during the run.
-    if (Run.indexed) {
-        // The room is a hint: an estimate from the first choices of group
-        // members does.
-        const double expected = Expected_Combinations(RESERVE_CHOICES);
-        Lkom_Index_Reserve(expected > 0 && expected < RESERVE_MOST ? static_cast<int>(expected) : RESERVE_MOST);
-    }
+    // Room in the index is made at the first pass (Reserve_Index).
+    Run.reserved = false;
     // An indexed run keeps its collectives compactly; records are made
     // when the holder's list is asked for.
     Run.compact = Run.indexed && Compact_Fits() && Prepare_Compact();
@@ -808,6 +809,30 @@ void End_Passes() {
     Lkom_Index_Free();
     Run.in_run = false;
     Run.psi_valid = false;
+}
+
+// Room in the index for every combination the run examines (at most a
+// few million), or for those it walks where the skips tell how many, so
+// that its table need not grow during the run. Called once per run, at its
+// first pass, with the pass's skips installed (the other passes walk about
+// as many).
+void Reserve_Index() {
+    if (!Run.indexed || Run.reserved) return;
+    Run.reserved = true;
+    // The room is a hint: an estimate from the first choices of group
+    // members does.
+    const double expected = Expected_Combinations(RESERVE_CHOICES);
+    const double walked = Lkom_Count_Walked_Combinations(RESERVE_BLOCKS) * Pass_Count();
+    if (walked >= 0 && walked < expected) {
+        // The collectives kept are fewer than the combinations walked: the
+        // room of the largest table those would fill three quarters of
+        // (at most one growth to go, never more than the run needs).
+        double room = 768.0;
+        while (room * 2 <= walked && room * 2 <= RESERVE_WALKED_MOST) room *= 2;
+        Lkom_Index_Reserve(static_cast<int>(room));
+        return;
+    }
+    Lkom_Index_Reserve(expected > 0 && expected < RESERVE_MOST ? static_cast<int>(expected) : RESERVE_MOST);
 }
 
 // Counts `steps` combinations (those the walk passed over and the current
@@ -1139,6 +1164,7 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
     Choose_Psi(leading);
     const Lkom_Walk_Skips skips = Pass_Skips(tests, leading_action);
     Lkom_Set_Walk_Skips(&skips);
+    Reserve_Index();
     Walk_Pass(tests, leading, count);
     Lkom_Set_Walk_Skips(nullptr);
 }
@@ -1332,6 +1358,11 @@ double Expected_Combinations(int most_choices) {
     Lkom_Calc_Mode = check->type ? check->type->calculation_mode : 0;
     const double walk = Lkom_Count_Combinations_Of_Walk(most_choices);
     Lkom_Calc_Mode = saved_mode;
+    return walk * Pass_Count();
+}
+
+// The passes the run of the loaded rule makes.
+int Pass_Count() {
     int passes = 0;
     const int actions = Action_Count();
     if (Lkom_Rule_Index == 3) {
@@ -1344,7 +1375,7 @@ double Expected_Combinations(int most_choices) {
             if (Nchw_Action_Table.rows[a].kind != 1 && Nchw_Action_Table.rows[a].selected) ++passes;
         if (passes == 0) passes = actions;
     }
-    return walk * passes;
+    return passes;
 }
 
 }  // namespace
