@@ -372,6 +372,9 @@ int Restart_Plain() {
     Walk_Ready = false;
     Changed = -1;
     Skipping = false;
+    Position = 0;
+    Block_Start = 0;
+    Block_Index = 0;
     Shape = Current_Shape();
     try {
         Collect_Groups();

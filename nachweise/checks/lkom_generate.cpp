@@ -11,6 +11,14 @@
 // load cases, their actions, the members of the grouping panes, the fixed
 // load cases and imperfections) is gathered once before the first pass, and
 // the combination factor of every load case once per pass.
+//
+// Each pass tells the walk what it may pass over (Pass_Skips): combinations
+// a test refuses whatever else acts, and combinations whose collective an
+// earlier combination of the pass gives and which that one is admitted
+// with. The walk then produces about as many combinations as there are
+// collectives to keep, and the index is asked about candidates that can be
+// new; the combinations passed over are still counted, polled and shown, so
+// the list, its order and the count examined are those of the whole walk.
 #include "nachweise/checks/lkom_generate.h"
 
 #include <algorithm>

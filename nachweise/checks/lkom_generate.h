@@ -8,6 +8,8 @@
 // order of collectives tells apart exactly, the run keeps a compact index
 // of its collectives (lkom_index.h) in the tree's place and builds a
 // collective only for a combination that is new; the result is the same.
+// The walk passes over combinations that can only repeat an earlier
+// collective or that a test refuses; the result is that of the whole walk.
 // The kept collectives are named "LK %d (auto)", numbered 1, 2, ... in the
 // order found, and live in the holder of generated collectives until the
 // next reset.
