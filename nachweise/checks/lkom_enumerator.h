@@ -17,6 +17,8 @@
 // is a group, however high. The item tables must not change during a walk.
 #pragma once
 
+#include <cstdint>
+
 // Inputs of a walk, set by the generation before it restarts the walk and
 // read at every advance: the calculation mode of the generated collectives'
 // check type (imperfections take part only when it is 2) and the rule's
@@ -30,7 +32,9 @@ extern int Lkom_Group_Count;
 
 // restart != 0: sets up the first combination (every free load case in state
 // 1, the first member of every group chosen, no imperfection acting) and
-// returns 1; 0 only when memory runs out (the walk then has nothing).
+// returns 1; 0 when memory runs out (the walk then has nothing) or when the
+// installed skips pass over every combination. With skips the first
+// combination is the first one walked.
 // restart == 0: advances to the next combination and returns 1, or returns
 // 0 when every combination has been produced. After 0, after a walk that
 // was never restarted and after a change of the item tables, it returns 0
@@ -59,3 +63,57 @@ int Lkom_Changed_Digits();
 // average. Uses the working fields like a walk and leaves the walk ended:
 // callers restart before the next walk.
 double Lkom_Count_Combinations_Of_Walk(int most_choices);
+
+// ---- What a walk may pass over ------------------------------------------------
+// The generation tells the walk which combinations can only repeat an
+// earlier combination's collective, or are never admitted, so that the walk
+// never produces them. Per load-case row (flags, any combination):
+enum : unsigned char {
+    LKOM_ONLY_FAVOURABLE = 1,    // only state 1 is walked (state 2 repeats it or is refused)
+    LKOM_ONLY_UNFAVOURABLE = 2,  // only state 2 is walked (state 1 is refused)
+    LKOM_SILENT_FAVOURABLE = 4,  // in state 1 it gives no entry
+    LKOM_STAND_IN = 8,           // silent in state 1, and a combination with it acting in
+                                 // state 1 is admitted whenever the same without it is
+};
+// Per imperfection row (calculation mode 2):
+enum : unsigned char {
+    LKOM_IMP_NEVER = 1,     // sets in which it acts are passed over
+    LKOM_IMP_ALWAYS = 2,    // sets in which it does not act are passed over
+    LKOM_IMP_ONE_SIGN = 4,  // acting with sign -1 is passed over (it repeats +1)
+};
+// With skips installed a walk passes over: the state 2 (1) of a load case
+// flagged only favourable (unfavourable); for a group whose chosen member is
+// not its first, when every load case the chosen member brings is silent
+// favourable and every one the first member brings may stand in, the
+// combinations with all of the chosen member's acting load cases in state 1
+// (they repeat the first member's, which come earlier); every set of
+// imperfections the flags refuse or `pattern` (called with `context` after
+// every change of the set; may be none) answers 0 for. Everything else is
+// walked in the order of the walk without skips. The arrays must stay valid
+// and unchanged until the skips are removed; a walk too large for 63-bit
+// positions (more than 60 load cases, more than 2^20 choices of members)
+// takes no skips.
+struct Lkom_Walk_Skips {
+    const unsigned char* loadcases;      // per load-case row; none: no skips at all
+    const unsigned char* imperfections;  // per imperfection row, or none
+    int (*pattern)(void* context);
+    void* context;
+};
+
+// Installs the skips for the following walks (copied); none removes them.
+// A walk under way ends.
+void Lkom_Set_Walk_Skips(const Lkom_Walk_Skips* skips);
+
+// The index of the current combination in the walk without skips (0 the
+// first); after the end of a walk, or a restart that found nothing to walk,
+// the number of combinations of the whole walk (0 after a restart that ran
+// out of memory). A caller counts the combinations passed over as the
+// difference of two positions.
+std::int64_t Lkom_Walk_Position();
+
+// The number of combinations a walk with the installed skips produces, as
+// a double; -1 when the walk takes no skips or has more than `most_blocks`
+// blocks of one choice of group members to count (0 or less: no bound).
+// Uses the working fields like a walk and leaves the walk ended: callers
+// restart before the next walk.
+double Lkom_Count_Walked_Combinations(int most_blocks);

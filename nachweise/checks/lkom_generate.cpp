@@ -11,9 +11,18 @@
 // load cases, their actions, the members of the grouping panes, the fixed
 // load cases and imperfections) is gathered once before the first pass, and
 // the combination factor of every load case once per pass.
+//
+// Each pass tells the walk what it may pass over (Pass_Skips): combinations
+// a test refuses whatever else acts, and combinations whose collective an
+// earlier combination of the pass gives and which that one is admitted
+// with. The walk then produces about as many combinations as there are
+// collectives to keep, and the index is asked about candidates that can be
+// new; the combinations passed over are still counted, polled and shown, so
+// the list, its order and the count examined are those of the whole walk.
 #include "nachweise/checks/lkom_generate.h"
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +47,7 @@ Nchw_Check Lkom_Generated_Holder = {};
 int N_GENERATED_LKOMS_EXIST = 0;
 int Lkom_Tree_In_Use = 0;
 std::int64_t Lkom_Combinations_Examined = 0;
+std::int64_t Lkom_Combinations_Walked = 0;
 int Lkom_Progress_X = -1;
 int Lkom_Progress_Y = 0;
 double Lkom_Progress_Total = 0.0;
@@ -267,6 +277,11 @@ struct Run_Record {
     int width = 1;                         // room per combination: load cases + imperfections
     std::vector<std::uint16_t> batch_units, batch_codes;
     int pass_leading = 0;                  // the leading value the pass's collectives carry
+
+    // What the walk of the pass passes over (lkom_enumerator.h).
+    std::vector<unsigned char> skip_loadcases, skip_imperfections;
+    std::int64_t walk_position = -1;       // of the last combination counted
+    bool reserved = false;                 // the index has its room for the run
 
     int kept = 0;
     int count = 0;    // kept, or kept + 1 after a failed creation
@@ -555,6 +570,8 @@ bool Gather() {
         Run.batch_codes.resize(Run.batch_units.size());
         Run.pending_count = 0;
         Run.psi_choice.resize(static_cast<size_t>(n));
+        Run.skip_loadcases.assign(static_cast<size_t>(n), 0);
+        Run.skip_imperfections.assign(static_cast<size_t>(m), 0);
         Run.exact = Make_Classes();
         Run.psi.resize(n);
     } catch (const std::bad_alloc&) {
@@ -695,9 +712,15 @@ bool Admitted(unsigned tests) {
 
 // The most collectives the index makes room for before a run.
 constexpr int RESERVE_MOST = (1 << 21) - 1;
-// Choices of group members counted for that room.
+// Choices of group members counted for that room, and blocks of them
+// counted with the skips of the walk.
 constexpr int RESERVE_CHOICES = 256;
+constexpr int RESERVE_BLOCKS = 65536;
+// The most collectives the index makes room for from the combinations the
+// walk will produce (a table of 2^24 slots).
+constexpr double RESERVE_WALKED_MOST = 12582912.0;
 double Expected_Combinations(int most_choices);
+int Pass_Count();
 
 void Fill_Settings(Nchw_Lkom* lkom, int leading);
 bool Materialise();
@@ -778,14 +801,8 @@ void Begin_Passes() {
     // The compact index stands in for the tree where its units are exact.
     Run.indexed = Run.in_run && Run.exact && Lkom_Tree_In_Use && LKOM_RBTree;
     Lkom_Index_Clear();
-    // Room in the index for every combination the run examines (at most a
-    // few million), so that its table need not grow during the run.
-    if (Run.indexed) {
-        // The room is a hint: an estimate from the first choices of group
-        // members does.
-        const double expected = Expected_Combinations(RESERVE_CHOICES);
-        Lkom_Index_Reserve(expected > 0 && expected < RESERVE_MOST ? static_cast<int>(expected) : RESERVE_MOST);
-    }
+    // Room in the index is made at the first pass (Reserve_Index).
+    Run.reserved = false;
     // An indexed run keeps its collectives compactly; records are made
     // when the holder's list is asked for.
     Run.compact = Run.indexed && Compact_Fits() && Prepare_Compact();
@@ -802,23 +819,124 @@ void End_Passes() {
     Run.psi_valid = false;
 }
 
-// Counts the combination; after every full million tells the observer, and
-// polls for a cancel every LKOM_POLL_INTERVAL combinations. False when the
-// run ends here.
-bool Count_And_Poll() {
-    ++Lkom_Combinations_Examined;
-    if (--Run.until_million == 0) {
-        Run.until_million = 1000000;
-        ++Run.millions;
-        if (Observer.millions) Observer.millions(Observer.context, Run.millions, Run.kept);
-        if (Run.millions > 2000000000) return false;
+// Room in the index for every combination the run examines (at most a
+// few million), or for those it walks where the skips tell how many, so
+// that its table need not grow during the run. Called once per run, at its
+// first pass, with the pass's skips installed (the other passes walk about
+// as many).
+void Reserve_Index() {
+    if (!Run.indexed || Run.reserved) return;
+    Run.reserved = true;
+    // The room is a hint: an estimate from the first choices of group
+    // members does.
+    const double expected = Expected_Combinations(RESERVE_CHOICES);
+    const double walked = Lkom_Count_Walked_Combinations(RESERVE_BLOCKS) * Pass_Count();
+    if (walked >= 0 && walked < expected) {
+        // The collectives kept are fewer than the combinations walked: the
+        // room of the largest table those would fill three quarters of
+        // (at most one growth to go, never more than the run needs).
+        double room = 768.0;
+        while (room * 2 <= walked && room * 2 <= RESERVE_WALKED_MOST) room *= 2;
+        Lkom_Index_Reserve(static_cast<int>(room));
+        return;
     }
-    if (--Run.until_poll == 0) {
-        Run.until_poll = LKOM_POLL_INTERVAL;
-        if (Observer.cancel && Observer.cancel(Observer.context, Lkom_Combinations_Examined))
-            return false;
+    Lkom_Index_Reserve(expected > 0 && expected < RESERVE_MOST ? static_cast<int>(expected) : RESERVE_MOST);
+}
+
+// Counts `steps` combinations (those the walk passed over and the current
+// one) as if each was examined in turn: after every full million the
+// observer hears of it, and every LKOM_POLL_INTERVAL combinations it is
+// asked for a cancel. False when the run ends here; the count then stands
+// at the combination where it ended.
+bool Count_And_Poll(std::int64_t steps) {
+    while (steps > 0) {
+        const std::int64_t jump = std::min<std::int64_t>({steps, Run.until_million, Run.until_poll});
+        Lkom_Combinations_Examined += jump;
+        Run.until_million -= static_cast<int>(jump);
+        Run.until_poll -= static_cast<int>(jump);
+        steps -= jump;
+        if (Run.until_million == 0) {
+            Run.until_million = 1000000;
+            ++Run.millions;
+            if (Observer.millions) Observer.millions(Observer.context, Run.millions, Run.kept);
+            if (Run.millions > 2000000000) return false;
+        }
+        if (Run.until_poll == 0) {
+            Run.until_poll = LKOM_POLL_INTERVAL;
+            if (Observer.cancel && Observer.cancel(Observer.context, Lkom_Combinations_Examined))
+                return false;
+        }
     }
     return true;
+}
+
+// Test (a) for the current set of imperfections: 0 when it refuses the set.
+int Imperfections_Admitted(void*) {
+    if (Lkom_Calc_Mode != 2 || Run.imperfections == 0) return 1;
+    const Nchw_Imperfection_Item* imps = Nchw_Imperfection_Table.rows;
+    int acting = 0;
+    for (int k = 0; k < Run.imperfections; ++k)
+        if (imps[k].current_state == 2 && Run.imp_has_factors[static_cast<size_t>(k)]) ++acting;
+    if (acting == 0 && !Lkom_Allow_No_Imperfection) return 0;
+    if (acting > 1 && !Lkom_Allow_Several_Imperfections) return 0;
+    return 1;
+}
+
+// What the walk of a pass (its tests, its leading action, its combination
+// factors chosen) may pass over: a combination every test refuses, or one
+// whose collective an earlier combination of the same pass gave, admitted
+// whenever this one is. Load cases: a fixed state setting refuses the other
+// state (c); a load case in no pane whose two totals are equal repeats its
+// favourable state in the unfavourable one, unless the leading action's
+// load cases must act unfavourably and it is one of them (e); a load case
+// without an entry in state 1 is silent, and may stand in for a later
+// member of its group when nothing refuses it in that state (no pane, not
+// always unfavourable). Imperfections: a fixed setting refuses the other
+// sets (d); one without factors in no pane and not fixed repeats the sets
+// without it; one without an entry of its own sign (no factors, or gamma
+// 0) repeats its plus sign in its minus sign; test (a) refuses whole sets.
+Lkom_Walk_Skips Pass_Skips(unsigned tests, int leading_action) {
+    const int n = Run.loadcases;
+    const int m = Run.imperfections;
+    const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
+    const bool leading_must_act = (tests & TEST_LEADING_ACTS) && Lkom_Leading_Unfavourable;
+    const bool panes_tested = (tests & (TEST_GROUPS | TEST_LEADING_PANES)) != 0;
+    for (int i = 0; i < n; ++i) {
+        const Nchw_Loadcase_Item& lc = lcs[i];
+        const Factors& f = Run.factors[static_cast<size_t>(i)];
+        const double psi = Run.psi[static_cast<size_t>(i)];
+        const double sup = psi * f.gamma_sup, inf = psi * f.gamma_inf;
+        const bool in_pane = panes_tested && lc.pane >= 1 && lc.pane <= LKOM_PANE_COUNT;
+        unsigned char flags = 0;
+        if (tests & TEST_FIXED_LOADCASES) {
+            if (lc.state_setting == 1) flags |= LKOM_ONLY_FAVOURABLE;
+            if (lc.state_setting == 2) flags |= LKOM_ONLY_UNFAVOURABLE;
+        }
+        if (lc.state_setting != 2 && !in_pane && sup == inf &&
+            !(leading_must_act && Run.action_of[static_cast<size_t>(i)] == leading_action))
+            flags |= LKOM_ONLY_FAVOURABLE;
+        if (inf == 0.0) {
+            flags |= LKOM_SILENT_FAVOURABLE;
+            if (lc.state_setting != 2 && !in_pane) flags |= LKOM_STAND_IN;
+        }
+        Run.skip_loadcases[static_cast<size_t>(i)] = flags;
+    }
+    for (int k = 0; k < m; ++k) {
+        const Nchw_Imperfection_Item& imp = Nchw_Imperfection_Table.rows[k];
+        const bool factors = Run.imp_has_factors[static_cast<size_t>(k)] != 0;
+        const bool in_pane = panes_tested && imp.pane >= 1 && imp.pane <= LKOM_PANE_COUNT;
+        unsigned char flags = 0;
+        if (tests & TEST_FIXED_IMPERFECTIONS) {
+            if (imp.state_setting == 1) flags |= LKOM_IMP_NEVER;
+            if (imp.state_setting == 2) flags |= LKOM_IMP_ALWAYS;
+        }
+        if (!factors && !in_pane && imp.state_setting != 1 && imp.state_setting != 2) flags |= LKOM_IMP_NEVER;
+        if (!factors || Run.imp_gamma[static_cast<size_t>(k)] == 0.0) flags |= LKOM_IMP_ONE_SIGN;
+        Run.skip_imperfections[static_cast<size_t>(k)] = flags;
+    }
+    Lkom_Walk_Skips skips = {Run.skip_loadcases.data(), Run.skip_imperfections.data(), nullptr, nullptr};
+    if (tests & TEST_IMPERFECTIONS) skips.pattern = Imperfections_Admitted;
+    return skips;
 }
 
 // A candidate for the current combination, the first of the run becoming
@@ -859,8 +977,10 @@ int Same_As_Stored(void* context, std::uint32_t ref) {
     int count = 0;
     if (!Lkom_Store_At(ref, nullptr, &codes, &count) || count != sought->count) return 0;
     const std::uint16_t* unit_of = Run.unit_of_code.data();
-    for (int k = 0; k < count; ++k)
+    for (int k = 0; k < count; ++k) {
+        assert(codes[k] < Run.unit_of_code.size());
         if (unit_of[codes[k]] != sought->units[k]) return 0;
+    }
     return 1;
 }
 
@@ -969,13 +1089,7 @@ bool Flush_Pending() {
     return !Run.stop;
 }
 
-void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
-    if (Run.stop) return;
-    if (!Set_Leading_Action(leading_action)) {
-        Run.stop = true;
-        return;
-    }
-    Choose_Psi(leading);
+void Walk_Pass(unsigned tests, int leading, bool count) {
     Run.pass_leading = leading;
     if (Run.indexed) {
         try {
@@ -985,14 +1099,25 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
             return;
         }
     }
-    if (!Lkom_Next_Combination(1)) return;
+    Run.walk_position = -1;
+    if (!Lkom_Next_Combination(1)) {
+        // Every combination passed over (or no memory: none counted).
+        if (count && !Count_And_Poll(Lkom_Walk_Position())) Run.stop = true;
+        return;
+    }
     do {
         if (count) {
+            // The combinations passed over since the last one and this one.
+            const std::int64_t position = Lkom_Walk_Position();
+            const std::int64_t steps = position - Run.walk_position;
+            Run.walk_position = position;
+            ++Lkom_Combinations_Walked;
             // The observer hears of a state in which every combination
             // examined before is settled.
-            if (Run.pending_count > 0 && (Run.until_million == 1 || Run.until_poll == 1) && !Flush_Pending())
+            if (Run.pending_count > 0 && (steps >= Run.until_million || steps >= Run.until_poll) &&
+                !Flush_Pending())
                 return;
-            if (!Count_And_Poll()) {
+            if (!Count_And_Poll(steps)) {
                 Run.stop = true;
                 return;
             }
@@ -1029,7 +1154,27 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
             return;
         }
     } while (Lkom_Next_Combination(0));
-    Flush_Pending();
+    if (!Flush_Pending() || !count) return;
+    // The combinations passed over after the last one walked.
+    if (!Count_And_Poll(Lkom_Walk_Position() - 1 - Run.walk_position)) Run.stop = true;
+}
+
+// One walk of the enumerator with the given tests, passing over what can
+// only repeat or is refused. leading_action is the action row whose load
+// cases the tests (e) to (g) look at, leading the value the candidates
+// carry; count: the combinations are counted and the observer polled.
+void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
+    if (Run.stop) return;
+    if (!Set_Leading_Action(leading_action)) {
+        Run.stop = true;
+        return;
+    }
+    Choose_Psi(leading);
+    const Lkom_Walk_Skips skips = Pass_Skips(tests, leading_action);
+    Lkom_Set_Walk_Skips(&skips);
+    Reserve_Index();
+    Walk_Pass(tests, leading, count);
+    Lkom_Set_Walk_Skips(nullptr);
 }
 
 void Generate_Characteristic() {
@@ -1108,7 +1253,10 @@ void Decode(Nchw_Lkom* lkom, Nchw_Lkom_Entry* entries, int position, int leading
     Fill_Name(lkom, position + 1);
     lkom->number = position + 1;
     lkom->leading[0] = leading;
-    for (int e = 0; e < count; ++e) entries[e] = Held.values[codes[e]];
+    for (int e = 0; e < count; ++e) {
+        assert(codes[e] < Held.values.size());
+        entries[e] = Held.values[codes[e]];
+    }
     lkom->entries = count > 0 ? entries : nullptr;
     lkom->entry_count = count;
 }
@@ -1218,6 +1366,11 @@ double Expected_Combinations(int most_choices) {
     Lkom_Calc_Mode = check->type ? check->type->calculation_mode : 0;
     const double walk = Lkom_Count_Combinations_Of_Walk(most_choices);
     Lkom_Calc_Mode = saved_mode;
+    return walk * Pass_Count();
+}
+
+// The passes the run of the loaded rule makes.
+int Pass_Count() {
     int passes = 0;
     const int actions = Action_Count();
     if (Lkom_Rule_Index == 3) {
@@ -1230,7 +1383,7 @@ double Expected_Combinations(int most_choices) {
             if (Nchw_Action_Table.rows[a].kind != 1 && Nchw_Action_Table.rows[a].selected) ++passes;
         if (passes == 0) passes = actions;
     }
-    return walk * passes;
+    return passes;
 }
 
 }  // namespace
@@ -1404,6 +1557,7 @@ void Do_Generate_Lkoms() {
     if (!LKOM_RBTree) Lkom_Tree_In_Use = 0;
     if (Nchw_Imperfection_Count() == 0) Lkom_Allow_No_Imperfection = 1;
     Lkom_Combinations_Examined = 0;
+    Lkom_Combinations_Walked = 0;
     Run.indexed_count = -1;
     if (Observer.begin) Observer.begin(Observer.context);
 

@@ -8,6 +8,8 @@
 // order of collectives tells apart exactly, the run keeps a compact index
 // of its collectives (lkom_index.h) in the tree's place and builds a
 // collective only for a combination that is new; the result is the same.
+// The walk passes over combinations that can only repeat an earlier
+// collective or that a test refuses; the result is that of the whole walk.
 // The kept collectives are named "LK %d (auto)", numbered 1, 2, ... in the
 // order found, and live in the holder of generated collectives until the
 // next reset.
@@ -59,6 +61,10 @@ extern int Lkom_Tree_In_Use;
 // Combinations the per-leading-action passes of the last run examined
 // (DIN 1055-100 and Eurocode; the other rules do not count).
 extern std::int64_t Lkom_Combinations_Examined;
+
+// Of those, the combinations the walk produced (the others it passed over
+// because they could only repeat an earlier collective or are refused).
+extern std::int64_t Lkom_Combinations_Walked;
 
 // Where the generation dialog wants the progress bar and its text; with
 // Lkom_Progress_X <= 0 (initially -1) the bar is centred on the screen.

@@ -5,6 +5,7 @@
 // costs little) over them, zeroed by the allocator rather than by a fill.
 #include "nachweise/checks/lkom_index.h"
 
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 
@@ -55,6 +56,7 @@ void Free_Table(std::uint64_t* slots, std::size_t count) {
 
 const std::uint16_t* At(std::uint64_t slot) {
     const std::size_t at = static_cast<std::size_t>(slot & 0xFFFFFFFFull) - 1;
+    assert(at / CHUNK_UNITS < Index.chunk_count && at % CHUNK_UNITS < CHUNK_UNITS);
     return Index.chunks[at / CHUNK_UNITS] + at % CHUNK_UNITS;
 }
 
@@ -137,6 +139,8 @@ int Lkom_Index_Insert_Hashed(const std::uint16_t* units, int count, std::uint64_
     }
     const long long position = Room(1 + static_cast<std::size_t>(count));
     if (position < 0) return -1;
+    assert(Index.chunk < Index.chunk_count && Index.used + 1 + static_cast<std::size_t>(count) <= CHUNK_UNITS);
+    assert(i < Index.slot_count);
     std::uint16_t* out = Index.chunks[Index.chunk] + Index.used;
     out[0] = static_cast<std::uint16_t>(count);
     for (int k = 0; k < count; ++k) out[1 + k] = units[k];
@@ -167,6 +171,7 @@ int Lkom_Index_Find(std::uint64_t hash, int (*same)(void* context, std::uint32_t
 
 void Lkom_Index_Add(std::uint32_t ref) {
     if (!Index.place_open || ref == 0xFFFFFFFFu) return;
+    assert(Index.found_place < Index.slot_count && Index.slots[Index.found_place] == 0);
     Index.place_open = false;
     Index.slots[Index.found_place] = (static_cast<std::uint64_t>(Index.found_tag) << 32) | (static_cast<std::uint64_t>(ref) + 1);
     ++Index.count;

@@ -9,6 +9,7 @@
 #include "nachweise/checks/lkom_store.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -61,6 +62,7 @@ bool Room(std::size_t bytes) {
         return false;
     }
     if (Store.any) Store.filled[Store.chunk] = Store.used;
+    assert(next < Store.chunk_count && bytes <= CHUNK_BYTES);
     Store.chunk = next;
     Store.used = 0;
     Store.filled[next] = 0;
@@ -80,6 +82,7 @@ int Leading_At(std::int64_t position) {
 std::size_t Read(const std::uint8_t* at, const std::uint16_t** codes, int* count) {
     if (at[0] != WIDE) {
         const int n = at[0];
+        assert(n <= NARROW_MOST);
         for (int k = 0; k < n; ++k) Store.widened[k] = at[1 + k];
         if (codes) *codes = Store.widened;
         if (count) *count = n;
@@ -116,6 +119,8 @@ std::int64_t Lkom_Store_Append(int leading, const std::uint16_t* codes, int coun
             return -1;
         }
     }
+    assert(Store.chunk < Store.chunk_count && Store.used + wide_bytes <= CHUNK_BYTES);
+    assert(Store.chunk < Store.filled.size());
     std::uint8_t* out = Store.chunks[Store.chunk] + Store.used;
     std::size_t bytes = wide_bytes;
     unsigned high = 0;  // any bits above a byte
@@ -147,7 +152,10 @@ int Lkom_Store_At(std::int64_t position, int* leading, const std::uint16_t** cod
     const std::size_t chunk = static_cast<std::size_t>(position) / CHUNK_BYTES;
     const std::size_t offset = static_cast<std::size_t>(position) % CHUNK_BYTES;
     if (chunk > Store.chunk || offset + 2 > Store.filled[chunk]) return 0;
-    Read(Store.chunks[chunk] + offset, codes, count);
+    assert(chunk < Store.chunk_count && offset % 2 == 0);
+    const std::size_t bytes = Read(Store.chunks[chunk] + offset, codes, count);
+    assert(offset + bytes <= Store.filled[chunk]);
+    (void)bytes;
     if (leading) *leading = Leading_At(position);
     return 1;
 }
@@ -164,8 +172,10 @@ int Lkom_Store_Next(std::int64_t* cursor, int* leading, const std::uint16_t** co
         offset = 0;
     }
     if (chunk > Store.chunk) return 0;
+    assert(chunk < Store.chunk_count && chunk < Store.filled.size() && offset % 2 == 0);
     const auto position = static_cast<std::int64_t>(chunk * CHUNK_BYTES + offset);
     const std::size_t bytes = Read(Store.chunks[chunk] + offset, codes, count);
+    assert(offset + bytes <= Store.filled[chunk]);
     if (leading) *leading = Leading_At(position);
     *cursor = position + static_cast<std::int64_t>(bytes);
     return 1;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -485,3 +486,131 @@ TEST_F(LkomEnumerator, AnAdvanceTellsWhichActingLoadcasesItChanged) {
 }
 
 }  // namespace
+
+// ---- What a walk passes over ----------------------------------------------------
+
+namespace {
+
+struct Skip_Case {
+    const char* what;
+    std::vector<unsigned char> loadcase_flags;  // F, A, B
+    std::vector<unsigned char> imperfection_flags;
+    int calc_mode;
+    bool refuse_none;  // the pattern callback refuses the set without imperfections
+    std::vector<std::int64_t> positions;  // of the combinations walked
+    std::int64_t end;                     // the walk's length
+};
+
+int Refuse_None(void*) {
+    for (int k = 0; k < Nchw_Imperfection_Table.count; ++k)
+        if (Nchw_Imperfection_Table.rows[k].current_state == 2) return 1;
+    return 0;
+}
+
+}  // namespace
+
+// A free load case F and a letter group of A and B (table order F, A, B):
+// the walk without skips is (F, A) in the states 11, 21, 12, 22 (positions
+// 0 to 3), then (F, B) likewise (4 to 7). In calculation mode 2 with two
+// imperfections and both signs, each of the sets none, 1+, 1-, 2+, 2-,
+// (1+,2+), (1-,2+), (1+,2-), (1-,2-) repeats those 8 (72 in all).
+TEST_F(LkomEnumerator, SkipsPassOverWhatTheirFlagsSayAndKeepThePositions) {
+    const unsigned char stand_in = LKOM_STAND_IN | LKOM_SILENT_FAVOURABLE;
+    const unsigned char silent = LKOM_SILENT_FAVOURABLE;
+    const std::vector<Skip_Case> cases = {
+        {"no flags: everything", {0, 0, 0}, {}, 1, false, {0, 1, 2, 3, 4, 5, 6, 7}, 8},
+        {"B silent, A stands in: B only unfavourable", {0, stand_in, silent}, {}, 1, false, {0, 1, 2, 3, 6, 7}, 8},
+        {"A cannot stand in: nothing passed over", {0, silent, silent}, {}, 1, false, {0, 1, 2, 3, 4, 5, 6, 7}, 8},
+        {"F only unfavourable", {LKOM_ONLY_UNFAVOURABLE, 0, 0}, {}, 1, false, {1, 3, 5, 7}, 8},
+        {"F only favourable, B silent after A", {LKOM_ONLY_FAVOURABLE, stand_in, silent}, {}, 1, false, {0, 2, 6}, 8},
+        {"B silent and only favourable: its whole block repeats A's",
+         {0, stand_in, silent | LKOM_ONLY_FAVOURABLE}, {}, 1, false, {0, 1, 2, 3}, 8},
+        {"F in neither state: nothing walked", {LKOM_ONLY_FAVOURABLE | LKOM_ONLY_UNFAVOURABLE, 0, 0}, {}, 1, false, {},
+         8},
+        {"imperfection 1 one sign, 2 never", {LKOM_ONLY_FAVOURABLE, 0, 0}, {LKOM_IMP_ONE_SIGN, LKOM_IMP_NEVER}, 2,
+         false, {0, 2, 4, 6, 8, 10, 12, 14}, 72},
+        {"imperfection 2 always, the set without any refused", {LKOM_ONLY_FAVOURABLE, 0, 0}, {0, LKOM_IMP_ALWAYS}, 2,
+         true, {24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70}, 72},
+    };
+    for (const Skip_Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Hand_Over({}, {{1, 0}, {2, 1}, {3, 1}}, c.calc_mode == 2 ? 2 : 0);
+        Lkom_Calc_Mode = c.calc_mode;
+        Lkom_Imperfection_Signs = 1;
+        // The walk without skips, for the combination at each position.
+        const std::vector<Combination> whole = Walk_All();
+        ASSERT_EQ(static_cast<std::int64_t>(whole.size()), c.end);
+        EXPECT_EQ(Lkom_Walk_Position(), c.end);
+        const Lkom_Walk_Skips skips = {c.loadcase_flags.data(),
+                                       c.imperfection_flags.empty() ? nullptr : c.imperfection_flags.data(),
+                                       c.refuse_none ? Refuse_None : nullptr, nullptr};
+        Lkom_Set_Walk_Skips(&skips);
+        std::vector<std::int64_t> positions;
+        for (int more = Lkom_Next_Combination(1); more; more = Lkom_Next_Combination(0)) {
+            const std::int64_t p = Lkom_Walk_Position();
+            ASSERT_TRUE(p >= 0 && p < c.end);
+            EXPECT_EQ(Current(), whole[static_cast<size_t>(p)]) << "position " << p;
+            positions.push_back(p);
+            ASSERT_LE(positions.size(), whole.size());
+        }
+        EXPECT_EQ(positions, c.positions);
+        EXPECT_EQ(Lkom_Walk_Position(), c.end);
+        Lkom_Set_Walk_Skips(nullptr);
+    }
+}
+
+// Random structures and flags: every combination walked with skips is the
+// one at its position in the walk without them, positions rise, the walk
+// ends at the whole walk's length, and flags that allow nothing to be
+// passed over pass nothing over.
+TEST_F(LkomEnumerator, SkipsOfRandomStructuresKeepTheOrderOfTheWalk) {
+    std::mt19937 rng(11);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    for (int round = 0; round < 300; ++round) {
+        std::vector<Folder> folders(pick(4));
+        for (size_t i = 0; i < folders.size(); ++i)
+            folders[i] = {i > 0 && pick(2) ? pick(static_cast<int>(i)) : -1, pick(2)};
+        std::vector<Loadcase> loadcases(1 + pick(7));
+        for (size_t i = 0; i < loadcases.size(); ++i) {
+            const int kind = pick(3);
+            const int code = kind == 0 || (kind == 2 && folders.empty()) ? 0
+                             : kind == 1                                 ? 1 + pick(3)
+                                                                         : -1 - pick(static_cast<int>(folders.size()));
+            loadcases[i] = {static_cast<int>(i) + 1, code};
+        }
+        Hand_Over(folders, loadcases, pick(3));
+        Lkom_Calc_Mode = 1 + pick(2);
+        Lkom_Imperfection_Signs = pick(2);
+        const std::vector<Combination> whole = Walk_All();
+        std::vector<unsigned char> lc_flags(loadcases.size()), imp_flags(static_cast<size_t>(Nchw_Imperfection_Table.count));
+        const bool inert = round % 3 == 0;  // silent flags without stand-ins only
+        for (auto& f : lc_flags) f = static_cast<unsigned char>(inert ? pick(2) * LKOM_SILENT_FAVOURABLE : pick(16));
+        for (auto& f : imp_flags) f = static_cast<unsigned char>(inert ? 0 : pick(8));
+        const Lkom_Walk_Skips skips = {lc_flags.data(), imp_flags.data(), nullptr, nullptr};
+        Lkom_Set_Walk_Skips(&skips);
+        std::int64_t last = -1;
+        size_t walked = 0;
+        for (int more = Lkom_Next_Combination(1); more; more = Lkom_Next_Combination(0)) {
+            const std::int64_t p = Lkom_Walk_Position();
+            ASSERT_GT(p, last) << "round " << round;
+            ASSERT_LT(p, static_cast<std::int64_t>(whole.size())) << "round " << round;
+            ASSERT_EQ(Current(), whole[static_cast<size_t>(p)]) << "round " << round << " position " << p;
+            last = p;
+            ++walked;
+        }
+        EXPECT_EQ(Lkom_Walk_Position(), static_cast<std::int64_t>(whole.size())) << "round " << round;
+        // Flags without stand-ins pass over nothing, unless a member folder
+        // brings no load case (it repeats the first member then).
+        std::vector<int> filled(folders.size(), 0);
+        for (const Loadcase& l : loadcases) {
+            int f = l.group_code < 0 ? -1 - l.group_code : -1;
+            for (size_t steps = 0; f >= 0 && steps <= folders.size(); ++steps, f = folders[static_cast<size_t>(f)].parent)
+                filled[static_cast<size_t>(f)] = 1;
+        }
+        const bool every_folder_filled = std::find(filled.begin(), filled.end(), 0) == filled.end();
+        if (inert && every_folder_filled) {
+            EXPECT_EQ(walked, whole.size()) << "round " << round;
+        }
+        Lkom_Set_Walk_Skips(nullptr);
+    }
+}

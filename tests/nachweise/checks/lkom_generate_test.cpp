@@ -723,6 +723,36 @@ TEST_F(LkomGenerateCancel, ACancelKeepsThePrefixOfTheFullRun) {
     }
 }
 
+// A poll that falls among combinations the walk passes over comes at its
+// own count: twelve free permanent load cases and the letter group of A and
+// B (silent favourable) give 8192 combinations with A (all distinct), then
+// 8192 with B, of which the first 4096 (B favourable, repeating A) are
+// passed over. The third poll, after combination 12288, cancels: the 8192
+// collectives with A are kept, not one with B.
+TEST_F(LkomGenerateCancel, APollAmongCombinationsPassedOverComesAtItsCount) {
+    const Act p = {1, 1.0, 1.0, 1.35, 1.0};
+    std::vector<Lc> loadcases;
+    for (int i = 1; i <= 12; ++i) loadcases.push_back({i, 0, 0, 3, 0});
+    loadcases.push_back({13, 1, 1, 3, 0});
+    loadcases.push_back({14, 1, 1, 3, 0});
+    Structure({p, Q}, loadcases);
+    Rule(EC, 0);
+    Lkom_Set_Generation_Limits(0, 100000, 2000, 100);
+    cancel_after_polls = 3;
+    polls = 0;
+    const Lkom_Generation_Observer cancelling = {nullptr, nullptr, nullptr, nullptr, Cancel_At, nullptr};
+    Lkom_Set_Generation_Observer(&cancelling);
+    Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
+    Lkom_Set_Generation_Observer(&Quiet);
+    EXPECT_EQ(polls, 3);
+    EXPECT_EQ(Lkom_Combinations_Examined, 3 * LKOM_POLL_INTERVAL);
+    EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 8192);
+    const std::vector<std::string> kept = Kept();
+    ASSERT_EQ(kept.size(), 8192u);
+    EXPECT_EQ(kept.back(), "1:1.35 2:1.35 3:1.35 4:1.35 5:1.35 6:1.35 7:1.35 8:1.35 9:1.35 10:1.35 11:1.35 12:1.35 13:1.5");
+}
+
 std::vector<std::pair<long long, int>> millions_seen;
 void Note_Millions(void*, std::int64_t millions, int kept) { millions_seen.push_back({millions, kept}); }
 
@@ -830,6 +860,13 @@ std::vector<std::string> Streamed_Whole() {
     return out;
 }
 
+struct Imp {
+    int has_factors;
+    double gamma;
+    int setting;  // 1 never acting, 2 always acting, 3 both
+    int pane;
+};
+
 struct Compare_Case {
     const char* what;
     int rule;
@@ -841,6 +878,13 @@ struct Compare_Case {
     int calc_mode;
     int maximum;
     int duplicate_number;  // 1: the second load case takes the first one's number
+    // Further settings of the structures with alternative groups (the
+    // defaults are those of the cases above).
+    int leaders = 0;       // > 0: only the first `leaders` variable actions are marked leading
+    int allow_none = 1;    // the three imperfection switches
+    int several = 1;
+    int signs = 1;
+    std::vector<Imp> imps = {};  // per imperfection (default: factor 1.0, both ways, no pane)
 };
 
 // Permanent actions with one load case each, variable actions with three.
@@ -853,12 +897,98 @@ std::vector<Lc> Bench_Loadcases(int permanent, int variable) {
     return out;
 }
 
+// One permanent action's load case, then `k` variable actions (from the
+// second action on) with two alternative load cases each: in an alternative
+// folder of their own (folder a - 1 for action a) or in letter group a.
+std::vector<Lc> Group_Loadcases(int k, bool letter) {
+    std::vector<Lc> out = {{1, 0, 0, 3, 0}};
+    for (int a = 1; a <= k; ++a)
+        for (int i = 0; i < 2; ++i) out.push_back({2 * a + i, a, letter ? a : -a, 3, 0});
+    return out;
+}
+
+std::vector<Folder> Alternative_Folders(int k) { return std::vector<Folder>(static_cast<size_t>(k), Folder{-1, 1}); }
+
+std::vector<Act> Group_Actions(const Act& permanent, int k, const Act& variable) {
+    std::vector<Act> out = {permanent};
+    for (int a = 0; a < k; ++a) out.push_back(variable);
+    return out;
+}
+
 // The generation keeps exactly the collectives of the reference (the tree
 // or the linear search over full collectives), in the same order, with the
 // same settings and factors, on structures with every kind of rule, groups,
 // panes, imperfections, totals within the tolerance, repeated numbers and
 // the limit.
-TEST_F(LkomGenerate, TheCompactIndexKeepsWhatTheReferenceKept) {
+class LkomGenerateCompare : public LkomGenerate {
+protected:
+    // Runs each case with the reference and with the generation and
+    // compares the whole lists in order, the results and the combinations
+    // counted; returns the combinations the generation walked per case.
+    std::vector<std::int64_t> Compare(const std::vector<Compare_Case>& cases) {
+        std::vector<std::int64_t> walked;
+        for (const Compare_Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            std::vector<std::string> runs[2];
+            int generated[2] = {};
+            std::int64_t examined[2] = {};
+            for (int run = 0; run < 2; ++run) {
+                Structure(c.actions, c.loadcases, c.imperfections, c.folders);
+                if (c.duplicate_number) Nchw_Loadcase_Table.rows[1].number = Nchw_Loadcase_Table.rows[0].number;
+                Rule(c.rule, c.leading_unfavourable);
+                type.calculation_mode = c.calc_mode;
+                Lkom_Allow_No_Imperfection = c.allow_none;
+                Lkom_Allow_Several_Imperfections = c.several;
+                Lkom_Imperfection_Signs = c.signs;
+                for (size_t k = 0; k < c.imps.size() && static_cast<int>(k) < Lkom_Imperfection_Row_Count; ++k) {
+                    Lkom_Imperfection_Rows[k].has_factors = c.imps[k].has_factors;
+                    Lkom_Imperfection_Rows[k].gamma_sup = c.imps[k].gamma;
+                    Nchw_Imperfection_Table.rows[k].state_setting = c.imps[k].setting;
+                    Nchw_Imperfection_Table.rows[k].pane = c.imps[k].pane;
+                }
+                if (c.leaders > 0) {
+                    int variable = 0;
+                    for (int a = 0; a < Nchw_Action_Table.count; ++a)
+                        if (Nchw_Action_Table.rows[a].kind != 1 && ++variable > c.leaders) Nchw_Action_Table.rows[a].selected = 0;
+                }
+                Lkom_Set_Generation_Limits(0, c.maximum, 2000, 100);
+                std::vector<std::string> streamed;
+                if (run == 0) {
+                    lkom_reference::Do_Generate_Lkoms();
+                } else {
+                    Do_Generate_Lkoms();
+                    EXPECT_EQ(Lkom_Generated_Count(), Lkom_Generated_Holder.lkom_count);
+                    streamed = Streamed_Whole();
+                    Lkom_Make_Generated_List();
+                    EXPECT_EQ(streamed, Kept_Whole());
+                    // Once the list is made, the stream reads the list.
+                    EXPECT_EQ(Streamed_Whole(), streamed);
+                }
+                runs[run] = Kept_Whole();
+                generated[run] = N_GENERATED_LKOMS_EXIST;
+                examined[run] = Lkom_Combinations_Examined;
+                if (run == 1) walked.push_back(Lkom_Combinations_Walked);
+                Lkom_Reset_Generated_Holder();
+            }
+            EXPECT_FALSE(runs[0].empty());
+            EXPECT_EQ(runs[1].size(), runs[0].size());
+            // The first collective that differs, if any (whole lists of
+            // thousands would say little).
+            size_t first = 0;
+            while (first < runs[0].size() && first < runs[1].size() && runs[0][first] == runs[1][first]) ++first;
+            if (first < runs[0].size() || first < runs[1].size())
+                ADD_FAILURE() << "collective " << first + 1 << " differs: "
+                              << (first < runs[1].size() ? runs[1][first] : "none") << " instead of "
+                              << (first < runs[0].size() ? runs[0][first] : "none");
+            EXPECT_EQ(generated[1], generated[0]);
+            EXPECT_EQ(examined[1], examined[0]);
+        }
+        type.calculation_mode = 1;
+        return walked;
+    }
+};
+
+TEST_F(LkomGenerateCompare, TheCompactIndexKeepsWhatTheReferenceKept) {
     const Act q7 = {2, 1.0, 0.7, 1.5, 0.0};
     const Act q0 = {2, 1.0, 0.0, 1.5, 0.0};
     const Act q6 = {2, 1.0, 0.6, 1.5, 0.0};
@@ -889,43 +1019,77 @@ TEST_F(LkomGenerate, TheCompactIndexKeepsWhatTheReferenceKept) {
         {"imperfections with both signs over several load cases", EC, 1, {G, q7, q6}, Bench_Loadcases(1, 2), 3, {}, 2,
          1000000, 0},
     };
-    for (const Compare_Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        std::vector<std::string> runs[2];
-        int generated[2] = {};
-        std::int64_t examined[2] = {};
-        for (int run = 0; run < 2; ++run) {
-            Structure(c.actions, c.loadcases, c.imperfections, c.folders);
-            if (c.duplicate_number) Nchw_Loadcase_Table.rows[1].number = Nchw_Loadcase_Table.rows[0].number;
-            Rule(c.rule, c.leading_unfavourable);
-            type.calculation_mode = c.calc_mode;
-            Lkom_Allow_No_Imperfection = 1;
-            Lkom_Allow_Several_Imperfections = 1;
-            Lkom_Imperfection_Signs = 1;
-            Lkom_Set_Generation_Limits(0, c.maximum, 2000, 100);
-            std::vector<std::string> streamed;
-            if (run == 0) {
-                lkom_reference::Do_Generate_Lkoms();
-            } else {
-                Do_Generate_Lkoms();
-                EXPECT_EQ(Lkom_Generated_Count(), Lkom_Generated_Holder.lkom_count);
-                streamed = Streamed_Whole();
-                Lkom_Make_Generated_List();
-                EXPECT_EQ(streamed, Kept_Whole());
-                // Once the list is made, the stream reads the list.
-                EXPECT_EQ(Streamed_Whole(), streamed);
-            }
-            runs[run] = Kept_Whole();
-            generated[run] = N_GENERATED_LKOMS_EXIST;
-            examined[run] = Lkom_Combinations_Examined;
-            Lkom_Reset_Generated_Holder();
-        }
-        EXPECT_FALSE(runs[0].empty());
-        EXPECT_EQ(runs[1], runs[0]);
-        EXPECT_EQ(generated[1], generated[0]);
-        EXPECT_EQ(examined[1], examined[0]);
-    }
-    type.calculation_mode = 1;
+    Compare(cases);
+}
+
+// Structures with alternative groups (folder and letter groups, K = 8 to
+// 10), most of whose combinations can only repeat an earlier collective or
+// are refused: the walk passes over them and the generation keeps what the
+// reference keeps, in order; with imperfections of both signs, fixed and
+// paned load cases and imperfections, totals equal in both states, nested
+// alternative folders and every rule.
+TEST_F(LkomGenerateCompare, AlternativeGroupsKeepWhatTheReferenceKept) {
+    const Act q7 = {2, 1.0, 0.7, 1.5, 0.0};
+    const Act q0 = {2, 1.0, 0.0, 1.5, 0.0};     // psi_0 0: no entry unless leading
+    const Act g1 = {1, 1.0, 1.0, 1.0, 1.0};     // both totals 1.0
+    const Act relief = {2, 1.0, 0.7, 1.5, 0.5};  // an entry in either state
+    std::vector<Lc> mixed = Group_Loadcases(8, true);
+    mixed[3].setting = 1;  // first member of group 2 always favourable
+    mixed[6].setting = 2;  // second member of group 3 always unfavourable
+    mixed[7].pane = mixed[8].pane = 2;
+    mixed[9].pane = mixed[0].pane = 3;
+    std::vector<Act> mixed_actions = Group_Actions(g1, 8, q7);
+    mixed_actions[4] = mixed_actions[6] = q0;
+    // Folder 0 (alternative) holds load case 2 and folder 1 (additive: one
+    // member with load cases 3 and 4 and folder 2); folder 2 (alternative)
+    // holds 5 and 6; folder 3 (alternative) 7 and 8; 9 is free.
+    const std::vector<Folder> nested = {{-1, 1}, {0, 0}, {1, 1}, {-1, 1}};
+    const std::vector<Lc> nested_loadcases = {{1, 0, 0, 3, 0},  {2, 1, -1, 3, 0}, {3, 1, -2, 3, 0},
+                                              {4, 1, -2, 3, 0}, {5, 1, -3, 3, 0}, {6, 1, -3, 3, 0},
+                                              {7, 2, -4, 3, 0}, {8, 2, -4, 3, 0}, {9, 2, 0, 3, 0}};
+    const std::vector<Compare_Case> cases = {
+        {"folder groups, K = 8, every variable action leading", EC, 1, Group_Actions(G, 8, q7),
+         Group_Loadcases(8, false), 0, Alternative_Folders(8), 1, 1000000, 0},
+        {"letter groups, K = 9, two actions leading", EC, 1, Group_Actions(G, 9, q7), Group_Loadcases(9, true), 0, {},
+         1, 1000000, 0, 2},
+        {"folder groups, K = 10, one action leading", EC, 1, Group_Actions(G, 10, q7), Group_Loadcases(10, false), 0,
+         Alternative_Folders(10), 1, 1000000, 0, 1},
+        {"folder groups, K = 8, imperfections of both signs one at a time, one of gamma 0, one without factors", EC, 1,
+         Group_Actions(G, 8, q7), Group_Loadcases(8, false), 3, Alternative_Folders(8), 2, 1000000, 0, 1, 1, 0, 1,
+         {{1, 1.0, 3, 0}, {1, 0.0, 3, 0}, {0, 1.0, 3, 0}}},
+        {"letter groups, K = 8, imperfections several at once, one always acting, one without factors in a pane", EC,
+         1, Group_Actions(G, 8, q7), Group_Loadcases(8, true), 3, {}, 2, 1000000, 0, 1, 0, 1, 1,
+         {{1, 1.0, 2, 0}, {1, -0.5, 3, 0}, {0, 1.0, 3, 1}}},
+        {"DIN 1055-100, letter groups, K = 8: totals equal in both states, psi_0 0, fixed and paned load cases",
+         DIN1055, 1, mixed_actions, mixed, 0, {}, 1, 1000000, 0, 3},
+        {"characteristic, folder groups, K = 8, permanent 1.0 / 1.0, relieving variable actions", CHARACTERISTIC, 1,
+         Group_Actions(g1, 8, relief), Group_Loadcases(8, false), 0, Alternative_Folders(8), 1, 1000000, 0},
+        {"DIN 18800, folder groups, K = 8, main combinations and two actions", DIN18800, 1, Group_Actions(G, 8, q7),
+         Group_Loadcases(8, false), 0, Alternative_Folders(8), 1, 1000000, 0, 2},
+        {"nested alternative folders, imperfections of both signs", EC, 1, {G, q7, q0}, nested_loadcases, 2, nested, 2,
+         1000000, 0},
+        {"folder groups, K = 8, the limit ends the run", EC, 1, Group_Actions(G, 8, q7), Group_Loadcases(8, false), 0,
+         Alternative_Folders(8), 1, 5000, 0},
+        // At the edges of what may be passed over: each collective below
+        // but the first ones is given by one combination only.
+        {"a leading action whose totals are equal in both states must still act unfavourably", EC, 1,
+         {{2, 1.0, 0.7, 1.0, 1.0}, q7}, {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}}, 0, {}, 1, 1000000, 0},
+        {"a first member in a pane cannot stand in for the second one", CHARACTERISTIC, 1, {G, q7},
+         {{1, 0, 0, 3, 1}, {2, 1, 1, 3, 1}, {3, 1, 1, 3, 0}}, 0, {}, 1, 1000000, 0},
+        {"a first member always unfavourable cannot stand in for the second one", CHARACTERISTIC, 1, {G, q7},
+         {{1, 0, 0, 3, 0}, {2, 1, 1, 2, 0}, {3, 1, 1, 3, 0}}, 0, {}, 1, 1000000, 0},
+        {"an imperfection without factors in a pane decides its load cases' state", CHARACTERISTIC, 1, {G, q7},
+         {{1, 0, 0, 3, 1}, {2, 1, 0, 3, 0}}, 1, {}, 2, 1000000, 0, 0, 1, 1, 1, {{0, 1.0, 3, 1}}},
+    };
+    const std::vector<std::int64_t> walked = Compare(cases);
+    ASSERT_EQ(walked.size(), cases.size());
+    // Per pass: the permanent load case in 2 states times, per group, its
+    // first member in 2 states or the second one unfavourable: 2 x 3^8.
+    EXPECT_EQ(walked[0], 8 * 2 * 6561);
+    // The same for one leading action in the sets of imperfections walked:
+    // none, the first with +1 and -1, the second (gamma 0) with +1 only;
+    // two with factors at once are refused, the third never repeats none.
+    EXPECT_EQ(walked[3], 4 * 2 * 6561);
 }
 
 // ---- Progress against the expected total ---------------------------------------------------
