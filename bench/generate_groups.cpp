@@ -32,8 +32,8 @@
 
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
-#include "nachweise/factors/nchw_items.h"
-#include "nachweise/factors/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/rwbproc.h"
 
 namespace {
