@@ -220,6 +220,10 @@ TEST_F(Main_Sheet, EndAsksTheFinishSheet) {
         TearDown();
         fs::remove(In_Project("W1_03.inp"));
         SetUp();
+        // A change not saved yet, whatever an earlier test saved: only then
+        // does the end ask.
+        Panel_Data.header.panel_width = 312.5;
+        ASSERT_TRUE(Main_Unsaved_Changes());
         Run(Click_Icon(MAIN_ICON_END) + c.answer);
         EXPECT_EQ(Exists("W1_03.inp"), c.saved);
         EXPECT_EQ(Wt_Frame_Closed() != 0, c.closed);
@@ -231,6 +235,8 @@ TEST_F(Main_Sheet, EndAsksTheFinishSheet) {
 
 TEST_F(Main_Sheet, EndStaysWhenTheProjectFileCannotBeWritten) {
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "fehlt/W1_03.inp");
+    Panel_Data.header.panel_width = 312.5;
+    ASSERT_TRUE(Main_Unsaved_Changes());
     const std::string said = Run(Click_Icon(MAIN_ICON_END) + Finish_Ok + Click_Tab(6));
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_03.inp");
     EXPECT_NE(said.find("Die Projektdatei kann nicht geschrieben werden"), std::string::npos) << said;
