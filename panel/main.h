@@ -30,3 +30,11 @@ extern char Private_Data_Path[PRIVATE_PATH_SIZE];    // the component's private 
 // one of more than COMPONENT_ID_CHARS characters (or bytes beyond
 // Component_Id), or one holding a path separator or "..".
 int Set_Run_Identity(const char* component_id, int file_id);
+
+// Reads the fastener catalogue files (nails, staples, screws, the approved
+// screws, special nails) from the data path and builds the stud and joist
+// product tables, as every run does before it reads a project. Returns 1
+// when the nail and the staple catalogue were read (the panel's sheathing
+// needs them), 0 otherwise; a missing screw catalogue only leaves its kind
+// empty.
+int Load_Panel_Catalogues();

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "catalogues/products.h"
+#include "catalogues/vmdat.h"
 #include "platform/cp437.h"
 
 char Component_Id[COMPONENT_ID_SIZE];
@@ -30,4 +32,19 @@ int Set_Run_Identity(const char* component_id, int file_id) {
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s_%02d.inp", Component_Id, File_Id);
     std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s_%02d.oli", Component_Id, File_Id);
     return 1;
+}
+
+int Load_Panel_Catalogues() {
+    const int nails = VmKat_Read_Nagel_File();
+    const int staples = VmKat_Read_Klammer_File();
+    VmKat_Read_Schraube_File();
+    VmKat_Read_Assy_Vg_Z_File();
+    VmKat_Read_Assy_Vg_S_File();
+    VmKat_Read_Spax_S_Vg_File();
+    VmKat_Read_Spax_T_Tg_File();
+    VmKat_Read_Spax_S_Tg_File();
+    VmKat_Read_Sondernagel_File();
+    Get_Wall_Stud_Catalogue(1000);
+    Get_Joist_Catalogue(1000);
+    return nails != 0 && staples != 0;
 }

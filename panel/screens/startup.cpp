@@ -9,9 +9,7 @@
 
 #include "annex/nad_missing_warning.h"
 #include "catalogues/matlisten.h"
-#include "catalogues/products.h"
 #include "catalogues/screens/catalogue_log.h"
-#include "catalogues/vmdat.h"
 #include "forms/msglog.h"
 #include "nachweise/checks/nchw_update.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
@@ -302,18 +300,7 @@ int Panel_Start_Up(int argc, char** argv) {
 
     if (!RWBGetEnv("EXEC")) return 0;
 
-    VmKat_Read_Nagel_File();
-    VmKat_Read_Klammer_File();
-    VmKat_Read_Schraube_File();
-    VmKat_Read_Assy_Vg_Z_File();
-    VmKat_Read_Assy_Vg_S_File();
-    VmKat_Read_Spax_S_Vg_File();
-    VmKat_Read_Spax_T_Tg_File();
-    VmKat_Read_Spax_S_Tg_File();
-    VmKat_Read_Sondernagel_File();
-
-    Get_Wall_Stud_Catalogue(1000);
-    Get_Joist_Catalogue(1000);
+    Load_Panel_Catalogues();
 
     Read_Data_File();
     // The panel as the analysis sees it; the unsaved changes count from here.

@@ -16,8 +16,6 @@
 #include <string>
 #include <system_error>
 
-#include "catalogues/products.h"
-#include "catalogues/vmdat.h"
 #include "panel/analysis.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
@@ -111,17 +109,7 @@ int main(int argc, char** argv) {
     Expect(std::string(Project_File_Path) == "W1_01.inp", std::string("Projektdatei ") + Project_File_Path);
 
     // The fastener catalogues and the product tables, as at start.
-    Expect(VmKat_Read_Nagel_File() != 0, "der Nagelkatalog fehlt");
-    Expect(VmKat_Read_Klammer_File() != 0, "der Klammerkatalog fehlt");
-    VmKat_Read_Schraube_File();
-    VmKat_Read_Assy_Vg_Z_File();
-    VmKat_Read_Assy_Vg_S_File();
-    VmKat_Read_Spax_S_Vg_File();
-    VmKat_Read_Spax_T_Tg_File();
-    VmKat_Read_Spax_S_Tg_File();
-    VmKat_Read_Sondernagel_File();
-    Get_Wall_Stud_Catalogue(1000);
-    Get_Joist_Catalogue(1000);
+    Expect(Load_Panel_Catalogues() == 1, "der Nagel- oder der Klammerkatalog fehlt");
 
     // The default panel carries no load: no design combination to check,
     // nothing utilised, and no verdict.
