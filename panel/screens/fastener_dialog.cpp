@@ -791,7 +791,9 @@ void Results(int area, const Vm_Result& r) {
     if (f.code == 0) return;
     std::string text = Vm_Get_Error_Text(f.code);
     if (f.member != MEMBER_OUTER_RIBS) text = std::string(Frame_Member_Name(f.member)) + ": " + text;
-    Text(area, 10, 587, text.c_str(), FONT_STANDARD, Colour.warning);
+    // Left of the hint column (which may reach down to here), in two lines
+    // where one does not fit.
+    Wrapped(area, 5, 587, 418, 587 + 17, 17, Colour.warning, text.c_str(), FONT_STANDARD);
 }
 
 // Breaks text into the lines Draw_Wrapped_Text would draw.

@@ -296,6 +296,79 @@ TEST_F(Fastener_Dialog_Test, PageShowsTheFirstProblemFound) {
     }
 }
 
+// The problem line at the page's foot stands clear of every other text,
+// also of a hint wrapped down beside it: its box (from the baseline up by
+// the pitch of the lines) shares no pixel with another text's box.
+TEST_F(Fastener_Dialog_Test, ProblemLineStandsClearOfTheHint) {
+    struct Case {
+        const char* name;
+        unsigned kind;
+        double d, spacing;
+        unsigned rows;
+        double chord_width;
+        double length;       // mm; 25 mm nails are too short under DIN 1052: a hint of five lines
+        int code;            // the problem shown
+        const char* member;  // named before it
+    } cases[] = {
+        {"rows too close", 0, 2.5, 150, 3, 6, 50, 23, "Gurt oben: "},
+        {"top chord too narrow", 0, 2.5, 60, 0, 3, 50, 79, "Gurt oben: "},
+        {"short nails, rows too close", 0, 2.5, 150, 3, 6, 25, 23, "Gurt oben: "},
+        {"short nails, top chord too narrow", 0, 2.5, 60, 0, 3, 25, 79, "Gurt oben: "},
+        {"short nails, two rows on a narrow chord", 0, 2.5, 60, 1, 4, 25, 23, "Gurt oben: "},
+        {"short nails, three rows on a narrow chord", 0, 2.5, 60, 2, 5, 25, 23, "Gurt oben: "},
+        {"staples, rows too close", 1, 1.83, 75, 3, 6, 50, 23, "Gurt oben: "},
+        {"staples, top chord too narrow", 1, 1.83, 75, 0, 3, 50, 79, "Gurt oben: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set_Panel_Defaults();
+        Panel_Data.fastener_codes.fastener_kind[0] = c.kind;
+        Panel_Data.header.free_fastener_params[0] = 1;
+        Panel_Data.sheathing_values.fastener_diameter[0] = c.d;
+        Panel_Data.sheathing_values.fastener_length[0] = c.length;
+        Panel_Data.sheathing_values.fastener_effective_length[0] = c.length;
+        Panel_Data.sheathing_values.fastener_head_diameter[0] = c.kind == 1 ? 11.2 : 5.6;
+        Panel_Data.sheathing_values.fastener_spacing[0] = c.spacing;
+        Panel_Data.fastener_codes.fastener_rows[0] = c.rows;
+        Panel_Data.header.chord_width = c.chord_width;
+        Panel_Data.header.rib_width = 12;
+        Define_Prop_Sheet(L, T, R, B, 1, 1, "Test", 10, 1);
+        const int area = Area_Create(L + 10, T + 42, R - 10, B - 45, 0, 0);
+        Load_Fastener_Work(&Panel_Data, 0);
+        Fastener_Page(area, &Panel_Data, 0);
+        struct Box {
+            std::string text;
+            int x1, y1, x2, y2;
+        };
+        std::vector<Box> boxes;
+        for (Area_Item* it = Area_Get(area)->first; it; it = it->next)
+            if (it->kind == AREA_TEXT && it->text && it->y >= 520) {
+                std::string t = it->text;
+                while (!t.empty() && t.back() == ' ') t.pop_back();
+                if (t.empty()) continue;
+                boxes.push_back({t, it->x, it->y - 16, it->x + Area_Text_Width_In_Font(t.c_str(), it->font), it->y});
+            }
+        Area_Delete(area);
+        Undefine_Prop_Sheet();
+        // The problem line, in one or two lines, reads whole.
+        std::string problem;
+        for (const Box& b : boxes)
+            if (b.y2 >= 587 && b.x1 < 420) problem += (problem.empty() ? "" : " ") + b.text;
+        EXPECT_NE(problem.find(Trimmed(Vm_Get_Error_Text(c.code))), std::string::npos) << problem;
+        if (c.member) {
+            EXPECT_EQ(problem.rfind(c.member, 0), 0u) << problem;
+        }
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = 0; j < boxes.size(); ++j) {
+                const Box &a = boxes[i], &b = boxes[j];
+                if (i == j || a.y2 < 587) continue;  // the problem line against every other text
+                const bool apart = a.x2 <= b.x1 || b.x2 <= a.x1 || a.y2 <= b.y1 || b.y2 <= a.y1;
+                EXPECT_TRUE(apart) << "\"" << a.text << "\" at " << a.x1 << "," << a.y2 << " and \"" << b.text
+                                   << "\" at " << b.x1 << "," << b.y2;
+            }
+    }
+}
+
 TEST_F(Fastener_Dialog_Test, CapacitiesScaleWithRowsAndSpacingColours) {
     Panel_Data.fastener_codes.fastener_kind[0] = 0;
     Panel_Data.sheathing_values.fastener_spacing[0] = 150;
