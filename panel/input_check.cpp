@@ -32,17 +32,6 @@ void Set_Fault(const char* name, double value) {
     Set_Fault(name, text);
 }
 
-// The first value of a walk outside its rule, with the refusal's words.
-void First_Refused(const Input_Slot& slot, void* context) {
-    bool& refused = *static_cast<bool*>(context);
-    const Input_Rule& rule = Input_Rule_Of(slot.field);
-    if (refused || Input_Value_Allowed(rule, *slot.value)) return;
-    char text[300];
-    Input_Refusal_Text(rule, slot.name, *slot.value, text, sizeof text);
-    std::snprintf(Fault_Text, sizeof Fault_Text, "%s %s", "Unzulässiger Wert für"_cp, text);
-    refused = true;
-}
-
 // The reader's replacement of values outside their rules.
 struct Replacement {
     const char* base;
@@ -106,9 +95,14 @@ int Panel_Input_Check() {
         Set_Fault("Nutzungsklasse", static_cast<double>(fc.rib_service_class));
         return PANEL_ERROR_INPUT;
     }
-    bool refused = false;
-    Input_Walk_Record(Panel_Data, INPUT_WALK_IN_USE, First_Refused, &refused);
-    if (refused) return PANEL_ERROR_INPUT;
+    // Every value inside its rule; only a refused one is named and formatted.
+    Input_Slot slot;
+    if (Input_First_Refused(Panel_Data, INPUT_WALK_IN_USE, &slot)) {
+        char text[300];
+        Input_Refusal_Text(Input_Rule_Of(slot.field), slot.name, *slot.value, text, sizeof text);
+        std::snprintf(Fault_Text, sizeof Fault_Text, "%s %s", "Unzulässiger Wert für"_cp, text);
+        return PANEL_ERROR_INPUT;
+    }
     // The overhangs leave a wall between them, with at least two ribs.
     if (!(h.overhang_left + h.overhang_right < h.panel_width)) {
         Set_Fault("Überstände"_cp, h.overhang_left + h.overhang_right);

@@ -26,22 +26,22 @@ const Input_Rule Rules[INPUT_FIELD_COUNT] = {
     /* IN_CHORD_WIDTH */ {"Breite b der Gurte", "cm", 1, 50, 1, 0, INPUT_REFUSE},
     /* IN_BOTTOM_CHORD_WIDTH */ {"Breite b des unteren Gurts", "cm", 1, 50, 1, 0, INPUT_REFUSE},
     /* IN_MEMBER_DEPTH */ {"Höhe h der Rippen und Gurte"_cp, "cm", 1, 50, 1, 0, INPUT_REFUSE},
-    /* IN_RIB_SPACING */ {"Rippenabstand a_r", "cm", 10, 250, 1, 0, INPUT_REFUSE},
+    /* IN_RIB_SPACING */ {"Rippenabstand ar", "cm", 10, 250, 1, 0, INPUT_REFUSE},
     /* IN_OVERHANG_LEFT */ {"Überstand links"_cp, "cm", 0, 100, 1, 0, INPUT_REFUSE},
     /* IN_OVERHANG_RIGHT */ {"Überstand rechts"_cp, "cm", 0, 100, 1, 0, INPUT_REFUSE},
     /* IN_GAMMA_STEEL */ {"Teilsicherheitsbeiwert Stahl", "", 0.5, 3, 2, 0, INPUT_REFUSE},
     /* IN_SHEATHING_THICKNESS */ {"Dicke t", "mm", 1, 100, 1, 0, INPUT_CLAMP_MATERIAL},
     /* IN_HORIZONTAL_JOINTS */ {"Stösse hor."_cp, "", 0, 9, 0, 1, INPUT_CLAMP_JOINTS},
     /* IN_VERTICAL_JOINTS */ {"Stösse vert."_cp, "", 0, 9, 0, 1, INPUT_CLAMP_RANGE},
-    /* IN_FASTENER_SPACING */ {"Abstand a_v", "mm", 10, 150, 1, 0, INPUT_CLAMP_RANGE},
+    /* IN_FASTENER_SPACING */ {"Abstand av", "mm", 10, 150, 1, 0, INPUT_CLAMP_RANGE},
     /* IN_FASTENER_DIAMETER */ {"Durchmesser d", "mm", 0.5, 50, 2, 0, INPUT_REFUSE},
     /* IN_FASTENER_D1 */ {"Kerndurchmesser d1", "mm", 0.5, 50, 2, 0, INPUT_REFUSE},
     /* IN_FASTENER_LENGTH */ {"Länge l"_cp, "mm", 5, 1000, 1, 0, INPUT_REFUSE},
-    /* IN_FASTENER_HEAD */ {"Kopfdurchmesser d_k", "mm", 0, 100, 2, 0, INPUT_REFUSE},
-    /* IN_FASTENER_THREAD */ {"wirksame Länge l_ef"_cp, "mm", 0, 1000, 1, 0, INPUT_REFUSE},
-    /* IN_WASHER_DIAMETER */ {"Durchmesser der Unterlegscheibe d_u", "mm", 0, 200, 1, 0, INPUT_REFUSE},
+    /* IN_FASTENER_HEAD */ {"Kopfdurchmesser dk", "mm", 0, 100, 2, 0, INPUT_REFUSE},
+    /* IN_FASTENER_THREAD */ {"wirksame Länge lef"_cp, "mm", 0, 1000, 1, 0, INPUT_REFUSE},
+    /* IN_WASHER_DIAMETER */ {"Durchmesser der Unterlegscheibe du", "mm", 0, 200, 1, 0, INPUT_REFUSE},
     /* IN_STAPLE_ANGLE */ {"Klammerrücken-Faserwinkel β"_cp, "°"_cp, 0, 90, 1, 0, INPUT_REFUSE},
-    /* IN_TENSILE_STRENGTH */ {"Zugfestigkeit f_uk", "N/mm²"_cp, 100, 2500, 0, 0, INPUT_REFUSE},
+    /* IN_TENSILE_STRENGTH */ {"Zugfestigkeit fuk", "N/mm²"_cp, 100, 2500, 0, 0, INPUT_REFUSE},
     // Drawing sizes: at 1 cm or below a drawing is not plotted.
     /* IN_ELEVATION_WIDTH */ {"Breite der Ansicht", "cm", 0.5, 18, 1, 0, INPUT_REFUSE},
     /* IN_ELEVATION_HEIGHT */ {"Höhe der Ansicht"_cp, "cm", 0.5, 25, 1, 0, INPUT_REFUSE},
@@ -51,12 +51,12 @@ const Input_Rule Rules[INPUT_FIELD_COUNT] = {
     /* IN_CROSS_HEIGHT */ {"Höhe des Querschnitts"_cp, "cm", 0.5, 25, 1, 0, INPUT_REFUSE},
     /* IN_LOAD_FORCE */ {"F", "kN", -LOAD_LIMIT, LOAD_LIMIT, 3, 0, INPUT_REFUSE},
     /* IN_LOAD_LINE */ {"E", "kN/m", -LOAD_LIMIT, LOAD_LIMIT, 3, 0, INPUT_REFUSE},
-    /* IN_GROUP_KMOD */ {"k_mod", "", 0, 2, 2, 0, INPUT_REFUSE},
-    /* IN_FREE_E_MEAN */ {"E_mean", "N/mm²"_cp, 1, 100000, 0, 0, INPUT_REFUSE},
-    /* IN_FREE_G_MEAN */ {"G_mean", "N/mm²"_cp, 1, 100000, 0, 0, INPUT_REFUSE},
+    /* IN_GROUP_KMOD */ {"kmod", "", 0, 2, 2, 0, INPUT_REFUSE},
+    /* IN_FREE_E_MEAN */ {"Emean", "N/mm²"_cp, 1, 100000, 0, 0, INPUT_REFUSE},
+    /* IN_FREE_G_MEAN */ {"Gmean", "N/mm²"_cp, 1, 100000, 0, 0, INPUT_REFUSE},
     /* IN_FREE_STRENGTH */ {"f", "N/mm²"_cp, 0, 500, 2, 0, INPUT_REFUSE},
-    /* IN_FREE_KMOD */ {"k_mod", "", 0.2, 1.2, 2, 0, INPUT_REFUSE},
-    /* IN_FREE_KDEF */ {"k_def", "", 0, 4, 2, 0, INPUT_REFUSE},
+    /* IN_FREE_KMOD */ {"kmod", "", 0.2, 1.2, 2, 0, INPUT_REFUSE},
+    /* IN_FREE_KDEF */ {"kdef", "", 0, 4, 2, 0, INPUT_REFUSE},
     /* IN_FREE_GAMMA_M */ {"Sicherheitsbeiwert γM"_cp, "", 1.0, 2.0, 2, 0, INPUT_REFUSE},
     /* IN_FREE_DENSITY */ {"Rohdichte ρk"_cp, "kg/m³"_cp, 50, 3000, 0, 0, INPUT_REFUSE},
     /* IN_FREE_EMBEDDING_FACTOR */ {"Faktor der Lochleibungsformel", "", 0, 1000, 2, 0, INPUT_REFUSE},
@@ -69,6 +69,16 @@ std::string Number_Text(double value, int decimals) {
     return text;
 }
 
+// A number without the zeros that end its fraction ("10.0" -> "10",
+// "0.50" -> "0.5"): a limit, not a typed value.
+std::string Trimmed(std::string number) {
+    if (number.find('.') != std::string::npos && number.find_first_of("eE") == std::string::npos) {
+        while (number.back() == '0') number.pop_back();
+        if (number.back() == '.') number.pop_back();
+    }
+    return number;
+}
+
 std::string With_Unit(const std::string& number, const Input_Rule& rule) {
     return rule.unit && *rule.unit ? number + " " + rule.unit : number;
 }
@@ -77,61 +87,179 @@ void Copy(const std::string& text, char* out, std::size_t size) {
     if (out && size > 0) std::snprintf(out, size, "%s", text.c_str());
 }
 
-// One value of a walk.
-struct Walker {
-    void (*visit)(const Input_Slot&, void*);
-    void* context;
-    void operator()(int field, double* value, const std::string& name) const {
-        Input_Slot slot;
-        slot.field = field;
-        slot.value = value;
-        std::snprintf(slot.name, sizeof slot.name, "%s", name.c_str());
-        visit(slot, context);
-    }
-    void operator()(int field, double* value) const { (*this)(field, value, Rules[field].name); }
-};
-
-void Walk_Free_Material(const Walker& walk, Free_Material_Record& m, const std::string& prefix, bool all) {
+// The walk over a record's values, for every user: visit(field, value,
+// name) where name() makes the value's full name, so that a visitor that
+// only checks formats nothing. A visit returns false to end the walk; the
+// walk then returns false.
+template <class Visit>
+bool Walk_Free_Material(Visit& visit, Free_Material_Record& m, const std::string& prefix, bool all) {
     // The dialog's rows: loading and direction of each stiffness and strength.
     static const char* const directions[4] = {"Plattenbeanspruchung parallel", "Plattenbeanspruchung rechtwinklig",
                                               "Scheibenbeanspruchung parallel", "Scheibenbeanspruchung rechtwinklig"};
-    for (int j = 0; j < 4; ++j) {
-        const std::string d = std::string(" ") + directions[j];
-        walk(IN_FREE_E_MEAN, &m.e_mean[j], prefix + "E_mean" + d);
-        walk(IN_FREE_G_MEAN, &m.g_mean[j], prefix + "G_mean" + d);
-        walk(IN_FREE_STRENGTH, &m.f_m_k[j], prefix + "Biegung f_m,k" + d);
-        walk(IN_FREE_STRENGTH, &m.f_t_k[j], prefix + "Zug f_t,k" + d);
-        walk(IN_FREE_STRENGTH, &m.f_c_k[j], prefix + "Druck f_c,k" + d);
-        walk(IN_FREE_STRENGTH, &m.f_v_k[j], prefix + "Schub f_v,k" + d);
-    }
+    struct Row {
+        int field;
+        double* values;
+        const char* name;
+    };
+    const Row rows[6] = {{IN_FREE_E_MEAN, m.e_mean, "Emean"},        {IN_FREE_G_MEAN, m.g_mean, "Gmean"},
+                         {IN_FREE_STRENGTH, m.f_m_k, "Biegung fm,k"}, {IN_FREE_STRENGTH, m.f_t_k, "Zug ft,k"},
+                         {IN_FREE_STRENGTH, m.f_c_k, "Druck fc,k"},   {IN_FREE_STRENGTH, m.f_v_k, "Schub fv,k"}};
+    for (int j = 0; j < 4; ++j)
+        for (const Row& row : rows)
+            if (!visit(row.field, &row.values[j],
+                       [&] { return prefix + row.name + " " + directions[j]; }))
+                return false;
     static const char* const durations[5] = {"ständig"_cp, "lang", "mittel", "kurz", "sehr kurz"};
     for (int c = 0; c < 3; ++c) {
         for (int d = 0; d < 5; ++d)
-            walk(IN_FREE_KMOD, &m.k_mod[c][d],
-                 prefix + "k_mod " + durations[d] + ", Nutzungsklasse " + std::to_string(c + 1));
-        walk(IN_FREE_KDEF, &m.k_def[c], prefix + "k_def Nutzungsklasse " + std::to_string(c + 1));
+            if (!visit(IN_FREE_KMOD, &m.k_mod[c][d], [&] {
+                    return prefix + "kmod " + durations[d] + ", Nutzungsklasse " + std::to_string(c + 1);
+                }))
+                return false;
+        if (!visit(IN_FREE_KDEF, &m.k_def[c], [&] { return prefix + "kdef Nutzungsklasse " + std::to_string(c + 1); }))
+            return false;
     }
-    walk(IN_FREE_GAMMA_M, &m.gamma_m, prefix + Rules[IN_FREE_GAMMA_M].name);
-    walk(IN_FREE_DENSITY, &m.density, prefix + Rules[IN_FREE_DENSITY].name);
+    if (!visit(IN_FREE_GAMMA_M, &m.gamma_m, [&] { return prefix + Rules[IN_FREE_GAMMA_M].name; })) return false;
+    if (!visit(IN_FREE_DENSITY, &m.density, [&] { return prefix + Rules[IN_FREE_DENSITY].name; })) return false;
     if (all || m.embedding_formula) {
-        walk(IN_FREE_EMBEDDING_FACTOR, &m.embedding_coeffs[0], prefix + Rules[IN_FREE_EMBEDDING_FACTOR].name);
-        walk(IN_FREE_EMBEDDING_EXPONENT, &m.embedding_coeffs[1], prefix + "Exponent von d");
-        walk(IN_FREE_EMBEDDING_EXPONENT, &m.embedding_coeffs[2], prefix + "Exponent von t");
-        walk(IN_FREE_EMBEDDING_EXPONENT, &m.embedding_coeffs[3], prefix + "Exponent von ρ"_cp);
+        static const char* const names[4] = {nullptr, "Exponent von d", "Exponent von t", "Exponent von ρ"_cp};
+        for (int i = 0; i < 4; ++i)
+            if (!visit(i == 0 ? IN_FREE_EMBEDDING_FACTOR : IN_FREE_EMBEDDING_EXPONENT, &m.embedding_coeffs[i],
+                       [&] { return prefix + (i == 0 ? Rules[IN_FREE_EMBEDDING_FACTOR].name : names[i]); }))
+                return false;
     }
+    return true;
 }
 
-// The five loads of a row with the page's column names: the subscripts of
-// the characteristic ("v,k", "kl", ...) or of the design values ("v,d",
-// "dl", ...).
-void Walk_Loads(const Walker& walk, double* const values[5], const std::string& row, bool design) {
-    static const char* const characteristic[5] = {"F_v,k", "E_kl", "E_kr", "F_c,kr", "F_c,ki"};
-    static const char* const design_names[5] = {"F_v,d", "E_dl", "E_dr", "F_c,dr", "F_c,di"};
+// The name of a row of a combination table as the refusals write it.
+std::string Combination_Row_Name(bool design, int group, int record) {
+    std::string name = std::string(design ? "Tragfähigkeit"_cp : "Gebrauchstauglichkeit") + " Gruppe " +
+                       std::to_string(group + 1);
+    if (record >= 0) name += ", Kombination " + std::to_string(record + 1);
+    return name;
+}
+
+// The five loads of a row with the page's column names: the symbols with
+// the subscripts of the characteristic ("v,k", "kl", ...) or of the design
+// values ("v,d", "dl", ...).
+template <class Visit, class Row_Name>
+bool Walk_Loads(Visit& visit, double* const values[5], const Row_Name& row, bool design) {
+    static const char* const characteristic[5] = {"Fv,k", "Ekl", "Ekr", "Fc,kr", "Fc,ki"};
+    static const char* const design_names[5] = {"Fv,d", "Edl", "Edr", "Fc,dr", "Fc,di"};
     for (int c = 0; c < 5; ++c)
-        walk(c == 1 || c == 2 ? IN_LOAD_LINE : IN_LOAD_FORCE, values[c],
-             row + ": " + (design ? design_names[c] : characteristic[c]));
+        if (!visit(c == 1 || c == 2 ? IN_LOAD_LINE : IN_LOAD_FORCE, values[c],
+                   [&] { return row() + ": " + (design ? design_names[c] : characteristic[c]); }))
+            return false;
+    return true;
 }
 
+template <class Visit>
+bool Walk_Record(Panel_Record& p, int walk_kind, Visit& visit) {
+    Panel_Header& h = p.header;
+    double* const header[] = {&h.panel_width,        &h.panel_height,   &h.rib_width,    &h.inner_rib_width,
+                              &h.chord_width,        &h.bottom_chord_width, &h.member_depth, &h.rib_spacing,
+                              &h.overhang_left,      &h.overhang_right, &p.gamma_m[5]};
+    for (int f = IN_PANEL_WIDTH; f <= IN_GAMMA_STEEL; ++f)
+        if (!visit(f, header[f - IN_PANEL_WIDTH], [f] { return std::string(Rules[f].name); })) return false;
+
+    Sheathing_Values& sv = p.sheathing_values;
+    const int sheathings = walk_kind == INPUT_WALK_FILE || h.sheathing2_on ? 2 : 1;
+    for (int s = 0; s < sheathings; ++s) {
+        double* const values[] = {&sv.sheathing_thickness[s],  &sv.horizontal_joints[s],
+                                  &sv.vertical_joints[s],      &sv.fastener_spacing[s],
+                                  &sv.fastener_diameter[s],    &sv.fastener_d1[s],
+                                  &sv.fastener_length[s],      &sv.fastener_head_diameter[s],
+                                  &sv.fastener_effective_length[s], &sv.washer_diameter[s],
+                                  &sv.staple_crown_angle[s],   &sv.fastener_tensile_strength[s]};
+        for (int f = IN_SHEATHING_THICKNESS; f <= IN_TENSILE_STRENGTH; ++f)
+            if (!visit(f, values[f - IN_SHEATHING_THICKNESS], [f, s] {
+                    return std::string(Rules[f].name) + " (Beplankung " + std::to_string(s + 1) + ")";
+                }))
+                return false;
+    }
+
+    Print_Settings& ps = p.print_settings;
+    double* const plots[] = {&ps.elevation_width, &ps.elevation_height, &ps.section_width,
+                             &ps.section_height,  &ps.cross_width,      &ps.cross_height};
+    for (int f = IN_ELEVATION_WIDTH; f <= IN_CROSS_HEIGHT; ++f)
+        if (!visit(f, plots[f - IN_ELEVATION_WIDTH], [f] { return std::string(Rules[f].name); })) return false;
+
+    for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
+        Load_Case_Record& lc = p.load_cases[k];
+        double* const values[5] = {&lc.f_v, &lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner};
+        if (!Walk_Loads(visit, values, [k] { return std::string(Input_Load_Case_Name(k)); }, false)) return false;
+    }
+    for (int t = 0; t < 2; ++t) {
+        const bool design = t == 1;
+        Combination_Table& table = design ? p.design_table : p.service_table;
+        for (int g = 0; g < PANEL_GROUPS; ++g) {
+            Combination_Group& group = table.groups[g];
+            for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
+                Combination_Record& rec = group.records[r];
+                const auto row = [design, g, r] { return Combination_Row_Name(design, g, r); };
+                double* const values[5] = {&rec.f_v, &rec.e_left, &rec.e_right, &rec.values_a[0], &rec.values_a[1]};
+                if (!Walk_Loads(visit, values, row, design)) return false;
+                // The second values of the pair are the file's, not a column of the page.
+                for (int i = 0; i < 2; ++i)
+                    if (!visit(IN_LOAD_FORCE, &rec.values_b[i],
+                               [&] { return row() + ": zweiter Wert " + std::to_string(i + 1); }))
+                        return false;
+            }
+            static const char* const members[3] = {"Rippen", "Beplankung 1", "Beplankung 2"};
+            double* const kmods[3] = {&group.kmod_ribs, &group.kmod_sheathing1, &group.kmod_sheathing2};
+            for (int m = 0; m < 3; ++m)
+                if (!visit(IN_GROUP_KMOD, kmods[m],
+                           [&] { return Combination_Row_Name(design, g, -1) + ": kmod " + members[m]; }))
+                    return false;
+        }
+    }
+
+    // A free material is the analysis's to refuse: a new one is all 0 until
+    // its dialog has been filled, and the program writes it so.
+    if (walk_kind == INPUT_WALK_FILE) return true;
+    for (int s = 0; s < sheathings; ++s)
+        if (p.sheathing_ints.sheathing_material[s] == PANEL_FREE_MATERIAL &&
+            !Walk_Free_Material(visit, p.free_materials[s],
+                                "Freies Material (Beplankung " + std::to_string(s + 1) + "): ", false))
+            return false;
+    return true;
+}
+
+// The visitor of the public walks: every value with its name.
+struct Named_Visit {
+    void (*visit)(const Input_Slot&, void*);
+    void* context;
+    template <class Name>
+    bool operator()(int field, double* value, const Name& name) const {
+        Input_Slot slot;
+        slot.field = field;
+        slot.value = value;
+        std::snprintf(slot.name, sizeof slot.name, "%s", name().c_str());
+        visit(slot, context);
+        return true;
+    }
+};
+
+// The check's visitor: stops at the first value outside its rule and names
+// only that one.
+struct First_Refused {
+    Input_Slot* slot;
+    template <class Name>
+    bool operator()(int field, double* value, const Name& name) const {
+        const Input_Rule& rule = Rules[field];
+        const double v = *value;
+        // Inside the limits (which a NaN never is) and whole where asked:
+        // allowed without the comparison at the shown decimals.
+        if (v >= rule.lower && v <= rule.upper && (!rule.whole || v == std::floor(v))) return true;
+        if (Input_Value_Allowed(rule, v)) return true;
+        if (slot) {
+            slot->field = field;
+            slot->value = value;
+            std::snprintf(slot->name, sizeof slot->name, "%s", name().c_str());
+        }
+        return false;
+    }
+};
 }  // namespace
 
 const Input_Rule& Input_Rule_Of(int field) {
@@ -159,15 +287,14 @@ void Input_Format_Number(double value, int decimals, char* out, std::size_t size
     else
         std::snprintf(text, sizeof text, "%.*f", d, value);
     std::string s = text;
-    // No sign on a zero; a decimal comma.
+    // No sign on a zero; the decimal point, as the fields show numbers.
     if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    for (char& c : s)
-        if (c == '.') c = ',';
     std::snprintf(out, size, "%s", s.c_str());
 }
 
 void Input_Range_Sentence(const Input_Rule& rule, char* out, std::size_t size) {
-    const std::string low = Number_Text(rule.lower, rule.decimals), high = Number_Text(rule.upper, rule.decimals);
+    const std::string low = Trimmed(Number_Text(rule.lower, rule.decimals));
+    const std::string high = Trimmed(Number_Text(rule.upper, rule.decimals));
     if (rule.whole)
         Copy("Zulässig ist eine ganze Zahl von "_cp + low + " bis " + With_Unit(high, rule) + ".", out, size);
     else
@@ -186,11 +313,8 @@ void Input_Refusal_Reason(const Input_Rule& rule, const char* name, double value
         why = "ist keine ganze Zahl.";
     // A fraction is shown with the digits it has, not rounded to a whole.
     const bool fraction = rule.whole && std::isfinite(value) && value != std::floor(value);
-    std::string number = Number_Text(value, fraction ? 6 : rule.decimals);
-    if (fraction && number.find(',') != std::string::npos) {
-        while (number.back() == '0') number.pop_back();
-        if (number.back() == ',') number.pop_back();
-    }
+    const std::string shown = Number_Text(value, fraction ? 6 : rule.decimals);
+    const std::string number = fraction ? Trimmed(shown) : shown;
     Copy(std::string(name ? name : rule.name) + ": " + (std::isfinite(value) ? With_Unit(number, rule) + " " : "") +
              why,
          out, size);
@@ -211,72 +335,20 @@ const char* Input_Load_Case_Name(int load_case) {
 
 void Input_Walk_Record(Panel_Record& p, int walk_kind, void (*visit)(const Input_Slot&, void*), void* context) {
     if (!visit) return;
-    const Walker walk{visit, context};
-    Panel_Header& h = p.header;
-    double* const header[] = {&h.panel_width,        &h.panel_height,   &h.rib_width,    &h.inner_rib_width,
-                              &h.chord_width,        &h.bottom_chord_width, &h.member_depth, &h.rib_spacing,
-                              &h.overhang_left,      &h.overhang_right, &p.gamma_m[5]};
-    for (int f = IN_PANEL_WIDTH; f <= IN_GAMMA_STEEL; ++f) walk(f, header[f - IN_PANEL_WIDTH]);
+    Named_Visit named{visit, context};
+    Walk_Record(p, walk_kind, named);
+}
 
-    Sheathing_Values& sv = p.sheathing_values;
-    const int sheathings = walk_kind == INPUT_WALK_FILE || h.sheathing2_on ? 2 : 1;
-    for (int s = 0; s < sheathings; ++s) {
-        const std::string b = " (Beplankung " + std::to_string(s + 1) + ")";
-        double* const values[] = {&sv.sheathing_thickness[s],  &sv.horizontal_joints[s],
-                                  &sv.vertical_joints[s],      &sv.fastener_spacing[s],
-                                  &sv.fastener_diameter[s],    &sv.fastener_d1[s],
-                                  &sv.fastener_length[s],      &sv.fastener_head_diameter[s],
-                                  &sv.fastener_effective_length[s], &sv.washer_diameter[s],
-                                  &sv.staple_crown_angle[s],   &sv.fastener_tensile_strength[s]};
-        for (int f = IN_SHEATHING_THICKNESS; f <= IN_TENSILE_STRENGTH; ++f)
-            walk(f, values[f - IN_SHEATHING_THICKNESS], std::string(Rules[f].name) + b);
-    }
-
-    Print_Settings& ps = p.print_settings;
-    double* const plots[] = {&ps.elevation_width, &ps.elevation_height, &ps.section_width,
-                             &ps.section_height,  &ps.cross_width,      &ps.cross_height};
-    for (int f = IN_ELEVATION_WIDTH; f <= IN_CROSS_HEIGHT; ++f) walk(f, plots[f - IN_ELEVATION_WIDTH]);
-
-    for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
-        Load_Case_Record& lc = p.load_cases[k];
-        double* const values[5] = {&lc.f_v, &lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner};
-        Walk_Loads(walk, values, Input_Load_Case_Name(k), false);
-    }
-    for (int t = 0; t < 2; ++t) {
-        const bool design = t == 1;
-        Combination_Table& table = design ? p.design_table : p.service_table;
-        for (int g = 0; g < PANEL_GROUPS; ++g) {
-            Combination_Group& group = table.groups[g];
-            const std::string head = std::string(design ? "Tragfähigkeit"_cp : "Gebrauchstauglichkeit") +
-                                     " Gruppe " + std::to_string(g + 1);
-            for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
-                Combination_Record& rec = group.records[r];
-                const std::string row = head + ", Kombination " + std::to_string(r + 1);
-                double* const values[5] = {&rec.f_v, &rec.e_left, &rec.e_right, &rec.values_a[0], &rec.values_a[1]};
-                Walk_Loads(walk, values, row, design);
-                // The second values of the pair are the file's, not a column of the page.
-                double* const second[5] = {&rec.values_b[0], &rec.values_b[1]};
-                for (int i = 0; i < 2; ++i)
-                    walk(IN_LOAD_FORCE, second[i], row + ": zweiter Wert " + std::to_string(i + 1));
-            }
-            const char* const members[3] = {"Rippen", "Beplankung 1", "Beplankung 2"};
-            double* const kmods[3] = {&group.kmod_ribs, &group.kmod_sheathing1, &group.kmod_sheathing2};
-            for (int m = 0; m < 3; ++m) walk(IN_GROUP_KMOD, kmods[m], head + ": k_mod " + members[m]);
-        }
-    }
-
-    // A free material is the analysis's to refuse: a new one is all 0 until
-    // its dialog has been filled, and the program writes it so.
-    if (walk_kind == INPUT_WALK_FILE) return;
-    for (int s = 0; s < sheathings; ++s)
-        if (p.sheathing_ints.sheathing_material[s] == PANEL_FREE_MATERIAL)
-            Walk_Free_Material(walk, p.free_materials[s],
-                               "Freies Material (Beplankung " + std::to_string(s + 1) + "): ", false);
+int Input_First_Refused(Panel_Record& record, int walk, Input_Slot* slot) {
+    First_Refused check{slot};
+    return Walk_Record(record, walk, check) ? 0 : 1;
 }
 
 void Input_Walk_Free_Material(Free_Material_Record& record, const char* prefix, int all,
                               void (*visit)(const Input_Slot&, void*), void* context) {
-    if (visit) Walk_Free_Material(Walker{visit, context}, record, prefix ? prefix : "", all != 0);
+    if (!visit) return;
+    Named_Visit named{visit, context};
+    Walk_Free_Material(named, record, prefix ? prefix : "", all != 0);
 }
 
 int Input_Sheathing_Thickness_Limits(int material, int grade, double* low, double* high) {

@@ -90,23 +90,25 @@ const Input_Rule& Input_Rule_Of(int field);
 // decimals the field shows) and, for a whole-number rule, whole.
 int Input_Value_Allowed(const Input_Rule& rule, double value);
 
-// A number as the messages write it: the decimals, a decimal comma, no sign
-// on zero ("-1.5" with 1 decimal: "-1,5").
+// A number as the messages write it: the decimals, a decimal point as the
+// fields show it, no sign on zero (-1.5 with 2 decimals: "-1.50").
 void Input_Format_Number(double value, int decimals, char* out, std::size_t size);
 
-// The sentence of the range, e.g. "Zulässig sind Werte von 10,0 bis 2000,0
-// cm." or "Zulässig ist eine ganze Zahl von 0 bis 9." (code page 437).
+// The sentence of the range, the limits without the zeros that end their
+// fraction, e.g. "Zulässig sind Werte von 0.5 bis 3." or "Zulässig ist eine
+// ganze Zahl von 0 bis 9." (code page 437).
 void Input_Range_Sentence(const Input_Rule& rule, char* out, std::size_t size);
 
 // Why a value is refused: "<name>: <value> <unit> ist zu groß." (zu klein,
-// keine ganze Zahl; "<name>: ist keine Zahl." for one not finite).
+// keine ganze Zahl; "<name>: ist keine Zahl." for one not finite); the
+// value at the decimals the field shows, a fraction with its digits.
 void Input_Refusal_Reason(const Input_Rule& rule, const char* name, double value, char* out, std::size_t size);
 // The refusal followed by a blank and the range sentence.
 void Input_Refusal_Text(const Input_Rule& rule, const char* name, double value, char* out, std::size_t size);
 
 // One value of a record with its rule and its full name, e.g. "Dicke t
-// (Beplankung 2)", "Wind: F_v,k" or "Tragfähigkeit Gruppe 2, Kombination
-// 7: E_dl".
+// (Beplankung 2)", "Wind: Fv,k" or "Tragfähigkeit Gruppe 2, Kombination
+// 7: Edl" (a subscript written after its symbol, as in "γM").
 struct Input_Slot {
     int field;       // Input_Field
     double* value;
@@ -124,6 +126,11 @@ enum Input_Walk {
 // serviceability and design combinations, group k_mod, free materials.
 void Input_Walk_Record(Panel_Record& record, int walk, void (*visit)(const Input_Slot& slot, void* context),
                        void* context);
+
+// The first value of the walk outside its rule (Input_Value_Allowed): 1 and
+// the slot with its name, else 0 (slot untouched). Names and formats
+// nothing while the values hold, for the check before every analysis.
+int Input_First_Refused(Panel_Record& record, int walk, Input_Slot* slot);
 
 // The values of a free material record with the prefix before each name
 // (e.g. "Freies Material (Beplankung 1): "); the coefficients of the

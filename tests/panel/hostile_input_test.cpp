@@ -113,7 +113,7 @@ TEST_F(Hostile_Project_File, RefusedValuesKeepTheirDefaultsAndAreReported) {
         {"wind load inf", [&p](int m) { p.load_cases[4].e_left = m ? 0.5 : 0.25; }, "-inf",
          [&p] { return p.load_cases[4].e_left == 0; }, nullptr},
         {"wind load 1e308", [&p](int m) { p.load_cases[4].e_left = m ? 0.5 : 0.25; }, "1e308",
-         [&p] { return p.load_cases[4].e_left == 0; }, "Wind: E_kl"},
+         [&p] { return p.load_cases[4].e_left == 0; }, "Wind: Ekl"},
         {"width 1e308", [&p](int m) { p.header.panel_width = m ? 312.5 : 300; }, "1e308",
          [&p] { return p.header.panel_width == 200; }, "Breite"},
         {"width 1e-300", [&p](int m) { p.header.panel_width = m ? 312.5 : 300; }, "1e-300",
@@ -125,7 +125,7 @@ TEST_F(Hostile_Project_File, RefusedValuesKeepTheirDefaultsAndAreReported) {
         {"thickness 1e308", [&p](int m) { p.sheathing_values.sheathing_thickness[1] = m ? 15.5 : 15; }, "1e308",
          [&p] { return p.sheathing_values.sheathing_thickness[1] == 12; }, "Dicke t (Beplankung 2)"},
         {"spacing 1e-300", [&p](int m) { p.sheathing_values.fastener_spacing[0] = m ? 77.5 : 75; }, "1e-300",
-         [&p] { return p.sheathing_values.fastener_spacing[0] == 50; }, "Abstand a_v (Beplankung 1)"},
+         [&p] { return p.sheathing_values.fastener_spacing[0] == 50; }, "Abstand av (Beplankung 1)"},
     };
     for (const Case& c : cases) {
         Set_Panel_Defaults();
@@ -210,26 +210,44 @@ TEST_F(Hostile_Project_File, DamageIsCarriedUntilTheSave) {
 // written; the preview's message box says the same.
 TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
     struct Case {
-        const char* field;
         double* value;
         double absurd;
+        const char* said;  // the whole refusal, written out by hand
     };
     Panel_Header& h = Panel_Data.header;
     Sheathing_Values& sv = Panel_Data.sheathing_values;
     const double nan = std::nan("");
+    // The value at the decimals of its field (1e12 and more in three
+    // digits), the limits without trailing zeros, a decimal point, a
+    // subscript after its symbol.
+    const std::string W = "Unzulässiger Wert für ";
     const Case cases[] = {
-        {"Breite", &h.panel_width, 1e308},        {"Breite", &h.panel_width, -250},
-        {"Breite", &h.panel_width, 0},            {"Höhe", &h.panel_height, 1e-300},
-        {"Breite b der Rippen", &h.rib_width, nan},          {"Rippenabstand a_r", &h.rib_spacing, 1e-300},
-        {"Höhe h der Rippen und Gurte", &h.member_depth, 1e308},  {"Überstand links", &h.overhang_left, -1},
-        {"Dicke t (Beplankung 1)", &sv.sheathing_thickness[0], 0},
-        {"Durchmesser d (Beplankung 2)", &sv.fastener_diameter[1], 1e308},
-        {"Schnee: F_v,k", &Panel_Data.load_cases[3].f_v, 1e308},
-        {"Eigengewicht: E_kl", &Panel_Data.load_cases[0].e_left, -1e300},
-        {"Tragfähigkeit Gruppe 3: k_mod Beplankung 1", &Panel_Data.design_table.groups[2].kmod_sheathing1, 5},
-        {"Tragfähigkeit Gruppe 2, Kombination 7: zweiter Wert 2", &Panel_Data.design_table.groups[1].records[6].values_b[1], 1e308},
-        {"Gebrauchstauglichkeit Gruppe 6, Kombination 40: E_kl", &Panel_Data.service_table.groups[5].records[39].e_left, nan},
-        {"Überstand rechts", &h.overhang_right, 200},  // more than an overhang may be
+        {&h.panel_width, 1e308, "Breite: 1e+308 cm ist zu groß. Zulässig sind Werte von 10 bis 2000 cm."},
+        {&h.panel_width, -250, "Breite: -250.0 cm ist zu klein. Zulässig sind Werte von 10 bis 2000 cm."},
+        {&h.panel_width, 0, "Breite: 0.0 cm ist zu klein. Zulässig sind Werte von 10 bis 2000 cm."},
+        {&h.panel_height, 1e-300, "Höhe: 0.0 cm ist zu klein. Zulässig sind Werte von 10 bis 1000 cm."},
+        {&h.rib_width, nan, "Breite b der Rippen: ist keine Zahl. Zulässig sind Werte von 1 bis 50 cm."},
+        {&h.rib_spacing, 1e-300, "Rippenabstand ar: 0.0 cm ist zu klein. Zulässig sind Werte von 10 bis 250 cm."},
+        {&h.member_depth, 1e308,
+         "Höhe h der Rippen und Gurte: 1e+308 cm ist zu groß. Zulässig sind Werte von 1 bis 50 cm."},
+        {&h.overhang_left, -1, "Überstand links: -1.0 cm ist zu klein. Zulässig sind Werte von 0 bis 100 cm."},
+        {&sv.sheathing_thickness[0], 0,
+         "Dicke t (Beplankung 1): 0.0 mm ist zu klein. Zulässig sind Werte von 1 bis 100 mm."},
+        {&sv.fastener_diameter[1], 1e308,
+         "Durchmesser d (Beplankung 2): 1e+308 mm ist zu groß. Zulässig sind Werte von 0.5 bis 50 mm."},
+        {&Panel_Data.load_cases[3].f_v, 1e308, "Schnee: Fv,k: 1e+308 kN ist zu groß. Zulässig sind Werte von -10000 bis 10000 kN."},
+        {&Panel_Data.load_cases[0].e_left, -1e300,
+         "Eigengewicht: Ekl: -1e+300 kN/m ist zu klein. Zulässig sind Werte von -10000 bis 10000 kN/m."},
+        {&Panel_Data.design_table.groups[2].kmod_sheathing1, 5,
+         "Tragfähigkeit Gruppe 3: kmod Beplankung 1: 5.00 ist zu groß. Zulässig sind Werte von 0 bis 2."},
+        {&Panel_Data.design_table.groups[1].records[6].values_b[1], 1e308,
+         "Tragfähigkeit Gruppe 2, Kombination 7: zweiter Wert 2: 1e+308 kN ist zu groß. Zulässig sind Werte von "
+         "-10000 bis 10000 kN."},
+        {&Panel_Data.service_table.groups[5].records[39].e_left, nan,
+         "Gebrauchstauglichkeit Gruppe 6, Kombination 40: Ekl: ist keine Zahl. Zulässig sind Werte von -10000 bis "
+         "10000 kN/m."},
+        // More than an overhang may be.
+        {&h.overhang_right, 200, "Überstand rechts: 200.0 cm ist zu groß. Zulässig sind Werte von 0 bis 100 cm."},
     };
     for (const Case& c : cases) {
         Set_Panel_Defaults();
@@ -239,9 +257,8 @@ TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
         double total = 0, u[7] = {};
         EXPECT_EQ(Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
                   PANEL_ERROR_INPUT)
-            << c.field << " " << c.absurd;
-        const std::string text = cp437::To_Utf8(Panel_Get_Error_Text(PANEL_ERROR_INPUT));
-        EXPECT_EQ(text.rfind("Unzulässiger Wert für " + std::string(c.field) + ":", 0), 0u) << text;
+            << c.said;
+        EXPECT_EQ(cp437::To_Utf8(Panel_Get_Error_Text(PANEL_ERROR_INPUT)), W + c.said);
         EXPECT_EQ(Panel_Data.check_list.count, 0);
     }
     // Two overhangs each inside its range leave no wall of a panel 200 cm wide.

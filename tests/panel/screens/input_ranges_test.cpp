@@ -5,6 +5,7 @@
 // lines ran into each other.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -98,7 +99,7 @@ TEST_F(Input_Ranges, PanelWidthRefusedOutsideItsRangeAndAsNoNumber) {
         EXPECT_DOUBLE_EQ(Panel_Data.header.panel_width, c.expected);
         if (*c.said) {
             EXPECT_NE(said.find(c.said), std::string::npos) << said;
-            EXPECT_NE(said.find("Zulässig sind Werte von 10,0 bis 2000,0 cm."), std::string::npos) << said;
+            EXPECT_NE(said.find("Zulässig sind Werte von 10 bis 2000 cm."), std::string::npos) << said;
             EXPECT_NE(said.find("Der bisherige Wert 250,0 bleibt erhalten."), std::string::npos) << said;
         } else {
             EXPECT_EQ(said.find("Ungültige Eingabe"), std::string::npos) << said;
@@ -214,7 +215,7 @@ TEST_F(Input_Ranges, FreeMaterialGammaBelowItsRangeIsRefused) {
     EXPECT_DOUBLE_EQ(Panel_Data.free_materials[0].gamma_m, 1.3);
     EXPECT_NE(said.find("Sicherheitsbeiwert"), std::string::npos) << said;
     EXPECT_NE(said.find("-1,00 ist zu klein."), std::string::npos) << said;
-    EXPECT_NE(said.find("Zulässig sind Werte von 1,00 bis 2,00."), std::string::npos) << said;
+    EXPECT_NE(said.find("Zulässig sind Werte von 1 bis 2."), std::string::npos) << said;
 }
 
 // The staple's crown angle: label, field box and "°" apart on one line,
@@ -389,12 +390,19 @@ TEST_F(Input_Ranges, RangeSentencesAndRefusalsInTheUsersNotation) {
         double value;
         const char* refusal;
     } cases[] = {
-        {IN_PANEL_WIDTH, 3000, "Breite: 3000,0 cm ist zu groß. Zulässig sind Werte von 10,0 bis 2000,0 cm."},
-        {IN_HORIZONTAL_JOINTS, 0.4, "Stösse hor.: 0,4 ist keine ganze Zahl. Zulässig ist eine ganze Zahl von 0 bis 9."},
-        {IN_HORIZONTAL_JOINTS, 1.5, "Stösse hor.: 1,5 ist keine ganze Zahl. Zulässig ist eine ganze Zahl von 0 bis 9."},
-        {IN_FASTENER_SPACING, 5, "Abstand a_v: 5,0 mm ist zu klein. Zulässig sind Werte von 10,0 bis 150,0 mm."},
-        {IN_LOAD_FORCE, 20000, "F: 20000,000 kN ist zu groß. Zulässig sind Werte von -10000,000 bis 10000,000 kN."},
-        {IN_FREE_GAMMA_M, 0.7, "Sicherheitsbeiwert γM: 0,70 ist zu klein. Zulässig sind Werte von 1,00 bis 2,00."},
+        // The value as its field shows it (its decimals), the limits
+        // without trailing zeros, a decimal point, the subscript after its
+        // symbol as the pages set it.
+        {IN_PANEL_WIDTH, 3000, "Breite: 3000.0 cm ist zu groß. Zulässig sind Werte von 10 bis 2000 cm."},
+        {IN_HORIZONTAL_JOINTS, 0.4, "Stösse hor.: 0.4 ist keine ganze Zahl. Zulässig ist eine ganze Zahl von 0 bis 9."},
+        {IN_HORIZONTAL_JOINTS, 1.5, "Stösse hor.: 1.5 ist keine ganze Zahl. Zulässig ist eine ganze Zahl von 0 bis 9."},
+        {IN_FASTENER_SPACING, 5, "Abstand av: 5.0 mm ist zu klein. Zulässig sind Werte von 10 bis 150 mm."},
+        {IN_LOAD_FORCE, 20000, "F: 20000.000 kN ist zu groß. Zulässig sind Werte von -10000 bis 10000 kN."},
+        {IN_FREE_GAMMA_M, 0.7, "Sicherheitsbeiwert γM: 0.70 ist zu klein. Zulässig sind Werte von 1 bis 2."},
+        {IN_GAMMA_STEEL, 3.5, "Teilsicherheitsbeiwert Stahl: 3.50 ist zu groß. Zulässig sind Werte von 0.5 bis 3."},
+        {IN_ELEVATION_WIDTH, 0.2, "Breite der Ansicht: 0.2 cm ist zu klein. Zulässig sind Werte von 0.5 bis 18 cm."},
+        {IN_FREE_KMOD, 1.25, "kmod: 1.25 ist zu groß. Zulässig sind Werte von 0.2 bis 1.2."},
+        {IN_LOAD_LINE, -10001, "E: -10001.000 kN/m ist zu klein. Zulässig sind Werte von -10000 bis 10000 kN/m."},
     };
     for (const Case& c : cases) {
         char text[300];
@@ -467,7 +475,7 @@ TEST_F(Input_Ranges, FreeMaterialOkRefusesValuesOutsideItsRanges) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(Free_Material_Dialog(&Panel_Data, 0), 0);
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("Freies Material (Beplankung 1): E_mean Plattenbeanspruchung parallel: 0 N/mm² ist zu klein."),
+    EXPECT_NE(said.find("Freies Material (Beplankung 1): Emean Plattenbeanspruchung parallel: 0 N/mm² ist zu klein."),
               std::string::npos)
         << said;
     EXPECT_NE(said.find("Zulässig sind Werte von 1 bis 100000 N/mm²."), std::string::npos) << said;
@@ -487,7 +495,99 @@ TEST_F(Input_Ranges, FreeMaterialOkRefusesValuesOutsideItsRanges) {
     Panel_Data.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
     EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
     EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text())
-                  .rfind("Unzulässiger Wert für Freies Material (Beplankung 1): E_mean Plattenbeanspruchung parallel:", 0),
+                  .rfind("Unzulässiger Wert für Freies Material (Beplankung 1): Emean Plattenbeanspruchung parallel:", 0),
               0u)
         << Panel_Input_Fault_Text();
+}
+
+// Every registered range speaks the user's notation: names without a raw
+// underscore (a subscript follows its symbol, as in "γM"), numbers with a
+// decimal point and no decimal comma, limits without trailing zeros; the
+// same for the refusals the analysis and the free material dialog build.
+TEST_F(Input_Ranges, EveryRangeAndRefusalInTheUsersNotation) {
+    Set_Panel_Defaults();
+    Panel_Data.header.sheathing2_on = 1;
+    for (int s = 0; s < 2; ++s) {
+        Panel_Data.sheathing_ints.sheathing_material[s] = PANEL_FREE_MATERIAL;
+        Typical_Free_Material(Panel_Data.free_materials[s]);
+    }
+    Area_Forget_All_Ranges();
+    Register_Panel_Input_Ranges();
+    for (int s = 0; s < 2; ++s) Register_Free_Material_Ranges(&Panel_Data.free_materials[s]);
+    // A digit, a comma, a digit: a decimal comma. A limit ending in a zero
+    // after its point ("10.0 ", "2.00."): a trailing zero.
+    const auto decimal_comma = [](const std::string& t) {
+        for (size_t i = 1; i + 1 < t.size(); ++i)
+            if (t[i] == ',' && std::isdigit(static_cast<unsigned char>(t[i - 1])) &&
+                std::isdigit(static_cast<unsigned char>(t[i + 1])))
+                return true;
+        return false;
+    };
+    const auto trailing_zero = [](const std::string& range) {
+        for (size_t i = 0; i < range.size(); ++i) {
+            if (range[i] != '.' || i == 0 || !std::isdigit(static_cast<unsigned char>(range[i - 1]))) continue;
+            size_t end = i + 1;
+            while (end < range.size() && std::isdigit(static_cast<unsigned char>(range[end]))) ++end;
+            if (end > i + 1 && range[end - 1] == '0') return true;
+        }
+        return false;
+    };
+    std::vector<Input_Slot> slots;
+    for (int walk : {INPUT_WALK_IN_USE, INPUT_WALK_FILE})
+        Input_Walk_Record(
+            Panel_Data, walk,
+            [](const Input_Slot& s, void* c) { static_cast<std::vector<Input_Slot>*>(c)->push_back(s); }, &slots);
+    for (int f = 0; f < INPUT_FIELD_COUNT; ++f) {
+        Input_Slot slot{};
+        slot.field = f;
+        std::snprintf(slot.name, sizeof slot.name, "%s", Input_Rule_Of(f).name);
+        slots.push_back(slot);
+    }
+    const double* fastener[] = {&Fastener_Work.fastener_spacing, &Fastener_Work.fastener_d1,
+                                &Fastener_Work.fastener_tensile_strength, &Fastener_Work.washer_diameter};
+    int ranges = 0;
+    for (const double* value : fastener) {
+        const Area_Range* r = Area_Find_Range(value);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(std::string(r->name).find('_'), std::string::npos) << r->name;
+    }
+    for (const Input_Slot& slot : slots) {
+        SCOPED_TRACE(cp437::To_Utf8(slot.name));
+        const Input_Rule& rule = Input_Rule_Of(slot.field);
+        EXPECT_EQ(std::string(slot.name).find('_'), std::string::npos);
+        if (slot.value) {
+            const Area_Range* r = Area_Find_Range(slot.value);
+            ASSERT_NE(r, nullptr);
+            ++ranges;
+            EXPECT_EQ(std::string(r->name).find('_'), std::string::npos) << r->name;
+            const std::string range = Area_Range_Text(r);
+            EXPECT_FALSE(decimal_comma(range)) << range;
+            EXPECT_FALSE(trailing_zero(range)) << range;
+        }
+        std::vector<double> bad = Outside(rule);
+        bad.push_back(std::nan(""));
+        bad.push_back(rule.upper + 1234.5678);
+        for (double v : bad) {
+            char text[300];
+            Input_Refusal_Text(rule, slot.name, v, text, sizeof text);
+            EXPECT_EQ(std::string(text).find('_'), std::string::npos) << text;
+            EXPECT_FALSE(decimal_comma(text)) << text;
+            char range[200];
+            Input_Range_Sentence(rule, range, sizeof range);
+            EXPECT_FALSE(trailing_zero(range)) << range;
+        }
+    }
+    EXPECT_GT(ranges, 3000);
+    // The analysis's own refusals: two overhangs that leave no wall, a
+    // service class the tables do not have.
+    Set_Panel_Defaults();
+    Panel_Data.header.panel_width = 150;
+    Panel_Data.header.overhang_left = Panel_Data.header.overhang_right = 75.25;
+    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+    EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text()), "Unzulässiger Wert für Überstände: 150.5");
+    Set_Panel_Defaults();
+    Panel_Data.fastener_codes.rib_service_class = 4;
+    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+    EXPECT_FALSE(decimal_comma(Panel_Input_Fault_Text())) << Panel_Input_Fault_Text();
+    Set_Panel_Defaults();
 }

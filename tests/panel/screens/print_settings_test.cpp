@@ -284,7 +284,7 @@ TEST_F(Print_Settings_Sheet_Test, PlotSizeOutsideItsRangeIsRefusedAndNamed) {
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_DOUBLE_EQ(ps.elevation_width, 12.0);
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
-        EXPECT_NE(said.find("Zulässig sind Werte von 0,5 bis 18,0 cm."), std::string::npos) << said;
+        EXPECT_NE(said.find("Zulässig sind Werte von 0.5 bis 18 cm."), std::string::npos) << said;
     }
 }
 

@@ -1,0 +1,126 @@
+// The check before every analysis refuses exactly the values the one table
+// refuses, names the first of them in the order of the walk with the words
+// of its rule, and lets every value on or inside a limit pass: over every
+// value of the record (every row of both combination tables, both
+// sheathings, both free materials).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "panel/input_check.h"
+#include "panel/input_rules.h"
+#include "panel/paneldata.h"
+#include "panel_fixture.h"
+#include "platform/cp437.h"
+
+namespace {
+
+// A free material with the values of an OSB/3 board (typical values).
+void Sound_Free_Material(Free_Material_Record& m) {
+    std::memset(&m, 0, sizeof m);
+    m.material_kind = 4;
+    for (int j = 0; j < 4; ++j) {
+        m.e_mean[j] = 3800, m.g_mean[j] = 1080;
+        m.f_m_k[j] = 18.0, m.f_t_k[j] = 9.9, m.f_c_k[j] = 15.9, m.f_v_k[j] = 6.8;
+    }
+    for (auto& row : m.k_mod)
+        for (double& k : row) k = 0.7;
+    for (double& k : m.k_def) k = 2.25;
+    m.gamma_m = 1.3;
+    m.density = 550;
+    m.embedding_formula = 1;
+    m.embedding_coeffs[0] = 65, m.embedding_coeffs[1] = -0.7, m.embedding_coeffs[2] = 0.1, m.embedding_coeffs[3] = 0;
+}
+
+// Two sheathings, each of a free material: every value the check looks at.
+void Sound_Panel() {
+    Set_Panel_Defaults();
+    Panel_Data.header.sheathing2_on = 1;
+    for (int s = 0; s < 2; ++s) {
+        Panel_Data.sheathing_ints.sheathing_material[s] = PANEL_FREE_MATERIAL;
+        Sound_Free_Material(Panel_Data.free_materials[s]);
+    }
+}
+
+std::vector<Input_Slot> All_Slots() {
+    std::vector<Input_Slot> out;
+    Input_Walk_Record(
+        Panel_Data, INPUT_WALK_IN_USE,
+        [](const Input_Slot& s, void* c) { static_cast<std::vector<Input_Slot>*>(c)->push_back(s); }, &out);
+    return out;
+}
+
+std::string Refusal(const Input_Slot& slot, double value) {
+    char text[300];
+    Input_Refusal_Text(Input_Rule_Of(slot.field), slot.name, value, text, sizeof text);
+    return "Unzulässiger Wert für "_cp + std::string(text);
+}
+
+}  // namespace
+
+TEST(Panel_Input_Check, RefusesEveryValueOutsideItsRuleWithItsWordsAndPassesTheLimits) {
+    Sound_Panel();
+    ASSERT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+    const std::vector<Input_Slot> slots = All_Slots();
+    // 11 header values, 2 x 12 per sheathing, 6 drawing sizes, 6 x 5 loads,
+    // 2 tables x 6 groups x (40 rows x 7 values + 3 k_mod), 2 x 48 free
+    // material values (24 stiffnesses and strengths, 15 k_mod, 3 k_def,
+    // gamma_M, density, 4 coefficients of the embedding formula).
+    ASSERT_EQ(slots.size(), 11u + 24u + 6u + 30u + 2u * 6u * (40u * 7u + 3u) + 2u * 48u);
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    int refused = 0;
+    for (const Input_Slot& slot : slots) {
+        const Input_Rule& rule = Input_Rule_Of(slot.field);
+        const double step = std::pow(10.0, -rule.decimals);
+        const double kept = *slot.value;
+        // Outside: one step of the shown decimals beyond a limit, not a
+        // number, a fraction where a whole number belongs.
+        std::vector<double> outside = {rule.lower - step, rule.upper + step, nan, inf, -inf};
+        if (rule.whole) outside.push_back(rule.lower + 0.5);
+        for (double bad : outside) {
+            *slot.value = bad;
+            ASSERT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT) << slot.name << " " << bad;
+            ASSERT_EQ(std::string(Panel_Input_Fault_Text()), Refusal(slot, bad));
+            ++refused;
+        }
+        // Inside as the field shows it: the limits, and less than half a
+        // step beyond them (rounded to the limit).
+        for (double good : {rule.lower, rule.upper, rule.lower - 0.4 * step, rule.upper + 0.4 * step}) {
+            if (rule.whole && good != std::floor(good)) continue;
+            *slot.value = good;
+            ASSERT_EQ(Panel_Input_Check(), 0) << slot.name << " " << good << ": " << Panel_Input_Fault_Text();
+            ASSERT_STREQ(Panel_Input_Fault_Text(), "");
+        }
+        *slot.value = kept;
+    }
+    EXPECT_GT(refused, 5 * 3000);
+}
+
+// With several values outside, the first in the order of the walk is named:
+// header before sheathings before loads before the tables before the free
+// materials.
+TEST(Panel_Input_Check, NamesTheFirstRefusedValueInTheOrderOfTheWalk) {
+    Sound_Panel();
+    const std::vector<Input_Slot> slots = All_Slots();
+    const size_t n = slots.size();
+    const size_t pairs[][2] = {{0, n - 1}, {n / 2, n - 1}, {n / 3, 2 * n / 3}, {n - 2, n - 1}, {0, 1}};
+    for (const auto& pair : pairs) {
+        Sound_Panel();
+        const Input_Slot& first = slots[pair[0]];
+        *slots[pair[1]].value = std::nan("");
+        *first.value = 1e9;
+        EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+        EXPECT_EQ(std::string(Panel_Input_Fault_Text()), Refusal(first, 1e9));
+    }
+    // Sheathing 2 off: its values and its free material are not looked at.
+    Sound_Panel();
+    Panel_Data.header.sheathing2_on = 0;
+    Panel_Data.sheathing_values.fastener_diameter[1] = -5;
+    Panel_Data.free_materials[1].density = -5;
+    EXPECT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+}
