@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/bench_install.h"
+#include "bench/bench_report.h"
 #include "connections/vm_design.h"
 #include "output/olipdf.h"
 #include "panel/analysis.h"
@@ -42,9 +43,7 @@ double Median_Ms(int runs, const std::function<void()>& step) {
     return times[times.size() / 2];
 }
 
-void Report(const char* what, double ms, double goal_ms) {
-    std::printf("%-50s %9.3f ms   (Ziel < %g ms: %s)\n", what, ms, goal_ms, ms < goal_ms ? "erreicht" : "verfehlt");
-}
+void Report(const char* what, double ms, double goal_ms) { Bench_Figure(what, ms, "ms", goal_ms); }
 
 int Analyse(double* total) {
     double u[7];
@@ -86,7 +85,7 @@ void Fill_Design_Table() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::string source = Bench_Source(argc, argv, __FILE__);
     const std::string root = Bench_Install(source, "main_job_bench");
     if (root.empty()) {
@@ -107,7 +106,7 @@ int main(int argc, char** argv) {
     Report("Start mit Katalogen, Anhang und Projektdatei",
            std::chrono::duration<double, std::milli>(Clock::now() - t0).count(), 200);
 
-    Report_Analysis("Analyse der Beispieltafel", 100, 1, 1);
+    Report_Analysis("Analyse der Beispieltafel", 100, 0.05, 1);
     int code = 0;
 
     Vm_Connection connection{};
@@ -124,9 +123,11 @@ int main(int argc, char** argv) {
 
     Read_Data_File();
     Fill_Design_Table();
-    Report_Analysis("Analyse von 6 x 40 Bemessungskombinationen", 50, 0.5, 5);
+    Report_Analysis("Analyse von 6 x 40 Bemessungskombinationen", 50, 0.25, 5);
 
     fs::current_path(source, ec);
     fs::remove_all(root, ec);
     return 0;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

@@ -1,6 +1,7 @@
 // Figures for the panel analysis with the real connection design: a full
-// design table (6 groups x 40 combinations, goal under 0.5 ms per analysis)
-// and a typical table of 10 combinations (goal under 1 ms), every check on;
+// design table (6 groups x 40 combinations, goal at most 0.25 ms per
+// analysis) and a typical table of 10 combinations (goal under 1 ms), every
+// check on, with the input check's share of an analysis (goal at most 5 %);
 // each also with every fastener design made anew (the memo of one analysis
 // off), with the number of designs made and served.
 #include <algorithm>
@@ -9,9 +10,11 @@
 #include <vector>
 
 #include "annex/nad_ec5.h"
+#include "bench/bench_report.h"
 #include "catalogues/vm_annex.h"
 #include "connections/vm_design.h"
 #include "panel/analysis.h"
+#include "panel/input_check.h"
 #include "panel/paneldata.h"
 #include "panel/sheathing_capacity.h"
 
@@ -48,7 +51,9 @@ void Panel_With(int groups, int records) {
     service.records[0].f_v = 6.0;
 }
 
-void Time_Analyses(const char* what, double goal_ms) {
+// The median of 200 analyses after a first one; the input check's share of
+// an analysis beside it.
+double Time_Analyses(const char* what, double goal_ms) {
     double u[7];
     double total = 0;
     int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
@@ -59,30 +64,49 @@ void Time_Analyses(const char* what, double goal_ms) {
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
-    std::printf("%-44s median %8.3f ms  max %8.3f ms  (goal < %g ms: %s)  code %d  total %.3f\n", what,
-                times[times.size() / 2], times.back(), goal_ms, times[times.size() / 2] < goal_ms ? "met" : "MISSED",
-                code, total);
+    const double median = times[times.size() / 2];
+    Bench_Figure(what, median, "ms", goal_ms);
+    std::printf("  Ergebnis %d, größte Ausnutzung %.3f\n", code, total);
+    return median;
+}
+
+// The input check before every analysis, in per cent of the analysis.
+void Time_Input_Check(double analysis_ms) {
+    std::vector<double> times;
+    int code = 0;
+    for (int i = 0; i < 200; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        for (int k = 0; k < 10; ++k) code |= Panel_Input_Check();
+        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+                        10);
+    }
+    std::sort(times.begin(), times.end());
+    Bench_Figure("  davon die Prüfung der Eingaben", 100.0 * times[times.size() / 2] / analysis_ms, "%", 5.0);
+    if (code) std::printf("  Eingaben abgelehnt: %s\n", Panel_Input_Fault_Text());
 }
 
 // goal_without_ms: the goal before the memo, for the run that designs anew.
 void Measure(const char* what, int groups, int records, double goal_ms, double goal_without_ms) {
     Panel_With(groups, records);
-    Time_Analyses(what, goal_ms);
-    std::printf("  fastener designs: %d made, %d served\n", Fastener_Memo_Designs(), Fastener_Memo_Hits());
+    Time_Input_Check(Time_Analyses(what, goal_ms));
+    std::printf("  Verbindungsbemessungen: %d gerechnet, %d wiederverwendet\n", Fastener_Memo_Designs(),
+                Fastener_Memo_Hits());
     Fastener_Memo_Enabled = false;
-    Time_Analyses("  the same, every design made anew", goal_without_ms);
+    Time_Analyses("  dieselbe, jede Bemessung neu gerechnet", goal_without_ms);
     Fastener_Memo_Enabled = true;
+}
+
+int Run(int, char**) {
+    Panel_Connection_Design = Vm_Design_Connection;
+    NAD_Init_EC5(&Annex);
+    Vm_Annex_EC5 = &Annex;
+    Measure("volle Bemessungstabelle, 6 x 40 Kombinationen", 6, 40, 0.25, 5.0);
+    Measure("übliche Tabelle, 10 Kombinationen", 1, 10, 1.0, 1.0);
+    Vm_Annex_EC5 = nullptr;
+    Measure("volle Bemessungstabelle, DIN 1052", 6, 40, 0.25, 5.0);
+    return 0;
 }
 
 }  // namespace
 
-int main() {
-    Panel_Connection_Design = Vm_Design_Connection;
-    NAD_Init_EC5(&Annex);
-    Vm_Annex_EC5 = &Annex;
-    Measure("full design table, 6 x 40 combinations", 6, 40, 0.5, 5.0);
-    Measure("typical table, 10 combinations", 1, 10, 1.0, 1.0);
-    Vm_Annex_EC5 = nullptr;
-    Measure("full design table, DIN 1052", 6, 40, 0.5, 5.0);
-    return 0;
-}
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

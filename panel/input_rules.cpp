@@ -153,8 +153,10 @@ bool Walk_Loads(Visit& visit, double* const values[5], const Row_Name& row, bool
     return true;
 }
 
+// tables: false leaves out the loads of the combination tables (their
+// k_mod stay).
 template <class Visit>
-bool Walk_Record(Panel_Record& p, int walk_kind, Visit& visit) {
+bool Walk_Record(Panel_Record& p, int walk_kind, Visit& visit, bool tables = true) {
     Panel_Header& h = p.header;
     double* const header[] = {&h.panel_width,        &h.panel_height,   &h.rib_width,    &h.inner_rib_width,
                               &h.chord_width,        &h.bottom_chord_width, &h.member_depth, &h.rib_spacing,
@@ -194,7 +196,7 @@ bool Walk_Record(Panel_Record& p, int walk_kind, Visit& visit) {
         Combination_Table& table = design ? p.design_table : p.service_table;
         for (int g = 0; g < PANEL_GROUPS; ++g) {
             Combination_Group& group = table.groups[g];
-            for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
+            for (int r = 0; tables && r < PANEL_GROUP_RECORDS; ++r) {
                 Combination_Record& rec = group.records[r];
                 const auto row = [design, g, r] { return Combination_Row_Name(design, g, r); };
                 double* const values[5] = {&rec.f_v, &rec.e_left, &rec.e_right, &rec.values_a[0], &rec.values_a[1]};
@@ -339,9 +341,29 @@ void Input_Walk_Record(Panel_Record& p, int walk_kind, void (*visit)(const Input
     Walk_Record(p, walk_kind, named);
 }
 
+namespace {
+// 1 when every load of both combination tables lies within the load limit
+// (a NaN does not): then each is inside its rule (IN_LOAD_FORCE and
+// IN_LOAD_LINE, both up to LOAD_LIMIT either way, fractions allowed). The
+// tables hold nearly all values of a record; one pass over them without
+// branches.
+bool Table_Loads_Inside(const Panel_Record& p) {
+    const double L = LOAD_LIMIT;
+    bool inside = true;
+    for (const Combination_Table* table : {&p.service_table, &p.design_table})
+        for (const Combination_Group& g : table->groups)
+            for (const Combination_Record& r : g.records)
+                inside &= (std::fabs(r.f_v) <= L) & (std::fabs(r.e_left) <= L) & (std::fabs(r.e_right) <= L) &
+                          (std::fabs(r.values_a[0]) <= L) & (std::fabs(r.values_a[1]) <= L) &
+                          (std::fabs(r.values_b[0]) <= L) & (std::fabs(r.values_b[1]) <= L);
+    return inside;
+}
+}  // namespace
+
 int Input_First_Refused(Panel_Record& record, int walk, Input_Slot* slot) {
     First_Refused check{slot};
-    return Walk_Record(record, walk, check) ? 0 : 1;
+    // The tables' loads are walked only when one of them may be refused.
+    return Walk_Record(record, walk, check, !Table_Loads_Inside(record)) ? 0 : 1;
 }
 
 void Input_Walk_Free_Material(Free_Material_Record& record, const char* prefix, int all,
