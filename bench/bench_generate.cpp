@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/bench_report.h"
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
@@ -161,11 +162,10 @@ double Generate(const char* what, int variable, double psi0, double goal, bool l
     const double user = Seconds(after.ru_utime) - Seconds(before.ru_utime);
     const double system = Seconds(after.ru_stime) - Seconds(before.ru_stime);
     const double cpu = user + system;
-    char verdict[48] = "";
-    if (goal > 0) std::snprintf(verdict, sizeof verdict, "; goal %.1f s%s", goal, cpu <= goal ? "" : "  SLOW");
-    std::printf("%-44s %8lld examined %8d kept: processor %6.3f s (user %.3f, system %.3f%s), wall %.3f s, peak %ld MB%s\n",
-                what, static_cast<long long>(Lkom_Combinations_Examined), N_GENERATED_LKOMS_EXIST, cpu, user, system,
-                verdict, s, after.ru_maxrss / 1024, linear && Lkom_Tree_In_Use ? "  TREE USED" : "");
+    std::printf("%s: %lld examined, %d kept, processor user %.3f s, system %.3f s, wall %.3f s, peak %ld MB%s\n",
+                what, static_cast<long long>(Lkom_Combinations_Examined), N_GENERATED_LKOMS_EXIST, user, system, s,
+                after.ru_maxrss / 1024, linear && Lkom_Tree_In_Use ? "  TREE USED" : "");
+    Bench_Figure(what, cpu, "s processor", goal, goal > 0 ? BENCH_AT_MOST : BENCH_NO_GOAL);
     std::fflush(stdout);
     Last = {cpu, N_GENERATED_LKOMS_EXIST};
     Lkom_Reset_Generated_Holder();
@@ -174,7 +174,7 @@ double Generate(const char* what, int variable, double psi0, double goal, bool l
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     // An argument 1 .. 4 runs that figure only.
     const bool first_only = argc > 3 && std::string(argv[1]) == "first";
     const int only = argc > 1 && !first_only ? std::atoi(argv[1]) : 0;
@@ -229,21 +229,23 @@ int main(int argc, char** argv) {
         if (peer < 0) {
             std::printf("Python peer: not run (no python3 or no bench/generate_peer.py)\n");
         } else {
-            std::printf("Python peer 3 G + 4 Q x 3 load cases: %d kept: processor %.3f s; this program %.0f times "
-                        "faster at the first run, %.0f times with memory reused (goal 100)%s\n",
-                        peer_kept, peer, small_first.cpu > 0 ? peer / small_first.cpu : 0.0,
-                        small_again.cpu > 0 ? peer / small_again.cpu : 0.0,
+            std::printf("Python peer 3 G + 4 Q x 3 load cases: %d kept, processor %.3f s%s\n", peer_kept, peer,
                         peer_kept == small_first.kept ? "" : "  KEPT DIFFERS");
-            std::printf("  against the least of %d first runs (%.4f s): %.0f times\n", small_runs, small_least,
-                        small_least > 0 ? peer / small_least : 0.0);
+            Bench_Figure("  this program faster than the peer, first run", small_first.cpu > 0 ? peer / small_first.cpu : 0.0,
+                         "x", 100, BENCH_AT_LEAST);
+            Bench_Figure("  the same, memory reused", small_again.cpu > 0 ? peer / small_again.cpu : 0.0, "x", 100,
+                         BENCH_AT_LEAST);
+            std::printf("  (least of %d first runs in this run: %.4f s)\n", small_runs, small_least);
+            Bench_Figure("  the same, least of those first runs", small_least > 0 ? peer / small_least : 0.0, "x", 100,
+                         BENCH_AT_LEAST);
         }
         std::fflush(stdout);
     }
     if (!only || only == 2) {
-        Generate("3 G + 5 Q x 3 load cases (goal also < 1 GB)", 5, 0.7, 1.5, false, all);
+        Generate("3 G + 5 Q x 3 load cases (peak also < 1 GB)", 5, 0.7, 1.5, false, all);
         large_first = Last;
-        std::printf("  first run: %.0f kept collectives per second (goal 1 000 000)\n",
-                    large_first.cpu > 0 ? large_first.kept / large_first.cpu : 0.0);
+        Bench_Figure("  first run: kept collectives per second", large_first.cpu > 0 ? large_first.kept / large_first.cpu : 0.0,
+                     "1/s", 1000000, BENCH_AT_LEAST);
         Generate("  the same again, memory reused", 5, 0.7, 1.5, false, all);
         large_again = Last;
     }
@@ -251,13 +253,14 @@ int main(int argc, char** argv) {
         large_least = least_first(5, large_first.cpu, &large_runs);
         const double k1 = small_first.kept, k2 = large_first.kept;
         const double scale = (k2 * std::log(k2)) / (k1 * std::log(k1));
-        std::printf("cost growth from %d to %d kept, first runs, against kept x log(kept): %.2f (goal at most 1)\n",
-                    small_first.kept, large_first.kept, (large_first.cpu / small_first.cpu) / scale);
+        std::printf("cost growth from %d to %d kept against kept x log(kept):\n", small_first.kept, large_first.kept);
+        Bench_Figure("  first runs", (large_first.cpu / small_first.cpu) / scale, "", 1.0);
         // On a shared machine a single first run says little.
-        std::printf("  least of %d and %d first runs (%.4f s, %.4f s): %.2f\n", small_runs, large_runs, small_least,
-                    large_least, (large_least / small_least) / scale);
+        std::printf("  (least of %d and %d first runs in this run: %.4f s, %.4f s)\n", small_runs, large_runs,
+                    small_least, large_least);
+        Bench_Figure("  least of those first runs", (large_least / small_least) / scale, "", 1.0);
         if (small_again.cpu > 0 && large_again.cpu > 0)
-            std::printf("  with memory reused: %.2f\n", (large_again.cpu / small_again.cpu) / scale);
+            Bench_Figure("  with memory reused", (large_again.cpu / small_again.cpu) / scale, "", 1.0);
     }
     if (!only || only == 3) Generate("3 G + 5 Q x 3 load cases, psi_0 = 0", 5, 0.0, 0.5, false, all);
     if (!only || only == 4) {
@@ -267,9 +270,11 @@ int main(int argc, char** argv) {
         const int part = 20000;
         const double tree = Generate("3 G + 4 Q x 3, tree, first 20 000", 4, 0.7, 0, false, part);
         const double linear = Generate("3 G + 4 Q x 3, linear search, first 20 000", 4, 0.7, 0, true, part);
-        std::printf("linear search / tree on the first 20 000 collectives of the smaller structure: %.0f\n",
-                    tree > 0 ? linear / tree : 0.0);
+        Bench_Figure("linear search / tree, first 20 000 of the smaller structure", tree > 0 ? linear / tree : 0.0,
+                     "x", 0, BENCH_NO_GOAL);
     }
     Nchw_Free_All_Checks();
     return 0;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

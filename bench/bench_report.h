@@ -63,6 +63,26 @@ inline std::string Format_Value(double v) {
     return text;
 }
 
+// The line of a figure: its best and median beside the goal.
+inline std::string Line(const std::string& what, double best, double median, int runs, const std::string& unit_name,
+                        int kind, double goal) {
+    const std::string unit = unit_name.empty() ? "" : " " + unit_name;
+    std::string line = what;
+    if (line.size() < 52) line.resize(52, ' ');
+    line += (kind == BENCH_AT_LEAST ? "  bester " : "  min ") + Format_Value(best) + unit + ", Median " +
+            Format_Value(median) + unit;
+    if (kind != BENCH_NO_GOAL) {
+        const bool met = kind == BENCH_AT_MOST ? median <= goal : median >= goal;
+        const bool best_met = kind == BENCH_AT_MOST ? best <= goal : best >= goal;
+        char text[96];
+        std::snprintf(text, sizeof text, "   (Ziel %s %g%s: %s)", kind == BENCH_AT_MOST ? "<=" : ">=", goal,
+                      unit.c_str(), met ? "erreicht" : (best_met ? "verfehlt, nur im besten Lauf" : "verfehlt"));
+        line += text;
+    }
+    if (runs != FIRST_RUNS) line += "   (" + std::to_string(runs) + " Läufe)";
+    return line;
+}
+
 inline std::string Report_Line(const Figure& f) {
     std::vector<double> v = f.values;
     std::sort(v.begin(), v.end());
@@ -70,21 +90,7 @@ inline std::string Report_Line(const Figure& f) {
     const double median = v.empty() ? 0 : v[v.size() / 2];
     // The best figure of a time is its least, of a ratio its largest.
     const double best = f.kind == BENCH_AT_LEAST && !v.empty() ? v.back() : least;
-    const std::string unit = f.unit.empty() ? "" : " " + f.unit;
-    std::string line = f.what;
-    if (line.size() < 52) line.resize(52, ' ');
-    line += (f.kind == BENCH_AT_LEAST ? "  bester " : "  min ") + Format_Value(best) + unit + ", Median " +
-            Format_Value(median) + unit;
-    if (f.kind != BENCH_NO_GOAL) {
-        const bool met = f.kind == BENCH_AT_MOST ? median <= f.goal : median >= f.goal;
-        const bool best_met = f.kind == BENCH_AT_MOST ? best <= f.goal : best >= f.goal;
-        char goal[96];
-        std::snprintf(goal, sizeof goal, "   (Ziel %s %g%s: %s)", f.kind == BENCH_AT_MOST ? "<=" : ">=", f.goal,
-                      unit.c_str(), met ? "erreicht" : (best_met ? "verfehlt, nur im besten Lauf" : "verfehlt"));
-        line += goal;
-    }
-    if (v.size() != FIRST_RUNS) line += "   (" + std::to_string(v.size()) + " Läufe)";
-    return line;
+    return Line(f.what, best, median, static_cast<int>(v.size()), f.unit, f.kind, f.goal);
 }
 
 // The output of one first run of this program (the same arguments).
@@ -211,3 +217,14 @@ inline int Bench_Main(int argc, char** argv, int (*body)(int argc, char** argv))
     if (worst != 0) std::printf("Ein Lauf endete mit %d\n", worst);
     return worst;
 }
+
+// For a bench whose five first runs are fresh states within one process
+// (the bench makes the state anew before each run): the line of a figure
+// from its best and median of the five.
+inline std::string Bench_Fresh_State_Line(const char* what, double best, double median, const char* unit,
+                                          double goal = 0, int kind = BENCH_AT_MOST) {
+    return bench_report::Line(what ? what : "", best, median, bench_report::FIRST_RUNS, unit ? unit : "", kind, goal);
+}
+
+// The machine's load, for a bench that runs outside Bench_Main.
+inline void Bench_Say_Load() { std::printf("%s\n", bench_report::Load_Line().c_str()); }

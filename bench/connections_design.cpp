@@ -2,6 +2,7 @@
 // under 20 µs) in the three rule sets and both methods, and the designs of a
 // full panel analysis, two sheathings on four rib groups (goal far under
 // 1 ms).
+#include "bench/bench_report.h"
 #include <chrono>
 #include <cstdio>
 
@@ -56,11 +57,11 @@ volatile double g_sink = 0.0;
 
 }  // namespace
 
-int main() {
+int Run(int, char**) {
     NAD_EC5_Params annex{};
     NAD_Init_EC5(&annex);
     const char* rule_names[] = {"DIN 1052", "EN recommended values", "EN German annex"};
-    std::printf("One design of a sheathing fastener (goal < 20 us):\n");
+    std::printf("Eine Bemessung eines Verbindungsmittels der Beplankung:\n");
     double worst = 0.0;
     for (int rules = 0; rules < 3; ++rules) {
         if (rules == 0) {
@@ -81,12 +82,14 @@ int main() {
                     g_sink = g_sink + r.f_v_rd;
                 });
                 if (us > worst) worst = us;
-                std::printf("  %-22s method %d kind %d: %7.2f us  (code %d, F_v,Rd %.1f N)\n",
-                            rule_names[rules], method, kind, us, code, r.f_v_rd);
+                char what[96];
+                std::snprintf(what, sizeof what, "  %-22s Verfahren %d Art %d (Code %d, Fv,Rd %.1f N)", rule_names[rules],
+                              method, kind, code, r.f_v_rd);
+                Bench_Figure(what, us, "us", 20.0);
             }
         }
     }
-    std::printf("  slowest: %.2f us %s\n", worst, worst < 20.0 ? "(goal met)" : "(GOAL MISSED)");
+    Bench_Figure("  langsamste", worst, "us", 20.0);
 
     // A panel analysis: every design of two sheathings on four rib groups.
     NAD_Set_EC5_Variant(&annex, 1);
@@ -101,9 +104,9 @@ int main() {
             for (int g = 0; g < 4; ++g) Vm_Design_Connection(panel[s][g], &results[s][g]);
         g_sink = g_sink + results[1][3].f_v_rd;
     });
-    std::printf("Designs of one panel analysis (2 sheathings x 4 rib groups, goal far under "
-                "1000 us): %.2f us %s\n",
-                panel_us, panel_us < 100.0 ? "(goal met)" : "(GOAL MISSED)");
+    Bench_Figure("Bemessungen einer Analyse (2 Beplankungen x 4 Rippengruppen)", panel_us, "us", 100.0);
     Vm_Annex_EC5 = nullptr;
     return 0;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

@@ -2,6 +2,7 @@
 // order (goal: under 0.5 s) and the hand-over of 50 actions, 500 folders and
 // 5 000 load cases into the checks library's item tables (goal: under
 // 10 ms).
+#include "bench/bench_report.h"
 #include <chrono>
 #include <cstdio>
 
@@ -34,8 +35,8 @@ void Sort(int n) {
     bool sorted = true;
     int expected = 1;
     for (Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next) sorted = sorted && l->number == expected++;
-    std::printf("%-52s %8.4f s (goal 0.5 s)%s\n", "sort 5000 load cases given in reverse order", s,
-                sorted && expected == n + 1 ? "" : "  WRONG");
+    Bench_Figure("sort 5000 load cases given in reverse order", s, "s", 0.5);
+    if (!(sorted && expected == n + 1)) std::printf("  WRONG\n");
 }
 
 // Every action holds ten folders (every second one alternative, every
@@ -74,15 +75,17 @@ void Hand_Over(int actions, int folders_per_action, int loadcases_per_folder) {
     bool complete = Nchw_Action_Table.count == actions &&
                     Nchw_Folder_Table.count == actions * folders_per_action &&
                     Nchw_Loadcase_Table.count == actions * folders_per_action * loadcases_per_folder;
-    std::printf("%-52s %8.4f s (goal 0.010 s)%s\n", "hand-over of 50 actions, 500 folders, 5000 load cases", best,
-                complete ? "" : "  WRONG");
+    Bench_Figure("hand-over of 50 actions, 500 folders, 5000 load cases", best, "s", 0.010);
+    if (!complete) std::printf("  WRONG\n");
 }
 
 }  // namespace
 
-int main() {
+int Run(int, char**) {
     Sort(5000);
     Hand_Over(50, 10, 10);
     Einw_Free_All();
     return 0;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

@@ -2,6 +2,7 @@
 // before every analysis (every redraw of the utilisation tab): the
 // hand-over of the annex's EN 1990 factors plus the lookup of the panel's
 // six actions. Goal: under 20 µs per set-up.
+#include "bench/bench_report.h"
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -36,7 +37,7 @@ void Set_Up_Design_Situations(int situation, int above_1000m) {
 
 }  // namespace
 
-int main() {
+int Run(int, char**) {
     if (!std::getenv("WT_PRESENTER")) setenv("WT_PRESENTER", "headless", 1);
     // The shipped annexes of this source tree, unless DATA is set.
     if (!std::getenv("DATA")) {
@@ -56,10 +57,10 @@ int main() {
         const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
         const double each = us / ROUNDS;
         if (each < best) best = each;
-        std::printf("batch %d: %d set-ups (hand-over + 6 lookups) in %.1f ms, %.3f us each\n", batch + 1, ROUNDS,
-                    us / 1000.0, each);
     }
-    std::printf("best %.3f us per set-up; goal under %.0f us: %s (checksum %.1f)\n", best, GOAL_MICROSECONDS,
-                best < GOAL_MICROSECONDS ? "met" : "MISSED", Sink);
+    std::printf("%d set-ups (hand-over + 6 lookups) per batch, best of 5 batches (checksum %.1f)\n", ROUNDS, Sink);
+    Bench_Figure("one set-up of the design situations", best, "us", GOAL_MICROSECONDS);
     return best < GOAL_MICROSECONDS ? 0 : 1;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_report.h"
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
@@ -219,17 +220,23 @@ Case_Figures Measure(const char* self, int index) {
     std::printf("%-38s %9d kept%s, %lld examined, %lld of them walked (%.2f per kept)\n", c.what, last.kept,
                 last.kept == c.expected ? "" : " (BY HAND OTHERS)", last.examined, last.walked,
                 last.kept > 0 ? static_cast<double>(last.walked) / last.kept : 0.0);
-    std::printf("%-38s %zu first runs: min %.3f s, median %.3f s, peak %ld MB\n", "", own.size(), out.min, out.median,
-                last.peak_mb);
+    std::printf("  peak %ld MB\n", last.peak_mb);
+    if (own.size() == static_cast<size_t>(RUNS))
+        std::printf("%s\n", Bench_Fresh_State_Line("  processor time", out.min, out.median, "s", 0, BENCH_NO_GOAL).c_str());
+    else
+        std::printf("  processor time of %zu first runs: min %.3f s, median %.3f s\n", own.size(), out.min, out.median);
     if (peer.empty()) {
         std::printf("%-38s peer not run (no python3 or no bench/generate_groups_peer.py)\n", "");
     } else {
         const double pmin = *std::min_element(peer.begin(), peer.end()), pmed = Median(peer);
-        std::printf("%-38s %9d kept by the peer%s: %zu runs min %.3f s, median %.3f s; this program faster "
-                    "%.1f times (medians), %.1f times (minima); goal 10%s\n",
-                    "", peer_kept, peer_kept == last.kept ? "" : " (KEPT DIFFERS)", peer.size(), pmin, pmed,
-                    out.median > 0 ? pmed / out.median : 0.0, out.min > 0 ? pmin / out.min : 0.0,
-                    out.median > 0 && pmed / out.median >= 10 ? "" : "  SLOW");
+        std::printf("  %d kept by the peer%s, %zu runs: min %.3f s, median %.3f s\n", peer_kept,
+                    peer_kept == last.kept ? "" : " (KEPT DIFFERS)", peer.size(), pmin, pmed);
+        // Faster than the peer: the ratio of the minima (the best) and of
+        // the medians; at K = 12 the goal is 50, else 10.
+        const double goal = c.k == 12 ? 50 : 10;
+        std::printf("%s\n", Bench_Fresh_State_Line("  faster than the peer", out.min > 0 ? pmin / out.min : 0.0,
+                                                  out.median > 0 ? pmed / out.median : 0.0, "x", goal, BENCH_AT_LEAST)
+                                 .c_str());
     }
     std::fflush(stdout);
     return out;
@@ -259,6 +266,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int only = argc > 1 ? std::atoi(argv[1]) : 0;
+    // Every figure: five first runs, each a fresh process of this program.
+    Bench_Say_Load();
     Case_Figures figures[CASE_COUNT];
     for (int i = 0; i < CASE_COUNT; ++i)
         if (!only || only == i + 1) figures[i] = Measure(argv[0], i);
@@ -268,9 +277,12 @@ int main(int argc, char** argv) {
         const Case_Figures& b = figures[i + 1];
         if (a.median <= 0 || b.median <= 0 || a.kept < 2 || b.kept < 2) continue;
         const double scale = (b.kept * std::log(b.kept)) / (a.kept * std::log(a.kept));
-        std::printf("cost growth from %d to %d kept (medians) against kept x log(kept): %.2f (goal at most 1)\n",
-                    a.kept, b.kept, (b.median / a.median) / scale);
+        char what[96];
+        std::snprintf(what, sizeof what, "cost growth %d to %d kept against kept x log(kept)", a.kept, b.kept);
+        std::printf("%s\n", Bench_Fresh_State_Line(what, (b.min / a.min) / scale, (b.median / a.median) / scale, "", 1.0)
+                                 .c_str());
     }
+    Bench_Say_Load();
     Nchw_Free_All_Checks();
     return 0;
 }

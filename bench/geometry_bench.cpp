@@ -2,6 +2,7 @@
 // outline intersections should cost the same time per vertex at 10^3, 10^4
 // and 10^5 vertices (linear behaviour), also when the crossings outnumber
 // the vertices and the result arrays have to grow.
+#include "bench/bench_report.h"
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -47,13 +48,14 @@ double Seconds_Since(std::chrono::steady_clock::time_point t0) {
 }
 
 void Row(const char* what, int n, int calls, double seconds, long found) {
-    std::printf("%-42s n=%7d  %9.2f ns/vertex  (%ld found)\n", what, n,
-                seconds * 1e9 / ((double)n * calls), found);
+    char label[96];
+    std::snprintf(label, sizeof label, "%-42s n=%7d (%ld found)", what, n, found);
+    Bench_Figure(label, seconds * 1e9 / ((double)n * calls), "ns/vertex", 0, BENCH_NO_GOAL);
 }
 
 }  // namespace
 
-int main() {
+int Run(int, char**) {
     std::printf("Geometry on large outlines; ns/vertex should stay flat as n grows.\n\n");
     for (int n : {1000, 10000, 100000}) {
         const Outline ring = Ring(n);
@@ -120,3 +122,5 @@ int main() {
     }
     return 0;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

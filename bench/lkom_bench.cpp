@@ -3,6 +3,7 @@
 // on one core), over a structure with alternative folders, and the
 // red-black tree with a million distinct collectives and a million
 // duplicates.
+#include "bench/bench_report.h"
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -35,7 +36,7 @@ void Hand_Over(int free_loadcases, int folders, int per_folder) {
     Nchw_Number_Alternative_Groups();
 }
 
-void Walk(const char* what, std::uint64_t expected) {
+void Walk(const char* what, std::uint64_t expected, double goal_s) {
     Lkom_Calc_Mode = 1;
     auto start = std::chrono::steady_clock::now();
     std::uint64_t count = 0;
@@ -47,10 +48,11 @@ void Walk(const char* what, std::uint64_t expected) {
         } while (Lkom_Next_Combination(0));
     }
     double s = Seconds_Since(start);
-    std::printf("%-44s %12llu combinations (expected %llu) in %.3f s, %.1f ns each%s\n", what,
+    std::printf("%s: %llu combinations (expected %llu), %.1f ns each%s\n", what,
                 static_cast<unsigned long long>(count), static_cast<unsigned long long>(expected),
-                s, count ? 1e9 * s / static_cast<double>(count) : 0.0,
+                count ? 1e9 * s / static_cast<double>(count) : 0.0,
                 count == expected && unfavourable * 2 <= count + 1 ? "" : "  WRONG");
+    Bench_Figure(what, s, "s", goal_s, goal_s > 0 ? BENCH_AT_MOST : BENCH_NO_GOAL);
 }
 
 void Tree(int n) {
@@ -84,10 +86,10 @@ void Tree(int n) {
     start = std::chrono::steady_clock::now();
     Lkom_Free_Tree(tree);
     double s_free = Seconds_Since(start);
-    std::printf(
-        "tree: %d distinct inserted in %.3f s (%d kept), %d duplicates in %.3f s "
-        "(%d rejected), freed in %.3f s\n",
-        n, s_new, inserted, n, s_dup, rejected, s_free);
+    std::printf("tree: %d distinct (%d kept), %d duplicates (%d rejected)\n", n, inserted, n, rejected);
+    Bench_Figure("tree: distinct inserted", s_new, "s", 0, BENCH_NO_GOAL);
+    Bench_Figure("tree: duplicates rejected", s_dup, "s", 0, BENCH_NO_GOAL);
+    Bench_Figure("tree: freed", s_free, "s", 0, BENCH_NO_GOAL);
 }
 
 // Collectives as a generation keeps them: 2^bits candidates over `bits`
@@ -122,21 +124,24 @@ void Tree_In_Walk_Order(int bits) {
     double s_dup = Seconds_Since(start);
     Lkom_Free_Tree(tree);
     Nchw_Free_All_Checks();
-    std::printf(
-        "tree, walk order, %d entries: %d collectives made in %.3f s, inserted in %.3f s "
-        "(%d kept), again in %.3f s (%d rejected)\n",
-        bits, n, s_make, s_new, inserted, s_dup, rejected);
+    std::printf("tree, walk order, %d entries: %d collectives (%d kept, %d rejected again)\n", bits, n, inserted,
+                rejected);
+    Bench_Figure("tree, walk order: collectives made", s_make, "s", 0, BENCH_NO_GOAL);
+    Bench_Figure("tree, walk order: inserted", s_new, "s", 0, BENCH_NO_GOAL);
+    Bench_Figure("tree, walk order: inserted again", s_dup, "s", 0, BENCH_NO_GOAL);
 }
 
 }  // namespace
 
-int main() {
+int Run(int, char**) {
     Hand_Over(24, 0, 0);
-    Walk("24 free load cases (goal: under 0.5 s)", std::uint64_t{1} << 24);
+    Walk("24 free load cases", std::uint64_t{1} << 24, 0.5);
     Hand_Over(12, 4, 3);
-    Walk("12 free, 4 alternative folders of 3", (std::uint64_t{1} << 16) * 81);
+    Walk("12 free, 4 alternative folders of 3", (std::uint64_t{1} << 16) * 81, 0);
     Hand_Over(0, 0, 0);
     Tree(1000000);
     Tree_In_Walk_Order(20);
     return 0;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

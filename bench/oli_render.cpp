@@ -3,6 +3,7 @@
 // list (the list of 20 pages with its drawings: olipdf_bench); and of a
 // graphic block of 32 000 and 64 000 lines without an opcode number (each
 // skipped and named in the report: the time should double, not quadruple).
+#include "bench/bench_report.h"
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -38,7 +39,7 @@ double Seconds_Since(std::chrono::steady_clock::time_point start) {
 
 }  // namespace
 
-int main() {
+int Run(int, char**) {
     const std::string list = "/tmp/oli_render_bench.oli";
     FILE* f = std::fopen(list.c_str(), "w");
     if (!f) return 1;
@@ -53,7 +54,8 @@ int main() {
     auto start = std::chrono::steady_clock::now();
     int rc = Oli_Render_With_Plots_Pdf(list.c_str(), plots, "/tmp/oli_render_bench.pdf", &report);
     double s = Seconds_Since(start);
-    std::printf("3 Plotdateien zu je 2000 Elementen: %d Seiten in %.3f s (Ergebnis %d)\n", report.pages, s, rc);
+    std::printf("3 Plotdateien zu je 2000 Elementen: %d Seiten (Ergebnis %d)\n", report.pages, rc);
+    Bench_Figure("3 Plotdateien zu je 2000 Elementen", s, "s", 0, BENCH_NO_GOAL);
     for (int lines : {32000, 64000}) {
         f = std::fopen(list.c_str(), "w");
         if (!f) return 1;
@@ -64,11 +66,16 @@ int main() {
         Oli_Render_Report faults;
         start = std::chrono::steady_clock::now();
         int frc = Oli_Render_Pdf(list.c_str(), "/tmp/oli_render_bench.pdf", &faults);
-        std::printf("Grafik mit %d Zeilen ohne Befehlsnummer: %.3f s (Ergebnis %d, %zu Meldungen)\n", lines,
-                    Seconds_Since(start), frc, faults.warnings.size());
+        const double seconds = Seconds_Since(start);
+        char what[96];
+        std::snprintf(what, sizeof what, "Grafik mit %d Zeilen ohne Befehlsnummer (Ergebnis %d, %zu Meldungen)", lines,
+                      frc, faults.warnings.size());
+        Bench_Figure(what, seconds, "s", 0, BENCH_NO_GOAL);
     }
     std::remove(list.c_str());
     std::remove("/tmp/oli_render_bench.pdf");
     for (const std::string& p : plots) std::remove(p.c_str());
     return rc == OLI_RENDER_OK ? 0 : 1;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

@@ -1,5 +1,6 @@
 // Rendering time of an output list of 20 pages with three drawings each
 // (goal: under 3 s).
+#include "bench/bench_report.h"
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -7,7 +8,7 @@
 #include "output/olipdf.h"
 #include "output/olireader.h"
 
-int main() {
+int Run(int, char**) {
     std::string list;
     for (int page = 0; page < 20; ++page) {
         list += "#SHOWPARA\n0x0\n5\n-1\n Seite " + std::to_string(page + 1) + ": Nachweise der Wandtafel\n#END_OF_TEXT\n0x0\n-1\n";
@@ -30,7 +31,10 @@ int main() {
     Oli_Render_Report report;
     int rc = Oli_Render_Document_Pdf(document, "/tmp/olipdf_bench.pdf", &report);
     double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d Seiten in %.3f s (Ergebnis %d, Ziel unter 3 s)\n", report.pages, s, rc);
+    std::printf("%d Seiten (Ergebnis %d)\n", report.pages, rc);
+    Bench_Figure("PDF von 20 Seiten mit je 3 Grafiken", s, "s", 3.0);
     std::remove("/tmp/olipdf_bench.pdf");
     return s < 3.0 ? 0 : 1;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

@@ -2,6 +2,7 @@
 // polygons, rectangles, centred texts, dimensions' turned texts) drawn into
 // both targets at once, a plot file and a graphic block of an output list,
 // as the panel drawings do. The goal is well under 0.5 s (buffered writes).
+#include "bench/bench_report.h"
 #include <chrono>
 #include <cstdio>
 
@@ -9,7 +10,7 @@
 #include "output/oliprim.h"
 #include "output/uoliplot.h"
 
-int main() {
+int Run(int, char**) {
     constexpr int COUNT = 100000;
     FILE* plot = std::tmpfile();
     FILE* list = std::tmpfile();
@@ -45,10 +46,13 @@ int main() {
     int closed = Plot_Close();
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%d primitives into plot file and graphic block: %.3f s (goal < 0.5 s)\n", COUNT,
-                seconds);
+    char what[96];
+    std::snprintf(what, sizeof what, "%d primitives into plot file and graphic block", COUNT);
+    Bench_Figure(what, seconds, "s", 0.5);
     std::printf("plot file %ld bytes, graphic block %ld bytes, plot closed with %d\n", plot_size,
                 list_size, closed);
     std::fclose(list);
     return closed == 0 ? 0 : 1;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

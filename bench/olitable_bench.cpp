@@ -4,6 +4,7 @@
 // only), as the result tables of the output list do. The goal is under
 // 200 ms per table. For comparison the same table is written with every row
 // shown.
+#include "bench/bench_report.h"
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -49,7 +50,7 @@ double Best_Of(int runs, const Oli_Column* cols, int flags, long* bytes) {
 
 }  // namespace
 
-int main() {
+int Run(int, char**) {
     std::vector<Record> records(ROWS);
     for (int r = 0; r < ROWS; ++r) {
         Record& rec = records[static_cast<std::size_t>(r)];
@@ -76,10 +77,13 @@ int main() {
     }
     long bytes = 0;
     double changes = Best_Of(RUNS, cols, OLI_TABLE_DROP_ZERO_ROWS | OLI_TABLE_CHANGES, &bytes);
-    std::printf("table of %d rows x %d strided columns, flags 0x2|0x10: %.2f ms (best of %d, %ld bytes; goal < 200 ms)\n",
-                ROWS, COLUMNS, changes, RUNS, bytes);
+    std::printf("table of %d rows x %d strided columns: best of %d, %ld bytes\n", ROWS, COLUMNS, RUNS, bytes);
+    Bench_Figure("  flags 0x2|0x10", changes, "ms", 200.0);
     double all = Best_Of(3, cols, OLI_TABLE_DROP_ZERO_ROWS, &bytes);
-    std::printf("the same table with every row shown, flag 0x2: %.2f ms (best of 3, %ld bytes)\n", all, bytes);
+    std::printf("the same table with every row shown: best of 3, %ld bytes\n", bytes);
+    Bench_Figure("  flag 0x2", all, "ms", 0, BENCH_NO_GOAL);
     Alloc_Free(&cols);
     return changes < 200.0 ? 0 : 1;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

@@ -3,6 +3,7 @@
 // up to the shown frame, for a panel of 200 x 240 cm with two OSB sheathings
 // and three design combinations. The goal is under 30 ms. A second argument
 // names a PNG file that receives the page as shown.
+#include "bench/bench_report.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -68,7 +69,7 @@ void Load_Sample_Panel() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::string source = Bench_Source(argc, argv, __FILE__);
     const std::string png = argc > 2 ? argv[2] : "";
     setenv("WT_SCREEN", "1280x1024", 1);
@@ -109,9 +110,9 @@ int main(int argc, char** argv) {
 
     std::sort(times.begin(), times.end());
     const double median = times[times.size() / 2];
-    std::printf("Wechsel zur Ausnutzungskarte (Analyse und Zeichnen): Median %.2f ms, bester %.2f ms, "
-                "schlechtester %.2f ms (%d Runden, %d Nachweise)\n",
-                median, times.front(), times.back(), RUNS, checks);
-    std::printf("Ziel unter %.0f ms: %s\n", GOAL_MS, median < GOAL_MS ? "erreicht" : "verfehlt");
+    std::printf("Median von %d Runden, %d Nachweise\n", RUNS, checks);
+    Bench_Figure("Wechsel zur Ausnutzungskarte (Analyse und Zeichnen)", median, "ms", GOAL_MS);
     return 0;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

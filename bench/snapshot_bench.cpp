@@ -4,6 +4,7 @@
 // Prints the median time and the size of the file, and beside them the
 // same frame written as full RGB at libpng's default compression (how
 // snapshots were written before they went out indexed).
+#include "bench/bench_report.h"
 #include <png.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,8 +63,8 @@ void Report(const char* what, const std::string& path, int (*write)(const char*)
     std::sort(times.begin(), times.end());
     struct stat st{};
     stat(path.c_str(), &st);
-    std::printf("%-34s median %8.3f ms  max %8.3f ms  Datei %lld Bytes\n", what, times[times.size() / 2],
-                times.back(), static_cast<long long>(st.st_size));
+    std::printf("%s: Datei %lld Bytes\n", what, static_cast<long long>(st.st_size));
+    Bench_Figure(what, times[times.size() / 2], "ms", 0, BENCH_NO_GOAL);
     unlink(path.c_str());
 }
 
@@ -95,7 +96,7 @@ void Draw_Sheet() {
 
 }  // namespace
 
-int main() {
+int Run(int, char**) {
     setenv("WT_PRESENTER", "headless", 1);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("WT_SCREEN", "1280x1024", 1);
@@ -116,3 +117,5 @@ int main() {
     Exit_Grafik_Mode();
     return 0;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

@@ -3,6 +3,7 @@
 // the nine fastener catalogue files read from the repository's data, the
 // annexes, the default panel and graphics mode. The goal is under 200 ms.
 // Each run forgets the catalogues first so that every file is read again.
+#include "bench/bench_report.h"
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,7 +36,7 @@ double Ms_Since(Clock::time_point t0) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     const std::string source = Bench_Source(argc, argv, __FILE__);
     const std::string root = Bench_Install(source, "startup_bench");
     if (root.empty()) {
@@ -65,11 +66,14 @@ int main(int argc, char** argv) {
     fs::current_path(source, ec);
     fs::remove_all(root, ec);
 
+    // The first start of the process is the one a user waits for; the
+    // later ones find the system's caches warm.
+    const double first = times.front();
     std::sort(times.begin(), times.end());
-    const double median = times[times.size() / 2];
-    std::printf("Start bis zum ersten Bild: Median %.1f ms, bester %.1f ms, schlechtester %.1f ms "
-                "(%d Runden, Nagelkatalog mit %d Zeilen)\n",
-                median, times.front(), times.back(), RUNS, records);
-    std::printf("Ziel unter %.0f ms: %s\n", GOAL_MS, median < GOAL_MS ? "erreicht" : "verfehlt");
+    std::printf("Nagelkatalog mit %d Zeilen\n", records);
+    Bench_Figure("Start bis zum ersten Bild, erster im Prozess", first, "ms", GOAL_MS);
+    Bench_Figure("Start bis zum ersten Bild, Median der weiteren", times[times.size() / 2], "ms", GOAL_MS);
     return 0;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

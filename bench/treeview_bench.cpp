@@ -4,6 +4,7 @@
 // frame buffer. The goal is under 100 ms for build and redraw together; the
 // clearing and rebuilding of the items in an existing view (what a change
 // of the structure does) and a redraw alone are timed as well.
+#include "bench/bench_report.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -80,14 +81,14 @@ void Clear(TreeView* tree) {
     while (TreeView_Element* e = getTreeViewElementAtPosition(tree, 0)) removeTreeViewElement(tree, e);
 }
 
-void Report(const char* what, std::vector<double>& ms) {
+void Report(const char* what, std::vector<double>& ms, double goal_ms) {
     std::sort(ms.begin(), ms.end());
-    std::printf("%-44s median %8.2f ms   worst %8.2f ms\n", what, ms[ms.size() / 2], ms.back());
+    Bench_Figure(what, ms[ms.size() / 2], "ms", goal_ms, goal_ms > 0 ? BENCH_AT_MOST : BENCH_NO_GOAL);
 }
 
 }  // namespace
 
-int main() {
+int Run(int, char**) {
     setenv("WT_PRESENTER", "headless", 1);
     setenv("WT_SCREEN", "1280x1024", 1);
     unsetenv("WT_EVENT_SCRIPT");
@@ -132,14 +133,15 @@ int main() {
         if (run == 0) {
             TreeView_Selection sel{};
             getTreeViewSelection(tree, &sel);
-            std::printf("tree of %d items: last item at row %d (goal: build and redraw under 100 ms)\n", ITEMS,
-                        sel.row);
+            std::printf("tree of %d items: last item at row %d\n", ITEMS, sel.row);
         }
         deleteTreeView(tree);
     }
-    Report("new tree: build, show last, place, draw", build_and_draw);
-    Report("same view: clear, build, redraw, show", rebuild_and_draw);
-    Report("redraw alone", draw_only);
+    Report("new tree: build, show last, place, draw", build_and_draw, 100);
+    Report("same view: clear, build, redraw, show", rebuild_and_draw, 100);
+    Report("redraw alone", draw_only, 0);
     Exit_Grafik_Mode();
     return 0;
 }
+
+int main(int argc, char** argv) { return Bench_Main(argc, argv, Run); }

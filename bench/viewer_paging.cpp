@@ -24,6 +24,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/bench_report.h"
 #include "bench/bench_install.h"
 // The renderer's paragraph record before the writer's function of that name.
 #include "output/olipdf.h"
@@ -73,8 +74,7 @@ Figure Five_Runs(const std::function<void()>& prepare, const std::function<void(
 }
 
 void Print(const char* what, const Figure& now, double goal_ms, const Figure* former) {
-    std::printf("%-36s min %8.2f ms  Median %8.2f ms   Ziel < %g ms: %-8s", what, now.min, now.median, goal_ms,
-                now.median < goal_ms ? "erreicht" : "verfehlt");
+    std::printf("%s", Bench_Fresh_State_Line(what, now.min, now.median, "ms", goal_ms).c_str());
     if (former) std::printf("   bisher min %8.2f ms  Median %8.2f ms", former->min, former->median);
     std::printf("\n");
 }
@@ -236,8 +236,9 @@ void Sample_Page_One(const std::string& source) {
         std::sort(step_ms[k].begin(), step_ms[k].end());
         std::printf("    davon %-30s Median %8.2f ms\n", steps[k], step_ms[k][step_ms[k].size() / 2]);
     }
-    std::printf("  danach die PDF-Datei (Uhrzeit)       min %8.2f ms  Median %8.2f ms\n", pdf_after.min,
-                pdf_after.median);
+    std::printf("%s\n", Bench_Fresh_State_Line("  danach die PDF-Datei (Uhrzeit)", pdf_after.min, pdf_after.median,
+                                              "ms", 0, BENCH_NO_GOAL)
+                             .c_str());
     fs::current_path(source, ec);
     fs::remove_all(root, ec);
 }
@@ -245,6 +246,9 @@ void Sample_Page_One(const std::string& source) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Each figure: five runs, each on a state made anew (the list read
+    // again), in one process.
+    Bench_Say_Load();
     const std::string source = Bench_Source(argc, argv, __FILE__);
     const std::string list = "/tmp/viewer_paging_bench_" + std::to_string(::getpid()) + ".oli";
     // A section fills about a page; the remarks some 100 pages more.
@@ -257,5 +261,6 @@ int main(int argc, char** argv) {
     Paging("eine Tabelle über alle Seiten", list);
     std::remove(list.c_str());
     Sample_Page_One(source);
+    Bench_Say_Load();
     return 0;
 }
