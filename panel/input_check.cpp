@@ -26,9 +26,9 @@ void Set_Fault(const char* name, const char* value) {
     std::snprintf(Fault_Text, sizeof Fault_Text, "%s", text.c_str());
 }
 
-void Set_Fault(const char* name, double value) {
+void Set_Fault(const char* name, double value, int decimals) {
     char text[32];
-    Input_Format_Number(value, 1, text, sizeof text);
+    Input_Format_Number(value, decimals, text, sizeof text);
     Set_Fault(name, text);
 }
 
@@ -92,7 +92,7 @@ int Panel_Input_Check() {
         }
     }
     if (fc.rib_service_class < 1 || fc.rib_service_class > 3) {
-        Set_Fault("Nutzungsklasse", static_cast<double>(fc.rib_service_class));
+        Set_Fault("Nutzungsklasse", static_cast<double>(fc.rib_service_class), 0);
         return PANEL_ERROR_INPUT;
     }
     // Every value inside its rule; only a refused one is named and formatted.
@@ -105,11 +105,11 @@ int Panel_Input_Check() {
     }
     // The overhangs leave a wall between them, with at least two ribs.
     if (!(h.overhang_left + h.overhang_right < h.panel_width)) {
-        Set_Fault("Überstände"_cp, h.overhang_left + h.overhang_right);
+        Set_Fault("Überstände"_cp, h.overhang_left + h.overhang_right, 1);
         return PANEL_ERROR_INPUT;
     }
     if (!(h.rib_count >= 2 && h.rib_count <= MAX_RIBS)) {
-        Set_Fault("Rippenanzahl", h.rib_count);
+        Set_Fault("Rippenanzahl", h.rib_count, 1);
         return PANEL_ERROR_INPUT;
     }
     return 0;

@@ -588,6 +588,7 @@ TEST_F(Input_Ranges, EveryRangeAndRefusalInTheUsersNotation) {
     Set_Panel_Defaults();
     Panel_Data.fastener_codes.rib_service_class = 4;
     EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
-    EXPECT_FALSE(decimal_comma(Panel_Input_Fault_Text())) << Panel_Input_Fault_Text();
+    // A service class is a whole number: no decimals.
+    EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text()), "Unzulässiger Wert für Nutzungsklasse: 4");
     Set_Panel_Defaults();
 }
