@@ -342,7 +342,7 @@ void Input_Walk_Record(Panel_Record& p, int walk_kind, void (*visit)(const Input
 }
 
 namespace {
-// 1 when every load of both combination tables lies within the load limit
+// True when every load of both combination tables lies within the load limit
 // (a NaN does not): then each is inside its rule (IN_LOAD_FORCE and
 // IN_LOAD_LINE, both up to LOAD_LIMIT either way, fractions allowed). The
 // tables hold nearly all values of a record; one pass over them without
