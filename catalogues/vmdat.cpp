@@ -62,19 +62,20 @@ struct Pin_File {
     std::string reported;  // last message logged for this file
     std::string damaged;   // full name when the last read found its content damaged
     int damaged_line = 0;  // the line of that fault
+    std::string damage;    // its reason
 };
 
-Pin_File Nagel{"ec5_nagel.dat", Pin_Layout::Nail, {}, 0, {}, {}, 0};
-Pin_File Klammer{"ec5_klammer.dat", Pin_Layout::Staple, {}, 0, {}, {}, 0};
-Pin_File Schraube{"ec5_schraube.dat", Pin_Layout::Screw, {}, 0, {}, {}, 0};
-Pin_File Assy_Vg_Z{"ec5_assy_plus_vg_z.dat", Pin_Layout::Assy, {}, 0, {}, {}, 0};
-Pin_File Assy_Vg_S{"ec5_assy_plus_vg_s.dat", Pin_Layout::Assy, {}, 0, {}, {}, 0};
-Pin_File Spax_S_Vg{"ec5_spax_s_vg.dat", Pin_Layout::Spax_Vg, {}, 0, {}, {}, 0};
-Pin_File Spax_S_Tg{"ec5_spax_s_tg.dat", Pin_Layout::Spax_Tg, {}, 0, {}, {}, 0};
-Pin_File Spax_T_Tg{"ec5_spax_t_tg.dat", Pin_Layout::Spax_Tg, {}, 0, {}, {}, 0};
-Pin_File Sondernagel{"ec5_sondernagel.dat", Pin_Layout::Pair_Nail, {}, 0, {}, {}, 0};
-Pin_File Simpson_Cna{"ec5_simpson_cna.dat", Pin_Layout::Pair_Nail, {}, 0, {}, {}, 0};
-Pin_File Simpson_Csa{"ec5_simpson_csa.dat", Pin_Layout::Csa, {}, 0, {}, {}, 0};
+Pin_File Nagel{"ec5_nagel.dat", Pin_Layout::Nail, {}, 0, {}, {}, 0, {}};
+Pin_File Klammer{"ec5_klammer.dat", Pin_Layout::Staple, {}, 0, {}, {}, 0, {}};
+Pin_File Schraube{"ec5_schraube.dat", Pin_Layout::Screw, {}, 0, {}, {}, 0, {}};
+Pin_File Assy_Vg_Z{"ec5_assy_plus_vg_z.dat", Pin_Layout::Assy, {}, 0, {}, {}, 0, {}};
+Pin_File Assy_Vg_S{"ec5_assy_plus_vg_s.dat", Pin_Layout::Assy, {}, 0, {}, {}, 0, {}};
+Pin_File Spax_S_Vg{"ec5_spax_s_vg.dat", Pin_Layout::Spax_Vg, {}, 0, {}, {}, 0, {}};
+Pin_File Spax_S_Tg{"ec5_spax_s_tg.dat", Pin_Layout::Spax_Tg, {}, 0, {}, {}, 0, {}};
+Pin_File Spax_T_Tg{"ec5_spax_t_tg.dat", Pin_Layout::Spax_Tg, {}, 0, {}, {}, 0, {}};
+Pin_File Sondernagel{"ec5_sondernagel.dat", Pin_Layout::Pair_Nail, {}, 0, {}, {}, 0, {}};
+Pin_File Simpson_Cna{"ec5_simpson_cna.dat", Pin_Layout::Pair_Nail, {}, 0, {}, {}, 0, {}};
+Pin_File Simpson_Csa{"ec5_simpson_csa.dat", Pin_Layout::Csa, {}, 0, {}, {}, 0, {}};
 
 Pin_File* const All_Pin_Files[] = {&Nagel,     &Klammer,   &Schraube,    &Assy_Vg_Z,
                                    &Assy_Vg_S, &Spax_S_Vg, &Spax_S_Tg,   &Spax_T_Tg,
@@ -125,15 +126,16 @@ struct Connector_File {
     std::string reported;
     std::string damaged;   // as with Pin_File
     int damaged_line = 0;
+    std::string damage;
 };
 
-Connector_File Ringduebel_A1{"ec5_ringduebel_a1.dat", &Layout_A1, nullptr, {}, 0, {}, {}, 0};
-Connector_File Schduebel_C1{"ec5_schduebel_c1.dat", &Layout_C1_C5, nullptr, {}, 0, {}, {}, 0};
-Connector_File Schduebel_C5{"ec5_schduebel_c5.dat", &Layout_C1_C5, nullptr, {}, 0, {}, {}, 0};
-Connector_File Schduebel_C10{"ec5_schduebel_c10.dat", &Layout_C10, nullptr, {}, 0, {}, {}, 0};
-Connector_File Schduebel_B1{"ec5_schduebel_B1.dat", &Layout_B1, &Layout_B1_Old, {}, 0, {}, {}, 0};
-Connector_File Schduebel_C2{"ec5_schduebel_c2.dat", &Layout_C2, nullptr, {}, 0, {}, {}, 0};
-Connector_File Schduebel_C11{"ec5_schduebel_c11.dat", &Layout_C11, nullptr, {}, 0, {}, {}, 0};
+Connector_File Ringduebel_A1{"ec5_ringduebel_a1.dat", &Layout_A1, nullptr, {}, 0, {}, {}, 0, {}};
+Connector_File Schduebel_C1{"ec5_schduebel_c1.dat", &Layout_C1_C5, nullptr, {}, 0, {}, {}, 0, {}};
+Connector_File Schduebel_C5{"ec5_schduebel_c5.dat", &Layout_C1_C5, nullptr, {}, 0, {}, {}, 0, {}};
+Connector_File Schduebel_C10{"ec5_schduebel_c10.dat", &Layout_C10, nullptr, {}, 0, {}, {}, 0, {}};
+Connector_File Schduebel_B1{"ec5_schduebel_B1.dat", &Layout_B1, &Layout_B1_Old, {}, 0, {}, {}, 0, {}};
+Connector_File Schduebel_C2{"ec5_schduebel_c2.dat", &Layout_C2, nullptr, {}, 0, {}, {}, 0, {}};
+Connector_File Schduebel_C11{"ec5_schduebel_c11.dat", &Layout_C11, nullptr, {}, 0, {}, {}, 0, {}};
 
 Connector_File* const All_Connector_Files[] = {&Ringduebel_A1, &Schduebel_C1, &Schduebel_C5,
                                                &Schduebel_C10, &Schduebel_B1, &Schduebel_C2,
@@ -544,9 +546,11 @@ template <typename File>
 void Note_Damage(File& f, const Reader& r, bool ok) {
     f.damaged.clear();
     f.damaged_line = 0;
+    f.damage.clear();
     if (ok || r.fault_line <= 0) return;
     f.damaged = r.path;
     f.damaged_line = r.fault_line;
+    f.damage = r.fault;
 }
 
 // The read of one file: the table is emptied, then filled record by record.
@@ -851,19 +855,18 @@ Area_Choice_Entry* VmKat_Build_Diameter_List_2(int kind, int colour, int* count)
 
 void VmKat_Set_Fault_Reporter(void (*reporter)(const char* text)) { Fault_Reporter = reporter; }
 
-int VmKat_Damaged_Catalogue(std::string* path, int* line) {
-    auto tell = [&](const std::string& name, int at) {
+int VmKat_Damaged_Catalogue(std::string* path, int* line, std::string* reason) {
+    auto tell = [&](const std::string& name, int at, const std::string& why) {
         if (path) *path = name;
         if (line) *line = at;
-        return 1;
+        if (reason) *reason = why;
+        return name.empty() ? 0 : 1;
     };
     for (const Pin_File* pf : All_Pin_Files)
-        if (!pf->damaged.empty()) return tell(pf->damaged, pf->damaged_line);
+        if (!pf->damaged.empty()) return tell(pf->damaged, pf->damaged_line, pf->damage);
     for (const Connector_File* cf : All_Connector_Files)
-        if (!cf->damaged.empty()) return tell(cf->damaged, cf->damaged_line);
-    if (path) path->clear();
-    if (line) *line = 0;
-    return 0;
+        if (!cf->damaged.empty()) return tell(cf->damaged, cf->damaged_line, cf->damage);
+    return tell({}, 0, {});
 }
 
 void VmKat_Forget_Catalogues() {
@@ -873,6 +876,7 @@ void VmKat_Forget_Catalogues() {
         pf->reported.clear();
         pf->damaged.clear();
         pf->damaged_line = 0;
+        pf->damage.clear();
     }
     for (Connector_File* cf : All_Connector_Files) {
         cf->table = VmKat_Connector_Table{};
@@ -880,6 +884,7 @@ void VmKat_Forget_Catalogues() {
         cf->reported.clear();
         cf->damaged.clear();
         cf->damaged_line = 0;
+        cf->damage.clear();
     }
     Dowels = VmKat_Diameter_List{};
     Bolts = VmKat_Diameter_List{};
