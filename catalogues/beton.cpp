@@ -128,22 +128,51 @@ int Read_Int(int* value, double since = 0.0, double default_value = 0.0) {
     return Vdat_Read_Field(value, 'i', since, default_value, sizeof *value);
 }
 
+// Whether a concrete grade's values are those of a concrete (stresses in
+// kN/m²): 1000 <= f_ck <= 200000, 0 < alpha <= 1.5, the strains negative
+// down to -0.01 with eps_c2u not above eps_c2, 0 < n <= 5, the flags 0 or
+// 1, the density 0..3000 and the modulus above 0 up to 1e8. A value that
+// slid into its neighbour's field (a strain read as the exponent, the
+// exponent as the flag) lies outside them.
+bool Concrete_Sound(const Beton_Grade& r, double density_read) {
+    return r.f_ck >= 1000.0 && r.f_ck <= 200000.0 && r.alpha > 0.0 && r.alpha <= 1.5 && r.eps_c2 < 0.0 &&
+           r.eps_c2 >= -0.01 && r.eps_c2u < 0.0 && r.eps_c2u >= -0.01 && r.eps_c2u <= r.eps_c2 && r.n > 0.0 &&
+           r.n <= 5.0 && (r.lightweight == 0 || r.lightweight == 1) && density_read >= 0.0 &&
+           density_read <= 3000.0 && (r.auto_E == 0 || r.auto_E == 1) && r.E_cm > 0.0 && r.E_cm <= 1e8;
+}
+
+// The same for a reinforcing steel: 10000 <= f_yk <= f_tk <= 2000000,
+// 0 < eps_su <= 0.5, 1e7 <= E_s <= 1e9.
+bool Steel_Sound(const Bst_Grade& r) {
+    return r.f_yk >= 10000.0 && r.f_tk >= r.f_yk && r.f_tk <= 2000000.0 && r.eps_su > 0.0 && r.eps_su <= 0.5 &&
+           r.E_s >= 1e7 && r.E_s <= 1e9;
+}
+
 int Read_Concrete_Body(Beton_Grade* r, const char* first_text, int had_name) {
-    if (Read_Name(r->name, first_text, had_name) || Read_Double(&r->f_ck) || Read_Double(&r->alpha) ||
+    if (Read_Name(r->name, first_text, had_name)) return 1;
+    const long row = Vdat_Tell();  // after the name, the first field of the row
+    if (Read_Double(&r->f_ck) || Read_Double(&r->alpha) ||
         Read_Double(&r->eps_c2) || Read_Double(&r->eps_c2u) || Read_Double(&r->n) ||
         Read_Int(&r->lightweight) || Read_Double(&r->density))
         return 1;
+    const double density_read = r->density;
     if (!r->lightweight) r->density = NORMAL_DENSITY;
     if (Vdat_Skip_Field('d', 0.0)) return 1;
     if (Read_Int(&r->auto_E, 1.2, 1.0)) return 1;
-    return Read_Double(&r->E_cm, 1.1, Default_Modulus(r));
+    if (Read_Double(&r->E_cm, 1.1, Default_Modulus(r))) return 1;
+    // The record is one row: its fields on it, nothing after them, and
+    // every value in its range.
+    return Vdat_End_Row(row) || !Concrete_Sound(*r, density_read) ? 1 : 0;
 }
 
 int Read_Steel_Body(Bst_Grade* r, const char* first_text, int had_name) {
-    if (Read_Name(r->name, first_text, had_name) || Read_Double(&r->f_yk) || Read_Double(&r->f_tk) ||
+    if (Read_Name(r->name, first_text, had_name)) return 1;
+    const long row = Vdat_Tell();
+    if (Read_Double(&r->f_yk) || Read_Double(&r->f_tk) ||
         Read_Double(&r->eps_su) || Read_Double(&r->E_s))
         return 1;
-    return Vdat_Skip_Field('d', 0.0);
+    if (Vdat_Skip_Field('d', 0.0)) return 1;
+    return Vdat_End_Row(row) || !Steel_Sound(*r) ? 1 : 0;
 }
 
 int Write_Double(double value) { return Vdat_Write_Field(&value, 'd'); }

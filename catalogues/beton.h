@@ -98,7 +98,10 @@ void Beton_Copy_Grade(Beton_Grade* destination, const Beton_Grade* source);
 // Versioned record I/O on the current input / output file of the versioned
 // data files: 0 success, 1 failure (the record keeps the fields read before).
 // A record without a structure version is read as version 0; a name longer
-// than 55 characters is cut to 55.
+// than 55 characters is cut to 55. A record is read as the row it was
+// written as: a value standing after its last field, a row that took a
+// field from the next row, or a value outside the range of its grade (see
+// beton.cpp) fails the read.
 int Beton_Read_Grade(Beton_Grade* record);
 int Beton_Write_Grade(const Beton_Grade* record);
 int Bst_Read_Grade(Bst_Grade* record);

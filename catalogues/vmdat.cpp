@@ -4,9 +4,16 @@
 //
 // File format: text, one item per line; lines beginning with '#' are
 // comments wherever they stand. The first other line gives the edition, the
-// next the record count (an integer each, text after it ignored), then one
-// line per record (two for staples) of numbers separated by white space.
-// Numbers are read in the C locale; a value must be a whole number word.
+// next the record count (an integer word each, text after it ignored), then
+// one line per record (two for staples) of numbers separated by white space;
+// after the last record only comments and blank lines may follow. Numbers
+// are read in the C locale; a value must be a whole number word.
+//
+// A row is read whole: a row of fixed length (the connectors, a staple's
+// second line) must hold exactly its values, a row of pairs (or of lengths
+// and their effective lengths) an even number, and every value must lie in
+// the range of a fastener of its kind, the lengths ascending. So a deleted
+// or doubled value cannot pass unseen into the next field.
 #include "catalogues/vmdat.h"
 
 #include <charconv>
@@ -53,19 +60,22 @@ struct Pin_File {
     VmKat_Pin_Table table;
     int loaded;
     std::string reported;  // last message logged for this file
+    std::string damaged;   // full name when the last read found its content damaged
+    int damaged_line = 0;  // the line of that fault
+    std::string damage;    // its reason
 };
 
-Pin_File Nagel{"ec5_nagel.dat", Pin_Layout::Nail, {}, 0, {}};
-Pin_File Klammer{"ec5_klammer.dat", Pin_Layout::Staple, {}, 0, {}};
-Pin_File Schraube{"ec5_schraube.dat", Pin_Layout::Screw, {}, 0, {}};
-Pin_File Assy_Vg_Z{"ec5_assy_plus_vg_z.dat", Pin_Layout::Assy, {}, 0, {}};
-Pin_File Assy_Vg_S{"ec5_assy_plus_vg_s.dat", Pin_Layout::Assy, {}, 0, {}};
-Pin_File Spax_S_Vg{"ec5_spax_s_vg.dat", Pin_Layout::Spax_Vg, {}, 0, {}};
-Pin_File Spax_S_Tg{"ec5_spax_s_tg.dat", Pin_Layout::Spax_Tg, {}, 0, {}};
-Pin_File Spax_T_Tg{"ec5_spax_t_tg.dat", Pin_Layout::Spax_Tg, {}, 0, {}};
-Pin_File Sondernagel{"ec5_sondernagel.dat", Pin_Layout::Pair_Nail, {}, 0, {}};
-Pin_File Simpson_Cna{"ec5_simpson_cna.dat", Pin_Layout::Pair_Nail, {}, 0, {}};
-Pin_File Simpson_Csa{"ec5_simpson_csa.dat", Pin_Layout::Csa, {}, 0, {}};
+Pin_File Nagel{"ec5_nagel.dat", Pin_Layout::Nail, {}, 0, {}, {}, 0, {}};
+Pin_File Klammer{"ec5_klammer.dat", Pin_Layout::Staple, {}, 0, {}, {}, 0, {}};
+Pin_File Schraube{"ec5_schraube.dat", Pin_Layout::Screw, {}, 0, {}, {}, 0, {}};
+Pin_File Assy_Vg_Z{"ec5_assy_plus_vg_z.dat", Pin_Layout::Assy, {}, 0, {}, {}, 0, {}};
+Pin_File Assy_Vg_S{"ec5_assy_plus_vg_s.dat", Pin_Layout::Assy, {}, 0, {}, {}, 0, {}};
+Pin_File Spax_S_Vg{"ec5_spax_s_vg.dat", Pin_Layout::Spax_Vg, {}, 0, {}, {}, 0, {}};
+Pin_File Spax_S_Tg{"ec5_spax_s_tg.dat", Pin_Layout::Spax_Tg, {}, 0, {}, {}, 0, {}};
+Pin_File Spax_T_Tg{"ec5_spax_t_tg.dat", Pin_Layout::Spax_Tg, {}, 0, {}, {}, 0, {}};
+Pin_File Sondernagel{"ec5_sondernagel.dat", Pin_Layout::Pair_Nail, {}, 0, {}, {}, 0, {}};
+Pin_File Simpson_Cna{"ec5_simpson_cna.dat", Pin_Layout::Pair_Nail, {}, 0, {}, {}, 0, {}};
+Pin_File Simpson_Csa{"ec5_simpson_csa.dat", Pin_Layout::Csa, {}, 0, {}, {}, 0, {}};
 
 Pin_File* const All_Pin_Files[] = {&Nagel,     &Klammer,   &Schraube,    &Assy_Vg_Z,
                                    &Assy_Vg_S, &Spax_S_Vg, &Spax_S_Tg,   &Spax_T_Tg,
@@ -114,15 +124,18 @@ struct Connector_File {
     VmKat_Connector_Table table;
     int loaded;
     std::string reported;
+    std::string damaged;   // as with Pin_File
+    int damaged_line = 0;
+    std::string damage;
 };
 
-Connector_File Ringduebel_A1{"ec5_ringduebel_a1.dat", &Layout_A1, nullptr, {}, 0, {}};
-Connector_File Schduebel_C1{"ec5_schduebel_c1.dat", &Layout_C1_C5, nullptr, {}, 0, {}};
-Connector_File Schduebel_C5{"ec5_schduebel_c5.dat", &Layout_C1_C5, nullptr, {}, 0, {}};
-Connector_File Schduebel_C10{"ec5_schduebel_c10.dat", &Layout_C10, nullptr, {}, 0, {}};
-Connector_File Schduebel_B1{"ec5_schduebel_B1.dat", &Layout_B1, &Layout_B1_Old, {}, 0, {}};
-Connector_File Schduebel_C2{"ec5_schduebel_c2.dat", &Layout_C2, nullptr, {}, 0, {}};
-Connector_File Schduebel_C11{"ec5_schduebel_c11.dat", &Layout_C11, nullptr, {}, 0, {}};
+Connector_File Ringduebel_A1{"ec5_ringduebel_a1.dat", &Layout_A1, nullptr, {}, 0, {}, {}, 0, {}};
+Connector_File Schduebel_C1{"ec5_schduebel_c1.dat", &Layout_C1_C5, nullptr, {}, 0, {}, {}, 0, {}};
+Connector_File Schduebel_C5{"ec5_schduebel_c5.dat", &Layout_C1_C5, nullptr, {}, 0, {}, {}, 0, {}};
+Connector_File Schduebel_C10{"ec5_schduebel_c10.dat", &Layout_C10, nullptr, {}, 0, {}, {}, 0, {}};
+Connector_File Schduebel_B1{"ec5_schduebel_B1.dat", &Layout_B1, &Layout_B1_Old, {}, 0, {}, {}, 0, {}};
+Connector_File Schduebel_C2{"ec5_schduebel_c2.dat", &Layout_C2, nullptr, {}, 0, {}, {}, 0, {}};
+Connector_File Schduebel_C11{"ec5_schduebel_c11.dat", &Layout_C11, nullptr, {}, 0, {}, {}, 0, {}};
 
 Connector_File* const All_Connector_Files[] = {&Ringduebel_A1, &Schduebel_C1, &Schduebel_C5,
                                                &Schduebel_C10, &Schduebel_B1, &Schduebel_C2,
@@ -138,9 +151,9 @@ using Reader = Text_Reader;
 
 void Fail(Reader& r, int line, std::string reason) { Text_Fault(r, line, std::move(reason)); }
 
-std::string Format(const char* format, int a, int b = 0) {
+std::string Format(const char* format, int a, int b = 0, int c = 0) {
     char buffer[200];
-    std::snprintf(buffer, sizeof buffer, format, a, b);
+    std::snprintf(buffer, sizeof buffer, format, a, b, c);
     return buffer;
 }
 
@@ -185,19 +198,12 @@ bool Word_To_Int(std::string_view word, int* value) {
     return true;
 }
 
-// An integer at the start of the line (after white space); what follows it
-// is ignored.
+// The first word of the line as a whole integer; the words after it are
+// ignored. "2.5" or "3x" is no integer: a record line that slid into the
+// place of the edition or the count is noticed.
 bool Leading_Int(const std::string& line, int* value) {
-    std::string_view s(line);
-    size_t i = 0;
-    while (i < s.size() && Is_Space(s[i])) ++i;
-    s.remove_prefix(i);
-    if (s.size() > 1 && s[0] == '+' && s[1] != '-') s.remove_prefix(1);
-    int v = 0;
-    const auto res = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (res.ec != std::errc()) return false;
-    *value = v;
-    return true;
+    const std::vector<std::string_view> words = Split_Words(line);
+    return !words.empty() && Word_To_Int(words[0], value);
 }
 
 // Opens the file of the private data directory, its name matched without
@@ -239,31 +245,52 @@ void Report(const Reader& r, std::string& reported) {
     std::fflush(stderr);
 }
 
-// Edition and record count (a file ending before either keeps 0). False on
-// a fault.
+// Edition and record count. False on a fault: a file that ends before
+// either (an empty catalogue among them), an edition that is no whole
+// number of at least 1, a count outside 1..30.
 bool Read_Head(Reader& r, int* edition, int* count) {
     int got = Read_Data_Line(r);
     if (got < 0) return false;
-    if (got == 0) return true;
-    if (!Leading_Int(r.line, edition)) {
-        Fail(r, r.line_no, "die Ausgabe ist keine ganze Zahl");
+    if (got == 0) {
+        Fail(r, r.line_no + 1, "die Datei ist leer: die Ausgabe fehlt");
+        return false;
+    }
+    if (!Leading_Int(r.line, edition) || *edition < 1) {
+        *edition = 0;
+        Fail(r, r.line_no, "die Ausgabe ist keine ganze Zahl ab 1");
         return false;
     }
     got = Read_Data_Line(r);
     if (got < 0) return false;
-    if (got == 0) return true;
+    if (got == 0) {
+        Fail(r, r.line_no + 1, "die Datei endet vor der Anzahl der Datensätze"_cp);
+        return false;
+    }
     int n = 0;
     if (!Leading_Int(r.line, &n)) {
         Fail(r, r.line_no, "die Anzahl der Datensätze ist keine ganze Zahl"_cp);
         return false;
     }
-    if (n < 0 || n > VMKAT_TABLE_SLOTS) {
+    if (n < 1 || n > VMKAT_TABLE_SLOTS) {
         Fail(r, r.line_no,
-             Format("die Anzahl der Datensätze %d liegt nicht zwischen 0 und %d"_cp, n, VMKAT_TABLE_SLOTS));
+             Format("die Anzahl der Datensätze %d liegt nicht zwischen 1 und %d"_cp, n, VMKAT_TABLE_SLOTS));
         return false;
     }
     *count = n;
     return true;
+}
+
+// After the last record: only comments and blank lines. A further record
+// means the count is wrong or a record line was split; false on a fault.
+bool Read_Tail(Reader& r, int count) {
+    for (;;) {
+        const int got = Read_Data_Line(r);
+        if (got < 0) return false;
+        if (got == 0) return true;
+        if (Split_Words(r.line).empty()) continue;
+        Fail(r, r.line_no, Format("mehr Datensätze als die angegebene Anzahl %d"_cp, count));
+        return false;
+    }
 }
 
 // The next record line, split into words; false on a fault.
@@ -304,6 +331,50 @@ int Head_Count(Pin_Layout layout) {
     return 2;
 }
 
+// Limits of the values of a pin record: no fastener of these families lies
+// outside them, and a value that slid into its neighbour's field does (a
+// length read as the head diameter, a head diameter as the core diameter, a
+// length as the factor of the effective length).
+constexpr double MAX_DIAMETER = 30.0;      // d, mm
+constexpr double MAX_HEAD = 40.0;          // dk (a staple's crown), mm
+constexpr double MAX_LENGTH = 2000.0;      // mm
+constexpr double MAX_K = 5.0;              // the further value k
+constexpr double DEDUCTION_PER_D = 5.0;    // xLE100..xGT200 at most 5 d
+constexpr double LENGTH_PER_D = 4.0;       // a length at least 4 d
+
+// Whether the record's values are those of a fastener: 0 < d <= 30, the
+// core and shank diameter (where given) above 0 and not above d (the core
+// below it), d <= dk <= 40, 0 < fak_lef <= 1, 0 < k <= 5, the deductions
+// 0..5 d and not falling, the lengths ascending in 4 d <= l <= 2000 and each
+// effective length 0 <= l_ef <= l (given ones above 0).
+bool Pin_Record_Sound(Pin_Layout layout, bool lef_given, const VmKat_Pin_Record& rec) {
+    const bool has_d1 = layout != Pin_Layout::Nail && layout != Pin_Layout::Staple &&
+                        layout != Pin_Layout::Pair_Nail;
+    const bool has_ds = layout == Pin_Layout::Spax_Tg || layout == Pin_Layout::Csa;
+    const bool has_fak = layout == Pin_Layout::Screw || layout == Pin_Layout::Assy;
+    const bool has_k = layout == Pin_Layout::Screw || layout == Pin_Layout::Assy ||
+                       layout == Pin_Layout::Spax_Vg || layout == Pin_Layout::Spax_Tg;
+    if (!(rec.d > 0 && rec.d <= MAX_DIAMETER)) return false;
+    if (has_d1 && !(rec.d1 > 0 && rec.d1 < rec.d)) return false;
+    if (has_ds && !(rec.ds > 0 && rec.ds <= rec.d)) return false;
+    if (!(rec.dk >= rec.d && rec.dk <= MAX_HEAD)) return false;
+    if (has_fak && !(rec.fak_lef > 0 && rec.fak_lef <= 1)) return false;
+    if (has_k && !(rec.k > 0 && rec.k <= MAX_K)) return false;
+    if (layout == Pin_Layout::Spax_Vg) {
+        const double most = DEDUCTION_PER_D * rec.d;
+        if (!(rec.xLE100 >= 0 && rec.xLE100 <= rec.xLE200 && rec.xLE200 <= rec.xGT200 && rec.xGT200 <= most))
+            return false;
+    }
+    for (int j = 0; j < rec.n_l; ++j) {
+        const double l = rec.lengths[j];
+        if (!(l >= LENGTH_PER_D * rec.d && l <= MAX_LENGTH)) return false;
+        if (j > 0 && !(l > rec.lengths[j - 1])) return false;
+        if (!(rec.l_ef[j] >= 0 && rec.l_ef[j] <= l)) return false;
+        if (lef_given && !(rec.l_ef[j] > 0)) return false;
+    }
+    return true;
+}
+
 // One pin record (and a staple's second line) into rec; false on a fault.
 bool Read_Pin_Record(Reader& r, Pin_Layout layout, int edition, int record, int count,
                      VmKat_Pin_Record* rec) {
@@ -314,8 +385,7 @@ bool Read_Pin_Record(Reader& r, Pin_Layout layout, int edition, int record, int 
         Fail(r, r.line_no, Format("Datensatz %d: weniger als %d Werte"_cp, record + 1, head));
         return false;
     }
-    // Values are converted as they are used: a trailing odd value of a pair
-    // list and the rest of a record without lengths are not read.
+    // The head values, then the lengths as the layout says.
     double v[7] = {0, 0, 0, 0, 0, 0, 0};
     for (int w = 0; w < head; ++w)
         if (!Word_Value(r, words, w, record, &v[w])) return false;
@@ -345,11 +415,30 @@ bool Read_Pin_Record(Reader& r, Pin_Layout layout, int edition, int record, int 
 
     // Lengths and effective lengths: a list of lengths, lengths then
     // effective lengths (edition 2 of the full-thread files), or pairs.
-    enum { Lengths, Halves, Pairs, None } form = Lengths;
-    if (layout == Pin_Layout::Assy) form = edition == 1 ? Lengths : edition == 2 ? Halves : None;
+    enum { Lengths, Halves, Pairs } form = Lengths;
+    if (layout == Pin_Layout::Assy) {
+        if (edition != 1 && edition != 2) {
+            Fail(r, r.line_no, Format("Ausgabe %d ist keine bekannte Ausgabe (1 oder 2)", edition));
+            return false;
+        }
+        if (edition == 2) form = Halves;
+    }
     if (layout == Pin_Layout::Spax_Tg || layout == Pin_Layout::Pair_Nail || layout == Pin_Layout::Csa)
         form = Pairs;
-    const int n = form == Lengths ? rest_count : form == None ? 0 : rest_count / 2;
+    // A value missing or left over in a row of pairs would pair every
+    // length after it with the wrong effective length.
+    if (form != Lengths && rest_count % 2 != 0) {
+        Fail(r, r.line_no,
+             Format(form == Pairs ? "Datensatz %d: %d Werte nach dem Kopf, keine Paare aus Länge und wirksamer Länge"_cp
+                                  : "Datensatz %d: %d Werte nach dem Kopf, nicht je Länge eine wirksame Länge"_cp,
+                    record + 1, rest_count));
+        return false;
+    }
+    const int n = form == Lengths ? rest_count : rest_count / 2;
+    if (n < 1) {
+        Fail(r, r.line_no, Format("Datensatz %d: keine Länge"_cp, record + 1));
+        return false;
+    }
     if (n > VMKAT_TABLE_SLOTS) {
         Fail(r, r.line_no, Format("Datensatz %d: mehr als %d Längen"_cp, record + 1, VMKAT_TABLE_SLOTS));
         return false;
@@ -391,23 +480,21 @@ bool Read_Pin_Record(Reader& r, Pin_Layout layout, int edition, int record, int 
             return false;
         }
         const std::vector<std::string_view> second = Split_Words(r.line);
-        if (second.empty() || static_cast<int>(second.size()) < n) {
+        // Exactly one effective length per length: one more or one fewer
+        // means a value of either line is missing or doubled.
+        if (static_cast<int>(second.size()) != n) {
             Fail(r, r.line_no,
-                 Format("Datensatz %d: die zweite Zeile hat weniger als %d wirksame Längen"_cp, record + 1, n));
+                 Format("Datensatz %d: die zweite Zeile hat nicht genau %d wirksame Längen"_cp, record + 1, n));
             return false;
         }
         for (int j = 0; j < n; ++j)
             if (!Word_Value(r, second, j, record, &rec->l_ef[j])) return false;
     }
 
-    // Sizes that no fastener has: no diameter, a length of 0 or less, a
-    // negative dimension or effective length.
-    bool sound = rec->d > 0 && rec->d1 >= 0 && rec->dk >= 0 && rec->ds >= 0 && rec->fak_lef >= 0 &&
-                 rec->xLE100 >= 0 && rec->xLE200 >= 0 && rec->xGT200 >= 0;
-    for (int j = 0; j < n; ++j) sound = sound && rec->lengths[j] > 0 && rec->l_ef[j] >= 0;
-    if (!sound) {
+    if (!Pin_Record_Sound(layout, form != Lengths || layout == Pin_Layout::Staple, *rec)) {
         Fail(r, data_line,
-             Format("Datensatz %d: Durchmesser oder Länge nicht positiv oder ein Maß negativ"_cp, record + 1));
+             Format("Datensatz %d: ein Wert liegt außerhalb der Maße eines Verbindungsmittels (Wert fehlt oder verschoben?)"_cp,
+                    record + 1));
         return false;
     }
     return true;
@@ -417,8 +504,12 @@ bool Read_Connector_Record(Reader& r, const Connector_Layout& layout, int record
                            VmKat_Connector_Record* rec) {
     std::vector<std::string_view> words;
     if (!Record_Words(r, record, count, &words)) return false;
-    if (static_cast<int>(words.size()) < layout.count) {
-        Fail(r, r.line_no, Format("Datensatz %d: weniger als %d Werte"_cp, record + 1, layout.count));
+    // Exactly the layout's values: one missing or one more would move every
+    // value after it into the next field.
+    if (static_cast<int>(words.size()) != layout.count) {
+        Fail(r, r.line_no,
+             Format("Datensatz %d: %d Werte statt genau %d"_cp, record + 1, static_cast<int>(words.size()),
+                    layout.count));
         return false;
     }
     *rec = VmKat_Connector_Record{};
@@ -440,7 +531,26 @@ bool Read_Connector_Record(Reader& r, const Connector_Layout& layout, int record
             return false;
         }
     }
+    // A connector has an outer diameter, and its bolts a range.
+    if (!(rec->dc > 0 && rec->db_min > 0 && rec->db_min <= rec->db_max && rec->db_max < rec->dc)) {
+        Fail(r, r.line_no,
+             Format("Datensatz %d: Durchmesser dc oder Bolzenbereich db_min..db_max nicht stimmig"_cp, record + 1));
+        return false;
+    }
     return true;
+}
+
+// Remembers whether the read found the content damaged (a fault with its
+// line), for the query of the verdict; a file that cannot be opened is not.
+template <typename File>
+void Note_Damage(File& f, const Reader& r, bool ok) {
+    f.damaged.clear();
+    f.damaged_line = 0;
+    f.damage.clear();
+    if (ok || r.fault_line <= 0) return;
+    f.damaged = r.path;
+    f.damaged_line = r.fault_line;
+    f.damage = r.fault;
 }
 
 // The read of one file: the table is emptied, then filled record by record.
@@ -461,8 +571,10 @@ int Read_Pin_File(Pin_File& pf) {
                 pf.table.count = i + 1;
             }
         }
+        if (ok) ok = Read_Tail(r, count);
         std::fclose(r.file);
     }
+    Note_Damage(pf, r, ok);
     if (!ok) {
         Report(r, pf.reported);
         return 0;
@@ -490,8 +602,10 @@ int Read_Connector_File(Connector_File& cf) {
                 cf.table.count = i + 1;
             }
         }
+        if (ok) ok = Read_Tail(r, count);
         std::fclose(r.file);
     }
+    Note_Damage(cf, r, ok);
     if (!ok) {
         Report(r, cf.reported);
         return 0;
@@ -741,16 +855,36 @@ Area_Choice_Entry* VmKat_Build_Diameter_List_2(int kind, int colour, int* count)
 
 void VmKat_Set_Fault_Reporter(void (*reporter)(const char* text)) { Fault_Reporter = reporter; }
 
+int VmKat_Damaged_Catalogue(std::string* path, int* line, std::string* reason) {
+    auto tell = [&](const std::string& name, int at, const std::string& why) {
+        if (path) *path = name;
+        if (line) *line = at;
+        if (reason) *reason = why;
+        return name.empty() ? 0 : 1;
+    };
+    for (const Pin_File* pf : All_Pin_Files)
+        if (!pf->damaged.empty()) return tell(pf->damaged, pf->damaged_line, pf->damage);
+    for (const Connector_File* cf : All_Connector_Files)
+        if (!cf->damaged.empty()) return tell(cf->damaged, cf->damaged_line, cf->damage);
+    return tell({}, 0, {});
+}
+
 void VmKat_Forget_Catalogues() {
     for (Pin_File* pf : All_Pin_Files) {
         pf->table = VmKat_Pin_Table{};
         pf->loaded = 0;
         pf->reported.clear();
+        pf->damaged.clear();
+        pf->damaged_line = 0;
+        pf->damage.clear();
     }
     for (Connector_File* cf : All_Connector_Files) {
         cf->table = VmKat_Connector_Table{};
         cf->loaded = 0;
         cf->reported.clear();
+        cf->damaged.clear();
+        cf->damaged_line = 0;
+        cf->damage.clear();
     }
     Dowels = VmKat_Diameter_List{};
     Bolts = VmKat_Diameter_List{};

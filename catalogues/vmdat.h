@@ -14,8 +14,14 @@
 // path (and the line, for a format error) through the fault reporter; the
 // same message is not repeated for the same file. Tables hold at most 30 records of at most 30 lengths; a file
 // beyond that, a line of more than 498 characters or a file that ends before
-// its last record is refused.
+// its last record is refused. Rows are read whole: a value missing or left
+// over (a connector row not of its exact count, a row of pairs not even, a
+// staple's second line not of one value per length), a value outside the
+// range of a fastener, lengths not ascending, an empty file, a count of no
+// record, or a record beyond the count is a fault of its line.
 #pragma once
+
+#include <string>
 
 struct Area_Choice_Entry;
 
@@ -139,6 +145,15 @@ Area_Choice_Entry* VmKat_Build_Diameter_List_2(int kind, int colour, int* count)
 // route it into the message log. NULL (the start) writes "FEHLER: <text>!"
 // as a line to standard error.
 void VmKat_Set_Fault_Reporter(void (*reporter)(const char* text));
+
+// Whether a catalogue file read so far was found damaged in its content by
+// its last read (a fault of a line: a value missing, surplus or out of
+// range, the file cut or empty); a missing file is none. 1 with the file's
+// full name, the line of the fault and its reason (CP437) into *path, *line
+// and *reason (when given) of the first such file (the pin files first, in
+// the order of the readers above); 0 with them emptied when there is none.
+// Data read as damaged is no basis of a verdict: the panel asks here.
+int VmKat_Damaged_Catalogue(std::string* path, int* line, std::string* reason = nullptr);
 
 // ---- For tests ---------------------------------------------------------------------
 // Empties every table and list and forgets loaded flags and reported

@@ -3,7 +3,9 @@
 #include "panel/verdict.h"
 
 #include <cstdio>
+#include <string>
 
+#include "catalogues/vmdat.h"
 #include "panel/analysis.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
@@ -24,6 +26,7 @@ int Panel_Loaded_Design_Combinations() {
 
 int Panel_Verdict_Reason() {
     if (Project_File_Damaged) return PANEL_NO_VERDICT_DAMAGED;
+    if (VmKat_Damaged_Catalogue(nullptr, nullptr)) return PANEL_NO_VERDICT_CATALOGUE_DAMAGED;
     if (Panel_Loaded_Design_Combinations() == 0)
         return Project_File_Empty ? PANEL_NO_VERDICT_EMPTY_FILE : PANEL_NO_VERDICT_NO_COMBINATIONS;
     return PANEL_VERDICT_GIVEN;
@@ -38,6 +41,18 @@ const char* Panel_No_Verdict_Text(int reason) {
         else
             std::snprintf(Text_Buffer, sizeof Text_Buffer, "%s", "Kein Nachweis: Projektdatei beschädigt gelesen"_cp);
         return Text_Buffer;
+    case PANEL_NO_VERDICT_CATALOGUE_DAMAGED: {
+        std::string path;
+        int line = 0;
+        VmKat_Damaged_Catalogue(&path, &line);
+        // The file's name without its directory (the message log at start-up
+        // gave the full one): the text stands in a box of the page.
+        const std::size_t slash = path.find_last_of("/\\");
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        std::snprintf(Text_Buffer, sizeof Text_Buffer, "%s %.60s %s %d", "Kein Nachweis: Katalogdatei"_cp,
+                      name.c_str(), "beschädigt gelesen, Zeile"_cp, line);
+        return Text_Buffer;
+    }
     case PANEL_NO_VERDICT_NO_COMBINATIONS:
         return "Keine Lastkombinationen - kein Nachweis geführt"_cp;
     case PANEL_NO_VERDICT_EMPTY_FILE:
@@ -51,6 +66,8 @@ const char* Panel_No_Verdict_Input(int reason) {
     switch (reason) {
     case PANEL_NO_VERDICT_DAMAGED:
         return "Bitte alle Eingaben prüfen und die Projektdatei sichern; erst dann gilt der Nachweis."_cp;
+    case PANEL_NO_VERDICT_CATALOGUE_DAMAGED:
+        return "Bitte die Katalogdatei aus der Installation ersetzen und das Programm neu starten."_cp;
     case PANEL_NO_VERDICT_NO_COMBINATIONS:
     case PANEL_NO_VERDICT_EMPTY_FILE:
         return Panel_Get_Error_Input(PANEL_NO_COMBINATIONS);

@@ -10,11 +10,12 @@ inline constexpr int PANEL_VERDICT_GIVEN = 0;
 inline constexpr int PANEL_NO_VERDICT_DAMAGED = 1;          // project read as damaged, not saved since
 inline constexpr int PANEL_NO_VERDICT_NO_COMBINATIONS = 2;  // no design combination with loads
 inline constexpr int PANEL_NO_VERDICT_EMPTY_FILE = 3;       // the same, from an empty project file
+inline constexpr int PANEL_NO_VERDICT_CATALOGUE_DAMAGED = 5;  // a fastener catalogue file read as damaged
 
 // The reason for the panel as it stands (Panel_Data, after the analysis or
 // Normalise_Panel_Data made its combinations; the project file's state).
-// A damaged read goes first; then no design combination that is used and
-// carries a load.
+// A damaged read goes first (the project file, then a catalogue file);
+// then no design combination that is used and carries a load.
 int Panel_Verdict_Reason();
 
 // The text of a reason, code page 437, in a static buffer; "" for

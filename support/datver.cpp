@@ -353,6 +353,45 @@ int Vdat_Skip_Field(char type, double since) {
 
 int Vdat_Skip_Field_Current(char type) { return Vdat_Skip_Field(type, Innermost()); }
 
+int Vdat_End_Row(long row) {
+    FILE* file = State.input;
+    if (!file || row < 0) return 1;
+    const long now = std::ftell(file);
+    if (now < row || std::fseek(file, row, SEEK_SET) != 0) return 1;
+    // From the row's first field to here: after a line end only white
+    // space and comments (which an absent field skipped).
+    bool ended = false;
+    bool comment = false;
+    int taken = 0;
+    for (long at = row; at < now; ++at) {
+        const int c = std::getc(file);
+        if (c == EOF) break;
+        if (c == '\n') {
+            ended = true;
+            comment = false;
+        } else if (ended && !comment) {
+            if (c == '#')
+                comment = true;
+            else if (!Is_White(c))
+                taken = 1;
+        }
+    }
+    if (std::fseek(file, now, SEEK_SET) != 0 || taken) return 1;
+    if (ended) return 0;
+    // Still on the row: the rest of it blank or a comment.
+    for (;;) {
+        const int c = std::getc(file);
+        if (c == EOF || c == '\n') return 0;
+        if (c == '#') {
+            Text_Skip_Line(file, EOF);
+            return 0;
+        }
+        if (Is_White(c)) continue;
+        std::ungetc(c, file);
+        return 1;
+    }
+}
+
 int Vdat_Read_Text(char* buffer, std::size_t size, double since, const char* default_text) {
     if (!buffer || size == 0) return 1;
     if (!Present_Loosely(since)) {

@@ -70,6 +70,15 @@ int Vdat_Read_Field(void* destination, char type, double since, double default_v
 int Vdat_Skip_Field(char type, double since);
 // Vdat_Skip_Field with the innermost version as since version.
 int Vdat_Skip_Field_Current(char type);
+
+// The end of a record written as one row, whose first field was read from
+// the file position row (Vdat_Tell after it): 0 when the fields read since
+// stood on that row and nothing but blanks or a comment follows them there
+// (the line end is then consumed); 1 when a field was taken from a later
+// row (a value of this row missing), another value stands after the last
+// field (a value too many, left unread), or no position can be told. Blank
+// lines and comments that absent fields skipped count as after the row.
+int Vdat_End_Row(long row);
 // Reads a t field into the buffer of size bytes when the innermost version
 // reaches since - 0.005 (Num_Round(version - since, 2) not negative); else
 // copies the default text (cut to fit) or empties the buffer for none. 1

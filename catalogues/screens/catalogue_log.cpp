@@ -1,9 +1,34 @@
-// Installs the message log as the reporter of the catalogue readers.
+// Installs the message log as the reporter of the catalogue readers, and
+// shows a catalogue read as damaged in a message box once the screen is up.
 #include "catalogues/screens/catalogue_log.h"
+
+#include <string>
 
 #include "catalogues/vmdat.h"
 #include "forms/msglog.h"
+#include "platform/cp437.h"
+#include "platform/message.h"
 
 void Catalogue_Install_Log_Reporters() {
     VmKat_Set_Fault_Reporter([](const char* text) { Msg_Error("%s", text); });
+}
+
+int Catalogue_Show_Damage() {
+    std::string path, reason;
+    int line = 0;
+    if (!VmKat_Damaged_Catalogue(&path, &line, &reason)) return 0;
+    const std::string where = "Zeile " + std::to_string(line) + ": " + reason;
+    Init_Message();
+    Set_Message_Title("Katalogdatei beschädigt"_cp);
+    Set_Message_Symbol(MESSAGE_SYMBOL_ERROR, 0, 0, 0);
+    Fill_Message("Die Katalogdatei");
+    Fill_Message(path.c_str());
+    Fill_Message("ist beschädigt gelesen worden,"_cp);
+    Fill_Message(where.c_str());
+    Fill_Message("");
+    Fill_Message("Solange sie beschädigt ist, wird kein Nachweis geführt."_cp);
+    Fill_Message("Bitte die Datei aus der Installation ersetzen"_cp);
+    Fill_Message("und das Programm neu starten.");
+    Draw_Message();
+    return 1;
 }

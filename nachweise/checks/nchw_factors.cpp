@@ -124,26 +124,46 @@ void Nchw_Set_Val_File_Name(const char* name) {
     std::snprintf(Nchw_Val_File_Name, sizeof Nchw_Val_File_Name, "%s", name);
 }
 
+namespace {
+// The last Nchw_Scan_Val_Line refused its line; the first refused line of
+// the last read of the factor file (0: none) and the file's name.
+bool Scan_Refused = false;
+int Val_Damaged_Line = 0;
+std::string Val_Damaged_Path;
+}  // namespace
+
 int Nchw_Scan_Val_Line(const char* line, const char* control_word, double* table, int count) {
+    Scan_Refused = false;
     if (!line || !control_word || !table) return 0;
     const std::size_t length = std::strlen(control_word);
     if (length == 0 || std::strncmp(line, control_word, length) != 0) return 0;
     if (count < 1 || count > FAKT_PSI_COUNT) return 1;
 
+    // The whole row: exactly count numbers, each finite and in the range of
+    // its kind (a ψ from 0 to 1, a γ from 0 to 10); text after them is a
+    // comment, a further number is not: one value missing or doubled would
+    // move every value after it into the next column.
+    const double most = count == FAKT_PSI_COUNT ? 1.0 : 10.0;
     double values[FAKT_PSI_COUNT];
     int read = 0;
+    bool sound = true;
     {
         C_Numeric_Scope c_numbers;
         const char* p = line + length;
-        while (read < count) {
+        for (;;) {
             char* end = nullptr;
             const double v = std::strtod(p, &end);
-            if (end == p || !std::isfinite(v)) break;
+            if (end == p) break;
+            if (read == count || !std::isfinite(v) || v < 0.0 || v > most) {
+                sound = false;
+                break;
+            }
             values[read++] = v;
             p = end;
         }
     }
-    if (read < count) {
+    if (!sound || read < count) {
+        Scan_Refused = true;
         char message[160];
         std::snprintf(message, sizeof message, "Formatfehler in NACHWEIS.VAL bei Steuerwort %s", control_word);
         const char* lines[] = {message};
@@ -152,6 +172,12 @@ int Nchw_Scan_Val_Line(const char* line, const char* control_word, double* table
     }
     std::memcpy(table, values, sizeof(double) * static_cast<std::size_t>(count));
     return 1;
+}
+
+int Nchw_Val_File_Damage(std::string* path, int* line) {
+    if (path) *path = Val_Damaged_Path;
+    if (line) *line = Val_Damaged_Line;
+    return Val_Damaged_Line > 0 ? 1 : 0;
 }
 
 int Nchw_Scan_Val_Gamma_Line(const char* line, const char* control_word, double* table) {
@@ -167,6 +193,8 @@ std::string Nchw_Data_File_Path(const char* name) {
 }
 
 void Nchw_Read_Val_File() {
+    Val_Damaged_Line = 0;
+    Val_Damaged_Path.clear();
     const std::string path = Nchw_Data_File_Path(Nchw_Val_File_Name);
     if (path.empty()) return;
     Text_Reader r;
@@ -183,7 +211,18 @@ void Nchw_Read_Val_File() {
         r.line.resize(n);
         for (const Fakt_Table_Entry& entry : Fakt_Table_Directory) {
             if (!entry.control_word) continue;
-            if (Nchw_Scan_Val_Line(r.line.c_str(), entry.control_word, entry.values, entry.count)) break;
+            if (!Nchw_Scan_Val_Line(r.line.c_str(), entry.control_word, entry.values, entry.count)) continue;
+            if (Scan_Refused) {
+                // Where: the file and the line, on the console line after.
+                const std::string where = "Datei " + path + ", Zeile " + std::to_string(r.line_no);
+                const char* lines[] = {where.c_str()};
+                Nchw_Send_Message(NCHW_MESSAGE_CONSOLE, nullptr, lines, 1);
+                if (Val_Damaged_Line == 0) {
+                    Val_Damaged_Line = r.line_no;
+                    Val_Damaged_Path = path;
+                }
+            }
+            break;
         }
     }
     Text_Close(r);

@@ -62,12 +62,20 @@ void Nchw_Set_Val_File_Name(const char* name);
 // A missing file, or no private data directory, is silently ignored and the
 // tables keep their values. Lines (LF or CR LF) are read in pieces of at
 // most 298 bytes; a line that begins in its first column, with exact case,
-// with a control word (colon included) overwrites that table when at least
-// as many numbers as the table holds follow (further numbers and text are
-// ignored); with fewer, or with a number that is not finite, the console
-// line "Formatfehler in NACHWEIS.VAL bei Steuerwort <word>" is written and
-// the table keeps all its values. Every other line is ignored.
+// with a control word (colon included) overwrites that table when exactly
+// as many numbers as the table holds follow, each finite and in its range
+// (ψ 0..1, γ 0..10; text after the numbers is ignored); with fewer or more,
+// or a number out of range, the console line "Formatfehler in NACHWEIS.VAL
+// bei Steuerwort <word>" and the line "Datei <path>, Zeile <n>" are
+// written, the table keeps all its values and the read counts as damaged
+// (Nchw_Val_File_Damage). Every other line is ignored.
 void Nchw_Read_Val_File();
+
+// Whether the last read of the factor file refused a line: 1 with the
+// file's name and the first such line into *path and *line (when given);
+// 0 (path empty, line 0) when it read sound, or found no file. Factors of
+// a damaged file are no basis of a verdict.
+int Nchw_Val_File_Damage(std::string* path, int* line);
 
 // One line against one control word: 0 when the line does not begin with
 // it (or an argument is none); else 1, the table overwritten as described

@@ -322,5 +322,7 @@ int Panel_Start_Up(int argc, char** argv) {
     Init_Picture_Palette_4();
     Init_Picture_Palette_3();
     Init_Picture_Palette_2();
+    // A catalogue read as damaged above is said in the window.
+    Catalogue_Show_Damage();
     return 1;
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "annex/nad_current.h"
 #include "annex/nad_ec2.h"
@@ -341,6 +342,74 @@ TEST(BetonRecords, TruncatedAndGarbledInput) {
         }
         read_all(text);
     }
+    Vdat_Set_Message_Handler(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Every value of a concrete and of a steel record deleted in turn, and
+// doubled in turn (the values after it shifted one field on): the read
+// fails, whether the record is the file's last row or another row follows.
+// The sound rows read, and a comment after a row is no value.
+TEST(BetonRecords, AMissingOrDoubledValueOfARowIsNoticed) {
+    struct Row {
+        const char* head;  // structure version line
+        std::vector<std::string> values;
+        bool steel;
+    };
+    const Row rows[] = {
+        {" 1.2 # Strukturversionsnummer\n",
+         {"C25/30", "25000", "0.85", "-0.002", "-0.0035", "2", "0", "2200", "0", "1", "31000000"}, false},
+        {" 1.2 # Strukturversionsnummer\n",
+         {"LC25/28", "25000", "0.8", "-0.0022", "-0.0035", "2", "1", "1600", "0", "0", "18000000"}, false},
+        {" 1.0 # Strukturversionsnummer\n", {"B500A", "500000", "525000", "0.025", "200000000", "0"}, true},
+    };
+    Vdat_Set_Message_Handler([](const char*) {});
+    auto read = [](const Row& row, const std::string& text) {
+        FILE* f = Kit_Stream_Of(" 1.2 # Datenversionsnummer\n" + std::string(row.head) + text);
+        EXPECT_EQ(Vdat_Begin_Read(f, 1.2), 0);
+        int result = 0;
+        if (row.steel) {
+            Bst_Grade s{};
+            result = Bst_Read_Grade(&s);
+        } else {
+            Beton_Grade g{};
+            result = Beton_Read_Grade(&g);
+        }
+        EXPECT_EQ(Vdat_Get_Depth(), 0);
+        std::fclose(f);
+        return result;
+    };
+    auto line = [](const std::vector<std::string>& values) {
+        std::string text;
+        for (const std::string& v : values) text += " " + v;
+        return text + "\n";
+    };
+    int edits = 0;
+    for (const Row& row : rows) {
+        const std::string sound = line(row.values);
+        SCOPED_TRACE(sound);
+        EXPECT_EQ(read(row, sound), 0);
+        EXPECT_EQ(read(row, sound.substr(0, sound.size() - 1) + " # Kommentar\n"), 0);
+        // The next record's row after it.
+        const std::string next = std::string(row.head) + sound;
+        for (std::size_t k = 0; k < row.values.size(); ++k) {
+            for (const bool doubled : {false, true}) {
+                std::vector<std::string> v = row.values;
+                if (doubled)
+                    v.insert(v.begin() + static_cast<long>(k), v[k]);
+                else
+                    v.erase(v.begin() + static_cast<long>(k));
+                const std::string edited = line(v);
+                EXPECT_EQ(read(row, edited), 1) << edited;
+                EXPECT_EQ(read(row, edited + next), 1) << edited << "(und eine Zeile danach)";
+                ++edits;
+            }
+        }
+    }
+    EXPECT_EQ(edits, 2 * (11 + 11 + 6));
     Vdat_Set_Message_Handler(nullptr);
 }
 

@@ -161,8 +161,8 @@ TEST_F(Catalogue_Files, EachPinFamilyReadsItsRecordLayout) {
     const Case cases[] = {
         {"ec5_nagel.dat", VmKat_Read_Nagel_File, 0, 1, "2.5 5.6 50 60 70\n",
          {{"d", 2.5}, {"dk", 5.6}, {"d1", 0}, {"n_l", 3}}, {50, 60, 70}, {0, 0, 0}},
-        // The staple's second line: its first n_l numbers, more are ignored.
-        {"ec5_klammer.dat", VmKat_Read_Klammer_File, 1, 1, "1.53 11.2 35 40\n18 20 99\n",
+        // The staple's second line: one l_ef per length.
+        {"ec5_klammer.dat", VmKat_Read_Klammer_File, 1, 1, "1.53 11.2 35 40\n18 20\n",
          {{"d", 1.53}, {"dk", 11.2}}, {35, 40}, {18, 20}},
         {"ec5_schraube.dat", VmKat_Read_Schraube_File, 5, 1, "6 4 12 0.6 1 100 120\n",
          {{"d", 6}, {"d1", 4}, {"dk", 12}, {"fak_lef", 0.6}, {"k", 1}}, {100, 120}, {60, 72}},
@@ -176,14 +176,8 @@ TEST_F(Catalogue_Files, EachPinFamilyReadsItsRecordLayout) {
          {{"d", 6}, {"d1", 4}, {"dk", 8}, {"k", 2}, {"fak_lef", 0.9}}, {100, 120}, {90, 108}},
         {"ec5_assy_plus_vg_s.dat", VmKat_Read_Assy_Vg_S_File, 15, 2, "6 4 12 1 0.9 100 120 60 80\n",
          {{"fak_lef", 0.9}}, {100, 120}, {60, 80}},
-        // Edition 2 with an odd value left over: two lengths, then their l_ef.
-        {"ec5_assy_plus_vg_s.dat", VmKat_Read_Assy_Vg_S_File, 15, 2, "6 4 12 1 0.9 100 120 60 80 5\n",
-         {}, {100, 120}, {60, 80}},
-        // Edition 3 reads no lengths, whatever follows the head values.
-        {"ec5_assy_plus_vg_s.dat", VmKat_Read_Assy_Vg_S_File, 15, 3, "6 4 12 1 0.9 100 x 60\n",
-         {{"d", 6}, {"n_l", 0}}, {}, {}},
-        // Pairs; a trailing odd value is ignored.
-        {"ec5_spax_s_tg.dat", VmKat_Read_Spax_S_Tg_File, 11, 1, "6 4 4.3 12 1 100 60 120 70 140\n",
+        // Pairs of a length and its l_ef.
+        {"ec5_spax_s_tg.dat", VmKat_Read_Spax_S_Tg_File, 11, 1, "6 4 4.3 12 1 100 60 120 70\n",
          {{"d", 6}, {"d1", 4}, {"ds", 4.3}, {"dk", 12}, {"k", 1}}, {100, 120}, {60, 70}},
         {"ec5_spax_t_tg.dat", VmKat_Read_Spax_T_Tg_File, 12, 1, "8 5.1 5.8 20 1 80 48 100 60\n",
          {{"ds", 5.8}, {"dk", 20}}, {80, 100}, {48, 60}},
@@ -240,10 +234,11 @@ TEST_F(Catalogue_Files, EachConnectorFamilyReadsItsValuesInFileOrder) {
     for (const Connector_Family& c : Connector_Families()) {
         SCOPED_TRACE(std::string(c.file) + " edition " + std::to_string(c.edition));
         VmKat_Forget_Catalogues();
-        // Value k of the line is k + 1 (integers for the codes); one extra
-        // value at the end is not read.
-        std::string line;
-        for (size_t k = 0; k <= c.keys.size(); ++k) line += std::to_string(k + 1) + " ";
+        // Value k of the line is k + 1 (integers for the codes), but dc,
+        // first everywhere, is 100: the bolt range db_min < db_max lies
+        // below it.
+        std::string line = "100 ";
+        for (size_t k = 1; k < c.keys.size(); ++k) line += std::to_string(k + 1) + " ";
         Write_File(c.file, c.edition, 1, line + "\n");
         ASSERT_EQ(c.read(), 1);
         const VmKat_Connector_Table* t = VmKat_Get_Connector_Table(c.kind);
@@ -251,7 +246,7 @@ TEST_F(Catalogue_Files, EachConnectorFamilyReadsItsValuesInFileOrder) {
         ASSERT_EQ(t->count, 1);
         EXPECT_EQ(VmKat_Get_Record_Count(c.kind), 1);
         for (size_t k = 0; k < c.keys.size(); ++k) {
-            const double expected = static_cast<double>(k + 1);
+            const double expected = k == 0 ? 100.0 : static_cast<double>(k + 1);
             if (std::strcmp(c.keys[k], "code1") == 0)
                 EXPECT_EQ(t->records[0].code1, static_cast<int>(k + 1));
             else if (std::strcmp(c.keys[k], "code2") == 0)
@@ -259,17 +254,18 @@ TEST_F(Catalogue_Files, EachConnectorFamilyReadsItsValuesInFileOrder) {
             else
                 EXPECT_DOUBLE_EQ(VmKat_Get_Connector_Value(c.kind, 0, c.keys[k]), expected) << c.keys[k];
         }
-        EXPECT_DOUBLE_EQ(VmKat_Get_Diameter(c.kind, 0), 1.0);  // dc comes first everywhere
-        // Too few values, or a code that is no integer, fail the read.
-        VmKat_Forget_Catalogues();
-        std::string short_line;
-        for (size_t k = 0; k + 1 < c.keys.size(); ++k) short_line += "1 ";
-        Write_File(c.file, c.edition, 1, short_line + "\n");
-        EXPECT_EQ(c.read(), 0);
-        EXPECT_EQ(VmKat_Get_Record_Count(c.kind), 0);
+        EXPECT_DOUBLE_EQ(VmKat_Get_Diameter(c.kind, 0), 100.0);  // dc comes first everywhere
+        // One value too few or too many fails the read.
+        for (const std::string& bad : {line.substr(0, line.rfind(' ', line.size() - 2) + 1), line + "7 "}) {
+            SCOPED_TRACE(bad);
+            VmKat_Forget_Catalogues();
+            Write_File(c.file, c.edition, 1, bad + "\n");
+            EXPECT_EQ(c.read(), 0);
+            EXPECT_EQ(VmKat_Get_Record_Count(c.kind), 0);
+        }
     }
     VmKat_Forget_Catalogues();
-    Write_File("ec5_schduebel_c1.dat", 1, 1, "1 2 3 4 5 6.5 7 8 9 10 11\n");
+    Write_File("ec5_schduebel_c1.dat", 1, 1, "100 2 3 4 5 6.5 7 8 9 10 11\n");
     EXPECT_EQ(VmKat_Read_Schduebel_C1_File(), 0);
 }
 
@@ -278,17 +274,12 @@ TEST_F(Catalogue_Files, EachConnectorFamilyReadsItsValuesInFileOrder) {
 TEST_F(Catalogue_Files, CommentsAreSkippedWhereverTheyStand) {
     Write("ec5_nagel.dat",
           "# Kopf\n# zweite Zeile\n3 und Text\n# Anzahl\n2 Datensaetze\n"
-          "2.5 5.6 50 60\n# zwischen den Datensaetzen\n3.1 7 70 80 90\n\n\nwird nicht gelesen\n");
+          "2.5 5.6 50 60\n# zwischen den Datensaetzen\n3.1 7 70 80 90\n\n# Ende\n \t\n");
     ASSERT_EQ(VmKat_Read_Nagel_File(), 1);
     EXPECT_EQ(VmKat_Get_Pin_Table(0)->edition, 3);
     EXPECT_EQ(VmKat_Get_Record_Count(0), 2);
     Expect_Lengths(0, 1, {70, 80, 90}, {0, 0, 0});
 
-    // Only comments: edition 0, no records, success.
-    Write("ec5_klammer.dat", "# nichts\n# weiter nichts\n");
-    ASSERT_EQ(VmKat_Read_Klammer_File(), 1);
-    EXPECT_EQ(VmKat_Get_Pin_Table(1)->edition, 0);
-    EXPECT_EQ(VmKat_Get_Record_Count(1), 0);
 
     // CR LF line ends and tabs.
     Write("ec5_schraube.dat", "# x\r\n1\r\n1\r\n6\t4\t12\t0.6\t1\t100\t120\r\n");
@@ -303,6 +294,8 @@ std::string Mended(const std::string& file) {
     if (file == "ec5_schraube.dat") return "1\n1\n4 2.5 8 0.6 1 40\n";
     if (file == "ec5_sondernagel.dat") return "1\n1\n4 8 40 30\n";
     if (file == "ec5_spax_s_vg.dat") return "1\n1\n4 2.5 8 1 5 5 5 40\n";
+    if (file == "ec5_assy_plus_vg_s.dat") return "1\n1\n4 2.5 8 1 0.9 40\n";
+    if (file == "ec5_spax_s_tg.dat") return "1\n1\n4 2.5 2.8 8 1 40 24\n";
     return "1\n1\n4 8 40\n";
 }
 
@@ -360,6 +353,28 @@ TEST_F(Catalogue_Files, BrokenFilesFailAndARetryReadsAnew) {
         {"infinite length", "ec5_nagel.dat", VmKat_Read_Nagel_File, 0, "1\n1\n2.5 5.6 inf\n", 0, 3},
         {"negative effective length", "ec5_spax_s_vg.dat", VmKat_Read_Spax_S_Vg_File, 13,
          "1\n1\n6 4 12 1 10 12 14 8\n", 0, 3},
+        // A value missing or left over in a row read whole.
+        {"staple second line with one l_ef too many", "ec5_klammer.dat", VmKat_Read_Klammer_File, 1,
+         "1\n1\n1.53 11.2 35 40\n18 20 99\n", 0, 4},
+        {"pair row with an odd value", "ec5_spax_s_tg.dat", VmKat_Read_Spax_S_Tg_File, 11,
+         "1\n1\n6 4 4.3 12 1 100 60 120 70 140\n", 0, 3},
+        {"edition 2 row with an odd value", "ec5_assy_plus_vg_s.dat", VmKat_Read_Assy_Vg_S_File, 15,
+         "2\n1\n6 4 12 1 0.9 100 120 60 80 5\n", 0, 3},
+        {"an edition this program does not know", "ec5_assy_plus_vg_s.dat", VmKat_Read_Assy_Vg_S_File, 15,
+         "3\n1\n6 4 12 1 0.9 100 120\n", 0, 3},
+        {"a record beyond the count", "ec5_nagel.dat", VmKat_Read_Nagel_File, 0,
+         "1\n1\n2.5 5.6 50\n# Ende\n3.1 7 70\n", 1, 5},
+        {"a record line as the count", "ec5_nagel.dat", VmKat_Read_Nagel_File, 0,
+         "1\n2.5 5.6 50\n", 0, 2},
+        {"empty file", "ec5_nagel.dat", VmKat_Read_Nagel_File, 0, "", 0, 1},
+        {"only comments", "ec5_nagel.dat", VmKat_Read_Nagel_File, 0, "# nichts\n# weiter nichts\n", 0, 3},
+        {"cut after the edition", "ec5_nagel.dat", VmKat_Read_Nagel_File, 0, "1\n", 0, 2},
+        {"no record", "ec5_nagel.dat", VmKat_Read_Nagel_File, 0, "1\n0\n", 0, 2},
+        {"lengths not ascending", "ec5_nagel.dat", VmKat_Read_Nagel_File, 0, "1\n1\n2.5 5.6 60 50\n", 0, 3},
+        {"head diameter below the diameter", "ec5_nagel.dat", VmKat_Read_Nagel_File, 0,
+         "1\n1\n2.5 2 50\n", 0, 3},
+        {"l_ef above its length", "ec5_sondernagel.dat", VmKat_Read_Sondernagel_File, 16,
+         "1\n1\n4 8 40 50\n", 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -396,7 +411,7 @@ TEST_F(Catalogue_Files, ASuccessfulReadIsNotRepeated) {
 
 TEST_F(Catalogue_Files, FileNamesAreMatchedWithoutRegardToCase) {
     Write("EC5_Nagel.DAT", "1\n1\n2.5 5.6 50\n");
-    Write("ec5_schduebel_b1.dat", "2\n0\n");
+    Write("ec5_schduebel_b1.dat", "2\n1\n65 15 18 5 3 13 55 21 40 2 5 8 20 12 12 975\n");
     EXPECT_EQ(VmKat_Read_Nagel_File(), 1);
     EXPECT_EQ(VmKat_Get_Record_Count(0), 1);
     EXPECT_EQ(VmKat_Read_Schduebel_B1_File(), 1);
@@ -854,3 +869,215 @@ TEST_F(Catalogue_Files, TruncatedAndGarbledFilesNeverBreakTheTables) {
 }
 
 }  // namespace
+
+// ---- A value missing or doubled in a shipped file ------------------------------------------
+
+namespace {
+
+struct Word_Place {
+    size_t begin, end;  // bytes of the word in the file
+    int line;           // its line, from 1
+    bool head;          // on the edition or the count line
+    int word;           // its place in its line, from 0
+};
+
+// The value words of the lines that are no comment, in file order.
+std::vector<Word_Place> Value_Words(const std::string& text) {
+    std::vector<Word_Place> words;
+    size_t at = 0;
+    int line = 0;
+    int data_lines = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        ++line;
+        if (text[at] != '#') {
+            ++data_lines;
+            int w = 0;
+            size_t i = at;
+            while (i < end) {
+                while (i < end && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+                const size_t b = i;
+                while (i < end && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+                if (i > b) words.push_back({b, i, line, data_lines <= 2, w++});
+            }
+        }
+        at = end + 1;
+    }
+    return words;
+}
+
+// The file's records as the reader gave them: every value in its field.
+std::vector<std::vector<double>> Table_Values(int kind, bool pin) {
+    std::vector<std::vector<double>> rows;
+    if (pin) {
+        const VmKat_Pin_Table* t = VmKat_Get_Pin_Table(kind);
+        for (int i = 0; i < t->count; ++i) {
+            const VmKat_Pin_Record& r = t->records[i];
+            std::vector<double> v = {r.d, r.d1, r.dk, r.ds, r.fak_lef, r.k, r.xLE100, r.xLE200, r.xGT200};
+            for (int j = 0; j < r.n_l; ++j) {
+                v.push_back(r.lengths[j]);
+                v.push_back(r.l_ef[j]);
+            }
+            rows.push_back(v);
+        }
+    } else {
+        const VmKat_Connector_Table* t = VmKat_Get_Connector_Table(kind);
+        for (int i = 0; i < t->count; ++i) {
+            const VmKat_Connector_Record& r = t->records[i];
+            rows.push_back({r.dc, r.hc, r.he, r.t, r.r, r.t1, r.a1, r.a2, r.d1, r.d2, r.d3, r.d4, r.d5, r.h1,
+                            r.h2, r.h3, r.db_min, r.db_max, r.F, double(r.code1), double(r.code2)});
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+// Every value of every shipped catalogue file deleted in turn, and doubled
+// in turn (the values after it shifted one place on), and every record line
+// deleted and doubled: each read fails naming the file and the line of the
+// fault (the edited line, or for a staple the second line after it), the
+// damage query names the same, and a retry of the sound file reads it whole.
+// The one edit a reader cannot see is a length deleted from a plain list of
+// lengths (nails, wood screws, full-thread screws): the record then lists
+// one length fewer and every other value stays in its field, which the
+// test proves instead.
+TEST_F(Catalogue_Files, AMissingOrShiftedValueOfAnyShippedFileIsNoticed) {
+    const std::string data = std::string(WT_SOURCE_DIR) + "/data/";
+    struct File {
+        const char* name;
+        Reader_Fn read;
+        int kind;
+        bool pin;
+        int head;  // values before the lengths; 0: fixed rows
+        bool plain_lengths;
+    };
+    const File files[] = {
+        {"ec5_nagel.dat", VmKat_Read_Nagel_File, 0, true, 2, true},
+        {"ec5_klammer.dat", VmKat_Read_Klammer_File, 1, true, 2, false},
+        {"ec5_schraube.dat", VmKat_Read_Schraube_File, 2, true, 5, true},
+        {"ec5_spax_s_tg.dat", VmKat_Read_Spax_S_Tg_File, 11, true, 5, false},
+        {"ec5_spax_t_tg.dat", VmKat_Read_Spax_T_Tg_File, 12, true, 5, false},
+        {"ec5_spax_s_vg.dat", VmKat_Read_Spax_S_Vg_File, 13, true, 7, true},
+        {"ec5_assy_plus_vg_z.dat", VmKat_Read_Assy_Vg_Z_File, 14, true, 5, false},
+        {"ec5_assy_plus_vg_s.dat", VmKat_Read_Assy_Vg_S_File, 15, true, 5, false},
+        {"ec5_sondernagel.dat", VmKat_Read_Sondernagel_File, 16, true, 2, false},
+        {"ec5_simpson_cna.dat", VmKat_Read_Simpson_Cna_File, 45, true, 2, false},
+        {"ec5_simpson_csa.dat", VmKat_Read_Simpson_Csa_File, 46, true, 4, false},
+        {"ec5_ringduebel_a1.dat", VmKat_Read_Ringduebel_A1_File, 25, false, 0, false},
+        {"ec5_schduebel_c1.dat", VmKat_Read_Schduebel_C1_File, 26, false, 0, false},
+        {"ec5_schduebel_c5.dat", VmKat_Read_Schduebel_C5_File, 27, false, 0, false},
+        {"ec5_schduebel_c10.dat", VmKat_Read_Schduebel_C10_File, 28, false, 0, false},
+        {"ec5_schduebel_B1.dat", VmKat_Read_Schduebel_B1_File, 31, false, 0, false},
+        {"ec5_schduebel_c2.dat", VmKat_Read_Schduebel_C2_File, 32, false, 0, false},
+        {"ec5_schduebel_c11.dat", VmKat_Read_Schduebel_C11_File, 33, false, 0, false},
+    };
+    Msg_Set_Output_Mode(MSG_MODE_NONE);
+    int edits = 0;
+    for (const File& f : files) {
+        SCOPED_TRACE(f.name);
+        const std::string original = Kit_Read_File(data + f.name);
+        ASSERT_FALSE(original.empty());
+        VmKat_Forget_Catalogues();
+        Write(f.name, original);
+        ASSERT_EQ(f.read(), 1);
+        const auto sound = Table_Values(f.kind, f.pin);
+        const bool staples = f.kind == 1;
+
+        // Expects the read of the edited file to fail at the line (or the
+        // next one), named in the query.
+        auto expect_noticed = [&](const std::string& bytes, int line, const std::string& what, int last = 0) {
+            SCOPED_TRACE(what);
+            VmKat_Forget_Catalogues();
+            Write(f.name, bytes);
+            EXPECT_EQ(f.read(), 0);
+            std::string path;
+            int at = 0;
+            EXPECT_EQ(VmKat_Damaged_Catalogue(&path, &at), 1);
+            EXPECT_EQ(path, dir_ + "/" + f.name);
+            if (last == 0) last = line + 1;
+            EXPECT_TRUE(at >= line && at <= last) << "fault at line " << at << ", edit at " << line;
+            ++edits;
+        };
+        const std::vector<Word_Place> words = Value_Words(original);
+        for (const Word_Place& w : words) {
+            const std::string value = original.substr(w.begin, w.end - w.begin);
+            const std::string where = "line " + std::to_string(w.line) + " word " + std::to_string(w.word) + " (" + value + ")";
+            const std::string deleted = original.substr(0, w.begin) + original.substr(w.end);
+            const std::string doubled = original.substr(0, w.end) + " " + original.substr(w.begin);
+            // A deleted length of a plain list: one length fewer, the rest
+            // in their fields.
+            const bool length_only = f.plain_lengths && !w.head && w.word >= f.head;
+            if (length_only) {
+                VmKat_Forget_Catalogues();
+                Write(f.name, deleted);
+                ASSERT_EQ(f.read(), 1) << where;
+                auto got = Table_Values(f.kind, f.pin);
+                auto expected = sound;
+                // The record of this line: its index is its place among the
+                // record lines (no record line is a comment).
+                int record = -1;
+                for (const Word_Place& o : words)
+                    if (!o.head && o.word == 0 && o.line <= w.line) ++record;
+                auto& row = expected[record];
+                const size_t j = 9 + 2 * (w.word - f.head);
+                row.erase(row.begin() + j, row.begin() + j + 2);
+                EXPECT_EQ(got, expected) << where;
+            } else {
+                expect_noticed(deleted, w.line, "deleted " + where);
+            }
+            // The head lines read their first word: a doubled edition or
+            // count stands beside itself and changes nothing.
+            if (!w.head) expect_noticed(doubled, w.line, "doubled " + where);
+        }
+        // Whole record lines deleted and doubled.
+        for (const Word_Place& w : words) {
+            if (w.head || w.word != 0) continue;
+            const size_t b = original.rfind('\n', w.begin) + 1;
+            size_t e = original.find('\n', w.begin);
+            e = e == std::string::npos ? original.size() : e + 1;
+            const std::string where = "record line " + std::to_string(w.line);
+            if (staples && (w.line % 2) != 0) continue;  // checked through the value edits
+            // A deleted line: noticed where the file ends before its count
+            // (a line after the last record line).
+            const int last_line = Value_Words(original).back().line;
+            expect_noticed(original.substr(0, b) + original.substr(e), w.line, "deleted " + where, last_line + 1);
+            // A doubled line: noticed where the count is exceeded.
+            VmKat_Forget_Catalogues();
+            Write(f.name, original.substr(0, e) + original.substr(b, e - b) + original.substr(e));
+            EXPECT_EQ(f.read(), 0) << "doubled " << where;
+            std::string path;
+            int at = 0;
+            EXPECT_EQ(VmKat_Damaged_Catalogue(&path, &at), 1);
+            EXPECT_GT(at, w.line);
+            EXPECT_LE(at, last_line + 2);
+        }
+        // The sound file reads whole again and clears the damage.
+        VmKat_Forget_Catalogues();
+        Write(f.name, original);
+        ASSERT_EQ(f.read(), 1);
+        EXPECT_EQ(Table_Values(f.kind, f.pin), sound);
+        EXPECT_EQ(VmKat_Damaged_Catalogue(nullptr, nullptr), 0);
+    }
+    EXPECT_GT(edits, 2000);
+}
+
+// A missing file is told, but is no damaged content: the query names only
+// files read as damaged, and a sound read clears it.
+TEST_F(Catalogue_Files, TheDamageQueryNamesOnlyDamagedContent) {
+    EXPECT_EQ(VmKat_Read_Nagel_File(), 0);
+    std::string path = "x";
+    int line = 7;
+    EXPECT_EQ(VmKat_Damaged_Catalogue(&path, &line), 0);
+    EXPECT_EQ(path, "");
+    EXPECT_EQ(line, 0);
+    Write_File("ec5_klammer.dat", 1, 1, "1.53 11.2 35 40\n18\n");
+    EXPECT_EQ(VmKat_Read_Klammer_File(), 0);
+    EXPECT_EQ(VmKat_Damaged_Catalogue(&path, &line), 1);
+    EXPECT_EQ(path, dir_ + "/ec5_klammer.dat");
+    EXPECT_EQ(line, 4);
+    Write_File("ec5_klammer.dat", 1, 1, "1.53 11.2 35 40\n18 20\n");
+    EXPECT_EQ(VmKat_Read_Klammer_File(), 1);
+    EXPECT_EQ(VmKat_Damaged_Catalogue(&path, &line), 0);
+}

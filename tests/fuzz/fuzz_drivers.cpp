@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -126,6 +127,48 @@ int Catalogue_File(const std::uint8_t* data, std::size_t size) {
     Put(Private_Dir() + "/ec5_nagel.dat", data, size);
     VmKat_Forget_Catalogues();
     VmKat_Read_Nagel_File();
+    return 0;
+}
+
+// A connector catalogue: the bytes read as each of the seven connector
+// files in turn (their rows differ in count and in the B1 file by edition),
+// into catalogues forgotten before; what was read is asked as the
+// connection design asks it.
+int Connector_Catalogue_File(const std::uint8_t* data, std::size_t size) {
+    struct File {
+        const char* name;
+        int (*read)();
+        int kind;
+    };
+    static const File files[] = {
+        {"ec5_ringduebel_a1.dat", VmKat_Read_Ringduebel_A1_File, 25},
+        {"ec5_schduebel_c1.dat", VmKat_Read_Schduebel_C1_File, 26},
+        {"ec5_schduebel_c5.dat", VmKat_Read_Schduebel_C5_File, 27},
+        {"ec5_schduebel_c10.dat", VmKat_Read_Schduebel_C10_File, 28},
+        {"ec5_schduebel_B1.dat", VmKat_Read_Schduebel_B1_File, 31},
+        {"ec5_schduebel_c2.dat", VmKat_Read_Schduebel_C2_File, 32},
+        {"ec5_schduebel_c11.dat", VmKat_Read_Schduebel_C11_File, 33},
+    };
+    VmKat_Forget_Catalogues();
+    for (const File& f : files) {
+        const std::string path = Private_Dir() + "/" + f.name;
+        Put(path, data, size);
+        f.read();
+        const int n = VmKat_Get_Record_Count(f.kind);
+        if (n < 0 || n > VMKAT_TABLE_SLOTS) std::abort();
+        for (int i = 0; i < n; ++i) {
+            const double dc = VmKat_Get_Diameter(f.kind, i);
+            const double he = VmKat_Get_Connector_Value(f.kind, i, "he");
+            const double F = VmKat_Get_Connector_Value(f.kind, i, "F");
+            // A record that was read is a whole one: every value finite.
+            if (!std::isfinite(dc) || !std::isfinite(he) || !std::isfinite(F) || !(dc > 0)) std::abort();
+        }
+        // The shipped file back for the readers that need it.
+        std::error_code ignored;
+        fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/" + f.name, path, fs::copy_options::overwrite_existing,
+                      ignored);
+    }
+    VmKat_Forget_Catalogues();
     return 0;
 }
 
@@ -272,7 +315,7 @@ const Fuzz_Driver FUZZ_DRIVERS[] = {
     {"versioniert", Versioned_File},    {"datensaetze", Data_Set_Store},
     {"austausch", Exchange_File},       {"bitmap", Bitmap},
     {"hilfe", Help_File},               {"skript", Event_Script},
-    {"nachweisabschnitt", Checks_Section},
+    {"nachweisabschnitt", Checks_Section}, {"verbinder", Connector_Catalogue_File},
     {"liste_darstellen", Output_List_Render}, {"plot_darstellen", Plot_Render},
 };
 const int FUZZ_DRIVER_COUNT = static_cast<int>(sizeof FUZZ_DRIVERS / sizeof FUZZ_DRIVERS[0]);

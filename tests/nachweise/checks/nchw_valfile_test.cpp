@@ -84,11 +84,17 @@ TEST_F(ValFile, EachLineIsTakenWholeIgnoredOrRefused) {
          11, {}, nullptr},
         {"no colon", "Eurocode_psi_2 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21", "Eurocode_psi_2", 11,
          {}, nullptr},
-        {"twelve numbers take the first eleven",
-         "Eurocode_psi_2: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21 0.99", "Eurocode_psi_2", 11, PSI_A,
-         nullptr},
-        {"seven numbers take the first six", "gamma_altenorm_allways_inf: 0.5 0.6 0.7 0.8 0.9 1.1 9",
-         "gamma_altenorm_allways_inf", 6, {0.5, 0.6, 0.7, 0.8, 0.9, 1.1}, nullptr},
+        // A number too many: a value doubled would shift the rest.
+        {"twelve numbers for a psi table",
+         "Eurocode_psi_2: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21 0.99", "Eurocode_psi_2", 11, {},
+         "Formatfehler in NACHWEIS.VAL bei Steuerwort Eurocode_psi_2:"},
+        {"seven numbers for a gamma table", "gamma_altenorm_allways_inf: 0.5 0.6 0.7 0.8 0.9 1.1 9",
+         "gamma_altenorm_allways_inf", 6, {}, "Formatfehler in NACHWEIS.VAL bei Steuerwort gamma_altenorm_allways_inf:"},
+        // Out of the range of its kind: a psi above 1, a negative gamma.
+        {"a psi above 1", "Eurocode_psi_2: 0.1 0.2 1.3 0.4 0.5 0.6 0.7 0.8 0.9 1 1", "Eurocode_psi_2", 11, {},
+         "Formatfehler in NACHWEIS.VAL bei Steuerwort Eurocode_psi_2:"},
+        {"a negative gamma", "gamma_altenorm_allways_inf: 1 -1 0 0 0 0", "gamma_altenorm_allways_inf", 6, {},
+         "Formatfehler in NACHWEIS.VAL bei Steuerwort gamma_altenorm_allways_inf:"},
         {"the snow word fills only its snow table",
          "DIN1045_psi_2snow: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21", "DIN1045_psi_2snow", 11, PSI_A,
          nullptr},
@@ -113,10 +119,18 @@ TEST_F(ValFile, EachLineIsTakenWholeIgnoredOrRefused) {
         }
         EXPECT_TRUE(Tables_As_Built()) << c.what;
         const std::vector<std::string> console = Console_Lines();
+        // A refused line: the control word, then the file and the line; the
+        // read counts as damaged.
+        std::string path;
+        int line = 0;
         if (c.console) {
-            EXPECT_EQ(console, std::vector<std::string>{c.console}) << c.what;
+            EXPECT_EQ(console, (std::vector<std::string>{c.console, "Datei " + dir_ + "/nachweis.val, Zeile 1"}))
+                << c.what;
+            EXPECT_EQ(Nchw_Val_File_Damage(&path, &line), 1) << c.what;
+            EXPECT_EQ(line, 1);
         } else {
             EXPECT_TRUE(console.empty()) << c.what;
+            EXPECT_EQ(Nchw_Val_File_Damage(&path, &line), 0) << c.what;
         }
     }
 }
@@ -129,7 +143,7 @@ TEST_F(ValFile, RefusedLineLeavesTheTableAndReadingGoesOn) {
                           sizeof Nchw_Factor_Tables.Eurocode_psi_2),
               0);
     EXPECT_EQ(Values("DIN18800_psi_H", 11), PSI_A);
-    EXPECT_EQ(Console_Lines().size(), 1u);
+    EXPECT_EQ(Console_Lines().size(), 2u);
 }
 
 TEST_F(ValFile, CrLfFileIsReadLikeLf) {
@@ -163,7 +177,8 @@ TEST_F(ValFile, LongLinesAreReadInPiecesOf298Bytes) {
     EXPECT_EQ(std::memcmp(Nchw_Factor_Tables.DIN18800_psi_N, fakt_test::Build_Time_Tables.DIN18800_psi_N,
                           sizeof Nchw_Factor_Tables.DIN18800_psi_N),
               0);
-    EXPECT_EQ(Console_Lines(), std::vector<std::string>{"Formatfehler in NACHWEIS.VAL bei Steuerwort DIN18800_psi_N:"});
+    EXPECT_EQ(Console_Lines(), (std::vector<std::string>{"Formatfehler in NACHWEIS.VAL bei Steuerwort DIN18800_psi_N:",
+                                                         "Datei " + dir_ + "/nachweis.val, Zeile 5"}));
 }
 
 TEST_F(ValFile, MissingFileOrDirectoryIsSilent) {
@@ -271,6 +286,67 @@ TEST_F(ValFile, TruncatedAndGarbledFilesDoNoHarm) {
         Nchw_Read_Val_File();
         check_finite("round " + std::to_string(round));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every number of every control-word line of the shipped file deleted in
+// turn, and doubled in turn (the numbers after it shifted one column on):
+// the line is refused naming the file and its line, its table keeps the
+// values it had, and the read counts as damaged; the sound file reads
+// without damage.
+TEST_F(ValFile, AMissingOrDoubledValueOfTheShippedFileIsNoticed) {
+    const std::string shipped = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/nachweis.val");
+    ASSERT_FALSE(shipped.empty());
+    int edits = 0;
+    std::size_t at = 0;
+    for (int line = 1; at < shipped.size(); ++line) {
+        std::size_t end = shipped.find('\n', at);
+        if (end == std::string::npos) end = shipped.size();
+        const std::string text = shipped.substr(at, end - at);
+        const Fakt_Table_Entry* entry = nullptr;
+        for (const Fakt_Table_Entry& e : Fakt_Table_Directory)
+            if (e.control_word && text.rfind(e.control_word, 0) == 0) entry = &e;
+        if (entry) {
+            // The numbers' places in the line.
+            std::vector<std::pair<std::size_t, std::size_t>> numbers;
+            for (std::size_t i = std::strlen(entry->control_word); i < text.size();) {
+                while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+                const std::size_t b = i;
+                while (i < text.size() && !std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+                if (i > b) numbers.push_back({b, i});
+            }
+            ASSERT_EQ(static_cast<int>(numbers.size()), entry->count) << text;
+            for (const auto& [b, e] : numbers) {
+                for (const bool doubled : {false, true}) {
+                    const std::string edited = doubled ? text.substr(0, e) + " " + text.substr(b) : text.substr(0, b) + text.substr(e);
+                    SCOPED_TRACE(edited);
+                    nchw_factor_test::Make_Tables_Distinct();
+                    std::vector<double> before(entry->values, entry->values + entry->count);
+                    nchw_factor_test::Messages().clear();
+                    Write(shipped.substr(0, at) + edited + shipped.substr(end));
+                    Nchw_Read_Val_File();
+                    EXPECT_EQ(std::vector<double>(entry->values, entry->values + entry->count), before);
+                    std::string path;
+                    int damaged = 0;
+                    EXPECT_EQ(Nchw_Val_File_Damage(&path, &damaged), 1);
+                    EXPECT_EQ(path, dir_ + "/nachweis.val");
+                    EXPECT_EQ(damaged, line);
+                    const std::vector<std::string> console = Console_Lines();
+                    ASSERT_EQ(console.size(), 2u);
+                    EXPECT_EQ(console[1], "Datei " + dir_ + "/nachweis.val, Zeile " + std::to_string(line));
+                    ++edits;
+                }
+            }
+        }
+        at = end + 1;
+    }
+    EXPECT_GT(edits, 300);
+    Write(shipped);
+    Nchw_Read_Val_File();
+    EXPECT_EQ(Nchw_Val_File_Damage(nullptr, nullptr), 0);
 }
 
 }  // namespace
