@@ -189,7 +189,10 @@ TEST_F(Hostile_Project_File, DamageIsCarriedUntilTheSave) {
     Panel_Data.load_cases[3].f_v = 5.0;
     ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
     const std::string list = Kit_Read_File("W1_03.oli");
-    const std::size_t notice = list.find(PROJECT_FILE_DAMAGED_NOTICE);
+    // One value refused: the notice names its line, the rest was read.
+    const std::string damage = Project_File_Damage_Notice();
+    EXPECT_NE(damage.find("einzelne Werte ab Zeile "), std::string::npos) << damage;
+    const std::size_t notice = list.find(damage);
     ASSERT_NE(notice, std::string::npos);
     EXPECT_LT(notice, list.find("Eingabedaten"));
 
@@ -199,7 +202,7 @@ TEST_F(Hostile_Project_File, DamageIsCarriedUntilTheSave) {
     Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); });
     EXPECT_EQ(Project_File_Damaged, 0);
     ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
-    EXPECT_EQ(Kit_Read_File("W1_03.oli").find(PROJECT_FILE_DAMAGED_NOTICE), std::string::npos);
+    EXPECT_EQ(Kit_Read_File("W1_03.oli").find("Projektdatei beschädigt gelesen"_cp), std::string::npos);
     std::remove(Project_File_Path);
     Read_Data_File();
     EXPECT_EQ(Project_File_Damaged, 0);

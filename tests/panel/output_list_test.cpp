@@ -206,6 +206,9 @@ TEST_F(Output_Document, ChaptersLeftOutWithTwoRibsAndWithoutServiceabilityCheck)
     const std::vector<std::string> headings = Headings(list);
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(Index_Of(headings, Check_Titles[c]) >= 0, c != 4 && c != 6) << Check_Titles[c];
+    // Without a serviceability combination the list says so.
+    EXPECT_NE(U(list).find("Gebrauchstauglichkeit nicht nachgewiesen (keine Kombinationen GZG eingegeben)"),
+              std::string::npos);
     // The sill lines without inner values.
     EXPECT_EQ(U(list).find("A╬\\ef innen"), std::string::npos);
     EXPECT_NE(U(list).find("A╬\\ef links╬r"), std::string::npos);
@@ -236,8 +239,8 @@ TEST_F(Output_Document, RemarksDesignCodeAndRackingModes) {
 
 // The racking lines: U90 is printed as not applying where it is not formed
 // (never as -1.00); a spacing or edge-distance problem of the fasteners
-// fails the check with its reason whatever the ratios say, and no ratio is
-// printed as the utilisation.
+// fails the check with its reason whatever the ratios say, the utilisation
+// still printed.
 TEST_F(Output_Document, RackingLinesForU90AndTheSpacing) {
     struct Case {
         const char* what;
@@ -250,16 +253,16 @@ TEST_F(Output_Document, RackingLinesForU90AndTheSpacing) {
         {"U90 formed", 0.0, {}, {"U╬\\90╬r = 0.00 ⇒ ╬bU = 0.40  Nachweis erfüllt"}, {"entfällt", "=>"}},
         {"spacing below a1,min", -1.0, {22, 0, 0, 1, 2.5, 50.0, 62.0, 0, 0, 0, 0},
          {"Beplankung 1, Rippen außen: Mindestabstand a1 unterschritten (a = 50.0 mm < a1,min = 62.0 mm)",
-          "U nicht bestimmbar  Nachweis nicht erfüllt"},
-         {"╬bU = 0.40", "9.99"}},
+          "⇒ ╬bU = 0.40  Nachweis nicht erfüllt!!!"},
+         {"0.40  Nachweis erfüllt", "9.99", "nicht bestimmbar"}},
         // Two rows of 1.83 mm staples on a 6 cm chord: 60 - 2 x 27.45 = 5.1 mm
         // between the rows for a2 = 27.45 mm (the document has no annex: the
         // DIN 1052 wording of the text).
         {"two rows on a chord", -1.0, {23, 0, 2, 2, 1.83, 75.0, 15 * 1.83, 15 * 1.83, 60.0, 30 * 1.83, 60.0 - 30 * 1.83},
          {"Beplankung 1, Gurt oben: Mindestabstand senkrecht zur Faserrichtung a2 unterschritten (2 Reihen: "
           "a2 = 27.5 mm > 5.1 mm Platz zwischen den Reihen)",
-          "U nicht bestimmbar  Nachweis nicht erfüllt"},
-         {"╬bU = 0.40"}},
+          "⇒ ╬bU = 0.40  Nachweis nicht erfüllt!!!"},
+         {"0.40  Nachweis erfüllt", "nicht bestimmbar"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -472,13 +475,15 @@ TEST_F(Output_List, FastenerSpacingBelowTheMinimumFailsTheRackingCheck) {
         double total = 0, u[7] = {};
         EXPECT_EQ(Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
                   PANEL_ERROR_SPACING);
-        EXPECT_GT(u[0], 1.0);
-        EXPECT_GT(total, 1.0);
+        // The utilisation stays the computed one; the rule fails the check.
+        EXPECT_GT(u[0], 0.0);
+        EXPECT_LT(u[0], PANEL_UTILISATION_UNDEFINED);
+        EXPECT_EQ(total, *std::max_element(u, u + 7));
         ASSERT_EQ(Write_Output_List(), 0);
         const std::string text = U(Kit_Read_File("W1_03.oli"));
         EXPECT_NE(text.find("Mindestabstand a1 unterschritten"), std::string::npos);
         EXPECT_NE(text.find("Nachweis nicht erfüllt"), std::string::npos);
-        EXPECT_EQ(text.find("Alle Nachweise erfüllt"), std::string::npos);
+        EXPECT_EQ(text.find("Nachweise erfüllt"), std::string::npos);
         // At the minimum the check is back to its ratios.
         for (int s = 0; s < 2; ++s)
             for (int k = 0; k < 4; ++k)
@@ -504,7 +509,10 @@ TEST_F(Output_List, SpacingVerdictNamedInTheRackingChapterAndTheSummary) {
     std::string text = U(Kit_Read_File("W1_03.oli"));
     // 250 cm at 62.5 cm: 250 / 62.5 + 1.5 = 5.5, five ribs, four equal bays.
     EXPECT_NE(text.find("Rippenachsen: 5 Rippen, Achsabstände 4 x 62.5 cm"), std::string::npos);
-    EXPECT_NE(text.find("Alle Nachweise erfüllt"), std::string::npos);
+    // The sample enters no serviceability combination.
+    EXPECT_NE(text.find("Alle geführten Nachweise erfüllt"), std::string::npos);
+    EXPECT_NE(text.find("Gebrauchstauglichkeit nicht nachgewiesen (keine Kombinationen GZG eingegeben)"),
+              std::string::npos);
 
     Panel_Data.fastener_codes.fastener_rows[0] = 1;
     ASSERT_EQ(Write_Output_List(), 0);
@@ -517,15 +525,21 @@ TEST_F(Output_List, SpacingVerdictNamedInTheRackingChapterAndTheSummary) {
                            "unterschritten (2 Reihen: a2 = 27.5 mm > 5.1 mm Platz zwischen den Reihen)"),
               std::string::npos)
         << racking;
-    EXPECT_NE(racking.find("U nicht bestimmbar  Nachweis nicht erfüllt"), std::string::npos);
+    EXPECT_NE(racking.find("Nachweis nicht erfüllt!!!"), std::string::npos) << racking;
+    EXPECT_EQ(racking.find("nicht bestimmbar"), std::string::npos) << racking;
     // The wind combination governs: 1.5 x 9.5 kN.
     EXPECT_NE(racking.find("F╬\\v,d╬r = 14.250 kN"), std::string::npos) << racking;
     const std::size_t summary = text.find("Maximale Ausnutzung aller Nachweise");
     ASSERT_NE(summary, std::string::npos);
-    EXPECT_NE(text.find("nicht bestimmbar: Beplankung 1, Rippen außen: Mindestabstand a2", summary),
-              std::string::npos);
+    // The largest utilisation, then the rule that fails the panel.
+    char head[96];
+    std::snprintf(head, sizeof head, "Maximale Ausnutzung aller Nachweise U╬\\max╬r = %.2f; ",
+                  *std::max_element(Panel_Data.check_list.utilisations,
+                                    Panel_Data.check_list.utilisations + Panel_Data.check_list.count));
+    EXPECT_EQ(text.find(std::string(head) + "Beplankung 1, Rippen außen: Mindestabstand a2"), summary)
+        << text.substr(summary);
     EXPECT_EQ(text.find("9.99"), std::string::npos);
-    EXPECT_EQ(text.find("Alle Nachweise erfüllt"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweise erfüllt"), std::string::npos);
 }
 
 // pdftotext of a PDF, or "" when the tool is missing.
@@ -579,7 +593,9 @@ TEST_F(Output_List, TheListReadsBackAndItsPdfNamesEveryCheckWithItsUtilisation) 
     char summary[64];
     std::snprintf(summary, sizeof summary, "max = %.2f", largest);
     EXPECT_NE(pdf.find(summary, pdf.find("Zusammenfassung")), std::string::npos) << summary;
-    EXPECT_NE(pdf.find("Alle Nachweise erfüllt"), std::string::npos);
+    EXPECT_NE(pdf.find(Panel_Data.results.sls_deformation_done ? "Alle Nachweise erfüllt"
+                                                               : "Alle geführten Nachweise erfüllt"),
+              std::string::npos);
 }
 
 

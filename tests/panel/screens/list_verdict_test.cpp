@@ -124,9 +124,11 @@ TEST_F(Program_List, PageOneNamesVersionDateAndTheAnnexFileInForce) {
     ASSERT_FALSE(list.empty());
     const std::string head = std::string("Wandtafel Version ") + Wt_Version() + ", Ausgabe vom " + Today();
     EXPECT_TRUE(Has(list, head)) << head;
-    const std::string annex = "Nationaler Anhang: Deutschland, Datei " + cp437::From_Utf8(installation_.Data()) +
-                              "/NAD/Deutschland.NAD (NAD/Version 1)";
+    // The annex file by its name and version, not where this machine keeps it.
+    const std::string annex = "Nationaler Anhang: Deutschland, Datei Deutschland.NAD (NAD/Version 1)";
     EXPECT_TRUE(Has(list, annex)) << annex;
+    EXPECT_FALSE(Has(list, cp437::From_Utf8(installation_.Data()))) << installation_.Data();
+    EXPECT_FALSE(Has(list, "/NAD/"));
     // Both before the first chapter.
     EXPECT_LT(list.find(head), list.find("Eingabedaten"));
     EXPECT_LT(list.find(annex), list.find("Eingabedaten"));
@@ -341,7 +343,8 @@ TEST_F(Verdict, ListAndPageGiveNoVerdictForTheSameReason) {
     ASSERT_TRUE(Kit_Script("answer yes\n"));
     ASSERT_EQ(Write_Data_File(0), 0);
     EXPECT_EQ(Panel_Verdict_Reason(), PANEL_VERDICT_GIVEN);
-    EXPECT_TRUE(Has(Write_List(), "Alle Nachweise erfüllt"_cp));
+    // No serviceability combination: only the checks made are met.
+    EXPECT_TRUE(Has(Write_List(), "Alle geführten Nachweise erfüllt"_cp));
     Draw_Page();
     EXPECT_TRUE(Find("Gesamtnachweis").has_value());
     EXPECT_FALSE(Find(cp437::From_Utf8("Kein Nachweis: Projektdatei beschädigt gelesen, Zeile 7")).has_value());
