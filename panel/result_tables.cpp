@@ -748,24 +748,23 @@ int Write_Fastener_Capacities(FILE* file, int s) {
             r.rope_effect);
 
     const int method = si.verification_method[s];
+    // The embedding strengths the capacity was formed with, and beta from
+    // exactly these: characteristic values, or the design values of the
+    // design-value method. (The design record keeps one beta for both
+    // and the later design overwrites it.)
+    const bool design = method == 2;
+    const double f_h1 = design ? r.f_h1_d : r.f_h1_k, f_h2 = design ? r.f_h2_d : r.f_h2_k;
+    const double beta = f_h1 > 0.0 && std::isfinite(f_h2 / f_h1) ? f_h2 / f_h1 : 0.0;
+    const char* k_or_d = design ? "d" : "k";
+    char embedding[200];
+    std::snprintf(embedding, sizeof embedding,
+                  "f╬\\h,1,%s╬r = %.2f N/mm╬/2╬r, f╬\\h,2,%s╬r = %.2f N/mm╬/2╬r, %s = f╬\\h,2╬r / f╬\\h,1╬r = %.3f"_cp,
+                  k_or_d, f_h1, k_or_d, f_h2, "β"_cp, beta);
     if (Vm_Is_SPAX_Screw(kind) || Vm_Is_ASSY_Screw(kind)) {
-        if (method == 2)
-            st += Oli_Paragraph(file, "M╬\\yd╬r = %.0lf Nmm, f╬\\hd╬r = %.2lf N/mm╬/2╬r, %s = %.2lf"_cp,
-                                r.m_y_d, r.f_h1_d, "β"_cp, r.beta);
-        else
-            st += Oli_Paragraph(file, "M╬\\yk╬r = %.0lf Nmm, f╬\\hk╬r = %.2lf N/mm╬/2╬r, %s = %.2lf"_cp,
-                                r.m_y_rk, r.f_h1_k, "β"_cp, r.beta);
+        st += Oli_Paragraph(file, "M╬\\y%s╬r = %.0lf Nmm, %s"_cp, k_or_d, design ? r.m_y_d : r.m_y_rk, embedding);
     } else {
-        if (method == 2)
-            st += Oli_Paragraph(
-                file,
-                "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\yd╬r = %.0lf Nmm, f╬\\hd╬r = %.2lf N/mm╬/2╬r, %s = %.2lf"_cp,
-                r.f_u, r.m_y_d, r.f_h1_d, "β"_cp, r.beta);
-        else
-            st += Oli_Paragraph(
-                file,
-                "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\yk╬r = %.0lf Nmm, f╬\\hk╬r = %.2lf N/mm╬/2╬r, %s = %.2lf"_cp,
-                r.f_u, r.m_y_rk, r.f_h1_k, "β"_cp, r.beta);
+        st += Oli_Paragraph(file, "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\y%s╬r = %.0lf Nmm, %s"_cp, r.f_u, k_or_d,
+                            design ? r.m_y_d : r.m_y_rk, embedding);
     }
 
     // The results hold one position of n fasteners side by side; the

@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <iterator>
 #include <vector>
 
+#include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "kit/files.h"
 #include "output/olipdf.h"
@@ -643,3 +645,99 @@ TEST_F(Output_List, SampleProjectListNamesEveryCheckOfTheCheckList) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample as the user finds it, under the fixture's file names.
+void Read_Sample() {
+    Kit_Write_File("W1_03.inp", Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
+    Read_Data_File();
+}
+
+// The paragraph of the list (UTF-8) that holds `part`, from `from` on; "".
+std::string Line_With(const std::string& text, const std::string& part, std::size_t from = 0) {
+    const std::size_t at = text.find(part, from);
+    if (at == std::string::npos) return "";
+    const std::size_t begin = text.rfind('\n', at) + 1;
+    return text.substr(begin, text.find('\n', at) - begin);
+}
+
+}  // namespace
+
+// Staples in two rows: the chapter gives the capacity of one staple (the
+// design holds the pair, two staples per position) and the racking line
+// the row count, f = n F_v,Rd / a_v = 2 F_v,Rd / 75 mm (the sample's
+// spacing). One staple carries what it carries in one row.
+TEST_F(Output_List, FastenerChapterGivesOneFastenerAndTheRackingLineTheRows) {
+    Read_Sample();
+    ASSERT_EQ(Write_Output_List(), 0);
+    const std::string one_row = U(Kit_Read_File("W1_03.oli"));
+    const std::string single = Line_With(one_row, "je Klammer");
+    ASSERT_FALSE(single.empty());
+    const std::size_t rk_at = single.find("F╬\\v,Rk╬r╬b = ");
+    const std::size_t rd_at = single.find("F╬\\v,Rd╬r╬b = ");
+    ASSERT_NE(rk_at, std::string::npos);
+    ASSERT_NE(rd_at, std::string::npos);
+    const double rk = std::strtod(single.c_str() + rk_at + std::strlen("F╬\\v,Rk╬r╬b = "), nullptr);
+    const double rd = std::strtod(single.c_str() + rd_at + std::strlen("F╬\\v,Rd╬r╬b = "), nullptr);
+    ASSERT_GT(rk, 100.0);
+    ASSERT_GT(rd, 100.0);
+
+    Panel_Data.fastener_codes.fastener_rows[0] = 1;  // two rows
+    ASSERT_EQ(Write_Output_List(), 0);
+    const std::string two_rows = U(Kit_Read_File("W1_03.oli"));
+    char expected[160];
+    std::snprintf(expected, sizeof expected, "F╬\\v,Rk╬r╬b = %.1f N, ╬bF╬\\v,Rd╬r╬b = %.1f N je Klammer", rk, rd);
+    EXPECT_NE(two_rows.find(expected), std::string::npos) << Line_With(two_rows, "je Klammer");
+    std::snprintf(expected, sizeof expected, "F╬\\v,Rk╬r╬b = %.1f N", 2 * rk);
+    EXPECT_EQ(two_rows.find(expected), std::string::npos) << expected;
+    EXPECT_NE(two_rows.find("2 Reihen: die Scheibe rechnet mit n = 2 Verbindungsmitteln je Abstand"),
+              std::string::npos);
+    // The racking line of sheathing 1.
+    std::snprintf(expected, sizeof expected, "2 Reihen: f = n F╬\\v,Rd╬r / a╬\\v╬r = 2 ∙ %.1f N / 75 mm = %.2f N/mm", rd,
+                  2 * rd / 75.0);
+    EXPECT_NE(two_rows.find(expected), std::string::npos) << Line_With(two_rows, "Reihen: f = ");
+}
+
+// Gypsum board GKF 12.5 mm as the second sheathing with nails 2.5 x 50 mm
+// (f_u,k 600 N/mm²) into C24 ribs (rho_k 350), exact method (EN 1995-1-1,
+// 8.2.2). By hand:
+//   f_h,1,k = 3.9 d^-0.6 t^0.7 = 3.9 * 2.5^-0.6 * 12.5^0.7 = 13.19 N/mm² (NA, plasterboard)
+//   f_h,2,k = 0.082 rho_k d^-0.3 = 0.082 * 350 * 2.5^-0.3   = 21.80 N/mm²
+//   beta    = 21.80 / 13.19 = 1.653
+//   M_y,Rk  = 0.3 f_u d^2.6 = 0.3 * 600 * 2.5^2.6 = 1949 Nmm
+//   (8.6 d): 1.05 f_h1 t1 d / (2 + beta) [sqrt(2 beta (1 + beta)
+//            + 4 beta (2 + beta) M_y / (f_h1 d t1²)) - beta]
+//          = 1.05 * 412.1 / 3.653 * (sqrt(8.771 + 9.139) - 1.653) = 305.5 N
+//   shear-stiff edges (9.2.4.2 (5)): 1.2 * 305.5 = 366.6 N
+// The design values' ratio (k_mod 0.9 / 0.8 of timber and board) would give
+// 1.86, with which 366.6 N does not follow.
+TEST_F(Output_List, FastenerChapterPrintsTheBetaTheCapacityWasFormedWith) {
+    Read_Sample();
+    Panel_Record& p = Panel_Data;
+    ASSERT_TRUE(p.header.edges_shear_stiff);
+    p.header.sheathing2_on = 1;
+    p.sheathing_ints.sheathing_material[1] = MAT_GIPSKARTON;
+    p.sheathing_ints.sheathing_grade[1] = 1;  // GKF
+    p.sheathing_values.sheathing_thickness[1] = 12.5;
+    p.fastener_codes.fastener_kind[1] = 0;
+    p.header.free_fastener_params[1] = 1;
+    p.sheathing_values.fastener_diameter[1] = 2.5;
+    p.sheathing_values.fastener_length[1] = 50;
+    p.sheathing_values.fastener_effective_length[1] = 50;
+    p.sheathing_values.fastener_head_diameter[1] = 6;
+    p.sheathing_values.fastener_spacing[1] = 75;
+    p.sheathing_ints.verification_method[1] = 1;
+    ASSERT_EQ(Write_Output_List(), 0);
+    const std::string text = U(Kit_Read_File("W1_03.oli"));
+    const std::size_t chapter = text.find("Verbindungsmittel Beplankung 2");
+    ASSERT_NE(chapter, std::string::npos);
+    const std::string values = Line_With(text, "M╬\\yk╬r = ", chapter);
+    EXPECT_NE(values.find("M╬\\yk╬r = 1949 Nmm"), std::string::npos) << values;
+    EXPECT_NE(values.find("f╬\\h,1,k╬r = 13.19 N/mm╬/2╬r, f╬\\h,2,k╬r = 21.80 N/mm╬/2╬r, β = f╬\\h,2╬r / f╬\\h,1╬r = 1.653"),
+              std::string::npos)
+        << values;
+    EXPECT_NE(Line_With(text, "Maßgebend ist", chapter).find("Gl.(d), γ╬\\M╬r = 1.30, ╬bF╬\\v,Rk╬r╬b = 366.6 N"),
+              std::string::npos)
+        << Line_With(text, "Maßgebend ist", chapter);
+}
