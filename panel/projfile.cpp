@@ -1309,7 +1309,10 @@ const char* Project_File_Damage_Notice() {
     static char text[200];
     const int from = Project_File_Damaged_Line;
     if (from <= 0) return PROJECT_FILE_DAMAGED_NOTICE;
-    if (Project_File_Read_Stopped) {
+    if (from > Project_File_Lines) {
+        std::snprintf(text, sizeof text, "%s: die Datei endet nach Zeile %d, alle weiteren Werte sind Vorgabewerte",
+                      "Projektdatei beschädigt gelesen"_cp, Project_File_Lines);
+    } else if (Project_File_Read_Stopped) {
         const int lines = std::max(Project_File_Lines, from);
         const int unread = lines - from + 1;
         std::snprintf(text, sizeof text, "%s: ab Zeile %d von %d nicht gelesen (%d %s), diese Werte sind Vorgabewerte",

@@ -42,9 +42,9 @@ extern int Project_File_Read_Stopped;
 // The notice of the damaged read for page 1 and the utilisation page, code
 // page 437 in a static buffer: how much was not read and from which line,
 // "Projektdatei beschädigt gelesen: ab Zeile 7 von 120 nicht gelesen
-// (114 Zeilen), diese Werte sind Vorgabewerte", or the single values
-// refused from their first line on; PROJECT_FILE_DAMAGED_NOTICE when the
-// line is not known.
+// (114 Zeilen), diese Werte sind Vorgabewerte", that the file ends before
+// its values do, or the single values refused from their first line on;
+// PROJECT_FILE_DAMAGED_NOTICE when the line is not known.
 const char* Project_File_Damage_Notice();
 
 // 1 when the last save of the project file failed, 0 after a successful
