@@ -355,10 +355,10 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
         std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
     }
     Close_Fastener_Memo();
-    // A spacing or edge-distance problem fails the racking check: its
-    // utilisation cannot be stated (the governing combination stays the
-    // most loaded one).
-    if (racking && a.spacing_fault.code != 0) *racking = maximum[CHECK_RACKING] = PANEL_UTILISATION_UNDEFINED;
+    // A spacing or edge-distance problem fails the racking check by its
+    // rule (results.spacing_fault, the code returned); the utilisation
+    // stays the computed one, so that the engineer sees whether the panel
+    // carries its load once the spacing is mended.
     a.sls_deformation_done = 0;
     Get_Panel_Material_Factors(0);
     const Range service_groups = Selection(service_group, PANEL_GROUPS);

@@ -81,10 +81,11 @@ int Panel_Design_Combination_Count();
 // of the checks that ran (0 when none exceeded 0).
 // Without a design combination in range the fasteners are designed once
 // all the same (their spacing rules hold whatever the loads). A spacing or
-// edge-distance problem (results.spacing_fault) fails the racking check:
-// its entry in the check list, its pointer and total get
-// PANEL_UTILISATION_UNDEFINED, while governing[0] stays the combination of
-// the largest computed ratio. The fastener designs of the combination
+// edge-distance problem (results.spacing_fault, PANEL_ERROR_SPACING) fails
+// the racking check by its rule: its entry in the check list, its pointer
+// and total keep the computed utilisations (governing[0] the combination of
+// the largest), and the list and the utilisation page mark the check failed
+// by the rule named. The fastener designs of the combination
 // governing the racking check are kept in results.fastener_results (with
 // results.fastener_pair); when no design combination is examined, those of
 // the design without load (pair -1, -1).

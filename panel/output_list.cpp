@@ -59,6 +59,15 @@ struct Status {
 constexpr double MET_LIMIT = 1.001;
 constexpr double SMALL_RATIO = 0.001;
 
+// The serviceability deformation check ran (a loaded combination of tab 3).
+bool Serviceability_Checked() { return Panel_Data.results.sls_deformation_done != 0; }
+
+const char* const SLS_NOT_CHECKED = "Gebrauchstauglichkeit nicht nachgewiesen (keine Kombinationen GZG eingegeben)";
+
+// Whether the list states verdicts ("erfüllt", "nicht erfüllt"): not when
+// the data read were damaged (Panel_Verdict_Reason), set per document.
+bool Verdicts_Stated = true;
+
 bool Bit(int bit) { return Ttool_Test_Bit(Panel_Data.print_settings.print_options, bit) != 0; }
 
 bool Characteristic_Mode() { return Panel_Data.input_mode == 1; }
@@ -112,6 +121,7 @@ const char* Mode_Text(int mode) {
 
 int Write_Utilisation_Line(FILE* file, double u) {
     assert(std::isfinite(u));  // "nan" would read as "nicht erfüllt", "inf" as a number
+    if (!Verdicts_Stated) return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf╬r"_cp, u);
     if (u <= MET_LIMIT)
         return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp, u);
     return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r"_cp, u);
@@ -143,9 +153,25 @@ void Racking_Header(FILE* file, Status& st, const Racking_Result& r) {
 
 void Racking_Sheathing_Lines(FILE* file, Status& st, const Racking_Result& r, int s) {
     st += Oli_Paragraph(file, "%s", s == 0 ? "╬_Beplankung 1╬r"_cp : "╬_Beplankung 2╬r"_cp);
-    st += Oli_Paragraph(file, "%sd╬r = %.0lf N, f╬\\vd╬r = %.2lf N/mm╬/2╬r, f╬\\cd╬r = %.2lf N/mm╬/2╬r"_cp,
-                        Vm_Annex_EC5 ? "F╬\\v,R"_cp : "R╬\\"_cp, r.sheathing[s].fastener_rd, r.sheathing[s].f_v_d,
-                        r.sheathing[s].f_c_d);
+    // fastener_rd is that of one position: n fasteners side by side.
+    const int rows = static_cast<int>(Panel_Data.fastener_codes.fastener_rows[s]) + 1;
+    const char* symbol = Vm_Annex_EC5 ? "F╬\\v,R"_cp : "R╬\\"_cp;
+    if (rows > 1) {
+        const double spacing = Panel_Data.sheathing_values.fastener_spacing[s];
+        char per_length[64];
+        if (spacing > 0)
+            std::snprintf(per_length, sizeof per_length, "%.2f N/mm", r.sheathing[s].fastener_rd / spacing);
+        else
+            std::snprintf(per_length, sizeof per_length, "%s", "---");
+        st += Oli_Paragraph(
+            file,
+            "%sd╬r = %.1lf N je Verbindungsmittel, %d Reihen: f = n %sd╬r / a╬\\v╬r = %d ∙ %.1lf N / %.0lf mm = %s, f╬\\vd╬r = %.2lf N/mm╬/2╬r, f╬\\cd╬r = %.2lf N/mm╬/2╬r"_cp,
+            symbol, r.sheathing[s].fastener_rd / rows, rows, symbol, rows, r.sheathing[s].fastener_rd / rows,
+            spacing, per_length, r.sheathing[s].f_v_d, r.sheathing[s].f_c_d);
+    } else {
+        st += Oli_Paragraph(file, "%sd╬r = %.0lf N, f╬\\vd╬r = %.2lf N/mm╬/2╬r, f╬\\cd╬r = %.2lf N/mm╬/2╬r"_cp,
+                            symbol, r.sheathing[s].fastener_rd, r.sheathing[s].f_v_d, r.sheathing[s].f_c_d);
+    }
     st += Oli_Paragraph(file, "f╬\\v0d╬r = %.2lf N/mm (%s), f╬\\v90d╬r = %.2lf N/mm (%s)"_cp,
                         r.sheathing[s].capacity_h, Mode_Text(r.mode_h[s]), r.sheathing[s].capacity_v,
                         Mode_Text(r.mode_v[s]));
@@ -170,32 +196,28 @@ void Racking_Lines(FILE* file, Status& st, const Racking_Result& r) {
             file, "⇒ Gesamtbeanspruchbarkeit: f╬\\v0d╬r = %.2lf N/mm, f╬\\v90d╬r = %.2lf N/mm"_cp,
             r.capacity_h_total, r.capacity_v_total);
     }
-    if (r.spacing.code != 0) {
-        // The check fails on the spacing rules, whatever the capacities give.
+    // A spacing or edge-distance problem fails the check by its rule,
+    // whatever the capacities give; the utilisation is shown all the same.
+    const bool spaced = r.spacing.code != 0;
+    if (spaced) {
         char reason[240];
         Spacing_Fault_Text(r.spacing, reason, sizeof reason);
         st += Oli_Paragraph(file, "%s", reason);
-        st += Oli_Paragraph(file, "%s", "⇒ ╬bU nicht bestimmbar  Nachweis nicht erfüllt!!!╬r"_cp);
-        return;
     }
-    const bool met = u <= MET_LIMIT;
+    const bool met = u <= MET_LIMIT && !spaced;
     // U90 is formed only where the vertical loads go through the sheathing.
     char u90_text[32];
     if (u90 < 0)
         std::snprintf(u90_text, sizeof u90_text, "%s", "entfällt"_cp);
     else
         std::snprintf(u90_text, sizeof u90_text, "= %.2f", u90);
+    const char* verdict = !Verdicts_Stated ? "╬r"_cp : met ? "  Nachweis erfüllt╬r"_cp : "  Nachweis nicht erfüllt!!!╬r"_cp;
     if (!(h_on && v_on))
-        st += Oli_Paragraph(file,
-                            met ? "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r %s ⇒ ╬bU = %.2lf  Nachweis erfüllt╬r"_cp
-                                : "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r %s ⇒ ╬bU = %.2lf  Nachweis nicht erfüllt!!!╬r"_cp,
-                            u0, u90_text, u);
+        st += Oli_Paragraph(file, "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r %s ⇒ ╬bU = %.2lf%s"_cp, u0, u90_text, u,
+                            verdict);
     else
-        st += Oli_Paragraph(
-            file,
-            met ? "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r = %.2lf ⇒ ╬bU = %.2lf/0.7 = %.2lf  Nachweis erfüllt╬r"_cp
-                : "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r = %.2lf ⇒ ╬bU = %.2lf/0.7 = %.2lf  Nachweis nicht erfüllt!!!╬r"_cp,
-            u0, u90, u0 > u90 ? u0 : u90, u);
+        st += Oli_Paragraph(file, "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r = %.2lf ⇒ ╬bU = %.2lf/0.7 = %.2lf%s"_cp,
+                            u0, u90, u0 > u90 ? u0 : u90, u, verdict);
 }
 
 bool Many_Ribs() { return Panel_Data.header.rib_count > 2; }
@@ -322,7 +344,9 @@ void Deformation_Lines(FILE* file, Status& st, const Deformation_Result& r) {
         "σ"_cp, r.bearing_stress, r.u_fastener, r.u_shear, r.u_strain, r.u_bearing, stiffness);
     st += Write_Bearing_Term(file, r);
     assert(std::isfinite(r.utilisation) && std::isfinite(r.u_total));
-    if (r.utilisation <= MET_LIMIT)
+    if (!Verdicts_Stated)
+        st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf╬r"_cp, "∑"_cp, r.u_total, r.utilisation);
+    else if (r.utilisation <= MET_LIMIT)
         st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp,
                             "∑"_cp, r.u_total, r.utilisation);
     else
@@ -442,6 +466,16 @@ std::string Date_Text() {
     return text;
 }
 
+// The name of a file without the directories before it: a calculation
+// document names the annex file, not where one machine keeps it.
+const char* File_Name_Only(const char* path) {
+    if (!path) return "";
+    const char* name = path;
+    for (const char* p = path; *p; ++p)
+        if (*p == '/' || *p == '\\') name = p + 1;
+    return name;
+}
+
 // The head of page 1: the program's version and the date, the design code
 // with the annex file and its version in force, or the one line why the
 // chosen annex is not in force and the parameter set used instead.
@@ -452,7 +486,7 @@ int Write_Document_Head(FILE* file) {
         st += Oli_Paragraph(file, "%s", "Nachweise nach DIN 1052, kein nationaler Anhang in Kraft");
     } else if (NAD_Chosen_Annex_In_Force()) {
         st += Oli_Paragraph(file, "Nationaler Anhang: %s, Datei %s (NAD/Version %s)", NAD_Get_Document_Name(),
-                            NAD_Get_File_In_Force(), NAD_Get_File_Version());
+                            File_Name_Only(NAD_Get_File_In_Force()), NAD_Get_File_Version());
     } else {
         st += Oli_Paragraph(file, "╬b%s╬r"_cp, NAD_Get_Not_In_Force_Reason());
         st += Oli_Paragraph(file, "Es gelten die %s", NAD_Get_Document_Name());
@@ -499,16 +533,21 @@ int Write_Anchor_Chapters(FILE* file) {
     return st.result;
 }
 
-// After a spacing or edge-distance problem no utilisation can be stated:
-// the summary names the reason instead of a number. true when written.
-bool Write_Undetermined_Summary(FILE* file, Status& st) {
+// After a spacing or edge-distance problem the panel fails by that rule,
+// whatever its utilisations: the summary gives the largest one and the
+// rule. true when written.
+// Without a loaded combination there is no utilisation to give.
+bool Write_Spacing_Summary(FILE* file, Status& st, double total, bool loaded) {
     const Spacing_Fault& fault = Panel_Data.results.spacing_fault;
     if (fault.code == 0) return false;
     char reason[240];
     Spacing_Fault_Text(fault, reason, sizeof reason);
-    st += Oli_Paragraph_Keep(
-        file, (std::string("Maximale Ausnutzung aller Nachweise U╬\\max╬r nicht bestimmbar: "_cp) + reason +
-               " ⇒ ╬bNachweis nicht erfüllt╬r"_cp).c_str(), 0);
+    char number[64] = "";
+    assert(std::isfinite(total));
+    OLI_Format_Number(number, sizeof number, total, 2);
+    const std::string head = loaded ? "Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp + std::string(number) + "; "
+                                    : std::string("Keine Lastkombinationen; ");
+    st += Oli_Paragraph_Keep(file, (head + reason + " ⇒ ╬bNachweis nicht erfüllt╬r"_cp).c_str(), 0);
     return true;
 }
 
@@ -518,7 +557,13 @@ int Write_Summary(FILE* file, double total) {
     const int reason = Panel_Verdict_Reason();
     // A damaged read gives no verdict at all; a spacing problem fails the
     // panel whatever its loads; without loads nothing is proved.
-    if (reason != PANEL_NO_VERDICT_DAMAGED && Write_Undetermined_Summary(file, st)) return st.result;
+    // The read data stand behind a spacing fault too: it fails the panel.
+    const bool whole_data = Panel_Verdict_Words_Allowed() != 0;
+    if (whole_data && Write_Spacing_Summary(file, st, total, reason == PANEL_VERDICT_GIVEN)) {
+        if (reason == PANEL_VERDICT_GIVEN && !Serviceability_Checked())
+            st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);
+        return st.result;
+    }
     if (reason != PANEL_VERDICT_GIVEN) {
         // No verdict, whatever the numbers say.
         const std::string text = "╬b"_cp + std::string(Panel_No_Verdict_Text(reason)) + "╬r"_cp;
@@ -531,10 +576,15 @@ int Write_Summary(FILE* file, double total) {
     assert(std::isfinite(total));
     OLI_Format_Number(number, sizeof number, total, 2);
     const std::string head = "Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp + std::string(number);
+    // Without serviceability combinations only the checks made are met.
+    const bool all_checks = Serviceability_Checked();
     if (total > MET_LIMIT)
         st += Oli_Paragraph_Keep(file, (head + " > 1 ⇒ ╬bNachweis nicht erfüllt╬r"_cp).c_str(), 0);
-    else
+    else if (all_checks)
         st += Oli_Paragraph_Keep(file, (head + " ≤ 1 ⇒ ╬bAlle Nachweise erfüllt╬r"_cp).c_str(), 1);
+    else
+        st += Oli_Paragraph_Keep(file, (head + " ≤ 1 ⇒ ╬bAlle geführten Nachweise erfüllt╬r"_cp).c_str(), 1);
+    if (!all_checks) st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);
     if (Get_Eccentricity_Flag())
         st += Oli_Paragraph(file, "%s", "╬bFehlerhafte Berechnung! Zu große Ausmitte der Lasten!╬r"_cp);
     return st.result;
@@ -668,12 +718,13 @@ std::string Write_Output_Set(double total, int* error) {
 int Write_Output_Document(FILE* file, double total) {
     const Panel_Header& h = Panel_Data.header;
     Status st;
+    Verdicts_Stated = Panel_Verdict_Words_Allowed() != 0;
     Plot_Set_Colour_Groups(1);
     st += Oli_Begin_Document(file);
     Oli_Init_Headings(3, 2, 1);
     st += Write_Contents(file);
     st += Write_Document_Head(file);
-    if (Project_File_Damaged) st += Oli_Paragraph(file, "%s\n", PROJECT_FILE_DAMAGED_NOTICE);
+    if (Project_File_Damaged) st += Oli_Paragraph(file, "%s\n", Project_File_Damage_Notice());
     st += Write_Remarks(file);
 
     st += Oli_Heading(file, 1, "%s", "Eingabedaten");
@@ -708,7 +759,11 @@ int Write_Output_Document(FILE* file, double total) {
     } else {
         for (int chapter = 0; chapter < 7; ++chapter) {
             if (chapter == 4 && !(h.rib_count > 2)) continue;
-            if (chapter == 6 && !Panel_Data.results.sls_deformation_done) continue;
+            if (chapter == 6 && !Serviceability_Checked()) {
+                // Said where its chapter would stand.
+                st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);
+                continue;
+            }
             Write_Check_Chapter(file, st, chapter);
         }
         st += Write_Anchor_Chapters(file);

@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -44,6 +45,8 @@ int Project_File_Version = 0;
 int Project_Save_Failed = 0;
 int Project_File_Damaged = 0;
 int Project_File_Damaged_Line = 0;
+int Project_File_Lines = 0;
+int Project_File_Read_Stopped = 0;
 int Project_File_Empty = 0;
 
 namespace {
@@ -1145,6 +1148,7 @@ int Write_Data_File(int confirm) {
     Project_Save_Failed = 0;
     Project_File_Damaged = 0;
     Project_File_Damaged_Line = 0;
+    Project_File_Read_Stopped = 0;
     Project_File_Empty = 0;
     Damaged_Original.clear();
     Damaged_Original_Known = false;
@@ -1179,6 +1183,8 @@ void Read_Data_File() {
     Project_File_Version = 0;
     Project_File_Damaged = 0;
     Project_File_Damaged_Line = 0;
+    Project_File_Lines = 0;
+    Project_File_Read_Stopped = 0;
     Project_File_Empty = 0;
     Refused_Field[0] = '\0';
     Damaged_Original.clear();
@@ -1196,6 +1202,9 @@ void Read_Data_File() {
     Damaged_Original = std::move(raw);
     Damaged_Original_Known = loaded;
 
+    // Lines of the file: a last line without its line end counts.
+    Project_File_Lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    if (!text.empty() && text.back() != '\n') ++Project_File_Lines;
     Scanner in{text.c_str(), text.size()};
     in.Skip_Space();
     if (loaded && in.pos >= in.length) {  // an empty file is a new panel
@@ -1213,6 +1222,7 @@ void Read_Data_File() {
     }
     if (!loaded || in.failed) {
         Project_File_Damaged = 1;
+        Project_File_Read_Stopped = 1;
         Project_File_Damaged_Line = in.damage_line;
         Tell_Damaged();
         Apply_Derived_Values();
@@ -1242,6 +1252,7 @@ void Read_Data_File() {
     if (in.damaged || !complete) {
         Project_File_Damaged = 1;
         Project_File_Damaged_Line = in.damage_line;
+        Project_File_Read_Stopped = !complete;
     }
     if (in.damaged) Tell_Damaged();
     if (!Project_File_Damaged) Damaged_Original.clear();
@@ -1292,4 +1303,23 @@ int Refresh_Annex_EC5() {
     const int duration_class = Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0 ? 3 : 5;
     Panel_Data.load_cases[WIND].duration_class = duration_class;
     return duration_class;
+}
+
+const char* Project_File_Damage_Notice() {
+    static char text[200];
+    const int from = Project_File_Damaged_Line;
+    if (from <= 0) return PROJECT_FILE_DAMAGED_NOTICE;
+    if (from > Project_File_Lines) {
+        std::snprintf(text, sizeof text, "%s: die Datei endet nach Zeile %d, alle weiteren Werte sind Vorgabewerte",
+                      "Projektdatei beschädigt gelesen"_cp, Project_File_Lines);
+    } else if (Project_File_Read_Stopped) {
+        const int lines = std::max(Project_File_Lines, from);
+        const int unread = lines - from + 1;
+        std::snprintf(text, sizeof text, "%s: ab Zeile %d von %d nicht gelesen (%d %s), diese Werte sind Vorgabewerte",
+                      "Projektdatei beschädigt gelesen"_cp, from, lines, unread, unread == 1 ? "Zeile" : "Zeilen");
+    } else {
+        std::snprintf(text, sizeof text, "%s: einzelne Werte ab Zeile %d verworfen, sie sind Vorgabewerte",
+                      "Projektdatei beschädigt gelesen"_cp, from);
+    }
+    return text;
 }

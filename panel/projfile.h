@@ -28,9 +28,24 @@ extern int Project_File_Damaged_Line;
 // the output list and the utilisation page say so.
 extern int Project_File_Empty;
 
-// The notice of a damaged project file, code page 437.
+// The notice of a damaged project file, code page 437, when nothing more
+// is known of the damage.
 inline constexpr const char* PROJECT_FILE_DAMAGED_NOTICE =
     "Projektdatei beschädigt gelesen: einzelne Werte sind Vorgabewerte"_cp;
+
+// Of the project file read last: its number of lines, and 1 when the read
+// stopped at the damage (nothing after Project_File_Damaged_Line was read),
+// 0 when only single values were refused.
+extern int Project_File_Lines;
+extern int Project_File_Read_Stopped;
+
+// The notice of the damaged read for page 1 and the utilisation page, code
+// page 437 in a static buffer: how much was not read and from which line,
+// "Projektdatei beschädigt gelesen: ab Zeile 7 von 120 nicht gelesen
+// (114 Zeilen), diese Werte sind Vorgabewerte", that the file ends before
+// its values do, or the single values refused from their first line on;
+// PROJECT_FILE_DAMAGED_NOTICE when the line is not known.
+const char* Project_File_Damage_Notice();
 
 // 1 when the last save of the project file failed, 0 after a successful
 // one or before any (the program's exit status says so).

@@ -24,6 +24,7 @@
 #include "panel/combinations.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
+#include "panel/rib_layout.h"
 #include "platform/cp437.h"
 #include "support/urto.h"
 
@@ -162,47 +163,126 @@ int Write_Combination_Table(FILE* file, const Combination_Table& table, bool des
 // Which anchor-force table.
 enum Anchor_Kind { ANCHOR_SLS, ANCHOR_ULS, ANCHOR_EQU };
 
+// The two directions of the horizontal load: as entered (F_v > 0 pushes
+// from the left, the left anchor is pulled) and reversed.
+constexpr int ANCHOR_DIRECTIONS = 2;
+const char* const Direction_Text[ANCHOR_DIRECTIONS] = {"links", "rechts"};
+
+// Anchor forces (kN, compression positive) of the edge ribs for one
+// combination, the horizontal load from the left (direction 0) or from the
+// right (1). The panel stands on its two anchors at the ends of the axis
+// width: the trapezoidal line load E_l .. E_r and the point loads F_i on
+// the inner ribs go to the anchors by their lever arms on the rib
+// positions of the one rib layout, F_r stands on each edge rib, and the
+// horizontal load F_v at the head gives -+ F_v H / W. With edge_only only
+// the line load of each edge bay counts (the bay of the layout, the last
+// one up to 1.5 a_r), as the reaction of that bay at the anchor.
+void Anchor_Forces(const Combination_Record& r, bool edge_only, int direction, double* left, double* right) {
+    const Panel_Header& h = Panel_Data.header;
+    const double w = h.panel_width / 100.0;
+    const double ht = h.panel_height / 100.0;
+    const double el = r.e_left, er = r.e_right, fr = r.values_a[0], fi = r.values_a[1];
+    *left = fr;
+    *right = fr;
+    // A panel without width has no lever arms to speak of.
+    if (!(w > 0.0)) return;
+    const double fv = direction == 0 ? r.f_v : -r.f_v;
+    *left -= fv * ht / w;
+    *right += fv * ht / w;
+    const int n = Panel_Rib_Count();
+    if (edge_only && n > 2) {
+        const double first = Panel_Rib_Position(1) / 100.0;
+        const double last = w - Panel_Rib_Position(n - 2) / 100.0;
+        const double el2 = el - (el - er) * first / w;
+        const double er2 = er - (er - el) * last / w;
+        *left += (2.0 * el + el2) * first / 6.0;
+        *right += (2.0 * er + er2) * last / 6.0;
+    } else {
+        *left += (2.0 * el + er) * w / 6.0;
+        *right += (2.0 * er + el) * w / 6.0;
+    }
+    for (int k = 1; k < n - 1; ++k) {
+        const double x = Panel_Rib_Position(k) / 100.0;
+        *left += fi * (w - x) / w;
+        *right += fi * x / w;
+    }
+}
+
+// The governing force of one anchor: its value, table row and direction.
+struct Anchor_Extreme {
+    double force = 0.0;
+    int row = 0;  // 0: none yet
+    int direction = 0;
+};
+
+void Track(Anchor_Extreme* least, Anchor_Extreme* most, double force, int row, int direction) {
+    if (least->row == 0 || force < least->force) *least = {force, row, direction};
+    if (most->row == 0 || force > most->force) *most = {force, row, direction};
+}
+
+// "Anker links: größter Zug F = -17.56 kN (Nr 3, Horizontalkraft von rechts);
+// größter Druck F = 10.52 kN (Nr 1, Horizontalkraft von links)".
+int Write_Anchor_Governing(FILE* file, const char* side, const Anchor_Extreme& least,
+                           const Anchor_Extreme& most, bool directions) {
+    auto origin = [&](const Anchor_Extreme& e) {
+        char text[80];
+        if (directions)
+            std::snprintf(text, sizeof text, "Nr %d, Horizontalkraft von %s", e.row, Direction_Text[e.direction]);
+        else
+            std::snprintf(text, sizeof text, "Nr %d", e.row);
+        return std::string(text);
+    };
+    char tension[160], compression[160];
+    if (least.force < 0.0)
+        std::snprintf(tension, sizeof tension, "größter Zug F = %.2f kN (%s)"_cp, least.force, origin(least).c_str());
+    else
+        std::snprintf(tension, sizeof tension, "kein Zug, kleinste Kraft F = %.2f kN (%s)", least.force,
+                      origin(least).c_str());
+    if (most.force > 0.0)
+        std::snprintf(compression, sizeof compression, "größter Druck F = %.2f kN (%s)"_cp, most.force,
+                      origin(most).c_str());
+    else
+        std::snprintf(compression, sizeof compression, "%s", "kein Druck");
+    return Oli_Paragraph(file, "Anker %s: %s; %s", side, tension, compression);
+}
+
 int Write_Anchor_Forces(FILE* file, Anchor_Kind kind) {
     const Combination_Table& table = kind == ANCHOR_SLS   ? Panel_Data.service_table
                                      : kind == ANCHOR_ULS ? Panel_Data.design_table
                                                           : Panel_Data.equilibrium_table;
     const std::vector<Listed> rows = Listed_Combinations(table);
     if (rows.empty()) return 0;
-    const Panel_Header& h = Panel_Data.header;
     const bool edge_only = Panel_Data.print_settings.edge_field_line_load_only != 0;
-    const double w = h.panel_width / 100.0;
-    const double ht = h.panel_height / 100.0;
-    const double a = h.rib_spacing / 100.0;
-    const double k = h.rib_count > 2 ? static_cast<int>(h.rib_count - 2) : 0;
-    const std::size_t n = rows.size();
-    std::vector<double> left(n), right(n);
+    // One row per combination and direction; a combination without
+    // horizontal load has one.
+    std::vector<double> number, left, right;
+    constexpr int DIRECTION_SLOT = 8;
     constexpr int FORMULA_SLOT = 80;
-    std::vector<char> formulas(kind == ANCHOR_EQU ? n * FORMULA_SLOT : 0, '\0');
-    for (std::size_t i = 0; i < n; ++i) {
+    std::vector<char> directions, formulas;
+    Anchor_Extreme least[2], most[2];  // left, right anchor
+    bool any_horizontal = false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         const Combination_Record& r = table.groups[rows[i].group].records[rows[i].record];
-        const double el = r.e_left, er = r.e_right, fr = r.values_a[0], fi = r.values_a[1];
-        const double fv = r.f_v;
-        // A panel without width has no anchor forces to speak of.
-        const double shear = w > 0.0 ? fv * ht / w : 0.0;
-        if (kind == ANCHOR_SLS) {
-            const double line = edge_only ? el * a : el * w;
-            right[i] = fr + shear + line / 2.0 + k * fi / 2.0;
-            left[i] = line + 2.0 * fr + k * fi - right[i];
-        } else {
-            const double d = -shear;
-            if (edge_only && w > 0.0) {
-                const double el2 = el - (el - er) * a / w;
-                const double er2 = er - (er - el) * a / w;
-                left[i] = (2.0 * el + el2) * a / 6.0 + d + fr + k * fi / 2.0;
-                right[i] = (2.0 * er + er2) * a / 6.0 - d + fr + k * fi / 2.0;
-            } else {
-                left[i] = (2.0 * el + er) * w / 6.0 + d + fr + k * fi / 2.0;
-                right[i] = (2.0 * er + el) * w / 6.0 - d + fr + k * fi / 2.0;
+        const bool horizontal = !Near_Zero(r.f_v);
+        any_horizontal = any_horizontal || horizontal;
+        const std::string formula =
+            kind == ANCHOR_EQU ? Format_Equilibrium_Formula(rows[i].group, rows[i].record, FORMULA_SLOT) : "";
+        for (int d = 0; d < (horizontal ? ANCHOR_DIRECTIONS : 1); ++d) {
+            double l = 0.0, rt = 0.0;
+            Anchor_Forces(r, edge_only, d, &l, &rt);
+            const int row = static_cast<int>(number.size());
+            number.push_back(static_cast<double>(i + 1));
+            left.push_back(l);
+            right.push_back(rt);
+            directions.resize(directions.size() + DIRECTION_SLOT, '\0');
+            Put_Slot(&directions, DIRECTION_SLOT, row, horizontal ? Direction_Text[d] : "-");
+            if (kind == ANCHOR_EQU) {
+                formulas.resize(formulas.size() + FORMULA_SLOT, '\0');
+                Put_Slot(&formulas, FORMULA_SLOT, row, formula.c_str());
             }
+            Track(&least[0], &most[0], l, static_cast<int>(i + 1), d);
+            Track(&least[1], &most[1], rt, static_cast<int>(i + 1), d);
         }
-        if (kind == ANCHOR_EQU)
-            Put_Slot(&formulas, FORMULA_SLOT, static_cast<int>(i),
-                     Format_Equilibrium_Formula(rows[i].group, rows[i].record, FORMULA_SLOT));
     }
     Status st;
     st += Oli_Heading(
@@ -210,21 +290,31 @@ int Write_Anchor_Forces(FILE* file, Anchor_Kind kind) {
         kind == ANCHOR_SLS
             ? " Ankerkräfte in den Randrippen für Gebrauchstauglichkeitsnachweise (Zugkräfte negativ)"_cp
             : " Ankerkräfte in den Randrippen für Tragfähigkeitsnachweise (Zugkräfte negativ)"_cp);
+    if (kind == ANCHOR_ULS)
+        st += Oli_Paragraph(
+            file, "%s",
+            "Die Ankerkräfte folgen aus den eingegebenen Bemessungskombinationen; für abhebende Kräfte ist eine Kombination mit günstig wirkender ständiger Last (γ╬\\G╬r = 0.9 bzw. 1.0) einzugeben."_cp);
     if (edge_only)
         st += Oli_Paragraph(file, "%s",
                             "Von Linienlasten wird nur der Anteil des Randfeldes berücksichtigt"_cp);
+    st += Oli_Paragraph(
+        file, "%s",
+        "Horizontalkraft von links (wie eingegeben) und von rechts; Punktlasten der Innenrippen nach ihren Hebelarmen auf die Anker verteilt"_cp);
     Oli_Column* cols = nullptr;
-    Oli_Alloc_Table_Columns(4, &cols);
+    Oli_Alloc_Table_Columns(5, &cols);
     int c = 0;
-    Set_Column(&cols[c++], "Nr", "ZZ", 3, 0, nullptr);
+    Set_Column(&cols[c++], "Nr", "-", 3, 0, number.data());
+    Set_Column(&cols[c++], "H von", "TXT", DIRECTION_SLOT - 1, DIRECTION_SLOT, directions.data());
     Set_Column(&cols[c], "F╬\\links╬r"_cp, "kN", 7, 2, left.data());
     cols[c++].underline_mode = -1;
     Set_Column(&cols[c], "F╬\\rechts╬r"_cp, "kN", 7, 2, right.data());
     cols[c++].underline_mode = -1;
     if (kind == ANCHOR_EQU) Set_Column(&cols[c++], "Kombination EQU", "TXT", FORMULA_SLOT, 0, formulas.data());
-    st += OliTabelle(file, c, static_cast<int>(n), cols, nullptr, nullptr,
+    st += OliTabelle(file, c, static_cast<int>(number.size()), cols, nullptr, nullptr,
                      kind == ANCHOR_SLS ? 0 : 9999, 0, nullptr, nullptr, 0, nullptr);
     Alloc_Free(&cols);
+    st += Write_Anchor_Governing(file, "links", least[0], most[0], any_horizontal);
+    st += Write_Anchor_Governing(file, "rechts", least[1], most[1], any_horizontal);
     return st.result;
 }
 
@@ -572,10 +662,18 @@ int Write_Fastener_Source_Line(FILE* file) {
 
 // Without a combination: the characteristic capacity of one fastener
 // position and gamma_M, no design value.
-int Write_Characteristic_Capacity(FILE* file, const Vm_Result& r, const char* x, int kind) {
+int Write_Characteristic_Capacity(FILE* file, const Vm_Result& r, const char* x, int kind, int rows) {
     const char* per = kind == VMKAT_STAPLE ? "Klammer" : "Scherfläche"_cp;
     return Oli_Paragraph(file, "╬b%sk╬r╬b = %.1lf N╬r ╬bje %s╬r, γ╬\\M╬r = %.2lf, %sd╬r ohne Lastkombination nicht bestimmt"_cp,
-                         x, r.f_v_rk, per, r.gamma_m_pin, x);
+                         x, r.f_v_rk / rows, per, r.gamma_m_pin, x);
+}
+
+// The line of a fastening in more than one row: the racking check takes n
+// fasteners per position (f = n F_v,Rd / a_v).
+int Write_Rows_Line(FILE* file, int rows) {
+    if (rows < 2) return 0;
+    return Oli_Paragraph(file, "%d Reihen: die Scheibe rechnet mit n = %d Verbindungsmitteln je Abstand a╬\\v╬r"_cp, rows,
+                         rows);
 }
 
 }  // namespace
@@ -650,32 +748,35 @@ int Write_Fastener_Capacities(FILE* file, int s) {
             r.rope_effect);
 
     const int method = si.verification_method[s];
+    // The embedding strengths the capacity was formed with, and beta from
+    // exactly these: characteristic values, or the design values of the
+    // design-value method. (The design record keeps one beta for both
+    // and the later design overwrites it.)
+    const bool design = method == 2;
+    const double f_h1 = design ? r.f_h1_d : r.f_h1_k, f_h2 = design ? r.f_h2_d : r.f_h2_k;
+    const double beta = f_h1 > 0.0 && std::isfinite(f_h2 / f_h1) ? f_h2 / f_h1 : 0.0;
+    const char* k_or_d = design ? "d" : "k";
+    char embedding[200];
+    std::snprintf(embedding, sizeof embedding,
+                  "f╬\\h,1,%s╬r = %.2f N/mm╬/2╬r, f╬\\h,2,%s╬r = %.2f N/mm╬/2╬r, %s = f╬\\h,2╬r / f╬\\h,1╬r = %.3f"_cp,
+                  k_or_d, f_h1, k_or_d, f_h2, "β"_cp, beta);
     if (Vm_Is_SPAX_Screw(kind) || Vm_Is_ASSY_Screw(kind)) {
-        if (method == 2)
-            st += Oli_Paragraph(file, "M╬\\yd╬r = %.0lf Nmm, f╬\\hd╬r = %.2lf N/mm╬/2╬r, %s = %.2lf"_cp,
-                                r.m_y_d, r.f_h1_d, "β"_cp, r.beta);
-        else
-            st += Oli_Paragraph(file, "M╬\\yk╬r = %.0lf Nmm, f╬\\hk╬r = %.2lf N/mm╬/2╬r, %s = %.2lf"_cp,
-                                r.m_y_rk, r.f_h1_k, "β"_cp, r.beta);
+        st += Oli_Paragraph(file, "M╬\\y%s╬r = %.0lf Nmm, %s"_cp, k_or_d, design ? r.m_y_d : r.m_y_rk, embedding);
     } else {
-        if (method == 2)
-            st += Oli_Paragraph(
-                file,
-                "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\yd╬r = %.0lf Nmm, f╬\\hd╬r = %.2lf N/mm╬/2╬r, %s = %.2lf"_cp,
-                r.f_u, r.m_y_d, r.f_h1_d, "β"_cp, r.beta);
-        else
-            st += Oli_Paragraph(
-                file,
-                "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\yk╬r = %.0lf Nmm, f╬\\hk╬r = %.2lf N/mm╬/2╬r, %s = %.2lf"_cp,
-                r.f_u, r.m_y_rk, r.f_h1_k, "β"_cp, r.beta);
+        st += Oli_Paragraph(file, "f╬\\uk╬r = %.0lf N/mm╬/2╬r, M╬\\y%s╬r = %.0lf Nmm, %s"_cp, r.f_u, k_or_d,
+                            design ? r.m_y_d : r.m_y_rk, embedding);
     }
 
+    // The results hold one position of n fasteners side by side; the
+    // chapter gives the capacity of one fastener.
+    const int rows = static_cast<int>(fc.fastener_rows[s]) + 1;
     if (!with_design_value) {
-        st += Write_Characteristic_Capacity(file, r, x, kind);
+        st += Write_Characteristic_Capacity(file, r, x, kind, rows);
+        st += Write_Rows_Line(file, rows);
         return st.result;
     }
-    // The capacity of one fastener position.
-    const double rk = r.f_v_rk, rd = r.f_v_rd;
+    // The capacity of one fastener.
+    const double rk = r.f_v_rk / rows, rd = r.f_v_rd / rows;
     const double delta = r.rope_effect;
     const bool with_delta = !Near_Zero(delta);
     const double before = rk - delta;
@@ -709,6 +810,7 @@ int Write_Fastener_Capacities(FILE* file, int s) {
                 "╬b%sk╬r╬b = %.1lf N + Δ%sk╬r╬b (%.1lf N) = %.1lf N, ╬b%sd╬r╬b = %.1lf N je %s╬r, γ╬\\M╬r = %.2lf"_cp,
                 x, before, x, delta, rk, x, rd, per, gamma);
     }
+    st += Write_Rows_Line(file, rows);
     return st.result;
 }
 

@@ -27,6 +27,12 @@ int Write_ULS_Combination_Table(FILE* file);
 int Write_SLS_Combination_Table(FILE* file);
 int Write_Characteristic_Force_Table(FILE* file);
 
+// The anchor forces in the edge ribs (compression positive), one row per
+// combination and direction of the horizontal load (from the left as
+// entered, and from the right), the line load and the inner ribs' point
+// loads by their lever arms on the rib layout (panel/rib_layout.h), then
+// each anchor's largest tension and compression with row and direction.
+// The design-load table says that it takes the entered combinations.
 int Write_Anchor_Forces_SLS(FILE* file);
 int Write_Anchor_Forces_ULS(FILE* file);
 int Write_Anchor_Forces_EQU(FILE* file);

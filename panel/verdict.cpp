@@ -24,7 +24,10 @@ int Panel_Loaded_Design_Combinations() {
     return n;
 }
 
+int (*Panel_Verdict_Reason_Override)() = nullptr;
+
 int Panel_Verdict_Reason() {
+    if (Panel_Verdict_Reason_Override) return Panel_Verdict_Reason_Override();
     if (Project_File_Damaged) return PANEL_NO_VERDICT_DAMAGED;
     if (VmKat_Damaged_Catalogue(nullptr, nullptr)) return PANEL_NO_VERDICT_CATALOGUE_DAMAGED;
     if (Panel_Loaded_Design_Combinations() == 0)
@@ -74,4 +77,10 @@ const char* Panel_No_Verdict_Input(int reason) {
     default:
         return "";
     }
+}
+
+int Panel_Verdict_Words_Allowed() {
+    const int reason = Panel_Verdict_Reason();
+    return reason == PANEL_VERDICT_GIVEN || reason == PANEL_NO_VERDICT_NO_COMBINATIONS ||
+           reason == PANEL_NO_VERDICT_EMPTY_FILE;
 }

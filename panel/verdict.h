@@ -28,3 +28,13 @@ const char* Panel_No_Verdict_Input(int reason);
 
 // Number of design combinations in use that carry a load.
 int Panel_Loaded_Design_Combinations();
+
+// 1 when the data the analysis stood on were read whole, so that the list
+// and the utilisation page may say "erfüllt" or "nicht erfüllt": a verdict,
+// or no verdict only for want of loads. 0 for every reason of data read as
+// damaged (the project file, the annex, a catalogue): then no verdict word
+// and no per cent bar anywhere.
+int Panel_Verdict_Words_Allowed();
+
+// For tests: when set, Panel_Verdict_Reason returns what it returns.
+extern int (*Panel_Verdict_Reason_Override)();

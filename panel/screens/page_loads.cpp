@@ -5,6 +5,7 @@
 // cases.
 #include "panel/screens/page_loads.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -424,6 +425,11 @@ void Draw_SLS_Combinations_Page(int area) {
         Add_Band(area, 5, y, TABLE_RIGHT, y + 23, Colours.band, Colours.band_outline);
         Add_More_Link(area, 14, y + 14, 1, &Requests.sls_new_group);
     }
+    // In characteristic mode the analysis forms the design combinations
+    // itself, not these: the user learns that serviceability is proved only
+    // with what is entered here.
+    if (Panel_Data.input_mode == 1)
+        Area_Add_Text(area, 14, std::max(y + 50, SLS_HINT_TOP), SLS_CHARACTERISTIC_HINT, FONT_STANDARD, BLACK_CI, 0);
     Area_Add_Bitmap(area, "Last_G.bmp", 673, 50, 840, 274, Page_Colours.background);
     Area_Update(area);
 }

@@ -5,12 +5,18 @@
 #pragma once
 
 #include "panel/paneldata.h"
+#include "platform/cp437.h"
 
 // Page builders called by the main sheet with the page area. Each clears the
 // area, carries out the request a click of the last event left (show or
 // hide a group's rows, add or delete a group or a combination), appends its
 // items and ends with Area_Update.
+// In characteristic mode the serviceability page carries the hint
+// SLS_CHARACTERISTIC_HINT under its groups (not above SLS_HINT_TOP).
 void Draw_SLS_Combinations_Page(int area);
+inline constexpr const char* SLS_CHARACTERISTIC_HINT =
+    "Lasten für den Nachweis der Gebrauchstauglichkeit (1,0-fach) werden hier eingegeben, auch bei charakteristischen Lasten."_cp;
+inline constexpr int SLS_HINT_TOP = 300;
 void Draw_ULS_Combinations_Page(int area);
 void Draw_Characteristic_Loads_Page(int area);
 

@@ -13,10 +13,12 @@
 #include "annex/nad_current.h"
 #include "catalogues/vm_annex.h"
 #include "panel/analysis.h"
+#include "panel/fastener_spacing.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "panel/screens/ribs_pages.h"
 #include "panel/verdict.h"
+#include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
@@ -147,7 +149,7 @@ static void Draw_Page_Head(int area, int x, int y, int width_limit) {
     }
     if (Project_File_Damaged) {
         Make_Error_Colours();
-        Area_Add_Text(area, NAME_X, y + 80, PROJECT_FILE_DAMAGED_NOTICE, FONT_BOLD, Error_Red, 0);
+        Area_Add_Text(area, NAME_X, y + 80, Project_File_Damage_Notice(), FONT_BOLD, Error_Red, 0);
     }
     if (Vm_Annex_EC5 && !NAD_Chosen_Annex_In_Force()) {
         Make_Error_Colours();
@@ -158,7 +160,11 @@ static void Draw_Page_Head(int area, int x, int y, int width_limit) {
 void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int height_limit, int code,
                               double total) {
     Draw_Page_Head(area, x, y, width_limit);
-    if (code != 0) {
+    // A spacing or edge-distance problem fails the racking check by its
+    // rule; every check was computed and is shown.
+    const bool spacing = code == PANEL_ERROR_SPACING && Panel_Data.results.spacing_fault.code != 0 &&
+                         Panel_Verdict_Reason() == PANEL_VERDICT_GIVEN;
+    if (code != 0 && !spacing) {
         Draw_Error_Box(area, (x + width_limit) / 2, (y + height_limit) / 2, code);
         Area_Update(area);
         return;
@@ -183,6 +189,12 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
         Percent_Text(list.utilisations[i], text, sizeof text);
         Area_Add_Text(area, PERCENT_X, r, text, FONT_PLAIN, BLACK_CI, RIGHT_ALIGNED);
         Draw_Utilisation_Bar(area, r, list.utilisations[i]);
+        // The failed racking check (the list's first entry, the page asks
+        // for every check) says so beside its bar.
+        if (spacing && i == CHECK_RACKING) {
+            Make_Error_Colours();
+            Area_Add_Text(area, BAR_X2 + 10, r, "nicht erfüllt (Abstände)"_cp, FONT_BOLD, Error_Red, 0);
+        }
         r += ROW_PITCH;
     }
     Area_Add_Line(area, NAME_X, r - 5, BAR_X2, r - 5, BLACK_CI);
@@ -192,6 +204,19 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
     Percent_Text(total, text, sizeof text);
     Area_Add_Text(area, PERCENT_X, r + 20, text, FONT_PLAIN_BOLD, BLACK_CI, RIGHT_ALIGNED);
     Draw_Utilisation_Bar(area, r + 20, total);
+    // Below the totals: the rule that fails the panel whatever its
+    // utilisations, and a serviceability check that was not made.
+    int note_y = r + 50;
+    if (spacing) {
+        char reason[240];
+        Spacing_Fault_Text(Panel_Data.results.spacing_fault, reason, sizeof reason);
+        Make_Error_Colours();
+        Area_Add_Text(area, NAME_X, note_y, "Nachweis nicht erfüllt:"_cp, FONT_BOLD, Error_Red, 0);
+        Area_Add_Text(area, NAME_X, note_y + ROW_PITCH, reason, FONT_STANDARD, Error_Red, 0);
+        note_y += 2 * ROW_PITCH + 10;
+    }
+    if (!Panel_Data.results.sls_deformation_done)
+        Area_Add_Text(area, NAME_X, note_y, UTILISATION_SLS_NOT_CHECKED, FONT_BOLD, BLACK_CI, 0);
     Area_Update(area);
 }
 
@@ -209,8 +234,10 @@ void Draw_Utilisation_Page(int area, int x, int y, int width_limit, int height_l
                                           &inner_studs, &uls_deformation, &sls_deformation);
     // No verdict (nothing was checked, or the project was read damaged):
     // say why rather than show bars.
+    // A spacing fault with data read whole still gives the verdict "nicht
+    // erfüllt"; data read as damaged give none, whatever the code.
     const int reason = Panel_Verdict_Reason();
-    if (code == 0 && reason != PANEL_VERDICT_GIVEN) {
+    if (reason != PANEL_VERDICT_GIVEN && (code == 0 || !Panel_Verdict_Words_Allowed())) {
         Draw_No_Verdict(area, x, y, width_limit, height_limit, reason);
         return;
     }

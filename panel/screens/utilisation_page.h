@@ -9,9 +9,16 @@
 // sheet's displacement, width and height limit the screen's last pixel.
 void Draw_Utilisation_Page(int area, int x, int y, int width_limit, int height_limit);
 
+// The line under the totals when no serviceability combination was checked.
+inline constexpr const char* UTILISATION_SLS_NOT_CHECKED =
+    "Gebrauchstauglichkeit nicht nachgewiesen (keine Kombinationen GZG eingegeben)";
+
 // Draws the page for an analysis that returned code with the overall
 // utilisation total, from the check list of Panel_Data: heading band, then
 // the error box (code not 0) or the column heads, the rows, the totals.
+// With PANEL_ERROR_SPACING every row is drawn, the racking row marked
+// failed and the rule named under the totals; without a serviceability
+// check made, UTILISATION_SLS_NOT_CHECKED stands under them.
 // Ends with Area_Update.
 void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int height_limit, int code,
                               double total);

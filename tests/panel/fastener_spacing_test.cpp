@@ -172,7 +172,10 @@ TEST_F(Spacing_Analysis, SampleAsShippedPassesAndTwoRowsFailOnA2) {
     EXPECT_EQ(f.member, 0);
     EXPECT_NEAR(f.a2, 15 * 1.83, 1e-9);
     EXPECT_NEAR(f.row_space, 60 - 30 * 1.83, 1e-9);
-    EXPECT_EQ(total_, PANEL_UTILISATION_UNDEFINED);
+    // The racking check fails by the rule; its utilisation is still the
+    // computed one (the panel's load against its capacity).
+    EXPECT_GT(total_, 0.0);
+    EXPECT_LT(total_, PANEL_UTILISATION_UNDEFINED);
     const std::string text = cp437::To_Utf8(Panel_Get_Error_Text(PANEL_ERROR_SPACING));
     EXPECT_NE(text.find("Beplankung 1, Rippen außen: Mindestabstand a2"), std::string::npos) << text;
     // The governing combination stays the most loaded one: the wind.

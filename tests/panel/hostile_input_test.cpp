@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -189,7 +190,10 @@ TEST_F(Hostile_Project_File, DamageIsCarriedUntilTheSave) {
     Panel_Data.load_cases[3].f_v = 5.0;
     ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
     const std::string list = Kit_Read_File("W1_03.oli");
-    const std::size_t notice = list.find(PROJECT_FILE_DAMAGED_NOTICE);
+    // One value refused: the notice names its line, the rest was read.
+    const std::string damage = Project_File_Damage_Notice();
+    EXPECT_NE(damage.find("einzelne Werte ab Zeile "), std::string::npos) << damage;
+    const std::size_t notice = list.find(damage);
     ASSERT_NE(notice, std::string::npos);
     EXPECT_LT(notice, list.find("Eingabedaten"));
 
@@ -199,7 +203,7 @@ TEST_F(Hostile_Project_File, DamageIsCarriedUntilTheSave) {
     Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); });
     EXPECT_EQ(Project_File_Damaged, 0);
     ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
-    EXPECT_EQ(Kit_Read_File("W1_03.oli").find(PROJECT_FILE_DAMAGED_NOTICE), std::string::npos);
+    EXPECT_EQ(Kit_Read_File("W1_03.oli").find("Projektdatei beschädigt gelesen"_cp), std::string::npos);
     std::remove(Project_File_Path);
     Read_Data_File();
     EXPECT_EQ(Project_File_Damaged, 0);
@@ -283,3 +287,46 @@ TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
 }
 
 }  // namespace
+
+// Page 1 says how much of a damaged project file was not read and from
+// which line. The written file has M lines:
+//  - the version line replaced by words: the read stops at line 1, all M
+//    lines are not read;
+//  - cut after line k: the file ends, everything after line k is missing;
+//  - one value refused: single values from its line on.
+TEST_F(Hostile_Project_File, DamageNoticeSaysHowMuchWasNotReadFromWhichLine) {
+    const std::string sound = Written();
+    std::vector<std::size_t> ends;  // offset of each line's end
+    for (std::size_t at = sound.find('\n'); at != std::string::npos; at = sound.find('\n', at + 1)) ends.push_back(at);
+    const int lines = static_cast<int>(ends.size());
+    ASSERT_GT(lines, 20);
+    const int k = lines / 2;  // half the file
+
+    // The first line holds words.
+    Read("kaputt kaputt\n" + sound.substr(ends[0] + 1));
+    ASSERT_EQ(Project_File_Damaged, 1);
+    EXPECT_EQ(Project_File_Read_Stopped, 1);
+    EXPECT_EQ(Project_File_Lines, lines);
+    ASSERT_EQ(Project_File_Damaged_Line, 1);
+    char expected[200];
+    std::snprintf(expected, sizeof expected, "ab Zeile 1 von %d nicht gelesen (%d Zeilen)", lines, lines);
+    EXPECT_NE(std::string(Project_File_Damage_Notice()).find(expected), std::string::npos)
+        << Project_File_Damage_Notice();
+
+    // Cut after line k.
+    Read(sound.substr(0, ends[k - 1] + 1));
+    ASSERT_EQ(Project_File_Damaged, 1);
+    EXPECT_EQ(Project_File_Lines, k);
+    std::snprintf(expected, sizeof expected, "die Datei endet nach Zeile %d, alle weiteren Werte sind Vorgabewerte", k);
+    EXPECT_NE(std::string(Project_File_Damage_Notice()).find(expected), std::string::npos)
+        << Project_File_Damage_Notice();
+
+    // A value the checks refuse, the rest read.
+    Panel_Data.load_cases[4].e_left = 0.671;
+    Read(Replaced(Written(), "0.671000", "nan"));
+    ASSERT_EQ(Project_File_Damaged, 1);
+    EXPECT_EQ(Project_File_Read_Stopped, 0);
+    EXPECT_NE(std::string(Project_File_Damage_Notice()).find("einzelne Werte ab Zeile "), std::string::npos)
+        << Project_File_Damage_Notice();
+    EXPECT_EQ(std::string(Project_File_Damage_Notice()).find("nicht gelesen"), std::string::npos);
+}

@@ -11,11 +11,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <iterator>
 #include <vector>
 
+#include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "kit/files.h"
 #include "output/olipdf.h"
@@ -206,6 +208,9 @@ TEST_F(Output_Document, ChaptersLeftOutWithTwoRibsAndWithoutServiceabilityCheck)
     const std::vector<std::string> headings = Headings(list);
     for (int c = 0; c < 7; ++c)
         EXPECT_EQ(Index_Of(headings, Check_Titles[c]) >= 0, c != 4 && c != 6) << Check_Titles[c];
+    // Without a serviceability combination the list says so.
+    EXPECT_NE(U(list).find("Gebrauchstauglichkeit nicht nachgewiesen (keine Kombinationen GZG eingegeben)"),
+              std::string::npos);
     // The sill lines without inner values.
     EXPECT_EQ(U(list).find("A╬\\ef innen"), std::string::npos);
     EXPECT_NE(U(list).find("A╬\\ef links╬r"), std::string::npos);
@@ -236,8 +241,8 @@ TEST_F(Output_Document, RemarksDesignCodeAndRackingModes) {
 
 // The racking lines: U90 is printed as not applying where it is not formed
 // (never as -1.00); a spacing or edge-distance problem of the fasteners
-// fails the check with its reason whatever the ratios say, and no ratio is
-// printed as the utilisation.
+// fails the check with its reason whatever the ratios say, the utilisation
+// still printed.
 TEST_F(Output_Document, RackingLinesForU90AndTheSpacing) {
     struct Case {
         const char* what;
@@ -250,16 +255,16 @@ TEST_F(Output_Document, RackingLinesForU90AndTheSpacing) {
         {"U90 formed", 0.0, {}, {"U╬\\90╬r = 0.00 ⇒ ╬bU = 0.40  Nachweis erfüllt"}, {"entfällt", "=>"}},
         {"spacing below a1,min", -1.0, {22, 0, 0, 1, 2.5, 50.0, 62.0, 0, 0, 0, 0},
          {"Beplankung 1, Rippen außen: Mindestabstand a1 unterschritten (a = 50.0 mm < a1,min = 62.0 mm)",
-          "U nicht bestimmbar  Nachweis nicht erfüllt"},
-         {"╬bU = 0.40", "9.99"}},
+          "⇒ ╬bU = 0.40  Nachweis nicht erfüllt!!!"},
+         {"0.40  Nachweis erfüllt", "9.99", "nicht bestimmbar"}},
         // Two rows of 1.83 mm staples on a 6 cm chord: 60 - 2 x 27.45 = 5.1 mm
         // between the rows for a2 = 27.45 mm (the document has no annex: the
         // DIN 1052 wording of the text).
         {"two rows on a chord", -1.0, {23, 0, 2, 2, 1.83, 75.0, 15 * 1.83, 15 * 1.83, 60.0, 30 * 1.83, 60.0 - 30 * 1.83},
          {"Beplankung 1, Gurt oben: Mindestabstand senkrecht zur Faserrichtung a2 unterschritten (2 Reihen: "
           "a2 = 27.5 mm > 5.1 mm Platz zwischen den Reihen)",
-          "U nicht bestimmbar  Nachweis nicht erfüllt"},
-         {"╬bU = 0.40"}},
+          "⇒ ╬bU = 0.40  Nachweis nicht erfüllt!!!"},
+         {"0.40  Nachweis erfüllt", "nicht bestimmbar"}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -472,13 +477,15 @@ TEST_F(Output_List, FastenerSpacingBelowTheMinimumFailsTheRackingCheck) {
         double total = 0, u[7] = {};
         EXPECT_EQ(Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
                   PANEL_ERROR_SPACING);
-        EXPECT_GT(u[0], 1.0);
-        EXPECT_GT(total, 1.0);
+        // The utilisation stays the computed one; the rule fails the check.
+        EXPECT_GT(u[0], 0.0);
+        EXPECT_LT(u[0], PANEL_UTILISATION_UNDEFINED);
+        EXPECT_EQ(total, *std::max_element(u, u + 7));
         ASSERT_EQ(Write_Output_List(), 0);
         const std::string text = U(Kit_Read_File("W1_03.oli"));
         EXPECT_NE(text.find("Mindestabstand a1 unterschritten"), std::string::npos);
         EXPECT_NE(text.find("Nachweis nicht erfüllt"), std::string::npos);
-        EXPECT_EQ(text.find("Alle Nachweise erfüllt"), std::string::npos);
+        EXPECT_EQ(text.find("Nachweise erfüllt"), std::string::npos);
         // At the minimum the check is back to its ratios.
         for (int s = 0; s < 2; ++s)
             for (int k = 0; k < 4; ++k)
@@ -504,7 +511,10 @@ TEST_F(Output_List, SpacingVerdictNamedInTheRackingChapterAndTheSummary) {
     std::string text = U(Kit_Read_File("W1_03.oli"));
     // 250 cm at 62.5 cm: 250 / 62.5 + 1.5 = 5.5, five ribs, four equal bays.
     EXPECT_NE(text.find("Rippenachsen: 5 Rippen, Achsabstände 4 x 62.5 cm"), std::string::npos);
-    EXPECT_NE(text.find("Alle Nachweise erfüllt"), std::string::npos);
+    // The sample enters no serviceability combination.
+    EXPECT_NE(text.find("Alle geführten Nachweise erfüllt"), std::string::npos);
+    EXPECT_NE(text.find("Gebrauchstauglichkeit nicht nachgewiesen (keine Kombinationen GZG eingegeben)"),
+              std::string::npos);
 
     Panel_Data.fastener_codes.fastener_rows[0] = 1;
     ASSERT_EQ(Write_Output_List(), 0);
@@ -517,15 +527,21 @@ TEST_F(Output_List, SpacingVerdictNamedInTheRackingChapterAndTheSummary) {
                            "unterschritten (2 Reihen: a2 = 27.5 mm > 5.1 mm Platz zwischen den Reihen)"),
               std::string::npos)
         << racking;
-    EXPECT_NE(racking.find("U nicht bestimmbar  Nachweis nicht erfüllt"), std::string::npos);
+    EXPECT_NE(racking.find("Nachweis nicht erfüllt!!!"), std::string::npos) << racking;
+    EXPECT_EQ(racking.find("nicht bestimmbar"), std::string::npos) << racking;
     // The wind combination governs: 1.5 x 9.5 kN.
     EXPECT_NE(racking.find("F╬\\v,d╬r = 14.250 kN"), std::string::npos) << racking;
     const std::size_t summary = text.find("Maximale Ausnutzung aller Nachweise");
     ASSERT_NE(summary, std::string::npos);
-    EXPECT_NE(text.find("nicht bestimmbar: Beplankung 1, Rippen außen: Mindestabstand a2", summary),
-              std::string::npos);
+    // The largest utilisation, then the rule that fails the panel.
+    char head[96];
+    std::snprintf(head, sizeof head, "Maximale Ausnutzung aller Nachweise U╬\\max╬r = %.2f; ",
+                  *std::max_element(Panel_Data.check_list.utilisations,
+                                    Panel_Data.check_list.utilisations + Panel_Data.check_list.count));
+    EXPECT_EQ(text.find(std::string(head) + "Beplankung 1, Rippen außen: Mindestabstand a2"), summary)
+        << text.substr(summary);
     EXPECT_EQ(text.find("9.99"), std::string::npos);
-    EXPECT_EQ(text.find("Alle Nachweise erfüllt"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweise erfüllt"), std::string::npos);
 }
 
 // pdftotext of a PDF, or "" when the tool is missing.
@@ -579,7 +595,9 @@ TEST_F(Output_List, TheListReadsBackAndItsPdfNamesEveryCheckWithItsUtilisation) 
     char summary[64];
     std::snprintf(summary, sizeof summary, "max = %.2f", largest);
     EXPECT_NE(pdf.find(summary, pdf.find("Zusammenfassung")), std::string::npos) << summary;
-    EXPECT_NE(pdf.find("Alle Nachweise erfüllt"), std::string::npos);
+    EXPECT_NE(pdf.find(Panel_Data.results.sls_deformation_done ? "Alle Nachweise erfüllt"
+                                                               : "Alle geführten Nachweise erfüllt"),
+              std::string::npos);
 }
 
 
@@ -627,3 +645,99 @@ TEST_F(Output_List, SampleProjectListNamesEveryCheckOfTheCheckList) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sample as the user finds it, under the fixture's file names.
+void Read_Sample() {
+    Kit_Write_File("W1_03.inp", Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
+    Read_Data_File();
+}
+
+// The paragraph of the list (UTF-8) that holds `part`, from `from` on; "".
+std::string Line_With(const std::string& text, const std::string& part, std::size_t from = 0) {
+    const std::size_t at = text.find(part, from);
+    if (at == std::string::npos) return "";
+    const std::size_t begin = text.rfind('\n', at) + 1;
+    return text.substr(begin, text.find('\n', at) - begin);
+}
+
+}  // namespace
+
+// Staples in two rows: the chapter gives the capacity of one staple (the
+// design holds the pair, two staples per position) and the racking line
+// the row count, f = n F_v,Rd / a_v = 2 F_v,Rd / 75 mm (the sample's
+// spacing). One staple carries what it carries in one row.
+TEST_F(Output_List, FastenerChapterGivesOneFastenerAndTheRackingLineTheRows) {
+    Read_Sample();
+    ASSERT_EQ(Write_Output_List(), 0);
+    const std::string one_row = U(Kit_Read_File("W1_03.oli"));
+    const std::string single = Line_With(one_row, "je Klammer");
+    ASSERT_FALSE(single.empty());
+    const std::size_t rk_at = single.find("F╬\\v,Rk╬r╬b = ");
+    const std::size_t rd_at = single.find("F╬\\v,Rd╬r╬b = ");
+    ASSERT_NE(rk_at, std::string::npos);
+    ASSERT_NE(rd_at, std::string::npos);
+    const double rk = std::strtod(single.c_str() + rk_at + std::strlen("F╬\\v,Rk╬r╬b = "), nullptr);
+    const double rd = std::strtod(single.c_str() + rd_at + std::strlen("F╬\\v,Rd╬r╬b = "), nullptr);
+    ASSERT_GT(rk, 100.0);
+    ASSERT_GT(rd, 100.0);
+
+    Panel_Data.fastener_codes.fastener_rows[0] = 1;  // two rows
+    ASSERT_EQ(Write_Output_List(), 0);
+    const std::string two_rows = U(Kit_Read_File("W1_03.oli"));
+    char expected[160];
+    std::snprintf(expected, sizeof expected, "F╬\\v,Rk╬r╬b = %.1f N, ╬bF╬\\v,Rd╬r╬b = %.1f N je Klammer", rk, rd);
+    EXPECT_NE(two_rows.find(expected), std::string::npos) << Line_With(two_rows, "je Klammer");
+    std::snprintf(expected, sizeof expected, "F╬\\v,Rk╬r╬b = %.1f N", 2 * rk);
+    EXPECT_EQ(two_rows.find(expected), std::string::npos) << expected;
+    EXPECT_NE(two_rows.find("2 Reihen: die Scheibe rechnet mit n = 2 Verbindungsmitteln je Abstand"),
+              std::string::npos);
+    // The racking line of sheathing 1.
+    std::snprintf(expected, sizeof expected, "2 Reihen: f = n F╬\\v,Rd╬r / a╬\\v╬r = 2 ∙ %.1f N / 75 mm = %.2f N/mm", rd,
+                  2 * rd / 75.0);
+    EXPECT_NE(two_rows.find(expected), std::string::npos) << Line_With(two_rows, "Reihen: f = ");
+}
+
+// Gypsum board GKF 12.5 mm as the second sheathing with nails 2.5 x 50 mm
+// (f_u,k 600 N/mm²) into C24 ribs (rho_k 350), exact method (EN 1995-1-1,
+// 8.2.2). By hand:
+//   f_h,1,k = 3.9 d^-0.6 t^0.7 = 3.9 * 2.5^-0.6 * 12.5^0.7 = 13.19 N/mm² (NA, plasterboard)
+//   f_h,2,k = 0.082 rho_k d^-0.3 = 0.082 * 350 * 2.5^-0.3   = 21.80 N/mm²
+//   beta    = 21.80 / 13.19 = 1.653
+//   M_y,Rk  = 0.3 f_u d^2.6 = 0.3 * 600 * 2.5^2.6 = 1949 Nmm
+//   (8.6 d): 1.05 f_h1 t1 d / (2 + beta) [sqrt(2 beta (1 + beta)
+//            + 4 beta (2 + beta) M_y / (f_h1 d t1²)) - beta]
+//          = 1.05 * 412.1 / 3.653 * (sqrt(8.771 + 9.139) - 1.653) = 305.5 N
+//   shear-stiff edges (9.2.4.2 (5)): 1.2 * 305.5 = 366.6 N
+// The design values' ratio (k_mod 0.9 / 0.8 of timber and board) would give
+// 1.86, with which 366.6 N does not follow.
+TEST_F(Output_List, FastenerChapterPrintsTheBetaTheCapacityWasFormedWith) {
+    Read_Sample();
+    Panel_Record& p = Panel_Data;
+    ASSERT_TRUE(p.header.edges_shear_stiff);
+    p.header.sheathing2_on = 1;
+    p.sheathing_ints.sheathing_material[1] = MAT_GIPSKARTON;
+    p.sheathing_ints.sheathing_grade[1] = 1;  // GKF
+    p.sheathing_values.sheathing_thickness[1] = 12.5;
+    p.fastener_codes.fastener_kind[1] = 0;
+    p.header.free_fastener_params[1] = 1;
+    p.sheathing_values.fastener_diameter[1] = 2.5;
+    p.sheathing_values.fastener_length[1] = 50;
+    p.sheathing_values.fastener_effective_length[1] = 50;
+    p.sheathing_values.fastener_head_diameter[1] = 6;
+    p.sheathing_values.fastener_spacing[1] = 75;
+    p.sheathing_ints.verification_method[1] = 1;
+    ASSERT_EQ(Write_Output_List(), 0);
+    const std::string text = U(Kit_Read_File("W1_03.oli"));
+    const std::size_t chapter = text.find("Verbindungsmittel Beplankung 2");
+    ASSERT_NE(chapter, std::string::npos);
+    const std::string values = Line_With(text, "M╬\\yk╬r = ", chapter);
+    EXPECT_NE(values.find("M╬\\yk╬r = 1949 Nmm"), std::string::npos) << values;
+    EXPECT_NE(values.find("f╬\\h,1,k╬r = 13.19 N/mm╬/2╬r, f╬\\h,2,k╬r = 21.80 N/mm╬/2╬r, β = f╬\\h,2╬r / f╬\\h,1╬r = 1.653"),
+              std::string::npos)
+        << values;
+    EXPECT_NE(Line_With(text, "Maßgebend ist", chapter).find("Gl.(d), γ╬\\M╬r = 1.30, ╬bF╬\\v,Rk╬r╬b = 366.6 N"),
+              std::string::npos)
+        << Line_With(text, "Maßgebend ist", chapter);
+}

@@ -225,44 +225,45 @@ TEST_F(Result_Tables, CharacteristicForcesWithSnowNameAndImposedLoadDuration) {
 }
 
 // Anchor forces of one combination: E_l 2, E_r 1 kN/m, F_r 3, F_i 4, F_v 5 kN
-// on a panel 2.5 m wide and 2.4 m high with 62.5 cm rib spacing.
+// on a panel 2.5 m wide and 2.4 m high. With a_r = 62.5 cm the five ribs
+// stand evenly (0, 0.625, 1.25, 1.875, 2.5 m), so the three inner point
+// loads split half and half by their lever arms; a_r = 250 cm gives two
+// ribs. Every table takes the trapezoidal line load as the reactions of a
+// beam on the two anchors, (2 E_l + E_r) W / 6 and (2 E_r + E_l) W / 6, and
+// the horizontal load from both sides: -+ F_v H / W.
 struct Anchor_Case {
     const char* name;
     int (*writer)(FILE*);
-    int ribs;
+    double spacing;
     int edge_field;
-    double left, right;
+    double left, right;  // horizontal load from the left
 };
 
 TEST_F(Result_Tables, AnchorForcesOfTheThreeTables) {
     const double W = 2.5, H = 2.4, a = 0.625, El = 2, Er = 1, Fr = 3, Fi = 4, Fv = 5;
     const double d = -Fv * H / W;
     const double El2 = El - (El - Er) * a / W, Er2 = Er - (Er - El) * a / W;
-    auto uls_left = [&](int k) { return (2 * El + Er) * W / 6 + d + Fr + k * Fi / 2; };
-    auto uls_right = [&](int k) { return (2 * Er + El) * W / 6 - d + Fr + k * Fi / 2; };
+    auto full_left = [&](int k) { return (2 * El + Er) * W / 6 + d + Fr + k * Fi / 2; };
+    auto full_right = [&](int k) { return (2 * Er + El) * W / 6 - d + Fr + k * Fi / 2; };
     auto edge_left = [&](int k) { return (2 * El + El2) * a / 6 + d + Fr + k * Fi / 2; };
     auto edge_right = [&](int k) { return (2 * Er + Er2) * a / 6 - d + Fr + k * Fi / 2; };
-    auto sls_right = [&](int k, double share) { return Fr + Fv * H / W + El * share / 2 + k * Fi / 2; };
-    auto sls_left = [&](int k, double share) {
-        return El * share + 2 * Fr + k * Fi - sls_right(k, share);
-    };
     const Anchor_Case cases[] = {
-        {"ULS", Write_Anchor_Forces_ULS, 5, 0, uls_left(3), uls_right(3)},
-        {"ULS two ribs", Write_Anchor_Forces_ULS, 2, 0, uls_left(0), uls_right(0)},
-        {"ULS edge field", Write_Anchor_Forces_ULS, 5, 1, edge_left(3), edge_right(3)},
-        {"EQU", Write_Anchor_Forces_EQU, 5, 0, uls_left(3), uls_right(3)},
-        {"EQU edge field", Write_Anchor_Forces_EQU, 5, 1, edge_left(3), edge_right(3)},
-        {"SLS", Write_Anchor_Forces_SLS, 5, 0, sls_left(3, W), sls_right(3, W)},
-        {"SLS two ribs", Write_Anchor_Forces_SLS, 2, 0, sls_left(0, W), sls_right(0, W)},
-        {"SLS edge field", Write_Anchor_Forces_SLS, 5, 1, sls_left(3, a), sls_right(3, a)},
+        {"ULS", Write_Anchor_Forces_ULS, 62.5, 0, full_left(3), full_right(3)},
+        {"ULS two ribs", Write_Anchor_Forces_ULS, 250.0, 0, full_left(0), full_right(0)},
+        {"ULS edge field", Write_Anchor_Forces_ULS, 62.5, 1, edge_left(3), edge_right(3)},
+        {"ULS edge field two ribs", Write_Anchor_Forces_ULS, 250.0, 1, full_left(0), full_right(0)},
+        {"EQU", Write_Anchor_Forces_EQU, 62.5, 0, full_left(3), full_right(3)},
+        {"EQU edge field", Write_Anchor_Forces_EQU, 62.5, 1, edge_left(3), edge_right(3)},
+        {"SLS", Write_Anchor_Forces_SLS, 62.5, 0, full_left(3), full_right(3)},
+        {"SLS two ribs", Write_Anchor_Forces_SLS, 250.0, 0, full_left(0), full_right(0)},
+        {"SLS edge field", Write_Anchor_Forces_SLS, 62.5, 1, edge_left(3), edge_right(3)},
     };
     for (const Anchor_Case& c : cases) {
         SCOPED_TRACE(c.name);
         Set_Panel_Defaults();
         Panel_Data.header.panel_width = 250.0;
         Panel_Data.header.panel_height = 240.0;
-        Panel_Data.header.rib_spacing = 62.5;
-        Panel_Data.header.rib_count = c.ribs;
+        Panel_Data.header.rib_spacing = c.spacing;
         Panel_Data.print_settings.edge_field_line_load_only = c.edge_field;
         Combination_Table* table = c.writer == Write_Anchor_Forces_SLS   ? &Panel_Data.service_table
                                    : c.writer == Write_Anchor_Forces_ULS ? &Panel_Data.design_table
@@ -285,23 +286,132 @@ TEST_F(Result_Tables, AnchorForcesOfTheThreeTables) {
         const Oli_Document document = Parse_Back(list.Text());
         const std::vector<Oli_Table_Block> tables = Tables(document);
         ASSERT_EQ(tables.size(), 1u);
-        ASSERT_EQ(tables[0].body.size(), 1u);
-        const std::vector<double> numbers = Numbers(tables[0].body[0]);
-        ASSERT_GE(numbers.size(), 3u);
-        EXPECT_NEAR(numbers[1], c.left, 0.006);
-        EXPECT_NEAR(numbers[2], c.right, 0.006);
+        // One row per direction: from the left as entered, from the right
+        // with the racking term turned round.
+        ASSERT_EQ(tables[0].body.size(), 2u);
+        const std::vector<double> from_left = Numbers(tables[0].body[0]);
+        const std::vector<double> from_right = Numbers(tables[0].body[1]);
+        ASSERT_GE(from_left.size(), 3u);
+        ASSERT_GE(from_right.size(), 3u);
+        EXPECT_NE(tables[0].body[0].find("links"), std::string::npos);
+        EXPECT_NE(tables[0].body[1].find("rechts"), std::string::npos);
+        EXPECT_EQ(from_left[0], 1);
+        EXPECT_EQ(from_right[0], 1);
+        EXPECT_NEAR(from_left[1], c.left, 0.006);
+        EXPECT_NEAR(from_left[2], c.right, 0.006);
+        EXPECT_NEAR(from_right[1], c.left - 2 * d, 0.006);
+        EXPECT_NEAR(from_right[2], c.right + 2 * d, 0.006);
         const std::string text = U(list.Text());
         EXPECT_EQ(text.find("nur der Anteil des Randfeldes") != std::string::npos, c.edge_field == 1);
         const bool sls = c.writer == Write_Anchor_Forces_SLS;
         EXPECT_NE(text.find(sls ? "Ankerkräfte in den Randrippen für Gebrauchstauglichkeitsnachweise"
                                 : "Ankerkräfte in den Randrippen für Tragfähigkeitsnachweise"),
                   std::string::npos);
+        // The design-load table says where its forces come from.
+        EXPECT_EQ(text.find("eingegebenen Bemessungskombinationen") != std::string::npos,
+                  c.writer == Write_Anchor_Forces_ULS);
         if (c.writer == Write_Anchor_Forces_EQU) {
-            EXPECT_EQ(tables[0].rule_count + 1, 4);
+            EXPECT_EQ(tables[0].rule_count + 1, 5);
             EXPECT_NE(tables[0].body[0].find("0.90*LF1 + 1.50*LF5"), std::string::npos);
+            EXPECT_NE(tables[0].body[1].find("0.90*LF1 + 1.50*LF5"), std::string::npos);
         } else {
-            EXPECT_EQ(tables[0].rule_count + 1, 3);
+            EXPECT_EQ(tables[0].rule_count + 1, 4);
         }
+    }
+}
+
+// The paragraph of one anchor's governing forces, UTF-8; "" when missing.
+std::string Governing_Line(const std::string& text, const std::string& side) {
+    const std::size_t at = text.find("Anker " + side + ":");
+    if (at == std::string::npos) return "";
+    return text.substr(at, text.find('\n', at) - at);
+}
+
+// A heavier line load on the left, wind of 12 kN on a panel W = 212.5 cm,
+// H = 260 cm, EQU combination 0.9 LF2 + 1.5 LF5 with LF2 E_l = 6,
+// E_r = 2 kN/m: E_d,l = 5.4, E_d,r = 1.8 kN/m, F_v,d = 18 kN.
+//   line load on the anchors: (2 * 5.4 + 1.8) * 2.125 / 6 = 4.4625 kN left,
+//                             (2 * 1.8 + 5.4) * 2.125 / 6 = 3.1875 kN right
+//   racking: 18 * 2.6 / 2.125 = 22.0235 kN
+//   wind from the left:  left 4.4625 - 22.0235 = -17.561, right 25.211
+//   wind from the right: left 26.486, right 3.1875 - 22.0235 = -18.836
+// The right anchor's tension under the reversed wind (-18.84) is the
+// larger; a table in one direction only never prints it.
+// Inner point loads F_i = 3 kN: a_r = 62.5 cm gives ribs at 0, 62.5, 125
+// and 212.5 cm (last bay 87.5 cm); by lever arms the left anchor takes
+// 3 (150 + 87.5) / 212.5 = 3.353 kN, the right 3 (62.5 + 125) / 212.5 =
+// 2.647 kN, not 3.00 each.
+TEST_F(Result_Tables, AnchorForcesTakeTheWindFromBothSidesAndThePointLoadsByLeverArm) {
+    Set_Panel_Defaults();
+    Panel_Data.header.panel_width = 212.5;
+    Panel_Data.header.panel_height = 260.0;
+    Panel_Data.header.rib_spacing = 62.5;
+    Combination_Record& wind = Used(Panel_Data.equilibrium_table, 0, 0);
+    wind.e_left = 5.4;
+    wind.e_right = 1.8;
+    wind.f_v = 18.0;
+    for (int& slot : wind.slots) slot = -1;
+    Combination_Record& point = Used(Panel_Data.equilibrium_table, 0, 1);
+    point.values_a[1] = 3.0;
+    for (int& slot : point.slots) slot = -1;
+    Oli_Capture list;
+    ASSERT_EQ(Write_Anchor_Forces_EQU(list.File()), 0);
+    const Oli_Document document = Parse_Back(list.Text());
+    const std::vector<Oli_Table_Block> tables = Tables(document);
+    ASSERT_EQ(tables.size(), 1u);
+    // Two rows for the wind, one for the combination without horizontal load.
+    ASSERT_EQ(tables[0].body.size(), 3u);
+    const std::vector<double> from_left = Numbers(tables[0].body[0]);
+    const std::vector<double> from_right = Numbers(tables[0].body[1]);
+    const std::vector<double> points = Numbers(tables[0].body[2]);
+    ASSERT_GE(from_left.size(), 3u);
+    ASSERT_GE(from_right.size(), 3u);
+    ASSERT_GE(points.size(), 3u);
+    EXPECT_NEAR(from_left[1], -17.56, 0.006);
+    EXPECT_NEAR(from_left[2], 25.21, 0.006);
+    EXPECT_NEAR(from_right[1], 26.49, 0.006);
+    EXPECT_NEAR(from_right[2], -18.84, 0.006);
+    EXPECT_EQ(points[0], 2);
+    EXPECT_NEAR(points[1], 3.35, 0.006);
+    EXPECT_NEAR(points[2], 2.65, 0.006);
+    const std::string text = U(list.Text());
+    EXPECT_EQ(Governing_Line(text, "links"),
+              "Anker links: größter Zug F = -17.56 kN (Nr 1, Horizontalkraft von links); "
+              "größter Druck F = 26.49 kN (Nr 1, Horizontalkraft von rechts)");
+    EXPECT_EQ(Governing_Line(text, "rechts"),
+              "Anker rechts: größter Zug F = -18.84 kN (Nr 1, Horizontalkraft von rechts); "
+              "größter Druck F = 25.21 kN (Nr 1, Horizontalkraft von links)");
+}
+
+// "Nur Linienlastanteil des Randfeldes": each anchor takes the line load of
+// its own edge bay of the layout. W = 212.5 cm, a_r = 62.5 cm: first bay
+// 62.5 cm, last bay 212.5 - 125 = 87.5 cm. A uniform 4 kN/m gives
+// 4 * 0.625 / 2 = 1.25 kN on the left and 4 * 0.875 / 2 = 1.75 kN on the
+// right anchor (the nominal spacing would give 1.25 on both).
+TEST_F(Result_Tables, EdgeFieldShareTakesTheLastBayOfTheLayout) {
+    for (int (*writer)(FILE*) : {Write_Anchor_Forces_SLS, Write_Anchor_Forces_ULS, Write_Anchor_Forces_EQU}) {
+        Set_Panel_Defaults();
+        Panel_Data.header.panel_width = 212.5;
+        Panel_Data.header.panel_height = 260.0;
+        Panel_Data.header.rib_spacing = 62.5;
+        Panel_Data.print_settings.edge_field_line_load_only = 1;
+        Combination_Table& table = writer == Write_Anchor_Forces_SLS   ? Panel_Data.service_table
+                                   : writer == Write_Anchor_Forces_ULS ? Panel_Data.design_table
+                                                                       : Panel_Data.equilibrium_table;
+        Combination_Record& r = Used(table, 1, 3);
+        r.e_left = r.e_right = 4.0;
+        for (int& slot : r.slots) slot = -1;
+        Oli_Capture list;
+        ASSERT_EQ(writer(list.File()), 0);
+        const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
+        ASSERT_EQ(tables.size(), 1u);
+        ASSERT_EQ(tables[0].body.size(), 1u);
+        const std::vector<double> numbers = Numbers(tables[0].body[0]);
+        ASSERT_GE(numbers.size(), 3u);
+        EXPECT_NEAR(numbers[1], 1.25, 0.006);
+        EXPECT_NEAR(numbers[2], 1.75, 0.006);
+        const std::string text = U(list.Text());
+        EXPECT_NE(Governing_Line(text, "links").find("kein Zug, kleinste Kraft F = 1.25 kN (Nr 1)"), std::string::npos);
     }
 }
 

@@ -27,7 +27,9 @@
 #include "main_screen_fixture.h"
 #include "panel/analysis.h"
 #include "panel/screens/main_sheet.h"
+#include "output/oliview.h"
 #include "panel/output_list.h"
+#include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "panel/screens/utilisation_page.h"
 #include "panel/verdict.h"
@@ -124,9 +126,11 @@ TEST_F(Program_List, PageOneNamesVersionDateAndTheAnnexFileInForce) {
     ASSERT_FALSE(list.empty());
     const std::string head = std::string("Wandtafel Version ") + Wt_Version() + ", Ausgabe vom " + Today();
     EXPECT_TRUE(Has(list, head)) << head;
-    const std::string annex = "Nationaler Anhang: Deutschland, Datei " + cp437::From_Utf8(installation_.Data()) +
-                              "/NAD/Deutschland.NAD (NAD/Version 1)";
+    // The annex file by its name and version, not where this machine keeps it.
+    const std::string annex = "Nationaler Anhang: Deutschland, Datei Deutschland.NAD (NAD/Version 1)";
     EXPECT_TRUE(Has(list, annex)) << annex;
+    EXPECT_FALSE(Has(list, cp437::From_Utf8(installation_.Data()))) << installation_.Data();
+    EXPECT_FALSE(Has(list, "/NAD/"));
     // Both before the first chapter.
     EXPECT_LT(list.find(head), list.find("Eingabedaten"));
     EXPECT_LT(list.find(annex), list.find("Eingabedaten"));
@@ -215,11 +219,11 @@ TEST_F(Program_List, NoLoadsGiveNoVerdictAndTheMaterialValuesInForce) {
         EXPECT_EQ(Has(list.substr(0, list.find("Eingabedaten")), "Projektdatei leer gelesen"), c.empty_file);
         // Both fastener chapters.
         EXPECT_EQ(Count(list, "f╬\\uk╬r = 800 N/mm"_cp), 2);
-        EXPECT_EQ(Count(list, "f╬\\hk╬r = 54.59 N/mm"_cp), 2);
+        EXPECT_EQ(Count(list, "f╬\\h,1,k╬r = 54.59 N/mm"_cp), 2);
         EXPECT_EQ(Count(list, "γ╬\\M╬r = 1.30"_cp), 2);
         EXPECT_EQ(Count(list, "F╬\\v,Rd╬r ohne Lastkombination nicht bestimmt"_cp), 2);
         EXPECT_FALSE(Has(list, "γ╬\\M╬r = 0.00"_cp));
-        EXPECT_FALSE(Has(list, "f╬\\hk╬r = 0.00"_cp));
+        EXPECT_FALSE(Has(list, "f╬\\h,1,k╬r = 0.00"_cp));
         EXPECT_FALSE(Has(list, "f╬\\uk╬r = 0 "_cp));
     }
 }
@@ -341,7 +345,8 @@ TEST_F(Verdict, ListAndPageGiveNoVerdictForTheSameReason) {
     ASSERT_TRUE(Kit_Script("answer yes\n"));
     ASSERT_EQ(Write_Data_File(0), 0);
     EXPECT_EQ(Panel_Verdict_Reason(), PANEL_VERDICT_GIVEN);
-    EXPECT_TRUE(Has(Write_List(), "Alle Nachweise erfüllt"_cp));
+    // No serviceability combination: only the checks made are met.
+    EXPECT_TRUE(Has(Write_List(), "Alle geführten Nachweise erfüllt"_cp));
     Draw_Page();
     EXPECT_TRUE(Find("Gesamtnachweis").has_value());
     EXPECT_FALSE(Find(cp437::From_Utf8("Kein Nachweis: Projektdatei beschädigt gelesen, Zeile 7")).has_value());
@@ -533,3 +538,128 @@ TEST_F(Verdict, DeformationShowsTheSillTermAndTheSymbolsOfTheSlipModuli) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reason every no-verdict test below forces (the analysis's own state
+// gives reason 1; reasons 4 and 5 come from the annex and the catalogue
+// readers).
+int Forced_Reason = 0;
+int Forced() { return Forced_Reason; }
+
+// pdftotext of a PDF (UTF-8), or "" when the tool is missing or fails.
+std::string Pdf_Words(const std::string& pdf) {
+    const std::string out = pdf + ".txt";
+    const std::string command = "pdftotext -layout '" + pdf + "' '" + out + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) return "";
+    const std::string text = Kit_Read_File(out);
+    std::remove(out.c_str());
+    return text;
+}
+
+}  // namespace
+
+// Data read as damaged (the project file, reason 1; the annex, 4; a
+// catalogue, 5) give no verdict anywhere: the whole list with every chapter,
+// the anchor forces and a spacing fault, its PDF and the utilisation page
+// carry no "erfüllt" (so no "nicht erfüllt") and no per cent bar. The same
+// panel with its data whole says "erfüllt": the scan finds the words where
+// they stand.
+TEST_F(Verdict, NoVerdictWordAnywhereForEveryReasonOfDamagedData) {
+    const std::string word = "erfüllt"_cp;
+    struct Case {
+        const char* name;
+        int reason;
+        bool forced;
+    };
+    const Case cases[] = {
+        {"project file read damaged", PANEL_NO_VERDICT_DAMAGED, false},
+        {"project file read damaged (forced)", PANEL_NO_VERDICT_DAMAGED, true},
+        {"annex read damaged", 4, true},
+        {"catalogue read damaged", 5, true},
+        {"data whole", PANEL_VERDICT_GIVEN, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set_Panel_Defaults();
+        Panel_Data.input_mode = 0;
+        Panel_Data.print_settings.print_options = (1 << PRINT_ANCHORS_SLS) | (1 << PRINT_ANCHORS_ULS);
+        Combination(0, 3, 6.0, 8.0);
+        Combination(2, 4, 2.0, 1.0);
+        Combination_Group& service = Panel_Data.service_table.groups[0];
+        service.used = 1;
+        service.records[0].used = 1;
+        service.records[0].e_left = service.records[0].e_right = 4.0;
+        service.records[0].f_v = 5.0;
+        Project_File_Damaged = c.forced ? 0 : 1;
+        Project_File_Damaged_Line = c.forced ? 0 : 7;
+        Forced_Reason = c.reason;
+        Panel_Verdict_Reason_Override = c.forced ? Forced : nullptr;
+        ASSERT_EQ(Panel_Verdict_Reason(), c.reason);
+        const bool verdict = c.reason == PANEL_VERDICT_GIVEN;
+
+        for (int spacing : {0, 1}) {
+            SCOPED_TRACE(spacing ? "fasteners too close" : "fasteners spaced");
+            Panel_Data.sheathing_values.fastener_spacing[0] = spacing ? 10.0 : 100.0;
+            const std::string list = Write_List();
+            ASSERT_TRUE(Has(list, "Nachweis der Scheibenbeanspruchung"));
+            ASSERT_TRUE(Has(list, "Nachweis der Verformung im Grenzzustand der Gebrauchstauglichkeit"));
+            ASSERT_TRUE(Has(list, "Ankerkräfte in den Randrippen"_cp));
+            ASSERT_TRUE(Has(list, "Ausnutzung: "));
+            EXPECT_EQ(Has(list, word), verdict) << U(list.substr(list.find("Zusammenfassung")));
+            const std::string pdf = Pdf_Words(Oli_Pdf_Path("W1_03.oli"));
+            if (!pdf.empty()) {
+                EXPECT_EQ(Has(pdf, "erfüllt"), verdict);
+            }
+
+            Draw_Page();
+            bool page_word = false, per_cent = false;
+            for (const Text_Item& t : Texts()) {
+                page_word = page_word || Has(t.text, word);
+                per_cent = per_cent || Has(t.text, "%");
+            }
+            EXPECT_EQ(per_cent, verdict);
+            EXPECT_EQ(Find("Gesamtnachweis").has_value(), verdict);
+            if (!verdict) {
+                EXPECT_FALSE(page_word);
+            }
+            if (verdict && spacing) {
+                EXPECT_TRUE(page_word);
+            }
+        }
+    }
+    Panel_Verdict_Reason_Override = nullptr;
+}
+
+// A spacing fault fails the racking check by its rule, but every check was
+// computed: the page shows each row with its per cent and bar, marks the
+// racking row failed and names the rule under the totals. Without a
+// serviceability combination the page says that serviceability was not
+// proved.
+TEST_F(Verdict, SpacingFaultShowsEveryUtilisationOnThePage) {
+    Combination(0, 3, 6.0, 8.0);
+    Panel_Data.sheathing_values.fastener_spacing[0] = 10.0;
+    Draw_Page();
+    for (const char* check : {"Scheibenbeanspruchung", "Schwellenpressung", "Druckgurt", "Vertikale Rippen außen",
+                              "Verformung Tragfähigkeit"}) {
+        const std::optional<Text_Item> row = Find(cp437::From_Utf8(check));
+        ASSERT_TRUE(row.has_value()) << check;
+    }
+    const std::optional<Text_Item> racking = Find("Scheibenbeanspruchung");
+    const std::optional<Text_Item> failed = Find("nicht erfüllt (Abstände)"_cp);
+    ASSERT_TRUE(racking && failed);
+    EXPECT_EQ(failed->y, racking->y);  // on the racking row, right of the bar
+    EXPECT_GT(failed->x, 745);
+    EXPECT_LT(failed->end, NPIXEL_X - 14);
+    const std::optional<Text_Item> total = Find("Gesamtnachweis");
+    const std::optional<Text_Item> verdict = Find("Nachweis nicht erfüllt:"_cp);
+    ASSERT_TRUE(total && verdict);
+    EXPECT_GT(verdict->y, total->y);
+    int per_cent = 0;
+    for (const Text_Item& t : Texts()) per_cent += Has(t.text, "%");
+    EXPECT_EQ(per_cent, Panel_Data.check_list.count + 1);
+    const std::optional<Text_Item> sls = Find(UTILISATION_SLS_NOT_CHECKED);
+    ASSERT_TRUE(sls.has_value());
+    EXPECT_GT(sls->y, verdict->y);
+    EXPECT_LT(sls->end, NPIXEL_X - 14);
+}
