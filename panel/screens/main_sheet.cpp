@@ -34,9 +34,10 @@
 #include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
+#include "platform/message.h"
 #include "platform/propsheet.h"
+#include "platform/rwbproc.h"
 #include "support/envtools.h"
-#include "support/finish.h"
 
 int Main_Tab = 1;
 int Fastener_Request[2] = {0, 0};
@@ -48,6 +49,9 @@ namespace {
 // changes while the file it would write differs from this text.
 std::string Saved_Text;
 bool Saved_Text_Set = false;
+
+// The frame title's mark of unsaved changes.
+constexpr const char* UNSAVED_MARK = "*";
 
 constexpr int STATUS_X = 636;
 constexpr int KEY_CTRL_S = 19;  // Ctrl+S as getkey gives it
@@ -301,7 +305,7 @@ int Run_Icon() {
         case MAIN_ICON_END: {
             // Nothing to lose: the finish sheet is not needed.
             if (!Main_Unsaved_Changes()) return 1;
-            const int answer = Ask_Finish_Editing();
+            const int answer = Main_Ask_Save();
             // Closing the frame saves nothing, whatever the sheet showed.
             if (Wt_Frame_Closed()) return 1;
             if (answer < 0) return 0;
@@ -351,6 +355,8 @@ void Main_Set_Status(const char* text) { Area_Set_Status(text); }
 const char* Main_Status() { return Area_Status(); }
 
 void Main_Mark_Saved() {
+    // Compared as Main_Unsaved_Changes makes it: after the normalisation.
+    Normalise_Panel_Data();
     Saved_Text = Project_File_Text();
     Saved_Text_Set = true;
 }
@@ -358,6 +364,23 @@ void Main_Mark_Saved() {
 int Main_Unsaved_Changes() {
     Normalise_Panel_Data();
     return !Saved_Text_Set || Project_File_Text() != Saved_Text;
+}
+
+int Main_Ask_Save() {
+    Init_Message();
+    Set_Message_Title("BEARBEITUNG BEENDEN");
+    Fill_Message("Bearbeitungszustand speichern?");
+    Fill_Message("(Schließfeld oder Esc: zurück zum Programm)"_cp);
+    const int answer = Answer_Yes_No_Back(1);
+    return answer < 0 ? -1 : (answer != 0 ? 1 : 0);
+}
+
+void Main_Show_Unsaved_Mark() {
+    // The title as the start-up set it, without a mark of an earlier call.
+    std::string title = RWB_Frame_Title();
+    if (title.rfind(UNSAVED_MARK, 0) == 0) title.erase(0, std::strlen(UNSAVED_MARK));
+    if (Main_Unsaved_Changes()) title = UNSAVED_MARK + title;
+    if (title != RWB_Frame_Title()) RWBSetFrameTitle(title.c_str());
 }
 
 void Main_Prop_Sheet() {
@@ -373,6 +396,7 @@ void Main_Prop_Sheet() {
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 18, "Charakteristische Lasten eingeben", FONT_STANDARD, 2);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 38, "Bemessungslasten eingeben", FONT_STANDARD, 2);
         Draw_Status(loop);
+        Main_Show_Unsaved_Mark();
         loop.shown = Shown_From_Input_Mode();
         Change_Activity_PS(loop.radio_characteristic, 1);
         Change_Activity_PS(loop.radio_design, 1);

@@ -206,11 +206,7 @@ int On_Frame_Close() {
     // more (a used-up event script) cannot go back: it saves.
     if (Main_Unsaved_Changes()) {
         const bool may_stay = !Presenter_Close_Is_Final();
-        Init_Message();
-        Set_Message_Title("BEARBEITUNG BEENDEN");
-        Fill_Message("Bearbeitungszustand speichern?");
-        Fill_Message("(Schließfeld oder Esc: zurück zum Programm)"_cp);
-        int answer = Answer_Yes_No_Back(1);
+        const int answer = Main_Ask_Save();
         if (answer < 0 && may_stay) return RWB_CLOSE_REFUSE;
         if (answer != 0) {
             if (Write_Data_File(0) == 0)

@@ -21,9 +21,11 @@
 #include "panel/screens/print_settings.h"
 #include "panel/screens/free_material_dialog.h"
 #include "panel/screens/fastener_dialog.h"
+#include "panel/analysis.h"
 #include "panel/projfile.h"
 #include "platform/cp437.h"
 #include "platform/layoutcheck.h"
+#include "platform/rwbproc.h"
 
 namespace {
 
@@ -33,10 +35,6 @@ using panel_test::Rgb;
 
 using panel_test::Click_Icon;
 using panel_test::Click_Tab;
-// Buttons of the finish sheet in the middle of the screen.
-const std::string Finish_Ok = "click 720 550\nwait 100\n";
-const std::string Finish_Toggle = "click 699 518\nwait 100\n";
-const std::string Finish_Cancel = "click 556 550\nwait 100\n";
 
 // Colours of the pages at chosen points.
 const std::uint32_t Ribs_Head = Rgb(237, 230, 201);
@@ -203,17 +201,20 @@ TEST_F(Main_Sheet, KeysOnThePage) {
     EXPECT_EQ(hitkey(), -1);
 }
 
-TEST_F(Main_Sheet, EndAsksTheFinishSheet) {
+// "Ende" asks the question the close box asks, in the same box: Ja saves,
+// Nein ends without saving, its close box (Esc) goes back to the sheet.
+TEST_F(Main_Sheet, EndAsksTheQuestionOfTheCloseBox) {
     struct Case {
         const char* name;
         std::string answer;
+        std::string after;
         bool saved;
         bool closed;  // the sheet stayed until the script ran out
     };
     const Case cases[] = {
-        {"save", Finish_Ok, true, false},
-        {"end without saving", Finish_Toggle + Finish_Ok, false, false},
-        {"cancel", Finish_Cancel + Click_Tab(6), false, true},
+        {"save", "answer yes\n", "", true, false},
+        {"end without saving", "answer no\n", "", false, false},
+        {"back to the sheet", "answer back\n", Click_Tab(6), false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +225,10 @@ TEST_F(Main_Sheet, EndAsksTheFinishSheet) {
         // does the end ask.
         Panel_Data.header.panel_width = 312.5;
         ASSERT_TRUE(Main_Unsaved_Changes());
-        Run(Click_Icon(MAIN_ICON_END) + c.answer);
+        const std::string said = Run(c.answer + Click_Icon(MAIN_ICON_END) + c.after);
+        EXPECT_NE(said.find("== BEARBEITUNG BEENDEN ==\nBearbeitungszustand speichern?\n(Schließfeld oder Esc: zurück zum Programm)"),
+                  std::string::npos)
+            << said;
         EXPECT_EQ(Exists("W1_03.inp"), c.saved);
         EXPECT_EQ(Wt_Frame_Closed() != 0, c.closed);
         if (c.closed) {
@@ -233,11 +237,35 @@ TEST_F(Main_Sheet, EndAsksTheFinishSheet) {
     }
 }
 
+// The frame title keeps the position's text and is marked while the
+// project holds unsaved changes: a typed change marks it, saving clears it.
+TEST_F(Main_Sheet, FrameTitleMarksUnsavedChanges) {
+    RWBSetFrameTitle("Position EG Achse 4");
+    Main_Mark_Saved();
+    Main_Show_Unsaved_Mark();
+    EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4");
+    Panel_Data.header.panel_width = 287.5;
+    Main_Show_Unsaved_Mark();
+    Main_Show_Unsaved_Mark();
+    EXPECT_STREQ(RWB_Frame_Title(), "*Position EG Achse 4");
+    Main_Mark_Saved();
+    Main_Show_Unsaved_Mark();
+    EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4");
+    // The sheet marks it after each event: a change, then Ctrl+S.
+    Panel_Data.header.panel_width = 275.0;
+    Run(Click_Tab(6));
+    EXPECT_STREQ(RWB_Frame_Title(), "*Position EG Achse 4");
+    TearDown();
+    SetUp();
+    const std::string said = Run("move 600 500\nwait 100\nkey ctrl+s\nwait 100\n" + Click_Tab(6));
+    EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4") << said;
+}
+
 TEST_F(Main_Sheet, EndStaysWhenTheProjectFileCannotBeWritten) {
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "fehlt/W1_03.inp");
     Panel_Data.header.panel_width = 312.5;
     ASSERT_TRUE(Main_Unsaved_Changes());
-    const std::string said = Run(Click_Icon(MAIN_ICON_END) + Finish_Ok + Click_Tab(6));
+    const std::string said = Run("answer yes\n" + Click_Icon(MAIN_ICON_END) + Click_Tab(6));
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_03.inp");
     EXPECT_NE(said.find("Die Projektdatei kann nicht geschrieben werden"), std::string::npos) << said;
     // The sheet stayed: the tab was still chosen, the frame closed at the end.
@@ -338,7 +366,7 @@ TEST_F(Program, RunsTheMainSheetUntilTheEnd) {
     EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.inp"));
     // A change (the radio "Charakteristische Lasten eingeben"): the finish
     // sheet asks and saves.
-    EXPECT_EQ(Run("wait 50\nclick 386 13\nwait 100\n" + Click_Icon(MAIN_ICON_END) + Finish_Ok), 1);
+    EXPECT_EQ(Run("wait 50\nclick 386 13\nwait 100\nanswer yes\n" + Click_Icon(MAIN_ICON_END)), 1);
     EXPECT_TRUE(fs::exists(root_ + "/projekt/W1_01.inp"));
     const Picture picture(shot);
     ASSERT_EQ(picture.w, 1280);
