@@ -261,6 +261,33 @@ TEST_F(Main_Sheet, FrameTitleMarksUnsavedChanges) {
     EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4") << said;
 }
 
+// The status line on the usual screens: beside the radio labels (which end
+// before x 625) up to the icon bar (the last 346 pixels), or, where that
+// leaves less than 200 pixels, in a strip below the page; always inside the
+// screen and never over the icon bar.
+TEST_F(Main_Sheet, StatusLineStandsClearOfTheIconBarOnEveryScreen) {
+    struct Case {
+        int w, h;
+        int below;
+    } cases[] = {{1024, 768, 1}, {1280, 1024, 0}, {1366, 768, 0}, {1920, 1080, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        int x1, y1, x2, y2;
+        EXPECT_EQ(Main_Status_Rect(c.w, c.h, &x1, &y1, &x2, &y2), c.below);
+        EXPECT_GE(x1, 0);
+        EXPECT_LT(x2, c.w);
+        EXPECT_LT(y2, c.h);
+        EXPECT_GE(x2 - x1, 200);
+        if (!c.below) {
+            EXPECT_GE(x1, 625);
+            EXPECT_LT(x2, c.w - 346);
+            EXPECT_LE(y2, 54);
+        } else {
+            EXPECT_GT(y1, c.h - 40);
+        }
+    }
+}
+
 TEST_F(Main_Sheet, EndStaysWhenTheProjectFileCannotBeWritten) {
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "fehlt/W1_03.inp");
     Panel_Data.header.panel_width = 312.5;
@@ -475,6 +502,25 @@ TEST_F(Program, CloseBoxAsksWhenSomethingChanged) {
 }  // namespace
 
 namespace {
+
+// Below the smallest screen the layout needs: a German message naming both
+// sizes and status 2 instead of a cut window; nothing is written.
+TEST_F(Program, ScreenBelowTheSmallestSizeEndsWithAMessage) {
+    const std::string err = root_ + "/klein.txt";
+    for (const char* size : {"800x600", "1023x768", "1024x767"}) {
+        SCOPED_TRACE(size);
+        const std::vector<std::string> environment = {
+            "EXEC=" + root_ + "/exec", "DATA=" + root_ + "/data", "TEMP=" + root_ + "/temp",
+            "ZOZU=" + root_ + "/zozu", "WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy",
+            std::string("WT_SCREEN=") + size};
+        EXPECT_EQ(panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, root_ + "/projekt",
+                                          environment, err),
+                  2);
+        const std::string said = Kit_Read_File(err);
+        EXPECT_NE(said.find("Wandtafel braucht mindestens 1024 x 768"), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.oli"));
+    }
+}
 
 // A window asked for where no screen can show one (the video driver that
 // shows nothing): a German message on standard error and status 2, nothing
