@@ -96,27 +96,27 @@ Allgemeine Nachweiseinstellungen (für das ganze Bauwerk):
   Tragfähigkeitsnachweise nach Eurocode: für welche Bemessungs-
     situationen Extremierungen automatisch eingerichtet werden
     (ständig und vorübergehend, außergewöhnlich, Norddeutsche Tief-
-    ebene mit 2,3-facher Schneelast, Erdbeben).
+    ebene mit 2.3-facher Schneelast, Erdbeben).
   Höhe über NN: bestimmt die ψ-Beiwerte für Schnee nach DIN 1055-100
-    (bis NN + 1000 m: ψ0 = 0,5, ψ1 = 0,2, ψ2 = 0;
-     über NN + 1000 m: ψ0 = 0,7, ψ1 = 0,5, ψ2 = 0,2).
+    (bis NN + 1000 m: ψ0 = 0.5, ψ1 = 0.2, ψ2 = 0;
+     über NN + 1000 m: ψ0 = 0.7, ψ1 = 0.5, ψ2 = 0.2).
   Holzbau: Nutzungsklasse 1, 2 oder 3 des Bauwerks; sie wählt k_mod
     und k_def.
   DIN 18800: Kombination nach DIN 18800 (Haupt- und Nebenkombina-
     tionen) oder nach DIN 1055-100 (führende und begleitende
     Einwirkungen).
   DIN 1045-1: Teilsicherheitsbeiwerte γc und γs je Bemessungs-
-    situation, Standard 1,50 / 1,15, außergewöhnlich 1,30 / 1,00.
-  DIN 1052:2008: γM (ständig und vorübergehend 1,3, Erdbeben 1,3,
-    außergewöhnlich 1,0), k_mod je Klasse der Lasteinwirkungsdauer
-    (Nutzungsklasse 1 und 2: ständig 0,6, lang 0,7, mittel 0,8,
-    kurz 0,9, sehr kurz 1,1; Nutzungsklasse 3: 0,5 / 0,55 / 0,65 /
-    0,7 / 0,9), k_def (0,6 / 0,8 / 2,0 für Nutzungsklasse 1 / 2 / 3)
+    situation, Standard 1.50 / 1.15, außergewöhnlich 1.30 / 1.00.
+  DIN 1052:2008: γM (ständig und vorübergehend 1.3, Erdbeben 1.3,
+    außergewöhnlich 1.0), k_mod je Klasse der Lasteinwirkungsdauer
+    (Nutzungsklasse 1 und 2: ständig 0.6, lang 0.7, mittel 0.8,
+    kurz 0.9, sehr kurz 1.1; Nutzungsklasse 3: 0.5 / 0.55 / 0.65 /
+    0.7 / 0.9), k_def (0.6 / 0.8 / 2.0 für Nutzungsklasse 1 / 2 / 3)
     und die Grenzwerte der Durchbiegung (l/300, l/200, l/200;
     Kragarm l/150, l/100, l/100). Mit "standard" gelten die Werte
     der Norm, sonst die eingetragenen.
-  DIN 1055-100: γG,sup / γG,inf der Standardkombination: 1,35 / 1,00
-    (Regelfall) oder 1,10 / 0,90 bzw. 1,05 / 0,95 (Sätze für den
+  DIN 1055-100: γG,sup / γG,inf der Standardkombination: 1.35 / 1.00
+    (Regelfall) oder 1.10 / 0.90 bzw. 1.05 / 0.95 (Sätze für den
     Nachweis der Lagesicherheit).
 Nach "OK" werden alle Nachweise an die neuen Werte angepasst.
 
@@ -215,8 +215,8 @@ Auswahl von Einwirkungen oder Lastfällen.
                       (nur DIN 1055-100 und Eurocode)
   Kombinationstyp     bei Gebrauchstauglichkeit: selten (charakte-
                       ristisch), häufig oder quasi-ständig
-  γ(G)                bei DIN 1055-100, Tragfähigkeit: 1,00 / 1,35
-                      (Regelfall), 0,90 / 1,10 oder 0,95 / 1,05
+  γ(G)                bei DIN 1055-100, Tragfähigkeit: 1.00 / 1.35
+                      (Regelfall), 0.90 / 1.10 oder 0.95 / 1.05
                       (Lagesicherheit)
 
 Kombinationen der Gebrauchstauglichkeit (DIN 1055-100, EN 1990):
@@ -313,11 +313,11 @@ der Tragfähigkeit nach DIN 1052:2008; das Rechenprogramm führt sie mit
 den Bemessungsschnittgrößen der Kombinationen.
 
 Bemessungswert der Festigkeit:  fd = k_mod ∙ fk / γM
-  γM    ständige und vorübergehende Situation 1,3, außergewöhnliche
-        1,0, Erdbeben 1,3
+  γM    ständige und vorübergehende Situation 1.3, außergewöhnliche
+        1.0, Erdbeben 1.3
   k_mod nach Nutzungsklasse und Klasse der Lasteinwirkungsdauer der
         kürzesten beteiligten Einwirkung; Nutzungsklasse 1 und 2:
-        ständig 0,6, lang 0,7, mittel 0,8, kurz 0,9, sehr kurz 1,1
+        ständig 0.6, lang 0.7, mittel 0.8, kurz 0.9, sehr kurz 1.1
 Die Werte stehen in den allgemeinen Nachweiseinstellungen (Gruppe
 DIN 1052:2008 und Holzbau).
 
@@ -340,7 +340,7 @@ ristische) Kombination. Die Extremierung wird in zwei Teilnachweisen
   Teil B: wfin - wG,inst ≤ l/200 (Kragarm l/100)
           Enddurchbiegung mit Kriechen: ständige Einwirkungen mit
           dem Faktor k_def, veränderliche mit ψ + ψ2 ∙ k_def
-k_def nach Nutzungsklasse (Vollholz 0,6 / 0,8 / 2,0 für Nutzungs-
+k_def nach Nutzungsklasse (Vollholz 0.6 / 0.8 / 2.0 für Nutzungs-
 klasse 1 / 2 / 3). k_def und die Grenzwerte stehen in den allgemeinen
 Nachweiseinstellungen (Gruppe DIN 1052:2008).
 """),
@@ -351,7 +351,7 @@ DIN 1052. Die Teilsicherheitsbeiwerte der Extremierung werden dafür
 mit (1 + k_def) vervielfacht; das Rechenprogramm rechnet so die
 Endverformung.
 
-k_def nach Nutzungsklasse (Vollholz 0,6 / 0,8 / 2,0 für Nutzungs-
+k_def nach Nutzungsklasse (Vollholz 0.6 / 0.8 / 2.0 für Nutzungs-
 klasse 1 / 2 / 3), einstellbar in den allgemeinen Nachweiseinstellun-
 gen (Gruppe DIN 1052:2008). Der Grenzwert für wfin - w0 ist dort
 ebenfalls angegeben (Richtwert l/200, Kragarm l/100).
@@ -367,11 +367,11 @@ Bemessungswert der Festigkeit:  fd = k_mod ∙ fk / γM
 k_mod, k_def und γM kommen aus dem Nationalen Anhang zu EN 1995 (Dialog
 der nationalen Anwendungsdokumente), die Nutzungsklasse aus den
 allgemeinen Nachweiseinstellungen. Empfohlene Werte nach EN 1995-1-1:
-  k_mod Vollholz/BSH, Nutzungsklasse 1 und 2: ständig 0,6, lang 0,7,
-        mittel 0,8, kurz 0,9, sehr kurz 1,1; Nutzungsklasse 3: 0,5,
-        0,55, 0,65, 0,7, 0,9
-  γM    Vollholz 1,3, Brettschichtholz 1,25 (der deutsche Anhang
-        setzt 1,3); außergewöhnliche Situation 1,0
+  k_mod Vollholz/BSH, Nutzungsklasse 1 und 2: ständig 0.6, lang 0.7,
+        mittel 0.8, kurz 0.9, sehr kurz 1.1; Nutzungsklasse 3: 0.5,
+        0.55, 0.65, 0.7, 0.9
+  γM    Vollholz 1.3, Brettschichtholz 1.25 (der deutsche Anhang
+        setzt 1.3); außergewöhnliche Situation 1.0
 Eine Extremierung wird nach k_mod gestaffelt übergeben (Fall n mit
 allen Einwirkungen bis zum n-t-kleinsten k_mod, bis zu fünf Fälle);
 enthält sie eine Sonderlast, gilt γM der außergewöhnlichen Situation.
@@ -388,7 +388,7 @@ wird in den Optionen des Nachweises gewählt:
           veränderliche mit dem Zuschlag ψ2 ∙ k_def
   Teil C  Netto-Enddurchbiegung wnet,fin = wfin - w0 (Überhöhung w0)
 k_def nach Nutzungsklasse aus dem Nationalen Anhang zu EN 1995 (emp-
-fohlen für Vollholz 0,6 / 0,8 / 2,0 in Nutzungsklasse 1 / 2 / 3).
+fohlen für Vollholz 0.6 / 0.8 / 2.0 in Nutzungsklasse 1 / 2 / 3).
 Empfohlene Grenzwerte nach EN 1995-1-1, Tabelle 7.2, für Träger auf
 zwei Stützen: winst l/300 bis l/500, wnet,fin l/250 bis l/350,
 wfin l/150 bis l/300; maßgebend ist der Nationale Anhang.
@@ -402,7 +402,7 @@ EN 1990:  Σ Gk + (ψ1,1 oder ψ2,1) Qk,1 + Σ ψ2,i Qk,i
 Bemessungswert der Festigkeit im Brandfall:
   fd,fi = k_mod,fi ∙ kfi ∙ fk / γM,fi
   k_mod,fi = 1 für den Restquerschnitt (Verfahren mit reduziertem
-  Querschnitt), γM,fi = 1,0 (empfohlen; Wert aus dem Nationalen
+  Querschnitt), γM,fi = 1.0 (empfohlen; Wert aus dem Nationalen
   Anhang zu EN 1995).
 Das Programm übergibt dem Rechenprogramm γM,fi und k_mod = 1 für
 diesen Nachweis.

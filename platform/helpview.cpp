@@ -26,6 +26,9 @@ constexpr std::size_t MAX_FILE = 4u << 20;
 constexpr std::size_t MAX_KEY = 64;
 constexpr std::size_t MAX_LINE = 500;
 constexpr int LINE_STEP = 16;
+// The help files are plain text of fixed columns (lists of two columns
+// line up by blanks): they are shown in the fixed-cell font.
+constexpr int HELP_FONT = FONT_MONO;
 
 std::string Main_File;          // as set: directory and name joined
 std::vector<std::string> Extra_Files;
@@ -72,7 +75,7 @@ void Draw_Help_Lines(int, int sx, int sy, int x1, int y1, int x2, int y2, void* 
     int keep = pxQFgc();
     pxFgc(WHITE_CI);
     pxRect(x1, y1, x2, y2);
-    Pop_RFont(FONT_STANDARD);
+    Pop_RFont(HELP_FONT);
     pxFgc(BLACK_CI);
     for (std::size_t i = 0; i < v->lines->size(); ++i) {
         int y = y1 + 14 + static_cast<int>(i) * LINE_STEP - sy;
@@ -210,7 +213,7 @@ bool Help_Find(const char* topic, Help_Section* section) {
 
 std::vector<std::string> Help_Wrap_Lines(const std::vector<std::string>& lines, int width) {
     std::vector<std::string> out;
-    Pop_RFont(FONT_STANDARD);
+    Pop_RFont(HELP_FONT);
     auto text_width = [](const std::string& t) {
         int a = 0, b = 0, c = 0, d = 0;
         pxQTxX(t.c_str(), static_cast<int>(t.size()), &a, &b, &c, &d);
@@ -221,24 +224,38 @@ std::vector<std::string> Help_Wrap_Lines(const std::vector<std::string>& lines, 
             out.push_back(line);
             continue;
         }
-        // Continuation lines keep the line's indentation.
+        // Continuation lines keep the line's indentation; in a line of two
+        // columns (a gap of two blanks or more after the first text) they
+        // stand under the second column, so that the list keeps its shape.
         const std::size_t indent = std::min(line.find_first_not_of(' '), line.size());
-        const std::string lead(indent, ' ');
-        std::string current = lead;
+        std::size_t column = indent;
+        const std::size_t gap = line.find("  ", indent);
+        if (gap != std::string::npos && line.find_first_not_of(' ', gap) != std::string::npos)
+            column = line.find_first_not_of(' ', gap);
+        std::string current(indent, ' ');
+        bool empty = true;  // no word on the current output line yet
         std::size_t pos = indent;
         while (pos < line.size()) {
             std::size_t end = line.find(' ', pos);
             if (end == std::string::npos) end = line.size();
+            const std::size_t at = pos;
             const std::string word = line.substr(pos, end - pos);
             pos = end + 1;
             if (word.empty()) continue;
-            const std::string tried = current.size() > indent ? current + " " + word : current + word;
-            if (current.size() > indent && text_width(tried) > width) {
+            std::string tried;
+            if (empty)
+                tried = current + word;
+            else if (at == column && current.size() < column)
+                tried = current + std::string(column - current.size(), ' ') + word;  // the second column
+            else
+                tried = current + " " + word;
+            if (!empty && text_width(tried) > width) {
                 out.push_back(current);
-                current = lead + word;
+                current = std::string(column, ' ') + word;
             } else {
                 current = tried;
             }
+            empty = false;
         }
         out.push_back(current);
     }

@@ -72,6 +72,12 @@ void Window_Close() {
 
 // Opens the window; quiet = no message when there is no display.
 bool Window_Open(bool quiet) {
+    // Without a display to name and no driver chosen, SDL is not asked: its
+    // drivers would say so in English before our own message.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    const char* driver_asked = std::getenv("SDL_VIDEODRIVER");
+    if ((!x11 || !*x11) && (!wayland || !*wayland) && (!driver_asked || !*driver_asked)) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (!quiet) std::fprintf(stderr, "FEHLER: Kein Bildschirm erreichbar (%s).\n", SDL_GetError());
         return false;

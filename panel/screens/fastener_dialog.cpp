@@ -1004,12 +1004,11 @@ int Fastener_Dialog(Panel_Record* panel, int sheathing) {
     Set_Windows_Break_Button(CODE_CANCEL);
     Set_Windows_OK_Button(CODE_OK);  // Enter confirms, wherever the pointer is
     Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
-    const int help = Add_Help_to_PS((left + right) / 2 - 10, bottom - 29, 1, 0, 0, "Verbindungsmittel");
+    Add_Help_to_PS((left + right) / 2 - 10, bottom - 29, 1, 0, 0, "Verbindungsmittel");
     Add_Single_Button_to_PS(right - 40, bottom - 29, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
     const int events = Add_Escape_Area_to_PS(left + 10, top + 42, right - 30, bottom - 45, 0, CODE_PAGE);
     Set_Escape_Area_to_MouseMoveEvent(events, 1);
     const int area = Area_Create(left + 10, top + 42, right - 10, bottom - 45, 0, 0);
-    Move_Mouse_Cursor_to_Button_of_PS(help, 0, 0);
     Activate_Prop_Sheet();
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);

@@ -346,12 +346,11 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
     Set_Windows_OK_Button(CODE_OK);  // Enter confirms, wherever the pointer is
     Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(left + 221, bottom - 29, 1, CODE_STORE, "", SYMBOLIC_COPY_RASTER, 0);
-    const int help = Add_Help_to_PS(right - 251, bottom - 29, 1, 0, 0, "matfrei");
+    Add_Help_to_PS(right - 251, bottom - 29, 1, 0, 0, "matfrei");
     Add_Single_Button_to_PS(right - 40, bottom - 29, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
     const int events = Add_Escape_Area_to_PS(left + 10, top + 42, right - 30, bottom - 45, 0, CODE_PAGE);
     Set_Escape_Area_to_MouseMoveEvent(events, 1);
     const int area = Area_Create(left + 10, top + 42, right - 10, bottom - 45, 0, 0);
-    Move_Mouse_Cursor_to_Button_of_PS(help, 0, 0);
     Activate_Prop_Sheet();
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
@@ -365,11 +364,10 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
         int code = Edit_Prop_Sheet();
         // A closed frame leaves the sheet as a cancel does.
         if (Wt_Frame_Closed() && code != CODE_OK) code = CODE_CANCEL;
-        // OK on a changed record takes it only with every value inside its
-        // range: the message names the first one outside, the sheet stays.
-        if (code == CODE_OK && !Wt_Frame_Closed() && std::memcmp(&opened, &State.work, sizeof opened) != 0 &&
-            !Work_Values_Allowed(sheathing))
-            continue;
+        // OK takes the record only with every value inside its range, also
+        // when nothing was typed (a new material's zeros are no material):
+        // the message names the first value outside, the sheet stays.
+        if (code == CODE_OK && !Wt_Frame_Closed() && !Work_Values_Allowed(sheathing)) continue;
         if (code == CODE_OK || code == CODE_CANCEL) {
             State.centre_x += dx;
             State.centre_y += dy;

@@ -34,9 +34,10 @@
 #include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
+#include "platform/message.h"
 #include "platform/propsheet.h"
+#include "platform/rwbproc.h"
 #include "support/envtools.h"
-#include "support/finish.h"
 
 int Main_Tab = 1;
 int Fastener_Request[2] = {0, 0};
@@ -49,9 +50,14 @@ namespace {
 std::string Saved_Text;
 bool Saved_Text_Set = false;
 
-constexpr int STATUS_X = 636;
+// The frame title's mark of unsaved changes.
+constexpr const char* UNSAVED_MARK = "*";
+
+constexpr int STATUS_X = 636;   // right of the radio labels
+constexpr int STATUS_MIN_WIDTH = 200;  // narrower, it goes below the page
+constexpr int STATUS_BELOW_HEIGHT = 26;
+constexpr int ICONBAR_WIDTH = 346;  // from the screen's right edge
 constexpr int KEY_CTRL_S = 19;  // Ctrl+S as getkey gives it
-constexpr int STATUS_WIDTH = 292;  // up to the icon bar
 
 constexpr const char* BUTTONS_BITMAP = "Buttons.bmp";
 constexpr int ICON_COUNT = 8;
@@ -190,14 +196,17 @@ void Build_Sheet(Main_Loop& loop) {
     const int selected = Main_Tab >= 1 && Main_Tab <= MAIN_TABS ? Main_Tab : 1;
     Set_Selected_Register_Member(loop.members[selected - 1]);
 
-    Main_Iconbar.x1 = NPIXEL_X - 346;
+    Main_Iconbar.x1 = NPIXEL_X - ICONBAR_WIDTH;
     Main_Iconbar.x2 = NPIXEL_X - 6;
     const int bar_events = Add_Escape_Area_to_PS(Main_Iconbar.x1, Main_Iconbar.y1, Main_Iconbar.x2,
                                                  Main_Iconbar.y2, 0, MAIN_EVENT_ICONBAR);
     Set_Escape_Area_to_MouseMoveEvent(bar_events, 1);
-    loop.page_events = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, NPIXEL_Y - 13, 0, MAIN_EVENT_PAGE);
+    // The page down to the status line when that stands below it.
+    int sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
+    const int page_bottom = Main_Status_Rect(NPIXEL_X, NPIXEL_Y, &sx1, &sy1, &sx2, &sy2) ? sy1 - 4 : NPIXEL_Y - 13;
+    loop.page_events = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, page_bottom, 0, MAIN_EVENT_PAGE);
     Set_Escape_Area_to_MouseMoveEvent(loop.page_events, 1);
-    loop.area = Area_Create(9, 55, NPIXEL_X - 14, NPIXEL_Y - 13, 0, 0);
+    loop.area = Area_Create(9, 55, NPIXEL_X - 14, page_bottom, 0, 0);
     Area_Set_Activity(loop.area, 0);
     // Keys reach the loop wherever the pointer is (the page's hover tracking
     // ends on a key).
@@ -221,7 +230,9 @@ void Build_Sheet(Main_Loop& loop) {
 // The status line (the editing loop's notices and the sheet's own), beside
 // the radio labels up to the icon bar.
 void Draw_Status(const Main_Loop& loop) {
-    Area_Draw_Status_Line(loop.dx + STATUS_X, loop.dy + 4, loop.dx + STATUS_X + STATUS_WIDTH, loop.dy + 48);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    Main_Status_Rect(NPIXEL_X, NPIXEL_Y, &x1, &y1, &x2, &y2);
+    Area_Draw_Status_Line(loop.dx + x1, loop.dy + y1, loop.dx + x2, loop.dy + y2);
 }
 
 // After a value of the page changed: the dialogs the sheathing page asked
@@ -301,7 +312,7 @@ int Run_Icon() {
         case MAIN_ICON_END: {
             // Nothing to lose: the finish sheet is not needed.
             if (!Main_Unsaved_Changes()) return 1;
-            const int answer = Ask_Finish_Editing();
+            const int answer = Main_Ask_Save();
             // Closing the frame saves nothing, whatever the sheet showed.
             if (Wt_Frame_Closed()) return 1;
             if (answer < 0) return 0;
@@ -331,6 +342,22 @@ void Draw_Other_Mode_Note(int area, int tab) {
 
 Iconbar Main_Iconbar = {ICON_COUNT, 0, 3, 0, 42, BUTTONS_BITMAP, Main_Icons};
 
+int Main_Status_Rect(int width, int height, int* x1, int* y1, int* x2, int* y2) {
+    const int right = width - ICONBAR_WIDTH - 8;
+    if (right - STATUS_X >= STATUS_MIN_WIDTH) {
+        *x1 = STATUS_X;
+        *y1 = 4;
+        *x2 = right;
+        *y2 = 48;
+        return 0;
+    }
+    *x1 = 9;
+    *y1 = height - 8 - STATUS_BELOW_HEIGHT;
+    *x2 = width - 14;
+    *y2 = height - 8;
+    return 1;
+}
+
 const char* Main_Help_Topic(int tab) {
     if (tab < 1 || tab > MAIN_TABS) return "Allgemeines";
     return Tabs[tab - 1].topic;
@@ -351,6 +378,8 @@ void Main_Set_Status(const char* text) { Area_Set_Status(text); }
 const char* Main_Status() { return Area_Status(); }
 
 void Main_Mark_Saved() {
+    // Compared as Main_Unsaved_Changes makes it: after the normalisation.
+    Normalise_Panel_Data();
     Saved_Text = Project_File_Text();
     Saved_Text_Set = true;
 }
@@ -358,6 +387,23 @@ void Main_Mark_Saved() {
 int Main_Unsaved_Changes() {
     Normalise_Panel_Data();
     return !Saved_Text_Set || Project_File_Text() != Saved_Text;
+}
+
+int Main_Ask_Save() {
+    Init_Message();
+    Set_Message_Title("BEARBEITUNG BEENDEN");
+    Fill_Message("Bearbeitungszustand speichern?");
+    Fill_Message("(Schließfeld oder Esc: zurück zum Programm)"_cp);
+    const int answer = Answer_Yes_No_Back(1);
+    return answer < 0 ? -1 : (answer != 0 ? 1 : 0);
+}
+
+void Main_Show_Unsaved_Mark() {
+    // The title as the start-up set it, without a mark of an earlier call.
+    std::string title = RWB_Frame_Title();
+    if (title.rfind(UNSAVED_MARK, 0) == 0) title.erase(0, std::strlen(UNSAVED_MARK));
+    if (Main_Unsaved_Changes()) title = UNSAVED_MARK + title;
+    if (title != RWB_Frame_Title()) RWBSetFrameTitle(title.c_str());
 }
 
 void Main_Prop_Sheet() {
@@ -373,6 +419,7 @@ void Main_Prop_Sheet() {
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 18, "Charakteristische Lasten eingeben", FONT_STANDARD, 2);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 38, "Bemessungslasten eingeben", FONT_STANDARD, 2);
         Draw_Status(loop);
+        Main_Show_Unsaved_Mark();
         loop.shown = Shown_From_Input_Mode();
         Change_Activity_PS(loop.radio_characteristic, 1);
         Change_Activity_PS(loop.radio_design, 1);

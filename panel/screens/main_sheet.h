@@ -73,3 +73,14 @@ const char* Main_Status();
 // from that text (or nothing was marked yet), else 0.
 void Main_Mark_Saved();
 int Main_Unsaved_Changes();
+// The one question of ending with unsaved changes, asked alike by "Ende"
+// and the window's close box: "Bearbeitungszustand speichern?" with Ja
+// (1), Nein (0) and the close box or Esc going back to the program (-1).
+// Where the status line stands on a screen of the given size: right of the
+// radio labels up to the icon bar (0) or, where that leaves it too narrow,
+// in a strip below the page (1).
+int Main_Status_Rect(int width, int height, int* x1, int* y1, int* x2, int* y2);
+int Main_Ask_Save();
+// The frame title: the position's text, marked while the project holds
+// unsaved changes ("*" before it); called after every event of the sheet.
+void Main_Show_Unsaved_Mark();

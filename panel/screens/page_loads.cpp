@@ -128,11 +128,17 @@ void Add_Delete_Mark(int area, int x1, int y1, int x2, int y2, int cy1, int cy2,
 }
 
 // The column headings of the five values with their subscripts.
+// The headings of the five value columns of 73 pixels whose rules stand at
+// first_x - 7 + 73 k: the symbol with its subscript at the left, the unit
+// ending 4 pixels before the column's right rule.
 void Add_Value_Headings(int area, int first_x, int y, const char* const subscripts[5]) {
-    static const char* const headings[5] = {"F     [kN]", "E    [kN/m]", "E    [kN/m]", "F      [kN]", "F      [kN]"};
+    static const char* const symbols[5] = {"F", "E", "E", "F", "F"};
+    static const char* const units[5] = {"[kN]", "[kN/m]", "[kN/m]", "[kN]", "[kN]"};
     for (int k = 0; k < 5; ++k) {
-        Area_Add_Text(area, first_x + 73 * k, y, headings[k], FONT_STANDARD, BLACK_CI, 0);
-        Area_Add_Text(area, first_x + 10 + 73 * k, y + 2, subscripts[k], FONT_SMALL, BLACK_CI, 0);
+        const int x = first_x + 73 * k;
+        Area_Add_Text(area, x, y, symbols[k], FONT_STANDARD, BLACK_CI, 0);
+        Area_Add_Text(area, x + 10, y + 2, subscripts[k], FONT_SMALL, BLACK_CI, 0);
+        Area_Add_Text(area, x + 62, y, units[k], FONT_STANDARD, BLACK_CI, RIGHT_ALIGNED);
     }
 }
 
@@ -415,7 +421,7 @@ void Draw_SLS_Combinations_Page(int area) {
     Combination_Table& t = Panel_Data.service_table;
     // A changed table: its k_mod values as the analysis makes them.
     if (Carry_Out_Service_Request()) Normalise_Panel_Data();
-    Add_Title_Band(area, TABLE_RIGHT, 36, "Lastkombinationen für Gebrauchstauglichkeit (1,0-fach)"_cp,
+    Add_Title_Band(area, TABLE_RIGHT, 36, "Lastkombinationen für Gebrauchstauglichkeit (1.0-fach)"_cp,
                    Colours.sls_title_band, Colours.sls_outline, Colours.sls_outline);
     const int y = Add_Combination_Groups(area, t, false);
     // A table without a group (a new panel) offers its first: showing the
@@ -453,7 +459,7 @@ void Draw_ULS_Combinations_Page(int area) {
 void Draw_Characteristic_Loads_Page(int area) {
     Area_Clear(area);
     Make_Colours(area);
-    Add_Title_Band(area, 933, 36, "charakteristische Lasten (1,0-fach)", Colours.band, Colours.band_outline, BLACK_CI);
+    Add_Title_Band(area, 933, 36, "charakteristische Lasten (1.0-fach)", Colours.band, Colours.band_outline, BLACK_CI);
 
     static const char* const subscripts[5] = {"v,k", "kl", "kr", "c,kr", "c,ki"};
     Area_Add_Text(area, 15, 62, "Lastart", FONT_STANDARD, BLACK_CI, 0);

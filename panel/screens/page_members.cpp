@@ -243,11 +243,11 @@ void Add_Sheathing_Column(int area, int x, int y, int s) {
                            &Fastener_Request[s], enabled);
     y += 78;
 
-    Area_Add_Text(area, x + 8, y, "Stösse hor."_cp, FONT_STANDARD, colour, 0);
+    Area_Add_Text(area, x + 8, y, "Stöße hor."_cp, FONT_STANDARD, colour, 0);
     Area_Add_Number_Field(area, x + 95, y, &sv.horizontal_joints[s], "%1.0f", FONT_PLAIN, colour, enabled);
     Area_Set_Change_Callback(area, Clamp_Joint_Count);
     y += 24;
-    Area_Add_Text(area, x + 8, y, "Stösse vert."_cp, FONT_STANDARD, colour, 0);
+    Area_Add_Text(area, x + 8, y, "Stöße vert."_cp, FONT_STANDARD, colour, 0);
     Area_Add_Number_Field(area, x + 95, y, &sv.vertical_joints[s], "%1.0f", FONT_PLAIN, colour, enabled);
     Area_Set_Change_Callback(area, Clamp_Joint_Count);
 }

@@ -206,11 +206,7 @@ int On_Frame_Close() {
     // more (a used-up event script) cannot go back: it saves.
     if (Main_Unsaved_Changes()) {
         const bool may_stay = !Presenter_Close_Is_Final();
-        Init_Message();
-        Set_Message_Title("BEARBEITUNG BEENDEN");
-        Fill_Message("Bearbeitungszustand speichern?");
-        Fill_Message("(Schließfeld oder Esc: zurück zum Programm)"_cp);
-        int answer = Answer_Yes_No_Back(1);
+        const int answer = Main_Ask_Save();
         if (answer < 0 && may_stay) return RWB_CLOSE_REFUSE;
         if (answer != 0) {
             if (Write_Data_File(0) == 0)
@@ -310,6 +306,15 @@ int Panel_Start_Up(int argc, char** argv) {
     Env_Start_Up();
     // A window asked for and none to be had: the message said so.
     if (Init_Grafik_Mode() == WT_NO_SCREEN) return PANEL_START_NO_SCREEN;
+    // The sheet's layout needs the usual laptop screen at least: below it
+    // a message instead of a window whose icons and dialogs are cut.
+    if (NPIXEL_X < PANEL_MIN_SCREEN_X || NPIXEL_Y < PANEL_MIN_SCREEN_Y) {
+        std::fprintf(stderr,
+                     "FEHLER: Der Bildschirm hat %d x %d Bildpunkte; Wandtafel braucht mindestens %d x %d.\n",
+                     NPIXEL_X, NPIXEL_Y, PANEL_MIN_SCREEN_X, PANEL_MIN_SCREEN_Y);
+        Exit_Grafik_Mode();
+        return PANEL_START_NO_SCREEN;
+    }
     Show_Position_Title();
     // White keeps its fixed index WHITE_CI; resolving it makes sure the
     // palette holds it.

@@ -19,6 +19,10 @@
 // program ends with PANEL_EXIT_NO_SCREEN).
 inline constexpr int PANEL_START_IN_USE = -1;
 inline constexpr int PANEL_START_NO_SCREEN = -2;
+// The smallest screen the main sheet's layout needs (also a screen too small
+// gives PANEL_START_NO_SCREEN, after a message).
+inline constexpr int PANEL_MIN_SCREEN_X = 1024;
+inline constexpr int PANEL_MIN_SCREEN_Y = 768;
 int Panel_Start_Up(int argc, char** argv);
 
 // Exit statuses besides the environment's 1 (normal end) and 0 (usage

@@ -2,8 +2,8 @@
 // the program's own writers after running text of every length that moves
 // it through the lower part of the page, the heading stands on a page
 // together with the first lines that follow it (the head and first three
-// rows of a table, short or running on over pages; the first line of a
-// text), in the PDF and in the viewer's pages alike.
+// rows of a table, short or running on over pages; the first two lines of
+// a text), in the PDF and in the viewer's pages alike.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -27,7 +27,8 @@ enum Follows { SHORT_TABLE, LONG_TABLE, TEXT };
 // running text, a move down of 0 to 6 mm, then heading k and what it heads
 // (k from 1): a table with its title "Tabelle k" and a subtitle, whose
 // first three rows hold k + 0.11, k + 0.22 and k + 0.33, or a text whose
-// first line is "Erste Zeile k".
+// first paragraph begins "Erste Zeile k" and runs over several lines, its
+// words after the first line being "Wort1", "Wort2", ...
 struct Sweep {
     int cases = 0;
     std::vector<int> filler;
@@ -51,7 +52,9 @@ Sweep Write_List(const std::string& path, Follows follows) {
             std::fprintf(file, "#OLI_SETYPOSITIONCM\n1 %.1f\n", mm / 10.0);
             Oli_Heading(file, 2, "Schnittgrößen %d"_cp, k);
             if (follows == TEXT) {
-                Oli_Paragraph(file, "Erste Zeile %d unter der Überschrift"_cp, k);
+                std::string words;
+                for (int w = 1; w <= 60; ++w) words += " Wort" + std::to_string(w);
+                Oli_Paragraph(file, "Erste Zeile %d unter der Überschrift%s"_cp, k, words.c_str());
                 for (int line = 0; line < 3; ++line) Oli_Paragraph(file, "Folgezeile %d"_cp, line + 1);
                 continue;
             }
@@ -125,6 +128,16 @@ TEST(KeepWithNext, AHeadingStandsOnThePageOfItsFirstLines) {
                 at = page.find(line, at);
                 EXPECT_NE(at, std::string::npos)
                     << line << " fehlt unter " << heading << "auf Seite " << at_page + 1 << ":\n" << page;
+            }
+            // A text keeps its first two lines with the heading: the line
+            // after the first one stands on the same page and goes on with
+            // the paragraph's words.
+            if (follows == TEXT && at != std::string::npos) {
+                const std::size_t second = page.find('\n', at);
+                ASSERT_NE(second, std::string::npos) << page;
+                const std::size_t begins = page.find_first_not_of(' ', second + 1);
+                EXPECT_TRUE(begins != std::string::npos && page.compare(begins, 4, "Wort") == 0)
+                    << "zweite Zeile fehlt unter " << heading << "auf Seite " << at_page + 1 << ":\n" << page;
             }
             // The last filler line: above the heading, or on the page
             // before when the heading moved on (nothing left out).

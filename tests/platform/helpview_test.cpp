@@ -1,6 +1,7 @@
 // The help viewer: sections of the help file, topics found with and without
 // regard to case, missing topics and files, garbled files; the program's own
 // help file holds every topic the program asks for.
+#include <cctype>
 #include <string>
 
 #include "platform/cp437.h"
@@ -94,7 +95,7 @@ TEST_F(Help, EveryPageLeadsToTheGeneralSection) {
 // moved; a line that fits and a single overlong word stay as they are.
 TEST_F(Help, LongLinesWrapAtTheViewersEdge) {
     auto width_of = [](const std::string& t) {
-        Pop_RFont(FONT_STANDARD);
+        Pop_RFont(FONT_MONO);
         int a, b, c, d;
         pxQTxX(t.c_str(), static_cast<int>(t.size()), &a, &b, &c, &d);
         Push_RFont();
@@ -117,6 +118,55 @@ TEST_F(Help, LongLinesWrapAtTheViewersEdge) {
         joined += (joined.empty() ? "" : " ") + out[i].substr(2);
     }
     EXPECT_EQ("  " + joined, indented);
+}
+
+// A line of a two-column list that is too wide wraps under its second
+// column: the list keeps its shape.
+TEST_F(Help, TwoColumnLinesWrapUnderTheirSecondColumn) {
+    const std::string line = "  Verformung Tragfähigkeit           Verformung mit Bemessungswerten, Grenze h/100"_cp;
+    const std::size_t column = line.find("Verformung mit");
+    const std::vector<std::string> out = Help_Wrap_Lines({line}, 400);
+    ASSERT_GE(out.size(), 2u);
+    EXPECT_EQ(out[0].compare(0, column + 10, line.substr(0, column + 10)), 0) << out[0];
+    for (std::size_t i = 1; i < out.size(); ++i) {
+        EXPECT_EQ(out[i].find_first_not_of(' '), column) << out[i];
+    }
+}
+
+// What the user reads in the help files: every line fits the viewer's text
+// width (the 600 pixel sheet of every supported screen less its frame, slider
+// and margins: 550 pixels), so that nothing wraps and the lists keep their
+// columns; numbers have the decimal point the fields show (a comma between
+// digits is a subscript only behind a letter: "ψ1,1"); one name for one
+// thing.
+TEST_F(Help, HelpFilesFitTheViewerAndSayNumbersAndNamesOneWay) {
+    for (const char* name : {"/data/Q7_VANDRL.HLP", "/data/NACHWEIS.HLP"}) {
+        SCOPED_TRACE(name);
+        const std::string bytes = Kit_Read_File(std::string(WT_SOURCE_DIR) + name);
+        ASSERT_FALSE(bytes.empty());
+        const std::vector<Help_Section> sections = Help_Parse(bytes);
+        ASSERT_GT(sections.size(), 3u);
+        for (const Help_Section& s : sections) {
+            const std::vector<std::string> shown = Help_Wrap_Lines(s.lines, 550);
+            EXPECT_EQ(shown, s.lines) << "[" << s.key << "] bricht um";
+            for (const std::string& line : s.lines) {
+                const std::string text = cp437::To_Utf8(line);
+                for (std::size_t i = 1; i + 1 < line.size(); ++i) {
+                    if (line[i] != ',' || !std::isdigit(static_cast<unsigned char>(line[i - 1])) ||
+                        !std::isdigit(static_cast<unsigned char>(line[i + 1])))
+                        continue;
+                    std::size_t first = i - 1;
+                    while (first > 0 && std::isdigit(static_cast<unsigned char>(line[first - 1]))) --first;
+                    const unsigned char before = first > 0 ? static_cast<unsigned char>(line[first - 1]) : ' ';
+                    // A subscript: behind a letter, an environment letter (γ, ψ ...) or "_".
+                    const bool subscript = std::isalpha(before) || before >= 0x80 || before == '_';
+                    EXPECT_TRUE(subscript) << "[" << s.key << "] Dezimalkomma: " << text;
+                }
+                for (const char* other : {"Gebrauchsfähigkeit", "Stösse", "Stoesse"})
+                    EXPECT_EQ(text.find(other), std::string::npos) << "[" << s.key << "] " << text;
+            }
+        }
+    }
 }
 
 // The byte 0xFA is the cubed unit in the environment's fonts: in the help

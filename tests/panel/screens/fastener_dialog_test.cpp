@@ -167,6 +167,19 @@ TEST(FastenerTypeCode, ClassPairsGiveTheStoredKinds) {
     }
 }
 
+TEST_F(Fastener_Dialog_Test, OpeningLeavesThePointerWhereTheUserPutIt) {
+    // The pointer rests on the sheathing page's fastener choice; the sheet
+    // opens and closes on Esc, and the pointer has not moved.
+    Wt_Events_Reset();
+    ASSERT_EQ(Wt_Load_Event_Script_Text("wait 20\nkey Escape\n", "test"), 0);
+    msStCu(150, 300);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Fastener_Dialog(&Panel_Data, 0), 0);
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(M_XPOS, 150);
+    EXPECT_EQ(M_YPOS, 300);
+}
+
 TEST_F(Fastener_Dialog_Test, CatalogueChoiceReachesThePanelOnlyOnOk) {
     const Fastener_Fields before = Fields();
     const VmKat_Pin_Record& row = VmKat_Get_Pin_Table(0)->records[2];

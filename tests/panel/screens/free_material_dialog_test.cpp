@@ -280,7 +280,8 @@ TEST_F(Free_Material_Dialog_Test, OpensWithDefaultsThatReachThePanelOnlyOnOk) {
         const char* name_after;
         int kind_after;
     } cases[] = {
-        // OK without a change keeps the record: the defaults are only shown.
+        // OK without a change keeps the record: the defaults are only shown
+        // (a record of zeros is refused, the script's end cancels).
         {"", 0, true, "", 0},
         {"x", 9, true, "x", 9},
         {"ab", 4, true, "ab", 4},
@@ -301,6 +302,42 @@ TEST_F(Free_Material_Dialog_Test, OpensWithDefaultsThatReachThePanelOnlyOnOk) {
             EXPECT_EQ(std::memcmp(&other, &Panel_Data.free_materials[1 - s], sizeof other), 0);
         }
     }
+}
+
+TEST_F(Free_Material_Dialog_Test, OkOnAnUntouchedMaterialOfZerosSaysWhichValueIsMissing) {
+    // A new free material holds zeros: E_mean 0 is no material. OK names
+    // the first value outside its range and the sheet stays (the cancel
+    // after it still finds the sheet); the panel keeps its record.
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        Set_Panel_Defaults();
+        std::memset(&Panel_Data.free_materials[s], 0, sizeof Panel_Data.free_materials[s]);
+        const Free_Material_Record before = Panel_Data.free_materials[s];
+        Run(Ok() + Cancel(), s);
+        EXPECT_NE(said.find("Ungültige Eingabe"), std::string::npos) << said;
+        EXPECT_NE(said.find("Beplankung " + std::to_string(s + 1)), std::string::npos) << said;
+        EXPECT_NE(said.find("E_mean"), std::string::npos) << said;
+        EXPECT_EQ(std::memcmp(&before, &Panel_Data.free_materials[s], sizeof before), 0);
+    }
+    // A sound material that was not touched is taken as it is, without a word.
+    Set_Panel_Defaults();
+    Panel_Data.free_materials[0] = Sample_Material("Sperrholz BFU");
+    Run(Ok(), 0);
+    EXPECT_EQ(said.find("Ungültige Eingabe"), std::string::npos) << said;
+}
+
+TEST_F(Free_Material_Dialog_Test, OpeningLeavesThePointerWhereTheUserPutIt) {
+    // The pointer rests on the main sheet's page, left of the sheet; the
+    // sheet opens and closes on Esc, and the pointer has not moved.
+    Panel_Data.free_materials[0] = Sample_Material("Sperrholz BFU");
+    Wt_Events_Reset();
+    ASSERT_EQ(Wt_Load_Event_Script_Text("wait 20\nkey Escape\n", "test"), 0);
+    msStCu(100, 700);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Free_Material_Dialog(&Panel_Data, 0), 0);
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(M_XPOS, 100);
+    EXPECT_EQ(M_YPOS, 700);
 }
 
 TEST_F(Free_Material_Dialog_Test, EditsTypeFactorsAndFormulaOnTheCopy) {

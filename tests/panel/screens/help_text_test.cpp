@@ -31,7 +31,7 @@ TEST_F(Help_Text, SectionsSayWhatTheScreensTakeAndCheck) {
     } cases[] = {
         // Sizes of ribs, chords and panel in cm; the standard spacing.
         {"Rippen", "in cm", true},
-        {"Rippen", "62,5 cm", true},
+        {"Rippen", "62.5 cm", true},
         {"Rippen", "625 mm", false},
         {"Allgemeines", "Alle Längen werden in mm", false},
         // Serviceability: typed combinations, the limit the program uses.

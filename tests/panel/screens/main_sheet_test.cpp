@@ -21,9 +21,11 @@
 #include "panel/screens/print_settings.h"
 #include "panel/screens/free_material_dialog.h"
 #include "panel/screens/fastener_dialog.h"
+#include "panel/analysis.h"
 #include "panel/projfile.h"
 #include "platform/cp437.h"
 #include "platform/layoutcheck.h"
+#include "platform/rwbproc.h"
 
 namespace {
 
@@ -33,10 +35,6 @@ using panel_test::Rgb;
 
 using panel_test::Click_Icon;
 using panel_test::Click_Tab;
-// Buttons of the finish sheet in the middle of the screen.
-const std::string Finish_Ok = "click 720 550\nwait 100\n";
-const std::string Finish_Toggle = "click 699 518\nwait 100\n";
-const std::string Finish_Cancel = "click 556 550\nwait 100\n";
 
 // Colours of the pages at chosen points.
 const std::uint32_t Ribs_Head = Rgb(237, 230, 201);
@@ -203,17 +201,20 @@ TEST_F(Main_Sheet, KeysOnThePage) {
     EXPECT_EQ(hitkey(), -1);
 }
 
-TEST_F(Main_Sheet, EndAsksTheFinishSheet) {
+// "Ende" asks the question the close box asks, in the same box: Ja saves,
+// Nein ends without saving, its close box (Esc) goes back to the sheet.
+TEST_F(Main_Sheet, EndAsksTheQuestionOfTheCloseBox) {
     struct Case {
         const char* name;
         std::string answer;
+        std::string after;
         bool saved;
         bool closed;  // the sheet stayed until the script ran out
     };
     const Case cases[] = {
-        {"save", Finish_Ok, true, false},
-        {"end without saving", Finish_Toggle + Finish_Ok, false, false},
-        {"cancel", Finish_Cancel + Click_Tab(6), false, true},
+        {"save", "answer yes\n", "", true, false},
+        {"end without saving", "answer no\n", "", false, false},
+        {"back to the sheet", "answer back\n", Click_Tab(6), false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,7 +225,10 @@ TEST_F(Main_Sheet, EndAsksTheFinishSheet) {
         // does the end ask.
         Panel_Data.header.panel_width = 312.5;
         ASSERT_TRUE(Main_Unsaved_Changes());
-        Run(Click_Icon(MAIN_ICON_END) + c.answer);
+        const std::string said = Run(c.answer + Click_Icon(MAIN_ICON_END) + c.after);
+        EXPECT_NE(said.find("== BEARBEITUNG BEENDEN ==\nBearbeitungszustand speichern?\n(Schließfeld oder Esc: zurück zum Programm)"),
+                  std::string::npos)
+            << said;
         EXPECT_EQ(Exists("W1_03.inp"), c.saved);
         EXPECT_EQ(Wt_Frame_Closed() != 0, c.closed);
         if (c.closed) {
@@ -233,11 +237,62 @@ TEST_F(Main_Sheet, EndAsksTheFinishSheet) {
     }
 }
 
+// The frame title keeps the position's text and is marked while the
+// project holds unsaved changes: a typed change marks it, saving clears it.
+TEST_F(Main_Sheet, FrameTitleMarksUnsavedChanges) {
+    RWBSetFrameTitle("Position EG Achse 4");
+    Main_Mark_Saved();
+    Main_Show_Unsaved_Mark();
+    EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4");
+    Panel_Data.header.panel_width = 287.5;
+    Main_Show_Unsaved_Mark();
+    Main_Show_Unsaved_Mark();
+    EXPECT_STREQ(RWB_Frame_Title(), "*Position EG Achse 4");
+    Main_Mark_Saved();
+    Main_Show_Unsaved_Mark();
+    EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4");
+    // The sheet marks it after each event: a change, then Ctrl+S.
+    Panel_Data.header.panel_width = 275.0;
+    Run(Click_Tab(6));
+    EXPECT_STREQ(RWB_Frame_Title(), "*Position EG Achse 4");
+    TearDown();
+    SetUp();
+    const std::string said = Run("move 600 500\nwait 100\nkey ctrl+s\nwait 100\n" + Click_Tab(6));
+    EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4") << said;
+}
+
+// The status line on the usual screens: beside the radio labels (which end
+// before x 625) up to the icon bar (the last 346 pixels), or, where that
+// leaves less than 200 pixels, in a strip below the page; always inside the
+// screen and never over the icon bar.
+TEST_F(Main_Sheet, StatusLineStandsClearOfTheIconBarOnEveryScreen) {
+    struct Case {
+        int w, h;
+        int below;
+    } cases[] = {{1024, 768, 1}, {1280, 1024, 0}, {1366, 768, 0}, {1920, 1080, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+        int x1, y1, x2, y2;
+        EXPECT_EQ(Main_Status_Rect(c.w, c.h, &x1, &y1, &x2, &y2), c.below);
+        EXPECT_GE(x1, 0);
+        EXPECT_LT(x2, c.w);
+        EXPECT_LT(y2, c.h);
+        EXPECT_GE(x2 - x1, 200);
+        if (!c.below) {
+            EXPECT_GE(x1, 625);
+            EXPECT_LT(x2, c.w - 346);
+            EXPECT_LE(y2, 54);
+        } else {
+            EXPECT_GT(y1, c.h - 40);
+        }
+    }
+}
+
 TEST_F(Main_Sheet, EndStaysWhenTheProjectFileCannotBeWritten) {
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "fehlt/W1_03.inp");
     Panel_Data.header.panel_width = 312.5;
     ASSERT_TRUE(Main_Unsaved_Changes());
-    const std::string said = Run(Click_Icon(MAIN_ICON_END) + Finish_Ok + Click_Tab(6));
+    const std::string said = Run("answer yes\n" + Click_Icon(MAIN_ICON_END) + Click_Tab(6));
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_03.inp");
     EXPECT_NE(said.find("Die Projektdatei kann nicht geschrieben werden"), std::string::npos) << said;
     // The sheet stayed: the tab was still chosen, the frame closed at the end.
@@ -338,7 +393,7 @@ TEST_F(Program, RunsTheMainSheetUntilTheEnd) {
     EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.inp"));
     // A change (the radio "Charakteristische Lasten eingeben"): the finish
     // sheet asks and saves.
-    EXPECT_EQ(Run("wait 50\nclick 386 13\nwait 100\n" + Click_Icon(MAIN_ICON_END) + Finish_Ok), 1);
+    EXPECT_EQ(Run("wait 50\nclick 386 13\nwait 100\nanswer yes\n" + Click_Icon(MAIN_ICON_END)), 1);
     EXPECT_TRUE(fs::exists(root_ + "/projekt/W1_01.inp"));
     const Picture picture(shot);
     ASSERT_EQ(picture.w, 1280);
@@ -447,6 +502,25 @@ TEST_F(Program, CloseBoxAsksWhenSomethingChanged) {
 }  // namespace
 
 namespace {
+
+// Below the smallest screen the layout needs: a German message naming both
+// sizes and status 2 instead of a cut window; nothing is written.
+TEST_F(Program, ScreenBelowTheSmallestSizeEndsWithAMessage) {
+    const std::string err = root_ + "/klein.txt";
+    for (const char* size : {"800x600", "1023x768", "1024x767"}) {
+        SCOPED_TRACE(size);
+        const std::vector<std::string> environment = {
+            "EXEC=" + root_ + "/exec", "DATA=" + root_ + "/data", "TEMP=" + root_ + "/temp",
+            "ZOZU=" + root_ + "/zozu", "WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy",
+            std::string("WT_SCREEN=") + size};
+        EXPECT_EQ(panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, root_ + "/projekt",
+                                          environment, err),
+                  2);
+        const std::string said = Kit_Read_File(err);
+        EXPECT_NE(said.find("Wandtafel braucht mindestens 1024 x 768"), std::string::npos) << said;
+        EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.oli"));
+    }
+}
 
 // A window asked for where no screen can show one (the video driver that
 // shows nothing): a German message on standard error and status 2, nothing

@@ -311,7 +311,7 @@ TEST_F(Load_Pages, EccentricityRemarkAndTitles) {
     }
     Again();
     Run_Page(Service, "", [&](int area) {
-        EXPECT_TRUE(Shows_Text(area, "Lastkombinationen für Gebrauchstauglichkeit (1,0-fach)"_cp));
+        EXPECT_TRUE(Shows_Text(area, "Lastkombinationen für Gebrauchstauglichkeit (1.0-fach)"_cp));
     });
 }
 

@@ -107,6 +107,19 @@ const Option_Box OPTION_BOXES[] = {
     {PRINT_ANNEX_PARAMETERS, 45, 460}, {PRINT_SCALE_OPTIMAL, 45, 200},
 };
 
+TEST_F(Print_Settings_Sheet_Test, OpeningLeavesThePointerWhereTheUserPutIt) {
+    // The pointer rests on the icon bar where the user pressed the icon;
+    // the sheet opens and closes on Esc, and the pointer has not moved.
+    Wt_Events_Reset();
+    ASSERT_EQ(Wt_Load_Event_Script_Text("wait 20\nkey Escape\n", "test"), 0);
+    msStCu(980, 25);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Print_Settings_Sheet(), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(M_XPOS, 980);
+    EXPECT_EQ(M_YPOS, 25);
+}
+
 TEST_F(Print_Settings_Sheet_Test, EachOptionBitTogglesOnOkAndSurvivesTheProjectFile) {
     for (const Option_Box& box : OPTION_BOXES) {
         SCOPED_TRACE(box.bit);
