@@ -252,6 +252,120 @@ grep -qF "Bauteil »W7«, Datei 3" "$work/stderr" || fail "Verzeichnis mit einem
 [ ! -e "$work/Einzel/W1_01.inp" ] && [ ! -e "$work/Einzel/W1_01.oli" ] ||
   fail "Verzeichnis mit einem Bauteil: doch W1 geöffnet"
 
+# The directory named is the directory used: a relative name is never looked
+# up through CDPATH, and "-" is a directory of that name, never OLDPWD. Each
+# case runs in a directory of its own; the file must land below it and
+# nothing in the decoy directories.
+mkdir -p "$work/cdpath/Proj" "$work/oldpwd" "$work/cwd2/Proj"
+while IFS='|' read -r label cwd expected args; do
+  mkdir -p "$cwd"
+  read -r -a argv <<<"$args"
+  status=0
+  (cd -- "$cwd" && "${run_env[@]}" CDPATH="$work/cdpath" OLDPWD="$work/oldpwd" WT_EVENT_SCRIPT="$save_and_preview" \
+    "$launcher" "${argv[@]}") >"$work/stdout" 2>"$work/stderr" || status=$?
+  [ "$status" -eq 0 ] || fail "$label: Status $status statt 0: $(cat "$work/stderr")"
+  [ -s "$cwd/$expected" ] || fail "$label: $expected nicht in $cwd gesichert: $(cat "$work/stderr")"
+  [ -z "$(find "$work/cdpath/Proj" "$work/oldpwd" -mindepth 1)" ] ||
+    fail "$label: in ein anderes Verzeichnis gesichert: $(ls -AR -- "$work/cdpath" "$work/oldpwd")"
+done <<CASES
+CDPATH, Verzeichnis neu|$work/cwd1|Proj/W8_01.inp|Proj W8 1
+CDPATH, Verzeichnis vorhanden|$work/cwd2|Proj/W8_01.inp|Proj W8 1
+Verzeichnis »-«|$work/cwd3|-/W9_01.inp|- W9 1
+Verzeichnis »-« nach --|$work/cwd4|-/W9_01.inp|-- - W9 1
+Projektdatei unter CDPATH-Namen|$work/cwd5|Proj/W8_01.inp|Proj/W8_01.inp
+CASES
+
+# Without a display (and no WT_PRESENTER) the program would run unseen and
+# end at once: the launcher refuses with a message and status 2 and writes
+# nothing.
+mkdir -p "$work/ohne-bild"
+status=0
+"${run_env[@]}" env -u WT_PRESENTER "$launcher" "$work/ohne-bild" \
+  >"$work/stdout" 2>"$work/stderr" </dev/null || status=$?
+[ "$status" -eq 2 ] || fail "ohne Bildschirm: Status $status statt 2"
+grep -qF "Kein Bildschirm" "$work/stderr" || fail "ohne Bildschirm: keine Meldung: $(cat "$work/stderr")"
+[ -z "$(ls -A -- "$work/ohne-bild")" ] || fail "ohne Bildschirm: das Programm lief doch"
+
+# From the desktop (a display, standard error not a terminal) a refusal is
+# shown in the program's message box, too; headless the box is echoed as
+# "== title ==" and its lines.
+status=0
+"${run_env[@]}" DISPLAY=:97 "$launcher" --bogus >"$work/stdout" 2>"$work/stderr" || status=$?
+[ "$status" -eq 2 ] || fail "Ablehnung vom Desktop: Status $status statt 2"
+grep -qxF "== Wandtafel kann nicht starten ==" "$work/stderr" ||
+  fail "Ablehnung vom Desktop: kein Meldungsfenster: $(cat "$work/stderr")"
+[ "$(grep -cF "Unbekannte Option »--bogus«" "$work/stderr")" -eq 2 ] ||
+  fail "Ablehnung vom Desktop: das Fenster nennt den Grund nicht: $(cat "$work/stderr")"
+
+# The installed sample is read-only: its project file dropped onto the
+# desktop entry is refused with what to do, in a box; the command given
+# works. As root every directory is writable: the check runs as nobody.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  if command -v setpriv >/dev/null; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  else
+    as_user=(skip)
+  fi
+fi
+if [ "${as_user[0]:-}" = skip ]; then
+  echo "ÜBERSPRUNGEN: schreibgeschütztes Projektverzeichnis: als root ohne setpriv ist jedes Verzeichnis beschreibbar" >&2
+else
+  ro_home="$work/ro-home"
+  mkdir -p "$ro_home"
+  chmod 755 "$work" "$root" && chmod 777 "$ro_home"
+  # A user's own installation: its sample directory made read-only.
+  [ "${#as_user[@]}" -gt 0 ] || chmod a-w "$share/beispiel"
+  status=0
+  (cd / && "${as_user[@]}" env -u EXEC -u DATA -u TEMP -u ZOZU -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_CONFIG_HOME \
+    HOME="$ro_home" DISPLAY=:97 WT_PRESENTER=headless "$launcher" "$share/beispiel/W1_01.inp") \
+    >"$work/stdout" 2>"$work/stderr" || status=$?
+  [ "$status" -eq 2 ] || fail "schreibgeschütztes Beispiel: Status $status statt 2"
+  grep -qxF "== Wandtafel kann nicht starten ==" "$work/stderr" ||
+    fail "schreibgeschütztes Beispiel: kein Meldungsfenster: $(cat "$work/stderr")"
+  advice="$(sed -n 's/^wandtafel-start: .*dort öffnen: //p' "$work/stderr")"
+  chmod u+w "$share/beispiel"
+  if [ -z "$advice" ]; then
+    fail "schreibgeschütztes Beispiel: keine Anleitung: $(cat "$work/stderr")"
+  else
+    # The advice as the user would type it (the launcher by its path).
+    status=0
+    (cd / && "${as_user[@]}" env HOME="$ro_home" WT_PRESENTER=headless SDL_VIDEODRIVER=dummy \
+      WT_EVENT_SCRIPT="$save_and_preview" bash -c "PATH=${launcher%/*}:\$PATH; $advice") \
+      >"$work/stdout" 2>"$work/stderr" || status=$?
+    [ "$status" -eq 0 ] || fail "schreibgeschütztes Beispiel: »$advice« endete mit $status: $(cat "$work/stderr")"
+    [ -s "$ro_home/Projekte/beispiel/W1_01.oli" ] || fail "schreibgeschütztes Beispiel: »$advice« schrieb keine Liste"
+  fi
+fi
+
+# The sample commands of the help, the manual page and the README work as
+# written on a fresh account (no ~/Projekte yet).
+sample_commands() {
+  case "$1" in
+    help) "${run_env[@]}" "$launcher" --help | sed -n '/^Das Beispielprojekt kopieren/,/^$/p' | sed -n 's/^  //p' ;;
+    man) zcat -- "$root/usr/share/man/man1/wandtafel-start.1.gz" |
+      sed -n '/^Copy the sample project/,/^\.fi/p' | sed -n '/^\.nf/,/^\.fi/p' | sed '/^\./d; s/\\-/-/g' ;;
+    README) sed -n '/^panel 2.50 m x 2.60 m with typical loads/,/^The launcher sets/p' "$source_dir/README.md" |
+      sed -n 's/^    //p' ;;
+  esac
+}
+for where in help man README; do
+  commands="$(sample_commands "$where")"
+  if [ -z "$commands" ] || ! grep -q "cp -r" <<<"$commands"; then
+    fail "Beispielbefehle ($where): nicht gefunden"
+    continue
+  fi
+  fresh="$work/frisch-$where"
+  rm -rf -- "$fresh"
+  mkdir -p "$fresh"
+  commands="${commands// \/usr\/share\/wandtafel/ $share}"
+  status=0
+  (cd / && "${run_env[@]}" HOME="$fresh" WT_EVENT_SCRIPT="$preview_only" \
+    bash -ec "PATH=${launcher%/*}:\$PATH; $commands") >"$work/stdout" 2>"$work/stderr" || status=$?
+  [ "$status" -eq 0 ] || fail "Beispielbefehle ($where) enden mit $status: $commands: $(cat "$work/stderr")"
+  [ -s "$fresh/Projekte/Beispiel/W1_01.oli" ] || fail "Beispielbefehle ($where): keine Liste in ~/Projekte/Beispiel"
+done
+
 # From the menu (no argument): the default project directory "Wandtafel" in
 # the documents directory of the user's user-dirs.dirs, else in the home
 # directory; created, and the program works there.
