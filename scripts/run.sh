@@ -9,6 +9,8 @@
 #
 # The files are kept in WT_RUN_DIR (default /tmp/wandtafel-beispiel).
 set -euo pipefail
+# A relative cd goes where it says, never through the user's CDPATH.
+unset CDPATH
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

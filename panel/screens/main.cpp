@@ -1,6 +1,8 @@
 // The panel program: started by the environment for one component with the
-// arguments Bauteilkennung, Icon-Id, File-Id and Pos-Id.
+// arguments Bauteilkennung, Icon-Id, File-Id and Pos-Id; with "--meldung" it
+// only shows the launcher's message box (launcher_message.h).
 #include "panel/screens/input_ranges.h"
+#include "panel/screens/launcher_message.h"
 #include "panel/screens/main_sheet.h"
 #include "panel/screens/startup.h"
 
@@ -9,6 +11,7 @@
 // normal end when the last save of the project file failed; 4 when another
 // program edits the project file.
 int main(int argc, char** argv) {
+    if (Is_Launcher_Message_Call(argc, argv)) return Show_Launcher_Message(argc, argv);
     const int start = Panel_Start_Up(argc, argv);
     if (start == PANEL_START_IN_USE) return PANEL_EXIT_IN_USE;
     if (start == PANEL_START_NO_SCREEN) return PANEL_EXIT_NO_SCREEN;

@@ -212,9 +212,14 @@ version="$(sed -n 's/^wandtafel-start (Wandtafel) \([0-9]*\.[0-9]*\.[0-9]*\)$/\1
 if [ -z "$version" ]; then
   fail "--version: keine Version der Form »wandtafel-start (Wandtafel) 1.2.3«: $(cat "$work/stdout")"
 else
-  # Major and minor from the project's declaration, the program's text the same.
-  project_version="$(sed -n 's/^project(wandtafel VERSION \([0-9]*\.[0-9]*\).*/\1/p' "$source_dir/CMakeLists.txt")"
-  [ "${version%.*}" = "$project_version" ] || fail "--version: $version passt nicht zur Projektversion $project_version"
+  # Major and minor from the tree's file VERSION, the count never below the
+  # file's (git only raises it).
+  file_version="$(grep -Em1 '^[0-9]+\.[0-9]+\.[0-9]+$' "$source_dir/VERSION")"
+  [ "${version%.*}" = "${file_version%.*}" ] || fail "--version: $version passt nicht zu VERSION $file_version"
+  [ "${version##*.}" -ge "${file_version##*.}" ] || fail "--version: $version ist älter als VERSION $file_version"
+  # The output list of the first run names the same version.
+  grep -qF "Wandtafel Version $version," "$work/neu/W1_01.oli" ||
+    fail "die Ausgabeliste nennt nicht die Version $version: $(grep -a "Wandtafel Version" "$work/neu/W1_01.oli")"
   # The package's version as the build set it.
   package_version="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$build/CPackConfig.cmake")"
   [ "$version" = "$package_version" ] || fail "--version: $version, die Paketversion des Builds aber ${package_version:-keine}"
@@ -251,6 +256,120 @@ CASES
 grep -qF "Bauteil »W7«, Datei 3" "$work/stderr" || fail "Verzeichnis mit einem Bauteil: keine Meldung, welches: $(cat "$work/stderr")"
 [ ! -e "$work/Einzel/W1_01.inp" ] && [ ! -e "$work/Einzel/W1_01.oli" ] ||
   fail "Verzeichnis mit einem Bauteil: doch W1 geöffnet"
+
+# The directory named is the directory used: a relative name is never looked
+# up through CDPATH, and "-" is a directory of that name, never OLDPWD. Each
+# case runs in a directory of its own; the file must land below it and
+# nothing in the decoy directories.
+mkdir -p "$work/cdpath/Proj" "$work/oldpwd" "$work/cwd2/Proj"
+while IFS='|' read -r label cwd expected args; do
+  mkdir -p "$cwd"
+  read -r -a argv <<<"$args"
+  status=0
+  (cd -- "$cwd" && "${run_env[@]}" CDPATH="$work/cdpath" OLDPWD="$work/oldpwd" WT_EVENT_SCRIPT="$save_and_preview" \
+    "$launcher" "${argv[@]}") >"$work/stdout" 2>"$work/stderr" || status=$?
+  [ "$status" -eq 0 ] || fail "$label: Status $status statt 0: $(cat "$work/stderr")"
+  [ -s "$cwd/$expected" ] || fail "$label: $expected nicht in $cwd gesichert: $(cat "$work/stderr")"
+  [ -z "$(find "$work/cdpath/Proj" "$work/oldpwd" -mindepth 1)" ] ||
+    fail "$label: in ein anderes Verzeichnis gesichert: $(ls -AR -- "$work/cdpath" "$work/oldpwd")"
+done <<CASES
+CDPATH, Verzeichnis neu|$work/cwd1|Proj/W8_01.inp|Proj W8 1
+CDPATH, Verzeichnis vorhanden|$work/cwd2|Proj/W8_01.inp|Proj W8 1
+Verzeichnis »-«|$work/cwd3|-/W9_01.inp|- W9 1
+Verzeichnis »-« nach --|$work/cwd4|-/W9_01.inp|-- - W9 1
+Projektdatei unter CDPATH-Namen|$work/cwd5|Proj/W8_01.inp|Proj/W8_01.inp
+CASES
+
+# Without a display (and no WT_PRESENTER) the program would run unseen and
+# end at once: the launcher refuses with a message and status 2 and writes
+# nothing.
+mkdir -p "$work/ohne-bild"
+status=0
+"${run_env[@]}" env -u WT_PRESENTER "$launcher" "$work/ohne-bild" \
+  >"$work/stdout" 2>"$work/stderr" </dev/null || status=$?
+[ "$status" -eq 2 ] || fail "ohne Bildschirm: Status $status statt 2"
+grep -qF "Kein Bildschirm" "$work/stderr" || fail "ohne Bildschirm: keine Meldung: $(cat "$work/stderr")"
+[ -z "$(ls -A -- "$work/ohne-bild")" ] || fail "ohne Bildschirm: das Programm lief doch"
+
+# From the desktop (a display, standard error not a terminal) a refusal is
+# shown in the program's message box, too; headless the box is echoed as
+# "== title ==" and its lines.
+status=0
+"${run_env[@]}" DISPLAY=:97 "$launcher" --bogus >"$work/stdout" 2>"$work/stderr" || status=$?
+[ "$status" -eq 2 ] || fail "Ablehnung vom Desktop: Status $status statt 2"
+grep -qxF "== Wandtafel kann nicht starten ==" "$work/stderr" ||
+  fail "Ablehnung vom Desktop: kein Meldungsfenster: $(cat "$work/stderr")"
+[ "$(grep -cF "Unbekannte Option »--bogus«" "$work/stderr")" -eq 2 ] ||
+  fail "Ablehnung vom Desktop: das Fenster nennt den Grund nicht: $(cat "$work/stderr")"
+
+# The installed sample is read-only: its project file dropped onto the
+# desktop entry is refused with what to do, in a box; the command given
+# works. As root every directory is writable: the check runs as nobody.
+as_user=()
+if [ "$(id -u)" -eq 0 ]; then
+  if command -v setpriv >/dev/null; then
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  else
+    as_user=(skip)
+  fi
+fi
+if [ "${as_user[0]:-}" = skip ]; then
+  echo "ÜBERSPRUNGEN: schreibgeschütztes Projektverzeichnis: als root ohne setpriv ist jedes Verzeichnis beschreibbar" >&2
+else
+  ro_home="$work/ro-home"
+  mkdir -p "$ro_home"
+  chmod 755 "$work" "$root" && chmod 777 "$ro_home"
+  # A user's own installation: its sample directory made read-only.
+  [ "${#as_user[@]}" -gt 0 ] || chmod a-w "$share/beispiel"
+  status=0
+  (cd / && "${as_user[@]}" env -u EXEC -u DATA -u TEMP -u ZOZU -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_CONFIG_HOME \
+    HOME="$ro_home" DISPLAY=:97 WT_PRESENTER=headless "$launcher" "$share/beispiel/W1_01.inp") \
+    >"$work/stdout" 2>"$work/stderr" || status=$?
+  [ "$status" -eq 2 ] || fail "schreibgeschütztes Beispiel: Status $status statt 2"
+  grep -qxF "== Wandtafel kann nicht starten ==" "$work/stderr" ||
+    fail "schreibgeschütztes Beispiel: kein Meldungsfenster: $(cat "$work/stderr")"
+  advice="$(sed -n 's/^wandtafel-start: .*dort öffnen: //p' "$work/stderr")"
+  chmod u+w "$share/beispiel"
+  if [ -z "$advice" ]; then
+    fail "schreibgeschütztes Beispiel: keine Anleitung: $(cat "$work/stderr")"
+  else
+    # The advice as the user would type it (the launcher by its path).
+    status=0
+    (cd / && "${as_user[@]}" env HOME="$ro_home" WT_PRESENTER=headless SDL_VIDEODRIVER=dummy \
+      WT_EVENT_SCRIPT="$save_and_preview" bash -c "PATH=${launcher%/*}:\$PATH; $advice") \
+      >"$work/stdout" 2>"$work/stderr" || status=$?
+    [ "$status" -eq 0 ] || fail "schreibgeschütztes Beispiel: »$advice« endete mit $status: $(cat "$work/stderr")"
+    [ -s "$ro_home/Projekte/beispiel/W1_01.oli" ] || fail "schreibgeschütztes Beispiel: »$advice« schrieb keine Liste"
+  fi
+fi
+
+# The sample commands of the help, the manual page and the README work as
+# written on a fresh account (no ~/Projekte yet).
+sample_commands() {
+  case "$1" in
+    help) "${run_env[@]}" "$launcher" --help | sed -n '/^Das Beispielprojekt kopieren/,/^$/p' | sed -n 's/^  //p' ;;
+    man) zcat -- "$root/usr/share/man/man1/wandtafel-start.1.gz" |
+      sed -n '/^Copy the sample project/,/^\.fi/p' | sed -n '/^\.nf/,/^\.fi/p' | sed '/^\./d; s/\\-/-/g' ;;
+    README) sed -n '/^panel 2.50 m x 2.60 m with typical loads/,/^The launcher sets/p' "$source_dir/README.md" |
+      sed -n 's/^    //p' ;;
+  esac
+}
+for where in help man README; do
+  commands="$(sample_commands "$where")"
+  if [ -z "$commands" ] || ! grep -q "cp -r" <<<"$commands"; then
+    fail "Beispielbefehle ($where): nicht gefunden"
+    continue
+  fi
+  fresh="$work/frisch-$where"
+  rm -rf -- "$fresh"
+  mkdir -p "$fresh"
+  commands="${commands// \/usr\/share\/wandtafel/ $share}"
+  status=0
+  (cd / && "${run_env[@]}" HOME="$fresh" WT_EVENT_SCRIPT="$preview_only" \
+    bash -ec "PATH=${launcher%/*}:\$PATH; $commands") >"$work/stdout" 2>"$work/stderr" || status=$?
+  [ "$status" -eq 0 ] || fail "Beispielbefehle ($where) enden mit $status: $commands: $(cat "$work/stderr")"
+  [ -s "$fresh/Projekte/Beispiel/W1_01.oli" ] || fail "Beispielbefehle ($where): keine Liste in ~/Projekte/Beispiel"
+done
 
 # From the menu (no argument): the default project directory "Wandtafel" in
 # the documents directory of the user's user-dirs.dirs, else in the home
@@ -440,31 +559,50 @@ run_launcher "$preview_only" "$work/lang" "${long_id%x}"
 if [ "$package" = package ]; then
   if (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/pkg") >"$work/cpack.log" 2>&1; then
     deb="$(find "$work/pkg" -maxdepth 1 -name 'wandtafel_*.deb' | head -1)"
-    if [ -z "$deb" ]; then
-      fail "cpack schrieb kein Paket wandtafel_*.deb"
+    data_deb="$(find "$work/pkg" -maxdepth 1 -name 'wandtafel-data_*_all.deb' | head -1)"
+    if [ -z "$deb" ] || [ -z "$data_deb" ]; then
+      fail "cpack schrieb nicht die Pakete wandtafel_*.deb und wandtafel-data_*_all.deb: $(ls "$work/pkg")"
     else
-      contents="$(dpkg-deb -c "$deb")"
-      for f in ./usr/bin/wandtafel-start ./usr/libexec/wandtafel/wandtafel \
-        ./usr/share/wandtafel/EXEC/Q7-Vndrl/DATA/Q7_VANDRL.HLP ./usr/share/wandtafel/DATA/NAD/Deutschland.NAD \
-        ./usr/share/applications/wandtafel.desktop ./usr/share/icons/hicolor/scalable/apps/wandtafel.svg \
-        ./usr/share/wandtafel/beispiel/W1_01.inp ./usr/share/man/man1/wandtafel-start.1.gz \
-        ./usr/share/man/man1/wandtafel.1.gz ./usr/share/doc/wandtafel/copyright ./usr/share/doc/wandtafel/changelog.gz; do
-        grep -qF -- " $f" <<<"$contents" || fail "Paket ohne $f"
-      done
+      # The program's package and the data's (for every architecture), each
+      # with what belongs to it and nothing of the other.
+      while IFS='|' read -r label package_file files absent; do
+        contents="$(dpkg-deb -c "$package_file")"
+        for f in $files; do
+          grep -qF -- " $f" <<<"$contents" || fail "Paket $label ohne $f"
+        done
+        grep -qF -- " $absent" <<<"$contents" && fail "Paket $label enthält $absent"
+        [ "$(dpkg-deb -f "$package_file" Version)" = "${version:-?}" ] ||
+          fail "Paket $label: Version $(dpkg-deb -f "$package_file" Version) ist nicht die von --version (${version:-keine})"
+        maintainer="$(dpkg-deb -f "$package_file" Maintainer)"
+        [[ "$maintainer" =~ ^[^\<]+\ \<[^@\>]+@[a-z0-9.-]+\.[a-z]+\>$ ]] && [[ "$maintainer" != *localhost* ]] ||
+          fail "Paket $label: kein echter Maintainer: $maintainer"
+        # The extended description: lines after the synopsis.
+        [ "$(dpkg-deb -f "$package_file" Description | wc -l)" -ge 4 ] || fail "Paket $label: keine ausführliche Beschreibung"
+        # The changelog's first entry is this version.
+        dpkg-deb --fsys-tarfile "$package_file" | tar -xOf - "./usr/share/doc/$label/changelog.gz" | zcat |
+          head -1 | grep -qF "wandtafel (${version:-?})" || fail "Paket $label: changelog.gz beginnt nicht mit Version ${version:-?}"
+      done <<CASES
+wandtafel|$deb|./usr/bin/wandtafel-start ./usr/libexec/wandtafel/wandtafel ./usr/share/applications/wandtafel.desktop ./usr/share/icons/hicolor/scalable/apps/wandtafel.svg ./usr/share/man/man1/wandtafel-start.1.gz ./usr/share/man/man1/wandtafel.1.gz ./usr/share/doc/wandtafel/copyright ./usr/share/doc/wandtafel/changelog.gz|./usr/share/wandtafel/
+wandtafel-data|$data_deb|./usr/share/wandtafel/EXEC/Q7-Vndrl/DATA/Q7_VANDRL.HLP ./usr/share/wandtafel/DATA/NAD/Deutschland.NAD ./usr/share/wandtafel/beispiel/W1_01.inp ./usr/share/doc/wandtafel-data/copyright ./usr/share/doc/wandtafel-data/changelog.gz|./usr/libexec/
+CASES
       depends="$(dpkg-deb -f "$deb" Depends)"
-      for p in fonts-dejavu-core libsdl2 libcairo2; do
+      for p in "wandtafel-data (= ${version:-?})" fonts-dejavu-core libsdl2 libcairo2; do
         grep -qF -- "$p" <<<"$depends" || fail "Paket hängt nicht von $p ab: $depends"
       done
-      [ "$(dpkg-deb -f "$deb" Version)" = "${version:-?}" ] ||
-        fail "Paketversion $(dpkg-deb -f "$deb" Version) ist nicht die von --version (${version:-keine})"
-      maintainer="$(dpkg-deb -f "$deb" Maintainer)"
-      [[ "$maintainer" =~ ^[^\<]+\ \<[^@\>]+@[a-z0-9.-]+\.[a-z]+\>$ ]] && [[ "$maintainer" != *localhost* ]] ||
-        fail "Paket: kein echter Maintainer: $maintainer"
-      # The extended description: lines after the synopsis.
-      [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 4 ] || fail "Paket: keine ausführliche Beschreibung"
-      # The changelog's first entry is this version.
-      dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/wandtafel/changelog.gz | zcat |
-        head -1 | grep -qF "wandtafel (${version:-?})" || fail "Paket: changelog.gz beginnt nicht mit Version ${version:-?}"
+      [ "$(dpkg-deb -f "$data_deb" Architecture)" = all ] ||
+        fail "wandtafel-data: Architecture $(dpkg-deb -f "$data_deb" Architecture) statt all"
+      # The data took over files of the former single package: it replaces
+      # and breaks the older wandtafel, so an upgrade moves them.
+      for field in Replaces Breaks; do
+        [ "$(dpkg-deb -f "$data_deb" "$field")" = "wandtafel (<< ${version:-?})" ] ||
+          fail "wandtafel-data: $field »$(dpkg-deb -f "$data_deb" "$field")« statt »wandtafel (<< ${version:-?})«"
+      done
+      # No package script: nothing of a user's files (projects, ZOZU, TEMP)
+      # is touched on upgrade or removal.
+      for package_file in "$deb" "$data_deb"; do
+        scripts="$(dpkg-deb -I "$package_file" | grep -E '^ +[0-9]+ bytes, +[0-9]+ lines +\*? *(pre|post)(inst|rm)' || true)"
+        [ -z "$scripts" ] || fail "Paket $(basename -- "$package_file") mit Paketskripten: $scripts"
+      done
 
       # The hardening of a release build, read from the packed program.
       build_type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
@@ -485,11 +623,46 @@ if [ "$package" = package ]; then
           fail "Härtung: keine geschützten Funktionen (_FORTIFY_SOURCE)"
       fi
 
+      # An upgrade from the former single package (which held the data) to
+      # the two, and their removal, in a root of its own: dpkg moves the
+      # data without a conflict and leaves a user's files alone.
+      if ! command -v dpkg >/dev/null; then
+        echo "ÜBERSPRUNGEN: Aktualisierung mit dpkg: dpkg fehlt" >&2
+      else
+        fake="$work/fake-root"
+        mkdir -p "$fake/var/lib/dpkg/info" "$fake/var/lib/dpkg/updates" "$work/old/DEBIAN" \
+          "$work/old/usr/share/wandtafel/beispiel" "$fake/home/nutzer/.local/share/wandtafel/NADS"
+        : >"$fake/var/lib/dpkg/status"
+        cp -- "$source_dir/data/sample/W1_01.inp" "$work/old/usr/share/wandtafel/beispiel/"
+        printf 'Package: wandtafel\nVersion: 1.1.609\nArchitecture: %s\nMaintainer: %s\nDescription: former package\n former single package with its data\n' \
+          "$(dpkg-deb -f "$deb" Architecture)" "$maintainer" >"$work/old/DEBIAN/control"
+        dpkg-deb --root-owner-group -b "$work/old" "$work/old.deb" >/dev/null 2>&1 || fail "Aktualisierung: das alte Paket ließ sich nicht bauen"
+        echo "eigener Anhang" >"$fake/home/nutzer/.local/share/wandtafel/NADS/NAD_1.NAD"
+        dpkg_fake=(dpkg --root="$fake" --force-not-root --force-depends --force-bad-path --log=/dev/null)
+        "${dpkg_fake[@]}" -i "$work/old.deb" >"$work/dpkg.log" 2>&1 || fail "Aktualisierung: altes Paket: $(tail -3 "$work/dpkg.log")"
+        # The data first, as apt may order it: without Replaces its files
+        # would collide with the old package's.
+        if "${dpkg_fake[@]}" --auto-deconfigure -i "$data_deb" "$deb" >"$work/dpkg.log" 2>&1; then
+          [ -s "$fake/usr/share/wandtafel/beispiel/W1_01.inp" ] && [ -x "$fake/usr/libexec/wandtafel/wandtafel" ] ||
+            fail "Aktualisierung: Programm oder Beispiel fehlen danach"
+          [ "$("${dpkg_fake[@]}" -S /usr/share/wandtafel/beispiel/W1_01.inp 2>/dev/null | cut -d: -f1)" = wandtafel-data ] ||
+            fail "Aktualisierung: das Beispiel gehört nicht wandtafel-data"
+          "${dpkg_fake[@]}" --purge wandtafel wandtafel-data >"$work/dpkg.log" 2>&1 ||
+            fail "Entfernen: $(tail -3 "$work/dpkg.log")"
+          [ ! -e "$fake/usr/share/wandtafel" ] && [ ! -e "$fake/usr/libexec/wandtafel" ] ||
+            fail "Entfernen: Dateien der Pakete blieben: $(find "$fake/usr" -path '*wandtafel*' | head -5)"
+        else
+          fail "Aktualisierung vom alten Paket schlug fehl: $(tail -5 "$work/dpkg.log")"
+        fi
+        [ "$(cat "$fake/home/nutzer/.local/share/wandtafel/NADS/NAD_1.NAD" 2>/dev/null)" = "eigener Anhang" ] ||
+          fail "Aktualisierung und Entfernen: die Datei des Nutzers ist nicht mehr da"
+      fi
+
       # lintian: no error and no warning (informational tags are allowed).
       if ! command -v lintian >/dev/null; then
         echo "ÜBERSPRUNGEN: lintian ist nicht installiert (apt-get install lintian); das Paket wurde nicht geprüft" >&2
       else
-        lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1
+        lintian --tag-display-limit 0 "$deb" "$data_deb" >"$work/lintian.log" 2>&1
         tags="$(grep -E '^[EW]: ' "$work/lintian.log" || true)"
         [ -z "$tags" ] || fail "lintian meldet Fehler oder Warnungen: $tags"
         if grep -Eq '^(internal error|Use of uninitialized|.*[Ff]ailed to)' "$work/lintian.log"; then
