@@ -666,15 +666,18 @@ std::string Write_Output_Set(double total, int* error) {
     errno = 0;
     FILE* file = Atomic_Open(staged_list, "w");
     if (!file) {
-        *error = errno;
+        *error = Atomic_Last_Error();
         return list;
     }
     Plots_Begin_Set();
     errno = 0;
     bool ok = Write_Output_Document(file, total) == 0;
     int seen = errno;
+    if (ok && seen != 0) seen = 0;  // a call on the way that failed and was handled
     if (Atomic_Commit(file, staged_list, ok) != ATOMIC_DONE) {
-        if (errno) seen = errno;
+        // The reason of the step that failed, kept where it happened (errno
+        // is overwritten by the calls after it).
+        if (Atomic_Last_Error()) seen = Atomic_Last_Error();
         Plots_Abandon_Set();
         *error = seen;
         return list;

@@ -35,6 +35,8 @@
 #include "platform/message.h"
 #include "support/atomfile.h"
 #include "support/clocale.h"
+#include "support/errtext.h"
+#include "support/projlock.h"
 #include "support/strtool.h"
 #include "support/textread.h"
 #include "support/ttool.h"
@@ -260,18 +262,23 @@ int Save_Atomically(const char* path, const std::string& before_key, const std::
     if (!path || !*path) return ATOMIC_FAILED;
     FILE* file = Atomic_Open(path, "w");
     if (!file) return ATOMIC_FAILED;
-    const bool ok = Put_All(file, before_key) && NAD_Write_Project_Key(file) == 0 && Put_All(file, after_key);
+    // The reason is taken at the write that failed, before any other call
+    // can overwrite errno.
+    errno = 0;
+    bool ok = Put_All(file, before_key) && NAD_Write_Project_Key(file) == 0 && Put_All(file, after_key);
+    if (!ok) Atomic_Note_Error(errno ? errno : EIO);
     return Atomic_Commit(file, path, ok);
 }
 
 // The project file's name as the user finds it: with its directory.
-std::string Full_Project_Path() {
-    std::string path = Project_File_Path;
+std::string Full_Path(const std::string& path) {
     if (!path.empty() && path[0] == '/') return path;
     char here[4096];
     if (!getcwd(here, sizeof here)) return path;
     return std::string(here) + "/" + path;
 }
+
+std::string Full_Project_Path() { return Full_Path(Project_File_Path); }
 
 // Says that the save failed, naming the file and the system's reason.
 void Show_Save_Failure(int result, int error) {
@@ -341,12 +348,14 @@ bool Keep_Damaged_Original(const std::string& kept) {
     return Atomic_Commit(file, kept, ok) == ATOMIC_DONE;
 }
 
-void Tell_Not_Kept(const std::string& kept, int error) {
+// Says that the damaged original cannot be kept and the save is not made;
+// lines name the file and the reason.
+void Tell_Not_Kept(const std::vector<std::string>& lines) {
+    Project_Save_Failed = 1;
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die beschädigte Projektdatei kann nicht aufbewahrt werden:"_cp);
-    Fill_Message(kept.empty() ? Project_File_Path : kept.c_str());
-    if (error) Fill_Message(std::strerror(error));
+    for (const std::string& line : lines) Fill_Message(line.c_str());
     Fill_Message("Die Projektdatei wurde nicht gesichert.");
     Draw_Message();
 }
@@ -357,18 +366,100 @@ bool Save_Over_Damaged_Allowed() {
     if (!Project_File_Damaged) return true;
     const std::string kept = Free_Damaged_Name(Project_File_Path);
     if (kept.empty()) {
-        Tell_Not_Kept(kept, EEXIST);
+        // Every name is taken by an original kept before: none is replaced.
+        const std::string first = Full_Project_Path() + DAMAGED_SUFFIX;
+        Tell_Not_Kept({first + " " + "bis"_cp + " " + first + "9",
+                       "Grund: Alle neun Namen sind von früher aufbewahrten Fassungen belegt."_cp,
+                       "Eine davon an einen anderen Ort bringen, dann erneut sichern."});
         return false;
     }
     if (!Ask_Save_Over_Damaged(kept)) return false;
-    errno = 0;
     // A file that could not be read whole is kept as it is, by a second name.
-    const bool kept_now = Damaged_Original_Known ? Keep_Damaged_Original(kept)
-                                                 : link(Project_File_Path, kept.c_str()) == 0;
+    int error = 0;
+    bool kept_now;
+    if (Damaged_Original_Known) {
+        kept_now = Keep_Damaged_Original(kept);
+        if (!kept_now) error = Atomic_Last_Error();
+    } else {
+        kept_now = link(Project_File_Path, kept.c_str()) == 0;
+        if (!kept_now) error = errno;
+    }
     // A file that is no longer there has nothing to keep: the save goes on.
-    const bool gone = !Damaged_Original_Known && !kept_now && errno == ENOENT;
+    const bool gone = !Damaged_Original_Known && !kept_now && error == ENOENT;
     if (!kept_now && !gone) {
-        Tell_Not_Kept(kept, errno);
+        Tell_Not_Kept({Full_Path(kept), std::string("Grund: ") + Error_Text(error)});
+        return false;
+    }
+    return true;
+}
+
+// ---- The lock before a save ---------------------------------------------------
+
+// What the project file was when this program read or saved it last, to see
+// whether another program wrote it while the lock was lost.
+struct File_Seen {
+    bool known = false;   // false: nothing recorded (no read yet)
+    bool exists = false;
+    struct stat st = {};
+};
+File_Seen Project_Seen;
+
+void Note_Project_Seen() {
+    Project_Seen.known = true;
+    Project_Seen.exists = stat(Project_File_Path, &Project_Seen.st) == 0;
+}
+
+bool Project_Changed_Since_Seen() {
+    if (!Project_Seen.known) return false;
+    struct stat now;
+    const bool exists = stat(Project_File_Path, &now) == 0;
+    if (exists != Project_Seen.exists) return true;
+    if (!exists) return false;
+    const struct stat& was = Project_Seen.st;
+    return now.st_dev != was.st_dev || now.st_ino != was.st_ino || now.st_size != was.st_size ||
+           now.st_mtim.tv_sec != was.st_mtim.tv_sec || now.st_mtim.tv_nsec != was.st_mtim.tv_nsec;
+}
+
+void Tell_Not_Saved_Lock(const std::vector<std::string>& lines) {
+    Project_Save_Failed = 1;
+    Init_Message();
+    Set_Message_Title("Fehler");
+    Fill_Message("Die Projektdatei wird nicht gesichert:");
+    Fill_Message(Full_Project_Path().c_str());
+    for (const std::string& line : lines) Fill_Message(line.c_str());
+    Draw_Message();
+}
+
+// Before a save: the lock of the project file is still this program's. A
+// lock file moved aside or removed is taken anew, unless another program
+// holds it now or wrote the project file meanwhile; then nothing is
+// written (the other program's work stays). true when the save may go on.
+bool Save_Lock_Allowed() {
+    Lock_Holder other;
+    const int lock = Lock_Verify(&other);
+    // Once the lock file was lost, a project file that another program
+    // wrote is never saved over, also after the lock is this program's again.
+    if (lock == LOCK_TAKEN && !Lock_Lost_Since_Taken()) return true;
+    const std::string lock_name = Lock_File_Path(Full_Project_Path());
+    if (lock == LOCK_HELD) {
+        std::string who = "Programm (Prozess " + std::to_string(other.pid) + ")";
+        if (!other.user.empty()) who += " von " + other.user;
+        if (!other.host.empty()) who += " auf dem Rechner " + other.host;
+        Tell_Not_Saved_Lock({"Die Sperrdatei " + lock_name + " wurde entfernt oder verschoben;",
+                             "jetzt bearbeitet sie ein anderes " + who + ".",
+                             "Damit dessen Arbeit nicht überschrieben wird, bleibt die Datei unverändert."_cp});
+        return false;
+    }
+    if (lock == LOCK_FAILED) {
+        Tell_Not_Saved_Lock({"Die Sperrdatei " + lock_name + " wurde entfernt oder verschoben",
+                             std::string("und kann nicht neu angelegt werden: ") + Error_Text(Lock_Last_Failure().error)});
+        return false;
+    }
+    if (Project_Changed_Since_Seen()) {
+        Tell_Not_Saved_Lock({"Die Sperrdatei " + lock_name + " war entfernt oder verschoben,",
+                             "und inzwischen hat ein anderes Programm die Projektdatei geändert."_cp,
+                             "Damit dessen Arbeit nicht überschrieben wird, bleibt die Datei unverändert;"_cp,
+                             "die Änderungen in diesem Fenster werden nicht gesichert."_cp});
         return false;
     }
     return true;
@@ -1132,6 +1223,7 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
 }  // namespace
 
 int Write_Data_File(int confirm) {
+    if (!Save_Lock_Allowed()) return 1;
     if (!Save_Over_Damaged_Allowed()) return 1;
     int result;
     {
@@ -1145,6 +1237,7 @@ int Write_Data_File(int confirm) {
         Show_Save_Failure(result, Atomic_Last_Error());
         return 1;
     }
+    Note_Project_Seen();
     Project_Save_Failed = 0;
     Project_File_Damaged = 0;
     Project_File_Damaged_Line = 0;
@@ -1190,6 +1283,7 @@ void Read_Data_File() {
     Damaged_Original.clear();
     Damaged_Original_Known = false;
 
+    Note_Project_Seen();
     FILE* file = Project_File_Path[0] ? std::fopen(Project_File_Path, "rb") : nullptr;
     if (!file) {
         Apply_Derived_Values();

@@ -73,7 +73,13 @@ int Wt_Create_Temp(const std::string& temp, int mode) {
 int Wt_Sync(int fd) {
     if (fd < 0) return 1;
     if (!Allowed("fsync")) return 1;
-    if (Sync_Hook) return Sync_Hook(fd) == 0 ? 0 : (Wt_Note_Error(EIO), 1);
+    if (Sync_Hook) {
+        // The hook's reason where it gives one, as the system would.
+        errno = 0;
+        if (Sync_Hook(fd) == 0) return 0;
+        Wt_Note_Error(errno ? errno : EIO);
+        return 1;
+    }
     if (fsync(fd) == 0) return 0;
     Wt_Note_Error(errno);
     return 1;

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/cp437.h"
+#include "support/errtext.h"
 
 namespace {
 
@@ -52,10 +52,13 @@ int Atomic_Sync(FILE* file) {
     // The content goes to the system here at the latest.
     if (const int error = Wt_Fault("write")) {
         Wt_Note_Error(error);
+        errno = error;
         return 1;
     }
     if (std::fflush(file) != 0 || std::ferror(file)) {
-        Wt_Note_Error(errno ? errno : EIO);
+        const int error = errno ? errno : EIO;
+        Wt_Note_Error(error);
+        errno = error;
         return 1;
     }
     return Wt_Sync(fileno(file));
@@ -98,28 +101,9 @@ int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& t
 
 int Atomic_Last_Error() { return Wt_Last_Error(); }
 
-const char* Atomic_Error_Text(int error) {
-    switch (error) {
-        case 0: return "unbekannter Fehler";
-        case ENOSPC: return "Der Datenträger ist voll"_cp;
-        case EDQUOT: return "Das Speicherkontingent ist erschöpft"_cp;
-        case EROFS: return "Das Dateisystem ist nur lesbar";
-        case EACCES:
-        case EPERM: return "Keine Schreibberechtigung";
-        case ENOENT: return "Das Verzeichnis gibt es nicht";
-        case ENOTDIR: return "Ein Teil des Pfades ist kein Verzeichnis";
-        case EISDIR: return "An der Stelle der Datei steht ein Verzeichnis";
-        case EIO: return "Ein-/Ausgabefehler des Datenträgers"_cp;
-        case ENAMETOOLONG: return "Der Dateiname ist zu lang";
-        case ELOOP: return "Zu viele symbolische Verweise";
-        case EXDEV: return "Die Datei liegt auf einem anderen Dateisystem als ihre Zwischendatei";
-        case EMFILE:
-        case ENFILE: return "Zu viele offene Dateien";
-        case EBUSY:
-        case ETXTBSY: return "Die Datei ist belegt";
-        default: return std::strerror(error);
-    }
-}
+void Atomic_Note_Error(int error) { Wt_Note_Error(error); }
+
+const char* Atomic_Error_Text(int error) { return Error_Text(error); }
 
 int Atomic_Remove_Leftovers(const char* directory, const char* prefix) {
     DIR* dir = opendir(directory && *directory ? directory : ".");

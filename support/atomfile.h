@@ -46,14 +46,17 @@ inline constexpr int ATOMIC_NOT_SYNCED = 3;
 // of the stream failed, with ok false, it takes that reason from errno).
 int Atomic_Commit(FILE* file, const std::string& target, bool ok);
 
+// Notes the system's reason of a write of the stream that failed, taken
+// at the failing call (0 is ignored; the first reason noted since
+// Atomic_Open stays).
+void Atomic_Note_Error(int error);
+
 // The system's error number of the step that made the last atomic save
 // fail (0 when it succeeded or no number is known).
 int Atomic_Last_Error();
 
 // The reason of an error number as the program's messages give it (code
-// page 437): "Der Datenträger ist voll", "Das Dateisystem ist nur lesbar",
-// "Keine Schreibberechtigung" and so on; the system's own text for a
-// number without a text of its own, "unbekannter Fehler" for 0.
+// page 437): Error_Text of support/errtext.h, the one table of reasons.
 const char* Atomic_Error_Text(int error);
 
 // Atomic_Open and Atomic_Commit with a temporary file of a name of its own

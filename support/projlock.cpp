@@ -22,8 +22,11 @@ struct Held_Lock {
     std::string path;
     dev_t dev = 0;
     ino_t ino = 0;
+    bool lost = false;  // its lock file was found moved aside or removed
+    pid_t owner = 0;    // the process that took it (a forked child holds none)
 };
 Held_Lock Held;
+Lock_Failure Failure;
 
 // Largest lock file read (a real one has three short lines).
 constexpr std::size_t LOCK_TEXT_MAX = 1024;
@@ -61,6 +64,7 @@ bool Write_All(int fd, const std::string& text) {
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t n = write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
@@ -84,6 +88,142 @@ bool Recorded_Holder_Alive(const Lock_Holder& h) {
     if (!h.host.empty() && h.host != Host_Name()) return true;
     if (h.pid == static_cast<long>(getpid())) return false;
     return kill(static_cast<pid_t>(h.pid), 0) == 0 || errno == EPERM;
+}
+
+
+bool Same_File(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+int Fail(int why, int error) {
+    Failure.why = why;
+    Failure.error = error;
+    errno = error;
+    return LOCK_FAILED;
+}
+
+int Why_Of(int error) {
+    if (error == ELOOP) return LOCK_WHY_LINK;
+    if (error == EISDIR) return LOCK_WHY_DIRECTORY;
+    if (error == EACCES || error == EPERM || error == EROFS) return LOCK_WHY_PERMISSION;
+    return LOCK_WHY_SYSTEM;
+}
+
+std::string Directory_Of(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The permissions and the group a lock file of the file gets: 0644 less the
+// umask, and read and write for the group (and others) that may write the
+// file or, the saves being renames, its directory; group -1 keeps the
+// creator's group.
+mode_t Lock_Mode(const std::string& file, gid_t* group) {
+    const mode_t mask = umask(0);
+    umask(mask);
+    mode_t mode = 0644 & ~mask;
+    *group = static_cast<gid_t>(-1);
+    struct stat st;
+    mode_t writers = 0;
+    if (stat(file.c_str(), &st) == 0) {
+        writers = st.st_mode & (S_IWGRP | S_IWOTH);
+        if (st.st_mode & S_IWGRP) *group = st.st_gid;
+    }
+    if (stat(Directory_Of(file).c_str(), &st) == 0) {
+        if ((st.st_mode & S_IWGRP) && *group == static_cast<gid_t>(-1)) *group = st.st_gid;
+        writers |= st.st_mode & (S_IWGRP | S_IWOTH);
+    }
+    // Who may write it must read it as well.
+    return mode | writers | static_cast<mode_t>(writers << 1);
+}
+
+// Gives a lock file this process owns the group and permissions of a lock
+// file of the file (what the system refuses stays as it is).
+void Share_Like(int fd, const std::string& file) {
+    gid_t group;
+    const mode_t mode = Lock_Mode(file, &group);
+    struct stat st;
+    if (fstat(fd, &st) != 0 || st.st_uid != geteuid()) return;
+    if (group != static_cast<gid_t>(-1) && st.st_gid != group && fchown(fd, static_cast<uid_t>(-1), group) != 0) {
+        // Not a group of this user: the permissions below still say who may.
+    }
+    if ((st.st_mode & 07777) != mode) fchmod(fd, mode);
+}
+
+// Who holds the lock file that this process may not open for writing:
+// LOCK_HELD with the holder when a live process locks it, else 0.
+int Held_By_Other(const std::string& path, Lock_Holder* holder) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return 0;
+    struct flock query = {};
+    query.l_type = F_WRLCK;
+    query.l_whence = SEEK_SET;
+    const bool held = fcntl(fd, F_GETLK, &query) == 0 && query.l_type != F_UNLCK;
+    Lock_Parse(Read_All(fd), holder);
+    close(fd);
+    return held ? LOCK_HELD : 0;
+}
+
+// Takes the lock of the file at its lock file's path into *taken; the
+// results of Lock_Take (the holder found in *holder).
+int Take_At(const std::string& file, Held_Lock* taken, Lock_Holder* holder) {
+    const std::string path = Lock_File_Path(file);
+    Failure = Lock_Failure{};
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0) {
+            if (S_ISLNK(st.st_mode)) return Fail(LOCK_WHY_LINK, ELOOP);
+            if (S_ISDIR(st.st_mode)) return Fail(LOCK_WHY_DIRECTORY, EISDIR);
+            if (!S_ISREG(st.st_mode)) return Fail(LOCK_WHY_NOT_FILE, EINVAL);
+        } else if (errno != ENOENT) {
+            const int error = errno;
+            return Fail(Why_Of(error), error);
+        }
+        gid_t group;
+        const mode_t mode = Lock_Mode(file, &group);
+        const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, mode);
+        if (fd < 0) {
+            const int error = errno;
+            if (Why_Of(error) == LOCK_WHY_PERMISSION && Held_By_Other(path, holder) == LOCK_HELD) return LOCK_HELD;
+            return Fail(Why_Of(error), error);
+        }
+        if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            close(fd);
+            continue;
+        }
+        const int locked = Try_Lock(fd);
+        Lock_Holder recorded;
+        Lock_Parse(Read_All(fd), &recorded);
+        if (locked == 0 || (locked < 0 && Recorded_Holder_Alive(recorded))) {
+            close(fd);
+            *holder = recorded;
+            return LOCK_HELD;
+        }
+        // The file may have been removed by its holder between our open and
+        // our lock: then the lock is on a file nobody else sees. Again.
+        struct stat named;
+        if (lstat(path.c_str(), &named) != 0 || !Same_File(st, named)) {
+            close(fd);
+            continue;
+        }
+        Share_Like(fd, file);
+        const std::string text = "pid " + std::to_string(static_cast<long>(getpid())) + "\nuser " + User_Name() +
+                                 "\nhost " + Host_Name() + "\n";
+        if (!Write_All(fd, text)) {
+            const int error = errno;
+            unlink(path.c_str());
+            close(fd);
+            return Fail(Why_Of(error), error);
+        }
+        taken->fd = fd;
+        taken->file = file;
+        taken->path = path;
+        taken->dev = st.st_dev;
+        taken->ino = st.st_ino;
+        taken->owner = getpid();
+        *holder = recorded;
+        return recorded.pid > 0 && recorded.pid != static_cast<long>(getpid()) ? LOCK_TAKEN_STALE : LOCK_TAKEN;
+    }
+    return Fail(LOCK_WHY_SYSTEM, EAGAIN);
 }
 
 }  // namespace
@@ -124,59 +264,56 @@ int Lock_Take(const std::string& file, Lock_Holder* holder) {
     // would go with any descriptor of it that is closed.
     Lock_Release();
     if (holder) *holder = Lock_Holder{};
-    const std::string path = Lock_File_Path(file);
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-        if (fd < 0) return LOCK_FAILED;
-        const int locked = Try_Lock(fd);
-        Lock_Holder recorded;
-        Lock_Parse(Read_All(fd), &recorded);
-        if (locked == 0 || (locked < 0 && Recorded_Holder_Alive(recorded))) {
-            close(fd);
-            if (holder) *holder = recorded;
-            errno = 0;
-            return LOCK_HELD;
-        }
-        // The file may have been removed by its holder between our open and
-        // our lock: then the lock is on a file nobody else sees. Again.
-        struct stat mine, named;
-        if (fstat(fd, &mine) != 0 || stat(path.c_str(), &named) != 0 || mine.st_dev != named.st_dev ||
-            mine.st_ino != named.st_ino) {
-            close(fd);
-            continue;
-        }
-        const std::string text = "pid " + std::to_string(static_cast<long>(getpid())) + "\nuser " + User_Name() +
-                                 "\nhost " + Host_Name() + "\n";
-        if (!Write_All(fd, text)) {
-            const int error = errno;
-            close(fd);
-            unlink(path.c_str());
-            errno = error;
-            return LOCK_FAILED;
-        }
-        Held.fd = fd;
-        Held.file = file;
-        Held.path = path;
-        Held.dev = mine.st_dev;
-        Held.ino = mine.st_ino;
-        if (recorded.pid > 0) {
-            if (holder) *holder = recorded;
-            return LOCK_TAKEN_STALE;
-        }
+    Held_Lock taken;
+    Lock_Holder other;
+    const int result = Take_At(file, &taken, &other);
+    if (result == LOCK_TAKEN || result == LOCK_TAKEN_STALE) Held = taken;
+    if (holder && (result == LOCK_HELD || result == LOCK_TAKEN_STALE)) *holder = other;
+    return result;
+}
+
+int Lock_Verify(Lock_Holder* holder) {
+    if (holder) *holder = Lock_Holder{};
+    if (Held.fd < 0 || Held.owner != getpid()) return LOCK_TAKEN;
+    struct stat named, mine;
+    if (lstat(Held.path.c_str(), &named) == 0 && fstat(Held.fd, &mine) == 0 && Same_File(named, mine))
         return LOCK_TAKEN;
+    // Moved aside or removed: the lock kept is on a file nobody looks at.
+    Held_Lock taken;
+    Lock_Holder other;
+    Held.lost = true;
+    const int result = Take_At(Held.file, &taken, &other);
+    if (result == LOCK_HELD) {
+        if (holder) *holder = other;
+        return LOCK_HELD;
     }
-    errno = EAGAIN;
-    return LOCK_FAILED;
+    if (result == LOCK_FAILED) return LOCK_FAILED;
+    close(Held.fd);
+    Held = taken;
+    Held.lost = true;
+    return LOCK_RETAKEN;
 }
 
 void Lock_Release() {
     if (Held.fd < 0) return;
-    // Only the file still locked is removed, never a newer one of that name.
-    struct stat named;
-    if (stat(Held.path.c_str(), &named) == 0 && named.st_dev == Held.dev && named.st_ino == Held.ino)
+    // A child forked from the holder inherits the record but not the
+    // system's lock: it closes its copy and removes nothing.
+    if (Held.owner != getpid()) {
+        close(Held.fd);
+        Held = Held_Lock{};
+        return;
+    }
+    // Only the file still locked is removed, never a newer one of that name
+    // nor one put in its place.
+    struct stat named, mine;
+    if (lstat(Held.path.c_str(), &named) == 0 && fstat(Held.fd, &mine) == 0 && Same_File(named, mine))
         unlink(Held.path.c_str());
     close(Held.fd);
     Held = Held_Lock{};
 }
 
 const std::string& Lock_Held_File() { return Held.file; }
+
+const Lock_Failure& Lock_Last_Failure() { return Failure; }
+
+bool Lock_Lost_Since_Taken() { return Held.fd >= 0 && Held.lost; }

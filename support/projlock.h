@@ -9,7 +9,19 @@
 //
 // The lock file is written in place by its holder, under the lock: the lock
 // belongs to the file's one inode, so it cannot be replaced by a renamed
-// copy as every other file is.
+// copy as every other file is. It is made writable by whoever may write the
+// file it locks: a project file (or, while there is none, a project
+// directory) that its group may write gives a lock file of its group that
+// the group may read and write, whatever the umask says (the umask still
+// takes the other bits away); otherwise it is 0644 less the umask.
+//
+// A lock that cannot be taken is never passed over: a lock file that is a
+// symbolic link, a directory or no ordinary file, one that may not be
+// written, or a directory where none can be made is LOCK_FAILED with the
+// reason in Lock_Last_Failure. Only the lock file this process holds is
+// ever removed (the one at the path whose device and inode are those of the
+// descriptor it locked); a holder whose lock file was moved aside or
+// removed finds out with Lock_Verify before it writes.
 #pragma once
 
 #include <string>
@@ -29,7 +41,22 @@ struct Lock_Holder {
 inline constexpr int LOCK_TAKEN = 0;        // the lock is ours
 inline constexpr int LOCK_TAKEN_STALE = 1;  // ours; the holder recorded had died (in *holder)
 inline constexpr int LOCK_HELD = 2;         // another process holds it (in *holder)
-inline constexpr int LOCK_FAILED = 3;       // no lock file can be made here (system error in errno)
+inline constexpr int LOCK_FAILED = 3;       // no lock can be taken here (Lock_Last_Failure says why)
+inline constexpr int LOCK_RETAKEN = 4;      // (Lock_Verify) ours again: the lock file held had gone
+
+// Why a lock could not be taken.
+inline constexpr int LOCK_WHY_SYSTEM = 0;     // a system error (error)
+inline constexpr int LOCK_WHY_LINK = 1;       // the lock file is a symbolic link
+inline constexpr int LOCK_WHY_DIRECTORY = 2;  // a directory stands in its place
+inline constexpr int LOCK_WHY_NOT_FILE = 3;   // it is no ordinary file (a device, a pipe)
+inline constexpr int LOCK_WHY_PERMISSION = 4; // it may not be made or written (EACCES, EPERM, EROFS in error)
+struct Lock_Failure {
+    int why = LOCK_WHY_SYSTEM;
+    int error = 0;  // the system's error number at the call that failed (0 none)
+};
+
+// Why the last Lock_Take or Lock_Verify gave LOCK_FAILED.
+const Lock_Failure& Lock_Last_Failure();
 
 // The lock file of a file: file + LOCK_FILE_SUFFIX.
 std::string Lock_File_Path(const std::string& file);
@@ -39,8 +66,22 @@ std::string Lock_File_Path(const std::string& file);
 // LOCK_HELD and the dead one for LOCK_TAKEN_STALE.
 int Lock_Take(const std::string& file, Lock_Holder* holder);
 
-// Gives up the lock this process holds: its lock file is removed (when it is
-// still the one locked) and the system's lock dropped. Nothing without one.
+// Before a write of the locked file: whether the lock held is still the
+// one at the lock file's path. LOCK_TAKEN when it is (or when no lock is
+// held); when the lock file was moved aside or removed, the lock is taken
+// anew at the path: LOCK_RETAKEN when that succeeded (the file may have
+// been written by another program meanwhile), LOCK_HELD when another
+// process holds it now (in *holder), LOCK_FAILED when it cannot be taken.
+int Lock_Verify(Lock_Holder* holder);
+
+// True when Lock_Verify has found the lock file of the lock held moved
+// aside or removed since Lock_Take took it.
+bool Lock_Lost_Since_Taken();
+
+// Gives up the lock this process holds: its lock file is removed when the
+// file at its path is the one locked (same device and inode as the locked
+// descriptor), never another, and the system's lock dropped. Nothing
+// without one.
 void Lock_Release();
 
 // The file whose lock this process holds, or "" without one.

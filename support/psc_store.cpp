@@ -304,7 +304,8 @@ int Psc_Rewrite_File(const char* kind, const char* name) {
     FILE* out = Atomic_Open_Temp(store, temp, "wb");
     if (!out) {
         if (old) std::fclose(old);
-        Tell("Die Hilfsdatei zum Speichern kann nicht angelegt werden:", temp.c_str(),
+        const std::string where = temp + ": " + Atomic_Error_Text(Atomic_Last_Error());
+        Tell("Die Hilfsdatei zum Speichern kann nicht angelegt werden:", where.c_str(),
              "Die Datensätze bleiben unverändert."_cp);
         return 1;
     }
@@ -353,7 +354,10 @@ int Psc_Rewrite_File(const char* kind, const char* name) {
     }
     if (old) std::fclose(old);
     if (Atomic_Commit_Temp(out, temp, store, ok) != ATOMIC_DONE) {
-        Tell("Die Datensätze konnten nicht gespeichert werden:"_cp, store.c_str(),
+        // The reason of the step that failed, as the save noted it there.
+        std::string where = store;
+        if (Atomic_Last_Error()) where += std::string(": ") + Atomic_Error_Text(Atomic_Last_Error());
+        Tell("Die Datensätze konnten nicht gespeichert werden:"_cp, where.c_str(),
              "Die bisherige Datei bleibt unverändert."_cp);
         return 1;
     }

@@ -9,11 +9,12 @@
 // 1 after a normal end; 0 on the usage error or when EXEC is missing; 2
 // when a window was asked for and no screen can be reached; 3 after a
 // normal end when the last save of the project file failed; 4 when another
-// program edits the project file.
+// program edits the project file; 5 when its lock cannot be taken.
 int main(int argc, char** argv) {
     if (Is_Launcher_Message_Call(argc, argv)) return Show_Launcher_Message(argc, argv);
     const int start = Panel_Start_Up(argc, argv);
     if (start == PANEL_START_IN_USE) return PANEL_EXIT_IN_USE;
+    if (start == PANEL_START_NO_LOCK) return PANEL_EXIT_NO_LOCK;
     if (start == PANEL_START_NO_SCREEN) return PANEL_EXIT_NO_SCREEN;
     if (!start) return 0;
     Register_Panel_Input_Ranges();

@@ -2,6 +2,10 @@
 // close handler and the palettes of the built-in pictures.
 #include "panel/screens/startup.h"
 
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +37,7 @@
 #include "support/atomfile.h"
 #include "support/projlock.h"
 #include "support/envstart.h"
+#include "support/errtext.h"
 #include "support/textread.h"
 #include "support/util.h"
 
@@ -100,8 +105,18 @@ int Plain_Identifier(const char* id) {
     return id && !std::strchr(id, '/') && !std::strchr(id, '\\') && !std::strstr(id, "..");
 }
 
-// Says who edits the project already; shown in a box of its own (graphics
-// mode is started for it and ended again).
+// Shows a message box of its own before the main screen (graphics mode is
+// started for it and ended again).
+void Show_Start_Refusal() {
+    Init_Grafik_Mode();
+    Init_RFont();
+    Init_Prop_Sheets();
+    Draw_Message();
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+}
+
+// Says who edits the project already and what the user can do.
 void Show_Project_In_Use(const Lock_Holder& holder) {
     Init_Message();
     Set_Message_Title("Projekt in Bearbeitung");
@@ -113,31 +128,74 @@ void Show_Project_In_Use(const Lock_Holder& holder) {
     line += ".";
     Fill_Message(holder.pid > 0 ? line.c_str() : "von einem anderen Programm.");
     Fill_Message("Damit nichts überschrieben wird, endet das Programm hier."_cp);
-    line = std::string("Läuft dort nichts mehr, die Sperrdatei ") + Lock_File_Path(Project_File_Path) + " löschen.";
-    Fill_Message(cp437::From_Utf8(line).c_str());
-    Init_Grafik_Mode();
-    Init_RFont();
-    Init_Prop_Sheets();
-    Draw_Message();
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
+    Fill_Message("Dort sichern und das Fenster schließen, dann hier neu starten."_cp);
+    Show_Start_Refusal();
 }
 
-// Takes the project file's lock; 0 when another program holds it (the user
-// was told). Released when the process ends.
+// "rw-rw-r--" of permission bits.
+std::string Permission_Text(mode_t mode) {
+    std::string text;
+    for (int shift = 6; shift >= 0; shift -= 3) {
+        text += (mode >> shift) & 4 ? 'r' : '-';
+        text += (mode >> shift) & 2 ? 'w' : '-';
+        text += (mode >> shift) & 1 ? 'x' : '-';
+    }
+    return text;
+}
+
+// Says why the project file's lock cannot be taken; nothing is read.
+void Show_Lock_Refused(const Lock_Failure& failure) {
+    const std::string lock = Lock_File_Path(Project_File_Path);
+    Init_Message();
+    Set_Message_Title("Projekt nicht zu sperren");
+    std::string line = std::string("Die Projektdatei ") + Project_File_Path + " kann nicht gesperrt werden:";
+    Fill_Message(line.c_str());
+    struct stat st;
+    const bool exists = lstat(lock.c_str(), &st) == 0;
+    switch (failure.why) {
+        case LOCK_WHY_LINK: line = "Die Sperrdatei " + lock + " ist ein symbolischer Verweis."; break;
+        case LOCK_WHY_DIRECTORY: line = "An der Stelle der Sperrdatei " + lock + " steht ein Verzeichnis."; break;
+        case LOCK_WHY_NOT_FILE: line = "Die Sperrdatei " + lock + " ist keine gewöhnliche Datei."_cp; break;
+        case LOCK_WHY_PERMISSION:
+            if (exists) {
+                const passwd* owner = getpwuid(st.st_uid);
+                const group* grp = getgrgid(st.st_gid);
+                line = "Die Sperrdatei " + lock + " darf dieser Benutzer nicht beschreiben (Eigentümer "_cp +
+                       (owner ? std::string(owner->pw_name) : std::to_string(st.st_uid)) + ", Gruppe " +
+                       (grp ? std::string(grp->gr_name) : std::to_string(st.st_gid)) + ", Rechte " +
+                       Permission_Text(st.st_mode) + ").";
+            } else {
+                line = "Die Sperrdatei " + lock + " kann nicht angelegt werden: " + Error_Text(failure.error) + ".";
+            }
+            break;
+        default: line = "Die Sperrdatei " + lock + " kann nicht angelegt werden: " + Error_Text(failure.error) + ".";
+    }
+    Fill_Message(line.c_str());
+    if (failure.why == LOCK_WHY_LINK || failure.why == LOCK_WHY_DIRECTORY || failure.why == LOCK_WHY_NOT_FILE)
+        Fill_Message("Das Programm legt dort nur eine gewöhnliche Datei an; was dort steht, ist keine Sperre von ihm."_cp);
+    Fill_Message("Ohne Sperre könnte ein zweites Programm die Arbeit überschreiben: das Programm endet hier."_cp);
+    Show_Start_Refusal();
+}
+
+// Takes the project file's lock before anything of the project is read:
+// PANEL_START_IN_USE when another program holds it, PANEL_START_NO_LOCK
+// when it cannot be taken (the user was told), else 1. Released when the
+// process ends.
 int Take_Project_Lock() {
     static bool release_registered = false;
     Lock_Holder holder;
     const int result = Lock_Take(Project_File_Path, &holder);
     if (result == LOCK_HELD) {
         Show_Project_In_Use(holder);
-        return 0;
+        return PANEL_START_IN_USE;
+    }
+    if (result == LOCK_FAILED) {
+        Show_Lock_Refused(Lock_Last_Failure());
+        return PANEL_START_NO_LOCK;
     }
     if (result == LOCK_TAKEN_STALE)
         PrintMessage("Die verwaiste Sperre der Projektdatei %s (Prozess %ld auf %s) wurde übernommen."_cp,
                      Project_File_Path, holder.pid, holder.host.empty() ? "?" : holder.host.c_str());
-    // Without a lock file (a directory without write permission) the
-    // program runs; its saves will say why they fail.
     if (!release_registered) {
         std::atexit(Lock_Release);
         release_registered = true;
@@ -290,7 +348,7 @@ int Panel_Start_Up(int argc, char** argv) {
 
     // One program at a time edits a project file; the leftovers below may be
     // another one's saves in progress until its lock is ours.
-    if (!Take_Project_Lock()) return PANEL_START_IN_USE;
+    if (const int lock = Take_Project_Lock(); lock != 1) return lock;
     // Temporaries of this component's files that a killed run left.
     Remove_Component_Temporaries(".");
 

@@ -17,8 +17,13 @@
 // PANEL_START_NO_SCREEN when a window was asked for (WT_PRESENTER=window)
 // and no screen can be reached (a message on standard error says so; the
 // program ends with PANEL_EXIT_NO_SCREEN).
+// PANEL_START_NO_LOCK when the project file's lock cannot be taken (its
+// lock file is a symbolic link, a directory or no ordinary file, may not be
+// made or written): the user was told why, nothing was read; the program
+// ends with PANEL_EXIT_NO_LOCK.
 inline constexpr int PANEL_START_IN_USE = -1;
 inline constexpr int PANEL_START_NO_SCREEN = -2;
+inline constexpr int PANEL_START_NO_LOCK = -3;
 // The smallest screen the main sheet's layout needs (also a screen too small
 // gives PANEL_START_NO_SCREEN, after a message).
 inline constexpr int PANEL_MIN_SCREEN_X = 1024;
@@ -28,10 +33,11 @@ int Panel_Start_Up(int argc, char** argv);
 // Exit statuses besides the environment's 1 (normal end) and 0 (usage
 // error, EXEC missing, memory exhausted): no screen for the window asked
 // for; the last save of the project file failed; the project file is being
-// edited by another program.
+// edited by another program; its lock cannot be taken.
 inline constexpr int PANEL_EXIT_NO_SCREEN = 2;
 inline constexpr int PANEL_EXIT_SAVE_FAILED = 3;
 inline constexpr int PANEL_EXIT_IN_USE = 4;
+inline constexpr int PANEL_EXIT_NO_LOCK = 5;
 // The status of a normal end: PANEL_EXIT_SAVE_FAILED when the last save
 // failed, else 1.
 int Panel_Exit_Status();

@@ -31,6 +31,7 @@
 #include "platform/curob.h"
 #include "platform/helpview.h"
 #include "platform/presenter.h"
+#include "platform/tempfile.h"
 #include "support/datver.h"
 #include "support/psc_store.h"
 #include "support/rwblib/rwbexport.h"
@@ -76,24 +77,45 @@ bool Holds_Non_Finite(const char* line) {
     return false;
 }
 
-// The project file, then the output list of what was read: it must never
-// hold a number that is not finite.
-int Project_File(const std::uint8_t* data, std::size_t size) {
+// The project file as the program reads it at its start (with the one
+// normalisation of the derived values); nothing is drawn.
+void Read_Project(const std::uint8_t* data, std::size_t size) {
     Put("W1_01.inp", data, size);
     std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_01.inp");
     std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_01.oli");
     std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
     Read_Data_File();
+}
+
+int Project_File(const std::uint8_t* data, std::size_t size) {
+    Read_Project(data, size);
+    return 0;
+}
+
+// The project file, its analysis and the text of the output list of what
+// was read (written to memory, without plot files or PDF): the list must
+// never hold a number that is not finite.
+int Project_List(const std::uint8_t* data, std::size_t size) {
+    Read_Project(data, size);
     Panel_Data.print_settings.print_options &= ~((1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) |
                                                  (1 << PRINT_PLOT_CROSS));
-    std::remove("W1_01.oli");
-    if (Write_Output_List() == 0) {
-        FILE* file = std::fopen("W1_01.oli", "rb");
-        if (!file) std::abort();
-        char line[4096];
-        while (std::fgets(line, sizeof line, file))
-            if (Holds_Non_Finite(line)) std::abort();
-        std::fclose(file);
+    double total = 0.0;
+    double u[7] = {0, 0, 0, 0, 0, 0, 0};
+    const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    if (code != 0 && code != PANEL_ERROR_SPACING) return 0;
+    char* text = nullptr;
+    std::size_t length = 0;
+    FILE* memory = open_memstream(&text, &length);
+    if (!memory) return 0;
+    Write_Output_Document(memory, total);
+    std::fclose(memory);
+    std::string list(text ? text : "", length);
+    std::free(text);
+    for (std::size_t at = 0; at < list.size();) {
+        std::size_t end = list.find('\n', at);
+        if (end == std::string::npos) end = list.size();
+        if (Holds_Non_Finite(list.substr(at, end - at).c_str())) std::abort();
+        at = end + 1;
     }
     return 0;
 }
@@ -308,7 +330,8 @@ int Checks_Section(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 const Fuzz_Driver FUZZ_DRIVERS[] = {
-    {"projekt", Project_File},          {"titel", Title_File},
+    {"projekt", Project_File},          {"projekt_liste", Project_List},
+    {"titel", Title_File},
     {"druckliste", Output_List},        {"plot", Plot_File},
     {"katalog", Catalogue_File},        {"anhang", Annex_File},
     {"nachweistypen", Check_Type_Catalogue}, {"faktoren", Factor_File},
@@ -355,5 +378,8 @@ void Fuzz_Environment() {
     Set_CurOb_Privat_Datapath(Private_Dir().c_str());
     Set_RWB_Data_Path(Private_Dir().c_str());
     Msg_Set_Output_Mode(MSG_MODE_NONE);
+    // The writers' files need not reach the disk: a sync per input costs
+    // more than the input's reading and drawing.
+    Wt_Set_Sync_Hook([](int) { return 0; });
     if (chdir((Root + "/work").c_str()) != 0) std::abort();
 }

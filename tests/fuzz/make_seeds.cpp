@@ -1,10 +1,16 @@
 // Writes the seed files of the readers whose files the program itself
 // writes and that no shipped data holds: the output list of the sample
-// panel and its plot files, the checks section of a project, an exchange file and a versioned
+// panel and its plot files (whole for the readers, small pieces of one kind
+// each for the renderers), the checks section of a project, an exchange file and a versioned
 // data file. Run once to fill corpus/; the files are kept in the repository.
 //   fuzz_make_seeds <corpus directory>
+#include <sys/stat.h>
+
+#include <cctype>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "nachweise/checks/nchw_file.h"
 #include "panel/main.h"
@@ -45,6 +51,116 @@ void Write_All(const std::string& path, const std::string& text) {
     }
 }
 
+std::vector<std::string> Lines_Of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+std::string First_Word(const std::string& line) {
+    const std::size_t begin = line.find_first_not_of(' ');
+    if (begin == std::string::npos) return "";
+    return line.substr(begin, line.find_first_of(" \n", begin) - begin);
+}
+
+// Small seeds of the list renderer, one per block kind of the output list
+// (the smallest block of each kind behind the list's layout head) and one
+// per opcode of its graphic blocks (a graphic block of the first few
+// elements of that opcode): each input draws one kind of thing.
+std::map<std::string, std::string> List_Seeds(const std::string& list) {
+    std::map<std::string, std::string> seeds;
+    const std::vector<std::string> lines = Lines_Of(list);
+    std::vector<std::vector<std::string>> blocks;
+    for (const std::string& line : lines) {
+        const bool starts = !line.empty() && line[0] == '#' && line.rfind("#END_OF_TEXT", 0) != 0;
+        if (starts || blocks.empty()) blocks.emplace_back();
+        blocks.back().push_back(line);
+    }
+    std::string head;
+    std::map<std::string, std::string> smallest;
+    for (const auto& block : blocks) {
+        std::string text;
+        for (const std::string& line : block) text += line + "\n";
+        const std::string kind = block.front();
+        if (kind == "#OLI_SETFLAGS" || kind == "#OLI_SETLAYOUT") {
+            if (head.size() < 64) head += text;
+            continue;
+        }
+        if (kind.empty() || kind[0] != '#') continue;
+        if (kind == "#SHOWGRAFIC" && block.size() > 5) {
+            // Its head (four lines), then one opcode a line up to -1.
+            std::map<std::string, std::string> by_opcode;
+            std::map<std::string, int> count;
+            for (std::size_t k = 5; k < block.size(); ++k) {
+                const std::string opcode = First_Word(block[k]);
+                if (opcode.empty() || opcode == "-1") continue;
+                if (++count[opcode] <= 4) by_opcode[opcode] += block[k] + "\n";
+            }
+            std::string graphic_head;
+            for (std::size_t k = 0; k < 5; ++k) graphic_head += block[k] + "\n";
+            for (const auto& [opcode, elements] : by_opcode)
+                if (!seeds.count("grafik_" + opcode)) seeds["grafik_" + opcode] = graphic_head + elements + " -1\n";
+            continue;
+        }
+        std::string& kept = smallest[kind];
+        if (kept.empty() || text.size() < kept.size()) kept = text;
+    }
+    for (auto& [kind, text] : seeds) text = head + text;
+    for (const auto& [kind, text] : smallest) {
+        std::string name = kind.substr(1);
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        seeds[name] = head + text;
+    }
+    return seeds;
+}
+
+// Small seeds of the plot renderer, one per entity kind of a plot file: its
+// tables, then the first few entities of that kind (with the points that
+// follow a line) behind the coordinate system and layer.
+std::map<std::string, std::string> Plot_Seeds(const std::string& plot) {
+    std::map<std::string, std::string> seeds;
+    const std::vector<std::string> lines = Lines_Of(plot);
+    std::string head;
+    std::size_t k = 0;
+    for (; k < lines.size(); ++k) {
+        head += lines[k] + "\n";
+        if (lines[k].rfind("*ENTITIES", 0) == 0) break;
+    }
+    // The entities, each with its continuation lines.
+    std::vector<std::string> entities;
+    for (++k; k < lines.size(); ++k) {
+        if (lines[k].rfind("*EOI", 0) == 0) break;
+        if (!lines[k].empty() && lines[k][0] == '-') entities.emplace_back();
+        if (!entities.empty()) entities.back() += lines[k] + "\n";
+    }
+    std::string frame;
+    for (const std::string& e : entities)
+        if (e.rfind("-setcoorsys", 0) == 0 || e.rfind("-setlayer", 0) == 0) frame += e;
+    std::map<std::string, int> count;
+    for (std::size_t e = 0; e < entities.size(); ++e) {
+        std::string kind = First_Word(entities[e]).substr(1);
+        if (kind == "setcoorsys" || kind == "setlayer" || kind == "point" || kind == "closegroup") continue;
+        if (++count[kind] > 4) continue;
+        std::string& seed = seeds[kind];
+        seed += entities[e];
+        // What belongs to it: the points of a line, a group's content.
+        for (std::size_t f = e + 1; f < entities.size(); ++f) {
+            const std::string next = First_Word(entities[f]);
+            if (next != "-point" && !(kind == "opengroup" && next != "-opengroup")) break;
+            seed += entities[f];
+            if (next == "-closegroup") break;
+        }
+    }
+    for (auto& [kind, text] : seeds) text = head + frame + text + "*EOI\n";
+    return seeds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,11 +183,16 @@ int main(int argc, char** argv) {
     std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_01.oli");
     if (Write_Output_List() != 0) std::fputs("no output list\n", stderr);
     const std::string list = Read_All("W1_01.oli");
-    for (const char* reader : {"druckliste", "liste_darstellen"}) Write_All(corpus + "/" + reader + "/beispiel.oli", list);
+    Write_All(corpus + "/druckliste/beispiel.oli", list);
+    for (const char* renderer : {"/liste_darstellen", "/plot_darstellen"}) mkdir((corpus + renderer).c_str(), 0755);
+    // The renderers get small seeds, one per kind of block or element: a
+    // whole list takes a second to draw.
+    for (const auto& [name, seed] : List_Seeds(list)) Write_All(corpus + "/liste_darstellen/" + name + ".oli", seed);
     for (int n = 1; n <= 3; ++n) {
         const std::string plot = Read_All("W10" + std::to_string(n) + ".SPF");
-        for (const char* reader : {"plot", "plot_darstellen"})
-            Write_All(corpus + "/" + reader + "/beispiel_W10" + std::to_string(n) + ".spf", plot);
+        Write_All(corpus + "/plot/beispiel_W10" + std::to_string(n) + ".spf", plot);
+        if (n == 1)
+            for (const auto& [name, seed] : Plot_Seeds(plot)) Write_All(corpus + "/plot_darstellen/" + name + ".spf", seed);
     }
 
     if (FILE* file = Create(corpus + "/nachweisabschnitt/leer.txt")) {

@@ -114,7 +114,10 @@ TEST_P(Fuzz_Replay, CorpusAndSeededMutations) {
     const std::vector<std::string> files = Corpus(driver.name);
     ASSERT_FALSE(files.empty()) << "no corpus for " << driver.name;
     std::mt19937 random(20261213u + static_cast<unsigned>(GetParam()));
-    const int mutations = Mutation_Count();
+    // A corpus of many small seeds (the renderers': one per kind of block)
+    // shares the mutations of four files, so the replay stays quick.
+    const int mutations = std::max(10, Mutation_Count() * std::min<int>(4, static_cast<int>(files.size())) /
+                                           static_cast<int>(files.size()));
     Quiet_Stderr quiet;
     for (const std::string& path : files) {
         const std::string seed = Kit_Read_File(path);
@@ -161,8 +164,10 @@ TEST(Fuzz_Drivers, TheRendererDriversDrawTheirSeeds) {
         const char* outputs[2];
     };
     const Case cases[] = {
-        {"liste_darstellen", "liste_darstellen/beispiel.oli", {"fuzz.pdf", "fuzz.png"}},
-        {"plot_darstellen", "plot_darstellen/beispiel_W101.spf", {"fuzz_plot.pdf", "fuzz_plot.png"}},
+        {"liste_darstellen", "liste_darstellen/showtable.oli", {"fuzz.pdf", "fuzz.png"}},
+        {"liste_darstellen", "liste_darstellen/grafik_18.oli", {"fuzz.pdf", "fuzz.png"}},
+        {"plot_darstellen", "plot_darstellen/line.spf", {"fuzz_plot.pdf", "fuzz_plot.png"}},
+        {"plot_darstellen", "plot_darstellen/text.spf", {"fuzz_plot.pdf", "fuzz_plot.png"}},
     };
     for (const Case& c : cases) {
         const Fuzz_Driver* driver = Fuzz_Find_Driver(c.driver);
@@ -172,6 +177,23 @@ TEST(Fuzz_Drivers, TheRendererDriversDrawTheirSeeds) {
         for (const char* out : c.outputs) std::remove(out);
         driver->run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
         for (const char* out : c.outputs) EXPECT_GT(Kit_Read_File(out).size(), 100u) << c.driver << ": " << out;
+    }
+}
+
+// Reading and drawing have drivers of their own: the project driver reads
+// and writes nothing else (no list, no PDF), the list driver writes its
+// list to memory only; both read the sample whole.
+TEST(Fuzz_Drivers, TheProjectDriversReadWithoutDrawing) {
+    Fuzz_Environment();
+    const std::string seed = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/tests/fuzz/corpus/projekt/beispiel.inp");
+    ASSERT_FALSE(seed.empty());
+    for (const char* name : {"projekt", "projekt_liste"}) {
+        const Fuzz_Driver* driver = Fuzz_Find_Driver(name);
+        ASSERT_NE(driver, nullptr) << name;
+        for (const char* out : {"W1_01.oli", "W1_01.pdf", "W101.SPF"}) std::remove(out);
+        Quiet_Stderr quiet;
+        driver->run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
+        for (const char* out : {"W1_01.oli", "W1_01.pdf", "W101.SPF"}) EXPECT_FALSE(Kit_Exists(out)) << name << ": " << out;
     }
 }
 

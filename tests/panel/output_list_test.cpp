@@ -5,6 +5,9 @@
 // whose text names every check with its utilisation.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -443,6 +446,28 @@ TEST_F(Output_List, AFullDiskLeavesTheLastPreviewWhole) {
     ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
     for (std::size_t i = 0; i < std::size(set); ++i) EXPECT_TRUE(Kit_Read_File(set[i]) != last[i]) << set[i];
     EXPECT_EQ(directory_.File_Count(), 5);
+}
+
+// A disk that refuses the list's bytes for real (the file size limit of
+// the process): the message gives the reason of the write that failed,
+// never one of the calls after it ("Das Verzeichnis gibt es nicht",
+// "unbekannter Fehler").
+TEST_F(Output_List, TheReasonIsTheOneOfTheWriteThatFailed) {
+    struct rlimit old_limit;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
+    struct sigaction ignore {}, old_action {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &old_action);
+    struct rlimit small = old_limit;
+    small.rlim_cur = 2000;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    int result = 0;
+    const std::string said = Kit_Stderr_Of([&result] { result = Write_Output_List(); });
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    sigaction(SIGXFSZ, &old_action, nullptr);
+    EXPECT_EQ(result, OUTPUT_LIST_WRITE_ERROR);
+    EXPECT_EQ(Count(said, "W1_03.oli: Die Datei wird zu groß"), 1) << said;
+    EXPECT_EQ(directory_.File_Count(), 0);
 }
 
 TEST_F(Output_List, AnAnalysisErrorReturnsItsCodeAndWritesNothing) {

@@ -31,6 +31,7 @@
 #include "panel_fixture.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
+#include "platform/tempfile.h"
 #include "support/urto.h"
 
 namespace {
@@ -863,6 +864,9 @@ TEST_F(Project_File, FailedSaveLeavesTheOldFile) {
 
     EXPECT_EQ(result, 1);
     EXPECT_NE(said.find(NOT_WRITTEN), std::string::npos) << said;
+    // The reason of the write that failed (EFBIG), not one of a later call.
+    EXPECT_NE(said.find("Grund: Die Datei wird zu groß"), std::string::npos) << said;
+    EXPECT_EQ(Project_Save_Failed, 1);
     EXPECT_EQ(said.find("gesichert"), std::string::npos);
     EXPECT_EQ(Kit_Read_File(Project_File_Path), old_text);
     EXPECT_EQ(dir.File_Count(), 1);  // no temporary file left
@@ -1151,6 +1155,55 @@ TEST_F(Project_File, FirstSaveAfterADamagedReadAsksAndKeepsTheOriginal) {
     Read(sound);
     ASSERT_EQ(Project_File_Damaged, 0);
     EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); }), "");
+}
+
+// Keeping the damaged original fails: the message names the name it was to
+// be kept under and the reason in German, nothing is written and the exit
+// status says that the save failed. Nine originals kept before take every
+// name: the tenth is refused the same way, naming the names taken.
+int Keep_Fault_Error = 0;
+int Fail_Keep_Write(const char* call) { return std::strcmp(call, "write") == 0 ? Keep_Fault_Error : 0; }
+
+TEST_F(Project_File, ADamagedOriginalThatCannotBeKeptIsNamedWithItsReason) {
+    ASSERT_TRUE(Kit_Start_Screen(nullptr));
+    Fill_Full_Panel();
+    std::string lone_cr = Written();
+    std::replace(lone_cr.begin(), lone_cr.end(), '\n', '\r');
+    const std::string full = dir.Path() + "/" + Project_File_Path;
+
+    // The disk is full when the original is written under its second name.
+    Read(lone_cr);
+    ASSERT_EQ(Project_File_Damaged, 1);
+    ASSERT_TRUE(Kit_Script("answer yes\n"));
+    Keep_Fault_Error = ENOSPC;
+    Wt_Set_Fault_Hook(Fail_Keep_Write);
+    Project_Save_Failed = 0;
+    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
+    Wt_Set_Fault_Hook(nullptr);
+    EXPECT_NE(said.find("kann nicht aufbewahrt werden"), std::string::npos) << said;
+    EXPECT_NE(said.find(full + ".beschaedigt\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("Grund: Der Datenträger ist voll"), std::string::npos) << said;
+    EXPECT_EQ(Project_Save_Failed, 1);
+    EXPECT_EQ(Kit_Read_File(Project_File_Path), lone_cr);
+    EXPECT_EQ(dir.File_Count(), 1);
+
+    // Nine kept before: the tenth.
+    for (int n = 1; n <= 9; ++n)
+        Kit_Write_File(std::string(Project_File_Path) + ".beschaedigt" + (n > 1 ? std::to_string(n) : ""),
+                       "alt " + std::to_string(n) + "\n");
+    Project_Save_Failed = 0;
+    said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
+    EXPECT_NE(said.find("kann nicht aufbewahrt werden"), std::string::npos) << said;
+    EXPECT_NE(said.find(full + ".beschaedigt bis " + full + ".beschaedigt9"), std::string::npos) << said;
+    EXPECT_NE(said.find("Alle neun Namen sind von früher aufbewahrten Fassungen belegt"), std::string::npos) << said;
+    EXPECT_EQ(said.find("File exists"), std::string::npos) << said;
+    EXPECT_EQ(said.find("Jetzt sichern?"), std::string::npos) << said;  // nothing to ask
+    EXPECT_EQ(Project_Save_Failed, 1);
+    EXPECT_EQ(Kit_Read_File(Project_File_Path), lone_cr);
+    for (int n = 1; n <= 9; ++n)
+        EXPECT_EQ(Kit_Read_File(std::string(Project_File_Path) + ".beschaedigt" + (n > 1 ? std::to_string(n) : "")),
+                  "alt " + std::to_string(n) + "\n");
+    EXPECT_EQ(dir.File_Count(), 10);
 }
 
 }  // namespace

@@ -266,8 +266,9 @@ TEST_F(Atomic_File, ReasonsOfAFailedSaveInTheUsersWords) {
         {0, "unbekannter Fehler"},
     };
     for (const auto& r : reasons) EXPECT_EQ(cp437::To_Utf8(Atomic_Error_Text(r.error)), r.text) << r.error;
-    // A number without a text of its own gets the system's.
-    EXPECT_STREQ(Atomic_Error_Text(EXFULL), std::strerror(EXFULL));
+    // A number without a German text of its own is named by its number,
+    // never in the system's English.
+    EXPECT_EQ(std::string(Atomic_Error_Text(EXFULL)), "Systemfehler Nr. " + std::to_string(EXFULL));
 }
 
 TEST_F(Atomic_File, ALinkedTargetIsReplacedInItsOwnDirectoryAndTheLinkStays) {

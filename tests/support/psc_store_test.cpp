@@ -20,6 +20,7 @@
 #include "kit/files.h"
 #include "platform/curob.h"
 #include "platform/presenter.h"
+#include "platform/tempfile.h"
 
 namespace {
 
@@ -183,10 +184,24 @@ TEST_F(PscStore, AFailedWriteIsReportedAndLosesNothing) {
         EXPECT_EQ(Psc_Ask_Name("HOLZWERKSTOFF", "Neu"), 0);
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find("bleib"), std::string::npos) << said;
+        // The reason where the system gave one: the name is taken.
+        if (c.temp_blocked) {
+            EXPECT_NE(said.find(": Die Datei gibt es schon"), std::string::npos) << said;
+        }
         EXPECT_EQ(Kit_Read_File(store), old);
         if (c.temp_blocked) rmdir(temp.c_str());
         EXPECT_NE(access(temp.c_str(), F_OK), 0);
     }
+    // A read-only file system at the rename: its reason, in German.
+    write_fails = false;
+    Psc_List("HOLZWERKSTOFF");
+    Wt_Set_Fault_Hook([](const char* call) { return std::strcmp(call, "rename") == 0 ? EROFS : 0; });
+    testing::internal::CaptureStderr();
+    EXPECT_NE(Psc_Rewrite_File("HOLZWERKSTOFF", "Neu"), 0);
+    std::string said = testing::internal::GetCapturedStderr();
+    Wt_Set_Fault_Hook(nullptr);
+    EXPECT_NE(said.find(store + ": Das Dateisystem ist nur lesbar"), std::string::npos) << said;
+    EXPECT_EQ(Kit_Read_File(store), old);
     // Without ZOZU there is no store: reported, nothing written.
     unsetenv("ZOZU");
     EXPECT_EQ(Psc_Store_Path(), nullptr);

@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -361,6 +362,10 @@ TEST_F(Durable_Program, OneProgramAtATimeEditsAProjectFile) {
     EXPECT_NE(said.find("Prozess " + std::to_string(first)), std::string::npos) << said;
     EXPECT_NE(said.find(std::string("auf dem Rechner ") + host), std::string::npos) << said;
     EXPECT_EQ(said.find(Question), std::string::npos) << said;
+    // What the user can do; never the advice to delete the lock file (a
+    // dead program's lock is taken over by itself).
+    EXPECT_NE(said.find("Dort sichern und das Fenster schließen, dann hier neu starten."), std::string::npos) << said;
+    EXPECT_EQ(said.find("löschen"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(Project("W1_01.inp")));
     // Another component of the same directory is not locked by it.
     EXPECT_EQ(panel_test::Run_Program({panel_test::Program_Path(), "W2", "0", "1", "0"}, project_,
@@ -377,6 +382,99 @@ TEST_F(Durable_Program, OneProgramAtATimeEditsAProjectFile) {
     EXPECT_EQ(Run("wait 50\n", "dritter.txt"), 1);
     EXPECT_NE(Said("dritter.txt").find("verwaiste Sperre"), std::string::npos) << Said("dritter.txt");
     EXPECT_FALSE(fs::exists(lock));
+}
+
+TEST_F(Durable_Program, ALockThatCannotBeTakenRefusesTheStartAndSaysWhy) {
+    const std::string lock = Project("W1_01.inp.lock");
+    Kit_Write_File(Project("W1_01.inp"), "alt\n");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"link", [&] { ASSERT_EQ(symlink("W1_01.inp", lock.c_str()), 0); }, "ist ein symbolischer Verweis"},
+        {"directory", [&] { fs::create_directory(lock); }, "steht ein Verzeichnis"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.make();
+        EXPECT_EQ(Run(Change + panel_test::Click_Icon(MAIN_ICON_SAVE), std::string(c.name) + ".txt"), 5);
+        const std::string said = Said(std::string(c.name) + ".txt");
+        EXPECT_NE(said.find("Die Projektdatei W1_01.inp kann nicht gesperrt werden"), std::string::npos) << said;
+        EXPECT_NE(said.find(c.why), std::string::npos) << said;
+        EXPECT_NE(said.find("das Programm endet hier"), std::string::npos) << said;
+        EXPECT_EQ(Kit_Read_File(Project("W1_01.inp")), "alt\n");  // nothing written, through the link neither
+        fs::remove_all(lock);
+    }
+    EXPECT_EQ(Run("wait 50\n", "frei.txt"), 1);
+}
+
+// A lock file moved aside under a running program: a second program may
+// start, but the first never saves over what the second holds or wrote.
+TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
+    panel_test::Project_Directory dir;
+    Set_Panel_Defaults();
+    ASSERT_EQ(Lock_Take(Project_File_Path, nullptr), LOCK_TAKEN);
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); }), "");
+    const std::string first = Kit_Read_File(Project_File_Path);
+    const std::string lock = Lock_File_Path(Project_File_Path);
+    ASSERT_EQ(rename(lock.c_str(), "beiseite.lock"), 0);
+
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    std::fflush(nullptr);
+    const pid_t second = fork();
+    ASSERT_GE(second, 0);
+    if (second == 0) {
+        // The second program: takes the free lock, and at the sign writes
+        // its work and ends.
+        char c = Lock_Take(Project_File_Path, nullptr) == LOCK_TAKEN ? 'j' : 'n';
+        if (write(ready[1], &c, 1) != 1) _exit(2);
+        if (read(go[0], &c, 1) != 1) _exit(3);
+        Kit_Write_File(Project_File_Path, "Arbeit des zweiten\n");
+        Lock_Release();
+        _exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'j');
+    // While it runs, the first one's save names it and writes nothing.
+    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
+    EXPECT_NE(said.find("Die Projektdatei wird nicht gesichert"), std::string::npos) << said;
+    EXPECT_NE(said.find("Prozess " + std::to_string(second)), std::string::npos) << said;
+    EXPECT_EQ(Kit_Read_File(Project_File_Path), first);
+    EXPECT_EQ(Panel_Exit_Status(), 3);
+
+    // It wrote and ended: the first takes the lock again but never saves
+    // over that work.
+    ASSERT_EQ(write(go[1], &c, 1), 1);
+    int status = 0;
+    ASSERT_EQ(waitpid(second, &status, 0), second);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (int k = 0; k < 2; ++k) {
+        said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
+        EXPECT_NE(said.find("inzwischen hat ein anderes Programm die Projektdatei geändert"), std::string::npos) << said;
+        EXPECT_EQ(Kit_Read_File(Project_File_Path), "Arbeit des zweiten\n");
+    }
+    Lock_Holder holder;
+    ASSERT_TRUE(Lock_Parse(Kit_Read_File(lock), &holder));
+    EXPECT_EQ(holder.pid, static_cast<long>(getpid()));
+    Lock_Release();
+    for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+
+    // Moved aside with nobody else coming: the lock is taken again and the
+    // save goes through.
+    ASSERT_EQ(Lock_Take(Project_File_Path, nullptr), LOCK_TAKEN);
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); }), "");
+    ASSERT_EQ(rename(lock.c_str(), "beiseite.lock"), 0);
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); }), "");
+    EXPECT_TRUE(fs::exists(lock));
+    EXPECT_EQ(Panel_Exit_Status(), 1);
+    Lock_Release();
+    EXPECT_FALSE(fs::exists(lock));
+    EXPECT_TRUE(fs::exists("beiseite.lock"));  // the one moved aside is not ours to remove
 }
 
 // ---- The lock itself, in two processes ----------------------------------------------------------
