@@ -3,7 +3,9 @@
 #include "panel/verdict.h"
 
 #include <cstdio>
+#include <cstring>
 
+#include "annex/nad_current.h"
 #include "panel/analysis.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
@@ -11,6 +13,7 @@
 
 namespace {
 char Text_Buffer[160];
+char Annex_Text_Buffer[400];  // the annex's file name may be long
 }  // namespace
 
 int Panel_Loaded_Design_Combinations() {
@@ -24,6 +27,7 @@ int Panel_Loaded_Design_Combinations() {
 
 int Panel_Verdict_Reason() {
     if (Project_File_Damaged) return PANEL_NO_VERDICT_DAMAGED;
+    if (NAD_Chosen_Annex_Damaged()) return PANEL_NO_VERDICT_ANNEX_DAMAGED;
     if (Panel_Loaded_Design_Combinations() == 0)
         return Project_File_Empty ? PANEL_NO_VERDICT_EMPTY_FILE : PANEL_NO_VERDICT_NO_COMBINATIONS;
     return PANEL_VERDICT_GIVEN;
@@ -38,6 +42,14 @@ const char* Panel_No_Verdict_Text(int reason) {
         else
             std::snprintf(Text_Buffer, sizeof Text_Buffer, "%s", "Kein Nachweis: Projektdatei beschädigt gelesen"_cp);
         return Text_Buffer;
+    case PANEL_NO_VERDICT_ANNEX_DAMAGED:
+        std::snprintf(Annex_Text_Buffer, sizeof Annex_Text_Buffer, "%s %s %s", "Kein Nachweis: nationaler Anhang",
+                      NAD_Get_Damaged_File(), "beschädigt gelesen"_cp);
+        if (NAD_Get_Damaged_Line() > 0)
+            std::snprintf(Annex_Text_Buffer + std::strlen(Annex_Text_Buffer),
+                          sizeof Annex_Text_Buffer - std::strlen(Annex_Text_Buffer), ", Zeile %d",
+                          NAD_Get_Damaged_Line());
+        return Annex_Text_Buffer;
     case PANEL_NO_VERDICT_NO_COMBINATIONS:
         return "Keine Lastkombinationen - kein Nachweis geführt"_cp;
     case PANEL_NO_VERDICT_EMPTY_FILE:
@@ -51,6 +63,8 @@ const char* Panel_No_Verdict_Input(int reason) {
     switch (reason) {
     case PANEL_NO_VERDICT_DAMAGED:
         return "Bitte alle Eingaben prüfen und die Projektdatei sichern; erst dann gilt der Nachweis."_cp;
+    case PANEL_NO_VERDICT_ANNEX_DAMAGED:
+        return "Bitte die Datei des nationalen Anhangs berichtigen oder einen anderen nationalen Anhang wählen."_cp;
     case PANEL_NO_VERDICT_NO_COMBINATIONS:
     case PANEL_NO_VERDICT_EMPTY_FILE:
         return Panel_Get_Error_Input(PANEL_NO_COMBINATIONS);
