@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "annex/nad_current.h"
+#include "catalogues/vm_annex.h"
 #include "panel/analysis.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
@@ -27,7 +28,8 @@ int Panel_Loaded_Design_Combinations() {
 
 int Panel_Verdict_Reason() {
     if (Project_File_Damaged) return PANEL_NO_VERDICT_DAMAGED;
-    if (NAD_Chosen_Annex_Damaged()) return PANEL_NO_VERDICT_ANNEX_DAMAGED;
+    // Only where the design follows the annex (not under DIN 1052).
+    if (Vm_Annex_EC5 && NAD_Chosen_Annex_Damaged()) return PANEL_NO_VERDICT_ANNEX_DAMAGED;
     if (Panel_Loaded_Design_Combinations() == 0)
         return Project_File_Empty ? PANEL_NO_VERDICT_EMPTY_FILE : PANEL_NO_VERDICT_NO_COMBINATIONS;
     return PANEL_VERDICT_GIVEN;

@@ -15,7 +15,7 @@ inline constexpr int PANEL_NO_VERDICT_ANNEX_DAMAGED = 4;    // the chosen nation
 // The reason for the panel as it stands (Panel_Data, after the analysis or
 // Normalise_Panel_Data made its combinations; the project file's state).
 // A damaged read goes first, then a chosen national annex read as damaged
-// (NAD_Chosen_Annex_Damaged); then no design combination that is used and
+// (NAD_Chosen_Annex_Damaged) while the design follows the annex; then no design combination that is used and
 // carries a load.
 int Panel_Verdict_Reason();
 

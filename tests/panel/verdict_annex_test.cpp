@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annex/nad_current.h"
+#include "catalogues/vm_annex.h"
 #include "kit/environment.h"
 #include "kit/files.h"
 #include "panel/verdict.h"
@@ -29,6 +30,11 @@ TEST(Panel_Verdict_Annex, DamagedAnnexGivesNoVerdictNamingFileAndLine) {
     NAD_Set_Current_Name("Deutschland");
     Kit_Stderr_Of([] { NAD_Build_List(); NAD_Activate(); });
     ASSERT_EQ(NAD_Chosen_Annex_Damaged(), 1);
+    NAD_EC5_Params* const kept = Vm_Annex_EC5;
+    // Under DIN 1052 no annex is used, and none stands in the way.
+    Vm_Annex_EC5 = nullptr;
+    EXPECT_NE(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+    Vm_Annex_EC5 = NAD_Get_EC5();
     EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
     EXPECT_STREQ(Panel_No_Verdict_Text(PANEL_NO_VERDICT_ANNEX_DAMAGED),
                  "Kein Nachweis: nationaler Anhang NAD/Deutschland.NAD beschädigt gelesen, Zeile 220"_cp);
@@ -43,6 +49,7 @@ TEST(Panel_Verdict_Annex, DamagedAnnexGivesNoVerdictNamingFileAndLine) {
     EXPECT_EQ(Kit_Stderr_Of([] { NAD_Activate(); }), "");
     EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 0);
     EXPECT_NE(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+    Vm_Annex_EC5 = kept;
 }
 
 }  // namespace
