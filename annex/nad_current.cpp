@@ -145,7 +145,10 @@ void Note_Activation(int loaded, int number, const char* shipped_name) {
         In_Force.damaged_line = NAD_Read_Fault_Line();
         In_Force.damaged_reason = NAD_Read_Fault_Reason();
         where = In_Force.damaged_line > 0 ? ", Zeile " + std::to_string(In_Force.damaged_line) : std::string();
-        cause = "die Datei " + shown + " ist beschädigt gelesen"_cp + where + " (" + In_Force.damaged_reason + ")";
+        if (In_Force.damaged_reason.rfind("keine Datei eines", 0) == 0)
+            cause = "die Datei " + shown + " ist keine Datei eines nationalen Anhangs";
+        else
+            cause = "die Datei " + shown + " ist beschädigt gelesen"_cp + where + " (" + In_Force.damaged_reason + ")";
     } else if (path.empty())
         cause = "die Datei " + file + " fehlt, das Verzeichnis " + variable + " ist nicht bekannt";
     else if (on_disk.empty())
