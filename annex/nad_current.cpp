@@ -89,6 +89,11 @@ struct In_Force_State {
     std::string file;
     std::string version;
     std::string reason;
+    // The chosen annex's file is there but was read as damaged or refused.
+    bool damaged = false;
+    std::string damaged_file;  // as "NAD/Deutschland.NAD", "NADS/3.NAD"
+    int damaged_line = 0;      // 0: the file as a whole
+    std::string damaged_reason;
 };
 In_Force_State In_Force;
 
@@ -132,7 +137,19 @@ void Note_Activation(int loaded, int number, const char* shipped_name) {
     }
     const std::string shown = cp437::From_Utf8(on_disk.empty() ? path : on_disk);
     std::string cause;
-    if (path.empty())
+    const bool damaged = NAD_Load_Damaged() != 0;
+    std::string where;
+    if (damaged) {
+        In_Force.damaged = true;
+        In_Force.damaged_file = file;
+        In_Force.damaged_line = NAD_Read_Fault_Line();
+        In_Force.damaged_reason = NAD_Read_Fault_Reason();
+        where = In_Force.damaged_line > 0 ? ", Zeile " + std::to_string(In_Force.damaged_line) : std::string();
+        if (In_Force.damaged_reason.rfind("keine Datei eines", 0) == 0)
+            cause = "die Datei " + shown + " ist keine Datei eines nationalen Anhangs";
+        else
+            cause = "die Datei " + shown + " ist beschädigt gelesen"_cp + where + " (" + In_Force.damaged_reason + ")";
+    } else if (path.empty())
         cause = "die Datei " + file + " fehlt, das Verzeichnis " + variable + " ist nicht bekannt";
     else if (on_disk.empty())
         cause = "die Datei " + shown + " fehlt";
@@ -146,6 +163,17 @@ void Note_Activation(int loaded, int number, const char* shipped_name) {
     Init_Message();
     Set_Message_Title("Warnung");
     Fill_Message(first.c_str());
+    if (damaged) {
+        Fill_Message("Die Datei");
+        Fill_Message(shown.c_str());
+        Fill_Message(("ist beschädigt gelesen"_cp + where + ":").c_str());
+        Fill_Message((In_Force.damaged_reason + ".").c_str());
+        Fill_Message("Es gelten die Empfehlungswerte der Eurocodes (EC-Standard),");
+        Fill_Message("und es wird kein Nachweis geführt, bis die Datei"_cp);
+        Fill_Message("berichtigt oder ein anderer Anhang gewählt ist."_cp);
+        Draw_Message();
+        return;
+    }
     if (path.empty()) {
         Fill_Message((std::string("Die Datei ") + file + " fehlt:").c_str());
         Fill_Message((std::string("das Verzeichnis ") + variable + " ist nicht bekannt.").c_str());
@@ -201,6 +229,26 @@ const char* NAD_Get_Document_Name() {
 const char* NAD_Get_Not_In_Force_Reason() {
     Prepare(true);
     return In_Force.reason.c_str();
+}
+
+int NAD_Chosen_Annex_Damaged() {
+    Prepare(true);
+    return In_Force.damaged ? 1 : 0;
+}
+
+const char* NAD_Get_Damaged_File() {
+    Prepare(true);
+    return In_Force.damaged_file.c_str();
+}
+
+int NAD_Get_Damaged_Line() {
+    Prepare(true);
+    return In_Force.damaged_line;
+}
+
+const char* NAD_Get_Damaged_Reason() {
+    Prepare(true);
+    return In_Force.damaged_reason.c_str();
 }
 
 const char* NAD_Get_File_In_Force() {

@@ -32,6 +32,18 @@ const char* NAD_Get_Document_Name();
 // One line (code page 437) saying why the chosen annex is not in force,
 // naming it and its file; "" when it is in force.
 const char* NAD_Get_Not_In_Force_Reason();
+// 1 when the chosen annex's file is there but the last activation read it
+// as damaged (or found no regular file of bounded size under its name): the
+// recommended values stand in for it as for a missing file, and the result
+// of an analysis is no verdict until the file is mended or another annex
+// chosen. 0 otherwise.
+int NAD_Chosen_Annex_Damaged();
+// Of that file: its name below its directory ("NAD/Deutschland.NAD",
+// "NADS/3.NAD"), the line of the fault (0: the file as a whole) and the
+// reason (code page 437); "" resp. 0 when it is not damaged.
+const char* NAD_Get_Damaged_File();
+int NAD_Get_Damaged_Line();
+const char* NAD_Get_Damaged_Reason();
 // The annex file in force (code page 437) and the format version on its
 // first line ("NAD/Version 1" gives "1"); "" when no file was loaded.
 const char* NAD_Get_File_In_Force();

@@ -297,7 +297,7 @@ int NAD_Save_EC1_User_Values(int append, const char* name, const NAD_EC1_Tables*
     if (!file) return 0;
     bool ok = true;
     if (append) {
-        FILE* old = std::fopen(path.c_str(), "rb");
+        FILE* old = Text_Open_Regular(path, nullptr);
         if (old) {
             char buffer[4096];
             std::size_t n;

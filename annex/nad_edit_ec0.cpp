@@ -38,8 +38,8 @@ void Picture_Box(int area, const char* name, int x1, int y1, int x2, int y2) {
 }
 
 void Gamma_Row(int area, NAD_EC0_Params* part, int y, int sup_slot, int inf_slot) {
-    NAD_Frame_Number(area, kGammaSup, y, Slot(part, sup_slot), kGammaFormat, &Editable, NAD_VALUE_GAMMA_F);
-    NAD_Frame_Number(area, kGammaInf, y, Slot(part, inf_slot), kGammaFormat, &Editable, NAD_VALUE_GAMMA_F);
+    NAD_Frame_Number(area, kGammaSup, y, Slot(part, sup_slot), kGammaFormat, &Editable, NAD_EC0_Value_Kind(sup_slot));
+    NAD_Frame_Number(area, kGammaInf, y, Slot(part, inf_slot), kGammaFormat, &Editable, NAD_EC0_Value_Kind(inf_slot));
 }
 
 void Building_Gamma(int area, NAD_EC0_Params* part, int situation, int row, int y) {
@@ -51,7 +51,7 @@ void Bridge_Gamma(int area, NAD_EC0_Params* part, int situation, int row, int y)
 }
 
 void Psi(int area, NAD_EC0_Params* part, int x, int y, int slot) {
-    NAD_Frame_Number(area, x, y, Slot(part, slot), kPsiFormat, &Editable, NAD_VALUE_PSI);
+    NAD_Frame_Number(area, x, y, Slot(part, slot), kPsiFormat, &Editable, NAD_EC0_Value_Kind(slot));
 }
 
 void Header(int area, int y, const char* title, int* open) {
@@ -111,7 +111,7 @@ void Bridge_Body(int area, NAD_EC0_Params* part, int yB) {
     }
     for (int tracks = 1; tracks <= 3; ++tracks)
         NAD_Frame_Number(area, kPsi1, yB + 3030 + kPitch * (tracks - 1), Slot(part, NAD_EC0_Track_Factor(tracks)),
-                         kPsiFormat, &Editable, NAD_VALUE_FACTOR);
+                         kPsiFormat, &Editable, NAD_EC0_Value_Kind(NAD_EC0_Track_Factor(tracks)));
 }
 
 }  // namespace

@@ -40,7 +40,10 @@ void Picture(int area, int number, int x1, int y1, int x2, int y2) {
 }
 
 void Number(int area, int x, int y, double* value, const char* format, int kind, int* enabled = &Frame.editable) {
-    NAD_Frame_Number(area, x, y, value, format, enabled, kind);
+    // A field of the limits table takes its kind from there, as the reader
+    // of annex files does.
+    const int listed = NAD_EC5_Field_Kind(Edited, value);
+    NAD_Frame_Number(area, x, y, value, format, enabled, listed >= 0 ? listed : kind);
 }
 
 // A section header at y; the section's height (closed or open) is returned

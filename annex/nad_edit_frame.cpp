@@ -73,9 +73,9 @@ std::string Comma_Number(const std::string& text) {
 // What a kind allows, as the messages say it.
 const char* Kind_Text(int kind) {
     // Made once per kind: the ranges of the fields keep the pointer.
-    static std::string ranges[NAD_VALUE_GAMMA_F + 1];
+    static std::string ranges[NAD_VALUE_KIND_COUNT];
     double low = 0, high = 0;
-    if (kind != NAD_VALUE_PSI && kind >= 0 && kind <= NAD_VALUE_GAMMA_F && NAD_Value_Range(kind, &low, &high)) {
+    if (kind != NAD_VALUE_PSI && kind >= 0 && kind < NAD_VALUE_KIND_COUNT && NAD_Value_Range(kind, &low, &high)) {
         std::string& range = ranges[kind];
         if (range.empty()) {
             char a[32], b[32];
@@ -201,33 +201,6 @@ void NAD_Frame_Flush(int area) {
         }
     }
     Later.swap(kept);
-}
-
-int NAD_Value_Range(int kind, double* low, double* high) {
-    double l = 0, h = 0;
-    switch (kind) {
-        case NAD_VALUE_PSI: l = 0.0, h = 1.0; break;
-        case NAD_VALUE_GAMMA_M: l = 1.0, h = 2.0; break;
-        case NAD_VALUE_KMOD: l = 0.2, h = 1.2; break;
-        case NAD_VALUE_KDEF: l = 0.0, h = 4.0; break;
-        case NAD_VALUE_GAMMA_F: l = 0.0, h = 2.0; break;
-        default: return 0;
-    }
-    if (low) *low = l;
-    if (high) *high = h;
-    return 1;
-}
-
-int NAD_Value_Allowed(double value, int kind) {
-    if (!std::isfinite(value)) return 0;
-    double low = 0, high = 0;
-    if (kind != NAD_VALUE_PSI && NAD_Value_Range(kind, &low, &high))
-        return std::floor((value - low) * 100 + 0.5) >= 0 && std::floor((value - high) * 100 + 0.5) <= 0;
-    switch (kind) {
-        case NAD_VALUE_PSI: return value >= 0.0 && value <= 1.0;
-        case NAD_VALUE_DIVISOR: return value > 0.0;
-        default: return value >= 0.0;
-    }
 }
 
 void NAD_Frame_Name_Next(const char* name) { Next_Name = name ? name : ""; }

@@ -4,6 +4,7 @@
 // rows of the three columns in their four variants, symbols with an index,
 // and the number fields that refuse values a design could not use.
 #pragma once
+#include "annex/nad_limits.h"
 #include "platform/fontcodes.h"
 
 // Fonts of the pages.
@@ -75,20 +76,8 @@ void NAD_Frame_Later_Bitmap(int area, const char* file, int x1, int y1, int x2, 
 // Appends what was kept back for the area.
 void NAD_Frame_Flush(int area);
 
-// What a number field accepts; anything else is refused with a message and
-// the field keeps its value.
-enum NAD_Value_Kind {
-    NAD_VALUE_FACTOR = 0,  // finite and not negative
-    NAD_VALUE_DIVISOR,     // finite and above 0 (partial factors of materials, denominators)
-    NAD_VALUE_PSI,         // combination factors: 0 to 1
-    NAD_VALUE_GAMMA_M,     // partial factors of a material: 1.0 to 2.0
-    NAD_VALUE_KMOD,        // modification factors k_mod: 0.2 to 1.2
-    NAD_VALUE_KDEF,        // deformation factors k_def: 0 to 4
-    NAD_VALUE_GAMMA_F,     // partial factors of actions (sup and inf): 0 to 2.0
-};
-
-// The lowest and highest value of a kind with a range (1), else 0.
-int NAD_Value_Range(int kind, double* low, double* high);
+// What a number field accepts is a kind of annex/nad_limits.h; anything
+// else is refused with a message and the field keeps its value.
 
 // A number field bound to *value, enabled by *enabled, in the standard font,
 // black; a value typed outside the kind is put back to the value the field
@@ -99,6 +88,3 @@ int NAD_Frame_Number(int area, int x, int y, double* value, const char* format, 
 // The name of the next number field (CP437, copied).
 void NAD_Frame_Name_Next(const char* name);
 
-// The check of a value against a kind (1 allowed); a kind with a range is
-// compared at two decimals, as its fields show it.
-int NAD_Value_Allowed(double value, int kind);

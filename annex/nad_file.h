@@ -49,11 +49,18 @@ void NAD_Reset_Record(NAD_Record* record);
 // NULL file or record.
 int NAD_Write_File(FILE* file, const NAD_Record* record);
 
-// Reads an annex file into the record. 0 and the record unchanged when the
-// first line is not "NAD/Version <n>". Otherwise the header (a number that
-// cannot be read leaves its field; a name longer than 27 characters is cut
-// to 27) and every section found, in any order; a missing section leaves
-// its part as it was. 1 then.
+// Reads an annex file into the record, row by row: the first line
+// "NAD/Version 1", the header row (flag index, name between « and », variant;
+// a name longer than 27 characters is cut to 27) and the sections "#EC0",
+// "#EC2", "#EC3", "#EC5", "#EC6", "#EC9", each once, in any order. Each
+// section is read by its part's reader; every value must be there and none
+// left over, a section in the format the writer writes must have the
+// writer's rows (values per row, the words of title rows), a number stands
+// where a number belongs, and every value lies within its limits
+// (annex/nad_limits.h; no negative number outside the EN 1990 tables). 1
+// then, and the record holds the file. 0 after the first fault, and the
+// record is unchanged: NAD_Read_Fault_Line and NAD_Read_Fault_Reason say
+// where and why.
 int NAD_Read_File(FILE* file, NAD_Record* record);
 
 // "<ZOZU>/NADS/<number>.NAD" (the directory as it is on disk when its name
@@ -62,12 +69,24 @@ int NAD_Read_File(FILE* file, NAD_Record* record);
 std::string NAD_User_File_Path(int number);
 std::string NAD_Shipped_File_Path(const char* shipped_name);
 
+// Where and why the last NAD_Read_File or NAD_Load_File failed: the line
+// (1-based; 0 the file as a whole) and the reason (code page 437); 0 and ""
+// after one that succeeded, and when the file was simply missing.
+int NAD_Read_Fault_Line();
+const char* NAD_Read_Fault_Reason();
+
+// 1 when the last NAD_Load_File failed on a file that is there: read as
+// damaged, no annex file, or no regular file of bounded size under the
+// name. 0 when it loaded, and when the file or its directory is missing.
+int NAD_Load_Damaged();
+
 // Loads user annex number (nonzero) or the shipped annex of that name
 // (number 0) into the record and completes it: user flag 1 for a number
 // above 0, else 0; the annex's EN 1991 values by its name, the EN 1991 mode
 // and the variant of the EN 1992, 1993, 1995, 1996 and 1999 parts from the
 // header's variant. 1 loaded; 0 when the directory is unknown, the file
-// does not open or is no annex file (the record then stays as it was).
+// does not open, or is refused or read as damaged by NAD_Read_File (the
+// record then stays as it was; NAD_Load_Damaged tells the last two).
 int NAD_Load_File(int number, const char* shipped_name, NAD_Record* record);
 
 // Writes the record as user annex number (1 or more); the file is replaced

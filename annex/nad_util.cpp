@@ -154,12 +154,16 @@ std::string NAD_Existing_Path(const std::string& path) {
     return Find_File_Nocase(path.c_str());
 }
 
-FILE* NAD_Open_For_Reading(const std::string& path) {
+FILE* NAD_Open_For_Reading(const std::string& path, std::string* fault) {
+    if (fault) fault->clear();
     if (path.empty()) return nullptr;
-    FILE* file = std::fopen(path.c_str(), "r");
-    if (file) return file;
-    std::string found = Find_File_Nocase(path.c_str());
-    return found.empty() ? nullptr : std::fopen(found.c_str(), "r");
+    struct stat st;
+    std::string name = path;
+    if (stat(path.c_str(), &st) != 0) {
+        name = Find_File_Nocase(path.c_str());
+        if (name.empty()) return nullptr;
+    }
+    return Text_Open_Regular(name, fault);
 }
 
 int NAD_Write_Atomically(const std::string& path, const std::function<int(FILE*)>& writer) {

@@ -70,8 +70,12 @@ std::string NAD_Env_Path(const char* variable, const char* sub_directory, const 
 std::string NAD_Existing_Path(const std::string& path);
 
 // Opens a file of the library for reading: by its exact name, else by the
-// name matched without regard to case. NULL when neither opens.
-FILE* NAD_Open_For_Reading(const std::string& path);
+// name matched without regard to case. Only a regular file of bounded size
+// is opened (Text_Open_Regular): a directory, a device or a FIFO under the
+// name is refused without waiting. NULL when neither opens; *fault (when
+// given) then says why a file that is there was refused ("" when there is
+// none).
+FILE* NAD_Open_For_Reading(const std::string& path, std::string* fault = nullptr);
 
 // Writes the file through a temporary file in the same directory, which
 // replaces the file only after the writer returned 0 and everything was

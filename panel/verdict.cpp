@@ -3,8 +3,11 @@
 #include "panel/verdict.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "annex/nad_current.h"
+#include "catalogues/vm_annex.h"
 #include "catalogues/vmdat.h"
 #include "panel/analysis.h"
 #include "panel/paneldata.h"
@@ -13,6 +16,7 @@
 
 namespace {
 char Text_Buffer[160];
+char Annex_Text_Buffer[400];  // the annex's file name may be long
 }  // namespace
 
 int Panel_Loaded_Design_Combinations() {
@@ -29,6 +33,8 @@ int (*Panel_Verdict_Reason_Override)() = nullptr;
 int Panel_Verdict_Reason() {
     if (Panel_Verdict_Reason_Override) return Panel_Verdict_Reason_Override();
     if (Project_File_Damaged) return PANEL_NO_VERDICT_DAMAGED;
+    // Only where the design follows the annex (not under DIN 1052).
+    if (Vm_Annex_EC5 && NAD_Chosen_Annex_Damaged()) return PANEL_NO_VERDICT_ANNEX_DAMAGED;
     if (VmKat_Damaged_Catalogue(nullptr, nullptr)) return PANEL_NO_VERDICT_CATALOGUE_DAMAGED;
     if (Panel_Loaded_Design_Combinations() == 0)
         return Project_File_Empty ? PANEL_NO_VERDICT_EMPTY_FILE : PANEL_NO_VERDICT_NO_COMBINATIONS;
@@ -44,6 +50,14 @@ const char* Panel_No_Verdict_Text(int reason) {
         else
             std::snprintf(Text_Buffer, sizeof Text_Buffer, "%s", "Kein Nachweis: Projektdatei beschädigt gelesen"_cp);
         return Text_Buffer;
+    case PANEL_NO_VERDICT_ANNEX_DAMAGED:
+        std::snprintf(Annex_Text_Buffer, sizeof Annex_Text_Buffer, "%s %s %s", "Kein Nachweis: nationaler Anhang",
+                      NAD_Get_Damaged_File(), "beschädigt gelesen"_cp);
+        if (NAD_Get_Damaged_Line() > 0)
+            std::snprintf(Annex_Text_Buffer + std::strlen(Annex_Text_Buffer),
+                          sizeof Annex_Text_Buffer - std::strlen(Annex_Text_Buffer), ", Zeile %d",
+                          NAD_Get_Damaged_Line());
+        return Annex_Text_Buffer;
     case PANEL_NO_VERDICT_CATALOGUE_DAMAGED: {
         std::string path;
         int line = 0;
@@ -69,6 +83,8 @@ const char* Panel_No_Verdict_Input(int reason) {
     switch (reason) {
     case PANEL_NO_VERDICT_DAMAGED:
         return "Bitte alle Eingaben prüfen und die Projektdatei sichern; erst dann gilt der Nachweis."_cp;
+    case PANEL_NO_VERDICT_ANNEX_DAMAGED:
+        return "Bitte die Datei des nationalen Anhangs berichtigen oder einen anderen nationalen Anhang wählen."_cp;
     case PANEL_NO_VERDICT_CATALOGUE_DAMAGED:
         return "Bitte die Katalogdatei aus der Installation ersetzen und das Programm neu starten."_cp;
     case PANEL_NO_VERDICT_NO_COMBINATIONS:

@@ -8,15 +8,43 @@
 #include <cmath>
 #include <cstring>
 #include <utility>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/cp437.h"
 #include "support/clocale.h"
 #include "support/strtool.h"
 
+FILE* Text_Open_Regular(const std::string& path, std::string* fault) {
+    std::string why;
+    FILE* file = nullptr;
+    // Opened without waiting, so that a FIFO without a writer does not hold
+    // the program; what it is is asked of the open file itself.
+    const int fd = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd < 0) {
+        why = "Die Datei " + path + " fehlt oder ist nicht lesbar";
+    } else if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        why = "Die Datei " + path + " ist keine gewöhnliche Datei"_cp;
+    } else if (st.st_size > static_cast<off_t>(TEXT_FILE_MAX_BYTES)) {
+        why = "Die Datei " + path + " ist zu groß"_cp;
+    } else {
+        const int flags = fcntl(fd, F_GETFL);
+        if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        file = fdopen(fd, "rb");
+        if (!file) why = "Die Datei " + path + " fehlt oder ist nicht lesbar";
+    }
+    if (!file && fd >= 0) close(fd);
+    if (fault) *fault = why;
+    return file;
+}
+
 bool Text_Open(Text_Reader& r, const std::string& path) {
     r.path = path;
-    r.file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-    if (!r.file) Text_Fault(r, 0, "Die Datei " + path + " fehlt oder ist nicht lesbar");
+    std::string fault;
+    r.file = Text_Open_Regular(path, &fault);
+    if (!r.file) Text_Fault(r, 0, fault);
     return r.file != nullptr;
 }
 

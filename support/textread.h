@@ -36,8 +36,19 @@ struct Text_Reader {
     bool failed = false;       // a fault was recorded; nothing more is read
 };
 
-// Opens the file for reading in binary mode and names the reader after it;
-// false with the fault set (line 0) when it cannot be opened.
+// Largest text file any reader takes: no file of the program comes near it.
+inline constexpr std::size_t TEXT_FILE_MAX_BYTES = 64u * 1024u * 1024u;
+
+// Opens a regular file of at most TEXT_FILE_MAX_BYTES bytes for reading in
+// binary mode. NULL, with the reason in *fault (code page 437, when given),
+// when it is missing or unreadable, is no regular file (a directory, a
+// device such as /dev/zero, a FIFO: none of them is waited on) or is larger.
+// *fault is "" on success.
+FILE* Text_Open_Regular(const std::string& path, std::string* fault);
+
+// Opens the file for reading in binary mode through Text_Open_Regular and
+// names the reader after it; false with the fault set (line 0) when it
+// cannot be opened or is refused.
 bool Text_Open(Text_Reader& r, const std::string& path);
 
 // Opens size bytes from data, which stay unchanged while they are read, as

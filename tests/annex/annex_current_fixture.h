@@ -31,11 +31,14 @@ struct Annex_Directories {
     std::string User_File(int number) const { return zozu.File("NADS/" + std::to_string(number) + ".NAD"); }
 };
 
-// An annex file of the header alone (name given as UTF-8): loading it takes
-// the header and leaves every part at its defaults.
+// A whole annex file with this header (name given as UTF-8) and the
+// sections of the shipped recommended values: loading it takes the header
+// and the recommended values.
 inline std::string Annex_Header(int flag_index, const std::string& name, int variant) {
+    const std::string standard = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/NAD/Standard.NAD");
+    const std::size_t sections = standard.find("\n\n\n#EC0\n");
     return "NAD/Version 1\n\n " + std::to_string(flag_index) + " " + cp437::From_Utf8("«" + name + "»") + " " +
-           std::to_string(variant) + "\n";
+           std::to_string(variant) + (sections == std::string::npos ? std::string("\n") : standard.substr(sections));
 }
 
 inline int Count_Of(const std::string& text, const std::string& part) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "annex/nad_file.h"
+#include "annex/nad_limits.h"
 #include "annex/nad_util.h"
 #include "annex_fixture.h"
 #include "platform/cp437.h"
@@ -28,7 +29,13 @@ inline void Distinct_Record(NAD_Record* record) {
     record->flag_index = 7;
     record->variant = 2;
     std::strcpy(record->name, "Österreich NA"_cp);
-    for (int i = 0; i < NAD_EC0_VALUE_COUNT; ++i) record->ec0.values[i] = 0.5 + (i % 97) * 0.01;
+    // Within the limits of each value: combination factors 0.2 to 0.9,
+    // gamma_G 1.0 to 1.49, the railway marks kept.
+    for (int i = 0; i < NAD_EC0_VALUE_COUNT; ++i) {
+        const int kind = NAD_EC0_Value_Kind(i + 1);
+        if (kind == NAD_VALUE_MARKER) continue;
+        record->ec0.values[i] = kind == NAD_VALUE_GAMMA_G ? 1.0 + (i % 50) * 0.01 : 0.2 + (i % 71) * 0.01;
+    }
     NAD_EC2_Params& c = record->ec2;
     c.variant = 2;
     c.gamma_c[0] = 1.45;

@@ -2,6 +2,7 @@
 // registry of built-in and user annexes, activation, display names and the
 // warning when an annex file does not load.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -264,9 +265,9 @@ TEST_F(Nad_Not_Loaded, MissingOrBrokenAnnexKeepsTheNameButSaysSoOnce) {
     };
     const Case cases[] = {
         {"shipped annex garbled", [&] { Kit_Write_File(shipped, "Das ist kein Anhang\n"); }, "Deutschland", shipped,
-         "ist keine Datei eines nationalen Anhangs."},
+         "keine Datei eines nationalen Anhangs"},
         {"shipped annex empty", [&] { Kit_Write_File(shipped, ""); }, "Deutschland", shipped,
-         "ist keine Datei eines nationalen Anhangs."},
+         "keine Datei eines nationalen Anhangs"},
         {"shipped annex missing", [&] { std::filesystem::remove(shipped); }, "Deutschland", shipped, "fehlt."},
         {"standard annex missing", [&] { std::filesystem::remove(dirs.data.File("NAD/Standard.NAD")); },
          "EC-Standardparameter", dirs.data.File("NAD/Standard.NAD"), "fehlt."},
@@ -302,6 +303,57 @@ TEST_F(Nad_Not_Loaded, MissingOrBrokenAnnexKeepsTheNameButSaysSoOnce) {
     std::string said = Kit_Stderr_Of([] { EXPECT_EQ(NAD_Activate(), 1); });
     EXPECT_EQ(said, "");
     EXPECT_EQ(NAD_Get_Variant(), 1);
+}
+
+TEST_F(Nad_Not_Loaded, DamagedAnnexIsNamedWithItsLineAndKeepsNoValueOfIt) {
+    const std::string shipped = dirs.data.File("NAD/Deutschland.NAD");
+    const std::string good = Kit_Read_File(shipped);
+    // Line 219 of the shipped file is the gamma_M row of the EN 1995 section,
+    // " 1 1.30 1.30 1.00": one number deleted from it.
+    const std::string row = "\n 1 1.30 1.30 1.00\n";
+    ASSERT_NE(good.find(row), std::string::npos);
+    std::string damaged = good;
+    damaged.replace(damaged.find(row), row.size(), "\n 1 1.30 1.00\n");
+    Kit_Write_File(shipped, damaged);
+    NAD_Set_Current_Name("Deutschland");
+    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(NAD_Activate(), 0); });
+    EXPECT_EQ(Count_Of(said, WARNING), 1) << said;
+    EXPECT_NE(said.find(shipped), std::string::npos) << said;
+    EXPECT_NE(said.find("Zeile 219"), std::string::npos) << said;
+    EXPECT_NE(said.find("kein Nachweis"), std::string::npos) << said;
+    EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 1);
+    EXPECT_STREQ(NAD_Get_Damaged_File(), "NAD/Deutschland.NAD");
+    EXPECT_EQ(NAD_Get_Damaged_Line(), 219);
+    EXPECT_STRNE(NAD_Get_Damaged_Reason(), "");
+    // The recommended values stand in, named as such; nothing of the file.
+    EXPECT_EQ(NAD_Chosen_Annex_In_Force(), 0);
+    EXPECT_STREQ(NAD_Get_Document_Name(), "Empfehlungswerte der Eurocodes (EC-Standard)");
+    EXPECT_NE(std::string(NAD_Get_Not_In_Force_Reason()).find("Zeile 219"), std::string::npos);
+    EXPECT_EQ(NAD_Get_Variant(), 0);
+    NAD_EC5_Params defaults;
+    NAD_Init_EC5(&defaults);
+    EXPECT_EQ(NAD_Compare_EC5(NAD_Get_EC5(), &defaults), 0);
+    EXPECT_DOUBLE_EQ(NAD_Get_EC5()->gamma_m_solid_timber, 1.3);
+
+    // A missing file is no damaged one: the recommended values are in
+    // force, with the warning, and a verdict may be given.
+    std::filesystem::remove(shipped);
+    Kit_Stderr_Of([] { EXPECT_EQ(NAD_Activate(), 0); });
+    EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 0);
+    EXPECT_STREQ(NAD_Get_Damaged_File(), "");
+    EXPECT_EQ(NAD_Get_Damaged_Line(), 0);
+
+    // A link to /dev/zero under the annex's name is refused at once.
+    ASSERT_EQ(symlink("/dev/zero", shipped.c_str()), 0);
+    said = Kit_Stderr_Of([] { EXPECT_EQ(NAD_Activate(), 0); });
+    EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 1);
+    EXPECT_NE(said.find("keine gewöhnliche Datei"), std::string::npos) << said;
+    std::filesystem::remove(shipped);
+
+    // Mended: loaded, nothing damaged.
+    Kit_Write_File(shipped, good);
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(NAD_Activate(), 1); }), "");
+    EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 0);
 }
 
 TEST_F(Nad_Registry, GarbledUserAnnexFilesAreListedAndActivatedSafely) {

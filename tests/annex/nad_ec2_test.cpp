@@ -577,10 +577,14 @@ TEST(Nad_Ec2, ValuesByComponentType) {
     EXPECT_EQ(NAD_Init_EC2_By_Type(0, nullptr), nullptr);
 }
 
-// An annex file with the given header and an "#EC2" section, between other
-// sections.
+// An annex file with the given header and "#EC2" section, the other
+// sections those of the shipped recommended values.
 std::string Annex_File(const std::string& header, const std::string& ec2) {
-    return "NAD/Version 1\n\n" + header + "\n\n\n#EC0\n 1.35 1.00\n 5\n\n\n#EC2\n" + ec2 + "\n\n#EC9\n 3\n 1\n";
+    const std::string standard = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/NAD/Standard.NAD");
+    const std::size_t ec0 = standard.find("\n\n\n#EC0\n");
+    const std::size_t ec2_at = standard.find("#EC2\n");
+    const std::size_t ec3 = standard.find("\n\n\n#EC3\n");
+    return "NAD/Version 1\n\n" + header + standard.substr(ec0, ec2_at + 5 - ec0) + ec2 + standard.substr(ec3);
 }
 
 // The EN 1992 part of the shipped annex file "<DATA>/NAD/<name>.NAD" loaded

@@ -49,6 +49,13 @@ std::string Section_Of(const std::string& text, const std::string& key) {
     return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
 }
 
+// The lines of a text that ends with its line end.
+int Count_Lines(const std::string& text) {
+    int n = 0;
+    for (char c : text) n += c == '\n';
+    return n;
+}
+
 TEST(Nad_File, WriterLayout) {
     NAD_Record record;
     Reset(&record);
@@ -127,25 +134,28 @@ TEST(Nad_File, SectionsInAnyOrderAndMissingOnes) {
     const std::string text = File_Text(source);
     const std::string header = text.substr(0, text.find("\n\n\n#EC0"));
     const std::string shuffled = header + "\n\n\n" + Section_Of(text, "#EC9") + "\n\n\n" +
-                                 Section_Of(text, "#EC5") + "\n\n\n" + Section_Of(text, "#EC0") + "\n";
+                                 Section_Of(text, "#EC5") + "\n\n\n" + Section_Of(text, "#EC3") + "\n\n\n" +
+                                 Section_Of(text, "#EC6") + "\n\n\n" + Section_Of(text, "#EC2") + "\n\n\n" +
+                                 Section_Of(text, "#EC0") + "\n";
     NAD_Record back;
     Reset(&back);
-    NAD_Record defaults;
-    Reset(&defaults);
     ASSERT_EQ(Read_Text(shuffled, &back), 1);
     EXPECT_EQ(back.flag_index, 7);
     EXPECT_EQ(back.variant, 2);
     EXPECT_STREQ(back.name, "Österreich NA"_cp);
-    EXPECT_EQ(NAD_Compare_EC0(&back.ec0, &source.ec0), 0);
-    EXPECT_EQ(NAD_Compare_EC5(&back.ec5, &source.ec5), 0);
-    EXPECT_EQ(NAD_Equal_EC9(&back.ec9, &source.ec9), 1);
-    // The missing sections leave their parts as they were.
-    EXPECT_EQ(NAD_Compare_EC2(&back.ec2, &defaults.ec2), 0);
-    EXPECT_EQ(back.ec2.version, defaults.ec2.version);
-    EXPECT_EQ(NAD_Compare_EC3(&back.ec3, &defaults.ec3), 0);
-    EXPECT_EQ(back.ec3.part1.version, defaults.ec3.part1.version);
-    EXPECT_EQ(back.ec3.part8.version, defaults.ec3.part8.version);
-    EXPECT_EQ(NAD_Equal_EC6(&back.ec6, &defaults.ec6), 1);
+    back.ec3.variant = source.ec3.variant;
+    Expect_Same_Record(back, source);
+    // A missing section is a damaged file: nothing of it is taken, and the
+    // fault names the section and the last line.
+    const std::string partial = header + "\n\n\n" + Section_Of(text, "#EC9") + "\n\n\n" +
+                                Section_Of(text, "#EC5") + "\n\n\n" + Section_Of(text, "#EC0") + "\n";
+    NAD_Record record;
+    Distinct_Record(&record);
+    record.flag_index = 3;
+    EXPECT_EQ(Read_Text(partial, &record), 0);
+    EXPECT_EQ(record.flag_index, 3);
+    EXPECT_NE(std::string(NAD_Read_Fault_Reason()).find("#EC2 fehlt"), std::string::npos) << NAD_Read_Fault_Reason();
+    EXPECT_EQ(NAD_Read_Fault_Line(), Count_Lines(partial));
 }
 
 TEST(Nad_File, NoAnnexFileLeavesTheRecordUnchanged) {
@@ -180,10 +190,15 @@ TEST(Nad_File, NoAnnexFileLeavesTheRecordUnchanged) {
 }
 
 TEST(Nad_File, HeaderFields) {
-    const std::string rest = "\n\n\n#EC6\n 1\n 0\n 1.6 1.5 1.4 1.1\n";
+    NAD_Record source;
+    Reset(&source);
+    source.ec6.gamma_m_persistent = 1.6;
+    const std::string text = File_Text(source);
+    const std::string rest = text.substr(text.find("\n\n\n#EC0"));
     struct Case {
         const char* name;
         std::string header;
+        int loaded;
         int flag_index;
         std::string name_read;
         int variant;
@@ -191,26 +206,40 @@ TEST(Nad_File, HeaderFields) {
     const std::string long99(99, 'L');
     const std::string long150 = std::string(27, 'A') + std::string(123, 'B');
     const Case cases[] = {
-        {"plain", " 3 «Mein NAD» 1", 3, "Mein NAD", 1},
-        {"27 characters", " 3 «" + std::string(27, 'x') + "» 0", 3, std::string(27, 'x'), 0},
-        {"99 characters cut to 27", " 4 «" + long99 + "» 1", 4, std::string(27, 'L'), 1},
-        {"150 characters cut to 27", " 4 «" + long150 + "» 5", 4, std::string(27, 'A'), 5},
-        {"over lines", "\n 5\n«Zwei\nZeilen»\n 1", 5, "Zwei\nZeilen", 1},
-        {"no flag number: kept", " x «Mein NAD» 1", 19, "", 0},
-        {"no name: empty", " 6 Mein 1", 6, "", 0},
-        {"no variant: kept", " 6 «Mein NAD» y", 6, "Mein NAD", 0},
-        {"empty header", "", 19, "", 0},
+        {"plain", " 3 «Mein NAD» 1", 1, 3, "Mein NAD", 1},
+        {"27 characters", " 3 «" + std::string(27, 'x') + "» 0", 1, 3, std::string(27, 'x'), 0},
+        {"99 characters cut to 27", " 4 «" + long99 + "» 1", 1, 4, std::string(27, 'L'), 1},
+        {"150 characters cut to 27", " 4 «" + long150 + "» 5", 1, 4, std::string(27, 'A'), 5},
+        {"blank lines before", "\n\n 5 «Mein NAD» 1", 1, 5, "Mein NAD", 1},
+        // Each of these is a damaged header: the record stays as it was.
+        {"over lines", "\n 5\n«Zwei\nZeilen»\n 1", 0, 19, "EC-Standard", 0},
+        {"no flag number", " x «Mein NAD» 1", 0, 19, "EC-Standard", 0},
+        {"flag number missing", " «Mein NAD» 1", 0, 19, "EC-Standard", 0},
+        {"no name", " 6 Mein 1", 0, 19, "EC-Standard", 0},
+        {"name missing", " 6 1", 0, 19, "EC-Standard", 0},
+        {"empty name", " 6 «  » 1", 0, 19, "EC-Standard", 0},
+        {"no variant", " 6 «Mein NAD» y", 0, 19, "EC-Standard", 0},
+        {"variant missing", " 6 «Mein NAD»", 0, 19, "EC-Standard", 0},
+        {"negative variant", " 6 «Mein NAD» -1", 0, 19, "EC-Standard", 0},
+        {"surplus value", " 6 «Mein NAD» 1 2", 0, 19, "EC-Standard", 0},
+        {"empty header", "", 0, 19, "EC-Standard", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NAD_Record record;
         Reset(&record);
-        ASSERT_EQ(Read_Text("NAD/Version 1\n\n" + std::string(cp437::From_Utf8(c.header)) + rest, &record), 1);
+        ASSERT_EQ(Read_Text("NAD/Version 1\n\n" + std::string(cp437::From_Utf8(c.header)) + rest, &record), c.loaded)
+            << NAD_Read_Fault_Reason();
         EXPECT_EQ(record.flag_index, c.flag_index);
         EXPECT_EQ(std::string(record.name), c.name_read);
         EXPECT_EQ(record.variant, c.variant);
         EXPECT_LE(std::strlen(record.name), 27u);
-        EXPECT_DOUBLE_EQ(record.ec6.gamma_m_persistent, 1.6);  // the section after the header is still read
+        if (c.loaded) {
+            EXPECT_DOUBLE_EQ(record.ec6.gamma_m_persistent, 1.6);  // the sections after the header are read
+        } else {
+            EXPECT_GE(NAD_Read_Fault_Line(), 3);
+            EXPECT_STRNE(NAD_Read_Fault_Reason(), "");
+        }
     }
 }
 
@@ -270,9 +299,10 @@ TEST_F(Nad_Load, UserAndShippedAnnexes) {
     EXPECT_EQ(record.ec2.variant, 0);
 
     // A long name in the header loads cut to the field.
+    const std::string sections = text.substr(text.find("\n\n\n#EC0"));
     Kit_Write_File(zozu.File("NADS/4.NAD"),
                             "NAD/Version 1\n\n 3 "_cp + std::string("«"_cp) + std::string(99, 'Z') +
-                                std::string("»"_cp) + " 1\n");
+                                std::string("»"_cp) + " 1" + sections);
     Reset(&record);
     ASSERT_EQ(NAD_Load_File(4, nullptr, &record), 1);
     EXPECT_EQ(std::string(record.name), std::string(27, 'Z'));

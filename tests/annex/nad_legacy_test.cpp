@@ -59,7 +59,10 @@ Legacy_Annex Distinct_Annex(double offset) {
     a.ec3.part8.eta = 1.15;
     a.ec5.gamma_m_glulam = 1.15 + offset;
     a.ec5.k_def[1] = 0.9;
-    for (int i = 0; i < NAD_LEGACY_LOAD_FACTORS; ++i) a.factors[i] = 0.3 + offset + (i % 50) * 0.02;
+    // Within the limits of the values: gamma_G,sup (first of each 14
+    // partial factors) 1.0 to 2.0, the other factors 0 to 2, psi 0 to 1.
+    for (int i = 0; i < NAD_LEGACY_LOAD_FACTORS; ++i)
+        a.factors[i] = i < 56 && i % 14 == 0 ? 1.1 + offset : 0.3 + offset + (i % 30) * 0.02;
     return a;
 }
 

@@ -225,7 +225,8 @@ TEST(Nad_Selection, EditorRunsWithPathAndNameAndItsAnnexIsListed) {
         Kit_Write_File(editor,
                     "#!/bin/sh\n"
                     "printf '%s\\n' \"$0\" \"$1\" > \"$ZOZU/args.txt\"\n"
-                    "printf 'NAD/Version 1\\n\\n 5 \\256Vom Editor\\257 1\\n' > \"$ZOZU/NADS/1.NAD\"\n");
+                    "{ printf 'NAD/Version 1\\n\\n 5 \\256Vom Editor\\257 1\\n'; "
+                    "tail -n +4 \"$DATA/NAD/Standard.NAD\"; } > \"$ZOZU/NADS/1.NAD\"\n");
         ASSERT_EQ(chmod(editor.c_str(), 0755), 0);
         EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
         Script("wait 60\n" + Editor_Button() + Row(2) + Ok());

@@ -8,7 +8,9 @@
 // moved onto the shared text reader (WT_GOLDEN_WRITE=<file> writes it
 // anew); every line must come out the same. The cases where a former
 // reader took a cut number for the whole one are mended and are listed in
-// Mended below with the reason.
+// Mended below with the reason. The annex reader reads whole rows: of its
+// inputs those it still takes read as before, those it now refuses were
+// taken in part before.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -445,9 +447,22 @@ TEST(Reader_Golden, EveryReaderReadsAsBefore) {
     for (std::string line; std::getline(in, line);) expected.push_back(line);
     ASSERT_EQ(expected.size(), lines.size()) << "the table has another number of inputs";
     int differ = 0;
+    int annex_refused = 0;
     std::set<std::string> mended_seen;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == expected[i]) continue;
+        // The annex reader reads whole rows now: an input it takes reads as
+        // before, but one the former reader took in part (a value missing,
+        // shifted or outside its limits, a section missing) is refused and
+        // leaves the record as it was.
+        if (lines[i].starts_with("anhang ") && expected[i].starts_with("anhang ")) {
+            const std::string now = lines[i].substr(Key(lines[i]).size());
+            const std::string was = expected[i].substr(Key(expected[i]).size());
+            if (now.starts_with(" 0 ") && was.starts_with(" 1 ")) {
+                ++annex_refused;
+                continue;
+            }
+        }
         if (Mended.count(Key(lines[i]))) {
             mended_seen.insert(Key(lines[i]));
             continue;
@@ -455,6 +470,7 @@ TEST(Reader_Golden, EveryReaderReadsAsBefore) {
         if (++differ <= 20) ADD_FAILURE() << "was: " << expected[i] << "\nnow: " << lines[i];
     }
     EXPECT_EQ(differ, 0);
+    EXPECT_GT(annex_refused, 0) << "no garbled annex is refused any more";
     // A mend listed reads otherwise than before, else the list is stale.
     for (const auto& [key, reason] : Mended) EXPECT_TRUE(mended_seen.count(key)) << key << ": " << reason;
 }

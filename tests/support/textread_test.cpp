@@ -1,6 +1,8 @@
 // The line reader of the file formats: LF and CR LF, a last line without its
 // end, comments, and the first fault with its line stopping the reading.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <random>
@@ -135,6 +137,47 @@ TEST(Text_Reader, AFileThatCannotBeOpenedIsAFaultOfTheWholeFile) {
     EXPECT_NE(r.fault.find("/nonexistent/katalog.dat"), std::string::npos);
     EXPECT_EQ(Text_Read_Line(r), -1);
     Text_Close(r);
+}
+
+// Only regular files of bounded size are opened: a device without end, a
+// FIFO without a writer and a directory are refused at once with a message.
+TEST(Text_Reader, OnlyRegularFilesAreOpened) {
+    char dir_template[] = "/tmp/wt_textread_XXXXXX";
+    const char* dir = mkdtemp(dir_template);
+    ASSERT_NE(dir, nullptr);
+    const std::string zero = std::string(dir) + "/zero.txt", fifo = std::string(dir) + "/fifo.txt",
+                      sub = std::string(dir) + "/sub.txt", plain = std::string(dir) + "/plain.txt";
+    ASSERT_EQ(symlink("/dev/zero", zero.c_str()), 0);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    ASSERT_EQ(mkdir(sub.c_str(), 0700), 0);
+    FILE* f = std::fopen(plain.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("eins\n", f);
+    std::fclose(f);
+    for (const std::string& path : {zero, fifo, sub}) {
+        SCOPED_TRACE(path);
+        Text_Reader r;
+        EXPECT_FALSE(Text_Open(r, path));
+        EXPECT_EQ(r.fault_line, 0);
+        EXPECT_NE(r.fault.find(path), std::string::npos);
+        EXPECT_NE(r.fault.find("keine gew"), std::string::npos) << r.fault;
+        std::string why;
+        EXPECT_EQ(Text_Open_Regular(path, &why), nullptr);
+        EXPECT_EQ(why, r.fault);
+    }
+    Text_Reader r;
+    ASSERT_TRUE(Text_Open(r, plain));
+    EXPECT_EQ(Text_Read_Line(r), 1);
+    EXPECT_EQ(r.line, "eins");
+    Text_Close(r);
+    std::string why = "alt";
+    FILE* opened = Text_Open_Regular(plain, &why);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(why, "");
+    std::fclose(opened);
+    for (const std::string& path : {zero, fifo, plain}) unlink(path.c_str());
+    rmdir(sub.c_str());
+    rmdir(dir);
 }
 
 TEST(Text_Reader, ACutLineKeepsItsFirstBytes) {

@@ -404,8 +404,9 @@ TEST_F(Verdict, PageNamesTheParameterSetInForceAndWhyTheAnnexIsNot) {
 }
 
 // The annex file's version as page 1 prints it: the number on its first
-// line, nothing of what follows; a file whose first line is no annex
-// header, an empty or a cut file is not loaded and names no file.
+// line; a file whose first line is no annex header of the one format
+// (another version, bytes after the number), an empty or a cut file is not
+// loaded and names no file.
 TEST_F(Verdict, AnnexFileAndVersionFromTruncatedAndGarbledFirstLines) {
     const std::string shipped = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/NAD/Deutschland.NAD");
     ASSERT_EQ(shipped.rfind("NAD/Version 1\n", 0), 0u);
@@ -418,9 +419,9 @@ TEST_F(Verdict, AnnexFileAndVersionFromTruncatedAndGarbledFirstLines) {
     };
     const Case cases[] = {
         {"wie geliefert", shipped, 1, "1"},
-        {"Version 12", "NAD/Version 12\n" + body, 1, "12"},
-        {"Zeichen nach der Nummer", std::string("NAD/Version 3 \x01\x1b[2J%s\n") + body, 1, "3"},
-        {"nur die Kopfzeile", "NAD/Version 1\n", 1, "1"},
+        {"Version 12", "NAD/Version 12\n" + body, 0, ""},
+        {"Zeichen nach der Nummer", std::string("NAD/Version 1 \x01\x1b[2J%s\n") + body, 0, ""},
+        {"nur die Kopfzeile", "NAD/Version 1\n", 0, ""},
         {"ohne Nummer", "NAD/Version\n" + body, 0, ""},
         {"leer", "", 0, ""},
         {"abgeschnitten", "NAD/Ver", 0, ""},
@@ -443,7 +444,8 @@ TEST_F(Verdict, AnnexFileAndVersionFromTruncatedAndGarbledFirstLines) {
             EXPECT_STREQ(NAD_Get_Not_In_Force_Reason(), "");
         } else {
             EXPECT_STREQ(NAD_Get_File_In_Force(), "");
-            EXPECT_TRUE(Has(NAD_Get_Not_In_Force_Reason(), "ist keine Datei eines nationalen Anhangs."))
+            EXPECT_TRUE(Has(NAD_Get_Not_In_Force_Reason(), "ist keine Datei eines nationalen Anhangs.") ||
+                        Has(NAD_Get_Not_In_Force_Reason(), "ist beschädigt gelesen, Zeile 1 "_cp))
                 << NAD_Get_Not_In_Force_Reason();
         }
     }

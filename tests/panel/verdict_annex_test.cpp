@@ -1,0 +1,55 @@
+// The chosen national annex read as damaged: no verdict, and the reason
+// names the annex file and its line; mended, the annex stands in the way no
+// more.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "annex/nad_current.h"
+#include "catalogues/vm_annex.h"
+#include "kit/environment.h"
+#include "kit/files.h"
+#include "panel/verdict.h"
+#include "platform/cp437.h"
+
+namespace {
+
+TEST(Panel_Verdict_Annex, DamagedAnnexGivesNoVerdictNamingFileAndLine) {
+    Kit_Installation installation;
+    const std::string shipped = installation.Data() + "/NAD/Deutschland.NAD";
+    const std::string good = Kit_Read_File(shipped);
+    // Line 219 of the shipped German annex is the gamma_M row of EN 1995,
+    // " 1 1.30 1.30 1.00"; k_mod 9.60 instead of 0.60 on line 220 is outside
+    // the limits of k_mod (0.2 to 1.2).
+    const std::string row = "\n 0.60 0.70 0.80 0.90 1.10\n";
+    ASSERT_NE(good.find(row), std::string::npos);
+    std::string damaged = good;
+    damaged.replace(damaged.find(row), row.size(), "\n 9.60 0.70 0.80 0.90 1.10\n");
+    Kit_Write_File(shipped, damaged);
+    NAD_Set_Current_Name(nullptr);
+    NAD_Set_Current_Name("Deutschland");
+    Kit_Stderr_Of([] { NAD_Build_List(); NAD_Activate(); });
+    ASSERT_EQ(NAD_Chosen_Annex_Damaged(), 1);
+    NAD_EC5_Params* const kept = Vm_Annex_EC5;
+    // Under DIN 1052 no annex is used, and none stands in the way.
+    Vm_Annex_EC5 = nullptr;
+    EXPECT_NE(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+    Vm_Annex_EC5 = NAD_Get_EC5();
+    EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+    EXPECT_STREQ(Panel_No_Verdict_Text(PANEL_NO_VERDICT_ANNEX_DAMAGED),
+                 "Kein Nachweis: nationaler Anhang NAD/Deutschland.NAD beschädigt gelesen, Zeile 220"_cp);
+    EXPECT_NE(std::string(Panel_No_Verdict_Input(PANEL_NO_VERDICT_ANNEX_DAMAGED)).find("anderen nationalen Anhang"),
+              std::string::npos);
+    // The values in force are the recommended ones, named as such.
+    EXPECT_STREQ(NAD_Get_Document_Name(), "Empfehlungswerte der Eurocodes (EC-Standard)");
+    EXPECT_DOUBLE_EQ(NAD_Get_EC5()->k_mod[0][0], 0.6);
+
+    // Mended: the annex no longer stands in the way of a verdict.
+    Kit_Write_File(shipped, good);
+    EXPECT_EQ(Kit_Stderr_Of([] { NAD_Activate(); }), "");
+    EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 0);
+    EXPECT_NE(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+    Vm_Annex_EC5 = kept;
+}
+
+}  // namespace
