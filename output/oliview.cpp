@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -29,6 +30,7 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "platform/rwbproc.h"
+#include "support/atomfile.h"
 
 namespace {
 
@@ -590,11 +592,19 @@ void Plot_Show_Fill_Legend() {
     const char* suffix = Plot_Get_State()->legend_suffix;
     char path[PROJ_MAX_PATH + 2] = "";
     bool fits = Proj_Make_Path(path, suffix, sizeof path) != nullptr;
+    errno = fits ? 0 : ENAMETOOLONG;
     FILE* file = fits ? Proj_Open_File(suffix, "w") : nullptr;
+    int error = file ? 0 : errno;
     int written = file ? Plot_Write_Fill_Legend(file) : -1;
-    if (file && std::fclose(file) != 0) written = -1;
+    if (file && written != 0 && error == 0) error = errno;
+    if (file && std::fclose(file) != 0) {
+        written = -1;
+        if (error == 0) error = errno;
+    }
     if (written != 0) {
-        Tell("Füllmuster"_cp, {"Die Füllmusterlegende konnte nicht geschrieben werden:"_cp, path},
+        // The file and the system's reason.
+        Tell("Füllmuster"_cp,
+             {"Die Füllmusterlegende konnte nicht geschrieben werden:"_cp, std::string(path) + ": " + Atomic_Error_Text(error)},
              MESSAGE_SYMBOL_ERROR);
         return;
     }
