@@ -3,6 +3,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -2072,6 +2073,40 @@ struct Image_Job {
     Oli_Page_Picture* view = nullptr;   // the picture told where the pixels are (copied or not)
 };
 
+// The memory of a page surface, mapped with its pages at once: a page at
+// the screen's resolution is some 8 MB, and touching it page by page on its
+// first drawing costs more than the drawing of the page.
+struct Mapped_Pixels {
+    void* data;
+    std::size_t size;
+};
+const cairo_user_data_key_t MAPPED_KEY = {};
+
+void Unmap_Pixels(void* mapped) {
+    Mapped_Pixels* m = static_cast<Mapped_Pixels*>(mapped);
+    munmap(m->data, m->size);
+    delete m;
+}
+
+// An RGB24 image surface of w x h pixels (cairo's own when the mapping fails).
+cairo_surface_t* Page_Surface(int w, int h) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
+    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
+    if (stride <= 0 || size < (1u << 20)) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (data == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_RGB24, w, h, stride);
+    Mapped_Pixels* mapped = new Mapped_Pixels{data, size};
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &MAPPED_KEY, mapped, Unmap_Pixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        Unmap_Pixels(mapped);
+        return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    }
+    return surface;
+}
+
 // Page (from 1) as a PNG file or into the picture; page 0 draws nothing and
 // only counts the pages (report->pages). total is the document's page count
 // for the footer (0: counted here first; below 0: not known yet, the footer
@@ -2108,7 +2143,7 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
         cairo_surface_destroy(kept);
         kept = nullptr;
     }
-    r.surface = kept ? kept : cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    r.surface = kept ? kept : Page_Surface(w, h);
     if (job.surface) *job.surface = r.surface;
     r.cr = cairo_create(r.surface);
     cairo_scale(r.cr, dpi / 72.0, dpi / 72.0);
