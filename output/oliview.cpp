@@ -176,7 +176,7 @@ constexpr int GAP = 12;              // pixels around and between the pages
 constexpr double SCREEN_DPI = 96.0;  // "100 %"
 constexpr int WHEEL_STEP = 60;
 constexpr std::size_t KEPT_PAGES = 4;
-constexpr int FIRST_LAYOUT_PAGES = 32;  // laid out before the first frame
+constexpr int FIRST_LAYOUT_PAGES = 8;  // laid out before the first frame
 
 struct Page_Pixels {
     int page = 0;
