@@ -2088,8 +2088,19 @@ void Unmap_Pixels(void* mapped) {
     delete m;
 }
 
-// An RGB24 image surface of w x h pixels (cairo's own when the mapping fails).
+// The surface of the last printout freed, kept for the next one: opening a
+// list again draws its first page without new memory.
+cairo_surface_t* Spare_Surface = nullptr;
+
+// An RGB24 image surface of w x h pixels: the spare one when it has that
+// size, else a new one (cairo's own when the mapping fails).
 cairo_surface_t* Page_Surface(int w, int h) {
+    if (Spare_Surface && cairo_image_surface_get_width(Spare_Surface) == w &&
+        cairo_image_surface_get_height(Spare_Surface) == h) {
+        cairo_surface_t* spare = Spare_Surface;
+        Spare_Surface = nullptr;
+        return spare;
+    }
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
     const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
     if (stride <= 0 || size < (1u << 20)) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
@@ -2308,9 +2319,7 @@ struct Oli_Printout {
     mutable cairo_surface_t* surface = nullptr;
     // The facts of its tables, found by the first layout that needs them.
     mutable Table_Facts_Memo facts;
-    ~Oli_Printout() {
-        if (surface) cairo_surface_destroy(surface);
-    }
+    ~Oli_Printout();
 };
 
 namespace {
@@ -2441,6 +2450,13 @@ int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli
 
 int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture) {
     return Printout_Picture(printout, page, dpi, picture, false);
+}
+
+Oli_Printout::~Oli_Printout() {
+    if (!surface) return;
+    // Kept for the next printout; the one kept before goes.
+    if (Spare_Surface) cairo_surface_destroy(Spare_Surface);
+    Spare_Surface = surface;
 }
 
 void Oli_Printout_Free(Oli_Printout* printout) { delete printout; }
