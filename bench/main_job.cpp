@@ -3,7 +3,8 @@
 // file; the analysis of the sample panel and that of a full design table
 // of 6 x 40 combinations, each also with every fastener design made anew
 // (the memo of one analysis off); one connection design; the output list
-// with its three drawings and plot files; and its PDF.
+// with its three drawings, plot files and PDF (the output set); and the
+// list's PDF alone.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -114,7 +115,8 @@ int Run(int argc, char** argv) {
     Vm_Result result{};
     Report("Eine Verbindungsbemessung", Median_Ms(1000, [&] { Vm_Design_Connection(connection, &result); }) , 0.02);
 
-    Report("Ausgabeliste mit drei Zeichnungen und Plotdateien",
+    // The whole set: list, plot files and the PDF, read and laid out once.
+    Report("Ausgabesatz: Liste, drei Plotdateien und PDF",
            Median_Ms(5, [&] { code = Write_Output_List(); }), 500);
     Oli_Render_Report report{};
     const std::string pdf = root + "/work/W1_01.pdf";

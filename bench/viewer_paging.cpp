@@ -3,14 +3,12 @@
 // tables and free text; the same with a long remarks text ahead; one table
 // over all pages), each page laid out from its kept start, beside the goal
 // (under 20 ms, the same for every page) and beside the former way (laid out
-// from page 1); the time the viewer takes to read and lay out such a list
-// once when it opens; and the time from the preview's click to page 1 on the
-// shipped sample (output list with its plot files written, read and laid
-// out once, page 1 drawn at the viewer's resolution), beside the goal (under
-// 150 ms) and the former way (read and laid out for the page count, the PDF
-// read and laid out again, page 1 laid out from the start, all before the
-// page shows). Each figure: minimum and median of five first runs, each on a
-// list read anew.
+// from page 1); the time to read and lay out such a list whole; the time
+// the user waits from opening the viewer on it to page 1 on the screen
+// (goal under 200 ms); and the time from the preview's click on the shipped
+// sample (output set written, read and laid out once) to page 1 on the
+// screen, beside the goal (under 150 ms), and to the set in place. Each
+// figure: minimum and median of five first runs, each on a list read anew.
 #include <time.h>
 #include <unistd.h>
 
@@ -37,6 +35,8 @@
 #include "panel/output_list.h"
 #include "panel/screens/startup.h"
 #include "platform/cp437.h"
+#include "platform/events.h"
+#include "platform/presenter.h"
 #include "support/urto.h"
 
 namespace {
@@ -167,8 +167,22 @@ void Paging(const char* name, const std::string& list) {
         Print(what, now, 20.0, &former);
     }
     std::sort(read_ms.begin(), read_ms.end());
-    std::printf("  beim Öffnen gelesen und einmal umbrochen (Uhrzeit): Median %.1f ms\n", read_ms[read_ms.size() / 2]);
+    std::printf("  ganz gelesen und umbrochen (Uhrzeit): Median %.1f ms\n", read_ms[read_ms.size() / 2]);
     Oli_Printout_Free(printout);
+    // What the user waits for: from the call of the viewer to its first
+    // frame on the screen (page 1 laid out and shown first; the rest of the
+    // layout and the PDF follow it and are not part of the figure).
+    std::vector<double> frame_ms;
+    Figure whole = Five_Runs([] { Wt_Load_Event_Script_Text("key Esc\n", "bench"); }, [&] {
+        const double t0 = Wt_Monotonic_Seconds();
+        Quick_OLI_View("Bench", list.c_str());
+        frame_ms.push_back((Oli_Viewer_First_Frame_Time() - t0) * 1e3);
+    }, false);
+    std::sort(frame_ms.begin(), frame_ms.end());
+    Print("  Öffnen bis Seite 1 am Schirm (Uhr)", {frame_ms.front(), frame_ms[frame_ms.size() / 2]}, 200.0, nullptr);
+    std::printf("  danach Umbruch und PDF-Datei (Uhrzeit):  Median %8.2f ms\n",
+                whole.median - frame_ms[frame_ms.size() / 2]);
+    std::remove(Oli_Pdf_Path(list.c_str()).c_str());
 }
 
 // Page 1 of the sample's preview, from the click.
@@ -187,58 +201,19 @@ void Sample_Page_One(const std::string& source) {
         std::printf("Beispiel: Start abgebrochen\n");
         return;
     }
-    const std::string pdf = Oli_Pdf_Path(Output_List_Path);
-    int pages = 0;
-    Oli_Page_Picture picture;
-    // What the preview's click does before the viewer draws: the output
-    // list and its plot files.
-    auto written = [&] {
-        const std::time_t start = std::time(nullptr) - 1;
-        Write_Output_List();
-        std::vector<std::string> plots;
-        for (const char* suffix : {"01.SPF", "02.SPF", "03.SPF"}) plots.push_back(std::string(Component_Id) + suffix);
-        return Oli_Files_Written_Since(plots, start);
-    };
-    Oli_Printout* printout = nullptr;
-    std::vector<double> step_ms[3];  // list written, read and laid out, page 1 drawn
-    Figure now = Five_Runs([] {}, [&] {
-        double t0 = Wall_Ms();
-        std::vector<std::string> plots = written();
-        double t1 = Wall_Ms();
-        printout = Oli_Printout_Read(Output_List_Path, plots, nullptr);
-        pages = Oli_Printout_Pages(printout);
-        double t2 = Wall_Ms();
-        Oli_Printout_Picture(printout, 1, VIEWER_DPI, &picture);
-        step_ms[0].push_back(t1 - t0);
-        step_ms[1].push_back(t2 - t1);
-        step_ms[2].push_back(Wall_Ms() - t2);
-        Oli_Printout_Free(printout);
+    // The preview's click as the main sheet makes it: the set written, read
+    // and laid out once, page 1 on the screen, then the rest, the PDF and the
+    // set put in place; the viewer closes at once (Esc).
+    std::vector<double> frame_ms;
+    Figure whole = Five_Runs([] { Wt_Load_Event_Script_Text("key Esc\n", "bench"); }, [&] {
+        const double t0 = Wt_Monotonic_Seconds();
+        Preview_Output_List(0);
+        frame_ms.push_back((Oli_Viewer_First_Frame_Time() - t0) * 1e3);
     }, false);
-    Figure pdf_after = Five_Runs([&] {
-        printout = Oli_Printout_Read(Output_List_Path, written(), nullptr);
-    }, [&] {
-        Oli_Render_Report report;
-        Oli_Printout_Pdf(printout, pdf.c_str(), &report);
-        Oli_Printout_Free(printout);
-    }, false);
-    Figure former = Five_Runs([] {}, [&] {
-        std::vector<std::string> plots = written();
-        printout = Oli_Printout_Read(Output_List_Path, plots, nullptr);
-        Oli_Render_Report report;
-        Oli_Render_With_Plots_Pdf(Output_List_Path, plots, pdf.c_str(), &report);
-        Oli_Printout_Picture_From_Start(printout, 1, VIEWER_DPI, &picture);
-        Oli_Printout_Free(printout);
-    }, false);
-    std::printf("Beispiel W1_01: %d Seiten mit den Zeichnungen\n", pages);
-    Print("  Klick bis Seite 1 (Uhrzeit)", now, 150.0, &former);
-    const char* steps[3] = {"Liste und Plotdateien geschrieben", "gelesen und umbrochen", "Seite 1 gezeichnet"};
-    for (int k = 0; k < 3; ++k) {
-        std::sort(step_ms[k].begin(), step_ms[k].end());
-        std::printf("    davon %-30s Median %8.2f ms\n", steps[k], step_ms[k][step_ms[k].size() / 2]);
-    }
-    std::printf("%s\n", Bench_Fresh_State_Line("  danach die PDF-Datei (Uhrzeit)", pdf_after.min, pdf_after.median,
-                                              "ms", 0, BENCH_NO_GOAL)
-                             .c_str());
+    std::sort(frame_ms.begin(), frame_ms.end());
+    std::printf("Beispiel W1_01 (Liste mit drei Zeichnungen)\n");
+    Print("  Klick bis Seite 1 am Schirm (Uhr)", {frame_ms.front(), frame_ms[frame_ms.size() / 2]}, 150.0, nullptr);
+    std::printf("  Klick bis Satz an seinem Platz (Uhr)  min %8.2f ms  Median %8.2f ms\n", whole.min, whole.median);
     fs::current_path(source, ec);
     fs::remove_all(root, ec);
 }
@@ -250,6 +225,8 @@ int main(int argc, char** argv) {
     // again), in one process.
     Bench_Say_Load();
     const std::string source = Bench_Source(argc, argv, __FILE__);
+    // The sample's start-up also starts the screen (headless) for the viewer.
+    Sample_Page_One(source);
     const std::string list = "/tmp/viewer_paging_bench_" + std::to_string(::getpid()) + ".oli";
     // A section fills about a page; the remarks some 100 pages more.
     if (!Write_Long_List(list, 1000, 0, 0)) return 1;
@@ -260,7 +237,6 @@ int main(int argc, char** argv) {
     if (!Write_Long_List(list, 0, 0, 62000)) return 1;
     Paging("eine Tabelle über alle Seiten", list);
     std::remove(list.c_str());
-    Sample_Page_One(source);
     Bench_Say_Load();
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -180,7 +181,11 @@ struct Renderer : Flow_State {
     std::string png_path;       // PNG: the file written ("" none)
     std::vector<std::uint32_t>* picture = nullptr;  // or the page's pixels (0xRRGGBB)
     int picture_w = 0, picture_h = 0;
+    bool picture_copy = true;   // the pixels copied into picture, else only pointed at
+    const std::uint32_t* picture_data = nullptr;
+    int picture_stride = 0;     // pixels
     bool stop_after_target = false;  // a picture whose page count is not wanted
+    int layout_until = 0;       // a layout pass that stops once this page is done (0: none)
     bool png_written = false;
     bool png_failed = false;
     std::vector<int> outline;   // open bookmark levels (outline ids)
@@ -317,7 +322,9 @@ void Footer(Renderer& r) {
 }
 
 // Beyond the page wanted, a picture's rendering can stop.
-bool Past_Target(const Renderer& r) { return r.stop_after_target && r.page > r.target_page; }
+bool Past_Target(const Renderer& r) {
+    return (r.stop_after_target && r.page > r.target_page) || (r.layout_until > 0 && r.page > r.layout_until);
+}
 
 // Pictures: only the page wanted is drawn; the others are laid out under
 // an empty clip, which costs no drawing.
@@ -355,10 +362,14 @@ void End_Page(Renderer& r) {
             int w = cairo_image_surface_get_width(r.surface), h = cairo_image_surface_get_height(r.surface);
             int stride = cairo_image_surface_get_stride(r.surface);
             const unsigned char* data = cairo_image_surface_get_data(r.surface);
-            r.picture->resize(static_cast<std::size_t>(w) * h);  // every pixel is written below
-            for (int y = 0; y < h; ++y) {
-                const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-                for (int x = 0; x < w; ++x) (*r.picture)[static_cast<std::size_t>(y) * w + x] = row[x] & 0xFFFFFF;
+            r.picture_data = reinterpret_cast<const std::uint32_t*>(data);
+            r.picture_stride = stride / 4;
+            if (r.picture_copy) {
+                r.picture->resize(static_cast<std::size_t>(w) * h);  // every pixel is written below
+                for (int y = 0; y < h; ++y) {
+                    const std::uint32_t* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+                    for (int x = 0; x < w; ++x) (*r.picture)[static_cast<std::size_t>(y) * w + x] = row[x] & 0xFFFFFF;
+                }
             }
             r.picture_w = w;
             r.picture_h = h;
@@ -1962,10 +1973,25 @@ void Oli_Fill_Area(cairo_t* cr, int n, double r, double g, double b) {
 
 namespace {
 
-// Cairo's stream output into an open file; a short write fails the surface.
+// Cairo's stream output into an open file; a short write fails the surface
+// and keeps the system's reason.
+struct Pdf_Sink {
+    FILE* file = nullptr;
+    int error = 0;
+};
 cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned int length) {
-    FILE* file = static_cast<FILE*>(closure);
-    return std::fwrite(data, 1, length, file) == length ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
+    Pdf_Sink* sink = static_cast<Pdf_Sink*>(closure);
+    errno = 0;
+    if (std::fwrite(data, 1, length, sink->file) == length) return CAIRO_STATUS_SUCCESS;
+    if (sink->error == 0) sink->error = errno ? errno : EIO;
+    return CAIRO_STATUS_WRITE_ERROR;
+}
+
+// A PDF that could not be written: the file and the system's reason.
+void Pdf_Failed(Oli_Render_Report* report, const char* pdf_path, int error) {
+    if (!report) return;
+    report->error = error;
+    report->message = std::string(pdf_path ? pdf_path : "") + ": " + Atomic_Error_Text(error);
 }
 
 cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
@@ -1993,15 +2019,21 @@ int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots
     if (total <= 0) total = Count_Pdf_Pages(document, plots);
     // Written beside the old file under its temporary name; it replaces the
     // old one only when complete and synced to disk.
-    FILE* file = Atomic_Open(pdf_path, "wb");
-    if (!file) return OLI_RENDER_NO_OUTPUT;
+    errno = 0;
+    Pdf_Sink sink;
+    sink.file = Atomic_Open(pdf_path, "wb");
+    if (!sink.file) {
+        Pdf_Failed(report, pdf_path, errno);
+        return OLI_RENDER_NO_OUTPUT;
+    }
     Renderer r;
     r.report = report;
     r.total_pages = total;
-    r.surface = cairo_pdf_surface_create_for_stream(Write_To_File, file, OLI_PAGE_W, OLI_PAGE_H);
+    r.surface = cairo_pdf_surface_create_for_stream(Write_To_File, &sink, OLI_PAGE_W, OLI_PAGE_H);
     if (cairo_surface_status(r.surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(r.surface);
-        Atomic_Commit(file, pdf_path, false);
+        Atomic_Commit(sink.file, pdf_path, false);
+        Pdf_Failed(report, pdf_path, ENOMEM);
         return OLI_RENDER_NO_OUTPUT;
     }
     cairo_pdf_surface_set_metadata(r.surface, CAIRO_PDF_METADATA_TITLE, title);
@@ -2011,7 +2043,20 @@ int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots
     cairo_surface_finish(r.surface);
     bool ok = cairo_surface_status(r.surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(r.surface);
-    if (Atomic_Commit(file, pdf_path, ok) != 0) return OLI_RENDER_NO_OUTPUT;
+    if (!ok) {
+        errno = sink.error;
+        Atomic_Commit(sink.file, pdf_path, false);
+        Pdf_Failed(report, pdf_path, sink.error ? sink.error : Atomic_Last_Error());
+        return OLI_RENDER_NO_OUTPUT;
+    }
+    // The PDF is in place also when only the directory's sync failed.
+    errno = 0;
+    const int committed = Atomic_Commit(sink.file, pdf_path, true);
+    if (committed == ATOMIC_FAILED || committed == ATOMIC_NOT_RENAMED) {
+        const int seen = errno;
+        Pdf_Failed(report, pdf_path, seen ? seen : Atomic_Last_Error());
+        return OLI_RENDER_NO_OUTPUT;
+    }
     if (report) report->pages = r.page;
     return Finish_Code(report);
 }
@@ -2025,22 +2070,69 @@ struct Image_Job {
     const Page_Start* from = nullptr;
     cairo_surface_t** surface = nullptr;
     Table_Facts_Memo* facts = nullptr;  // the tables' facts to use and keep
+    Oli_Page_Picture* view = nullptr;   // the picture told where the pixels are (copied or not)
 };
+
+// The memory of a page surface, mapped with its pages at once: a page at
+// the screen's resolution is some 8 MB, and touching it page by page on its
+// first drawing costs more than the drawing of the page.
+struct Mapped_Pixels {
+    void* data;
+    std::size_t size;
+};
+const cairo_user_data_key_t MAPPED_KEY = {};
+
+void Unmap_Pixels(void* mapped) {
+    Mapped_Pixels* m = static_cast<Mapped_Pixels*>(mapped);
+    munmap(m->data, m->size);
+    delete m;
+}
+
+// The surface of the last printout freed, kept for the next one: opening a
+// list again draws its first page without new memory.
+cairo_surface_t* Spare_Surface = nullptr;
+
+// An RGB24 image surface of w x h pixels: the spare one when it has that
+// size, else a new one (cairo's own when the mapping fails).
+cairo_surface_t* Page_Surface(int w, int h) {
+    if (Spare_Surface && cairo_image_surface_get_width(Spare_Surface) == w &&
+        cairo_image_surface_get_height(Spare_Surface) == h) {
+        cairo_surface_t* spare = Spare_Surface;
+        Spare_Surface = nullptr;
+        return spare;
+    }
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
+    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
+    if (stride <= 0 || size < (1u << 20)) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (data == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_RGB24, w, h, stride);
+    Mapped_Pixels* mapped = new Mapped_Pixels{data, size};
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &MAPPED_KEY, mapped, Unmap_Pixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        Unmap_Pixels(mapped);
+        return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    }
+    return surface;
+}
 
 // Page (from 1) as a PNG file or into the picture; page 0 draws nothing and
 // only counts the pages (report->pages). total is the document's page count
-// for the footer (0: counted here first).
+// for the footer (0: counted here first; below 0: not known yet, the footer
+// names the page alone).
 int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plots, int page, double dpi,
                  const char* png_path, std::vector<std::uint32_t>* picture, int* picture_w, int* picture_h,
                  int total, Oli_Render_Report* report, const Image_Job& job = Image_Job()) {
     if ((!png_path && !picture && page != 0) || page < 0 || !(dpi >= 10 && dpi <= 1200)) return OLI_RENDER_NO_OUTPUT;
-    if (page != 0 && total <= 0) {
+    if (page != 0 && total == 0) {
         Oli_Render_Report count;
         Render_Image(document, plots, 0, 72.0, nullptr, nullptr, nullptr, nullptr, 0, &count);
         total = count.pages;
     }
     Renderer r;
-    r.total_pages = total;
+    r.total_pages = std::max(0, total);
     r.report = report;
     r.pdf = false;
     r.target_page = page;
@@ -2048,6 +2140,7 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
     r.png_path = png_path ? png_path : "";
     r.picture = picture;
     r.stop_after_target = picture != nullptr;
+    if (job.view) r.picture_copy = job.view->copy;
     if (page == 0 && job.keep_starts) {
         r.starts = job.keep_starts;
         r.starts->assign(1, Page_Start());  // page 1 starts at the beginning
@@ -2061,7 +2154,7 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
         cairo_surface_destroy(kept);
         kept = nullptr;
     }
-    r.surface = kept ? kept : cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    r.surface = kept ? kept : Page_Surface(w, h);
     if (job.surface) *job.surface = r.surface;
     r.cr = cairo_create(r.surface);
     cairo_scale(r.cr, dpi / 72.0, dpi / 72.0);
@@ -2080,6 +2173,10 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
     if (!r.png_written) return OLI_RENDER_NO_OUTPUT;
     if (picture_w) *picture_w = r.picture_w;
     if (picture_h) *picture_h = r.picture_h;
+    if (job.view) {
+        job.view->data = r.picture_data;
+        job.view->stride = r.picture_stride;
+    }
     return Finish_Code(report);
 }
 
@@ -2209,67 +2306,138 @@ struct Oli_Printout {
     Oli_Document document;
     bool have_list = false;
     std::vector<Plot_Item> plots;
-    int pages = 0;
-    // Where the layout of each page starts (starts[p - 1] for page p), kept
-    // from the one pass that counted the pages.
-    std::vector<Page_Start> starts;
+    // The layout as far as it has been made: where the layout of each page
+    // starts (starts[p - 1] for page p; the last one is where it goes on),
+    // the pages complete, and the page count once it reached the end.
+    mutable std::vector<Page_Start> starts;
+    mutable int laid_out = 0;
+    mutable bool complete = false;
+    mutable int pages = 0;
+    mutable Oli_Render_Report layout_report;  // what the layout skipped
     // The surface of the last picture, drawn on again by the next one of
     // the same size.
     mutable cairo_surface_t* surface = nullptr;
     // The facts of its tables, found by the first layout that needs them.
     mutable Table_Facts_Memo facts;
-    ~Oli_Printout() {
-        if (surface) cairo_surface_destroy(surface);
-    }
+    ~Oli_Printout();
 };
 
-Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
+namespace {
+
+const Oli_Document* Printout_Document(const Oli_Printout* p) { return p->have_list ? &p->document : nullptr; }
+
+// Lays the printout out from where its layout stands until the page is
+// complete (0: to the end). Nothing is drawn: every page lies under an
+// empty clip.
+void Lay_Out_Until(const Oli_Printout* p, int page) {
+    if (p->complete || (page > 0 && p->laid_out >= page)) return;
+    Renderer r;
+    r.pdf = false;
+    r.report = &p->layout_report;
+    r.facts = &p->facts;
+    r.layout_until = page;
+    Page_Start from;
+    if (p->starts.empty()) {
+        p->starts.assign(1, Page_Start());  // page 1 starts at the beginning
+    } else {
+        from = p->starts.back();  // the kept starts grow below
+        r.from = &from;
+    }
+    r.starts = &p->starts;
+    r.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    r.cr = cairo_create(r.surface);
+    // Measured as the pictures and the PDF measure (see Render_Image).
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(r.cr, options);
+    cairo_font_options_destroy(options);
+    Render_All(r, Printout_Document(p), p->plots);
+    cairo_destroy(r.cr);
+    cairo_surface_destroy(r.surface);
+    if (page > 0 && r.page > page) {
+        p->laid_out = page;  // the start of the next page is kept
+    } else {
+        p->complete = true;
+        p->pages = std::max(1, r.page);
+        p->laid_out = p->pages;
+        p->starts.resize(static_cast<std::size_t>(p->pages));
+    }
+}
+
+// The layout's faults into the report (after those of the reading).
+void Take_Layout_Report(const Oli_Printout* p, Oli_Render_Report* report) {
+    if (!report) return;
+    const Oli_Render_Report& l = p->layout_report;
+    if (report->code == OLI_RENDER_OK && l.code != OLI_RENDER_OK) {
+        report->code = l.code;
+        report->line = l.line;
+        report->message = l.message;
+    }
+    for (const std::string& w : l.warnings)
+        if (std::find(report->warnings.begin(), report->warnings.end(), w) == report->warnings.end())
+            report->warnings.push_back(w);
+}
+
+}  // namespace
+
+Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::string>& plot_paths,
                                 Oli_Render_Report* report) {
     Oli_Printout* p = new Oli_Printout;
     if (!Read_Printout(list_path, plot_paths, &p->document, &p->have_list, &p->plots, report)) {
         delete p;
         return nullptr;
     }
-    Oli_Render_Report count;
-    Image_Job job;
-    job.keep_starts = &p->starts;
-    job.facts = &p->facts;
-    Render_Image(p->have_list ? &p->document : nullptr, p->plots, 0, 72.0, nullptr, nullptr, nullptr, nullptr, 0,
-                 &count, job);
-    p->pages = std::max(1, count.pages);
+    return p;
+}
+
+Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
+                                Oli_Render_Report* report) {
+    Oli_Printout* p = Oli_Printout_Open(list_path, plot_paths, report);
+    if (!p) return nullptr;
+    Lay_Out_Until(p, 0);
     if (report) {
         report->pages = p->pages;
-        if (report->code == OLI_RENDER_OK && count.code != OLI_RENDER_OK) {
-            report->code = count.code;
-            report->line = count.line;
-            report->message = count.message;
-        }
-        for (const std::string& w : count.warnings) report->warnings.push_back(w);
+        Take_Layout_Report(p, report);
     }
     return p;
 }
 
-int Oli_Printout_Pages(const Oli_Printout* printout) { return printout ? printout->pages : 0; }
+int Oli_Printout_Lay_Out(const Oli_Printout* printout, int page) {
+    if (!printout) return 0;
+    Lay_Out_Until(printout, std::max(0, page));
+    return printout->laid_out;
+}
+
+bool Oli_Printout_Complete(const Oli_Printout* printout) { return printout && printout->complete; }
+
+int Oli_Printout_Pages(const Oli_Printout* printout) { return printout ? printout->laid_out : 0; }
 
 int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report) {
     if (!printout) return OLI_RENDER_NO_OUTPUT;
-    return Render_Pdf(printout->have_list ? &printout->document : nullptr, printout->plots, pdf_path,
-                      "Ausgabeliste", report, printout->pages);
+    Lay_Out_Until(printout, 0);
+    return Render_Pdf(Printout_Document(printout), printout->plots, pdf_path, "Ausgabeliste", report,
+                      printout->pages);
 }
 
 namespace {
 
 int Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture,
                      bool from_kept_start) {
-    if (!printout || !picture || page < 1 || page > printout->pages) return OLI_RENDER_NO_OUTPUT;
+    if (!printout || !picture || page < 1) return OLI_RENDER_NO_OUTPUT;
+    Lay_Out_Until(printout, page);
+    if (page > printout->laid_out) return OLI_RENDER_NO_OUTPUT;
     Oli_Render_Report report;
     Image_Job job;
     job.surface = &printout->surface;
     job.facts = &printout->facts;
+    job.view = picture;
     if (from_kept_start && static_cast<std::size_t>(page) <= printout->starts.size())
         job.from = &printout->starts[static_cast<std::size_t>(page) - 1];
-    int rc = Render_Image(printout->have_list ? &printout->document : nullptr, printout->plots, page, dpi, nullptr,
-                          &picture->pixels, &picture->width, &picture->height, printout->pages, &report, job);
+    // The footer names the page count once it is known (-1: not yet).
+    const int total = printout->complete ? printout->pages : -1;
+    int rc = Render_Image(Printout_Document(printout), printout->plots, page, dpi, nullptr,
+                          &picture->pixels, &picture->width, &picture->height, total, &report, job);
     if (rc == OLI_RENDER_NO_OUTPUT) return rc;
     return OLI_RENDER_OK;
 }
@@ -2282,6 +2450,13 @@ int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli
 
 int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture) {
     return Printout_Picture(printout, page, dpi, picture, false);
+}
+
+Oli_Printout::~Oli_Printout() {
+    if (!surface) return;
+    // Kept for the next printout; the one kept before goes.
+    if (Spare_Surface) cairo_surface_destroy(Spare_Surface);
+    Spare_Surface = surface;
 }
 
 void Oli_Printout_Free(Oli_Printout* printout) { delete printout; }

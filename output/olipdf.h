@@ -51,6 +51,7 @@ struct Oli_Render_Report {
     int code = OLI_RENDER_OK;  // the first fault: OLI_READ_* or OLI_RENDER_WARNING
     int line = 0;              // its line number (from 1), 0 when unknown
     std::string message;       // German, CP437
+    int error = 0;             // OLI_RENDER_NO_OUTPUT: the system's error number of the failed write (0 unknown)
     std::vector<std::string> warnings;  // every skipped item, "Zeile n: ..." (CP437)
 };
 
@@ -99,20 +100,39 @@ int Oli_Render_With_Plots_Pdf(const char* list_path, const std::vector<std::stri
 struct Oli_Printout;
 struct Oli_Page_Picture {
     int width = 0, height = 0;
-    std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row after row
+    std::vector<std::uint32_t> pixels;  // 0xRRGGBB, row after row (when copy)
+    // copy false: the pixels are not copied; rows of stride pixels at data
+    // hold them in their low 24 bits (0xRRGGBB), valid until the printout
+    // draws its next picture.
+    bool copy = true;
+    const std::uint32_t* data = nullptr;
+    int stride = 0;
 };
+// Read and laid out to its end at once.
 Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
                                 Oli_Render_Report* report);
-// The printout is laid out once when read: its page count, and where each
-// page's layout starts, so that any page is drawn at the same cost.
+// Read only: the layout is made page by page as far as it is asked for
+// (Oli_Printout_Lay_Out, a picture, the PDF), each page once.
+Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::string>& plot_paths,
+                                Oli_Render_Report* report);
+// Lays the printout out until the page (from 1) is complete, or to its end
+// (page 0, or a page beyond the end). Returns the pages laid out so far.
+int Oli_Printout_Lay_Out(const Oli_Printout* printout, int page);
+// true once the layout has reached the end (the page count is known).
+bool Oli_Printout_Complete(const Oli_Printout* printout);
+// The page count once the layout is complete, else the pages laid out so
+// far (the layout keeps, for each page, where its layout starts, so that any
+// page is drawn at the same cost).
 int Oli_Printout_Pages(const Oli_Printout* printout);
 // The PDF of the printout (as Oli_Render_With_Plots_Pdf gives it), from what
-// was read and laid out already.
+// was read and laid out already (the rest of the layout is made first).
 int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report);
 // Page (from 1) drawn at dpi dots per inch (the drawings are drawn at that
-// resolution, not scaled), laid out from where the page starts. The
-// picture's pixels are drawn into its buffer as it is (a picture used again
-// allocates nothing). OLI_RENDER_OK or OLI_RENDER_NO_OUTPUT.
+// resolution, not scaled), laid out from where the page starts (the layout
+// is made up to the page first). Its footer names the page count once the
+// layout is complete, before that only the page. The picture's pixels are
+// drawn into its buffer as it is (a picture used again allocates nothing).
+// OLI_RENDER_OK or OLI_RENDER_NO_OUTPUT (also beyond the last page).
 int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Page_Picture* picture);
 // The same page laid out from the document's beginning (the former way; a
 // check of the kept page starts, and the bench's comparison).

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -29,11 +30,13 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "platform/rwbproc.h"
+#include "support/atomfile.h"
 
 namespace {
 
 OLI_Table_Colours viewer_colours = {{0, 0, 0}, {255, 255, 255}, {0, 0, 0}, {220, 220, 220}};
 int Last_Viewer_Page = 0;
+double Last_First_Frame = 0.0;  // monotonic seconds of the last viewer's first frame
 
 std::string Component_Text(const Proj_Base_Name* base) {
     if (!base) return std::string();
@@ -58,6 +61,13 @@ void Tell(const std::string& title, const std::vector<std::string>& lines, int s
     Draw_Message();
 }
 
+// Why the last viewer has no PDF: the file that failed and the reason.
+std::vector<std::string> No_Pdf_Lines;
+
+// "drucken" or "als PDF öffnen" when the PDF could not be written: says
+// again why.
+void Tell_No_Pdf(const std::string& title) { Tell(title, No_Pdf_Lines, MESSAGE_SYMBOL_ERROR); }
+
 // The full path of a file (as given when it cannot be made absolute).
 std::string Full_Path(const std::string& path) {
     std::error_code ec;
@@ -80,15 +90,6 @@ bool Report_Fault(const std::string& title, int rc, const Oli_Render_Report& rep
                      report.message},
              MESSAGE_SYMBOL_WARNING);
     return true;
-}
-
-// Renders the PDF (the list and its plots); the PDF path, or "" when none.
-std::string Render(const std::string& component, const char* list_path, const std::vector<std::string>& plots) {
-    std::string pdf = Oli_Pdf_Path(list_path);
-    if (pdf.empty()) return pdf;
-    Oli_Render_Report report;
-    int rc = Oli_Render_With_Plots_Pdf(list_path, plots, pdf.c_str(), &report);
-    return Report_Fault(List_Title(component), rc, report) ? pdf : std::string();
 }
 
 // What a program wrote to standard error, as lines of a message (CP437).
@@ -175,6 +176,7 @@ constexpr int GAP = 12;              // pixels around and between the pages
 constexpr double SCREEN_DPI = 96.0;  // "100 %"
 constexpr int WHEEL_STEP = 60;
 constexpr std::size_t KEPT_PAGES = 4;
+constexpr int FIRST_LAYOUT_PAGES = 8;  // laid out before the first frame
 
 struct Page_Pixels {
     int page = 0;
@@ -185,7 +187,8 @@ struct Page_Pixels {
 
 struct Viewer {
     const Oli_Printout* printout = nullptr;
-    int pages = 1;
+    int pages = 1;                       // laid out so far (all once complete)
+    bool complete = false;               // the page count is known
     int zoom = ZOOM_FIT_WIDTH;
     double dpi = 72.0;
     int page_w = 0, page_h = 0;  // pixels of a page at dpi
@@ -225,6 +228,7 @@ const Page_Pixels* Page_At(Viewer& v, int page) {
     for (const Page_Pixels& p : v.kept)
         if (p.page == page && p.dpi == v.dpi) return &p;
     Oli_Page_Picture& picture = v.picture;
+    picture.copy = false;  // read straight from the printout's surface
     if (Oli_Printout_Picture(v.printout, page, v.dpi, &picture) != OLI_RENDER_OK) return nullptr;
     // The oldest page kept gives its buffer to the new one.
     Page_Pixels p;
@@ -236,15 +240,20 @@ const Page_Pixels* Page_At(Viewer& v, int page) {
     p.dpi = v.dpi;
     p.width = picture.width;
     p.height = picture.height;
-    p.index.resize(picture.pixels.size());
+    p.index.resize(static_cast<std::size_t>(picture.width) * picture.height);
     std::uint32_t last = 0xFFFFFFFF;
     int last_index = 0;
-    for (std::size_t i = 0; i < picture.pixels.size(); ++i) {
-        if (picture.pixels[i] != last) {
-            last = picture.pixels[i];
-            last_index = Palette_Index(v, last);
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint32_t* row = picture.data + static_cast<std::size_t>(y) * picture.stride;
+        std::uint8_t* out = p.index.data() + static_cast<std::size_t>(y) * picture.width;
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint32_t rgb = row[x] & 0xFFFFFF;
+            if (rgb != last) {
+                last = rgb;
+                last_index = Palette_Index(v, last);
+            }
+            out[x] = static_cast<std::uint8_t>(last_index);
         }
-        p.index[i] = static_cast<std::uint8_t>(last_index);
     }
     v.kept.push_back(std::move(p));
     return &v.kept.back();
@@ -267,7 +276,8 @@ void Draw_Counter(Viewer& v, int page) {
     pxFgc(-1);
     pxRect(v.counter_x, v.counter_y - 16, v.counter_x + 150, v.counter_y + 5);
     char text[64];
-    std::snprintf(text, sizeof text, "Seite %d von %d", page, v.pages);
+    if (v.complete) std::snprintf(text, sizeof text, "Seite %d von %d", page, v.pages);
+    else std::snprintf(text, sizeof text, "Seite %d", page);
     Pop_RFont(FONT_STANDARD);
     pxFgc(-9);
     pxText(v.counter_x, v.counter_y, text, -1);
@@ -361,7 +371,11 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout,
                        const std::function<std::string()>& make_pdf) {
     Viewer v;
     v.printout = printout;
-    v.pages = std::max(1, Oli_Printout_Pages(printout));
+    // Page 1 is laid out and shown first; the rest with the PDF after it.
+    // A short printout is laid out whole at once, so page 1 is drawn once,
+    // its footer with the page count.
+    v.pages = std::max(1, Oli_Printout_Lay_Out(printout, FIRST_LAYOUT_PAGES));
+    v.complete = Oli_Printout_Complete(printout);
     v.ground = Wt_Close_Color_Index(128, 128, 128, 4);
     int sx1 = 8, sy1 = 8, sx2 = NPIXEL_X - 9, sy2 = NPIXEL_Y - 9;
     Check_Prop_Sheet_Frames(&sx1, &sy1, &sx2, &sy2);
@@ -413,8 +427,17 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout,
     Change_Activity_PS(v.area, 1);
     Change_Activity_PS(v.slider, 1);
     pxFlsh();
+    Last_First_Frame = Wt_Monotonic_Seconds();
     pxBuff(keep_buffer);
     const std::string pdf = make_pdf();
+    // The whole printout is laid out now: every page, and the page count in
+    // the footers and the counter.
+    if (!v.complete) {
+        v.pages = std::max(1, Oli_Printout_Pages(printout));
+        v.complete = true;
+        Set_Zoom(v, v.zoom);
+        pxFlsh();
+    }
     for (;;) {
         int code = Edit_Prop_Sheet();
         if (code == CODE_CLOSE || Wt_Frame_Closed()) break;
@@ -427,7 +450,7 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout,
             case CODE_ACTUAL: Set_Zoom(v, ZOOM_ACTUAL); break;
             case CODE_PRINT:
             case CODE_OPEN:
-                if (pdf.empty()) make_pdf();  // says again why there is none
+                if (pdf.empty()) Tell_No_Pdf(title);
                 else if (code == CODE_PRINT) Print_Pdf(pdf);
                 else Open_Pdf_File(pdf);
                 break;
@@ -462,42 +485,61 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout,
     return pdf;
 }
 
-// The list (and its plots) in the viewer sheet; without a screen (a program
-// that never started graphics mode) only the PDF is made and named.
-int View(const std::string& component, const char* list_path, const std::vector<std::string>& plots) {
-    std::string title = List_Title(component);
-    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-        std::string pdf = Render(component, list_path, plots);
-        if (pdf.empty()) return -1;
-        PrintMessage("Ausgabeliste als PDF: %s", Full_Path(pdf).c_str());
-        return 0;
+// The PDF of the printout into the preview's file, then the preview's
+// finish; the PDF's final path, or "" when there is none (the failure is
+// said: the file that failed and why).
+std::string Make_Pdf(const std::string& title, const Oli_Printout* printout, const Oli_Preview& set) {
+    Oli_Render_Report written;
+    const bool ok = !set.pdf.empty() && Oli_Printout_Pdf(printout, set.pdf.c_str(), &written) != OLI_RENDER_NO_OUTPUT;
+    if (!ok && written.message.empty()) written.message = set.pdf;
+    No_Pdf_Lines.clear();
+    if (!ok) No_Pdf_Lines = {"Die PDF-Datei konnte nicht geschrieben werden:"_cp, written.message};
+    if (set.finish) {
+        if (set.finish(ok, written) && ok) return set.pdf_final;
+        // Written, but the set could not be put in place: the message said which file.
+        if (ok) No_Pdf_Lines = {"Die Dateien der Vorschau konnten nicht an ihren Platz gebracht werden."_cp};
+        return std::string();
     }
-    // Read and laid out once: the page count, the viewer's pages and the PDF
-    // all come from it; the PDF is written once the first page shows.
+    if (ok) return set.pdf_final;
+    Tell(title, No_Pdf_Lines, MESSAGE_SYMBOL_ERROR);
+    return std::string();
+}
+
+// The list (and its plots) in the viewer sheet, or straight to the print
+// command; without a screen (a program that never started graphics mode)
+// only the PDF is made and named.
+int Show(const std::string& component, const Oli_Preview& set, int print) {
+    std::string title = List_Title(component);
+    // Read once: the page count, the viewer's pages and the PDF all come
+    // from its one layout.
     Oli_Render_Report report;
-    Oli_Printout* printout = Oli_Printout_Read(list_path, plots, &report);
+    Oli_Printout* printout = Oli_Printout_Open(set.list.c_str(), set.plots, &report);
     if (!printout) {
+        if (set.finish) set.finish(false, report);
         Report_Fault(title, OLI_RENDER_NO_OUTPUT, report);
         return -1;
     }
     Report_Fault(title, OLI_RENDER_OK, report);
-    const std::string path = Oli_Pdf_Path(list_path);
-    auto make_pdf = [&]() {
-        Oli_Render_Report written;
-        if (!path.empty() && Oli_Printout_Pdf(printout, path.c_str(), &written) != OLI_RENDER_NO_OUTPUT) return path;
-        Tell(title, {"Die PDF-Datei konnte nicht geschrieben werden:"_cp, Full_Path(path)}, MESSAGE_SYMBOL_ERROR);
-        return std::string();
-    };
-    const std::string pdf = Run_Viewer(title + " - Vorschau", printout, make_pdf);
+    std::string pdf;
+    if (print || Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
+        pdf = Make_Pdf(title, printout, set);
+        if (!pdf.empty()) {
+            if (print) Print_Pdf(pdf);
+            else PrintMessage("Ausgabeliste als PDF: %s", Full_Path(pdf).c_str());
+        }
+    } else {
+        pdf = Run_Viewer(title + " - Vorschau", printout, [&] { return Make_Pdf(title, printout, set); });
+    }
     Oli_Printout_Free(printout);
     return pdf.empty() ? -1 : 0;
 }
 
-int Print(const std::string& component, const char* list_path, const std::vector<std::string>& plots) {
-    std::string pdf = Render(component, list_path, plots);
-    if (pdf.empty()) return -1;
-    Print_Pdf(pdf);
-    return 0;
+int View(const std::string& component, const char* list_path, const std::vector<std::string>& plots, int print) {
+    Oli_Preview set;
+    set.list = list_path ? list_path : "";
+    set.plots = plots;
+    set.pdf = set.pdf_final = Oli_Pdf_Path(list_path);
+    return Show(component, set, print);
 }
 
 }  // namespace
@@ -514,24 +556,28 @@ std::string Oli_Pdf_Path(const char* list_path) {
 }
 
 int Quick_OLI_View(const char* component, const char* list_path) {
-    return View(component ? component : "", list_path, {});
+    return View(component ? component : "", list_path, {}, 0);
 }
 int Quick_OLI_View(const Proj_Base_Name* base, const char* list_path) {
-    return View(Component_Text(base), list_path, {});
+    return View(Component_Text(base), list_path, {}, 0);
 }
 int Quick_OLI_Print(const char* component, const char* list_path) {
-    return Print(component ? component : "", list_path, {});
+    return View(component ? component : "", list_path, {}, 1);
 }
 int Quick_OLI_Print(const Proj_Base_Name* base, const char* list_path) {
-    return Print(Component_Text(base), list_path, {});
+    return View(Component_Text(base), list_path, {}, 1);
 }
 int Quick_OLI_View_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots) {
-    return View(component ? component : "", list_path, plots);
+    return View(component ? component : "", list_path, plots, 0);
 }
 int Quick_OLI_Print_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots) {
-    return Print(component ? component : "", list_path, plots);
+    return View(component ? component : "", list_path, plots, 1);
+}
+int Oli_View_Preview(const char* component, const Oli_Preview& preview, int print) {
+    return Show(component ? component : "", preview, print);
 }
 int Oli_Viewer_Last_Page() { return Last_Viewer_Page; }
+double Oli_Viewer_First_Frame_Time() { return Last_First_Frame; }
 
 std::vector<std::string> Oli_Files_Written_Since(const std::vector<std::string>& paths, std::time_t since) {
     std::vector<std::string> out;
@@ -546,11 +592,19 @@ void Plot_Show_Fill_Legend() {
     const char* suffix = Plot_Get_State()->legend_suffix;
     char path[PROJ_MAX_PATH + 2] = "";
     bool fits = Proj_Make_Path(path, suffix, sizeof path) != nullptr;
+    errno = fits ? 0 : ENAMETOOLONG;
     FILE* file = fits ? Proj_Open_File(suffix, "w") : nullptr;
+    int error = file ? 0 : errno;
     int written = file ? Plot_Write_Fill_Legend(file) : -1;
-    if (file && std::fclose(file) != 0) written = -1;
+    if (file && written != 0 && error == 0) error = errno;
+    if (file && std::fclose(file) != 0) {
+        written = -1;
+        if (error == 0) error = errno;
+    }
     if (written != 0) {
-        Tell("Füllmuster"_cp, {"Die Füllmusterlegende konnte nicht geschrieben werden:"_cp, path},
+        // The file and the system's reason.
+        Tell("Füllmuster"_cp,
+             {"Die Füllmusterlegende konnte nicht geschrieben werden:"_cp, std::string(path) + ": " + Atomic_Error_Text(error)},
              MESSAGE_SYMBOL_ERROR);
         return;
     }

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@
 // Renders the list and shows it in the viewer until the user closes it. The
 // component names the calculation (title, messages); NULL allowed. The list
 // is read and laid out once: the viewer's pages and the PDF come from that
-// one pass, and the PDF is written once the first page shows (a PDF that
-// cannot be written is said in a message over the viewer). 0 when the PDF
+// one layout; page 1 is laid out and shown first, the rest of the layout
+// and the PDF follow at once (a PDF that cannot be written is said, with
+// the file and the reason, in a message over the viewer). 0 when the PDF
 // was made (a fault of the list is reported as a message and what could be
 // read is shown), -1 when the list could not be read or no PDF could be
 // made. Without graphics mode the PDF is only made and its path written to
@@ -36,6 +38,29 @@ int Quick_OLI_Print(const Proj_Base_Name* base, const char* list_path);
 // drawing once, the plots on pages of their own after the list).
 int Quick_OLI_View_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots);
 int Quick_OLI_Print_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots);
+
+// A preview whose files are written under names of their own (an output set
+// not yet in place): the list and plots read from there, the PDF written to
+// pdf, and then finish called with whether the PDF is complete (written
+// false: the report's message names the file and the reason). finish puts
+// the set in place or abandons it and says what failed itself; it returns
+// true when the set is in place. The viewer and the print command then use
+// pdf_final.
+struct Oli_Render_Report;
+struct Oli_Preview {
+    std::string list;
+    std::vector<std::string> plots;
+    std::string pdf;
+    std::string pdf_final;
+    std::function<bool(bool written, const Oli_Render_Report& report)> finish;
+};
+// Shows the preview (print 0: in the viewer, page 1 laid out and shown
+// first, the rest and the PDF after it) or prints it (1). The list is read
+// and laid out once. 0 when the PDF is in place, else -1.
+int Oli_View_Preview(const char* component, const Oli_Preview& preview, int print);
+// Monotonic seconds (Wt_Monotonic_Seconds) at which the last viewer showed
+// its first frame.
+double Oli_Viewer_First_Frame_Time();
 // The files among the paths written at or after the time (a plot file left
 // from an earlier run is not one of them).
 std::vector<std::string> Oli_Files_Written_Since(const std::vector<std::string>& paths, std::time_t since);

@@ -19,6 +19,8 @@
 #include "catalogues/vm_annex.h"
 #include "connections/vm_predicates.h"
 #include "output/nad_tables.h"
+// The renderer's paragraph record before the writer's function of that name.
+#include "output/olipdf.h"
 #include "output/oliheads.h"
 #include "output/olipara.h"
 #include "output/oliview.h"
@@ -29,7 +31,7 @@
 #include "panel/fastener_spacing.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
-#include "panel/output_set_pdf.h"
+#include "panel/output_set.h"
 #include "panel/plots.h"
 #include "panel/projfile.h"
 #include "panel/rib_layout.h"
@@ -640,80 +642,150 @@ int System_Description(FILE* file) {
 bool Without_Combinations() { return Panel_Loaded_Design_Combinations() == 0; }
 
 // ---- The output set of one preview -------------------------------------------
-// The list, its plot files and its PDF are written complete under their
-// staging names (each file's name and ".wt~") and put in place together;
-// when one of them fails, none is, and the files of the last preview stay.
+// The list and its plot files are written complete under their staging
+// names (each file's name and ".wt~"); the list is read from there once and
+// laid out once for the viewer and the PDF, which is written under its
+// staging name too; then all are put in place together (output_set.h).
+// When one of them fails, none is, and the files of the last preview stay.
 
 // The one message of a set that could not be written: the file and why.
-void Show_Failure(const std::string& file, int error) {
+void Show_Failure(const std::string& file, int error, bool unfinished) {
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die Druckliste kann nicht erzeugt werden!");
     const std::string line = file + ": " + Atomic_Error_Text(error);
     Fill_Message(line.c_str());
-    Fill_Message("Die Dateien der letzten Vorschau bleiben unverändert."_cp);
+    if (unfinished)
+        Fill_Message("Die neuen Dateien werden beim nächsten Start an ihren Platz gebracht."_cp);
+    else
+        Fill_Message("Die Dateien der letzten Vorschau bleiben unverändert."_cp);
     Draw_Message();
 }
 
-// Writes the set; the file that failed and its errno, or "" when all are
-// in place.
-std::string Write_Output_Set(double total, int* error) {
-    const std::string list = Output_List_Path;
-    const std::string staged_list = Atomic_Temp_Path(list);
-    const std::string pdf = Oli_Pdf_Path(list.c_str());
-    const std::string staged_pdf = Atomic_Temp_Path(pdf);
+// The files of one set: the list, the plot files (as far as written) and
+// the PDF, each with its staging name.
+struct Staged_Set {
+    std::string list, staged_list, pdf, staged_pdf;
+    std::vector<Staged_Plot> plots;
+};
+
+// The names a marker of this component may hold.
+std::vector<std::string> Set_Targets() {
+    std::vector<std::string> targets = {Output_List_Path, Oli_Pdf_Path(Output_List_Path)};
+    for (const char* suffix : {"01.SPF", "02.SPF", "03.SPF"}) targets.push_back(std::string(Component_Id) + suffix);
+    return targets;
+}
+
+// Writes the list and its plot files under their staging names; "" when
+// both are complete, else the file that failed (and its errno), with
+// nothing left behind.
+std::string Stage_Output_Set(double total, Staged_Set* set, int* error) {
+    set->list = Output_List_Path;
+    set->staged_list = Atomic_Temp_Path(set->list);
+    set->pdf = Oli_Pdf_Path(set->list.c_str());
+    set->staged_pdf = Atomic_Temp_Path(set->pdf);
     *error = 0;
+    // A set that a killed run left half in place is completed first.
+    Output_Set_Recover(Output_Set_Marker_Path(set->list), Set_Targets());
     errno = 0;
-    FILE* file = Atomic_Open(staged_list, "w");
+    FILE* file = Atomic_Open(set->staged_list, "w");
     if (!file) {
         *error = Atomic_Last_Error();
-        return list;
+        return set->list;
     }
     Plots_Begin_Set();
     errno = 0;
     bool ok = Write_Output_Document(file, total) == 0;
     int seen = errno;
-    if (ok && seen != 0) seen = 0;  // a call on the way that failed and was handled
-    if (Atomic_Commit(file, staged_list, ok) != ATOMIC_DONE) {
+    // Complete under its staging name also when only the directory's sync failed.
+    if (ok) {
+        seen = 0;  // a call on the way that failed and was handled
+        errno = 0;
+    }
+    const int committed = Atomic_Commit(file, set->staged_list, ok);
+    if (committed == ATOMIC_FAILED || committed == ATOMIC_NOT_RENAMED) {
         // The reason of the step that failed, kept where it happened (errno
         // is overwritten by the calls after it).
         if (Atomic_Last_Error()) seen = Atomic_Last_Error();
+        else if (errno) seen = errno;
         Plots_Abandon_Set();
         *error = seen;
-        return list;
+        return set->list;
     }
-    std::string failed;
     if (Plots_Set_Fault().code != 0) {
-        failed = Plots_Set_Fault().target;
         *error = Plots_Set_Fault().error;
-    } else {
-        std::vector<std::string> plots;
-        for (const Staged_Plot& p : Plots_Staged()) plots.push_back(p.staged);
-        if (!Output_Set_Render_Pdf(staged_list, plots, staged_pdf)) {
-            failed = pdf;
-            *error = errno;
-        }
-    }
-    if (failed.empty()) {
-        // All complete: the plots, the PDF and last the list take their places.
-        errno = 0;
-        if (!Plots_Commit_Set()) {
-            failed = Plots_Set_Fault().target;
-            *error = Plots_Set_Fault().error;
-        } else if (Wt_Replace(staged_pdf, pdf) != 0) {
-            failed = pdf;
-            *error = errno;
-        } else if (Wt_Replace(staged_list, list) != 0) {
-            failed = list;
-            *error = errno;
-        }
-    }
-    if (!failed.empty()) {
+        const std::string failed = Plots_Set_Fault().target;
         Plots_Abandon_Set();
-        std::remove(staged_pdf.c_str());
-        std::remove(staged_list.c_str());
+        std::remove(set->staged_list.c_str());
+        return failed;
     }
-    return failed;
+    set->plots = Plots_Staged();
+    Plots_Forget_Set();
+    return std::string();
+}
+
+void Abandon_Output_Set(const Staged_Set& set) {
+    for (const Staged_Plot& p : set.plots) std::remove(p.staged.c_str());
+    std::remove(set.staged_pdf.c_str());
+    std::remove(set.staged_list.c_str());
+}
+
+// Ends a staged set once its PDF was written (pdf_written) or could not be
+// (the report names the file and the reason): puts all in place, or removes
+// the staged files; a failure is said in one message. true when in place.
+bool Finish_Output_Set(const Staged_Set& set, bool pdf_written, const Oli_Render_Report& report) {
+    if (!pdf_written) {
+        Abandon_Output_Set(set);
+        // The PDF that could not be written, or the list that could not be read.
+        const bool unread = report.error == 0 && report.code == OLI_READ_FILE;
+        Show_Failure(unread ? set.list : set.pdf, report.error, false);
+        return false;
+    }
+    // The plots, the PDF and last the list take their places.
+    std::vector<Output_Set_File> files;
+    for (const Staged_Plot& p : set.plots) files.push_back({p.target, p.staged});
+    files.push_back({set.pdf, set.staged_pdf});
+    files.push_back({set.list, set.staged_list});
+    std::string failed;
+    int error = 0;
+    const int result = Output_Set_Commit(files, Output_Set_Marker_Path(set.list), &failed, &error);
+    if (result == OUTPUT_SET_IN_PLACE) return true;
+    Show_Failure(failed, error, result == OUTPUT_SET_UNFINISHED);
+    return false;
+}
+
+// Analysis and staged files of a set; OUTPUT_LIST_WRITE_ERROR when a file
+// could not be written (said in the message), the analysis's code when it
+// failed, else 0.
+int Begin_Output_Set(Staged_Set* set) {
+    double total = 0.0;
+    double u[7] = {0, 0, 0, 0, 0, 0, 0};
+    const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4],
+                                          &u[5], &u[6]);
+    // A fastener spacing below the minimum is shown as a failed racking
+    // check in the list; every other code leaves no list.
+    if (code != 0 && code != PANEL_ERROR_SPACING) return code;
+    int error = 0;
+    const std::string failed = Stage_Output_Set(total, set, &error);
+    if (!failed.empty()) {
+        Show_Failure(failed, error, false);
+        return OUTPUT_LIST_WRITE_ERROR;
+    }
+    return 0;
+}
+
+// The preview of a staged set: read from its staging names, the PDF to its
+// staging name, the set put in place after it.
+Oli_Preview Preview_Of(const Staged_Set& set) {
+    Oli_Preview preview;
+    preview.list = set.staged_list;
+    for (const Staged_Plot& p : set.plots) preview.plots.push_back(p.staged);
+    preview.pdf = set.staged_pdf;
+    preview.pdf_final = set.pdf;
+    preview.finish = [set](bool written, const Oli_Render_Report& report) {
+        return Finish_Output_Set(set, written, report);
+    };
+    return preview;
 }
 
 }  // namespace
@@ -780,19 +852,23 @@ int Write_Output_Document(FILE* file, double total) {
 void Write_System_Description(FILE* file) { System_Description(file); }
 
 int Write_Output_List() {
-    double total = 0.0;
-    double u[7] = {0, 0, 0, 0, 0, 0, 0};
-    const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4],
-                                          &u[5], &u[6]);
-    // A fastener spacing below the minimum is shown as a failed racking
-    // check in the list; every other code leaves no list.
-    if (code != 0 && code != PANEL_ERROR_SPACING) return code;
-
-    int error = 0;
-    const std::string failed = Write_Output_Set(total, &error);
-    if (!failed.empty()) {
-        Show_Failure(failed, error);
-        return OUTPUT_LIST_WRITE_ERROR;
-    }
-    return 0;
+    Staged_Set set;
+    const int code = Begin_Output_Set(&set);
+    if (code != 0) return code;
+    // Read once, laid out once, its PDF written; then the set is put in place.
+    Oli_Render_Report report;
+    Oli_Printout* printout = Oli_Printout_Open(set.staged_list.c_str(), Preview_Of(set).plots, &report);
+    const bool written =
+        printout && Oli_Printout_Pdf(printout, set.staged_pdf.c_str(), &report) != OLI_RENDER_NO_OUTPUT;
+    Oli_Printout_Free(printout);
+    return Finish_Output_Set(set, written, report) ? 0 : OUTPUT_LIST_WRITE_ERROR;
 }
+
+int Preview_Output_List(int print) {
+    Staged_Set set;
+    const int code = Begin_Output_Set(&set);
+    if (code != 0) return code;
+    return Oli_View_Preview(Component_Name, Preview_Of(set), print) == 0 ? 0 : OUTPUT_LIST_WRITE_ERROR;
+}
+
+int Recover_Output_Set() { return Output_Set_Recover(Output_Set_Marker_Path(Output_List_Path), Set_Targets()); }

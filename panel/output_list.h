@@ -17,6 +17,17 @@
 // is left behind and the files of the last preview stay as they were.
 int Write_Output_List();
 
+// The preview's click: the same set, read and laid out once for the viewer
+// (print 0: page 1 shown first, the rest and the PDF after it, the set put
+// in place then) or the print command (1). 0 when the set is in place; the
+// analysis's code (nothing written); OUTPUT_LIST_WRITE_ERROR when a file
+// could not be written or the list could not be shown (said in a message).
+int Preview_Output_List(int print);
+
+// At a start: completes the output set that a killed run left half in
+// place (see output_set.h); its OUTPUT_SET_* result.
+int Recover_Output_Set();
+
 // The result of Write_Output_List when the list could not be written.
 inline constexpr int OUTPUT_LIST_WRITE_ERROR = -1;
 

@@ -348,6 +348,11 @@ void Plots_Abandon_Set() {
     Set_Open = false;
 }
 
+void Plots_Forget_Set() {
+    Set_Plots.clear();
+    Set_Open = false;
+}
+
 bool Plots_Commit_Set() {
     bool all = true;
     for (const Staged_Plot& p : Set_Plots) {

@@ -44,5 +44,8 @@ const std::vector<Staged_Plot>& Plots_Staged();
 // Puts every staged plot file in place; false (and the fault noted) when a
 // rename failed (the staged file is removed).
 bool Plots_Commit_Set();
+// Ends the set and leaves its staged files to the caller (who puts them in
+// place with the rest of the output set).
+void Plots_Forget_Set();
 // Removes the staged plot files; the old ones stay.
 void Plots_Abandon_Set();

@@ -258,22 +258,12 @@ void After_Page_Change(Main_Loop& loop) {
     if (!built && Main_Tab == 5) loop.shown = SHOWN_DESIGN;
 }
 
-// The output list, then its viewer or printer; when the analysis failed, a
-// message box says why (a failed write has said so itself).
+// The output list, then its viewer or printer: read and laid out once,
+// page 1 shown first; when the analysis failed, a message box says why (a
+// failed write has said so itself).
 void Output_List(int print) {
-    const std::time_t start = std::time(nullptr);
-    const int code = Write_Output_List();
+    const int code = Preview_Output_List(print);
     if (code > 0) Draw_Error_Box(-1, 0, 0, code);
-    if (code != 0) return;
-    // The drawings' plot files of this run go into the PDF after the list.
-    std::vector<std::string> plots;
-    for (const char* suffix : {"01.SPF", "02.SPF", "03.SPF"}) plots.push_back(std::string(Component_Id) + suffix);
-    plots = Oli_Files_Written_Since(plots, start);
-    // The viewer's title shows the identifier in the code page.
-    if (print)
-        Quick_OLI_Print_With_Plots(Component_Name, Output_List_Path, plots);
-    else
-        Quick_OLI_View_With_Plots(Component_Name, Output_List_Path, plots);
 }
 
 // "sichern": the project file, and the status line says so.

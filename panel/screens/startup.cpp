@@ -21,6 +21,7 @@
 #include "output/oliseams.h"
 #include "panel/analysis.h"
 #include "panel/main.h"
+#include "panel/output_list.h"
 #include "panel/screens/main_sheet.h"
 #include "panel/projfile.h"
 #include "platform/cp437.h"
@@ -349,7 +350,9 @@ int Panel_Start_Up(int argc, char** argv) {
     // One program at a time edits a project file; the leftovers below may be
     // another one's saves in progress until its lock is ours.
     if (const int lock = Take_Project_Lock(); lock != 1) return lock;
-    // Temporaries of this component's files that a killed run left.
+    // An output set that a killed run left half in place is completed;
+    // the temporaries of this component's files that it left go.
+    Recover_Output_Set();
     Remove_Component_Temporaries(".");
 
     if (!RWBGetEnv("EXEC")) return 0;

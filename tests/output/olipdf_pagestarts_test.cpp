@@ -191,3 +191,70 @@ TEST(PageStarts, APictureDrawnAgainUsesItsBuffer) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PageStarts, LaidOutPageByPageTheLayoutIsThatOfTheWholeAndEachPageIsLaidOutOnce) {
+    // The long list laid out in steps (page 1, then pages in an order that
+    // jumps ahead and back) ends with the page count and every page of the
+    // layout made at once; before the end the count is not claimed, and
+    // page 1 of a long list is laid out without the rest.
+    std::string list = Temp_Path("lazy.oli");
+    Write_Long_List(list, 300);
+    Oli_Printout* whole = Oli_Printout_Read(list.c_str(), {}, nullptr);
+    ASSERT_NE(whole, nullptr);
+    const int pages = Oli_Printout_Pages(whole);
+    ASSERT_GE(pages, 25);
+    Oli_Render_Report report;
+    Oli_Printout* lazy = Oli_Printout_Open(list.c_str(), {}, &report);
+    ASSERT_NE(lazy, nullptr) << report.message;
+    EXPECT_EQ(Oli_Printout_Pages(lazy), 0);
+    EXPECT_EQ(Oli_Printout_Lay_Out(lazy, 1), 1);
+    EXPECT_FALSE(Oli_Printout_Complete(lazy));
+    Oli_Page_Picture a, b;
+    // Page 12 lays out pages 2 to 12, page 5 nothing more.
+    ASSERT_EQ(Oli_Printout_Picture(lazy, 12, 24.0, &a), OLI_RENDER_OK);
+    EXPECT_EQ(Oli_Printout_Pages(lazy), 12);
+    EXPECT_FALSE(Oli_Printout_Complete(lazy));
+    ASSERT_EQ(Oli_Printout_Picture(lazy, 5, 24.0, &a), OLI_RENDER_OK);
+    EXPECT_EQ(Oli_Printout_Pages(lazy), 12);
+    // Beyond the end: laid out to the end, no picture.
+    EXPECT_EQ(Oli_Printout_Picture(lazy, pages + 1, 24.0, &a), OLI_RENDER_NO_OUTPUT);
+    EXPECT_TRUE(Oli_Printout_Complete(lazy));
+    EXPECT_EQ(Oli_Printout_Pages(lazy), pages);
+    for (int page = 1; page <= pages; ++page) {
+        ASSERT_EQ(Oli_Printout_Picture(lazy, page, 24.0, &a), OLI_RENDER_OK) << page;
+        ASSERT_EQ(Oli_Printout_Picture(whole, page, 24.0, &b), OLI_RENDER_OK) << page;
+        EXPECT_TRUE(Same_Picture(a, b)) << "Seite " << page;
+    }
+    Oli_Printout_Free(lazy);
+    Oli_Printout_Free(whole);
+    std::remove(list.c_str());
+}
+
+TEST(PageStarts, APictureWithoutCopyPointsAtTheSamePixels) {
+    std::string list = Temp_Path("view.oli");
+    Write_Long_List(list, 10);
+    Oli_Printout* printout = Oli_Printout_Read(list.c_str(), {}, nullptr);
+    ASSERT_NE(printout, nullptr);
+    Oli_Page_Picture copied, pointed;
+    pointed.copy = false;
+    for (int page : {1, 3}) {
+        ASSERT_EQ(Oli_Printout_Picture(printout, page, 40.0, &copied), OLI_RENDER_OK);
+        ASSERT_EQ(Oli_Printout_Picture(printout, page, 40.0, &pointed), OLI_RENDER_OK);
+        EXPECT_TRUE(pointed.pixels.empty());
+        ASSERT_NE(pointed.data, nullptr);
+        ASSERT_EQ(pointed.width, copied.width);
+        ASSERT_GE(pointed.stride, pointed.width);
+        bool same = true;
+        for (int y = 0; y < pointed.height && same; ++y)
+            for (int x = 0; x < pointed.width && same; ++x)
+                same = (pointed.data[static_cast<std::size_t>(y) * pointed.stride + x] & 0xFFFFFF) ==
+                       copied.pixels[static_cast<std::size_t>(y) * copied.width + x];
+        EXPECT_TRUE(same) << "Seite " << page;
+    }
+    Oli_Printout_Free(printout);
+    std::remove(list.c_str());
+}
+
+}  // namespace

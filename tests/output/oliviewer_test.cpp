@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -330,6 +331,63 @@ TEST(ViewerPages, FixedWidthTextKeepsItsColumnsAtSmallResolutions) {
     }
     Oli_Printout_Free(printout);
     std::remove(list.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// A preview of files under names of their own: page 1 is on the screen
+// before the PDF is written, the PDF goes to the preview's file once and
+// then finish is called once; a PDF that cannot be written reaches finish
+// with the file and the system's reason, and nothing claims a PDF.
+TEST_F(Viewer, APreviewShowsPageOneFirstThenWritesItsPdfOnceAndFinishes) {
+    struct Call {
+        bool written;
+        double at;
+        int error;
+        std::string message;
+        bool pdf_there;
+    };
+    for (bool pdf_blocked : {false, true}) {
+        SCOPED_TRACE(pdf_blocked ? "PDF blockiert" : "PDF geschrieben");
+        std::vector<Call> calls;
+        Oli_Preview preview;
+        preview.list = list_;
+        preview.pdf = Temp_Path("vorschau.pdf.wt~");
+        preview.pdf_final = Temp_Path("vorschau.pdf");
+        if (pdf_blocked) {
+            ASSERT_EQ(mkdir(preview.pdf.c_str(), 0755), 0);
+        }
+        preview.finish = [&](bool written, const Oli_Render_Report& report) {
+            calls.push_back({written, Wt_Monotonic_Seconds(), report.error, report.message,
+                             Kit_Exists(preview.pdf) && !pdf_blocked});
+            return written;
+        };
+        Kit_Script_As_Started("wait 20\nclick 460 52\nwait 20\nkey Esc\nwait 20\n");
+        const double opened = Wt_Monotonic_Seconds();
+        const std::string said = Kit_Stderr_Of([&] { result_ = Oli_View_Preview("W1", preview, 0); });
+        ASSERT_EQ(calls.size(), 1u) << said;
+        EXPECT_GT(Oli_Viewer_First_Frame_Time(), opened);
+        EXPECT_GE(calls[0].at, Oli_Viewer_First_Frame_Time());
+        EXPECT_EQ(calls[0].written, !pdf_blocked);
+        EXPECT_EQ(result_, pdf_blocked ? -1 : 0);
+        if (pdf_blocked) {
+            // The directory in the PDF's place: the rename over it is refused.
+            EXPECT_EQ(calls[0].error, EISDIR);
+            EXPECT_NE(calls[0].message.find(preview.pdf), std::string::npos) << calls[0].message;
+            // "drucken" says why there is no PDF: the file and the reason.
+            EXPECT_NE(said.find(preview.pdf + ": "), std::string::npos) << said;
+            rmdir(preview.pdf.c_str());
+        } else {
+            EXPECT_TRUE(calls[0].pdf_there);
+            // "drucken" prints the final PDF (here: no print command, its path is named).
+            EXPECT_NE(said.find("vorschau.pdf"), std::string::npos) << said;
+            EXPECT_EQ(said.find("vorschau.pdf.wt~"), std::string::npos) << said;
+        }
+        std::remove(preview.pdf.c_str());
+        std::remove(preview.pdf_final.c_str());
+    }
 }
 
 }  // namespace

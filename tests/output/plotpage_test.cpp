@@ -366,10 +366,14 @@ TEST(PlotPage, FillingLegendIsWrittenBesideTheProjectAndShown) {
     }
     std::remove(list.c_str());
     std::remove(pdf.c_str());
-    // A project folder that cannot be written: nothing is shown, no crash.
+    // A project folder that cannot be written: nothing is shown, no crash;
+    // the message names the file and the system's reason (the folder is
+    // missing), not an unknown fault.
     Proj_Set_Base_Name("/nonexistent/ordner/legende");
-    Plot_Show_Fill_Legend();
+    const std::string said = Kit_Stderr_Of([] { Plot_Show_Fill_Legend(); });
     EXPECT_NE(access("/nonexistent/ordner/legende.pdf", F_OK), 0);
+    EXPECT_NE(said.find("/nonexistent/ordner/legende.TMP: "), std::string::npos) << said;
+    EXPECT_EQ(said.find("unbekannter Fehler"), std::string::npos) << said;
 }
 
 TEST(PlotPage, ArcOfAnImpossibleRadiusIsDrawnStraightAndNamedWithItsLine) {

@@ -1,0 +1,47 @@
+// Putting the files of one output set (the list, its plot files and its PDF)
+// in place together, so that a killed run never leaves old and new files
+// mixed. Each file is first complete under its staging name (its own name
+// and ".wt~"). Then a marker file naming the set's files is written and
+// synced: from that moment the set counts as written. The staged files are
+// renamed over their targets in the order given, the directory is synced
+// and the marker removed. A start that finds a marker completes the set (it
+// renames what is still staged); without a marker the staged files are
+// leftovers and are removed, so the old set stays whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// One file of a set: its target name and its complete staged file.
+struct Output_Set_File {
+    std::string target;  // "W1_01.oli"
+    std::string staged;  // "W1_01.oli.wt~"
+};
+
+// The marker of the set whose list is the file: its name and ".satz".
+std::string Output_Set_Marker_Path(const std::string& list_path);
+
+// Results of Output_Set_Commit.
+inline constexpr int OUTPUT_SET_IN_PLACE = 0;    // every file in place, marker gone
+inline constexpr int OUTPUT_SET_NOT_BEGUN = 1;   // the marker could not be written: no file moved, the staged files removed
+inline constexpr int OUTPUT_SET_UNFINISHED = 2;  // a rename failed after the marker: the next start completes the set
+
+// Puts the staged files in place (see above). On a failure *failed names
+// the file that failed (the marker or a target) and *error the system's
+// error number (0 unknown). A failure of the directory's sync at the end is
+// no failure: every file is in place.
+int Output_Set_Commit(const std::vector<Output_Set_File>& files, const std::string& marker, std::string* failed,
+                      int* error);
+
+// Results of Output_Set_Recover.
+inline constexpr int OUTPUT_SET_NO_MARKER = 0;
+inline constexpr int OUTPUT_SET_COMPLETED = 1;  // the set of the marker is in place now
+inline constexpr int OUTPUT_SET_DAMAGED = 2;    // a marker that cannot be read as written: removed, nothing renamed
+
+// At a start (and before the next set is written): completes the set of a
+// marker left by a killed run, renaming each of its staged files that is
+// still there over its target, and removes the marker. Only the target
+// names allowed are taken (names in the marker's directory); a marker with
+// any other line is damaged. OUTPUT_SET_UNFINISHED when a rename failed
+// (the marker stays for the next start).
+int Output_Set_Recover(const std::string& marker, const std::vector<std::string>& allowed_targets);

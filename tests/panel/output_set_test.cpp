@@ -1,0 +1,180 @@
+// The output set put in place through its marker: a run killed at any step
+// of the commit leaves, after the next start's recovery, either the whole
+// old set or the whole new one, never a mix; a marker that is damaged is
+// refused without renaming anything.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "kit/files.h"
+#include "panel/output_set.h"
+#include "platform/tempfile.h"
+#include "support/atomfile.h"
+
+namespace {
+
+// The files of a set as the panel names them.
+const std::vector<std::string> NAMES = {"W101.SPF", "W102.SPF", "W1_01.pdf", "W1_01.oli"};
+
+class Output_Set_Test : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/output_set_test_XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        for (const std::string& n : NAMES) targets_.push_back(dir_ + "/" + n);
+        marker_ = Output_Set_Marker_Path(dir_ + "/W1_01.oli");
+    }
+    void TearDown() override {
+        Wt_Set_Fault_Hook(nullptr);
+        Kit_Remove_Tree(dir_);
+    }
+    // The old set in place, the new one complete under its staging names.
+    std::vector<Output_Set_File> Stage() {
+        std::vector<Output_Set_File> files;
+        for (const std::string& t : targets_) {
+            Kit_Write_File(t, "alt " + t);
+            Kit_Write_File(Atomic_Temp_Path(t), "neu " + t);
+            files.push_back({t, Atomic_Temp_Path(t)});
+        }
+        return files;
+    }
+    // "alt", "neu" or "mix" (or "fehlt" when a target is missing).
+    std::string State() {
+        int old_count = 0, new_count = 0;
+        for (const std::string& t : targets_) {
+            if (!Kit_Exists(t)) return "fehlt";
+            const std::string text = Kit_Read_File(t);
+            if (text == "alt " + t) ++old_count;
+            if (text == "neu " + t) ++new_count;
+        }
+        if (old_count == static_cast<int>(targets_.size())) return "alt";
+        if (new_count == static_cast<int>(targets_.size())) return "neu";
+        return "mix";
+    }
+    std::string dir_, marker_;
+    std::vector<std::string> targets_;
+};
+
+// The step of the commit at which the child is killed (1 the first system
+// call the fault hook sees).
+int Kill_At = 0;
+int Calls = 0;
+int Kill_Hook(const char*) {
+    if (++Calls == Kill_At) _exit(9);  // as a kill -9: nothing is cleaned up
+    return 0;
+}
+
+TEST_F(Output_Set_Test, KilledAtEveryStepTheNextStartLeavesNoMix) {
+    // Killed before the n-th system call of the commit, for every n until a
+    // commit runs through; then the start's recovery and its removal of
+    // leftovers. Before the marker is complete the old set stays, after it
+    // the new one is completed.
+    bool ran_through = false;
+    int completed = 0, rolled_back = 0;
+    for (Kill_At = 1; Kill_At < 200 && !ran_through; ++Kill_At) {
+        const std::vector<Output_Set_File> files = Stage();
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Calls = 0;
+            Wt_Set_Fault_Hook(Kill_Hook);
+            std::string failed;
+            int error = 0;
+            _exit(Output_Set_Commit(files, marker_, &failed, &error) == OUTPUT_SET_IN_PLACE ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 0) {
+            ran_through = true;
+            EXPECT_EQ(State(), "neu");
+            EXPECT_FALSE(Kit_Exists(marker_));
+            continue;
+        }
+        ASSERT_EQ(WEXITSTATUS(status), 9) << "step " << Kill_At;
+        const int recovered = Output_Set_Recover(marker_, targets_);
+        // What the start does next: the leftovers of unfinished writes go.
+        for (const std::string& t : targets_) std::remove(Atomic_Temp_Path(t).c_str());
+        std::remove(Atomic_Temp_Path(marker_).c_str());
+        const std::string state = State();
+        EXPECT_TRUE(state == "alt" || state == "neu") << "step " << Kill_At << ": " << state;
+        EXPECT_EQ(recovered == OUTPUT_SET_COMPLETED, state == "neu") << "step " << Kill_At;
+        EXPECT_FALSE(Kit_Exists(marker_)) << "step " << Kill_At;
+        if (state == "neu") ++completed;
+        else ++rolled_back;
+    }
+    EXPECT_TRUE(ran_through);
+    // Kills fell both before the marker (the marker's own write) and after
+    // it (each of the four renames and the syncs).
+    EXPECT_GE(rolled_back, 1);
+    EXPECT_GE(completed, 4);
+}
+
+TEST_F(Output_Set_Test, AMarkerThatCannotBeWrittenLeavesTheOldSet) {
+    const std::vector<Output_Set_File> files = Stage();
+    Wt_Set_Fault_Hook([](const char* call) { return std::strcmp(call, "fsync") == 0 ? ENOSPC : 0; });
+    std::string failed;
+    int error = 0;
+    EXPECT_EQ(Output_Set_Commit(files, marker_, &failed, &error), OUTPUT_SET_NOT_BEGUN);
+    Wt_Set_Fault_Hook(nullptr);
+    EXPECT_EQ(failed, marker_);
+    EXPECT_EQ(error, ENOSPC);
+    EXPECT_EQ(State(), "alt");
+    for (const Output_Set_File& f : files) EXPECT_FALSE(Kit_Exists(f.staged)) << f.staged;
+}
+
+TEST_F(Output_Set_Test, ARenameRefusedAfterTheMarkerIsCompletedByTheNextStart) {
+    const std::vector<Output_Set_File> files = Stage();
+    // The third rename (the PDF) is refused; the plots are in place already.
+    static int renames;
+    renames = 0;
+    Wt_Set_Fault_Hook([](const char* call) { return std::strcmp(call, "rename") == 0 && ++renames == 4 ? EIO : 0; });
+    std::string failed;
+    int error = 0;
+    EXPECT_EQ(Output_Set_Commit(files, marker_, &failed, &error), OUTPUT_SET_UNFINISHED);
+    Wt_Set_Fault_Hook(nullptr);
+    // Rename 1 is the marker's own; 2, 3 the plots; 4 the PDF.
+    EXPECT_EQ(failed, targets_[2]);
+    EXPECT_EQ(error, EIO);
+    EXPECT_TRUE(Kit_Exists(marker_));
+    EXPECT_EQ(Output_Set_Recover(marker_, targets_), OUTPUT_SET_COMPLETED);
+    EXPECT_EQ(State(), "neu");
+    EXPECT_FALSE(Kit_Exists(marker_));
+}
+
+TEST_F(Output_Set_Test, ADamagedMarkerRenamesNothing) {
+    // The marker as written, then cut, garbled or naming a file outside the set.
+    const std::string sound = "Wandtafel-Ausgabesatz 1\n" + targets_[0] + "\n" + targets_[3] + "\nEnde\n";
+    const std::vector<std::string> damaged = {
+        "",
+        sound.substr(0, sound.size() - 1),                      // last line without its end
+        sound.substr(0, sound.size() - 5),                      // "Ende" missing
+        "Wandtafel-Ausgabesatz 2\n" + targets_[0] + "\nEnde\n",  // another generation
+        "Wandtafel-Ausgabesatz 1\n/etc/passwd\nEnde\n",          // not a file of the set
+        "Wandtafel-Ausgabesatz 1\n" + dir_ + "/../x\nEnde\n",
+        std::string("Wandtafel-Ausgabesatz 1\n\0\nEnde\n", 31),
+    };
+    for (const std::string& bytes : damaged) {
+        Stage();
+        Kit_Write_File(marker_, bytes);
+        EXPECT_EQ(Output_Set_Recover(marker_, targets_), OUTPUT_SET_DAMAGED) << bytes;
+        EXPECT_EQ(State(), "alt") << bytes;
+        EXPECT_FALSE(Kit_Exists(marker_));
+    }
+    // The sound marker completes its two files only.
+    Stage();
+    Kit_Write_File(marker_, sound);
+    EXPECT_EQ(Output_Set_Recover(marker_, targets_), OUTPUT_SET_COMPLETED);
+    EXPECT_EQ(Kit_Read_File(targets_[0]), "neu " + targets_[0]);
+    EXPECT_EQ(Kit_Read_File(targets_[3]), "neu " + targets_[3]);
+    EXPECT_EQ(Kit_Read_File(targets_[2]), "alt " + targets_[2]);
+    // No marker: nothing to do.
+    EXPECT_EQ(Output_Set_Recover(marker_, targets_), OUTPUT_SET_NO_MARKER);
+}
+
+}  // namespace
