@@ -120,25 +120,45 @@ int main(int argc, char** argv) {
     Expect(Panel_Verdict_Reason() == PANEL_NO_VERDICT_NO_COMBINATIONS,
            "die Standardtafel ohne Lasten bekommt ein Ergebnis");
 
-    // The sample: its shipped output list gives 2.2 racking U = 0.95, 2.3
-    // sill 0.47, 2.4 chord 0.67, 2.5 outer ribs 0.18, 2.6 inner ribs 0.09,
-    // 2.7 deformation in the ultimate limit state 0.64; every check
-    // fulfilled, the largest 0.95.
+    // The sample's racking check by hand (DIN EN 1995-1-1 with the German
+    // annex): staples 1.83 x 55 mm at a_v = 75 mm in one row through OSB
+    // 15 mm into C24 (rho_k 350), short-term, k_mod 0.9, gamma_M 1.3.
+    //   f_h,1,k = 65 d^-0.7 t^0.1      (OSB, 8.22)          = 55.82 N/mm²
+    //   f_h,2,k = 0.082 rho_k d^-0.3   (8.15)               = 23.95 N/mm²
+    //   M_y,Rk  = 150 d^3              (staples, NA)         = 919.3 Nmm
+    //   leg, (8.6 f): 1.15 sqrt(2 beta / (1 + beta)) sqrt(2 M_y f_h,1 d)
+    //                                                        = 386.2 N
+    //   staple: 2 legs, 0.7 for a crown along the grain (8.4 (3)), 1.2 for
+    //   shear-stiff edges (9.2.4.2 (5)): 2 * 0.7 * 1.2 * 386.2 = 648.8 N
+    //   F_v,Rd = 0.9 * 648.8 / 1.3 = 449.2 N, f_v,0,d = F_v,Rd / a_v
+    //   F_v,Ed = 1.5 * 9.5 kN (wind), U = F_v,Ed / (f_v,0,d * 2500 mm) = 0.952
+    // The other checks: the values of the sample's list, worked out once
+    // beside it (sill 0.47, chord 0.67, outer ribs 0.18, inner ribs 0.09,
+    // deformation at the ultimate limit state 0.64); the racking check
+    // governs.
     Read_Data_File();
     Expect(!Project_File_Damaged, "das Beispiel wird als beschädigt gelesen");
     Expect(!Project_File_Empty, "das Beispiel wird als leer gelesen");
     Utilisations s;
     Expect(Analyse(&s) == 0, "die Analyse des Beispiels meldet einen Fehler");
     Expect(Panel_Verdict_Reason() == PANEL_VERDICT_GIVEN, "das Beispiel bekommt kein Ergebnis");
-    Expect_Listed("Scheibenbeanspruchung", 0.95);
+    const double dk = 1.83, rho_k = 350.0;
+    const double f_h1 = 65.0 * std::pow(dk, -0.7) * std::pow(15.0, 0.1);
+    const double f_h2 = 0.082 * rho_k * std::pow(dk, -0.3);
+    const double m_y = 150.0 * dk * dk * dk;
+    const double beta = f_h2 / f_h1;
+    const double leg = 1.15 * std::sqrt(2.0 * beta / (1.0 + beta)) * std::sqrt(2.0 * m_y * f_h1 * dk);
+    const double f_v_rd = 0.9 * 2.0 * 0.7 * 1.2 * leg / 1.3;
+    const double racking = 1.5 * 9500.0 / (f_v_rd / 75.0 * 2500.0);
+    Expect_Listed("Scheibenbeanspruchung", racking);
     Expect_Listed("Schwellenpressung", 0.47);
     Expect_Listed("Druckgurt", 0.67);
     Expect_Listed("Vertikale Rippen außen", 0.18);
     Expect_Listed("Vertikale Rippen innen", 0.09);
     Expect_Listed("Verformung Tragfähigkeit", 0.64);
     char line[160];
-    std::snprintf(line, sizeof line, "größte Ausnutzung %.4f, die Liste des Beispiels nennt 0.95", s.total);
-    Expect(std::isfinite(s.total) && std::fabs(s.total - 0.95) <= 0.005, line);
+    std::snprintf(line, sizeof line, "größte Ausnutzung %.4f, von Hand %.4f (Scheibe)", s.total, racking);
+    Expect(std::isfinite(s.total) && std::fabs(s.total - racking) <= 0.005, line);
     Expect(s.total <= 1.0, "das Beispiel ist nicht erfüllt");
 
     std::error_code ec;

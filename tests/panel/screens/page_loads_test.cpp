@@ -455,3 +455,30 @@ TEST_F(Load_Pages, RemarkBoxesHaveOneWidth) {
 }
 
 }  // namespace
+
+// In characteristic mode tab 3 tells the user that serviceability loads are
+// entered there (the analysis forms only the design combinations itself):
+// one line under the groups, left of the page's right edge and clear of the
+// picture (x 673 .. 840, y 50 .. 274); in design-load mode no such line.
+TEST_F(Load_Pages, ServiceabilityTabSaysWhereItsLoadsAreEnteredInCharacteristicMode) {
+    for (int mode : {1, 0}) {
+        SCOPED_TRACE(mode ? "characteristic" : "design loads");
+        Again();
+        Panel_Data.input_mode = mode;
+        Fill_Group(S(), 0, 0, 1, 2);
+        Run_Page(Service, "", [&](int area) {
+            const Area_Item* hint = nullptr;
+            int lowest_row = 0;
+            for (const Area_Item* it : panel_test::Items_Of(area, AREA_TEXT)) {
+                if (it->text && std::string(it->text) == SLS_CHARACTERISTIC_HINT) hint = it;
+                else if (it->y > lowest_row && it->y < SLS_HINT_TOP) lowest_row = it->y;
+            }
+            ASSERT_EQ(hint != nullptr, mode == 1);
+            if (!hint) return;
+            EXPECT_GE(hint->y, SLS_HINT_TOP);
+            EXPECT_GT(hint->y, lowest_row);
+            EXPECT_GE(hint->x, 5);
+            EXPECT_LT(hint->x + Area_Text_Width_In_Font(hint->text, hint->font), NPIXEL_X - 14);
+        });
+    }
+}

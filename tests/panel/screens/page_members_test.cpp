@@ -380,7 +380,16 @@ TEST_F(Member_Pages, PanelPictureShowsMembersAndSheathing) {
         ASSERT_EQ(shot.w, 1280);
         EXPECT_EQ(shot.At(X(3), Y(120)), members);            // left rib
         EXPECT_EQ(shot.At(X(203), Y(120)), members);          // right rib
+        // The rib layout by hand: 200 cm at 62.5 cm, int(200 / 62.5 + 1.5) = 4
+        // ribs at 0, 62.5, 125 and 200 cm, the last bay 75 cm; the axes lie
+        // 3 cm (half a rib) right of the left edge. A rib loop at k a up to
+        // the width would draw one at 187.5 cm, an even spread at 66.7 and
+        // 133.3 cm.
         EXPECT_EQ(shot.At(X(3 + 62.5), Y(120)), members);     // first inner rib
+        EXPECT_EQ(shot.At(X(3 + 125), Y(120)), members);      // second inner rib
+        EXPECT_EQ(shot.At(X(3 + 187.5), Y(120)), c.between_ribs);  // no rib at 3 a
+        EXPECT_EQ(shot.At(X(3 + 133.3 + 3.5), Y(120)), c.between_ribs);
+        EXPECT_EQ(shot.At(X(3 + 162.5), Y(120)), c.between_ribs);  // the last bay
         EXPECT_EQ(shot.At(X(100), Y(2)), members);            // bottom chord (14 cm)
         EXPECT_EQ(shot.At(X(100), Y(238)), members);          // top chord (5 cm)
         EXPECT_EQ(shot.At(X(3 + 31), Y(120)), c.between_ribs);
