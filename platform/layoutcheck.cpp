@@ -10,6 +10,7 @@
 
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
+#include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "platform/sheetcore.h"
 #include "platform/sheetitems.h"
@@ -194,6 +195,12 @@ std::vector<std::string> Sheet_Layout_Faults(int index) {
     bool close_box = s.framed && s.break_code != SHEET_NO_CODE;
     int cx1 = 0, cy1 = 0, cx2 = -1, cy2 = -1;
     if (close_box) Close_Box_Rect(s, &cx1, &cy1, &cx2, &cy2);
+
+    // The sheet on the screen: a sheet larger than the screen has to
+    // scroll its content instead.
+    if (sx1 < 0 || sy1 < 0 || sx2 >= NPIXEL_X || sy2 >= NPIXEL_Y)
+        out.push_back(head + "das Blatt " + Rect_Text(sx1, sy1, sx2, sy2) + " ragt über den Bildschirm "_cp +
+                      Rect_Text(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1));
 
     // The title: clipped before the close box's column.
     if (s.framed && !s.title.empty()) {

@@ -8,7 +8,8 @@
 // The layout faults of the open sheet at the index of the sheet stack
 // (0 = outermost, -1 = the innermost), one line each naming the sheet's
 // title, the items, their texts and rectangles; empty when the layout is
-// sound or there is no such sheet. Faults: a text wider than its item or
+// sound or there is no such sheet. Faults: the sheet reaching past the
+// screen's edge, a text wider than its item or
 // its table column, two items' (or texts') drawn extents overlapping, an
 // item crossing the sheet's border, a scroll bar or the close box (also the
 // title running under the close box), a label ending in ':' whose field

@@ -130,6 +130,7 @@ struct Area {
     int enter_value;
     int* enter_target;
     int f1_value;
+    int focus;  // keyboard focus: the focusable item's place from 1, 0 none
     int* f1_target;
     Area_Item* first;
     Area_Item* last;

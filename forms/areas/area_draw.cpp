@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "forms/areas/area.h"
+#include "forms/areas/area_edit.h"
 #include "forms/areas/multiedit.h"
 #include "platform/bitmap.h"
 #include "platform/pixel.h"
@@ -346,6 +347,12 @@ void Area_Draw(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, Area*
             default:
                 break;
         }
+    }
+    // The keyboard focus: a dotted frame round its control.
+    if (const Area_Item* f = Area_Focus_Of(area)) {
+        int fx1, fy1, fx2, fy2;
+        Area_Focus_Box(f, x1 + f->x - scroll_x, y1 + f->y - scroll_y, &fx1, &fy1, &fx2, &fy2);
+        Area_Draw_Dotted_Frame(fx1, fy1, fx2, fy2, black);
     }
 
     pxBuff(previous);

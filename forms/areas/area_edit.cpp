@@ -274,11 +274,186 @@ int Short_Key(const Area* a) {
     return 0;
 }
 
+bool Focusable(const Area_Item* it) {
+    switch (it->kind) {
+        case AREA_CHECK_BOX:
+        case AREA_RADIO_BUTTON:
+        case AREA_NUMBER_FIELD:
+        case AREA_TEXT_FIELD:
+        case AREA_CHOICE_FIELD:
+        case AREA_PICTURE_CHOICE:
+        case AREA_BITMAP_BUTTON: return Enabled(it) && (it->kind != AREA_CHECK_BOX || it->state) &&
+                                        (it->kind != AREA_RADIO_BUTTON || it->state);
+        default: return false;
+    }
+}
+
+// The focusable item at place k (from 1), or none.
+Area_Item* Focusable_At(Area* a, int k) {
+    int n = 0;
+    for (Area_Item* it = a->first; it; it = it->next)
+        if (Focusable(it) && ++n == k) return it;
+    return nullptr;
+}
+
+int Place_Of(Area* a, const Area_Item* item) {
+    int n = 0;
+    for (Area_Item* it = a->first; it; it = it->next)
+        if (Focusable(it)) {
+            ++n;
+            if (it == item) return n;
+        }
+    return 0;
+}
+
+// Moves the focus by step (1 on, -1 back) and shows the control.
+void Move_Focus(int area, Area* a, int step) {
+    const int n = Area_Focusable_Count(area);
+    if (n == 0) {
+        a->focus = 0;
+        return;
+    }
+    int k = a->focus;
+    if (k < 1 || k > n) k = step > 0 ? 0 : 1;
+    k = (k - 1 + step + n) % n + 1;
+    a->focus = k;
+    if (Area_Item* it = Focusable_At(a, k)) Show_Field(a, it);
+}
+
 }  // namespace
+
+int Area_Focusable_Count(int area) {
+    Area* a = Area_Get(area);
+    if (!a) return 0;
+    int n = 0;
+    for (Area_Item* it = a->first; it; it = it->next) n += Focusable(it);
+    return n;
+}
+
+const Area_Item* Area_Focus_Of(Area* a) { return a && a->focus > 0 ? Focusable_At(a, a->focus) : nullptr; }
+
+const Area_Item* Area_Focused_Item(int area) { return Area_Focus_Of(Area_Get(area)); }
+
+void Area_Focus_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2, int* y2) {
+    switch (it->kind) {
+        case AREA_CHECK_BOX:
+        case AREA_RADIO_BUTTON: {
+            const int w = it->text ? Area_Text_Width_In_Font(it->text, it->font) : 0;
+            *x1 = X - 18;
+            *y1 = Y - 12;
+            *x2 = X + (w > 0 ? w + 2 : -6);
+            *y2 = Y + 4;
+            return;
+        }
+        case AREA_BITMAP_BUTTON:
+            *x1 = X - 2;
+            *y1 = Y - 2;
+            *x2 = X + it->x2 - it->x + 1;
+            *y2 = Y + it->y2 - it->y + 1;
+            return;
+        case AREA_PICTURE_CHOICE:
+            *x1 = X - 2;
+            *y1 = Y - 2;
+            *x2 = X + it->x2 + 22;
+            *y2 = Y + it->y2 + 7;
+            return;
+        default:
+            *x1 = X - 8;
+            *y1 = Y - 16;
+            *x2 = X + Field_Width(it) + 8;
+            *y2 = Y + 7;
+            return;
+    }
+}
+
+int Area_Handle_Key(int area) {
+    Area* a = Area_Get(area);
+    if (!a || !Area_Attached(a)) return -1;
+    const int key = hitkey();
+    if (key < 0) return -1;
+    if (key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) {
+        getkey();
+        Move_Focus(area, a, key == RWB_KEY_TAB ? 1 : -1);
+        Redraw(area);
+        return 0;
+    }
+    Area_Item* it = a->focus > 0 ? Focusable_At(a, a->focus) : nullptr;
+    if (!it) return -1;
+    const bool space = key == ' ';
+    const bool enter = key == RWB_KEY_ENTER;
+    const bool arrow = key == RWB_KEY_UP || key == RWB_KEY_DOWN || key == RWB_KEY_LEFT || key == RWB_KEY_RIGHT;
+    switch (it->kind) {
+        case AREA_CHECK_BOX:
+            if (!space) return -1;
+            getkey();
+            *it->state = *it->state == 0 ? 1 : 0;
+            if (it->on_change) it->on_change(*it->state);
+            Redraw(area);
+            return 1;
+        case AREA_RADIO_BUTTON: {
+            if (space) {
+                getkey();
+                *it->state = it->extra;
+                if (it->on_change) it->on_change(*it->state);
+                Redraw(area);
+                return 1;
+            }
+            if (!arrow) return -1;
+            getkey();
+            // The neighbour in the group (the radio buttons of one variable).
+            const bool back = key == RWB_KEY_UP || key == RWB_KEY_LEFT;
+            Area_Item* chosen = nullptr;
+            Area_Item* previous = nullptr;
+            bool passed = false;
+            for (Area_Item* o = a->first; o; o = o->next) {
+                if (o == it) {
+                    passed = true;
+                    if (back) chosen = previous;
+                    continue;
+                }
+                if (o->kind != AREA_RADIO_BUTTON || o->state != it->state || !Focusable(o)) continue;
+                if (!passed) previous = o;
+                else if (!back && !chosen) chosen = o;
+            }
+            if (!chosen) return 0;
+            *chosen->state = chosen->extra;
+            a->focus = Place_Of(a, chosen);
+            if (chosen->on_change) chosen->on_change(*chosen->state);
+            Redraw(area);
+            return 1;
+        }
+        case AREA_BITMAP_BUTTON:
+            if (!space && !enter) return -1;
+            getkey();
+            *it->state = it->font;
+            return 1;
+        default: {
+            const bool digit = it->kind == AREA_NUMBER_FIELD &&
+                               ((key >= '0' && key <= '9') || key == '-' || key == '+' || key == '.' || key == ',');
+            if (!space && !enter && !digit) return -1;
+            if (space && (it->kind == AREA_TEXT_FIELD || it->kind == AREA_NUMBER_FIELD)) return -1;
+            if (!digit) getkey();
+            Show_Field(a, it);
+            Redraw(area);
+            // The editor takes a digit as its first key; Tab at its end goes
+            // on to the next control.
+            const int result = Edit_Field(it, Screen_Of(a), false);
+            a = Area_Get(area);
+            if (a && result != 0 && !Wt_Frame_Closed()) Move_Focus(area, a, 1);
+            Redraw(area);
+            return 1;
+        }
+    }
+}
 
 int Area_Handle_Event(int area) {
     Area* a = Area_Get(area);
     if (!a || !Area_Attached(a)) return 0;
+    // A key for the area's controls acts wherever the pointer is.
+    if (!M_LEFT && getkeymask() != 1) {
+        const int keyed = Area_Handle_Key(area);
+        if (keyed >= 0) return keyed;
+    }
     if (!M_LEFT) Area_Hover_Loop(area);
     if (getkeymask() == 1) return 0;
     if (!M_LEFT) return Short_Key(a);

@@ -5,6 +5,9 @@
 // choices (going on from field to field), and serves the sheet short keys.
 #pragma once
 
+struct Area;
+struct Area_Item;
+
 struct Area_Item;
 
 // Handles the pending event of the area. 1 when something happened (a short
@@ -13,6 +16,24 @@ struct Area_Item;
 // page. 0 when nothing was handled or the multi-line editor was left.
 // Every press handled here ends with the button up.
 int Area_Handle_Event(int area);
+// The keyboard on the area's controls (check boxes, radio buttons, fields,
+// choices, picture buttons), whatever the pointer does: Tab and Shift+Tab
+// move the focus (drawn as a dotted frame) through them in their order and
+// round; Space toggles a check box, chooses a radio button, presses a
+// picture button; the arrows choose the neighbour in a radio group; Enter
+// or Space opens a choice list (arrows, Enter, Esc there) and edits a
+// field, a digit starts editing a number field; Tab in a field goes on to
+// the next. Takes the waiting key when it acts on it and returns 1 when it
+// changed a value, 0 otherwise; -1 when the key is none of these (left
+// waiting).
+int Area_Handle_Key(int area);
+// The control that has the keyboard focus, or none; the number of controls
+// that can take it.
+const Area_Item* Area_Focused_Item(int area);
+const Area_Item* Area_Focus_Of(Area* a);
+int Area_Focusable_Count(int area);
+// The frame of the focus around the item drawn at X, Y (screen pixels).
+void Area_Focus_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2, int* y2);
 
 // Scrolls the area smoothly (10 steps, 30 ms apart) until the rectangle of
 // its content is visible; nothing when it already is.

@@ -423,10 +423,13 @@ void Main_Prop_Sheet() {
         Normalise_Panel_Data();
         if (event > MAIN_EVENT_TAB_BASE && event <= MAIN_EVENT_TAB_BASE + MAIN_TABS) {
             Main_Tab = event - MAIN_EVENT_TAB_BASE;
+            // Another page: the keyboard starts again at its first control.
+            if (Area* a = Area_Get(loop.area)) a->focus = 0;
         } else if (event == MAIN_EVENT_ICONBAR) {
             if (Run_Icon()) break;
-        } else if (event == MAIN_EVENT_PAGE) {
-            if (Area_Handle_Event(loop.area)) {
+        } else if (event == MAIN_EVENT_PAGE || event == MAIN_EVENT_KEY) {
+            // Keys reach the page's controls wherever the pointer is.
+            if (event == MAIN_EVENT_KEY ? Area_Handle_Key(loop.area) > 0 : Area_Handle_Event(loop.area) != 0) {
                 if (Main_Tab == 1) Ribs_Page_Follow_Material_Change();
                 Normalise_Panel_Data();
                 After_Page_Change(loop);

@@ -203,6 +203,8 @@ int Print_Settings_Sheet() {
     const int events = Add_Escape_Area_to_PS(left + 10, top + 42, right - 30, bottom - 45, 0,
                                              CODE_PAGE);
     Set_Escape_Area_to_MouseMoveEvent(events, 1);
+    // Keys reach the page's controls wherever the pointer is.
+    Set_KeyboardBreakEvent_to_PS(CODE_PAGE);
     const int area = Area_Create(left + 10, top + 42, right - 10, bottom - 45, 0, 0);
     Activate_Prop_Sheet();
     int dx = 0, dy = 0;

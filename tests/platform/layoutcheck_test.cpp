@@ -161,6 +161,12 @@ TEST_F(Layout, EachFaultGivesOneLineNamingTheSheetAndTheItems) {
              Add_Float_to_PS(80, 62, 4, 1, "%.2f", &Value);
          },
          {"Beschriftung \"kmod:\"", "steht nicht auf der Zeile von Zahlenfeld \"2.50\""}},
+        {"sheet past the screen's right edge",
+         [] {
+             Define_Prop_Sheet(NPIXEL_X - 200, 10, NPIXEL_X + 99, 229, 1, 0, "Prüfung"_cp, 20, 1);
+             Set_Windows_Break_Button(-1);
+         },
+         {"Blatt \"Prüfung\"", "ragt über den Bildschirm (0,0)-(" + std::to_string(NPIXEL_X - 1) + ","}},
         {"blank button",
          [] {
              Open();

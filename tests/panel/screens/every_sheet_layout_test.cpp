@@ -1,6 +1,7 @@
 // Every sheet and page of the system opened headless with realistic content
 // (the sample panel, a filled actions and checks library) while the sheet
-// layer watches the layouts: no text wider than its item, no overlaps, no
+// layer watches the layouts, on each screen size: no sheet past the
+// screen's edge, no text wider than its item, no overlaps, no
 // item across a border, a scroll bar or the close box, no label off its
 // field's row, no blank button. A fault of a sheet still being mended
 // would be listed below, one entry each (there is none); the test fails on
@@ -104,8 +105,11 @@ std::vector<std::string> Unknown(const std::vector<std::string>& faults, std::ve
     return rest;
 }
 
-class Every_Sheet : public panel_test::Main_Screen {
+// Each sheet on each screen size the program supports: the desktop, the
+// common laptop and the smallest.
+class Every_Sheet : public panel_test::Main_Screen, public ::testing::WithParamInterface<const char*> {
 protected:
+    Every_Sheet() { screen_size_ = GetParam(); }
     static std::vector<bool>& Seen() {
         static std::vector<bool> seen(Known_Faults.size(), false);
         return seen;
@@ -158,7 +162,7 @@ protected:
 const std::string Design = "click 386 33\nwait 100\n";
 const std::string Characteristic = "click 386 13\nwait 100\n";
 
-TEST_F(Every_Sheet, PanelPagesDialogsAndTheAnnexSelection) {
+TEST_P(Every_Sheet, PanelPagesDialogsAndTheAnnexSelection) {
     std::string tabs;
     for (int t = 1; t <= MAIN_TABS; ++t) tabs += Click_Tab(t);
     // Every tab in both load inputs, then the annex selection from the
@@ -188,7 +192,7 @@ struct Checks : NchwTree {
     using NchwTree::Reset_Tree;
 };
 
-TEST_F(Every_Sheet, ActionsManagementInEveryViewNorm) {
+TEST_P(Every_Sheet, ActionsManagementInEveryViewNorm) {
     Actions::Clear();
     Einw_Action* permanent = Actions::Action(1, "Eigengewicht", 1, 11);
     Einw_Action* last = permanent;
@@ -258,7 +262,7 @@ TEST_F(Every_Sheet, ActionsManagementInEveryViewNorm) {
     Actions::Clear();
 }
 
-TEST_F(Every_Sheet, FactorGeneralSettingsAnnexOptionAndCommentSheets) {
+TEST_P(Every_Sheet, FactorGeneralSettingsAnnexOptionAndCommentSheets) {
     Actions::Clear();
     fakt_test::Give_Base_Factors();
     Einw_Action* a = Actions::Action(1, "Brücke"_cp);
@@ -287,7 +291,7 @@ TEST_F(Every_Sheet, FactorGeneralSettingsAnnexOptionAndCommentSheets) {
     Mem_Free(__FILE__, __LINE__, "comment", kept);
 }
 
-TEST_F(Every_Sheet, ChecksManagementWithEachKindOfPage) {
+TEST_P(Every_Sheet, ChecksManagementWithEachKindOfPage) {
     Checks::Clear();
     Checks::Reset_Tree();
     const int catalogue = Nchw_Catalogue_Loaded;
@@ -358,7 +362,7 @@ TEST_F(Every_Sheet, ChecksManagementWithEachKindOfPage) {
 
 // The load structuring assistant: its choice of templates, the
 // description of each and each template's question page.
-TEST_F(Every_Sheet, AssistantWithEveryTemplate) {
+TEST_P(Every_Sheet, AssistantWithEveryTemplate) {
     Actions::Clear();
     assist_test::Reset();
     Assist_Reset_Sheet_Centre();
@@ -389,7 +393,7 @@ TEST_F(Every_Sheet, AssistantWithEveryTemplate) {
 
 // The object selection and the check type selection over the checks
 // window.
-TEST_F(Every_Sheet, ObjectAndCheckTypeSelection) {
+TEST_P(Every_Sheet, ObjectAndCheckTypeSelection) {
     Checks::Clear();
     Checks::Reset_Tree();
     Nchw_Set_Manager_Open(1);
@@ -448,7 +452,7 @@ TEST_F(Every_Sheet, ObjectAndCheckTypeSelection) {
 // The collective-table sheet on a collective of a check with permanent and
 // variable load cases and an imperfection, under each rule it offers, and
 // the overview of the check's collectives in both calculation modes.
-TEST_F(Every_Sheet, CollectiveTableAndOverview) {
+TEST_P(Every_Sheet, CollectiveTableAndOverview) {
     Checks::Clear();
     Checks::Reset_Tree();
     const int catalogue = Nchw_Catalogue_Loaded;
@@ -518,7 +522,7 @@ TEST_F(Every_Sheet, CollectiveTableAndOverview) {
 
 // The output list of the sample panel in the viewer: its first page, the
 // next page, the whole page and true size.
-TEST_F(Every_Sheet, OutputListViewer) {
+TEST_P(Every_Sheet, OutputListViewer) {
     ASSERT_EQ(Write_Output_List(), 0);
     for (const char* script : {"key Esc\n", "key PgDn\nwait 50\nkey Esc\n", "key End\nwait 50\nkey Esc\n"})
         Run(script, [] { Quick_OLI_View("W1", Output_List_Path); }, {});
@@ -583,7 +587,7 @@ void Texts(int, int) {
 
 }  // namespace reg_pages
 
-TEST_F(Every_Sheet, RegisterDialogWithATablePage) {
+TEST_P(Every_Sheet, RegisterDialogWithATablePage) {
     Reg_Dialog dialog;
     Reg_Init_Dialog(&dialog);
     std::snprintf(dialog.title, sizeof dialog.title, "%s", "Einstellungen der Wandtafel");
@@ -623,5 +627,12 @@ TEST_F(Every_Sheet, RegisterDialogWithATablePage) {
         },
         {"Einstellungen der Wandtafel"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, Every_Sheet, ::testing::Values("1280x1024", "1366x768", "1024x768"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             std::replace(name.begin(), name.end(), 'x', '_');
+                             return "Screen_" + name;
+                         });
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Set-up of the main-screen tests: one headless screen of 1280 x 1024 for
-// the test program, a close handler that does not end it, the
+// the test program (a fixture may ask for another size before its set-up), a close handler that does not end it, the
 // program's pictures and help file, the default panel in a scratch project
 // directory, PNG pictures read back, and the program itself run headless.
 #pragma once
@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -50,13 +51,16 @@ protected:
         // screen (its palette is then new: every colour looked up before is
         // forgotten with the rest of the module state, see module_state.cpp).
         static bool pictures_added = false;
-        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE || NPIXEL_X != 1280 || NPIXEL_Y != 1024) {
-            ASSERT_TRUE(Kit_Start_Screen("1280x1024", KIT_RESTART));
+        int width = 0, height = 0;
+        ASSERT_EQ(std::sscanf(screen_size_.c_str(), "%dx%d", &width, &height), 2) << screen_size_;
+        if (Wt_Presenter_Kind() == WT_PRESENTER_NONE || NPIXEL_X != width || NPIXEL_Y != height) {
+            ASSERT_TRUE(Kit_Start_Screen(screen_size_.c_str(), KIT_RESTART));
             Kit_Forget_Module_State();
         }
         if (!pictures_added) Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
         pictures_added = true;
-        ASSERT_EQ(NPIXEL_X, 1280);
+        ASSERT_EQ(NPIXEL_X, width);
+        ASSERT_EQ(NPIXEL_Y, height);
         Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);
         Init_Prop_Sheets();
@@ -80,11 +84,14 @@ protected:
     std::string In_Project(const std::string& name) const { return project_.Path() + "/" + name; }
 
     Project_Directory project_;
+    // The screen the test runs on, "WxH".
+    std::string screen_size_ = "1280x1024";
 };
 
-// Centres of the tabs and of the icons on a screen 1280 pixels wide.
+// Centres of the tabs and of the icons (the icon bar stands at the screen's
+// right edge, 346 pixels wide).
 inline int Tab_X(int tab) { return 31 + 56 * (tab - 1); }
-inline int Icon_X(int id) { return 1280 - 346 + 43 * (id - 1) + 19; }
+inline int Icon_X(int id) { return NPIXEL_X - 346 + 43 * (id - 1) + 19; }
 
 // The pointer comes to rest on a tab or an icon before the click, as a hand
 // does: the page follows the pointer while it is over it.
