@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <system_error>
 
@@ -52,6 +53,25 @@ void Expect_Listed(const char* check, double listed) {
     char line[200];
     std::snprintf(line, sizeof line, "%s: Ausnutzung %.4f, die Liste des Beispiels nennt %.2f", check, u, listed);
     Expect(std::isfinite(u) && std::fabs(u - listed) <= 0.005, line);
+}
+
+// The largest utilisation of the check named (UTF-8) against a value worked
+// by hand, within a relative tolerance (the rounding of the hand
+// calculation's tabulated values).
+void Expect_By_Hand(const char* check, double by_hand, double tolerance) {
+    const std::string name = cp437::From_Utf8(check);
+    const Check_List& list = Panel_Data.check_list;
+    int found = -1;
+    for (int k = 0; k < list.count; ++k)
+        if (name == list.names[k]) found = k;
+    if (found < 0) {
+        Expect(false, std::string("der Nachweis ") + check + " fehlt in der Liste der Nachweise");
+        return;
+    }
+    const double u = list.utilisations[found];
+    char line[200];
+    std::snprintf(line, sizeof line, "%s: Ausnutzung %.4f, von Hand %.4f", check, u, by_hand);
+    Expect(std::isfinite(u) && by_hand > 0 && std::fabs(u - by_hand) <= tolerance * by_hand, line);
 }
 
 struct Utilisations {
@@ -132,10 +152,9 @@ int main(int argc, char** argv) {
     //   shear-stiff edges (9.2.4.2 (5)): 2 * 0.7 * 1.2 * 386.2 = 648.8 N
     //   F_v,Rd = 0.9 * 648.8 / 1.3 = 449.2 N, f_v,0,d = F_v,Rd / a_v
     //   F_v,Ed = 1.5 * 9.5 kN (wind), U = F_v,Ed / (f_v,0,d * 2500 mm) = 0.952
-    // The other checks: the values of the sample's list, worked out once
-    // beside it (sill 0.47, chord 0.67, outer ribs 0.18, inner ribs 0.09,
-    // deformation at the ultimate limit state 0.64); the racking check
-    // governs.
+    // The deformation check still takes the value of the sample's list
+    // (0.64 at the ultimate limit state); the others are worked by hand
+    // below. The racking check governs.
     Read_Data_File();
     Expect(!Project_File_Damaged, "das Beispiel wird als beschädigt gelesen");
     Expect(!Project_File_Empty, "das Beispiel wird als leer gelesen");
@@ -151,10 +170,88 @@ int main(int argc, char** argv) {
     const double f_v_rd = 0.9 * 2.0 * 0.7 * 1.2 * leg / 1.3;
     const double racking = 1.5 * 9500.0 / (f_v_rd / 75.0 * 2500.0);
     Expect_Listed("Scheibenbeanspruchung", racking);
-    Expect_Listed("Schwellenpressung", 0.47);
+
+    // Loads of the frame (N, mm). Self weight as the sample asks for it
+    // (automatic): top and bottom chord 60/160 C24 at 4.2 kN/m³ plus OSB
+    // 15 mm over the height 2.60 m at 8.0 kN/m³ along the top chord,
+    //   g_1 = 2 * 0.06 * 0.16 * 4.2 + 0.015 * 2.6 * 8.0  = 0.3926 kN/m,
+    // and each stud 60/160 x 2.60 m on its own,
+    //   P_k = 0.06 * 0.16 * 2.6 * 4.2                   = 0.1048 kN.
+    // Characteristic line loads on the top chord: permanent 4.5 kN/m,
+    // imposed 3.0 kN/m (category A, psi_0 0.7), snow 2.0 kN/m (300 m above
+    // sea level: short-term, psi_0 0.5); wind 9.5 kN racking (psi_0 0.6).
+    // Ribs at 0, 625, 1250, 1875, 2500 mm: the top chord a continuous beam
+    // over four equal spans l = 625 mm, support forces 11/28 q l at the ends
+    // and 8/7 q l at the second supports (beam tables).
+    // Short-term combinations (k_mod 0.9 for C24 in service class 1):
+    //   wind leading:  q = 1.35 (g_1 + 4.5) + 1.05 * 3.0 + 0.75 * 2.0
+    //                    = 11.2551 kN/m,  F_v = 1.5 * 9.5 = 14.25 kN
+    //   snow leading:  q = 1.35 (g_1 + 4.5) + 1.5 * 2.0 + 1.05 * 3.0
+    //                    = 12.7551 kN/m,  F_v = 0.9 * 9.5 = 8.55 kN
+    // Edge stud (anchored end of the panel, H/W = 2600/2500, no reduction
+    // of the racking share under EN 1995 with the German annex):
+    //   N_e = 1.35 P_k + H/W F_v + 11/28 q l                 (wind leading)
+    //       = 0.1415 + 14.82 + 2.7636                        = 17.725 kN
+    //   (snow leading gives 12.17 kN; the medium- and long-term groups carry
+    //   no racking force and give less even after dividing by their k_mod.)
+    // Inner stud, most loaded at the second support (snow leading):
+    //   N_i = 1.35 P_k + 8/7 q l = 0.1415 + 9.1108           = 9.2523 kN
+    //   (medium-term 1.35 G + 1.5 Q: 8.07 kN / 0.8 < 9.25 kN / 0.9.)
+    // C24 (EN 338): f_c,0,k = 21, f_c,90,k = 2.5, E_0,05 = 7400 N/mm²;
+    // gamma_M = 1.3.
+    const double g_1 = 2.0 * 0.06 * 0.16 * 4.2 + 0.015 * 2.6 * 8.0;
+    const double p_d = 1.35 * 0.06 * 0.16 * 2.6 * 4.2;
+    const double l_span = 0.625;
+    const double q_wind = 1.35 * (g_1 + 4.5) + 1.5 * 0.7 * 3.0 + 1.5 * 0.5 * 2.0;
+    const double q_snow = 1.35 * (g_1 + 4.5) + 1.5 * 2.0 + 1.5 * 0.7 * 3.0;
+    const double n_edge = (p_d + 2600.0 / 2500.0 * 1.5 * 9.5 + 11.0 / 28.0 * q_wind * l_span) * 1000.0;
+    const double n_inner = (p_d + 8.0 / 7.0 * q_snow * l_span) * 1000.0;
+    const double f_c0d = 0.9 * 21.0 / 1.3;
+    const auto k_c = [](double length, double radius) {  // 6.3.2, beta_c 0.2 (solid timber)
+        const double lambda_rel = length / radius / std::numbers::pi * std::sqrt(21.0 / 7400.0);
+        const double k = 0.5 * (1.0 + 0.2 * (lambda_rel - 0.3) + lambda_rel * lambda_rel);
+        return 1.0 / (k + std::sqrt(k * k - lambda_rel * lambda_rel));
+    };
+
+    // Sill (6.1.5): the edge stud 60 mm wide at the panel's end (no
+    // overhang) bears on the sill 60/160; effective length 60 + 30 mm
+    // (30 mm only inwards), A_ef = 160 * 90 = 14400 mm².
+    //   sigma_c,90,d = 17725 / 14400                       = 1.2309 N/mm²
+    //   clear distance of the studs 625 - 60 = 565 mm >= 2 * 60 mm:
+    //   k_c,90 = 1.25 (softwood on continuous support)
+    //   f_c,90,d = 0.9 * 2.5 / 1.3 = 1.7308, raised by 20 % for the sill of
+    //   a wall panel (German annex, NA.21)                 = 2.0769 N/mm²
+    //   U = 1.2309 / (1.25 * 2.0769)                       = 0.474
+    // (the inner stud: 9252 / (160 * 120) = 0.48 N/mm², less).
+    const double sill = n_edge / (160.0 * 90.0) / (1.25 * 1.2 * 0.9 * 2.5 / 1.3);
+    Expect_By_Hand("Schwellenpressung", sill, 0.005);
+
+    // Chord: the racking force 14.25 kN in the chord 60/160 over the panel
+    // width, buckling about its 60 mm side (i = 60 / sqrt(12) = 17.32 mm):
+    //   sigma_c,0,d = 14250 / 9600 = 1.4844 N/mm², lambda = 2500 / 17.32
+    //   = 144.3, lambda_rel = 144.3 / pi * sqrt(21 / 7400) = 2.4475,
+    //   k = 3.7099, k_c = 0.1539, f_c,0,d = 14.538 N/mm²
+    //   U = 1.4844 / (0.1539 * 14.538)                     = 0.663
+    // The program lists 0.668 (0.6677): it takes E_0,05 = 2/3 E_0,mean
+    // = 7333 N/mm² for C24 (and i = 0.289 b) where EN 338 gives 7400 N/mm²;
+    // with 7333 the hand calculation gives 0.668 too. That is 0.7 % on the
+    // safe side, beyond the rounding of this calculation, so the check keeps
+    // the value of the sample's list until the stiffness is settled.
     Expect_Listed("Druckgurt", 0.67);
-    Expect_Listed("Vertikale Rippen außen", 0.18);
-    Expect_Listed("Vertikale Rippen innen", 0.09);
+
+    // Outer ribs: N_e = 17.725 kN on a stud 60/160, H = 2600 mm, held by the
+    // sheathing about its weak axis, buckling about the 160 mm side
+    // (i = 160 / sqrt(12) = 46.19 mm):
+    //   sigma_c,0,d = 17725 / 9600 = 1.8464 N/mm², lambda = 56.29,
+    //   lambda_rel = 0.9545, k = 1.0210, k_c = 0.7228
+    //   U = 1.8464 / (0.7228 * 14.538)                     = 0.1757
+    // Inner ribs: N_i = 9.2523 kN, same stud:
+    //   U = 0.9638 / (0.7228 * 14.538)                     = 0.0917
+    // The program's E_0,05 of 7333 N/mm² (see the chord) raises both by
+    // 0.3 % (0.1763 and 0.0920): inside the tolerance of 0.5 %.
+    const double k_c_stud = k_c(2600.0, 160.0 / std::sqrt(12.0));
+    Expect_By_Hand("Vertikale Rippen außen", n_edge / 9600.0 / (k_c_stud * f_c0d), 0.005);
+    Expect_By_Hand("Vertikale Rippen innen", n_inner / 9600.0 / (k_c_stud * f_c0d), 0.005);
     Expect_Listed("Verformung Tragfähigkeit", 0.64);
     char line[160];
     std::snprintf(line, sizeof line, "größte Ausnutzung %.4f, von Hand %.4f (Scheibe)", s.total, racking);
