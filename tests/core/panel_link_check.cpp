@@ -152,9 +152,7 @@ int main(int argc, char** argv) {
     //   shear-stiff edges (9.2.4.2 (5)): 2 * 0.7 * 1.2 * 386.2 = 648.8 N
     //   F_v,Rd = 0.9 * 648.8 / 1.3 = 449.2 N, f_v,0,d = F_v,Rd / a_v
     //   F_v,Ed = 1.5 * 9.5 kN (wind), U = F_v,Ed / (f_v,0,d * 2500 mm) = 0.952
-    // The deformation check still takes the value of the sample's list
-    // (0.64 at the ultimate limit state); the others are worked by hand
-    // below. The racking check governs.
+    // The other checks are worked by hand below; the racking check governs.
     Read_Data_File();
     Expect(!Project_File_Damaged, "das Beispiel wird als beschädigt gelesen");
     Expect(!Project_File_Empty, "das Beispiel wird als leer gelesen");
@@ -252,7 +250,33 @@ int main(int argc, char** argv) {
     const double k_c_stud = k_c(2600.0, 160.0 / std::sqrt(12.0));
     Expect_By_Hand("Vertikale Rippen außen", n_edge / 9600.0 / (k_c_stud * f_c0d), 0.005);
     Expect_By_Hand("Vertikale Rippen innen", n_inner / 9600.0 / (k_c_stud * f_c0d), 0.005);
-    Expect_Listed("Verformung Tragfähigkeit", 0.64);
+
+    // Deformation at the ultimate limit state: horizontal displacement of
+    // the panel's top under F_v = 14.25 kN against H / 100 = 26 mm, as the
+    // sum of four parts (no joints in the sheathing, n_h = n_v = 0), with
+    // design stiffnesses mean / gamma_M (gamma_M 1.3) and K_u = 2/3 K_ser:
+    //   staples: K_ser = rho_m^1.5 d^0.8 / 80 per staple (Table 7.1),
+    //   rho_m = sqrt(420 * 660) = 526.5 kg/m³ (C24 rho_mean 420; OSB
+    //   1.2 * rho_k 550 = 660), K_ser = 244.9 N/mm, K_u = 2/3 * 244.9 / 1.3
+    //   = 125.6 N/mm; slip along all edges of the board:
+    //   u_1 = (2 W + 2 H) a_v F / (K_u W²)
+    //       = 10200 * 75 * 14250 / (125.6 * 2500²)            = 13.889 mm
+    //   shear of the OSB (G_mean 1080 N/mm², t = 15 mm):
+    //   u_2 = F H / (G_d t W) = 14250 * 2600 / (830.8 * 15 * 2500) = 1.189 mm
+    //   studs and chords (E_0,mean 11000 N/mm², mean section 9600 mm²):
+    //   u_3 = (W + H³ / W²) * 2/3 F / (E_d A)                  = 0.621 mm
+    //   sill: 1 mm of indentation when sigma_c,90 reaches 1.2 k_c,90
+    //   f_c,90,k / gamma_M, tilting the panel by 2 / W: with the mean sill
+    //   stress 1.2309 N/mm² of the wind-leading combination above
+    //   u_4 = 2 H / W * 1.2309 / (1.2 * 1.25 * 2.5 / 1.3)      = 0.888 mm
+    //   U = (13.889 + 1.189 + 0.621 + 0.888) / 26 = 16.587 / 26 = 0.638
+    const double W = 2500.0, H = 2600.0, F = 1.5 * 9.5 * 1000.0;
+    const double k_u = 2.0 / 3.0 * std::pow(std::sqrt(420.0 * 660.0), 1.5) * std::pow(1.83, 0.8) / 80.0 / 1.3;
+    const double u_1 = (2.0 * W + 2.0 * H) * 75.0 * F / (k_u * W * W);
+    const double u_2 = F * H / (1080.0 / 1.3 * 15.0 * W);
+    const double u_3 = (W + H * H * H / (W * W)) * 2.0 / 3.0 * F / (11000.0 / 1.3 * 9600.0);
+    const double u_4 = 2.0 * H / W * (n_edge / (160.0 * 90.0)) / (1.2 * 1.25 * 2.5 / 1.3);
+    Expect_By_Hand("Verformung Tragfähigkeit", (u_1 + u_2 + u_3 + u_4) / (H / 100.0), 0.005);
     char line[160];
     std::snprintf(line, sizeof line, "größte Ausnutzung %.4f, von Hand %.4f (Scheibe)", s.total, racking);
     Expect(std::isfinite(s.total) && std::fabs(s.total - racking) <= 0.005, line);
