@@ -205,8 +205,9 @@ int main(int argc, char** argv) {
     const double n_edge = (p_d + 2600.0 / 2500.0 * 1.5 * 9.5 + 11.0 / 28.0 * q_wind * l_span) * 1000.0;
     const double n_inner = (p_d + 8.0 / 7.0 * q_snow * l_span) * 1000.0;
     const double f_c0d = 0.9 * 21.0 / 1.3;
+    // E_0,05 of the grade table of solid softwood: 2/3 E_0,mean (see the chord).
     const auto k_c = [](double length, double radius) {  // 6.3.2, beta_c 0.2 (solid timber)
-        const double lambda_rel = length / radius / std::numbers::pi * std::sqrt(21.0 / 7400.0);
+        const double lambda_rel = length / radius / std::numbers::pi * std::sqrt(21.0 / (2.0 / 3.0 * 11000.0));
         const double k = 0.5 * (1.0 + 0.2 * (lambda_rel - 0.3) + lambda_rel * lambda_rel);
         return 1.0 / (k + std::sqrt(k * k - lambda_rel * lambda_rel));
     };
@@ -225,28 +226,28 @@ int main(int argc, char** argv) {
     Expect_By_Hand("Schwellenpressung", sill, 0.005);
 
     // Chord: the racking force 14.25 kN in the chord 60/160 over the panel
-    // width, buckling about its 60 mm side (i = 60 / sqrt(12) = 17.32 mm):
-    //   sigma_c,0,d = 14250 / 9600 = 1.4844 N/mm², lambda = 2500 / 17.32
-    //   = 144.3, lambda_rel = 144.3 / pi * sqrt(21 / 7400) = 2.4475,
-    //   k = 3.7099, k_c = 0.1539, f_c,0,d = 14.538 N/mm²
-    //   U = 1.4844 / (0.1539 * 14.538)                     = 0.663
-    // The program lists 0.668 (0.6677): it takes E_0,05 = 2/3 E_0,mean
-    // = 7333 N/mm² for C24 (and i = 0.289 b) where EN 338 gives 7400 N/mm²;
-    // with 7333 the hand calculation gives 0.668 too. That is 0.7 % on the
-    // safe side, beyond the rounding of this calculation, so the check keeps
-    // the value of the sample's list until the stiffness is settled.
-    Expect_Listed("Druckgurt", 0.67);
+    // width, buckling about its 60 mm side. The grade table of solid
+    // softwood takes E_0,05 = 2/3 E_0,mean = 7333 N/mm² for C24 (EN 338
+    // tabulates 7400 N/mm²: the table's value is the safe one, 0.7 % on U)
+    // and i = 0.289 b:
+    //   sigma_c,0,d = 14250 / 9600 = 1.4844 N/mm², i = 17.34 mm,
+    //   lambda = 2500 / 17.34 = 144.18, lambda_rel = 144.18 / pi
+    //   * sqrt(21 / 7333) = 2.4559, k = 0.5 (1 + 0.2 (2.4559 - 0.3)
+    //   + 2.4559²) = 3.7313, k_c = 1 / (k + sqrt(k² - lambda_rel²))
+    //   = 0.1529, f_c,0,d = 0.9 * 21 / 1.3 = 14.538 N/mm²
+    //   U = 1.4844 / (0.1529 * 14.538)                     = 0.668
+    Expect_By_Hand("Druckgurt", 14250.0 / 9600.0 / (k_c(2500.0, 0.289 * 60.0) * f_c0d), 0.005);
 
     // Outer ribs: N_e = 17.725 kN on a stud 60/160, H = 2600 mm, held by the
     // sheathing about its weak axis, buckling about the 160 mm side
     // (i = 160 / sqrt(12) = 46.19 mm):
     //   sigma_c,0,d = 17725 / 9600 = 1.8464 N/mm², lambda = 56.29,
-    //   lambda_rel = 0.9545, k = 1.0210, k_c = 0.7228
-    //   U = 1.8464 / (0.7228 * 14.538)                     = 0.1757
+    //   lambda_rel = 56.29 / pi * sqrt(21 / 7333) = 0.9588, k = 1.0256,
+    //   k_c = 0.7197
+    //   U = 1.8464 / (0.7197 * 14.538)                     = 0.1765
     // Inner ribs: N_i = 9.2523 kN, same stud:
-    //   U = 0.9638 / (0.7228 * 14.538)                     = 0.0917
-    // The program's E_0,05 of 7333 N/mm² (see the chord) raises both by
-    // 0.3 % (0.1763 and 0.0920): inside the tolerance of 0.5 %.
+    //   U = 0.9638 / (0.7197 * 14.538)                     = 0.0921
+    // (with EN 338's 7400 N/mm² both would be 0.3 % lower.)
     const double k_c_stud = k_c(2600.0, 160.0 / std::sqrt(12.0));
     Expect_By_Hand("Vertikale Rippen außen", n_edge / 9600.0 / (k_c_stud * f_c0d), 0.005);
     Expect_By_Hand("Vertikale Rippen innen", n_inner / 9600.0 / (k_c_stud * f_c0d), 0.005);
