@@ -316,7 +316,7 @@ TEST_F(Free_Material_Dialog_Test, OkOnAnUntouchedMaterialOfZerosSaysWhichValueIs
         Run(Ok() + Cancel(), s);
         EXPECT_NE(said.find("Ungültige Eingabe"), std::string::npos) << said;
         EXPECT_NE(said.find("Beplankung " + std::to_string(s + 1)), std::string::npos) << said;
-        EXPECT_NE(said.find("E_mean"), std::string::npos) << said;
+        EXPECT_NE(said.find("Emean Plattenbeanspruchung parallel: 0 N/mm² ist zu klein"), std::string::npos) << said;
         EXPECT_EQ(std::memcmp(&before, &Panel_Data.free_materials[s], sizeof before), 0);
     }
     // A sound material that was not touched is taken as it is, without a word.
