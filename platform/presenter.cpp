@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/msgbox.h"
@@ -71,6 +72,19 @@ void Window_Close() {
 }
 
 // Opens the window; quiet = no message when there is no display.
+// Gives the window the program's icon; without its picture the window
+// keeps the system's.
+void Window_Set_Icon() {
+    std::vector<std::uint32_t> argb;
+    int size = 0;
+    if (!Wt_Window_Icon(&argb, &size)) return;
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), size, size, 32, size * 4,
+                                                           SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 bool Window_Open(bool quiet) {
     // Without a display to name and no driver chosen, SDL is not asked: its
     // drivers would say so in English before our own message.
@@ -98,6 +112,7 @@ bool Window_Open(bool quiet) {
     }
     window = SDL_CreateWindow("Wandtafel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                               SDL_WINDOW_RESIZABLE);
+    if (window) Window_Set_Icon();
     if (window) renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer) {
         SDL_RenderSetLogicalSize(renderer, NPIXEL_X, NPIXEL_Y);
@@ -240,6 +255,23 @@ int Window_Pump(int timeout_ms) {
 }  // namespace
 
 std::deque<Wt_Input>& Wt_Input_Queue() { return queue; }
+
+bool Wt_Window_Icon(std::vector<std::uint32_t>* argb, int* size) {
+    constexpr int MARK_WIDTH = 20;
+    Wt_Bitmap mark;
+    if (Wt_Read_Bmp("SniQ7.bmp", &mark) != WT_BMP_OK || mark.width < MARK_WIDTH || mark.height < 1 ||
+        mark.height > MARK_WIDTH)
+        return false;
+    const int top = (MARK_WIDTH - mark.height) / 2;
+    argb->assign(static_cast<std::size_t>(MARK_WIDTH) * MARK_WIDTH, 0);
+    for (int y = 0; y < mark.height; ++y)
+        for (int x = 0; x < MARK_WIDTH; ++x) {
+            const std::uint32_t rgb = mark.rgb[static_cast<std::size_t>(y) * mark.width + x] & 0xFFFFFFu;
+            if (rgb != 0xFFFFFFu) (*argb)[static_cast<std::size_t>(top + y) * MARK_WIDTH + x] = 0xFF000000u | rgb;
+        }
+    *size = MARK_WIDTH;
+    return true;
+}
 
 int Init_Grafik_Mode() {
     Wt_Install_Message_Boxes();

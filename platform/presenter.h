@@ -39,8 +39,10 @@
 // the script is run: the close handler runs at the first wait. When the
 // script is used up the close handler runs.
 #pragma once
+#include <cstdint>
 #include <deque>
 #include <string>
+#include <vector>
 
 // The result of Init_Grafik_Mode when a window was asked for and none opens.
 inline constexpr int WT_NO_SCREEN = -1;
@@ -58,6 +60,11 @@ inline constexpr int WT_PRESENTER_NONE = 0;
 inline constexpr int WT_PRESENTER_HEADLESS = 1;
 inline constexpr int WT_PRESENTER_WINDOW = 2;
 int Wt_Presenter_Kind();
+// The window's icon: the program's mark (SniQ7.bmp, x 0..19 of its 15
+// rows) centred on a square of 20 x 20, as ARGB pixels (0xAARRGGBB) row
+// after row; its white and the square's margin are transparent. False (and
+// nothing set) when the picture cannot be read.
+bool Wt_Window_Icon(std::vector<std::uint32_t>* argb, int* size);
 
 // Raw input as a presenter delivers it, in the order it happened.
 enum Wt_Input_Kind { WT_IN_MOVE, WT_IN_PRESS, WT_IN_RELEASE, WT_IN_KEY, WT_IN_WHEEL, WT_IN_SNAPSHOT };

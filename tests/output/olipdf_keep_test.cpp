@@ -185,7 +185,9 @@ TEST(KeepWithNext, AHeadingStandsOnThePageOfItsFirstLines) {
         // lines fit below it and no more (a pitch of about 4.2 mm passed in
         // 1 mm steps), so a rule keeping one line with it is seen moving
         // the second line away.
-        if (follows == BARE_TEXT) EXPECT_GT(two_at_foot, 0);
+        if (follows == BARE_TEXT) {
+            EXPECT_GT(two_at_foot, 0);
+        }
     }
     std::remove(list.c_str());
     std::remove(pdf.c_str());

@@ -15,8 +15,10 @@
 #include <cstring>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "kit/files.h"
+#include "platform/bitmap.h"
 #include "platform/events.h"
 #include "platform/message.h"
 #include "platform/propsheet.h"
@@ -245,5 +247,36 @@ int Close_Question_Checks(int display) {
 }
 
 TEST(WindowPresenter, TheCloseQuestionWaitsWithoutBusyLoopAndEscGoesBack) { Run_Under_Xvfb(Close_Question_Checks); }
+
+// The window's icon is the program's mark: the first 20 columns of its
+// 15 rows centred on a square of 20 x 20 (2 rows above, 3 below), every
+// pixel of the mark but its white opaque in the mark's colour, the rest
+// transparent.
+TEST(WindowPresenter, TheIconIsTheProgramsMarkWithItsWhiteTransparent) {
+    std::vector<std::uint32_t> argb;
+    int size = 0;
+    Wt_Add_Picture_Dir(WT_SOURCE_DIR "/data/bitmaps");
+    Wt_Bitmap mark;
+    ASSERT_EQ(Wt_Read_Bmp("SniQ7.bmp", &mark), WT_BMP_OK);
+    ASSERT_EQ(mark.height, 15);
+    ASSERT_TRUE(Wt_Window_Icon(&argb, &size));
+    ASSERT_EQ(size, 20);
+    ASSERT_EQ(argb.size(), 400u);
+    int opaque = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 20; ++x) {
+            const std::uint32_t p = argb[static_cast<std::size_t>(y) * 20 + x];
+            const bool in_mark = y >= 2 && y < 17;
+            const std::uint32_t rgb = in_mark ? mark.rgb[static_cast<std::size_t>(y - 2) * mark.width + x] & 0xFFFFFFu
+                                              : 0xFFFFFFu;
+            if (rgb == 0xFFFFFFu) {
+                EXPECT_EQ(p >> 24, 0u) << x << "," << y;
+            } else {
+                EXPECT_EQ(p, 0xFF000000u | rgb) << x << "," << y;
+                ++opaque;
+            }
+        }
+    EXPECT_GT(opaque, 20) << "the mark is drawn";
+}
 
 }  // namespace

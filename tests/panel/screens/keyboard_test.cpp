@@ -84,7 +84,9 @@ TEST_F(Keyboard, TabReachesEveryControlOfEveryPageOnceAndRound) {
         const int n = Area_Focusable_Count(area);
         // Every control the page's user can work with; the utilisation page
         // has none of its own.
-        if (std::string(c.name) != "Ausnutzung") EXPECT_GT(n, 3);
+        if (std::string(c.name) != "Ausnutzung") {
+            EXPECT_GT(n, 3);
+        }
         std::set<const Area_Item*> all;
         for (const Area_Item* it = Area_Get(area)->first; it; it = it->next) {
             const bool control = it->kind == AREA_CHECK_BOX || it->kind == AREA_RADIO_BUTTON ||
