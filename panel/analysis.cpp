@@ -40,7 +40,7 @@ const char* Check_Name(int check) {
     static const char* const names[PANEL_CHECK_KINDS] = {
         "Scheibenbeanspruchung"_cp,  "Schwellenpressung"_cp,        "Druckgurt"_cp,
         "Vertikale Rippen außen"_cp, "Vertikale Rippen innen"_cp,   "Verformung Tragfähigkeit"_cp,
-        "Verformung Gebrauchsfähigkeit"_cp,
+        "Verformung Gebrauchstauglichkeit"_cp,
     };
     return names[check];
 }
@@ -248,6 +248,10 @@ const char* Panel_Get_Error_Input(int code) {
         }
         case PANEL_ERROR_ZERO_CAPACITY:
             return "Bitte prüfen: Abmessungen und Sorten auf den Karten Rippen und Beplankung, die Verbindungsmittel."_cp;
+        case PANEL_ERROR_INPUT:
+            // The fault's text names the value refused (a load, a free
+            // material, a dimension): that value is what to mend.
+            return "Bitte den genannten Wert auf seiner Karte oder in seinem Dialog berichtigen."_cp;
         default:
             // The codes of the connection design concern the sheathing's
             // fasteners, its thickness and the members they go into.

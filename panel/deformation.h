@@ -1,7 +1,7 @@
 // Horizontal deflection of the panel head under the racking force, the sum
 // of fastener slip, sheathing shear, stud strain and sill indentation:
 // with design stiffnesses against H/100 ("Verformung Tragfähigkeit") and
-// with mean stiffnesses against H/150 ("Verformung Gebrauchsfähigkeit").
+// with mean stiffnesses against H/150 ("Verformung Gebrauchstauglichkeit").
 // The fastener stiffnesses are those of the last fastener design. A
 // stiffness of 0 gives PANEL_UTILISATION_UNDEFINED and marks the run.
 #pragma once

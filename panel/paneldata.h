@@ -96,8 +96,8 @@ struct Sheathing_Values {
     double fastener_head_diameter[2];     // d_k, mm
     double fastener_length[2];            // l, mm
     double fastener_effective_length[2];  // l_ef, mm
-    double vertical_joints[2];            // "Stösse vert."
-    double horizontal_joints[2];          // "Stösse hor."
+    double vertical_joints[2];            // "Stöße vert."
+    double horizontal_joints[2];          // "Stöße hor."
     double staple_crown_angle[2];         // degrees
     double washer_diameter[2];            // mm
     double fastener_tensile_strength[2];  // f_u, N/mm²
@@ -293,7 +293,7 @@ struct Stud_Result {
 };
 
 // Horizontal deflection of the panel head ("Verformung Tragfähigkeit" /
-// "Verformung Gebrauchsfähigkeit").
+// "Verformung Gebrauchstauglichkeit").
 struct Deformation_Result {
     double u_fastener;        // u1, mm
     double u_shear;           // u2, mm

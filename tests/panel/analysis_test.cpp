@@ -73,7 +73,7 @@ TEST_F(Panel_Analysis, CheckListNamesInOrderAndGoverningFirstMaximum) {
     EXPECT_EQ(Run_All(&total), 0);
     const char* names[] = {"Scheibenbeanspruchung"_cp, "Schwellenpressung"_cp, "Druckgurt"_cp,
                            "Vertikale Rippen außen"_cp, "Vertikale Rippen innen"_cp,
-                           "Verformung Tragfähigkeit"_cp, "Verformung Gebrauchsfähigkeit"_cp};
+                           "Verformung Tragfähigkeit"_cp, "Verformung Gebrauchstauglichkeit"_cp};
     ASSERT_EQ(Panel_Data.check_list.count, 7);
     double largest = 0;
     for (int i = 0; i < 7; ++i) {

@@ -130,7 +130,7 @@ TEST_F(Input_Ranges, RulesThatMoveAValueSayWhyOnTheStatusLine) {
     Panel_Data.sheathing_values.horizontal_joints[0] = 3;
     said = Said(Sheathings, "");
     EXPECT_DOUBLE_EQ(Panel_Data.sheathing_values.horizontal_joints[0], 1.0);
-    EXPECT_NE(said.find("Status: Stösse hor. (Beplankung 1): 3 wurde zu 1"), std::string::npos) << said;
+    EXPECT_NE(said.find("Status: Stöße hor. (Beplankung 1): 3 wurde zu 1"), std::string::npos) << said;
     EXPECT_NE(said.find("schubsteifen"), std::string::npos) << said;
 }
 
@@ -394,8 +394,8 @@ TEST_F(Input_Ranges, RangeSentencesAndRefusalsInTheUsersNotation) {
         // without trailing zeros, a decimal point, the subscript after its
         // symbol as the pages set it.
         {IN_PANEL_WIDTH, 3000, "Breite: 3000.0 cm ist zu groß. Zulässig sind Werte von 10 bis 2000 cm."},
-        {IN_HORIZONTAL_JOINTS, 0.4, "Stösse hor.: 0.4 ist keine ganze Zahl. Zulässig ist eine ganze Zahl von 0 bis 9."},
-        {IN_HORIZONTAL_JOINTS, 1.5, "Stösse hor.: 1.5 ist keine ganze Zahl. Zulässig ist eine ganze Zahl von 0 bis 9."},
+        {IN_HORIZONTAL_JOINTS, 0.4, "Stöße hor.: 0.4 ist keine ganze Zahl. Zulässig ist eine ganze Zahl von 0 bis 9."},
+        {IN_HORIZONTAL_JOINTS, 1.5, "Stöße hor.: 1.5 ist keine ganze Zahl. Zulässig ist eine ganze Zahl von 0 bis 9."},
         {IN_FASTENER_SPACING, 5, "Abstand av: 5.0 mm ist zu klein. Zulässig sind Werte von 10 bis 150 mm."},
         {IN_LOAD_FORCE, 20000, "F: 20000.000 kN ist zu groß. Zulässig sind Werte von -10000 bis 10000 kN."},
         {IN_FREE_GAMMA_M, 0.7, "Sicherheitsbeiwert γM: 0.70 ist zu klein. Zulässig sind Werte von 1 bis 2."},
@@ -430,7 +430,7 @@ TEST_F(Input_Ranges, TypedFractionsAndThousandsFormsAreRefused) {
         const char* said;
     } cases[] = {
         {Sheathings, 95, 426, "0,4", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 2,
-         "Stösse hor. (Beplankung 1): 0,4 ist keine ganze Zahl."},
+         "Stöße hor. (Beplankung 1): 0,4 ist keine ganze Zahl."},
         {Sheathings, 95, 426, "1,5", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 2,
          "Zulässig ist eine ganze Zahl von 0 bis 9."},
         {Sheathings, 95, 426, "3", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 3, ""},

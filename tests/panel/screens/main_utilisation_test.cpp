@@ -16,6 +16,8 @@
 #include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "panel/analysis.h"
+#include "panel/input_check.h"
+#include "panel/paneldata.h"
 #include "panel/screens/utilisation_page.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
@@ -105,7 +107,7 @@ TEST_F(Utilisation_Page, SevenRowsWithPerCentAndBars) {
                 {"Vertikale Rippen außen"_cp, 0.0},
                 {"Vertikale Rippen innen", 0.25},
                 {"Verformung Tragfähigkeit"_cp, 0.999},
-                {"Verformung Gebrauchsfähigkeit"_cp, 0.123}});
+                {"Verformung Gebrauchstauglichkeit"_cp, 0.123}});
     Draw(0, 1.006);
     const char* const percents[7] = {"50%", "100%", "101%", "0%", "25%", "100%", "12%"};
     for (int i = 0; i < 7; ++i) {
@@ -168,6 +170,22 @@ TEST_F(Utilisation_Page, LongNameShownWhole) {
     Set_Checks({{name, 0.3}});
     Draw(0, 0.3);
     EXPECT_TRUE(Find_Text(name).has_value());
+}
+
+// A refused input (a free material of zeros, a load out of range) points
+// at the value its fault names, not at the sheathing's thickness.
+TEST_F(Utilisation_Page, ARefusedInputPointsAtTheValueNamed) {
+    Set_Panel_Defaults();
+    Panel_Data.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
+    std::memset(&Panel_Data.free_materials[0], 0, sizeof Panel_Data.free_materials[0]);
+    double u[8];
+    const int code = Compute_Panel_Checks(-1, -1, -1, -1, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6], &u[7]);
+    ASSERT_EQ(code, PANEL_ERROR_INPUT) << Panel_Input_Fault_Text();
+    EXPECT_NE(std::string(Panel_Input_Fault_Text()).find("Freies Material"), std::string::npos)
+        << Panel_Input_Fault_Text();
+    const std::string input = Panel_Get_Error_Input(code);
+    EXPECT_EQ(input.find("Dicke"), std::string::npos) << input;
+    EXPECT_NE(input.find("genannten Wert"), std::string::npos) << input;
 }
 
 TEST_F(Utilisation_Page, AnalysisErrorShowsItsTextInACentredBox) {
