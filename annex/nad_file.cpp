@@ -339,7 +339,7 @@ std::string Number_Text(double v) {
 }
 
 std::string Outside_Text(const char* name, double v, int kind) {
-    std::string text = std::string(name) + " = " + Number_Text(v) + " unzulässig";
+    std::string text = std::string(name) + " = " + Number_Text(v) + " unzulässig"_cp;
     double low, high;
     if (NAD_Value_Range(kind, &low, &high))
         text += " (" + Number_Text(low) + " bis " + Number_Text(high) + ")";

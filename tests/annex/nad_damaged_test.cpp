@@ -133,6 +133,8 @@ TEST(Nad_Damaged, DamagedRowsNameTheirLine) {
             EXPECT_EQ(NAD_Read_Fault_Line(), c.line) << NAD_Read_Fault_Reason();
         }
         EXPECT_NE(std::string(NAD_Read_Fault_Reason()).find(c.reason), std::string::npos) << NAD_Read_Fault_Reason();
+        // Code page 437 inside: no UTF-8 umlaut (lead byte 0xC3) reaches the message box.
+        EXPECT_EQ(std::string(NAD_Read_Fault_Reason()).find('\xC3'), std::string::npos) << NAD_Read_Fault_Reason();
     }
     // The sound file reads, and leaves no fault behind.
     NAD_Record record;
