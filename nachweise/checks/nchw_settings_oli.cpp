@@ -57,7 +57,10 @@ void Explanations(FILE* f) {
     Txt_Put_Line(f, "#END_OF_TEXT");
     Txt_Put_Line(f, "");
 
-    const char* name = NAD_Get_Name();
+    // The annex named is the one whose values are in force: a chosen annex
+    // that is missing or was read as damaged gave way to the recommended
+    // values, and the list says so instead of naming it.
+    const char* name = NAD_Chosen_Annex_In_Force() ? NAD_Get_Name() : "EC-Standardparameter";
     Txt_Put_Line(f, "");
     Txt_Put_Line(f, "#SHOWTABLE");
     Util_Fprintf(f, " 0 %d 0\n", name ? 5 : 2);

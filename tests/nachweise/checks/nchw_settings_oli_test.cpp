@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "annex/nad_current.h"
+#include "kit/environment.h"
+#include "kit/files.h"
 #include "nachweise/factors/fakt_tables.h"
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
@@ -212,6 +215,39 @@ TEST_F(NchwSettingsOli, AnnexLines) {
         const std::string text = Print();
         EXPECT_EQ(text.substr(0, EXPLANATIONS.size() + Annex_Table(line).size()), EXPLANATIONS + Annex_Table(line))
             << name;
+    }
+}
+
+// A chosen annex that is missing or was read as damaged is not in force: the
+// recommended values are, and the list names those, never the chosen annex.
+TEST_F(NchwSettingsOli, AnAnnexNotInForceIsNeverNamed) {
+    Add_Check(1, 19, "Leer");
+    const std::string recommended =
+        "  Die im Eurocode empfohlenen Parameter werden ohne nationalen Bezug berücksichtigt."_cp;
+    Kit_Installation installation;
+    const std::string shipped = installation.Data() + "/NAD/Deutschland.NAD";
+    const std::string good = Kit_Read_File(shipped);
+    // The k_mod row of EN 1995 with 9.60 for the first class: outside the
+    // limits of k_mod (0.2 to 1.2), so the file is damaged.
+    const std::string row = "\n 0.60 0.70 0.80 0.90 1.10\n";
+    ASSERT_NE(good.find(row), std::string::npos);
+    std::string damaged = good;
+    damaged.replace(damaged.find(row), row.size(), "\n 9.60 0.70 0.80 0.90 1.10\n");
+    const std::pair<const char*, std::string> cases[] = {
+        {"intact", good}, {"damaged", damaged}, {"missing", ""}, {"intact again", good}};
+    for (const auto& [what, content] : cases) {
+        SCOPED_TRACE(what);
+        if (content.empty())
+            std::remove(shipped.c_str());
+        else
+            Kit_Write_File(shipped, content);
+        NAD_Set_Current_Name(nullptr);
+        NAD_Set_Current_Name("Deutschland");
+        Kit_Stderr_Of([] { NAD_Build_List(); NAD_Activate(); });
+        const std::string& line = content == good ? GERMAN_ANNEX : recommended;
+        const std::string text = Print();
+        EXPECT_EQ(text.substr(0, EXPLANATIONS.size() + Annex_Table(line).size()), EXPLANATIONS + Annex_Table(line));
+        EXPECT_EQ(text.find("Deutschland") != std::string::npos, content == good);
     }
 }
 
