@@ -151,7 +151,7 @@ struct Flow_State {
     // next line stands beside it, on its baseline, when it begins right of
     // that ink and nothing else came between (a mark in the right margin).
     int line_page = 0;
-    double line_baseline = 0.0, line_bottom = 0.0, line_right = 0.0;
+    double line_baseline = 0.0, line_bottom = 0.0, line_right = 0.0, line_height = 0.0;
     bool beside = false;
     double beside_y = 0.0;
     std::string entry;          // contents entry in effect (CP437, plain)
@@ -602,8 +602,11 @@ void Flow_Text(Renderer& r, const Text_Style& style, const std::string& cp437_te
             begin = std::min(begin, p.x);
             end = std::max(end, p.x + p.width);
         }
-        if (beside && begin < 1e300 && begin >= r.line_right + 2.0) {
-            Draw_Line(cr, style, line, left, width, r.line_baseline - 0.78 * line_height, line_height);
+        // Not higher than that line either (a larger font would reach into
+        // the line above it).
+        const double top = r.line_baseline - 0.78 * line_height;
+        if (beside && begin < 1e300 && begin >= r.line_right + 2.0 && top >= r.line_bottom - r.line_height - 0.01) {
+            Draw_Line(cr, style, line, left, width, top, line_height);
             r.line_right = end;
             line.clear();
             x = hang;
@@ -612,6 +615,7 @@ void Flow_Text(Renderer& r, const Text_Style& style, const std::string& cp437_te
         Need(r, line_height);
         Draw_Line(cr, style, line, left, width, r.y, line_height);
         r.line_baseline = r.y + 0.78 * line_height;
+        r.line_height = line_height;
         r.y += line_height;
         r.ink_bottom = r.line_bottom = r.y;
         r.line_page = r.page;
