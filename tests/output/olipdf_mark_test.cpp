@@ -125,8 +125,9 @@ TEST(MarginMark, StandsInTheRightMarginOnTheLineItMarks) {
         // Not alone on its line: the line's last word before the mark is
         // the marked text's, on the same baseline (same size: the same
         // bottom of the box).
+        const std::vector<Word> line = Line_Of(words, mark);
         const Word* before = nullptr;
-        for (const Word& o : Line_Of(words, mark))
+        for (const Word& o : line)
             if (o.x2 < mark.x1 && (!before || o.x2 > before->x2)) before = &o;
         ASSERT_NE(before, nullptr) << "\"!!\" steht allein auf seiner Zeile";
         EXPECT_EQ(before->text, marked[m]);
