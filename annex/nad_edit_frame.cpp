@@ -60,14 +60,10 @@ struct Later_Item {
 };
 std::vector<Later_Item> Later;
 
-// A number with two decimals and a decimal comma, as the messages echo it.
-std::string Comma_Number(const std::string& text) {
-    std::string s = text;
-    const std::size_t a = s.find_first_not_of(' ');
-    s = a == std::string::npos ? s : s.substr(a);
-    for (char& c : s)
-        if (c == '.') c = ',';
-    return s;
+// A number as the field shows it, without the blanks of its width.
+std::string Shown_Number(const std::string& text) {
+    const std::size_t a = text.find_first_not_of(' ');
+    return a == std::string::npos ? text : text.substr(a);
 }
 
 // What a kind allows, as the messages say it.
@@ -78,10 +74,10 @@ const char* Kind_Text(int kind) {
     if (kind != NAD_VALUE_PSI && kind >= 0 && kind < NAD_VALUE_KIND_COUNT && NAD_Value_Range(kind, &low, &high)) {
         std::string& range = ranges[kind];
         if (range.empty()) {
-            char a[32], b[32];
-            std::snprintf(a, sizeof a, "%.2f", low);
-            std::snprintf(b, sizeof b, "%.2f", high);
-            range = "Zulässig sind Werte von "_cp + Comma_Number(a) + " bis " + Comma_Number(b) + ".";
+            char a[64], b[64];
+            Area_Format_Limit(low, 2, a, sizeof a);
+            Area_Format_Limit(high, 2, b, sizeof b);
+            range = "Zulässig sind Werte von "_cp + std::string(a) + " bis " + b + ".";
         }
         return range.c_str();
     }
@@ -98,7 +94,7 @@ void Refuse(double* value, const Field_Record& field) {
     auto name = Names.find(value);
     if (name != Names.end()) Fill_Message((name->second + ":").c_str());
     Fill_Message(Kind_Text(field.kind));
-    const std::string kept = "Der bisherige Wert " + Comma_Number(Wt_Format_Number(field.format.c_str(), field.kept)) +
+    const std::string kept = "Der bisherige Wert " + Shown_Number(Wt_Format_Number(field.format.c_str(), field.kept)) +
                              " bleibt erhalten.";
     Fill_Message(kept.c_str());
     Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);

@@ -146,6 +146,14 @@ struct Flow_State {
     double column_bottom = 0.0;
     // Bottom of the last line of text drawn on the page: a move up ends there.
     double ink_bottom = 0.0;
+    // The last line of a paragraph drawn (its page, baseline, bottom and the
+    // right end of its ink), and a move up that asked to go into it: the
+    // next line stands beside it, on its baseline, when it begins right of
+    // that ink and nothing else came between (a mark in the right margin).
+    int line_page = 0;
+    double line_baseline = 0.0, line_bottom = 0.0, line_right = 0.0, line_height = 0.0;
+    bool beside = false;
+    double beside_y = 0.0;
     std::string entry;          // contents entry in effect (CP437, plain)
     std::string page_entry;     // the one the page's header shows
 };
@@ -395,6 +403,17 @@ void Need(Renderer& r, double height) {
     if (r.y + height > OLI_BOTTOM && r.page_used) New_Page(r);
 }
 
+// A move up (a negative relative position or a negative space between
+// paragraphs) goes into the spacing below the last text, never over it;
+// one that asked to go into the last line of a paragraph lets the next line
+// stand beside that line when it stands clear of its ink.
+void Move_Up(Renderer& r, double d) {
+    const double wanted = r.y + d;
+    r.y = std::max({OLI_TOP, wanted, std::min(r.y, r.ink_bottom)});
+    r.beside = wanted < r.y && r.line_page == r.page && r.line_bottom == r.ink_bottom;
+    r.beside_y = r.y;
+}
+
 // ---- Text ------------------------------------------------------------------
 
 struct Text_Style {
@@ -572,11 +591,35 @@ void Flow_Text(Renderer& r, const Text_Style& style, const std::string& cp437_te
     double x = 0.0;
     double hang = 0.0;  // continuation lines start at the last tab reached
     auto flush = [&](bool) {
+        // Beside the last line after a move up into it: from its baseline,
+        // when the line begins right of its ink; y stays below it.
+        const bool beside = r.beside && r.y == r.beside_y && r.line_page == r.page && r.line_bottom == r.ink_bottom;
+        r.beside = false;
+        double begin = 1e300, end = left;
+        for (Piece& p : line) {
+            p.x += left;
+            if (p.kind != OLI_SPAN_TEXT || p.utf8.empty()) continue;
+            begin = std::min(begin, p.x);
+            end = std::max(end, p.x + p.width);
+        }
+        // Not higher than that line either (a larger font would reach into
+        // the line above it).
+        const double top = r.line_baseline - 0.78 * line_height;
+        if (beside && begin < 1e300 && begin >= r.line_right + 2.0 && top >= r.line_bottom - r.line_height - 0.01) {
+            Draw_Line(cr, style, line, left, width, top, line_height);
+            r.line_right = end;
+            line.clear();
+            x = hang;
+            return;
+        }
         Need(r, line_height);
-        for (Piece& p : line) p.x += left;
         Draw_Line(cr, style, line, left, width, r.y, line_height);
+        r.line_baseline = r.y + 0.78 * line_height;
+        r.line_height = line_height;
         r.y += line_height;
-        r.ink_bottom = r.y;
+        r.ink_bottom = r.line_bottom = r.y;
+        r.line_page = r.page;
+        r.line_right = end;
         r.page_used = true;
         line.clear();
         x = hang;
@@ -665,12 +708,19 @@ void Paragraphs(Renderer& r, const Oli_Block& block, std::size_t index) {
         double line_h = 0.0;
         Paragraph_Style(p, &style, &line_h);
         double char_w = style.size * SANS_AVERAGE;
-        if ((p.header_flags & 0x10) && from_line == 0) r.y += Unit_Pt(p.space_unit, p.space_before, line_h);
+        if ((p.header_flags & 0x10) && from_line == 0) {
+            const double space = Unit_Pt(p.space_unit, p.space_before, line_h);
+            if (space < 0) Move_Up(r, space);
+            else r.y += space;
+        }
         double left = Left(r), width = Width(r);
         if (p.header_flags & 0x20) {
-            double l = Unit_Pt(p.left_unit, p.left_margin, char_w);
-            double rr = Unit_Pt(p.right_unit, p.right_margin, char_w);
-            left += l;
+            // The writers give a paragraph's margins in cm (unit code 2):
+            // a margin mark's left margin is the text width.
+            double l = Unit_Pt(p.left_unit == 2 ? 1 : p.left_unit, p.left_margin, char_w);
+            double rr = Unit_Pt(p.right_unit == 2 ? 1 : p.right_unit, p.right_margin, char_w);
+            // No text begins right of the text area's right edge.
+            left = std::min(left + l, OLI_LEFT + OLI_TEXT_W);
             width = std::max(2.0 * CM, width - l - rr);
         }
         std::vector<double> tabs;
@@ -685,8 +735,9 @@ void Paragraphs(Renderer& r, const Oli_Block& block, std::size_t index) {
             const std::string& text = p.lines[k];
             Flow_Text(r, style, p.kind == 5 ? "\xCE" "b" + text : text, left, width, line_h, tabs, every);
         }
-        if (p.trailer_flags & 0x1000) r.y += Unit_Pt(p.trailer_unit, p.trailer_space, line_h);
-        else r.y += 0.35 * line_h;
+        const double after = p.trailer_flags & 0x1000 ? Unit_Pt(p.trailer_unit, p.trailer_space, line_h) : 0.35 * line_h;
+        if (after < 0) Move_Up(r, after);
+        else r.y += after;
     }
 }
 
@@ -1587,14 +1638,15 @@ void Layout(Renderer& r, const Oli_Block& block) {
             r.y = std::max({OLI_TOP, r.y + d, r.column_bottom});
             r.columns = false;
         } else if (l.number == 1) {
-            // Up into the spacing below the last text, never over that text.
-            r.y = d < 0 ? std::max({OLI_TOP, r.y + d, std::min(r.y, r.ink_bottom)}) : r.y + d;
+            if (d < 0) Move_Up(r, d);
+            else r.y += d;
         }
         else if (l.number == 0) r.y = std::clamp(OLI_TOP + d, OLI_TOP, OLI_BOTTOM);
     } else if (word == "#OLI_RESERVESPACECM") {
         if (std::isfinite(l.cm[0]) && l.cm[0] > 0) Need(r, std::min(l.cm[0] * CM, OLI_BOTTOM - OLI_TOP));
     } else if (word == "#OLI_SETMARGINSCM") {
-        double left = std::isfinite(l.cm[0]) ? std::clamp(l.cm[0] * CM, 0.0, 12.0 * CM) : 0.0;
+        // Up to the text width: a margin mark stands at the right margin.
+        double left = std::isfinite(l.cm[0]) ? std::clamp(l.cm[0] * CM, 0.0, OLI_TEXT_W) : 0.0;
         double right = std::isfinite(l.cm[1]) ? std::clamp(l.cm[1] * CM, 0.0, 12.0 * CM) : 0.0;
         r.margins.left = left;
         r.margins.right = right;

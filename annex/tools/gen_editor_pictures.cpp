@@ -284,7 +284,7 @@ bool Formulas(const std::string& dir) {
         const char* fixed;
         const char* function;
     } list[] = {
-        {"NAD_Func1.bmp", "fester Beiwert k", "k = x (0,6 + 0,0014/ε_{cu2})"},
+        {"NAD_Func1.bmp", "fester Beiwert k", "k = x (0.6 + 0.0014/ε_{cu2})"},
         {"NAD_Func2a.bmp", "ν_{min} fest", "ν_{min} = x/γ_{c} k^{3/2} f_{ck}^{1/2}"},
         {"NAD_Func2b.bmp", "ν fest", "ν = x (1 - f_{ck}/250)"},
         {"NAD_Func2c.bmp", "ν_{l,min} fest", "ν_{l,min} = x/γ_{c} k^{3/2} f_{lck}^{1/2}"},
@@ -369,9 +369,9 @@ bool Ec5_Strip(const std::string& dir) {
     Text(112, 540 + 80, "k_{cr} =");
     Text(215, 540 + 80, "Andere", FONT_SMALL);
     Text(6, 540 + 106, "NA-DE:", FONT_SMALL);
-    Text(112, 540 + 106, "k_{cr} = 2,0/f_{v,k} (Vollholz)", FONT_SMALL);
-    Text(112, 540 + 120, "k_{cr} = 2,5/f_{v,k} (Brettschichtholz)", FONT_SMALL);
-    Text(112, 540 + 134, "k_{cr} = 1,0 (andere Baustoffe)", FONT_SMALL);
+    Text(112, 540 + 106, "k_{cr} = 2.0/f_{v,k} (Vollholz)", FONT_SMALL);
+    Text(112, 540 + 120, "k_{cr} = 2.5/f_{v,k} (Brettschichtholz)", FONT_SMALL);
+    Text(112, 540 + 134, "k_{cr} = 1.0 (andere Baustoffe)", FONT_SMALL);
     // 7: third serviceability check, radio buttons at (144, 84) and (144, 105).
     box(700, 829, 376);
     Text(6, 700 + 16, "Dritter Teilnachweis w_{net,fin} (7.2)", FONT_SMALL);

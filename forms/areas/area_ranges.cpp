@@ -25,31 +25,60 @@ std::string Range_Line;
 
 std::string Number(double value, int decimals) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals < 0 ? 0 : (decimals > 6 ? 6 : decimals), value);
-    // No sign on a zero.
-    std::string s = text;
-    if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);
-    // As a German user writes it: a decimal comma.
-    for (char& c : s)
-        if (c == '.') c = ',';
+    Area_Format_Number(value, decimals, text, sizeof text);
+    return text;
+}
+
+// A limit as the range sentence says it: no zeros ending its fraction.
+std::string Limit(double value, int decimals) {
+    char text[64];
+    Area_Format_Limit(value, decimals, text, sizeof text);
+    return text;
+}
+
+// Drops the zeros that end a fraction ("10.0" -> "10", "0.50" -> "0.5");
+// an exponent form stays as it is.
+std::string Without_Trailing_Zeros(std::string s) {
+    if (s.find('.') != std::string::npos && s.find_first_of("eE") == std::string::npos) {
+        while (s.back() == '0') s.pop_back();
+        if (s.back() == '.') s.pop_back();
+    }
     return s;
 }
 
 // A typed fraction as it was typed: its digits, at most six, no trailing zeros.
-std::string Fraction(double value) {
-    std::string s = Number(value, 6);
-    if (s.find(',') != std::string::npos) {
-        while (s.back() == '0') s.pop_back();
-        if (s.back() == ',') s.pop_back();
-    }
-    return s;
-}
+std::string Fraction(double value) { return Without_Trailing_Zeros(Number(value, 6)); }
 
 std::string With_Unit(const std::string& number, const Area_Range& r) {
     return r.unit && *r.unit ? number + " " + r.unit : number;
 }
 
 }  // namespace
+
+void Area_Format_Number(double value, int decimals, char* out, std::size_t size) {
+    if (!out || size == 0) return;
+    const int d = decimals < 0 ? 0 : (decimals > 6 ? 6 : decimals);
+    char text[64];
+    if (!std::isfinite(value))
+        std::snprintf(text, sizeof text, "%s", std::isnan(value) ? "keine Zahl" : (value > 0 ? "unendlich" : "-unendlich"));
+    else if (std::fabs(value) >= 1e12)
+        // Beyond every field's width: three digits and the exponent, not
+        // hundreds of digits cut off.
+        std::snprintf(text, sizeof text, "%.3g", value);
+    else
+        std::snprintf(text, sizeof text, "%.*f", d, value);
+    std::string s = text;
+    // No sign on a zero.
+    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
+    std::snprintf(out, size, "%s", s.c_str());
+}
+
+void Area_Format_Limit(double value, int decimals, char* out, std::size_t size) {
+    if (!out || size == 0) return;
+    char text[64];
+    Area_Format_Number(value, decimals, text, sizeof text);
+    std::snprintf(out, size, "%s", Without_Trailing_Zeros(text).c_str());
+}
 
 void Area_Set_Range(const double* value, const char* name, double minimum, double maximum, const char* unit,
                     int decimals) {
@@ -86,13 +115,13 @@ const char* Area_Range_Text(const Area_Range* range) {
     if (!range) return Range_Line.c_str();
     if (range->range_text) return range->range_text;
     if (range->whole && range->maximum < AREA_RANGE_UNLIMITED)
-        Range_Line = "Zulässig ist eine ganze Zahl von "_cp + Number(range->minimum, 0) + " bis " +
-                     With_Unit(Number(range->maximum, 0), *range) + ".";
+        Range_Line = "Zulässig ist eine ganze Zahl von "_cp + Limit(range->minimum, 0) + " bis " +
+                     With_Unit(Limit(range->maximum, 0), *range) + ".";
     else if (range->maximum >= AREA_RANGE_UNLIMITED)
-        Range_Line = "Zulässig sind Werte ab "_cp + With_Unit(Number(range->minimum, range->decimals), *range) + ".";
+        Range_Line = "Zulässig sind Werte ab "_cp + With_Unit(Limit(range->minimum, range->decimals), *range) + ".";
     else
-        Range_Line = "Zulässig sind Werte von "_cp + Number(range->minimum, range->decimals) + " bis " +
-                     With_Unit(Number(range->maximum, range->decimals), *range) + ".";
+        Range_Line = "Zulässig sind Werte von "_cp + Limit(range->minimum, range->decimals) + " bis " +
+                     With_Unit(Limit(range->maximum, range->decimals), *range) + ".";
     return Range_Line.c_str();
 }
 
@@ -116,10 +145,12 @@ int Area_Check_Taken_Value(double* value, double before, const char* refused) {
     *value = before;
     Init_Message();
     Set_Message_Title("Ungültige Eingabe"_cp);
-    const std::string shown = fraction ? Fraction(v) : Number(v, decimals);
-    Fill_Message((std::string(r->name) + ": " + With_Unit(shown, *r) +
-                  (low ? " ist zu klein." : high ? " ist zu groß."_cp : " ist keine ganze Zahl."))
-                     .c_str());
+    if (!std::isfinite(v))
+        Fill_Message((std::string(r->name) + ": ist keine Zahl.").c_str());
+    else
+        Fill_Message((std::string(r->name) + ": " + With_Unit(fraction ? Fraction(v) : Number(v, decimals), *r) +
+                      (low ? " ist zu klein." : high ? " ist zu groß."_cp : " ist keine ganze Zahl."))
+                         .c_str());
     Fill_Message(Area_Range_Text(r));
     Fill_Message(("Der bisherige Wert " + Number(before, decimals) + " bleibt erhalten.").c_str());
     Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);

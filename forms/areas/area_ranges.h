@@ -9,6 +9,7 @@
 // Ranges are for variables that live as long as the registration (globals,
 // statics); Area_Forget_Range drops one. Main thread only.
 #pragma once
+#include <cstddef>
 
 // Text of the reason a callback moved the value to (NULL or empty: none).
 typedef const char* (*Area_Reason_Function)(const double* value);
@@ -51,13 +52,24 @@ void Area_Forget_All_Ranges();
 const Area_Range* Area_Find_Range(const double* value);
 // "Zulässig sind Werte von <min> bis <max> <unit>." of a range ("... ab
 // <min> <unit>." without an upper limit; "Zulässig ist eine ganze Zahl von
-// <min> bis <max>." for whole numbers). Numbers with a decimal comma.
+// <min> bis <max>." for whole numbers). Limits as Area_Format_Limit writes
+// them.
 const char* Area_Range_Text(const Area_Range* range);
+
+// A number as the messages of the fields echo it, into out (size bytes,
+// always terminated when size > 0): the decimal point, as the fields show
+// numbers, decimals digits after it (0 to 6), no sign on a zero; from 1e12
+// on three digits and the exponent; "keine Zahl", "unendlich" or
+// "-unendlich" for a value that is not finite.
+void Area_Format_Number(double value, int decimals, char* out, std::size_t size);
+// A limit of a range: as Area_Format_Number without the zeros that end its
+// fraction ("10", "0.5").
+void Area_Format_Limit(double value, int decimals, char* out, std::size_t size);
 
 // Checks a value just taken by a number field: a text that was no number
 // (refused, may be NULL), a value outside the range or a fraction where
 // whole numbers belong is refused with a message box that echoes numbers
-// with a decimal comma; the value then becomes before. Returns 1 when the value
+// as Area_Format_Number writes them; the value then becomes before. Returns 1 when the value
 // stands, 0 when it was refused.
 int Area_Check_Taken_Value(double* value, double before, const char* refused);
 // After the field's change callback: when the value differs from the one

@@ -164,7 +164,7 @@ void Build(int area) {
               "abgeminderten Sicherheitsfaktoren nachgewiesen."}},
             {"Sonderfall: Norddeutsche Tiefebene",
              {"außergewöhnliche Bemessungssituation für Orte der"_cp,
-              "Norddeutschen Tiefebene mit 2,3-fachen Schneelasten", "und abgeminderten Sicherheitsfaktoren."}},
+              "Norddeutschen Tiefebene mit 2.3-fachen Schneelasten", "und abgeminderten Sicherheitsfaktoren."}},
             {"Erdbeben",
              {"nur relevant (dann aber unverzichtbar) wenn Lastfälle"_cp, "vom Typ Erdbeben definiert sind."}},
         };

@@ -15,7 +15,7 @@
 // SLS_CHARACTERISTIC_HINT under its groups (not above SLS_HINT_TOP).
 void Draw_SLS_Combinations_Page(int area);
 inline constexpr const char* SLS_CHARACTERISTIC_HINT =
-    "Lasten für den Nachweis der Gebrauchstauglichkeit (1,0-fach) werden hier eingegeben, auch bei charakteristischen Lasten."_cp;
+    "Lasten für den Nachweis der Gebrauchstauglichkeit (1.0-fach) werden hier eingegeben, auch bei charakteristischen Lasten."_cp;
 inline constexpr int SLS_HINT_TOP = 300;
 void Draw_ULS_Combinations_Page(int area);
 void Draw_Characteristic_Loads_Page(int area);

@@ -130,7 +130,7 @@ TEST(Nad_Edit_EC0, EditReadOnlyAndClosedSection) {
         EXPECT_DOUBLE_EQ(*gamma_g, 1.40);
         EXPECT_NE(said.find("Ungültige Eingabe"), std::string::npos) << said;
         // gamma_G,sup: the unfavourable factor of the permanent actions.
-        EXPECT_NE(said.find("Zulässig sind Werte von 1,00 bis 2,00."), std::string::npos) << said;
+        EXPECT_NE(said.find("Zulässig sind Werte von 1 bis 2."), std::string::npos) << said;
 
         editable = 0;
         sheet.Rebuild();

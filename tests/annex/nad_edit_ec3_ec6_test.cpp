@@ -178,7 +178,7 @@ TEST(Nad_Edit_EC3, EditOfAFactor) {
         Script("wait 60\n" + on_m1 + "type 0\nkey Enter\nwait 60\n");
         const std::string said = Kit_Stderr_Of([&] { sheet.Run(); });
         EXPECT_DOUBLE_EQ(part.part1.gamma_m[1], 1.1);
-        EXPECT_NE(said.find("Zulässig sind Werte von 1,00 bis 2,00."), std::string::npos) << said;
+        EXPECT_NE(said.find("Zulässig sind Werte von 1 bis 2."), std::string::npos) << said;
     });
 }
 

@@ -18,6 +18,7 @@
 #include "annex_current_fixture.h"
 #include "forms/areas/area_ranges.h"
 #include "kit/files.h"
+#include "kit/notation.h"
 #include "nad_edit_fixture.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
@@ -185,10 +186,10 @@ TEST(Nad_Edit_Frame, TypedValuesTakenOrRefusedWithMessage) {
         EXPECT_DOUBLE_EQ(psi, 0.70);
         EXPECT_NE(said.find("Ungültige Eingabe"), std::string::npos) << said;
         EXPECT_NE(said.find("Der Wert muss größer als 0 sein."), std::string::npos) << said;
-        EXPECT_NE(said.find("Der bisherige Wert 1,25 bleibt erhalten."), std::string::npos) << said;
+        EXPECT_NE(said.find("Der bisherige Wert 1.25 bleibt erhalten."), std::string::npos) << said;
         EXPECT_NE(said.find("Kombinationsbeiwerte liegen zwischen 0 und 1."), std::string::npos) << said;
         // The field is named: the one given before it, else its section.
-        EXPECT_NE(said.find("Wert: 0,00 ist zu klein."), std::string::npos) << said;
+        EXPECT_NE(said.find("Wert: 0.00 ist zu klein."), std::string::npos) << said;
 
         // Letters are not dropped: the text is refused as no number, named.
         Script("wait 60\n" + on_gamma + "type 1,2x\nkey Enter\nwait 60\n");
@@ -206,6 +207,54 @@ TEST(Nad_Edit_Frame, TypedValuesTakenOrRefusedWithMessage) {
         Script("wait 60\n" + on_psi + "type 0.2\nkey Enter\nwait 60\n");
         sheet.Run();
         EXPECT_DOUBLE_EQ(psi, 0.6);
+    });
+}
+
+// Every kind of field says what it allows with the decimal point and its
+// limits without trailing zeros (the limits of annex/nad_limits.h: γM and
+// γG 1.0 to 2.0, kmod 0.2 to 1.2, kdef 0 to 4, γF 0 to 2.0); a refusal of
+// each kind over values from 1e-12 to 1e300 of both signs, the field's
+// former value echoed as the field shows it, holds no decimal comma.
+TEST(Nad_Edit_Frame, EveryKindSaysItsRangeWithTheDecimalPoint) {
+    In_Fresh_Process([] {
+        Start_Screen();
+        static double values[NAD_VALUE_MARKER];
+        int enabled = 1;
+        Page_Sheet sheet([&](int area) {
+            Area_Clear(area);
+            for (int kind = 0; kind < NAD_VALUE_MARKER; ++kind) {
+                values[kind] = 1.125;
+                NAD_Frame_Number(area, 136, 100 + 24 * kind, &values[kind], "%6.3f", &enabled, kind);
+            }
+            Area_Update(area);
+        });
+        const char* said[NAD_VALUE_MARKER] = {};
+        said[NAD_VALUE_FACTOR] = "Der Wert darf nicht negativ sein.";
+        said[NAD_VALUE_DIVISOR] = "Der Wert muss größer als 0 sein.";
+        said[NAD_VALUE_PSI] = "Kombinationsbeiwerte liegen zwischen 0 und 1.";
+        said[NAD_VALUE_GAMMA_M] = "Zulässig sind Werte von 1 bis 2.";
+        said[NAD_VALUE_KMOD] = "Zulässig sind Werte von 0.2 bis 1.2.";
+        said[NAD_VALUE_KDEF] = "Zulässig sind Werte von 0 bis 4.";
+        said[NAD_VALUE_GAMMA_F] = "Zulässig sind Werte von 0 bis 2.";
+        said[NAD_VALUE_GAMMA_G] = "Zulässig sind Werte von 1 bis 2.";
+        for (int kind = 0; kind < NAD_VALUE_MARKER; ++kind) {
+            const Area_Range* range = Area_Find_Range(&values[kind]);
+            ASSERT_NE(range, nullptr) << kind;
+            EXPECT_EQ(cp437::To_Utf8(Area_Range_Text(range)), said[kind]) << kind;
+            std::string echoed;
+            int refused = 0;
+            for (int e = -12; e <= 300; ++e)
+                for (double v : {std::pow(10.0, e), -1.25 * std::pow(10.0, e)}) {
+                    values[kind] = v;
+                    echoed += Kit_Stderr_Of([&] { refused += Area_Check_Taken_Value(&values[kind], 1.125, nullptr) == 0; });
+                }
+            // At least the negatives that do not round to 0.000 (-1.25e-3
+            // and below: 304 of the 313).
+            EXPECT_GE(refused, 304) << kind;
+            EXPECT_NE(echoed.find("Der bisherige Wert 1.125 bleibt erhalten."), std::string::npos) << kind;
+            const std::size_t at = Kit_Decimal_Comma_At(echoed);
+            EXPECT_EQ(at, std::string::npos) << kind << ": " << echoed.substr(at == std::string::npos ? 0 : at - 40, 80);
+        }
     });
 }
 

@@ -9,6 +9,8 @@
 
 #include "connection_fixture.h"
 #include "connections/vm_texts.h"
+#include "kit/notation.h"
+#include "platform/cp437.h"
 
 namespace {
 
@@ -288,6 +290,24 @@ TEST(Ansi_Conversion, Table_Of_Bytes_And_Bounds) {
     EXPECT_STREQ(Vm_Cp437_To_Ansi("abc"_cp, out, 1), "");
     EXPECT_STREQ(Vm_Cp437_To_Ansi(nullptr, out, sizeof out), "");
     EXPECT_EQ(Vm_Cp437_To_Ansi("x", nullptr, 10), nullptr);
+}
+
+// Numbers in the texts have the decimal point the fields show, in every
+// code of both tables, both wordings and the Windows-1252 form; a comma
+// stays only in a subscript ("fax,k").
+TEST_F(Texts, Every_Text_Writes_Numbers_With_The_Decimal_Point) {
+    for (bool en : {false, true}) {
+        Use(en);
+        for (int code = -5; code <= 1100; ++code)
+            for (const char* (*get)(int) : {Vm_Get_Error_Text, Vm_Get_Hint_Text, Vm_Get_Hint_Text_Ansi}) {
+                const char* text = get(code);
+                if (text) EXPECT_EQ(Kit_Decimal_Comma_At(text), std::string::npos) << (en ? "EN " : "DIN ") << code << ": " << text;
+            }
+    }
+    Use(true);
+    EXPECT_EQ(cp437::To_Utf8(Vm_Get_Error_Text(1)), "Klammerdurchmesser muss >= 1.5 und <= 2 mm sein");
+    EXPECT_EQ(cp437::To_Utf8(Vm_Get_Error_Text(131)),
+              "Der charakteristische Wert des Ausziehparameters fax,k muss >= 4.5 sein ");
 }
 
 }  // namespace

@@ -558,9 +558,9 @@ TEST_F(AreaEdit, RangedFieldRefusesOutOfRangeAndNonNumbersNamingTheField) {
     } cases[] = {
         {"inside", "125", 125.0, ""},
         {"the limits themselves", "1000", 1000.0, ""},
-        {"negative", "-50", 62.5, "Breite: -50,0 cm ist zu klein."},
-        {"zero", "0", 62.5, "Breite: 0,0 cm ist zu klein."},
-        {"far too large", "1e5", 62.5, "Breite: 100000,0 cm ist zu groß."},
+        {"negative", "-50", 62.5, "Breite: -50.0 cm ist zu klein."},
+        {"zero", "0", 62.5, "Breite: 0.0 cm ist zu klein."},
+        {"far too large", "1e5", 62.5, "Breite: 100000.0 cm ist zu groß."},
         {"letters", "12a", 62.5, "Breite: \"12a\" ist keine Zahl."},
         {"only letters", "abc", 62.5, "Breite: \"abc\" ist keine Zahl."},
         // Within the decimals shown, 1000.04 is the limit itself.
@@ -580,8 +580,8 @@ TEST_F(AreaEdit, RangedFieldRefusesOutOfRangeAndNonNumbersNamingTheField) {
         if (*c.said) {
             // The echo is in UTF-8.
             EXPECT_NE(said.find(c.said), std::string::npos) << said;
-            EXPECT_NE(said.find("Zulässig sind Werte von 1,0 bis 1000,0 cm."), std::string::npos) << said;
-            EXPECT_NE(said.find("Der bisherige Wert 62,5 bleibt erhalten."), std::string::npos) << said;
+            EXPECT_NE(said.find("Zulässig sind Werte von 1 bis 1000 cm."), std::string::npos) << said;
+            EXPECT_NE(said.find("Der bisherige Wert 62.5 bleibt erhalten."), std::string::npos) << said;
         } else {
             EXPECT_EQ(said.find("Ungültige Eingabe"), std::string::npos) << said;
         }
@@ -614,7 +614,7 @@ TEST_F(AreaEdit, ValueMovedByItsCallbackIsSaidOnTheStatusLine) {
     Run(At("click", 160, 146) + "wait 50\ntype 30\nkey Enter\n");
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(value, 10.0);
-    EXPECT_STREQ(Area_Status(), cp437::From_Utf8("Dicke t: 30,0 wurde zu 10,0 mm (höchstens 10).").c_str());
+    EXPECT_STREQ(Area_Status(), cp437::From_Utf8("Dicke t: 30.0 wurde zu 10.0 mm (höchstens 10).").c_str());
     testing::internal::CaptureStderr();
     Run(At("click", 160, 146) + "wait 50\ntype 8\nkey Enter\n");
     testing::internal::GetCapturedStderr();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "catalogues/vm_annex.h"
 #include "dialog_screen.h"
 #include "kit/files.h"
+#include "kit/notation.h"
 #include "forms/areas/area_draw.h"
 #include "forms/areas/area_ranges.h"
 #include "main_screen_fixture.h"
@@ -83,9 +85,9 @@ TEST_F(Input_Ranges, PanelWidthRefusedOutsideItsRangeAndAsNoNumber) {
         double expected;
         const char* said;
     } cases[] = {
-        {"-50", 250, "Breite: -50,0 cm ist zu klein."},
-        {"0", 250, "Breite: 0,0 cm ist zu klein."},
-        {"1e5", 250, "Breite: 100000,0 cm ist zu groß."},
+        {"-50", 250, "Breite: -50.0 cm ist zu klein."},
+        {"0", 250, "Breite: 0.0 cm ist zu klein."},
+        {"1e5", 250, "Breite: 100000.0 cm ist zu groß."},
         {"2,5m", 250, "Breite: \"2,5m\" ist keine Zahl."},
         {"312.5", 312.5, ""},
     };
@@ -100,7 +102,7 @@ TEST_F(Input_Ranges, PanelWidthRefusedOutsideItsRangeAndAsNoNumber) {
         if (*c.said) {
             EXPECT_NE(said.find(c.said), std::string::npos) << said;
             EXPECT_NE(said.find("Zulässig sind Werte von 10 bis 2000 cm."), std::string::npos) << said;
-            EXPECT_NE(said.find("Der bisherige Wert 250,0 bleibt erhalten."), std::string::npos) << said;
+            EXPECT_NE(said.find("Der bisherige Wert 250.0 bleibt erhalten."), std::string::npos) << said;
         } else {
             EXPECT_EQ(said.find("Ungültige Eingabe"), std::string::npos) << said;
         }
@@ -118,7 +120,7 @@ TEST_F(Input_Ranges, RulesThatMoveAValueSayWhyOnTheStatusLine) {
     std::string said = Said(Sheathings, Type_Into(30, 318, "30"));
     EXPECT_DOUBLE_EQ(Panel_Data.sheathing_values.sheathing_thickness[0], 25.0);
     EXPECT_EQ(cp437::To_Utf8(Area_Status()),
-              "Dicke t (Beplankung 1): 30,0 wurde zu 25,0 mm (OSB-Platten: 6 bis 25 mm).");
+              "Dicke t (Beplankung 1): 30.0 wurde zu 25.0 mm (OSB-Platten: 6 bis 25 mm).");
     EXPECT_NE(said.find("Status: Dicke t (Beplankung 1)"), std::string::npos) << said;
 
     // Shear-stiff edges under the German annex: one horizontal joint at most.
@@ -214,7 +216,7 @@ TEST_F(Input_Ranges, FreeMaterialGammaBelowItsRangeIsRefused) {
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_DOUBLE_EQ(Panel_Data.free_materials[0].gamma_m, 1.3);
     EXPECT_NE(said.find("Sicherheitsbeiwert"), std::string::npos) << said;
-    EXPECT_NE(said.find("-1,00 ist zu klein."), std::string::npos) << said;
+    EXPECT_NE(said.find("-1.00 ist zu klein."), std::string::npos) << said;
     EXPECT_NE(said.find("Zulässig sind Werte von 1 bis 2."), std::string::npos) << said;
 }
 
@@ -430,15 +432,15 @@ TEST_F(Input_Ranges, TypedFractionsAndThousandsFormsAreRefused) {
         const char* said;
     } cases[] = {
         {Sheathings, 95, 426, "0,4", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 2,
-         "Stöße hor. (Beplankung 1): 0,4 ist keine ganze Zahl."},
+         "Stöße hor. (Beplankung 1): 0.4 ist keine ganze Zahl."},
         {Sheathings, 95, 426, "1,5", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 2,
          "Zulässig ist eine ganze Zahl von 0 bis 9."},
         {Sheathings, 95, 426, "3", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 3, ""},
         {Ribs, 343, 20, "1.250", &Panel_Data.header.panel_width, 250, 250,
          "Breite: \"1.250\" ist mehrdeutig: 1250 oder 1,250?"},
         {Ribs, 343, 20, "1250", &Panel_Data.header.panel_width, 250, 1250, ""},
-        {Ribs, 343, 20, "3000", &Panel_Data.header.panel_width, 250, 250, "Breite: 3000,0 cm ist zu groß."},
-        {Ribs, 343, 20, "0.125", &Panel_Data.header.panel_width, 250, 250, "Breite: 0,1 cm ist zu klein."},
+        {Ribs, 343, 20, "3000", &Panel_Data.header.panel_width, 250, 250, "Breite: 3000.0 cm ist zu groß."},
+        {Ribs, 343, 20, "0.125", &Panel_Data.header.panel_width, 250, 250, "Breite: 0.1 cm ist zu klein."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -591,4 +593,176 @@ TEST_F(Input_Ranges, EveryRangeAndRefusalInTheUsersNotation) {
     // A service class is a whole number: no decimals.
     EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text()), "Unzulässiger Wert für Nutzungsklasse: 4");
     Set_Panel_Defaults();
+
+    // The form toolkit's own words for every field with a range (the annex
+    // editors' and the dialogs' fields have no sentence of their own): the
+    // refusal of a value outside the range, of a fraction where whole
+    // numbers belong and of a text that is no number, the range sentence
+    // and the status note of a value a callback moved, at every number of
+    // decimals a field shows, over values from 1e-12 to 1e300 of both signs.
+    std::vector<double> values = {0.0, -0.0, std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (int e = -12; e <= 300; ++e)
+        for (double m : {1.0, 1.25, 9.999999})
+            for (double sign : {1.0, -1.0}) values.push_back(sign * m * std::pow(10.0, e));
+    static double field;
+    struct Toolkit_Range {
+        double low, high;
+        int whole;
+    };
+    const Toolkit_Range toolkit_ranges[] = {{-12.5, 2000.0, 0}, {0.001, AREA_RANGE_UNLIMITED, 0}, {0, 9, 1}};
+    const auto line_at = [](const std::string& said, std::size_t at) {
+        const std::size_t a = said.rfind('\n', at);
+        const std::size_t b = said.find('\n', at);
+        return said.substr(a == std::string::npos ? 0 : a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+    };
+    for (const Toolkit_Range& tr : toolkit_ranges)
+        for (int decimals = 0; decimals <= 6; ++decimals) {
+            SCOPED_TRACE(testing::Message() << tr.low << " .. " << tr.high << ", " << decimals << " decimals");
+            Area_Forget_All_Ranges();
+            Area_Set_Range(&field, "Wert", tr.low, tr.high, "cm", decimals);
+            Area_Set_Range_Whole(&field, tr.whole);
+            const std::string range = Area_Range_Text(Area_Find_Range(&field));
+            EXPECT_EQ(Kit_Decimal_Comma_At(range), std::string::npos) << range;
+            EXPECT_FALSE(trailing_zero(range)) << range;
+            int refused = 0;
+            const std::string said = Kit_Stderr_Of([&] {
+                for (double v : values) {
+                    field = v;
+                    refused += Area_Check_Taken_Value(&field, 62.5, nullptr) == 0;
+                    Area_Check_Taken_Value(&field, v, "abc");
+                    field = v;
+                    Area_Note_Changed_Value(&field, 1.0 / 3.0);
+                }
+            });
+            EXPECT_GT(refused, 600);
+            const std::size_t at = Kit_Decimal_Comma_At(said);
+            EXPECT_EQ(at, std::string::npos) << line_at(said, at);
+            // No number cut off by its buffer: every line about the value
+            // ends with what it says of it.
+            std::size_t from = 0;
+            int lines = 0;
+            while (from < said.size()) {
+                std::size_t to = said.find('\n', from);
+                if (to == std::string::npos) to = said.size();
+                const std::string line = said.substr(from, to - from);
+                from = to + 1;
+                if (line.rfind("Wert: ", 0) != 0) continue;
+                ++lines;
+                bool ends = false;
+                for (const char* end : {" ist zu klein.", " ist zu groß.", " ist keine ganze Zahl.", " ist keine Zahl."})
+                    ends = ends || (line.size() >= std::strlen(end) && line.compare(line.size() - std::strlen(end),
+                                                                                   std::string::npos, end) == 0);
+                EXPECT_TRUE(ends) << line;
+            }
+            EXPECT_GT(lines, 600);
+        }
+    // Hand-made: the limits as the range sentence says them, the value at
+    // the field's decimals with the decimal point, a value beyond every
+    // field's width in three digits and its exponent.
+    struct Said_Case {
+        double low, high;
+        int decimals;
+        double value, before;
+        const char* said[3];
+    };
+    const Said_Case said_cases[] = {
+        {1.0, 1000.0, 1, -50.0, 62.5,
+         {"Wert: -50.0 cm ist zu klein.", "Zulässig sind Werte von 1 bis 1000 cm.", "Der bisherige Wert 62.5 bleibt erhalten."}},
+        {0.25, 12.5, 2, 1e300, 0.3,
+         {"Wert: 1e+300 cm ist zu groß.", "Zulässig sind Werte von 0.25 bis 12.5 cm.", "Der bisherige Wert 0.30 bleibt erhalten."}},
+        {-0.5, 0.5, 3, -1234567.8912, -0.0001,
+         {"Wert: -1234567.891 cm ist zu klein.", "Zulässig sind Werte von -0.5 bis 0.5 cm.",
+          "Der bisherige Wert 0.000 bleibt erhalten."}},
+    };
+    for (const Said_Case& c : said_cases) {
+        Area_Forget_All_Ranges();
+        Area_Set_Range(&field, "Wert", c.low, c.high, "cm", c.decimals);
+        field = c.value;
+        const std::string said = Kit_Stderr_Of([&] { Area_Check_Taken_Value(&field, c.before, nullptr); });
+        for (const char* line : c.said) EXPECT_NE(said.find(std::string(line) + "\n"), std::string::npos) << said;
+    }
+    field = 0.5;
+    Area_Note_Changed_Value(&field, 12.0);
+    EXPECT_EQ(cp437::To_Utf8(Area_Status()), "Wert: 12.000 wurde zu 0.500 cm.");
+    Area_Forget_All_Ranges();
+}
+
+namespace {
+
+// The string literals of a C++ or Python source, each with its line number:
+// comments and character literals skipped, escapes kept as written.
+std::vector<std::pair<int, std::string>> Literals(const std::string& source, bool python) {
+    std::vector<std::pair<int, std::string>> out;
+    int line = 1;
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        const char c = source[i];
+        if (c == '\n') ++line;
+        if (!python && c == '/' && i + 1 < source.size() && source[i + 1] == '/') {
+            while (i < source.size() && source[i] != '\n') ++i;
+            --i;
+        } else if (!python && c == '/' && i + 1 < source.size() && source[i + 1] == '*') {
+            const std::size_t end = source.find("*/", i + 2);
+            for (std::size_t k = i; k < std::min(end, source.size()); ++k) line += source[k] == '\n';
+            i = end == std::string::npos ? source.size() : end + 1;
+        } else if (python && c == '#') {
+            while (i < source.size() && source[i] != '\n') ++i;
+            --i;
+        } else if (c == '"' || (c == '\'' && (python || (i + 2 < source.size() && source[i + 2] == '\'') ||
+                                              (i + 3 < source.size() && source[i + 1] == '\\')))) {
+            if (!python && c == '\'') {
+                // A character literal: 'x' or '\n'.
+                i = source.find('\'', i + (source[i + 1] == '\\' ? 3 : 2));
+                if (i == std::string::npos) break;
+                continue;
+            }
+            std::string text;
+            std::size_t k = i + 1;
+            for (; k < source.size() && source[k] != c && source[k] != '\n'; ++k) {
+                if (source[k] == '\\' && k + 1 < source.size()) text += source[k++];
+                text += source[k];
+            }
+            out.emplace_back(line, text);
+            i = k;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+// Every text the program can show is written in its sources (messages,
+// sheets, pages, list texts, the pictures' generators): none writes a
+// decimal comma. The detector first, on a small table: subscripts after a
+// symbol's letters stay, a comma between numbers of a list does not count.
+TEST(Program_Texts, NoTextOfTheSourcesWritesADecimalComma) {
+    const struct {
+        const char* text;
+        bool comma;
+    } detector[] = {
+        {"1,5", true},           {"mit 2,3-fachen", true}, {"(0,6 + 0.0014", true}, {">= 4,5 sein", true},
+        {"k_{cr} = 2,0/f", true}, {"1.5", false},          {"ψ1,1 Qk,1", false},    {"fax,k", false},
+        {"E╬\\0,05", false},     {"w_1,2", false},         {"1, 2", false},         {"ETA-11/0190, 4.2", false},
+    };
+    for (const auto& d : detector)
+        EXPECT_EQ(Kit_Decimal_Comma_At(d.text) != std::string::npos, d.comma) << d.text;
+
+    const std::string root = WT_SOURCE_DIR;
+    int files = 0, literals = 0;
+    for (const char* folder : {"platform", "support", "forms", "annex", "catalogues", "connections", "output",
+                               "nachweise", "panel", "data"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root + "/" + folder)) {
+            const std::string path = entry.path().string();
+            const std::string ext = entry.path().extension().string();
+            const bool python = ext == ".py";
+            if (!entry.is_regular_file() || !(python || ext == ".cpp" || ext == ".h")) continue;
+            ++files;
+            for (const auto& [line, text] : Literals(Kit_Read_File(path), python)) {
+                ++literals;
+                EXPECT_EQ(Kit_Decimal_Comma_At(text), std::string::npos)
+                    << path.substr(root.size() + 1) << ":" << line << ": \"" << text << "\"";
+            }
+        }
+    }
+    EXPECT_GT(files, 300);
+    EXPECT_GT(literals, 10000);
 }
