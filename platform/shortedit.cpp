@@ -124,11 +124,17 @@ void Wt_Refuse_Number_Text(const char* name, const char* text, const char* range
     Set_Message_Title("Ungültige Eingabe"_cp);
     const std::string typed = text ? text : "";
     if (Wt_Number_Text_Ambiguous(typed)) {
-        // "1.000": a thousand in German writing, one with three decimals in
-        // the program's; the user says which.
+        // "1.250": a thousand two hundred and fifty in German writing, one
+        // and a quarter in the program's; the user says which. The decimal
+        // reading is written as the program writes numbers, with the point
+        // and without trailing zeros ("1.25", "1" for "1.000").
         std::string whole = typed, decimal = typed;
         whole.erase(whole.find('.'), 1);
-        decimal[decimal.find('.')] = ',';
+        const std::size_t last = decimal.find_last_not_of(' ');
+        std::size_t cut = last + 1;
+        while (cut > 0 && decimal[cut - 1] == '0') --cut;
+        if (cut > 0 && decimal[cut - 1] == '.') --cut;
+        decimal.erase(cut, last + 1 - cut);
         auto trim = [](std::string s) {
             const std::size_t a = s.find_first_not_of(' ');
             const std::size_t b = s.find_last_not_of(' ');
@@ -136,7 +142,7 @@ void Wt_Refuse_Number_Text(const char* name, const char* text, const char* range
         };
         Fill_Message((field + ": \"" + trim(typed) + "\" ist mehrdeutig: " + trim(whole) + " oder " + trim(decimal) + "?")
                          .c_str());
-        Fill_Message("Bitte ohne Tausenderpunkt und mit Dezimalkomma eingeben.");
+        Fill_Message("Bitte ohne Tausenderpunkt eingeben; ein Komma gilt stets als Dezimalzeichen.");
     } else {
         Fill_Message((field + ": \"" + typed + "\" ist keine Zahl.").c_str());
     }

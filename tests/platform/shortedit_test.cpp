@@ -3,6 +3,7 @@
 // ended the edit, and the screen left as it was.
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/files.h"
@@ -110,9 +111,21 @@ TEST(NumberText, AmbiguousThousandsForm) {
         {"1.2e3", false}, {"abc", false},
     };
     for (const Case& c : cases) EXPECT_EQ(Wt_Number_Text_Ambiguous(c.text), c.ambiguous) << c.text;
-    // The refusal names both readings.
-    const std::string said = Kit_Stderr_Of([] { Wt_Refuse_Number_Text("Breite", "1.250", nullptr, "250,0"); });
-    EXPECT_NE(said.find("Breite: \"1.250\" ist mehrdeutig: 1250 oder 1,250?"), std::string::npos) << said;
+    // The refusal names both readings, the decimal one written as the
+    // program writes numbers (point, no trailing zeros), and never advises a
+    // decimal comma.
+    const std::pair<const char*, const char*> readings[] = {
+        {"1.250", "\"1.250\" ist mehrdeutig: 1250 oder 1.25?"},
+        {" 12.500 ", "\"12.500\" ist mehrdeutig: 12500 oder 12.5?"},
+        {"-1.000", "\"-1.000\" ist mehrdeutig: -1000 oder -1?"},
+        {"999.999", "\"999.999\" ist mehrdeutig: 999999 oder 999.999?"},
+    };
+    for (const auto& [typed, reading] : readings) {
+        const std::string said = Kit_Stderr_Of([typed] { Wt_Refuse_Number_Text("Breite", typed, nullptr, "250.0"); });
+        EXPECT_NE(said.find(std::string("Breite: ") + reading), std::string::npos) << said;
+        EXPECT_NE(said.find("ein Komma gilt stets als Dezimalzeichen"), std::string::npos) << said;
+        EXPECT_EQ(said.find("Dezimalkomma"), std::string::npos) << said;
+    }
 }
 
 }  // namespace

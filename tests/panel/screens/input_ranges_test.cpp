@@ -437,7 +437,7 @@ TEST_F(Input_Ranges, TypedFractionsAndThousandsFormsAreRefused) {
          "Zulässig ist eine ganze Zahl von 0 bis 9."},
         {Sheathings, 95, 426, "3", &Panel_Data.sheathing_values.horizontal_joints[0], 2, 3, ""},
         {Ribs, 343, 20, "1.250", &Panel_Data.header.panel_width, 250, 250,
-         "Breite: \"1.250\" ist mehrdeutig: 1250 oder 1,250?"},
+         "Breite: \"1.250\" ist mehrdeutig: 1250 oder 1.25?"},
         {Ribs, 343, 20, "1250", &Panel_Data.header.panel_width, 250, 1250, ""},
         {Ribs, 343, 20, "3000", &Panel_Data.header.panel_width, 250, 250, "Breite: 3000.0 cm ist zu groß."},
         {Ribs, 343, 20, "0.125", &Panel_Data.header.panel_width, 250, 250, "Breite: 0.1 cm ist zu klein."},
