@@ -186,6 +186,11 @@ struct Renderer : Flow_State {
     int picture_stride = 0;     // pixels
     bool stop_after_target = false;  // a picture whose page count is not wanted
     int layout_until = 0;       // a layout pass that stops once this page is done (0: none)
+    // A list read only in part: the blocks from this one on are not to be
+    // laid out yet (those before it have all they look ahead to); reaching
+    // it stops the pass (starved).
+    std::size_t block_limit = SIZE_MAX;
+    bool starved = false;
     bool png_written = false;
     bool png_failed = false;
     std::vector<int> outline;   // open bookmark levels (outline ids)
@@ -1642,6 +1647,10 @@ void Render_Blocks(Renderer& r, const Oli_Document& document) {
         if (r.from->part != 0 || r.from->line != 0) r.at = r.from;
     }
     for (std::size_t i = first; i < document.blocks.size() && !Past_Target(r); ++i) {
+        if (i >= r.block_limit) {
+            r.starved = true;
+            return;
+        }
         const Oli_Block& block = document.blocks[i];
         const bool resumed = r.at != nullptr;  // inside the block, where a page starts
         Mark(r, i, 0, 0, 0.0, break_pending);
@@ -1924,6 +1933,7 @@ void Render_All(Renderer& r, const Oli_Document* document, const std::vector<Plo
         Begin_Page(r);
     }
     if (document && (!r.from || r.from->block < blocks)) Render_Blocks(r, *document);
+    if (r.starved) return;  // the rest of the list is not read yet
     for (std::size_t q = first_plot; q < plots.size(); ++q) {
         if (Past_Target(r)) break;
         Mark(r, blocks + q, 0, 0, 0.0);
@@ -2071,6 +2081,7 @@ struct Image_Job {
     cairo_surface_t** surface = nullptr;
     Table_Facts_Memo* facts = nullptr;  // the tables' facts to use and keep
     Oli_Page_Picture* view = nullptr;   // the picture told where the pixels are (copied or not)
+    std::size_t block_limit = SIZE_MAX;  // the first block not read far enough (Renderer)
 };
 
 // The memory of a page surface, mapped with its pages at once: a page at
@@ -2147,6 +2158,7 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
     }
     r.from = page > 1 ? job.from : nullptr;
     if (job.facts) r.facts = job.facts;
+    r.block_limit = job.block_limit;
     int w = page == 0 ? 1 : static_cast<int>(std::lround(OLI_PAGE_W * dpi / 72.0));
     int h = page == 0 ? 1 : static_cast<int>(std::lround(OLI_PAGE_H * dpi / 72.0));
     cairo_surface_t* kept = job.surface ? *job.surface : nullptr;
@@ -2303,9 +2315,22 @@ int Oli_Render_With_Plots_Pdf(const char* list_path, const std::vector<std::stri
 }
 
 struct Oli_Printout {
-    Oli_Document document;
+    mutable Oli_Document document;  // the blocks read and settled so far
     bool have_list = false;
     std::vector<Plot_Item> plots;
+    // Reading the list step by step (Oli_Printout_Open): its file and
+    // reader, the blocks read but not yet settled (a plot may still claim
+    // a heading and its drawing among them), which plots have claimed
+    // theirs, and the faults of the reading.
+    mutable std::FILE* file = nullptr;
+    mutable Oli_Reader* reader = nullptr;
+    mutable Oli_Document incoming;
+    mutable bool read_complete = true;
+    mutable std::size_t read_step = 0;  // blocks the next step reads
+    std::vector<std::vector<std::string>> plot_titles;
+    mutable std::vector<bool> plot_claimed;
+    mutable Oli_Read_Error list_error;
+    Oli_Render_Report plot_faults;
     // The layout as far as it has been made: where the layout of each page
     // starts (starts[p - 1] for page p; the last one is where it goes on),
     // the pages complete, and the page count once it reached the end.
@@ -2324,18 +2349,113 @@ struct Oli_Printout {
 
 namespace {
 
+// The layout looks this many blocks ahead of the block it lays out (a
+// heading kept with what it heads or with its drawing).
+constexpr std::size_t LOOK_AHEAD_BLOCKS = 12;
+// Blocks of the first step of reading; each further step reads twice as
+// many, up to the last.
+constexpr std::size_t FIRST_READ_BLOCKS = 64;
+constexpr std::size_t LAST_READ_BLOCKS = 4096;
+
 const Oli_Document* Printout_Document(const Oli_Printout* p) { return p->have_list ? &p->document : nullptr; }
 
-// Lays the printout out from where its layout stands until the page is
-// complete (0: to the end). Nothing is drawn: every page lies under an
-// empty clip.
-void Lay_Out_Until(const Oli_Printout* p, int page) {
-    if (p->complete || (page > 0 && p->laid_out >= page)) return;
+bool Is_Reserve_Space(const Oli_Block& b) {
+    return b.type == OLI_BLOCK_LAYOUT && !b.raw.empty() && b.raw[0] == "#OLI_RESERVESPACECM";
+}
+
+// The plot (its index) that claims the heading as the title of its
+// drawing: the first one not yet claimed whose title has the heading's
+// first and last words (as Drop_Plotted_Drawings matches them); -1 none.
+int Claiming_Plot(const Oli_Printout* p, const Oli_Block& heading) {
+    if (heading.type != OLI_BLOCK_SHOWPARA || heading.paragraphs.size() != 1 ||
+        heading.paragraphs[0].lines.size() != 1)
+        return -1;
+    const std::vector<std::string> words = Title_Words(heading.paragraphs[0].lines[0]);
+    for (std::size_t q = 0; q < p->plot_titles.size(); ++q)
+        if (!p->plot_claimed[q] && Same_Drawing(words, p->plot_titles[q])) return static_cast<int>(q);
+    return -1;
+}
+
+// Moves the blocks read into the document as far as it is settled which of
+// them a plot takes out (a drawing shown on its plot's page: its heading,
+// its graphic block and the space records before the heading; see
+// Drop_Plotted_Drawings, whose choice this makes block by block). at_end:
+// nothing more will be read.
+void Settle_Blocks(const Oli_Printout* p, bool at_end) {
+    std::vector<Oli_Block>& in = p->incoming.blocks;
+    std::vector<Oli_Block>& out = p->document.blocks;
+    const Oli_Block* before = out.data();
+    std::size_t k = 0;
+    auto take = [&](std::size_t from, std::size_t to) {  // [from, to)
+        for (std::size_t i = from; i < to; ++i) out.push_back(std::move(in[i]));
+    };
+    while (k < in.size()) {
+        std::size_t h = k;  // the first block after the space records
+        while (h < in.size() && Is_Reserve_Space(in[h])) ++h;
+        if (h >= in.size()) {
+            if (at_end) take(k, h), k = h;
+            break;
+        }
+        const int plot = Claiming_Plot(p, in[h]);
+        if (plot < 0) {
+            take(k, h + 1);
+            k = h + 1;
+            continue;
+        }
+        std::size_t g = h + 1;
+        while (g < in.size() && (in[g].type == OLI_BLOCK_LAYOUT || in[g].type == OLI_BLOCK_SETFLAGS)) ++g;
+        if (g >= in.size() && !at_end) break;  // its drawing not read yet
+        if (g >= in.size() || in[g].type != OLI_BLOCK_SHOWGRAFIC) {
+            take(k, h + 1);
+            k = h + 1;
+            continue;
+        }
+        p->plot_claimed[static_cast<std::size_t>(plot)] = true;
+        take(h + 1, g);  // the records between heading and drawing stay
+        k = g + 1;
+    }
+    in.erase(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(k));
+    // The tables' facts are kept by their blocks' addresses.
+    if (out.data() != before) p->facts.clear();
+    if (at_end) {
+        p->document.tail = std::move(p->incoming.tail);
+        p->document.final_newline = p->incoming.final_newline;
+    }
+}
+
+// Reads the next step of the list and settles it.
+void Read_More(const Oli_Printout* p) {
+    if (p->read_complete) return;
+    const std::size_t step = p->read_step;
+    p->read_step = std::min(LAST_READ_BLOCKS, 2 * p->read_step);
+    const bool done = Oli_Reader_Step(p->reader, step, &p->list_error);
+    Settle_Blocks(p, done);
+    if (!done) return;
+    p->read_complete = true;
+    Oli_Reader_Free(p->reader);
+    p->reader = nullptr;
+    std::fclose(p->file);
+    p->file = nullptr;
+}
+
+// The first block the layout may not reach yet: one it would look ahead
+// from into blocks not read.
+std::size_t Block_Limit(const Oli_Printout* p) {
+    if (p->read_complete) return SIZE_MAX;
+    const std::size_t n = p->document.blocks.size();
+    return n > LOOK_AHEAD_BLOCKS ? n - LOOK_AHEAD_BLOCKS : 0;
+}
+
+// One layout pass from where the layout stands until the page is complete
+// (0: to the end) or the blocks read run out. Nothing is drawn: every page
+// lies under an empty clip.
+void Lay_Out_Pass(const Oli_Printout* p, int page) {
     Renderer r;
     r.pdf = false;
     r.report = &p->layout_report;
     r.facts = &p->facts;
     r.layout_until = page;
+    r.block_limit = Block_Limit(p);
     Page_Start from;
     if (p->starts.empty()) {
         p->starts.assign(1, Page_Start());  // page 1 starts at the beginning
@@ -2357,11 +2477,31 @@ void Lay_Out_Until(const Oli_Printout* p, int page) {
     cairo_surface_destroy(r.surface);
     if (page > 0 && r.page > page) {
         p->laid_out = page;  // the start of the next page is kept
+    } else if (r.starved) {
+        // The pages before the one it stopped in are complete; that one
+        // is laid out again from its start once more is read.
+        p->laid_out = r.page - 1;
+        p->starts.resize(static_cast<std::size_t>(r.page));
     } else {
         p->complete = true;
         p->pages = std::max(1, r.page);
         p->laid_out = p->pages;
         p->starts.resize(static_cast<std::size_t>(p->pages));
+    }
+}
+
+// Lays the printout out until the page is complete (0: to the end),
+// reading the list as far as the layout needs it.
+void Lay_Out_Until(const Oli_Printout* p, int page) {
+    for (;;) {
+        if (p->complete || (page > 0 && p->laid_out >= page)) return;
+        // A pass only when it can get beyond where the last one stopped.
+        const std::size_t at = p->starts.empty() ? 0 : p->starts.back().block;
+        if (p->read_complete || Block_Limit(p) > at) {
+            Lay_Out_Pass(p, page);
+            if (p->complete || (page > 0 && p->laid_out >= page)) return;
+        }
+        Read_More(p);
     }
 }
 
@@ -2379,22 +2519,62 @@ void Take_Layout_Report(const Oli_Printout* p, Oli_Render_Report* report) {
             report->warnings.push_back(w);
 }
 
+// The faults of the reading (as Read_Printout reports them: the list's
+// first, else the first of a plot) into the report.
+void Take_Read_Faults(const Oli_Printout* p, Oli_Render_Report* report) {
+    if (!report) return;
+    if (p->list_error.code != OLI_READ_OK) {
+        report->code = p->list_error.code;
+        report->line = p->list_error.line;
+        report->message = p->list_error.message;
+    } else if (report->code == OLI_RENDER_OK && p->plot_faults.code != OLI_RENDER_OK) {
+        report->code = p->plot_faults.code;
+        report->line = p->plot_faults.line;
+        report->message = p->plot_faults.message;
+    }
+    for (const std::string& w : p->plot_faults.warnings)
+        if (std::find(report->warnings.begin(), report->warnings.end(), w) == report->warnings.end())
+            report->warnings.push_back(w);
+}
+
 }  // namespace
 
 Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::string>& plot_paths,
+                                Oli_Render_Report* report) {
+    Oli_Printout* p = new Oli_Printout;
+    p->have_list = list_path && *list_path;
+    if (p->have_list) {
+        p->file = std::fopen(list_path, "rb");
+        if (!p->file) {
+            Oli_Document none;
+            Read_List(list_path, &none, report);  // says that it cannot be read
+            delete p;
+            return nullptr;
+        }
+        p->reader = Oli_Reader_Open(p->file, &p->incoming);
+        p->read_complete = false;
+        p->read_step = FIRST_READ_BLOCKS;
+    }
+    for (const std::string& path : plot_paths)
+        if (!path.empty()) Read_Plot(path, true, &p->plots, &p->plot_faults);
+    if (!p->have_list && p->plots.empty()) {
+        if (report && report->code == OLI_RENDER_OK) *report = p->plot_faults;
+        delete p;
+        return nullptr;
+    }
+    for (const Plot_Item& item : p->plots) p->plot_titles.push_back(Title_Words(item.drawing.title));
+    p->plot_claimed.assign(p->plots.size(), false);
+    Take_Read_Faults(p, report);
+    return p;
+}
+
+Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
                                 Oli_Render_Report* report) {
     Oli_Printout* p = new Oli_Printout;
     if (!Read_Printout(list_path, plot_paths, &p->document, &p->have_list, &p->plots, report)) {
         delete p;
         return nullptr;
     }
-    return p;
-}
-
-Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
-                                Oli_Render_Report* report) {
-    Oli_Printout* p = Oli_Printout_Open(list_path, plot_paths, report);
-    if (!p) return nullptr;
     Lay_Out_Until(p, 0);
     if (report) {
         report->pages = p->pages;
@@ -2413,9 +2593,15 @@ bool Oli_Printout_Complete(const Oli_Printout* printout) { return printout && pr
 
 int Oli_Printout_Pages(const Oli_Printout* printout) { return printout ? printout->laid_out : 0; }
 
+void Oli_Printout_Faults(const Oli_Printout* printout, Oli_Render_Report* report) {
+    if (!printout || !report) return;
+    Take_Read_Faults(printout, report);
+}
+
 int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report) {
     if (!printout) return OLI_RENDER_NO_OUTPUT;
     Lay_Out_Until(printout, 0);
+    Take_Read_Faults(printout, report);
     return Render_Pdf(Printout_Document(printout), printout->plots, pdf_path, "Ausgabeliste", report,
                       printout->pages);
 }
@@ -2432,6 +2618,7 @@ int Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Pag
     job.surface = &printout->surface;
     job.facts = &printout->facts;
     job.view = picture;
+    job.block_limit = Block_Limit(printout);
     if (from_kept_start && static_cast<std::size_t>(page) <= printout->starts.size())
         job.from = &printout->starts[static_cast<std::size_t>(page) - 1];
     // The footer names the page count once it is known (-1: not yet).
@@ -2453,6 +2640,8 @@ int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, doub
 }
 
 Oli_Printout::~Oli_Printout() {
+    Oli_Reader_Free(reader);
+    if (file) std::fclose(file);
     if (!surface) return;
     // Kept for the next printout; the one kept before goes.
     if (Spare_Surface) cairo_surface_destroy(Spare_Surface);

@@ -511,7 +511,8 @@ std::string Make_Pdf(const std::string& title, const Oli_Printout* printout, con
 int Show(const std::string& component, const Oli_Preview& set, int print) {
     std::string title = List_Title(component);
     // Read once: the page count, the viewer's pages and the PDF all come
-    // from its one layout.
+    // from its one layout. The list is read as far as the layout goes:
+    // page 1 of a long list shows before the rest is read.
     Oli_Render_Report report;
     Oli_Printout* printout = Oli_Printout_Open(set.list.c_str(), set.plots, &report);
     if (!printout) {
@@ -519,16 +520,24 @@ int Show(const std::string& component, const Oli_Preview& set, int print) {
         Report_Fault(title, OLI_RENDER_NO_OUTPUT, report);
         return -1;
     }
-    Report_Fault(title, OLI_RENDER_OK, report);
+    // Read and laid out to the end, the faults of the list and its plots
+    // are said (what could be read is shown), then the PDF is made.
+    auto read_rest_and_make_pdf = [&] {
+        Oli_Printout_Lay_Out(printout, 0);
+        Oli_Render_Report faults;
+        Oli_Printout_Faults(printout, &faults);
+        Report_Fault(title, OLI_RENDER_OK, faults);
+        return Make_Pdf(title, printout, set);
+    };
     std::string pdf;
     if (print || Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-        pdf = Make_Pdf(title, printout, set);
+        pdf = read_rest_and_make_pdf();
         if (!pdf.empty()) {
             if (print) Print_Pdf(pdf);
             else PrintMessage("Ausgabeliste als PDF: %s", Full_Path(pdf).c_str());
         }
     } else {
-        pdf = Run_Viewer(title + " - Vorschau", printout, [&] { return Make_Pdf(title, printout, set); });
+        pdf = Run_Viewer(title + " - Vorschau", printout, read_rest_and_make_pdf);
     }
     Oli_Printout_Free(printout);
     return pdf.empty() ? -1 : 0;
