@@ -211,6 +211,10 @@ struct Renderer : Flow_State {
     // the renderer's own.
     Table_Facts_Memo own_facts;
     Table_Facts_Memo* facts = &own_facts;
+    // Heights of short paragraph blocks measured in this pass (the headings
+    // ahead of a drawing or a table are measured from each block before
+    // them): the width they were measured at and their height.
+    std::map<const Oli_Block*, std::pair<double, double>> heading_heights;
 };
 
 // Notes the place as the last one to start again from (only while the
@@ -1369,8 +1373,17 @@ double Graphic_Scale(const Renderer& r, const Oli_Block& block, double room) {
 
 // Height of a block of at most three short paragraphs (a heading or a
 // caption line before a drawing) as it will be drawn; -1 for others.
+double Measure_Heading_Height(Renderer& r, const Oli_Block& block);
+
 double Heading_Height(Renderer& r, const Oli_Block& block) {
     if (block.type != OLI_BLOCK_SHOWPARA || block.paragraphs.empty() || block.paragraphs.size() > 3) return -1.0;
+    const double width = Width(r);
+    auto [at, added] = r.heading_heights.try_emplace(&block, width, 0.0);
+    if (added || at->second.first != width) at->second = {width, Measure_Heading_Height(r, block)};
+    return at->second.second;
+}
+
+double Measure_Heading_Height(Renderer& r, const Oli_Block& block) {
     double height = 0.0;
     for (const Oli_Paragraph& p : block.paragraphs) {
         if (p.lines.size() > 2) return -1.0;
