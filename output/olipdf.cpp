@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "output/olimarkup.h"
@@ -438,10 +439,50 @@ struct Piece {
     Oli_Span object;
 };
 
+// The advances a drawing context has measured, kept with the context (a
+// pass measures the same words again and again: the layout looks ahead,
+// every line of a table). Keyed by the font, its size, the context's
+// transformation and the text.
+struct Advance_Memo {
+    std::unordered_map<std::string, double> widths;
+    std::string key;  // the key being built
+};
+const cairo_user_data_key_t ADVANCE_MEMO_KEY = {};
+void Free_Advance_Memo(void* memo) { delete static_cast<Advance_Memo*>(memo); }
+
+Advance_Memo* Memo_Of(cairo_t* cr) {
+    void* memo = cairo_get_user_data(cr, &ADVANCE_MEMO_KEY);
+    if (memo) return static_cast<Advance_Memo*>(memo);
+    Advance_Memo* made = new Advance_Memo;
+    if (cairo_set_user_data(cr, &ADVANCE_MEMO_KEY, made, Free_Advance_Memo) != CAIRO_STATUS_SUCCESS) {
+        delete made;
+        return nullptr;
+    }
+    return made;
+}
+
+// The advance of the text in the style; the font is not left selected
+// (whoever draws selects it).
 double Advance(cairo_t* cr, const Text_Style& style, unsigned attributes, const std::string& utf8) {
+    Advance_Memo* memo = Memo_Of(cr);
+    if (memo) {
+        const bool bold = attributes & (OLI_ATTR_BOLD | OLI_ATTR_HEADING | OLI_ATTR_HEAD_UNDERLINE);
+        const bool small = attributes & (OLI_ATTR_INDEX | OLI_ATTR_EXPONENT | OLI_ATTR_SYMBOL_INDEX);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        const double numbers[] = {style.size, m.xx, m.yx, m.xy, m.yy};
+        std::string& key = memo->key;
+        key.assign(style.face);
+        key.push_back(static_cast<char>((style.italic ? 1 : 0) | (bold ? 2 : 0) | (small ? 4 : 0)));
+        key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+        key.append(utf8);
+        auto found = memo->widths.find(key);
+        if (found != memo->widths.end()) return found->second;
+    }
     Select(cr, style, attributes, nullptr);
     cairo_text_extents_t e;
     cairo_text_extents(cr, utf8.c_str(), &e);
+    if (memo) memo->widths.emplace(memo->key, e.x_advance);
     return e.x_advance;
 }
 
