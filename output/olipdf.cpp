@@ -185,6 +185,7 @@ struct Renderer : Flow_State {
     bool picture_copy = true;   // the pixels copied into picture, else only pointed at
     const std::uint32_t* picture_data = nullptr;
     int picture_stride = 0;     // pixels
+    int picture_rows = 0;       // only the rows [0, picture_rows) of the page drawn (0: all)
     bool stop_after_target = false;  // a picture whose page count is not wanted
     int layout_until = 0;       // a layout pass that stops once this page is done (0: none)
     // A list read only in part: the blocks from this one on are not to be
@@ -342,6 +343,11 @@ void Page_Clip(Renderer& r) {
     if (r.pdf) return;
     cairo_reset_clip(r.cr);
     if (r.page == r.target_page) {
+        // Only the rows wanted: painted white and drawn into, the rest cut off.
+        if (r.picture_rows > 0) {
+            cairo_rectangle(r.cr, 0, 0, OLI_PAGE_W, (r.picture_rows + 1) * 72.0 / r.dpi);
+            cairo_clip(r.cr);
+        }
         cairo_save(r.cr);
         cairo_set_source_rgb(r.cr, 1, 1, 1);
         cairo_paint(r.cr);
@@ -2206,6 +2212,7 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
     r.picture = picture;
     r.stop_after_target = picture != nullptr;
     if (job.view) r.picture_copy = job.view->copy;
+    if (job.view && !job.view->copy && job.view->rows > 0) r.picture_rows = job.view->rows;
     if (page == 0 && job.keep_starts) {
         r.starts = job.keep_starts;
         r.starts->assign(1, Page_Start());  // page 1 starts at the beginning

@@ -107,6 +107,9 @@ struct Oli_Page_Picture {
     bool copy = true;
     const std::uint32_t* data = nullptr;
     int stride = 0;
+    // rows > 0 (with copy false): only the page's rows [0, rows) are drawn
+    // (the part of the page a screen shows); the rows below are undefined.
+    int rows = 0;
 };
 // Read and laid out to its end at once.
 Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,

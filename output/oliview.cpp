@@ -240,6 +240,7 @@ const Page_Pixels* Page_At(Viewer& v, int page, int rows) {
     if (found && found->rows >= std::min(rows, found->height)) return found;
     Oli_Page_Picture& picture = v.picture;
     picture.copy = false;  // read straight from the printout's surface
+    picture.rows = found ? 0 : rows;  // drawn again: whole
     if (Oli_Printout_Picture(v.printout, page, v.dpi, &picture) != OLI_RENDER_OK) return nullptr;
     Page_Pixels p;
     if (found) {

@@ -7,6 +7,7 @@
 // list (also when a drawing straddles a step), for the shipped sample too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -228,6 +229,34 @@ TEST(StepwisePrintout, PageOneIsLaidOutBeforeTheEndIsReadWhoseFaultIsFoundAtTheE
     EXPECT_EQ(at_end.line, 8401);
     Oli_Printout_Free(open);
     Expect_As_Read_Whole(list, {});
+    std::remove(list.c_str());
+}
+
+
+TEST(StepwisePrintout, APictureOfTheTopRowsHasThoseRowsOfTheWholePage) {
+    // The viewer draws of page 1 only the rows it shows; those rows are
+    // the whole page's, for a cut through text, a table and a drawing.
+    const std::string list = Temp_Path("stepwise_rows.oli");
+    Kit_Write_File(list, Filler(40) + Drawing(1) + Filler(40, 100));
+    Oli_Printout* printout = Oli_Printout_Open(list.c_str(), {}, nullptr);
+    ASSERT_NE(printout, nullptr);
+    Oli_Page_Picture whole, top;
+    top.copy = false;
+    for (int page : {1, 2}) {
+        ASSERT_EQ(Oli_Printout_Picture(printout, page, 72.0, &whole), OLI_RENDER_OK);
+        for (int rows : {1, 300, 841}) {
+            top.rows = rows;
+            ASSERT_EQ(Oli_Printout_Picture(printout, page, 72.0, &top), OLI_RENDER_OK);
+            ASSERT_EQ(top.width, whole.width);
+            bool same = true;
+            for (int y = 0; y < std::min(rows, top.height) && same; ++y)
+                for (int x = 0; x < top.width && same; ++x)
+                    same = (top.data[static_cast<std::size_t>(y) * top.stride + x] & 0xFFFFFF) ==
+                           whole.pixels[static_cast<std::size_t>(y) * whole.width + x];
+            EXPECT_TRUE(same) << "Seite " << page << ", " << rows << " Zeilen";
+        }
+    }
+    Oli_Printout_Free(printout);
     std::remove(list.c_str());
 }
 
