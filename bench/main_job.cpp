@@ -5,11 +5,17 @@
 // (the memo of one analysis off); one connection design; the output list
 // with its three drawings, plot files and PDF (the output set); and the
 // list's PDF alone.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -84,6 +90,46 @@ void Fill_Design_Table() {
     }
 }
 
+// The program's main job without a screen, in a project directory of its
+// own below root, with the event script of scripts/run.sh: the processor
+// time (user and system) of the program in seconds, -1 when it could not
+// be run or did not end normally (status 1).
+double Main_Job_Seconds(const std::string& root, const std::string& source) {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return -1;
+    const std::string program = (self.parent_path().parent_path() / "panel" / "wandtafel").string();
+    const std::string dir = root + "/hauptlauf";
+    fs::create_directories(dir, ec);
+    for (const char* f : {"W1_01.inp", "W1_01.txt"})
+        fs::copy_file(source + "/data/sample/" + f, dir + "/" + f, fs::copy_options::overwrite_existing, ec);
+    const std::string script = root + "/hauptlauf.txt";
+    std::ofstream(script) << "wait 50\nmove 311 30\nwait 100\nclick 311 30\nwait 100\nsnapshot " << dir
+                          << "/W1_01_Ausnutzungen.png\nmove 1039 27\nwait 300\nclick 1039 27\nwait 200\nsnapshot "
+                          << dir << "/W1_01_Vorschau.png\nwait 50\n";
+    std::fflush(stdout);
+    const pid_t pid = fork();
+    if (pid < 0) return -1;
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        setenv("WT_EVENT_SCRIPT", script.c_str(), 1);
+        setenv("WT_SCREEN", "1280x1024", 1);
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        char a0[] = "wandtafel", a1[] = "W1", a2[] = "0", a3[] = "1", a4[] = "0";
+        char* args[] = {a0, a1, a2, a3, a4, nullptr};
+        execv(program.c_str(), args);
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 1) return -1;
+    return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+}
+
 }  // namespace
 
 int Run(int argc, char** argv) {
@@ -126,6 +172,12 @@ int Run(int argc, char** argv) {
     Read_Data_File();
     Fill_Design_Table();
     Report_Analysis("Analyse von 6 x 40 Bemessungskombinationen", 50, 0.25, 5);
+
+    const double job = Main_Job_Seconds(root, source);
+    if (job < 0)
+        std::printf("Hauptlauf ohne Bildschirm: Programm nicht gelaufen\n");
+    else
+        Bench_Figure("Hauptlauf ohne Bildschirm (Prozessorzeit des Programms)", job, "s", 0.3);
 
     fs::current_path(source, ec);
     fs::remove_all(root, ec);

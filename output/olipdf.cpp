@@ -14,6 +14,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "output/olimarkup.h"
@@ -192,8 +193,14 @@ struct Renderer : Flow_State {
     bool picture_copy = true;   // the pixels copied into picture, else only pointed at
     const std::uint32_t* picture_data = nullptr;
     int picture_stride = 0;     // pixels
+    int picture_rows = 0;       // only the rows [0, picture_rows) of the page drawn (0: all)
     bool stop_after_target = false;  // a picture whose page count is not wanted
     int layout_until = 0;       // a layout pass that stops once this page is done (0: none)
+    // A list read only in part: the blocks from this one on are not to be
+    // laid out yet (those before it have all they look ahead to); reaching
+    // it stops the pass (starved).
+    std::size_t block_limit = SIZE_MAX;
+    bool starved = false;
     bool png_written = false;
     bool png_failed = false;
     std::vector<int> outline;   // open bookmark levels (outline ids)
@@ -214,6 +221,10 @@ struct Renderer : Flow_State {
     // the renderer's own.
     Table_Facts_Memo own_facts;
     Table_Facts_Memo* facts = &own_facts;
+    // Heights of short paragraph blocks measured in this pass (the headings
+    // ahead of a drawing or a table are measured from each block before
+    // them): the width they were measured at and their height.
+    std::map<const Oli_Block*, std::pair<double, double>> heading_heights;
 };
 
 // Notes the place as the last one to start again from (only while the
@@ -340,6 +351,11 @@ void Page_Clip(Renderer& r) {
     if (r.pdf) return;
     cairo_reset_clip(r.cr);
     if (r.page == r.target_page) {
+        // Only the rows wanted: painted white and drawn into, the rest cut off.
+        if (r.picture_rows > 0) {
+            cairo_rectangle(r.cr, 0, 0, OLI_PAGE_W, (r.picture_rows + 1) * 72.0 / r.dpi);
+            cairo_clip(r.cr);
+        }
         cairo_save(r.cr);
         cairo_set_source_rgb(r.cr, 1, 1, 1);
         cairo_paint(r.cr);
@@ -448,10 +464,50 @@ struct Piece {
     Oli_Span object;
 };
 
+// The advances a drawing context has measured, kept with the context (a
+// pass measures the same words again and again: the layout looks ahead,
+// every line of a table). Keyed by the font, its size, the context's
+// transformation and the text.
+struct Advance_Memo {
+    std::unordered_map<std::string, double> widths;
+    std::string key;  // the key being built
+};
+const cairo_user_data_key_t ADVANCE_MEMO_KEY = {};
+void Free_Advance_Memo(void* memo) { delete static_cast<Advance_Memo*>(memo); }
+
+Advance_Memo* Memo_Of(cairo_t* cr) {
+    void* memo = cairo_get_user_data(cr, &ADVANCE_MEMO_KEY);
+    if (memo) return static_cast<Advance_Memo*>(memo);
+    Advance_Memo* made = new Advance_Memo;
+    if (cairo_set_user_data(cr, &ADVANCE_MEMO_KEY, made, Free_Advance_Memo) != CAIRO_STATUS_SUCCESS) {
+        delete made;
+        return nullptr;
+    }
+    return made;
+}
+
+// The advance of the text in the style; the font is not left selected
+// (whoever draws selects it).
 double Advance(cairo_t* cr, const Text_Style& style, unsigned attributes, const std::string& utf8) {
+    Advance_Memo* memo = Memo_Of(cr);
+    if (memo) {
+        const bool bold = attributes & (OLI_ATTR_BOLD | OLI_ATTR_HEADING | OLI_ATTR_HEAD_UNDERLINE);
+        const bool small = attributes & (OLI_ATTR_INDEX | OLI_ATTR_EXPONENT | OLI_ATTR_SYMBOL_INDEX);
+        cairo_matrix_t m;
+        cairo_get_matrix(cr, &m);
+        const double numbers[] = {style.size, m.xx, m.yx, m.xy, m.yy};
+        std::string& key = memo->key;
+        key.assign(style.face);
+        key.push_back(static_cast<char>((style.italic ? 1 : 0) | (bold ? 2 : 0) | (small ? 4 : 0)));
+        key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+        key.append(utf8);
+        auto found = memo->widths.find(key);
+        if (found != memo->widths.end()) return found->second;
+    }
     Select(cr, style, attributes, nullptr);
     cairo_text_extents_t e;
     cairo_text_extents(cr, utf8.c_str(), &e);
+    if (memo) memo->widths.emplace(memo->key, e.x_advance);
     return e.x_advance;
 }
 
@@ -1415,8 +1471,17 @@ double Graphic_Scale(const Renderer& r, const Oli_Block& block, double room) {
 
 // Height of a block of at most three short paragraphs (a heading or a
 // caption line before a drawing) as it will be drawn; -1 for others.
+double Measure_Heading_Height(Renderer& r, const Oli_Block& block);
+
 double Heading_Height(Renderer& r, const Oli_Block& block) {
     if (block.type != OLI_BLOCK_SHOWPARA || block.paragraphs.empty() || block.paragraphs.size() > 3) return -1.0;
+    const double width = Width(r);
+    auto [at, added] = r.heading_heights.try_emplace(&block, width, 0.0);
+    if (added || at->second.first != width) at->second = {width, Measure_Heading_Height(r, block)};
+    return at->second.second;
+}
+
+double Measure_Heading_Height(Renderer& r, const Oli_Block& block) {
     double height = 0.0;
     for (const Oli_Paragraph& p : block.paragraphs) {
         if (p.lines.size() > 2) return -1.0;
@@ -1694,6 +1759,10 @@ void Render_Blocks(Renderer& r, const Oli_Document& document) {
         if (r.from->part != 0 || r.from->line != 0) r.at = r.from;
     }
     for (std::size_t i = first; i < document.blocks.size() && !Past_Target(r); ++i) {
+        if (i >= r.block_limit) {
+            r.starved = true;
+            return;
+        }
         const Oli_Block& block = document.blocks[i];
         const bool resumed = r.at != nullptr;  // inside the block, where a page starts
         Mark(r, i, 0, 0, 0.0, break_pending);
@@ -1976,6 +2045,7 @@ void Render_All(Renderer& r, const Oli_Document* document, const std::vector<Plo
         Begin_Page(r);
     }
     if (document && (!r.from || r.from->block < blocks)) Render_Blocks(r, *document);
+    if (r.starved) return;  // the rest of the list is not read yet
     for (std::size_t q = first_plot; q < plots.size(); ++q) {
         if (Past_Target(r)) break;
         Mark(r, blocks + q, 0, 0, 0.0);
@@ -2123,6 +2193,7 @@ struct Image_Job {
     cairo_surface_t** surface = nullptr;
     Table_Facts_Memo* facts = nullptr;  // the tables' facts to use and keep
     Oli_Page_Picture* view = nullptr;   // the picture told where the pixels are (copied or not)
+    std::size_t block_limit = SIZE_MAX;  // the first block not read far enough (Renderer)
 };
 
 // The memory of a page surface, mapped with its pages at once: a page at
@@ -2193,12 +2264,14 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
     r.picture = picture;
     r.stop_after_target = picture != nullptr;
     if (job.view) r.picture_copy = job.view->copy;
+    if (job.view && !job.view->copy && job.view->rows > 0) r.picture_rows = job.view->rows;
     if (page == 0 && job.keep_starts) {
         r.starts = job.keep_starts;
         r.starts->assign(1, Page_Start());  // page 1 starts at the beginning
     }
     r.from = page > 1 ? job.from : nullptr;
     if (job.facts) r.facts = job.facts;
+    r.block_limit = job.block_limit;
     int w = page == 0 ? 1 : static_cast<int>(std::lround(OLI_PAGE_W * dpi / 72.0));
     int h = page == 0 ? 1 : static_cast<int>(std::lround(OLI_PAGE_H * dpi / 72.0));
     cairo_surface_t* kept = job.surface ? *job.surface : nullptr;
@@ -2355,9 +2428,22 @@ int Oli_Render_With_Plots_Pdf(const char* list_path, const std::vector<std::stri
 }
 
 struct Oli_Printout {
-    Oli_Document document;
+    mutable Oli_Document document;  // the blocks read and settled so far
     bool have_list = false;
     std::vector<Plot_Item> plots;
+    // Reading the list step by step (Oli_Printout_Open): its file and
+    // reader, the blocks read but not yet settled (a plot may still claim
+    // a heading and its drawing among them), which plots have claimed
+    // theirs, and the faults of the reading.
+    mutable std::FILE* file = nullptr;
+    mutable Oli_Reader* reader = nullptr;
+    mutable Oli_Document incoming;
+    mutable bool read_complete = true;
+    mutable std::size_t read_step = 0;  // blocks the next step reads
+    std::vector<std::vector<std::string>> plot_titles;
+    mutable std::vector<bool> plot_claimed;
+    mutable Oli_Read_Error list_error;
+    Oli_Render_Report plot_faults;
     // The layout as far as it has been made: where the layout of each page
     // starts (starts[p - 1] for page p; the last one is where it goes on),
     // the pages complete, and the page count once it reached the end.
@@ -2376,18 +2462,113 @@ struct Oli_Printout {
 
 namespace {
 
+// The layout looks this many blocks ahead of the block it lays out (a
+// heading kept with what it heads or with its drawing).
+constexpr std::size_t LOOK_AHEAD_BLOCKS = 12;
+// Blocks of the first step of reading; each further step reads twice as
+// many, up to the last.
+constexpr std::size_t FIRST_READ_BLOCKS = 64;
+constexpr std::size_t LAST_READ_BLOCKS = 4096;
+
 const Oli_Document* Printout_Document(const Oli_Printout* p) { return p->have_list ? &p->document : nullptr; }
 
-// Lays the printout out from where its layout stands until the page is
-// complete (0: to the end). Nothing is drawn: every page lies under an
-// empty clip.
-void Lay_Out_Until(const Oli_Printout* p, int page) {
-    if (p->complete || (page > 0 && p->laid_out >= page)) return;
+bool Is_Reserve_Space(const Oli_Block& b) {
+    return b.type == OLI_BLOCK_LAYOUT && !b.raw.empty() && b.raw[0] == "#OLI_RESERVESPACECM";
+}
+
+// The plot (its index) that claims the heading as the title of its
+// drawing: the first one not yet claimed whose title has the heading's
+// first and last words (as Drop_Plotted_Drawings matches them); -1 none.
+int Claiming_Plot(const Oli_Printout* p, const Oli_Block& heading) {
+    if (heading.type != OLI_BLOCK_SHOWPARA || heading.paragraphs.size() != 1 ||
+        heading.paragraphs[0].lines.size() != 1)
+        return -1;
+    const std::vector<std::string> words = Title_Words(heading.paragraphs[0].lines[0]);
+    for (std::size_t q = 0; q < p->plot_titles.size(); ++q)
+        if (!p->plot_claimed[q] && Same_Drawing(words, p->plot_titles[q])) return static_cast<int>(q);
+    return -1;
+}
+
+// Moves the blocks read into the document as far as it is settled which of
+// them a plot takes out (a drawing shown on its plot's page: its heading,
+// its graphic block and the space records before the heading; see
+// Drop_Plotted_Drawings, whose choice this makes block by block). at_end:
+// nothing more will be read.
+void Settle_Blocks(const Oli_Printout* p, bool at_end) {
+    std::vector<Oli_Block>& in = p->incoming.blocks;
+    std::vector<Oli_Block>& out = p->document.blocks;
+    const Oli_Block* before = out.data();
+    std::size_t k = 0;
+    auto take = [&](std::size_t from, std::size_t to) {  // [from, to)
+        for (std::size_t i = from; i < to; ++i) out.push_back(std::move(in[i]));
+    };
+    while (k < in.size()) {
+        std::size_t h = k;  // the first block after the space records
+        while (h < in.size() && Is_Reserve_Space(in[h])) ++h;
+        if (h >= in.size()) {
+            if (at_end) take(k, h), k = h;
+            break;
+        }
+        const int plot = Claiming_Plot(p, in[h]);
+        if (plot < 0) {
+            take(k, h + 1);
+            k = h + 1;
+            continue;
+        }
+        std::size_t g = h + 1;
+        while (g < in.size() && (in[g].type == OLI_BLOCK_LAYOUT || in[g].type == OLI_BLOCK_SETFLAGS)) ++g;
+        if (g >= in.size() && !at_end) break;  // its drawing not read yet
+        if (g >= in.size() || in[g].type != OLI_BLOCK_SHOWGRAFIC) {
+            take(k, h + 1);
+            k = h + 1;
+            continue;
+        }
+        p->plot_claimed[static_cast<std::size_t>(plot)] = true;
+        take(h + 1, g);  // the records between heading and drawing stay
+        k = g + 1;
+    }
+    in.erase(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(k));
+    // The tables' facts are kept by their blocks' addresses.
+    if (out.data() != before) p->facts.clear();
+    if (at_end) {
+        p->document.tail = std::move(p->incoming.tail);
+        p->document.final_newline = p->incoming.final_newline;
+    }
+}
+
+// Reads the next step of the list and settles it.
+void Read_More(const Oli_Printout* p) {
+    if (p->read_complete) return;
+    const std::size_t step = p->read_step;
+    p->read_step = std::min(LAST_READ_BLOCKS, 2 * p->read_step);
+    const bool done = Oli_Reader_Step(p->reader, step, &p->list_error);
+    Settle_Blocks(p, done);
+    if (!done) return;
+    p->read_complete = true;
+    Oli_Reader_Free(p->reader);
+    p->reader = nullptr;
+    std::fclose(p->file);
+    p->file = nullptr;
+}
+
+// The first block the layout may not reach yet: one it would look ahead
+// from into blocks not read.
+std::size_t Block_Limit(const Oli_Printout* p) {
+    if (p->read_complete) return SIZE_MAX;
+    const std::size_t n = p->document.blocks.size();
+    return n > LOOK_AHEAD_BLOCKS ? n - LOOK_AHEAD_BLOCKS : 0;
+}
+
+// One layout pass from where the layout stands until the page is complete
+// (0: to the end) or the blocks read run out. Nothing is drawn: every page
+// lies under an empty clip.
+void Lay_Out_Pass(const Oli_Printout* p, int page) {
     Renderer r;
     r.pdf = false;
     r.report = &p->layout_report;
     r.facts = &p->facts;
     r.layout_until = page;
+    r.block_limit = Block_Limit(p);
     Page_Start from;
     if (p->starts.empty()) {
         p->starts.assign(1, Page_Start());  // page 1 starts at the beginning
@@ -2409,11 +2590,31 @@ void Lay_Out_Until(const Oli_Printout* p, int page) {
     cairo_surface_destroy(r.surface);
     if (page > 0 && r.page > page) {
         p->laid_out = page;  // the start of the next page is kept
+    } else if (r.starved) {
+        // The pages before the one it stopped in are complete; that one
+        // is laid out again from its start once more is read.
+        p->laid_out = r.page - 1;
+        p->starts.resize(static_cast<std::size_t>(r.page));
     } else {
         p->complete = true;
         p->pages = std::max(1, r.page);
         p->laid_out = p->pages;
         p->starts.resize(static_cast<std::size_t>(p->pages));
+    }
+}
+
+// Lays the printout out until the page is complete (0: to the end),
+// reading the list as far as the layout needs it.
+void Lay_Out_Until(const Oli_Printout* p, int page) {
+    for (;;) {
+        if (p->complete || (page > 0 && p->laid_out >= page)) return;
+        // A pass only when it can get beyond where the last one stopped.
+        const std::size_t at = p->starts.empty() ? 0 : p->starts.back().block;
+        if (p->read_complete || Block_Limit(p) > at) {
+            Lay_Out_Pass(p, page);
+            if (p->complete || (page > 0 && p->laid_out >= page)) return;
+        }
+        Read_More(p);
     }
 }
 
@@ -2431,22 +2632,62 @@ void Take_Layout_Report(const Oli_Printout* p, Oli_Render_Report* report) {
             report->warnings.push_back(w);
 }
 
+// The faults of the reading (as Read_Printout reports them: the list's
+// first, else the first of a plot) into the report.
+void Take_Read_Faults(const Oli_Printout* p, Oli_Render_Report* report) {
+    if (!report) return;
+    if (p->list_error.code != OLI_READ_OK) {
+        report->code = p->list_error.code;
+        report->line = p->list_error.line;
+        report->message = p->list_error.message;
+    } else if (report->code == OLI_RENDER_OK && p->plot_faults.code != OLI_RENDER_OK) {
+        report->code = p->plot_faults.code;
+        report->line = p->plot_faults.line;
+        report->message = p->plot_faults.message;
+    }
+    for (const std::string& w : p->plot_faults.warnings)
+        if (std::find(report->warnings.begin(), report->warnings.end(), w) == report->warnings.end())
+            report->warnings.push_back(w);
+}
+
 }  // namespace
 
 Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::string>& plot_paths,
+                                Oli_Render_Report* report) {
+    Oli_Printout* p = new Oli_Printout;
+    p->have_list = list_path && *list_path;
+    if (p->have_list) {
+        p->file = std::fopen(list_path, "rb");
+        if (!p->file) {
+            Oli_Document none;
+            Read_List(list_path, &none, report);  // says that it cannot be read
+            delete p;
+            return nullptr;
+        }
+        p->reader = Oli_Reader_Open(p->file, &p->incoming);
+        p->read_complete = false;
+        p->read_step = FIRST_READ_BLOCKS;
+    }
+    for (const std::string& path : plot_paths)
+        if (!path.empty()) Read_Plot(path, true, &p->plots, &p->plot_faults);
+    if (!p->have_list && p->plots.empty()) {
+        if (report && report->code == OLI_RENDER_OK) *report = p->plot_faults;
+        delete p;
+        return nullptr;
+    }
+    for (const Plot_Item& item : p->plots) p->plot_titles.push_back(Title_Words(item.drawing.title));
+    p->plot_claimed.assign(p->plots.size(), false);
+    Take_Read_Faults(p, report);
+    return p;
+}
+
+Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
                                 Oli_Render_Report* report) {
     Oli_Printout* p = new Oli_Printout;
     if (!Read_Printout(list_path, plot_paths, &p->document, &p->have_list, &p->plots, report)) {
         delete p;
         return nullptr;
     }
-    return p;
-}
-
-Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
-                                Oli_Render_Report* report) {
-    Oli_Printout* p = Oli_Printout_Open(list_path, plot_paths, report);
-    if (!p) return nullptr;
     Lay_Out_Until(p, 0);
     if (report) {
         report->pages = p->pages;
@@ -2465,9 +2706,15 @@ bool Oli_Printout_Complete(const Oli_Printout* printout) { return printout && pr
 
 int Oli_Printout_Pages(const Oli_Printout* printout) { return printout ? printout->laid_out : 0; }
 
+void Oli_Printout_Faults(const Oli_Printout* printout, Oli_Render_Report* report) {
+    if (!printout || !report) return;
+    Take_Read_Faults(printout, report);
+}
+
 int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report) {
     if (!printout) return OLI_RENDER_NO_OUTPUT;
     Lay_Out_Until(printout, 0);
+    Take_Read_Faults(printout, report);
     return Render_Pdf(Printout_Document(printout), printout->plots, pdf_path, "Ausgabeliste", report,
                       printout->pages);
 }
@@ -2484,6 +2731,7 @@ int Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Pag
     job.surface = &printout->surface;
     job.facts = &printout->facts;
     job.view = picture;
+    job.block_limit = Block_Limit(printout);
     if (from_kept_start && static_cast<std::size_t>(page) <= printout->starts.size())
         job.from = &printout->starts[static_cast<std::size_t>(page) - 1];
     // The footer names the page count once it is known (-1: not yet).
@@ -2505,6 +2753,8 @@ int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, doub
 }
 
 Oli_Printout::~Oli_Printout() {
+    Oli_Reader_Free(reader);
+    if (file) std::fclose(file);
     if (!surface) return;
     // Kept for the next printout; the one kept before goes.
     if (Spare_Surface) cairo_surface_destroy(Spare_Surface);

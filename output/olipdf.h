@@ -107,14 +107,26 @@ struct Oli_Page_Picture {
     bool copy = true;
     const std::uint32_t* data = nullptr;
     int stride = 0;
+    // rows > 0 (with copy false): only the page's rows [0, rows) are drawn
+    // (the part of the page a screen shows); the rows below are undefined.
+    int rows = 0;
 };
 // Read and laid out to its end at once.
 Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
                                 Oli_Render_Report* report);
-// Read only: the layout is made page by page as far as it is asked for
-// (Oli_Printout_Lay_Out, a picture, the PDF), each page once.
+// Opened only (the plots are read): the list is read and laid out page by
+// page as far as it is asked for (Oli_Printout_Lay_Out, a picture, the
+// PDF), each page laid out once, so that page 1 stands before the rest of
+// a long list is read. The pages, their pictures and the PDF are those of
+// Oli_Printout_Read. NULL when the list cannot be opened; the report gets
+// the plots' faults, those of the list as they are found (see
+// Oli_Printout_Faults).
 Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::string>& plot_paths,
                                 Oli_Render_Report* report);
+// The faults of reading the list and its plots found so far (the list's
+// first fault, else a plot's; all of them once the layout is complete),
+// added to the report as Oli_Printout_Read reports them.
+void Oli_Printout_Faults(const Oli_Printout* printout, Oli_Render_Report* report);
 // Lays the printout out until the page (from 1) is complete, or to its end
 // (page 0, or a page beyond the end). Returns the pages laid out so far.
 int Oli_Printout_Lay_Out(const Oli_Printout* printout, int page);
@@ -125,7 +137,8 @@ bool Oli_Printout_Complete(const Oli_Printout* printout);
 // page is drawn at the same cost).
 int Oli_Printout_Pages(const Oli_Printout* printout);
 // The PDF of the printout (as Oli_Render_With_Plots_Pdf gives it), from what
-// was read and laid out already (the rest of the layout is made first).
+// was read and laid out already (the rest is read and laid out first); the
+// report gets the faults of the reading as well.
 int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report);
 // Page (from 1) drawn at dpi dots per inch (the drawings are drawn at that
 // resolution, not scaled), laid out from where the page starts (the layout

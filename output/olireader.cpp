@@ -3,6 +3,7 @@
 #include "output/olireader.h"
 
 #include <charconv>
+#include <deque>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -123,25 +124,59 @@ Oli_Opcode Parse_Opcode_Line(const std::string& line) {
     return op;
 }
 
+// Parses blocks from the lines of a text reader, fetching lines as far as
+// a block needs them; a step may stop after some blocks and the next one
+// goes on where it stopped.
 class Parser {
 public:
-    Parser(std::vector<std::string> lines, Oli_Document* document)
-        : lines_(std::move(lines)), doc_(document) {}
+    Parser(Text_Reader* source, Oli_Document* document) : source_(source), doc_(document) {}
 
-    int Run(Oli_Read_Error* error) {
-        int code = Parse();
+    // Parses up to max_blocks more blocks (0: all). True once the list is
+    // read to its end or to its first fault (then *error holds it).
+    bool Step(std::size_t max_blocks, Oli_Read_Error* error) {
+        if (!done_) done_ = Parse(max_blocks);
         if (error) *error = error_;
-        return code;
+        return done_;
     }
 
+    // The list could not be read (a read fault of the file).
+    bool Read_Failed() const { return read_failed_; }
+
 private:
-    std::vector<std::string> lines_;
+    Text_Reader* source_;
     Oli_Document* doc_;
+    // The lines fetched and not yet taken into a block: lines_[k] is line
+    // base_ + k (from 0).
+    std::deque<std::string> lines_;
+    std::size_t base_ = 0;
+    bool at_end_ = false;
+    bool read_failed_ = false;
+    bool done_ = false;
+    std::vector<std::string> gap_;  // blank lines before the next block
     std::size_t i_ = 0;
     std::size_t block_start_ = 0;
     Oli_Read_Error error_;
 
-    std::size_t Count() const { return lines_.size(); }
+    // Fetches lines until line i is there; false when the list ends before.
+    bool Has(std::size_t i) {
+        while (i >= base_ + lines_.size() && !at_end_) {
+            const int got = Text_Read_Line(*source_);
+            if (got != 1) {
+                at_end_ = true;
+                read_failed_ = got < 0;
+                break;
+            }
+            lines_.push_back(std::move(source_->line));
+            if (source_->line_ended) continue;
+            // The last line lacks its end; a CR closing it is kept, so that
+            // the list is written back byte for byte.
+            doc_->final_newline = false;
+            if (source_->line_cr) lines_.back().push_back('\r');
+        }
+        return i < base_ + lines_.size();
+    }
+
+    const std::string& Line(std::size_t i) const { return lines_[i - base_]; }
 
     bool Fail(int code, std::size_t index, const char* what) {
         error_.code = code;
@@ -176,15 +211,15 @@ private:
     // The next line of a header: a missing line or a control word in its
     // place means the header ends early.
     const std::string* Header_Line() {
-        if (i_ >= Count()) {
+        if (!Has(i_)) {
             Fail(OLI_READ_TRUNCATED, i_, nullptr);
             return nullptr;
         }
-        if (Is_Control(lines_[i_])) {
+        if (Is_Control(Line(i_))) {
             Fail(OLI_READ_TRUNCATED, i_, nullptr);
             return nullptr;
         }
-        return &lines_[i_++];
+        return &Line(i_++);
     }
 
     // A header line of exactly n words.
@@ -263,8 +298,8 @@ private:
     // Text lines up to "#END_OF_TEXT" (consumed).
     bool Body(std::vector<std::string>* body) {
         for (;;) {
-            if (i_ >= Count()) return Fail(OLI_READ_MISSING_END, i_, END_OF_TEXT);
-            const std::string& line = lines_[i_];
+            if (!Has(i_)) return Fail(OLI_READ_MISSING_END, i_, END_OF_TEXT);
+            const std::string& line = Line(i_);
             if (Is_End_Of_Text(line)) {
                 ++i_;
                 return true;
@@ -315,7 +350,7 @@ private:
                 if (!Double_At(p, k, &v)) return false;
                 t->positions.push_back(v);
             }
-        } else if (t->head_count > 0 && i_ < Count() && lines_[i_].empty()) {
+        } else if (t->head_count > 0 && Has(i_) && Line(i_).empty()) {
             t->has_positions_line = true;  // the empty positions line of a table without rules
             ++i_;
         }
@@ -414,9 +449,9 @@ private:
         bool open = false;
         int high = -1;
         for (;;) {
-            if (i_ >= Count() || (open && Is_Control(lines_[i_])))
+            if (!Has(i_) || (open && Is_Control(Line(i_))))
                 return Fail(OLI_READ_MISSING_END, i_, "\"}\" der Bilddaten");
-            const std::string& line = lines_[i_++];
+            const std::string& line = Line(i_++);
             std::size_t k = 0;
             if (!open) {
                 while (k < line.size() && Str_Is_Blank(line[k])) ++k;
@@ -445,11 +480,11 @@ private:
     // file, also ends them (not consumed; *end_code stays).
     bool Opcodes(std::vector<Oli_Opcode>* opcodes, int* end_code, bool open_end) {
         for (;;) {
-            if (i_ >= Count()) {
+            if (!Has(i_)) {
                 if (open_end) return true;
                 return Fail(OLI_READ_MISSING_END, i_, "Ende der Grafik");
             }
-            const std::string& line = lines_[i_];
+            const std::string& line = Line(i_);
             if (open_end && !line.empty() && line[0] == '#') return true;
             std::vector<std::string> w = Tokens(line);
             if (w.size() == 1 && (w[0] == "-1" || w[0] == "0")) {
@@ -461,8 +496,8 @@ private:
             Oli_Opcode op = Parse_Opcode_Line(line);
             op.line = static_cast<int>(i_) + 1;
             ++i_;
-            if (op.has_code && op.code == 75 && i_ < Count()) {
-                const std::string& next = lines_[i_];
+            if (op.has_code && op.code == 75 && Has(i_)) {
+                const std::string& next = Line(i_);
                 std::size_t k = next.find_first_not_of(" \t");
                 if (k != std::string::npos && next[k] == '{' && !Picture_Data(&op)) return false;
             }
@@ -495,11 +530,11 @@ private:
         if (!Opcodes(&g->opcodes, &g->end_code, true)) return false;
         for (;;) {
             std::size_t j = i_;
-            while (j < Count() && Is_Blank(lines_[j])) ++j;
+            while (Has(j) && Is_Blank(Line(j))) ++j;
             // Blank lines before the next block belong to its gap.
-            if (j >= Count() || (!lines_[j].empty() && lines_[j][0] == '#')) return true;
+            if (!Has(j) || (!Line(j).empty() && Line(j)[0] == '#')) return true;
             i_ = j;
-            std::vector<std::string> w = Tokens(lines_[i_]);
+            std::vector<std::string> w = Tokens(Line(i_));
             Oli_Stripe stripe;
             if (w.size() != 2 || !Parse_Int(w[0], &stripe.numbers[0]) ||
                 !Parse_Int(w[1], &stripe.numbers[1]))
@@ -569,39 +604,98 @@ private:
         }
     }
 
-    int Parse() {
-        std::vector<std::string> gap;
-        while (i_ < Count()) {
-            const std::string& line = lines_[i_];
+    // True when the list is read to its end or its first fault.
+    bool Parse(std::size_t max_blocks) {
+        std::size_t taken = 0;
+        while (max_blocks == 0 || taken < max_blocks) {
+            if (!Has(i_)) {
+                doc_->tail = std::move(gap_);
+                gap_.clear();
+                if (read_failed_ && error_.code == OLI_READ_OK) {
+                    error_.code = OLI_READ_FILE;
+                    error_.line = static_cast<int>(i_) + 1;
+                    error_.message = "Ausgabeliste kann nicht gelesen werden";
+                }
+                return true;
+            }
+            const std::string& line = Line(i_);
             if (Is_Blank(line)) {
-                gap.push_back(line);
+                gap_.push_back(line);
                 ++i_;
                 continue;
             }
             if (line[0] != '#') {
                 Fail(OLI_READ_STRAY_LINE, i_, "Text außerhalb eines Blocks"_cp);
-                return error_.code;
+                return true;
             }
             std::vector<std::string> w = Tokens(line);
             block_start_ = i_;
             ++i_;
             if (w.size() != 1) {
                 Fail(OLI_READ_UNKNOWN_WORD, i_ - 1, line.c_str());
-                return error_.code;
+                return true;
             }
             Oli_Block block;
             block.line = static_cast<int>(block_start_) + 1;
-            if (!Block(&block, w[0])) return error_.code;
-            block.gap = std::move(gap);
-            gap.clear();
-            block.raw.assign(lines_.begin() + static_cast<std::ptrdiff_t>(block_start_),
-                             lines_.begin() + static_cast<std::ptrdiff_t>(i_));
+            if (!Block(&block, w[0])) return true;
+            block.gap = std::move(gap_);
+            gap_.clear();
+            // The block's lines move into it; no line before it is read again.
+            block.raw.reserve(i_ - block_start_);
+            for (std::size_t k = block_start_; k < i_; ++k) block.raw.push_back(std::move(lines_[k - base_]));
+            lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(i_ - base_));
+            base_ = i_;
             doc_->blocks.push_back(std::move(block));
+            ++taken;
         }
-        doc_->tail = std::move(gap);
-        return OLI_READ_OK;
+        return false;
     }
 };
+
+}  // namespace
+
+struct Oli_Reader {
+    Text_Reader source;
+    Parser parser;
+    Oli_Reader(Oli_Document* document) : parser(&source, document) {}
+};
+
+Oli_Reader* Oli_Reader_Open(FILE* file, Oli_Document* document) {
+    if (!file || !document) return nullptr;
+    *document = Oli_Document();
+    Oli_Reader* reader = new Oli_Reader(document);
+    reader->source.file = file;
+    reader->source.path = "Ausgabeliste";
+    return reader;
+}
+
+bool Oli_Reader_Step(Oli_Reader* reader, std::size_t blocks, Oli_Read_Error* error) {
+    if (!reader) {
+        if (error) *error = Oli_Read_Error();
+        return true;
+    }
+    return reader->parser.Step(blocks, error);
+}
+
+void Oli_Reader_Free(Oli_Reader* reader) { delete reader; }
+
+namespace {
+
+// Reads the whole list from the reader's source; a list that cannot be read
+// leaves no block.
+int Read_Whole(Text_Reader& source, Oli_Document* document, Oli_Read_Error* error) {
+    Parser parser(&source, document);
+    Oli_Read_Error fault;
+    parser.Step(0, &fault);
+    if (parser.Read_Failed()) {
+        *document = Oli_Document();
+        fault = Oli_Read_Error();
+        fault.code = OLI_READ_FILE;
+        fault.message = "Ausgabeliste kann nicht gelesen werden";
+    }
+    if (error) *error = fault;
+    return fault.code;
+}
 
 }  // namespace
 
@@ -610,7 +704,6 @@ int Oli_Read_Document_Text(const char* data, std::size_t size, Oli_Document* doc
     if (error) *error = Oli_Read_Error();
     if (!document) return OLI_READ_FILE;
     *document = Oli_Document();
-    std::vector<std::string> lines;
     Text_Reader r;
     if (!Text_Open_Bytes(r, data, data ? size : 0, "Ausgabeliste")) {
         if (error) {
@@ -619,25 +712,14 @@ int Oli_Read_Document_Text(const char* data, std::size_t size, Oli_Document* doc
         }
         return OLI_READ_FILE;
     }
-    while (Text_Read_Line(r) == 1) {
-        lines.push_back(r.line);
-        if (r.line_ended) continue;
-        // The last line lacks its end; a CR closing it is kept, so that the
-        // list is written back byte for byte.
-        document->final_newline = false;
-        if (data[size - 1] == '\r') lines.back().push_back('\r');
-    }
+    const int code = Read_Whole(r, document, error);
     Text_Close(r);
-    Parser parser(std::move(lines), document);
-    return parser.Run(error);
+    return code;
 }
 
 int Oli_Read_Document(FILE* file, Oli_Document* document, Oli_Read_Error* error) {
     if (document) *document = Oli_Document();
-    std::string data;
-    bool failed = !file;
-    if (file) failed = !Text_Read_All(file, &data, 0);
-    if (failed) {
+    if (!file || !document) {
         if (error) {
             *error = Oli_Read_Error();
             error->code = OLI_READ_FILE;
@@ -645,7 +727,10 @@ int Oli_Read_Document(FILE* file, Oli_Document* document, Oli_Read_Error* error)
         }
         return OLI_READ_FILE;
     }
-    return Oli_Read_Document_Text(data.data(), data.size(), document, error);
+    Text_Reader r;
+    r.file = file;  // the caller's, not closed here
+    r.path = "Ausgabeliste";
+    return Read_Whole(r, document, error);
 }
 
 int Oli_Write_Document(FILE* file, const Oli_Document& document) {

@@ -217,6 +217,22 @@ struct Oli_Read_Error {
 int Oli_Read_Document(FILE* file, Oli_Document* document, Oli_Read_Error* error);
 int Oli_Read_Document_Text(const char* data, std::size_t size, Oli_Document* document,
                            Oli_Read_Error* error);
+
+// Reading a list step by step, so that its beginning can be used before
+// the rest is read: each step appends the blocks it read to the document
+// (emptied at the start); the steps together read what Oli_Read_Document
+// reads, with the same faults.
+struct Oli_Reader;
+// Starts reading the file (the caller's, left open; read from its current
+// position) into the document. NULL for a NULL file or document.
+Oli_Reader* Oli_Reader_Open(FILE* file, Oli_Document* document);
+// Reads up to blocks more blocks (0: all the rest). True once the list is
+// read to its end or to its first fault (in *error, optional, with the
+// blocks before it kept; a read fault of the file is OLI_READ_FILE); later
+// steps read nothing more.
+bool Oli_Reader_Step(Oli_Reader* reader, std::size_t blocks, Oli_Read_Error* error);
+void Oli_Reader_Free(Oli_Reader* reader);
+
 // Writes the document's lines back (LF line ends) through the stdio table in
 // force; 0, or -1 for a NULL file or a write error.
 int Oli_Write_Document(FILE* file, const Oli_Document& document);

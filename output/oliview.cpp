@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "output/olimarkup.h"
@@ -178,11 +179,16 @@ constexpr int WHEEL_STEP = 60;
 constexpr std::size_t KEPT_PAGES = 4;
 constexpr int FIRST_LAYOUT_PAGES = 8;  // laid out before the first frame
 
+// A page's pixels as palette indices, its rows from the top converted as
+// far as they have been shown (the rest is converted when the page is
+// drawn again for them).
 struct Page_Pixels {
     int page = 0;
     double dpi = 0.0;
     int width = 0, height = 0;
-    std::vector<std::uint8_t> index;  // palette indices
+    int rows = 0;                              // rows converted
+    std::unique_ptr<std::uint8_t[]> index;     // width * height, uninitialised below rows
+    std::size_t capacity = 0;
 };
 
 struct Viewer {
@@ -224,15 +230,25 @@ int Palette_Index(Viewer& v, std::uint32_t rgb) {
     return index;
 }
 
-const Page_Pixels* Page_At(Viewer& v, int page) {
-    for (const Page_Pixels& p : v.kept)
-        if (p.page == page && p.dpi == v.dpi) return &p;
+// The page with at least its rows [0, rows) converted (NULL when it cannot
+// be drawn). A page first shown in part converts only what shows; when
+// more of it is wanted it is drawn again and converted whole.
+const Page_Pixels* Page_At(Viewer& v, int page, int rows) {
+    Page_Pixels* found = nullptr;
+    for (Page_Pixels& p : v.kept)
+        if (p.page == page && p.dpi == v.dpi) found = &p;
+    if (found && found->rows >= std::min(rows, found->height)) return found;
     Oli_Page_Picture& picture = v.picture;
     picture.copy = false;  // read straight from the printout's surface
+    picture.rows = found ? 0 : rows;  // drawn again: whole
     if (Oli_Printout_Picture(v.printout, page, v.dpi, &picture) != OLI_RENDER_OK) return nullptr;
-    // The oldest page kept gives its buffer to the new one.
     Page_Pixels p;
-    if (v.kept.size() >= KEPT_PAGES) {
+    if (found) {
+        p = std::move(*found);
+        rows = picture.height;  // drawn again: converted whole
+        v.kept.erase(v.kept.begin() + (found - v.kept.data()));
+    } else if (v.kept.size() >= KEPT_PAGES) {
+        // The oldest page kept gives its buffer to the new one.
         p = std::move(v.kept.front());
         v.kept.erase(v.kept.begin());
     }
@@ -240,12 +256,18 @@ const Page_Pixels* Page_At(Viewer& v, int page) {
     p.dpi = v.dpi;
     p.width = picture.width;
     p.height = picture.height;
-    p.index.resize(static_cast<std::size_t>(picture.width) * picture.height);
+    p.rows = std::clamp(rows, 0, picture.height);
+    const std::size_t size = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+    if (p.capacity < size) {
+        // Left uninitialised: only the rows converted are ever touched.
+        p.index.reset(new std::uint8_t[size]);
+        p.capacity = size;
+    }
     std::uint32_t last = 0xFFFFFFFF;
     int last_index = 0;
-    for (int y = 0; y < picture.height; ++y) {
+    for (int y = 0; y < p.rows; ++y) {
         const std::uint32_t* row = picture.data + static_cast<std::size_t>(y) * picture.stride;
-        std::uint8_t* out = p.index.data() + static_cast<std::size_t>(y) * picture.width;
+        std::uint8_t* out = p.index.get() + static_cast<std::size_t>(y) * picture.width;
         for (int x = 0; x < picture.width; ++x) {
             const std::uint32_t rgb = row[x] & 0xFFFFFF;
             if (rgb != last) {
@@ -288,26 +310,38 @@ void Draw_Counter(Viewer& v, int page) {
     Last_Viewer_Page = page;
 }
 
+// The ground is drawn only where no page covers it; the pages' rows are
+// put on the screen row by row.
 void Draw_Pages(int, int sx, int sy, int x1, int y1, int x2, int y2, void* record) {
     Viewer& v = *static_cast<Viewer*>(record);
     int keep = pxQFgc();
     pxFgc(v.ground);
-    pxRect(x1, y1, x2, y2);
     int visible_w = x2 - x1 + 1;
     int left = v.page_w + 2 * GAP <= visible_w ? x1 + (visible_w - v.page_w) / 2 : x1 + GAP - sx;
+    // The ground left and right of the pages' column.
+    const int column_x1 = std::max(x1, left), column_x2 = std::min(x2, left + v.page_w - 1);
+    if (column_x1 > x1) pxRect(x1, y1, std::min(x2, column_x1 - 1), y2);
+    if (column_x2 < x2) pxRect(std::max(x1, column_x2 + 1), y1, x2, y2);
+    int ground_from = y1;  // the ground in the column above the next page
     for (int page = 1; page <= v.pages; ++page) {
         int top = y1 + GAP + (page - 1) * Page_Step(v) - sy;
         if (top > y2) break;
         if (top + v.page_h < y1) continue;
-        const Page_Pixels* p = Page_At(v, page);
+        const int to_row = std::min(v.page_h - 1, y2 - top);
+        const Page_Pixels* p = column_x1 <= column_x2 ? Page_At(v, page, to_row + 1) : nullptr;
         if (!p) continue;
         int from_y = std::max(0, y1 - top), to_y = std::min(p->height - 1, y2 - top);
         int from_x = std::max(0, x1 - left), to_x = std::min(p->width - 1, x2 - left);
-        for (int y = from_y; y <= to_y; ++y) {
-            const std::uint8_t* row = p->index.data() + static_cast<std::size_t>(y) * p->width;
-            for (int x = from_x; x <= to_x; ++x) Wt_Put_Pixel(left + x, top + y, row[x]);
+        if (top + from_y > ground_from) pxRect(column_x1, ground_from, column_x2, top + from_y - 1);
+        for (int y = from_y; y <= to_y && from_x <= to_x; ++y) {
+            const std::uint8_t* row = p->index.get() + static_cast<std::size_t>(y) * p->width;
+            pxStRc(left + from_x, top + y, left + to_x, top + y, row + from_x);
         }
+        // A picture a pixel narrower than the column (rounding) leaves ground.
+        if (left + p->width - 1 < column_x2) pxRect(left + p->width, top + from_y, column_x2, top + to_y);
+        ground_from = top + to_y + 1;
     }
+    if (ground_from <= y2 && column_x1 <= column_x2) pxRect(column_x1, ground_from, column_x2, y2);
     pxFgc(keep);
     Draw_Counter(v, Page_Of_Scroll(v, sy));
 }
@@ -511,7 +545,8 @@ std::string Make_Pdf(const std::string& title, const Oli_Printout* printout, con
 int Show(const std::string& component, const Oli_Preview& set, int print) {
     std::string title = List_Title(component);
     // Read once: the page count, the viewer's pages and the PDF all come
-    // from its one layout.
+    // from its one layout. The list is read as far as the layout goes:
+    // page 1 of a long list shows before the rest is read.
     Oli_Render_Report report;
     Oli_Printout* printout = Oli_Printout_Open(set.list.c_str(), set.plots, &report);
     if (!printout) {
@@ -519,16 +554,24 @@ int Show(const std::string& component, const Oli_Preview& set, int print) {
         Report_Fault(title, OLI_RENDER_NO_OUTPUT, report);
         return -1;
     }
-    Report_Fault(title, OLI_RENDER_OK, report);
+    // Read and laid out to the end, the faults of the list and its plots
+    // are said (what could be read is shown), then the PDF is made.
+    auto read_rest_and_make_pdf = [&] {
+        Oli_Printout_Lay_Out(printout, 0);
+        Oli_Render_Report faults;
+        Oli_Printout_Faults(printout, &faults);
+        Report_Fault(title, OLI_RENDER_OK, faults);
+        return Make_Pdf(title, printout, set);
+    };
     std::string pdf;
     if (print || Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-        pdf = Make_Pdf(title, printout, set);
+        pdf = read_rest_and_make_pdf();
         if (!pdf.empty()) {
             if (print) Print_Pdf(pdf);
             else PrintMessage("Ausgabeliste als PDF: %s", Full_Path(pdf).c_str());
         }
     } else {
-        pdf = Run_Viewer(title + " - Vorschau", printout, [&] { return Make_Pdf(title, printout, set); });
+        pdf = Run_Viewer(title + " - Vorschau", printout, read_rest_and_make_pdf);
     }
     Oli_Printout_Free(printout);
     return pdf.empty() ? -1 : 0;

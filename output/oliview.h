@@ -19,12 +19,13 @@
 // Renders the list and shows it in the viewer until the user closes it. The
 // component names the calculation (title, messages); NULL allowed. The list
 // is read and laid out once: the viewer's pages and the PDF come from that
-// one layout; page 1 is laid out and shown first, the rest of the layout
+// one layout; page 1 is read, laid out and shown first (a long list is read
+// only as far as its first pages need), the rest of the list, its layout
 // and the PDF follow at once (a PDF that cannot be written is said, with
 // the file and the reason, in a message over the viewer). 0 when the PDF
-// was made (a fault of the list is reported as a message and what could be
-// read is shown), -1 when the list could not be read or no PDF could be
-// made. Without graphics mode the PDF is only made and its path written to
+// was made (a fault of the list, found once it is read to its end, is
+// reported as a message over the viewer and what could be read is shown),
+// -1 when the list could not be read or no PDF could be made. Without graphics mode the PDF is only made and its path written to
 // standard error.
 int Quick_OLI_View(const char* component, const char* list_path);
 int Quick_OLI_View(const Proj_Base_Name* base, const char* list_path);

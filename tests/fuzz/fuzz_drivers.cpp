@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -195,13 +196,27 @@ int Connector_Catalogue_File(const std::uint8_t* data, std::size_t size) {
 }
 
 // The list renderer: the bytes as an output list, drawn as a PDF and its
-// first page as a small picture.
+// first page as a small picture; and as the viewer reads it, step by step:
+// the top of page 1, then the rest laid out and its last page.
 int Output_List_Render(const std::uint8_t* data, std::size_t size) {
     Put("fuzz.oli", data, size);
     Oli_Render_Report pdf;
     Oli_Render_Pdf("fuzz.oli", "fuzz.pdf", &pdf);
     Oli_Render_Report picture;
     Oli_Render_Png("fuzz.oli", 1, 12, "fuzz.png", &picture);
+    Oli_Render_Report opened;
+    Oli_Printout* printout = Oli_Printout_Open("fuzz.oli", {}, &opened);
+    if (printout) {
+        Oli_Page_Picture page;
+        page.copy = false;
+        page.rows = 40;
+        Oli_Printout_Picture(printout, 1, 12, &page);
+        page.rows = 0;
+        Oli_Printout_Picture(printout, std::max(1, Oli_Printout_Lay_Out(printout, 0)), 12, &page);
+        Oli_Render_Report faults;
+        Oli_Printout_Faults(printout, &faults);
+        Oli_Printout_Free(printout);
+    }
     return 0;
 }
 

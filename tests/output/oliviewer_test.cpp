@@ -390,4 +390,35 @@ TEST_F(Viewer, APreviewShowsPageOneFirstThenWritesItsPdfOnceAndFinishes) {
     }
 }
 
+
+TEST_F(Viewer, ALongListShowsItsPageCountAtTheEndAndADamagedOneSaysWhereItIsDamaged) {
+    // A list of 1500 short blocks (some 70 pages): the viewer shows page 1
+    // before the rest is read; "Ende" then goes to the last page of the
+    // whole list. Damaged after its blocks, the list is shown as far as it
+    // could be read and the message names the line: 1500 blocks of four
+    // lines, so the stray text stands on line 6001.
+    std::string blocks;
+    for (int i = 0; i < 1500; ++i)
+        blocks += "#SHOWTEXT\n Absatz " + std::to_string(i) + " der langen Liste\n zweite Zeile\n#END_OF_TEXT\n";
+    for (bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "beschaedigt" : "ganz");
+        Kit_Write_File(list_, blocks + (damaged ? "Streutext\n" : ""));
+        Oli_Printout* whole = Oli_Printout_Read(list_.c_str(), {}, nullptr);
+        ASSERT_NE(whole, nullptr);
+        const int pages = Oli_Printout_Pages(whole);
+        Oli_Printout_Free(whole);
+        ASSERT_GE(pages, 50);
+        const std::string said = View("key End\nwait 20\nkey Esc\n");
+        EXPECT_EQ(Oli_Viewer_Last_Page(), pages);
+        const std::size_t fault = said.find("Die Ausgabeliste ist fehlerhaft"_cp);
+        if (damaged) {
+            EXPECT_NE(fault, std::string::npos) << said;
+            EXPECT_NE(said.find("Zeile 6001"), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(fault, std::string::npos) << said;
+        }
+        EXPECT_TRUE(Kit_Exists(Oli_Pdf_Path(list_.c_str())));
+    }
+}
+
 }  // namespace

@@ -1,0 +1,263 @@
+// A list read step by step, as the viewer reads it to show page 1 first:
+// the reader's steps of any size read what the whole read reads (blocks,
+// lines written back, faults with their lines); the printout lays out page
+// 1 before a long list's end is read, and ends with the pages, the
+// pictures, the PDF and the faults of the printout read whole, the
+// drawings that plots show on their own pages taken out as from the whole
+// list (also when a drawing straddles a step), for the shipped sample too.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "kit/files.h"
+#include "output/olipdf.h"
+#include "output/olireader.h"
+#include "output/oliprim.h"
+#include "output/uoliplot.h"
+#include "platform/cp437.h"
+#include "tests/output/render_check.h"
+
+namespace {
+
+// n small text blocks, blank lines between some (kept as the gaps).
+std::string Filler(int n, int first = 0) {
+    std::string text;
+    for (int i = first; i < first + n; ++i) {
+        if (i % 5 == 0) text += "\n";
+        text += "#SHOWTEXT\n Absatz " + std::to_string(i) + " der Liste: Annahmen zu Lasten und Baustoffen\n";
+        text += " zweite Zeile des Absatzes " + std::to_string(i) + "\n#END_OF_TEXT\n";
+    }
+    return text;
+}
+
+// The list's text written back from a document.
+std::string Written_Back(const Oli_Document& document) {
+    std::string path = Temp_Path("stepwise_back.oli");
+    FILE* file = std::fopen(path.c_str(), "wb");
+    EXPECT_NE(file, nullptr);
+    if (!file) return std::string();
+    EXPECT_EQ(Oli_Write_Document(file, document), 0);
+    std::fclose(file);
+    std::string text = Kit_Read_File(path);
+    std::remove(path.c_str());
+    return text;
+}
+
+TEST(StepwiseReader, StepsOfAnySizeReadWhatTheWholeReadReads) {
+    // Lines: Filler(n) has 4 lines a block and a blank line before every
+    // fifth, so 150 blocks take 600 + 30 = 630 lines; the stray text after
+    // them stands on line 631; the block cut short takes lines 631 and 632
+    // and misses its end on line 633.
+    struct Case {
+        const char* what;
+        std::string text;
+        int code, line, blocks;
+    };
+    const Case cases[] = {
+        {"ganze Liste, CR LF, letzte Zeile ohne Ende", Filler(150) + "#SHOWTEXT\r\n Schluss\r\n#END_OF_TEXT", OLI_READ_OK,
+         0, 151},
+        {"Text außerhalb eines Blocks", Filler(150) + "Streutext\n" + Filler(3), OLI_READ_STRAY_LINE, 631, 150},
+        {"Block ohne Ende", Filler(150) + "#SHOWTEXT\n letzte Zeile\n", OLI_READ_MISSING_END, 633, 150},
+    };
+    const std::string path = Temp_Path("stepwise.oli");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Kit_Write_File(path, c.text);
+        FILE* file = std::fopen(path.c_str(), "rb");
+        ASSERT_NE(file, nullptr);
+        Oli_Document whole;
+        Oli_Read_Error whole_error;
+        EXPECT_EQ(Oli_Read_Document(file, &whole, &whole_error), c.code);
+        std::fclose(file);
+        EXPECT_EQ(whole_error.line, c.line);
+        EXPECT_EQ(static_cast<int>(whole.blocks.size()), c.blocks);
+        for (std::size_t step : {std::size_t{1}, std::size_t{7}, std::size_t{64}, std::size_t{0}}) {
+            SCOPED_TRACE("Schritt " + std::to_string(step));
+            file = std::fopen(path.c_str(), "rb");
+            ASSERT_NE(file, nullptr);
+            Oli_Document document;
+            Oli_Reader* reader = Oli_Reader_Open(file, &document);
+            ASSERT_NE(reader, nullptr);
+            Oli_Read_Error error;
+            int steps = 0;
+            bool done = false;
+            while (!done && steps < 1000) {
+                done = Oli_Reader_Step(reader, step, &error);
+                ++steps;
+                // Each step reads at most its blocks.
+                if (step > 0) {
+                    EXPECT_LE(document.blocks.size(), steps * step);
+                }
+            }
+            EXPECT_TRUE(done);
+            // Once done, a step reads nothing more.
+            EXPECT_TRUE(Oli_Reader_Step(reader, step, &error));
+            Oli_Reader_Free(reader);
+            std::fclose(file);
+            EXPECT_EQ(error.code, whole_error.code);
+            EXPECT_EQ(error.line, whole_error.line);
+            EXPECT_EQ(error.message, whole_error.message);
+            ASSERT_EQ(document.blocks.size(), whole.blocks.size());
+            EXPECT_EQ(Written_Back(document), Written_Back(whole));
+        }
+    }
+    std::remove(path.c_str());
+}
+
+// A plot of the elevation "Ansicht M 1:25".
+std::string Write_Plot(const char* name) {
+    std::string path = Temp_Path(name);
+    Plot_Reset_State();
+    FILE* file = Plot_Create_File(path.c_str());
+    EXPECT_NE(file, nullptr);
+    if (!file) return path;
+    Plot_Open(file, 0, 0, 500, 300, 0.04, 0.0, "Ansicht M 1:%d", 25);
+    Plot_Line(0, 0, 500, 300);
+    Plot_Text(100, 100, "Rippe");
+    EXPECT_EQ(Plot_Close(), PLOT_OK);
+    return path;
+}
+
+// The elevation in the list as the panel writes it: the room kept for it,
+// its heading, a bookmark, then its graphic block.
+std::string Drawing(int n) {
+    return "#OLI_RESERVESPACECM\n8\n#SHOWPARA\n0x0\n4\n-1\n Ansicht Maßstab 1:25\n#END_OF_TEXT\n0x0\n-1\n"
+           "#OLI_SETBOOKMARK\n0 Ansicht "_cp +
+           std::to_string(n) + "\n#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 10 0 6\n 1 0 0 10 6\n -1\n";
+}
+
+bool Same_Picture(const Oli_Page_Picture& a, const Oli_Page_Picture& b) {
+    return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
+}
+
+// The printout opened (read step by step) against the printout read whole:
+// the same pages, every page's picture, the same PDF text and faults.
+void Expect_As_Read_Whole(const std::string& list, const std::vector<std::string>& plots) {
+    Oli_Render_Report whole_report, open_report;
+    Oli_Printout* whole = Oli_Printout_Read(list.c_str(), plots, &whole_report);
+    Oli_Printout* open = Oli_Printout_Open(list.c_str(), plots, &open_report);
+    ASSERT_NE(whole, nullptr) << whole_report.message;
+    ASSERT_NE(open, nullptr) << open_report.message;
+    const int pages = Oli_Printout_Pages(whole);
+    Oli_Page_Picture a, b;
+    // Page 1 first, as the viewer asks; then the rest, its footers naming
+    // the page count (known once laid out to the end).
+    ASSERT_EQ(Oli_Printout_Picture(open, 1, 20.0, &a), OLI_RENDER_OK);
+    EXPECT_EQ(Oli_Printout_Lay_Out(open, 0), pages);
+    EXPECT_TRUE(Oli_Printout_Complete(open));
+    for (int page = 1; page <= pages; ++page) {
+        ASSERT_EQ(Oli_Printout_Picture(open, page, 20.0, &a), OLI_RENDER_OK) << page;
+        ASSERT_EQ(Oli_Printout_Picture(whole, page, 20.0, &b), OLI_RENDER_OK) << page;
+        EXPECT_TRUE(Same_Picture(a, b)) << "Seite " << page << " von " << pages;
+    }
+    const std::string pdf_open = Temp_Path("stepwise_open.pdf"), pdf_whole = Temp_Path("stepwise_whole.pdf");
+    Oli_Render_Report by_open, by_whole;
+    EXPECT_EQ(Oli_Printout_Pdf(open, pdf_open.c_str(), &by_open),
+              Oli_Render_With_Plots_Pdf(list.c_str(), plots, pdf_whole.c_str(), &by_whole));
+    EXPECT_EQ(by_open.pages, by_whole.pages);
+    EXPECT_EQ(by_open.code, by_whole.code);
+    EXPECT_EQ(by_open.line, by_whole.line);
+    EXPECT_EQ(by_open.message, by_whole.message);
+    if (Have("/usr/bin/pdftotext"))
+        EXPECT_EQ(Pdf_Text(pdf_open), Pdf_Text(pdf_whole));
+    else
+        ADD_FAILURE() << "pdftotext fehlt: der Text der beiden PDF-Dateien ist nicht verglichen";
+    Oli_Printout_Free(open);
+    Oli_Printout_Free(whole);
+    std::remove(pdf_open.c_str());
+    std::remove(pdf_whole.c_str());
+}
+
+TEST(StepwisePrintout, PlotsTakeOutTheirDrawingsAsFromTheWholeListAlsoAcrossSteps) {
+    // Steps of 64, 128, 256 blocks end after blocks 64, 192 and 448: the
+    // drawings (four blocks each) start at blocks 62, 190, 300 and 446, so
+    // three of them straddle a step. Three plots of the elevation claim the
+    // first three; the fourth stays in the list.
+    std::string text = Filler(62) + Drawing(1) + Filler(124, 100) + Drawing(2) + Filler(106, 300) + Drawing(3) +
+                       Filler(142, 500) + Drawing(4) + Filler(40, 700);
+    const std::string list = Temp_Path("stepwise_drawings.oli");
+    Kit_Write_File(list, text);
+    const std::vector<std::string> plots = {Write_Plot("stepwise01.SPF"), Write_Plot("stepwise02.SPF"),
+                                            Write_Plot("stepwise03.SPF")};
+    Expect_As_Read_Whole(list, plots);
+    if (Have("/usr/bin/pdftotext")) {
+        const std::string pdf = Temp_Path("stepwise_drawings.pdf");
+        Oli_Printout* open = Oli_Printout_Open(list.c_str(), plots, nullptr);
+        ASSERT_NE(open, nullptr);
+        ASSERT_EQ(Oli_Printout_Pdf(open, pdf.c_str(), nullptr), OLI_RENDER_OK);
+        Oli_Printout_Free(open);
+        const std::string pdf_text = Pdf_Text(pdf);
+        std::size_t headings = 0;
+        for (std::size_t at = pdf_text.find("Ansicht Maßstab 1:25"); at != std::string::npos;
+             at = pdf_text.find("Ansicht Maßstab 1:25", at + 1))
+            ++headings;
+        EXPECT_EQ(headings, 1u);
+        std::remove(pdf.c_str());
+    }
+    std::remove(list.c_str());
+    for (const std::string& p : plots) std::remove(p.c_str());
+}
+
+TEST(StepwisePrintout, TheSampleWithItsPlotsIsThePrintoutReadWhole) {
+    const std::string corpus = std::string(WT_SOURCE_DIR) + "/tests/fuzz/corpus/";
+    Expect_As_Read_Whole(corpus + "liste_darstellen/beispiel.oli",
+                         {corpus + "plot_darstellen/beispiel_W101.spf", corpus + "plot_darstellen/beispiel_W103.spf"});
+}
+
+TEST(StepwisePrintout, PageOneIsLaidOutBeforeTheEndIsReadWhoseFaultIsFoundAtTheEnd) {
+    // 2000 blocks of about a sixth of a page, then a stray line: Filler
+    // takes 4 lines a block and a blank line before every fifth, so the
+    // stray line is line 4 * 2000 + 400 + 1 = 8401.
+    const std::string list = Temp_Path("stepwise_damaged.oli");
+    Kit_Write_File(list, Filler(2000) + "Streutext\n");
+    Oli_Render_Report report;
+    Oli_Printout* open = Oli_Printout_Open(list.c_str(), {}, &report);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(report.code, OLI_RENDER_OK);
+    EXPECT_EQ(Oli_Printout_Lay_Out(open, 1), 1);
+    Oli_Render_Report so_far;
+    Oli_Printout_Faults(open, &so_far);
+    EXPECT_EQ(so_far.code, OLI_RENDER_OK) << "the end is read before page 1 is laid out";
+    EXPECT_FALSE(Oli_Printout_Complete(open));
+    Oli_Printout_Lay_Out(open, 0);
+    Oli_Render_Report at_end;
+    Oli_Printout_Faults(open, &at_end);
+    EXPECT_EQ(at_end.code, OLI_READ_STRAY_LINE);
+    EXPECT_EQ(at_end.line, 8401);
+    Oli_Printout_Free(open);
+    Expect_As_Read_Whole(list, {});
+    std::remove(list.c_str());
+}
+
+
+TEST(StepwisePrintout, APictureOfTheTopRowsHasThoseRowsOfTheWholePage) {
+    // The viewer draws of page 1 only the rows it shows; those rows are
+    // the whole page's, for a cut through text, a table and a drawing.
+    const std::string list = Temp_Path("stepwise_rows.oli");
+    Kit_Write_File(list, Filler(40) + Drawing(1) + Filler(40, 100));
+    Oli_Printout* printout = Oli_Printout_Open(list.c_str(), {}, nullptr);
+    ASSERT_NE(printout, nullptr);
+    Oli_Page_Picture whole, top;
+    top.copy = false;
+    for (int page : {1, 2}) {
+        ASSERT_EQ(Oli_Printout_Picture(printout, page, 72.0, &whole), OLI_RENDER_OK);
+        for (int rows : {1, 300, 841}) {
+            top.rows = rows;
+            ASSERT_EQ(Oli_Printout_Picture(printout, page, 72.0, &top), OLI_RENDER_OK);
+            ASSERT_EQ(top.width, whole.width);
+            bool same = true;
+            for (int y = 0; y < std::min(rows, top.height) && same; ++y)
+                for (int x = 0; x < top.width && same; ++x)
+                    same = (top.data[static_cast<std::size_t>(y) * top.stride + x] & 0xFFFFFF) ==
+                           whole.pixels[static_cast<std::size_t>(y) * whole.width + x];
+            EXPECT_TRUE(same) << "Seite " << page << ", " << rows << " Zeilen";
+        }
+    }
+    Oli_Printout_Free(printout);
+    std::remove(list.c_str());
+}
+
+}  // namespace
