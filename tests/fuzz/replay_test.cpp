@@ -43,45 +43,6 @@ std::vector<std::string> Corpus(const std::string& name) {
     return files;
 }
 
-// One mutation of the bytes: flipped and replaced bytes, bytes that
-// separate or end numbers and texts, a cut, a repeated or removed piece,
-// a huge number.
-std::string Mutated(const std::string& seed, std::mt19937& random) {
-    static const char* const tokens[] = {"\n", "\r", "\r\n", " ", "-", "0", "9", ".", "e", "nan", "inf",
-                                         "2147483647", "-2147483648", "99999999999999999999", "1e308",
-                                         "1e-300", "\xae", "\xaf", "#", "{", "}", "\x00", "\xff"};
-    std::string text = seed;
-    const int changes = 1 + static_cast<int>(random() % 6);
-    for (int c = 0; c < changes; ++c) {
-        const std::size_t at = text.empty() ? 0 : random() % (text.size() + 1);
-        switch (random() % 6) {
-            case 0:
-                if (at < text.size()) text[at] = static_cast<char>(text[at] ^ (1u << (random() % 8)));
-                break;
-            case 1:
-                if (at < text.size()) text[at] = static_cast<char>(random() % 256);
-                break;
-            case 2: {
-                const char* token = tokens[random() % (sizeof tokens / sizeof tokens[0])];
-                text.insert(at, token[0] ? std::string(token) : std::string(1, '\0'));
-                break;
-            }
-            case 3:
-                text.resize(at);
-                break;
-            case 4: {
-                const std::size_t length = std::min<std::size_t>(text.size() - std::min(at, text.size()),
-                                                                 1 + random() % 64);
-                text.insert(at, text.substr(at, length));
-                break;
-            }
-            default:
-                text.erase(at, std::min<std::size_t>(1 + random() % 16, text.size() - std::min(at, text.size())));
-        }
-    }
-    return text;
-}
-
 // Standard error goes to nowhere while the drivers run: their readers tell
 // the user of every damage.
 class Quiet_Stderr {
@@ -123,7 +84,7 @@ TEST_P(Fuzz_Replay, CorpusAndSeededMutations) {
         const std::string seed = Kit_Read_File(path);
         driver.run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
         for (int m = 0; m < mutations; ++m) {
-            const std::string input = Mutated(seed, random);
+            const std::string input = Fuzz_Mutated(seed, random);
             driver.run(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
         }
     }
