@@ -20,6 +20,8 @@
 
 #include "catalogues/vmdat.h"
 #include "kit/files.h"
+#include "panel/paneldata.h"
+#include "panel/projfile.h"
 #include "tests/fuzz/fuzz_drivers.h"
 
 namespace {
@@ -155,6 +157,39 @@ TEST(Fuzz_Drivers, TheProjectDriversReadWithoutDrawing) {
         Quiet_Stderr quiet;
         driver->run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
         for (const char* out : {"W1_01.oli", "W1_01.pdf", "W101.SPF"}) EXPECT_FALSE(Kit_Exists(out)) << name << ": " << out;
+    }
+}
+
+// The small project seeds are sound files of the current version: a seed
+// read as damaged would lead the fuzzer only into the reader's damage path.
+// The one with typed combinations has them in use (its rows as written by
+// the seed maker: group of duration class 2, 10 kN racking load, 5 and 3 kN
+// vertical loads).
+TEST(Fuzz_Drivers, TheSmallProjectSeedsReadWhole) {
+    Fuzz_Environment();
+    const Fuzz_Driver* driver = Fuzz_Find_Driver("projekt");
+    ASSERT_NE(driver, nullptr);
+    Quiet_Stderr quiet;
+    for (const char* dir : {"projekt", "projekt_liste"}) {
+        for (const char* name : {"klein_beispiel.inp", "klein_ohne_tabellen.inp", "klein_kombinationen_gzt.inp"}) {
+            const std::string seed =
+                Kit_Read_File(std::string(WT_SOURCE_DIR) + "/tests/fuzz/corpus/" + dir + "/" + name);
+            ASSERT_LT(seed.size(), 4000u) << dir << "/" << name;
+            driver->run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
+            EXPECT_EQ(Project_File_Damaged, 0) << dir << "/" << name << " line " << Project_File_Damaged_Line;
+            EXPECT_EQ(Project_File_Version, PROJECT_FILE_VERSION) << dir << "/" << name;
+            const bool typed = std::string(name) == "klein_kombinationen_gzt.inp";
+            EXPECT_EQ(Panel_Data.input_mode, typed ? 0 : 1) << dir << "/" << name;
+            const Combination_Group& group = Panel_Data.design_table.groups[0];
+            EXPECT_EQ(group.used, typed ? 1 : 0) << dir << "/" << name;
+            if (typed) {
+                EXPECT_EQ(group.duration_class, 2);
+                EXPECT_EQ(group.records[0].used, 1);
+                EXPECT_DOUBLE_EQ(group.records[0].f_v, 10.0);
+                EXPECT_DOUBLE_EQ(group.records[0].values_a[0], 5.0);
+                EXPECT_DOUBLE_EQ(group.records[0].values_a[1], 3.0);
+            }
+        }
     }
 }
 
