@@ -1,6 +1,7 @@
 // The fuzz drivers of the file readers and their scratch installation.
 #include "tests/fuzz/fuzz_drivers.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -382,6 +383,12 @@ void Fuzz_Environment() {
     // The writers' files need not reach the disk: a sync per input costs
     // more than the input's reading and drawing.
     Wt_Set_Sync_Hook([](int) { return 0; });
+    // Freed memory stays with the process: the renderers' PDF library frees
+    // its compression buffers at the end of every document, and handing
+    // them back to the system and mapping them anew costs as much as the
+    // drawing (the sanitizers' allocator keeps its own).
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     if (chdir((Root + "/work").c_str()) != 0) std::abort();
 }
 
