@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "annex/nad_file.h"
@@ -56,6 +57,24 @@ void Put(const std::string& path, const std::uint8_t* data, std::size_t size) {
     if (!file) return;
     if (size) std::fwrite(data, 1, size, file);
     std::fclose(file);
+}
+
+// Puts the shipped file of the private data directory back, from its bytes
+// read once per process: the readers of the other drivers need it.
+void Restore_Shipped(const std::string& name) {
+    static std::map<std::string, std::string> shipped;
+    auto found = shipped.find(name);
+    if (found == shipped.end()) {
+        std::string bytes;
+        if (FILE* file = std::fopen((std::string(WT_SOURCE_DIR) + "/data/" + name).c_str(), "rb")) {
+            char chunk[8192];
+            for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
+            std::fclose(file);
+        }
+        found = shipped.emplace(name, std::move(bytes)).first;
+    }
+    const std::string& bytes = found->second;
+    Put(Private_Dir() + "/" + name, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 // The bytes as a stream of their own; NULL for none (fmemopen takes no
@@ -188,9 +207,7 @@ int Connector_Catalogue_File(const std::uint8_t* data, std::size_t size) {
             if (!std::isfinite(dc) || !std::isfinite(he) || !std::isfinite(F) || !(dc > 0)) std::abort();
         }
         // The shipped file back for the readers that need it.
-        std::error_code ignored;
-        fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/" + f.name, path, fs::copy_options::overwrite_existing,
-                      ignored);
+        Restore_Shipped(f.name);
     }
     VmKat_Forget_Catalogues();
     return 0;
@@ -235,9 +252,7 @@ void With_Private_File(const char* name, const std::uint8_t* data, std::size_t s
     const std::string path = Private_Dir() + "/" + name;
     Put(path, data, size);
     read();
-    std::error_code ignored;
-    fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/" + name, path, fs::copy_options::overwrite_existing,
-                  ignored);
+    Restore_Shipped(name);
 }
 
 // The check-type catalogue, read as a whole with its factor file.
