@@ -121,6 +121,6 @@ int Panel_Refuse_Implausible(Panel_Record& record, const Panel_Record& defaults,
     if (name && name_size > 0) name[0] = '\0';
     Replacement r{reinterpret_cast<const char*>(&record), reinterpret_cast<const char*>(&defaults), 0, name,
                   name_size};
-    Input_Walk_Record(record, INPUT_WALK_FILE, Replace_Refused, &r);
+    Input_Walk_Refused(record, INPUT_WALK_FILE, Replace_Refused, &r);
     return r.replaced;
 }

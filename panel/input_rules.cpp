@@ -242,6 +242,26 @@ struct Named_Visit {
     }
 };
 
+// The visitor of the walk of refused values: names and visits only a value
+// outside its rule, and walks on.
+struct Refused_Visit {
+    void (*visit)(const Input_Slot&, void*);
+    void* context;
+    template <class Name>
+    bool operator()(int field, double* value, const Name& name) const {
+        const Input_Rule& rule = Rules[field];
+        const double v = *value;
+        if (v >= rule.lower && v <= rule.upper && (!rule.whole || v == std::floor(v))) return true;
+        if (Input_Value_Allowed(rule, v)) return true;
+        Input_Slot slot;
+        slot.field = field;
+        slot.value = value;
+        std::snprintf(slot.name, sizeof slot.name, "%s", name().c_str());
+        visit(slot, context);
+        return true;
+    }
+};
+
 // The check's visitor: stops at the first value outside its rule and names
 // only that one.
 struct First_Refused {
@@ -359,6 +379,13 @@ bool Table_Loads_Inside(const Panel_Record& p) {
     return inside;
 }
 }  // namespace
+
+void Input_Walk_Refused(Panel_Record& record, int walk, void (*visit)(const Input_Slot&, void*), void* context) {
+    if (!visit) return;
+    Refused_Visit refused{visit, context};
+    // The tables' loads are walked only when one of them may be refused.
+    Walk_Record(record, walk, refused, !Table_Loads_Inside(record));
+}
 
 int Input_First_Refused(Panel_Record& record, int walk, Input_Slot* slot) {
     First_Refused check{slot};

@@ -127,6 +127,13 @@ enum Input_Walk {
 void Input_Walk_Record(Panel_Record& record, int walk, void (*visit)(const Input_Slot& slot, void* context),
                        void* context);
 
+// Calls visit(slot, context) for every value of the walk outside its rule
+// (Input_Value_Allowed), in the order and with the names of
+// Input_Walk_Record; the values that hold are neither named nor visited.
+// For the reader's check of every file read.
+void Input_Walk_Refused(Panel_Record& record, int walk, void (*visit)(const Input_Slot& slot, void* context),
+                        void* context);
+
 // The first value of the walk outside its rule (Input_Value_Allowed): 1 and
 // the slot with its name, else 0 (slot untouched). Names and formats
 // nothing while the values hold, for the check before every analysis.

@@ -1,6 +1,7 @@
 // The fuzz drivers of the file readers and their scratch installation.
 #include "tests/fuzz/fuzz_drivers.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "annex/nad_file.h"
@@ -55,6 +57,24 @@ void Put(const std::string& path, const std::uint8_t* data, std::size_t size) {
     if (!file) return;
     if (size) std::fwrite(data, 1, size, file);
     std::fclose(file);
+}
+
+// Puts the shipped file of the private data directory back, from its bytes
+// read once per process: the readers of the other drivers need it.
+void Restore_Shipped(const std::string& name) {
+    static std::map<std::string, std::string> shipped;
+    auto found = shipped.find(name);
+    if (found == shipped.end()) {
+        std::string bytes;
+        if (FILE* file = std::fopen((std::string(WT_SOURCE_DIR) + "/data/" + name).c_str(), "rb")) {
+            char chunk[8192];
+            for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
+            std::fclose(file);
+        }
+        found = shipped.emplace(name, std::move(bytes)).first;
+    }
+    const std::string& bytes = found->second;
+    Put(Private_Dir() + "/" + name, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 // The bytes as a stream of their own; NULL for none (fmemopen takes no
@@ -187,9 +207,7 @@ int Connector_Catalogue_File(const std::uint8_t* data, std::size_t size) {
             if (!std::isfinite(dc) || !std::isfinite(he) || !std::isfinite(F) || !(dc > 0)) std::abort();
         }
         // The shipped file back for the readers that need it.
-        std::error_code ignored;
-        fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/" + f.name, path, fs::copy_options::overwrite_existing,
-                      ignored);
+        Restore_Shipped(f.name);
     }
     VmKat_Forget_Catalogues();
     return 0;
@@ -248,9 +266,7 @@ void With_Private_File(const char* name, const std::uint8_t* data, std::size_t s
     const std::string path = Private_Dir() + "/" + name;
     Put(path, data, size);
     read();
-    std::error_code ignored;
-    fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/" + name, path, fs::copy_options::overwrite_existing,
-                  ignored);
+    Restore_Shipped(name);
 }
 
 // The check-type catalogue, read as a whole with its factor file.
@@ -396,5 +412,50 @@ void Fuzz_Environment() {
     // The writers' files need not reach the disk: a sync per input costs
     // more than the input's reading and drawing.
     Wt_Set_Sync_Hook([](int) { return 0; });
+    // Freed memory stays with the process: the renderers' PDF library frees
+    // its compression buffers at the end of every document, and handing
+    // them back to the system and mapping them anew costs as much as the
+    // drawing (the sanitizers' allocator keeps its own).
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
     if (chdir((Root + "/work").c_str()) != 0) std::abort();
+}
+
+// One mutation of the bytes: flipped and replaced bytes, bytes that
+// separate or end numbers and texts, a cut, a repeated or removed piece,
+// a huge number.
+std::string Fuzz_Mutated(const std::string& seed, std::mt19937& random) {
+    static const char* const tokens[] = {"\n", "\r", "\r\n", " ", "-", "0", "9", ".", "e", "nan", "inf",
+                                         "2147483647", "-2147483648", "99999999999999999999", "1e308",
+                                         "1e-300", "\xae", "\xaf", "#", "{", "}", "\x00", "\xff"};
+    std::string text = seed;
+    const int changes = 1 + static_cast<int>(random() % 6);
+    for (int c = 0; c < changes; ++c) {
+        const std::size_t at = text.empty() ? 0 : random() % (text.size() + 1);
+        switch (random() % 6) {
+            case 0:
+                if (at < text.size()) text[at] = static_cast<char>(text[at] ^ (1u << (random() % 8)));
+                break;
+            case 1:
+                if (at < text.size()) text[at] = static_cast<char>(random() % 256);
+                break;
+            case 2: {
+                const char* token = tokens[random() % (sizeof tokens / sizeof tokens[0])];
+                text.insert(at, token[0] ? std::string(token) : std::string(1, '\0'));
+                break;
+            }
+            case 3:
+                text.resize(at);
+                break;
+            case 4: {
+                const std::size_t length = std::min<std::size_t>(text.size() - std::min(at, text.size()),
+                                                                 1 + random() % 64);
+                text.insert(at, text.substr(at, length));
+                break;
+            }
+            default:
+                text.erase(at, std::min<std::size_t>(1 + random() % 16, text.size() - std::min(at, text.size())));
+        }
+    }
+    return text;
 }

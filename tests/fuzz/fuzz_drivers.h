@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <random>
+#include <string>
 
 struct Fuzz_Driver {
     const char* name;  // also the name of its corpus directory
@@ -23,3 +25,9 @@ const Fuzz_Driver* Fuzz_Find_Driver(const char* name);
 // annexes, ZOZU, EXEC with the private data (catalogues, check types and
 // factors) and TEMP, and makes its work directory the working directory.
 void Fuzz_Environment();
+
+// One mutation of the bytes, drawn from random: flipped and replaced bytes,
+// bytes that separate or end numbers and texts, a cut, a repeated or
+// removed piece, a huge number. The replay in the suite and the throughput
+// bench feed the drivers these.
+std::string Fuzz_Mutated(const std::string& seed, std::mt19937& random);

@@ -1,13 +1,15 @@
 // Writes the seed files of the readers whose files the program itself
 // writes and that no shipped data holds: the output list of the sample
 // panel and its plot files (whole for the readers, small pieces of one kind
-// each for the renderers), the checks section of a project, an exchange file and a versioned
+// each for the renderers and readers), small project files (the tables
+// cut to one row), the checks section of a project, an exchange file and a versioned
 // data file. Run once to fill corpus/; the files are kept in the repository.
 //   fuzz_make_seeds <corpus directory>
 #include <sys/stat.h>
 
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -161,6 +163,86 @@ std::map<std::string, std::string> Plot_Seeds(const std::string& plot) {
     return seeds;
 }
 
+// The tokens of a line split at blanks.
+std::vector<std::string> Words_Of(const std::string& line) {
+    std::vector<std::string> words;
+    std::size_t at = 0;
+    while ((at = line.find_first_not_of(" \t\r", at)) != std::string::npos) {
+        const std::size_t end = line.find_first_of(" \t\r", at);
+        words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        at = end;
+    }
+    return words;
+}
+
+// The project file with its two combination tables cut to their first
+// group and its first combination (counts "1 1 5"): the tables are fixed at
+// six groups of forty combinations in a written file and make up nine
+// tenths of its lines. Empty when the file holds no table of that size.
+std::string Small_Tables(const std::string& project) {
+    const std::vector<std::string> lines = Lines_Of(project);
+    const int groups = PANEL_GROUPS, records = PANEL_GROUP_RECORDS, pairs = PANEL_VALUE_PAIRS;
+    const std::vector<std::string> counts = {std::to_string(groups), std::to_string(records), std::to_string(pairs)};
+    std::size_t at = 0;
+    while (at < lines.size() && Words_Of(lines[at]) != counts) ++at;
+    const std::size_t group_lines = 1 + 2 * static_cast<std::size_t>(records);
+    const std::size_t table_lines = group_lines * static_cast<std::size_t>(groups);
+    if (at + 2 * table_lines >= lines.size()) return "";
+    std::string text;
+    for (std::size_t k = 0; k < at; ++k) text += lines[k] + "\n";
+    text += " 1 1 " + std::to_string(pairs) + "\n";
+    for (std::size_t table = 0; table < 2; ++table)
+        for (std::size_t k = 0; k < 3; ++k) text += lines[at + 1 + table * table_lines + k] + "\n";
+    for (std::size_t k = at + 1 + 2 * table_lines; k < lines.size(); ++k) text += lines[k] + "\n";
+    return text;
+}
+
+// Small seeds of the project readers: each seed of the corpus with its
+// tables cut (the table's rows are read alike, one of each kind is enough),
+// the file without tables (counts "0 0 0"), and one whose loads are
+// combinations typed into the table (input mode 0, a group and a
+// combination in use) instead of characteristic load cases.
+std::map<std::string, std::string> Project_Seeds(const std::map<std::string, std::string>& corpus) {
+    std::map<std::string, std::string> seeds;
+    for (const auto& [name, text] : corpus) {
+        const std::string small = Small_Tables(text);
+        if (!small.empty()) seeds["klein_" + name] = small;
+    }
+    const auto sample = seeds.find("klein_beispiel.inp");
+    if (sample == seeds.end()) return seeds;
+    std::vector<std::string> lines = Lines_Of(sample->second);
+    std::size_t counts = 0;
+    while (counts < lines.size() && Words_Of(lines[counts]) != std::vector<std::string>{"1", "1", "5"}) ++counts;
+    if (counts + 6 >= lines.size()) return seeds;
+    // Without tables: the counts line is followed by the print settings.
+    std::string none;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        if (k == counts) none += " 0 0 5\n";
+        else if (k < counts || k > counts + 6) none += lines[k] + "\n";
+    }
+    seeds["klein_ohne_tabellen.inp"] = none;
+    // The design table in use: a group of duration class "mittel" (2) and
+    // one combination of 10 kN racking load with 5 and 3 kN vertical loads.
+    lines[counts + 1] = " 1 2 0 0.80 0.80 0.80";
+    lines[counts + 2] = "   1 0 0.000000 0.000000 10.000000 ";
+    lines[counts + 3] = " 5.000000 5.000000  3.000000 3.000000  0.000000 0.000000  0.000000 0.000000  0.000000 0.000000 ";
+    // Row 20: rib and chord orientation, then the input mode.
+    for (std::size_t k = counts + 7; k < lines.size(); ++k) {
+        std::vector<std::string> words = Words_Of(lines[k]);
+        if (words.size() == 10 && words[7] == "96" && words[8] == "96" && words[9] == "96" && words[2] == "1") {
+            words[2] = "0";
+            std::string line;
+            for (std::size_t w = 0; w < words.size(); ++w) line += (w == 2 ? "  " : " ") + words[w];
+            lines[k] = line;
+            break;
+        }
+    }
+    std::string typed;
+    for (const std::string& line : lines) typed += line + "\n";
+    seeds["klein_kombinationen_gzt.inp"] = typed;
+    return seeds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -187,12 +269,26 @@ int main(int argc, char** argv) {
     for (const char* renderer : {"/liste_darstellen", "/plot_darstellen"}) mkdir((corpus + renderer).c_str(), 0755);
     // The renderers get small seeds, one per kind of block or element: a
     // whole list takes a second to draw.
-    for (const auto& [name, seed] : List_Seeds(list)) Write_All(corpus + "/liste_darstellen/" + name + ".oli", seed);
+    // So do the readers of the list and of the plot files: a whole list
+    // takes as long to read as a hundred small ones.
+    for (const auto& [name, seed] : List_Seeds(list))
+        for (const char* dir : {"/liste_darstellen/", "/druckliste/"}) Write_All(corpus + dir + name + ".oli", seed);
     for (int n = 1; n <= 3; ++n) {
         const std::string plot = Read_All("W10" + std::to_string(n) + ".SPF");
         Write_All(corpus + "/plot/beispiel_W10" + std::to_string(n) + ".spf", plot);
         if (n == 1)
-            for (const auto& [name, seed] : Plot_Seeds(plot)) Write_All(corpus + "/plot_darstellen/" + name + ".spf", seed);
+            for (const auto& [name, seed] : Plot_Seeds(plot))
+                for (const char* dir : {"/plot_darstellen/", "/plot/"}) Write_All(corpus + dir + name + ".spf", seed);
+    }
+    // The project readers: small seeds beside the whole files of each
+    // corpus.
+    for (const char* dir : {"/projekt", "/projekt_liste"}) {
+        std::map<std::string, std::string> whole;
+        for (const auto& entry : std::filesystem::directory_iterator(corpus + dir)) {
+            const std::string name = entry.path().filename().string();
+            if (entry.is_regular_file() && name.rfind("klein_", 0) != 0) whole[name] = Read_All(entry.path().string());
+        }
+        for (const auto& [name, seed] : Project_Seeds(whole)) Write_All(corpus + dir + "/" + name, seed);
     }
 
     if (FILE* file = Create(corpus + "/nachweisabschnitt/leer.txt")) {

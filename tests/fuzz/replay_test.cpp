@@ -20,6 +20,8 @@
 
 #include "catalogues/vmdat.h"
 #include "kit/files.h"
+#include "panel/paneldata.h"
+#include "panel/projfile.h"
 #include "tests/fuzz/fuzz_drivers.h"
 
 namespace {
@@ -41,45 +43,6 @@ std::vector<std::string> Corpus(const std::string& name) {
         if (entry.is_regular_file()) files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
     return files;
-}
-
-// One mutation of the bytes: flipped and replaced bytes, bytes that
-// separate or end numbers and texts, a cut, a repeated or removed piece,
-// a huge number.
-std::string Mutated(const std::string& seed, std::mt19937& random) {
-    static const char* const tokens[] = {"\n", "\r", "\r\n", " ", "-", "0", "9", ".", "e", "nan", "inf",
-                                         "2147483647", "-2147483648", "99999999999999999999", "1e308",
-                                         "1e-300", "\xae", "\xaf", "#", "{", "}", "\x00", "\xff"};
-    std::string text = seed;
-    const int changes = 1 + static_cast<int>(random() % 6);
-    for (int c = 0; c < changes; ++c) {
-        const std::size_t at = text.empty() ? 0 : random() % (text.size() + 1);
-        switch (random() % 6) {
-            case 0:
-                if (at < text.size()) text[at] = static_cast<char>(text[at] ^ (1u << (random() % 8)));
-                break;
-            case 1:
-                if (at < text.size()) text[at] = static_cast<char>(random() % 256);
-                break;
-            case 2: {
-                const char* token = tokens[random() % (sizeof tokens / sizeof tokens[0])];
-                text.insert(at, token[0] ? std::string(token) : std::string(1, '\0'));
-                break;
-            }
-            case 3:
-                text.resize(at);
-                break;
-            case 4: {
-                const std::size_t length = std::min<std::size_t>(text.size() - std::min(at, text.size()),
-                                                                 1 + random() % 64);
-                text.insert(at, text.substr(at, length));
-                break;
-            }
-            default:
-                text.erase(at, std::min<std::size_t>(1 + random() % 16, text.size() - std::min(at, text.size())));
-        }
-    }
-    return text;
 }
 
 // Standard error goes to nowhere while the drivers run: their readers tell
@@ -123,7 +86,7 @@ TEST_P(Fuzz_Replay, CorpusAndSeededMutations) {
         const std::string seed = Kit_Read_File(path);
         driver.run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
         for (int m = 0; m < mutations; ++m) {
-            const std::string input = Mutated(seed, random);
+            const std::string input = Fuzz_Mutated(seed, random);
             driver.run(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
         }
     }
@@ -194,6 +157,39 @@ TEST(Fuzz_Drivers, TheProjectDriversReadWithoutDrawing) {
         Quiet_Stderr quiet;
         driver->run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
         for (const char* out : {"W1_01.oli", "W1_01.pdf", "W101.SPF"}) EXPECT_FALSE(Kit_Exists(out)) << name << ": " << out;
+    }
+}
+
+// The small project seeds are sound files of the current version: a seed
+// read as damaged would lead the fuzzer only into the reader's damage path.
+// The one with typed combinations has them in use (its rows as written by
+// the seed maker: group of duration class 2, 10 kN racking load, 5 and 3 kN
+// vertical loads).
+TEST(Fuzz_Drivers, TheSmallProjectSeedsReadWhole) {
+    Fuzz_Environment();
+    const Fuzz_Driver* driver = Fuzz_Find_Driver("projekt");
+    ASSERT_NE(driver, nullptr);
+    Quiet_Stderr quiet;
+    for (const char* dir : {"projekt", "projekt_liste"}) {
+        for (const char* name : {"klein_beispiel.inp", "klein_ohne_tabellen.inp", "klein_kombinationen_gzt.inp"}) {
+            const std::string seed =
+                Kit_Read_File(std::string(WT_SOURCE_DIR) + "/tests/fuzz/corpus/" + dir + "/" + name);
+            ASSERT_LT(seed.size(), 4000u) << dir << "/" << name;
+            driver->run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
+            EXPECT_EQ(Project_File_Damaged, 0) << dir << "/" << name << " line " << Project_File_Damaged_Line;
+            EXPECT_EQ(Project_File_Version, PROJECT_FILE_VERSION) << dir << "/" << name;
+            const bool typed = std::string(name) == "klein_kombinationen_gzt.inp";
+            EXPECT_EQ(Panel_Data.input_mode, typed ? 0 : 1) << dir << "/" << name;
+            const Combination_Group& group = Panel_Data.design_table.groups[0];
+            EXPECT_EQ(group.used, typed ? 1 : 0) << dir << "/" << name;
+            if (typed) {
+                EXPECT_EQ(group.duration_class, 2);
+                EXPECT_EQ(group.records[0].used, 1);
+                EXPECT_DOUBLE_EQ(group.records[0].f_v, 10.0);
+                EXPECT_DOUBLE_EQ(group.records[0].values_a[0], 5.0);
+                EXPECT_DOUBLE_EQ(group.records[0].values_a[1], 3.0);
+            }
+        }
     }
 }
 

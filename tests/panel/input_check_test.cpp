@@ -124,3 +124,48 @@ TEST(Panel_Input_Check, NamesTheFirstRefusedValueInTheOrderOfTheWalk) {
     Panel_Data.free_materials[1].density = -5;
     EXPECT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
 }
+
+// The file reader's check gives each value outside its rule the default's
+// value and names the first one, over every value of the file walk (both
+// sheathings, every row of both tables); a value on its limit stays.
+TEST(Panel_Input_Check, TheReaderReplacesEveryRefusedValueWithItsDefaultAndNamesTheFirst) {
+    Sound_Panel();
+    static Panel_Record defaults;
+    std::memcpy(static_cast<void*>(&defaults), &Panel_Data, sizeof defaults);
+    std::vector<Input_Slot> slots;
+    Input_Walk_Record(
+        Panel_Data, INPUT_WALK_FILE,
+        [](const Input_Slot& s, void* c) { static_cast<std::vector<Input_Slot>*>(c)->push_back(s); }, &slots);
+    // 11 header values, 2 x 12 per sheathing, 6 drawing sizes, 6 x 5 loads,
+    // 2 tables x 6 groups x (40 rows x 7 values + 3 k_mod); no free material.
+    ASSERT_EQ(slots.size(), 11u + 24u + 6u + 30u + 2u * 6u * (40u * 7u + 3u));
+    auto offset = [](const Input_Slot& slot) {
+        return reinterpret_cast<const char*>(slot.value) - reinterpret_cast<const char*>(&Panel_Data);
+    };
+    for (const Input_Slot& slot : slots) {
+        const Input_Rule& rule = Input_Rule_Of(slot.field);
+        const double kept = *slot.value;
+        const double fallback = *reinterpret_cast<const double*>(reinterpret_cast<const char*>(&defaults) + offset(slot));
+        char name[96] = "x";
+        for (double bad : {rule.upper + 1.0 + std::fabs(rule.upper), std::numeric_limits<double>::quiet_NaN()}) {
+            *slot.value = bad;
+            ASSERT_EQ(Panel_Refuse_Implausible(Panel_Data, defaults, name, sizeof name), 1) << slot.name;
+            ASSERT_STREQ(name, slot.name);
+            ASSERT_EQ(*slot.value, fallback) << slot.name;
+        }
+        *slot.value = rule.upper;
+        ASSERT_EQ(Panel_Refuse_Implausible(Panel_Data, defaults, name, sizeof name), 0) << slot.name;
+        ASSERT_STREQ(name, "");
+        ASSERT_EQ(*slot.value, rule.upper) << slot.name;
+        *slot.value = kept;
+    }
+    // Two refused: both replaced, the first of the walk named (a header
+    // value before the last row of the design table).
+    *slots.back().value = -1e30;
+    *slots.front().value = 1e30;
+    char name[96];
+    EXPECT_EQ(Panel_Refuse_Implausible(Panel_Data, defaults, name, sizeof name), 2);
+    EXPECT_STREQ(name, slots.front().name);
+    EXPECT_EQ(*slots.back().value, *reinterpret_cast<const double*>(reinterpret_cast<const char*>(&defaults) +
+                                                                    offset(slots.back())));
+}
