@@ -165,8 +165,14 @@ int Psc_List(const char* kind) {
     store_size = 0;
     const char* path = Psc_Store_Path();
     if (!path) return 0;
-    FILE* file = std::fopen(path, "rb");
-    if (!file) return 0;
+    // A regular file of bounded size only; one there but refused is told.
+    std::string why;
+    bool missing = true;
+    FILE* file = Text_Open_Regular(path, &why, &missing);
+    if (!file) {
+        if (!missing) Tell("Die Datensatzdatei kann nicht gelesen werden:", why.c_str(), nullptr);
+        return 0;
+    }
     bool damaged = false;
     Text_Reader reader = Store_Reader(file);
     std::string line, name, time_line;
@@ -262,7 +268,7 @@ int Psc_Read_Record() {
     Psc_Record* r = Psc_Entry(selected);
     const char* path = Psc_Store_Path();
     if (!r || !path || !caller_reader) return 0;
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = Text_Open_Regular(path, nullptr);
     if (!file) return 0;
     Text_Reader reader = Store_Reader(file);
     std::string line;
@@ -300,7 +306,15 @@ int Psc_Rewrite_File(const char* kind, const char* name) {
     }
     const std::string store = path;
     const std::string temp = Temp_Path(store);
-    FILE* old = std::fopen(store.c_str(), "rb");
+    // The old store is copied; one there but refused (no regular file, or
+    // too large) is not replaced, so that nothing in it is lost.
+    std::string why;
+    bool missing = true;
+    FILE* old = Text_Open_Regular(store, &why, &missing);
+    if (!old && !missing) {
+        Tell("Die Datensatzdatei kann nicht gelesen werden:", why.c_str(), "Die Datensätze bleiben unverändert."_cp);
+        return 1;
+    }
     FILE* out = Atomic_Open_Temp(store, temp, "wb");
     if (!out) {
         if (old) std::fclose(old);
