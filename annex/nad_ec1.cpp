@@ -108,6 +108,16 @@ bool Whole_Double(const std::string& token, double* value) {
     return true;
 }
 
+// A row of numbers only: in the free text before the first block or table
+// it is data that lost its keyword line.
+bool Numbers_Only(const std::vector<std::string>& tokens) {
+    for (const std::string& t : tokens) {
+        double v = 0;
+        if (!Whole_Double(t, &v)) return false;
+    }
+    return !tokens.empty();
+}
+
 // A keyword line: the keyword alone, or followed by its number alone.
 bool Is_Keyword_Line(const std::vector<std::string>& tokens, const char* keyword) {
     return tokens.size() == 1 && Str_Starts_With(tokens[0].c_str(), keyword);
@@ -405,7 +415,7 @@ int NAD_Read_EC1_Definitions(NAD_EC1_Tables* part) {
         int number = 0;
         const bool tab = Str_Starts_With(tokens[0].c_str(), "#TAB");
         if (!tab) {
-            if (!in_tables) continue;
+            if (!in_tables && !Numbers_Only(tokens)) continue;
             failed = !in.Fail(r.line_no, "Zeile gehört zu keiner Tabelle: \""_cp + r.line + "\"");
             break;
         }
@@ -486,6 +496,7 @@ int NAD_Find_EC1_Block(const char* path, const char* name, NAD_EC1_Tables* part)
     // annex's blocks are put in force only when the whole file was read.
     std::vector<Block_Values> found;
     bool at_block = false;  // a "#NAD" line has just been read
+    bool found_block = false;
     bool failed = false;
     for (;;) {
         if (!at_block) {
@@ -493,13 +504,23 @@ int NAD_Find_EC1_Block(const char* path, const char* name, NAD_EC1_Tables* part)
             if (got < 0) failed = true;
             if (got != 1) break;
             const std::vector<std::string> tokens = Tokens(r.line);
-            if (tokens.empty() || !Str_Starts_With(tokens[0].c_str(), "#NAD")) continue;  // text before the blocks
+            if (tokens.empty()) continue;
+            if (!Str_Starts_With(tokens[0].c_str(), "#NAD")) {
+                // Text before the first block is free, but no keyword or
+                // row of numbers: those lost their "#NAD".
+                if (found_block || tokens[0][0] == '~' || Numbers_Only(tokens)) {
+                    failed = !in.Fail(r.line_no, "Zeile vor dem ersten Block \"#NAD\": \""_cp + r.line + "\"");
+                    break;
+                }
+                continue;
+            }
             if (tokens.size() != 1 || tokens[0] != "#NAD") {
                 failed = !in.Fail(r.line_no, "Zeile \"#NAD\" erwartet");
                 break;
             }
         }
         at_block = false;
+        found_block = true;
         const int got = in.Next();
         if (got != 1 || Tokens(r.line).empty()) {
             failed = got >= 0 ? !in.Fail(r.line_no, "Name des Anhangs fehlt nach \"#NAD\"") : true;
