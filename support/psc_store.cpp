@@ -36,6 +36,9 @@ void* caller_record = nullptr;
 Psc_Body_Reader caller_reader = nullptr;
 Psc_Body_Writer caller_writer = nullptr;
 std::string store_path;
+// The first fault the body reader noted while reading a record.
+int body_fault_line = -1;  // -1: none
+std::string body_fault;
 
 // The line reader over the open store, which it reads from where the file
 // stands; the caller closes the file.
@@ -264,6 +267,12 @@ int Psc_Rename_Entry(int index, const char* name) {
     return 1;
 }
 
+void Psc_Body_Fault(int line, const char* reason) {
+    if (body_fault_line >= 0) return;
+    body_fault_line = line < 0 ? 0 : line;
+    body_fault = reason ? reason : "";
+}
+
 int Psc_Read_Record() {
     Psc_Record* r = Psc_Entry(selected);
     const char* path = Psc_Store_Path();
@@ -287,8 +296,24 @@ int Psc_Read_Record() {
         }
         if (held == '\r') std::fputc('\r', body);
         std::rewind(body);
+        body_fault_line = -1;
+        body_fault.clear();
         result = caller_reader(body, caller_record) ? 1 : 0;
         std::fclose(body);
+        if (!result && body_fault_line >= 0) {
+            // The body's line in the store: the lines before the record, its
+            // three head lines, then the body's own.
+            std::string where = std::string(path);
+            if (body_fault_line > 0 && std::fseek(file, 0, SEEK_SET) == 0) {
+                long before = 0;
+                int c;
+                for (long k = 0; k < r->offset && (c = std::fgetc(file)) != EOF; ++k) before += c == '\n';
+                where += ", Zeile " + std::to_string(before + 3 + body_fault_line);
+            }
+            where += ": " + body_fault;
+            std::string first = "Der Datensatz »"_cp + std::string(r->name) + "« ist beschädigt gelesen:"_cp;
+            Tell(first.c_str(), where.c_str(), "Er wurde nicht übernommen."_cp);
+        }
     }
     std::fclose(file);
     return result;
