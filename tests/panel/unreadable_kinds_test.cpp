@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 
+#include "annex/nad_current.h"
+#include "catalogues/vm_annex.h"
 #include "catalogues/vmdat.h"
 #include "kit/environment.h"
 #include "kit/files.h"
@@ -133,6 +135,33 @@ TEST_F(Unreadable_Kinds, ACatalogueFileIsDamagedAsAWholeAndGivesNoVerdict) {
     EXPECT_EQ(VmKat_Damaged_Catalogue(nullptr, nullptr), 0);
     VmKat_Forget_Catalogues();
     Set_CurOb_Privat_Datapath(nullptr);
+}
+
+TEST_F(Unreadable_Kinds, TheWindAndSnowValuesDamageTheAnnexInForce) {
+    Kit_Installation installation;
+    const std::string values = installation.Data() + "/NAD/WUSL-Tabs.val";
+    const std::string good = Kit_Read_File(values);
+    ASSERT_FALSE(good.empty());
+    NAD_EC5_Params* const kept = Vm_Annex_EC5;
+    for (const auto& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        Unmake(values);
+        Make(k.kind, values);
+        NAD_Set_Current_Name(nullptr);
+        NAD_Set_Current_Name("Deutschland");
+        const std::string said = Kit_Stderr_Of([] { NAD_Build_List(); NAD_Activate(); });
+        EXPECT_NE(said.find("WUSL-Tabs.val"), std::string::npos) << said;
+        EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 1);
+        Vm_Annex_EC5 = NAD_Get_EC5();
+        EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+        EXPECT_NE(std::string(Panel_No_Verdict_Text(PANEL_NO_VERDICT_ANNEX_DAMAGED)).find("NAD/WUSL-Tabs.val"),
+                  std::string::npos);
+        Vm_Annex_EC5 = kept;
+    }
+    Unmake(values);
+    Kit_Write_File(values, good);
+    Kit_Stderr_Of([] { NAD_Activate(); });
+    EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 0);
 }
 
 TEST_F(Unreadable_Kinds, TheDataSetStoreIsToldAndNeverReplaced) {
