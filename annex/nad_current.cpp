@@ -76,6 +76,8 @@ void Skip_To_Name(FILE* file) { Text_Skip_Line(file, GUILLEMET_OPEN); }
 
 void Reset_Current() {
     if (EC1_Pending) NAD_Read_EC1_Definitions(&Current.ec1);
+    // The value files are read anew by the reset and the load.
+    NAD_EC1_Forget_Value_Fault();
     NAD_Reset_Record(&Current);
     EC1_Pending = 0;
     Current_Reset = true;
@@ -122,6 +124,23 @@ std::string File_Format_Version(const std::string& path) {
 // Notes the outcome of an activation; when the file did not load, shows the
 // one message of it: the chosen name is kept with the recommended values in
 // force, and the user must know it.
+// A wind and snow table file read as damaged: the annex in force stands on
+// it (its selectors choose the combination factors), so it is damaged too.
+// True when it was so; the message is the caller's.
+bool Note_EC1_Damage() {
+    std::string path, reason;
+    int line = 0;
+    if (!NAD_EC1_Damaged(&path, &line, &reason)) return false;
+    const std::size_t cut = path.find_last_of("/\\");
+    const std::string base = cut == std::string::npos ? path : path.substr(cut + 1);
+    In_Force.damaged = true;
+    // The shipped files stand in DATA's NAD folder, the user's in ZOZU.
+    In_Force.damaged_file = base.rfind("WUSL-Tabs", 0) == 0 ? std::string("NAD") + RWB_PATH_SEP + base : base;
+    In_Force.damaged_line = line;
+    In_Force.damaged_reason = reason;
+    return true;
+}
+
 void Note_Activation(int loaded, int number, const char* shipped_name) {
     std::string path = number ? NAD_User_File_Path(number) : NAD_Shipped_File_Path(shipped_name);
     const char* variable = number ? "ZOZU" : "DATA";
@@ -133,6 +152,20 @@ void Note_Activation(int loaded, int number, const char* shipped_name) {
         In_Force.loaded = true;
         In_Force.file = cp437::From_Utf8(on_disk.empty() ? path : on_disk);
         In_Force.version = File_Format_Version(on_disk.empty() ? path : on_disk);
+        if (Note_EC1_Damage()) {
+            const std::string where =
+                In_Force.damaged_line > 0 ? ", Zeile " + std::to_string(In_Force.damaged_line) : std::string();
+            Init_Message();
+            Set_Message_Title("Warnung");
+            Fill_Message(("Der nationale Anhang «"_cp + std::string(List.current_name) + "»"_cp).c_str());
+            Fill_Message("stützt sich auf die Wind- und Schneelasttabellen der Datei"_cp);
+            Fill_Message(In_Force.damaged_file.c_str());
+            Fill_Message(("Sie ist beschädigt gelesen"_cp + where + ":").c_str());
+            Fill_Message((In_Force.damaged_reason + ".").c_str());
+            Fill_Message("Es wird kein Nachweis geführt, bis die Datei berichtigt"_cp);
+            Fill_Message("oder ein anderer Anhang gewählt ist."_cp);
+            Draw_Message();
+        }
         return;
     }
     const std::string shown = cp437::From_Utf8(on_disk.empty() ? path : on_disk);

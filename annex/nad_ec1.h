@@ -5,6 +5,7 @@
 // the two selectors and one selected entry per table.
 #pragma once
 #include <cstdio>
+#include <string>
 
 inline constexpr int NAD_EC1_TABLE_COUNT = 10;
 // Largest column and row count of a table definition, and of their product.
@@ -51,14 +52,38 @@ void NAD_Init_EC1(NAD_EC1_Tables* part);
 int NAD_Load_EC1_Values(int number, const char* name, NAD_EC1_Tables* part);
 
 // Reads every block of the value file whose name line begins with name, a
-// later one overriding an earlier one. Returns the number of blocks read, 0
-// also when the file does not open.
+// later one overriding an earlier one. Every block of the file is read in
+// whole rows: "#NAD" alone, a name line, the mode alone on its row, then the
+// keyword lines, each followed by exactly its rows (see NAD_Read_EC1_Block);
+// text before the first block is free. Returns the number of blocks read, 0
+// also when the file does not open. A file read as damaged (a missing,
+// surplus, shifted, not finite or negative value, a line too long, a line
+// belonging to no keyword) or there but refused (no regular file of bounded
+// size) puts nothing in force: the part stays as it was, 0 is returned and
+// the fault is kept for NAD_EC1_Damaged.
 int NAD_Find_EC1_Block(const char* path, const char* name, NAD_EC1_Tables* part);
 
 // Reads one block's body from the line after its mode up to the next line
-// beginning with "#NAD" (which is consumed) or the end of the file. Returns
-// 1 when it stopped at such a line, 0 at the end of the file.
+// "#NAD" (which is consumed) or the end of the file: "~DATA" and one row of
+// three integers; "~TAB<n>" of a defined table, its values title line and
+// rows rows of columns values each (finite and not negative, as the annex's
+// factors); "~TAB99" and one row of a count, a second integer and exactly
+// count entries (the first ten are taken); "~TAB<n>" of any other table and
+// its lines up to the next keyword line, passed over. Blank lines are free.
+// Returns 1 when it stopped at "#NAD", 0 at the end of the file; -1 at a
+// fault, with the part unchanged and the fault kept for NAD_EC1_Damaged.
 int NAD_Read_EC1_Block(FILE* file, NAD_EC1_Tables* part);
+
+// Whether the definitions or a value file read since the last
+// NAD_EC1_Forget_Value_Fault was damaged: 1 with the file's full name, the
+// line of the first fault (0: the file as a whole) and its reason (code
+// page 437) into *file, *line and *reason (when given); 0 with them emptied.
+// A damaged definition file is told first.
+int NAD_EC1_Damaged(std::string* file, int* line, std::string* reason);
+
+// Forgets the fault of the value files (each activation of an annex reads
+// them anew); the definitions' fault stays for the run.
+void NAD_EC1_Forget_Value_Fault();
 
 // Nonzero variant: mode 2 and table 9 taken; variant 0: mode 1 and table 8
 // taken. The taken table loses its values title and its loaded flag.

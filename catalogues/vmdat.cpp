@@ -209,6 +209,10 @@ bool Leading_Int(const std::string& line, int* value) {
 // Opens the file of the private data directory, its name matched without
 // regard to case. Fills r.path (the full name) and r.file; false when the
 // file cannot be opened (fault set, line 0).
+// Set when the last file opened was there but refused (no regular file, or
+// too large): that counts as damaged, a missing file does not.
+bool Open_Refused = false;
+
 bool Open_Catalogue(Reader& r, const char* name) {
     const char* dir = CurOb_Privat_Datapath();
     if (!dir || !*dir) {
@@ -218,9 +222,21 @@ bool Open_Catalogue(Reader& r, const char* name) {
     }
     r.path = std::string(dir) + RWB_PATH_SEP + name;
     const std::string found = Find_File_Nocase(r.path.c_str());
-    if (!found.empty()) r.file = std::fopen(found.c_str(), "rb");
+    // A regular file of bounded size only: a FIFO or a device under the
+    // name would hold the start or never end.
+    std::string why;
+    bool missing = true;
+    Open_Refused = false;
+    if (!found.empty()) r.file = Text_Open_Regular(found, &why, &missing);
     if (!r.file) {
-        Fail(r, 0, "Die Katalogdatei " + r.path + " fehlt oder ist nicht lesbar");
+        if (!missing) {
+            // There, but no file to read: damaged as a whole.
+            r.path = found;
+            Open_Refused = true;
+            Fail(r, 0, "Die Katalogdatei " + r.path + " ist nicht lesbar: " + why);
+        } else {
+            Fail(r, 0, "Die Katalogdatei " + r.path + " fehlt oder ist nicht lesbar");
+        }
         return false;
     }
     r.path = found;
@@ -541,13 +557,14 @@ bool Read_Connector_Record(Reader& r, const Connector_Layout& layout, int record
 }
 
 // Remembers whether the read found the content damaged (a fault with its
-// line), for the query of the verdict; a file that cannot be opened is not.
+// line, or a file there but refused as a whole), for the query of the
+// verdict; a missing file is not.
 template <typename File>
 void Note_Damage(File& f, const Reader& r, bool ok) {
     f.damaged.clear();
     f.damaged_line = 0;
     f.damage.clear();
-    if (ok || r.fault_line <= 0) return;
+    if (ok || (r.fault_line <= 0 && !Open_Refused)) return;
     f.damaged = r.path;
     f.damaged_line = r.fault_line;
     f.damage = r.fault;

@@ -148,8 +148,9 @@ void VmKat_Set_Fault_Reporter(void (*reporter)(const char* text));
 
 // Whether a catalogue file read so far was found damaged in its content by
 // its last read (a fault of a line: a value missing, surplus or out of
-// range, the file cut or empty); a missing file is none. 1 with the file's
-// full name, the line of the fault and its reason (CP437) into *path, *line
+// range, the file cut or empty), or found there but refused as a whole (no
+// regular file, or too large: line 0); a missing file is none. 1 with the
+// file's full name, the line of the fault and its reason (CP437) into *path, *line
 // and *reason (when given) of the first such file (the pin files first, in
 // the order of the readers above); 0 with them emptied when there is none.
 // Data read as damaged is no basis of a verdict: the panel asks here.

@@ -22,6 +22,7 @@
 #include "output/plotread.h"
 #include "platform/cp437.h"
 #include "support/atomfile.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -2014,9 +2015,10 @@ bool Read_Plot(const std::string& path, bool missing_ok, std::vector<Plot_Item>*
                Oli_Render_Report* report) {
     std::size_t cut = path.find_last_of("/\\");
     std::string name = cut == std::string::npos ? path : path.substr(cut + 1);
-    FILE* file = std::fopen(path.c_str(), "rb");
+    bool missing = false;
+    FILE* file = Text_Open_Regular(path, nullptr, &missing);
     if (!file) {
-        if (missing_ok && errno == ENOENT) return true;
+        if (missing_ok && missing) return true;
         Take_Fault(report, OLI_READ_FILE, 0, "Die Plotdatei kann nicht gelesen werden: "_cp + path);
         return false;
     }
@@ -2063,7 +2065,7 @@ void Take_Read_Error(const Oli_Read_Error& error, Oli_Render_Report* report) {
 }
 
 bool Read_List(const char* path, Oli_Document* document, Oli_Render_Report* report) {
-    FILE* file = path ? std::fopen(path, "rb") : nullptr;
+    FILE* file = path ? Text_Open_Regular(path, nullptr) : nullptr;
     if (!file) {
         if (report) {
             report->code = OLI_READ_FILE;

@@ -9,6 +9,7 @@
 #include "platform/curob.h"
 #include "platform/filefind.h"
 #include "platform/rwbenv.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -163,9 +164,11 @@ bool Oli_Load_Vector_Picture(const std::string& name, Oli_Vector_Picture* pictur
     if (dir.empty() || name.empty() || name.find_first_of("/\\") != std::string::npos) return false;
     std::string found = Find_File_Nocase((dir + RWB_PATH_SEP + name).c_str());
     if (found.empty()) return false;
-    std::ifstream in(found, std::ios::binary);
+    FILE* in = Text_Open_Regular(found, nullptr);  // no wait on a FIFO, no device
     if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() > MAX_FILE) return false;
+    std::string bytes;
+    const bool read = Text_Read_All(in, &bytes, MAX_FILE);
+    std::fclose(in);
+    if (!read) return false;
     return Oli_Read_Vector_Picture(bytes.data(), bytes.size(), picture) == 0;
 }

@@ -594,7 +594,7 @@ int OliText_Write_Picture(FILE* file, double a, double b, const char* path,
     std::string bytes;
     if (o.options & 0x1000) {
         // The picture is read first, so that a missing one writes nothing.
-        FILE* picture = std::fopen(path, "rb");
+        FILE* picture = Text_Open_Regular(path, nullptr);
         if (!picture) return -1;
         char buffer[4096];
         std::size_t n;
@@ -801,7 +801,7 @@ int Oli_Get_Picture_Info(const char* picture, Oli_Picture_Info* info) {
     if (!picture || !info) return 0;
     std::string path = Wt_Find_Picture(picture);
     if (path.empty()) return 0;
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = Text_Open_Regular(path, nullptr);
     if (!file) return 0;
     // Enough for the header and the segments that usually precede a JPEG frame.
     std::vector<unsigned char> head(256 * 1024);

@@ -6,8 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "platform/tempfile.h"
 #include "support/atomfile.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -15,11 +18,11 @@ constexpr const char* MARKER_HEAD = "Wandtafel-Ausgabesatz 1";
 constexpr const char* MARKER_END = "Ende";
 constexpr std::size_t MARKER_MAX_LINES = 64;
 
+// Whether anything stands under the name; asked of the name, not by
+// opening it (a FIFO there would hold the start).
 bool Exists(const std::string& path) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    std::fclose(f);
-    return true;
+    struct stat st;
+    return stat(path.c_str(), &st) == 0;
 }
 
 }  // namespace
@@ -62,8 +65,15 @@ int Output_Set_Commit(const std::vector<Output_Set_File>& files, const std::stri
 }
 
 int Output_Set_Recover(const std::string& marker, const std::vector<std::string>& allowed_targets) {
-    FILE* m = std::fopen(marker.c_str(), "rb");
-    if (!m) return OUTPUT_SET_NO_MARKER;
+    // The marker is read only as a regular file of bounded size; one there
+    // but refused (a FIFO, a directory, a device) is damaged.
+    bool missing = true;
+    FILE* m = Text_Open_Regular(marker, nullptr, &missing);
+    if (!m && missing) return OUTPUT_SET_NO_MARKER;
+    if (!m) {
+        std::remove(marker.c_str());
+        return OUTPUT_SET_DAMAGED;
+    }
     std::vector<std::string> lines;
     char buffer[512];
     bool sound = true;

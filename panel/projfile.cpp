@@ -696,11 +696,15 @@ void Tell_Empty() {
     Draw_Message();
 }
 
+// Why the project file could not be opened although it is there ("" else).
+std::string Open_Fault;
+
 void Tell_Damaged() {
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die Projektdatei ist unvollständig oder fehlerhaft:"_cp);
     Fill_Message(Project_File_Path);
+    if (!Open_Fault.empty()) Fill_Message(Open_Fault.c_str());
     if (Project_File_Damaged_Line > 0) {
         char line[80];
         std::snprintf(line, sizeof line, "%s %d", "Die Beschädigung beginnt in Zeile"_cp, Project_File_Damaged_Line);
@@ -1284,14 +1288,20 @@ void Read_Data_File() {
     Damaged_Original_Known = false;
 
     Note_Project_Seen();
-    FILE* file = Project_File_Path[0] ? std::fopen(Project_File_Path, "rb") : nullptr;
-    if (!file) {
+    // A regular file of bounded size only: a FIFO, a device or a directory
+    // under the name is a failed read, never a wait. A missing file is a
+    // new project.
+    bool missing = true;
+    Open_Fault.clear();
+    FILE* file = Project_File_Path[0] ? Text_Open_Regular(Project_File_Path, &Open_Fault, &missing) : nullptr;
+    if (!file && missing) {
+        Open_Fault.clear();
         Apply_Derived_Values();
         return;
     }
     std::string text, raw;
-    const bool loaded = Load_Text(file, text, raw);
-    std::fclose(file);
+    const bool loaded = file && Load_Text(file, text, raw);
+    if (file) std::fclose(file);
     // The original, for the first save should the read be damaged.
     Damaged_Original = std::move(raw);
     Damaged_Original_Known = loaded;

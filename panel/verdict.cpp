@@ -66,8 +66,12 @@ const char* Panel_No_Verdict_Text(int reason) {
         // gave the full one): the text stands in a box of the page.
         const std::size_t slash = path.find_last_of("/\\");
         const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-        std::snprintf(Text_Buffer, sizeof Text_Buffer, "%s %.60s %s %d", "Kein Nachweis: Katalogdatei"_cp,
-                      name.c_str(), "beschädigt gelesen, Zeile"_cp, line);
+        if (line > 0)
+            std::snprintf(Text_Buffer, sizeof Text_Buffer, "%s %.60s %s %d", "Kein Nachweis: Katalogdatei"_cp,
+                          name.c_str(), "beschädigt gelesen, Zeile"_cp, line);
+        else  // there, but no regular file of bounded size
+            std::snprintf(Text_Buffer, sizeof Text_Buffer, "%s %.60s %s", "Kein Nachweis: Katalogdatei"_cp,
+                          name.c_str(), "nicht lesbar"_cp);
         return Text_Buffer;
     }
     case PANEL_NO_VERDICT_NO_COMBINATIONS:

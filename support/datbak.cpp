@@ -17,6 +17,7 @@
 #include "platform/rwbfiles.h"
 #include "support/atomfile.h"
 #include "support/projpath.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ int Write_Atomically(const std::string& path, Backup_Write_Callback write) {
 template <class Call>
 int Read_Through(const std::string& path, Call call) {
     if (!File_Exists(path)) return 1;
-    FILE* file = std::fopen(path.c_str(), "r");
+    FILE* file = Text_Open_Regular(path, nullptr);
     if (!file) return 1;
     int result = call(file);
     std::fclose(file);
@@ -101,9 +102,10 @@ int Read_Through(const std::string& path, Call call) {
 
 int Compare_Files(const char* path1, const char* path2) {
     if (!path1 || !path2) return 1;
-    FILE* a = std::fopen(path1, "rb");
+    // Regular files of bounded size only: a FIFO would hold the compare.
+    FILE* a = Text_Open_Regular(path1, nullptr);
     if (!a) return 1;
-    FILE* b = std::fopen(path2, "rb");
+    FILE* b = Text_Open_Regular(path2, nullptr);
     if (!b) {
         std::fclose(a);
         return 1;
@@ -189,7 +191,7 @@ int Backup_Write_Clcbak() { return Backup_Write_To(Reg.clcbak.c_str()); }
 
 FILE* Backup_Open_Bak() {
     if (!Reg.enabled || !Backup_Exists()) return nullptr;
-    return std::fopen(Reg.bak.c_str(), "r");
+    return Text_Open_Regular(Reg.bak, nullptr);
 }
 
 int Backup_Read_File(Backup_Read_Path_Function read, const char* path) {

@@ -355,7 +355,7 @@ int Import(Env_Selection* component, int a, int b, int c, int d, int n, const ch
     if (!extracted.empty()) std::remove(RWB_Native_Path(extracted.c_str()).c_str());
     if (!ran) return 0;
 
-    FILE* file = std::fopen(RWB_Native_Path(Join(temp, "Forcepik.res").c_str()).c_str(), "rb");
+    FILE* file = Text_Open_Regular(RWB_Native_Path(Join(temp, "Forcepik.res").c_str()), nullptr);
     if (!file) return 0;
     if (multi) {
         Free_Cuts();
@@ -429,7 +429,7 @@ Env_Selection* Env_Select_Component(int type) {
     const char* temp = RWBGetEnv("TEMP");
     if (!temp) return nullptr;
     const std::string path = RWB_Native_Path(Join(temp, "Selvoran.tmp").c_str());
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = Text_Open_Regular(path, nullptr);
     if (!file) return nullptr;
     Selection.archived = 0;
     Selection.text_7[0] = '\0';

@@ -14,6 +14,7 @@
 
 #include "platform/rwbenv.h"
 #include "support/atomfile.h"
+#include "support/textread.h"
 
 namespace {
 
@@ -49,12 +50,16 @@ void Copy_Limited(char* destination, const std::string& text) {
 int Copy_File(const char* from, const char* to, int fail_if_exists) {
     struct stat st;
     if (fail_if_exists && lstat(to, &st) == 0) return 0;
-    int in = open(from, O_RDONLY | O_CLOEXEC);
+    // Opened without waiting (a FIFO without a writer would hold the
+    // copy); only a regular file is copied.
+    int in = open(from, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (in < 0) return 0;
     if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(in);
         return 0;
     }
+    const int flags = fcntl(in, F_GETFL);
+    if (flags != -1) fcntl(in, F_SETFL, flags & ~O_NONBLOCK);
     const std::string temp = Atomic_Temp_Path(to);
     int out = Atomic_Create_Temp(temp);
     if (out < 0) {
@@ -163,6 +168,8 @@ const char* Proj_Path(const char* suffix) {
 FILE* Proj_Open_File(const char* suffix, const char* mode) {
     std::string path;
     if (!mode || !Full_Path(suffix, &path)) return nullptr;
+    // Reading takes a regular file of bounded size only (no wait on a FIFO).
+    if (mode[0] == 'r' && !std::strchr(mode, '+')) return Text_Open_Regular(path, nullptr);
     return std::fopen(path.c_str(), mode);
 }
 

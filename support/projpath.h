@@ -30,7 +30,8 @@ char* Proj_Make_Path(char* destination, const char* suffix, int size);
 // The path in one static buffer that the next Proj_Path, Proj_File_Exists or
 // Proj_Remove_File overwrites; NULL when it exceeds 260 characters.
 const char* Proj_Path(const char* suffix);
-// NULL when the path does not fit or cannot be opened.
+// NULL when the path does not fit or cannot be opened; for reading ("r",
+// "rb") also when it is no regular file of bounded size (Text_Open_Regular).
 FILE* Proj_Open_File(const char* suffix, const char* mode);
 // 1 when the file exists; 0 otherwise and when the path does not fit.
 int Proj_File_Exists(const char* suffix);

@@ -36,6 +36,9 @@ void* caller_record = nullptr;
 Psc_Body_Reader caller_reader = nullptr;
 Psc_Body_Writer caller_writer = nullptr;
 std::string store_path;
+// The first fault the body reader noted while reading a record.
+int body_fault_line = -1;  // -1: none
+std::string body_fault;
 
 // The line reader over the open store, which it reads from where the file
 // stands; the caller closes the file.
@@ -165,8 +168,14 @@ int Psc_List(const char* kind) {
     store_size = 0;
     const char* path = Psc_Store_Path();
     if (!path) return 0;
-    FILE* file = std::fopen(path, "rb");
-    if (!file) return 0;
+    // A regular file of bounded size only; one there but refused is told.
+    std::string why;
+    bool missing = true;
+    FILE* file = Text_Open_Regular(path, &why, &missing);
+    if (!file) {
+        if (!missing) Tell("Die Datensatzdatei kann nicht gelesen werden:", why.c_str(), nullptr);
+        return 0;
+    }
     bool damaged = false;
     Text_Reader reader = Store_Reader(file);
     std::string line, name, time_line;
@@ -258,11 +267,17 @@ int Psc_Rename_Entry(int index, const char* name) {
     return 1;
 }
 
+void Psc_Body_Fault(int line, const char* reason) {
+    if (body_fault_line >= 0) return;
+    body_fault_line = line < 0 ? 0 : line;
+    body_fault = reason ? reason : "";
+}
+
 int Psc_Read_Record() {
     Psc_Record* r = Psc_Entry(selected);
     const char* path = Psc_Store_Path();
     if (!r || !path || !caller_reader) return 0;
-    FILE* file = std::fopen(path, "rb");
+    FILE* file = Text_Open_Regular(path, nullptr);
     if (!file) return 0;
     Text_Reader reader = Store_Reader(file);
     std::string line;
@@ -281,8 +296,24 @@ int Psc_Read_Record() {
         }
         if (held == '\r') std::fputc('\r', body);
         std::rewind(body);
+        body_fault_line = -1;
+        body_fault.clear();
         result = caller_reader(body, caller_record) ? 1 : 0;
         std::fclose(body);
+        if (!result && body_fault_line >= 0) {
+            // The body's line in the store: the lines before the record, its
+            // three head lines, then the body's own.
+            std::string where = std::string(path);
+            if (body_fault_line > 0 && std::fseek(file, 0, SEEK_SET) == 0) {
+                long before = 0;
+                int c;
+                for (long k = 0; k < r->offset && (c = std::fgetc(file)) != EOF; ++k) before += c == '\n';
+                where += ", Zeile " + std::to_string(before + 3 + body_fault_line);
+            }
+            where += ": " + body_fault;
+            std::string first = "Der Datensatz »"_cp + std::string(r->name) + "« ist beschädigt gelesen:"_cp;
+            Tell(first.c_str(), where.c_str(), "Er wurde nicht übernommen."_cp);
+        }
     }
     std::fclose(file);
     return result;
@@ -300,7 +331,15 @@ int Psc_Rewrite_File(const char* kind, const char* name) {
     }
     const std::string store = path;
     const std::string temp = Temp_Path(store);
-    FILE* old = std::fopen(store.c_str(), "rb");
+    // The old store is copied; one there but refused (no regular file, or
+    // too large) is not replaced, so that nothing in it is lost.
+    std::string why;
+    bool missing = true;
+    FILE* old = Text_Open_Regular(store, &why, &missing);
+    if (!old && !missing) {
+        Tell("Die Datensatzdatei kann nicht gelesen werden:", why.c_str(), "Die Datensätze bleiben unverändert."_cp);
+        return 1;
+    }
     FILE* out = Atomic_Open_Temp(store, temp, "wb");
     if (!out) {
         if (old) std::fclose(old);

@@ -64,8 +64,14 @@ int Psc_Rename_Entry(int index, const char* name);
 
 // Reads the selected entry into the caller's record through the reader: 1,
 // or 0 when there is none, the file cannot be opened or positioned, or the
-// reader fails.
+// reader fails. A body the reader found damaged (Psc_Body_Fault) is told,
+// naming the store file, the line in it and the reason.
 int Psc_Read_Record();
+
+// For a body reader: notes the first fault of the body being read, at its
+// line (1 the body's first line; 0 the body as a whole), the reason in code
+// page 437.
+void Psc_Body_Fault(int line, const char* reason);
 
 // Checks the name typed for a new record of the kind and stores it: a blank
 // name is refused with a message; an existing live record of the kind with

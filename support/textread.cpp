@@ -16,14 +16,16 @@
 #include "support/clocale.h"
 #include "support/strtool.h"
 
-FILE* Text_Open_Regular(const std::string& path, std::string* fault) {
+FILE* Text_Open_Regular(const std::string& path, std::string* fault, bool* missing) {
     std::string why;
+    if (missing) *missing = false;
     FILE* file = nullptr;
     // Opened without waiting, so that a FIFO without a writer does not hold
     // the program; what it is is asked of the open file itself.
     const int fd = path.empty() ? -1 : open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st;
     if (fd < 0) {
+        if (missing) *missing = path.empty() || errno == ENOENT;
         why = "Die Datei " + path + " fehlt oder ist nicht lesbar";
     } else if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         why = "Die Datei " + path + " ist keine gewöhnliche Datei"_cp;

@@ -43,8 +43,10 @@ inline constexpr std::size_t TEXT_FILE_MAX_BYTES = 64u * 1024u * 1024u;
 // binary mode. NULL, with the reason in *fault (code page 437, when given),
 // when it is missing or unreadable, is no regular file (a directory, a
 // device such as /dev/zero, a FIFO: none of them is waited on) or is larger.
-// *fault is "" on success.
-FILE* Text_Open_Regular(const std::string& path, std::string* fault);
+// *fault is "" on success. *missing (when given) tells that no file of the
+// name is there at all (a reader that takes a missing file as empty or new
+// tells it from one that is there and refused).
+FILE* Text_Open_Regular(const std::string& path, std::string* fault, bool* missing = nullptr);
 
 // Opens the file for reading in binary mode through Text_Open_Regular and
 // names the reader after it; false with the fault set (line 0) when it

@@ -23,6 +23,7 @@
 #include "support/atomfile.h"
 #include "support/clocale.h"
 #include "support/numtool.h"
+#include "support/textread.h"
 #include "support/urto.h"
 
 namespace {
@@ -355,7 +356,7 @@ void Util_Timing_Stop(int slot, const char* label) {
 
 int Util_Replace_In_File(const char* path, const char* pattern, const char* replacement) {
     if (!path || !pattern || !*pattern || !replacement) return 0;
-    FILE* in = std::fopen(path, "rb");
+    FILE* in = Text_Open_Regular(path, nullptr);
     if (!in) return 0;
     // The copy stands beside the file: "_" before its name and the ending
     // of temporary files, so that a leftover of a killed run is replaced.

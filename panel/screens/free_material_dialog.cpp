@@ -5,10 +5,12 @@
 #include "panel/screens/free_material_dialog.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "catalogues/matlisten.h"
 #include "forms/areas/area.h"
@@ -24,6 +26,7 @@
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
+#include "support/psc_store.h"
 #include "support/textread.h"
 #include "support/ttool.h"
 
@@ -71,40 +74,6 @@ void Put_Number(std::string& out, double value) {
 void Put_Numbers(std::string& out, const double* values, int n) {
     for (int i = 0; i < n; ++i) Put_Number(out, values[i]);
     out += '\n';
-}
-
-// The next word of the file (up to white space), at most limit bytes kept;
-// false at the end of the file, and with whole also for a longer word
-// (consumed all the same): a number cut short would be another number.
-bool Next_Word(FILE* file, std::string& word, std::size_t limit, bool whole) {
-    bool cut = false;
-    return Text_Scan_Word(file, &word, limit, TEXT_SPACE_C, false, &cut) && !(whole && cut);
-}
-
-// Reads one number into *value; a word that is not a whole finite number
-// leaves it as it was.
-void Read_Number(FILE* file, double* value) {
-    std::string word;
-    if (!Next_Word(file, word, 64, true)) return;
-    const char* first = word.data();
-    if (*first == '+') ++first;
-    double v = 0;
-    auto r = std::from_chars(first, word.data() + word.size(), v);
-    if (r.ec == std::errc() && r.ptr == word.data() + word.size() && std::isfinite(v)) *value = v;
-}
-
-void Read_Int(FILE* file, int* value) {
-    std::string word;
-    if (!Next_Word(file, word, 64, true)) return;
-    const char* first = word.data();
-    if (*first == '+') ++first;
-    int v = 0;
-    auto r = std::from_chars(first, word.data() + word.size(), v);
-    if (r.ec == std::errc() && r.ptr == word.data() + word.size()) *value = v;
-}
-
-void Read_Numbers(FILE* file, double* values, int n) {
-    for (int i = 0; i < n; ++i) Read_Number(file, &values[i]);
 }
 
 // ---- Store sheet callbacks -----------------------------------------------------------
@@ -300,29 +269,147 @@ int Write_Free_Material(FILE* file, Free_Material_Record* record) {
 
 int Read_Free_Material(FILE* file, Free_Material_Record* record) {
     if (!file || !record) return 0;
-    Free_Material_Record& m = *record;
-    int version = 0;
-    Read_Int(file, &version);
-    Read_Int(file, &m.material_kind);
-    Read_Number(file, &m.density);
-    std::string word;
-    if (Next_Word(file, word, sizeof m.name - 1, false)) {
-        std::memset(m.name, 0, sizeof m.name);
-        std::memcpy(m.name, word.data(), word.size());
-        Ttool_Decode_Blanks(m.name);
-        // The single blank of an empty name.
-        if (std::strcmp(m.name, " ") == 0) m.name[0] = '\0';
+    // The body is small: read whole, then row by row.
+    std::string bytes;
+    if (!Text_Read_All(file, &bytes, 64 * 1024)) {
+        Psc_Body_Fault(0, "Datensatz unlesbar oder zu groß"_cp);
+        return 0;
     }
+    const std::string text = Text_Lf_Ends(bytes);
+    // Rows: the lines that hold a word, with their line numbers.
+    struct Row {
+        int line;
+        std::vector<std::string> words;
+    };
+    std::vector<Row> rows;
+    int line = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        ++line;
+        Row row{line, {}};
+        for (std::size_t i = at; i < end;) {
+            while (i < end && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
+            std::size_t j = i;
+            while (j < end && !std::isspace(static_cast<unsigned char>(text[j]))) ++j;
+            if (j > i) row.words.emplace_back(text, i, j - i);
+            i = j;
+        }
+        if (!row.words.empty()) rows.push_back(std::move(row));
+        at = end + 1;
+    }
+    auto fail = [&](int at_line, const std::string& why) {
+        Psc_Body_Fault(at_line, why.c_str());
+        return 0;
+    };
+    auto number = [](const std::string& word, double* value) {
+        const char* first = word.data();
+        if (*first == '+') ++first;
+        double v = 0;
+        auto r = std::from_chars(first, word.data() + word.size(), v);
+        if (r.ec != std::errc() || r.ptr != word.data() + word.size() || !std::isfinite(v)) return false;
+        *value = v;
+        return true;
+    };
+    auto integer = [](const std::string& word, int* value) {
+        const char* first = word.data();
+        if (*first == '+') ++first;
+        int v = 0;
+        auto r = std::from_chars(first, word.data() + word.size(), v);
+        if (r.ec != std::errc() || r.ptr != word.data() + word.size()) return false;
+        *value = v;
+        return true;
+    };
+    // The version decides the count of rows: 12, or 13 with the embedding
+    // formula's row.
+    int version = 0;
+    if (rows.empty() || rows[0].words.size() != 1 || !integer(rows[0].words[0], &version) || version < 1 ||
+        version > TEXT_FORM_VERSION)
+        return fail(rows.empty() ? line : rows[0].line, "Version 1 oder 2 erwartet");
+    const std::size_t expected = version > 1 ? 13 : 12;
+    if (rows.size() < expected) return fail(line, std::to_string(expected) + " Zeilen erwartet, " +
+                                                      std::to_string(rows.size()) + " gefunden");
+    if (rows.size() > expected) return fail(rows[expected].line, "Zeile überzählig"_cp);
+    // Every row with exactly its count of words.
+    static const std::size_t counts[13] = {1, 2, 1, 6, 6, 6, 6, 5, 5, 5, 3, 1, 5};
+    for (std::size_t k = 0; k < expected; ++k)
+        if (rows[k].words.size() != counts[k])
+            return fail(rows[k].line, std::to_string(counts[k]) + " Werte erwartet, " +
+                                          std::to_string(rows[k].words.size()) + " gefunden");
+    Free_Material_Record m = *record;
+    std::vector<double*> targets = {&m.density};
     for (int j = 0; j < 4; ++j)
         for (double* x : {&m.e_mean[j], &m.g_mean[j], &m.f_m_k[j], &m.f_t_k[j], &m.f_c_k[j], &m.f_v_k[j]})
-            Read_Number(file, x);
-    for (int c = 0; c < 3; ++c) Read_Numbers(file, m.k_mod[c], 5);
-    Read_Numbers(file, m.k_def, 3);
-    Read_Number(file, &m.gamma_m);
-    if (version > 1) {
-        Read_Int(file, &m.embedding_formula);
-        Read_Numbers(file, m.embedding_coeffs, 4);
+            targets.push_back(x);
+    for (int c = 0; c < 3; ++c)
+        for (int d = 0; d < 5; ++d) targets.push_back(&m.k_mod[c][d]);
+    for (int c = 0; c < 3; ++c) targets.push_back(&m.k_def[c]);
+    targets.push_back(&m.gamma_m);
+    if (version > 1)
+        for (int i = 0; i < 4; ++i) targets.push_back(&m.embedding_coeffs[i]);
+    // The numbers in file order, with their rows.
+    std::size_t t = 0;
+    for (std::size_t k = 1; k < expected; ++k) {
+        for (std::size_t w = 0; w < rows[k].words.size(); ++w) {
+            const std::string& word = rows[k].words[w];
+            const bool whole = (k == 1 && w == 0) || (k == 12 && w == 0);
+            if (k == 2) continue;  // the name
+            if (whole) {
+                int v = 0;
+                if (!integer(word, &v)) return fail(rows[k].line, "\"" + word + "\" ist keine ganze Zahl");
+                if (k == 1) m.material_kind = v;
+                else if (v != 0 && v != 1) return fail(rows[k].line, "Formelschalter 0 oder 1 erwartet");
+                else m.embedding_formula = v;
+                continue;
+            }
+            if (!number(word, targets[t])) return fail(rows[k].line, "\"" + word + "\" ist keine endliche Zahl");
+            ++t;
+        }
     }
+    const std::string& name = rows[2].words[0];
+    // A name longer than the record keeps its first bytes.
+    std::memset(m.name, 0, sizeof m.name);
+    std::memcpy(m.name, name.data(), std::min(name.size(), sizeof m.name - 1));
+    Ttool_Decode_Blanks(m.name);
+    // The single blank of an empty name.
+    if (std::strcmp(m.name, " ") == 0) m.name[0] = '\0';
+    // Each value inside the range the sheet's fields allow; the line of the
+    // first one outside is found from its place among the numbers.
+    struct Outside {
+        const double* value = nullptr;
+        char reason[200] = {};
+    } outside;
+    Input_Walk_Free_Material(
+        m, "", 0,
+        [](const Input_Slot& slot, void* context) {
+            Outside& o = *static_cast<Outside*>(context);
+            const Input_Rule& rule = Input_Rule_Of(slot.field);
+            if (o.value || Input_Value_Allowed(rule, *slot.value)) return;
+            o.value = slot.value;
+            Input_Refusal_Reason(rule, slot.name, *slot.value, o.reason, sizeof o.reason);
+        },
+        &outside);
+    if (outside.value) {
+        int at_line = rows[1].line;
+        std::size_t index = 0;
+        for (std::size_t k = 0; k < targets.size(); ++k)
+            if (targets[k] == outside.value) index = k;
+        // The density stands on the second row; then the rows of the
+        // strengths, k_mod, k_def, gamma_M and the formula's coefficients.
+        std::size_t counted = 1;
+        if (index == 0) at_line = rows[1].line;
+        else
+            for (std::size_t k = 3; k < expected; ++k) {
+                const std::size_t n = k == 12 ? 4 : rows[k].words.size();
+                if (index < counted + n) {
+                    at_line = rows[k].line;
+                    break;
+                }
+                counted += n;
+            }
+        return fail(at_line, outside.reason);
+    }
+    *record = m;
     return 1;
 }
 

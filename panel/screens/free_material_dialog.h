@@ -16,7 +16,13 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing);
 // Writes the record's text form (version 2, 13 lines) at the file's
 // position; 0 for no file or record, else 1. The record is unchanged.
 int Write_Free_Material(FILE* file, Free_Material_Record* record);
-// Reads one record's text form (version 1 or 2) from the file's position.
-// A value that cannot be read (or is not finite) leaves its field as it
-// was; 0 for no file or record, else 1.
+// Reads one record's text form (version 1 or 2) from the file's position to
+// its end in whole rows: the version, the type and density, the name, four
+// rows of six stiffnesses and strengths, three rows of five k_mod, the three
+// k_def, gamma_M and (version 2) the formula switch with its four
+// coefficients. A row missing or surplus, a value missing, surplus, not a
+// finite number or outside the range of its field in the sheet is a fault:
+// the record stays as it was, the fault goes to Psc_Body_Fault with its
+// line and reason, and 0 is returned. 0 also for no file or record; 1 when
+// read whole.
 int Read_Free_Material(FILE* file, Free_Material_Record* record);

@@ -73,7 +73,8 @@ const char* const VALUES =
     "1 9 9\n"
     "~TAB3\n"
     "AT\n"
-    " 9 9 9 9 9 9\n";
+    " 9 9 9\n"
+    " 9 9 9\n";
 
 // DATA with the definition and shipped value files.
 class Ec1 : public ::testing::Test {
@@ -137,7 +138,7 @@ TEST_F(Ec1, CrlfDefinitionsReadTheSame) {
     EXPECT_STREQ(part.tables[7]->name, "SK");
 }
 
-TEST_F(Ec1, BrokenOrUnsafeDefinitionEndsReadingAndKeepsEarlierTables) {
+TEST_F(Ec1, BrokenOrUnsafeDefinitionIsAFaultAndDefinesNoTable) {
     const std::string good = "#TAB3\nA\nB\n1 2 3 4 5 6 7 8\n3 2 QREF\n";
     const std::string later = "#TAB8\nC\nD\n0 0 0 0 1 1 0 0\n4 3 SK\n";
     struct Case {
@@ -154,17 +155,23 @@ TEST_F(Ec1, BrokenOrUnsafeDefinitionEndsReadingAndKeepsEarlierTables) {
         {"overflowing difference", "#TAB5\nT\nD\n-2147483647 2 3 4 2147483647 6 7 8\n2 2 N\n"},
         {"missing name at the end", "#TAB5\nT\nD\n1 2 3 4 5 6 7 8\n2 2\n"},
         {"missing description at the end", "#TAB5\nT"},
+        {"a group of three", "#TAB5\nT\nD\n1 2 3\n4 5 6 7 8\n2 2 N\n"},
+        {"a number surplus", "#TAB5\nT\nD\n1 2 3 4 5 6 7 8 9\n2 2 N\n"},
+        {"a word after the name", "#TAB5\nT\nD\n1 2 3 4 5 6 7 8\n2 2 N M\n"},
+        {"a stray row", "#TAB5\nT\nD\n1 2 3 4 5 6 7 8\n2 2 N\n7\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         bool at_end = std::strstr(c.name, "at the end") != nullptr;
         Kit_Write_File(data.File("NAD/WUSL-Tabs.def"), good + c.bad + (at_end ? "" : later));
         NAD_EC1_Tables p{};
-        EXPECT_EQ(NAD_Read_EC1_Definitions(&p), 1);
-        ASSERT_NE(p.tables[2], nullptr);
-        EXPECT_EQ(p.tables[2]->columns, 3);
-        EXPECT_EQ(p.tables[4], nullptr);
-        EXPECT_EQ(p.tables[7], nullptr);
+        EXPECT_EQ(NAD_Read_EC1_Definitions(&p), 0);
+        for (const NAD_EC1_Table* t : p.tables) EXPECT_EQ(t, nullptr);
+        std::string file;
+        int line = -1;
+        EXPECT_EQ(NAD_EC1_Damaged(&file, &line, nullptr), 1);
+        EXPECT_NE(file.find("WUSL-Tabs.def"), std::string::npos);
+        EXPECT_GT(line, 5);  // in the bad definition, after the good one's five lines
         NAD_Free_EC1_Tables(&p);
     }
     // The largest size still taken, and a table defined twice.
@@ -213,9 +220,7 @@ TEST_F(Ec1, SelectionCounts) {
         {" 12 0 1 2 3 4 5 6 7 8 9 10 11 12", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {" 10 0 1 2 3 4 5 6 7 8 9 10", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
         {" 3 0 5 6 7", {5, 6, 7, -1, -1, -1, -1, -1, -1, -1}},
-        {" 0 0 5 6 7", {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
-        {" -4 0 5 6 7", {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
-        {" 3 0 5 x 7", {5, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
+        {" 0 0", {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -264,24 +269,78 @@ TEST_F(Ec1, CrlfValueFileReadsTheSame) {
     EXPECT_STREQ(other.tables[2]->values_title, "Standardwerte");
 }
 
-TEST_F(Ec1, BadValuesLeaveTheTableAndTheBlockGoesOn) {
+TEST_F(Ec1, ABlockEndsAtItsNadLine) {
     ASSERT_EQ(NAD_Read_EC1_Definitions(&part), 2);
     NAD_Init_EC1(&part);
-    FILE* file = annex_test::File_Of("~TAB3\nkaputt\n 1 2 x 4 5 6\n~DATA\n1 7 8\n#NAD\nnext\n");
+    FILE* file = annex_test::File_Of("~TAB3\nneu\n 1 2 3\n 4 5 6\n~DATA\n1 7 8\n#NAD\nnext\n");
     EXPECT_EQ(NAD_Read_EC1_Block(file, &part), 1);
     char line[16];
     ASSERT_NE(std::fgets(line, sizeof line, file), nullptr);
     EXPECT_STREQ(line, "next\n");  // the block ends at "#NAD", which is consumed
     std::fclose(file);
-    EXPECT_STREQ(part.tables[2]->values_title, "Standardwerte");
-    EXPECT_DOUBLE_EQ(part.tables[2]->values[0], 0.5);
+    EXPECT_STREQ(part.tables[2]->values_title, "neu");
+    EXPECT_DOUBLE_EQ(part.tables[2]->values[5], 6.0);
     EXPECT_EQ(part.selector_a, 7);
+}
+
+// A block is read in whole rows: a value missing, surplus, shifted to the
+// next row, not a number, not finite or negative, a row of the wrong count
+// or a line belonging to no keyword is a fault of its line, and nothing of
+// the block is taken (not even what stood before the fault).
+TEST_F(Ec1, ADamagedBlockIsAFaultOfItsLineAndChangesNothing) {
+    ASSERT_EQ(NAD_Read_EC1_Definitions(&part), 2);
+    NAD_Init_EC1(&part);
+    const struct {
+        const char* name;
+        const char* body;
+        int line;
+    } cases[] = {
+        // Table 3 is 3 columns x 2 rows.
+        {"value missing", "~DATA\n1 7 8\n~TAB3\nT\n 1 2 3\n 4 5\n", 6},
+        {"value surplus", "~DATA\n1 7 8\n~TAB3\nT\n 1 2 3 4\n 5 6 7\n", 5},
+        {"row missing", "~DATA\n1 7 8\n~TAB3\nT\n 1 2 3\n~TAB99\n 0 0\n", 6},
+        {"row surplus", "~DATA\n1 7 8\n~TAB3\nT\n 1 2 3\n 4 5 6\n 7 8 9\n", 7},
+        {"shifted to one row", "~DATA\n1 7 8\n~TAB3\nT\n 1 2 3 4 5 6\n", 5},
+        {"letters", "~DATA\n1 7 8\n~TAB3\nT\n 1 2 x\n 4 5 6\n", 5},
+        {"not finite", "~DATA\n1 7 8\n~TAB3\nT\n 1 2 inf\n 4 5 6\n", 5},
+        {"not a number", "~DATA\n1 7 8\n~TAB3\nT\n 1 2 nan\n 4 5 6\n", 5},
+        {"negative", "~DATA\n1 7 8\n~TAB3\nT\n 1 2 -0.5\n 4 5 6\n", 5},
+        {"selector missing", "~TAB99\n 0 0\n~DATA\n1 7\n", 4},
+        {"selector surplus", "~TAB99\n 0 0\n~DATA\n1 7 8 9\n", 4},
+        {"selector not whole", "~DATA\n1 7.5 8\n", 2},
+        {"selection surplus", "~DATA\n1 7 8\n~TAB99\n 3 0 5 6 7 8\n", 4},
+        {"selection missing", "~DATA\n1 7 8\n~TAB99\n 3 0 5 6\n", 4},
+        {"selection count negative", "~DATA\n1 7 8\n~TAB99\n -4 0 5 6 7\n", 4},
+        {"selection letters", "~DATA\n1 7 8\n~TAB99\n 3 0 5 x 7\n", 4},
+        {"stray row", "~DATA\n1 7 8\n 1 2 3\n", 3},
+        {"keyword with more", "~DATA 1 7 8\n", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NAD_EC1_Forget_Value_Fault();
+        const int a = part.selector_a, b = part.selector_b, first = part.selected[0];
+        FILE* file = annex_test::File_Of(c.body);
+        EXPECT_EQ(NAD_Read_EC1_Block(file, &part), -1);
+        std::fclose(file);
+        EXPECT_EQ(part.selector_a, a);
+        EXPECT_EQ(part.selector_b, b);
+        EXPECT_EQ(part.selected[0], first);
+        EXPECT_STREQ(part.tables[2]->values_title, "Standardwerte");
+        EXPECT_DOUBLE_EQ(part.tables[2]->values[0], 0.5);
+        int line = -1;
+        std::string reason;
+        EXPECT_EQ(NAD_EC1_Damaged(nullptr, &line, &reason), 1);
+        EXPECT_EQ(line, c.line) << reason;
+        EXPECT_FALSE(reason.empty());
+    }
+    NAD_EC1_Forget_Value_Fault();
+    EXPECT_EQ(NAD_EC1_Damaged(nullptr, nullptr, nullptr), 0);
 }
 
 TEST_F(Ec1, ModeFollowsTheVariant) {
     Kit_Write_File(data.File("NAD/WUSL-Tabs.def"), std::string(DEFINITIONS) + "#TAB9\nT9\nD9\n0 0 0 0 0 0 0 0\n2 1 N9\n");
     ASSERT_EQ(NAD_Read_EC1_Definitions(&part), 3);
-    FILE* file = annex_test::File_Of("~TAB8\nW8\n 1 2 3 4 5 6 7 8 9 10 11 12\n~TAB9\nW9\n 1 2\n");
+    FILE* file = annex_test::File_Of("~TAB8\nW8\n 1 2 3 4\n 5 6 7 8\n 9 10 11 12\n~TAB9\nW9\n 1 2\n");
     NAD_Read_EC1_Block(file, &part);
     std::fclose(file);
     ASSERT_EQ(part.tables[8]->loaded, 1);

@@ -3,7 +3,9 @@
 // and the flag strip.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <cstring>
 #include <string>
 
@@ -131,6 +133,113 @@ TEST_F(Nad_Shipped, WindAndSnowTablesAreDefined) {
     EXPECT_EQ(part.tables[1]->loaded, 1);
     EXPECT_DOUBLE_EQ(part.tables[1]->values[2], 0.65);  // zone 1: s_k,min
     NAD_Free_EC1_Tables(&part);
+}
+
+// A word of a line: its line (from 1), where it begins and ends.
+struct Word_At {
+    int line;
+    std::size_t begin, end;
+    bool doubled_too;  // doubling it is a fault as well
+};
+
+// The words of the rows the reader reads as data: not the free text before
+// the first line beginning with first_key, not the free lines after a key
+// (title lines: free_after of them), and names (the line after "#NAD")
+// only to be deleted, as a doubled name still begins with itself.
+std::vector<Word_At> Data_Words(const std::string& text, const char* first_key, int free_after) {
+    std::vector<Word_At> words;
+    bool header = true;
+    int free_lines = 0;
+    bool name_line = false;
+    int line = 1;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t stop = text.find('\n', start);
+        if (stop == std::string::npos) stop = text.size();
+        const std::string row = text.substr(start, stop - start);
+        if (row.rfind(first_key, 0) == 0) header = false;
+        const bool free_row = header || free_lines > 0;
+        if (free_lines > 0) --free_lines;
+        for (std::size_t i = 0; !free_row && i < row.size();) {
+            while (i < row.size() && std::isspace(static_cast<unsigned char>(row[i]))) ++i;
+            std::size_t j = i;
+            while (j < row.size() && !std::isspace(static_cast<unsigned char>(row[j]))) ++j;
+            if (j > i) words.push_back({line, start + i, start + j, !name_line});
+            i = j;
+        }
+        name_line = row == "#NAD";
+        // A defined table's key is followed by its free lines.
+        if (!header && (row.rfind("#TAB", 0) == 0 || (row.rfind("~TAB", 0) == 0 && row != "~TAB99")))
+            free_lines = free_after;
+        start = stop + 1;
+        ++line;
+    }
+    return words;
+}
+
+// Every word of the rows of the wind and snow files, deleted or doubled,
+// makes the read fail at its line (or within the next three, where a lost
+// keyword shows), and a damaged value file leaves the part as it was.
+TEST_F(Nad_Shipped, AMissingOrDoubledWordOfTheWindAndSnowFilesIsNoticed) {
+    const std::string definitions = Kit_Read_File(Data_Dir + "/NAD/WUSL-Tabs.def");
+    const std::string values = Kit_Read_File(Data_Dir + "/NAD/WUSL-Tabs.val");
+    ASSERT_FALSE(definitions.empty());
+    ASSERT_FALSE(values.empty());
+    Kit_Env_Dir data("DATA");
+    ASSERT_EQ(mkdir(data.File("NAD").c_str(), 0755), 0);
+    const std::string def_path = data.File("NAD/WUSL-Tabs.def"), val_path = data.File("NAD/WUSL-Tabs.val");
+    Kit_Write_File(val_path, values);
+    int edits = 0;
+    auto expect_fault = [&](const std::string& path, int line, const std::string& what) {
+        SCOPED_TRACE(what);
+        std::string file, reason;
+        int at = -1;
+        EXPECT_EQ(NAD_EC1_Damaged(&file, &at, &reason), 1);
+        EXPECT_EQ(file, path);
+        EXPECT_TRUE(at >= line && at <= line + 3) << "fault at line " << at << ", edit at " << line << ": " << reason;
+        ++edits;
+    };
+    testing::internal::CaptureStdout();  // the definitions' faults go to the console
+    for (const Word_At& w : Data_Words(definitions, "#TAB", 2)) {
+        const std::string word = definitions.substr(w.begin, w.end - w.begin);
+        const std::string edited[] = {definitions.substr(0, w.begin) + definitions.substr(w.end),
+                                      definitions.substr(0, w.end) + " " + word + definitions.substr(w.end)};
+        for (int e = 0; e < (w.doubled_too ? 2 : 1); ++e) {
+            Kit_Write_File(def_path, edited[e]);
+            NAD_EC1_Tables part{};
+            EXPECT_EQ(NAD_Read_EC1_Definitions(&part), 0);
+            expect_fault(def_path, w.line, (e ? "doubled " : "deleted ") + word + " of line " + std::to_string(w.line));
+            NAD_Free_EC1_Tables(&part);
+        }
+    }
+    testing::internal::GetCapturedStdout();
+    Kit_Write_File(def_path, definitions);
+    NAD_EC1_Tables part{}, sound{};
+    ASSERT_EQ(NAD_Read_EC1_Definitions(&part), 2);
+    ASSERT_EQ(NAD_Read_EC1_Definitions(&sound), 2);
+    NAD_EC1_Forget_Value_Fault();
+    ASSERT_EQ(NAD_Find_EC1_Block(val_path.c_str(), "Deutschland", &sound), 1);
+    for (const Word_At& w : Data_Words(values, "#NAD", 1)) {
+        const std::string word = values.substr(w.begin, w.end - w.begin);
+        const std::string edited[] = {values.substr(0, w.begin) + values.substr(w.end),
+                                      values.substr(0, w.end) + " " + word + values.substr(w.end)};
+        for (int e = 0; e < (w.doubled_too ? 2 : 1); ++e) {
+            Kit_Write_File(val_path, edited[e]);
+            NAD_EC1_Forget_Value_Fault();
+            NAD_Copy_EC1(&part, &sound);
+            part.mode = sound.mode;
+            EXPECT_EQ(NAD_Find_EC1_Block(val_path.c_str(), "Deutschland", &part), 0);
+            expect_fault(val_path, w.line, (e ? "doubled " : "deleted ") + word + " of line " + std::to_string(w.line));
+            EXPECT_EQ(NAD_Compare_EC1(&part, &sound), 0);
+            EXPECT_EQ(part.mode, sound.mode);
+        }
+    }
+    NAD_EC1_Forget_Value_Fault();
+    NAD_Free_EC1_Tables(&part);
+    NAD_Free_EC1_Tables(&sound);
+    // Three data rows of definitions and 3 + 2 + 4 + 5 + 1 of each of the two
+    // value blocks: far more than a handful of edits.
+    EXPECT_GT(edits, 100);
 }
 
 TEST_F(Nad_Shipped, FlagStrip) {

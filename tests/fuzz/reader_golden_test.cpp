@@ -10,7 +10,8 @@
 // reader took a cut number for the whole one are mended and are listed in
 // Mended below with the reason. The annex reader reads whole rows: of its
 // inputs those it still takes read as before, those it now refuses were
-// taken in part before.
+// taken in part before; so it is with the wind and snow table definitions
+// and the free material's store body.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -448,6 +449,8 @@ TEST(Reader_Golden, EveryReaderReadsAsBefore) {
     ASSERT_EQ(expected.size(), lines.size()) << "the table has another number of inputs";
     int differ = 0;
     int annex_refused = 0;
+    int ec1_refused = 0;
+    int material_refused = 0;
     std::set<std::string> mended_seen;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == expected[i]) continue;
@@ -463,14 +466,37 @@ TEST(Reader_Golden, EveryReaderReadsAsBefore) {
                 continue;
             }
         }
+        // So do the wind and snow table definitions: a file the former
+        // reader took in part (tables before a broken one kept, a stray or
+        // shifted row passed over) now defines no table.
+        if (lines[i].starts_with("anhang_ec1 ") && expected[i].starts_with("anhang_ec1 ")) {
+            const std::string now = lines[i].substr(Key(lines[i]).size());
+            const std::string was = expected[i].substr(Key(expected[i]).size());
+            if (now.starts_with(" 0 ") && !was.starts_with(" 0 ")) {
+                ++ec1_refused;
+                continue;
+            }
+        }
         if (Mended.count(Key(lines[i]))) {
             mended_seen.insert(Key(lines[i]));
             continue;
+        }
+        // The free material's store body is read in whole rows: a body the
+        // former reader took in part is refused, the record left as it was.
+        if (lines[i].starts_with("freies_material ") && expected[i].starts_with("freies_material ")) {
+            const std::string now = lines[i].substr(Key(lines[i]).size());
+            const std::string was = expected[i].substr(Key(expected[i]).size());
+            if (now.starts_with(" 0 ") && was.starts_with(" 1 ")) {
+                ++material_refused;
+                continue;
+            }
         }
         if (++differ <= 20) ADD_FAILURE() << "was: " << expected[i] << "\nnow: " << lines[i];
     }
     EXPECT_EQ(differ, 0);
     EXPECT_GT(annex_refused, 0) << "no garbled annex is refused any more";
+    EXPECT_GT(ec1_refused, 0) << "no garbled table definition is refused any more";
+    EXPECT_GT(material_refused, 0) << "no garbled free material is refused any more";
     // A mend listed reads otherwise than before, else the list is stale.
     for (const auto& [key, reason] : Mended) EXPECT_TRUE(mended_seen.count(key)) << key << ": " << reason;
 }

@@ -52,4 +52,40 @@ TEST(Panel_Verdict_Annex, DamagedAnnexGivesNoVerdictNamingFileAndLine) {
     Vm_Annex_EC5 = kept;
 }
 
+// The annex's combination factors follow the selectors of its wind and
+// snow table block: a damaged value file withholds the verdict as a
+// damaged annex file does, naming the file and the line.
+TEST(Panel_Verdict_Annex, DamagedWindAndSnowValuesGiveNoVerdictNamingFileAndLine) {
+    Kit_Installation installation;
+    const std::string values = installation.Data() + "/NAD/WUSL-Tabs.val";
+    const std::string good = Kit_Read_File(values);
+    // Line 38 of the shipped file is the "~DATA" row of the block
+    // "Deutschland" (lines 33 "#NAD", 34 the name, 35 the mode, 37 "~DATA"):
+    // "1 2 2", the second occurrence; one selector lost leaves two numbers.
+    const std::string row = "~DATA\n1 2 2\n";
+    const std::size_t second = good.find(row, good.find(row) + 1);
+    ASSERT_NE(second, std::string::npos);
+    std::string damaged = good;
+    damaged.replace(second, row.size(), "~DATA\n1 2\n");
+    Kit_Write_File(values, damaged);
+    NAD_Set_Current_Name(nullptr);
+    NAD_Set_Current_Name("Deutschland");
+    const std::string said = Kit_Stderr_Of([] { NAD_Build_List(); NAD_Activate(); });
+    EXPECT_NE(said.find("WUSL-Tabs.val"), std::string::npos) << said;
+    ASSERT_EQ(NAD_Chosen_Annex_Damaged(), 1);
+    NAD_EC5_Params* const kept = Vm_Annex_EC5;
+    Vm_Annex_EC5 = NAD_Get_EC5();
+    EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+    EXPECT_STREQ(Panel_No_Verdict_Text(PANEL_NO_VERDICT_ANNEX_DAMAGED),
+                 "Kein Nachweis: nationaler Anhang NAD/WUSL-Tabs.val beschädigt gelesen, Zeile 38"_cp);
+    EXPECT_EQ(Panel_Verdict_Words_Allowed(), 0);
+
+    // Mended: the annex no longer stands in the way of a verdict.
+    Kit_Write_File(values, good);
+    EXPECT_EQ(Kit_Stderr_Of([] { NAD_Activate(); }), "");
+    EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 0);
+    EXPECT_NE(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+    Vm_Annex_EC5 = kept;
+}
+
 }  // namespace

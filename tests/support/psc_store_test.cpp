@@ -314,3 +314,36 @@ TEST_F(PscStore, DamagedStoresAreListedUpToWhatIsWholeAndNotWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+int Read_Damaged_Body(FILE*, void*) {
+    Psc_Body_Fault(2, "3 Werte erwartet, 2 gefunden");
+    Psc_Body_Fault(1, "nur der erste Fehler zählt");
+    return 0;
+}
+
+}  // namespace
+
+// A body its reader finds damaged is told with the store's name, the line
+// in the store and the reason; the record is not taken.
+TEST_F(PscStore, ADamagedBodyIsToldWithTheLineInTheStore) {
+    // kOther: three head lines, two body lines and the closing empty line
+    // (lines 1 to 6); the record after it has its head on lines 7 to 9, so
+    // the second line of its body is line 11 of the store.
+    Kit_Write_File(store, kOther + Record("HOLZWERKSTOFF", "OSB", 1600000000, "1\r\nOSB"));
+    Kit_Stderr_Of([] { Psc_List("HOLZWERKSTOFF"); });
+    const int osb = Find("OSB");
+    ASSERT_GE(osb, 0);
+    Psc_Select(osb);
+    Psc_Set_Caller(&body, Read_Damaged_Body, Write_Body);
+    int read = -1;
+    const std::string said = Kit_Stderr_Of([&] { read = Psc_Read_Record(); });
+    EXPECT_EQ(read, 0);
+    EXPECT_NE(said.find(store + ", Zeile 11: 3 Werte erwartet, 2 gefunden"), std::string::npos) << said;
+    EXPECT_NE(said.find("OSB"), std::string::npos) << said;
+    // A reader that fails without a fault noted tells nothing more.
+    Psc_Set_Caller(&body, [](FILE*, void*) { return 0; }, Write_Body);
+    EXPECT_EQ(Kit_Stderr_Of([&] { read = Psc_Read_Record(); }), "");
+    EXPECT_EQ(read, 0);
+}

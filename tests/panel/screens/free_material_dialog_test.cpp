@@ -170,29 +170,50 @@ TEST(FreeMaterialTextForm, VersionOneKeepsTheFormulaAndNoFileGivesZero) {
     EXPECT_EQ(Read_Free_Material(nullptr, &m), 0);
 }
 
-TEST(FreeMaterialTextForm, BrokenInputLeavesFieldsAsTheyWere) {
+TEST(FreeMaterialTextForm, ABodyNotReadWholeIsAFaultAndLeavesTheRecord) {
     const std::string good = Written(Sample_Material("OSB"));
-    // A word that is no number (or not finite) keeps the field.
+    // The sample's rows (hand-written from Sample_Material and the writer):
+    // line 2 " 6  410.000000", line 4 the first strength row of six values,
+    // line 8 the first k_mod row (0.2 0.3 0.4 0.5 0.6), line 12 gamma_M
+    // " 1.300000 ", line 13 the formula switch and four coefficients.
+    const std::string kmod_row = " 0.200000 0.300000 0.400000 0.500000 0.600000\n";
+    ASSERT_NE(good.find(kmod_row), std::string::npos) << good;
     struct Case {
+        const char* what;
         std::string from, to;
-    } cases[] = {{" 410.000000", " abc"},
-                 {" 410.000000", " nan"},
-                 {" 410.000000", " 1e999"},
-                 // 4e100 in 101 digits, longer than a number word: once cut
-                 // to 64 digits and read as 4e63.
-                 {" 410.000000", " 4" + std::string(100, '0')}};
+    } cases[] = {
+        {"not a number", " 410.000000", " abc"},
+        {"nan", " 410.000000", " nan"},
+        {"beyond double", " 410.000000", " 1e999"},
+        // 4e100 in 101 digits: once cut to 64 digits and read as 4e63.
+        {"a long number", " 410.000000", " 4" + std::string(100, '0')},
+        {"a value missing", kmod_row, " 0.200000 0.300000 0.400000 0.500000\n"},
+        {"a value surplus", kmod_row, " 0.200000 0.300000 0.400000 0.500000 0.600000 0.7\n"},
+        {"a value shifted to the next row", kmod_row + " 0.25", " 0.200000 0.300000 0.400000 0.500000\n 0.600000 0.25"},
+        {"a row missing", kmod_row, ""},
+        {"a row surplus", kmod_row, kmod_row + kmod_row},
+        // k_mod lies between 0.2 and 1.2 in the sheet: 9.6 is outside.
+        {"outside the sheet's range", kmod_row, " 9.600000 0.300000 0.400000 0.500000 0.600000\n"},
+        {"the switch neither 0 nor 1", " 1 0.11", " 2 0.11"},
+        {"no version", " 2\n", ""},
+        {"an unknown version", " 2\n", " 3\n"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.to);
+        SCOPED_TRACE(c.what);
         std::string text = good;
+        ASSERT_NE(text.find(c.from), std::string::npos);
         text.replace(text.find(c.from), c.from.size(), c.to);
         Free_Material_Record back = Sample_Material("x");
         back.density = 123;
-        ASSERT_EQ(Read_Text(text, &back), 1);
-        EXPECT_DOUBLE_EQ(back.density, 123);
-        EXPECT_DOUBLE_EQ(back.gamma_m, 1.3);  // later values still read
+        back.gamma_m = 1.7;
+        const Free_Material_Record before = back;
+        EXPECT_EQ(Read_Text(text, &back), 0);
+        EXPECT_EQ(std::memcmp(&back, &before, sizeof back), 0) << "the record changed";
     }
-    // Truncated and garbled bodies: no fault, every number finite.
+    // Truncated and garbled bodies: read whole, or refused with the record
+    // as it was; never a value that is not finite.
     unsigned seed = 7;
+    int whole = 0;
     for (std::size_t cut = 0; cut <= good.size(); ++cut) {
         std::string text = good.substr(0, cut);
         for (char& ch : text) {
@@ -200,11 +221,19 @@ TEST(FreeMaterialTextForm, BrokenInputLeavesFieldsAsTheyWere) {
             if ((seed >> 16) % 17 == 0) ch = static_cast<char>(seed >> 24);
         }
         Free_Material_Record back = Sample_Material("x");
-        EXPECT_EQ(Read_Text(text, &back), 1);
-        EXPECT_LT(std::strlen(back.name), sizeof back.name);
-        for (double v : back.f_v_k) EXPECT_TRUE(std::isfinite(v));
-        EXPECT_TRUE(std::isfinite(back.gamma_m));
+        const Free_Material_Record before = back;
+        if (Read_Text(text, &back) == 1) {
+            ++whole;
+            EXPECT_LT(std::strlen(back.name), sizeof back.name);
+            for (double v : back.f_v_k) EXPECT_TRUE(std::isfinite(v));
+            EXPECT_TRUE(std::isfinite(back.gamma_m));
+        } else {
+            EXPECT_EQ(std::memcmp(&back, &before, sizeof back), 0) << "cut at " << cut;
+        }
     }
+    // Only the whole body (its last line end or trailing blank cut at most)
+    // can be read whole, and only when garbling spared it.
+    EXPECT_LE(whole, 3);
     // A name longer than the record keeps its first 99 bytes.
     std::string text = good;
     text.replace(text.find("OSB"), 3, std::string(300, 'N'));
