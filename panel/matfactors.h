@@ -22,6 +22,15 @@ int Get_Panel_Material_Factors(int seismic);
 // with 0. Other groups are ignored.
 void Set_Group_Kmod(int group);
 
+// While open (the analysis opens it around its combinations and closes it
+// after them) Set_Group_Kmod answers a repeated question from the values
+// it made before within the run, keyed on every input it reads (duration
+// class, materials and grades of the frame and the sheathings, service
+// classes, sheathing 2 on); a free sheathing material is always asked
+// anew. Outside it every call asks the catalogue.
+void Open_Kmod_Memo();
+void Close_Kmod_Memo();
+
 // k_mod of the free material of sheathing 0 or 1 in its service class:
 // classes 0..4 from the record's table, 5 the mean of "kurz" and "sehr
 // kurz", 6 and 7 (accidental, seismic) "sehr kurz". 0 for any other class
