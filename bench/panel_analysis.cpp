@@ -5,9 +5,9 @@
 // input check's share of an analysis (goal at most 5 %); each also with
 // every fastener design made anew (the memo of one analysis off), with the
 // number of designs made and served.
-// One argument, "beispiel" or "tabelle", runs only the sample panel or only
-// the full table with the annex, each analysis 200 times and untimed
-// beyond that: the run for a profiler (valgrind --tool=callgrind
+// One argument, "beispiel", "tabelle" or "klein", runs only the sample
+// panel, the full table or the typical table with the annex, each analysis
+// 200 times and untimed beyond that: the run for a profiler (valgrind --tool=callgrind
 // --toggle-collect=Compute_Panel_Checks*, WT_BENCH_FIRST_RUN=1).
 #include <algorithm>
 #include <chrono>
@@ -129,7 +129,8 @@ void Remove_Install(const std::string& root) {
 
 int Run(int argc, char** argv) {
     const char* only = argc > 1 ? argv[1] : "";
-    if (std::strcmp(only, "tabelle") != 0) {
+    const bool table_only = std::strcmp(only, "tabelle") == 0 || std::strcmp(only, "klein") == 0;
+    if (!table_only) {
         std::string root;
         if (!Sample_Panel(&root)) {
             std::fprintf(stderr, "Beispieltafel nicht gelesen (Installation oder Start abgebrochen)\n");
@@ -153,6 +154,11 @@ int Run(int argc, char** argv) {
     if (std::strcmp(only, "tabelle") == 0) {
         Panel_With(6, 40);
         Time_Analyses("volle Bemessungstabelle, 6 x 40 Kombinationen", 0.25);
+        return 0;
+    }
+    if (std::strcmp(only, "klein") == 0) {
+        Panel_With(1, 10);
+        Time_Analyses("übliche Tabelle, 10 Kombinationen", 1.0);
         return 0;
     }
     Measure("volle Bemessungstabelle, 6 x 40 Kombinationen", 6, 40, 0.25, 5.0);

@@ -114,6 +114,18 @@ constexpr int OUTCOMES = 24;
 Outcome_Entry Outcomes[OUTCOMES];
 int Outcome_Count = 0;
 Outcome_Inputs Outcome_Key;
+// The outcome whose designs Panel_Data.results.connection_results holds
+// now, or -1. While the memo is open only this file writes those results
+// (the analysis clears them before it opens the memo), so a repeat of the
+// same outcome need not copy them again.
+int Outcome_In_Results = -1;
+// Counts every writing of connection_results (Fastener_Results_Generation).
+unsigned int Results_Generation = 0;
+
+void Forget_Outcomes() {
+    Outcome_Count = 0;
+    Outcome_In_Results = -1;
+}
 
 bool Same_Inputs() {
     const Panel_Record& p = Panel_Data;
@@ -152,7 +164,7 @@ bool Outcomes_Usable() {
 const Outcome_Entry* Find_Outcome(int duration_class, int seismic) {
     if (Outcome_Count == 0) return nullptr;
     if (!Same_Inputs()) {
-        Outcome_Count = 0;
+        Forget_Outcomes();
         return nullptr;
     }
     for (int i = 0; i < Outcome_Count; ++i)
@@ -164,8 +176,13 @@ const Outcome_Entry* Find_Outcome(int duration_class, int seismic) {
 // write, and the designs it stands for counted as served.
 int Serve_Outcome(const Outcome_Entry& e, int sheathings) {
     Analysis_Results& a = Panel_Data.results;
-    std::memcpy(static_cast<void*>(a.connection_results), e.results,
-                sizeof a.connection_results[0] * static_cast<std::size_t>(sheathings));
+    const int index = static_cast<int>(&e - Outcomes);
+    if (index != Outcome_In_Results) {
+        std::memcpy(static_cast<void*>(a.connection_results), e.results,
+                    sizeof a.connection_results[0] * static_cast<std::size_t>(sheathings));
+        Outcome_In_Results = index;
+        ++Results_Generation;
+    }
     a.spacing_fault = e.fault;
     Panel_Data.gamma_m[2] = e.gamma_bottom_chord;
     for (int i = 0; i < e.errors_count; ++i) Vm_Error_List[i] = Memo_Codes[e.errors_first + i];
@@ -182,6 +199,7 @@ void Keep_Outcome(int duration_class, int seismic, int sheathings, int code) {
     if (Outcome_Count == OUTCOMES || Vm_Error_Count < 0 || Vm_Hint_Count < 0) return;
     if (Vm_Error_Count + Vm_Hint_Count > MEMO_CODES - Memo_Codes_Used) return;
     if (Outcome_Count == 0) Take_Inputs();
+    Outcome_In_Results = Outcome_Count;
     Outcome_Entry& e = Outcomes[Outcome_Count++];
     e.duration_class = duration_class;
     e.seismic = seismic;
@@ -205,7 +223,7 @@ int Sheathing_Fastener_Capacity(int duration_class, int seismic);
 void Clear_Memo() {
     Memo_Count = 0;
     Memo_Codes_Used = 0;
-    Outcome_Count = 0;
+    Forget_Outcomes();
 }
 
 bool Holds(const Memo_Entry& e, const Vm_Connection& connection) {
@@ -372,12 +390,17 @@ void Fill_Panel_Connection(Vm_Connection* c, int s, int duration_class, int memb
 
 int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic) {
     const int sheathings = Panel_Data.header.sheathing2_on ? 2 : 1;
-    if (!Outcomes_Usable()) return Sheathing_Fastener_Capacity(duration_class, seismic);
-    if (const Outcome_Entry* e = Find_Outcome(duration_class, seismic)) return Serve_Outcome(*e, sheathings);
+    const bool usable = Outcomes_Usable();
+    if (usable)
+        if (const Outcome_Entry* e = Find_Outcome(duration_class, seismic)) return Serve_Outcome(*e, sheathings);
+    Outcome_In_Results = -1;
+    ++Results_Generation;
     const int code = Sheathing_Fastener_Capacity(duration_class, seismic);
-    Keep_Outcome(duration_class, seismic, sheathings, code);
+    if (usable) Keep_Outcome(duration_class, seismic, sheathings, code);
     return code;
 }
+
+unsigned int Fastener_Results_Generation() { return Results_Generation; }
 
 namespace {
 
