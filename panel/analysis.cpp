@@ -324,7 +324,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     a.fastener_pair = {-1, -1};
     std::memset(static_cast<void*>(a.fastener_results), 0, sizeof a.fastener_results);
     Open_Fastener_Memo();
-    Open_Kmod_Memo();
+    Open_Run_Memos();
     for (int g = groups.first; g <= groups.last; ++g) {
         Combination_Group& cg = p.design_table.groups[g];
         if (!cg.used) continue;
@@ -368,7 +368,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
         std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
     }
     Close_Fastener_Memo();
-    Close_Kmod_Memo();
+    Close_Run_Memos();
     // A spacing or edge-distance problem fails the racking check by its
     // rule (results.spacing_fault, the code returned); the utilisation
     // stays the computed one, so that the engineer sees whether the panel

@@ -63,6 +63,8 @@ constexpr int KMOD_ENTRIES = 16;
 Kmod_Entry Kmod_Memo[KMOD_ENTRIES];
 int Kmod_Count = 0;
 bool Kmod_Open = false;
+unsigned int Run_Number = 0;
+unsigned int Runs_Opened = 0;
 
 Kmod_Key Kmod_Key_Of(int duration_class) {
     const Panel_Header& h = Panel_Data.header;
@@ -84,15 +86,21 @@ bool Kmod_Keepable() {
 
 }  // namespace
 
-void Open_Kmod_Memo() {
+void Open_Run_Memos() {
     Kmod_Count = 0;
     Kmod_Open = true;
+    // Never 0, which stands for no run.
+    if (++Runs_Opened == 0) ++Runs_Opened;
+    Run_Number = Runs_Opened;
 }
 
-void Close_Kmod_Memo() {
+void Close_Run_Memos() {
     Kmod_Count = 0;
     Kmod_Open = false;
+    Run_Number = 0;
 }
+
+unsigned int Panel_Run() { return Run_Number; }
 
 char* Duration_Class_Name(unsigned int code) {
     static const char* const names[] = {

@@ -214,14 +214,14 @@ TEST_F(Material_Factors, KmodKeptWithinARunFollowsEveryInput) {
         {"its record changed", [](Combination_Group&) { Panel_Data.free_materials[0].k_mod[1][3] = 0.77; }, 0.7,
          0.77},
     };
-    Open_Kmod_Memo();
+    Open_Run_Memos();
     for (const auto& step : steps) {
         step.apply(g);
         Set_Group_Kmod(2);
         EXPECT_NEAR(g.kmod_ribs, step.ribs, 1e-12) << step.change;
         EXPECT_NEAR(g.kmod_sheathing1, step.sheathing1, 1e-12) << step.change;
     }
-    Close_Kmod_Memo();
+    Close_Run_Memos();
 }
 
 }  // namespace
