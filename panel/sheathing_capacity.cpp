@@ -185,10 +185,9 @@ int Serve_Outcome(const Outcome_Entry& e, int sheathings) {
     }
     a.spacing_fault = e.fault;
     Panel_Data.gamma_m[2] = e.gamma_bottom_chord;
-    for (int i = 0; i < e.errors_count; ++i) Vm_Error_List[i] = Memo_Codes[e.errors_first + i];
-    for (int i = 0; i < e.hints_count; ++i) Vm_Hint_List[i] = Memo_Codes[e.hints_first + i];
-    Vm_Error_Count = e.errors_count;
-    Vm_Hint_Count = e.hints_count;
+    // The lists are empty here (Outcomes_Usable).
+    for (int i = 0; i < e.errors_count; ++i) Vm_Push_Error(Memo_Codes[e.errors_first + i]);
+    for (int i = 0; i < e.hints_count; ++i) Vm_Push_Hint(Memo_Codes[e.hints_first + i]);
     Designs_Served += 4 * sheathings;
     return e.code;
 }
