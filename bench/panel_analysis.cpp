@@ -1,15 +1,25 @@
-// Figures for the panel analysis with the real connection design: a full
-// design table (6 groups x 40 combinations, goal at most 0.25 ms per
-// analysis) and a typical table of 10 combinations (goal under 1 ms), every
-// check on, with the input check's share of an analysis (goal at most 5 %);
-// each also with every fastener design made anew (the memo of one analysis
-// off), with the number of designs made and served.
+// Figures for the panel analysis with the real connection design: the
+// shipped sample panel (goal at most 0.05 ms per analysis), a full design
+// table (6 groups x 40 combinations, goal at most 0.25 ms) and a typical
+// table of 10 combinations (goal under 1 ms), every check on, with the
+// input check's share of an analysis (goal at most 5 %); each also with
+// every fastener design made anew (the memo of one analysis off), with the
+// number of designs made and served.
+// One argument, "beispiel", "tabelle" or "klein", runs only the sample
+// panel, the full table or the typical table with the annex, each analysis
+// 200 times and untimed beyond that: the run for a profiler (valgrind --tool=callgrind
+// --toggle-collect=Compute_Panel_Checks*, WT_BENCH_FIRST_RUN=1).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <vector>
 
 #include "annex/nad_ec5.h"
+#include "bench/bench_install.h"
 #include "bench/bench_report.h"
 #include "catalogues/vm_annex.h"
 #include "connections/vm_design.h"
@@ -17,6 +27,7 @@
 #include "panel/input_check.h"
 #include "panel/paneldata.h"
 #include "panel/sheathing_capacity.h"
+#include "panel/screens/startup.h"
 
 namespace {
 
@@ -96,10 +107,60 @@ void Measure(const char* what, int groups, int records, double goal_ms, double g
     Fastener_Memo_Enabled = true;
 }
 
-int Run(int, char**) {
+// The shipped sample project read as the program starts up (its annex,
+// its catalogues); false when it cannot be installed or read.
+bool Sample_Panel(std::string* root) {
+    const std::string source = Bench_Source(0, nullptr, __FILE__);
+    *root = Bench_Install(source, "panel_analysis_bench");
+    if (root->empty()) return false;
+    std::error_code ec;
+    for (const char* f : {"W1_01.inp", "W1_01.txt"})
+        std::filesystem::copy_file(source + "/data/sample/" + f, *root + "/work/" + f, ec);
+    char a0[] = "wandtafel", a1[] = "W1", a2[] = "0", a3[] = "1", a4[] = "0";
+    char* args[] = {a0, a1, a2, a3, a4, nullptr};
+    return Panel_Start_Up(5, args) == 1;
+}
+
+void Remove_Install(const std::string& root) {
+    std::error_code ec;
+    std::filesystem::current_path("/", ec);
+    if (!root.empty()) std::filesystem::remove_all(root, ec);
+}
+
+int Run(int argc, char** argv) {
+    const char* only = argc > 1 ? argv[1] : "";
+    const bool table_only = std::strcmp(only, "tabelle") == 0 || std::strcmp(only, "klein") == 0;
+    if (!table_only) {
+        std::string root;
+        if (!Sample_Panel(&root)) {
+            std::fprintf(stderr, "Beispieltafel nicht gelesen (Installation oder Start abgebrochen)\n");
+            Remove_Install(root);
+            return 1;
+        }
+        Panel_Connection_Design = Vm_Design_Connection;
+        if (std::strcmp(only, "beispiel") == 0) {
+            Time_Analyses("Analyse der Beispieltafel", 0.05);
+            Remove_Install(root);
+            return 0;
+        }
+        Time_Input_Check(Time_Analyses("Analyse der Beispieltafel", 0.05));
+        std::printf("  Verbindungsbemessungen: %d gerechnet, %d wiederverwendet\n", Fastener_Memo_Designs(),
+                    Fastener_Memo_Hits());
+        Remove_Install(root);
+    }
     Panel_Connection_Design = Vm_Design_Connection;
     NAD_Init_EC5(&Annex);
     Vm_Annex_EC5 = &Annex;
+    if (std::strcmp(only, "tabelle") == 0) {
+        Panel_With(6, 40);
+        Time_Analyses("volle Bemessungstabelle, 6 x 40 Kombinationen", 0.25);
+        return 0;
+    }
+    if (std::strcmp(only, "klein") == 0) {
+        Panel_With(1, 10);
+        Time_Analyses("übliche Tabelle, 10 Kombinationen", 1.0);
+        return 0;
+    }
     Measure("volle Bemessungstabelle, 6 x 40 Kombinationen", 6, 40, 0.25, 5.0);
     Measure("übliche Tabelle, 10 Kombinationen", 1, 10, 1.0, 1.0);
     Vm_Annex_EC5 = nullptr;

@@ -16,21 +16,29 @@ int Vm_Hint_Count = 0;
 
 namespace {
 
-void Push(int* list, int* count, int code) {
+// One past the furthest entry of each list written since it was last
+// cleared: the entries beyond are 0 (the lists start as 0 and are written
+// only by Push), so a clear need not write them again.
+int Error_Written = 0;
+int Hint_Written = 0;
+
+void Push(int* list, int* count, int code, int* written) {
     if (*count < 0 || *count >= VM_CODE_LIST_SIZE) return;
     list[*count] = code;
     ++*count;
+    if (*count > *written) *written = *count;
 }
 
 }  // namespace
 
-void Vm_Push_Error(int code) { Push(Vm_Error_List, &Vm_Error_Count, code); }
+void Vm_Push_Error(int code) { Push(Vm_Error_List, &Vm_Error_Count, code, &Error_Written); }
 
-void Vm_Push_Hint(int code) { Push(Vm_Hint_List, &Vm_Hint_Count, code); }
+void Vm_Push_Hint(int code) { Push(Vm_Hint_List, &Vm_Hint_Count, code, &Hint_Written); }
 
 void Vm_Clear_Code_Lists() {
-    std::memset(Vm_Error_List, 0, sizeof Vm_Error_List);
-    std::memset(Vm_Hint_List, 0, sizeof Vm_Hint_List);
+    std::memset(Vm_Error_List, 0, sizeof(int) * static_cast<std::size_t>(Error_Written));
+    std::memset(Vm_Hint_List, 0, sizeof(int) * static_cast<std::size_t>(Hint_Written));
+    Error_Written = Hint_Written = 0;
     Vm_Error_Count = 0;
     Vm_Hint_Count = 0;
 }

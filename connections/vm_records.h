@@ -222,6 +222,9 @@ extern Vm_Steel_Factor_Record* Vm_Steel_Factors;
 // Capacity of each code list.
 constexpr int VM_CODE_LIST_SIZE = 500;
 
+// The lists are read directly and written only through Vm_Push_Error and
+// Vm_Push_Hint (Vm_Clear_Code_Lists clears up to the furthest entry they
+// wrote).
 extern int Vm_Error_List[VM_CODE_LIST_SIZE];
 extern int Vm_Error_Count;
 extern int Vm_Hint_List[VM_CODE_LIST_SIZE];

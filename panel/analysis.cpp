@@ -148,9 +148,15 @@ Range Selection(int selector, int count) {
 
 // The fastener designs of the combination (group, record) just designed,
 // for the output list's fastener chapter.
-void Keep_Fastener_Results(int group, int record) {
+// *kept: the generation of the fastener designs copied last in this run
+// (a copy of the same generation would copy the same bytes).
+void Keep_Fastener_Results(int group, int record, bool* copied, unsigned int* kept) {
     Analysis_Results& a = Panel_Data.results;
-    std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
+    const unsigned int now = Fastener_Results_Generation();
+    if (!*copied || now != *kept)
+        std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
+    *copied = true;
+    *kept = now;
     a.fastener_pair = {group, record};
 }
 
@@ -313,9 +319,12 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     int counter = 0;
     bool examined = false;
     bool fastener_kept = false;
+    bool fastener_copied = false;
+    unsigned int fastener_generation = 0;
     a.fastener_pair = {-1, -1};
     std::memset(static_cast<void*>(a.fastener_results), 0, sizeof a.fastener_results);
     Open_Fastener_Memo();
+    Open_Run_Memos();
     for (int g = groups.first; g <= groups.last; ++g) {
         Combination_Group& cg = p.design_table.groups[g];
         if (!cg.used) continue;
@@ -331,7 +340,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
                 Track(CHECK_RACKING, Compute_Racking_Utilisation(g, r, &a.racking[g][r]), racking, maximum, g, r);
                 const Governing_Pair now = a.governing[CHECK_RACKING];
                 if (!fastener_kept || now.group != before.group || now.record != before.record)
-                    Keep_Fastener_Results(g, r);
+                    Keep_Fastener_Results(g, r, &fastener_copied, &fastener_generation);
                 fastener_kept = true;
             }
             if (sill) Track(CHECK_SILL, Compute_Sill_Utilisation(g, r, &a.sill[g][r]), sill, maximum, g, r);
@@ -359,6 +368,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
         std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
     }
     Close_Fastener_Memo();
+    Close_Run_Memos();
     // A spacing or edge-distance problem fails the racking check by its
     // rule (results.spacing_fault, the code returned); the utilisation
     // stays the computed one, so that the engineer sees whether the panel

@@ -183,23 +183,25 @@ void Add_All_Accompanying(Combination_Record& c) {
 }
 
 // The same load cases with the same factors, in whatever order of summands.
-bool Same_Combination(const Combination_Record& r, const Combination_Record& c) {
-    int a[6], b[6];
+// c_slots: the candidate's slots, sorted. The factors are compared first:
+// they tell most records apart without sorting their slots.
+bool Same_Combination(const Combination_Record& r, const Combination_Record& c, const int* c_slots) {
+    for (int k = 0; k < 6; ++k)
+        if (r.factor_a[k] != c.factor_a[k] || r.factor_b[k] != c.factor_b[k]) return false;
+    int a[6];
     std::copy(r.slots, r.slots + 6, a);
-    std::copy(c.slots, c.slots + 6, b);
     std::sort(a, a + 6);
-    std::sort(b, b + 6);
-    for (int k = 0; k < 6; ++k) {
-        if (a[k] != b[k] || r.factor_a[k] != c.factor_a[k] || r.factor_b[k] != c.factor_b[k]) return false;
-    }
-    return true;
+    return std::equal(a, a + 6, c_slots);
 }
 
 int Store_Into(Combination_Table& table, const Combination_Record& c, int key, int seismic) {
+    int c_slots[6];
+    std::copy(c.slots, c.slots + 6, c_slots);
+    std::sort(c_slots, c_slots + 6);
     for (const Combination_Group& group : table.groups) {
         if (!group.used || group.duration_class != c.duration_class) continue;
         for (const Combination_Record& r : group.records) {
-            if (r.used && Same_Combination(r, c)) return 0;
+            if (r.used && Same_Combination(r, c, c_slots)) return 0;
         }
     }
     Combination_Group* target = nullptr;

@@ -9,6 +9,7 @@
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
 #include "panel/analysis.h"
+#include "panel/matfactors.h"
 #include "panel/paneldata.h"
 #include "panel/sheathing_capacity.h"
 #include "panel/rib_layout.h"
@@ -45,18 +46,49 @@ double Mean_Fastener_Stiffness(int s, double n) {
     return length > 0 ? sum / length : 0.0;
 }
 
+// The catalogue's questions, each with the last answer of its run: the
+// shear modulus of each sheathing (material, grade, thickness), E_mean of
+// the ribs and of the top chord (material, grade), and the bearing values
+// of the top chord.
+struct Sheathing_Key {
+    int material, grade;
+    double t;
+    bool operator==(const Sheathing_Key&) const = default;
+};
+Run_Answer<Sheathing_Key, double> Shear_Modulus_Asked[2];
+struct Grade_Key {
+    int material, grade;
+    bool operator==(const Grade_Key&) const = default;
+};
+Run_Answer<Grade_Key, double> Rib_E_Asked, Chord_E_Asked;
+struct Bearing_Key {
+    int material, grade, service_class, orientation;
+    double clear_distance, width;
+    bool operator==(const Bearing_Key&) const = default;
+};
+struct Bearing_Values {
+    double kc90, fc90k;
+};
+Run_Answer<Bearing_Key, Bearing_Values> Chord_Bearing_Asked;
+
 double Shear_Modulus(int s) {
     if (Panel_Data.sheathing_ints.sheathing_material[s] == PANEL_FREE_MATERIAL)
         return Panel_Data.free_materials[s].g_mean[3] * 1000.0;
+    const Sheathing_Key key{Panel_Data.sheathing_ints.sheathing_material[s], Panel_Data.sheathing_ints.sheathing_grade[s],
+                            Panel_Data.sheathing_values.sheathing_thickness[s]};
+    if (const double* kept = Shear_Modulus_Asked[s].Find(key)) return *kept;
     double g = 0;
-    Mat_Get_Stiffness(Panel_Data.sheathing_ints.sheathing_material[s], Panel_Data.sheathing_ints.sheathing_grade[s], 5,
-                      Panel_Data.sheathing_values.sheathing_thickness[s], nullptr, &g, nullptr, nullptr);
+    Mat_Get_Stiffness(key.material, key.grade, 5, key.t, nullptr, &g, nullptr, nullptr);
+    Shear_Modulus_Asked[s].Keep(key, g);
     return g;
 }
 
-double E_Mean(int material, int grade) {
+double E_Mean(int material, int grade, Run_Answer<Grade_Key, double>& asked) {
+    const Grade_Key key{material, grade};
+    if (const double* kept = asked.Find(key)) return *kept;
     double e = 0;
     Mat_Get_Stiffness(material, grade, 6, 0, &e, nullptr, nullptr, nullptr);
+    asked.Keep(key, e);
     return e;
 }
 
@@ -83,8 +115,8 @@ Panel_Stiffness Common_Values() {
         p.n_v = std::trunc(p.n_v + sv.vertical_joints[1]);
     }
     const Stud_Product* product = rib_product_table ? Panel_Product(h.rib_material, h.rib_grade) : nullptr;
-    const double e_rib = product ? product->e_mean : E_Mean(h.rib_material, h.rib_grade);
-    const double e_top = E_Mean(h.chord_material, h.chord_grade);
+    const double e_rib = product ? product->e_mean : E_Mean(h.rib_material, h.rib_grade, Rib_E_Asked);
+    const double e_top = E_Mean(h.chord_material, h.chord_grade, Chord_E_Asked);
     const double rib_area = h.rib_width * h.member_depth * 100.0;
     // Each chord with its own width and the common member depth.
     const double chord_areas = (h.chord_width + h.bottom_chord_width) * h.member_depth * 100.0;
@@ -95,9 +127,17 @@ Panel_Stiffness Common_Values() {
     const int sc = static_cast<int>(Panel_Data.fastener_codes.rib_service_class);
     // The closest ribs of the layout (k_c,90 grows with the clear distance).
     p.clear_distance = (Panel_Smallest_Bay() - h.rib_width) * 10.0;
-    p.kc90 = Vm_Get_Kc90(h.chord_material, p.clear_distance, h.chord_width * 10.0, h.chord_orientation == 1);
+    const Bearing_Key bearing_key{h.chord_material, h.chord_grade, sc, h.chord_orientation, p.clear_distance,
+                                  h.chord_width * 10.0};
+    const Bearing_Values* kept = Chord_Bearing_Asked.Find(bearing_key);
+    const Bearing_Values bearing =
+        kept ? *kept
+             : Bearing_Values{Vm_Get_Kc90(h.chord_material, p.clear_distance, bearing_key.width, h.chord_orientation == 1),
+                              Mat_Get_Fc90(h.chord_material, h.chord_grade, sc, h.chord_orientation)};
+    if (!kept) Chord_Bearing_Asked.Keep(bearing_key, bearing);
+    p.kc90 = bearing.kc90;
     if (h.chord_material == MAT_LVL && sc == 1) p.kc90 *= 1.2;
-    p.fc90_k = Mat_Get_Fc90(h.chord_material, h.chord_grade, sc, h.chord_orientation);
+    p.fc90_k = bearing.fc90k;
     return p;
 }
 

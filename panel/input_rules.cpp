@@ -2,8 +2,12 @@
 // values with their names, and the limits of the sheathing materials.
 #include "panel/input_rules.h"
 
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "catalogues/holzgueten.h"
@@ -366,17 +370,47 @@ namespace {
 // (a NaN does not): then each is inside its rule (IN_LOAD_FORCE and
 // IN_LOAD_LINE, both up to LOAD_LIMIT either way, fractions allowed). The
 // tables hold nearly all values of a record; one pass over them without
-// branches.
+// branches, two loads side by side at a time (the compiler's vectors of two
+// doubles: a comparison gives all bits set in a lane that holds, none for
+// a NaN).
+using Load_Pair = double __attribute__((vector_size(16)));
+using Lane_Bits = std::int64_t __attribute__((vector_size(16)));
+
+Load_Pair Pair_At(const double* first) {
+    Load_Pair v;
+    std::memcpy(&v, first, sizeof v);
+    return v;
+}
+
+Lane_Bits Within(Load_Pair v, Lane_Bits magnitude, Load_Pair limit) {
+    Load_Pair m;
+    const Lane_Bits bits = std::bit_cast<Lane_Bits>(v) & magnitude;
+    std::memcpy(&m, &bits, sizeof m);
+    return m <= limit;
+}
+
 bool Table_Loads_Inside(const Panel_Record& p) {
-    const double L = LOAD_LIMIT;
-    bool inside = true;
+    static_assert(offsetof(Combination_Record, e_right) == offsetof(Combination_Record, e_left) + 8 &&
+                      offsetof(Combination_Record, values_a) == offsetof(Combination_Record, e_left) + 16,
+                  "e_left, e_right and the first two values_a of a row lie side by side");
+    static_assert(PANEL_GROUP_RECORDS % 2 == 0, "rows are taken in pairs for their f_v");
+    const Lane_Bits magnitude = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
+    const Load_Pair limit = {LOAD_LIMIT, LOAD_LIMIT};
+    Lane_Bits inside = {-1, -1};
     for (const Combination_Table* table : {&p.service_table, &p.design_table})
         for (const Combination_Group& g : table->groups)
-            for (const Combination_Record& r : g.records)
-                inside &= (std::fabs(r.f_v) <= L) & (std::fabs(r.e_left) <= L) & (std::fabs(r.e_right) <= L) &
-                          (std::fabs(r.values_a[0]) <= L) & (std::fabs(r.values_a[1]) <= L) &
-                          (std::fabs(r.values_b[0]) <= L) & (std::fabs(r.values_b[1]) <= L);
-    return inside;
+            for (int i = 0; i < PANEL_GROUP_RECORDS; i += 2) {
+                const Combination_Record& r = g.records[i];
+                const Combination_Record& s = g.records[i + 1];
+                const Load_Pair forces = {r.f_v, s.f_v};
+                inside &= Within(Pair_At(&r.e_left), magnitude, limit) &
+                          Within(Pair_At(&r.values_a[0]), magnitude, limit) &
+                          Within(Pair_At(&r.values_b[0]), magnitude, limit) &
+                          Within(Pair_At(&s.e_left), magnitude, limit) &
+                          Within(Pair_At(&s.values_a[0]), magnitude, limit) &
+                          Within(Pair_At(&s.values_b[0]), magnitude, limit) & Within(forces, magnitude, limit);
+            }
+    return inside[0] != 0 && inside[1] != 0;
 }
 }  // namespace
 

@@ -40,7 +40,67 @@ double Sheathing_Gamma_M(int s, int seismic) {
     return Vm_Get_Gamma_M(material, Panel_Data.sheathing_ints.sheathing_grade[s], seismic);
 }
 
+// The k_mod values of a design group made within the open run, keyed on
+// everything Set_Group_Kmod reads: the group's duration class, material and
+// grade of the four frame members and both sheathings, the service classes
+// and whether sheathing 2 is on. A free sheathing material (k_mod from its
+// record) is never kept. The catalogues do not change within a run.
+struct Kmod_Key {
+    int duration_class;
+    int members[8];  // material, grade: top chord, bottom chord, outer ribs, inner ribs
+    int sheathings[4];  // material, grade of sheathing 1 and 2
+    unsigned int service_classes[3];  // ribs, sheathing 1, sheathing 2
+    int sheathing2_on;
+    bool operator==(const Kmod_Key&) const = default;
+};
+
+struct Kmod_Entry {
+    Kmod_Key key;
+    double ribs, sheathing1, sheathing2;
+};
+
+constexpr int KMOD_ENTRIES = 16;
+Kmod_Entry Kmod_Memo[KMOD_ENTRIES];
+int Kmod_Count = 0;
+bool Kmod_Open = false;
+unsigned int Run_Number = 0;
+unsigned int Runs_Opened = 0;
+
+Kmod_Key Kmod_Key_Of(int duration_class) {
+    const Panel_Header& h = Panel_Data.header;
+    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+    return Kmod_Key{duration_class,
+                    {h.chord_material, h.chord_grade, h.bottom_chord_material, h.bottom_chord_grade, h.rib_material,
+                     h.rib_grade, h.inner_rib_material, h.inner_rib_grade},
+                    {si.sheathing_material[0], si.sheathing_grade[0], si.sheathing_material[1], si.sheathing_grade[1]},
+                    {fc.rib_service_class, fc.sheathing_service_class[0], fc.sheathing_service_class[1]},
+                    h.sheathing2_on};
+}
+
+bool Kmod_Keepable() {
+    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    return Kmod_Open && si.sheathing_material[0] != PANEL_FREE_MATERIAL &&
+           si.sheathing_material[1] != PANEL_FREE_MATERIAL;
+}
+
 }  // namespace
+
+void Open_Run_Memos() {
+    Kmod_Count = 0;
+    Kmod_Open = true;
+    // Never 0, which stands for no run.
+    if (++Runs_Opened == 0) ++Runs_Opened;
+    Run_Number = Runs_Opened;
+}
+
+void Close_Run_Memos() {
+    Kmod_Count = 0;
+    Kmod_Open = false;
+    Run_Number = 0;
+}
+
+unsigned int Panel_Run() { return Run_Number; }
 
 char* Duration_Class_Name(unsigned int code) {
     static const char* const names[] = {
@@ -66,6 +126,19 @@ void Set_Group_Kmod(int group) {
     Combination_Group& g = Panel_Data.design_table.groups[group];
     const Panel_Header& h = Panel_Data.header;
     const int c = g.duration_class;
+    const bool keepable = Kmod_Keepable();
+    Kmod_Key key{};
+    if (keepable) {
+        key = Kmod_Key_Of(c);
+        for (int i = 0; i < Kmod_Count; ++i) {
+            const Kmod_Entry& e = Kmod_Memo[i];
+            if (!(e.key == key)) continue;
+            g.kmod_ribs = e.ribs;
+            g.kmod_sheathing1 = e.sheathing1;
+            if (h.sheathing2_on) g.kmod_sheathing2 = e.sheathing2;
+            return;
+        }
+    }
     const double k_top = Frame_Kmod(h.chord_material, h.chord_grade, c);
     const double k_bottom = Frame_Kmod(h.bottom_chord_material, h.bottom_chord_grade, c);
     const double k_outer = Frame_Kmod(h.rib_material, h.rib_grade, c);
@@ -73,6 +146,8 @@ void Set_Group_Kmod(int group) {
     g.kmod_ribs = std::sqrt(std::sqrt(k_top * k_bottom) * std::sqrt(k_outer * k_inner));
     g.kmod_sheathing1 = Sheathing_Kmod(0, c);
     if (h.sheathing2_on) g.kmod_sheathing2 = Sheathing_Kmod(1, c);
+    if (keepable && Kmod_Count < KMOD_ENTRIES)
+        Kmod_Memo[Kmod_Count++] = Kmod_Entry{key, g.kmod_ribs, g.kmod_sheathing1, g.kmod_sheathing2};
 }
 
 double Free_Material_Kmod(int sheathing, int duration_class) {

@@ -22,6 +22,39 @@ int Get_Panel_Material_Factors(int seismic);
 // with 0. Other groups are ignored.
 void Set_Group_Kmod(int group);
 
+// The memos of one analysis run: the analysis opens them around its
+// combinations and closes them after them; the catalogues and the annex do
+// not change in between. While open, Set_Group_Kmod answers a repeated
+// question from the values it made before within the run, keyed on every
+// input it reads (duration class, materials and grades of the frame and the
+// sheathings, service classes, sheathing 2 on); a free sheathing material
+// is always asked anew. Outside a run every call asks the catalogue.
+void Open_Run_Memos();
+void Close_Run_Memos();
+// The number of the run now open (each Open_Run_Memos starts a new one),
+// 0 outside a run.
+unsigned int Panel_Run();
+
+// The last answer one place got from the catalogues or the annex, kept
+// within the run it was asked in. Key holds everything else the answer
+// depends on and compares with ==; no answer is found outside a run or
+// from an earlier one.
+template <class Key, class Value>
+struct Run_Answer {
+    unsigned int run = 0;
+    Key key{};
+    Value value{};
+    const Value* Find(const Key& k) const {
+        const unsigned int now = Panel_Run();
+        return now != 0 && run == now && key == k ? &value : nullptr;
+    }
+    void Keep(const Key& k, const Value& v) {
+        run = Panel_Run();
+        key = k;
+        value = v;
+    }
+};
+
 // k_mod of the free material of sheathing 0 or 1 in its service class:
 // classes 0..4 from the record's table, 5 the mean of "kurz" and "sehr
 // kurz", 6 and 7 (accidental, seismic) "sehr kurz". 0 for any other class

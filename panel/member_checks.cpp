@@ -12,6 +12,7 @@
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
 #include "panel/analysis.h"
+#include "panel/matfactors.h"
 #include "panel/paneldata.h"
 #include "panel/rib_layout.h"
 
@@ -47,12 +48,43 @@ double Ratio(double effect, double capacity) {
     return u;
 }
 
+// The members whose timber values are asked, each with the last answer of
+// its run (the question: material and grade).
+enum Timber_Member { TIMBER_OUTER_RIBS, TIMBER_INNER_RIBS, TIMBER_CHORD };
+struct Timber_Key {
+    int material, grade;
+    bool operator==(const Timber_Key&) const = default;
+};
+struct Timber_Pair {
+    double fc0k, e005;
+};
+Run_Answer<Timber_Key, Timber_Pair> Timber_Asked[3];
+
+// The sill's bearing values: f_c,90,k and k_c,90 of the bottom chord for
+// its material, grade, service class, orientation, clear distance and width.
+struct Bearing_Key {
+    int material, grade, service_class, orientation;
+    double clear_distance, width;
+    bool operator==(const Bearing_Key&) const = default;
+};
+struct Bearing_Values {
+    double fc90k, kc90;
+};
+Run_Answer<Bearing_Key, Bearing_Values> Sill_Bearing_Asked;
+
 // f_c,0,k and E_0,05 (kN/m²) of a timber member along the grain.
-void Timber_Values(int material, int grade, double* fc0k, double* e005) {
+void Timber_Values(int material, int grade, double* fc0k, double* e005, Timber_Member member) {
+    const Timber_Key key{material, grade};
+    if (const Timber_Pair* kept = Timber_Asked[member].Find(key)) {
+        *fc0k = kept->fc0k;
+        *e005 = kept->e005;
+        return;
+    }
     *fc0k = 0;
     *e005 = 0;
     Mat_Get_Strengths(material, grade, 1, 6, 1.0, 1.0, nullptr, nullptr, fc0k, nullptr, nullptr, nullptr);
     Mat_Get_Stiffness(material, grade, 6, 0, nullptr, nullptr, e005, nullptr);
+    Timber_Asked[member].Keep(key, Timber_Pair{*fc0k, *e005});
 }
 
 // Vertical forces (kN) on the edge and the inner studs of combination c:
@@ -94,13 +126,14 @@ struct Stud_Section {
     double area, radius, fc0k, e005;
 };
 
-Stud_Section Section_Of(int material, int grade, double width_cm, const Stud_Catalogue* table) {
+Stud_Section Section_Of(int material, int grade, double width_cm, const Stud_Catalogue* table,
+                        Timber_Member member) {
     const Panel_Header& h = Panel_Data.header;
     Stud_Section s{};
     if (!table) {
         s.area = width_cm * h.member_depth * 100.0;
         s.radius = h.member_depth * 0.289 * 10.0;
-        Timber_Values(material, grade, &s.fc0k, &s.e005);
+        Timber_Values(material, grade, &s.fc0k, &s.e005, member);
         return s;
     }
     if (grade < 0 || grade >= table->count) return s;
@@ -123,8 +156,9 @@ double Stud_Check(int group, int record, Stud_Result* out, bool inner) {
     const Combination_Record& c = g.records[record];
     const double k = g.kmod_ribs, gamma = Panel_Data.gamma_m[2];
     const int material = inner ? h.inner_rib_material : h.rib_material;
-    const Stud_Section s = inner ? Section_Of(material, h.inner_rib_grade, h.inner_rib_width, inner_rib_product_table)
-                                 : Section_Of(material, h.rib_grade, h.rib_width, rib_product_table);
+    const Stud_Section s =
+        inner ? Section_Of(material, h.inner_rib_grade, h.inner_rib_width, inner_rib_product_table, TIMBER_INNER_RIBS)
+              : Section_Of(material, h.rib_grade, h.rib_width, rib_product_table, TIMBER_OUTER_RIBS);
     double edge = 0, inner_force = 0;
     const bool formed = Stud_Forces(c, 1.0, &edge, &inner_force);
     const double n = (inner ? inner_force : edge) * 1000.0;
@@ -193,14 +227,20 @@ double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
     const bool lvl_sc1 = (h.bottom_chord_material == MAT_LVL || h.bottom_chord_material == MAT_LVL_PRODUCT) && sc == 1;
 
     const double phi = Vm_Get_Din1052_Panel_Factor(h.panel_width, h.panel_height, h.sheathing2_on);
-    double fc90d = gamma > 0 ? Mat_Get_Fc90(h.bottom_chord_material, h.bottom_chord_grade, sc,
-                                            h.bottom_chord_orientation) * k / gamma / 1000.0
-                             : 0.0;
-    if (!Vm_Annex_EC5 || Vm_Annex_EC5->use_na21_sill_increase || lvl_sc1) fc90d *= 1.2;
     // The sill is the loaded member: its own width enters the rule.
     // The closest ribs of the layout: k_c,90 grows with the clear distance.
-    double kc90 = Vm_Get_Kc90(h.bottom_chord_material, (Panel_Smallest_Bay() - h.inner_rib_width) * 10.0,
-                              h.bottom_chord_width * 10.0, h.bottom_chord_orientation == 1);
+    const Bearing_Key bearing_key{h.bottom_chord_material, h.bottom_chord_grade, sc, h.bottom_chord_orientation,
+                                  (Panel_Smallest_Bay() - h.inner_rib_width) * 10.0, h.bottom_chord_width * 10.0};
+    const Bearing_Values* kept = Sill_Bearing_Asked.Find(bearing_key);
+    const Bearing_Values bearing =
+        kept ? *kept
+             : Bearing_Values{Mat_Get_Fc90(bearing_key.material, bearing_key.grade, sc, bearing_key.orientation),
+                              Vm_Get_Kc90(bearing_key.material, bearing_key.clear_distance, bearing_key.width,
+                                          bearing_key.orientation == 1)};
+    if (!kept) Sill_Bearing_Asked.Keep(bearing_key, bearing);
+    double fc90d = gamma > 0 ? bearing.fc90k * k / gamma / 1000.0 : 0.0;
+    if (!Vm_Annex_EC5 || Vm_Annex_EC5->use_na21_sill_increase || lvl_sc1) fc90d *= 1.2;
+    double kc90 = bearing.kc90;
     if (h.bottom_chord_material == MAT_LVL && sc == 1) kc90 *= 1.2;
 
     double a_l = 0, a_r_area = 0, a_i = 0;
@@ -252,7 +292,7 @@ double Compute_Chord_Utilisation(int group, int record, Chord_Result* out) {
     const double area = h.chord_width * h.member_depth * 100.0;
     const double sigma = area > 0 ? n / area : 0.0;
     double fc0k, e005;
-    Timber_Values(h.chord_material, h.chord_grade, &fc0k, &e005);
+    Timber_Values(h.chord_material, h.chord_grade, &fc0k, &e005, TIMBER_CHORD);
     const double fc0d = gamma > 0 ? k * fc0k / gamma / 1000.0 : 0.0;
     const double radius = 0.289 * h.chord_width * 10.0;
     const double length = h.panel_width * 10.0;

@@ -20,6 +20,23 @@ struct Sheathing_Strengths {
     double f_t_k = 0, f_c_k = 0, f_v_k = 0;  // kN/m²
 };
 
+// The catalogue's question for a sheathing: material, grade, thickness.
+struct Strengths_Key {
+    int material, grade;
+    double t;
+    bool operator==(const Strengths_Key&) const = default;
+};
+Run_Answer<Strengths_Key, Sheathing_Strengths> Strengths_Asked[2];
+
+// The bearing strength of both chords: material, grade, orientation of
+// each and the service class.
+struct Fc90_Key {
+    int top[3], bottom[3];
+    int service_class;
+    bool operator==(const Fc90_Key&) const = default;
+};
+Run_Answer<Fc90_Key, double> Fc90_Asked;
+
 // In-plane strengths of sheathing s under diaphragm action.
 Sheathing_Strengths In_Plane_Strengths(int s) {
     Sheathing_Strengths k;
@@ -32,8 +49,10 @@ Sheathing_Strengths In_Plane_Strengths(int s) {
         return k;
     }
     const double t = Panel_Data.sheathing_values.sheathing_thickness[s];
-    Mat_Get_Strengths(material, Panel_Data.sheathing_ints.sheathing_grade[s], 1, 5, t, t, nullptr,
-                      &k.f_t_k, &k.f_c_k, &k.f_v_k, nullptr, nullptr);
+    const Strengths_Key key{material, Panel_Data.sheathing_ints.sheathing_grade[s], t};
+    if (const Sheathing_Strengths* kept = Strengths_Asked[s].Find(key)) return *kept;
+    Mat_Get_Strengths(material, key.grade, 1, 5, t, t, nullptr, &k.f_t_k, &k.f_c_k, &k.f_v_k, nullptr, nullptr);
+    Strengths_Asked[s].Keep(key, k);
     return k;
 }
 
@@ -131,12 +150,16 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
     for (double p : c.values_a) n_v += p;
     n_v *= 1000.0;
 
-    const double fc90_k = std::min(Mat_Get_Fc90(h.chord_material, h.chord_grade,
-                                                static_cast<int>(Panel_Data.fastener_codes.rib_service_class),
-                                                h.chord_orientation),
-                                   Mat_Get_Fc90(h.bottom_chord_material, h.bottom_chord_grade,
-                                                static_cast<int>(Panel_Data.fastener_codes.rib_service_class),
-                                                h.bottom_chord_orientation));
+    const int sc = static_cast<int>(Panel_Data.fastener_codes.rib_service_class);
+    const Fc90_Key fc90_key{{h.chord_material, h.chord_grade, h.chord_orientation},
+                            {h.bottom_chord_material, h.bottom_chord_grade, h.bottom_chord_orientation},
+                            sc};
+    const double* fc90_kept = Fc90_Asked.Find(fc90_key);
+    const double fc90_k =
+        fc90_kept ? *fc90_kept
+                  : std::min(Mat_Get_Fc90(h.chord_material, h.chord_grade, sc, h.chord_orientation),
+                             Mat_Get_Fc90(h.bottom_chord_material, h.bottom_chord_grade, sc, h.bottom_chord_orientation));
+    if (!fc90_kept) Fc90_Asked.Keep(fc90_key, fc90_k);
     const double fc90_d = Design_Strength(fc90_k, group.kmod_ribs, Panel_Data.gamma_m[2]);
 
     bool undefined = !(r_h > 0);

@@ -74,9 +74,155 @@ bool Memo_Open = false;
 int Designs_Made = 0;
 int Designs_Served = 0;
 
+// ---- Whole outcomes of one analysis -----------------------------------------
+
+// The outcome of Compute_Sheathing_Fastener_Capacity for one duration class
+// and seismic flag: the designs of each sheathing in use scaled by the rows,
+// with their required spacings, the spacing fault, the code, the γ_M of the
+// bottom chord it leaves in Panel_Data.gamma_m[2] and the code lists it
+// leaves when it starts from empty ones.
+struct Outcome_Entry {
+    int duration_class;
+    int seismic;
+    Vm_Result results[2][4];
+    Spacing_Fault fault;
+    int code;
+    double gamma_bottom_chord;
+    int errors_first, errors_count;
+    int hints_first, hints_count;
+};
+
+// What an outcome depends on besides its duration class and seismic flag:
+// the inputs that Fill_Panel_Connection and the spacing rules read (the
+// header, the sheathing ints and values, the fastener codes, the free
+// materials, γ_M of both sheathings and of steel), the design function and
+// the annex. The catalogues do not change while the memo is open. Compared
+// byte for byte with Panel_Data; any change empties the outcomes.
+struct Outcome_Inputs {
+    Panel_Header header;
+    Sheathing_Ints sheathing_ints;
+    Sheathing_Values sheathing_values;
+    Fastener_Codes fastener_codes;
+    Free_Material_Record free_materials[2];
+    double gamma_m[3];  // sheathing 1, sheathing 2, steel
+    Panel_Connection_Design_Function design;
+    const NAD_EC5_Params* annex;
+};
+
+// Eight duration classes and the seismic flag with room to spare.
+constexpr int OUTCOMES = 24;
+Outcome_Entry Outcomes[OUTCOMES];
+int Outcome_Count = 0;
+Outcome_Inputs Outcome_Key;
+// The outcome whose designs Panel_Data.results.connection_results holds
+// now, or -1. While the memo is open only this file writes those results
+// (the analysis clears them before it opens the memo), so a repeat of the
+// same outcome need not copy them again.
+int Outcome_In_Results = -1;
+// Counts every writing of connection_results (Fastener_Results_Generation).
+unsigned int Results_Generation = 0;
+
+void Forget_Outcomes() {
+    Outcome_Count = 0;
+    Outcome_In_Results = -1;
+}
+
+bool Same_Inputs() {
+    const Panel_Record& p = Panel_Data;
+    const Outcome_Inputs& k = Outcome_Key;
+    return k.design == Panel_Connection_Design && k.annex == Vm_Annex_EC5 && k.gamma_m[0] == p.gamma_m[0] &&
+           k.gamma_m[1] == p.gamma_m[1] && k.gamma_m[2] == p.gamma_m[5] &&
+           std::memcmp(&k.header, &p.header, sizeof k.header) == 0 &&
+           std::memcmp(&k.sheathing_ints, &p.sheathing_ints, sizeof k.sheathing_ints) == 0 &&
+           std::memcmp(&k.sheathing_values, &p.sheathing_values, sizeof k.sheathing_values) == 0 &&
+           std::memcmp(&k.fastener_codes, &p.fastener_codes, sizeof k.fastener_codes) == 0 &&
+           std::memcmp(&k.free_materials, &p.free_materials, sizeof k.free_materials) == 0;
+}
+
+void Take_Inputs() {
+    const Panel_Record& p = Panel_Data;
+    Outcome_Inputs& k = Outcome_Key;
+    std::memcpy(&k.header, &p.header, sizeof k.header);
+    std::memcpy(&k.sheathing_ints, &p.sheathing_ints, sizeof k.sheathing_ints);
+    std::memcpy(&k.sheathing_values, &p.sheathing_values, sizeof k.sheathing_values);
+    std::memcpy(&k.fastener_codes, &p.fastener_codes, sizeof k.fastener_codes);
+    std::memcpy(static_cast<void*>(&k.free_materials), &p.free_materials, sizeof k.free_materials);
+    k.gamma_m[0] = p.gamma_m[0];
+    k.gamma_m[1] = p.gamma_m[1];
+    k.gamma_m[2] = p.gamma_m[5];
+    k.design = Panel_Connection_Design;
+    k.annex = Vm_Annex_EC5;
+}
+
+// Whether outcomes may be served or kept now: the memo is open and on and
+// the code lists are empty (as the analysis leaves them before each
+// combination), so that an outcome's lists are those of its designs alone.
+bool Outcomes_Usable() {
+    return Memo_Open && Fastener_Memo_Enabled && Vm_Error_Count == 0 && Vm_Hint_Count == 0;
+}
+
+const Outcome_Entry* Find_Outcome(int duration_class, int seismic) {
+    if (Outcome_Count == 0) return nullptr;
+    if (!Same_Inputs()) {
+        Forget_Outcomes();
+        return nullptr;
+    }
+    for (int i = 0; i < Outcome_Count; ++i)
+        if (Outcomes[i].duration_class == duration_class && Outcomes[i].seismic == seismic) return &Outcomes[i];
+    return nullptr;
+}
+
+// Serves the outcome: everything the designs and the spacing rules would
+// write, and the designs it stands for counted as served.
+int Serve_Outcome(const Outcome_Entry& e, int sheathings) {
+    Analysis_Results& a = Panel_Data.results;
+    const int index = static_cast<int>(&e - Outcomes);
+    if (index != Outcome_In_Results) {
+        std::memcpy(static_cast<void*>(a.connection_results), e.results,
+                    sizeof a.connection_results[0] * static_cast<std::size_t>(sheathings));
+        Outcome_In_Results = index;
+        ++Results_Generation;
+    }
+    a.spacing_fault = e.fault;
+    Panel_Data.gamma_m[2] = e.gamma_bottom_chord;
+    // The lists are empty here (Outcomes_Usable).
+    for (int i = 0; i < e.errors_count; ++i) Vm_Push_Error(Memo_Codes[e.errors_first + i]);
+    for (int i = 0; i < e.hints_count; ++i) Vm_Push_Hint(Memo_Codes[e.hints_first + i]);
+    Designs_Served += 4 * sheathings;
+    return e.code;
+}
+
+// Keeps the outcome just made (from empty code lists); nothing when the
+// outcomes or the code store are full.
+void Keep_Outcome(int duration_class, int seismic, int sheathings, int code) {
+    if (Outcome_Count == OUTCOMES || Vm_Error_Count < 0 || Vm_Hint_Count < 0) return;
+    if (Vm_Error_Count + Vm_Hint_Count > MEMO_CODES - Memo_Codes_Used) return;
+    if (Outcome_Count == 0) Take_Inputs();
+    Outcome_In_Results = Outcome_Count;
+    Outcome_Entry& e = Outcomes[Outcome_Count++];
+    e.duration_class = duration_class;
+    e.seismic = seismic;
+    std::memcpy(static_cast<void*>(e.results), Panel_Data.results.connection_results,
+                sizeof e.results[0] * static_cast<std::size_t>(sheathings));
+    e.fault = Panel_Data.results.spacing_fault;
+    e.code = code;
+    e.gamma_bottom_chord = Panel_Data.gamma_m[2];
+    e.errors_first = Memo_Codes_Used;
+    e.errors_count = Vm_Error_Count;
+    std::memcpy(Memo_Codes + Memo_Codes_Used, Vm_Error_List, sizeof(int) * static_cast<std::size_t>(Vm_Error_Count));
+    Memo_Codes_Used += Vm_Error_Count;
+    e.hints_first = Memo_Codes_Used;
+    e.hints_count = Vm_Hint_Count;
+    std::memcpy(Memo_Codes + Memo_Codes_Used, Vm_Hint_List, sizeof(int) * static_cast<std::size_t>(Vm_Hint_Count));
+    Memo_Codes_Used += Vm_Hint_Count;
+}
+
+int Sheathing_Fastener_Capacity(int duration_class, int seismic);
+
 void Clear_Memo() {
     Memo_Count = 0;
     Memo_Codes_Used = 0;
+    Forget_Outcomes();
 }
 
 bool Holds(const Memo_Entry& e, const Vm_Connection& connection) {
@@ -242,6 +388,23 @@ void Fill_Panel_Connection(Vm_Connection* c, int s, int duration_class, int memb
 }
 
 int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic) {
+    const int sheathings = Panel_Data.header.sheathing2_on ? 2 : 1;
+    const bool usable = Outcomes_Usable();
+    if (usable)
+        if (const Outcome_Entry* e = Find_Outcome(duration_class, seismic)) return Serve_Outcome(*e, sheathings);
+    Outcome_In_Results = -1;
+    ++Results_Generation;
+    const int code = Sheathing_Fastener_Capacity(duration_class, seismic);
+    if (usable) Keep_Outcome(duration_class, seismic, sheathings, code);
+    return code;
+}
+
+unsigned int Fastener_Results_Generation() { return Results_Generation; }
+
+namespace {
+
+// The designs and the spacing rules themselves.
+int Sheathing_Fastener_Capacity(int duration_class, int seismic) {
     int code = 0;
     Spacing_Fault& fault = Panel_Data.results.spacing_fault;
     std::memset(static_cast<void*>(&fault), 0, sizeof fault);
@@ -275,3 +438,5 @@ int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic) {
     }
     return code;
 }
+
+}  // namespace

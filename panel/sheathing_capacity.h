@@ -33,7 +33,15 @@ void Fill_Panel_Connection(Vm_Connection* connection, int s, int duration_class,
 // and Panel_Data.results.spacing_fault the first problem of the rules.
 // Returns 0, 74 when a spacing or edge-distance rule fails on a member, or
 // the design's error code; the last member that reported anything wins.
+// While the memo is open, the designs of one duration class and seismic
+// flag are served whole (results, spacing fault, code, code lists and the
+// γ_M it leaves in Panel_Data.gamma_m[2]) when the inputs they are made of
+// are byte for byte those of the first and the code lists start empty.
 int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic);
+
+// Grows whenever Compute_Sheathing_Fastener_Capacity writes
+// connection_results anew; the same number means they hold what they held.
+unsigned int Fastener_Results_Generation();
 
 // The memo of one analysis: Open_Fastener_Memo empties it and lets
 // Compute_Sheathing_Fastener_Capacity serve a design whose connection

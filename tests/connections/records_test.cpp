@@ -146,6 +146,44 @@ TEST_F(Code_Lists, Clearing_Resets_Both_Lists_And_Both_Counts) {
     EXPECT_EQ(Vm_Error_List[0], 9);
 }
 
+// Whatever was pushed, with counts reset or set in between, a clear leaves
+// every entry of both lists 0, up to the last one.
+TEST_F(Code_Lists, Clearing_Leaves_Every_Entry_Zero_After_Any_Pushes) {
+    const struct {
+        const char* what;
+        void (*pushes)();
+    } cases[] = {
+        {"ten, counts reset, three",
+         [] {
+             for (int i = 1; i <= 10; ++i) Vm_Push_Error(i), Vm_Push_Hint(100 + i);
+             Vm_Reset_Code_Counts();
+             for (int i = 1; i <= 3; ++i) Vm_Push_Error(50 + i);
+         }},
+        {"both lists full", [] {
+             for (int i = 1; i <= 600; ++i) Vm_Push_Error(i), Vm_Push_Hint(i);
+         }},
+        {"count set near the end", [] {
+             Vm_Error_Count = Vm_Hint_Count = 497;
+             for (int i = 1; i <= 5; ++i) Vm_Push_Error(i), Vm_Push_Hint(i);
+         }},
+        {"clear, then one", [] {
+             for (int i = 1; i <= 40; ++i) Vm_Push_Hint(i);
+             Vm_Clear_Code_Lists();
+             Vm_Push_Hint(7);
+         }},
+    };
+    for (const auto& c : cases) {
+        c.pushes();
+        Vm_Clear_Code_Lists();
+        EXPECT_EQ(Vm_Error_Count, 0) << c.what;
+        EXPECT_EQ(Vm_Hint_Count, 0) << c.what;
+        for (int i = 0; i < VM_CODE_LIST_SIZE; ++i) {
+            ASSERT_EQ(Vm_Error_List[i], 0) << c.what << ", entry " << i;
+            ASSERT_EQ(Vm_Hint_List[i], 0) << c.what << ", entry " << i;
+        }
+    }
+}
+
 TEST_F(Code_Lists, Count_Reset_Keeps_The_Contents_And_Pushes_Start_Over) {
     Vm_Push_Error(22);
     Vm_Push_Hint(137);

@@ -5,11 +5,16 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "analysis_fixture.h"
 #include "panel_fixture.h"
 #include "catalogues/holzgueten.h"
 #include "panel/input_check.h"
+#include "panel/deformation.h"
+#include "panel/racking.h"
+#include "panel/member_checks.h"
+#include "panel/matfactors.h"
 #include "platform/cp437.h"
 
 namespace analysis_test {
@@ -268,6 +273,61 @@ TEST_F(Panel_Analysis, SelfWeightOfTheExample) {
     Load_Case_Record lc{};
     Compute_Self_Weight(&lc);
     EXPECT_NEAR(lc.f_c_right, 0.084672, 1e-9);
+}
+
+// Within one run the checks keep the catalogue values they asked for; a
+// member or sheathing changed between two combinations of the run is asked
+// anew: every check then gives what it gives outside a run.
+TEST_F(Panel_Analysis, CatalogueValuesKeptWithinARunFollowEveryInput) {
+    struct Checks {
+        std::vector<unsigned char> bytes;
+        bool operator==(const Checks&) const = default;
+    };
+    auto checks = [] {
+        Racking_Result racking{};
+        Sill_Result sill{};
+        Chord_Result chord{};
+        Stud_Result outer{}, inner{};
+        Deformation_Result deformation{};
+        Compute_Racking_Utilisation(0, 0, &racking);
+        Compute_Sill_Utilisation(0, 0, &sill);
+        Compute_Chord_Utilisation(0, 0, &chord);
+        Compute_Outer_Stud_Utilisation(0, 0, &outer);
+        Compute_Inner_Stud_Utilisation(0, 0, &inner);
+        Compute_ULS_Deformation(0, 0, &deformation);
+        Checks c;
+        auto add = [&c](const auto& record) {
+            const auto* b = reinterpret_cast<const unsigned char*>(&record);
+            c.bytes.insert(c.bytes.end(), b, b + sizeof record);
+        };
+        add(racking), add(sill), add(chord), add(outer), add(inner), add(deformation);
+        return c;
+    };
+    const struct {
+        const char* what;
+        void (*change)();
+    } cases[] = {
+        {"sheathing thickness", [] { Panel_Data.sheathing_values.sheathing_thickness[0] = 22.0; }},
+        {"chord grade", [] { Panel_Data.header.chord_grade = Panel_Data.header.bottom_chord_grade = 3; }},
+        {"rib grade", [] { Panel_Data.header.rib_grade = Panel_Data.header.inner_rib_grade = 2; }},
+        {"chord width", [] { Panel_Data.header.chord_width = Panel_Data.header.bottom_chord_width = 10.0; }},
+        {"inner rib width", [] { Panel_Data.header.inner_rib_width = 16.0; }},
+        {"frame service class", [] { Panel_Data.fastener_codes.rib_service_class = 3; }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        ASSERT_EQ(Run_All(), 0) << c.what;
+        Get_Panel_Material_Factors(0);
+        Open_Run_Memos();
+        const Checks before = checks();
+        c.change();
+        const Checks with = checks();
+        Close_Run_Memos();
+        const Checks without = checks();
+        EXPECT_TRUE(with == without) << c.what;
+        EXPECT_FALSE(with == before) << c.what << " makes a difference";
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -230,6 +230,56 @@ TEST_F(Fastener_Memo, ServedDesignsGiveTheirCodesAndCodeLists) {
     }
 }
 
+// Within one open memo, the designs of a duration class are served whole only
+// while every input they are made of stays: after a change between two
+// combinations of the same class the second gives what designing anew
+// gives (results, required spacings, spacing fault, code, code lists).
+TEST_F(Fastener_Memo, WithinOneRunAChangedInputIsDesignedAnew) {
+    struct Capacity {
+        int code = 0;
+        int fault = 0;
+        std::vector<double> values;
+        Lists lists;
+        bool operator==(const Capacity&) const = default;
+    };
+    auto capacity = [] {
+        Vm_Clear_Code_Lists();
+        Capacity c;
+        c.code = Compute_Sheathing_Fastener_Capacity(3, 0);
+        c.fault = Panel_Data.results.spacing_fault.code;
+        for (const auto& sheathing : Panel_Data.results.connection_results)
+            for (const Vm_Result& r : sheathing)
+                c.values.insert(c.values.end(), {r.f_v_rk, r.f_v_rd, r.k_ser, r.required_spacing});
+        c.lists = Code_Lists();
+        return c;
+    };
+    const struct {
+        const char* what;
+        void (*change)();
+    } cases[] = {
+        // Read by the spacing rules only.
+        {"spacing", [] { Panel_Data.sheathing_values.fastener_spacing[0] = 20.0; }},
+        // Scales every design of the sheathing.
+        {"rows", [] { Panel_Data.fastener_codes.fastener_rows[0] = 1; }},
+        // Into the connection records.
+        {"diameter", [] { Panel_Data.sheathing_values.fastener_diameter[1] = 3.1; }},
+        {"member depth", [] { Panel_Data.header.member_depth = 16.0; }},
+        {"chord grade", [] { Panel_Data.header.chord_grade = 3; }},
+    };
+    for (const auto& c : cases) {
+        SetUp();
+        Open_Fastener_Memo();
+        const Capacity before = capacity();
+        c.change();
+        const Capacity with = capacity();
+        Close_Fastener_Memo();
+        const Capacity without = capacity();
+        EXPECT_EQ(with, without) << c.what;
+        EXPECT_NE(with, before) << c.what << " makes a difference";
+        TearDown();
+    }
+}
+
 // Within one open memo a design is served only for the same design function
 // and the same national annex record, whatever the connection record.
 TEST_F(Fastener_Memo, TheDesignFunctionAndTheAnnexArePartOfTheKey) {

@@ -174,4 +174,54 @@ TEST_F(Material_Factors, SheathingKmodFromTheCatalogueOrTheFreeRecord) {
     EXPECT_DOUBLE_EQ(Panel_Data.design_table.groups[0].kmod_sheathing2, 0.123);
 }
 
+// Within one run the k_mod of a group asked again is kept; every input the
+// values are made of still counts: one change after another, each on the
+// same group within one open memo, gives the catalogue's value for it.
+// Timber (grades 0..5 of material 0): service class 1/2 "mittel" 0.8,
+// "kurz" 0.9; service class 3 "kurz" 0.7; OSB/3 "kurz": service class 1
+// 0.9, service class 2 0.7. A free sheathing takes its record's table.
+TEST_F(Material_Factors, KmodKeptWithinARunFollowsEveryInput) {
+    Set_Panel_Defaults();
+    Panel_Header& h = Panel_Data.header;
+    h.chord_material = h.bottom_chord_material = h.rib_material = h.inner_rib_material = 0;
+    h.chord_grade = h.bottom_chord_grade = h.rib_grade = h.inner_rib_grade = 3;
+    Panel_Data.fastener_codes.rib_service_class = 1;
+    Panel_Data.fastener_codes.sheathing_service_class[0] = 1;
+    Panel_Data.sheathing_ints.sheathing_material[0] = Panel_Data.sheathing_ints.sheathing_material[1];
+    Panel_Data.sheathing_ints.sheathing_grade[0] = Panel_Data.sheathing_ints.sheathing_grade[1];
+    Combination_Group& g = Panel_Data.design_table.groups[2];
+    const struct {
+        const char* change;
+        void (*apply)(Combination_Group&);
+        double ribs, sheathing1;
+    } steps[] = {
+        {"as set up", [](Combination_Group& g) { g.duration_class = 2; }, 0.8, 0.7},
+        {"asked again", [](Combination_Group&) {}, 0.8, 0.7},
+        {"duration class", [](Combination_Group& g) { g.duration_class = 3; }, 0.9, 0.9},
+        {"service class of the frame", [](Combination_Group&) { Panel_Data.fastener_codes.rib_service_class = 3; },
+         0.7, 0.9},
+        {"service class of sheathing 1",
+         [](Combination_Group&) { Panel_Data.fastener_codes.sheathing_service_class[0] = 2; }, 0.7, 0.7},
+        {"one member of another material",
+         [](Combination_Group&) { Panel_Data.header.bottom_chord_material = 19; }, 0.0, 0.7},
+        {"free sheathing 1",
+         [](Combination_Group&) {
+             Panel_Data.header.bottom_chord_material = 0;
+             Panel_Data.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
+             Panel_Data.free_materials[0].k_mod[1][3] = 0.66;
+         },
+         0.7, 0.66},
+        {"its record changed", [](Combination_Group&) { Panel_Data.free_materials[0].k_mod[1][3] = 0.77; }, 0.7,
+         0.77},
+    };
+    Open_Run_Memos();
+    for (const auto& step : steps) {
+        step.apply(g);
+        Set_Group_Kmod(2);
+        EXPECT_NEAR(g.kmod_ribs, step.ribs, 1e-12) << step.change;
+        EXPECT_NEAR(g.kmod_sheathing1, step.sheathing1, 1e-12) << step.change;
+    }
+    Close_Run_Memos();
+}
+
 }  // namespace
