@@ -281,9 +281,10 @@ void Save_Project() {
 
 // A key the sheet left to the loop: F1 opens the help of the current tab,
 // Ctrl+S saves; any other key is taken away unused, so that it cannot act
-// later in another sheet.
+// later in another sheet. Keys typed ahead and not yet read stay for the
+// next edit.
 void Take_Key() {
-    if (hitkey() < 0) return;
+    if (Wt_Buffered_Key() < 0) return;
     const int key = getkey();
     if (key == RWB_KEY_F1) Helpview(Main_Help_Topic(Main_Tab));
     else if (key == KEY_CTRL_S) Save_Project();
@@ -423,6 +424,9 @@ void Main_Prop_Sheet() {
         // The frame was closed while the process goes on: the close handler
         // has taken the sheets down; nothing is saved.
         if (Wt_Frame_Closed()) break;
+        // A key the sheet handed over (it waits in the buffer); keys typed
+        // ahead are not read yet and stay for the next edit.
+        const bool handed_key = !M_LEFT && Wt_Buffered_Key() >= 0;
         Main_Refresh_Annex();
         Follow_Input_Mode(loop);
         Normalise_Panel_Data();
@@ -445,7 +449,7 @@ void Main_Prop_Sheet() {
                 After_Page_Change(loop);
             }
         }
-        if (!M_LEFT) Take_Key();
+        if (handed_key) Take_Key();
     }
     Area_Delete(loop.area);
     // After a close the close handler has taken the sheets down already.

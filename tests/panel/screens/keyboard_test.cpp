@@ -385,6 +385,29 @@ TEST_F(Sheet_Walk, TabAloneReachesEveryControlOfEveryPageOfTheMainSheetBothWays)
     }
 }
 
+std::vector<std::string> Dialog_Titles;
+void Record_Dialog() {
+    if (Sheets().size() > 1) Dialog_Titles.push_back(Sheets().back().title);
+}
+
+TEST_F(Sheet_Walk, KeysTypedAheadOverThePageReachTheIconBarAndOpenItsDialog) {
+    // The pointer rests on the page; nine Tabs typed without a pause (six
+    // tabs, two radio buttons, the icon bar's first icon), Right to the
+    // print settings, Space: no key is lost on the way, the sheet opens and
+    // its default button OK has the focus.
+    std::string script = "wait 50\nmove 700 300\nwait 50\n";
+    for (int i = 0; i < 9; ++i) script += "key tab\n";
+    script += "key right\nkey space\nwait 250\nkey escape\nwait 50\n";
+    Dialog_Titles.clear();
+    Define_Call_Allways_Function(Record_Dialog);
+    Activate_Call_Allways_Function(1);
+    Wt_Events_Reset();
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "vorweg"), 0);
+    Kit_Stderr_Of([] { Main_Prop_Sheet(); });
+    ASSERT_FALSE(Dialog_Titles.empty());
+    EXPECT_EQ(Dialog_Titles.front(), "Druckeinstellungen");
+}
+
 TEST_F(Sheet_Walk, TabAloneReachesEveryControlOfTheDialogsOfTheMainSheetBothWays) {
     struct Case {
         const char* name;
