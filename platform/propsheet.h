@@ -175,7 +175,7 @@ int Add_Help_to_PS(int x, int y, int frame, int a, int b, const char* topic);
 // lists, register tabs and the escape areas made stops, in the order they
 // were added and round, wherever the pointer is; the focus is drawn as a
 // dotted black frame. Space or Enter press a focused button (a help button
-// shows its topic) or choose a focused tab, Space toggles a check box or
+// shows its topic), Space chooses a focused tab, toggles a check box or
 // chooses a radio button, the arrows choose the neighbour in a radio group
 // or among the tabs and move through a list; a field that takes the focus
 // is edited at once, and Tab in it goes on to the next stop. A click on a

@@ -990,7 +990,8 @@ bool Item_Key(Sheet_Item& it, int key, int* code) {
             Show(it);
             return true;
         case SI_MEMBER:
-            if (space || enter) {
+            // Enter stays the sheet's OK (a tab clicked last keeps the focus).
+            if (space) {
                 getkey();
                 Choose_Neighbour(it, it, code);
                 return true;

@@ -32,7 +32,7 @@ std::string Item_Field_Text(const Sheet_Item& it);
 // escape areas made stops of the Tab order.
 bool Item_Focusable(const Sheet_Item& it);
 // A key on the item that has the focus (not an escape area): Space or Enter
-// press a button or choose a register tab, Space toggles a check box or
+// press a button, Space chooses a register tab, toggles a check box or
 // chooses a radio button, the arrows choose the neighbour in a radio group
 // or among the tabs (the focus goes along) and move through a list, a
 // printable key starts editing a field with it. True when the key was taken

@@ -127,6 +127,9 @@ TEST_F(Sheet_Focus, KeysActOnTheFocusedControl) {
         {"Right along the tabs", &tab_1, "Right", 23, &tab_3},
         {"Left along the tabs", &tab_3, "Left", 21, &tab_1},
         {"Down in the list", &list, "Down", 30, &list},
+        // Space chooses the focused tab; Enter there is the sheet's OK.
+        {"Space on a tab", &tab_3, "space", 23, &tab_3},
+        {"Enter on a tab", &tab_1, "Enter", 1, &tab_1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +143,7 @@ TEST_F(Sheet_Focus, KeysActOnTheFocusedControl) {
     }
     EXPECT_EQ(choice, 5);  // down to 6, up again to 5
     EXPECT_EQ(position, 1);
-    EXPECT_EQ(Find_Item(Find_Item(tab_1)->owner)->selected, tab_1);
+    EXPECT_EQ(Find_Item(Find_Item(tab_1)->owner)->selected, tab_3);
     // A digit on the focused field starts editing it with that digit.
     Set_Focus_to_Item_of_PS(field);
     Wt_Events_Reset();
