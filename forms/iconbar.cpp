@@ -12,6 +12,7 @@
 #include "platform/events.h"
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
+#include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "support/busy.h"
 #include "support/gui.h"
@@ -282,9 +283,111 @@ void Iconbar_Draw_Icon(int x1, int y1, const Iconbar_Item* icon, const char* bit
     Iconbar_Draw_Icon_Frame(x1, y1, icon, bitmap, ICONBAR_FRAME_NORMAL);
 }
 
+namespace {
+
+// The keyboard focus among the icons: one bar at a time, the icon's index
+// (-1 none).
+const Iconbar* Focus_Bar = nullptr;
+int Focus_Icon = -1;
+
+// The ring two pixels round an icon, where its focus frame is drawn.
+Box Focus_Ring(const Iconbar* bar, const Iconbar_Item& icon) {
+    const Box b = Icon_Box(bar, icon);
+    return {b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2};
+}
+
+// True while the sheet's keyboard focus is on the bar's escape area.
+bool Bar_Has_Focus(const Iconbar* bar) { return Inquire_Focus_of_PS() != 0 && Sheet_Focus_Holds(bar->x1, bar->y1); }
+
+// Indices of the icons that can be pressed.
+std::vector<int> Usable_Icons(const Iconbar* bar) {
+    std::vector<int> usable;
+    for (int i = 0; i < Icon_Count(bar); ++i)
+        if (bar->icons[i].state > 0) usable.push_back(i);
+    return usable;
+}
+
+}  // namespace
+
 void Iconbar_Draw(const Iconbar* bar) {
     if (!bar) return;
     for (int i = 0; i < Icon_Count(bar); ++i) Iconbar_Draw_Icon(bar->x1, bar->y1, &bar->icons[i], bar->bitmap);
+    if (bar != Focus_Bar) return;
+    // The sheet's focus went elsewhere: the bar forgets its icon.
+    if (!Bar_Has_Focus(bar)) Focus_Icon = -1;
+    // The focus: the rings cleared, a dotted black frame round the focused
+    // icon while the sheet's focus is on the bar.
+    const int colour = pxQFgc();
+    for (int i = 0; i < Icon_Count(bar); ++i) {
+        const Box r = Focus_Ring(bar, bar->icons[i]);
+        Gui_Line(GetRWBColor(-1), r.x1, r.y1, r.x2, r.y1);
+        Gui_Line(GetRWBColor(-1), r.x2, r.y1, r.x2, r.y2);
+        Gui_Line(GetRWBColor(-1), r.x2, r.y2, r.x1, r.y2);
+        Gui_Line(GetRWBColor(-1), r.x1, r.y2, r.x1, r.y1);
+    }
+    if (Focus_Icon >= 0 && Focus_Icon < Icon_Count(bar) && bar->icons[Focus_Icon].state > 0) {
+        const Box r = Focus_Ring(bar, bar->icons[Focus_Icon]);
+        for (int x = r.x1; x <= r.x2; ++x)
+            for (int y : {r.y1, r.y2})
+                if ((x + y) % 2 == 0) Wt_Put_Pixel(x, y, BLACK_CI);
+        for (int y = r.y1 + 1; y < r.y2; ++y)
+            for (int x : {r.x1, r.x2})
+                if ((x + y) % 2 == 0) Wt_Put_Pixel(x, y, BLACK_CI);
+    }
+    pxFgc(colour);
+}
+
+int Iconbar_Handle_Key(const Iconbar* bar) {
+    if (!bar) return -1;
+    const int key = hitkey();
+    if (key < 0) return -1;
+    if (Focus_Bar != bar) {
+        Focus_Bar = bar;
+        Focus_Icon = -1;
+    }
+    // Entered anew by Tab, or the sheet's focus is elsewhere: no icon yet.
+    if (Sheet_Focus_Entered() || !Bar_Has_Focus(bar)) Focus_Icon = -1;
+    const std::vector<int> usable = Usable_Icons(bar);
+    const int n = static_cast<int>(usable.size());
+    int k = -1;
+    for (int i = 0; i < n; ++i)
+        if (usable[static_cast<std::size_t>(i)] == Focus_Icon) k = i;
+    auto show = [&](int place) {
+        Focus_Icon = place >= 0 ? usable[static_cast<std::size_t>(place)] : -1;
+        Iconbar_Draw(bar);
+        pxFlsh();
+    };
+    if (key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) {
+        getkey();
+        const int step = key == RWB_KEY_TAB ? 1 : -1;
+        const bool leaving = n == 0 || (k >= 0 && ((step > 0 && k == n - 1) || (step < 0 && k == 0)));
+        if (leaving && Sheet_Focus_Pass(step)) {
+            show(-1);
+            return 0;
+        }
+        if (n > 0) show(k < 0 ? (step > 0 ? 0 : n - 1) : (k + step + n) % n);
+        return 0;
+    }
+    if (k < 0) return -1;
+    if (key == RWB_KEY_LEFT || key == RWB_KEY_RIGHT) {
+        getkey();
+        show(std::clamp(k + (key == RWB_KEY_LEFT ? -1 : 1), 0, n - 1));
+        return 0;
+    }
+    if (key != ' ' && key != RWB_KEY_ENTER) return -1;
+    getkey();
+    // Shown pressed for a moment, as a click shows it.
+    const Iconbar_Item& icon = bar->icons[Focus_Icon];
+    Draw_Frame(bar, icon, ICONBAR_FRAME_PRESSED);
+    RWBSleep(60);
+    Draw_Frame(bar, icon, ICONBAR_FRAME_NORMAL);
+    return icon.id;
+}
+
+int Iconbar_Focused_Icon(const Iconbar* bar) {
+    return bar && bar == Focus_Bar && Focus_Icon >= 0 && Focus_Icon < Icon_Count(bar) && Bar_Has_Focus(bar)
+               ? bar->icons[Focus_Icon].id
+               : 0;
 }
 
 // ---- Following the pointer --------------------------------------------------------
@@ -335,4 +438,8 @@ int Iconbar_Run(const Iconbar* bar) {
     return result;
 }
 
-void Iconbar_Forget_Colours() { Colours_Taken = false; }
+void Iconbar_Forget_Colours() {
+    Colours_Taken = false;
+    Focus_Bar = nullptr;
+    Focus_Icon = -1;
+}

@@ -43,6 +43,16 @@ void Iconbar_Draw(const Iconbar* bar);
 // (after the button is released), else 0. The environment's timer is on
 // meanwhile and is set back as it was on every return.
 int Iconbar_Run(const Iconbar* bar);
+// The keyboard on the bar when the sheet's focus is on it (its escape area
+// a stop of the Tab order): Tab and Shift+Tab move the focus through the
+// active icons and on to the sheet's next stop past the last or first one,
+// the left and right arrows move it along the bar, Space or Enter press the
+// focused icon. The focused icon is framed dotted by Iconbar_Draw. Returns
+// the pressed icon's id, 0 when the key was taken otherwise, -1 when it is
+// none of these (left waiting).
+int Iconbar_Handle_Key(const Iconbar* bar);
+// The id of the icon that has the keyboard focus, 0 none.
+int Iconbar_Focused_Icon(const Iconbar* bar);
 // Draws one icon of a bar whose corner is (x1, y1) in its normal or inactive
 // frame.
 void Iconbar_Draw_Icon(int x1, int y1, const Iconbar_Item* icon, const char* bitmap);
@@ -52,7 +62,7 @@ void Iconbar_Draw_Icon_Frame(int x1, int y1, const Iconbar_Item* icon, const cha
 // 1 (the default): each icon's rectangle is filled with the sheet background
 // before its frame is drawn; 0: the frame is drawn over what is there.
 void Iconbar_Set_Clear_Background(int flag);
-// Forgets the colour indices looked up once per run: the next drawing looks
-// them up anew. For a test whose screen was started anew (a new palette)
-// or that starts over.
+// Forgets the colour indices looked up once per run (the next drawing looks
+// them up anew) and the keyboard focus. For a test whose screen was started
+// anew (a new palette) or that starts over.
 void Iconbar_Forget_Colours();

@@ -39,14 +39,13 @@ const unsigned char Screen_Check_Picture[20 * 5] = {
 
 namespace {
 
-// Pointer position relative to the sheet when a pop-up of the kind was last
-// closed; 0 counts as not yet known.
-struct Pointer_Memory {
-    int x = 0;
-    int y = 0;
+// The picture picked when a pop-up of the kind was last closed (1..count);
+// 0 counts as not yet known.
+struct Pick_Memory {
+    int picked = 0;
 };
-Pointer_Memory Choice_Pointer;
-Pointer_Memory List_Pointer;
+Pick_Memory Choice_Pick;
+Pick_Memory List_Pick;
 
 constexpr int kNoneCode = SCREEN_PICTURE_NONE;
 
@@ -56,23 +55,20 @@ int Text_Width(const char* text) {
     return x2;
 }
 
-// Steps 8 to 10 of both pop-ups: the free area, the pointer, the edit and
-// the pointer memory; returns the code.
-int Run_Picture_Sheet(int x1, int y1, int x2, int y2, int count, int first_x, int first_y,
-                      Pointer_Memory& memory) {
+// Steps 8 to 10 of both pop-ups: the free area, the keyboard focus on the
+// picture picked last (else the first), the edit and the memory of the
+// pick; returns the code. The pointer stays where the user put it.
+int Run_Picture_Sheet(int x1, int y1, int x2, int y2, int count, const std::vector<int>& buttons,
+                      Pick_Memory& memory) {
     Add_Escape_Area_to_PS(x1, y1, x2, y2, 0, kNoneCode);
     Set_ClickOutsideEvent_to_PS(kNoneCode);
-    const int px = memory.x != 0 ? memory.x : first_x;
-    const int py = memory.y != 0 ? memory.y : first_y;
-    msStCu(x1 + px, y1 + py);
+    const int last = memory.picked >= 1 && memory.picked <= count ? memory.picked : 1;
+    if (!buttons.empty()) Set_Focus_to_Item_of_PS(buttons[static_cast<std::size_t>(last - 1)]);
     Activate_Prop_Sheet();
     pxBuff(pxBuff(-1));
     int code = Edit_Prop_Sheet();
     GetRWBMessage(RWB_EV_LEFT_UP, nullptr);
-    int mx = 0, my = 0;
-    msStat(&mx, &my);
-    memory.x = mx - x1;
-    memory.y = my - y1;
+    if (code >= 1 && code <= count) memory.picked = code;
     Undefine_Prop_Sheet();
     return code == count + 1 ? SCREEN_PICTURE_CLOSED : code;
 }
@@ -175,7 +171,8 @@ int Screen_Picture_Choice(Screen_Picture_Request r) {
                              y1 + rh + 12 + h + 1, 201, -1, 192, 192, 192);
     for (int handle : handles) Snap_Colored_Layout_of_Single_Button(handle);
 
-    return Run_Picture_Sheet(x1, y1, x2, y2, n, first_x + w / 2, rh + 12 + h / 2, Choice_Pointer);
+    (void)first_x;
+    return Run_Picture_Sheet(x1, y1, x2, y2, n, handles, Choice_Pick);
 }
 
 int Screen_Picture_List(Screen_Picture_Request r) {
@@ -211,7 +208,7 @@ int Screen_Picture_List(Screen_Picture_Request r) {
                              y1 + rh + 12 + n * (h + 5) + 1, 201, -1, 192, 192, 192);
     for (int handle : handles) Snap_Colored_Layout_of_Single_Button(handle);
 
-    int code = Run_Picture_Sheet(x1, y1, x2, y2, n, w / 2 + 8, rh + 12 + h / 2, List_Pointer);
+    int code = Run_Picture_Sheet(x1, y1, x2, y2, n, handles, List_Pick);
     Push_RFont();
     return code;
 }

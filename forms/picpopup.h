@@ -28,8 +28,9 @@ constexpr int SCREEN_PICTURE_CLOSED = -1;  // the sheet was closed otherwise
 void Screen_Flash_Line(int x1, int y1, int x2, int y2, int X1, int Y1, int X2, int Y2, int pixels);
 // A sheet with a row of the pictures as buttons; returns the number of the
 // button pressed (1..count), SCREEN_PICTURE_NONE for a click outside or on
-// the free area, SCREEN_PICTURE_CLOSED else. The pointer comes back where it
-// was when a pop-up of the same kind was last closed.
+// the free area, SCREEN_PICTURE_CLOSED else. The picture picked when a
+// pop-up of the same kind was last closed (else the first) has the keyboard
+// focus (Space or Enter pick it); the pointer stays where the user put it.
 int Screen_Picture_Choice(Screen_Picture_Request request);
 // The same with the pictures one under the other, each with its text left
 // of it.

@@ -151,7 +151,7 @@ int Psc_Store_Sheet(const char* kind, const char* title, void* record, Psc_Body_
             remove = Add_Single_Button_to_PS(x + 271, b - 43, 1, kDelete, "", SYMBOLIC_REMOVE_RASTER, 0);
             rename = Add_Single_Button_to_PS(x + 304, b - 43, 1, kRename, "umbenennen", nullptr, 0);
         }
-        Add_Single_Button_to_PS(x + 24, b - 43, 1, kCancel, "", SYMBOLIC_BREAK_RASTER, 0);
+        const int cancel = Add_Single_Button_to_PS(x + 24, b - 43, 1, kCancel, "", SYMBOLIC_BREAK_RASTER, 0);
         const int ok = Add_Single_Button_to_PS(x + 410, b - 43, 1, kOk, "", SYMBOLIC_OK_RASTER, 0);
         auto activity = [&] {
             Change_Activity_PS(save, Name_Given(name) ? 1 : -1);
@@ -161,8 +161,10 @@ int Psc_Store_Sheet(const char* kind, const char* title, void* record, Psc_Body_
             Change_Activity_PS(ok, Psc_Unsaved() ? 1 : -1);
         };
         activity();
+        // Cancel, the default, has the keyboard focus at the first opening;
+        // the pointer stays where the user put it.
         if (first_opening) {
-            msStCu(x + 33, y + 325);
+            Set_Focus_to_Item_of_PS(cancel);
             first_opening = false;
         }
         Activate_Prop_Sheet();

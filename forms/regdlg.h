@@ -115,7 +115,8 @@ void Reg_Request_Cancel();
 void Reg_Request_Confirm();
 void Reg_Request_Rebuild();
 
-// Whether the pointer goes onto the default button when a dialog opens (1).
+// Whether the default button takes the keyboard focus when a dialog opens
+// (1). The pointer is never moved.
 void Reg_Set_Mouse_To_Default(int value);
 void Reg_Mouse_To_Default_On();
 void Reg_Mouse_To_Default_Off();

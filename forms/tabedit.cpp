@@ -692,10 +692,11 @@ void Table_Fill_Column() {
     const int width = static_cast<int>(Wt_Format_Number(c->format, 1.0).size());
     Add_Float_to_PS(x1 + 197, y1 + 133, width, 0, c->format, &start);
     Add_Float_to_PS(x1 + 197, y1 + 165, width, 0, c->format, &increment);
-    Add_Single_Button_to_PS(x1 + 19, y1 + 210, 1, 2, "", SYMBOLIC_BREAK_RASTER, 0);
+    const int cancel = Add_Single_Button_to_PS(x1 + 19, y1 + 210, 1, 2, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + 152, y1 + 210, 1, 0, 0, "Tabellenspalte belegen");
     Add_Single_Button_to_PS(x1 + 285, y1 + 210, 1, 1, "", SYMBOLIC_OK_RASTER, 0);
-    msStCu(x1 + 27, y1 + 218);
+    // Cancel, the default, has the keyboard focus; the pointer stays.
+    Set_Focus_to_Item_of_PS(cancel);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
     Activate_Prop_Sheet();
     pxBuff(buffering);

@@ -283,6 +283,10 @@ long Wt_Keys_Taken() { return keys_taken; }
 
 int Wt_Buffered_Key() { return keys.empty() ? -1 : keys.front(); }
 
+void Wt_Unget_Key(int key) {
+    if (key > 0) keys.push_front(key);
+}
+
 // ---- Mouse pointer ----------------------------------------------------------------
 
 void setMouseCursor(int shape) { Presenter_Set_Cursor(shape); }

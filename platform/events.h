@@ -92,6 +92,9 @@ long Wt_Keys_Taken();
 // The key already in the buffer (typed earlier and not yet taken), -1 when
 // none; unlike hitkey it does not look at input still to come.
 int Wt_Buffered_Key();
+// Puts a key back at the front of the buffer: the next hitkey and getkey
+// give it (a key taken by one control and meant for the next).
+void Wt_Unget_Key(int key);
 
 // ---- Mouse pointer ---------------------------------------------------------------
 // Pointer shape: 0 arrow, 1 cross, 2 text cursor, 3 move, 4 size up-down,

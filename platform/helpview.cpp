@@ -128,7 +128,8 @@ void Show(const std::string& title, const std::vector<std::string>& lines, bool 
     Activate_Prop_Sheet();
     Change_Activity_PS(slider, content > (y2 - 42) - (y1 + 32) ? 1 : -1);
     Change_Activity_PS(area, 1);
-    Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
+    // The close button has the keyboard focus; the pointer stays.
+    Set_Focus_to_Item_of_PS(ok);
     pxBuff(keep_buffer);
     for (;;) {
         const int code = Edit_Prop_Sheet();

@@ -129,9 +129,10 @@ int Run_Box(bool question, int default_yes, bool back = false) {
         Set_Windows_OK_Button(1);
         Set_Windows_Break_Button(1);
     }
+    // The default answer has the keyboard focus; the pointer stays where the
+    // user put it.
+    Set_Focus_to_Item_of_PS(focus);
     Activate_Prop_Sheet();
-    Save_Mouse_Position();
-    Move_Mouse_Cursor_to_Button_of_PS(focus, 0, 0);
     pxBuff(keep_buffer);
     int code;
     for (;;) {
@@ -143,7 +144,6 @@ int Run_Box(bool question, int default_yes, bool back = false) {
         }
     }
     Undefine_Prop_Sheet();
-    Restore_Mouse_Position();
     return code;
 }
 

@@ -12,13 +12,19 @@
 //   - a left press outside the sheet ends it with the click-outside code;
 //   - a press on the title bar drags the sheet (ending it with the move code
 //     when one is set), the close box ends it with the break code;
-//   - keys, wherever the pointer is: F1 opens the help of the sheet's first
-//     help button, Enter gives the OK code, Esc the break code; then a key
-//     inside a usable escape area gives the area's code; Tab starts the
-//     first field, a digit starts a number field in auto mode; any other key
-//     gives the keyboard code when one is set and is dropped otherwise. A
-//     key handed to the caller that it leaves waiting is dropped by the next
-//     edit (it must not act later in another sheet).
+//   - keys, wherever the pointer is: first the control with the keyboard
+//     focus (Space or Enter press a button, Space toggles or chooses, the
+//     arrows move in a radio group, along the tabs and in a list, a typed
+//     character edits a field); then F1 opens the help of the sheet's first
+//     help button, Enter gives the OK code, Esc the break code; Tab and
+//     Shift+Tab move the focus through the sheet's stops (a focused escape
+//     area that is a stop is handed every other key with its code); then a
+//     key inside a usable escape area gives the area's code; on a sheet
+//     without stops Tab starts the first field; a digit starts a number
+//     field in auto mode; any other key gives the keyboard code when one is
+//     set and is dropped otherwise. A key handed to the caller that it
+//     leaves waiting is dropped by the next edit (it must not act later in
+//     another sheet). The program never moves the pointer.
 #include "platform/propsheet.h"
 
 #include <algorithm>
@@ -112,15 +118,67 @@ int Neighbour_Field(int handle, int step) {
     return 0;
 }
 
-// Edits a field and notes where Tab leads next.
+// The stops of the innermost sheet's Tab order, in the order added.
+std::vector<Sheet_Item*> Stops() {
+    std::vector<Sheet_Item*> stops;
+    int index = Top_Sheet_Index();
+    for (auto& [h, it] : Items())
+        if (it.sheet == index && Item_Focusable(it)) stops.push_back(&it);
+    return stops;
+}
+
+// The stop after (step 1) or before (-1) the focus, round; from no focus
+// the first or the last.
+Sheet_Item* Next_Stop(const Sheet& s, int step) {
+    std::vector<Sheet_Item*> stops = Stops();
+    if (stops.empty()) return nullptr;
+    const int n = static_cast<int>(stops.size());
+    for (int k = 0; k < n; ++k)
+        if (stops[static_cast<std::size_t>(k)]->handle == s.focus)
+            return stops[static_cast<std::size_t>((k + step % n + n) % n)];
+    return step > 0 ? stops.front() : stops.back();
+}
+
+// The item that has the focus of the innermost sheet, while it can have it.
+Sheet_Item* Focused() {
+    Sheet* s = Top_Sheet();
+    Sheet_Item* it = s && s->focus ? Find_Item(s->focus) : nullptr;
+    return it && it->sheet == Top_Sheet_Index() && Item_Focusable(*it) ? it : nullptr;
+}
+
+// The focus moves on to the stop by a Tab (key) that a control of the sheet
+// or of an escape area has taken: a field is edited next, an escape area is
+// handed the key.
+void Focus_Moves_To(Sheet& s, Sheet_Item* stop, int key) {
+    if (!stop) return;
+    const bool other = stop->handle != s.focus;
+    s.focus = stop->handle;
+    s.focus_entered = false;
+    if (stop->kind == SI_ESCAPE) {
+        s.focus_entered = true;
+        Wt_Unget_Key(key);
+    } else if (Is_Field(stop) && other) {
+        s.forced_item = stop->handle;
+    }
+    Show_Sheet_Focus();
+}
+
+// Edits a field, which takes the focus, and notes where Tab leads next.
 int Edit_Field(Sheet_Item* field, int first_key) {
     int code = NO_RESULT;
     int handle = field->handle;
+    if (Sheet* s = Top_Sheet()) {
+        s->focus = handle;
+        Show_Sheet_Focus();
+    }
     LAST_SHEET_EDIT_KEY = 0;
     bool taken = Item_Edit(*field, first_key, &code);
     if (Sheet* s = Top_Sheet()) {
-        if (LAST_SHEET_EDIT_KEY == RWB_KEY_TAB) s->forced_item = Neighbour_Field(handle, 1);
-        if (LAST_SHEET_EDIT_KEY == RWB_KEY_SHIFT_TAB) s->forced_item = Neighbour_Field(handle, -1);
+        const int key = LAST_SHEET_EDIT_KEY;
+        if (key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) {
+            if (Find_Item(handle)) Focus_Moves_To(*s, Next_Stop(*s, key == RWB_KEY_TAB ? 1 : -1), key);
+            else s->forced_item = Neighbour_Field(handle, key == RWB_KEY_TAB ? 1 : -1);
+        }
     }
     return taken ? code : NO_RESULT;
 }
@@ -137,12 +195,14 @@ void Move_Sheet(int mx, int my) {
     if (!s || (mx == 0 && my == 0)) return;
     int index = Top_Sheet_Index();
     if (s->saved) Restore_Screen_Rectangle(s->save_x1, s->save_y1, s->save_x2, s->save_y2);
+    Forget_Sheet_Focus(*s);
     s->dx += mx;
     s->dy += my;
     Sheet_Rect(*s, &s->save_x1, &s->save_y1, &s->save_x2, &s->save_y2);
     s->saved = Save_Screen_Rectangle(s->save_x1, s->save_y1, s->save_x2, s->save_y2) == 0;
     Bind_Displacement(*s);
     Redraw_Sheet(index);
+    Show_Sheet_Focus();
     pxFlsh();
 }
 
@@ -232,6 +292,12 @@ int Left_Press(int x, int y) {
             Wait_Left_Up_Message();
             return Edit_Field(it, 0);
         }
+        // A click on a control gives it the keyboard focus.
+        if (Item_Focusable(*it) && it->handle != s->focus) {
+            s->focus = it->handle;
+            s->focus_entered = false;
+            Show_Sheet_Focus();
+        }
         int code = NO_RESULT;
         if (Item_Press(*it, x, y, &code)) return code;
         return NO_RESULT;
@@ -293,11 +359,48 @@ int Sheet_Key(const Sheet* s, int key, bool* acted) {
     return NO_RESULT;
 }
 
+// Tab or Shift+Tab on a sheet with stops: the focused escape area is
+// handed the key (its controls move the focus); else the focus moves to
+// the next stop, a field there is edited, an escape area there is handed
+// the key.
+int Tab_Key(Sheet& s, int key) {
+    Sheet_Item* focused = Focused();
+    if (focused && focused->kind == SI_ESCAPE) return Hand_Key(key, focused->code);
+    Sheet_Item* next = Next_Stop(s, key == RWB_KEY_TAB ? 1 : -1);
+    s.focus = next->handle;
+    s.focus_entered = false;
+    if (next->kind == SI_ESCAPE) {
+        s.focus_entered = true;
+        Show_Sheet_Focus();
+        return Hand_Key(key, next->code);
+    }
+    getkey();
+    Show_Sheet_Focus();
+    if (Is_Field(next)) return Edit_Field(next, 0);
+    return NO_RESULT;
+}
+
 int Key_Event(int key) {
     Sheet* s = Top_Sheet();
+    // The control with the focus first (Enter presses a focused button
+    // rather than the sheet's OK).
+    Sheet_Item* focused = Focused();
+    if (focused && focused->kind != SI_ESCAPE) {
+        int code = NO_RESULT;
+        if (Is_Field(focused)) {
+            if (key >= ' ' && key <= 255) {
+                getkey();
+                return Edit_Field(focused, key);
+            }
+        } else if (Item_Key(*focused, key, &code)) {
+            return code;
+        }
+    }
     bool acted = false;
     int code = Sheet_Key(s, key, &acted);
     if (acted) return code;
+    if ((key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) && !Stops().empty()) return Tab_Key(*s, key);
+    if (focused && focused->kind == SI_ESCAPE) return Hand_Key(key, focused->code);
     if (Sheet_Item* e = Escape_At(M_XPOS, M_YPOS, false)) return Hand_Key(key, e->code);
     if (key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) {
         for (Sheet_Item* it : key == RWB_KEY_TAB ? [] {
@@ -492,12 +595,16 @@ void Activate_Prop_Sheet() {
     int index = Top_Sheet_Index();
     for (auto& [handle, it] : Items())
         if (it.sheet == index) Draw_Item(it);
+    Show_Sheet_Focus();
     pxFlsh();
 }
 
 int Edit_Prop_Sheet() {
     if (!Top_Sheet()) return -1;
     if (!Top_Sheet()->active) Activate_Prop_Sheet();
+    // The focus frame where its control is now (the caller may have drawn
+    // over it).
+    Show_Sheet_Focus();
     pxFlsh();
     Note_Sheet_Layout();
     for (;;) {
@@ -653,6 +760,34 @@ void Set_Windows_Break_Button(int code) {
     s->break_code = code;
     // The close box appears in the title bar; nothing else is drawn anew.
     if (first) Draw_Close_Box(*s);
+}
+
+int Sheet_Focus_Pass(int step) {
+    Sheet* s = Top_Sheet();
+    Sheet_Item* focused = Focused();
+    if (!s || !focused || focused->kind != SI_ESCAPE) return 0;
+    Sheet_Item* next = Next_Stop(*s, step > 0 ? 1 : -1);
+    if (!next || next == focused) return 0;
+    Focus_Moves_To(*s, next, step > 0 ? RWB_KEY_TAB : RWB_KEY_SHIFT_TAB);
+    return 1;
+}
+
+int Sheet_Focus_Entered() {
+    Sheet* s = Top_Sheet();
+    if (!s || !s->focus_entered) return 0;
+    s->focus_entered = false;
+    return 1;
+}
+
+int Sheet_Focus_Holds(int x, int y) {
+    const Sheet* s = Top_Sheet();
+    if (!s || !s->focus) return 1;
+    const Sheet_Item* it = Focused();
+    if (!it) return 1;
+    if (it->kind != SI_ESCAPE) return 0;
+    int x1, y1, x2, y2;
+    Item_Rect(*it, &x1, &y1, &x2, &y2);
+    return Inside(x, y, x1, y1, x2, y2) ? 1 : 0;
 }
 
 void Set_Windows_OK_Button(int code) {

@@ -145,7 +145,9 @@ void Set_Comment_to_Button_PS(int handle, const char* text);
 void Set_TextStyle_of_Button_PS(int handle, int frame, int bold, int text_colour, int face_colour);
 // A text drawn right of the button from the caller's buffer, redrawn with it.
 void Add_Connected_Text_to_Button_of_PS(int handle, const char* buffer, int font, int colour, int ground);
-// Moves the pointer onto the item (its centre moved by dx, dy).
+// The item becomes the sheet's default control: it takes the keyboard focus
+// (shown). The pointer is never moved by the program: it stays where the
+// user put it (dx, dy are accepted and unused).
 void Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy);
 // Action state 1: pressing shows the button pressed; 0: the button shows no
 // edge and no pressed state (it still returns its code).
@@ -166,6 +168,42 @@ void Change_Activity_PS(int handle, int state);
 // topic it ends the edit with code 0 instead. The F1 key acts on the first
 // help button of the sheet.
 int Add_Help_to_PS(int x, int y, int frame, int a, int b, const char* topic);
+
+// ---- Keyboard focus -----------------------------------------------------------------
+// Tab and Shift+Tab move the keyboard focus of the innermost sheet through
+// its usable buttons, help buttons, fields, check boxes, radio buttons,
+// lists, register tabs and the escape areas made stops, in the order they
+// were added and round, wherever the pointer is; the focus is drawn as a
+// dotted black frame. Space or Enter press a focused button (a help button
+// shows its topic), Space chooses a focused tab, toggles a check box or
+// chooses a radio button, the arrows choose the neighbour in a radio group
+// or among the tabs and move through a list; a field that takes the focus
+// is edited at once, and Tab in it goes on to the next stop. A click on a
+// control gives it the focus.
+//
+// The item takes the focus (a control that cannot take it: nothing).
+void Set_Focus_to_Item_of_PS(int handle);
+// The item of the innermost sheet that has the focus; 0 none.
+int Inquire_Focus_of_PS();
+// An escape area as a stop of the Tab order (on 1, off 0): while it has
+// the focus, every key the sheet does not take itself ends the edit with
+// the area's code and waits for the caller, whose own controls inside take
+// the focus in turn and hand it on with Sheet_Focus_Pass.
+void Set_Escape_Area_to_TabStop(int handle, int on);
+// The controls of the focused escape area were left by Tab (step 1) or
+// Shift+Tab (-1): the focus goes to the sheet's next stop that way (a
+// field there is edited at the next edit; into another escape area the key
+// is handed on). 0 when there is no other stop (the caller goes round its
+// own controls), else 1.
+int Sheet_Focus_Pass(int step);
+// 1 once after Tab or Shift+Tab led the focus into the focused escape area
+// from outside (its controls start again from their first or last), else
+// 0; the call clears it.
+int Sheet_Focus_Entered();
+// 1 when the controls of an escape area at the point may show a focus: the
+// innermost sheet has none of its own, or its focus is the escape area
+// there.
+int Sheet_Focus_Holds(int x, int y);
 
 // ---- Escape areas -------------------------------------------------------------------
 // A rectangle drawn by the program: a button press (left or right), a wheel

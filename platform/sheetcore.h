@@ -68,6 +68,7 @@ struct Sheet_Item {
     // Escape areas
     int move_events = 0;
     int frame_flag = 0;
+    int tab_stop = 0;  // a stop of the sheet's Tab order
     // Fields
     double* value = nullptr;
     std::string format;
@@ -136,6 +137,16 @@ struct Sheet {
     int marked_item = 0;
     bool float_auto = false;
     std::vector<Sheet_Decoration> decorations;
+    // The keyboard focus: the item's handle (0 none); set when Tab led into
+    // an escape area whose controls have not yet taken it.
+    int focus = 0;
+    bool focus_entered = false;
+    // The dotted frame drawn for the focus: its dots and the pixels under them.
+    struct Focus_Dot {
+        int x, y;
+        std::uint8_t under;
+    };
+    std::vector<Focus_Dot> focus_dots;
 };
 
 // ---- Store ---------------------------------------------------------------------

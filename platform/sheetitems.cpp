@@ -825,6 +825,228 @@ bool Item_Press(Sheet_Item& it, int x, int y, int* code) {
     }
 }
 
+// ---- Keyboard focus --------------------------------------------------------------
+
+bool Item_Focusable(const Sheet_Item& it) {
+    if (it.activity != 1 || it.sheet < 0) return false;
+    switch (it.kind) {
+        case SI_BUTTON:
+        case SI_HELP:
+        case SI_LIST:
+        case SI_MEMBER: return true;
+        case SI_FLOAT: return it.value != nullptr;
+        case SI_TEXT: return it.buffer != nullptr;
+        case SI_TOGGLE:
+        case SI_RADIO: return it.variable != nullptr;
+        case SI_ESCAPE: return it.tab_stop != 0;
+        default: return false;
+    }
+}
+
+namespace {
+
+// The frame of the focus around the item: outside buttons, fields, lists
+// and round a check box or radio button with its label, inside a register
+// tab. False for an escape area.
+bool Focus_Box(const Sheet_Item& it, int* x1, int* y1, int* x2, int* y2) {
+    Item_Rect(it, x1, y1, x2, y2);
+    switch (it.kind) {
+        case SI_BUTTON:
+        case SI_HELP:
+        case SI_FLOAT:
+        case SI_TEXT:
+        case SI_LIST:
+            *x1 -= 2;
+            *y1 -= 2;
+            *x2 += 2;
+            *y2 += 2;
+            if (it.kind == SI_FLOAT && it.has_step) *x2 += STEP_W + 1;
+            return true;
+        case SI_TOGGLE:
+        case SI_RADIO:
+            *x2 = *x1 + (it.label.empty() ? 15 : 20 + Width_In_Font(it.label.c_str()));
+            *x1 -= 3;
+            *y1 -= 3;
+            *y2 = *y1 + 18;
+            return true;
+        case SI_MEMBER:
+            *x1 += 4;
+            *y1 += 4;
+            *x2 -= 4;
+            *y2 -= 3;
+            return *x2 > *x1 && *y2 > *y1;
+        default: return false;
+    }
+}
+
+// The dots of a dotted frame: every other pixel of its outline, on the
+// screen.
+std::vector<Sheet::Focus_Dot> Frame_Dots(int x1, int y1, int x2, int y2) {
+    std::vector<Sheet::Focus_Dot> dots;
+    auto add = [&](int x, int y) {
+        if (x >= 0 && y >= 0 && x < NPIXEL_X && y < NPIXEL_Y && (x + y) % 2 == 0) dots.push_back({x, y, 0});
+    };
+    for (int x = x1; x <= x2; ++x) {
+        add(x, y1);
+        if (y2 != y1) add(x, y2);
+    }
+    for (int y = y1 + 1; y < y2; ++y) {
+        add(x1, y);
+        if (x2 != x1) add(x2, y);
+    }
+    return dots;
+}
+
+void Hide_Dots(Sheet& s) {
+    for (auto d = s.focus_dots.rbegin(); d != s.focus_dots.rend(); ++d)
+        if (Wt_Pixel(d->x, d->y) == BLACK_CI) Wt_Put_Pixel(d->x, d->y, d->under);
+    s.focus_dots.clear();
+}
+
+// Chooses the other item and gives it the focus; its code ends the edit.
+void Choose_Neighbour(Sheet_Item& from, Sheet_Item& to, int* code) {
+    Sheet* s = Sheet_Of(from);
+    if (to.kind == SI_RADIO) {
+        *to.variable = to.on_value;
+        for (auto& [handle, other] : Items())
+            if (other.sheet == to.sheet && other.variable == to.variable &&
+                (other.kind == SI_TOGGLE || other.kind == SI_RADIO))
+                Draw_Toggle(other);
+    } else {
+        Set_Selected_Register_Member(to.handle);
+    }
+    if (s) s->focus = to.handle;
+    Show_Sheet_Focus();
+    *code = to.code;
+}
+
+// The usable neighbour of a radio button in its group (the radio buttons
+// bound to the same int) or of a tab in its register, in the order added.
+Sheet_Item* Neighbour(const Sheet_Item& it, int step) {
+    Sheet_Item* before = nullptr;
+    bool passed = false;
+    for (auto& [handle, o] : Items()) {
+        if (&o == &it) {
+            if (step < 0) return before;
+            passed = true;
+            continue;
+        }
+        if (o.sheet != it.sheet || o.kind != it.kind || !Item_Focusable(o)) continue;
+        if (it.kind == SI_RADIO && o.variable != it.variable) continue;
+        if (it.kind == SI_MEMBER && o.owner != it.owner) continue;
+        if (passed) return &o;
+        before = &o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool Item_Key(Sheet_Item& it, int key, int* code) {
+    *code = SHEET_NO_CODE;
+    const bool space = key == ' ', enter = key == RWB_KEY_ENTER;
+    const bool back = key == RWB_KEY_UP || key == RWB_KEY_LEFT;
+    const bool on = key == RWB_KEY_DOWN || key == RWB_KEY_RIGHT;
+    switch (it.kind) {
+        case SI_BUTTON:
+        case SI_HELP:
+            if (!space && !enter) return false;
+            getkey();
+            // Shown pressed for a moment, as a click shows it.
+            if (it.action_state != 0) {
+                Draw_Button(it, true);
+                Show(it);
+                RWBSleep(60);
+                Draw_Button(it, false);
+                Show(it);
+            }
+            if (it.kind == SI_HELP && !it.key.empty()) {
+                Helpview(it.key.c_str());
+                return true;
+            }
+            *code = it.kind == SI_HELP ? 0 : it.code;
+            return true;
+        case SI_TOGGLE:
+            if (!space) return false;
+            getkey();
+            *it.variable = *it.variable == it.on_value ? 0 : it.on_value;
+            for (auto& [handle, other] : Items())
+                if (other.sheet == it.sheet && other.variable == it.variable &&
+                    (other.kind == SI_TOGGLE || other.kind == SI_RADIO))
+                    Draw_Toggle(other);
+            Show(it);
+            *code = it.code;
+            return true;
+        case SI_RADIO:
+            if (space) {
+                getkey();
+                Choose_Neighbour(it, it, code);
+                Show(it);
+                return true;
+            }
+            if (!back && !on) return false;
+            getkey();
+            if (Sheet_Item* n = Neighbour(it, back ? -1 : 1)) Choose_Neighbour(it, *n, code);
+            Show(it);
+            return true;
+        case SI_MEMBER:
+            // Enter stays the sheet's OK (a tab clicked last keeps the focus).
+            if (space) {
+                getkey();
+                Choose_Neighbour(it, it, code);
+                return true;
+            }
+            if (key != RWB_KEY_LEFT && key != RWB_KEY_RIGHT) return false;
+            getkey();
+            if (Sheet_Item* n = Neighbour(it, key == RWB_KEY_LEFT ? -1 : 1)) Choose_Neighbour(it, *n, code);
+            return true;
+        case SI_LIST: {
+            if (key != RWB_KEY_UP && key != RWB_KEY_DOWN) return false;
+            getkey();
+            if (!it.position || List_Count(it) == 0) return true;
+            const int row = std::clamp(*it.position + (key == RWB_KEY_UP ? -1 : 1), 0, List_Count(it) - 1);
+            if (row == *it.position) return true;
+            *it.position = row;
+            if (row < it.first_row) it.first_row = row;
+            if (row >= it.first_row + it.rows) it.first_row = row - it.rows + 1;
+            Keep_List_First_Row(it);
+            Draw_List(it);
+            Show(it);
+            *code = it.code;
+            return true;
+        }
+        default: return false;
+    }
+}
+
+void Forget_Sheet_Focus(Sheet& s) { s.focus_dots.clear(); }
+
+void Show_Sheet_Focus() {
+    Sheet* s = Top_Sheet();
+    if (!s || !s->active) return;
+    const Sheet_Item* it = s->focus ? Find_Item(s->focus) : nullptr;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    const bool framed = it && it->sheet == Top_Sheet_Index() && Item_Focusable(*it) && Focus_Box(*it, &x1, &y1, &x2, &y2);
+    std::vector<Sheet::Focus_Dot> dots = framed ? Frame_Dots(x1, y1, x2, y2) : std::vector<Sheet::Focus_Dot>();
+    const bool same = dots.size() == s->focus_dots.size() &&
+                      std::equal(dots.begin(), dots.end(), s->focus_dots.begin(),
+                                 [](const Sheet::Focus_Dot& a, const Sheet::Focus_Dot& b) {
+                                     return a.x == b.x && a.y == b.y;
+                                 });
+    if (!same) Hide_Dots(*s);
+    else dots = s->focus_dots;
+    // A dot drawn over since (the item or its neighbour drawn anew) is drawn
+    // again over what is there now.
+    for (Sheet::Focus_Dot& d : dots) {
+        const int p = Wt_Pixel(d.x, d.y);
+        if (same && p == BLACK_CI) continue;
+        d.under = static_cast<std::uint8_t>(p < 0 ? 0 : p);
+        Wt_Put_Pixel(d.x, d.y, BLACK_CI);
+    }
+    s->focus_dots = std::move(dots);
+    pxFlsh();
+}
+
 bool Item_Wheel(Sheet_Item& it, int steps) {
     if (it.activity != 1 || steps == 0) return false;
     if (it.kind == SI_LIST) {
@@ -961,11 +1183,26 @@ void Add_Connected_Text_to_Button_of_PS(int handle, const char* buffer, int font
 }
 
 void Move_Mouse_Cursor_to_Button_of_PS(int handle, int dx, int dy) {
+    // The pointer stays where the user put it: the item takes the keyboard
+    // focus instead.
+    (void)dx;
+    (void)dy;
+    Set_Focus_to_Item_of_PS(handle);
+}
+
+void Set_Focus_to_Item_of_PS(int handle) {
     Sheet_Item* it = Find_Item(handle);
-    if (!it) return;
-    int x1, y1, x2, y2;
-    Item_Rect(*it, &x1, &y1, &x2, &y2);
-    msStCu((x1 + x2) / 2 + dx, (y1 + y2) / 2 + dy);
+    if (!it || !Item_Focusable(*it)) return;
+    Sheet* s = Sheet_Of(*it);
+    if (!s) return;
+    s->focus = handle;
+    s->focus_entered = false;
+    if (it->sheet == Top_Sheet_Index()) Show_Sheet_Focus();
+}
+
+int Inquire_Focus_of_PS() {
+    const Sheet* s = Top_Sheet();
+    return s ? s->focus : 0;
 }
 
 void Change_Action_State_PS(int handle, int state) {
@@ -1027,6 +1264,9 @@ void Change_Activity_PS(int handle, int state) {
     } else {
         Draw_Item(*it);
     }
+    // The focus frame follows: drawn anew, or taken away from a control
+    // that can no longer have it.
+    if (const Sheet* top = Top_Sheet(); top && top->focus == handle) Show_Sheet_Focus();
     pxFlsh();
 }
 
@@ -1051,6 +1291,11 @@ int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int frame, int code) {
 void Set_Escape_Area_to_MouseMoveEvent(int handle, int on) {
     Sheet_Item* it = Find_Item(handle);
     if (it && it->kind == SI_ESCAPE) it->move_events = on ? 1 : 0;
+}
+
+void Set_Escape_Area_to_TabStop(int handle, int on) {
+    Sheet_Item* it = Find_Item(handle);
+    if (it && it->kind == SI_ESCAPE) it->tab_stop = on ? 1 : 0;
 }
 
 // ---- Registers -----------------------------------------------------------------------

@@ -26,6 +26,27 @@ bool Item_Takes_Press(const Sheet_Item& it);
 // text of its buffer); "" for other kinds and for a field without value.
 std::string Item_Field_Text(const Sheet_Item& it);
 
+// ---- Keyboard focus -------------------------------------------------------------------
+// True when the item can take the keyboard focus: usable buttons, help
+// buttons, fields, check boxes, radio buttons, lists, register tabs and the
+// escape areas made stops of the Tab order.
+bool Item_Focusable(const Sheet_Item& it);
+// A key on the item that has the focus (not an escape area): Space or Enter
+// press a button, Space chooses a register tab, toggles a check box or
+// chooses a radio button, the arrows choose the neighbour in a radio group
+// or among the tabs (the focus goes along) and move through a list, a
+// printable key starts editing a field with it. True when the key was taken
+// (then gone from the buffer); *code is the code that ends the edit, or
+// SHEET_NO_CODE.
+bool Item_Key(Sheet_Item& it, int key, int* code);
+// Draws the dotted frame of the innermost sheet's focus where its item
+// lies now (none for an escape area: its controls show their own), puts
+// back the pixels under a frame drawn before elsewhere, and flushes.
+void Show_Sheet_Focus();
+// Forgets the frame of the sheet without touching the screen (the screen
+// under it was put back as a whole).
+void Forget_Sheet_Focus(Sheet& s);
+
 // ---- Geometry for the layout check ---------------------------------------------------
 // The rectangle the item covers when drawn (a number field with its step
 // buttons, a check box or radio button with its label, a button with its

@@ -22,11 +22,12 @@ int Ask_Finish_Editing() {
     Set_Windows_Break_Button(kBreak);
     Draw_Funny_Text_to_PS(cx - 82, cy - 7, "Bearbeitungszustand", FONT_STANDARD, 2);
     Draw_Funny_Text_to_PS(cx - 25, cy + 9, "speichern", FONT_STANDARD, 2);
-    Add_Single_Button_to_PS(cx + 70, cy + 29, 1, kOk, "", SYMBOLIC_OK_RASTER, 0);
+    const int ok = Add_Single_Button_to_PS(cx + 70, cy + 29, 1, kOk, "", SYMBOLIC_OK_RASTER, 0);
     Add_Help_to_PS(cx - 11, cy + 30, 1, 0, 0, "FINISH_BTN_000");
     Add_Single_Button_to_PS(cx - 94, cy + 29, 1, kBreak, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Toggle_to_PS(cx + 53, cy, kToggle, "", &save);
-    msStCu(cx + 78, cy + 37);
+    // OK, the default, has the keyboard focus; the pointer stays.
+    Set_Focus_to_Item_of_PS(ok);
     Activate_Prop_Sheet();
     int code = 0;
     do {

@@ -349,7 +349,9 @@ void Area_Draw(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, Area*
         }
     }
     // The keyboard focus: a dotted frame round its control.
-    if (const Area_Item* f = Area_Focus_Of(area)) {
+    // Only while the sheet's own focus is not elsewhere.
+    const Area_Item* f = Area_Focus_Of(area);
+    if (f && Sheet_Focus_Holds(x1, y1)) {
         int fx1, fy1, fx2, fy2;
         Area_Focus_Box(f, x1 + f->x - scroll_x, y1 + f->y - scroll_y, &fx1, &fy1, &fx2, &fy2);
         Area_Draw_Dotted_Frame(fx1, fy1, fx2, fy2, black);

@@ -186,8 +186,6 @@ int Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
     } else if (it->kind == AREA_CHOICE_FIELD || it->kind == AREA_PICTURE_CHOICE) {
         if (it->on_change) it->on_change(*it->state);
     }
-    M_XPOS = X;
-    M_YPOS = Y - 8;
     return result;
 }
 
@@ -366,6 +364,25 @@ void Area_Focus_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2
     }
 }
 
+namespace {
+
+// Tab (step 1) or Shift+Tab (-1) on the area's controls: past its last or
+// first control (or with none) the focus goes on to the sheet's next stop
+// when the area is one of them, else round.
+void Tab_Through(int area, Area* a, int step) {
+    if (Sheet_Focus_Entered()) a->focus = 0;
+    const int n = Area_Focusable_Count(area);
+    const int k = a->focus;
+    const bool leaving = n == 0 || (k >= 1 && k <= n && ((step > 0 && k == n) || (step < 0 && k == 1)));
+    if (leaving && Sheet_Focus_Pass(step)) {
+        a->focus = 0;
+        return;
+    }
+    Move_Focus(area, a, step);
+}
+
+}  // namespace
+
 int Area_Handle_Key(int area) {
     Area* a = Area_Get(area);
     if (!a || !Area_Attached(a)) return -1;
@@ -373,10 +390,12 @@ int Area_Handle_Key(int area) {
     if (key < 0) return -1;
     if (key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) {
         getkey();
-        Move_Focus(area, a, key == RWB_KEY_TAB ? 1 : -1);
+        Tab_Through(area, a, key == RWB_KEY_TAB ? 1 : -1);
         Redraw(area);
         return 0;
     }
+    // Another key after Tab led in: the controls were not entered.
+    if (Sheet_Focus_Entered()) a->focus = 0;
     Area_Item* it = a->focus > 0 ? Focusable_At(a, a->focus) : nullptr;
     if (!it) return -1;
     const bool space = key == ' ';
@@ -435,11 +454,16 @@ int Area_Handle_Key(int area) {
             if (!digit) getkey();
             Show_Field(a, it);
             Redraw(area);
-            // The editor takes a digit as its first key; Tab at its end goes
-            // on to the next control.
-            const int result = Edit_Field(it, Screen_Of(a), false);
+            // The editor takes a digit as its first key; Tab at its end
+            // (also in an open list: it takes the highlighted entry) goes on
+            // to the next control, Shift+Tab back; Enter stays.
+            LAST_SHEET_EDIT_KEY = 0;
+            Edit_Field(it, Screen_Of(a), false);
+            const int ended = LAST_SHEET_EDIT_KEY;
+            LAST_SHEET_EDIT_KEY = 0;
             a = Area_Get(area);
-            if (a && result != 0 && !Wt_Frame_Closed()) Move_Focus(area, a, 1);
+            if (a && !Wt_Frame_Closed() && (ended == RWB_KEY_TAB || ended == RWB_KEY_SHIFT_TAB))
+                Tab_Through(area, a, ended == RWB_KEY_TAB ? 1 : -1);
             Redraw(area);
             return 1;
         }
@@ -450,7 +474,7 @@ int Area_Handle_Event(int area) {
     Area* a = Area_Get(area);
     if (!a || !Area_Attached(a)) return 0;
     // A key for the area's controls acts wherever the pointer is.
-    if (!M_LEFT && getkeymask() != 1) {
+    if (!M_LEFT && (getkeymask() != 1 || hitkey() == RWB_KEY_SHIFT_TAB)) {
         const int keyed = Area_Handle_Key(area);
         if (keyed >= 0) return keyed;
     }

@@ -11,6 +11,7 @@
 #include "platform/events.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
+#include "platform/shortedit.h"
 
 namespace {
 
@@ -115,13 +116,10 @@ int Run_List(Popup_State* p, int* selected, Draw draw) {
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
     pxView(p->L, p->T, p->R, p->B);
     Save_Screen_Rectangle(p->L, p->T, p->R, p->B);
-    Save_Mouse_Position();
-    Pop_Mouse_Move_Restriction(p->L, p->T, p->R, p->B);
-    int W = p->R - p->L;
-    int row_y = !p->picture ? p->T + 6 + 13 * (p->c - p->f)
-                               : p->T + p->pitch * (p->c - p->f) + p->pitch / 2;
-    msStCu(p->L + W / 2, row_y);
+    // The pointer stays where the user put it: the list opens with the
+    // current entry highlighted, the pointer highlights what it moves onto.
     draw();
+    LAST_SHEET_EDIT_KEY = 0;
 
     int result = 0;
     RWB_Message message;
@@ -137,12 +135,17 @@ int Run_List(Popup_State* p, int* selected, Draw draw) {
                 if (p->c < p->f) --p->f;
                 p->f = std::clamp(p->f, 0, std::max(0, p->n - p->r));
                 Set_Thumb(p);
+                p->hot = 1;  // the keys light the entry wherever the pointer is
                 draw();
                 continue;
             }
-            if (key == RWB_KEY_ENTER) {
+            // Enter takes the highlighted entry, and so does Tab (or
+            // Shift+Tab) on its way to the next control; Esc and any other
+            // key close the list without a choice.
+            if (key == RWB_KEY_ENTER || key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) {
                 *selected = p->c;
                 result = 1;
+                LAST_SHEET_EDIT_KEY = key;
             }
             break;
         }
@@ -218,8 +221,6 @@ int Run_List(Popup_State* p, int* selected, Draw draw) {
 
     Restore_Screen_Rectangle(p->L, p->T, p->R, p->B);
     pxView(vx1, vy1, vx2, vy2);
-    Push_Mouse_Move_Restriction();
-    Restore_Mouse_Position();
     return result;
 }
 

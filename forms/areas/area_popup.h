@@ -21,7 +21,9 @@ struct Popup_State {
 };
 
 // Choice field (kind 16); X, Y = the field's text position on the screen.
-// 1 when the list was left with Enter, else 0.
+// 1 when the list was left with Enter, Tab or Shift+Tab (each takes the
+// highlighted entry; LAST_SHEET_EDIT_KEY says which), else 0. The pointer
+// is never moved.
 int Popup_Choice_List(int X, int Y, Area_Item* item);
 // Picture choice (kind 17); X, Y = the field's top-left corner on the
 // screen, area_top and area_bottom the area's screen limits.

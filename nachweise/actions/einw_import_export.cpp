@@ -274,7 +274,6 @@ void Einw_Import_Export() {
     Copy_Name(w.rename_name, 0);
     Build_Sheet(w);
 
-    msStCu(x1 + EINW_IE_HALF_LEFT, y1 + EINW_IE_HALF_TOP);
     Activate_Prop_Sheet();
     Show_Tab(w);
     pxBuff(buffering);

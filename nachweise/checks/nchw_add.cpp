@@ -400,7 +400,9 @@ int Nchw_Add_Check_Dialog() {
     Add_Single_Button_to_PS(x1 + 305, y2 - 28, 1, NCHW_ADD_CHECK_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
     Add_Single_Button_to_PS(x1 + 15, y2 - 28, 1, NCHW_ADD_CHECK_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + 161, y2 - 28, 1, 0, 0, "XNCHW_NEWNCHW");
-    msStCu(x1 + 100, y1 + 75);
+    // The list of check types has the keyboard focus (arrows choose); the
+    // pointer stays.
+    Set_Focus_to_Item_of_PS(list);
     Activate_Prop_Sheet();
     Nchw_Draw_Check_Type_Card(x1 + 18, y1 + 147, x1 + 330, y1 + 326, position);
     int code = 0;

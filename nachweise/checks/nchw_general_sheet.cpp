@@ -379,12 +379,13 @@ void Nchw_General_Settings_Sheet() {
     const int buffering = pxBuff(-1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Allgemeine Nachweiseinstellungen", 10, 1);
     Set_Windows_Break_Button(EVENT_BREAK);
-    Add_Single_Button_to_PS(x1 + 16, y2 - 38, 1, EVENT_BREAK, "", SYMBOLIC_BREAK_RASTER, 0);
+    const int cancel = Add_Single_Button_to_PS(x1 + 16, y2 - 38, 1, EVENT_BREAK, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + SHEET_W / 2 - 18, y2 - 38, 1, 0, 0, Nchw_Help_Key);
     Add_Single_Button_to_PS(x2 - 52, y2 - 38, 1, EVENT_OK, "", SYMBOLIC_OK_RASTER, 0);
     Add_Escape_Area_to_PS(x1 + 10, y1 + 30, x2 - 10, y2 - 48, 0, EVENT_PAGE);
     const int area = Area_Create(x1 + 10, y1 + 30, x2 - 10, y2 - 48, 0, 1);
-    msStCu(x1 + 40, y2 - 38);
+    // Cancel, the default, has the keyboard focus; the pointer stays.
+    Set_Focus_to_Item_of_PS(cancel);
     Activate_Prop_Sheet();
     pxBuff(buffering);
     int dx = 0, dy = 0;

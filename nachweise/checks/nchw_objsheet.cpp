@@ -110,14 +110,15 @@ int* Run_Sheet(int kind, const char* kind_name, int* list, int* outcome) {
     Resize_Origin_of_Scrollable_Area_PS(area, columns * Column_Width + 15, 399 - 71);
     Add_Single_Button_to_PS(x1 + 9, y1 + 39, 1, NCHW_OBJSHEET_ALL, "alle auswählen"_cp, nullptr, 0);
     Add_Single_Button_to_PS(x1 + 143, y1 + 39, 1, NCHW_OBJSHEET_NONE, "alle abwählen"_cp, nullptr, 0);
-    Add_Single_Button_to_PS(x1 + 269, y1 + 39, 1, NCHW_OBJSHEET_INVERT, "invertieren", nullptr, 0);
+    const int invert = Add_Single_Button_to_PS(x1 + 269, y1 + 39, 1, NCHW_OBJSHEET_INVERT, "invertieren", nullptr, 0);
     // Cancel, help and OK stand 36 pixels wide each, 3 pixels apart.
     Add_Single_Button_to_PS(x1 + 383, y1 + 39, 1, NCHW_OBJSHEET_CANCEL, nullptr, SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS(x1 + 422, y1 + 39, 1, 0, 0, "XNCHW_OBJSELECT");
     Add_Single_Button_to_PS(x1 + 461, y1 + 39, 1, NCHW_OBJSHEET_OK, nullptr, SYMBOLIC_OK_RASTER, 0);
     Activate_Prop_Sheet();
     Change_Activity_PS(area, 1);
-    msStCu(x1 + 283, y1 + 47);
+    // "invertieren", the default, has the keyboard focus; the pointer stays.
+    Set_Focus_to_Item_of_PS(invert);
 
     int code = 0;
     for (;;) {

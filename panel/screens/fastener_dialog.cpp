@@ -1005,11 +1005,15 @@ int Fastener_Dialog(Panel_Record* panel, int sheathing) {
     Set_Windows_OK_Button(CODE_OK);  // Enter confirms, wherever the pointer is
     Add_Single_Button_to_PS(left + 14, bottom - 29, 1, CODE_CANCEL, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Help_to_PS((left + right) / 2 - 10, bottom - 29, 1, 0, 0, "Verbindungsmittel");
-    Add_Single_Button_to_PS(right - 40, bottom - 29, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
+    const int ok = Add_Single_Button_to_PS(right - 40, bottom - 29, 1, CODE_OK, "", SYMBOLIC_OK_RASTER, 0);
     const int events = Add_Escape_Area_to_PS(left + 10, top + 42, right - 30, bottom - 45, 0, CODE_PAGE);
     Set_Escape_Area_to_MouseMoveEvent(events, 1);
-    // Keys reach the page's controls wherever the pointer is.
+    // Keys reach the page's controls wherever the pointer is; Tab leads
+    // through the buttons and the page's controls. OK, the default, has the
+    // keyboard focus first.
     Set_KeyboardBreakEvent_to_PS(CODE_PAGE);
+    Set_Escape_Area_to_TabStop(events, 1);
+    Set_Focus_to_Item_of_PS(ok);
     const int area = Area_Create(left + 10, top + 42, right - 10, bottom - 45, 0, 0);
     Activate_Prop_Sheet();
     int dx = 0, dy = 0;

@@ -196,16 +196,24 @@ void Build_Sheet(Main_Loop& loop) {
     const int selected = Main_Tab >= 1 && Main_Tab <= MAIN_TABS ? Main_Tab : 1;
     Set_Selected_Register_Member(loop.members[selected - 1]);
 
+    // The radio pair of the load input beside the tabs. The Tab order is the
+    // order of adding: the tabs, the radio pair, the icon bar, the page.
+    loop.radio_characteristic =
+        Add_Alternativ_Button_to_PS(380, 7, &Panel_Data.input_mode, RADIO_BUTTON_LAYOUT, 1, 1, 1, 0);
+    loop.radio_design = Add_Alternativ_Button_to_PS(380, 27, &Panel_Data.input_mode, RADIO_BUTTON_LAYOUT, 1, 1, 0, 0);
+
     Main_Iconbar.x1 = NPIXEL_X - ICONBAR_WIDTH;
     Main_Iconbar.x2 = NPIXEL_X - 6;
     const int bar_events = Add_Escape_Area_to_PS(Main_Iconbar.x1, Main_Iconbar.y1, Main_Iconbar.x2,
                                                  Main_Iconbar.y2, 0, MAIN_EVENT_ICONBAR);
     Set_Escape_Area_to_MouseMoveEvent(bar_events, 1);
+    Set_Escape_Area_to_TabStop(bar_events, 1);
     // The page down to the status line when that stands below it.
     int sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
     const int page_bottom = Main_Status_Rect(NPIXEL_X, NPIXEL_Y, &sx1, &sy1, &sx2, &sy2) ? sy1 - 4 : NPIXEL_Y - 13;
     loop.page_events = Add_Escape_Area_to_PS(9, 55, NPIXEL_X - 26, page_bottom, 0, MAIN_EVENT_PAGE);
     Set_Escape_Area_to_MouseMoveEvent(loop.page_events, 1);
+    Set_Escape_Area_to_TabStop(loop.page_events, 1);
     loop.area = Area_Create(9, 55, NPIXEL_X - 14, page_bottom, 0, 0);
     Area_Set_Activity(loop.area, 0);
     // Keys reach the loop wherever the pointer is (the page's hover tracking
@@ -213,10 +221,6 @@ void Build_Sheet(Main_Loop& loop) {
     Area_Set_Hover_Key_Exit(loop.area, 1);
     Set_KeyboardBreakEvent_to_PS(MAIN_EVENT_KEY);
     NAD_Startup_Stub();
-
-    loop.radio_characteristic =
-        Add_Alternativ_Button_to_PS(380, 7, &Panel_Data.input_mode, RADIO_BUTTON_LAYOUT, 1, 1, 1, 0);
-    loop.radio_design = Add_Alternativ_Button_to_PS(380, 27, &Panel_Data.input_mode, RADIO_BUTTON_LAYOUT, 1, 1, 0, 0);
     Activate_Prop_Sheet();
     Prop_Sheet_Displacement(&loop.dx, &loop.dy);
 
@@ -277,17 +281,19 @@ void Save_Project() {
 
 // A key the sheet left to the loop: F1 opens the help of the current tab,
 // Ctrl+S saves; any other key is taken away unused, so that it cannot act
-// later in another sheet.
+// later in another sheet. Keys typed ahead and not yet read stay for the
+// next edit.
 void Take_Key() {
-    if (hitkey() < 0) return;
+    if (Wt_Buffered_Key() < 0) return;
     const int key = getkey();
     if (key == RWB_KEY_F1) Helpview(Main_Help_Topic(Main_Tab));
     else if (key == KEY_CTRL_S) Save_Project();
 }
 
-// The icon bar; 1 when the user ended editing.
-int Run_Icon() {
-    switch (Iconbar_Run(&Main_Iconbar)) {
+// The icon pressed (by the pointer or the keyboard); 1 when the user ended
+// editing.
+int Run_Icon(int icon) {
+    switch (icon) {
         case MAIN_ICON_ANNEX:
             NAD_Selection_Sheet();
             // The chosen annex counts until the next event's refresh.
@@ -418,6 +424,9 @@ void Main_Prop_Sheet() {
         // The frame was closed while the process goes on: the close handler
         // has taken the sheets down; nothing is saved.
         if (Wt_Frame_Closed()) break;
+        // A key the sheet handed over (it waits in the buffer); keys typed
+        // ahead are not read yet and stay for the next edit.
+        const bool handed_key = !M_LEFT && Wt_Buffered_Key() >= 0;
         Main_Refresh_Annex();
         Follow_Input_Mode(loop);
         Normalise_Panel_Data();
@@ -426,16 +435,21 @@ void Main_Prop_Sheet() {
             // Another page: the keyboard starts again at its first control.
             if (Area* a = Area_Get(loop.area)) a->focus = 0;
         } else if (event == MAIN_EVENT_ICONBAR) {
-            if (Run_Icon()) break;
+            // A key for the icon bar (it has the focus), else the pointer
+            // over it.
+            const int icon = !M_LEFT && hitkey() >= 0 ? Iconbar_Handle_Key(&Main_Iconbar) : Iconbar_Run(&Main_Iconbar);
+            if (icon > 0 && Run_Icon(icon)) break;
         } else if (event == MAIN_EVENT_PAGE || event == MAIN_EVENT_KEY) {
             // Keys reach the page's controls wherever the pointer is.
-            if (event == MAIN_EVENT_KEY ? Area_Handle_Key(loop.area) > 0 : Area_Handle_Event(loop.area) != 0) {
+            const bool key = !M_LEFT && hitkey() >= 0;
+            const int keyed = key ? Area_Handle_Key(loop.area) : -1;
+            if (keyed > 0 || (keyed < 0 && event == MAIN_EVENT_PAGE && Area_Handle_Event(loop.area) != 0)) {
                 if (Main_Tab == 1) Ribs_Page_Follow_Material_Change();
                 Normalise_Panel_Data();
                 After_Page_Change(loop);
             }
         }
-        if (!M_LEFT) Take_Key();
+        if (handed_key) Take_Key();
     }
     Area_Delete(loop.area);
     // After a close the close handler has taken the sheets down already.

@@ -202,9 +202,13 @@ TEST_F(PicPopup, PictureChoiceReturnsThePickedNumberAndRemembersThePointer) {
     EXPECT_TRUE(Near(at(centre_x(1), cy), 0x00FF00));
     EXPECT_TRUE(Near(at(centre_x(2), cy), 0x0000FF));
 
-    // The pointer comes back where it was: a click there picks 2 again.
-    Script("press\nrelease\n");
+    // The picture picked last has the keyboard focus: Space picks 2 again,
+    // and the pointer stays where the user left it.
+    Script("key space\n");
+    msStCu(20, 700);
     EXPECT_EQ(Screen_Picture_Choice(Request(x1, y1, "Wahl")), 2);
+    EXPECT_EQ(M_XPOS, 20);
+    EXPECT_EQ(M_YPOS, 700);
     Script("click " + std::to_string(centre_x(2)) + " " + std::to_string(cy) + "\n");
     EXPECT_EQ(Screen_Picture_Choice(Request(x1, y1, "Wahl")), 3);
     // A click on the sheet's free area or outside it chooses nothing.
@@ -262,7 +266,7 @@ TEST_F(PicPopup, PictureListStacksThePicturesBesideTheirTexts) {
 
     Script("click " + std::to_string(bx) + " " + std::to_string(row_y(0)) + "\n");
     EXPECT_EQ(Screen_Picture_List(Request(x1, y1, "Auswahl", true)), 1);
-    Script("press\nrelease\n");
+    Script("key space\n");
     EXPECT_EQ(Screen_Picture_List(Request(x1, y1, "Auswahl", true)), 1);
 }
 

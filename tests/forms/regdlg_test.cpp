@@ -199,8 +199,9 @@ TEST_F(RegDialogs, WeiterCancelsInMode1AndConfirmsInMode3) {
         seen.cancel_answer_once = c.cancel_answer;
         dialog.mode = c.mode;
         dialog.cancel_check = Cancel_Check;
-        // The pointer starts on the default button.
-        script_for = [](const Rect&) { return std::string("press\nrelease\nwait 20\npress\nrelease\n"); };
+        // The default button has the keyboard focus: Space presses it (the
+        // pointer stays where it was).
+        script_for = [](const Rect&) { return std::string("key space\nwait 20\nkey space\n"); };
         EXPECT_EQ(Reg_Run_Dialog(&dialog, 1, pages), c.result);
         EXPECT_EQ(seen.cancel_checks, c.cancel_checks);
         EXPECT_EQ(seen.checks, c.checks);

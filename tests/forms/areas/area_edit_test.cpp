@@ -193,9 +193,10 @@ TEST_F(AreaEdit, TypedNumbersFollowTheFieldRules) {
         if (c.expected != 4.0) {
             EXPECT_EQ(reports.number_calls, 1);
         }
-        // The library's pointer is left on the field.
-        EXPECT_EQ(M_XPOS, 150);
-        EXPECT_EQ(M_YPOS, 142);
+        // The pointer stays where the user clicked: the editor never
+        // moves it, not even in the library's own record of it.
+        EXPECT_EQ(M_XPOS, 160);
+        EXPECT_EQ(M_YPOS, 146);
     }
 }
 

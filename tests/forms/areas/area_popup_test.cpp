@@ -7,7 +7,9 @@
 
 #include "area_screen.h"
 #include "forms/areas/area.h"
+#include "platform/events.h"
 #include "platform/fontcodes.h"
+#include "platform/shortedit.h"
 
 namespace {
 
@@ -147,7 +149,8 @@ TEST_F(AreaPopup, ScrollingKeepsTheHighlightedRow) {
         const char* script;
         int stored;
     } cases[] = {
-        // 100 entries at Y = 700: 50 rows from 15 with the pointer on 40's row.
+        // 100 entries at Y = 700: 50 rows from 15, the user's pointer moved
+        // onto 40's row (the list never moves it there itself).
         {"wheel towards the user scrolls down", 40, "wheel -1\nkey Enter\n", 41},
         {"wheel away scrolls up", 40, "wheel 1\nkey Enter\n", 39},
         {"wheel at the top does nothing", 0, "wheel 3\nkey Enter\n", 0},
@@ -158,9 +161,48 @@ TEST_F(AreaPopup, ScrollingKeepsTheHighlightedRow) {
         Area_Clear(area);
         int selected = c.start;
         Area_Item* item = Field(100, &selected);
-        Script(std::string(c.script) + "key Esc\n");
+        Popup_State p;
+        Popup_Choice_Geometry(300, 700, item, &p);
+        const int row_y = p.T + 6 + 13 * (p.c - p.f);
+        Script("move " + std::to_string((p.L + p.R) / 2) + " " + std::to_string(row_y) + "\n" + c.script +
+               "key Esc\n");
         EXPECT_EQ(Popup_Choice_List(300, 700, item), 1);
         EXPECT_EQ(selected, c.stored);
+    }
+}
+
+TEST_F(AreaPopup, TabTakesTheHighlightedEntryOnItsWayAndThePointerStays) {
+    // An open list by keyboard: Down lights the next entry; Tab and Shift+Tab
+    // take it as Enter does and say which key left the list (the caller goes
+    // on to the next or the previous control); Esc and another key close it
+    // without a choice. Whatever the keys, the pointer stays where it was,
+    // here far below the list.
+    struct Case {
+        const char* keys;
+        int result;
+        int stored;     // opened on 3
+        int last_key;   // the key the caller reads
+    } cases[] = {
+        {"key Down\nkey Tab\n", 1, 4, RWB_KEY_TAB},
+        {"key Up\nkey shift+tab\n", 1, 2, RWB_KEY_SHIFT_TAB},
+        {"key Tab\n", 1, 3, RWB_KEY_TAB},
+        {"key Down\nkey Enter\n", 1, 4, RWB_KEY_ENTER},
+        {"key Down\nkey Esc\n", 0, 3, 0},
+        {"key Down\ntype x\n", 0, 3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Area_Clear(area);
+        int selected = 3;
+        Area_Item* item = Field(10, &selected);
+        Script(c.keys);
+        msStCu(5, NPIXEL_Y - 5);
+        EXPECT_EQ(Popup_Choice_List(300, 200, item), c.result);
+        EXPECT_EQ(selected, c.stored);
+        EXPECT_EQ(LAST_SHEET_EDIT_KEY, c.last_key);
+        EXPECT_EQ(M_XPOS, 5);
+        EXPECT_EQ(M_YPOS, NPIXEL_Y - 5);
+        LAST_SHEET_EDIT_KEY = 0;
     }
 }
 

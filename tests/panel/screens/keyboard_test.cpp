@@ -3,20 +3,31 @@
 // arrows act on the control that has the focus, and the focus is drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <tuple>
 
+#include "annex/nad_selection.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
+#include "forms/iconbar.h"
+#include "kit/state.h"
 #include "main_screen_fixture.h"
+#include "panel/screens/fastener_dialog.h"
+#include "panel/screens/free_material_dialog.h"
+#include "panel/screens/main_sheet.h"
 #include "panel/screens/page_loads.h"
+#include "panel/screens/print_settings.h"
 #include "panel/screens/page_members.h"
 #include "panel/screens/utilisation_page.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
+#include "platform/message.h"
 #include "platform/propsheet.h"
+#include "platform/sheetcore.h"
 
 namespace {
 
@@ -146,6 +157,275 @@ TEST_F(Keyboard, SpaceAndArrowsActOnTheFocusedControlAndTheFocusIsDrawn) {
     EXPECT_EQ(next->kind, AREA_RADIO_BUTTON);
     EXPECT_EQ(next->state, radio->state);
     EXPECT_EQ(*next->state, next->extra);
+}
+
+TEST_F(Keyboard, TabInAnOpenChoiceTakesTheHighlightedEntryAndGoesOn) {
+    // Settled: Tab in an open list takes the entry lit there and the focus
+    // goes on to the next control (Shift+Tab: back), as Enter takes it; Esc
+    // leaves the value. A choice field of the ribs page whose entry can go
+    // one down.
+    Panel_Data.input_mode = 1;
+    Build([](int a) { Draw_Ribs_Page(a, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1); });
+    const int n = Area_Focusable_Count(area);
+    int place = 0;
+    for (int k = 1; k <= n && !place; ++k) {
+        Press("tab", 1);
+        const Area_Item* it = Area_Focused_Item(area);
+        if (it->kind == AREA_CHOICE_FIELD && *it->state + 1 < it->flags) place = k;
+    }
+    ASSERT_NE(place, 0);
+    struct Case {
+        const char* keys;
+        int change;  // of the stored entry
+        int step;    // of the focus
+    } cases[] = {
+        {"key space\nkey down\nkey tab\n", 1, 1},
+        {"key space\nkey down\nkey shift+tab\n", 1, -1},
+        {"key space\nkey down\nkey esc\n", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        Area_Get(area)->focus = place;
+        const Area_Item* field = Area_Focused_Item(area);
+        const Place at = Of(field);
+        const int before = *field->state;
+        int* state = field->state;
+        ASSERT_EQ(Wt_Load_Event_Script_Text(c.keys, "keys"), 0);
+        EXPECT_EQ(Area_Handle_Key(area), 1);
+        EXPECT_EQ(*state, before + c.change);
+        EXPECT_EQ(Area_Get(area)->focus, place + c.step);
+        if (c.step == 0) {
+            EXPECT_EQ(Of(Area_Focused_Item(area)), at);
+        }
+        *state = before;
+    }
+}
+
+// ---- Whole sheets by Tab alone ------------------------------------------------
+
+// Where the keyboard focus is after a key: a control of the sheet (kind and
+// rectangle), of its page (kind and place) or of the icon bar (the icon's
+// id). Pages are built anew after every change, so places, not pointers.
+struct Stop {
+    int sheet_kind = -1, x1 = 0, y1 = 0;
+    Place control{0, 0, 0};
+    int icon = 0;
+    bool operator<(const Stop& o) const {
+        return std::tie(sheet_kind, x1, y1, control, icon) < std::tie(o.sheet_kind, o.x1, o.y1, o.control, o.icon);
+    }
+    bool operator==(const Stop& o) const { return !(*this < o) && !(o < *this); }
+};
+std::ostream& operator<<(std::ostream& os, const Stop& s) {
+    return os << "[" << s.sheet_kind << " " << s.x1 << "," << s.y1 << " " << std::get<0>(s.control) << ":"
+              << std::get<1>(s.control) << "," << std::get<2>(s.control) << " icon " << s.icon << "]";
+}
+
+// The area of the running sheet (the one area that exists).
+int Only_Area() {
+    for (int h = 0; h < 256; ++h)
+        if (Area_Get(h)) return h;
+    return -1;
+}
+
+std::vector<Stop> Seen_Stops;
+bool With_Icon_Bar = false;  // the main sheet runs: its icon bar counts
+std::set<Stop> Every_Control;  // of the sheet and its page, as built last
+
+// Recorded after every event the sheet's edit handles itself (the pointer
+// moves of the script between the keys).
+void Record_Focus() {
+    Stop now;
+    if (const Sheet_Item* it = Find_Item(Inquire_Focus_of_PS())) {
+        now.sheet_kind = it->kind;
+        now.x1 = it->x1;
+        now.y1 = it->y1;
+    }
+    const int area = Only_Area();
+    now.control = Of(area >= 0 ? Area_Focused_Item(area) : nullptr);
+    now.icon = Iconbar_Focused_Icon(&Main_Iconbar);
+    // The focus is in one place at a time: inside the page or the icon bar
+    // only while the sheet's focus is on it.
+    if (now.control != Place{0, 0, 0} || now.icon) {
+        EXPECT_EQ(now.sheet_kind, SI_ESCAPE) << "icon " << now.icon << " control " << std::get<0>(now.control)
+                                             << " at " << std::get<1>(now.control) << ", "
+                                             << std::get<2>(now.control);
+        now.x1 = now.y1 = 0;
+    }
+    // A key may be followed by more than one event: one record per place.
+    if (Seen_Stops.empty() || !(Seen_Stops.back() == now)) Seen_Stops.push_back(now);
+    // Every control a user can work with, counted without the focus code:
+    // usable buttons, fields, boxes, radio buttons, lists and tabs of the
+    // sheet, the active icons, the usable controls of the page.
+    Every_Control.clear();
+    const int top = Top_Sheet_Index();
+    for (auto& [h, it] : Items()) {
+        if (it.sheet != top || it.activity != 1) continue;
+        switch (it.kind) {
+            case SI_BUTTON:
+            case SI_HELP:
+            case SI_FLOAT:
+            case SI_TEXT:
+            case SI_TOGGLE:
+            case SI_RADIO:
+            case SI_LIST:
+            case SI_MEMBER: {
+                Stop s;
+                s.sheet_kind = it.kind;
+                s.x1 = it.x1;
+                s.y1 = it.y1;
+                Every_Control.insert(s);
+                break;
+            }
+            default: break;
+        }
+    }
+    if (With_Icon_Bar) {
+        for (int i = 0; i < Main_Iconbar.count; ++i)
+            if (Main_Iconbar.icons[i].state > 0) {
+                Stop s;
+                s.sheet_kind = SI_ESCAPE;
+                s.icon = Main_Iconbar.icons[i].id;
+                Every_Control.insert(s);
+            }
+    }
+    if (area >= 0)
+        for (const Area_Item* it = Area_Get(area)->first; it; it = it->next) {
+            const bool control = it->kind == AREA_CHECK_BOX || it->kind == AREA_RADIO_BUTTON ||
+                                 it->kind == AREA_NUMBER_FIELD || it->kind == AREA_TEXT_FIELD ||
+                                 it->kind == AREA_CHOICE_FIELD || it->kind == AREA_PICTURE_CHOICE ||
+                                 it->kind == AREA_BITMAP_BUTTON;
+            if (!control || (it->enabled && !*it->enabled)) continue;
+            Stop s;
+            s.sheet_kind = SI_ESCAPE;
+            s.control = Of(it);
+            Every_Control.insert(s);
+        }
+}
+
+class Sheet_Walk : public panel_test::Main_Screen {
+protected:
+    void TearDown() override {
+        Activate_Call_Allways_Function(0);
+        Define_Call_Allways_Function(nullptr);
+        Main_Screen::TearDown();
+    }
+    // Runs the sheet with n presses of the key, each followed by a pointer
+    // move beside every control (the move lets the record be taken); the
+    // stops seen after each press.
+    std::vector<Stop> Walk(const std::string& key, int n, const std::function<void()>& run) {
+        std::string script;
+        for (int i = 0; i < n; ++i) script += "key " + key + "\nmove " + std::to_string(500 + i % 2) + " 20\nwait 1\n";
+        // A dialog that ends only on its buttons ends on Esc.
+        script += "key Escape\nwait 1\nkey Escape\n";
+        Seen_Stops.clear();
+        Every_Control.clear();
+        Define_Call_Allways_Function(Record_Focus);
+        Activate_Call_Allways_Function(1);
+        // The run before ended by closing the frame: open it again.
+        Wt_Events_Reset();
+        msStCu(501, 21);
+        EXPECT_EQ(Wt_Load_Event_Script_Text(script, "walk"), 0);
+        Kit_Stderr_Of(run);
+        Activate_Call_Allways_Function(0);
+        return Seen_Stops;
+    }
+    // Walks forward and back; every control is reached each way, and one
+    // round back is the round forward reversed.
+    void Expect_Every_Control_Both_Ways(const std::function<void()>& run, int at_least) {
+        const int n = 300;
+        std::vector<Stop> forward = Walk("tab", n, run);
+        const std::set<Stop> every = Every_Control;
+        ASSERT_GE(static_cast<int>(every.size()), at_least);
+        // A stop that is an escape area with controls of its own is seen
+        // while entering it (before its first control); leave those out.
+        auto controls_of = [&](const std::vector<Stop>& seen) {
+            std::vector<Stop> v;
+            for (const Stop& s : seen)
+                if (every.count(s)) v.push_back(s);
+            return v;
+        };
+        const std::vector<Stop> f = controls_of(forward);
+        EXPECT_EQ(std::set<Stop>(f.begin(), f.end()), every) << "forward";
+        const int round = static_cast<int>(every.size());
+        ASSERT_GT(static_cast<int>(f.size()), 2 * round);
+        // Round: the order repeats after every control was reached once.
+        for (int k = 0; k + round < static_cast<int>(f.size()); ++k)
+            EXPECT_EQ(f[static_cast<std::size_t>(k)], f[static_cast<std::size_t>(k + round)]) << k;
+        std::vector<Stop> backward = Walk("shift+tab", n, run);
+        const std::vector<Stop> b = controls_of(backward);
+        EXPECT_EQ(std::set<Stop>(b.begin(), b.end()), every) << "backward";
+        ASSERT_GT(static_cast<int>(b.size()), round + 1);
+        // From the last control back: the forward round reversed.
+        std::vector<Stop> one_round(f.begin(), f.begin() + round);
+        std::vector<Stop> back_round(b.begin(), b.begin() + round);
+        std::reverse(back_round.begin(), back_round.end());
+        std::rotate(back_round.begin(),
+                    std::find(back_round.begin(), back_round.end(), one_round.front()), back_round.end());
+        EXPECT_EQ(back_round, one_round);
+    }
+};
+
+TEST_F(Sheet_Walk, TabAloneReachesEveryControlOfEveryPageOfTheMainSheetBothWays) {
+    // Tabs 1 to 6 (4 with design loads, 5 with characteristic ones); the
+    // six tabs, the radio pair, the active icons and the page's controls.
+    for (int tab = 1; tab <= 6; ++tab) {
+        SCOPED_TRACE("Reiter " + std::to_string(tab));
+        TearDown();
+        SetUp();
+        Panel_Data.input_mode = tab == 4 ? 0 : 1;
+        for (Combination_Table* t : {&Panel_Data.design_table, &Panel_Data.service_table}) {
+            t->groups[0].used = 1;
+            t->groups[0].flag = 1;
+            t->groups[0].records[0].used = 1;
+        }
+        Main_Tab = tab;
+        With_Icon_Bar = true;
+        Expect_Every_Control_Both_Ways([] { Main_Prop_Sheet(); }, 6 + 2 + 7);
+        EXPECT_EQ(Main_Tab, tab);
+    }
+}
+
+std::vector<std::string> Dialog_Titles;
+void Record_Dialog() {
+    if (Sheets().size() > 1) Dialog_Titles.push_back(Sheets().back().title);
+}
+
+TEST_F(Sheet_Walk, KeysTypedAheadOverThePageReachTheIconBarAndOpenItsDialog) {
+    // The pointer rests on the page; nine Tabs typed without a pause (six
+    // tabs, two radio buttons, the icon bar's first icon), Right to the
+    // print settings, Space: no key is lost on the way, the sheet opens and
+    // its default button OK has the focus.
+    std::string script = "wait 50\nmove 700 300\nwait 50\n";
+    for (int i = 0; i < 9; ++i) script += "key tab\n";
+    script += "key right\nkey space\nwait 250\nkey escape\nwait 50\n";
+    Dialog_Titles.clear();
+    Define_Call_Allways_Function(Record_Dialog);
+    Activate_Call_Allways_Function(1);
+    Wt_Events_Reset();
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "vorweg"), 0);
+    Kit_Stderr_Of([] { Main_Prop_Sheet(); });
+    ASSERT_FALSE(Dialog_Titles.empty());
+    EXPECT_EQ(Dialog_Titles.front(), "Druckeinstellungen");
+}
+
+TEST_F(Sheet_Walk, TabAloneReachesEveryControlOfTheDialogsOfTheMainSheetBothWays) {
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        int at_least;  // controls: buttons and the page's
+    } cases[] = {
+        {"Druckeinstellungen", [] { Print_Settings_Sheet(); }, 3 + 5},
+        {"Verbindungsmittel", [] { Fastener_Dialog(&Panel_Data, 0); }, 3 + 3},
+        {"freies Material", [] { Free_Material_Dialog(&Panel_Data, 0); }, 4 + 5},
+        {"nationaler Anhang", [] { NAD_Selection_Sheet(); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        With_Icon_Bar = false;
+        Expect_Every_Control_Both_Ways(c.run, c.at_least);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,197 @@
+// The keyboard focus of a property sheet: Tab and Shift+Tab reach every
+// control of the sheet in the order added and round, the keys act on the
+// focused control, the focus is drawn, and the program never moves the
+// pointer to give a control the focus.
+#include <string>
+#include <vector>
+
+#include "platform/events.h"
+#include "platform/propsheet.h"
+#include "platform/sheetcore.h"
+#include "platform/sheetextra.h"
+#include "screen_fixture.h"
+
+namespace {
+
+class Sheet_Focus : public Screen {
+protected:
+    // A dialog of every kind of control: cancel, help and OK buttons, a
+    // check box, a radio pair, a register of three tabs (the middle one
+    // cannot be chosen), a list, a number field and an escape area that is
+    // a stop of the Tab order.
+    int cancel = 0, help = 0, ok = 0, box = 0, radio_a = 0, radio_b = 0;
+    int tab_1 = 0, tab_2 = 0, tab_3 = 0, list = 0, field = 0, escape = 0;
+    int checked = 0, choice = 5, position = 0;
+    double value = 1.0;
+
+    void SetUp() override {
+        Screen::SetUp();
+        Init_Prop_Sheets();
+        Define_Prop_Sheet(5, 5, 314, 234, 1, 0, "Tastatur", 20, 1);
+        Set_Windows_Break_Button(2);
+        Set_Windows_OK_Button(1);
+        cancel = Add_Single_Button_to_PS(10, 200, 1, 2, "", SYMBOLIC_BREAK_RASTER, 0);
+        help = Add_Help_to_PS(140, 200, 1, 0, 0, "");
+        ok = Add_Single_Button_to_PS(270, 200, 1, 1, "", SYMBOLIC_OK_RASTER, 0);
+        box = Add_Toggle_to_PS(15, 35, 10, "Kontrolle", &checked);
+        radio_a = Add_Alternativ_Button_to_PS(15, 55, &choice, RADIO_BUTTON_LAYOUT, 1, 1, 5, 11);
+        radio_b = Add_Alternativ_Button_to_PS(15, 72, &choice, RADIO_BUTTON_LAYOUT, 1, 1, 6, 12);
+        const int reg = Add_Register_to_PS(150, 30, 310, 120, 50);
+        tab_1 = Add_Member_to_Register(reg, 154, 200, 1, 21);
+        tab_2 = Add_Member_to_Register(reg, 201, 250, 0, 22);
+        tab_3 = Add_Member_to_Register(reg, 251, 300, 1, 23);
+        Set_Selected_Register_Member(tab_1);
+        list = Add_Stringlist_to_PS(15, 95, 1, 30, 10, 3, 5, &position);
+        for (const char* row : {"eins", "zwei", "drei"}) Fill_Stringlist_of_PS(list, row, BLACK_CI);
+        field = Add_Float_to_PS(15, 165, 8, 40, "%.2f", &value);
+        escape = Add_Escape_Area_to_PS(150, 130, 310, 190, 0, 50);
+        Set_Escape_Area_to_TabStop(escape, 1);
+        Activate_Prop_Sheet();
+    }
+    void TearDown() override {
+        Exit_Prop_Sheets();
+        Screen::TearDown();
+    }
+    void Script(const std::string& text) { ASSERT_EQ(Wt_Load_Event_Script_Text(text, "test"), 0); }
+    // One key; the edit runs until the script is used up (or a code).
+    int Key(const std::string& key) {
+        // The edit runs on past the key until the script is used up, which
+        // closes the frame: open it again for the next key.
+        Wt_Events_Reset();
+        Script("key " + key + "\nwait 10\n");
+        const int code = Edit_Prop_Sheet();
+        M_LEFT = 0;
+        return code;
+    }
+    // Walks the sheet by the key n times and gives the focus after each.
+    // The escape area plays a page of one control: handed the key that led
+    // in, its control takes the focus; handed the next, it passes the focus
+    // on to the sheet.
+    std::vector<int> Walk(const std::string& key, int n) {
+        std::vector<int> seen;
+        for (int i = 0; i < n; ++i) {
+            const int code = Key(key);
+            if (code == 50 && hitkey() >= 0) {
+                const int handed = getkey();
+                EXPECT_EQ(Inquire_Focus_of_PS(), escape);
+                if (!Sheet_Focus_Entered()) EXPECT_EQ(Sheet_Focus_Pass(handed == RWB_KEY_TAB ? 1 : -1), 1);
+            }
+            seen.push_back(Inquire_Focus_of_PS());
+        }
+        return seen;
+    }
+    // Black dots on the top edge of the focus frame round a button.
+    static int Black_Above(int handle) {
+        Sheet_Item* it = Find_Item(handle);
+        int x1, y1, x2, y2;
+        Item_Rect(*it, &x1, &y1, &x2, &y2);
+        int black = 0;
+        for (int x = x1 - 2; x <= x2 + 2; ++x) black += Wt_Pixel(x, y1 - 2) == BLACK_CI;
+        return black;
+    }
+};
+
+TEST_F(Sheet_Focus, TabAndShiftTabReachEveryControlInTheOrderAddedAndRound) {
+    // Everything but the register itself and the tab that cannot be chosen.
+    const std::vector<int> order = {cancel, help, ok, box, radio_a, radio_b, tab_1, tab_3, list, field, escape};
+    const int n = static_cast<int>(order.size());
+    std::vector<int> forward = Walk("tab", n + 1);
+    EXPECT_EQ(std::vector<int>(forward.begin(), forward.end() - 1), order);
+    EXPECT_EQ(forward.back(), cancel);  // round
+    // Shift+Tab from the first goes round to the last, then back the same way.
+    std::vector<int> back = Walk("shift+tab", n);
+    std::vector<int> reversed = {escape};
+    for (int k = n - 2; k >= 0; --k) reversed.push_back(order[static_cast<std::size_t>(k)]);
+    EXPECT_EQ(back, reversed);
+    // A control greyed meanwhile is passed over.
+    Change_Activity_PS(help, -1);
+    Set_Focus_to_Item_of_PS(cancel);
+    EXPECT_EQ(Walk("tab", 1), std::vector<int>{ok});
+}
+
+TEST_F(Sheet_Focus, KeysActOnTheFocusedControl) {
+    struct Case {
+        const char* name;
+        int* focus;
+        const char* key;
+        int code;  // the code that ends the edit (-1: the script's end)
+        int* focus_after;
+    } cases[] = {
+        // Enter presses the focused button, not the sheet's OK.
+        {"Enter on cancel", &cancel, "Enter", 2, &cancel},
+        {"Space on OK", &ok, "space", 1, &ok},
+        {"Space on the check box", &box, "space", 10, &box},
+        {"Down in the radio group", &radio_a, "Down", 12, &radio_b},
+        {"Up in the radio group", &radio_b, "Up", 11, &radio_a},
+        // The tab that cannot be chosen is passed over.
+        {"Right along the tabs", &tab_1, "Right", 23, &tab_3},
+        {"Left along the tabs", &tab_3, "Left", 21, &tab_1},
+        {"Down in the list", &list, "Down", 30, &list},
+        // Space chooses the focused tab; Enter there is the sheet's OK.
+        {"Space on a tab", &tab_3, "space", 23, &tab_3},
+        {"Enter on a tab", &tab_1, "Enter", 1, &tab_1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set_Focus_to_Item_of_PS(*c.focus);
+        const int checked_before = checked;
+        EXPECT_EQ(Key(c.key), c.code);
+        EXPECT_EQ(Inquire_Focus_of_PS(), *c.focus_after);
+        if (c.focus == &box) {
+            EXPECT_NE(checked, checked_before);
+        }
+    }
+    EXPECT_EQ(choice, 5);  // down to 6, up again to 5
+    EXPECT_EQ(position, 1);
+    EXPECT_EQ(Find_Item(Find_Item(tab_1)->owner)->selected, tab_3);
+    // A digit on the focused field starts editing it with that digit.
+    Set_Focus_to_Item_of_PS(field);
+    Wt_Events_Reset();
+    Script("type 7\nkey Enter\nwait 10\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 40);
+    EXPECT_DOUBLE_EQ(value, 7.0);
+    // Tab in the field goes on to the next stop.
+    Set_Focus_to_Item_of_PS(field);
+    Wt_Events_Reset();
+    Script("type 8\nkey tab\nwait 10\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 40);
+    EXPECT_DOUBLE_EQ(value, 8.0);
+    EXPECT_EQ(Inquire_Focus_of_PS(), escape);
+}
+
+TEST_F(Sheet_Focus, TheFocusIsDrawnAndTakenAwayAndThePointerNeverMoves) {
+    msStCu(40, 40);
+    // The sheet's default button takes the focus; the pointer stays.
+    Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
+    EXPECT_EQ(Inquire_Focus_of_PS(), ok);
+    EXPECT_EQ(M_XPOS, 40);
+    EXPECT_EQ(M_YPOS, 40);
+    // A dotted frame: every other pixel of the 36 + 4 pixels above OK.
+    EXPECT_GE(Black_Above(ok), 19);
+    const int before = Black_Above(cancel);
+    // Nothing of the sheet moved the pointer meanwhile.
+    EXPECT_EQ(M_XPOS, 40);
+    EXPECT_EQ(M_YPOS, 40);
+    Key("tab");  // on to the check box
+    EXPECT_EQ(Black_Above(ok), 0);
+    EXPECT_EQ(Black_Above(cancel), before);
+    // Round the check box and its label, not the radio button below it.
+    Sheet_Item* it = Find_Item(box);
+    int x1, y1, x2, y2;
+    Item_Rect(*it, &x1, &y1, &x2, &y2);
+    int dots = 0;
+    for (int x = x1 - 3; x <= x1 + 60; ++x) dots += Wt_Pixel(x, y1 - 3) == BLACK_CI;
+    EXPECT_GE(dots, 25);
+    // The frame stays whole when its control is drawn anew, and goes with
+    // it when the control is greyed.
+    Change_Activity_PS(box, 1);
+    int again = 0;
+    for (int x = x1 - 3; x <= x1 + 60; ++x) again += Wt_Pixel(x, y1 - 3) == BLACK_CI;
+    EXPECT_EQ(again, dots);
+    Change_Activity_PS(box, -1);
+    int greyed = 0;
+    for (int x = x1 - 3; x <= x1 + 60; ++x) greyed += Wt_Pixel(x, y1 - 3) == BLACK_CI;
+    EXPECT_EQ(greyed, 0);
+}
+
+}  // namespace
