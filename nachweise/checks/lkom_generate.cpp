@@ -251,6 +251,15 @@ struct Run_Record {
     // value of its unit in either state, 0 where it makes no entry.
     std::vector<std::uint64_t> hash_plus, hash_minus;
     std::uint64_t key_hash = 0;
+    // Exact keys (lkom_index.h) in place of the hash, where every entry
+    // number belongs to one row (load case or imperfection) alone: a
+    // sequence is then the row's class (or no entry) per row, in table
+    // order, and its key that mixed-radix number, a digit (0 no entry, class
+    // + 1) per row, the first rows (which the walk changes fastest) in the
+    // low part. Per group: the key of digit 1 (group_key * digit is a
+    // unit's share of the key).
+    bool keyed = false;
+    std::vector<std::uint64_t> group_key;
 
     // The compact store (lkom_store.h) in place of collective records: each
     // entry as a code i * 6 + psi choice * 2 + (0 gamma_sup, 1 gamma_inf)
@@ -423,6 +432,47 @@ bool Make_Classes() {
     return true;
 }
 
+// A unit's share of the key of a sequence (keyed runs).
+std::uint64_t Unit_Key(std::uint16_t unit) {
+    return static_cast<std::uint64_t>((unit & 15) + 1) * Run.group_key[static_cast<size_t>(unit >> 4)];
+}
+
+// A unit's share of the sequence's hash: its key in a keyed run.
+std::uint64_t Unit_Share(std::uint16_t unit) { return Run.keyed ? Unit_Key(unit) : Unit_Hash(unit); }
+
+// The digits of exact keys (after Make_Classes): false when some number
+// belongs to more than one row or the keys would not fit (the low part
+// below LKOM_INDEX_LOW_MOST, the high part 48 bits); the run then hashes.
+bool Make_Keys() {
+    const int n = Run.loadcases;
+    const int m = Run.imperfections;
+    const size_t groups = Run.group_values.size();
+    if (groups != static_cast<size_t>(n) + static_cast<size_t>(m)) return false;
+    Run.group_key.assign(groups, 0);
+    std::uint64_t low = 1;   // product of the radices in the low part
+    std::uint64_t high = 1;  // and in the high part
+    bool in_low = true;
+    for (int r = 0; r < n + m; ++r) {
+        const int g = r < n ? Run.lc_group[static_cast<size_t>(r)] : Run.imp_group[static_cast<size_t>(r - n)];
+        const std::uint64_t radix = Run.group_values[static_cast<size_t>(g)].size() + 1;
+        if (in_low && low * radix <= LKOM_INDEX_LOW_MOST) {
+            Run.group_key[static_cast<size_t>(g)] = low;
+            low *= radix;
+            continue;
+        }
+        in_low = false;
+        if (high > (std::uint64_t{1} << 48) / radix) return false;
+        Run.group_key[static_cast<size_t>(g)] = high << 16;
+        high *= radix;
+    }
+    for (int k = 0; k < m; ++k) {
+        if (Run.unit_plus[static_cast<size_t>(k)] == NO_UNIT) continue;
+        Run.hash_plus[static_cast<size_t>(k)] = Unit_Key(Run.unit_plus[static_cast<size_t>(k)]);
+        Run.hash_minus[static_cast<size_t>(k)] = Unit_Key(Run.unit_minus[static_cast<size_t>(k)]);
+    }
+    return true;
+}
+
 // The units of every load case for the pass's combination factors.
 void Make_Pass_Units() {
     const int n = Run.loadcases;
@@ -441,11 +491,11 @@ void Make_Pass_Units() {
         const double sup = psi * f.gamma_sup, inf = psi * f.gamma_inf;
         if (sup != 0.0) {
             c[2].unit = static_cast<std::uint16_t>(g << 4 | Class_Of(g, sup));
-            c[2].hash = Unit_Hash(c[2].unit);
+            c[2].hash = Unit_Share(c[2].unit);
         }
         if (inf != 0.0) {
             c[1].unit = static_cast<std::uint16_t>(g << 4 | Class_Of(g, inf));
-            c[1].hash = Unit_Hash(c[1].unit);
+            c[1].hash = Unit_Share(c[1].unit);
         }
     }
 }
@@ -573,6 +623,7 @@ bool Gather() {
         Run.skip_loadcases.assign(static_cast<size_t>(n), 0);
         Run.skip_imperfections.assign(static_cast<size_t>(m), 0);
         Run.exact = Make_Classes();
+        Run.keyed = Run.exact && Make_Keys();
         Run.psi.resize(n);
     } catch (const std::bad_alloc&) {
         return false;
@@ -814,7 +865,7 @@ void End_Passes() {
     Run.indexed_count = Run.indexed ? Lkom_Index_Count() : -1;
     Run.indexed = false;
     Run.compact = false;
-    Lkom_Index_Free();
+    Lkom_Index_End_Run();
     Run.in_run = false;
     Run.psi_valid = false;
 }
@@ -825,7 +876,8 @@ void End_Passes() {
 // first pass, with the pass's skips installed (the other passes walk about
 // as many).
 void Reserve_Index() {
-    if (!Run.indexed || Run.reserved) return;
+    // Exact keys need no room made: their tables grow by the high part.
+    if (!Run.indexed || Run.reserved || Run.keyed) return;
     Run.reserved = true;
     // The room is a hint: an estimate from the first choices of group
     // members does.
@@ -989,9 +1041,16 @@ int Same_As_Stored(void* context, std::uint32_t ref) {
 // known, -1 the index could not take it; memory for the store running out
 // ends the run (one more than kept).
 int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, int count, std::uint64_t hash) {
-    Sought sought = {units, count};
-    const int r = Lkom_Index_Find(hash, Same_As_Stored, &sought);
-    if (r != 0) return r == 1 ? 0 : -1;
+    int r;
+    if (Run.keyed) {
+        // The key is the sequence: a new key is a new collective.
+        r = Lkom_Index_Key_Insert(hash);
+        if (r != 1) return r == 0 ? 0 : -1;
+    } else {
+        Sought sought = {units, count};
+        r = Lkom_Index_Find(hash, Same_As_Stored, &sought);
+        if (r != 0) return r == 1 ? 0 : -1;
+    }
     const std::int64_t position = Lkom_Store_Append(Run.pass_leading, codes, count);
     if (position < 0 || position >= 0xFFFFFFFFll) {
         Nchw_Show_Alloc_Error("Lastkollektiv kann nicht erzeugt werden!");
@@ -999,7 +1058,7 @@ int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, in
         Run.stop = true;
         return 0;
     }
-    Lkom_Index_Add(static_cast<std::uint32_t>(position));
+    if (!Run.keyed) Lkom_Index_Add(static_cast<std::uint32_t>(position));
     return 1;
 }
 
@@ -1011,7 +1070,9 @@ int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, in
 int Index_Combination() {
     const int units = Run.key_count;
     if (units == 0) return 0;
-    const int r = Lkom_Index_Insert_Hashed(&Run.seq_units[static_cast<size_t>(Run.seq_first)], units, Run.key_hash);
+    const int r = Run.keyed ? Lkom_Index_Key_Insert(Run.key_hash)
+                            : Lkom_Index_Insert_Hashed(&Run.seq_units[static_cast<size_t>(Run.seq_first)], units,
+                                                       Run.key_hash);
     if (r < 0) {
         Run.indexed = false;
         Lkom_Tree_In_Use = 0;
@@ -1127,7 +1188,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             // the batch while the index's memory for it is fetched.
             const int units = Combination_Units();
             if (units == 0 || !Admitted(tests)) continue;
-            Lkom_Index_Prefetch(Run.key_hash);
+            if (!Run.keyed) Lkom_Index_Prefetch(Run.key_hash);
             const size_t at = static_cast<size_t>(Run.pending_count) * static_cast<size_t>(Run.width);
             const size_t first = static_cast<size_t>(Run.seq_first);
             std::memcpy(&Run.batch_units[at], &Run.seq_units[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
@@ -1138,7 +1199,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
         }
         if (Run.indexed) {
             Run.key_count = Combination_Units();
-            if (Run.key_count > 0) Lkom_Index_Prefetch(Run.key_hash);
+            if (Run.key_count > 0 && !Run.keyed) Lkom_Index_Prefetch(Run.key_hash);
         }
         if (!Admitted(tests)) continue;
         // With the index only a new collective is built: an empty or known
