@@ -857,6 +857,8 @@ void Begin_Passes() {
     // An indexed run keeps its collectives compactly; records are made
     // when the holder's list is asked for.
     Run.compact = Run.indexed && Compact_Fits() && Prepare_Compact();
+    // With exact keys the store is only read in order.
+    Lkom_Store_In_Order(Run.compact && Run.keyed);
 }
 
 void End_Passes() {

@@ -1,6 +1,7 @@
 // The compact store of kept collectives: what is appended is read back in
 // order (leading values of every sign, empty collectives, collectives across
-// the arena's chunks), a clear empties it for reuse, bad input is refused.
+// the arena's chunks, collectives coded against the one before), a clear
+// empties it for reuse, bad input is refused.
 #include "nachweise/checks/lkom_store.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,69 @@ TEST(LkomStore, ManyCollectivesRunAcrossChunksAndAClearStartsAgain) {
     EXPECT_TRUE(Read_All().empty());
     EXPECT_EQ(Append({4, {1}}), 1);
     EXPECT_EQ(Read_All(), (std::vector<Held>{{4, {1}}}));
+    Lkom_Store_Free();
+}
+
+// In order, a collective that shares its last codes with the one before
+// is held as its first codes and the number shared: an odometer of codes
+// (first code fastest, as a walk changes them) with wide collectives, empty
+// ones, repeats and ones sharing a single code among them reads back whole,
+// in order, at the position appended (each read at once) and in reverse
+// order (each from the start of its chunk), across several chunks.
+TEST(LkomStore, CollectivesSharingTheirLastCodesReadBackInAnyOrder) {
+    Lkom_Store_Clear();
+    Lkom_Store_In_Order(true);
+    std::vector<Held> held;
+    std::vector<std::int64_t> positions;
+    int digits[6] = {};
+    for (int i = 0; i < 700000; ++i) {
+        for (int d = 0; d < 6 && ++digits[d] == 5; ++d) digits[d] = 0;
+        Held h{i / 100000, {}};
+        for (int d = 0; d < 6; ++d)
+            if (digits[d]) h.codes.push_back(static_cast<std::uint16_t>(6 * d + digits[d]));
+        if (i % 1000 == 1) h.codes.push_back(300);                    // wide
+        if (i % 1000 == 2) h.codes.assign(128, 7);                    // too many for bytes
+        if (i % 1000 == 3) h.codes.clear();                           // empty
+        if (i % 1000 == 10) h.codes = held.back().codes;              // a repeat: all shared
+        if (i % 1000 == 11) h.codes = {1, 2, held.back().codes.back()};  // one shared
+        held.push_back(h);
+        const std::int64_t position = Lkom_Store_Append(h.leading, h.codes.data(), static_cast<int>(h.codes.size()));
+        ASSERT_GE(position, 0);
+        positions.push_back(position);
+        int leading = 0, count = -1;
+        const std::uint16_t* codes = nullptr;
+        ASSERT_EQ(Lkom_Store_At(position, &leading, &codes, &count), 1);
+        ASSERT_EQ((Held{leading, {codes, codes + count}}), h) << i;
+    }
+    // Some five bytes each: more than one chunk of 2 MB.
+    EXPECT_GT(positions.back(), std::int64_t{2} << 20);
+    EXPECT_EQ(Read_All(), held);
+    for (size_t i = held.size(); i-- > 0;) {
+        if (i % 997 != 0 && i + 1 != held.size()) continue;
+        int leading = 0, count = -1;
+        const std::uint16_t* codes = nullptr;
+        ASSERT_EQ(Lkom_Store_At(positions[i], &leading, &codes, &count), 1);
+        ASSERT_EQ((Held{leading, {codes, codes + count}}), held[i]) << i;
+    }
+    Lkom_Store_Free();
+}
+
+// The room a collective takes (hand count of the byte forms): {1, 2, 3, 4}
+// in bytes is a count and four codes (5, even 6); repeated in order it is
+// a header of two bytes sharing all four (2). A clear ends the coding in
+// order.
+TEST(LkomStore, ARepeatInOrderTakesTwoBytesAndAClearEndsTheCoding) {
+    const std::uint16_t codes[] = {1, 2, 3, 4};
+    Lkom_Store_Clear();
+    Lkom_Store_In_Order(true);
+    EXPECT_EQ(Lkom_Store_Append(0, codes, 4), 0);
+    EXPECT_EQ(Lkom_Store_Append(0, codes, 4), 6);
+    EXPECT_EQ(Lkom_Store_Append(0, codes, 4), 8);
+    Lkom_Store_Clear();
+    EXPECT_EQ(Lkom_Store_Append(0, codes, 4), 0);
+    EXPECT_EQ(Lkom_Store_Append(0, codes, 4), 6);
+    EXPECT_EQ(Lkom_Store_Append(0, codes, 4), 12);
+    EXPECT_EQ(Read_All(), (std::vector<Held>(3, Held{0, {1, 2, 3, 4}})));
     Lkom_Store_Free();
 }
 
