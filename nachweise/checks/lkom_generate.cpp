@@ -274,7 +274,8 @@ struct Run_Record {
     // combinations wait with their units, codes and hash until BATCH of
     // them are there (their table slots are fetched meanwhile), a callback
     // of the observer is due, or the pass ends; they are then settled in
-    // the order examined, so the result is that of one by one.
+    // the order examined, so the result is that of one by one. A keyed run
+    // settles each at once.
     struct Pending {
         std::uint64_t hash;
         std::int64_t examined;  // Lkom_Combinations_Examined after it was counted
@@ -1114,40 +1115,51 @@ bool Offer_Record(const std::uint16_t* codes, int count) {
 // stored, indexed and counted. When the run ends at one of them (the limit,
 // memory), the combinations examined after it count as not examined, as
 // the run would have ended there. False when the run ends.
+// Settles one admitted combination of a compact run (its units, codes and
+// hash, the combinations examined when it was counted): a new one is
+// stored, indexed and counted. When the run ends at it (the limit, memory),
+// the combinations examined after it count as not examined, as the run
+// would have ended there. False when the run ends.
+bool Settle(const std::uint16_t* units, const std::uint16_t* codes, int count, std::uint64_t hash,
+            std::int64_t examined) {
+    bool kept_on = true;
+    if (Run.compact) {
+        const int r = Store_Combination(units, codes, count, hash);
+        if (r == 0 && !Run.stop) return true;
+        if (r > 0) {
+            ++Lkom_Generated_Holder.lkom_count;
+            if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
+            kept_on = Count_Kept();
+        } else if (r < 0) {
+            // The index cannot grow: the run goes on with the search
+            // of the holder's list, which must hold every collective.
+            Run.indexed = false;
+            Run.compact = false;
+            Lkom_Tree_In_Use = 0;
+            if (!Materialise()) {
+                Run.count = Run.kept + 1;
+                Run.stop = true;
+            }
+        }
+    }
+    if (kept_on && !Run.stop && !Run.compact) kept_on = Offer_Record(codes, count);
+    if (!kept_on || Run.stop) {
+        Run.stop = true;
+        Lkom_Combinations_Examined = examined;
+        return false;
+    }
+    return true;
+}
+
+// Settles the waiting combinations in the order examined. False when the
+// run ends.
 bool Flush_Pending() {
     const int waiting = Run.pending_count;
     Run.pending_count = 0;
     for (int i = 0; i < waiting && !Run.stop; ++i) {
         const Run_Record::Pending& p = Run.pending[i];
         const size_t at = static_cast<size_t>(i) * static_cast<size_t>(Run.width);
-        const std::uint16_t* units = &Run.batch_units[at];
-        const std::uint16_t* codes = &Run.batch_codes[at];
-        bool kept_on = true;
-        if (Run.compact) {
-            const int r = Store_Combination(units, codes, p.count, p.hash);
-            if (r == 0 && !Run.stop) continue;
-            if (r > 0) {
-                ++Lkom_Generated_Holder.lkom_count;
-                if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
-                kept_on = Count_Kept();
-            } else if (r < 0) {
-                // The index cannot grow: the run goes on with the search
-                // of the holder's list, which must hold every collective.
-                Run.indexed = false;
-                Run.compact = false;
-                Lkom_Tree_In_Use = 0;
-                if (!Materialise()) {
-                    Run.count = Run.kept + 1;
-                    Run.stop = true;
-                }
-            }
-        }
-        if (kept_on && !Run.stop && !Run.compact) kept_on = Offer_Record(codes, p.count);
-        if (!kept_on || Run.stop) {
-            Run.stop = true;
-            Lkom_Combinations_Examined = p.examined;
-            break;
-        }
+        if (!Settle(&Run.batch_units[at], &Run.batch_codes[at], p.count, p.hash, p.examined)) break;
     }
     return !Run.stop;
 }
@@ -1190,9 +1202,17 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             // the batch while the index's memory for it is fetched.
             const int units = Combination_Units();
             if (units == 0 || !Admitted(tests)) continue;
-            if (!Run.keyed) Lkom_Index_Prefetch(Run.key_hash);
-            const size_t at = static_cast<size_t>(Run.pending_count) * static_cast<size_t>(Run.width);
             const size_t first = static_cast<size_t>(Run.seq_first);
+            // An exact key's table is most often in the cache: settled at
+            // once.
+            if (Run.keyed) {
+                if (!Settle(&Run.seq_units[first], &Run.seq_codes[first], units, Run.key_hash,
+                            Lkom_Combinations_Examined))
+                    return;
+                continue;
+            }
+            Lkom_Index_Prefetch(Run.key_hash);
+            const size_t at = static_cast<size_t>(Run.pending_count) * static_cast<size_t>(Run.width);
             std::memcpy(&Run.batch_units[at], &Run.seq_units[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
             std::memcpy(&Run.batch_codes[at], &Run.seq_codes[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
             Run.pending[Run.pending_count++] = {Run.key_hash, Lkom_Combinations_Examined, units};
