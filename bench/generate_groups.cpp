@@ -10,8 +10,11 @@
 // seconds of five first runs of this program (each in a fresh process, so
 // that memory is fresh as in the program) and of five runs of the peer,
 // min and median, the ratio of the medians and of the minima against the
-// goal of 10, and the peak resident size; at the end the growth of the cost
-// with the collectives kept against kept x log(kept) (goal at most 1). The
+// goal of 10 (50 at K = 12), the processor time per collective kept against
+// one random memory access of this machine (a walk through a random cycle
+// over 256 MB; goal at most 3 at K = 12), and the peak resident size; at the
+// end the growth of the cost with the collectives kept against kept x
+// log(kept) (goal at most 1). The
 // combinations walked are those the enumerator produced; the others of
 // those examined it passed over (each only repeats an earlier collective or
 // is refused).
@@ -189,6 +192,44 @@ double Median(std::vector<double> v) {
 
 constexpr int RUNS = 5;
 
+// Seconds of one random memory access: a walk through one random cycle
+// over 64 M slots (256 MB, far beyond the caches), each step a load whose
+// address is the value before; -1 without the memory.
+double Random_Access_Seconds() {
+    const std::uint32_t n = std::uint32_t{1} << 26;
+    std::vector<std::uint32_t> next;
+    try {
+        next.resize(n);
+    } catch (...) {
+        return -1;
+    }
+    // Sattolo's shuffle: one cycle through every slot.
+    for (std::uint32_t i = 0; i < n; ++i) next[i] = i;
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (std::uint32_t i = n - 1; i > 0; --i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const auto j = static_cast<std::uint32_t>((state >> 33) % i);
+        std::swap(next[i], next[j]);
+    }
+    const long steps = 8000000;
+    std::uint32_t at = 0;
+    double least = -1;
+    for (int round = 0; round < 3; ++round) {
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        for (long s = 0; s < steps; ++s) at = next[at];
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        const double t = (Seconds(after.ru_utime) - Seconds(before.ru_utime)) / static_cast<double>(steps);
+        if (least < 0 || t < least) least = t;
+    }
+    // The walk's end keeps the loop from being left out.
+    if (at == n) std::printf(" ");
+    return least;
+}
+
+double Access_Seconds = -1;
+
 struct Case_Figures {
     double min = -1, median = -1;
     int kept = 0;
@@ -221,6 +262,13 @@ Case_Figures Measure(const char* self, int index) {
                 last.kept == c.expected ? "" : " (BY HAND OTHERS)", last.examined, last.walked,
                 last.kept > 0 ? static_cast<double>(last.walked) / last.kept : 0.0);
     std::printf("  peak %ld MB\n", last.peak_mb);
+    if (Access_Seconds > 0 && last.kept > 0) {
+        const double one = Access_Seconds * last.kept;
+        std::printf("%s\n", Bench_Fresh_State_Line("  against one random memory access per kept", out.min / one,
+                                                  out.median / one, "x", c.k == 12 ? 3 : 0,
+                                                  c.k == 12 ? BENCH_AT_MOST : BENCH_NO_GOAL)
+                                 .c_str());
+    }
     if (own.size() == static_cast<size_t>(RUNS))
         std::printf("%s\n", Bench_Fresh_State_Line("  processor time", out.min, out.median, "s", 0, BENCH_NO_GOAL).c_str());
     else
@@ -268,6 +316,9 @@ int main(int argc, char** argv) {
     const int only = argc > 1 ? std::atoi(argv[1]) : 0;
     // Every figure: five first runs, each a fresh process of this program.
     Bench_Say_Load();
+    Access_Seconds = Random_Access_Seconds();
+    if (Access_Seconds > 0) std::printf("one random memory access: %.1f ns\n", Access_Seconds * 1e9);
+    std::fflush(stdout);
     Case_Figures figures[CASE_COUNT];
     for (int i = 0; i < CASE_COUNT; ++i)
         if (!only || only == i + 1) figures[i] = Measure(argv[0], i);

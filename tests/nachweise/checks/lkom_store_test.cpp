@@ -93,7 +93,7 @@ TEST(LkomStore, CollectivesSharingTheirLastCodesReadBackInAnyOrder) {
     std::vector<Held> held;
     std::vector<std::int64_t> positions;
     int digits[6] = {};
-    for (int i = 0; i < 700000; ++i) {
+    for (int i = 0; i < 1200000; ++i) {
         for (int d = 0; d < 6 && ++digits[d] == 5; ++d) digits[d] = 0;
         Held h{i / 100000, {}};
         for (int d = 0; d < 6; ++d)
@@ -112,7 +112,7 @@ TEST(LkomStore, CollectivesSharingTheirLastCodesReadBackInAnyOrder) {
         ASSERT_EQ(Lkom_Store_At(position, &leading, &codes, &count), 1);
         ASSERT_EQ((Held{leading, {codes, codes + count}}), h) << i;
     }
-    // Some five bytes each: more than one chunk of 2 MB.
+    // Some two bytes each: more than one chunk of 2 MB.
     EXPECT_GT(positions.back(), std::int64_t{2} << 20);
     EXPECT_EQ(Read_All(), held);
     for (size_t i = held.size(); i-- > 0;) {
@@ -126,21 +126,29 @@ TEST(LkomStore, CollectivesSharingTheirLastCodesReadBackInAnyOrder) {
 }
 
 // The room a collective takes (hand count of the byte forms): {1, 2, 3, 4}
-// in bytes is a count and four codes (5, even 6); repeated in order it is
-// a header of two bytes sharing all four (2). A clear ends the coding in
-// order.
-TEST(LkomStore, ARepeatInOrderTakesTwoBytesAndAClearEndsTheCoding) {
-    const std::uint16_t codes[] = {1, 2, 3, 4};
+// in bytes is a count and four codes (5 bytes); repeated in order it is
+// one byte (none of its own, four shared); {9, 2, 3, 4} then shares three
+// and has one of its own (2 bytes); {7, 7, 7, 9, 3, 4} shares two with four
+// of its own (the long form would take 7, plain 7); 40 codes sharing 35
+// take 3 + 5. A clear ends the coding in order.
+TEST(LkomStore, CollectivesInOrderTakeTheRoomCountedByHand) {
+    const std::vector<std::uint16_t> first = {1, 2, 3, 4}, second = {9, 2, 3, 4}, third = {7, 7, 7, 9, 3, 4};
+    std::vector<std::uint16_t> long_one(40, 5), long_two(40, 5);
+    for (int k = 0; k < 5; ++k) long_two[k] = 6;
+    const std::vector<std::uint16_t>* appended[] = {&first, &first, &second, &third, &long_one, &long_two, &first};
     Lkom_Store_Clear();
     Lkom_Store_In_Order(true);
-    EXPECT_EQ(Lkom_Store_Append(0, codes, 4), 0);
-    EXPECT_EQ(Lkom_Store_Append(0, codes, 4), 6);
-    EXPECT_EQ(Lkom_Store_Append(0, codes, 4), 8);
+    std::vector<std::int64_t> positions;
+    for (const auto* c : appended) positions.push_back(Lkom_Store_Append(0, c->data(), static_cast<int>(c->size())));
+    EXPECT_EQ(positions, (std::vector<std::int64_t>{0, 5, 6, 8, 15, 56, 64}));
+    std::vector<Held> expected;
+    for (const auto* c : appended) expected.push_back({0, *c});
+    EXPECT_EQ(Read_All(), expected);
     Lkom_Store_Clear();
-    EXPECT_EQ(Lkom_Store_Append(0, codes, 4), 0);
-    EXPECT_EQ(Lkom_Store_Append(0, codes, 4), 6);
-    EXPECT_EQ(Lkom_Store_Append(0, codes, 4), 12);
-    EXPECT_EQ(Read_All(), (std::vector<Held>(3, Held{0, {1, 2, 3, 4}})));
+    positions.clear();
+    for (int i = 0; i < 3; ++i) positions.push_back(Lkom_Store_Append(0, first.data(), 4));
+    EXPECT_EQ(positions, (std::vector<std::int64_t>{0, 5, 10}));
+    EXPECT_EQ(Read_All(), (std::vector<Held>(3, Held{0, first})));
     Lkom_Store_Free();
 }
 
