@@ -39,6 +39,7 @@
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/rwbproc.h"
+#include "support/bigblock.h"
 
 namespace {
 
@@ -193,16 +194,14 @@ double Median(std::vector<double> v) {
 constexpr int RUNS = 5;
 
 // Seconds of one random memory access: a walk through one random cycle
-// over 64 M slots (256 MB, far beyond the caches), each step a load whose
-// address is the value before; -1 without the memory.
+// over 64 M slots (256 MB, far beyond the caches, in large pages where the
+// system has them, as the generation's large blocks), each step a load
+// whose address is the value before; -1 without the memory. Measured after
+// the first runs, whose peak it would otherwise raise.
 double Random_Access_Seconds() {
     const std::uint32_t n = std::uint32_t{1} << 26;
-    std::vector<std::uint32_t> next;
-    try {
-        next.resize(n);
-    } catch (...) {
-        return -1;
-    }
+    auto* next = static_cast<std::uint32_t*>(Big_Block_Alloc(sizeof(std::uint32_t) * n));
+    if (!next) return -1;
     // Sattolo's shuffle: one cycle through every slot.
     for (std::uint32_t i = 0; i < n; ++i) next[i] = i;
     std::uint64_t state = 0x9E3779B97F4A7C15ull;
@@ -225,14 +224,15 @@ double Random_Access_Seconds() {
     }
     // The walk's end keeps the loop from being left out.
     if (at == n) std::printf(" ");
+    Big_Block_Free(next);
     return least;
 }
 
-double Access_Seconds = -1;
 
 struct Case_Figures {
     double min = -1, median = -1;
     int kept = 0;
+    bool measured = false;
 };
 
 Case_Figures Measure(const char* self, int index) {
@@ -258,17 +258,11 @@ Case_Figures Measure(const char* self, int index) {
     out.min = *std::min_element(own.begin(), own.end());
     out.median = Median(own);
     out.kept = last.kept;
+    out.measured = true;
     std::printf("%-38s %9d kept%s, %lld examined, %lld of them walked (%.2f per kept)\n", c.what, last.kept,
                 last.kept == c.expected ? "" : " (BY HAND OTHERS)", last.examined, last.walked,
                 last.kept > 0 ? static_cast<double>(last.walked) / last.kept : 0.0);
     std::printf("  peak %ld MB\n", last.peak_mb);
-    if (Access_Seconds > 0 && last.kept > 0) {
-        const double one = Access_Seconds * last.kept;
-        std::printf("%s\n", Bench_Fresh_State_Line("  against one random memory access per kept", out.min / one,
-                                                  out.median / one, "x", c.k == 12 ? 3 : 0,
-                                                  c.k == 12 ? BENCH_AT_MOST : BENCH_NO_GOAL)
-                                 .c_str());
-    }
     if (own.size() == static_cast<size_t>(RUNS))
         std::printf("%s\n", Bench_Fresh_State_Line("  processor time", out.min, out.median, "s", 0, BENCH_NO_GOAL).c_str());
     else
@@ -316,12 +310,24 @@ int main(int argc, char** argv) {
     const int only = argc > 1 ? std::atoi(argv[1]) : 0;
     // Every figure: five first runs, each a fresh process of this program.
     Bench_Say_Load();
-    Access_Seconds = Random_Access_Seconds();
-    if (Access_Seconds > 0) std::printf("one random memory access: %.1f ns\n", Access_Seconds * 1e9);
-    std::fflush(stdout);
     Case_Figures figures[CASE_COUNT];
     for (int i = 0; i < CASE_COUNT; ++i)
         if (!only || only == i + 1) figures[i] = Measure(argv[0], i);
+    // Processor time per collective kept against one random memory access
+    // (goal at K = 12: at most 3).
+    const double access = Random_Access_Seconds();
+    if (access > 0) {
+        std::printf("one random memory access: %.1f ns; processor time per collective kept against it:\n", access * 1e9);
+        for (int i = 0; i < CASE_COUNT; ++i) {
+            const Case_Figures& f = figures[i];
+            if (!f.measured || f.kept <= 0) continue;
+            const double one = access * f.kept;
+            std::printf("%s\n", Bench_Fresh_State_Line(Cases[i].what, f.min / one, f.median / one, "x",
+                                                      Cases[i].k == 12 ? 3 : 0,
+                                                      Cases[i].k == 12 ? BENCH_AT_MOST : BENCH_NO_GOAL)
+                                     .c_str());
+        }
+    }
     // Growth of the cost over the folder groups, K = 8 to 10 and 10 to 12.
     for (int i = 0; i + 1 < 3; ++i) {
         const Case_Figures& a = figures[i];
