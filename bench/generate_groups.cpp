@@ -10,8 +10,11 @@
 // seconds of five first runs of this program (each in a fresh process, so
 // that memory is fresh as in the program) and of five runs of the peer,
 // min and median, the ratio of the medians and of the minima against the
-// goal of 10, and the peak resident size; at the end the growth of the cost
-// with the collectives kept against kept x log(kept) (goal at most 1). The
+// goal of 10 (50 at K = 12), the processor time per collective kept against
+// one random memory access of this machine (a walk through a random cycle
+// over 256 MB; goal at most 3 at K = 12), and the peak resident size; at the
+// end the growth of the cost with the collectives kept against kept x
+// log(kept) (goal at most 1). The
 // combinations walked are those the enumerator produced; the others of
 // those examined it passed over (each only repeats an earlier collective or
 // is refused).
@@ -36,6 +39,7 @@
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/rwbproc.h"
+#include "support/bigblock.h"
 
 namespace {
 
@@ -189,9 +193,46 @@ double Median(std::vector<double> v) {
 
 constexpr int RUNS = 5;
 
+// Seconds of one random memory access: a walk through one random cycle
+// over 64 M slots (256 MB, far beyond the caches, in large pages where the
+// system has them, as the generation's large blocks), each step a load
+// whose address is the value before; -1 without the memory. Measured after
+// the first runs, whose peak it would otherwise raise.
+double Random_Access_Seconds() {
+    const std::uint32_t n = std::uint32_t{1} << 26;
+    auto* next = static_cast<std::uint32_t*>(Big_Block_Alloc(sizeof(std::uint32_t) * n));
+    if (!next) return -1;
+    // Sattolo's shuffle: one cycle through every slot.
+    for (std::uint32_t i = 0; i < n; ++i) next[i] = i;
+    std::uint64_t state = 0x9E3779B97F4A7C15ull;
+    for (std::uint32_t i = n - 1; i > 0; --i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        const auto j = static_cast<std::uint32_t>((state >> 33) % i);
+        std::swap(next[i], next[j]);
+    }
+    const long steps = 8000000;
+    std::uint32_t at = 0;
+    double least = -1;
+    for (int round = 0; round < 3; ++round) {
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        for (long s = 0; s < steps; ++s) at = next[at];
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        const double t = (Seconds(after.ru_utime) - Seconds(before.ru_utime)) / static_cast<double>(steps);
+        if (least < 0 || t < least) least = t;
+    }
+    // The walk's end keeps the loop from being left out.
+    if (at == n) std::printf(" ");
+    Big_Block_Free(next);
+    return least;
+}
+
+
 struct Case_Figures {
     double min = -1, median = -1;
     int kept = 0;
+    bool measured = false;
 };
 
 Case_Figures Measure(const char* self, int index) {
@@ -217,6 +258,7 @@ Case_Figures Measure(const char* self, int index) {
     out.min = *std::min_element(own.begin(), own.end());
     out.median = Median(own);
     out.kept = last.kept;
+    out.measured = true;
     std::printf("%-38s %9d kept%s, %lld examined, %lld of them walked (%.2f per kept)\n", c.what, last.kept,
                 last.kept == c.expected ? "" : " (BY HAND OTHERS)", last.examined, last.walked,
                 last.kept > 0 ? static_cast<double>(last.walked) / last.kept : 0.0);
@@ -271,6 +313,21 @@ int main(int argc, char** argv) {
     Case_Figures figures[CASE_COUNT];
     for (int i = 0; i < CASE_COUNT; ++i)
         if (!only || only == i + 1) figures[i] = Measure(argv[0], i);
+    // Processor time per collective kept against one random memory access
+    // (goal at K = 12: at most 3).
+    const double access = Random_Access_Seconds();
+    if (access > 0) {
+        std::printf("one random memory access: %.1f ns; processor time per collective kept against it:\n", access * 1e9);
+        for (int i = 0; i < CASE_COUNT; ++i) {
+            const Case_Figures& f = figures[i];
+            if (!f.measured || f.kept <= 0) continue;
+            const double one = access * f.kept;
+            std::printf("%s\n", Bench_Fresh_State_Line(Cases[i].what, f.min / one, f.median / one, "x",
+                                                      Cases[i].k == 12 ? 3 : 0,
+                                                      Cases[i].k == 12 ? BENCH_AT_MOST : BENCH_NO_GOAL)
+                                     .c_str());
+        }
+    }
     // Growth of the cost over the folder groups, K = 8 to 10 and 10 to 12.
     for (int i = 0; i + 1 < 3; ++i) {
         const Case_Figures& a = figures[i];

@@ -251,6 +251,15 @@ struct Run_Record {
     // value of its unit in either state, 0 where it makes no entry.
     std::vector<std::uint64_t> hash_plus, hash_minus;
     std::uint64_t key_hash = 0;
+    // Exact keys (lkom_index.h) in place of the hash, where every entry
+    // number belongs to one row (load case or imperfection) alone: a
+    // sequence is then the row's class (or no entry) per row, in table
+    // order, and its key that mixed-radix number, a digit (0 no entry, class
+    // + 1) per row, the first rows (which the walk changes fastest) in the
+    // low part. Per group: the key of digit 1 (group_key * digit is a
+    // unit's share of the key).
+    bool keyed = false;
+    std::vector<std::uint64_t> group_key;
 
     // The compact store (lkom_store.h) in place of collective records: each
     // entry as a code i * 6 + psi choice * 2 + (0 gamma_sup, 1 gamma_inf)
@@ -265,7 +274,8 @@ struct Run_Record {
     // combinations wait with their units, codes and hash until BATCH of
     // them are there (their table slots are fetched meanwhile), a callback
     // of the observer is due, or the pass ends; they are then settled in
-    // the order examined, so the result is that of one by one.
+    // the order examined, so the result is that of one by one. A keyed run
+    // settles each at once.
     struct Pending {
         std::uint64_t hash;
         std::int64_t examined;  // Lkom_Combinations_Examined after it was counted
@@ -423,6 +433,47 @@ bool Make_Classes() {
     return true;
 }
 
+// A unit's share of the key of a sequence (keyed runs).
+std::uint64_t Unit_Key(std::uint16_t unit) {
+    return static_cast<std::uint64_t>((unit & 15) + 1) * Run.group_key[static_cast<size_t>(unit >> 4)];
+}
+
+// A unit's share of the sequence's hash: its key in a keyed run.
+std::uint64_t Unit_Share(std::uint16_t unit) { return Run.keyed ? Unit_Key(unit) : Unit_Hash(unit); }
+
+// The digits of exact keys (after Make_Classes): false when some number
+// belongs to more than one row or the keys would not fit (the low part
+// below LKOM_INDEX_LOW_MOST, the high part 48 bits); the run then hashes.
+bool Make_Keys() {
+    const int n = Run.loadcases;
+    const int m = Run.imperfections;
+    const size_t groups = Run.group_values.size();
+    if (groups != static_cast<size_t>(n) + static_cast<size_t>(m)) return false;
+    Run.group_key.assign(groups, 0);
+    std::uint64_t low = 1;   // product of the radices in the low part
+    std::uint64_t high = 1;  // and in the high part
+    bool in_low = true;
+    for (int r = 0; r < n + m; ++r) {
+        const int g = r < n ? Run.lc_group[static_cast<size_t>(r)] : Run.imp_group[static_cast<size_t>(r - n)];
+        const std::uint64_t radix = Run.group_values[static_cast<size_t>(g)].size() + 1;
+        if (in_low && low * radix <= LKOM_INDEX_LOW_MOST) {
+            Run.group_key[static_cast<size_t>(g)] = low;
+            low *= radix;
+            continue;
+        }
+        in_low = false;
+        if (high > (std::uint64_t{1} << 48) / radix) return false;
+        Run.group_key[static_cast<size_t>(g)] = high << 16;
+        high *= radix;
+    }
+    for (int k = 0; k < m; ++k) {
+        if (Run.unit_plus[static_cast<size_t>(k)] == NO_UNIT) continue;
+        Run.hash_plus[static_cast<size_t>(k)] = Unit_Key(Run.unit_plus[static_cast<size_t>(k)]);
+        Run.hash_minus[static_cast<size_t>(k)] = Unit_Key(Run.unit_minus[static_cast<size_t>(k)]);
+    }
+    return true;
+}
+
 // The units of every load case for the pass's combination factors.
 void Make_Pass_Units() {
     const int n = Run.loadcases;
@@ -441,11 +492,11 @@ void Make_Pass_Units() {
         const double sup = psi * f.gamma_sup, inf = psi * f.gamma_inf;
         if (sup != 0.0) {
             c[2].unit = static_cast<std::uint16_t>(g << 4 | Class_Of(g, sup));
-            c[2].hash = Unit_Hash(c[2].unit);
+            c[2].hash = Unit_Share(c[2].unit);
         }
         if (inf != 0.0) {
             c[1].unit = static_cast<std::uint16_t>(g << 4 | Class_Of(g, inf));
-            c[1].hash = Unit_Hash(c[1].unit);
+            c[1].hash = Unit_Share(c[1].unit);
         }
     }
 }
@@ -573,6 +624,7 @@ bool Gather() {
         Run.skip_loadcases.assign(static_cast<size_t>(n), 0);
         Run.skip_imperfections.assign(static_cast<size_t>(m), 0);
         Run.exact = Make_Classes();
+        Run.keyed = Run.exact && Make_Keys();
         Run.psi.resize(n);
     } catch (const std::bad_alloc&) {
         return false;
@@ -806,6 +858,8 @@ void Begin_Passes() {
     // An indexed run keeps its collectives compactly; records are made
     // when the holder's list is asked for.
     Run.compact = Run.indexed && Compact_Fits() && Prepare_Compact();
+    // With exact keys the store is only read in order.
+    Lkom_Store_In_Order(Run.compact && Run.keyed);
 }
 
 void End_Passes() {
@@ -814,7 +868,7 @@ void End_Passes() {
     Run.indexed_count = Run.indexed ? Lkom_Index_Count() : -1;
     Run.indexed = false;
     Run.compact = false;
-    Lkom_Index_Free();
+    Lkom_Index_End_Run();
     Run.in_run = false;
     Run.psi_valid = false;
 }
@@ -825,7 +879,8 @@ void End_Passes() {
 // first pass, with the pass's skips installed (the other passes walk about
 // as many).
 void Reserve_Index() {
-    if (!Run.indexed || Run.reserved) return;
+    // Exact keys need no room made: their tables grow by the high part.
+    if (!Run.indexed || Run.reserved || Run.keyed) return;
     Run.reserved = true;
     // The room is a hint: an estimate from the first choices of group
     // members does.
@@ -989,9 +1044,16 @@ int Same_As_Stored(void* context, std::uint32_t ref) {
 // known, -1 the index could not take it; memory for the store running out
 // ends the run (one more than kept).
 int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, int count, std::uint64_t hash) {
-    Sought sought = {units, count};
-    const int r = Lkom_Index_Find(hash, Same_As_Stored, &sought);
-    if (r != 0) return r == 1 ? 0 : -1;
+    int r;
+    if (Run.keyed) {
+        // The key is the sequence: a new key is a new collective.
+        r = Lkom_Index_Key_Insert(hash);
+        if (r != 1) return r == 0 ? 0 : -1;
+    } else {
+        Sought sought = {units, count};
+        r = Lkom_Index_Find(hash, Same_As_Stored, &sought);
+        if (r != 0) return r == 1 ? 0 : -1;
+    }
     const std::int64_t position = Lkom_Store_Append(Run.pass_leading, codes, count);
     if (position < 0 || position >= 0xFFFFFFFFll) {
         Nchw_Show_Alloc_Error("Lastkollektiv kann nicht erzeugt werden!");
@@ -999,7 +1061,7 @@ int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, in
         Run.stop = true;
         return 0;
     }
-    Lkom_Index_Add(static_cast<std::uint32_t>(position));
+    if (!Run.keyed) Lkom_Index_Add(static_cast<std::uint32_t>(position));
     return 1;
 }
 
@@ -1011,7 +1073,9 @@ int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, in
 int Index_Combination() {
     const int units = Run.key_count;
     if (units == 0) return 0;
-    const int r = Lkom_Index_Insert_Hashed(&Run.seq_units[static_cast<size_t>(Run.seq_first)], units, Run.key_hash);
+    const int r = Run.keyed ? Lkom_Index_Key_Insert(Run.key_hash)
+                            : Lkom_Index_Insert_Hashed(&Run.seq_units[static_cast<size_t>(Run.seq_first)], units,
+                                                       Run.key_hash);
     if (r < 0) {
         Run.indexed = false;
         Lkom_Tree_In_Use = 0;
@@ -1051,40 +1115,51 @@ bool Offer_Record(const std::uint16_t* codes, int count) {
 // stored, indexed and counted. When the run ends at one of them (the limit,
 // memory), the combinations examined after it count as not examined, as
 // the run would have ended there. False when the run ends.
+// Settles one admitted combination of a compact run (its units, codes and
+// hash, the combinations examined when it was counted): a new one is
+// stored, indexed and counted. When the run ends at it (the limit, memory),
+// the combinations examined after it count as not examined, as the run
+// would have ended there. False when the run ends.
+bool Settle(const std::uint16_t* units, const std::uint16_t* codes, int count, std::uint64_t hash,
+            std::int64_t examined) {
+    bool kept_on = true;
+    if (Run.compact) {
+        const int r = Store_Combination(units, codes, count, hash);
+        if (r == 0 && !Run.stop) return true;
+        if (r > 0) {
+            ++Lkom_Generated_Holder.lkom_count;
+            if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
+            kept_on = Count_Kept();
+        } else if (r < 0) {
+            // The index cannot grow: the run goes on with the search
+            // of the holder's list, which must hold every collective.
+            Run.indexed = false;
+            Run.compact = false;
+            Lkom_Tree_In_Use = 0;
+            if (!Materialise()) {
+                Run.count = Run.kept + 1;
+                Run.stop = true;
+            }
+        }
+    }
+    if (kept_on && !Run.stop && !Run.compact) kept_on = Offer_Record(codes, count);
+    if (!kept_on || Run.stop) {
+        Run.stop = true;
+        Lkom_Combinations_Examined = examined;
+        return false;
+    }
+    return true;
+}
+
+// Settles the waiting combinations in the order examined. False when the
+// run ends.
 bool Flush_Pending() {
     const int waiting = Run.pending_count;
     Run.pending_count = 0;
     for (int i = 0; i < waiting && !Run.stop; ++i) {
         const Run_Record::Pending& p = Run.pending[i];
         const size_t at = static_cast<size_t>(i) * static_cast<size_t>(Run.width);
-        const std::uint16_t* units = &Run.batch_units[at];
-        const std::uint16_t* codes = &Run.batch_codes[at];
-        bool kept_on = true;
-        if (Run.compact) {
-            const int r = Store_Combination(units, codes, p.count, p.hash);
-            if (r == 0 && !Run.stop) continue;
-            if (r > 0) {
-                ++Lkom_Generated_Holder.lkom_count;
-                if (Observer.kept) Observer.kept(Observer.context, Lkom_Index_Count(), Lkom_Max_Collectives);
-                kept_on = Count_Kept();
-            } else if (r < 0) {
-                // The index cannot grow: the run goes on with the search
-                // of the holder's list, which must hold every collective.
-                Run.indexed = false;
-                Run.compact = false;
-                Lkom_Tree_In_Use = 0;
-                if (!Materialise()) {
-                    Run.count = Run.kept + 1;
-                    Run.stop = true;
-                }
-            }
-        }
-        if (kept_on && !Run.stop && !Run.compact) kept_on = Offer_Record(codes, p.count);
-        if (!kept_on || Run.stop) {
-            Run.stop = true;
-            Lkom_Combinations_Examined = p.examined;
-            break;
-        }
+        if (!Settle(&Run.batch_units[at], &Run.batch_codes[at], p.count, p.hash, p.examined)) break;
     }
     return !Run.stop;
 }
@@ -1127,9 +1202,17 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             // the batch while the index's memory for it is fetched.
             const int units = Combination_Units();
             if (units == 0 || !Admitted(tests)) continue;
+            const size_t first = static_cast<size_t>(Run.seq_first);
+            // An exact key's table is most often in the cache: settled at
+            // once.
+            if (Run.keyed) {
+                if (!Settle(&Run.seq_units[first], &Run.seq_codes[first], units, Run.key_hash,
+                            Lkom_Combinations_Examined))
+                    return;
+                continue;
+            }
             Lkom_Index_Prefetch(Run.key_hash);
             const size_t at = static_cast<size_t>(Run.pending_count) * static_cast<size_t>(Run.width);
-            const size_t first = static_cast<size_t>(Run.seq_first);
             std::memcpy(&Run.batch_units[at], &Run.seq_units[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
             std::memcpy(&Run.batch_codes[at], &Run.seq_codes[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
             Run.pending[Run.pending_count++] = {Run.key_hash, Lkom_Combinations_Examined, units};
@@ -1138,7 +1221,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
         }
         if (Run.indexed) {
             Run.key_count = Combination_Units();
-            if (Run.key_count > 0) Lkom_Index_Prefetch(Run.key_hash);
+            if (Run.key_count > 0 && !Run.keyed) Lkom_Index_Prefetch(Run.key_hash);
         }
         if (!Admitted(tests)) continue;
         // With the index only a new collective is built: an empty or known

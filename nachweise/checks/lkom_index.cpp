@@ -3,6 +3,12 @@
 // arena grows) and an open-addressing hash table (linear probing, at most
 // three quarters full: eight slots share a cache line, so a longer probe
 // costs little) over them, zeroed by the allocator rather than by a fill.
+// Exact keys go to a directory of high parts (open addressing, at most half
+// full, the last one found remembered), each with a small open-addressing
+// table of 16-bit slots (low part + 1, 0 empty) that doubles when three
+// quarters full; those tables are blocks of a power-of-two size cut from
+// chunks of 2 MB, and a block given up by a doubling is reused by the next
+// table of its size. The chunks stay from one run to the next.
 #include "nachweise/checks/lkom_index.h"
 
 #include <cassert>
@@ -112,9 +118,217 @@ long long Room(std::size_t units) {
     return static_cast<long long>(Index.chunk * CHUNK_UNITS + Index.used);
 }
 
+// ---- Exact keys ----
+
+constexpr std::size_t KEY_CHUNK_BYTES = std::size_t{2} << 20;
+constexpr std::size_t KEY_MAX_CHUNKS = 4096;
+constexpr int KEY_FIRST_BITS = 3;   // a new table has 8 slots
+constexpr int KEY_MOST_BITS = 17;   // 0xFFFE keys at most three quarters full
+constexpr std::size_t KEY_NONE = ~std::size_t{0};
+
+struct Key_Table {
+    std::uint64_t high;
+    std::uint16_t* slots;  // none: the directory slot is empty
+    std::uint32_t count;
+    std::uint32_t bits;    // 2^bits slots
+};
+
+struct Keys_Record {
+    std::uint8_t* chunks[KEY_MAX_CHUNKS] = {};
+    std::size_t chunk_count = 0;  // chunks allocated (kept by a clear)
+    std::size_t chunk = 0;        // chunk being cut
+    std::size_t used = 0;         // bytes cut from it
+    std::uint16_t* free_blocks[KEY_MOST_BITS + 1] = {};  // per size: blocks given up
+    Key_Table* directory = nullptr;
+    std::size_t directory_size = 0;
+    std::size_t directory_used = 0;
+    std::size_t last = KEY_NONE;  // directory slot of the last high part found
+    std::uint64_t last_high = 0;
+    int count = 0;
+};
+
+Keys_Record Keys;
+
+std::uint64_t Mix(std::uint64_t x) {
+    x ^= x >> 30;
+    x *= 0xBF58476D1CE4E5B9ull;
+    x ^= x >> 27;
+    x *= 0x94D049BB133111EBull;
+    return x ^ x >> 31;
+}
+
+std::size_t Slot_Of(std::uint16_t value, std::uint32_t bits) {
+    return static_cast<std::size_t>((static_cast<std::uint32_t>(value) * 0x9E3779B1u) >> (32 - bits));
+}
+
+// A zeroed block of 2^bits slots, or none when memory runs out.
+std::uint16_t* Take_Block(std::uint32_t bits) {
+    const std::size_t bytes = sizeof(std::uint16_t) << bits;
+    std::uint16_t* block = Keys.free_blocks[bits];
+    if (block) {
+        std::memcpy(&Keys.free_blocks[bits], block, sizeof block);
+    } else {
+        if (Keys.chunk_count == 0 || Keys.used + bytes > KEY_CHUNK_BYTES) {
+            const std::size_t next = Keys.chunk_count == 0 ? 0 : Keys.chunk + 1;
+            if (next >= KEY_MAX_CHUNKS) return nullptr;
+            if (next == Keys.chunk_count) {
+                auto* chunk = static_cast<std::uint8_t*>(Big_Block_Alloc(KEY_CHUNK_BYTES));
+                if (!chunk) return nullptr;
+                Keys.chunks[Keys.chunk_count++] = chunk;
+            }
+            Keys.chunk = next;
+            Keys.used = 0;
+        }
+        assert(Keys.chunk < Keys.chunk_count && Keys.used + bytes <= KEY_CHUNK_BYTES);
+        block = reinterpret_cast<std::uint16_t*>(Keys.chunks[Keys.chunk] + Keys.used);
+        Keys.used += bytes;
+    }
+    std::memset(block, 0, bytes);
+    return block;
+}
+
+// Keeps a block for the next table of its size.
+void Give_Block(std::uint16_t* block, std::uint32_t bits) {
+    std::memcpy(block, &Keys.free_blocks[bits], sizeof block);
+    Keys.free_blocks[bits] = block;
+}
+
+// Doubles the directory (at least 1024 slots). False when memory runs out.
+bool Grow_Directory() {
+    const std::size_t size = Keys.directory_size ? 2 * Keys.directory_size : 1024;
+    auto* grown = static_cast<Key_Table*>(std::calloc(size, sizeof(Key_Table)));
+    if (!grown) return false;
+    const std::size_t mask = size - 1;
+    for (std::size_t d = 0; d < Keys.directory_size; ++d) {
+        const Key_Table& t = Keys.directory[d];
+        if (!t.slots) continue;
+        std::size_t i = Mix(t.high) & mask;
+        while (grown[i].slots) i = (i + 1) & mask;
+        grown[i] = t;
+    }
+    std::free(Keys.directory);
+    Keys.directory = grown;
+    Keys.directory_size = size;
+    Keys.last = KEY_NONE;
+    return true;
+}
+
+// The directory slot of a high part, made (with an empty table) when it is
+// not there; KEY_NONE when memory runs out.
+std::size_t Table_Of(std::uint64_t high) {
+    if (Keys.last != KEY_NONE && Keys.last_high == high) return Keys.last;
+    if ((Keys.directory_used + 1) * 2 > Keys.directory_size && !Grow_Directory()) {
+        // A full directory still finds the high parts it has.
+        if (!Keys.directory) return KEY_NONE;
+    }
+    const std::size_t mask = Keys.directory_size - 1;
+    std::size_t i = Mix(high) & mask;
+    while (Keys.directory[i].slots) {
+        if (Keys.directory[i].high == high) break;
+        i = (i + 1) & mask;
+    }
+    if (!Keys.directory[i].slots) {
+        if ((Keys.directory_used + 1) * 2 > Keys.directory_size) return KEY_NONE;
+        std::uint16_t* slots = Take_Block(KEY_FIRST_BITS);
+        if (!slots) return KEY_NONE;
+        Keys.directory[i] = {high, slots, 0, KEY_FIRST_BITS};
+        ++Keys.directory_used;
+    }
+    Keys.last = i;
+    Keys.last_high = high;
+    return i;
+}
+
+// Doubles a table. False when memory runs out (the table is unchanged).
+bool Grow_Table(Key_Table& t) {
+    const std::uint32_t bits = t.bits + 1;
+    if (bits > KEY_MOST_BITS) return false;
+    std::uint16_t* grown = Take_Block(bits);
+    if (!grown) return false;
+    const std::size_t mask = (std::size_t{1} << bits) - 1;
+    const std::size_t old = std::size_t{1} << t.bits;
+    for (std::size_t s = 0; s < old; ++s) {
+        const std::uint16_t v = t.slots[s];
+        if (!v) continue;
+        std::size_t i = Slot_Of(v, bits);
+        while (grown[i]) i = (i + 1) & mask;
+        grown[i] = v;
+    }
+    Give_Block(t.slots, t.bits);
+    t.slots = grown;
+    t.bits = bits;
+    return true;
+}
+
+void Clear_Keys() {
+    if (Keys.directory) std::memset(Keys.directory, 0, Keys.directory_size * sizeof(Key_Table));
+    Keys.directory_used = 0;
+    Keys.chunk = 0;
+    Keys.used = 0;
+    for (auto& b : Keys.free_blocks) b = nullptr;
+    Keys.last = KEY_NONE;
+    Keys.count = 0;
+}
+
+void Free_Keys() {
+    Clear_Keys();
+    for (std::size_t c = 0; c < Keys.chunk_count; ++c) {
+        Big_Block_Free(Keys.chunks[c]);
+        Keys.chunks[c] = nullptr;
+    }
+    Keys.chunk_count = 0;
+    std::free(Keys.directory);
+    Keys.directory = nullptr;
+    Keys.directory_size = 0;
+}
+
+// Gives the sequences' memory back.
+void Free_Sequences() {
+    for (std::size_t c = 0; c < Index.chunk_count; ++c) Big_Block_Free(Index.chunks[c]);
+    Index.chunk_count = 0;
+    Index.chunk = 0;
+    Index.used = 0;
+    Free_Table(Index.slots, Index.slot_count);
+    Index.slots = nullptr;
+    Index.slot_count = 0;
+    Index.count = 0;
+    Index.place_open = false;
+}
+
 }  // namespace
 
+int Lkom_Index_Key_Insert(std::uint64_t key) {
+    const std::uint64_t low = key & 0xFFFF;
+    if (low >= LKOM_INDEX_LOW_MOST) return -1;
+    const auto value = static_cast<std::uint16_t>(low + 1);
+    const std::size_t d = Table_Of(key >> 16);
+    if (d == KEY_NONE) return -1;
+    Key_Table& t = Keys.directory[d];
+    std::size_t mask = (std::size_t{1} << t.bits) - 1;
+    std::size_t i = Slot_Of(value, t.bits);
+    while (const std::uint16_t v = t.slots[i]) {
+        if (v == value) return 0;
+        i = (i + 1) & mask;
+    }
+    if ((static_cast<std::size_t>(t.count) + 1) * 4 > (mask + 1) * 3) {
+        if (!Grow_Table(t)) return -1;
+        mask = (std::size_t{1} << t.bits) - 1;
+        i = Slot_Of(value, t.bits);
+        while (t.slots[i]) i = (i + 1) & mask;
+    }
+    t.slots[i] = value;
+    ++t.count;
+    ++Keys.count;
+    return 1;
+}
+
+void Lkom_Index_End_Run() {
+    Free_Sequences();
+    Clear_Keys();
+}
+
 void Lkom_Index_Clear() {
+    Clear_Keys();
     Index.place_open = false;
     if (Index.slots) std::memset(Index.slots, 0, Index.slot_count * sizeof(std::uint64_t));
     Index.chunk = 0;
@@ -190,16 +404,9 @@ bool Lkom_Index_Reserve(int expected) {
     return size == Index.slot_count || Grow_To(size);
 }
 
-int Lkom_Index_Count() { return Index.count; }
+int Lkom_Index_Count() { return Index.count + Keys.count; }
 
 void Lkom_Index_Free() {
-    for (std::size_t c = 0; c < Index.chunk_count; ++c) Big_Block_Free(Index.chunks[c]);
-    Index.chunk_count = 0;
-    Index.chunk = 0;
-    Index.used = 0;
-    Free_Table(Index.slots, Index.slot_count);
-    Index.slots = nullptr;
-    Index.slot_count = 0;
-    Index.count = 0;
-    Index.place_open = false;
+    Free_Sequences();
+    Free_Keys();
 }

@@ -43,8 +43,26 @@ void Lkom_Index_Prefetch(std::uint64_t hash);
 // (the index is unchanged and still usable).
 bool Lkom_Index_Reserve(int expected);
 
-// Number of sequences in the index.
+// Exact keys: where every collective of a run has a distinct 64-bit number
+// (its entries as digits of a mixed radix), the index holds the numbers
+// themselves and needs no sequence to compare. A key is high << 16 | low
+// with low below LKOM_INDEX_LOW_MOST: the keys of one high part share a
+// small table of 16-bit slots, found through a directory of high parts, so
+// that keys whose high parts repeat (the digits a walk changes fastest in
+// the low part) are looked up in memory that stays in the cache. 1 when
+// the key was new and is now in the index, 0 when it was there already,
+// -1 when memory ran out or the low part is too large (the index is
+// unchanged). One run uses either keys or sequences.
+inline constexpr std::uint64_t LKOM_INDEX_LOW_MOST = 0xFFFF;
+int Lkom_Index_Key_Insert(std::uint64_t key);
+
+// Number of sequences (or keys) in the index.
 int Lkom_Index_Count();
+
+// Ends a run: gives the memory of the sequences' table back (it is sized
+// by the run) and empties the index of keys, whose memory stays for the
+// next run.
+void Lkom_Index_End_Run();
 
 // Gives the index's memory back.
 void Lkom_Index_Free();

@@ -1,11 +1,15 @@
 // Compact store of kept collectives: an arena of bytes in chunks of fixed
-// size; a collective never straddles two chunks and starts at an even
-// offset. A collective whose codes all fit a byte (fewer than 128 of them)
-// is [count][codes, one byte each] (padded to an even length), any other
-// [0x80][0][count, 16 bits][codes, 16 bits each]. The leading values are
-// held per run of collectives with the same value (a generation run changes
-// it once per pass). A cursor is the byte position (chunk * CHUNK_BYTES +
-// offset) of the next collective.
+// size; a collective never straddles two chunks. A collective whose codes
+// all fit a byte (fewer than 128 of them) is [count][codes, one byte each],
+// any other [0x80][count, 16 bits][codes, 16 bits each]. In order (see the
+// header) a one-byte collective that shares its last codes with the one
+// before it in its chunk is held as the number shared and its first p
+// codes: [0x81 + 32 p + shared][p codes] for p up to 2 and up to 31 shared,
+// else (three shared at least) [0xE1][shared][p][p codes]; the first
+// collective of a chunk never is, so a chunk reads from its start. The
+// leading values are held per run of collectives with the same value (a
+// generation run changes it once per pass). A cursor is the byte position
+// (chunk * CHUNK_BYTES + offset) of the next collective.
 #include "nachweise/checks/lkom_store.h"
 
 #include <algorithm>
@@ -23,7 +27,11 @@ constexpr std::size_t CHUNK_BYTES = std::size_t{2} << 20;
 constexpr std::size_t MAX_CHUNKS = (std::size_t{1} << 32) / CHUNK_BYTES - 1;
 constexpr int NARROW_MOST = 127;            // codes of a one-byte collective
 constexpr std::uint8_t WIDE = 0x80;         // first byte of a wide collective
-constexpr std::size_t WIDE_HEADER = 4;
+constexpr std::size_t WIDE_HEADER = 3;
+constexpr std::uint8_t SHORT_SHARED = 0x81;  // first byte of a short shared one: + 32 p + shared
+constexpr int SHORT_P_MOST = 2;
+constexpr int SHORT_SHARED_MOST = 31;
+constexpr std::uint8_t LONG_SHARED = 0xE1;   // first byte of a long shared one
 
 struct Leading_Run {
     std::int64_t first;  // position of its first collective
@@ -42,6 +50,13 @@ struct Store_Record {
     int count = 0;
     bool any = false;                    // a chunk is in use
     std::uint16_t widened[NARROW_MOST];  // the codes of the last one-byte collective read
+    std::uint16_t wide[0x10000];         // the codes of the last wide collective read
+    // Coding against the collective before.
+    bool in_order = false;
+    std::uint8_t last[NARROW_MOST];      // the codes of the last one appended
+    int last_count = -1;                 // -1: none to share with (wide, or a new chunk)
+    std::int64_t read_next = -1;         // the position after the last one read (widened holds it)
+    int read_count = -1;                 // its codes in widened, -1 none
 };
 
 Store_Record Store;
@@ -77,33 +92,79 @@ int Leading_At(std::int64_t position) {
     return it == Store.leadings.begin() ? 0 : (it - 1)->leading;
 }
 
-// Reads the collective at `at`: its codes (widened when they are bytes)
-// and count; returns its length in bytes.
-std::size_t Read(const std::uint8_t* at, const std::uint16_t** codes, int* count) {
-    if (at[0] != WIDE) {
+std::size_t Read(std::int64_t position, const std::uint16_t** codes, int* count);
+
+// Reads the collectives of the chunk of `position` from its start up to it,
+// so that the one before it is in widened.
+void Read_Up_To(std::int64_t position) {
+    std::int64_t at = position - static_cast<std::int64_t>(static_cast<std::size_t>(position) % CHUNK_BYTES);
+    while (at < position) at += static_cast<std::int64_t>(Read(at, nullptr, nullptr));
+}
+
+// Reads the collective at `position` (in a chunk in use, within what is
+// filled): its codes (widened when they are bytes) and count; returns its
+// length in bytes.
+std::size_t Read(std::int64_t position, const std::uint16_t** codes, int* count) {
+    const std::uint8_t* at = Store.chunks[static_cast<std::size_t>(position) / CHUNK_BYTES] +
+                             static_cast<std::size_t>(position) % CHUNK_BYTES;
+    std::size_t bytes;
+    if (at[0] < WIDE) {
         const int n = at[0];
-        assert(n <= NARROW_MOST);
         for (int k = 0; k < n; ++k) Store.widened[k] = at[1 + k];
-        if (codes) *codes = Store.widened;
+        Store.read_count = n;
+        bytes = 1 + static_cast<std::size_t>(n);
+    } else if (at[0] == WIDE) {
+        std::uint16_t n = 0;
+        std::memcpy(&n, at + 1, sizeof n);
+        std::memcpy(Store.wide, at + WIDE_HEADER, 2 * static_cast<std::size_t>(n));
+        if (codes) *codes = Store.wide;
         if (count) *count = n;
-        return (1 + static_cast<std::size_t>(n) + 1) & ~std::size_t{1};
+        Store.read_count = -1;
+        Store.read_next = position + static_cast<std::int64_t>(WIDE_HEADER + 2 * static_cast<std::size_t>(n));
+        return WIDE_HEADER + 2 * static_cast<std::size_t>(n);
+    } else {
+        if (Store.read_next != position || Store.read_count < 0) Read_Up_To(position);
+        int p, shared;
+        std::size_t header;
+        if (at[0] == LONG_SHARED) {
+            shared = at[1];
+            p = at[2];
+            header = 3;
+        } else {
+            p = (at[0] - SHORT_SHARED) >> 5;
+            shared = (at[0] - SHORT_SHARED) & 31;
+            header = 1;
+        }
+        assert(Store.read_count >= shared && p + shared <= NARROW_MOST);
+        std::memmove(Store.widened + p, Store.widened + (Store.read_count - shared), sizeof(std::uint16_t) * shared);
+        for (int k = 0; k < p; ++k) Store.widened[k] = at[header + k];
+        Store.read_count = p + shared;
+        bytes = header + static_cast<std::size_t>(p);
     }
-    std::uint16_t n = 0;
-    std::memcpy(&n, at + 2, sizeof n);
-    if (codes) *codes = reinterpret_cast<const std::uint16_t*>(at + WIDE_HEADER);
-    if (count) *count = n;
-    return WIDE_HEADER + 2 * static_cast<std::size_t>(n);
+    if (codes) *codes = Store.widened;
+    if (count) *count = Store.read_count;
+    Store.read_next = position + static_cast<std::int64_t>(bytes);
+    return bytes;
 }
 
 }  // namespace
 
 void Lkom_Store_Clear() {
+    Store.in_order = false;
+    Store.last_count = -1;
+    Store.read_next = -1;
+    Store.read_count = -1;
     Store.chunk = 0;
     Store.used = 0;
     Store.count = 0;
     Store.any = false;
     Store.filled.clear();
     Store.leadings.clear();
+}
+
+void Lkom_Store_In_Order(bool on) {
+    Store.in_order = on;
+    Store.last_count = -1;
 }
 
 std::int64_t Lkom_Store_Append(int leading, const std::uint16_t* codes, int count) {
@@ -132,13 +193,36 @@ std::int64_t Lkom_Store_Append(int leading, const std::uint16_t* codes, int coun
         high >>= 8;
     }
     if (count <= NARROW_MOST && high == 0) {
-        out[0] = static_cast<std::uint8_t>(count);
-        bytes = (1 + static_cast<std::size_t>(count) + 1) & ~std::size_t{1};
+        // The last codes shared with the collective before, in this chunk.
+        int shared = 0;
+        if (Store.in_order && Store.used > 0 && Store.last_count >= 0) {
+            const int most = std::min(count, Store.last_count);
+            while (shared < most && out[count - shared] == Store.last[Store.last_count - 1 - shared]) ++shared;
+        }
+        if (Store.in_order) {
+            std::memcpy(Store.last, out + 1, static_cast<std::size_t>(count));
+            Store.last_count = count;
+        }
+        const int p = count - shared;
+        if (shared >= 1 && p <= SHORT_P_MOST && shared <= SHORT_SHARED_MOST) {
+            // The first codes stand where they are.
+            out[0] = static_cast<std::uint8_t>(SHORT_SHARED + 32 * p + shared);
+            bytes = 1 + static_cast<std::size_t>(p);
+        } else if (shared >= 3) {
+            std::memmove(out + 3, out + 1, static_cast<std::size_t>(p));
+            out[0] = LONG_SHARED;
+            out[1] = static_cast<std::uint8_t>(shared);
+            out[2] = static_cast<std::uint8_t>(p);
+            bytes = 3 + static_cast<std::size_t>(p);
+        } else {
+            out[0] = static_cast<std::uint8_t>(count);
+            bytes = 1 + static_cast<std::size_t>(count);
+        }
     } else {
+        Store.last_count = -1;
         out[0] = WIDE;
-        out[1] = 0;
         const auto n = static_cast<std::uint16_t>(count);
-        std::memcpy(out + 2, &n, sizeof n);
+        std::memcpy(out + 1, &n, sizeof n);
         std::memcpy(out + WIDE_HEADER, codes, 2 * static_cast<std::size_t>(count));
     }
     Store.used += bytes;
@@ -151,9 +235,9 @@ int Lkom_Store_At(std::int64_t position, int* leading, const std::uint16_t** cod
     if (position < 0 || !Store.any) return 0;
     const std::size_t chunk = static_cast<std::size_t>(position) / CHUNK_BYTES;
     const std::size_t offset = static_cast<std::size_t>(position) % CHUNK_BYTES;
-    if (chunk > Store.chunk || offset + 2 > Store.filled[chunk]) return 0;
-    assert(chunk < Store.chunk_count && offset % 2 == 0);
-    const std::size_t bytes = Read(Store.chunks[chunk] + offset, codes, count);
+    if (chunk > Store.chunk || offset >= Store.filled[chunk]) return 0;
+    assert(chunk < Store.chunk_count);
+    const std::size_t bytes = Read(position, codes, count);
     assert(offset + bytes <= Store.filled[chunk]);
     (void)bytes;
     if (leading) *leading = Leading_At(position);
@@ -172,9 +256,9 @@ int Lkom_Store_Next(std::int64_t* cursor, int* leading, const std::uint16_t** co
         offset = 0;
     }
     if (chunk > Store.chunk) return 0;
-    assert(chunk < Store.chunk_count && chunk < Store.filled.size() && offset % 2 == 0);
+    assert(chunk < Store.chunk_count && chunk < Store.filled.size());
     const auto position = static_cast<std::int64_t>(chunk * CHUNK_BYTES + offset);
-    const std::size_t bytes = Read(Store.chunks[chunk] + offset, codes, count);
+    const std::size_t bytes = Read(position, codes, count);
     assert(offset + bytes <= Store.filled[chunk]);
     if (leading) *leading = Leading_At(position);
     *cursor = position + static_cast<std::int64_t>(bytes);

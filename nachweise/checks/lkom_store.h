@@ -8,8 +8,16 @@
 
 #include <cstdint>
 
-// Empties the store (keeps its memory).
+// Empties the store (keeps its memory) and ends the coding against the
+// collective before (Lkom_Store_In_Order).
 void Lkom_Store_Clear();
+
+// With `on`, a collective appended from now on whose codes share their last
+// ones with the collective appended before it is held as its own first codes
+// and the number it shares (a run of a walk changes the first entries
+// fastest, so most collectives take a few bytes). Reading in order stays as
+// fast; Lkom_Store_At of such a collective reads its chunk from the start.
+void Lkom_Store_In_Order(bool on);
 
 // Appends a collective of `count` codes (0 .. 65535) with its leading value:
 // its position (0 or more, the cursor that reads it), -1 when memory ran out

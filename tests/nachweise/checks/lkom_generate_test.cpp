@@ -993,6 +993,10 @@ TEST_F(LkomGenerateCompare, TheCompactIndexKeepsWhatTheReferenceKept) {
     const Act q0 = {2, 1.0, 0.0, 1.5, 0.0};
     const Act q6 = {2, 1.0, 0.6, 1.5, 0.0};
     const std::vector<Act> g3q3 = {G, G, G, q7, q6, q7};
+    // 46 rows of three digits each (no entry, two totals): 3^46 > 2^64, more
+    // than exact keys hold; the run hashes its sequences.
+    std::vector<Lc> wide_group = {{1, 0, 0, 3, 0}};
+    for (int i = 0; i < 45; ++i) wide_group.push_back({2 + i, 1, 1, 3, 0});
     const std::vector<Compare_Case> cases = {
         {"Eurocode, 3 G + 3 Q x 3", EC, 1, g3q3, Bench_Loadcases(3, 3), 0, {}, 1, 1000000, 0},
         {"Eurocode, psi_0 0: mostly duplicates", EC, 1, {G, G, q0, q0, q0}, Bench_Loadcases(2, 3), 0, {}, 1,
@@ -1018,6 +1022,7 @@ TEST_F(LkomGenerateCompare, TheCompactIndexKeepsWhatTheReferenceKept) {
          0, {}, 1, 1000000, 0},
         {"imperfections with both signs over several load cases", EC, 1, {G, q7, q6}, Bench_Loadcases(1, 2), 3, {}, 2,
          1000000, 0},
+        {"a letter group of 45 members, every action leading", DIN1055, 0, {G, q7}, wide_group, 0, {}, 1, 1000000, 0},
     };
     Compare(cases);
 }

@@ -1,5 +1,6 @@
 // The compact index of kept collectives: new and known sequences, sequences
-// that are prefixes of each other, growth of the table, clearing, bad input.
+// that are prefixes of each other, growth of the table, clearing, bad input;
+// exact keys, their tables and directory.
 #include "nachweise/checks/lkom_index.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,58 @@ TEST(LkomIndex, ReferencesToSequencesKeptOutsideAreFound) {
     EXPECT_EQ(Lkom_Index_Find(1, nullptr, nullptr), -1);
     Lkom_Index_Free();
     Kept_Outside.clear();
+}
+
+// Exact keys (high << 16 | low): equal keys are found, any other key is
+// new, whether it differs in the high or the low part; the largest low
+// part is taken, a larger one refused without change; a clear empties the
+// index for the next run.
+TEST(LkomIndex, ExactKeysAreFoundNewOnesKept) {
+    Lkom_Index_Clear();
+    struct Step {
+        std::uint64_t key;
+        int result;
+    };
+    const Step steps[] = {
+        {0, 1},       {0, 0},        {1, 1},        {0x10000, 1},          {0x10001, 1},
+        {0x10000, 0}, {0xFFFE, 1},   {0xFFFF, -1},  {0x1FFFF, -1},         {~std::uint64_t{0} - 1, 1},
+        {1, 0},       {0x1FFFE, 1},  {0x1FFFE, 0},  {~std::uint64_t{0} - 1, 0},
+    };
+    int count = 0;
+    for (const Step& s : steps) {
+        EXPECT_EQ(Lkom_Index_Key_Insert(s.key), s.result) << s.key;
+        count += s.result > 0 ? 1 : 0;
+        EXPECT_EQ(Lkom_Index_Count(), count);
+    }
+    Lkom_Index_End_Run();
+    EXPECT_EQ(Lkom_Index_Count(), 0);
+    EXPECT_EQ(Lkom_Index_Key_Insert(0x10000), 1);
+    Lkom_Index_Clear();
+    EXPECT_EQ(Lkom_Index_Key_Insert(0x10000), 1);
+    Lkom_Index_Free();
+}
+
+// Every low part under one high part (the largest table), and 40 000 high
+// parts visited in turn with three low parts each (the directory grows
+// while the last high part found is remembered): every key is found again,
+// in two runs on the memory the first one left.
+TEST(LkomIndex, EveryExactKeyIsFoundAfterGrowthInEveryRun) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        Lkom_Index_Clear();
+        for (std::uint64_t low = 0; low < LKOM_INDEX_LOW_MOST; ++low) ASSERT_EQ(Lkom_Index_Key_Insert(7 << 16 | low), 1);
+        for (std::uint64_t low = 0; low < LKOM_INDEX_LOW_MOST; ++low) ASSERT_EQ(Lkom_Index_Key_Insert(7 << 16 | low), 0);
+        const std::uint64_t highs = 40000;
+        for (int round = 0; round < 2; ++round)
+            for (std::uint64_t low = 0; low < 3; ++low)
+                for (std::uint64_t h = 0; h < highs; ++h) {
+                    const std::uint64_t high = (h + 8) * 0x9E3779B97Full & 0xFFFFFFFFFFFFull;
+                    ASSERT_EQ(Lkom_Index_Key_Insert(high << 16 | low * 0x5555), round == 0 ? 1 : 0) << h;
+                }
+        EXPECT_EQ(Lkom_Index_Count(), static_cast<int>(LKOM_INDEX_LOW_MOST + 3 * highs));
+        Lkom_Index_End_Run();
+    }
+    Lkom_Index_Free();
 }
 
 }  // namespace
