@@ -301,7 +301,9 @@ TEST_F(Texts, Every_Text_Writes_Numbers_With_The_Decimal_Point) {
         for (int code = -5; code <= 1100; ++code)
             for (const char* (*get)(int) : {Vm_Get_Error_Text, Vm_Get_Hint_Text, Vm_Get_Hint_Text_Ansi}) {
                 const char* text = get(code);
-                if (text) EXPECT_EQ(Kit_Decimal_Comma_At(text), std::string::npos) << (en ? "EN " : "DIN ") << code << ": " << text;
+                if (text) {
+                    EXPECT_EQ(Kit_Decimal_Comma_At(text), std::string::npos) << (en ? "EN " : "DIN ") << code << ": " << text;
+                }
             }
     }
     Use(true);
