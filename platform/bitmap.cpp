@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
+#include <string>
 #include <iterator>
 #include <map>
 #include <set>
@@ -13,6 +13,7 @@
 
 #include "platform/cp437.h"
 #include "platform/pixel.h"
+#include "platform/regfile.h"
 
 namespace {
 
@@ -209,15 +210,11 @@ int Wt_Parse_Bmp(const unsigned char* d, std::size_t size, Wt_Bitmap* out) {
 int Wt_Read_Bmp(const char* name, Wt_Bitmap* out) {
     std::string path = Wt_Find_Picture(name);
     if (path.empty()) return WT_BMP_MISSING;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return WT_BMP_MISSING;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size < 0 || static_cast<unsigned long long>(size) > MAX_FILE) return WT_BMP_BROKEN;
-    in.seekg(0, std::ios::beg);
-    std::vector<unsigned char> data(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(data.data()), size)) return WT_BMP_BROKEN;
-    return Wt_Parse_Bmp(data.data(), data.size(), out);
+    std::string data;
+    const Wt_Regular got = Wt_Read_Regular(path, MAX_FILE, &data, false);
+    if (got == WT_REGULAR_TOO_LARGE) return WT_BMP_BROKEN;
+    if (got != WT_REGULAR_OK) return WT_BMP_MISSING;
+    return Wt_Parse_Bmp(reinterpret_cast<const unsigned char*>(data.data()), data.size(), out);
 }
 
 int pxDrawTransparentDIB(const char* file, int x1, int y1, int x2, int y2, int mode, int key_index, int r,

@@ -2,13 +2,13 @@
 #include "platform/rpcfile.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "platform/filefind.h"
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
+#include "platform/regfile.h"
 #include "platform/rfont.h"
 
 namespace {
@@ -89,13 +89,8 @@ int Draw_RPC_File(const char* file, int x, int y) {
     if (!file || !*file) return 1;
     std::string path = Find_File_Nocase(file);
     if (path.empty()) return 1;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return 1;
     std::string bytes;
-    char buffer[65536];
-    while ((in.read(buffer, sizeof buffer) || in.gcount() > 0) && bytes.size() < MAX_FILE)
-        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > MAX_FILE) bytes.resize(MAX_FILE);
+    if (Wt_Read_Regular(path, MAX_FILE, &bytes, true) != WT_REGULAR_OK) return 1;
     Draw_RPC_Text(bytes.data(), static_cast<int>(bytes.size()), x, y);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/regfile.h"
 #include "platform/tempfile.h"
 
 namespace {
@@ -182,7 +183,7 @@ int RWBCopyFile(const char* from, const char* to, int fail_if_exists) {
     std::string src = RWB_Native_Path(from), dst = RWB_Native_Path(to);
     struct stat st;
     if (fail_if_exists && lstat(dst.c_str(), &st) == 0) return 0;
-    int in = open(src.c_str(), O_RDONLY | O_CLOEXEC);
+    int in = Wt_Open_Regular(src, 0, nullptr);
     if (in < 0) return 0;
     if (fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         close(in);

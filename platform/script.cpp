@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/presenter.h"
+#include "platform/regfile.h"
 
 namespace {
 
@@ -268,18 +268,16 @@ int Script_Load_File(const char* path) {
         std::fprintf(stderr, "FEHLER: Das Ereignisskript \"%s\" ist ein Verzeichnis, keine Datei.\n", path);
         return -1;
     }
-    std::ifstream in(path ? path : "", std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "FEHLER: Das Ereignisskript \"%s\" lässt sich nicht lesen.\n", path ? path : "");
-        return -1;
-    }
     // One byte more than a script may hold is enough to refuse it: an
     // endless file is not read to its end.
-    std::string all(SCRIPT_MAX_BYTES + 1, '\0');
-    in.read(all.data(), static_cast<std::streamsize>(all.size()));
-    all.resize(static_cast<std::size_t>(in.gcount()));
-    if (in.bad()) {
-        std::fprintf(stderr, "FEHLER: Das Ereignisskript \"%s\" lässt sich nicht lesen.\n", path);
+    std::string all;
+    const Wt_Regular got = Wt_Read_Regular(path ? path : "", SCRIPT_MAX_BYTES + 1, &all, true);
+    if (got == WT_REGULAR_NOT_REGULAR) {
+        std::fprintf(stderr, "FEHLER: Das Ereignisskript \"%s\" ist keine gewöhnliche Datei; es wird nicht ausgeführt.\n", path);
+        return -1;
+    }
+    if (got != WT_REGULAR_OK) {
+        std::fprintf(stderr, "FEHLER: Das Ereignisskript \"%s\" lässt sich nicht lesen.\n", path ? path : "");
         return -1;
     }
     return Script_Load_Text(all, path);
