@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "platform/cp437.h"
@@ -17,6 +16,7 @@
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
+#include "platform/regfile.h"
 #include "platform/rfont.h"
 #include "platform/rwbenv.h"
 
@@ -43,18 +43,9 @@ std::string Join(const char* directory, const char* file) {
 bool Read_All(const std::string& path, std::string* bytes) {
     std::string found = Find_File_Nocase(path.c_str());
     if (found.empty()) return false;
-    std::ifstream in(found, std::ios::binary);
-    if (!in) return false;
-    bytes->clear();
-    char buffer[65536];
-    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-        bytes->append(buffer, static_cast<std::size_t>(in.gcount()));
-        if (bytes->size() > MAX_FILE) {
-            bytes->resize(MAX_FILE);
-            break;
-        }
-    }
-    return true;
+    // A regular file only (a FIFO or a device under the name is refused),
+    // its first MAX_FILE bytes.
+    return Wt_Read_Regular(found, MAX_FILE, bytes, true) == WT_REGULAR_OK;
 }
 
 std::string Trim(const std::string& s) {

@@ -14,6 +14,7 @@
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
+#include "platform/regfile.h"
 #include "platform/rwbenv.h"
 
 int RFONT_HEIGHT = 14;
@@ -52,6 +53,11 @@ struct Raster_Font {
 
 FT_Library library = nullptr;
 FT_Face faces[3] = {nullptr, nullptr, nullptr};
+// The bytes of each face's file, read whole as a regular file (a FIFO or a
+// device under the font's name is refused, never waited on); FreeType reads
+// the face from them while it is loaded.
+std::string face_bytes[3];
+constexpr std::size_t MAX_FONT_FILE = 64u << 20;
 int load_state = 0;  // 0 not tried, 1 loaded, -1 failed
 Raster_Font fonts[NFONTS];
 int current_code = FONT_STANDARD;
@@ -271,8 +277,12 @@ int Init_RFont() {
     for (int i = 0; i < 3; ++i) {
         if (faces[i]) continue;
         std::string path = dir + "/" + FACE_FILES[i];
-        if (FT_New_Face(library, path.c_str(), 0, &faces[i]) != 0) {
+        face_bytes[i].clear();
+        const bool read = Wt_Read_Regular(path, MAX_FONT_FILE, &face_bytes[i], false) == WT_REGULAR_OK;
+        if (!read || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(face_bytes[i].data()),
+                                        static_cast<FT_Long>(face_bytes[i].size()), 0, &faces[i]) != 0) {
             faces[i] = nullptr;
+            face_bytes[i].clear();
             std::fprintf(stderr, "FEHLER: Die Schriftdatei \"%s\" fehlt oder ist unlesbar; "
                                  "Texte werden nicht gezeigt.\n", path.c_str());
             ok = false;
@@ -317,6 +327,7 @@ void Wt_Fonts_Unload() {
         if (f) FT_Done_Face(f);
         f = nullptr;
     }
+    for (std::string& bytes : face_bytes) std::string().swap(bytes);
     for (Raster_Font& f : fonts) f = Raster_Font();
     load_state = 0;
 }

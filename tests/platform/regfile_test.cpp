@@ -8,12 +8,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "kit/files.h"
 #include "platform/bitmap.h"
+#include "platform/helpview.h"
 #include "platform/regfile.h"
+#include "platform/rfont.h"
 #include "platform/rpcfile.h"
 #include "platform/rwbfiles.h"
 #include "platform/script.h"
@@ -117,6 +120,36 @@ TEST_F(Regular_Files, EveryKindOfReaderRefusesAFifoAtOnce) {
     // An ordinary file still copies.
     EXPECT_NE(RWBCopyFile(plain.c_str(), copy.c_str(), 0), 0);
     EXPECT_EQ(Kit_Read_File(copy), "Wand\r\n");
+
+    // A help file under the help's name that is a FIFO: no topic, no wait.
+    const std::string help_dir = scratch.Dir("hilfe");
+    ASSERT_EQ(mkfifo((help_dir + "/wand.hlp").c_str(), 0600), 0);
+    ASSERT_EQ(Init_Helpview(help_dir.c_str(), "wand.hlp"), 0);
+    EXPECT_FALSE(Help_Find("Allgemeines", nullptr));
+    Init_Helpview(help_dir.c_str(), "keine.hlp");
+}
+
+// The screen's font files under the font directory as FIFOs or device
+// links: the fonts are refused at once with the message, and the shipped
+// fonts load again afterwards.
+TEST_F(Regular_Files, FontFilesThatAreNoRegularFilesAreRefusedAtOnce) {
+    const std::string fonts = scratch.Dir("schriften");
+    ASSERT_EQ(mkfifo((fonts + "/DejaVuSans.ttf").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", (fonts + "/DejaVuSans-Bold.ttf").c_str()), 0);
+    ASSERT_EQ(mkfifo((fonts + "/DejaVuSansMono.ttf").c_str(), 0600), 0);
+    const char* old = std::getenv("WT_FONT_DIR");
+    const std::string kept = old ? old : "";
+    Wt_Fonts_Unload();
+    setenv("WT_FONT_DIR", fonts.c_str(), 1);
+    const std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Init_RFont(), 1); });
+    EXPECT_NE(said.find("DejaVuSans.ttf\" fehlt oder ist unlesbar"), std::string::npos) << said;
+    EXPECT_NE(said.find("DejaVuSans-Bold.ttf\" fehlt oder ist unlesbar"), std::string::npos) << said;
+    Wt_Fonts_Unload();
+    if (old)
+        setenv("WT_FONT_DIR", kept.c_str(), 1);
+    else
+        unsetenv("WT_FONT_DIR");
+    EXPECT_EQ(Init_RFont(), 0);
 }
 
 }  // namespace
