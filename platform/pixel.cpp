@@ -238,7 +238,7 @@ void Styled_Line(int ax, int ay, int bx, int by) {
     }
 }
 
-// Coverage mask of a clipped rectangle, then plotted once per pixel.
+// Coverage mask of a clipped rectangle, then drawn row by row.
 struct Mask {
     int x0, y0, w, h;
     std::vector<std::uint8_t> bits;
