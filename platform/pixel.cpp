@@ -140,6 +140,39 @@ inline void Plot(int x, int y, int index) {
     dirty = true;
 }
 
+// Draws n pixels of one row from p on with the raster operation; the span
+// lies inside the viewport. The plain copy is one fill.
+void Span(std::uint8_t* p, int n, int index) {
+    const std::uint8_t c = static_cast<std::uint8_t>(index);
+    switch (raster_op) {
+        case 1: for (int i = 0; i < n; ++i) p[i] &= c; break;
+        case 2: for (int i = 0; i < n; ++i) p[i] |= c; break;
+        case 3: for (int i = 0; i < n; ++i) p[i] ^= c; break;
+        default: std::fill(p, p + n, c); break;
+    }
+}
+
+// The same for the pixels of the span whose cover byte is set and, when
+// patterned, whose bit of the fill pattern is set (the pattern's row for
+// screen row y, its columns from screen column x on). True when it drew.
+bool Covered_Span(std::uint8_t* p, const std::uint8_t* cover, int n, int x, int y, bool patterned, int index) {
+    const std::uint8_t c = static_cast<std::uint8_t>(index);
+    const unsigned row = patterned && fill_style != 0 ? static_cast<unsigned>(fill_rows[((y % 16) + 16) % 16]) : 0xFFFFu;
+    int col = ((x % 16) + 16) % 16;
+    bool drew = false;
+    for (int i = 0; i < n; ++i, col = (col + 1) & 15) {
+        if (!cover[i] || !((row >> (15 - col)) & 1u)) continue;
+        drew = true;
+        switch (raster_op) {
+            case 1: p[i] &= c; break;
+            case 2: p[i] |= c; break;
+            case 3: p[i] ^= c; break;
+            default: p[i] = c; break;
+        }
+    }
+    return drew;
+}
+
 void Order(int& a, int& b) {
     if (a > b) std::swap(a, b);
 }
@@ -205,14 +238,7 @@ void Styled_Line(int ax, int ay, int bx, int by) {
     }
 }
 
-bool Fill_Bit(int x, int y) {
-    if (fill_style == 0) return true;
-    int row = fill_rows[((y % 16) + 16) % 16];
-    int col = ((x % 16) + 16) % 16;
-    return (row >> (15 - col)) & 1;
-}
-
-// Coverage mask of a clipped rectangle, then plotted once per pixel.
+// Coverage mask of a clipped rectangle, then drawn row by row.
 struct Mask {
     int x0, y0, w, h;
     std::vector<std::uint8_t> bits;
@@ -253,12 +279,13 @@ struct Mask {
             if (e2 <= dx) { err += dx; y1 += sy; }
         }
     }
+    // The covered pixels in the drawing colour, the fill pattern's set bits
+    // only when patterned; the mask lies inside the viewport.
     void Draw(bool patterned) {
         for (int j = 0; j < h; ++j)
-            for (int i = 0; i < w; ++i)
-                if (bits[static_cast<std::size_t>(j) * w + i] &&
-                    (!patterned || Fill_Bit(x0 + i, y0 + j)))
-                    Plot(x0 + i, y0 + j, fg_index);
+            if (Covered_Span(&back[static_cast<std::size_t>(y0 + j) * NPIXEL_X + x0],
+                             &bits[static_cast<std::size_t>(j) * w], w, x0, y0 + j, patterned, fg_index))
+                dirty = true;
     }
 };
 
@@ -445,8 +472,8 @@ void pxLine(int x1, int y1, int x2, int y2) {
 void pxRect(int x1, int y1, int x2, int y2) {
     Ensure_Screen();
     if (!Clip_To_View(x1, y1, x2, y2)) return;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) Plot(x, y, fg_index);
+    for (int y = y1; y <= y2; ++y) Span(&back[static_cast<std::size_t>(y) * NPIXEL_X + x1], x2 - x1 + 1, fg_index);
+    dirty = true;
 }
 
 void pxFrame(int x1, int y1, int x2, int y2) {
@@ -562,17 +589,32 @@ int pxQSvR(int x1, int y1, int x2, int y2) {
     return n > MAX_SAVED_PIXELS ? 0 : static_cast<int>(n);
 }
 
+// The part of the columns x1..x2 on the screen, as offsets from x1:
+// first..last, empty when first > last.
+static void Screen_Columns(long long x1, long long x2, long long* first, long long* last) {
+    *first = std::max<long long>(x1, 0) - x1;
+    *last = std::min<long long>(x2, NPIXEL_X - 1) - x1;
+}
+
 void pxSvRc(int x1, int y1, int x2, int y2, void* buffer) {
     Ensure_Screen();
     if (!buffer || pxQSvR(x1, y1, x2, y2) == 0) return;
     Order(x1, x2);
     Order(y1, y2);
+    const long long w = static_cast<long long>(x2) - x1 + 1;
+    long long first = 0, last = 0;
+    Screen_Columns(x1, x2, &first, &last);
     auto* out = static_cast<std::uint8_t*>(buffer);
-    for (long long y = y1; y <= y2; ++y)
-        for (long long x = x1; x <= x2; ++x, ++out)
-            *out = (x >= 0 && y >= 0 && x < NPIXEL_X && y < NPIXEL_Y)
-                       ? back[static_cast<std::size_t>(y) * NPIXEL_X + x]
-                       : 0;
+    for (long long y = y1; y <= y2; ++y, out += w) {
+        if (y < 0 || y >= NPIXEL_Y || first > last) {
+            std::memset(out, 0, static_cast<std::size_t>(w));
+            continue;
+        }
+        std::memset(out, 0, static_cast<std::size_t>(first));
+        std::memcpy(out + first, &back[static_cast<std::size_t>(y) * NPIXEL_X + (x1 + first)],
+                    static_cast<std::size_t>(last - first + 1));
+        std::memset(out + last + 1, 0, static_cast<std::size_t>(w - last - 1));
+    }
 }
 
 void pxStRc(int x1, int y1, int x2, int y2, const void* buffer) {
@@ -580,11 +622,14 @@ void pxStRc(int x1, int y1, int x2, int y2, const void* buffer) {
     if (!buffer || pxQSvR(x1, y1, x2, y2) == 0) return;
     Order(x1, x2);
     Order(y1, y2);
+    const long long w = static_cast<long long>(x2) - x1 + 1;
+    long long first = 0, last = 0;
+    Screen_Columns(x1, x2, &first, &last);
     const auto* in = static_cast<const std::uint8_t*>(buffer);
-    for (long long y = y1; y <= y2; ++y)
-        for (long long x = x1; x <= x2; ++x, ++in)
-            if (x >= 0 && y >= 0 && x < NPIXEL_X && y < NPIXEL_Y)
-                back[static_cast<std::size_t>(y) * NPIXEL_X + x] = *in;
+    if (first <= last)
+        for (long long y = std::max<long long>(y1, 0); y <= std::min<long long>(y2, NPIXEL_Y - 1); ++y)
+            std::memcpy(&back[static_cast<std::size_t>(y) * NPIXEL_X + (x1 + first)], in + (y - y1) * w + first,
+                        static_cast<std::size_t>(last - first + 1));
     dirty = true;
 }
 

@@ -1,6 +1,7 @@
 // Drawing facts on the frame buffer: colours, rectangles, lines, fills,
 // masks, the viewport, raster operations, buffering and saved rectangles.
 #include <chrono>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -303,6 +304,138 @@ TEST_F(PixelTest, CallerBufferKeepsARectangleIncludingItsOffScreenPart) {
     for (int y = 230; y < 240; ++y)
         for (int x = 300; x < 320; ++x) EXPECT_EQ(Wt_Pixel(x, y), before[static_cast<std::size_t>(y) * 320 + x]);
     EXPECT_EQ(Wt_Pixel(290, 220), WHITE_CI);
+}
+
+// Rectangles against the 320 x 240 screen and the inner viewport 40,30 - 279,209
+// of the row tests below.
+struct Rect_Case {
+    const char* what;
+    int x1, y1, x2, y2;
+};
+constexpr Rect_Case RECTS[] = {
+    {"inside", 60, 50, 200, 150},
+    {"reversed corners", 200, 150, 60, 50},
+    {"reversed x only", 200, 50, 60, 150},
+    {"across the left edge", -30, 60, 100, 80},
+    {"across the right edge", 250, 60, 400, 80},
+    {"across the top edge", 100, -10, 120, 40},
+    {"across the bottom edge", 100, 190, 120, 300},
+    {"over everything", -1000, -1000, 5000, 5000},
+    {"far coordinates", -2000000000, 5, 2000000000, 7},
+    {"left of the screen", -50, 10, -1, 200},
+    {"right of the screen", 320, 0, 400, 239},
+    {"below the screen", 0, 240, 319, 300},
+    {"between screen and viewport", 0, 0, 39, 29},
+    {"one pixel", 100, 100, 100, 100},
+    {"viewport corner pixel", 279, 209, 279, 209},
+    {"one row", 10, 100, 300, 100},
+    {"one column", 100, 0, 100, 239},
+};
+
+// A background of many colour indices, including on the screen's edges.
+void Row_Test_Background() {
+    pxView(0, 0, 319, 239);
+    pxSBop(0);
+    pxSFA(0);
+    pxBgc(0xB7);
+    pxCls();
+    Busy_Background();
+    for (int y = 0; y < 240; y += 3) Wt_Put_Pixel((y * 7) % 320, y, y);
+}
+
+// What a filled rectangle does to each pixel, taken from the documented
+// meaning one pixel at a time: inside both corners and the viewport, and
+// (when patterned) on a set bit of the pattern row y % 16, bit 15 - x % 16,
+// the pixel gets the raster operation with the colour; all others stay.
+std::vector<int> Reference_Fill(const std::vector<int>& before, const Rect_Case& r, int view_x1, int view_y1,
+                                 int view_x2, int view_y2, int op, const int* pattern, int colour) {
+    std::vector<int> after = before;
+    const long long lx = std::min(r.x1, r.x2), hx = std::max(r.x1, r.x2);
+    const long long ly = std::min(r.y1, r.y2), hy = std::max(r.y1, r.y2);
+    for (int y = 0; y < 240; ++y)
+        for (int x = 0; x < 320; ++x) {
+            if (x < lx || x > hx || y < ly || y > hy) continue;
+            if (x < view_x1 || x > view_x2 || y < view_y1 || y > view_y2) continue;
+            if (pattern && !((pattern[y % 16] >> (15 - x % 16)) & 1)) continue;
+            int& p = after[static_cast<std::size_t>(y) * 320 + x];
+            p = op == 1 ? (p & colour) : op == 2 ? (p | colour) : op == 3 ? (p ^ colour) : colour;
+        }
+    return after;
+}
+
+// Filled rectangles (pxRect) and rectangular polygons (pxFill) give the
+// reference's pixels for every rectangle, viewport, raster operation and
+// fill style. pxRect is always solid: the fill style belongs to pxFill.
+TEST_F(PixelTest, FilledRectanglesMatchThePerPixelReference) {
+    int pattern[16];
+    for (int i = 0; i < 16; ++i) pattern[i] = ((0x8421 << (i % 4)) ^ (i * 0x1357)) & 0xFFFF;
+    const int colour = 0x5A;  // 0101 1010: AND, OR and XOR all differ from a copy
+    struct View {
+        int x1, y1, x2, y2;
+    } views[] = {{0, 0, 319, 239}, {40, 30, 279, 209}};
+    for (const View& v : views)
+        for (int op = 0; op <= 3; ++op)
+            for (int style = 0; style <= 1; ++style)
+                for (const Rect_Case& r : RECTS)
+                    for (int polygon = 0; polygon <= 1; ++polygon) {
+                        Row_Test_Background();
+                        const std::vector<int> before = All_Pixels();
+                        pxView(v.x1, v.y1, v.x2, v.y2);
+                        pxSBop(op);
+                        if (style == 1) pxSUFA(pattern);
+                        pxFgc(colour);
+                        if (polygon) {
+                            const int xs[] = {r.x1, r.x2, r.x2, r.x1};
+                            const int ys[] = {r.y1, r.y1, r.y2, r.y2};
+                            pxFill(4, xs, ys);
+                        } else {
+                            pxRect(r.x1, r.y1, r.x2, r.y2);
+                        }
+                        const std::vector<int> want = Reference_Fill(before, r, v.x1, v.y1, v.x2, v.y2, op,
+                                                                     polygon && style == 1 ? pattern : nullptr, colour);
+                        const std::vector<int> got = All_Pixels();
+                        std::size_t first_wrong = 0;
+                        while (first_wrong < got.size() && got[first_wrong] == want[first_wrong]) ++first_wrong;
+                        ASSERT_EQ(first_wrong, got.size())
+                            << r.what << (polygon ? " polygon" : " pxRect") << ", view " << v.x1 << "," << v.y1
+                            << ", op " << op << ", style " << style << ": first wrong pixel "
+                            << first_wrong % 320 << "," << first_wrong / 320;
+                    }
+}
+
+// Saving a rectangle keeps each of its on-screen pixels (row after row,
+// one byte each) and writes nothing past pxQSvR bytes; restoring after the
+// screen was cleared brings back exactly the on-screen part and leaves the
+// rest of the screen. The viewport does not clip saving or restoring.
+TEST_F(PixelTest, SaveAndRestoreRoundTripAtTheScreenEdges) {
+    for (const Rect_Case& r : RECTS) {
+        const int n = pxQSvR(r.x1, r.y1, r.x2, r.y2);
+        if (n == 0) continue;  // the far coordinates are too large to keep
+        Row_Test_Background();
+        pxView(40, 30, 279, 209);
+        const std::vector<int> before = All_Pixels();
+        const long long lx = std::min(r.x1, r.x2), hx = std::max(r.x1, r.x2);
+        const long long ly = std::min(r.y1, r.y2), hy = std::max(r.y1, r.y2);
+        ASSERT_EQ(n, (hx - lx + 1) * (hy - ly + 1)) << r.what;
+        std::vector<unsigned char> buf(static_cast<std::size_t>(n) + 16, 0xEE);
+        pxSvRc(r.x1, r.y1, r.x2, r.y2, buf.data());
+        for (std::size_t i = static_cast<std::size_t>(n); i < buf.size(); ++i) ASSERT_EQ(buf[i], 0xEE) << r.what;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (x >= lx && x <= hx && y >= ly && y <= hy) {
+                    const std::size_t at = static_cast<std::size_t>((y - ly) * (hx - lx + 1) + (x - lx));
+                    ASSERT_EQ(buf[at], before[static_cast<std::size_t>(y) * 320 + x]) << r.what << " " << x << "," << y;
+                }
+        pxBgc(0x11);
+        pxCls();
+        pxStRc(r.x1, r.y1, r.x2, r.y2, buf.data());
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const bool inside = x >= lx && x <= hx && y >= ly && y <= hy;
+                ASSERT_EQ(Wt_Pixel(x, y), inside ? before[static_cast<std::size_t>(y) * 320 + x] : 0x11)
+                    << r.what << " " << x << "," << y;
+            }
+    }
 }
 
 }  // namespace
