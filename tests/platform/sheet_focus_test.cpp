@@ -74,7 +74,9 @@ protected:
             if (code == 50 && hitkey() >= 0) {
                 const int handed = getkey();
                 EXPECT_EQ(Inquire_Focus_of_PS(), escape);
-                if (!Sheet_Focus_Entered()) EXPECT_EQ(Sheet_Focus_Pass(handed == RWB_KEY_TAB ? 1 : -1), 1);
+                if (!Sheet_Focus_Entered()) {
+                    EXPECT_EQ(Sheet_Focus_Pass(handed == RWB_KEY_TAB ? 1 : -1), 1);
+                }
             }
             seen.push_back(Inquire_Focus_of_PS());
         }
