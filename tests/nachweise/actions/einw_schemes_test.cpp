@@ -78,7 +78,8 @@ TEST_F(EinwSchemes, IndexKeepsThirtyThreeEntriesAndVersionOneHeaders) {
 
 // Header lines on edge input: a header is a line that begins with '#';
 // LF and CR LF end lines, a lone CR ends none, the last line may lack its
-// end, and the first unreadable header ends the index.
+// end; a header is read whole ("#number version «name»", or an old
+// "#number «name»") or the index lists nothing and names the damage.
 TEST_F(EinwSchemes, IndexOfHeadersOnEdgeInput) {
     struct Entry {
         int number, version;
@@ -90,22 +91,27 @@ TEST_F(EinwSchemes, IndexOfHeadersOnEdgeInput) {
         const char* what;
         std::string bytes;
         std::vector<Entry> entries;
+        int damaged_line;  // 0: none
     } cases[] = {
         {"CR LF and no end after the last header", "\r\n#3 7 \xAE" "Dach\xAF\r\nbody\r\n\r\n#4 7 \xAEWand\xAF",
-         {{3, 7, "Dach", 3}, {4, 7, "Wand", 24}}},
-        {"an empty name ends the index", "#1 7 \xAE\xAF\n#2 7 \xAE" "B\xAF\n", {}},
-        {"a header without a number ends the index", "#x 7 \xAE" "A\xAF\n#2 7 \xAE" "B\xAF\n", {}},
-        {"a CR ends the name", "#1 7 \xAE" "A\rB\xAF\n", {{1, 7, "A", 1}}},
-        {"a lone CR starts no line", "#1 7 \xAE" "A\xAF\r#2 7 \xAE" "B\xAF\n", {{1, 7, "A", 1}}},
-        {"a name without guillemets", "#1 7 Ohne Klammern\n", {{1, 7, "Ohne Klammern", 1}}},
-        {"signs", "#-2 +3 \xAE" "A\xAF\n", {{-2, 3, "A", 1}}},
-        {"a long name keeps 31 characters", "#1 7 \xAE" + long_name + "\xAF\n", {{1, 7, long_name.substr(0, 31), 1}}},
-        {"a blank '#' line", "#\n#1 7 \xAE" "A\xAF\n", {}},
+         {{3, 7, "Dach", 3}, {4, 7, "Wand", 24}}, 0},
+        {"a long name keeps 31 characters", "#1 7 \xAE" + long_name + "\xAF\n", {{1, 7, long_name.substr(0, 31), 1}}, 0},
+        {"an empty name", "#1 7 \xAE\xAF\n#2 7 \xAE" "B\xAF\n", {}, 1},
+        {"a header without a number", "#2 7 \xAE" "B\xAF\n#x 7 \xAE" "A\xAF\n", {}, 2},
+        {"text after the name", "#1 7 \xAE" "A\xAF\r#2 7 \xAE" "B\xAF\n", {}, 1},
+        {"a name without guillemets", "#1 7 Ohne Klammern\n", {}, 1},
+        {"a negative number", "#-2 7 \xAE" "A\xAF\n", {}, 1},
+        {"a version beyond the newest", "#2 8 \xAE" "A\xAF\n", {}, 1},
+        {"a third number", "#2 7 7 \xAE" "A\xAF\n", {}, 1},
+        {"a blank '#' line", "#\n#1 7 \xAE" "A\xAF\n", {}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Put(c.bytes);
         ASSERT_EQ(Einw_Read_Scheme_Index(), static_cast<int>(c.entries.size()));
+        Nchw_Read_Damage damage;
+        EXPECT_EQ(Einw_Scheme_Index_Damage(&damage), c.damaged_line > 0 ? 1 : 0);
+        EXPECT_EQ(damage.line, c.damaged_line) << damage.reason;
         for (std::size_t i = 0; i < c.entries.size(); ++i) {
             const Einw_Scheme_Entry* e = Einw_Scheme_At(static_cast<int>(i));
             ASSERT_NE(e, nullptr);
