@@ -87,6 +87,8 @@ public:
     }
 
     const Nchw_Read_Damage& Damage() const { return rows_.damage; }
+    Nchw_Row_Reader& Rows() { return rows_; }
+    void Set_Version(int version) { version_ = version; }
 
     // Makes the records read the structure (the lists are empty).
     void Commit() {
@@ -527,13 +529,16 @@ void Einw_Read_Section(FILE* file) {
         Assist_No_Actions_Section(file);
         return;
     }
-    if (version < 1) return;  // no format this library knows
-    if (version > EINW_SECTION_VERSION) {
+    Section_Reader reader(file, version < 1 ? 1 : version);
+    if (version < 1) {
+        // No format this library knows: the keyword line lacks its version.
+        Nchw_Rows_Fault(reader.Rows(), File_Line_At(file) - 1, "Formatversion fehlt oder ist unbekannt");
+    } else if (version > EINW_SECTION_VERSION) {
         Show_Newer_Version_Warning();
         version = EINW_SECTION_VERSION;
+        reader.Set_Version(version);
     }
-    Section_Reader reader(file, version);
-    if (reader.Read()) {
+    if (version >= 1 && reader.Read()) {
         reader.Commit();
         Raise_Last_Ids();
         Einw_Renumber_Folders();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/files.h"
@@ -217,6 +218,80 @@ TEST_F(EinwDamage, WithoutAFileNameTheMessageNamesTheSchemeStoreOrTheFileRead) {
               "sind ab Zeile 5 beschädigt (2 Werte statt 8).\n"
               "Es wurde nichts davon übernommen; bitte die Datei prüfen.\n");
     EXPECT_EQ(Einw_Action_List.count, 0);
+}
+
+// The places of the words of a line: blank-separated words, a «text» one
+// word with its blanks.
+std::vector<std::pair<std::size_t, std::size_t>> Words_Of(const std::string& line) {
+    std::vector<std::pair<std::size_t, std::size_t>> words;
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] == ' ') {
+            ++i;
+            continue;
+        }
+        const std::size_t b = i;
+        if (line[i] == '\xAE') {
+            i = line.find('\xAF', i);
+            i = i == std::string::npos ? line.size() : i + 1;
+        } else {
+            while (i < line.size() && line[i] != ' ') ++i;
+        }
+        words.push_back({b, i});
+    }
+    return words;
+}
+
+// Every word of a written section deleted in turn, and doubled in turn: the
+// read either names the damage at that line and takes nothing, or gives the
+// very structure written (only the doubled version behind the keyword, which
+// the keyword line's reader takes the first of). Never a structure that
+// differs unnoticed.
+TEST_F(EinwDamage, EveryDeletedOrDoubledWordOfAWrittenSectionIsNoticed) {
+    const std::vector<std::string> lines = Written_Lines();
+    std::string whole;
+    for (const std::string& l : lines) whole += l + "\n";
+    const Kit_Scratch scratch("einw_words");
+    ASSERT_EQ(Read_File(scratch.Write("Projekt.txt", whole)), "");
+    ASSERT_EQ(Einw_Section_Damage(nullptr), 0);
+    FILE* out = std::tmpfile();
+    ASSERT_EQ(Einw_Write_Section(out), 1);
+    const std::string sound = Kit_Stream_Bytes(out);
+    std::fclose(out);
+    ASSERT_EQ(sound, whole);
+
+    int noticed = 0, unchanged = 0;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        for (const auto& [b, e] : Words_Of(lines[n])) {
+            // Without its keyword the file has no actions section, which a
+            // host's file may well have (the no-section hook follows).
+            if (lines[n].compare(b, e - b, "EINWIRK-2003") == 0) continue;
+            for (const bool doubled : {false, true}) {
+                const std::string& line = lines[n];
+                const std::string edited = doubled ? line.substr(0, e) + " " + line.substr(b) : line.substr(0, b) + line.substr(e);
+                std::string text;
+                for (std::size_t k = 0; k < lines.size(); ++k) text += (k == n ? edited : lines[k]) + "\n";
+                SCOPED_TRACE("line " + std::to_string(n + 1) + ": " + edited);
+                const std::string said = Read_File(scratch.Write("Projekt.txt", text));
+                Nchw_Read_Damage damage;
+                if (Einw_Section_Damage(&damage)) {
+                    ++noticed;
+                    EXPECT_EQ(Boxes(said), 1);
+                    // A deleted "-1" or a text block's piece is missed where the next row stands.
+                    EXPECT_GE(damage.line, static_cast<int>(n) + 1);
+                    EXPECT_LE(damage.line, static_cast<int>(n) + 2);
+                    EXPECT_EQ(Counts(), (std::vector<int>{0, 0, 0, 0}));
+                    continue;
+                }
+                ++unchanged;
+                FILE* again = std::tmpfile();
+                ASSERT_EQ(Einw_Write_Section(again), 1);
+                EXPECT_EQ(Kit_Stream_Bytes(again), sound);
+                std::fclose(again);
+            }
+        }
+    }
+    EXPECT_GT(noticed, 140);
+    EXPECT_EQ(unchanged, 1);  // "EINWIRK-2003 7 7"
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/nachweise/actions/einw_fixture.h"
@@ -189,6 +190,84 @@ TEST_F(EinwSchemes, TruncatedAndGarbledFilesDoNotCrash) {
         ASSERT_LE(n, EINW_SCHEME_MAX);
         for (int i = 0; i < n; ++i) Einw_Load_Scheme(i);
     }
+}
+
+// Every word of a stored scheme deleted in turn, and doubled in turn: a
+// header word leaves the index empty with its damage named (or lists the
+// same entry); a body word makes loading refuse the entry with the file,
+// line and reason, the structure in memory untouched; the sound file loads.
+TEST_F(EinwSchemes, EveryDeletedOrDoubledWordOfAStoredSchemeIsNoticed) {
+    Einw_Action* a = Action(1, "Eigengewicht");
+    Einw_Action* q = Action(2, "Verkehr", 2, 1);
+    Loadcase(1, "g", a);
+    Loadcase(2, "q", q);
+    Einw_Set_Group_Name(1, "Wind");
+    ASSERT_EQ(Einw_Save_Scheme("Wand EG"), 1);
+    const std::string stored = Bytes();
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(stored);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+    }
+    ASSERT_GT(lines.size(), 8u);
+    // What the structure in memory is while a damaged entry is refused.
+    Clear();
+    Action(7, "bleibt");
+
+    int noticed = 0;
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        std::vector<std::pair<std::size_t, std::size_t>> words;
+        for (std::size_t i = line[0] == '#' ? 1 : 0; i < line.size();) {
+            if (line[i] == ' ') {
+                ++i;
+                continue;
+            }
+            const std::size_t b = i;
+            if (line[i] == '\xAE')
+                i = line.find('\xAF', i) + 1;
+            else
+                while (i < line.size() && line[i] != ' ') ++i;
+            words.push_back({b, i});
+        }
+        for (const auto& [b, e] : words)
+            for (const bool doubled : {false, true}) {
+                const std::string edited =
+                    doubled ? line.substr(0, e) + " " + line.substr(b) : line.substr(0, b) + line.substr(e);
+                std::string text;
+                for (std::size_t k = 0; k < lines.size(); ++k) text += (k == n ? edited : lines[k]) + "\n";
+                SCOPED_TRACE("line " + std::to_string(n + 1) + ": " + edited);
+                Put(text);
+                const int listed = Einw_Read_Scheme_Index();
+                Nchw_Read_Damage damage;
+                if (n == 1) {
+                    // The header: "#0 «Wand EG»" is an old header of version 1
+                    // whose body then does not read as version 1.
+                    if (Einw_Scheme_Index_Damage(&damage)) {
+                        EXPECT_EQ(listed, 0);
+                        EXPECT_EQ(damage.line, 2);
+                        ++noticed;
+                        continue;
+                    }
+                    ASSERT_EQ(listed, 1);
+                    if (Einw_Scheme_At(0)->version == 7) continue;  // "Wand EG" as before
+                }
+                ASSERT_EQ(listed, 1);
+                EXPECT_EQ(Einw_Load_Scheme(0), 0);
+                const std::string said = Einw_Scheme_Error();
+                EXPECT_NE(said.find(cp437::From_Utf8(File())), std::string::npos) << said;
+                EXPECT_NE(said.find(", Zeile "), std::string::npos) << said;
+                ASSERT_EQ(Einw_Action_List.count, 1);
+                EXPECT_EQ(Einw_Action_List.head->number, 7);
+                ++noticed;
+            }
+    }
+    EXPECT_GT(noticed, 60);
+    Put(stored);
+    ASSERT_EQ(Einw_Read_Scheme_Index(), 1);
+    ASSERT_EQ(Einw_Load_Scheme(0), 1);
+    EXPECT_EQ(Einw_Action_List.count, 2);
+    EXPECT_EQ(Einw_Loadcase_List.count, 2);
 }
 
 }  // namespace

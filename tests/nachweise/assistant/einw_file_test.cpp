@@ -362,6 +362,7 @@ TEST_F(EinwFile, WithoutASectionTheListsStayEmpty) {
     // A keyword line without a version is no format the reader knows.
     Read_Section("EINWIRK-2003\n 1 1 0 0 0 0 0 0\n 1 1 1 1 1 0 1 2 «G»\n -1\n");
     EXPECT_EQ(Einw_Action_List.count, 0);
+    EXPECT_EQ(Einw_Section_Damage(nullptr), 1);
 }
 
 // ---- Damaged input ------------------------------------------------------------------------
