@@ -143,7 +143,7 @@ int Nchw_Scan_Val_Line(const char* line, const char* control_word, double* table
     // its kind (a ψ from 0 to 1, a γ from 0 to 10); text after them is a
     // comment, a further number is not: one value missing or doubled would
     // move every value after it into the next column.
-    const double most = count == FAKT_PSI_COUNT ? 1.0 : 10.0;
+    const double most = count == FAKT_PSI_COUNT ? NCHW_PSI_MAX : NCHW_GAMMA_MAX;
     double values[FAKT_PSI_COUNT];
     int read = 0;
     bool sound = true;

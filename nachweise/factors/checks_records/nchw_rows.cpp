@@ -10,6 +10,7 @@
 #include "platform/cp437.h"
 #include "support/clocale.h"
 #include "support/fileplace.h"
+#include "support/textread.h"
 #include "support/txtkey.h"
 
 namespace {
@@ -190,4 +191,20 @@ bool Nchw_Rows_Text_Block(Nchw_Row_Reader& r, const Nchw_Row& head_row, const st
     copy[bytes.size()] = '\0';
     *text = copy;
     return true;
+}
+
+int Nchw_Find_Keyword_Row(FILE* file, const char* keyword, Nchw_Row* row) {
+    *row = Nchw_Row{};
+    if (!file || !keyword) return 0;
+    std::rewind(file);
+    const std::size_t klen = std::strlen(keyword);
+    Text_Reader r;
+    r.file = file;
+    r.line_max = LINE_MAX_BYTES;
+    r.long_line = TEXT_LONG_CUT;
+    while (Text_Read_Line(r) == 1) {
+        if (r.line.compare(0, klen, keyword) != 0) continue;
+        return Nchw_Row_From_Text(r.line.substr(klen), r.line_no, row) ? 1 : -1;
+    }
+    return 0;
 }

@@ -80,3 +80,10 @@ std::string Nchw_Damage_Text(const Nchw_Read_Damage& damage);
 // does not read, a length out of range, a missing or surplus piece or
 // bytes other than announced.
 bool Nchw_Rows_Text_Block(Nchw_Row_Reader& r, const Nchw_Row& head_row, const std::string& head, char** text);
+
+// Rewinds the file and looks for the first line that begins with the
+// keyword, as Txt_Find_Keyword_Line: 1 found (the file then stands at the
+// start of the next line, *row holds what follows the keyword in its line,
+// its line number set), -1 found but malformed (see Nchw_Rows_Next), 0 the
+// file ends first.
+int Nchw_Find_Keyword_Row(FILE* file, const char* keyword, Nchw_Row* row);

@@ -336,35 +336,35 @@ TEST_F(ChecksSection, ChecksOfUnknownTypesAreDroppedAndNamedOnce) {
         }
 }
 
-TEST_F(ChecksSection, ShortRowFreesThatObjectsRowsAndEndsReading) {
+TEST_F(ChecksSection, AShortRowTakesNoCheckAndNoSetting) {
     Nchw_Snow_Switch = 1;
     Read("NACHWEISE-2003 2\n5\n 1 17 1 2 0 0 0 0 0 \xAE" "A\xAF\n     0\n     0\n     0\n     0\n"
          "     1 1 1 2 2 0 0 1 1 0 0 0 0 \xAE" "R1\xAF\n          1 1 1 1.35 1\n"
          "     2 3 1 2 2 0 0 1 1 0 0 0 0 \xAE" "R2\xAF\n          1 1 1 1.35 1\n          2 1 x\n"
          " 2 17 1 0 0 0 0 0 0 \xAE" "B\xAF\n     0\n     0\n     0\n     0\nTXB0\nSnow: 0\n");
-    auto checks = Checks();
-    ASSERT_EQ(checks.size(), 1u);
-    ASSERT_EQ(checks[0]->extr_count, 2);
-    EXPECT_EQ(checks[0]->extr_head->row_count, 1);
-    const Nchw_Extr* second = checks[0]->extr_tail;
-    EXPECT_EQ(second->row_count, 0);
-    EXPECT_EQ(second->rows, nullptr);
-    EXPECT_EQ(Nchw_Snow_Switch, 1);  // reading ended before the settings
-    // The user is told where the section broke off.
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_EQ(Nchw_Snow_Switch, 1);  // the settings as they were
+    // The user is told where the section is damaged and why.
     ASSERT_EQ(Box_Count("Formatfehler"), 1);
     for (const auto& m : Messages())
         if (m.title == "Formatfehler") {
             ASSERT_EQ(m.lines.size(), 3u);
-            EXPECT_EQ(m.lines[1], "Das Einlesen der Nachweise endete bei Nachweis 1 von 2.");
+            EXPECT_NE(m.lines[0].find("ab Zeile 12 "), std::string::npos) << m.lines[0];
+            EXPECT_EQ(m.lines[1], "(3 Werte statt 5).");
         }
 }
 
-TEST_F(ChecksSection, HugeCountsAllocateNothingTheyCannotRead) {
-    Read("NACHWEISE-2003 2000000000\n5\n 1 17 1 2000000000 0 0 2 0 0 \xAE" "A\xAF\n 2000000000 1 2 3\n");
-    auto checks = Checks();
-    ASSERT_EQ(checks.size(), 1u);
-    EXPECT_EQ(checks[0]->object_list[0], nullptr);
-    EXPECT_EQ(checks[0]->extr_count, 0);
+TEST_F(ChecksSection, HugeCountsAreRefusedBeforeAnythingIsAllocated) {
+    // The check count, a rule count, an object list's count: each far
+    // beyond what the file holds.
+    for (const char* text : {"NACHWEISE-2003 2000000000\n5\n 1 17 1 0 0 0 2 0 0 \xAE" "A\xAF\n",
+                             "NACHWEISE-2003 1\n5\n 1 17 1 2000000000 0 0 2 0 0 \xAE" "A\xAF\n",
+                             "NACHWEISE-2003 1\n5\n 1 17 1 0 0 0 2 0 0 \xAE" "A\xAF\n 2000000000 1 2 3\n"}) {
+        SCOPED_TRACE(text);
+        Read(text);
+        EXPECT_TRUE(Checks().empty());
+        EXPECT_EQ(Nchw_Checks_Section_Damage(nullptr), 1);
+    }
 }
 
 TEST_F(ChecksSection, WriteErrorIsReported) {
