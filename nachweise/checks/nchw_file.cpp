@@ -720,12 +720,22 @@ private:
             const int line = rows_.next_line;
             Nchw_Row row;
             bool malformed = false;
-            if (!Nchw_Rows_Next(rows_, &row, &malformed)) break;
+            if (!Nchw_Rows_Next(rows_, &row, &malformed)) {
+                if (version_ >= NCHW_SECTION_VERSION && next < 5)
+                    return Nchw_Rows_Fault(rows_, line, std::string("Zeile \"") + SETTINGS_KEYS[next] + "\" fehlt");
+                break;
+            }
             int key = -1;
             for (int k = next; k < 5 && !row.values.empty(); ++k)
                 if (row.values[0] == SETTINGS_KEYS[k]) key = k;
+            if (key > next && version_ >= NCHW_SECTION_VERSION)
+                return Nchw_Rows_Fault(rows_, row.line, std::string("Zeile \"") + SETTINGS_KEYS[next] + "\" fehlt");
             if (key < 0) {
-                // Not a settings line: the section has ended before it.
+                // Not a settings line: the section has ended before it. The
+                // writer of this version writes all five lines.
+                if (version_ >= NCHW_SECTION_VERSION)
+                    return Nchw_Rows_Fault(rows_, row.line,
+                                           std::string("Zeile \"") + SETTINGS_KEYS[next] + "\" fehlt");
                 if (at >= 0) std::fseek(rows_.file, at, SEEK_SET);
                 rows_.next_line = line;
                 break;

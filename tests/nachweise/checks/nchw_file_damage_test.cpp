@@ -117,7 +117,7 @@ TEST_F(ChecksDamage, AnUnnamedFileIsNotNamedButItsLineIs) {
     EXPECT_EQ(Checks().size(), 0u);
 }
 
-TEST_F(ChecksDamage, AsWrittenAndWithoutSettingsLinesNoMessage) {
+TEST_F(ChecksDamage, AsWrittenNoMessageAndWithoutItsSettingsLinesACutFile) {
     const std::vector<std::string> lines = Written_Lines();
     const int settings = Line_With(lines, "Snow:");
     std::string whole, without_settings;
@@ -125,15 +125,23 @@ TEST_F(ChecksDamage, AsWrittenAndWithoutSettingsLinesNoMessage) {
         whole += lines[i] + "\n";
         if (static_cast<int>(i) < settings - 1) without_settings += lines[i] + "\n";
     }
-    for (const std::string& text : {whole, without_settings}) {
-        nchw_factor_test::Messages().clear();
-        Write_File(text, "Projekt.txt");
-        Read_Path(scratch_.File("Projekt.txt"));
-        EXPECT_TRUE(Boxes("Formatfehler").empty());
-        const std::vector<Nchw_Check*> checks = Checks();
-        ASSERT_EQ(checks.size(), 2u);
-        EXPECT_EQ(checks[0]->extr_head->row_count, 2);
-    }
+    nchw_factor_test::Messages().clear();
+    Write_File(whole, "Projekt.txt");
+    Read_Path(scratch_.File("Projekt.txt"));
+    EXPECT_TRUE(Boxes("Formatfehler").empty());
+    const std::vector<Nchw_Check*> checks = Checks();
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0]->extr_head->row_count, 2);
+
+    // The writer of version 5 writes all five settings lines: without them
+    // the section is cut.
+    Write_File(without_settings, "Projekt.txt");
+    Read_Path(scratch_.File("Projekt.txt"));
+    Nchw_Read_Damage damage;
+    EXPECT_EQ(Nchw_Checks_Section_Damage(&damage), 1);
+    EXPECT_EQ(damage.line, settings);
+    EXPECT_EQ(damage.reason, "Zeile \"Snow:\" fehlt");
+    EXPECT_TRUE(Checks().empty());
 }
 
 }  // namespace

@@ -201,7 +201,11 @@ TEST_F(ChecksSection, FormatVersions) {
     const std::string lists = "     0\n     0\n     0\n     0\n";
     const std::string entry = "          2 10 2 0\n";
     const std::string factors = "0 1 2 1 0\n 5 1 0.7 0.5 1.5 0\n";
+    // Older writers may leave settings lines out; version 5 writes all five.
     const std::string settings = "Snow: 1\nrest: 3 0\n";
+    const std::string settings5 =
+        "Snow: 1\nPara: 0 0 1.50 1.15 1.30 1.00 1.50 1.15 1.50 1.15\n"
+        "Holz: 1 1 1 1 1.30 1.00 1.00 0.60 0.60 0.70 0.80 0.90 1.10\nmore: 1 300 200 300 150 250 150\nrest: 3 0\n";
     const std::vector<Version_Case> cases = {
         {"2001", "NACHWEISE-2001 1\n 1 17 1 1 1 0 0 0 \xAE" "A\xAF\n" + lists + rule + lkom + settings, 0, 0, 0,
          false, 0},
@@ -215,10 +219,10 @@ TEST_F(ChecksSection, FormatVersions) {
                   "     1 0 1 1 0 0 0 0 1 1 1 \xAE" "G\xAF\n" + entry + factors + settings,
          1, 1, 1, false, 0},
         {"5", "NACHWEISE-2003 1\n5\n 1 17 1 1 1 1 0 0 0 \xAE" "A\xAF\n" + lists + rule + lkom +
-                  "     1 0 1 1 0 0 0 0 1 1 1 \xAE" "G\xAF\n" + entry + factors + "TXB3\n\xAE" "abc\xAF\n" + settings,
+                  "     1 0 1 1 0 0 0 0 1 1 1 \xAE" "G\xAF\n" + entry + factors + "TXB3\n\xAE" "abc\xAF\n" + settings5,
          1, 1, 1, true, 0},
         {"6", "NACHWEISE-2003 1\n6\n 1 17 1 1 1 1 0 0 0 \xAE" "A\xAF\n" + lists + rule + lkom +
-                  "     1 0 1 1 0 0 0 0 1 1 1 \xAE" "G\xAF\n" + entry + factors + "TXB3\n\xAE" "abc\xAF\n" + settings,
+                  "     1 0 1 1 0 0 0 0 1 1 1 \xAE" "G\xAF\n" + entry + factors + "TXB3\n\xAE" "abc\xAF\n" + settings5,
          1, 1, 1, true, 1},
     };
     for (const Version_Case& c : cases) {
@@ -252,13 +256,16 @@ TEST_F(ChecksSection, FormatVersions) {
 }
 
 TEST_F(ChecksSection, SettingsWithoutChecksAndWithoutSection) {
-    // Count 0: no checks, but the settings lines are read; missing lines
-    // keep their values, a missing "rest" line switches the automatic
-    // extremisation off, a "Para" line without the seismic pair takes
-    // 1.5 and 1.15.
+    // Count 0: no checks, but the settings lines are read; in a section of
+    // an older writer missing lines keep their values, a missing "rest"
+    // line switches the automatic extremisation off, a "Para" line without
+    // the seismic pair takes 1.5 and 1.15.
     Nchw_Auto_Extr_Situations = 5;
     Nchw_Concrete_Factors[NCHW_CONCRETE_SEISMIC][0] = 9;
-    Read("x\nNACHWEISE-2003 0\n5\nSnow: -2\nPara: 1 3 1.4 1.1 1.2 1.0 1.3 1.1\nmore: 0 500 250 300 150 250 "
+    Read("x\nNACHWEISE-2003 0\n5\nSnow: -2\nPara: 1 3 1.4 1.1 1.2 1.0 1.3 1.1\n");
+    EXPECT_EQ(Nchw_Checks_Section_Damage(nullptr), 1);  // version 5 writes all five lines
+    EXPECT_DOUBLE_EQ(Nchw_Concrete_Factors[NCHW_CONCRETE_SEISMIC][0], 9);
+    Read("x\nNACHWEISE-2003 0\n4\nSnow: -2\nPara: 1 3 1.4 1.1 1.2 1.0 1.3 1.1\nmore: 0 500 250 300 150 250 "
          "125\n");
     EXPECT_TRUE(Checks().empty());
     EXPECT_EQ(Nchw_Snow_Switch, 0);
@@ -287,10 +294,15 @@ TEST_F(ChecksSection, SettingsWithoutChecksAndWithoutSection) {
     EXPECT_EQ(Nchw_Snow_Switch, 1);
 }
 
+// The five settings lines a section of version 5 ends with.
+const std::string All_Settings =
+    "Snow: 0\nPara: 0 0 1.50 1.15 1.30 1.00 1.50 1.15 1.50 1.15\n"
+    "Holz: 1 1 1 1 1.30 1.00 1.00 0.60 0.60 0.70 0.80 0.90 1.10\nmore: 1 300 200 300 150 250 150\nrest: 1 0\n";
+
 TEST_F(ChecksSection, NegativeSettingsTakeTheTypesValues) {
     Read("NACHWEISE-2003 1\n5\n 1 17 1 1 1 0 0 0 0 \xAE" "A\xAF\n     0\n     0\n     0\n     0\n"
          "     1 0 1 -1 -1 1 1 -1 -1 -1 -1 1 1 \xAE" "R\xAF\n"
-         "     2 0 -1 -1 3 0 -1 -1 -1 -1 1 0 \xAE" "K\xAF\nTXB0\n");
+         "     2 0 -1 -1 3 0 -1 -1 -1 -1 1 0 \xAE" "K\xAF\nTXB0\n" + All_Settings);
     auto checks = Checks();
     ASSERT_EQ(checks.size(), 1u);
     const Nchw_Extr* r = checks[0]->extr_head;
@@ -320,7 +332,7 @@ TEST_F(ChecksSection, ChecksOfUnknownTypesAreDroppedAndNamedOnce) {
     const std::string body = "     0\n     0\n     0\n     0\nTXB0\n";
     Read("NACHWEISE-2003 4\n5\n 1 99 1 0 0 0 0 0 0 \xAE" "A\xAF\n" + body + " 2 17 1 0 0 0 0 0 0 \xAE" "B\xAF\n" +
          body + " 3 98 1 0 0 0 0 0 0 \xAE" "C\xAF\n" + body + " 4 99 1 0 0 0 0 0 0 \xAE" "D\xAF\n" + body +
-         "rest: 1 0\n");
+         All_Settings);
     auto checks = Checks();
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks[0]->number, 2);
