@@ -7,6 +7,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nachweise/checks/lkom_genrule.h"
@@ -568,6 +569,66 @@ TEST_F(NchwFile, StateSectionFuzz) {
         EXPECT_LT(strnlen(read.help_key, sizeof read.help_key), sizeof read.help_key);
         EXPECT_LT(strnlen(read.program_name, sizeof read.program_name), sizeof read.program_name);
     }
+}
+
+// Every word of a written section (a check with 65 objects on three lines,
+// options, two rules, a collective, a generation rule with its factors, a
+// comment, the settings) deleted in turn, and doubled in turn: the read
+// either names the damage at that line or the next and takes no check, or
+// gives what was written. Never a section that differs unnoticed.
+TEST_F(ChecksSection, EveryDeletedOrDoubledWordOfAWrittenSectionIsNoticed) {
+    Build();
+    const std::string written = Write();
+    Read(written);
+    ASSERT_EQ(Nchw_Checks_Section_Damage(nullptr), 0);
+    const std::string sound = Write();
+    ASSERT_EQ(sound, written);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, nl; (nl = written.find('\n', at)) != std::string::npos; at = nl + 1)
+        lines.push_back(written.substr(at, nl - at));
+
+    int noticed = 0;
+    std::vector<std::string> unchanged;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        std::vector<std::pair<std::size_t, std::size_t>> words;
+        for (std::size_t i = 0; i < line.size();) {
+            if (line[i] == ' ') {
+                ++i;
+                continue;
+            }
+            const std::size_t b = i;
+            if (line[i] == '\xAE')
+                i = line.find('\xAF', i) + 1;
+            else
+                while (i < line.size() && line[i] != ' ') ++i;
+            words.push_back({b, i});
+        }
+        for (const auto& [b, e] : words) {
+            // Without its keyword the file has no checks section at all.
+            if (line.compare(b, e - b, "NACHWEISE-2003") == 0) continue;
+            for (const bool doubled : {false, true}) {
+                const std::string edited =
+                    doubled ? line.substr(0, e) + " " + line.substr(b) : line.substr(0, b) + line.substr(e);
+                std::string text;
+                for (std::size_t k = 0; k < lines.size(); ++k) text += (k == n ? edited : lines[k]) + "\n";
+                SCOPED_TRACE("line " + std::to_string(n + 1) + ": " + edited);
+                Read(text);
+                Nchw_Read_Damage damage;
+                if (Nchw_Checks_Section_Damage(&damage)) {
+                    ++noticed;
+                    EXPECT_TRUE(Checks().empty());
+                    EXPECT_GE(damage.line, static_cast<int>(n) + 1) << damage.reason;
+                    EXPECT_LE(damage.line, static_cast<int>(n) + 2) << damage.reason;
+                    continue;
+                }
+                if (Write() != sound) ADD_FAILURE() << "changed unnoticed";
+                unchanged.push_back(edited);
+            }
+        }
+    }
+    EXPECT_GT(noticed, 300);
+    EXPECT_TRUE(unchanged.empty()) << unchanged.size() << ": " << (unchanged.empty() ? "" : unchanged[0]);
 }
 
 }  // namespace
