@@ -66,9 +66,6 @@ void Show_Damaged_Section(FILE* file, const Nchw_Read_Damage& damage) {
 
 // ---- Reading the structure -------------------------------------------------------
 
-// The first damage of the last read of "EINWIRK-2003" (reason empty: none).
-Nchw_Read_Damage Last_Damage;
-
 // The largest count, number and id a row may give: the numbers the pages
 // accept (Einw_Take_Number) and no more objects than numbers.
 constexpr long MAX_COUNT = EINW_NUMBER_MAX;
@@ -428,7 +425,7 @@ void Copy_Bounded(char* field, int width, const char* text, int text_size) {
 
 int Einw_Write_Section(FILE* file) {
     if (!file) return 0;
-    if (!Einw_Settings.embedded) Last_Damage = Nchw_Read_Damage{};
+    if (!Einw_Settings.embedded) Nchw_Note_Read_Damage(NCHW_DAMAGE_ACTIONS_SECTION, nullptr);
     Einw_Derive_Kled_Classes();
     Einw_Renumber_Folders();
 
@@ -516,7 +513,7 @@ int Einw_Write_Section(FILE* file) {
 
 void Einw_Read_Section(FILE* file) {
     Einw_Free_All();
-    Last_Damage = Nchw_Read_Damage{};
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_ACTIONS_SECTION, nullptr);
     if (!file) return;
     int version = 0;
     if (Einw_Settings.embedded) {
@@ -544,12 +541,13 @@ void Einw_Read_Section(FILE* file) {
         Einw_Renumber_Folders();
         return;
     }
-    Last_Damage = reader.Damage();
+    Nchw_Read_Damage damage = reader.Damage();
     std::string name = File_Name_Of(file);
     if (name.empty() && Einw_Settings.embedded) name = "Einwirk.def";
-    Last_Damage.where = (name.empty() ? std::string("Einwirkungen") : cp437::From_Utf8(name)) + " (" +
-                        (Einw_Settings.embedded ? "gespeichertes Lastschema" : SECTION_KEY) + ")";
-    Show_Damaged_Section(file, Last_Damage);
+    damage.where = (name.empty() ? std::string("Einwirkungen") : cp437::From_Utf8(name)) + " (" +
+                   (Einw_Settings.embedded ? "gespeichertes Lastschema" : SECTION_KEY) + ")";
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_ACTIONS_SECTION, &damage);
+    Show_Damaged_Section(file, damage);
 }
 
 int Einw_Check_Section(FILE* file, int version, Nchw_Read_Damage* damage) {
@@ -567,11 +565,10 @@ int Einw_Check_Section(FILE* file, int version, Nchw_Read_Damage* damage) {
 }
 
 int Einw_Section_Damage(Nchw_Read_Damage* damage) {
-    if (damage) *damage = Last_Damage;
-    return Last_Damage.reason.empty() ? 0 : 1;
+    return Nchw_Read_Damage_Of(NCHW_DAMAGE_ACTIONS_SECTION, damage);
 }
 
-void Einw_Forget_Section_Damage() { Last_Damage = Nchw_Read_Damage{}; }
+void Einw_Forget_Section_Damage() { Nchw_Note_Read_Damage(NCHW_DAMAGE_ACTIONS_SECTION, nullptr); }
 
 // ---- "EINWIRK-ARGS" --------------------------------------------------------------
 

@@ -13,6 +13,7 @@
 #include "nachweise/factors/fakt_situation.h"
 #include "nachweise/factors/fakt_tables.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_rows.h"
 #include "nachweise/factors/checks_records/nchw_settings.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
@@ -195,6 +196,7 @@ std::string Nchw_Data_File_Path(const char* name) {
 void Nchw_Read_Val_File() {
     Val_Damaged_Line = 0;
     Val_Damaged_Path.clear();
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_FACTOR_FILE, nullptr);
     const std::string path = Nchw_Data_File_Path(Nchw_Val_File_Name);
     if (path.empty()) return;
     Text_Reader r;
@@ -226,6 +228,13 @@ void Nchw_Read_Val_File() {
         }
     }
     Text_Close(r);
+    Nchw_Read_Damage damage;
+    if (Val_Damaged_Line > 0) {
+        damage.where = Val_Damaged_Path;
+        damage.line = Val_Damaged_Line;
+        damage.reason = "Zeile verworfen";
+    }
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_FACTOR_FILE, &damage);
 }
 
 // ---- Factor rows ---------------------------------------------------------

@@ -820,9 +820,6 @@ void Show_Dropped_Checks(const std::vector<int>& codes) {
     Nchw_Send_Message(NCHW_MESSAGE_BOX, "Warnung", lines, 3);
 }
 
-// The first damage of the last read of "NACHWEISE-2003" (reason empty: none).
-Nchw_Read_Damage Last_Damage;
-
 // One message when the section did not read whole: the file's name (when
 // the stream has one), the line and the reason; nothing of it was taken.
 void Show_Damaged_Section(FILE* file, const Nchw_Read_Damage& damage) {
@@ -846,7 +843,7 @@ const Nchw_Manage_Config Default_Config = {0, -1, -1, -1, -1, {-1, -1, -1, -1}, 
 
 int Nchw_Write_Checks_Section(FILE* file) {
     if (!file) return 0;
-    Last_Damage = Nchw_Read_Damage{};
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_CHECKS_SECTION, nullptr);
     Nchw_Transfer_Factors();
     Util_Fprintf(file, "\n%s %d\n%d\n", SECTION_KEY, Nchw_Count_Checks(), NCHW_SECTION_VERSION);
     for (const Nchw_Check* c = Nchw_Check_List.head; c; c = c->next) Write_Check(file, c);
@@ -859,7 +856,7 @@ void Nchw_Read_Checks_Version0(FILE*) {}
 void Nchw_Read_Checks_Section(FILE* file) {
     if (!Nchw_Ensure_Catalogue()) return;
     Nchw_Free_All_Checks();
-    Last_Damage = Nchw_Read_Damage{};
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_CHECKS_SECTION, nullptr);
     if (!file) return;
     Nchw_Row key;
     int found = Nchw_Find_Keyword_Row(file, SECTION_KEY, &key);
@@ -903,11 +900,12 @@ void Nchw_Read_Checks_Section(FILE* file) {
     }
     if (!whole || body < 0 || std::fseek(file, body, SEEK_SET) != 0) {
         if (whole) Nchw_Rows_Fault(rows, 0, "Datei nicht lesbar");
-        Last_Damage = rows.damage;
+        Nchw_Read_Damage damage = rows.damage;
         const std::string name = File_Name_Of(file);
-        Last_Damage.where = (name.empty() ? std::string("Nachweise") : cp437::From_Utf8(name)) + " (" +
-                            (old ? OLD_SECTION_KEY : SECTION_KEY) + ")";
-        Show_Damaged_Section(file, Last_Damage);
+        damage.where = (name.empty() ? std::string("Nachweise") : cp437::From_Utf8(name)) + " (" +
+                       (old ? OLD_SECTION_KEY : SECTION_KEY) + ")";
+        Nchw_Note_Read_Damage(NCHW_DAMAGE_CHECKS_SECTION, &damage);
+        Show_Damaged_Section(file, damage);
         return;
     }
     // Read whole: the checks and settings are built from it.
@@ -918,8 +916,7 @@ void Nchw_Read_Checks_Section(FILE* file) {
 }
 
 int Nchw_Checks_Section_Damage(Nchw_Read_Damage* damage) {
-    if (damage) *damage = Last_Damage;
-    return Last_Damage.reason.empty() ? 0 : 1;
+    return Nchw_Read_Damage_Of(NCHW_DAMAGE_CHECKS_SECTION, damage);
 }
 
 // ---- "NACHWEISE-ARGS" --------------------------------------------------------------

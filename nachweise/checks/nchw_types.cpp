@@ -8,6 +8,7 @@
 
 #include "annex/nad_util.h"
 #include "nachweise/checks/nchw_typesel.h"
+#include "nachweise/factors/checks_records/nchw_rows.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "platform/helpview.h"
@@ -303,6 +304,7 @@ int Nchw_Read_Def_File() {
     }
     char help[TXT_GUILLEMET_BUFFER];
     if (Read_Text(file, help) && help[0]) Append_Helpfile(help);
+    Nchw_Read_Damage damage;
 
     for (;;) {
         auto* type = static_cast<Nchw_Check_Type*>(Nchw_Alloc_Block(1, sizeof(Nchw_Check_Type)));
@@ -313,7 +315,12 @@ int Nchw_Read_Def_File() {
         const Type_Read read = Read_Type(file, type);
         if (read != Type_Read::TAKEN) {
             Nchw_Free_Block(type);
-            if (read == Type_Read::DAMAGED) Show_Damaged_Type(path, File_Line_At(file));
+            if (read == Type_Read::DAMAGED) {
+                damage.where = cp437::From_Utf8(path);
+                damage.line = File_Line_At(file);
+                damage.reason = "Nachweistyp nicht vollständig lesbar"_cp;
+                Show_Damaged_Type(path, damage.line);
+            }
             break;
         }
         type->prev = Nchw_Check_Type_List.tail;
@@ -329,6 +336,19 @@ int Nchw_Read_Def_File() {
     const int structure = Nchw_Read_Def_Chapters(file);
     Nchw_Catalogue_Structured = structure == 1 && Nchw_Type_Tree.child ? 1 : 0;
     std::fclose(file);
+    if (!damage.reason.empty()) {
+        // A catalogue read as damaged offers no type at all: a check built
+        // on a type of it would stand on values the file does not back. The
+        // tree read stays, but is not offered.
+        Nchw_Catalogue_Structured = 0;
+        for (Nchw_Check_Type* t = Nchw_Check_Type_List.head; t;) {
+            Nchw_Check_Type* next = t->next;
+            Nchw_Free_Block(t);
+            t = next;
+        }
+        Nchw_Check_Type_List = {nullptr, nullptr, 0};
+    }
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_CATALOGUE, &damage);
     Nchw_Catalogue_Loaded = 1;
     Nchw_Read_Val_File();
     return 1;
@@ -353,6 +373,7 @@ void Nchw_Unload_Catalogue() {
     Nchw_Check_Type_List = {nullptr, nullptr, 0};
     Nchw_Catalogue_Loaded = 0;
     Nchw_Free_Type_Tree();
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_CATALOGUE, nullptr);
 }
 
 // ---- Colour table and type tree -------------------------------------------------

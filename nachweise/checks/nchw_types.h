@@ -41,8 +41,10 @@ void Nchw_Set_Def_File_Name(const char* name);
 // An item where a type's code should stand ends the list of types without
 // a message (normally the "#COLORS" line, or a closing text); an entry
 // whose code was read but whose rest does not read ends it with the message
-// box "Formatfehler" naming the catalogue and the line. A type is taken
-// only whole; the chapters are read in either case. Returns 1; when the file cannot be opened, the message box
+// box "Formatfehler" naming the catalogue and the line; such a catalogue
+// offers no type at all (none of the types read before is kept) and its
+// damage is noted (NCHW_DAMAGE_CATALOGUE of nchw_rows.h) until the next
+// read or Nchw_Unload_Catalogue. The chapters are read in either case. Returns 1; when the file cannot be opened, the message box
 // "Dateieröffnungsfehler:" with the path, nothing loaded and 0.
 //
 // Option buttons beyond the twentieth are read and dropped, each with the

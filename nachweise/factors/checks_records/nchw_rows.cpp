@@ -208,3 +208,18 @@ int Nchw_Find_Keyword_Row(FILE* file, const char* keyword, Nchw_Row* row) {
     }
     return 0;
 }
+
+namespace {
+Nchw_Read_Damage Damages[NCHW_DAMAGE_SLOTS];
+}  // namespace
+
+void Nchw_Note_Read_Damage(int slot, const Nchw_Read_Damage* damage) {
+    if (slot < 0 || slot >= NCHW_DAMAGE_SLOTS) return;
+    Damages[slot] = damage && !damage->reason.empty() ? *damage : Nchw_Read_Damage{};
+}
+
+int Nchw_Read_Damage_Of(int slot, Nchw_Read_Damage* damage) {
+    const bool valid = slot >= 0 && slot < NCHW_DAMAGE_SLOTS;
+    if (damage) *damage = valid ? Damages[slot] : Nchw_Read_Damage{};
+    return valid && !Damages[slot].reason.empty() ? 1 : 0;
+}

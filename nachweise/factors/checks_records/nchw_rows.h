@@ -87,3 +87,20 @@ bool Nchw_Rows_Text_Block(Nchw_Row_Reader& r, const Nchw_Row& head_row, const st
 // its line number set), -1 found but malformed (see Nchw_Rows_Next), 0 the
 // file ends first.
 int Nchw_Find_Keyword_Row(FILE* file, const char* keyword, Nchw_Row* row);
+
+// ---- The damage of the last read of each file the libraries read ---------
+// Kept here, below the libraries that read, so that a host's verdict can
+// ask without linking them: a result standing on a file read as damaged is
+// no verdict.
+inline constexpr int NCHW_DAMAGE_ACTIONS_SECTION = 0;  // "EINWIRK-2003" of a host's file
+inline constexpr int NCHW_DAMAGE_CHECKS_SECTION = 1;   // "NACHWEISE-2003" of a host's file
+inline constexpr int NCHW_DAMAGE_CATALOGUE = 2;        // the check-type catalogue "nachweis.def"
+inline constexpr int NCHW_DAMAGE_FACTOR_FILE = 3;      // the factor file "nachweis.val"
+inline constexpr int NCHW_DAMAGE_SLOTS = 4;
+
+// Notes the damage of the slot's last read; none (or an empty reason)
+// clears it: the read was whole, or the host saved what it read.
+void Nchw_Note_Read_Damage(int slot, const Nchw_Read_Damage* damage);
+// 1 with the damage into *damage (when given) when the slot's last read was
+// damaged, else 0 (and an empty damage).
+int Nchw_Read_Damage_Of(int slot, Nchw_Read_Damage* damage);

@@ -1,7 +1,7 @@
 // The check-type catalogue with a damaged type entry: one message that
-// names the catalogue and the line, the types before it kept and the
-// chapters still read; the list's own ends (a chapter line, a closing text,
-// the end of the file) give none.
+// names the catalogue and the line, no type taken, the damage noted for the
+// verdict and the chapters still read; the list's own ends (a chapter line,
+// a closing text, the end of the file) give none.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/checks/nchw_types.h"
+#include "nachweise/factors/checks_records/nchw_rows.h"
 #include "platform/cp437.h"
 #include "tests/nachweise/checks/nchw_factors_fixture.h"
 
@@ -81,13 +82,13 @@ protected:
     }
 };
 
-TEST_F(CatalogueDamage, ADamagedEntryIsNamedWithFileAndLineAndTheTypesBeforeStay) {
+TEST_F(CatalogueDamage, ADamagedEntryIsNamedWithFileAndLineAndNoTypeIsTaken) {
     struct Case {
         const char* name;
         int line;
         int cut;
         const char* replace;
-        std::vector<int> kept;
+        std::vector<int> kept;  // read before the damage, and not taken
     };
     const std::vector<Case> cases = {
         {"numbers cut off", 10, 8, nullptr, {17}},
@@ -108,7 +109,10 @@ TEST_F(CatalogueDamage, ADamagedEntryIsNamedWithFileAndLineAndTheTypesBeforeStay
                                             cp437::From_Utf8("ist ab Zeile " + std::to_string(c.line) +
                                                              " beschädigt."),
                                             "Die Nachweistypen davor wurden übernommen."_cp}));
-        EXPECT_EQ(Codes(), c.kept);
+        EXPECT_TRUE(Codes().empty()) << c.kept.size() << " read before";
+        Nchw_Read_Damage damage;
+        EXPECT_EQ(Nchw_Read_Damage_Of(NCHW_DAMAGE_CATALOGUE, &damage), 1);
+        EXPECT_EQ(damage.line, c.line);
         // The chapters are still read when they are there.
         EXPECT_EQ(Nchw_Catalogue_Loaded, 1);
         if (c.cut < 0) {
@@ -130,6 +134,7 @@ TEST_F(CatalogueDamage, TheListsOwnEndsGiveNoMessage) {
         Read(text);
         EXPECT_TRUE(Format_Boxes().empty());
         EXPECT_EQ(Codes(), (std::vector<int>{17, 18}));
+        EXPECT_EQ(Nchw_Read_Damage_Of(NCHW_DAMAGE_CATALOGUE, nullptr), 0);
     }
 }
 
