@@ -696,8 +696,23 @@ int Einw_Write_State_Section(FILE* file, const Einw_State* state) {
     return std::ferror(file) ? 0 : 1;
 }
 
-int Einw_Read_State_Section(FILE* file, Einw_State* state) {
-    if (!file || !state) return 0;
+namespace {
+int Read_State_Into(FILE* file, Einw_State* state);
+}  // namespace
+
+int Einw_Read_State_Section(FILE* file, Einw_State* target) {
+    if (!file || !target) return 0;
+    // Read into a copy: the record takes the section only when it read.
+    Einw_State copy = *target;
+    Einw_State* state = &copy;
+    if (!Read_State_Into(file, state)) return 0;
+    *target = copy;
+    return 1;
+}
+
+namespace {
+
+int Read_State_Into(FILE* file, Einw_State* state) {
     if (!Txt_Find_Keyword_Line(STATE_KEY, file, nullptr)) return 0;
     int count = 0;
     if (!Text_Scan_Decimal_Int(file, &state->view_norm) || !Text_Scan_Decimal_Int(file, &state->imperfection_types) ||
@@ -720,3 +735,5 @@ int Einw_Read_State_Section(FILE* file, Einw_State* state) {
         Copy_Bounded(state->program_name, EINW_STATE_TEXT - 1, text, sizeof text);
     return 1;
 }
+
+}  // namespace

@@ -109,6 +109,6 @@ int Einw_Set_State(const Einw_State* state);
 // stream shows an error.
 int Einw_Write_State_Section(FILE* file, const Einw_State* state);
 // Fills the record from the section: 1 when the section was found and every
-// number read. A missing help key or program name leaves that field as it
+// number read; else 0 and the record keeps all it held before. A missing help key or program name leaves that field as it
 // was and does not make the result 0.
 int Einw_Read_State_Section(FILE* file, Einw_State* state);

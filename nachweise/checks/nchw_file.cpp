@@ -972,8 +972,11 @@ int Nchw_Write_State_Section(FILE* file, const Nchw_State* s) {
     return std::ferror(file) ? 0 : 1;
 }
 
-int Nchw_Read_State_Section(FILE* file, Nchw_State* s) {
-    if (!file || !s || !Txt_Find_Keyword_Line(STATE_KEY, file, nullptr)) return 0;
+int Nchw_Read_State_Section(FILE* file, Nchw_State* target) {
+    if (!file || !target || !Txt_Find_Keyword_Line(STATE_KEY, file, nullptr)) return 0;
+    // Read into a copy: the record takes the section only when it read.
+    Nchw_State copy = *target;
+    Nchw_State* s = &copy;
     if (!NAD_Scan_Int(file, &s->settings_flags) || !Ints(file, s->generation_limits, 4) ||
         !NAD_Scan_Int(file, &s->comments_enabled) || !Ints(file, s->genrule_defaults, 5) ||
         !NAD_Scan_Int(file, &s->auto_standard_genrule))
@@ -984,5 +987,6 @@ int Nchw_Read_State_Section(FILE* file, Nchw_State* s) {
     Read_Field_Text(file, s->help_key, sizeof s->help_key);
     if (!NAD_Scan_Int(file, &s->lkom_limit)) return 0;
     Read_Field_Text(file, s->program_name, sizeof s->program_name);
+    *target = copy;
     return 1;
 }

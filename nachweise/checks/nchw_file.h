@@ -83,7 +83,7 @@ void Nchw_Free_Manage_Config(Nchw_Manage_Config* config);
 // file or the record is none.
 int Nchw_Write_State_Section(FILE* file, const Nchw_State* state);
 // Reads the section into the record: 0 when it is missing or as soon as a
-// number does not read (what was read before stays in the record); the
+// number does not read (the record then keeps all it held before); the
 // texts are read as far as they are there (a missing one leaves its
 // field). 1 when every number was read.
 int Nchw_Read_State_Section(FILE* file, Nchw_State* state);

@@ -499,15 +499,15 @@ TEST_F(NchwFile, StateRoundTripAndShortSection) {
     EXPECT_EQ(read.lkom_limit, 250);
     EXPECT_STREQ(read.program_name, "Stabwerk \"3D\xAE");
 
-    // Texts are read as far as they are there; a number that does not read
-    // ends with 0 and what was read before stays.
+    // A number that does not read ends with 0, and the record keeps all it
+    // held: nothing of a section read short is taken.
     Nchw_State partial{};
     std::snprintf(partial.help_key, sizeof partial.help_key, "ALT");
     f = File_Of("NACHWEISE-STATE 0\n 7\n 1 2 3 4\n 0\n 0 0 0 1 1\n 1\n 1\n");
     EXPECT_EQ(Nchw_Read_State_Section(f, &partial), 0);
     std::fclose(f);
-    EXPECT_EQ(partial.settings_flags, 7);
-    EXPECT_EQ(partial.use_extr_rules, 1);
+    EXPECT_EQ(partial.settings_flags, 0);
+    EXPECT_EQ(partial.use_extr_rules, 0);
     EXPECT_STREQ(partial.help_key, "ALT");
 
     EXPECT_EQ(Nchw_Write_State_Section(nullptr, &state), 0);
