@@ -379,7 +379,11 @@ int Nchw_Read_Def_File() {
     return 1;
 }
 
-int Nchw_Ensure_Catalogue() { return Nchw_Catalogue_Loaded ? 1 : Nchw_Read_Def_File(); }
+int Nchw_Ensure_Catalogue() {
+    if (!Nchw_Catalogue_Loaded) Nchw_Read_Def_File();
+    // A catalogue read as damaged offers nothing to build on.
+    return Nchw_Catalogue_Loaded && !Nchw_Read_Damage_Of(NCHW_DAMAGE_CATALOGUE, nullptr) ? 1 : 0;
+}
 
 Nchw_Check_Type* Nchw_Find_Check_Type(int code) {
     for (Nchw_Check_Type* t = Nchw_Check_Type_List.head; t; t = t->next)

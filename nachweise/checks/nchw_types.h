@@ -54,7 +54,9 @@ void Nchw_Set_Def_File_Name(const char* name);
 // console line "maximale Anzahl von <IndivNachweisPropsButtons> erreicht!!".
 int Nchw_Read_Def_File();
 
-// Reads the catalogue unless it is loaded; 1 when it is loaded.
+// Reads the catalogue unless it is loaded; 1 when it is loaded and was not
+// read as damaged (then the operations that need a type do nothing, so
+// that no check is dropped for want of its type).
 int Nchw_Ensure_Catalogue();
 
 // The type with the code, or none (the catalogue is not read for it).
