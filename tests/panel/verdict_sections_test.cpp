@@ -11,6 +11,7 @@
 #include "kit/files.h"
 #include "nachweise/actions/einw_file.h"
 #include "nachweise/checks/nchw_factors.h"
+#include "nachweise/checks/nchw_types.h"
 #include "panel/projfile.h"
 #include "panel/verdict.h"
 #include "platform/cp437.h"
@@ -59,6 +60,34 @@ TEST(Panel_Verdict_Sections, ADamagedFactorFileGivesNoVerdictUntilReadWhole) {
     scratch.Write("nachweis.val", "Faktoren\nDIN18800_psi_H: 0.1 0.2 0.3 0.4 0.5 0.6 0.7 0.8 0.9 1.0 1.0\n");
     Nchw_Read_Val_File();
     EXPECT_NE(Panel_Verdict_Reason(), PANEL_NO_VERDICT_CATALOGUE_DAMAGED);
+    Nchw_Set_Message_Sink(old);
+}
+
+TEST(Panel_Verdict_Sections, ADamagedCheckTypeCatalogueGivesNoVerdictUntilReadWhole) {
+    const Kit_Scratch scratch("verdict_catalogue");
+    Set_CurOb_Privat_Datapath(scratch.path().c_str());
+    const Nchw_Message_Sink old = Nchw_Set_Message_Sink(Quiet);
+    scratch.Write("nachweis.val", "");
+    const std::string shipped = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/nachweis.def");
+    // The first type's eleven numbers on line 2, cut to ten.
+    const std::string row = "121 4 1 1 1 1 0 0 1 1 1\n";
+    ASSERT_NE(shipped.find(row), std::string::npos);
+    std::string damaged = shipped;
+    damaged.replace(damaged.find(row), row.size(), "121 4 1 1 1 1 0 0 1 1\n");
+    scratch.Write("nachweis.def", damaged);
+    Nchw_Unload_Catalogue();
+    Nchw_Read_Def_File();
+    EXPECT_EQ(Nchw_Check_Type_List.count, 0);
+    EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_CATALOGUE_DAMAGED);
+    const std::string text = Panel_No_Verdict_Text(PANEL_NO_VERDICT_CATALOGUE_DAMAGED);
+    EXPECT_EQ(text.rfind("Kein Nachweis: Katalogdatei nachweis.def beschädigt gelesen, Zeile "_cp, 0), 0u) << text;
+
+    scratch.Write("nachweis.def", shipped);
+    Nchw_Unload_Catalogue();
+    Nchw_Read_Def_File();
+    EXPECT_EQ(Nchw_Check_Type_List.count, 6);
+    EXPECT_NE(Panel_Verdict_Reason(), PANEL_NO_VERDICT_CATALOGUE_DAMAGED);
+    Nchw_Unload_Catalogue();
     Nchw_Set_Message_Sink(old);
 }
 
