@@ -7,24 +7,31 @@
 
 // Why there is no verdict; PANEL_VERDICT_GIVEN when there is one.
 inline constexpr int PANEL_VERDICT_GIVEN = 0;
-inline constexpr int PANEL_NO_VERDICT_DAMAGED = 1;          // project read as damaged, not saved since
+inline constexpr int PANEL_NO_VERDICT_DAMAGED = 1;          // project (or its actions or checks section)
+                                                            // read as damaged, not saved since
 inline constexpr int PANEL_NO_VERDICT_NO_COMBINATIONS = 2;  // no design combination with loads
 inline constexpr int PANEL_NO_VERDICT_EMPTY_FILE = 3;       // the same, from an empty project file
 inline constexpr int PANEL_NO_VERDICT_ANNEX_DAMAGED = 4;    // the chosen national annex read as damaged
-inline constexpr int PANEL_NO_VERDICT_CATALOGUE_DAMAGED = 5;  // a fastener catalogue file read as damaged
+inline constexpr int PANEL_NO_VERDICT_CATALOGUE_DAMAGED = 5;  // a fastener catalogue file or the checks'
+                                                              // factor file read as damaged
 
 // The reason for the panel as it stands (Panel_Data, after the analysis or
 // Normalise_Panel_Data made its combinations; the project file's state).
-// A damaged read goes first (the project file, then the chosen national
-// annex while the design follows it, then a catalogue file); then no
-// design combination that is used and carries a load.
+// A damaged read goes first (the project file or the actions or checks
+// section a host read from it, then the chosen national annex while the
+// design follows it, then a fastener catalogue file or the factor file
+// "nachweis.val"); then no design combination that is used and carries a
+// load.
 int Panel_Verdict_Reason();
 
 // The text of a reason, code page 437, in a static buffer; "" for
 // PANEL_VERDICT_GIVEN. The damaged read names its line when it is known:
 // "Kein Nachweis: Projektdatei beschädigt gelesen, Zeile 7"; a damaged annex
 // names its file and line: "Kein Nachweis: nationaler Anhang
-// NAD/Deutschland.NAD beschädigt gelesen, Zeile 238".
+// NAD/Deutschland.NAD beschädigt gelesen, Zeile 238"; a damaged section
+// "Kein Nachweis: W1_01.inp (EINWIRK-2003) beschädigt gelesen, Zeile 12";
+// the factor file "Kein Nachweis: Faktordatei nachweis.val beschädigt
+// gelesen, Zeile 5".
 const char* Panel_No_Verdict_Text(int reason);
 
 // What the user does about it (code page 437); "" for PANEL_VERDICT_GIVEN.

@@ -16,6 +16,7 @@
 #include "nachweise/actions/einw_hooks.h"
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
+#include "nachweise/factors/checks_records/nchw_rows.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "support/clocale.h"
@@ -45,298 +46,354 @@ void Show_Newer_Version_Warning() {
     Draw_Message();
 }
 
-// The one message about a section that ended before its end as written:
-// the file (the scheme store in embedded mode when its path is unknown)
-// and the line of the damaged place, when they are known.
-void Show_Damaged_Section(FILE* file, int line) {
+// The one message about a section that did not read whole: the file (the
+// scheme store in embedded mode when its path is unknown), the line and the
+// reason; nothing of it was taken.
+void Show_Damaged_Section(FILE* file, const Nchw_Read_Damage& damage) {
     std::string name = cp437::From_Utf8(File_Name_Of(file));
     if (name.empty() && Einw_Settings.embedded) name = "Einwirk.def";
-    const std::string where =
-        line > 0 ? "sind ab Zeile " + std::to_string(line) + " beschädigt und wurden nur bis dort gelesen."_cp
-                 : std::string("sind beschädigt und wurden nur bis zur beschädigten Stelle gelesen."_cp);
+    std::string where = damage.line > 0 ? "sind ab Zeile " + std::to_string(damage.line) + " beschädigt"_cp
+                                        : std::string("sind beschädigt"_cp);
+    where += " (" + damage.reason + ").";
     Init_Message();
     Set_Message_Title("Formatfehler");
     Fill_Message(name.empty() ? "Die Einwirkungen in der eingelesenen Datei" : "Die Einwirkungen in der Datei");
     if (!name.empty()) Fill_Message(name.c_str());
     Fill_Message(where.c_str());
+    Fill_Message("Es wurde nichts davon übernommen; bitte die Datei prüfen."_cp);
     Draw_Message();
 }
 
 // ---- Reading the structure -------------------------------------------------------
 
+// The largest count, number and id a row may give: the numbers the pages
+// accept (Einw_Take_Number) and no more objects than numbers.
+constexpr long MAX_COUNT = EINW_NUMBER_MAX;
+
+// Reads the section row by row into records of its own; only a section
+// read whole replaces the structure (Commit).
 class Section_Reader {
 public:
-    Section_Reader(FILE* file, int version) : file_(file), version_(version) {}
+    Section_Reader(FILE* file, int version) : version_(version) { Nchw_Rows_Start(rows_, file); }
+    ~Section_Reader() { Drop(); }
 
-    // Reads block by block; false ends the reading where it stands.
-    void Read() {
-        if (!Header()) return;
-        if (!Actions()) return;
-        if (version_ >= 2 && !Folders()) return;
-        if (!Loadcases()) return;
-        if (!Imperfections()) return;
-        Group_Texts();
-        if (version_ >= 7) Comments();
+    // True when every row was read whole and in range.
+    bool Read() {
+        return Header() && Actions() && (version_ < 2 || Folders()) && Loadcases() && Imperfections() &&
+               Group_Texts() && (version_ < 7 || Comments());
     }
 
-    // True when a block ended before its end as written (not for a lack
-    // of memory, which has its own message).
-    bool Damaged() const { return damaged_; }
-    // The line of the damaged place; 0 when it cannot be told.
-    int Damaged_Line() const { return damaged_line_; }
+    const Nchw_Read_Damage& Damage() const { return rows_.damage; }
+    Nchw_Row_Reader& Rows() { return rows_; }
+    void Set_Version(int version) { version_ = version; }
+
+    // Makes the records read the structure (the lists are empty).
+    void Commit() {
+        Einw_Last_Action_Id = last_ids_[0];
+        Einw_Last_Loadcase_Id = last_ids_[1];
+        Einw_Last_Imperfection_Id = last_ids_[2];
+        Einw_Settings.view_norm = norm_;
+        for (std::size_t i = 0; i < actions_.size(); ++i) {
+            Einw_Action* a = Einw_New_Action();
+            if (!a) return;
+            made_actions_.push_back(a);
+            const Action_Row& v = actions_[i];
+            a->id = v.v[0];
+            a->number = v.v[1];
+            a->kind = v.v[2];
+            a->category = v.v[3];
+            a->fatigue = v.n >= 6 ? v.v[4] : 0;
+            if (v.n >= 7) a->kled_class = v.v[5];  // else the constructor's 0 for the first, 2 later
+            a->kled_auto = v.n >= 8 ? v.v[6] : 0;
+            a->open_state = v.v[v.n - 1];
+            a->tree_item = nullptr;
+            Einw_Store_Name(a->name, EINW_NAME_WIDTH, v.name.c_str());
+            a->comment = Take_Comment(1, i);
+        }
+        Einw_Derive_Kled_Classes();
+        for (std::size_t i = 0; i < folders_.size(); ++i) {
+            Einw_Folder* f = Einw_New_Folder();
+            if (!f) return;
+            made_folders_.push_back(f);
+            const Folder_Row& v = folders_[i];
+            f->type = v.v[0];
+            f->bridge_category = v.v[1];
+            f->action = Action_At(v.v[5]);
+            f->open_state = v.v[6];
+            f->parent = nullptr;
+            f->tree_item = nullptr;
+            Einw_Store_Name(f->name, EINW_FOLDER_NAME_WIDTH, v.name.c_str());
+            f->comment = Take_Comment(2, i);
+        }
+        Link_Parents();
+        for (std::size_t i = 0; i < loadcases_.size(); ++i) {
+            Einw_Loadcase* l = Einw_New_Loadcase();
+            if (!l) return;
+            const Loadcase_Row& v = loadcases_[i];
+            l->id = v.v[0];
+            l->number = v.v[1];
+            l->group_mode = v.v[2];
+            l->group_letter = v.v[3];
+            l->action = Action_At(v.v[4]);
+            const int f = v.n == 6 ? v.v[5] : 0;
+            l->folder = f >= 1 && f <= static_cast<int>(made_folders_.size())
+                            ? made_folders_[static_cast<std::size_t>(f - 1)]
+                            : nullptr;
+            l->tree_item = nullptr;
+            Einw_Store_Name(l->name, EINW_NAME_WIDTH, v.name.c_str());
+            l->comment = Take_Comment(3, i);
+        }
+        for (std::size_t i = 0; i < imperfections_.size(); ++i) {
+            Einw_Imperfection* m = Einw_New_Imperfection();
+            if (!m) return;
+            Imperfection_Row& v = imperfections_[i];
+            m->id = v.v[0];
+            m->number = v.v[1];
+            m->type = v.v[2];
+            m->reserved = v.v[4];
+            m->eigenmode = v.v[5];
+            m->eccentricity = v.eccentricity;
+            m->creep = v.creep;
+            m->entries = nullptr;
+            m->entry_count = 0;
+            m->tree_item = nullptr;
+            Einw_Store_Name(m->name, EINW_NAME_WIDTH, v.name.c_str());
+            m->comment = Take_Comment(4, i);
+            if (!v.entries.empty()) {
+                auto* entries = static_cast<Einw_Imperfection_Entry*>(
+                    Nchw_Alloc_Block(v.entries.size(), sizeof(Einw_Imperfection_Entry)));
+                if (!entries) return;
+                std::memcpy(entries, v.entries.data(), v.entries.size() * sizeof(Einw_Imperfection_Entry));
+                m->entries = entries;
+                m->entry_count = static_cast<int>(v.entries.size());
+            }
+        }
+        for (const auto& [group, text] : groups_) Einw_Set_Group_Name(static_cast<unsigned>(group), text.c_str());
+    }
 
 private:
-    FILE* file_;
+    struct Action_Row {
+        int n = 0;
+        int v[8] = {};
+        std::string name;
+    };
+    struct Folder_Row {
+        int v[7] = {};
+        std::string name;
+    };
+    struct Loadcase_Row {
+        int n = 0;
+        int v[6] = {};
+        std::string name;
+    };
+    struct Imperfection_Row {
+        int v[6] = {};
+        double eccentricity = 0.0;
+        double creep = 0.0;
+        std::string name;
+        std::vector<Einw_Imperfection_Entry> entries;
+    };
+    struct Comment_Row {
+        int kind;
+        int position;
+        char* text;
+    };
+
+    Nchw_Row_Reader rows_;
     int version_;
-    bool damaged_ = false;
-    int damaged_line_ = 0;
-    int action_count_ = 0;
-    int loadcase_count_ = 0;
-    int imperfection_count_ = 0;
-    int folder_count_ = 0;
-    std::vector<Einw_Action*> actions_;
-    std::vector<Einw_Folder*> folders_;
-    std::vector<Einw_Loadcase*> loadcases_;
-    std::vector<Einw_Imperfection*> imperfections_;
+    int counts_[4] = {};  // actions, load cases, imperfections, folders
+    int last_ids_[3] = {};
+    int norm_ = 0;
+    std::vector<Action_Row> actions_;
+    std::vector<Folder_Row> folders_;
+    std::vector<Loadcase_Row> loadcases_;
+    std::vector<Imperfection_Row> imperfections_;
+    std::vector<std::pair<int, std::string>> groups_;
+    std::vector<Comment_Row> comments_;
+    std::vector<Einw_Action*> made_actions_;
+    std::vector<Einw_Folder*> made_folders_;
 
-    // Notes the damaged place where the file stands now; false.
-    bool Fault() {
-        if (!damaged_) {
-            damaged_ = true;
-            damaged_line_ = File_Line_At(file_);
-        }
-        return false;
+    void Drop() {
+        for (Comment_Row& c : comments_) std::free(c.text);
+        comments_.clear();
     }
 
-    bool Ints(int* values, int n) {
-        for (int i = 0; i < n; ++i)
-            if (!Text_Scan_Decimal_Int(file_, &values[i])) return false;
-        return true;
-    }
-
-    bool End_Of_List() {
-        int v;
-        return Text_Scan_Decimal_Int(file_, &v) && v == -1;
+    // The text of the comment for the object, handed over (none when the
+    // section gives none).
+    char* Take_Comment(int kind, std::size_t position) {
+        char* taken = nullptr;
+        for (Comment_Row& c : comments_)
+            if (c.kind == kind && c.position == static_cast<int>(position)) {
+                std::free(taken);  // a later comment for the same object wins
+                taken = c.text;
+                c.text = nullptr;
+            }
+        return taken;
     }
 
     Einw_Action* Action_At(int position) const {
-        if (position < 0 || position >= static_cast<int>(actions_.size())) return nullptr;
-        return actions_[static_cast<std::size_t>(position)];
+        if (position < 0 || position >= static_cast<int>(made_actions_.size())) return nullptr;
+        return made_actions_[static_cast<std::size_t>(position)];
+    }
+
+    bool Int(const Nchw_Row& row, int i, long lo, long hi, int* value) {
+        return Nchw_Rows_Int(rows_, row, i, lo, hi, value);
+    }
+
+    // The " -1" that ends every list.
+    bool End_Of_List() {
+        Nchw_Row row;
+        int v = 0;
+        if (!Nchw_Rows_Take(rows_, &row, 1, 0) || !Int(row, 0, -1, -1, &v)) return false;
+        return true;
     }
 
     bool Header() {
-        int h[6];
-        if (!Ints(h, 6)) return Fault();
-        int folders = 0;
-        int norm = 0;
-        if (version_ >= 2 && !Text_Scan_Decimal_Int(file_, &folders)) return Fault();
-        if (version_ >= 3 && !Text_Scan_Decimal_Int(file_, &norm)) return Fault();
-        Einw_Last_Action_Id = h[1];
-        Einw_Last_Loadcase_Id = h[3];
-        Einw_Last_Imperfection_Id = h[5];
-        Einw_Settings.view_norm = norm >= 0 && norm <= 5 ? norm : 0;
-        action_count_ = h[0];
-        loadcase_count_ = h[2];
-        imperfection_count_ = h[4];
-        folder_count_ = folders;
-        // A negative count is a damaged header.
-        return (action_count_ >= 0 && loadcase_count_ >= 0 && imperfection_count_ >= 0 && folder_count_ >= 0) ||
-               Fault();
+        const int n = version_ == 1 ? 6 : version_ == 2 ? 7 : 8;
+        Nchw_Row row;
+        if (!Nchw_Rows_Take(rows_, &row, n, 0)) return false;
+        if (!Int(row, 0, 0, MAX_COUNT, &counts_[0]) || !Int(row, 1, 0, INT_MAX, &last_ids_[0]) ||
+            !Int(row, 2, 0, MAX_COUNT, &counts_[1]) || !Int(row, 3, 0, INT_MAX, &last_ids_[1]) ||
+            !Int(row, 4, 0, MAX_COUNT, &counts_[2]) || !Int(row, 5, 0, INT_MAX, &last_ids_[2]))
+            return false;
+        if (n >= 7 && !Int(row, 6, 0, MAX_COUNT, &counts_[3])) return false;
+        if (n >= 8 && !Int(row, 7, 0, 5, &norm_)) return false;
+        return true;
     }
 
     bool Actions() {
         // id, number, kind, category, [fatigue], [class], [automatic], open state
         const int n = version_ <= 3 ? 5 : version_ == 4 ? 6 : version_ == 5 ? 7 : 8;
-        char name[TXT_GUILLEMET_BUFFER];
-        bool complete = true;
-        for (int i = 0; i < action_count_; ++i) {
-            int v[8];
-            if (!Ints(v, n) || Txt_Next_Guillemets(file_, name, TEXT_SPACE_C) < 0) {
-                complete = Fault();
-                break;
-            }
-            Einw_Action* a = Einw_New_Action();
-            if (!a) {
-                complete = false;
-                break;
-            }
-            actions_.push_back(a);
-            a->id = v[0];
-            a->number = v[1];
-            a->kind = v[2];
-            a->category = v[3];
-            a->fatigue = n >= 6 ? v[4] : 0;
-            if (n >= 7) a->kled_class = v[5];  // else the constructor's 0 for the first, 2 later
-            a->kled_auto = n >= 8 ? v[6] : 0;
-            a->open_state = v[n - 1];
-            a->tree_item = nullptr;
-            Einw_Store_Name(a->name, EINW_NAME_WIDTH, name);
+        for (int i = 0; i < counts_[0]; ++i) {
+            Nchw_Row row;
+            Action_Row a;
+            a.n = n;
+            if (!Nchw_Rows_Take(rows_, &row, n, 1)) return false;
+            if (!Int(row, 0, 1, INT_MAX, &a.v[0]) || !Int(row, 1, EINW_NUMBER_MIN, EINW_NUMBER_MAX, &a.v[1]) ||
+                !Int(row, 2, INT_MIN, INT_MAX, &a.v[2]) || !Int(row, 3, INT_MIN, INT_MAX, &a.v[3]))
+                return false;
+            for (int k = 4; k < n - 1; ++k)
+                if (!Int(row, k, 0, k == 5 ? INT_MAX : 1, &a.v[k])) return false;  // flags 0/1, the class as is
+            if (!Int(row, n - 1, EINW_CLOSED, EINW_OPEN, &a.v[n - 1])) return false;
+            a.name = row.text;
+            actions_.push_back(std::move(a));
         }
-        Einw_Derive_Kled_Classes();
-        return complete && (End_Of_List() || Fault());
+        return End_Of_List();
     }
 
     bool Folders() {
-        std::vector<int> parents;
-        char name[TXT_GUILLEMET_BUFFER];
-        bool complete = true;
-        for (int i = 0; i < folder_count_; ++i) {
-            int v[7];  // type, bridge category, 0, 0, parent index, action position, open state
-            if (!Ints(v, 7) || Txt_Next_Guillemets(file_, name, TEXT_SPACE_C) < 0) {
-                complete = Fault();
-                break;
-            }
-            Einw_Folder* f = Einw_New_Folder();
-            if (!f) {
-                complete = false;
-                break;
-            }
-            folders_.push_back(f);
-            parents.push_back(v[4]);
-            f->type = v[0];
-            f->bridge_category = v[1];
-            f->action = Action_At(v[5]);
-            f->open_state = v[6];
-            f->parent = nullptr;
-            f->tree_item = nullptr;
-            Einw_Store_Name(f->name, EINW_FOLDER_NAME_WIDTH, name);
+        for (int i = 0; i < counts_[3]; ++i) {
+            Nchw_Row row;
+            Folder_Row f;
+            // type, bridge category, 0, 0, parent index, action position, open state
+            if (!Nchw_Rows_Take(rows_, &row, 7, 1)) return false;
+            if (!Int(row, 0, INT_MIN, INT_MAX, &f.v[0]) || !Int(row, 1, INT_MIN, INT_MAX, &f.v[1]) ||
+                !Int(row, 2, 0, 0, &f.v[2]) || !Int(row, 3, 0, 0, &f.v[3]) ||
+                !Int(row, 4, 0, counts_[3], &f.v[4]) || !Int(row, 5, -1, counts_[0] - 1, &f.v[5]) ||
+                !Int(row, 6, EINW_CLOSED, EINW_OPEN, &f.v[6]))
+                return false;
+            f.name = row.text;
+            folders_.push_back(std::move(f));
         }
-        if (complete) complete = End_Of_List() || Fault();
-        Link_Parents(parents);
-        return complete;
+        return End_Of_List();
     }
 
     // Each folder with a parent index of 1 or more gets the folder at that
     // position; a link that would make a folder its own ancestor is left out.
-    void Link_Parents(const std::vector<int>& parents) {
-        for (std::size_t i = 0; i < folders_.size(); ++i) {
-            int p = parents[i];
-            if (p < 1 || p > static_cast<int>(folders_.size())) continue;
-            Einw_Folder* parent = folders_[static_cast<std::size_t>(p - 1)];
+    void Link_Parents() {
+        for (std::size_t i = 0; i < made_folders_.size(); ++i) {
+            const int p = folders_[i].v[4];
+            if (p < 1 || p > static_cast<int>(made_folders_.size())) continue;
+            Einw_Folder* parent = made_folders_[static_cast<std::size_t>(p - 1)];
             bool cycle = false;
             for (Einw_Folder* up = parent; up; up = up->parent)
-                if (up == folders_[i]) {
+                if (up == made_folders_[i]) {
                     cycle = true;
                     break;
                 }
-            if (!cycle) folders_[i]->parent = parent;
+            if (!cycle) made_folders_[i]->parent = parent;
         }
     }
 
     bool Loadcases() {
         // id, number, group mode, group letter, action position, [folder index]
         const int n = version_ >= 2 ? 6 : 5;
-        char name[TXT_GUILLEMET_BUFFER];
-        for (int i = 0; i < loadcase_count_; ++i) {
-            int v[6];
-            if (!Ints(v, n) || Txt_Next_Guillemets(file_, name, TEXT_SPACE_C) < 0) return Fault();
-            Einw_Loadcase* l = Einw_New_Loadcase();
-            if (!l) return false;
-            loadcases_.push_back(l);
-            l->id = v[0];
-            l->number = v[1];
-            l->group_mode = v[2];
-            l->group_letter = v[3];
-            l->action = Action_At(v[4]);
-            int f = n == 6 ? v[5] : 0;
-            l->folder = f >= 1 && f <= static_cast<int>(folders_.size()) ? folders_[static_cast<std::size_t>(f - 1)]
-                                                                          : nullptr;
-            l->tree_item = nullptr;
-            Einw_Store_Name(l->name, EINW_NAME_WIDTH, name);
+        for (int i = 0; i < counts_[1]; ++i) {
+            Nchw_Row row;
+            Loadcase_Row l;
+            l.n = n;
+            if (!Nchw_Rows_Take(rows_, &row, n, 1)) return false;
+            if (!Int(row, 0, 1, INT_MAX, &l.v[0]) || !Int(row, 1, EINW_NUMBER_MIN, EINW_NUMBER_MAX, &l.v[1]) ||
+                !Int(row, 2, INT_MIN, INT_MAX, &l.v[2]) || !Int(row, 3, INT_MIN, INT_MAX, &l.v[3]) ||
+                !Int(row, 4, -1, counts_[0] - 1, &l.v[4]))
+                return false;
+            if (n == 6 && !Int(row, 5, 0, counts_[3], &l.v[5])) return false;
+            l.name = row.text;
+            loadcases_.push_back(std::move(l));
         }
-        return End_Of_List() || Fault();
+        return End_Of_List();
     }
 
     bool Imperfections() {
-        char name[TXT_GUILLEMET_BUFFER];
-        for (int i = 0; i < imperfection_count_; ++i) {
-            int v[6];  // id, number, type, entry count, reserved value, eigenmode
-            double eccentricity = 0.0;
-            double creep = 0.0;
-            if (!Ints(v, 6) || !Text_Scan_Decimal_Double(file_, &eccentricity) || !Text_Scan_Decimal_Double(file_, &creep) ||
-                Txt_Next_Guillemets(file_, name, TEXT_SPACE_C) < 0)
-                return Fault();
-            Einw_Imperfection* m = Einw_New_Imperfection();
-            if (!m) return false;
-            imperfections_.push_back(m);
-            m->id = v[0];
-            m->number = v[1];
-            m->type = v[2];
-            m->entry_count = 0;
-            m->reserved = v[4];
-            m->eigenmode = v[5];
-            m->eccentricity = eccentricity;
-            m->creep = creep;
-            m->entries = nullptr;
-            m->tree_item = nullptr;
-            Einw_Store_Name(m->name, EINW_NAME_WIDTH, name);
-            if (v[3] != 0 && !Entries(m, v[3])) return false;
-        }
-        return End_Of_List() || Fault();
-    }
-
-    // Reads up to count entry lines; the entry count becomes the number of
-    // lines read. Memory follows the lines actually present, so a count
-    // beyond the file's contents allocates nothing for it; a negative count
-    // reads none. False only when memory runs out.
-    bool Entries(Einw_Imperfection* m, int count) {
-        std::vector<Einw_Imperfection_Entry> read;
-        for (int k = 0; k < count; ++k) {
-            Einw_Imperfection_Entry e{};
-            if (!Text_Scan_Decimal_Int(file_, &e.loadcase) || !Text_Scan_Decimal_Double(file_, &e.factor)) break;
-            read.push_back(e);
-        }
-        if (read.empty()) return true;
-        auto* entries = static_cast<Einw_Imperfection_Entry*>(
-            Nchw_Alloc_Block(read.size(), sizeof(Einw_Imperfection_Entry)));
-        if (!entries) return false;
-        std::memcpy(entries, read.data(), read.size() * sizeof(Einw_Imperfection_Entry));
-        m->entries = entries;
-        m->entry_count = static_cast<int>(read.size());
-        return true;
-    }
-
-    void Group_Texts() {
-        char text[TXT_GUILLEMET_BUFFER];
-        int index;
-        while (Text_Scan_Decimal_Int(file_, &index) && index >= 0 && index < EINW_GROUP_COUNT &&
-               Txt_Next_Guillemets(file_, text, TEXT_SPACE_C) >= 0)
-            Einw_Set_Group_Name(static_cast<unsigned>(index), text);
-    }
-
-    char** Comment_Slot(int kind, int position) {
-        auto pick = [position](auto& records) -> char** {
-            if (position < 0 || position >= static_cast<int>(records.size())) return nullptr;
-            return &records[static_cast<std::size_t>(position)]->comment;
-        };
-        switch (kind) {
-        case 1:
-            return pick(actions_);
-        case 2:
-            return pick(folders_);
-        case 3:
-            return pick(loadcases_);
-        case 4:
-            return pick(imperfections_);
-        default:
-            return nullptr;
-        }
-    }
-
-    // Pairs of object kind and position, each followed by its text block;
-    // a comment for an unknown kind or position is read and dropped.
-    void Comments() {
-        int kind;
-        int position;
-        while (Text_Scan_Decimal_Int(file_, &kind) && kind >= 0 && Text_Scan_Decimal_Int(file_, &position)) {
-            char* text = Txb_Read(file_);
-            char** slot = Comment_Slot(kind, position);
-            if (slot && text) {
-                std::free(*slot);
-                *slot = text;
-            } else {
-                std::free(text);
+        for (int i = 0; i < counts_[2]; ++i) {
+            Nchw_Row row;
+            Imperfection_Row m;
+            // id, number, type, entry count, reserved value, eigenmode, eccentricity, creep
+            if (!Nchw_Rows_Take(rows_, &row, 8, 1)) return false;
+            int entries = 0;
+            if (!Int(row, 0, 1, INT_MAX, &m.v[0]) || !Int(row, 1, EINW_NUMBER_MIN, EINW_NUMBER_MAX, &m.v[1]) ||
+                !Int(row, 2, INT_MIN, INT_MAX, &m.v[2]) || !Int(row, 3, 0, MAX_COUNT, &entries) ||
+                !Int(row, 4, INT_MIN, INT_MAX, &m.v[4]) || !Int(row, 5, 0, EINW_NUMBER_MAX, &m.v[5]) ||
+                !Nchw_Rows_Double(rows_, row, 6, -HUGE_VAL, HUGE_VAL, &m.eccentricity) ||
+                !Nchw_Rows_Double(rows_, row, 7, 0.0, HUGE_VAL, &m.creep))
+                return false;
+            m.v[3] = entries;
+            m.name = row.text;
+            for (int k = 0; k < entries; ++k) {
+                Nchw_Row e;
+                Einw_Imperfection_Entry entry{};
+                if (!Nchw_Rows_Take(rows_, &e, 2, 0) ||
+                    !Int(e, 0, EINW_NUMBER_MIN, EINW_NUMBER_MAX, &entry.loadcase) ||
+                    !Nchw_Rows_Double(rows_, e, 1, -HUGE_VAL, HUGE_VAL, &entry.factor))
+                    return false;
+                m.entries.push_back(entry);
             }
+            imperfections_.push_back(std::move(m));
+        }
+        return End_Of_List();
+    }
+
+    // Rows of a group index and its text up to the " -1".
+    bool Group_Texts() {
+        for (;;) {
+            Nchw_Row row;
+            if (!Nchw_Rows_Take(rows_, &row, 1, -1)) return false;
+            int index = 0;
+            if (!row.has_text) return Int(row, 0, -1, -1, &index);
+            if (!Int(row, 0, 0, EINW_GROUP_COUNT - 1, &index)) return false;
+            groups_.emplace_back(index, row.text);
+        }
+    }
+
+    // Rows of object kind, position and text block up to the " -1".
+    bool Comments() {
+        for (;;) {
+            Nchw_Row row;
+            bool malformed = false;
+            if (!Nchw_Rows_Next(rows_, &row, &malformed))
+                return Nchw_Rows_Fault(rows_, rows_.next_line, "Datei endet vorzeitig");
+            if (malformed || row.has_text)
+                return Nchw_Rows_Fault(rows_, row.line, "Zeile nicht lesbar (Text oder Zeichen)");
+            int kind = 0;
+            if (row.values.size() == 1) return Int(row, 0, -1, -1, &kind);
+            if (row.values.size() != 3)
+                return Nchw_Rows_Fault(rows_, row.line, std::to_string(row.values.size()) + " Werte statt 3");
+            const int counts[4] = {counts_[0], counts_[3], counts_[1], counts_[2]};
+            int position = 0;
+            if (!Int(row, 0, 1, 4, &kind) || !Int(row, 1, 0, counts[kind - 1] - 1, &position)) return false;
+            char* text = nullptr;
+            if (!Nchw_Rows_Text_Block(rows_, row, row.values[2], &text)) return false;
+            comments_.push_back({kind, position, text});
         }
     }
 };
@@ -368,6 +425,7 @@ void Copy_Bounded(char* field, int width, const char* text, int text_size) {
 
 int Einw_Write_Section(FILE* file) {
     if (!file) return 0;
+    if (!Einw_Settings.embedded) Nchw_Note_Read_Damage(NCHW_DAMAGE_ACTIONS_SECTION, nullptr);
     Einw_Derive_Kled_Classes();
     Einw_Renumber_Folders();
 
@@ -455,6 +513,7 @@ int Einw_Write_Section(FILE* file) {
 
 void Einw_Read_Section(FILE* file) {
     Einw_Free_All();
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_ACTIONS_SECTION, nullptr);
     if (!file) return;
     int version = 0;
     if (Einw_Settings.embedded) {
@@ -467,17 +526,49 @@ void Einw_Read_Section(FILE* file) {
         Assist_No_Actions_Section(file);
         return;
     }
-    if (version < 1) return;  // no format this library knows
-    if (version > EINW_SECTION_VERSION) {
+    Section_Reader reader(file, version < 1 ? 1 : version);
+    if (version < 1) {
+        // No format this library knows: the keyword line lacks its version.
+        Nchw_Rows_Fault(reader.Rows(), File_Line_At(file) - 1, "Formatversion fehlt oder ist unbekannt");
+    } else if (version > EINW_SECTION_VERSION) {
         Show_Newer_Version_Warning();
         version = EINW_SECTION_VERSION;
+        reader.Set_Version(version);
+    }
+    if (version >= 1 && reader.Read()) {
+        reader.Commit();
+        Raise_Last_Ids();
+        Einw_Renumber_Folders();
+        return;
+    }
+    Nchw_Read_Damage damage = reader.Damage();
+    std::string name = File_Name_Of(file);
+    if (name.empty() && Einw_Settings.embedded) name = "Einwirk.def";
+    damage.where = (name.empty() ? std::string("Einwirkungen") : cp437::From_Utf8(name)) + " (" +
+                   (Einw_Settings.embedded ? "gespeichertes Lastschema" : SECTION_KEY) + ")";
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_ACTIONS_SECTION, &damage);
+    Show_Damaged_Section(file, damage);
+}
+
+int Einw_Check_Section(FILE* file, int version, Nchw_Read_Damage* damage) {
+    if (damage) *damage = Nchw_Read_Damage{};
+    if (!file) return 0;
+    if (version > EINW_SECTION_VERSION) version = EINW_SECTION_VERSION;
+    if (version < 1) {
+        if (damage) damage->reason = "Formatversion " + std::to_string(version) + " unbekannt";
+        return 0;
     }
     Section_Reader reader(file, version);
-    reader.Read();
-    Raise_Last_Ids();
-    Einw_Renumber_Folders();
-    if (reader.Damaged()) Show_Damaged_Section(file, reader.Damaged_Line());
+    if (reader.Read()) return 1;
+    if (damage) *damage = reader.Damage();
+    return 0;
 }
+
+int Einw_Section_Damage(Nchw_Read_Damage* damage) {
+    return Nchw_Read_Damage_Of(NCHW_DAMAGE_ACTIONS_SECTION, damage);
+}
+
+void Einw_Forget_Section_Damage() { Nchw_Note_Read_Damage(NCHW_DAMAGE_ACTIONS_SECTION, nullptr); }
 
 // ---- "EINWIRK-ARGS" --------------------------------------------------------------
 
@@ -605,8 +696,23 @@ int Einw_Write_State_Section(FILE* file, const Einw_State* state) {
     return std::ferror(file) ? 0 : 1;
 }
 
-int Einw_Read_State_Section(FILE* file, Einw_State* state) {
-    if (!file || !state) return 0;
+namespace {
+int Read_State_Into(FILE* file, Einw_State* state);
+}  // namespace
+
+int Einw_Read_State_Section(FILE* file, Einw_State* target) {
+    if (!file || !target) return 0;
+    // Read into a copy: the record takes the section only when it read.
+    Einw_State copy = *target;
+    Einw_State* state = &copy;
+    if (!Read_State_Into(file, state)) return 0;
+    *target = copy;
+    return 1;
+}
+
+namespace {
+
+int Read_State_Into(FILE* file, Einw_State* state) {
     if (!Txt_Find_Keyword_Line(STATE_KEY, file, nullptr)) return 0;
     int count = 0;
     if (!Text_Scan_Decimal_Int(file, &state->view_norm) || !Text_Scan_Decimal_Int(file, &state->imperfection_types) ||
@@ -629,3 +735,5 @@ int Einw_Read_State_Section(FILE* file, Einw_State* state) {
         Copy_Bounded(state->program_name, EINW_STATE_TEXT - 1, text, sizeof text);
     return 1;
 }
+
+}  // namespace

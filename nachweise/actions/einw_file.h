@@ -10,6 +10,8 @@
 #pragma once
 #include <cstdio>
 
+#include "nachweise/factors/checks_records/nchw_rows.h"
+
 inline constexpr int EINW_SECTION_VERSION = 7;
 inline constexpr int EINW_ARGS_VERSION = 7;
 inline constexpr int EINW_STATE_VERSION = 0;
@@ -56,12 +58,29 @@ struct Einw_State {
 int Einw_Write_Section(FILE* file);
 // Frees the whole structure and reads it anew. A file with neither keyword
 // goes to the host's no-section hook; a newer version is read as 7 after a
-// warning; a short or damaged block ends the reading with what was read
-// and one message box "Formatfehler" naming the file (the scheme store
-// "Einwirk.def" in embedded mode when the stream has no name) and the line.
-// The format's own ends (after the group texts or the comments, an older
-// version's last block) give no message.
+// warning. Every row is read whole: exactly the values its version writes,
+// each in its range (numbers as the pages take them, counts, positions and
+// indices within their lists, finite reals). A row that does not read so,
+// or a section cut short, is a damaged read: nothing of the section is
+// taken (the structure stays empty), one message box "Formatfehler" names
+// the file (the scheme store "Einwirk.def" in embedded mode when the
+// stream has no name), the line and the reason, and Einw_Section_Damage
+// tells it until the next read or a write of the section.
 void Einw_Read_Section(FILE* file);
+
+// Reads a body of the structure in the format version from where the file
+// stands, as Einw_Read_Section would, and takes nothing: 1 when it reads
+// whole; else 0 with the line and reason in *damage (when given).
+int Einw_Check_Section(FILE* file, int version, Nchw_Read_Damage* damage);
+
+// 1 when the last Einw_Read_Section read a damaged section (the damage
+// into *damage when given: the file and section, line and reason), else 0.
+// Cleared by the next read and by Einw_Write_Section outside embedded mode
+// (the host saved its project). A result standing on a load structure read
+// so is no verdict.
+int Einw_Section_Damage(Nchw_Read_Damage* damage);
+// Clears what Einw_Section_Damage tells (a host that dropped the file).
+void Einw_Forget_Section_Damage();
 
 // None for the file gives 0; none for the record writes the default record.
 // 1 when the stream shows no error afterwards.
@@ -90,6 +109,6 @@ int Einw_Set_State(const Einw_State* state);
 // stream shows an error.
 int Einw_Write_State_Section(FILE* file, const Einw_State* state);
 // Fills the record from the section: 1 when the section was found and every
-// number read. A missing help key or program name leaves that field as it
+// number read; else 0 and the record keeps all it held before. A missing help key or program name leaves that field as it
 // was and does not make the result 0.
 int Einw_Read_State_Section(FILE* file, Einw_State* state);

@@ -26,7 +26,7 @@
 namespace {
 
 constexpr int EDITED_ROWS = 8;    // rows the page offers for new entries
-constexpr double MAX_NUMBER = 99999.0;
+constexpr double MAX_NUMBER = EINW_NUMBER_MAX;
 constexpr int TABLE_X = 412;    // page x of the collective table
 constexpr int TABLE_CHARS = 6;  // characters of each of its columns
 
@@ -262,7 +262,7 @@ int Einw_Imperfection_Page_Event(int event) {
             }
             return 1;
         case EINW_EV_EIGENMODE:
-            if (!std::isfinite(Eigenmode) || std::trunc(Eigenmode) < 1.0 || std::trunc(Eigenmode) > MAX_NUMBER) {
+            if (!std::isfinite(Eigenmode) || std::trunc(Eigenmode) < EINW_NUMBER_MIN || std::trunc(Eigenmode) > MAX_NUMBER) {
                 Warn({"Die ausgewählte Eigenform muss eine ganze Zahl"_cp, "von 1 bis 99999 sein!"});
                 Eigenmode = m->eigenmode;
             } else {

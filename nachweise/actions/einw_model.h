@@ -25,6 +25,12 @@ inline constexpr int EINW_HELP_KEY_WIDTH = 49;
 inline constexpr int EINW_PROGRAM_NAME_WIDTH = 43;
 inline constexpr int EINW_LIST_LABEL_WIDTH = 30;   // "%d: %s" labels
 
+// The numbers the pages accept for an action, a load case, an imperfection,
+// an eigenmode and the load case of an imperfection's entry; the readers of
+// the files take no other.
+inline constexpr int EINW_NUMBER_MIN = 1;
+inline constexpr int EINW_NUMBER_MAX = 99999;
+
 // Open state of a tree branch as the records keep it.
 inline constexpr int EINW_CLOSED = 0;
 inline constexpr int EINW_OPEN = 2;

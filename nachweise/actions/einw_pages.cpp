@@ -340,7 +340,7 @@ int Einw_Take_Number(int field, double* value, int* number) {
     if (std::isfinite(v) && v == static_cast<double>(*number)) return 0;
     const bool finite = std::isfinite(v);
     const double whole = finite ? std::trunc(v) : 0.0;
-    if (!finite || whole > 99999.0) {
+    if (!finite || whole > EINW_NUMBER_MAX) {
         Init_Message();
         Set_Message_Title("Warnung");
         Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 0, 0, 0);
@@ -348,7 +348,7 @@ int Einw_Take_Number(int field, double* value, int* number) {
         Fill_Message("Zulässig sind ganze Zahlen von 1 bis 99999."_cp);
         Draw_Message();
     }
-    if (!finite || whole > 99999.0 || whole <= 0.0) {
+    if (!finite || whole > EINW_NUMBER_MAX || whole < EINW_NUMBER_MIN) {
         *value = *number;
         Change_Activity_PS(field, 1);
         return 0;

@@ -4,6 +4,7 @@
 #include "nachweise/actions/einw_schemes.h"
 
 #include <cctype>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -20,6 +21,8 @@ namespace {
 
 Einw_Scheme_Entry Index[EINW_SCHEME_MAX];
 std::string Error_Text;
+// The first damage of the last reading of the index (reason empty: none).
+Nchw_Read_Damage Index_Damage;
 
 const unsigned char OPEN_QUOTE = 0xAE;   // « in CP437
 const unsigned char CLOSE_QUOTE = 0xAF;  // »
@@ -64,23 +67,6 @@ bool Replace_File(const std::string& head, F write_more) {
     return true;
 }
 
-bool Read_Number(const std::string& s, size_t* at, int* value) {
-    size_t i = *at;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    size_t start = i;
-    if (i < s.size() && (s[i] == '-' || s[i] == '+')) ++i;
-    size_t digits = i;
-    long v = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
-        if (v < 100000000) v = v * 10 + (s[i] - '0');
-        ++i;
-    }
-    if (i == digits) return false;
-    *value = static_cast<int>(s[start] == '-' ? -v : v);
-    *at = i;
-    return true;
-}
-
 // Position just past the end of the line holding at (or the file's end).
 size_t Line_End(const std::string& s, size_t at) {
     size_t nl = s.find('\n', at);
@@ -121,35 +107,55 @@ std::string Header_Text(int number, int version, const std::string& name) {
 
 int Einw_Read_Scheme_Index() {
     Einw_Settings.scheme_count = 0;
+    Index_Damage = Nchw_Read_Damage{};
     std::string path;
     Text_Reader r;
     if (!Desk_Path("Einwirk.def", &path) || !Text_Open(r, path)) return 0;
+    Nchw_Row_Reader rows;  // notes the damage
     int count = 0;
     while (count < EINW_SCHEME_MAX) {
         const long start = std::ftell(r.file);
         if (Text_Read_Line(r) != 1) break;
         const std::string& s = r.line;
         if (s.empty() || s[0] != '#') continue;
+        // "#number version «name»", or an old "#number «name»" (version 1).
         Einw_Scheme_Entry e{};
         e.offset = start + 1;
-        size_t at = 1;
-        if (!Read_Number(s, &at, &e.number)) break;
-        if (!Read_Number(s, &at, &e.version)) e.version = 1;
-        while (at < s.size() && (s[at] == ' ' || s[at] == '\t')) ++at;
-        if (at < s.size() && static_cast<unsigned char>(s[at]) == OPEN_QUOTE) ++at;
-        size_t len = 0;
-        while (at < s.size() && s[at] != '\r' && static_cast<unsigned char>(s[at]) != CLOSE_QUOTE) {
-            if (len < sizeof e.name - 1) e.name[len++] = s[at];
-            ++at;
+        Nchw_Row row;
+        if (!Nchw_Row_From_Text(s.substr(1), r.line_no, &row)) {
+            Nchw_Rows_Fault(rows, r.line_no, "Kopfzeile nicht lesbar (Text oder Zeichen)");
+            break;
         }
-        if (len == 0) break;
+        if (row.values.size() != 1 && row.values.size() != 2) {
+            Nchw_Rows_Fault(rows, r.line_no, std::to_string(row.values.size()) + " Werte statt 2");
+            break;
+        }
+        if (!row.has_text || row.text.empty()) {
+            Nchw_Rows_Fault(rows, r.line_no, "Name in «» fehlt"_cp);
+            break;
+        }
+        e.version = 1;
+        if (!Nchw_Rows_Int(rows, row, 0, 0, INT_MAX, &e.number) ||
+            (row.values.size() == 2 && !Nchw_Rows_Int(rows, row, 1, 1, EINW_SECTION_VERSION, &e.version)))
+            break;
+        std::snprintf(e.name, sizeof e.name, "%s", row.text.substr(0, sizeof e.name - 1).c_str());
         Index[count++] = e;
     }
-    // A file that cannot be read to its end lists no scheme.
-    if (r.failed) count = 0;
+    if (r.failed) Nchw_Rows_Fault(rows, r.fault_line, r.fault);
     Text_Close(r);
+    // A file that cannot be read whole lists no scheme.
+    if (!rows.damage.reason.empty()) {
+        Index_Damage = rows.damage;
+        Index_Damage.where = cp437::From_Utf8(path);
+        count = 0;
+    }
     Einw_Settings.scheme_count = count;
     return count;
+}
+
+int Einw_Scheme_Index_Damage(Nchw_Read_Damage* damage) {
+    if (damage) *damage = Index_Damage;
+    return Index_Damage.reason.empty() ? 0 : 1;
 }
 
 const Einw_Scheme_Entry* Einw_Scheme_At(int position) {
@@ -235,10 +241,19 @@ int Einw_Load_Scheme(int position) {
         std::fclose(f);
         return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden."_cp);
     }
-    // The section follows the rest of the header line.
+    // The section follows the rest of the header line. It is read whole
+    // first, taking nothing: a damaged entry leaves the structure as it is.
     Text_Reader header;
     header.file = f;
     Text_Read_Line(header);
+    const long body = std::ftell(f);
+    Nchw_Read_Damage damage;
+    if (body < 0 || !Einw_Check_Section(f, e.version, &damage) || std::fseek(f, body, SEEK_SET) != 0) {
+        std::fclose(f);
+        damage.where = cp437::From_Utf8(path);
+        Error_Text = "Das Belastungsschema ist beschädigt und wurde nicht geladen: "_cp + Nchw_Damage_Text(damage) + ".";
+        return 0;
+    }
     Einw_Settings.embedded = 1;
     Einw_Settings.embedded_version = e.version;
     Einw_Read_Section(f);

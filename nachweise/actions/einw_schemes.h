@@ -5,6 +5,8 @@
 // and the close succeeded, so a failure leaves the stored schemes as they were.
 #pragma once
 
+#include "nachweise/factors/checks_records/nchw_rows.h"
+
 inline constexpr int EINW_SCHEME_MAX = 33;
 inline constexpr int EINW_SCHEME_NAME_INPUT = 28;  // width of the name field
 inline constexpr int EINW_SCHEME_VERSION = 7;
@@ -17,8 +19,15 @@ struct Einw_Scheme_Entry {
 };
 
 // Rebuilds the index from the file; returns the number of entries (0 without
-// ZOZU or file) and stores it in Einw_Settings.scheme_count.
+// ZOZU or file) and stores it in Einw_Settings.scheme_count. Every header
+// line is read whole: the number (0 and up), the version (1 to 7; an old
+// line without it is version 1) and a non-empty «name», nothing after it.
+// A header that does not read so, or a file that cannot be read to its end,
+// lists no scheme and is told by Einw_Scheme_Index_Damage.
 int Einw_Read_Scheme_Index();
+// 1 when the last reading of the index met a damaged file (file, line and
+// reason into *damage when given), else 0.
+int Einw_Scheme_Index_Damage(Nchw_Read_Damage* damage);
 // Entry at a position of the index, or none.
 const Einw_Scheme_Entry* Einw_Scheme_At(int position);
 
@@ -28,7 +37,9 @@ const Einw_Scheme_Entry* Einw_Scheme_At(int position);
 int Einw_Save_Scheme(const char* name);
 int Einw_Rename_Scheme(int position, const char* name);
 int Einw_Delete_Scheme(int position);
-// Replaces the load structure by the entry's; imperfections of types the host
+// Replaces the load structure by the entry's when its body reads whole
+// (else 0, the structure unchanged, the error text naming the file, the
+// line and the reason); imperfections of types the host
 // does not offer (Einw_Imperfection_Types bits 1 and 2) are removed.
 int Einw_Load_Scheme(int position);
 const char* Einw_Scheme_Error();

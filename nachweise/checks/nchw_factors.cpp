@@ -13,6 +13,7 @@
 #include "nachweise/factors/fakt_situation.h"
 #include "nachweise/factors/fakt_tables.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
+#include "nachweise/factors/checks_records/nchw_rows.h"
 #include "nachweise/factors/checks_records/nchw_settings.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
@@ -143,7 +144,7 @@ int Nchw_Scan_Val_Line(const char* line, const char* control_word, double* table
     // its kind (a ψ from 0 to 1, a γ from 0 to 10); text after them is a
     // comment, a further number is not: one value missing or doubled would
     // move every value after it into the next column.
-    const double most = count == FAKT_PSI_COUNT ? 1.0 : 10.0;
+    const double most = count == FAKT_PSI_COUNT ? NCHW_PSI_MAX : NCHW_GAMMA_MAX;
     double values[FAKT_PSI_COUNT];
     int read = 0;
     bool sound = true;
@@ -195,6 +196,7 @@ std::string Nchw_Data_File_Path(const char* name) {
 void Nchw_Read_Val_File() {
     Val_Damaged_Line = 0;
     Val_Damaged_Path.clear();
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_FACTOR_FILE, nullptr);
     const std::string path = Nchw_Data_File_Path(Nchw_Val_File_Name);
     if (path.empty()) return;
     Text_Reader r;
@@ -226,6 +228,13 @@ void Nchw_Read_Val_File() {
         }
     }
     Text_Close(r);
+    Nchw_Read_Damage damage;
+    if (Val_Damaged_Line > 0) {
+        damage.where = Val_Damaged_Path;
+        damage.line = Val_Damaged_Line;
+        damage.reason = "Zeile verworfen";
+    }
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_FACTOR_FILE, &damage);
 }
 
 // ---- Factor rows ---------------------------------------------------------

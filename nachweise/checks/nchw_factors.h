@@ -45,6 +45,12 @@ void Nchw_Factor_Warning(const char* title, const char* const* lines, int count)
 
 inline constexpr int NCHW_FILE_NAME_SIZE = 33;
 
+// The ranges a combination factor may take wherever the library reads one
+// (the factor file, the factor rows of the checks section): a psi from 0 to
+// NCHW_PSI_MAX, a gamma from 0 to NCHW_GAMMA_MAX.
+inline constexpr double NCHW_PSI_MAX = 1.0;
+inline constexpr double NCHW_GAMMA_MAX = 10.0;
+
 // Name of the factor file in the private data directory; "nachweis.val"
 // at program start.
 extern char Nchw_Val_File_Name[NCHW_FILE_NAME_SIZE];

@@ -2,6 +2,9 @@
 // "NACHWEISE-ARGS" and "NACHWEISE-STATE".
 #include "nachweise/checks/nchw_file.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -11,6 +14,8 @@
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_update.h"
 #include "nachweise/checks/nchw_factors.h"
+#include "nachweise/checks/nchw_general_sheet.h"
+#include "nachweise/factors/checks_records/nchw_rows.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/factors/checks_records/nchw_settings.h"
 #include "nachweise/checks/nchw_types.h"
@@ -523,6 +528,266 @@ void Read_Settings(FILE* file) {
     }
 }
 
+// ---- The whole rows of "NACHWEISE-2003" -------------------------------------------
+
+// The largest count a row may announce: no host has more objects.
+constexpr long MAX_COUNT = 100000;
+// The settings keywords in their order.
+const char* const SETTINGS_KEYS[5] = {"Snow:", "Para:", "Holz:", "more:", "rest:"};
+
+// Reads the section row by row from behind its version and takes nothing:
+// every row with exactly the values its version writes, each in its range.
+// The reader that builds the checks follows only a section read so.
+class Section_Check {
+public:
+    Section_Check(FILE* file, int version) : version_(version) { Nchw_Rows_Start(rows_, file); }
+
+    bool Read(int count) {
+        for (int n = 0; n < count; ++n)
+            if (!Check()) return false;
+        return Settings();
+    }
+
+    const Nchw_Read_Damage& Damage() const { return rows_.damage; }
+
+private:
+    Nchw_Row_Reader rows_;
+    int version_;
+
+    bool Int(const Nchw_Row& row, int i, long lo, long hi) {
+        int v;
+        return Nchw_Rows_Int(rows_, row, i, lo, hi, &v);
+    }
+    bool Ints(const Nchw_Row& row, int from, int to) {
+        for (int i = from; i < to; ++i)
+            if (!Int(row, i, INT_MIN, INT_MAX)) return false;
+        return true;
+    }
+    bool Count(const Nchw_Row& row, int i, int* n) { return Nchw_Rows_Int(rows_, row, i, 0, MAX_COUNT, n); }
+    bool Real(const Nchw_Row& row, int i, double lo, double hi) {
+        double v;
+        return Nchw_Rows_Double(rows_, row, i, lo, hi, &v);
+    }
+    // psi_dom, psi_sub, gamma_sup, gamma_inf at i .. i + 3, in the ranges
+    // of the factor file.
+    bool Factors(const Nchw_Row& row, int i) {
+        return Real(row, i, 0.0, NCHW_PSI_MAX) && Real(row, i + 1, 0.0, NCHW_PSI_MAX) &&
+               Real(row, i + 2, 0.0, NCHW_GAMMA_MAX) && Real(row, i + 3, 0.0, NCHW_GAMMA_MAX);
+    }
+
+    bool Check() {
+        Nchw_Row row;
+        const int numbers = version_ == 1 ? 8 : 9;
+        if (!Nchw_Rows_Take(rows_, &row, numbers, 1)) return false;
+        int extr = 0, lkom = 0, genrules = 0;
+        if (!Ints(row, 0, 3) || !Count(row, 3, &extr) || !Count(row, 4, &lkom)) return false;
+        int modes = 5;
+        if (numbers == 9) {
+            if (!Count(row, 5, &genrules)) return false;
+            modes = 6;
+        }
+        for (int k = 0; k < NCHW_MAX_OBJECT_KINDS; ++k)
+            if (!Int(row, modes + k, 0, 2)) return false;
+        for (int k = 0; k < NCHW_MAX_OBJECT_KINDS; ++k)
+            if (!Object_List()) return false;
+        if (!Options()) return false;
+        for (int i = 0; i < extr; ++i)
+            if (!Extr()) return false;
+        for (int i = 0; i < lkom; ++i)
+            if (!Lkom()) return false;
+        if (version_ >= 2)
+            for (int i = 0; i < genrules; ++i)
+                if (!Genrule()) return false;
+        if (version_ >= 5) {
+            Nchw_Row head;
+            char* text = nullptr;
+            if (!Nchw_Rows_Take(rows_, &head, 1, 0) || !Nchw_Rows_Text_Block(rows_, head, head.values[0], &text))
+                return false;
+            std::free(text);
+        }
+        return true;
+    }
+
+    // The count, then the numbers, thirty to a line.
+    bool Object_List() {
+        Nchw_Row row;
+        if (!Next_Plain_Row(&row)) return false;
+        int count = 0;
+        if (row.values.empty()) return Nchw_Rows_Fault(rows_, row.line, "0 Werte statt 1");
+        if (!Count(row, 0, &count)) return false;
+        int left = count;
+        int first = 1;
+        for (;;) {
+            const int in_row = std::min(left, NUMBERS_PER_LINE);
+            const int have = static_cast<int>(row.values.size()) - first;
+            if (have != in_row)
+                return Nchw_Rows_Fault(rows_, row.line,
+                                       std::to_string(have) + " Objektnummern statt " + std::to_string(in_row));
+            if (!Ints(row, first, static_cast<int>(row.values.size()))) return false;
+            left -= in_row;
+            if (left == 0) return true;
+            if (!Next_Plain_Row(&row)) return false;
+            first = 0;
+        }
+    }
+
+    // The next row, without a text.
+    bool Next_Plain_Row(Nchw_Row* row) {
+        bool malformed = false;
+        if (!Nchw_Rows_Next(rows_, row, &malformed))
+            return Nchw_Rows_Fault(rows_, rows_.next_line, "Datei endet vorzeitig");
+        if (malformed || row->has_text) return Nchw_Rows_Fault(rows_, row->line, "Zeile nicht lesbar (Text oder Zeichen)");
+        return true;
+    }
+
+    bool Options() {
+        Nchw_Row row;
+        if (!Next_Plain_Row(&row)) return false;
+        if (row.values.empty()) return Nchw_Rows_Fault(rows_, row.line, "0 Werte statt 1");
+        int count = 0;
+        if (!Nchw_Rows_Int(rows_, row, 0, 0, NCHW_MAX_OPTIONS, &count)) return false;
+        if (static_cast<int>(row.values.size()) != count + 1)
+            return Nchw_Rows_Fault(rows_, row.line,
+                                   std::to_string(row.values.size() - 1) + " Optionswerte statt " + std::to_string(count));
+        return Ints(row, 1, count + 1);
+    }
+
+    bool Extr() {
+        Nchw_Row row;
+        int rows = 0;
+        if (!Nchw_Rows_Take(rows_, &row, 13, 1) || !Ints(row, 0, 1) || !Count(row, 1, &rows) || !Ints(row, 2, 13))
+            return false;
+        for (int i = 0; i < rows; ++i) {
+            Nchw_Row r;
+            if (!Nchw_Rows_Take(rows_, &r, 5, 0) || !Ints(r, 0, 1) || !Factors(r, 1)) return false;
+        }
+        return true;
+    }
+
+    bool Lkom() {
+        Nchw_Row row;
+        int entries = 0;
+        if (!Nchw_Rows_Take(rows_, &row, 12, 1) || !Ints(row, 0, 1) || !Count(row, 1, &entries) || !Ints(row, 2, 12))
+            return false;
+        for (int i = 0; i < entries; ++i) {
+            Nchw_Row r;
+            if (!Nchw_Rows_Take(rows_, &r, 4, 0) || !Ints(r, 0, 1) || !Int(r, 1, 0, 1) ||
+                !Real(r, 2, -HUGE_VAL, HUGE_VAL) || !Real(r, 3, -HUGE_VAL, HUGE_VAL))
+                return false;
+        }
+        return true;
+    }
+
+    bool Genrule() {
+        Nchw_Row row;
+        const int numbers = version_ >= 4 ? 11 : 10;
+        int entries = 0;
+        if (!Nchw_Rows_Take(rows_, &row, numbers, 1) || !Ints(row, 0, 2) || !Count(row, 2, &entries) ||
+            !Ints(row, 3, numbers))
+            return false;
+        for (int i = 0; i < entries; ++i) {
+            Nchw_Row r;
+            if (!Nchw_Rows_Take(rows_, &r, 4, 0) || !Ints(r, 0, 4)) return false;
+        }
+        if (version_ < 3) return true;
+        // The factorisation: load-case, action rows, mode, detail, imperfection rows.
+        Nchw_Row head;
+        int counts[3] = {};
+        if (!Nchw_Rows_Take(rows_, &head, 5, 0) || !Count(head, 0, &counts[0]) || !Count(head, 1, &counts[1]) ||
+            !Ints(head, 2, 4) || !Count(head, 4, &counts[2]))
+            return false;
+        for (int n = counts[0] + counts[1] + counts[2]; n > 0; --n) {
+            Nchw_Row r;
+            if (!Nchw_Rows_Take(rows_, &r, 6, 0) || !Ints(r, 0, 1) || !Int(r, 1, 0, 1) || !Factors(r, 2))
+                return false;
+        }
+        return true;
+    }
+
+    // The settings lines that are there, in their order; a line that is
+    // none of them ends the section (the host's next lines follow).
+    bool Settings() {
+        double gamma_m[3] = {Nchw_Gamma_M_Persistent, Nchw_Gamma_M_Seismic, Nchw_Gamma_M_Accidental};
+        double kmod[5], limits[6], concrete[4][2];
+        std::memcpy(kmod, Nchw_Kmod_Table, sizeof kmod);
+        std::memcpy(limits, Nchw_Deflection_Limits, sizeof limits);
+        std::memcpy(concrete, Nchw_Concrete_Factors, sizeof concrete);
+        double kdef = Nchw_Kdef;
+        int next = 0;
+        int first_line = 0;
+        for (;;) {
+            const long at = std::ftell(rows_.file);
+            const int line = rows_.next_line;
+            Nchw_Row row;
+            bool malformed = false;
+            if (!Nchw_Rows_Next(rows_, &row, &malformed)) {
+                if (version_ >= NCHW_SECTION_VERSION && next < 5)
+                    return Nchw_Rows_Fault(rows_, line, std::string("Zeile \"") + SETTINGS_KEYS[next] + "\" fehlt");
+                break;
+            }
+            int key = -1;
+            for (int k = next; k < 5 && !row.values.empty(); ++k)
+                if (row.values[0] == SETTINGS_KEYS[k]) key = k;
+            if (key > next && version_ >= NCHW_SECTION_VERSION)
+                return Nchw_Rows_Fault(rows_, row.line, std::string("Zeile \"") + SETTINGS_KEYS[next] + "\" fehlt");
+            if (key < 0) {
+                // Not a settings line: the section has ended before it. The
+                // writer of this version writes all five lines.
+                if (version_ >= NCHW_SECTION_VERSION)
+                    return Nchw_Rows_Fault(rows_, row.line,
+                                           std::string("Zeile \"") + SETTINGS_KEYS[next] + "\" fehlt");
+                if (at >= 0) std::fseek(rows_.file, at, SEEK_SET);
+                rows_.next_line = line;
+                break;
+            }
+            if (malformed || row.has_text) return Nchw_Rows_Fault(rows_, row.line, "Zeile nicht lesbar (Text oder Zeichen)");
+            if (!first_line) first_line = row.line;
+            next = key + 1;
+            const int n = static_cast<int>(row.values.size());
+            switch (key) {
+                case 0:
+                    if (n != 2) return Nchw_Rows_Fault(rows_, row.line, std::to_string(n - 1) + " Werte statt 1");
+                    if (!Ints(row, 1, 2)) return false;
+                    break;
+                case 1: {
+                    // An older line lacks the seismic pair.
+                    if (n != 11 && n != 9)
+                        return Nchw_Rows_Fault(rows_, row.line, std::to_string(n - 1) + " Werte statt 10");
+                    if (!Ints(row, 1, 3)) return false;
+                    for (int i = 3; i < n; ++i)
+                        if (!Nchw_Rows_Double(rows_, row, i, -HUGE_VAL, HUGE_VAL, &concrete[(i - 3) / 2][(i - 3) % 2]))
+                            return false;
+                    break;
+                }
+                case 2:
+                    if (n != 14) return Nchw_Rows_Fault(rows_, row.line, std::to_string(n - 1) + " Werte statt 13");
+                    if (!Ints(row, 1, 5)) return false;
+                    for (int i = 0; i < 3; ++i)
+                        if (!Nchw_Rows_Double(rows_, row, 5 + i, -HUGE_VAL, HUGE_VAL, &gamma_m[i])) return false;
+                    if (!Nchw_Rows_Double(rows_, row, 8, -HUGE_VAL, HUGE_VAL, &kdef)) return false;
+                    for (int i = 0; i < 5; ++i)
+                        if (!Nchw_Rows_Double(rows_, row, 9 + i, -HUGE_VAL, HUGE_VAL, &kmod[i])) return false;
+                    break;
+                case 3:
+                    if (n != 8) return Nchw_Rows_Fault(rows_, row.line, std::to_string(n - 1) + " Werte statt 7");
+                    if (!Ints(row, 1, 2)) return false;
+                    for (int i = 0; i < 6; ++i)
+                        if (!Nchw_Rows_Double(rows_, row, 2 + i, -HUGE_VAL, HUGE_VAL, &limits[i])) return false;
+                    break;
+                default:
+                    if (n != 3) return Nchw_Rows_Fault(rows_, row.line, std::to_string(n - 1) + " Werte statt 2");
+                    if (!Ints(row, 1, 3)) return false;
+                    break;
+            }
+            if (key == 4) break;
+        }
+        // The values the general settings sheet would refuse.
+        if (const char* refused = Nchw_General_Settings_Invalid(gamma_m, kmod, kdef, limits, concrete))
+            return Nchw_Rows_Fault(rows_, first_line, refused);
+        return true;
+    }
+};
+
 void Show_Newer_Version_Warning() {
     const char* lines[] = {"Die das System beschreibende Datei wurde mit",
                            "einer jüngeren Version des Eingabemoduls erzeugt."_cp,
@@ -555,20 +820,18 @@ void Show_Dropped_Checks(const std::vector<int>& codes) {
     Nchw_Send_Message(NCHW_MESSAGE_BOX, "Warnung", lines, 3);
 }
 
-// One message when the section did not read as written, with the file's
-// name and the line of the damaged place when they are known.
-void Show_Damaged_Section(FILE* file, int position, int count, int line) {
-    if (position <= 0) return;
-    char first[120];
-    std::snprintf(first, sizeof first, "Das Einlesen der Nachweise endete bei Nachweis %d von %d.", position, count);
+// One message when the section did not read whole: the file's name (when
+// the stream has one), the line and the reason; nothing of it was taken.
+void Show_Damaged_Section(FILE* file, const Nchw_Read_Damage& damage) {
     const std::string name = cp437::From_Utf8(File_Name_Of(file));
     std::string head = "Der Abschnitt NACHWEISE-2003 der Datei ";
     if (!name.empty()) head += "\"" + name + "\" ";
     head += "ist ";
-    if (line > 0) head += "ab Zeile " + std::to_string(line) + " ";
-    head += "beschädigt."_cp;
-    const char* lines[] = {head.c_str(), first,
-                           "Was davor steht, wurde übernommen; bitte prüfen Sie die Nachweise."_cp};
+    if (damage.line > 0) head += "ab Zeile " + std::to_string(damage.line) + " ";
+    head += "beschädigt"_cp;
+    const std::string reason = "(" + damage.reason + ").";
+    const char* lines[] = {head.c_str(), reason.c_str(),
+                           "Es wurde nichts davon übernommen; bitte prüfen Sie die Datei."_cp};
     Nchw_Send_Message(NCHW_MESSAGE_BOX, "Formatfehler", lines, 3);
 }
 
@@ -580,6 +843,7 @@ const Nchw_Manage_Config Default_Config = {0, -1, -1, -1, -1, {-1, -1, -1, -1}, 
 
 int Nchw_Write_Checks_Section(FILE* file) {
     if (!file) return 0;
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_CHECKS_SECTION, nullptr);
     Nchw_Transfer_Factors();
     Util_Fprintf(file, "\n%s %d\n%d\n", SECTION_KEY, Nchw_Count_Checks(), NCHW_SECTION_VERSION);
     for (const Nchw_Check* c = Nchw_Check_List.head; c; c = c->next) Write_Check(file, c);
@@ -592,29 +856,67 @@ void Nchw_Read_Checks_Version0(FILE*) {}
 void Nchw_Read_Checks_Section(FILE* file) {
     if (!Nchw_Ensure_Catalogue()) return;
     Nchw_Free_All_Checks();
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_CHECKS_SECTION, nullptr);
     if (!file) return;
+    Nchw_Row key;
+    int found = Nchw_Find_Keyword_Row(file, SECTION_KEY, &key);
+    const bool old = found == 0;
+    if (old) found = Nchw_Find_Keyword_Row(file, OLD_SECTION_KEY, &key);
+    if (found == 0) return;
+
+    // The keyword line holds the count; then the version's line (none in
+    // the old section, which is version 1).
+    Nchw_Row_Reader rows;
+    Nchw_Rows_Start(rows, file);
     int count = 0;
-    int version = 0;
-    if (Txt_Find_Keyword_Line(SECTION_KEY, file, &count)) {
-        if (!NAD_Scan_Int(file, &version)) version = 0;
-    } else if (Txt_Find_Keyword_Line(OLD_SECTION_KEY, file, &count)) {
-        version = 1;
+    int version = 1;
+    bool whole = true;
+    if (found < 0 || key.has_text || key.values.size() != 1) {
+        whole = Nchw_Rows_Fault(rows, key.line,
+                                found < 0 || key.has_text ? "Zeile nicht lesbar (Text oder Zeichen)"
+                                                          : std::to_string(key.values.size()) + " Werte statt 1");
     } else {
-        return;
+        whole = Nchw_Rows_Int(rows, key, 0, 0, MAX_COUNT, &count);
     }
-    if (version > NCHW_SECTION_VERSION) {
+    if (whole && !old) {
+        Nchw_Row row;
+        whole = Nchw_Rows_Take(rows, &row, 1, 0) && Nchw_Rows_Int(rows, row, 0, 0, INT_MAX, &version);
+    }
+    if (whole && version > NCHW_SECTION_VERSION) {
         Show_Newer_Version_Warning();
         version = NCHW_SECTION_VERSION;
     }
-    if (version <= 0) {
+    if (whole && version == 0) {
         Nchw_Read_Checks_Version0(file);
         return;
     }
+    const long body = std::ftell(file);
+    if (whole) {
+        Section_Check check(file, version);
+        if (!check.Read(count)) {
+            rows.damage = check.Damage();
+            whole = false;
+        }
+    }
+    if (!whole || body < 0 || std::fseek(file, body, SEEK_SET) != 0) {
+        if (whole) Nchw_Rows_Fault(rows, 0, "Datei nicht lesbar");
+        Nchw_Read_Damage damage = rows.damage;
+        const std::string name = File_Name_Of(file);
+        damage.where = (name.empty() ? std::string("Nachweise") : cp437::From_Utf8(name)) + " (" +
+                       (old ? OLD_SECTION_KEY : SECTION_KEY) + ")";
+        Nchw_Note_Read_Damage(NCHW_DAMAGE_CHECKS_SECTION, &damage);
+        Show_Damaged_Section(file, damage);
+        return;
+    }
+    // Read whole: the checks and settings are built from it.
     Section_Reader reader(file, version);
     const bool settings = reader.Read_Checks(count);
-    Show_Damaged_Section(file, reader.Damaged_At(), count, reader.Damaged_Line());
     Show_Dropped_Checks(reader.Dropped_Codes());
     if (settings) Read_Settings(file);
+}
+
+int Nchw_Checks_Section_Damage(Nchw_Read_Damage* damage) {
+    return Nchw_Read_Damage_Of(NCHW_DAMAGE_CHECKS_SECTION, damage);
 }
 
 // ---- "NACHWEISE-ARGS" --------------------------------------------------------------
@@ -670,8 +972,11 @@ int Nchw_Write_State_Section(FILE* file, const Nchw_State* s) {
     return std::ferror(file) ? 0 : 1;
 }
 
-int Nchw_Read_State_Section(FILE* file, Nchw_State* s) {
-    if (!file || !s || !Txt_Find_Keyword_Line(STATE_KEY, file, nullptr)) return 0;
+int Nchw_Read_State_Section(FILE* file, Nchw_State* target) {
+    if (!file || !target || !Txt_Find_Keyword_Line(STATE_KEY, file, nullptr)) return 0;
+    // Read into a copy: the record takes the section only when it read.
+    Nchw_State copy = *target;
+    Nchw_State* s = &copy;
     if (!NAD_Scan_Int(file, &s->settings_flags) || !Ints(file, s->generation_limits, 4) ||
         !NAD_Scan_Int(file, &s->comments_enabled) || !Ints(file, s->genrule_defaults, 5) ||
         !NAD_Scan_Int(file, &s->auto_standard_genrule))
@@ -682,5 +987,6 @@ int Nchw_Read_State_Section(FILE* file, Nchw_State* s) {
     Read_Field_Text(file, s->help_key, sizeof s->help_key);
     if (!NAD_Scan_Int(file, &s->lkom_limit)) return 0;
     Read_Field_Text(file, s->program_name, sizeof s->program_name);
+    *target = copy;
     return 1;
 }

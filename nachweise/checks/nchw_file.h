@@ -11,6 +11,7 @@
 #include <cstdio>
 
 #include "nachweise/checks/nchw_state.h"
+#include "nachweise/factors/checks_records/nchw_rows.h"
 
 inline constexpr int NCHW_SECTION_VERSION = 5;
 
@@ -42,12 +43,24 @@ int Nchw_Write_Checks_Section(FILE* file);
 // Reads the catalogue when it is not loaded (nothing is read when that
 // fails), frees every check and reads the section: the checks, then the
 // settings lines that are there. Without the section the settings keep
-// their values. A newer format version is read after a warning; a short
-// or damaged place ends the reading with what was read before and one
-// message box "Formatfehler" that names the file (when the stream has a
-// name) and the line of that place. Checks
+// their values. A newer format version is read after a warning. Every row
+// is read whole first: exactly the values its version writes (the keyword
+// line its count, the version's line), counts within 0 .. 100000, selection
+// modes 0 to 2, at most 20 option values, factors in the ranges of the
+// factor file (NCHW_PSI_MAX, NCHW_GAMMA_MAX), the object lists thirty
+// numbers to a line, the settings lines as written with the values the
+// general settings sheet takes. A row that does not read so, or a section
+// cut short, is a damaged read: no check and no setting is taken, one
+// message box "Formatfehler" names the file (when the stream has a name),
+// the line and the reason, and Nchw_Checks_Section_Damage tells it. Checks
 // whose type is not in the catalogue are dropped and named in one message.
 void Nchw_Read_Checks_Section(FILE* file);
+
+// 1 when the last Nchw_Read_Checks_Section met a damaged section (the file
+// and section, the line and the reason into *damage when given), else 0.
+// Cleared by the next read and by Nchw_Write_Checks_Section (the host saved
+// its project). A result standing on checks read so is no verdict.
+int Nchw_Checks_Section_Damage(Nchw_Read_Damage* damage);
 
 // The step of format version 0, which holds nothing further.
 void Nchw_Read_Checks_Version0(FILE* file);
@@ -70,7 +83,7 @@ void Nchw_Free_Manage_Config(Nchw_Manage_Config* config);
 // file or the record is none.
 int Nchw_Write_State_Section(FILE* file, const Nchw_State* state);
 // Reads the section into the record: 0 when it is missing or as soon as a
-// number does not read (what was read before stays in the record); the
+// number does not read (the record then keeps all it held before); the
 // texts are read as far as they are there (a missing one leaves its
 // field). 1 when every number was read.
 int Nchw_Read_State_Section(FILE* file, Nchw_State* state);

@@ -3,11 +3,13 @@
 #include "nachweise/checks/nchw_types.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 
 #include "annex/nad_util.h"
 #include "nachweise/checks/nchw_typesel.h"
+#include "nachweise/factors/checks_records/nchw_rows.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "platform/helpview.h"
@@ -38,6 +40,18 @@ void Console(const char* line) {
 bool Read_Int(FILE* file, int* value) { return NAD_Scan_Int(file, value) == 1; }
 
 bool Read_Text(FILE* file, char* buffer) { return Txt_Read_Guillemets(file, buffer) >= 0; }
+
+// True when only blanks (and a CR) stand up to the line's end, which is
+// consumed; false at another byte (left in the file).
+bool Rest_Of_Line_Blank(FILE* file) {
+    for (;;) {
+        const int c = std::getc(file);
+        if (c == EOF || c == '\n') return true;
+        if (c == ' ' || c == '\t' || c == '\r') continue;
+        std::ungetc(c, file);
+        return false;
+    }
+}
 
 // "#" (no condition) or "(" controlling index, second number ")".
 bool Read_Condition(FILE* file, Nchw_Option_Button* b) {
@@ -146,7 +160,11 @@ bool Read_Type_Body(FILE* file, Nchw_Check_Type* t) {
         Str_Copy_Cut(t->object_kind_name[k], sizeof t->object_kind_name[k], text);
         t->object_kind_count = k + 1;
     }
-    if (NAD_Scan_Double(file, &t->characteristic_factor) != 1) return false;
+    // The factor multiplies gamma: above 0 and not above the largest
+    // gamma a factor may be; it ends its entry's line.
+    if (NAD_Scan_Double(file, &t->characteristic_factor) != 1 || !std::isfinite(t->characteristic_factor) ||
+        t->characteristic_factor <= 0.0 || t->characteristic_factor > NCHW_GAMMA_MAX || !Rest_Of_Line_Blank(file))
+        return false;
     Nchw_Compute_Option_Sheet_Size(t);
     return true;
 }
@@ -301,10 +319,19 @@ int Nchw_Read_Def_File() {
         Nchw_Send_Message(NCHW_MESSAGE_BOX, nullptr, lines, 2);
         return 0;
     }
+    // The first line holds the help file's name and nothing else.
     char help[TXT_GUILLEMET_BUFFER];
-    if (Read_Text(file, help) && help[0]) Append_Helpfile(help);
+    Nchw_Read_Damage damage;
+    if (!Read_Text(file, help) || !Rest_Of_Line_Blank(file)) {
+        damage.where = cp437::From_Utf8(path);
+        damage.line = 1;
+        damage.reason = "Name der Hilfedatei in «» fehlt oder ist nicht allein in Zeile 1"_cp;
+        Show_Damaged_Type(path, 1);
+    } else if (help[0]) {
+        Append_Helpfile(help);
+    }
 
-    for (;;) {
+    while (damage.reason.empty()) {
         auto* type = static_cast<Nchw_Check_Type*>(Nchw_Alloc_Block(1, sizeof(Nchw_Check_Type)));
         if (!type) {
             Nchw_Show_Alloc_Error("Nachweistyp kann nicht erzeugt werden!");
@@ -313,7 +340,12 @@ int Nchw_Read_Def_File() {
         const Type_Read read = Read_Type(file, type);
         if (read != Type_Read::TAKEN) {
             Nchw_Free_Block(type);
-            if (read == Type_Read::DAMAGED) Show_Damaged_Type(path, File_Line_At(file));
+            if (read == Type_Read::DAMAGED) {
+                damage.where = cp437::From_Utf8(path);
+                damage.line = File_Line_At(file);
+                damage.reason = "Nachweistyp nicht vollständig lesbar"_cp;
+                Show_Damaged_Type(path, damage.line);
+            }
             break;
         }
         type->prev = Nchw_Check_Type_List.tail;
@@ -329,12 +361,29 @@ int Nchw_Read_Def_File() {
     const int structure = Nchw_Read_Def_Chapters(file);
     Nchw_Catalogue_Structured = structure == 1 && Nchw_Type_Tree.child ? 1 : 0;
     std::fclose(file);
+    if (!damage.reason.empty()) {
+        // A catalogue read as damaged offers no type at all: a check built
+        // on a type of it would stand on values the file does not back. The
+        // tree read stays, but is not offered.
+        Nchw_Catalogue_Structured = 0;
+        for (Nchw_Check_Type* t = Nchw_Check_Type_List.head; t;) {
+            Nchw_Check_Type* next = t->next;
+            Nchw_Free_Block(t);
+            t = next;
+        }
+        Nchw_Check_Type_List = {nullptr, nullptr, 0};
+    }
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_CATALOGUE, &damage);
     Nchw_Catalogue_Loaded = 1;
     Nchw_Read_Val_File();
     return 1;
 }
 
-int Nchw_Ensure_Catalogue() { return Nchw_Catalogue_Loaded ? 1 : Nchw_Read_Def_File(); }
+int Nchw_Ensure_Catalogue() {
+    if (!Nchw_Catalogue_Loaded) Nchw_Read_Def_File();
+    // A catalogue read as damaged offers nothing to build on.
+    return Nchw_Catalogue_Loaded && !Nchw_Read_Damage_Of(NCHW_DAMAGE_CATALOGUE, nullptr) ? 1 : 0;
+}
 
 Nchw_Check_Type* Nchw_Find_Check_Type(int code) {
     for (Nchw_Check_Type* t = Nchw_Check_Type_List.head; t; t = t->next)
@@ -353,6 +402,7 @@ void Nchw_Unload_Catalogue() {
     Nchw_Check_Type_List = {nullptr, nullptr, 0};
     Nchw_Catalogue_Loaded = 0;
     Nchw_Free_Type_Tree();
+    Nchw_Note_Read_Damage(NCHW_DAMAGE_CATALOGUE, nullptr);
 }
 
 // ---- Colour table and type tree -------------------------------------------------

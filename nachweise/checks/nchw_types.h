@@ -40,16 +40,23 @@ void Nchw_Set_Def_File_Name(const char* name);
 // Nchw_Catalogue_Loaded and reads the factor file (Nchw_Read_Val_File).
 // An item where a type's code should stand ends the list of types without
 // a message (normally the "#COLORS" line, or a closing text); an entry
-// whose code was read but whose rest does not read ends it with the message
-// box "Formatfehler" naming the catalogue and the line. A type is taken
-// only whole; the chapters are read in either case. Returns 1; when the file cannot be opened, the message box
+// whose code was read but whose rest does not read (every item there, the
+// characteristic factor above 0 and at most NCHW_GAMMA_MAX and alone at the
+// end of its line), or a first line that is not the help file's «name»
+// alone, ends it with the message box "Formatfehler" naming the catalogue
+// and the line; such a catalogue
+// offers no type at all (none of the types read before is kept) and its
+// damage is noted (NCHW_DAMAGE_CATALOGUE of nchw_rows.h) until the next
+// read or Nchw_Unload_Catalogue. The chapters are read in either case. Returns 1; when the file cannot be opened, the message box
 // "Dateieröffnungsfehler:" with the path, nothing loaded and 0.
 //
 // Option buttons beyond the twentieth are read and dropped, each with the
 // console line "maximale Anzahl von <IndivNachweisPropsButtons> erreicht!!".
 int Nchw_Read_Def_File();
 
-// Reads the catalogue unless it is loaded; 1 when it is loaded.
+// Reads the catalogue unless it is loaded; 1 when it is loaded and was not
+// read as damaged (then the operations that need a type do nothing, so
+// that no check is dropped for want of its type).
 int Nchw_Ensure_Catalogue();
 
 // The type with the code, or none (the catalogue is not read for it).

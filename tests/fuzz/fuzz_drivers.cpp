@@ -17,6 +17,9 @@
 #include "annex/nad_file.h"
 #include "catalogues/vmdat.h"
 #include "forms/msglog.h"
+#include "nachweise/actions/einw_file.h"
+#include "nachweise/actions/einw_model.h"
+#include "nachweise/actions/einw_schemes.h"
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/checks/nchw_file.h"
 #include "nachweise/checks/nchw_types.h"
@@ -358,6 +361,42 @@ int Checks_Section(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
+// The actions library's sections of a project file: the load structure,
+// read as a host's section and as a stored scheme's body, the argument
+// record and the settings.
+int Actions_Section(const std::uint8_t* data, std::size_t size) {
+    FILE* file = Stream(data, size);
+    if (!file) return 0;
+    Einw_Read_Section(file);
+    Einw_Args* args = Einw_Read_Args_Section(file);
+    Einw_Free_Args(args);
+    Einw_State state{};
+    Einw_Read_State_Section(file, &state);
+    std::rewind(file);
+    Einw_Settings.embedded = 1;
+    Einw_Settings.embedded_version = 7;
+    Einw_Read_Section(file);
+    Einw_Settings.embedded = 0;
+    std::fclose(file);
+    Einw_Free_All();
+    return 0;
+}
+
+// The stored load schemes "Einwirk.def" of the desk directory: the index,
+// and loading the first entries it lists.
+int Load_Schemes(const std::uint8_t* data, std::size_t size) {
+    const std::string path = Root + "/zozu/Einwirk.def";
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return 0;
+    if (size) std::fwrite(data, 1, size, file);
+    std::fclose(file);
+    const int count = Einw_Read_Scheme_Index();
+    for (int i = 0; i < count && i < 3; ++i) Einw_Load_Scheme(i);
+    Einw_Free_All();
+    std::remove(path.c_str());
+    return 0;
+}
+
 }  // namespace
 
 const Fuzz_Driver FUZZ_DRIVERS[] = {
@@ -371,6 +410,7 @@ const Fuzz_Driver FUZZ_DRIVERS[] = {
     {"hilfe", Help_File},               {"skript", Event_Script},
     {"nachweisabschnitt", Checks_Section}, {"verbinder", Connector_Catalogue_File},
     {"liste_darstellen", Output_List_Render}, {"plot_darstellen", Plot_Render},
+    {"einwirkungsabschnitt", Actions_Section}, {"lastschemata", Load_Schemes},
 };
 const int FUZZ_DRIVER_COUNT = static_cast<int>(sizeof FUZZ_DRIVERS / sizeof FUZZ_DRIVERS[0]);
 

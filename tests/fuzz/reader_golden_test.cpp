@@ -10,8 +10,8 @@
 // reader took a cut number for the whole one are mended and are listed in
 // Mended below with the reason. The annex reader reads whole rows: of its
 // inputs those it still takes read as before, those it now refuses were
-// taken in part before; so it is with the wind and snow table definitions
-// and the free material's store body.
+// taken in part before; so it is with the wind and snow table definitions,
+// the free material's store body and the actions and checks sections.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -36,6 +36,7 @@
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/checks/nchw_file.h"
+#include "nachweise/checks/nchw_types.h"
 #include "output/oliwrite.h"
 #include "panel/screens/free_material_dialog.h"
 #include "panel/main.h"
@@ -179,9 +180,14 @@ std::string Annex_EC1(const std::string& input) {
 }
 
 std::string Checks_Section(const std::string& input) {
+    // The checks stand on a sound catalogue (the catalogue's own inputs
+    // may have left a damaged one loaded).
+    if (!Nchw_Ensure_Catalogue()) Nchw_Unload_Catalogue();
     FILE* file = Stream_Of(input);
     Nchw_Read_Checks_Section(file);
     std::fclose(file);
+    // A section read as damaged takes nothing.
+    if (Nchw_Checks_Section_Damage(nullptr)) return "refused";
     return Digest(Written([](FILE* out) { Nchw_Write_Checks_Section(out); }));
 }
 
@@ -189,6 +195,8 @@ std::string Actions_Section(const std::string& input) {
     FILE* file = Stream_Of(input);
     Einw_Read_Section(file);
     std::fclose(file);
+    // A section read as damaged takes nothing.
+    if (Einw_Section_Damage(nullptr)) return "refused";
     return Digest(Written([](FILE* out) { Einw_Write_Section(out); }));
 }
 
@@ -451,6 +459,8 @@ TEST(Reader_Golden, EveryReaderReadsAsBefore) {
     int annex_refused = 0;
     int ec1_refused = 0;
     int material_refused = 0;
+    int section_refused = 0;
+    std::set<std::string> refused_readers;
     std::set<std::string> mended_seen;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == expected[i]) continue;
@@ -477,6 +487,18 @@ TEST(Reader_Golden, EveryReaderReadsAsBefore) {
                 continue;
             }
         }
+        // The actions and checks sections read whole rows too: one the
+        // former reader took in part is refused and takes nothing.
+        // What a section read leaves (the settings of the checks, the
+        // group texts of the actions) is where the next input of the same
+        // reader starts from: after a refusal the state may differ.
+        const bool section = lines[i].starts_with("nachweisabschnitt ") || lines[i].starts_with("einwirkungen ");
+        if (section && lines[i].ends_with(" refused")) {
+            ++section_refused;
+            refused_readers.insert(lines[i].substr(0, lines[i].find(' ')));
+            continue;
+        }
+        if (section && refused_readers.count(lines[i].substr(0, lines[i].find(' ')))) continue;
         if (Mended.count(Key(lines[i]))) {
             mended_seen.insert(Key(lines[i]));
             continue;
@@ -497,6 +519,7 @@ TEST(Reader_Golden, EveryReaderReadsAsBefore) {
     EXPECT_GT(annex_refused, 0) << "no garbled annex is refused any more";
     EXPECT_GT(ec1_refused, 0) << "no garbled table definition is refused any more";
     EXPECT_GT(material_refused, 0) << "no garbled free material is refused any more";
+    EXPECT_GT(section_refused, 0) << "no garbled actions or checks section is refused any more";
     // A mend listed reads otherwise than before, else the list is stale.
     for (const auto& [key, reason] : Mended) EXPECT_TRUE(mended_seen.count(key)) << key << ": " << reason;
 }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/nachweise/actions/einw_fixture.h"
@@ -78,7 +79,8 @@ TEST_F(EinwSchemes, IndexKeepsThirtyThreeEntriesAndVersionOneHeaders) {
 
 // Header lines on edge input: a header is a line that begins with '#';
 // LF and CR LF end lines, a lone CR ends none, the last line may lack its
-// end, and the first unreadable header ends the index.
+// end; a header is read whole ("#number version «name»", or an old
+// "#number «name»") or the index lists nothing and names the damage.
 TEST_F(EinwSchemes, IndexOfHeadersOnEdgeInput) {
     struct Entry {
         int number, version;
@@ -90,22 +92,27 @@ TEST_F(EinwSchemes, IndexOfHeadersOnEdgeInput) {
         const char* what;
         std::string bytes;
         std::vector<Entry> entries;
+        int damaged_line;  // 0: none
     } cases[] = {
         {"CR LF and no end after the last header", "\r\n#3 7 \xAE" "Dach\xAF\r\nbody\r\n\r\n#4 7 \xAEWand\xAF",
-         {{3, 7, "Dach", 3}, {4, 7, "Wand", 24}}},
-        {"an empty name ends the index", "#1 7 \xAE\xAF\n#2 7 \xAE" "B\xAF\n", {}},
-        {"a header without a number ends the index", "#x 7 \xAE" "A\xAF\n#2 7 \xAE" "B\xAF\n", {}},
-        {"a CR ends the name", "#1 7 \xAE" "A\rB\xAF\n", {{1, 7, "A", 1}}},
-        {"a lone CR starts no line", "#1 7 \xAE" "A\xAF\r#2 7 \xAE" "B\xAF\n", {{1, 7, "A", 1}}},
-        {"a name without guillemets", "#1 7 Ohne Klammern\n", {{1, 7, "Ohne Klammern", 1}}},
-        {"signs", "#-2 +3 \xAE" "A\xAF\n", {{-2, 3, "A", 1}}},
-        {"a long name keeps 31 characters", "#1 7 \xAE" + long_name + "\xAF\n", {{1, 7, long_name.substr(0, 31), 1}}},
-        {"a blank '#' line", "#\n#1 7 \xAE" "A\xAF\n", {}},
+         {{3, 7, "Dach", 3}, {4, 7, "Wand", 24}}, 0},
+        {"a long name keeps 31 characters", "#1 7 \xAE" + long_name + "\xAF\n", {{1, 7, long_name.substr(0, 31), 1}}, 0},
+        {"an empty name", "#1 7 \xAE\xAF\n#2 7 \xAE" "B\xAF\n", {}, 1},
+        {"a header without a number", "#2 7 \xAE" "B\xAF\n#x 7 \xAE" "A\xAF\n", {}, 2},
+        {"text after the name", "#1 7 \xAE" "A\xAF\r#2 7 \xAE" "B\xAF\n", {}, 1},
+        {"a name without guillemets", "#1 7 Ohne Klammern\n", {}, 1},
+        {"a negative number", "#-2 7 \xAE" "A\xAF\n", {}, 1},
+        {"a version beyond the newest", "#2 8 \xAE" "A\xAF\n", {}, 1},
+        {"a third number", "#2 7 7 \xAE" "A\xAF\n", {}, 1},
+        {"a blank '#' line", "#\n#1 7 \xAE" "A\xAF\n", {}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Put(c.bytes);
         ASSERT_EQ(Einw_Read_Scheme_Index(), static_cast<int>(c.entries.size()));
+        Nchw_Read_Damage damage;
+        EXPECT_EQ(Einw_Scheme_Index_Damage(&damage), c.damaged_line > 0 ? 1 : 0);
+        EXPECT_EQ(damage.line, c.damaged_line) << damage.reason;
         for (std::size_t i = 0; i < c.entries.size(); ++i) {
             const Einw_Scheme_Entry* e = Einw_Scheme_At(static_cast<int>(i));
             ASSERT_NE(e, nullptr);
@@ -183,6 +190,84 @@ TEST_F(EinwSchemes, TruncatedAndGarbledFilesDoNotCrash) {
         ASSERT_LE(n, EINW_SCHEME_MAX);
         for (int i = 0; i < n; ++i) Einw_Load_Scheme(i);
     }
+}
+
+// Every word of a stored scheme deleted in turn, and doubled in turn: a
+// header word leaves the index empty with its damage named (or lists the
+// same entry); a body word makes loading refuse the entry with the file,
+// line and reason, the structure in memory untouched; the sound file loads.
+TEST_F(EinwSchemes, EveryDeletedOrDoubledWordOfAStoredSchemeIsNoticed) {
+    Einw_Action* a = Action(1, "Eigengewicht");
+    Einw_Action* q = Action(2, "Verkehr", 2, 1);
+    Loadcase(1, "g", a);
+    Loadcase(2, "q", q);
+    Einw_Set_Group_Name(1, "Wind");
+    ASSERT_EQ(Einw_Save_Scheme("Wand EG"), 1);
+    const std::string stored = Bytes();
+    std::vector<std::string> lines;
+    {
+        std::istringstream in(stored);
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+    }
+    ASSERT_GT(lines.size(), 8u);
+    // What the structure in memory is while a damaged entry is refused.
+    Clear();
+    Action(7, "bleibt");
+
+    int noticed = 0;
+    for (std::size_t n = 1; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        std::vector<std::pair<std::size_t, std::size_t>> words;
+        for (std::size_t i = line[0] == '#' ? 1 : 0; i < line.size();) {
+            if (line[i] == ' ') {
+                ++i;
+                continue;
+            }
+            const std::size_t b = i;
+            if (line[i] == '\xAE')
+                i = line.find('\xAF', i) + 1;
+            else
+                while (i < line.size() && line[i] != ' ') ++i;
+            words.push_back({b, i});
+        }
+        for (const auto& [b, e] : words)
+            for (const bool doubled : {false, true}) {
+                const std::string edited =
+                    doubled ? line.substr(0, e) + " " + line.substr(b) : line.substr(0, b) + line.substr(e);
+                std::string text;
+                for (std::size_t k = 0; k < lines.size(); ++k) text += (k == n ? edited : lines[k]) + "\n";
+                SCOPED_TRACE("line " + std::to_string(n + 1) + ": " + edited);
+                Put(text);
+                const int listed = Einw_Read_Scheme_Index();
+                Nchw_Read_Damage damage;
+                if (n == 1) {
+                    // The header: "#0 «Wand EG»" is an old header of version 1
+                    // whose body then does not read as version 1.
+                    if (Einw_Scheme_Index_Damage(&damage)) {
+                        EXPECT_EQ(listed, 0);
+                        EXPECT_EQ(damage.line, 2);
+                        ++noticed;
+                        continue;
+                    }
+                    ASSERT_EQ(listed, 1);
+                    if (Einw_Scheme_At(0)->version == 7) continue;  // "Wand EG" as before
+                }
+                ASSERT_EQ(listed, 1);
+                EXPECT_EQ(Einw_Load_Scheme(0), 0);
+                const std::string said = Einw_Scheme_Error();
+                EXPECT_NE(said.find(cp437::From_Utf8(File())), std::string::npos) << said;
+                EXPECT_NE(said.find(", Zeile "), std::string::npos) << said;
+                ASSERT_EQ(Einw_Action_List.count, 1);
+                EXPECT_EQ(Einw_Action_List.head->number, 7);
+                ++noticed;
+            }
+    }
+    EXPECT_GT(noticed, 60);
+    Put(stored);
+    ASSERT_EQ(Einw_Read_Scheme_Index(), 1);
+    ASSERT_EQ(Einw_Load_Scheme(0), 1);
+    EXPECT_EQ(Einw_Action_List.count, 2);
+    EXPECT_EQ(Einw_Loadcase_List.count, 2);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/nachweise/actions/einw_fixture.h"
 #include "nachweise/actions/einw_file.h"
@@ -168,7 +170,7 @@ protected:
         m1->entries = static_cast<Einw_Imperfection_Entry*>(Nchw_Alloc_Block(3, sizeof(Einw_Imperfection_Entry)));
         m1->entries[0] = {1, 1.35};
         m1->entries[1] = {5, 0.5};
-        m1->entries[2] = {-9, -0.75};
+        m1->entries[2] = {9, -0.75};
         m1->comment = Heap_Text("Imp-Kommentar");
         Einw_Imperfection* m2 = Imperfection(2, "Vorkrümmung"_cp);
         m2->eccentricity = -0.0;
@@ -360,13 +362,14 @@ TEST_F(EinwFile, WithoutASectionTheListsStayEmpty) {
     // A keyword line without a version is no format the reader knows.
     Read_Section("EINWIRK-2003\n 1 1 0 0 0 0 0 0\n 1 1 1 1 1 0 1 2 «G»\n -1\n");
     EXPECT_EQ(Einw_Action_List.count, 0);
+    EXPECT_EQ(Einw_Section_Damage(nullptr), 1);
 }
 
 // ---- Damaged input ------------------------------------------------------------------------
 
 const std::string Head7 = "EINWIRK-2003 7\n";
 
-TEST_F(EinwFile, DamagedBlocksEndTheReadingWithWhatWasRead) {
+TEST_F(EinwFile, ADamagedRowTakesNothingOfTheSection) {
     struct Case {
         const char* what;
         std::string text;
@@ -376,13 +379,13 @@ TEST_F(EinwFile, DamagedBlocksEndTheReadingWithWhatWasRead) {
         {"negative action count", Head7 + " -2 3 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n", 0, 0, 0, 0},
         {"negative folder count",
          Head7 + " 1 1 0 0 0 0 -1 0\n 1 1 1 1 1 0 1 2 «G»\n -1\n -1\n -1\n -1\n"_cp, 0, 0, 0, 0},
-        {"action without name", Head7 + " 2 2 0 0 0 0 0 0\n 1 1 1 1 1 0 1 2 «G»\n 2 2 2 1 1 0 1 2\n"_cp, 1, 0, 0, 0},
+        {"action without name", Head7 + " 2 2 0 0 0 0 0 0\n 1 1 1 1 1 0 1 2 «G»\n 2 2 2 1 1 0 1 2\n"_cp, 0, 0, 0, 0},
         {"more actions than announced",
-         Head7 + " 1 2 0 0 0 0 0 0\n 1 1 1 1 1 0 1 2 «G»\n 2 2 2 1 1 0 1 2 «Q»\n -1\n"_cp, 1, 0, 0, 0},
+         Head7 + " 1 2 0 0 0 0 0 0\n 1 1 1 1 1 0 1 2 «G»\n 2 2 2 1 1 0 1 2 «Q»\n -1\n"_cp, 0, 0, 0, 0},
         {"load case line cut",
-         Head7 + " 1 1 2 2 0 0 0 0\n 1 1 1 1 1 0 1 2 «G»\n -1\n -1\n 1 1 1 1 0 0 «a»\n 2 2 1"_cp, 1, 0, 1, 0},
+         Head7 + " 1 1 2 2 0 0 0 0\n 1 1 1 1 1 0 1 2 «G»\n -1\n -1\n 1 1 1 1 0 0 «a»\n 2 2 1"_cp, 0, 0, 0, 0},
         {"text in place of a number",
-         Head7 + " 1 1 1 1 0 0 0 0\n 1 1 1 1 1 0 1 2 «G»\n -1\n -1\n 1 x 1 1 0 0 «a»\n -1\n"_cp, 1, 0, 0, 0},
+         Head7 + " 1 1 1 1 0 0 0 0\n 1 1 1 1 1 0 1 2 «G»\n -1\n -1\n 1 x 1 1 0 0 «a»\n -1\n"_cp, 0, 0, 0, 0},
         {"number out of range", Head7 + " 1 1 0 0 0 0 0 0\n 1 99999999999 1 1 1 0 1 2 «G»\n -1\n"_cp, 0, 0, 0, 0},
         {"not finite", Head7 + " 0 0 0 0 1 1 0 0\n -1\n -1\n -1\n 1 1 1 0 1 1 nan 2.5 «I»\n -1\n"_cp, 0, 0, 0, 0},
     };
@@ -396,36 +399,35 @@ TEST_F(EinwFile, DamagedBlocksEndTheReadingWithWhatWasRead) {
     }
 }
 
-TEST_F(EinwFile, ImperfectionEntriesThatStopEarlyKeepWhatWasRead) {
-    // Four entries announced, two present, then the end of the list.
+TEST_F(EinwFile, ImperfectionEntriesMustBeThereAsAnnounced) {
+    // Two entries announced and present: read.
     Read_Section(Head7 +
                  " 0 0 0 0 1 1 0 0\n -1\n -1\n -1\n"
-                 " 1 1 2 4 1 1 0.000000 2.500000 «Imp»\n"
+                 " 1 1 2 2 1 1 0.000000 2.500000 «Imp»\n"
                  "     3 1.500000\n"
                  "     4 0.700000\n"
-                 " -1\n"_cp);
+                 " -1\n -1\n -1\n"_cp);
     ASSERT_EQ(Einw_Imperfection_List.count, 1);
     const Einw_Imperfection* m = Einw_Imperfection_List.head;
     ASSERT_EQ(m->entry_count, 2);
     EXPECT_EQ(m->entries[1].loadcase, 4);
     EXPECT_DOUBLE_EQ(m->entries[1].factor, 0.7);
 
-    // A negative count reads no entries and the next imperfection follows; a
-    // count far beyond the lines present allocates only for the lines read.
-    Read_Section(Head7 +
-                 " 0 0 0 0 3 3 0 0\n -1\n -1\n -1\n"
-                 " 1 1 1 -3 1 1 0.000000 2.500000 «neg»\n"
-                 " 2 2 1 2000000000 1 1 0.000000 2.500000 «huge»\n"
-                 "     7 1.000000\n"
-                 " -1\n"_cp);
-    Expect_Sound_Lists();
-    ASSERT_EQ(Einw_Imperfection_List.count, 2);
-    EXPECT_EQ(Einw_Imperfection_List.head->entry_count, 0);
-    EXPECT_EQ(Einw_Imperfection_List.head->entries, nullptr);
-    EXPECT_EQ(Einw_Imperfection_List.tail->entry_count, 1);
+    // Four announced and two present, a negative count, a count far beyond
+    // the lines present: each a damaged section, nothing taken and nothing
+    // allocated for the count.
+    for (const char* head : {" 1 1 2 4 1 1 0.000000 2.500000 «Imp»\n", " 1 1 2 -3 1 1 0.000000 2.500000 «Imp»\n",
+                             " 1 1 2 2000000000 1 1 0.000000 2.500000 «Imp»\n"}) {
+        SCOPED_TRACE(head);
+        Read_Section(Head7 + " 0 0 0 0 1 1 0 0\n -1\n -1\n -1\n"_cp + cp437::From_Utf8(head) +
+                     "     3 1.500000\n     4 0.700000\n -1\n -1\n -1\n");
+        Expect_Sound_Lists();
+        EXPECT_EQ(Einw_Imperfection_List.count, 0);
+        EXPECT_EQ(Einw_Section_Damage(nullptr), 1);
+    }
 }
 
-TEST_F(EinwFile, GroupIndex10EndsTheGroupTexts) {
+TEST_F(EinwFile, AGroupIndexOutsideTheGroupsIsADamagedSection) {
     Einw_Set_Group_Name(2, "vorher");
     Read_Section(Head7 +
                  " 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n"
@@ -433,23 +435,23 @@ TEST_F(EinwFile, GroupIndex10EndsTheGroupTexts) {
                  " 10 «zehn»\n"
                  " 2 «zwei»\n"
                  " -1\n"_cp);
-    EXPECT_STREQ(Einw_Get_Group_Name(1), "B: eins");
+    EXPECT_EQ(Einw_Section_Damage(nullptr), 1);
+    EXPECT_STREQ(Einw_Get_Group_Name(1), "B: ");        // nothing of the section taken
     EXPECT_STREQ(Einw_Get_Group_Name(2), "C: vorher");  // not mentioned: kept
 
     std::string long_text(100, 'g');
     Read_Section(Head7 + " 0 0 0 0 0 0 0 0\n -1\n -1\n -1\n -1\n 4 «"_cp + long_text + "»\n -1\n -1\n"_cp);
+    EXPECT_EQ(Einw_Section_Damage(nullptr), 0);
     EXPECT_EQ(std::string(Einw_Get_Group_Name(4)), "E: " + long_text.substr(0, 41));
 }
 
-TEST_F(EinwFile, CommentsOfUnknownKindsAreSkippedAndLaterOnesKept) {
-    Read_Section(Head7 +
-                 " 2 2 1 1 0 0 0 0\n"
-                 " 1 1 1 1 1 0 1 2 «G»\n"
-                 " 2 2 2 1 1 2 1 2 «Q»\n -1\n -1\n"
-                 " 1 1 1 1 0 0 «LF»\n -1\n -1\n -1\n"
-                 " 9 0 TXB3\n«abc»\n"
-                 " 0 0 TXB3\n«def»\n"
-                 " 1 7 TXB3\n«ghi»\n"
+TEST_F(EinwFile, CommentsGoToTheirObjectsAndUnknownKindsArePlacesOfDamage) {
+    const std::string head = Head7 +
+                             " 2 2 1 1 0 0 0 0\n"
+                             " 1 1 1 1 1 0 1 2 «G»\n"
+                             " 2 2 2 1 1 2 1 2 «Q»\n -1\n -1\n"
+                             " 1 1 1 1 0 0 «LF»\n -1\n -1\n -1\n"_cp;
+    Read_Section(head +
                  " 1 1 TXB4\n«Dach»\n"
                  " 3 0 TXB6\n«zwei\x01Z»\n"
                  " 1 1 TXB5\n«Decke»\n"
@@ -460,21 +462,30 @@ TEST_F(EinwFile, CommentsOfUnknownKindsAreSkippedAndLaterOnesKept) {
     EXPECT_STREQ(Einw_Action_List.tail->comment, "Decke");  // the later one replaces
     ASSERT_NE(Einw_Loadcase_List.head->comment, nullptr);
     EXPECT_STREQ(Einw_Loadcase_List.head->comment, "zwei\nZ");
+
+    // An unknown kind, a position beyond its list: the section is damaged.
+    for (const char* comment : {" 9 0 TXB3\n«abc»\n -1\n", " 0 0 TXB3\n«def»\n -1\n", " 1 7 TXB3\n«ghi»\n -1\n"}) {
+        SCOPED_TRACE(comment);
+        Read_Section(head + comment);
+        EXPECT_EQ(Einw_Section_Damage(nullptr), 1);
+        EXPECT_EQ(Einw_Action_List.count, 0);
+    }
 }
 
-TEST_F(EinwFile, FolderParentsAndPositionsOutsideTheListsLinkNothing) {
-    Read_Section(Head7 +
-                 " 1 1 3 3 0 0 5 0\n"
-                 " 1 1 2 1 1 2 1 2 «Q»\n -1\n"
-                 " 0 0 0 0 0 0 2 «oben»\n"        // directly under its action
-                 " 0 0 0 0 9 0 2 «Elternlos»\n"   // parent beyond the list
-                 " 0 0 0 0 4 0 2 «Kreis a»\n"     // 3 and 4 name each other
-                 " 0 0 0 0 3 0 2 «Kreis b»\n"
-                 " 0 0 0 0 5 7 2 «selbst»\n"      // itself; action beyond the list
-                 " -1\n"
+TEST_F(EinwFile, FolderParentsThatCloseACircleLinkNothingAndPositionsOutsideTheListsAreDamage) {
+    const std::string folders = Head7 +
+                                " 1 1 3 3 0 0 5 0\n"
+                                " 1 1 2 1 1 2 1 2 «Q»\n -1\n"
+                                " 0 0 0 0 0 0 2 «oben»\n"       // directly under its action
+                                " 0 0 0 0 0 -1 2 «ohne»\n"      // no action
+                                " 0 0 0 0 4 0 2 «Kreis a»\n"    // 3 and 4 name each other
+                                " 0 0 0 0 3 0 2 «Kreis b»\n"
+                                " 0 0 0 0 5 0 2 «selbst»\n"     // itself
+                                " -1\n"_cp;
+    Read_Section(folders +
                  " 1 1 1 1 0 1 «a»\n"
-                 " 2 2 1 1 -1 6 «b»\n"            // folder beyond the list
-                 " 3 3 1 1 5 0 «c»\n"             // action beyond the list
+                 " 2 2 1 1 -1 0 «b»\n"
+                 " 3 3 1 1 0 5 «c»\n"
                  " -1\n -1\n -1\n -1\n"_cp);
     Expect_Sound_Lists();
     ASSERT_EQ(Einw_Folder_List.count, 5);
@@ -483,17 +494,39 @@ TEST_F(EinwFile, FolderParentsAndPositionsOutsideTheListsLinkNothing) {
     for (Einw_Folder* x = Einw_Folder_List.head; x; x = x->next) f[i++] = x;
     EXPECT_EQ(f[0]->parent, nullptr);
     EXPECT_EQ(f[1]->parent, nullptr);
+    EXPECT_EQ(f[1]->action, nullptr);
     EXPECT_EQ(f[2]->parent, f[3]);
     EXPECT_EQ(f[3]->parent, nullptr);  // would close the circle
     EXPECT_EQ(f[4]->parent, nullptr);
-    EXPECT_EQ(f[4]->action, nullptr);
     ASSERT_EQ(Einw_Loadcase_List.count, 3);
     EXPECT_EQ(Einw_Loadcase_List.head->folder, f[0]);
     EXPECT_EQ(Einw_Loadcase_List.head->next->folder, nullptr);
     EXPECT_EQ(Einw_Loadcase_List.head->next->action, nullptr);
-    EXPECT_EQ(Einw_Loadcase_List.tail->action, nullptr);
+    EXPECT_EQ(Einw_Loadcase_List.tail->folder, f[4]);
     // The parent chain stays finite for the propagation of actions.
     Einw_Propagate_Folder_Action(f[3]);
+
+    // A parent, an action or a folder beyond its list is no place the pages
+    // could have written: the section is damaged and nothing taken.
+    const std::string loadcases = " 1 1 1 1 0 1 «a»\n 2 2 1 1 -1 0 «b»\n 3 3 1 1 0 5 «c»\n -1\n -1\n -1\n -1\n"_cp;
+    for (const auto& [from, to] : std::vector<std::pair<std::string, std::string>>{
+             {" 0 0 0 0 0 -1 2 ", " 0 0 0 0 9 -1 2 "},  // parent beyond the folders
+             {" 0 0 0 0 5 0 2 ", " 0 0 0 0 5 7 2 "},    // action beyond the actions
+         }) {
+        std::string text = folders + loadcases;
+        text.replace(text.find(from), from.size(), to);
+        Read_Section(text);
+        EXPECT_EQ(Einw_Section_Damage(nullptr), 1) << to;
+        EXPECT_EQ(Einw_Folder_List.count, 0) << to;
+    }
+    for (const char* loadcase : {" 2 2 1 1 -1 6 «b»\n", " 2 2 1 1 5 0 «b»\n"}) {
+        std::string text = folders + loadcases;
+        const std::string from = " 2 2 1 1 -1 0 «b»\n"_cp;
+        text.replace(text.find(from), from.size(), cp437::From_Utf8(loadcase));
+        Read_Section(text);
+        EXPECT_EQ(Einw_Section_Damage(nullptr), 1) << loadcase;
+        EXPECT_EQ(Einw_Loadcase_List.count, 0) << loadcase;
+    }
 }
 
 TEST_F(EinwFile, IssuedIdsNeverLieBelowTheIdsRead) {

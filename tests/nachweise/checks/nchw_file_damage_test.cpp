@@ -1,6 +1,6 @@
 // The checks section read from a damaged file: its one message names the
-// file and the line where the reading stopped, and the checks read before
-// stay; a section as written and one without settings lines give none.
+// file, the line and the reason, and no check is taken; a section as
+// written and one without settings lines give none.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -54,7 +54,7 @@ protected:
     }
 };
 
-TEST_F(ChecksDamage, TheMessageNamesTheFileAndTheLineAndTheChecksReadStay) {
+TEST_F(ChecksDamage, TheMessageNamesTheFileLineAndReasonAndNoCheckIsTaken) {
     const std::vector<std::string> lines = Written_Lines();
     const int second_check = Line_With(lines, "\xAE" "Zweiter");
     const int first_row = Line_With(lines, "\xAE" "Regel") + 1;
@@ -64,14 +64,15 @@ TEST_F(ChecksDamage, TheMessageNamesTheFileAndTheLineAndTheChecksReadStay) {
         int line;             // the line damaged
         int cut;              // >= 0: the file ends after that many bytes of it
         const char* replace;  // else its new text
-        int position;         // the check at which the reading ended
-        std::size_t checks;   // checks kept
+        const char* reason;
     };
     const std::vector<Case> cases = {
-        {"second check's line cut", second_check, 6, nullptr, 2, 1},
-        {"file ends before a rule's second row", first_row + 1, 0, nullptr, 1, 1},
-        {"a rule's row garbled", first_row + 1, -1, "          2 1 x", 1, 1},
-        {"an object list's count garbled", first_list, -1, "     x", 1, 1},
+        {"second check's line cut", second_check, 6, nullptr, "2 Werte statt 9"},
+        {"file ends before a rule's second row", first_row + 1, 0, nullptr, "Datei endet vorzeitig"},
+        {"a rule's row garbled", first_row + 1, -1, "          2 1 x", "3 Werte statt 5"},
+        {"an object list's count garbled", first_list, -1, "     x", "Wert 1 ist keine ganze Zahl"},
+        {"a psi above 1", first_row, -1, "          1 1.5 1.000000 1.350000 1.000000",
+         "Wert 2 (1.5) außerhalb 0 bis 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -92,12 +93,12 @@ TEST_F(ChecksDamage, TheMessageNamesTheFileAndTheLineAndTheChecksReadStay) {
         ASSERT_EQ(boxes[0].lines.size(), 3u);
         EXPECT_EQ(boxes[0].lines[0], cp437::From_Utf8("Der Abschnitt NACHWEISE-2003 der Datei \"" + path +
                                                       "\" ist ab Zeile " + std::to_string(c.line) +
-                                                      " beschädigt."));
-        EXPECT_EQ(boxes[0].lines[1],
-                  "Das Einlesen der Nachweise endete bei Nachweis " + std::to_string(c.position) + " von 2.");
-        const std::vector<Nchw_Check*> checks = Checks();
-        ASSERT_EQ(checks.size(), c.checks);
-        EXPECT_EQ(checks[0]->number, 1);
+                                                      " beschädigt"));
+        EXPECT_EQ(boxes[0].lines[1], cp437::From_Utf8("(" + std::string(c.reason) + ")."));
+        EXPECT_TRUE(Checks().empty());
+        Nchw_Read_Damage damage;
+        EXPECT_EQ(Nchw_Checks_Section_Damage(&damage), 1);
+        EXPECT_EQ(damage.line, c.line);
     }
 }
 
@@ -112,11 +113,11 @@ TEST_F(ChecksDamage, AnUnnamedFileIsNotNamedButItsLineIs) {
     const std::vector<nchw_factor_test::Recorded_Message> boxes = Boxes("Formatfehler");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].lines[0], cp437::From_Utf8("Der Abschnitt NACHWEISE-2003 der Datei ist ab Zeile " +
-                                                  std::to_string(second_check) + " beschädigt."));
-    EXPECT_EQ(Checks().size(), 1u);
+                                                  std::to_string(second_check) + " beschädigt"));
+    EXPECT_EQ(Checks().size(), 0u);
 }
 
-TEST_F(ChecksDamage, AsWrittenAndWithoutSettingsLinesNoMessage) {
+TEST_F(ChecksDamage, AsWrittenNoMessageAndWithoutItsSettingsLinesACutFile) {
     const std::vector<std::string> lines = Written_Lines();
     const int settings = Line_With(lines, "Snow:");
     std::string whole, without_settings;
@@ -124,15 +125,23 @@ TEST_F(ChecksDamage, AsWrittenAndWithoutSettingsLinesNoMessage) {
         whole += lines[i] + "\n";
         if (static_cast<int>(i) < settings - 1) without_settings += lines[i] + "\n";
     }
-    for (const std::string& text : {whole, without_settings}) {
-        nchw_factor_test::Messages().clear();
-        Write_File(text, "Projekt.txt");
-        Read_Path(scratch_.File("Projekt.txt"));
-        EXPECT_TRUE(Boxes("Formatfehler").empty());
-        const std::vector<Nchw_Check*> checks = Checks();
-        ASSERT_EQ(checks.size(), 2u);
-        EXPECT_EQ(checks[0]->extr_head->row_count, 2);
-    }
+    nchw_factor_test::Messages().clear();
+    Write_File(whole, "Projekt.txt");
+    Read_Path(scratch_.File("Projekt.txt"));
+    EXPECT_TRUE(Boxes("Formatfehler").empty());
+    const std::vector<Nchw_Check*> checks = Checks();
+    ASSERT_EQ(checks.size(), 2u);
+    EXPECT_EQ(checks[0]->extr_head->row_count, 2);
+
+    // The writer of version 5 writes all five settings lines: without them
+    // the section is cut.
+    Write_File(without_settings, "Projekt.txt");
+    Read_Path(scratch_.File("Projekt.txt"));
+    Nchw_Read_Damage damage;
+    EXPECT_EQ(Nchw_Checks_Section_Damage(&damage), 1);
+    EXPECT_EQ(damage.line, settings);
+    EXPECT_EQ(damage.reason, "Zeile \"Snow:\" fehlt");
+    EXPECT_TRUE(Checks().empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nachweise/checks/lkom_genrule.h"
@@ -201,7 +202,11 @@ TEST_F(ChecksSection, FormatVersions) {
     const std::string lists = "     0\n     0\n     0\n     0\n";
     const std::string entry = "          2 10 2 0\n";
     const std::string factors = "0 1 2 1 0\n 5 1 0.7 0.5 1.5 0\n";
+    // Older writers may leave settings lines out; version 5 writes all five.
     const std::string settings = "Snow: 1\nrest: 3 0\n";
+    const std::string settings5 =
+        "Snow: 1\nPara: 0 0 1.50 1.15 1.30 1.00 1.50 1.15 1.50 1.15\n"
+        "Holz: 1 1 1 1 1.30 1.00 1.00 0.60 0.60 0.70 0.80 0.90 1.10\nmore: 1 300 200 300 150 250 150\nrest: 3 0\n";
     const std::vector<Version_Case> cases = {
         {"2001", "NACHWEISE-2001 1\n 1 17 1 1 1 0 0 0 \xAE" "A\xAF\n" + lists + rule + lkom + settings, 0, 0, 0,
          false, 0},
@@ -215,10 +220,10 @@ TEST_F(ChecksSection, FormatVersions) {
                   "     1 0 1 1 0 0 0 0 1 1 1 \xAE" "G\xAF\n" + entry + factors + settings,
          1, 1, 1, false, 0},
         {"5", "NACHWEISE-2003 1\n5\n 1 17 1 1 1 1 0 0 0 \xAE" "A\xAF\n" + lists + rule + lkom +
-                  "     1 0 1 1 0 0 0 0 1 1 1 \xAE" "G\xAF\n" + entry + factors + "TXB3\n\xAE" "abc\xAF\n" + settings,
+                  "     1 0 1 1 0 0 0 0 1 1 1 \xAE" "G\xAF\n" + entry + factors + "TXB3\n\xAE" "abc\xAF\n" + settings5,
          1, 1, 1, true, 0},
         {"6", "NACHWEISE-2003 1\n6\n 1 17 1 1 1 1 0 0 0 \xAE" "A\xAF\n" + lists + rule + lkom +
-                  "     1 0 1 1 0 0 0 0 1 1 1 \xAE" "G\xAF\n" + entry + factors + "TXB3\n\xAE" "abc\xAF\n" + settings,
+                  "     1 0 1 1 0 0 0 0 1 1 1 \xAE" "G\xAF\n" + entry + factors + "TXB3\n\xAE" "abc\xAF\n" + settings5,
          1, 1, 1, true, 1},
     };
     for (const Version_Case& c : cases) {
@@ -252,13 +257,16 @@ TEST_F(ChecksSection, FormatVersions) {
 }
 
 TEST_F(ChecksSection, SettingsWithoutChecksAndWithoutSection) {
-    // Count 0: no checks, but the settings lines are read; missing lines
-    // keep their values, a missing "rest" line switches the automatic
-    // extremisation off, a "Para" line without the seismic pair takes
-    // 1.5 and 1.15.
+    // Count 0: no checks, but the settings lines are read; in a section of
+    // an older writer missing lines keep their values, a missing "rest"
+    // line switches the automatic extremisation off, a "Para" line without
+    // the seismic pair takes 1.5 and 1.15.
     Nchw_Auto_Extr_Situations = 5;
     Nchw_Concrete_Factors[NCHW_CONCRETE_SEISMIC][0] = 9;
-    Read("x\nNACHWEISE-2003 0\n5\nSnow: -2\nPara: 1 3 1.4 1.1 1.2 1.0 1.3 1.1\nmore: 0 500 250 300 150 250 "
+    Read("x\nNACHWEISE-2003 0\n5\nSnow: -2\nPara: 1 3 1.4 1.1 1.2 1.0 1.3 1.1\n");
+    EXPECT_EQ(Nchw_Checks_Section_Damage(nullptr), 1);  // version 5 writes all five lines
+    EXPECT_DOUBLE_EQ(Nchw_Concrete_Factors[NCHW_CONCRETE_SEISMIC][0], 9);
+    Read("x\nNACHWEISE-2003 0\n4\nSnow: -2\nPara: 1 3 1.4 1.1 1.2 1.0 1.3 1.1\nmore: 0 500 250 300 150 250 "
          "125\n");
     EXPECT_TRUE(Checks().empty());
     EXPECT_EQ(Nchw_Snow_Switch, 0);
@@ -287,10 +295,15 @@ TEST_F(ChecksSection, SettingsWithoutChecksAndWithoutSection) {
     EXPECT_EQ(Nchw_Snow_Switch, 1);
 }
 
+// The five settings lines a section of version 5 ends with.
+const std::string All_Settings =
+    "Snow: 0\nPara: 0 0 1.50 1.15 1.30 1.00 1.50 1.15 1.50 1.15\n"
+    "Holz: 1 1 1 1 1.30 1.00 1.00 0.60 0.60 0.70 0.80 0.90 1.10\nmore: 1 300 200 300 150 250 150\nrest: 1 0\n";
+
 TEST_F(ChecksSection, NegativeSettingsTakeTheTypesValues) {
     Read("NACHWEISE-2003 1\n5\n 1 17 1 1 1 0 0 0 0 \xAE" "A\xAF\n     0\n     0\n     0\n     0\n"
          "     1 0 1 -1 -1 1 1 -1 -1 -1 -1 1 1 \xAE" "R\xAF\n"
-         "     2 0 -1 -1 3 0 -1 -1 -1 -1 1 0 \xAE" "K\xAF\nTXB0\n");
+         "     2 0 -1 -1 3 0 -1 -1 -1 -1 1 0 \xAE" "K\xAF\nTXB0\n" + All_Settings);
     auto checks = Checks();
     ASSERT_EQ(checks.size(), 1u);
     const Nchw_Extr* r = checks[0]->extr_head;
@@ -320,7 +333,7 @@ TEST_F(ChecksSection, ChecksOfUnknownTypesAreDroppedAndNamedOnce) {
     const std::string body = "     0\n     0\n     0\n     0\nTXB0\n";
     Read("NACHWEISE-2003 4\n5\n 1 99 1 0 0 0 0 0 0 \xAE" "A\xAF\n" + body + " 2 17 1 0 0 0 0 0 0 \xAE" "B\xAF\n" +
          body + " 3 98 1 0 0 0 0 0 0 \xAE" "C\xAF\n" + body + " 4 99 1 0 0 0 0 0 0 \xAE" "D\xAF\n" + body +
-         "rest: 1 0\n");
+         All_Settings);
     auto checks = Checks();
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks[0]->number, 2);
@@ -336,35 +349,35 @@ TEST_F(ChecksSection, ChecksOfUnknownTypesAreDroppedAndNamedOnce) {
         }
 }
 
-TEST_F(ChecksSection, ShortRowFreesThatObjectsRowsAndEndsReading) {
+TEST_F(ChecksSection, AShortRowTakesNoCheckAndNoSetting) {
     Nchw_Snow_Switch = 1;
     Read("NACHWEISE-2003 2\n5\n 1 17 1 2 0 0 0 0 0 \xAE" "A\xAF\n     0\n     0\n     0\n     0\n"
          "     1 1 1 2 2 0 0 1 1 0 0 0 0 \xAE" "R1\xAF\n          1 1 1 1.35 1\n"
          "     2 3 1 2 2 0 0 1 1 0 0 0 0 \xAE" "R2\xAF\n          1 1 1 1.35 1\n          2 1 x\n"
          " 2 17 1 0 0 0 0 0 0 \xAE" "B\xAF\n     0\n     0\n     0\n     0\nTXB0\nSnow: 0\n");
-    auto checks = Checks();
-    ASSERT_EQ(checks.size(), 1u);
-    ASSERT_EQ(checks[0]->extr_count, 2);
-    EXPECT_EQ(checks[0]->extr_head->row_count, 1);
-    const Nchw_Extr* second = checks[0]->extr_tail;
-    EXPECT_EQ(second->row_count, 0);
-    EXPECT_EQ(second->rows, nullptr);
-    EXPECT_EQ(Nchw_Snow_Switch, 1);  // reading ended before the settings
-    // The user is told where the section broke off.
+    EXPECT_TRUE(Checks().empty());
+    EXPECT_EQ(Nchw_Snow_Switch, 1);  // the settings as they were
+    // The user is told where the section is damaged and why.
     ASSERT_EQ(Box_Count("Formatfehler"), 1);
     for (const auto& m : Messages())
         if (m.title == "Formatfehler") {
             ASSERT_EQ(m.lines.size(), 3u);
-            EXPECT_EQ(m.lines[1], "Das Einlesen der Nachweise endete bei Nachweis 1 von 2.");
+            EXPECT_NE(m.lines[0].find("ab Zeile 12 "), std::string::npos) << m.lines[0];
+            EXPECT_EQ(m.lines[1], "(3 Werte statt 5).");
         }
 }
 
-TEST_F(ChecksSection, HugeCountsAllocateNothingTheyCannotRead) {
-    Read("NACHWEISE-2003 2000000000\n5\n 1 17 1 2000000000 0 0 2 0 0 \xAE" "A\xAF\n 2000000000 1 2 3\n");
-    auto checks = Checks();
-    ASSERT_EQ(checks.size(), 1u);
-    EXPECT_EQ(checks[0]->object_list[0], nullptr);
-    EXPECT_EQ(checks[0]->extr_count, 0);
+TEST_F(ChecksSection, HugeCountsAreRefusedBeforeAnythingIsAllocated) {
+    // The check count, a rule count, an object list's count: each far
+    // beyond what the file holds.
+    for (const char* text : {"NACHWEISE-2003 2000000000\n5\n 1 17 1 0 0 0 2 0 0 \xAE" "A\xAF\n",
+                             "NACHWEISE-2003 1\n5\n 1 17 1 2000000000 0 0 2 0 0 \xAE" "A\xAF\n",
+                             "NACHWEISE-2003 1\n5\n 1 17 1 0 0 0 2 0 0 \xAE" "A\xAF\n 2000000000 1 2 3\n"}) {
+        SCOPED_TRACE(text);
+        Read(text);
+        EXPECT_TRUE(Checks().empty());
+        EXPECT_EQ(Nchw_Checks_Section_Damage(nullptr), 1);
+    }
 }
 
 TEST_F(ChecksSection, WriteErrorIsReported) {
@@ -486,15 +499,15 @@ TEST_F(NchwFile, StateRoundTripAndShortSection) {
     EXPECT_EQ(read.lkom_limit, 250);
     EXPECT_STREQ(read.program_name, "Stabwerk \"3D\xAE");
 
-    // Texts are read as far as they are there; a number that does not read
-    // ends with 0 and what was read before stays.
+    // A number that does not read ends with 0, and the record keeps all it
+    // held: nothing of a section read short is taken.
     Nchw_State partial{};
     std::snprintf(partial.help_key, sizeof partial.help_key, "ALT");
     f = File_Of("NACHWEISE-STATE 0\n 7\n 1 2 3 4\n 0\n 0 0 0 1 1\n 1\n 1\n");
     EXPECT_EQ(Nchw_Read_State_Section(f, &partial), 0);
     std::fclose(f);
-    EXPECT_EQ(partial.settings_flags, 7);
-    EXPECT_EQ(partial.use_extr_rules, 1);
+    EXPECT_EQ(partial.settings_flags, 0);
+    EXPECT_EQ(partial.use_extr_rules, 0);
     EXPECT_STREQ(partial.help_key, "ALT");
 
     EXPECT_EQ(Nchw_Write_State_Section(nullptr, &state), 0);
@@ -556,6 +569,66 @@ TEST_F(NchwFile, StateSectionFuzz) {
         EXPECT_LT(strnlen(read.help_key, sizeof read.help_key), sizeof read.help_key);
         EXPECT_LT(strnlen(read.program_name, sizeof read.program_name), sizeof read.program_name);
     }
+}
+
+// Every word of a written section (a check with 65 objects on three lines,
+// options, two rules, a collective, a generation rule with its factors, a
+// comment, the settings) deleted in turn, and doubled in turn: the read
+// either names the damage at that line or the next and takes no check, or
+// gives what was written. Never a section that differs unnoticed.
+TEST_F(ChecksSection, EveryDeletedOrDoubledWordOfAWrittenSectionIsNoticed) {
+    Build();
+    const std::string written = Write();
+    Read(written);
+    ASSERT_EQ(Nchw_Checks_Section_Damage(nullptr), 0);
+    const std::string sound = Write();
+    ASSERT_EQ(sound, written);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, nl; (nl = written.find('\n', at)) != std::string::npos; at = nl + 1)
+        lines.push_back(written.substr(at, nl - at));
+
+    int noticed = 0;
+    std::vector<std::string> unchanged;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        std::vector<std::pair<std::size_t, std::size_t>> words;
+        for (std::size_t i = 0; i < line.size();) {
+            if (line[i] == ' ') {
+                ++i;
+                continue;
+            }
+            const std::size_t b = i;
+            if (line[i] == '\xAE')
+                i = line.find('\xAF', i) + 1;
+            else
+                while (i < line.size() && line[i] != ' ') ++i;
+            words.push_back({b, i});
+        }
+        for (const auto& [b, e] : words) {
+            // Without its keyword the file has no checks section at all.
+            if (line.compare(b, e - b, "NACHWEISE-2003") == 0) continue;
+            for (const bool doubled : {false, true}) {
+                const std::string edited =
+                    doubled ? line.substr(0, e) + " " + line.substr(b) : line.substr(0, b) + line.substr(e);
+                std::string text;
+                for (std::size_t k = 0; k < lines.size(); ++k) text += (k == n ? edited : lines[k]) + "\n";
+                SCOPED_TRACE("line " + std::to_string(n + 1) + ": " + edited);
+                Read(text);
+                Nchw_Read_Damage damage;
+                if (Nchw_Checks_Section_Damage(&damage)) {
+                    ++noticed;
+                    EXPECT_TRUE(Checks().empty());
+                    EXPECT_GE(damage.line, static_cast<int>(n) + 1) << damage.reason;
+                    EXPECT_LE(damage.line, static_cast<int>(n) + 2) << damage.reason;
+                    continue;
+                }
+                if (Write() != sound) ADD_FAILURE() << "changed unnoticed";
+                unchanged.push_back(edited);
+            }
+        }
+    }
+    EXPECT_GT(noticed, 300);
+    EXPECT_TRUE(unchanged.empty()) << unchanged.size() << ": " << (unchanged.empty() ? "" : unchanged[0]);
 }
 
 }  // namespace

@@ -1,14 +1,19 @@
 // The check-type catalogue with a damaged type entry: one message that
-// names the catalogue and the line, the types before it kept and the
-// chapters still read; the list's own ends (a chapter line, a closing text,
-// the end of the file) give none.
+// names the catalogue and the line, no type taken, the damage noted for the
+// verdict and the chapters still read; the list's own ends (a chapter line,
+// a closing text, the end of the file) give none.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/checks/nchw_types.h"
+#include "nachweise/factors/checks_records/nchw_rows.h"
+#include "kit/files.h"
 #include "platform/cp437.h"
 #include "tests/nachweise/checks/nchw_factors_fixture.h"
 
@@ -81,13 +86,13 @@ protected:
     }
 };
 
-TEST_F(CatalogueDamage, ADamagedEntryIsNamedWithFileAndLineAndTheTypesBeforeStay) {
+TEST_F(CatalogueDamage, ADamagedEntryIsNamedWithFileAndLineAndNoTypeIsTaken) {
     struct Case {
         const char* name;
         int line;
         int cut;
         const char* replace;
-        std::vector<int> kept;
+        std::vector<int> kept;  // read before the damage, and not taken
     };
     const std::vector<Case> cases = {
         {"numbers cut off", 10, 8, nullptr, {17}},
@@ -108,7 +113,10 @@ TEST_F(CatalogueDamage, ADamagedEntryIsNamedWithFileAndLineAndTheTypesBeforeStay
                                             cp437::From_Utf8("ist ab Zeile " + std::to_string(c.line) +
                                                              " beschädigt."),
                                             "Die Nachweistypen davor wurden übernommen."_cp}));
-        EXPECT_EQ(Codes(), c.kept);
+        EXPECT_TRUE(Codes().empty()) << c.kept.size() << " read before";
+        Nchw_Read_Damage damage;
+        EXPECT_EQ(Nchw_Read_Damage_Of(NCHW_DAMAGE_CATALOGUE, &damage), 1);
+        EXPECT_EQ(damage.line, c.line);
         // The chapters are still read when they are there.
         EXPECT_EQ(Nchw_Catalogue_Loaded, 1);
         if (c.cut < 0) {
@@ -130,7 +138,94 @@ TEST_F(CatalogueDamage, TheListsOwnEndsGiveNoMessage) {
         Read(text);
         EXPECT_TRUE(Format_Boxes().empty());
         EXPECT_EQ(Codes(), (std::vector<int>{17, 18}));
+        EXPECT_EQ(Nchw_Read_Damage_Of(NCHW_DAMAGE_CATALOGUE, nullptr), 0);
     }
+}
+
+// What the type list holds, as text: every field the library reads.
+std::string Dump_Types() {
+    std::string dump;
+    for (const Nchw_Check_Type* t = Nchw_Check_Type_List.head; t; t = t->next) {
+        char line[256];
+        std::snprintf(line, sizeof line, "%d %d %d %d %d %d %d %d %d %d %d %d %d %d %g|", t->code, t->material_mask,
+                      t->extr_mask, t->lkom_mask, t->check_kind, t->default_check_kind, t->combination_mask,
+                      t->default_combination_kind, t->rule_mask, t->default_rule, t->calculation_mode,
+                      t->option_count, t->object_kind_count, t->object_kind_index[0], t->characteristic_factor);
+        dump += line + std::string(t->name) + "|" + t->description + "|" + t->help_topic + "|" +
+                t->object_kind_name[0] + "\n";
+        for (int i = 0; i < t->option_count; ++i) {
+            const Nchw_Option_Button& b = t->options[i];
+            std::snprintf(line, sizeof line, "  %d %d %d %d %d %d %d %d %d ", b.index, b.kind, b.group,
+                          b.value_or_font, b.default_value, b.controlling, b.condition_2, b.x_indent, b.y_offset);
+            dump += line + std::string(b.text) + "\n";
+        }
+    }
+    return dump;
+}
+
+// Every word of the type entries of the shipped catalogue deleted in turn,
+// and doubled in turn: the read either notes the catalogue as damaged and
+// offers no type, or offers exactly the types of the sound file.
+TEST_F(CatalogueDamage, EveryDeletedOrDoubledWordOfTheShippedEntriesIsNoticed) {
+    const std::string shipped = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/nachweis.def");
+    ASSERT_FALSE(shipped.empty());
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, nl; at < shipped.size(); at = nl + 1) {
+        nl = shipped.find('\n', at);
+        if (nl == std::string::npos) nl = shipped.size();
+        lines.push_back(shipped.substr(at, nl - at));
+    }
+    auto read = [&](const std::string& text) {
+        Nchw_Unload_Catalogue();
+        nchw_factor_test::Messages().clear();
+        Write_File(text, "nachweis.def");
+        Write_File("", "nachweis.val");
+        Nchw_Read_Def_File();
+    };
+    read(shipped);
+    const std::string sound = Dump_Types();
+    ASSERT_EQ(Nchw_Read_Damage_Of(NCHW_DAMAGE_CATALOGUE, nullptr), 0);
+    // The entries end before the closing text.
+    std::size_t entries_end = 0;
+    while (entries_end < lines.size() && lines[entries_end].rfind("Eigener Katalog", 0) != 0) ++entries_end;
+    ASSERT_LT(entries_end, lines.size());
+
+    int noticed = 0;
+    std::vector<std::string> unnoticed;
+    for (std::size_t n = 0; n < entries_end; ++n) {
+        const std::string& line = lines[n];
+        std::vector<std::pair<std::size_t, std::size_t>> words;
+        for (std::size_t i = 0; i < line.size();) {
+            if (line[i] == ' ' || line[i] == '\r') {
+                ++i;
+                continue;
+            }
+            const std::size_t b = i;
+            if (line[i] == '\xAE')
+                i = std::min(line.find('\xAF', i), line.size() - 1) + 1;
+            else
+                while (i < line.size() && line[i] != ' ' && line[i] != '\r') ++i;
+            words.push_back({b, i});
+        }
+        for (const auto& [b, e] : words)
+            for (const bool doubled : {false, true}) {
+                const std::string edited =
+                    doubled ? line.substr(0, e) + " " + line.substr(b) : line.substr(0, b) + line.substr(e);
+                std::string text;
+                for (std::size_t k = 0; k < lines.size(); ++k) text += (k == n ? edited : lines[k]) + "\n";
+                read(text);
+                if (Nchw_Read_Damage_Of(NCHW_DAMAGE_CATALOGUE, nullptr)) {
+                    ++noticed;
+                    EXPECT_EQ(Nchw_Check_Type_List.count, 0);
+                } else if (Dump_Types() != sound) {
+                    unnoticed.push_back("line " + std::to_string(n + 1) + ": " + cp437::To_Utf8(edited));
+                }
+            }
+    }
+    std::string list;
+    for (const std::string& u : unnoticed) list += u + "\n";
+    EXPECT_TRUE(unnoticed.empty()) << unnoticed.size() << " unnoticed:\n" << list;
+    EXPECT_GT(noticed, 100);
 }
 
 }  // namespace

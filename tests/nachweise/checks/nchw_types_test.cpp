@@ -50,13 +50,7 @@ const std::string FIXTURE = R"(«»
 0
 1.0
 
-19 4 1 1 1 1 0 0 2 2 1
-«Kaputt» «» «»
-0 0 0
-1 L 1 ( 2 «fehlende Klammer»
--1
-0
-1.0
+Hier endet die Liste der Nachweistypen (ein beschädigter Eintrag: nchw_types_damage_test).
 
 #COLORS
 1 10 20 30
@@ -102,7 +96,7 @@ TEST_F(CheckTypes, FixtureCatalogueParses) {
     Write(FIXTURE);
     ASSERT_EQ(Nchw_Read_Def_File(), 1);
     EXPECT_EQ(Nchw_Catalogue_Loaded, 1);
-    // The broken third entry ends the list; the chapters are still read.
+    // The closing text ends the list; the chapters are still read.
     const std::vector<Nchw_Check_Type*> types = Types();
     ASSERT_EQ(types.size(), 2u);
     const Nchw_Check_Type& t = *types[0];
