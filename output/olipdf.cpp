@@ -2659,7 +2659,10 @@ Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::st
     Oli_Printout* p = new Oli_Printout;
     p->have_list = list_path && *list_path;
     if (p->have_list) {
-        p->file = std::fopen(list_path, "rb");
+        // A regular file of bounded size only: a FIFO or a device under
+        // the list's name is refused (and said) instead of waited on.
+        std::string fault;
+        p->file = Text_Open_Regular(list_path, &fault);
         if (!p->file) {
             Oli_Document none;
             Read_List(list_path, &none, report);  // says that it cannot be read

@@ -36,10 +36,15 @@ bool Desk_Path(const char* file_name, std::string* path) {
     return true;
 }
 
-// Whole file in binary mode; false when it cannot be opened or read.
-bool Read_All(const std::string& path, std::string* bytes) {
+// Whole file in binary mode, a regular file of bounded size only (a FIFO or
+// a device under the name is refused, never waited on); false when it cannot
+// be opened or read, *missing (when given) telling that it is not there.
+bool Read_All(const std::string& path, std::string* bytes, bool* missing = nullptr) {
     bytes->clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
+    std::string fault;
+    bool absent = false;
+    FILE* f = Text_Open_Regular(path, &fault, &absent);
+    if (missing) *missing = absent;
     if (!f) return false;
     const bool ok = Text_Read_All(f, bytes, 0);
     std::fclose(f);
@@ -172,13 +177,12 @@ int Einw_Save_Scheme(const char* name) {
     std::string path, old;
     if (!Desk_Path("Einwirk.def", &path)) return Fail("");
     const int count = Einw_Read_Scheme_Index();
-    if (!Read_All(path, &old)) {
+    bool missing = false;
+    if (!Read_All(path, &old, &missing)) {
         old.clear();
-        FILE* probe = std::fopen(path.c_str(), "rb");
-        if (probe) {  // present but unreadable: never replace it
-            std::fclose(probe);
+        // Present but unreadable or no regular file: never replace it.
+        if (!missing)
             return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden; es wurde nichts gespeichert."_cp);
-        }
     }
     const std::string header = "\n#" + Header_Text(count, EINW_SCHEME_VERSION, clean) + "\n";
     const bool ok = Replace_File(old + header, [](FILE* f) {
@@ -234,7 +238,8 @@ int Einw_Load_Scheme(int position) {
     if (!Entry_Ok(position)) return 0;
     std::string path;
     if (!Desk_Path("Einwirk.def", &path)) return Fail("");
-    FILE* f = std::fopen(path.c_str(), "rb");
+    std::string fault;
+    FILE* f = Text_Open_Regular(path, &fault);
     if (!f) return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden."_cp);
     const Einw_Scheme_Entry e = Index[position];
     if (std::fseek(f, e.offset, SEEK_SET) != 0) {

@@ -16,6 +16,7 @@
 #include "catalogues/vmdat.h"
 #include "kit/environment.h"
 #include "kit/files.h"
+#include "output/olipdf.h"
 #include "output/olipicture.h"
 #include "panel/output_set.h"
 #include "panel_fixture.h"
@@ -221,6 +222,27 @@ TEST_F(Unreadable_Kinds, AnOutputPictureIsNotLoaded) {
         Unmake(path);
     }
     Oli_Set_Picture_Directory(nullptr);
+}
+
+// The output list the viewer and the PDF read, opened whole or page by page.
+TEST_F(Unreadable_Kinds, AnOutputListIsAFailedReadSaidInTheReport) {
+    Kit_Scratch dir("unreadable_list");
+    const std::string path = dir.File("W1_01.oli");
+    for (const auto& k : kKinds) {
+        SCOPED_TRACE(k.name);
+        Make(k.kind, path);
+        for (bool stepwise : {false, true}) {
+            Oli_Render_Report report;
+            Oli_Printout* printout = stepwise ? Oli_Printout_Open(path.c_str(), {}, &report)
+                                              : Oli_Printout_Read(path.c_str(), {}, &report);
+            EXPECT_EQ(printout, nullptr);
+            if (printout) Oli_Printout_Free(printout);
+            EXPECT_EQ(report.code, OLI_READ_FILE);
+            EXPECT_NE(report.message.find("Die Ausgabeliste kann nicht gelesen werden"), std::string::npos)
+                << report.message;
+        }
+        Unmake(path);
+    }
 }
 
 }  // namespace

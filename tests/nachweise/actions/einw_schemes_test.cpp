@@ -157,6 +157,37 @@ TEST_F(EinwSchemes, FailedWriteKeepsTheOldFileAndTellsTheUser) {
     EXPECT_EQ(Einw_Read_Scheme_Index(), 1);
 }
 
+// The scheme file as a FIFO without a writer, a link to /dev/zero or a
+// directory: nothing is listed, saving refuses to replace it (and says so),
+// and no read waits on it (the alarm would end a wait as a failed run).
+TEST_F(EinwSchemes, ASchemeFileThatIsNoRegularFileIsNeitherReadNorReplaced) {
+    Einw_Action* a = Action(1, "Eigengewicht");
+    Loadcase(1, "g", a);
+    alarm(60);
+    for (const char* kind : {"FIFO", "/dev/zero", "Verzeichnis"}) {
+        SCOPED_TRACE(kind);
+        if (std::string(kind) == "FIFO")
+            ASSERT_EQ(mkfifo(File().c_str(), 0600), 0);
+        else if (std::string(kind) == "/dev/zero")
+            ASSERT_EQ(symlink("/dev/zero", File().c_str()), 0);
+        else
+            ASSERT_EQ(mkdir(File().c_str(), 0700), 0);
+        EXPECT_EQ(Einw_Read_Scheme_Index(), 0);
+        EXPECT_EQ(Einw_Save_Scheme("Wand EG"), 0);
+        EXPECT_EQ(std::string(Einw_Scheme_Error()),
+                  "Die Datei \"Einwirk.def\" kann nicht gelesen werden; es wurde nichts gespeichert."_cp);
+        EXPECT_EQ(Einw_Load_Scheme(0), 0);
+        struct stat st;
+        ASSERT_EQ(lstat(File().c_str(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode));
+        if (S_ISDIR(st.st_mode))
+            rmdir(File().c_str());
+        else
+            unlink(File().c_str());
+    }
+    alarm(0);
+}
+
 TEST_F(EinwSchemes, LoadReplacesStructureAndDropsImperfectionsNotOffered) {
     Einw_Action* a = Action(1, "Wind");
     Loadcase(1, "w", a);
