@@ -5,6 +5,8 @@
 // and the contents entries in the PDF outline above the headings.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -312,6 +314,56 @@ TEST(OliPdfPages, HeaderAndFooterStayClearOfTheText) {
     Oli_Printout_Free(printout);
     std::remove(list.c_str());
     std::remove(plot.c_str());
+}
+
+// The total in the footers: over the whole sample list with its two plots
+// and every seed of the renderers' corpora (each kind of block, graphic
+// opcode and plot entity), page n of N says "Seite n von N", N the pages
+// the PDF holds (its page tree's /Count, independent of the renderer's own
+// count).
+TEST(OliPdfPages, FooterTotalIsThePdfsPageCountOverTheCorpora) {
+    if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext fehlt";
+    const std::string corpus = std::string(WT_SOURCE_DIR) + "/tests/fuzz/corpus/";
+    struct Case {
+        std::string list;                 // "" none
+        std::vector<std::string> plots;
+    };
+    std::vector<Case> cases = {{corpus + "liste_darstellen/beispiel.oli",
+                                {corpus + "plot_darstellen/beispiel_W101.spf",
+                                 corpus + "plot_darstellen/beispiel_W103.spf"}}};
+    for (const char* dir : {"liste_darstellen", "plot_darstellen"}) {
+        std::vector<std::string> names;
+        if (DIR* d = opendir((corpus + dir).c_str())) {
+            while (dirent* e = readdir(d))
+                if (e->d_name[0] != '.') names.push_back(e->d_name);
+            closedir(d);
+        }
+        std::sort(names.begin(), names.end());
+        ASSERT_GE(names.size(), 6u) << dir;  // the seeds are there (27 lists, 6 plots)
+        for (const std::string& n : names) {
+            if (std::string(dir) == "liste_darstellen") cases.push_back({corpus + dir + "/" + n, {}});
+            else cases.push_back({"", {corpus + dir + "/" + n}});
+        }
+    }
+    const std::string pdf = Temp_Path("corpus.pdf");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list + (c.plots.empty() ? "" : " " + c.plots[0]));
+        std::remove(pdf.c_str());
+        Oli_Render_Report report;
+        int rc = c.plots.empty() ? Oli_Render_Pdf(c.list.c_str(), pdf.c_str(), &report)
+                 : c.list.empty() ? Plot_Render_Pdf(c.plots[0].c_str(), pdf.c_str(), &report)
+                                  : Oli_Render_With_Plots_Pdf(c.list.c_str(), c.plots, pdf.c_str(), &report);
+        ASSERT_NE(rc, OLI_RENDER_NO_OUTPUT) << report.message;  // every seed makes a PDF
+        const std::string data = Kit_Read_File(pdf);
+        std::size_t tree = data.find("/Type /Pages");
+        ASSERT_NE(tree, std::string::npos);
+        const int pages = Int_After(data.substr(tree), "/Count ");
+        ASSERT_GE(pages, 1);
+        EXPECT_EQ(report.pages, pages);
+        const std::string text = Pdf_Text(pdf);
+        for (int n = 1; n <= pages; ++n) EXPECT_EQ(Count_Of(text, Footer_Of(n, pages)), 1u) << "Seite " << n;
+    }
+    std::remove(pdf.c_str());
 }
 
 }  // namespace
