@@ -303,19 +303,7 @@ int Input_Value_Allowed(const Input_Rule& rule, double value) {
 }
 
 void Input_Format_Number(double value, int decimals, char* out, std::size_t size) {
-    if (!out || size == 0) return;
-    const int d = decimals < 0 ? 0 : (decimals > 6 ? 6 : decimals);
-    char text[64];
-    if (!std::isfinite(value))
-        std::snprintf(text, sizeof text, "%s", std::isnan(value) ? "keine Zahl" : (value > 0 ? "unendlich" : "-unendlich"));
-    else if (std::fabs(value) >= 1e12)
-        std::snprintf(text, sizeof text, "%.3g", value);
-    else
-        std::snprintf(text, sizeof text, "%.*f", d, value);
-    std::string s = text;
-    // No sign on a zero; the decimal point, as the fields show numbers.
-    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    std::snprintf(out, size, "%s", s.c_str());
+    Num_Format_Shown(value, decimals, out, size);
 }
 
 void Input_Range_Sentence(const Input_Rule& rule, char* out, std::size_t size) {

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -377,4 +378,20 @@ double Num_Interpolate_2D(const double* table, int rows, int columns, double x_r
     if (std::fabs(r1 - r2) < Tolerance) return r1;
     if (C(c1) != C(c2)) return r1 + (r2 - r1) / (C(c2) - C(c1)) * (x_col - C(c1));
     return x_col >= 0.0 ? 1e100 : -1e100;
+}
+
+void Num_Format_Shown(double value, int decimals, char* out, std::size_t size) {
+    if (!out || size == 0) return;
+    const int d = decimals < 0 ? 0 : (decimals > 6 ? 6 : decimals);
+    char text[64];
+    if (!std::isfinite(value))
+        std::snprintf(text, sizeof text, "%s", std::isnan(value) ? "keine Zahl" : (value > 0 ? "unendlich" : "-unendlich"));
+    else if (std::fabs(value) >= 1e12)
+        std::snprintf(text, sizeof text, "%.3g", value);
+    else
+        std::snprintf(text, sizeof text, "%.*f", d, value);
+    // No sign on a zero.
+    const char* shown = text;
+    if (text[0] == '-' && std::strspn(text, "-0.") == std::strlen(text)) ++shown;
+    std::snprintf(out, size, "%s", shown);
 }

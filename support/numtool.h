@@ -4,11 +4,19 @@
 // Not thread-safe: key tables, extremes and rounding buffers are shared.
 #pragma once
 
+#include <cstddef>
+
 #include <initializer_list>
 
 // x rounded to digits decimals, halves towards plus infinity:
 // floor(x * 10^digits + 0.5) / 10^digits.
 double Num_Round(double x, int digits);
+
+// A value as the user reads it in a message: the decimal point, decimals
+// (0 to 6) as given, no sign on a zero, "%.3g" from 1e12 on (beyond every
+// field's width) and the words "keine Zahl" / "unendlich" / "-unendlich"
+// for what is not finite. Written into out (size bytes, always ended).
+void Num_Format_Shown(double value, int decimals, char* out, std::size_t size);
 // Nearest integer, halves away from zero (2.5 -> 3, -2.5 -> -3); held
 // inside the int range, NaN gives 0.
 int Num_Round_Half_Away(double x);

@@ -56,21 +56,7 @@ std::string With_Unit(const std::string& number, const Area_Range& r) {
 }  // namespace
 
 void Area_Format_Number(double value, int decimals, char* out, std::size_t size) {
-    if (!out || size == 0) return;
-    const int d = decimals < 0 ? 0 : (decimals > 6 ? 6 : decimals);
-    char text[64];
-    if (!std::isfinite(value))
-        std::snprintf(text, sizeof text, "%s", std::isnan(value) ? "keine Zahl" : (value > 0 ? "unendlich" : "-unendlich"));
-    else if (std::fabs(value) >= 1e12)
-        // Beyond every field's width: three digits and the exponent, not
-        // hundreds of digits cut off.
-        std::snprintf(text, sizeof text, "%.3g", value);
-    else
-        std::snprintf(text, sizeof text, "%.*f", d, value);
-    std::string s = text;
-    // No sign on a zero.
-    if (s[0] == '-' && s.find_first_not_of("-0.") == std::string::npos) s.erase(0, 1);
-    std::snprintf(out, size, "%s", s.c_str());
+    Num_Format_Shown(value, decimals, out, size);
 }
 
 void Area_Format_Limit(double value, int decimals, char* out, std::size_t size) {

@@ -49,6 +49,32 @@ TEST(NumRound, ThePrintedTextIgnoresTheProcessLocale) {
     EXPECT_EQ(rounded, 0.33333333333333);
 }
 
+// A value as a message shows it: the decimal point, the decimals given
+// (clamped to 0..6), no sign on a zero, the exponent form from 1e12 on, words
+// for what is not finite, and a text cut to the room given.
+TEST(NumFormatShown, PointDecimalsZeroSignExponentAndWords) {
+    const struct {
+        double value;
+        int decimals;
+        const char* shown;
+    } cases[] = {
+        {1.25, 2, "1.25"},          {1.26, 1, "1.3"},
+        {-0.04, 1, "0.0"},          {-0.0, 0, "0"},        {-0.06, 1, "-0.1"},
+        {3000.0, 1, "3000.0"},      {2.5, -3, "2"},        {1.0 / 3.0, 9, "0.333333"},
+        {999999999999.0, 0, "999999999999"},               {1e12, 2, "1e+12"},
+        {-1e200, 1, "-1e+200"},     {std::nan(""), 1, "keine Zahl"},
+        {HUGE_VAL, 1, "unendlich"}, {-HUGE_VAL, 1, "-unendlich"},
+    };
+    for (const auto& c : cases) {
+        char out[32];
+        Num_Format_Shown(c.value, c.decimals, out, sizeof out);
+        EXPECT_STREQ(out, c.shown) << c.value << " " << c.decimals;
+    }
+    char small[4];
+    Num_Format_Shown(12345.0, 0, small, sizeof small);
+    EXPECT_STREQ(small, "123");
+}
+
 TEST(NumBasics, PowAndDigitCount) {
     EXPECT_EQ(Num_Pow(-2, 2), 0);
     EXPECT_EQ(Num_Pow(0, 3), 0);
