@@ -5,7 +5,10 @@
 // suite), until it has spent a second of CPU time and read every file once;
 // only the driver's own calls are timed. The scratch installation is made
 // once per process before, as the libFuzzer programs make it in their
-// initialisation.
+// initialisation. Every input is cut to the longest input of a fuzzing run
+// (4096 bytes, libFuzzer's -max_len of the README's command, which cuts the
+// whole-file seeds when it loads them; WT_FUZZ_MAX_LEN sets another, 0
+// none).
 //   bench_fuzz_throughput [driver ...]   (all drivers when none is named)
 // WT_FUZZ_CORPUS names another directory of corpora (one directory per
 // driver, as tests/fuzz/corpus), e.g. one that libFuzzer has grown.
@@ -33,6 +36,16 @@ namespace fs = std::filesystem;
 
 constexpr double GOAL = 84.0;
 constexpr double BUDGET_SECONDS = 1.0;
+constexpr std::size_t MAX_LEN = 4096;
+
+// The longest input of a fuzzing run (0: no limit).
+std::size_t Max_Len() {
+    const char* text = std::getenv("WT_FUZZ_MAX_LEN");
+    if (!text || !*text) return MAX_LEN;
+    char* end = nullptr;
+    const unsigned long long value = std::strtoull(text, &end, 10);
+    return end && *end == '\0' ? static_cast<std::size_t>(value) : MAX_LEN;
+}
 
 double Cpu_Seconds() {
     timespec now{};
@@ -72,11 +85,14 @@ bool Wanted(const char* name, int argc, char** argv) {
 
 int Run(int argc, char** argv) {
     Fuzz_Environment();
+    const std::size_t max_len = Max_Len();
     int failed = 0;
     for (int d = 0; d < FUZZ_DRIVER_COUNT; ++d) {
         const Fuzz_Driver& driver = FUZZ_DRIVERS[d];
         if (!Wanted(driver.name, argc, argv)) continue;
-        const std::vector<std::string> seeds = Corpus(driver.name);
+        std::vector<std::string> seeds = Corpus(driver.name);
+        for (std::string& seed : seeds)
+            if (max_len > 0 && seed.size() > max_len) seed.resize(max_len);
         if (seeds.empty()) {
             std::printf("%s: kein Korpus\n", driver.name);
             failed = 1;
@@ -95,7 +111,8 @@ int Run(int argc, char** argv) {
         long inputs = 0;
         for (std::size_t k = 0; spent < BUDGET_SECONDS || k < seeds.size(); ++k) {
             const std::string& seed = seeds[k % seeds.size()];
-            const std::string input = k < seeds.size() ? seed : Fuzz_Mutated(seed, random);
+            std::string input = k < seeds.size() ? seed : Fuzz_Mutated(seed, random);
+            if (max_len > 0 && input.size() > max_len) input.resize(max_len);
             const double start = Cpu_Seconds();
             driver.run(reinterpret_cast<const std::uint8_t*>(input.data()), input.size());
             spent += Cpu_Seconds() - start;
@@ -107,8 +124,9 @@ int Run(int argc, char** argv) {
             close(saved);
         }
         const double rate = spent > 0 ? static_cast<double>(inputs) / spent : 0.0;
-        char what[96];
-        std::snprintf(what, sizeof what, "%s (%zu Dateien, %ld Eingaben)", driver.name, seeds.size(), inputs);
+        char what[128];
+        std::snprintf(what, sizeof what, "%s (%zu Dateien, %ld Eingaben bis %zu Bytes)", driver.name, seeds.size(),
+                      inputs, max_len);
         const std::string label = std::string("Fuzz-Treiber ") + driver.name;
         std::printf("%s\n", what);
         Bench_Figure(label.c_str(), rate, "Eingaben/CPU-s", GOAL, BENCH_AT_LEAST);

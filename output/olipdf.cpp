@@ -2118,23 +2118,9 @@ void Pdf_Failed(Oli_Render_Report* report, const char* pdf_path, int error) {
     report->message = std::string(pdf_path ? pdf_path : "") + ": " + Atomic_Error_Text(error);
 }
 
-cairo_status_t Discard(void*, const unsigned char*, unsigned int) { return CAIRO_STATUS_SUCCESS; }
-
-// Pages of the document as the PDF lays it out: a first pass into a PDF
-// that is thrown away, so that every footer can name the total.
-int Count_Pdf_Pages(const Oli_Document* document, const std::vector<Plot_Item>& plots) {
-    Renderer r;
-    r.surface = cairo_pdf_surface_create_for_stream(Discard, nullptr, OLI_PAGE_W, OLI_PAGE_H);
-    if (cairo_surface_status(r.surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(r.surface);
-        return 0;
-    }
-    r.cr = cairo_create(r.surface);
-    Render_All(r, document, plots);
-    cairo_destroy(r.cr);
-    cairo_surface_destroy(r.surface);
-    return r.page;
-}
+// Pages of the document as the PDF lays it out (defined below the pictures'
+// rendering, whose layout pass it is).
+int Count_Pdf_Pages(const Oli_Document* document, const std::vector<Plot_Item>& plots);
 
 // total: the pages of the document as laid out already (0: counted here).
 int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots, const char* pdf_path,
@@ -2305,6 +2291,16 @@ int Render_Image(const Oli_Document* document, const std::vector<Plot_Item>& plo
         job.view->stride = r.picture_stride;
     }
     return Finish_Code(report);
+}
+
+// Pages of the document as the PDF lays it out, so that every footer can
+// name the total: a layout pass that draws nothing (the picture's page
+// count, text measured as in the PDF). A PDF thrown away would cost its
+// compressed pages and its fonts for nothing.
+int Count_Pdf_Pages(const Oli_Document* document, const std::vector<Plot_Item>& plots) {
+    Oli_Render_Report count;
+    Render_Image(document, plots, 0, 72.0, nullptr, nullptr, nullptr, nullptr, 0, &count);
+    return count.pages;
 }
 
 int Render_Png(const Oli_Document* document, const std::vector<Plot_Item>& plots, int page, double dpi,

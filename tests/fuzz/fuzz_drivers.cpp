@@ -218,7 +218,9 @@ int Connector_Catalogue_File(const std::uint8_t* data, std::size_t size) {
 
 // The list renderer: the bytes as an output list, drawn as a PDF and its
 // first page as a small picture; and as the viewer reads it, step by step:
-// the top of page 1, then the rest laid out and its last page.
+// the top of page 1, then the rest laid out and its last page. The viewer's
+// pages are the PDF's: the total its footers name is counted by the same
+// layout.
 int Output_List_Render(const std::uint8_t* data, std::size_t size) {
     Put("fuzz.oli", data, size);
     Oli_Render_Report pdf;
@@ -233,7 +235,9 @@ int Output_List_Render(const std::uint8_t* data, std::size_t size) {
         page.rows = 40;
         Oli_Printout_Picture(printout, 1, 12, &page);
         page.rows = 0;
-        Oli_Printout_Picture(printout, std::max(1, Oli_Printout_Lay_Out(printout, 0)), 12, &page);
+        const int pages = Oli_Printout_Lay_Out(printout, 0);
+        if (pdf.pages > 0 && pages != pdf.pages) std::abort();
+        Oli_Printout_Picture(printout, std::max(1, pages), 12, &page);
         Oli_Render_Report faults;
         Oli_Printout_Faults(printout, &faults);
         Oli_Printout_Free(printout);
