@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "annex/nad_file.h"
 #include "catalogues/vmdat.h"
@@ -88,16 +90,40 @@ FILE* Stream(const std::uint8_t* data, std::size_t size) {
     return fmemopen(const_cast<std::uint8_t*>(data), size, "r");
 }
 
-// 1 when the line holds "inf" or "nan" as printf writes them: not inside a
-// word ("infolge", "Einfeld").
-bool Holds_Non_Finite(const char* line) {
+// The places of "inf" and "nan" in the text as printf writes them: not
+// inside a word ("infolge", "Einfeld").
+std::vector<std::pair<std::size_t, const char*>> Non_Finite_Words(const std::string& text) {
     auto letter = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+    std::vector<std::pair<std::size_t, const char*>> found;
     for (const char* word : {"inf", "nan"}) {
-        for (const char* at = std::strstr(line, word); at; at = std::strstr(at + 1, word)) {
-            const bool starts = at == line || !letter(at[-1]);
-            if (starts && !letter(at[3])) return true;
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+            const bool starts = at == 0 || !letter(text[at - 1]);
+            const bool ends = at + 3 >= text.size() || !letter(text[at + 3]);
+            if (starts && ends) found.emplace_back(at, word);
         }
     }
+    return found;
+}
+
+// The words "inf" and "nan" the user typed into a text of the project file:
+// a text is written without ASCII blanks (its blanks and its fill are bytes
+// above 127), so a word standing next to such a byte is a text's, and the
+// list may print it as it was typed. A number is written between blanks.
+std::vector<std::string> Typed_Non_Finite_Words(const std::string& input) {
+    std::vector<std::string> typed;
+    for (const auto& [at, word] : Non_Finite_Words(input)) {
+        const bool before = at > 0 && static_cast<unsigned char>(input[at - 1]) > 127;
+        const bool after = at + 3 < input.size() && static_cast<unsigned char>(input[at + 3]) > 127;
+        if ((before || after) && std::find(typed.begin(), typed.end(), word) == typed.end()) typed.push_back(word);
+    }
+    return typed;
+}
+
+// 1 when the line holds "inf" or "nan" as printf writes them, other than
+// the words typed into a text.
+bool Holds_Non_Finite(const std::string& line, const std::vector<std::string>& typed) {
+    for (const auto& found : Non_Finite_Words(line))
+        if (std::find(typed.begin(), typed.end(), found.second) == typed.end()) return true;
     return false;
 }
 
@@ -135,10 +161,11 @@ int Project_List(const std::uint8_t* data, std::size_t size) {
     std::fclose(memory);
     std::string list(text ? text : "", length);
     std::free(text);
+    const std::vector<std::string> typed = Typed_Non_Finite_Words(std::string(reinterpret_cast<const char*>(data), size));
     for (std::size_t at = 0; at < list.size();) {
         std::size_t end = list.find('\n', at);
         if (end == std::string::npos) end = list.size();
-        if (Holds_Non_Finite(list.substr(at, end - at).c_str())) std::abort();
+        if (Holds_Non_Finite(list.substr(at, end - at), typed)) std::abort();
         at = end + 1;
     }
     return 0;
