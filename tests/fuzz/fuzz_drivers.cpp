@@ -243,32 +243,27 @@ int Connector_Catalogue_File(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-// The list renderer: the bytes as an output list, drawn as a PDF and its
-// first page as a small picture; and as the viewer reads it, step by step:
-// the top of page 1, then the rest laid out and its last page. The viewer's
-// pages are the PDF's: the total its footers name is counted by the same
-// layout.
+// The list renderer as the viewer and the output set draw a list: read step
+// by step, the top of page 1 first, then the rest laid out, the PDF written
+// from that layout and the last page drawn. The total the PDF's footers
+// name is the layout's count: the PDF must hold that many pages.
 int Output_List_Render(const std::uint8_t* data, std::size_t size) {
     Put("fuzz.oli", data, size);
-    Oli_Render_Report pdf;
-    Oli_Render_Pdf("fuzz.oli", "fuzz.pdf", &pdf);
-    Oli_Render_Report picture;
-    Oli_Render_Png("fuzz.oli", 1, 12, "fuzz.png", &picture);
     Oli_Render_Report opened;
     Oli_Printout* printout = Oli_Printout_Open("fuzz.oli", {}, &opened);
-    if (printout) {
-        Oli_Page_Picture page;
-        page.copy = false;
-        page.rows = 40;
-        Oli_Printout_Picture(printout, 1, 12, &page);
-        page.rows = 0;
-        const int pages = Oli_Printout_Lay_Out(printout, 0);
-        if (pdf.pages > 0 && pages != pdf.pages) std::abort();
-        Oli_Printout_Picture(printout, std::max(1, pages), 12, &page);
-        Oli_Render_Report faults;
-        Oli_Printout_Faults(printout, &faults);
-        Oli_Printout_Free(printout);
-    }
+    if (!printout) return 0;
+    Oli_Page_Picture page;
+    page.copy = false;
+    page.rows = 40;
+    Oli_Printout_Picture(printout, 1, 12, &page);
+    const int pages = Oli_Printout_Lay_Out(printout, 0);
+    Oli_Render_Report pdf;
+    if (Oli_Printout_Pdf(printout, "fuzz.pdf", &pdf) != OLI_RENDER_NO_OUTPUT && pdf.pages != pages) std::abort();
+    page.rows = 0;
+    Oli_Printout_Picture(printout, std::max(1, pages), 12, &page);
+    Oli_Render_Report faults;
+    Oli_Printout_Faults(printout, &faults);
+    Oli_Printout_Free(printout);
     return 0;
 }
 

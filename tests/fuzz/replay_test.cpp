@@ -116,7 +116,7 @@ TEST(Fuzz_Drivers, TheCatalogueDriverReadsEveryInput) {
     EXPECT_EQ(count_after(whole), all);
 }
 
-// The renderer drivers draw their seeds into files (the list's and the
+// The renderer drivers draw their seeds into files (the list's PDF, the
 // plot's PDF and picture): a driver that silently rendered nothing would
 // replay without finding anything.
 TEST(Fuzz_Drivers, TheRendererDriversDrawTheirSeeds) {
@@ -127,8 +127,8 @@ TEST(Fuzz_Drivers, TheRendererDriversDrawTheirSeeds) {
         const char* outputs[2];
     };
     const Case cases[] = {
-        {"liste_darstellen", "liste_darstellen/showtable.oli", {"fuzz.pdf", "fuzz.png"}},
-        {"liste_darstellen", "liste_darstellen/grafik_18.oli", {"fuzz.pdf", "fuzz.png"}},
+        {"liste_darstellen", "liste_darstellen/showtable.oli", {"fuzz.pdf", nullptr}},
+        {"liste_darstellen", "liste_darstellen/grafik_18.oli", {"fuzz.pdf", nullptr}},
         {"plot_darstellen", "plot_darstellen/line.spf", {"fuzz_plot.pdf", "fuzz_plot.png"}},
         {"plot_darstellen", "plot_darstellen/text.spf", {"fuzz_plot.pdf", "fuzz_plot.png"}},
     };
@@ -137,9 +137,14 @@ TEST(Fuzz_Drivers, TheRendererDriversDrawTheirSeeds) {
         ASSERT_NE(driver, nullptr) << c.driver;
         const std::string seed = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/tests/fuzz/corpus/" + c.seed);
         ASSERT_FALSE(seed.empty()) << c.seed;
-        for (const char* out : c.outputs) std::remove(out);
+        for (const char* out : c.outputs)
+            if (out) std::remove(out);
         driver->run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
-        for (const char* out : c.outputs) EXPECT_GT(Kit_Read_File(out).size(), 100u) << c.driver << ": " << out;
+        for (const char* out : c.outputs) {
+            if (out) {
+                EXPECT_GT(Kit_Read_File(out).size(), 100u) << c.driver << ": " << out;
+            }
+        }
     }
 }
 
