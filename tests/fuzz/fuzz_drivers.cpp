@@ -105,27 +105,7 @@ std::vector<std::pair<std::size_t, const char*>> Non_Finite_Words(const std::str
     return found;
 }
 
-// The words "inf" and "nan" the user typed into a text of the project file:
-// a text is written without ASCII blanks (its blanks and its fill are bytes
-// above 127), so a word standing next to such a byte is a text's, and the
-// list may print it as it was typed. A number is written between blanks.
-std::vector<std::string> Typed_Non_Finite_Words(const std::string& input) {
-    std::vector<std::string> typed;
-    for (const auto& [at, word] : Non_Finite_Words(input)) {
-        const bool before = at > 0 && static_cast<unsigned char>(input[at - 1]) > 127;
-        const bool after = at + 3 < input.size() && static_cast<unsigned char>(input[at + 3]) > 127;
-        if ((before || after) && std::find(typed.begin(), typed.end(), word) == typed.end()) typed.push_back(word);
-    }
-    return typed;
-}
-
-// 1 when the line holds "inf" or "nan" as printf writes them, other than
-// the words typed into a text.
-bool Holds_Non_Finite(const std::string& line, const std::vector<std::string>& typed) {
-    for (const auto& found : Non_Finite_Words(line))
-        if (std::find(typed.begin(), typed.end(), found.second) == typed.end()) return true;
-    return false;
-}
+bool Holds_Non_Finite(const std::string& text) { return !Non_Finite_Words(text).empty(); }
 
 // The project file as the program reads it at its start (with the one
 // normalisation of the derived values); nothing is drawn.
@@ -142,32 +122,42 @@ int Project_File(const std::uint8_t* data, std::size_t size) {
     return 0;
 }
 
-// The project file, its analysis and the text of the output list of what
-// was read (written to memory, without plot files or PDF): the list must
-// never hold a number that is not finite.
-int Project_List(const std::uint8_t* data, std::size_t size) {
+// The project file read and analysed, and the text of its output list
+// (written to memory, without plot files or PDF); false for no list.
+bool List_Of(const std::uint8_t* data, std::size_t size, std::string* list) {
     Read_Project(data, size);
     Panel_Data.print_settings.print_options &= ~((1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) |
                                                  (1 << PRINT_PLOT_CROSS));
     double total = 0.0;
     double u[7] = {0, 0, 0, 0, 0, 0, 0};
     const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
-    if (code != 0 && code != PANEL_ERROR_SPACING) return 0;
+    if (code != 0 && code != PANEL_ERROR_SPACING) return false;
     char* text = nullptr;
     std::size_t length = 0;
     FILE* memory = open_memstream(&text, &length);
-    if (!memory) return 0;
+    if (!memory) return false;
     Write_Output_Document(memory, total);
     std::fclose(memory);
-    std::string list(text ? text : "", length);
+    list->assign(text ? text : "", length);
     std::free(text);
-    const std::vector<std::string> typed = Typed_Non_Finite_Words(std::string(reinterpret_cast<const char*>(data), size));
-    for (std::size_t at = 0; at < list.size();) {
-        std::size_t end = list.find('\n', at);
-        if (end == std::string::npos) end = list.size();
-        if (Holds_Non_Finite(list.substr(at, end - at), typed)) std::abort();
-        at = end + 1;
-    }
+    return true;
+}
+
+// The project file, its analysis and the text of the output list of what
+// was read: the list must never hold a number that is not finite. A word
+// "inf" or "nan" the user typed into a text stands in the list as typed: the
+// file is read again with each such word of it changed ("ibf", "nbn"), and
+// what stays is a value the program made. A file read whole that is damaged
+// once the words are changed took one of them as a number.
+int Project_List(const std::uint8_t* data, std::size_t size) {
+    std::string list;
+    if (!List_Of(data, size, &list) || !Holds_Non_Finite(list)) return 0;
+    const int damaged = Project_File_Damaged;
+    std::string changed(reinterpret_cast<const char*>(data), size);
+    for (const auto& found : Non_Finite_Words(changed)) changed[found.first + 1] = 'b';
+    const bool listed = List_Of(reinterpret_cast<const std::uint8_t*>(changed.data()), changed.size(), &list);
+    if (!damaged && Project_File_Damaged) std::abort();
+    if (listed && Holds_Non_Finite(list)) std::abort();
     return 0;
 }
 
