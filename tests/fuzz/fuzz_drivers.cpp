@@ -438,8 +438,13 @@ const Fuzz_Driver* Fuzz_Find_Driver(const char* name) {
 
 void Fuzz_Environment() {
     if (!Root.empty()) return;
-    char pattern[] = "/tmp/wt_fuzz_XXXXXX";
-    const char* made = mkdtemp(pattern);
+    // In memory where the system has a memory file system: the drivers
+    // write and replace files for every input, and a disk's file system
+    // costs more for a new file than the reading of a small input.
+    char in_memory[] = "/dev/shm/wt_fuzz_XXXXXX";
+    char on_disk[] = "/tmp/wt_fuzz_XXXXXX";
+    const char* made = mkdtemp(in_memory);
+    if (!made) made = mkdtemp(on_disk);
     if (!made) std::abort();
     Root = made;
     std::atexit(Remove_Root);
