@@ -246,6 +246,10 @@ struct Run_Record {
     std::vector<std::uint64_t> seq_hash;
     int seq_first = 1;
     bool seq_valid = false;                // false: rebuilt from all states
+    // The digits changed since the sequence was last made: the largest
+    // Lkom_Changed_Digits of the combinations walked since (Note_Changed),
+    // -1 when any of them changed more than states.
+    int seq_changed = -1;
     // The hash of a sequence of units is the sum of a mixed value of each
     // unit (Unit_Hash); per load case of the pass and per imperfection the
     // value of its unit in either state, 0 where it makes no entry.
@@ -511,10 +515,12 @@ void Make_Pass_Units() {
 // begin and seq_hash[d] their share of the hash; the advance that changed
 // the first k of them leaves the rest standing. Returns the number of
 // units; the sequence starts at seq_first and its hash is Run.key_hash.
+// Note_Changed must have seen every combination walked since the last call
+// (a combination refused before its units are made is noted only).
 int Combination_Units() {
     const int* rows = nullptr;
     const int digits = Lkom_Acting_Loadcases(&rows);
-    int redo = Run.seq_valid ? Lkom_Changed_Digits() : -1;
+    int redo = Run.seq_valid ? Run.seq_changed : -1;
     if (redo > digits) redo = -1;
     std::uint16_t* units = Run.seq_units.data();
     std::uint16_t* codes = Run.seq_codes.data();
@@ -562,9 +568,17 @@ int Combination_Units() {
         hashes[d] = hash;
     }
     Run.seq_valid = true;
+    Run.seq_changed = 0;
     Run.seq_first = p;
     Run.key_hash = hash;
     return Run.width + 1 - p;
+}
+
+// Takes the advance to the current combination into what Combination_Units
+// must make again.
+void Note_Changed() {
+    const int k = Lkom_Changed_Digits();
+    Run.seq_changed = k < 0 || Run.seq_changed < 0 ? -1 : std::max(Run.seq_changed, k);
 }
 
 // Gathers what does not change during a run. False when memory runs out.
@@ -950,6 +964,9 @@ int Imperfections_Admitted(void*) {
 // sets (d); one without factors in no pane and not fixed repeats the sets
 // without it; one without an entry of its own sign (no factors, or gamma
 // 0) repeats its plus sign in its minus sign; test (a) refuses whole sets.
+// Test (e) refuses a combination with a variable load case unfavourable and
+// none of the leading action's: the walk's rule of leading and variable
+// load cases.
 Lkom_Walk_Skips Pass_Skips(unsigned tests, int leading_action) {
     const int n = Run.loadcases;
     const int m = Run.imperfections;
@@ -973,6 +990,11 @@ Lkom_Walk_Skips Pass_Skips(unsigned tests, int leading_action) {
         if (inf == 0.0) {
             flags |= LKOM_SILENT_FAVOURABLE;
             if (lc.state_setting != 2 && !in_pane) flags |= LKOM_STAND_IN;
+        }
+        // Test (e) as the walk's rule.
+        if (leading_must_act) {
+            if (leading_action >= 0 && Run.action_of[static_cast<size_t>(i)] == leading_action) flags |= LKOM_LEADS;
+            if (!Run.permanent[static_cast<size_t>(i)]) flags |= LKOM_VARIABLE;
         }
         Run.skip_loadcases[static_cast<size_t>(i)] = flags;
     }
@@ -1198,10 +1220,13 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             }
         }
         if (Run.compact) {
-            // An empty combination needs no test; an admitted one waits in
-            // the batch while the index's memory for it is fetched.
+            // A refused combination needs no units; an empty one no index.
+            // An admitted one waits in the batch while the index's memory
+            // for it is fetched.
+            Note_Changed();
+            if (!Admitted(tests)) continue;
             const int units = Combination_Units();
-            if (units == 0 || !Admitted(tests)) continue;
+            if (units == 0) continue;
             const size_t first = static_cast<size_t>(Run.seq_first);
             // An exact key's table is most often in the cache: settled at
             // once.
@@ -1220,6 +1245,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             continue;
         }
         if (Run.indexed) {
+            Note_Changed();
             Run.key_count = Combination_Units();
             if (Run.key_count > 0 && !Run.keyed) Lkom_Index_Prefetch(Run.key_hash);
         }

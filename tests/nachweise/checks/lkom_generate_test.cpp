@@ -1088,13 +1088,17 @@ TEST_F(LkomGenerateCompare, AlternativeGroupsKeepWhatTheReferenceKept) {
     };
     const std::vector<std::int64_t> walked = Compare(cases);
     ASSERT_EQ(walked.size(), cases.size());
-    // Per pass: the permanent load case in 2 states times, per group, its
-    // first member in 2 states or the second one unfavourable: 2 x 3^8.
-    EXPECT_EQ(walked[0], 8 * 2 * 6561);
+    // Per pass: the permanent load case in 2 states times the leading
+    // action's first or second member unfavourable (2) times, per other
+    // group, its first member in 2 states or the second one unfavourable
+    // (3^7); with the leading action favourable, only every variable load
+    // case favourable too (a second member's favourable state repeats the
+    // first member's): 2 more. 2 x 2 x 2187 + 2 = 8750.
+    EXPECT_EQ(walked[0], 8 * 8750);
     // The same for one leading action in the sets of imperfections walked:
     // none, the first with +1 and -1, the second (gamma 0) with +1 only;
     // two with factors at once are refused, the third never repeats none.
-    EXPECT_EQ(walked[3], 4 * 2 * 6561);
+    EXPECT_EQ(walked[3], 4 * 8750);
 }
 
 // ---- Progress against the expected total ---------------------------------------------------
