@@ -264,6 +264,15 @@ struct Run_Record {
     // unit's share of the key).
     bool keyed = false;
     std::vector<std::uint64_t> group_key;
+    // A keyed run with one pass per leading action may split its keys
+    // (Split_Pass_Keys): a collective with one of the pass's own load
+    // cases unfavourable whose total that load case has in no other way
+    // (own_rows) can equal no collective of another pass, nor one of its own
+    // pass without such a load case unfavourable; its key goes to the keys
+    // of the pass, which each pass empties, and every other key to the
+    // run's keys.
+    bool split = false;
+    std::vector<int> own_rows;
 
     // The compact store (lkom_store.h) in place of collective records: each
     // entry as a code i * 6 + psi choice * 2 + (0 gamma_sup, 1 gamma_inf)
@@ -581,6 +590,18 @@ void Note_Changed() {
     Run.seq_changed = k < 0 || Run.seq_changed < 0 ? -1 : std::max(Run.seq_changed, k);
 }
 
+// The index's test of an exact key (the current combination's): the keys
+// of the pass when one of the pass's own rows is unfavourable, else the
+// run's keys.
+int Insert_Key(std::uint64_t key) {
+    if (Run.split) {
+        const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
+        for (int i : Run.own_rows)
+            if (lcs[i].current_state == 2) return Lkom_Index_Pass_Key_Insert(key);
+    }
+    return Lkom_Index_Key_Insert(key);
+}
+
 // Gathers what does not change during a run. False when memory runs out.
 bool Gather() {
     Run.psi_valid = false;
@@ -866,6 +887,7 @@ void Begin_Passes() {
     if (!Run.in_run) Run.stop = true;
     // The compact index stands in for the tree where its units are exact.
     Run.indexed = Run.in_run && Run.exact && Lkom_Tree_In_Use && LKOM_RBTree;
+    Run.split = false;
     Lkom_Index_Clear();
     // Room in the index is made at the first pass (Reserve_Index).
     Run.reserved = false;
@@ -885,6 +907,36 @@ void End_Passes() {
     Lkom_Index_End_Run();
     Run.in_run = false;
     Run.psi_valid = false;
+}
+
+// Starts the keys of a pass with the leading action a, in a run that splits
+// its keys: the pass's own rows are the load cases of a whose total
+// unfavourable (psi_dom: the pass's) is one no other state or pass gives
+// them (psi_dom favourable, psi_sub unfavourable or favourable in the
+// passes of other actions), none without an entry. The keys of the pass
+// before are given up: none of them can be met again.
+void Split_Pass_Keys(int a) {
+    if (!Run.split) return;
+    try {
+        Run.own_rows.clear();
+        for (int i = 0; i < Run.loadcases; ++i) {
+            if (Run.action_of[static_cast<size_t>(i)] != a) continue;
+            const Factors& f = Run.factors[static_cast<size_t>(i)];
+            const double psi = Run.psi[static_cast<size_t>(i)];
+            const int g = Run.lc_group[static_cast<size_t>(i)];
+            auto code = [g](double total) { return total != 0.0 ? Class_Of(g, total) : -1; };
+            const int own = code(psi * f.gamma_sup);
+            if (own >= 0 && own != code(psi * f.gamma_inf) && own != code(f.psi_sub * f.gamma_sup) &&
+                own != code(f.psi_sub * f.gamma_inf))
+                Run.own_rows.push_back(i);
+        }
+    } catch (const std::bad_alloc&) {
+        // Without the list every key stays with the run's keys: a key of
+        // this or a later pass can still equal none of the given-up ones.
+        Run.split = false;
+        return;
+    }
+    Lkom_Index_New_Pass();
 }
 
 // Room in the index for every combination the run examines (at most a
@@ -1069,7 +1121,7 @@ int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, in
     int r;
     if (Run.keyed) {
         // The key is the sequence: a new key is a new collective.
-        r = Lkom_Index_Key_Insert(hash);
+        r = Insert_Key(hash);
         if (r != 1) return r == 0 ? 0 : -1;
     } else {
         Sought sought = {units, count};
@@ -1095,7 +1147,7 @@ int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, in
 int Index_Combination() {
     const int units = Run.key_count;
     if (units == 0) return 0;
-    const int r = Run.keyed ? Lkom_Index_Key_Insert(Run.key_hash)
+    const int r = Run.keyed ? Insert_Key(Run.key_hash)
                             : Lkom_Index_Insert_Hashed(&Run.seq_units[static_cast<size_t>(Run.seq_first)], units,
                                                        Run.key_hash);
     if (r < 0) {
@@ -1279,6 +1331,7 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
         return;
     }
     Choose_Psi(leading);
+    Split_Pass_Keys(leading_action);
     const Lkom_Walk_Skips skips = Pass_Skips(tests, leading_action);
     Lkom_Set_Walk_Skips(&skips);
     Reserve_Index();
@@ -1648,6 +1701,9 @@ void Lkom_Generate_Per_Leading_Action() {
     }
     const unsigned tests = TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES |
                            TEST_FIXED_IMPERFECTIONS | TEST_LEADING_ACTS;
+    // Each action leads one pass and takes psi_dom there, psi_sub in the
+    // others (Choose_Psi): the keys may be split by pass.
+    Run.split = Run.indexed && Run.keyed && Lkom_Rule_Index != 2 && Lkom_Rule_Index != 3;
     for (int a : leaders) {
         if (Run.stop) break;
         Run_Pass(tests, a, a, true);
