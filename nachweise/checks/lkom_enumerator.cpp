@@ -612,6 +612,8 @@ void Lkom_Set_Walk_Skips(const Lkom_Walk_Skips* skips) {
     Walk_Ready = false;
 }
 
+int Lkom_Walk_Takes_Skips() { return Skipping ? 1 : 0; }
+
 std::int64_t Lkom_Walk_Position() { return Skipping ? Block_Start + Block_Index : Position; }
 
 double Lkom_Count_Walked_Combinations(int most_blocks) {

@@ -108,6 +108,11 @@ struct Lkom_Walk_Skips {
 // A walk under way ends.
 void Lkom_Set_Walk_Skips(const Lkom_Walk_Skips* skips);
 
+// 1 when the current walk (after its restart) passes over what its skips
+// say, 0 when it walks every combination (no skips installed, or a walk too
+// large to take them).
+int Lkom_Walk_Takes_Skips();
+
 // The index of the current combination in the walk without skips (0 the
 // first); after the end of a walk, or a restart that found nothing to walk,
 // the number of combinations of the whole walk (0 after a restart that ran

@@ -1249,7 +1249,16 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
         }
     }
     Run.walk_position = -1;
-    if (!Lkom_Next_Combination(1)) {
+    const int walk = Lkom_Next_Combination(1);
+    // The tests the walk's skips take on (Pass_Skips): (a), (c), (d) and
+    // (e) refuse nothing the walk produces when it takes its skips.
+    if (Lkom_Walk_Takes_Skips())
+        tests &= ~(TEST_IMPERFECTIONS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS | TEST_LEADING_ACTS);
+    // Tests over nothing refuse nothing.
+    if (Run.panes.empty()) tests &= ~TEST_GROUPS;
+    if (Run.leading_panes.empty()) tests &= ~TEST_LEADING_PANES;
+    if (Run.other_variable.empty()) tests &= ~TEST_ONLY_LEADING;
+    if (!walk) {
         // Every combination passed over (or no memory: none counted).
         if (count && !Count_And_Poll(Lkom_Walk_Position())) Run.stop = true;
         return;
@@ -1266,7 +1275,12 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             if (Run.pending_count > 0 && (steps >= Run.until_million || steps >= Run.until_poll) &&
                 !Flush_Pending())
                 return;
-            if (!Count_And_Poll(steps)) {
+            if (steps < Run.until_million && steps < Run.until_poll) {
+                // Neither a million nor a poll is due.
+                Lkom_Combinations_Examined += steps;
+                Run.until_million -= static_cast<int>(steps);
+                Run.until_poll -= static_cast<int>(steps);
+            } else if (!Count_And_Poll(steps)) {
                 Run.stop = true;
                 return;
             }
@@ -1276,7 +1290,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             // An admitted one waits in the batch while the index's memory
             // for it is fetched.
             Note_Changed();
-            if (!Admitted(tests)) continue;
+            if (tests != 0 && !Admitted(tests)) continue;
             const int units = Combination_Units();
             if (units == 0) continue;
             const size_t first = static_cast<size_t>(Run.seq_first);
@@ -1301,7 +1315,7 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             Run.key_count = Combination_Units();
             if (Run.key_count > 0 && !Run.keyed) Lkom_Index_Prefetch(Run.key_hash);
         }
-        if (!Admitted(tests)) continue;
+        if (tests != 0 && !Admitted(tests)) continue;
         // With the index only a new collective is built: an empty or known
         // one is passed over before anything is allocated.
         const int indexed = Run.indexed ? Index_Combination() : -1;

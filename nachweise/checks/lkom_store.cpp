@@ -221,7 +221,8 @@ std::int64_t Lkom_Store_Append(int leading, const std::uint16_t* codes, int coun
     if (narrow) {
         const int p = count - shared;
         if (Store.in_order) {
-            std::memcpy(Store.last + (CODES_END - count), codes, sizeof(std::uint16_t) * static_cast<std::size_t>(p));
+            std::uint16_t* last = Store.last + (CODES_END - count);
+            for (int k = 0; k < p; ++k) last[k] = codes[k];
             Store.last_count = count;
         }
         int header = 1, written = p;
