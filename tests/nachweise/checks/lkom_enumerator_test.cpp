@@ -572,6 +572,26 @@ TEST_F(LkomEnumerator, SkipsPassOverWhatTheirFlagsSayAndKeepThePositions) {
     }
 }
 
+// Whether a walk takes its skips: not without skips, yes with them, not
+// when it has more load cases than its positions allow (61 free ones).
+TEST_F(LkomEnumerator, AWalkTellsWhetherItTakesItsSkips) {
+    for (int n : {3, 61}) {
+        SCOPED_TRACE(n);
+        std::vector<Loadcase> loadcases;
+        for (int i = 1; i <= n; ++i) loadcases.push_back({i, 0});
+        Hand_Over({}, loadcases, 0);
+        Lkom_Set_Walk_Skips(nullptr);
+        ASSERT_EQ(Lkom_Next_Combination(1), 1);
+        EXPECT_EQ(Lkom_Walk_Takes_Skips(), 0);
+        const std::vector<unsigned char> flags(static_cast<size_t>(n), 0);
+        const Lkom_Walk_Skips skips = {flags.data(), nullptr, nullptr, nullptr};
+        Lkom_Set_Walk_Skips(&skips);
+        ASSERT_EQ(Lkom_Next_Combination(1), 1);
+        EXPECT_EQ(Lkom_Walk_Takes_Skips(), n <= 60 ? 1 : 0);
+        Lkom_Set_Walk_Skips(nullptr);
+    }
+}
+
 // Random structures with load cases flagged leading or variable among other
 // flags: the walk is the walk with the other flags alone less the
 // combinations in which no leading load case is in state 2 while a variable
