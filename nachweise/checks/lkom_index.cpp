@@ -8,9 +8,9 @@
 // table of 16-bit slots (low part + 1, 0 empty) that doubles when three
 // quarters full; those tables are blocks of a power-of-two size cut from
 // chunks of 2 MB, and a block given up by a doubling is reused by the next
-// table of its size. The chunks stay from one run to the next. The keys of
-// a run and those of its current pass are two such sets, each with its
-// own chunks.
+// table of its size (the first chunk in ordinary pages, the others large
+// blocks). The chunks stay from one run to the next. The keys of a run and
+// those of its current pass are two such sets, each with its own chunks.
 #include "nachweise/checks/lkom_index.h"
 
 #include <cassert>
@@ -177,7 +177,10 @@ std::uint16_t* Take_Block(Keys_Record& keys, std::uint32_t bits) {
             const std::size_t next = keys.chunk_count == 0 ? 0 : keys.chunk + 1;
             if (next >= KEY_MAX_CHUNKS) return nullptr;
             if (next == keys.chunk_count) {
-                auto* chunk = static_cast<std::uint8_t*>(Big_Block_Alloc(KEY_CHUNK_BYTES));
+                // The first chunk in ordinary pages: a small run touches
+                // only the pages its tables take.
+                auto* chunk = static_cast<std::uint8_t*>(next == 0 ? std::malloc(KEY_CHUNK_BYTES)
+                                                                   : Big_Block_Alloc(KEY_CHUNK_BYTES));
                 if (!chunk) return nullptr;
                 keys.chunks[keys.chunk_count++] = chunk;
             }
@@ -278,7 +281,10 @@ void Clear_Keys(Keys_Record& keys) {
 void Free_Keys(Keys_Record& keys) {
     Clear_Keys(keys);
     for (std::size_t c = 0; c < keys.chunk_count; ++c) {
-        Big_Block_Free(keys.chunks[c]);
+        if (c == 0)
+            std::free(keys.chunks[c]);
+        else
+            Big_Block_Free(keys.chunks[c]);
         keys.chunks[c] = nullptr;
     }
     keys.chunk_count = 0;

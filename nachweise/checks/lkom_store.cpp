@@ -65,6 +65,19 @@ struct Store_Record {
 
 Store_Record Store;
 
+// Chunk `index`: the first one in ordinary pages, so that a small run
+// touches only the pages it fills; the others as large blocks.
+std::uint8_t* New_Chunk(std::size_t index) {
+    return static_cast<std::uint8_t*>(index == 0 ? std::malloc(CHUNK_BYTES) : Big_Block_Alloc(CHUNK_BYTES));
+}
+
+void Free_Chunk(std::size_t index, std::uint8_t* chunk) {
+    if (index == 0)
+        std::free(chunk);
+    else
+        Big_Block_Free(chunk);
+}
+
 // Room for `bytes` bytes: false when memory runs out.
 bool Room(std::size_t bytes) {
     if (Store.any && Store.used + bytes <= CHUNK_BYTES) return true;
@@ -73,7 +86,7 @@ bool Room(std::size_t bytes) {
     try {
         Store.filled.resize(next + 1);
         if (next == Store.chunk_count) {
-            auto* chunk = static_cast<std::uint8_t*>(Big_Block_Alloc(CHUNK_BYTES));
+            std::uint8_t* chunk = New_Chunk(next);
             if (!chunk) return false;
             Store.chunks[Store.chunk_count++] = chunk;
         }
@@ -288,7 +301,7 @@ int Lkom_Store_Next(std::int64_t* cursor, int* leading, const std::uint16_t** co
 
 void Lkom_Store_Free() {
     for (std::size_t c = 0; c < Store.chunk_count; ++c) {
-        Big_Block_Free(Store.chunks[c]);
+        Free_Chunk(c, Store.chunks[c]);
         Store.chunks[c] = nullptr;
     }
     Store.chunk_count = 0;
