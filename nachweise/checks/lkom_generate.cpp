@@ -12,6 +12,10 @@
 // load cases and imperfections) is gathered once before the first pass, and
 // the combination factor of every load case once per pass.
 //
+// The steps taken for every combination walked (Note_Changed,
+// Combination_Units, Insert_Key, Store_Combination) are always inlined:
+// a call each costs as much as their work.
+//
 // Each pass tells the walk what it may pass over (Pass_Skips): combinations
 // a test refuses whatever else acts, and combinations whose collective an
 // earlier combination of the pass gives and which that one is admitted
@@ -526,7 +530,7 @@ void Make_Pass_Units() {
 // units; the sequence starts at seq_first and its hash is Run.key_hash.
 // Note_Changed must have seen every combination walked since the last call
 // (a combination refused before its units are made is noted only).
-int Combination_Units() {
+[[gnu::always_inline]] inline int Combination_Units() {
     const int* rows = nullptr;
     const int digits = Lkom_Acting_Loadcases(&rows);
     int redo = Run.seq_valid ? Run.seq_changed : -1;
@@ -585,7 +589,7 @@ int Combination_Units() {
 
 // Takes the advance to the current combination into what Combination_Units
 // must make again.
-void Note_Changed() {
+[[gnu::always_inline]] inline void Note_Changed() {
     const int k = Lkom_Changed_Digits();
     Run.seq_changed = k < 0 || Run.seq_changed < 0 ? -1 : std::max(Run.seq_changed, k);
 }
@@ -593,7 +597,7 @@ void Note_Changed() {
 // The index's test of an exact key (the current combination's): the keys
 // of the pass when one of the pass's own rows is unfavourable, else the
 // run's keys.
-int Insert_Key(std::uint64_t key) {
+[[gnu::always_inline]] inline int Insert_Key(std::uint64_t key) {
     if (Run.split) {
         const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
         for (int i : Run.own_rows)
@@ -1117,7 +1121,8 @@ int Same_As_Stored(void* context, std::uint32_t ref) {
 // and hash), which stores a new one at once: 1 new (stored and indexed), 0
 // known, -1 the index could not take it; memory for the store running out
 // ends the run (one more than kept).
-int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, int count, std::uint64_t hash) {
+[[gnu::always_inline]] inline int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, int count,
+                                                   std::uint64_t hash) {
     int r;
     if (Run.keyed) {
         // The key is the sequence: a new key is a new collective.
