@@ -188,8 +188,9 @@ void All_Digits_Free() {
     Block_Index = 0;
 }
 
-// A state of the gated block's free digits the rule lets through.
-bool Walked_State(std::uint64_t state) {
+// A state of the gated block's free digits the rule lets through (always
+// inlined, as Set_Counter: they run at every advance).
+[[gnu::always_inline]] inline bool Walked_State(std::uint64_t state) {
     return (state & Lead_Bits) != 0 || (!Variable_Pinned && (state & Variable_Bits) == 0);
 }
 
@@ -223,7 +224,7 @@ std::uint64_t Next_Walked_State(std::uint64_t state) {
 // Puts the free digits into the states of `state` (the counter of a gated
 // block): the digits whose state changes and Block_Index follow. Returns
 // the number of acting load cases up to the last one changed.
-int Set_Counter(std::uint64_t state) {
+[[gnu::always_inline]] inline int Set_Counter(std::uint64_t state) {
     Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
     std::uint64_t differ = state ^ Counter;
     int highest = -1;

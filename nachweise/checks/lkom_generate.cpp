@@ -13,7 +13,8 @@
 // the combination factor of every load case once per pass.
 //
 // The steps taken for every combination walked (Note_Changed,
-// Combination_Units, Insert_Key, Store_Combination) are always inlined:
+// Combination_Units, Insert_Key, Store_Combination, Settle) are always
+// inlined:
 // a call each costs as much as their work.
 //
 // Each pass tells the walk what it may pass over (Pass_Skips): combinations
@@ -1199,7 +1200,7 @@ bool Offer_Record(const std::uint16_t* codes, int count) {
 // stored, indexed and counted. When the run ends at it (the limit, memory),
 // the combinations examined after it count as not examined, as the run
 // would have ended there. False when the run ends.
-bool Settle(const std::uint16_t* units, const std::uint16_t* codes, int count, std::uint64_t hash,
+[[gnu::always_inline]] inline bool Settle(const std::uint16_t* units, const std::uint16_t* codes, int count, std::uint64_t hash,
             std::int64_t examined) {
     bool kept_on = true;
     if (Run.compact) {
