@@ -57,6 +57,17 @@ std::vector<unsigned char> Member_Stands_In;  // per member: every row LKOM_STAN
 std::vector<unsigned char> Member_Silent;     // per member: every row LKOM_SILENT_FAVOURABLE
 std::int64_t Block_Start = 0;
 std::int64_t Block_Index = 0;
+// The rule of LKOM_LEADS and LKOM_VARIABLE within the current block, over
+// the free digits as a binary number (bit k: Free[k] in state 2): a state
+// is walked when it has a leading bit, or when no pinned variable digit is
+// in state 2 and it has no variable bit. Gated: the rule refuses some
+// state of the block (no pinned leading digit in state 2, some variable
+// digit); Counter is then the current state.
+bool Gated = false;
+std::uint64_t Lead_Bits = 0;
+std::uint64_t Variable_Bits = 0;
+bool Variable_Pinned = false;
+std::uint64_t Counter = 0;
 std::int64_t Pattern_Size = 0;    // combinations per set of imperfections, 0 unknown
 std::int64_t Position = 0;        // without skips: counted one by one
 // Walks with more load cases or combinations than these take no skips
@@ -177,6 +188,64 @@ void All_Digits_Free() {
     Block_Index = 0;
 }
 
+// A state of the gated block's free digits the rule lets through (always
+// inlined, as Set_Counter: they run at every advance).
+[[gnu::always_inline]] inline bool Walked_State(std::uint64_t state) {
+    return (state & Lead_Bits) != 0 || (!Variable_Pinned && (state & Variable_Bits) == 0);
+}
+
+constexpr std::uint64_t NO_STATE = ~std::uint64_t{0};
+
+// The first state after `state` (one the rule refuses: no leading bit) that
+// the rule lets through, NO_STATE when none is left in the block: the first
+// with the lowest leading bit set, or the first without variable bits (a
+// bit above the highest variable one set, that is neither set nor
+// variable, everything below it cleared), whichever comes first.
+std::uint64_t Next_Walked_State(std::uint64_t state) {
+    const int free_digits = static_cast<int>(Free.size());
+    const std::uint64_t all = free_digits >= 64 ? NO_STATE : (std::uint64_t{1} << free_digits) - 1;
+    std::uint64_t next = NO_STATE;
+    if (Lead_Bits != 0) {
+        const std::uint64_t bit = Lead_Bits & (0 - Lead_Bits);
+        next = (state & ~(bit | (bit - 1))) | bit;
+    }
+    if (!Variable_Pinned) {
+        const std::uint64_t variable = state & Variable_Bits;
+        const std::uint64_t above = variable ? ~((std::uint64_t{2} << (63 - __builtin_clzll(variable))) - 1) : NO_STATE;
+        const std::uint64_t open = ~state & ~Variable_Bits & above & all;
+        if (open != 0) {
+            const std::uint64_t bit = open & (0 - open);
+            next = std::min(next, (state & ~(bit | (bit - 1))) | bit);
+        }
+    }
+    return next;
+}
+
+// Puts the free digits into the states of `state` (the counter of a gated
+// block): the digits whose state changes and Block_Index follow. Returns
+// the number of acting load cases up to the last one changed.
+[[gnu::always_inline]] inline int Set_Counter(std::uint64_t state) {
+    Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
+    std::uint64_t differ = state ^ Counter;
+    int highest = -1;
+    while (differ != 0) {
+        const int k = __builtin_ctzll(differ);
+        differ &= differ - 1;
+        const int d = Free[static_cast<size_t>(k)];
+        Nchw_Loadcase_Item& lc = lcs[Digits[static_cast<size_t>(d)]];
+        if ((state >> k) & 1) {
+            lc.current_state = 2;
+            Block_Index += std::int64_t{1} << d;
+        } else {
+            lc.current_state = 1;
+            Block_Index -= std::int64_t{1} << d;
+        }
+        highest = d;
+    }
+    Counter = state;
+    return highest + 1;
+}
+
 // Sets up the block of the current choice of group members with skips:
 // every acting load case in state 1 or in its pinned state, the free digits
 // collected, Block_Index at the first combination walked. False when the
@@ -221,13 +290,32 @@ bool Setup_Block() {
         Pin[static_cast<size_t>(free_digit)] = 2;
     }
     Free.clear();
+    bool lead_pinned = false;
+    Lead_Bits = Variable_Bits = 0;
+    Variable_Pinned = false;
     for (int d = 0; d < n; ++d) {
         Nchw_Loadcase_Item& lc = lcs[Digits[static_cast<size_t>(d)]];
         const unsigned char pin = Pin[static_cast<size_t>(d)];
+        const unsigned char f = flags[Digits[static_cast<size_t>(d)]];
         lc.current_state = pin == 2 ? 2 : 1;
-        if (pin == 2) Block_Index += std::int64_t{1} << d;
-        if (pin == 0) Free.push_back(d);
+        if (pin == 2) {
+            Block_Index += std::int64_t{1} << d;
+            lead_pinned = lead_pinned || (f & LKOM_LEADS);
+            Variable_Pinned = Variable_Pinned || (f & LKOM_VARIABLE);
+        }
+        if (pin == 0) {
+            const std::uint64_t bit = std::uint64_t{1} << Free.size();
+            if (f & LKOM_LEADS) Lead_Bits |= bit;
+            if (f & LKOM_VARIABLE) Variable_Bits |= bit;
+            Free.push_back(d);
+        }
     }
+    Gated = !lead_pinned && (Variable_Pinned || Variable_Bits != 0);
+    Counter = 0;
+    if (!Gated || Walked_State(0)) return true;
+    const std::uint64_t first = Next_Walked_State(0);
+    if (first == NO_STATE) return false;
+    Set_Counter(first);
     return true;
 }
 
@@ -448,7 +536,17 @@ bool Advance_Groups() {
 int Advance_Skipping() {
     Nchw_Loadcase_Item* loadcases = Nchw_Loadcase_Table.rows;
     const int free_digits = static_cast<int>(Free.size());
-    for (int k = 0; k < free_digits; ++k) {
+    if (Gated) {
+        std::uint64_t next = Counter + 1;
+        if (!Walked_State(next)) next = Next_Walked_State(next);
+        if (next != NO_STATE && (free_digits >= 64 || next < std::uint64_t{1} << free_digits)) {
+            Changed = Set_Counter(next);
+            return 1;
+        }
+        // The block is done: every free digit back in state 1.
+        Set_Counter(0);
+    }
+    for (int k = Gated ? free_digits : 0; k < free_digits; ++k) {
         const int d = Free[static_cast<size_t>(k)];
         assert(d >= 0 && d < static_cast<int>(Digits.size()));
         Nchw_Loadcase_Item& lc = loadcases[Digits[static_cast<size_t>(d)]];
@@ -515,6 +613,8 @@ void Lkom_Set_Walk_Skips(const Lkom_Walk_Skips* skips) {
     Walk_Ready = false;
 }
 
+int Lkom_Walk_Takes_Skips() { return Skipping ? 1 : 0; }
+
 std::int64_t Lkom_Walk_Position() { return Skipping ? Block_Start + Block_Index : Position; }
 
 double Lkom_Count_Walked_Combinations(int most_blocks) {
@@ -523,7 +623,17 @@ double Lkom_Count_Walked_Combinations(int most_blocks) {
     int blocks = 0;
     for (bool more = Skipping && first; more;
          more = Next_Choice() || (Next_Imperfections() && First_Walked_From_Pattern())) {
-        sum += std::ldexp(1.0, static_cast<int>(Free.size()));
+        const int f = static_cast<int>(Free.size());
+        if (!Gated) {
+            sum += std::ldexp(1.0, f);
+        } else {
+            // The states with a leading bit, and those with neither a
+            // leading nor a variable bit.
+            const int leading = __builtin_popcountll(Lead_Bits);
+            const int either = __builtin_popcountll(Lead_Bits | Variable_Bits);
+            sum += std::ldexp(1.0, f) - std::ldexp(1.0, f - leading);
+            if (!Variable_Pinned) sum += std::ldexp(1.0, f - either);
+        }
         if (most_blocks > 0 && ++blocks >= most_blocks) {
             sum = -1.0;
             break;

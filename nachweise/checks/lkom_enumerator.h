@@ -74,6 +74,8 @@ enum : unsigned char {
     LKOM_SILENT_FAVOURABLE = 4,  // in state 1 it gives no entry
     LKOM_STAND_IN = 8,           // silent in state 1, and a combination with it acting in
                                  // state 1 is admitted whenever the same without it is
+    LKOM_LEADS = 16,             // a combination in which no such load case acts in state 2
+    LKOM_VARIABLE = 32,          // while one of these does is refused
 };
 // Per imperfection row (calculation mode 2):
 enum : unsigned char {
@@ -86,9 +88,11 @@ enum : unsigned char {
 // not its first, when every load case the chosen member brings is silent
 // favourable and every one the first member brings may stand in, the
 // combinations with all of the chosen member's acting load cases in state 1
-// (they repeat the first member's, which come earlier); every set of
-// imperfections the flags refuse or `pattern` (called with `context` after
-// every change of the set; may be none) answers 0 for. Everything else is
+// (they repeat the first member's, which come earlier); the combinations
+// in which no load case flagged LKOM_LEADS is in state 2 while one flagged
+// LKOM_VARIABLE is; every set of imperfections the flags refuse or
+// `pattern` (called with `context` after every change of the set; may be
+// none) answers 0 for. Everything else is
 // walked in the order of the walk without skips. The arrays must stay valid
 // and unchanged until the skips are removed; a walk too large for 63-bit
 // positions (more than 60 load cases, more than 2^20 choices of members)
@@ -103,6 +107,11 @@ struct Lkom_Walk_Skips {
 // Installs the skips for the following walks (copied); none removes them.
 // A walk under way ends.
 void Lkom_Set_Walk_Skips(const Lkom_Walk_Skips* skips);
+
+// 1 when the current walk (after its restart) passes over what its skips
+// say, 0 when it walks every combination (no skips installed, or a walk too
+// large to take them).
+int Lkom_Walk_Takes_Skips();
 
 // The index of the current combination in the walk without skips (0 the
 // first); after the end of a walk, or a restart that found nothing to walk,

@@ -12,6 +12,11 @@
 // load cases and imperfections) is gathered once before the first pass, and
 // the combination factor of every load case once per pass.
 //
+// The steps taken for every combination walked (Note_Changed,
+// Combination_Units, Insert_Key, Store_Combination, Settle) are always
+// inlined:
+// a call each costs as much as their work.
+//
 // Each pass tells the walk what it may pass over (Pass_Skips): combinations
 // a test refuses whatever else acts, and combinations whose collective an
 // earlier combination of the pass gives and which that one is admitted
@@ -246,6 +251,10 @@ struct Run_Record {
     std::vector<std::uint64_t> seq_hash;
     int seq_first = 1;
     bool seq_valid = false;                // false: rebuilt from all states
+    // The digits changed since the sequence was last made: the largest
+    // Lkom_Changed_Digits of the combinations walked since (Note_Changed),
+    // -1 when any of them changed more than states.
+    int seq_changed = -1;
     // The hash of a sequence of units is the sum of a mixed value of each
     // unit (Unit_Hash); per load case of the pass and per imperfection the
     // value of its unit in either state, 0 where it makes no entry.
@@ -260,6 +269,15 @@ struct Run_Record {
     // unit's share of the key).
     bool keyed = false;
     std::vector<std::uint64_t> group_key;
+    // A keyed run with one pass per leading action may split its keys
+    // (Split_Pass_Keys): a collective with one of the pass's own load
+    // cases unfavourable whose total that load case has in no other way
+    // (own_rows) can equal no collective of another pass, nor one of its own
+    // pass without such a load case unfavourable; its key goes to the keys
+    // of the pass, which each pass empties, and every other key to the
+    // run's keys.
+    bool split = false;
+    std::vector<int> own_rows;
 
     // The compact store (lkom_store.h) in place of collective records: each
     // entry as a code i * 6 + psi choice * 2 + (0 gamma_sup, 1 gamma_inf)
@@ -511,10 +529,12 @@ void Make_Pass_Units() {
 // begin and seq_hash[d] their share of the hash; the advance that changed
 // the first k of them leaves the rest standing. Returns the number of
 // units; the sequence starts at seq_first and its hash is Run.key_hash.
-int Combination_Units() {
+// Note_Changed must have seen every combination walked since the last call
+// (a combination refused before its units are made is noted only).
+[[gnu::always_inline]] inline int Combination_Units() {
     const int* rows = nullptr;
     const int digits = Lkom_Acting_Loadcases(&rows);
-    int redo = Run.seq_valid ? Lkom_Changed_Digits() : -1;
+    int redo = Run.seq_valid ? Run.seq_changed : -1;
     if (redo > digits) redo = -1;
     std::uint16_t* units = Run.seq_units.data();
     std::uint16_t* codes = Run.seq_codes.data();
@@ -562,9 +582,29 @@ int Combination_Units() {
         hashes[d] = hash;
     }
     Run.seq_valid = true;
+    Run.seq_changed = 0;
     Run.seq_first = p;
     Run.key_hash = hash;
     return Run.width + 1 - p;
+}
+
+// Takes the advance to the current combination into what Combination_Units
+// must make again.
+[[gnu::always_inline]] inline void Note_Changed() {
+    const int k = Lkom_Changed_Digits();
+    Run.seq_changed = k < 0 || Run.seq_changed < 0 ? -1 : std::max(Run.seq_changed, k);
+}
+
+// The index's test of an exact key (the current combination's): the keys
+// of the pass when one of the pass's own rows is unfavourable, else the
+// run's keys.
+[[gnu::always_inline]] inline int Insert_Key(std::uint64_t key) {
+    if (Run.split) {
+        const Nchw_Loadcase_Item* lcs = Nchw_Loadcase_Table.rows;
+        for (int i : Run.own_rows)
+            if (lcs[i].current_state == 2) return Lkom_Index_Pass_Key_Insert(key);
+    }
+    return Lkom_Index_Key_Insert(key);
 }
 
 // Gathers what does not change during a run. False when memory runs out.
@@ -852,6 +892,7 @@ void Begin_Passes() {
     if (!Run.in_run) Run.stop = true;
     // The compact index stands in for the tree where its units are exact.
     Run.indexed = Run.in_run && Run.exact && Lkom_Tree_In_Use && LKOM_RBTree;
+    Run.split = false;
     Lkom_Index_Clear();
     // Room in the index is made at the first pass (Reserve_Index).
     Run.reserved = false;
@@ -871,6 +912,36 @@ void End_Passes() {
     Lkom_Index_End_Run();
     Run.in_run = false;
     Run.psi_valid = false;
+}
+
+// Starts the keys of a pass with the leading action a, in a run that splits
+// its keys: the pass's own rows are the load cases of a whose total
+// unfavourable (psi_dom: the pass's) is one no other state or pass gives
+// them (psi_dom favourable, psi_sub unfavourable or favourable in the
+// passes of other actions), none without an entry. The keys of the pass
+// before are given up: none of them can be met again.
+void Split_Pass_Keys(int a) {
+    if (!Run.split) return;
+    try {
+        Run.own_rows.clear();
+        for (int i = 0; i < Run.loadcases; ++i) {
+            if (Run.action_of[static_cast<size_t>(i)] != a) continue;
+            const Factors& f = Run.factors[static_cast<size_t>(i)];
+            const double psi = Run.psi[static_cast<size_t>(i)];
+            const int g = Run.lc_group[static_cast<size_t>(i)];
+            auto code = [g](double total) { return total != 0.0 ? Class_Of(g, total) : -1; };
+            const int own = code(psi * f.gamma_sup);
+            if (own >= 0 && own != code(psi * f.gamma_inf) && own != code(f.psi_sub * f.gamma_sup) &&
+                own != code(f.psi_sub * f.gamma_inf))
+                Run.own_rows.push_back(i);
+        }
+    } catch (const std::bad_alloc&) {
+        // Without the list every key stays with the run's keys: a key of
+        // this or a later pass can still equal none of the given-up ones.
+        Run.split = false;
+        return;
+    }
+    Lkom_Index_New_Pass();
 }
 
 // Room in the index for every combination the run examines (at most a
@@ -950,6 +1021,9 @@ int Imperfections_Admitted(void*) {
 // sets (d); one without factors in no pane and not fixed repeats the sets
 // without it; one without an entry of its own sign (no factors, or gamma
 // 0) repeats its plus sign in its minus sign; test (a) refuses whole sets.
+// Test (e) refuses a combination with a variable load case unfavourable and
+// none of the leading action's: the walk's rule of leading and variable
+// load cases.
 Lkom_Walk_Skips Pass_Skips(unsigned tests, int leading_action) {
     const int n = Run.loadcases;
     const int m = Run.imperfections;
@@ -973,6 +1047,11 @@ Lkom_Walk_Skips Pass_Skips(unsigned tests, int leading_action) {
         if (inf == 0.0) {
             flags |= LKOM_SILENT_FAVOURABLE;
             if (lc.state_setting != 2 && !in_pane) flags |= LKOM_STAND_IN;
+        }
+        // Test (e) as the walk's rule.
+        if (leading_must_act) {
+            if (leading_action >= 0 && Run.action_of[static_cast<size_t>(i)] == leading_action) flags |= LKOM_LEADS;
+            if (!Run.permanent[static_cast<size_t>(i)]) flags |= LKOM_VARIABLE;
         }
         Run.skip_loadcases[static_cast<size_t>(i)] = flags;
     }
@@ -1043,11 +1122,12 @@ int Same_As_Stored(void* context, std::uint32_t ref) {
 // and hash), which stores a new one at once: 1 new (stored and indexed), 0
 // known, -1 the index could not take it; memory for the store running out
 // ends the run (one more than kept).
-int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, int count, std::uint64_t hash) {
+[[gnu::always_inline]] inline int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, int count,
+                                                   std::uint64_t hash) {
     int r;
     if (Run.keyed) {
         // The key is the sequence: a new key is a new collective.
-        r = Lkom_Index_Key_Insert(hash);
+        r = Insert_Key(hash);
         if (r != 1) return r == 0 ? 0 : -1;
     } else {
         Sought sought = {units, count};
@@ -1073,7 +1153,7 @@ int Store_Combination(const std::uint16_t* units, const std::uint16_t* codes, in
 int Index_Combination() {
     const int units = Run.key_count;
     if (units == 0) return 0;
-    const int r = Run.keyed ? Lkom_Index_Key_Insert(Run.key_hash)
+    const int r = Run.keyed ? Insert_Key(Run.key_hash)
                             : Lkom_Index_Insert_Hashed(&Run.seq_units[static_cast<size_t>(Run.seq_first)], units,
                                                        Run.key_hash);
     if (r < 0) {
@@ -1120,7 +1200,7 @@ bool Offer_Record(const std::uint16_t* codes, int count) {
 // stored, indexed and counted. When the run ends at it (the limit, memory),
 // the combinations examined after it count as not examined, as the run
 // would have ended there. False when the run ends.
-bool Settle(const std::uint16_t* units, const std::uint16_t* codes, int count, std::uint64_t hash,
+[[gnu::always_inline]] inline bool Settle(const std::uint16_t* units, const std::uint16_t* codes, int count, std::uint64_t hash,
             std::int64_t examined) {
     bool kept_on = true;
     if (Run.compact) {
@@ -1175,7 +1255,16 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
         }
     }
     Run.walk_position = -1;
-    if (!Lkom_Next_Combination(1)) {
+    const int walk = Lkom_Next_Combination(1);
+    // The tests the walk's skips take on (Pass_Skips): (a), (c), (d) and
+    // (e) refuse nothing the walk produces when it takes its skips.
+    if (Lkom_Walk_Takes_Skips())
+        tests &= ~(TEST_IMPERFECTIONS | TEST_FIXED_LOADCASES | TEST_FIXED_IMPERFECTIONS | TEST_LEADING_ACTS);
+    // Tests over nothing refuse nothing.
+    if (Run.panes.empty()) tests &= ~TEST_GROUPS;
+    if (Run.leading_panes.empty()) tests &= ~TEST_LEADING_PANES;
+    if (Run.other_variable.empty()) tests &= ~TEST_ONLY_LEADING;
+    if (!walk) {
         // Every combination passed over (or no memory: none counted).
         if (count && !Count_And_Poll(Lkom_Walk_Position())) Run.stop = true;
         return;
@@ -1192,16 +1281,24 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             if (Run.pending_count > 0 && (steps >= Run.until_million || steps >= Run.until_poll) &&
                 !Flush_Pending())
                 return;
-            if (!Count_And_Poll(steps)) {
+            if (steps < Run.until_million && steps < Run.until_poll) {
+                // Neither a million nor a poll is due.
+                Lkom_Combinations_Examined += steps;
+                Run.until_million -= static_cast<int>(steps);
+                Run.until_poll -= static_cast<int>(steps);
+            } else if (!Count_And_Poll(steps)) {
                 Run.stop = true;
                 return;
             }
         }
         if (Run.compact) {
-            // An empty combination needs no test; an admitted one waits in
-            // the batch while the index's memory for it is fetched.
+            // A refused combination needs no units; an empty one no index.
+            // An admitted one waits in the batch while the index's memory
+            // for it is fetched.
+            Note_Changed();
+            if (tests != 0 && !Admitted(tests)) continue;
             const int units = Combination_Units();
-            if (units == 0 || !Admitted(tests)) continue;
+            if (units == 0) continue;
             const size_t first = static_cast<size_t>(Run.seq_first);
             // An exact key's table is most often in the cache: settled at
             // once.
@@ -1220,10 +1317,11 @@ void Walk_Pass(unsigned tests, int leading, bool count) {
             continue;
         }
         if (Run.indexed) {
+            Note_Changed();
             Run.key_count = Combination_Units();
             if (Run.key_count > 0 && !Run.keyed) Lkom_Index_Prefetch(Run.key_hash);
         }
-        if (!Admitted(tests)) continue;
+        if (tests != 0 && !Admitted(tests)) continue;
         // With the index only a new collective is built: an empty or known
         // one is passed over before anything is allocated.
         const int indexed = Run.indexed ? Index_Combination() : -1;
@@ -1253,6 +1351,7 @@ void Run_Pass(unsigned tests, int leading_action, int leading, bool count) {
         return;
     }
     Choose_Psi(leading);
+    Split_Pass_Keys(leading_action);
     const Lkom_Walk_Skips skips = Pass_Skips(tests, leading_action);
     Lkom_Set_Walk_Skips(&skips);
     Reserve_Index();
@@ -1622,6 +1721,9 @@ void Lkom_Generate_Per_Leading_Action() {
     }
     const unsigned tests = TEST_IMPERFECTIONS | TEST_GROUPS | TEST_FIXED_LOADCASES |
                            TEST_FIXED_IMPERFECTIONS | TEST_LEADING_ACTS;
+    // Each action leads one pass and takes psi_dom there, psi_sub in the
+    // others (Choose_Psi): the keys may be split by pass.
+    Run.split = Run.indexed && Run.keyed && Lkom_Rule_Index != 2 && Lkom_Rule_Index != 3;
     for (int a : leaders) {
         if (Run.stop) break;
         Run_Pass(tests, a, a, true);

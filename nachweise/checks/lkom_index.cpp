@@ -8,7 +8,9 @@
 // table of 16-bit slots (low part + 1, 0 empty) that doubles when three
 // quarters full; those tables are blocks of a power-of-two size cut from
 // chunks of 2 MB, and a block given up by a doubling is reused by the next
-// table of its size. The chunks stay from one run to the next.
+// table of its size (the first chunk in ordinary pages, the others large
+// blocks). The chunks stay from one run to the next. The keys of a run and
+// those of its current pass are two such sets, each with its own chunks.
 #include "nachweise/checks/lkom_index.h"
 
 #include <cassert>
@@ -147,7 +149,10 @@ struct Keys_Record {
     int count = 0;
 };
 
-Keys_Record Keys;
+// The run's keys, and the keys of the current pass (emptied by each pass).
+Keys_Record Run_Keys;
+Keys_Record Pass_Keys;
+int Pass_Keys_Before = 0;  // keys of the run's earlier passes
 
 std::uint64_t Mix(std::uint64_t x) {
     x ^= x >> 30;
@@ -162,88 +167,91 @@ std::size_t Slot_Of(std::uint16_t value, std::uint32_t bits) {
 }
 
 // A zeroed block of 2^bits slots, or none when memory runs out.
-std::uint16_t* Take_Block(std::uint32_t bits) {
+std::uint16_t* Take_Block(Keys_Record& keys, std::uint32_t bits) {
     const std::size_t bytes = sizeof(std::uint16_t) << bits;
-    std::uint16_t* block = Keys.free_blocks[bits];
+    std::uint16_t* block = keys.free_blocks[bits];
     if (block) {
-        std::memcpy(&Keys.free_blocks[bits], block, sizeof block);
+        std::memcpy(&keys.free_blocks[bits], block, sizeof block);
     } else {
-        if (Keys.chunk_count == 0 || Keys.used + bytes > KEY_CHUNK_BYTES) {
-            const std::size_t next = Keys.chunk_count == 0 ? 0 : Keys.chunk + 1;
+        if (keys.chunk_count == 0 || keys.used + bytes > KEY_CHUNK_BYTES) {
+            const std::size_t next = keys.chunk_count == 0 ? 0 : keys.chunk + 1;
             if (next >= KEY_MAX_CHUNKS) return nullptr;
-            if (next == Keys.chunk_count) {
-                auto* chunk = static_cast<std::uint8_t*>(Big_Block_Alloc(KEY_CHUNK_BYTES));
+            if (next == keys.chunk_count) {
+                // The first chunk in ordinary pages: a small run touches
+                // only the pages its tables take.
+                auto* chunk = static_cast<std::uint8_t*>(next == 0 ? std::malloc(KEY_CHUNK_BYTES)
+                                                                   : Big_Block_Alloc(KEY_CHUNK_BYTES));
                 if (!chunk) return nullptr;
-                Keys.chunks[Keys.chunk_count++] = chunk;
+                keys.chunks[keys.chunk_count++] = chunk;
             }
-            Keys.chunk = next;
-            Keys.used = 0;
+            keys.chunk = next;
+            keys.used = 0;
         }
-        assert(Keys.chunk < Keys.chunk_count && Keys.used + bytes <= KEY_CHUNK_BYTES);
-        block = reinterpret_cast<std::uint16_t*>(Keys.chunks[Keys.chunk] + Keys.used);
-        Keys.used += bytes;
+        assert(keys.chunk < keys.chunk_count && keys.used + bytes <= KEY_CHUNK_BYTES);
+        block = reinterpret_cast<std::uint16_t*>(keys.chunks[keys.chunk] + keys.used);
+        keys.used += bytes;
     }
     std::memset(block, 0, bytes);
     return block;
 }
 
 // Keeps a block for the next table of its size.
-void Give_Block(std::uint16_t* block, std::uint32_t bits) {
-    std::memcpy(block, &Keys.free_blocks[bits], sizeof block);
-    Keys.free_blocks[bits] = block;
+void Give_Block(Keys_Record& keys, std::uint16_t* block, std::uint32_t bits) {
+    std::memcpy(block, &keys.free_blocks[bits], sizeof block);
+    keys.free_blocks[bits] = block;
 }
 
 // Doubles the directory (at least 1024 slots). False when memory runs out.
-bool Grow_Directory() {
-    const std::size_t size = Keys.directory_size ? 2 * Keys.directory_size : 1024;
+bool Grow_Directory(Keys_Record& keys) {
+    const std::size_t size = keys.directory_size ? 2 * keys.directory_size : 1024;
     auto* grown = static_cast<Key_Table*>(std::calloc(size, sizeof(Key_Table)));
     if (!grown) return false;
     const std::size_t mask = size - 1;
-    for (std::size_t d = 0; d < Keys.directory_size; ++d) {
-        const Key_Table& t = Keys.directory[d];
+    for (std::size_t d = 0; d < keys.directory_size; ++d) {
+        const Key_Table& t = keys.directory[d];
         if (!t.slots) continue;
         std::size_t i = Mix(t.high) & mask;
         while (grown[i].slots) i = (i + 1) & mask;
         grown[i] = t;
     }
-    std::free(Keys.directory);
-    Keys.directory = grown;
-    Keys.directory_size = size;
-    Keys.last = KEY_NONE;
+    std::free(keys.directory);
+    keys.directory = grown;
+    keys.directory_size = size;
+    keys.last = KEY_NONE;
     return true;
 }
 
 // The directory slot of a high part, made (with an empty table) when it is
 // not there; KEY_NONE when memory runs out.
-std::size_t Table_Of(std::uint64_t high) {
-    if (Keys.last != KEY_NONE && Keys.last_high == high) return Keys.last;
-    if ((Keys.directory_used + 1) * 2 > Keys.directory_size && !Grow_Directory()) {
+std::size_t Table_Of(Keys_Record& keys, std::uint64_t high) {
+    if (keys.last != KEY_NONE && keys.last_high == high) return keys.last;
+    if ((keys.directory_used + 1) * 2 > keys.directory_size && !Grow_Directory(keys)) {
         // A full directory still finds the high parts it has.
-        if (!Keys.directory) return KEY_NONE;
+        if (!keys.directory) return KEY_NONE;
     }
-    const std::size_t mask = Keys.directory_size - 1;
+    const std::size_t mask = keys.directory_size - 1;
     std::size_t i = Mix(high) & mask;
-    while (Keys.directory[i].slots) {
-        if (Keys.directory[i].high == high) break;
+    while (keys.directory[i].slots) {
+        if (keys.directory[i].high == high) break;
         i = (i + 1) & mask;
     }
-    if (!Keys.directory[i].slots) {
-        if ((Keys.directory_used + 1) * 2 > Keys.directory_size) return KEY_NONE;
-        std::uint16_t* slots = Take_Block(KEY_FIRST_BITS);
+    if (!keys.directory[i].slots) {
+        if ((keys.directory_used + 1) * 2 > keys.directory_size) return KEY_NONE;
+        std::uint16_t* slots = Take_Block(keys, KEY_FIRST_BITS);
         if (!slots) return KEY_NONE;
-        Keys.directory[i] = {high, slots, 0, KEY_FIRST_BITS};
-        ++Keys.directory_used;
+        keys.directory[i] = {high, slots, 0, KEY_FIRST_BITS};
+        ++keys.directory_used;
     }
-    Keys.last = i;
-    Keys.last_high = high;
+    keys.last = i;
+    keys.last_high = high;
     return i;
 }
 
 // Doubles a table. False when memory runs out (the table is unchanged).
-bool Grow_Table(Key_Table& t) {
+bool Grow_Table(Keys_Record& keys, Key_Table& t) {
     const std::uint32_t bits = t.bits + 1;
     if (bits > KEY_MOST_BITS) return false;
-    std::uint16_t* grown = Take_Block(bits);
+    std::uint16_t* grown = Take_Block(keys, bits);
     if (!grown) return false;
     const std::size_t mask = (std::size_t{1} << bits) - 1;
     const std::size_t old = std::size_t{1} << t.bits;
@@ -254,32 +262,35 @@ bool Grow_Table(Key_Table& t) {
         while (grown[i]) i = (i + 1) & mask;
         grown[i] = v;
     }
-    Give_Block(t.slots, t.bits);
+    Give_Block(keys, t.slots, t.bits);
     t.slots = grown;
     t.bits = bits;
     return true;
 }
 
-void Clear_Keys() {
-    if (Keys.directory) std::memset(Keys.directory, 0, Keys.directory_size * sizeof(Key_Table));
-    Keys.directory_used = 0;
-    Keys.chunk = 0;
-    Keys.used = 0;
-    for (auto& b : Keys.free_blocks) b = nullptr;
-    Keys.last = KEY_NONE;
-    Keys.count = 0;
+void Clear_Keys(Keys_Record& keys) {
+    if (keys.directory) std::memset(keys.directory, 0, keys.directory_size * sizeof(Key_Table));
+    keys.directory_used = 0;
+    keys.chunk = 0;
+    keys.used = 0;
+    for (auto& b : keys.free_blocks) b = nullptr;
+    keys.last = KEY_NONE;
+    keys.count = 0;
 }
 
-void Free_Keys() {
-    Clear_Keys();
-    for (std::size_t c = 0; c < Keys.chunk_count; ++c) {
-        Big_Block_Free(Keys.chunks[c]);
-        Keys.chunks[c] = nullptr;
+void Free_Keys(Keys_Record& keys) {
+    Clear_Keys(keys);
+    for (std::size_t c = 0; c < keys.chunk_count; ++c) {
+        if (c == 0)
+            std::free(keys.chunks[c]);
+        else
+            Big_Block_Free(keys.chunks[c]);
+        keys.chunks[c] = nullptr;
     }
-    Keys.chunk_count = 0;
-    std::free(Keys.directory);
-    Keys.directory = nullptr;
-    Keys.directory_size = 0;
+    keys.chunk_count = 0;
+    std::free(keys.directory);
+    keys.directory = nullptr;
+    keys.directory_size = 0;
 }
 
 // Gives the sequences' memory back.
@@ -297,13 +308,15 @@ void Free_Sequences() {
 
 }  // namespace
 
-int Lkom_Index_Key_Insert(std::uint64_t key) {
+namespace {
+
+int Key_Insert(Keys_Record& keys, std::uint64_t key) {
     const std::uint64_t low = key & 0xFFFF;
     if (low >= LKOM_INDEX_LOW_MOST) return -1;
     const auto value = static_cast<std::uint16_t>(low + 1);
-    const std::size_t d = Table_Of(key >> 16);
+    const std::size_t d = Table_Of(keys, key >> 16);
     if (d == KEY_NONE) return -1;
-    Key_Table& t = Keys.directory[d];
+    Key_Table& t = keys.directory[d];
     std::size_t mask = (std::size_t{1} << t.bits) - 1;
     std::size_t i = Slot_Of(value, t.bits);
     while (const std::uint16_t v = t.slots[i]) {
@@ -311,24 +324,39 @@ int Lkom_Index_Key_Insert(std::uint64_t key) {
         i = (i + 1) & mask;
     }
     if ((static_cast<std::size_t>(t.count) + 1) * 4 > (mask + 1) * 3) {
-        if (!Grow_Table(t)) return -1;
+        if (!Grow_Table(keys, t)) return -1;
         mask = (std::size_t{1} << t.bits) - 1;
         i = Slot_Of(value, t.bits);
         while (t.slots[i]) i = (i + 1) & mask;
     }
     t.slots[i] = value;
     ++t.count;
-    ++Keys.count;
+    ++keys.count;
     return 1;
+}
+
+}  // namespace
+
+int Lkom_Index_Key_Insert(std::uint64_t key) { return Key_Insert(Run_Keys, key); }
+
+int Lkom_Index_Pass_Key_Insert(std::uint64_t key) { return Key_Insert(Pass_Keys, key); }
+
+void Lkom_Index_New_Pass() {
+    Pass_Keys_Before += Pass_Keys.count;
+    Clear_Keys(Pass_Keys);
 }
 
 void Lkom_Index_End_Run() {
     Free_Sequences();
-    Clear_Keys();
+    Clear_Keys(Run_Keys);
+    Clear_Keys(Pass_Keys);
+    Pass_Keys_Before = 0;
 }
 
 void Lkom_Index_Clear() {
-    Clear_Keys();
+    Clear_Keys(Run_Keys);
+    Clear_Keys(Pass_Keys);
+    Pass_Keys_Before = 0;
     Index.place_open = false;
     if (Index.slots) std::memset(Index.slots, 0, Index.slot_count * sizeof(std::uint64_t));
     Index.chunk = 0;
@@ -404,9 +432,11 @@ bool Lkom_Index_Reserve(int expected) {
     return size == Index.slot_count || Grow_To(size);
 }
 
-int Lkom_Index_Count() { return Index.count + Keys.count; }
+int Lkom_Index_Count() { return Index.count + Run_Keys.count + Pass_Keys_Before + Pass_Keys.count; }
 
 void Lkom_Index_Free() {
     Free_Sequences();
-    Free_Keys();
+    Free_Keys(Run_Keys);
+    Free_Keys(Pass_Keys);
+    Pass_Keys_Before = 0;
 }

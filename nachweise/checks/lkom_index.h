@@ -56,6 +56,15 @@ bool Lkom_Index_Reserve(int expected);
 inline constexpr std::uint64_t LKOM_INDEX_LOW_MOST = 0xFFFF;
 int Lkom_Index_Key_Insert(std::uint64_t key);
 
+// Keys of one pass of a run, apart from the run's keys: where the caller
+// knows that a key of a pass can equal no key of another pass, it puts the
+// key here (Lkom_Index_Key_Insert's results) and Lkom_Index_New_Pass
+// empties these keys at the start of each pass, so that their tables stay
+// as small as one pass needs and their memory is used again. The count of
+// the index goes on counting the keys of the passes before.
+int Lkom_Index_Pass_Key_Insert(std::uint64_t key);
+void Lkom_Index_New_Pass();
+
 // Number of sequences (or keys) in the index.
 int Lkom_Index_Count();
 

@@ -32,6 +32,8 @@ constexpr std::uint8_t SHORT_SHARED = 0x81;  // first byte of a short shared one
 constexpr int SHORT_P_MOST = 2;
 constexpr int SHORT_SHARED_MOST = 31;
 constexpr std::uint8_t LONG_SHARED = 0xE1;   // first byte of a long shared one
+constexpr int CODES_END = 128;               // the last codes appended end here
+static_assert(CODES_END >= NARROW_MOST);
 
 struct Leading_Run {
     std::int64_t first;  // position of its first collective
@@ -51,15 +53,30 @@ struct Store_Record {
     bool any = false;                    // a chunk is in use
     std::uint16_t widened[NARROW_MOST];  // the codes of the last one-byte collective read
     std::uint16_t wide[0x10000];         // the codes of the last wide collective read
-    // Coding against the collective before.
+    // Coding against the collective before: the codes of the last one
+    // appended end at CODES_END, so that an append that shares the last
+    // ones with it writes only its first codes there.
     bool in_order = false;
-    std::uint8_t last[NARROW_MOST];      // the codes of the last one appended
+    std::uint16_t last[CODES_END];
     int last_count = -1;                 // -1: none to share with (wide, or a new chunk)
     std::int64_t read_next = -1;         // the position after the last one read (widened holds it)
     int read_count = -1;                 // its codes in widened, -1 none
 };
 
 Store_Record Store;
+
+// Chunk `index`: the first one in ordinary pages, so that a small run
+// touches only the pages it fills; the others as large blocks.
+std::uint8_t* New_Chunk(std::size_t index) {
+    return static_cast<std::uint8_t*>(index == 0 ? std::malloc(CHUNK_BYTES) : Big_Block_Alloc(CHUNK_BYTES));
+}
+
+void Free_Chunk(std::size_t index, std::uint8_t* chunk) {
+    if (index == 0)
+        std::free(chunk);
+    else
+        Big_Block_Free(chunk);
+}
 
 // Room for `bytes` bytes: false when memory runs out.
 bool Room(std::size_t bytes) {
@@ -69,7 +86,7 @@ bool Room(std::size_t bytes) {
     try {
         Store.filled.resize(next + 1);
         if (next == Store.chunk_count) {
-            auto* chunk = static_cast<std::uint8_t*>(Big_Block_Alloc(CHUNK_BYTES));
+            std::uint8_t* chunk = New_Chunk(next);
             if (!chunk) return false;
             Store.chunks[Store.chunk_count++] = chunk;
         }
@@ -93,6 +110,26 @@ int Leading_At(std::int64_t position) {
 }
 
 std::size_t Read(std::int64_t position, const std::uint16_t** codes, int* count);
+
+// The number of last codes of `codes` (count of them) equal to the last
+// codes appended, at most `most` (no more than either count): four codes at
+// a time where a word holds them in order.
+int Shared_Ends(const std::uint16_t* codes, int count, int most) {
+    const std::uint16_t* last = Store.last;
+    int shared = 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    while (most - shared >= 4) {
+        std::uint64_t x, y;
+        std::memcpy(&x, codes + (count - shared - 4), sizeof x);
+        std::memcpy(&y, last + (CODES_END - shared - 4), sizeof y);
+        // The last code of four is the highest of the word.
+        if (x != y) return shared + __builtin_clzll(x ^ y) / 16;
+        shared += 4;
+    }
+#endif
+    while (shared < most && codes[count - 1 - shared] == last[CODES_END - 1 - shared]) ++shared;
+    return shared;
+}
 
 // Reads the collectives of the chunk of `position` from its start up to it,
 // so that the one before it is in widened.
@@ -184,40 +221,37 @@ std::int64_t Lkom_Store_Append(int leading, const std::uint16_t* codes, int coun
     assert(Store.chunk < Store.filled.size());
     std::uint8_t* out = Store.chunks[Store.chunk] + Store.used;
     std::size_t bytes = wide_bytes;
-    unsigned high = 0;  // any bits above a byte
+    int shared = 0;  // last codes shared with the collective before, in this chunk
+    bool narrow = false;
     if (count <= NARROW_MOST) {
-        for (int k = 0; k < count; ++k) {
-            out[1 + k] = static_cast<std::uint8_t>(codes[k]);
-            high |= codes[k];
-        }
-        high >>= 8;
+        if (Store.in_order && Store.used > 0 && Store.last_count >= 0)
+            shared = Shared_Ends(codes, count, std::min(count, Store.last_count));
+        // The shared codes fit a byte (the one before is a one-byte one).
+        unsigned high = 0;
+        for (int k = 0; k < count - shared; ++k) high |= codes[k];
+        narrow = high >> 8 == 0;
     }
-    if (count <= NARROW_MOST && high == 0) {
-        // The last codes shared with the collective before, in this chunk.
-        int shared = 0;
-        if (Store.in_order && Store.used > 0 && Store.last_count >= 0) {
-            const int most = std::min(count, Store.last_count);
-            while (shared < most && out[count - shared] == Store.last[Store.last_count - 1 - shared]) ++shared;
-        }
+    if (narrow) {
+        const int p = count - shared;
         if (Store.in_order) {
-            std::memcpy(Store.last, out + 1, static_cast<std::size_t>(count));
+            std::uint16_t* last = Store.last + (CODES_END - count);
+            for (int k = 0; k < p; ++k) last[k] = codes[k];
             Store.last_count = count;
         }
-        const int p = count - shared;
+        int header = 1, written = p;
         if (shared >= 1 && p <= SHORT_P_MOST && shared <= SHORT_SHARED_MOST) {
-            // The first codes stand where they are.
             out[0] = static_cast<std::uint8_t>(SHORT_SHARED + 32 * p + shared);
-            bytes = 1 + static_cast<std::size_t>(p);
         } else if (shared >= 3) {
-            std::memmove(out + 3, out + 1, static_cast<std::size_t>(p));
             out[0] = LONG_SHARED;
             out[1] = static_cast<std::uint8_t>(shared);
             out[2] = static_cast<std::uint8_t>(p);
-            bytes = 3 + static_cast<std::size_t>(p);
+            header = 3;
         } else {
             out[0] = static_cast<std::uint8_t>(count);
-            bytes = 1 + static_cast<std::size_t>(count);
+            written = count;
         }
+        for (int k = 0; k < written; ++k) out[header + k] = static_cast<std::uint8_t>(codes[k]);
+        bytes = static_cast<std::size_t>(header + written);
     } else {
         Store.last_count = -1;
         out[0] = WIDE;
@@ -267,7 +301,7 @@ int Lkom_Store_Next(std::int64_t* cursor, int* leading, const std::uint16_t** co
 
 void Lkom_Store_Free() {
     for (std::size_t c = 0; c < Store.chunk_count; ++c) {
-        Big_Block_Free(Store.chunks[c]);
+        Free_Chunk(c, Store.chunks[c]);
         Store.chunks[c] = nullptr;
     }
     Store.chunk_count = 0;

@@ -513,7 +513,9 @@ int Refuse_None(void*) {
 // the walk without skips is (F, A) in the states 11, 21, 12, 22 (positions
 // 0 to 3), then (F, B) likewise (4 to 7). In calculation mode 2 with two
 // imperfections and both signs, each of the sets none, 1+, 1-, 2+, 2-,
-// (1+,2+), (1-,2+), (1+,2-), (1-,2-) repeats those 8 (72 in all).
+// (1+,2+), (1-,2+), (1+,2-), (1-,2-) repeats those 8 (72 in all). A
+// combination with a variable load case in state 2 and no leading one in
+// state 2 is passed over (by hand from the states at each position).
 TEST_F(LkomEnumerator, SkipsPassOverWhatTheirFlagsSayAndKeepThePositions) {
     const unsigned char stand_in = LKOM_STAND_IN | LKOM_SILENT_FAVOURABLE;
     const unsigned char silent = LKOM_SILENT_FAVOURABLE;
@@ -531,6 +533,17 @@ TEST_F(LkomEnumerator, SkipsPassOverWhatTheirFlagsSayAndKeepThePositions) {
          false, {0, 2, 4, 6, 8, 10, 12, 14}, 72},
         {"imperfection 2 always, the set without any refused", {LKOM_ONLY_FAVOURABLE, 0, 0}, {0, LKOM_IMP_ALWAYS}, 2,
          true, {24, 26, 28, 30, 32, 34, 36, 38, 40, 42, 44, 46, 48, 50, 52, 54, 56, 58, 60, 62, 64, 66, 68, 70}, 72},
+        // (F, B) 12 and 22 have B unfavourable without A.
+        {"A leads, B variable", {0, LKOM_LEADS, LKOM_VARIABLE}, {}, 1, false, {0, 1, 2, 3, 4, 5}, 8},
+        {"A variable, B leads", {0, LKOM_VARIABLE, LKOM_LEADS}, {}, 1, false, {0, 1, 4, 5, 6, 7}, 8},
+        // 21 refused in both blocks, and 22 where A is not chosen.
+        {"F variable, A leads", {LKOM_VARIABLE, LKOM_LEADS, 0}, {}, 1, false, {0, 2, 3, 4, 6}, 8},
+        // F stays unfavourable: only A unfavourable leads; B's block has none.
+        {"F variable and only unfavourable, A leads", {LKOM_VARIABLE | LKOM_ONLY_UNFAVOURABLE, LKOM_LEADS, 0}, {}, 1,
+         false, {3}, 8},
+        {"F variable, none leads: only what has F favourable", {LKOM_VARIABLE, 0, 0}, {}, 1, false, {0, 2, 4, 6}, 8},
+        {"F leads and is variable: nothing refused", {LKOM_VARIABLE | LKOM_LEADS, 0, 0}, {}, 1, false,
+         {0, 1, 2, 3, 4, 5, 6, 7}, 8},
     };
     for (const Skip_Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -557,6 +570,115 @@ TEST_F(LkomEnumerator, SkipsPassOverWhatTheirFlagsSayAndKeepThePositions) {
         EXPECT_EQ(Lkom_Walk_Position(), c.end);
         Lkom_Set_Walk_Skips(nullptr);
     }
+}
+
+// Whether a walk takes its skips: not without skips, yes with them, not
+// when it has more load cases than its positions allow (61 free ones).
+TEST_F(LkomEnumerator, AWalkTellsWhetherItTakesItsSkips) {
+    for (int n : {3, 61}) {
+        SCOPED_TRACE(n);
+        std::vector<Loadcase> loadcases;
+        for (int i = 1; i <= n; ++i) loadcases.push_back({i, 0});
+        Hand_Over({}, loadcases, 0);
+        Lkom_Set_Walk_Skips(nullptr);
+        ASSERT_EQ(Lkom_Next_Combination(1), 1);
+        EXPECT_EQ(Lkom_Walk_Takes_Skips(), 0);
+        const std::vector<unsigned char> flags(static_cast<size_t>(n), 0);
+        const Lkom_Walk_Skips skips = {flags.data(), nullptr, nullptr, nullptr};
+        Lkom_Set_Walk_Skips(&skips);
+        ASSERT_EQ(Lkom_Next_Combination(1), 1);
+        EXPECT_EQ(Lkom_Walk_Takes_Skips(), n <= 60 ? 1 : 0);
+        Lkom_Set_Walk_Skips(nullptr);
+    }
+}
+
+// Random structures with load cases flagged leading or variable among other
+// flags: the walk is the walk with the other flags alone less the
+// combinations in which no leading load case is in state 2 while a variable
+// one is (taken from the states of each), in the same order; the count of
+// combinations walked says as many, and an advance within a choice of
+// members tells the acting load cases it changed.
+TEST_F(LkomEnumerator, LeadingAndVariableFlagsPassOverWhatTheRuleRefuses) {
+    std::mt19937 rng(23);
+    auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    int refused = 0, jumps = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::vector<Folder> folders(pick(3));
+        for (size_t i = 0; i < folders.size(); ++i)
+            folders[i] = {i > 0 && pick(2) ? pick(static_cast<int>(i)) : -1, pick(2)};
+        std::vector<Loadcase> loadcases(1 + pick(8));
+        for (size_t i = 0; i < loadcases.size(); ++i) {
+            const int kind = pick(3);
+            const int code = kind == 0 || (kind == 2 && folders.empty()) ? 0
+                             : kind == 1                                 ? 1 + pick(3)
+                                                                         : -1 - pick(static_cast<int>(folders.size()));
+            loadcases[i] = {static_cast<int>(i) + 1, code};
+        }
+        Hand_Over(folders, loadcases, pick(2));
+        Lkom_Calc_Mode = 1 + pick(2);
+        Lkom_Imperfection_Signs = pick(2);
+        std::vector<unsigned char> other(loadcases.size()), flags(loadcases.size());
+        for (size_t i = 0; i < loadcases.size(); ++i) {
+            other[i] = static_cast<unsigned char>(round % 2 ? pick(16) : 0);
+            const int rule = pick(4);  // 0 none, 1 leads, 2 variable, 3 both
+            flags[i] = static_cast<unsigned char>(other[i] | (rule & 1 ? LKOM_LEADS : 0) | (rule & 2 ? LKOM_VARIABLE : 0));
+        }
+        const std::vector<unsigned char> imp_flags(static_cast<size_t>(Nchw_Imperfection_Table.count), 0);
+        auto refused_by_rule = [&](const Combination& c) {
+            bool leads = false, variable = false;
+            for (size_t i = 0; i < loadcases.size(); ++i) {
+                if (c[i] != 2) continue;
+                leads = leads || (flags[i] & LKOM_LEADS);
+                variable = variable || (flags[i] & LKOM_VARIABLE);
+            }
+            return variable && !leads;
+        };
+        // The walk with the other flags, less what the rule refuses.
+        Lkom_Walk_Skips skips = {other.data(), imp_flags.data(), nullptr, nullptr};
+        Lkom_Set_Walk_Skips(&skips);
+        std::vector<std::int64_t> expected;
+        std::vector<Combination> at_expected;
+        for (int more = Lkom_Next_Combination(1); more; more = Lkom_Next_Combination(0)) {
+            const Combination c = Current();
+            if (refused_by_rule(c)) {
+                ++refused;
+                continue;
+            }
+            expected.push_back(Lkom_Walk_Position());
+            at_expected.push_back(c);
+        }
+        const std::int64_t end = Lkom_Walk_Position();
+        skips.loadcases = flags.data();
+        Lkom_Set_Walk_Skips(&skips);
+        std::vector<std::int64_t> positions;
+        Combination before;
+        std::vector<int> acting_before;
+        for (int more = Lkom_Next_Combination(1); more; more = Lkom_Next_Combination(0)) {
+            ASSERT_LT(positions.size(), expected.size()) << "round " << round;
+            const Combination c = Current();
+            EXPECT_EQ(c, at_expected[positions.size()]) << "round " << round;
+            const int* rows = nullptr;
+            const int acting_count = Lkom_Acting_Loadcases(&rows);
+            const std::vector<int> acting(rows, rows + acting_count);
+            const int k = Lkom_Changed_Digits();
+            if (k >= 1) {
+                ASSERT_EQ(acting, acting_before) << "round " << round;
+                for (size_t d = static_cast<size_t>(k); d < acting.size(); ++d)
+                    EXPECT_EQ(c[static_cast<size_t>(acting[d])], before[static_cast<size_t>(acting[d])]) << "round " << round;
+                if (Lkom_Walk_Position() > positions.back() + 1) ++jumps;
+            }
+            positions.push_back(Lkom_Walk_Position());
+            before = c;
+            acting_before = acting;
+        }
+        EXPECT_EQ(positions, expected) << "round " << round;
+        EXPECT_EQ(Lkom_Walk_Position(), end) << "round " << round;
+        EXPECT_EQ(Lkom_Count_Walked_Combinations(0), static_cast<double>(expected.size())) << "round " << round;
+        Lkom_Set_Walk_Skips(nullptr);
+    }
+    // The rule had something to refuse, and the walk jumped over it.
+    EXPECT_GT(refused, 1000);
+    EXPECT_GT(jumps, 100);
 }
 
 // Random structures and flags: every combination walked with skips is the

@@ -263,6 +263,28 @@ TEST_F(LkomGenerate, EurocodeGWithTwoImposedActionsByHand) {
     for (const Nchw_Lkom* l = Lkom_Generated_Holder.lkom_head; l; l = l->next) EXPECT_EQ(l->rule[0], 2);
 }
 
+// Two actions whose favourable total in the other's pass (psi_0 0.5 x 2.0)
+// is their unfavourable total as leader (1.0 x 1.0): the second pass meets
+// collectives of the first again. Walk per pass (states of load cases 1, 2,
+// 3, the first fastest; 1 favourable, 2 unfavourable), G 1.0 / 1.35:
+// pass of A1 (2: 1.0 unfavourable, 2.0 favourable; 3: 0.5 or 1.0): 111
+// "1:1 2:2 3:1", 211, 121 "1:1 2:1 3:1", 221, 112 and 212 refused (A2
+// unfavourable without A1), 122 "1:1 2:1 3:0.5", 222; pass of A2: 111 "1:1
+// 2:1 3:2", 211, 121 and 221 refused, 112 "1:1 2:1 3:1" and 212 repeat 121
+// and 221 of the first pass, 122 "1:1 2:0.5 3:1", 222.
+TEST_F(LkomGenerate, EurocodeAFavourableTotalLikeAnotherPassesLeadingOneRepeatsItsCollectives) {
+    const Act a = {2, 1.0, 0.5, 1.0, 2.0};
+    Structure({G, a, a}, {{1, 0, 0, 3, 0}, {2, 1, 0, 3, 0}, {3, 2, 0, 3, 0}});
+    Rule(EC);
+    Do_Generate_Lkoms();
+    Lkom_Make_Generated_List();
+    EXPECT_EQ(Kept(), (std::vector<std::string>{"1:1 2:2 3:1", "1:1.35 2:2 3:1", "1:1 2:1 3:1", "1:1.35 2:1 3:1",
+                                                 "1:1 2:1 3:0.5", "1:1.35 2:1 3:0.5", "1:1 2:1 3:2", "1:1.35 2:1 3:2",
+                                                 "1:1 2:0.5 3:1", "1:1.35 2:0.5 3:1"}));
+    EXPECT_EQ(Leading_Values(), (std::vector<int>{1, 1, 1, 1, 1, 1, 2, 2, 2, 2}));
+    EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 10);
+}
+
 TEST_F(LkomGenerate, CollectivesAreNamedNumberedAndCarryTheRuleSettings) {
     Structure({{2, 0.5, 0.5, 1.35, 1.0}}, {{1, 0, 0, 3, 0}, {2, 0, 0, 3, 0}});
     Rule(CHARACTERISTIC);
@@ -1088,13 +1110,17 @@ TEST_F(LkomGenerateCompare, AlternativeGroupsKeepWhatTheReferenceKept) {
     };
     const std::vector<std::int64_t> walked = Compare(cases);
     ASSERT_EQ(walked.size(), cases.size());
-    // Per pass: the permanent load case in 2 states times, per group, its
-    // first member in 2 states or the second one unfavourable: 2 x 3^8.
-    EXPECT_EQ(walked[0], 8 * 2 * 6561);
+    // Per pass: the permanent load case in 2 states times the leading
+    // action's first or second member unfavourable (2) times, per other
+    // group, its first member in 2 states or the second one unfavourable
+    // (3^7); with the leading action favourable, only every variable load
+    // case favourable too (a second member's favourable state repeats the
+    // first member's): 2 more. 2 x 2 x 2187 + 2 = 8750.
+    EXPECT_EQ(walked[0], 8 * 8750);
     // The same for one leading action in the sets of imperfections walked:
     // none, the first with +1 and -1, the second (gamma 0) with +1 only;
     // two with factors at once are refused, the third never repeats none.
-    EXPECT_EQ(walked[3], 4 * 2 * 6561);
+    EXPECT_EQ(walked[3], 4 * 8750);
 }
 
 // ---- Progress against the expected total ---------------------------------------------------

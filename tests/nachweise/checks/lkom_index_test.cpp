@@ -159,6 +159,32 @@ TEST(LkomIndex, ExactKeysAreFoundNewOnesKept) {
     Lkom_Index_Free();
 }
 
+// The keys of a pass beside the run's keys: each set finds only its own
+// keys; a new pass empties the pass's keys (found new again, on the memory
+// the pass before used) and leaves the run's; the count counts every key
+// put in since the run began (by hand: 2 run keys, 3 + 2 pass keys).
+TEST(LkomIndex, KeysOfAPassAreApartAndEmptiedByTheNextPass) {
+    Lkom_Index_Clear();
+    EXPECT_EQ(Lkom_Index_Key_Insert(0x10005), 1);
+    EXPECT_EQ(Lkom_Index_Pass_Key_Insert(0x10005), 1);  // the other set
+    EXPECT_EQ(Lkom_Index_Pass_Key_Insert(0x20005), 1);
+    EXPECT_EQ(Lkom_Index_Pass_Key_Insert(0x20005), 0);
+    EXPECT_EQ(Lkom_Index_Pass_Key_Insert(7), 1);
+    EXPECT_EQ(Lkom_Index_Key_Insert(0x10005), 0);
+    EXPECT_EQ(Lkom_Index_Count(), 4);
+    Lkom_Index_New_Pass();
+    EXPECT_EQ(Lkom_Index_Count(), 4);
+    EXPECT_EQ(Lkom_Index_Pass_Key_Insert(0x20005), 1);
+    EXPECT_EQ(Lkom_Index_Pass_Key_Insert(0x10005), 1);
+    EXPECT_EQ(Lkom_Index_Key_Insert(0x10005), 0);
+    EXPECT_EQ(Lkom_Index_Key_Insert(0x20005), 1);
+    EXPECT_EQ(Lkom_Index_Count(), 7);
+    Lkom_Index_End_Run();
+    EXPECT_EQ(Lkom_Index_Count(), 0);
+    EXPECT_EQ(Lkom_Index_Pass_Key_Insert(0x20005), 1);
+    Lkom_Index_Free();
+}
+
 // Every low part under one high part (the largest table), and 40 000 high
 // parts visited in turn with three low parts each (the directory grows
 // while the last high part found is remembered): every key is found again,

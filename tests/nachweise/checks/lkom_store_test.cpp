@@ -152,6 +152,24 @@ TEST(LkomStore, CollectivesInOrderTakeTheRoomCountedByHand) {
     Lkom_Store_Free();
 }
 
+// A collective whose last codes are those of the one before but whose first
+// code does not fit a byte is held wide, and the next one shares nothing
+// with it (hand count): {1, 2, 3, 4} is 5 bytes, {300, 2, 3, 4} wide 3 + 2 x 4
+// = 11, {1, 2, 3, 4} after it plain again (5), repeated one byte.
+TEST(LkomStore, AWideFirstCodeBeforeSharedLastCodesIsHeldWide) {
+    const std::vector<std::uint16_t> narrow = {1, 2, 3, 4}, wide = {300, 2, 3, 4};
+    const std::vector<std::uint16_t>* appended[] = {&narrow, &wide, &narrow, &narrow};
+    Lkom_Store_Clear();
+    Lkom_Store_In_Order(true);
+    std::vector<std::int64_t> positions;
+    for (const auto* c : appended) positions.push_back(Lkom_Store_Append(0, c->data(), static_cast<int>(c->size())));
+    EXPECT_EQ(positions, (std::vector<std::int64_t>{0, 5, 16, 21}));
+    std::vector<Held> expected;
+    for (const auto* c : appended) expected.push_back({0, *c});
+    EXPECT_EQ(Read_All(), expected);
+    Lkom_Store_Free();
+}
+
 TEST(LkomStore, BadInputIsRefusedAndChangesNothing) {
     Lkom_Store_Clear();
     const std::uint16_t one = 1;
