@@ -58,6 +58,32 @@ protected:
         ASSERT_EQ(Nchw_Folder_Table.count, static_cast<int>(folders.size()));
         ASSERT_EQ(Nchw_Loadcase_Table.count, static_cast<int>(loadcases.size()));
     }
+
+    // A random structure drawn with pick and handed over: fewer than
+    // folder_range folders (each under an earlier one or none, additive or
+    // alternative), least_loadcases and fewer than loadcase_range more load
+    // cases (free, in one of three letter groups or in a folder), fewer than
+    // imperfection_range imperfections, calculation mode 1 or 2, with
+    // imperfection signs or without.
+    template <class Pick>
+    static void Hand_Over_Random(Pick& pick, int folder_range, int least_loadcases, int loadcase_range,
+                                 int imperfection_range, std::vector<Folder>* folders,
+                                 std::vector<Loadcase>* loadcases) {
+        folders->assign(static_cast<size_t>(pick(folder_range)), Folder{});
+        for (size_t i = 0; i < folders->size(); ++i)
+            (*folders)[i] = {i > 0 && pick(2) ? pick(static_cast<int>(i)) : -1, pick(2)};
+        loadcases->assign(static_cast<size_t>(least_loadcases + pick(loadcase_range)), Loadcase{});
+        for (size_t i = 0; i < loadcases->size(); ++i) {
+            const int kind = pick(3);
+            const int code = kind == 0 || (kind == 2 && folders->empty()) ? 0
+                             : kind == 1                                  ? 1 + pick(3)
+                                                                          : -1 - pick(static_cast<int>(folders->size()));
+            (*loadcases)[i] = {static_cast<int>(i) + 1, code};
+        }
+        Hand_Over(*folders, *loadcases, pick(imperfection_range));
+        Lkom_Calc_Mode = 1 + pick(2);
+        Lkom_Imperfection_Signs = pick(2);
+    }
 };
 
 // One combination: load-case states, then the chosen flags of the folders,
@@ -383,21 +409,9 @@ TEST_F(LkomEnumerator, RandomStructuresFollowTheModel) {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     int with_groups = 0, with_folder_members = 0;
     for (int round = 0; round < 300; ++round) {
-        std::vector<Folder> folders(pick(5));
-        for (size_t i = 0; i < folders.size(); ++i)
-            folders[i] = {i > 0 && pick(2) ? pick(static_cast<int>(i)) : -1, pick(2)};
-        std::vector<Loadcase> loadcases(pick(7));
-        for (size_t i = 0; i < loadcases.size(); ++i) {
-            int kind = pick(3);
-            int code = kind == 0         ? 0
-                       : kind == 1       ? 1 + pick(3)
-                       : folders.empty() ? 0
-                                         : -1 - pick(static_cast<int>(folders.size()));
-            loadcases[i] = {static_cast<int>(i) + 1, code};
-        }
-        Hand_Over(folders, loadcases, pick(4));
-        Lkom_Calc_Mode = 1 + pick(2);
-        Lkom_Imperfection_Signs = pick(2);
+        std::vector<Folder> folders;
+        std::vector<Loadcase> loadcases;
+        Hand_Over_Random(pick, 5, 0, 7, 4, &folders, &loadcases);
 
         Model model;
         with_groups += !model.groups.empty();
@@ -424,20 +438,9 @@ TEST_F(LkomEnumerator, AnAdvanceTellsWhichActingLoadcasesItChanged) {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     int partial = 0, whole = 0;
     for (int round = 0; round < 200; ++round) {
-        std::vector<Folder> folders(pick(4));
-        for (size_t i = 0; i < folders.size(); ++i)
-            folders[i] = {i > 0 && pick(2) ? pick(static_cast<int>(i)) : -1, pick(2)};
-        std::vector<Loadcase> loadcases(1 + pick(7));
-        for (size_t i = 0; i < loadcases.size(); ++i) {
-            const int kind = pick(3);
-            const int code = kind == 0 || (kind == 2 && folders.empty()) ? 0
-                             : kind == 1                                 ? 1 + pick(3)
-                                                                         : -1 - pick(static_cast<int>(folders.size()));
-            loadcases[i] = {static_cast<int>(i) + 1, code};
-        }
-        Hand_Over(folders, loadcases, pick(3));
-        Lkom_Calc_Mode = 1 + pick(2);
-        Lkom_Imperfection_Signs = pick(2);
+        std::vector<Folder> folders;
+        std::vector<Loadcase> loadcases;
+        Hand_Over_Random(pick, 4, 1, 7, 3, &folders, &loadcases);
         auto acting = [] {
             const int* rows = nullptr;
             const int n = Lkom_Acting_Loadcases(&rows);
@@ -603,20 +606,9 @@ TEST_F(LkomEnumerator, LeadingAndVariableFlagsPassOverWhatTheRuleRefuses) {
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     int refused = 0, jumps = 0;
     for (int round = 0; round < 400; ++round) {
-        std::vector<Folder> folders(pick(3));
-        for (size_t i = 0; i < folders.size(); ++i)
-            folders[i] = {i > 0 && pick(2) ? pick(static_cast<int>(i)) : -1, pick(2)};
-        std::vector<Loadcase> loadcases(1 + pick(8));
-        for (size_t i = 0; i < loadcases.size(); ++i) {
-            const int kind = pick(3);
-            const int code = kind == 0 || (kind == 2 && folders.empty()) ? 0
-                             : kind == 1                                 ? 1 + pick(3)
-                                                                         : -1 - pick(static_cast<int>(folders.size()));
-            loadcases[i] = {static_cast<int>(i) + 1, code};
-        }
-        Hand_Over(folders, loadcases, pick(2));
-        Lkom_Calc_Mode = 1 + pick(2);
-        Lkom_Imperfection_Signs = pick(2);
+        std::vector<Folder> folders;
+        std::vector<Loadcase> loadcases;
+        Hand_Over_Random(pick, 3, 1, 8, 2, &folders, &loadcases);
         std::vector<unsigned char> other(loadcases.size()), flags(loadcases.size());
         for (size_t i = 0; i < loadcases.size(); ++i) {
             other[i] = static_cast<unsigned char>(round % 2 ? pick(16) : 0);
@@ -689,20 +681,9 @@ TEST_F(LkomEnumerator, SkipsOfRandomStructuresKeepTheOrderOfTheWalk) {
     std::mt19937 rng(11);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
     for (int round = 0; round < 300; ++round) {
-        std::vector<Folder> folders(pick(4));
-        for (size_t i = 0; i < folders.size(); ++i)
-            folders[i] = {i > 0 && pick(2) ? pick(static_cast<int>(i)) : -1, pick(2)};
-        std::vector<Loadcase> loadcases(1 + pick(7));
-        for (size_t i = 0; i < loadcases.size(); ++i) {
-            const int kind = pick(3);
-            const int code = kind == 0 || (kind == 2 && folders.empty()) ? 0
-                             : kind == 1                                 ? 1 + pick(3)
-                                                                         : -1 - pick(static_cast<int>(folders.size()));
-            loadcases[i] = {static_cast<int>(i) + 1, code};
-        }
-        Hand_Over(folders, loadcases, pick(3));
-        Lkom_Calc_Mode = 1 + pick(2);
-        Lkom_Imperfection_Signs = pick(2);
+        std::vector<Folder> folders;
+        std::vector<Loadcase> loadcases;
+        Hand_Over_Random(pick, 4, 1, 7, 3, &folders, &loadcases);
         const std::vector<Combination> whole = Walk_All();
         std::vector<unsigned char> lc_flags(loadcases.size()), imp_flags(static_cast<size_t>(Nchw_Imperfection_Table.count));
         const bool inert = round % 3 == 0;  // silent flags without stand-ins only
