@@ -1,7 +1,10 @@
 # Fails when the program PROGRAM needs a shared library of the screen:
-#   cmake -DPROGRAM=<path> [-DLIBS="<its libraries>"] -P no_screen.cmake
+#   cmake -DPROGRAM=<path> -DLIBS="<its libraries>" -P no_screen.cmake
 # The libraries are those ldd lists; a program that cannot be inspected
 # fails too.
+if(NOT LIBS)
+  message(FATAL_ERROR "Die Bibliotheken des Programms fehlen (-DLIBS).")
+endif()
 if(NOT PROGRAM OR NOT EXISTS "${PROGRAM}")
   message(FATAL_ERROR "Das Programm \"${PROGRAM}\" fehlt.")
 endif()
@@ -16,9 +19,6 @@ foreach(screen_lib libSDL2 libfreetype libpng libX11 libwayland libcairo)
     string(APPEND faults " ${hit}")
   endif()
 endforeach()
-if(NOT LIBS)
-  set(LIBS "connections, catalogues, annex_core, support_core, platform_core")
-endif()
 if(faults)
   message(FATAL_ERROR "Der Rechenkern braucht Bibliotheken des Bildschirms:${faults}\n"
                       "Eine Kernbibliothek (${LIBS}) "

@@ -11,7 +11,7 @@
 #include "forms/areas/area.h"
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/factors/fakt_lcfactors.h"
-#include "nachweise/factors/fakt_lcsheet.h"
+#include "nachweise/factors/screens/fakt_lcsheet.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "platform/cp437.h"
 #include "platform/events.h"

@@ -34,7 +34,7 @@
 #include "nachweise/actions/einw_file.h"
 #include "nachweise/actions/einw_manage.h"
 #include "nachweise/actions/einw_tree.h"
-#include "nachweise/factors/fakt_lcsheet.h"
+#include "nachweise/factors/screens/fakt_lcsheet.h"
 #include "nachweise/assistant/assist_registry.h"
 #include "nachweise/checks/lkom_dialog.h"
 #include "nachweise/checks/lkom_genrule.h"

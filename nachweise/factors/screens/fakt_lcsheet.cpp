@@ -1,6 +1,6 @@
 // The editing sheet of per-load-case factor tables with its menus, the
 // factor page and the lane-division note.
-#include "nachweise/factors/fakt_lcsheet.h"
+#include "nachweise/factors/screens/fakt_lcsheet.h"
 
 #include <cstring>
 #include <initializer_list>
