@@ -1,11 +1,14 @@
-// The four checks libraries stack one way: factors (with the shared
-// records), actions, checks with generation, the assistant on top. A file
-// of a library, and a test of it, includes only its own library and those
-// below; no source lies outside the four folders.
+// The checks' libraries stack one way, in the order cmake/layers.txt gives
+// the libraries of the layer nachweise: the factors (with the shared
+// records), the factor-table sheet, actions, checks with generation, the
+// assistant on top. A file of a library, and a test of it, includes only
+// its own library and those below; no source lies outside the libraries'
+// folders.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,46 +16,89 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Bottom to top.
-const std::vector<std::string> SUB_LIBRARIES = {"factors", "actions", "checks", "assistant"};
+// The folders of the layer's libraries below nachweise/, bottom to top, as
+// cmake/layers.txt lists them ("<layer> <library> core|screen [<folder>]";
+// the stack's interface library, built in nachweise/ itself, is left out).
+std::vector<std::string> Sub_Libraries(const std::string& root) {
+    std::vector<std::string> subs;
+    std::ifstream in(fs::path(root) / "cmake" / "layers.txt");
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream words(line);
+        std::string layer, library, kind, folder;
+        if (!(words >> layer >> library >> kind) || layer != "nachweise") continue;
+        if (!(words >> folder)) folder = layer;
+        if (folder.rfind("nachweise/", 0) == 0) subs.push_back(folder.substr(10));
+    }
+    return subs;
+}
 
-int Rank(const std::string& sub) {
-    for (std::size_t i = 0; i < SUB_LIBRARIES.size(); ++i)
-        if (SUB_LIBRARIES[i] == sub) return static_cast<int>(i);
-    return -1;
+// The rank of a path below nachweise/ ("factors/screens/x.h"): the index of
+// the longest library folder it lies in, -1 for none.
+int Rank(const std::vector<std::string>& subs, const std::string& path) {
+    int rank = -1;
+    std::size_t best = 0;
+    for (std::size_t i = 0; i < subs.size(); ++i)
+        if (path.rfind(subs[i] + "/", 0) == 0 && subs[i].size() > best) {
+            rank = static_cast<int>(i);
+            best = subs[i].size();
+        }
+    return rank;
 }
 
 bool Is_Code(const fs::path& p) { return p.extension() == ".cpp" || p.extension() == ".h"; }
 
 // Every include of the file into a sub-library above rank, as
 // "file: include".
-void Collect_Upward(const fs::path& file, const std::string& root, int rank, std::vector<std::string>* out) {
+void Collect_Upward(const std::vector<std::string>& subs, const fs::path& file, const std::string& root, int rank,
+                    std::vector<std::string>* out) {
     std::ifstream in(file);
     std::string line;
     const std::string prefixes[] = {"#include \"nachweise/", "#include \"tests/nachweise/"};
     while (std::getline(in, line)) {
         for (const std::string& prefix : prefixes) {
             if (line.compare(0, prefix.size(), prefix) != 0) continue;
-            const std::size_t end = line.find('/', prefix.size());
-            const std::string sub = end == std::string::npos ? "" : line.substr(prefix.size(), end - prefix.size());
-            const int r = Rank(sub);
+            const int r = Rank(subs, line.substr(prefix.size()));
             if (r < 0 || r > rank)
                 out->push_back(fs::relative(file, root).string() + ": " + line);
         }
     }
 }
 
+TEST(NachweiseLayers, LayersFileNamesTheSubLibraries) {
+    // Every folder below nachweise/ with sources is a library's folder; the
+    // factors lie lowest (every other library builds on their records).
+    const std::string root = WT_SOURCE_DIR;
+    const std::vector<std::string> subs = Sub_Libraries(root);
+    ASSERT_GE(subs.size(), 2u) << "cmake/layers.txt names no libraries of the layer nachweise";
+    EXPECT_EQ(subs.front(), "factors");
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(root) / "nachweise")) {
+        if (e.is_directory()) {
+            EXPECT_GE(Rank(subs, e.path().filename().string() + "/x.h"), 0)
+                << e.path() << " is no library's folder in cmake/layers.txt";
+        }
+    }
+}
+
 TEST(NachweiseLayers, NoIncludeRunsUpward) {
     const std::string root = WT_SOURCE_DIR;
+    const std::vector<std::string> subs = Sub_Libraries(root);
+    ASSERT_GE(subs.size(), 2u) << "cmake/layers.txt names no libraries of the layer nachweise";
     std::vector<std::string> upward;
     for (const char* base : {"nachweise", "tests/nachweise"}) {
-        for (std::size_t i = 0; i < SUB_LIBRARIES.size(); ++i) {
-            const fs::path dir = fs::path(root) / base / SUB_LIBRARIES[i];
+        for (std::size_t i = 0; i < subs.size(); ++i) {
+            const fs::path dir = fs::path(root) / base / subs[i];
+            if (std::string(base) == "tests/nachweise" && !fs::is_directory(dir)) continue;
             ASSERT_TRUE(fs::is_directory(dir)) << dir;
-            // Subfolders (factors/checks_records) belong to their library.
-            for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir))
-                if (e.is_regular_file() && Is_Code(e.path()))
-                    Collect_Upward(e.path(), root, static_cast<int>(i), &upward);
+            // Subfolders (factors/checks_records) belong to their library,
+            // unless they are a library's folder of their own.
+            for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir)) {
+                if (!e.is_regular_file() || !Is_Code(e.path())) continue;
+                const std::string rel = fs::relative(e.path(), fs::path(root) / base).generic_string();
+                if (Rank(subs, rel) != static_cast<int>(i)) continue;
+                Collect_Upward(subs, e.path(), root, static_cast<int>(i), &upward);
+            }
         }
     }
     std::string list;
