@@ -1,14 +1,20 @@
 # The layers and libraries of cmake/layers.txt (its head describes the
-# format; the file is the one place they are written).
+# format; the file is the one place they are written). WT_LAYERS_FILE, when
+# set, names another file of the same format (the reader's own test).
 
 # _wt_parse_layers(): sets, in the caller's scope, _wt_layers (the layers,
 # lowest first), _wt_libs (the libraries, lowest first) and for each library
 # _wt_layer_<lib>, _wt_kind_<lib> (core or screen) and _wt_folder_<lib>.
 # A malformed line stops the configuration with its number.
 macro(_wt_parse_layers)
-  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-               ${CMAKE_SOURCE_DIR}/cmake/layers.txt)
-  file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/layers.txt _wt_lines)
+  set(_wt_file ${CMAKE_SOURCE_DIR}/cmake/layers.txt)
+  if(WT_LAYERS_FILE)
+    set(_wt_file ${WT_LAYERS_FILE})
+  endif()
+  if(NOT CMAKE_SCRIPT_MODE_FILE)
+    set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_wt_file})
+  endif()
+  file(STRINGS ${_wt_file} _wt_lines)
   set(_wt_layers)
   set(_wt_libs)
   set(_wt_no 0)

@@ -40,8 +40,10 @@ read_layers() {
   while IFS= read -r line || [[ -n $line ]]; do
     no=$((no + 1))
     line=${line%%#*}
-    read -r layer lib kind folder extra <<<"$line"
-    [[ -z ${layer:-} ]] && continue
+    local -a words
+    read -r -a words <<<"$line"
+    (( ${#words[@]} )) || continue
+    layer=${words[0]} lib=${words[1]:-} kind=${words[2]:-} folder=${words[3]:-} extra=${words[4]:-}
     if [[ -z ${kind:-} || -n ${extra:-} || ! $kind =~ ^(core|screen)$ ]]; then
       echo "FEHLER: cmake/layers.txt:$no: erwartet <Schicht> <Bibliothek> core|screen [<Ordner>]: $line"
       return 1
