@@ -13,7 +13,7 @@
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
-#include "support/comments.h"
+#include "support/comment_wrap.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
 

@@ -2763,3 +2763,12 @@ Oli_Printout::~Oli_Printout() {
 }
 
 void Oli_Printout_Free(Oli_Printout* printout) { delete printout; }
+
+std::string Oli_Pdf_Path(const char* list_path) {
+    if (!list_path || !*list_path) return std::string();
+    std::string path = list_path;
+    std::size_t sep = path.find_last_of("/\\");
+    std::size_t dot = path.find_last_of('.');
+    if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) path.resize(dot);
+    return path + ".pdf";
+}

@@ -34,6 +34,7 @@
 // and the first fault is reported with its line number.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ int Oli_Render_Document_Png(const Oli_Document& document, int page, double dpi,
 // A plot file on an A4 page: as a PDF (written like the list's PDF) or as a
 // PNG picture at dpi dots per inch. OLI_RENDER_NO_OUTPUT also when the plot
 // file cannot be opened (report code OLI_READ_FILE). For a PDF of each plot
-// of its own beside it, pass Oli_Pdf_Path(plot_path) (output/oliview.h).
+// of its own beside it, pass Oli_Pdf_Path(plot_path).
 // Plot_Render_Drawing_Png draws a drawing already read.
 int Plot_Render_Pdf(const char* plot_path, const char* pdf_path, Oli_Render_Report* report);
 int Plot_Render_Png(const char* plot_path, double dpi, const char* png_path, Oli_Render_Report* report);
@@ -152,6 +153,24 @@ int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli
 int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, double dpi,
                                     Oli_Page_Picture* picture);
 void Oli_Printout_Free(Oli_Printout* printout);
+
+// The PDF path of a list: its extension replaced by ".pdf" ("" for NULL).
+std::string Oli_Pdf_Path(const char* list_path);
+
+// A printout whose files are written under names of their own (an output
+// set not yet in place), as a preview or a print shows it: the list and
+// plots read from there, the PDF written to pdf, and then finish called
+// with whether the PDF is complete (written false: the report's message
+// names the file and the reason). finish puts the set in place or abandons
+// it and says what failed itself; it returns true when the set is in place.
+// The viewer and the print command then use pdf_final.
+struct Oli_Preview {
+    std::string list;
+    std::vector<std::string> plots;
+    std::string pdf;
+    std::string pdf_final;
+    std::function<bool(bool written, const Oli_Render_Report& report)> finish;
+};
 
 // Fills the current path of the cairo context (the path is used up) with
 // fill pattern n (0 opaque white, 1..64; others as 0) in the colour: eight

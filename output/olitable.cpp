@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "forms/msglog.h"
 #include "output/olicells.h"
 #include "output/oliheads.h"
 #include "output/olipara.h"
 #include "output/oliwrite.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
+#include "platform/message.h"
 #include "platform/olilayout.h"
 #include "support/numtool.h"
 #include "support/strtool.h"
@@ -214,11 +214,10 @@ std::string Header_Piece(int p, const std::string& text, int positions) {
 }
 
 void Log_Refused(int column_count) {
-    Msg_Log_In_Mode(MSG_MODE_PRINT, "%s",
-                    ("Fehler in Funktion 'OliTabelle': zu wenig Spalten alloziert (" +
-                     std::to_string(column_count) + " statt " + std::to_string(T.allocated) +
-                     ")! Die Tabelle wird nicht ausgegeben.")
-                        .c_str());
+    PrintMessage("%s", ("Fehler in Funktion 'OliTabelle': zu wenig Spalten alloziert (" +
+                        std::to_string(column_count) + " statt " + std::to_string(T.allocated) +
+                        ")! Die Tabelle wird nicht ausgegeben.")
+                           .c_str());
 }
 
 }  // namespace

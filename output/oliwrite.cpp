@@ -15,10 +15,10 @@
 
 #include "output/uoliplot.h"
 #include "platform/cp437.h"
-#include "platform/bitmap.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
-#include "support/comments.h"
+#include "platform/picfind.h"
+#include "support/comment_wrap.h"
 #include "support/textread.h"
 
 namespace {

@@ -14,10 +14,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "forms/msglog.h"
 #include "output/uoliplot_file.h"
 #include "platform/cp437.h"
-#include "platform/pixel.h"
+#include "platform/colours.h"
+#include "platform/host.h"
+#include "platform/message.h"
 #include "support/atomfile.h"
 #include "support/clocale.h"
 #include "support/geometry/geo_polygon.h"
@@ -322,11 +323,38 @@ void Plot_Lighten_Rgb(int* r, int* g, int* b, double p) {
     *b = Clamp_Channel(out[2] * 255.0);
 }
 
+namespace {
+
+// The sixteen standard colours of the screen's fixed palette, indices 0 to
+// 15 (BLACK_CI .. WHITE_CI), which every palette holds from the start.
+constexpr int STANDARD_RGB[16][3] = {
+    {0, 0, 0},       {0, 0, 128},   {0, 128, 0},   {0, 128, 128}, {128, 0, 0},   {128, 0, 128},
+    {128, 128, 0},   {192, 192, 192}, {128, 128, 128}, {0, 0, 255}, {0, 255, 0}, {0, 255, 255},
+    {255, 0, 0},     {255, 0, 255}, {255, 255, 0}, {255, 255, 255}};
+
+// Index of the standard colour nearest to r, g, b (the first of equals).
+int Nearest_Standard_Colour(int r, int g, int b) {
+    int best = BLACK_CI;
+    long best_d = -1;
+    for (int i = 0; i < 16; ++i) {
+        const long dr = STANDARD_RGB[i][0] - r, dg = STANDARD_RGB[i][1] - g, db = STANDARD_RGB[i][2] - b;
+        const long d = dr * dr + dg * dg + db * db;
+        if (best_d < 0 || d < best_d) {
+            best = i;
+            best_d = d;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
 int Plot_Lighter_Colour_Index(int c, double p) {
     int r, g, b;
     Plot_Unpack_Rgb(c, &r, &g, &b);
     Plot_Lighten_Rgb(&r, &g, &b, p);
-    return Nearest_RGB_Color(r, g, b);
+    if (Host().nearest_colour) return Host().nearest_colour(r, g, b);
+    return Nearest_Standard_Colour(r, g, b);
 }
 
 int Plot_Darker_Colour_Index(int c, double p) { return Plot_Lighter_Colour_Index(c, -p); }
@@ -457,9 +485,8 @@ int Plot_Choose_Scale(double avail_w, double avail_h, double need_w, double need
     double fit = std::fmin(fit_w, fit_h);
     for (int i = 0; denominators && i < n; ++i)
         if (denominators[i] != 0.0 && fit > 1.0 / denominators[i]) return i;
-    Msg_Set_Output_Mode(MSG_MODE_PRINT);
-    Msg_Log("%s\n%s", "Benötigter Maßstab für Darstellung in der Druckliste zu klein!"_cp,
-            "  -> Geometriedaten überprüfen und korrigieren."_cp);
+    PrintMessage("%s\n%s", "Benötigter Maßstab für Darstellung in der Druckliste zu klein!"_cp,
+                 "  -> Geometriedaten überprüfen und korrigieren."_cp);
     return -1;
 }
 

@@ -166,7 +166,8 @@ void Plot_Set_Fill_Lightness(double p);
 // in 0 .. 255. A non-finite p changes nothing.
 void Plot_Lighten_Rgb(int* r, int* g, int* b, double p);
 // The packed colour lightened by p (darkened by p) as the nearest palette
-// index of the screen.
+// index of the screen (the host's nearest colour, platform/host.h); without
+// a screen the nearest of the palette's sixteen standard colours, 0 .. 15.
 int Plot_Lighter_Colour_Index(int c, double p);
 int Plot_Darker_Colour_Index(int c, double p);
 // r | g << 8 | b << 16, each clamped to 0 .. 255.

@@ -23,7 +23,6 @@
 #include "output/olipdf.h"
 #include "output/oliheads.h"
 #include "output/olipara.h"
-#include "output/oliview.h"
 #include "output/oliwrite.h"
 #include "output/uoliplot.h"
 #include "panel/analysis.h"
@@ -43,7 +42,7 @@
 #include "platform/olilayout.h"
 #include "platform/tempfile.h"
 #include "support/atomfile.h"
-#include "support/comments.h"
+#include "support/comment_wrap.h"
 #include "support/ttool.h"
 #include "support/version.h"
 
@@ -864,11 +863,13 @@ int Write_Output_List() {
     return Finish_Output_Set(set, written, report) ? 0 : OUTPUT_LIST_WRITE_ERROR;
 }
 
-int Preview_Output_List(int print) {
+int Stage_Output_Preview(Oli_Preview* preview) {
+    if (!preview) return OUTPUT_LIST_WRITE_ERROR;
     Staged_Set set;
     const int code = Begin_Output_Set(&set);
     if (code != 0) return code;
-    return Oli_View_Preview(Component_Name, Preview_Of(set), print) == 0 ? 0 : OUTPUT_LIST_WRITE_ERROR;
+    *preview = Preview_Of(set);
+    return 0;
 }
 
 int Recover_Output_Set() { return Output_Set_Recover(Output_Set_Marker_Path(Output_List_Path), Set_Targets()); }

@@ -17,12 +17,15 @@
 // is left behind and the files of the last preview stay as they were.
 int Write_Output_List();
 
-// The preview's click: the same set, read and laid out once for the viewer
-// (print 0: page 1 shown first, the rest and the PDF after it, the set put
-// in place then) or the print command (1). 0 when the set is in place; the
-// analysis's code (nothing written); OUTPUT_LIST_WRITE_ERROR when a file
-// could not be written or the list could not be shown (said in a message).
-int Preview_Output_List(int print);
+// The same set for the preview (panel/screens/output_preview.h): the
+// analysis, then the list and plot files under their staging names; the
+// preview gets their names, the PDF's staging and final names and the call
+// that puts the set in place once the PDF is written (or abandons it and
+// says why). 0 when staged; the analysis's code (nothing written);
+// OUTPUT_LIST_WRITE_ERROR when a file could not be written (said in a
+// message) or preview is NULL.
+struct Oli_Preview;
+int Stage_Output_Preview(Oli_Preview* preview);
 
 // At a start: completes the output set that a killed run left half in
 // place (see output_set.h); its OUTPUT_SET_* result.

@@ -1,42 +1,10 @@
-// The user's comment in the output list: wrapped into lines of the current
-// paragraph, with or without the logo picture; the line-breaking rule the
-// comment sheet's page shares.
+// The comment's widths in the screen's fonts: the measures the program hands
+// to the engineering core as the host's label widths (platform/host.h), by
+// which the comment wrapping (comment_wrap.h) breaks its lines.
 #pragma once
-#include <cstdio>
 
-// Pixel width at which comment lines are wrapped: 600 at start, set to 600
-// or 675 by Comment_Write_With_Logo and Comment_Write.
-extern int Comment_Line_Width;
-
-// The paragraph calls of the output-list writer. That writer lives above
-// this library, so it is handed over once before the first comment is
-// written (output/ or the program's start-up calls Comment_Set_Oli_Calls
-// with OliText_Printf "%s", OliText_New_Paragraph, OliText_Force_Header_Flags
-// and OliText_End). Until then the writers below write nothing and say so on
-// the console once.
-struct Comment_Oli_Calls {
-    int (*write_text)(FILE* file, const char* text);  // text into the open paragraph
-    void (*new_paragraph)();
-    void (*force_header_flags)();
-    int (*end_text)(FILE* file);
-};
-// NULL (or a record with a missing call) takes the hand-over back.
-void Comment_Set_Oli_Calls(const Comment_Oli_Calls* calls);
-
-// Length in bytes of the next line of the text at p, wrapped at the width
-// measured in the current font (pxQTxX); the line's own newline is not
-// counted. 0 for a line that is empty (p at a newline) or the end.
-int Comment_Line_Length(const char* p, int width);
-// Start of the line after a line of the given length (a newline right after
-// it is skipped).
-const char* Comment_Next_Line(const char* p, int length);
-
-// Writes the text as lines of the current paragraph, wrapped at
-// Comment_Line_Width in the current font; a blank line is written as " \n".
-// Nothing for a NULL file or a NULL or empty text.
-void Comment_Write_Wrapped(FILE* file, const char* text);
-// A complete comment paragraph with the logo picture left of it.
-// Nothing for a NULL text, an empty one, or one of one blank or one newline.
-void Comment_Write_With_Logo(FILE* file, const char* text);
-// A complete comment paragraph without the picture.
-void Comment_Write(FILE* file, const char* text);
+// Advance width in pixels of the text in the standard font (the font
+// selected before is selected again afterwards); 0 for NULL.
+int Comment_Width_Standard(const char* text);
+// Advance width in pixels of the text in the font now selected; 0 for NULL.
+int Comment_Width_Current(const char* text);

@@ -21,7 +21,7 @@
 #include "output/oliwrite.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
-#include "support/comments.h"
+#include "support/comment_wrap.h"
 #include "support/numtool.h"
 #include "support/txtkey.h"
 #include "support/util.h"

@@ -18,7 +18,7 @@
 #include "nachweise/checks/nchw_update.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "output/nad_tables.h"
-#include "output/oliseams.h"
+#include "output/screens/oliseams.h"
 #include "panel/analysis.h"
 #include "panel/main.h"
 #include "panel/output_list.h"

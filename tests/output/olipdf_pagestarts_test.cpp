@@ -13,7 +13,6 @@
 
 #include "kit/files.h"
 #include "output/olipdf.h"
-#include "output/oliview.h"
 #include "output/uoliplot.h"
 #include "tests/output/olipdf_sample.h"
 #include "tests/output/render_check.h"

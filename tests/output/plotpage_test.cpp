@@ -1,7 +1,8 @@
 // Plot files read back and rendered as pages: the reader against the
 // graphics core's own files, the page at true size with its axis direction,
 // fillings and texts, reduced sheets, the list with its plots in one PDF,
-// damaged plot files, and the filling legend shown through the viewer.
+// damaged plot files (the filling legend shown through the viewer is
+// tested with the viewer, screens/plot_legend_test.cpp).
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -15,7 +16,6 @@
 #include "kit/files.h"
 #include "output/oliprim.h"
 #include "output/olipdf.h"
-#include "output/oliview.h"
 #include "output/plotread.h"
 #include "output/uoliplot.h"
 #include "platform/cp437.h"
@@ -348,32 +348,6 @@ TEST(PlotPage, ListAndItsPlotsMakeOnePdfWithAPageForEachPlot) {
     EXPECT_EQ(Oli_Render_With_Plots_Pdf(nullptr, {Temp_Path("none.SPF")}, pdf.c_str(), &alone),
               OLI_RENDER_NO_OUTPUT);
     for (const std::string& p : {list, pdf, p1, p3}) std::remove(p.c_str());
-}
-
-TEST(PlotPage, FillingLegendIsWrittenBesideTheProjectAndShown) {
-    std::string base = Temp_Path("legende");
-    Proj_Set_Base_Name(base.c_str());
-    Plot_Reset_State();
-    Plot_Show_Fill_Legend();
-    std::string list = base + ".TMP", pdf = base + ".pdf";
-    EXPECT_EQ(access(list.c_str(), F_OK), 0);
-    ASSERT_EQ(access(pdf.c_str(), F_OK), 0);
-    if (Have("/usr/bin/pdftotext")) {
-        std::string text = Pdf_Text(pdf);
-        std::vector<std::string> order = {"Auswahl an Füllmustern"};
-        for (int i = 0; i <= 64; ++i) order.push_back(std::to_string(i));
-        Expect_In_Order(text, order);
-    }
-    std::remove(list.c_str());
-    std::remove(pdf.c_str());
-    // A project folder that cannot be written: nothing is shown, no crash;
-    // the message names the file and the system's reason (the folder is
-    // missing), not an unknown fault.
-    Proj_Set_Base_Name("/nonexistent/ordner/legende");
-    const std::string said = Kit_Stderr_Of([] { Plot_Show_Fill_Legend(); });
-    EXPECT_NE(access("/nonexistent/ordner/legende.pdf", F_OK), 0);
-    EXPECT_NE(said.find("/nonexistent/ordner/legende.TMP: "), std::string::npos) << said;
-    EXPECT_EQ(said.find("unbekannter Fehler"), std::string::npos) << said;
 }
 
 TEST(PlotPage, ArcOfAnImpossibleRadiusIsDrawnStraightAndNamedWithItsLine) {

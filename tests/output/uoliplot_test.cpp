@@ -22,6 +22,8 @@
 #include "kit/files.h"
 #include "output/uoliplot_file.h"
 #include "platform/cp437.h"
+#include "platform/colours.h"
+#include "platform/host.h"
 #include "platform/pixel.h"
 
 namespace {
@@ -369,6 +371,10 @@ TEST_F(PlotTest, PackedColoursRoundTripAndClamp) {
 }
 
 TEST_F(PlotTest, LighterAndDarkerColourIndicesNameTheLightenedColour) {
+    // The screen's palette as the program hands it over.
+    Host_Services services;
+    services.nearest_colour = Nearest_RGB_Color;
+    Host_Set_Services(services);
     int base = Plot_Pack_Rgb(40, 80, 160);
     int r, g, b;
     pxQCR(Plot_Lighter_Colour_Index(base, 0), &r, &g, &b);
@@ -381,6 +387,36 @@ TEST_F(PlotTest, LighterAndDarkerColourIndicesNameTheLightenedColour) {
     EXPECT_EQ(r, lr);
     EXPECT_EQ(g, lg);
     EXPECT_EQ(b, lb);
+    Host_Reset_Services();
+}
+
+TEST_F(PlotTest, WithoutAScreenTheColourIndexIsTheNearestStandardColour) {
+    // No host: the nearest of the sixteen fixed colours 0 .. 15, by the sum
+    // of the squared channel differences.
+    Host_Reset_Services();
+    struct Case {
+        int r, g, b;
+        double p;
+        int index;
+    };
+    const Case cases[] = {
+        // (40, 80, 160): to (0, 128, 128) 1600 + 2304 + 1024 = 4928, to
+        // (0, 0, 128) 1600 + 6400 + 1024 = 9024, to (128, 128, 128) 11072.
+        {40, 80, 160, 0, 3},
+        {255, 255, 255, 0, WHITE_CI},
+        {250, 10, 5, 0, RED_CI},
+        // (100, 100, 100): to (128, 128, 128) 3 * 784 = 2352, to black 30000.
+        {100, 100, 100, 0, 8},
+        // (200, 200, 200): to (192, 192, 192) 3 * 64 = 192.
+        {200, 200, 200, 0, 7},
+        // Darkened by 100 %: lightness 0, black.
+        {40, 80, 160, 100, BLACK_CI},
+    };
+    for (const Case& c : cases) {
+        const int packed = Plot_Pack_Rgb(c.r, c.g, c.b);
+        const int index = c.p == 0 ? Plot_Lighter_Colour_Index(packed, 0) : Plot_Darker_Colour_Index(packed, c.p);
+        EXPECT_EQ(index, c.index) << c.r << " " << c.g << " " << c.b << " " << c.p;
+    }
 }
 
 TEST_F(PlotTest, ColourIndexGroupFollowsTheFillSwitch) {

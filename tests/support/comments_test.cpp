@@ -1,17 +1,21 @@
 // The user's comment in the output list: line breaking at the comment
-// width, blank lines, hard cuts, lines of any length, and the order of the
-// layout records around a comment paragraph with and without the logo.
+// width, blank lines, hard cuts, lines of any length, the order of the
+// layout records around a comment paragraph with and without the logo, and
+// the widths the host hands over (the screen's fonts, or none).
 #include "platform/fontcodes.h"
+#include "support/comment_wrap.h"
 #include "support/comments.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "kit/files.h"
+#include "platform/host.h"
 #include "platform/olilayout.h"
 #include "platform/rfont.h"
 
@@ -38,9 +42,15 @@ protected:
         ASSERT_NE(file, nullptr);
         marker_file = file;
         Comment_Set_Oli_Calls(&kCalls);
+        // The widths in the screen's fonts, as the program hands them over.
+        Host_Services services;
+        services.label_width_standard = Comment_Width_Standard;
+        services.label_width_current = Comment_Width_Current;
+        Host_Set_Services(services);
         Pop_RFont(FONT_STANDARD);
     }
     void TearDown() override {
+        Host_Reset_Services();
         Push_RFont();
         Comment_Line_Width = 600;
         std::fclose(file);
@@ -140,6 +150,70 @@ TEST_F(Comments, PlainParagraphAndBlankComments) {
         EXPECT_EQ(Kit_Stream_Bytes(f), "") << '"' << blank << '"';
         std::fclose(f);
     }
+}
+
+// Widths of a made-up host: 10 pixels a byte in the standard font, 1000 in
+// the font the caller has selected.
+int Ten_A_Byte(const char* text) { return 10 * static_cast<int>(std::strlen(text)); }
+int Thousand_A_Byte(const char* text) { return 1000 * static_cast<int>(std::strlen(text)); }
+
+TEST_F(Comments, ParagraphsMeasureInTheStandardFontWrappedLinesInTheCurrentOne) {
+    const std::string text(100, 'a');
+    struct Case {
+        const char* name;
+        bool host;
+        bool paragraph;  // Comment_Write (width 675), else Comment_Write_Wrapped at 675
+        std::string expected;
+    };
+    std::string one_a_line;
+    for (int i = 0; i < 100; ++i) one_a_line += "a\n";
+    const Case cases[] = {
+        // 675 px at 10 px a byte: 67 bytes fit (670), the 68th (680) does
+        // not; no blank, so the word is cut hard after 67 bytes.
+        {"paragraph, standard font", true, true, "[P]\n" + std::string(67, 'a') + "\n" + std::string(33, 'a') + "\n[F]\n[E]\n"},
+        // 1000 px a byte: not even two bytes fit, each line holds one.
+        {"wrapped, current font", true, false, one_a_line},
+        // No widths: every text measures 0, the line breaks only at its end.
+        {"paragraph without host", false, true, "[P]\n" + text + "\n[F]\n[E]\n"},
+        {"wrapped without host", false, false, text + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host_Services services;
+        if (c.host) {
+            services.label_width_standard = Ten_A_Byte;
+            services.label_width_current = Thousand_A_Byte;
+        }
+        Host_Set_Services(services);
+        std::rewind(file);
+        ASSERT_EQ(ftruncate(fileno(file), 0), 0);
+        Comment_Line_Width = 675;
+        if (c.paragraph) Comment_Write(file, text.c_str());
+        else Comment_Write_Wrapped(file, text.c_str());
+        std::string got = Kit_Stream_Bytes(file);
+        if (c.paragraph) {
+            // The paragraph between its layout records.
+            const std::size_t from = got.find("[P]");
+            ASSERT_NE(from, std::string::npos) << got;
+            got = got.substr(from, got.find("[E]\n") + 4 - from);
+        }
+        EXPECT_EQ(got, c.expected);
+    }
+}
+
+TEST_F(Comments, ScreenWidthsAreTheAdvanceOfTheFonts) {
+    // The standard font's width holds whatever font is selected, and the
+    // selection is kept; the current one follows the selection.
+    const char* text = "Brettschichtholz";
+    const int standard = Comment_Width_Standard(text);
+    EXPECT_GT(standard, 0);
+    EXPECT_EQ(Comment_Width_Current(text), standard);  // the fixture selected the standard font
+    Pop_RFont(FONT_SMALL);  // 10 px against 12 px
+    EXPECT_EQ(Comment_Width_Standard(text), standard);
+    EXPECT_NE(Comment_Width_Current(text), standard);
+    Push_RFont();
+    EXPECT_EQ(Comment_Width_Current(nullptr), 0);
+    EXPECT_EQ(Comment_Width_Standard(nullptr), 0);
 }
 
 TEST_F(Comments, WithoutTheOutputListWriterNothingIsWritten) {

@@ -26,7 +26,7 @@
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/checks/nchw_lkom_table.h"
-#include "output/oliview.h"
+#include "output/screens/oliview.h"
 #include "panel/main.h"
 #include "catalogues/vmdat.h"
 #include "kit/files.h"

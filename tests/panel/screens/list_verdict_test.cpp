@@ -27,7 +27,7 @@
 #include "main_screen_fixture.h"
 #include "panel/analysis.h"
 #include "panel/screens/main_sheet.h"
-#include "output/oliview.h"
+#include "output/screens/oliview.h"
 #include "panel/output_list.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"

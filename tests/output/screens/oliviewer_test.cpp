@@ -18,7 +18,7 @@
 #include "kit/files.h"
 #include "kit/screen.h"
 #include "output/olipdf.h"
-#include "output/oliview.h"
+#include "output/screens/oliview.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/pixel.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "output/olipdf.h"  // Oli_Preview, Oli_Pdf_Path
 #include "support/projpath.h"
 
 // Renders the list and shows it in the viewer until the user closes it. The
@@ -40,23 +41,9 @@ int Quick_OLI_Print(const Proj_Base_Name* base, const char* list_path);
 int Quick_OLI_View_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots);
 int Quick_OLI_Print_With_Plots(const char* component, const char* list_path, const std::vector<std::string>& plots);
 
-// A preview whose files are written under names of their own (an output set
-// not yet in place): the list and plots read from there, the PDF written to
-// pdf, and then finish called with whether the PDF is complete (written
-// false: the report's message names the file and the reason). finish puts
-// the set in place or abandons it and says what failed itself; it returns
-// true when the set is in place. The viewer and the print command then use
-// pdf_final.
-struct Oli_Render_Report;
-struct Oli_Preview {
-    std::string list;
-    std::vector<std::string> plots;
-    std::string pdf;
-    std::string pdf_final;
-    std::function<bool(bool written, const Oli_Render_Report& report)> finish;
-};
-// Shows the preview (print 0: in the viewer, page 1 laid out and shown
-// first, the rest and the PDF after it) or prints it (1). The list is read
+// Shows the preview (Oli_Preview, output/olipdf.h: its files under names
+// of their own) in the viewer (print 0: page 1 laid out and shown first,
+// the rest and the PDF after it) or prints it (1). The list is read
 // and laid out once. 0 when the PDF is in place, else -1.
 int Oli_View_Preview(const char* component, const Oli_Preview& preview, int print);
 // Monotonic seconds (Wt_Monotonic_Seconds) at which the last viewer showed
@@ -72,8 +59,6 @@ int Oli_Viewer_Last_Page();
 // fault within a few seconds is said with its reason and the PDF's path;
 // without an opener the message names the PDF's path.
 void Oli_Open_Pdf(const std::string& pdf);
-// The PDF path of a list: its extension replaced by ".pdf" ("" for NULL).
-std::string Oli_Pdf_Path(const char* list_path);
 
 // Writes the filling legend (patterns 0 .. 64) into the project's file with
 // the legend suffix (".TMP" after the project base name) and shows it with

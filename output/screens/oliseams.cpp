@@ -1,11 +1,11 @@
 // The output layer's hand-over to the hint channels and the error lists.
-#include "output/oliseams.h"
+#include "output/screens/oliseams.h"
 
 #include <cstdio>
 
 #include "forms/hints.h"
 #include "output/oliremark.h"
-#include "output/oliview.h"
+#include "output/screens/oliview.h"
 #include "support/errlist.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "forms/hints.h"
 #include "forms/msglog.h"
 #include "kit/files.h"
-#include "output/oliseams.h"
+#include "output/screens/oliseams.h"
 #include "support/errlist.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Viewing and printing of output lists (the viewer sheet, the PDF, the print
 // command), and the viewer of table documents (see oliview.h).
-#include "output/oliview.h"
+#include "output/screens/oliview.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -588,15 +588,6 @@ int View(const std::string& component, const char* list_path, const std::vector<
 }  // namespace
 
 void Oli_Open_Pdf(const std::string& pdf) { Open_Pdf_File(pdf); }
-
-std::string Oli_Pdf_Path(const char* list_path) {
-    if (!list_path || !*list_path) return std::string();
-    std::string path = list_path;
-    std::size_t sep = path.find_last_of("/\\");
-    std::size_t dot = path.find_last_of('.');
-    if (dot != std::string::npos && (sep == std::string::npos || dot > sep)) path.resize(dot);
-    return path + ".pdf";
-}
 
 int Quick_OLI_View(const char* component, const char* list_path) {
     return View(component ? component : "", list_path, {}, 0);

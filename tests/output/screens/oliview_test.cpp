@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "output/oliview.h"
+#include "output/screens/oliview.h"
 #include "platform/cp437.h"
 
 namespace {

@@ -1,0 +1,14 @@
+// The preview of the panel's output set in the viewer or on the printer.
+#include "panel/screens/output_preview.h"
+
+#include "output/olipdf.h"
+#include "output/screens/oliview.h"
+#include "panel/main.h"
+#include "panel/output_list.h"
+
+int Preview_Output_List(int print) {
+    Oli_Preview preview;
+    const int code = Stage_Output_Preview(&preview);
+    if (code != 0) return code;
+    return Oli_View_Preview(Component_Name, preview, print) == 0 ? 0 : OUTPUT_LIST_WRITE_ERROR;
+}
