@@ -1,7 +1,10 @@
 # Fails when the program PROGRAM needs a shared library of the screen:
-#   cmake -DPROGRAM=<path> -DLIBS="<its libraries>" -P no_screen.cmake
+#   cmake -DPROGRAM=<path> -DLIBS="<its libraries>" [-DSCREEN_LIBS=<names>]
+#         -P no_screen.cmake
 # The libraries are those ldd lists; a program that cannot be inspected
-# fails too.
+# fails too. SCREEN_LIBS names the libraries that count as the screen's
+# (default: SDL2, FreeType, libpng, X11, Wayland and cairo; a program with
+# the PDF renderer names SDL2 alone, as cairo brings the others).
 if(NOT LIBS)
   message(FATAL_ERROR "Die Bibliotheken des Programms fehlen (-DLIBS).")
 endif()
@@ -13,7 +16,10 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "ldd kann \"${PROGRAM}\" nicht untersuchen: ${fault}")
 endif()
 set(faults "")
-foreach(screen_lib libSDL2 libfreetype libpng libX11 libwayland libcairo)
+if(NOT SCREEN_LIBS)
+  set(SCREEN_LIBS libSDL2 libfreetype libpng libX11 libwayland libcairo)
+endif()
+foreach(screen_lib ${SCREEN_LIBS})
   string(REGEX MATCH "${screen_lib}[^ \t\n]*" hit "${needed}")
   if(hit)
     string(APPEND faults " ${hit}")

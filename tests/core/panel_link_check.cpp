@@ -1,25 +1,37 @@
-// The panel's core alone: a program that links the panel's core library,
-// the checks' factors and the engineering core (connections, catalogues,
-// annex, support and the platform's core) and nothing of the screen: no
-// form toolkit, no platform screen, no SDL. It computes the default panel
-// and the shipped sample project (component W1, file 1) read as the program
-// reads it at start, in a scratch installation like the one the program
-// runs in. Exit status 0 when every answer is right.
+// The main job from the core alone: a program that links the panel's core
+// library, the checks' factors, the output-list writers with the PDF
+// renderer and the engineering core (connections, catalogues, annex, support
+// and the platform's core) and nothing of the screen: no form toolkit, no
+// platform screen, no SDL. It computes the default panel and the shipped
+// sample project (component W1, file 1) read as the program reads it at
+// start, in a scratch installation like the one the program runs in, checks
+// the utilisations against a hand calculation, then writes the sample's
+// output list, plot files and PDF as the preview does and compares the list
+// and the PDF's text with the ones shipped beside the sample
+// (data/sample/W1_01.oli, W1_01.pdf), apart from the version line. Exit
+// status 0 when every answer is right.
 //
 //   panel_link_check <repository>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <numbers>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "panel/analysis.h"
 #include "panel/main.h"
+#include "panel/output_list.h"
 #include "panel/paneldata.h"
+#include "panel/position_title.h"
 #include "panel/projfile.h"
 #include "panel/verdict.h"
 #include "platform/cp437.h"
@@ -77,6 +89,71 @@ void Expect_By_Hand(const char* check, double by_hand, double tolerance) {
 struct Utilisations {
     double total = -1, racking = -1, sill = -1, chord = -1, outer = -1, inner = -1, uls = -1, sls = -1;
 };
+
+// The lines of a file (bytes as written, without their line ends); empty
+// when it cannot be read.
+std::vector<std::string> Lines_Of(const std::string& path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// True for the line that names the program's version and the day of the
+// output: the only line that may differ from the shipped list.
+bool Is_Version_Line(const std::string& line) { return line.find("Wandtafel Version ") != std::string::npos; }
+
+// The written file's lines equal the shipped file's, apart from the one
+// version line each must hold; the first difference is reported.
+void Expect_Same_Lines(const std::vector<std::string>& shipped, const std::vector<std::string>& written,
+                       const std::string& what) {
+    if (shipped.empty()) {
+        Expect(false, what + ": die mitgelieferte Fassung fehlt oder ist leer");
+        return;
+    }
+    int versions = 0;
+    for (const std::string& line : written) versions += Is_Version_Line(line);
+    Expect(versions == 1, what + ": die Versionszeile fehlt oder steht mehrfach darin");
+    const std::size_t n = std::min(shipped.size(), written.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        if (shipped[k] == written[k] || (Is_Version_Line(shipped[k]) && Is_Version_Line(written[k]))) continue;
+        Expect(false, what + ": Zeile " + std::to_string(k + 1) + " weicht ab: \"" + cp437::To_Utf8(written[k]) +
+                          "\" statt \"" + cp437::To_Utf8(shipped[k]) + "\"");
+        return;
+    }
+    Expect(shipped.size() == written.size(), what + ": " + std::to_string(written.size()) + " Zeilen statt " +
+                                                 std::to_string(shipped.size()));
+}
+
+// The text of a PDF as pdftotext extracts it (pages separated by form
+// feeds), written to `text`; false when the tool cannot be run or fails.
+bool Pdf_To_Text(const std::string& pdf, const std::string& text) {
+    const char* argv[] = {"pdftotext", "-enc", "UTF-8", pdf.c_str(), text.c_str(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "pdftotext", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
+        return false;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The utilisations the list prints after "Ausnutzung:" (the last "U = "
+// of each such line), in the order of the checks.
+std::vector<double> Printed_Utilisations(const std::vector<std::string>& lines) {
+    std::vector<double> found;
+    for (const std::string& line : lines) {
+        if (line.find("Ausnutzung:") == std::string::npos) continue;
+        const std::size_t at = line.rfind("U = ");
+        double u = NAN;
+        if (at == std::string::npos || std::sscanf(line.c_str() + at + 4, "%lf", &u) != 1) u = NAN;
+        found.push_back(u);
+    }
+    return found;
+}
 
 int Analyse(Utilisations* u) {
     return Compute_Panel_Checks(-1, -1, -1, -1, &u->total, &u->racking, &u->sill, &u->chord, &u->outer, &u->inner,
@@ -282,6 +359,40 @@ int main(int argc, char** argv) {
     std::snprintf(line, sizeof line, "größte Ausnutzung %.4f, von Hand %.4f (Scheibe)", s.total, racking);
     Expect(std::isfinite(s.total) && std::fabs(s.total - racking) <= 0.005, line);
     Expect(s.total <= 1.0, "das Beispiel ist nicht erfüllt");
+
+    // The main job as the preview runs it: the position's title, then the
+    // output list, its three plot files and the PDF of both.
+    Read_Position_Title();
+    Expect(std::string(Position_Title) == "Position EG Achse 4, Wandscheibe W1",
+           std::string("Titel der Position: ") + Position_Title);
+    Expect(Write_Output_List() == 0, "die Druckliste des Beispiels wird nicht geschrieben");
+    const std::vector<std::string> list = Lines_Of("W1_01.oli");
+    Expect_Same_Lines(Lines_Of(std::string(argv[1]) + "/data/sample/W1_01.oli"), list, "W1_01.oli");
+    for (const char* plot : {"W101.SPF", "W102.SPF", "W103.SPF"})
+        Expect(fs::exists(plot) && fs::file_size(plot) > 0, std::string(plot) + " fehlt");
+    // The utilisations it prints, two decimals, against the hand values
+    // above in the order of the chapters: racking, sill, chord, outer and
+    // inner ribs, deformation.
+    const double by_hand[] = {racking,
+                              n_edge / (160.0 * 90.0) / (1.25 * 1.2 * 0.9 * 2.5 / 1.3),
+                              14250.0 / 9600.0 / (k_c(2500.0, 0.289 * 60.0) * f_c0d),
+                              n_edge / 9600.0 / (k_c_stud * f_c0d),
+                              n_inner / 9600.0 / (k_c_stud * f_c0d),
+                              (u_1 + u_2 + u_3 + u_4) / (H / 100.0)};
+    const std::vector<double> printed = Printed_Utilisations(list);
+    Expect(printed.size() == std::size(by_hand),
+           "die Druckliste nennt " + std::to_string(printed.size()) + " Ausnutzungen statt 6");
+    for (std::size_t k = 0; k < printed.size() && k < std::size(by_hand); ++k) {
+        std::snprintf(line, sizeof line, "Druckliste, %zu. Ausnutzung: %.2f, von Hand %.4f", k + 1, printed[k],
+                      by_hand[k]);
+        Expect(std::isfinite(printed[k]) && std::fabs(printed[k] - by_hand[k]) <= 0.005 + 0.005 * by_hand[k], line);
+    }
+    // The PDF says what the shipped one says, page for page.
+    const bool written_text = Pdf_To_Text("W1_01.pdf", "geschrieben.txt");
+    const bool shipped_text = Pdf_To_Text(std::string(argv[1]) + "/data/sample/W1_01.pdf", "mitgeliefert.txt");
+    Expect(written_text && shipped_text, "pdftotext liest die PDF-Dateien nicht (ist poppler-utils installiert?)");
+    if (written_text && shipped_text)
+        Expect_Same_Lines(Lines_Of("mitgeliefert.txt"), Lines_Of("geschrieben.txt"), "Text von W1_01.pdf");
 
     std::error_code ec;
     fs::current_path(fs::temp_directory_path(), ec);

@@ -1,0 +1,44 @@
+// Reading the position's title from the title file (position_title.h).
+#include "panel/position_title.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "panel/main.h"
+#include "support/textread.h"
+
+namespace {
+
+// Bytes of the title file's first line read at most.
+constexpr std::size_t TITLE_LINE_LIMIT = 97;
+
+}  // namespace
+
+void Read_Position_Title() {
+    Position_Title[0] = '\0';
+    char name[PROJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, "%s_%02d.txt", Component_Id, File_Id);
+    Text_Reader r;
+    if (!Text_Open(r, name)) return;
+    // The first TITLE_LINE_LIMIT bytes of the first line at the most.
+    r.line_max = TITLE_LINE_LIMIT;
+    r.long_line = TEXT_LONG_SPLIT;
+    // A read error gives an empty line, as does an empty file.
+    std::string line = Text_Read_Line(r) == 1 ? r.line : std::string();
+    Text_Close(r);
+    if (line.size() == TITLE_LINE_LIMIT) {
+        // A line cut at the limit loses its last character as well.
+        line.pop_back();
+    } else if (r.line_cr && !r.line_ended) {
+        // A CR that ends the file without a line end stays in the title.
+        line += '\r';
+    }
+    // A zero byte ends the title; an empty first line gives "Position"
+    // without the separating blank.
+    line.resize(std::strlen(line.c_str()));
+    if (!line.empty())
+        std::snprintf(Position_Title, sizeof Position_Title, "Position %s", line.c_str());
+    else
+        std::snprintf(Position_Title, sizeof Position_Title, "%s", "Position");
+}
