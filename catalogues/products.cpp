@@ -1,5 +1,6 @@
-// The stud and joist product tables, built on first use and kept until the
-// program ends, and the k_mod tables of board materials.
+// The stud and joist product tables, built on first use (and on the first
+// use after a reset) and kept until the program ends, and the k_mod tables
+// of board materials.
 #include "catalogues/products.h"
 
 #include <cmath>
@@ -66,8 +67,11 @@ void Build_Catalogue(Stud_Catalogue* cat, const char* name, const double* materi
     cat->material_values[5] *= scale;
     cat->material_values[12] *= scale;
     cat->material_values[13] *= scale;
-    cat->rows = static_cast<Stud_Product*>(
-        Alloc_Or_Exit(nullptr, sizeof(Stud_Product) * static_cast<std::size_t>(count), 1));
+    // A table built anew after Reset_Product_Tables keeps its rows: the
+    // count of a table never changes, and pointers into them stay valid.
+    if (!cat->rows)
+        cat->rows = static_cast<Stud_Product*>(
+            Alloc_Or_Exit(nullptr, sizeof(Stud_Product) * static_cast<std::size_t>(count), 1));
     for (int k = 0; k < count; ++k) {
         Stud_Product& row = cat->rows[k];
         std::snprintf(row.name, sizeof row.name, "%s", products[k].name);
@@ -136,6 +140,10 @@ const Area_Choice_Entry* List_Wall_Stud_Names(int* width, int* count, int value)
 
 const Area_Choice_Entry* List_Joist_Names(int* width, int* count, int value) {
     return List_Names(Get_Joist_Catalogue(1000), Joist_Names, &Joist_Names_Filled, width, count, value);
+}
+
+void Reset_Product_Tables() {
+    Wall_Built = Joist_Built = 0;
 }
 
 Stud_Catalogue* Get_Wall_Stud_Catalogue(int scale) {

@@ -38,6 +38,11 @@ struct Stud_Catalogue {
 // return the same table.
 Stud_Catalogue* Get_Wall_Stud_Catalogue(int scale);   // 8 products
 Stud_Catalogue* Get_Joist_Catalogue(int scale);       // 23 products
+// The tables as at the program's start: the next Get_Wall_Stud_Catalogue
+// and Get_Joist_Catalogue build them anew with the scale of that call (in
+// place: a table's address and its rows stay, so choice lists and
+// pointers taken before stay valid and show the new build).
+void Reset_Product_Tables();
 
 // Choice lists of the product names for the grade fields of the kinds -12
 // and -13: build the table if needed, take the names over on the first call,

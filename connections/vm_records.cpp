@@ -43,6 +43,12 @@ void Vm_Clear_Code_Lists() {
     Vm_Hint_Count = 0;
 }
 
+void Vm_Reset_Run_State() {
+    Vm_Clear_Code_Lists();
+    Vm_Alu_Factors = nullptr;
+    Vm_Steel_Factors = nullptr;
+}
+
 void Vm_Reset_Code_Counts() {
     Vm_Error_Count = 0;
     Vm_Hint_Count = 0;

@@ -237,6 +237,10 @@ void Vm_Push_Hint(int code);
 void Vm_Clear_Code_Lists();
 // Both counts to 0, the contents stay.
 void Vm_Reset_Code_Counts();
+// What one run leaves in the library, back as at the program's start: both
+// code lists cleared (Vm_Clear_Code_Lists), no aluminium and no steel
+// factor record (a caller's record is not freed).
+void Vm_Reset_Run_State();
 
 // Partial factor of connections: the annex part's connection factor, 1.3
 // without one.

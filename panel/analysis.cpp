@@ -23,16 +23,13 @@
 #include "panel/matfactors.h"
 #include "panel/member_checks.h"
 #include "panel/racking.h"
+#include "panel/run_state.h"
 #include "panel/sheathing_capacity.h"
 #include "platform/colours.h"
 #include "platform/cp437.h"
 
-Stud_Catalogue* rib_product_table = nullptr;
-Stud_Catalogue* inner_rib_product_table = nullptr;
-
 namespace {
 
-bool Zero_Capacity_Seen = false;
 char Error_Buffer[240];
 
 // The checks in the order of the check list.
@@ -215,7 +212,7 @@ void Normalise_Panel_Data() {
     Set_Table_Kmods();
 }
 
-void Panel_Mark_Zero_Capacity() { Zero_Capacity_Seen = true; }
+void Panel_Mark_Zero_Capacity() { Panel_Run_Data.analysis.zero_capacity_seen = true; }
 
 const char* Panel_Get_Error_Text(int code) {
     if (code == PANEL_ERROR_INPUT) return Panel_Input_Fault_Text();
@@ -280,7 +277,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     Panel_Record& p = Panel_Data;
     Panel_Header& h = p.header;
     Analysis_Results& a = p.results;
-    Zero_Capacity_Seen = false;
+    Panel_Run_Data.analysis.zero_capacity_seen = false;
     if (const int refused = Panel_Input_Check()) return refused;
 
     // Every value that follows from others is made here from the record
@@ -409,7 +406,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
         largest = std::max(largest, maximum[check]);
     }
     if (total) *total = largest;
-    if (code == 0 && Zero_Capacity_Seen) code = PANEL_ERROR_ZERO_CAPACITY;
+    if (code == 0 && Panel_Run_Data.analysis.zero_capacity_seen) code = PANEL_ERROR_ZERO_CAPACITY;
     return code;
 }
 

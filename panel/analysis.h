@@ -9,9 +9,10 @@
 
 // Product tables of the outer and inner ribs for the run: the wall-stud
 // table for material -12, the joist table for -13, else NULL. Set at the
-// start of every Compute_Panel_Checks.
-extern Stud_Catalogue* rib_product_table;
-extern Stud_Catalogue* inner_rib_product_table;
+// start of every Compute_Panel_Checks; fields of the run's record
+// (run_state.h), NULL after Reset_Panel_Run.
+extern Stud_Catalogue*& rib_product_table;
+extern Stud_Catalogue*& inner_rib_product_table;
 
 // Error codes of the analysis (texts through Panel_Get_Error_Text).
 inline constexpr int PANEL_ERROR_RIB_RATIO = 67;        // one sheathing, rib b/h < 0.25
@@ -29,7 +30,7 @@ inline constexpr double PANEL_UTILISATION_UNDEFINED = 9.99;
 
 // Marks the current run: a check met a capacity or stiffness of 0 (or one
 // that cannot be formed). The checks call it; Compute_Panel_Checks clears
-// the mark at its start.
+// the mark at its start (it is a field of the run's record, run_state.h).
 void Panel_Mark_Zero_Capacity();
 
 // Text of an error code of the analysis or of the connection design, code

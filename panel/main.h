@@ -1,7 +1,7 @@
 // The run's identity and paths, set once at start-up from the command line
-// and the environment. They are defined in main_globals.cpp, inside the
-// panel's core library, so that everything built on the library has them
-// without the program's entry point or its screens.
+// and the environment. They are fields of the run's record (run_state.cpp),
+// inside the panel's core library, so that everything built on the library
+// has them without the program's entry point or its screens.
 #pragma once
 
 // The identifier holds at most 23 characters, counted as the program shows
@@ -15,13 +15,15 @@ inline constexpr int PROJECT_PATH_SIZE = COMPONENT_ID_SIZE + 16;
 inline constexpr int POSITION_TITLE_SIZE = 128;
 inline constexpr int PRIVATE_PATH_SIZE = 261;
 
-extern char Component_Id[COMPONENT_ID_SIZE];         // "Bauteilkennung", base of every file name
-extern char Component_Name[COMPONENT_ID_CHARS + 1];  // the identifier in code page 437, for titles
-extern int File_Id;                                  // third argument, 0 when not a number
-extern char Project_File_Path[PROJECT_PATH_SIZE];    // "%s_%02d.inp"
-extern char Output_List_Path[PROJECT_PATH_SIZE];     // "%s_%02d.oli"
-extern char Position_Title[POSITION_TITLE_SIZE];     // frame title, or empty
-extern char Private_Data_Path[PRIVATE_PATH_SIZE];    // the component's private data directory
+// Fields of the run's record (run_state.h), by their names; all empty or 0
+// before the start sets them and after Reset_Panel_Run.
+extern char (&Component_Id)[COMPONENT_ID_SIZE];         // "Bauteilkennung", base of every file name
+extern char (&Component_Name)[COMPONENT_ID_CHARS + 1];  // the identifier in code page 437, for titles
+extern int& File_Id;                                    // third argument, 0 when not a number
+extern char (&Project_File_Path)[PROJECT_PATH_SIZE];    // "%s_%02d.inp"
+extern char (&Output_List_Path)[PROJECT_PATH_SIZE];     // "%s_%02d.oli"
+extern char (&Position_Title)[POSITION_TITLE_SIZE];     // frame title, or empty
+extern char (&Private_Data_Path)[PRIVATE_PATH_SIZE];    // the component's private data directory
 
 // Sets the identity of a run for component `component_id` (UTF-8, as on
 // the command line) and file `file_id`: Component_Id, Component_Name,

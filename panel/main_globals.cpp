@@ -1,4 +1,5 @@
-// Definitions of the run's identity and paths (see main.h) and their setter.
+// The setter of the run's identity and paths (see main.h; the values are
+// fields of the run's record, run_state.cpp) and the catalogues' loading.
 #include "panel/main.h"
 
 #include <cstdio>
@@ -8,14 +9,6 @@
 #include "catalogues/products.h"
 #include "catalogues/vmdat.h"
 #include "platform/cp437.h"
-
-char Component_Id[COMPONENT_ID_SIZE];
-char Component_Name[COMPONENT_ID_CHARS + 1];
-int File_Id;
-char Project_File_Path[PROJECT_PATH_SIZE];
-char Output_List_Path[PROJECT_PATH_SIZE];
-char Position_Title[POSITION_TITLE_SIZE];
-char Private_Data_Path[PRIVATE_PATH_SIZE];
 
 int Set_Run_Identity(const char* component_id, int file_id) {
     if (!component_id) return 0;

@@ -43,14 +43,6 @@
 #include "support/txtkey.h"
 #include "support/urto.h"
 
-int Project_File_Version = 0;
-int Project_Save_Failed = 0;
-int Project_File_Damaged = 0;
-int Project_File_Damaged_Line = 0;
-int Project_File_Lines = 0;
-int Project_File_Read_Stopped = 0;
-int Project_File_Empty = 0;
-
 namespace {
 
 // Largest project file the reader takes; real files are a few kilobytes.
@@ -862,15 +854,13 @@ void Refuse_Unknown_Codes(Scanner& in, const Panel_Record& defaults) {
     }
 }
 
-// Reads rows 2 to 27 of a file of version v; false when the table counts
-// stopped the reading. Codes outside their ranges take those of defaults.
-bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
+// Rows 2 to 4, the frame: row 2 (methods, flags, rib count, materials and
+// grades of ribs and chord), row 3 (from version 20, the second sheathing's
+// method and flags, on row 2's last line) and row 4 (sizes of the members
+// and the panel).
+void Read_Frame_Rows(Scanner& in, int v) {
     Panel_Header& h = Panel_Data.header;
     Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    Sheathing_Values& sv = Panel_Data.sheathing_values;
-    Fastener_Codes& fc = Panel_Data.fastener_codes;
-    Print_Settings& ps = Panel_Data.print_settings;
-
     // Row 2, with row 3 (from version 20) or row 4 (before) on its last line.
     in.Begin_Row();
     in.Int_In(si.verification_method[0], 0, 2);
@@ -902,6 +892,14 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
                       &h.overhang_left, &h.overhang_right, &h.panel_width, &h.panel_height})
         in.Dbl(*x);
     in.End_Row();
+}
+
+// Rows 5 and 6, the sheathings and their fasteners.
+void Read_Sheathing_Rows(Scanner& in, int v) {
+    Panel_Header& h = Panel_Data.header;
+    Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    Sheathing_Values& sv = Panel_Data.sheathing_values;
+    Fastener_Codes& fc = Panel_Data.fastener_codes;
     // Row 5.
     in.Begin_Row();
     if (v > 14) in.Flag(h.sheathing2_like_1);
@@ -933,6 +931,13 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
         in.Dbl(sv.fastener_effective_length[1]);
     }
     in.End_Row();
+}
+
+// Row 7 (service classes, kept flags, gamma_M) and, from version 6, the
+// joints of the sheathings.
+void Read_Service_Rows(Scanner& in, int v) {
+    Sheathing_Values& sv = Panel_Data.sheathing_values;
+    Fastener_Codes& fc = Panel_Data.fastener_codes;
     // Row 7: only gamma_M of the steel survives; the others are fixed again.
     in.Begin_Row();
     for (unsigned int* service_class : {&fc.rib_service_class, &fc.sheathing_service_class[0],
@@ -958,31 +963,43 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
         in.Dbl(sv.horizontal_joints[1]);
         in.End_Row();
     }
-    // Row 8.
+}
+
+// Row 8, values kept for the file's sake.
+void Read_Kept_Values(Scanner& in) {
     in.Begin_Row();
     for (double& x : Panel_Data.kept_values) in.Dbl(x);
     in.End_Row();
-    // Rows 9 to 11.
-    int groups = 2, records = 2, pairs = PANEL_VALUE_PAIRS;
+}
+
+// Rows 9 to 11: the table counts (from version 6; 2 groups of 2 records
+// before), the design table and the serviceability table (from version 12;
+// before, a table of rows that carry nothing). *groups and *records receive
+// the counts read (0 after a damaged count row); false when a count is
+// above its limit, which stops the reading.
+bool Read_Combination_Tables(Scanner& in, int v, int* groups, int* records) {
+    int pairs = PANEL_VALUE_PAIRS;
+    *groups = 2;
+    *records = 2;
     if (v > 5) {
         in.Begin_Row();
         const int counts_line = in.row_line;
         int read[3] = {0, 0, 0};
         for (int& x : read) in.Read_Int(x);
         in.End_Row();
-        groups = in.failed ? 0 : read[0];
-        records = in.failed ? 0 : read[1];
+        *groups = in.failed ? 0 : read[0];
+        *records = in.failed ? 0 : read[1];
         pairs = in.failed ? 0 : read[2];
-        if (groups > PANEL_GROUPS || records > PANEL_GROUP_RECORDS || pairs > PANEL_VALUE_PAIRS) {
+        if (*groups > PANEL_GROUPS || *records > PANEL_GROUP_RECORDS || pairs > PANEL_VALUE_PAIRS) {
             if (!in.damage_line) in.damage_line = counts_line;
             Tell_Bad_Tables();
             return false;
         }
     }
-    if (groups > 0) {
-        Read_Table(in, Panel_Data.design_table, groups, records, pairs);
+    if (*groups > 0) {
+        Read_Table(in, Panel_Data.design_table, *groups, *records, pairs);
         if (v > 11) {
-            Read_Table(in, Panel_Data.service_table, groups, records, pairs);
+            Read_Table(in, Panel_Data.service_table, *groups, *records, pairs);
         } else {
             for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
                 in.Begin_Row();
@@ -991,7 +1008,12 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
             }
         }
     }
-    // Row 12.
+    return true;
+}
+
+// Row 12, the print flags and options and the sizes of the drawings.
+void Read_Print_Rows(Scanner& in) {
+    Print_Settings& ps = Panel_Data.print_settings;
     in.Begin_Row();
     in.Int(ps.kept_print_flags[0]);
     in.Int(ps.kept_print_flags[1]);
@@ -1002,58 +1024,80 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
                       &ps.cross_width, &ps.cross_height})
         in.Dbl(*x);
     in.End_Row();
+}
 
-    if (v <= 19) {
-        Convert_Old_Fastener_Code(0);
-        Convert_Old_Fastener_Code(1);
-        h.annex_mode = 0;
-        si.verification_method[1] = si.verification_method[0];
-        si.raise_capacity_a[1] = si.raise_capacity_a[0];
-        si.raise_capacity_b[1] = si.raise_capacity_b[0];
-        for (int g = 0; g < groups; ++g)
-            for (int r = 0; r < records; ++r) {
-                Combination_Record& rec = Panel_Data.design_table.groups[g].records[r];
-                rec.e_right = rec.e_left;
-            }
-    } else {
-        // Row 13.
-        in.Begin_Row();
-        in.Dbl(sv.fastener_d1[0]);
-        in.Dbl(sv.fastener_d1[1]);
-        in.Dbl(sv.staple_crown_angle[0]);
-        in.Dbl(sv.staple_crown_angle[1]);
-        in.Flag(si.saturated_timber[0]);
-        in.Flag(si.saturated_timber[1]);
-        in.Dbl(sv.washer_diameter[0]);
-        in.Dbl(sv.washer_diameter[1]);
-        in.Flag(si.predrilled_small[0]);
-        in.Flag(si.predrilled_small[1]);
-        in.End_Row();
-        // Row 14.
-        in.Begin_Row();
-        for (int s = 0; s < 2; ++s) {
-            in.Int_In(h.fastener_product[s], 0, MAX_CATALOGUE_INDEX);
-            in.Int_In(h.fastener_size[s], 0, MAX_CATALOGUE_INDEX);
-            in.Flag(h.free_fastener_params[s]);
-            in.Flag(h.with_washer[s]);
-            in.Flag(h.washer_auto[s]);
-            in.Int_In(h.capacity_class[s], 0, 2);
-            in.Int_In(h.letter_class[s], 0, 5);
+// Files before version 20 end their first part here: the old fastener
+// codes converted, the annex mode off, the second sheathing's method and
+// flags those of the first, and e_right of the design records read given
+// e_left.
+void Convert_Rows_Before_20(int groups, int records) {
+    Panel_Header& h = Panel_Data.header;
+    Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    Convert_Old_Fastener_Code(0);
+    Convert_Old_Fastener_Code(1);
+    h.annex_mode = 0;
+    si.verification_method[1] = si.verification_method[0];
+    si.raise_capacity_a[1] = si.raise_capacity_a[0];
+    si.raise_capacity_b[1] = si.raise_capacity_b[0];
+    for (int g = 0; g < groups; ++g)
+        for (int r = 0; r < records; ++r) {
+            Combination_Record& rec = Panel_Data.design_table.groups[g].records[r];
+            rec.e_right = rec.e_left;
         }
-        in.End_Row();
-        // Row 15.
-        in.Begin_Row();
-        in.Flag(h.standard_spacing);
-        in.Flag(h.spruce_fir_pine);
-        in.Flag(h.douglas_fir);
-        in.Int_In(h.washer_kind[0], 0, 2);
-        in.Int_In(h.washer_kind[1], 0, 2);
-        in.End_Row();
-        // Rows 16 and 17.
-        if (v > 27) Read_Remarks(in);
-        Read_Annex_Key(in);
+}
+
+// Rows 13 to 17 of files from version 20: fastener details (13), catalogue
+// fasteners and washers (14), spacing and timber options (15), the remarks
+// (16, from version 28) and the annex key (17).
+void Read_Fastener_Detail_Rows(Scanner& in, int v) {
+    Panel_Header& h = Panel_Data.header;
+    Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    Sheathing_Values& sv = Panel_Data.sheathing_values;
+    // Row 13.
+    in.Begin_Row();
+    in.Dbl(sv.fastener_d1[0]);
+    in.Dbl(sv.fastener_d1[1]);
+    in.Dbl(sv.staple_crown_angle[0]);
+    in.Dbl(sv.staple_crown_angle[1]);
+    in.Flag(si.saturated_timber[0]);
+    in.Flag(si.saturated_timber[1]);
+    in.Dbl(sv.washer_diameter[0]);
+    in.Dbl(sv.washer_diameter[1]);
+    in.Flag(si.predrilled_small[0]);
+    in.Flag(si.predrilled_small[1]);
+    in.End_Row();
+    // Row 14.
+    in.Begin_Row();
+    for (int s = 0; s < 2; ++s) {
+        in.Int_In(h.fastener_product[s], 0, MAX_CATALOGUE_INDEX);
+        in.Int_In(h.fastener_size[s], 0, MAX_CATALOGUE_INDEX);
+        in.Flag(h.free_fastener_params[s]);
+        in.Flag(h.with_washer[s]);
+        in.Flag(h.washer_auto[s]);
+        in.Int_In(h.capacity_class[s], 0, 2);
+        in.Int_In(h.letter_class[s], 0, 5);
     }
-    // Row 18, a line for each of its parts.
+    in.End_Row();
+    // Row 15.
+    in.Begin_Row();
+    in.Flag(h.standard_spacing);
+    in.Flag(h.spruce_fir_pine);
+    in.Flag(h.douglas_fir);
+    in.Int_In(h.washer_kind[0], 0, 2);
+    in.Int_In(h.washer_kind[1], 0, 2);
+    in.End_Row();
+    // Rows 16 and 17.
+    if (v > 27) Read_Remarks(in);
+    Read_Annex_Key(in);
+}
+
+// Row 18, a line for each of its parts: the annex mode, then by version
+// the vertical loads via the ribs (21), resin coating and tensile strength
+// (22), braced chords (23; before, braced) and stainless steel (25).
+void Read_Option_Rows(Scanner& in, int v) {
+    Panel_Header& h = Panel_Data.header;
+    Sheathing_Values& sv = Panel_Data.sheathing_values;
+    Fastener_Codes& fc = Panel_Data.fastener_codes;
     in.Begin_Row();
     in.Flag(h.annex_mode);
     in.End_Row();
@@ -1083,6 +1127,13 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
         in.Flag(fc.stainless_steel[1]);
         in.End_Row();
     }
+}
+
+// The material codes of files before version 24 upgraded; then every
+// material code and fastener kind that nothing knows takes its default.
+void Settle_Material_Codes(Scanner& in, int v, const Panel_Record& defaults) {
+    Panel_Header& h = Panel_Data.header;
+    Sheathing_Ints& si = Panel_Data.sheathing_ints;
     if (v <= 23) {
         Mat_Upgrade_Type_Index(&h.rib_material);
         Mat_Upgrade_Type_Index(&h.chord_material);
@@ -1090,44 +1141,54 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
         Mat_Upgrade_Type_Index(&si.sheathing_material[1]);
     }
     Refuse_Unknown_Codes(in, defaults);
-    // Row 19.
-    if (v > 25) {
-        for (Free_Material_Record& m : Panel_Data.free_materials) {
+}
+
+// Row 19 of files from version 26: the two free materials (the embedding
+// coefficients from version 27; before, no embedding formula).
+void Read_Free_Materials(Scanner& in, int v) {
+    for (Free_Material_Record& m : Panel_Data.free_materials) {
+        in.Begin_Row();
+        in.Int_In(m.material_kind, 0, 8);
+        in.Dbl(m.density);
+        in.End_Row();
+        in.Begin_Row();
+        in.Text(m.name);
+        in.End_Row();
+        for (int j = 0; j < 4; ++j) {
             in.Begin_Row();
-            in.Int_In(m.material_kind, 0, 8);
-            in.Dbl(m.density);
+            for (double* x : {&m.e_mean[j], &m.g_mean[j], &m.f_m_k[j], &m.f_t_k[j], &m.f_c_k[j], &m.f_v_k[j]})
+                in.Dbl(*x);
             in.End_Row();
+        }
+        for (auto& row : m.k_mod) {
             in.Begin_Row();
-            in.Text(m.name);
+            for (double& x : row) in.Dbl(x);
             in.End_Row();
-            for (int j = 0; j < 4; ++j) {
-                in.Begin_Row();
-                for (double* x : {&m.e_mean[j], &m.g_mean[j], &m.f_m_k[j], &m.f_t_k[j], &m.f_c_k[j], &m.f_v_k[j]})
-                    in.Dbl(*x);
-                in.End_Row();
-            }
-            for (auto& row : m.k_mod) {
-                in.Begin_Row();
-                for (double& x : row) in.Dbl(x);
-                in.End_Row();
-            }
+        }
+        in.Begin_Row();
+        for (double& x : m.k_def) in.Dbl(x);
+        in.End_Row();
+        in.Begin_Row();
+        in.Dbl(m.gamma_m);
+        in.End_Row();
+        if (v > 26) {
             in.Begin_Row();
-            for (double& x : m.k_def) in.Dbl(x);
+            for (double& x : m.embedding_coeffs) in.Dbl(x);
+            in.Flag(m.embedding_formula);
             in.End_Row();
-            in.Begin_Row();
-            in.Dbl(m.gamma_m);
-            in.End_Row();
-            if (v > 26) {
-                in.Begin_Row();
-                for (double& x : m.embedding_coeffs) in.Dbl(x);
-                in.Flag(m.embedding_formula);
-                in.End_Row();
-            } else {
-                m.embedding_formula = 0;
-            }
+        } else {
+            m.embedding_formula = 0;
         }
     }
-    // Row 20.
+}
+
+// Row 20 (from version 29): orientations, input mode, self weight, snow
+// and imposed-load options; before, direct input without snow above
+// 1000 m. Files up to version 56 get the imposed load's automatic duration
+// class 2.
+void Read_Input_Mode_Row(Scanner& in, int v) {
+    Panel_Header& h = Panel_Data.header;
+    Fastener_Codes& fc = Panel_Data.fastener_codes;
     if (v > 28) {
         in.Begin_Row();
         in.Flag(h.rib_orientation);
@@ -1147,74 +1208,109 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
         fc.imposed_duration_auto = 1;
         fc.imposed_duration_class = 2;
     }
-    // Rows 21 to 24.
-    if (v > 49) {
+}
+
+// Rows 21 to 24 of files from version 50: chords alike and bearing, the
+// materials, orientations, grades of the inner ribs and the bottom chord,
+// and the inner ribs' width.
+void Read_Member_Rows(Scanner& in) {
+    Panel_Header& h = Panel_Data.header;
+    in.Begin_Row();
+    in.Flag(h.chords_alike);
+    in.Flag(h.rib_orientation);
+    in.Flag(h.half_bearing);
+    in.Skip(7);
+    in.End_Row();
+    in.Begin_Row();
+    Material_Code(in, h.inner_rib_material);
+    Material_Code(in, h.bottom_chord_material);
+    in.Flag(h.inner_rib_orientation);
+    in.Flag(h.bottom_chord_orientation);
+    in.Skip(6);
+    in.End_Row();
+    in.Begin_Row();
+    in.Int_In(h.inner_rib_grade, MIN_GRADE, MAX_GRADE);
+    in.Int_In(h.bottom_chord_grade, MIN_GRADE, MAX_GRADE);
+    in.Skip(8);
+    in.End_Row();
+    in.Begin_Row();
+    in.Dbl(h.inner_rib_width);
+    in.End_Row();
+}
+
+// Row 25 of files from version 51: the six load cases, three rows each.
+void Read_Load_Case_Rows(Scanner& in) {
+    for (Load_Case_Record& lc : Panel_Data.load_cases) {
         in.Begin_Row();
-        in.Flag(h.chords_alike);
-        in.Flag(h.rib_orientation);
-        in.Flag(h.half_bearing);
-        in.Skip(7);
+        in.Text(lc.remark);
         in.End_Row();
         in.Begin_Row();
-        Material_Code(in, h.inner_rib_material);
-        Material_Code(in, h.bottom_chord_material);
-        in.Flag(h.inner_rib_orientation);
-        in.Flag(h.bottom_chord_orientation);
+        in.Flag(lc.active);
+        in.Int_In(lc.type_index, 0, 6);
+        in.Int_In(lc.number, 1, 7);
         in.Skip(6);
         in.End_Row();
         in.Begin_Row();
-        in.Int_In(h.inner_rib_grade, MIN_GRADE, MAX_GRADE);
-        in.Int_In(h.bottom_chord_grade, MIN_GRADE, MAX_GRADE);
-        in.Skip(8);
-        in.End_Row();
-        in.Begin_Row();
-        in.Dbl(h.inner_rib_width);
+        for (double* x : {&lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner, &lc.f_v, &lc.kept_value})
+            in.Dbl(*x);
+        in.Skip(6);
         in.End_Row();
     }
-    // Row 25.
-    if (v > 50) {
-        for (Load_Case_Record& lc : Panel_Data.load_cases) {
-            in.Begin_Row();
-            in.Text(lc.remark);
-            in.End_Row();
-            in.Begin_Row();
-            in.Flag(lc.active);
-            in.Int_In(lc.type_index, 0, 6);
-            in.Int_In(lc.number, 1, 7);
-            in.Skip(6);
-            in.End_Row();
-            in.Begin_Row();
-            for (double* x : {&lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner, &lc.f_v, &lc.kept_value})
-                in.Dbl(*x);
-            in.Skip(6);
-            in.End_Row();
-        }
-    }
-    // Row 26, and the renumbered full-thread countersunk screws of the
-    // second catalogue edition.
-    if (v > 54) {
-        in.Begin_Row();
-        for (int& x : Panel_Data.catalogue_headers) in.Int(x);
-        in.End_Row();
-        const VmKat_Pin_Table* table = VmKat_Get_Pin_Table(FULL_THREAD_COUNTERSUNK);
-        if (Panel_Data.catalogue_headers[7] == 1 && table && table->edition == 2) {
-            for (int s = 0; s < 2; ++s) {
-                if (fc.fastener_kind[s] == FULL_THREAD_COUNTERSUNK) {
-                    h.fastener_product[s] += 1;
-                } else if (fc.fastener_kind[s] == FULL_THREAD_CYLINDER && h.fastener_product[s] == 1) {
-                    h.fastener_size[s] += 2;
-                }
+}
+
+// Row 26 of files from version 55, the catalogue headers, and the
+// renumbered full-thread countersunk screws of the second catalogue
+// edition.
+void Read_Catalogue_Headers(Scanner& in) {
+    Panel_Header& h = Panel_Data.header;
+    Fastener_Codes& fc = Panel_Data.fastener_codes;
+    in.Begin_Row();
+    for (int& x : Panel_Data.catalogue_headers) in.Int(x);
+    in.End_Row();
+    const VmKat_Pin_Table* table = VmKat_Get_Pin_Table(FULL_THREAD_COUNTERSUNK);
+    if (Panel_Data.catalogue_headers[7] == 1 && table && table->edition == 2) {
+        for (int s = 0; s < 2; ++s) {
+            if (fc.fastener_kind[s] == FULL_THREAD_COUNTERSUNK) {
+                h.fastener_product[s] += 1;
+            } else if (fc.fastener_kind[s] == FULL_THREAD_CYLINDER && h.fastener_product[s] == 1) {
+                h.fastener_size[s] += 2;
             }
         }
     }
-    // Row 27.
-    if (v > 55) {
-        Panel_Data.print_settings.edge_field_line_load_only = 0;
-        in.Begin_Row();
-        in.Flag(Panel_Data.print_settings.edge_field_line_load_only);
-        in.Skip(10);
-        in.End_Row();
-    }
+}
+
+// Row 27 of files from version 56: the edge-field print option.
+void Read_Edge_Field_Row(Scanner& in) {
+    Panel_Data.print_settings.edge_field_line_load_only = 0;
+    in.Begin_Row();
+    in.Flag(Panel_Data.print_settings.edge_field_line_load_only);
+    in.Skip(10);
+    in.End_Row();
+}
+
+// Reads rows 2 to 27 of a file of version v, section by section; false when
+// the table counts stopped the reading. Codes outside their ranges take
+// those of defaults.
+bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
+    Read_Frame_Rows(in, v);
+    Read_Sheathing_Rows(in, v);
+    Read_Service_Rows(in, v);
+    Read_Kept_Values(in);
+    int groups = 0, records = 0;
+    if (!Read_Combination_Tables(in, v, &groups, &records)) return false;
+    Read_Print_Rows(in);
+    if (v <= 19)
+        Convert_Rows_Before_20(groups, records);
+    else
+        Read_Fastener_Detail_Rows(in, v);
+    Read_Option_Rows(in, v);
+    Settle_Material_Codes(in, v, defaults);
+    if (v > 25) Read_Free_Materials(in, v);
+    Read_Input_Mode_Row(in, v);
+    if (v > 49) Read_Member_Rows(in);
+    if (v > 50) Read_Load_Case_Rows(in);
+    if (v > 54) Read_Catalogue_Headers(in);
+    if (v > 55) Read_Edge_Field_Row(in);
     // Nothing may follow the last row of a version this reader knows; a
     // newer version may have rows of its own behind.
     if (v <= PROJECT_FILE_VERSION && !in.failed) {
@@ -1361,6 +1457,14 @@ void Read_Data_File() {
     if (in.damaged) Tell_Damaged();
     if (!Project_File_Damaged) Damaged_Original.clear();
     Apply_Derived_Values();
+}
+
+void Forget_Project_File_Read() {
+    Refused_Field[0] = '\0';
+    Open_Fault.clear();
+    Damaged_Original.clear();
+    Damaged_Original_Known = false;
+    Project_Seen = File_Seen{};
 }
 
 void Convert_Old_Fastener_Code(int sheathing) {

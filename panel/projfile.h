@@ -11,22 +11,25 @@
 // Format version the writer writes.
 inline constexpr int PROJECT_FILE_VERSION = 57;
 
+// The state of the project file read or saved last: fields of the run's
+// record (run_state.h), by their names; all 0 after Reset_Panel_Run.
+
 // Version of the project file read last (0 before and without a file).
-extern int Project_File_Version;
+extern int& Project_File_Version;
 
 // 1 from reading a project file that was damaged (values unread, refused or
 // left at their defaults) until the panel is saved; the utilisation page and
 // the output list say so.
-extern int Project_File_Damaged;
+extern int& Project_File_Damaged;
 
 // The line of the project file where the damage read last begins (1 for
 // the first line), 0 when it is not known or the file is whole.
-extern int Project_File_Damaged_Line;
+extern int& Project_File_Damaged_Line;
 
 // 1 from reading a project file that exists but holds nothing (the panel
 // then has its defaults) until the panel is saved; the user is told, and
 // the output list and the utilisation page say so.
-extern int Project_File_Empty;
+extern int& Project_File_Empty;
 
 // The notice of a damaged project file, code page 437, when nothing more
 // is known of the damage.
@@ -36,8 +39,8 @@ inline constexpr const char* PROJECT_FILE_DAMAGED_NOTICE =
 // Of the project file read last: its number of lines, and 1 when the read
 // stopped at the damage (nothing after Project_File_Damaged_Line was read),
 // 0 when only single values were refused.
-extern int Project_File_Lines;
-extern int Project_File_Read_Stopped;
+extern int& Project_File_Lines;
+extern int& Project_File_Read_Stopped;
 
 // The notice of the damaged read for page 1 and the utilisation page, code
 // page 437 in a static buffer: how much was not read and from which line,
@@ -49,7 +52,7 @@ const char* Project_File_Damage_Notice();
 
 // 1 when the last save of the project file failed, 0 after a successful
 // one or before any (the program's exit status says so).
-extern int Project_Save_Failed;
+extern int& Project_Save_Failed;
 
 // Writes the whole panel to a temporary file beside the project file and
 // puts it in place of the old one only after a complete, error-free write
@@ -80,6 +83,12 @@ std::string Project_File_Text();
 // records or 5 pairs stop the reading with "Fehler beim Lesen der
 // Lastkombinationen".
 void Read_Data_File();
+
+// Forgets what the last read kept for the first save after it (the copy of
+// a damaged file, the field refused first, why the file could not be
+// opened) and what the project file was when it was read or saved; the
+// state above stays (Reset_Panel_Run clears it).
+void Forget_Project_File_Read();
 
 // Conversion of the fastener code of sheathing 0 or 1 of files before
 // version 20; marks the fastener as entered by its parameters.

@@ -331,6 +331,13 @@ void Close_Fastener_Memo() {
     Memo_Open = false;
 }
 
+void Forget_Fastener_Memo() {
+    Close_Fastener_Memo();
+    Designs_Made = Designs_Served = 0;
+    Panel_Connection_Design = Vm_Design_Connection;
+    Fastener_Memo_Enabled = true;
+}
+
 int Fastener_Memo_Designs() { return Designs_Made; }
 int Fastener_Memo_Hits() { return Designs_Served; }
 

@@ -55,6 +55,10 @@ unsigned int Fastener_Results_Generation();
 // empty their counts before it pushes (Vm_Design_Connection does).
 void Open_Fastener_Memo();
 void Close_Fastener_Memo();
+// The memo as at the program's start: closed and empty, no outcome kept,
+// no design counted, Panel_Connection_Design the real design and
+// Fastener_Memo_Enabled true. Fastener_Results_Generation keeps growing.
+void Forget_Fastener_Memo();
 // Designs made and designs served since the memo was last opened (they
 // stay readable after it is closed).
 int Fastener_Memo_Designs();

@@ -15,7 +15,6 @@ namespace {
 
 class Alu_Rope : public Rule_Set {
 protected:
-    void SetUp() override { Vm_Clear_Code_Lists(); }
 };
 
 TEST_F(Alu_Rope, RopeShareNeverLiftsThePinAboveTheBearing) {

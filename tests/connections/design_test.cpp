@@ -129,7 +129,6 @@ double Kmod(int type, int grade, int duration) {
 
 class Design : public Rule_Set {
 protected:
-    void SetUp() override { Vm_Clear_Code_Lists(); }
     // 0 DIN 1052, 1 recommended values, 2 German annex.
     void Rules(int rules) {
         if (rules == 0)

@@ -111,7 +111,6 @@ const Joint Joints[] = {
 
 class Johansen : public Rule_Set {
 protected:
-    void SetUp() override { Vm_Clear_Code_Lists(); }
 };
 
 TEST_F(Johansen, SingleShearMatchesEquation86UnderEn) {

@@ -21,7 +21,6 @@ double T0(double d, double rho) { return 0.082 * rho * std::pow(d, -0.3); }
 
 class Penetration : public Rule_Set {
 protected:
-    void SetUp() override { Vm_Clear_Code_Lists(); }
     void TearDown() override {
         Vm_Clear_Code_Lists();
         Rule_Set::TearDown();

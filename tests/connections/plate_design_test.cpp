@@ -55,7 +55,6 @@ Vm_Connection Bolt_In_Plate(double t1, double t2, int method) {
 
 class Plate_Design : public Rule_Set {
 protected:
-    void SetUp() override { Vm_Clear_Code_Lists(); }
 };
 
 // EN 1995-1-1 (8.10) for the thick plate, the smallest mode.

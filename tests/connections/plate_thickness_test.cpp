@@ -64,7 +64,6 @@ Vm_Connection Plate_Joint(int kind, double d, int position, double t_plate, doub
 
 class Plate_Thickness : public Rule_Set {
 protected:
-    void SetUp() override { Vm_Clear_Code_Lists(); }
     void Use(int rules) {
         if (rules == 2) Use_Din();
         else Use_En(rules);

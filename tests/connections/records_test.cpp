@@ -184,6 +184,29 @@ TEST_F(Code_Lists, Clearing_Leaves_Every_Entry_Zero_After_Any_Pushes) {
     }
 }
 
+// The reset of a run: both lists as after a clear (every entry 0, also
+// those a full list wrote), and no factor record a caller installed.
+TEST_F(Code_Lists, Run_Reset_Empties_Both_Lists_And_Drops_The_Factor_Records) {
+    Vm_Alu_Factor_Record alu{};
+    Vm_Steel_Factor_Record steel{};
+    for (int i = 1; i <= 600; ++i) Vm_Push_Error(i), Vm_Push_Hint(i);
+    Vm_Alu_Factors = &alu;
+    Vm_Steel_Factors = &steel;
+    Vm_Reset_Run_State();
+    EXPECT_EQ(Vm_Error_Count, 0);
+    EXPECT_EQ(Vm_Hint_Count, 0);
+    for (int i = 0; i < VM_CODE_LIST_SIZE; ++i) {
+        ASSERT_EQ(Vm_Error_List[i], 0) << i;
+        ASSERT_EQ(Vm_Hint_List[i], 0) << i;
+    }
+    EXPECT_EQ(Vm_Alu_Factors, nullptr);
+    EXPECT_EQ(Vm_Steel_Factors, nullptr);
+    // The lists fill again from their start.
+    Vm_Push_Error(74);
+    EXPECT_EQ(Vm_Error_Count, 1);
+    EXPECT_EQ(Vm_Error_List[0], 74);
+}
+
 TEST_F(Code_Lists, Count_Reset_Keeps_The_Contents_And_Pushes_Start_Over) {
     Vm_Push_Error(22);
     Vm_Push_Hint(137);

@@ -30,7 +30,6 @@ double Reduction(int kind, double f_u, int n, double d, double l, double theta, 
 
 class Simplified : public Rule_Set {
 protected:
-    void SetUp() override { Vm_Clear_Code_Lists(); }
 };
 
 TEST_F(Simplified, NailsInTimber) {

@@ -10,6 +10,7 @@
 #include "connections/vm_records.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
+#include "panel/run_reset.h"
 #include "panel_fixture.h"
 #include "platform/cp437.h"
 
@@ -37,7 +38,8 @@ protected:
         Vm_Annex_EC5 = nullptr;
         Set_Panel_Defaults();
     }
-    void TearDown() override { Vm_Annex_EC5 = nullptr; }
+    // A fresh run after the test: no EN 1995 part in force, nothing of it left.
+    void TearDown() override { Reset_Panel_Run(); }
 };
 
 TEST_F(Material_Factors, GammaMOfSheathingsAndFrame) {

@@ -1,12 +1,13 @@
 // The module state every test of the panel's core starts from: that of the
-// form toolkit (the output list reports through its message log) and no
-// note of the normalisation left from an earlier test.
+// form toolkit (the output list reports through its message log) and a
+// fresh run (Reset_Panel_Run, run_reset.h: no identity, no project file read, the
+// panel's defaults, no memo, note or code left from an earlier test).
 #include "kit/forms_state.h"
 #include "kit/state.h"
-#include "panel/input_rules.h"
+#include "panel/run_reset.h"
 
 namespace {
 
-const bool Registered = Kit_Forms_State_Registered && Kit_Forget_Before_Each_Test(Input_Forget_Notes);
+const bool Registered = Kit_Forms_State_Registered && Kit_Forget_Before_Each_Test(Reset_Panel_Run);
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "output/oliwrite.h"
 #include "panel/paneldata.h"
 #include "panel/result_tables.h"
+#include "panel/run_reset.h"
 #include "platform/cp437.h"
 #include "tests/output/oli_fixture.h"
 
@@ -82,7 +83,8 @@ protected:
         Vm_Annex_EC5 = nullptr;
         Clear_Eccentricity_Flag();
     }
-    void TearDown() override { Vm_Annex_EC5 = nullptr; }
+    // A fresh run after the test: no EN 1995 part in force, nothing of it left.
+    void TearDown() override { Reset_Panel_Run(); }
     NAD_EC5_Params annex_{};
 };
 
