@@ -389,6 +389,51 @@ TEST_F(Output_List, AWriteErrorLeavesTheOldListAndNoTemporaryFile) {
     }
 }
 
+// The preview's set: staged under names of its own while the last list
+// stays; the call it is handed puts it in place once the PDF is written, or
+// removes every staged file and says why.
+TEST_F(Output_List, APreviewIsStagedAndPutInPlaceOnlyByItsFinish) {
+    Kit_Write_File("W1_03.oli", "alt\n");
+    EXPECT_EQ(Stage_Output_Preview(nullptr), OUTPUT_LIST_WRITE_ERROR);
+    EXPECT_EQ(Kit_Read_File("W1_03.oli"), "alt\n");
+
+    // Abandoned: the PDF could not be written (a full disk).
+    Oli_Preview abandoned;
+    ASSERT_EQ(Stage_Output_Preview(&abandoned), 0);
+    EXPECT_EQ(abandoned.pdf_final, "W1_03.pdf");
+    EXPECT_NE(abandoned.list, "W1_03.oli");
+    EXPECT_NE(abandoned.pdf, abandoned.pdf_final);
+    EXPECT_TRUE(abandoned.plots.empty());  // no drawing chosen
+    EXPECT_TRUE(Kit_Exists(abandoned.list));
+    EXPECT_EQ(Kit_Read_File("W1_03.oli"), "alt\n");
+    ASSERT_TRUE(abandoned.finish);
+    Oli_Render_Report full;
+    full.code = OLI_RENDER_NO_OUTPUT;
+    full.error = ENOSPC;
+    bool in_place = true;
+    const std::string said = Kit_Stderr_Of([&] { in_place = abandoned.finish(false, full); });
+    EXPECT_FALSE(in_place);
+    EXPECT_NE(said.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos) << said;
+    EXPECT_NE(said.find("W1_03.pdf"), std::string::npos) << said;
+    EXPECT_FALSE(Kit_Exists(abandoned.list));
+    EXPECT_EQ(Kit_Read_File("W1_03.oli"), "alt\n");
+    EXPECT_EQ(directory_.File_Count(), 1);
+
+    // Finished: the PDF drawn from the staged list, then the set in place.
+    Oli_Preview preview;
+    ASSERT_EQ(Stage_Output_Preview(&preview), 0);
+    Oli_Render_Report report;
+    ASSERT_NE(Oli_Render_With_Plots_Pdf(preview.list.c_str(), preview.plots, preview.pdf.c_str(), &report),
+              OLI_RENDER_NO_OUTPUT);
+    EXPECT_EQ(Kit_Stderr_Of([&] { in_place = preview.finish(true, report); }), "");
+    EXPECT_TRUE(in_place);
+    EXPECT_NE(Kit_Read_File("W1_03.oli"), "alt\n");
+    EXPECT_TRUE(Kit_Exists("W1_03.pdf"));
+    EXPECT_FALSE(Kit_Exists(preview.list));
+    EXPECT_FALSE(Kit_Exists(preview.pdf));
+    EXPECT_EQ(directory_.File_Count(), 2);  // the list and its PDF
+}
+
 // The sync of the file whose name begins with Full_Disk_Name fails as on a
 // full disk; every other file is synced.
 const char* Full_Disk_Name = "";
