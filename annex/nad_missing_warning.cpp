@@ -125,5 +125,3 @@ void NAD_Show_Missing_Warning(const char* missing_name) {
     Undefine_Prop_Sheet();
     if (Select_Request) NAD_Selection_Sheet();
 }
-
-void NAD_Install_Missing_Warning() { NAD_Set_Missing_Warning(NAD_Show_Missing_Warning); }

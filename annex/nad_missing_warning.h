@@ -4,9 +4,7 @@
 
 // Shows the sheet "Warnung" naming the missing annex and the annex now in
 // force (the current name); its button leads to the annex selection sheet.
-// Ends with Enter, Esc or that button.
+// Ends with Enter, Esc or that button. The program's start-up makes it the
+// host's warning of a project's missing annex (Host_Services::missing_annex,
+// platform/host.h).
 void NAD_Show_Missing_Warning(const char* missing_name);
-
-// Installs NAD_Show_Missing_Warning as the warning of a project's missing
-// annex (NAD_Set_Missing_Warning).
-void NAD_Install_Missing_Warning();

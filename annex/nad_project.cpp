@@ -9,6 +9,7 @@
 #include "annex/nad_file.h"
 #include "annex/nad_util.h"
 #include "platform/cp437.h"
+#include "platform/host.h"
 #include "platform/message.h"
 #include "support/rwblib/rwbparam.h"
 #include "support/txtkey.h"
@@ -20,9 +21,7 @@ constexpr const char* GERMAN_NAME = "Deutschland";
 constexpr const char* LOCAL_NAME = "lokale Definitionen";
 constexpr const char* EXPORT_SUFFIX = "_EC2.NAD";
 
-void (*Missing_Warning)(const char* missing_name) = nullptr;
-
-// The warning as a message box, without the screen's sheet.
+// The warning as a message box, when the host shows no warning of its own.
 void Missing_Warning_Message(const char* missing) {
     const std::string missing_line = "«"_cp + std::string(missing) + "»"_cp;
     const std::string in_force_line = "«"_cp + std::string(NAD_Get_Name()) + "»"_cp;
@@ -46,8 +45,6 @@ int Activate_German() {
 
 }  // namespace
 
-void NAD_Set_Missing_Warning(void (*warn)(const char* missing_name)) { Missing_Warning = warn; }
-
 int NAD_Set_From_Project(const char* name) {
     NAD_Build_List();
     if (!name || !*name || std::strcmp(name, LOCAL_NAME) == 0) return Activate_German();
@@ -55,7 +52,12 @@ int NAD_Set_From_Project(const char* name) {
     NAD_Set_Current_Name(wanted.c_str());
     NAD_Trace("\nSET: Preparing %s ...\n", wanted.c_str());
     int loaded = NAD_Activate();
-    if (wanted != NAD_Get_Name()) (Missing_Warning ? Missing_Warning : Missing_Warning_Message)(wanted.c_str());
+    if (wanted != NAD_Get_Name()) {
+        if (Host().missing_annex)
+            Host().missing_annex(wanted.c_str());
+        else
+            Missing_Warning_Message(wanted.c_str());
+    }
     return loaded;
 }
 

@@ -10,14 +10,11 @@
 // "Deutschland" in force silently; a name the registry does not know puts
 // "Deutschland" in force and gives the warning naming both. Returns the
 // result of the activation (1 loaded, 0 not).
+// The warning comes after the replacement is in force, with the missing
+// name: the host's (Host().missing_annex, platform/host.h; the program's
+// screens put the sheet of annex/nad_missing_warning.h there), else the
+// message box "Warnung" (standard error while the host shows no boxes).
 int NAD_Set_From_Project(const char* name);
-
-// The warning that the annex named in a project was not found, called with
-// that name after the replacement is in force. The screen installs its
-// sheet (NAD_Install_Missing_Warning, annex/nad_missing_warning.h);
-// without one, or after nullptr, the warning is the message box "Warnung"
-// (standard error while no screen shows message boxes).
-void NAD_Set_Missing_Warning(void (*warn)(const char* missing_name));
 
 // Looks from the start of the project file for the line "ACTIV_NADNAME" and
 // puts the annex named on the line after it in force; without the key or

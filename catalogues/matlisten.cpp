@@ -13,6 +13,7 @@
 #include "catalogues/vmkat.h"
 #include "catalogues/zorvextr/stguete.h"
 #include "platform/cp437.h"
+#include "platform/host.h"
 #include "support/choice_entry.h"
 #include "support/numtool.h"
 #include "support/ttool.h"
@@ -30,10 +31,9 @@ const char* const Undefined_Material = "nicht definiertes Material";
 
 // The greyed entry of list -5 takes the colour index of this grey.
 constexpr int GREY_R = 190, GREY_G = 190, GREY_B = 190;
-// Its index without a colour source: the light grey (192, 192, 192) of the
-// screen's fixed palette.
+// Its index when the host has no palette to ask (Host().nearest_colour
+// empty): the light grey (192, 192, 192) of the screen's fixed palette.
 constexpr int FIXED_LIGHT_GREY = 7;
-int (*Colour_Source)(int r, int g, int b) = nullptr;
 const char* const Dashes = "-----";
 
 // Names of the material types 0..19.
@@ -320,8 +320,6 @@ void Mat_Ensure_Lists() {
     if (!Mat_Lists_Done) Mat_Init_Name_Lists();
 }
 
-void Mat_Set_Colour_Source(int (*nearest_rgb)(int r, int g, int b)) { Colour_Source = nearest_rgb; }
-
 Area_Choice_Entry* Mat_Get_Grade_List(int type, int* width, int* count, int colour) {
     Mat_Ensure_Lists();
     Set_Colour(colour);
@@ -333,7 +331,8 @@ Area_Choice_Entry* Mat_Get_Grade_List(int type, int* width, int* count, int colo
     const List* l = Grade_List_Of(type);
     if (!l) return nullptr;
     if (type == -5)
-        Types[MAT_BSH_EC].colour = Colour_Source ? Colour_Source(GREY_R, GREY_G, GREY_B) : FIXED_LIGHT_GREY;
+        Types[MAT_BSH_EC].colour =
+            Host().nearest_colour ? Host().nearest_colour(GREY_R, GREY_G, GREY_B) : FIXED_LIGHT_GREY;
     Num_Store(width, l->width);
     Num_Store(count, l->count);
     return l->entries;

@@ -45,12 +45,11 @@ void Mat_Ensure_Lists();
 // classes. Writes the width of the longest text in characters and the count
 // (each when given).
 // NULL for types without a list: -999 sets width 4 and count 1, 13 and
-// unknown codes leave both alone.
+// unknown codes leave both alone. List -5 asks the host's palette for the
+// colour index of its grey (190, 190, 190) (Host().nearest_colour,
+// platform/host.h); without one the light grey of the fixed palette,
+// index 7, serves.
 Area_Choice_Entry* Mat_Get_Grade_List(int type, int* width, int* count, int colour);
-// Where list -5 gets the colour index of its grey (190, 190, 190): the
-// program hands over the screen's Nearest_RGB_Color at start-up; without a
-// source (no screen) the light grey of the fixed palette, index 7, serves.
-void Mat_Set_Colour_Source(int (*nearest_rgb)(int r, int g, int b));
 // Board types of panels: 7 entries {colour, name, type code}; width 11.
 VmKat_Coded_Entry* Mat_Get_Panel_Type_List(int* width, int* count, int colour);
 // Sheathing types: 4..11, "Frei" 14 and "Ohne" 15 (10 entries); width 11.

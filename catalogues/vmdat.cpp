@@ -30,15 +30,13 @@
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/filefind.h"
+#include "platform/message.h"
 #include "platform/rwbenv.h"
 #include "support/choice_entry.h"
 #include "support/clocale.h"
 #include "support/textread.h"
 
 namespace {
-
-// Where the fault of a failed read goes; NULL: standard error.
-void (*Fault_Reporter)(const char* text) = nullptr;
 
 // ---- Files and their tables ------------------------------------------------------
 
@@ -244,21 +242,16 @@ bool Open_Catalogue(Reader& r, const char* name) {
     return true;
 }
 
-// Logs the fault of a failed read, unless this file's last message was the
-// same; a format fault names the file and the line.
+// Tells the fault of a failed read as the line "FEHLER: <text>!" through the
+// message printer (platform/message.h), unless this file's last message was
+// the same; a format fault names the file and the line.
 void Report(const Reader& r, std::string& reported) {
     std::string text = r.fault;
     if (r.fault_line > 0)
         text = "Katalogdatei " + r.path + ", Zeile " + std::to_string(r.fault_line) + ": " + r.fault;
     if (reported == text) return;
     reported = text;
-    if (Fault_Reporter) {
-        Fault_Reporter(text.c_str());
-        return;
-    }
-    const std::string shown = cp437::To_Utf8(("FEHLER: " + text + "!\n").c_str());
-    std::fputs(shown.c_str(), stderr);
-    std::fflush(stderr);
+    PrintMessage("FEHLER: %s!", text.c_str());
 }
 
 // Edition and record count. False on a fault: a file that ends before
@@ -870,7 +863,6 @@ Area_Choice_Entry* VmKat_Build_Diameter_List_2(int kind, int colour, int* count)
 
 // ---- For tests -----------------------------------------------------------------------------
 
-void VmKat_Set_Fault_Reporter(void (*reporter)(const char* text)) { Fault_Reporter = reporter; }
 
 int VmKat_Damaged_Catalogue(std::string* path, int* line, std::string* reason) {
     auto tell = [&](const std::string& name, int at, const std::string& why) {

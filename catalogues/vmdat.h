@@ -141,11 +141,6 @@ Area_Choice_Entry* VmKat_Build_Length_List(int kind, int i, int colour, int* cou
 Area_Choice_Entry* VmKat_Build_Diameter_List_1(int kind, int colour, int* count);
 Area_Choice_Entry* VmKat_Build_Diameter_List_2(int kind, int colour, int* count);
 
-// The function that receives the text (CP437) of a failed read; the screens
-// route it into the message log. NULL (the start) writes "FEHLER: <text>!"
-// as a line to standard error.
-void VmKat_Set_Fault_Reporter(void (*reporter)(const char* text));
-
 // Whether a catalogue file read so far was found damaged in its content by
 // its last read (a fault of a line: a value missing, surplus or out of
 // range, the file cut or empty), or found there but refused as a whole (no

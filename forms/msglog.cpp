@@ -12,8 +12,6 @@
 #include "forms/widget.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
-#include "support/datbak.h"
-#include "support/datver.h"
 #include "support/urto.h"
 
 namespace {
@@ -160,36 +158,6 @@ int Log_Prefixed(int mode, const char* word, char end, const char* format, va_li
     if (mode < 0) Log_Text(composed.text);
     else Log_Text_In_Mode(mode, composed.text);
     return 1;
-}
-
-// The message of the allocation layer, which comes right before the
-// program ends. The log is its way to the user; where the log would only
-// store, draw or drop it (modes 2 to 4, output off) the message box shows
-// it as well. When the log runs out of memory on the way, the handler is
-// entered again and writes to standard error only.
-void Support_Message(const char* const* lines, int count) {
-    static int inside = 0;
-    if (inside) {
-        for (int i = 0; i < count; ++i) {
-            if (!lines[i]) continue;
-            std::fputs(cp437::To_Utf8(lines[i]).c_str(), stderr);
-            std::fputc('\n', stderr);
-        }
-        std::fflush(stderr);
-        return;
-    }
-    inside = 1;
-    bool seen = Output_Enabled && (Print_Like(Output_Mode)
-                                       ? Output_Mode != MSG_MODE_BOX || Console_Fallback
-                                       : Output_Mode == MSG_MODE_CONSOLE);
-    for (int i = 0; i < count; ++i)
-        if (lines[i]) Msg_Log("%s", lines[i]);
-    if (!seen) {
-        Init_Message();
-        for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
-        Draw_Message();
-    }
-    inside = 0;
 }
 
 }  // namespace
@@ -395,12 +363,4 @@ const char* Msg_Get_Channel_Line(int channel, int i) {
     Msg_Channel* ch = Msg_Get_Channel(channel);
     if (!ch || ch->free || i < 0 || i >= ch->line_count) return nullptr;
     return ch->lines + static_cast<std::size_t>(i) * MSG_CHANNEL_LINE_SIZE;
-}
-
-// ---- Start-up ------------------------------------------------------------------
-
-void Msg_Install_Support_Handlers() {
-    Alloc_Set_Message_Handler(Support_Message);
-    Vdat_Set_Message_Handler([](const char* text) { Msg_Log_In_Mode(MSG_MODE_PRINT, "%s", text); });
-    Backup_Set_Error_Handler([](const char* text) { Msg_Error("%s", text); });
 }

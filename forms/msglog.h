@@ -103,8 +103,3 @@ int Msg_Get_Channel_Line_Count(int channel);
 int Msg_Get_Line_Count();
 // Stored line i of the channel (with its newline), or null.
 const char* Msg_Get_Channel_Line(int channel, int i);
-
-// ---- Start-up ------------------------------------------------------------------
-// Routes the support libraries' messages through the log: exhausted memory
-// and newer data files (output mode 0), unreadable backups (as errors).
-void Msg_Install_Support_Handlers();

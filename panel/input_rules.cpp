@@ -12,6 +12,7 @@
 
 #include "catalogues/holzgueten.h"
 #include "platform/cp437.h"
+#include "platform/host.h"
 #include "support/numtool.h"
 
 namespace {
@@ -468,16 +469,13 @@ int Input_Clamp_To_Rule(int field, double* value) {
 }
 
 namespace {
-Input_Note_Function Note_Shown = nullptr;
 char Last_Note[256];
 }  // namespace
-
-void Input_Set_Note_Function(Input_Note_Function show) { Note_Shown = show; }
 
 void Input_Note(const char* text) {
     if (!text) text = "";
     std::snprintf(Last_Note, sizeof Last_Note, "%s", text);
-    if (Note_Shown) Note_Shown(text);
+    if (Host().status_note) Host().status_note(text);
 }
 
 const char* Input_Last_Note() { return Last_Note; }

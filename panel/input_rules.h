@@ -162,18 +162,16 @@ int Input_Clamp_Sheathing_Thickness(int material, int grade, double* thickness);
 int Input_Clamp_To_Rule(int field, double* value);
 
 // Notes of the normalisation: where a rule moves a value the user typed
-// (service class, joint count), the reason in one line (code page 437). The
-// screen installs the function that shows a note (its status line); without
-// one a note goes nowhere but the last-note record below.
-using Input_Note_Function = void (*)(const char* text);
-// Installs the function every later note goes to; nullptr: none.
-void Input_Set_Note_Function(Input_Note_Function show);
-// Gives the note to the installed function and keeps it as the last note.
+// (service class, joint count), the reason in one line (code page 437).
+// The host shows a note (Host().status_note, platform/host.h; the program's
+// screens put their status line there); without one a note goes nowhere but
+// the last-note record below.
+// Gives the note to the host's status note and keeps it as the last note.
 void Input_Note(const char* text);
 // The last note given since the start or Input_Forget_Notes ("" for none),
 // cut to 255 bytes.
 const char* Input_Last_Note();
-// Empties the last-note record (the installed function stays).
+// Empties the last-note record.
 void Input_Forget_Notes();
 // The note that the horizontal joints of sheathing s (0/1), typed as
 // `typed`, were lowered to one because the panel edges are shear-stiff.

@@ -1,5 +1,5 @@
 // Message boxes, the busy message and the message printer: the message being
-// formed, handed to the installed presenter or echoed to standard error.
+// formed, handed to the host's presenter or echoed to standard error.
 #include "platform/message.h"
 
 #include <cstdarg>
@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ std::string Title;
 std::vector<std::string> Lines;
 int Symbol = -1;
 
-const Message_Presenter* Presenter = nullptr;
-
 // The message as the presenter gets it; ptrs holds the line pointers.
 Message_Box Form(std::vector<const char*>* ptrs) {
     for (const std::string& l : Lines) ptrs->push_back(l.c_str());
@@ -26,8 +25,6 @@ Message_Box Form(std::vector<const char*>* ptrs) {
 }
 
 }  // namespace
-
-void Set_Message_Presenter(const Message_Presenter* presenter) { Presenter = presenter; }
 
 void Wt_Echo_Message_Box(const char* title, const char* const* lines, int count) {
     std::string out = "== " + cp437::To_Utf8(title ? title : "") + " ==\n";
@@ -57,11 +54,12 @@ void Set_Message_Symbol(int symbol, int a, int b, int c) {
 }
 
 int Draw_Message() {
+    const Message_Presenter* const presenter = Host().message_boxes;
     std::vector<const char*> ptrs;
     Message_Box box = Form(&ptrs);
     int result = 1;
-    if (Presenter)
-        result = Presenter->draw(&box);
+    if (presenter)
+        result = presenter->draw(&box);
     else
         Wt_Echo_Message_Box(box.title, box.lines, box.count);
     Symbol = box.symbol;
@@ -69,11 +67,12 @@ int Draw_Message() {
 }
 
 int Answer_is_Yes(int default_yes) {
+    const Message_Presenter* const presenter = Host().message_boxes;
     std::vector<const char*> ptrs;
     Message_Box box = Form(&ptrs);
     int result = default_yes ? 1 : 0;
-    if (Presenter)
-        result = Presenter->ask(&box, default_yes);
+    if (presenter)
+        result = presenter->ask(&box, default_yes);
     else
         Wt_Echo_Message_Box(box.title, box.lines, box.count);
     Symbol = box.symbol;
@@ -81,13 +80,14 @@ int Answer_is_Yes(int default_yes) {
 }
 
 int Answer_Yes_No_Back(int default_yes) {
+    const Message_Presenter* const presenter = Host().message_boxes;
     std::vector<const char*> ptrs;
     Message_Box box = Form(&ptrs);
     int result = default_yes ? 1 : 0;
-    if (Presenter && Presenter->ask_back)
-        result = Presenter->ask_back(&box, default_yes);
-    else if (Presenter)
-        result = Presenter->ask(&box, default_yes);
+    if (presenter && presenter->ask_back)
+        result = presenter->ask_back(&box, default_yes);
+    else if (presenter)
+        result = presenter->ask(&box, default_yes);
     else
         Wt_Echo_Message_Box(box.title, box.lines, box.count);
     Symbol = box.symbol;
@@ -95,27 +95,41 @@ int Answer_Yes_No_Back(int default_yes) {
 }
 
 void Show_Message() {
+    const Message_Presenter* const presenter = Host().message_boxes;
     std::vector<const char*> ptrs;
     Message_Box box = Form(&ptrs);
-    if (Presenter)
-        Presenter->show(&box);
+    if (presenter)
+        presenter->show(&box);
     else
         Wt_Echo_Message_Box(box.title, box.lines, box.count);
     Symbol = box.symbol;
 }
 
 void Quit_Message() {
-    if (Presenter) Presenter->quit();
+    const Message_Presenter* const presenter = Host().message_boxes;
+    if (presenter) presenter->quit();
 }
 
 void PrintMessage(const char* format, ...) {
     if (!format) return;
+    // The whole text, however long (a message names files by their path).
     char buffer[2048];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
     va_end(args);
-    std::string text = cp437::To_Utf8(buffer);
+    std::string formed;
+    if (length >= static_cast<int>(sizeof buffer)) {
+        formed.resize(static_cast<std::size_t>(length) + 1);
+        std::vsnprintf(formed.data(), formed.size(), format, again);
+        formed.resize(static_cast<std::size_t>(length));
+    } else if (length > 0) {
+        formed = buffer;
+    }
+    va_end(again);
+    std::string text = cp437::To_Utf8(formed.c_str());
     if (text.empty() || text.back() != '\n') text += '\n';
     std::fputs(text.c_str(), stderr);
     std::fflush(stderr);

@@ -2,13 +2,11 @@
 // acknowledged with OK or answered yes or no; the busy message that stays
 // while the program works; and the message printer.
 //
-// The boxes are drawn by the screen part (msgbox.h), which installs itself
-// as the message presenter when graphics mode starts or an event script is
-// loaded. Without a window (headless runs, and before graphics mode starts)
-// every box is echoed to standard error as its title and lines, and a
-// question takes the event script's next answer (the default answer when the
-// script has none). A program without the screen part echoes every box and
-// takes the default answer.
+// The boxes go to the host's presenter (Host().message_boxes, platform/host.h;
+// the program's screens put the boxes of msgbox.h there at start-up).
+// Without one (a core run whose host fills nothing) every box is echoed to
+// standard error as its title and lines, and a question takes its default
+// answer.
 #pragma once
 
 // Symbols of Set_Message_Symbol.
@@ -42,7 +40,7 @@ void Show_Message();
 // Removes the message shown by Show_Message (the screen under it returns).
 void Quit_Message();
 // The message printer: formats the text and writes it to the console
-// (standard error) as a line.
+// (standard error) as a line, the whole text however long.
 void PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // A message as the presenter gets it: title and lines (CP437) and the
@@ -54,7 +52,7 @@ struct Message_Box {
     int count;
     int symbol;
 };
-// Where messages go: one function for each of Draw_Message, Answer_is_Yes
+// Where messages go (Host_Services::message_boxes): one function for each of Draw_Message, Answer_is_Yes
 // (returns 1 yes, 0 no), Show_Message, Quit_Message and Answer_Yes_No_Back
 // (returns 1 yes, 0 no, -1 back; without it the question goes to ask).
 struct Message_Presenter {
@@ -64,10 +62,6 @@ struct Message_Presenter {
     void (*quit)();
     int (*ask_back)(Message_Box* box, int default_yes) = nullptr;
 };
-// Installs the presenter (kept by address; NULL: echo to standard error and
-// the default answer).
-void Set_Message_Presenter(const Message_Presenter* presenter);
-
 // Writes a message box to standard error as its lines (CP437 texts), so that
 // headless runs show what the program said.
 void Wt_Echo_Message_Box(const char* title, const char* const* lines, int count);

@@ -234,4 +234,4 @@ constexpr Message_Presenter BOXES = {Draw, Ask, Show, Quit, Ask_Back};
 
 }  // namespace
 
-void Wt_Install_Message_Boxes() { Set_Message_Presenter(&BOXES); }
+const Message_Presenter* Wt_Message_Boxes() { return &BOXES; }

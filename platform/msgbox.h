@@ -6,6 +6,9 @@
 // when the script has none).
 #pragma once
 
-// Makes these boxes the message presenter. Graphics mode and the loading of
-// an event script install them (presenter.h); calling it again is harmless.
-void Wt_Install_Message_Boxes();
+struct Message_Presenter;
+
+// These boxes as a message presenter, for the host's record
+// (Host_Services::message_boxes, platform/host.h): the program's start-up
+// and the test kit put them there; nothing installs them on its own.
+const Message_Presenter* Wt_Message_Boxes();

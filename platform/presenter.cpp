@@ -16,7 +16,6 @@
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
-#include "platform/msgbox.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "platform/rwbenv.h"
@@ -274,7 +273,6 @@ bool Wt_Window_Icon(std::vector<std::uint32_t>* argb, int* size) {
 }
 
 int Init_Grafik_Mode() {
-    Wt_Install_Message_Boxes();
     if (kind == WT_PRESENTER_WINDOW) Window_Close();
     kind = WT_PRESENTER_NONE;
     int w, h;
@@ -390,17 +388,9 @@ void Presenter_Idle(int ms) {
     }
 }
 
-// A script may answer the questions of the message boxes, so loading one
-// installs them.
-int Wt_Load_Event_Script(const char* path) {
-    Wt_Install_Message_Boxes();
-    return Script_Load_File(path);
-}
+int Wt_Load_Event_Script(const char* path) { return Script_Load_File(path); }
 
-int Wt_Load_Event_Script_Text(const std::string& text, const char* name) {
-    Wt_Install_Message_Boxes();
-    return Script_Load_Text(text, name);
-}
+int Wt_Load_Event_Script_Text(const std::string& text, const char* name) { return Script_Load_Text(text, name); }
 
 int Wt_Pop_Scripted_Answer() {
     if (kind == WT_PRESENTER_WINDOW) return -1;

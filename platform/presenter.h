@@ -46,8 +46,9 @@
 
 // The result of Init_Grafik_Mode when a window was asked for and none opens.
 inline constexpr int WT_NO_SCREEN = -1;
-// Starts graphics mode: the message boxes (msgbox.h), screen size, frame
-// buffer, palette, presenter and, headless, the event script. Returns 0; a
+// Starts graphics mode: screen size, frame buffer, palette, presenter and,
+// headless, the event script. (The message boxes of msgbox.h answer from
+// the script once the host has put them in its record, platform/host.h.) Returns 0; a
 // window that cannot be opened falls back to headless unless
 // WT_PRESENTER=window asked for it: then a message on standard error says
 // so, no presenter runs and the result is WT_NO_SCREEN.
@@ -103,7 +104,8 @@ int Presenter_Modifiers();
 void Presenter_Idle(int ms);
 
 // Loads an event script for the headless presenter, replacing the one in
-// use, and installs the message boxes (msgbox.h) that take its answers.
+// use; the message boxes of msgbox.h take its answers (when the host's
+// record holds them).
 // Returns 0, the number of the first line that cannot be understood
 // (reported on standard error), or -1 for a file that cannot be read or
 // one larger than 1 MiB (also reported; nothing of it is run).

@@ -40,20 +40,9 @@ const char* const Recovery_Question[] = {
     "älteren regulären Sicherung geladen werden?"_cp,
 };
 
-// Set by Backup_Set_Error_Handler; none: standard error.
-void (*Error_Handler)(const char* text) = nullptr;
-
-// Error for the message log ("FEHLER: ...!"), through the handler the log
-// installs; without one the line goes to standard error.
-void Backup_Log_Error(const char* text) {
-    if (Error_Handler) {
-        Error_Handler(text);
-        return;
-    }
-    std::string line = std::string("FEHLER: ") + text + "!";
-    std::fprintf(stderr, "%s\n", cp437::To_Utf8(line).c_str());
-    std::fflush(stderr);
-}
+// An error as the line "FEHLER: ...!" through the message printer
+// (platform/message.h): standard error.
+void Backup_Log_Error(const char* text) { PrintMessage("FEHLER: %s!", text); }
 
 // Asks whether the temporary backup shall be loaded (default yes); 1 yes.
 int Ask_Recovery_Question() {
@@ -140,7 +129,6 @@ void Clear_Names() {
 
 }  // namespace
 
-void Backup_Set_Error_Handler(void (*handler)(const char* text)) { Error_Handler = handler; }
 
 int Backup_Register(Backup_Read_Callback read, Backup_Write_Callback write, const char* prefix,
                     const char* name, const char* first_regular, const char* second_regular) {

@@ -85,11 +85,6 @@ int Backup_Remove_Clcbak();
 // The temporary backup, the calculation backup and the comparison copy.
 int Backup_Remove_All();
 
-// Hands the error texts (without the "FEHLER: " prefix and the closing
-// "!") to the handler instead of standard error; none goes back to
-// standard error.
-void Backup_Set_Error_Handler(void (*handler)(const char* text));
-
 // The start-up check. Without a temporary backup, or with backups disabled,
 // nothing happens. A temporary backup identical to the state in memory is
 // deleted without a question; otherwise the user is asked whether it shall

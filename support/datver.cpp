@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/message.h"
 #include "support/clocale.h"
 #include "support/numtool.h"
 #include "support/strtool.h"
@@ -42,19 +43,9 @@ constexpr std::size_t Number_Token_Max = 80;
 
 const char* const Newer_Data_Message = "Alte Programmversion -> kann Daten nicht lesen!";
 
-// Set by Vdat_Set_Message_Handler; none: standard error.
-void (*Message_Handler)(const char* text) = nullptr;
-
-// Message to the user in the message log (output mode 0), through the
-// handler the log installs; without one the line goes to standard error.
-void Vdat_Log_Message(const char* text) {
-    if (Message_Handler) {
-        Message_Handler(text);
-        return;
-    }
-    std::fprintf(stderr, "%s\n", cp437::To_Utf8(text).c_str());
-    std::fflush(stderr);
-}
+// Message to the user through the message printer (platform/message.h): a
+// line on standard error.
+void Vdat_Log_Message(const char* text) { PrintMessage("%s", text); }
 
 bool Is_White(int c) { return Text_Is_Space(c, TEXT_SPACE_CONTROL); }
 
@@ -215,7 +206,6 @@ bool Code_Text(const char* text, std::string* coded) {
 
 }  // namespace
 
-void Vdat_Set_Message_Handler(void (*handler)(const char* text)) { Message_Handler = handler; }
 
 // ---- Reading -----------------------------------------------------------------
 

@@ -113,10 +113,6 @@ void Vdat_Skip_Comments(FILE* file);
 // empty. Returns the length measured before that.
 int Vdat_Decode_Spaces(char* text);
 
-// Hands the messages to the user (a file newer than the program) to the
-// handler instead of standard error; none goes back to standard error.
-void Vdat_Set_Message_Handler(void (*handler)(const char* text));
-
 // ---- Writing -------------------------------------------------------------------
 // Every writer returns 0, or 1 when there is no output file or the output
 // fails.

@@ -58,16 +58,25 @@ constexpr const char* Tag_Name = "null";
 int Alloc_Live_Count = 0;
 int Alloc_Extra_Bytes = 0;
 
-// Set by Alloc_Set_Message_Handler; none: standard error.
-void (*Memory_Message_Handler)(const char* const* lines, int count) = nullptr;
-
-// Shows the lines of a message about exhausted memory in the window
-// library's message box (which a run without a window echoes to standard
-// error).
+// Shows the lines of a message about exhausted memory in the message box
+// (platform/message.h: the host's boxes, or standard error when the host
+// shows none). A box that runs out of memory itself enters here again: then
+// the lines go to standard error directly.
 void Show_Memory_Message(const char* const* lines, int count) {
+    static int inside = 0;
+    if (inside) {
+        for (int i = 0; i < count; ++i) {
+            std::fputs(cp437::To_Utf8(lines[i]).c_str(), stderr);
+            std::fputc('\n', stderr);
+        }
+        std::fflush(stderr);
+        return;
+    }
+    inside = 1;
     Init_Message();
     for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
     Draw_Message();
+    inside = 0;
 }
 
 // Ends the program after exhausted memory: status 0, nothing saved, nothing
@@ -79,10 +88,7 @@ void Show_Memory_Message(const char* const* lines, int count) {
 
 [[noreturn]] void Exit_No_Memory() {
     const char* lines[] = {"Speicher nicht ausreichend!"_cp};
-    if (Memory_Message_Handler)
-        Memory_Message_Handler(lines, 1);
-    else
-        Show_Memory_Message(lines, 1);
+    Show_Memory_Message(lines, 1);
     End_Out_Of_Memory();
 }
 
@@ -94,10 +100,6 @@ std::size_t Total_Size(std::size_t size) {
 }
 
 }  // namespace
-
-void Alloc_Set_Message_Handler(void (*handler)(const char* const* lines, int count)) {
-    Memory_Message_Handler = handler;
-}
 
 void* Alloc_Or_Exit(void* block, std::size_t size, int zero) {
     std::size_t total = Total_Size(size);

@@ -35,7 +35,9 @@ void Mem_Reset_Statistics();
 // ---- Allocation that never fails ----------------------------------------
 // Every request (except Alloc_Strdup) gets the extra bytes added; a block
 // that did not exist before counts +1 on the live counter. When memory runs
-// out the program shows "Speicher nicht ausreichend!" and ends (status 0).
+// out the program shows "Speicher nicht ausreichend!" in a message box
+// (platform/message.h: standard error when the host shows no boxes) and ends
+// (status 0).
 
 // Resizes the block (or makes a new one for NULL) to size + extra bytes and
 // returns it; zero set: the whole block is filled with 0. A total size of 0
@@ -70,12 +72,6 @@ void Alloc_Exit_If_Null(const void* pointer);
 int Alloc_Set_Extra(int n);
 int Alloc_Get_Count();
 void Alloc_Reset_Count();
-
-// Hands the message of an Alloc_ function that found memory exhausted
-// (shown before the program ends) to the handler instead of the message
-// box; none goes back to the box. A handler that allocates must expect to
-// be entered again when memory runs out inside it.
-void Alloc_Set_Message_Handler(void (*handler)(const char* const* lines, int count));
 
 // Tells the user that the action needs more memory than the computer has
 // and ends the program with status 0.

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/host.h"
 #include "platform/olilayout.h"
 #include "platform/rwbenv.h"
 #include "support/atomfile.h"
@@ -62,13 +63,11 @@ Util_Busy_Callback* Busy_Stack = nullptr;
 int Busy_Count = 0;
 int Busy_Capacity = 0;
 
-// The window library's hook (Util_Set_Busy_Hook); none without the screen.
-Util_Busy_Hook Busy_Hook = nullptr;
-
-// Hands the callback to the window library, which calls it now and then
-// while a sheet is being edited (NULL: none).
+// Hands the callback to the host's busy display, which calls it now and
+// then while a sheet is being edited (NULL: none); without one it is only
+// kept.
 void Install_Busy_Callback(Util_Busy_Callback callback) {
-    if (Busy_Hook) Busy_Hook(callback);
+    if (Host().busy) Host().busy(callback);
 }
 
 // ---- Timing ----------------------------------------------------------------
@@ -299,11 +298,6 @@ void Util_Push_Busy_Callback(Util_Busy_Callback callback) {
     }
     Busy_Stack[Busy_Count++] = callback;
     Install_Busy_Callback(callback);
-}
-
-void Util_Set_Busy_Hook(Util_Busy_Hook hook) {
-    Busy_Hook = hook;
-    if (Busy_Count > 0) Install_Busy_Callback(Busy_Stack[Busy_Count - 1]);
 }
 
 void Util_Pop_Busy_Callback() {

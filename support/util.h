@@ -61,19 +61,17 @@ void Util_Parse_Version_Stamp(const char* text, int* first, int* second, int* su
 int Util_Compare_Version_Stamps(const char* text1, const char* text2);
 
 // Busy callbacks that the window library calls now and then while a sheet
-// is being edited; the top of the stack is the installed one.
+// is being edited; the top of the stack is the one in use.
 typedef void (*Util_Busy_Callback)(void);
 void Util_Push_Busy_Callback(Util_Busy_Callback callback);
 void Util_Pop_Busy_Callback();
 void Util_Suspend_Busy_Callback();
 void Util_Resume_Busy_Callback();
 void Util_Clear_Busy_Callbacks();
-// How the window library takes the installed busy callback (NULL: none):
-// the program hands over Set_CallSometimesFunc_to_PS at start-up; without
-// the screen the callbacks are only kept. The callback on top, if any, is
-// handed over at once.
-typedef void (*Util_Busy_Hook)(Util_Busy_Callback callback);
-void Util_Set_Busy_Hook(Util_Busy_Hook hook);
+// Each change of the top is handed to the host's busy display
+// (Host().busy, platform/host.h; the program's screens put the property
+// sheets' Set_CallSometimesFunc_to_PS there); without one the callbacks are
+// only kept.
 
 // Computing time in 100 slots (0 .. 99; others are ignored), printed through
 // Util_Console_Printf. Any non-NULL value switches measuring on.

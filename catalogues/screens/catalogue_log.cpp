@@ -1,17 +1,11 @@
-// Installs the message log as the reporter of the catalogue readers, and
-// shows a catalogue read as damaged in a message box once the screen is up.
+// Shows a catalogue read as damaged in a message box once the screen is up.
 #include "catalogues/screens/catalogue_log.h"
 
 #include <string>
 
 #include "catalogues/vmdat.h"
-#include "forms/msglog.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
-
-void Catalogue_Install_Log_Reporters() {
-    VmKat_Set_Fault_Reporter([](const char* text) { Msg_Error("%s", text); });
-}
 
 int Catalogue_Show_Damage() {
     std::string path, reason;

@@ -1,11 +1,6 @@
-// The catalogues' faults in the message log of the form toolkit, and a
-// catalogue read as damaged in a message box.
+// A catalogue read as damaged in a message box. (The faults of the
+// catalogue readers themselves go through the message printer, vmdat.h.)
 #pragma once
-
-// Routes the faults of the catalogue readers (a fastener catalogue file
-// missing or broken) into the message log as errors (Msg_Error). The
-// program calls it at start-up, before the first catalogue is read.
-void Catalogue_Install_Log_Reporters();
 
 // When a catalogue file was read as damaged (VmKat_Damaged_Catalogue), shows
 // a message box that names the file, the line and the fault and says that no

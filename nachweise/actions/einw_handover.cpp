@@ -40,25 +40,18 @@ Einw_Loadcase* Find_Loadcase(int id) {
     return static_cast<Einw_Loadcase*>(Einw_Find_Object(EINW_KIND_LOADCASE, id));
 }
 
-// A label's width in the standard font; the caller's font stays.
-int Standard_Font_Width(const char* text) {
+}  // namespace
+
+int Einw_Label_Width_Standard(const char* text) {
     Pop_RFont(FONT_STANDARD);
     const int w = Gui_Text_Width(text);
     Push_RFont();
     return w;
 }
 
-int Current_Font_Width(const char* text) { return Gui_Text_Width(text); }
-
-}  // namespace
-
-void Einw_Install_Label_Measure() {
-    const Nchw_Label_Measure measure{Standard_Font_Width, Current_Font_Width};
-    Nchw_Set_Label_Measure(&measure);
-}
+int Einw_Label_Width_Current(const char* text) { return Gui_Text_Width(text); }
 
 void Einw_Hand_Over_To_Checks(int only_loaded) {
-    Einw_Install_Label_Measure();
     Einw_Refresh_Has_Loads();
 
     Action_Positions.clear();
@@ -107,7 +100,6 @@ int Einw_Count_Loadcases_Of_Category(int code) {
 
 void Einw_Register_With_Factors() {
     Fakt_Set_Load_Structure(Einw_Hand_Over_To_Checks, Einw_Count_Folders_Of_Category, Einw_Count_Loadcases_Of_Category);
-    Einw_Install_Label_Measure();
 }
 
 int Einw_Add_Host_Loadcase(int action_position, const char* name, int has_loads) {

@@ -19,14 +19,15 @@ int Einw_Count_Folders_Of_Category(int code);
 int Einw_Count_Loadcases_Of_Category(int code);
 
 // Registers the hand-over and the two counts with the per-load-case factor
-// tables (Fakt_Set_Load_Structure) and installs the label measure below. A
-// host calls it once at start-up.
+// tables (Fakt_Set_Load_Structure). A host calls it once at start-up.
 void Einw_Register_With_Factors();
 
-// Installs the measure of the item tables' label widths
-// (Nchw_Set_Label_Measure): the width in the screen's standard font and in
-// the font selected. The hand-over installs it before it fills the tables.
-void Einw_Install_Label_Measure();
+// The measure of the item tables' label widths, in pixels, for the host's
+// record (Host_Services::label_width_standard and label_width_current,
+// platform/host.h): a text's width in the screen's standard font (the
+// caller's font stays selected), and in the font the caller has selected.
+int Einw_Label_Width_Standard(const char* text);
+int Einw_Label_Width_Current(const char* text);
 
 // Creates a load case for the host and returns its id (0, which no load case
 // has, when it cannot be created): next id, number one more than the highest

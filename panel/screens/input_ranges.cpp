@@ -1,6 +1,5 @@
 // The ranges and names of the panel program's number fields, registered
-// from the one table of limits; the notes of the normalisation (why a rule
-// moved a typed value) go to the status line.
+// from the one table of limits.
 #include "panel/screens/input_ranges.h"
 
 #include <cstdio>
@@ -56,8 +55,6 @@ const char* Sheathing_Thickness_Reason(const double* value) {
 }  // namespace
 
 void Register_Panel_Input_Ranges() {
-    // The notes of the normalisation go to the status line.
-    Input_Set_Note_Function(Area_Set_Status);
     // Every value of the record the pages show, sheathing 2 and the tables
     // whole; a free material's fields are registered by its dialog.
     Panel_Record& p = Panel_Data;

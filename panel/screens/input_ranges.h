@@ -9,8 +9,9 @@
 #include "catalogues/free_material.h"
 
 // Sets the ranges of the fields bound to Panel_Data and Fastener_Work
-// (their addresses do not change during a run) and sends the notes of the
-// normalisation (Input_Note) to the status line.
+// (their addresses do not change during a run). (The notes of the
+// normalisation, Input_Note, reach the status line through the host's
+// record that the start-up fills, startup.h.)
 void Register_Panel_Input_Ranges();
 // Sets the ranges of the fields of a free material record (the free
 // material dialog's working copy).

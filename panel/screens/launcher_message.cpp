@@ -18,6 +18,8 @@ bool Is_Launcher_Message_Call(int argc, char** argv) {
 
 int Show_Launcher_Message(int argc, char** argv) {
     if (argc < 3 || !argv[2]) return 0;
+    // The box is the screen's (the host's record, as the start-up fills it).
+    Panel_Set_Host_Services();
     Init_Message();
     const std::string title = cp437::From_Utf8(argv[2]);
     Set_Message_Title(title.c_str());

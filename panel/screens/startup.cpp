@@ -12,9 +12,9 @@
 #include <string>
 
 #include "annex/nad_missing_warning.h"
-#include "catalogues/matlisten.h"
 #include "catalogues/screens/catalogue_log.h"
-#include "forms/msglog.h"
+#include "forms/areas/area_ranges.h"
+#include "nachweise/actions/einw_handover.h"
 #include "nachweise/checks/nchw_update.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "output/nad_tables.h"
@@ -29,6 +29,8 @@
 #include "platform/curob.h"
 #include "platform/events.h"
 #include "platform/helpview.h"
+#include "platform/host.h"
+#include "platform/msgbox.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -229,6 +231,20 @@ void Show_Position_Title() {
     if (Position_Title[0]) RWBSetFrameTitle(Position_Title);
 }
 
+Host_Services Panel_Host_Services() {
+    Host_Services services;
+    services.message_boxes = Wt_Message_Boxes();
+    services.status_note = Area_Set_Status;
+    services.busy = Set_CallSometimesFunc_to_PS;
+    services.label_width_standard = Einw_Label_Width_Standard;
+    services.label_width_current = Einw_Label_Width_Current;
+    services.nearest_colour = Nearest_RGB_Color;
+    services.missing_annex = NAD_Show_Missing_Warning;
+    return services;
+}
+
+void Panel_Set_Host_Services() { Host_Set_Services(Panel_Host_Services()); }
+
 int Panel_Exit_Status() { return Project_Save_Failed ? PANEL_EXIT_SAVE_FAILED : 1; }
 
 int On_Frame_Close() {
@@ -272,6 +288,9 @@ int Remove_Component_Temporaries(const char* directory) {
 }
 
 int Panel_Start_Up(int argc, char** argv) {
+    // What the engineering libraries ask of their host, before anything of
+    // them runs.
+    Panel_Set_Host_Services();
     if (argc < 5 || !argv[1]) {
         Print_Usage(argc > 0 ? argv[0] : nullptr);
         return 0;
@@ -299,20 +318,12 @@ int Panel_Start_Up(int argc, char** argv) {
     if (!argv[3] || std::sscanf(argv[3], "%d", &file_id) != 1) file_id = 0;
     Set_Run_Identity(argv[1], file_id);
 
-    Msg_Install_Support_Handlers();
-    Catalogue_Install_Log_Reporters();
-    // The screen's parts of the engineering libraries: the sheets take the
-    // busy callbacks, the palette gives the grey of the material list.
-    Util_Set_Busy_Hook(&Set_CallSometimesFunc_to_PS);
-    Mat_Set_Colour_Source(&Nearest_RGB_Color);
     Oli_Install_Library_Writers();
     // The annex tables of the output list count the checks in use through
     // the checks library.
     NAD_Set_Check_Count_Function(&Nchw_Count_Checks_Of_Type);
     // Every hand-over of the annex's factors brings the checks up to date.
     Nchw_Install_Factor_Refresh();
-    // A project's missing annex is told in the warning sheet.
-    NAD_Install_Missing_Warning();
 
     if (!Establish_Directories()) Show_Installation_Fault();
     // The program's name in the environment: it names the data-set store

@@ -1,8 +1,11 @@
-// Start-up of the panel program: the command line, the component's identity
-// and directories, the catalogues and the project file, graphics mode, the
-// frame title, the close handler and the help file; the colour palettes of
-// the built-in pictures.
+// Start-up of the panel program: the host's services of the engineering
+// libraries, the command line, the component's identity and directories,
+// the catalogues and the project file, graphics mode, the frame title, the
+// close handler and the help file; the colour palettes of the built-in
+// pictures.
 #pragma once
+
+#include "platform/host.h"
 
 // Runs the start-up up to the main screen. Returns 1 when the main screen may
 // run, 0 when the program ends with status 0 at once: fewer than four
@@ -28,7 +31,20 @@ inline constexpr int PANEL_START_NO_LOCK = -3;
 // gives PANEL_START_NO_SCREEN, after a message).
 inline constexpr int PANEL_MIN_SCREEN_X = 1024;
 inline constexpr int PANEL_MIN_SCREEN_Y = 768;
+// The start-up fills the host's record first (Panel_Set_Host_Services).
 int Panel_Start_Up(int argc, char** argv);
+
+// What the program's screens offer the engineering libraries as their host
+// (platform/host.h), every member filled: the message boxes of the screen
+// (msgbox.h), the status line of the form toolkit for the notes, the
+// property sheets' busy callback, the label measure of the actions' screens
+// in the screen's fonts, the palette's nearest colour and the warning sheet
+// of a project's missing annex.
+Host_Services Panel_Host_Services();
+// Makes that record the one in use (Host_Set_Services). The start-up and the
+// launcher's message (launcher_message.h), each a start of the program,
+// call it before anything else.
+void Panel_Set_Host_Services();
 
 // Exit statuses besides the environment's 1 (normal end) and 0 (usage
 // error, EXEC missing, memory exhausted): no screen for the window asked

@@ -1,7 +1,7 @@
 // The warning of a project's missing annex as the project key's reader
-// gives it: to the warning a screen installed, with the missing name, after
-// the replacement is in force; without one as the message box "Warnung",
-// which goes to standard error while no screen shows message boxes.
+// gives it: to the host's warning (Host().missing_annex), with the missing
+// name, after the replacement is in force; without one as the message box
+// "Warnung", which goes to standard error while the host shows no boxes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,7 +11,9 @@
 #include "annex/nad_project.h"
 #include "annex_current_fixture.h"
 #include "kit/files.h"
+#include "kit/state.h"
 #include "platform/cp437.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -23,10 +25,12 @@ void Record(const char* missing) {
     In_Force_When_Warned = NAD_Get_Name();
 }
 
-TEST(Nad_Missing_Hook, InstalledWarningGetsTheMissingNameAfterTheReplacement) {
+TEST(Nad_Missing_Hook, TheHostsWarningGetsTheMissingNameAfterTheReplacement) {
     annex_test::Annex_Directories dirs;
     Warned.clear();
-    NAD_Set_Missing_Warning(Record);
+    Host_Services services = Kit_Host_Services();
+    services.missing_annex = Record;
+    Host_Set_Services(services);
     Kit_Stderr_Of([] { NAD_Set_From_Project("Verschwunden"); });
     ASSERT_EQ(Warned.size(), 1u);
     EXPECT_EQ(Warned[0], "Verschwunden");
@@ -37,7 +41,9 @@ TEST(Nad_Missing_Hook, InstalledWarningGetsTheMissingNameAfterTheReplacement) {
         Kit_Stderr_Of([name] { NAD_Set_From_Project(name); });
     EXPECT_EQ(Warned.size(), 1u);
 
-    NAD_Set_Missing_Warning(nullptr);
+    // A core run whose host fills nothing: the message box, on standard
+    // error.
+    Kit_Reset_Host_Services();
     const std::string said = Kit_Stderr_Of([] { NAD_Set_From_Project("Verschwunden"); });
     EXPECT_EQ(Warned.size(), 1u);
     EXPECT_NE(said.find("== Warnung =="), std::string::npos) << said;

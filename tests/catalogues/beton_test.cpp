@@ -295,14 +295,14 @@ TEST(BetonRecords, LongNameCutAndNewerRecordsRefused) {
                       " 1.1 # x\n BSt 1 2 3 4 0\n");
     ASSERT_EQ(Vdat_Begin_Read(f, 1.0), 0);
     Beton_Grade g{};
-    Vdat_Set_Message_Handler([](const char*) {});
     ASSERT_EQ(Beton_Read_Grade(&g), 0);
     EXPECT_EQ(std::string(g.name), std::string(55, 'N'));
     EXPECT_EQ(g.E_cm, 3e7);
+    // The record newer than the program is refused, and the user told why.
     Beton_Grade newer{};
-    EXPECT_EQ(Beton_Read_Grade(&newer), 1);
+    const std::string told = Kit_Stderr_Of([&] { EXPECT_EQ(Beton_Read_Grade(&newer), 1); });
+    EXPECT_EQ(told, "Alte Programmversion -> kann Daten nicht lesen!\n");
     EXPECT_EQ(Vdat_Get_Depth(), 0);
-    Vdat_Set_Message_Handler(nullptr);
     std::fclose(f);
 }
 
@@ -310,7 +310,6 @@ TEST(BetonRecords, LongNameCutAndNewerRecordsRefused) {
 // return 0 or 1, leave no structure open and keep the name terminated.
 TEST(BetonRecords, TruncatedAndGarbledInput) {
     const std::string good = Written_Records();
-    Vdat_Set_Message_Handler([](const char*) {});
     auto read_all = [](const std::string& text) {
         FILE* f = Kit_Stream_Of(text);
         if (Vdat_Begin_Read(f, 1.0) == 0) {
@@ -326,23 +325,25 @@ TEST(BetonRecords, TruncatedAndGarbledInput) {
         }
         std::fclose(f);
     };
-    for (std::size_t n = 0; n < good.size(); ++n) read_all(good.substr(0, n));
-    std::mt19937 rng(4711);
-    for (int round = 0; round < 300; ++round) {
-        std::string text = good;
-        int changes = 1 + static_cast<int>(rng() % 6);
-        for (int k = 0; k < changes; ++k) {
-            std::size_t at = rng() % text.size();
-            switch (rng() % 3) {
-            case 0: text[at] = static_cast<char>(rng() % 256); break;
-            case 1: text.erase(at, 1 + rng() % 8); break;
-            default: text.insert(at, std::string(1 + rng() % 300, static_cast<char>('0' + rng() % 75))); break;
+    // (What the readers tell the user goes to standard error, kept here.)
+    Kit_Stderr_Of([&] {
+        for (std::size_t n = 0; n < good.size(); ++n) read_all(good.substr(0, n));
+        std::mt19937 rng(4711);
+        for (int round = 0; round < 300; ++round) {
+            std::string text = good;
+            int changes = 1 + static_cast<int>(rng() % 6);
+            for (int k = 0; k < changes; ++k) {
+                std::size_t at = rng() % text.size();
+                switch (rng() % 3) {
+                case 0: text[at] = static_cast<char>(rng() % 256); break;
+                case 1: text.erase(at, 1 + rng() % 8); break;
+                default: text.insert(at, std::string(1 + rng() % 300, static_cast<char>('0' + rng() % 75))); break;
+                }
+                if (text.empty()) break;
             }
-            if (text.empty()) break;
+            read_all(text);
         }
-        read_all(text);
-    }
-    Vdat_Set_Message_Handler(nullptr);
+    });
 }
 
 }  // namespace
@@ -366,7 +367,6 @@ TEST(BetonRecords, AMissingOrDoubledValueOfARowIsNoticed) {
          {"LC25/28", "25000", "0.8", "-0.0022", "-0.0035", "2", "1", "1600", "0", "0", "18000000"}, false},
         {" 1.0 # Strukturversionsnummer\n", {"B500A", "500000", "525000", "0.025", "200000000", "0"}, true},
     };
-    Vdat_Set_Message_Handler([](const char*) {});
     auto read = [](const Row& row, const std::string& text) {
         FILE* f = Kit_Stream_Of(" 1.2 # Datenversionsnummer\n" + std::string(row.head) + text);
         EXPECT_EQ(Vdat_Begin_Read(f, 1.2), 0);
@@ -410,7 +410,6 @@ TEST(BetonRecords, AMissingOrDoubledValueOfARowIsNoticed) {
         }
     }
     EXPECT_EQ(edits, 2 * (11 + 11 + 6));
-    Vdat_Set_Message_Handler(nullptr);
 }
 
 }  // namespace

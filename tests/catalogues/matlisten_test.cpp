@@ -17,7 +17,9 @@
 #include "catalogues/zorvextr/stguete.h"
 #include "code_fixture.h"
 #include "forms/areas/area.h"
+#include "kit/state.h"
 #include "platform/cp437.h"
+#include "platform/host.h"
 #include "platform/pixel.h"
 
 namespace {
@@ -162,17 +164,17 @@ TEST_F(Material_Lists, GreyEntryOfListMinusFiveAndColoursOfLaterCalls) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(plain[i].colour, 6);
 }
 
-TEST_F(Material_Lists, GreyEntryTakesItsIndexFromTheColourSource) {
-    Mat_Set_Colour_Source(nullptr);  // no screen: the fixed light grey
+TEST_F(Material_Lists, GreyEntryTakesItsIndexFromTheHostsPalette) {
+    Kit_Reset_Host_Services();  // no screen: the fixed light grey
     EXPECT_EQ(Mat_Get_Grade_List(-5, nullptr, nullptr, 5)[2].colour, 7);
-    Mat_Set_Colour_Source(&Nearest_RGB_Color);  // as the program starts
+    Kit_Set_Host_Services();  // the palette's nearest colour, as the program's
+    ASSERT_EQ(Host().nearest_colour, &Nearest_RGB_Color);
     const int grey = Mat_Get_Grade_List(-5, nullptr, nullptr, 5)[2].colour;
     int r = 0, g = 0, b = 0;
     pxQCR(grey, &r, &g, &b);
     EXPECT_EQ(r, 190);
     EXPECT_EQ(g, 190);
     EXPECT_EQ(b, 190);
-    Mat_Set_Colour_Source(nullptr);
 }
 
 TEST_F(Material_Lists, PanelAndSheathingTypes) {

@@ -4,6 +4,7 @@
 // files and truncated or garbled files.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -80,24 +81,28 @@ const std::vector<Connector_Family>& Connector_Families() {
     return families;
 }
 
-// A private data directory of its own per test, messages collected in a
-// hint channel, every table forgotten before and after.
+// A private data directory of its own per test, the messages (the
+// readers' faults, told on standard error) collected in a file, every table
+// forgotten before and after.
 class Catalogue_Files : public ::testing::Test {
 protected:
     void SetUp() override {
         Set_CurOb_Privat_Datapath(dir_.c_str());
         VmKat_Forget_Catalogues();
-        // The faults into the message log, as the program routes them.
-        VmKat_Set_Fault_Reporter([](const char* text) { Msg_Error("%s", text); });
-        old_mode_ = Msg_Get_Output_Mode();
-        channel_ = Msg_Open_Channel();
-        ASSERT_GE(channel_, 0);
-        Msg_Set_Output_Mode(MSG_MODE_CHANNEL);
+        std::fflush(stderr);
+        saved_stderr_ = dup(2);
+        told_ = open(scratch_.File("stderr.txt").c_str(), O_RDWR | O_CREAT | O_TRUNC | O_APPEND, 0600);
+        ASSERT_GE(saved_stderr_, 0);
+        ASSERT_GE(told_, 0);
+        dup2(told_, 2);
     }
     void TearDown() override {
-        Msg_Close_Channel(channel_);
-        Msg_Set_Output_Mode(old_mode_);
-        VmKat_Set_Fault_Reporter(nullptr);
+        std::fflush(stderr);
+        if (saved_stderr_ >= 0) {
+            dup2(saved_stderr_, 2);
+            close(saved_stderr_);
+        }
+        if (told_ >= 0) close(told_);
         VmKat_Forget_Catalogues();
         Set_CurOb_Privat_Datapath(nullptr);
     }
@@ -108,29 +113,35 @@ protected:
         Write(name, std::to_string(edition) + "\n" + std::to_string(count) + "\n" + records);
     }
 
+    // The lines told since the start or the last Clear_Messages, each with
+    // its newline.
     std::vector<std::string> Messages() const {
+        std::fflush(stderr);
+        const std::string told = Kit_Read_File(scratch_.File("stderr.txt"));
         std::vector<std::string> lines;
-        for (int i = 0; i < Msg_Get_Channel_Line_Count(channel_); ++i)
-            lines.emplace_back(Msg_Get_Channel_Line(channel_, i));
+        for (std::size_t at = 0; at < told.size();) {
+            const std::size_t end = told.find('\n', at);
+            const std::size_t next = end == std::string::npos ? told.size() : end + 1;
+            lines.push_back(told.substr(at, next - at));
+            at = next;
+        }
         return lines;
     }
-    // Starts an empty channel (the channel drops a line it already holds).
     void Clear_Messages() {
-        Msg_Close_Channel(channel_);
-        channel_ = Msg_Open_Channel();
-        ASSERT_GE(channel_, 0);
+        std::fflush(stderr);
+        ASSERT_EQ(ftruncate(told_, 0), 0);
     }
-    int Message_Count() const { return Msg_Get_Channel_Line_Count(channel_); }
+    int Message_Count() const { return static_cast<int>(Messages().size()); }
     std::string Last_Message() const {
-        const int n = Message_Count();
-        return n > 0 ? Msg_Get_Channel_Line(channel_, n - 1) : "";
+        const std::vector<std::string> lines = Messages();
+        return lines.empty() ? "" : lines.back();
     }
 
     // Memory-backed: the garbling test writes thousands of small files.
     const Kit_Scratch scratch_{"vmdat_test", true};
     const std::string dir_ = scratch_.path();
-    int old_mode_ = 0;
-    int channel_ = -1;
+    int saved_stderr_ = -1;
+    int told_ = -1;
 };
 
 const VmKat_Pin_Record& Rec(int kind, int i) {
@@ -299,17 +310,22 @@ std::string Mended(const std::string& file) {
     return "1\n1\n4 8 40\n";
 }
 
-// Without a reporter (a program of the engineering core alone) the fault
-// goes to standard error as a German error line, once, and not into the log.
-TEST_F(Catalogue_Files, WithoutAReporterTheFaultGoesToStandardError) {
-    VmKat_Set_Fault_Reporter(nullptr);
+// The fault goes to standard error as a German error line, once, and not
+// into the message log, whatever the log's mode.
+TEST_F(Catalogue_Files, TheFaultGoesToStandardErrorOnce) {
+    const int old_mode = Msg_Get_Output_Mode();
+    const int channel = Msg_Open_Channel();
+    ASSERT_GE(channel, 0);
+    Msg_Set_Output_Mode(MSG_MODE_CHANNEL);
     testing::internal::CaptureStderr();
     EXPECT_EQ(VmKat_Read_Nagel_File(), 0);
     EXPECT_EQ(VmKat_Read_Nagel_File(), 0);
     const std::string err = testing::internal::GetCapturedStderr();
     const std::string expected = "FEHLER: Die Katalogdatei " + dir_ + "/ec5_nagel.dat fehlt oder ist nicht lesbar!\n";
     EXPECT_EQ(err, expected);
-    EXPECT_EQ(Message_Count(), 0);
+    EXPECT_EQ(Msg_Get_Channel_Line_Count(channel), 0);
+    Msg_Close_Channel(channel);
+    Msg_Set_Output_Mode(old_mode);
 }
 
 TEST_F(Catalogue_Files, BrokenFilesFailAndARetryReadsAnew) {
@@ -809,7 +825,6 @@ TEST_F(Catalogue_Files, TruncatedAndGarbledFilesNeverBreakTheTables) {
     const std::string data = std::string(WT_SOURCE_DIR) + "/data/";
     std::mt19937 rng(4711);
     const char noise[] = {'\0', '\n', '\r', '\t', ' ', '#', '-', '+', '.', 'e', '9', '0', 'x', '\xFF'};
-    Msg_Set_Output_Mode(MSG_MODE_NONE);
     auto check = [](int kind) {
         const VmKat_Pin_Table* t = VmKat_Get_Pin_Table(kind);
         ASSERT_GE(t->count, 0);
@@ -973,7 +988,6 @@ TEST_F(Catalogue_Files, AMissingOrShiftedValueOfAnyShippedFileIsNoticed) {
         {"ec5_schduebel_c2.dat", VmKat_Read_Schduebel_C2_File, 32, false, 0, false},
         {"ec5_schduebel_c11.dat", VmKat_Read_Schduebel_C11_File, 33, false, 0, false},
     };
-    Msg_Set_Output_Mode(MSG_MODE_NONE);
     int edits = 0;
     for (const File& f : files) {
         SCOPED_TRACE(f.name);

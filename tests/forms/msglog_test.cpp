@@ -384,43 +384,46 @@ TEST_F(MsgLog, MarkupLineDrawsColourAndShadedRuns) {
     EXPECT_EQ(items[2].text, "c");
 }
 
-TEST_F(MsgLog, MemoryMessageGoesThroughTheLog) {
-    // Print function: the message reaches the user through the log only.
+TEST_F(MsgLog, MemoryMessageIsAMessageBoxWhateverTheLogDoes) {
+    // The allocation layer shows its message in the host's box (echoed to
+    // standard error headless) before the program ends; the log's mode, its
+    // channels and its switch have no part in it.
+    const std::string box = "^==  ==\nSpeicher nicht ausreichend!\n$";
     EXPECT_EXIT(
         {
-            Msg_Install_Support_Handlers();
             Msg_Set_Output_Mode(MSG_MODE_PRINT);
             Alloc_Exit_If_Null(nullptr);
         },
-        ::testing::ExitedWithCode(0), "^Speicher nicht ausreichend!\n$");
+        ::testing::ExitedWithCode(0), box);
     EXPECT_EXIT(
         {
-            Msg_Install_Support_Handlers();
-            Msg_Set_Output_Mode(MSG_MODE_CONSOLE);  // shown there, no box on top
+            Msg_Set_Output_Mode(MSG_MODE_CONSOLE);
             Alloc_Exit_If_Null(nullptr);
         },
-        ::testing::ExitedWithCode(0), "^$");
-    // Stored in a channel or dropped by the log, it is shown in the message
-    // box as well, as the program ends right after it.
+        ::testing::ExitedWithCode(0), box);
     EXPECT_EXIT(
         {
-            Msg_Install_Support_Handlers();
             Msg_Open_Channel();
             Msg_Set_Output_Mode(MSG_MODE_CHANNEL);
             Alloc_Exit_If_Null(nullptr);
         },
-        ::testing::ExitedWithCode(0), "^==  ==\nSpeicher nicht ausreichend!\n$");
+        ::testing::ExitedWithCode(0), box);
     EXPECT_EXIT(
         {
-            Msg_Install_Support_Handlers();
             Msg_Output_Off();
             Alloc_Exit_If_Null(nullptr);
         },
-        ::testing::ExitedWithCode(0), "^==  ==\nSpeicher nicht ausreichend!\n$");
-    // The session-abort message stays the message box.
+        ::testing::ExitedWithCode(0), box);
+    // Without the host's boxes (a core run) the same lines on standard error.
     EXPECT_EXIT(
         {
-            Msg_Install_Support_Handlers();
+            Kit_Reset_Host_Services();
+            Alloc_Exit_If_Null(nullptr);
+        },
+        ::testing::ExitedWithCode(0), box);
+    // The session-abort message is a message box as well.
+    EXPECT_EXIT(
+        {
             Msg_Set_Output_Mode(MSG_MODE_NONE);
             Abort_Out_Of_Memory();
         },
@@ -430,13 +433,13 @@ TEST_F(MsgLog, MemoryMessageGoesThroughTheLog) {
 int Unreadable_Backup(FILE*) { return 1; }
 int Write_Nothing(FILE*) { return 0; }
 
-TEST_F(MsgLog, DataFileMessagesGoThroughTheLog) {
-    Msg_Install_Support_Handlers();
+TEST_F(MsgLog, DataFileMessagesGoToTheMessagePrinterWhateverTheLogDoes) {
     ASSERT_EQ(Msg_Open_Channel(), 0);
     Msg_Set_Output_Mode(MSG_MODE_CHANNEL);
 
-    // A data file newer than the program: told through the print function,
-    // whatever the current mode, which stays.
+    // A data file newer than the program: told through the message printer
+    // (standard error), whatever the log's mode, which stays, and with the
+    // log switched off as well: the user learns why nothing was read.
     FILE* f = std::tmpfile();
     ASSERT_NE(f, nullptr);
     std::fputs(" 1.300000  # Datenversionsnummer\n", f);
@@ -448,11 +451,12 @@ TEST_F(MsgLog, DataFileMessagesGoThroughTheLog) {
     Msg_Output_Off();
     std::rewind(f);
     err = Kit_Stderr_Of([&] { EXPECT_EQ(Vdat_Begin_Read(f, 1.2), 2); });
-    EXPECT_EQ(err, "");
+    EXPECT_EQ(err, "Alte Programmversion -> kann Daten nicht lesen!\n");
     Msg_Output_On();
     std::fclose(f);
 
-    // An unreadable temporary backup: an error in the current mode.
+    // An unreadable temporary backup: the error line, not stored in the
+    // channel the log fills.
     const Kit_Scratch scratch("msglog");
     const std::string dir = scratch.path() + "/";
     ASSERT_EQ(Backup_Register(Unreadable_Backup, Write_Nothing, dir.c_str(), "POS01",
@@ -461,15 +465,10 @@ TEST_F(MsgLog, DataFileMessagesGoThroughTheLog) {
     scratch.Write("POS01.bak", "kaputt");
     scratch.Write("POS01.cmp", "alt");
     Wt_Load_Event_Script_Text("answer yes\n", "antwort");
-    Kit_Stderr_Of([] { EXPECT_EQ(Backup_Recover_At_Start(), 1); });
+    err = Kit_Stderr_Of([] { EXPECT_EQ(Backup_Recover_At_Start(), 1); });
     Wt_Load_Event_Script_Text("", "leer");
-    ASSERT_EQ(Msg_Get_Channel_Line_Count(0), 1);
-    EXPECT_STREQ(Msg_Get_Channel_Line(0, 0),
-                 "^bFEHLER: Datensatz der tempor\x84ren Sicherung nicht lesbar!\n");
-
-    Alloc_Set_Message_Handler(nullptr);
-    Vdat_Set_Message_Handler(nullptr);
-    Backup_Set_Error_Handler(nullptr);
+    EXPECT_NE(err.find("FEHLER: Datensatz der tempor\xC3\xA4ren Sicherung nicht lesbar!\n"), std::string::npos) << err;
+    EXPECT_EQ(Msg_Get_Channel_Line_Count(0), 0);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include <set>
 #include <string>
 
+// Every test program that uses the kit starts each test from the kit's
+// module state, the host's services among it (state.h).
+#include "kit/state.h"
+
 // The bytes of a file; empty when it cannot be read (a missing file reads
 // as empty, so a test can compare without checking first).
 std::string Kit_Read_File(const std::string& path);

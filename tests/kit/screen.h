@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+// Every test program that uses the kit starts each test from the kit's
+// module state, the host's services among it (state.h).
+#include "kit/state.h"
+
 enum Kit_Screen_Flag {
     KIT_SHEETS = 1,    // prepare the property sheets (anew on every call)
     KIT_PICTURES = 2,  // find the shipped pictures (data/bitmaps)

@@ -1,6 +1,6 @@
 // The notes of the normalisation without a screen: a rule that moves a
-// typed value says why to the function a screen installed, and the last
-// note is kept for whoever asks; a run that moves nothing says nothing.
+// typed value says why to the host's status note, and the last note is kept
+// for whoever asks; a run that moves nothing says nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,7 +10,9 @@
 #include "panel/analysis.h"
 #include "panel/input_rules.h"
 #include "panel/paneldata.h"
+#include "kit/state.h"
 #include "platform/cp437.h"
+#include "platform/host.h"
 
 namespace {
 
@@ -26,14 +28,19 @@ protected:
         Set_Panel_Defaults();
         Vm_Annex_EC5 = nullptr;  // no annex in force: shear-stiff edges allow one joint
     }
-    void TearDown() override { Input_Set_Note_Function(nullptr); }
+    // The host's record with the test's status note (or none).
+    static void Note_To(void (*show)(const char*)) {
+        Host_Services services = Kit_Host_Services();
+        services.status_note = show;
+        Host_Set_Services(services);
+    }
 };
 
-TEST_F(Input_Notes, JointLimitIsNotedAndShownWhereInstalled) {
+TEST_F(Input_Notes, JointLimitIsNotedAndShownByTheHost) {
     Panel_Data.header.sheathing2_like_1 = 0;
     Panel_Data.header.edges_shear_stiff = 1;
     Panel_Data.sheathing_values.horizontal_joints[1] = 3;
-    Input_Set_Note_Function(Show);
+    Note_To(Show);
     Normalise_Panel_Data();
     EXPECT_DOUBLE_EQ(Panel_Data.sheathing_values.horizontal_joints[1], 1.0);
     ASSERT_EQ(Shown.size(), 1u);
@@ -41,8 +48,8 @@ TEST_F(Input_Notes, JointLimitIsNotedAndShownWhereInstalled) {
     EXPECT_NE(Shown[0].find("höchstens ein horizontaler Stoß zulässig"), std::string::npos) << Shown[0];
     EXPECT_EQ(cp437::To_Utf8(Input_Last_Note()), Shown[0]);
 
-    // Without a screen the note goes nowhere but the record.
-    Input_Set_Note_Function(nullptr);
+    // Without the host's status note the note goes nowhere but the record.
+    Note_To(nullptr);
     Input_Forget_Notes();
     Panel_Data.sheathing_values.horizontal_joints[1] = 2;
     Normalise_Panel_Data();
@@ -52,7 +59,7 @@ TEST_F(Input_Notes, JointLimitIsNotedAndShownWhereInstalled) {
 
     // Nothing moved: nothing said.
     Input_Forget_Notes();
-    Input_Set_Note_Function(Show);
+    Note_To(Show);
     Normalise_Panel_Data();
     EXPECT_EQ(Shown.size(), 1u);
     EXPECT_STREQ(Input_Last_Note(), "");

@@ -1,10 +1,12 @@
 // Message boxes without a window: the transcript on standard error and the
-// scripted answers of questions; the calls without the screen's boxes and
-// with a presenter of their own.
+// scripted answers of questions; the calls with an empty record of the
+// host's services (a core run) and with a presenter of the host's own.
 #include <string>
 #include <vector>
 
+#include "kit/state.h"
 #include "platform/cp437.h"
+#include "platform/host.h"
 #include "platform/message.h"
 #include "platform/msgbox.h"
 #include "screen_fixture.h"
@@ -110,14 +112,25 @@ constexpr Message_Presenter RECORDER = {
     []() { Note("quit", nullptr); },
 };
 
-TEST_F(Messages, WithoutTheScreensBoxesEveryBoxIsEchoedAndTheDefaultAnswers) {
-    ASSERT_EQ(Wt_Load_Event_Script_Text("answer no\nanswer no\nwait 10\n", "test"), 0);
-    Set_Message_Presenter(nullptr);  // a program without the screen
+TEST_F(Messages, WithAnEmptyHostRecordEveryBoxIsEchoedAndTheDefaultAnswers) {
+    ASSERT_EQ(Wt_Load_Event_Script_Text("answer no\nanswer no\nanswer no\nanswer no\nwait 10\n", "test"), 0);
+    Kit_Reset_Host_Services();  // a core run: its host fills nothing
+    ASSERT_EQ(Host().message_boxes, nullptr);
     for (int default_yes : {1, 0}) {
         int answer = -1;
         EXPECT_EQ(Ask(default_yes, &answer),
                   "== Warnung ==\naktuellen Lastfall löschen?\n \nWenn diesem Lastfall bereits\nLastbilder zugeordnet sind,\n");
-        EXPECT_EQ(answer, default_yes) << "no script answers without the screen";
+        EXPECT_EQ(answer, default_yes) << "no script answers without the host's boxes";
+    }
+    // A question that may go back takes its default too, never "back".
+    for (int default_yes : {1, 0}) {
+        Init_Message();
+        Set_Message_Title("Sichern");
+        Fill_Message("Bearbeitungszustand speichern?");
+        int answer = -2;
+        const std::string err = Kit_Stderr_Of([&] { answer = Answer_Yes_No_Back(default_yes); });
+        EXPECT_EQ(err, "== Sichern ==\nBearbeitungszustand speichern?\n");
+        EXPECT_EQ(answer, default_yes);
     }
     Init_Message();
     Fill_Message("Kein Speicher");
@@ -127,7 +140,10 @@ TEST_F(Messages, WithoutTheScreensBoxesEveryBoxIsEchoedAndTheDefaultAnswers) {
     Quit_Message();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "==  ==\nKein Speicher\n==  ==\nKein Speicher\n");
 
-    // The script's answers come back with the screen's boxes.
+    // The script's answers come back with the screen's boxes in the record
+    // (the kit's record holds them, as the program's does).
+    Kit_Set_Host_Services();
+    ASSERT_EQ(Host().message_boxes, Wt_Message_Boxes());
     ASSERT_EQ(Wt_Load_Event_Script_Text("answer no\nwait 10\n", "test"), 0);
     int answer = -1;
     Ask(1, &answer);
@@ -136,7 +152,9 @@ TEST_F(Messages, WithoutTheScreensBoxesEveryBoxIsEchoedAndTheDefaultAnswers) {
 
 TEST_F(Messages, APresenterGetsTheMessageAndTheSymbolItShowedStays) {
     Handed.clear();
-    Set_Message_Presenter(&RECORDER);
+    Host_Services services = Kit_Host_Services();
+    services.message_boxes = &RECORDER;
+    const Kit_Host_Scope scope(services);
     Init_Message();
     Set_Message_Title("Hinweis");
     Fill_Message("erste Zeile");
@@ -147,7 +165,6 @@ TEST_F(Messages, APresenterGetsTheMessageAndTheSymbolItShowedStays) {
     Show_Message();
     Quit_Message();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the presenter alone says it";
-    Wt_Install_Message_Boxes();
     ASSERT_EQ(Handed.size(), 4u);
     EXPECT_EQ(Handed[0].call, "draw");
     EXPECT_EQ(Handed[0].title, "Hinweis");
@@ -166,6 +183,33 @@ TEST_F(Messages, PrinterWritesOneLineInUtf8) {
     PrintMessage("%s", "Größe"_cp);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Assertion Failed: nil_node not red in TreeInsertHelp\nGröße\n");
+    // A text longer than the printer's first buffer of 2048 bytes comes out
+    // whole: a path of 3000 characters and the 10 around it.
+    const std::string path(3000, 'p');
+    const std::string err = Kit_Stderr_Of([&] { PrintMessage("FEHLER: %s!", path.c_str()); });
+    EXPECT_EQ(err.size(), 3000u + 10u);
+    EXPECT_EQ(err, "FEHLER: " + path + "!\n");
+}
+
+// The record of the host's services: a copy made the one in use, and its
+// reset back to every member empty.
+int Width_Seven(const char*) { return 7; }
+TEST(HostRecord, SetCopiesTheRecordAndResetEmptiesEveryMember) {
+    Host_Services services;
+    services.label_width_standard = Width_Seven;
+    Host_Set_Services(services);
+    services.label_width_standard = nullptr;  // the caller's copy only
+    ASSERT_NE(Host().label_width_standard, nullptr);
+    EXPECT_EQ(Host().label_width_standard("x"), 7);
+    Host_Reset_Services();
+    const Host_Services& now = Host();
+    EXPECT_EQ(now.message_boxes, nullptr);
+    EXPECT_EQ(now.status_note, nullptr);
+    EXPECT_EQ(now.busy, nullptr);
+    EXPECT_EQ(now.label_width_standard, nullptr);
+    EXPECT_EQ(now.label_width_current, nullptr);
+    EXPECT_EQ(now.nearest_colour, nullptr);
+    EXPECT_EQ(now.missing_annex, nullptr);
 }
 
 }  // namespace

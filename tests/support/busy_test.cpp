@@ -17,6 +17,7 @@
 #include "platform/events.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
+#include "platform/host.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "support/util.h"
@@ -353,7 +354,9 @@ void Count_Busy() { ++Busy_Calls; }
 
 TEST_F(BusyScreen, BusyCallbackRunsWhileASheetWaitsAndStopsWhenPopped) {
     Util_Clear_Busy_Callbacks();
-    Util_Set_Busy_Hook(&Set_CallSometimesFunc_to_PS);  // as the program does at start-up
+    // The property sheets take the callbacks: the kit fills the record as
+    // the program's start-up does.
+    ASSERT_EQ(Host().busy, &Set_CallSometimesFunc_to_PS);
     Define_Prop_Sheet(10, 10, 200, 150, 1, 0, "Test", 10, 1);
     Util_Push_Busy_Callback(Count_Busy);
     Busy_Calls = 0;
@@ -369,7 +372,6 @@ TEST_F(BusyScreen, BusyCallbackRunsWhileASheetWaitsAndStopsWhenPopped) {
     EXPECT_EQ(Busy_Calls, 0);
     Undefine_Prop_Sheet();
     Wt_Events_Reset();
-    Util_Set_Busy_Hook(nullptr);
 }
 
 }  // namespace

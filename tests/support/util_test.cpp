@@ -20,6 +20,8 @@
 
 #include "kit/environment.h"
 #include "kit/files.h"
+#include "kit/state.h"
+#include "platform/host.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -217,21 +219,28 @@ TEST(Console, ComputingTimeInItsFields) {
 
 void Busy_Noop() {}
 
-// What the window library was handed last; the program's hook is
-// Set_CallSometimesFunc_to_PS.
+// What the host's busy display was handed; the program's is the property
+// sheets' Set_CallSometimesFunc_to_PS.
 std::vector<Util_Busy_Callback> Handed;
 void Record_Hook(Util_Busy_Callback callback) { Handed.push_back(callback); }
 void Busy_Other() {}
+
+// The host's record with the busy display given (nullptr: none).
+void Busy_Display(void (*display)(Util_Busy_Callback)) {
+    Host_Services services = Kit_Host_Services();
+    services.busy = display;
+    Host_Set_Services(services);
+}
 
 // The stack grows past its first block of ten, hands back every entry in
 // reverse order, and pops on an empty stack leave it empty: the next push
 // is again the only entry (its pop hands nothing), not one below an index
 // gone negative.
 TEST(BusyCallbacks, StackGrowsAndNeverGoesBelowEmpty) {
-    Util_Set_Busy_Hook(nullptr);
+    Busy_Display(nullptr);
     Util_Clear_Busy_Callbacks();
     Handed.clear();
-    Util_Set_Busy_Hook(&Record_Hook);  // empty stack: nothing handed
+    Busy_Display(&Record_Hook);  // empty stack: nothing handed
     std::vector<Util_Busy_Callback> expected;
     auto entry = [](int i) -> Util_Busy_Callback { return i % 2 ? nullptr : Busy_Noop; };
 
@@ -262,28 +271,30 @@ TEST(BusyCallbacks, StackGrowsAndNeverGoesBelowEmpty) {
     expected.insert(expected.end(), {Busy_Noop, nullptr, nullptr});
     EXPECT_EQ(Handed, expected);
     ASSERT_EQ(Handed.size(), 1u + 25u + 2u + 30u + 1u + 3u + 3u);
-    Util_Set_Busy_Hook(nullptr);
 }
 
-TEST(BusyCallbacks, TheHookGetsTheTopOfTheStackAndLateHooksGetItAtOnce) {
-    Util_Set_Busy_Hook(nullptr);
+// The host's busy display gets each new top of the stack; without one (a
+// core run) the callbacks are only kept, and the stack is the same.
+TEST(BusyCallbacks, TheHostsDisplayGetsTheTopOfTheStackAndWithoutOneTheyAreKept) {
+    Busy_Display(nullptr);
     Util_Clear_Busy_Callbacks();
     Handed.clear();
-    Util_Push_Busy_Callback(Busy_Noop);  // without a hook only kept
-    Util_Set_Busy_Hook(&Record_Hook);
+    Util_Push_Busy_Callback(Busy_Noop);  // without a display only kept
+    Busy_Display(&Record_Hook);
     Util_Push_Busy_Callback(Busy_Other);
     Util_Suspend_Busy_Callback();
     Util_Resume_Busy_Callback();
+    Util_Pop_Busy_Callback();  // the kept one is the top again
     Util_Pop_Busy_Callback();
-    Util_Pop_Busy_Callback();
-    Util_Set_Busy_Hook(nullptr);
-    Util_Push_Busy_Callback(Busy_Other);  // no hook: nothing handed
-    Util_Clear_Busy_Callbacks();
-    const std::vector<Util_Busy_Callback> expected = {Busy_Noop, Busy_Other, nullptr, Busy_Other, Busy_Noop, nullptr};
+    Busy_Display(nullptr);
+    Util_Push_Busy_Callback(Busy_Other);  // no display: nothing handed
+    Busy_Display(&Record_Hook);
+    Util_Resume_Busy_Callback();  // the one pushed without a display
+    Util_Clear_Busy_Callbacks();  // none
+    Util_Resume_Busy_Callback();  // empty: none
+    const std::vector<Util_Busy_Callback> expected = {Busy_Other, nullptr,    Busy_Other, Busy_Noop,
+                                                      nullptr,    Busy_Other, nullptr,    nullptr};
     EXPECT_EQ(Handed, expected);
-    Util_Set_Busy_Hook(&Record_Hook);  // empty stack: nothing handed
-    EXPECT_EQ(Handed.size(), expected.size());
-    Util_Set_Busy_Hook(nullptr);
 }
 
 TEST(Interpolation, UnsortedTablesAndEqualAbscissae) {

@@ -8,6 +8,7 @@
 
 #include "nachweise/factors/fakt_category.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
+#include "platform/host.h"
 #include "support/strtool.h"
 #include "support/txtkey.h"
 
@@ -19,14 +20,6 @@ Nchw_Item_Table<Nchw_Imperfection_Item> Nchw_Imperfection_Table = {nullptr, 0, 0
 int Nchw_Action_Label_Width = 0;
 int Nchw_Folder_Label_Width = 0;
 int Nchw_Loadcase_Label_Width = 0;
-
-namespace {
-Nchw_Label_Measure Measure = {nullptr, nullptr};
-}  // namespace
-
-void Nchw_Set_Label_Measure(const Nchw_Label_Measure* measure) {
-    Measure = measure ? *measure : Nchw_Label_Measure{nullptr, nullptr};
-}
 
 int Nchw_Variable_Action_Count = 0;
 int Nchw_Highest_Group = 10;
@@ -69,7 +62,7 @@ void Make_Label(char (&label)[31], int number, const char* name) {
 
 // Raises width to the text's width in the standard font.
 void Raise_Width(int& width, const char* text) {
-    const int w = Measure.standard ? Measure.standard(text) : 0;
+    const int w = Host().label_width_standard ? Host().label_width_standard(text) : 0;
     if (w > width) width = w;
 }
 
@@ -104,7 +97,7 @@ void Nchw_Reset_Loadcase_Table(int capacity) {
 void Nchw_Reset_Imperfection_Table(int capacity) {
     if (capacity > 0) {
         // The heading of the imperfection block of the selection lists.
-        const int w = Measure.current ? Measure.current("Imperfektionen") : 0;
+        const int w = Host().label_width_current ? Host().label_width_current("Imperfektionen") : 0;
         if (w > Nchw_Loadcase_Label_Width) Nchw_Loadcase_Label_Width = w;
     }
     Reset_Table(Nchw_Imperfection_Table, capacity);

@@ -74,23 +74,15 @@ int Nchw_Loadcase_Count();
 int Nchw_Imperfection_Count();
 
 // Widest label in pixels (standard font); load cases and imperfections share
-// one width. Measured with the measure the screen installs (below); without
-// one they stay 0.
+// one width. Measured by the host (Host().label_width_standard, and
+// label_width_current for the heading "Imperfektionen" that a reset of the
+// imperfections measures in the font the caller has selected; the
+// program's screens put the fonts' measure of the actions' screens there,
+// einw_handover.h); the tables themselves draw nothing. A measure the host
+// does not give counts 0.
 extern int Nchw_Action_Label_Width;
 extern int Nchw_Folder_Label_Width;
 extern int Nchw_Loadcase_Label_Width;
-
-// How the label widths are measured, in pixels: a text in the standard font,
-// and a text in the font the caller has selected. The screen's side of the
-// actions installs its fonts' measure (Einw_Install_Label_Measure); the
-// tables themselves draw nothing.
-struct Nchw_Label_Measure {
-    int (*standard)(const char* text);
-    int (*current)(const char* text);
-};
-// Installs the measure (copied) for every later reset and add; nullptr, or
-// a member that is none, measures 0.
-void Nchw_Set_Label_Measure(const Nchw_Label_Measure* measure);
 
 // Actions added whose kind is greater than 1.
 extern int Nchw_Variable_Action_Count;

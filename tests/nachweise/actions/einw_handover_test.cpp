@@ -12,6 +12,9 @@
 #include "tests/nachweise/factors/nchw_fixture.h"
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
+#include "platform/host.h"
+#include "platform/rfont.h"
+#include "kit/state.h"
 
 namespace {
 
@@ -153,9 +156,10 @@ TEST_F(EinwHandOver, FillsTheItemTablesInTheLibrarysOrder) {
     EXPECT_EQ(Einw_Count_Loadcases_Of_Category(0), 0);
 }
 
-// The hand-over measures the labels in the screen's standard font, whatever
-// font the caller has selected, even after the tables were left without a
-// measure.
+// With the actions' measure in the host's record (as the program's start-up
+// puts it there), the hand-over measures the labels in the screen's standard
+// font, whatever font the caller has selected; the measure of the current
+// font is the selected one's.
 TEST_F(EinwHandOver, LabelsAreMeasuredInTheStandardFont) {
     Start_Headless_Screen();
     auto standard_width = [](const char* text) {
@@ -168,8 +172,17 @@ TEST_F(EinwHandOver, LabelsAreMeasuredInTheStandardFont) {
     Einw_Action* wind = Action(7, "Wind aus Westen", 4, 6);
     Action(8, "G", 1, 1);
     Loadcase(1, "Sog", wind);
-    Nchw_Set_Label_Measure(nullptr);
+    Host_Services services = Kit_Host_Services();
+    services.label_width_standard = Einw_Label_Width_Standard;
+    services.label_width_current = Einw_Label_Width_Current;
+    const Kit_Host_Scope scope(services);
     Pop_RFont(FONT_TITLE);
+    int x1, y1, x2, y2;
+    pxQTxX("Imperfektionen", -1, &x1, &y1, &x2, &y2);
+    EXPECT_EQ(Einw_Label_Width_Current("Imperfektionen"), x2 - x1);
+    EXPECT_EQ(Einw_Label_Width_Standard("Imperfektionen"), standard_width("Imperfektionen"));
+    EXPECT_NE(x2 - x1, standard_width("Imperfektionen")) << "the title font is another";
+    EXPECT_EQ(Wt_Current_Font(), FONT_TITLE) << "the caller's font stays selected";
     Einw_Hand_Over_To_Checks(0);
     Push_RFont();
     const int action = standard_width("7: Wind aus Westen");

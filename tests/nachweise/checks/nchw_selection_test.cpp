@@ -14,6 +14,8 @@
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
+#include "platform/host.h"
+#include "kit/state.h"
 #include "platform/rfont.h"
 #include "support/gui.h"
 
@@ -49,8 +51,12 @@ class SelectionList : public ::testing::Test {
 protected:
     void SetUp() override {
         Start_Headless_Screen();
-        // The labels measured in the screen's fonts, as a host installs it.
-        Einw_Install_Label_Measure();
+        // The labels measured in the screen's fonts, as the program's
+        // start-up puts the actions' measure into the host's record.
+        Host_Services services = Kit_Host_Services();
+        services.label_width_standard = Einw_Label_Width_Standard;
+        services.label_width_current = Einw_Label_Width_Current;
+        Host_Set_Services(services);
         Nchw_List_Basis = 0;
         Nchw_List_Variable_Only = 0;
         Nchw_List_Table_Kind = 0;

@@ -11,6 +11,8 @@
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "platform/fontcodes.h"
 #include "tests/nachweise/factors/nchw_fixture.h"
+#include "kit/state.h"
+#include "platform/host.h"
 #include "platform/rfont.h"
 
 namespace {
@@ -284,9 +286,12 @@ TEST_F(ItemTables, FindsGiveTheFirstRowOfANumber) {
 }
 
 TEST_F(ItemTables, KeptWidthIsTheWidestLabelInTheStandardFont) {
-    // The screen's measure, handed in as the actions' screen does.
-    const Nchw_Label_Measure measure{Standard_Width, Current_Width};
-    Nchw_Set_Label_Measure(&measure);
+    // The screen's measure in the host's record, as the program's start-up
+    // puts the actions' screen's there.
+    Host_Services services = Kit_Host_Services();
+    services.label_width_standard = Standard_Width;
+    services.label_width_current = Current_Width;
+    const Kit_Host_Scope scope(services);
     Pop_RFont(FONT_TITLE);  // a caller's font must not change the measure
     Nchw_Reset_Action_Table(3);
     Nchw_Add_Action_Item(1, "G", 1, 0, 0, 0, 0);
@@ -324,13 +329,12 @@ TEST_F(ItemTables, KeptWidthIsTheWidestLabelInTheStandardFont) {
     // The next load-case reset clears it.
     Nchw_Reset_Loadcase_Table(1);
     EXPECT_EQ(Nchw_Loadcase_Label_Width, 0);
-    Nchw_Set_Label_Measure(nullptr);
 }
 
 // Without a screen's measure the tables measure nothing: every width stays
 // 0, the heading included, and the rows are kept as with one.
 TEST_F(ItemTables, WithoutAMeasureEveryWidthStaysZero) {
-    Nchw_Set_Label_Measure(nullptr);
+    Kit_Reset_Host_Services();  // a host that measures nothing
     Nchw_Reset_Action_Table(1);
     Nchw_Add_Action_Item(1, "Nutzlast Kategorie A", 2, 0, 0, 0, 0);
     Nchw_Reset_Folder_Table(1);
@@ -344,13 +348,13 @@ TEST_F(ItemTables, WithoutAMeasureEveryWidthStaysZero) {
     EXPECT_EQ(Nchw_Loadcase_Label_Width, 0);
     EXPECT_STREQ(Nchw_Action_Table.rows[0].label, "1: Nutzlast Kategorie A");
     EXPECT_STREQ(Nchw_Imperfection_Table.rows[0].label, "-1: Vorverformung Stabzug");
-    // A measure with a member that is none measures 0 there.
-    const Nchw_Label_Measure half{Standard_Width, nullptr};
-    Nchw_Set_Label_Measure(&half);
+    // A host with the one measure and not the other measures 0 there.
+    Host_Services half;
+    half.label_width_standard = Standard_Width;
+    const Kit_Host_Scope scope(half);
     Nchw_Reset_Loadcase_Table(1);
     Nchw_Reset_Imperfection_Table(1);
     EXPECT_EQ(Nchw_Loadcase_Label_Width, 0);
-    Nchw_Set_Label_Measure(nullptr);
 }
 
 }  // namespace

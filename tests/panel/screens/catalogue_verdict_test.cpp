@@ -64,7 +64,6 @@ protected:
         Project_File_Damaged = Project_File_Damaged_Line = Project_File_Empty = 0;
         Set_CurOb_Privat_Datapath(catalogues_.path().c_str());
         VmKat_Forget_Catalogues();
-        VmKat_Set_Fault_Reporter([](const char*) {});
         // One loaded design combination: without the damage a verdict.
         Combination_Group& group = Panel_Data.design_table.groups[0];
         group.used = 1;
@@ -75,7 +74,6 @@ protected:
         r.f_v = 8.0;
     }
     void TearDown() override {
-        VmKat_Set_Fault_Reporter(nullptr);
         VmKat_Forget_Catalogues();
         Set_CurOb_Privat_Datapath(nullptr);
         Project_File_Damaged = Project_File_Damaged_Line = Project_File_Empty = 0;

@@ -1,12 +1,14 @@
 // The module state every panel screen test starts from: that of the form
 // toolkit, the colour indices the pages look up once per run looked up anew
 // (a test may have started the screen anew, with a new palette), the print
-// settings sheet opening centred on the screen, and the notes of the
-// normalisation going to the status line, as the program's start sets it.
+// settings sheet opening centred on the screen, and the host's services as
+// the program's start fills them (the notes of the normalisation going to
+// the status line among them).
 #include "forms/areas/area_ranges.h"
 #include "kit/forms_state.h"
 #include "kit/state.h"
 #include "panel/input_rules.h"
+#include "panel/screens/startup.h"
 #include "panel/screens/page_loads.h"
 #include "panel/screens/page_pictures.h"
 #include "panel/screens/print_settings.h"
@@ -15,9 +17,9 @@
 
 namespace {
 
-void Notes_To_Status_Line() {
+void Services_As_The_Program_Starts() {
     Input_Forget_Notes();
-    Input_Set_Note_Function(Area_Set_Status);
+    Panel_Set_Host_Services();
 }
 
 const bool Registered = Kit_Forms_State_Registered && Kit_Forget_Before_Each_Test(Forget_Page_Colours) &&
@@ -25,6 +27,6 @@ const bool Registered = Kit_Forms_State_Registered && Kit_Forget_Before_Each_Tes
                         Kit_Forget_Before_Each_Test(Utilisation_Forget_Colours) &&
                         Kit_Forget_Before_Each_Test(Page_Pictures_Forget) &&
                         Kit_Forget_Before_Each_Test(Print_Settings_Forget_Place) &&
-                        Kit_Forget_Before_Each_Test(Notes_To_Status_Line);
+                        Kit_Forget_Before_Each_Test(Services_As_The_Program_Starts);
 
 }  // namespace

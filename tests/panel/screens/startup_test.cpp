@@ -1,7 +1,7 @@
 // Start-up of the panel program: command line and file names, directories
 // and the installation message, the catalogues found in the private data
 // directory, the frame title, the close handler, the load-type names and
-// the picture palettes.
+// the picture palettes; the host's services the start-up fills.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,16 +11,23 @@
 #include <string>
 #include <vector>
 
+#include "annex/nad_missing_warning.h"
 #include "catalogues/products.h"
 #include "catalogues/vmdat.h"
 #include "kit/environment.h"
+#include "forms/areas/area_ranges.h"
 #include "kit/files.h"
+#include "kit/state.h"
+#include "nachweise/actions/einw_handover.h"
 #include "panel/main.h"
+#include "panel/screens/launcher_message.h"
 #include "panel/screens/startup.h"
 #include "tests/panel/panel_fixture.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/events.h"
+#include "platform/host.h"
+#include "platform/msgbox.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -201,6 +208,49 @@ TEST_F(Startup, DirectoriesAndInstallationMessage) {
     Report_Environment_Path();
     Kit_Stderr_Of([&] { Run({"p", "W1", "x", "3", "y"}); });
     EXPECT_EQ(std::string(Private_Data_Path), expected);
+}
+
+// Each member of the host's record and the screen's function the start-up
+// puts there; empty before, filled after, whichever way the program starts.
+void Expect_Screens_Services() {
+    const Host_Services& h = Host();
+    EXPECT_EQ(h.message_boxes, Wt_Message_Boxes());
+    EXPECT_EQ(h.status_note, &Area_Set_Status);
+    EXPECT_EQ(h.busy, &Set_CallSometimesFunc_to_PS);
+    EXPECT_EQ(h.label_width_standard, &Einw_Label_Width_Standard);
+    EXPECT_EQ(h.label_width_current, &Einw_Label_Width_Current);
+    EXPECT_EQ(h.nearest_colour, &Nearest_RGB_Color);
+    EXPECT_EQ(h.missing_annex, &NAD_Show_Missing_Warning);
+    for (const void* member : {static_cast<const void*>(h.message_boxes), reinterpret_cast<const void*>(h.status_note),
+                               reinterpret_cast<const void*>(h.busy), reinterpret_cast<const void*>(h.label_width_standard),
+                               reinterpret_cast<const void*>(h.label_width_current),
+                               reinterpret_cast<const void*>(h.nearest_colour),
+                               reinterpret_cast<const void*>(h.missing_annex)})
+        EXPECT_NE(member, nullptr);
+}
+
+TEST_F(Startup, FillsEveryServiceOfTheHostFirst) {
+    // The whole start-up.
+    Kit_Reset_Host_Services();
+    Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
+    Expect_Screens_Services();
+    // A start refused at its first check (the usage line) has filled it
+    // already: whatever it says later goes through the screen's boxes.
+    Kit_Reset_Host_Services();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Run({"p"}), 0);
+    testing::internal::GetCapturedStdout();
+    Expect_Screens_Services();
+    // The launcher's message, a start of its own.
+    Exit_Grafik_Mode();
+    Kit_Reset_Host_Services();
+    std::vector<std::string> args = {"wandtafel", LAUNCHER_MESSAGE_OPTION, "Titel", "erste Zeile"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    const std::string err =
+        Kit_Stderr_Of([&] { EXPECT_EQ(Show_Launcher_Message(static_cast<int>(argv.size()), argv.data()), 1); });
+    EXPECT_EQ(err, "== Titel ==\nerste Zeile\n");
+    Expect_Screens_Services();
 }
 
 TEST_F(Startup, ExecMissingEndsBeforeAnyFileIsOpened) {
