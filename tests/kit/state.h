@@ -15,6 +15,8 @@ using Kit_Forget_Function = void (*)();
 // its fixture is made), after those registered earlier. Returns true, so a
 // file can register while the program starts:
 //   const bool registered = Kit_Forget_Before_Each_Test(Area_Forget_All_Ranges);
+// nullptr registers nothing: the listener that fills the kit's record of the
+// host's services before every test is put in place all the same.
 bool Kit_Forget_Before_Each_Test(Kit_Forget_Function forget);
 // Runs every registered function now, in the order registered.
 void Kit_Forget_Module_State();
