@@ -32,9 +32,13 @@ void Comment_Add_Wrapped_Text(int area, int x, int width, int* y, const char* te
                               int colour, int line_height) {
     if (!y || !text) return;
     Pop_RFont(font & 0xFFFF);
+    // In the standard font the lines break as the output list breaks them,
+    // by the one rule and the font's table; another font is measured on the
+    // screen.
+    const bool standard = (font & 0xFFFF) == FONT_STANDARD;
     std::string line;
     for (const char* p = text; *p;) {
-        const int n = Comment_Line_Length(p, width);
+        const int n = standard ? Comment_Line_Length_Standard(p, width) : Comment_Line_Length(p, width);
         if (n > 0) {
             line.assign(p, static_cast<std::size_t>(n));
             Area_Add_Text(area, x, *y, line.c_str(), font, colour, 0);

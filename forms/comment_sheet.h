@@ -12,7 +12,8 @@ char* Comment_Edit_Sheet(char* text, const char* title);
 void Comment_Sheet_Forget_Place();
 
 // Adds the text to the area as one text item per wrapped line (wrapped at
-// width in the font, as the output list wraps comments) at x, starting at
+// width in the font by the output list's rule; in the standard font the
+// lines are exactly the list's, Comment_Line_Length_Standard) at x, starting at
 // *y; *y grows by line_height for every line, empty or not.
 void Comment_Add_Wrapped_Text(int area, int x, int width, int* y, const char* text, int font,
                               int colour, int line_height);

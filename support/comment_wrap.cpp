@@ -1,10 +1,13 @@
 // The user's comment written into the output list as wrapped paragraph
-// lines, with and without the logo picture; widths come from the host.
+// lines, with and without the logo picture. The list measures in the
+// standard font's own table, with or without a screen; only a line measured
+// in the caller's current font asks the host.
 #include "support/comment_wrap.h"
 
 #include <string>
 
 #include "platform/envstdio.h"
+#include "platform/fontwidths.h"
 #include "platform/host.h"
 #include "platform/olilayout.h"
 
@@ -25,13 +28,11 @@ bool Oli_Ready() {
     return false;
 }
 
-// Set while a paragraph is written: its lines are measured in the
-// standard font, else in the font the caller has selected.
-bool In_Standard_Font = false;
-
-// Width in pixels of the first n bytes at p; 0 without the host's measure.
-int Width(const char* p, int n) {
-    int (*measure)(const char*) = In_Standard_Font ? Host().label_width_standard : Host().label_width_current;
+// Width in pixels of the first n bytes at p: in the standard font from its
+// table, else in the caller's current font from the host (0 without it).
+int Width(const char* p, int n, bool standard_font) {
+    if (standard_font) return Standard_Font_Width(p, n);
+    int (*measure)(const char*) = Host().label_width_current;
     if (!measure) return 0;
     const std::string text(p, static_cast<std::size_t>(n));
     return measure(text.c_str());
@@ -48,14 +49,17 @@ void Comment_Set_Oli_Calls(const Comment_Oli_Calls* calls) {
     missing_said = false;
 }
 
-int Comment_Line_Length(const char* p, int width) {
+namespace {
+
+// The one line-breaking rule of the list and the comment sheet.
+int Line_Length(const char* p, int width, bool standard_font) {
     if (!p || Ends(p[0])) return 0;
     if (Ends(p[1])) return 1;
     // Bytes 0 .. k are measured while they fit; the line runs to the
     // newline or the end when that comes first.
     int k = 1;
     for (;; ++k) {
-        if (Width(p, k + 1) > width) break;
+        if (Width(p, k + 1, standard_font) > width) break;
         if (Ends(p[k + 1])) return k + 1;
     }
     // Byte k overflows: a blank there stays at the line's end; else the line
@@ -65,6 +69,12 @@ int Comment_Line_Length(const char* p, int width) {
         if (p[j] == ' ') return j + 1;
     return k;
 }
+
+}  // namespace
+
+int Comment_Line_Length(const char* p, int width) { return Line_Length(p, width, false); }
+
+int Comment_Line_Length_Standard(const char* p, int width) { return Line_Length(p, width, true); }
 
 const char* Comment_Next_Line(const char* p, int length) {
     const char* q = p + length;
@@ -77,7 +87,7 @@ void Comment_Write_Wrapped(FILE* file, const char* text) {
     const char* p = text;
     std::string line;
     while (*p) {
-        const int n = Comment_Line_Length(p, Comment_Line_Width);
+        const int n = Comment_Line_Length_Standard(p, Comment_Line_Width);
         // Any length is written whole (the line is not held in a fixed buffer).
         line.assign(p, static_cast<std::size_t>(n));
         line += '\n';
@@ -94,12 +104,10 @@ bool Blank_Comment(const char* text) {
 
 void Write_Paragraph(FILE* file, const char* text, int width) {
     Comment_Line_Width = width;
-    In_Standard_Font = true;
     oli.new_paragraph();
     Comment_Write_Wrapped(file, text);
     oli.force_header_flags();
     oli.end_text(file);
-    In_Standard_Font = false;
 }
 
 }  // namespace

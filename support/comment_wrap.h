@@ -1,8 +1,10 @@
 // The user's comment in the output list: wrapped into lines of the current
 // paragraph, with or without the logo picture; the line-breaking rule the
-// comment sheet's page shares. Widths are the host's label widths in the
-// screen's fonts (platform/host.h); without them every text measures 0, so
-// lines break only at their newlines.
+// comment sheet's page shares. The list measures in the standard font's
+// table (platform/fontwidths.h), so it is the same with and without a
+// screen; only Comment_Line_Length measures in the caller's current font by
+// the host's label width (platform/host.h; without it every text measures 0
+// and lines break only at their newlines).
 #pragma once
 #include <cstdio>
 
@@ -29,17 +31,22 @@ void Comment_Set_Oli_Calls(const Comment_Oli_Calls* calls);
 // measured in the caller's current font (the host's label_width_current);
 // the line's own newline is not counted. 0 for a line that is empty (p at a newline) or the end.
 int Comment_Line_Length(const char* p, int width);
+// The same in the standard font, measured by its table whatever the host
+// is: the breaks of the output list's comment lines.
+int Comment_Line_Length_Standard(const char* p, int width);
 // Start of the line after a line of the given length (a newline right after
 // it is skipped).
 const char* Comment_Next_Line(const char* p, int length);
 
 // Writes the text as lines of the current paragraph, wrapped at
-// Comment_Line_Width in the current font; a blank line is written as " \n".
+// Comment_Line_Width in the standard font (Comment_Line_Length_Standard);
+// a blank line is written as " \n".
 // Nothing for a NULL file or a NULL or empty text.
 void Comment_Write_Wrapped(FILE* file, const char* text);
 // A complete comment paragraph with the logo picture left of it, wrapped
-// in the standard font (the host's label_width_standard).
+// at 600 pixels in the standard font.
 // Nothing for a NULL text, an empty one, or one of one blank or one newline.
 void Comment_Write_With_Logo(FILE* file, const char* text);
-// A complete comment paragraph without the picture.
+// A complete comment paragraph without the picture, wrapped at 675 pixels
+// in the standard font.
 void Comment_Write(FILE* file, const char* text);

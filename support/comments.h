@@ -1,6 +1,8 @@
 // The comment's widths in the screen's fonts: the measures the program hands
-// to the engineering core as the host's label widths (platform/host.h), by
-// which the comment wrapping (comment_wrap.h) breaks its lines.
+// to the engineering core as the host's label widths (platform/host.h). The
+// comment wrapping (comment_wrap.h) asks them only for a line in the
+// caller's current font; the output list measures by the standard font's
+// table (platform/fontwidths.h), which equals Comment_Width_Standard.
 #pragma once
 
 // Advance width in pixels of the text in the standard font (the font

@@ -13,6 +13,7 @@
 #include "forms/areas/area.h"
 #include "forms/comment_sheet.h"
 #include "forms/psc_sheet.h"
+#include "support/comment_wrap.h"
 #include "kit/environment.h"
 #include "kit/files.h"
 #include "kit/screen.h"
@@ -20,7 +21,9 @@
 #include "platform/bitmap.h"
 #include "platform/curob.h"
 #include "platform/events.h"
+#include "platform/cp437.h"
 #include "platform/fontcodes.h"
+#include "platform/host.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -117,6 +120,40 @@ TEST_F(StoreSheets, WrappedTextBecomesOneItemPerLine) {
             ++texts;
         }
     EXPECT_EQ(texts, 2);
+    Area_Delete(area);
+    Undefine_Prop_Sheet();
+}
+
+TEST_F(StoreSheets, WrappedTextInTheStandardFontBreaksAsTheList) {
+    // A remark that wraps several times at the list's paragraph width: the
+    // sheet's items in the standard font are the lines the list writes, with
+    // no host widths installed (the list's own measure).
+    const std::string remark =
+        "Die Schwelle liegt auf der Bodenplatte; die Anker sitzen nach Angaben des Herstellers "
+        "im Abstand von höchstens 1,25 m. Für die Beplankung gilt der Abstand 75 mm der "
+        "Klammern, für das Rähm die Größe 60/160."_cp;
+    Host_Reset_Services();
+    std::string listed;
+    for (const char* p = remark.c_str(); *p;) {
+        const int n = Comment_Line_Length_Standard(p, 300);
+        listed.append(p, static_cast<std::size_t>(n)).append("\n");
+        p = Comment_Next_Line(p, n);
+    }
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 0, 0, "", 20, -2);
+    const int area = Area_Create(10, 10, 600, 400, 0, 0);
+    int y = 0;
+    Comment_Add_Wrapped_Text(area, 5, 300, &y, remark.c_str(), FONT_STANDARD, BLACK_CI, 14);
+    std::string shown;
+    int items = 0;
+    for (Area_Item* it = Area_Get(area)->first; it; it = it->next)
+        if (it->kind == AREA_TEXT) {
+            shown.append(it->text).append("\n");
+            EXPECT_EQ(it->y, 14 * items);
+            ++items;
+        }
+    EXPECT_GE(items, 3);
+    EXPECT_EQ(shown, listed);
+    EXPECT_EQ(y, 14 * items);
     Area_Delete(area);
     Undefine_Prop_Sheet();
 }

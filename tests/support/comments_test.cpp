@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "kit/files.h"
+#include "platform/cp437.h"
 #include "platform/host.h"
 #include "platform/olilayout.h"
 #include "platform/rfont.h"
@@ -157,7 +158,7 @@ TEST_F(Comments, PlainParagraphAndBlankComments) {
 int Ten_A_Byte(const char* text) { return 10 * static_cast<int>(std::strlen(text)); }
 int Thousand_A_Byte(const char* text) { return 1000 * static_cast<int>(std::strlen(text)); }
 
-TEST_F(Comments, ParagraphsMeasureInTheStandardFontWrappedLinesInTheCurrentOne) {
+TEST_F(Comments, ListLinesMeasureInTheFontTableLineLengthsInTheCurrentFont) {
     const std::string text(100, 'a');
     struct Case {
         const char* name;
@@ -165,17 +166,15 @@ TEST_F(Comments, ParagraphsMeasureInTheStandardFontWrappedLinesInTheCurrentOne) 
         bool paragraph;  // Comment_Write (width 675), else Comment_Write_Wrapped at 675
         std::string expected;
     };
-    std::string one_a_line;
-    for (int i = 0; i < 100; ++i) one_a_line += "a\n";
+    // The list measures "a" as the standard font draws it, 8 pixels,
+    // whatever the host says: 84 bytes are 672 <= 675 pixels, 85 are 680;
+    // no blank, so the word is cut hard after 84 bytes.
+    const std::string lines = std::string(84, 'a') + "\n" + std::string(16, 'a') + "\n";
     const Case cases[] = {
-        // 675 px at 10 px a byte: 67 bytes fit (670), the 68th (680) does
-        // not; no blank, so the word is cut hard after 67 bytes.
-        {"paragraph, standard font", true, true, "[P]\n" + std::string(67, 'a') + "\n" + std::string(33, 'a') + "\n[F]\n[E]\n"},
-        // 1000 px a byte: not even two bytes fit, each line holds one.
-        {"wrapped, current font", true, false, one_a_line},
-        // No widths: every text measures 0, the line breaks only at its end.
-        {"paragraph without host", false, true, "[P]\n" + text + "\n[F]\n[E]\n"},
-        {"wrapped without host", false, false, text + "\n"},
+        {"paragraph, made-up host", true, true, "[P]\n" + lines + "[F]\n[E]\n"},
+        {"wrapped, made-up host", true, false, lines},
+        {"paragraph without host", false, true, "[P]\n" + lines + "[F]\n[E]\n"},
+        {"wrapped without host", false, false, lines},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -198,6 +197,94 @@ TEST_F(Comments, ParagraphsMeasureInTheStandardFontWrappedLinesInTheCurrentOne) 
             got = got.substr(from, got.find("[E]\n") + 4 - from);
         }
         EXPECT_EQ(got, c.expected);
+        // A line measured in the current font asks the host: at 1000 pixels
+        // a byte not even two bytes fit, so the hard cut leaves one; without
+        // the host every text measures 0 and the line runs to its end.
+        EXPECT_EQ(Comment_Line_Length(text.c_str(), 675), c.host ? 1 : 100);
+        EXPECT_EQ(Comment_Line_Length_Standard(text.c_str(), 675), 84);
+    }
+}
+
+// The lines Comment_Write gives the text: the paragraph between its layout
+// records.
+std::string Paragraph_Lines(FILE* file, const std::string& text) {
+    std::rewind(file);
+    if (ftruncate(fileno(file), 0) != 0) return "ftruncate failed";
+    Comment_Write(file, text.c_str());
+    const std::string got = Kit_Stream_Bytes(file);
+    const std::size_t from = got.find("[P]\n"), to = got.find("[F]\n");
+    if (from == std::string::npos || to == std::string::npos) return "no paragraph: " + got;
+    return got.substr(from + 4, to - from - 4);
+}
+
+TEST_F(Comments, LongRemarkBreaksTheSameWithAndWithoutTheScreen) {
+    // Two sentences of over 200 bytes with umlauts, digits, a double blank
+    // and a word longer than a line (about 1000 pixels against 675).
+    const std::string remark =
+        "Die Wandtafel W1 im Erdgeschoss trägt die Decke über dem Wohnzimmer; ihre Schwelle liegt auf "
+        "der Bodenplatte aus Beton C25/30, Anker nach Angaben des Herstellers.  Für die Beplankung "
+        "gilt: Holzrahmenbauwandtafelbeplankungsbefestigungsmittelabstandsnachweisberechnungsausgabe"
+        "verzeichnisseitenübersicht, Klammern 1,53 x 55 mm im Abstand 75 mm, Größe 1250/2500."_cp;
+    ASSERT_GT(remark.size(), 200u);
+    // Without a host: the list's own measure.
+    Host_Reset_Services();
+    const std::string alone = Paragraph_Lines(file, remark);
+    // With the screen's widths installed, as the program hands them over.
+    Host_Services services;
+    services.label_width_standard = Comment_Width_Standard;
+    services.label_width_current = Comment_Width_Current;
+    Host_Set_Services(services);
+    EXPECT_EQ(Paragraph_Lines(file, remark), alone);
+    // The same text broken by the screen's own measure of the standard font
+    // (the fixture selected it), line by line at the paragraph's width.
+    std::string on_screen;
+    for (const char* p = remark.c_str(); *p;) {
+        const int n = Comment_Line_Length(p, 675);
+        on_screen.append(p, static_cast<std::size_t>(n)).append("\n");
+        p = Comment_Next_Line(p, n);
+    }
+    EXPECT_EQ(alone, on_screen);
+    // Several lines, one of them the long word cut hard (no blank in it).
+    int count = 0, longest = 0;
+    for (std::size_t at = 0, nl; (nl = alone.find('\n', at)) != std::string::npos; at = nl + 1) {
+        ++count;
+        const std::string line = alone.substr(at, nl - at);
+        if (line.find(' ') == std::string::npos) longest = static_cast<int>(line.size());
+    }
+    EXPECT_GE(count, 4) << alone;
+    EXPECT_GT(longest, 60) << alone;
+}
+
+TEST_F(Comments, ShortLineBreaksWhereTheHandCountPutsThem) {
+    // DejaVu Sans at 12 pixels: W 11, a 8, n 8, d 8, blank 4, f 4, ü 8,
+    // r 5, H 9, o 8, l 3, z 6.
+    // "Wand für Holz" at 60 pixels: W 11, Wa 19, Wan 27, Wand 35, "Wand " 39,
+    // +f 43, +ü 51, +r 56, "Wand für " 60 (fits: not wider than 60),
+    // +H 69 > 60. Byte 9 (H) overflows and is no blank, so the line ends
+    // after the nearest blank before it: "Wand für ". Then "Holz" is
+    // 9 + 8 + 3 + 6 = 26 and ends the text.
+    // At 59 pixels "Wand für " (60) already overflows at byte 8, a blank,
+    // which stays at the line's end: the same break.
+    // At 38 pixels "Wand " (39) overflows at byte 4, a blank: "Wand ". Then
+    // "für Holz": f 4, fü 12, für 17, "für " 21, +H 30, +o 38 (fits), +l 41
+    // overflows at byte 6 (l): back to the blank, "für ", then "Holz" (26).
+    struct Case {
+        int width;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {60, "Wand für \nHolz\n"},
+        {59, "Wand für \nHolz\n"},
+        {38, "Wand \nfür \nHolz\n"},
+    };
+    Host_Reset_Services();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        std::rewind(file);
+        ASSERT_EQ(ftruncate(fileno(file), 0), 0);
+        Comment_Line_Width = c.width;
+        Comment_Write_Wrapped(file, "Wand für Holz"_cp);
+        EXPECT_EQ(Kit_Stream_Bytes(file), cp437::From_Utf8(c.expected));
     }
 }
 
