@@ -398,6 +398,6 @@ int main(int argc, char** argv) {
     fs::current_path(fs::temp_directory_path(), ec);
     fs::remove_all(root, ec);
     if (Faults) return 1;
-    std::printf("Der Kern der Wandtafel rechnet ohne Bildschirm: Beispiel U_max = %.2f.\n", s.total);
+    std::printf("Der Kern der Wandtafel rechnet und schreibt die Druckliste ohne Bildschirm: Beispiel U_max = %.2f.\n", s.total);
     return 0;
 }
