@@ -473,6 +473,8 @@ struct Scanner {
     std::size_t length;
     std::size_t pos = 0;
     bool failed = false;   // the current run of reading has stopped
+    bool stopped = false;  // a run of reading stopped (at damage_line or later)
+    int resumed_line = 0;  // line the reading went on from after its first stop; -1 stopped again
     bool damaged = false;  // something could not be read
     int damage_line = 0;   // where the first damage begins (0 unknown)
     int row_line = 0;      // line where the current row begins (0: none)
@@ -509,7 +511,10 @@ struct Scanner {
     }
     void Fail() {
         if (!failed) Mark_Damage(row_line ? row_line : Line_At(pos));
+        // A stop after the reading went on again: the rest is unread too.
+        if (!failed && resumed_line > 0) resumed_line = -1;
         failed = true;
+        stopped = true;
     }
     void Refuse() { Mark_Damage(token_line ? token_line : Line_At(pos)); }
     // A field whose value read before is refused now: named with its line.
@@ -821,6 +826,8 @@ void Read_Annex_Key(Scanner& in) {
         return;
     }
     in.pos = at + 1;
+    // A read that stopped before the key goes on behind its name.
+    if (in.failed && in.resumed_line == 0) in.resumed_line = in.Line_At(key_at);
     in.failed = false;
 }
 
@@ -1342,6 +1349,7 @@ int Write_Data_File(int confirm) {
     Project_File_Damaged = 0;
     Project_File_Damaged_Line = 0;
     Project_File_Read_Stopped = 0;
+    Project_File_Resumed_Line = 0;
     Project_File_Empty = 0;
     Damaged_Original.clear();
     Damaged_Original_Known = false;
@@ -1378,6 +1386,7 @@ void Read_Data_File() {
     Project_File_Damaged_Line = 0;
     Project_File_Lines = 0;
     Project_File_Read_Stopped = 0;
+    Project_File_Resumed_Line = 0;
     Project_File_Empty = 0;
     Refused_Field[0] = '\0';
     Damaged_Original.clear();
@@ -1452,7 +1461,10 @@ void Read_Data_File() {
     if (in.damaged || !complete) {
         Project_File_Damaged = 1;
         Project_File_Damaged_Line = in.damage_line;
-        Project_File_Read_Stopped = !complete;
+        // A run of reading stopped by a garbled or cut row leaves the rows
+        // up to the annex key unread, as the table counts stop the rest.
+        Project_File_Read_Stopped = !complete || in.stopped;
+        Project_File_Resumed_Line = complete && in.resumed_line > in.damage_line ? in.resumed_line : 0;
     }
     if (in.damaged) Tell_Damaged();
     if (!Project_File_Damaged) Damaged_Original.clear();
@@ -1520,6 +1532,11 @@ const char* Project_File_Damage_Notice() {
     if (from > Project_File_Lines) {
         std::snprintf(text, sizeof text, "%s: die Datei endet nach Zeile %d, alle weiteren Werte sind Vorgabewerte",
                       "Projektdatei beschädigt gelesen"_cp, Project_File_Lines);
+    } else if (Project_File_Read_Stopped && Project_File_Resumed_Line > from) {
+        const int unread = Project_File_Resumed_Line - from;
+        std::snprintf(text, sizeof text, "%s: Zeile %d bis %d nicht gelesen (%d %s), diese Werte sind Vorgabewerte",
+                      "Projektdatei beschädigt gelesen"_cp, from, Project_File_Resumed_Line - 1, unread,
+                      unread == 1 ? "Zeile" : "Zeilen");
     } else if (Project_File_Read_Stopped) {
         const int lines = std::max(Project_File_Lines, from);
         const int unread = lines - from + 1;

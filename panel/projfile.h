@@ -37,10 +37,14 @@ inline constexpr const char* PROJECT_FILE_DAMAGED_NOTICE =
     "Projektdatei beschädigt gelesen: einzelne Werte sind Vorgabewerte"_cp;
 
 // Of the project file read last: its number of lines, and 1 when the read
-// stopped at the damage (nothing after Project_File_Damaged_Line was read),
-// 0 when only single values were refused.
+// stopped at the damage (nothing after Project_File_Damaged_Line was read
+// up to Project_File_Resumed_Line), 0 when only single values were refused.
 extern int& Project_File_Lines;
 extern int& Project_File_Read_Stopped;
+// The line of the annex key, where a read stopped before it went on (the
+// lines from Project_File_Damaged_Line up to the one before were not read);
+// 0 when the read did not go on after its stop.
+extern int& Project_File_Resumed_Line;
 
 // The notice of the damaged read for page 1 and the utilisation page, code
 // page 437 in a static buffer: how much was not read and from which line,

@@ -25,6 +25,7 @@ int& Project_File_Damaged_Line = Panel_Run_Data.project_file.damaged_line;
 int& Project_File_Empty = Panel_Run_Data.project_file.empty;
 int& Project_File_Lines = Panel_Run_Data.project_file.lines;
 int& Project_File_Read_Stopped = Panel_Run_Data.project_file.read_stopped;
+int& Project_File_Resumed_Line = Panel_Run_Data.project_file.resumed_line;
 int& Project_Save_Failed = Panel_Run_Data.project_file.save_failed;
 
 Stud_Catalogue*& rib_product_table = Panel_Run_Data.analysis.rib_product_table;

@@ -34,6 +34,7 @@ struct Panel_Project_File_State {
     int empty;
     int lines;
     int read_stopped;
+    int resumed_line;
     int save_failed;
 };
 

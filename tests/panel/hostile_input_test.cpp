@@ -293,6 +293,8 @@ TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
 //  - the version line replaced by words: the read stops at line 1, all M
 //    lines are not read;
 //  - cut after line k: the file ends, everything after line k is missing;
+//  - a row garbled before the annex key: its line up to the key's are not
+//    read, the rows after the key are;
 //  - one value refused: single values from its line on.
 TEST_F(Hostile_Project_File, DamageNoticeSaysHowMuchWasNotReadFromWhichLine) {
     const std::string sound = Written();
@@ -320,6 +322,34 @@ TEST_F(Hostile_Project_File, DamageNoticeSaysHowMuchWasNotReadFromWhichLine) {
     std::snprintf(expected, sizeof expected, "die Datei endet nach Zeile %d, alle weiteren Werte sind Vorgabewerte", k);
     EXPECT_NE(std::string(Project_File_Damage_Notice()).find(expected), std::string::npos)
         << Project_File_Damage_Notice();
+
+    // A garbled row before the annex key: the reading stops at that row and
+    // goes on at the key, so the lines between are not read, the rows after
+    // the key are. With the key on line K and the row garbled on line 10:
+    // lines 10 .. K - 1 unread, K - 10 lines.
+    {
+        int key_line = 0;
+        for (int n = 0; n < lines && !key_line; ++n) {
+            const std::size_t begin = n == 0 ? 0 : ends[n - 1] + 1;
+            if (sound.compare(begin, 13, "ACTIV_NADNAME") == 0) key_line = n + 1;
+        }
+        ASSERT_GT(key_line, 12);
+        const std::size_t row = ends[8] + 1;  // line 10
+        const std::size_t token = sound.find_first_not_of(' ', row);
+        ASSERT_LT(token, ends[9]);
+        std::string garbled = sound;
+        garbled.replace(token, 1, "x");
+        Read(garbled);
+        ASSERT_EQ(Project_File_Damaged, 1);
+        EXPECT_EQ(Project_File_Read_Stopped, 1);
+        ASSERT_EQ(Project_File_Damaged_Line, 10);
+        EXPECT_EQ(Project_File_Resumed_Line, key_line);
+        std::snprintf(expected, sizeof expected, "Zeile 10 bis %d nicht gelesen (%d Zeilen)", key_line - 1,
+                      key_line - 10);
+        EXPECT_NE(std::string(Project_File_Damage_Notice()).find(expected), std::string::npos)
+            << Project_File_Damage_Notice();
+        EXPECT_EQ(std::string(Project_File_Damage_Notice()).find("einzelne Werte"), std::string::npos);
+    }
 
     // A value the checks refuse, the rest read.
     Panel_Data.load_cases[4].e_left = 0.671;
