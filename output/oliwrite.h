@@ -134,7 +134,7 @@ int OliText_Printf(FILE* file, const char* format, ...) __attribute__((format(pr
 // becomes the default. 0, or -1 without an open block, for a NULL file or on
 // a write error.
 int OliText_End(FILE* file);
-// Hands the comment writer (support/comments) the calls through which it
+// Hands the comment writer (support/comment_wrap) the calls through which it
 // writes into the open paragraph: the text as it is (OliText_Printf "%s"),
 // OliText_New_Paragraph, OliText_Force_Header_Flags and OliText_End.
 void OliText_Set_Comment_Calls();

@@ -11,6 +11,7 @@
 #include "platform/curob.h"
 #include "platform/events.h"
 #include "platform/filefind.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
@@ -84,6 +85,8 @@ int Gui_Text_Width_In_Font(const char* text, int font) {
     Push_RFont();
     return w;
 }
+
+int Gui_Text_Width_Standard(const char* text) { return Gui_Text_Width_In_Font(text, FONT_STANDARD); }
 
 int Gui_Item_Text_Width(const char* text, int font) {
     return Gui_Text_Width_In_Font(text ? text : "", font & 0xEFFFF) + 3;

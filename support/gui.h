@@ -13,6 +13,10 @@ void Gui_Line(int colour, int x1, int y1, int x2, int y2);
 int Gui_Text_Width(const char* text);
 // The same in the given font, which is selected for the measurement only.
 int Gui_Text_Width_In_Font(const char* text, int font);
+// The width in the standard font (the caller's font stays selected); with
+// Gui_Text_Width the label widths the screen gives the engineering core
+// (Host_Services, platform/host.h).
+int Gui_Text_Width_Standard(const char* text);
 // Width a text item of a scrollable area takes: the width in the font code
 // with the flag bits cleared (font & 0xEFFFF), plus 3 pixels.
 int Gui_Item_Text_Width(const char* text, int font);

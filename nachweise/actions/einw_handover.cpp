@@ -13,10 +13,7 @@
 #include "nachweise/factors/fakt_lcfactors.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "platform/cp437.h"
-#include "platform/fontcodes.h"
 #include "platform/message.h"
-#include "platform/rfont.h"
-#include "support/gui.h"
 
 namespace {
 
@@ -41,15 +38,6 @@ Einw_Loadcase* Find_Loadcase(int id) {
 }
 
 }  // namespace
-
-int Einw_Label_Width_Standard(const char* text) {
-    Pop_RFont(FONT_STANDARD);
-    const int w = Gui_Text_Width(text);
-    Push_RFont();
-    return w;
-}
-
-int Einw_Label_Width_Current(const char* text) { return Gui_Text_Width(text); }
 
 void Einw_Hand_Over_To_Checks(int only_loaded) {
     Einw_Refresh_Has_Loads();

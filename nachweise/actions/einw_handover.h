@@ -22,13 +22,6 @@ int Einw_Count_Loadcases_Of_Category(int code);
 // tables (Fakt_Set_Load_Structure). A host calls it once at start-up.
 void Einw_Register_With_Factors();
 
-// The measure of the item tables' label widths, in pixels, for the host's
-// record (Host_Services::label_width_standard and label_width_current,
-// platform/host.h): a text's width in the screen's standard font (the
-// caller's font stays selected), and in the font the caller has selected.
-int Einw_Label_Width_Standard(const char* text);
-int Einw_Label_Width_Current(const char* text);
-
 // Creates a load case for the host and returns its id (0, which no load case
 // has, when it cannot be created): next id, number one more than the highest
 // in the list (at least 1), name padded to 24 characters, has load pictures

@@ -14,7 +14,7 @@
 #include "annex/nad_missing_warning.h"
 #include "catalogues/screens/catalogue_log.h"
 #include "forms/areas/area_ranges.h"
-#include "nachweise/actions/einw_handover.h"
+#include "support/gui.h"
 #include "nachweise/checks/nchw_update.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "output/nad_tables.h"
@@ -236,8 +236,8 @@ Host_Services Panel_Host_Services() {
     services.message_boxes = Wt_Message_Boxes();
     services.status_note = Area_Set_Status;
     services.busy = Set_CallSometimesFunc_to_PS;
-    services.label_width_standard = Einw_Label_Width_Standard;
-    services.label_width_current = Einw_Label_Width_Current;
+    services.label_width_standard = Gui_Text_Width_Standard;
+    services.label_width_current = Gui_Text_Width;
     services.nearest_colour = Nearest_RGB_Color;
     services.missing_annex = NAD_Show_Missing_Warning;
     return services;

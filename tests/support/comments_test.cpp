@@ -4,7 +4,7 @@
 // the widths the host hands over (the screen's fonts, or none).
 #include "platform/fontcodes.h"
 #include "support/comment_wrap.h"
-#include "support/comments.h"
+#include "support/gui.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -45,8 +45,8 @@ protected:
         Comment_Set_Oli_Calls(&kCalls);
         // The widths in the screen's fonts, as the program hands them over.
         Host_Services services;
-        services.label_width_standard = Comment_Width_Standard;
-        services.label_width_current = Comment_Width_Current;
+        services.label_width_standard = Gui_Text_Width_Standard;
+        services.label_width_current = Gui_Text_Width;
         Host_Set_Services(services);
         Pop_RFont(FONT_STANDARD);
     }
@@ -231,8 +231,8 @@ TEST_F(Comments, LongRemarkBreaksTheSameWithAndWithoutTheScreen) {
     const std::string alone = Paragraph_Lines(file, remark);
     // With the screen's widths installed, as the program hands them over.
     Host_Services services;
-    services.label_width_standard = Comment_Width_Standard;
-    services.label_width_current = Comment_Width_Current;
+    services.label_width_standard = Gui_Text_Width_Standard;
+    services.label_width_current = Gui_Text_Width;
     Host_Set_Services(services);
     EXPECT_EQ(Paragraph_Lines(file, remark), alone);
     // The same text broken by the screen's own measure of the standard font
@@ -292,15 +292,15 @@ TEST_F(Comments, ScreenWidthsAreTheAdvanceOfTheFonts) {
     // The standard font's width holds whatever font is selected, and the
     // selection is kept; the current one follows the selection.
     const char* text = "Brettschichtholz";
-    const int standard = Comment_Width_Standard(text);
+    const int standard = Gui_Text_Width_Standard(text);
     EXPECT_GT(standard, 0);
-    EXPECT_EQ(Comment_Width_Current(text), standard);  // the fixture selected the standard font
+    EXPECT_EQ(Gui_Text_Width(text), standard);  // the fixture selected the standard font
     Pop_RFont(FONT_SMALL);  // 10 px against 12 px
-    EXPECT_EQ(Comment_Width_Standard(text), standard);
-    EXPECT_NE(Comment_Width_Current(text), standard);
+    EXPECT_EQ(Gui_Text_Width_Standard(text), standard);
+    EXPECT_NE(Gui_Text_Width(text), standard);
     Push_RFont();
-    EXPECT_EQ(Comment_Width_Current(nullptr), 0);
-    EXPECT_EQ(Comment_Width_Standard(nullptr), 0);
+    EXPECT_EQ(Gui_Text_Width(nullptr), 0);
+    EXPECT_EQ(Gui_Text_Width_Standard(nullptr), 0);
 }
 
 TEST_F(Comments, WithoutTheOutputListWriterNothingIsWritten) {

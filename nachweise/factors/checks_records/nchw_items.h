@@ -77,8 +77,8 @@ int Nchw_Imperfection_Count();
 // one width. Measured by the host (Host().label_width_standard, and
 // label_width_current for the heading "Imperfektionen" that a reset of the
 // imperfections measures in the font the caller has selected; the
-// program's screens put the fonts' measure of the actions' screens there,
-// einw_handover.h); the tables themselves draw nothing. A measure the host
+// program's screens put the screen fonts' measure there, support/gui.h);
+// the tables themselves draw nothing. A measure the host
 // does not give counts 0.
 extern int Nchw_Action_Label_Width;
 extern int Nchw_Folder_Label_Width;

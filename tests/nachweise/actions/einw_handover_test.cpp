@@ -14,6 +14,7 @@
 #include "platform/pixel.h"
 #include "platform/host.h"
 #include "platform/rfont.h"
+#include "support/gui.h"
 #include "kit/state.h"
 
 namespace {
@@ -156,7 +157,7 @@ TEST_F(EinwHandOver, FillsTheItemTablesInTheLibrarysOrder) {
     EXPECT_EQ(Einw_Count_Loadcases_Of_Category(0), 0);
 }
 
-// With the actions' measure in the host's record (as the program's start-up
+// With the screen's measure in the host's record (as the program's start-up
 // puts it there), the hand-over measures the labels in the screen's standard
 // font, whatever font the caller has selected; the measure of the current
 // font is the selected one's.
@@ -173,14 +174,14 @@ TEST_F(EinwHandOver, LabelsAreMeasuredInTheStandardFont) {
     Action(8, "G", 1, 1);
     Loadcase(1, "Sog", wind);
     Host_Services services = Kit_Host_Services();
-    services.label_width_standard = Einw_Label_Width_Standard;
-    services.label_width_current = Einw_Label_Width_Current;
+    services.label_width_standard = Gui_Text_Width_Standard;
+    services.label_width_current = Gui_Text_Width;
     const Kit_Host_Scope scope(services);
     Pop_RFont(FONT_TITLE);
     int x1, y1, x2, y2;
     pxQTxX("Imperfektionen", -1, &x1, &y1, &x2, &y2);
-    EXPECT_EQ(Einw_Label_Width_Current("Imperfektionen"), x2 - x1);
-    EXPECT_EQ(Einw_Label_Width_Standard("Imperfektionen"), standard_width("Imperfektionen"));
+    EXPECT_EQ(Gui_Text_Width("Imperfektionen"), x2 - x1);
+    EXPECT_EQ(Gui_Text_Width_Standard("Imperfektionen"), standard_width("Imperfektionen"));
     EXPECT_NE(x2 - x1, standard_width("Imperfektionen")) << "the title font is another";
     EXPECT_EQ(Wt_Current_Font(), FONT_TITLE) << "the caller's font stays selected";
     Einw_Hand_Over_To_Checks(0);

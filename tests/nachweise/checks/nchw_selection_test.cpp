@@ -52,10 +52,10 @@ protected:
     void SetUp() override {
         Start_Headless_Screen();
         // The labels measured in the screen's fonts, as the program's
-        // start-up puts the actions' measure into the host's record.
+        // start-up puts the screen's measure into the host's record.
         Host_Services services = Kit_Host_Services();
-        services.label_width_standard = Einw_Label_Width_Standard;
-        services.label_width_current = Einw_Label_Width_Current;
+        services.label_width_standard = Gui_Text_Width_Standard;
+        services.label_width_current = Gui_Text_Width;
         Host_Set_Services(services);
         Nchw_List_Basis = 0;
         Nchw_List_Variable_Only = 0;

@@ -18,7 +18,6 @@
 #include "forms/areas/area_ranges.h"
 #include "kit/files.h"
 #include "kit/state.h"
-#include "nachweise/actions/einw_handover.h"
 #include "panel/main.h"
 #include "panel/screens/launcher_message.h"
 #include "panel/screens/startup.h"
@@ -32,6 +31,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rwbproc.h"
+#include "support/gui.h"
 #include "support/psc_store.h"
 
 namespace {
@@ -217,8 +217,8 @@ void Expect_Screens_Services() {
     EXPECT_EQ(h.message_boxes, Wt_Message_Boxes());
     EXPECT_EQ(h.status_note, &Area_Set_Status);
     EXPECT_EQ(h.busy, &Set_CallSometimesFunc_to_PS);
-    EXPECT_EQ(h.label_width_standard, &Einw_Label_Width_Standard);
-    EXPECT_EQ(h.label_width_current, &Einw_Label_Width_Current);
+    EXPECT_EQ(h.label_width_standard, &Gui_Text_Width_Standard);
+    EXPECT_EQ(h.label_width_current, &Gui_Text_Width);
     EXPECT_EQ(h.nearest_colour, &Nearest_RGB_Color);
     EXPECT_EQ(h.missing_annex, &NAD_Show_Missing_Warning);
     for (const void* member : {static_cast<const void*>(h.message_boxes), reinterpret_cast<const void*>(h.status_note),
