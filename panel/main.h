@@ -33,6 +33,12 @@ extern char (&Private_Data_Path)[PRIVATE_PATH_SIZE];    // the component's priva
 // Component_Id), or one holding a path separator or "..".
 int Set_Run_Identity(const char* component_id, int file_id);
 
+// The private data directory (Private_Data_Path, and the environment's data
+// path): the environment's, replaced by EXEC followed by "Q7-Vndrl/DATA"
+// when DATA and EXEC are set. 1 when every directory is known; 0 when the
+// installation is faulty (Private_Data_Path keeps what was formed so far).
+int Establish_Directories();
+
 // Reads the fastener catalogue files (nails, staples, screws, the approved
 // screws, special nails) from the data path and builds the stud and joist
 // product tables, as every run does before it reads a project. Returns 1

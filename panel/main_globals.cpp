@@ -9,6 +9,8 @@
 #include "catalogues/products.h"
 #include "catalogues/vmdat.h"
 #include "platform/cp437.h"
+#include "platform/curob.h"
+#include "platform/rwbenv.h"
 
 int Set_Run_Identity(const char* component_id, int file_id) {
     if (!component_id) return 0;
@@ -40,4 +42,22 @@ int Load_Panel_Catalogues() {
     Get_Wall_Stud_Catalogue(1000);
     Get_Joist_Catalogue(1000);
     return nails != 0 && staples != 0;
+}
+
+int Establish_Directories() {
+    const char* given = CurOb_Privat_Datapath();
+    if (!given) return 0;
+    std::snprintf(Private_Data_Path, sizeof Private_Data_Path, "%s", given);
+    if (!RWBGetEnv("DATA")) return 0;
+    const char* exec = RWBGetEnv("EXEC");
+    if (!exec) return 0;
+    char formed[PRIVATE_PATH_SIZE];
+    const int n = std::snprintf(formed, sizeof formed, "%s%cQ7-Vndrl%cDATA", exec, RWB_PATH_SEP,
+                                RWB_PATH_SEP);
+    // A directory name that does not fit is not cut into another one.
+    if (n < 0 || n >= static_cast<int>(sizeof formed)) return 0;
+    std::memcpy(Private_Data_Path, formed, sizeof formed);
+    Set_CurOb_Privat_Datapath(Private_Data_Path);
+    Set_RWB_Data_Path(Private_Data_Path);
+    return RWBGetEnv("TEMP") ? 1 : 0;
 }

@@ -78,28 +78,6 @@ void Show_Installation_Fault() {
     Draw_Message();
 }
 
-// The private data directory: the environment's, replaced by EXEC followed by
-// "Q7-Vndrl/DATA" when DATA and EXEC are set. 1 when every directory is
-// known; 0 when the installation is faulty (Private_Data_Path keeps what was
-// formed so far).
-int Establish_Directories() {
-    const char* given = CurOb_Privat_Datapath();
-    if (!given) return 0;
-    std::snprintf(Private_Data_Path, sizeof Private_Data_Path, "%s", given);
-    if (!RWBGetEnv("DATA")) return 0;
-    const char* exec = RWBGetEnv("EXEC");
-    if (!exec) return 0;
-    char formed[PRIVATE_PATH_SIZE];
-    const int n = std::snprintf(formed, sizeof formed, "%s%cQ7-Vndrl%cDATA", exec, RWB_PATH_SEP,
-                                RWB_PATH_SEP);
-    // A directory name that does not fit is not cut into another one.
-    if (n < 0 || n >= static_cast<int>(sizeof formed)) return 0;
-    std::memcpy(Private_Data_Path, formed, sizeof formed);
-    Set_CurOb_Privat_Datapath(Private_Data_Path);
-    Set_RWB_Data_Path(Private_Data_Path);
-    return RWBGetEnv("TEMP") ? 1 : 0;
-}
-
 // 1 when an identifier of the command line may be part of a file name in
 // the project directory: no path separator and no "..".
 int Plain_Identifier(const char* id) {

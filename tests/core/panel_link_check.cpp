@@ -35,7 +35,6 @@
 #include "panel/projfile.h"
 #include "panel/verdict.h"
 #include "platform/cp437.h"
-#include "platform/curob.h"
 
 namespace {
 
@@ -199,9 +198,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "FEHLER: die Arbeitsumgebung kann nicht angelegt werden.\n");
         return 1;
     }
-    static std::string private_data = root + "/exec/Q7-Vndrl/DATA";
-    Set_CurOb_Privat_Datapath(private_data.c_str());
-    Set_RWB_Data_Path(private_data.c_str());
+    // The directories as the start forms them from the environment.
+    Expect(Establish_Directories() == 1, "die Verzeichnisse der Installation werden nicht erkannt");
+    Expect(std::string(Private_Data_Path) == root + "/exec/Q7-Vndrl/DATA",
+           std::string("privates Datenverzeichnis ") + Private_Data_Path);
     Expect(Set_Run_Identity("W1", 1) == 1, "die Kennung W1, Datei 1 wird nicht angenommen");
     Expect(std::string(Project_File_Path) == "W1_01.inp", std::string("Projektdatei ") + Project_File_Path);
 
