@@ -1,75 +1,103 @@
 # The version and the date a source tree carries itself.
 #
-# The file VERSION at the top of the tree holds major.minor.commits: the
-# number of commits the tree was known to have when the file was last
-# written (a release raises it). Where git knows the tree's whole history
-# (a full clone whose top is this tree), the count of its commits raises
-# the number, never lowers it; a shallow clone, a source tarball or a tree
-# inside another repository builds the file's version. So the version of a
-# tree never goes backwards, whatever it was fetched with.
+# The version is major.minor.day.time: major and minor from the file VERSION
+# at the top of the tree (a release that changes them writes it), then the
+# day and the time of the commit the sources are, in UTC, as YYYYMMDD and
+# HHMMSS (1.1.20261214.093512). Every form of one commit knows that time: a
+# clone, a shallow one too, through git; a tarball made by git archive
+# through cmake/SourceCommit.txt, into which git writes the commit's time
+# and name (export-subst, see .gitattributes). So a full clone, a shallow
+# clone and a tarball of one commit build one version, each later commit of
+# a line of history builds a higher one, and neither a commit nor a merge
+# has a file to raise. A version that counted commits could not do that: a
+# shallow clone and a tarball do not know the count, and a file holding it
+# would be wrong after every commit and every merge.
+#
+# Where the written commit file and git both speak, the file holds: a tree
+# unpacked from a tarball and put into a repository of its own (a
+# packager's) is the tarball's commit, not the packager's. A tree that knows
+# no commit (a copy of the files without git, not made by git archive) is
+# refused: its version would be a guess.
 #
 # The date of the build's texts (changelog, manual pages) and of the
 # package's files: SOURCE_DATE_EPOCH from the environment, else the time of
-# the commit where git knows the tree, else the time stamp of VERSION (kept
-# by a tarball). It is set as SOURCE_DATE_EPOCH for the rest of the
+# the commit. It is set as SOURCE_DATE_EPOCH for the rest of the
 # configuration (string(TIMESTAMP) honours it) and handed to the package.
 
-# wt_source_version(SOURCE_DIR): sets WT_VERSION, WT_VERSION_FILE_COUNT,
-# WT_COMMIT (the short commit, or "unbekannt") and WT_SOURCE_DATE_EPOCH.
+# wt_source_version(SOURCE_DIR): sets WT_VERSION, WT_VERSION_MAJOR_MINOR
+# (the line of VERSION), WT_COMMIT (the commit's short name) and
+# WT_SOURCE_DATE_EPOCH.
 function(wt_source_version source_dir)
-  file(STRINGS ${source_dir}/VERSION lines REGEX "^[0-9]+\\.[0-9]+\\.[0-9]+$" LIMIT_COUNT 1)
-  if(NOT lines)
-    message(FATAL_ERROR "VERSION: keine Zeile major.minor.commits (z. B. 1.1.695)")
+  file(STRINGS ${source_dir}/VERSION major_minor REGEX "^[0-9]+\\.[0-9]+$" LIMIT_COUNT 1)
+  if(NOT major_minor)
+    message(FATAL_ERROR "VERSION: keine Zeile major.minor (z. B. 1.1)")
   endif()
-  string(REPLACE "." ";" parts "${lines}")
-  list(GET parts 0 major)
-  list(GET parts 1 minor)
-  list(GET parts 2 count)
-  set(commit unbekannt)
-  set(epoch "")
 
-  # git only where it knows this very tree with its whole history.
+  # The commit file as git archive wrote it: "<seconds since 1970> <name>".
+  set(commit_time "")
+  set(commit "")
+  file(STRINGS ${source_dir}/cmake/SourceCommit.txt written REGEX "^[0-9]+ [0-9a-f]+$" LIMIT_COUNT 1)
+  if(written)
+    string(REPLACE " " ";" written "${written}")
+    list(GET written 0 commit_time)
+    list(GET written 1 commit)
+  endif()
+
+  # Else git, where this very tree is the top of its repository; a shallow
+  # clone knows its commit as well as a full one.
   find_program(WT_GIT git)
-  set(git_knows OFF)
-  if(WT_GIT)
-    execute_process(COMMAND ${WT_GIT} rev-parse --show-toplevel --is-shallow-repository
+  set(git_dir "")
+  if(NOT commit_time AND WT_GIT)
+    execute_process(COMMAND ${WT_GIT} rev-parse --show-toplevel --absolute-git-dir
                     WORKING_DIRECTORY ${source_dir} OUTPUT_VARIABLE answer
                     RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     if(status EQUAL 0)
       string(REPLACE "\n" ";" answer "${answer}")
       list(GET answer 0 top)
-      list(GET answer 1 shallow)
+      list(GET answer 1 git_dir)
       file(REAL_PATH "${top}" top)
       file(REAL_PATH "${source_dir}" here)
-      if(top STREQUAL here AND shallow STREQUAL "false")
-        set(git_knows ON)
+      if(top STREQUAL here)
+        execute_process(COMMAND ${WT_GIT} log -1 --format=%ct%n%h WORKING_DIRECTORY ${source_dir}
+                        OUTPUT_VARIABLE answer OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(answer MATCHES "^([0-9]+)\n([0-9a-f]+)$")
+          set(commit_time ${CMAKE_MATCH_1})
+          set(commit ${CMAKE_MATCH_2})
+        endif()
+      else()
+        set(git_dir "")
       endif()
     endif()
   endif()
-  if(git_knows)
-    execute_process(COMMAND ${WT_GIT} rev-list --count HEAD WORKING_DIRECTORY ${source_dir}
-                    OUTPUT_VARIABLE git_count OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    if(git_count MATCHES "^[0-9]+$" AND git_count GREATER count)
-      set(count ${git_count})
-    endif()
-    execute_process(COMMAND ${WT_GIT} log -1 --format=%h%n%ct WORKING_DIRECTORY ${source_dir}
-                    OUTPUT_VARIABLE answer OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-    if(answer MATCHES "^([0-9a-f]+)\n([0-9]+)$")
-      set(commit ${CMAKE_MATCH_1})
-      set(epoch ${CMAKE_MATCH_2})
-    endif()
+  if(NOT commit_time)
+    message(FATAL_ERROR
+      "Die Quellen in ${source_dir} nennen ihren Commit nicht: weder ist git da und das "
+      "Verzeichnis die Spitze eines git-Repositorys, noch hat git archive die Datei "
+      "cmake/SourceCommit.txt geschrieben. Ohne Commit ist die Version unbekannt. Bauen Sie "
+      "aus einem Klon (auch einem flachen) oder aus einem Archiv, das git archive gepackt hat.")
   endif()
+
+  set(epoch ${commit_time})
   if(DEFINED ENV{SOURCE_DATE_EPOCH} AND "$ENV{SOURCE_DATE_EPOCH}" MATCHES "^[0-9]+$")
     set(epoch $ENV{SOURCE_DATE_EPOCH})
-  elseif(NOT epoch)
-    file(TIMESTAMP ${source_dir}/VERSION epoch "%s" UTC)
   endif()
+  # The commit's day and time in UTC (string(TIMESTAMP) formats the time
+  # SOURCE_DATE_EPOCH names), then the build's date for the rest.
+  set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
+  string(TIMESTAMP day_time "%Y%m%d.%H%M%S" UTC)
   set(ENV{SOURCE_DATE_EPOCH} ${epoch})
-  # A change of VERSION configures anew.
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source_dir}/VERSION)
 
-  set(WT_VERSION "${major}.${minor}.${count}" PARENT_SCOPE)
-  set(WT_VERSION_FILE_COUNT "${lines}" PARENT_SCOPE)
+  # A change of VERSION, and in a clone every move of HEAD (a commit, a
+  # checkout, a merge: git notes each in logs/HEAD), configures anew, so
+  # that a build tree never carries the version of an older commit.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${source_dir}/VERSION ${source_dir}/cmake/SourceCommit.txt)
+  if(git_dir AND EXISTS ${git_dir}/logs/HEAD)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${git_dir}/logs/HEAD)
+  endif()
+
+  set(WT_VERSION "${major_minor}.${day_time}" PARENT_SCOPE)
+  set(WT_VERSION_MAJOR_MINOR "${major_minor}" PARENT_SCOPE)
   set(WT_COMMIT ${commit} PARENT_SCOPE)
   set(WT_SOURCE_DATE_EPOCH ${epoch} PARENT_SCOPE)
 endfunction()

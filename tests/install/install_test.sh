@@ -208,15 +208,14 @@ for option in --help -h; do
 done
 run_launcher "$save_and_preview" --version
 [ "$status" -eq 0 ] || fail "--version: Status $status statt 0"
-version="$(sed -n 's/^wandtafel-start (Wandtafel) \([0-9]*\.[0-9]*\.[0-9]*\)$/\1/p' "$work/stdout")"
+version="$(sed -n 's/^wandtafel-start (Wandtafel) \([0-9]*\.[0-9]*\.[0-9]\{8\}\.[0-9]\{6\}\)$/\1/p' "$work/stdout")"
 if [ -z "$version" ]; then
-  fail "--version: keine Version der Form »wandtafel-start (Wandtafel) 1.2.3«: $(cat "$work/stdout")"
+  fail "--version: keine Version der Form »wandtafel-start (Wandtafel) 1.1.20261214.093512«: $(cat "$work/stdout")"
 else
-  # Major and minor from the tree's file VERSION, the count never below the
-  # file's (git only raises it).
-  file_version="$(grep -Em1 '^[0-9]+\.[0-9]+\.[0-9]+$' "$source_dir/VERSION")"
-  [ "${version%.*}" = "${file_version%.*}" ] || fail "--version: $version passt nicht zu VERSION $file_version"
-  [ "${version##*.}" -ge "${file_version##*.}" ] || fail "--version: $version ist älter als VERSION $file_version"
+  # Major and minor from the tree's file VERSION (day and time are the
+  # commit's: tests/install/reproducible_test.sh).
+  [ "${version%.*.*}" = "$(grep -Exm1 '[0-9]+\.[0-9]+' "$source_dir/VERSION")" ] ||
+    fail "--version: $version passt nicht zu VERSION $(cat "$source_dir/VERSION")"
   # The output list of the first run names the same version.
   grep -qF "Wandtafel Version $version," "$work/neu/W1_01.oli" ||
     fail "die Ausgabeliste nennt nicht die Version $version: $(grep -a "Wandtafel Version" "$work/neu/W1_01.oli")"

@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Reproducible packages: the Debian packages of a build tree and those of the
-# same sources built once more in another directory are byte for byte the
-# same, and no path of either tree is in them.
+# Reproducible packages: the Debian packages of a build tree, packed under
+# umask 022, and those of the same sources built once more in another
+# directory under umask 002 are byte for byte the same; their modes are
+# 0755 and 0644 whatever the umask, and no path of either tree is in them.
+# And the version: a full clone, a shallow clone and a git archive tarball
+# of the tree's commit configure the version of the packages, the one git
+# gives that commit (major.minor of VERSION, the commit's day and time).
 #
 #     reproducible_test.sh BUILD_DIR SOURCE_DIR
 #
 # The second build is a copy of the sources as a source tarball carries
-# them: without git, its VERSION holding the first build's version and
-# SOURCE_DATE_EPOCH the first build's date (what a release writes into the
-# tarball); configured like the first tree, it builds only what the packages
-# hold, with as many jobs as there are processors (WT_BUILD_JOBS sets
-# another number).
+# them: without git, the commit file as git archive writes it, and
+# SOURCE_DATE_EPOCH the first build's date; configured like the first tree,
+# it builds only what the packages hold, with as many jobs as there are
+# processors (WT_BUILD_JOBS sets another number). The clones and the
+# tarball are only configured.
 # Ends with 0 when the packages agree, 77 (skipped) when cpack or dpkg-deb is
 # missing, else 1 with the files that differ.
 set -uo pipefail
@@ -59,17 +63,28 @@ else
   (cd "$source_dir" && tar --exclude="./$(basename -- "$build")" -cf - .) | tar -xf - -C "$copy" ||
     stop "die Quellen ließen sich nicht kopieren"
 fi
-printf '%s\n' "$version" >"$copy/VERSION"
+# The commit file as git archive writes it (a tree that is no clone has
+# it so already).
+if git -C "$source_dir" rev-parse --show-toplevel >/dev/null 2>&1; then
+  git -C "$source_dir" archive --format=tar HEAD cmake/SourceCommit.txt | tar -xf - -C "$copy" ||
+    stop "git archive schrieb die Datei des Commits nicht"
+fi
 second="$copy/bau"
-SOURCE_DATE_EPOCH="$epoch" cmake -S "$copy" -B "$second" -G "$(cache CMAKE_GENERATOR)" \
-  -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DCMAKE_C_COMPILER="$(cache CMAKE_C_COMPILER)" \
-  -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" >"$work/configure.log" 2>&1 ||
-  stop "cmake im zweiten Baum schlug fehl: $(tail -5 "$work/configure.log")"
-cmake --build "$second" --target wandtafel wandtafel_docs -j "${WT_BUILD_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 ||
-  stop "der zweite Baum baute nicht: $(tail -5 "$work/build.log")"
+# configure SOURCE BUILD: configured like the first tree.
+configure() {
+  SOURCE_DATE_EPOCH="$epoch" cmake -S "$1" -B "$2" -G "$(cache CMAKE_GENERATOR)" \
+    -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DCMAKE_C_COMPILER="$(cache CMAKE_C_COMPILER)" \
+    -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" >"$2.log" 2>&1
+}
 mkdir -p "$work/a" "$work/b"
-pack "$build" "$work/a"
-pack "$second" "$work/b"
+(umask 022 && pack "$build" "$work/a") || exit 1
+(
+  umask 002
+  configure "$copy" "$second" || stop "cmake im zweiten Baum schlug fehl: $(tail -5 "$second.log")"
+  cmake --build "$second" --target wandtafel wandtafel_docs -j "${WT_BUILD_JOBS:-$(nproc)}" >"$work/build.log" 2>&1 ||
+    stop "der zweite Baum baute nicht: $(tail -5 "$work/build.log")"
+  pack "$second" "$work/b"
+) || exit 1
 
 failures=0
 fail() {
@@ -103,5 +118,43 @@ for name in $names_a; do
     diff "$work/a.list" "$work/b.list" | head -20 >&2
   fi
 done
+
+# The modes of the packed files: directories and programs 0755, every
+# other file 0644, all root's.
+for name in $names_a; do
+  odd="$(dpkg-deb -c "$work/b/$name" | awk '
+    $2 != "root/root" { print; next }
+    /^d/ && $1 != "drwxr-xr-x" { print; next }
+    /^-/ && $1 != "-rw-r--r--" && $1 != "-rwxr-xr-x" { print }')"
+  [ -z "$odd" ] || fail "$name unter umask 002 mit anderen Rechten: $odd"
+done
+
+# The version from every form of the commit: configured only.
+if ! git -C "$source_dir" rev-parse --show-toplevel >/dev/null 2>&1; then
+  echo "ÜBERSPRUNGEN: Version aus Klon und Archiv: $source_dir ist kein git-Repository" >&2
+else
+  head="$(git -C "$source_dir" rev-parse HEAD)"
+  expected="$(cat "$source_dir/VERSION").$(TZ=UTC git -C "$source_dir" log -1 --date=format-local:%Y%m%d.%H%M%S --format=%cd)"
+  [ "$version" = "$expected" ] || fail "die Pakete haben die Version $version, der Commit $head die Version $expected"
+  forms="$build/reproduzierbar/formen"
+  mkdir -p "$forms/archiv"
+  git -C "$source_dir" archive --format=tar HEAD | tar -xf - -C "$forms/archiv" || fail "git archive schlug fehl"
+  git clone -q --no-hardlinks "$source_dir" "$forms/voll" || fail "der volle Klon schlug fehl"
+  git clone -q --depth 1 "file://$source_dir" "$forms/flach" || fail "der flache Klon schlug fehl"
+  if [ "$(git -C "$source_dir" rev-parse --is-shallow-repository)" = true ]; then
+    echo "ÜBERSPRUNGEN: $source_dir ist selbst ein flacher Klon; der »volle« Klon kennt nur dessen Geschichte" >&2
+  fi
+  for form in voll flach archiv; do
+    if [ "$form" != archiv ] && [ "$(git -C "$forms/$form" rev-parse HEAD)" != "$head" ]; then
+      fail "Klon $form steht nicht auf $head"
+    elif ! configure "$forms/$form" "$forms/$form/bau"; then
+      fail "Version aus $form: cmake schlug fehl: $(tail -5 "$forms/$form/bau.log")"
+    else
+      got="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$forms/$form/bau/CPackConfig.cmake")"
+      [ "$got" = "$expected" ] || fail "Version aus $form: $got statt $expected"
+    fi
+  done
+fi
+
 [ "$failures" -eq 0 ] || exit 1
-echo "Reproduzierbar: ${names_a//$'\n'/ } aus zwei Bäumen Byte für Byte gleich."
+echo "Reproduzierbar: ${names_a//$'\n'/ } aus zwei Bäumen (umask 022 und 002) Byte für Byte gleich; Version $version aus vollem Klon, flachem Klon und Archiv."

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The version a source tree carries (cmake/SourceVersion.cmake): the file
-# VERSION, raised by the commit count only where git knows the tree's whole
-# history, never lowered; and the date of its texts.
+# The version a source tree carries (cmake/SourceVersion.cmake): major.minor
+# of the file VERSION, then the day and time of the tree's commit in UTC,
+# the same from a full clone, a shallow clone and a git archive tarball of
+# one commit; the date of its texts; a tree that knows no commit refused.
 #
 #     version_test.sh SOURCE_DIR
 #
-# Each case builds a small tree with a VERSION file and, where it says so, a
-# git history, and configures a project that only asks for the version.
+# Each case configures a small project that only asks for the version, in a
+# repository of its own whose last commit is a merge made just after
+# midnight UTC. The expected version is formed by git from the commit.
 # Ends with 0 when every case holds; each failed case is printed.
 set -uo pipefail
 
@@ -18,79 +20,108 @@ fail() {
   printf 'FEHLER: %s\n' "$*" >&2
   failures=$((failures + 1))
 }
-if ! command -v git >/dev/null; then
-  echo "ÜBERSPRUNGEN: git fehlt (apt-get install git)" >&2
-  exit 77
-fi
+for tool in git ninja tar; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "ÜBERSPRUNGEN: $tool fehlt (apt-get install git ninja-build tar); die Version wurde nicht geprüft" >&2
+    exit 77
+  fi
+done
 export GIT_AUTHOR_NAME=Test GIT_AUTHOR_EMAIL=test@example.org GIT_COMMITTER_NAME=Test GIT_COMMITTER_EMAIL=test@example.org
+export GIT_CONFIG_NOSYSTEM=1 HOME="$work"
 unset SOURCE_DATE_EPOCH
+# A time zone far from UTC: the version's day and time are UTC all the same.
+export TZ=Pacific/Kiritimati
 
-# make_tree DIR VERSION: a tree with the file VERSION and a project that
-# prints what wt_source_version found.
-make_tree() {
-  mkdir -p "$1"
-  printf '%s\n' "$2" >"$1/VERSION"
-  cat >"$1/CMakeLists.txt" <<CMAKE
+# The project's own VERSION names major.minor.
+grep -Eqx '[0-9]+\.[0-9]+' "$source_dir/VERSION" || fail "VERSION des Projekts ohne eine Zeile major.minor"
+
+# A tree: the project's VERSION, commit file and attributes, and a project
+# that prints what wt_source_version found.
+repo="$work/repo"
+mkdir -p "$repo/cmake"
+cp -- "$source_dir/VERSION" "$source_dir/.gitattributes" "$repo/"
+cp -- "$source_dir/cmake/SourceCommit.txt" "$repo/cmake/"
+cat >"$repo/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.22)
 include($source_dir/cmake/SourceVersion.cmake)
 wt_source_version(\${CMAKE_CURRENT_SOURCE_DIR})
-project(probe VERSION \${WT_VERSION} LANGUAGES NONE)
+project(probe VERSION \${WT_VERSION_MAJOR_MINOR} LANGUAGES NONE)
 message(STATUS "PROBE \${WT_VERSION} \${WT_SOURCE_DATE_EPOCH}")
 CMAKE
+# commit DIR TIME [ARGS]: a commit at TIME (seconds since 1970).
+commit() {
+  GIT_AUTHOR_DATE="@$2 +0000" GIT_COMMITTER_DATE="@$2 +0100" git -C "$1" commit -q --allow-empty "${@:3}"
 }
-# commits DIR N: N commits in the repository DIR, the last at 2026-12-13
-# 18:07:31 UTC (1797185251).
-commits() {
-  local i
-  for ((i = 1; i <= $2; i++)); do
-    GIT_AUTHOR_DATE="@$((1797185251 - $2 + i)) +0000" GIT_COMMITTER_DATE="@$((1797185251 - $2 + i)) +0000" \
-      git -C "$1" commit -q --allow-empty -m "commit $i"
-  done
-}
-# probe DIR: "version epoch" as configured.
+git -C "$repo" init -q -b main
+git -C "$repo" add -A
+commit "$repo" 1797100000 -m start
+git -C "$repo" switch -q -c zweig
+commit "$repo" 1797190000 -m "auf dem Zweig"
+git -C "$repo" switch -q main
+commit "$repo" 1797180000 -m "auf main"
+# The merge: 2026-12-14 00:05:01 UTC.
+merge_time=1797206701
+GIT_AUTHOR_DATE="@$merge_time +0000" GIT_COMMITTER_DATE="@$merge_time +0000" git -C "$repo" merge -q --no-ff -m merge zweig
+expected="$(cat "$source_dir/VERSION").$(TZ=UTC git -C "$repo" log -1 --date=format-local:%Y%m%d.%H%M%S --format=%cd)"
+[ "$expected" = "$(cat "$source_dir/VERSION").20261214.000501" ] || fail "git nennt die Zeit der Zusammenführung anders: $expected"
+
+# probe DIR: "version epoch" as configured (the output of cmake in DIR.log).
 probe() {
   rm -rf -- "$1/.probe"
-  cmake -S "$1" -B "$1/.probe" 2>&1 | sed -n 's/^-- PROBE //p'
+  cmake -S "$1" -B "$1/.probe" -G Ninja >"$1.log" 2>&1
+  sed -n 's/^-- PROBE //p' "$1.log"
 }
 
-# A tarball: no git; the file's version and the file's time.
-make_tree "$work/tarball" 1.1.695
-touch -d @1797000000 "$work/tarball/VERSION"
-[ "$(probe "$work/tarball")" = "1.1.695 1797000000" ] || fail "Tarball: $(probe "$work/tarball") statt 1.1.695 1797000000"
+# The forms of the one commit.
+git clone -q "file://$repo" "$work/full"
+git clone -q --depth 1 "file://$repo" "$work/shallow"
+mkdir -p "$work/tarball"
+git -C "$repo" archive --format=tar HEAD | tar -xf - -C "$work/tarball"
+# The tarball unpacked inside another repository (that one's history is not
+# the tree's), and put into a repository of its own by a packager, whose
+# commit is later.
+mkdir -p "$work/full/vendor/wandtafel"
+git -C "$repo" archive --format=tar HEAD | tar -xf - -C "$work/full/vendor/wandtafel"
+cp -r -- "$work/tarball" "$work/packager"
+git -C "$work/packager" init -q
+git -C "$work/packager" add -A
+commit "$work/packager" 1797300000 -m "Import des Archivs"
+while IFS='|' read -r label dir; do
+  got="$(probe "$dir")"
+  [ "$got" = "$expected $merge_time" ] || fail "$label: »$got« statt »$expected $merge_time«: $(tail -5 "$dir.log")"
+done <<CASES
+Repository|$repo
+voller Klon|$work/full
+flacher Klon|$work/shallow
+git-archive-Archiv|$work/tarball
+Archiv in fremdem Repository|$work/full/vendor/wandtafel
+Archiv im Repository eines Paketbauers|$work/packager
+CASES
 
-# SOURCE_DATE_EPOCH given: that date.
+# SOURCE_DATE_EPOCH given: the texts' date, the commit's version.
 got="$(SOURCE_DATE_EPOCH=1700000000 probe "$work/tarball")"
-[ "$got" = "1.1.695 1700000000" ] || fail "SOURCE_DATE_EPOCH: $got statt 1.1.695 1700000000"
+[ "$got" = "$expected 1700000000" ] || fail "SOURCE_DATE_EPOCH: »$got« statt »$expected 1700000000«"
 
-# A full history longer than the file knows: the count of its commits
-# (700), the time of the last commit.
-make_tree "$work/full" 1.1.695
-git -C "$work/full" init -q
-git -C "$work/full" add -A
-commits "$work/full" 700
-[ "$(probe "$work/full")" = "1.1.700 1797185251" ] || fail "volle Historie: $(probe "$work/full") statt 1.1.700 1797185251"
+# A copy of the files without git: refused with a message, no version.
+mkdir -p "$work/kopie"
+(cd "$repo" && tar --exclude=.git --exclude=.probe -cf - .) | tar -xf - -C "$work/kopie"
+got="$(probe "$work/kopie")"
+[ -z "$got" ] || fail "Kopie ohne git: Version »$got« statt Abbruch"
+grep -q "nennen ihren Commit nicht" "$work/kopie.log" || fail "Kopie ohne git: keine Meldung: $(tail -5 "$work/kopie.log")"
 
-# A shallow clone of it knows one commit: the file's count, not 1.
-git clone -q --depth 1 "file://$work/full" "$work/shallow"
-got="$(probe "$work/shallow")"
-[ "${got% *}" = 1.1.695 ] || fail "flacher Klon: ${got% *} statt 1.1.695"
+# A VERSION without major.minor: refused.
+printf '1.1.695\n' >"$work/kopie/VERSION"
+cp -- "$work/tarball/cmake/SourceCommit.txt" "$work/kopie/cmake/"
+got="$(probe "$work/kopie")"
+[ -z "$got" ] && grep -q "keine Zeile major.minor" "$work/kopie.log" || fail "VERSION 1.1.695: »$got« statt Abbruch"
 
-# A full history shorter than the file's count (a new repository of the
-# sources): the file's count; the version never goes backwards.
-make_tree "$work/short" 1.1.695
-git -C "$work/short" init -q
-commits "$work/short" 3
-got="$(probe "$work/short")"
-[ "${got% *}" = 1.1.695 ] || fail "kurze Historie: ${got% *} statt 1.1.695"
-
-# A tarball unpacked inside another repository (700 commits): that
-# repository's history is not the tree's.
-make_tree "$work/full/vendor/wandtafel" 1.2.10
-got="$(probe "$work/full/vendor/wandtafel")"
-[ "${got% *}" = 1.2.10 ] || fail "in fremdem Repository: ${got% *} statt 1.2.10"
-
-# The project's own VERSION names a version of the form major.minor.commits.
-grep -Eqx '[0-9]+\.[0-9]+\.[0-9]+' "$source_dir/VERSION" || fail "VERSION des Projekts ohne major.minor.commits"
+# A build tree of a clone follows the next commit: the build configures
+# anew and carries the new commit's version.
+probe "$work/full" >/dev/null
+commit "$work/full" 1797210000 -m "noch einer"
+cmake --build "$work/full/.probe" >"$work/rebuild.log" 2>&1 || fail "Neubau nach einem Commit schlug fehl: $(tail -5 "$work/rebuild.log")"
+next="$(cat "$source_dir/VERSION").$(TZ=UTC git -C "$work/full" log -1 --date=format-local:%Y%m%d.%H%M%S --format=%cd)"
+grep -q "PROBE $next 1797210000" "$work/rebuild.log" || fail "nach einem Commit: nicht neu konfiguriert mit $next: $(tail -5 "$work/rebuild.log")"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "Version: alle Fälle bestanden."
