@@ -591,11 +591,16 @@ CASES
       [ "$(dpkg-deb -f "$data_deb" Architecture)" = all ] ||
         fail "wandtafel-data: Architecture $(dpkg-deb -f "$data_deb" Architecture) statt all"
       # The data took over files of the former single package: it replaces
-      # and breaks the older wandtafel, so an upgrade moves them.
+      # and breaks the versions before the split, so an upgrade moves them
+      # (the first with wandtafel-data was 1.1.696, the split commit's count
+      # in a full clone); a later program is never broken by its data, which
+      # serves a program of any architecture.
       for field in Replaces Breaks; do
-        [ "$(dpkg-deb -f "$data_deb" "$field")" = "wandtafel (<< ${version:-?})" ] ||
-          fail "wandtafel-data: $field »$(dpkg-deb -f "$data_deb" "$field")« statt »wandtafel (<< ${version:-?})«"
+        [ "$(dpkg-deb -f "$data_deb" "$field")" = "wandtafel (<< 1.1.696)" ] ||
+          fail "wandtafel-data: $field »$(dpkg-deb -f "$data_deb" "$field")« statt »wandtafel (<< 1.1.696)«"
       done
+      [ "$(dpkg-deb -f "$data_deb" Multi-Arch)" = foreign ] ||
+        fail "wandtafel-data: Multi-Arch »$(dpkg-deb -f "$data_deb" Multi-Arch)« statt »foreign«"
       # No package script: nothing of a user's files (projects, ZOZU, TEMP)
       # is touched on upgrade or removal.
       for package_file in "$deb" "$data_deb"; do
@@ -622,48 +627,77 @@ CASES
           fail "Härtung: keine geschützten Funktionen (_FORTIFY_SOURCE)"
       fi
 
-      # An upgrade from the former single package (which held the data) to
-      # the two, and their removal, in a root of its own: dpkg moves the
-      # data without a conflict and leaves a user's files alone.
+      # Upgrades with dpkg -i of both packages, in either order, from the
+      # former single package (which held the data) and from an earlier pair
+      # of the split packages (whose data broke every older program); then
+      # their removal. Each in a root of its own: dpkg moves the data without
+      # a conflict and leaves a user's files alone. Only the data before the
+      # program over the single package deconfigures it for a moment (the
+      # data breaks it until the program follows): dpkg asks for
+      # --auto-deconfigure there, which apt always gives; every other case
+      # needs nothing.
       if ! command -v dpkg >/dev/null; then
         echo "ÜBERSPRUNGEN: Aktualisierung mit dpkg: dpkg fehlt" >&2
       else
-        fake="$work/fake-root"
-        mkdir -p "$fake/var/lib/dpkg/info" "$fake/var/lib/dpkg/updates" "$work/old/DEBIAN" \
-          "$work/old/usr/share/wandtafel/beispiel" "$fake/home/nutzer/.local/share/wandtafel/NADS"
-        : >"$fake/var/lib/dpkg/status"
-        cp -- "$source_dir/data/sample/W1_01.inp" "$work/old/usr/share/wandtafel/beispiel/"
-        printf 'Package: wandtafel\nVersion: 1.1.609\nArchitecture: %s\nMaintainer: %s\nDescription: former package\n former single package with its data\n' \
-          "$(dpkg-deb -f "$deb" Architecture)" "$maintainer" >"$work/old/DEBIAN/control"
-        dpkg-deb --root-owner-group -b "$work/old" "$work/old.deb" >/dev/null 2>&1 || fail "Aktualisierung: das alte Paket ließ sich nicht bauen"
-        echo "eigener Anhang" >"$fake/home/nutzer/.local/share/wandtafel/NADS/NAD_1.NAD"
-        dpkg_fake=(dpkg --root="$fake" --force-not-root --force-depends --force-bad-path --log=/dev/null)
-        "${dpkg_fake[@]}" -i "$work/old.deb" >"$work/dpkg.log" 2>&1 || fail "Aktualisierung: altes Paket: $(tail -3 "$work/dpkg.log")"
-        # The data first, as apt may order it: without Replaces its files
-        # would collide with the old package's.
-        if "${dpkg_fake[@]}" --auto-deconfigure -i "$data_deb" "$deb" >"$work/dpkg.log" 2>&1; then
-          [ -s "$fake/usr/share/wandtafel/beispiel/W1_01.inp" ] && [ -x "$fake/usr/libexec/wandtafel/wandtafel" ] ||
-            fail "Aktualisierung: Programm oder Beispiel fehlen danach"
-          [ "$("${dpkg_fake[@]}" -S /usr/share/wandtafel/beispiel/W1_01.inp 2>/dev/null | cut -d: -f1)" = wandtafel-data ] ||
-            fail "Aktualisierung: das Beispiel gehört nicht wandtafel-data"
-          "${dpkg_fake[@]}" --purge wandtafel wandtafel-data >"$work/dpkg.log" 2>&1 ||
-            fail "Entfernen: $(tail -3 "$work/dpkg.log")"
-          [ ! -e "$fake/usr/share/wandtafel" ] && [ ! -e "$fake/usr/libexec/wandtafel" ] ||
-            fail "Entfernen: Dateien der Pakete blieben: $(find "$fake/usr" -path '*wandtafel*' | head -5)"
-        else
-          fail "Aktualisierung vom alten Paket schlug fehl: $(tail -5 "$work/dpkg.log")"
-        fi
-        [ "$(cat "$fake/home/nutzer/.local/share/wandtafel/NADS/NAD_1.NAD" 2>/dev/null)" = "eigener Anhang" ] ||
-          fail "Aktualisierung und Entfernen: die Datei des Nutzers ist nicht mehr da"
+        arch="$(dpkg-deb -f "$deb" Architecture)"
+        # old_package NAME VERSION ARCH FILE FIELDS: a package of that name
+        # and version holding FILE (below /usr), with further control fields.
+        old_package() {
+          local dir="$work/old-$1-$2"
+          mkdir -p "$dir/DEBIAN" "$(dirname -- "$dir/usr/$4")"
+          cp -- "$source_dir/data/sample/W1_01.inp" "$dir/usr/$4"
+          printf 'Package: %s\nVersion: %s\nArchitecture: %s\nMaintainer: %s\n%bDescription: former package\n former package\n' \
+            "$1" "$2" "$3" "$maintainer" "$5" >"$dir/DEBIAN/control"
+          dpkg-deb --root-owner-group -b "$dir" "$dir.deb" >/dev/null 2>&1 || fail "Aktualisierung: das Paket $1 $2 ließ sich nicht bauen"
+        }
+        old_package wandtafel 1.1.609 "$arch" share/wandtafel/beispiel/W1_01.inp ""
+        old_package wandtafel 1.1.700 "$arch" libexec/wandtafel/wandtafel "Depends: wandtafel-data (= 1.1.700)\n"
+        old_package wandtafel-data 1.1.700 all share/wandtafel/beispiel/W1_01.inp \
+          "Breaks: wandtafel (<< 1.1.700)\nReplaces: wandtafel (<< 1.1.700)\n"
+        while IFS='|' read -r label before first second options; do
+          fake="$work/fake-root"
+          rm -rf -- "$fake"
+          mkdir -p "$fake/var/lib/dpkg/info" "$fake/var/lib/dpkg/updates" "$fake/home/nutzer/.local/share/wandtafel/NADS"
+          : >"$fake/var/lib/dpkg/status"
+          echo "eigener Anhang" >"$fake/home/nutzer/.local/share/wandtafel/NADS/NAD_1.NAD"
+          dpkg_fake=(dpkg --root="$fake" --force-not-root --force-depends --force-bad-path --log=/dev/null)
+          # shellcheck disable=SC2086  # the list of former packages
+          "${dpkg_fake[@]}" -i $before >"$work/dpkg.log" 2>&1 || fail "$label: alte Pakete: $(tail -3 "$work/dpkg.log")"
+          # shellcheck disable=SC2086  # no option or one
+          if "${dpkg_fake[@]}" $options -i "$first" "$second" >"$work/dpkg.log" 2>&1; then
+            [ -s "$fake/usr/share/wandtafel/beispiel/W1_01.inp" ] && [ -x "$fake/usr/libexec/wandtafel/wandtafel" ] ||
+              fail "$label: Programm oder Beispiel fehlen danach"
+            [ "$("${dpkg_fake[@]}" -S /usr/share/wandtafel/beispiel/W1_01.inp 2>/dev/null | cut -d: -f1)" = wandtafel-data ] ||
+              fail "$label: das Beispiel gehört nicht wandtafel-data"
+            for p in wandtafel wandtafel-data; do
+              [ "$("${dpkg_fake[@]}" -s "$p" 2>/dev/null | sed -n 's/^Status: //p')" = "install ok installed" ] ||
+                fail "$label: $p ist nicht installiert: $("${dpkg_fake[@]}" -s "$p" 2>&1 | grep Status)"
+            done
+            "${dpkg_fake[@]}" --purge wandtafel wandtafel-data >"$work/dpkg.log" 2>&1 ||
+              fail "$label, Entfernen: $(tail -3 "$work/dpkg.log")"
+            [ ! -e "$fake/usr/share/wandtafel" ] && [ ! -e "$fake/usr/libexec/wandtafel" ] ||
+              fail "$label, Entfernen: Dateien der Pakete blieben: $(find "$fake/usr" -path '*wandtafel*' | head -5)"
+          else
+            fail "$label schlug fehl: $(tail -5 "$work/dpkg.log")"
+          fi
+          [ "$(cat "$fake/home/nutzer/.local/share/wandtafel/NADS/NAD_1.NAD" 2>/dev/null)" = "eigener Anhang" ] ||
+            fail "$label: die Datei des Nutzers ist nicht mehr da"
+        done <<CASES
+vom Einzelpaket, Daten zuerst|$work/old-wandtafel-1.1.609.deb|$data_deb|$deb|--auto-deconfigure
+vom Einzelpaket, Programm zuerst|$work/old-wandtafel-1.1.609.deb|$deb|$data_deb|
+vom geteilten Paar, Daten zuerst|$work/old-wandtafel-data-1.1.700.deb $work/old-wandtafel-1.1.700.deb|$data_deb|$deb|
+vom geteilten Paar, Programm zuerst|$work/old-wandtafel-data-1.1.700.deb $work/old-wandtafel-1.1.700.deb|$deb|$data_deb|
+CASES
       fi
 
-      # lintian: no error and no warning (informational tags are allowed).
+      # lintian --pedantic: no error, no warning and no pedantic tag
+      # (informational tags are allowed).
       if ! command -v lintian >/dev/null; then
         echo "ÜBERSPRUNGEN: lintian ist nicht installiert (apt-get install lintian); das Paket wurde nicht geprüft" >&2
       else
-        lintian --tag-display-limit 0 "$deb" "$data_deb" >"$work/lintian.log" 2>&1
-        tags="$(grep -E '^[EW]: ' "$work/lintian.log" || true)"
-        [ -z "$tags" ] || fail "lintian meldet Fehler oder Warnungen: $tags"
+        lintian --pedantic --tag-display-limit 0 "$deb" "$data_deb" >"$work/lintian.log" 2>&1
+        tags="$(grep -E '^[EWP]: ' "$work/lintian.log" || true)"
+        [ -z "$tags" ] || fail "lintian --pedantic meldet Fehler, Warnungen oder Pedanterien: $tags"
         if grep -Eq '^(internal error|Use of uninitialized|.*[Ff]ailed to)' "$work/lintian.log"; then
           fail "lintian lief nicht durch: $(tail -5 "$work/lintian.log")"
         fi
