@@ -100,12 +100,17 @@ bool Parse_Pointer(const std::vector<std::string>& w, bool need_position, Comman
     return i == w.size();
 }
 
+// The commands a script may give; a word not here is no command.
+const std::vector<std::string> COMMAND_WORDS = {"move", "click", "press", "release", "key", "type",
+                                                "wheel", "wait", "answer", "close", "snapshot", "end"};
+
 bool Parse_Line(const std::string& line, Command* c) {
     std::vector<std::string> w;
     std::istringstream in(line);
     for (std::string s; in >> s;) w.push_back(s);
     if (w.empty()) return false;
     const std::string verb = Lower(w[0]);
+    if (std::find(COMMAND_WORDS.begin(), COMMAND_WORDS.end(), verb) == COMMAND_WORDS.end()) return false;
     if (verb == "move") {
         c->kind = MOVE;
         return w.size() == 3 && Parse_Int(w[1], -MAX_COORD, MAX_COORD, &c->x) &&
@@ -227,6 +232,10 @@ void Script_Clear() {
     cursor = 0;
     wait_started = false;
     answers.clear();
+}
+
+const std::vector<std::string>& Script_Commands() {
+    return COMMAND_WORDS;
 }
 
 int Script_Load_Text(const std::string& text, const char* name) {

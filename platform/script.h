@@ -2,9 +2,12 @@
 // presenter.h): reading, and handing its input out as time goes by.
 #pragma once
 #include <string>
+#include <vector>
 
 // Forgets the script in use (no input at all).
 void Script_Clear();
+// The words of the script's commands (presenter.h says what each does).
+const std::vector<std::string>& Script_Commands();
 // Reads a script; see Wt_Load_Event_Script in presenter.h.
 int Script_Load_Text(const std::string& text, const char* name);
 int Script_Load_File(const char* path);

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The exit statuses the manual pages and the launcher's help name are the
+# program's own: those of panel/screens/startup.h (PANEL_EXIT_*), and the
+# entry of the status for no or too small a screen names the smallest
+# screen the program takes (PANEL_MIN_SCREEN_X, _Y).
+#
+#     manual_status_test.sh SOURCE_DIR
+#
+# Ends with 0 when the texts agree with the program; each difference is
+# printed.
+set -euo pipefail
+
+source_dir="$(readlink -f -- "$1")"
+header="$source_dir/panel/screens/startup.h"
+failures=0
+fail() {
+  printf 'FEHLER: %s\n' "$*" >&2
+  failures=$((failures + 1))
+}
+
+# constant NAME: the value the header gives the constant NAME.
+constant() { sed -n "s/^inline constexpr int $1 = \([0-9]*\);.*/\1/p" "$header"; }
+mapfile -t statuses < <(sed -n 's/^inline constexpr int PANEL_EXIT_[A-Z_]* = \([0-9]*\);.*/\1/p' "$header" | sort -n)
+no_screen="$(constant PANEL_EXIT_NO_SCREEN)"
+min_x="$(constant PANEL_MIN_SCREEN_X)"
+min_y="$(constant PANEL_MIN_SCREEN_Y)"
+if [ "${#statuses[@]}" -eq 0 ] || [ -z "$no_screen" ] || [ -z "$min_x" ] || [ -z "$min_y" ]; then
+  echo "FEHLER: $header nennt die Rückgabewerte oder die kleinste Bildschirmgröße nicht mehr so" >&2
+  exit 1
+fi
+
+# page_statuses PAGE: the statuses of the page's EXIT STATUS section, one a
+# line (the words after ".TP" and ".B" or ".I").
+page_statuses() {
+  sed -n '/^\.SH EXIT STATUS/,/^\.SH [^E]/p' "$1" | sed -n '/^\.TP/{n;s/^\.[BI] //p}' | sort -n
+}
+# entry PAGE STATUS: the text of that status's entry.
+entry() {
+  sed -n '/^\.SH EXIT STATUS/,/^\.SH [^E]/p' "$1" | sed -n "/^\\.B $2\$/,/^\\.\\(TP\\|PP\\)/p"
+}
+
+# The program's page: exactly the program's own statuses in entries (0 and
+# 1, the environment's, in the text before them).
+program_page="$source_dir/packaging/wandtafel.1.in"
+[ "$(page_statuses "$program_page")" = "$(printf '%s\n' "${statuses[@]}")" ] ||
+  fail "wandtafel(1) nennt die Rückgabewerte $(page_statuses "$program_page" | tr '\n' ' ')statt ${statuses[*]}"
+sed -n '/^\.SH EXIT STATUS/,/^\.TP/p' "$program_page" | tr '\n' ' ' | grep -q "1 after a normal end, 0 when" ||
+  fail "wandtafel(1) nennt 1 nach dem normalen Ende und 0 nicht"
+
+# The launcher's page: 0, every status of the program it passes on, and
+# 128+n for a signal; nothing else.
+launcher_page="$source_dir/packaging/wandtafel-start.1.in"
+[ "$(page_statuses "$launcher_page")" = "$(printf '%s\n' 0 "${statuses[@]}" 128+n)" ] ||
+  fail "wandtafel-start(1) nennt die Rückgabewerte $(page_statuses "$launcher_page" | tr '\n' ' ')statt 0 ${statuses[*]} 128+n"
+
+# The status without a usable screen names the smallest screen on both
+# pages and in the launcher's help.
+for page in "$program_page" "$launcher_page"; do
+  entry "$page" "$no_screen" | tr '\n' ' ' | grep -q "$min_x \\\\(mu $min_y" ||
+    fail "$(basename -- "$page"): der Rückgabewert $no_screen nennt den Bildschirm unter $min_x x $min_y nicht"
+done
+help="$(sed -n '/^Rückgabewert:/,/^EOF$/p' "$source_dir/scripts/wandtafel-start.in" | tr '\n' ' ')"
+for status in "${statuses[@]}"; do
+  grep -q "[ ,]$status \(bei\|wenn\)" <<<"$help" || fail "die Hilfe von wandtafel-start nennt den Rückgabewert $status nicht: $help"
+done
+grep -qF "$min_x x $min_y" <<<"$help" || fail "die Hilfe von wandtafel-start nennt den Bildschirm unter $min_x x $min_y nicht"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "Rückgabewerte: Handbuchseiten und Hilfe nennen die des Programms."
