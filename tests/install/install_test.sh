@@ -59,6 +59,18 @@ if find "$root" -name '*.py' | grep -q .; then fail "Generator-Skripte installie
 for f in W1_01.inp W1_01.txt; do
   cmp -s -- "$source_dir/data/sample/$f" "$share/beispiel/$f" || fail "Beispielprojekt: $f nicht unter share/wandtafel/beispiel"
 done
+# Its README.txt says what the sample is: each file it lists as the
+# sample's (a line beginning with two blanks and the file's name) lies
+# beside it, and it says how to copy and open the sample.
+sample_readme="$share/beispiel/README.txt"
+listed="$(sed -n 's/^  \(W1_01\.[a-z]*\)  .*/\1/p' "$sample_readme" 2>/dev/null)"
+[ -n "$listed" ] || fail "Beispielprojekt: README.txt fehlt oder nennt seine Dateien nicht"
+for f in $listed; do
+  [ -s "$share/beispiel/$f" ] || fail "Beispielprojekt: README.txt nennt $f, das nicht installiert ist"
+done
+for text in "Beispielprojekt" "cp -r /usr/share/wandtafel/beispiel ~/Projekte/Beispiel" "wandtafel-start ~/Projekte/Beispiel"; do
+  grep -qF -- "$text" "$sample_readme" 2>/dev/null || fail "Beispielprojekt: README.txt ohne »$text«"
+done
 for page in wandtafel-start wandtafel; do
   gz="$root/usr/share/man/man1/$page.1.gz"
   if ! gzip -t -- "$gz" 2>/dev/null; then
