@@ -18,9 +18,10 @@ fail() {
   failures=$((failures + 1))
 }
 
-# constant NAME: the value the header gives the constant NAME.
+# constant NAME: the value the header gives the constant NAME. Two names
+# of one status count once.
 constant() { sed -n "s/^inline constexpr int $1 = \([0-9]*\);.*/\1/p" "$header"; }
-mapfile -t statuses < <(sed -n 's/^inline constexpr int PANEL_EXIT_[A-Z_]* = \([0-9]*\);.*/\1/p' "$header" | sort -n)
+mapfile -t statuses < <(sed -n 's/^inline constexpr int PANEL_EXIT_[A-Z_]* = \([0-9]*\);.*/\1/p' "$header" | sort -nu)
 no_screen="$(constant PANEL_EXIT_NO_SCREEN)"
 min_x="$(constant PANEL_MIN_SCREEN_X)"
 min_y="$(constant PANEL_MIN_SCREEN_Y)"
