@@ -186,7 +186,7 @@ void Clamp_Staple_Tensile_Strength(double* strength) {
 void Normalise_Panel_Data() {
     Panel_Record& p = Panel_Data;
     // The wind load case's class follows the annex in force.
-    if (Vm_Annex_EC5) p.load_cases[4].duration_class = Vm_Annex_EC5->variant == 0 ? 3 : 5;
+    p.load_cases[4].duration_class = Wind_Duration_Class();
     if (Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0) p.fastener_codes.snow_above_1000m = 0;
     if (Vm_Annex_EC5 && Vm_Annex_EC5->variant != 0 && p.fastener_codes.imposed_duration_auto)
         p.fastener_codes.imposed_duration_class = 2;

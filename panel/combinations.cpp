@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "catalogues/vm_annex.h"
 #include "nachweise/factors/fakt_lookup.h"
 #include "nachweise/factors/nad_transfer.h"
 #include "panel/matfactors.h"
@@ -261,11 +262,17 @@ void Cut_To(int size) {
 
 }  // namespace
 
+int Wind_Duration_Class() {
+    const NAD_EC5_Params* annex = Vm_Annex_EC5;
+    return annex && annex->variant != 0 && annex->use_table_na1 && annex->kmod_short_mean_na1b ? 5 : 3;
+}
+
 int Set_Design_Situations(int situation, int variant, int imposed_auto, int imposed_class) {
     NAD_Set_Snow_Above_1000m(Panel_Data.fastener_codes.snow_above_1000m != 0);
     NAD_Transfer_EC0_Factors();
     const bool snow_high = Panel_Data.fastener_codes.snow_above_1000m != 0;
-    const int classes[PANEL_LOAD_CASES] = {0, 0, imposed_auto ? 2 : imposed_class, snow_high ? 2 : 3, 3, 4};
+    const int classes[PANEL_LOAD_CASES] = {0, 0, imposed_auto ? 2 : imposed_class, snow_high ? 2 : 3,
+                                                Wind_Duration_Class(), 4};
     for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
         Load_Case_Record& lc = Lf(k);
         Fakt_Factor_Request request = Fakt_Default_Request;

@@ -12,8 +12,17 @@
 // 4 seismic). Variant 2 gives the fixed equilibrium factors without lookup;
 // any other variant asks the factor lookup after the annex's EN 1990
 // factors (with the panel's altitude choice for snow) have been handed over.
-// LF3 takes class 2 when imposed_auto is nonzero, else imposed_class.
+// LF3 takes class 2 when imposed_auto is nonzero, else imposed_class; the
+// wind LF5 takes Wind_Duration_Class().
 int Set_Design_Situations(int situation, int variant, int imposed_auto, int imposed_class);
+
+// Load-duration class of the wind load case under the annex in force, the
+// one rule for every place that sets it: 5 "kurz/sehr kurz" when an EN 1995
+// annex part with the national rules is in force that applies Table NA.1
+// (the wind "kurz/sehr kurz") with its index (b) (the class-5 switch: k_mod
+// the mean of "kurz" and "sehr kurz"), else 3 "kurz" (the recommended
+// values, either switch clear, or no annex part).
+int Wind_Duration_Class();
 
 // Empties a combination table as before every rebuild: groups unused with
 // key 0 and k_mod 0; records unused, values 0, slots -1, factors 0.

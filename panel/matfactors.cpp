@@ -154,9 +154,9 @@ double Free_Material_Kmod(int sheathing, int duration_class) {
     if (sheathing < 0 || sheathing > 1) return 0;
     const unsigned int service_class = Panel_Data.fastener_codes.sheathing_service_class[sheathing];
     if (service_class < 1 || service_class > 3) return 0;
-    const double* row = Panel_Data.free_materials[sheathing].k_mod[service_class - 1];
-    if (duration_class >= 0 && duration_class <= 4) return row[duration_class];
-    if (duration_class == 5) return 0.5 * (row[3] + row[4]);
-    if (duration_class == 6 || duration_class == 7) return row[4];
-    return 0;
+    // The catalogue's rule for a user-defined material, class 5 included.
+    double k = 0;
+    Mat_Get_Kmod(PANEL_FREE_MATERIAL, 0, static_cast<int>(service_class), duration_class, &k,
+                 &Panel_Data.free_materials[sheathing]);
+    return k;
 }

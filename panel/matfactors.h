@@ -55,8 +55,10 @@ struct Run_Answer {
     }
 };
 
-// k_mod of the free material of sheathing 0 or 1 in its service class:
-// classes 0..4 from the record's table, 5 the mean of "kurz" and "sehr
-// kurz", 6 and 7 (accidental, seismic) "sehr kurz". 0 for any other class
-// and for a service class outside 1..3.
+// k_mod of the free material of sheathing 0 or 1 in its service class, as
+// Mat_Get_Kmod answers a user-defined material: classes 0..4 from the
+// record's table, 5 the mean of "kurz" and "sehr kurz" (but "kurz" while an
+// EN 1995 annex part is in force whose class-5 switch is clear), 6 and 7
+// (accidental, seismic) "sehr kurz". 0 for any other class and for a
+// service class outside 1..3.
 double Free_Material_Kmod(int sheathing, int duration_class);

@@ -1520,7 +1520,7 @@ void Convert_Old_Fastener_Code(int sheathing) {
 
 int Refresh_Annex_EC5() {
     Vm_Annex_EC5 = NAD_Get_EC5();
-    const int duration_class = Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0 ? 3 : 5;
+    const int duration_class = Wind_Duration_Class();
     Panel_Data.load_cases[WIND].duration_class = duration_class;
     return duration_class;
 }

@@ -99,6 +99,7 @@ void Forget_Project_File_Read();
 void Convert_Old_Fastener_Code(int sheathing);
 
 // Vm_Annex_EC5 := the EN 1995 part of the annex in force; the wind load
-// case gets the duration class 3 "kurz" under the recommended variant 0,
-// else 5 "kurz/sehr kurz". Returns the class set.
+// case gets the duration class that annex gives it (Wind_Duration_Class:
+// 5 "kurz/sehr kurz" under the national rules with Table NA.1 and its
+// class-5 switch set, else 3 "kurz"). Returns the class set.
 int Refresh_Annex_EC5();

@@ -202,10 +202,14 @@ TEST_F(Factors, KmodOfUserMaterial) {
         EXPECT_EQ(Mat_Get_Kmod(14, 0, c.sc, c.dc, &k, &rec), c.found);
         EXPECT_DOUBLE_EQ(k, c.found ? c.k : UNTOUCHED);
     }
-    // Under EN without the switch class 5 is "kurz".
+    // Under EN without the switch class 5 is "kurz"; with it (Table NA.1
+    // (b)) the mean of "kurz" and "sehr kurz": (0.5 + 0.7) / 2 = 0.6.
     Use_En();
     EXPECT_EQ(Mat_Get_Kmod(-999, 0, 2, 5, &k, &rec), 1);
     EXPECT_DOUBLE_EQ(k, 0.5);
+    annex.kmod_short_mean_na1b = 1;
+    EXPECT_EQ(Mat_Get_Kmod(-999, 0, 2, 5, &k, &rec), 1);
+    EXPECT_DOUBLE_EQ(k, 0.6);
 }
 
 TEST_F(Factors, Kdef) {

@@ -219,7 +219,10 @@ int main(int argc, char** argv) {
 
     // The sample's racking check by hand (DIN EN 1995-1-1 with the German
     // annex): staples 1.83 x 55 mm at a_v = 75 mm in one row through OSB
-    // 15 mm into C24 (rho_k 350), short-term, k_mod 0.9, gamma_M 1.3.
+    // 15 mm into C24 (rho_k 350), gamma_M 1.3. The wind is "kurz/sehr kurz"
+    // under the German annex (Table NA.1): k_mod the mean of "kurz" and "sehr
+    // kurz", (0.9 + 1.1) / 2 = 1.0 for C24 and for OSB/3 in service class 1,
+    // so k_mod = sqrt(1.0 * 1.0) = 1.0 for the staple.
     //   f_h,1,k = 65 d^-0.7 t^0.1      (OSB, 8.22)          = 55.82 N/mm²
     //   f_h,2,k = 0.082 rho_k d^-0.3   (8.15)               = 23.95 N/mm²
     //   M_y,Rk  = 150 d^3              (staples, NA)         = 919.3 Nmm
@@ -227,8 +230,8 @@ int main(int argc, char** argv) {
     //                                                        = 386.2 N
     //   staple: 2 legs, 0.7 for a crown along the grain (8.4 (3)), 1.2 for
     //   shear-stiff edges (9.2.4.2 (5)): 2 * 0.7 * 1.2 * 386.2 = 648.8 N
-    //   F_v,Rd = 0.9 * 648.8 / 1.3 = 449.2 N, f_v,0,d = F_v,Rd / a_v
-    //   F_v,Ed = 1.5 * 9.5 kN (wind), U = F_v,Ed / (f_v,0,d * 2500 mm) = 0.952
+    //   F_v,Rd = 1.0 * 648.8 / 1.3 = 499.1 N, f_v,0,d = F_v,Rd / a_v
+    //   F_v,Ed = 1.5 * 9.5 kN (wind), U = F_v,Ed / (f_v,0,d * 2500 mm) = 0.857
     // The other checks are worked by hand below; the racking check governs.
     Read_Data_File();
     Expect(!Project_File_Damaged, "das Beispiel wird als beschädigt gelesen");
@@ -242,7 +245,7 @@ int main(int argc, char** argv) {
     const double m_y = 150.0 * dk * dk * dk;
     const double beta = f_h2 / f_h1;
     const double leg = 1.15 * std::sqrt(2.0 * beta / (1.0 + beta)) * std::sqrt(2.0 * m_y * f_h1 * dk);
-    const double f_v_rd = 0.9 * 2.0 * 0.7 * 1.2 * leg / 1.3;
+    const double f_v_rd = 1.0 * 2.0 * 0.7 * 1.2 * leg / 1.3;
     const double racking = 1.5 * 9500.0 / (f_v_rd / 75.0 * 2500.0);
     Expect_Listed("Scheibenbeanspruchung", racking);
 
@@ -258,18 +261,23 @@ int main(int argc, char** argv) {
     // Ribs at 0, 625, 1250, 1875, 2500 mm: the top chord a continuous beam
     // over four equal spans l = 625 mm, support forces 11/28 q l at the ends
     // and 8/7 q l at the second supports (beam tables).
-    // Short-term combinations (k_mod 0.9 for C24 in service class 1):
+    // Combinations with the wind are "kurz/sehr kurz" (k_mod 1.0 for C24 in
+    // service class 1), those of snow without the wind "kurz" (k_mod 0.9):
     //   wind leading:  q = 1.35 (g_1 + 4.5) + 1.05 * 3.0 + 0.75 * 2.0
     //                    = 11.2551 kN/m,  F_v = 1.5 * 9.5 = 14.25 kN
     //   snow leading:  q = 1.35 (g_1 + 4.5) + 1.5 * 2.0 + 1.05 * 3.0
     //                    = 12.7551 kN/m,  F_v = 0.9 * 9.5 = 8.55 kN
+    //                    (without the wind: F_v = 0, "kurz")
     // Edge stud (anchored end of the panel, H/W = 2600/2500, no reduction
     // of the racking share under EN 1995 with the German annex):
     //   N_e = 1.35 P_k + H/W F_v + 11/28 q l                 (wind leading)
     //       = 0.1415 + 14.82 + 2.7636                        = 17.725 kN
-    //   (snow leading gives 12.17 kN; the medium- and long-term groups carry
-    //   no racking force and give less even after dividing by their k_mod.)
-    // Inner stud, most loaded at the second support (snow leading):
+    //   (snow leading gives 12.17 kN with the wind, 3.27 kN / 0.9 without;
+    //   the medium- and long-term groups carry no racking force and give
+    //   less even after dividing by their k_mod.)
+    // Inner stud, most loaded at the second support (snow leading, the wind
+    // adds nothing to it: the combination without the wind, "kurz", k_mod
+    // 0.9, governs):
     //   N_i = 1.35 P_k + 8/7 q l = 0.1415 + 9.1108           = 9.2523 kN
     //   (medium-term 1.35 G + 1.5 Q: 8.07 kN / 0.8 < 9.25 kN / 0.9.)
     // C24 (EN 338): f_c,0,k = 21, f_c,90,k = 2.5, E_0,05 = 7400 N/mm²;
@@ -281,7 +289,8 @@ int main(int argc, char** argv) {
     const double q_snow = 1.35 * (g_1 + 4.5) + 1.5 * 2.0 + 1.5 * 0.7 * 3.0;
     const double n_edge = (p_d + 2600.0 / 2500.0 * 1.5 * 9.5 + 11.0 / 28.0 * q_wind * l_span) * 1000.0;
     const double n_inner = (p_d + 8.0 / 7.0 * q_snow * l_span) * 1000.0;
-    const double f_c0d = 0.9 * 21.0 / 1.3;
+    const double f_c0d = 1.0 * 21.0 / 1.3;        // with the wind
+    const double f_c0d_short = 0.9 * 21.0 / 1.3;  // snow without the wind
     // E_0,05 of the grade table of solid softwood: 2/3 E_0,mean (see the chord).
     const auto k_c = [](double length, double radius) {  // 6.3.2, beta_c 0.2 (solid timber)
         const double lambda_rel = length / radius / std::numbers::pi * std::sqrt(21.0 / (2.0 / 3.0 * 11000.0));
@@ -295,11 +304,11 @@ int main(int argc, char** argv) {
     //   sigma_c,90,d = 17725 / 14400                       = 1.2309 N/mm²
     //   clear distance of the studs 625 - 60 = 565 mm >= 2 * 60 mm:
     //   k_c,90 = 1.25 (softwood on continuous support)
-    //   f_c,90,d = 0.9 * 2.5 / 1.3 = 1.7308, raised by 20 % for the sill of
-    //   a wall panel (German annex, NA.21)                 = 2.0769 N/mm²
-    //   U = 1.2309 / (1.25 * 2.0769)                       = 0.474
+    //   f_c,90,d = 1.0 * 2.5 / 1.3 = 1.9231, raised by 20 % for the sill of
+    //   a wall panel (German annex, NA.21)                 = 2.3077 N/mm²
+    //   U = 1.2309 / (1.25 * 2.3077)                       = 0.427
     // (the inner stud: 9252 / (160 * 120) = 0.48 N/mm², less).
-    const double sill = n_edge / (160.0 * 90.0) / (1.25 * 1.2 * 0.9 * 2.5 / 1.3);
+    const double sill = n_edge / (160.0 * 90.0) / (1.25 * 1.2 * 1.0 * 2.5 / 1.3);
     Expect_By_Hand("Schwellenpressung", sill, 0.005);
 
     // Chord: the racking force 14.25 kN in the chord 60/160 over the panel
@@ -311,8 +320,8 @@ int main(int argc, char** argv) {
     //   lambda = 2500 / 17.34 = 144.18, lambda_rel = 144.18 / pi
     //   * sqrt(21 / 7333) = 2.4559, k = 0.5 (1 + 0.2 (2.4559 - 0.3)
     //   + 2.4559²) = 3.7313, k_c = 1 / (k + sqrt(k² - lambda_rel²))
-    //   = 0.1529, f_c,0,d = 0.9 * 21 / 1.3 = 14.538 N/mm²
-    //   U = 1.4844 / (0.1529 * 14.538)                     = 0.668
+    //   = 0.1529, f_c,0,d = 1.0 * 21 / 1.3 = 16.154 N/mm²
+    //   U = 1.4844 / (0.1529 * 16.154)                     = 0.601
     Expect_By_Hand("Druckgurt", 14250.0 / 9600.0 / (k_c(2500.0, 0.289 * 60.0) * f_c0d), 0.005);
 
     // Outer ribs: N_e = 17.725 kN on a stud 60/160, H = 2600 mm, held by the
@@ -321,13 +330,13 @@ int main(int argc, char** argv) {
     //   sigma_c,0,d = 17725 / 9600 = 1.8464 N/mm², lambda = 56.29,
     //   lambda_rel = 56.29 / pi * sqrt(21 / 7333) = 0.9588, k = 1.0256,
     //   k_c = 0.7197
-    //   U = 1.8464 / (0.7197 * 14.538)                     = 0.1765
-    // Inner ribs: N_i = 9.2523 kN, same stud:
+    //   U = 1.8464 / (0.7197 * 16.154)                     = 0.1588
+    // Inner ribs: N_i = 9.2523 kN, same stud, "kurz":
     //   U = 0.9638 / (0.7197 * 14.538)                     = 0.0921
     // (with EN 338's 7400 N/mm² both would be 0.3 % lower.)
     const double k_c_stud = k_c(2600.0, 160.0 / std::sqrt(12.0));
     Expect_By_Hand("Vertikale Rippen außen", n_edge / 9600.0 / (k_c_stud * f_c0d), 0.005);
-    Expect_By_Hand("Vertikale Rippen innen", n_inner / 9600.0 / (k_c_stud * f_c0d), 0.005);
+    Expect_By_Hand("Vertikale Rippen innen", n_inner / 9600.0 / (k_c_stud * f_c0d_short), 0.005);
 
     // Deformation at the ultimate limit state: horizontal displacement of
     // the panel's top under F_v = 14.25 kN against H / 100 = 26 mm, as the
@@ -374,10 +383,10 @@ int main(int argc, char** argv) {
     // above in the order of the chapters: racking, sill, chord, outer and
     // inner ribs, deformation.
     const double by_hand[] = {racking,
-                              n_edge / (160.0 * 90.0) / (1.25 * 1.2 * 0.9 * 2.5 / 1.3),
+                              n_edge / (160.0 * 90.0) / (1.25 * 1.2 * 1.0 * 2.5 / 1.3),
                               14250.0 / 9600.0 / (k_c(2500.0, 0.289 * 60.0) * f_c0d),
                               n_edge / 9600.0 / (k_c_stud * f_c0d),
-                              n_inner / 9600.0 / (k_c_stud * f_c0d),
+                              n_inner / 9600.0 / (k_c_stud * f_c0d_short),
                               (u_1 + u_2 + u_3 + u_4) / (H / 100.0)};
     const std::vector<double> printed = Printed_Utilisations(list);
     Expect(printed.size() == std::size(by_hand),

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "annex/nad_ec5.h"
+#include "catalogues/vm_annex.h"
 #include "nachweise/factors/fakt_lookup.h"
 #include "panel/combinations.h"
 #include "panel/main.h"
@@ -254,6 +256,72 @@ TEST_F(Combinations, DurationClassesOfTheLoadCases) {
     // The earthquake drops out of the persistent situation.
     EXPECT_EQ(Panel_Data.load_cases[5].gamma_sup, 0.0);
     EXPECT_EQ(Panel_Data.load_cases[5].psi_acc, 0.0);
+}
+
+// The wind keeps the class the annex in force gives it in every builder:
+// "kurz/sehr kurz" (5) only under the national rules that apply Table NA.1
+// with its index (b) (the class-5 switch), "kurz" (3) under the
+// recommended values, with either switch clear and without an annex part. A combination takes the largest
+// class of its load cases: snow (3) leading with the wind accompanying is
+// filed under the wind's class, snow alone under 3.
+TEST_F(Combinations, WindKeepsTheClassOfTheAnnexInEveryBuilder) {
+    struct Case {
+        const char* annex;
+        bool in_force;
+        int variant, table_na1, switch_set;
+        int wind_class;
+        const char* name;
+    } const cases[] = {
+        {"no annex part (DIN 1052)", false, 1, 1, 1, 3, "kurz"},
+        {"recommended values", true, 0, 1, 1, 3, "kurz"},
+        {"national rules, switch clear", true, 1, 1, 0, 3, "kurz"},
+        {"national rules, Table NA.1 not applied", true, 1, 0, 1, 3, "kurz"},
+        {"national rules, switch set", true, 1, 1, 1, 5, "kurz/sehr kurz"},
+    };
+    NAD_EC5_Params annex{};
+    NAD_Init_EC5(&annex);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.annex);
+        SetUp();
+        annex.variant = k.variant;
+        annex.use_table_na1 = k.table_na1;
+        annex.kmod_short_mean_na1b = k.switch_set;
+        Vm_Annex_EC5 = k.in_force ? &annex : nullptr;
+        Activate({{2, 5.0, 0.0}, {4, 2.0, 0.0}, {5, 0.0, 10.0}});
+        // The other class, as an annex in force before left it.
+        Panel_Data.load_cases[4].duration_class = k.wind_class == 5 ? 3 : 5;
+        EXPECT_EQ(Wind_Duration_Class(), k.wind_class);
+
+        Build_ULS_Combinations();
+        EXPECT_EQ(Panel_Data.load_cases[4].duration_class, k.wind_class);
+        const std::string name = " / " + std::string(k.name);
+        const std::string rows = Design_Rows();
+        for (const char* row : {"1.35*LF2 + 1.00*1.50*LF5", "1.35*LF2 + 1.00*1.50*LF4 + 0.60*1.50*LF5",
+                                "1.00*LF2 + 1.00*1.50*LF5 + 0.50*1.50*LF4"})
+            EXPECT_NE(rows.find(row + name + ";"), std::string::npos) << row << "\n" << rows;
+        EXPECT_NE(rows.find("1.35*LF2 + 1.00*1.50*LF4 / kurz;"), std::string::npos) << rows;
+        // Every row with the wind in the group of its class.
+        for (const Combination_Group& g : Panel_Data.design_table.groups)
+            for (const Combination_Record& r : g.records)
+                if (r.used && r.factor_a[4] > 0) EXPECT_EQ(g.duration_class, k.wind_class);
+
+        Build_Equilibrium_Combinations();
+        EXPECT_EQ(Panel_Data.load_cases[4].duration_class, k.wind_class);
+        int wind_rows = 0;
+        for (const Combination_Group& g : Panel_Data.equilibrium_table.groups)
+            for (const Combination_Record& r : g.records)
+                if (r.used && r.factor_a[4] > 0) {
+                    ++wind_rows;
+                    EXPECT_EQ(g.duration_class, k.wind_class);
+                }
+        EXPECT_GT(wind_rows, 0);
+
+        Panel_Data.load_cases[5].active = 1;
+        Build_Seismic_Combinations();
+        Build_Equilibrium_Seismic_Combinations();
+        EXPECT_EQ(Panel_Data.load_cases[4].duration_class, k.wind_class);
+    }
+    Vm_Annex_EC5 = nullptr;
 }
 
 TEST_F(Combinations, SeismicRowsAndTheirFormulas) {

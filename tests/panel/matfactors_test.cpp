@@ -6,6 +6,7 @@
 #include <string>
 
 #include "annex/nad_current.h"
+#include "annex/nad_ec5.h"
 #include "catalogues/vm_annex.h"
 #include "connections/vm_records.h"
 #include "panel/matfactors.h"
@@ -149,6 +150,19 @@ TEST_F(Material_Factors, SheathingKmodFromTheCatalogueOrTheFreeRecord) {
     };
     const Case cases[] = {{0, 0.5}, {3, 0.75}, {4, 0.95}, {5, 0.85}, {6, 0.95}, {7, 0.95}, {8, 0}, {-1, 0}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Free_Material_Kmod(0, c.duration_class), c.expected) << c.duration_class;
+    // Under an EN 1995 annex part class 5 follows the annex's switch as for
+    // every catalogue material: clear, "kurz" 0.75 (not the mean, which the
+    // frame members then do not get either); set, (0.75 + 0.95) / 2 = 0.85.
+    NAD_EC5_Params annex{};
+    NAD_Init_EC5(&annex);
+    annex.variant = 1;
+    Vm_Annex_EC5 = &annex;
+    for (int set : {0, 1}) {
+        annex.kmod_short_mean_na1b = set;
+        EXPECT_DOUBLE_EQ(Free_Material_Kmod(0, 5), set ? 0.85 : 0.75) << "switch " << set;
+        EXPECT_DOUBLE_EQ(Free_Material_Kmod(0, 3), 0.75) << "switch " << set;
+    }
+    Vm_Annex_EC5 = nullptr;
     Panel_Data.fastener_codes.sheathing_service_class[0] = 3;
     EXPECT_DOUBLE_EQ(Free_Material_Kmod(0, 5), 0.7);
     Panel_Data.fastener_codes.sheathing_service_class[0] = 0;

@@ -234,7 +234,11 @@ void As_Read_Back(Panel_Record& p) {
         const VmKat_Pin_Table* table = VmKat_Get_Pin_Table(kinds[i]);
         p.catalogue_headers[i] = table ? table->edition : 0;
     }
-    p.load_cases[4].duration_class = NAD_Get_EC5()->variant == 0 ? 3 : 5;
+    // "kurz/sehr kurz" under the national rules with Table NA.1 and its
+    // class-5 switch set.
+    const NAD_EC5_Params& annex = *NAD_Get_EC5();
+    p.load_cases[4].duration_class =
+        annex.variant != 0 && annex.use_table_na1 && annex.kmod_short_mean_na1b ? 5 : 3;
     // Factors and load-duration classes are not in the file: the reader gives
     // them for the persistent and transient situation (checked by the
     // combination tests); wind's class follows the annex as above.
@@ -744,7 +748,9 @@ TEST_F(Project_File, OlderVersionsWithTheirConversions) {
         EXPECT_EQ(p.header.annex_mode, 1);
         EXPECT_EQ(p.header.vertical_loads_via_ribs, 1);
         EXPECT_EQ(Vm_Annex_EC5, NAD_Get_EC5());
-        EXPECT_EQ(p.load_cases[4].duration_class, NAD_Get_EC5()->variant == 0 ? 3 : 5);
+        const NAD_EC5_Params& annex = *NAD_Get_EC5();
+        EXPECT_EQ(p.load_cases[4].duration_class,
+                  annex.variant != 0 && annex.use_table_na1 && annex.kmod_short_mean_na1b ? 5 : 3);
         c.check(p);
     }
 }

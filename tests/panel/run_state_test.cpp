@@ -138,17 +138,18 @@ TEST(Run_State, ASecondRunAfterTheResetAnswersAsInAFreshProcess) {
          [] {
              // The sample's racking check by hand (DIN EN 1995-1-1 with the
              // German annex): staples 1.83 x 55 mm at a_v = 75 mm through OSB
-             // 15 mm into C24 (rho_k 350), short-term, k_mod 0.9, gamma_M 1.3:
+             // 15 mm into C24 (rho_k 350), wind "kurz/sehr kurz" (Table NA.1):
+             // k_mod (0.9 + 1.1) / 2 = 1.0 for both, gamma_M 1.3:
              //   f_h,1,k = 65 d^-0.7 t^0.1 = 55.82 N/mm², f_h,2,k = 0.082
              //   rho_k d^-0.3 = 23.95 N/mm², M_y,Rk = 150 d³ = 919.3 Nmm,
              //   one leg (8.6 f) 1.15 sqrt(2 beta / (1 + beta)) sqrt(2 M_y
              //   f_h,1 d) = 386.2 N; the staple 2 legs * 0.7 (crown along the
              //   grain) * 1.2 (shear-stiff edges) = 648.8 N;
-             //   F_v,Rd = 0.9 * 648.8 / 1.3 = 449.2 N;
-             //   U = 1.5 * 9.5 kN / (F_v,Rd / 75 mm * 2500 mm) = 0.952.
+             //   F_v,Rd = 1.0 * 648.8 / 1.3 = 499.1 N;
+             //   U = 1.5 * 9.5 kN / (F_v,Rd / 75 mm * 2500 mm) = 0.857.
              // Sill by hand: N_e = 1.35 P_k + H/W F_v + 11/28 q l with the
              // wind leading = 17.725 kN on A_ef = 160 * 90 mm²,
-             //   U = 1.2309 / (1.25 * 1.2 * 0.9 * 2.5 / 1.3) = 0.474.
+             //   U = 1.2309 / (1.25 * 1.2 * 1.0 * 2.5 / 1.3) = 0.427.
              ASSERT_EQ(Set_Run_Identity("W1", 1), 1);
              Kit_Write_File(Project_File_Path, Sample());
              const std::string said = Kit_Stderr_Of([] { Read_Data_File(); });
@@ -164,14 +165,14 @@ TEST(Run_State, ASecondRunAfterTheResetAnswersAsInAFreshProcess) {
              const double m_y = 150.0 * d * d * d;
              const double beta = f_h2 / f_h1;
              const double leg = 1.15 * std::sqrt(2.0 * beta / (1.0 + beta)) * std::sqrt(2.0 * m_y * f_h1 * d);
-             const double racking = 1.5 * 9500.0 / (0.9 * 2.0 * 0.7 * 1.2 * leg / 1.3 / 75.0 * 2500.0);
+             const double racking = 1.5 * 9500.0 / (1.0 * 2.0 * 0.7 * 1.2 * leg / 1.3 / 75.0 * 2500.0);
              EXPECT_NEAR(Listed("Scheibenbeanspruchung"), racking, 0.005);
              EXPECT_NEAR(total, racking, 0.005);
              const double g_1 = 2.0 * 0.06 * 0.16 * 4.2 + 0.015 * 2.6 * 8.0;
              const double q_wind = 1.35 * (g_1 + 4.5) + 1.5 * 0.7 * 3.0 + 1.5 * 0.5 * 2.0;
              const double n_edge =
                  (1.35 * 0.06 * 0.16 * 2.6 * 4.2 + 2600.0 / 2500.0 * 1.5 * 9.5 + 11.0 / 28.0 * q_wind * 0.625) * 1000.0;
-             const double sill = n_edge / (160.0 * 90.0) / (1.25 * 1.2 * 0.9 * 2.5 / 1.3);
+             const double sill = n_edge / (160.0 * 90.0) / (1.25 * 1.2 * 1.0 * 2.5 / 1.3);
              EXPECT_NEAR(Listed("Schwellenpressung"), sill, 0.005 * sill);
              EXPECT_EQ(Vm_Error_Count, 0);
              EXPECT_EQ(Panel_Verdict_Reason(), PANEL_VERDICT_GIVEN);

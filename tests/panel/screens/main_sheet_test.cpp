@@ -113,17 +113,26 @@ TEST_F(Main_Sheet, LoadPageFollowsTheModeFromThePassAfterTheSwitch) {
 }
 
 TEST_F(Main_Sheet, AnnexRefresh) {
+    // The wind's class: "kurz/sehr kurz" only under the national rules with
+    // Table NA.1 and its class-5 switch (index (b)) set; without an annex
+    // part the refresh leaves it.
     struct Case {
         int annex_mode;
         int variant;
+        int switch_set;
         bool annex;
         int icon_state;
         int wind_class;
     };
-    const Case cases[] = {{1, 0, true, 1, 3}, {1, 1, true, 1, 5}, {0, 0, false, -1, -1}, {0, 1, false, -1, -1}};
+    const Case cases[] = {{1, 0, 1, true, 1, 3},   {1, 1, 1, true, 1, 5},   {1, 1, 0, true, 1, 3},
+                          {0, 0, 1, false, -1, -1}, {0, 1, 1, false, -1, -1}};
+    const NAD_EC5_Params annex_before = *NAD_Get_EC5();
+    NAD_Get_EC5()->use_table_na1 = 1;
     for (const Case& c : cases) {
-        SCOPED_TRACE("annex mode " + std::to_string(c.annex_mode) + ", variant " + std::to_string(c.variant));
+        SCOPED_TRACE("annex mode " + std::to_string(c.annex_mode) + ", variant " + std::to_string(c.variant) +
+                     ", switch " + std::to_string(c.switch_set));
         NAD_Set_EC5_Variant(NAD_Get_EC5(), c.variant);
+        NAD_Get_EC5()->kmod_short_mean_na1b = c.switch_set;
         Panel_Data.header.annex_mode = c.annex_mode;
         Vm_Annex_EC5 = NAD_Get_EC5();
         Panel_Data.load_cases[4].duration_class = -1;
@@ -132,6 +141,7 @@ TEST_F(Main_Sheet, AnnexRefresh) {
         EXPECT_EQ(Main_Iconbar.icons[0].state, c.icon_state);
         EXPECT_EQ(Panel_Data.load_cases[4].duration_class, c.wind_class);
     }
+    *NAD_Get_EC5() = annex_before;
     NAD_Set_EC5_Variant(NAD_Get_EC5(), 0);
 
     // In the loop: every event leaves the pointer NULL without an annex part.
