@@ -667,6 +667,48 @@ TEST_F(Program, StartUpWarningsAreShownOnceInTheWindow) {
     EXPECT_EQ(Kit_Read_File(project + "/W1_01.oli").find(cp437::From_Utf8("Das Projekt verlangt")), std::string::npos);
 }
 
+// At 1024 x 768 the red lines of tab 6 are wrapped to the page, not cut
+// at its edge: a damaged annex file named with its whole path and the
+// annex the project asked for. The page area ends 14 pixels left of the
+// screen's edge, where a cut line's ink would reach.
+TEST_F(Program, TabSixWrapsItsRedLinesAtTheSmallestScreen) {
+    const std::string project = root_ + "/projekt";
+    Write_Sample_Naming(project, cp437::From_Utf8("Österreich"));
+    std::string annex = Kit_Read_File(root_ + "/data/NAD/Deutschland.NAD");
+    std::size_t at = 0;
+    for (int line = 1; line < 220; ++line) at = annex.find('\n', at) + 1;
+    annex.replace(at, annex.find('\n', at) - at, "kaputt");
+    Kit_Write_File(root_ + "/data/NAD/Deutschland.NAD", annex);
+    const std::string shot = root_ + "/tab6.png";
+    Kit_Write_File(root_ + "/script.txt", "key Enter\nwait 50\n" + Click_Tab(6) + "snapshot " + shot + "\n");
+    const std::vector<std::string> environment = {
+        "EXEC=" + root_ + "/exec", "DATA=" + root_ + "/data", "TEMP=" + root_ + "/temp", "ZOZU=" + root_ + "/zozu",
+        "WT_PRESENTER=headless",   "SDL_VIDEODRIVER=dummy",   "WT_SCREEN=1024x768",
+        "WT_EVENT_SCRIPT=" + root_ + "/script.txt"};
+    ASSERT_EQ(panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, project, environment,
+                                      root_ + "/stderr.txt"),
+              1);
+    const Picture page(shot);
+    ASSERT_EQ(page.w, 1024);
+    int right = -1, lines = 0;
+    bool in_line = false;
+    // The notices stand between the heading band and the table.
+    for (int y = 110; y < 260; ++y) {
+        bool red = false;
+        for (int x = 9; x < 1024; ++x) {
+            const std::int64_t c = page.At(x, y);
+            if (((c >> 16) & 255) > 200 && ((c >> 8) & 255) < 60 && (c & 255) < 60) {
+                red = true;
+                right = std::max(right, x);
+            }
+        }
+        lines += red && !in_line;
+        in_line = red;
+    }
+    EXPECT_GE(lines, 3) << "the path's line wraps, the project's annex has a line of its own";
+    EXPECT_LT(right, 1024 - 14 - 4) << "a line reaches the page's edge";
+}
+
 }  // namespace
 
 namespace {
