@@ -37,6 +37,11 @@ void Missing_Warning_Message(const char* missing) {
     Draw_Message();
 }
 
+// The annex the project file names when it is not installed, and the line
+// that says so.
+std::string Missing_Name;
+std::string Missing_Notice;
+
 int Activate_German() {
     NAD_Set_Current_Name(GERMAN_NAME);
     NAD_Trace("\nSET: Preparing %s ...\n", GERMAN_NAME);
@@ -47,12 +52,16 @@ int Activate_German() {
 
 int NAD_Set_From_Project(const char* name) {
     NAD_Build_List();
+    NAD_Forget_Project_Missing_Annex();
     if (!name || !*name || std::strcmp(name, LOCAL_NAME) == 0) return Activate_German();
     const std::string wanted = name;  // the caller's text may be the current name
     NAD_Set_Current_Name(wanted.c_str());
     NAD_Trace("\nSET: Preparing %s ...\n", wanted.c_str());
     int loaded = NAD_Activate();
     if (wanted != NAD_Get_Name()) {
+        Missing_Name = wanted;
+        Missing_Notice = "Das Projekt verlangt den nationalen Anhang «"_cp + wanted +
+                         "»; er ist hier nicht installiert, es gilt «"_cp + NAD_Get_Name() + "»."_cp;
         if (Host().missing_annex)
             Host().missing_annex(wanted.c_str());
         else
@@ -61,7 +70,17 @@ int NAD_Set_From_Project(const char* name) {
     return loaded;
 }
 
+const char* NAD_Project_Missing_Annex() { return Missing_Name.c_str(); }
+
+const char* NAD_Project_Missing_Annex_Notice() { return Missing_Notice.c_str(); }
+
+void NAD_Forget_Project_Missing_Annex() {
+    Missing_Name.clear();
+    Missing_Notice.clear();
+}
+
 void NAD_Read_Project_Key(FILE* file) {
+    NAD_Forget_Project_Missing_Annex();
     if (file && Txt_Find_Keyword_Line(PROJECT_KEY, file, nullptr)) {
         char name[PARAM_GUILLEMET_BUFFER];
         if (Param_Read_Guillemets(file, name) > 0) {

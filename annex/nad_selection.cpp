@@ -9,6 +9,7 @@
 #include <string>
 
 #include "annex/nad_current.h"
+#include "annex/nad_project.h"
 #include "annex/nad_util.h"
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
@@ -265,6 +266,8 @@ int NAD_Selection_Sheet() {
     Area_Delete(strip);
     Undefine_Prop_Sheet();
     if (event == kEventCancel) NAD_Set_Current_Name(had_name ? kept.c_str() : nullptr);
+    // The user chose the annex: the project's missing one is answered.
+    if (event == kEventOk) NAD_Forget_Project_Missing_Annex();
     NAD_Trace("\nSELECT: Preparing %s ...\n", NAD_Prepare_Name());
     return NAD_Activate();
 }

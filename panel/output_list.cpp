@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "annex/nad_current.h"
+#include "annex/nad_project.h"
 #include "catalogues/holzgueten.h"
 #include "catalogues/kind_codes.h"
 #include "catalogues/matlisten.h"
@@ -479,7 +480,8 @@ const char* File_Name_Only(const char* path) {
 
 // The head of page 1: the program's version and the date, the design code
 // with the annex file and its version in force, or the one line why the
-// chosen annex is not in force and the parameter set used instead.
+// chosen annex is not in force and the parameter set used instead; and the
+// annex the project asked for when it is not installed.
 int Write_Document_Head(FILE* file) {
     Status st;
     st += Oli_Paragraph(file, "Wandtafel Version %s, Ausgabe vom %s", Wt_Version(), Date_Text().c_str());
@@ -492,6 +494,9 @@ int Write_Document_Head(FILE* file) {
         st += Oli_Paragraph(file, "╬b%s╬r"_cp, NAD_Get_Not_In_Force_Reason());
         st += Oli_Paragraph(file, "Es gelten die %s", NAD_Get_Document_Name());
     }
+    // The annex the project asked for, when another one stands in for it.
+    if (Vm_Annex_EC5 && *NAD_Project_Missing_Annex_Notice())
+        st += Oli_Paragraph(file, "╬b%s╬r"_cp, NAD_Project_Missing_Annex_Notice());
     if (Project_File_Empty)
         st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(PANEL_NO_VERDICT_EMPTY_FILE));
     return st.result;

@@ -1346,6 +1346,8 @@ int Write_Data_File(int confirm) {
     }
     Note_Project_Seen();
     Project_Save_Failed = 0;
+    // The file names the annex in force now.
+    NAD_Forget_Project_Missing_Annex();
     Project_File_Damaged = 0;
     Project_File_Damaged_Line = 0;
     Project_File_Read_Stopped = 0;

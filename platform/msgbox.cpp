@@ -12,6 +12,7 @@
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
+#include "platform/rwbproc.h"
 #include "platform/rfont.h"
 #include "platform/sheetcore.h"
 
@@ -22,6 +23,24 @@ constexpr int LINE_STEP = 16;
 std::string Title;
 std::vector<std::string> Lines;
 int Symbol = -1;
+
+// A box shown alone in a window of its own size, and its result.
+bool Alone_Wanted = false;
+bool Alone_Box = false;
+int Alone_Result = 1;
+
+// Start-up notices: boxes drawn while no presenter runs, kept until the
+// screen is up.
+struct Held_Box {
+    std::string title;  // of a notice: its argument
+    std::vector<std::string> lines;
+    int symbol;
+    void (*show)(const char* argument);  // a notice of the caller's own; nullptr: a box
+    bool operator==(const Held_Box&) const = default;
+};
+bool Holding = false;
+std::vector<Held_Box> Held;
+constexpr std::size_t MAX_HELD = 50;
 
 // The busy message on the screen.
 bool Shown = false;
@@ -78,7 +97,8 @@ void Draw_Symbol_At(int symbol, int x, int y) {
     pxFgc(keep);
 }
 
-// Size of the box for the lines; buttons below when asked.
+// Size of the box for the lines; buttons below when asked. A box alone
+// takes the size it needs (its window is made for it).
 void Box_Size(int* w, int* h, bool buttons) {
     Pop_RFont(FONT_STANDARD);
     int widest = 0;
@@ -88,8 +108,10 @@ void Box_Size(int* w, int* h, bool buttons) {
     widest = std::max(widest, Text_Width(Title) - 30);
     Push_RFont();
     int n = static_cast<int>(Lines.size());
-    *w = std::clamp(widest + 80, 260, std::max(260, NPIXEL_X - 20));
-    *h = std::clamp(40 + std::max(n * LINE_STEP, 36) + (buttons ? 50 : 16), 100, std::max(100, NPIXEL_Y - 20));
+    const int room_x = Alone_Wanted ? 4000 : NPIXEL_X - 20;
+    const int room_y = Alone_Wanted ? 4000 : NPIXEL_Y - 20;
+    *w = std::clamp(widest + 80, 260, std::max(260, room_x));
+    *h = std::clamp(40 + std::max(n * LINE_STEP, 36) + (buttons ? 50 : 16), 100, std::max(100, room_y));
 }
 
 void Draw_Lines(int x1, int y1, int x2, int y2) {
@@ -112,7 +134,14 @@ int Run_Box(bool question, int default_yes, bool back = false) {
     int w, h;
     Box_Size(&w, &h, true);
     int x1 = NPIXEL_X / 2 - w / 2, y1 = NPIXEL_Y / 2 - h / 2, x2 = x1 + w - 1, y2 = y1 + h - 1;
-    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    if (Alone_Box) {
+        // Its window is the box.
+        x1 = y1 = 0;
+        x2 = NPIXEL_X - 1;
+        y2 = NPIXEL_Y - 1;
+    } else {
+        Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    }
     int keep_buffer = pxBuff(-1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, Title.c_str(), 3, 1);
     Draw_Lines(x1, y1, x2, y2 - 44);
@@ -147,7 +176,59 @@ int Run_Box(bool question, int default_yes, bool back = false) {
     return code;
 }
 
+// The box alone: graphics mode for it with a screen of its size.
+void Draw_Alone(Message_Box* box) {
+    if (box->symbol < 0) box->symbol = MESSAGE_SYMBOL_INFO;
+    Take(box);
+    int w, h;
+    Box_Size(&w, &h, true);
+    Wt_Request_Screen_Size(w, h);
+    Alone_Result = Init_Grafik_Mode();
+    if (Alone_Result != 0) {
+        Wt_Echo_Message_Box(box->title, box->lines, box->count);
+        return;
+    }
+    Alone_Result = 1;
+    if (!Window()) {
+        Wt_Echo_Message_Box(box->title, box->lines, box->count);
+        Exit_Grafik_Mode();
+        return;
+    }
+    RWBSetFrameTitle(Title.c_str());
+    Init_RFont();
+    Init_Prop_Sheets();
+    Alone_Box = true;
+    Run_Box(false, 1);
+    Alone_Box = false;
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+}
+
+void Hold(Held_Box held) {
+    // The same notice twice (an annex put in force twice while the project
+    // is read) is one notice.
+    for (const Held_Box& h : Held)
+        if (h == held) return;
+    if (Held.size() < MAX_HELD) Held.push_back(std::move(held));
+}
+
+void Hold(const Message_Box* box) {
+    Held_Box held{box->title ? box->title : "", {}, box->symbol, nullptr};
+    for (int i = 0; box->lines && i < box->count; ++i) held.lines.emplace_back(box->lines[i] ? box->lines[i] : "");
+    Hold(std::move(held));
+}
+
 int Draw(Message_Box* box) {
+    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
+        if (Alone_Wanted) {
+            Draw_Alone(box);
+            return 1;
+        }
+        if (Holding) {
+            Hold(box);
+            return 1;
+        }
+    }
     if (!Window()) {
         Wt_Echo_Message_Box(box->title, box->lines, box->count);
         return 1;
@@ -235,3 +316,37 @@ constexpr Message_Presenter BOXES = {Draw, Ask, Show, Quit, Ask_Back};
 }  // namespace
 
 const Message_Presenter* Wt_Message_Boxes() { return &BOXES; }
+
+int Wt_Draw_Message_Alone() {
+    Alone_Wanted = true;
+    Alone_Result = 1;
+    Draw_Message();
+    Alone_Wanted = false;
+    return Alone_Result;
+}
+
+void Wt_Hold_Message_Boxes() { Holding = true; }
+
+bool Wt_Hold_Notice(void (*show)(const char* argument), const char* argument) {
+    if (!Holding || !show || Wt_Presenter_Kind() != WT_PRESENTER_NONE) return false;
+    Hold(Held_Box{argument ? argument : "", {}, -1, show});
+    return true;
+}
+
+int Wt_Show_Held_Message_Boxes() {
+    Holding = false;
+    const std::vector<Held_Box> boxes = std::move(Held);
+    Held.clear();
+    for (const Held_Box& box : boxes) {
+        if (box.show) {
+            box.show(box.title.c_str());
+            continue;
+        }
+        Init_Message();
+        Set_Message_Title(box.title.c_str());
+        for (const std::string& line : box.lines) Fill_Message(line.c_str());
+        if (box.symbol >= 0) Set_Message_Symbol(box.symbol, 0, 0, 0);
+        Draw_Message();
+    }
+    return static_cast<int>(boxes.size());
+}

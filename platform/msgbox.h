@@ -12,3 +12,25 @@ struct Message_Presenter;
 // (Host_Services::message_boxes, platform/host.h): the program's start-up
 // and the test kit put them there; nothing installs them on its own.
 const Message_Presenter* Wt_Message_Boxes();
+
+// Shows the message formed last (message.h) as a box alone: graphics mode
+// starts for it with a screen of the box's own size (a window holding the
+// box and nothing around it), the box waits for OK, and graphics mode ends.
+// Without a window the box is echoed to standard error. Returns 1 once
+// shown or echoed, WT_NO_SCREEN (presenter.h) when a window was asked for
+// (WT_PRESENTER=window) and none opens.
+int Wt_Draw_Message_Alone();
+
+// Notices of the start-up: from this call on, a box drawn (Draw_Message)
+// while no presenter runs is kept, not shown; the same box twice is kept
+// once (at most 50 are kept).
+void Wt_Hold_Message_Boxes();
+// A notice of the caller's own (a sheet) while boxes are kept and no
+// presenter runs: show(argument) is kept to run in its turn (the same
+// function with the same argument once) and the result is true; otherwise
+// false, and the caller shows it now.
+bool Wt_Hold_Notice(void (*show)(const char* argument), const char* argument);
+// Ends the keeping and draws each kept box once and runs each kept notice,
+// in the order they came: on the screen when a presenter runs (headless:
+// echoed), else echoed to standard error. Returns the number shown.
+int Wt_Show_Held_Message_Boxes();

@@ -38,21 +38,29 @@ std::vector<std::uint32_t> argb;
 SDL_Cursor* cursors[8] = {};
 bool close_requested = false;
 
-void Screen_Size(int* w, int* h) {
-    *w = DEFAULT_WIDTH;
-    *h = DEFAULT_HEIGHT;
+// The smallest layout the program shows, the display seen last and the
+// size the next start asks for by itself (a box alone).
+int Minimum_Width = MIN_SIDE, Minimum_Height = MIN_SIDE;
+int Display_Width = 0, Display_Height = 0;
+int Requested_Width = 0, Requested_Height = 0;
+
+// The size WT_SCREEN names into w, h; false (w, h untouched) when it is
+// unset or names no size (said on standard error).
+bool Screen_Size_From_Environment(int* w, int* h) {
     const char* s = RWBGetEnv("WT_SCREEN");
-    if (!s || !*s) return;
+    if (!s || !*s) return false;
     int a = 0, b = 0;
     char tail = 0;
     if (std::sscanf(s, "%dx%d%c", &a, &b, &tail) == 2 && a >= MIN_SIDE && a <= MAX_SIDE && b >= MIN_SIDE &&
         b <= MAX_SIDE) {
         *w = a;
         *h = b;
-        return;
+        return true;
     }
     std::fprintf(stderr, "FEHLER: WT_SCREEN=\"%s\" ist keine Bildschirmgröße wie \"1280x1024\" (je Seite %d bis %d); "
-                         "es gilt %dx%d.\n", s, MIN_SIDE, MAX_SIDE, DEFAULT_WIDTH, DEFAULT_HEIGHT);
+                         "es gilt die Größe des Bildschirms (ohne Bildschirm %dx%d).\n", s, MIN_SIDE, MAX_SIDE,
+                 DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    return false;
 }
 
 void Window_Close() {
@@ -84,49 +92,110 @@ void Window_Set_Icon() {
     SDL_FreeSurface(icon);
 }
 
-bool Window_Open(bool quiet) {
+// A window nobody can see is no window: the user would wait for it.
+bool Driver_Shows_Nothing() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
+}
+
+// The display's name for the messages: DISPLAY, else WAYLAND_DISPLAY.
+std::string Display_Name() {
+    const char* x11 = std::getenv("DISPLAY");
+    if (x11 && *x11) return std::string("DISPLAY=\"") + x11 + "\"";
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if (wayland && *wayland) return std::string("WAYLAND_DISPLAY=\"") + wayland + "\"";
+    return "SDL_VIDEODRIVER";
+}
+
+// Opens the window; quiet = no message when there is no display. The
+// screen's size comes in w, h when given (WT_SCREEN or a box alone), else
+// from the display, and the size chosen goes out in w, h. Returns 0,
+// WT_NO_SCREEN, or WT_SCREEN_TOO_SMALL when the display cannot hold the
+// minimum layout (nothing is opened then; Wt_Display_Size tells its size).
+int Window_Open(bool quiet, bool size_given, int* w, int* h) {
     // Without a display to name and no driver chosen, SDL is not asked: its
     // drivers would say so in English before our own message.
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* driver_asked = std::getenv("SDL_VIDEODRIVER");
-    if ((!x11 || !*x11) && (!wayland || !*wayland) && (!driver_asked || !*driver_asked)) return false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (!quiet) std::fprintf(stderr, "FEHLER: Kein Bildschirm erreichbar (%s).\n", SDL_GetError());
-        return false;
+    if ((!x11 || !*x11) && (!wayland || !*wayland) && (!driver_asked || !*driver_asked)) return WT_NO_SCREEN;
+    // Only the drivers of the displays named are tried: another one would
+    // say in English why it cannot run (Wayland without its runtime
+    // directory) or show nothing (offscreen). A driver asked for by
+    // SDL_VIDEODRIVER is SDL's to take.
+    std::string drivers = driver_asked ? driver_asked : "";
+    if (drivers.empty()) {
+        if (x11 && *x11) drivers = "x11";
+        if (wayland && *wayland) drivers += drivers.empty() ? "wayland" : ",wayland";
     }
-    // A window nobody can see is no window: the user would wait for it.
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
-        if (!quiet) std::fprintf(stderr, "FEHLER: Kein Bildschirm erreichbar (Videotreiber \"%s\" zeigt nichts an).\n", driver);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    // SDL's own reason is English; the user reads ours alone.
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!quiet)
+            std::fprintf(stderr, "FEHLER: Kein Bildschirm erreichbar: %s nennt keinen erreichbaren Bildschirm.\n",
+                         Display_Name().c_str());
+        SDL_Quit();
+        return WT_NO_SCREEN;
+    }
+    if (Driver_Shows_Nothing()) {
+        if (!quiet)
+            std::fprintf(stderr, "FEHLER: Kein Bildschirm erreichbar (Videotreiber \"%s\" zeigt nichts an).\n",
+                         SDL_GetCurrentVideoDriver());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         SDL_Quit();
-        return false;
+        return WT_NO_SCREEN;
     }
-    int w = NPIXEL_X, h = NPIXEL_Y;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
-        w = std::min(w, usable.w);
-        h = std::min(h, usable.h);
+    SDL_Rect bounds{0, 0, 0, 0}, usable{0, 0, 0, 0};
+    if (SDL_GetDisplayBounds(0, &bounds) != 0) bounds = SDL_Rect{0, 0, 0, 0};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = bounds;
+    Display_Width = bounds.w;
+    Display_Height = bounds.h;
+    Wt_Layout_Choice choice{*w, *h, 0, 0};
+    if (!size_given) {
+        choice = Wt_Choose_Layout(bounds.w, bounds.h, usable.w, usable.h, Minimum_Width, Minimum_Height);
+        if (choice.refused) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            SDL_Quit();
+            return WT_SCREEN_TOO_SMALL;
+        }
     }
-    window = SDL_CreateWindow("Wandtafel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE);
+    const Uint32 flags = choice.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    window = SDL_CreateWindow("Wandtafel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, choice.width,
+                              choice.height, flags);
+    if (window && !size_given && !choice.full_screen) {
+        // The window's frame takes room of its own: what is left must
+        // still hold the layout, else the window covers the whole display.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && (top > 0 || left > 0)) {
+            const Wt_Layout_Choice framed = Wt_Choose_Layout(bounds.w, bounds.h, usable.w - left - right,
+                                                             usable.h - top - bottom, Minimum_Width,
+                                                             Minimum_Height);
+            if (!framed.refused && (framed.width != choice.width || framed.height != choice.height)) {
+                choice = framed;
+                if (choice.full_screen)
+                    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+                else
+                    SDL_SetWindowSize(window, choice.width, choice.height);
+            }
+        }
+    }
     if (window) Window_Set_Icon();
     if (window) renderer = SDL_CreateRenderer(window, -1, 0);
-    if (renderer) {
-        SDL_RenderSetLogicalSize(renderer, NPIXEL_X, NPIXEL_Y);
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, NPIXEL_X,
-                                    NPIXEL_Y);
-    }
+    // The frame is shown 1:1, never scaled.
+    if (renderer)
+        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, choice.width,
+                                    choice.height);
     if (!texture) {
-        if (!quiet) std::fprintf(stderr, "FEHLER: Das Fenster lässt sich nicht öffnen: %s\n", SDL_GetError());
+        if (!quiet) std::fprintf(stderr, "FEHLER: Das Fenster lässt sich auf %s nicht öffnen.\n", Display_Name().c_str());
         Window_Close();
-        return false;
+        return WT_NO_SCREEN;
     }
-    argb.assign(static_cast<std::size_t>(NPIXEL_X) * NPIXEL_Y, 0);
+    *w = choice.width;
+    *h = choice.height;
+    argb.assign(static_cast<std::size_t>(choice.width) * choice.height, 0);
     SDL_StartTextInput();
     close_requested = false;
-    return true;
+    return 0;
 }
 
 void Window_Render() {
@@ -137,7 +206,10 @@ void Window_Render() {
     for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = lut[frame[i]];
     SDL_UpdateTexture(texture, nullptr, argb.data(), NPIXEL_X * 4);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+    // At the window's corner, pixel for pixel: a larger window shows a
+    // margin, a smaller one cuts; nothing is scaled.
+    const SDL_Rect place{0, 0, NPIXEL_X, NPIXEL_Y};
+    SDL_RenderCopy(renderer, texture, nullptr, &place);
     SDL_RenderPresent(renderer);
 }
 
@@ -272,12 +344,56 @@ bool Wt_Window_Icon(std::vector<std::uint32_t>* argb, int* size) {
     return true;
 }
 
+Wt_Layout_Choice Wt_Choose_Layout(int display_width, int display_height, int room_width, int room_height,
+                                  int minimum_width, int minimum_height) {
+    Wt_Layout_Choice choice{0, 0, 0, 0};
+    if (display_width < minimum_width || display_height < minimum_height) {
+        choice.refused = 1;
+        return choice;
+    }
+    if (room_width >= minimum_width && room_height >= minimum_height) {
+        // The room a window has, never more than the display.
+        choice.width = std::min(room_width, display_width);
+        choice.height = std::min(room_height, display_height);
+        return choice;
+    }
+    // The desktop's panels leave too little: the whole display.
+    choice.width = display_width;
+    choice.height = display_height;
+    choice.full_screen = 1;
+    return choice;
+}
+
+void Wt_Set_Minimum_Layout(int width, int height) {
+    Minimum_Width = std::max(1, width);
+    Minimum_Height = std::max(1, height);
+}
+
+void Wt_Display_Size(int* width, int* height) {
+    if (width) *width = Display_Width;
+    if (height) *height = Display_Height;
+}
+
+void Wt_Request_Screen_Size(int width, int height) {
+    Requested_Width = std::clamp(width, 1, MAX_SIDE);
+    Requested_Height = std::clamp(height, 1, MAX_SIDE);
+}
+
 int Init_Grafik_Mode() {
     if (kind == WT_PRESENTER_WINDOW) Window_Close();
     kind = WT_PRESENTER_NONE;
-    int w, h;
-    Screen_Size(&w, &h);
-    Wt_Screen_Reset(w, h);
+    Display_Width = Display_Height = 0;
+    int w = DEFAULT_WIDTH, h = DEFAULT_HEIGHT;
+    bool size_given = false;
+    if (Requested_Width > 0) {
+        w = Requested_Width;
+        h = Requested_Height;
+        Requested_Width = Requested_Height = 0;
+        size_given = true;
+    } else {
+        size_given = Screen_Size_From_Environment(&w, &h);
+    }
+
     queue.clear();
     // The wheel's switch belongs to the start-up (Env_Start_Up turns it on
     // before graphics mode starts): the reset of the input keeps it.
@@ -293,21 +409,25 @@ int Init_Grafik_Mode() {
         std::fprintf(stderr, "FEHLER: WT_PRESENTER=\"%s\" ist weder \"headless\" noch \"window\".\n", want.c_str());
         want.clear();
     }
-    if (want != "headless") {
-        if (Window_Open(want.empty())) {
-            kind = WT_PRESENTER_WINDOW;
-        } else if (want == "window") {
-            // Asked for a window: going on without one would run unseen and
-            // never end.
+    int opened = WT_NO_SCREEN;
+    if (want != "headless") opened = Window_Open(want.empty(), size_given, &w, &h);
+    if (opened == 0) {
+        kind = WT_PRESENTER_WINDOW;
+    } else if (opened == WT_SCREEN_TOO_SMALL || want == "window") {
+        // A display too small for the layout, or a window asked for and
+        // none to be had: going on without one would run unseen and never
+        // end. The caller says so.
+        if (opened != WT_SCREEN_TOO_SMALL)
             std::fprintf(stderr,
                          "FEHLER: WT_PRESENTER=window verlangt ein Fenster, aber es ist kein Bildschirm "
                          "erreichbar (DISPLAY oder WAYLAND_DISPLAY fehlt oder ist nicht erreichbar).\n"
                          "Ohne Bildschirm läuft das Programm nur mit WT_PRESENTER=headless und einem "
                          "Ereignisskript (WT_EVENT_SCRIPT).\n");
-            pxFlsh();
-            return WT_NO_SCREEN;
-        }
+        Wt_Screen_Reset(w, h);
+        pxFlsh();
+        return opened == WT_SCREEN_TOO_SMALL ? WT_SCREEN_TOO_SMALL : WT_NO_SCREEN;
     }
+    Wt_Screen_Reset(w, h);
     if (kind == WT_PRESENTER_NONE) {
         kind = WT_PRESENTER_HEADLESS;
         const char* script = RWBGetEnv("WT_EVENT_SCRIPT");
@@ -358,12 +478,8 @@ void Presenter_Set_Cursor(int shape) {
 
 void Presenter_Warp(int x, int y) {
     if (kind != WT_PRESENTER_WINDOW || !window) return;
-    int ww = 0, wh = 0;
-    SDL_GetWindowSize(window, &ww, &wh);
-    // The window may be smaller than the screen; the renderer scales.
-    int wx = NPIXEL_X > 0 ? static_cast<int>(static_cast<long long>(x) * ww / NPIXEL_X) : x;
-    int wy = NPIXEL_Y > 0 ? static_cast<int>(static_cast<long long>(y) * wh / NPIXEL_Y) : y;
-    SDL_WarpMouseInWindow(window, wx, wy);
+    // The frame stands 1:1 at the window's corner.
+    SDL_WarpMouseInWindow(window, x, y);
 }
 
 int Presenter_Modifiers() {

@@ -6,8 +6,10 @@
 //                    can be opened, else headless.
 //   WT_EVENT_SCRIPT  event script of a headless run (none: no input, so the
 //                    close handler runs at the first wait).
-//   WT_SCREEN        screen size "WxH", e.g. "1024x768" (default 1280x1024;
-//                    each side 200..8192).
+//   WT_SCREEN        screen size "WxH", e.g. "1024x768" (each side
+//                    200..8192), in place of the size a window takes from
+//                    its display (Wt_Choose_Layout); headless the default
+//                    is 1280x1024.
 //   WT_FONT_DIR      directory of the DejaVu font files (see rfont.h).
 //
 // Event script: one command a line; empty lines and lines starting with '#'
@@ -46,13 +48,46 @@
 
 // The result of Init_Grafik_Mode when a window was asked for and none opens.
 inline constexpr int WT_NO_SCREEN = -1;
+// The result of Init_Grafik_Mode when the display cannot hold the smallest
+// layout (Wt_Set_Minimum_Layout).
+inline constexpr int WT_SCREEN_TOO_SMALL = -2;
 // Starts graphics mode: screen size, frame buffer, palette, presenter and,
 // headless, the event script. (The message boxes of msgbox.h answer from
-// the script once the host has put them in its record, platform/host.h.) Returns 0; a
-// window that cannot be opened falls back to headless unless
-// WT_PRESENTER=window asked for it: then a message on standard error says
-// so, no presenter runs and the result is WT_NO_SCREEN.
+// the script once the host has put them in its record, platform/host.h.)
+// The screen's size: the one asked for by Wt_Request_Screen_Size, else
+// WT_SCREEN, else with a window the size its display allows
+// (Wt_Choose_Layout), headless 1280 x 1024. The window shows the frame
+// pixel for pixel, never scaled. Returns 0; a window that cannot be opened
+// falls back to headless unless WT_PRESENTER=window asked for it: then a
+// message on standard error says so, no presenter runs and the result is
+// WT_NO_SCREEN. A display smaller than the smallest layout opens nothing
+// and gives WT_SCREEN_TOO_SMALL (the caller says so; Wt_Display_Size
+// names the display's size).
 int Init_Grafik_Mode();
+
+// The layout a display allows: refused (refused = 1) when the display is
+// smaller than the minimum on either side; else the room a window has on
+// it (the display's usable bounds less the window's frame) when that holds
+// the minimum, capped at the display; else the whole display, full screen
+// (full_screen = 1: the desktop's panels leave too little room).
+struct Wt_Layout_Choice {
+    int width;
+    int height;
+    int full_screen;
+    int refused;
+};
+Wt_Layout_Choice Wt_Choose_Layout(int display_width, int display_height, int room_width, int room_height,
+                                  int minimum_width, int minimum_height);
+// The smallest layout the program can be used at (default 200 x 200);
+// the program sets it before graphics mode starts.
+void Wt_Set_Minimum_Layout(int width, int height);
+// The size of the display the last Init_Grafik_Mode found (0 x 0 when it
+// opened no window).
+void Wt_Display_Size(int* width, int* height);
+// The next Init_Grafik_Mode (that one only) makes a screen of exactly
+// width x height, whatever WT_SCREEN and the display say: a message box
+// alone in a window of its own size.
+void Wt_Request_Screen_Size(int width, int height);
 // Ends graphics mode: closes the window.
 void Exit_Grafik_Mode();
 

@@ -101,8 +101,11 @@ Child* Find(int handle) {
 namespace {
 
 // Starts the program (as RWBSpawnv describes), its standard error into the
-// descriptor when that is 0 or more; the pid, or -1.
-pid_t Start(const char* program, const char* const* argv, int error_fd, std::string* path_out) {
+// descriptor when that is 0 or more; detached: in a session of its own, its
+// standard streams on /dev/null and no other descriptor of ours open. The
+// pid, or -1.
+pid_t Start(const char* program, const char* const* argv, int error_fd, std::string* path_out,
+            bool detached = false) {
     if (!program || !*program) return -1;
     std::string path = program;
     for (char& ch : path)
@@ -127,9 +130,21 @@ pid_t Start(const char* program, const char* const* argv, int error_fd, std::str
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (error_fd >= 0) posix_spawn_file_actions_adddup2(&actions, error_fd, 2);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (detached) {
+        // Nothing of ours stays open in it: a pipe a caller reads to its
+        // end, the project's lock.
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+    }
     pid_t pid = -1;
-    int err = has_dir ? posix_spawn(&pid, path.c_str(), &actions, nullptr, args.data(), environ)
-                      : posix_spawnp(&pid, path.c_str(), &actions, nullptr, args.data(), environ);
+    int err = has_dir ? posix_spawn(&pid, path.c_str(), &actions, &attributes, args.data(), environ)
+                      : posix_spawnp(&pid, path.c_str(), &actions, &attributes, args.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (err != 0) return -1;
     if (path_out) *path_out = path;
@@ -245,6 +260,11 @@ int FindRWBWindow(const char* title, int n) {
     for (const Child& c : Children)
         if (!c.ended && matches(c.title)) return 1;
     return 0;
+}
+
+int RWBSpawn_Detached(const char* program, const char* const* argv) {
+    const pid_t pid = Start(program, argv, -1, nullptr, true);
+    return pid > 0 ? static_cast<int>(pid) : -1;
 }
 
 void RWBSetFrameTitle(const char* title) {

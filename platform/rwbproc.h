@@ -32,6 +32,12 @@ inline constexpr int RWB_SPAWN_STILL_RUNNING = -2;
 // as the program wrote it) goes into error_text when that is given.
 int RWBSpawn_Reporting(const char* program, const char* const* argv, int wait_ms, std::string* error_text);
 
+// Starts the program as RWBSpawnv does, on its own: in a session of its
+// own, its standard input, output and error on /dev/null and no other
+// descriptor of this process open; nobody waits for it, and it may outlive
+// this process. Returns its process id, or -1 when it cannot be started.
+int RWBSpawn_Detached(const char* program, const char* const* argv);
+
 // 1 when the process of the handle has ended (also for a handle the layer
 // does not know, such as -1), 0 while it runs.
 int CheckRWBProcess(int handle);

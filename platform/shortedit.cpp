@@ -100,6 +100,46 @@ bool Wt_Number_Text_Ambiguous(const std::string& text) {
     return true;
 }
 
+bool Wt_Number_Text_Thousands_Form(const std::string& text, std::string* reading) {
+    // Sign, one to three digits without a leading zero, groups of a point
+    // and three digits, then perhaps a comma and the fraction's digits.
+    std::size_t a = text.find_first_not_of(' ');
+    if (a == std::string::npos) return false;
+    std::size_t b = text.find_last_not_of(' ');
+    const std::string t = text.substr(a, b - a + 1);
+    std::size_t i = 0;
+    std::string digits;
+    if (t[i] == '+' || t[i] == '-') {
+        if (t[i] == '-') digits += '-';
+        ++i;
+    }
+    auto digit = [&t](std::size_t k) { return k < t.size() && t[k] >= '0' && t[k] <= '9'; };
+    const std::size_t lead = i;
+    while (digit(i) && i - lead < 4) digits += t[i++];
+    if (i == lead || i - lead > 3 || t[lead] == '0') return false;
+    int groups = 0;
+    while (i < t.size() && t[i] == '.') {
+        if (!digit(i + 1) || !digit(i + 2) || !digit(i + 3) || digit(i + 4)) return false;
+        digits += t.substr(i + 1, 3);
+        i += 4;
+        ++groups;
+    }
+    if (groups == 0) return false;
+    bool comma = false;
+    if (i < t.size() && t[i] == ',') {
+        if (!digit(i + 1)) return false;
+        comma = true;
+        digits += '.';
+        for (++i; digit(i); ++i) digits += t[i];
+    }
+    if (i != t.size()) return false;
+    // One group without a comma reads as a decimal too: that one is
+    // ambiguous, not this form.
+    if (groups == 1 && !comma) return false;
+    if (reading) *reading = digits;
+    return true;
+}
+
 bool Wt_Parse_Number(const std::string& text, double* value) {
     std::string t = text;
     for (char& c : t)
@@ -141,6 +181,13 @@ void Wt_Refuse_Number_Text(const char* name, const char* text, const char* range
             return a == std::string::npos ? s : s.substr(a, b - a + 1);
         };
         Fill_Message((field + ": \"" + trim(typed) + "\" ist mehrdeutig: " + trim(whole) + " oder " + trim(decimal) + "?")
+                         .c_str());
+        Fill_Message("Bitte ohne Tausenderpunkt eingeben; ein Komma gilt stets als Dezimalzeichen.");
+    } else if (std::string reading; Wt_Number_Text_Thousands_Form(typed, &reading)) {
+        // "1.250,5": German writing with a thousands point; the program
+        // reads no thousands points, so it says what it would take.
+        Fill_Message((field + ": \"" + typed + "\" ist mit Tausenderpunkt geschrieben: gemeint ist wohl " + reading +
+                      "?")
                          .c_str());
         Fill_Message("Bitte ohne Tausenderpunkt eingeben; ein Komma gilt stets als Dezimalzeichen.");
     } else {

@@ -50,8 +50,15 @@ bool Wt_Parse_Number(const std::string& text, double* value);
 // digits, no comma ("1.000": 1000 or 1,000?). The editors refuse such a
 // typed text; a text the program wrote itself is not typed.
 bool Wt_Number_Text_Ambiguous(const std::string& text);
+// 1 for a text in German writing with thousands points that the program
+// does not read as a number: one to three digits (not starting with 0),
+// groups of a point and three digits, and a comma with the fraction's
+// digits or a second group ("1.250,5", "1.000.000"); reading then gets the
+// number as the program writes it ("1250.5", "1000000"). A text of one
+// group without a comma is ambiguous instead (above).
+bool Wt_Number_Text_Thousands_Form(const std::string& text, std::string* reading);
 // Tells the user that a typed text is no number (or is ambiguous, with its
-// two readings) and the value stays: a message box "Ungültige Eingabe"
+// two readings, or in the thousands form, with its reading) and the value stays: a message box "Ungültige Eingabe"
 // naming the field (none: "Eingabe") with the text, the allowed range when one is given (range may be NULL) and the
 // value kept.
 void Wt_Refuse_Number_Text(const char* name, const char* text, const char* range, const char* kept);

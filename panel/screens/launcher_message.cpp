@@ -1,5 +1,6 @@
 // The launcher's message box (see launcher_message.h): graphics mode is
-// started for the one box and ended again; nothing of a project is read.
+// started for the one box, in a window of its size, and ended again;
+// nothing of a project is read.
 #include "panel/screens/launcher_message.h"
 
 #include <cstring>
@@ -8,9 +9,8 @@
 #include "panel/screens/startup.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
+#include "platform/msgbox.h"
 #include "platform/presenter.h"
-#include "platform/propsheet.h"
-#include "platform/rfont.h"
 
 bool Is_Launcher_Message_Call(int argc, char** argv) {
     return argc >= 2 && argv[1] && std::strcmp(argv[1], LAUNCHER_MESSAGE_OPTION) == 0;
@@ -25,11 +25,6 @@ int Show_Launcher_Message(int argc, char** argv) {
     Set_Message_Title(title.c_str());
     Set_Message_Symbol(MESSAGE_SYMBOL_ERROR, 0, 0, 0);
     for (int i = 3; i < argc; ++i) Fill_Message(cp437::From_Utf8(argv[i] ? argv[i] : "").c_str());
-    if (Init_Grafik_Mode() == WT_NO_SCREEN) return PANEL_EXIT_NO_SCREEN;
-    Init_RFont();
-    Init_Prop_Sheets();
-    Draw_Message();
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
-    return 1;
+    // A box alone, in a window of its own size.
+    return Wt_Draw_Message_Alone() == WT_NO_SCREEN ? PANEL_EXIT_NO_SCREEN : 1;
 }

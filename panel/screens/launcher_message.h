@@ -10,7 +10,9 @@ inline constexpr const char* LAUNCHER_MESSAGE_OPTION = "--meldung";
 bool Is_Launcher_Message_Call(int argc, char** argv);
 
 // Shows the title argv[2] and the lines argv[3..] (UTF-8) in a message box
-// with OK and waits for it; without a window the box goes to standard
+// with OK, alone in a window of the box's size, and waits for it (the
+// program's refusals start this mode as a process of their own and do not
+// wait); without a window the box goes to standard
 // error. Returns the program's status: 1 once shown, PANEL_EXIT_NO_SCREEN
 // when a window was asked for and no screen can be reached, 0 when the
 // title is missing.

@@ -5,11 +5,13 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "annex/nad_missing_warning.h"
 #include "catalogues/screens/catalogue_log.h"
@@ -23,6 +25,7 @@
 #include "panel/main.h"
 #include "panel/output_list.h"
 #include "panel/position_title.h"
+#include "panel/screens/launcher_message.h"
 #include "panel/screens/main_sheet.h"
 #include "panel/projfile.h"
 #include "platform/cp437.h"
@@ -84,31 +87,72 @@ int Plain_Identifier(const char* id) {
     return id && !std::strchr(id, '/') && !std::strchr(id, '\\') && !std::strstr(id, "..");
 }
 
-// Shows a message box of its own before the main screen (graphics mode is
-// started for it and ended again).
-void Show_Start_Refusal() {
-    Init_Grafik_Mode();
-    Init_RFont();
-    Init_Prop_Sheets();
-    Draw_Message();
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
+// Why the start is refused: a title and lines (CP437).
+struct Refusal {
+    std::string title;
+    std::vector<std::string> lines;
+};
+
+// The program's own file, for the box of a refusal; "" when unknown.
+std::string Own_Program() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return "";
+    path[n] = '\0';
+    return path;
+}
+
+// True when a window could be had: not headless, and a display named.
+bool Window_Possible() {
+    const char* presenter = RWBGetEnv("WT_PRESENTER");
+    if (presenter && std::strcmp(presenter, "headless") == 0) return false;
+    const char* x11 = RWBGetEnv("DISPLAY");
+    const char* wayland = RWBGetEnv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Says why the start is refused, before the main screen: on standard error
+// always, and where a window can be had also in a box alone, which a
+// process of its own shows (the program's message mode, launcher_message.h)
+// so that the program ends at once with its status: nobody waits for the
+// box's OK, neither a script nor a pipe that reads standard error.
+void Show_Start_Refusal(const Refusal& refusal) {
+    std::vector<const char*> lines;
+    for (const std::string& line : refusal.lines) lines.push_back(line.c_str());
+    Wt_Echo_Message_Box(refusal.title.c_str(), lines.data(), static_cast<int>(lines.size()));
+    if (!Window_Possible()) return;
+    const std::string program = Own_Program();
+    if (program.empty()) return;
+    std::vector<std::string> words = {program, LAUNCHER_MESSAGE_OPTION, cp437::To_Utf8(refusal.title)};
+    for (const std::string& line : refusal.lines) words.push_back(cp437::To_Utf8(line));
+    std::vector<const char*> argv;
+    for (const std::string& word : words) argv.push_back(word.c_str());
+    argv.push_back(nullptr);
+    RWBSpawn_Detached(program.c_str(), argv.data());
 }
 
 // Says who edits the project already and what the user can do.
 void Show_Project_In_Use(const Lock_Holder& holder) {
-    Init_Message();
-    Set_Message_Title("Projekt in Bearbeitung");
-    std::string line = std::string("Die Projektdatei ") + Project_File_Path + " wird schon bearbeitet:";
-    Fill_Message(line.c_str());
-    line = "Programm (Prozess " + std::to_string(holder.pid) + ")";
+    Refusal refusal{"Projekt in Bearbeitung", {}};
+    refusal.lines.push_back(std::string("Die Projektdatei ") + Project_File_Path + " wird schon bearbeitet:");
+    std::string line = "Programm (Prozess " + std::to_string(holder.pid) + ")";
     if (!holder.user.empty()) line += " von " + holder.user;
     if (!holder.host.empty()) line += " auf dem Rechner " + holder.host;
     line += ".";
-    Fill_Message(holder.pid > 0 ? line.c_str() : "von einem anderen Programm.");
-    Fill_Message("Damit nichts überschrieben wird, endet das Programm hier."_cp);
-    Fill_Message("Dort sichern und das Fenster schließen, dann hier neu starten."_cp);
-    Show_Start_Refusal();
+    refusal.lines.push_back(holder.pid > 0 ? line : "von einem anderen Programm.");
+    refusal.lines.push_back("Damit nichts überschrieben wird, endet das Programm hier."_cp);
+    refusal.lines.push_back("Dort sichern und das Fenster schließen, dann hier neu starten."_cp);
+    Show_Start_Refusal(refusal);
+}
+
+// Says that the display cannot hold the main sheet's layout.
+void Show_Screen_Too_Small(int width, int height) {
+    Refusal refusal{"Bildschirm zu klein", {}};
+    refusal.lines.push_back("Der Bildschirm hat " + std::to_string(width) + " x " + std::to_string(height) +
+                            " Bildpunkte; Wandtafel braucht mindestens " + std::to_string(PANEL_MIN_SCREEN_X) +
+                            " x " + std::to_string(PANEL_MIN_SCREEN_Y) + ".");
+    refusal.lines.push_back("Bitte an einem größeren Bildschirm oder mit höherer Auflösung starten."_cp);
+    Show_Start_Refusal(refusal);
 }
 
 // "rw-rw-r--" of permission bits.
@@ -125,10 +169,9 @@ std::string Permission_Text(mode_t mode) {
 // Says why the project file's lock cannot be taken; nothing is read.
 void Show_Lock_Refused(const Lock_Failure& failure) {
     const std::string lock = Lock_File_Path(Project_File_Path);
-    Init_Message();
-    Set_Message_Title("Projekt nicht zu sperren");
-    std::string line = std::string("Die Projektdatei ") + Project_File_Path + " kann nicht gesperrt werden:";
-    Fill_Message(line.c_str());
+    Refusal refusal{"Projekt nicht zu sperren", {}};
+    refusal.lines.push_back(std::string("Die Projektdatei ") + Project_File_Path + " kann nicht gesperrt werden:");
+    std::string line;
     struct stat st;
     const bool exists = lstat(lock.c_str(), &st) == 0;
     switch (failure.why) {
@@ -149,11 +192,12 @@ void Show_Lock_Refused(const Lock_Failure& failure) {
             break;
         default: line = "Die Sperrdatei " + lock + " kann nicht angelegt werden: " + Error_Text(failure.error) + ".";
     }
-    Fill_Message(line.c_str());
+    refusal.lines.push_back(line);
     if (failure.why == LOCK_WHY_LINK || failure.why == LOCK_WHY_DIRECTORY || failure.why == LOCK_WHY_NOT_FILE)
-        Fill_Message("Das Programm legt dort nur eine gewöhnliche Datei an; was dort steht, ist keine Sperre von ihm."_cp);
-    Fill_Message("Ohne Sperre könnte ein zweites Programm die Arbeit überschreiben: das Programm endet hier."_cp);
-    Show_Start_Refusal();
+        refusal.lines.push_back(
+            "Das Programm legt dort nur eine gewöhnliche Datei an; was dort steht, ist keine Sperre von ihm."_cp);
+    refusal.lines.push_back("Ohne Sperre könnte ein zweites Programm die Arbeit überschreiben: das Programm endet hier."_cp);
+    Show_Start_Refusal(refusal);
 }
 
 // Takes the project file's lock before anything of the project is read:
@@ -320,6 +364,9 @@ int Panel_Start_Up(int argc, char** argv) {
 
     if (!RWBGetEnv("EXEC")) return 0;
 
+    // What reading says before the window is up is shown in it once it is
+    // (nobody reads standard error of a program started from the menu).
+    Wt_Hold_Message_Boxes();
     Load_Panel_Catalogues();
 
     Read_Data_File();
@@ -328,15 +375,20 @@ int Panel_Start_Up(int argc, char** argv) {
     Main_Mark_Saved();
 
     Env_Start_Up();
-    // A window asked for and none to be had: the message said so.
-    if (Init_Grafik_Mode() == WT_NO_SCREEN) return PANEL_START_NO_SCREEN;
     // The sheet's layout needs the usual laptop screen at least: below it
     // a message instead of a window whose icons and dialogs are cut.
-    if (NPIXEL_X < PANEL_MIN_SCREEN_X || NPIXEL_Y < PANEL_MIN_SCREEN_Y) {
-        std::fprintf(stderr,
-                     "FEHLER: Der Bildschirm hat %d x %d Bildpunkte; Wandtafel braucht mindestens %d x %d.\n",
-                     NPIXEL_X, NPIXEL_Y, PANEL_MIN_SCREEN_X, PANEL_MIN_SCREEN_Y);
+    Wt_Set_Minimum_Layout(PANEL_MIN_SCREEN_X, PANEL_MIN_SCREEN_Y);
+    const int graphics = Init_Grafik_Mode();
+    int too_small_x = NPIXEL_X, too_small_y = NPIXEL_Y;
+    if (graphics == WT_SCREEN_TOO_SMALL) Wt_Display_Size(&too_small_x, &too_small_y);
+    const bool too_small = graphics == WT_SCREEN_TOO_SMALL ||
+                           (graphics == 0 && (NPIXEL_X < PANEL_MIN_SCREEN_X || NPIXEL_Y < PANEL_MIN_SCREEN_Y));
+    if (graphics == WT_NO_SCREEN || too_small) {
+        // A window asked for and none to be had (the message said so), or
+        // a screen too small: what reading said goes to standard error.
         Exit_Grafik_Mode();
+        if (too_small) Show_Screen_Too_Small(too_small_x, too_small_y);
+        Wt_Show_Held_Message_Boxes();
         return PANEL_START_NO_SCREEN;
     }
     Show_Position_Title();
@@ -351,7 +403,10 @@ int Panel_Start_Up(int argc, char** argv) {
     Init_Picture_Palette_4();
     Init_Picture_Palette_3();
     Init_Picture_Palette_2();
-    // A catalogue read as damaged above is said in the window.
+    // What reading said (an annex missing or damaged, the project's annex
+    // not installed), each once, and a catalogue read as damaged, in the
+    // window.
+    Wt_Show_Held_Message_Boxes();
     Catalogue_Show_Damage();
     return 1;
 }

@@ -18,8 +18,16 @@
 // lock is taken before anything of the project is read and held until the
 // process ends.
 // PANEL_START_NO_SCREEN when a window was asked for (WT_PRESENTER=window)
-// and no screen can be reached (a message on standard error says so; the
-// program ends with PANEL_EXIT_NO_SCREEN).
+// and no screen can be reached (a message on standard error says so), or
+// when the display (or WT_SCREEN) is smaller than PANEL_MIN_SCREEN_X x
+// PANEL_MIN_SCREEN_Y (said on standard error and, where a window can be
+// had, in a box alone that a process of its own shows); the program ends
+// with PANEL_EXIT_NO_SCREEN.
+// A refusal (project in use, lock, screen) never waits for the user: its
+// box, where a window can be had, stays on the screen after the program
+// has ended. What reading the catalogues and the project file said is
+// kept until the window is up and then shown in it, each once (on
+// standard error when no window comes).
 // PANEL_START_NO_LOCK when the project file's lock cannot be taken (its
 // lock file is a symbolic link, a directory or no ordinary file, may not be
 // made or written): the user was told why, nothing was read; the program

@@ -7,10 +7,13 @@
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "forms/areas/area.h"
 #include "forms/widget.h"
 #include "annex/nad_current.h"
+#include "annex/nad_project.h"
 #include "catalogues/vm_annex.h"
 #include "panel/analysis.h"
 #include "panel/fastener_spacing.h"
@@ -40,6 +43,9 @@ constexpr int BAR_X1 = 545;
 constexpr int BAR_X2 = 745;
 constexpr int BAR_LENGTH = 200;
 constexpr int ROW_PITCH = 20;
+// Lines of the notices above the table.
+constexpr int NOTICE_PITCH = 20;
+constexpr int NOTICE_GAP = 4;  // between two notices
 
 // Bar colours; the background entry is 0 until the table is made.
 struct Bar_Colours {
@@ -131,10 +137,35 @@ int Draw_Error_Box(int area, int x, int y, int code) {
     return code;
 }
 
+// The words of the text on lines no wider than width pixels in the font (a
+// word wider than that stands alone on its line).
+std::vector<std::string> Wrapped_Lines(const std::string& text, int font, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && Measure_Label(longer.c_str(), font) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = end + 1;
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 // The heading band with the design code and the parameter set in force,
-// then the notices above the table: a damaged read, and why the chosen
-// annex is not in force.
-static void Draw_Page_Head(int area, int x, int y, int width_limit) {
+// then the notices above the table, each wrapped to the page's width: a
+// damaged read, why the chosen annex is not in force, and the annex the
+// project asked for when it is not installed. Returns how far the table
+// moves down to make room for them (0 when they fit above it).
+static int Draw_Page_Head(int area, int x, int y, int width_limit) {
     if (!Page_Colours.background) Init_Page_Colours(area);
     Area_Clear(area);
     Area_Add_Rectangle(area, x + 1, y, width_limit, y + 49, Page_Colours.options);
@@ -147,19 +178,30 @@ static void Draw_Page_Head(int area, int x, int y, int width_limit) {
     } else {
         Area_Add_Text(area, code_x, y + 29, "nach DIN 1052", FONT_STANDARD, BLACK_CI, 0);
     }
-    if (Project_File_Damaged) {
+    std::vector<std::string> notices;
+    if (Project_File_Damaged) notices.push_back(Project_File_Damage_Notice());
+    if (Vm_Annex_EC5 && !NAD_Chosen_Annex_In_Force()) notices.push_back(NAD_Get_Not_In_Force_Reason());
+    if (Vm_Annex_EC5 && *NAD_Project_Missing_Annex_Notice()) notices.push_back(NAD_Project_Missing_Annex_Notice());
+    // The page area ends 13 pixels left of the screen's edge, 9 pixels in.
+    const int width = width_limit - NAME_X - 32;
+    int line_y = y + 80, last = y;
+    for (const std::string& notice : notices) {
         Make_Error_Colours();
-        Area_Add_Text(area, NAME_X, y + 80, Project_File_Damage_Notice(), FONT_BOLD, Error_Red, 0);
+        for (const std::string& line : Wrapped_Lines(notice, FONT_BOLD, width)) {
+            Area_Add_Text(area, NAME_X, line_y, line.c_str(), FONT_BOLD, Error_Red, 0);
+            last = line_y;
+            line_y += NOTICE_PITCH;
+        }
+        line_y += NOTICE_GAP;
     }
-    if (Vm_Annex_EC5 && !NAD_Chosen_Annex_In_Force()) {
-        Make_Error_Colours();
-        Area_Add_Text(area, NAME_X, y + 104, NAD_Get_Not_In_Force_Reason(), FONT_BOLD, Error_Red, 0);
-    }
+    // The table's column line starts at y + 123, 19 pixels below the
+    // second notice's line: below the last one.
+    return std::max(0, last + 19 - (y + 123));
 }
 
 void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int height_limit, int code,
                               double total) {
-    Draw_Page_Head(area, x, y, width_limit);
+    y += Draw_Page_Head(area, x, y, width_limit);
     // A spacing or edge-distance problem fails the racking check by its
     // rule; every check was computed and is shown.
     const bool spacing = code == PANEL_ERROR_SPACING && Panel_Data.results.spacing_fault.code != 0 &&

@@ -291,8 +291,8 @@ TEST(Nad_Selection, MissingEditorLeavesTheListAndSaysSo) {
     });
 }
 
-// The warning, 260 x 224 around (512, 384): its texts, Enter, and its
-// button leading into the selection sheet.
+// The warning around (512, 384): its texts, Enter, and its button leading
+// into the selection sheet.
 TEST(Nad_Selection, WarningNamesBothAnnexesAndLeadsToTheSelection) {
     In_Fresh_Process([] {
         Annex_Directories dirs;
@@ -306,10 +306,54 @@ TEST(Nad_Selection, WarningNamesBothAnnexesAndLeadsToTheSelection) {
         EXPECT_NE(said.find("«Deutschland»"), std::string::npos) << said;
         EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
         // The button, then a choice in the selection sheet.
-        const int wx1 = 512 - 130, wy1 = 384 - 112;
-        Script("wait 60\n" + Click(wx1 + 10 + 173 + 20, wy1 + 40 + 124 + 20) + Row(2) + Ok());
+        NAD_Warning_Geometry g{};
+        NAD_Missing_Warning_Geometry("Verschwunden", &g);
+        Script("wait 60\n" + Click((g.button_x1 + g.button_x2) / 2, (g.button_y1 + g.button_y2) / 2) + Row(2) + Ok());
         Kit_Stderr_Of([] { NAD_Show_Missing_Warning("Verschwunden"); });
         EXPECT_STREQ(NAD_Get_Name(), cp437::From_Utf8("Österreich").c_str());
+    });
+}
+
+// The warning fits its texts at every supported screen: every dark pixel
+// of its text area (the texts and the names) lies left of the button and
+// clear of the area's right and lower edge, where the area would cut it;
+// the sheet lies on the screen; the button lies inside the area.
+TEST(Nad_Selection, WarningFitsItsTextAtEverySupportedSize) {
+    In_Fresh_Process([] {
+        Annex_Directories dirs;
+        for (const char* size : {"1024x768", "1366x768", "1280x1024", "1920x1080"}) {
+            SCOPED_TRACE(size);
+            Kit_Start_Screen(size, KIT_RESTART | KIT_SHEETS);
+            const std::string name = cp437::From_Utf8("Österreich mit langem Namen");
+            NAD_Warning_Geometry g{};
+            NAD_Missing_Warning_Geometry(name.c_str(), &g);
+            EXPECT_GE(g.x1, 0);
+            EXPECT_LT(g.x2, NPIXEL_X);
+            EXPECT_GE(g.y1, 0);
+            EXPECT_LT(g.y2, NPIXEL_Y);
+            EXPECT_GT(g.button_x1, g.area_x1);
+            EXPECT_LT(g.button_x2, g.area_x2);
+            EXPECT_LT(g.button_y2, g.area_y2);
+            const std::string shot = dirs.zozu.File("warnung.png");
+            Script("wait 60\nsnapshot " + shot + "\nkey Enter\nwait 60\n");
+            Kit_Stderr_Of([&name] { NAD_Show_Missing_Warning(name.c_str()); });
+            int w = 0, h = 0;
+            const std::vector<std::uint32_t> pixels = Kit_Read_Png(shot, &w, &h);
+            ASSERT_EQ(w, NPIXEL_X);
+            int dark = 0;
+            for (int y = g.area_y1 + 2; y <= g.area_y2; ++y)
+                for (int x = g.area_x1 + 2; x <= g.area_x2; ++x) {
+                    if (x >= g.button_x1 - 1 && x <= g.button_x2 + 1 && y >= g.button_y1 - 1 && y <= g.button_y2 + 1)
+                        continue;
+                    const std::uint32_t c = pixels[static_cast<std::size_t>(y) * w + x];
+                    if (((c >> 16) & 255) + ((c >> 8) & 255) + (c & 255) >= 200) continue;
+                    ++dark;
+                    EXPECT_LT(x, g.button_x1 - 2) << "text under or right of the button at " << x << "," << y;
+                    EXPECT_LT(x, g.area_x2 - 2) << "text cut at the right at " << x << "," << y;
+                    EXPECT_LT(y, g.area_y2 - 1) << "text cut at the bottom at " << x << "," << y;
+                }
+            EXPECT_GT(dark, 500) << "the texts are drawn";
+        }
     });
 }
 

@@ -313,6 +313,55 @@ grep -qxF "== Wandtafel kann nicht starten ==" "$work/stderr" ||
 [ "$(grep -cF "Unbekannte Option »--bogus«" "$work/stderr")" -eq 2 ] ||
   fail "Ablehnung vom Desktop: das Fenster nennt den Grund nicht: $(cat "$work/stderr")"
 
+# A refusal from the desktop with a display that shows windows: the launcher
+# ends at once with 2 while the box waits for its OK in a process of its
+# own, a window of the box's size (not a full-screen picture) whose
+# standard streams are /dev/null, so that a pipe reading the launcher's
+# standard error ends with the launcher. Skipped without Xvfb.
+if [ -x /usr/bin/Xvfb ] && command -v xwininfo >/dev/null; then
+  : >"$work/xvfb-display"
+  /usr/bin/Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/xvfb-display" >/dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 50); do [ -s "$work/xvfb-display" ] && break; sleep 0.1; done
+  display=":$(head -n1 "$work/xvfb-display")"
+  if [ "$display" = ":" ]; then
+    echo "ÜBERSPRUNGEN: Ablehnung mit Bildschirm: Xvfb antwortet nicht" >&2
+  else
+    status=0
+    said="$("${run_env[@]}" DISPLAY="$display" env -u WT_PRESENTER -u SDL_VIDEODRIVER -u WT_SCREEN \
+      timeout 60 "$launcher" --bogus 2>&1 >/dev/null)" || status=$?
+    [ "$status" -eq 2 ] || fail "Ablehnung mit Bildschirm: Status $status statt 2 (124: das Startskript wartete)"
+    grep -qF "Unbekannte Option »--bogus«" <<<"$said" || fail "Ablehnung mit Bildschirm: keine Meldung: $said"
+    box=""
+    for _ in $(seq 100); do
+      box="$(xwininfo -root -tree -display "$display" 2>/dev/null | grep -F '"Wandtafel kann nicht starten"' || true)"
+      [ -n "$box" ] && break
+      sleep 0.1
+    done
+    if [ -z "$box" ]; then
+      fail "Ablehnung mit Bildschirm: kein Meldungsfenster"
+    else
+      # "0x...  "title": ("..." "...")  WIDTHxHEIGHT+X+Y  +X+Y": a box, not the display.
+      size="$(grep -oE '[0-9]+x[0-9]+\+' <<<"$box" | head -n1 | tr -d +)"
+      [ "${size%x*}" -lt 1024 ] && [ "${size#*x}" -lt 768 ] ||
+        fail "Ablehnung mit Bildschirm: das Meldungsfenster ist $size groß, nicht nur der Kasten"
+    fi
+    # The box's process (found by its title among the arguments and by this
+    # installation's program, ended by its id) holds nothing of the
+    # launcher's caller.
+    for pid in $(pgrep -f -- "--meldung Wandtafel kann nicht starten" || true); do
+      # Only this installation's program.
+      case "$(readlink "/proc/$pid/exe" 2>/dev/null)" in "$root"/*) ;; *) continue ;; esac
+      [ "$(readlink "/proc/$pid/fd/2")" = /dev/null ] || fail "Ablehnung mit Bildschirm: das Meldungsfenster hält die Standardfehlerausgabe"
+      kill "$pid" 2>/dev/null || true
+    done
+  fi
+  kill "$xvfb" 2>/dev/null || true
+  wait "$xvfb" 2>/dev/null || true
+else
+  echo "ÜBERSPRUNGEN: Ablehnung mit Bildschirm: Xvfb oder xwininfo fehlt" >&2
+fi
+
 # The installed sample is read-only: its project file dropped onto the
 # desktop entry is refused with what to do, in a box; the command given
 # works. As root every directory is writable: the check runs as nobody.

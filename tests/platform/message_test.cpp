@@ -177,6 +177,52 @@ TEST_F(Messages, APresenterGetsTheMessageAndTheSymbolItShowedStays) {
     EXPECT_EQ(Handed[3].call, "quit");
 }
 
+// Notices drawn while the start-up keeps them (no presenter yet) wait for
+// the screen: nothing is said while it is missing, then each box once in
+// the order they came, a notice of the caller's own in its turn; a box
+// equal to one kept before is one box. With the keeping ended, a box
+// without a presenter is echoed at once again.
+std::vector<std::string> Notices_Run;
+void Note_Notice(const char* argument) { Notices_Run.push_back(argument); }
+
+void Say(const char* title, const char* line) {
+    Init_Message();
+    Set_Message_Title(title);
+    Fill_Message(line);
+    Draw_Message();
+}
+
+TEST_F(Messages, StartUpNoticesWaitForTheScreenAndEachIsShownOnce) {
+    Notices_Run.clear();
+    Exit_Grafik_Mode();
+    ASSERT_EQ(Wt_Presenter_Kind(), WT_PRESENTER_NONE);
+    Wt_Hold_Message_Boxes();
+    const std::string before = Kit_Stderr_Of([] {
+        Say("Warnung", "Datei fehlt.");
+        EXPECT_TRUE(Wt_Hold_Notice(Note_Notice, "Österreich"));
+        Say("Warnung", "Datei fehlt.");  // the same notice again
+        Say("Warnung", "Zweite Meldung.");
+        EXPECT_TRUE(Wt_Hold_Notice(Note_Notice, "Österreich"));
+    });
+    EXPECT_EQ(before, "") << "nothing is said before the screen is up";
+    EXPECT_TRUE(Notices_Run.empty());
+    ASSERT_TRUE(Kit_Start_Screen("320x240", KIT_RESTART));
+    int shown = 0;
+    const std::string after = Kit_Stderr_Of([&] { shown = Wt_Show_Held_Message_Boxes(); });
+    EXPECT_EQ(shown, 3);
+    EXPECT_EQ(after, "== Warnung ==\nDatei fehlt.\n== Warnung ==\nZweite Meldung.\n");
+    EXPECT_EQ(Notices_Run, std::vector<std::string>{"Österreich"});
+    // Kept no more: a notice is the caller's to show, a box is echoed.
+    Exit_Grafik_Mode();
+    EXPECT_FALSE(Wt_Hold_Notice(Note_Notice, "x"));
+    EXPECT_EQ(Kit_Stderr_Of([] { Say("Warnung", "sofort"); }), "== Warnung ==\nsofort\n");
+    EXPECT_EQ(Wt_Show_Held_Message_Boxes(), 0);
+    // Kept and no screen came (a start refused): standard error says it.
+    Wt_Hold_Message_Boxes();
+    Say("Warnung", "Datei fehlt.");
+    EXPECT_EQ(Kit_Stderr_Of([] { Wt_Show_Held_Message_Boxes(); }), "== Warnung ==\nDatei fehlt.\n");
+}
+
 TEST_F(Messages, PrinterWritesOneLineInUtf8) {
     testing::internal::CaptureStderr();
     PrintMessage("Assertion Failed: %s\n", "nil_node not red in TreeInsertHelp");

@@ -128,4 +128,34 @@ TEST(NumberText, AmbiguousThousandsForm) {
     }
 }
 
+// German writing with thousands points that reads as one number only
+// ("1.250,5" is 1250 + 0.5): the refusal says what the program would take
+// and gives the same advice as for "1.250". Texts that are no such form
+// keep the plain refusal.
+TEST(NumberText, ThousandsFormGetsItsReadingAndTheAdvice) {
+    const std::pair<const char*, const char*> forms[] = {
+        {"1.250,5", "1250.5"},     {" 12.500,25 ", "12500.25"}, {"-1.000,75", "-1000.75"},
+        {"1.000.000", "1000000"}, {"+2.500.000,5", "2500000.5"}, {"999.999,9", "999999.9"},
+    };
+    for (const auto& [typed, reading] : forms) {
+        std::string got;
+        EXPECT_TRUE(Wt_Number_Text_Thousands_Form(typed, &got)) << typed;
+        EXPECT_EQ(got, reading) << typed;
+        const std::string said = Kit_Stderr_Of([typed] { Wt_Refuse_Number_Text("Breite", typed, nullptr, "250.0"); });
+        EXPECT_NE(said.find(std::string("gemeint ist wohl ") + reading + "?"), std::string::npos) << said;
+        EXPECT_NE(said.find("Bitte ohne Tausenderpunkt eingeben; ein Komma gilt stets als Dezimalzeichen."),
+                  std::string::npos)
+            << said;
+        EXPECT_EQ(said.find("ist keine Zahl"), std::string::npos) << said;
+    }
+    // Not the form: the ambiguous one, numbers the program reads, groups
+    // of other sizes, a leading zero, a comma without digits, letters.
+    for (const char* other : {"1.250", "1250,5", "1250.5", "1.25,5", "1.2500,5", "12.50.000", "0.250,5", "1.250,",
+                              "1.250,5x", "1,250.5", "1.250.5", "", "abc", ".250,5"}) {
+        EXPECT_FALSE(Wt_Number_Text_Thousands_Form(other, nullptr)) << other;
+    }
+    const std::string plain = Kit_Stderr_Of([] { Wt_Refuse_Number_Text("Breite", "1.250.5", nullptr, "250.0"); });
+    EXPECT_NE(plain.find("Breite: \"1.250.5\" ist keine Zahl."), std::string::npos) << plain;
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <cstring>
@@ -127,6 +128,9 @@ int Read_Display(int fd, pid_t server, int seconds) {
     return -1;
 }
 
+// The screen of the next virtual X server (width x height x depth).
+std::string Xvfb_Screen = "640x480x24";
+
 void Run_Under_Xvfb(int (*checks)(int display)) {
     const char* xvfb = "/usr/bin/Xvfb";
     if (access(xvfb, X_OK) != 0) GTEST_SKIP() << "Xvfb fehlt";
@@ -139,7 +143,7 @@ void Run_Under_Xvfb(int (*checks)(int display)) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     char* argv[] = {const_cast<char*>(xvfb), const_cast<char*>("-displayfd"), const_cast<char*>(fd_text.c_str()),
-                    const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("640x480x24"),
+                    const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>(Xvfb_Screen.c_str()),
                     const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
     pid_t server = 0;
     const int spawned = posix_spawn(&server, xvfb, &actions, nullptr, argv, environ);
@@ -173,6 +177,87 @@ void Run_Under_Xvfb(int (*checks)(int display)) {
 }
 
 TEST(WindowPresenter, OpensUnderAVirtualXServerAndTakesItsEvents) { Run_Under_Xvfb(Window_Checks); }
+
+// The layout a display allows, by hand: the minimum 1024 x 768; a display
+// smaller on either side is refused; the room a window has on it is taken
+// when it holds the minimum (never more than the display); when the
+// desktop's panels leave less, the whole display, full screen.
+TEST(WindowLayout, TheLayoutComesFromTheDisplaysRoom) {
+    struct Case {
+        const char* name;
+        int display_w, display_h, room_w, room_h;
+        Wt_Layout_Choice expected;
+    } cases[] = {
+        {"800 x 600", 800, 600, 800, 600, {0, 0, 0, 1}},
+        {"1024 x 600 netbook", 1024, 600, 1024, 600, {0, 0, 0, 1}},
+        {"portrait 768 x 1024", 768, 1024, 768, 1024, {0, 0, 0, 1}},
+        {"1024 x 768", 1024, 768, 1024, 768, {1024, 768, 0, 0}},
+        {"1366 x 768", 1366, 768, 1366, 768, {1366, 768, 0, 0}},
+        {"1920 x 1080", 1920, 1080, 1920, 1080, {1920, 1080, 0, 0}},
+        {"1280 x 1024", 1280, 1024, 1280, 1024, {1280, 1024, 0, 0}},
+        // A panel of 28 pixels and a title bar of 30: the room is less.
+        {"1920 x 1080 with panel", 1920, 1080, 1920, 1080 - 28 - 30, {1920, 1022, 0, 0}},
+        // The same on a 1366 x 768 laptop leaves 710 rows: full screen.
+        {"1366 x 768 with panel", 1366, 768, 1366, 768 - 28 - 30, {1366, 768, 1, 0}},
+        {"1024 x 768 with panel", 1024, 768, 1024, 740, {1024, 768, 1, 0}},
+        // Room reported larger than the display is capped at it.
+        {"room beyond the display", 1024, 768, 1100, 800, {1024, 768, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Wt_Layout_Choice got = Wt_Choose_Layout(c.display_w, c.display_h, c.room_w, c.room_h, 1024, 768);
+        EXPECT_EQ(got.refused, c.expected.refused) << c.name;
+        if (c.expected.refused) continue;
+        EXPECT_EQ(got.width, c.expected.width) << c.name;
+        EXPECT_EQ(got.height, c.expected.height) << c.name;
+        EXPECT_EQ(got.full_screen, c.expected.full_screen) << c.name;
+    }
+}
+
+// The window's screen is the display's size without WT_SCREEN (a display
+// of the virtual server with no window manager: all of it is room), shown
+// 1:1: a pixel drawn at the screen's last column is the window's last
+// column. A display below the minimum opens nothing and names its size.
+int Display_Size_Checks(int display) {
+    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    unsetenv("WT_PRESENTER");
+    unsetenv("WT_SCREEN");
+    Wt_Set_Close_Ends_Process(0);
+    Wt_Set_Minimum_Layout(1024, 768);
+    int want_w = 0, want_h = 0;
+    std::sscanf(Xvfb_Screen.c_str(), "%dx%d", &want_w, &want_h);
+    const int result = Init_Grafik_Mode();
+    if (want_w < 1024 || want_h < 768) {
+        if (result != WT_SCREEN_TOO_SMALL) return 1;
+        if (Wt_Presenter_Kind() != WT_PRESENTER_NONE) return 2;
+        int w = 0, h = 0;
+        Wt_Display_Size(&w, &h);
+        if (w != want_w || h != want_h) return 3;
+        return 0;
+    }
+    if (result != 0 || Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return 4;
+    if (NPIXEL_X != want_w || NPIXEL_Y != want_h) return 5;
+    SDL_Window* window = SDL_GetWindowFromID(1);
+    int ww = 0, wh = 0;
+    if (window) SDL_GetWindowSize(window, &ww, &wh);
+    if (ww != want_w || wh != want_h) return 6;
+    // WT_SCREEN still decides when set.
+    Exit_Grafik_Mode();
+    setenv("WT_SCREEN", "1100x800", 1);
+    if (Init_Grafik_Mode() != 0 || NPIXEL_X != 1100 || NPIXEL_Y != 800) return 7;
+    Exit_Grafik_Mode();
+    return 0;
+}
+
+TEST(WindowLayout, WithoutWtScreenTheWindowTakesTheDisplaysSize) {
+    for (const char* screen : {"800x600x24", "1024x768x24", "1366x768x24", "1920x1080x24"}) {
+        SCOPED_TRACE(screen);
+        Xvfb_Screen = screen;
+        Run_Under_Xvfb(Display_Size_Checks);
+        if (testing::Test::IsSkipped()) break;
+    }
+    Xvfb_Screen = "640x480x24";
+}
 
 // The close handler's question: the answer it got, the processor time the
 // process used while the question waited, and that it waited.

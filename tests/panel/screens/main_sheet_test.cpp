@@ -19,6 +19,7 @@
 #include "main_screen_fixture.h"
 #include "panel/screens/main_sheet.h"
 #include "panel/screens/print_settings.h"
+#include "panel/screens/startup.h"
 #include "panel/screens/free_material_dialog.h"
 #include "panel/screens/fastener_dialog.h"
 #include "panel/analysis.h"
@@ -549,6 +550,21 @@ TEST_F(Program, WindowAskedForWithoutAScreenEndsWithAMessage) {
     EXPECT_NE(said.find("WT_PRESENTER=headless"), std::string::npos) << said;
     EXPECT_FALSE(fs::exists(root_ + "/projekt/W1_01.inp"));
     EXPECT_EQ(Run(""), 1);
+
+    // DISPLAY naming no server, no driver chosen: the user reads the
+    // program's German lines alone, first the display it could not reach
+    // (no line of the video drivers before it, none in English).
+    const std::vector<std::string> no_server = {
+        "EXEC=" + root_ + "/exec", "DATA=" + root_ + "/data", "TEMP=" + root_ + "/temp", "ZOZU=" + root_ + "/zozu",
+        "WT_PRESENTER=window",     "SDL_VIDEODRIVER=",        "DISPLAY=:4711",           "WAYLAND_DISPLAY=",
+        "XDG_RUNTIME_DIR="};
+    EXPECT_EQ(panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, root_ + "/projekt", no_server,
+                                      err),
+              2);
+    const std::string lines = Kit_Read_File(err);
+    EXPECT_EQ(lines.rfind("FEHLER: Kein Bildschirm erreichbar: DISPLAY=\":4711\"", 0), 0u) << lines;
+    for (const char* english : {"error", "XDG_RUNTIME_DIR", "not available", "Couldn't"})
+        EXPECT_EQ(lines.find(english), std::string::npos) << english << "\n" << lines;
 }
 
 // After a save the status line confirms it in green, not in the red of a
@@ -604,6 +620,127 @@ TEST_F(Program, WheelAndKeysActAfterTheProgramsOwnStartUp) {
     // Ctrl+S wrote the project file; nothing was left unsaved at the end.
     EXPECT_NE(fs::last_write_time(inp), written_before);
     EXPECT_EQ(said.find("Bearbeitungszustand speichern?"), std::string::npos) << said;
+}
+
+}  // namespace
+
+namespace {
+
+std::size_t Count_Of(const std::string& text, const std::string& part) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+}
+
+// The sample project naming an annex of its own (CP437 name).
+void Write_Sample_Naming(const std::string& directory, const std::string& annex) {
+    for (const char* f : {"W1_01.inp", "W1_01.txt"})
+        fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/sample/" + f, directory + "/" + f,
+                      fs::copy_options::overwrite_existing);
+    std::string text = Kit_Read_File(directory + "/W1_01.inp");
+    const std::size_t key = text.find("ACTIV_NADNAME\n");
+    ASSERT_NE(key, std::string::npos);
+    const std::size_t line = key + 14, end = text.find('\n', line);
+    text.replace(line, end - line, "\xAE" + annex + "\xAF");
+    Kit_Write_File(directory + "/W1_01.inp", text);
+}
+
+// What reading the project says before the window is up is said once the
+// window is (headless: echoed after graphics mode started), each thing
+// once: a project naming an annex that is not installed gives the sheet
+// "Warnung" with both names once, and page 1 of the list says that the
+// project asked for another annex; a missing shipped annex file gives its
+// warning once, not once per activation.
+TEST_F(Program, StartUpWarningsAreShownOnceInTheWindow) {
+    ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
+    const std::string project = root_ + "/projekt";
+    Write_Sample_Naming(project, cp437::From_Utf8("Österreich"));
+    // Enter ends the warning; the preview writes the list; Esc leaves it.
+    EXPECT_EQ(Run("wait 50\nkey Enter\nwait 50\n" + Click_Icon(MAIN_ICON_PREVIEW) + "key Esc\nwait 100\n"), 1);
+    const std::string said = Kit_Read_File(root_ + "/stderr.txt");
+    EXPECT_EQ(Count_Of(said, "== Warnung =="), 1u) << said;
+    EXPECT_EQ(Count_Of(said, "«Österreich»"), 1u) << said;
+    EXPECT_EQ(Count_Of(said, "«Deutschland»"), 1u) << said;
+    const std::string list = Kit_Read_File(project + "/W1_01.oli");
+    EXPECT_NE(list.find(cp437::From_Utf8("Das Projekt verlangt den nationalen Anhang «Österreich»; er ist hier nicht "
+                                          "installiert, es gilt «Deutschland».")),
+              std::string::npos);
+
+    // The project's own annex, its shipped file missing: one warning.
+    Write_Sample_Naming(project, "Deutschland");
+    fs::remove(root_ + "/data/NAD/Deutschland.NAD");
+    fs::remove(project + "/W1_01.oli");
+    EXPECT_EQ(Run("wait 50\n" + Click_Icon(MAIN_ICON_PREVIEW) + "key Esc\nwait 100\n"), 1);
+    const std::string missing = Kit_Read_File(root_ + "/stderr.txt");
+    EXPECT_EQ(Count_Of(missing, "kann nicht geladen werden"), 1u) << missing;
+    EXPECT_EQ(Count_Of(missing, "Das Projekt verlangt"), 0u) << missing;
+    EXPECT_EQ(Kit_Read_File(project + "/W1_01.oli").find(cp437::From_Utf8("Das Projekt verlangt")), std::string::npos);
+}
+
+// At 1024 x 768 the red lines of tab 6 are wrapped to the page, not cut
+// at its edge: a damaged annex file named with its whole path and the
+// annex the project asked for. The page area ends 14 pixels left of the
+// screen's edge, where a cut line's ink would reach.
+TEST_F(Program, TabSixWrapsItsRedLinesAtTheSmallestScreen) {
+    const std::string project = root_ + "/projekt";
+    Write_Sample_Naming(project, cp437::From_Utf8("Österreich"));
+    std::string annex = Kit_Read_File(root_ + "/data/NAD/Deutschland.NAD");
+    std::size_t at = 0;
+    for (int line = 1; line < 220; ++line) at = annex.find('\n', at) + 1;
+    annex.replace(at, annex.find('\n', at) - at, "kaputt");
+    Kit_Write_File(root_ + "/data/NAD/Deutschland.NAD", annex);
+    const std::string shot = root_ + "/tab6.png";
+    Kit_Write_File(root_ + "/script.txt", "key Enter\nwait 50\n" + Click_Tab(6) + "snapshot " + shot + "\n");
+    const std::vector<std::string> environment = {
+        "EXEC=" + root_ + "/exec", "DATA=" + root_ + "/data", "TEMP=" + root_ + "/temp", "ZOZU=" + root_ + "/zozu",
+        "WT_PRESENTER=headless",   "SDL_VIDEODRIVER=dummy",   "WT_SCREEN=1024x768",
+        "WT_EVENT_SCRIPT=" + root_ + "/script.txt"};
+    ASSERT_EQ(panel_test::Run_Program({panel_test::Program_Path(), "W1", "0", "1", "0"}, project, environment,
+                                      root_ + "/stderr.txt"),
+              1);
+    const Picture page(shot);
+    ASSERT_EQ(page.w, 1024);
+    int right = -1, lines = 0;
+    bool in_line = false;
+    // The notices stand between the heading band and the table.
+    for (int y = 110; y < 260; ++y) {
+        bool red = false;
+        for (int x = 9; x < 1024; ++x) {
+            const std::int64_t c = page.At(x, y);
+            if (((c >> 16) & 255) > 200 && ((c >> 8) & 255) < 60 && (c & 255) < 60) {
+                red = true;
+                right = std::max(right, x);
+            }
+        }
+        lines += red && !in_line;
+        in_line = red;
+    }
+    EXPECT_GE(lines, 3) << "the path's line wraps, the project's annex has a line of its own";
+    EXPECT_LT(right, 1024 - 14 - 4) << "a line reaches the page's edge";
+}
+
+}  // namespace
+
+namespace {
+
+// The help says where the status line stands by the sheet's own rule: on
+// top from the smallest width at which Main_Status_Rect puts it there,
+// below the page on narrower screens; and it names the keys of the sheet.
+TEST(MainHelp, SaysWhereTheStatusLineIsAndDescribesTheKeyboard) {
+    int x1, y1, x2, y2;
+    int top_from = 0;
+    for (int width = PANEL_MIN_SCREEN_X; width <= 4000 && !top_from; ++width)
+        if (Main_Status_Rect(width, 768, &x1, &y1, &x2, &y2) == 0) top_from = width;
+    ASSERT_GT(top_from, PANEL_MIN_SCREEN_X) << "at 1024 x 768 the status line stands below the page";
+    const std::string help = cp437::To_Utf8(Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/Q7_VANDRL.HLP"));
+    const std::size_t general = help.find("[Allgemeines]");
+    ASSERT_NE(general, std::string::npos);
+    const std::string topic = help.substr(general, help.find("\n[", general + 1) - general);
+    EXPECT_NE(topic.find("mindestens " + std::to_string(top_from) + " Bildpunkte breit"), std::string::npos) << topic;
+    EXPECT_NE(topic.find("unten am Fensterrand"), std::string::npos) << topic;
+    for (const char* key : {"Tab, Umschalt+Tab", "Pfeiltasten", "Leertaste", "Eingabetaste", "Escape", "Strg+S",
+                            "Strg+Bild ab", "Strg+Bild auf", "F1"})
+        EXPECT_NE(topic.find(key), std::string::npos) << key;
 }
 
 }  // namespace
