@@ -22,6 +22,7 @@
 #include "panel/analysis.h"
 #include "panel/main.h"
 #include "panel/output_list.h"
+#include "panel/output_set.h"
 #include "panel/position_title.h"
 #include "panel/screens/main_sheet.h"
 #include "panel/projfile.h"
@@ -251,16 +252,19 @@ int On_Frame_Close() {
 int Remove_Component_Temporaries(const char* directory) {
     char prefix[PROJECT_PATH_SIZE];
     int removed = 0;
+    // The plot files are shared by the component's lists: a staged file that
+    // the marker of any list names belongs to a set still to be completed.
+    const std::vector<std::string> named = Output_Set_Staged_Named(directory ? directory : ".");
     // Project file, output list and its PDF ("W1_01."), pictures ("W1_01_").
     for (const char* separator : {".", "_"}) {
         std::snprintf(prefix, sizeof prefix, "%s_%02d%s", Component_Id, File_Id, separator);
-        removed += Atomic_Remove_Leftovers(directory, prefix);
+        removed += Atomic_Remove_Leftovers(directory, prefix, named);
     }
     // The plot files of the drawings ("W101.SPF" .. "W103.SPF"), with the
     // complete ones of a preview that was not put in place.
     for (int n = 1; n <= 3; ++n) {
         std::snprintf(prefix, sizeof prefix, "%s%02d.SPF.", Component_Id, n);
-        removed += Atomic_Remove_Leftovers(directory, prefix);
+        removed += Atomic_Remove_Leftovers(directory, prefix, named);
     }
     return removed;
 }
@@ -353,5 +357,7 @@ int Panel_Start_Up(int argc, char** argv) {
     Init_Picture_Palette_2();
     // A catalogue read as damaged above is said in the window.
     Catalogue_Show_Damage();
+    // So is an output set that the recovery above could not complete.
+    Show_Output_Set_Recovery();
     return 1;
 }

@@ -63,7 +63,9 @@ int Panel_Exit_Status();
 // output list and its PDF and the pictures ("<component>_<nn>." and
 // "<component>_<nn>_"), and those of the drawings' plot files
 // ("<component>01.SPF." .. "<component>03.SPF."). Other components' files
-// and finished files stay. Returns the number removed.
+// and finished files stay, and so does a staged file that the marker of
+// any list in the directory names (output_set.h). Returns the number
+// removed.
 int Remove_Component_Temporaries(const char* directory);
 
 // Forms Position_Title from the first line of the title file "%s_%02d.txt"
