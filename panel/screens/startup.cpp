@@ -5,7 +5,10 @@
 #include <grp.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -123,6 +126,28 @@ std::string Permission_Text(mode_t mode) {
     return text;
 }
 
+// A word as the shell takes it whole: as it is when it holds nothing the
+// shell would read, else in single quotes.
+std::string Shell_Word(const std::string& word) {
+    bool plain = !word.empty();
+    for (unsigned char c : word) plain = plain && (std::isalnum(c) || std::strchr("_./-+,:@%", c));
+    if (plain) return word;
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Why nothing can be written in the project directory (the working
+// directory), as the user must hear it: a read-only medium or a directory
+// this user may only read; "" when the directory is writable.
+std::string Read_Only_Directory_Reason(const std::string& directory, int error) {
+    if (error == EROFS || (access(".", W_OK) != 0 && errno == EROFS))
+        return "Das Projektverzeichnis " + directory + " liegt auf einem schreibgeschützten Datenträger."_cp;
+    if (access(".", W_OK) != 0)
+        return "In das Projektverzeichnis " + directory + " darf dieser Benutzer nicht schreiben.";
+    return "";
+}
+
 // Says why the project file's lock cannot be taken; nothing is read.
 void Show_Lock_Refused(const Lock_Failure& failure) {
     const std::string lock = Lock_File_Path(Project_File_Path);
@@ -150,10 +175,27 @@ void Show_Lock_Refused(const Lock_Failure& failure) {
             break;
         default: line = "Die Sperrdatei " + lock + " kann nicht angelegt werden: " + Error_Text(failure.error) + ".";
     }
+    // A directory nothing can be written in: that is the reason, and the
+    // way out is a copy in a directory of one's own.
+    char here[4096];
+    const std::string directory = getcwd(here, sizeof here) ? here : ".";
+    const std::string read_only =
+        failure.why == LOCK_WHY_PERMISSION ? Read_Only_Directory_Reason(directory, failure.error) : "";
+    if (!read_only.empty() && !exists) line = read_only;
     Fill_Message(line.c_str());
     if (failure.why == LOCK_WHY_LINK || failure.why == LOCK_WHY_DIRECTORY || failure.why == LOCK_WHY_NOT_FILE)
         Fill_Message("Das Programm legt dort nur eine gewöhnliche Datei an; was dort steht, ist keine Sperre von ihm."_cp);
-    Fill_Message("Ohne Sperre könnte ein zweites Programm die Arbeit überschreiben: das Programm endet hier."_cp);
+    if (!read_only.empty()) {
+        if (exists) Fill_Message(read_only.c_str());
+        Fill_Message("Dort kann nichts gesichert werden: das Programm endet hier, ohne etwas zu lesen.");
+        Fill_Message("Bitte das Projekt in ein eigenes Verzeichnis kopieren und dort öffnen:"_cp);
+        const std::size_t slash = directory.find_last_of('/');
+        const std::string copy = "~/Projekte/" + Shell_Word(directory.substr(slash == std::string::npos ? 0 : slash + 1));
+        line = "mkdir -p ~/Projekte && cp -r " + Shell_Word(directory) + " " + copy + " && wandtafel-start " + copy;
+        Fill_Message(line.c_str());
+    } else {
+        Fill_Message("Ohne Sperre könnte ein zweites Programm die Arbeit überschreiben: das Programm endet hier."_cp);
+    }
     Show_Start_Refusal();
 }
 
