@@ -199,6 +199,30 @@ void Show_Lock_Refused(const Lock_Failure& failure) {
     Show_Start_Refusal();
 }
 
+// A lock left by a program on another computer whose lock the file system
+// no longer holds: that program may have died with its computer, or the
+// file system keeps no locks across computers and it still runs. The user
+// decides, told which computer; true to take the lock over (default no).
+bool Ask_Take_Over_Foreign_Lock(const Lock_Holder& holder) {
+    Init_Message();
+    Set_Message_Title("Projekt gesperrt");
+    Set_Message_Symbol(MESSAGE_SYMBOL_QUESTION, 0, 0, 0);
+    std::string line = std::string("Die Projektdatei ") + Project_File_Path + " ist gesperrt vom Rechner " +
+                       holder.host + " (Prozess " + std::to_string(holder.pid) +
+                       (holder.user.empty() ? std::string() : " von " + holder.user) + ").";
+    Fill_Message(line.c_str());
+    Fill_Message("Von hier aus ist nicht zu sehen, ob das Programm dort noch läuft."_cp);
+    Fill_Message("Läuft es noch, überschriebe ein Sichern hier dessen Arbeit."_cp);
+    Fill_Message("Die Sperre übernehmen und das Projekt hier bearbeiten?"_cp);
+    Init_Grafik_Mode();
+    Init_RFont();
+    Init_Prop_Sheets();
+    const int yes = Answer_is_Yes(0);
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return yes == 1;
+}
+
 // Takes the project file's lock before anything of the project is read:
 // PANEL_START_IN_USE when another program holds it, PANEL_START_NO_LOCK
 // when it cannot be taken (the user was told), else 1. Released when the
@@ -215,9 +239,18 @@ int Take_Project_Lock() {
         Show_Lock_Refused(Lock_Last_Failure());
         return PANEL_START_NO_LOCK;
     }
-    if (result == LOCK_TAKEN_STALE)
+    char this_host[256] = "";
+    if (gethostname(this_host, sizeof this_host - 1) != 0) this_host[0] = '\0';
+    if (result == LOCK_TAKEN_STALE && !holder.host.empty() && holder.host != this_host) {
+        if (!Ask_Take_Over_Foreign_Lock(holder)) {
+            // Not taken over: nothing of the project was read or written.
+            Lock_Release();
+            return PANEL_START_IN_USE;
+        }
+    } else if (result == LOCK_TAKEN_STALE) {
         PrintMessage("Die verwaiste Sperre der Projektdatei %s (Prozess %ld auf %s) wurde übernommen."_cp,
                      Project_File_Path, holder.pid, holder.host.empty() ? "?" : holder.host.c_str());
+    }
     if (!release_registered) {
         std::atexit(Lock_Release);
         release_registered = true;

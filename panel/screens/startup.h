@@ -14,7 +14,10 @@
 // (the usage line is printed to standard output), or EXEC missing at its second lookup
 // (nothing has been read or opened then).
 // PANEL_START_IN_USE when another program holds the project file's lock
-// (the user was told who; the program ends with PANEL_EXIT_IN_USE). The
+// (the user was told who; the program ends with PANEL_EXIT_IN_USE), and
+// when the user does not take over a lock left by a program on another
+// computer (asked, the computer named; a stale lock of this computer is
+// taken over with a line on standard output). The
 // lock is taken before anything of the project is read and held until the
 // process ends.
 // PANEL_START_NO_SCREEN when a window was asked for (WT_PRESENTER=window)

@@ -56,6 +56,19 @@ class Output_Set_Test : public ::testing::Test {
         if (new_count == static_cast<int>(targets_.size())) return "neu";
         return "mix";
     }
+    // Commits the staged set with the n-th rename refused (1 the marker's
+    // own, 2 the first file's ...): the marker stays, as after a kill.
+    int Commit_Refusing_Rename(const std::vector<Output_Set_File>& files, int n) {
+        Refused_Rename = n;
+        Renames = 0;
+        Wt_Set_Fault_Hook([](const char* call) { return std::strcmp(call, "rename") == 0 && ++Renames == Refused_Rename ? EIO : 0; });
+        std::string failed;
+        int error = 0;
+        const int result = Output_Set_Commit(files, marker_, &failed, &error);
+        Wt_Set_Fault_Hook(nullptr);
+        return result;
+    }
+    static inline int Refused_Rename = 0, Renames = 0;
     std::string dir_, marker_;
     std::vector<std::string> targets_;
 };
@@ -166,17 +179,10 @@ TEST_F(Output_Set_Test, AStagedFileLostAfterTheMarkerIsNeverCountedAsDone) {
         {"nach zwei Umbenennungen entfernt", 4, 3, false, OUTPUT_SET_INCOMPLETE, "mix"},
         {"nach einer Umbenennung ersetzt", 3, 2, true, OUTPUT_SET_INCOMPLETE, "mix"},
     };
-    static int failing, renames;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         const std::vector<Output_Set_File> files = Stage();
-        failing = c.failing_rename;
-        renames = 0;
-        Wt_Set_Fault_Hook([](const char* call) { return std::strcmp(call, "rename") == 0 && ++renames == failing ? EIO : 0; });
-        std::string failed;
-        int error = 0;
-        ASSERT_EQ(Output_Set_Commit(files, marker_, &failed, &error), OUTPUT_SET_UNFINISHED);
-        Wt_Set_Fault_Hook(nullptr);
+        ASSERT_EQ(Commit_Refusing_Rename(files, c.failing_rename), OUTPUT_SET_UNFINISHED);
         if (c.replaced) Kit_Write_File(files[c.lost].staged, "fremd, eine andere Position");
         else std::remove(files[c.lost].staged.c_str());
         std::vector<std::string> lost;
@@ -206,14 +212,7 @@ TEST_F(Output_Set_Test, AStagedFileLostAfterTheMarkerIsNeverCountedAsDone) {
 // random: the recovery never fails to end, never takes a file outside the
 // set and, unless the marker reads as written, moves nothing.
 TEST_F(Output_Set_Test, ACutOrGarbledMarkerIsReadSafely) {
-    const std::vector<Output_Set_File> files = Stage();
-    static int renames;
-    renames = 0;
-    Wt_Set_Fault_Hook([](const char* call) { return std::strcmp(call, "rename") == 0 && ++renames == 2 ? EIO : 0; });
-    std::string failed;
-    int error = 0;
-    ASSERT_EQ(Output_Set_Commit(files, marker_, &failed, &error), OUTPUT_SET_UNFINISHED);
-    Wt_Set_Fault_Hook(nullptr);
+    ASSERT_EQ(Commit_Refusing_Rename(Stage(), 2), OUTPUT_SET_UNFINISHED);
     const std::string sound = Kit_Read_File(marker_);
     ASSERT_NE(sound.find('\t'), std::string::npos);
     std::vector<std::string> inputs;

@@ -410,6 +410,32 @@ TEST_F(Durable_Program, ALockThatCannotBeTakenRefusesTheStartAndSaysWhy) {
     EXPECT_EQ(Run("wait 50\n", "frei.txt"), 1);
 }
 
+// A lock file left by a program on another computer, its system lock
+// free: the user is asked, the computer named, before anything of the
+// project is read or tidied; no takes nothing over (status 4), yes edits.
+TEST_F(Durable_Program, AStaleLockOfAnotherComputerIsAskedAboutNamingIt) {
+    const std::string lock = Project("W1_01.inp.lock");
+    Kit_Write_File(Project("W1_01.inp"), Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
+    const std::string leftover = Project("W1_01.inp.wt~");
+    for (const char* answer : {"no", "yes"}) {
+        SCOPED_TRACE(answer);
+        Kit_Write_File(lock, "pid 4242\nuser jemand\nhost zeichenbuero-7\n");
+        Kit_Write_File(leftover, "halb gesichert auf dem anderen Rechner");
+        const std::string file = std::string("fremd_") + answer + ".txt";
+        const int status = Run(std::string("answer ") + answer + "\nwait 50\n", file);
+        const std::string said = Said(file);
+        EXPECT_NE(said.find("== Projekt gesperrt =="), std::string::npos) << said;
+        EXPECT_NE(said.find("gesperrt vom Rechner zeichenbuero-7 (Prozess 4242 von jemand)"), std::string::npos) << said;
+        if (std::string(answer) == "no") {
+            EXPECT_EQ(status, 4);
+            EXPECT_TRUE(Kit_Exists(leftover));  // nothing tidied away for the other computer
+        } else {
+            EXPECT_EQ(status, 1);
+            EXPECT_FALSE(Kit_Exists(leftover));
+        }
+    }
+}
+
 // A project on a read-only medium: refused (status 5) with the true reason
 // and the commands that copy it to a place of one's own, never with the
 // lock's "a second program could overwrite the work". The medium is a
