@@ -2129,11 +2129,10 @@ int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots
     if (total <= 0) total = Count_Pdf_Pages(document, plots);
     // Written beside the old file under its temporary name; it replaces the
     // old one only when complete and synced to disk.
-    errno = 0;
     Pdf_Sink sink;
     sink.file = Atomic_Open(pdf_path, "wb");
     if (!sink.file) {
-        Pdf_Failed(report, pdf_path, errno);
+        Pdf_Failed(report, pdf_path, Atomic_Last_Error());
         return OLI_RENDER_NO_OUTPUT;
     }
     Renderer r;
@@ -2154,17 +2153,15 @@ int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots
     bool ok = cairo_surface_status(r.surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(r.surface);
     if (!ok) {
-        errno = sink.error;
+        // The reason of the write that failed, kept by the stream.
         Atomic_Commit(sink.file, pdf_path, false);
-        Pdf_Failed(report, pdf_path, sink.error ? sink.error : Atomic_Last_Error());
+        Pdf_Failed(report, pdf_path, Atomic_Last_Error() ? Atomic_Last_Error() : sink.error);
         return OLI_RENDER_NO_OUTPUT;
     }
     // The PDF is in place also when only the directory's sync failed.
-    errno = 0;
     const int committed = Atomic_Commit(sink.file, pdf_path, true);
     if (committed == ATOMIC_FAILED || committed == ATOMIC_NOT_RENAMED) {
-        const int seen = errno;
-        Pdf_Failed(report, pdf_path, seen ? seen : Atomic_Last_Error());
+        Pdf_Failed(report, pdf_path, Atomic_Last_Error());
         return OLI_RENDER_NO_OUTPUT;
     }
     if (report) report->pages = r.page;

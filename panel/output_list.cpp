@@ -673,12 +673,21 @@ struct Staged_Set {
     std::vector<Staged_Plot> plots;
 };
 
-// The names a marker of this component may hold.
-std::vector<std::string> Set_Targets() {
-    std::vector<std::string> targets = {Output_List_Path, Oli_Pdf_Path(Output_List_Path)};
-    for (const char* suffix : {"01.SPF", "02.SPF", "03.SPF"}) targets.push_back(std::string(Component_Id) + suffix);
-    return targets;
+// The files a marker of this list may hold, each with its staged name.
+std::vector<Output_Set_File> Set_Files() {
+    std::vector<Output_Set_File> files;
+    for (const std::string& own : {std::string(Output_List_Path), Oli_Pdf_Path(Output_List_Path)})
+        files.push_back({own, Atomic_Temp_Path(own)});
+    for (const char* suffix : {"01.SPF", "02.SPF", "03.SPF"}) {
+        const std::string plot = std::string(Component_Id) + suffix;
+        files.push_back({plot, Output_Set_Shared_Staged_Path(Output_List_Path, plot)});
+    }
+    return files;
 }
+
+// What the last recovery could not complete: its result and the files lost.
+int Recovery_Result = OUTPUT_SET_NO_MARKER;
+std::vector<std::string> Recovery_Lost;
 
 // Writes the list and its plot files under their staging names; "" when
 // both are complete, else the file that failed (and its errno), with
@@ -690,38 +699,37 @@ std::string Stage_Output_Set(double total, Staged_Set* set, int* error) {
     set->staged_pdf = Atomic_Temp_Path(set->pdf);
     *error = 0;
     // A set that a killed run left half in place is completed first.
-    Output_Set_Recover(Output_Set_Marker_Path(set->list), Set_Targets());
-    errno = 0;
+    Recover_Output_Set();
+    Show_Output_Set_Recovery();
     FILE* file = Atomic_Open(set->staged_list, "w");
     if (!file) {
         *error = Atomic_Last_Error();
         return set->list;
     }
     Plots_Begin_Set();
-    errno = 0;
-    bool ok = Write_Output_Document(file, total) == 0;
-    int seen = errno;
-    // Complete under its staging name also when only the directory's sync failed.
-    if (ok) {
-        seen = 0;  // a call on the way that failed and was handled
-        errno = 0;
-    }
+    const bool ok = Write_Output_Document(file, total) == 0;
+    // Complete under its staging name also when only the directory's sync
+    // failed. Each file's reason is the one its own write that failed was
+    // given (the list's stream and each plot keep theirs), never an errno
+    // that later calls left.
     const int committed = Atomic_Commit(file, set->staged_list, ok);
-    if (committed == ATOMIC_FAILED || committed == ATOMIC_NOT_RENAMED) {
-        // The reason of the step that failed, kept where it happened (errno
-        // is overwritten by the calls after it).
-        if (Atomic_Last_Error()) seen = Atomic_Last_Error();
-        else if (errno) seen = errno;
-        Plots_Abandon_Set();
-        *error = seen;
-        return set->list;
-    }
-    if (Plots_Set_Fault().code != 0) {
-        *error = Plots_Set_Fault().error;
-        const std::string failed = Plots_Set_Fault().target;
+    const bool list_failed = committed == ATOMIC_FAILED || committed == ATOMIC_NOT_RENAMED;
+    const int list_error = Atomic_Last_Error();
+    const unsigned long list_order = Atomic_Last_Failure_Order();
+    const Plot_Set_Fault plot_fault = Plots_Set_Fault();
+    // The plots are written while the list is: of both, the one whose
+    // write failed first is named (a full disk fails every write after it).
+    const bool plot_first = list_order == 0 || (plot_fault.order != 0 && plot_fault.order < list_order);
+    if (plot_fault.code != 0 && (!list_failed || plot_first)) {
+        *error = plot_fault.error;
         Plots_Abandon_Set();
         std::remove(set->staged_list.c_str());
-        return failed;
+        return plot_fault.target;
+    }
+    if (list_failed) {
+        Plots_Abandon_Set();
+        *error = list_error;
+        return set->list;
     }
     set->plots = Plots_Staged();
     Plots_Forget_Set();
@@ -877,4 +885,25 @@ int Stage_Output_Preview(Oli_Preview* preview) {
     return 0;
 }
 
-int Recover_Output_Set() { return Output_Set_Recover(Output_Set_Marker_Path(Output_List_Path), Set_Targets()); }
+int Recover_Output_Set() {
+    Recovery_Result = Output_Set_Recover(Output_Set_Marker_Path(Output_List_Path), Set_Files(), &Recovery_Lost);
+    return Recovery_Result;
+}
+
+void Show_Output_Set_Recovery() {
+    const int result = Recovery_Result;
+    Recovery_Result = OUTPUT_SET_NO_MARKER;
+    if (result != OUTPUT_SET_ROLLED_BACK && result != OUTPUT_SET_INCOMPLETE) return;
+    Init_Message();
+    Set_Message_Title("Ausgabe unvollständig"_cp);
+    std::string line = std::string("Zur unterbrochenen Vorschau von ") + Output_List_Path +
+                       " fehlt (gelöscht oder von einem anderen Programm ersetzt):"_cp;
+    Fill_Message(line.c_str());
+    for (const std::string& lost : Recovery_Lost) Fill_Message(("   " + lost).c_str());
+    if (result == OUTPUT_SET_ROLLED_BACK)
+        Fill_Message("Ihre übrigen Dateien wurden verworfen; die Dateien der vorigen Vorschau bleiben unverändert."_cp);
+    else
+        Fill_Message("Ihre übrigen Dateien stehen an ihrem Platz; die Ausgabe ist nicht vollständig."_cp);
+    Fill_Message("Bitte die Vorschau neu erzeugen.");
+    Draw_Message();
+}

@@ -28,8 +28,13 @@ struct Oli_Preview;
 int Stage_Output_Preview(Oli_Preview* preview);
 
 // At a start: completes the output set that a killed run left half in
-// place (see output_set.h); its OUTPUT_SET_* result.
+// place (see output_set.h); its OUTPUT_SET_* result. A set that could not
+// be completed (a file of it lost) is kept for Show_Output_Set_Recovery.
 int Recover_Output_Set();
+// Says, once, what the last recovery could not complete: the files lost and
+// whether the old set stayed whole ("Ausgabe unvollständig"); nothing
+// after a recovery that completed its set or found none.
+void Show_Output_Set_Recovery();
 
 // The result of Write_Output_List when the list could not be written.
 inline constexpr int OUTPUT_LIST_WRITE_ERROR = -1;

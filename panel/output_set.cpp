@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include "platform/tempfile.h"
@@ -14,7 +15,13 @@
 
 namespace {
 
-constexpr const char* MARKER_HEAD = "Wandtafel-Ausgabesatz 1";
+// Heads of the marker: the first generation named the targets alone (their
+// staged files by the ending of every temporary); the second names each
+// target with its staged file and what that file was when the marker was
+// written (size and time of its last change), so that a start tells a
+// file put in place from one lost or replaced by another program.
+constexpr const char* MARKER_HEAD_1 = "Wandtafel-Ausgabesatz 1";
+constexpr const char* MARKER_HEAD = "Wandtafel-Ausgabesatz 2";
 constexpr const char* MARKER_END = "Ende";
 constexpr std::size_t MARKER_MAX_LINES = 64;
 
@@ -25,28 +32,130 @@ bool Exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
+// What a file is, as the marker records it.
+struct Identity {
+    long long size = -1;
+    long long seconds = 0;
+    long nanoseconds = 0;
+};
+
+bool Identity_Of(const std::string& path, Identity* id) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    id->size = static_cast<long long>(st.st_size);
+    id->seconds = static_cast<long long>(st.st_mtim.tv_sec);
+    id->nanoseconds = st.st_mtim.tv_nsec;
+    return true;
+}
+
+bool Is(const std::string& path, const Identity& id) {
+    Identity now;
+    return Identity_Of(path, &now) && now.size == id.size && now.seconds == id.seconds &&
+           now.nanoseconds == id.nanoseconds;
+}
+
+// One file of a marker read.
+struct Marked_File {
+    std::string target, staged;
+    Identity id;
+    bool known = false;  // second generation: the identity was recorded
+};
+
+// Reads a marker: false when it is missing (*missing) or damaged. Targets
+// are not checked here.
+bool Read_Marker(const std::string& marker, std::vector<Marked_File>* files, bool* missing) {
+    *missing = true;
+    FILE* m = Text_Open_Regular(marker, nullptr, missing);
+    if (!m) return false;
+    std::vector<std::string> lines;
+    char buffer[1024];
+    bool sound = true;
+    while (std::fgets(buffer, sizeof buffer, m)) {
+        std::size_t n = std::strlen(buffer);
+        if (n == 0 || buffer[n - 1] != '\n' || lines.size() >= MARKER_MAX_LINES) {
+            sound = false;
+            break;
+        }
+        lines.emplace_back(buffer, n - 1);
+    }
+    std::fclose(m);
+    sound = sound && lines.size() >= 2 && lines.back() == MARKER_END &&
+            (lines.front() == MARKER_HEAD || lines.front() == MARKER_HEAD_1);
+    const bool second = sound && lines.front() == MARKER_HEAD;
+    for (std::size_t i = 1; sound && i + 1 < lines.size(); ++i) {
+        Marked_File f;
+        if (!second) {
+            f.target = lines[i];
+            f.staged = Atomic_Temp_Path(f.target);
+        } else {
+            // target TAB staged TAB size TAB seconds.nanoseconds
+            const std::string& line = lines[i];
+            const std::size_t a = line.find('\t');
+            const std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
+            if (b == std::string::npos) {
+                sound = false;
+                break;
+            }
+            f.target = line.substr(0, a);
+            f.staged = line.substr(a + 1, b - a - 1);
+            char tail = 0;
+            sound = std::sscanf(line.c_str() + b + 1, "%lld\t%lld.%ld%c", &f.id.size, &f.id.seconds,
+                                &f.id.nanoseconds, &tail) == 3 &&
+                    f.id.size >= 0;
+            f.known = true;
+        }
+        if (f.target.empty() || f.staged.empty() || f.target.find('\0') != std::string::npos) sound = false;
+        files->push_back(f);
+    }
+    *missing = false;
+    return sound;
+}
+
+std::string Directory_Of(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
 }  // namespace
 
 std::string Output_Set_Marker_Path(const std::string& list_path) { return list_path + ".satz"; }
+
+std::string Output_Set_Shared_Staged_Path(const std::string& list_path, const std::string& target) {
+    const std::string resolved = Wt_Resolve_Target(target);
+    const std::string directory = Directory_Of(resolved);
+    std::string stem = list_path.substr(Directory_Of(list_path).size());
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".oli") == 0) stem.resize(stem.size() - 4);
+    return directory + stem + "." + resolved.substr(directory.size()) + ATOMIC_TEMP_SUFFIX;
+}
 
 int Output_Set_Commit(const std::vector<Output_Set_File>& files, const std::string& marker, std::string* failed,
                       int* error) {
     *error = 0;
     failed->clear();
+    // Each staged file as it is now; one gone since it was written fails
+    // the set before it begins.
+    std::vector<Identity> ids(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (Identity_Of(files[i].staged, &ids[i])) continue;
+        *failed = files[i].target;
+        *error = errno ? errno : ENOENT;
+        for (const Output_Set_File& f : files) std::remove(f.staged.c_str());
+        return OUTPUT_SET_NOT_BEGUN;
+    }
     // The marker, complete and synced with its directory before any file moves.
-    errno = 0;
     FILE* m = Atomic_Open(marker, "w");
     bool ok = m != nullptr;
     if (m) {
         ok = std::fprintf(m, "%s\n", MARKER_HEAD) > 0;
-        for (const Output_Set_File& f : files) ok = ok && std::fprintf(m, "%s\n", f.target.c_str()) > 0;
+        for (std::size_t i = 0; i < files.size(); ++i)
+            ok = ok && std::fprintf(m, "%s\t%s\t%lld\t%lld.%09ld\n", files[i].target.c_str(),
+                                    files[i].staged.c_str(), ids[i].size, ids[i].seconds, ids[i].nanoseconds) > 0;
         ok = ok && std::fprintf(m, "%s\n", MARKER_END) > 0;
     }
-    const int seen = errno;
     const int marked = m ? Atomic_Commit(m, marker, ok) : ATOMIC_FAILED;
     if (marked != ATOMIC_DONE) {
         *failed = marker;
-        *error = Atomic_Last_Error() ? Atomic_Last_Error() : seen;
+        *error = Atomic_Last_Error();
         // Without a marker the set never began: its files go, the old ones stay.
         if (marked == ATOMIC_NOT_SYNCED) std::remove(marker.c_str());
         for (const Output_Set_File& f : files) std::remove(f.staged.c_str());
@@ -65,47 +174,83 @@ int Output_Set_Commit(const std::vector<Output_Set_File>& files, const std::stri
 }
 
 int Output_Set_Recover(const std::string& marker, const std::vector<std::string>& allowed_targets) {
+    std::vector<Output_Set_File> allowed;
+    for (const std::string& t : allowed_targets) allowed.push_back({t, Atomic_Temp_Path(t)});
+    return Output_Set_Recover(marker, allowed, nullptr);
+}
+
+int Output_Set_Recover(const std::string& marker, const std::vector<Output_Set_File>& allowed,
+                       std::vector<std::string>* lost) {
+    if (lost) lost->clear();
     // The marker is read only as a regular file of bounded size; one there
     // but refused (a FIFO, a directory, a device) is damaged.
-    bool missing = true;
-    FILE* m = Text_Open_Regular(marker, nullptr, &missing);
-    if (!m && missing) return OUTPUT_SET_NO_MARKER;
-    if (!m) {
-        std::remove(marker.c_str());
-        return OUTPUT_SET_DAMAGED;
-    }
-    std::vector<std::string> lines;
-    char buffer[512];
-    bool sound = true;
-    while (std::fgets(buffer, sizeof buffer, m)) {
-        std::size_t n = std::strlen(buffer);
-        if (n == 0 || buffer[n - 1] != '\n' || lines.size() >= MARKER_MAX_LINES) {
-            sound = false;
-            break;
-        }
-        lines.emplace_back(buffer, n - 1);
-    }
-    std::fclose(m);
-    sound = sound && lines.size() >= 2 && lines.front() == MARKER_HEAD && lines.back() == MARKER_END;
-    std::vector<std::string> targets;
-    for (std::size_t i = 1; sound && i + 1 < lines.size(); ++i) {
-        bool allowed = false;
-        for (const std::string& a : allowed_targets) allowed = allowed || a == lines[i];
-        sound = allowed;
-        targets.push_back(lines[i]);
+    std::vector<Marked_File> files;
+    bool missing = false;
+    bool sound = Read_Marker(marker, &files, &missing);
+    if (!sound && missing) return OUTPUT_SET_NO_MARKER;
+    // Only the files of this set, each with its own staged name (a marker
+    // of the first generation names the temporary of its target).
+    for (const Marked_File& f : files) {
+        bool allowed_here = false;
+        for (const Output_Set_File& a : allowed)
+            allowed_here = allowed_here ||
+                           (a.target == f.target && (f.known ? a.staged == f.staged : true));
+        sound = sound && allowed_here;
     }
     if (!sound) {
         std::remove(marker.c_str());
         return OUTPUT_SET_DAMAGED;
     }
-    bool all = true;
-    for (const std::string& t : targets) {
-        const std::string staged = Atomic_Temp_Path(t);
-        if (Exists(staged) && Wt_Replace(staged, t) != 0) all = false;
+    // Each file of the second generation is staged still, in place already,
+    // or neither: lost (removed, or replaced by another program's file).
+    std::vector<std::string> gone;
+    bool any_in_place = false;
+    for (const Marked_File& f : files) {
+        if (!f.known) continue;
+        if (Is(f.staged, f.id)) continue;
+        if (Is(f.target, f.id)) {
+            any_in_place = true;
+            continue;
+        }
+        gone.push_back(f.target);
     }
-    if (!targets.empty()) Wt_Sync_Directory(targets.back());
+    if (lost) *lost = gone;
+    if (!gone.empty() && !any_in_place) {
+        // Nothing of the set moved yet: the old set stays whole, the rest
+        // of the new one goes.
+        for (const Marked_File& f : files)
+            if (Is(f.staged, f.id)) std::remove(f.staged.c_str());
+        std::remove(marker.c_str());
+        return OUTPUT_SET_ROLLED_BACK;
+    }
+    bool all = true;
+    for (const Marked_File& f : files) {
+        const bool staged_here = f.known ? Is(f.staged, f.id) : Exists(f.staged);
+        if (staged_here && Wt_Replace(f.staged, f.target) != 0) all = false;
+    }
+    if (!files.empty()) Wt_Sync_Directory(files.back().target);
     // A rename refused now is tried again at the next start.
     if (!all) return OUTPUT_SET_UNFINISHED;
     std::remove(marker.c_str());
-    return OUTPUT_SET_COMPLETED;
+    return gone.empty() ? OUTPUT_SET_COMPLETED : OUTPUT_SET_INCOMPLETE;
+}
+
+std::vector<std::string> Output_Set_Staged_Named(const std::string& directory) {
+    std::vector<std::string> named;
+    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
+    if (!dir) return named;
+    const std::string base = directory.empty() || directory.back() == '/' ? directory : directory + "/";
+    const std::string ending = std::string(".oli") + ".satz";
+    while (const dirent* entry = readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() <= ending.size() || name.compare(name.size() - ending.size(), ending.size(), ending) != 0)
+            continue;
+        std::vector<Marked_File> files;
+        bool missing = false;
+        Read_Marker(base + name, &files, &missing);
+        // A damaged marker's names are kept as well: keeping a file is safe.
+        for (const Marked_File& f : files) named.push_back(f.staged.substr(Directory_Of(f.staged).size()));
+    }
+    closedir(dir);
+    return named;
 }

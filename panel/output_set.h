@@ -1,12 +1,18 @@
 // Putting the files of one output set (the list, its plot files and its PDF)
 // in place together, so that a killed run never leaves old and new files
 // mixed. Each file is first complete under its staging name (its own name
-// and ".wt~"). Then a marker file naming the set's files is written and
-// synced: from that moment the set counts as written. The staged files are
-// renamed over their targets in the order given, the directory is synced
-// and the marker removed. A start that finds a marker completes the set (it
-// renames what is still staged); without a marker the staged files are
-// leftovers and are removed, so the old set stays whole.
+// and ".wt~"; a file that several lists share, a plot file of the
+// component, under a name of the list's own). Then a marker file naming
+// the set's files, each with its staged name and what that file is (size
+// and time of its last change), is written and synced: from that moment
+// the set counts as written. The staged files are renamed over their
+// targets in the order given, the directory is synced and the marker
+// removed. A start that finds a marker completes the set (it renames what
+// is still staged); a file of the set neither staged nor in place (lost,
+// or replaced by another program's) leaves the old set whole when nothing
+// moved yet, and is named either way. Without a marker the staged files
+// are leftovers and are removed, so the old set stays whole; a staged
+// file that a marker of any list names is never a leftover.
 #pragma once
 
 #include <string>
@@ -20,6 +26,12 @@ struct Output_Set_File {
 
 // The marker of the set whose list is the file: its name and ".satz".
 std::string Output_Set_Marker_Path(const std::string& list_path);
+
+// The staged name, in this list's set, of a file that the sets of several
+// lists share (the component's plot files): "W1_01.W101.SPF.wt~" for the
+// list "W1_01.oli" and the target "W101.SPF", in the directory of the
+// file the target names (a symbolic link followed).
+std::string Output_Set_Shared_Staged_Path(const std::string& list_path, const std::string& target);
 
 // Results of Output_Set_Commit.
 inline constexpr int OUTPUT_SET_IN_PLACE = 0;    // every file in place, marker gone
@@ -37,11 +49,25 @@ int Output_Set_Commit(const std::vector<Output_Set_File>& files, const std::stri
 inline constexpr int OUTPUT_SET_NO_MARKER = 0;
 inline constexpr int OUTPUT_SET_COMPLETED = 1;  // the set of the marker is in place now
 inline constexpr int OUTPUT_SET_DAMAGED = 2;    // a marker that cannot be read as written: removed, nothing renamed
+inline constexpr int OUTPUT_SET_ROLLED_BACK = 3;  // a file of the set was lost before any moved: the old set stays whole
+inline constexpr int OUTPUT_SET_INCOMPLETE = 4;   // a file was lost after others moved: the rest put in place
 
 // At a start (and before the next set is written): completes the set of a
 // marker left by a killed run, renaming each of its staged files that is
-// still there over its target, and removes the marker. Only the target
-// names allowed are taken (names in the marker's directory); a marker with
-// any other line is damaged. OUTPUT_SET_UNFINISHED when a rename failed
-// (the marker stays for the next start).
+// still there over its target, and removes the marker. Only the files
+// allowed are taken (targets with their staged names, in the marker's
+// directory); a marker with any other line is damaged. A file of the set
+// that is neither staged nor in place is lost (*lost names it): with none
+// of the set in place yet the rest is removed and the old set stays whole
+// (OUTPUT_SET_ROLLED_BACK), else the rest is put in place
+// (OUTPUT_SET_INCOMPLETE); the set is never called complete then.
+// OUTPUT_SET_UNFINISHED when a rename failed (the marker stays for the
+// next start).
+int Output_Set_Recover(const std::string& marker, const std::vector<Output_Set_File>& allowed,
+                       std::vector<std::string>* lost);
+// The same for the targets allowed, each staged under its temporary name.
 int Output_Set_Recover(const std::string& marker, const std::vector<std::string>& allowed_targets);
+
+// The names (in the directory) of the staged files that the markers of
+// every list in the directory name: no start removes them as leftovers.
+std::vector<std::string> Output_Set_Staged_Named(const std::string& directory);

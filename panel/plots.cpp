@@ -22,6 +22,7 @@
 #include "output/uoliplot.h"
 #include "panel/analysis.h"
 #include "panel/main.h"
+#include "panel/output_set.h"
 #include "panel/paneldata.h"
 #include "panel/rib_layout.h"
 #include "platform/cp437.h"
@@ -198,26 +199,31 @@ void Vertical_Chain(Drawing& dr, double x) {
 std::vector<Staged_Plot> Set_Plots;   // complete, not yet in place
 Plot_Set_Fault Set_Fault;             // the first fault of the set
 std::string Open_Plot_Target;         // the plot being written
+std::string Open_Plot_Staged;         // and its staged name
 bool Set_Open = false;                // a set is being written
 
-void Note_Fault(const std::string& target, int code, int error) {
+void Note_Fault(const std::string& target, int code, int error, unsigned long order = 0) {
     if (Set_Fault.code != PLOT_OK) return;
     Set_Fault.code = code;
     Set_Fault.error = error;
     Set_Fault.target = target;
+    Set_Fault.order = order;
 }
 
 // The plot file of a drawing: in a set under its staging name, else put in
 // place by Plot_Close when complete.
 FILE* Create_Set_Plot(const char* path) {
     if (!Set_Open) return Plot_Create_File(path);
-    errno = 0;
-    FILE* plot = Plot_Create_File(Atomic_Temp_Path(path).c_str());
+    // The plot files are the component's, shared by the lists of all its
+    // files: staged under a name of this list's own.
+    const std::string staged = Output_Set_Shared_Staged_Path(Output_List_Path, path);
+    FILE* plot = Plot_Create_File(staged.c_str());
     if (!plot) {
-        Note_Fault(path, PLOT_ERR_CREATE, errno);
+        Note_Fault(path, PLOT_ERR_CREATE, Atomic_Last_Error());
         return nullptr;
     }
     Open_Plot_Target = path;
+    Open_Plot_Staged = staged;
     return plot;
 }
 
@@ -226,15 +232,15 @@ void Close_Set_Plot() {
         Plot_Close();
         return;
     }
-    errno = 0;
     const int result = Plot_Close();
-    const int error = errno;
+    // The reason its commit took from the plot's own stream.
+    const int error = Atomic_Last_Error();
     if (result == PLOT_OK) {
-        Set_Plots.push_back({Open_Plot_Target, Atomic_Temp_Path(Open_Plot_Target)});
+        Set_Plots.push_back({Open_Plot_Target, Open_Plot_Staged});
     } else if (result != PLOT_ERR_VALUE) {
         // A drawing the core refused is left out as before (the list holds
         // its block); a file that could not be written fails the set.
-        Note_Fault(Open_Plot_Target, result, error);
+        Note_Fault(Open_Plot_Target, result, error, Atomic_Last_Failure_Order());
     }
     Open_Plot_Target.clear();
 }

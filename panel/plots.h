@@ -22,19 +22,22 @@ void Write_Cross_Section_Plot(FILE* file);
 
 // The plot files of one output set (a preview): between Plots_Begin_Set and
 // Plots_Commit_Set or Plots_Abandon_Set each drawing writes its plot file
-// complete under its staging name (the file's name and ".wt~"); the old
+// complete under its staging name (the list's stem, the file's name and
+// ".wt~": the component's plot files are shared by the lists of all its
+// files, each stages its own, Output_Set_Shared_Staged_Path); the old
 // plot files stay as they are until the set is committed. Outside a set a
 // drawing replaces its plot file when that is complete.
 struct Staged_Plot {
     std::string target;  // "W101.SPF"
-    std::string staged;  // "W101.SPF.wt~"
+    std::string staged;  // "W1_01.W101.SPF.wt~"
 };
 // The first plot file of the set that could not be written: its name, the
-// PLOT_ERR_* code (PLOT_OK: none) and the errno seen then (0 unknown).
+// PLOT_ERR_* code (PLOT_OK: none) and the system's reason (0 unknown).
 struct Plot_Set_Fault {
     std::string target;
     int code = 0;
     int error = 0;
+    unsigned long order = 0;  // Atomic_Last_Failure_Order of its write (0 none)
 };
 // Starts a set: staged files of an earlier set are removed, no fault.
 void Plots_Begin_Set();

@@ -298,11 +298,11 @@ bool Damaged_Original_Known = false;
 // Ending of the copy of a damaged project file kept beside it.
 constexpr const char* DAMAGED_SUFFIX = ".beschaedigt";
 
-// The first name of "<file>.beschaedigt", "<file>.beschaedigt2" .. "9" that
-// is free ("" when none is): a kept original is never overwritten.
-std::string Free_Damaged_Name(const char* path) {
+// The first name of "<file><suffix>", "<file><suffix>2" .. "9" that is
+// free ("" when none is): a kept copy is never overwritten.
+std::string Free_Kept_Name(const char* path, const char* suffix) {
     for (int n = 1; n <= 9; ++n) {
-        std::string name = std::string(path) + DAMAGED_SUFFIX;
+        std::string name = std::string(path) + suffix;
         if (n > 1) name += std::to_string(n);
         struct stat st;
         if (lstat(name.c_str(), &st) != 0 && errno == ENOENT) return name;
@@ -356,7 +356,7 @@ void Tell_Not_Kept(const std::vector<std::string>& lines) {
 // the file. true when the save may go on.
 bool Save_Over_Damaged_Allowed() {
     if (!Project_File_Damaged) return true;
-    const std::string kept = Free_Damaged_Name(Project_File_Path);
+    const std::string kept = Free_Kept_Name(Project_File_Path, DAMAGED_SUFFIX);
     if (kept.empty()) {
         // Every name is taken by an original kept before: none is replaced.
         const std::string first = Full_Project_Path() + DAMAGED_SUFFIX;
@@ -412,13 +412,58 @@ bool Project_Changed_Since_Seen() {
            now.st_mtim.tv_sec != was.st_mtim.tv_sec || now.st_mtim.tv_nsec != was.st_mtim.tv_nsec;
 }
 
+// Ending of the copy of this window's panel kept beside the project file
+// when its save is refused for another program's sake.
+constexpr const char* WINDOW_COPY_SUFFIX = ".konflikt";
+
+// The copy of this window kept in this run, and what it is, so that the
+// next refused save replaces it (while it is still the one written here)
+// rather than filling the nine names.
+struct Window_Copy {
+    std::string name;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+Window_Copy Kept_Window;
+
+// Keeps the panel of this window beside the project file under a name of
+// its own ("<file>.konflikt", "...konflikt2" .. "9", never over a file that
+// another program or an earlier run left). The line that says where it is,
+// or why it could not be kept.
+std::string Keep_Window_State() {
+    std::string name = Kept_Window.name;
+    struct stat st;
+    if (!name.empty() && lstat(name.c_str(), &st) == 0 &&
+        (st.st_dev != Kept_Window.device || st.st_ino != Kept_Window.inode))
+        name.clear();  // no longer the copy written here
+    if (name.empty()) name = Free_Kept_Name(Project_File_Path, WINDOW_COPY_SUFFIX);
+    if (name.empty()) {
+        const std::string first = Full_Project_Path() + WINDOW_COPY_SUFFIX;
+        return "Der Stand dieses Fensters kann nicht aufbewahrt werden: " + first + " bis " + first +
+               "9 sind belegt.";
+    }
+    int result;
+    {
+        C_Numeric_Scope c_numeric;
+        result = Save_Atomically(name.c_str(), Rows_Before_Key(), Rows_After_Key());
+    }
+    if (result != ATOMIC_DONE && result != ATOMIC_NOT_SYNCED)
+        return "Der Stand dieses Fensters kann nicht aufbewahrt werden (" + Full_Path(name) +
+               "): " + Atomic_Error_Text(Atomic_Last_Error());
+    if (lstat(name.c_str(), &st) == 0) Kept_Window = {name, st.st_dev, st.st_ino};
+    return "Der Stand dieses Fensters ist aufbewahrt als " + Full_Path(name);
+}
+
+// Says that the save is refused and keeps the window's panel beside it.
 void Tell_Not_Saved_Lock(const std::vector<std::string>& lines) {
     Project_Save_Failed = 1;
+    const std::string kept = Keep_Window_State();
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die Projektdatei wird nicht gesichert:");
     Fill_Message(Full_Project_Path().c_str());
     for (const std::string& line : lines) Fill_Message(line.c_str());
+    Fill_Message(kept.c_str());
     Draw_Message();
 }
 
@@ -450,8 +495,7 @@ bool Save_Lock_Allowed() {
     if (Project_Changed_Since_Seen()) {
         Tell_Not_Saved_Lock({"Die Sperrdatei " + lock_name + " war entfernt oder verschoben,",
                              "und inzwischen hat ein anderes Programm die Projektdatei geändert."_cp,
-                             "Damit dessen Arbeit nicht überschrieben wird, bleibt die Datei unverändert;"_cp,
-                             "die Änderungen in diesem Fenster werden nicht gesichert."_cp});
+                             "Damit dessen Arbeit nicht überschrieben wird, bleibt die Datei unverändert."_cp});
         return false;
     }
     return true;
@@ -1479,6 +1523,7 @@ void Forget_Project_File_Read() {
     Damaged_Original.clear();
     Damaged_Original_Known = false;
     Project_Seen = File_Seen{};
+    Kept_Window = Window_Copy{};
 }
 
 void Convert_Old_Fastener_Code(int sheathing) {

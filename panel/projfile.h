@@ -71,7 +71,12 @@ extern int& Project_Save_Failed;
 // (default no) and keeps the damaged original beside the file, as
 // "<file>.beschaedigt" (or "...beschaedigt2" .. "9": a kept original is
 // never overwritten); on no, or when the original cannot be kept, nothing
-// is written. 0 saved, 1 not.
+// is written. A save refused because the lock file was moved aside and
+// another program holds the lock now or wrote the project file meanwhile
+// writes nothing over it; the panel of this window is kept beside it as
+// "<file>.konflikt" (or "...konflikt2" .. "9", never over another file;
+// later refusals of the same run replace the copy made here), and the
+// message names it. 0 saved, 1 not.
 int Write_Data_File(int confirm);
 
 // The text Write_Data_File would write now, the annex key included.
@@ -90,7 +95,8 @@ void Read_Data_File();
 
 // Forgets what the last read kept for the first save after it (the copy of
 // a damaged file, the field refused first, why the file could not be
-// opened) and what the project file was when it was read or saved; the
+// opened), what the project file was when it was read or saved and the
+// copy of the window kept on a refused save; the
 // state above stays (Reset_Panel_Run clears it).
 void Forget_Project_File_Read();
 

@@ -204,10 +204,14 @@ int RWBCopyFile(const char* from, const char* to, int fail_if_exists) {
             break;
         }
         for (ssize_t done = 0; done < got && ok;) {
-            ssize_t put = write(out, buffer + done, static_cast<std::size_t>(got - done));
+            const long put = Wt_Write(out, buffer + done, static_cast<std::size_t>(got - done));
             if (put < 0 && errno == EINTR) continue;
-            if (put <= 0) ok = false;
-            else done += put;
+            if (put <= 0) {
+                Wt_Note_Error(put < 0 ? errno : EIO);  // the copy's reason: a full disk ...
+                ok = false;
+            } else {
+                done += put;
+            }
         }
     }
     close(in);

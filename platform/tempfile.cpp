@@ -15,6 +15,7 @@ namespace {
 int (*Sync_Hook)(int fd) = nullptr;
 int (*Fault_Hook)(const char* call) = nullptr;
 int Last_Error = 0;
+long long Free_Space = -1;  // the test hook's free bytes; -1 no limit
 
 // Longest chain of links followed.
 constexpr int MAX_LINKS = 40;
@@ -133,7 +134,24 @@ int Wt_Commit_Temp(int fd, const std::string& target, bool ok) {
     return Wt_Sync_Directory(target) == 0 ? 0 : 2;
 }
 
+long Wt_Write(int fd, const void* data, unsigned long size) {
+    if (Free_Space >= 0) {
+        if (size > 0 && Free_Space == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        if (static_cast<long long>(size) > Free_Space) size = static_cast<unsigned long>(Free_Space);
+    }
+    const ssize_t put = write(fd, data, size);
+    if (put > 0 && Free_Space >= 0) Free_Space -= put;
+    return put;
+}
+
+void Wt_Set_Free_Space(long long bytes) { Free_Space = bytes < 0 ? -1 : bytes; }
+
 int Wt_Last_Error() { return Last_Error; }
+
+void Wt_Clear_Error() { Last_Error = 0; }
 
 void Wt_Note_Error(int error) {
     if (error != 0 && Last_Error == 0) Last_Error = error;

@@ -46,6 +46,16 @@ int Wt_Sync_Directory(const std::string& target);
 // directory could not be synced (the rename may be lost on a power loss).
 int Wt_Commit_Temp(int fd, const std::string& target, bool ok);
 
+// One write of the bytes to the descriptor of an atomic write, as write(2)
+// (a part written, or -1 with errno); the free space of the test hook
+// below counts here. Every writer of a temporary file writes through it.
+long Wt_Write(int fd, const void* data, unsigned long size);
+
+// Test hook: from now on the atomic writes find this many bytes free on
+// the disk, as a disk that fills: a write beyond them writes what fits and
+// the next one fails with ENOSPC. Negative: no limit (the disk's own).
+void Wt_Set_Free_Space(long long bytes);
+
 // The system's error number of the step that made the last atomic write
 // fail (ENOSPC, EROFS, EACCES ...), 0 after a write that succeeded or when
 // no number is known. Each write clears it when it creates its temporary.
@@ -53,6 +63,9 @@ int Wt_Last_Error();
 // Notes the error number of a failed step (0 keeps the one noted; the
 // first one noted since the temporary was created stays).
 void Wt_Note_Error(int error);
+// Forgets the error number noted (a commit begins with the reason of its
+// own file, whatever the writes of other files noted meanwhile).
+void Wt_Clear_Error();
 
 // Test hook: every sync of an atomic write calls the hook instead of the
 // system's fsync (NULL restores fsync). A hook that returns non-zero makes

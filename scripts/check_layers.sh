@@ -386,7 +386,8 @@ if [[ ${1:-} == --self-test ]]; then
   self_test
   exit $?
 fi
-root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+# The tree the script was found in, physically and never through CDPATH.
+root=${1:-$(unset CDPATH && cd -P -- "$(dirname -- "$0")/.." && pwd -P)}
 if ! check_tree "$root"; then
   echo "Die Schichten laufen in der Reihenfolge ${LAYERS[*]}; eine untere Schicht darf keine obere einbinden oder verlinken (cmake/layers.txt)." >&2
   exit 1

@@ -11,12 +11,14 @@
 set -euo pipefail
 # A relative cd goes where it says, never through the user's CDPATH.
 unset CDPATH
-cd "$(dirname "$0")/.."
+# Physically: the repository the script was found in, also from a working
+# directory reached through a symbolic link.
+cd -P -- "$(dirname -- "$0")/.."
 bash scripts/deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)"
 
-repo="$(pwd)"
+repo="$(pwd -P)"
 run_dir="${WT_RUN_DIR:-/tmp/wandtafel-beispiel}"
 
 # A sample installation as the environment provides it: EXEC with the
@@ -25,6 +27,8 @@ run_dir="${WT_RUN_DIR:-/tmp/wandtafel-beispiel}"
 # directory ZOZU; the component is worked on in its own project directory.
 rm -rf "$run_dir"
 mkdir -p "$run_dir/exec/Q7-Vndrl" "$run_dir/data" "$run_dir/temp" "$run_dir/zozu/NADS" "$run_dir/projekt"
+# The one path of the run directory from here on, resolved physically.
+run_dir="$(cd -P -- "$run_dir" && pwd -P)"
 ln -s "$repo/data" "$run_dir/exec/Q7-Vndrl/DATA"
 ln -s "$repo"/data/bitmaps/*.bmp "$run_dir/exec/"
 cp -r "$repo/data/NAD" "$run_dir/data/NAD"
@@ -58,7 +62,7 @@ SCRIPT
 fi
 
 status=0
-(cd "$run_dir/projekt" && "$repo/build/panel/wandtafel" W1 0 1 0) || status=$?
+(cd -P -- "$run_dir/projekt" && "$repo/build/panel/wandtafel" W1 0 1 0) || status=$?
 # 1 is the program's normal end.
 if [ "$status" -ne 1 ]; then
   echo "wandtafel endete mit Status $status." >&2

@@ -2,7 +2,9 @@
 # Installs what is missing, builds the normal and the sanitizer tree and runs
 # every test in both.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# Physically, never through CDPATH: the repository the script was found in.
+unset CDPATH
+cd -P -- "$(dirname -- "$0")/.."
 bash scripts/deps.sh
 bash scripts/check_layers.sh --self-test && bash scripts/check_layers.sh
 jobs=$(nproc)
@@ -19,7 +21,7 @@ mkdir -p build/locale
 if [ ! -f build/locale/de_DE.UTF-8/LC_NUMERIC ]; then
   localedef -i de_DE -f UTF-8 build/locale/de_DE.UTF-8 || [ $? -eq 1 ]
 fi
-export LOCPATH="$PWD/build/locale"
+export LOCPATH="$(pwd -P)/build/locale"
 if [ "$(LC_ALL=de_DE.UTF-8 locale decimal_point 2>/dev/null)" != "," ]; then
   echo "FEHLER: Das Locale de_DE.UTF-8 lässt sich nicht erzeugen (scripts/deps.sh installiert die Pakete dafür)." >&2
   exit 1
@@ -30,6 +32,6 @@ echo "== Tests unter AddressSanitizer und UBSan"
 # Leaks are reported; only those of the system libraries named in the
 # suppressions file are let through.
 ASAN_OPTIONS=detect_leaks=1 \
-LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0" \
+LSAN_OPTIONS="suppressions=$(pwd -P)/scripts/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan -j "$jobs" --output-on-failure --timeout 600

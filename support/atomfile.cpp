@@ -8,10 +8,66 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "support/errtext.h"
 
 namespace {
+
+// The stream of an atomic write: its descriptor and the system's reason of
+// the first write that failed, kept at that write (errno is overwritten by
+// every call after it, and the writes of other files note theirs too).
+struct Atomic_Stream {
+    int fd = -1;
+    int error = 0;
+    unsigned long order = 0;  // which failed write of the process it was
+};
+unsigned long Failed_Writes = 0;  // writes of streams that failed so far
+unsigned long Last_Order = 0;     // that of the last commit's stream
+// The open streams, so that a commit finds its own.
+std::vector<std::pair<FILE*, Atomic_Stream*>> Open_Streams;
+
+Atomic_Stream* Stream_Of(FILE* file) {
+    for (const auto& [f, s] : Open_Streams)
+        if (f == file) return s;
+    return nullptr;
+}
+
+ssize_t Stream_Write(void* cookie, const char* data, size_t size) {
+    Atomic_Stream* s = static_cast<Atomic_Stream*>(cookie);
+    size_t done = 0;
+    while (done < size && s->error == 0) {
+        const long put = Wt_Write(s->fd, data + done, size - done);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) {
+            s->error = put < 0 && errno ? errno : EIO;
+            s->order = ++Failed_Writes;
+        }
+        else done += static_cast<size_t>(put);
+    }
+    if (done == size) return static_cast<ssize_t>(size);
+    errno = s->error;
+    return static_cast<ssize_t>(done);
+}
+
+int Stream_Seek(void* cookie, off64_t* offset, int whence) {
+    const off_t at = lseek(static_cast<Atomic_Stream*>(cookie)->fd, *offset, whence);
+    if (at < 0) return -1;
+    *offset = at;
+    return 0;
+}
+
+int Stream_Close(void* cookie) {
+    Atomic_Stream* s = static_cast<Atomic_Stream*>(cookie);
+    for (auto it = Open_Streams.begin(); it != Open_Streams.end(); ++it)
+        if (it->second == s) {
+            Open_Streams.erase(it);
+            break;
+        }
+    const int result = close(s->fd);
+    delete s;
+    return result;
+}
 
 mode_t Mode_For(const std::string& target) {
     struct stat st;
@@ -38,8 +94,13 @@ FILE* Atomic_Open_Temp(const std::string& target, const std::string& temp, const
     // Permissions that cannot be given leave those of a new file: the
     // content matters more than its mode.
     if (Wt_Fault("fchmod") == 0) fchmod(fd, Mode_For(target));
-    FILE* file = fdopen(fd, mode && *mode ? mode : "w");
+    Atomic_Stream* stream = new Atomic_Stream;
+    stream->fd = fd;
+    const cookie_io_functions_t io = {nullptr, Stream_Write, Stream_Seek, Stream_Close};
+    FILE* file = fopencookie(stream, mode && *mode ? mode : "w", io);
+    if (file) Open_Streams.emplace_back(file, stream);
     if (!file) {
+        delete stream;
         Wt_Note_Error(errno);
         close(fd);
         unlink(temp.c_str());
@@ -55,13 +116,14 @@ int Atomic_Sync(FILE* file) {
         errno = error;
         return 1;
     }
+    const Atomic_Stream* stream = Stream_Of(file);
     if (std::fflush(file) != 0 || std::ferror(file)) {
-        const int error = errno ? errno : EIO;
+        const int error = stream && stream->error ? stream->error : errno ? errno : EIO;
         Wt_Note_Error(error);
         errno = error;
         return 1;
     }
-    return Wt_Sync(fileno(file));
+    return Wt_Sync(stream ? stream->fd : fileno(file));
 }
 
 int Atomic_Commit(FILE* file, const std::string& target, bool ok) {
@@ -70,10 +132,21 @@ int Atomic_Commit(FILE* file, const std::string& target, bool ok) {
 
 int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& target, bool ok) {
     if (!file) return ATOMIC_FAILED;
-    // A write that failed on the way: the caller came here at once, so the
-    // system's reason is still in errno; flushing what is left again gives
-    // it once more where the stream kept its buffer (a full disk).
-    if (!ok && std::ferror(file)) {
+    // The reason of this file's own write that failed comes first, taken
+    // where it failed; the writes of other files meanwhile noted theirs.
+    const int caller_error = errno;
+    const int noted_before = Wt_Last_Error();
+    Last_Order = 0;
+    if (const Atomic_Stream* stream = Stream_Of(file)) {
+        Last_Order = stream->order;
+        Wt_Clear_Error();
+        Wt_Note_Error(stream->error);
+        // Abandoned by its writer without a write that failed: what the
+        // writer noted, else what it left in errno.
+        if (!ok && stream->error == 0) Wt_Note_Error(noted_before ? noted_before : caller_error);
+    } else if (!ok && std::ferror(file)) {
+        // A stream of another kind: the caller came here at once, so the
+        // system's reason is still in errno.
         const int at_failure = errno;
         errno = 0;
         std::clearerr(file);
@@ -101,11 +174,17 @@ int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& t
 
 int Atomic_Last_Error() { return Wt_Last_Error(); }
 
+unsigned long Atomic_Last_Failure_Order() { return Last_Order; }
+
 void Atomic_Note_Error(int error) { Wt_Note_Error(error); }
 
 const char* Atomic_Error_Text(int error) { return Error_Text(error); }
 
 int Atomic_Remove_Leftovers(const char* directory, const char* prefix) {
+    return Atomic_Remove_Leftovers(directory, prefix, {});
+}
+
+int Atomic_Remove_Leftovers(const char* directory, const char* prefix, const std::vector<std::string>& keep) {
     DIR* dir = opendir(directory && *directory ? directory : ".");
     if (!dir) return 0;
     const std::size_t suffix_length = std::strlen(ATOMIC_TEMP_SUFFIX);
@@ -118,6 +197,9 @@ int Atomic_Remove_Leftovers(const char* directory, const char* prefix) {
         if (n <= suffix_length || n < prefix_length) continue;
         if (std::strcmp(entry->d_name + n - suffix_length, ATOMIC_TEMP_SUFFIX) != 0) continue;
         if (prefix_length && std::strncmp(entry->d_name, prefix, prefix_length) != 0) continue;
+        bool kept = false;
+        for (const std::string& k : keep) kept = kept || k == entry->d_name;
+        if (kept) continue;
         const std::string path = base + entry->d_name;
         struct stat st;
         if (lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) continue;

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/tempfile.h"
 
@@ -24,7 +25,9 @@ std::string Atomic_Temp_Path(const std::string& target);
 // Creates the temporary file of the target for writing in the given fopen
 // mode ("w" or "wb"), first removing a leftover of an earlier run. It gets
 // the target's permissions, or those of a new file. NULL when it cannot be
-// created (nothing is left behind).
+// created (nothing is left behind). The stream writes through Wt_Write and
+// keeps the system's reason of its first write that failed, which its
+// commit reports whatever other calls did meanwhile; it has no fileno.
 FILE* Atomic_Open(const std::string& target, const char* mode);
 
 // Results of Atomic_Commit: the target holds the new content; the write
@@ -55,6 +58,12 @@ void Atomic_Note_Error(int error);
 // fail (0 when it succeeded or no number is known).
 int Atomic_Last_Error();
 
+// When the write of the stream that the last commit reported failed: its
+// place among the failed writes of the process (1 the first, 2 the next
+// ...), so that of several files written at once the one that failed
+// first is named; 0 when its failure was no write of its stream.
+unsigned long Atomic_Last_Failure_Order();
+
 // The reason of an error number as the program's messages give it (code
 // page 437): Error_Text of support/errtext.h, the one table of reasons.
 const char* Atomic_Error_Text(int error);
@@ -77,3 +86,6 @@ int Atomic_Sync(FILE* file);
 // begin with the prefix (every one for an empty prefix). Returns the number
 // removed.
 int Atomic_Remove_Leftovers(const char* directory, const char* prefix);
+// The same, keeping the temporaries of the names given (names in the
+// directory, e.g. staged files that a marker names).
+int Atomic_Remove_Leftovers(const char* directory, const char* prefix, const std::vector<std::string>& keep);

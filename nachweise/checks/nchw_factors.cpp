@@ -2,6 +2,7 @@
 // the factor rows of a check.
 #include "nachweise/checks/nchw_factors.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -126,6 +127,17 @@ void Nchw_Set_Val_File_Name(const char* name) {
 }
 
 namespace {
+// Whether the line begins with a number: the values of a table whose
+// control word is missing (a free line is text).
+bool Numbers_Without_Control_Word(const char* line) {
+    while (std::isspace(static_cast<unsigned char>(*line))) ++line;
+    if (!*line || !std::strchr("+-.0123456789", *line)) return false;
+    C_Numeric_Scope c_numbers;
+    char* end = nullptr;
+    std::strtod(line, &end);
+    return end != line && (*end == '\0' || std::isspace(static_cast<unsigned char>(*end)));
+}
+
 // The last Nchw_Scan_Val_Line refused its line; the first refused line of
 // the last read of the factor file (0: none) and the file's name.
 bool Scan_Refused = false;
@@ -211,9 +223,11 @@ void Nchw_Read_Val_File() {
         std::size_t n = std::strlen(r.line.c_str());
         while (n > 0 && r.line[n - 1] == '\r') --n;
         r.line.resize(n);
+        bool named = false;
         for (const Fakt_Table_Entry& entry : Fakt_Table_Directory) {
             if (!entry.control_word) continue;
             if (!Nchw_Scan_Val_Line(r.line.c_str(), entry.control_word, entry.values, entry.count)) continue;
+            named = true;
             if (Scan_Refused) {
                 // Where: the file and the line, on the console line after.
                 const std::string where = "Datei " + path + ", Zeile " + std::to_string(r.line_no);
@@ -225,6 +239,17 @@ void Nchw_Read_Val_File() {
                 }
             }
             break;
+        }
+        // A row of factors whose control word was deleted would leave its
+        // table at the built-in values unseen: refused as damage.
+        if (!named && Numbers_Without_Control_Word(r.line.c_str())) {
+            const std::string where = "Datei " + path + ", Zeile " + std::to_string(r.line_no);
+            const char* lines[] = {"Formatfehler in NACHWEIS.VAL: Zahlen ohne Steuerwort", where.c_str()};
+            Nchw_Send_Message(NCHW_MESSAGE_CONSOLE, nullptr, lines, 2);
+            if (Val_Damaged_Line == 0) {
+                Val_Damaged_Line = r.line_no;
+                Val_Damaged_Path = path;
+            }
         }
     }
     Text_Close(r);

@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +26,7 @@
 #include "panel/analysis.h"
 #include "panel/main.h"
 #include "panel/output_list.h"
+#include "panel/output_set.h"
 #include "panel/position_title.h"
 #include "panel/screens/launcher_message.h"
 #include "panel/screens/main_sheet.h"
@@ -166,6 +169,28 @@ std::string Permission_Text(mode_t mode) {
     return text;
 }
 
+// A word as the shell takes it whole: as it is when it holds nothing the
+// shell would read, else in single quotes.
+std::string Shell_Word(const std::string& word) {
+    bool plain = !word.empty();
+    for (unsigned char c : word) plain = plain && (std::isalnum(c) || std::strchr("_./-+,:@%", c));
+    if (plain) return word;
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// Why nothing can be written in the project directory (the working
+// directory), as the user must hear it: a read-only medium or a directory
+// this user may only read; "" when the directory is writable.
+std::string Read_Only_Directory_Reason(const std::string& directory, int error) {
+    if (error == EROFS || (access(".", W_OK) != 0 && errno == EROFS))
+        return "Das Projektverzeichnis " + directory + " liegt auf einem schreibgeschützten Datenträger."_cp;
+    if (access(".", W_OK) != 0)
+        return "In das Projektverzeichnis " + directory + " darf dieser Benutzer nicht schreiben.";
+    return "";
+}
+
 // Says why the project file's lock cannot be taken; nothing is read.
 void Show_Lock_Refused(const Lock_Failure& failure) {
     const std::string lock = Lock_File_Path(Project_File_Path);
@@ -192,12 +217,54 @@ void Show_Lock_Refused(const Lock_Failure& failure) {
             break;
         default: line = "Die Sperrdatei " + lock + " kann nicht angelegt werden: " + Error_Text(failure.error) + ".";
     }
+    // A directory nothing can be written in: that is the reason, and the
+    // way out is a copy in a directory of one's own.
+    char here[4096];
+    const std::string directory = getcwd(here, sizeof here) ? here : ".";
+    const std::string read_only =
+        failure.why == LOCK_WHY_PERMISSION ? Read_Only_Directory_Reason(directory, failure.error) : "";
+    if (!read_only.empty() && !exists) line = read_only;
     refusal.lines.push_back(line);
     if (failure.why == LOCK_WHY_LINK || failure.why == LOCK_WHY_DIRECTORY || failure.why == LOCK_WHY_NOT_FILE)
         refusal.lines.push_back(
             "Das Programm legt dort nur eine gewöhnliche Datei an; was dort steht, ist keine Sperre von ihm."_cp);
-    refusal.lines.push_back("Ohne Sperre könnte ein zweites Programm die Arbeit überschreiben: das Programm endet hier."_cp);
+    if (!read_only.empty()) {
+        if (exists) refusal.lines.push_back(read_only);
+        refusal.lines.push_back("Dort kann nichts gesichert werden: das Programm endet hier, ohne etwas zu lesen.");
+        refusal.lines.push_back("Bitte das Projekt in ein eigenes Verzeichnis kopieren und dort öffnen:"_cp);
+        const std::size_t slash = directory.find_last_of('/');
+        const std::string copy = "~/Projekte/" + Shell_Word(directory.substr(slash == std::string::npos ? 0 : slash + 1));
+        refusal.lines.push_back("mkdir -p ~/Projekte && cp -r " + Shell_Word(directory) + " " + copy +
+                                " && wandtafel-start " + copy);
+    } else {
+        refusal.lines.push_back(
+            "Ohne Sperre könnte ein zweites Programm die Arbeit überschreiben: das Programm endet hier."_cp);
+    }
     Show_Start_Refusal(refusal);
+}
+
+// A lock left by a program on another computer whose lock the file system
+// no longer holds: that program may have died with its computer, or the
+// file system keeps no locks across computers and it still runs. The user
+// decides, told which computer; true to take the lock over (default no).
+bool Ask_Take_Over_Foreign_Lock(const Lock_Holder& holder) {
+    Init_Message();
+    Set_Message_Title("Projekt gesperrt");
+    Set_Message_Symbol(MESSAGE_SYMBOL_QUESTION, 0, 0, 0);
+    std::string line = std::string("Die Projektdatei ") + Project_File_Path + " ist gesperrt vom Rechner " +
+                       holder.host + " (Prozess " + std::to_string(holder.pid) +
+                       (holder.user.empty() ? std::string() : " von " + holder.user) + ").";
+    Fill_Message(line.c_str());
+    Fill_Message("Von hier aus ist nicht zu sehen, ob das Programm dort noch läuft."_cp);
+    Fill_Message("Läuft es noch, überschriebe ein Sichern hier dessen Arbeit."_cp);
+    Fill_Message("Die Sperre übernehmen und das Projekt hier bearbeiten?"_cp);
+    Init_Grafik_Mode();
+    Init_RFont();
+    Init_Prop_Sheets();
+    const int yes = Answer_is_Yes(0);
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return yes == 1;
 }
 
 // Takes the project file's lock before anything of the project is read:
@@ -216,9 +283,18 @@ int Take_Project_Lock() {
         Show_Lock_Refused(Lock_Last_Failure());
         return PANEL_START_NO_LOCK;
     }
-    if (result == LOCK_TAKEN_STALE)
+    char this_host[256] = "";
+    if (gethostname(this_host, sizeof this_host - 1) != 0) this_host[0] = '\0';
+    if (result == LOCK_TAKEN_STALE && !holder.host.empty() && holder.host != this_host) {
+        if (!Ask_Take_Over_Foreign_Lock(holder)) {
+            // Not taken over: nothing of the project was read or written.
+            Lock_Release();
+            return PANEL_START_IN_USE;
+        }
+    } else if (result == LOCK_TAKEN_STALE) {
         PrintMessage("Die verwaiste Sperre der Projektdatei %s (Prozess %ld auf %s) wurde übernommen."_cp,
                      Project_File_Path, holder.pid, holder.host.empty() ? "?" : holder.host.c_str());
+    }
     if (!release_registered) {
         std::atexit(Lock_Release);
         release_registered = true;
@@ -295,16 +371,19 @@ int On_Frame_Close() {
 int Remove_Component_Temporaries(const char* directory) {
     char prefix[PROJECT_PATH_SIZE];
     int removed = 0;
+    // The plot files are shared by the component's lists: a staged file that
+    // the marker of any list names belongs to a set still to be completed.
+    const std::vector<std::string> named = Output_Set_Staged_Named(directory ? directory : ".");
     // Project file, output list and its PDF ("W1_01."), pictures ("W1_01_").
     for (const char* separator : {".", "_"}) {
         std::snprintf(prefix, sizeof prefix, "%s_%02d%s", Component_Id, File_Id, separator);
-        removed += Atomic_Remove_Leftovers(directory, prefix);
+        removed += Atomic_Remove_Leftovers(directory, prefix, named);
     }
     // The plot files of the drawings ("W101.SPF" .. "W103.SPF"), with the
     // complete ones of a preview that was not put in place.
     for (int n = 1; n <= 3; ++n) {
         std::snprintf(prefix, sizeof prefix, "%s%02d.SPF.", Component_Id, n);
-        removed += Atomic_Remove_Leftovers(directory, prefix);
+        removed += Atomic_Remove_Leftovers(directory, prefix, named);
     }
     return removed;
 }
@@ -408,5 +487,7 @@ int Panel_Start_Up(int argc, char** argv) {
     // window.
     Wt_Show_Held_Message_Boxes();
     Catalogue_Show_Damage();
+    // So is an output set that the recovery above could not complete.
+    Show_Output_Set_Recovery();
     return 1;
 }

@@ -14,7 +14,10 @@
 // (the usage line is printed to standard output), or EXEC missing at its second lookup
 // (nothing has been read or opened then).
 // PANEL_START_IN_USE when another program holds the project file's lock
-// (the user was told who; the program ends with PANEL_EXIT_IN_USE). The
+// (the user was told who; the program ends with PANEL_EXIT_IN_USE), and
+// when the user does not take over a lock left by a program on another
+// computer (asked, the computer named; a stale lock of this computer is
+// taken over with a line on standard output). The
 // lock is taken before anything of the project is read and held until the
 // process ends.
 // PANEL_START_NO_SCREEN when a window was asked for (WT_PRESENTER=window)
@@ -71,7 +74,9 @@ int Panel_Exit_Status();
 // output list and its PDF and the pictures ("<component>_<nn>." and
 // "<component>_<nn>_"), and those of the drawings' plot files
 // ("<component>01.SPF." .. "<component>03.SPF."). Other components' files
-// and finished files stay. Returns the number removed.
+// and finished files stay, and so does a staged file that the marker of
+// any list in the directory names (output_set.h). Returns the number
+// removed.
 int Remove_Component_Temporaries(const char* directory);
 
 // Forms Position_Title from the first line of the title file "%s_%02d.txt"

@@ -273,6 +273,11 @@ grep -qF "Bauteil »W7«, Datei 3" "$work/stderr" || fail "Verzeichnis mit einem
 # case runs in a directory of its own; the file must land below it and
 # nothing in the decoy directories.
 mkdir -p "$work/cdpath/Proj" "$work/oldpwd" "$work/cwd2/Proj"
+# A working directory reached through a symbolic link (~/aktuell ->
+# srv/2026/Haus): its ".." is srv/2026, as the system and the program see
+# it; the decoys Nachbar2 and Nachbar3 beside the link stay untouched.
+mkdir -p "$work/srv/2026/Haus" "$work/srv/2026/Nachbar3" "$work/Nachbar2" "$work/Nachbar3"
+ln -sfn srv/2026/Haus "$work/aktuell"
 while IFS='|' read -r label cwd expected args; do
   mkdir -p "$cwd"
   read -r -a argv <<<"$args"
@@ -281,14 +286,17 @@ while IFS='|' read -r label cwd expected args; do
     "$launcher" "${argv[@]}") >"$work/stdout" 2>"$work/stderr" || status=$?
   [ "$status" -eq 0 ] || fail "$label: Status $status statt 0: $(cat "$work/stderr")"
   [ -s "$cwd/$expected" ] || fail "$label: $expected nicht in $cwd gesichert: $(cat "$work/stderr")"
-  [ -z "$(find "$work/cdpath/Proj" "$work/oldpwd" -mindepth 1)" ] ||
-    fail "$label: in ein anderes Verzeichnis gesichert: $(ls -AR -- "$work/cdpath" "$work/oldpwd")"
+  [ -z "$(find "$work/cdpath/Proj" "$work/oldpwd" "$work/Nachbar2" "$work/Nachbar3" -mindepth 1)" ] ||
+    fail "$label: in ein anderes Verzeichnis gesichert: $(ls -AR -- "$work/cdpath" "$work/oldpwd" "$work/Nachbar2" "$work/Nachbar3")"
 done <<CASES
 CDPATH, Verzeichnis neu|$work/cwd1|Proj/W8_01.inp|Proj W8 1
 CDPATH, Verzeichnis vorhanden|$work/cwd2|Proj/W8_01.inp|Proj W8 1
 Verzeichnis »-«|$work/cwd3|-/W9_01.inp|- W9 1
 Verzeichnis »-« nach --|$work/cwd4|-/W9_01.inp|-- - W9 1
 Projektdatei unter CDPATH-Namen|$work/cwd5|Proj/W8_01.inp|Proj/W8_01.inp
+Arbeitsverzeichnis ein Verweis, Verzeichnis neu|$work/aktuell|../Nachbar2/W8_01.inp|../Nachbar2 W8 1
+Arbeitsverzeichnis ein Verweis, Verzeichnis vorhanden|$work/aktuell|../Nachbar3/W8_01.inp|../Nachbar3 W8 1
+Arbeitsverzeichnis ein Verweis, Projektdatei|$work/aktuell|../Nachbar3/W8_01.inp|../Nachbar3/W8_01.inp
 CASES
 
 # Without a display (and no WT_PRESENTER) the program would run unseen and

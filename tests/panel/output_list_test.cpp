@@ -18,6 +18,7 @@
 #include <cstring>
 #include <string>
 #include <iterator>
+#include <set>
 #include <vector>
 
 #include "catalogues/kind_codes.h"
@@ -434,7 +435,8 @@ TEST_F(Output_List, APreviewIsStagedAndPutInPlaceOnlyByItsFinish) {
     EXPECT_EQ(directory_.File_Count(), 2);  // the list and its PDF
 }
 
-// The sync of the file whose name begins with Full_Disk_Name fails as on a
+// The sync of the file whose name holds Full_Disk_Name (its temporary, or
+// the staged name of a plot file, "W1_03.W101.SPF.wt~") fails as on a
 // full disk; every other file is synced.
 const char* Full_Disk_Name = "";
 int Full_Disk_Sync(int fd) {
@@ -446,7 +448,7 @@ int Full_Disk_Sync(int fd) {
         target[n] = '\0';
         const char* slash = std::strrchr(target, '/');
         const char* name = slash ? slash + 1 : target;
-        if (std::strncmp(name, Full_Disk_Name, std::strlen(Full_Disk_Name)) == 0) {
+        if (std::strstr(name, Full_Disk_Name) != nullptr) {
             errno = ENOSPC;
             return -1;
         }
@@ -491,6 +493,63 @@ TEST_F(Output_List, AFullDiskLeavesTheLastPreviewWhole) {
     ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
     for (std::size_t i = 0; i < std::size(set); ++i) EXPECT_TRUE(Kit_Read_File(set[i]) != last[i]) << set[i];
     EXPECT_EQ(directory_.File_Count(), 5);
+}
+
+// A disk that fills while the set is written, at every amount of free
+// space from none to just too little: each time one message names the
+// file of the set whose write failed and the full disk (never a reason of
+// a later call, "Das Verzeichnis gibt es nicht"), the last set stays whole
+// and nothing is left behind.
+TEST_F(Output_List, AtEveryFreeSpaceTheFullDiskIsNamedWithTheFileThatFailed) {
+    Panel_Data.print_settings.print_options =
+        (1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
+    const std::vector<std::string> set = {"W1_03.oli", "W101.SPF", "W102.SPF", "W103.SPF", "W1_03.pdf"};
+    // What the new set needs: its files and the marker naming them.
+    const Panel_Record before = Panel_Data;
+    Panel_Data.header.panel_width = 312.5;
+    Panel_Data.design_table.groups[0].records[0].f_v = 9.0;
+    const Panel_Record after = Panel_Data;
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    long long needed = 200;
+    for (const std::string& name : set) needed += static_cast<long long>(Kit_Read_File(name).size());
+    // The last set, of the panel before.
+    Panel_Data = before;
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    std::vector<std::string> last;
+    for (const std::string& name : set) last.push_back(Kit_Read_File(name));
+    Panel_Data = after;
+    std::set<std::string> failing;
+    int runs = 0;
+    for (long long free = 0; free < needed - 2000; free += free < 20000 ? 997 : 4999) {
+        SCOPED_TRACE("frei " + std::to_string(free));
+        Wt_Set_Free_Space(free);
+        int result = 0;
+        const std::string said = Kit_Stderr_Of([&result] { result = Write_Output_List(); });
+        Wt_Set_Free_Space(-1);
+        ++runs;
+        ASSERT_EQ(result, OUTPUT_LIST_WRITE_ERROR) << said;
+        EXPECT_EQ(Count(said, "Die Druckliste kann nicht erzeugt werden!"), 1) << said;
+        std::string named;
+        for (const std::string& name : set)
+            if (Count(said, name + ": Der Datenträger ist voll") == 1) named = name;
+        if (Count(said, "W1_03.oli.satz: Der Datenträger ist voll") == 1) named = "W1_03.oli.satz";
+        EXPECT_FALSE(named.empty()) << said;
+        failing.insert(named);
+        for (std::size_t i = 0; i < set.size(); ++i) EXPECT_TRUE(Kit_Read_File(set[i]) == last[i]) << set[i];
+        EXPECT_EQ(directory_.File_Count(), 5);
+    }
+    EXPECT_GE(runs, 40);
+    std::string named;
+    for (const std::string& f : failing) named += f + " ";
+    // The disk filled in the list, in the plots and in the PDF.
+    EXPECT_TRUE(failing.count("W1_03.oli")) << named;
+    EXPECT_TRUE(failing.count("W101.SPF")) << named;
+    EXPECT_TRUE(failing.count("W1_03.pdf")) << named;
+    // With room the new set takes its place.
+    Wt_Set_Free_Space(needed + 100000);
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    Wt_Set_Free_Space(-1);
+    EXPECT_NE(Kit_Read_File("W1_03.oli"), last[0]);
 }
 
 // A disk that refuses the list's bytes for real (the file size limit of

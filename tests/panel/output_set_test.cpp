@@ -56,6 +56,19 @@ class Output_Set_Test : public ::testing::Test {
         if (new_count == static_cast<int>(targets_.size())) return "neu";
         return "mix";
     }
+    // Commits the staged set with the n-th rename refused (1 the marker's
+    // own, 2 the first file's ...): the marker stays, as after a kill.
+    int Commit_Refusing_Rename(const std::vector<Output_Set_File>& files, int n) {
+        Refused_Rename = n;
+        Renames = 0;
+        Wt_Set_Fault_Hook([](const char* call) { return std::strcmp(call, "rename") == 0 && ++Renames == Refused_Rename ? EIO : 0; });
+        std::string failed;
+        int error = 0;
+        const int result = Output_Set_Commit(files, marker_, &failed, &error);
+        Wt_Set_Fault_Hook(nullptr);
+        return result;
+    }
+    static inline int Refused_Rename = 0, Renames = 0;
     std::string dir_, marker_;
     std::vector<std::string> targets_;
 };
@@ -145,6 +158,95 @@ TEST_F(Output_Set_Test, ARenameRefusedAfterTheMarkerIsCompletedByTheNextStart) {
     EXPECT_EQ(Output_Set_Recover(marker_, targets_), OUTPUT_SET_COMPLETED);
     EXPECT_EQ(State(), "neu");
     EXPECT_FALSE(Kit_Exists(marker_));
+}
+
+// A staged file that a marker names but another program removed or
+// replaced: the set is never called complete. Before any file moved the
+// old set stays whole; after some moved the rest is put in place and the
+// lost file is named.
+TEST_F(Output_Set_Test, AStagedFileLostAfterTheMarkerIsNeverCountedAsDone) {
+    struct Case {
+        const char* label;
+        int failing_rename;  // 1 the marker's own, 2 the first file's ...
+        std::size_t lost;    // index of the file lost
+        bool replaced;       // replaced by another program's file, not removed
+        int result;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"vor dem ersten Umbenennen entfernt", 2, 0, false, OUTPUT_SET_ROLLED_BACK, "alt"},
+        {"vor dem ersten Umbenennen ersetzt", 2, 1, true, OUTPUT_SET_ROLLED_BACK, "alt"},
+        {"nach zwei Umbenennungen entfernt", 4, 3, false, OUTPUT_SET_INCOMPLETE, "mix"},
+        {"nach einer Umbenennung ersetzt", 3, 2, true, OUTPUT_SET_INCOMPLETE, "mix"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::vector<Output_Set_File> files = Stage();
+        ASSERT_EQ(Commit_Refusing_Rename(files, c.failing_rename), OUTPUT_SET_UNFINISHED);
+        if (c.replaced) Kit_Write_File(files[c.lost].staged, "fremd, eine andere Position");
+        else std::remove(files[c.lost].staged.c_str());
+        std::vector<std::string> lost;
+        std::vector<Output_Set_File> allowed;
+        for (const std::string& t : targets_) allowed.push_back({t, Atomic_Temp_Path(t)});
+        EXPECT_EQ(Output_Set_Recover(marker_, allowed, &lost), c.result);
+        EXPECT_EQ(lost, std::vector<std::string>{targets_[c.lost]});
+        EXPECT_EQ(State(), c.state);
+        if (c.result == OUTPUT_SET_INCOMPLETE) {
+            for (std::size_t i = 0; i < targets_.size(); ++i)
+                if (i != c.lost) {
+                    EXPECT_EQ(Kit_Read_File(targets_[i]), "neu " + targets_[i]) << i;
+                }
+        }
+        // The other program's file is never put in place nor removed.
+        if (c.replaced) {
+            EXPECT_EQ(Kit_Read_File(files[c.lost].staged), "fremd, eine andere Position");
+        } else {
+            for (const Output_Set_File& f : files) EXPECT_FALSE(Kit_Exists(f.staged)) << f.staged;
+        }
+        EXPECT_FALSE(Kit_Exists(marker_));
+        std::remove(files[c.lost].staged.c_str());
+    }
+}
+
+// The marker as a killed run leaves it, cut at every byte and garbled at
+// random: the recovery never fails to end, never takes a file outside the
+// set and, unless the marker reads as written, moves nothing.
+TEST_F(Output_Set_Test, ACutOrGarbledMarkerIsReadSafely) {
+    ASSERT_EQ(Commit_Refusing_Rename(Stage(), 2), OUTPUT_SET_UNFINISHED);
+    const std::string sound = Kit_Read_File(marker_);
+    ASSERT_NE(sound.find('\t'), std::string::npos);
+    std::vector<std::string> inputs;
+    for (std::size_t n = 0; n < sound.size(); ++n) inputs.push_back(sound.substr(0, n));
+    unsigned seed = 12345;
+    for (int k = 0; k < 300; ++k) {
+        std::string garbled = sound;
+        for (int flips = 1 + k % 4; flips > 0; --flips) {
+            seed = seed * 1103515245u + 12345u;
+            garbled[(seed >> 8) % garbled.size()] = static_cast<char>(seed >> 20);
+        }
+        inputs.push_back(garbled);
+    }
+    std::vector<Output_Set_File> allowed;
+    for (const std::string& t : targets_) allowed.push_back({t, Atomic_Temp_Path(t)});
+    for (const std::string& bytes : inputs) {
+        Stage();
+        Kit_Write_File(marker_, bytes);
+        std::vector<std::string> lost;
+        const int result = Output_Set_Recover(marker_, allowed, &lost);
+        if (bytes != sound && result != OUTPUT_SET_DAMAGED) {
+            // Garbled where it changes nothing read (a digit of a time that
+            // no longer fits reads as lost): never called complete wrongly.
+            EXPECT_TRUE(result == OUTPUT_SET_ROLLED_BACK || result == OUTPUT_SET_INCOMPLETE ||
+                        result == OUTPUT_SET_COMPLETED) << result;
+            if (result == OUTPUT_SET_COMPLETED) {
+                EXPECT_EQ(State(), "neu");
+            }
+        } else if (bytes != sound) {
+            EXPECT_EQ(State(), "alt");
+        }
+        EXPECT_FALSE(Kit_Exists(marker_));
+        EXPECT_EQ(Kit_Read_File(dir_ + "/../x"), "");
+    }
 }
 
 TEST_F(Output_Set_Test, ADamagedMarkerRenamesNothing) {

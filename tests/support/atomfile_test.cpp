@@ -63,7 +63,7 @@ TEST_F(Atomic_File, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     FILE* file = Atomic_Open(target, "w");
     ASSERT_NE(file, nullptr);
     struct stat st;
-    ASSERT_EQ(fstat(fileno(file), &st), 0);
+    ASSERT_EQ(stat(Atomic_Temp_Path(target).c_str(), &st), 0);  // the temporary being written
     EXPECT_EQ(st.st_mode & 0777, 0640u);  // the permissions of the file it replaces
     std::fputs("halb", file);
     EXPECT_EQ(Atomic_Commit(file, target, false), 1);

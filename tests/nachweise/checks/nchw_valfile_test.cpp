@@ -102,6 +102,12 @@ TEST_F(ValFile, EachLineIsTakenWholeIgnoredOrRefused) {
          "Eurocode_psi_2E", 11, {}, nullptr},
         {"a serviceability table of the annex", "Eurocode_gamma_sup1_serv: 2 2 2 2 2 2", "Eurocode_gamma_sup1_serv",
          6, {}, nullptr},
+        // The values of a table whose control word was deleted: no table
+        // takes them, and the file is damaged, not read as if whole.
+        {"the numbers of a row whose control word was deleted", "0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21",
+         "Eurocode_psi_2", 11, {}, "Formatfehler in NACHWEIS.VAL: Zahlen ohne Steuerwort"},
+        {"a gamma row without its word, indented", "   1.35 1.5 1.5 1.0 1.0 0.0", "Eurocode_gamma_sup1_serv", 6, {},
+         "Formatfehler in NACHWEIS.VAL: Zahlen ohne Steuerwort"},
         {"carriage return before the line end",
          "DIN18800_psi_H: 0.11 0.12 0.13 0.14 0.15 0.16 0.17 0.18 0.19 0.2 0.21\r", "DIN18800_psi_H", 11, PSI_A,
          nullptr},
@@ -177,8 +183,11 @@ TEST_F(ValFile, LongLinesAreReadInPiecesOf298Bytes) {
     EXPECT_EQ(std::memcmp(Nchw_Factor_Tables.DIN18800_psi_N, fakt_test::Build_Time_Tables.DIN18800_psi_N,
                           sizeof Nchw_Factor_Tables.DIN18800_psi_N),
               0);
+    // Its second piece holds numbers without a control word: refused too.
     EXPECT_EQ(Console_Lines(), (std::vector<std::string>{"Formatfehler in NACHWEIS.VAL bei Steuerwort DIN18800_psi_N:",
-                                                         "Datei " + dir_ + "/nachweis.val, Zeile 5"}));
+                                                         "Datei " + dir_ + "/nachweis.val, Zeile 5",
+                                                         "Formatfehler in NACHWEIS.VAL: Zahlen ohne Steuerwort",
+                                                         "Datei " + dir_ + "/nachweis.val, Zeile 6"}));
 }
 
 TEST_F(ValFile, MissingFileOrDirectoryIsSilent) {

@@ -410,6 +410,67 @@ TEST_F(Durable_Program, ALockThatCannotBeTakenRefusesTheStartAndSaysWhy) {
     EXPECT_EQ(Run("wait 50\n", "frei.txt"), 1);
 }
 
+// A lock file left by a program on another computer, its system lock
+// free: the user is asked, the computer named, before anything of the
+// project is read or tidied; no takes nothing over (status 4), yes edits.
+TEST_F(Durable_Program, AStaleLockOfAnotherComputerIsAskedAboutNamingIt) {
+    const std::string lock = Project("W1_01.inp.lock");
+    Kit_Write_File(Project("W1_01.inp"), Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
+    const std::string leftover = Project("W1_01.inp.wt~");
+    for (const char* answer : {"no", "yes"}) {
+        SCOPED_TRACE(answer);
+        Kit_Write_File(lock, "pid 4242\nuser jemand\nhost zeichenbuero-7\n");
+        Kit_Write_File(leftover, "halb gesichert auf dem anderen Rechner");
+        const std::string file = std::string("fremd_") + answer + ".txt";
+        const int status = Run(std::string("answer ") + answer + "\nwait 50\n", file);
+        const std::string said = Said(file);
+        EXPECT_NE(said.find("== Projekt gesperrt =="), std::string::npos) << said;
+        EXPECT_NE(said.find("gesperrt vom Rechner zeichenbuero-7 (Prozess 4242 von jemand)"), std::string::npos) << said;
+        if (std::string(answer) == "no") {
+            EXPECT_EQ(status, 4);
+            EXPECT_TRUE(Kit_Exists(leftover));  // nothing tidied away for the other computer
+        } else {
+            EXPECT_EQ(status, 1);
+            EXPECT_FALSE(Kit_Exists(leftover));
+        }
+    }
+}
+
+// A project on a read-only medium: refused (status 5) with the true reason
+// and the commands that copy it to a place of one's own, never with the
+// lock's "a second program could overwrite the work". The medium is a
+// read-only file system of a private mount namespace.
+TEST_F(Durable_Program, AProjectOnAReadOnlyMediumIsSaidPlainly) {
+    Kit_Write_File(Project("W1_01.inp"), "alt\n");
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const std::string files = Kit_Read_File(Project("W1_01.inp"));
+        if (!Mount_Small_File_System(project_, "256k").empty()) _exit(77);
+        Kit_Write_File(Project("W1_01.inp"), files);
+        if (mount(nullptr, project_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) _exit(77);
+        const int status = Run(Change + panel_test::Click_Icon(MAIN_ICON_SAVE), "nur_lesen.txt");
+        const std::string said = Said("nur_lesen.txt");
+        if (status != 5) _exit(1);
+        if (said.find("Das Projektverzeichnis " + project_ + " liegt auf einem schreibgeschützten Datenträger.") ==
+            std::string::npos)
+            _exit(2);
+        if (said.find("mkdir -p ~/Projekte && cp -r " + project_ + " ~/Projekte/projekt && wandtafel-start ~/Projekte/projekt") ==
+            std::string::npos)
+            _exit(3);
+        if (said.find("zweites Programm") != std::string::npos) _exit(4);
+        if (Kit_Read_File(Project("W1_01.inp")) != "alt\n") _exit(5);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "kein schreibgeschütztes Dateisystem ohne Rechte, die dieser Lauf nicht hat";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "Prüfung " << WEXITSTATUS(status) << " misslungen: " << Said("nur_lesen.txt");
+}
+
 // A lock file moved aside under a running program: a second program may
 // start, but the first never saves over what the second holds or wrote.
 TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
@@ -441,11 +502,21 @@ TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
     ASSERT_EQ(read(ready[0], &c, 1), 1);
     ASSERT_EQ(c, 'j');
     // While it runs, the first one's save names it and writes nothing.
+    // A copy of someone else under the first name stays as it is.
+    const std::string kept = std::string(Project_File_Path) + ".konflikt2";
+    Kit_Write_File(std::string(Project_File_Path) + ".konflikt", "fremd\n");
+    Panel_Data.header.panel_width = 333.0;  // the window's work
+    const std::string window = Project_File_Text();
     std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
     EXPECT_NE(said.find("Die Projektdatei wird nicht gesichert"), std::string::npos) << said;
     EXPECT_NE(said.find("Prozess " + std::to_string(second)), std::string::npos) << said;
     EXPECT_EQ(Kit_Read_File(Project_File_Path), first);
     EXPECT_EQ(Panel_Exit_Status(), 3);
+    // The window's work is kept beside it, named in the message.
+    EXPECT_NE(said.find("Der Stand dieses Fensters ist aufbewahrt als " + fs::absolute(kept).string()),
+              std::string::npos) << said;
+    EXPECT_EQ(Kit_Read_File(kept), window);
+    EXPECT_EQ(Kit_Read_File(std::string(Project_File_Path) + ".konflikt"), "fremd\n");
 
     // It wrote and ended: the first takes the lock again but never saves
     // over that work.
@@ -454,9 +525,14 @@ TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
     ASSERT_EQ(waitpid(second, &status, 0), second);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     for (int k = 0; k < 2; ++k) {
+        Panel_Data.header.panel_width = 340.0 + k;  // more work in the window
         said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
         EXPECT_NE(said.find("inzwischen hat ein anderes Programm die Projektdatei geändert"), std::string::npos) << said;
         EXPECT_EQ(Kit_Read_File(Project_File_Path), "Arbeit des zweiten\n");
+        // The same copy holds the newest state of the window.
+        EXPECT_NE(said.find("aufbewahrt als " + fs::absolute(kept).string()), std::string::npos) << said;
+        EXPECT_EQ(Kit_Read_File(kept), Project_File_Text());
+        EXPECT_FALSE(fs::exists(std::string(Project_File_Path) + ".konflikt3"));
     }
     Lock_Holder holder;
     ASSERT_TRUE(Lock_Parse(Kit_Read_File(lock), &holder));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "kit/files.h"
 #include "kit/state.h"
 #include "panel/main.h"
+#include "panel/output_set.h"
 #include "panel/screens/launcher_message.h"
 #include "panel/screens/startup.h"
 #include "tests/panel/panel_fixture.h"
@@ -31,6 +33,8 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rwbproc.h"
+#include "platform/tempfile.h"
+#include "support/atomfile.h"
 #include "support/gui.h"
 #include "support/psc_store.h"
 
@@ -437,6 +441,68 @@ TEST_F(Startup, RemovesTheTemporariesOfItsComponent) {
     EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Run({"wandtafel", "W1", "x", "3", "y"}), 1); }).find("wt~"),
               std::string::npos);
     for (const Case& c : cases) EXPECT_EQ(fs::exists(Work() + "/" + c.name), !c.removed) << c.name;
+}
+
+// Two positions of one component in one directory share the plot files
+// (W101.SPF ..) but each has its own list and marker. A run of W1_01 was
+// killed after its marker: the start of W1_02 leaves W1_01's staged files
+// alone, and W1_01's next start puts its whole set in place. A staged file
+// lost all the same (another tool removed it) is said, and the files of
+// the last preview stay whole.
+TEST_F(Startup, TwoPositionsOfOneComponentKeepEachOthersStagedSet) {
+    const std::vector<std::string> targets = {"W101.SPF", "W102.SPF", "W103.SPF", "W1_01.pdf", "W1_01.oli"};
+    // The set of W1_01 staged, its marker written, killed before any rename.
+    auto plant = [&] {
+        std::vector<Output_Set_File> files;
+        for (const std::string& t : targets) {
+            Kit_Write_File(t, "alt " + t);
+            const std::string staged = t.find(".SPF") != std::string::npos
+                                           ? Output_Set_Shared_Staged_Path("W1_01.oli", t)
+                                           : Atomic_Temp_Path(t);
+            Kit_Write_File(staged, "neu " + t);
+            files.push_back({t, staged});
+        }
+        static int renames;
+        renames = 0;
+        Wt_Set_Fault_Hook([](const char* call) { return std::strcmp(call, "rename") == 0 && ++renames == 2 ? EIO : 0; });
+        std::string failed;
+        int error = 0;
+        EXPECT_EQ(Output_Set_Commit(files, Output_Set_Marker_Path("W1_01.oli"), &failed, &error),
+                  OUTPUT_SET_UNFINISHED);
+        Wt_Set_Fault_Hook(nullptr);
+        return files;
+    };
+    auto contents = [&](const char* which) {
+        for (const std::string& t : targets) EXPECT_EQ(Kit_Read_File(t), std::string(which) + " " + t) << t;
+    };
+    std::vector<Output_Set_File> files = plant();
+    // W1_02's own leftover of a killed preview goes; W1_01's staged set stays.
+    Kit_Write_File(Output_Set_Shared_Staged_Path("W1_02.oli", "W101.SPF"), "Rest von W1_02");
+    EXPECT_EQ(Run({"wandtafel", "W1", "x", "2", "y"}), 1);
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    EXPECT_FALSE(fs::exists(Work() + "/" + Output_Set_Shared_Staged_Path("W1_02.oli", "W101.SPF")));
+    for (const Output_Set_File& f : files) EXPECT_TRUE(fs::exists(Work() + "/" + f.staged)) << f.staged;
+    contents("alt");
+    EXPECT_EQ(Kit_Stderr_Of([&] { EXPECT_EQ(Run({"wandtafel", "W1", "x", "1", "y"}), 1); }).find("Ausgabe"),
+              std::string::npos);
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    contents("neu");
+    EXPECT_FALSE(fs::exists(Work() + "/W1_01.oli.satz"));
+
+    // A staged plot removed by another tool after the marker was written.
+    files = plant();
+    fs::remove(Work() + "/" + files[1].staged);
+    const std::string said = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"wandtafel", "W1", "x", "1", "y"}), 1); });
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    contents("alt");
+    EXPECT_NE(said.find("== Ausgabe unvollständig =="), std::string::npos) << said;
+    EXPECT_NE(said.find("   W102.SPF"), std::string::npos) << said;
+    EXPECT_NE(said.find("die Dateien der vorigen Vorschau bleiben unverändert"), std::string::npos) << said;
+    for (const Output_Set_File& f : files) EXPECT_FALSE(fs::exists(Work() + "/" + f.staged)) << f.staged;
+    EXPECT_FALSE(fs::exists(Work() + "/W1_01.oli.satz"));
 }
 
 }  // namespace
