@@ -303,7 +303,9 @@ TEST_F(Combinations, WindKeepsTheClassOfTheAnnexInEveryBuilder) {
         // Every row with the wind in the group of its class.
         for (const Combination_Group& g : Panel_Data.design_table.groups)
             for (const Combination_Record& r : g.records)
-                if (r.used && r.factor_a[4] > 0) EXPECT_EQ(g.duration_class, k.wind_class);
+                if (r.used && r.factor_a[4] > 0) {
+                    EXPECT_EQ(g.duration_class, k.wind_class);
+                }
 
         Build_Equilibrium_Combinations();
         EXPECT_EQ(Panel_Data.load_cases[4].duration_class, k.wind_class);
