@@ -224,6 +224,10 @@ const char* Panel_Get_Error_Text(int code) {
         Spacing_Fault_Text(Panel_Data.results.spacing_fault, Error_Buffer, sizeof Error_Buffer);
         return Error_Buffer;
     }
+    if (code == PANEL_ERROR_MIN_WIDTH) {
+        Minimum_Width_Text(Error_Buffer, sizeof Error_Buffer);
+        return Error_Buffer;
+    }
     if (code == PANEL_ERROR_ZERO_CAPACITY) {
         std::snprintf(Error_Buffer, sizeof Error_Buffer, "%s", "Tragfähigkeit ist 0 - Eingaben prüfen"_cp);
         return Error_Buffer;
@@ -298,6 +302,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     }
     p.check_list.count = 0;
     std::memset(static_cast<void*>(&a.spacing_fault), 0, sizeof a.spacing_fault);
+    a.width_fault = 0;
     std::memset(static_cast<void*>(&a.connection_results[0][0]), 0, sizeof a.connection_results[0][0]);
     std::memset(static_cast<void*>(&a.connection_results[0][1]), 0, sizeof a.connection_results[0][1]);
     if (const int code = Input_Code()) return code;
@@ -407,6 +412,10 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     }
     if (total) *total = largest;
     if (code == 0 && Panel_Run_Data.analysis.zero_capacity_seen) code = PANEL_ERROR_ZERO_CAPACITY;
+    // A panel narrower than H/4 is no bracing panel: the racking check
+    // fails by that rule, every utilisation stays as computed.
+    a.width_fault = Panel_Below_Minimum_Width() ? 1 : 0;
+    if (code == 0 && a.width_fault) code = PANEL_ERROR_MIN_WIDTH;
     return code;
 }
 

@@ -90,10 +90,13 @@ int Panel_Design_Combination_Count();
 // governing the racking check are kept in results.fastener_results (with
 // results.fastener_pair); when no design combination is examined, those of
 // the design without load (pair -1, -1).
+// A panel narrower than a quarter of its height (results.width_fault) fails
+// the racking check by that rule in the same way (PANEL_ERROR_MIN_WIDTH,
+// racking.h, when no other code is returned).
 // Returns 0; 67 or 71 from the input tests (nothing computed); else the code
 // of the fastener design of the last design combination examined, or
 // PANEL_ERROR_ZERO_CAPACITY when a check met a capacity of 0 and the
-// fastener designs reported nothing.
+// fastener designs reported nothing, or PANEL_ERROR_MIN_WIDTH.
 int Compute_Panel_Checks(int group, int record, int service_group, int service_record,
                          double* total, double* racking, double* sill, double* chord,
                          double* outer_studs, double* inner_studs, double* uls_deformation,

@@ -18,16 +18,20 @@ namespace {
 
 constexpr int MAT_LVL = 19;
 
-// Values of the panel common to both checks.
+// Values of the panel common to both checks. Two sheathings are two
+// springs side by side, each with its own fasteners, spacing, joints,
+// shear modulus and thickness: the panel's slip and shear stiffnesses are
+// the sums of theirs.
 struct Panel_Stiffness {
     double W, H;       // mm
     double n;          // rib count
     double L;          // length of all fastener lines, mm
-    double K;          // mean fastener stiffness of all sheathings, N/mm
-    double G;          // mean in-plane shear modulus, kN/m²
-    double t;          // total sheathing thickness, mm
-    double a_v;        // mean fastener spacing, mm
-    double n_h, n_v;   // joints
+    int sheets;        // 1 or 2
+    double K[2];       // mean stiffness of one fastener position per sheathing, N/mm
+    double G[2];       // in-plane shear modulus per sheathing, kN/m²
+    double t[2];       // thickness per sheathing, mm
+    double a_v[2];     // fastener spacing per sheathing, mm
+    double n_h[2], n_v[2];  // joints per sheathing
     double E;          // mean modulus of studs and chords, kN/m²
     double A;          // mean section of studs and chords, mm²
     double kc90;
@@ -100,19 +104,14 @@ Panel_Stiffness Common_Values() {
     p.H = h.panel_height * 10.0;
     p.n = Panel_Rib_Count();
     p.L = p.n * p.H + 2.0 * p.W;
-    p.K = Mean_Fastener_Stiffness(0, p.n);
-    p.G = Shear_Modulus(0);
-    p.t = sv.sheathing_thickness[0];
-    p.a_v = sv.fastener_spacing[0];
-    p.n_h = std::trunc(sv.horizontal_joints[0]);
-    p.n_v = std::trunc(sv.vertical_joints[0]);
-    if (h.sheathing2_on) {
-        p.K += Mean_Fastener_Stiffness(1, p.n);
-        p.G = (p.G + Shear_Modulus(1)) / 2.0;
-        p.t += sv.sheathing_thickness[1];
-        p.a_v = (p.a_v + sv.fastener_spacing[1]) / 2.0;
-        p.n_h = std::trunc(p.n_h + sv.horizontal_joints[1]);
-        p.n_v = std::trunc(p.n_v + sv.vertical_joints[1]);
+    p.sheets = h.sheathing2_on ? 2 : 1;
+    for (int s = 0; s < p.sheets; ++s) {
+        p.K[s] = Mean_Fastener_Stiffness(s, p.n);
+        p.G[s] = Shear_Modulus(s);
+        p.t[s] = sv.sheathing_thickness[s];
+        p.a_v[s] = sv.fastener_spacing[s];
+        p.n_h[s] = std::trunc(sv.horizontal_joints[s]);
+        p.n_v[s] = std::trunc(sv.vertical_joints[s]);
     }
     const Stud_Product* product = rib_product_table ? Panel_Product(h.rib_material, h.rib_grade) : nullptr;
     const double e_rib = product ? product->e_mean : E_Mean(h.rib_material, h.rib_grade, Rib_E_Asked);
@@ -141,19 +140,37 @@ Panel_Stiffness Common_Values() {
     return p;
 }
 
-// The four terms with the design or mean values E, G, K (N/mm², N/mm) and
-// the bearing strength f; the utilisation against the limit.
-double Terms(const Panel_Stiffness& p, double F, double E, double G, double K, double f, double sigma, double limit,
-             Deformation_Result* out) {
-    const double u1 = Vm_Calc_Deflection_Slip_Term(p.W, p.H, p.n_h, p.n_v, p.a_v, K, F);
-    const double u2 = Vm_Calc_Deflection_Shear_Term(p.W, p.H, G, p.t, F);
+// Design or mean values of one sheathing: the stiffness of one fastener
+// position K (N/mm) and the shear modulus G (N/mm²).
+struct Sheathing_Stiffness {
+    double K[2], G[2];
+};
+
+// The four terms with the design or mean values E (N/mm²) and those of each
+// sheathing, and the bearing strength f; the utilisation against the
+// limit. The slip and shear terms of two sheathings are those of two
+// springs side by side: 1/u = 1/u_0 + 1/u_1 for the same force, that is
+// the stiffnesses K_s W² / (L_s a_s) and G_s t_s W / H added.
+double Terms(const Panel_Stiffness& p, double F, double E, const Sheathing_Stiffness& k, double f, double sigma,
+             double limit, Deformation_Result* out) {
+    double slip_stiffness = 0.0, shear_stiffness = 0.0;  // N/mm
+    bool formed = p.sheets >= 1;
+    for (int s = 0; s < p.sheets; ++s) {
+        // Each term of unit force is the compliance of the sheathing.
+        const double slip = Vm_Calc_Deflection_Slip_Term(p.W, p.H, p.n_h[s], p.n_v[s], p.a_v[s], k.K[s], 1.0);
+        const double shear = Vm_Calc_Deflection_Shear_Term(p.W, p.H, k.G[s], p.t[s], 1.0);
+        formed = formed && k.K[s] > 0 && k.G[s] > 0 && p.t[s] > 0 && p.a_v[s] > 0 && slip > 0 && shear > 0;
+        if (slip > 0) slip_stiffness += 1.0 / slip;
+        if (shear > 0) shear_stiffness += 1.0 / shear;
+    }
+    const double u1 = slip_stiffness > 0 ? F / slip_stiffness : 0.0;
+    const double u2 = shear_stiffness > 0 ? F / shear_stiffness : 0.0;
     const double u3 = Vm_Calc_Deflection_Stud_Term(p.W, p.H, E, p.A, F);
     // Indentation of the sill, taken as millimetres like the others.
     const double u4 = Vm_Calc_Deflection_Support_Term(p.W, p.H, 1.0, sigma, p.kc90, f, 1.0);
     const double u = u1 + u2 + u3 + u4;
     double utilisation = u / limit;
-    const bool formed = K > 0 && G > 0 && E > 0 && p.A > 0 && p.t > 0 && p.a_v > 0 && f > 0 && p.kc90 > 0 &&
-                        p.W > 0 && p.H > 0 && std::isfinite(utilisation);
+    formed = formed && E > 0 && p.A > 0 && f > 0 && p.kc90 > 0 && p.W > 0 && p.H > 0 && std::isfinite(utilisation);
     if (!formed) {
         Panel_Mark_Zero_Capacity();
         utilisation = PANEL_UTILISATION_UNDEFINED;
@@ -161,9 +178,11 @@ double Terms(const Panel_Stiffness& p, double F, double E, double G, double K, d
     const double stiffness = formed && u != 0 ? F / u : 0.0;
     *out = Deformation_Result{formed ? u1 : 0.0, formed ? u2 : 0.0, formed ? u3 : 0.0, formed ? u4 : 0.0,
                               utilisation,       F,                 formed ? u : 0.0,  E,
-                              G,                 limit,             K,                 p.A,
+                              k.G[0],            limit,             k.K[0],            p.A,
                               1.0,               sigma,             p.clear_distance,  p.kc90,
-                              f,                 std::isfinite(stiffness) ? stiffness : 0.0};
+                              f,                 std::isfinite(stiffness) ? stiffness : 0.0,
+                              p.sheets,          {k.K[0], k.K[1]},  {k.G[0], k.G[1]},  {p.a_v[0], p.a_v[1]},
+                              {p.t[0], p.t[1]}};
     return utilisation;
 }
 
@@ -174,12 +193,16 @@ double Compute_ULS_Deformation(int group, int record, Deformation_Result* out) {
     const Combination_Record& c = Panel_Data.design_table.groups[group].records[record];
     const Panel_Stiffness p = Common_Values();
     const double* gm = Panel_Data.gamma_m;
-    const double gamma = Panel_Data.header.sheathing2_on ? (gm[0] + gm[1] + gm[2]) / 3.0 : (gm[0] + gm[2]) / 2.0;
+    // Each sheathing with the mean of its own gamma_M and that of the ribs.
+    Sheathing_Stiffness k{};
+    for (int s = 0; s < p.sheets; ++s) {
+        const double gamma = (gm[s] + gm[2]) / 2.0;
+        k.G[s] = gamma > 0 ? p.G[s] / (gamma * 1000.0) : 0.0;
+        k.K[s] = gamma > 0 ? 2.0 / 3.0 / gamma * p.K[s] : 0.0;
+    }
     const double E = gm[2] > 0 ? p.E / (gm[2] * 1000.0) : 0.0;
-    const double G = gamma > 0 ? p.G / (gamma * 1000.0) : 0.0;
-    const double K = gamma > 0 ? 2.0 / 3.0 / gamma * p.K : 0.0;
     const double f = gm[2] > 0 ? p.fc90_k / gm[2] / 1000.0 : 0.0;
-    return Terms(p, std::fabs(c.f_v) * 1000.0, E, G, K, f, c.mean_sill_stress, p.H / 100.0, out);
+    return Terms(p, std::fabs(c.f_v) * 1000.0, E, k, f, c.mean_sill_stress, p.H / 100.0, out);
 }
 
 double Compute_SLS_Deformation(int group, int record, Deformation_Result* out) {
@@ -192,5 +215,10 @@ double Compute_SLS_Deformation(int group, int record, Deformation_Result* out) {
     Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
                                h.inner_rib_width * 10.0, h.member_depth * 10.0, &a_l, &a_r, nullptr);
     const double sigma = p.W > 0 && a_l + a_r > 0 ? (p.H * F / p.W) / ((a_l + a_r) / 2.0) : 0.0;
-    return Terms(p, F, p.E / 1000.0, p.G / 1000.0, p.K, p.fc90_k / 1000.0, sigma, p.H / 150.0, out);
+    Sheathing_Stiffness k{};
+    for (int s = 0; s < p.sheets; ++s) {
+        k.G[s] = p.G[s] / 1000.0;
+        k.K[s] = p.K[s];
+    }
+    return Terms(p, F, p.E / 1000.0, k, p.fc90_k / 1000.0, sigma, p.H / 150.0, out);
 }

@@ -2,8 +2,12 @@
 // of fastener slip, sheathing shear, stud strain and sill indentation:
 // with design stiffnesses against H/100 ("Verformung Tragfähigkeit") and
 // with mean stiffnesses against H/150 ("Verformung Gebrauchstauglichkeit").
-// The fastener stiffnesses are those of the last fastener design. A
-// stiffness of 0 gives PANEL_UTILISATION_UNDEFINED and marks the run.
+// The fastener stiffnesses are those of the last fastener design. Two
+// sheathings are two springs side by side, each with its own fasteners,
+// spacing, joints, shear modulus and thickness (and at the ultimate limit
+// state the mean of its own gamma_M and that of the ribs): their slip and
+// shear stiffnesses add up. A stiffness of 0 gives
+// PANEL_UTILISATION_UNDEFINED and marks the run.
 #pragma once
 
 #include "panel/paneldata.h"

@@ -34,6 +34,7 @@
 #include "panel/output_set.h"
 #include "panel/plots.h"
 #include "panel/projfile.h"
+#include "panel/racking.h"
 #include "panel/rib_layout.h"
 #include "panel/result_tables.h"
 #include "panel/verdict.h"
@@ -143,9 +144,9 @@ void Racking_Header(FILE* file, Status& st, const Racking_Result& r) {
     if (Panel_Data.header.sheathing2_on)
         st += Oli_Paragraph(
             file,
-            "%s = %.2lf, f╬\\vk1╬r = %.1lf N/mm╬/2╬r, f╬\\ck1╬r = %.1lf N/mm╬/2╬r, f╬\\vk2╬r = %.0lf N/mm╬/2╬r, f╬\\ck2╬r = %.0lf N/mm╬/2╬r, k╬\\v1╬r = %.2lf, k╬\\v2╬r = %.2lf"_cp,
-            "γ"_cp, Panel_Data.gamma_m[0], r.sheathing[0].f_v_k / 1000.0, r.sheathing[0].f_c_k / 1000.0,
-            r.sheathing[1].f_v_k / 1000.0, r.sheathing[1].f_c_k / 1000.0, a.kv1, a.kv2);
+            "%s╬\\M,1╬r = %.2lf, %s╬\\M,2╬r = %.2lf, f╬\\vk1╬r = %.1lf N/mm╬/2╬r, f╬\\ck1╬r = %.1lf N/mm╬/2╬r, f╬\\vk2╬r = %.1lf N/mm╬/2╬r, f╬\\ck2╬r = %.1lf N/mm╬/2╬r, k╬\\v1╬r = %.2lf, k╬\\v2╬r = %.2lf"_cp,
+            "γ"_cp, Panel_Data.gamma_m[0], "γ"_cp, Panel_Data.gamma_m[1], r.sheathing[0].f_v_k / 1000.0,
+            r.sheathing[0].f_c_k / 1000.0, r.sheathing[1].f_v_k / 1000.0, r.sheathing[1].f_c_k / 1000.0, a.kv1, a.kv2);
     else
         st += Oli_Paragraph(
             file,
@@ -174,9 +175,40 @@ void Racking_Sheathing_Lines(FILE* file, Status& st, const Racking_Result& r, in
         st += Oli_Paragraph(file, "%sd╬r = %.0lf N, f╬\\vd╬r = %.2lf N/mm╬/2╬r, f╬\\cd╬r = %.2lf N/mm╬/2╬r"_cp,
                             symbol, r.sheathing[s].fastener_rd, r.sheathing[s].f_v_d, r.sheathing[s].f_c_d);
     }
-    st += Oli_Paragraph(file, "f╬\\v0d╬r = %.2lf N/mm (%s), f╬\\v90d╬r = %.2lf N/mm (%s)"_cp,
-                        r.sheathing[s].capacity_h, Mode_Text(r.mode_h[s]), r.sheathing[s].capacity_v,
+    // A seismic combination: the gamma_M the value was taken with.
+    if (r.seismic && r.seismic_factor[s] != 1.0)
+        st += Oli_Paragraph(
+            file, "Erdbeben: %sd╬r mit %s╬\\M,A╬r = %.2lf statt %s╬\\M╬r = %.2lf, also %sd╬r ∙ %.2lf / %.2lf"_cp, symbol,
+            "γ"_cp, r.gamma_m_accidental, "γ"_cp, r.gamma_m_design[s], symbol, r.gamma_m_design[s],
+            r.gamma_m_accidental);
+    else if (r.seismic)
+        st += Oli_Paragraph(file, "Erdbeben: %sd╬r mit %s╬\\M╬r der Bemessung des Verbindungsmittels (%.2lf)"_cp,
+                            symbol, "γ"_cp, r.gamma_m_design[s]);
+    // The reduction at a horizontal joint of a short panel, where it was made.
+    const char* reduced = r.joint_reduction[s] ? ", durch 1.2 geteilt"_cp : "";
+    st += Oli_Paragraph(file, "f╬\\v0d╬r = %.2lf N/mm (%s%s), f╬\\v90d╬r = %.2lf N/mm (%s)"_cp,
+                        r.sheathing[s].capacity_h, Mode_Text(r.mode_h[s]), reduced, r.sheathing[s].capacity_v,
                         Mode_Text(r.mode_v[s]));
+}
+
+// The combined capacities of two sheathings with the rule and its factor:
+// alike sheathings add up; different ones max + beta min, beta chosen by
+// the ratio rho of their K_ser / a_v under the annex.
+void Combined_Capacity_Lines(FILE* file, Status& st, const Racking_Result& r) {
+    if (r.combination_factor == 1.0) {
+        st += Oli_Paragraph(
+            file, "⇒ Gesamtbeanspruchbarkeit gleicher Beplankungen f╬\\1╬r + f╬\\2╬r: f╬\\v0d╬r = %.2lf N/mm, f╬\\v90d╬r = %.2lf N/mm"_cp,
+            r.capacity_h_total, r.capacity_v_total);
+        return;
+    }
+    char why[96] = "";
+    if (Vm_Annex_EC5 && r.stiffness_ratio > 0)
+        std::snprintf(why, sizeof why, " (%s = (K╬\\ser,1╬r/a╬\\v,1╬r) / (K╬\\ser,2╬r/a╬\\v,2╬r) = %.2f)"_cp, "ρ"_cp,
+                      r.stiffness_ratio);
+    st += Oli_Paragraph(
+        file,
+        "⇒ Gesamtbeanspruchbarkeit max(f╬\\1╬r, f╬\\2╬r) + %s min(f╬\\1╬r, f╬\\2╬r) mit %s = %.2lf%s: f╬\\v0d╬r = %.2lf N/mm, f╬\\v90d╬r = %.2lf N/mm"_cp,
+        "β"_cp, "β"_cp, r.combination_factor, why, r.capacity_h_total, r.capacity_v_total);
 }
 
 void Racking_Lines(FILE* file, Status& st, const Racking_Result& r) {
@@ -194,19 +226,23 @@ void Racking_Lines(FILE* file, Status& st, const Racking_Result& r) {
     Racking_Sheathing_Lines(file, st, r, 0);
     if (Panel_Data.header.sheathing2_on) {
         Racking_Sheathing_Lines(file, st, r, 1);
-        st += Oli_Paragraph(
-            file, "⇒ Gesamtbeanspruchbarkeit: f╬\\v0d╬r = %.2lf N/mm, f╬\\v90d╬r = %.2lf N/mm"_cp,
-            r.capacity_h_total, r.capacity_v_total);
+        Combined_Capacity_Lines(file, st, r);
     }
-    // A spacing or edge-distance problem fails the check by its rule,
-    // whatever the capacities give; the utilisation is shown all the same.
+    // A spacing or edge-distance problem, or a panel narrower than H/4,
+    // fails the check by its rule, whatever the capacities give; the
+    // utilisation is shown all the same.
     const bool spaced = r.spacing.code != 0;
     if (spaced) {
         char reason[240];
         Spacing_Fault_Text(r.spacing, reason, sizeof reason);
         st += Oli_Paragraph(file, "%s", reason);
     }
-    const bool met = u <= MET_LIMIT && !spaced;
+    if (r.width_fault) {
+        char reason[240];
+        Minimum_Width_Text(reason, sizeof reason);
+        st += Oli_Paragraph(file, "%s", reason);
+    }
+    const bool met = u <= MET_LIMIT && !spaced && !r.width_fault;
     // U90 is formed only where the vertical loads go through the sheathing.
     char u90_text[32];
     if (u90 < 0)
@@ -286,20 +322,39 @@ void Stud_Lines(FILE* file, Status& st, const Stud_Result& r) {
     st += Write_Utilisation_Line(file, r.utilisation);
 }
 
+// " je Position aus 2 Verbindungsmitteln": the stiffness of sheathing s is
+// that of one position of n fasteners side by side; "" for one row.
+std::string Position_Label(int s) {
+    const int rows = static_cast<int>(Panel_Data.fastener_codes.fastener_rows[s]) + 1;
+    if (rows < 2) return std::string();
+    char text[64];
+    std::snprintf(text, sizeof text, " je Position aus %d Verbindungsmitteln", rows);
+    return text;
+}
+
 // The slip modulus the deformation uses: at the ultimate limit state the
 // design value 2/3 K_ser / gamma_M, at serviceability the mean K_ser; for
-// staples the rule of the whole staple.
+// staples the rule of the whole staple. Two sheathings are two springs
+// side by side: each with its own K, a_v, G and t, the sums of their
+// stiffnesses as the formula line says.
 void Slip_Modulus_Lines(FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
-    if (ultimate)
+    const char* modulus = ultimate ? "K╬\\u,d╬r = 2/3 K╬\\ser╬r / γ╬\\M╬r"_cp : "K╬\\ser╬r"_cp;
+    if (r.sheathings == 2) {
+        st += Oli_Paragraph(file, "k╬\\c90╬r = %.2lf, A╬\\r╬r = %.1lf mm╬/2╬r, l╬\\1╬r = %.0lf mm, u╬\\zul╬r = %.1lf mm"_cp,
+                            r.kc90, r.area, r.clear_distance, r.limit);
+        for (int s = 0; s < 2; ++s)
+            st += Oli_Paragraph(
+                file, "Beplankung %d: %s = %.1lf N/mm%s, a╬\\v╬r = %.0lf mm, G = %.1lf N/mm╬/2╬r, t = %.1lf mm"_cp, s + 1,
+                modulus, r.sheathing_stiffness[s], Position_Label(s).c_str(), r.sheathing_spacing[s],
+                r.sheathing_g_modulus[s], r.sheathing_thickness[s]);
         st += Oli_Paragraph(
-            file,
-            "K╬\\u,d╬r = 2/3 K╬\\ser╬r / %s╬\\M╬r = %.1lf N/mm, k╬\\c90╬r = %.2lf, A╬\\r╬r = %.1lf mm╬/2╬r, l╬\\1╬r = %.0lf mm, u╬\\zul╬r = %.1lf mm"_cp,
-            "γ"_cp, r.stiffness, r.kc90, r.area, r.clear_distance, r.limit);
-    else
+            file, "%s",
+            "Zwei Beplankungen als Federn nebeneinander: u╬\\k╬r = F / ∑ (K╬\\i╬r B╬/2╬r / (L╬\\i╬r a╬\\v,i╬r)), u╬\\G╬r = F H / (B ∑ G╬\\i╬r t╬\\i╬r)"_cp);
+    } else {
         st += Oli_Paragraph(
-            file,
-            "K╬\\ser╬r = %.1lf N/mm, k╬\\c90╬r = %.2lf, A╬\\r╬r = %.1lf mm╬/2╬r, l╬\\1╬r = %.0lf mm, u╬\\zul╬r = %.1lf mm"_cp,
-            r.stiffness, r.kc90, r.area, r.clear_distance, r.limit);
+            file, "%s = %.1lf N/mm%s, k╬\\c90╬r = %.2lf, A╬\\r╬r = %.1lf mm╬/2╬r, l╬\\1╬r = %.0lf mm, u╬\\zul╬r = %.1lf mm"_cp,
+            modulus, r.stiffness, Position_Label(0).c_str(), r.kc90, r.area, r.clear_distance, r.limit);
+    }
     const Fastener_Codes& fc = Panel_Data.fastener_codes;
     const bool staples = fc.fastener_kind[0] == VMKAT_STAPLE ||
                          (Panel_Data.header.sheathing2_on && fc.fastener_kind[1] == VMKAT_STAPLE);
@@ -315,9 +370,13 @@ void Slip_Modulus_Lines(FILE* file, Status& st, const Deformation_Result& r, boo
 
 void Deformation_Header(FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
     Slip_Modulus_Lines(file, st, r, ultimate);
-    st += Oli_Paragraph(
-        file, "G╬\\mean╬r = %.1lf N/mm╬/2╬r, E╬\\0,mean╬r = %.1lf N/mm╬/2╬r, f╬\\c90╬r = %.2lf N/mm╬/2╬r"_cp,
-        r.g_modulus, r.e_modulus, r.bearing_strength);
+    if (r.sheathings == 2)
+        st += Oli_Paragraph(file, "E╬\\0,mean╬r = %.1lf N/mm╬/2╬r, f╬\\c90╬r = %.2lf N/mm╬/2╬r"_cp, r.e_modulus,
+                            r.bearing_strength);
+    else
+        st += Oli_Paragraph(
+            file, "G╬\\mean╬r = %.1lf N/mm╬/2╬r, E╬\\0,mean╬r = %.1lf N/mm╬/2╬r, f╬\\c90╬r = %.2lf N/mm╬/2╬r"_cp,
+            r.g_modulus, r.e_modulus, r.bearing_strength);
 }
 
 // Where u_v comes from: the compression of the sill under the bearing
@@ -539,21 +598,29 @@ int Write_Anchor_Chapters(FILE* file) {
     return st.result;
 }
 
-// After a spacing or edge-distance problem the panel fails by that rule,
-// whatever its utilisations: the summary gives the largest one and the
-// rule. true when written.
+// After a spacing or edge-distance problem, or for a panel narrower than
+// H/4, the panel fails by that rule, whatever its utilisations: the
+// summary gives the largest one and the rule. true when written.
 // Without a loaded combination there is no utilisation to give.
 bool Write_Spacing_Summary(FILE* file, Status& st, double total, bool loaded) {
     const Spacing_Fault& fault = Panel_Data.results.spacing_fault;
-    if (fault.code == 0) return false;
+    if (fault.code == 0 && !Panel_Data.results.width_fault) return false;
+    std::string reasons;
     char reason[240];
-    Spacing_Fault_Text(fault, reason, sizeof reason);
+    if (fault.code != 0) {
+        Spacing_Fault_Text(fault, reason, sizeof reason);
+        reasons = reason;
+    }
+    if (Panel_Data.results.width_fault) {
+        Minimum_Width_Text(reason, sizeof reason);
+        reasons += (reasons.empty() ? "" : "; ") + std::string(reason);
+    }
     char number[64] = "";
     assert(std::isfinite(total));
     OLI_Format_Number(number, sizeof number, total, 2);
     const std::string head = loaded ? "Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp + std::string(number) + "; "
                                     : std::string("Keine Lastkombinationen; ");
-    st += Oli_Paragraph_Keep(file, (head + reason + " ⇒ ╬bNachweis nicht erfüllt╬r"_cp).c_str(), 0);
+    st += Oli_Paragraph_Keep(file, (head + reasons + " ⇒ ╬bNachweis nicht erfüllt╬r"_cp).c_str(), 0);
     return true;
 }
 
@@ -774,9 +841,10 @@ int Begin_Output_Set(Staged_Set* set) {
     double u[7] = {0, 0, 0, 0, 0, 0, 0};
     const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4],
                                           &u[5], &u[6]);
-    // A fastener spacing below the minimum is shown as a failed racking
-    // check in the list; every other code leaves no list.
-    if (code != 0 && code != PANEL_ERROR_SPACING) return code;
+    // A fastener spacing below the minimum, or a panel narrower than H/4,
+    // is shown as a failed racking check in the list; every other code
+    // leaves no list.
+    if (code != 0 && code != PANEL_ERROR_SPACING && code != PANEL_ERROR_MIN_WIDTH) return code;
     int error = 0;
     const std::string failed = Stage_Output_Set(total, set, &error);
     if (!failed.empty()) {

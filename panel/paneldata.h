@@ -237,6 +237,24 @@ struct Racking_Result {
     // The first spacing or edge-distance problem of the sheathing fasteners
     // (code 0: none); the check then fails whatever the ratios say.
     Spacing_Fault spacing;
+    // 1 when the panel is narrower than H/4 (text 75): it fails as bracing
+    // whatever the ratios say.
+    int width_fault;
+    // 1 where capacity_h of the sheathing was divided by 1.2 (horizontal
+    // joint and W <= H/2).
+    int joint_reduction[2];
+    // Two sheathings of different kind: the share beta of the weaker one
+    // and, under the annex, the ratio rho of their K_ser / a_v that chose
+    // it (0 without); alike sheathings add up (beta 1).
+    double combination_factor;
+    double stiffness_ratio;
+    // A seismic combination: the gamma_M the fastener designs took and
+    // gamma_M,A of the accidental situation; each sheathing's fastener
+    // value is scaled by gamma_M / gamma_M,A (factor 1 otherwise).
+    int seismic;
+    double gamma_m_design[2];
+    double gamma_m_accidental;
+    double seismic_factor[2];
 };
 
 // Sill pressure ("Schwellenpressung"). Stresses N/mm², forces N, areas mm².
@@ -313,6 +331,13 @@ struct Deformation_Result {
     double kc90;
     double bearing_strength;  // N/mm²
     double panel_stiffness;   // F/u, N/mm; 0 when u is 0 (printed "---")
+    // Each sheathing as one spring of those side by side (index 1 only
+    // with two sheathings); stiffness and g_modulus above are sheathing 1's.
+    int sheathings;                  // 1 or 2
+    double sheathing_stiffness[2];   // K of one fastener position (n fasteners), N/mm
+    double sheathing_g_modulus[2];   // G, N/mm²
+    double sheathing_spacing[2];     // a_v, mm
+    double sheathing_thickness[2];   // t, mm
 };
 
 // Results of the last analysis; they live until the next run overwrites
@@ -337,6 +362,10 @@ struct Analysis_Results {
     Deformation_Result uls_deformation[PANEL_GROUPS][PANEL_GROUP_RECORDS];  // design_table
     Deformation_Result sls_deformation[PANEL_GROUPS][PANEL_GROUP_RECORDS];  // service_table
     Spacing_Fault spacing_fault;       // of the last design combination, code 0 for none
+    // 1 when the panel is narrower than a quarter of its height (text 75 of
+    // the connection library, PANEL_ERROR_MIN_WIDTH): the racking check
+    // fails by that rule, its utilisations are shown all the same.
+    int width_fault;
 };
 
 struct Panel_Record {

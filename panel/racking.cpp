@@ -8,6 +8,7 @@
 
 #include "catalogues/holzgueten.h"
 #include "connections/vm_panel.h"
+#include "connections/vm_texts.h"
 #include "panel/analysis.h"
 #include "panel/matfactors.h"
 #include "panel/rib_layout.h"
@@ -64,26 +65,58 @@ double Design_Strength(double f_k, double k_mod, double gamma) {
     return std::isfinite(f) ? f : 0.0;
 }
 
+// The values of two free materials that the checks read (not the name).
+bool Same_Free_Material(const Free_Material_Record& a, const Free_Material_Record& b) {
+    const auto same = [](const double* x, const double* y, int n) { return std::equal(x, x + n, y); };
+    return a.material_kind == b.material_kind && same(a.e_mean, b.e_mean, 4) && same(a.g_mean, b.g_mean, 4) &&
+           a.density == b.density && same(a.f_m_k, b.f_m_k, 4) && same(a.f_t_k, b.f_t_k, 4) &&
+           same(a.f_c_k, b.f_c_k, 4) && same(a.f_v_k, b.f_v_k, 4) && same(&a.k_mod[0][0], &b.k_mod[0][0], 15) &&
+           same(a.k_def, b.k_def, 3) && a.gamma_m == b.gamma_m && same(a.embedding_coeffs, b.embedding_coeffs, 4) &&
+           a.embedding_formula == b.embedding_formula;
+}
+
+// Two sheathings add up fully only when they are of the same kind and
+// dimensions and fastened alike: material and grade (a free material with
+// the same values), thickness, fastener kind, diameter, length and
+// spacing. Any difference takes the rule of different sheathings.
 bool Sheathings_Alike() {
     const Sheathing_Ints& si = Panel_Data.sheathing_ints;
     const Sheathing_Values& sv = Panel_Data.sheathing_values;
     const Fastener_Codes& fc = Panel_Data.fastener_codes;
+    const bool free = si.sheathing_material[0] == PANEL_FREE_MATERIAL;
     return si.sheathing_material[0] == si.sheathing_material[1] &&
            si.sheathing_grade[0] == si.sheathing_grade[1] &&
+           (!free || Same_Free_Material(Panel_Data.free_materials[0], Panel_Data.free_materials[1])) &&
+           sv.sheathing_thickness[0] == sv.sheathing_thickness[1] &&
            fc.fastener_kind[0] == fc.fastener_kind[1] &&
            sv.fastener_diameter[0] == sv.fastener_diameter[1] &&
-           sv.fastener_length[0] == sv.fastener_length[1];
+           sv.fastener_length[0] == sv.fastener_length[1] &&
+           sv.fastener_spacing[0] == sv.fastener_spacing[1] &&
+           fc.fastener_rows[0] == fc.fastener_rows[1];
 }
 
-// Share β of the weaker sheathing of two different ones.
-double Second_Sheathing_Share() {
+// Share β of the weaker sheathing of two different ones; *rho the ratio of
+// their K_ser / a_v under the annex (0 when it cannot be formed or without
+// an annex).
+double Second_Sheathing_Share(double* rho) {
+    *rho = 0.0;
     if (!Vm_Annex_EC5) return 0.8;
     const Analysis_Results& a = Panel_Data.results;
     const double* spacing = Panel_Data.sheathing_values.fastener_spacing;
     const double k0 = a.connection_results[0][1].k_ser, k1 = a.connection_results[1][1].k_ser;
     if (!(spacing[0] > 0) || !(spacing[1] > 0) || !(k1 > 0)) return 0.5;
-    const double rho = (k0 / spacing[0]) / (k1 / spacing[1]);
-    return rho > 0.9 && rho < 1.1 ? 0.75 : 0.5;
+    *rho = (k0 / spacing[0]) / (k1 / spacing[1]);
+    return *rho > 0.9 && *rho < 1.1 ? 0.75 : 0.5;
+}
+
+// gamma_M the fastener design of sheathing s took: that of the member
+// design with the smallest F_v,Rd.
+double Design_Gamma(int s) {
+    const Vm_Result* r = Panel_Data.results.connection_results[s];
+    int least = 0;
+    for (int k = 1; k < 4; ++k)
+        if (r[k].f_v_rd < r[least].f_v_rd) least = k;
+    return r[least].gamma_m_pin;
 }
 
 double Combined(double r0, double r1, bool alike, double beta) {
@@ -106,11 +139,19 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
 
     Set_Group_Kmod(g);
     const int last = h.sheathing2_on ? 1 : 0;
+    out->seismic = c.seismic ? 1 : 0;
+    out->gamma_m_accidental = Vm_Annex_EC5 ? Vm_Annex_EC5->gamma_m_accidental : 0.0;
     for (int s = 0; s <= last; ++s) {
         double v = 9.99e52;
         for (int k = 0; k < 4; ++k) v = std::min(v, a.connection_results[s][k].f_v_rd);
-        if (s == 0 && Vm_Annex_EC5 && c.seismic)
-            v *= Vm_Annex_EC5->gamma_m_steel_in_connections * Vm_Annex_EC5->gamma_m_accidental;
+        // A seismic combination under the annex: each sheathing's fastener
+        // value with gamma_M,A of the accidental situation in place of the
+        // gamma_M its design took (the design-value method takes 1 there).
+        out->gamma_m_design[s] = Design_Gamma(s);
+        out->seismic_factor[s] = 1.0;
+        if (Vm_Annex_EC5 && c.seismic && out->gamma_m_design[s] > 0 && out->gamma_m_accidental > 0)
+            out->seismic_factor[s] = out->gamma_m_design[s] / out->gamma_m_accidental;
+        v *= out->seismic_factor[s];
         const Sheathing_Strengths k = In_Plane_Strengths(s);
         const double k_s = s == 0 ? group.kmod_sheathing1 : group.kmod_sheathing2;
         const double gamma = Panel_Data.gamma_m[s];
@@ -122,8 +163,8 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
         double r_h = Vm_Calc_Racking_Capacity(v, f_v_d, f_t_d, t, a.kv1, a.kv2, sv.fastener_spacing[s], a_r,
                                               W, H, &out->mode_h[s], &out->h_fastener[s],
                                               &out->h_shear[s], &out->h_buckling[s]);
-        const bool reduce = !Vm_Annex_EC5 || Vm_Annex_EC5->use_na20_reduction;
-        if (reduce && sv.horizontal_joints[s] > 0 && W <= H / 2 && r_h > 0) r_h *= 0.8333333333333334;
+        out->joint_reduction[s] = Racking_Joint_Reduction(s) && r_h > 0;
+        if (out->joint_reduction[s]) r_h *= 0.8333333333333334;
         const double r_v = Vm_Calc_Racking_Capacity_K20(v, f_c_d, t, a.kv2, sv.fastener_spacing[s], a_r,
                                                         &out->mode_v[s], &out->v_fastener[s],
                                                         &out->v_shear[s], &out->v_buckling[s]);
@@ -138,9 +179,14 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
     }
 
     double r_h = out->sheathing[0].capacity_h, r_v = out->sheathing[0].capacity_v;
+    out->combination_factor = 0.0;
+    out->stiffness_ratio = 0.0;
     if (h.sheathing2_on) {
         const bool alike = Sheathings_Alike();
-        const double beta = alike ? 1.0 : Second_Sheathing_Share();
+        double rho = 0.0;
+        const double beta = alike ? 1.0 : Second_Sheathing_Share(&rho);
+        out->combination_factor = beta;
+        out->stiffness_ratio = rho;
         r_h = Combined(out->sheathing[0].capacity_h, out->sheathing[1].capacity_h, alike, beta);
         r_v = Combined(out->sheathing[0].capacity_v, out->sheathing[1].capacity_v, alike, beta);
     }
@@ -190,6 +236,7 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
     // whatever the capacities say; the ratios stay as computed, so that the
     // governing combination is still the most loaded one.
     out->spacing = a.spacing_fault;
+    out->width_fault = Panel_Below_Minimum_Width() ? 1 : 0;
     out->capacity_h_total = r_h;
     out->capacity_v_total = r_v;
     out->racking_ratio = u_h;
@@ -197,6 +244,26 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
     out->utilisation = u;
     assert(std::isfinite(u) && std::isfinite(u_h) && std::isfinite(u_v));
     return u;
+}
+
+bool Panel_Below_Minimum_Width() {
+    const Panel_Header& h = Panel_Data.header;
+    return h.panel_width > 0 && h.panel_height > 0 && h.panel_width < h.panel_height / 4.0;
+}
+
+void Minimum_Width_Text(char* out, int size) {
+    if (!out || size <= 0) return;
+    const Panel_Header& h = Panel_Data.header;
+    const char* rule = Vm_Get_Error_Text(PANEL_ERROR_MIN_WIDTH);
+    std::snprintf(out, static_cast<std::size_t>(size), "%s: B = %.1f cm < H/4 = %.1f cm", rule ? rule : "",
+                  h.panel_width, h.panel_height / 4.0);
+}
+
+bool Racking_Joint_Reduction(int s) {
+    if (s < 0 || s > 1) return false;
+    const Panel_Header& h = Panel_Data.header;
+    const bool reduce = !Vm_Annex_EC5 || Vm_Annex_EC5->use_na20_reduction;
+    return reduce && Panel_Data.sheathing_values.horizontal_joints[s] > 0 && h.panel_width <= h.panel_height / 2;
 }
 
 const char* Racking_Mode_Name(int code) {

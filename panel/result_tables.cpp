@@ -24,6 +24,7 @@
 #include "panel/combinations.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
+#include "panel/racking.h"
 #include "panel/rib_layout.h"
 #include "platform/cp437.h"
 #include "support/urto.h"
@@ -168,81 +169,191 @@ enum Anchor_Kind { ANCHOR_SLS, ANCHOR_ULS, ANCHOR_EQU };
 constexpr int ANCHOR_DIRECTIONS = 2;
 const char* const Direction_Text[ANCHOR_DIRECTIONS] = {"links", "rechts"};
 
-// Anchor forces (kN, compression positive) of the edge ribs for one
-// combination, the horizontal load from the left (direction 0) or from the
-// right (1). The panel stands on its two anchors at the ends of the axis
-// width: the trapezoidal line load E_l .. E_r and the point loads F_i on
-// the inner ribs go to the anchors by their lever arms on the rib
-// positions of the one rib layout, F_r stands on each edge rib, and the
-// horizontal load F_v at the head gives -+ F_v H / W. With edge_only only
-// the line load of each edge bay counts (the bay of the layout, the last
-// one up to 1.5 a_r), as the reaction of that bay at the anchor.
-void Anchor_Forces(const Combination_Record& r, bool edge_only, int direction, double* left, double* right) {
+// Forces on the two anchors (kN, compression positive).
+struct Anchor_Pair {
+    double left = 0.0, right = 0.0;
+};
+
+// The vertical loads of one load vector on the anchors. The panel stands on
+// its two anchors at the ends of the axis width: the trapezoidal line load
+// E_l .. E_r and the point loads F_i on the inner ribs go to the anchors by
+// their lever arms on the rib positions of the one rib layout, F_r stands
+// on each edge rib. With edge_only only the edge bays reach the anchors
+// (the bay of the layout, the last one up to 1.5 a_r): the line load of
+// each edge bay as its reaction at the anchor; the inner bays' line loads
+// and the inner ribs' point loads go down the inner ribs.
+Anchor_Pair Vertical_Share(double el, double er, double fr, double fi, bool edge_only) {
     const Panel_Header& h = Panel_Data.header;
     const double w = h.panel_width / 100.0;
-    const double ht = h.panel_height / 100.0;
-    const double el = r.e_left, er = r.e_right, fr = r.values_a[0], fi = r.values_a[1];
-    *left = fr;
-    *right = fr;
+    Anchor_Pair a{fr, fr};
     // A panel without width has no lever arms to speak of.
-    if (!(w > 0.0)) return;
-    const double fv = direction == 0 ? r.f_v : -r.f_v;
-    *left -= fv * ht / w;
-    *right += fv * ht / w;
+    if (!(w > 0.0)) return a;
     const int n = Panel_Rib_Count();
     if (edge_only && n > 2) {
         const double first = Panel_Rib_Position(1) / 100.0;
         const double last = w - Panel_Rib_Position(n - 2) / 100.0;
         const double el2 = el - (el - er) * first / w;
         const double er2 = er - (er - el) * last / w;
-        *left += (2.0 * el + el2) * first / 6.0;
-        *right += (2.0 * er + er2) * last / 6.0;
-    } else {
-        *left += (2.0 * el + er) * w / 6.0;
-        *right += (2.0 * er + el) * w / 6.0;
+        a.left += (2.0 * el + el2) * first / 6.0;
+        a.right += (2.0 * er + er2) * last / 6.0;
+        return a;
     }
+    a.left += (2.0 * el + er) * w / 6.0;
+    a.right += (2.0 * er + el) * w / 6.0;
     for (int k = 1; k < n - 1; ++k) {
         const double x = Panel_Rib_Position(k) / 100.0;
-        *left += fi * (w - x) / w;
-        *right += fi * x / w;
+        a.left += fi * (w - x) / w;
+        a.right += fi * x / w;
     }
+    return a;
 }
 
-// The governing force of one anchor: its value, table row and direction.
+// The horizontal load F_v at the head, from the left (direction 0) or from
+// the right (1): -+ F_v H / W.
+Anchor_Pair Horizontal_Share(double f_v, int direction) {
+    const Panel_Header& h = Panel_Data.header;
+    const double w = h.panel_width / 100.0;
+    if (!(w > 0.0)) return {};
+    const double fv = direction == 0 ? f_v : -f_v;
+    const double m = fv * (h.panel_height / 100.0) / w;
+    return {-m, m};
+}
+
+// The vertical parts of the load cases in a combination that carry a
+// horizontal force and are no permanent action (wind, earthquake): they
+// may act without their vertical parts. Per anchor the sum of their
+// lifting shares (negative) and of their pressing shares (positive).
+// Only combinations built from the load cases know their parts (the
+// characteristic mode); entered design combinations are one block.
+struct Variable_Vertical {
+    Anchor_Pair lifting, pressing;
+};
+
+constexpr int PERMANENT_LOAD_CASES = 2;  // LF1, LF2
+
+bool Acts_Without_Its_Vertical_Part(int k) {
+    return k >= PERMANENT_LOAD_CASES && k < PANEL_LOAD_CASES && !Near_Zero(Panel_Data.load_cases[k].f_v);
+}
+
+Variable_Vertical Variable_Vertical_Parts(const Combination_Record& r, bool edge_only) {
+    Variable_Vertical v;
+    for (int slot : r.slots) {
+        if (!Acts_Without_Its_Vertical_Part(slot)) continue;
+        const Load_Case_Record& lc = Panel_Data.load_cases[slot];
+        const double factor = r.factor_a[slot] * r.factor_b[slot];
+        const Anchor_Pair share = Vertical_Share(factor * lc.e_left, factor * lc.e_right, factor * lc.f_c_right,
+                                                 factor * lc.f_c_inner, edge_only);
+        (share.left < 0 ? v.lifting : v.pressing).left += share.left;
+        (share.right < 0 ? v.lifting : v.pressing).right += share.right;
+    }
+    return v;
+}
+
+// Which parts of such load cases a row counts: all (entered combinations),
+// only the lifting ones (an anchor's tension) or only the pressing ones
+// (its compression).
+enum Vertical_Rule { VERTICAL_AS_ENTERED, VERTICAL_FOR_TENSION, VERTICAL_FOR_COMPRESSION };
+
+// Anchor forces of one combination, the horizontal load from the left
+// (direction 0) or from the right (1).
+Anchor_Pair Anchor_Forces(const Combination_Record& r, bool edge_only, int direction, Vertical_Rule rule) {
+    Anchor_Pair a = Vertical_Share(r.e_left, r.e_right, r.values_a[0], r.values_a[1], edge_only);
+    const Anchor_Pair m = Horizontal_Share(r.f_v, direction);
+    a.left += m.left;
+    a.right += m.right;
+    if (rule == VERTICAL_AS_ENTERED) return a;
+    const Variable_Vertical v = Variable_Vertical_Parts(r, edge_only);
+    const Anchor_Pair& dropped = rule == VERTICAL_FOR_TENSION ? v.pressing : v.lifting;
+    a.left -= dropped.left;
+    a.right -= dropped.right;
+    return a;
+}
+
+// The governing force of one anchor: its value, table row (or
+// combination) and direction.
 struct Anchor_Extreme {
     double force = 0.0;
     int row = 0;  // 0: none yet
+    int group = 0, record = 0;
     int direction = 0;
 };
 
-void Track(Anchor_Extreme* least, Anchor_Extreme* most, double force, int row, int direction) {
-    if (least->row == 0 || force < least->force) *least = {force, row, direction};
-    if (most->row == 0 || force > most->force) *most = {force, row, direction};
+void Track_Least(Anchor_Extreme* least, double force, int row, int direction) {
+    if (least->row == 0 || force < least->force) *least = {force, row, 0, 0, direction};
+}
+void Track_Most(Anchor_Extreme* most, double force, int row, int direction) {
+    if (most->row == 0 || force > most->force) *most = {force, row, 0, 0, direction};
+}
+
+// The largest compression of each anchor from the strength combinations
+// (design_table, built from the load cases), the parts of load cases with
+// a horizontal force counted only where they press.
+void Compression_From_Strength_Combinations(bool edge_only, Anchor_Extreme most[2]) {
+    const Combination_Table& table = Panel_Data.design_table;
+    for (const Listed& row : Listed_Combinations(table)) {
+        const Combination_Record& r = table.groups[row.group].records[row.record];
+        const bool horizontal = !Near_Zero(r.f_v);
+        for (int d = 0; d < (horizontal ? ANCHOR_DIRECTIONS : 1); ++d) {
+            const Anchor_Pair a = Anchor_Forces(r, edge_only, d, VERTICAL_FOR_COMPRESSION);
+            for (int side = 0; side < 2; ++side) {
+                const double force = side == 0 ? a.left : a.right;
+                if (most[side].row == 0 || force > most[side].force)
+                    most[side] = {force, 1, row.group, row.record, horizontal ? d : -1};
+            }
+        }
+    }
+}
+
+// "Horizontalkraft von links" of a row, "" without horizontal load.
+std::string Direction_Words(int direction) {
+    if (direction < 0) return std::string();
+    return ", Horizontalkraft von "_cp + std::string(Direction_Text[direction]);
 }
 
 // "Anker links: größter Zug F = -17.56 kN (Nr 3, Horizontalkraft von rechts);
-// größter Druck F = 10.52 kN (Nr 1, Horizontalkraft von links)".
-int Write_Anchor_Governing(FILE* file, const char* side, const Anchor_Extreme& least,
+// größter Druck F = 10.52 kN (Nr 1, Horizontalkraft von links)". In the
+// equilibrium table the tension comes from its rows and the compression
+// from the strength combinations, each naming its table. A table of
+// entered design combinations proves no freedom from tension: without
+// tension its line says what the table's note says.
+int Write_Anchor_Governing(FILE* file, const char* side, Anchor_Kind kind, const Anchor_Extreme& least,
                            const Anchor_Extreme& most, bool directions) {
     auto origin = [&](const Anchor_Extreme& e) {
         char text[80];
-        if (directions)
-            std::snprintf(text, sizeof text, "Nr %d, Horizontalkraft von %s", e.row, Direction_Text[e.direction]);
-        else
-            std::snprintf(text, sizeof text, "Nr %d", e.row);
+        std::snprintf(text, sizeof text, "Nr %d%s", e.row, directions ? Direction_Words(e.direction).c_str() : "");
         return std::string(text);
     };
-    char tension[160], compression[160];
-    if (least.force < 0.0)
+    char tension[320], compression[320];
+    if (kind == ANCHOR_EQU && least.force < 0.0)
+        std::snprintf(tension, sizeof tension, "größter Zug F = %.2f kN (Tabelle EQU, %s)"_cp, least.force,
+                      origin(least).c_str());
+    else if (kind == ANCHOR_EQU)
+        std::snprintf(tension, sizeof tension, "kein Zug, kleinste Kraft F = %.2f kN (Tabelle EQU, %s)", least.force,
+                      origin(least).c_str());
+    else if (least.force < 0.0)
         std::snprintf(tension, sizeof tension, "größter Zug F = %.2f kN (%s)"_cp, least.force, origin(least).c_str());
+    else if (kind == ANCHOR_ULS)
+        std::snprintf(tension, sizeof tension,
+                      "kleinste Kraft F = %.2f kN (%s) aus den eingegebenen Kombinationen; Zugfreiheit nur mit einer Kombination mit günstig wirkender ständiger Last (γ╬\\G╬r = 0.9 bzw. 1.0) nachgewiesen"_cp,
+                      least.force, origin(least).c_str());
     else
         std::snprintf(tension, sizeof tension, "kein Zug, kleinste Kraft F = %.2f kN (%s)", least.force,
                       origin(least).c_str());
-    if (most.force > 0.0)
+    if (kind == ANCHOR_EQU) {
+        if (most.row == 0)
+            std::snprintf(compression, sizeof compression, "%s",
+                          "kein Druck aus Kombinationen der Tragfähigkeit"_cp);
+        else
+            std::snprintf(compression, sizeof compression,
+                          "größter Druck F = %.2f kN (Kombination der Tragfähigkeit %s%s)"_cp, most.force,
+                          Format_Combination_Formula(most.group, most.record, 160),
+                          Direction_Words(most.direction).c_str());
+    } else if (most.force > 0.0) {
         std::snprintf(compression, sizeof compression, "größter Druck F = %.2f kN (%s)"_cp, most.force,
                       origin(most).c_str());
-    else
+    } else {
         std::snprintf(compression, sizeof compression, "%s", "kein Druck");
+    }
     return Oli_Paragraph(file, "Anker %s: %s; %s", side, tension, compression);
 }
 
@@ -253,6 +364,10 @@ int Write_Anchor_Forces(FILE* file, Anchor_Kind kind) {
     const std::vector<Listed> rows = Listed_Combinations(table);
     if (rows.empty()) return 0;
     const bool edge_only = Panel_Data.print_settings.edge_field_line_load_only != 0;
+    // The equilibrium combinations are built from the load cases: a load
+    // case with a horizontal force counts its vertical parts for the
+    // anchors' tension only where they lift.
+    const Vertical_Rule rule = kind == ANCHOR_EQU ? VERTICAL_FOR_TENSION : VERTICAL_AS_ENTERED;
     // One row per combination and direction; a combination without
     // horizontal load has one.
     std::vector<double> number, left, right;
@@ -268,21 +383,29 @@ int Write_Anchor_Forces(FILE* file, Anchor_Kind kind) {
         const std::string formula =
             kind == ANCHOR_EQU ? Format_Equilibrium_Formula(rows[i].group, rows[i].record, FORMULA_SLOT) : "";
         for (int d = 0; d < (horizontal ? ANCHOR_DIRECTIONS : 1); ++d) {
-            double l = 0.0, rt = 0.0;
-            Anchor_Forces(r, edge_only, d, &l, &rt);
+            const Anchor_Pair a = Anchor_Forces(r, edge_only, d, rule);
             const int row = static_cast<int>(number.size());
             number.push_back(static_cast<double>(i + 1));
-            left.push_back(l);
-            right.push_back(rt);
+            left.push_back(a.left);
+            right.push_back(a.right);
             directions.resize(directions.size() + DIRECTION_SLOT, '\0');
             Put_Slot(&directions, DIRECTION_SLOT, row, horizontal ? Direction_Text[d] : "-");
             if (kind == ANCHOR_EQU) {
                 formulas.resize(formulas.size() + FORMULA_SLOT, '\0');
                 Put_Slot(&formulas, FORMULA_SLOT, row, formula.c_str());
             }
-            Track(&least[0], &most[0], l, static_cast<int>(i + 1), d);
-            Track(&least[1], &most[1], rt, static_cast<int>(i + 1), d);
+            const int direction = horizontal ? d : -1;
+            Track_Least(&least[0], a.left, static_cast<int>(i + 1), direction);
+            Track_Least(&least[1], a.right, static_cast<int>(i + 1), direction);
+            Track_Most(&most[0], a.left, static_cast<int>(i + 1), direction);
+            Track_Most(&most[1], a.right, static_cast<int>(i + 1), direction);
         }
+    }
+    // The compression of the anchors comes from the strength combinations,
+    // as the sill and the studs take theirs.
+    if (kind == ANCHOR_EQU) {
+        most[0] = most[1] = Anchor_Extreme{};
+        Compression_From_Strength_Combinations(edge_only, most);
     }
     Status st;
     st += Oli_Heading(
@@ -294,12 +417,17 @@ int Write_Anchor_Forces(FILE* file, Anchor_Kind kind) {
         st += Oli_Paragraph(
             file, "%s",
             "Die Ankerkräfte folgen aus den eingegebenen Bemessungskombinationen; für abhebende Kräfte ist eine Kombination mit günstig wirkender ständiger Last (γ╬\\G╬r = 0.9 bzw. 1.0) einzugeben."_cp);
+    if (kind == ANCHOR_EQU)
+        st += Oli_Paragraph(
+            file, "%s",
+            "Lastfälle mit Horizontalkraft: ihre vertikalen Anteile zählen für den Zug nur abhebend, für den Druck nur drückend (günstige Anteile veränderlicher Einwirkungen = 0); Druck aus den Kombinationen der Tragfähigkeit"_cp);
     if (edge_only)
-        st += Oli_Paragraph(file, "%s",
-                            "Von Linienlasten wird nur der Anteil des Randfeldes berücksichtigt"_cp);
-    st += Oli_Paragraph(
-        file, "%s",
-        "Horizontalkraft von links (wie eingegeben) und von rechts; Punktlasten der Innenrippen nach ihren Hebelarmen auf die Anker verteilt"_cp);
+        st += Oli_Paragraph(
+            file, "%s",
+            "Von Linienlasten wird nur der Anteil des Randfeldes berücksichtigt; Lasten der Innenfelder und Punktlasten der Innenrippen gehen über die Innenrippen ab"_cp);
+    st += Oli_Paragraph(file, "%s",
+                        edge_only ? "Horizontalkraft von links (wie eingegeben) und von rechts"
+                                  : "Horizontalkraft von links (wie eingegeben) und von rechts; Punktlasten der Innenrippen nach ihren Hebelarmen auf die Anker verteilt"_cp);
     Oli_Column* cols = nullptr;
     Oli_Alloc_Table_Columns(5, &cols);
     int c = 0;
@@ -313,8 +441,8 @@ int Write_Anchor_Forces(FILE* file, Anchor_Kind kind) {
     st += OliTabelle(file, c, static_cast<int>(number.size()), cols, nullptr, nullptr,
                      kind == ANCHOR_SLS ? 0 : 9999, 0, nullptr, nullptr, 0, nullptr);
     Alloc_Free(&cols);
-    st += Write_Anchor_Governing(file, "links", least[0], most[0], any_horizontal);
-    st += Write_Anchor_Governing(file, "rechts", least[1], most[1], any_horizontal);
+    st += Write_Anchor_Governing(file, "links", kind, least[0], most[0], any_horizontal);
+    st += Write_Anchor_Governing(file, "rechts", kind, least[1], most[1], any_horizontal);
     return st.result;
 }
 
@@ -430,10 +558,22 @@ int Write_Joint_Lines(FILE* file, int s) {
         st += Oli_Paragraph(file, "%.0lf horizontale%s", hj, hj > 1 ? " Stöße"_cp : "r Stoß"_cp);
     else if (v_on)
         st += Oli_Paragraph(file, "%.0lf vertikale%s", vj, vj > 1 ? " Stöße"_cp : "r Stoß"_cp);
-    if (h_on && Vm_Annex_EC5 && Vm_Annex_EC5->variant != 0)
-        st += Oli_Paragraph(
-            file, "%s",
-            "Da ein Verformungsnachweis geführt wird, findet keine Abminderung nach (NA.20) statt"_cp);
+    // What the racking check does at a horizontal joint (the one rule of
+    // Racking_Joint_Reduction), and why.
+    if (h_on) {
+        const Panel_Header& h = Panel_Data.header;
+        const double half = h.panel_height / 2.0;
+        if (Racking_Joint_Reduction(s))
+            st += Oli_Paragraph(
+                file, "Horizontaler Stoß und B = %.1f cm ≤ H/2 = %.1f cm: Tragfähigkeit der Scheibe f╬\\v0d╬r durch 1.2 geteilt%s"_cp,
+                h.panel_width, half, Vm_Annex_EC5 ? " (NA.20)" : "");
+        else if (Vm_Annex_EC5 && h.panel_width <= half)
+            st += Oli_Paragraph(file, "%s",
+                                "Keine Abminderung nach (NA.20): im nationalen Anhang nicht vorgesehen"_cp);
+        else
+            st += Oli_Paragraph(file, "Keine Abminderung bei horizontalem Stoß: B = %.1f cm > H/2 = %.1f cm"_cp,
+                                h.panel_width, half);
+    }
     return st.result;
 }
 

@@ -30,9 +30,15 @@ int Write_Characteristic_Force_Table(FILE* file);
 // The anchor forces in the edge ribs (compression positive), one row per
 // combination and direction of the horizontal load (from the left as
 // entered, and from the right), the line load and the inner ribs' point
-// loads by their lever arms on the rib layout (panel/rib_layout.h), then
-// each anchor's largest tension and compression with row and direction.
-// The design-load table says that it takes the entered combinations.
+// loads by their lever arms on the rib layout (panel/rib_layout.h); with
+// the edge-field option only the edge bays' line loads, the rest going
+// down the inner ribs. Then each anchor's largest tension and compression
+// with row and direction. The equilibrium table counts the vertical parts
+// of a load case with a horizontal force (wind, earthquake) only where
+// they lift, and takes each anchor's compression from the strength
+// combinations (design_table), counting those parts only where they press;
+// each line names its table. The design-load table says that it takes the
+// entered combinations, and claims no freedom from tension.
 int Write_Anchor_Forces_SLS(FILE* file);
 int Write_Anchor_Forces_ULS(FILE* file);
 int Write_Anchor_Forces_EQU(FILE* file);

@@ -750,9 +750,7 @@ void Spacing_Row(int area, int y, const double* a, const int* warn) {
 }
 
 void Results(int area, const Vm_Result& r) {
-    const Fastener_Work_Record& w = Fastener_Work;
     const bool annex = Annex();
-    const int n = w.fastener_rows + 1;
     Area_Add_Bitmap(area, "Results.bmp", 0, 488, 784, 613, -1);
     Area_Add_Line(area, 10, 529, 415, 529, BLACK_CI);
     Area_Add_Line(area, 120, 505, 120, 570, BLACK_CI);
@@ -770,12 +768,14 @@ void Results(int area, const Vm_Result& r) {
     char value[48];
     Text(area, 10, 543, annex ? "F" : "R", FONT_BOLD);
     Text(area, 18, 546, annex ? "v,Rk" : "k", FONT_SMALL);
-    std::snprintf(value, sizeof value, "  %5.0f N", n * r.f_v_rk);
+    // The capacities of one fastener, as the output list gives them (the
+    // racking check takes n of them per position).
+    std::snprintf(value, sizeof value, "  %5.0f N", r.f_v_rk);
     Text(area, 45, 543, value);
     Text(area, 130, 543, "Beplankung");
     Text(area, 10, 560, annex ? "F" : "R", FONT_BOLD);
     Text(area, 18, 563, annex ? "ax,Rk" : "ax,k", FONT_SMALL);
-    std::snprintf(value, sizeof value, "  %5.0f N", n * r.f_ax_rk);
+    std::snprintf(value, sizeof value, "  %5.0f N", r.f_ax_rk);
     Text(area, 45, 560, value);
     Text(area, 130, 560, "Rippen");
 

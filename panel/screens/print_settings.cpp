@@ -164,7 +164,7 @@ void Draw_Print_Settings_Page(int area) {
                        BLACK_CI, &opt[PRINT_ANCHORS_ULS], &Always_On);
     // The indented line takes the small font when the standard one would
     // run past the page.
-    const char* line_load = "Nur Linienlastanteil des Randfeldes berücksichtigen"_cp;
+    const char* line_load = "Nur Randfelder auf die Anker, Innenlasten über Innenrippen"_cp;
     const int line_load_font =
         65 + Area_Text_Width_In_Font(line_load, FONT_STANDARD) > PAGE_WIDTH ? FONT_SMALL
                                                                             : FONT_STANDARD;

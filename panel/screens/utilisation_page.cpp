@@ -19,6 +19,7 @@
 #include "panel/fastener_spacing.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
+#include "panel/racking.h"
 #include "panel/screens/ribs_pages.h"
 #include "panel/verdict.h"
 #include "platform/cp437.h"
@@ -202,11 +203,14 @@ static int Draw_Page_Head(int area, int x, int y, int width_limit) {
 void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int height_limit, int code,
                               double total) {
     y += Draw_Page_Head(area, x, y, width_limit);
-    // A spacing or edge-distance problem fails the racking check by its
-    // rule; every check was computed and is shown.
-    const bool spacing = code == PANEL_ERROR_SPACING && Panel_Data.results.spacing_fault.code != 0 &&
-                         Panel_Verdict_Reason() == PANEL_VERDICT_GIVEN;
-    if (code != 0 && !spacing) {
+    // A spacing or edge-distance problem, or a panel narrower than H/4,
+    // fails the racking check by its rule; every check was computed and is
+    // shown.
+    const bool given = Panel_Verdict_Reason() == PANEL_VERDICT_GIVEN;
+    const bool spacing = code == PANEL_ERROR_SPACING && Panel_Data.results.spacing_fault.code != 0 && given;
+    const bool narrow = (code == PANEL_ERROR_SPACING || code == PANEL_ERROR_MIN_WIDTH) &&
+                        Panel_Data.results.width_fault != 0 && given;
+    if (code != 0 && !spacing && !narrow) {
         Draw_Error_Box(area, (x + width_limit) / 2, (y + height_limit) / 2, code);
         Area_Update(area);
         return;
@@ -233,9 +237,10 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
         Draw_Utilisation_Bar(area, r, list.utilisations[i]);
         // The failed racking check (the list's first entry, the page asks
         // for every check) says so beside its bar.
-        if (spacing && i == CHECK_RACKING) {
+        if ((spacing || narrow) && i == CHECK_RACKING) {
             Make_Error_Colours();
-            Area_Add_Text(area, BAR_X2 + 10, r, "nicht erfüllt (Abstände)"_cp, FONT_BOLD, Error_Red, 0);
+            const char* why = spacing ? "nicht erfüllt (Abstände)"_cp : "nicht erfüllt (Tafelbreite)"_cp;
+            Area_Add_Text(area, BAR_X2 + 10, r, why, FONT_BOLD, Error_Red, 0);
         }
         r += ROW_PITCH;
     }
@@ -249,13 +254,21 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
     // Below the totals: the rule that fails the panel whatever its
     // utilisations, and a serviceability check that was not made.
     int note_y = r + 50;
-    if (spacing) {
-        char reason[240];
-        Spacing_Fault_Text(Panel_Data.results.spacing_fault, reason, sizeof reason);
+    if (spacing || narrow) {
         Make_Error_Colours();
         Area_Add_Text(area, NAME_X, note_y, "Nachweis nicht erfüllt:"_cp, FONT_BOLD, Error_Red, 0);
-        Area_Add_Text(area, NAME_X, note_y + ROW_PITCH, reason, FONT_STANDARD, Error_Red, 0);
-        note_y += 2 * ROW_PITCH + 10;
+        char reason[240];
+        if (spacing) {
+            Spacing_Fault_Text(Panel_Data.results.spacing_fault, reason, sizeof reason);
+            note_y += ROW_PITCH;
+            Area_Add_Text(area, NAME_X, note_y, reason, FONT_STANDARD, Error_Red, 0);
+        }
+        if (narrow) {
+            Minimum_Width_Text(reason, sizeof reason);
+            note_y += ROW_PITCH;
+            Area_Add_Text(area, NAME_X, note_y, reason, FONT_STANDARD, Error_Red, 0);
+        }
+        note_y += ROW_PITCH + 10;
     }
     if (!Panel_Data.results.sls_deformation_done)
         Area_Add_Text(area, NAME_X, note_y, UTILISATION_SLS_NOT_CHECKED, FONT_BOLD, BLACK_CI, 0);

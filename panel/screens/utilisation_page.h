@@ -16,8 +16,9 @@ inline constexpr const char* UTILISATION_SLS_NOT_CHECKED =
 // Draws the page for an analysis that returned code with the overall
 // utilisation total, from the check list of Panel_Data: heading band, then
 // the error box (code not 0) or the column heads, the rows, the totals.
-// With PANEL_ERROR_SPACING every row is drawn, the racking row marked
-// failed and the rule named under the totals; without a serviceability
+// With PANEL_ERROR_SPACING, or with PANEL_ERROR_MIN_WIDTH (a panel
+// narrower than H/4), every row is drawn, the racking row marked failed
+// and the rule named under the totals; without a serviceability
 // check made, UTILISATION_SLS_NOT_CHECKED stands under them.
 // Ends with Area_Update.
 void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int height_limit, int code,

@@ -20,6 +20,7 @@ struct Fake_Values {
     double f_v_rd[2] = {400.0, 400.0};   // N
     double f_v_rk[2] = {600.0, 600.0};
     double k_ser[2] = {300.0, 300.0};    // N/mm
+    double gamma_m_pin[2] = {0.0, 0.0};  // the gamma_M the design reports
     double required_spacing = 30.0;      // mm
     std::vector<int> codes;              // return code per call (0 beyond the list)
     std::vector<double> required;        // required spacing per call (the above beyond)
@@ -38,6 +39,7 @@ inline int Fake_Design(Vm_Connection c, Vm_Result* r) {
     r->f_v_rd = Fake.f_v_rd[s];
     r->f_v_rk = Fake.f_v_rk[s];
     r->k_ser = Fake.k_ser[s];
+    r->gamma_m_pin = Fake.gamma_m_pin[s];
     // The design's minimum spacing a1 in the sheathing (20 d stands in for
     // it without an annex).
     r->spacing_1[0] = r->required_spacing =

@@ -392,40 +392,101 @@ TEST_F(Member_Checks, GoverningCombinationOfTheMemberChecks) {
 }
 
 TEST_F(Member_Checks, ServiceabilityDeformation) {
+    Panel_Data.sheathing_values.horizontal_joints[0] = 1;
+    Add_Service_Record(0, 0, 6.0);
+    Run();
+    const Deformation_Result& d = R().sls_deformation[0][0];
+    const double K = 300.0, G = 1000.0, E = 11000.0, t = 12.0, F = 6000.0;
+    EXPECT_EQ(d.limit, 2500.0 / 150);
+    EXPECT_NEAR(d.stiffness, K, 1e-9) << "K_ser unreduced";
+    EXPECT_NEAR(d.e_modulus, E, 1e-9);
+    EXPECT_NEAR(d.g_modulus, G, 1e-9);
+    // One horizontal joint: the fastener lines 2 W + W + 2 H.
+    EXPECT_NEAR(d.u_fastener, (2 * 1250 + 1250 + 2 * 2500) * 50 / K / (1250.0 * 1250) * F, 1e-9);
+    EXPECT_NEAR(d.u_shear, F / G / t * 2, 1e-9);
+    // Sill stress of the overturning moment on the two end areas.
+    EXPECT_NEAR(d.bearing_stress, 2500.0 * F / 1250 / 10800, 1e-12);
+    EXPECT_NEAR(d.bearing_strength, 2.5, 1e-12);
+    EXPECT_NEAR(d.utilisation, d.u_total / d.limit, 1e-12);
+    EXPECT_NEAR(d.u_total, d.u_fastener + d.u_shear + d.u_strain + d.u_bearing, 1e-12);
+}
+
+// Two sheathings are two springs side by side: the same head deflection
+// u in both, the forces add up. Per sheathing s the slip stiffness is
+// K_s W² / (L_s a_v,s) with its own fastener lines L_s = 2 W + n_h,s W +
+// 2 H + n_v,s H, the shear stiffness G_s t_s W / H; so
+//   u_k = F / sum_s (K_s W² / (L_s a_v,s)),  u_G = F H / (W sum_s G_s t_s).
+// The mean (K_0 + K_1) / ((a_0 + a_1) / 2) and (G_0 + G_1) / 2 (t_0 + t_1)
+// overstate the stiffness when the closer spacing has the weaker
+// fasteners: (a_1 - a_0)(K_0 a_1 - K_1 a_0) < 0.
+// Panel 125 x 250 cm, F = 6 kN (serviceability, mean values) and the
+// design combination's 8 kN (ultimate: K and G over gamma = (1.0 + 1.3) /
+// 2 = 1.15 of each free sheathing with the ribs, K with 2/3 in front).
+TEST_F(Member_Checks, TwoSheathingsActAsSpringsSideBySide) {
+    struct Sheet {
+        double K, a, G, t, joints;
+    };
     struct Case {
         const char* what;
-        int sheathing2_on;
-        double joints_1, joints_2;
-        double n_h;
+        Sheet s[2];
+        double old_mean_error;  // u_k of the mean rule against the springs' (serviceability)
     };
     const Case cases[] = {
-        // Joint counts are whole numbers (a fraction is refused as input).
-        {"one sheathing, 1 joint", 0, 1, 1, 1},
-        {"two sheathings, 1 + 1 joints", 1, 1, 1, 2},
+        // Alike: the mean and the sum agree.
+        {"alike", {{300, 50, 1000, 12, 0}, {300, 50, 1000, 12, 0}}, 1.0},
+        // Staples at 50 mm beside screws at 80 mm: sum K/a = 200/50 +
+        // 1200/80 = 19 N/mm² against 2 x 1400 / 130 = 21.54: the mean took
+        // u_k 12 % too small (19 / 21.54 = 0.882).
+        {"staples 50 mm, screws 80 mm", {{200, 50, 1080, 15, 0}, {1200, 80, 830, 13, 0}}, 19.0 / (2800.0 / 130)},
+        // The close spacing with the stiff fasteners: 1000/30 + 200/150 =
+        // 34.67 against 2 x 1200 / 180 = 13.33.
+        {"stiff and close beside soft and wide", {{1000, 30, 1000, 12, 0}, {200, 150, 900, 10, 0}}, 34.6666666667 / 13.3333333333},
+        // Each sheathing with its own joints.
+        {"joint in sheathing 1 only", {{300, 50, 1000, 12, 1}, {300, 50, 1000, 12, 0}}, 0.0},
     };
+    const double W = 1250, H = 2500;
     for (const Case& k : cases) {
         SetUp();
-        Panel_Data.header.sheathing2_on = k.sheathing2_on;
+        Panel_Data.header.sheathing2_on = 1;
         Simple_Free_Sheathing(1);
-        Panel_Data.sheathing_values.horizontal_joints[0] = k.joints_1;
-        Panel_Data.sheathing_values.horizontal_joints[1] = k.joints_2;
+        double slip_sls = 0, slip_uls = 0, shear_sls = 0, shear_uls = 0;
+        for (int s = 0; s < 2; ++s) {
+            const Sheet& sh = k.s[s];
+            Fake.k_ser[s] = sh.K;
+            Panel_Data.sheathing_values.fastener_spacing[s] = sh.a;
+            Panel_Data.free_materials[s].g_mean[3] = sh.G;
+            Panel_Data.sheathing_values.sheathing_thickness[s] = sh.t;
+            Panel_Data.sheathing_values.horizontal_joints[s] = sh.joints;
+            const double L = 2 * W + sh.joints * W + 2 * H;
+            slip_sls += sh.K * W * W / (L * sh.a);
+            slip_uls += 2.0 / 3.0 / 1.15 * sh.K * W * W / (L * sh.a);
+            shear_sls += sh.G * sh.t * W / H;
+            shear_uls += sh.G / 1.15 * sh.t * W / H;
+        }
         Add_Service_Record(0, 0, 6.0);
         Run();
-        const Deformation_Result& d = R().sls_deformation[0][0];
-        const int sheets = k.sheathing2_on ? 2 : 1;
-        const double K = 300.0 * sheets, G = 1000.0, E = 11000.0, t = 12.0 * sheets, F = 6000.0;
-        EXPECT_EQ(d.limit, 2500.0 / 150) << k.what;
-        EXPECT_NEAR(d.stiffness, K, 1e-9) << k.what << ": K_ser unreduced";
-        EXPECT_NEAR(d.e_modulus, E, 1e-9) << k.what;
-        EXPECT_NEAR(d.g_modulus, G, 1e-9) << k.what;
-        EXPECT_NEAR(d.u_fastener, (2 * 1250 + k.n_h * 1250 + 2 * 2500) * 50 / K / (1250.0 * 1250) * F, 1e-9)
-            << k.what;
-        EXPECT_NEAR(d.u_shear, F / G / t * 2, 1e-9) << k.what;
-        // Sill stress of the overturning moment on the two end areas.
-        EXPECT_NEAR(d.bearing_stress, 2500.0 * F / 1250 / 10800, 1e-12) << k.what;
-        EXPECT_NEAR(d.bearing_strength, 2.5, 1e-12) << k.what;
-        EXPECT_NEAR(d.utilisation, d.u_total / d.limit, 1e-12) << k.what;
-        EXPECT_NEAR(d.u_total, d.u_fastener + d.u_shear + d.u_strain + d.u_bearing, 1e-12) << k.what;
+        const Deformation_Result& sls = R().sls_deformation[0][0];
+        EXPECT_NEAR(sls.u_fastener, 6000.0 / slip_sls, 1e-9) << k.what;
+        EXPECT_NEAR(sls.u_shear, 6000.0 / shear_sls, 1e-9) << k.what;
+        EXPECT_NEAR(sls.u_total, sls.u_fastener + sls.u_shear + sls.u_strain + sls.u_bearing, 1e-12) << k.what;
+        const Deformation_Result& uls = R().uls_deformation[0][0];
+        EXPECT_NEAR(uls.u_fastener, 8000.0 / slip_uls, 1e-9) << k.what;
+        EXPECT_NEAR(uls.u_shear, 8000.0 / shear_uls, 1e-9) << k.what;
+        // What the list shows: each sheathing's own values.
+        EXPECT_EQ(sls.sheathings, 2) << k.what;
+        for (int s = 0; s < 2; ++s) {
+            EXPECT_NEAR(sls.sheathing_stiffness[s], k.s[s].K, 1e-9) << k.what;
+            EXPECT_NEAR(sls.sheathing_g_modulus[s], k.s[s].G, 1e-9) << k.what;
+            EXPECT_EQ(sls.sheathing_spacing[s], k.s[s].a) << k.what;
+            EXPECT_EQ(sls.sheathing_thickness[s], k.s[s].t) << k.what;
+            EXPECT_NEAR(uls.sheathing_stiffness[s], 2.0 / 3.0 / 1.15 * k.s[s].K, 1e-9) << k.what;
+        }
+        if (k.old_mean_error > 0) {
+            // The mean rule's slip term against the springs' (no joints).
+            const double mean = (k.s[0].K + k.s[1].K) / ((k.s[0].a + k.s[1].a) / 2);
+            const double old_u = (2 * W + 2 * H) / mean / (W * W) * 6000.0;
+            EXPECT_NEAR(old_u / sls.u_fastener, k.old_mean_error, 1e-6) << k.what;
+        }
     }
 }
 

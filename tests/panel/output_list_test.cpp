@@ -283,6 +283,31 @@ TEST_F(Output_Document, RackingLinesForU90AndTheSpacing) {
     }
 }
 
+// A seismic combination names the gamma_M its fastener value was taken
+// with and the rule (F_v,Rd x gamma_M / gamma_M,A), for each sheathing; a
+// persistent one says nothing of it.
+TEST_F(Output_Document, SeismicCombinationNamesItsGammaM) {
+    Panel_Data.header.sheathing2_on = 1;
+    Racking_Result& r = Panel_Data.results.racking[2][4];
+    r.racking_ratio = r.utilisation = 0.4;
+    r.vertical_ratio = -1.0;
+    r.seismic = 1;
+    r.gamma_m_accidental = 1.0;
+    r.gamma_m_design[0] = 1.3;
+    r.gamma_m_design[1] = 1.2;
+    r.seismic_factor[0] = 1.3;
+    r.seismic_factor[1] = 1.2;
+    std::string text = U(Write());
+    // The document has no annex: the DIN 1052 symbol R_d.
+    EXPECT_NE(text.find("Erdbeben: R╬\\d╬r mit γ╬\\M,A╬r = 1.00 statt γ╬\\M╬r = 1.30, also R╬\\d╬r ∙ 1.30 / 1.00"),
+              std::string::npos);
+    EXPECT_NE(text.find("Erdbeben: R╬\\d╬r mit γ╬\\M,A╬r = 1.00 statt γ╬\\M╬r = 1.20, also R╬\\d╬r ∙ 1.20 / 1.00"),
+              std::string::npos);
+    r.seismic = 0;
+    text = U(Write());
+    EXPECT_EQ(text.find("Erdbeben:"), std::string::npos);
+}
+
 // The capacity line of a nail "je Scherfläche" in code page 437, and no
 // line of the characteristic mode ends in a dangling "⇒".
 TEST_F(Output_Document, ListTextsAreCodePage437AndNoArrowDangles) {
@@ -783,6 +808,34 @@ void Read_Sample() {
     Read_Data_File();
 }
 
+// Gypsum board GKF 12.5 mm as the second sheathing, nails 2.5 x 50 mm at
+// 75 mm in one row, exact method.
+void Gypsum_Second_Sheathing() {
+    Panel_Record& p = Panel_Data;
+    p.header.sheathing2_on = 1;
+    p.sheathing_ints.sheathing_material[1] = MAT_GIPSKARTON;
+    p.sheathing_ints.sheathing_grade[1] = 1;  // GKF
+    p.sheathing_values.sheathing_thickness[1] = 12.5;
+    p.fastener_codes.fastener_kind[1] = 0;
+    p.header.free_fastener_params[1] = 1;
+    p.sheathing_values.fastener_diameter[1] = 2.5;
+    p.sheathing_values.fastener_length[1] = 50;
+    p.sheathing_values.fastener_effective_length[1] = 50;
+    p.sheathing_values.fastener_head_diameter[1] = 6;
+    p.sheathing_values.fastener_spacing[1] = 75;
+    p.sheathing_ints.verification_method[1] = 1;
+}
+
+// One serviceability combination of the sample's wind (9.5 kN).
+void Add_Serviceability_Wind() {
+    Combination_Group& g = Panel_Data.service_table.groups[0];
+    g.used = 1;
+    g.duration_class = 3;
+    Combination_Record& r = g.records[0];
+    r.used = 1;
+    r.f_v = 9.5;
+}
+
 // The paragraph of the list (UTF-8) that holds `part`, from `from` on; "".
 std::string Line_With(const std::string& text, const std::string& part, std::size_t from = 0) {
     const std::size_t at = text.find(part, from);
@@ -845,18 +898,7 @@ TEST_F(Output_List, FastenerChapterPrintsTheBetaTheCapacityWasFormedWith) {
     Read_Sample();
     Panel_Record& p = Panel_Data;
     ASSERT_TRUE(p.header.edges_shear_stiff);
-    p.header.sheathing2_on = 1;
-    p.sheathing_ints.sheathing_material[1] = MAT_GIPSKARTON;
-    p.sheathing_ints.sheathing_grade[1] = 1;  // GKF
-    p.sheathing_values.sheathing_thickness[1] = 12.5;
-    p.fastener_codes.fastener_kind[1] = 0;
-    p.header.free_fastener_params[1] = 1;
-    p.sheathing_values.fastener_diameter[1] = 2.5;
-    p.sheathing_values.fastener_length[1] = 50;
-    p.sheathing_values.fastener_effective_length[1] = 50;
-    p.sheathing_values.fastener_head_diameter[1] = 6;
-    p.sheathing_values.fastener_spacing[1] = 75;
-    p.sheathing_ints.verification_method[1] = 1;
+    Gypsum_Second_Sheathing();
     ASSERT_EQ(Write_Output_List(), 0);
     const std::string text = U(Kit_Read_File("W1_03.oli"));
     const std::size_t chapter = text.find("Verbindungsmittel Beplankung 2");
@@ -869,4 +911,85 @@ TEST_F(Output_List, FastenerChapterPrintsTheBetaTheCapacityWasFormedWith) {
     EXPECT_NE(Line_With(text, "Maßgebend ist", chapter).find("Gl.(d), γ╬\\M╬r = 1.30, ╬bF╬\\v,Rk╬r╬b = 366.6 N"),
               std::string::npos)
         << Line_With(text, "Maßgebend ist", chapter);
+}
+
+// The text at a horizontal joint says what the racking check computed: the
+// sample (H = 260 cm, the German annex with its switch for (NA.20) set)
+// with one horizontal joint. At W <= H/2 = 130 cm the capacity is divided
+// by 1.2 and the list says so beside the capacity and under the sheathing;
+// wider panels are not reduced, and the list says why. Never "keine
+// Abminderung" beside a reduced capacity.
+TEST_F(Output_List, JointTextSaysWhatTheRackingCheckComputed) {
+    struct Case {
+        double width;
+        bool reduced;
+        const char* line;
+    };
+    const Case cases[] = {
+        {100.0, true, "Horizontaler Stoß und B = 100.0 cm ≤ H/2 = 130.0 cm: Tragfähigkeit der Scheibe f╬\\v0d╬r durch 1.2 geteilt (NA.20)"},
+        {130.0, true, "Horizontaler Stoß und B = 130.0 cm ≤ H/2 = 130.0 cm: Tragfähigkeit der Scheibe f╬\\v0d╬r durch 1.2 geteilt (NA.20)"},
+        {250.0, false, "Keine Abminderung bei horizontalem Stoß: B = 250.0 cm > H/2 = 130.0 cm"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.width);
+        Read_Sample();
+        ASSERT_NE(Vm_Annex_EC5, nullptr);
+        ASSERT_TRUE(Vm_Annex_EC5->use_na20_reduction);
+        Panel_Data.header.panel_width = k.width;
+        Panel_Data.sheathing_values.horizontal_joints[0] = 1;
+        ASSERT_EQ(Write_Output_List(), 0);
+        const std::string text = U(Kit_Read_File("W1_03.oli"));
+        EXPECT_NE(text.find(k.line), std::string::npos) << Line_With(text, "horizontale");
+        EXPECT_EQ(text.find("findet keine Abminderung"), std::string::npos);
+        const Governing_Pair g = Panel_Data.results.governing[CHECK_RACKING];
+        const Racking_Result& r = Panel_Data.results.racking[g.group][g.record];
+        EXPECT_EQ(r.joint_reduction[0], k.reduced ? 1 : 0);
+        EXPECT_EQ(text.find(", durch 1.2 geteilt)") != std::string::npos, k.reduced);
+    }
+}
+
+// Two different sheathings in the list: the combined capacity names its
+// rule and the factor beta it took (0.5: the sheathings' K_ser / a_v
+// differ by more than 10 %), the deformation gives each sheathing's own
+// slip modulus, spacing, shear modulus and thickness and the rule of two
+// springs side by side. The sample's staples in two rows: the slip modulus
+// is that of one position of two staples, and the line says so.
+TEST_F(Output_List, TwoSheathingsNameTheirCombinationRules) {
+    Read_Sample();
+    Panel_Record& p = Panel_Data;
+    Gypsum_Second_Sheathing();
+    p.fastener_codes.fastener_rows[0] = 1;
+    // Two rows of staples need the room: chords and ribs 10 cm wide.
+    p.header.rib_width = p.header.inner_rib_width = p.header.chord_width = p.header.bottom_chord_width = 10;
+    Add_Serviceability_Wind();
+    ASSERT_EQ(Write_Output_List(), 0);
+    const std::string text = U(Kit_Read_File("W1_03.oli"));
+    const Governing_Pair g = Panel_Data.results.governing[CHECK_RACKING];
+    const Racking_Result& r = Panel_Data.results.racking[g.group][g.record];
+    ASSERT_EQ(r.combination_factor, 0.5);
+    char expected[200];
+    // Each sheathing's gamma_M under its own label.
+    std::snprintf(expected, sizeof expected, "γ╬\\M,1╬r = %.2f, γ╬\\M,2╬r = %.2f, f╬\\vk1╬r", p.gamma_m[0], p.gamma_m[1]);
+    EXPECT_NE(text.find(expected), std::string::npos) << Line_With(text, "vk1");
+    std::snprintf(expected, sizeof expected, "max(f╬\\1╬r, f╬\\2╬r) + β min(f╬\\1╬r, f╬\\2╬r) mit β = 0.50 (ρ = ");
+    EXPECT_NE(text.find(expected), std::string::npos) << Line_With(text, "Gesamtbeanspruchbarkeit");
+    std::snprintf(expected, sizeof expected, ": f╬\\v0d╬r = %.2f N/mm", r.capacity_h_total);
+    EXPECT_NE(Line_With(text, "Gesamtbeanspruchbarkeit").find(expected), std::string::npos);
+
+    const std::size_t chapter = text.find("Nachweis der Verformung im Grenzzustand der Gebrauchstauglichkeit");
+    ASSERT_NE(chapter, std::string::npos);
+    const Governing_Pair s = Panel_Data.results.governing[CHECK_SLS_DEFORMATION];
+    const Deformation_Result& d = Panel_Data.results.sls_deformation[s.group][s.record];
+    ASSERT_EQ(d.sheathings, 2);
+    std::snprintf(expected, sizeof expected,
+                  "Beplankung 1: K╬\\ser╬r = %.1f N/mm je Position aus 2 Verbindungsmitteln, a╬\\v╬r = 75 mm, G = %.1f N/mm╬/2╬r, t = 15.0 mm",
+                  d.sheathing_stiffness[0], d.sheathing_g_modulus[0]);
+    EXPECT_NE(text.find(expected, chapter), std::string::npos) << Line_With(text, "Beplankung 1: K", chapter);
+    std::snprintf(expected, sizeof expected,
+                  "Beplankung 2: K╬\\ser╬r = %.1f N/mm, a╬\\v╬r = 75 mm, G = %.1f N/mm╬/2╬r, t = 12.5 mm",
+                  d.sheathing_stiffness[1], d.sheathing_g_modulus[1]);
+    EXPECT_NE(text.find(expected, chapter), std::string::npos) << Line_With(text, "Beplankung 2: K", chapter);
+    EXPECT_NE(text.find("Zwei Beplankungen als Federn nebeneinander", chapter), std::string::npos);
+    EXPECT_NE(text.find("K╬\\u,d╬r = 2/3 K╬\\ser╬r / γ╬\\M╬r = ", text.find("Grenzzustand der Tragfähigkeit")),
+              std::string::npos);
 }

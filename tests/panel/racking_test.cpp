@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "analysis_fixture.h"
@@ -162,6 +163,38 @@ TEST_F(Racking, DifferentSheathingsShareByStiffness) {
         EXPECT_NEAR(r.capacity_h_total, std::max(r0, r1) + k.beta * std::min(r0, r1), 1e-12) << k.k_ser_0;
         const double v0 = r.sheathing[0].capacity_v, v1 = r.sheathing[1].capacity_v;
         EXPECT_NEAR(r.capacity_v_total, std::max(v0, v1) + k.beta * std::min(v0, v1), 1e-12) << k.k_ser_0;
+        // The factor and the ratio that chose it, as the list prints them.
+        EXPECT_EQ(r.combination_factor, k.beta) << k.k_ser_0;
+        EXPECT_NEAR(r.stiffness_ratio, k.annex ? k.k_ser_0 / 1000.0 : 0.0, 1e-12) << k.k_ser_0;
+    }
+}
+
+// Two sheathings add up fully only when they are the same sheathing,
+// fastened alike (EN 1995-1-1, 9.2.4.2: same type and dimensions); any
+// other difference takes max + beta min (beta 0.8 under DIN 1052 here).
+TEST_F(Racking, SheathingsAddUpOnlyWhenTheyAreTheSame) {
+    const struct {
+        const char* what;
+        void (*change)();
+        bool alike;
+    } cases[] = {
+        {"the same", [] {}, true},
+        {"thickness", [] { Panel_Data.sheathing_values.sheathing_thickness[1] = 15.0; }, false},
+        {"fastener spacing", [] { Panel_Data.sheathing_values.fastener_spacing[1] = 75.0; }, false},
+        {"rows", [] { Panel_Data.fastener_codes.fastener_rows[1] = 1; }, false},
+        {"free material's shear strength", [] { Panel_Data.free_materials[1].f_v_k[3] = 4.0; }, false},
+        {"free material's name only", [] { std::snprintf(Panel_Data.free_materials[1].name, 100, "%s", "B"); }, true},
+    };
+    for (const auto& k : cases) {
+        SetUp();
+        Second_Sheathing();
+        Fake.f_v_rd[1] = 300.0;  // different designs make different capacities
+        k.change();
+        const Racking_Result& r = Run();
+        const double r0 = r.sheathing[0].capacity_h, r1 = r.sheathing[1].capacity_h;
+        const double expected = k.alike ? r0 + r1 : std::max(r0, r1) + 0.8 * std::min(r0, r1);
+        EXPECT_NEAR(r.capacity_h_total, expected, 1e-12) << k.what;
+        EXPECT_EQ(r.combination_factor, k.alike ? 1.0 : 0.8) << k.what;
     }
 }
 
@@ -174,17 +207,41 @@ TEST_F(Racking, FreeSecondSheathingUsesItsOwnStrengths) {
     EXPECT_NEAR(r.sheathing[0].f_v_d, 5.0, 1e-12);
 }
 
-TEST_F(Racking, SeismicScalesOnlyTheFirstSheathing) {
-    Second_Sheathing();
-    Vm_Annex_EC5 = &annex;
-    annex.gamma_m_steel_in_connections = 1.3;
-    annex.gamma_m_accidental = 1.1;
-    Panel_Data.design_table.groups[0].records[0].seismic = 1;
-    const Racking_Result& r = Run();
-    EXPECT_NEAR(r.sheathing[0].fastener_rd, 400.0 * 1.3 * 1.1, 1e-9);
-    EXPECT_EQ(r.sheathing[1].fastener_rd, 400.0);
-    Panel_Data.design_table.groups[0].records[0].seismic = 0;
-    EXPECT_EQ(Run().sheathing[0].fastener_rd, 400.0);
+// A seismic combination takes each sheathing's fastener value at gamma_M,A
+// of the accidental situation in place of the gamma_M its design took:
+// F_v,Rd x gamma_M / gamma_M,A, both sheathings by the same rule.
+TEST_F(Racking, SeismicScalesBothSheathingsByTheirGammaM) {
+    struct Case {
+        const char* what;
+        double gamma_0, gamma_1, gamma_a;
+    };
+    const Case cases[] = {
+        {"gamma_M 1.3 to 1.0", 1.3, 1.3, 1.0},
+        {"different designs, gamma_M,A 1.1", 1.3, 1.2, 1.1},
+        // The design-value method reports 1: its value stays.
+        {"design values", 1.0, 1.3, 1.0},
+    };
+    for (const Case& k : cases) {
+        SetUp();
+        Second_Sheathing();
+        Panel_Data.sheathing_values.fastener_length[1] = 50.0;  // different sheathings
+        Fake.f_v_rd[1] = 300.0;
+        Fake.gamma_m_pin[0] = k.gamma_0;
+        Fake.gamma_m_pin[1] = k.gamma_1;
+        Vm_Annex_EC5 = &annex;
+        annex.gamma_m_accidental = k.gamma_a;
+        Panel_Data.design_table.groups[0].records[0].seismic = 1;
+        const Racking_Result& r = Run();
+        EXPECT_NEAR(r.sheathing[0].fastener_rd, 400.0 * k.gamma_0 / k.gamma_a, 1e-9) << k.what;
+        EXPECT_NEAR(r.sheathing[1].fastener_rd, 300.0 * k.gamma_1 / k.gamma_a, 1e-9) << k.what;
+        EXPECT_EQ(r.seismic, 1) << k.what;
+        EXPECT_EQ(r.gamma_m_design[1], k.gamma_1) << k.what;
+        EXPECT_EQ(r.gamma_m_accidental, k.gamma_a) << k.what;
+        Panel_Data.design_table.groups[0].records[0].seismic = 0;
+        const Racking_Result& persistent = Run();
+        EXPECT_EQ(persistent.sheathing[0].fastener_rd, 400.0) << k.what;
+        EXPECT_EQ(persistent.sheathing[1].fastener_rd, 300.0) << k.what;
+    }
 }
 
 TEST_F(Racking, UtilisationRules) {

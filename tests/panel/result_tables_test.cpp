@@ -4,6 +4,7 @@
 // fastener capacities; every text parsed back by the list reader.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -247,18 +248,21 @@ TEST_F(Result_Tables, AnchorForcesOfTheThreeTables) {
     const double El2 = El - (El - Er) * a / W, Er2 = Er - (Er - El) * a / W;
     auto full_left = [&](int k) { return (2 * El + Er) * W / 6 + d + Fr + k * Fi / 2; };
     auto full_right = [&](int k) { return (2 * Er + El) * W / 6 - d + Fr + k * Fi / 2; };
-    auto edge_left = [&](int k) { return (2 * El + El2) * a / 6 + d + Fr + k * Fi / 2; };
-    auto edge_right = [&](int k) { return (2 * Er + Er2) * a / 6 - d + Fr + k * Fi / 2; };
+    // With the edge-field option the inner bays' line loads and the inner
+    // ribs' point loads go down the inner ribs: only the edge bays' line
+    // load reaches the anchors.
+    auto edge_left = [&]() { return (2 * El + El2) * a / 6 + d + Fr; };
+    auto edge_right = [&]() { return (2 * Er + Er2) * a / 6 - d + Fr; };
     const Anchor_Case cases[] = {
         {"ULS", Write_Anchor_Forces_ULS, 62.5, 0, full_left(3), full_right(3)},
         {"ULS two ribs", Write_Anchor_Forces_ULS, 250.0, 0, full_left(0), full_right(0)},
-        {"ULS edge field", Write_Anchor_Forces_ULS, 62.5, 1, edge_left(3), edge_right(3)},
+        {"ULS edge field", Write_Anchor_Forces_ULS, 62.5, 1, edge_left(), edge_right()},
         {"ULS edge field two ribs", Write_Anchor_Forces_ULS, 250.0, 1, full_left(0), full_right(0)},
         {"EQU", Write_Anchor_Forces_EQU, 62.5, 0, full_left(3), full_right(3)},
-        {"EQU edge field", Write_Anchor_Forces_EQU, 62.5, 1, edge_left(3), edge_right(3)},
+        {"EQU edge field", Write_Anchor_Forces_EQU, 62.5, 1, edge_left(), edge_right()},
         {"SLS", Write_Anchor_Forces_SLS, 62.5, 0, full_left(3), full_right(3)},
         {"SLS two ribs", Write_Anchor_Forces_SLS, 250.0, 0, full_left(0), full_right(0)},
-        {"SLS edge field", Write_Anchor_Forces_SLS, 62.5, 1, edge_left(3), edge_right(3)},
+        {"SLS edge field", Write_Anchor_Forces_SLS, 62.5, 1, edge_left(), edge_right()},
     };
     for (const Anchor_Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,6 +309,10 @@ TEST_F(Result_Tables, AnchorForcesOfTheThreeTables) {
         EXPECT_NEAR(from_right[2], c.right + 2 * d, 0.006);
         const std::string text = U(list.Text());
         EXPECT_EQ(text.find("nur der Anteil des Randfeldes") != std::string::npos, c.edge_field == 1);
+        EXPECT_EQ(text.find("Punktlasten der Innenrippen gehen über die Innenrippen ab") != std::string::npos,
+                  c.edge_field == 1);
+        EXPECT_EQ(text.find("Punktlasten der Innenrippen nach ihren Hebelarmen") != std::string::npos,
+                  c.edge_field == 0);
         const bool sls = c.writer == Write_Anchor_Forces_SLS;
         EXPECT_NE(text.find(sls ? "Ankerkräfte in den Randrippen für Gebrauchstauglichkeitsnachweise"
                                 : "Ankerkräfte in den Randrippen für Tragfähigkeitsnachweise"),
@@ -377,12 +385,13 @@ TEST_F(Result_Tables, AnchorForcesTakeTheWindFromBothSidesAndThePointLoadsByLeve
     EXPECT_NEAR(points[1], 3.35, 0.006);
     EXPECT_NEAR(points[2], 2.65, 0.006);
     const std::string text = U(list.Text());
+    // Without strength combinations there is no compression to give.
     EXPECT_EQ(Governing_Line(text, "links"),
-              "Anker links: größter Zug F = -17.56 kN (Nr 1, Horizontalkraft von links); "
-              "größter Druck F = 26.49 kN (Nr 1, Horizontalkraft von rechts)");
+              "Anker links: größter Zug F = -17.56 kN (Tabelle EQU, Nr 1, Horizontalkraft von links); "
+              "kein Druck aus Kombinationen der Tragfähigkeit");
     EXPECT_EQ(Governing_Line(text, "rechts"),
-              "Anker rechts: größter Zug F = -18.84 kN (Nr 1, Horizontalkraft von rechts); "
-              "größter Druck F = 25.21 kN (Nr 1, Horizontalkraft von links)");
+              "Anker rechts: größter Zug F = -18.84 kN (Tabelle EQU, Nr 1, Horizontalkraft von rechts); "
+              "kein Druck aus Kombinationen der Tragfähigkeit");
 }
 
 // "Nur Linienlastanteil des Randfeldes": each anchor takes the line load of
@@ -413,8 +422,118 @@ TEST_F(Result_Tables, EdgeFieldShareTakesTheLastBayOfTheLayout) {
         EXPECT_NEAR(numbers[1], 1.25, 0.006);
         EXPECT_NEAR(numbers[2], 1.75, 0.006);
         const std::string text = U(list.Text());
-        EXPECT_NE(Governing_Line(text, "links").find("kein Zug, kleinste Kraft F = 1.25 kN (Nr 1)"), std::string::npos);
+        // Entered design combinations prove no freedom from tension; the
+        // equilibrium table names itself.
+        const char* expected = writer == Write_Anchor_Forces_ULS
+                                   ? "kleinste Kraft F = 1.25 kN (Nr 1) aus den eingegebenen Kombinationen"
+                               : writer == Write_Anchor_Forces_EQU ? "kein Zug, kleinste Kraft F = 1.25 kN (Tabelle EQU, Nr 1)"
+                                                                   : "kein Zug, kleinste Kraft F = 1.25 kN (Nr 1)";
+        EXPECT_NE(Governing_Line(text, "links").find(expected), std::string::npos) << Governing_Line(text, "links");
     }
+}
+
+// A load case with a horizontal force (wind) may act without its vertical
+// parts: for an anchor's tension they count only where they lift, for its
+// compression only where they press; the compression comes from the
+// strength combinations, the tension from the equilibrium table.
+// Panel W = 250 cm, H = 260 cm, ribs at 62.5 cm (no inner point loads);
+// LF1 (permanent) E = 8 kN/m, LF5 (wind) F_v = 10 kN with E_w on the chord.
+// Uniform line loads give W/2 = 1.25 m to each anchor; the racking term
+// of 1.5 x 10 kN is 15 x 2.6 / 2.5 = 15.6 kN.
+//   EQU 0.9 LF1 + 1.5 LF5, wind from the left, left anchor:
+//     0.9 x 8 x 1.25 - 15.6 = -6.60 kN; with E_w = +0.8 (pressing) the
+//     1.5 x 0.8 x 1.25 = 1.5 kN do not count (not -5.10); with
+//     E_w = -0.8 (suction) they lift: -6.60 - 1.5 = -8.10 kN.
+//   EQU 1.1 LF1 + 1.5 LF5: 1.1 x 8 x 1.25 - 15.6 = -4.60 (less tension).
+//   Strength 1.35 LF1 + 1.5 LF5, wind from the right, left anchor:
+//     1.35 x 8 x 1.25 + 15.6 = 29.10 kN, with E_w = +0.8 plus 1.5 = 30.60
+//     kN; with E_w = -0.8 the suction does not count (29.10, not 27.60).
+//     The equilibrium table's 1.1 would give only 26.60 kN.
+TEST_F(Result_Tables, AnchorTensionAndCompressionTakeTheWindsVerticalPartsWhereTheyAct) {
+    struct Case {
+        const char* what;
+        double wind_e;
+        double tension;      // left anchor, EQU row 0.9 LF1 + 1.5 LF5 from the left
+        double compression;  // largest of the strength combination
+    };
+    const Case cases[] = {
+        {"wind pressing on the chord", 0.8, -6.60, 30.60},
+        {"wind suction", -0.8, -8.10, 29.10},
+        {"wind without vertical part", 0.0, -6.60, 29.10},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Set_Panel_Defaults();
+        Panel_Data.input_mode = 1;
+        Panel_Data.header.panel_width = 250.0;
+        Panel_Data.header.panel_height = 260.0;
+        Panel_Data.header.rib_spacing = 62.5;
+        Load_Case_Record& g = Panel_Data.load_cases[0];
+        g.active = 1;
+        g.e_left = g.e_right = 8.0;
+        Load_Case_Record& w = Panel_Data.load_cases[4];
+        w.active = 1;
+        w.f_v = 10.0;
+        w.e_left = w.e_right = k.wind_e;
+        // A combination of LF1 with factor gf and of LF5 with 1.5, its
+        // values the sums the builders form.
+        auto fill = [&](Combination_Record& r, double gf) {
+            for (int& slot : r.slots) slot = -1;
+            r.slots[0] = 0;
+            r.slots[1] = 4;
+            r.factor_a[0] = gf;
+            r.factor_b[0] = 1.0;
+            r.factor_a[4] = 1.5;
+            r.factor_b[4] = 1.0;
+            r.e_left = r.e_right = gf * 8.0 + 1.5 * k.wind_e;
+            r.f_v = 15.0;
+            r.duration_class = 3;
+        };
+        fill(Used(Panel_Data.equilibrium_table, 0, 0), 1.1);
+        fill(Used(Panel_Data.equilibrium_table, 0, 1), 0.9);
+        fill(Design(0, 0), 1.35);
+        Panel_Data.design_table.groups[0].duration_class = 3;
+        Oli_Capture list;
+        ASSERT_EQ(Write_Anchor_Forces_EQU(list.File()), 0);
+        const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
+        ASSERT_EQ(tables.size(), 1u);
+        ASSERT_EQ(tables[0].body.size(), 4u);
+        const std::vector<double> row = Numbers(tables[0].body[2]);  // 0.9 LF1 + 1.5 LF5 from the left
+        ASSERT_GE(row.size(), 3u);
+        EXPECT_NEAR(row[1], k.tension, 0.006);
+        const std::string text = U(list.Text());
+        char expected[240];
+        std::snprintf(expected, sizeof expected,
+                      "Anker links: größter Zug F = %.2f kN (Tabelle EQU, Nr 2, Horizontalkraft von links); "
+                      "größter Druck F = %.2f kN (Kombination der Tragfähigkeit 1.35*LF1 + 1.00*1.50*LF5 / kurz, "
+                      "Horizontalkraft von rechts)",
+                      k.tension, k.compression);
+        EXPECT_EQ(Governing_Line(text, "links"), expected);
+        EXPECT_NE(text.find("ihre vertikalen Anteile zählen für den Zug nur abhebend, für den Druck nur drückend"),
+                  std::string::npos);
+    }
+}
+
+// Entered design combinations (design-load mode) are taken as one block;
+// without a tension among them the line says what the table's note says,
+// never "kein Zug". 0.9 x G on W = 250 cm with G = 3.2 kN/m and 2.4 kN wind
+// (H 260): 0.9 x 3.2 x 1.25 - 2.4 x 2.6 / 2.5 = 3.6 - 2.496 = 1.104 kN.
+TEST_F(Result_Tables, EnteredDesignCombinationsClaimNoFreedomFromTension) {
+    Panel_Data.header.panel_width = 250.0;
+    Panel_Data.header.panel_height = 260.0;
+    Panel_Data.header.rib_spacing = 62.5;
+    Combination_Record& r = Design(0, 0);
+    for (int& slot : r.slots) slot = -1;
+    r.e_left = r.e_right = 0.9 * 3.2;
+    r.f_v = 2.4;
+    Oli_Capture list;
+    ASSERT_EQ(Write_Anchor_Forces_ULS(list.File()), 0);
+    const std::string line = Governing_Line(U(list.Text()), "links");
+    EXPECT_EQ(line.find("kein Zug"), std::string::npos) << line;
+    EXPECT_NE(line.find("kleinste Kraft F = 1.10 kN (Nr 1, Horizontalkraft von links) aus den eingegebenen "
+                        "Kombinationen; Zugfreiheit nur mit einer Kombination mit günstig wirkender ständiger Last"),
+              std::string::npos)
+        << line;
 }
 
 TEST_F(Result_Tables, JointsTakeSingularAndPluralForms) {

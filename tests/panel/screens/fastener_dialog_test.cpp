@@ -18,6 +18,7 @@
 #include "connections/vm_kser.h"
 #include "connections/vm_texts.h"
 #include "forms/areas/area.h"
+#include "panel/analysis.h"
 #include "panel/paneldata.h"
 #include "dialog_screen.h"
 #include "tests/panel/panel_fixture.h"
@@ -382,7 +383,7 @@ TEST_F(Fastener_Dialog_Test, ProblemLineStandsClearOfTheHint) {
     }
 }
 
-TEST_F(Fastener_Dialog_Test, CapacitiesScaleWithRowsAndSpacingColours) {
+TEST_F(Fastener_Dialog_Test, CapacitiesOfOneFastenerWhateverTheRowsAndSpacingColours) {
     Panel_Data.fastener_codes.fastener_kind[0] = 0;
     Panel_Data.sheathing_values.fastener_spacing[0] = 150;
     auto capacity = [&](unsigned rows, std::vector<Shown>* texts) {
@@ -395,7 +396,9 @@ TEST_F(Fastener_Dialog_Test, CapacitiesScaleWithRowsAndSpacingColours) {
     std::vector<Shown> one, two;
     const double f1 = capacity(0, &one), f2 = capacity(1, &two);
     ASSERT_GT(f1, 0);
-    EXPECT_NEAR(f2, 2 * f1, 1.0);
+    // One nail's capacity, as the list gives it "je Scherfläche": the rows
+    // multiply only the racking check's position.
+    EXPECT_EQ(f2, f1);
     // One row: the a2 cells are never in the warning colour; a1 within the
     // spacing is green.
     const int warning = Nearest_RGB_Color(250, 80, 20);
@@ -568,6 +571,40 @@ TEST_F(Fastener_Dialog_Test, LongDesignErrorWrapsInsideThePage) {
     if (hint_y != 0) {
         EXPECT_GE(hint_y, last_y + 17);
     }
+}
+
+// The capacities the dialog shows are those of one fastener, as the output
+// list gives them ("je Klammer"): two rows show what one row shows, and
+// that is the analysis's value of one position of two fasteners halved.
+// Staples 1.83 x 55 mm (the sample's) in OSB 15 mm, the annex in force.
+TEST_F(Fastener_Dialog_Test, CapacitiesShownAreThoseOfOneFastener) {
+    Use_Annex(1);
+    Panel_Data.fastener_codes.fastener_kind[0] = 1;
+    Panel_Data.header.free_fastener_params[0] = 1;
+    Panel_Data.sheathing_values.fastener_diameter[0] = 1.83;
+    Panel_Data.sheathing_values.fastener_length[0] = 55;
+    Panel_Data.sheathing_values.fastener_effective_length[0] = 55;
+    Panel_Data.sheathing_values.fastener_head_diameter[0] = 11.2;
+    Panel_Data.sheathing_values.fastener_spacing[0] = 75;
+    auto value_at = [](const std::vector<Shown>& texts, int x, int y) {
+        for (const Shown& t : texts)
+            if (t.x == x && t.y == y) return std::strtod(t.text.c_str(), nullptr);
+        return -1.0;
+    };
+    Panel_Data.fastener_codes.fastener_rows[0] = 0;
+    const auto one = Page();
+    Panel_Data.fastener_codes.fastener_rows[0] = 1;
+    const auto two = Page();
+    const double v_one = value_at(one, 45, 543), v_two = value_at(two, 45, 543);
+    ASSERT_GT(v_one, 100.0) << Joined(one);
+    EXPECT_EQ(v_two, v_one) << "F_v,Rk of one staple, whatever the rows";
+    EXPECT_EQ(value_at(two, 45, 560), value_at(one, 45, 560)) << "F_ax,Rk of one staple";
+    // The analysis holds one position of two staples.
+    double total = 0, u[7] = {};
+    Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    const double position = Panel_Data.results.fastener_results[0][0].f_v_rk;
+    ASSERT_GT(position, 0.0);
+    EXPECT_NEAR(position / 2, v_two, 0.5);
 }
 
 }  // namespace

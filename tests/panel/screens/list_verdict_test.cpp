@@ -633,6 +633,51 @@ TEST_F(Verdict, NoVerdictWordAnywhereForEveryReasonOfDamagedData) {
     Panel_Verdict_Reason_Override = nullptr;
 }
 
+// A panel narrower than a quarter of its height is no bracing panel (text
+// 75 of the connection library): W = 60 cm < H/4 = 260 / 4 = 65 cm. Every
+// check is computed and shown; the racking row is marked failed and the
+// rule named on the page, in the racking chapter and in the summary of the
+// list, which states no "erfüllt" for the panel. At W = 65 cm the rule holds.
+TEST_F(Verdict, PanelNarrowerThanAQuarterOfItsHeightFailsAsBracing) {
+    Combination(0, 3, 6.0, 2.0);
+    Panel_Data.header.panel_height = 260.0;
+    Panel_Data.header.panel_width = 60.0;
+    const char* const rule = "Tafelmindestbreite muss >= H/4 sein: B = 60.0 cm < H/4 = 65.0 cm";
+    Draw_Page();
+    const std::optional<Text_Item> racking = Find("Scheibenbeanspruchung");
+    const std::optional<Text_Item> failed = Find("nicht erfüllt (Tafelbreite)"_cp);
+    ASSERT_TRUE(racking && failed);
+    EXPECT_EQ(failed->y, racking->y);
+    EXPECT_GT(failed->x, 745);
+    EXPECT_LT(failed->end, NPIXEL_X - 14);
+    const std::optional<Text_Item> total = Find("Gesamtnachweis");
+    const std::optional<Text_Item> named = Find(rule);
+    ASSERT_TRUE(total && named);
+    EXPECT_GT(named->y, total->y);
+    EXPECT_LT(named->end, NPIXEL_X - 14);
+    int per_cent = 0;
+    for (const Text_Item& t : Texts()) per_cent += Has(t.text, "%");
+    EXPECT_EQ(per_cent, Panel_Data.check_list.count + 1);
+    ASSERT_GT(Panel_Data.check_list.count, 0);
+    EXPECT_LT(Panel_Data.check_list.utilisations[CHECK_RACKING], 1.0) << "the ratios alone would pass";
+
+    const std::string list = U(Write_List());
+    const std::size_t chapter = list.find("Nachweis der Scheibenbeanspruchung");
+    const std::size_t next = list.find("Nachweis der Schwellenpressung", chapter);
+    ASSERT_NE(chapter, std::string::npos);
+    const std::string racking_chapter = list.substr(chapter, next - chapter);
+    EXPECT_TRUE(Has(racking_chapter, rule)) << racking_chapter;
+    EXPECT_TRUE(Has(racking_chapter, "Nachweis nicht erfüllt!!!")) << racking_chapter;
+    const std::string summary = list.substr(list.find("Zusammenfassung"));
+    EXPECT_TRUE(Has(summary, std::string(rule) + " ⇒ ╬bNachweis nicht erfüllt")) << summary;
+    EXPECT_FALSE(Has(summary, "Nachweise erfüllt")) << summary;
+
+    Panel_Data.header.panel_width = 65.0;
+    Draw_Page();
+    EXPECT_FALSE(Find("nicht erfüllt (Tafelbreite)"_cp).has_value());
+    EXPECT_FALSE(Has(U(Write_List()), "Tafelmindestbreite"));
+}
+
 // A spacing fault fails the racking check by its rule, but every check was
 // computed: the page shows each row with its per cent and bar, marks the
 // racking row failed and names the rule under the totals. Without a
