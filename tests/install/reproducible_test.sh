@@ -70,11 +70,15 @@ if git -C "$source_dir" rev-parse --show-toplevel >/dev/null 2>&1; then
     stop "git archive schrieb die Datei des Commits nicht"
 fi
 second="$copy/bau"
-# configure SOURCE BUILD: configured like the first tree.
+# configure SOURCE BUILD: configured like the first tree, with its
+# compilers and their launcher (a compiler cache that rewrites paths gives
+# other file names in the program than a compiler alone).
 configure() {
   SOURCE_DATE_EPOCH="$epoch" cmake -S "$1" -B "$2" -G "$(cache CMAKE_GENERATOR)" \
     -DCMAKE_BUILD_TYPE="$(cache CMAKE_BUILD_TYPE)" -DCMAKE_C_COMPILER="$(cache CMAKE_C_COMPILER)" \
-    -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" >"$2.log" 2>&1
+    -DCMAKE_CXX_COMPILER="$(cache CMAKE_CXX_COMPILER)" \
+    -DCMAKE_C_COMPILER_LAUNCHER="$(cache CMAKE_C_COMPILER_LAUNCHER)" \
+    -DCMAKE_CXX_COMPILER_LAUNCHER="$(cache CMAKE_CXX_COMPILER_LAUNCHER)" >"$2.log" 2>&1
 }
 mkdir -p "$work/a" "$work/b"
 (umask 022 && pack "$build" "$work/a") || exit 1

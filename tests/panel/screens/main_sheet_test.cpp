@@ -6,6 +6,7 @@
 // of its output list).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -27,6 +28,7 @@
 #include "platform/cp437.h"
 #include "platform/layoutcheck.h"
 #include "platform/rwbproc.h"
+#include "support/version.h"
 
 namespace {
 
@@ -451,10 +453,12 @@ TEST_F(Program, PreviewShowsPageOneInTheProgramsScreenAndPagesOn) {
         }
     ASSERT_GE(ink_right, 0) << "no first line on page 1";
     EXPECT_NEAR(ink_left, text_left, 3);
-    // "Wandtafel Version 1.1.nnn, Ausgabe vom dd.mm.yyyy" (about 50
-    // characters of 10 pt, 0.15 to 0.2 cm each): 7 to 10.5 cm wide on paper.
-    EXPECT_GT(ink_right - ink_left, 7.0 * px_per_cm);
-    EXPECT_LT(ink_right - ink_left, 10.5 * px_per_cm);
+    // "Wandtafel Version <version>, Ausgabe vom dd.mm.yyyy": characters of
+    // 10 pt, 0.14 to 0.21 cm each on paper.
+    const double characters =
+        std::strlen("Wandtafel Version , Ausgabe vom dd.mm.yyyy") + std::strlen(Wt_Version());
+    EXPECT_GT(ink_right - ink_left, 0.14 * characters * px_per_cm);
+    EXPECT_LT(ink_right - ink_left, 0.21 * characters * px_per_cm);
     // The counter (left of the zoom buttons) changed with the page.
     const Picture next(two);
     ASSERT_EQ(next.w, 1280);
