@@ -310,8 +310,9 @@ std::string Direction_Words(int direction) {
     return ", Horizontalkraft von "_cp + std::string(Direction_Text[direction]);
 }
 
-// "Anker links: größter Zug F = -17.56 kN (Nr 3, Horizontalkraft von rechts);
-// größter Druck F = 10.52 kN (Nr 1, Horizontalkraft von links)". In the
+// "Anker links: größter Zug F = -17.56 kN (Nr 3, Horizontalkraft von rechts);"
+// and "Anker links: größter Druck F = 10.52 kN (Nr 1, Horizontalkraft von
+// links)", two paragraphs. In the
 // equilibrium table the tension comes from its rows and the compression
 // from the strength combinations, each naming its table. A table of
 // entered design combinations proves no freedom from tension: without
@@ -354,7 +355,12 @@ int Write_Anchor_Governing(FILE* file, const char* side, Anchor_Kind kind, const
     } else {
         std::snprintf(compression, sizeof compression, "%s", "kein Druck");
     }
-    return Oli_Paragraph(file, "Anker %s: %s; %s", side, tension, compression);
+    // Two paragraphs: the tension and the compression each with its origin
+    // whole (one paragraph holds at most OLI_TEXT_MAX characters, and a
+    // long combination formula would cut the second origin's direction).
+    const int first = Oli_Paragraph(file, "Anker %s: %s;", side, tension);
+    const int second = Oli_Paragraph(file, "Anker %s: %s", side, compression);
+    return first < 0 || second < 0 ? -1 : 0;
 }
 
 int Write_Anchor_Forces(FILE* file, Anchor_Kind kind) {

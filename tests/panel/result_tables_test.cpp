@@ -330,11 +330,17 @@ TEST_F(Result_Tables, AnchorForcesOfTheThreeTables) {
     }
 }
 
-// The paragraph of one anchor's governing forces, UTF-8; "" when missing.
+// The two paragraphs of one anchor's governing forces (tension, then
+// compression), UTF-8, joined as "<tension>; <compression>" with the second
+// paragraph's "Anker <side>: " dropped; "" when missing.
 std::string Governing_Line(const std::string& text, const std::string& side) {
-    const std::size_t at = text.find("Anker " + side + ":");
+    const std::string head = "Anker " + side + ": ";
+    const std::size_t at = text.find(head);
     if (at == std::string::npos) return "";
-    return text.substr(at, text.find('\n', at) - at);
+    const std::string tension = text.substr(at, text.find('\n', at) - at);
+    const std::size_t next = text.find(head, at + head.size());
+    if (next == std::string::npos) return tension;
+    return tension + " " + text.substr(next + head.size(), text.find('\n', next) - next - head.size());
 }
 
 // A heavier line load on the left, wind of 12 kN on a panel W = 212.5 cm,
