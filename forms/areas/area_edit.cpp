@@ -343,6 +343,7 @@ bool Focusable(const Area_Item* it) {
         case AREA_PICTURE_CHOICE:
         case AREA_BITMAP_BUTTON: return Enabled(it) && (it->kind != AREA_CHECK_BOX || it->state) &&
                                         (it->kind != AREA_RADIO_BUTTON || it->state);
+        case AREA_CLICK_AREA: return Enabled(it) && it->target;  // made a stop
         default: return false;
     }
 }
@@ -405,6 +406,7 @@ void Area_Focus_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2
             return;
         }
         case AREA_BITMAP_BUTTON:
+        case AREA_CLICK_AREA:
             *x1 = X - 2;
             *y1 = Y - 2;
             *x2 = X + it->x2 - it->x + 1;
@@ -442,6 +444,21 @@ void Tab_Through(int area, Area* a, int step) {
     Move_Focus(area, a, step);
 }
 
+// A key typed while no control has the focus, on an area with a text
+// editor (a sheet for writing text): the editor takes it, and the keys after
+// it, as if the user had clicked at the text's end. -1 when the area has no
+// usable editor or the key is one of the sheet's (Esc).
+int Type_Into_Editor(int area, Area* a, int key) {
+    if (key == RWB_KEY_ESC || key == RWB_KEY_F1 || !editor_loop) return -1;
+    for (Area_Item* it = a->first; it; it = it->next) {
+        if (it->kind != AREA_TEXT_EDITOR || !Enabled(it)) continue;
+        const Screen s = Screen_Of(a);
+        editor_loop(area, it, s.x1 + it->x - s.ox, s.y1 + it->y - s.oy, s.x1 + it->x2 - s.ox, s.y1 + it->y2 - s.oy);
+        return 0;
+    }
+    return -1;
+}
+
 }  // namespace
 
 int Area_Handle_Key(int area) {
@@ -458,7 +475,7 @@ int Area_Handle_Key(int area) {
     // Another key after Tab led in: the controls were not entered.
     if (Sheet_Focus_Entered()) a->focus = 0;
     Area_Item* it = a->focus > 0 ? Focusable_At(a, a->focus) : nullptr;
-    if (!it) return -1;
+    if (!it) return Type_Into_Editor(area, a, key);
     const bool space = key == ' ';
     const bool enter = key == RWB_KEY_ENTER;
     const bool arrow = key == RWB_KEY_UP || key == RWB_KEY_DOWN || key == RWB_KEY_LEFT || key == RWB_KEY_RIGHT;
@@ -506,6 +523,11 @@ int Area_Handle_Key(int area) {
             if (!space && !enter) return -1;
             getkey();
             *it->state = it->font;
+            return 1;
+        case AREA_CLICK_AREA:
+            if (!space && !enter) return -1;
+            getkey();
+            *it->target = it->value2;
             return 1;
         default: {
             // A number field takes the characters of a number as the first
