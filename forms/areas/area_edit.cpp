@@ -433,8 +433,12 @@ namespace {
 // first control (or with none) the focus goes on to the sheet's next stop
 // when the area is one of them, else round.
 void Tab_Through(int area, Area* a, int step) {
-    if (Sheet_Focus_Entered()) a->focus = 0;
+    const bool entered = Sheet_Focus_Entered() != 0;
+    if (entered) a->focus = 0;
     const int n = Area_Focusable_Count(area);
+    // An area without controls of its own (a list its sheet works with the
+    // arrows) is a stop itself: the Tab that led in stays there.
+    if (n == 0 && entered) return;
     const int k = a->focus;
     const bool leaving = n == 0 || (k >= 1 && k <= n && ((step > 0 && k == n) || (step < 0 && k == 1)));
     if (leaving && Sheet_Focus_Pass(step)) {
