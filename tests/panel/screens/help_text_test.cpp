@@ -50,6 +50,10 @@ TEST_F(Help_Text, SectionsSayWhatTheScreensTakeAndCheck) {
         {"Druckeinstellungen", "Masstab optimal", true},
         {"Druckeinstellungen", "Nur maßgebende Kombination drucken", true},
         {"Druckeinstellungen", "Parameter des nationalen Anhangs", true},
+        // The annex sheet says what this installation offers: no editor.
+        {"NAD_SELECTION_SHEET", "können angelegt und bearbeitet werden", false},
+        {"NAD_SELECTION_SHEET", "nicht installiert", true},
+        {"NAD_SELECTION_SHEET", "Pfeiltasten", true},
     };
     for (const Case& c : cases) {
         const std::string text = Section(c.topic);
@@ -87,6 +91,8 @@ TEST_F(Help_Text, LimitsInTheHelpAreThoseOfTheFieldsRules) {
         {"matfrei", "kmod je Nutzungsklasse und Lasteinwirkungsdauer (", IN_FREE_KMOD},
         {"matfrei", "kdef je Nutzungsklasse (", IN_FREE_KDEF},
         {"matfrei", "Sicherheitsbeiwert γM (", IN_FREE_GAMMA_M},
+        {"Druckeinstellungen", "(Breite\n                       ", IN_ELEVATION_WIDTH},
+        {"Druckeinstellungen", "Höhe ", IN_ELEVATION_HEIGHT},
     };
     for (const Case& c : cases) {
         char sentence[200];
