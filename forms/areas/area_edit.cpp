@@ -333,7 +333,21 @@ int Short_Key(const Area* a) {
     return 0;
 }
 
-bool Focusable(const Area_Item* it) {
+// A radio group (the radio buttons of one variable) is one stop: the
+// button chosen, or the group's first usable one while none is.
+bool Radio_Stop(const Area* a, const Area_Item* it) {
+    if (*it->state == it->extra) return true;
+    const Area_Item* first = nullptr;
+    for (const Area_Item* o = a->first; o; o = o->next) {
+        if (o->kind != AREA_RADIO_BUTTON || o->state != it->state || !Enabled(o)) continue;
+        if (*o->state == o->extra) return false;
+        if (!first) first = o;
+    }
+    return first == it;
+}
+
+bool Focusable(const Area* a, const Area_Item* it) {
+    if (it->kind == AREA_RADIO_BUTTON && (!Enabled(it) || !it->state || !Radio_Stop(a, it))) return false;
     switch (it->kind) {
         case AREA_CHECK_BOX:
         case AREA_RADIO_BUTTON:
@@ -352,14 +366,14 @@ bool Focusable(const Area_Item* it) {
 Area_Item* Focusable_At(Area* a, int k) {
     int n = 0;
     for (Area_Item* it = a->first; it; it = it->next)
-        if (Focusable(it) && ++n == k) return it;
+        if (Focusable(a, it) && ++n == k) return it;
     return nullptr;
 }
 
 int Place_Of(Area* a, const Area_Item* item) {
     int n = 0;
     for (Area_Item* it = a->first; it; it = it->next)
-        if (Focusable(it)) {
+        if (Focusable(a, it)) {
             ++n;
             if (it == item) return n;
         }
@@ -386,7 +400,7 @@ int Area_Focusable_Count(int area) {
     Area* a = Area_Get(area);
     if (!a) return 0;
     int n = 0;
-    for (Area_Item* it = a->first; it; it = it->next) n += Focusable(it);
+    for (Area_Item* it = a->first; it; it = it->next) n += Focusable(a, it);
     return n;
 }
 
@@ -512,7 +526,7 @@ int Area_Handle_Key(int area) {
                     if (back) chosen = previous;
                     continue;
                 }
-                if (o->kind != AREA_RADIO_BUTTON || o->state != it->state || !Focusable(o)) continue;
+                if (o->kind != AREA_RADIO_BUTTON || o->state != it->state || !Enabled(o)) continue;
                 if (!passed) previous = o;
                 else if (!back && !chosen) chosen = o;
             }

@@ -65,6 +65,20 @@ protected:
 };
 
 using Place = std::tuple<int, int, int>;  // kind, x, y
+
+// A radio group (the buttons of one variable) is one stop of the keyboard:
+// the button chosen, or the first usable one of a group with none chosen.
+bool Group_Stop(const Area* a, const Area_Item* it) {
+    if (it->kind != AREA_RADIO_BUTTON) return true;
+    if (*it->state == it->extra) return true;
+    for (const Area_Item* o = a->first; o; o = o->next)
+        if (o->kind == AREA_RADIO_BUTTON && o->state == it->state && (!o->enabled || *o->enabled)) {
+            if (*o->state == o->extra) return false;
+        }
+    for (const Area_Item* o = a->first; o; o = o->next)
+        if (o->kind == AREA_RADIO_BUTTON && o->state == it->state && (!o->enabled || *o->enabled)) return o == it;
+    return false;
+}
 Place Of(const Area_Item* it) { return it ? Place{it->kind, it->x, it->y} : Place{0, 0, 0}; }
 
 TEST_F(Keyboard, TabReachesEveryControlOfEveryPageOnceAndRound) {
@@ -104,7 +118,7 @@ TEST_F(Keyboard, TabReachesEveryControlOfEveryPageOnceAndRound) {
                                  it->kind == AREA_NUMBER_FIELD || it->kind == AREA_TEXT_FIELD ||
                                  it->kind == AREA_CHOICE_FIELD || it->kind == AREA_PICTURE_CHOICE ||
                                  it->kind == AREA_BITMAP_BUTTON;
-            if (control && (!it->enabled || *it->enabled)) all.insert(it);
+            if (control && (!it->enabled || *it->enabled) && Group_Stop(Area_Get(area), it)) all.insert(it);
         }
         EXPECT_EQ(static_cast<int>(all.size()), n);
         if (n == 0) continue;
@@ -157,6 +171,34 @@ TEST_F(Keyboard, SpaceAndArrowsActOnTheFocusedControlAndTheFocusIsDrawn) {
     EXPECT_EQ(next->kind, AREA_RADIO_BUTTON);
     EXPECT_EQ(next->state, radio->state);
     EXPECT_EQ(*next->state, next->extra);
+}
+
+TEST_F(Keyboard, ARadioGroupIsOneTabStopAndTheArrowsChooseInIt) {
+    // The ribs page: the outer ribs' material is one group of eight radio
+    // buttons, the service class one of three.
+    Panel_Data.input_mode = 1;
+    Build([](int a) { Draw_Ribs_Page(a, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1); });
+    int* material = &Panel_Data.header.rib_material;
+    int radios = 0;
+    for (const Area_Item* it = Area_Get(area)->first; it; it = it->next) radios += it->state == material;
+    ASSERT_GE(radios, 8);
+    // Tab over the whole page: the group takes the focus once.
+    const int n = Area_Focusable_Count(area);
+    int seen = 0;
+    for (const Area_Item* it : Press("tab", n)) seen += it && it->kind == AREA_RADIO_BUTTON && it->state == material;
+    EXPECT_EQ(seen, 1);
+    // On the group, Down chooses the next material and the focus goes with it.
+    while (!(Area_Focused_Item(area)->kind == AREA_RADIO_BUTTON && Area_Focused_Item(area)->state == material))
+        Press("tab", 1);
+    const int before = *material;
+    ASSERT_EQ(Wt_Load_Event_Script_Text("key down\n", "keys"), 0);
+    EXPECT_EQ(Area_Handle_Key(area), 1);
+    EXPECT_NE(*material, before);
+    EXPECT_EQ(Area_Focused_Item(area)->extra, *material);
+    // Shift+Tab then Tab: back on the group's chosen button.
+    Press("shift+tab", 1);
+    EXPECT_EQ(Press("tab", 1).back()->extra, *material);
+    *material = before;
 }
 
 TEST_F(Keyboard, TabInAnOpenChoiceTakesTheHighlightedEntryAndGoesOn) {
@@ -294,7 +336,7 @@ void Record_Focus() {
                                  it->kind == AREA_NUMBER_FIELD || it->kind == AREA_TEXT_FIELD ||
                                  it->kind == AREA_CHOICE_FIELD || it->kind == AREA_PICTURE_CHOICE ||
                                  it->kind == AREA_BITMAP_BUTTON;
-            if (!control || (it->enabled && !*it->enabled)) continue;
+            if (!control || (it->enabled && !*it->enabled) || !Group_Stop(Area_Get(area), it)) continue;
             Stop s;
             s.sheet_kind = SI_ESCAPE;
             s.control = Of(it);
