@@ -427,6 +427,49 @@ TEST_F(Sheet_Walk, TabAloneReachesEveryControlOfEveryPageOfTheMainSheetBothWays)
     }
 }
 
+// The focused control of the page after the last event, as a place.
+Place Last_Page_Focus{0, 0, 0};
+void Record_Page_Focus() {
+    const int area = Only_Area();
+    if (area >= 0) Last_Page_Focus = Of(Area_Focused_Item(area));
+}
+
+TEST_F(Sheet_Walk, CtrlPageKeysSwitchTheTabsAndFocusThePagesFirstControl) {
+    struct Case {
+        int from;
+        const char* keys;
+        int to;
+    } cases[] = {
+        {1, "key ctrl+pgdn\n", 2},
+        {2, "key ctrl+pgup\nwait 20\nkey ctrl+pgup\n", 6},
+        {6, "key ctrl+pgdn\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TearDown();
+        SetUp();
+        Panel_Data.input_mode = 1;
+        Main_Tab = c.from;
+        Last_Page_Focus = Place{0, 0, 0};
+        Define_Call_Allways_Function(Record_Page_Focus);
+        Activate_Call_Allways_Function(1);
+        Wt_Events_Reset();
+        ASSERT_EQ(Wt_Load_Event_Script_Text(std::string("wait 20\nmove 700 300\nwait 20\n") + c.keys +
+                                                "wait 20\nmove 500 20\nwait 20\nmove 501 20\nwait 20\n",
+                                            "blättern"),
+                  0);
+        Kit_Stderr_Of([] { Main_Prop_Sheet(); });
+        Activate_Call_Allways_Function(0);
+        EXPECT_EQ(Main_Tab, c.to);
+        // Tabs 1 and 2 begin with a check box ("innen/außen gleich",
+        // "Beplankung 2"); the utilisation page has no control.
+        if (c.to != 6) {
+            EXPECT_EQ(std::get<0>(Last_Page_Focus), AREA_CHECK_BOX);
+        }
+    }
+    Main_Tab = 1;
+}
+
 std::vector<std::string> Dialog_Titles;
 void Record_Dialog() {
     if (Sheets().size() > 1) Dialog_Titles.push_back(Sheets().back().title);
