@@ -197,6 +197,9 @@ void Copy_In(const Free_Material_Record& record) {
         std::memset(w.name, 0, sizeof w.name);
         std::memcpy(w.name, DEFAULT_NAME, sizeof DEFAULT_NAME);
     }
+    // The field shows the name without the blanks that pad it (the default
+    // and names of old files): what is typed behind it follows the name.
+    for (std::size_t n = std::strlen(w.name); n > 0 && w.name[n - 1] == ' '; --n) w.name[n - 1] = '\0';
     if (w.material_kind < 4 || w.material_kind > 8) w.material_kind = 8;
     Register_Free_Material_Ranges(&w, State.service_class);
 }
