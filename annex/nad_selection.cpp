@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 
 #include "annex/nad_current.h"
@@ -32,6 +33,7 @@ constexpr int kEventList = 1;
 constexpr int kEventOk = 2;
 constexpr int kEventCancel = 3;
 constexpr int kEventStrip = 4;
+constexpr int kEventMore = 5;
 
 // The sheet is wide enough for its title beside the close box; what stands
 // at its right edge moves with it.
@@ -135,6 +137,18 @@ void Run_Editor() {
     }
 }
 
+// The annex before (step -1) or after (1) the chosen one in the list
+// becomes the chosen one; at the list's ends it stays.
+void Step_Selection(int step) {
+    const std::string current = NAD_Prepare_Name();
+    const int count = std::min(NAD_List_Count(), NAD_MAX_LIST_ENTRIES);
+    int at = -1;
+    for (int i = 0; i < count && at < 0; ++i)
+        if (const char* name = NAD_List_Name(i); name && current == name) at = i;
+    const int next = at < 0 ? 0 : std::clamp(at + step, 0, count - 1);
+    if (const char* name = NAD_List_Name(next)) NAD_Set_Current_Name(name);
+}
+
 }  // namespace
 
 std::string NAD_Buttons_Path() { return std::string("NAD") + RWB_PATH_SEP + "Buttons.bmp"; }
@@ -220,12 +234,18 @@ int NAD_Selection_Sheet() {
     Set_Windows_Break_Button(kEventCancel);
     const int cancel = Add_Single_Button_to_PS(x1 + 16, y1 + 261, 1, kEventCancel, "", SYMBOLIC_BREAK_RASTER, 0);
     Add_Single_Button_to_PS(x1 + 250 + kExtra, y1 + 261, 1, kEventOk, "", SYMBOLIC_OK_RASTER, 0);
-    // In the button row between help and OK, clear of the list and its
-    // scroll bar.
-    Add_Single_Button_to_PS(x1 + 200 + kExtra, y1 + 261, 0, kEventStrip, "", SYMBOLIC_MORE_RASTER, 0);
+    // Enter takes the annex chosen, wherever the pointer is.
+    Set_Windows_OK_Button(kEventOk);
+    // The annex editor's button in the button row between help and OK,
+    // clear of the list and its scroll bar: only where the editor is
+    // installed (the strip's button says when it is not).
+    if (access(Editor_Path().c_str(), X_OK) == 0)
+        Add_Single_Button_to_PS(x1 + 200 + kExtra, y1 + 261, 0, kEventMore, "", SYMBOLIC_MORE_RASTER, 0);
     Add_Help_to_PS(x1 + 133 + kExtra / 2, y1 + 261, 1, 0, 0, "NAD_SELECTION_SHEET");
 
-    Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260 + kExtra, y2 - 37, 0, kEventList);
+    const int list_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 60, x1 + 260 + kExtra, y2 - 37, 0, kEventList);
+    // The list is a stop of the Tab order; Up and Down choose in it.
+    Set_Escape_Area_to_TabStop(list_escape, 1);
     const int list = Area_Create(x1 + 12, y1 + 60, x1 + 275 + kExtra, y2 - 37, 0, 1);
     const int strip_escape = Add_Escape_Area_to_PS(x1 + 12, y1 + 35, x1 + 275 + kExtra, y1 + 50, 0, kEventStrip);
     Set_Escape_Area_to_MouseMoveEvent(strip_escape, 1);
@@ -245,7 +265,15 @@ int NAD_Selection_Sheet() {
     int event = 0;
     do {
         event = Edit_Prop_Sheet();
-        if (event == kEventList) {
+        const int key = event == kEventList && !M_LEFT ? hitkey() : -1;
+        if (key == RWB_KEY_UP || key == RWB_KEY_DOWN) {
+            getkey();
+            Step_Selection(key == RWB_KEY_UP ? -1 : 1);
+            NAD_Draw_Selection_List(list);
+        } else if (event == kEventMore) {
+            Run_Editor();
+            NAD_Draw_Selection_List(list);
+        } else if (event == kEventList) {
             if (Area_Handle_Event(list)) NAD_Draw_Selection_List(list);
         } else if (event == kEventStrip) {
             if (Area_Handle_Event(strip) && Edit_Request) {

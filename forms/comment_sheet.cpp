@@ -76,6 +76,9 @@ char* Comment_Edit_Sheet(char* text, const char* title) {
     Set_Escape_Area_to_MouseMoveEvent(escape, 1);
     const int area = Area_Create(x1 + 5, y1 + 34, x2 - 5, y2 - 5, 0, 0);
     Set_Windows_Break_Button(2);
+    // Keys reach the editor wherever the pointer is: typing starts at the
+    // end of the text without a click.
+    Set_KeyboardBreakEvent_to_PS(1);
 
     const int length = text ? static_cast<int>(std::strlen(text)) : 0;
     const int size = length >= kBufferSize - 3 ? 4 * length : kBufferSize;
@@ -112,10 +115,10 @@ char* Comment_Edit_Sheet(char* text, const char* title) {
         Area_Update(area);
         for (;;) {
             if (Edit_Prop_Sheet() == 2) break;
-            int handled = Area_Handle_Event(area);
-            // The editor ends on a press outside its box and leaves that
-            // press pending: it may fall on a button of the page.
-            if (handled == 0 && M_LEFT) handled = Area_Handle_Event(area);
+            // The editor ends on a press outside its box and hands that
+            // press back: the next edit of the sheet takes it, on a button
+            // of the page or the close box alike.
+            const int handled = Area_Handle_Event(area);
             if (handled != 1) continue;
             if (action == 2) {
                 Helpview("USER_COMMENT");

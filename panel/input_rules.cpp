@@ -60,7 +60,10 @@ const Input_Rule Rules[INPUT_FIELD_COUNT] = {
     /* IN_FREE_E_MEAN */ {"Emean", "N/mm²"_cp, 1, 100000, 0, 0, INPUT_REFUSE},
     /* IN_FREE_G_MEAN */ {"Gmean", "N/mm²"_cp, 1, 100000, 0, 0, INPUT_REFUSE},
     /* IN_FREE_STRENGTH */ {"f", "N/mm²"_cp, 0, 500, 2, 0, INPUT_REFUSE},
-    /* IN_FREE_KMOD */ {"kmod", "", 0.2, 1.2, 2, 0, INPUT_REFUSE},
+    // k_mod of the sheathings offered: 0.15 (gypsum plasterboard, service
+    // class 2, permanent) to 1.10 (instantaneous) in the standard's tables;
+    // the upper limit keeps the files written before.
+    /* IN_FREE_KMOD */ {"kmod", "", 0.15, 1.2, 2, 0, INPUT_REFUSE},
     /* IN_FREE_KDEF */ {"kdef", "", 0, 4, 2, 0, INPUT_REFUSE},
     /* IN_FREE_GAMMA_M */ {"Sicherheitsbeiwert γM"_cp, "", 1.0, 2.0, 2, 0, INPUT_REFUSE},
     /* IN_FREE_DENSITY */ {"Rohdichte ρk"_cp, "kg/m³"_cp, 50, 3000, 0, 0, INPUT_REFUSE},
@@ -96,8 +99,12 @@ void Copy(const std::string& text, char* out, std::size_t size) {
 // name) where name() makes the value's full name, so that a visitor that
 // only checks formats nothing. A visit returns false to end the walk; the
 // walk then returns false.
+// The k_mod and k_def of a service class: with the panel's service class
+// (1..3) only that class's are walked (the other classes may stay empty);
+// without one (0) every class's that is not 0 (a record of the store).
 template <class Visit>
-bool Walk_Free_Material(Visit& visit, Free_Material_Record& m, const std::string& prefix, bool all) {
+bool Walk_Free_Material(Visit& visit, Free_Material_Record& m, const std::string& prefix, bool all,
+                        int service_class) {
     // The dialog's rows: loading and direction of each stiffness and strength.
     static const char* const directions[4] = {"Plattenbeanspruchung parallel", "Plattenbeanspruchung rechtwinklig",
                                               "Scheibenbeanspruchung parallel", "Scheibenbeanspruchung rechtwinklig"};
@@ -115,13 +122,17 @@ bool Walk_Free_Material(Visit& visit, Free_Material_Record& m, const std::string
                        [&] { return prefix + row.name + " " + directions[j]; }))
                 return false;
     static const char* const durations[5] = {"ständig"_cp, "lang", "mittel", "kurz", "sehr kurz"};
+    const bool known = service_class >= 1 && service_class <= 3;
     for (int c = 0; c < 3; ++c) {
+        if (known && c + 1 != service_class) continue;
         for (int d = 0; d < 5; ++d)
-            if (!visit(IN_FREE_KMOD, &m.k_mod[c][d], [&] {
+            if ((known || m.k_mod[c][d] != 0) &&
+                !visit(IN_FREE_KMOD, &m.k_mod[c][d], [&] {
                     return prefix + "kmod " + durations[d] + ", Nutzungsklasse " + std::to_string(c + 1);
                 }))
                 return false;
-        if (!visit(IN_FREE_KDEF, &m.k_def[c], [&] { return prefix + "kdef Nutzungsklasse " + std::to_string(c + 1); }))
+        if ((known || m.k_def[c] != 0) &&
+            !visit(IN_FREE_KDEF, &m.k_def[c], [&] { return prefix + "kdef Nutzungsklasse " + std::to_string(c + 1); }))
             return false;
     }
     if (!visit(IN_FREE_GAMMA_M, &m.gamma_m, [&] { return prefix + Rules[IN_FREE_GAMMA_M].name; })) return false;
@@ -227,7 +238,8 @@ bool Walk_Record(Panel_Record& p, int walk_kind, Visit& visit, bool tables = tru
     for (int s = 0; s < sheathings; ++s)
         if (p.sheathing_ints.sheathing_material[s] == PANEL_FREE_MATERIAL &&
             !Walk_Free_Material(visit, p.free_materials[s],
-                                "Freies Material (Beplankung " + std::to_string(s + 1) + "): ", false))
+                                "Freies Material (Beplankung " + std::to_string(s + 1) + "): ", false,
+                                static_cast<int>(p.fastener_codes.sheathing_service_class[s])))
             return false;
     return true;
 }
@@ -416,11 +428,11 @@ int Input_First_Refused(Panel_Record& record, int walk, Input_Slot* slot) {
     return Walk_Record(record, walk, check, !Table_Loads_Inside(record)) ? 0 : 1;
 }
 
-void Input_Walk_Free_Material(Free_Material_Record& record, const char* prefix, int all,
+void Input_Walk_Free_Material(Free_Material_Record& record, const char* prefix, int all, int service_class,
                               void (*visit)(const Input_Slot&, void*), void* context) {
     if (!visit) return;
     Named_Visit named{visit, context};
-    Walk_Free_Material(named, record, prefix ? prefix : "", all != 0);
+    Walk_Free_Material(named, record, prefix ? prefix : "", all != 0, service_class);
 }
 
 int Input_Sheathing_Thickness_Limits(int material, int grade, double* low, double* high) {

@@ -141,8 +141,11 @@ int Input_First_Refused(Panel_Record& record, int walk, Input_Slot* slot);
 
 // The values of a free material record with the prefix before each name
 // (e.g. "Freies Material (Beplankung 1): "); the coefficients of the
-// embedding formula only while it is used, or with all set.
-void Input_Walk_Free_Material(Free_Material_Record& record, const char* prefix, int all,
+// embedding formula only while it is used, or with all set. k_mod and
+// k_def: with the service class of the sheathing (1..3) only that class's
+// (the classes the panel does not use may stay empty or 0); with 0 (no
+// panel: a material of the store) those of every class that are not 0.
+void Input_Walk_Free_Material(Free_Material_Record& record, const char* prefix, int all, int service_class,
                               void (*visit)(const Input_Slot& slot, void* context), void* context);
 
 // The names of the load cases as the load page shows them (LF1 .. LF6).

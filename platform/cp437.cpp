@@ -36,7 +36,25 @@ std::string To_Utf8(const char* text) {
 
 std::string To_Utf8(const std::string& text) { return To_Utf8(text.c_str()); }
 
-std::string From_Utf8(const std::string& text) {
+namespace {
+// The nearest character of the code page for typographic signs that other
+// programs and keyboards give: quotes, dashes, the ellipsis, the wide and
+// narrow spaces (signs the code page holds keep their byte). 0 when there
+// is none.
+const char* Nearest(char32_t c) {
+    switch (c) {
+        case U'\u201E': case U'\u201C': case U'\u201D': case U'\u201F': case U'\u2033': return "\"";
+        case U'\u201A': case U'\u2018': case U'\u2019': case U'\u201B': case U'\u2039': case U'\u203A':
+        case U'\u2032': case U'\u00B4': case U'`': return "'";
+        case U'\u2010': case U'\u2011': case U'\u2012': case U'\u2013': case U'\u2014': case U'\u2015':
+        case U'\u2212': return "-";
+        case U'\u2026': return "...";
+        case U'\u2002': case U'\u2003': case U'\u2009': case U'\u202F': return " ";
+        default: return nullptr;
+    }
+}
+
+std::string Convert(const std::string& text, bool nearest) {
     std::string out;
     std::size_t i = 0, n = text.size();
     while (i < n) {
@@ -56,9 +74,15 @@ std::string From_Utf8(const std::string& text) {
         }
         if (!ok) { out += '?'; continue; }
         int code = (c < 0x20) ? static_cast<int>(c) : From_Unicode(c);
-        out += (code < 0) ? '?' : static_cast<char>(code);
+        if (code < 0 && nearest && Nearest(c)) out += Nearest(c);
+        else out += (code < 0) ? '?' : static_cast<char>(code);
     }
     return out;
 }
+}  // namespace
+
+std::string From_Utf8(const std::string& text) { return Convert(text, false); }
+
+std::string From_Utf8_Nearest(const std::string& text) { return Convert(text, true); }
 
 }  // namespace cp437

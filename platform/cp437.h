@@ -133,6 +133,11 @@ std::string To_Utf8(const char* text);
 std::string To_Utf8(const std::string& text);
 // CP437 bytes of a UTF-8 text; characters without a byte become '?'.
 std::string From_Utf8(const std::string& text);
+// The same for text a user types or pastes: typographic quotes, dashes,
+// the ellipsis and special spaces („Wand“ – 1…) become their nearest
+// characters of the code page ("Wand" - 1...); only other characters
+// without a byte become '?'.
+std::string From_Utf8_Nearest(const std::string& text);
 
 }  // namespace cp437
 

@@ -283,6 +283,16 @@ long Wt_Keys_Taken() { return keys_taken; }
 
 int Wt_Buffered_Key() { return keys.empty() ? -1 : keys.front(); }
 
+void Wt_Hand_Back_Press(int x, int y, int button) {
+    Wt_Input in;
+    in.kind = WT_IN_PRESS;
+    in.has_position = true;
+    in.x = x;
+    in.y = y;
+    in.button = button == 2 ? 2 : 1;
+    Wt_Input_Queue().push_front(in);
+}
+
 void Wt_Unget_Key(int key) {
     if (key > 0) keys.push_front(key);
 }

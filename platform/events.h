@@ -92,6 +92,10 @@ long Wt_Keys_Taken();
 // The key already in the buffer (typed earlier and not yet taken), -1 when
 // none; unlike hitkey it does not look at input still to come.
 int Wt_Buffered_Key();
+// Puts a press of the button (1 left, 2 right) at (x, y) back at the front
+// of the input: a modal loop ended by a press outside it leaves the press
+// to its caller, whose next wait sees it as a new press.
+void Wt_Hand_Back_Press(int x, int y, int button);
 // Puts a key back at the front of the buffer: the next hitkey and getkey
 // give it (a key taken by one control and meant for the next).
 void Wt_Unget_Key(int key);

@@ -106,7 +106,10 @@ bool Run_Level(const MENUE& m, int x, int y, const MENUE_ENTRY** chosen, bool* c
     for (;;) {
         RWB_Message msg;
         InitRWBMessage(&msg);
-        int ev = GetRWBMessage(RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_DOWN | RWB_EV_MOVE | RWB_EV_KEY, &msg);
+        // A key already in the buffer is the next one typed (it raises no
+        // event of its own).
+        int ev = Wt_Buffered_Key() >= 0 ? RWB_EV_KEY
+                                        : GetRWBMessage(RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_DOWN | RWB_EV_MOVE | RWB_EV_KEY, &msg);
         if (Wt_Frame_Closed() || ev == 0) {
             *close_all = true;
             break;
@@ -210,7 +213,7 @@ int Get_UserSelected_SpecialCharacter() {
     for (;;) {
         RWB_Message msg;
         InitRWBMessage(&msg);
-        int ev = GetRWBMessage(RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_DOWN | RWB_EV_KEY, &msg);
+        int ev = Wt_Buffered_Key() >= 0 ? RWB_EV_KEY : GetRWBMessage(RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_DOWN | RWB_EV_KEY, &msg);
         if (Wt_Frame_Closed() || ev == 0) break;
         if (ev == RWB_EV_KEY) {
             if (getkey() == RWB_KEY_ESC) break;

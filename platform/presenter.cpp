@@ -281,7 +281,7 @@ bool Take_Sdl_Event(const SDL_Event& e) {
             break;
         }
         case SDL_TEXTINPUT: {
-            std::string bytes = cp437::From_Utf8(e.text.text);
+            std::string bytes = cp437::From_Utf8_Nearest(e.text.text);
             for (unsigned char b : bytes) {
                 if (b < 32) continue;
                 Wt_Input key;

@@ -772,6 +772,24 @@ int Sheet_Focus_Pass(int step) {
     return 1;
 }
 
+int Sheet_Focus_Take(int x, int y) {
+    Sheet* s = Top_Sheet();
+    if (!s) return 0;
+    for (Sheet_Item* it : Top_Items()) {
+        if (it->kind != SI_ESCAPE || it->activity != 1 || !it->tab_stop) continue;
+        int x1, y1, x2, y2;
+        Item_Rect(*it, &x1, &y1, &x2, &y2);
+        if (!Inside(x, y, x1, y1, x2, y2)) continue;
+        if (s->focus != it->handle || s->focus_entered) {
+            s->focus = it->handle;
+            s->focus_entered = false;
+            Show_Sheet_Focus();
+        }
+        return 1;
+    }
+    return 0;
+}
+
 int Sheet_Focus_Entered() {
     Sheet* s = Top_Sheet();
     if (!s || !s->focus_entered) return 0;

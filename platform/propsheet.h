@@ -196,6 +196,11 @@ void Set_Escape_Area_to_TabStop(int handle, int on);
 // is handed on). 0 when there is no other stop (the caller goes round its
 // own controls), else 1.
 int Sheet_Focus_Pass(int step);
+// A control inside the escape area at the point (x, y) took the focus
+// (the user clicked it): that escape area, when it is a stop, becomes the
+// sheet's focus, so that the next Tab goes on from the control and not
+// from where the sheet's focus was. 1 when an escape area took it, else 0.
+int Sheet_Focus_Take(int x, int y);
 // 1 once after Tab or Shift+Tab led the focus into the focused escape area
 // from outside (its controls start again from their first or last), else
 // 0; the call clears it.

@@ -28,7 +28,7 @@ int RWBGetClipboardText(char* buffer, int size) {
     if (!buffer || size < 1) return 0;
     if (Desktop() && SDL_HasClipboardText()) {
         if (char* utf8 = SDL_GetClipboardText()) {
-            std::string text = cp437::From_Utf8(utf8);
+            std::string text = cp437::From_Utf8_Nearest(utf8);
             SDL_free(utf8);
             // Line ends of other programs become the program's.
             std::string lf;

@@ -71,16 +71,6 @@ void Draw_Editing(int x1, int y1, int x2, int y2, const std::string& text, std::
     pxFlsh();
 }
 
-void Hand_Back_Press(const RWB_Message& m) {
-    Wt_Input in;
-    in.kind = WT_IN_PRESS;
-    in.has_position = true;
-    in.x = m.X;
-    in.y = m.Y;
-    in.button = (m.Type == RWB_EV_RIGHT_DOWN) ? 2 : 1;
-    Wt_Input_Queue().push_front(in);
-}
-
 }  // namespace
 
 bool Wt_Number_Text_Ambiguous(const std::string& text) {
@@ -262,6 +252,12 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
         if (pending > 0) {
             key = pending;
             pending = 0;
+        } else if (Wt_Buffered_Key() >= 0) {
+            // A key already in the buffer (the one that started the edit, or
+            // one typed while the box was drawn) is the next one typed: it
+            // raises no event of its own, and waiting for one would show
+            // every key one key late and leave the last in the buffer.
+            key = getkey();
         } else {
             RWB_Message m;
             InitRWBMessage(&m);
@@ -285,7 +281,7 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
                     marked = false;
                     continue;
                 }
-                Hand_Back_Press(m);
+                Wt_Hand_Back_Press(m.X, m.Y, m.Type == RWB_EV_RIGHT_DOWN ? 2 : 1);
                 end = EDIT_CLICK;
                 LAST_SHEET_EDIT_KEY = 0;
                 break;

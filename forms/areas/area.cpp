@@ -859,6 +859,11 @@ void Area_Set_Click_Cursor(int area, int shape) {
     if (Area_Item* item = Last_Of_Kind(area, AREA_CLICK_AREA)) item->extra = shape;
 }
 
+void Area_Set_Click_Tab_Stop(int area) {
+    static int on = 1;
+    if (Area_Item* item = Last_Of_Kind(area, AREA_CLICK_AREA)) item->enabled = &on;
+}
+
 void Area_Set_Click_Hint(int area, const char* text, int font, int colour, int flag) {
     Area_Item* item = Last_Of_Kind(area, AREA_CLICK_AREA);
     if (!item) return;

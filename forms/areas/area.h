@@ -235,6 +235,9 @@ void Area_Pin_Last_Bitmap(int area);
 void Area_Set_Check_Images(int area, const void* on_image, const void* off_image);
 void Area_Set_Click_Cursor(int area, int shape);
 void Area_Set_Click_Hint(int area, const char* text, int font, int colour, int flag);
+// The last click area becomes a stop of the keyboard's Tab order: with the
+// focus on it, Space or Enter act as a click.
+void Area_Set_Click_Tab_Stop(int area);
 void Area_Set_Text_Field_Width(int area, int characters);
 void Area_Set_Inactive_Text(int area, const char* text);
 void Area_Set_Change_Callback(int area, Area_Number_Callback function);  // number fields

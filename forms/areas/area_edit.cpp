@@ -25,6 +25,9 @@ constexpr int kScrollPauseMs = 30;
 Area_Pause_Function scroll_pause = nullptr;
 Area_Editor_Loop editor_loop = Editor_Run;  // the multi-line editor (multiedit.h)
 
+void Tab_Through(int area, Area* a, int step);
+int Place_Of(Area* a, const Area_Item* item);
+
 // A text field's copy while it is edited.
 char working[AREA_TEXT_FIELD_MAX + 1];
 
@@ -139,8 +142,17 @@ void Press_Button(const Area_Item* it, const Screen& s) {
     *it->state = it->font;
 }
 
-// Runs the editor of a field; its result (not 0: go on to the next field).
-int Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
+// How an edit ended: the editor's result (not 0: go on to the next field),
+// the key that ended it (0: a click or the frame's end) and whether a typed
+// value was refused (its field keeps the focus).
+struct Edit_End {
+    int result = 0;
+    int key = 0;
+    bool refused = false;
+};
+
+// Runs the editor of a field; how it ended.
+Edit_End Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
     int X = s.x1 + it->x - s.ox, Y = s.y1 + it->y - s.oy;
     int capacity = std::clamp(it->extra, 0, AREA_TEXT_FIELD_MAX);
     if (it->kind == AREA_TEXT_FIELD) {
@@ -152,6 +164,8 @@ int Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
         Wait_Left_Release();
         while (hitkey() != -1) getkey();
     }
+    LAST_SHEET_EDIT_KEY = 0;
+    Edit_End end;
     int result = 0;
     switch (it->kind) {
         case AREA_PICTURE_CHOICE:
@@ -163,8 +177,13 @@ int Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
         case AREA_NUMBER_FIELD: {
             const double before = *it->number;
             result = Short_Edit_Float(X - 8, Y - 14, it->text, it->number);
+            // The key before a message box of the check runs a loop of its own.
+            end.key = LAST_SHEET_EDIT_KEY;
             // A refused value ends the chain of fields: the user reads why.
-            if (!Area_Check_Taken_Value(it->number, before, Short_Edit_Refused_Text())) result = 0;
+            if (!Area_Check_Taken_Value(it->number, before, Short_Edit_Refused_Text())) {
+                result = 0;
+                end.refused = true;
+            }
             break;
         }
         case AREA_TEXT_FIELD: {
@@ -179,6 +198,7 @@ int Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
         default:
             break;
     }
+    if (it->kind != AREA_NUMBER_FIELD) end.key = LAST_SHEET_EDIT_KEY;
     if (it->kind == AREA_NUMBER_FIELD) {
         const double taken = *it->number;
         if (it->on_number_change) it->on_number_change(it->number);
@@ -186,7 +206,11 @@ int Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
     } else if (it->kind == AREA_CHOICE_FIELD || it->kind == AREA_PICTURE_CHOICE) {
         if (it->on_change) it->on_change(*it->state);
     }
-    return result;
+    end.result = result;
+    // The caller (a table's cursor keys) reads the key that ended the
+    // editor; a refused value goes nowhere.
+    LAST_SHEET_EDIT_KEY = end.refused ? 0 : end.key;
+    return end;
 }
 
 // The next field after the item that can be edited.
@@ -234,18 +258,55 @@ void Show_Field(Area* a, const Area_Item* it) {
     Publish_Slider_Activity(a);
 }
 
-// Edits the field hit by a press, then goes on from field to field while
-// the editors ask for it.
-int Edit_Fields(int area, Area* a, Area_Item* it, const Screen& at_press) {
-    int result = Edit_Field(it, at_press, true);
+// The control takes the keyboard focus, and the page's escape area the
+// sheet's (a click on it, or its edit): the next Tab goes on from there.
+void Give_Focus(int area, Area* a, const Area_Item* it) {
+    const int place = Place_Of(a, it);
+    if (place > 0) a->focus = place;
+    const Screen s = Screen_Of(a);
+    Sheet_Focus_Take(s.x1 + 1, s.y1 + 1);
+    (void)area;
+}
+
+// The one editing loop of the fields, started by a press on a field
+// (chain) or by a key on the focused one. The field has the keyboard focus
+// while it is edited and keeps it after Enter, Esc, a click or a refused
+// value; Shift+Tab moves the focus back. Tab moves it on: after a press the
+// next field's editor opens at once (the chain of fields), after a key the
+// next control takes the focus and the next key goes to it. Never is a key
+// left to the caller that the user meant for a field.
+int Edit_Fields(int area, Area* a, Area_Item* it, const Screen& at, bool chain) {
+    Screen s = at;
+    bool from_press = chain;
     for (;;) {
+        Give_Focus(area, a, it);
+        const Edit_End end = Edit_Field(it, s, from_press);
+        from_press = false;
+        a = Area_Get(area);
+        if (!a) return 1;
         Redraw(area);
-        if (result == 0 || Wt_Frame_Closed()) return 1;
-        it = Next_Field(it);
-        if (!it) return 1;
+        if (Wt_Frame_Closed() || end.refused) return 1;
+        if (end.key == RWB_KEY_SHIFT_TAB) {
+            Tab_Through(area, a, -1);
+            Redraw(area);
+            return 1;
+        }
+        const bool on = chain ? end.result != 0 : end.key == RWB_KEY_TAB;
+        if (!on) return 1;
+        Area_Item* next = chain ? Next_Field(it) : nullptr;
+        if (!next) {
+            // Tab past the last field goes on to the next control; a chain
+            // ended by a list's choice stays.
+            if (end.key == RWB_KEY_TAB) {
+                Tab_Through(area, a, 1);
+                Redraw(area);
+            }
+            return 1;
+        }
+        it = next;
         Show_Field(a, it);
         Redraw(area);
-        result = Edit_Field(it, Screen_Of(a), false);
+        s = Screen_Of(a);
     }
 }
 
@@ -272,7 +333,21 @@ int Short_Key(const Area* a) {
     return 0;
 }
 
-bool Focusable(const Area_Item* it) {
+// A radio group (the radio buttons of one variable) is one stop: the
+// button chosen, or the group's first usable one while none is.
+bool Radio_Stop(const Area* a, const Area_Item* it) {
+    if (*it->state == it->extra) return true;
+    const Area_Item* first = nullptr;
+    for (const Area_Item* o = a->first; o; o = o->next) {
+        if (o->kind != AREA_RADIO_BUTTON || o->state != it->state || !Enabled(o)) continue;
+        if (*o->state == o->extra) return false;
+        if (!first) first = o;
+    }
+    return first == it;
+}
+
+bool Focusable(const Area* a, const Area_Item* it) {
+    if (it->kind == AREA_RADIO_BUTTON && (!Enabled(it) || !it->state || !Radio_Stop(a, it))) return false;
     switch (it->kind) {
         case AREA_CHECK_BOX:
         case AREA_RADIO_BUTTON:
@@ -282,6 +357,7 @@ bool Focusable(const Area_Item* it) {
         case AREA_PICTURE_CHOICE:
         case AREA_BITMAP_BUTTON: return Enabled(it) && (it->kind != AREA_CHECK_BOX || it->state) &&
                                         (it->kind != AREA_RADIO_BUTTON || it->state);
+        case AREA_CLICK_AREA: return Enabled(it) && it->target;  // made a stop
         default: return false;
     }
 }
@@ -290,14 +366,14 @@ bool Focusable(const Area_Item* it) {
 Area_Item* Focusable_At(Area* a, int k) {
     int n = 0;
     for (Area_Item* it = a->first; it; it = it->next)
-        if (Focusable(it) && ++n == k) return it;
+        if (Focusable(a, it) && ++n == k) return it;
     return nullptr;
 }
 
 int Place_Of(Area* a, const Area_Item* item) {
     int n = 0;
     for (Area_Item* it = a->first; it; it = it->next)
-        if (Focusable(it)) {
+        if (Focusable(a, it)) {
             ++n;
             if (it == item) return n;
         }
@@ -324,7 +400,7 @@ int Area_Focusable_Count(int area) {
     Area* a = Area_Get(area);
     if (!a) return 0;
     int n = 0;
-    for (Area_Item* it = a->first; it; it = it->next) n += Focusable(it);
+    for (Area_Item* it = a->first; it; it = it->next) n += Focusable(a, it);
     return n;
 }
 
@@ -344,6 +420,7 @@ void Area_Focus_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2
             return;
         }
         case AREA_BITMAP_BUTTON:
+        case AREA_CLICK_AREA:
             *x1 = X - 2;
             *y1 = Y - 2;
             *x2 = X + it->x2 - it->x + 1;
@@ -370,8 +447,12 @@ namespace {
 // first control (or with none) the focus goes on to the sheet's next stop
 // when the area is one of them, else round.
 void Tab_Through(int area, Area* a, int step) {
-    if (Sheet_Focus_Entered()) a->focus = 0;
+    const bool entered = Sheet_Focus_Entered() != 0;
+    if (entered) a->focus = 0;
     const int n = Area_Focusable_Count(area);
+    // An area without controls of its own (a list its sheet works with the
+    // arrows) is a stop itself: the Tab that led in stays there.
+    if (n == 0 && entered) return;
     const int k = a->focus;
     const bool leaving = n == 0 || (k >= 1 && k <= n && ((step > 0 && k == n) || (step < 0 && k == 1)));
     if (leaving && Sheet_Focus_Pass(step)) {
@@ -379,6 +460,21 @@ void Tab_Through(int area, Area* a, int step) {
         return;
     }
     Move_Focus(area, a, step);
+}
+
+// A key typed while no control has the focus, on an area with a text
+// editor (a sheet for writing text): the editor takes it, and the keys after
+// it, as if the user had clicked at the text's end. -1 when the area has no
+// usable editor or the key is one of the sheet's (Esc).
+int Type_Into_Editor(int area, Area* a, int key) {
+    if (key == RWB_KEY_ESC || key == RWB_KEY_F1 || !editor_loop) return -1;
+    for (Area_Item* it = a->first; it; it = it->next) {
+        if (it->kind != AREA_TEXT_EDITOR || !Enabled(it)) continue;
+        const Screen s = Screen_Of(a);
+        editor_loop(area, it, s.x1 + it->x - s.ox, s.y1 + it->y - s.oy, s.x1 + it->x2 - s.ox, s.y1 + it->y2 - s.oy);
+        return 0;
+    }
+    return -1;
 }
 
 }  // namespace
@@ -397,7 +493,7 @@ int Area_Handle_Key(int area) {
     // Another key after Tab led in: the controls were not entered.
     if (Sheet_Focus_Entered()) a->focus = 0;
     Area_Item* it = a->focus > 0 ? Focusable_At(a, a->focus) : nullptr;
-    if (!it) return -1;
+    if (!it) return Type_Into_Editor(area, a, key);
     const bool space = key == ' ';
     const bool enter = key == RWB_KEY_ENTER;
     const bool arrow = key == RWB_KEY_UP || key == RWB_KEY_DOWN || key == RWB_KEY_LEFT || key == RWB_KEY_RIGHT;
@@ -430,7 +526,7 @@ int Area_Handle_Key(int area) {
                     if (back) chosen = previous;
                     continue;
                 }
-                if (o->kind != AREA_RADIO_BUTTON || o->state != it->state || !Focusable(o)) continue;
+                if (o->kind != AREA_RADIO_BUTTON || o->state != it->state || !Enabled(o)) continue;
                 if (!passed) previous = o;
                 else if (!back && !chosen) chosen = o;
             }
@@ -446,9 +542,17 @@ int Area_Handle_Key(int area) {
             getkey();
             *it->state = it->font;
             return 1;
+        case AREA_CLICK_AREA:
+            if (!space && !enter) return -1;
+            getkey();
+            *it->target = it->value2;
+            return 1;
         default: {
-            const bool digit = it->kind == AREA_NUMBER_FIELD &&
-                               ((key >= '0' && key <= '9') || key == '-' || key == '+' || key == '.' || key == ',');
+            // A number field takes the characters of a number as the first
+            // key of its edit, a text field every printable one.
+            const bool digit = (it->kind == AREA_NUMBER_FIELD &&
+                                ((key >= '0' && key <= '9') || key == '-' || key == '+' || key == '.' || key == ',')) ||
+                               (it->kind == AREA_TEXT_FIELD && key > ' ' && key <= 255 && key != 127);
             if (!space && !enter && !digit) return -1;
             if (space && (it->kind == AREA_TEXT_FIELD || it->kind == AREA_NUMBER_FIELD)) return -1;
             if (!digit) getkey();
@@ -457,15 +561,7 @@ int Area_Handle_Key(int area) {
             // The editor takes a digit as its first key; Tab at its end
             // (also in an open list: it takes the highlighted entry) goes on
             // to the next control, Shift+Tab back; Enter stays.
-            LAST_SHEET_EDIT_KEY = 0;
-            Edit_Field(it, Screen_Of(a), false);
-            const int ended = LAST_SHEET_EDIT_KEY;
-            LAST_SHEET_EDIT_KEY = 0;
-            a = Area_Get(area);
-            if (a && !Wt_Frame_Closed() && (ended == RWB_KEY_TAB || ended == RWB_KEY_SHIFT_TAB))
-                Tab_Through(area, a, ended == RWB_KEY_TAB ? 1 : -1);
-            Redraw(area);
-            return 1;
+            return Edit_Fields(area, a, it, Screen_Of(a), false);
         }
     }
 }
@@ -498,13 +594,16 @@ int Area_Handle_Event(int area) {
         switch (it->kind) {
             case AREA_CHECK_BOX:
                 *it->state = *it->state == 0 ? 1 : 0;
+                Give_Focus(area, a, it);
                 if (it->on_change) it->on_change(*it->state);
                 break;
             case AREA_RADIO_BUTTON:
                 *it->state = it->extra;
+                Give_Focus(area, a, it);
                 if (it->on_change) it->on_change(*it->state);
                 break;
             case AREA_BITMAP_BUTTON:
+                Give_Focus(area, a, it);
                 Press_Button(it, s);
                 break;
             case AREA_LIST_ENTRY:
@@ -519,7 +618,7 @@ int Area_Handle_Event(int area) {
                     Wait_Left_Release();
                 return 0;
             default:
-                return Edit_Fields(area, a, it, s);
+                return Edit_Fields(area, a, it, s, true);
         }
         Redraw(area);
         Wait_Left_Release();

@@ -125,7 +125,9 @@ int Run_List(Popup_State* p, int* selected, Draw draw) {
     RWB_Message message;
     for (;;) {
         InitRWBMessage(&message);
-        int event = GetRWBMessage(0x14022, &message);
+        // A key already in the buffer raises no event of its own: it is the
+        // next one typed.
+        int event = Wt_Buffered_Key() >= 0 ? RWB_EV_KEY : GetRWBMessage(0x14022, &message);
         if (Wt_Frame_Closed()) break;
         if (event & RWB_EV_KEY) {
             int key = getkey();

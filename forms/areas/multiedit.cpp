@@ -461,7 +461,10 @@ void Editor_Run(int area, Area_Item* item, int X1, int Y1, int X2, int Y2) {
     current = e;
     Pop_RFont(e->font == 0 ? FONT_MONO : e->font);
     Relayout(e);
-    Editor_Cursor_From_Mouse(e);
+    // Started by a press: the cursor goes to the pointer; started by a key
+    // (the button is up): to the end of the text, where typing goes on.
+    if (M_LEFT) Editor_Cursor_From_Mouse(e);
+    else e->cursor = e->text + Last_Index(e);
     Editor_Erase_Cursor(e);
     Editor_Draw_Cursor(e);
     Editor_Draw_Gauges(e);
@@ -469,12 +472,26 @@ void Editor_Run(int area, Area_Item* item, int X1, int Y1, int X2, int Y2) {
     GetRWBMessage(RWB_EV_LEFT_UP, nullptr);
 
     for (;;) {
-        GetRWBMessage(RWB_EV_KEY | RWB_EV_WHEEL | RWB_EV_RIGHT_DOWN | RWB_EV_LEFT_DOWN, nullptr);
+        // Keys already in the buffer (typed while the editor opened) are
+        // the next ones typed: they raise no event of their own.
+        if (Wt_Buffered_Key() < 0)
+            GetRWBMessage(RWB_EV_KEY | RWB_EV_WHEEL | RWB_EV_RIGHT_DOWN | RWB_EV_LEFT_DOWN, nullptr);
         if (Wt_Frame_Closed()) break;
         const bool inside = X1 <= M_XPOS && M_XPOS <= X2 && Y1 <= M_YPOS && M_YPOS <= Y2;
         Editor_Wheel(e, M_SCROLL);
         M_SCROLL = 0;
-        if (M_LEFT && !inside) break;
+        if (Wt_Buffered_Key() == RWB_KEY_ESC) {
+            // Esc leaves the editor; the text stays as typed (the sheet's
+            // own cancel discards it).
+            getkey();
+            break;
+        }
+        if (M_LEFT && !inside) {
+            // The press (a button, the close box) is the caller's: it acts
+            // at once, not at a second click.
+            Wt_Hand_Back_Press(M_XPOS, M_YPOS, 1);
+            break;
+        }
         if (M_LEFT) {
             Editor_Erase_Cursor(e);
             Editor_Cursor_From_Mouse(e);
@@ -519,7 +536,7 @@ void Editor_Run(int area, Area_Item* item, int X1, int Y1, int X2, int Y2) {
             while (M_RIGHT && !Wt_Frame_Closed()) Get_Mouse_Event();
             Set_View(box_view);
             Redraw(e);
-        } else if (hitkey() != -1) {
+        } else if (Wt_Buffered_Key() != -1 || hitkey() != -1) {
             Editor_Key(e, getkey());
         }
         Editor_Draw_Gauges(e);

@@ -52,6 +52,7 @@ struct Sheet_State {
     int centre_x, centre_y;
     int grey;  // disabled texts
     int formula_on;
+    int service_class;  // of the sheathing edited: its k_mod and k_def must hold
     Free_Material_Record work;
 };
 Sheet_State State = {};
@@ -196,8 +197,11 @@ void Copy_In(const Free_Material_Record& record) {
         std::memset(w.name, 0, sizeof w.name);
         std::memcpy(w.name, DEFAULT_NAME, sizeof DEFAULT_NAME);
     }
+    // The field shows the name without the blanks that pad it (the default
+    // and names of old files): what is typed behind it follows the name.
+    for (std::size_t n = std::strlen(w.name); n > 0 && w.name[n - 1] == ' '; --n) w.name[n - 1] = '\0';
     if (w.material_kind < 4 || w.material_kind > 8) w.material_kind = 8;
-    Register_Free_Material_Ranges(&w);
+    Register_Free_Material_Ranges(&w, State.service_class);
 }
 
 // The first value of the working copy outside its range, told in a message
@@ -220,7 +224,7 @@ void Find_Outside(const Input_Slot& slot, void* context) {
 bool Work_Values_Allowed(int sheathing) {
     First_Outside first;
     const std::string prefix = "Freies Material (Beplankung " + std::to_string(sheathing + 1) + "): ";
-    Input_Walk_Free_Material(State.work, prefix.c_str(), 0, Find_Outside, &first);
+    Input_Walk_Free_Material(State.work, prefix.c_str(), 0, State.service_class, Find_Outside, &first);
     if (!first.found) return true;
     Init_Message();
     Set_Message_Title("Ungültige Eingabe"_cp);
@@ -380,7 +384,7 @@ int Read_Free_Material(FILE* file, Free_Material_Record* record) {
         char reason[200] = {};
     } outside;
     Input_Walk_Free_Material(
-        m, "", 0,
+        m, "", 0, 0,
         [](const Input_Slot& slot, void* context) {
             Outside& o = *static_cast<Outside*>(context);
             const Input_Rule& rule = Input_Rule_Of(slot.field);
@@ -448,6 +452,7 @@ int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
 
+    State.service_class = static_cast<int>(panel->fastener_codes.sheathing_service_class[sheathing]);
     Copy_In(panel->free_materials[sheathing]);
     // What the sheet opened with: OK without a change keeps the record as it
     // is (the defaults shown for a new one are not written).

@@ -84,10 +84,18 @@ void Register_Panel_Input_Ranges() {
     for (const auto& f : fastener) Register(f.field, f.value, Input_Rule_Of(f.field).name);
 }
 
-void Register_Free_Material_Ranges(Free_Material_Record* m) {
+void Register_Free_Material_Ranges(Free_Material_Record* m, int service_class) {
     if (!m) return;
     std::deque<std::string> old;
     old.swap(Made_Names[m]);
     Names_Now = &Made_Names[m];
-    Input_Walk_Free_Material(*m, "", 1, Register_Slot, nullptr);
+    // A class the sheathing does not use keeps no range of an earlier call.
+    for (int c = 0; c < 3; ++c) {
+        for (double& k : m->k_mod[c]) Area_Forget_Range(&k);
+        Area_Forget_Range(&m->k_def[c]);
+    }
+    // Without a class, every class's fields in turn.
+    const bool known = service_class >= 1 && service_class <= 3;
+    for (int c = known ? service_class : 1; c <= (known ? service_class : 3); ++c)
+        Input_Walk_Free_Material(*m, "", 1, c, Register_Slot, nullptr);
 }

@@ -14,5 +14,7 @@
 // record that the start-up fills, startup.h.)
 void Register_Panel_Input_Ranges();
 // Sets the ranges of the fields of a free material record (the free
-// material dialog's working copy).
-void Register_Free_Material_Ranges(Free_Material_Record* record);
+// material dialog's working copy) for a sheathing of the service class
+// (1..3): the k_mod and k_def of the other classes have none (they may stay
+// empty); with 0 every class's have them.
+void Register_Free_Material_Ranges(Free_Material_Record* record, int service_class);

@@ -280,15 +280,26 @@ void Save_Project() {
     }
 }
 
-// A key the sheet left to the loop: F1 opens the help of the current tab,
-// Ctrl+S saves; any other key is taken away unused, so that it cannot act
-// later in another sheet. Keys typed ahead and not yet read stay for the
-// next edit.
-void Take_Key() {
-    if (Wt_Buffered_Key() < 0) return;
+// A key the sheet handed to the loop (handed, with the count of keys taken
+// then) and nothing used: F1 opens the help of the current tab, Ctrl+S
+// saves, Ctrl+PgDn and Ctrl+PgUp switch the tabs; any other key is taken away unused, so that it cannot act later in
+// another sheet. A key used by the page, and every key after it, stays for
+// the next edit.
+void Take_Key(Main_Loop& loop, int handed, long taken_before) {
+    // The page's controls used it (an edit took it and what followed): a
+    // key in the buffer now is the user's next one.
+    if (Wt_Keys_Taken() != taken_before || Wt_Buffered_Key() != handed) return;
     const int key = getkey();
     if (key == RWB_KEY_F1) Helpview(Main_Help_Topic(Main_Tab));
     else if (key == KEY_CTRL_S) Save_Project();
+    else if (key == RWB_KEY_CTRL_PGDN || key == RWB_KEY_CTRL_PGUP) {
+        // The next or the previous tab, round; the keyboard starts at the
+        // page's first control.
+        Main_Tab = (Main_Tab - 1 + (key == RWB_KEY_CTRL_PGDN ? 1 : MAIN_TABS - 1)) % MAIN_TABS + 1;
+        Set_Selected_Register_Member(loop.members[Main_Tab - 1]);
+        Set_Focus_to_Item_of_PS(loop.page_events);
+        if (Area* a = Area_Get(loop.area)) a->focus = 1;
+    }
 }
 
 // The icon pressed (by the pointer or the keyboard); 1 when the user ended
@@ -427,7 +438,8 @@ void Main_Prop_Sheet() {
         if (Wt_Frame_Closed()) break;
         // A key the sheet handed over (it waits in the buffer); keys typed
         // ahead are not read yet and stay for the next edit.
-        const bool handed_key = !M_LEFT && Wt_Buffered_Key() >= 0;
+        const int handed_key = !M_LEFT ? Wt_Buffered_Key() : -1;
+        const long keys_taken = Wt_Keys_Taken();
         Main_Refresh_Annex();
         Follow_Input_Mode(loop);
         Normalise_Panel_Data();
@@ -450,7 +462,7 @@ void Main_Prop_Sheet() {
                 After_Page_Change(loop);
             }
         }
-        if (handed_key) Take_Key();
+        if (handed_key >= 0) Take_Key(loop, handed_key, keys_taken);
     }
     Area_Delete(loop.area);
     // After a close the close handler has taken the sheets down already.

@@ -42,7 +42,7 @@ struct Sheet_State {
     int line_load_only;           // edge_field_line_load_only
     char* remarks;                // remarks being edited (Mem_ heap) or NULL
     int edit_request;             // set by a click on the remarks line
-    int line_count;               // line ends in remarks
+    int line_count;               // lines of the remarks
     char line_count_text[32];
     Remarks_Editor editor;
 };
@@ -116,9 +116,11 @@ int Edit_Remarks_On_Request() {
         State.edit_request = 0;
         ran = 1;
     }
+    // The lines of the text: each line end closes one, and text after the
+    // last line end is one more.
     State.line_count = 0;
     for (const char* p = State.remarks; p && *p; ++p)
-        if (*p == '\n') ++State.line_count;
+        if (*p == '\n' || p[1] == '\0') ++State.line_count;
     return ran;
 }
 
@@ -139,6 +141,8 @@ void Draw_Print_Settings_Page(int area) {
     Area_Add_Click_Area(area, 25, 36, std::max(122, remarks_end), 49, 1, &State.edit_request);
     Area_Set_Click_Cursor(area, 18);
     Area_Set_Click_Hint(area, "Vorbemerkungen", FONT_STANDARD, BLACK_CI, 0);
+    // The keyboard reaches the remarks too: Tab to the line, Space or Enter.
+    Area_Set_Click_Tab_Stop(area);
     std::snprintf(State.line_count_text, sizeof State.line_count_text,
                   State.line_count == 1 ? " (%d Zeile)" : " (%d Zeilen)", State.line_count);
     Area_Add_Text(area, std::max(140, remarks_end + 4), 45, State.line_count_text, FONT_STANDARD,

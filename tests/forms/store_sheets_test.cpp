@@ -311,3 +311,44 @@ TEST_F(StoreSheet, StoreWithoutItsNameSaysWhatIsMissing) {
 }
 
 }  // namespace
+
+// The keyboard alone: keys typed before any click go to the end of the
+// text, Esc leaves the editor (a second Esc the sheet, keeping the old
+// text), and one click on the close box or a button acts while text is
+// being edited.
+TEST_F(StoreSheets, CommentSheetByKeysAndOneClick) {
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* expected;  // NULL: the old text comes back
+    } cases[] = {
+        // Typing goes on where Ctrl+End puts the cursor: behind the last
+        // character of the text.
+        {"typed without a click", "wait 20\ntype Dach\nwait 10\n" + kConfirm, "altDach"},
+        {"Esc twice", kIntoEditor + "type neu\nwait 10\nkey Esc\nwait 10\nkey Esc\n", nullptr},
+        {"one click on the close box", kIntoEditor + "type neu\nwait 10\n" + Click(803, 192), nullptr},
+        {"one click on OK", kIntoEditor + "key Ctrl+End\ntype !\nwait 10\n" + kConfirm, "alt!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        char* old = Mem_Strdup(__FILE__, __LINE__, "comment", "alt\n");
+        // Nothing after the script's last step: a sheet still open then is
+        // closed by the script's end, which the cases must not need.
+        Script(c.script);
+        testing::internal::CaptureStderr();
+        char* result = Comment_Edit_Sheet(old, "Anmerkungen");
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Wt_Frame_Closed(), 0) << "the sheet waited for a second click or key";
+        if (!c.expected) {
+            EXPECT_EQ(result, old);
+            EXPECT_STREQ(old, "alt\n");
+        } else {
+            ASSERT_NE(result, nullptr);
+            EXPECT_EQ(std::string(result).rfind(c.expected, 0), 0u) << result;
+        }
+        // A new text replaces the old one, which the sheet released.
+        Mem_Free(__FILE__, __LINE__, "comment", result ? result : old);
+        Wt_Events_Reset();
+        Wt_Set_Close_Ends_Process(0);
+    }
+}

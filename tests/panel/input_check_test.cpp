@@ -68,10 +68,11 @@ TEST(Panel_Input_Check, RefusesEveryValueOutsideItsRuleWithItsWordsAndPassesTheL
     ASSERT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
     const std::vector<Input_Slot> slots = All_Slots();
     // 11 header values, 2 x 12 per sheathing, 6 drawing sizes, 6 x 5 loads,
-    // 2 tables x 6 groups x (40 rows x 7 values + 3 k_mod), 2 x 48 free
-    // material values (24 stiffnesses and strengths, 15 k_mod, 3 k_def,
-    // gamma_M, density, 4 coefficients of the embedding formula).
-    ASSERT_EQ(slots.size(), 11u + 24u + 6u + 30u + 2u * 6u * (40u * 7u + 3u) + 2u * 48u);
+    // 2 tables x 6 groups x (40 rows x 7 values + 3 k_mod), 2 x 36 free
+    // material values (24 stiffnesses and strengths, the 5 k_mod and the
+    // k_def of the sheathing's service class, gamma_M, density, 4
+    // coefficients of the embedding formula).
+    ASSERT_EQ(slots.size(), 11u + 24u + 6u + 30u + 2u * 6u * (40u * 7u + 3u) + 2u * 36u);
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     int refused = 0;
     for (const Input_Slot& slot : slots) {
@@ -168,4 +169,57 @@ TEST(Panel_Input_Check, TheReaderReplacesEveryRefusedValueWithItsDefaultAndNames
     EXPECT_STREQ(name, slots.front().name);
     EXPECT_EQ(*slots.back().value, *reinterpret_cast<const double*>(reinterpret_cast<const char*>(&defaults) +
                                                                     offset(slots.back())));
+}
+
+// The free material takes every k_mod and k_def of the standard's tables
+// for the sheathings it offers (OSB, gypsum plasterboard, plywood,
+// particleboard, fibreboard), and the service classes the sheathing does
+// not use may stay empty.
+TEST(Panel_Input_Check, FreeMaterialTakesTheStandardsValuesAndLeavesUnusedClassesFree) {
+    // k_mod, EN 1995-1-1 Table 3.1 by service class, permanent to
+    // instantaneous; gypsum plasterboard from the German national annex
+    // (Table NA.4, as DIN 1052): 0.20 .. 1.10 and 0.15 .. 0.80.
+    struct Kmod {
+        const char* board;
+        int service_class;
+        double k[5];
+    } const kmods[] = {
+        {"Sperrholz", 1, {0.60, 0.70, 0.80, 0.90, 1.10}}, {"Sperrholz", 2, {0.60, 0.70, 0.80, 0.90, 1.10}},
+        {"Sperrholz", 3, {0.50, 0.55, 0.65, 0.70, 0.90}}, {"OSB/2", 1, {0.30, 0.45, 0.65, 0.85, 1.10}},
+        {"OSB/3", 1, {0.40, 0.50, 0.70, 0.90, 1.10}},     {"OSB/3", 2, {0.30, 0.40, 0.55, 0.70, 0.90}},
+        {"Spanplatte P5", 2, {0.20, 0.30, 0.45, 0.60, 0.80}},
+        {"Faserplatte HB.HLA", 2, {0.20, 0.30, 0.45, 0.60, 0.80}},
+        {"MDF.LA", 1, {0.20, 0.40, 0.60, 0.80, 1.10}},
+        {"Gipskarton", 1, {0.20, 0.40, 0.60, 0.80, 1.10}}, {"Gipskarton", 2, {0.15, 0.30, 0.45, 0.60, 0.80}},
+    };
+    // k_def, EN 1995-1-1 Table 3.2 (plasterboard: the annex's 3.0 and 4.0).
+    const double kdefs[] = {0.80, 1.00, 2.50, 2.25, 1.50, 3.00, 4.00};
+    const Input_Rule& kmod = Input_Rule_Of(IN_FREE_KMOD);
+    const Input_Rule& kdef = Input_Rule_Of(IN_FREE_KDEF);
+    for (const Kmod& row : kmods)
+        for (double k : row.k) EXPECT_TRUE(Input_Value_Allowed(kmod, k)) << row.board << " NKL " << row.service_class << ": " << k;
+    for (double k : kdefs) EXPECT_TRUE(Input_Value_Allowed(kdef, k)) << k;
+
+    // Gypsum plasterboard in service class 2, permanent: 0.15 is taken by
+    // the analysis's check; classes 1 and 3 left empty (0).
+    Sound_Panel();
+    for (int s = 0; s < 2; ++s) {
+        Free_Material_Record& m = Panel_Data.free_materials[s];
+        Panel_Data.fastener_codes.sheathing_service_class[s] = 2;
+        for (int c = 0; c < 3; ++c) {
+            for (int d = 0; d < 5; ++d) m.k_mod[c][d] = c == 1 ? kmods[10].k[d] : 0;
+            m.k_def[c] = c == 1 ? 4.0 : 0;
+        }
+    }
+    EXPECT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+    // The class the sheathing uses must be filled: an empty one is refused
+    // with its name.
+    Panel_Data.fastener_codes.sheathing_service_class[0] = 1;
+    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+    EXPECT_NE(std::string(Panel_Input_Fault_Text()).find("kmod st"), std::string::npos) << Panel_Input_Fault_Text();
+    EXPECT_NE(std::string(Panel_Input_Fault_Text()).find("Nutzungsklasse 1"), std::string::npos);
+    // Below the least value of the tables: refused.
+    Panel_Data.fastener_codes.sheathing_service_class[0] = 2;
+    Panel_Data.free_materials[0].k_mod[1][0] = 0.14;
+    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
 }

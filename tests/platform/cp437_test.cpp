@@ -36,3 +36,27 @@ TEST(Cp437, BadUtf8AndNullNeverCrash) {
 }
 
 }  // namespace
+
+// Typed and pasted text: typographic signs become their nearest character
+// of the code page, never '?' without a word; file names keep the plain
+// conversion, where a sign without a byte stays '?'.
+TEST(Cp437, TypedTypographicSignsBecomeTheirNearestCharacter) {
+    struct Case {
+        const char* utf8;
+        const char* nearest;
+    } cases[] = {
+        {"„Wand“", "\"Wand\""},
+        {"‚Süd‘", "'S\x81" "d'"},
+        {"1 – 2 — 3 − 4", "1 - 2 - 3 - 4"},
+        {"Achse 3…", "Achse 3..."},
+        // Signs the code page holds keep their own byte.
+        {"12\u00a0cm", "12\xff" "cm"},
+        {"«Dach»", "\xae" "Dach\xaf"},
+        {"12\u2009cm", "12 cm"},
+        {"Größe €", "Gr\x94\xe1" "e ?"},  // the euro sign has no byte
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cp437::From_Utf8_Nearest(c.utf8), c.nearest) << c.utf8;
+    }
+    EXPECT_EQ(cp437::From_Utf8("„Wand“"), "?Wand?");
+}

@@ -282,12 +282,17 @@ TEST_F(AreaEdit, GoOnEndsAtTheLastFieldOrWhenAnEditorEndsWithoutIt) {
     double a = 1, b = 2;
     Area_Add_Number_Field(area, 100, 40, &a, "%6.1f", AREA_FONT_STANDARD, 0, &on);
     Area_Add_Number_Field(area, 100, 80, &b, "%6.1f", AREA_FONT_STANDARD, 0, &on);
-    // Enter ends the chain in the first field: the second is not opened, and
-    // the keys after it go back to the sheet.
-    std::vector<int> results = Run(At("click", 160, 86) + "wait 50\ntype 3\nkey Enter\ntype 4\nkey Enter\n");
+    // Enter ends the chain in the first field: the second is not opened.
+    // The click gave the first field the keyboard focus, which it keeps:
+    // what is typed next is an edit of that field, not lost.
+    std::vector<int> results = Run(At("click", 160, 86) + "wait 50\ntype 3\nkey Enter\nwait 20\n");
     ASSERT_FALSE(results.empty());
     EXPECT_EQ(results[0], 1);
     EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 2);
+    EXPECT_EQ(Area_Focused_Item(area)->number, &a);
+    Run(At("move", 160, 86) + "type 4\nkey Enter\n");
+    EXPECT_EQ(a, 4);
     EXPECT_EQ(b, 2);
     // Tab in the last field finds nothing further.
     EXPECT_EQ(Run(At("click", 160, 126) + "wait 50\ntype 5\nkey Tab\n"), std::vector<int>{1});
@@ -304,6 +309,8 @@ TEST_F(AreaEdit, FieldCutByTheTopEdgeDoesNotOpen) {
         Area_Add_Number_Field(area, 100, 30, &value, "%6.1f", AREA_FONT_STANDARD, 0, &on);
         Area_Add_Line(area, 0, 1000, 10, 1000, 0);
         Area_Get(area)->scroll_y = scrolled;
+        // The click of the case before gave the field the keyboard focus.
+        Area_Get(area)->focus = 0;
         Area_Update(area);
         int ox, oy;
         Area_Inquire_Scroll(area, &ox, &oy);
@@ -589,7 +596,8 @@ TEST_F(AreaEdit, RangedFieldRefusesOutOfRangeAndNonNumbersNamingTheField) {
     }
 }
 
-// A refused value ends a chain of fields: the next one does not open.
+// A refused value ends a chain of fields: the next one does not open, the
+// refused field keeps the keyboard focus and takes what is typed next.
 TEST_F(AreaEdit, RefusedValueStopsTheTabChain) {
     double a = 5, b = 6;
     Area_Set_Range(&a, "a", 0, 9, "", 0);
@@ -599,7 +607,7 @@ TEST_F(AreaEdit, RefusedValueStopsTheTabChain) {
     Run(At("click", 160, 86) + "wait 50\ntype 12\nkey Tab\ntype 7\nkey Enter\n");
     testing::internal::GetCapturedStderr();
     Area_Forget_Range(&a);
-    EXPECT_EQ(a, 5.0);
+    EXPECT_EQ(a, 7.0);
     EXPECT_EQ(b, 6.0);
 }
 
@@ -641,4 +649,57 @@ TEST_F(AreaEdit, NumberBoxKeepsItsWidthAndShowsLongValuesWhole) {
     const int narrow = right_edge(1.0), wide = right_edge(888.8);
     EXPECT_EQ(narrow, wide);
     EXPECT_GT(right_edge(100000.0), wide);
+}
+
+namespace {
+
+// The column of the editor's caret in a snapshot: a black vertical bar over
+// the box's inner height (y1 + 3 .. y2 - 3); -1 when the box shows none.
+int Caret_Column(const std::vector<std::uint32_t>& pixels, int w, int x1, int y1, int x2, int y2) {
+    for (int x = x1 + 2; x < x2 - 1; ++x) {
+        bool bar = true;
+        for (int y = y1 + 3; y <= y2 - 3 && bar; ++y) bar = pixels[static_cast<std::size_t>(y) * w + x] == 0x000000u;
+        if (bar) return x;
+    }
+    return -1;
+}
+
+int Width_In_Field_Font(const char* text) {
+    Pop_RFont(AREA_FONT_STANDARD);
+    int x1, y1, x2, y2;
+    pxQTxX(text, -1, &x1, &y1, &x2, &y2);
+    Push_RFont();
+    return x2 - x1;
+}
+
+}  // namespace
+
+// The frame is shown after every key the editor takes: a snapshot after
+// each key of an edit started by typing shows that key's caret, and after
+// Enter the box is gone (not one key late).
+TEST_F(AreaEdit, EverySnapshotOfAnEditShowsTheLastKeyTaken) {
+    double value = 4.0;
+    Area_Add_Number_Field(area, 100, 100, &value, "%6.1f", AREA_FONT_STANDARD, 0, &on);
+    // The field's box on the screen: the short editor opens at (X - 8,
+    // Y - 14) of the field at content (100, 100) in the area at (50, 50),
+    // 19 pixels high.
+    const int x1 = 150 - 8, y1 = 150 - 14, y2 = y1 + 19, x2 = x1 + 60;
+    const std::string a = dir + "/a.png", b = dir + "/b.png", c = dir + "/c.png";
+    // The click gives the field the focus, Esc leaves it unchanged; then
+    // the edit starts with the typed 2.
+    Run(At("click", 160, 146) + "wait 20\nkey Esc\nwait 20\ntype 2\nwait 20\nsnapshot " + a +
+        "\ntype 4\nwait 20\nsnapshot " + b + "\nkey Enter\nwait 20\nsnapshot " + c + "\n");
+    EXPECT_EQ(value, 24.0);
+    int w = 0, h = 0;
+    const std::vector<std::uint32_t> after_2 = Read_Png(a, &w, &h);
+    ASSERT_FALSE(after_2.empty());
+    const std::vector<std::uint32_t> after_4 = Read_Png(b, &w, &h);
+    const std::vector<std::uint32_t> after_enter = Read_Png(c, &w, &h);
+    ASSERT_FALSE(after_4.empty());
+    ASSERT_FALSE(after_enter.empty());
+    // The text starts 4 pixels inside the box; the caret stands behind the
+    // characters typed so far.
+    EXPECT_EQ(Caret_Column(after_2, w, x1, y1, x2, y2), x1 + 4 + Width_In_Field_Font("2"));
+    EXPECT_EQ(Caret_Column(after_4, w, x1, y1, x2, y2), x1 + 4 + Width_In_Field_Font("24"));
+    EXPECT_EQ(Caret_Column(after_enter, w, x1, y1, x2, y2), -1);
 }

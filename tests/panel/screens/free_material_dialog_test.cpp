@@ -451,3 +451,15 @@ TEST_F(Free_Material_Dialog_Test, StoreEntriesAreRenamedAndDeletedFromTheSheet) 
 }
 
 }  // namespace
+
+namespace {
+// A name padded with blanks (the default and old files) is shown without
+// them: what is typed at its end follows the name and is kept.
+TEST_F(Free_Material_Dialog_Test, PaddedNameIsEditedWithoutItsBlanks) {
+    Free_Material_Record& r = Panel_Data.free_materials[0];
+    r = Sample_Material("OSB 3          ");
+    Panel_Data.fastener_codes.sheathing_service_class[0] = 1;
+    Run(Click(Px(76) + 10, Py(30) - 4) + "wait 50\nkey End\ntype  neu\nkey Enter\nwait 20\n" + Ok(), 0);
+    EXPECT_STREQ(r.name, "OSB 3 neu") << said;
+}
+}  // namespace

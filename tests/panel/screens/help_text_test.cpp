@@ -7,6 +7,7 @@
 
 #include "main_screen_fixture.h"
 #include "panel/analysis.h"
+#include "panel/input_rules.h"
 #include "platform/cp437.h"
 #include "platform/helpview.h"
 
@@ -49,6 +50,10 @@ TEST_F(Help_Text, SectionsSayWhatTheScreensTakeAndCheck) {
         {"Druckeinstellungen", "Masstab optimal", true},
         {"Druckeinstellungen", "Nur maßgebende Kombination drucken", true},
         {"Druckeinstellungen", "Parameter des nationalen Anhangs", true},
+        // The annex sheet says what this installation offers: no editor.
+        {"NAD_SELECTION_SHEET", "können angelegt und bearbeitet werden", false},
+        {"NAD_SELECTION_SHEET", "nicht installiert", true},
+        {"NAD_SELECTION_SHEET", "Pfeiltasten", true},
     };
     for (const Case& c : cases) {
         const std::string text = Section(c.topic);
@@ -71,6 +76,35 @@ TEST_F(Help_Text, UtilisationHelpNamesEveryCheckOfTheList) {
         // "Vertikale Rippen außen" and "... innen" share one line.
         if (name.rfind("Vertikale Rippen", 0) == 0) name = "Vertikale Rippen";
         EXPECT_NE(text.find(name), std::string::npos) << name;
+    }
+}
+
+// The limits the help names are those of the one table the fields, the
+// refusals and the analysis use: "0.15 bis 1.2" as the refusal says
+// "Zulässig sind Werte von 0.15 bis 1.2."
+TEST_F(Help_Text, LimitsInTheHelpAreThoseOfTheFieldsRules) {
+    struct Case {
+        const char* topic;
+        const char* before;  // the help's words before the range
+        int field;
+    } cases[] = {
+        {"matfrei", "kmod je Nutzungsklasse und Lasteinwirkungsdauer (", IN_FREE_KMOD},
+        {"matfrei", "kdef je Nutzungsklasse (", IN_FREE_KDEF},
+        {"matfrei", "Sicherheitsbeiwert γM (", IN_FREE_GAMMA_M},
+        {"Druckeinstellungen", "(Breite\n                       ", IN_ELEVATION_WIDTH},
+        {"Druckeinstellungen", "Höhe ", IN_ELEVATION_HEIGHT},
+    };
+    for (const Case& c : cases) {
+        char sentence[200];
+        Input_Range_Sentence(Input_Rule_Of(c.field), sentence, sizeof sentence);
+        std::string range = cp437::To_Utf8(sentence);
+        const std::size_t from = range.find("von ");
+        ASSERT_NE(from, std::string::npos) << range;
+        range = range.substr(from + 4);
+        if (!range.empty() && range.back() == '.') range.pop_back();
+        const std::string text = Section(c.topic);
+        EXPECT_NE(text.find(std::string(c.before) + range), std::string::npos)
+            << c.topic << ": " << c.before << range << "\n" << text;
     }
 }
 

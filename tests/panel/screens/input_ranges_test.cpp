@@ -320,7 +320,8 @@ TEST_F(Input_Ranges, EveryPathRefusesTheSameValuesWithTheSameWords) {
     const Panel_Record sound = Panel_Data;
     Area_Forget_All_Ranges();
     Register_Panel_Input_Ranges();
-    Register_Free_Material_Ranges(&Panel_Data.free_materials[1]);
+    Register_Free_Material_Ranges(&Panel_Data.free_materials[1],
+                                  static_cast<int>(Panel_Data.fastener_codes.sheathing_service_class[1]));
     const std::string free_prefix = "Freies Material (Beplankung 2): ";
 
     const std::vector<Input_Slot> slots = Slots(Panel_Data, INPUT_WALK_IN_USE);
@@ -403,7 +404,7 @@ TEST_F(Input_Ranges, RangeSentencesAndRefusalsInTheUsersNotation) {
         {IN_FREE_GAMMA_M, 0.7, "Sicherheitsbeiwert γM: 0.70 ist zu klein. Zulässig sind Werte von 1 bis 2."},
         {IN_GAMMA_STEEL, 3.5, "Teilsicherheitsbeiwert Stahl: 3.50 ist zu groß. Zulässig sind Werte von 0.5 bis 3."},
         {IN_ELEVATION_WIDTH, 0.2, "Breite der Ansicht: 0.2 cm ist zu klein. Zulässig sind Werte von 0.5 bis 18 cm."},
-        {IN_FREE_KMOD, 1.25, "kmod: 1.25 ist zu groß. Zulässig sind Werte von 0.2 bis 1.2."},
+        {IN_FREE_KMOD, 1.25, "kmod: 1.25 ist zu groß. Zulässig sind Werte von 0.15 bis 1.2."},
         {IN_LOAD_LINE, -10001, "E: -10001.000 kN/m ist zu klein. Zulässig sind Werte von -10000 bis 10000 kN/m."},
     };
     for (const Case& c : cases) {
@@ -515,7 +516,7 @@ TEST_F(Input_Ranges, EveryRangeAndRefusalInTheUsersNotation) {
     }
     Area_Forget_All_Ranges();
     Register_Panel_Input_Ranges();
-    for (int s = 0; s < 2; ++s) Register_Free_Material_Ranges(&Panel_Data.free_materials[s]);
+    for (int s = 0; s < 2; ++s) Register_Free_Material_Ranges(&Panel_Data.free_materials[s], 0);
     // A digit, a comma, a digit: a decimal comma. A limit ending in a zero
     // after its point ("10.0 ", "2.00."): a trailing zero.
     const auto decimal_comma = [](const std::string& t) {

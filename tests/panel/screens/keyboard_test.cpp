@@ -65,6 +65,20 @@ protected:
 };
 
 using Place = std::tuple<int, int, int>;  // kind, x, y
+
+// A radio group (the buttons of one variable) is one stop of the keyboard:
+// the button chosen, or the first usable one of a group with none chosen.
+bool Group_Stop(const Area* a, const Area_Item* it) {
+    if (it->kind != AREA_RADIO_BUTTON) return true;
+    if (*it->state == it->extra) return true;
+    for (const Area_Item* o = a->first; o; o = o->next)
+        if (o->kind == AREA_RADIO_BUTTON && o->state == it->state && (!o->enabled || *o->enabled)) {
+            if (*o->state == o->extra) return false;
+        }
+    for (const Area_Item* o = a->first; o; o = o->next)
+        if (o->kind == AREA_RADIO_BUTTON && o->state == it->state && (!o->enabled || *o->enabled)) return o == it;
+    return false;
+}
 Place Of(const Area_Item* it) { return it ? Place{it->kind, it->x, it->y} : Place{0, 0, 0}; }
 
 TEST_F(Keyboard, TabReachesEveryControlOfEveryPageOnceAndRound) {
@@ -104,7 +118,7 @@ TEST_F(Keyboard, TabReachesEveryControlOfEveryPageOnceAndRound) {
                                  it->kind == AREA_NUMBER_FIELD || it->kind == AREA_TEXT_FIELD ||
                                  it->kind == AREA_CHOICE_FIELD || it->kind == AREA_PICTURE_CHOICE ||
                                  it->kind == AREA_BITMAP_BUTTON;
-            if (control && (!it->enabled || *it->enabled)) all.insert(it);
+            if (control && (!it->enabled || *it->enabled) && Group_Stop(Area_Get(area), it)) all.insert(it);
         }
         EXPECT_EQ(static_cast<int>(all.size()), n);
         if (n == 0) continue;
@@ -157,6 +171,34 @@ TEST_F(Keyboard, SpaceAndArrowsActOnTheFocusedControlAndTheFocusIsDrawn) {
     EXPECT_EQ(next->kind, AREA_RADIO_BUTTON);
     EXPECT_EQ(next->state, radio->state);
     EXPECT_EQ(*next->state, next->extra);
+}
+
+TEST_F(Keyboard, ARadioGroupIsOneTabStopAndTheArrowsChooseInIt) {
+    // The ribs page: the outer ribs' material is one group of eight radio
+    // buttons, the service class one of three.
+    Panel_Data.input_mode = 1;
+    Build([](int a) { Draw_Ribs_Page(a, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1); });
+    int* material = &Panel_Data.header.rib_material;
+    int radios = 0;
+    for (const Area_Item* it = Area_Get(area)->first; it; it = it->next) radios += it->state == material;
+    ASSERT_GE(radios, 8);
+    // Tab over the whole page: the group takes the focus once.
+    const int n = Area_Focusable_Count(area);
+    int seen = 0;
+    for (const Area_Item* it : Press("tab", n)) seen += it && it->kind == AREA_RADIO_BUTTON && it->state == material;
+    EXPECT_EQ(seen, 1);
+    // On the group, Down chooses the next material and the focus goes with it.
+    while (!(Area_Focused_Item(area)->kind == AREA_RADIO_BUTTON && Area_Focused_Item(area)->state == material))
+        Press("tab", 1);
+    const int before = *material;
+    ASSERT_EQ(Wt_Load_Event_Script_Text("key down\n", "keys"), 0);
+    EXPECT_EQ(Area_Handle_Key(area), 1);
+    EXPECT_NE(*material, before);
+    EXPECT_EQ(Area_Focused_Item(area)->extra, *material);
+    // Shift+Tab then Tab: back on the group's chosen button.
+    Press("shift+tab", 1);
+    EXPECT_EQ(Press("tab", 1).back()->extra, *material);
+    *material = before;
 }
 
 TEST_F(Keyboard, TabInAnOpenChoiceTakesTheHighlightedEntryAndGoesOn) {
@@ -294,7 +336,7 @@ void Record_Focus() {
                                  it->kind == AREA_NUMBER_FIELD || it->kind == AREA_TEXT_FIELD ||
                                  it->kind == AREA_CHOICE_FIELD || it->kind == AREA_PICTURE_CHOICE ||
                                  it->kind == AREA_BITMAP_BUTTON;
-            if (!control || (it->enabled && !*it->enabled)) continue;
+            if (!control || (it->enabled && !*it->enabled) || !Group_Stop(Area_Get(area), it)) continue;
             Stop s;
             s.sheet_kind = SI_ESCAPE;
             s.control = Of(it);
@@ -383,6 +425,49 @@ TEST_F(Sheet_Walk, TabAloneReachesEveryControlOfEveryPageOfTheMainSheetBothWays)
         Expect_Every_Control_Both_Ways([] { Main_Prop_Sheet(); }, 6 + 2 + 7);
         EXPECT_EQ(Main_Tab, tab);
     }
+}
+
+// The focused control of the page after the last event, as a place.
+Place Last_Page_Focus{0, 0, 0};
+void Record_Page_Focus() {
+    const int area = Only_Area();
+    if (area >= 0) Last_Page_Focus = Of(Area_Focused_Item(area));
+}
+
+TEST_F(Sheet_Walk, CtrlPageKeysSwitchTheTabsAndFocusThePagesFirstControl) {
+    struct Case {
+        int from;
+        const char* keys;
+        int to;
+    } cases[] = {
+        {1, "key ctrl+pgdn\n", 2},
+        {2, "key ctrl+pgup\nwait 20\nkey ctrl+pgup\n", 6},
+        {6, "key ctrl+pgdn\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TearDown();
+        SetUp();
+        Panel_Data.input_mode = 1;
+        Main_Tab = c.from;
+        Last_Page_Focus = Place{0, 0, 0};
+        Define_Call_Allways_Function(Record_Page_Focus);
+        Activate_Call_Allways_Function(1);
+        Wt_Events_Reset();
+        ASSERT_EQ(Wt_Load_Event_Script_Text(std::string("wait 20\nmove 700 300\nwait 20\n") + c.keys +
+                                                "wait 20\nmove 500 20\nwait 20\nmove 501 20\nwait 20\n",
+                                            "blättern"),
+                  0);
+        Kit_Stderr_Of([] { Main_Prop_Sheet(); });
+        Activate_Call_Allways_Function(0);
+        EXPECT_EQ(Main_Tab, c.to);
+        // Tabs 1 and 2 begin with a check box ("innen/außen gleich",
+        // "Beplankung 2"); the utilisation page has no control.
+        if (c.to != 6) {
+            EXPECT_EQ(std::get<0>(Last_Page_Focus), AREA_CHECK_BOX);
+        }
+    }
+    Main_Tab = 1;
 }
 
 std::vector<std::string> Dialog_Titles;

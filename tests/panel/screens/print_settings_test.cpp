@@ -238,7 +238,7 @@ TEST_F(Print_Settings_Sheet_Test, RemarksTypedInTheCommentSheet) {
     EXPECT_EQ(std::string(Panel_Data.remarks), typed);
 }
 
-// The page shows the line ends of the remarks being edited.
+// The page shows the number of lines of the remarks being edited.
 TEST_F(Print_Settings_Sheet_Test, PageCountsTheLineEndsOfTheRemarks) {
     Define_Prop_Sheet(100, 100, 600, 700, 1, 1, "Test", 10, 1);
     const int area = Area_Create(110, 142, 590, 655, 0, 0);
@@ -246,9 +246,10 @@ TEST_F(Print_Settings_Sheet_Test, PageCountsTheLineEndsOfTheRemarks) {
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"Erste Zeile\nZweite Zeile\nDritte Zeile", " (2 Zeilen)"},
-        {"Erste Zeile\nZweite Zeile", " (1 Zeile)"},
-        {"Nur eine Zeile", " (0 Zeilen)"},
+        {"Erste Zeile\nZweite Zeile\nDritte Zeile", " (3 Zeilen)"},
+        {"Erste Zeile\nZweite Zeile", " (2 Zeilen)"},
+        {"Erste Zeile\nZweite Zeile\n", " (2 Zeilen)"},
+        {"Nur eine Zeile", " (1 Zeile)"},
         {"kurz", " (0 Zeilen)"},
     };
     for (const Case& c : cases) {
@@ -335,4 +336,19 @@ TEST_F(Print_Settings_Sheet_Test, SizeLabelsAndUnitsStandClearOfTheirFields) {
     Undefine_Prop_Sheet();
 }
 
+}  // namespace
+
+namespace {
+// The keyboard alone reaches the remarks: OK has the focus when the sheet
+// opens, the first Tab leads into the page onto the "Vorbemerkungen" line,
+// Space opens the editor.
+TEST_F(Print_Settings_Sheet_Test, RemarksLineIsATabStop) {
+    editor = Editor_Script{};
+    editor.confirm = true;
+    editor.result = "Mit der Tastatur";
+    Run("wait 20\nkey tab\nwait 10\nkey space\nwait 20\n" + Ok());
+    EXPECT_EQ(editor.calls, 1);
+    ASSERT_NE(Panel_Data.remarks, nullptr);
+    EXPECT_STREQ(Panel_Data.remarks, "Mit der Tastatur");
+}
 }  // namespace
