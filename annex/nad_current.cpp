@@ -157,6 +157,7 @@ void Note_Activation(int loaded, int number, const char* shipped_name) {
                 In_Force.damaged_line > 0 ? ", Zeile " + std::to_string(In_Force.damaged_line) : std::string();
             Init_Message();
             Set_Message_Title("Warnung");
+            Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
             Fill_Message(("Der nationale Anhang «"_cp + std::string(List.current_name) + "»"_cp).c_str());
             Fill_Message("stützt sich auf die Wind- und Schneelasttabellen der Datei"_cp);
             Fill_Message(In_Force.damaged_file.c_str());
@@ -195,6 +196,7 @@ void Note_Activation(int loaded, int number, const char* shipped_name) {
                         " kann nicht geladen werden.";
     Init_Message();
     Set_Message_Title("Warnung");
+    Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
     Fill_Message(first.c_str());
     if (damaged) {
         Fill_Message("Die Datei");

@@ -115,6 +115,7 @@ void Say_As_Lines(const char* missing, bool as_box) {
     }
     Init_Message();
     Set_Message_Title("Warnung");
+    Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
     for (const char* line : lines) Fill_Message(line);
     Draw_Message();
 }

@@ -27,6 +27,7 @@ void Missing_Warning_Message(const char* missing) {
     const std::string in_force_line = "«"_cp + std::string(NAD_Get_Name()) + "»"_cp;
     Init_Message();
     Set_Message_Title("Warnung");
+    Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
     Fill_Message("Das mit dem Programm verknüpfte NAD"_cp);
     Fill_Message(missing_line.c_str());
     Fill_Message("kann nicht gefunden werden.");

@@ -731,6 +731,7 @@ char Refused_Field[80];
 void Tell_Empty() {
     Init_Message();
     Set_Message_Title("Warnung");
+    Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
     Fill_Message("Die Projektdatei ist leer:");
     Fill_Message(Project_File_Path);
     Fill_Message("Die Wandtafel beginnt mit den Vorgabewerten und ohne Lasten.");

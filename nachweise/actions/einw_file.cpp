@@ -39,6 +39,7 @@ double For_File(double x) { return std::isfinite(x) && x != 0.0 ? x : 0.0; }
 void Show_Newer_Version_Warning() {
     Init_Message();
     Set_Message_Title("Warnung");
+    Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
     Fill_Message("Die das System beschreibende Datei wurde mit");
     Fill_Message("einer jüngeren Version des Eingabemoduls erzeugt."_cp);
     Fill_Message("Der Versuch, die Struktur von Einwirkungen und");

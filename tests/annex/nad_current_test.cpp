@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "annex/nad_apprules.h"
 #include "annex/nad_current.h"
@@ -16,8 +17,11 @@
 #include "annex_current_fixture.h"
 #include "annex_fixture.h"
 #include "kit/files.h"
+#include "kit/state.h"
 #include "platform/cp437.h"
 #include "platform/curob.h"
+#include "platform/host.h"
+#include "platform/message.h"
 
 namespace {
 
@@ -354,6 +358,44 @@ TEST_F(Nad_Not_Loaded, DamagedAnnexIsNamedWithItsLineAndKeepsNoValueOfIt) {
     Kit_Write_File(shipped, good);
     EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(NAD_Activate(), 1); }), "");
     EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 0);
+}
+
+// The boxes that say an annex is damaged or missing warn: they carry the
+// warning symbol, not the information symbol a box without one gets.
+std::vector<int> Symbols_Drawn;
+constexpr Message_Presenter SYMBOL_RECORDER = {
+    [](Message_Box* box) {
+        Symbols_Drawn.push_back(box->symbol);
+        return 1;
+    },
+    [](Message_Box*, int default_yes) { return default_yes; },
+    [](Message_Box*) {},
+    []() {},
+};
+
+TEST_F(Nad_Not_Loaded, DamagedOrMissingAnnexBoxesCarryTheWarningSymbol) {
+    const std::string shipped = dirs.data.File("NAD/Deutschland.NAD");
+    const std::string good = Kit_Read_File(shipped);
+    Host_Services services = Kit_Host_Services();
+    services.message_boxes = &SYMBOL_RECORDER;
+    const Kit_Host_Scope scope(services);
+    const std::string row = "\n 1 1.30 1.30 1.00\n";
+    ASSERT_NE(good.find(row), std::string::npos);
+    std::string damaged = good;
+    damaged.replace(damaged.find(row), row.size(), "\n 1 1.30 1.00\n");
+    for (const std::string& text : {damaged, std::string()}) {
+        SCOPED_TRACE(text.empty() ? "missing" : "damaged");
+        if (text.empty())
+            std::filesystem::remove(shipped);
+        else
+            Kit_Write_File(shipped, text);
+        Symbols_Drawn.clear();
+        NAD_Set_Current_Name("Deutschland");
+        EXPECT_EQ(NAD_Activate(), 0);
+        ASSERT_EQ(Symbols_Drawn.size(), 1u);
+        EXPECT_EQ(Symbols_Drawn[0], MESSAGE_SYMBOL_WARNING);
+    }
+    Kit_Write_File(shipped, good);
 }
 
 TEST_F(Nad_Registry, GarbledUserAnnexFilesAreListedAndActivatedSafely) {
