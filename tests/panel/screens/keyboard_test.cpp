@@ -486,6 +486,49 @@ TEST_F(Sheet_Walk, TheLoadInputRadioPairIsOneTabStopAndTheArrowsChooseInIt) {
     Panel_Data.input_mode = 1;
 }
 
+// After each event with an icon focused: whether the name's box stands just
+// below that icon (a black top line over a white inside), and the icon.
+std::vector<std::pair<int, bool>> Hint_Seen;
+void Record_Hint() {
+    const int id = Iconbar_Focused_Icon(&Main_Iconbar);
+    if (!id) return;
+    for (int i = 0; i < Main_Iconbar.count; ++i) {
+        const Iconbar_Item& icon = Main_Iconbar.icons[i];
+        if (icon.id != id) continue;
+        const int x = Main_Iconbar.x1 + icon.x_offset, y = Main_Iconbar.y1 + icon.y_offset + icon.height + 1;
+        int black = 0;
+        for (int k = 0; k < 20; ++k) black += Wt_Pixel(std::min(x + k, NPIXEL_X - 6), y) == BLACK_CI;
+        const bool white_inside = Wt_Pixel(std::min(x + 2, NPIXEL_X - 8), y + 2) == Nearest_RGB_Color(255, 255, 255);
+        Hint_Seen.emplace_back(id, black == 20 && white_inside);
+    }
+}
+
+TEST_F(Sheet_Walk, TheIconWithTheFocusShowsItsNameAsTheRestingPointerDoes) {
+    // Eight Tabs reach the bar's first icon (six tabs, the radio pair), Right
+    // the next one; the pointer rests far from the bar, beside the tabs.
+    Panel_Data.input_mode = 1;
+    Main_Tab = 1;
+    std::string script;
+    // A pointer move after each key lets the record be taken.
+    for (int i = 0; i < 8; ++i) script += "key tab\nmove " + std::to_string(500 + i % 2) + " 20\nwait 1\n";
+    script += "key right\nmove 501 20\nwait 1\nkey Escape\nwait 1\nkey Escape\n";
+    Hint_Seen.clear();
+    Define_Call_Allways_Function(Record_Hint);
+    Activate_Call_Allways_Function(1);
+    Wt_Events_Reset();
+    msStCu(501, 21);
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "hint"), 0);
+    Kit_Stderr_Of([] { Main_Prop_Sheet(); });
+    Activate_Call_Allways_Function(0);
+    ASSERT_FALSE(Hint_Seen.empty());
+    std::set<int> icons;
+    for (const auto& [id, shown] : Hint_Seen) {
+        icons.insert(id);
+        EXPECT_TRUE(shown) << "icon " << id;
+    }
+    EXPECT_EQ(icons.size(), 2u);
+}
+
 // The focused control of the page after the last event, as a place.
 Place Last_Page_Focus{0, 0, 0};
 void Record_Page_Focus() {
