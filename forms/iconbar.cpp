@@ -355,6 +355,7 @@ int Iconbar_Handle_Key(const Iconbar* bar) {
     auto show = [&](int place) {
         Focus_Icon = place >= 0 ? usable[static_cast<std::size_t>(place)] : -1;
         Iconbar_Draw(bar);
+        Iconbar_Show_Focus_Hint(bar);
         pxFlsh();
     };
     if (key == RWB_KEY_TAB || key == RWB_KEY_SHIFT_TAB) {
@@ -388,6 +389,15 @@ int Iconbar_Focused_Icon(const Iconbar* bar) {
     return bar && bar == Focus_Bar && Focus_Icon >= 0 && Focus_Icon < Icon_Count(bar) && Bar_Has_Focus(bar)
                ? bar->icons[Focus_Icon].id
                : 0;
+}
+
+void Iconbar_Show_Focus_Hint(const Iconbar* bar) {
+    Hide_Hint();
+    if (!Iconbar_Focused_Icon(bar) || bar->icons[Focus_Icon].state <= 0) return;
+    const Iconbar_Item& icon = bar->icons[Focus_Icon];
+    // Show_Hint puts the box 20 pixels below the point given.
+    const Box b = Icon_Box(bar, icon);
+    Show_Hint(icon.hint, b.x1, b.y2 - 18);
 }
 
 // ---- Following the pointer --------------------------------------------------------

@@ -53,6 +53,10 @@ int Iconbar_Run(const Iconbar* bar);
 int Iconbar_Handle_Key(const Iconbar* bar);
 // The id of the icon that has the keyboard focus, 0 none.
 int Iconbar_Focused_Icon(const Iconbar* bar);
+// The hint of the icon with the keyboard focus, in the box the pointer's
+// rest shows, just below the icon; taken away while no icon of the bar has
+// the focus. Called again after whatever was drawn over it.
+void Iconbar_Show_Focus_Hint(const Iconbar* bar);
 // Draws one icon of a bar whose corner is (x1, y1) in its normal or inactive
 // frame.
 void Iconbar_Draw_Icon(int x1, int y1, const Iconbar_Item* icon, const char* bitmap);

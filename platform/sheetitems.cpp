@@ -827,7 +827,10 @@ bool Item_Press(Sheet_Item& it, int x, int y, int* code) {
 
 // ---- Keyboard focus --------------------------------------------------------------
 
-bool Item_Focusable(const Sheet_Item& it) {
+namespace {
+
+// The item can take keys: shown usable and bound to what it edits.
+bool Item_Usable(const Sheet_Item& it) {
     if (it.activity != 1 || it.sheet < 0) return false;
     switch (it.kind) {
         case SI_BUTTON:
@@ -841,6 +844,26 @@ bool Item_Focusable(const Sheet_Item& it) {
         case SI_ESCAPE: return it.tab_stop != 0;
         default: return false;
     }
+}
+
+// A radio group (the radio buttons bound to one int) is one stop, as on
+// the pages of a form area: the button chosen, or the group's first usable
+// one while none is.
+bool Radio_Stop(const Sheet_Item& it) {
+    if (*it.variable == it.on_value) return true;
+    const Sheet_Item* first = nullptr;
+    for (const auto& [handle, o] : Items()) {
+        if (o.sheet != it.sheet || o.kind != SI_RADIO || o.variable != it.variable || !Item_Usable(o)) continue;
+        if (*o.variable == o.on_value) return false;
+        if (!first) first = &o;
+    }
+    return first == &it;
+}
+
+}  // namespace
+
+bool Item_Focusable(const Sheet_Item& it) {
+    return Item_Usable(it) && (it.kind != SI_RADIO || Radio_Stop(it));
 }
 
 namespace {
@@ -931,7 +954,7 @@ Sheet_Item* Neighbour(const Sheet_Item& it, int step) {
             passed = true;
             continue;
         }
-        if (o.sheet != it.sheet || o.kind != it.kind || !Item_Focusable(o)) continue;
+        if (o.sheet != it.sheet || o.kind != it.kind || !Item_Usable(o)) continue;
         if (it.kind == SI_RADIO && o.variable != it.variable) continue;
         if (it.kind == SI_MEMBER && o.owner != it.owner) continue;
         if (passed) return &o;

@@ -29,7 +29,8 @@ std::string Item_Field_Text(const Sheet_Item& it);
 // ---- Keyboard focus -------------------------------------------------------------------
 // True when the item can take the keyboard focus: usable buttons, help
 // buttons, fields, check boxes, radio buttons, lists, register tabs and the
-// escape areas made stops of the Tab order.
+// escape areas made stops of the Tab order. Of a radio group only the button
+// chosen is (the first usable one while none is): the group is one stop.
 bool Item_Focusable(const Sheet_Item& it);
 // A key on the item that has the focus (not an escape area): Space or Enter
 // press a button, Space chooses a register tab, toggles a check box or

@@ -427,6 +427,8 @@ void Main_Prop_Sheet() {
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 18, "Charakteristische Lasten eingeben", FONT_STANDARD, 2);
         Draw_Funny_Text_to_PS(loop.dx + 400, loop.dy + 38, "Bemessungslasten eingeben", FONT_STANDARD, 2);
         Draw_Status(loop);
+        // The focused icon's name over the page drawn anew.
+        Iconbar_Show_Focus_Hint(&Main_Iconbar);
         Main_Show_Unsaved_Mark();
         loop.shown = Shown_From_Input_Mode();
         Change_Activity_PS(loop.radio_characteristic, 1);

@@ -94,8 +94,9 @@ protected:
 };
 
 TEST_F(Sheet_Focus, TabAndShiftTabReachEveryControlInTheOrderAddedAndRound) {
-    // Everything but the register itself and the tab that cannot be chosen.
-    const std::vector<int> order = {cancel, help, ok, box, radio_a, radio_b, tab_1, tab_3, list, field, escape};
+    // Everything but the register itself and the tab that cannot be chosen;
+    // the radio pair is one stop, on its button chosen.
+    const std::vector<int> order = {cancel, help, ok, box, radio_a, tab_1, tab_3, list, field, escape};
     const int n = static_cast<int>(order.size());
     std::vector<int> forward = Walk("tab", n + 1);
     EXPECT_EQ(std::vector<int>(forward.begin(), forward.end() - 1), order);

@@ -311,6 +311,8 @@ void Record_Focus() {
             case SI_RADIO:
             case SI_LIST:
             case SI_MEMBER: {
+                // A radio group is one stop: its button chosen.
+                if (it.kind == SI_RADIO && *it.variable != it.on_value) break;
                 Stop s;
                 s.sheet_kind = it.kind;
                 s.x1 = it.x1;
@@ -409,7 +411,8 @@ protected:
 
 TEST_F(Sheet_Walk, TabAloneReachesEveryControlOfEveryPageOfTheMainSheetBothWays) {
     // Tabs 1 to 6 (4 with design loads, 5 with characteristic ones); the
-    // six tabs, the radio pair, the active icons and the page's controls.
+    // six tabs, the radio pair (one stop), the active icons and the page's
+    // controls.
     for (int tab = 1; tab <= 6; ++tab) {
         SCOPED_TRACE("Reiter " + std::to_string(tab));
         TearDown();
@@ -422,9 +425,108 @@ TEST_F(Sheet_Walk, TabAloneReachesEveryControlOfEveryPageOfTheMainSheetBothWays)
         }
         Main_Tab = tab;
         With_Icon_Bar = true;
-        Expect_Every_Control_Both_Ways([] { Main_Prop_Sheet(); }, 6 + 2 + 7);
+        Expect_Every_Control_Both_Ways([] { Main_Prop_Sheet(); }, 6 + 1 + 7);
         EXPECT_EQ(Main_Tab, tab);
     }
+}
+
+TEST_F(Sheet_Walk, TheLoadInputRadioPairIsOneTabStopAndTheArrowsChooseInIt) {
+    // Seven Tabs: the six tabs, then the pair on "Charakteristische Lasten
+    // eingeben" (chosen); Tab goes on to the icon bar, not to the other
+    // radio button.
+    Panel_Data.input_mode = 1;
+    Main_Tab = 1;
+    With_Icon_Bar = true;
+    std::vector<Stop> seen = Walk("tab", 8, [] { Main_Prop_Sheet(); });
+    auto after_keys = [](std::vector<Stop> v) {
+        // The first record is the place before the first key.
+        if (!v.empty() && v.front().sheet_kind != SI_MEMBER) v.erase(v.begin());
+        return v;
+    };
+    seen = after_keys(seen);
+    ASSERT_GE(seen.size(), 8u);
+    EXPECT_EQ(seen[6].sheet_kind, SI_RADIO);
+    const int characteristic_y = seen[6].y1;
+    EXPECT_EQ(seen[7].sheet_kind, SI_ESCAPE);
+    EXPECT_NE(seen[7].icon, 0) << seen[7];
+    // Down or Right on the pair chooses the design loads; the focus goes
+    // with the choice (to the button below), and Tab from there goes on to
+    // the icon bar as well.
+    struct Case {
+        const char* key;
+        int mode;  // the input mode read back after the key
+        int below; // the focused button lies below the first one
+    } cases[] = {{"down", 0, 1}, {"right", 0, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        TearDown();
+        SetUp();
+        Panel_Data.input_mode = 1;
+        Main_Tab = 1;
+        std::string script;
+        for (int i = 0; i < 7; ++i) script += "key tab\nmove 500 20\nwait 1\n";
+        script += std::string("key ") + c.key + "\nmove 501 20\nwait 1\nkey tab\nmove 500 20\nwait 1\n";
+        script += "key Escape\nwait 1\nkey Escape\n";
+        Seen_Stops.clear();
+        Define_Call_Allways_Function(Record_Focus);
+        Activate_Call_Allways_Function(1);
+        Wt_Events_Reset();
+        msStCu(501, 21);
+        ASSERT_EQ(Wt_Load_Event_Script_Text(script, "radio"), 0);
+        Kit_Stderr_Of([] { Main_Prop_Sheet(); });
+        Activate_Call_Allways_Function(0);
+        EXPECT_EQ(Panel_Data.input_mode, c.mode);
+        std::vector<Stop> v = after_keys(Seen_Stops);
+        ASSERT_GE(v.size(), 9u);
+        EXPECT_EQ(v[7].sheet_kind, SI_RADIO);
+        EXPECT_EQ(v[7].y1 > characteristic_y, c.below == 1) << v[7];
+        EXPECT_EQ(v[8].sheet_kind, SI_ESCAPE);
+        EXPECT_NE(v[8].icon, 0) << v[8];
+    }
+    Panel_Data.input_mode = 1;
+}
+
+// After each event with an icon focused: whether the name's box stands just
+// below that icon (a black top line over a white inside), and the icon.
+std::vector<std::pair<int, bool>> Hint_Seen;
+void Record_Hint() {
+    const int id = Iconbar_Focused_Icon(&Main_Iconbar);
+    if (!id) return;
+    for (int i = 0; i < Main_Iconbar.count; ++i) {
+        const Iconbar_Item& icon = Main_Iconbar.icons[i];
+        if (icon.id != id) continue;
+        const int x = Main_Iconbar.x1 + icon.x_offset, y = Main_Iconbar.y1 + icon.y_offset + icon.height + 1;
+        int black = 0;
+        for (int k = 0; k < 20; ++k) black += Wt_Pixel(std::min(x + k, NPIXEL_X - 6), y) == BLACK_CI;
+        const bool white_inside = Wt_Pixel(std::min(x + 2, NPIXEL_X - 8), y + 2) == Nearest_RGB_Color(255, 255, 255);
+        Hint_Seen.emplace_back(id, black == 20 && white_inside);
+    }
+}
+
+TEST_F(Sheet_Walk, TheIconWithTheFocusShowsItsNameAsTheRestingPointerDoes) {
+    // Eight Tabs reach the bar's first icon (six tabs, the radio pair), Right
+    // the next one; the pointer rests far from the bar, beside the tabs.
+    Panel_Data.input_mode = 1;
+    Main_Tab = 1;
+    std::string script;
+    // A pointer move after each key lets the record be taken.
+    for (int i = 0; i < 8; ++i) script += "key tab\nmove " + std::to_string(500 + i % 2) + " 20\nwait 1\n";
+    script += "key right\nmove 501 20\nwait 1\nkey Escape\nwait 1\nkey Escape\n";
+    Hint_Seen.clear();
+    Define_Call_Allways_Function(Record_Hint);
+    Activate_Call_Allways_Function(1);
+    Wt_Events_Reset();
+    msStCu(501, 21);
+    ASSERT_EQ(Wt_Load_Event_Script_Text(script, "hint"), 0);
+    Kit_Stderr_Of([] { Main_Prop_Sheet(); });
+    Activate_Call_Allways_Function(0);
+    ASSERT_FALSE(Hint_Seen.empty());
+    std::set<int> icons;
+    for (const auto& [id, shown] : Hint_Seen) {
+        icons.insert(id);
+        EXPECT_TRUE(shown) << "icon " << id;
+    }
+    EXPECT_EQ(icons.size(), 2u);
 }
 
 // The focused control of the page after the last event, as a place.
@@ -476,12 +578,12 @@ void Record_Dialog() {
 }
 
 TEST_F(Sheet_Walk, KeysTypedAheadOverThePageReachTheIconBarAndOpenItsDialog) {
-    // The pointer rests on the page; nine Tabs typed without a pause (six
-    // tabs, two radio buttons, the icon bar's first icon), Right to the
-    // print settings, Space: no key is lost on the way, the sheet opens and
-    // its default button OK has the focus.
+    // The pointer rests on the page; eight Tabs typed without a pause (six
+    // tabs, the radio pair, the icon bar's first icon), Right to the print
+    // settings, Space: no key is lost on the way, the sheet opens and its
+    // default button OK has the focus.
     std::string script = "wait 50\nmove 700 300\nwait 50\n";
-    for (int i = 0; i < 9; ++i) script += "key tab\n";
+    for (int i = 0; i < 8; ++i) script += "key tab\n";
     script += "key right\nkey space\nwait 250\nkey escape\nwait 50\n";
     Dialog_Titles.clear();
     Define_Call_Allways_Function(Record_Dialog);
