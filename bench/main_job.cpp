@@ -4,7 +4,9 @@
 // of 6 x 40 combinations, each also with every fastener design made anew
 // (the memo of one analysis off); one connection design; the output list
 // with its three drawings, plot files and PDF (the output set); and the
-// list's PDF alone.
+// list's PDF alone. Then the program itself as a fresh process, as the user
+// starts it: its processor time for the whole main job and for the start
+// alone (up to its first screen, then ended).
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -17,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -90,23 +93,24 @@ void Fill_Design_Table() {
     }
 }
 
-// The program's main job without a screen, in a project directory of its
-// own below root, with the event script of scripts/run.sh: the processor
-// time (user and system) of the program in seconds, -1 when it could not
-// be run or did not end normally (status 1).
-double Main_Job_Seconds(const std::string& root, const std::string& source) {
+// The program without a screen as a fresh process, in a project directory
+// of its own below root (dir_name), with the event script given (empty: the
+// program starts, shows its first screen and ends, as a script that is
+// exhausted ends it): the processor time (user and system) of the program
+// in seconds, -1 when it could not be run or did not end normally
+// (status 1).
+double Program_Seconds(const std::string& root, const std::string& source, const char* dir_name,
+                       const std::string& events) {
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return -1;
     const std::string program = (self.parent_path().parent_path() / "panel" / "wandtafel").string();
-    const std::string dir = root + "/hauptlauf";
+    const std::string dir = root + "/" + dir_name;
     fs::create_directories(dir, ec);
     for (const char* f : {"W1_01.inp", "W1_01.txt"})
         fs::copy_file(source + "/data/sample/" + f, dir + "/" + f, fs::copy_options::overwrite_existing, ec);
-    const std::string script = root + "/hauptlauf.txt";
-    std::ofstream(script) << "wait 50\nmove 311 30\nwait 100\nclick 311 30\nwait 100\nsnapshot " << dir
-                          << "/W1_01_Ausnutzungen.png\nmove 1039 27\nwait 300\nclick 1039 27\nwait 200\nsnapshot "
-                          << dir << "/W1_01_Vorschau.png\nwait 50\n";
+    const std::string script = dir + ".txt";
+    std::ofstream(script) << events;
     std::fflush(stdout);
     const pid_t pid = fork();
     if (pid < 0) return -1;
@@ -128,6 +132,17 @@ double Main_Job_Seconds(const std::string& root, const std::string& source) {
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 1) return -1;
     return usage.ru_utime.tv_sec + usage.ru_utime.tv_usec / 1e6 + usage.ru_stime.tv_sec + usage.ru_stime.tv_usec / 1e6;
+}
+
+// The main job of scripts/run.sh: the utilisation tab and its picture, the
+// preview (list, plot files, PDF) and its picture, the end without saving.
+double Main_Job_Seconds(const std::string& root, const std::string& source) {
+    const std::string dir = root + "/hauptlauf";
+    std::ostringstream events;
+    events << "wait 50\nmove 311 30\nwait 100\nclick 311 30\nwait 100\nsnapshot " << dir
+           << "/W1_01_Ausnutzungen.png\nmove 1039 27\nwait 300\nclick 1039 27\nwait 200\nsnapshot " << dir
+           << "/W1_01_Vorschau.png\nwait 50\n";
+    return Program_Seconds(root, source, "hauptlauf", events.str());
 }
 
 }  // namespace
@@ -173,11 +188,20 @@ int Run(int argc, char** argv) {
     Fill_Design_Table();
     Report_Analysis("Analyse von 6 x 40 Bemessungskombinationen", 50, 0.25, 5);
 
+    // The program as the user starts it, each a fresh process: the whole
+    // main job, and the start alone (command line to the first screen).
+    // Both are processor time, so a busy machine raises them less than the
+    // wall clock; the load is printed with the figures.
     const double job = Main_Job_Seconds(root, source);
     if (job < 0)
         std::printf("Hauptlauf ohne Bildschirm: Programm nicht gelaufen\n");
     else
-        Bench_Figure("Hauptlauf ohne Bildschirm (Prozessorzeit des Programms)", job, "s", 0.3);
+        Bench_Figure("Hauptlauf ohne Bildschirm (Prozessorzeit des Programms)", job, "s", 0.15);
+    const double start = Program_Seconds(root, source, "start", "");
+    if (start < 0)
+        std::printf("Start allein: Programm nicht gelaufen\n");
+    else
+        Bench_Figure("Start allein bis zum ersten Bild (Prozessorzeit)", start, "s", 0.08);
 
     fs::current_path(source, ec);
     fs::remove_all(root, ec);
