@@ -3,9 +3,11 @@
 #include "panel/analysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 
 #include "catalogues/holzgueten.h"
@@ -157,8 +159,33 @@ void Keep_Fastener_Results(int group, int record, bool* copied, unsigned int* ke
     a.fastener_pair = {group, record};
 }
 
-// A check's utilisation through its pointer and into its running maximum.
+// Empties every entry of the per-combination arrays that a run wrote since
+// the last clearing (results.written), and only those: the arrays are as
+// zero as in a fresh record afterwards, at the cost of what was written.
+void Clear_Written_Entries(Analysis_Results& a) {
+    auto clear = [](auto& entry) { std::memset(static_cast<void*>(&entry), 0, sizeof entry); };
+    for (int check = 0; check < PANEL_CHECK_KINDS; ++check)
+        for (int g = 0; g < PANEL_GROUPS; ++g) {
+            for (std::uint64_t bits = a.written[check][g]; bits != 0; bits &= bits - 1) {
+                const int r = std::countr_zero(bits);
+                switch (check) {
+                    case CHECK_RACKING: clear(a.racking[g][r]); break;
+                    case CHECK_SILL: clear(a.sill[g][r]); break;
+                    case CHECK_CHORD: clear(a.chord[g][r]); break;
+                    case CHECK_OUTER_STUDS: clear(a.outer_studs[g][r]); break;
+                    case CHECK_INNER_STUDS: clear(a.inner_studs[g][r]); break;
+                    case CHECK_ULS_DEFORMATION: clear(a.uls_deformation[g][r]); break;
+                    default: clear(a.sls_deformation[g][r]); break;
+                }
+            }
+            a.written[check][g] = 0;
+        }
+}
+
+// A check's utilisation through its pointer and into its running maximum;
+// marks the entry [group][record] of the check's array written.
 void Track(int check, double u, double* out, double* maximum, int group, int record) {
+    Panel_Data.results.written[check][group] |= std::uint64_t{1} << record;
     // A NaN would never be the maximum: the check would pass unseen.
     assert(std::isfinite(u));
     if (out) *out = u;
@@ -292,13 +319,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     if (group < 0 && record < 0 && service_group < 0 && service_record < 0) {
         std::memset(static_cast<void*>(a.connection_results), 0, sizeof a.connection_results);
         std::memset(static_cast<void*>(a.governing), 0, sizeof a.governing);
-        std::memset(static_cast<void*>(a.racking), 0, sizeof a.racking);
-        std::memset(static_cast<void*>(a.sill), 0, sizeof a.sill);
-        std::memset(static_cast<void*>(a.chord), 0, sizeof a.chord);
-        std::memset(static_cast<void*>(a.outer_studs), 0, sizeof a.outer_studs);
-        std::memset(static_cast<void*>(a.inner_studs), 0, sizeof a.inner_studs);
-        std::memset(static_cast<void*>(a.uls_deformation), 0, sizeof a.uls_deformation);
-        std::memset(static_cast<void*>(a.sls_deformation), 0, sizeof a.sls_deformation);
+        Clear_Written_Entries(a);
     }
     p.check_list.count = 0;
     std::memset(static_cast<void*>(&a.spacing_fault), 0, sizeof a.spacing_fault);

@@ -9,6 +9,8 @@
 // 0 is "Beplankung 1", index 1 "Beplankung 2".
 #pragma once
 
+#include <cstdint>
+
 #include "catalogues/free_material.h"
 #include "connections/vm_records.h"
 #include "panel/fastener_spacing.h"
@@ -342,6 +344,8 @@ struct Deformation_Result {
 
 // Results of the last analysis; they live until the next run overwrites
 // them. A run writes the records only of the combinations it examines.
+static_assert(PANEL_GROUP_RECORDS <= 64, "one bit per combination of a group in Analysis_Results::written");
+
 struct Analysis_Results {
     double kv1;                        // edge-connection factor of the racking capacity
     double kv2;                        // sheathing factor of the racking capacity
@@ -361,6 +365,12 @@ struct Analysis_Results {
     Stud_Result inner_studs[PANEL_GROUPS][PANEL_GROUP_RECORDS];
     Deformation_Result uls_deformation[PANEL_GROUPS][PANEL_GROUP_RECORDS];  // design_table
     Deformation_Result sls_deformation[PANEL_GROUPS][PANEL_GROUP_RECORDS];  // service_table
+    // The entries of the seven arrays above a run has written since the last
+    // run over all combinations: bit r of written[check][g] for the entry
+    // [g][r] of the check's array (CHECK_* order). A run over all
+    // combinations clears exactly these entries, so every other one stays
+    // as zero as in a fresh record.
+    std::uint64_t written[PANEL_CHECK_KINDS][PANEL_GROUPS];
     Spacing_Fault spacing_fault;       // of the last design combination, code 0 for none
     // 1 when the panel is narrower than a quarter of its height (text 75 of
     // the connection library, PANEL_ERROR_MIN_WIDTH): the racking check

@@ -27,6 +27,7 @@
 #include "output/olipdf.h"
 #include "output/olireader.h"
 #include "panel/analysis.h"
+#include "panel/combinations.h"
 #include "panel/main.h"
 #include "panel/output_list.h"
 #include "panel/paneldata.h"
@@ -992,4 +993,149 @@ TEST_F(Output_List, TwoSheathingsNameTheirCombinationRules) {
     EXPECT_NE(text.find("Zwei Beplankungen als Federn nebeneinander", chapter), std::string::npos);
     EXPECT_NE(text.find("K╬\\u,d╬r = 2/3 K╬\\ser╬r / γ╬\\M╬r = ", text.find("Grenzzustand der Tragfähigkeit")),
               std::string::npos);
+}
+
+// A run over all combinations after one over a bigger table: whatever the
+// bigger run left in its results never reaches what the smaller run's
+// readers see. The reference is the same small table analysed from a record
+// whose results are all zero, as a fresh process holds them. Compared: the
+// return code, the largest utilisation and that of every check, the check
+// list the utilisation page draws, the governing combinations, every entry
+// of the seven per-combination arrays over all 6 x 40 rows (zero where the
+// small table examines nothing) and the whole output list, every
+// combination printed.
+TEST_F(Output_List, ASmallTableAfterAFullOneSeesOnlyItsOwnResults) {
+    struct Seen {
+        int code = -1;
+        double total = 0, u[PANEL_CHECK_KINDS] = {};
+        Check_List checks{};
+        Governing_Pair governing[PANEL_CHECK_KINDS] = {};
+        double utilisation[PANEL_CHECK_KINDS][PANEL_GROUPS][PANEL_GROUP_RECORDS] = {};
+        bool zero[PANEL_CHECK_KINDS][PANEL_GROUPS][PANEL_GROUP_RECORDS] = {};
+        std::string list;
+    };
+    auto fill = [](Combination_Table& t, int g, int r, double f_v) {
+        t.groups[g].used = 1;
+        t.groups[g].duration_class = 3;
+        Combination_Record& c = t.groups[g].records[r];
+        c.used = 1;
+        c.duration_class = 3;
+        c.f_v = f_v;
+        c.e_left = c.e_right = 4.0 + 0.05 * r;
+        c.values_a[0] = 1.0 + 0.1 * g;
+    };
+    // Ten design combinations in group 1 (records 3 to 12) and two service
+    // combinations in group 2 (records 30 and 39, the last row): combination
+    // [0][0], which the list's chapter heads fall back on, stays unused.
+    auto small = [&] {
+        Empty_Combination_Table(&Panel_Data.design_table);
+        Empty_Combination_Table(&Panel_Data.service_table);
+        for (int r = 3; r <= 12; ++r) fill(Panel_Data.design_table, 1, r, 2.0 + 0.5 * r);
+        fill(Panel_Data.service_table, 2, 30, 3.0);
+        fill(Panel_Data.service_table, 2, 39, 5.0);
+    };
+    auto big = [&] {
+        for (int g = 0; g < PANEL_GROUPS; ++g)
+            for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
+                fill(Panel_Data.design_table, g, r, 1.0 + 0.3 * r + g);
+                fill(Panel_Data.service_table, g, r, 1.0 + 0.2 * r + g);
+            }
+    };
+    auto element = [](int check, int g, int r) -> std::pair<const void*, std::size_t> {
+        const Analysis_Results& a = Panel_Data.results;
+        switch (check) {
+            case CHECK_RACKING: return {&a.racking[g][r], sizeof a.racking[g][r]};
+            case CHECK_SILL: return {&a.sill[g][r], sizeof a.sill[g][r]};
+            case CHECK_CHORD: return {&a.chord[g][r], sizeof a.chord[g][r]};
+            case CHECK_OUTER_STUDS: return {&a.outer_studs[g][r], sizeof a.outer_studs[g][r]};
+            case CHECK_INNER_STUDS: return {&a.inner_studs[g][r], sizeof a.inner_studs[g][r]};
+            case CHECK_ULS_DEFORMATION: return {&a.uls_deformation[g][r], sizeof a.uls_deformation[g][r]};
+            default: return {&a.sls_deformation[g][r], sizeof a.sls_deformation[g][r]};
+        }
+    };
+    auto utilisation = [](int check, int g, int r) {
+        const Analysis_Results& a = Panel_Data.results;
+        switch (check) {
+            case CHECK_RACKING: return a.racking[g][r].utilisation;
+            case CHECK_SILL: return a.sill[g][r].utilisation;
+            case CHECK_CHORD: return a.chord[g][r].utilisation;
+            case CHECK_OUTER_STUDS: return a.outer_studs[g][r].utilisation;
+            case CHECK_INNER_STUDS: return a.inner_studs[g][r].utilisation;
+            case CHECK_ULS_DEFORMATION: return a.uls_deformation[g][r].utilisation;
+            default: return a.sls_deformation[g][r].utilisation;
+        }
+    };
+    auto run = [&] {
+        Seen seen;
+        double* u = seen.u;
+        seen.code = Compute_Panel_Checks(-1, -1, -1, -1, &seen.total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5],
+                                         &u[6]);
+        seen.checks = Panel_Data.check_list;
+        std::copy(std::begin(Panel_Data.results.governing), std::end(Panel_Data.results.governing),
+                  seen.governing);
+        for (int k = 0; k < PANEL_CHECK_KINDS; ++k)
+            for (int g = 0; g < PANEL_GROUPS; ++g)
+                for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
+                    seen.utilisation[k][g][r] = utilisation(k, g, r);
+                    const auto [bytes, size] = element(k, g, r);
+                    const auto* b = static_cast<const unsigned char*>(bytes);
+                    seen.zero[k][g][r] = std::all_of(b, b + size, [](unsigned char c) { return c == 0; });
+                }
+        FILE* file = std::tmpfile();
+        EXPECT_NE(file, nullptr);
+        if (file) {
+            EXPECT_EQ(Write_Output_Document(file, seen.total), 0);
+            std::rewind(file);
+            char buffer[4096];
+            for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) seen.list.append(buffer, got);
+            std::fclose(file);
+        }
+        return seen;
+    };
+
+    // The reference: the small table from results as a fresh process has them.
+    std::memset(static_cast<void*>(&Panel_Data.results), 0, sizeof Panel_Data.results);
+    small();
+    const Seen fresh = run();
+    ASSERT_EQ(fresh.code, 0);
+    ASSERT_GT(fresh.checks.count, 0);
+    ASSERT_NE(fresh.list.find("Lastkombination 10"), std::string::npos) << "every combination is printed";
+
+    big();
+    const Seen full = run();
+    // The full table wrote where the small one examines nothing, so stale
+    // entries would show below.
+    ASSERT_FALSE(full.zero[CHECK_RACKING][0][0]);
+    ASSERT_FALSE(full.zero[CHECK_SLS_DEFORMATION][5][0]);
+    ASSERT_NE(full.total, fresh.total);
+
+    small();
+    const Seen after = run();
+    EXPECT_EQ(after.code, fresh.code);
+    EXPECT_EQ(after.total, fresh.total);
+    for (int k = 0; k < PANEL_CHECK_KINDS; ++k) {
+        EXPECT_EQ(after.u[k], fresh.u[k]) << "check " << k;
+        EXPECT_EQ(after.governing[k].group, fresh.governing[k].group) << "check " << k;
+        EXPECT_EQ(after.governing[k].record, fresh.governing[k].record) << "check " << k;
+    }
+    ASSERT_EQ(after.checks.count, fresh.checks.count);
+    for (int i = 0; i < fresh.checks.count; ++i) {
+        EXPECT_STREQ(after.checks.names[i], fresh.checks.names[i]);
+        EXPECT_EQ(after.checks.utilisations[i], fresh.checks.utilisations[i]) << fresh.checks.names[i];
+    }
+    int examined = 0;
+    for (int k = 0; k < PANEL_CHECK_KINDS; ++k)
+        for (int g = 0; g < PANEL_GROUPS; ++g)
+            for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
+                const bool design_row = k != CHECK_SLS_DEFORMATION && g == 1 && r >= 3 && r <= 12;
+                const bool service_row = k == CHECK_SLS_DEFORMATION && g == 2 && (r == 30 || r == 39);
+                examined += design_row || service_row;
+                // Rows the small table does not examine hold nothing at all.
+                EXPECT_EQ(after.zero[k][g][r], !(design_row || service_row))
+                    << "check " << k << ", group " << g << ", row " << r;
+                EXPECT_EQ(after.utilisation[k][g][r], fresh.utilisation[k][g][r])
+                    << "check " << k << ", group " << g << ", row " << r;
+            }
+    EXPECT_EQ(examined, 6 * 10 + 2);
+    EXPECT_EQ(after.list, fresh.list);
 }
