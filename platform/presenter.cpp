@@ -2,7 +2,6 @@
 // window presenter; the headless presenter's script is script.cpp.
 #include "platform/presenter.h"
 
-#include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +19,7 @@
 #include "platform/rfont.h"
 #include "platform/rwbenv.h"
 #include "platform/script.h"
+#include "platform/sdllib.h"
 
 namespace {
 
@@ -65,17 +65,17 @@ bool Screen_Size_From_Environment(int* w, int* h) {
 
 void Window_Close() {
     for (SDL_Cursor*& c : cursors) {
-        if (c) SDL_FreeCursor(c);
+        if (c) Sdl.FreeCursor(c);
         c = nullptr;
     }
-    if (texture) SDL_DestroyTexture(texture);
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
+    if (texture) Sdl.DestroyTexture(texture);
+    if (renderer) Sdl.DestroyRenderer(renderer);
+    if (window) Sdl.DestroyWindow(window);
     texture = nullptr;
     renderer = nullptr;
     window = nullptr;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    SDL_Quit();
+    Sdl.QuitSubSystem(SDL_INIT_VIDEO);
+    Sdl.Quit();
 }
 
 // Opens the window; quiet = no message when there is no display.
@@ -85,16 +85,16 @@ void Window_Set_Icon() {
     std::vector<std::uint32_t> argb;
     int size = 0;
     if (!Wt_Window_Icon(&argb, &size)) return;
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), size, size, 32, size * 4,
+    SDL_Surface* icon = Sdl.CreateRGBSurfaceWithFormatFrom(argb.data(), size, size, 32, size * 4,
                                                            SDL_PIXELFORMAT_ARGB8888);
     if (!icon) return;
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
+    Sdl.SetWindowIcon(window, icon);
+    Sdl.FreeSurface(icon);
 }
 
 // A window nobody can see is no window: the user would wait for it.
 bool Driver_Shows_Nothing() {
-    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* driver = Sdl.GetCurrentVideoDriver();
     return driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0);
 }
 
@@ -128,62 +128,70 @@ int Window_Open(bool quiet, bool size_given, int* w, int* h) {
         if (x11 && *x11) drivers = "x11";
         if (wayland && *wayland) drivers += drivers.empty() ? "wayland" : ",wayland";
     }
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    // SDL is loaded only now, when a window may be opened.
+    const char* missing = "";
+    if (!Sdl_Load(&missing)) {
+        if (!quiet)
+            std::fprintf(stderr, "FEHLER: Kein Fenster möglich: die Bibliothek SDL2 lässt sich nicht laden (%s).\n",
+                         missing);
+        return WT_NO_SCREEN;
+    }
+    Sdl.SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
     // SDL's own reason is English; the user reads ours alone.
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (Sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (!quiet)
             std::fprintf(stderr, "FEHLER: Kein Bildschirm erreichbar: %s nennt keinen erreichbaren Bildschirm.\n",
                          Display_Name().c_str());
-        SDL_Quit();
+        Sdl.Quit();
         return WT_NO_SCREEN;
     }
     if (Driver_Shows_Nothing()) {
         if (!quiet)
             std::fprintf(stderr, "FEHLER: Kein Bildschirm erreichbar (Videotreiber \"%s\" zeigt nichts an).\n",
-                         SDL_GetCurrentVideoDriver());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_Quit();
+                         Sdl.GetCurrentVideoDriver());
+        Sdl.QuitSubSystem(SDL_INIT_VIDEO);
+        Sdl.Quit();
         return WT_NO_SCREEN;
     }
     SDL_Rect bounds{0, 0, 0, 0}, usable{0, 0, 0, 0};
-    if (SDL_GetDisplayBounds(0, &bounds) != 0) bounds = SDL_Rect{0, 0, 0, 0};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = bounds;
+    if (Sdl.GetDisplayBounds(0, &bounds) != 0) bounds = SDL_Rect{0, 0, 0, 0};
+    if (Sdl.GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = bounds;
     Display_Width = bounds.w;
     Display_Height = bounds.h;
     Wt_Layout_Choice choice{*w, *h, 0, 0};
     if (!size_given) {
         choice = Wt_Choose_Layout(bounds.w, bounds.h, usable.w, usable.h, Minimum_Width, Minimum_Height);
         if (choice.refused) {
-            SDL_QuitSubSystem(SDL_INIT_VIDEO);
-            SDL_Quit();
+            Sdl.QuitSubSystem(SDL_INIT_VIDEO);
+            Sdl.Quit();
             return WT_SCREEN_TOO_SMALL;
         }
     }
     const Uint32 flags = choice.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    window = SDL_CreateWindow("Wandtafel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, choice.width,
+    window = Sdl.CreateWindow("Wandtafel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, choice.width,
                               choice.height, flags);
     if (window && !size_given && !choice.full_screen) {
         // The window's frame takes room of its own: what is left must
         // still hold the layout, else the window covers the whole display.
         int top = 0, left = 0, bottom = 0, right = 0;
-        if (SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && (top > 0 || left > 0)) {
+        if (Sdl.GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && (top > 0 || left > 0)) {
             const Wt_Layout_Choice framed = Wt_Choose_Layout(bounds.w, bounds.h, usable.w - left - right,
                                                              usable.h - top - bottom, Minimum_Width,
                                                              Minimum_Height);
             if (!framed.refused && (framed.width != choice.width || framed.height != choice.height)) {
                 choice = framed;
                 if (choice.full_screen)
-                    SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    Sdl.SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
                 else
-                    SDL_SetWindowSize(window, choice.width, choice.height);
+                    Sdl.SetWindowSize(window, choice.width, choice.height);
             }
         }
     }
     if (window) Window_Set_Icon();
-    if (window) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (window) renderer = Sdl.CreateRenderer(window, -1, 0);
     // The frame is shown 1:1, never scaled.
     if (renderer)
-        texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, choice.width,
+        texture = Sdl.CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, choice.width,
                                     choice.height);
     if (!texture) {
         if (!quiet) std::fprintf(stderr, "FEHLER: Das Fenster lässt sich auf %s nicht öffnen.\n", Display_Name().c_str());
@@ -193,7 +201,7 @@ int Window_Open(bool quiet, bool size_given, int* w, int* h) {
     *w = choice.width;
     *h = choice.height;
     argb.assign(static_cast<std::size_t>(choice.width) * choice.height, 0);
-    SDL_StartTextInput();
+    Sdl.StartTextInput();
     close_requested = false;
     return 0;
 }
@@ -204,13 +212,13 @@ void Window_Render() {
     std::uint32_t lut[256];
     for (int i = 0; i < 256; ++i) lut[i] = 0xFF000000u | Wt_Palette_Rgb(i);
     for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = lut[frame[i]];
-    SDL_UpdateTexture(texture, nullptr, argb.data(), NPIXEL_X * 4);
-    SDL_RenderClear(renderer);
+    Sdl.UpdateTexture(texture, nullptr, argb.data(), NPIXEL_X * 4);
+    Sdl.RenderClear(renderer);
     // At the window's corner, pixel for pixel: a larger window shows a
     // margin, a smaller one cuts; nothing is scaled.
     const SDL_Rect place{0, 0, NPIXEL_X, NPIXEL_Y};
-    SDL_RenderCopy(renderer, texture, nullptr, &place);
-    SDL_RenderPresent(renderer);
+    Sdl.RenderCopy(renderer, texture, nullptr, &place);
+    Sdl.RenderPresent(renderer);
 }
 
 int Special_Key(const SDL_Keysym& k) {
@@ -302,7 +310,7 @@ int Window_Pump(int timeout_ms) {
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) Take_Sdl_Event(e);
+        while (Sdl.PollEvent(&e)) Take_Sdl_Event(e);
         // The request is taken once: while the close handler asks its
         // question the wait waits for the answer instead of seeing the
         // same request again and again.
@@ -318,7 +326,7 @@ int Window_Pump(int timeout_ms) {
             wait = timeout_ms - static_cast<int>(spent.count());
             if (wait <= 0) return WT_PUMP_NONE;
         }
-        int got = wait < 0 ? SDL_WaitEvent(&e) : SDL_WaitEventTimeout(&e, wait);
+        int got = wait < 0 ? Sdl.WaitEvent(&e) : Sdl.WaitEventTimeout(&e, wait);
         if (got) Take_Sdl_Event(e);
     }
 }
@@ -472,19 +480,19 @@ void Presenter_Set_Cursor(int shape) {
     int slot = 0;
     for (int i = 0; i < 8; ++i)
         if (MAP[i].shape == shape) slot = i;
-    if (!cursors[slot]) cursors[slot] = SDL_CreateSystemCursor(MAP[slot].sdl);
-    if (cursors[slot]) SDL_SetCursor(cursors[slot]);
+    if (!cursors[slot]) cursors[slot] = Sdl.CreateSystemCursor(MAP[slot].sdl);
+    if (cursors[slot]) Sdl.SetCursor(cursors[slot]);
 }
 
 void Presenter_Warp(int x, int y) {
     if (kind != WT_PRESENTER_WINDOW || !window) return;
     // The frame stands 1:1 at the window's corner.
-    SDL_WarpMouseInWindow(window, x, y);
+    Sdl.WarpMouseInWindow(window, x, y);
 }
 
 int Presenter_Modifiers() {
     if (kind != WT_PRESENTER_WINDOW) return 0;
-    SDL_Keymod m = SDL_GetModState();
+    SDL_Keymod m = Sdl.GetModState();
     return ((m & KMOD_SHIFT) ? 1 : 0) | ((m & KMOD_CTRL) ? 2 : 0) | ((m & KMOD_ALT) ? 4 : 0);
 }
 
@@ -498,7 +506,7 @@ void Presenter_Idle(int ms) {
     // Keep the window answering: the system's events are collected (SDL keeps
     // them until the next wait takes them).
     while (std::chrono::steady_clock::now() < end) {
-        SDL_PumpEvents();
+        Sdl.PumpEvents();
         auto left = end - std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(10)));
     }

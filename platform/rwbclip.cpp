@@ -2,34 +2,34 @@
 // frame is a window.
 #include "platform/rwbclip.h"
 
-#include <SDL.h>
 
 #include <cstring>
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/presenter.h"
+#include "platform/sdllib.h"
 
 namespace {
 
 std::string Clipboard;
 
-bool Desktop() { return Wt_Presenter_Kind() == WT_PRESENTER_WINDOW && SDL_WasInit(SDL_INIT_VIDEO); }
+bool Desktop() { return Wt_Presenter_Kind() == WT_PRESENTER_WINDOW && Sdl.WasInit(SDL_INIT_VIDEO); }
 
 }  // namespace
 
 int RWBSetClipboardText(const char* text) {
     Clipboard = text ? text : "";
-    if (Desktop()) SDL_SetClipboardText(cp437::To_Utf8(Clipboard).c_str());
+    if (Desktop()) Sdl.SetClipboardText(cp437::To_Utf8(Clipboard).c_str());
     return 1;
 }
 
 int RWBGetClipboardText(char* buffer, int size) {
     if (!buffer || size < 1) return 0;
-    if (Desktop() && SDL_HasClipboardText()) {
-        if (char* utf8 = SDL_GetClipboardText()) {
+    if (Desktop() && Sdl.HasClipboardText()) {
+        if (char* utf8 = Sdl.GetClipboardText()) {
             std::string text = cp437::From_Utf8_Nearest(utf8);
-            SDL_free(utf8);
+            Sdl.free(utf8);
             // Line ends of other programs become the program's.
             std::string lf;
             for (std::size_t i = 0; i < text.size(); ++i)

@@ -16,12 +16,12 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
 
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/filefind.h"
 #include "platform/presenter.h"
+#include "platform/sdllib.h"
 
 extern char** environ;
 
@@ -274,7 +274,7 @@ void RWBSetFrameTitle(const char* title) {
     if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return;
     std::string text = cp437::To_Utf8(Frame_Title);
     for (Uint32 id = 1; id <= 16; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id)) SDL_SetWindowTitle(w, text.empty() ? "Wandtafel" : text.c_str());
+        if (SDL_Window* w = Sdl.GetWindowFromID(id)) Sdl.SetWindowTitle(w, text.empty() ? "Wandtafel" : text.c_str());
 }
 
 const char* RWB_Frame_Title() { return Frame_Title.c_str(); }
