@@ -1,6 +1,10 @@
 // Raster fonts and graphic text from the DejaVu fonts through FreeType.
 #include "platform/rfont.h"
 
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -53,11 +57,39 @@ struct Raster_Font {
 
 FT_Library library = nullptr;
 FT_Face faces[3] = {nullptr, nullptr, nullptr};
-// The bytes of each face's file, read whole as a regular file (a FIFO or a
-// device under the font's name is refused, never waited on); FreeType reads
-// the face from them while it is loaded.
-std::string face_bytes[3];
+// The bytes of each face's file, mapped read-only once it proved a regular
+// file of bounded size (a FIFO or a device under the font's name is
+// refused, never waited on); FreeType reads the face from them while it is
+// loaded. Mapped, not read: only the pages of the glyphs drawn are ever
+// touched, and they are the system's cached pages, not copies.
+struct Face_File {
+    void* data = nullptr;
+    std::size_t size = 0;
+};
+Face_File face_files[3];
 constexpr std::size_t MAX_FONT_FILE = 64u << 20;
+
+// Maps the font file at path into *file; false (nothing mapped) when it is
+// no regular file of 1 byte to MAX_FONT_FILE bytes or cannot be mapped.
+bool Map_Face_File(const std::string& path, Face_File* file) {
+    Wt_Regular why;
+    const int fd = Wt_Open_Regular(path, MAX_FONT_FILE, &why);
+    if (fd < 0) return false;
+    struct stat st;
+    void* data = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && st.st_size > 0)
+        data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (data == MAP_FAILED) return false;
+    file->data = data;
+    file->size = static_cast<std::size_t>(st.st_size);
+    return true;
+}
+
+void Unmap_Face_File(Face_File* file) {
+    if (file->data) munmap(file->data, file->size);
+    *file = Face_File();
+}
 int load_state = 0;  // 0 not tried, 1 loaded, -1 failed
 Raster_Font fonts[NFONTS];
 int current_code = FONT_STANDARD;
@@ -277,12 +309,12 @@ int Init_RFont() {
     for (int i = 0; i < 3; ++i) {
         if (faces[i]) continue;
         std::string path = dir + "/" + FACE_FILES[i];
-        face_bytes[i].clear();
-        const bool read = Wt_Read_Regular(path, MAX_FONT_FILE, &face_bytes[i], false) == WT_REGULAR_OK;
-        if (!read || FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(face_bytes[i].data()),
-                                        static_cast<FT_Long>(face_bytes[i].size()), 0, &faces[i]) != 0) {
+        Unmap_Face_File(&face_files[i]);
+        const bool read = Map_Face_File(path, &face_files[i]);
+        if (!read || FT_New_Memory_Face(library, static_cast<const FT_Byte*>(face_files[i].data),
+                                        static_cast<FT_Long>(face_files[i].size), 0, &faces[i]) != 0) {
             faces[i] = nullptr;
-            face_bytes[i].clear();
+            Unmap_Face_File(&face_files[i]);
             std::fprintf(stderr, "FEHLER: Die Schriftdatei \"%s\" fehlt oder ist unlesbar; "
                                  "Texte werden nicht gezeigt.\n", path.c_str());
             ok = false;
@@ -327,7 +359,7 @@ void Wt_Fonts_Unload() {
         if (f) FT_Done_Face(f);
         f = nullptr;
     }
-    for (std::string& bytes : face_bytes) std::string().swap(bytes);
+    for (Face_File& file : face_files) Unmap_Face_File(&file);
     for (Raster_Font& f : fonts) f = Raster_Font();
     load_state = 0;
 }

@@ -1,10 +1,13 @@
 // Texts: widths, fonts, the code page's glyphs, placement and the font stack.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <numbers>
 #include <string>
 
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
+#include "kit/files.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -216,6 +219,59 @@ TEST_F(TextTest, MissingFontFileIsAClearMessageAndTextsDrawNothing) {
     EXPECT_EQ(Width("Text"), 0);
     int x1, y1, x2, y2;
     EXPECT_FALSE(Ink_Box(WHITE_CI, &x1, &y1, &x2, &y2));
+    unsetenv("WT_FONT_DIR");
+    EXPECT_EQ(Init_RFont(), 0);
+    EXPECT_GT(Width("Text"), 0);
+}
+
+// The font files cut short or garbled: an empty file, the first 12 and the
+// first 200 bytes (a table directory cut), the first half, the whole file
+// with its table directory overwritten, and bytes that are no font at all.
+// Each either is refused with the message naming the file, or is taken and
+// then draws and measures texts without a fault; the real fonts load again
+// afterwards.
+TEST_F(TextTest, CutOrGarbledFontFilesAreRefusedOrDrawWithoutFault) {
+    const char* const faces[3] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf"};
+    const std::string system_dir = "/usr/share/fonts/truetype/dejavu";
+    const std::string real = Kit_Read_File(system_dir + "/" + faces[0]);
+    if (real.size() < 4096) GTEST_SKIP() << "Die Schrift " << system_dir << "/" << faces[0] << " fehlt";
+    std::string directory_garbled = real;
+    for (std::size_t i = 12; i < 400; ++i) directory_garbled[i] = static_cast<char>(i * 37 + 11);
+    std::string noise(8192, '\0');
+    for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 7919 + 13) >> 3);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool refused;  // a file FreeType cannot take as a face at all
+    };
+    const Case cases[] = {
+        {"leer", "", true},
+        {"12 Bytes", real.substr(0, 12), true},
+        {"200 Bytes", real.substr(0, 200), false},
+        {"halbe Datei", real.substr(0, real.size() / 2), false},
+        {"Tabellenverzeichnis verfälscht", directory_garbled, false},
+        {"keine Schrift", noise, true},
+    };
+    const std::string fonts = dir + "/schriften";
+    ASSERT_EQ(mkdir(fonts.c_str(), 0700), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* face : faces) Kit_Write_File(fonts + "/" + face, c.bytes);
+        Wt_Fonts_Unload();
+        setenv("WT_FONT_DIR", fonts.c_str(), 1);
+        int result = -1;
+        const std::string said = Kit_Stderr_Of([&] { result = Init_RFont(); });
+        if (c.refused || result != 0) {
+            EXPECT_EQ(result, 1);
+            EXPECT_NE(said.find("DejaVuSans.ttf\" fehlt oder ist unlesbar"), std::string::npos) << said;
+        }
+        // Whatever was taken draws and measures without a fault.
+        pxFgc(WHITE_CI);
+        pxText(10, 50, "Wandtafel äöü ß", -1);
+        EXPECT_GE(Width("Wandtafel"), 0);
+        pxGBTt(160, 120, 160, 120, "3,75", -1, 210);
+    }
+    Wt_Fonts_Unload();
     unsetenv("WT_FONT_DIR");
     EXPECT_EQ(Init_RFont(), 0);
     EXPECT_GT(Width("Text"), 0);
