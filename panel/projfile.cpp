@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -886,6 +887,18 @@ void Material_Code(Scanner& in, int& field) {
 
 // The material codes and fastener kinds after the conversions of old files:
 // one that no member or fastener knows takes its default back.
+// Copies every field of the record but the results of the last analysis
+// (no file holds them, and they are most of its size) from source to
+// target; target's results stay as they were.
+void Copy_Inputs(Panel_Record* target, const Panel_Record& source) {
+    constexpr std::size_t results = offsetof(Panel_Record, results);
+    constexpr std::size_t after = results + sizeof(Analysis_Results);
+    static_assert(after <= sizeof(Panel_Record));
+    std::memcpy(static_cast<void*>(target), &source, results);
+    std::memcpy(reinterpret_cast<char*>(target) + after, reinterpret_cast<const char*>(&source) + after,
+                sizeof(Panel_Record) - after);
+}
+
 void Refuse_Unknown_Codes(Scanner& in, const Panel_Record& defaults) {
     Panel_Header& h = Panel_Data.header;
     const Panel_Header& d = defaults.header;
@@ -1487,7 +1500,7 @@ void Read_Data_File() {
     Project_File_Version = version;
     // The defaults that refused codes and values take back.
     static Panel_Record defaults;
-    std::memcpy(static_cast<void*>(&defaults), &Panel_Data, sizeof defaults);
+    Copy_Inputs(&defaults, Panel_Data);
     defaults.remarks = nullptr;
     bool complete;
     {
@@ -1502,7 +1515,7 @@ void Read_Data_File() {
     // Values the checks refuse take their defaults back; the damage begins
     // at the first line that held one of them.
     static Panel_Record before_check;
-    std::memcpy(static_cast<void*>(&before_check), &Panel_Data, sizeof before_check);
+    Copy_Inputs(&before_check, Panel_Data);
     if (Panel_Refuse_Implausible(Panel_Data, defaults, Refused_Field, sizeof Refused_Field) > 0)
         in.Mark_Damage(in.First_Changed_Line(&Panel_Data, &before_check, &Panel_Data));
     if (in.damaged || !complete) {
