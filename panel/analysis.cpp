@@ -163,19 +163,25 @@ void Keep_Fastener_Results(int group, int record, bool* copied, unsigned int* ke
 // the last clearing (results.written), and only those: the arrays are as
 // zero as in a fresh record afterwards, at the cost of what was written.
 void Clear_Written_Entries(Analysis_Results& a) {
-    auto clear = [](auto& entry) { std::memset(static_cast<void*>(&entry), 0, sizeof entry); };
+    // Each run of neighbouring entries of a group is cleared at once.
+    auto clear = [](auto& row, int first, int count) {
+        std::memset(static_cast<void*>(&row[first]), 0, sizeof row[0] * static_cast<std::size_t>(count));
+    };
     for (int check = 0; check < PANEL_CHECK_KINDS; ++check)
         for (int g = 0; g < PANEL_GROUPS; ++g) {
-            for (std::uint64_t bits = a.written[check][g]; bits != 0; bits &= bits - 1) {
-                const int r = std::countr_zero(bits);
+            std::uint64_t bits = a.written[check][g];
+            while (bits != 0) {
+                const int first = std::countr_zero(bits);
+                const int count = std::countr_one(bits >> first);
+                bits &= count >= 64 ? 0 : ~(((std::uint64_t{1} << count) - 1) << first);
                 switch (check) {
-                    case CHECK_RACKING: clear(a.racking[g][r]); break;
-                    case CHECK_SILL: clear(a.sill[g][r]); break;
-                    case CHECK_CHORD: clear(a.chord[g][r]); break;
-                    case CHECK_OUTER_STUDS: clear(a.outer_studs[g][r]); break;
-                    case CHECK_INNER_STUDS: clear(a.inner_studs[g][r]); break;
-                    case CHECK_ULS_DEFORMATION: clear(a.uls_deformation[g][r]); break;
-                    default: clear(a.sls_deformation[g][r]); break;
+                    case CHECK_RACKING: clear(a.racking[g], first, count); break;
+                    case CHECK_SILL: clear(a.sill[g], first, count); break;
+                    case CHECK_CHORD: clear(a.chord[g], first, count); break;
+                    case CHECK_OUTER_STUDS: clear(a.outer_studs[g], first, count); break;
+                    case CHECK_INNER_STUDS: clear(a.inner_studs[g], first, count); break;
+                    case CHECK_ULS_DEFORMATION: clear(a.uls_deformation[g], first, count); break;
+                    default: clear(a.sls_deformation[g], first, count); break;
                 }
             }
             a.written[check][g] = 0;
