@@ -353,17 +353,16 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
     Pop_RFont(FIELD_FONT);
     Line_Edit_End end = EDIT_ENTER;
     int pending = first_key;
-    // The note is shown once an edit: at the first character the field
-    // cannot keep, or at the start for a text cut.
-    bool told = false;
-    auto tell = [&](const std::string& note) {
-        if (told) return;
-        told = true;
-        Wt_Show_Edit_Note(x1, y1, x2, y2, note.c_str());
-    };
+    // Each note is shown once an edit: the one on a text cut at the start,
+    // the one on a character the field cannot keep at the first such key
+    // (in place of the first).
+    bool told_cut = false, told_full = false;
     for (;;) {
         Draw_Editing(x1, y1, x2, y2, t, caret, marked);
-        if (cut) tell(Wt_Text_Too_Long_Note(static_cast<int>(original.size()), capacity));
+        if (cut && !told_cut) {
+            told_cut = true;
+            Wt_Show_Edit_Note(x1, y1, x2, y2, Wt_Text_Too_Long_Note(static_cast<int>(original.size()), capacity).c_str());
+        }
         int key = 0;
         if (pending > 0) {
             key = pending;
@@ -465,8 +464,10 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
                     if (static_cast<int>(t.size()) < capacity) {
                         t.insert(caret, 1, static_cast<char>(key));
                         ++caret;
-                    } else {
-                        tell(Wt_Text_Full_Note(capacity));
+                    } else if (!told_full) {
+                        told_full = true;
+                        Wt_Hide_Edit_Note();
+                        Wt_Show_Edit_Note(x1, y1, x2, y2, Wt_Text_Full_Note(capacity).c_str());
                     }
                 }
                 break;
@@ -474,7 +475,7 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
         marked = false;
     }
     Push_RFont();
-    if (told) Wt_Hide_Edit_Note();
+    if (told_cut || told_full) Wt_Hide_Edit_Note();
     *text = end == EDIT_ESC ? original : t;
     return end;
 }

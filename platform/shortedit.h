@@ -41,9 +41,9 @@ enum Line_Edit_End { EDIT_ENTER, EDIT_TAB, EDIT_BACKTAB, EDIT_ESC, EDIT_UP, EDIT
 // capacity characters is not taken and the editor's note says so
 // (Wt_Text_Full_Note); a text given longer than capacity is edited as its
 // first capacity characters and the note says so from the start
-// (Wt_Text_Too_Long_Note; Esc gives it back whole). The note is shown once
-// an edit and goes with the edit; a press on it takes it away and the edit
-// goes on.
+// (Wt_Text_Too_Long_Note; Esc gives it back whole). Each note is shown
+// once an edit (the second in place of the first) and goes with the edit;
+// a press on it takes it away and the edit goes on.
 Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, int capacity, bool numeric,
                            int first_key);
 // What an editor says when it cannot keep a typed character (CP437): "Der

@@ -685,10 +685,12 @@ TEST_F(Sheets, ALongerTextIsCutOnlyWithAWordAndThePressOnTheNoteGoesNowhere) {
     struct Case {
         const char* keys;
         const char* kept;
+        int full_notes;  // the note on typing past the capacity, in place of the first
     } cases[] = {
-        {"key Esc\n", "Wandtafel-Nord"},
-        {"key Enter\n", "Wandtafel-"},
-        {"key End\nkey Backspace\ntype X\nkey Enter\n", "WandtafelX"},
+        {"key Esc\n", "Wandtafel-Nord", 0},
+        {"key Enter\n", "Wandtafel-", 0},
+        {"key End\nkey Backspace\ntype X\nkey Enter\n", "WandtafelX", 0},
+        {"type ABCDEFGHIJKL\nkey Enter\n", "ABCDEFGHIJ", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -701,6 +703,7 @@ TEST_F(Sheets, ALongerTextIsCutOnlyWithAWordAndThePressOnTheNoteGoesNowhere) {
                                  "übernommen werden die ersten 10 (Esc lässt den Text, wie er war)."),
                   1)
             << said;
+        EXPECT_EQ(Count_Of(said, Full_Note(10)), c.full_notes) << said;
     }
     // A button under the note: the press on the note does not reach it.
     char buffer[16] = "alt";
