@@ -157,8 +157,11 @@ Edit_End Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
     int capacity = std::clamp(it->extra, 0, AREA_TEXT_FIELD_MAX);
     if (it->kind == AREA_TEXT_FIELD) {
         // The whole text: the editor says when it is longer than the field
-        // keeps, and a cancelled edit leaves it as it is.
+        // keeps, and a cancelled edit leaves it as it is. Blanks that pad
+        // it at its end (a default of blanks, texts of old files) are not
+        // edited: what is typed behind the text follows it.
         std::size_t n = std::min(std::strlen(it->text), static_cast<std::size_t>(AREA_TEXT_FIELD_MAX));
+        while (n > 0 && it->text[n - 1] == ' ') --n;
         std::memcpy(working, it->text, n);
         working[n] = '\0';
     }

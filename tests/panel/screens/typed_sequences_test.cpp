@@ -342,6 +342,17 @@ TEST_F(Typed_Sequences, TextsPastTheirFieldAreCutOnlyWithOneWord) {
          {"a", "enter"},
          platte.c_str(),
          99},
+        // A remark padded with blanks to the field's 30 (as the default and
+        // files hold it): what is typed behind it follows it, up to 30.
+        {{"Bemerkung mit Leerzeichen aufgefuellt",
+          [&] {
+              wind_row();
+              std::snprintf(p.load_cases[1].remark, sizeof p.load_cases[1].remark, "%-30s", "Windscheibe Achse 4");
+          },
+          main_sheet, remark, remark, "-Nord-Sued-Ost-West", "", false},
+         {"end", "a", "enter"},
+         "Windscheibe Achse 4-Nord-Sued-",
+         30},
         {{"Bemerkung zu lang, Esc", long_remark, main_sheet, remark, remark, "", "", false},
          {"esc"},
          "Windlast-aus-Ost-und-West-Achse",
@@ -359,10 +370,10 @@ TEST_F(Typed_Sequences, TextsPastTheirFieldAreCutOnlyWithOneWord) {
         if (HasFatalFailure()) return;
         const int tabs = Tabs_To_Target, x = Target_X, y = Target_Y;
         const Sequence q{"", t.keys, 'a', 'o'};
-        // A given text is edited by a click (typing on the field would
-        // replace it).
+        // A text given is edited by a click; typing on the focused field
+        // starts with a character, which replaces the text.
         for (bool click : {false, true}) {
-            if (t.cut_from && !click) continue;
+            if (!click && std::strcmp(t.keys[0], "a") != 0) continue;
             SCOPED_TRACE(click ? "Klick" : "Tasten");
             std::string old_first, old_second;
             const auto [first, second] = Run(t.sheet, q, click, tabs, x, y, &old_first, &old_second);
@@ -370,12 +381,15 @@ TEST_F(Typed_Sequences, TextsPastTheirFieldAreCutOnlyWithOneWord) {
             const std::string full = "Hinweis: Der Text kann höchstens " + std::to_string(t.capacity) +
                                      " Zeichen lang sein; weitere Zeichen werden nicht übernommen.";
             EXPECT_EQ(Count_Of(said, "Hinweis:"), 1) << said;
-            if (t.capacity) EXPECT_EQ(Count_Of(said, full), 1) << said;
-            if (t.cut_from)
+            if (t.capacity) {
+                EXPECT_EQ(Count_Of(said, full), 1) << said;
+            }
+            if (t.cut_from) {
                 EXPECT_EQ(Count_Of(said, "Hinweis: Der Text hat " + std::to_string(t.cut_from) +
                                              " Zeichen; das Feld kann höchstens 30 aufnehmen"),
                           1)
                     << said;
+            }
         }
     }
 }
