@@ -126,9 +126,9 @@ void Wt_Show_Edit_Note(int x1, int y1, int x2, int y2, const char* text) {
     int widest = 0;
     for (const std::string& line : lines) widest = std::max(widest, Text_Width(line, line.size()));
     const int w = widest + 10, h = NOTE_LINE * static_cast<int>(lines.size()) + 5;
-    // Under the box; above it when the screen ends; inside its foot when
-    // neither has room.
-    // Left edges aligned; the right edges when the screen ends first.
+    // Under the box, above it when the screen ends, inside its foot when
+    // neither has room; left edges aligned, the right ones when the screen
+    // ends first.
     int nx = x1 + w <= NPIXEL_X - 1 ? x1 : x2 - w;
     nx = std::clamp(nx, 0, std::max(0, NPIXEL_X - 1 - w));
     int ny = y2 + 2;
@@ -361,7 +361,8 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
         Draw_Editing(x1, y1, x2, y2, t, caret, marked);
         if (cut && !told_cut) {
             told_cut = true;
-            Wt_Show_Edit_Note(x1, y1, x2, y2, Wt_Text_Too_Long_Note(static_cast<int>(original.size()), capacity).c_str());
+            const std::string note = Wt_Text_Too_Long_Note(static_cast<int>(original.size()), capacity);
+            Wt_Show_Edit_Note(x1, y1, x2, y2, note.c_str());
         }
         int key = 0;
         if (pending > 0) {

@@ -27,6 +27,8 @@ constexpr int kLineHeight = 14;
 constexpr int kClipboardSize = 5000;
 
 Area_Editor* current = nullptr;
+// The note that the text is full was shown while the editor runs.
+bool told_full = false;
 
 void Insert_Special_Entry() { Editor_Insert_Special_Character(); }
 
@@ -107,9 +109,11 @@ void Select(Area_Editor* e, char* a, char* b) {
 // Says once while the editor runs that the text is full: the editor's
 // note under its box, as the one-line editors say it.
 void Tell_Full(const Area_Editor* e) {
-    if (e != current) return;
+    if (e != current || told_full) return;
+    told_full = true;
     const std::string note = "Der Text kann höchstens "_cp + std::to_string(e->capacity) +
-                             " Zeichen lang sein (Zeilenenden mitgezählt); weitere Zeichen werden nicht übernommen."_cp;
+                             " Zeichen lang sein (Zeilenenden mitgezählt); weitere Zeichen werden nicht "
+                             "übernommen."_cp;
     Wt_Show_Edit_Note(e->box_x1, e->box_y1, e->box_x2, e->box_y2, note.c_str());
 }
 
@@ -479,6 +483,7 @@ void Editor_Run(int area, Area_Item* item, int X1, int Y1, int X2, int Y2) {
     e->text = item->text;
     e->length = static_cast<int>(std::strlen(e->text));
     current = e;
+    told_full = false;
     Pop_RFont(e->font == 0 ? FONT_MONO : e->font);
     Relayout(e);
     // Started by a press: the cursor goes to the pointer; started by a key

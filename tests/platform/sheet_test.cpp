@@ -653,7 +653,9 @@ TEST_F(Sheets, EveryLineEditorSaysOnceThatItCannotKeepMore) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const std::uint32_t p = png[static_cast<std::size_t>(y) * w + x];
-                if (p == ground) gx1 = std::min(gx1, x), gy1 = std::min(gy1, y), gx2 = std::max(gx2, x), gy2 = std::max(gy2, y);
+                if (p != ground) continue;
+                gx1 = std::min(gx1, x), gy1 = std::min(gy1, y);
+                gx2 = std::max(gx2, x), gy2 = std::max(gy2, y);
             }
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
@@ -715,7 +717,8 @@ TEST_F(Sheets, ALongerTextIsCutOnlyWithAWordAndThePressOnTheNoteGoesNowhere) {
     Rect_Of(field, &x1, &y1, &x2, &y2);
     Wt_Events_Reset();
     Script("click " + std::to_string(x1 + 6) + " " + std::to_string(y1 + 9) + "\nwait 5\n" +
-           Typed_One_By_One("Abcdef") + "click " + Centre(button) + "\nwait 5\nkey Backspace\ntype Z\nkey Enter\nwait 5\n");
+           Typed_One_By_One("Abcdef") + "click " + Centre(button) +
+           "\nwait 5\nkey Backspace\ntype Z\nkey Enter\nwait 5\n");
     int code = 0;
     const std::string said = Kit_Stderr_Of([&] { code = Edit_Prop_Sheet(); });
     EXPECT_EQ(code, 23);

@@ -273,12 +273,17 @@ TEST_F(MultiEdit, AFullEditorSaysOnceThatItTakesNoMore) {
         const char* what;
         std::string keys;
         const char* kept;  // capacity 20: 19 characters before the final line feed
+        bool shown = true;  // the note at the end of the keys
     } cases[] = {
         {"getippt", "type A\ntype B\ntype C\ntype D\ntype E\ntype F\ntype G\ntype H\ntype I\ntype J\n"
                     "type K\ntype L\ntype M\ntype N\ntype O\ntype P\ntype Q\ntype R\ntype S\ntype T\n"
                     "type U\ntype V\n",
          "ABCDEFGHIJKLMNOPQRS\n"},
         {"eingefuegt", "key ctrl+v\ntype x\n", "Schwelle-links-Achs\n"},
+        // A press on the note (under the box) takes it away; the editing
+        // goes on and the note is not shown again.
+        {"Hinweis weggeklickt", "key ctrl+v\nclick 100 262\nwait 5\nkey backspace\ntype Z\ntype Y\n",
+         "Schwelle-links-AchZ\n", false},
     };
     const std::string note = "Hinweis: Der Text kann höchstens 20 Zeichen lang sein (Zeilenenden mitgezählt); "
                              "weitere Zeichen werden nicht übernommen.";
@@ -313,7 +318,11 @@ TEST_F(MultiEdit, AFullEditorSaysOnceThatItTakesNoMore) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
                 if (png[static_cast<std::size_t>(y) * w + x] == 0xA00000) (y > 252 ? words : above)++;
-        EXPECT_GT(words, 100);
+        if (c.shown) {
+            EXPECT_GT(words, 100);
+        } else {
+            EXPECT_EQ(words, 0);
+        }
         EXPECT_EQ(above, 0);
         std::vector<int> after;
         for (int y = 252; y < 330; ++y)
