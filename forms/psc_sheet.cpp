@@ -187,8 +187,10 @@ int Psc_Store_Sheet(const char* kind, const char* title, void* record, Psc_Body_
                     if (area >= 0 && Area_Handle_Event(area) == 1 && clicked >= 0) {
                         Psc_Select(clicked);
                         if (mode == kStore) {
-                            std::snprintf(name, sizeof name, "%s",
-                                          Txt_Pad_Static(Psc_Entry(clicked)->name, PSC_TEXT_MAX));
+                            // The name as it is: blanks padding it would
+                            // fill the field, and what is typed behind it
+                            // would not fit.
+                            std::snprintf(name, sizeof name, "%s", Psc_Entry(clicked)->name);
                             Change_Activity_PS(name_field, 1);  // shows the new name
                         }
                         Psc_Draw_List(area);

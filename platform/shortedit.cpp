@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/cp437.h"
 #include "platform/events.h"
@@ -26,6 +27,15 @@ std::string Refused_Text;
 bool Refused = false;
 
 constexpr int FIELD_FONT = FONT_STANDARD;
+
+// The editors' note and its box on the screen while it is shown.
+struct Note_State {
+    bool shown = false;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+Note_State Note;
+constexpr int NOTE_WIDTH = 440;  // widest line of a note, pixels
+constexpr int NOTE_LINE = 15;    // from one line's base to the next
 
 int Text_Width(const std::string& text, std::size_t n) {
     if (n == 0) return 0;
@@ -71,7 +81,101 @@ void Draw_Editing(int x1, int y1, int x2, int y2, const std::string& text, std::
     pxFlsh();
 }
 
+// The words of the text on lines no wider than width pixels in the current
+// font; a word wider than that stays whole on a line of its own.
+std::vector<std::string> Note_Lines(const std::string& text, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        at = end + 1;
+        if (word.empty()) continue;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && Text_Width(longer, longer.size()) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
 }  // namespace
+
+std::string Wt_Text_Full_Note(int capacity) {
+    return "Der Text kann höchstens "_cp + std::to_string(std::max(capacity, 0)) +
+           " Zeichen lang sein; weitere Zeichen werden nicht übernommen."_cp;
+}
+
+std::string Wt_Text_Too_Long_Note(int length, int capacity) {
+    const std::string kept = std::to_string(std::max(capacity, 0));
+    return "Der Text hat "_cp + std::to_string(length) + " Zeichen; das Feld kann höchstens "_cp + kept +
+           " aufnehmen: übernommen werden die ersten "_cp + kept + " (Esc lässt den Text, wie er war)."_cp;
+}
+
+void Wt_Show_Edit_Note(int x1, int y1, int x2, int y2, const char* text) {
+    if (Note.shown || !text || !*text) return;
+    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) PrintMessage("Hinweis: %s", text);
+    Pop_RFont(FIELD_FONT);
+    const std::vector<std::string> lines = Note_Lines(text, std::min(NOTE_WIDTH, NPIXEL_X - 12));
+    int widest = 0;
+    for (const std::string& line : lines) widest = std::max(widest, Text_Width(line, line.size()));
+    const int w = widest + 10, h = NOTE_LINE * static_cast<int>(lines.size()) + 5;
+    // Under the box, above it when the screen ends, inside its foot when
+    // neither has room; left edges aligned, the right ones when the screen
+    // ends first.
+    int nx = x1 + w <= NPIXEL_X - 1 ? x1 : x2 - w;
+    nx = std::clamp(nx, 0, std::max(0, NPIXEL_X - 1 - w));
+    int ny = y2 + 2;
+    if (ny + h > NPIXEL_Y - 1) ny = y1 - 2 - h;
+    if (ny < 0) ny = std::max(0, y2 - h);
+    if (Save_Screen_Rectangle(nx, ny, nx + w, ny + h) != 0) {
+        Push_RFont();
+        return;
+    }
+    Note = Note_State{true, nx, ny, nx + w, ny + h};
+    const int keep = pxQFgc();
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxFgc(Nearest_RGB_Color(255, 245, 220));
+    pxRect(nx, ny, nx + w, ny + h);
+    pxFgc(Nearest_RGB_Color(120, 120, 120));
+    pxLine(nx, ny, nx + w, ny);
+    pxLine(nx, ny + h, nx + w, ny + h);
+    pxLine(nx, ny, nx, ny + h);
+    pxLine(nx + w, ny, nx + w, ny + h);
+    pxFgc(Nearest_RGB_Color(160, 0, 0));
+    int base = ny + 14;
+    for (const std::string& line : lines) {
+        pxText(nx + 5, base, line.c_str(), -1);
+        base += NOTE_LINE;
+    }
+    pxView(vx1, vy1, vx2, vy2);
+    pxFgc(keep);
+    Push_RFont();
+    pxFlsh();
+}
+
+bool Wt_Edit_Note_Shown(int* x1, int* y1, int* x2, int* y2) {
+    if (x1) *x1 = Note.x1;
+    if (y1) *y1 = Note.y1;
+    if (x2) *x2 = Note.x2;
+    if (y2) *y2 = Note.y2;
+    return Note.shown;
+}
+
+void Wt_Hide_Edit_Note() {
+    if (!Note.shown) return;
+    Restore_Screen_Rectangle(Note.x1, Note.y1, Note.x2, Note.y2);
+    Note = Note_State{};
+    pxFlsh();
+}
 
 bool Wt_Number_Text_Ambiguous(const std::string& text) {
     // Sign, one to three digits without a leading zero, a point, exactly
@@ -240,14 +344,26 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
     const std::string original = *text;
     std::string t = *text;
     if (capacity < 0) capacity = 0;
-    if (static_cast<int>(t.size()) > capacity) t.resize(static_cast<std::size_t>(capacity));
+    // A text longer than the field keeps is edited as its first capacity
+    // characters; the note says so at once.
+    const bool cut = static_cast<int>(t.size()) > capacity;
+    if (cut) t.resize(static_cast<std::size_t>(capacity));
     std::size_t caret = t.size();
     bool marked = true;
     Pop_RFont(FIELD_FONT);
     Line_Edit_End end = EDIT_ENTER;
     int pending = first_key;
+    // Each note is shown once an edit: the one on a text cut at the start,
+    // the one on a character the field cannot keep at the first such key
+    // (in place of the first).
+    bool told_cut = false, told_full = false;
     for (;;) {
         Draw_Editing(x1, y1, x2, y2, t, caret, marked);
+        if (cut && !told_cut) {
+            told_cut = true;
+            const std::string note = Wt_Text_Too_Long_Note(static_cast<int>(original.size()), capacity);
+            Wt_Show_Edit_Note(x1, y1, x2, y2, note.c_str());
+        }
         int key = 0;
         if (pending > 0) {
             key = pending;
@@ -268,6 +384,14 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
                 break;
             }
             if (ev & (RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_DOWN)) {
+                int nx1, ny1, nx2, ny2;
+                if (Wt_Edit_Note_Shown(&nx1, &ny1, &nx2, &ny2) && m.X >= nx1 && m.X <= nx2 && m.Y >= ny1 &&
+                    m.Y <= ny2) {
+                    // A press on the note takes it away; what lies under
+                    // it is not pressed.
+                    Wt_Hide_Edit_Note();
+                    continue;
+                }
                 if (m.X >= x1 && m.X <= x2 && m.Y >= y1 && m.Y <= y2) {
                     // The caret goes to the character nearest the click.
                     std::size_t best = t.size();
@@ -341,6 +465,10 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
                     if (static_cast<int>(t.size()) < capacity) {
                         t.insert(caret, 1, static_cast<char>(key));
                         ++caret;
+                    } else if (!told_full) {
+                        told_full = true;
+                        Wt_Hide_Edit_Note();
+                        Wt_Show_Edit_Note(x1, y1, x2, y2, Wt_Text_Full_Note(capacity).c_str());
                     }
                 }
                 break;
@@ -348,6 +476,7 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
         marked = false;
     }
     Push_RFont();
+    if (told_cut || told_full) Wt_Hide_Edit_Note();
     *text = end == EDIT_ESC ? original : t;
     return end;
 }

@@ -37,8 +37,35 @@ enum Line_Edit_End { EDIT_ENTER, EDIT_TAB, EDIT_BACKTAB, EDIT_ESC, EDIT_UP, EDIT
 // (the first typed character replaces it); first_key, when above 0, is typed
 // at once. A press outside the box ends the edit and is handed back to the
 // event queue. On EDIT_ESC the text is the one given.
+// Nothing is cut without a word: a character typed when the text holds
+// capacity characters is not taken and the editor's note says so
+// (Wt_Text_Full_Note); a text given longer than capacity is edited as its
+// first capacity characters and the note says so from the start
+// (Wt_Text_Too_Long_Note; Esc gives it back whole). Each note is shown
+// once an edit (the second in place of the first) and goes with the edit;
+// a press on it takes it away and the edit goes on.
 Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, int capacity, bool numeric,
                            int first_key);
+// What an editor says when it cannot keep a typed character (CP437): "Der
+// Text kann höchstens <capacity> Zeichen lang sein; weitere Zeichen werden
+// nicht übernommen."
+std::string Wt_Text_Full_Note(int capacity);
+// What it says when it is handed a text of length characters and keeps
+// capacity of them (CP437).
+std::string Wt_Text_Too_Long_Note(int length, int capacity);
+// Shows the note in a box of its own under the editor's box (x1, y1)-(x2,
+// y2) (left edges aligned; the right ones when the screen ends), above it
+// when the screen has no room below, inside its foot when neither has;
+// broken into lines of at most 440 pixels, over what lies there (that
+// comes back with Wt_Hide_Edit_Note). A headless run also writes it to
+// standard error as "Hinweis: <text>". While a note is shown a second one
+// is not: an edit says it once.
+void Wt_Show_Edit_Note(int x1, int y1, int x2, int y2, const char* text);
+// Whether a note is shown, and where (any pointer may be NULL).
+bool Wt_Edit_Note_Shown(int* x1, int* y1, int* x2, int* y2);
+// Takes the note away: the screen under it comes back. Nothing when none
+// is shown.
+void Wt_Hide_Edit_Note();
 // Draws a field box with the text (not editing).
 void Wt_Draw_Field(int x1, int y1, int x2, int y2, const std::string& text, bool greyed);
 // The double of a typed text (C locale; a comma counts as a point; blanks

@@ -218,6 +218,9 @@ int Area_Add_Click_Area(int area, int x1, int y1, int x2, int y2, int value, int
 int Area_Add_Marker(int area, int key);
 int Area_Add_Image(int area, const void* image, int x1, int y1, int x2, int y2, int colour);
 // The caller's buffer is edited in place; its capacity is its length now.
+// The edit works on the text without the blanks that pad its end and, when
+// taken, stores it so; a character past the capacity, or a text longer
+// than it, is told in the editor's note (platform/shortedit.h).
 int Area_Add_Text_Field(int area, int x, int y, char* text, int font, int colour, int* enabled);
 int Area_Add_Choice_Field(int area, int x, int y, const Area_Choice_Entry* entries, int font,
                           int width_chars, int count, int* selected, int* enabled);

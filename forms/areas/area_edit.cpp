@@ -156,7 +156,12 @@ Edit_End Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
     int X = s.x1 + it->x - s.ox, Y = s.y1 + it->y - s.oy;
     int capacity = std::clamp(it->extra, 0, AREA_TEXT_FIELD_MAX);
     if (it->kind == AREA_TEXT_FIELD) {
-        std::size_t n = std::min(std::strlen(it->text), static_cast<std::size_t>(capacity));
+        // The whole text: the editor says when it is longer than the field
+        // keeps, and a cancelled edit leaves it as it is. Blanks that pad
+        // it at its end (a default of blanks, texts of old files) are not
+        // edited: what is typed behind the text follows it.
+        std::size_t n = std::min(std::strlen(it->text), static_cast<std::size_t>(AREA_TEXT_FIELD_MAX));
+        while (n > 0 && it->text[n - 1] == ' ') --n;
         std::memcpy(working, it->text, n);
         working[n] = '\0';
     }
@@ -190,9 +195,12 @@ Edit_End Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
             int visible = std::clamp(it->y2, 0, capacity);
             if (visible < capacity) Set_Short_Edit_Text_Scrollmode(capacity);
             result = Short_Edit_Text(X - 8, Y - 14, working, visible, 0);
-            // The editor keeps to the capacity; the copy back does too.
-            working[capacity] = '\0';
-            std::strcpy(it->text, working);
+            // A text taken is kept to the capacity (the editor's note said
+            // so); Esc or the frame's end leave the field's text.
+            if (LAST_SHEET_EDIT_KEY != RWB_KEY_ESC && !Wt_Frame_Closed()) {
+                working[capacity] = '\0';
+                std::strcpy(it->text, working);
+            }
             break;
         }
         default:

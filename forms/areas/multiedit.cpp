@@ -10,6 +10,7 @@
 #include <string>
 
 #include "forms/areas/area.h"
+#include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
 #include "platform/menue.h"
@@ -17,6 +18,7 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "platform/rwbclip.h"
+#include "platform/shortedit.h"
 #include "support/urto.h"
 
 namespace {
@@ -25,6 +27,8 @@ constexpr int kLineHeight = 14;
 constexpr int kClipboardSize = 5000;
 
 Area_Editor* current = nullptr;
+// The note that the text is full was shown while the editor runs.
+bool told_full = false;
 
 void Insert_Special_Entry() { Editor_Insert_Special_Character(); }
 
@@ -102,9 +106,24 @@ void Select(Area_Editor* e, char* a, char* b) {
     e->selection_end = std::max(a, b);
 }
 
-// Inserts one character at the cursor when there is room.
+// Says once while the editor runs that the text is full: the editor's
+// note under its box, as the one-line editors say it.
+void Tell_Full(const Area_Editor* e) {
+    if (e != current || told_full) return;
+    told_full = true;
+    const std::string note = "Der Text kann höchstens "_cp + std::to_string(e->capacity) +
+                             " Zeichen lang sein (Zeilenenden mitgezählt); weitere Zeichen werden nicht "
+                             "übernommen."_cp;
+    Wt_Show_Edit_Note(e->box_x1, e->box_y1, e->box_x2, e->box_y2, note.c_str());
+}
+
+// Inserts one character at the cursor when there is room; when there is
+// none the note says so.
 void Insert(Area_Editor* e, int c) {
-    if (e->length >= e->capacity) return;
+    if (e->length >= e->capacity) {
+        Tell_Full(e);
+        return;
+    }
     if (c == 13) c = 10;
     char* at = e->cursor;
     std::memmove(at + 1, at, std::strlen(at) + 1);
@@ -131,9 +150,14 @@ void Paste(Area_Editor* e) {
     char* buffer = new (std::nothrow) char[kClipboardSize];
     if (!buffer) return;
     const int n = RWBGetClipboardText(buffer, kClipboardSize);
-    for (int i = 0; i < n && e->length < e->capacity; ++i) {
+    for (int i = 0; i < n; ++i) {
         // A CR LF pair is one line end.
         if (buffer[i] == '\r' && i + 1 < n && buffer[i + 1] == '\n') continue;
+        if (e->length >= e->capacity) {
+            // The rest does not fit: said once, not once a character.
+            Tell_Full(e);
+            break;
+        }
         Insert(e, static_cast<unsigned char>(buffer[i]));
     }
     delete[] buffer;
@@ -459,6 +483,7 @@ void Editor_Run(int area, Area_Item* item, int X1, int Y1, int X2, int Y2) {
     e->text = item->text;
     e->length = static_cast<int>(std::strlen(e->text));
     current = e;
+    told_full = false;
     Pop_RFont(e->font == 0 ? FONT_MONO : e->font);
     Relayout(e);
     // Started by a press: the cursor goes to the pointer; started by a key
@@ -485,6 +510,16 @@ void Editor_Run(int area, Area_Item* item, int X1, int Y1, int X2, int Y2) {
             // own cancel discards it).
             getkey();
             break;
+        }
+        int nx1, ny1, nx2, ny2;
+        if (M_LEFT && Wt_Edit_Note_Shown(&nx1, &ny1, &nx2, &ny2) && nx1 <= M_XPOS && M_XPOS <= nx2 &&
+            ny1 <= M_YPOS && M_YPOS <= ny2) {
+            // A press on the note takes it away; what lies under it is not
+            // pressed, and the editing goes on.
+            Wt_Hide_Edit_Note();
+            while (M_LEFT && !Wt_Frame_Closed()) Get_Mouse_Event();
+            Set_View(box_view);
+            continue;
         }
         if (M_LEFT && !inside) {
             // The press (a button, the close box) is the caller's: it acts
@@ -543,6 +578,7 @@ void Editor_Run(int area, Area_Item* item, int X1, int Y1, int X2, int Y2) {
         pxFlsh();
     }
 
+    Wt_Hide_Edit_Note();
     Editor_Erase_Cursor(e);
     e->first_visible_line = 0;
     Editor_Clear_Selection(e);

@@ -244,6 +244,44 @@ TEST_F(StoreSheet, ChosenNameIsOverwrittenAfterTheQuestion) {
     EXPECT_NE(now.find("1\r\nneu\r\n\r\n"), std::string::npos);
 }
 
+// The name field: a chosen name is typed on behind its end; a name typed
+// past the field's 48 characters keeps the first 48, and the field's note
+// says so once.
+TEST_F(StoreSheet, ChosenNameIsTypedOnAndALongNameIsCutOnlyWithAWord) {
+    const auto one_by_one = [](const std::string& text) {
+        std::string keys;
+        for (char c : text) keys += std::string("type ") + c + "\nwait 2\n";
+        return keys;
+    };
+    const std::string field = Click(kX + 60, kB - 75 + 8) + "wait 20\n";
+    struct Case {
+        const char* what;
+        std::string keys;
+        const char* stored;
+        int notes;
+    } cases[] = {
+        {"weitergetippt", Row(0) + field + "key End\n" + one_by_one("-neu"), "~~~~~ OSB-neu\r\n", 0},
+        // "Platte-12" five times and "ABC": 48 characters.
+        {"zu lang", field + one_by_one("Platte-12Platte-12Platte-12Platte-12Platte-12ABCDEFG"),
+         "~~~~~ Platte-12Platte-12Platte-12Platte-12Platte-12ABC\r\n", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        material.text = "1\nneu\n";
+        EXPECT_EQ(Run(kTabStore + c.keys + "key Enter\n" + kAction), 0) << said;
+        EXPECT_NE(Kit_Read_File(store).find(c.stored), std::string::npos) << Kit_Read_File(store);
+        std::size_t n = 0;
+        for (std::size_t at = said.find("Hinweis: Der Text kann höchstens 48 Zeichen lang sein; weitere Zeichen "
+                                        "werden nicht übernommen.");
+             at != std::string::npos; at = said.find("Hinweis:", at + 1))
+            ++n;
+        EXPECT_EQ(n, static_cast<std::size_t>(c.notes)) << said;
+        TearDown();
+    }
+    SetUp();
+}
+
 TEST_F(StoreSheet, EditModeDeletesOnlyAfterOk) {
     const std::string before = Kit_Read_File(store);
     // Cancel drops the deletion.

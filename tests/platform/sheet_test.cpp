@@ -1,6 +1,8 @@
 // Property sheets run headless with event scripts: the codes that end an
 // edit, bound variables, nesting with the screen restored, capacity.
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -523,6 +525,206 @@ TEST_F(Sheets, PointerIsConfinedToTheRectangleGiven) {
     msStCu(200, 200);
     EXPECT_EQ(M_XPOS, 200);
     Init_Mouse_Move_Restriction();
+}
+
+
+// ---- Texts longer than their field ----------------------------------------------------
+
+// How often the console heard the note; the note said in its words.
+int Count_Of(const std::string& said, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = said.find(what); at != std::string::npos; at = said.find(what, at + 1)) ++n;
+    return n;
+}
+std::string Full_Note(int capacity) {
+    return "Hinweis: Der Text kann höchstens " + std::to_string(capacity) +
+           " Zeichen lang sein; weitere Zeichen werden nicht übernommen.";
+}
+// The keys of a text typed one by one.
+std::string Typed_One_By_One(const std::string& text) {
+    std::string script;
+    for (char c : text) script += std::string("type ") + c + "\nwait 2\n";
+    return script;
+}
+
+// Every editor of one line, typed past its capacity one key at a time and
+// ended by Enter: the first capacity characters are kept, the editor's note
+// was shown once (not once a key) while the extra keys came, under the
+// field, and the screen under the note is as it was after the edit. A text
+// that fits gets no note.
+TEST_F(Sheets, EveryLineEditorSaysOnceThatItCannotKeepMore) {
+    struct Case {
+        const char* what;
+        int kind;             // 0 area's short editor, 1 sheet field, 2 table cell, 3 number
+        bool by_click;        // the edit started by a click (else by typing on the focused field)
+        int width, capacity;  // characters shown and kept (0: as wide as it keeps)
+        const char* typed;
+        const char* kept;  // worked out by hand from the capacity
+        int notes;
+    } cases[] = {
+        {"kurzer Editor", 0, true, 10, 0, "Tafel-Achse-B-12", "Tafel-Achs", 1},
+        {"kurzer Editor, rollend", 0, true, 10, 12, "Tafel-Achse-B-12", "Tafel-Achse-", 1},
+        {"kurzer Editor, passt genau", 0, true, 10, 0, "Tafel-Achs", "Tafel-Achs", 0},
+        {"Textfeld, Klick", 1, true, 8, 0, "Wandtafel-3", "Wandtafe", 1},
+        {"Textfeld, Tasten", 1, false, 8, 0, "Wandtafel-3", "Wandtafe", 1},
+        {"Textfeld, rollend", 1, true, 6, 9, "Rippe-links-2", "Rippe-lin", 1},
+        {"Textfeld, passt genau", 1, false, 8, 0, "Wandtafe", "Wandtafe", 0},
+        {"Tabellenzelle", 2, true, 5, 0, "Achse-B", "Achse", 1},
+        // 41 digits: the number keeps 40 of them, 1e39.
+        {"Zahlenfeld", 3, true, 10, 40, "10000000000000000000000000000000000000000", "1e+39", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int capacity = c.capacity ? c.capacity : c.width;
+        const std::string shot = dir + "/note.png";
+        unlink(shot.c_str());
+        char buffer[64] = "alt";
+        double number = 2;
+        int fx1 = 0, fy1 = 0, fx2 = 0, fy2 = 0;  // the field's box
+        std::string kept;
+        std::string said;
+        auto script = [&](const std::string& start) {
+            return start + "wait 5\n" + Typed_One_By_One(c.typed) + "snapshot " + shot + "\nkey Enter\nwait 5\n";
+        };
+        pxFgc(Nearest_RGB_Color(30, 60, 90));
+        pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+        pxFlsh();
+        std::vector<int> band_before;
+        if (c.kind == 0 || c.kind == 3) {
+            fx1 = 40, fy1 = 50, fy2 = 69;
+            fx2 = fx1 + 60;
+            band_before = Pixels(0, fy2 + 4, NPIXEL_X - 1, NPIXEL_Y - 1);
+            Script(script(""));
+            said = Kit_Stderr_Of([&] {
+                if (c.kind == 3) {
+                    Short_Edit_Float(fx1, fy1, "%6.2f", &number);
+                } else {
+                    if (c.capacity) Set_Short_Edit_Text_Scrollmode(c.capacity);
+                    Short_Edit_Text(fx1, fy1, buffer, c.width, 0);
+                }
+            });
+            char shown[64];
+            std::snprintf(shown, sizeof shown, "%g", number);
+            kept = c.kind == 3 ? shown : buffer;
+        } else {
+            Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 1, 0, "Felder", 10, 1);
+            int handle = 0, table = 0;
+            const char* const cells[] = {"alt"};
+            if (c.kind == 1) {
+                Add_Single_Button_to_PS(200, 20, 1, 5, "x", nullptr, 0);
+                handle = Add_Text_to_PS(30, 50, c.width, 23, buffer);
+                if (c.capacity) Set_Text_Button_to_ScrollMode(handle, c.capacity);
+                Rect_Of(handle, &fx1, &fy1, &fx2, &fy2);
+            } else {
+                table = Add_Tabel_to_PS(20, 40, 3, 30);
+                Add_Text_Column_to_Tabel(table, "Achse", c.width);
+                Set_Tabel_Column_ReturnCode(table, 0, 31);
+                Fill_Text_Column_of_Tabel(table, 0, 1, cells);
+                Rect_Of(table, &fx1, &fy1, &fx2, &fy2);
+                fy1 += 19, fy2 = fy1 + 18;  // the first row's cell
+            }
+            Activate_Prop_Sheet();
+            if (!c.by_click) Set_Focus_to_Item_of_PS(handle);
+            band_before = Pixels(0, fy2 + 4, NPIXEL_X - 1, NPIXEL_Y - 1);
+            const std::string at = std::to_string(fx1 + 6) + " " + std::to_string((fy1 + fy2) / 2);
+            Script(script(c.by_click ? "click " + at + "\n" : "move 300 230\n"));
+            int code = 0;
+            said = Kit_Stderr_Of([&] { code = Edit_Prop_Sheet(); });
+            EXPECT_EQ(code, c.kind == 1 ? 23 : 31);
+            if (c.kind == 2) {
+                char texts[64] = {};
+                Get_Text_Column_of_Tabel(table, 0, texts, sizeof texts);
+                kept = texts;
+            } else {
+                kept = buffer;
+            }
+        }
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(Count_Of(said, "Hinweis:"), c.notes) << said;
+        EXPECT_EQ(Count_Of(said, Full_Note(capacity)), c.notes) << said;
+        // While the extra keys came: the note in its colours below the
+        // field, inside the screen.
+        int w = 0, h = 0;
+        const std::vector<std::uint32_t> png = Read_Png(shot, &w, &h);
+        ASSERT_EQ(w, NPIXEL_X);
+        const std::uint32_t ground = Wt_Palette_Rgb(Nearest_RGB_Color(255, 245, 220));
+        const std::uint32_t ink = Wt_Palette_Rgb(Nearest_RGB_Color(160, 0, 0));
+        int gx1 = w, gy1 = h, gx2 = -1, gy2 = -1, inked = 0, ink_outside = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::uint32_t p = png[static_cast<std::size_t>(y) * w + x];
+                if (p != ground) continue;
+                gx1 = std::min(gx1, x), gy1 = std::min(gy1, y);
+                gx2 = std::max(gx2, x), gy2 = std::max(gy2, y);
+            }
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (png[static_cast<std::size_t>(y) * w + x] == ink) {
+                    ++inked;
+                    if (x <= gx1 || x >= gx2 || y <= gy1 || y >= gy2) ++ink_outside;
+                }
+        if (c.notes) {
+            EXPECT_GT(inked, 100) << "the note's words";
+            EXPECT_EQ(ink_outside, 0) << "the words inside the note's box";
+            EXPECT_GT(gy1, fy2) << "the note below the field";
+            EXPECT_LT(gy2, NPIXEL_Y);
+            EXPECT_LT(gx2, NPIXEL_X);
+        } else {
+            EXPECT_EQ(gx2, -1) << "no note";
+        }
+        // After the edit the screen under the note is back (below the
+        // focus frame a click leaves around the field).
+        EXPECT_EQ(Pixels(0, fy2 + 4, NPIXEL_X - 1, NPIXEL_Y - 1), band_before);
+        if (c.kind == 1 || c.kind == 2) Undefine_Prop_Sheet();
+        Wt_Events_Reset();
+    }
+}
+
+// A text longer than the field keeps is edited as its first characters, and
+// the note says so at once; Esc gives it back whole. A press on the note
+// takes it away without pressing what lies under it, and the edit goes on.
+TEST_F(Sheets, ALongerTextIsCutOnlyWithAWordAndThePressOnTheNoteGoesNowhere) {
+    struct Case {
+        const char* keys;
+        const char* kept;
+        int full_notes;  // the note on typing past the capacity, in place of the first
+    } cases[] = {
+        {"key Esc\n", "Wandtafel-Nord", 0},
+        {"key Enter\n", "Wandtafel-", 0},
+        {"key End\nkey Backspace\ntype X\nkey Enter\n", "WandtafelX", 0},
+        {"type ABCDEFGHIJKL\nkey Enter\n", "ABCDEFGHIJ", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        char buffer[32] = "Wandtafel-Nord";
+        Wt_Events_Reset();
+        Script(std::string("wait 5\n") + c.keys + "wait 5\n");
+        const std::string said = Kit_Stderr_Of([&] { Short_Edit_Text(40, 50, buffer, 10, 0); });
+        EXPECT_STREQ(buffer, c.kept);
+        EXPECT_EQ(Count_Of(said, "Hinweis: Der Text hat 14 Zeichen; das Feld kann höchstens 10 aufnehmen: "
+                                 "übernommen werden die ersten 10 (Esc lässt den Text, wie er war)."),
+                  1)
+            << said;
+        EXPECT_EQ(Count_Of(said, Full_Note(10)), c.full_notes) << said;
+    }
+    // A button under the note: the press on the note does not reach it.
+    char buffer[16] = "alt";
+    Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 1, 0, "Felder", 10, 1);
+    const int field = Add_Text_to_PS(30, 50, 4, 23, buffer);
+    const int button = Add_Single_Button_to_PS(34, 74, 1, 5, "unter", nullptr, 0);
+    Activate_Prop_Sheet();
+    int x1, y1, x2, y2;
+    Rect_Of(field, &x1, &y1, &x2, &y2);
+    Wt_Events_Reset();
+    Script("click " + std::to_string(x1 + 6) + " " + std::to_string(y1 + 9) + "\nwait 5\n" +
+           Typed_One_By_One("Abcdef") + "click " + Centre(button) +
+           "\nwait 5\nkey Backspace\ntype Z\nkey Enter\nwait 5\n");
+    int code = 0;
+    const std::string said = Kit_Stderr_Of([&] { code = Edit_Prop_Sheet(); });
+    EXPECT_EQ(code, 23);
+    EXPECT_STREQ(buffer, "AbcZ");
+    EXPECT_EQ(Count_Of(said, Full_Note(4)), 1) << said;
+    Undefine_Prop_Sheet();
 }
 
 }  // namespace

@@ -264,4 +264,71 @@ TEST_F(MultiEdit, WheelStopsAtTheLastLines) {
     EXPECT_EQ(e->first_visible_line, 0);
 }
 
+// Full, the editor says so once while it runs, in the note under its box
+// (the text's capacity named, line ends counted), whether the characters
+// were typed one by one or pasted; what fits is kept. The note is gone when
+// the editor ends, the screen under it as before.
+TEST_F(MultiEdit, AFullEditorSaysOnceThatItTakesNoMore) {
+    struct Case {
+        const char* what;
+        std::string keys;
+        const char* kept;  // capacity 20: 19 characters before the final line feed
+        bool shown = true;  // the note at the end of the keys
+    } cases[] = {
+        {"getippt", "type A\ntype B\ntype C\ntype D\ntype E\ntype F\ntype G\ntype H\ntype I\ntype J\n"
+                    "type K\ntype L\ntype M\ntype N\ntype O\ntype P\ntype Q\ntype R\ntype S\ntype T\n"
+                    "type U\ntype V\n",
+         "ABCDEFGHIJKLMNOPQRS\n"},
+        {"eingefuegt", "key ctrl+v\ntype x\n", "Schwelle-links-Achs\n"},
+        // A press on the note (under the box) takes it away; the editing
+        // goes on and the note is not shown again.
+        {"Hinweis weggeklickt", "key ctrl+v\nclick 100 262\nwait 5\nkey backspace\ntype Z\ntype Y\n",
+         "Schwelle-links-AchZ\n", false},
+    };
+    const std::string note = "Hinweis: Der Text kann höchstens 20 Zeichen lang sein (Zeilenenden mitgezählt); "
+                             "weitere Zeichen werden nicht übernommen.";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Area_Delete(area);
+        area = Area_Create(50, 50, 650, 450, 0, 1);
+        Make("\n", 20);
+        RWBSetClipboardText("Schwelle-links-Achse-B");
+        // The page as the sheet shows it; the editor's box is 70, 70 ..
+        // 470, 250 on the screen.
+        Run("wait 5\n");
+        const std::vector<int> below = [] {
+            std::vector<int> p;
+            for (int y = 252; y < 330; ++y)
+                for (int x = 60; x < 560; ++x) p.push_back(Wt_Pixel(x, y));
+            return p;
+        }();
+        const std::string shot = dir + "/voll.png";
+        std::string said = Kit_Stderr_Of(
+            [&] { Run("click 100 80\nwait 5\n" + c.keys + "snapshot " + shot + "\nclick 600 400\n"); });
+        EXPECT_STREQ(buffer, c.kept);
+        std::size_t n = 0;
+        for (std::size_t at = said.find("Hinweis:"); at != std::string::npos; at = said.find("Hinweis:", at + 1)) ++n;
+        EXPECT_EQ(n, 1u) << said;
+        EXPECT_NE(said.find(note), std::string::npos) << said;
+        // While it was full: the note's words below the box, on the screen.
+        int w = 0, h = 0;
+        const std::vector<std::uint32_t> png = Read_Png(shot, &w, &h);
+        ASSERT_EQ(w, NPIXEL_X);
+        int words = 0, above = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                if (png[static_cast<std::size_t>(y) * w + x] == 0xA00000) (y > 252 ? words : above)++;
+        if (c.shown) {
+            EXPECT_GT(words, 100);
+        } else {
+            EXPECT_EQ(words, 0);
+        }
+        EXPECT_EQ(above, 0);
+        std::vector<int> after;
+        for (int y = 252; y < 330; ++y)
+            for (int x = 60; x < 560; ++x) after.push_back(Wt_Pixel(x, y));
+        EXPECT_EQ(after, below);
+    }
+}
+
 }  // namespace

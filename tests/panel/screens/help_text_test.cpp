@@ -6,6 +6,7 @@
 #include <string>
 
 #include "main_screen_fixture.h"
+#include "catalogues/free_material.h"
 #include "panel/analysis.h"
 #include "panel/input_rules.h"
 #include "platform/cp437.h"
@@ -62,6 +63,24 @@ TEST_F(Help_Text, SectionsSayWhatTheScreensTakeAndCheck) {
 }
 
 // Every check the analysis lists is named in the utilisation help.
+// The text fields' lengths the help names are those the fields keep: the
+// load case's remark and the free material's name (its record's bytes
+// without the NUL); typing past them is told under the field.
+TEST_F(Help_Text, TextLengthsInTheHelpAreThoseTheFieldsKeep) {
+    const std::string remark = std::to_string(PANEL_REMARK_DEFAULT);
+    const std::string name = std::to_string(sizeof(Free_Material_Record{}.name) - 1);
+    EXPECT_NE(Section("Schnittgr_Ch").find("Bemerkung (bis\nzu " + remark + " Zeichen)"), std::string::npos)
+        << Section("Schnittgr_Ch");
+    EXPECT_NE(Section("matfrei").find("Name (bis zu " + name + " Zeichen)"), std::string::npos) << Section("matfrei");
+    const std::string general = Section("Allgemeines");
+    EXPECT_NE(general.find("die Bemerkung eines\nLastfalls " + remark + ", der Name eines frei definierten Werkstoffs " +
+                           name + ")"),
+              std::string::npos)
+        << general;
+    EXPECT_NE(general.find("ein Hinweis unter dem Feld sagt es"), std::string::npos) << general;
+    EXPECT_NE(Section("USER_COMMENT").find("sagt es ein Hinweis\nunter dem Feld"), std::string::npos);
+}
+
 TEST_F(Help_Text, UtilisationHelpNamesEveryCheckOfTheList) {
     Panel_Data.input_mode = 0;
     Panel_Data.design_table.groups[0].used = 1;

@@ -41,7 +41,8 @@ struct Field_Ref {
     }
     bool Is(const Area_Item* it) const {
         if (!it) return false;
-        if (at_x >= 0) return it->kind == AREA_NUMBER_FIELD && it->x == at_x && it->y == at_y;
+        if (at_x >= 0)
+            return (it->kind == AREA_NUMBER_FIELD || it->kind == AREA_TEXT_FIELD) && it->x == at_x && it->y == at_y;
         return (number && it->number == number) || (text && it->kind == AREA_TEXT_FIELD && it->text == text);
     }
 };
@@ -123,6 +124,8 @@ const Sequence Sequences[] = {
 
 class Typed_Sequences : public panel_test::Main_Screen {
 protected:
+    // What the console heard during the last Run.
+    std::string said;
     void TearDown() override {
         Activate_Call_Allways_Function(0);
         Define_Call_Allways_Function(nullptr);
@@ -177,7 +180,7 @@ protected:
         Wt_Events_Reset();
         msStCu(501, 21);
         EXPECT_EQ(Wt_Load_Event_Script_Text(script, "folge"), 0);
-        const std::string said = Kit_Stderr_Of(c.run);
+        said = Kit_Stderr_Of(c.run);
         EXPECT_EQ(said.find("Ungültige Eingabe"), std::string::npos) << said;
         return {c.first().Value(), c.second().Value()};
     }
@@ -283,6 +286,109 @@ TEST_F(Typed_Sequences, WhatIsTypedIsStoredInEverySheet) {
                 const std::string want_second = q.second == 'b' ? Stored(c.b, s) : old_second;
                 EXPECT_EQ(first, want_first);
                 EXPECT_EQ(second, want_second);
+            }
+        }
+    }
+}
+
+// How often the console heard the text.
+int Count_Of(const std::string& said, const std::string& what) {
+    int n = 0;
+    for (std::size_t at = said.find(what); at != std::string::npos; at = said.find(what, at + 1)) ++n;
+    return n;
+}
+
+// Keys typed one by one past what a text field keeps, the edit started by
+// typing on the focused field or by a click, then Enter: the record holds
+// exactly the first characters the field keeps (its capacity, worked out
+// from the record), and the field's note said so once, not once a key. A
+// remark longer than its field (as an old file may hold one) is kept whole
+// by Esc and cut on Enter only with the note.
+TEST_F(Typed_Sequences, TextsPastTheirFieldAreCutOnlyWithOneWord) {
+    Panel_Record& p = Panel_Data;
+    const auto main_sheet = [] { Main_Prop_Sheet(); };
+    const auto wind_row = [&] {
+        Main_Tab = 5;
+        p.input_mode = 1;
+        p.load_cases[1].active = 1;
+    };
+    const auto remark = [&] { return Field_Ref{nullptr, p.load_cases[1].remark}; };
+    std::string platte;  // "Platte-12" nine characters, eleven times: 99
+    for (int i = 0; i < 11; ++i) platte += "Platte-12";
+    const std::string name_typed = platte + "XYZ";
+    struct Text_Case {
+        Sheet_Case sheet;
+        std::vector<const char*> keys;
+        const char* kept;
+        int capacity;      // the note on typing past it, once
+        int cut_from = 0;  // the note on a longer text given: its length, once
+    };
+    const auto long_remark = [&] {
+        wind_row();
+        std::snprintf(p.load_cases[1].remark, sizeof p.load_cases[1].remark, "%s",
+                      "Windlast-aus-Ost-und-West-Achse");  // 31 characters, one more than the field
+    };
+    const Text_Case cases[] = {
+        // A load case's remark: at most 30 characters.
+        {{"Lasten Bemerkung", wind_row, main_sheet, remark, remark, "Windlast-aus-Ost-und-West-Achse-B", "", false},
+         {"a", "enter"},
+         "Windlast-aus-Ost-und-West-Achs",
+         30},
+        // The free material's name: 99 characters (24 shown, it scrolls).
+        {{"freies Material Name", [&] { p.free_materials[0] = Valid_Free_Material(); },
+          [&] { Free_Material_Dialog(&p, 0); },
+          [&] { return Field_Ref{nullptr, p.free_materials[0].name, 76, 30}; },
+          [&] { return Field_Ref{nullptr, p.free_materials[0].name, 76, 30}; }, name_typed.c_str(), "", true},
+         {"a", "enter"},
+         platte.c_str(),
+         99},
+        // A remark padded with blanks to the field's 30 (as the default and
+        // files hold it): what is typed behind it follows it, up to 30.
+        {{"Bemerkung mit Leerzeichen aufgefuellt",
+          [&] {
+              wind_row();
+              std::snprintf(p.load_cases[1].remark, sizeof p.load_cases[1].remark, "%-30s", "Windscheibe Achse 4");
+          },
+          main_sheet, remark, remark, "-Nord-Sued-Ost-West", "", false},
+         {"end", "a", "enter"},
+         "Windscheibe Achse 4-Nord-Sued-",
+         30},
+        {{"Bemerkung zu lang, Esc", long_remark, main_sheet, remark, remark, "", "", false},
+         {"esc"},
+         "Windlast-aus-Ost-und-West-Achse",
+         0,
+         31},
+        {{"Bemerkung zu lang, Enter", long_remark, main_sheet, remark, remark, "", "", false},
+         {"enter"},
+         "Windlast-aus-Ost-und-West-Achs",
+         0,
+         31},
+    };
+    for (const Text_Case& t : cases) {
+        SCOPED_TRACE(t.sheet.name);
+        Find_Target(t.sheet);
+        if (HasFatalFailure()) return;
+        const int tabs = Tabs_To_Target, x = Target_X, y = Target_Y;
+        const Sequence q{"", t.keys, 'a', 'o'};
+        // A text given is edited by a click; typing on the focused field
+        // starts with a character, which replaces the text.
+        for (bool click : {false, true}) {
+            if (!click && std::strcmp(t.keys[0], "a") != 0) continue;
+            SCOPED_TRACE(click ? "Klick" : "Tasten");
+            std::string old_first, old_second;
+            const auto [first, second] = Run(t.sheet, q, click, tabs, x, y, &old_first, &old_second);
+            EXPECT_EQ(first, t.kept);
+            const std::string full = "Hinweis: Der Text kann höchstens " + std::to_string(t.capacity) +
+                                     " Zeichen lang sein; weitere Zeichen werden nicht übernommen.";
+            EXPECT_EQ(Count_Of(said, "Hinweis:"), 1) << said;
+            if (t.capacity) {
+                EXPECT_EQ(Count_Of(said, full), 1) << said;
+            }
+            if (t.cut_from) {
+                EXPECT_EQ(Count_Of(said, "Hinweis: Der Text hat " + std::to_string(t.cut_from) +
+                                             " Zeichen; das Feld kann höchstens 30 aufnehmen"),
+                          1)
+                    << said;
             }
         }
     }
