@@ -10,6 +10,7 @@
 #include "forms/areas/area_edit.h"
 #include "forms/areas/multiedit.h"
 #include "platform/bitmap.h"
+#include "platform/focusmark.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
@@ -137,9 +138,9 @@ int Area_Number_Box_Width(const Area_Item* it) {
 
 namespace {
 
-// Number and text fields: a text field's text cut to its characters.
-void Draw_Field(const Area_Item* it, int X, int Y) {
-    char shown[AREA_TEXT_FIELD_MAX + 1];
+// The text a number or text field shows: a number whole, a text cut to the
+// field's characters.
+void Field_Text(const Area_Item* it, char (&shown)[AREA_TEXT_FIELD_MAX + 1]) {
     if (it->kind == AREA_NUMBER_FIELD) {
         // A number is never shown cut: a cut number reads as another value.
         std::snprintf(shown, sizeof shown, it->text, *it->number);
@@ -148,14 +149,27 @@ void Draw_Field(const Area_Item* it, int X, int Y) {
         std::strncpy(shown, it->text, static_cast<std::size_t>(width));
         shown[width] = '\0';
     }
-    bool enabled = *it->enabled != 0;
-    Pop_RFont(it->font);
+}
+
+// Width of the box of a number or text field inside its frame (even), in
+// the current font.
+int Field_Box_Width(const Area_Item* it, const char* shown) {
     int w = Current_Width(shown, Len(shown));
     if (it->kind == AREA_NUMBER_FIELD) w = std::max(w, Area_Number_Box_Width(it));
     // A text field's box spans its capacity, the place a click edits,
     // however short the text in it or however narrow its blanks.
     else w = std::max(w, it->y2 * (Area_Text_Width_In_Font("X", it->font) + 1));
     if (w % 2) ++w;
+    return w;
+}
+
+// Number and text fields: a text field's text cut to its characters.
+void Draw_Field(const Area_Item* it, int X, int Y) {
+    char shown[AREA_TEXT_FIELD_MAX + 1];
+    Field_Text(it, shown);
+    bool enabled = *it->enabled != 0;
+    Pop_RFont(it->font);
+    const int w = Field_Box_Width(it, shown);
     if (enabled) {
         pxFgc(white);
         pxRect(X - 6, Y - 13, X + w + 6, Y + 5);
@@ -231,6 +245,78 @@ void Draw_Bitmap_Button(const Area_Item* it, int X, int Y, int X2, int Y2) {
 }
 
 }  // namespace
+
+bool Area_Control_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2, int* y2) {
+    switch (it->kind) {
+        case AREA_NUMBER_FIELD:
+        case AREA_TEXT_FIELD: {
+            char shown[AREA_TEXT_FIELD_MAX + 1];
+            Field_Text(it, shown);
+            Pop_RFont(it->font);
+            const int w = Field_Box_Width(it, shown);
+            Push_RFont();
+            *x1 = X - 7;
+            *y1 = Y - 13;
+            *x2 = X + w + 7;
+            *y2 = Y + 5;
+            return true;
+        }
+        case AREA_CHOICE_FIELD: {
+            const int o = it->extra + (it->extra % 2 ? 1 : 0);
+            *x1 = X - 7;
+            *y1 = Y - 13;
+            *x2 = X + o + 25;
+            *y2 = Y + 5;
+            return true;
+        }
+        case AREA_PICTURE_CHOICE: {
+            const int pw = it->x2, ph = it->y2;
+            *x1 = X;
+            *y1 = Y;
+            *x2 = X + pw + (pw % 2 ? 1 : 0) + 20;
+            *y2 = Y + ph + 5 + (ph % 2 ? 0 : 1);
+            return true;
+        }
+        case AREA_CHECK_BOX:
+        case AREA_RADIO_BUTTON: {
+            // The glyph (or picture) left of X and the label's line box; a
+            // label broken onto more lines goes on in the texts that follow
+            // the control at its left edge, line under line.
+            *x1 = X - 20;
+            *y1 = Y - 10;
+            *x2 = X - 8;
+            *y2 = Y + 3;
+            if (!it->text || !*it->text) return true;
+            Pop_RFont(it->font);
+            int tx1 = 0, ty1 = 0, tx2 = 0, ty2 = 0;
+            pxQTxX(it->text, Len(it->text), &tx1, &ty1, &tx2, &ty2);
+            const int ascent = -ty1, descent = ty2;
+            Push_RFont();
+            *x2 = std::max(*x2, X + tx2 - 1);
+            *y1 = std::min(*y1, Y - ascent);
+            *y2 = std::max(*y2, Y + descent);
+            int line_y = it->y;
+            for (const Area_Item* n = it->next; n && n->kind == AREA_TEXT && n->x == it->x && n->text; n = n->next) {
+                if (n->y <= line_y || n->y - line_y > ascent + descent + 2) break;
+                Pop_RFont(n->font);
+                pxQTxX(n->text, Len(n->text), &tx1, &ty1, &tx2, &ty2);
+                Push_RFont();
+                *x2 = std::max(*x2, X + tx2 - 1);
+                *y2 = std::max(*y2, Y + (n->y - it->y) + ty2);
+                line_y = n->y;
+            }
+            return true;
+        }
+        case AREA_BITMAP_BUTTON:
+        case AREA_CLICK_AREA:
+            *x1 = X;
+            *y1 = Y;
+            *x2 = X + it->x2 - it->x - 1;
+            *y2 = Y + it->y2 - it->y - 1;
+            return true;
+        default: return false;
+    }
+}
 
 void Area_Draw_Glyph(const unsigned char* glyph, int x1, int y1, int x2, int y2) {
     pxMask(x1, y1, x2, y2, glyph, 2);
@@ -348,13 +434,15 @@ void Area_Draw(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, Area*
                 break;
         }
     }
-    // The keyboard focus: a dotted frame round its control.
-    // Only while the sheet's own focus is not elsewhere.
+    // The keyboard focus: the focus mark round its control, only while the
+    // sheet's own focus is not elsewhere. The area's next painting, which
+    // covers it whole, takes the mark away.
     const Area_Item* f = Area_Focus_Of(area);
     if (f && Sheet_Focus_Holds(x1, y1)) {
         int fx1, fy1, fx2, fy2;
         Area_Focus_Box(f, x1 + f->x - scroll_x, y1 + f->y - scroll_y, &fx1, &fy1, &fx2, &fy2);
-        Area_Draw_Dotted_Frame(fx1, fy1, fx2, fy2, black);
+        Focus_Mark mark;
+        Focus_Mark_Show(mark, fx1, fy1, fx2, fy2);
     }
 
     pxBuff(previous);
