@@ -884,7 +884,7 @@ bool Focus_Box(const Sheet_Item& it, int* x1, int* y1, int* x2, int* y2) {
             return true;
         case SI_TOGGLE:
         case SI_RADIO: {
-            // The box of 13 pixels and the label's line (its baseline 11
+            // The box of 13 pixels and the label's ink (its baseline 11
             // below the box's top).
             *y2 = *y1 + 12;
             if (it.label.empty()) {
@@ -893,11 +893,13 @@ bool Focus_Box(const Sheet_Item& it, int* x1, int* y1, int* x2, int* y2) {
             }
             *x2 = *x1 + 18 + Width_In_Font(it.label.c_str());
             Pop_RFont(ITEM_FONT);
-            int tx1 = 0, ty1 = 0, tx2 = 0, ty2 = 0;
-            pxQTxX(it.label.c_str(), static_cast<int>(it.label.size()), &tx1, &ty1, &tx2, &ty2);
+            int top = 0, bottom = 0;
+            const bool ink = Wt_Text_Ink(it.label.c_str(), static_cast<int>(it.label.size()), &top, &bottom);
             Push_RFont();
-            *y2 = std::max(*y2, *y1 + 11 + ty2);
-            *y1 = std::min(*y1, *y1 + 11 + ty1);
+            if (ink) {
+                *y2 = std::max(*y2, *y1 + 11 + bottom);
+                *y1 = std::min(*y1, *y1 + 11 + top);
+            }
             return true;
         }
         case SI_MEMBER:

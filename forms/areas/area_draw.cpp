@@ -52,6 +52,20 @@ void Draw_Tree_Image(const void* image, int x, int y, int colour) {
     Draw_TreeViewImage(static_cast<const TreeView_Image*>(image), x, y, colour);
 }
 
+// Width and height of a tree image (those of its largest plane); false for
+// one without planes.
+bool Image_Size(const void* image, int* w, int* h) {
+    const auto* t = static_cast<const TreeView_Image*>(image);
+    *w = *h = 0;
+    if (!t || !t->planes || t->plane_count <= 0 || t->plane_count > 64) return false;
+    for (int i = 0; i < t->plane_count; ++i)
+        if (const TreeView_Plane* p = t->planes[i]) {
+            *w = std::max(*w, p->width);
+            *h = std::max(*h, p->height);
+        }
+    return *w > 0 && *h > 0;
+}
+
 // Text in the current font at x, y; bold repeats it one pixel to the right.
 void Text(int x, int y, const char* text, int length, int bold) {
     pxText(x, y, text, length);
@@ -279,41 +293,57 @@ bool Area_Control_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* 
         }
         case AREA_CHECK_BOX:
         case AREA_RADIO_BUTTON: {
-            // The glyph (or picture) left of X and the label's line box; a
-            // label broken onto more lines goes on in the texts that follow
-            // the control at its left edge, line under line.
-            *x1 = X - 20;
-            *y1 = Y - 10;
-            *x2 = X - 8;
-            *y2 = Y + 3;
+            // The glyph (or picture) left of X and the label's ink; a label
+            // broken onto more lines goes on in the texts that follow the
+            // control below it, starting within its first line.
+            const bool radio = it->kind == AREA_RADIO_BUTTON;
+            const void* image = (radio ? *it->state == it->extra : *it->state != 0) ? it->data : it->data2;
+            int w = 0, h = 0;
+            if (image && Image_Size(image, &w, &h)) {
+                *x1 = X - 13 - w / 2;
+                *y1 = Y - 3 - h / 2;
+                *x2 = *x1 + w - 1;
+                *y2 = *y1 + h - 1;
+            } else {
+                *x1 = X - 20;
+                *y1 = Y - 10;
+                *x2 = radio ? X - 9 : X - 8;
+                *y2 = radio ? Y + 1 : Y + 2;
+            }
             if (!it->text || !*it->text) return true;
+            const int bold = it->x2 ? 1 : 0;
             Pop_RFont(it->font);
-            int tx1 = 0, ty1 = 0, tx2 = 0, ty2 = 0;
-            pxQTxX(it->text, Len(it->text), &tx1, &ty1, &tx2, &ty2);
-            const int ascent = -ty1, descent = ty2;
+            const int width = Current_Width(it->text, Len(it->text));
+            int top = 0, bottom = 0;
+            if (Wt_Text_Ink(it->text, Len(it->text), &top, &bottom)) {
+                *y1 = std::min(*y1, Y + top);
+                *y2 = std::max(*y2, Y + bottom);
+            }
             Push_RFont();
-            *x2 = std::max(*x2, X + tx2 - 1);
-            *y1 = std::min(*y1, Y - ascent);
-            *y2 = std::max(*y2, Y + descent);
+            *x2 = std::max(*x2, X + width - 1 + bold);
             int line_y = it->y;
-            for (const Area_Item* n = it->next; n && n->kind == AREA_TEXT && n->x == it->x && n->text; n = n->next) {
-                if (n->y <= line_y || n->y - line_y > ascent + descent + 2) break;
+            for (const Area_Item* n = it->next; n && n->kind == AREA_TEXT && n->text; n = n->next) {
+                if (n->x < it->x || n->x >= it->x + width || n->y <= line_y || n->y - line_y > 16) break;
                 Pop_RFont(n->font);
-                pxQTxX(n->text, Len(n->text), &tx1, &ty1, &tx2, &ty2);
+                const int nw = Current_Width(n->text, Len(n->text));
+                if (Wt_Text_Ink(n->text, Len(n->text), &top, &bottom)) *y2 = std::max(*y2, Y + (n->y - it->y) + bottom);
                 Push_RFont();
-                *x2 = std::max(*x2, X + tx2 - 1);
-                *y2 = std::max(*y2, Y + (n->y - it->y) + ty2);
+                *x2 = std::max(*x2, X + (n->x - it->x) + nw - 1 + (n->x2 == 1 ? 1 : 0));
                 line_y = n->y;
             }
             return true;
         }
         case AREA_BITMAP_BUTTON:
-        case AREA_CLICK_AREA:
+        case AREA_CLICK_AREA: {
+            // A bitmap button's corners are those of its picture's ends; a
+            // click area's are its last pixels.
+            const int end = it->kind == AREA_BITMAP_BUTTON ? 1 : 0;
             *x1 = X;
             *y1 = Y;
-            *x2 = X + it->x2 - it->x - 1;
-            *y2 = Y + it->y2 - it->y - 1;
+            *x2 = X + it->x2 - it->x - end;
+            *y2 = Y + it->y2 - it->y - end;
             return true;
+        }
         default: return false;
     }
 }

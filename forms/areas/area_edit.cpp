@@ -409,9 +409,19 @@ const Area_Item* Area_Focus_Of(Area* a) { return a && a->focus > 0 ? Focusable_A
 const Area_Item* Area_Focused_Item(int area) { return Area_Focus_Of(Area_Get(area)); }
 
 void Area_Focus_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2, int* y2) {
-    if (Area_Control_Box(it, X, Y, x1, y1, x2, y2)) return;
-    *x1 = *x2 = X;
-    *y1 = *y2 = Y;
+    if (!Area_Control_Box(it, X, Y, x1, y1, x2, y2)) {
+        *x1 = *x2 = X;
+        *y1 = *y2 = Y;
+        return;
+    }
+    // On a field or choice the mark takes the place of its dotted frame and
+    // the pixel outside it: fields stand as close as two pixels.
+    if (Is_Field(it->kind)) {
+        ++*x1;
+        ++*y1;
+        --*x2;
+        --*y2;
+    }
 }
 
 namespace {

@@ -33,7 +33,8 @@ const Area_Item* Area_Focused_Item(int area);
 const Area_Item* Area_Focus_Of(Area* a);
 int Area_Focusable_Count(int area);
 // The box the focus mark surrounds for the item drawn at X, Y (screen
-// pixels): what the control covers (Area_Control_Box).
+// pixels): what the control covers (Area_Control_Box), a field's or
+// choice's without its frame (the mark lies on that frame).
 void Area_Focus_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2, int* y2);
 
 // Scrolls the area smoothly (10 steps, 30 ms apart) until the rectangle of
