@@ -1258,7 +1258,7 @@ void Change_Activity_PS(int handle, int state) {
     } else {
         Draw_Item(*it);
     }
-    // The focus frame follows: drawn anew, or taken away from a control
+    // The focus mark follows: drawn anew, or taken away from a control
     // that can no longer have it.
     if (const Sheet* top = Top_Sheet(); top && top->focus == handle) Show_Sheet_Focus();
     pxFlsh();

@@ -18,8 +18,8 @@ struct Area_Item;
 int Area_Handle_Event(int area);
 // The keyboard on the area's controls (check boxes, radio buttons, fields,
 // choices, picture buttons), whatever the pointer does: Tab and Shift+Tab
-// move the focus (drawn as a dotted frame) through them in their order and
-// round; Space toggles a check box, chooses a radio button, presses a
+// move the focus (shown by the focus mark, platform/focusmark.h) through
+// them in their order and round; Space toggles a check box, chooses a radio button, presses a
 // picture button; the arrows choose the neighbour in a radio group; Enter
 // or Space opens a choice list (arrows, Enter, Esc there) and edits a
 // field, a digit starts editing a number field; Tab in a field goes on to
