@@ -10,6 +10,7 @@
 
 #include "platform/bitmap.h"
 #include "platform/events.h"
+#include "platform/focusmark.h"
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
@@ -290,11 +291,8 @@ namespace {
 const Iconbar* Focus_Bar = nullptr;
 int Focus_Icon = -1;
 
-// The ring two pixels round an icon, where its focus frame is drawn.
-Box Focus_Ring(const Iconbar* bar, const Iconbar_Item& icon) {
-    const Box b = Icon_Box(bar, icon);
-    return {b.x1 - 2, b.y1 - 2, b.x2 + 2, b.y2 + 2};
-}
+// The focus mark round the focused icon (on the screen while shown).
+Focus_Mark Mark;
 
 // True while the sheet's keyboard focus is on the bar's escape area.
 bool Bar_Has_Focus(const Iconbar* bar) { return Inquire_Focus_of_PS() != 0 && Sheet_Focus_Holds(bar->x1, bar->y1); }
@@ -315,26 +313,14 @@ void Iconbar_Draw(const Iconbar* bar) {
     if (bar != Focus_Bar) return;
     // The sheet's focus went elsewhere: the bar forgets its icon.
     if (!Bar_Has_Focus(bar)) Focus_Icon = -1;
-    // The focus: the rings cleared, a dotted black frame round the focused
-    // icon while the sheet's focus is on the bar.
-    const int colour = pxQFgc();
-    for (int i = 0; i < Icon_Count(bar); ++i) {
-        const Box r = Focus_Ring(bar, bar->icons[i]);
-        Gui_Line(GetRWBColor(-1), r.x1, r.y1, r.x2, r.y1);
-        Gui_Line(GetRWBColor(-1), r.x2, r.y1, r.x2, r.y2);
-        Gui_Line(GetRWBColor(-1), r.x2, r.y2, r.x1, r.y2);
-        Gui_Line(GetRWBColor(-1), r.x1, r.y2, r.x1, r.y1);
-    }
+    // The focus mark round the focused icon while the sheet's focus is on
+    // the bar; taken away from where it was.
     if (Focus_Icon >= 0 && Focus_Icon < Icon_Count(bar) && bar->icons[Focus_Icon].state > 0) {
-        const Box r = Focus_Ring(bar, bar->icons[Focus_Icon]);
-        for (int x = r.x1; x <= r.x2; ++x)
-            for (int y : {r.y1, r.y2})
-                if ((x + y) % 2 == 0) Wt_Put_Pixel(x, y, BLACK_CI);
-        for (int y = r.y1 + 1; y < r.y2; ++y)
-            for (int x : {r.x1, r.x2})
-                if ((x + y) % 2 == 0) Wt_Put_Pixel(x, y, BLACK_CI);
+        const Box b = Icon_Box(bar, bar->icons[Focus_Icon]);
+        Focus_Mark_Show(Mark, b.x1, b.y1, b.x2, b.y2);
+    } else {
+        Focus_Mark_Hide(Mark);
     }
-    pxFgc(colour);
 }
 
 int Iconbar_Handle_Key(const Iconbar* bar) {
@@ -342,6 +328,7 @@ int Iconbar_Handle_Key(const Iconbar* bar) {
     const int key = hitkey();
     if (key < 0) return -1;
     if (Focus_Bar != bar) {
+        Focus_Mark_Hide(Mark);
         Focus_Bar = bar;
         Focus_Icon = -1;
     }
@@ -395,9 +382,10 @@ void Iconbar_Show_Focus_Hint(const Iconbar* bar) {
     Hide_Hint();
     if (!Iconbar_Focused_Icon(bar) || bar->icons[Focus_Icon].state <= 0) return;
     const Iconbar_Item& icon = bar->icons[Focus_Icon];
-    // Show_Hint puts the box 20 pixels below the point given.
+    // Show_Hint puts the box 20 pixels below the point given: here just
+    // below the focus mark.
     const Box b = Icon_Box(bar, icon);
-    Show_Hint(icon.hint, b.x1, b.y2 - 18);
+    Show_Hint(icon.hint, b.x1, b.y2 + FOCUS_MARK_WIDTH + 1 - 20);
 }
 
 // ---- Following the pointer --------------------------------------------------------
@@ -452,4 +440,5 @@ void Iconbar_Forget_Colours() {
     Colours_Taken = false;
     Focus_Bar = nullptr;
     Focus_Icon = -1;
+    Focus_Mark_Forget(Mark);
 }

@@ -36,10 +36,11 @@ constexpr Rgb FIXED[FIRST_FREE] = {
     {0, 84, 166},     // 19 selection
     {255, 255, 225},  // 20 hint ground
     {160, 160, 160},  // 21 soft shadow
-    {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+    {0, 110, 255},    // 22 the focus mark, FOCUS_CI
+    {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
     {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
 };
-constexpr int FIXED_USED = 22;
+constexpr int FIXED_USED = 23;
 // Entries that pictures leave free for the colours the program asks for.
 constexpr int RESERVED_FOR_CALLS = 64;
 
@@ -94,11 +95,12 @@ long Distance2(const Rgb& a, int r, int g, int b) {
     return dr * dr + dg * dg + db * db;
 }
 
+// The focus mark's entry is never found: its colour stays the mark's own.
 int Nearest_Used(int r, int g, int b, long* dist) {
     int best = 0;
     long bestd = -1;
     for (int i = 0; i < 256; ++i) {
-        if (!used[i]) continue;
+        if (!used[i] || i == FOCUS_CI) continue;
         long d = Distance2(palette[i], r, g, b);
         if (bestd < 0 || d < bestd) {
             bestd = d;
@@ -344,6 +346,13 @@ int Wt_Presented_Pixel(int x, int y) {
 void Wt_Put_Pixel(int x, int y, int index) {
     Ensure_Screen();
     Plot(x, y, index & 0xFF);
+}
+
+void Wt_Set_Pixel(int x, int y, int index) {
+    Ensure_Screen();
+    if (x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y) return;
+    back[static_cast<std::size_t>(y) * NPIXEL_X + x] = static_cast<std::uint8_t>(index & 0xFF);
+    dirty = true;
 }
 
 std::uint32_t Wt_Palette_Rgb(int index) {

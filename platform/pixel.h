@@ -26,7 +26,8 @@ extern int NPIXEL_Y;
 // Any other negative code gives the sheet background.
 
 // Index of the colour r, g, b (each 0..255, clamped): an entry of exactly
-// that colour, else a newly allocated one, else (palette full) the nearest.
+// that colour, else a newly allocated one, else (palette full) the nearest;
+// never FOCUS_CI, whose colour is the focus mark's alone.
 int Nearest_RGB_Color(int r, int g, int b);
 // The same search; kept as its own name because callers use both.
 int Nearest_Color_Index(int r, int g, int b);
@@ -109,6 +110,9 @@ int Wt_Pixel(int x, int y);
 int Wt_Presented_Pixel(int x, int y);
 // One pixel in a colour index with the viewport and raster operation.
 void Wt_Put_Pixel(int x, int y, int index);
+// One pixel in a colour index as it is: neither viewport nor raster
+// operation apply (nothing outside the screen).
+void Wt_Set_Pixel(int x, int y, int index);
 // Red, green and blue of a palette index as 0xRRGGBB.
 std::uint32_t Wt_Palette_Rgb(int index);
 // The frame last shown (NPIXEL_X * NPIXEL_Y indices, row after row).
@@ -118,5 +122,5 @@ const std::uint8_t* Wt_Presented_Frame();
 void Wt_Show_If_Unbuffered();
 // Palette index of a picture's colour: the nearest entry when it is within
 // the tolerance per channel, else a new entry while more than 64 are free
-// (those stay for Nearest_RGB_Color), else the nearest.
+// (those stay for Nearest_RGB_Color), else the nearest; never FOCUS_CI.
 int Wt_Close_Color_Index(int r, int g, int b, int tolerance);

@@ -602,7 +602,7 @@ void Activate_Prop_Sheet() {
 int Edit_Prop_Sheet() {
     if (!Top_Sheet()) return -1;
     if (!Top_Sheet()->active) Activate_Prop_Sheet();
-    // The focus frame where its control is now (the caller may have drawn
+    // The focus mark where its control is now (the caller may have drawn
     // over it).
     Show_Sheet_Focus();
     pxFlsh();

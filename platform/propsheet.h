@@ -173,8 +173,8 @@ int Add_Help_to_PS(int x, int y, int frame, int a, int b, const char* topic);
 // Tab and Shift+Tab move the keyboard focus of the innermost sheet through
 // its usable buttons, help buttons, fields, check boxes, radio buttons,
 // lists, register tabs and the escape areas made stops, in the order they
-// were added and round, wherever the pointer is; the focus is drawn as a
-// dotted black frame. Space or Enter press a focused button (a help button
+// were added and round, wherever the pointer is; the focus is shown by the
+// focus mark (focusmark.h) round the control. Space or Enter press a focused button (a help button
 // shows its topic), Space chooses a focused tab, toggles a check box or
 // chooses a radio button, the arrows choose the neighbour in a radio group
 // or among the tabs and move through a list; a field that takes the focus

@@ -394,6 +394,29 @@ void pxQTxX(const char* text, int length, int* x1, int* y1, int* x2, int* y2) {
     if (y2) *y2 = f.descent;
 }
 
+bool Wt_Text_Ink(const char* text, int length, int* top, int* bottom) {
+    int n = Text_Length(text, length);
+    if (n == 0 || !Fonts_Loaded()) return false;
+    Prepare_Font(current_spec);
+    bool any = false;
+    int t = 0, b = 0;
+    for (int k = 0; k < n; ++k) {
+        const Glyph& g = Raster_Glyph(current_spec, static_cast<unsigned char>(text[k]));
+        for (int j = 0; j < g.h; ++j)
+            for (int i = 0; i < g.w; ++i) {
+                if (!g.bits[static_cast<std::size_t>(j) * g.w + i]) continue;
+                const int row = j - g.top;
+                t = any ? std::min(t, row) : row;
+                b = any ? std::max(b, row) : row;
+                any = true;
+            }
+    }
+    if (!any) return false;
+    if (top) *top = t;
+    if (bottom) *bottom = b;
+    return true;
+}
+
 void pxBTxt(int x1, int y1, int x2, int y2, const char* text, int length, int flags) {
     int n = Text_Length(text, length);
     if (n == 0 || !Fonts_Loaded()) return;

@@ -48,6 +48,10 @@ void pxText(int x, int y, const char* text, int length);
 // Extent of the text in the selected font relative to the start of its
 // baseline: x1 = 0, x2 = the advance width, y1 = -ascent, y2 = descent.
 void pxQTxX(const char* text, int length, int* x1, int* y1, int* x2, int* y2);
+// The rows of the text's topmost and lowest set pixel in the selected font,
+// relative to its baseline (above it negative), as pxText draws it; false
+// for a text that sets no pixel (empty, blanks, no fonts).
+bool Wt_Text_Ink(const char* text, int length, int* top, int* bottom);
 // Raster text placed by flags: orientation 0 (left to right), 256 (upwards),
 // 512 (upside down), 1024 (downwards), plus a placement in the low byte:
 // 0 the baseline starts at (x1, y1); 200 + h + v places the text's box in the

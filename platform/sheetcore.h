@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/focusmark.h"
 #include "platform/fontcodes.h"
 #include "platform/propsheet.h"
 
@@ -141,12 +142,8 @@ struct Sheet {
     // an escape area whose controls have not yet taken it.
     int focus = 0;
     bool focus_entered = false;
-    // The dotted frame drawn for the focus: its dots and the pixels under them.
-    struct Focus_Dot {
-        int x, y;
-        std::uint8_t under;
-    };
-    std::vector<Focus_Dot> focus_dots;
+    // The mark drawn for the focus and the pixels under it.
+    Focus_Mark focus_mark;
 };
 
 // ---- Store ---------------------------------------------------------------------

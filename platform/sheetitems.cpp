@@ -868,9 +868,10 @@ bool Item_Focusable(const Sheet_Item& it) {
 
 namespace {
 
-// The frame of the focus around the item: outside buttons, fields, lists
-// and round a check box or radio button with its label, inside a register
-// tab. False for an escape area.
+// The box the focus mark surrounds (platform/focusmark.h): a button, field
+// or list as drawn (a number field with its step buttons), a check box or
+// radio button with its label, the inside of a register tab. False for an
+// escape area.
 bool Focus_Box(const Sheet_Item& it, int* x1, int* y1, int* x2, int* y2) {
     Item_Rect(it, x1, y1, x2, y2);
     switch (it.kind) {
@@ -879,51 +880,36 @@ bool Focus_Box(const Sheet_Item& it, int* x1, int* y1, int* x2, int* y2) {
         case SI_FLOAT:
         case SI_TEXT:
         case SI_LIST:
-            *x1 -= 2;
-            *y1 -= 2;
-            *x2 += 2;
-            *y2 += 2;
             if (it.kind == SI_FLOAT && it.has_step) *x2 += STEP_W + 1;
             return true;
         case SI_TOGGLE:
-        case SI_RADIO:
-            *x2 = *x1 + (it.label.empty() ? 15 : 20 + Width_In_Font(it.label.c_str()));
-            *x1 -= 3;
-            *y1 -= 3;
-            *y2 = *y1 + 18;
+        case SI_RADIO: {
+            // The box of 13 pixels and the label's ink (its baseline 11
+            // below the box's top).
+            *y2 = *y1 + 12;
+            if (it.label.empty()) {
+                *x2 = *x1 + 12;
+                return true;
+            }
+            *x2 = *x1 + 18 + Width_In_Font(it.label.c_str());
+            Pop_RFont(ITEM_FONT);
+            int top = 0, bottom = 0;
+            const bool ink = Wt_Text_Ink(it.label.c_str(), static_cast<int>(it.label.size()), &top, &bottom);
+            Push_RFont();
+            if (ink) {
+                *y2 = std::max(*y2, *y1 + 11 + bottom);
+                *y1 = std::min(*y1, *y1 + 11 + top);
+            }
             return true;
+        }
         case SI_MEMBER:
-            *x1 += 4;
-            *y1 += 4;
-            *x2 -= 4;
-            *y2 -= 3;
+            *x1 += 6;
+            *y1 += 6;
+            *x2 -= 6;
+            *y2 -= 5;
             return *x2 > *x1 && *y2 > *y1;
         default: return false;
     }
-}
-
-// The dots of a dotted frame: every other pixel of its outline, on the
-// screen.
-std::vector<Sheet::Focus_Dot> Frame_Dots(int x1, int y1, int x2, int y2) {
-    std::vector<Sheet::Focus_Dot> dots;
-    auto add = [&](int x, int y) {
-        if (x >= 0 && y >= 0 && x < NPIXEL_X && y < NPIXEL_Y && (x + y) % 2 == 0) dots.push_back({x, y, 0});
-    };
-    for (int x = x1; x <= x2; ++x) {
-        add(x, y1);
-        if (y2 != y1) add(x, y2);
-    }
-    for (int y = y1 + 1; y < y2; ++y) {
-        add(x1, y);
-        if (x2 != x1) add(x2, y);
-    }
-    return dots;
-}
-
-void Hide_Dots(Sheet& s) {
-    for (auto d = s.focus_dots.rbegin(); d != s.focus_dots.rend(); ++d)
-        if (Wt_Pixel(d->x, d->y) == BLACK_CI) Wt_Put_Pixel(d->x, d->y, d->under);
-    s.focus_dots.clear();
 }
 
 // Chooses the other item and gives it the focus; its code ends the edit.
@@ -1042,31 +1028,16 @@ bool Item_Key(Sheet_Item& it, int key, int* code) {
     }
 }
 
-void Forget_Sheet_Focus(Sheet& s) { s.focus_dots.clear(); }
+void Forget_Sheet_Focus(Sheet& s) { Focus_Mark_Forget(s.focus_mark); }
 
 void Show_Sheet_Focus() {
     Sheet* s = Top_Sheet();
     if (!s || !s->active) return;
     const Sheet_Item* it = s->focus ? Find_Item(s->focus) : nullptr;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    const bool framed = it && it->sheet == Top_Sheet_Index() && Item_Focusable(*it) && Focus_Box(*it, &x1, &y1, &x2, &y2);
-    std::vector<Sheet::Focus_Dot> dots = framed ? Frame_Dots(x1, y1, x2, y2) : std::vector<Sheet::Focus_Dot>();
-    const bool same = dots.size() == s->focus_dots.size() &&
-                      std::equal(dots.begin(), dots.end(), s->focus_dots.begin(),
-                                 [](const Sheet::Focus_Dot& a, const Sheet::Focus_Dot& b) {
-                                     return a.x == b.x && a.y == b.y;
-                                 });
-    if (!same) Hide_Dots(*s);
-    else dots = s->focus_dots;
-    // A dot drawn over since (the item or its neighbour drawn anew) is drawn
-    // again over what is there now.
-    for (Sheet::Focus_Dot& d : dots) {
-        const int p = Wt_Pixel(d.x, d.y);
-        if (same && p == BLACK_CI) continue;
-        d.under = static_cast<std::uint8_t>(p < 0 ? 0 : p);
-        Wt_Put_Pixel(d.x, d.y, BLACK_CI);
-    }
-    s->focus_dots = std::move(dots);
+    const bool marked = it && it->sheet == Top_Sheet_Index() && Item_Focusable(*it) && Focus_Box(*it, &x1, &y1, &x2, &y2);
+    if (marked) Focus_Mark_Show(s->focus_mark, x1, y1, x2, y2);
+    else Focus_Mark_Hide(s->focus_mark);
     pxFlsh();
 }
 
@@ -1287,7 +1258,7 @@ void Change_Activity_PS(int handle, int state) {
     } else {
         Draw_Item(*it);
     }
-    // The focus frame follows: drawn anew, or taken away from a control
+    // The focus mark follows: drawn anew, or taken away from a control
     // that can no longer have it.
     if (const Sheet* top = Top_Sheet(); top && top->focus == handle) Show_Sheet_Focus();
     pxFlsh();

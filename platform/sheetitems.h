@@ -40,11 +40,12 @@ bool Item_Focusable(const Sheet_Item& it);
 // (then gone from the buffer); *code is the code that ends the edit, or
 // SHEET_NO_CODE.
 bool Item_Key(Sheet_Item& it, int key, int* code);
-// Draws the dotted frame of the innermost sheet's focus where its item
-// lies now (none for an escape area: its controls show their own), puts
-// back the pixels under a frame drawn before elsewhere, and flushes.
+// Shows the focus mark (platform/focusmark.h) of the innermost sheet round
+// the item that has its focus, where the item lies now (none for an escape
+// area: its controls show their own), puts back the pixels under a mark
+// shown before elsewhere, and flushes.
 void Show_Sheet_Focus();
-// Forgets the frame of the sheet without touching the screen (the screen
+// Forgets the mark of the sheet without touching the screen (the screen
 // under it was put back as a whole).
 void Forget_Sheet_Focus(Sheet& s);
 

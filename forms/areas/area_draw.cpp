@@ -10,6 +10,7 @@
 #include "forms/areas/area_edit.h"
 #include "forms/areas/multiedit.h"
 #include "platform/bitmap.h"
+#include "platform/focusmark.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
@@ -49,6 +50,20 @@ int Len(const char* text) { return static_cast<int>(std::strlen(text)); }
 // Tree images are drawn by the tree-view library.
 void Draw_Tree_Image(const void* image, int x, int y, int colour) {
     Draw_TreeViewImage(static_cast<const TreeView_Image*>(image), x, y, colour);
+}
+
+// Width and height of a tree image (those of its largest plane); false for
+// one without planes.
+bool Image_Size(const void* image, int* w, int* h) {
+    const auto* t = static_cast<const TreeView_Image*>(image);
+    *w = *h = 0;
+    if (!t || !t->planes || t->plane_count <= 0 || t->plane_count > 64) return false;
+    for (int i = 0; i < t->plane_count; ++i)
+        if (const TreeView_Plane* p = t->planes[i]) {
+            *w = std::max(*w, p->width);
+            *h = std::max(*h, p->height);
+        }
+    return *w > 0 && *h > 0;
 }
 
 // Text in the current font at x, y; bold repeats it one pixel to the right.
@@ -137,9 +152,9 @@ int Area_Number_Box_Width(const Area_Item* it) {
 
 namespace {
 
-// Number and text fields: a text field's text cut to its characters.
-void Draw_Field(const Area_Item* it, int X, int Y) {
-    char shown[AREA_TEXT_FIELD_MAX + 1];
+// The text a number or text field shows: a number whole, a text cut to the
+// field's characters.
+void Field_Text(const Area_Item* it, char (&shown)[AREA_TEXT_FIELD_MAX + 1]) {
     if (it->kind == AREA_NUMBER_FIELD) {
         // A number is never shown cut: a cut number reads as another value.
         std::snprintf(shown, sizeof shown, it->text, *it->number);
@@ -148,14 +163,27 @@ void Draw_Field(const Area_Item* it, int X, int Y) {
         std::strncpy(shown, it->text, static_cast<std::size_t>(width));
         shown[width] = '\0';
     }
-    bool enabled = *it->enabled != 0;
-    Pop_RFont(it->font);
+}
+
+// Width of the box of a number or text field inside its frame (even), in
+// the current font.
+int Field_Box_Width(const Area_Item* it, const char* shown) {
     int w = Current_Width(shown, Len(shown));
     if (it->kind == AREA_NUMBER_FIELD) w = std::max(w, Area_Number_Box_Width(it));
     // A text field's box spans its capacity, the place a click edits,
     // however short the text in it or however narrow its blanks.
     else w = std::max(w, it->y2 * (Area_Text_Width_In_Font("X", it->font) + 1));
     if (w % 2) ++w;
+    return w;
+}
+
+// Number and text fields: a text field's text cut to its characters.
+void Draw_Field(const Area_Item* it, int X, int Y) {
+    char shown[AREA_TEXT_FIELD_MAX + 1];
+    Field_Text(it, shown);
+    bool enabled = *it->enabled != 0;
+    Pop_RFont(it->font);
+    const int w = Field_Box_Width(it, shown);
     if (enabled) {
         pxFgc(white);
         pxRect(X - 6, Y - 13, X + w + 6, Y + 5);
@@ -231,6 +259,94 @@ void Draw_Bitmap_Button(const Area_Item* it, int X, int Y, int X2, int Y2) {
 }
 
 }  // namespace
+
+bool Area_Control_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2, int* y2) {
+    switch (it->kind) {
+        case AREA_NUMBER_FIELD:
+        case AREA_TEXT_FIELD: {
+            char shown[AREA_TEXT_FIELD_MAX + 1];
+            Field_Text(it, shown);
+            Pop_RFont(it->font);
+            const int w = Field_Box_Width(it, shown);
+            Push_RFont();
+            *x1 = X - 7;
+            *y1 = Y - 13;
+            *x2 = X + w + 7;
+            *y2 = Y + 5;
+            return true;
+        }
+        case AREA_CHOICE_FIELD: {
+            const int o = it->extra + (it->extra % 2 ? 1 : 0);
+            *x1 = X - 7;
+            *y1 = Y - 13;
+            *x2 = X + o + 25;
+            *y2 = Y + 5;
+            return true;
+        }
+        case AREA_PICTURE_CHOICE: {
+            const int pw = it->x2, ph = it->y2;
+            *x1 = X;
+            *y1 = Y;
+            *x2 = X + pw + (pw % 2 ? 1 : 0) + 20;
+            *y2 = Y + ph + 5 + (ph % 2 ? 0 : 1);
+            return true;
+        }
+        case AREA_CHECK_BOX:
+        case AREA_RADIO_BUTTON: {
+            // The glyph (or picture) left of X and the label's ink; a label
+            // broken onto more lines goes on in the texts that follow the
+            // control below it, starting within its first line.
+            const bool radio = it->kind == AREA_RADIO_BUTTON;
+            const void* image = (radio ? *it->state == it->extra : *it->state != 0) ? it->data : it->data2;
+            int w = 0, h = 0;
+            if (image && Image_Size(image, &w, &h)) {
+                *x1 = X - 13 - w / 2;
+                *y1 = Y - 3 - h / 2;
+                *x2 = *x1 + w - 1;
+                *y2 = *y1 + h - 1;
+            } else {
+                *x1 = X - 20;
+                *y1 = Y - 10;
+                *x2 = radio ? X - 9 : X - 8;
+                *y2 = radio ? Y + 1 : Y + 2;
+            }
+            if (!it->text || !*it->text) return true;
+            const int bold = it->x2 ? 1 : 0;
+            Pop_RFont(it->font);
+            const int width = Current_Width(it->text, Len(it->text));
+            int top = 0, bottom = 0;
+            if (Wt_Text_Ink(it->text, Len(it->text), &top, &bottom)) {
+                *y1 = std::min(*y1, Y + top);
+                *y2 = std::max(*y2, Y + bottom);
+            }
+            Push_RFont();
+            *x2 = std::max(*x2, X + width - 1 + bold);
+            int line_y = it->y;
+            for (const Area_Item* n = it->next; n && n->kind == AREA_TEXT && n->text; n = n->next) {
+                if (n->x < it->x || n->x >= it->x + width || n->y <= line_y || n->y - line_y > 16) break;
+                Pop_RFont(n->font);
+                const int nw = Current_Width(n->text, Len(n->text));
+                if (Wt_Text_Ink(n->text, Len(n->text), &top, &bottom)) *y2 = std::max(*y2, Y + (n->y - it->y) + bottom);
+                Push_RFont();
+                *x2 = std::max(*x2, X + (n->x - it->x) + nw - 1 + (n->x2 == 1 ? 1 : 0));
+                line_y = n->y;
+            }
+            return true;
+        }
+        case AREA_BITMAP_BUTTON:
+        case AREA_CLICK_AREA: {
+            // A bitmap button's corners are those of its picture's ends; a
+            // click area's are its last pixels.
+            const int end = it->kind == AREA_BITMAP_BUTTON ? 1 : 0;
+            *x1 = X;
+            *y1 = Y;
+            *x2 = X + it->x2 - it->x - end;
+            *y2 = Y + it->y2 - it->y - end;
+            return true;
+        }
+        default: return false;
+    }
+}
 
 void Area_Draw_Glyph(const unsigned char* glyph, int x1, int y1, int x2, int y2) {
     pxMask(x1, y1, x2, y2, glyph, 2);
@@ -348,13 +464,15 @@ void Area_Draw(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, Area*
                 break;
         }
     }
-    // The keyboard focus: a dotted frame round its control.
-    // Only while the sheet's own focus is not elsewhere.
+    // The keyboard focus: the focus mark round its control, only while the
+    // sheet's own focus is not elsewhere. The area's next painting, which
+    // covers it whole, takes the mark away.
     const Area_Item* f = Area_Focus_Of(area);
     if (f && Sheet_Focus_Holds(x1, y1)) {
         int fx1, fy1, fx2, fy2;
         Area_Focus_Box(f, x1 + f->x - scroll_x, y1 + f->y - scroll_y, &fx1, &fy1, &fx2, &fy2);
-        Area_Draw_Dotted_Frame(fx1, fy1, fx2, fy2, black);
+        Focus_Mark mark;
+        Focus_Mark_Show(mark, fx1, fy1, fx2, fy2);
     }
 
     pxBuff(previous);

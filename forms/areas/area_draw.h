@@ -20,6 +20,12 @@ void Area_Redraw(int area);
 // the value (a longer text widens it). 0 for another kind.
 int Area_Number_Box_Width(const Area_Item* it);
 
+// The box a control of the area covers when drawn at X, Y (screen pixels):
+// a field's or choice's frame, a check box or radio button with its label
+// (its lines below it too), a bitmap button's or click area's picture.
+// False for other kinds.
+bool Area_Control_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2, int* y2);
+
 // Built-in glyphs, 13 pixels wide, two bytes a row, most significant bit
 // leftmost.
 extern const unsigned char Area_Glyph_Check_On[26];

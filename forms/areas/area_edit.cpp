@@ -417,35 +417,18 @@ const Area_Item* Area_Focus_Of(Area* a) { return a && a->focus > 0 ? Focusable_A
 const Area_Item* Area_Focused_Item(int area) { return Area_Focus_Of(Area_Get(area)); }
 
 void Area_Focus_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2, int* y2) {
-    switch (it->kind) {
-        case AREA_CHECK_BOX:
-        case AREA_RADIO_BUTTON: {
-            const int w = it->text ? Area_Text_Width_In_Font(it->text, it->font) : 0;
-            *x1 = X - 18;
-            *y1 = Y - 12;
-            *x2 = X + (w > 0 ? w + 2 : -6);
-            *y2 = Y + 4;
-            return;
-        }
-        case AREA_BITMAP_BUTTON:
-        case AREA_CLICK_AREA:
-            *x1 = X - 2;
-            *y1 = Y - 2;
-            *x2 = X + it->x2 - it->x + 1;
-            *y2 = Y + it->y2 - it->y + 1;
-            return;
-        case AREA_PICTURE_CHOICE:
-            *x1 = X - 2;
-            *y1 = Y - 2;
-            *x2 = X + it->x2 + 22;
-            *y2 = Y + it->y2 + 7;
-            return;
-        default:
-            *x1 = X - 8;
-            *y1 = Y - 16;
-            *x2 = X + Field_Width(it) + 8;
-            *y2 = Y + 7;
-            return;
+    if (!Area_Control_Box(it, X, Y, x1, y1, x2, y2)) {
+        *x1 = *x2 = X;
+        *y1 = *y2 = Y;
+        return;
+    }
+    // On a field or choice the mark takes the place of its dotted frame and
+    // the pixel outside it: fields stand as close as two pixels.
+    if (Is_Field(it->kind)) {
+        ++*x1;
+        ++*y1;
+        --*x2;
+        --*y2;
     }
 }
 

@@ -18,8 +18,8 @@ struct Area_Item;
 int Area_Handle_Event(int area);
 // The keyboard on the area's controls (check boxes, radio buttons, fields,
 // choices, picture buttons), whatever the pointer does: Tab and Shift+Tab
-// move the focus (drawn as a dotted frame) through them in their order and
-// round; Space toggles a check box, chooses a radio button, presses a
+// move the focus (shown by the focus mark, platform/focusmark.h) through
+// them in their order and round; Space toggles a check box, chooses a radio button, presses a
 // picture button; the arrows choose the neighbour in a radio group; Enter
 // or Space opens a choice list (arrows, Enter, Esc there) and edits a
 // field, a digit starts editing a number field; Tab in a field goes on to
@@ -32,7 +32,9 @@ int Area_Handle_Key(int area);
 const Area_Item* Area_Focused_Item(int area);
 const Area_Item* Area_Focus_Of(Area* a);
 int Area_Focusable_Count(int area);
-// The frame of the focus around the item drawn at X, Y (screen pixels).
+// The box the focus mark surrounds for the item drawn at X, Y (screen
+// pixels): what the control covers (Area_Control_Box), a field's or
+// choice's without its frame (the mark lies on that frame).
 void Area_Focus_Box(const Area_Item* it, int X, int Y, int* x1, int* y1, int* x2, int* y2);
 
 // Scrolls the area smoothly (10 steps, 30 ms apart) until the rectangle of

@@ -443,13 +443,15 @@ void Draw_Ribs_Page(int area, int x1, int y1, int x2, int y2) {
     Flags.spacing = !h.standard_spacing;
 
     const int left = x1, middle = x1 + COLUMN_WIDTH;
-    Area_Add_Text(area, left + 8, y1 + 18, "Rippen", FONT_BOLD, BLACK_CI, 0);
+    // The heads stand high enough over the alike boxes for the focus mark
+    // between them.
+    Area_Add_Text(area, left + 8, y1 + 16, "Rippen", FONT_BOLD, BLACK_CI, 0);
     // The alike boxes break their labels onto two lines, as the options
     // band does: on one line they ran into the next column.
     Area_Add_Check_Box(area, left + 28, y1 + 32, "innen/außen"_cp, FONT_STANDARD, BLACK_CI,
                        &h.inner_ribs_like_outer, &Flags.on);
     Area_Add_Text(area, left + 28, y1 + 45, "gleich", FONT_STANDARD, BLACK_CI, 0);
-    Area_Add_Text(area, middle + 8, y1 + 18, "Gurte", FONT_BOLD, BLACK_CI, 0);
+    Area_Add_Text(area, middle + 8, y1 + 16, "Gurte", FONT_BOLD, BLACK_CI, 0);
     Area_Add_Check_Box(area, middle + 28, y1 + 32, "oben/unten", FONT_STANDARD, BLACK_CI, &h.chords_alike,
                        &Flags.on);
     Area_Add_Text(area, middle + 28, y1 + 45, "gleich", FONT_STANDARD, BLACK_CI, 0);

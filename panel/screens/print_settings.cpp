@@ -134,11 +134,12 @@ void Draw_Print_Settings_Page(int area) {
     Band(area, 0, "Systemdaten", band);
 
     // The line count stands behind the remarks line, however wide the font
-    // draws it; the click area takes the whole line.
+    // draws it; the click area takes the whole line, the ascenders of its
+    // text too (the focus mark goes round it).
     const int remarks_end = 45 + Area_Text_Width_In_Font("Vorbemerkungen", FONT_STANDARD);
     Area_Add_Text(area, 45, 45, "Vorbemerkungen", FONT_STANDARD, BLACK_CI, 0);
     Area_Add_Bitmap(area, "act_but.bmp", 25, 36, 38, 49, WHITE_CI);
-    Area_Add_Click_Area(area, 25, 36, std::max(122, remarks_end), 49, 1, &State.edit_request);
+    Area_Add_Click_Area(area, 25, 34, std::max(122, remarks_end), 49, 1, &State.edit_request);
     Area_Set_Click_Cursor(area, 18);
     Area_Set_Click_Hint(area, "Vorbemerkungen", FONT_STANDARD, BLACK_CI, 0);
     // The keyboard reaches the remarks too: Tab to the line, Space or Enter.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -121,4 +122,54 @@ std::vector<std::uint32_t> Kit_Read_Png(const std::string& path, int* w, int* h)
         out[i] = (static_cast<std::uint32_t>(buf[3 * i]) << 16) | (static_cast<std::uint32_t>(buf[3 * i + 1]) << 8) |
                  buf[3 * i + 2];
     return out;
+}
+
+bool Kit_Focus_Mark(int* x1, int* y1, int* x2, int* y2, std::string* why) {
+    int bx1 = NPIXEL_X, by1 = NPIXEL_Y, bx2 = -1, by2 = -1, count = 0;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x)
+            if (Wt_Pixel(x, y) == FOCUS_CI) {
+                bx1 = std::min(bx1, x);
+                by1 = std::min(by1, y);
+                bx2 = std::max(bx2, x);
+                by2 = std::max(by2, y);
+                ++count;
+            }
+    if (count == 0) {
+        *why = "no pixel of the focus colour on the screen";
+        return false;
+    }
+    // The frame two pixels wide along the bounding box of those pixels.
+    const int ix1 = bx1 + 2, iy1 = by1 + 2, ix2 = bx2 - 2, iy2 = by2 - 2;
+    if (ix2 < ix1 || iy2 < iy1) {
+        *why = "the focus colour covers a box too small for a frame";
+        return false;
+    }
+    int missing = 0, inside = 0;
+    for (int y = by1; y <= by2; ++y)
+        for (int x = bx1; x <= bx2; ++x) {
+            const bool frame = x < ix1 || x > ix2 || y < iy1 || y > iy2;
+            const bool mark = Wt_Pixel(x, y) == FOCUS_CI;
+            if (frame && !mark) ++missing;
+            if (!frame && mark) ++inside;
+        }
+    if (missing || inside) {
+        *why = "focus colour round " + std::to_string(bx1) + "," + std::to_string(by1) + " .. " + std::to_string(bx2) +
+               "," + std::to_string(by2) + ": " + std::to_string(missing) + " pixels of the frame missing, " +
+               std::to_string(inside) + " inside it";
+        return false;
+    }
+    *x1 = ix1;
+    *y1 = iy1;
+    *x2 = ix2;
+    *y2 = iy2;
+    return true;
+}
+
+std::vector<int> Kit_Screen_Pixels() {
+    std::vector<int> pixels;
+    pixels.reserve(static_cast<std::size_t>(NPIXEL_X) * NPIXEL_Y);
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x) pixels.push_back(Wt_Pixel(x, y));
+    return pixels;
 }

@@ -41,3 +41,10 @@ std::string Kit_Bmp(int w, int h, int bpp, const std::vector<std::uint32_t>& pix
 // Pixels of a PNG file (RGB, grey or palette) as 0xRRGGBB row after row;
 // empty when unreadable.
 std::vector<std::uint32_t> Kit_Read_Png(const std::string& path, int* w, int* h);
+// The focus mark as the back buffer shows it: true, with the box its pixels
+// surround, when the pixels of FOCUS_CI on the whole screen are exactly one
+// solid frame two pixels wide (its every pixel there, none elsewhere); else
+// false with the reason for the test's message.
+bool Kit_Focus_Mark(int* x1, int* y1, int* x2, int* y2, std::string* why);
+// The back buffer's colour indices, row after row.
+std::vector<int> Kit_Screen_Pixels();

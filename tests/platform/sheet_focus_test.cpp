@@ -1,7 +1,10 @@
 // The keyboard focus of a property sheet: Tab and Shift+Tab reach every
 // control of the sheet in the order added and round, the keys act on the
-// focused control, the focus is drawn, and the program never moves the
+// focused control, the focus mark surrounds the focused control alone and
+// leaves no trace when the focus moves on, and the program never moves the
 // pointer to give a control the focus.
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -9,6 +12,7 @@
 #include "platform/propsheet.h"
 #include "platform/sheetcore.h"
 #include "platform/sheetextra.h"
+#include "platform/sheetitems.h"
 #include "screen_fixture.h"
 
 namespace {
@@ -82,14 +86,20 @@ protected:
         }
         return seen;
     }
-    // Black dots on the top edge of the focus frame round a button.
-    static int Black_Above(int handle) {
+    // Pixels of the focus mark's colour on the row two above a button, as
+    // far as the mark round it reaches (two pixels on either side).
+    static int Mark_Above(int handle) {
         Sheet_Item* it = Find_Item(handle);
         int x1, y1, x2, y2;
         Item_Rect(*it, &x1, &y1, &x2, &y2);
-        int black = 0;
-        for (int x = x1 - 2; x <= x2 + 2; ++x) black += Wt_Pixel(x, y1 - 2) == BLACK_CI;
-        return black;
+        int mark = 0;
+        for (int x = x1 - 2; x <= x2 + 2; ++x) mark += Wt_Pixel(x, y1 - 2) == FOCUS_CI;
+        return mark;
+    }
+    static int Width(int handle) {
+        int x1, y1, x2, y2;
+        Item_Rect(*Find_Item(handle), &x1, &y1, &x2, &y2);
+        return x2 - x1 + 1;
     }
 };
 
@@ -169,32 +179,103 @@ TEST_F(Sheet_Focus, TheFocusIsDrawnAndTakenAwayAndThePointerNeverMoves) {
     EXPECT_EQ(Inquire_Focus_of_PS(), ok);
     EXPECT_EQ(M_XPOS, 40);
     EXPECT_EQ(M_YPOS, 40);
-    // A dotted frame: every other pixel of the 36 + 4 pixels above OK.
-    EXPECT_GE(Black_Above(ok), 19);
-    const int before = Black_Above(cancel);
+    // A solid mark: every pixel of the row above OK, its width and two on
+    // either side.
+    EXPECT_EQ(Mark_Above(ok), Width(ok) + 4);
+    EXPECT_EQ(Mark_Above(cancel), 0);
     // Nothing of the sheet moved the pointer meanwhile.
     EXPECT_EQ(M_XPOS, 40);
     EXPECT_EQ(M_YPOS, 40);
     Key("tab");  // on to the check box
-    EXPECT_EQ(Black_Above(ok), 0);
-    EXPECT_EQ(Black_Above(cancel), before);
-    // Round the check box and its label, not the radio button below it.
+    EXPECT_EQ(Mark_Above(ok), 0);
+    EXPECT_EQ(Mark_Above(cancel), 0);
+    // Round the check box and its label ("Kontrolle", wider than the 60
+    // pixels counted), not the radio button below it: the label's line
+    // reaches above the box, the mark lies above that.
     Sheet_Item* it = Find_Item(box);
     int x1, y1, x2, y2;
     Item_Rect(*it, &x1, &y1, &x2, &y2);
-    int dots = 0;
-    for (int x = x1 - 3; x <= x1 + 60; ++x) dots += Wt_Pixel(x, y1 - 3) == BLACK_CI;
-    EXPECT_GE(dots, 25);
-    // The frame stays whole when its control is drawn anew, and goes with
+    auto row_above = [&] {
+        int row = -1;
+        for (int y = y1 - 1; y >= y1 - 8 && row < 0; --y)
+            if (Wt_Pixel(x1, y) == FOCUS_CI) row = y;
+        return row;
+    };
+    const int y = row_above();
+    ASSERT_GE(y, y1 - 8);
+    auto marked = [&] {
+        int n = 0;
+        for (int x = x1 - 2; x <= x1 + 60; ++x) n += Wt_Pixel(x, y) == FOCUS_CI;
+        return n;
+    };
+    EXPECT_EQ(marked(), 63);
+    // The radio button below is left clear.
+    int below = 0;
+    for (int x = x1 - 2; x <= x1 + 60; ++x) below += Wt_Pixel(x, y1 + 20) == FOCUS_CI;
+    EXPECT_EQ(below, 0);
+    // The mark stays whole when its control is drawn anew, and goes with
     // it when the control is greyed.
     Change_Activity_PS(box, 1);
-    int again = 0;
-    for (int x = x1 - 3; x <= x1 + 60; ++x) again += Wt_Pixel(x, y1 - 3) == BLACK_CI;
-    EXPECT_EQ(again, dots);
+    EXPECT_EQ(marked(), 63);
     Change_Activity_PS(box, -1);
-    int greyed = 0;
-    for (int x = x1 - 3; x <= x1 + 60; ++x) greyed += Wt_Pixel(x, y1 - 3) == BLACK_CI;
-    EXPECT_EQ(greyed, 0);
+    EXPECT_EQ(marked(), 0);
+}
+
+TEST_F(Sheet_Focus, TheMarkSurroundsTheFocusedControlAloneAndTabLeavesNoTrace) {
+    // The screen without a mark: the focus on the escape area, whose own
+    // controls would show it.
+    Set_Focus_to_Item_of_PS(escape);
+    const std::vector<int> plain = Kit_Screen_Pixels();
+    ASSERT_EQ(std::count(plain.begin(), plain.end(), FOCUS_CI), 0);
+    struct Case {
+        const char* name;
+        int* control;
+    } cases[] = {
+        {"Schaltfläche", &ok},   {"Hilfe", &help},   {"Kontrollkästchen", &box}, {"Optionsgruppe", &radio_a},
+        {"Registerreiter", &tab_1}, {"Liste", &list}, {"Zahlenfeld", &field},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Set_Focus_to_Item_of_PS(*c.control);
+        ASSERT_EQ(Inquire_Focus_of_PS(), *c.control);
+        int x1, y1, x2, y2;
+        std::string why;
+        ASSERT_TRUE(Kit_Focus_Mark(&x1, &y1, &x2, &y2, &why)) << why;
+        // Round the control as drawn, close to it (at most two pixels of
+        // ground between), except a tab, which holds the mark inside.
+        const Sheet_Item* it = Find_Item(*c.control);
+        int cx1, cy1, cx2, cy2;
+        ASSERT_TRUE(Item_Extent(*it, &cx1, &cy1, &cx2, &cy2));
+        if (it->kind == SI_MEMBER) {
+            EXPECT_TRUE(x1 > cx1 + 1 && y1 > cy1 + 1 && x2 < cx2 - 1 && y2 < cy2 - 1)
+                << x1 << "," << y1 << " .. " << x2 << "," << y2 << " in " << cx1 << "," << cy1 << " .. " << cx2 << ","
+                << cy2;
+        } else {
+            EXPECT_TRUE(x1 <= cx1 && y1 <= cy1 && x2 >= cx2 && y2 >= cy2 && x1 >= cx1 - 2 && y1 >= cy1 - 4 &&
+                        x2 <= cx2 + 2 && y2 <= cy2 + 4)
+                << x1 << "," << y1 << " .. " << x2 << "," << y2 << " round " << cx1 << "," << cy1 << " .. " << cx2
+                << "," << cy2;
+        }
+        // It covers no other control: the pixels it lies on were the
+        // sheet's ground in the screen without it.
+        std::set<int> under;
+        for (int y = y1 - 2; y <= y2 + 2; ++y)
+            for (int x = x1 - 2; x <= x2 + 2; ++x)
+                if (x < x1 || x > x2 || y < y1 || y > y2) under.insert(plain[static_cast<std::size_t>(y * NPIXEL_X + x)]);
+        const std::set<int> ground = it->kind == SI_MEMBER ? std::set<int>{GetRWBColor(-1), BUTTON_CI}
+                                                           : std::set<int>{GetRWBColor(-1)};
+        for (int colour : under) EXPECT_TRUE(ground.count(colour)) << "the mark lies on colour " << colour;
+        // Tab moves the focus on: the mark goes with it, and once the focus
+        // is off every control again the screen is the one without a mark,
+        // pixel for pixel.
+        Key("tab");
+        EXPECT_NE(Inquire_Focus_of_PS(), *c.control);
+        Set_Focus_to_Item_of_PS(escape);
+        const std::vector<int> after = Kit_Screen_Pixels();
+        int differ = 0;
+        for (std::size_t k = 0; k < after.size(); ++k) differ += after[k] != plain[k];
+        EXPECT_EQ(differ, 0);
+    }
 }
 
 }  // namespace

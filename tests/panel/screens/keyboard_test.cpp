@@ -148,15 +148,18 @@ TEST_F(Keyboard, SpaceAndArrowsActOnTheFocusedControlAndTheFocusIsDrawn) {
     ASSERT_EQ(Wt_Load_Event_Script_Text("key space\n", "keys"), 0);
     EXPECT_EQ(Area_Handle_Key(area), 1);
     EXPECT_NE(*box->state, before);
-    // The focus frame: dotted black pixels on the frame's top edge.
+    // The focus mark: the two rows above the box the check box and its
+    // label cover, solid in the mark's colour, two pixels on either side.
     int sx = 0, sy = 0, ox = 0, oy = 0;
     Area_Get_Screen_Origin(area, &sx, &sy);
     Area_Inquire_Scroll(area, &ox, &oy);
     int x1, y1, x2, y2;
     Area_Focus_Box(box, sx + box->x - ox, sy + box->y - oy, &x1, &y1, &x2, &y2);
-    int black = 0;
-    for (int x = x1; x <= x2; ++x) black += Wt_Pixel(x, y1) == BLACK_CI;
-    EXPECT_GE(black, (x2 - x1) / 3);
+    for (int y : {y1 - 1, y1 - 2}) {
+        int mark = 0;
+        for (int x = x1 - 2; x <= x2 + 2; ++x) mark += Wt_Pixel(x, y) == FOCUS_CI;
+        EXPECT_EQ(mark, x2 - x1 + 5) << y;
+    }
     // Tab on to a radio button; the down arrow chooses its neighbour.
     const Area_Item* radio = nullptr;
     for (int i = 0; i < Area_Focusable_Count(area) && !radio; ++i) {
@@ -487,7 +490,8 @@ TEST_F(Sheet_Walk, TheLoadInputRadioPairIsOneTabStopAndTheArrowsChooseInIt) {
 }
 
 // After each event with an icon focused: whether the name's box stands just
-// below that icon (a black top line over a white inside), and the icon.
+// below that icon's focus mark (a black top line over a white inside, the
+// mark's two rows between), and the icon.
 std::vector<std::pair<int, bool>> Hint_Seen;
 void Record_Hint() {
     const int id = Iconbar_Focused_Icon(&Main_Iconbar);
@@ -495,7 +499,7 @@ void Record_Hint() {
     for (int i = 0; i < Main_Iconbar.count; ++i) {
         const Iconbar_Item& icon = Main_Iconbar.icons[i];
         if (icon.id != id) continue;
-        const int x = Main_Iconbar.x1 + icon.x_offset, y = Main_Iconbar.y1 + icon.y_offset + icon.height + 1;
+        const int x = Main_Iconbar.x1 + icon.x_offset, y = Main_Iconbar.y1 + icon.y_offset + icon.height + 2;
         int black = 0;
         for (int k = 0; k < 20; ++k) black += Wt_Pixel(std::min(x + k, NPIXEL_X - 6), y) == BLACK_CI;
         const bool white_inside = Wt_Pixel(std::min(x + 2, NPIXEL_X - 8), y + 2) == Nearest_RGB_Color(255, 255, 255);

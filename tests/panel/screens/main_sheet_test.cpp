@@ -729,7 +729,8 @@ namespace {
 
 // The help says where the status line stands by the sheet's own rule: on
 // top from the smallest width at which Main_Status_Rect puts it there,
-// below the page on narrower screens; and it names the keys of the sheet.
+// below the page on narrower screens; and it names the keys of the sheet
+// and the mark of the keyboard's control.
 TEST(MainHelp, SaysWhereTheStatusLineIsAndDescribesTheKeyboard) {
     int x1, y1, x2, y2;
     int top_from = 0;
@@ -745,6 +746,8 @@ TEST(MainHelp, SaysWhereTheStatusLineIsAndDescribesTheKeyboard) {
     for (const char* key : {"Tab, Umschalt+Tab", "Pfeiltasten", "Leertaste", "Eingabetaste", "Escape", "Strg+S",
                             "Strg+Bild ab", "Strg+Bild auf", "F1"})
         EXPECT_NE(topic.find(key), std::string::npos) << key;
+    // And how the control the keys reach is shown.
+    EXPECT_NE(topic.find("blauen Rahmen"), std::string::npos) << topic;
 }
 
 }  // namespace
