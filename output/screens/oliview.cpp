@@ -38,6 +38,7 @@ namespace {
 OLI_Table_Colours viewer_colours = {{0, 0, 0}, {255, 255, 255}, {0, 0, 0}, {220, 220, 220}};
 int Last_Viewer_Page = 0;
 double Last_First_Frame = 0.0;  // monotonic seconds of the last viewer's first frame
+Oli_Viewer_Timing Last_Timing;
 
 std::string Component_Text(const Proj_Base_Name* base) {
     if (!base) return std::string();
@@ -462,8 +463,11 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout,
     Change_Activity_PS(v.slider, 1);
     pxFlsh();
     Last_First_Frame = Wt_Monotonic_Seconds();
+    Last_Timing = Oli_Viewer_Timing();
+    Last_Timing.first_frame = Last_First_Frame;
     pxBuff(keep_buffer);
     const std::string pdf = make_pdf();
+    Last_Timing.finished = Wt_Monotonic_Seconds();
     // The whole printout is laid out now: every page, and the page count in
     // the footers and the counter.
     if (!v.complete) {
@@ -473,6 +477,7 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout,
         pxFlsh();
     }
     for (;;) {
+        Last_Timing.looks.push_back(Wt_Monotonic_Seconds());
         int code = Edit_Prop_Sheet();
         if (code == CODE_CLOSE || Wt_Frame_Closed()) break;
         int page = Current_Page(v);
@@ -612,6 +617,7 @@ int Oli_View_Preview(const char* component, const Oli_Preview& preview, int prin
 }
 int Oli_Viewer_Last_Page() { return Last_Viewer_Page; }
 double Oli_Viewer_First_Frame_Time() { return Last_First_Frame; }
+const Oli_Viewer_Timing& Oli_Viewer_Last_Timing() { return Last_Timing; }
 
 std::vector<std::string> Oli_Files_Written_Since(const std::vector<std::string>& paths, std::time_t since) {
     std::vector<std::string> out;

@@ -49,6 +49,17 @@ int Oli_View_Preview(const char* component, const Oli_Preview& preview, int prin
 // Monotonic seconds (Wt_Monotonic_Seconds) at which the last viewer showed
 // its first frame.
 double Oli_Viewer_First_Frame_Time();
+// When the last viewer was ready for input while the rest of its list was
+// laid out and its PDF written (monotonic seconds): its first frame, each
+// time it looked for a key or a wheel step, how long each one it answered
+// took until its frame showed, and when that work was done (0 while not).
+struct Oli_Viewer_Timing {
+    double first_frame = 0.0;
+    std::vector<double> looks;
+    std::vector<double> answers;  // seconds
+    double finished = 0.0;
+};
+const Oli_Viewer_Timing& Oli_Viewer_Last_Timing();
 // The files among the paths written at or after the time (a plot file left
 // from an earlier run is not one of them).
 std::vector<std::string> Oli_Files_Written_Since(const std::vector<std::string>& paths, std::time_t since);
