@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,12 +90,32 @@ protected:
         std::remove(list_.c_str());
         std::remove(Oli_Pdf_Path(list_.c_str()).c_str());
     }
-    // Opens the viewer on the list with the script; what it said.
+    // Opens the viewer on the list with the script; what it said. A script
+    // that closes the viewer may do so before its PDF is written: then the
+    // result says so and no PDF is there, else the PDF is there; never a
+    // temporary file of it.
     std::string View(const std::string& script) {
+        const std::string pdf = Oli_Pdf_Path(list_.c_str());
+        std::remove(pdf.c_str());
         Kit_Script_As_Started("wait 20\n" + script + "wait 20\n");
         std::string said = Kit_Stderr_Of([this] { result_ = Quick_OLI_View("W1", list_.c_str()); });
-        EXPECT_EQ(result_, 0);
+        EXPECT_EQ(result_ == 0, Kit_Exists(pdf)) << result_;
+        EXPECT_EQ(Temporaries_Beside(pdf), 0) << script;
         return said;
+    }
+    // Files in the folder of the path whose names begin with its name and
+    // go on (its temporary files).
+    static int Temporaries_Beside(const std::string& path) {
+        const std::size_t slash = path.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        int found = 0;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+            const std::string n = e.path().filename().string();
+            if (n.size() > name.size() && n.compare(0, name.size(), name) == 0) ++found;
+        }
+        return found;
     }
     std::string list_;
     int result_ = -1;
@@ -408,7 +429,9 @@ TEST_F(Viewer, ALongListShowsItsPageCountAtTheEndAndADamagedOneSaysWhereItIsDama
         const int pages = Oli_Printout_Pages(whole);
         Oli_Printout_Free(whole);
         ASSERT_GE(pages, 50);
-        const std::string said = View("key End\nwait 20\nkey Esc\n");
+        // The script ends without a close: the viewer finishes its work,
+        // then the end of the script closes it.
+        const std::string said = View("key End\nwait 20\n");
         EXPECT_EQ(Oli_Viewer_Last_Page(), pages);
         const std::size_t fault = said.find("Die Ausgabeliste ist fehlerhaft"_cp);
         if (damaged) {
