@@ -468,17 +468,19 @@ struct Finishing {
     int busy_x = 0, busy_y = 0, busy_x2 = 0;  // where the busy mark stands
 };
 
-// The busy mark beside the tools: what runs, or nothing once all is done.
+// The busy mark beside the tools: what runs, or nothing once all is done;
+// cut at the sheet's edge where the screen is narrow.
 void Draw_Busy_Mark(const Finishing& f) {
+    setMouseCursor(f.stage == STAGE_DONE ? CURSOR_ARROW : CURSOR_BUSY);
     if (f.busy_x2 <= f.busy_x) return;
     int vx1, vy1, vx2, vy2;
     pxQVwp(&vx1, &vy1, &vx2, &vy2);
-    pxView(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    pxView(f.busy_x, f.busy_y - 16, f.busy_x2, f.busy_y + 5);
     int keep = pxQFgc();
     pxFgc(-1);
     pxRect(f.busy_x, f.busy_y - 16, f.busy_x2, f.busy_y + 5);
-    const char* text = f.stage == STAGE_LAYOUT ? "Seiten werden umbrochen ..."
-                       : f.stage == STAGE_PDF  ? "PDF wird geschrieben ..."
+    const char* text = f.stage == STAGE_LAYOUT ? "Umbruch läuft ..."_cp
+                       : f.stage == STAGE_PDF  ? "PDF entsteht ..."
                                                : "";
     if (*text) {
         Pop_RFont(FONT_STANDARD);
@@ -488,7 +490,6 @@ void Draw_Busy_Mark(const Finishing& f) {
     }
     pxFgc(keep);
     pxView(vx1, vy1, vx2, vy2);
-    setMouseCursor(f.stage == STAGE_DONE ? CURSOR_ARROW : CURSOR_BUSY);
 }
 
 // The pages laid out so far become the viewer's (the scroll bar grows).
