@@ -505,11 +505,13 @@ void Start_Pdf(Finishing& f);
 void End_Pdf(Finishing& f);
 
 // The layout is complete: every page and the page count in the footers and
-// the counter; the faults of the list are said; the PDF is started.
+// the counter (drawn anew unless they were drawn complete); the faults of
+// the list are said; the PDF is started.
 void Layout_Done(Viewer& v, Finishing& f) {
+    const bool drawn_complete = v.complete;
     v.pages = std::max(1, Oli_Printout_Pages(v.printout));
     v.complete = true;
-    Set_Zoom(v, v.zoom);
+    if (!drawn_complete) Set_Zoom(v, v.zoom);
     Oli_Render_Report faults;
     Oli_Printout_Faults(v.printout, &faults);
     Report_Fault(f.title, OLI_RENDER_OK, faults);
@@ -683,12 +685,14 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout, c
     Activate_Prop_Sheet();
     Change_Activity_PS(v.area, 1);
     Change_Activity_PS(v.slider, 1);
-    if (v.complete) Layout_Done(v, f);  // only the PDF is left
-    else Draw_Busy_Mark(f);
+    if (v.complete) f.stage = STAGE_PDF;  // what the mark says; started below
+    Draw_Busy_Mark(f);
     pxFlsh();
     Last_First_Frame = Wt_Monotonic_Seconds();
     Last_Timing = Oli_Viewer_Timing();
     Last_Timing.first_frame = Last_First_Frame;
+    // A list laid out whole for page 1: only the PDF is left.
+    if (v.complete) Layout_Done(v, f);
     pxBuff(keep_buffer);
     Set_Idle_Code_to_PS(CODE_IDLE);
     bool work_done = false;

@@ -542,8 +542,8 @@ TEST_F(Viewer, AKeyIsAnsweredBeforeTheRestIsLaidOutAndTheCountShowsOnceKnown) {
 }
 
 // Closed before its work is done, at once after page 1: while the layout
-// runs (a long list) or while the PDF is drawn (a short one, laid out
-// before page 1 shows). The former PDF stays byte for byte, no temporary
+// runs (a long list) or while the PDF is drawn (a list of one page, laid
+// out whole before it shows). The former PDF stays byte for byte, no temporary
 // file of the new one is left, the preview is abandoned, never finished,
 // and the result says that no PDF was made.
 TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheViewerLeavesTheFormerPdf) {
@@ -558,7 +558,7 @@ TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheViewerLeavesTheFormerPdf) {
         {"lange Liste, Ansicht", true, false},
         {"kurze Liste, Ansicht", false, false},
     };
-    const std::string short_list = Kit_Read_File(list_);
+    const std::string short_list = "#SHOWTEXT\n Ergebnis auf einer Seite\n#END_OF_TEXT\n";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Kit_Write_File(list_, c.long_list ? Long_List() : short_list);
