@@ -2595,6 +2595,11 @@ struct Oli_Printout {
     mutable cairo_surface_t* surface = nullptr;
     // The facts of its tables, found by the first layout that needs them.
     mutable Table_Facts_Memo facts;
+    // The context the layout passes measure with, kept from pass to pass
+    // with the advances it measured (a pass of a few pages would measure
+    // every word anew).
+    mutable cairo_surface_t* layout_surface = nullptr;
+    mutable cairo_t* layout_cr = nullptr;
     ~Oli_Printout();
 };
 
@@ -2604,9 +2609,10 @@ namespace {
 // heading kept with what it heads or with its drawing).
 constexpr std::size_t LOOK_AHEAD_BLOCKS = 12;
 // Blocks of the first step of reading; each further step reads twice as
-// many, up to the last.
+// many, up to the last (a step is read between two looks of the viewer
+// for the user's keys: some milliseconds at most).
 constexpr std::size_t FIRST_READ_BLOCKS = 64;
-constexpr std::size_t LAST_READ_BLOCKS = 4096;
+constexpr std::size_t LAST_READ_BLOCKS = 256;
 
 const Oli_Document* Printout_Document(const Oli_Printout* p) { return p->have_list ? &p->document : nullptr; }
 
@@ -2715,17 +2721,22 @@ void Lay_Out_Pass(const Oli_Printout* p, int page) {
         r.from = &from;
     }
     r.starts = &p->starts;
-    r.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-    r.cr = cairo_create(r.surface);
-    // Measured as the pictures and the PDF measure (see Render_Image).
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(r.cr, options);
-    cairo_font_options_destroy(options);
+    if (!p->layout_cr) {
+        p->layout_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        p->layout_cr = cairo_create(p->layout_surface);
+        // Measured as the pictures and the PDF measure (see Render_Image).
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_set_font_options(p->layout_cr, options);
+        cairo_font_options_destroy(options);
+    }
+    r.surface = p->layout_surface;
+    r.cr = p->layout_cr;
+    // Each pass begins with the context as made (clip, font, matrix).
+    cairo_save(r.cr);
     Render_All(r, Printout_Document(p), p->plots);
-    cairo_destroy(r.cr);
-    cairo_surface_destroy(r.surface);
+    cairo_restore(r.cr);
     if (page > 0 && r.page > page) {
         p->laid_out = page;  // the start of the next page is kept
     } else if (r.starved) {
@@ -2910,6 +2921,8 @@ int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, doub
 Oli_Printout::~Oli_Printout() {
     Oli_Reader_Free(reader);
     if (file) std::fclose(file);
+    if (layout_cr) cairo_destroy(layout_cr);
+    if (layout_surface) cairo_surface_destroy(layout_surface);
     if (!surface) return;
     // Kept for the next printout; the one kept before goes.
     if (Spare_Surface) cairo_surface_destroy(Spare_Surface);

@@ -444,9 +444,9 @@ std::string Make_Pdf(const std::string& title, const Oli_Printout* printout, con
 // temporary file is removed, and the preview's staged files with it.
 
 constexpr int CODE_IDLE = 11;
-constexpr double SLICE_SECONDS = 0.008;  // layout between two looks for input
+constexpr double SLICE_SECONDS = 0.006;  // layout between two looks for input
 constexpr int PDF_POLL_MS = 5;           // looks for input while the worker draws
-constexpr int MOST_PAGES_PER_STEP = 64;
+constexpr int MOST_PAGES_PER_STEP = 16;
 constexpr int CURSOR_ARROW = 0, CURSOR_BUSY = 6;
 
 enum Finishing_Stage { STAGE_LAYOUT, STAGE_PDF, STAGE_DONE };
