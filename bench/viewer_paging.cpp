@@ -5,16 +5,22 @@
 // (under 20 ms, the same for every page) and beside the former way (laid out
 // from page 1); the time to read and lay out such a list whole; the time
 // the user waits from opening the viewer on it to page 1 on the screen
-// (goal under 200 ms); and the time from the preview's click on the shipped
-// sample (output set written, read and laid out once) to page 1 on the
-// screen, beside the goal (under 150 ms), and to the set in place. Each
-// figure: minimum and median of five first runs, each on a list read anew.
+// (goal under 200 ms); the largest time a key or a wheel step waits for its
+// answer while the rest of such a list is laid out and its PDF written
+// (goal under 50 ms); the first click of a fresh process (the sample's
+// preview and the long list opened) to page 1 on the screen (goal under
+// 50 ms); and the time from the preview's click on the shipped sample to
+// the set in place. Each figure: minimum and median of five first runs,
+// each on a list read anew (the first click: five fresh processes).
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <ctime>
 #include <functional>
@@ -45,6 +51,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int RUNS = 5;
+// The click a user makes comes this long after the first screen of the
+// program at the earliest (the fresh process's click waits as long).
+constexpr int CLICK_AFTER_START_MS = 300;
+constexpr double PAGE_ONE_GOAL_MS = 50.0;
+constexpr double KEY_GOAL_MS = 50.0;
+// The variable that makes the bench a fresh process of one first click:
+// "sample" (the preview's click) or the path of a list to open.
+constexpr const char* FIRST_CLICK_VARIABLE = "WT_BENCH_FIRST_CLICK";
+constexpr const char* FIRST_CLICK_TAG = "@first-click";
 constexpr double VIEWER_DPI = 145.0;  // page width in the viewer on a 1280 x 1024 screen
 
 double Cpu_Ms() {
@@ -60,6 +75,20 @@ double Wall_Ms() {
 struct Figure {
     double min = 0.0, median = 0.0;
 };
+
+// The bench closes the viewer by ending its script; the frame's close then
+// ends the viewer only, not the process.
+int Close_Viewer_Only() { return RWB_CLOSE_ACCEPT; }
+
+// A script for the next viewer, the frame open again: the viewer ends when
+// the script is used up and its work is done.
+void Next_Script(const std::string& script) {
+    Wt_Set_Close_Ends_Process(0);
+    RWBSetCloseFct(Close_Viewer_Only);
+    Wt_Events_Reset();
+    Set_MouseWheel_Activity(1);
+    Wt_Load_Event_Script_Text(script, "bench");
+}
 
 // Five runs of the step (after its preparation, which is not timed).
 Figure Five_Runs(const std::function<void()>& prepare, const std::function<void()>& step, bool cpu) {
@@ -138,6 +167,52 @@ bool Write_Long_List(const std::string& path, int sections, int remarks_lines, i
     return std::fclose(file) == 0;
 }
 
+// The largest wait of a key: a key pressed just after the viewer looked
+// for input waits until it looks again, and then for its answer. So the
+// figure of a run is the longest stretch without a look between the first
+// frame and the end of the work, plus the longest answer of a key or wheel
+// step taken meanwhile.
+double Largest_Key_Wait_Ms(const Oli_Viewer_Timing& t) {
+    if (t.finished <= 0.0) return -1.0;
+    double last = t.first_frame, gap = 0.0, answer = 0.0;
+    for (double look : t.looks) {
+        if (look >= t.finished) break;
+        gap = std::max(gap, look - last);
+        last = std::max(last, look);
+    }
+    // The first look after the work was done answers a key pressed in it.
+    double after = t.finished;
+    for (double look : t.looks)
+        if (look >= t.finished) {
+            after = look;
+            break;
+        }
+    gap = std::max(gap, after - last);
+    for (double a : t.answers) answer = std::max(answer, a);
+    return (gap + answer) * 1e3;
+}
+
+// Five runs of the viewer on the list while the user pages on: Bild ab
+// and a wheel step in turn every 20 ms (key repeat), over the page area.
+void Key_Answers(const std::string& list) {
+    std::string script = "move 400 400\n";
+    for (int i = 0; i < 150; ++i) script += i % 2 ? "wait 20\nwheel -1\n" : "wait 20\nkey PgDn\n";
+    std::vector<double> waits;
+    for (int run = 0; run < RUNS; ++run) {
+        Next_Script(script);
+        Quick_OLI_View("Bench", list.c_str());
+        const double wait = Largest_Key_Wait_Ms(Oli_Viewer_Last_Timing());
+        if (wait >= 0.0) waits.push_back(wait);
+    }
+    if (waits.empty()) {
+        std::printf("  Tastenantwort: keine Messung (Viewer ohne Abschluss)\n");
+        return;
+    }
+    std::sort(waits.begin(), waits.end());
+    Print("  Tastenantwort während Umbruch und PDF (größte)", {waits.front(), waits[waits.size() / 2]}, KEY_GOAL_MS,
+          nullptr);
+}
+
 // Paging figures of the list at pages 1, 100 and 1000 (the last page when
 // it has fewer).
 void Paging(const char* name, const std::string& list) {
@@ -173,8 +248,10 @@ void Paging(const char* name, const std::string& list) {
     // What the user waits for: from the call of the viewer to its first
     // frame on the screen (page 1 laid out and shown first; the rest of the
     // layout and the PDF follow it and are not part of the figure).
+    // Nobody closes it: the viewer ends once its work is done and the
+    // script is used up.
     std::vector<double> frame_ms;
-    Figure whole = Five_Runs([] { Wt_Load_Event_Script_Text("key Esc\n", "bench"); }, [&] {
+    Figure whole = Five_Runs([] { Next_Script(""); }, [&] {
         const double t0 = Wt_Monotonic_Seconds();
         Quick_OLI_View("Bench", list.c_str());
         frame_ms.push_back((Oli_Viewer_First_Frame_Time() - t0) * 1e3);
@@ -183,6 +260,7 @@ void Paging(const char* name, const std::string& list) {
     Print("  Öffnen bis Seite 1 am Schirm (Uhr)", {frame_ms.front(), frame_ms[frame_ms.size() / 2]}, 200.0, nullptr);
     std::printf("  danach Umbruch und PDF-Datei (Uhrzeit):  Median %8.2f ms\n",
                 whole.median - frame_ms[frame_ms.size() / 2]);
+    Key_Answers(list);
     std::remove(Oli_Pdf_Path(list.c_str()).c_str());
 }
 
@@ -205,23 +283,89 @@ void Sample_Page_One(const std::string& source) {
     // The preview's click as the main sheet makes it: the set written, read
     // and laid out once, page 1 on the screen, then the rest, the PDF and the
     // set put in place; the viewer closes at once (Esc).
-    std::vector<double> frame_ms;
-    Figure whole = Five_Runs([] { Wt_Load_Event_Script_Text("key Esc\n", "bench"); }, [&] {
-        const double t0 = Wt_Monotonic_Seconds();
-        Preview_Output_List(0);
-        frame_ms.push_back((Oli_Viewer_First_Frame_Time() - t0) * 1e3);
-    }, false);
-    std::sort(frame_ms.begin(), frame_ms.end());
+    Figure whole = Five_Runs([] { Next_Script(""); }, [&] { Preview_Output_List(0); }, false);
     std::printf("Beispiel W1_01 (Liste mit drei Zeichnungen)\n");
-    Print("  Klick bis Seite 1 am Schirm (Uhr)", {frame_ms.front(), frame_ms[frame_ms.size() / 2]}, 150.0, nullptr);
     std::printf("  Klick bis Satz an seinem Platz (Uhr)  min %8.2f ms  Median %8.2f ms\n", whole.min, whole.median);
     fs::current_path(source, ec);
     fs::remove_all(root, ec);
 }
 
+// A fresh process: the program's start-up with the sample, the user's
+// pause, then one click (the sample's preview, or the list opened) and the
+// time to page 1 on the screen. 0 when it was measured.
+int First_Click_Run(const std::string& source, const char* what) {
+    const std::string root = Bench_Install(source, "viewer_first_click");
+    if (root.empty()) return 1;
+    std::error_code ec;
+    for (const char* f : {"W1_01.inp", "W1_01.txt"})
+        fs::copy_file(source + "/data/sample/" + f, root + "/work/" + f, ec);
+    char a0[] = "wandtafel", a1[] = "W1", a2[] = "0", a3[] = "1", a4[] = "0";
+    char* args[] = {a0, a1, a2, a3, a4, nullptr};
+    int rc = 1;
+    if (Panel_Start_Up(5, args) == 1) {
+        ::usleep(CLICK_AFTER_START_MS * 1000);
+        // Closed at once: only page 1 is timed.
+        Wt_Load_Event_Script_Text("key Esc\n", "bench");
+        const double t0 = Wt_Monotonic_Seconds();
+        if (std::strcmp(what, "sample") == 0) Preview_Output_List(0);
+        else Quick_OLI_View("Bench", what);
+        std::printf("%s\t%.17g\n", FIRST_CLICK_TAG, (Oli_Viewer_First_Frame_Time() - t0) * 1e3);
+        rc = 0;
+    }
+    std::fflush(stdout);
+    fs::current_path(source, ec);
+    fs::remove_all(root, ec);
+    return rc;
+}
+
+// The first click of five fresh processes of this bench (what: see
+// FIRST_CLICK_VARIABLE).
+void First_Click(char** argv, const std::string& what, const char* name) {
+    std::vector<double> ms;
+    for (int run = 0; run < RUNS; ++run) {
+        int pipe_ends[2];
+        if (pipe(pipe_ends) != 0) break;
+        std::fflush(stdout);
+        const pid_t pid = fork();
+        if (pid < 0) break;
+        if (pid == 0) {
+            dup2(pipe_ends[1], STDOUT_FILENO);
+            close(pipe_ends[0]);
+            close(pipe_ends[1]);
+            setenv(FIRST_CLICK_VARIABLE, what.c_str(), 1);
+            execv("/proc/self/exe", argv);
+            _exit(127);
+        }
+        close(pipe_ends[1]);
+        std::string out;
+        char buffer[4096];
+        ssize_t n;
+        while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
+        close(pipe_ends[0]);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        const std::size_t at = out.find(FIRST_CLICK_TAG);
+        if (at != std::string::npos) ms.push_back(std::strtod(out.c_str() + at + std::strlen(FIRST_CLICK_TAG) + 1, nullptr));
+    }
+    if (ms.empty()) {
+        std::printf("%s: keine Messung (der neue Prozess lief nicht)\n", name);
+        return;
+    }
+    std::sort(ms.begin(), ms.end());
+    char what_line[128];
+    std::snprintf(what_line, sizeof what_line, "  Erster Klick bis Seite 1 (neuer Prozess)%s",
+                  ms.size() == static_cast<std::size_t>(RUNS) ? "" : " (nicht alle Läufe)");
+    std::printf("%s\n", name);
+    Print(what_line, {ms.front(), ms[ms.size() / 2]}, PAGE_ONE_GOAL_MS, nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const char* what = std::getenv(FIRST_CLICK_VARIABLE)) {
+        unsetenv(FIRST_CLICK_VARIABLE);
+        return First_Click_Run(Bench_Source(argc, argv, __FILE__), what);
+    }
     // Each figure: five runs, each on a state made anew (the list read
     // again), in one process.
     Bench_Say_Load();
@@ -231,6 +375,8 @@ int main(int argc, char** argv) {
     const std::string list = "/tmp/viewer_paging_bench_" + std::to_string(::getpid()) + ".oli";
     // A section fills about a page; the remarks some 100 pages more.
     if (!Write_Long_List(list, 1000, 0, 0)) return 1;
+    First_Click(argv, "sample", "Beispiel W1_01, Vorschau");
+    First_Click(argv, list, "Liste aus Abschnitten, geöffnet");
     Paging("Liste aus Abschnitten", list);
     if (!Write_Long_List(list, 1000, 6000, 0)) return 1;
     Paging("dieselbe mit langen Vorbemerkungen", list);

@@ -6,6 +6,7 @@
 #include <sys/mman.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -13,7 +14,9 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -226,6 +229,8 @@ struct Renderer : Flow_State {
     // ahead of a drawing or a table are measured from each block before
     // them): the width they were measured at and their height.
     std::map<const Oli_Block*, std::pair<double, double>> heading_heights;
+    // Set by another thread: the drawing stops where it stands.
+    const std::atomic<bool>* cancel = nullptr;
 };
 
 // Notes the place as the last one to start again from (only while the
@@ -343,7 +348,8 @@ void Footer(Renderer& r) {
 
 // Beyond the page wanted, a picture's rendering can stop.
 bool Past_Target(const Renderer& r) {
-    return (r.stop_after_target && r.page > r.target_page) || (r.layout_until > 0 && r.page > r.layout_until);
+    return (r.stop_after_target && r.page > r.target_page) || (r.layout_until > 0 && r.page > r.layout_until) ||
+           (r.cancel && r.cancel->load(std::memory_order_relaxed));
 }
 
 // Pictures: only the page wanted is drawn; the others are laid out under
@@ -2122,50 +2128,121 @@ void Pdf_Failed(Oli_Render_Report* report, const char* pdf_path, int error) {
 // rendering, whose layout pass it is).
 int Count_Pdf_Pages(const Oli_Document* document, const std::vector<Plot_Item>& plots);
 
-// total: the pages of the document as laid out already (0: counted here).
-int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots, const char* pdf_path,
-               const char* title, Oli_Render_Report* report, int total = 0) {
-    if (!pdf_path || !*pdf_path) return OLI_RENDER_NO_OUTPUT;
+}  // namespace
+
+// A PDF being written: its file under the temporary name, the document it
+// draws and what the drawing found. Opened and closed by the caller's
+// thread; drawn by any one thread, which then touches nothing but the job,
+// the document and plots it reads, and cairo.
+struct Oli_Pdf_Job {
+    std::string path;
+    std::string title;  // of the PDF's metadata
+    const Oli_Document* document = nullptr;
+    const std::vector<Plot_Item>* plots = nullptr;
+    int total = 0;
+    Pdf_Sink sink;
+    Oli_Render_Report report;  // the drawing's own faults
+    bool drawn = false;        // drawn to the end and finished
+    bool cancelled = false;
+    int pages = 0;
+};
+
+namespace {
+
+// Opens the PDF under its temporary name; NULL when it cannot be (the
+// report says why).
+Oli_Pdf_Job* Pdf_Begin(const Oli_Document* document, const std::vector<Plot_Item>& plots, const char* pdf_path,
+                       const char* title, Oli_Render_Report* report, int total) {
+    if (!pdf_path || !*pdf_path) return nullptr;
     if (total <= 0) total = Count_Pdf_Pages(document, plots);
     // Written beside the old file under its temporary name; it replaces the
     // old one only when complete and synced to disk.
-    Pdf_Sink sink;
-    sink.file = Atomic_Open(pdf_path, "wb");
-    if (!sink.file) {
+    Oli_Pdf_Job* job = new Oli_Pdf_Job;
+    job->sink.file = Atomic_Open(pdf_path, "wb");
+    if (!job->sink.file) {
         Pdf_Failed(report, pdf_path, Atomic_Last_Error());
-        return OLI_RENDER_NO_OUTPUT;
+        delete job;
+        return nullptr;
     }
+    job->path = pdf_path;
+    job->title = title;
+    job->document = document;
+    job->plots = &plots;
+    job->total = total;
+    return job;
+}
+
+// Draws every page into the job's file (stops early when cancel is set).
+void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
     Renderer r;
-    r.report = report;
-    r.total_pages = total;
-    r.surface = cairo_pdf_surface_create_for_stream(Write_To_File, &sink, OLI_PAGE_W, OLI_PAGE_H);
+    r.report = &job->report;
+    r.total_pages = job->total;
+    r.cancel = cancel;
+    r.surface = cairo_pdf_surface_create_for_stream(Write_To_File, &job->sink, OLI_PAGE_W, OLI_PAGE_H);
     if (cairo_surface_status(r.surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(r.surface);
-        Atomic_Commit(sink.file, pdf_path, false);
-        Pdf_Failed(report, pdf_path, ENOMEM);
-        return OLI_RENDER_NO_OUTPUT;
+        job->sink.error = ENOMEM;
+        return;
     }
-    cairo_pdf_surface_set_metadata(r.surface, CAIRO_PDF_METADATA_TITLE, title);
+    cairo_pdf_surface_set_metadata(r.surface, CAIRO_PDF_METADATA_TITLE, job->title.c_str());
     r.cr = cairo_create(r.surface);
-    Render_All(r, document, plots);
+    Render_All(r, job->document, *job->plots);
     cairo_destroy(r.cr);
-    cairo_surface_finish(r.surface);
-    bool ok = cairo_surface_status(r.surface) == CAIRO_STATUS_SUCCESS;
+    job->cancelled = cancel && cancel->load();
+    // A cancelled PDF is not finished: its file goes.
+    if (!job->cancelled) cairo_surface_finish(r.surface);
+    job->drawn = !job->cancelled && cairo_surface_status(r.surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(r.surface);
-    if (!ok) {
+    job->pages = r.page;
+}
+
+// Puts the PDF in place when it was drawn whole (keep), else removes its
+// temporary file; the job is freed. The faults of the drawing go into the
+// report.
+int Pdf_End(Oli_Pdf_Job* job, bool keep, Oli_Render_Report* report) {
+    if (!job) return OLI_RENDER_NO_OUTPUT;
+    const std::string path = job->path;
+    if (report) {
+        if (report->code == OLI_RENDER_OK && job->report.code != OLI_RENDER_OK) {
+            report->code = job->report.code;
+            report->line = job->report.line;
+            report->message = job->report.message;
+        }
+        for (const std::string& w : job->report.warnings)
+            if (std::find(report->warnings.begin(), report->warnings.end(), w) == report->warnings.end())
+                report->warnings.push_back(w);
+    }
+    const bool drawn = job->drawn, cancelled = job->cancelled;
+    const int sink_error = job->sink.error, pages = job->pages;
+    FILE* file = job->sink.file;
+    delete job;
+    if (!drawn || !keep) {
+        Atomic_Commit(file, path, false);
+        if (cancelled || !keep) {
+            if (report) report->message = path + ": nicht fertiggestellt (abgebrochen)";
+            return OLI_RENDER_NO_OUTPUT;
+        }
         // The reason of the write that failed, kept by the stream.
-        Atomic_Commit(sink.file, pdf_path, false);
-        Pdf_Failed(report, pdf_path, Atomic_Last_Error() ? Atomic_Last_Error() : sink.error);
+        Pdf_Failed(report, path.c_str(), Atomic_Last_Error() ? Atomic_Last_Error() : (sink_error ? sink_error : EIO));
         return OLI_RENDER_NO_OUTPUT;
     }
     // The PDF is in place also when only the directory's sync failed.
-    const int committed = Atomic_Commit(sink.file, pdf_path, true);
+    const int committed = Atomic_Commit(file, path, true);
     if (committed == ATOMIC_FAILED || committed == ATOMIC_NOT_RENAMED) {
-        Pdf_Failed(report, pdf_path, Atomic_Last_Error());
+        Pdf_Failed(report, path.c_str(), Atomic_Last_Error());
         return OLI_RENDER_NO_OUTPUT;
     }
-    if (report) report->pages = r.page;
+    if (report) report->pages = pages;
     return Finish_Code(report);
+}
+
+// total: the pages of the document as laid out already (0: counted here).
+int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots, const char* pdf_path,
+               const char* title, Oli_Render_Report* report, int total = 0) {
+    Oli_Pdf_Job* job = Pdf_Begin(document, plots, pdf_path, title, report, total);
+    if (!job) return OLI_RENDER_NO_OUTPUT;
+    Pdf_Draw(job, nullptr);
+    return Pdf_End(job, true, report);
 }
 
 // Beyond the page, what an image rendering may be given: the page starts
@@ -2422,6 +2499,72 @@ int Oli_Render_With_Plots_Pdf(const char* list_path, const std::vector<std::stri
     return Render_Pdf(have_list ? &document : nullptr, plots, pdf_path, "Ausgabeliste", report);
 }
 
+// ---- The fonts, set up ahead --------------------------------------------------------
+// The first text cairo measures sets up the font configuration (its
+// files and caches) and opens the faces: a good part of the first
+// preview's time. A thread started with the program does it ahead; it
+// touches nothing but cairo (whose font caches are shared under cairo's
+// locks) and keeps the faces it opened. Whoever renders first waits for
+// it instead of doing the same work twice.
+
+namespace {
+
+std::mutex Fonts_Mutex;
+std::thread Fonts_Thread;
+
+// Measures a text in each face and style the renderer uses, on a pixel
+// surface, without hinting, as the renderer measures.
+void Set_Up_Fonts() {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    struct Face {
+        const char* family;
+        cairo_font_slant_t slant;
+        cairo_font_weight_t weight;
+    };
+    const Face faces[] = {
+        {SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL},
+        {SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD},
+        {SANS, CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL},
+        {MONO, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL},
+        {MONO, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD},
+    };
+    for (const Face& f : faces) {
+        cairo_select_font_face(cr, f.family, f.slant, f.weight);
+        cairo_set_font_size(cr, 10.0);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, "Seite 1 von 2: Nachweis", &e);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
+// The set-up's thread is done (joined); from the thread that started it.
+void Join_Fonts() {
+    std::lock_guard<std::mutex> lock(Fonts_Mutex);
+    if (Fonts_Thread.joinable()) Fonts_Thread.join();
+}
+
+// Whoever renders first: the set-up is done before its text is measured.
+void Fonts_Ready() { Join_Fonts(); }
+
+}  // namespace
+
+void Oli_Prepare_Fonts_In_Background() {
+    std::lock_guard<std::mutex> lock(Fonts_Mutex);
+    static bool started = false;
+    if (started) return;
+    started = true;
+    Fonts_Thread = std::thread(Set_Up_Fonts);
+    // A program that ends at once waits for the thread, which ends soon.
+    std::atexit(Join_Fonts);
+}
+
 struct Oli_Printout {
     mutable Oli_Document document;  // the blocks read and settled so far
     bool have_list = false;
@@ -2452,6 +2595,11 @@ struct Oli_Printout {
     mutable cairo_surface_t* surface = nullptr;
     // The facts of its tables, found by the first layout that needs them.
     mutable Table_Facts_Memo facts;
+    // The context the layout passes measure with, kept from pass to pass
+    // with the advances it measured (a pass of a few pages would measure
+    // every word anew).
+    mutable cairo_surface_t* layout_surface = nullptr;
+    mutable cairo_t* layout_cr = nullptr;
     ~Oli_Printout();
 };
 
@@ -2461,9 +2609,10 @@ namespace {
 // heading kept with what it heads or with its drawing).
 constexpr std::size_t LOOK_AHEAD_BLOCKS = 12;
 // Blocks of the first step of reading; each further step reads twice as
-// many, up to the last.
+// many, up to the last (a step is read between two looks of the viewer
+// for the user's keys: some milliseconds at most).
 constexpr std::size_t FIRST_READ_BLOCKS = 64;
-constexpr std::size_t LAST_READ_BLOCKS = 4096;
+constexpr std::size_t LAST_READ_BLOCKS = 256;
 
 const Oli_Document* Printout_Document(const Oli_Printout* p) { return p->have_list ? &p->document : nullptr; }
 
@@ -2572,17 +2721,22 @@ void Lay_Out_Pass(const Oli_Printout* p, int page) {
         r.from = &from;
     }
     r.starts = &p->starts;
-    r.surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-    r.cr = cairo_create(r.surface);
-    // Measured as the pictures and the PDF measure (see Render_Image).
-    cairo_font_options_t* options = cairo_font_options_create();
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_set_font_options(r.cr, options);
-    cairo_font_options_destroy(options);
+    if (!p->layout_cr) {
+        p->layout_surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        p->layout_cr = cairo_create(p->layout_surface);
+        // Measured as the pictures and the PDF measure (see Render_Image).
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_set_font_options(p->layout_cr, options);
+        cairo_font_options_destroy(options);
+    }
+    r.surface = p->layout_surface;
+    r.cr = p->layout_cr;
+    // Each pass begins with the context as made (clip, font, matrix).
+    cairo_save(r.cr);
     Render_All(r, Printout_Document(p), p->plots);
-    cairo_destroy(r.cr);
-    cairo_surface_destroy(r.surface);
+    cairo_restore(r.cr);
     if (page > 0 && r.page > page) {
         p->laid_out = page;  // the start of the next page is kept
     } else if (r.starved) {
@@ -2649,6 +2803,7 @@ void Take_Read_Faults(const Oli_Printout* p, Oli_Render_Report* report) {
 
 Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::string>& plot_paths,
                                 Oli_Render_Report* report) {
+    Fonts_Ready();
     Oli_Printout* p = new Oli_Printout;
     p->have_list = list_path && *list_path;
     if (p->have_list) {
@@ -2681,6 +2836,7 @@ Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::st
 
 Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
                                 Oli_Render_Report* report) {
+    Fonts_Ready();
     Oli_Printout* p = new Oli_Printout;
     if (!Read_Printout(list_path, plot_paths, &p->document, &p->have_list, &p->plots, report)) {
         delete p;
@@ -2710,12 +2866,24 @@ void Oli_Printout_Faults(const Oli_Printout* printout, Oli_Render_Report* report
 }
 
 int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report) {
-    if (!printout) return OLI_RENDER_NO_OUTPUT;
+    Oli_Pdf_Job* job = Oli_Printout_Pdf_Begin(printout, pdf_path, report);
+    if (!job) return OLI_RENDER_NO_OUTPUT;
+    Oli_Pdf_Job_Draw(job, nullptr);
+    return Oli_Pdf_Job_End(job, true, report);
+}
+
+Oli_Pdf_Job* Oli_Printout_Pdf_Begin(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report) {
+    if (!printout) return nullptr;
     Lay_Out_Until(printout, 0);
     Take_Read_Faults(printout, report);
-    return Render_Pdf(Printout_Document(printout), printout->plots, pdf_path, "Ausgabeliste", report,
-                      printout->pages);
+    return Pdf_Begin(Printout_Document(printout), printout->plots, pdf_path, "Ausgabeliste", report, printout->pages);
 }
+
+void Oli_Pdf_Job_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
+    if (job) Pdf_Draw(job, cancel);
+}
+
+int Oli_Pdf_Job_End(Oli_Pdf_Job* job, bool keep, Oli_Render_Report* report) { return Pdf_End(job, keep, report); }
 
 namespace {
 
@@ -2753,6 +2921,8 @@ int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, doub
 Oli_Printout::~Oli_Printout() {
     Oli_Reader_Free(reader);
     if (file) std::fclose(file);
+    if (layout_cr) cairo_destroy(layout_cr);
+    if (layout_surface) cairo_surface_destroy(layout_surface);
     if (!surface) return;
     // Kept for the next printout; the one kept before goes.
     if (Spare_Surface) cairo_surface_destroy(Spare_Surface);

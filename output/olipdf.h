@@ -33,6 +33,7 @@
 // Faults of the list do not stop the rendering: what can be read is drawn,
 // and the first fault is reported with its line number.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -141,6 +142,22 @@ int Oli_Printout_Pages(const Oli_Printout* printout);
 // was read and laid out already (the rest is read and laid out first); the
 // report gets the faults of the reading as well.
 int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report);
+// The same PDF in three steps, so that its pages can be drawn on another
+// thread while the caller's thread shows the printout: Begin lays the
+// printout out to its end (if it is not yet), takes the faults of the
+// reading into the report and opens the PDF under its temporary name (NULL
+// when it cannot be opened: the report names the file and the reason).
+// Draw draws every page into it; it reads only the printout's document and
+// plots, which nothing changes once the layout is complete, and stops where
+// it stands once cancel (may be NULL) is set. End, on Begin's thread, puts
+// the PDF in place when it was drawn whole and keep is true, else removes
+// the temporary file (the former PDF stays); it frees the job and returns
+// as Oli_Printout_Pdf (OLI_RENDER_NO_OUTPUT for a PDF not put in place).
+// The printout outlives the job.
+struct Oli_Pdf_Job;
+Oli_Pdf_Job* Oli_Printout_Pdf_Begin(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report);
+void Oli_Pdf_Job_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel);
+int Oli_Pdf_Job_End(Oli_Pdf_Job* job, bool keep, Oli_Render_Report* report);
 // Page (from 1) drawn at dpi dots per inch (the drawings are drawn at that
 // resolution, not scaled), laid out from where the page starts (the layout
 // is made up to the page first). Its footer names the page count once the
@@ -153,6 +170,12 @@ int Oli_Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli
 int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, double dpi,
                                     Oli_Page_Picture* picture);
 void Oli_Printout_Free(Oli_Printout* printout);
+
+// Sets up the fonts of the rendering (the font configuration, the faces)
+// on a thread of its own, so that the first preview does not wait for it;
+// the first printout opened waits for the thread if it is not yet done.
+// Once per process; the program calls it at its start.
+void Oli_Prepare_Fonts_In_Background();
 
 // The PDF path of a list: its extension replaced by ".pdf" ("" for NULL).
 std::string Oli_Pdf_Path(const char* list_path);
@@ -170,6 +193,10 @@ struct Oli_Preview {
     std::string pdf;
     std::string pdf_final;
     std::function<bool(bool written, const Oli_Render_Report& report)> finish;
+    // Called instead of finish when the preview ends before its PDF is
+    // complete (the viewer closed): the staged files are removed without a
+    // word, the set in place stays as it was. NULL: nothing to remove.
+    std::function<void()> abandon;
 };
 
 // Fills the current path of the cairo context (the path is used up) with

@@ -37,6 +37,7 @@
 #include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/layoutcheck.h"
+#include "platform/presenter.h"
 #include "platform/pixel.h"
 #include "platform/rfont.h"
 #include "platform/sheetcore.h"
@@ -631,6 +632,9 @@ int Edit_Prop_Sheet() {
                 if (code != NO_RESULT) return code;
             }
         }
+        // The caller works between events: back to it when nothing waits
+        // (a closed window is taken by the wait below).
+        if (s->idle_code != SHEET_NO_CODE && Presenter_Pump(0) == WT_PUMP_NONE) return s->idle_code;
         RWB_Message m;
         InitRWBMessage(&m);
         m.Wait_Ms = 100;
@@ -836,6 +840,9 @@ void Set_Prop_Sheet_Edit_Float_Auto_Mode() {
 void Define_Call_Allways_Function(void (*function)()) { Always_Function = function; }
 void Activate_Call_Allways_Function(int on) { Always_On = on != 0; }
 void Set_CallSometimesFunc_to_PS(void (*function)()) { Sometimes_Function = function; }
+void Set_Idle_Code_to_PS(int code) {
+    if (Sheet* s = Top_Sheet()) s->idle_code = code < 0 ? SHEET_NO_CODE : code;
+}
 
 // ---- Drawing on a sheet --------------------------------------------------------------
 

@@ -96,6 +96,11 @@ void Set_ShortKeyOK_Returnvalue(int code);
 void Set_MoveButton_ReturnCode(int code);
 void Set_KeyboardBreakEvent_to_PS(int code);
 void Set_ClickOutsideEvent_to_PS(int code);
+// Work between events: while set (code not negative), Edit_Prop_Sheet of
+// the innermost sheet returns the code instead of waiting when no input is
+// waiting (input that waits is handled first, as always); the caller does a
+// short piece of its work and edits again. A negative code switches it off.
+void Set_Idle_Code_to_PS(int code);
 // The next Edit_Prop_Sheet acts at once as if the item had been clicked.
 void Set_Forced_Next_Event_to_Prop_Sheet(int handle);
 // The text of the field is marked when its editing starts next, so that

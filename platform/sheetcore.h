@@ -134,6 +134,7 @@ struct Sheet {
     int move_code = SHEET_NO_CODE;
     int key_code = SHEET_NO_CODE;
     int outside_code = SHEET_NO_CODE;
+    int idle_code = SHEET_NO_CODE;  // returned when no input waits (Set_Idle_Code_to_PS)
     int forced_item = 0;
     int marked_item = 0;
     bool float_auto = false;

@@ -5,6 +5,12 @@
 #include <algorithm>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -38,6 +44,7 @@ namespace {
 OLI_Table_Colours viewer_colours = {{0, 0, 0}, {255, 255, 255}, {0, 0, 0}, {220, 220, 220}};
 int Last_Viewer_Page = 0;
 double Last_First_Frame = 0.0;  // monotonic seconds of the last viewer's first frame
+Oli_Viewer_Timing Last_Timing;
 
 std::string Component_Text(const Proj_Base_Name* base) {
     if (!base) return std::string();
@@ -177,7 +184,7 @@ constexpr int GAP = 12;              // pixels around and between the pages
 constexpr double SCREEN_DPI = 96.0;  // "100 %"
 constexpr int WHEEL_STEP = 60;
 constexpr std::size_t KEPT_PAGES = 4;
-constexpr int FIRST_LAYOUT_PAGES = 8;  // laid out before the first frame
+constexpr int FIRST_LAYOUT_PAGES = 1;  // laid out before the first frame
 
 // A page's pixels as palette indices, its rows from the top converted as
 // far as they have been shown (the rest is converted when the page is
@@ -298,8 +305,9 @@ void Draw_Counter(Viewer& v, int page) {
     pxFgc(-1);
     pxRect(v.counter_x, v.counter_y - 16, v.counter_x + 150, v.counter_y + 5);
     char text[64];
+    // Until the layout is complete the page count is not known.
     if (v.complete) std::snprintf(text, sizeof text, "Seite %d von %d", page, v.pages);
-    else std::snprintf(text, sizeof text, "Seite %d", page);
+    else std::snprintf(text, sizeof text, "Seite %d von ...", page);
     Pop_RFont(FONT_STANDARD);
     pxFgc(-9);
     pxText(v.counter_x, v.counter_y, text, -1);
@@ -398,13 +406,226 @@ int Button_Width(const char* text) {
     return x2 - x1 + 16;
 }
 
-// The viewer sheet over the screen until it is closed. The PDF is made
-// (make_pdf: its path, "" when it could not be written) once the first page
-// shows.
-std::string Run_Viewer(const std::string& title, const Oli_Printout* printout,
-                       const std::function<std::string()>& make_pdf) {
+// The PDF written (ok) or not (written: the file and the reason), then
+// the preview's finish; the PDF's final path, or "" when there is none (the
+// failure is said: the file that failed and why).
+std::string Put_In_Place(const std::string& title, const Oli_Preview& set, bool ok, Oli_Render_Report written) {
+    if (!ok && written.message.empty()) written.message = set.pdf;
+    No_Pdf_Lines.clear();
+    if (!ok) No_Pdf_Lines = {"Die PDF-Datei konnte nicht geschrieben werden:"_cp, written.message};
+    if (set.finish) {
+        if (set.finish(ok, written) && ok) return set.pdf_final;
+        // Written, but the set could not be put in place: the message said which file.
+        if (ok) No_Pdf_Lines = {"Die Dateien der Vorschau konnten nicht an ihren Platz gebracht werden."_cp};
+        return std::string();
+    }
+    if (ok) return set.pdf_final;
+    Tell(title, No_Pdf_Lines, MESSAGE_SYMBOL_ERROR);
+    return std::string();
+}
+
+// The PDF of the printout into the preview's file, then the preview's
+// finish (Put_In_Place).
+std::string Make_Pdf(const std::string& title, const Oli_Printout* printout, const Oli_Preview& set) {
+    Oli_Render_Report written;
+    const bool ok = !set.pdf.empty() && Oli_Printout_Pdf(printout, set.pdf.c_str(), &written) != OLI_RENDER_NO_OUTPUT;
+    return Put_In_Place(title, set, ok, written);
+}
+
+// ---- The work after page 1 -----------------------------------------------------------
+// While the viewer answers the user, the rest of the list is read and laid
+// out in slices between the events (on the screen's thread: the layout is
+// the printout's, which the pages drawn use as well), then the PDF is drawn
+// by a worker thread that touches only its job (its file, cairo's PDF
+// surface) and reads the printout's document, which nothing changes once
+// the layout is complete; the worker's file is opened and put in place on
+// the screen's thread. Then the set is put in place. Closing the viewer
+// before that stops the worker and leaves the former files: the PDF's
+// temporary file is removed, and the preview's staged files with it.
+
+constexpr int CODE_IDLE = 11;
+constexpr double SLICE_SECONDS = 0.006;  // layout between two looks for input
+constexpr int PDF_POLL_MS = 5;           // looks for input while the worker draws
+constexpr int MOST_PAGES_PER_STEP = 16;
+constexpr int CURSOR_ARROW = 0, CURSOR_BUSY = 6;
+
+enum Finishing_Stage { STAGE_LAYOUT, STAGE_PDF, STAGE_DONE };
+
+struct Finishing {
+    std::string title;
+    const Oli_Printout* printout = nullptr;
+    const Oli_Preview* set = nullptr;
+    Finishing_Stage stage = STAGE_LAYOUT;
+    int step = 4;                 // pages laid out by one call, fitted to the slice
+    Oli_Render_Report written;    // the faults of the reading and of the PDF
+    Oli_Pdf_Job* job = nullptr;
+    std::thread worker;
+    std::atomic<bool> cancel{false};
+    std::mutex mutex;
+    std::condition_variable drawn_signal;
+    bool drawn = false;           // the worker is done (under mutex)
+    std::string pdf;              // the final path once in place, else ""
+    int busy_x = 0, busy_y = 0, busy_x2 = 0;  // where the busy mark stands
+};
+
+// The busy mark beside the tools: what runs, or nothing once all is done;
+// cut at the sheet's edge where the screen is narrow.
+void Draw_Busy_Mark(const Finishing& f) {
+    setMouseCursor(f.stage == STAGE_DONE ? CURSOR_ARROW : CURSOR_BUSY);
+    if (f.busy_x2 <= f.busy_x) return;
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(f.busy_x, f.busy_y - 16, f.busy_x2, f.busy_y + 5);
+    int keep = pxQFgc();
+    pxFgc(-1);
+    pxRect(f.busy_x, f.busy_y - 16, f.busy_x2, f.busy_y + 5);
+    const char* text = f.stage == STAGE_LAYOUT ? "Umbruch läuft ..."_cp
+                       : f.stage == STAGE_PDF  ? "PDF entsteht ..."
+                                               : "";
+    if (*text) {
+        Pop_RFont(FONT_STANDARD);
+        pxFgc(-9);
+        pxText(f.busy_x, f.busy_y, text, -1);
+        Push_RFont();
+    }
+    pxFgc(keep);
+    pxView(vx1, vy1, vx2, vy2);
+}
+
+// The pages laid out so far become the viewer's (the scroll bar grows).
+void Take_Pages(Viewer& v) {
+    const int pages = std::max(1, Oli_Printout_Pages(v.printout));
+    if (pages == v.pages) return;
+    v.pages = pages;
+    Resize_Origin_of_Scrollable_Area_PS(v.area, v.page_w + 2 * GAP, v.pages * Page_Step(v) + GAP);
+    Change_Activity_PS(v.slider, 1);
+}
+
+void Start_Pdf(Finishing& f);
+void End_Pdf(Finishing& f);
+
+// The layout is complete: every page and the page count in the footers and
+// the counter (drawn anew unless they were drawn complete); the faults of
+// the list are said; the PDF is started.
+void Layout_Done(Viewer& v, Finishing& f) {
+    const bool drawn_complete = v.complete;
+    v.pages = std::max(1, Oli_Printout_Pages(v.printout));
+    v.complete = true;
+    if (!drawn_complete) Set_Zoom(v, v.zoom);
+    Oli_Render_Report faults;
+    Oli_Printout_Faults(v.printout, &faults);
+    Report_Fault(f.title, OLI_RENDER_OK, faults);
+    Start_Pdf(f);
+    Draw_Busy_Mark(f);
+    pxFlsh();
+}
+
+// Lays out to the page (0: to the end) at once: a key that needs it.
+void Lay_Out_Now(Viewer& v, Finishing& f, int page) {
+    if (f.stage != STAGE_LAYOUT) return;
+    Oli_Printout_Lay_Out(v.printout, page);
+    if (Oli_Printout_Complete(v.printout)) Layout_Done(v, f);
+    else Take_Pages(v);
+}
+
+void Start_Pdf(Finishing& f) {
+    f.stage = STAGE_PDF;
+    f.job = f.set->pdf.empty() ? nullptr : Oli_Printout_Pdf_Begin(f.printout, f.set->pdf.c_str(), &f.written);
+    if (!f.job) {
+        f.pdf = Put_In_Place(f.title, *f.set, false, f.written);
+        f.stage = STAGE_DONE;
+        return;
+    }
+    f.drawn = false;
+    f.worker = std::thread([&f] {
+        Oli_Pdf_Job_Draw(f.job, &f.cancel);
+        {
+            std::lock_guard<std::mutex> lock(f.mutex);
+            f.drawn = true;
+        }
+        f.drawn_signal.notify_all();
+    });
+}
+
+// The worker is done: the PDF and the set are put in place.
+void End_Pdf(Finishing& f) {
+    f.worker.join();
+    const bool ok = Oli_Pdf_Job_End(f.job, true, &f.written) != OLI_RENDER_NO_OUTPUT;
+    f.job = nullptr;
+    f.pdf = Put_In_Place(f.title, *f.set, ok, f.written);
+    f.stage = STAGE_DONE;
+}
+
+// One slice of the work: layout for SLICE_SECONDS, or a short wait for the
+// worker. true when the work is done by it.
+bool Work_Slice(Viewer& v, Finishing& f) {
+    if (f.stage == STAGE_LAYOUT) {
+        const double end = Wt_Monotonic_Seconds() + SLICE_SECONDS;
+        while (!Oli_Printout_Complete(v.printout)) {
+            const double t0 = Wt_Monotonic_Seconds();
+            Oli_Printout_Lay_Out(v.printout, Oli_Printout_Pages(v.printout) + f.step);
+            const double t1 = Wt_Monotonic_Seconds();
+            if (t1 - t0 < SLICE_SECONDS / 4) f.step = std::min(MOST_PAGES_PER_STEP, 2 * f.step);
+            else if (t1 - t0 > SLICE_SECONDS / 2) f.step = std::max(1, f.step / 2);
+            if (t1 >= end) break;
+        }
+        if (Oli_Printout_Complete(v.printout)) Layout_Done(v, f);
+        else Take_Pages(v);
+    } else if (f.stage == STAGE_PDF) {
+        bool drawn = false;
+        {
+            std::unique_lock<std::mutex> lock(f.mutex);
+            drawn = f.drawn_signal.wait_for(lock, std::chrono::milliseconds(PDF_POLL_MS), [&f] { return f.drawn; });
+        }
+        if (drawn) End_Pdf(f);
+    }
+    if (f.stage != STAGE_DONE) return false;
+    Draw_Busy_Mark(f);
+    Draw_Counter(v, Current_Page(v));
+    pxFlsh();
+    return true;
+}
+
+// All of the work at once ("drucken" and "als PDF öffnen" need the PDF).
+void Finish_Now(Viewer& v, Finishing& f) {
+    if (f.stage == STAGE_LAYOUT) Lay_Out_Now(v, f, 0);
+    if (f.stage == STAGE_PDF) {
+        {
+            std::unique_lock<std::mutex> lock(f.mutex);
+            f.drawn_signal.wait(lock, [&f] { return f.drawn; });
+        }
+        End_Pdf(f);
+    }
+    Draw_Busy_Mark(f);
+    Draw_Counter(v, Current_Page(v));
+}
+
+// The viewer closed before the work was done: the worker stops, its
+// temporary PDF goes, and the preview's staged files with it.
+void Abandon(Finishing& f) {
+    if (f.stage == STAGE_DONE) return;
+    if (f.stage == STAGE_PDF) {
+        f.cancel = true;
+        f.worker.join();
+        Oli_Pdf_Job_End(f.job, false, nullptr);
+        f.job = nullptr;
+    }
+    if (f.set->abandon) f.set->abandon();
+    f.stage = STAGE_DONE;
+    setMouseCursor(CURSOR_ARROW);
+}
+
+// The viewer sheet over the screen until it is closed. Page 1 shows first;
+// the rest of the list, its PDF and the set's finish (see Finishing) are
+// made between the user's events. The PDF's final path, "" when there is
+// none (also when the viewer was closed before it was done).
+std::string Run_Viewer(const std::string& title, const Oli_Printout* printout, const Oli_Preview& set) {
     Viewer v;
     v.printout = printout;
+    Finishing f;
+    f.title = title;
+    f.printout = printout;
+    f.set = &set;
     // Page 1 is laid out and shown first; the rest with the PDF after it.
     // A short printout is laid out whole at once, so page 1 is drawn once,
     // its footer with the page count.
@@ -448,6 +669,10 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout,
         Text_Button(x, y, t.code, t.text, t.comment);
         x += Button_Width(t.text) + 6;
     }
+    // The busy mark after the tools, as far as the sheet has room.
+    f.busy_x = x + 12;
+    f.busy_y = v.counter_y;
+    f.busy_x2 = sx2 - 10;
     v.x1 = sx1 + 10;
     v.y1 = sy1 + 66;
     v.x2 = sx2 - 28;
@@ -460,33 +685,56 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout,
     Activate_Prop_Sheet();
     Change_Activity_PS(v.area, 1);
     Change_Activity_PS(v.slider, 1);
+    if (v.complete) f.stage = STAGE_PDF;  // what the mark says; started below
+    Draw_Busy_Mark(f);
     pxFlsh();
     Last_First_Frame = Wt_Monotonic_Seconds();
+    Last_Timing = Oli_Viewer_Timing();
+    Last_Timing.first_frame = Last_First_Frame;
+    // A list laid out whole for page 1: only the PDF is left.
+    if (v.complete) Layout_Done(v, f);
     pxBuff(keep_buffer);
-    const std::string pdf = make_pdf();
-    // The whole printout is laid out now: every page, and the page count in
-    // the footers and the counter.
-    if (!v.complete) {
-        v.pages = std::max(1, Oli_Printout_Pages(printout));
-        v.complete = true;
-        Set_Zoom(v, v.zoom);
-        pxFlsh();
-    }
+    Set_Idle_Code_to_PS(CODE_IDLE);
+    bool work_done = false;
+    double took = 0.0;  // the event that came, when it was taken (answers)
     for (;;) {
+        if (!work_done && f.stage == STAGE_DONE) {
+            work_done = true;
+            Last_Timing.finished = Wt_Monotonic_Seconds();
+            Set_Idle_Code_to_PS(-1);
+        }
+        const double look = Wt_Monotonic_Seconds();
+        Last_Timing.looks.push_back(look);
         int code = Edit_Prop_Sheet();
+        took = Wt_Monotonic_Seconds();
+        if (code == CODE_IDLE) {
+            if (Work_Slice(v, f) && !work_done) {
+                work_done = true;
+                Last_Timing.finished = Wt_Monotonic_Seconds();
+                Set_Idle_Code_to_PS(-1);
+            }
+            continue;
+        }
         if (code == CODE_CLOSE || Wt_Frame_Closed()) break;
         int page = Current_Page(v);
+        // The next page beyond those laid out is laid out at once.
+        auto go_to = [&](int to) {
+            if (to > v.pages && !v.complete) Lay_Out_Now(v, f, to);
+            Go_To_Page(v, to);
+        };
         switch (code) {
-            case CODE_PREVIOUS: Go_To_Page(v, page - 1); break;
-            case CODE_NEXT: Go_To_Page(v, page + 1); break;
+            case CODE_PREVIOUS: go_to(page - 1); break;
+            case CODE_NEXT: go_to(page + 1); break;
             case CODE_FIT_WIDTH: Set_Zoom(v, ZOOM_FIT_WIDTH); break;
             case CODE_FIT_PAGE: Set_Zoom(v, ZOOM_FIT_PAGE); break;
             case CODE_ACTUAL: Set_Zoom(v, ZOOM_ACTUAL); break;
             case CODE_PRINT:
             case CODE_OPEN:
-                if (pdf.empty()) Tell_No_Pdf(title);
-                else if (code == CODE_PRINT) Print_Pdf(pdf);
-                else Open_Pdf_File(pdf);
+                // Both need the PDF: the work is finished first.
+                Finish_Now(v, f);
+                if (f.pdf.empty()) Tell_No_Pdf(title);
+                else if (code == CODE_PRINT) Print_Pdf(f.pdf);
+                else Open_Pdf_File(f.pdf);
                 break;
             case CODE_AREA:
             case CODE_KEY: {
@@ -497,11 +745,14 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout,
                     M_SCROLL = 0;
                 }
                 int key = hitkey() >= 0 ? getkey() : -1;
-                if (key == RWB_KEY_PGDN) Go_To_Page(v, page + 1);
-                else if (key == RWB_KEY_PGUP) Go_To_Page(v, page - 1);
-                else if (key == RWB_KEY_HOME || key == RWB_KEY_CTRL_HOME) Go_To_Page(v, 1);
-                else if (key == RWB_KEY_END || key == RWB_KEY_CTRL_END) Go_To_Page(v, v.pages);
-                else if (key == RWB_KEY_DOWN || key == RWB_KEY_UP) {
+                if (key == RWB_KEY_PGDN) go_to(page + 1);
+                else if (key == RWB_KEY_PGUP) go_to(page - 1);
+                else if (key == RWB_KEY_HOME || key == RWB_KEY_CTRL_HOME) go_to(1);
+                else if (key == RWB_KEY_END || key == RWB_KEY_CTRL_END) {
+                    // The last page needs the whole layout: it is made at once.
+                    if (!v.complete) Lay_Out_Now(v, f, 0);
+                    Go_To_Page(v, v.pages);
+                } else if (key == RWB_KEY_DOWN || key == RWB_KEY_UP) {
                     int sy = 0;
                     Inquire_Scrollable_Area_PS(v.area, nullptr, &sy);
                     Scroll_To(v, sy + (key == RWB_KEY_DOWN ? WHEEL_STEP : -WHEEL_STEP));
@@ -514,29 +765,12 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout,
         }
         if (code == CODE_CLOSE) break;
         pxFlsh();
+        if (!work_done) Last_Timing.answers.push_back(Wt_Monotonic_Seconds() - took);
     }
+    Abandon(f);
+    Set_Idle_Code_to_PS(-1);
     Undefine_Prop_Sheet();
-    return pdf;
-}
-
-// The PDF of the printout into the preview's file, then the preview's
-// finish; the PDF's final path, or "" when there is none (the failure is
-// said: the file that failed and why).
-std::string Make_Pdf(const std::string& title, const Oli_Printout* printout, const Oli_Preview& set) {
-    Oli_Render_Report written;
-    const bool ok = !set.pdf.empty() && Oli_Printout_Pdf(printout, set.pdf.c_str(), &written) != OLI_RENDER_NO_OUTPUT;
-    if (!ok && written.message.empty()) written.message = set.pdf;
-    No_Pdf_Lines.clear();
-    if (!ok) No_Pdf_Lines = {"Die PDF-Datei konnte nicht geschrieben werden:"_cp, written.message};
-    if (set.finish) {
-        if (set.finish(ok, written) && ok) return set.pdf_final;
-        // Written, but the set could not be put in place: the message said which file.
-        if (ok) No_Pdf_Lines = {"Die Dateien der Vorschau konnten nicht an ihren Platz gebracht werden."_cp};
-        return std::string();
-    }
-    if (ok) return set.pdf_final;
-    Tell(title, No_Pdf_Lines, MESSAGE_SYMBOL_ERROR);
-    return std::string();
+    return f.pdf;
 }
 
 // The list (and its plots) in the viewer sheet, or straight to the print
@@ -554,24 +788,21 @@ int Show(const std::string& component, const Oli_Preview& set, int print) {
         Report_Fault(title, OLI_RENDER_NO_OUTPUT, report);
         return -1;
     }
-    // Read and laid out to the end, the faults of the list and its plots
-    // are said (what could be read is shown), then the PDF is made.
-    auto read_rest_and_make_pdf = [&] {
+    std::string pdf;
+    if (print || Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
+        // Read and laid out to the end, the faults of the list and its
+        // plots are said (what could be read is shown), then the PDF is made.
         Oli_Printout_Lay_Out(printout, 0);
         Oli_Render_Report faults;
         Oli_Printout_Faults(printout, &faults);
         Report_Fault(title, OLI_RENDER_OK, faults);
-        return Make_Pdf(title, printout, set);
-    };
-    std::string pdf;
-    if (print || Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
-        pdf = read_rest_and_make_pdf();
+        pdf = Make_Pdf(title, printout, set);
         if (!pdf.empty()) {
             if (print) Print_Pdf(pdf);
             else PrintMessage("Ausgabeliste als PDF: %s", Full_Path(pdf).c_str());
         }
     } else {
-        pdf = Run_Viewer(title + " - Vorschau", printout, read_rest_and_make_pdf);
+        pdf = Run_Viewer(title + " - Vorschau", printout, set);
     }
     Oli_Printout_Free(printout);
     return pdf.empty() ? -1 : 0;
@@ -612,6 +843,7 @@ int Oli_View_Preview(const char* component, const Oli_Preview& preview, int prin
 }
 int Oli_Viewer_Last_Page() { return Last_Viewer_Page; }
 double Oli_Viewer_First_Frame_Time() { return Last_First_Frame; }
+const Oli_Viewer_Timing& Oli_Viewer_Last_Timing() { return Last_Timing; }
 
 std::vector<std::string> Oli_Files_Written_Since(const std::vector<std::string>& paths, std::time_t since) {
     std::vector<std::string> out;

@@ -21,13 +21,19 @@
 // component names the calculation (title, messages); NULL allowed. The list
 // is read and laid out once: the viewer's pages and the PDF come from that
 // one layout; page 1 is read, laid out and shown first (a long list is read
-// only as far as its first pages need), the rest of the list, its layout
-// and the PDF follow at once (a PDF that cannot be written is said, with
-// the file and the reason, in a message over the viewer). 0 when the PDF
-// was made (a fault of the list, found once it is read to its end, is
-// reported as a message over the viewer and what could be read is shown),
-// -1 when the list could not be read or no PDF could be made. Without graphics mode the PDF is only made and its path written to
-// standard error.
+// only as far as its first pages need). The rest of the list and its
+// layout follow between the user's events, the PDF is drawn meanwhile on a
+// worker thread; a busy mark beside the tools says what runs, and the page
+// counter reads "Seite n von ..." until the page count is known. Every key
+// and wheel step is answered meanwhile; "Ende" lays the rest out at once,
+// "drucken" and "als PDF öffnen" finish the PDF first. A PDF that cannot be
+// written is said, with the file and the reason, in a message over the
+// viewer. 0 when the PDF was made (a fault of the list, found once it is
+// read to its end, is reported as a message over the viewer and what could
+// be read is shown), -1 when the list could not be read, no PDF could be
+// made, or the viewer was closed before the PDF was done (the former PDF
+// stays then, no temporary file is left). Without graphics mode the PDF is
+// only made and its path written to standard error.
 int Quick_OLI_View(const char* component, const char* list_path);
 int Quick_OLI_View(const Proj_Base_Name* base, const char* list_path);
 // Renders the list and hands the PDF to the print command ("lp", when a
@@ -43,12 +49,24 @@ int Quick_OLI_Print_With_Plots(const char* component, const char* list_path, con
 
 // Shows the preview (Oli_Preview, output/olipdf.h: its files under names
 // of their own) in the viewer (print 0: page 1 laid out and shown first,
-// the rest and the PDF after it) or prints it (1). The list is read
-// and laid out once. 0 when the PDF is in place, else -1.
+// the rest and the PDF while the user looks, as Quick_OLI_View; closed
+// before the PDF is done, the preview is abandoned) or prints it (1). The
+// list is read and laid out once. 0 when the PDF is in place, else -1.
 int Oli_View_Preview(const char* component, const Oli_Preview& preview, int print);
 // Monotonic seconds (Wt_Monotonic_Seconds) at which the last viewer showed
 // its first frame.
 double Oli_Viewer_First_Frame_Time();
+// When the last viewer was ready for input while the rest of its list was
+// laid out and its PDF written (monotonic seconds): its first frame, each
+// time it looked for a key or a wheel step, how long each one it answered
+// took until its frame showed, and when that work was done (0 while not).
+struct Oli_Viewer_Timing {
+    double first_frame = 0.0;
+    std::vector<double> looks;
+    std::vector<double> answers;  // seconds
+    double finished = 0.0;
+};
+const Oli_Viewer_Timing& Oli_Viewer_Last_Timing();
 // The files among the paths written at or after the time (a plot file left
 // from an earlier run is not one of them).
 std::vector<std::string> Oli_Files_Written_Since(const std::vector<std::string>& paths, std::time_t since);

@@ -22,6 +22,7 @@
 #include "nachweise/checks/nchw_update.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "output/nad_tables.h"
+#include "output/olipdf.h"
 #include "output/screens/oliseams.h"
 #include "panel/analysis.h"
 #include "panel/main.h"
@@ -475,6 +476,8 @@ int Panel_Start_Up(int argc, char** argv) {
     // palette holds it.
     Nearest_Color_Index(255, 255, 255);
     Init_RFont();
+    // The preview's fonts are set up meanwhile, on a thread of their own.
+    Oli_Prepare_Fonts_In_Background();
     Init_Prop_Sheets();
     RWBSetCloseFct(On_Frame_Close);
     Init_Helpview(CurOb_Privat_Datapath(), "Q7_VANDRL.HLP");

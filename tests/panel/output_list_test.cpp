@@ -12,6 +12,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <thread>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -1139,3 +1142,88 @@ TEST_F(Output_List, ASmallTableAfterAFullOneSeesOnlyItsOwnResults) {
     EXPECT_EQ(examined, 6 * 10 + 2);
     EXPECT_EQ(after.list, fresh.list);
 }
+
+namespace {
+
+// The list without its version line (which names the time of writing).
+std::string Without_Version_Line(const std::string& list) {
+    const std::size_t at = list.find(" Wandtafel Version ");
+    if (at == std::string::npos) return list;
+    const std::size_t end = list.find('\n', at);
+    return list.substr(0, at) + list.substr(end == std::string::npos ? list.size() : end);
+}
+
+// The files of the directory whose names end in the staging mark.
+int Staged_Files(const panel_test::Project_Directory& directory) {
+    int staged = 0;
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(directory.Path(), ec)) {
+        const std::string n = e.path().filename().string();
+        if (n.size() >= 4 && n.compare(n.size() - 4, 4, ".wt~") == 0) ++staged;
+    }
+    return staged;
+}
+
+// A preview ended before its PDF was done (the viewer closed): abandoned,
+// nothing is said, every staged file goes and the last set stays byte for
+// byte. A preview whose PDF is drawn on another thread, as the viewer
+// draws it, then put in place: the set the main job writes (the list byte
+// for byte but for its version line, the PDF's text, the plot files).
+TEST_F(Output_List, APreviewClosedEarlyLeavesTheLastSetAndAFinishedOneIsTheMainJobsSet) {
+    Panel_Data.print_settings.print_options =
+        (1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
+    const char* const set[] = {"W1_03.oli", "W101.SPF", "W102.SPF", "W103.SPF", "W1_03.pdf"};
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    std::vector<std::string> main_job;
+    for (const char* name : set) main_job.push_back(Kit_Read_File(name));
+    ASSERT_EQ(directory_.File_Count(), 5);
+
+    // Abandoned halfway: its PDF begun on a thread and stopped.
+    Oli_Preview closed;
+    ASSERT_EQ(Stage_Output_Preview(&closed), 0);
+    ASSERT_TRUE(closed.abandon);
+    EXPECT_EQ(closed.plots.size(), 3u);
+    EXPECT_GT(Staged_Files(directory_), 0);
+    Oli_Printout* printout = Oli_Printout_Open(closed.list.c_str(), closed.plots, nullptr);
+    ASSERT_NE(printout, nullptr);
+    Oli_Pdf_Job* job = Oli_Printout_Pdf_Begin(printout, closed.pdf.c_str(), nullptr);
+    ASSERT_NE(job, nullptr);
+    std::atomic<bool> cancel{true};
+    std::thread([&] { Oli_Pdf_Job_Draw(job, &cancel); }).join();
+    EXPECT_EQ(Oli_Pdf_Job_End(job, false, nullptr), OLI_RENDER_NO_OUTPUT);
+    Oli_Printout_Free(printout);
+    EXPECT_EQ(Kit_Stderr_Of([&] { closed.abandon(); }), "");
+    EXPECT_EQ(Staged_Files(directory_), 0);
+    EXPECT_EQ(directory_.File_Count(), 5);
+    for (std::size_t i = 0; i < std::size(set); ++i) EXPECT_EQ(Kit_Read_File(set[i]), main_job[i]) << set[i];
+
+    // Finished: the PDF drawn on a thread of its own, then put in place.
+    Oli_Preview preview;
+    ASSERT_EQ(Stage_Output_Preview(&preview), 0);
+    printout = Oli_Printout_Open(preview.list.c_str(), preview.plots, nullptr);
+    ASSERT_NE(printout, nullptr);
+    Oli_Render_Report report;
+    job = Oli_Printout_Pdf_Begin(printout, preview.pdf.c_str(), &report);
+    ASSERT_NE(job, nullptr);
+    std::thread([&] { Oli_Pdf_Job_Draw(job, nullptr); }).join();
+    const bool written = Oli_Pdf_Job_End(job, true, &report) != OLI_RENDER_NO_OUTPUT;
+    Oli_Printout_Free(printout);
+    EXPECT_TRUE(written) << report.message;
+    bool in_place = false;
+    EXPECT_EQ(Kit_Stderr_Of([&] { in_place = preview.finish(written, report); }), "");
+    EXPECT_TRUE(in_place);
+    EXPECT_EQ(Staged_Files(directory_), 0);
+    EXPECT_EQ(directory_.File_Count(), 5);
+    EXPECT_EQ(Without_Version_Line(Kit_Read_File("W1_03.oli")), Without_Version_Line(main_job[0]));
+    for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(Kit_Read_File(set[i]), main_job[i]) << set[i];
+    const std::string finished_text = Pdf_Text("W1_03.pdf");
+    Kit_Write_File("main_job.pdf", main_job[4]);
+    const std::string main_job_text = Pdf_Text("main_job.pdf");
+    std::remove("main_job.pdf");
+    std::remove("main_job.pdf.txt");
+    std::remove("W1_03.pdf.txt");
+    if (main_job_text.empty()) GTEST_SKIP() << "pdftotext is not installed: the PDFs' texts are not compared";
+    EXPECT_EQ(Without_Version_Line(finished_text), Without_Version_Line(main_job_text));
+}
+
+}  // namespace

@@ -728,3 +728,37 @@ TEST_F(Sheets, ALongerTextIsCutOnlyWithAWordAndThePressOnTheNoteGoesNowhere) {
 }
 
 }  // namespace
+
+// Work between events: with an idle code the edit hands it back whenever
+// no input waits, input that waits (a move, a key, a wait not yet over)
+// comes first and ends the edit as ever; switched off, the edit waits for
+// the user again. An inner sheet has its own setting.
+TEST_F(Sheets, AnIdleCodeLetsTheCallerWorkBetweenEvents) {
+    Define_Prop_Sheet(20, 20, 200, 180, 1, 0, "Arbeit", 2, 1);
+    Set_Windows_Break_Button(10);
+    Set_KeyboardBreakEvent_to_PS(16);
+    Activate_Prop_Sheet();
+    Set_Idle_Code_to_PS(30);
+    Script("move 150 150\nkey q\nwait 40\nkey Esc\n");
+    // The move is taken (it ends nothing), then the key ends the edit.
+    EXPECT_EQ(Edit_Prop_Sheet(), 16);
+    EXPECT_EQ(getkey(), 'q');
+    // Nothing waits during the script's pause: the caller gets its turn,
+    // again and again, until the key comes.
+    int turns = 0, code = 0;
+    while ((code = Edit_Prop_Sheet()) == 30 && turns < 100000) ++turns;
+    EXPECT_GT(turns, 0);
+    EXPECT_EQ(code, 10);
+    // Another sheet inside knows nothing of it.
+    Define_Prop_Sheet(40, 40, 160, 160, 1, 0, "innen", 1, 1);
+    Set_Windows_Break_Button(11);
+    Activate_Prop_Sheet();
+    Script("wait 20\nkey Esc\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 11);
+    Undefine_Prop_Sheet();
+    // Switched off: the edit waits for the key.
+    Set_Idle_Code_to_PS(-1);
+    Script("wait 20\nkey Esc\n");
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    Undefine_Prop_Sheet();
+}

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "output/screens/oliview.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
+#include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -89,12 +91,32 @@ protected:
         std::remove(list_.c_str());
         std::remove(Oli_Pdf_Path(list_.c_str()).c_str());
     }
-    // Opens the viewer on the list with the script; what it said.
+    // Opens the viewer on the list with the script; what it said. A script
+    // that closes the viewer may do so before its PDF is written: then the
+    // result says so and no PDF is there, else the PDF is there; never a
+    // temporary file of it.
     std::string View(const std::string& script) {
+        const std::string pdf = Oli_Pdf_Path(list_.c_str());
+        std::remove(pdf.c_str());
         Kit_Script_As_Started("wait 20\n" + script + "wait 20\n");
         std::string said = Kit_Stderr_Of([this] { result_ = Quick_OLI_View("W1", list_.c_str()); });
-        EXPECT_EQ(result_, 0);
+        EXPECT_EQ(result_ == 0, Kit_Exists(pdf)) << result_;
+        EXPECT_EQ(Temporaries_Beside(pdf), 0) << script;
         return said;
+    }
+    // Files in the folder of the path whose names begin with its name and
+    // go on (its temporary files).
+    static int Temporaries_Beside(const std::string& path) {
+        const std::size_t slash = path.find_last_of('/');
+        const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+        const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+        int found = 0;
+        std::error_code ec;
+        for (const auto& e : std::filesystem::directory_iterator(folder, ec)) {
+            const std::string n = e.path().filename().string();
+            if (n.size() > name.size() && n.compare(0, name.size(), name) == 0) ++found;
+        }
+        return found;
     }
     std::string list_;
     int result_ = -1;
@@ -408,7 +430,9 @@ TEST_F(Viewer, ALongListShowsItsPageCountAtTheEndAndADamagedOneSaysWhereItIsDama
         const int pages = Oli_Printout_Pages(whole);
         Oli_Printout_Free(whole);
         ASSERT_GE(pages, 50);
-        const std::string said = View("key End\nwait 20\nkey Esc\n");
+        // The script ends without a close: the viewer finishes its work,
+        // then the end of the script closes it.
+        const std::string said = View("key End\nwait 20\n");
         EXPECT_EQ(Oli_Viewer_Last_Page(), pages);
         const std::size_t fault = said.find("Die Ausgabeliste ist fehlerhaft"_cp);
         if (damaged) {
@@ -419,6 +443,169 @@ TEST_F(Viewer, ALongListShowsItsPageCountAtTheEndAndADamagedOneSaysWhereItIsDama
         }
         EXPECT_TRUE(Kit_Exists(Oli_Pdf_Path(list_.c_str())));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The list of 1500 short blocks (some 70 pages): page 1 shows long before
+// the rest is laid out.
+std::string Long_List() {
+    std::string blocks;
+    for (int i = 0; i < 1500; ++i)
+        blocks += "#SHOWTEXT\n Absatz " + std::to_string(i) + " der langen Liste\n zweite Zeile\n#END_OF_TEXT\n";
+    return blocks;
+}
+
+// The dark pixels of a snapshot in the rectangle: their leftmost and
+// rightmost columns ({-1, -1} without any).
+std::pair<int, int> Ink_Columns(const Shot& shot, int x1, int y1, int x2, int y2) {
+    int left = -1, right = -1;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (shot.Dark(x, y)) {
+                if (left < 0 || x < left) left = x;
+                right = std::max(right, x);
+            }
+    return {left, right};
+}
+
+// The width of a text in the counter's font.
+int Counter_Text_Width(const char* text) {
+    Pop_RFont(FONT_STANDARD);
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    pxQTxX(text, -1, &x1, &y1, &x2, &y2);
+    Push_RFont();
+    return x2 - x1;
+}
+
+// A key pressed at once is answered before the rest of a long list is laid
+// out and its PDF written: when the preview's finish comes, page 2 has been
+// shown and its snapshot taken. Until the page count is known the counter
+// reads "Seite 2 von ..." and a busy mark stands beside the tools; once it
+// is known, "Seite 2 von <pages>" and the mark is gone. No time is measured:
+// the order of the events says it.
+TEST_F(Viewer, AKeyIsAnsweredBeforeTheRestIsLaidOutAndTheCountShowsOnceKnown) {
+    Kit_Write_File(list_, Long_List());
+    Oli_Printout* whole = Oli_Printout_Read(list_.c_str(), {}, nullptr);
+    ASSERT_NE(whole, nullptr);
+    const int pages = Oli_Printout_Pages(whole);
+    Oli_Printout_Free(whole);
+    ASSERT_GE(pages, 50);
+    const std::string during = Temp_Path("viewer_during.png"), after = Temp_Path("viewer_after.png");
+    Oli_Preview preview;
+    preview.list = list_;
+    preview.pdf = Temp_Path("lang.pdf.wt~");
+    preview.pdf_final = Temp_Path("lang.pdf");
+    int finished = 0, page_at_finish = 0;
+    bool shot_at_finish = false;
+    preview.finish = [&](bool written, const Oli_Render_Report&) {
+        ++finished;
+        page_at_finish = Oli_Viewer_Last_Page();
+        shot_at_finish = Kit_Exists(during);
+        return written;
+    };
+    // No wait before the key: it waits when the first frame shows. A click
+    // on "drucken" finishes the work before it is answered.
+    Kit_Script_As_Started("key PgDn\nsnapshot " + during + "\nclick 460 52\nsnapshot " + after + "\n");
+    Kit_Stderr_Of([&] { result_ = Oli_View_Preview("W1", preview, 0); });
+    EXPECT_EQ(result_, 0);
+    ASSERT_EQ(finished, 1);
+    EXPECT_EQ(page_at_finish, 2);
+    EXPECT_TRUE(shot_at_finish);
+    Shot one(during), two(after);
+    ASSERT_TRUE(one.ok() && two.ok());
+    // The counter stands between the page buttons and the zooms, on the
+    // tool row; its text is the one expected, whole inside its place.
+    const auto counting = Ink_Columns(one, 74, 41, 228, 62);
+    const auto counted = Ink_Columns(two, 74, 41, 228, 62);
+    ASSERT_GE(counting.first, 0);
+    ASSERT_GE(counted.first, 0);
+    const std::string known = "Seite 2 von " + std::to_string(pages);
+    // The ink is the text's advance less the bearings at both ends; the
+    // two texts differ by their advances.
+    const int unknown_w = Counter_Text_Width("Seite 2 von ..."), known_w = Counter_Text_Width(known.c_str());
+    EXPECT_NEAR(counting.second - counting.first, unknown_w, 5);
+    EXPECT_NEAR(counted.second - counted.first, known_w, 5);
+    EXPECT_NEAR((counted.second - counted.first) - (counting.second - counting.first), known_w - unknown_w, 2);
+    EXPECT_EQ(counting.first, counted.first);
+    // The busy mark right of the last tool ("als PDF öffnen" ends left of
+    // x 610 here), inside the sheet; gone after.
+    const auto busy = Ink_Columns(one, 610, 41, SCREEN_W - 10, 62);
+    EXPECT_GE(busy.first, 610);
+    EXPECT_LE(busy.second, SCREEN_W - 19);
+    EXPECT_EQ(Ink_Columns(two, 610, 41, SCREEN_W - 10, 62).first, -1);
+    std::remove(during.c_str());
+    std::remove(after.c_str());
+    std::remove(preview.pdf_final.c_str());
+}
+
+// Closed before its work is done, at once after page 1: while the layout
+// runs (a long list) or while the PDF is drawn (a list of one page, laid
+// out whole before it shows). The former PDF stays byte for byte, no temporary
+// file of the new one is left, the preview is abandoned, never finished,
+// and the result says that no PDF was made.
+TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheViewerLeavesTheFormerPdf) {
+    struct Case {
+        const char* name;
+        bool long_list;
+        bool preview;
+    };
+    const Case cases[] = {
+        {"lange Liste, Vorschau", true, true},
+        {"kurze Liste, Vorschau", false, true},
+        {"lange Liste, Ansicht", true, false},
+        {"kurze Liste, Ansicht", false, false},
+    };
+    const std::string short_list = "#SHOWTEXT\n Ergebnis auf einer Seite\n#END_OF_TEXT\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kit_Write_File(list_, c.long_list ? Long_List() : short_list);
+        Oli_Preview preview;
+        preview.list = list_;
+        preview.pdf = c.preview ? Temp_Path("vorschau.pdf.wt~") : Oli_Pdf_Path(list_.c_str());
+        preview.pdf_final = c.preview ? Temp_Path("vorschau.pdf") : preview.pdf;
+        const std::string former = "%PDF-1.5 die vorige Ausgabe\n";
+        Kit_Write_File(preview.pdf_final, former);
+        int finished = 0, abandoned = 0;
+        preview.finish = [&](bool written, const Oli_Render_Report&) {
+            ++finished;
+            return written;
+        };
+        preview.abandon = [&] { ++abandoned; };
+        Kit_Script_As_Started("key Esc\nwait 20\nkey PgDn\n");
+        Kit_Stderr_Of([&] {
+            result_ = c.preview ? Oli_View_Preview("W1", preview, 0) : Quick_OLI_View("W1", list_.c_str());
+        });
+        EXPECT_EQ(result_, -1);
+        EXPECT_EQ(Oli_Viewer_Last_Page(), 1);
+        EXPECT_EQ(Kit_Read_File(preview.pdf_final), former);
+        if (c.preview) {
+            EXPECT_EQ(finished, 0);
+            EXPECT_EQ(abandoned, 1);
+            EXPECT_FALSE(Kit_Exists(preview.pdf));
+        }
+        EXPECT_EQ(Temporaries_Beside(preview.pdf), 0);
+        std::remove(preview.pdf_final.c_str());
+    }
+}
+
+// The PDF the viewer's worker draws while the user pages is the renderer's
+// PDF of the list, page for page (their texts through pdftotext).
+TEST_F(Viewer, ThePdfDrawnWhileTheUserPagesIsTheRenderersPdf) {
+    if (!Have("/usr/bin/pdftotext")) GTEST_SKIP() << "pdftotext is not installed: no text to compare";
+    Kit_Write_File(list_, Long_List());
+    const std::string rendered = Temp_Path("renderer.pdf");
+    Oli_Render_Report report;
+    ASSERT_EQ(Oli_Render_Pdf(list_.c_str(), rendered.c_str(), &report), OLI_RENDER_OK) << report.message;
+    // Paged on while the work runs; the end of the script closes it after.
+    View("key PgDn\nkey PgDn\nmove 300 300\nwheel -3\nkey PgUp\n");
+    ASSERT_EQ(result_, 0);
+    const std::string viewed = Pdf_Text(Oli_Pdf_Path(list_.c_str()));
+    EXPECT_FALSE(viewed.empty());
+    EXPECT_EQ(viewed, Pdf_Text(rendered));
+    std::remove(rendered.c_str());
 }
 
 }  // namespace

@@ -83,10 +83,10 @@ protected:
         fs::create_directories(root_ + "/projekt");
         fs::create_directories(root_ + "/leer");
     }
-    // Runs the preview with DATA as given; returns the exit status.
+    // Runs the preview with DATA as given; returns the exit status. The end
+    // of the script closes the program once the preview's set is complete.
     int Preview(const std::string& data) {
-        Kit_Write_File(root_ + "/script.txt",
-                       "wait 50\n" + panel_test::Click_Icon(MAIN_ICON_PREVIEW) + "key Esc\nwait 100\n");
+        Kit_Write_File(root_ + "/script.txt", "wait 50\n" + panel_test::Click_Icon(MAIN_ICON_PREVIEW));
         const std::vector<std::string> environment = {
             "EXEC=" + root_ + "/exec", "DATA=" + data, "TEMP=" + root_ + "/temp", "ZOZU=" + root_ + "/zozu",
             "WT_PRESENTER=headless", "SDL_VIDEODRIVER=dummy", "WT_SCREEN=1280x1024",

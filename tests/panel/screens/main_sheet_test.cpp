@@ -356,7 +356,8 @@ TEST_F(Main_Sheet, ViewerTitleShowsAnUmlautOfTheIdentifier) {
     std::snprintf(Component_Name, sizeof Component_Name, "%s", "Wand-\x9A" "1");
     std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", (id + "_03.oli").c_str());
     Watch_Sheet_Layouts(1);
-    Run(Click_Icon(MAIN_ICON_PREVIEW) + "key Esc\nwait 100\n");
+    // The end of the script closes the viewer once its set is complete.
+    Run(Click_Icon(MAIN_ICON_PREVIEW));
     Watch_Sheet_Layouts(0);
     Take_Watched_Layout_Faults();
     const std::vector<std::string> titles = Take_Watched_Sheet_Titles();
@@ -422,8 +423,11 @@ TEST_F(Program, PreviewShowsPageOneInTheProgramsScreenAndPagesOn) {
         fs::copy_file(std::string(WT_SOURCE_DIR) + "/data/sample/" + f, root_ + "/projekt/" + f);
     ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
     const std::string one = root_ + "/seite1.png", two = root_ + "/seite2.png";
+    // No Esc at the end: the viewer finishes the set, then the end of the
+    // script closes the program (an Esc before the set is complete would
+    // leave the last one).
     EXPECT_EQ(Run("wait 50\n" + Click_Icon(MAIN_ICON_PREVIEW) + "snapshot " + one + "\nkey PgDn\nwait 100\nsnapshot " + two +
-                  "\nkey Esc\nwait 100\n"),
+                  "\n"),
               1);
     const Picture page(one);
     ASSERT_EQ(page.w, 1280);
@@ -659,8 +663,9 @@ TEST_F(Program, StartUpWarningsAreShownOnceInTheWindow) {
     ASSERT_TRUE(fs::exists(panel_test::Program_Path())) << panel_test::Program_Path();
     const std::string project = root_ + "/projekt";
     Write_Sample_Naming(project, cp437::From_Utf8("Österreich"));
-    // Enter ends the warning; the preview writes the list; Esc leaves it.
-    EXPECT_EQ(Run("wait 50\nkey Enter\nwait 50\n" + Click_Icon(MAIN_ICON_PREVIEW) + "key Esc\nwait 100\n"), 1);
+    // Enter ends the warning; the preview writes the list; the end of the
+    // script closes the program once the set is complete.
+    EXPECT_EQ(Run("wait 50\nkey Enter\nwait 50\n" + Click_Icon(MAIN_ICON_PREVIEW)), 1);
     const std::string said = Kit_Read_File(root_ + "/stderr.txt");
     EXPECT_EQ(Count_Of(said, "== Warnung =="), 1u) << said;
     EXPECT_EQ(Count_Of(said, "«Österreich»"), 1u) << said;
@@ -674,7 +679,7 @@ TEST_F(Program, StartUpWarningsAreShownOnceInTheWindow) {
     Write_Sample_Naming(project, "Deutschland");
     fs::remove(root_ + "/data/NAD/Deutschland.NAD");
     fs::remove(project + "/W1_01.oli");
-    EXPECT_EQ(Run("wait 50\n" + Click_Icon(MAIN_ICON_PREVIEW) + "key Esc\nwait 100\n"), 1);
+    EXPECT_EQ(Run("wait 50\n" + Click_Icon(MAIN_ICON_PREVIEW)), 1);
     const std::string missing = Kit_Read_File(root_ + "/stderr.txt");
     EXPECT_EQ(Count_Of(missing, "kann nicht geladen werden"), 1u) << missing;
     EXPECT_EQ(Count_Of(missing, "Das Projekt verlangt"), 0u) << missing;
