@@ -31,6 +31,7 @@
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
+#include "platform/host.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
@@ -610,7 +611,14 @@ void Abandon(Finishing& f) {
         Oli_Pdf_Job_End(f.job, false, nullptr);
         f.job = nullptr;
     }
-    if (f.set->abandon) f.set->abandon();
+    if (f.set->abandon) {
+        f.set->abandon();
+        // The files in the project directory are those of the former
+        // output; the user must not take them for the ones just shown.
+        if (Host().status_note)
+            Host().status_note("Vorschau vor dem Ende geschlossen: Liste, Plotdateien und PDF sind weiter die der "
+                               "vorigen Ausgabe."_cp);
+    }
     f.stage = STAGE_DONE;
     setMouseCursor(CURSOR_ARROW);
 }

@@ -18,11 +18,13 @@
 
 #include "kit/files.h"
 #include "kit/screen.h"
+#include "kit/state.h"
 #include "output/olipdf.h"
 #include "output/screens/oliview.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
+#include "platform/host.h"
 #include "platform/pixel.h"
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
@@ -31,6 +33,9 @@
 #include "tests/output/render_check.h"
 
 namespace {
+
+// The status notes given while a test runs (UTF-8).
+std::vector<std::string> Notes;
 
 constexpr int SCREEN_W = 800, SCREEN_H = 600;
 // The viewer's page area on this screen (the sheet 8 pixels in from the
@@ -574,6 +579,11 @@ TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheViewerLeavesTheFormerPdf) {
             return written;
         };
         preview.abandon = [&] { ++abandoned; };
+        // The user is told that the files on disk are the former ones.
+        Notes.clear();
+        Host_Services services = Kit_Host_Services();
+        services.status_note = [](const char* text) { Notes.push_back(cp437::To_Utf8(text)); };
+        Host_Set_Services(services);
         Kit_Script_As_Started("key Esc\nwait 20\nkey PgDn\n");
         Kit_Stderr_Of([&] {
             result_ = c.preview ? Oli_View_Preview("W1", preview, 0) : Quick_OLI_View("W1", list_.c_str());
@@ -585,7 +595,13 @@ TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheViewerLeavesTheFormerPdf) {
             EXPECT_EQ(finished, 0);
             EXPECT_EQ(abandoned, 1);
             EXPECT_FALSE(Kit_Exists(preview.pdf));
+            ASSERT_EQ(Notes.size(), 1u);
+            EXPECT_NE(Notes[0].find("vor dem Ende geschlossen"), std::string::npos) << Notes[0];
+            EXPECT_NE(Notes[0].find("vorigen Ausgabe"), std::string::npos) << Notes[0];
+        } else {
+            EXPECT_TRUE(Notes.empty());
         }
+        Host_Set_Services(Kit_Host_Services());
         EXPECT_EQ(Temporaries_Beside(preview.pdf), 0);
         std::remove(preview.pdf_final.c_str());
     }
