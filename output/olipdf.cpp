@@ -2609,10 +2609,12 @@ namespace {
 // heading kept with what it heads or with its drawing).
 constexpr std::size_t LOOK_AHEAD_BLOCKS = 12;
 // Blocks of the first step of reading; each further step reads twice as
-// many, up to the last (a step is read between two looks of the viewer
-// for the user's keys: some milliseconds at most).
+// many, up to the last. A step is read between two looks of the viewer
+// for the user's keys; every step costs a layout pass of its own, so
+// smaller steps make the whole longer: 1024 blocks keep a step within the
+// time a key may wait on long lists and the whole list to few passes.
 constexpr std::size_t FIRST_READ_BLOCKS = 64;
-constexpr std::size_t LAST_READ_BLOCKS = 256;
+constexpr std::size_t LAST_READ_BLOCKS = 1024;
 
 const Oli_Document* Printout_Document(const Oli_Printout* p) { return p->have_list ? &p->document : nullptr; }
 
