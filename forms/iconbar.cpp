@@ -185,8 +185,12 @@ Hover_End Hover_Plain(const Iconbar* bar, const Iconbar_Item& icon, RWB_Message*
     const double started = Wt_Monotonic_Seconds();
     int last_x = M_XPOS, last_y = M_YPOS;
     bool rested = false;
+    // The event that lit the icon may be the press itself (the pointer
+    // came and the button went down before the bar looked): it counts.
+    bool first = true;
     for (;;) {
-        GetRWBMessage(WAIT_MASK, m);
+        if (!first || !M_LEFT) GetRWBMessage(WAIT_MASK, m);
+        first = false;
         if (Wt_Frame_Closed() || !Within(M_XPOS, M_YPOS, box)) break;
         if (M_LEFT) {
             end.clicked = true;
@@ -215,6 +219,11 @@ Hover_End Hover_With_Sub_Bar(const Iconbar* bar, const Iconbar_Item& icon, RWB_M
     Timer_Start(SUB_BAR_GRACE_S);
     bool armed = false;
     int last_y = M_YPOS;
+    // Pressed on the icon in the event that lit it: armed at once.
+    if (M_LEFT && Within(M_XPOS, M_YPOS, box)) {
+        Wait_Left_Release();
+        armed = true;
+    }
     for (;;) {
         if (Wt_Frame_Closed()) break;
         if (Strictly_Within(M_XPOS, M_YPOS, Bar_Box(sub))) {
@@ -397,13 +406,18 @@ int Iconbar_Run(const Iconbar* bar) {
     m.Wait_Ms = WAIT_MS;
     int result = 0;
     if (bar) {
+        // A press already taken by the caller (the pointer came into the
+        // bar and the button went down at once) is looked at before the
+        // next event: a quick click is never lost.
+        bool first = true;
         for (;;) {
             if (Wt_Frame_Closed()) break;
             if (!Within(M_XPOS, M_YPOS, Bar_Box(bar))) {
                 Wait_Left_Release();
                 break;
             }
-            GetRWBMessage(WAIT_MASK, &m);
+            if (!first || !M_LEFT) GetRWBMessage(WAIT_MASK, &m);
+            first = false;
             if (Wt_Frame_Closed()) break;
             const Iconbar_Item* icon = Icon_At(bar, M_XPOS, M_YPOS);
             if (icon) {

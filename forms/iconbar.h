@@ -40,7 +40,9 @@ inline constexpr int ICONBAR_FRAME_PRESSED = 4;
 void Iconbar_Draw(const Iconbar* bar);
 // Follows the pointer over the bar until it leaves it, an icon is clicked or
 // the button is pressed beside the icons; returns the id of the clicked icon
-// (after the button is released), else 0. The environment's timer is on
+// (after the button is released), else 0. A press already down when it is
+// called, or the first event after the pointer came, counts on the icon
+// under the pointer as on a lit one. The environment's timer is on
 // meanwhile and is set back as it was on every return.
 int Iconbar_Run(const Iconbar* bar);
 // The keyboard on the bar when the sheet's focus is on it (its escape area

@@ -211,6 +211,43 @@ TEST_F(IconbarScreen, ClickReturnsTheIdAfterTheReleaseWithThePressedFrameMeanwhi
     }
 }
 
+// A quick click: the caller took the pointer's arrival (and maybe the
+// press) before the bar runs, so the first event the bar sees is the press,
+// or the button is down already. Every such click is the icon's, whatever
+// the pause after the pointer came; the sub-bar icon is armed by it.
+TEST_F(IconbarScreen, AClickAtOnceAfterThePointerCameIsTheIcons) {
+    struct Case {
+        const char* what;
+        const char* before;  // script ahead of the click
+        bool held;           // the button is down when the bar starts
+    };
+    const Case cases[] = {
+        {"press as the first event", "", false},
+        {"press after 50 ms", "wait 50\n", false},
+        {"press after 100 ms", "wait 100\n", false},
+        {"press after 150 ms", "wait 150\n", false},
+        {"button down already", "", true},
+    };
+    for (const Case& c : cases) {
+        for (int k : {0, 4, 7}) {
+            SCOPED_TRACE(std::string(c.what) + ", icon " + std::to_string(k + 1));
+            const int x = Centre_X(k), y = Centre_Y();
+            const std::string at = std::to_string(x) + " " + std::to_string(y);
+            Wt_Events_Reset();
+            ASSERT_EQ(Wt_Load_Event_Script_Text(std::string(c.before) + (c.held ? "release " : "click ") + at + "\n",
+                                                "iconbar"),
+                      0);
+            M_XPOS = x;
+            M_YPOS = y;
+            M_LEFT = c.held ? 1 : 0;
+            EXPECT_EQ(Iconbar_Run(&main_bar), k + 1);
+            EXPECT_EQ(M_LEFT, 0);
+            // Drawn normal again afterwards.
+            EXPECT_EQ(Frame_Mismatches(Buffer(), Icon_X(k), Icon_Y(), k, 0), 0);
+        }
+    }
+}
+
 TEST_F(IconbarScreen, BordersGapsAndInactiveIconsLightNothingAndAPressThereEndsWithZero) {
     main_icons[2].state = -1;
     Iconbar_Draw(&main_bar);
