@@ -185,6 +185,8 @@ int GetRWBMessage(int mask, RWB_Message* message) {
         return 0;
     }
     const bool stop = (mask & RWB_EV_STOP) != 0;
+    const bool no_wait = message && message->Wait_Ms < 0;
+    bool looked = false;
     const int stop_ms = (message && message->Wait_Ms > 0) ? message->Wait_Ms : STOP_WAIT_MS;
     const Clock::time_point stop_at = Clock::now() + std::chrono::milliseconds(stop_ms);
     std::deque<Wt_Input>& q = Wt_Input_Queue();
@@ -195,6 +197,17 @@ int GetRWBMessage(int mask, RWB_Message* message) {
                 Fill(message, bit);
                 return bit;
             }
+        }
+        if (no_wait) {
+            // One look at what the presenter holds now, never a wait.
+            if (!looked) {
+                looked = true;
+                const int r = Presenter_Pump(0);
+                if (r == WT_PUMP_CLOSED) Wt_Close_Frame();
+                else if (r == WT_PUMP_INPUT) continue;
+            }
+            Fill(message, 0);
+            return 0;
         }
         const Clock::time_point now = Clock::now();
         const Clock::time_point tick_at = last_tick + std::chrono::milliseconds(TIMER_PERIOD_MS);

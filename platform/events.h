@@ -49,7 +49,8 @@ inline constexpr int RWB_EV_WHEEL = 0x4000;
 inline constexpr int RWB_EV_KEY = 0x10000;
 inline constexpr int RWB_EV_TIMER = 0x80000;
 // Stop flag: the wait also ends without an event after Wait_Ms of the
-// record (100 ms when the record is none or its Wait_Ms is not above 0).
+// record (100 ms when the record is none or its Wait_Ms is 0; below 0 no
+// wait, see GetRWBMessage).
 inline constexpr int RWB_EV_STOP = 0x40000000;
 
 // Event record of GetRWBMessage; its seventh int is the stop-flag wait.
@@ -70,7 +71,9 @@ void InitRWBMessage(RWB_Message* message);
 // update the mouse state, and keys stay in the keyboard buffer. The wait also
 // ends with RWB_EV_TIMER every 100 ms while the timer is on, and with 0 after
 // the stop-flag time or once the frame is closed. Mask 1 while the left button
-// is already up returns 0 at once.
+// is already up returns 0 at once. Wait_Ms below 0: no wait at all, 0 at
+// once when no event of the mask is there (for a caller that works between
+// events; the end of an event script is no close then).
 int GetRWBMessage(int mask, RWB_Message* message);
 // Takes the next mouse event into M_XPOS, M_YPOS, M_LEFT, M_RIGHT and
 // M_SCROLL; returns after one event or 10 ms without one.

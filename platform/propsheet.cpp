@@ -632,15 +632,16 @@ int Edit_Prop_Sheet() {
                 if (code != NO_RESULT) return code;
             }
         }
-        // The caller works between events: back to it when nothing waits
-        // (a closed window is taken by the wait below).
-        if (s->idle_code != SHEET_NO_CODE && Presenter_Pump(0) == WT_PUMP_NONE) return s->idle_code;
+        // The caller works between events: the events there are taken
+        // without a wait, and back to it when none is left.
+        const bool idle = s->idle_code != SHEET_NO_CODE;
         RWB_Message m;
         InitRWBMessage(&m);
-        m.Wait_Ms = 100;
+        m.Wait_Ms = idle ? -1 : 100;
         int ev = GetRWBMessage(RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_DOWN | RWB_EV_MOVE | RWB_EV_WHEEL | RWB_EV_KEY |
                                    RWB_EV_STOP,
                                &m);
+        if (idle && ev == 0 && !Wt_Frame_Closed()) return s->idle_code;
         if (ev != 0 && (ev != RWB_EV_MOVE || Commented_At(m.X, m.Y) == nullptr ||
                         Commented_At(m.X, m.Y)->handle != Hover_Tip.item))
             Hide_Tip();

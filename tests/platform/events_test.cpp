@@ -375,3 +375,37 @@ TEST_F(EventTest, PointerConfinementAndRememberedPositionsNest) {
 }
 
 }  // namespace
+
+// A caller that works between events asks without a wait: what is there is
+// taken (events outside the mask only update the state), nothing there gives
+// 0 at once, also during a pause of the script, and the end of the script
+// is no close then: the work is not cut off. The next real wait closes.
+TEST_F(EventTest, WithoutAWaitTheEventsThereAreTakenAndTheScriptsEndClosesNothing) {
+    Script("move 10 20\nclick 30 40\nwait 300\nkey Enter\n");
+    RWB_Message m;
+    InitRWBMessage(&m);
+    m.Wait_Ms = -1;
+    const int mask = RWB_EV_LEFT_DOWN | RWB_EV_KEY | RWB_EV_STOP;
+    EXPECT_EQ(GetRWBMessage(mask, &m), RWB_EV_LEFT_DOWN);
+    EXPECT_EQ(M_XPOS, 30);
+    EXPECT_EQ(M_YPOS, 40);
+    // The release is outside the mask; the pause: nothing, at once.
+    const auto start = Clock::now();
+    EXPECT_EQ(GetRWBMessage(mask, &m), 0);
+    EXPECT_EQ(M_LEFT, 0);
+    EXPECT_LT(Ms_Since(start), 250);
+    // The key comes once the pause is over, never before.
+    int ev = 0;
+    while ((ev = GetRWBMessage(mask, &m)) == 0 && Ms_Since(start) < 5000) {
+    }
+    EXPECT_EQ(ev, RWB_EV_KEY);
+    EXPECT_GE(Ms_Since(start), 290);
+    EXPECT_EQ(getkey(), RWB_KEY_ENTER);
+    // The script is used up: no close while nobody waits.
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(GetRWBMessage(mask, &m), 0);
+    EXPECT_EQ(closes, 0);
+    EXPECT_FALSE(Wt_Frame_Closed());
+    m.Wait_Ms = 100;
+    EXPECT_EQ(GetRWBMessage(mask, &m), 0);
+    EXPECT_EQ(closes, 1);
+}
