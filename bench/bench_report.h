@@ -93,8 +93,9 @@ inline std::string Report_Line(const Figure& f) {
     return Line(f.what, best, median, static_cast<int>(v.size()), f.unit, f.kind, f.goal);
 }
 
-// The output of one first run of this program (the same arguments).
-inline std::string Run_Once(char** argv, int* status) {
+// The output of one first run of this program (the same arguments), with
+// the variable set to the value in its environment.
+inline std::string Run_Once(char** argv, int* status, const char* variable = CHILD_VARIABLE, const char* value = "1") {
     int pipe_ends[2];
     *status = -1;
     if (pipe(pipe_ends) != 0) return "";
@@ -105,7 +106,7 @@ inline std::string Run_Once(char** argv, int* status) {
         dup2(pipe_ends[1], STDOUT_FILENO);
         close(pipe_ends[0]);
         close(pipe_ends[1]);
-        setenv(CHILD_VARIABLE, "1", 1);
+        setenv(variable, value, 1);
         execv("/proc/self/exe", argv);
         _exit(127);
     }

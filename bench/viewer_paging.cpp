@@ -323,27 +323,8 @@ int First_Click_Run(const std::string& source, const char* what) {
 void First_Click(char** argv, const std::string& what, const char* name) {
     std::vector<double> ms;
     for (int run = 0; run < RUNS; ++run) {
-        int pipe_ends[2];
-        if (pipe(pipe_ends) != 0) break;
-        std::fflush(stdout);
-        const pid_t pid = fork();
-        if (pid < 0) break;
-        if (pid == 0) {
-            dup2(pipe_ends[1], STDOUT_FILENO);
-            close(pipe_ends[0]);
-            close(pipe_ends[1]);
-            setenv(FIRST_CLICK_VARIABLE, what.c_str(), 1);
-            execv("/proc/self/exe", argv);
-            _exit(127);
-        }
-        close(pipe_ends[1]);
-        std::string out;
-        char buffer[4096];
-        ssize_t n;
-        while ((n = read(pipe_ends[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<size_t>(n));
-        close(pipe_ends[0]);
         int status = 0;
-        waitpid(pid, &status, 0);
+        const std::string out = bench_report::Run_Once(argv, &status, FIRST_CLICK_VARIABLE, what.c_str());
         const std::size_t at = out.find(FIRST_CLICK_TAG);
         if (at != std::string::npos) ms.push_back(std::strtod(out.c_str() + at + std::strlen(FIRST_CLICK_TAG) + 1, nullptr));
     }
