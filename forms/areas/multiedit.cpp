@@ -112,7 +112,7 @@ void Tell_Full(const Area_Editor* e) {
     if (e != current || told_full) return;
     told_full = true;
     const std::string note = "Der Text kann höchstens "_cp + std::to_string(e->capacity) +
-                             " Zeichen lang sein (Zeilenenden mitgezählt); weitere Zeichen werden nicht "
+                             " Zeichen lang sein (Zeilenenden mitgezählt); weitere Zeichen werden nicht "_cp
                              "übernommen."_cp;
     Wt_Show_Edit_Note(e->box_x1, e->box_y1, e->box_x2, e->box_y2, note.c_str());
 }
