@@ -207,13 +207,18 @@ bool Walk_Record(Panel_Record& p, int walk_kind, Visit& visit, bool tables = tru
         double* const values[5] = {&lc.f_v, &lc.e_left, &lc.e_right, &lc.f_c_right, &lc.f_c_inner};
         if (!Walk_Loads(visit, values, [k] { return std::string(Input_Load_Case_Name(k)); }, false)) return false;
     }
+    // The analysis reads a group and a row only when it is used; the file
+    // holds every row and is checked whole.
+    const bool in_use = walk_kind != INPUT_WALK_FILE;
     for (int t = 0; t < 2; ++t) {
         const bool design = t == 1;
         Combination_Table& table = design ? p.design_table : p.service_table;
         for (int g = 0; g < PANEL_GROUPS; ++g) {
             Combination_Group& group = table.groups[g];
+            if (in_use && !group.used) continue;
             for (int r = 0; tables && r < PANEL_GROUP_RECORDS; ++r) {
                 Combination_Record& rec = group.records[r];
+                if (in_use && !rec.used) continue;
                 const auto row = [design, g, r] { return Combination_Row_Name(design, g, r); };
                 double* const values[5] = {&rec.f_v, &rec.e_left, &rec.e_right, &rec.values_a[0], &rec.values_a[1]};
                 if (!Walk_Loads(visit, values, row, design)) return false;
@@ -367,8 +372,8 @@ void Input_Walk_Record(Panel_Record& p, int walk_kind, void (*visit)(const Input
 }
 
 namespace {
-// True when every load of both combination tables lies within the load limit
-// (a NaN does not): then each is inside its rule (IN_LOAD_FORCE and
+// True when every load of both combination tables that the walk visits
+// (walk_kind) lies within the load limit (a NaN does not): then each is inside its rule (IN_LOAD_FORCE and
 // IN_LOAD_LINE, both up to LOAD_LIMIT either way, fractions allowed). The
 // tables hold nearly all values of a record; one pass over them without
 // branches, two loads side by side at a time (the compiler's vectors of two
@@ -390,7 +395,7 @@ Lane_Bits Within(Load_Pair v, Lane_Bits magnitude, Load_Pair limit) {
     return m <= limit;
 }
 
-bool Table_Loads_Inside(const Panel_Record& p) {
+bool Table_Loads_Inside(const Panel_Record& p, int walk_kind) {
     static_assert(offsetof(Combination_Record, e_right) == offsetof(Combination_Record, e_left) + 8 &&
                       offsetof(Combination_Record, values_a) == offsetof(Combination_Record, e_left) + 16,
                   "e_left, e_right and the first two values_a of a row lie side by side");
@@ -398,19 +403,29 @@ bool Table_Loads_Inside(const Panel_Record& p) {
     const Lane_Bits magnitude = {0x7fffffffffffffffLL, 0x7fffffffffffffffLL};
     const Load_Pair limit = {LOAD_LIMIT, LOAD_LIMIT};
     Lane_Bits inside = {-1, -1};
+    const bool in_use = walk_kind != INPUT_WALK_FILE;
     for (const Combination_Table* table : {&p.service_table, &p.design_table})
-        for (const Combination_Group& g : table->groups)
+        for (const Combination_Group& g : table->groups) {
+            if (in_use && !g.used) continue;
             for (int i = 0; i < PANEL_GROUP_RECORDS; i += 2) {
                 const Combination_Record& r = g.records[i];
                 const Combination_Record& s = g.records[i + 1];
+                // Only the rows the walk visits; a row left out passes as inside.
+                const Lane_Bits taken = {in_use && !r.used ? 0 : -1LL, in_use && !s.used ? 0 : -1LL};
                 const Load_Pair forces = {r.f_v, s.f_v};
-                inside &= Within(Pair_At(&r.e_left), magnitude, limit) &
-                          Within(Pair_At(&r.values_a[0]), magnitude, limit) &
-                          Within(Pair_At(&r.values_b[0]), magnitude, limit) &
-                          Within(Pair_At(&s.e_left), magnitude, limit) &
-                          Within(Pair_At(&s.values_a[0]), magnitude, limit) &
-                          Within(Pair_At(&s.values_b[0]), magnitude, limit) & Within(forces, magnitude, limit);
+                const Lane_Bits first = Within(Pair_At(&r.e_left), magnitude, limit) &
+                                        Within(Pair_At(&r.values_a[0]), magnitude, limit) &
+                                        Within(Pair_At(&r.values_b[0]), magnitude, limit);
+                const Lane_Bits second = Within(Pair_At(&s.e_left), magnitude, limit) &
+                                         Within(Pair_At(&s.values_a[0]), magnitude, limit) &
+                                         Within(Pair_At(&s.values_b[0]), magnitude, limit);
+                // Both lanes of a row's pairs must hold; the forces' lanes
+                // are one row each.
+                const std::int64_t row_r = first[0] & first[1], row_s = second[0] & second[1];
+                const Lane_Bits rows = {row_r, row_s};
+                inside &= (rows & Within(forces, magnitude, limit)) | ~taken;
             }
+        }
     return inside[0] != 0 && inside[1] != 0;
 }
 }  // namespace
@@ -419,13 +434,13 @@ void Input_Walk_Refused(Panel_Record& record, int walk, void (*visit)(const Inpu
     if (!visit) return;
     Refused_Visit refused{visit, context};
     // The tables' loads are walked only when one of them may be refused.
-    Walk_Record(record, walk, refused, !Table_Loads_Inside(record));
+    Walk_Record(record, walk, refused, !Table_Loads_Inside(record, walk));
 }
 
 int Input_First_Refused(Panel_Record& record, int walk, Input_Slot* slot) {
     First_Refused check{slot};
     // The tables' loads are walked only when one of them may be refused.
-    return Walk_Record(record, walk, check, !Table_Loads_Inside(record)) ? 0 : 1;
+    return Walk_Record(record, walk, check, !Table_Loads_Inside(record, walk)) ? 0 : 1;
 }
 
 void Input_Walk_Free_Material(Free_Material_Record& record, const char* prefix, int all, int service_class,

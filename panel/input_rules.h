@@ -117,8 +117,9 @@ struct Input_Slot {
 
 // Which values a walk visits.
 enum Input_Walk {
-    INPUT_WALK_IN_USE = 0,  // sheathing 2 and free materials only when in use (the analysis)
-    INPUT_WALK_FILE,        // both sheathings, no free material (the file reader)
+    INPUT_WALK_IN_USE = 0,  // sheathing 2, free materials, combination groups and rows only
+                            // when in use: what the analysis reads
+    INPUT_WALK_FILE,        // both sheathings, every group and row, no free material (the file reader)
 };
 
 // Calls visit(slot, context) for every value of the record that has a rule,

@@ -255,6 +255,7 @@ TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
     };
     for (const Case& c : cases) {
         Set_Panel_Defaults();
+        panel_test::Use_Every_Combination(Panel_Data);
         Panel_Data.header.standard_spacing = 0;
         Panel_Data.header.sheathing2_on = 1;
         *c.value = c.absurd;

@@ -1,8 +1,9 @@
 // The check before every analysis refuses exactly the values the one table
 // refuses, names the first of them in the order of the walk with the words
 // of its rule, and lets every value on or inside a limit pass: over every
-// value of the record (every row of both combination tables, both
-// sheathings, both free materials).
+// value of the record the analysis reads (every row of both combination
+// tables in use, both sheathings, both free materials); a group or row not
+// in use is the file reader's alone.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -37,9 +38,11 @@ void Sound_Free_Material(Free_Material_Record& m) {
     m.embedding_coeffs[0] = 65, m.embedding_coeffs[1] = -0.7, m.embedding_coeffs[2] = 0.1, m.embedding_coeffs[3] = 0;
 }
 
-// Two sheathings, each of a free material: every value the check looks at.
+// Two sheathings, each of a free material, every combination in use: every
+// value the check looks at.
 void Sound_Panel() {
     Set_Panel_Defaults();
+    panel_test::Use_Every_Combination(Panel_Data);
     Panel_Data.header.sheathing2_on = 1;
     for (int s = 0; s < 2; ++s) {
         Panel_Data.sheathing_ints.sheathing_material[s] = PANEL_FREE_MATERIAL;
@@ -124,6 +127,61 @@ TEST(Panel_Input_Check, NamesTheFirstRefusedValueInTheOrderOfTheWalk) {
     Panel_Data.sheathing_values.fastener_diameter[1] = -5;
     Panel_Data.free_materials[1].density = -5;
     EXPECT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+}
+
+// A group or row not in use is not read by the analysis: a value outside
+// its rule there does not stop the run, and the analysis's walk does not
+// name it; the file reader's check still replaces it and names it. The
+// same value in use is refused.
+TEST(Panel_Input_Check, ACombinationNotInUseIsTheFileReadersAlone) {
+    struct Case {
+        bool design;
+        int group, row;  // row -1: the group's k_mod of the sheathing 1
+        bool group_used, row_used;
+        double bad;
+        const char* name;  // the refused value's name, written out by hand
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {true, 2, -1, false, false, 5.0, "Tragfähigkeit Gruppe 3: kmod Beplankung 1"},
+        {true, 1, 6, true, false, 1e308, "Tragfähigkeit Gruppe 2, Kombination 7: zweiter Wert 2"},
+        {true, 1, 6, false, true, 1e308, "Tragfähigkeit Gruppe 2, Kombination 7: zweiter Wert 2"},
+        {false, 5, 39, false, true, nan, "Gebrauchstauglichkeit Gruppe 6, Kombination 40: Ekl"},
+        {false, 0, 0, true, false, -1e9, "Gebrauchstauglichkeit Gruppe 1, Kombination 1: Ekl"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sound_Panel();
+        static Panel_Record defaults;
+        std::memcpy(static_cast<void*>(&defaults), &Panel_Data, sizeof defaults);
+        Combination_Group& group = (c.design ? Panel_Data.design_table : Panel_Data.service_table).groups[c.group];
+        double* value = c.row < 0 ? &group.kmod_sheathing1
+                        : c.design ? &group.records[c.row].values_b[1]
+                                   : &group.records[c.row].e_left;
+        *value = c.bad;
+        group.used = c.group_used;
+        if (c.row >= 0) group.records[c.row].used = c.row_used;
+        EXPECT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+        for (const Input_Slot& slot : All_Slots()) EXPECT_NE(slot.value, value) << slot.name;
+        // In use, the analysis refuses it with its name.
+        group.used = 1;
+        if (c.row >= 0) group.records[c.row].used = 1;
+        EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+        EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text()).rfind("Unzulässiger Wert für " + std::string(c.name) + ":", 0),
+                  0u)
+            << cp437::To_Utf8(Panel_Input_Fault_Text());
+        // Not in use, the file reader's check still gives it the default.
+        group.used = c.group_used;
+        if (c.row >= 0) group.records[c.row].used = c.row_used;
+        char name[96] = "";
+        EXPECT_EQ(Panel_Refuse_Implausible(Panel_Data, defaults, name, sizeof name), 1);
+        EXPECT_EQ(cp437::To_Utf8(name), c.name);
+        EXPECT_EQ(std::memcmp(value, reinterpret_cast<const char*>(&defaults) +
+                                         (reinterpret_cast<const char*>(value) -
+                                          reinterpret_cast<const char*>(&Panel_Data)),
+                              sizeof(double)),
+                  0);
+    }
 }
 
 // The file reader's check gives each value outside its rule the default's

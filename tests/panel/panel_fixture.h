@@ -19,6 +19,7 @@
 #include "kit/environment.h"
 #include "kit/files.h"
 #include "panel/main.h"
+#include "panel/paneldata.h"
 
 namespace panel_test {
 
@@ -50,6 +51,16 @@ inline std::string First_Utf8_Sequence(const std::string& text) {
         }
     }
     return "";
+}
+
+// Every group and row of both combination tables marked in use, so that
+// every value of the tables is one the analysis reads and checks.
+inline void Use_Every_Combination(Panel_Record& record) {
+    for (Combination_Table* table : {&record.service_table, &record.design_table})
+        for (Combination_Group& group : table->groups) {
+            group.used = 1;
+            for (Combination_Record& row : group.records) row.used = 1;
+        }
 }
 
 // A scratch directory as the working directory, with Project_File_Path

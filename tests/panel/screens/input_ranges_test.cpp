@@ -34,6 +34,7 @@
 #include "panel/screens/page_members.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
+#include "tests/panel/panel_fixture.h"
 
 namespace {
 
@@ -311,6 +312,7 @@ std::vector<double> Outside(const Input_Rule& r) {
 // the same sentence of its range; its limits themselves pass all three.
 TEST_F(Input_Ranges, EveryPathRefusesTheSameValuesWithTheSameWords) {
     Set_Panel_Defaults();
+    panel_test::Use_Every_Combination(Panel_Data);
     Panel_Data.header.sheathing2_on = 1;
     Panel_Data.header.sheathing2_like_1 = 0;
     Panel_Data.header.standard_spacing = 0;
