@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -738,6 +739,8 @@ void Show_Failure(const std::string& file, int error, bool unfinished) {
 struct Staged_Set {
     std::string list, staged_list, pdf, staged_pdf;
     std::vector<Staged_Plot> plots;
+    // The bytes of the list and the plots as written, by their staged names.
+    std::vector<Oli_Written> written;
 };
 
 // The files a marker of this list may hold, each with its staged name.
@@ -774,12 +777,17 @@ std::string Stage_Output_Set(double total, Staged_Set* set, int* error) {
         return set->list;
     }
     Plots_Begin_Set();
+    // What is written is kept in memory as well, so that the preview needs
+    // not read it back.
+    Atomic_Keep_Copies();
     const bool ok = Write_Output_Document(file, total) == 0;
     // Complete under its staging name also when only the directory's sync
     // failed. Each file's reason is the one its own write that failed was
     // given (the list's stream and each plot keep theirs), never an errno
     // that later calls left.
     const int committed = Atomic_Commit(file, set->staged_list, ok);
+    for (Atomic_Copy& copy : Atomic_Take_Copies())
+        set->written.push_back({copy.target, std::make_shared<const std::string>(std::move(copy.bytes))});
     const bool list_failed = committed == ATOMIC_FAILED || committed == ATOMIC_NOT_RENAMED;
     const int list_error = Atomic_Last_Error();
     const unsigned long list_order = Atomic_Last_Failure_Order();
@@ -862,6 +870,7 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
     for (const Staged_Plot& p : set.plots) preview.plots.push_back(p.staged);
     preview.pdf = set.staged_pdf;
     preview.pdf_final = set.pdf;
+    preview.written = set.written;
     preview.finish = [set](bool written, const Oli_Render_Report& report) {
         return Finish_Output_Set(set, written, report);
     };
@@ -940,7 +949,9 @@ int Write_Output_List() {
     if (code != 0) return code;
     // Read once, laid out once, its PDF written; then the set is put in place.
     Oli_Render_Report report;
-    Oli_Printout* printout = Oli_Printout_Open(set.staged_list.c_str(), Preview_Of(set).plots, &report);
+    const Oli_Preview preview = Preview_Of(set);
+    Oli_Printout* printout =
+        Oli_Printout_Open_Written(preview.list.c_str(), preview.plots, preview.written, &report);
     const bool written =
         printout && Oli_Printout_Pdf(printout, set.staged_pdf.c_str(), &report) != OLI_RENDER_NO_OUTPUT;
     Oli_Printout_Free(printout);

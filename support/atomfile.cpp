@@ -21,7 +21,13 @@ struct Atomic_Stream {
     int fd = -1;
     int error = 0;
     unsigned long order = 0;  // which failed write of the process it was
+    bool copied = false;      // opened while copies are kept: its bytes in copy
+    std::string copy;
 };
+// The copies being kept (Atomic_Keep_Copies) and those of the streams
+// committed complete meanwhile, by target.
+bool Keeping_Copies = false;
+std::vector<Atomic_Copy> Kept_Copies;
 unsigned long Failed_Writes = 0;  // writes of streams that failed so far
 unsigned long Last_Order = 0;     // that of the last commit's stream
 // The open streams, so that a commit finds its own.
@@ -43,7 +49,10 @@ ssize_t Stream_Write(void* cookie, const char* data, size_t size) {
             s->error = put < 0 && errno ? errno : EIO;
             s->order = ++Failed_Writes;
         }
-        else done += static_cast<size_t>(put);
+        else {
+            if (s->copied) s->copy.append(data + done, static_cast<size_t>(put));
+            done += static_cast<size_t>(put);
+        }
     }
     if (done == size) return static_cast<ssize_t>(size);
     errno = s->error;
@@ -96,6 +105,7 @@ FILE* Atomic_Open_Temp(const std::string& target, const std::string& temp, const
     if (Wt_Fault("fchmod") == 0) fchmod(fd, Mode_For(target));
     Atomic_Stream* stream = new Atomic_Stream;
     stream->fd = fd;
+    stream->copied = Keeping_Copies;
     const cookie_io_functions_t io = {nullptr, Stream_Write, Stream_Seek, Stream_Close};
     FILE* file = fopencookie(stream, mode && *mode ? mode : "w", io);
     if (file) Open_Streams.emplace_back(file, stream);
@@ -154,6 +164,13 @@ int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& t
         Wt_Note_Error(at_failure);
     }
     ok = ok && Atomic_Sync(file) == 0;
+    // The copy of what was written, taken before the close frees it.
+    std::string copy;
+    bool copied = false;
+    if (Atomic_Stream* stream = Stream_Of(file); stream && stream->copied) {
+        copy.swap(stream->copy);
+        copied = true;
+    }
     const int close_error = Wt_Fault("close");
     if (std::fclose(file) != 0) {
         Wt_Note_Error(errno);
@@ -169,7 +186,20 @@ int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& t
         unlink(temp.c_str());
         return result;
     }
+    if (copied && Keeping_Copies) Kept_Copies.push_back({target, std::move(copy)});
     return Wt_Sync_Directory(target) == 0 ? ATOMIC_DONE : ATOMIC_NOT_SYNCED;
+}
+
+void Atomic_Keep_Copies() {
+    Keeping_Copies = true;
+    Kept_Copies.clear();
+}
+
+std::vector<Atomic_Copy> Atomic_Take_Copies() {
+    Keeping_Copies = false;
+    std::vector<Atomic_Copy> copies;
+    copies.swap(Kept_Copies);
+    return copies;
 }
 
 int Atomic_Last_Error() { return Wt_Last_Error(); }

@@ -49,6 +49,20 @@ inline constexpr int ATOMIC_NOT_SYNCED = 3;
 // of the stream failed, with ok false, it takes that reason from errno).
 int Atomic_Commit(FILE* file, const std::string& target, bool ok);
 
+// Copies of what atomic saves wrote, for a caller that uses the content at
+// once (and so need not read the files back): from Atomic_Keep_Copies on,
+// every stream opened by Atomic_Open keeps the bytes written through it,
+// and each one committed in place (ATOMIC_DONE or ATOMIC_NOT_SYNCED) hands
+// them over under its target's name. Atomic_Take_Copies ends the keeping
+// and returns the copies in the order of their commits (the streams still
+// open keep nothing more).
+struct Atomic_Copy {
+    std::string target;
+    std::string bytes;
+};
+void Atomic_Keep_Copies();
+std::vector<Atomic_Copy> Atomic_Take_Copies();
+
 // Notes the system's reason of a write of the stream that failed, taken
 // at the failing call (0 is ignored; the first reason noted since
 // Atomic_Open stays).
