@@ -771,15 +771,17 @@ std::string Stage_Output_Set(double total, Staged_Set* set, int* error) {
     // A set that a killed run left half in place is completed first.
     Recover_Output_Set();
     Show_Output_Set_Recovery();
+    // What is written is kept in memory as well, so that the preview needs
+    // not read it back; the files are synced once, when the set is put in
+    // place (Finish_Output_Set), not while the user waits for page 1.
+    Atomic_Keep_Copies(true);
     FILE* file = Atomic_Open(set->staged_list, "w");
     if (!file) {
         *error = Atomic_Last_Error();
+        Atomic_Take_Copies();
         return set->list;
     }
     Plots_Begin_Set();
-    // What is written is kept in memory as well, so that the preview needs
-    // not read it back.
-    Atomic_Keep_Copies();
     const bool ok = Write_Output_Document(file, total) == 0;
     // Complete under its staging name also when only the directory's sync
     // failed. Each file's reason is the one its own write that failed was
@@ -827,6 +829,17 @@ bool Finish_Output_Set(const Staged_Set& set, bool pdf_written, const Oli_Render
         const bool unread = report.error == 0 && report.code == OLI_READ_FILE;
         Show_Failure(unread ? set.list : set.pdf, report.error, false);
         return false;
+    }
+    // The staged list and plots on the disk before any of them moves.
+    std::vector<std::pair<std::string, std::string>> staged;  // target, staged
+    for (const Staged_Plot& p : set.plots) staged.push_back({p.target, p.staged});
+    staged.push_back({set.list, set.staged_list});
+    for (const auto& [target, file] : staged) {
+        if (const int error = Atomic_Sync_Path(file)) {
+            Abandon_Output_Set(set);
+            Show_Failure(target, error, false);
+            return false;
+        }
     }
     // The plots, the PDF and last the list take their places.
     std::vector<Output_Set_File> files;
