@@ -2666,6 +2666,10 @@ struct Oli_Printout {
     mutable std::vector<bool> plot_claimed;
     mutable Oli_Read_Error list_error;
     Oli_Render_Report plot_faults;
+    // Plots given as they were written are read on a thread of their own
+    // (their titles at once): plots and plot_faults are the thread's until
+    // Join_Plots.
+    mutable std::thread plot_reader;
     // The layout as far as it has been made: where the layout of each page
     // starts (starts[p - 1] for page p; the last one is where it goes on),
     // the pages complete, and the page count once it reached the end.
@@ -2701,6 +2705,17 @@ constexpr std::size_t FIRST_READ_BLOCKS = 16;
 constexpr std::size_t LAST_READ_BLOCKS = 1024;
 
 const Oli_Document* Printout_Document(const Oli_Printout* p) { return p->have_list ? &p->document : nullptr; }
+
+// The plots read (the thread reading them ended).
+void Join_Plots(const Oli_Printout* p) {
+    if (p->plot_reader.joinable()) p->plot_reader.join();
+}
+
+// The layout or a picture can reach the plots (after the list) only once
+// the list is read whole; before that they are left to their thread.
+void Plots_For_Layout(const Oli_Printout* p) {
+    if (p->read_complete) Join_Plots(p);
+}
 
 bool Is_Reserve_Space(const Oli_Block& b) {
     return b.type == OLI_BLOCK_LAYOUT && !b.raw.empty() && b.raw[0] == "#OLI_RESERVESPACECM";
@@ -2819,6 +2834,7 @@ void Lay_Out_Pass(const Oli_Printout* p, int page) {
     }
     r.surface = p->layout_surface;
     r.cr = p->layout_cr;
+    Plots_For_Layout(p);
     // Each pass begins with the context as made (clip, font, matrix).
     cairo_save(r.cr);
     Render_All(r, Printout_Document(p), p->plots);
@@ -2871,6 +2887,7 @@ void Take_Layout_Report(const Oli_Printout* p, Oli_Render_Report* report) {
 // first, else the first of a plot) into the report.
 void Take_Read_Faults(const Oli_Printout* p, Oli_Render_Report* report) {
     if (!report) return;
+    Join_Plots(p);
     if (p->list_error.code != OLI_READ_OK) {
         report->code = p->list_error.code;
         report->line = p->list_error.line;
@@ -2936,6 +2953,28 @@ Oli_Printout* Open_Printout(const char* list_path, const std::vector<std::string
         p->reader = Oli_Reader_Open(p->file, &p->incoming);
         p->read_complete = false;
         p->read_step = FIRST_READ_BLOCKS;
+    }
+    // With the list, plots all given as written are read meanwhile on a
+    // thread of their own: page 1 needs only their titles.
+    std::vector<const Oli_Written*> later;
+    for (const std::string& path : plot_paths) {
+        if (path.empty()) continue;
+        const Oli_Written* w = Written_Of(written, path);
+        if (!w) {
+            later.clear();
+            break;
+        }
+        later.push_back(w);
+    }
+    if (list_bytes && !later.empty()) {
+        for (const Oli_Written* w : later)
+            p->plot_titles.push_back(Title_Words(Plot_Read_Title_Text(w->bytes->data(), w->bytes->size())));
+        p->plot_claimed.assign(later.size(), false);
+        p->plot_reader = std::thread([p, later] {
+            for (const Oli_Written* w : later) Take_Written_Plot(*w, &p->plots, &p->plot_faults);
+        });
+        // Nothing is read yet: the faults follow with Oli_Printout_Faults.
+        return p;
     }
     for (const std::string& path : plot_paths) {
         if (path.empty()) continue;
@@ -3006,6 +3045,7 @@ int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Ren
 Oli_Pdf_Job* Oli_Printout_Pdf_Begin(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report) {
     if (!printout) return nullptr;
     Lay_Out_Until(printout, 0);
+    Join_Plots(printout);
     Take_Read_Faults(printout, report);
     return Pdf_Begin(Printout_Document(printout), printout->plots, pdf_path, "Ausgabeliste", report, printout->pages);
 }
@@ -3023,6 +3063,7 @@ int Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Pag
     if (!printout || !picture || page < 1) return OLI_RENDER_NO_OUTPUT;
     Lay_Out_Until(printout, page);
     if (page > printout->laid_out) return OLI_RENDER_NO_OUTPUT;
+    Plots_For_Layout(printout);
     Oli_Render_Report report;
     Image_Job job;
     job.surface = &printout->surface;
@@ -3050,6 +3091,7 @@ int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, doub
 }
 
 Oli_Printout::~Oli_Printout() {
+    Join_Plots(this);
     Oli_Reader_Free(reader);
     if (file) std::fclose(file);
     if (layout_cr) cairo_destroy(layout_cr);

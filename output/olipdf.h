@@ -129,7 +129,10 @@ Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::st
 // The same with the bytes of files as they were written (a path of the
 // list or of a plot found among them is read from its bytes, its file is
 // not opened; the others are read from their files). The printout shares
-// the bytes; nothing changes them.
+// the bytes; nothing changes them. When the list and every plot are given
+// so, the plots are read on a thread of their own while the list's first
+// page is laid out and drawn (their titles at once); their faults then
+// come with Oli_Printout_Faults, not into the report of the opening.
 struct Oli_Written {
     std::string path;
     std::shared_ptr<const std::string> bytes;

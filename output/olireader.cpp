@@ -576,6 +576,17 @@ private:
     // *end_code). With open_end a line beginning with "#", or the end of the
     // file, also ends them (not consumed; *end_code stays).
     bool Opcodes(std::vector<Oli_Opcode>* opcodes, int* end_code, bool open_end) {
+        // Room for all of them at once: a long drawing would move its
+        // opcodes many times over while its vector grows.
+        std::size_t j = i_;
+        while (Has(j)) {
+            const std::string& line = Line(j);
+            if (!line.empty() && line[0] == '#') break;
+            const std::string_view only = Only_Word(line);
+            if (only == "-1" || only == "0") break;
+            ++j;
+        }
+        opcodes->reserve(opcodes->size() + (j - i_));
         for (;;) {
             if (!Has(i_)) {
                 if (open_end) return true;

@@ -483,6 +483,18 @@ int Plot_Read_Drawing(FILE* file, Plot_Drawing* drawing, Oli_Read_Error* error) 
     return Plot_Read_Drawing_Text(bytes.data(), bytes.size(), drawing, error);
 }
 
+std::string Plot_Read_Title_Text(const char* data, std::size_t size) {
+    // The first two lines: the mark of a plot file, then the title.
+    std::size_t end = 0;
+    for (int k = 0; k < 2 && data && end < size; ++k) {
+        const void* lf = std::memchr(data + end, '\n', size - end);
+        end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) + 1 : size;
+    }
+    const std::vector<std::string> lines = Split_Lines(data, end);
+    if (lines.size() < 2 || lines[0].compare(0, std::strlen(MAGIC), MAGIC) != 0) return std::string();
+    return lines[1];
+}
+
 int Plot_Pen_Rgb(const Plot_Drawing& drawing, int pen) {
     auto p = drawing.pens.find(pen);
     if (p == drawing.pens.end() || p->second.colour == 0) return 0;
