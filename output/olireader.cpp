@@ -37,10 +37,15 @@ bool Is_Blank(const std::string& line) {
     return true;
 }
 
-// The words of text[from, to) appended to *words.
+// The words of text[from, to) appended to *words (room made for them at
+// once: a line of a drawing has many).
 void Add_Tokens(const std::string& text, std::size_t from, std::size_t to, std::vector<std::string>* words) {
-    std::size_t i = from;
     to = std::min(to, text.size());
+    std::size_t count = 0;
+    for (std::size_t k = from; k < to; ++k)
+        if (!Str_Is_Blank(text[k]) && (k == from || Str_Is_Blank(text[k - 1]))) ++count;
+    words->reserve(words->size() + count);
+    std::size_t i = from;
     while (i < to) {
         while (i < to && Str_Is_Blank(text[i])) ++i;
         std::size_t start = i;
@@ -123,8 +128,8 @@ int Hex_Digit(char c) {
     return -1;
 }
 
-Oli_Opcode Parse_Opcode_Line(const std::string& line) {
-    Oli_Opcode op;
+// The opcode line parsed into op (as made: nothing parsed yet).
+void Parse_Opcode_Line(const std::string& line, Oli_Opcode& op) {
     std::size_t open = line.find(static_cast<char>(GUILLEMET_OPEN));
     // The first word apart: the opcode number when it is one.
     std::size_t i = 0;
@@ -147,7 +152,6 @@ Oli_Opcode Parse_Opcode_Line(const std::string& line) {
             Add_Tokens(line, close + 1, line.size(), &op.tail);
         }
     }
-    return op;
 }
 
 // The lines of a list, from bytes in memory or from a file read in large
@@ -601,15 +605,19 @@ private:
                 return true;
             }
             if (!open_end && Is_Control(line)) return Fail(OLI_READ_MISSING_END, i_, "Ende der Grafik");
-            Oli_Opcode op = Parse_Opcode_Line(line);
+            // Made in its place (a drawing has thousands of them).
+            Oli_Opcode& op = opcodes->emplace_back();
+            Parse_Opcode_Line(line, op);
             op.line = static_cast<int>(i_) + 1;
             ++i_;
             if (op.has_code && op.code == 75 && Has(i_)) {
                 const std::string& next = Line(i_);
                 std::size_t k = next.find_first_not_of(" \t");
-                if (k != std::string::npos && next[k] == '{' && !Picture_Data(&op)) return false;
+                if (k != std::string::npos && next[k] == '{' && !Picture_Data(&op)) {
+                    opcodes->pop_back();
+                    return false;
+                }
             }
-            opcodes->push_back(std::move(op));
         }
     }
 

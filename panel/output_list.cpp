@@ -715,9 +715,10 @@ bool Without_Combinations() { return Panel_Loaded_Design_Combinations() == 0; }
 
 // ---- The output set of one preview -------------------------------------------
 // The list and its plot files are written complete under their staging
-// names (each file's name and ".wt~"); the list is read from there once and
-// laid out once for the viewer and the PDF, which is written under its
-// staging name too; then all are put in place together (output_set.h).
+// names (each file's name and ".wt~"); what was written is handed over in
+// memory and laid out once for the viewer and the PDF (the files are not
+// read back), which is written under its staging name too; then the staged
+// files are synced and all are put in place together (output_set.h).
 // When one of them fails, none is, and the files of the last preview stay.
 
 // The one message of a set that could not be written: the file and why.
