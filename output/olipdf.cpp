@@ -2711,10 +2711,13 @@ void Join_Plots(const Oli_Printout* p) {
     if (p->plot_reader.joinable()) p->plot_reader.join();
 }
 
-// The layout or a picture can reach the plots (after the list) only once
-// the list is read whole; before that they are left to their thread.
-void Plots_For_Layout(const Oli_Printout* p) {
+// The plots as a layout pass or a picture may see them: it reaches them
+// only after the whole list, so until the list is read whole they are left
+// to their thread and the pass sees none; then their thread is waited for.
+const std::vector<Plot_Item>& Plots_For_Layout(const Oli_Printout* p) {
+    static const std::vector<Plot_Item> none;
     if (p->read_complete) Join_Plots(p);
+    return p->plot_reader.joinable() ? none : p->plots;
 }
 
 bool Is_Reserve_Space(const Oli_Block& b) {
@@ -2834,10 +2837,9 @@ void Lay_Out_Pass(const Oli_Printout* p, int page) {
     }
     r.surface = p->layout_surface;
     r.cr = p->layout_cr;
-    Plots_For_Layout(p);
     // Each pass begins with the context as made (clip, font, matrix).
     cairo_save(r.cr);
-    Render_All(r, Printout_Document(p), p->plots);
+    Render_All(r, Printout_Document(p), Plots_For_Layout(p));
     cairo_restore(r.cr);
     if (page > 0 && r.page > page) {
         p->laid_out = page;  // the start of the next page is kept
@@ -3063,7 +3065,7 @@ int Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Pag
     if (!printout || !picture || page < 1) return OLI_RENDER_NO_OUTPUT;
     Lay_Out_Until(printout, page);
     if (page > printout->laid_out) return OLI_RENDER_NO_OUTPUT;
-    Plots_For_Layout(printout);
+    const std::vector<Plot_Item>& plots = Plots_For_Layout(printout);
     Oli_Render_Report report;
     Image_Job job;
     job.surface = &printout->surface;
@@ -3074,7 +3076,7 @@ int Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Pag
         job.from = &printout->starts[static_cast<std::size_t>(page) - 1];
     // The footer names the page count once it is known (-1: not yet).
     const int total = printout->complete ? printout->pages : -1;
-    int rc = Render_Image(Printout_Document(printout), printout->plots, page, dpi, nullptr,
+    int rc = Render_Image(Printout_Document(printout), plots, page, dpi, nullptr,
                           &picture->pixels, &picture->width, &picture->height, total, &report, job);
     if (rc == OLI_RENDER_NO_OUTPUT) return rc;
     return OLI_RENDER_OK;
