@@ -29,6 +29,7 @@
 #include "support/textread.h"
 
 namespace {
+
 constexpr double CM = OLI_PT_PER_CM;
 constexpr double MONO_ADVANCE = 0.6021;  // advance of DejaVu Sans Mono per point of size
 constexpr double SANS_AVERAGE = 0.50;    // mean advance of running DejaVu Sans text
