@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -352,6 +353,28 @@ bool Past_Target(const Renderer& r) {
            (r.cancel && r.cancel->load(std::memory_order_relaxed));
 }
 
+// The rows of the picture's surface that the page is drawn into (all, or
+// those of the clip above and one more) set white, straight in its memory:
+// a paint through the clip costs several times as much on a new surface.
+void White_Rows(Renderer& r) {
+    cairo_surface_t* surface = r.surface;
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_RGB24) {
+        cairo_save(r.cr);
+        cairo_set_source_rgb(r.cr, 1, 1, 1);
+        cairo_paint(r.cr);
+        cairo_restore(r.cr);
+        return;
+    }
+    cairo_surface_flush(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int rows = r.picture_rows > 0 ? std::min(height, r.picture_rows + 2) : height;
+    const int stride = cairo_image_surface_get_stride(surface);
+    std::memset(cairo_image_surface_get_data(surface), 0xFF,
+                static_cast<std::size_t>(stride) * static_cast<std::size_t>(rows));
+    cairo_surface_mark_dirty(surface);
+}
+
 // Pictures: only the page wanted is drawn; the others are laid out under
 // an empty clip, which costs no drawing.
 void Page_Clip(Renderer& r) {
@@ -363,10 +386,7 @@ void Page_Clip(Renderer& r) {
             cairo_rectangle(r.cr, 0, 0, OLI_PAGE_W, (r.picture_rows + 1) * 72.0 / r.dpi);
             cairo_clip(r.cr);
         }
-        cairo_save(r.cr);
-        cairo_set_source_rgb(r.cr, 1, 1, 1);
-        cairo_paint(r.cr);
-        cairo_restore(r.cr);
+        White_Rows(r);
     } else {
         cairo_rectangle(r.cr, 0, 0, 0, 0);
         cairo_clip(r.cr);
@@ -2277,8 +2297,40 @@ void Unmap_Pixels(void* mapped) {
 // list again draws its first page without new memory.
 cairo_surface_t* Spare_Surface = nullptr;
 
+// Memory of a page surface made ready on a thread of its own
+// (Oli_Prepare_Page_Memory): mapped and touched there, so that the first
+// picture of a process does not wait for the system to give it its pages.
+// Only Page_Surface takes it, after the thread has ended.
+struct Prepared_Pixels {
+    void* data = nullptr;
+    std::size_t size = 0;
+    int w = 0, h = 0;
+};
+Prepared_Pixels Prepared;
+std::thread Prepare_Thread;
+
+void Join_Prepare_Thread() {
+    if (Prepare_Thread.joinable()) Prepare_Thread.join();
+}
+
+std::size_t Surface_Bytes(int w, int h, int* stride_out) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
+    if (stride_out) *stride_out = stride;
+    return stride > 0 && h > 0 ? static_cast<std::size_t>(stride) * static_cast<std::size_t>(h) : 0;
+}
+
+// Maps size bytes for a page surface and touches every page of them
+// (MAP_POPULATE alone leaves many of them to be faulted in on first use).
+void* Map_Touched(std::size_t size) {
+    void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (data == MAP_FAILED) return nullptr;
+    std::memset(data, 0xFF, size);
+    return data;
+}
+
 // An RGB24 image surface of w x h pixels: the spare one when it has that
-// size, else a new one (cairo's own when the mapping fails).
+// size, else one on the memory prepared for it, else a new one (cairo's
+// own when the mapping fails).
 cairo_surface_t* Page_Surface(int w, int h) {
     if (Spare_Surface && cairo_image_surface_get_width(Spare_Surface) == w &&
         cairo_image_surface_get_height(Spare_Surface) == h) {
@@ -2286,11 +2338,18 @@ cairo_surface_t* Page_Surface(int w, int h) {
         Spare_Surface = nullptr;
         return spare;
     }
-    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
-    const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
-    if (stride <= 0 || size < (1u << 20)) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (data == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    int stride = 0;
+    const std::size_t size = Surface_Bytes(w, h, &stride);
+    if (size < (1u << 20)) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    Join_Prepare_Thread();
+    void* data = nullptr;
+    if (Prepared.data && Prepared.w == w && Prepared.h == h) {
+        data = Prepared.data;
+        Prepared = Prepared_Pixels();
+    } else {
+        data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (data == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    }
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_RGB24, w, h, stride);
     Mapped_Pixels* mapped = new Mapped_Pixels{data, size};
@@ -2302,6 +2361,31 @@ cairo_surface_t* Page_Surface(int w, int h) {
     }
     return surface;
 }
+
+}  // namespace
+
+void Oli_Prepare_Page_Memory(int w, int h) {
+    const std::size_t size = Surface_Bytes(w, h, nullptr);
+    if (size < (1u << 20)) return;
+    Join_Prepare_Thread();
+    if (Spare_Surface && cairo_image_surface_get_width(Spare_Surface) == w &&
+        cairo_image_surface_get_height(Spare_Surface) == h)
+        return;
+    if (Prepared.data && Prepared.w == w && Prepared.h == h) return;
+    if (Prepared.data) munmap(Prepared.data, Prepared.size);
+    Prepared = Prepared_Pixels();
+    static bool joined_at_exit = false;
+    if (!joined_at_exit) {
+        joined_at_exit = true;
+        // A program that ends at once waits for the thread, which ends soon.
+        std::atexit(Join_Prepare_Thread);
+    }
+    Prepare_Thread = std::thread([size, w, h] {
+        if (void* data = Map_Touched(size)) Prepared = {data, size, w, h};
+    });
+}
+
+namespace {
 
 // Page (from 1) as a PNG file or into the picture; page 0 draws nothing and
 // only counts the pages (report->pages). total is the document's page count
@@ -2574,6 +2658,7 @@ struct Oli_Printout {
     // a heading and its drawing among them), which plots have claimed
     // theirs, and the faults of the reading.
     mutable std::FILE* file = nullptr;
+    std::shared_ptr<const std::string> bytes;  // or the list's bytes as written
     mutable Oli_Reader* reader = nullptr;
     mutable Oli_Document incoming;
     mutable bool read_complete = true;
@@ -2582,6 +2667,10 @@ struct Oli_Printout {
     mutable std::vector<bool> plot_claimed;
     mutable Oli_Read_Error list_error;
     Oli_Render_Report plot_faults;
+    // Plots given as they were written are read on a thread of their own
+    // (their titles at once): plots and plot_faults are the thread's until
+    // Join_Plots.
+    mutable std::thread plot_reader;
     // The layout as far as it has been made: where the layout of each page
     // starts (starts[p - 1] for page p; the last one is where it goes on),
     // the pages complete, and the page count once it reached the end.
@@ -2613,10 +2702,24 @@ constexpr std::size_t LOOK_AHEAD_BLOCKS = 12;
 // for the user's keys; every step costs a layout pass of its own, so
 // smaller steps make the whole longer: 1024 blocks keep a step within the
 // time a key may wait on long lists and the whole list to few passes.
-constexpr std::size_t FIRST_READ_BLOCKS = 64;
+constexpr std::size_t FIRST_READ_BLOCKS = 16;
 constexpr std::size_t LAST_READ_BLOCKS = 1024;
 
 const Oli_Document* Printout_Document(const Oli_Printout* p) { return p->have_list ? &p->document : nullptr; }
+
+// The plots read (the thread reading them ended).
+void Join_Plots(const Oli_Printout* p) {
+    if (p->plot_reader.joinable()) p->plot_reader.join();
+}
+
+// The plots as a layout pass or a picture may see them: it reaches them
+// only after the whole list, so until the list is read whole they are left
+// to their thread and the pass sees none; then their thread is waited for.
+const std::vector<Plot_Item>& Plots_For_Layout(const Oli_Printout* p) {
+    static const std::vector<Plot_Item> none;
+    if (p->read_complete) Join_Plots(p);
+    return p->plot_reader.joinable() ? none : p->plots;
+}
 
 bool Is_Reserve_Space(const Oli_Block& b) {
     return b.type == OLI_BLOCK_LAYOUT && !b.raw.empty() && b.raw[0] == "#OLI_RESERVESPACECM";
@@ -2693,7 +2796,7 @@ void Read_More(const Oli_Printout* p) {
     p->read_complete = true;
     Oli_Reader_Free(p->reader);
     p->reader = nullptr;
-    std::fclose(p->file);
+    if (p->file) std::fclose(p->file);
     p->file = nullptr;
 }
 
@@ -2737,7 +2840,7 @@ void Lay_Out_Pass(const Oli_Printout* p, int page) {
     r.cr = p->layout_cr;
     // Each pass begins with the context as made (clip, font, matrix).
     cairo_save(r.cr);
-    Render_All(r, Printout_Document(p), p->plots);
+    Render_All(r, Printout_Document(p), Plots_For_Layout(p));
     cairo_restore(r.cr);
     if (page > 0 && r.page > page) {
         p->laid_out = page;  // the start of the next page is kept
@@ -2787,6 +2890,7 @@ void Take_Layout_Report(const Oli_Printout* p, Oli_Render_Report* report) {
 // first, else the first of a plot) into the report.
 void Take_Read_Faults(const Oli_Printout* p, Oli_Render_Report* report) {
     if (!report) return;
+    Join_Plots(p);
     if (p->list_error.code != OLI_READ_OK) {
         report->code = p->list_error.code;
         report->line = p->list_error.line;
@@ -2803,12 +2907,42 @@ void Take_Read_Faults(const Oli_Printout* p, Oli_Render_Report* report) {
 
 }  // namespace
 
-Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::string>& plot_paths,
-                                Oli_Render_Report* report) {
+namespace {
+
+// The bytes written under the path (NULL: none given, it is read from its file).
+const Oli_Written* Written_Of(const std::vector<Oli_Written>* written, const std::string& path) {
+    if (!written) return nullptr;
+    for (const Oli_Written& w : *written)
+        if (w.path == path && w.bytes) return &w;
+    return nullptr;
+}
+
+// A plot as it was written: read from its bytes as Read_Plot reads its file.
+void Take_Written_Plot(const Oli_Written& w, std::vector<Plot_Item>* plots, Oli_Render_Report* report) {
+    std::size_t cut = w.path.find_last_of("/\\");
+    Plot_Item item;
+    item.name = cut == std::string::npos ? w.path : w.path.substr(cut + 1);
+    Oli_Read_Error error;
+    Plot_Read_Drawing_Text(w.bytes->data(), w.bytes->size(), &item.drawing, &error);
+    if (error.code != OLI_READ_OK) Take_Fault(report, error.code, error.line, item.name + ": " + error.message);
+    if (report)
+        for (const std::string& warning : item.drawing.warnings) report->warnings.push_back(item.name + ", " + warning);
+    plots->push_back(std::move(item));
+}
+
+Oli_Printout* Open_Printout(const char* list_path, const std::vector<std::string>& plot_paths,
+                            const std::vector<Oli_Written>* written, Oli_Render_Report* report) {
     Fonts_Ready();
     Oli_Printout* p = new Oli_Printout;
     p->have_list = list_path && *list_path;
-    if (p->have_list) {
+    const Oli_Written* list_bytes = p->have_list ? Written_Of(written, list_path) : nullptr;
+    if (list_bytes) {
+        // Read from its bytes as written: the file is not opened.
+        p->bytes = list_bytes->bytes;
+        p->reader = Oli_Reader_Open_Text(p->bytes->data(), p->bytes->size(), &p->incoming);
+        p->read_complete = false;
+        p->read_step = FIRST_READ_BLOCKS;
+    } else if (p->have_list) {
         // A regular file of bounded size only: a FIFO or a device under
         // the list's name is refused (and said) instead of waited on.
         std::string fault;
@@ -2823,8 +2957,33 @@ Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::st
         p->read_complete = false;
         p->read_step = FIRST_READ_BLOCKS;
     }
-    for (const std::string& path : plot_paths)
-        if (!path.empty()) Read_Plot(path, true, &p->plots, &p->plot_faults);
+    // With the list, plots all given as written are read meanwhile on a
+    // thread of their own: page 1 needs only their titles.
+    std::vector<const Oli_Written*> later;
+    for (const std::string& path : plot_paths) {
+        if (path.empty()) continue;
+        const Oli_Written* w = Written_Of(written, path);
+        if (!w) {
+            later.clear();
+            break;
+        }
+        later.push_back(w);
+    }
+    if (list_bytes && !later.empty()) {
+        for (const Oli_Written* w : later)
+            p->plot_titles.push_back(Title_Words(Plot_Read_Title_Text(w->bytes->data(), w->bytes->size())));
+        p->plot_claimed.assign(later.size(), false);
+        p->plot_reader = std::thread([p, later] {
+            for (const Oli_Written* w : later) Take_Written_Plot(*w, &p->plots, &p->plot_faults);
+        });
+        // Nothing is read yet: the faults follow with Oli_Printout_Faults.
+        return p;
+    }
+    for (const std::string& path : plot_paths) {
+        if (path.empty()) continue;
+        if (const Oli_Written* w = Written_Of(written, path)) Take_Written_Plot(*w, &p->plots, &p->plot_faults);
+        else Read_Plot(path, true, &p->plots, &p->plot_faults);
+    }
     if (!p->have_list && p->plots.empty()) {
         if (report && report->code == OLI_RENDER_OK) *report = p->plot_faults;
         delete p;
@@ -2834,6 +2993,18 @@ Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::st
     p->plot_claimed.assign(p->plots.size(), false);
     Take_Read_Faults(p, report);
     return p;
+}
+
+}  // namespace
+
+Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::string>& plot_paths,
+                                Oli_Render_Report* report) {
+    return Open_Printout(list_path, plot_paths, nullptr, report);
+}
+
+Oli_Printout* Oli_Printout_Open_Written(const char* list_path, const std::vector<std::string>& plot_paths,
+                                        const std::vector<Oli_Written>& written, Oli_Render_Report* report) {
+    return Open_Printout(list_path, plot_paths, &written, report);
 }
 
 Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::string>& plot_paths,
@@ -2877,6 +3048,7 @@ int Oli_Printout_Pdf(const Oli_Printout* printout, const char* pdf_path, Oli_Ren
 Oli_Pdf_Job* Oli_Printout_Pdf_Begin(const Oli_Printout* printout, const char* pdf_path, Oli_Render_Report* report) {
     if (!printout) return nullptr;
     Lay_Out_Until(printout, 0);
+    Join_Plots(printout);
     Take_Read_Faults(printout, report);
     return Pdf_Begin(Printout_Document(printout), printout->plots, pdf_path, "Ausgabeliste", report, printout->pages);
 }
@@ -2894,6 +3066,7 @@ int Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Pag
     if (!printout || !picture || page < 1) return OLI_RENDER_NO_OUTPUT;
     Lay_Out_Until(printout, page);
     if (page > printout->laid_out) return OLI_RENDER_NO_OUTPUT;
+    const std::vector<Plot_Item>& plots = Plots_For_Layout(printout);
     Oli_Render_Report report;
     Image_Job job;
     job.surface = &printout->surface;
@@ -2904,7 +3077,7 @@ int Printout_Picture(const Oli_Printout* printout, int page, double dpi, Oli_Pag
         job.from = &printout->starts[static_cast<std::size_t>(page) - 1];
     // The footer names the page count once it is known (-1: not yet).
     const int total = printout->complete ? printout->pages : -1;
-    int rc = Render_Image(Printout_Document(printout), printout->plots, page, dpi, nullptr,
+    int rc = Render_Image(Printout_Document(printout), plots, page, dpi, nullptr,
                           &picture->pixels, &picture->width, &picture->height, total, &report, job);
     if (rc == OLI_RENDER_NO_OUTPUT) return rc;
     return OLI_RENDER_OK;
@@ -2921,6 +3094,7 @@ int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, doub
 }
 
 Oli_Printout::~Oli_Printout() {
+    Join_Plots(this);
     Oli_Reader_Free(reader);
     if (file) std::fclose(file);
     if (layout_cr) cairo_destroy(layout_cr);

@@ -36,6 +36,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,19 @@ Oli_Printout* Oli_Printout_Read(const char* list_path, const std::vector<std::st
 // Oli_Printout_Faults).
 Oli_Printout* Oli_Printout_Open(const char* list_path, const std::vector<std::string>& plot_paths,
                                 Oli_Render_Report* report);
+// The same with the bytes of files as they were written (a path of the
+// list or of a plot found among them is read from its bytes, its file is
+// not opened; the others are read from their files). The printout shares
+// the bytes; nothing changes them. When the list and every plot are given
+// so, the plots are read on a thread of their own while the list's first
+// page is laid out and drawn (their titles at once); their faults then
+// come with Oli_Printout_Faults, not into the report of the opening.
+struct Oli_Written {
+    std::string path;
+    std::shared_ptr<const std::string> bytes;
+};
+Oli_Printout* Oli_Printout_Open_Written(const char* list_path, const std::vector<std::string>& plot_paths,
+                                        const std::vector<Oli_Written>& written, Oli_Render_Report* report);
 // The faults of reading the list and its plots found so far (the list's
 // first fault, else a plot's; all of them once the layout is complete),
 // added to the report as Oli_Printout_Read reports them.
@@ -177,6 +191,14 @@ void Oli_Printout_Free(Oli_Printout* printout);
 // Once per process; the program calls it at its start.
 void Oli_Prepare_Fonts_In_Background();
 
+// Makes the memory of a page picture of w x h pixels ready on a thread of
+// its own (mapped and touched), so that the next picture of that size
+// (Oli_Printout_Picture) finds it: the first picture of a process then
+// waits less. The picture's caller calls it ahead of work that takes a
+// while (the output set written); the memory is freed at the end or when
+// another size is prepared.
+void Oli_Prepare_Page_Memory(int w, int h);
+
 // The PDF path of a list: its extension replaced by ".pdf" ("" for NULL).
 std::string Oli_Pdf_Path(const char* list_path);
 
@@ -197,6 +219,10 @@ struct Oli_Preview {
     // complete (the viewer closed): the staged files are removed without a
     // word, the set in place stays as it was. NULL: nothing to remove.
     std::function<void()> abandon;
+    // The list's and the plots' bytes as they were written (by the paths
+    // above): the preview reads them from here and does not read the
+    // files back. Empty: read from the files.
+    std::vector<Oli_Written> written;
 };
 
 // Fills the current path of the cairo context (the path is used up) with

@@ -2,15 +2,17 @@
 // back.
 #include "output/olireader.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <deque>
 #include <cstring>
+#include <string_view>
 
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
 #include "platform/olilayout.h"
 #include "support/strtool.h"
-#include "support/textread.h"
 
 namespace {
 
@@ -35,16 +37,39 @@ bool Is_Blank(const std::string& line) {
     return true;
 }
 
+// The words of text[from, to) appended to *words (room made for them at
+// once: a line of a drawing has many).
+void Add_Tokens(const std::string& text, std::size_t from, std::size_t to, std::vector<std::string>* words) {
+    to = std::min(to, text.size());
+    std::size_t count = 0;
+    for (std::size_t k = from; k < to; ++k)
+        if (!Str_Is_Blank(text[k]) && (k == from || Str_Is_Blank(text[k - 1]))) ++count;
+    words->reserve(words->size() + count);
+    std::size_t i = from;
+    while (i < to) {
+        while (i < to && Str_Is_Blank(text[i])) ++i;
+        std::size_t start = i;
+        while (i < to && !Str_Is_Blank(text[i])) ++i;
+        if (i > start) words->emplace_back(text, start, i - start);
+    }
+}
+
 std::vector<std::string> Tokens(const std::string& text) {
     std::vector<std::string> words;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && Str_Is_Blank(text[i])) ++i;
-        std::size_t start = i;
-        while (i < text.size() && !Str_Is_Blank(text[i])) ++i;
-        if (i > start) words.push_back(text.substr(start, i - start));
-    }
+    Add_Tokens(text, 0, text.size(), &words);
     return words;
+}
+
+// The one word of a line that holds one ("" when it holds none or more).
+std::string_view Only_Word(const std::string& line) {
+    std::size_t i = 0, n = line.size();
+    while (i < n && Str_Is_Blank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < n && !Str_Is_Blank(line[i])) ++i;
+    const std::size_t end = i;
+    while (i < n && Str_Is_Blank(line[i])) ++i;
+    if (i < n) return std::string_view();
+    return std::string_view(line.data() + start, end - start);
 }
 
 // The control word of a line that holds nothing else ("" otherwise).
@@ -74,7 +99,7 @@ std::string Strip_Blank(const std::string& line) {
     return !line.empty() && line[0] == ' ' ? line.substr(1) : line;
 }
 
-bool Parse_Int(const std::string& word, int* value) {
+bool Parse_Int(std::string_view word, int* value) {
     const char* first = word.data();
     const char* last = first + word.size();
     bool negative = false;
@@ -103,10 +128,20 @@ int Hex_Digit(char c) {
     return -1;
 }
 
-Oli_Opcode Parse_Opcode_Line(const std::string& line) {
-    Oli_Opcode op;
+// The opcode line parsed into op (as made: nothing parsed yet).
+void Parse_Opcode_Line(const std::string& line, Oli_Opcode& op) {
     std::size_t open = line.find(static_cast<char>(GUILLEMET_OPEN));
-    op.words = Tokens(line.substr(0, open));
+    // The first word apart: the opcode number when it is one.
+    std::size_t i = 0;
+    const std::size_t head_end = std::min(open, line.size());
+    while (i < head_end && Str_Is_Blank(line[i])) ++i;
+    std::size_t first_end = i;
+    while (first_end < head_end && !Str_Is_Blank(line[first_end])) ++first_end;
+    if (first_end > i) {
+        op.has_code = Parse_Int(std::string_view(line).substr(i, first_end - i), &op.code);
+        if (!op.has_code) op.code = 0;
+    }
+    Add_Tokens(line, op.has_code ? first_end : i, head_end, &op.words);
     if (open != std::string::npos) {
         op.has_text = true;
         std::size_t close = line.rfind(static_cast<char>(GUILLEMET_CLOSE));
@@ -114,22 +149,86 @@ Oli_Opcode Parse_Opcode_Line(const std::string& line) {
             op.text = line.substr(open + 1);
         } else {
             op.text = line.substr(open + 1, close - open - 1);
-            op.tail = Tokens(line.substr(close + 1));
+            Add_Tokens(line, close + 1, line.size(), &op.tail);
         }
     }
-    if (!op.words.empty() && Parse_Int(op.words[0], &op.code)) {
-        op.has_code = true;
-        op.words.erase(op.words.begin());
-    }
-    return op;
 }
 
-// Parses blocks from the lines of a text reader, fetching lines as far as
-// a block needs them; a step may stop after some blocks and the next one
+// The lines of a list, from bytes in memory or from a file read in large
+// pieces (never byte by byte): LF or CR LF ends a line, the last line may
+// lack its end; as Text_Read_Line reads them without a length limit.
+class Line_Source {
+public:
+    // The bytes stay unchanged and in place while they are read.
+    Line_Source(const char* data, std::size_t size) : data_(data), size_(data ? size : 0) {}
+    // The caller's file, read from its current position on.
+    explicit Line_Source(FILE* file) : file_(file) {}
+
+    // The next line into *line (without its end): 1, 0 at the end, -1 on a
+    // read fault of the file. *ended: it ended with LF; *cr: a CR before
+    // the end was dropped.
+    int Next(std::string* line, bool* ended, bool* cr) {
+        line->clear();
+        *ended = *cr = false;
+        if (failed_) return -1;
+        std::size_t lf = Find_Lf();
+        if (failed_) return -1;
+        if (pos_ >= size_) return 0;
+        const std::size_t end = lf == std::string::npos ? size_ : lf;
+        line->assign(data_ + pos_, end - pos_);
+        pos_ = lf == std::string::npos ? size_ : lf + 1;
+        *ended = lf != std::string::npos;
+        if (!line->empty() && line->back() == '\r') {
+            line->pop_back();
+            *cr = true;
+        }
+        return 1;
+    }
+
+private:
+    static constexpr std::size_t PIECE = 64 * 1024;
+    FILE* file_ = nullptr;
+    std::string buffer_;  // the file's bytes not yet taken (data_ points into it)
+    bool file_ended_ = false;
+    bool failed_ = false;
+    const char* data_ = nullptr;
+    std::size_t size_ = 0, pos_ = 0;
+
+    // The LF that ends the line at pos_ (npos: the bytes end first), the
+    // file read on as far as needed.
+    std::size_t Find_Lf() {
+        std::size_t from = pos_;
+        for (;;) {
+            if (from < size_) {
+                const void* at = std::memchr(data_ + from, '\n', size_ - from);
+                if (at) return static_cast<std::size_t>(static_cast<const char*>(at) - data_);
+            }
+            if (!file_ || file_ended_) return std::string::npos;
+            // The bytes taken go; the next piece of the file follows the rest.
+            buffer_.erase(0, pos_);
+            from = size_ - pos_;
+            pos_ = 0;
+            const std::size_t kept = buffer_.size();
+            buffer_.resize(kept + PIECE);
+            const std::size_t got = std::fread(&buffer_[kept], 1, PIECE, file_);
+            buffer_.resize(kept + got);
+            if (got < PIECE) {
+                file_ended_ = true;
+                if (std::ferror(file_)) failed_ = true;
+            }
+            data_ = buffer_.data();
+            size_ = buffer_.size();
+            if (failed_) return std::string::npos;
+        }
+    }
+};
+
+// Parses blocks from the lines of a source, fetching lines as far as a
+// block needs them; a step may stop after some blocks and the next one
 // goes on where it stopped.
 class Parser {
 public:
-    Parser(Text_Reader* source, Oli_Document* document) : source_(source), doc_(document) {}
+    Parser(Line_Source* source, Oli_Document* document) : source_(source), doc_(document) {}
 
     // Parses up to max_blocks more blocks (0: all). True once the list is
     // read to its end or to its first fault (then *error holds it).
@@ -143,7 +242,7 @@ public:
     bool Read_Failed() const { return read_failed_; }
 
 private:
-    Text_Reader* source_;
+    Line_Source* source_;
     Oli_Document* doc_;
     // The lines fetched and not yet taken into a block: lines_[k] is line
     // base_ + k (from 0).
@@ -160,18 +259,20 @@ private:
     // Fetches lines until line i is there; false when the list ends before.
     bool Has(std::size_t i) {
         while (i >= base_ + lines_.size() && !at_end_) {
-            const int got = Text_Read_Line(*source_);
+            std::string line;
+            bool ended = false, cr = false;
+            const int got = source_->Next(&line, &ended, &cr);
             if (got != 1) {
                 at_end_ = true;
                 read_failed_ = got < 0;
                 break;
             }
-            lines_.push_back(std::move(source_->line));
-            if (source_->line_ended) continue;
+            lines_.push_back(std::move(line));
+            if (ended) continue;
             // The last line lacks its end; a CR closing it is kept, so that
             // the list is written back byte for byte.
             doc_->final_newline = false;
-            if (source_->line_cr) lines_.back().push_back('\r');
+            if (cr) lines_.back().push_back('\r');
         }
         return i < base_ + lines_.size();
     }
@@ -479,6 +580,17 @@ private:
     // *end_code). With open_end a line beginning with "#", or the end of the
     // file, also ends them (not consumed; *end_code stays).
     bool Opcodes(std::vector<Oli_Opcode>* opcodes, int* end_code, bool open_end) {
+        // Room for all of them at once: a long drawing would move its
+        // opcodes many times over while its vector grows.
+        std::size_t j = i_;
+        while (Has(j)) {
+            const std::string& line = Line(j);
+            if (!line.empty() && line[0] == '#') break;
+            const std::string_view only = Only_Word(line);
+            if (only == "-1" || only == "0") break;
+            ++j;
+        }
+        opcodes->reserve(opcodes->size() + (j - i_));
         for (;;) {
             if (!Has(i_)) {
                 if (open_end) return true;
@@ -486,22 +598,26 @@ private:
             }
             const std::string& line = Line(i_);
             if (open_end && !line.empty() && line[0] == '#') return true;
-            std::vector<std::string> w = Tokens(line);
-            if (w.size() == 1 && (w[0] == "-1" || w[0] == "0")) {
-                *end_code = w[0] == "0" ? 0 : -1;
+            const std::string_view only = Only_Word(line);
+            if (only == "-1" || only == "0") {
+                *end_code = only == "0" ? 0 : -1;
                 ++i_;
                 return true;
             }
             if (!open_end && Is_Control(line)) return Fail(OLI_READ_MISSING_END, i_, "Ende der Grafik");
-            Oli_Opcode op = Parse_Opcode_Line(line);
+            // Made in its place (a drawing has thousands of them).
+            Oli_Opcode& op = opcodes->emplace_back();
+            Parse_Opcode_Line(line, op);
             op.line = static_cast<int>(i_) + 1;
             ++i_;
             if (op.has_code && op.code == 75 && Has(i_)) {
                 const std::string& next = Line(i_);
                 std::size_t k = next.find_first_not_of(" \t");
-                if (k != std::string::npos && next[k] == '{' && !Picture_Data(&op)) return false;
+                if (k != std::string::npos && next[k] == '{' && !Picture_Data(&op)) {
+                    opcodes->pop_back();
+                    return false;
+                }
             }
-            opcodes->push_back(std::move(op));
         }
     }
 
@@ -655,18 +771,23 @@ private:
 }  // namespace
 
 struct Oli_Reader {
-    Text_Reader source;
+    Line_Source source;
     Parser parser;
-    Oli_Reader(Oli_Document* document) : parser(&source, document) {}
+    Oli_Reader(FILE* file, Oli_Document* document) : source(file), parser(&source, document) {}
+    Oli_Reader(const char* data, std::size_t size, Oli_Document* document)
+        : source(data, size), parser(&source, document) {}
 };
 
 Oli_Reader* Oli_Reader_Open(FILE* file, Oli_Document* document) {
     if (!file || !document) return nullptr;
     *document = Oli_Document();
-    Oli_Reader* reader = new Oli_Reader(document);
-    reader->source.file = file;
-    reader->source.path = "Ausgabeliste";
-    return reader;
+    return new Oli_Reader(file, document);
+}
+
+Oli_Reader* Oli_Reader_Open_Text(const char* data, std::size_t size, Oli_Document* document) {
+    if (!document) return nullptr;
+    *document = Oli_Document();
+    return new Oli_Reader(data, size, document);
 }
 
 bool Oli_Reader_Step(Oli_Reader* reader, std::size_t blocks, Oli_Read_Error* error) {
@@ -681,9 +802,9 @@ void Oli_Reader_Free(Oli_Reader* reader) { delete reader; }
 
 namespace {
 
-// Reads the whole list from the reader's source; a list that cannot be read
-// leaves no block.
-int Read_Whole(Text_Reader& source, Oli_Document* document, Oli_Read_Error* error) {
+// Reads the whole list from the source; a list that cannot be read leaves
+// no block.
+int Read_Whole(Line_Source& source, Oli_Document* document, Oli_Read_Error* error) {
     Parser parser(&source, document);
     Oli_Read_Error fault;
     parser.Step(0, &fault);
@@ -704,17 +825,8 @@ int Oli_Read_Document_Text(const char* data, std::size_t size, Oli_Document* doc
     if (error) *error = Oli_Read_Error();
     if (!document) return OLI_READ_FILE;
     *document = Oli_Document();
-    Text_Reader r;
-    if (!Text_Open_Bytes(r, data, data ? size : 0, "Ausgabeliste")) {
-        if (error) {
-            error->code = OLI_READ_FILE;
-            error->message = "Ausgabeliste kann nicht gelesen werden";
-        }
-        return OLI_READ_FILE;
-    }
-    const int code = Read_Whole(r, document, error);
-    Text_Close(r);
-    return code;
+    Line_Source source(data, size);
+    return Read_Whole(source, document, error);
 }
 
 int Oli_Read_Document(FILE* file, Oli_Document* document, Oli_Read_Error* error) {
@@ -727,12 +839,9 @@ int Oli_Read_Document(FILE* file, Oli_Document* document, Oli_Read_Error* error)
         }
         return OLI_READ_FILE;
     }
-    Text_Reader r;
-    r.file = file;  // the caller's, not closed here
-    r.path = "Ausgabeliste";
-    return Read_Whole(r, document, error);
+    Line_Source source(file);  // the caller's file, not closed here
+    return Read_Whole(source, document, error);
 }
-
 int Oli_Write_Document(FILE* file, const Oli_Document& document) {
     if (!file) return -1;
     std::vector<const std::string*> lines;

@@ -224,8 +224,13 @@ int Oli_Read_Document_Text(const char* data, std::size_t size, Oli_Document* doc
 // reads, with the same faults.
 struct Oli_Reader;
 // Starts reading the file (the caller's, left open; read from its current
-// position) into the document. NULL for a NULL file or document.
+// position on, in large pieces ahead of the blocks parsed) into the
+// document. NULL for a NULL file or document.
 Oli_Reader* Oli_Reader_Open(FILE* file, Oli_Document* document);
+// The same for size bytes at data, which stay unchanged and in place until
+// the reader is freed (the list as it was written, never read back from
+// its file). NULL for a NULL document.
+Oli_Reader* Oli_Reader_Open_Text(const char* data, std::size_t size, Oli_Document* document);
 // Reads up to blocks more blocks (0: all the rest). True once the list is
 // read to its end or to its first fault (in *error, optional, with the
 // blocks before it kept; a read fault of the file is OLI_READ_FILE); later

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/cp437.h"
@@ -20,9 +21,12 @@ constexpr int MAX_TABLE_ROWS = 10000;
 constexpr int MAX_RING_EDGES = 1000000;
 constexpr int MAX_HOLES = 100000;
 
-// Words of a line; a text between « and » is one word (guillemets kept).
-std::vector<std::string> Words(const std::string& line) {
-    std::vector<std::string> words;
+using Word_List = std::vector<std::string_view>;
+
+// Words of a line (views into it, valid while the line is); a text between
+// « and » is one word (guillemets kept).
+Word_List Words(const std::string& line) {
+    Word_List words;
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && Str_Is_Blank(line[i])) ++i;
@@ -34,14 +38,14 @@ std::vector<std::string> Words(const std::string& line) {
         } else {
             while (i < line.size() && !Str_Is_Blank(line[i])) ++i;
         }
-        words.push_back(line.substr(start, i - start));
+        words.emplace_back(line.data() + start, i - start);
     }
     return words;
 }
 
 // The whole word as a number (a leading '+' allowed; doubles finite).
 template <typename T>
-bool Number_Of(const std::string& word, T* out) {
+bool Number_Of(std::string_view word, T* out) {
     const char* first = word.data();
     const char* last = first + word.size();
     if (first < last && *first == '+') ++first;
@@ -53,11 +57,11 @@ bool Number_Of(const std::string& word, T* out) {
     *out = v;
     return true;
 }
-bool Int_Of(const std::string& word, int* out) { return Number_Of(word, out); }
-bool Double_Of(const std::string& word, double* out) { return Number_Of(word, out); }
+bool Int_Of(std::string_view word, int* out) { return Number_Of(word, out); }
+bool Double_Of(std::string_view word, double* out) { return Number_Of(word, out); }
 
 // A point or element number "@n" / a reference "#n".
-bool Id_Of(const std::string& word, char mark, int* out) {
+bool Id_Of(std::string_view word, char mark, int* out) {
     return word.size() > 1 && word[0] == mark && Int_Of(word.substr(1), out);
 }
 
@@ -107,6 +111,9 @@ struct Reader {
         *line = lines[at];
         return true;
     }
+    // The next line itself (NULL at the end), taken or only looked at.
+    const std::string* Next_Line() { return at < lines.size() ? &lines[at++] : nullptr; }
+    const std::string* Peek_Line() const { return at < lines.size() ? &lines[at] : nullptr; }
 
     static bool Is_Command(const std::string& line) {
         std::size_t i = 0;
@@ -114,17 +121,17 @@ struct Reader {
         return i + 1 < line.size() && (line[i] == '*' || (line[i] == '-' && std::isalpha(static_cast<unsigned char>(line[i + 1]))));
     }
     static std::string First_Word(const std::string& line) {
-        std::vector<std::string> w = Words(line);
-        return w.empty() ? std::string() : w[0];
+        Word_List w = Words(line);
+        return w.empty() ? std::string() : std::string(w[0]);
     }
 
     bool Header();
     void Tables();
-    void Table_Row(const std::string& table, const std::vector<std::string>& w, int line);
+    void Table_Row(const std::string& table, const Word_List& w, int line);
     void Entities();
-    void Line_Entity(const std::vector<std::string>& w, int line);
-    void Area_Entity(const std::vector<std::string>& w, int line);
-    void Text_Entity(const std::vector<std::string>& w, int line);
+    void Line_Entity(const Word_List& w, int line);
+    void Area_Entity(const Word_List& w, int line);
+    void Text_Entity(const Word_List& w, int line);
     void Resolve();
 };
 
@@ -142,7 +149,7 @@ bool Reader::Header() {
         Fault(OLI_READ_TRUNCATED, Line_No() + 1, "der Kopf endet vorzeitig");
         return false;
     }
-    std::vector<std::string> w = Words(line);
+    Word_List w = Words(line);
     double pw = 0, ph = 0;
     if (w.size() < 2 || !Double_Of(w[0], &pw) || !Double_Of(w[1], &ph) || pw < 0 || ph < 0) {
         Fault(OLI_READ_BAD_VALUE, Line_No(), "Papiergröße nicht lesbar");
@@ -153,7 +160,7 @@ bool Reader::Header() {
     return true;
 }
 
-void Reader::Table_Row(const std::string& table, const std::vector<std::string>& w, int line) {
+void Reader::Table_Row(const std::string& table, const Word_List& w, int line) {
     int index = 0;
     if (w.empty() || !Int_Of(w[0], &index)) {
         Skip(line, "Tabellenzeile nicht lesbar");
@@ -232,7 +239,7 @@ void Reader::Tables() {
     int rows_left = 0;
     int table_line = 0;
     while (Next(&line)) {
-        std::vector<std::string> w = Words(line);
+        Word_List w = Words(line);
         if (w.empty()) continue;
         if (w[0] == "*EOT") return;
         if (w[0] == "*ENTITIES") {
@@ -242,7 +249,7 @@ void Reader::Tables() {
         }
         if (Is_Command(line) && w[0][0] == '-') {
             if (rows_left > 0) Fault(OLI_READ_TRUNCATED, table_line, "Tabelle " + table + " unvollständig"_cp);
-            table = w[0];
+            table = std::string(w[0]);
             table_line = Line_No();
             int n = 0;
             if (w.size() < 2 || !Int_Of(w[1], &n) || n < 0 || n > MAX_TABLE_ROWS) {
@@ -262,7 +269,7 @@ void Reader::Tables() {
     Fault(OLI_READ_MISSING_END, Line_No(), "\"*EOT\" fehlt");
 }
 
-void Reader::Line_Entity(const std::vector<std::string>& w, int line) {
+void Reader::Line_Entity(const Word_List& w, int line) {
     // -line @e ( @p x y ) #q pen type ...
     Plot_Read_Entity e;
     e.kind = PLOT_ENTITY_LINE;
@@ -273,12 +280,12 @@ void Reader::Line_Entity(const std::vector<std::string>& w, int line) {
         !Int_Of(w[9], &e.line_type))
         return Skip(line, "Linie nicht lesbar übergangen"_cp);
     points[p] = {e.x1, e.y1};
-    d->entities.push_back(e);
+    d->entities.push_back(std::move(e));
     line_ends.resize(d->entities.size(), -1);
     line_ends.back() = q;
 }
 
-void Reader::Area_Entity(const std::vector<std::string>& w, int line) {
+void Reader::Area_Entity(const Word_List& w, int line) {
     // -area / holes filling, then per ring " n" and n edge rows
     // " 0 ( @e ( @p x y ) #q pen 0 1 bulge )".
     Plot_Read_Entity e;
@@ -290,18 +297,19 @@ void Reader::Area_Entity(const std::vector<std::string>& w, int line) {
         return Skip(line, "Fläche nicht lesbar übergangen"_cp);
     std::vector<std::vector<Edge_Read>> rings;
     for (int r = 0; r <= holes; ++r) {
-        std::string text;
-        if (!Peek(&text) || Is_Command(text)) return Skip(line, "Fläche unvollständig übergangen"_cp);
+        const std::string* text = Peek_Line();
+        if (!text || Is_Command(*text)) return Skip(line, "Fläche unvollständig übergangen"_cp);
         ++at;
-        std::vector<std::string> cw = Words(text);
+        Word_List cw = Words(*text);
         int n = 0;
         if (cw.size() != 1 || !Int_Of(cw[0], &n) || n < 1 || n > MAX_RING_EDGES)
             return Skip(Line_No(), "Fläche mit ungültiger Kantenzahl übergangen"_cp);
         std::vector<Edge_Read> edges;
         for (int k = 0; k < n; ++k) {
-            if (!Peek(&text) || Is_Command(text)) return Skip(line, "Fläche unvollständig übergangen"_cp);
+            text = Peek_Line();
+            if (!text || Is_Command(*text)) return Skip(line, "Fläche unvollständig übergangen"_cp);
             ++at;
-            std::vector<std::string> ew = Words(text);
+            Word_List ew = Words(*text);
             Edge_Read edge{};
             int element = 0, p = 0, pen = 0;
             if (ew.size() < 14 || ew[1] != "(" || !Id_Of(ew[2], '@', &element) || ew[3] != "(" ||
@@ -328,7 +336,7 @@ void Reader::Area_Entity(const std::vector<std::string>& w, int line) {
     line_ends.resize(d->entities.size(), -1);
 }
 
-void Reader::Text_Entity(const std::vector<std::string>& w, int line) {
+void Reader::Text_Entity(const Word_List& w, int line) {
     // -text / 1 length font 2 1 alignment x y angle 1.2 0. 0., then «text»
     Plot_Read_Entity e;
     e.kind = PLOT_ENTITY_TEXT;
@@ -356,11 +364,22 @@ void Reader::Entities() {
         Fault(OLI_READ_TRUNCATED, Line_No(), "\"*ENTITIES\" fehlt");
         return;
     }
-    while (Next(&line)) {
-        std::vector<std::string> w = Words(line);
+    // Room for the entities at once: a command line each (lines, areas
+    // and texts begin with "-l", "-a", "-t").
+    std::size_t commands = 0;
+    for (std::size_t k = at; k < lines.size(); ++k) {
+        const std::string& l = lines[k];
+        std::size_t b = 0;
+        while (b < l.size() && Str_Is_Blank(l[b])) ++b;
+        if (b + 1 < l.size() && l[b] == '-' && (l[b + 1] == 'l' || l[b + 1] == 'a' || l[b + 1] == 't')) ++commands;
+    }
+    d->entities.reserve(d->entities.size() + commands);
+    line_ends.reserve(d->entities.size() + commands);
+    while (const std::string* taken = Next_Line()) {
+        Word_List w = Words(*taken);
         if (w.empty()) continue;
         int no = Line_No();
-        const std::string& word = w[0];
+        const std::string_view word = w[0];
         if (word == "*EOI") return;
         if (word == "-line") {
             Line_Entity(w, no);
@@ -379,7 +398,7 @@ void Reader::Entities() {
                    word == "-closegroup") {
             // Layers and groups change nothing in the drawing.
         } else {
-            Skip(no, "unbekannter Befehl übergangen: "_cp + word.substr(0, 40));
+            Skip(no, "unbekannter Befehl übergangen: "_cp + std::string(word.substr(0, 40)));
         }
     }
     Fault(OLI_READ_MISSING_END, Line_No(), "\"*EOI\" fehlt (Datei unvollständig)"_cp);
@@ -387,7 +406,8 @@ void Reader::Entities() {
 
 // Lines get their end points; a line whose end is missing is dropped.
 void Reader::Resolve() {
-    std::vector<Plot_Read_Entity> kept;
+    // The entities kept move up in place.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < d->entities.size(); ++i) {
         Plot_Read_Entity& e = d->entities[i];
         if (e.kind == PLOT_ENTITY_LINE) {
@@ -399,9 +419,10 @@ void Reader::Resolve() {
             e.x2 = it->second.x;
             e.y2 = it->second.y;
         }
-        kept.push_back(std::move(e));
+        if (kept != i) d->entities[kept] = std::move(e);
+        ++kept;
     }
-    d->entities.swap(kept);
+    d->entities.resize(kept);
 }
 
 int Read(std::vector<std::string> lines, Plot_Drawing* drawing, Oli_Read_Error* error) {
@@ -420,45 +441,58 @@ int Read(std::vector<std::string> lines, Plot_Drawing* drawing, Oli_Read_Error* 
     return r.code;
 }
 
-// The lines of the reader's file up to its end: LF or CR LF ends a line,
-// the last line may lack its end. false on a read error.
-bool Read_Lines(Text_Reader& r, std::vector<std::string>* lines) {
-    int got;
-    while ((got = Text_Read_Line(r)) == 1) lines->push_back(r.line);
-    return got == 0;
+// The lines of the bytes, taken from memory in one pass: LF or CR LF ends
+// a line, the last line may lack its end (a CR before it dropped as well),
+// as Text_Read_Line reads them.
+std::vector<std::string> Split_Lines(const char* data, std::size_t size) {
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (data && pos < size) {
+        const void* lf = std::memchr(data + pos, '\n', size - pos);
+        const std::size_t end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) : size;
+        std::size_t cut = end;
+        if (cut > pos && data[cut - 1] == '\r') --cut;
+        lines.emplace_back(data + pos, cut - pos);
+        pos = lf ? end + 1 : size;
+    }
+    return lines;
 }
 
-// The drawing from the reader's lines; a file that cannot be read to its
-// end is no drawing.
-int Read_File(Text_Reader& r, Plot_Drawing* drawing, Oli_Read_Error* error) {
-    std::vector<std::string> lines;
-    if (!Read_Lines(r, &lines)) {
-        if (error) {
-            *error = Oli_Read_Error();
-            error->code = OLI_READ_FILE;
-            error->message = "Die Plotdatei kann nicht gelesen werden."_cp;
-        }
-        if (drawing) *drawing = Plot_Drawing();
-        return OLI_READ_FILE;
+int Unreadable(Plot_Drawing* drawing, Oli_Read_Error* error) {
+    if (error) {
+        *error = Oli_Read_Error();
+        error->code = OLI_READ_FILE;
+        error->message = "Die Plotdatei kann nicht gelesen werden."_cp;
     }
-    return Read(std::move(lines), drawing, error);
+    if (drawing) *drawing = Plot_Drawing();
+    return OLI_READ_FILE;
 }
 
 }  // namespace
 
 int Plot_Read_Drawing_Text(const char* data, std::size_t size, Plot_Drawing* drawing,
                            Oli_Read_Error* error) {
-    Text_Reader r;
-    Text_Open_Bytes(r, data, size, "Plotdatei");
-    const int code = Read_File(r, drawing, error);
-    Text_Close(r);
-    return code;
+    return Read(Split_Lines(data, size), drawing, error);
 }
 
 int Plot_Read_Drawing(FILE* file, Plot_Drawing* drawing, Oli_Read_Error* error) {
-    Text_Reader r;
-    r.file = file;
-    return Read_File(r, drawing, error);
+    // Read whole in large pieces; a file that cannot be read to its end is
+    // no drawing.
+    std::string bytes;
+    if (!file || !Text_Read_All(file, &bytes, TEXT_FILE_MAX_BYTES)) return Unreadable(drawing, error);
+    return Plot_Read_Drawing_Text(bytes.data(), bytes.size(), drawing, error);
+}
+
+std::string Plot_Read_Title_Text(const char* data, std::size_t size) {
+    // The first two lines: the mark of a plot file, then the title.
+    std::size_t end = 0;
+    for (int k = 0; k < 2 && data && end < size; ++k) {
+        const void* lf = std::memchr(data + end, '\n', size - end);
+        end = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - data) + 1 : size;
+    }
+    const std::vector<std::string> lines = Split_Lines(data, end);
+    if (lines.size() < 2 || lines[0].compare(0, std::strlen(MAGIC), MAGIC) != 0) return std::string();
+    return lines[1];
 }
 
 int Plot_Pen_Rgb(const Plot_Drawing& drawing, int pen) {

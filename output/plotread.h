@@ -90,5 +90,8 @@ struct Plot_Drawing {
 int Plot_Read_Drawing(FILE* file, Plot_Drawing* drawing, Oli_Read_Error* error);
 int Plot_Read_Drawing_Text(const char* data, std::size_t size, Plot_Drawing* drawing,
                            Oli_Read_Error* error);
+// The title of the plot file's bytes as Plot_Read_Drawing_Text reads it
+// (drawing.title: "" for a text that is no plot file), read alone.
+std::string Plot_Read_Title_Text(const char* data, std::size_t size);
 // The colour of a pen as 0xRRGGBB (black for an unknown pen or colour).
 int Plot_Pen_Rgb(const Plot_Drawing& drawing, int pen);

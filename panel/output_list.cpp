@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -714,9 +715,10 @@ bool Without_Combinations() { return Panel_Loaded_Design_Combinations() == 0; }
 
 // ---- The output set of one preview -------------------------------------------
 // The list and its plot files are written complete under their staging
-// names (each file's name and ".wt~"); the list is read from there once and
-// laid out once for the viewer and the PDF, which is written under its
-// staging name too; then all are put in place together (output_set.h).
+// names (each file's name and ".wt~"); what was written is handed over in
+// memory and laid out once for the viewer and the PDF (the files are not
+// read back), which is written under its staging name too; then the staged
+// files are synced and all are put in place together (output_set.h).
 // When one of them fails, none is, and the files of the last preview stay.
 
 // The one message of a set that could not be written: the file and why.
@@ -738,6 +740,8 @@ void Show_Failure(const std::string& file, int error, bool unfinished) {
 struct Staged_Set {
     std::string list, staged_list, pdf, staged_pdf;
     std::vector<Staged_Plot> plots;
+    // The bytes of the list and the plots as written, by their staged names.
+    std::vector<Oli_Written> written;
 };
 
 // The files a marker of this list may hold, each with its staged name.
@@ -768,9 +772,14 @@ std::string Stage_Output_Set(double total, Staged_Set* set, int* error) {
     // A set that a killed run left half in place is completed first.
     Recover_Output_Set();
     Show_Output_Set_Recovery();
+    // What is written is kept in memory as well, so that the preview needs
+    // not read it back; the files are synced once, when the set is put in
+    // place (Finish_Output_Set), not while the user waits for page 1.
+    Atomic_Keep_Copies(true);
     FILE* file = Atomic_Open(set->staged_list, "w");
     if (!file) {
         *error = Atomic_Last_Error();
+        Atomic_Take_Copies();
         return set->list;
     }
     Plots_Begin_Set();
@@ -780,6 +789,8 @@ std::string Stage_Output_Set(double total, Staged_Set* set, int* error) {
     // given (the list's stream and each plot keep theirs), never an errno
     // that later calls left.
     const int committed = Atomic_Commit(file, set->staged_list, ok);
+    for (Atomic_Copy& copy : Atomic_Take_Copies())
+        set->written.push_back({copy.target, std::make_shared<const std::string>(std::move(copy.bytes))});
     const bool list_failed = committed == ATOMIC_FAILED || committed == ATOMIC_NOT_RENAMED;
     const int list_error = Atomic_Last_Error();
     const unsigned long list_order = Atomic_Last_Failure_Order();
@@ -819,6 +830,17 @@ bool Finish_Output_Set(const Staged_Set& set, bool pdf_written, const Oli_Render
         const bool unread = report.error == 0 && report.code == OLI_READ_FILE;
         Show_Failure(unread ? set.list : set.pdf, report.error, false);
         return false;
+    }
+    // The staged list and plots on the disk before any of them moves.
+    std::vector<std::pair<std::string, std::string>> staged;  // target, staged
+    for (const Staged_Plot& p : set.plots) staged.push_back({p.target, p.staged});
+    staged.push_back({set.list, set.staged_list});
+    for (const auto& [target, file] : staged) {
+        if (const int error = Atomic_Sync_Path(file)) {
+            Abandon_Output_Set(set);
+            Show_Failure(target, error, false);
+            return false;
+        }
     }
     // The plots, the PDF and last the list take their places.
     std::vector<Output_Set_File> files;
@@ -862,6 +884,7 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
     for (const Staged_Plot& p : set.plots) preview.plots.push_back(p.staged);
     preview.pdf = set.staged_pdf;
     preview.pdf_final = set.pdf;
+    preview.written = set.written;
     preview.finish = [set](bool written, const Oli_Render_Report& report) {
         return Finish_Output_Set(set, written, report);
     };
@@ -940,7 +963,9 @@ int Write_Output_List() {
     if (code != 0) return code;
     // Read once, laid out once, its PDF written; then the set is put in place.
     Oli_Render_Report report;
-    Oli_Printout* printout = Oli_Printout_Open(set.staged_list.c_str(), Preview_Of(set).plots, &report);
+    const Oli_Preview preview = Preview_Of(set);
+    Oli_Printout* printout =
+        Oli_Printout_Open_Written(preview.list.c_str(), preview.plots, preview.written, &report);
     const bool written =
         printout && Oli_Printout_Pdf(printout, set.staged_pdf.c_str(), &report) != OLI_RENDER_NO_OUTPUT;
     Oli_Printout_Free(printout);

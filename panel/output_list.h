@@ -19,7 +19,8 @@ int Write_Output_List();
 
 // The same set for the preview (panel/screens/output_preview.h): the
 // analysis, then the list and plot files under their staging names; the
-// preview gets their names, the PDF's staging and final names and the call
+// preview gets their names and their bytes as written (Oli_Preview::written:
+// the viewer reads nothing back), the PDF's staging and final names and the call
 // that puts the set in place once the PDF is written (or abandons it and
 // says why). 0 when staged; the analysis's code (nothing written);
 // OUTPUT_LIST_WRITE_ERROR when a file could not be written (said in a

@@ -3,6 +3,7 @@
 #include "support/atomfile.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +22,15 @@ struct Atomic_Stream {
     int fd = -1;
     int error = 0;
     unsigned long order = 0;  // which failed write of the process it was
+    bool copied = false;      // opened while copies are kept: its bytes in copy
+    bool sync_later = false;  // committed without its syncs (Atomic_Keep_Copies)
+    std::string copy;
 };
+// The copies being kept (Atomic_Keep_Copies) and those of the streams
+// committed complete meanwhile, by target.
+bool Keeping_Copies = false;
+bool Syncing_Later = false;
+std::vector<Atomic_Copy> Kept_Copies;
 unsigned long Failed_Writes = 0;  // writes of streams that failed so far
 unsigned long Last_Order = 0;     // that of the last commit's stream
 // The open streams, so that a commit finds its own.
@@ -43,7 +52,10 @@ ssize_t Stream_Write(void* cookie, const char* data, size_t size) {
             s->error = put < 0 && errno ? errno : EIO;
             s->order = ++Failed_Writes;
         }
-        else done += static_cast<size_t>(put);
+        else {
+            if (s->copied) s->copy.append(data + done, static_cast<size_t>(put));
+            done += static_cast<size_t>(put);
+        }
     }
     if (done == size) return static_cast<ssize_t>(size);
     errno = s->error;
@@ -96,6 +108,8 @@ FILE* Atomic_Open_Temp(const std::string& target, const std::string& temp, const
     if (Wt_Fault("fchmod") == 0) fchmod(fd, Mode_For(target));
     Atomic_Stream* stream = new Atomic_Stream;
     stream->fd = fd;
+    stream->copied = Keeping_Copies;
+    stream->sync_later = Keeping_Copies && Syncing_Later;
     const cookie_io_functions_t io = {nullptr, Stream_Write, Stream_Seek, Stream_Close};
     FILE* file = fopencookie(stream, mode && *mode ? mode : "w", io);
     if (file) Open_Streams.emplace_back(file, stream);
@@ -108,21 +122,31 @@ FILE* Atomic_Open_Temp(const std::string& target, const std::string& temp, const
     return file;
 }
 
-int Atomic_Sync(FILE* file) {
-    if (!file) return 1;
-    // The content goes to the system here at the latest.
+namespace {
+
+// Flushes the stream and checks it (Atomic_Sync without the sync): the
+// content goes to the system here at the latest.
+int Flush_Checked(FILE* file, const Atomic_Stream* stream) {
     if (const int error = Wt_Fault("write")) {
         Wt_Note_Error(error);
         errno = error;
         return 1;
     }
-    const Atomic_Stream* stream = Stream_Of(file);
     if (std::fflush(file) != 0 || std::ferror(file)) {
         const int error = stream && stream->error ? stream->error : errno ? errno : EIO;
         Wt_Note_Error(error);
         errno = error;
         return 1;
     }
+    return 0;
+}
+
+}  // namespace
+
+int Atomic_Sync(FILE* file) {
+    if (!file) return 1;
+    const Atomic_Stream* stream = Stream_Of(file);
+    if (Flush_Checked(file, stream) != 0) return 1;
     return Wt_Sync(stream ? stream->fd : fileno(file));
 }
 
@@ -153,7 +177,14 @@ int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& t
         if (std::fflush(file) != 0 && errno != 0) Wt_Note_Error(errno);
         Wt_Note_Error(at_failure);
     }
-    ok = ok && Atomic_Sync(file) == 0;
+    Atomic_Stream* stream = Stream_Of(file);
+    const bool sync_later = stream && stream->sync_later;
+    ok = ok && (sync_later ? Flush_Checked(file, stream) : Atomic_Sync(file)) == 0;
+    // The copy of what was written (all of it flushed now), taken before
+    // the close frees the stream.
+    std::string copy;
+    const bool copied = stream && stream->copied;
+    if (copied) copy.swap(stream->copy);
     const int close_error = Wt_Fault("close");
     if (std::fclose(file) != 0) {
         Wt_Note_Error(errno);
@@ -169,7 +200,39 @@ int Atomic_Commit_Temp(FILE* file, const std::string& temp, const std::string& t
         unlink(temp.c_str());
         return result;
     }
+    if (copied && Keeping_Copies) Kept_Copies.push_back({target, std::move(copy)});
+    if (sync_later) return ATOMIC_DONE;  // the caller syncs it (Atomic_Sync_Path)
     return Wt_Sync_Directory(target) == 0 ? ATOMIC_DONE : ATOMIC_NOT_SYNCED;
+}
+
+void Atomic_Keep_Copies(bool sync_later) {
+    Keeping_Copies = true;
+    Syncing_Later = sync_later;
+    Kept_Copies.clear();
+}
+
+int Atomic_Sync_Path(const std::string& path) {
+    Wt_Clear_Error();
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        const int error = errno ? errno : EIO;
+        Wt_Note_Error(error);
+        return error;
+    }
+    const int synced = Wt_Sync(fd);
+    const int error = synced != 0 ? (Wt_Last_Error() ? Wt_Last_Error() : EIO) : 0;
+    close(fd);
+    if (error != 0) return error;
+    if (Wt_Sync_Directory(path) != 0) return Wt_Last_Error() ? Wt_Last_Error() : EIO;
+    return 0;
+}
+
+std::vector<Atomic_Copy> Atomic_Take_Copies() {
+    Keeping_Copies = false;
+    Syncing_Later = false;
+    std::vector<Atomic_Copy> copies;
+    copies.swap(Kept_Copies);
+    return copies;
 }
 
 int Atomic_Last_Error() { return Wt_Last_Error(); }

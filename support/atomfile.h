@@ -49,6 +49,28 @@ inline constexpr int ATOMIC_NOT_SYNCED = 3;
 // of the stream failed, with ok false, it takes that reason from errno).
 int Atomic_Commit(FILE* file, const std::string& target, bool ok);
 
+// Copies of what atomic saves wrote, for a caller that uses the content at
+// once (and so need not read the files back): from Atomic_Keep_Copies on,
+// every stream opened by Atomic_Open keeps the bytes written through it,
+// and each one committed in place (ATOMIC_DONE or ATOMIC_NOT_SYNCED) hands
+// them over under its target's name. With sync_later these streams are
+// committed (checked, flushed, closed and renamed) without syncing the file
+// and its directory: the caller syncs each target with Atomic_Sync_Path
+// before it relies on it (a set of files put in place later, the syncs
+// made once then). Atomic_Take_Copies ends the keeping and returns the
+// copies in the order of their commits (a stream still open then hands
+// over nothing).
+struct Atomic_Copy {
+    std::string target;
+    std::string bytes;
+};
+void Atomic_Keep_Copies(bool sync_later);
+std::vector<Atomic_Copy> Atomic_Take_Copies();
+// Syncs the file (not followed when it is a symbolic link) and its
+// directory to disk, through the hooks of an atomic write; 0, or the
+// system's error number (also in Atomic_Last_Error).
+int Atomic_Sync_Path(const std::string& path);
+
 // Notes the system's reason of a write of the stream that failed, taken
 // at the failing call (0 is ignored; the first reason noted since
 // Atomic_Open stays).

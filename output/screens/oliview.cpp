@@ -238,6 +238,44 @@ int Palette_Index(Viewer& v, std::uint32_t rgb) {
     return index;
 }
 
+// A page's index buffer made ready on a thread of its own (Oli_View_Prepare):
+// its memory touched there, so that the first page of a process does not
+// wait for the system to give it its pages.
+std::unique_ptr<std::uint8_t[]> Prepared_Index;
+std::size_t Prepared_Index_Size = 0;
+std::thread Prepare_Index_Thread;
+
+void Join_Prepare_Index() {
+    if (Prepare_Index_Thread.joinable()) Prepare_Index_Thread.join();
+}
+
+void Prepare_Index(std::size_t size) {
+    Join_Prepare_Index();
+    if (Prepared_Index && Prepared_Index_Size == size) return;
+    Prepared_Index.reset();
+    static bool joined_at_exit = false;
+    if (!joined_at_exit) {
+        joined_at_exit = true;
+        std::atexit(Join_Prepare_Index);
+    }
+    Prepare_Index_Thread = std::thread([size] {
+        std::unique_ptr<std::uint8_t[]> index(new std::uint8_t[size]);
+        std::memset(index.get(), 0, size);
+        Prepared_Index = std::move(index);
+        Prepared_Index_Size = size;
+    });
+}
+
+// An index buffer of size bytes: the one made ready when it has that size.
+std::unique_ptr<std::uint8_t[]> Index_Buffer(std::size_t size) {
+    Join_Prepare_Index();
+    if (Prepared_Index && Prepared_Index_Size == size) {
+        Prepared_Index_Size = 0;
+        return std::move(Prepared_Index);
+    }
+    return std::unique_ptr<std::uint8_t[]>(new std::uint8_t[size]);
+}
+
 // The page with at least its rows [0, rows) converted (NULL when it cannot
 // be drawn). A page first shown in part converts only what shows; when
 // more of it is wanted it is drawn again and converted whole.
@@ -268,7 +306,7 @@ const Page_Pixels* Page_At(Viewer& v, int page, int rows) {
     const std::size_t size = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
     if (p.capacity < size) {
         // Left uninitialised: only the rows converted are ever touched.
-        p.index.reset(new std::uint8_t[size]);
+        p.index = Index_Buffer(size);
         p.capacity = size;
     }
     std::uint32_t last = 0xFFFFFFFF;
@@ -355,14 +393,35 @@ void Draw_Pages(int, int sx, int sy, int x1, int y1, int x2, int y2, void* recor
     Draw_Counter(v, Page_Of_Scroll(v, sy));
 }
 
-// Resolution and content size of the zoom.
-void Apply_Zoom(Viewer& v) {
+// The viewer sheet's frame on this screen, and its page area in it.
+void Sheet_Frame(int* sx1, int* sy1, int* sx2, int* sy2) {
+    *sx1 = 8;
+    *sy1 = 8;
+    *sx2 = NPIXEL_X - 9;
+    *sy2 = NPIXEL_Y - 9;
+    Check_Prop_Sheet_Frames(sx1, sy1, sx2, sy2);
+}
+
+void Page_Area(int sx1, int sy1, int sx2, int sy2, Viewer& v) {
+    v.x1 = sx1 + 10;
+    v.y1 = sy1 + 66;
+    v.x2 = sx2 - 28;
+    v.y2 = sy2 - 10;
+}
+
+// The resolution of the zoom in the page area.
+double Zoom_Dpi(const Viewer& v) {
     double page_w_in = OLI_PAGE_W / 72.0, page_h_in = OLI_PAGE_H / 72.0;
     double room_w = v.x2 - v.x1 + 1 - 2 * GAP, room_h = v.y2 - v.y1 + 1 - 2 * GAP;
-    if (v.zoom == ZOOM_FIT_WIDTH) v.dpi = room_w / page_w_in;
-    else if (v.zoom == ZOOM_FIT_PAGE) v.dpi = std::min(room_w / page_w_in, room_h / page_h_in);
-    else v.dpi = SCREEN_DPI;
-    v.dpi = std::clamp(v.dpi, 10.0, 600.0);
+    double dpi = SCREEN_DPI;
+    if (v.zoom == ZOOM_FIT_WIDTH) dpi = room_w / page_w_in;
+    else if (v.zoom == ZOOM_FIT_PAGE) dpi = std::min(room_w / page_w_in, room_h / page_h_in);
+    return std::clamp(dpi, 10.0, 600.0);
+}
+
+// Resolution and content size of the zoom.
+void Apply_Zoom(Viewer& v) {
+    v.dpi = Zoom_Dpi(v);
     v.page_w = static_cast<int>(std::lround(OLI_PAGE_W * v.dpi / 72.0));
     v.page_h = static_cast<int>(std::lround(OLI_PAGE_H * v.dpi / 72.0));
     v.kept.clear();
@@ -640,8 +699,8 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout, c
     v.pages = std::max(1, Oli_Printout_Lay_Out(printout, FIRST_LAYOUT_PAGES));
     v.complete = Oli_Printout_Complete(printout);
     v.ground = Wt_Close_Color_Index(128, 128, 128, 4);
-    int sx1 = 8, sy1 = 8, sx2 = NPIXEL_X - 9, sy2 = NPIXEL_Y - 9;
-    Check_Prop_Sheet_Frames(&sx1, &sy1, &sx2, &sy2);
+    int sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
+    Sheet_Frame(&sx1, &sy1, &sx2, &sy2);
     int keep_buffer = pxBuff(-1);
     Define_Prop_Sheet(sx1, sy1, sx2, sy2, 1, 0, title.c_str(), 8, 1);
     Set_Windows_Break_Button(CODE_CLOSE);
@@ -681,10 +740,7 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout, c
     f.busy_x = x + 12;
     f.busy_y = v.counter_y;
     f.busy_x2 = sx2 - 10;
-    v.x1 = sx1 + 10;
-    v.y1 = sy1 + 66;
-    v.x2 = sx2 - 28;
-    v.y2 = sy2 - 10;
+    Page_Area(sx1, sy1, sx2, sy2, v);
     v.area = Add_Scrollable_Area_to_PS(v.x1, v.y1, v.x2, v.y2, 1, 0, 10, 10, Draw_Pages, &v, 1);
     v.slider = Add_VSlider_to_Scrollable_Area(v.area, 5, 10, -1, 0);
     Set_VSlider_Speed(v.slider, 0.1, 0.0);
@@ -790,7 +846,8 @@ int Show(const std::string& component, const Oli_Preview& set, int print) {
     // from its one layout. The list is read as far as the layout goes:
     // page 1 of a long list shows before the rest is read.
     Oli_Render_Report report;
-    Oli_Printout* printout = Oli_Printout_Open(set.list.c_str(), set.plots, &report);
+    // A preview's files as they were written are read from memory.
+    Oli_Printout* printout = Oli_Printout_Open_Written(set.list.c_str(), set.plots, set.written, &report);
     if (!printout) {
         if (set.finish) set.finish(false, report);
         Report_Fault(title, OLI_RENDER_NO_OUTPUT, report);
@@ -817,6 +874,8 @@ int Show(const std::string& component, const Oli_Preview& set, int print) {
 }
 
 int View(const std::string& component, const char* list_path, const std::vector<std::string>& plots, int print) {
+    // Its page memory made ready while the list is opened.
+    if (!print) Oli_View_Prepare();
     Oli_Preview set;
     set.list = list_path ? list_path : "";
     set.plots = plots;
@@ -827,6 +886,20 @@ int View(const std::string& component, const char* list_path, const std::vector<
 }  // namespace
 
 void Oli_Open_Pdf(const std::string& pdf) { Open_Pdf_File(pdf); }
+
+void Oli_View_Prepare() {
+    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE) return;
+    // Page 1 as the viewer first shows it: the page width at its first zoom.
+    Viewer v;
+    int sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
+    Sheet_Frame(&sx1, &sy1, &sx2, &sy2);
+    Page_Area(sx1, sy1, sx2, sy2, v);
+    const double dpi = Zoom_Dpi(v);
+    const int w = static_cast<int>(std::lround(OLI_PAGE_W * dpi / 72.0));
+    const int h = static_cast<int>(std::lround(OLI_PAGE_H * dpi / 72.0));
+    Oli_Prepare_Page_Memory(w, h);
+    Prepare_Index(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+}
 
 int Quick_OLI_View(const char* component, const char* list_path) {
     return View(component ? component : "", list_path, {}, 0);

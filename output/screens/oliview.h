@@ -53,6 +53,11 @@ int Quick_OLI_Print_With_Plots(const char* component, const char* list_path, con
 // before the PDF is done, the preview is abandoned) or prints it (1). The
 // list is read and laid out once. 0 when the PDF is in place, else -1.
 int Oli_View_Preview(const char* component, const Oli_Preview& preview, int print);
+// Makes ready, on a thread of its own, what the viewer's first page needs
+// (the memory of its picture), so that a caller that has work to do before
+// the viewer (the preview writing its set) lets it be done meanwhile.
+// Nothing without a screen.
+void Oli_View_Prepare();
 // Monotonic seconds (Wt_Monotonic_Seconds) at which the last viewer showed
 // its first frame.
 double Oli_Viewer_First_Frame_Time();

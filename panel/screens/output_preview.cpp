@@ -7,6 +7,8 @@
 #include "panel/output_list.h"
 
 int Preview_Output_List(int print) {
+    // The viewer's page memory is made ready while the set is written.
+    if (!print) Oli_View_Prepare();
     Oli_Preview preview;
     const int code = Stage_Output_Preview(&preview);
     if (code != 0) return code;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -102,7 +103,50 @@ TEST(StepwiseReader, StepsOfAnySizeReadWhatTheWholeReadReads) {
             EXPECT_EQ(error.message, whole_error.message);
             ASSERT_EQ(document.blocks.size(), whole.blocks.size());
             EXPECT_EQ(Written_Back(document), Written_Back(whole));
+            // The same steps over the bytes in memory (the list as written).
+            Oli_Document from_bytes;
+            reader = Oli_Reader_Open_Text(c.text.data(), c.text.size(), &from_bytes);
+            ASSERT_NE(reader, nullptr);
+            done = false;
+            for (steps = 0; !done && steps < 1000; ++steps) done = Oli_Reader_Step(reader, step, &error);
+            Oli_Reader_Free(reader);
+            EXPECT_EQ(error.code, whole_error.code);
+            EXPECT_EQ(error.line, whole_error.line);
+            EXPECT_EQ(Written_Back(from_bytes), Written_Back(whole));
         }
+    }
+    std::remove(path.c_str());
+}
+
+// The file is read in pieces of 64 KiB: a line across the end of a piece,
+// a CR LF split by it and a line longer than a piece read as in memory.
+TEST(StepwiseReader, LinesAcrossTheFilesReadingPiecesReadWhole) {
+    constexpr std::size_t PIECE = 64 * 1024;
+    const std::string head = Filler(150);
+    ASSERT_LT(head.size() + 11, PIECE - 100);
+    // "#SHOWTEXT\n " is 11 bytes: the CR of the first long line is the
+    // last byte of the first piece, its LF the first of the second.
+    const std::string first(PIECE - 1 - head.size() - 11, 'x');
+    const std::string longest(3 * PIECE + 17, 'y');
+    const std::string text = head + "#SHOWTEXT\n " + first + "\r\n#END_OF_TEXT\n#SHOWTEXT\n " + longest +
+                             "\n#END_OF_TEXT\n";
+    ASSERT_EQ(text[PIECE - 1], '\r');
+    ASSERT_EQ(text[PIECE], '\n');
+    const std::string path = Temp_Path("stepwise_pieces.oli");
+    Kit_Write_File(path, text);
+    FILE* file = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    Oli_Document from_file, from_bytes;
+    Oli_Read_Error file_error, bytes_error;
+    EXPECT_EQ(Oli_Read_Document(file, &from_file, &file_error), OLI_READ_OK) << file_error.message;
+    std::fclose(file);
+    EXPECT_EQ(Oli_Read_Document_Text(text.data(), text.size(), &from_bytes, &bytes_error), OLI_READ_OK);
+    for (const Oli_Document* d : {&from_file, &from_bytes}) {
+        ASSERT_EQ(d->blocks.size(), 152u);
+        ASSERT_EQ(d->blocks[150].table.body.size(), 1u);
+        EXPECT_EQ(d->blocks[150].table.body[0], first);  // its CR dropped
+        ASSERT_EQ(d->blocks[151].table.body.size(), 1u);
+        EXPECT_EQ(d->blocks[151].table.body[0], longest);
     }
     std::remove(path.c_str());
 }
@@ -205,6 +249,95 @@ TEST(StepwisePrintout, TheSampleWithItsPlotsIsThePrintoutReadWhole) {
     const std::string corpus = std::string(WT_SOURCE_DIR) + "/tests/fuzz/corpus/";
     Expect_As_Read_Whole(corpus + "liste_darstellen/beispiel.oli",
                          {corpus + "plot_darstellen/beispiel_W101.spf", corpus + "plot_darstellen/beispiel_W103.spf"});
+}
+
+// The printout of a list and plots handed over as they were written (the
+// preview's set): their files are never opened (the paths name none), and
+// pages, pictures, PDF text and faults are those of the same files read,
+// for the sample's list with its plots intact, with a plot cut short (its
+// fault), and with a plot that is still read from its file.
+TEST(StepwisePrintout, TheBytesAsWrittenGiveThePrintoutOfTheirFilesWithoutOpeningThem) {
+    const std::string corpus = std::string(WT_SOURCE_DIR) + "/tests/fuzz/corpus/";
+    const std::string list = corpus + "liste_darstellen/beispiel.oli";
+    const std::string plot1 = corpus + "plot_darstellen/beispiel_W101.spf";
+    const std::string plot3 = corpus + "plot_darstellen/beispiel_W103.spf";
+    const std::string plot3_bytes = Kit_Read_File(plot3);
+    const std::string cut = Temp_Path("stepwise_cut.spf");
+    // Cut after a whole line amid its entities: its end "*EOI" is missing.
+    Kit_Write_File(cut, plot3_bytes.substr(0, plot3_bytes.rfind('\n', plot3_bytes.size() / 2) + 1));
+    struct Case {
+        const char* what;
+        std::vector<std::string> plots;  // the files
+        std::vector<bool> handed;        // which of them are handed over as bytes
+        int code;                        // of the faults once laid out
+    };
+    const Case cases[] = {
+        {"Liste und Zeichnungen unversehrt", {plot1, plot3}, {true, true}, OLI_RENDER_OK},
+        {"eine Zeichnung abgeschnitten", {plot1, cut}, {true, true}, OLI_READ_MISSING_END},
+        {"eine Zeichnung aus ihrer Datei", {plot1, plot3}, {true, false}, OLI_RENDER_OK},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The paths of the handed files lie where no file is.
+        std::vector<Oli_Written> written;
+        const std::string gone_list = Temp_Path("nicht_da.oli");
+        written.push_back({gone_list, std::make_shared<const std::string>(Kit_Read_File(list))});
+        std::vector<std::string> paths;
+        for (std::size_t k = 0; k < c.plots.size(); ++k) {
+            if (!c.handed[k]) {
+                paths.push_back(c.plots[k]);
+                continue;
+            }
+            paths.push_back(Temp_Path(("nicht_da_" + std::to_string(k) + ".spf").c_str()));
+            written.push_back({paths.back(), std::make_shared<const std::string>(Kit_Read_File(c.plots[k]))});
+        }
+        for (const Oli_Written& w : written) ASSERT_FALSE(Kit_Exists(w.path)) << w.path;
+        Oli_Render_Report open_report, whole_report;
+        Oli_Printout* open = Oli_Printout_Open_Written(gone_list.c_str(), paths, written, &open_report);
+        Oli_Printout* whole = Oli_Printout_Read(list.c_str(), c.plots, &whole_report);
+        ASSERT_NE(open, nullptr) << open_report.message;
+        ASSERT_NE(whole, nullptr) << whole_report.message;
+        Oli_Page_Picture a, b;
+        ASSERT_EQ(Oli_Printout_Picture(open, 1, 20.0, &a), OLI_RENDER_OK);
+        const int pages = Oli_Printout_Pages(whole);
+        EXPECT_EQ(Oli_Printout_Lay_Out(open, 0), pages);
+        for (int page = 1; page <= pages; ++page) {
+            ASSERT_EQ(Oli_Printout_Picture(open, page, 20.0, &a), OLI_RENDER_OK) << page;
+            ASSERT_EQ(Oli_Printout_Picture(whole, page, 20.0, &b), OLI_RENDER_OK) << page;
+            EXPECT_TRUE(Same_Picture(a, b)) << "Seite " << page << " von " << pages;
+        }
+        Oli_Render_Report faults;
+        Oli_Printout_Faults(open, &faults);
+        EXPECT_EQ(faults.code, c.code) << faults.message << " / " << whole_report.message;
+        EXPECT_EQ(faults.code, whole_report.code);
+        EXPECT_EQ(faults.line, whole_report.line);
+        // The plot's fault names the file it was handed under.
+        if (c.code != OLI_RENDER_OK) {
+            EXPECT_NE(faults.message.find("nicht_da_1.spf"), std::string::npos) << faults.message;
+        }
+        const std::string pdf_open = Temp_Path("written_open.pdf"), pdf_whole = Temp_Path("written_whole.pdf");
+        Oli_Render_Report by_open, by_whole;
+        EXPECT_EQ(Oli_Printout_Pdf(open, pdf_open.c_str(), &by_open),
+                  Oli_Render_With_Plots_Pdf(list.c_str(), c.plots, pdf_whole.c_str(), &by_whole));
+        EXPECT_EQ(by_open.pages, pages);
+        EXPECT_EQ(by_open.code, by_whole.code);
+        // The same fault, each named after the file it was read as.
+        auto after_name = [](const std::string& m) {
+            const std::size_t k = m.find(':');
+            return k == std::string::npos ? m : m.substr(k);
+        };
+        EXPECT_EQ(after_name(by_open.message), after_name(by_whole.message));
+        if (Have("/usr/bin/pdftotext"))
+            EXPECT_EQ(Pdf_Text(pdf_open), Pdf_Text(pdf_whole));
+        else
+            ADD_FAILURE() << "pdftotext fehlt: der Text der beiden PDF-Dateien ist nicht verglichen";
+        Oli_Printout_Free(open);
+        Oli_Printout_Free(whole);
+        std::remove(pdf_open.c_str());
+        std::remove(pdf_whole.c_str());
+        for (const Oli_Written& w : written) EXPECT_FALSE(Kit_Exists(w.path)) << w.path;
+    }
+    std::remove(cut.c_str());
 }
 
 TEST(StepwisePrintout, PageOneIsLaidOutBeforeTheEndIsReadWhoseFaultIsFoundAtTheEnd) {

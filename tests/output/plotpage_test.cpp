@@ -176,6 +176,9 @@ TEST(PlotRead, LineEndsAndOddLinesReadAlikeFromFileAndBytes) {
         {"a zero byte in the title", std::string(text).insert(first_line, std::string(1, '\0')), OLI_READ_OK, 6, 0},
         {"an empty file", "", OLI_READ_BAD_VALUE, 0, 1},
         {"the magic line alone", text.substr(0, first_line - 1), OLI_READ_TRUNCATED, 0, 2},
+        {"CR LF after the magic line and the title",
+         std::string(text).insert(text.find('\n', first_line), "\r").insert(first_line - 1, "\r"), OLI_READ_OK, 6, 0},
+        {"no plot file: its second line is no title", "Ansicht\nAnsicht\n", OLI_READ_BAD_VALUE, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,6 +194,15 @@ TEST(PlotRead, LineEndsAndOddLinesReadAlikeFromFileAndBytes) {
         EXPECT_EQ(from_bytes.entities.size(), c.entities);
         EXPECT_EQ(from_file.entities.size(), c.entities);
         EXPECT_EQ(from_bytes.title, from_file.title);
+        // The title read alone (the viewer's first page needs no more).
+        EXPECT_EQ(Plot_Read_Title_Text(c.text.data(), c.text.size()), from_bytes.title);
+        const std::string what = c.what;
+        if (what == "as written" || what.rfind("CR LF", 0) == 0) {
+            EXPECT_EQ(from_bytes.title, "Ansicht");
+        }
+        if (what.rfind("no plot file", 0) == 0) {
+            EXPECT_EQ(from_bytes.title, "");
+        }
         EXPECT_EQ(bytes_error.message, file_error.message);
         EXPECT_EQ(bytes_error.line, file_error.line);
         if (c.line) {

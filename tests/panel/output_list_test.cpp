@@ -1200,8 +1200,25 @@ TEST_F(Output_List, APreviewClosedEarlyLeavesTheLastSetAndAFinishedOneIsTheMainJ
     // Finished: the PDF drawn on a thread of its own, then put in place.
     Oli_Preview preview;
     ASSERT_EQ(Stage_Output_Preview(&preview), 0);
-    printout = Oli_Printout_Open(preview.list.c_str(), preview.plots, nullptr);
+    // The preview is handed the list and the plots as they were written,
+    // byte for byte the staged files; page 1 comes from them while the
+    // files are away.
+    std::vector<std::string> staged = {preview.list};
+    staged.insert(staged.end(), preview.plots.begin(), preview.plots.end());
+    ASSERT_EQ(preview.written.size(), staged.size());
+    for (const std::string& file : staged) {
+        const auto w = std::find_if(preview.written.begin(), preview.written.end(),
+                                    [&](const Oli_Written& x) { return x.path == file; });
+        ASSERT_NE(w, preview.written.end()) << file;
+        ASSERT_TRUE(w->bytes);
+        EXPECT_EQ(*w->bytes, Kit_Read_File(file)) << file;
+        ASSERT_EQ(std::rename(file.c_str(), (file + ".weg").c_str()), 0) << file;
+    }
+    printout = Oli_Printout_Open_Written(preview.list.c_str(), preview.plots, preview.written, nullptr);
     ASSERT_NE(printout, nullptr);
+    Oli_Page_Picture page_one;
+    EXPECT_EQ(Oli_Printout_Picture(printout, 1, 30.0, &page_one), OLI_RENDER_OK);
+    for (const std::string& file : staged) ASSERT_EQ(std::rename((file + ".weg").c_str(), file.c_str()), 0) << file;
     Oli_Render_Report report;
     job = Oli_Printout_Pdf_Begin(printout, preview.pdf.c_str(), &report);
     ASSERT_NE(job, nullptr);

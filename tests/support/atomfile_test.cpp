@@ -115,6 +115,59 @@ TEST_F(Atomic_File, EveryCommitSyncsBeforeTheRenameAndAFailedSyncAbandons) {
     Sync_Fails = false;
 }
 
+// A writer that uses at once what it writes (the preview its set) gets a
+// copy of each file committed while copies are kept: the bytes as they are
+// on the disk, the end still in the stream's buffer at the commit
+// included; none of a file abandoned or of one written after the keeping
+// ended. With the syncs left to it no commit syncs, and Atomic_Sync_Path
+// syncs a file once and says a failed sync and a missing file.
+TEST_F(Atomic_File, CopiesOfWhatWasWrittenWithTheirSyncsLeftToTheWriter) {
+    Wt_Set_Sync_Hook(Counting_Sync);
+    Syncs = 0;
+    Sync_Fails = false;
+    const std::string list = dir + "/W1_01.oli", plot = dir + "/W101.SPF", broken = dir + "/W1_01.pdf";
+    std::string long_text;
+    for (int i = 0; i < 5000; ++i) long_text += "Zeile " + std::to_string(i) + " der Liste\n";
+    Atomic_Keep_Copies(true);
+    FILE* a = Atomic_Open(list, "w");
+    FILE* b = Atomic_Open(plot, "w");
+    FILE* c = Atomic_Open(broken, "w");
+    ASSERT_TRUE(a && b && c);
+    std::fputs(long_text.c_str(), a);
+    std::fputs("zorv\n", b);
+    std::fputs("halb", c);
+    EXPECT_EQ(Atomic_Commit(c, broken, false), ATOMIC_FAILED);
+    EXPECT_EQ(Atomic_Commit(b, plot, true), ATOMIC_DONE);
+    EXPECT_EQ(Atomic_Commit(a, list, true), ATOMIC_DONE);
+    EXPECT_EQ(Syncs, 0);
+    const std::vector<Atomic_Copy> copies = Atomic_Take_Copies();
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0].target, plot);
+    EXPECT_EQ(copies[0].bytes, "zorv\n");
+    EXPECT_EQ(copies[1].target, list);
+    EXPECT_EQ(copies[1].bytes, long_text);
+    EXPECT_EQ(Kit_Read_File(list), long_text);
+    EXPECT_EQ(Kit_Read_File(plot), "zorv\n");
+    EXPECT_FALSE(Kit_Exists(broken));
+
+    // Kept no more: the next save syncs as always and leaves no copy.
+    FILE* d = Atomic_Open(broken, "w");
+    ASSERT_NE(d, nullptr);
+    std::fputs("neu\n", d);
+    EXPECT_EQ(Atomic_Commit(d, broken, true), ATOMIC_DONE);
+    EXPECT_EQ(Syncs, 1);
+    EXPECT_TRUE(Atomic_Take_Copies().empty());
+
+    EXPECT_EQ(Atomic_Sync_Path(list), 0);
+    EXPECT_EQ(Syncs, 2);
+    Sync_Fails = true;
+    EXPECT_EQ(Atomic_Sync_Path(plot), EIO);
+    EXPECT_EQ(Atomic_Last_Error(), EIO);
+    Sync_Fails = false;
+    EXPECT_EQ(Atomic_Sync_Path(dir + "/fehlt.SPF"), ENOENT);
+    Wt_Set_Sync_Hook(nullptr);
+}
+
 TEST_F(Atomic_File, AFailedRenameIsToldApartAndLeavesNoTemporary) {
     // A directory of the target's name cannot be replaced by a file.
     const std::string target = dir + "/W1_01.oli";
