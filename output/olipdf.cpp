@@ -4,6 +4,7 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -2785,6 +2786,48 @@ void Settle_Blocks(const Oli_Printout* p, bool at_end) {
     }
 }
 
+// Lines of the text that begin with a control word: no list has more
+// blocks than that.
+std::size_t Control_Lines(const char* data, std::size_t size) {
+    std::size_t n = size > 0 && data[0] == '#' ? 1 : 0;
+    for (const char* at = data; (at = static_cast<const char*>(std::memchr(at, '\n', size - (at - data))));) {
+        ++at;
+        if (at < data + size && *at == '#') ++n;
+    }
+    return n;
+}
+
+// Room for all blocks of the list before its reading begins: the document
+// grows step by step between the viewer's looks for keys, and a vector
+// that moved its blocks to a larger room (all of them, in fresh memory)
+// would keep the viewer from the keys for that step. Bounded, so that a
+// list of mostly control words does not take more than is sound at once.
+void Reserve_Blocks(const Oli_Printout* p, std::size_t control_lines) {
+    constexpr std::size_t MOST_RESERVED_BLOCKS = std::size_t{1} << 17;
+    p->document.blocks.reserve(std::min(control_lines + 1, MOST_RESERVED_BLOCKS));
+}
+
+// The same count for a list read from its file, without moving the
+// stream: the file read in large pieces beside it.
+std::size_t Control_Lines_Of_File(std::FILE* file) {
+    const int fd = fileno(file);
+    if (fd < 0) return 0;
+    std::vector<char> piece(std::size_t{1} << 20);
+    std::size_t n = 0;
+    off_t at = 0;
+    char last = '\n';
+    for (;;) {
+        const ssize_t got = pread(fd, piece.data(), piece.size(), at);
+        if (got <= 0) break;
+        const std::size_t size = static_cast<std::size_t>(got);
+        if (last == '\n' && piece[0] == '#') ++n;
+        n += Control_Lines(piece.data(), size) - (piece[0] == '#' ? 1 : 0);
+        last = piece[size - 1];
+        at += got;
+    }
+    return n;
+}
+
 // Reads the next step of the list and settles it.
 void Read_More(const Oli_Printout* p) {
     if (p->read_complete) return;
@@ -2942,6 +2985,7 @@ Oli_Printout* Open_Printout(const char* list_path, const std::vector<std::string
         p->reader = Oli_Reader_Open_Text(p->bytes->data(), p->bytes->size(), &p->incoming);
         p->read_complete = false;
         p->read_step = FIRST_READ_BLOCKS;
+        Reserve_Blocks(p, Control_Lines(p->bytes->data(), p->bytes->size()));
     } else if (p->have_list) {
         // A regular file of bounded size only: a FIFO or a device under
         // the list's name is refused (and said) instead of waited on.
@@ -2956,6 +3000,7 @@ Oli_Printout* Open_Printout(const char* list_path, const std::vector<std::string
         p->reader = Oli_Reader_Open(p->file, &p->incoming);
         p->read_complete = false;
         p->read_step = FIRST_READ_BLOCKS;
+        Reserve_Blocks(p, Control_Lines_Of_File(p->file));
     }
     // With the list, plots all given as written are read meanwhile on a
     // thread of their own: page 1 needs only their titles.
