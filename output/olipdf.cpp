@@ -1,8 +1,11 @@
 // Renderer of output lists to PDF and PNG pages with cairo (see olipdf.h).
 #include "output/olipdf.h"
 
+#include <cairo-ft.h>
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <sys/mman.h>
 
 #include <algorithm>
@@ -34,6 +37,111 @@ constexpr double MONO_ADVANCE = 0.6021;  // advance of DejaVu Sans Mono per poin
 constexpr double SANS_AVERAGE = 0.50;    // mean advance of running DejaVu Sans text
 constexpr const char* SANS = "DejaVu Sans";
 constexpr const char* MONO = "DejaVu Sans Mono";
+
+// ---- The fonts' faces -----------------------------------------------------
+// The faces are made from the DejaVu files with FreeType, from the directory
+// the screen's fonts come from (WT_FONT_DIR, else the system's DejaVu
+// directory): no font configuration is read for them. A face whose file
+// cannot be opened is the system's font of the family (through cairo's
+// own choice) and is reported in the rendering's report.
+
+constexpr const char* DEFAULT_FONT_DIR = "/usr/share/fonts/truetype/dejavu";
+
+struct Face_File {
+    const char* family;
+    bool italic, bold;
+    const char* file;
+};
+constexpr Face_File FACE_FILES[] = {
+    {SANS, false, false, "DejaVuSans.ttf"},
+    {SANS, false, true, "DejaVuSans-Bold.ttf"},
+    {SANS, true, false, "DejaVuSans-Oblique.ttf"},
+    {SANS, true, true, "DejaVuSans-BoldOblique.ttf"},
+    {MONO, false, false, "DejaVuSansMono.ttf"},
+    {MONO, false, true, "DejaVuSansMono-Bold.ttf"},
+    {MONO, true, false, "DejaVuSansMono-Oblique.ttf"},
+    {MONO, true, true, "DejaVuSansMono-BoldOblique.ttf"},
+};
+constexpr int FACE_COUNT = static_cast<int>(sizeof FACE_FILES / sizeof FACE_FILES[0]);
+
+std::mutex Faces_Mutex;
+bool Faces_Opened = false;
+FT_Library Faces_Library = nullptr;
+cairo_font_face_t* Faces[FACE_COUNT] = {};
+std::vector<std::string> Faces_Missing;  // the files not opened (UTF-8 paths)
+const cairo_user_data_key_t FT_FACE_KEY = {};
+
+void Done_Ft_Face(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+
+// Opens every face once (under Faces_Mutex).
+void Open_Faces_Locked() {
+    if (Faces_Opened) return;
+    Faces_Opened = true;
+    const char* env = std::getenv("WT_FONT_DIR");
+    const std::string dir = env && *env ? env : DEFAULT_FONT_DIR;
+    const bool library = FT_Init_FreeType(&Faces_Library) == 0;
+    for (int i = 0; i < FACE_COUNT; ++i) {
+        const std::string path = dir + "/" + FACE_FILES[i].file;
+        FT_Face face = nullptr;
+        if (!library || FT_New_Face(Faces_Library, path.c_str(), 0, &face) != 0) {
+            Faces_Missing.push_back(path);
+            continue;
+        }
+        cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(face, 0);
+        // The FreeType face lives as long as cairo's face does.
+        if (cairo_font_face_status(made) != CAIRO_STATUS_SUCCESS ||
+            cairo_font_face_set_user_data(made, &FT_FACE_KEY, face, Done_Ft_Face) != CAIRO_STATUS_SUCCESS) {
+            cairo_font_face_destroy(made);
+            FT_Done_Face(face);
+            Faces_Missing.push_back(path);
+            continue;
+        }
+        Faces[i] = made;
+    }
+}
+
+// The face of the family (SANS or MONO) in the style, opened on first use;
+// nullptr when its file could not be opened.
+cairo_font_face_t* Face_Of(const char* family, bool italic, bool bold) {
+    std::lock_guard<std::mutex> lock(Faces_Mutex);
+    Open_Faces_Locked();
+    for (int i = 0; i < FACE_COUNT; ++i)
+        if (std::strcmp(FACE_FILES[i].family, family) == 0 && FACE_FILES[i].italic == italic &&
+            FACE_FILES[i].bold == bold)
+            return Faces[i];
+    return nullptr;
+}
+
+// Makes the face of the family in the style the context's font.
+void Use_Face(cairo_t* cr, const char* family, bool italic, bool bold) {
+    if (cairo_font_face_t* face = Face_Of(family, italic, bold)) {
+        cairo_set_font_face(cr, face);
+        return;
+    }
+    cairo_select_font_face(cr, family, italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+// Says in the report which font files are missing (once per rendering).
+void Report_Missing_Faces(Oli_Render_Report* report) {
+    if (!report) return;
+    std::vector<std::string> missing;
+    {
+        std::lock_guard<std::mutex> lock(Faces_Mutex);
+        Open_Faces_Locked();
+        missing = Faces_Missing;
+    }
+    for (const std::string& path : missing) {
+        const std::string w = "Schriftdatei nicht lesbar: "_cp + cp437::From_Utf8(path) +
+                              " - an ihrer Stelle steht eine Schrift des Systems."_cp;
+        if (std::find(report->warnings.begin(), report->warnings.end(), w) != report->warnings.end()) continue;
+        report->warnings.push_back(w);
+        if (report->code == OLI_RENDER_OK) {
+            report->code = OLI_RENDER_WARNING;
+            report->message = w;
+        }
+    }
+}
 
 // Page positions and lengths are held to a range cairo draws safely (a
 // stray value of a damaged file must not stop the rest of the document).
@@ -312,7 +420,7 @@ void Header(Renderer& r) {
     if (r.page_entry.empty()) return;
     cairo_t* cr = r.cr;
     cairo_save(cr);
-    cairo_select_font_face(cr, SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    Use_Face(cr, SANS, false, false);
     cairo_set_font_size(cr, HEAD_FOOT_SIZE);
     cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
     std::string text = Fitted(cr, cp437::To_Utf8(r.page_entry), OLI_TEXT_W);
@@ -330,7 +438,7 @@ void Header(Renderer& r) {
 void Footer(Renderer& r) {
     cairo_t* cr = r.cr;
     cairo_save(cr);
-    cairo_select_font_face(cr, SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    Use_Face(cr, SANS, false, false);
     cairo_set_font_size(cr, HEAD_FOOT_SIZE);
     cairo_set_source_rgb(cr, 0.3, 0.3, 0.3);
     cairo_set_line_width(cr, 0.4);
@@ -447,8 +555,7 @@ struct Text_Style {
 
 void Select(cairo_t* cr, const Text_Style& style, unsigned attributes, double* size_out) {
     bool bold = attributes & (OLI_ATTR_BOLD | OLI_ATTR_HEADING | OLI_ATTR_HEAD_UNDERLINE);
-    cairo_select_font_face(cr, style.face, style.italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    Use_Face(cr, style.face, style.italic, bold);
     double size = style.size;
     if (attributes & (OLI_ATTR_INDEX | OLI_ATTR_EXPONENT | OLI_ATTR_SYMBOL_INDEX)) size *= 0.7;
     cairo_set_font_size(cr, size);
@@ -1159,7 +1266,7 @@ void Placeholder(cairo_t* cr, double x, double y, double w, double h, const std:
         cairo_restore(cr);
         return;
     }
-    cairo_select_font_face(cr, SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    Use_Face(cr, SANS, false, false);
     double size = std::clamp(0.35 * h, 2.0, 7.0);
     cairo_set_font_size(cr, size);
     std::string text = "Bild fehlt: " + cp437::To_Utf8(name);
@@ -1238,7 +1345,7 @@ void Vector_Picture(cairo_t* cr, double x, double y, const Oli_Vector_Picture& p
             break;
         case OLI_PICTURE_TEXT: {
             std::string utf8 = cp437::To_Utf8(item.text);
-            cairo_select_font_face(cr, SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            Use_Face(cr, SANS, false, true);
             cairo_set_font_size(cr, v[2] / 10.0 / 0.73);
             cairo_set_source_rgb(cr, item.pen[0], item.pen[1], item.pen[2]);
             cairo_move_to(cr, v[0], v[1]);
@@ -2185,6 +2292,7 @@ void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
         return;
     }
     cairo_pdf_surface_set_metadata(r.surface, CAIRO_PDF_METADATA_TITLE, job->title.c_str());
+    Report_Missing_Faces(r.report);
     r.cr = cairo_create(r.surface);
     Render_All(r, job->document, *job->plots);
     cairo_destroy(r.cr);
@@ -2500,20 +2608,19 @@ int Oli_Render_With_Plots_Pdf(const char* list_path, const std::vector<std::stri
 }
 
 // ---- The fonts, set up ahead --------------------------------------------------------
-// The first text cairo measures sets up the font configuration (its
-// files and caches) and opens the faces: a good part of the first
-// preview's time. A thread started with the program does it ahead; it
-// touches nothing but cairo (whose font caches are shared under cairo's
-// locks) and keeps the faces it opened. Whoever renders first waits for
-// it instead of doing the same work twice.
+// The first text cairo measures opens the faces and loads their glyphs: a
+// part of the first preview's time. A thread started with the program does
+// it ahead; it touches nothing but the faces (opened under Faces_Mutex) and
+// cairo (whose font caches are shared under cairo's locks). Whoever renders
+// first waits for it instead of doing the same work twice.
 
 namespace {
 
 std::mutex Fonts_Mutex;
 std::thread Fonts_Thread;
 
-// Measures a text in each face and style the renderer uses, on a pixel
-// surface, without hinting, as the renderer measures.
+// Opens the faces and measures a text in each face and style the renderer
+// uses, on a pixel surface, without hinting, as the renderer measures.
 void Set_Up_Fonts() {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
     cairo_t* cr = cairo_create(surface);
@@ -2522,20 +2629,9 @@ void Set_Up_Fonts() {
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
     cairo_set_font_options(cr, options);
     cairo_font_options_destroy(options);
-    struct Face {
-        const char* family;
-        cairo_font_slant_t slant;
-        cairo_font_weight_t weight;
-    };
-    const Face faces[] = {
-        {SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL},
-        {SANS, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD},
-        {SANS, CAIRO_FONT_SLANT_ITALIC, CAIRO_FONT_WEIGHT_NORMAL},
-        {MONO, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL},
-        {MONO, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD},
-    };
-    for (const Face& f : faces) {
-        cairo_select_font_face(cr, f.family, f.slant, f.weight);
+    for (const Face_File& f : FACE_FILES) {
+        if (f.italic && (f.bold || f.family == MONO)) continue;  // seldom used: opened, not measured
+        Use_Face(cr, f.family, f.italic, f.bold);
         cairo_set_font_size(cr, 10.0);
         cairo_text_extents_t e;
         cairo_text_extents(cr, "Seite 1 von 2: Nachweis", &e);

@@ -1,0 +1,51 @@
+// The program's heap set up for its run (see heap.h).
+#include "platform/heap.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define WT_SANITIZER_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define WT_SANITIZER_HEAP 1
+#endif
+#endif
+
+namespace {
+
+bool Prepared = false;
+
+constexpr std::uintptr_t LARGE_PAGE = 2u << 20;
+
+}  // namespace
+
+void Wt_Prepare_Heap(std::size_t reserve) {
+    if (Prepared) return;
+    Prepared = true;
+#if defined(WT_SANITIZER_HEAP)
+    (void)reserve;
+#else
+    // Freed blocks stay in the heap for the next allocation; the heap gives
+    // memory back when more than 64 MB lie free at its top.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    // The worker threads (the PDF, the fonts) allocate from the same heap:
+    // no arena of their own whose fresh pages each fault again.
+    mallopt(M_ARENA_MAX, 1);
+    if (reserve == 0 || reserve >= (64u << 20)) return;
+    // Grow the heap by the reserve and free it again: it stays as the
+    // heap's free top, from which the run allocates. Its whole large pages
+    // are advised as such; where the system has none, small ones serve.
+    void* block = std::malloc(reserve);
+    if (!block) return;
+    const auto begin = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (begin + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    const std::uintptr_t last = (begin + reserve) & ~(LARGE_PAGE - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    std::free(block);
+#endif
+}
