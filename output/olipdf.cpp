@@ -7,6 +7,8 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +29,9 @@
 #include "output/olipicture.h"
 #include "output/plotread.h"
 #include "platform/cp437.h"
+#include "platform/heap.h"
+#include "platform/regfile.h"
+#include "platform/rwbenv.h"
 #include "support/atomfile.h"
 #include "support/textread.h"
 
@@ -69,30 +74,65 @@ bool Faces_Opened = false;
 FT_Library Faces_Library = nullptr;
 cairo_font_face_t* Faces[FACE_COUNT] = {};
 std::vector<std::string> Faces_Missing;  // the files not opened (UTF-8 paths)
-const cairo_user_data_key_t FT_FACE_KEY = {};
 
-void Done_Ft_Face(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+// A face's file mapped as FreeType reads it, and the face.
+struct Mapped_Face {
+    FT_Face face = nullptr;
+    void* data = nullptr;
+    std::size_t size = 0;
+};
+const cairo_user_data_key_t FT_FACE_KEY = {};
+constexpr std::uint64_t MAX_FACE_FILE = 64u << 20;
+
+void Done_Mapped_Face(void* mapped) {
+    Mapped_Face* m = static_cast<Mapped_Face*>(mapped);
+    if (m->face) FT_Done_Face(m->face);
+    if (m->data) munmap(m->data, m->size);
+    delete m;
+}
+
+// The face of the file, when it is a regular file FreeType reads (a FIFO or
+// a device under the name is refused at once, never waited on).
+Mapped_Face* Map_Face(const std::string& path) {
+    Wt_Regular why;
+    const int fd = Wt_Open_Regular(path, MAX_FACE_FILE, &why);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    void* data = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && st.st_size > 0)
+        data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (data == MAP_FAILED) return nullptr;
+    Mapped_Face* m = new Mapped_Face{nullptr, data, static_cast<std::size_t>(st.st_size)};
+    if (FT_New_Memory_Face(Faces_Library, static_cast<const FT_Byte*>(data), static_cast<FT_Long>(m->size), 0,
+                           &m->face) != 0) {
+        m->face = nullptr;
+        Done_Mapped_Face(m);
+        return nullptr;
+    }
+    return m;
+}
 
 // Opens every face once (under Faces_Mutex).
 void Open_Faces_Locked() {
     if (Faces_Opened) return;
     Faces_Opened = true;
-    const char* env = std::getenv("WT_FONT_DIR");
+    const char* env = RWBGetEnv("WT_FONT_DIR");
     const std::string dir = env && *env ? env : DEFAULT_FONT_DIR;
-    const bool library = FT_Init_FreeType(&Faces_Library) == 0;
+    const bool library = Faces_Library || FT_Init_FreeType(&Faces_Library) == 0;
     for (int i = 0; i < FACE_COUNT; ++i) {
         const std::string path = dir + "/" + FACE_FILES[i].file;
-        FT_Face face = nullptr;
-        if (!library || FT_New_Face(Faces_Library, path.c_str(), 0, &face) != 0) {
+        Mapped_Face* mapped = library ? Map_Face(path) : nullptr;
+        if (!mapped) {
             Faces_Missing.push_back(path);
             continue;
         }
-        cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(face, 0);
-        // The FreeType face lives as long as cairo's face does.
+        cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(mapped->face, 0);
+        // The FreeType face and its file live as long as cairo's face does.
         if (cairo_font_face_status(made) != CAIRO_STATUS_SUCCESS ||
-            cairo_font_face_set_user_data(made, &FT_FACE_KEY, face, Done_Ft_Face) != CAIRO_STATUS_SUCCESS) {
+            cairo_font_face_set_user_data(made, &FT_FACE_KEY, mapped, Done_Mapped_Face) != CAIRO_STATUS_SUCCESS) {
             cairo_font_face_destroy(made);
-            FT_Done_Face(face);
+            Done_Mapped_Face(mapped);
             Faces_Missing.push_back(path);
             continue;
         }
@@ -2397,8 +2437,8 @@ cairo_surface_t* Page_Surface(int w, int h) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
     const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
     if (stride <= 0 || size < (1u << 20)) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (data == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    void* data = Wt_Map_Pages(size);
+    if (!data) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_RGB24, w, h, stride);
     Mapped_Pixels* mapped = new Mapped_Pixels{data, size};
@@ -2650,6 +2690,19 @@ void Join_Fonts() {
 void Fonts_Ready() { Join_Fonts(); }
 
 }  // namespace
+
+void Oli_Fonts_Reset() {
+    Join_Fonts();
+    std::lock_guard<std::mutex> lock(Faces_Mutex);
+    for (cairo_font_face_t*& face : Faces) {
+        // cairo's caches may hold the face a while longer; its file goes
+        // with the last reference.
+        if (face) cairo_font_face_destroy(face);
+        face = nullptr;
+    }
+    Faces_Missing.clear();
+    Faces_Opened = false;
+}
 
 void Oli_Prepare_Fonts_In_Background() {
     std::lock_guard<std::mutex> lock(Fonts_Mutex);

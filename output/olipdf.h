@@ -171,11 +171,21 @@ int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, doub
                                     Oli_Page_Picture* picture);
 void Oli_Printout_Free(Oli_Printout* printout);
 
-// Sets up the fonts of the rendering (the font configuration, the faces)
-// on a thread of its own, so that the first preview does not wait for it;
-// the first printout opened waits for the thread if it is not yet done.
-// Once per process; the program calls it at its start.
+// The fonts of the rendering are the DejaVu faces (Sans and Sans Mono,
+// each upright, bold, oblique and bold oblique), opened with FreeType from
+// the directory WT_FONT_DIR names, else /usr/share/fonts/truetype/dejavu,
+// on first use. A file that is missing or no regular readable font gives
+// the system's font of the family in its place and a warning in the PDF's
+// report ("Schriftdatei nicht lesbar: <Pfad> ...").
+//
+// Sets up the fonts (opens the faces, loads their first glyphs) on a thread
+// of its own, so that the first preview does not wait for it; the first
+// printout opened waits for the thread if it is not yet done. Once per
+// process; the program calls it at its start.
 void Oli_Prepare_Fonts_In_Background();
+// Forgets the faces opened, so that the next rendering opens them again
+// from the directory named then (for tests; no rendering may run meanwhile).
+void Oli_Fonts_Reset();
 
 // The PDF path of a list: its extension replaced by ".pdf" ("" for NULL).
 std::string Oli_Pdf_Path(const char* list_path);

@@ -3,6 +3,7 @@
 
 #include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,6 +21,12 @@ namespace {
 bool Prepared = false;
 
 constexpr std::uintptr_t LARGE_PAGE = 2u << 20;
+
+#ifdef MADV_POPULATE_WRITE
+constexpr int WT_MADV_POPULATE_WRITE = MADV_POPULATE_WRITE;
+#else
+constexpr int WT_MADV_POPULATE_WRITE = 23;  // Linux 5.14
+#endif
 
 }  // namespace
 
@@ -48,4 +55,25 @@ void Wt_Prepare_Heap(std::size_t reserve) {
     if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     std::free(block);
 #endif
+}
+
+void* Wt_Map_Pages(std::size_t size) {
+    if (size == 0) return nullptr;
+    const std::size_t span = size + LARGE_PAGE;
+    void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    // The part that begins on a large page's boundary is kept; what lies
+    // before and after it is given back.
+    const auto begin = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t first = (begin + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t end = first + ((size + page - 1) & ~(page - 1));
+    if (first > begin) munmap(raw, first - begin);
+    if (begin + span > end) munmap(reinterpret_cast<void*>(end), begin + span - end);
+    void* memory = reinterpret_cast<void*>(first);
+    madvise(memory, size, MADV_HUGEPAGE);
+    // All pages present in one call; a system without it brings them on
+    // first touch.
+    madvise(memory, size, WT_MADV_POPULATE_WRITE);
+    return memory;
 }

@@ -12,3 +12,8 @@
 // first call acts; with a sanitizer's allocator it does nothing. Memory use
 // stays what the run touches: the reserve is address space until used.
 void Wt_Prepare_Heap(std::size_t reserve = 24u << 20);
+
+// Fresh zeroed memory of size bytes mapped for a large picture, its pages
+// present at once (large ones where the system has them); released with
+// munmap(memory, size). nullptr when it cannot be mapped.
+void* Wt_Map_Pages(std::size_t size);
