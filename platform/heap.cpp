@@ -19,6 +19,9 @@
 namespace {
 
 bool Prepared = false;
+// The heap's bytes below its first large page, kept taken (volatile: the
+// compiler may not drop the allocation that is never read).
+void* volatile Below_Large_Pages = nullptr;
 
 constexpr std::uintptr_t LARGE_PAGE = 2u << 20;
 
@@ -54,6 +57,11 @@ void Wt_Prepare_Heap(std::size_t reserve) {
     const std::uintptr_t last = (begin + reserve) & ~(LARGE_PAGE - 1);
     if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     std::free(block);
+    // The bytes up to the first large page stay taken (their pages are
+    // never touched), so that the run's blocks begin in the large pages.
+    constexpr std::uintptr_t CHUNK_HEADER = 2 * sizeof(std::size_t);
+    if (last > first && first - begin > 2 * CHUNK_HEADER)
+        Below_Large_Pages = std::malloc(first - begin - CHUNK_HEADER);
 #endif
 }
 
