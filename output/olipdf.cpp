@@ -29,7 +29,6 @@
 #include "output/olipicture.h"
 #include "output/plotread.h"
 #include "platform/cp437.h"
-#include "platform/heap.h"
 #include "platform/regfile.h"
 #include "platform/rwbenv.h"
 #include "support/atomfile.h"
@@ -2437,8 +2436,8 @@ cairo_surface_t* Page_Surface(int w, int h) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, w);
     const std::size_t size = static_cast<std::size_t>(stride) * static_cast<std::size_t>(h);
     if (stride <= 0 || size < (1u << 20)) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    void* data = Wt_Map_Pages(size);
-    if (!data) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    void* data = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (data == MAP_FAILED) return cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     cairo_surface_t* surface =
         cairo_image_surface_create_for_data(static_cast<unsigned char*>(data), CAIRO_FORMAT_RGB24, w, h, stride);
     Mapped_Pixels* mapped = new Mapped_Pixels{data, size};
