@@ -45,9 +45,10 @@ constexpr const char* MONO = "DejaVu Sans Mono";
 // ---- The fonts' faces -----------------------------------------------------
 // The faces are made from the DejaVu files with FreeType, from the directory
 // the screen's fonts come from (WT_FONT_DIR, else the system's DejaVu
-// directory): no font configuration is read for them. A face whose file
-// cannot be opened is the system's font of the family (through cairo's
-// own choice) and is reported in the rendering's report.
+// directory): no font configuration is read for them. A slanted or bold
+// face without its file is made from the upright or regular one; a face
+// that has neither is the system's font of the family (through cairo's own
+// choice) and is reported in the rendering's report.
 
 constexpr const char* DEFAULT_FONT_DIR = "/usr/share/fonts/truetype/dejavu";
 
@@ -112,27 +113,57 @@ Mapped_Face* Map_Face(const std::string& path) {
     return m;
 }
 
-// Opens every face once (under Faces_Mutex).
+// The index of the face of the family in the style (-1: none).
+int Face_Index(const char* family, bool italic, bool bold) {
+    for (int i = 0; i < FACE_COUNT; ++i)
+        if (std::strcmp(FACE_FILES[i].family, family) == 0 && FACE_FILES[i].italic == italic &&
+            FACE_FILES[i].bold == bold)
+            return i;
+    return -1;
+}
+
+// cairo's face of the file's face, slanted or emboldened by cairo as
+// synthesize asks; nullptr when the file cannot be read.
+cairo_font_face_t* Make_Face(const std::string& path, int synthesize) {
+    Mapped_Face* mapped = Map_Face(path);
+    if (!mapped) return nullptr;
+    cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(mapped->face, 0);
+    // The FreeType face and its file live as long as cairo's face does.
+    if (cairo_font_face_status(made) != CAIRO_STATUS_SUCCESS ||
+        cairo_font_face_set_user_data(made, &FT_FACE_KEY, mapped, Done_Mapped_Face) != CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(made);
+        Done_Mapped_Face(mapped);
+        return nullptr;
+    }
+    if (synthesize) cairo_ft_font_face_set_synthesize(made, static_cast<unsigned>(synthesize));
+    return made;
+}
+
+// Opens every face once (under Faces_Mutex). A slanted or bold face whose
+// file is not installed (the oblique ones come in a package of their own)
+// is the upright or regular face of its family slanted or emboldened, as
+// the system's font configuration would give it; only a face that has
+// neither is missing.
 void Open_Faces_Locked() {
     if (Faces_Opened) return;
     Faces_Opened = true;
     const char* env = RWBGetEnv("WT_FONT_DIR");
     const std::string dir = env && *env ? env : DEFAULT_FONT_DIR;
-    const bool library = Faces_Library || FT_Init_FreeType(&Faces_Library) == 0;
+    if (!Faces_Library && FT_Init_FreeType(&Faces_Library) != 0) {
+        for (const Face_File& f : FACE_FILES) Faces_Missing.push_back(dir + "/" + f.file);
+        return;
+    }
     for (int i = 0; i < FACE_COUNT; ++i) {
-        const std::string path = dir + "/" + FACE_FILES[i].file;
-        Mapped_Face* mapped = library ? Map_Face(path) : nullptr;
-        if (!mapped) {
-            Faces_Missing.push_back(path);
-            continue;
-        }
-        cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(mapped->face, 0);
-        // The FreeType face and its file live as long as cairo's face does.
-        if (cairo_font_face_status(made) != CAIRO_STATUS_SUCCESS ||
-            cairo_font_face_set_user_data(made, &FT_FACE_KEY, mapped, Done_Mapped_Face) != CAIRO_STATUS_SUCCESS) {
-            cairo_font_face_destroy(made);
-            Done_Mapped_Face(mapped);
-            Faces_Missing.push_back(path);
+        const Face_File& f = FACE_FILES[i];
+        cairo_font_face_t* made = Make_Face(dir + "/" + f.file, 0);
+        if (!made && f.italic)
+            made = Make_Face(dir + "/" + FACE_FILES[Face_Index(f.family, false, f.bold)].file,
+                             CAIRO_FT_SYNTHESIZE_OBLIQUE);
+        if (!made && f.bold)
+            made = Make_Face(dir + "/" + FACE_FILES[Face_Index(f.family, false, false)].file,
+                             CAIRO_FT_SYNTHESIZE_BOLD | (f.italic ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0));
+        if (!made) {
+            Faces_Missing.push_back(dir + "/" + f.file);
             continue;
         }
         Faces[i] = made;
@@ -144,11 +175,8 @@ void Open_Faces_Locked() {
 cairo_font_face_t* Face_Of(const char* family, bool italic, bool bold) {
     std::lock_guard<std::mutex> lock(Faces_Mutex);
     Open_Faces_Locked();
-    for (int i = 0; i < FACE_COUNT; ++i)
-        if (std::strcmp(FACE_FILES[i].family, family) == 0 && FACE_FILES[i].italic == italic &&
-            FACE_FILES[i].bold == bold)
-            return Faces[i];
-    return nullptr;
+    const int i = Face_Index(family, italic, bold);
+    return i >= 0 ? Faces[i] : nullptr;
 }
 
 // Makes the face of the family in the style the context's font.

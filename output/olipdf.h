@@ -174,9 +174,11 @@ void Oli_Printout_Free(Oli_Printout* printout);
 // The fonts of the rendering are the DejaVu faces (Sans and Sans Mono,
 // each upright, bold, oblique and bold oblique), opened with FreeType from
 // the directory WT_FONT_DIR names, else /usr/share/fonts/truetype/dejavu,
-// on first use. A file that is missing or no regular readable font gives
-// the system's font of the family in its place and a warning in the PDF's
-// report ("Schriftdatei nicht lesbar: <Pfad> ...").
+// on first use. An oblique or bold face whose file is not installed is the
+// upright or regular face slanted or emboldened. A face without either
+// file (missing, or no regular readable font) is the system's font of the
+// family and a warning in the PDF's report ("Schriftdatei nicht lesbar:
+// <Pfad> ...").
 //
 // Sets up the fonts (opens the faces, loads their first glyphs) on a thread
 // of its own, so that the first preview does not wait for it; the first

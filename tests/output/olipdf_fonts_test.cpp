@@ -85,6 +85,33 @@ TEST(OliPdf_Fonts, ThePdfEmbedsTheDejaVuFacesOfItsText) {
     std::remove(pdf.c_str());
 }
 
+// A font directory with the upright and bold faces only (as the core
+// package of the fonts installs them): the oblique faces are made from
+// them, and nothing is said.
+TEST(OliPdf_Fonts, ObliqueFacesWithoutTheirFilesAreMadeFromTheUprightOnes) {
+    const char* env = std::getenv("WT_FONT_DIR");
+    const std::string from = env && *env ? env : "/usr/share/fonts/truetype/dejavu";
+    const char* const core[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf"};
+    for (const char* face : core)
+        if (access((from + "/" + face).c_str(), R_OK) != 0) GTEST_SKIP() << from << "/" << face << " fehlt";
+    const std::string dir = Temp_Path("kern");
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    for (const char* face : core) ASSERT_EQ(symlink((from + "/" + face).c_str(), (dir + "/" + face).c_str()), 0);
+    const std::string list = Sample_List("core.oli"), pdf = Temp_Path("core.pdf");
+    Oli_Render_Report report;
+    int code = 0;
+    {
+        Font_Dir fonts(dir);
+        code = Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report);
+    }
+    EXPECT_EQ(code, OLI_RENDER_OK) << report.message;
+    EXPECT_TRUE(report.warnings.empty()) << report.warnings.front();
+    for (const char* face : core) std::remove((dir + "/" + face).c_str());
+    rmdir(dir.c_str());
+    std::remove(list.c_str());
+    std::remove(pdf.c_str());
+}
+
 // A font directory whose upright face is a FIFO, whose bold face links to
 // a device and which lacks the rest: the rendering neither waits nor
 // fails; each of those files is named in a German warning, and the PDF is
