@@ -8,6 +8,7 @@
 // starts it: its processor time for the whole main job and for the start
 // alone (up to its first screen, then ended).
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -98,7 +100,9 @@ void Fill_Design_Table() {
 // program starts, shows its first screen and ends, as a script that is
 // exhausted ends it): the processor time (user and system) of the program
 // in seconds, -1 when it could not be run or did not end normally
-// (status 1).
+// (status 1). The program is spawned without a copy of this process (no
+// fork): its time is the program's own, not that of copying and tearing
+// down the bench's memory, as when a user starts it from the desktop.
 double Program_Seconds(const std::string& root, const std::string& source, const char* dir_name,
                        const std::string& events) {
     std::error_code ec;
@@ -112,22 +116,25 @@ double Program_Seconds(const std::string& root, const std::string& source, const
     const std::string script = dir + ".txt";
     std::ofstream(script) << events;
     std::fflush(stdout);
-    const pid_t pid = fork();
-    if (pid < 0) return -1;
-    if (pid == 0) {
-        if (chdir(dir.c_str()) != 0) _exit(127);
-        setenv("WT_EVENT_SCRIPT", script.c_str(), 1);
-        setenv("WT_SCREEN", "1280x1024", 1);
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0) {
-            dup2(null, STDOUT_FILENO);
-            dup2(null, STDERR_FILENO);
-        }
-        char a0[] = "wandtafel", a1[] = "W1", a2[] = "0", a3[] = "1", a4[] = "0";
-        char* args[] = {a0, a1, a2, a3, a4, nullptr};
-        execv(program.c_str(), args);
-        _exit(127);
-    }
+    // This environment with the script and the screen's size set.
+    std::vector<std::string> settings = {"WT_EVENT_SCRIPT=" + script, "WT_SCREEN=1280x1024"};
+    for (char** e = environ; *e; ++e)
+        if (std::strncmp(*e, "WT_EVENT_SCRIPT=", 16) != 0 && std::strncmp(*e, "WT_SCREEN=", 10) != 0)
+            settings.push_back(*e);
+    std::vector<char*> envp;
+    for (std::string& setting : settings) envp.push_back(setting.data());
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, dir.c_str());
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    char a0[] = "wandtafel", a1[] = "W1", a2[] = "0", a3[] = "1", a4[] = "0";
+    char* args[] = {a0, a1, a2, a3, a4, nullptr};
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, args, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1;
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 1) return -1;

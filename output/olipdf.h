@@ -185,11 +185,23 @@ int Oli_Printout_Picture_From_Start(const Oli_Printout* printout, int page, doub
                                     Oli_Page_Picture* picture);
 void Oli_Printout_Free(Oli_Printout* printout);
 
-// Sets up the fonts of the rendering (the font configuration, the faces)
-// on a thread of its own, so that the first preview does not wait for it;
-// the first printout opened waits for the thread if it is not yet done.
-// Once per process; the program calls it at its start.
+// The fonts of the rendering are the DejaVu faces (Sans and Sans Mono,
+// each upright, bold, oblique and bold oblique), opened with FreeType from
+// the directory WT_FONT_DIR names, else /usr/share/fonts/truetype/dejavu,
+// on first use. An oblique or bold face whose file is not installed is the
+// upright or regular face slanted or emboldened. A face without either
+// file (missing, or no regular readable font) is the system's font of the
+// family and a warning in the PDF's report ("Schriftdatei nicht lesbar:
+// <Pfad> ...").
+//
+// Sets up the fonts (opens the faces, loads their first glyphs) on a thread
+// of its own, so that the first preview does not wait for it; the first
+// printout opened waits for the thread if it is not yet done. Once per
+// process; the program calls it at its start.
 void Oli_Prepare_Fonts_In_Background();
+// Forgets the faces opened, so that the next rendering opens them again
+// from the directory named then (for tests; no rendering may run meanwhile).
+void Oli_Fonts_Reset();
 
 // Makes the memory of a page picture of w x h pixels ready on a thread of
 // its own (mapped and touched), so that the next picture of that size

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/presenter.h"
@@ -20,7 +21,7 @@ struct Rgb {
 
 struct Saved_Rect {
     int x1, y1, x2, y2;
-    std::vector<std::uint8_t> pixels;
+    std::unique_ptr<std::uint8_t[]> pixels;  // (x2-x1+1) * (y2-y1+1), row by row
 };
 
 // Entries 0..31 are fixed; 32..255 are handed out by the colour searches.
@@ -78,11 +79,26 @@ int fill_style = 0;
 int fill_rows[16];
 int vx1 = 0, vy1 = 0, vx2 = 0, vy2 = 0;
 int buffered = 0;
-bool dirty = false;
+// The rows drawn since the frame was last shown (none when top > bottom):
+// only those differ between the frame drawn and the frame shown.
+int dirty_top = 0, dirty_bottom = -1;
 std::vector<Saved_Rect> saved;
 
 constexpr unsigned int LINE_STYLES[4] = {0xFFFFFFFFu, 0xFF00FF00u, 0xCCCCCCCCu, 0xFF18FF18u};
 constexpr long long MAX_SAVED_PIXELS = 64LL * 1024 * 1024;
+
+// Rows y1..y2 were drawn (y1 <= y2, on the screen).
+inline void Touch(int y1, int y2) {
+    if (dirty_top > dirty_bottom) {
+        dirty_top = y1;
+        dirty_bottom = y2;
+        return;
+    }
+    dirty_top = std::min(dirty_top, y1);
+    dirty_bottom = std::max(dirty_bottom, y2);
+}
+
+bool Dirty() { return dirty_top <= dirty_bottom; }
 
 void Ensure_Screen() {
     if (back.empty()) Wt_Screen_Reset(NPIXEL_X, NPIXEL_Y);
@@ -139,7 +155,7 @@ inline void Plot(int x, int y, int index) {
         case 3: p ^= c; break;
         default: p = c; break;
     }
-    dirty = true;
+    Touch(y, y);
 }
 
 // Draws n pixels of one row from p on with the raster operation; the span
@@ -287,7 +303,7 @@ struct Mask {
         for (int j = 0; j < h; ++j)
             if (Covered_Span(&back[static_cast<std::size_t>(y0 + j) * NPIXEL_X + x0],
                              &bits[static_cast<std::size_t>(j) * w], w, x0, y0 + j, patterned, fg_index))
-                dirty = true;
+                Touch(y0 + j, y0 + j);
     }
 };
 
@@ -327,7 +343,8 @@ void Wt_Screen_Reset(int width, int height) {
     vx2 = NPIXEL_X - 1;
     vy2 = NPIXEL_Y - 1;
     buffered = 0;
-    dirty = false;
+    dirty_top = 0;
+    dirty_bottom = -1;
     saved.clear();
 }
 
@@ -352,7 +369,7 @@ void Wt_Set_Pixel(int x, int y, int index) {
     Ensure_Screen();
     if (x < 0 || y < 0 || x >= NPIXEL_X || y >= NPIXEL_Y) return;
     back[static_cast<std::size_t>(y) * NPIXEL_X + x] = static_cast<std::uint8_t>(index & 0xFF);
-    dirty = true;
+    Touch(y, y);
 }
 
 std::uint32_t Wt_Palette_Rgb(int index) {
@@ -367,7 +384,7 @@ const std::uint8_t* Wt_Presented_Frame() {
 }
 
 void Wt_Show_If_Unbuffered() {
-    if (!buffered && dirty) pxFlsh();
+    if (!buffered && Dirty()) pxFlsh();
 }
 
 // ---- Colours -----------------------------------------------------------------
@@ -426,7 +443,7 @@ void pxBgc(int colour) { bg = colour; }
 void pxCls() {
     Ensure_Screen();
     std::fill(back.begin(), back.end(), static_cast<std::uint8_t>(GetRWBColor(bg)));
-    dirty = true;
+    Touch(0, NPIXEL_Y - 1);
 }
 
 void pxSBop(int op) { raster_op = (op >= 0 && op <= 3) ? op : 0; }
@@ -482,7 +499,7 @@ void pxRect(int x1, int y1, int x2, int y2) {
     Ensure_Screen();
     if (!Clip_To_View(x1, y1, x2, y2)) return;
     for (int y = y1; y <= y2; ++y) Span(&back[static_cast<std::size_t>(y) * NPIXEL_X + x1], x2 - x1 + 1, fg_index);
-    dirty = true;
+    Touch(y1, y2);
 }
 
 void pxFrame(int x1, int y1, int x2, int y2) {
@@ -584,8 +601,16 @@ int pxBuff(int state) {
 
 void pxFlsh() {
     Ensure_Screen();
-    front = back;
-    dirty = false;
+    // Only the rows drawn since the last time differ.
+    if (front.size() != back.size()) {
+        front = back;
+    } else if (Dirty()) {
+        const std::size_t from = static_cast<std::size_t>(dirty_top) * NPIXEL_X;
+        const std::size_t to = static_cast<std::size_t>(dirty_bottom + 1) * NPIXEL_X;
+        std::memcpy(front.data() + from, back.data() + from, to - from);
+    }
+    dirty_top = 0;
+    dirty_bottom = -1;
     Presenter_Show();
 }
 
@@ -635,26 +660,28 @@ void pxStRc(int x1, int y1, int x2, int y2, const void* buffer) {
     long long first = 0, last = 0;
     Screen_Columns(x1, x2, &first, &last);
     const auto* in = static_cast<const std::uint8_t*>(buffer);
-    if (first <= last)
-        for (long long y = std::max<long long>(y1, 0); y <= std::min<long long>(y2, NPIXEL_Y - 1); ++y)
-            std::memcpy(&back[static_cast<std::size_t>(y) * NPIXEL_X + (x1 + first)], in + (y - y1) * w + first,
-                        static_cast<std::size_t>(last - first + 1));
-    dirty = true;
+    const long long top = std::max<long long>(y1, 0), bottom = std::min<long long>(y2, NPIXEL_Y - 1);
+    if (first > last || top > bottom) return;
+    for (long long y = top; y <= bottom; ++y)
+        std::memcpy(&back[static_cast<std::size_t>(y) * NPIXEL_X + (x1 + first)], in + (y - y1) * w + first,
+                    static_cast<std::size_t>(last - first + 1));
+    Touch(static_cast<int>(top), static_cast<int>(bottom));
 }
 
 int Save_Screen_Rectangle(int x1, int y1, int x2, int y2) {
     Ensure_Screen();
     int n = pxQSvR(x1, y1, x2, y2);
     if (n == 0) return 1;
-    Saved_Rect s{x1, y1, x2, y2, std::vector<std::uint8_t>(static_cast<std::size_t>(n))};
-    pxSvRc(x1, y1, x2, y2, s.pixels.data());
+    // Every byte is written by pxSvRc (zero off the screen).
+    Saved_Rect s{x1, y1, x2, y2, std::unique_ptr<std::uint8_t[]>(new std::uint8_t[static_cast<std::size_t>(n)])};
+    pxSvRc(x1, y1, x2, y2, s.pixels.get());
     saved.push_back(std::move(s));
     return 0;
 }
 
 static int Restore_At(std::size_t i) {
     const Saved_Rect& s = saved[i];
-    pxStRc(s.x1, s.y1, s.x2, s.y2, s.pixels.data());
+    pxStRc(s.x1, s.y1, s.x2, s.y2, s.pixels.get());
     saved.erase(saved.begin() + static_cast<std::ptrdiff_t>(i));
     return 0;
 }

@@ -100,6 +100,17 @@ int Too_Long(Text_Reader& r) {
     return -1;
 }
 
+// The stream locked for one line: its bytes are then taken without a lock
+// each (the stream's lock costs more than the byte once a second thread
+// runs).
+struct Line_Lock {
+    FILE* file;
+    explicit Line_Lock(FILE* f) : file(f) { flockfile(file); }
+    ~Line_Lock() { funlockfile(file); }
+    Line_Lock(const Line_Lock&) = delete;
+    Line_Lock& operator=(const Line_Lock&) = delete;
+};
+
 }  // namespace
 
 int Text_Read_Line(Text_Reader& r) {
@@ -107,7 +118,8 @@ int Text_Read_Line(Text_Reader& r) {
     r.line_ended = false;
     r.line_cr = false;
     if (r.failed || !r.file) return -1;
-    int c = std::getc(r.file);
+    const Line_Lock lock(r.file);
+    int c = getc_unlocked(r.file);
     if (c == EOF) {
         if (!std::ferror(r.file)) return 0;
         Text_Fault(r, r.line_no + 1, "Lesefehler");
@@ -120,14 +132,14 @@ int Text_Read_Line(Text_Reader& r) {
             // One byte of room for the CR of a CR LF end.
             if (r.long_line == TEXT_LONG_FAULT && r.line.size() > r.line_max) return Too_Long(r);
             if (r.long_line == TEXT_LONG_CUT) {
-                c = std::getc(r.file);
+                c = getc_unlocked(r.file);
                 continue;
             }
         }
         r.line.push_back(static_cast<char>(c));
         // A full piece ends here; the next byte stays for the next piece.
         if (limited && r.long_line == TEXT_LONG_SPLIT && r.line.size() == r.line_max) return 1;
-        c = std::getc(r.file);
+        c = getc_unlocked(r.file);
     }
     if (c == EOF && std::ferror(r.file)) {
         Text_Fault(r, r.line_no, "Lesefehler");

@@ -35,6 +35,7 @@
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/events.h"
+#include "platform/heap.h"
 #include "platform/helpview.h"
 #include "platform/host.h"
 #include "platform/msgbox.h"
@@ -390,6 +391,8 @@ int Remove_Component_Temporaries(const char* directory) {
 }
 
 int Panel_Start_Up(int argc, char** argv) {
+    // The heap first: what the run allocates comes from it.
+    Wt_Prepare_Heap();
     // What the engineering libraries ask of their host, before anything of
     // them runs.
     Panel_Set_Host_Services();

@@ -274,6 +274,76 @@ TEST_F(PixelTest, BufferedDrawingShowsOnlyAfterFlush) {
     EXPECT_EQ(pxBuff(0), 0);
 }
 
+std::vector<int> All_Presented_Pixels() {
+    std::vector<int> v;
+    for (int y = 0; y < NPIXEL_Y; ++y)
+        for (int x = 0; x < NPIXEL_X; ++x) v.push_back(Wt_Presented_Pixel(x, y));
+    return v;
+}
+
+// Whatever draws, in whichever rows, the frame shown after a flush is the
+// frame drawn, pixel for pixel over the whole screen: every kind of
+// drawing, one after another with a flush between (each in rows of its
+// own and in rows already shown), and several before one flush.
+TEST_F(PixelTest, EveryDrawingShowsWholeAtTheNextFlush) {
+    EXPECT_EQ(pxBuff(-1), 0);
+    std::vector<unsigned char> kept(static_cast<std::size_t>(pxQSvR(0, 200, 99, 239)));
+    const int xs[4] = {150, 210, 190, 140}, ys[4] = {100, 120, 180, 160};
+    const unsigned char glyph[2] = {0xF0, 0x0F};
+    struct Step {
+        const char* what;
+        void (*draw)(const int* xs, const int* ys, const unsigned char* glyph, unsigned char* kept);
+    };
+    const Step steps[] = {
+        {"Rechteck", [](const int*, const int*, const unsigned char*, unsigned char*) {
+             pxFgc(RED_CI);
+             pxRect(10, 10, 60, 30);
+         }},
+        {"Linie", [](const int*, const int*, const unsigned char*, unsigned char*) {
+             pxFgc(WHITE_CI);
+             pxLine(0, 239, 319, 0);
+         }},
+        {"Punkt", [](const int*, const int*, const unsigned char*, unsigned char*) { Wt_Set_Pixel(319, 239, 5); }},
+        {"Vieleck", [](const int* x, const int* y, const unsigned char*, unsigned char*) {
+             pxFgc(9);  // blue
+             pxFill(4, x, y);
+         }},
+        {"Maske", [](const int*, const int*, const unsigned char* g, unsigned char*) {
+             pxFgc(14);  // yellow
+             pxMask(300, 0, 307, 1, g, 1);
+         }},
+        {"Sichern", [](const int*, const int*, const unsigned char*, unsigned char* k) {
+             pxSvRc(0, 200, 99, 239, k);
+             pxFgc(10);  // green
+             pxRect(0, 200, 99, 239);
+         }},
+        {"Zurückholen", [](const int*, const int*, const unsigned char*, unsigned char* k) {
+             pxStRc(0, 200, 99, 239, k);
+         }},
+        {"XOR", [](const int*, const int*, const unsigned char*, unsigned char*) {
+             pxSBop(3);
+             pxFgc(WHITE_CI);
+             pxRect(5, 5, 314, 234);
+             pxSBop(0);
+         }},
+        {"Bildschirm", [](const int*, const int*, const unsigned char*, unsigned char*) {
+             pxBgc(11);  // cyan
+             pxCls();
+         }},
+    };
+    for (const Step& step : steps) {
+        step.draw(xs, ys, glyph, kept.data());
+        pxFlsh();
+        ASSERT_EQ(All_Presented_Pixels(), All_Pixels()) << step.what;
+    }
+    for (const Step& step : steps)
+        if (std::strcmp(step.what, "Bildschirm") != 0) step.draw(xs, ys, glyph, kept.data());
+    EXPECT_NE(All_Presented_Pixels(), All_Pixels());  // not shown before the flush
+    pxFlsh();
+    EXPECT_EQ(All_Presented_Pixels(), All_Pixels());
+    pxBuff(0);
+}
+
 TEST_F(PixelTest, OverlappingSavedRectanglesRestoreExactly) {
     Busy_Background();
     const std::vector<int> before = All_Pixels();

@@ -1,6 +1,7 @@
 // Property sheets run headless with event scripts: the codes that end an
 // edit, bound variables, nesting with the screen restored, capacity.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -744,9 +745,12 @@ TEST_F(Sheets, AnIdleCodeLetsTheCallerWorkBetweenEvents) {
     EXPECT_EQ(Edit_Prop_Sheet(), 16);
     EXPECT_EQ(getkey(), 'q');
     // Nothing waits during the script's pause: the caller gets its turn,
-    // again and again, until the key comes.
+    // again and again, until the key comes (however many turns a fast
+    // machine takes in the pause; the guard only ends a sheet that never
+    // takes the key).
     int turns = 0, code = 0;
-    while ((code = Edit_Prop_Sheet()) == 30 && turns < 100000) ++turns;
+    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while ((code = Edit_Prop_Sheet()) == 30 && std::chrono::steady_clock::now() < give_up) ++turns;
     EXPECT_GT(turns, 0);
     EXPECT_EQ(code, 10);
     // Another sheet inside knows nothing of it.

@@ -1,0 +1,19 @@
+// The program's heap, set up once at start for a run that allocates and
+// frees large blocks (screen buffers, page images, the output list).
+#pragma once
+
+#include <cstddef>
+
+// Sets the allocator up for the program's run, before the run allocates
+// much: one heap for all threads, blocks up to 64 MB taken from it (a block
+// freed is used again instead of unmapped and mapped anew), and the heap
+// grown at once by `reserve` bytes that the system may back with large
+// pages (a fresh page costs a fault each; a large one counts 512). Only the
+// first call acts; with a sanitizer's allocator it does nothing. Memory use
+// stays what the run touches: the reserve is address space until used.
+void Wt_Prepare_Heap(std::size_t reserve = 24u << 20);
+
+// Fresh zeroed memory of size bytes mapped for a large picture, its pages
+// present at once (large ones where the system has them); released with
+// munmap(memory, size). nullptr when it cannot be mapped.
+void* Wt_Map_Pages(std::size_t size);

@@ -1,0 +1,87 @@
+// The program's heap and the large mappings of pictures: memory mapped for
+// a picture is zeroed, writable, begins on a large page and goes whole with
+// munmap of its size; after the heap is prepared, a large block freed is
+// the next one of its size (used again, not unmapped and mapped anew).
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/heap.h"
+
+namespace {
+
+constexpr std::uintptr_t LARGE_PAGE = 2u << 20;
+
+// The process's mapped address space in kB (VmSize).
+long Mapped_Kb() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return -1;
+    char line[256];
+    long kb = -1;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "VmSize: %ld kB", &kb) == 1) break;
+    std::fclose(f);
+    return kb;
+}
+
+// True when no page of [p, p + size) is mapped.
+bool Unmapped(void* p, std::size_t size) {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    unsigned char in_core = 0;
+    for (std::size_t at = 0; at < size; at += page)
+        if (mincore(static_cast<char*>(p) + at, 1, &in_core) == 0 || errno != ENOMEM) return false;
+    return true;
+}
+
+TEST(Heap, PictureMemoryIsZeroedAlignedAndGoesWholeWithItsSize) {
+    EXPECT_EQ(Wt_Map_Pages(0), nullptr);
+    for (std::size_t size : {std::size_t{3 * 4096 + 5}, std::size_t{LARGE_PAGE}, std::size_t{4 * LARGE_PAGE + 123}}) {
+        const long before = Mapped_Kb();
+        auto* p = static_cast<unsigned char*>(Wt_Map_Pages(size));
+        ASSERT_NE(p, nullptr) << size;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(p) % LARGE_PAGE, 0u) << size;
+        std::size_t nonzero = 0;
+        for (std::size_t i = 0; i < size; ++i) nonzero += p[i] != 0;
+        EXPECT_EQ(nonzero, 0u) << size;
+        std::memset(p, 0xA5, size);
+        EXPECT_EQ(p[size - 1], 0xA5);
+        ASSERT_EQ(munmap(p, size), 0);
+        EXPECT_TRUE(Unmapped(p, size)) << size;
+        // Nothing of what was mapped to find the large page's boundary is
+        // left either.
+        EXPECT_EQ(Mapped_Kb(), before) << size;
+    }
+}
+
+TEST(Heap, ALargeBlockFreedIsUsedAgain) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "Der Speicher des Sanitizers ersetzt den Heap des Programms";
+#else
+    Wt_Prepare_Heap();
+    for (std::size_t size : {std::size_t{256} << 10, std::size_t{8} << 20, std::size_t{40} << 20}) {
+        const struct mallinfo2 before = mallinfo2();
+        void* first = std::malloc(size);
+        ASSERT_NE(first, nullptr);
+        std::memset(first, 1, size);
+        const struct mallinfo2 taken = mallinfo2();
+        // From the heap, not a mapping of its own.
+        EXPECT_EQ(taken.hblkhd, before.hblkhd) << size;
+        std::free(first);
+        // The heap keeps it.
+        EXPECT_EQ(mallinfo2().arena, taken.arena) << size;
+        void* again = std::malloc(size);
+        EXPECT_EQ(again, first) << size;
+        std::free(again);
+    }
+#endif
+}
+
+}  // namespace
