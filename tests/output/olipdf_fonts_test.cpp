@@ -66,6 +66,13 @@ class Font_Dir {
     std::string kept_;
 };
 
+// The list rendered to pdf with the fonts of dir: the renderer's code.
+int Render_With_Fonts(const std::string& dir, const std::string& list, const std::string& pdf,
+                      Oli_Render_Report* report) {
+    Font_Dir fonts(dir);
+    return Oli_Render_Pdf(list.c_str(), pdf.c_str(), report);
+}
+
 // The sample's headings are bold, its running text upright and its table
 // in the fixed-width face: the PDF embeds those three DejaVu faces and no
 // other font, and no warning is given.
@@ -99,11 +106,7 @@ TEST(OliPdf_Fonts, ObliqueFacesWithoutTheirFilesAreMadeFromTheUprightOnes) {
     for (const char* face : core) ASSERT_EQ(symlink((from + "/" + face).c_str(), (dir + "/" + face).c_str()), 0);
     const std::string list = Sample_List("core.oli"), pdf = Temp_Path("core.pdf");
     Oli_Render_Report report;
-    int code = 0;
-    {
-        Font_Dir fonts(dir);
-        code = Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report);
-    }
+    const int code = Render_With_Fonts(dir, list, pdf, &report);
     EXPECT_EQ(code, OLI_RENDER_OK) << report.message;
     EXPECT_TRUE(report.warnings.empty()) << report.warnings.front();
     for (const char* face : core) std::remove((dir + "/" + face).c_str());
@@ -123,11 +126,7 @@ TEST(OliPdf_Fonts, FontFilesThatCannotBeReadAreSaidAndThePdfIsStillWritten) {
     ASSERT_EQ(symlink("/dev/zero", (dir + "/DejaVuSans-Bold.ttf").c_str()), 0);
     const std::string list = Sample_List("nofaces.oli"), pdf = Temp_Path("nofaces.pdf");
     Oli_Render_Report report;
-    int code = 0;
-    {
-        Font_Dir fonts(dir);
-        code = Oli_Render_Pdf(list.c_str(), pdf.c_str(), &report);
-    }
+    const int code = Render_With_Fonts(dir, list, pdf, &report);
     EXPECT_EQ(code, OLI_RENDER_WARNING) << report.message;
     EXPECT_EQ(report.code, OLI_RENDER_WARNING);
     EXPECT_EQ(report.message.rfind("Schriftdatei nicht lesbar: ", 0), 0u) << report.message;

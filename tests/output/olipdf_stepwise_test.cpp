@@ -177,6 +177,20 @@ bool Same_Picture(const Oli_Page_Picture& a, const Oli_Page_Picture& b) {
     return a.width == b.width && a.height == b.height && a.pixels == b.pixels;
 }
 
+// The two PDF files hold the same text; then both printouts are freed and
+// both files removed.
+void Expect_Same_Text_Then_Free(Oli_Printout* open, Oli_Printout* whole, const std::string& pdf_open,
+                                const std::string& pdf_whole) {
+    if (Have("/usr/bin/pdftotext"))
+        EXPECT_EQ(Pdf_Text(pdf_open), Pdf_Text(pdf_whole));
+    else
+        ADD_FAILURE() << "pdftotext fehlt: der Text der beiden PDF-Dateien ist nicht verglichen";
+    Oli_Printout_Free(open);
+    Oli_Printout_Free(whole);
+    std::remove(pdf_open.c_str());
+    std::remove(pdf_whole.c_str());
+}
+
 // The printout opened (read step by step) against the printout read whole:
 // the same pages, every page's picture, the same PDF text and faults.
 void Expect_As_Read_Whole(const std::string& list, const std::vector<std::string>& plots) {
@@ -205,14 +219,7 @@ void Expect_As_Read_Whole(const std::string& list, const std::vector<std::string
     EXPECT_EQ(by_open.code, by_whole.code);
     EXPECT_EQ(by_open.line, by_whole.line);
     EXPECT_EQ(by_open.message, by_whole.message);
-    if (Have("/usr/bin/pdftotext"))
-        EXPECT_EQ(Pdf_Text(pdf_open), Pdf_Text(pdf_whole));
-    else
-        ADD_FAILURE() << "pdftotext fehlt: der Text der beiden PDF-Dateien ist nicht verglichen";
-    Oli_Printout_Free(open);
-    Oli_Printout_Free(whole);
-    std::remove(pdf_open.c_str());
-    std::remove(pdf_whole.c_str());
+    Expect_Same_Text_Then_Free(open, whole, pdf_open, pdf_whole);
 }
 
 TEST(StepwisePrintout, PlotsTakeOutTheirDrawingsAsFromTheWholeListAlsoAcrossSteps) {
@@ -327,14 +334,7 @@ TEST(StepwisePrintout, TheBytesAsWrittenGiveThePrintoutOfTheirFilesWithoutOpenin
             return k == std::string::npos ? m : m.substr(k);
         };
         EXPECT_EQ(after_name(by_open.message), after_name(by_whole.message));
-        if (Have("/usr/bin/pdftotext"))
-            EXPECT_EQ(Pdf_Text(pdf_open), Pdf_Text(pdf_whole));
-        else
-            ADD_FAILURE() << "pdftotext fehlt: der Text der beiden PDF-Dateien ist nicht verglichen";
-        Oli_Printout_Free(open);
-        Oli_Printout_Free(whole);
-        std::remove(pdf_open.c_str());
-        std::remove(pdf_whole.c_str());
+        Expect_Same_Text_Then_Free(open, whole, pdf_open, pdf_whole);
         for (const Oli_Written& w : written) EXPECT_FALSE(Kit_Exists(w.path)) << w.path;
     }
     std::remove(cut.c_str());
