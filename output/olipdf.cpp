@@ -2495,14 +2495,11 @@ std::size_t Surface_Bytes(int w, int h, int* stride_out) {
     return stride > 0 && h > 0 ? static_cast<std::size_t>(stride) * static_cast<std::size_t>(h) : 0;
 }
 
-// Maps size bytes for a page surface (in large pages where the system has
-// them, all present at once) and touches every page of them.
-void* Map_Touched(std::size_t size) {
-    void* data = Wt_Map_Pages(size);
-    if (!data) return nullptr;
-    std::memset(data, 0xFF, size);
-    return data;
-}
+// Maps size bytes for a page surface, in large pages where the system has
+// them, all present at once (Wt_Map_Pages): the page is drawn without
+// waiting for the system to give it its pages. The rows drawn are made
+// white when drawn (White_Rows).
+void* Map_Touched(std::size_t size) { return Wt_Map_Pages(size); }
 
 // An RGB24 image surface of w x h pixels: the spare one when it has that
 // size, else one on the memory prepared for it, else a new one (cairo's
