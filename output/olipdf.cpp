@@ -2495,11 +2495,6 @@ std::size_t Surface_Bytes(int w, int h, int* stride_out) {
     return stride > 0 && h > 0 ? static_cast<std::size_t>(stride) * static_cast<std::size_t>(h) : 0;
 }
 
-// Maps size bytes for a page surface, in large pages where the system has
-// them, all present at once (Wt_Map_Pages): the page is drawn without
-// waiting for the system to give it its pages. The rows drawn are made
-// white when drawn (White_Rows).
-void* Map_Touched(std::size_t size) { return Wt_Map_Pages(size); }
 
 // An RGB24 image surface of w x h pixels: the spare one when it has that
 // size, else one on the memory prepared for it, else a new one (cairo's
@@ -2537,8 +2532,11 @@ cairo_surface_t* Page_Surface(int w, int h) {
 
 }  // namespace
 
-void Oli_Prepare_Page_Memory(int w, int h) {
-    const std::size_t size = Surface_Bytes(w, h, nullptr);
+void Oli_Prepare_Page_Memory(int w, int h, int rows) {
+    int stride = 0;
+    const std::size_t size = Surface_Bytes(w, h, &stride);
+    // The rows shown first and the two below them that White_Rows paints.
+    const std::size_t present = rows > 0 && rows + 2 < h ? static_cast<std::size_t>(stride) * (rows + 2) : size;
     if (size < (1u << 20)) return;
     Join_Prepare_Thread();
     if (Spare_Surface && cairo_image_surface_get_width(Spare_Surface) == w &&
@@ -2553,8 +2551,11 @@ void Oli_Prepare_Page_Memory(int w, int h) {
         // A program that ends at once waits for the thread, which ends soon.
         std::atexit(Join_Prepare_Thread);
     }
-    Prepare_Thread = std::thread([size, w, h] {
-        if (void* data = Map_Touched(size)) Prepared = {data, size, w, h};
+    Prepare_Thread = std::thread([size, present, w, h] {
+        // Mapped with its first rows present: page 1 is drawn without waiting
+        // for the system to give it those pages. The rows drawn are made
+        // white as they are drawn (White_Rows).
+        if (void* data = Wt_Map_Pages(size, present)) Prepared = {data, size, w, h};
     });
 }
 

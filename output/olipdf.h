@@ -204,12 +204,13 @@ void Oli_Prepare_Fonts_In_Background();
 void Oli_Fonts_Reset();
 
 // Makes the memory of a page picture of w x h pixels ready on a thread of
-// its own (mapped and touched), so that the next picture of that size
-// (Oli_Printout_Picture) finds it: the first picture of a process then
-// waits less. The picture's caller calls it ahead of work that takes a
-// while (the output set written); the memory is freed at the end or when
-// another size is prepared.
-void Oli_Prepare_Page_Memory(int w, int h);
+// its own (mapped, the pages of its first rows rows present; 0: all), so
+// that the next picture of that size (Oli_Printout_Picture) finds it: the
+// first picture of a process then waits less. The picture's caller calls
+// it ahead of work that takes a while (the output set written), with the
+// rows it will show first; the memory is freed at the end or when another
+// size is prepared.
+void Oli_Prepare_Page_Memory(int w, int h, int rows = 0);
 
 // The PDF path of a list: its extension replaced by ".pdf" ("" for NULL).
 std::string Oli_Pdf_Path(const char* list_path);

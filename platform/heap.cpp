@@ -65,7 +65,7 @@ void Wt_Prepare_Heap(std::size_t reserve) {
 #endif
 }
 
-void* Wt_Map_Pages(std::size_t size) {
+void* Wt_Map_Pages(std::size_t size, std::size_t present) {
     if (size == 0) return nullptr;
     const std::size_t span = size + LARGE_PAGE;
     void* raw = mmap(nullptr, span, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -80,8 +80,8 @@ void* Wt_Map_Pages(std::size_t size) {
     if (begin + span > end) munmap(reinterpret_cast<void*>(end), begin + span - end);
     void* memory = reinterpret_cast<void*>(first);
     madvise(memory, size, MADV_HUGEPAGE);
-    // All pages present in one call; a system without it brings them on
-    // first touch.
-    madvise(memory, size, WT_MADV_POPULATE_WRITE);
+    // The pages wanted at once present in one call; a system without it
+    // brings them on first touch.
+    if (present > 0) madvise(memory, present < size ? present : size, WT_MADV_POPULATE_WRITE);
     return memory;
 }

@@ -13,7 +13,8 @@
 // stays what the run touches: the reserve is address space until used.
 void Wt_Prepare_Heap(std::size_t reserve = 24u << 20);
 
-// Fresh zeroed memory of size bytes mapped for a large picture, its pages
-// present at once (large ones where the system has them); released with
-// munmap(memory, size). nullptr when it cannot be mapped.
-void* Wt_Map_Pages(std::size_t size);
+// Fresh zeroed memory of size bytes mapped for a large picture, the pages
+// of its first present bytes (all by default) present at once, the others
+// given on first touch (large ones where the system has them); released
+// with munmap(memory, size). nullptr when it cannot be mapped.
+void* Wt_Map_Pages(std::size_t size, std::size_t present = static_cast<std::size_t>(-1));

@@ -897,7 +897,8 @@ void Oli_View_Prepare() {
     const double dpi = Zoom_Dpi(v);
     const int w = static_cast<int>(std::lround(OLI_PAGE_W * dpi / 72.0));
     const int h = static_cast<int>(std::lround(OLI_PAGE_H * dpi / 72.0));
-    Oli_Prepare_Page_Memory(w, h);
+    // Page 1 shows first as many of its rows as the page area has.
+    Oli_Prepare_Page_Memory(w, h, v.y2 - v.y1 + 1);
     Prepare_Index(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
 }
 

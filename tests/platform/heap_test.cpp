@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/heap.h"
 
@@ -58,6 +59,51 @@ TEST(Heap, PictureMemoryIsZeroedAlignedAndGoesWholeWithItsSize) {
         // Nothing of what was mapped to find the large page's boundary is
         // left either.
         EXPECT_EQ(Mapped_Kb(), before) << size;
+    }
+}
+
+// The pages resident in core of [p, p + size), counted in small pages.
+std::size_t Resident_Pages(void* p, std::size_t size) {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> in_core((size + page - 1) / page);
+    if (mincore(p, size, in_core.data()) != 0) return 0;
+    std::size_t n = 0;
+    for (unsigned char c : in_core) n += c & 1;
+    return n;
+}
+
+// Of a picture's memory only the first bytes asked for are present at
+// once; the rest comes when touched, zeroed as well.
+TEST(Heap, OnlyThePartAskedForIsPresentAtOnce) {
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    {
+        // A system without the call that makes pages present (Linux before
+        // 5.14) brings every page on first touch: nothing to see here.
+        void* probe = mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(probe, MAP_FAILED);
+        const bool can = madvise(probe, page, 23 /* MADV_POPULATE_WRITE */) == 0;
+        munmap(probe, page);
+        if (!can) GTEST_SKIP() << "Das System kann Seiten nicht im Voraus bereitstellen (MADV_POPULATE_WRITE)";
+    }
+    const std::size_t size = 4 * LARGE_PAGE;
+    struct Case {
+        std::size_t present;
+        std::size_t least, most;  // resident small pages
+    } cases[] = {
+        {0, 0, 0},
+        {page, 1, LARGE_PAGE / page},
+        {LARGE_PAGE + 1, LARGE_PAGE / page + 1, 2 * LARGE_PAGE / page},
+        {size, size / page, size / page},
+        {static_cast<std::size_t>(-1), size / page, size / page},
+    };
+    for (const Case& c : cases) {
+        auto* p = static_cast<unsigned char*>(Wt_Map_Pages(size, c.present));
+        ASSERT_NE(p, nullptr) << c.present;
+        const std::size_t resident = Resident_Pages(p, size);
+        EXPECT_GE(resident, c.least) << c.present;
+        EXPECT_LE(resident, c.most) << c.present;
+        EXPECT_EQ(p[size - 1], 0) << c.present;
+        ASSERT_EQ(munmap(p, size), 0);
     }
 }
 
