@@ -199,11 +199,18 @@ int Run(int argc, char** argv) {
     // main job, and the start alone (command line to the first screen).
     // Both are processor time, so a busy machine raises them less than the
     // wall clock; the load is printed with the figures.
-    const double job = Main_Job_Seconds(root, source);
-    if (job < 0)
+    // A busy machine scatters one process's time widely: each run of the
+    // bench takes the median of three programs, so that the figure's
+    // median is that of fifteen.
+    std::vector<double> jobs;
+    for (int i = 0; i < 3; ++i)
+        if (const double job = Main_Job_Seconds(root, source); job >= 0) jobs.push_back(job);
+    if (jobs.size() < 3) {
         std::printf("Hauptlauf ohne Bildschirm: Programm nicht gelaufen\n");
-    else
-        Bench_Figure("Hauptlauf ohne Bildschirm (Prozessorzeit des Programms)", job, "s", 0.15);
+    } else {
+        std::sort(jobs.begin(), jobs.end());
+        Bench_Figure("Hauptlauf ohne Bildschirm (Prozessorzeit, Median je 3 Programme)", jobs[1], "s", 0.15);
+    }
     const double start = Program_Seconds(root, source, "start", "");
     if (start < 0)
         std::printf("Start allein: Programm nicht gelaufen\n");
