@@ -341,7 +341,10 @@ if [ -x /usr/bin/Xvfb ] && command -v xwininfo >/dev/null; then
     [ "$status" -eq 2 ] || fail "Ablehnung mit Bildschirm: Status $status statt 2 (124: das Startskript wartete)"
     grep -qF "Unbekannte Option »--bogus«" <<<"$said" || fail "Ablehnung mit Bildschirm: keine Meldung: $said"
     box=""
-    for _ in $(seq 100); do
+    # The box's process is not waited for by the launcher: on a busy
+    # machine (a sanitizer build among many tests) its window may take
+    # several seconds to come; up to a minute, as the launcher's own limit.
+    for _ in $(seq 600); do
       box="$(xwininfo -root -tree -display "$display" 2>/dev/null | grep -F '"Wandtafel kann nicht starten"' || true)"
       [ -n "$box" ] && break
       sleep 0.1
