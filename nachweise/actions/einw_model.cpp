@@ -12,43 +12,41 @@
 #include "platform/treeview.h"
 #include "support/strtool.h"
 
-Einw_List<Einw_Action> Einw_Action_List = {nullptr, nullptr, 0};
-Einw_List<Einw_Folder> Einw_Folder_List = {nullptr, nullptr, 0};
-Einw_List<Einw_Loadcase> Einw_Loadcase_List = {nullptr, nullptr, 0};
-Einw_List<Einw_Imperfection> Einw_Imperfection_List = {nullptr, nullptr, 0};
+Einw_Structure_State Einw_Structure;
+Einw_Host_State Einw_Host;
+Einw_Selection_State Einw_Selection;
 
-Einw_Settings_Record Einw_Settings = {0, 0, 0, nullptr, nullptr, 0};
+Einw_List<Einw_Action>& Einw_Action_List = Einw_Structure.actions;
+Einw_List<Einw_Folder>& Einw_Folder_List = Einw_Structure.folders;
+Einw_List<Einw_Loadcase>& Einw_Loadcase_List = Einw_Structure.loadcases;
+Einw_List<Einw_Imperfection>& Einw_Imperfection_List = Einw_Structure.imperfections;
 
-int Einw_Last_Action_Id = 0;
-int Einw_Last_Loadcase_Id = 0;
-int Einw_Last_Imperfection_Id = 0;
+Einw_Settings_Record& Einw_Settings = Einw_Host.settings;
 
-Einw_Action* Einw_Current_Action = nullptr;
-Einw_Folder* Einw_Current_Folder = nullptr;
-Einw_Loadcase* Einw_Current_Loadcase = nullptr;
-Einw_Imperfection* Einw_Current_Imperfection = nullptr;
+int& Einw_Last_Action_Id = Einw_Structure.last_action_id;
+int& Einw_Last_Loadcase_Id = Einw_Structure.last_loadcase_id;
+int& Einw_Last_Imperfection_Id = Einw_Structure.last_imperfection_id;
 
-int Einw_Protected_Action_Id = -1;
-int Einw_Protected_Loadcase_Id = -1;
-int Einw_Protected_Imperfection_Id = -1;
+Einw_Action*& Einw_Current_Action = Einw_Structure.current_action;
+Einw_Folder*& Einw_Current_Folder = Einw_Structure.current_folder;
+Einw_Loadcase*& Einw_Current_Loadcase = Einw_Structure.current_loadcase;
+Einw_Imperfection*& Einw_Current_Imperfection = Einw_Structure.current_imperfection;
 
-char Einw_Group_Names[EINW_GROUP_COUNT][EINW_GROUP_SLOT] = {"A: ", "B: ", "C: ", "D: ", "E: ",
-                                                            "F: ", "G: ", "H: ", "I: ", "J: "};
+int& Einw_Protected_Action_Id = Einw_Selection.protected_action_id;
+int& Einw_Protected_Loadcase_Id = Einw_Selection.protected_loadcase_id;
+int& Einw_Protected_Imperfection_Id = Einw_Selection.protected_imperfection_id;
 
-int Einw_Imperfection_Types = 3;
-char Einw_Help_Key[EINW_HELP_KEY_WIDTH + 1] = "XEINW_GLOBAL";
-int Einw_Comment_Flags[4] = {0, 0, 0, 0};
-int Einw_Fatigue_Switch = 0;
-int Einw_Kled_Switch = 0;
-Einw_Import_Fct Einw_Import_Callback = nullptr;
-int Einw_Loadcase_Limit = -1;
-char Einw_Host_Program_Name[EINW_PROGRAM_NAME_WIDTH + 1] = "";
+char (&Einw_Group_Names)[EINW_GROUP_COUNT][EINW_GROUP_SLOT] = Einw_Host.group_names;
+int& Einw_Imperfection_Types = Einw_Host.imperfection_types;
+char (&Einw_Help_Key)[EINW_HELP_KEY_WIDTH + 1] = Einw_Host.help_key;
+int (&Einw_Comment_Flags)[4] = Einw_Host.comment_flags;
+int& Einw_Fatigue_Switch = Einw_Host.fatigue_switch;
+int& Einw_Kled_Switch = Einw_Host.kled_switch;
+Einw_Import_Fct& Einw_Import_Callback = Einw_Host.import_callback;
+int& Einw_Loadcase_Limit = Einw_Host.loadcase_limit;
+char (&Einw_Host_Program_Name)[EINW_PROGRAM_NAME_WIDTH + 1] = Einw_Host.host_program_name;
 
 namespace {
-
-int Selected_Action = -1;
-int Selected_Loadcase = -1;
-int Selected_Imperfection = -1;
 
 void Show_Alloc_Error(const char* line) {
     Init_Message();
@@ -209,33 +207,15 @@ void Einw_Free_All() {
         Einw_Free_Imperfection_Record(m);
         m = next;
     }
-    Einw_Action_List = {nullptr, nullptr, 0};
-    Einw_Folder_List = {nullptr, nullptr, 0};
-    Einw_Loadcase_List = {nullptr, nullptr, 0};
-    Einw_Imperfection_List = {nullptr, nullptr, 0};
-    Einw_Current_Action = nullptr;
-    Einw_Current_Folder = nullptr;
-    Einw_Current_Loadcase = nullptr;
-    Einw_Current_Imperfection = nullptr;
-    Einw_Last_Action_Id = 0;
-    Einw_Last_Loadcase_Id = 0;
-    Einw_Last_Imperfection_Id = 0;
+    Einw_Structure = Einw_Structure_State{};
 }
 
 void Einw_Forget_Library() {
-    Einw_Settings = {0, 0, 0, nullptr, nullptr, 0};
+    // The host's record first: without a tree the freeing leaves the tree
+    // items alone.
+    Einw_Host = Einw_Host_State{};
     Einw_Free_All();
-    for (unsigned g = 0; g < EINW_GROUP_COUNT; ++g) Einw_Set_Group_Name(g, "");
-    Selected_Action = Selected_Loadcase = Selected_Imperfection = -1;
-    Einw_Protected_Action_Id = Einw_Protected_Loadcase_Id = Einw_Protected_Imperfection_Id = -1;
-    Einw_Imperfection_Types = 3;
-    Str_Copy_Cut(Einw_Help_Key, sizeof Einw_Help_Key, "XEINW_GLOBAL");
-    Einw_Set_Comment_Flags(0, 0, 0, 0);
-    Einw_Fatigue_Switch = 0;
-    Einw_Kled_Switch = 0;
-    Einw_Import_Callback = nullptr;
-    Einw_Loadcase_Limit = -1;
-    Einw_Host_Program_Name[0] = '\0';
+    Einw_Selection = Einw_Selection_State{};
 }
 
 // ---- Settings --------------------------------------------------------------------
@@ -294,26 +274,26 @@ int Einw_Set_Group_Name(unsigned group, const char* text) {
 // ---- Remembered selection --------------------------------------------------------
 
 int Einw_Set_Selected_Action(int id) {
-    int old = Selected_Action;
-    Selected_Action = id;
+    int old = Einw_Selection.selected_action;
+    Einw_Selection.selected_action = id;
     return old;
 }
 
 int Einw_Set_Selected_Loadcase(int id) {
-    int old = Selected_Loadcase;
-    Selected_Loadcase = id;
+    int old = Einw_Selection.selected_loadcase;
+    Einw_Selection.selected_loadcase = id;
     return old;
 }
 
 int Einw_Set_Selected_Imperfection(int id) {
-    int old = Selected_Imperfection;
-    Selected_Imperfection = id;
+    int old = Einw_Selection.selected_imperfection;
+    Einw_Selection.selected_imperfection = id;
     return old;
 }
 
-int Einw_Get_Selected_Action() { return Selected_Action; }
-int Einw_Get_Selected_Loadcase() { return Selected_Loadcase; }
-int Einw_Get_Selected_Imperfection() { return Selected_Imperfection; }
+int Einw_Get_Selected_Action() { return Einw_Selection.selected_action; }
+int Einw_Get_Selected_Loadcase() { return Einw_Selection.selected_loadcase; }
+int Einw_Get_Selected_Imperfection() { return Einw_Selection.selected_imperfection; }
 
 // ---- Codes handed to the checks library --------------------------------------------
 

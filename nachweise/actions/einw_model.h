@@ -133,12 +133,11 @@ struct Einw_List {
     int count;
 };
 
-extern Einw_List<Einw_Action> Einw_Action_List;
-extern Einw_List<Einw_Folder> Einw_Folder_List;
-extern Einw_List<Einw_Loadcase> Einw_Loadcase_List;
-extern Einw_List<Einw_Imperfection> Einw_Imperfection_List;
-
 // ---- Library-wide state --------------------------------------------------------
+// Three records, each put back as at the program's start by assigning it a
+// value-initialised record (Einw_Forget_Library does all three). The names
+// below them are references to their fields: they keep their types and
+// their meaning for every file that reads or writes them.
 
 typedef int (*Einw_Has_Loads_Fct)(int loadcase_id);
 typedef void (*Einw_Import_Fct)();
@@ -151,37 +150,88 @@ struct Einw_Settings_Record {
     Einw_Has_Loads_Fct has_loads;
     int view_norm;           // 0..5
 };
-extern Einw_Settings_Record Einw_Settings;
 
-extern int Einw_Last_Action_Id;
-extern int Einw_Last_Loadcase_Id;
-extern int Einw_Last_Imperfection_Id;
+// The load structure: the four lists, the last issued id of each numbered
+// kind and the object whose property page is shown (at most one is set).
+struct Einw_Structure_State {
+    Einw_List<Einw_Action> actions;
+    Einw_List<Einw_Folder> folders;
+    Einw_List<Einw_Loadcase> loadcases;
+    Einw_List<Einw_Imperfection> imperfections;
+    int last_action_id;
+    int last_loadcase_id;
+    int last_imperfection_id;
+    Einw_Action* current_action;
+    Einw_Folder* current_folder;
+    Einw_Loadcase* current_loadcase;
+    Einw_Imperfection* current_imperfection;
+};
 
-// The object whose property page is shown; at most one is set.
-extern Einw_Action* Einw_Current_Action;
-extern Einw_Folder* Einw_Current_Folder;
-extern Einw_Loadcase* Einw_Current_Loadcase;
-extern Einw_Imperfection* Einw_Current_Imperfection;
+// What the host sets: the settings record, the alternative groups' texts and
+// the switches of the pages.
+struct Einw_Host_State {
+    Einw_Settings_Record settings;
+    // Slot i: its letter, ':' and a blank, then the user's text; byte 44
+    // always ends the slot.
+    char group_names[EINW_GROUP_COUNT][EINW_GROUP_SLOT] = {"A: ", "B: ", "C: ", "D: ", "E: ",
+                                                           "F: ", "G: ", "H: ", "I: ", "J: "};
+    // Bit 1 manual, bit 2 eigenvalue imperfections offered (0: none).
+    int imperfection_types = 3;
+    char help_key[EINW_HELP_KEY_WIDTH + 1] = "XEINW_GLOBAL";
+    // Whether comments may be written: actions, folders, load cases,
+    // imperfections.
+    int comment_flags[4];
+    int fatigue_switch;
+    int kled_switch;
+    Einw_Import_Fct import_callback;
+    int loadcase_limit = -1;  // -1: none
+    char host_program_name[EINW_PROGRAM_NAME_WIDTH + 1];
+};
 
-// Ids the management sheet protects from deletion (-1 none).
-extern int Einw_Protected_Action_Id;
-extern int Einw_Protected_Loadcase_Id;
-extern int Einw_Protected_Imperfection_Id;
+// The remembered tree selection and the ids the management sheet protects
+// from deletion (-1 none).
+struct Einw_Selection_State {
+    int selected_action = -1;
+    int selected_loadcase = -1;
+    int selected_imperfection = -1;
+    int protected_action_id = -1;
+    int protected_loadcase_id = -1;
+    int protected_imperfection_id = -1;
+};
 
-// Slot i: its letter, ':' and a blank, then the user's text; byte 44 always
-// ends the slot.
-extern char Einw_Group_Names[EINW_GROUP_COUNT][EINW_GROUP_SLOT];
+extern Einw_Structure_State Einw_Structure;
+extern Einw_Host_State Einw_Host;
+extern Einw_Selection_State Einw_Selection;
 
-// Bit 1 manual, bit 2 eigenvalue imperfections offered (0: none; 3 at start).
-extern int Einw_Imperfection_Types;
-extern char Einw_Help_Key[EINW_HELP_KEY_WIDTH + 1];
-// Whether comments may be written: actions, folders, load cases, imperfections.
-extern int Einw_Comment_Flags[4];
-extern int Einw_Fatigue_Switch;
-extern int Einw_Kled_Switch;
-extern Einw_Import_Fct Einw_Import_Callback;
-extern int Einw_Loadcase_Limit;  // -1: none
-extern char Einw_Host_Program_Name[EINW_PROGRAM_NAME_WIDTH + 1];
+extern Einw_List<Einw_Action>& Einw_Action_List;
+extern Einw_List<Einw_Folder>& Einw_Folder_List;
+extern Einw_List<Einw_Loadcase>& Einw_Loadcase_List;
+extern Einw_List<Einw_Imperfection>& Einw_Imperfection_List;
+
+extern Einw_Settings_Record& Einw_Settings;
+
+extern int& Einw_Last_Action_Id;
+extern int& Einw_Last_Loadcase_Id;
+extern int& Einw_Last_Imperfection_Id;
+
+extern Einw_Action*& Einw_Current_Action;
+extern Einw_Folder*& Einw_Current_Folder;
+extern Einw_Loadcase*& Einw_Current_Loadcase;
+extern Einw_Imperfection*& Einw_Current_Imperfection;
+
+extern int& Einw_Protected_Action_Id;
+extern int& Einw_Protected_Loadcase_Id;
+extern int& Einw_Protected_Imperfection_Id;
+
+extern char (&Einw_Group_Names)[EINW_GROUP_COUNT][EINW_GROUP_SLOT];
+extern int& Einw_Imperfection_Types;
+extern char (&Einw_Help_Key)[EINW_HELP_KEY_WIDTH + 1];
+extern int (&Einw_Comment_Flags)[4];
+extern int& Einw_Fatigue_Switch;
+extern int& Einw_Kled_Switch;
+extern Einw_Import_Fct& Einw_Import_Callback;
+extern int& Einw_Loadcase_Limit;
+extern char (&Einw_Host_Program_Name)[EINW_PROGRAM_NAME_WIDTH + 1];
 
 // ---- Constructors --------------------------------------------------------------
 // Each appends a new record at the tail of its list and returns it. When
