@@ -34,15 +34,18 @@ Einw_Page_Options Einw_Pages = {0, 2, {1, 2}, 3, {0, 1, 2}};
 
 namespace {
 
-int Page_X = 0;
-int Page_Y = 0;
-
-int Default_Category = 11;
-int Default_Folder_Type = 0;
-int Default_Group_Mode = 1;
-int Default_Group_Letter = 1;
-
-int Grey = -1;
+// Where the pages lie, the defaults the pages leave for new objects and the
+// grey of inactive texts (looked up in the palette at its first use).
+struct Pages_State {
+    int page_x = 0;
+    int page_y = 0;
+    int default_category = 11;
+    int default_folder_type = 0;
+    int default_group_mode = 1;
+    int default_group_letter = 1;
+    int grey = -1;
+};
+Pages_State Pages;
 
 constexpr int PAGE_RIGHT = 546;  // texts end left of it (the cleared area ends at 545)
 
@@ -103,22 +106,22 @@ void Einw_Set_Page_Options(const Einw_Args* args) {
 }
 
 void Einw_Set_Page_Origin(int x, int y) {
-    Page_X = x;
-    Page_Y = y;
+    Pages.page_x = x;
+    Pages.page_y = y;
 }
-int Einw_Page_X() { return Page_X; }
-int Einw_Page_Y() { return Page_Y; }
+int Einw_Page_X() { return Pages.page_x; }
+int Einw_Page_Y() { return Pages.page_y; }
 
-int Einw_Default_Category() { return Default_Category; }
-int Einw_Default_Folder_Type() { return Default_Folder_Type; }
-int Einw_Default_Group_Mode() { return Default_Group_Mode; }
-int Einw_Default_Group_Letter() { return Default_Group_Letter; }
+int Einw_Default_Category() { return Pages.default_category; }
+int Einw_Default_Folder_Type() { return Pages.default_folder_type; }
+int Einw_Default_Group_Mode() { return Pages.default_group_mode; }
+int Einw_Default_Group_Letter() { return Pages.default_group_letter; }
 void Einw_Set_Default_Group(int mode, int letter) {
-    Default_Group_Mode = mode;
-    Default_Group_Letter = letter;
+    Pages.default_group_mode = mode;
+    Pages.default_group_letter = letter;
 }
-void Einw_Pages_Set_Default_Category(int category) { Default_Category = category; }
-void Einw_Pages_Set_Default_Folder_Type(int type) { Default_Folder_Type = type; }
+void Einw_Pages_Set_Default_Category(int category) { Pages.default_category = category; }
+void Einw_Pages_Set_Default_Folder_Type(int type) { Pages.default_folder_type = type; }
 
 const char* Einw_Folder_Type_Text(int type) {
     switch (type) {
@@ -142,20 +145,20 @@ const char* Einw_Group_Mode_Text(int mode) {
 // ---- Drawing ---------------------------------------------------------------------------
 
 int Einw_Page_Grey() {
-    if (Grey < 0) Grey = Nearest_Color_Index(140, 140, 140);
-    return Grey;
+    if (Pages.grey < 0) Pages.grey = Nearest_Color_Index(140, 140, 140);
+    return Pages.grey;
 }
 
 void Einw_Clear_Page_Area(int bottom) {
     const int keep = pxQFgc();
     pxFgc(GetRWBColor(-1));
-    pxRect(Page_X + 263, Page_Y + 73, Page_X + 545, Page_Y + bottom);
+    pxRect(Pages.page_x + 263, Pages.page_y + 73, Pages.page_x + 545, Pages.page_y + bottom);
     pxFgc(keep);
 }
 
 void Einw_Clear_And_Frame_Page() {
     Einw_Clear_Page_Area(478);
-    Draw_Funny_Area_to_PS(4, Page_X + 261, Page_Y + 71, Page_X + 547, Page_Y + 520, 0);
+    Draw_Funny_Area_to_PS(4, Pages.page_x + 261, Pages.page_y + 71, Pages.page_x + 547, Pages.page_y + 520, 0);
 }
 
 void Einw_Page_Text(int x, int y, const char* text, int font, int colour, int bold) {
@@ -169,8 +172,8 @@ void Einw_Page_Text(int x, int y, const char* text, int font, int colour, int bo
             face = narrower;
     Pop_RFont(face);
     pxFgc(colour);
-    pxText(Page_X + x, Page_Y + y, text, -1);
-    if (bold || (font & 0x10000)) pxText(Page_X + x + 1, Page_Y + y, text, -1);
+    pxText(Pages.page_x + x, Pages.page_y + y, text, -1);
+    if (bold || (font & 0x10000)) pxText(Pages.page_x + x + 1, Pages.page_y + y, text, -1);
     Push_RFont();
     pxFgc(keep);
 }
@@ -183,13 +186,13 @@ void Einw_Page_Text_Right(int x, int y, const char* text, int font, int colour) 
 void Einw_Page_Line(int x1, int y1, int x2, int y2, int colour) {
     const int keep = pxQFgc();
     pxFgc(colour);
-    pxLine(Page_X + x1, Page_Y + y1, Page_X + x2, Page_Y + y2);
+    pxLine(Pages.page_x + x1, Pages.page_y + y1, Pages.page_x + x2, Pages.page_y + y2);
     pxFgc(keep);
 }
 
 void Einw_Page_Picture(int picture, int x, int y) {
     const Tree_Image* image = Einw_Tree_Picture(picture);
-    if (image) Draw_TreeViewImage(image, Page_X + x + 11, Page_Y + y + 9, -1);
+    if (image) Draw_TreeViewImage(image, Pages.page_x + x + 11, Pages.page_y + y + 9, -1);
 }
 
 // ---- Choice lists ----------------------------------------------------------------------
@@ -298,6 +301,12 @@ int Einw_Choice_Pick(int list) {
 }
 
 void Einw_Choice_Reset() { Choices.clear(); }
+
+void Einw_Forget_Pages() {
+    Einw_Set_Page_Options(nullptr);
+    Pages = Pages_State{};
+    Einw_Choice_Reset();
+}
 
 int Einw_Fill_Action_Choice(int list) {
     Einw_Choice_Clear(list);

@@ -133,6 +133,11 @@ int Einw_Choice_Pick(int list);
 // Forgets every choice list (the sheet is gone).
 void Einw_Choice_Reset();
 
+// Puts the page scheme back as at the program's start: the default options,
+// the origin (0, 0), the start defaults for new objects, no choice list and
+// the grey looked up again (a new screen may have a new palette).
+void Einw_Forget_Pages();
+
 // Fills a choice list with "%d: %s" (number, trimmed name) of every action
 // in list order; returns the number of rows.
 int Einw_Fill_Action_Choice(int list);

@@ -19,10 +19,14 @@
 
 namespace {
 
-Einw_Scheme_Entry Index[EINW_SCHEME_MAX];
-std::string Error_Text;
-// The first damage of the last reading of the index (reason empty: none).
-Nchw_Read_Damage Index_Damage;
+// The index read last, the text of the last failure and the first damage of
+// the last reading of the index (reason empty: none).
+struct Schemes_State {
+    Einw_Scheme_Entry index[EINW_SCHEME_MAX];
+    std::string error_text;
+    Nchw_Read_Damage index_damage;
+};
+Schemes_State Schemes;
 
 const unsigned char OPEN_QUOTE = 0xAE;   // « in CP437
 const unsigned char CLOSE_QUOTE = 0xAF;  // »
@@ -52,7 +56,7 @@ bool Read_All(const std::string& path, std::string* bytes, bool* missing = nullp
 }
 
 bool Fail(const char* text) {
-    Error_Text = text;
+    Schemes.error_text = text;
     return false;
 }
 
@@ -112,7 +116,7 @@ std::string Header_Text(int number, int version, const std::string& name) {
 
 int Einw_Read_Scheme_Index() {
     Einw_Settings.scheme_count = 0;
-    Index_Damage = Nchw_Read_Damage{};
+    Schemes.index_damage = Nchw_Read_Damage{};
     std::string path;
     Text_Reader r;
     if (!Desk_Path("Einwirk.def", &path) || !Text_Open(r, path)) return 0;
@@ -144,14 +148,14 @@ int Einw_Read_Scheme_Index() {
             (row.values.size() == 2 && !Nchw_Rows_Int(rows, row, 1, 1, EINW_SECTION_VERSION, &e.version)))
             break;
         std::snprintf(e.name, sizeof e.name, "%s", row.text.substr(0, sizeof e.name - 1).c_str());
-        Index[count++] = e;
+        Schemes.index[count++] = e;
     }
     if (r.failed) Nchw_Rows_Fault(rows, r.fault_line, r.fault);
     Text_Close(r);
     // A file that cannot be read whole lists no scheme.
     if (!rows.damage.reason.empty()) {
-        Index_Damage = rows.damage;
-        Index_Damage.where = cp437::From_Utf8(path);
+        Schemes.index_damage = rows.damage;
+        Schemes.index_damage.where = cp437::From_Utf8(path);
         count = 0;
     }
     Einw_Settings.scheme_count = count;
@@ -159,19 +163,19 @@ int Einw_Read_Scheme_Index() {
 }
 
 int Einw_Scheme_Index_Damage(Nchw_Read_Damage* damage) {
-    if (damage) *damage = Index_Damage;
-    return Index_Damage.reason.empty() ? 0 : 1;
+    if (damage) *damage = Schemes.index_damage;
+    return Schemes.index_damage.reason.empty() ? 0 : 1;
 }
 
 const Einw_Scheme_Entry* Einw_Scheme_At(int position) {
     if (position < 0 || position >= Einw_Settings.scheme_count) return nullptr;
-    return &Index[position];
+    return &Schemes.index[position];
 }
 
-const char* Einw_Scheme_Error() { return Error_Text.c_str(); }
+const char* Einw_Scheme_Error() { return Schemes.error_text.c_str(); }
 
 int Einw_Save_Scheme(const char* name) {
-    Error_Text.clear();
+    Schemes.error_text.clear();
     const std::string clean = Clean_Name(name);
     if (clean.empty()) return Fail("Bitte wählen Sie eine lesbare Bezeichnung."_cp);
     std::string path, old;
@@ -196,14 +200,14 @@ int Einw_Save_Scheme(const char* name) {
 }
 
 int Einw_Rename_Scheme(int position, const char* name) {
-    Error_Text.clear();
+    Schemes.error_text.clear();
     if (!Entry_Ok(position)) return 0;
     const std::string clean = Clean_Name(name);
     if (clean.empty()) return Fail("Bitte wählen Sie eine lesbare Bezeichnung."_cp);
     std::string path, s;
     if (!Desk_Path("Einwirk.def", &path)) return Fail("");
     if (!Read_All(path, &s)) return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden."_cp);
-    const Einw_Scheme_Entry e = Index[position];
+    const Einw_Scheme_Entry e = Schemes.index[position];
     const size_t at = static_cast<size_t>(e.offset);
     if (at == 0 || at > s.size() || s[at - 1] != '#') return Fail("Die Datei \"Einwirk.def\" wurde inzwischen verändert."_cp);
     size_t eol = at;
@@ -218,12 +222,12 @@ int Einw_Rename_Scheme(int position, const char* name) {
 }
 
 int Einw_Delete_Scheme(int position) {
-    Error_Text.clear();
+    Schemes.error_text.clear();
     if (!Entry_Ok(position)) return 0;
     std::string path, s;
     if (!Desk_Path("Einwirk.def", &path)) return Fail("");
     if (!Read_All(path, &s)) return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden."_cp);
-    const size_t at = static_cast<size_t>(Index[position].offset);
+    const size_t at = static_cast<size_t>(Schemes.index[position].offset);
     if (at == 0 || at > s.size() || s[at - 1] != '#') return Fail("Die Datei \"Einwirk.def\" wurde inzwischen verändert."_cp);
     const std::string tail = s.substr(Next_Entry(s, at - 1));
     const bool ok = Replace_File(s.substr(0, at - 1), [&tail](FILE* f) {
@@ -234,14 +238,14 @@ int Einw_Delete_Scheme(int position) {
 }
 
 int Einw_Load_Scheme(int position) {
-    Error_Text.clear();
+    Schemes.error_text.clear();
     if (!Entry_Ok(position)) return 0;
     std::string path;
     if (!Desk_Path("Einwirk.def", &path)) return Fail("");
     std::string fault;
     FILE* f = Text_Open_Regular(path, &fault);
     if (!f) return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden."_cp);
-    const Einw_Scheme_Entry e = Index[position];
+    const Einw_Scheme_Entry e = Schemes.index[position];
     if (std::fseek(f, e.offset, SEEK_SET) != 0) {
         std::fclose(f);
         return Fail("Die Datei \"Einwirk.def\" kann nicht gelesen werden."_cp);
@@ -256,7 +260,7 @@ int Einw_Load_Scheme(int position) {
     if (body < 0 || !Einw_Check_Section(f, e.version, &damage) || std::fseek(f, body, SEEK_SET) != 0) {
         std::fclose(f);
         damage.where = cp437::From_Utf8(path);
-        Error_Text = "Das Belastungsschema ist beschädigt und wurde nicht geladen: "_cp + Nchw_Damage_Text(damage) + ".";
+        Schemes.error_text = "Das Belastungsschema ist beschädigt und wurde nicht geladen: "_cp + Nchw_Damage_Text(damage) + ".";
         return 0;
     }
     Einw_Settings.embedded = 1;
@@ -272,3 +276,5 @@ int Einw_Load_Scheme(int position) {
     }
     return 1;
 }
+
+void Einw_Forget_Schemes() { Schemes = Schemes_State{}; }

@@ -43,3 +43,6 @@ int Einw_Delete_Scheme(int position);
 // does not offer (Einw_Imperfection_Types bits 1 and 2) are removed.
 int Einw_Load_Scheme(int position);
 const char* Einw_Scheme_Error();
+// Forgets the index read last, the last failure and the damage: as at the
+// program's start.
+void Einw_Forget_Schemes();

@@ -10,10 +10,14 @@
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 
-char Einw_Kind_Captions[EINW_KIND_COUNT][EINW_CAPTION_SIZE] = {};
-char Einw_Category_Captions[EINW_CATEGORY_COUNT][EINW_CAPTION_SIZE] = {};
-int Einw_Kind_Buttons[EINW_KIND_COUNT] = {};
-int Einw_Category_Buttons[EINW_CATEGORY_COUNT] = {};
+Einw_Caption_State Einw_Captions;
+
+char (&Einw_Kind_Captions)[EINW_KIND_COUNT][EINW_CAPTION_SIZE] = Einw_Captions.kind_captions;
+char (&Einw_Category_Captions)[EINW_CATEGORY_COUNT][EINW_CAPTION_SIZE] = Einw_Captions.category_captions;
+int (&Einw_Kind_Buttons)[EINW_KIND_COUNT] = Einw_Captions.kind_buttons;
+int (&Einw_Category_Buttons)[EINW_CATEGORY_COUNT] = Einw_Captions.category_buttons;
+
+void Einw_Forget_Captions() { Einw_Captions = Einw_Caption_State{}; }
 
 namespace {
 

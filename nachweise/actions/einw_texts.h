@@ -12,16 +12,30 @@ inline constexpr int EINW_CAPTION_SIZE = 50;
 // Name of a view norm in the view-options list, "?????" for any other number.
 const char* Einw_View_Norm_Name(int view_norm);
 
-// Caption buffers of the kind buttons (index kind - 1) and category buttons
-// (index category - 1); a single blank marks a button without meaning under
-// the view norm. Empty until the first Einw_Set_Action_Type_Texts.
-extern char Einw_Kind_Captions[EINW_KIND_COUNT][EINW_CAPTION_SIZE];
-extern char Einw_Category_Captions[EINW_CATEGORY_COUNT][EINW_CAPTION_SIZE];
+// The captions of the action page's kind and category buttons and the
+// buttons' handles, in one record (all empty at the start; the names below
+// are references to its fields).
+struct Einw_Caption_State {
+    // Caption buffers of the kind buttons (index kind - 1) and category
+    // buttons (index category - 1); a single blank marks a button without
+    // meaning under the view norm. Empty until the first
+    // Einw_Set_Action_Type_Texts.
+    char kind_captions[EINW_KIND_COUNT][EINW_CAPTION_SIZE];
+    char category_captions[EINW_CATEGORY_COUNT][EINW_CAPTION_SIZE];
+    // Handles of the buttons (0: none); the page stores them before it
+    // calls Einw_Set_Action_Type_Texts (1).
+    int kind_buttons[EINW_KIND_COUNT];
+    int category_buttons[EINW_CATEGORY_COUNT];
+};
+extern Einw_Caption_State Einw_Captions;
 
-// Handles of the action page's kind and category buttons (0: none); the page
-// stores them before it calls Einw_Set_Action_Type_Texts (1).
-extern int Einw_Kind_Buttons[EINW_KIND_COUNT];
-extern int Einw_Category_Buttons[EINW_CATEGORY_COUNT];
+extern char (&Einw_Kind_Captions)[EINW_KIND_COUNT][EINW_CAPTION_SIZE];
+extern char (&Einw_Category_Captions)[EINW_CATEGORY_COUNT][EINW_CAPTION_SIZE];
+extern int (&Einw_Kind_Buttons)[EINW_KIND_COUNT];
+extern int (&Einw_Category_Buttons)[EINW_CATEGORY_COUNT];
+
+// Empties the captions and forgets the buttons, as at the program's start.
+void Einw_Forget_Captions();
 
 // Rewrites the eighteen captions for the current view norm (a norm outside
 // 0..5 leaves them unchanged). With attach non-zero also binds each caption

@@ -310,10 +310,6 @@ const TreeView_Image IMAGES[EINW_PIC_COUNT] = {
 
 // ---- Tree state ---------------------------------------------------------------------
 
-TreeView_Element* Root_Item = nullptr;
-TreeView_Element* Imperfection_Group = nullptr;
-TreeView_Element* Unassigned_Group = nullptr;
-bool Built_Once = false;
 
 TreeView_Element* Add_Item(TreeView* tree, TreeView_Element* parent, const std::string& text, int flags,
                            void* object, int picture) {
@@ -335,18 +331,29 @@ int Loadcase_Picture(const Einw_Loadcase* l) {
 // Selection being restored during one build: the ids taken at its start and
 // the item chosen last.
 struct Restore {
-    int action, loadcase, imperfection;
-    TreeView_Element* item;
+    int action = -1, loadcase = -1, imperfection = -1;
+    TreeView_Element* item = nullptr;
 };
-Restore Pending = {-1, -1, -1, nullptr};
+
+// The root and the two group items of the tree built last (none while they
+// do not exist), whether a tree was built before and the selection being
+// restored.
+struct Tree_State {
+    TreeView_Element* root_item = nullptr;
+    TreeView_Element* imperfection_group = nullptr;
+    TreeView_Element* unassigned_group = nullptr;
+    bool built_once = false;
+    Restore pending;
+};
+Tree_State Tree;
 
 // Remembers the load case again when it was the selection; its action too
 // (none for a load case without action).
 void Restore_Loadcase(const Einw_Loadcase* l, int action_id) {
-    if (l->id != Pending.loadcase || !l->tree_item) return;
+    if (l->id != Tree.pending.loadcase || !l->tree_item) return;
     Einw_Set_Selected_Loadcase(l->id);
     Einw_Set_Selected_Action(action_id);
-    Pending.item = l->tree_item;
+    Tree.pending.item = l->tree_item;
 }
 
 void Add_Subtree(TreeView* tree, TreeView_Element* parent, Einw_Folder* folder, int depth) {
@@ -372,18 +379,18 @@ void Forget_Items() {
     for (Einw_Folder* f = Einw_Folder_List.head; f; f = f->next) f->tree_item = nullptr;
     for (Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next) l->tree_item = nullptr;
     for (Einw_Imperfection* m = Einw_Imperfection_List.head; m; m = m->next) m->tree_item = nullptr;
-    Root_Item = Imperfection_Group = Unassigned_Group = nullptr;
+    Tree.root_item = Tree.imperfection_group = Tree.unassigned_group = nullptr;
 }
 
 bool Make_View_And_Root() {
     TreeView* tree = newTreeView();
     Einw_Settings.tree = tree;
-    if (tree) Root_Item = Add_Item(tree, nullptr, "Gesamte Belastung", EINW_ITEM_GROUP, nullptr, EINW_PIC_ROOT);
-    if (tree && Root_Item) return true;
+    if (tree) Tree.root_item = Add_Item(tree, nullptr, "Gesamte Belastung", EINW_ITEM_GROUP, nullptr, EINW_PIC_ROOT);
+    if (tree && Tree.root_item) return true;
     PrintMessage("Can't create EINWTREEROOT");
     if (tree) deleteTreeView(tree);
     Einw_Settings.tree = nullptr;
-    Root_Item = nullptr;
+    Tree.root_item = nullptr;
     return false;
 }
 
@@ -438,9 +445,9 @@ const Tree_Image* Einw_Get_Loaded_Case_Icon() {
     return Einw_Tree_Images[EINW_PIC_LOADED_CASE];
 }
 
-TreeView_Element* Einw_Tree_Root_Item() { return Root_Item; }
-TreeView_Element* Einw_Imperfection_Group_Item() { return Imperfection_Group; }
-TreeView_Element* Einw_Unassigned_Group_Item() { return Unassigned_Group; }
+TreeView_Element* Einw_Tree_Root_Item() { return Tree.root_item; }
+TreeView_Element* Einw_Imperfection_Group_Item() { return Tree.imperfection_group; }
+TreeView_Element* Einw_Unassigned_Group_Item() { return Tree.unassigned_group; }
 
 void Einw_Add_Folder_Subtree(TreeView* tree, TreeView_Element* parent_item, Einw_Folder* folder) {
     if (!tree || !folder) return;
@@ -448,7 +455,7 @@ void Einw_Add_Folder_Subtree(TreeView* tree, TreeView_Element* parent_item, Einw
 }
 
 int Einw_Build_Tree(int create_new) {
-    Pending = {Einw_Get_Selected_Action(), Einw_Get_Selected_Loadcase(), Einw_Get_Selected_Imperfection(), nullptr};
+    Tree.pending = {Einw_Get_Selected_Action(), Einw_Get_Selected_Loadcase(), Einw_Get_Selected_Imperfection(), nullptr};
     Einw_Set_Selected_Action(-1);
     Einw_Set_Selected_Loadcase(-1);
     Einw_Set_Selected_Imperfection(-1);
@@ -458,7 +465,7 @@ int Einw_Build_Tree(int create_new) {
         Einw_Settings.tree = nullptr;
         Forget_Items();
     }
-    if (!Einw_Settings.tree || !Root_Item) {
+    if (!Einw_Settings.tree || !Tree.root_item) {
         if (Einw_Settings.tree) deleteTreeView(Einw_Settings.tree);
         Forget_Items();
         if (!Make_View_And_Root()) return 0;
@@ -466,17 +473,17 @@ int Einw_Build_Tree(int create_new) {
     TreeView* tree = Einw_Settings.tree;
     // Groups left from before a freeing of the whole structure (which only
     // removes the objects' items) go before they are made anew.
-    if (Imperfection_Group) removeTreeViewElement(tree, Imperfection_Group);
-    if (Unassigned_Group) removeTreeViewElement(tree, Unassigned_Group);
-    Imperfection_Group = Unassigned_Group = nullptr;
+    if (Tree.imperfection_group) removeTreeViewElement(tree, Tree.imperfection_group);
+    if (Tree.unassigned_group) removeTreeViewElement(tree, Tree.unassigned_group);
+    Tree.imperfection_group = Tree.unassigned_group = nullptr;
 
     for (Einw_Action* a = Einw_Action_List.head; a; a = a->next) {
-        a->tree_item = Add_Item(tree, Root_Item, Label(a->number, a->name), EINW_ITEM_BRANCH | a->open_state, a,
+        a->tree_item = Add_Item(tree, Tree.root_item, Label(a->number, a->name), EINW_ITEM_BRANCH | a->open_state, a,
                                 EINW_PIC_ACTION);
         if (!a->tree_item) return Give_Up();
-        if (a->id == Pending.action) {
+        if (a->id == Tree.pending.action) {
             Einw_Set_Selected_Action(a->id);
-            Pending.item = a->tree_item;
+            Tree.pending.item = a->tree_item;
         }
         for (Einw_Folder* f = Einw_Folder_List.head; f; f = f->next)
             if (f->action == a && !f->parent) Add_Subtree(tree, a->tree_item, f, 0);
@@ -490,36 +497,36 @@ int Einw_Build_Tree(int create_new) {
     }
 
     for (Einw_Imperfection* m = Einw_Imperfection_List.head; m; m = m->next) {
-        if (!Imperfection_Group)
-            Imperfection_Group = Add_Item(tree, Root_Item, "Imperfektionen", EINW_ITEM_GROUP, nullptr,
+        if (!Tree.imperfection_group)
+            Tree.imperfection_group = Add_Item(tree, Tree.root_item, "Imperfektionen", EINW_ITEM_GROUP, nullptr,
                                           EINW_PIC_IMPERFECTION_GROUP);
-        m->tree_item = Imperfection_Group ? Add_Item(tree, Imperfection_Group, Label(m->number, m->name),
+        m->tree_item = Tree.imperfection_group ? Add_Item(tree, Tree.imperfection_group, Label(m->number, m->name),
                                                      EINW_ITEM_LEAF, m, EINW_PIC_IMPERFECTION)
                                           : nullptr;
-        if (m->id == Pending.imperfection && m->tree_item) {
+        if (m->id == Tree.pending.imperfection && m->tree_item) {
             Einw_Set_Selected_Imperfection(m->id);
             Einw_Set_Selected_Action(-1);
-            Pending.item = m->tree_item;
+            Tree.pending.item = m->tree_item;
         }
     }
 
     for (Einw_Loadcase* l = Einw_Loadcase_List.head; l; l = l->next) {
         if (l->action) continue;
-        if (!Unassigned_Group)
-            Unassigned_Group = Add_Item(tree, Root_Item, "Lastfälle ohne Nachweis"_cp, EINW_ITEM_GROUP, nullptr,
+        if (!Tree.unassigned_group)
+            Tree.unassigned_group = Add_Item(tree, Tree.root_item, "Lastfälle ohne Nachweis"_cp, EINW_ITEM_GROUP, nullptr,
                                         EINW_PIC_UNASSIGNED_GROUP);
-        l->tree_item = Unassigned_Group ? Add_Item(tree, Unassigned_Group, Label(l->number, l->name),
+        l->tree_item = Tree.unassigned_group ? Add_Item(tree, Tree.unassigned_group, Label(l->number, l->name),
                                                    EINW_ITEM_LEAF, l, EINW_PIC_UNASSIGNED_CASE)
                                         : nullptr;
         Restore_Loadcase(l, -1);
     }
 
-    if (!Built_Once) {
+    if (!Tree.built_once) {
         for (int n = 0; n < EINW_PIC_COUNT; ++n) Einw_Ensure_Picture_Colours(n);
-        Built_Once = true;
+        Tree.built_once = true;
     }
-    TreeView_Element* shown = Pending.item;
-    Pending = {-1, -1, -1, nullptr};
+    TreeView_Element* shown = Tree.pending.item;
+    Tree.pending = {-1, -1, -1, nullptr};
     return shown ? showTreeViewElement(tree, shown, 1) : 0;
 }
 
@@ -540,10 +547,18 @@ void Einw_Remove_Tree_Items(int redraw) {
         if (tree && m->tree_item) removeTreeViewElement(tree, m->tree_item);
         m->tree_item = nullptr;
     }
-    if (tree && Imperfection_Group) removeTreeViewElement(tree, Imperfection_Group);
-    if (tree && Unassigned_Group) removeTreeViewElement(tree, Unassigned_Group);
-    Imperfection_Group = Unassigned_Group = nullptr;
+    if (tree && Tree.imperfection_group) removeTreeViewElement(tree, Tree.imperfection_group);
+    if (tree && Tree.unassigned_group) removeTreeViewElement(tree, Tree.unassigned_group);
+    Tree.imperfection_group = Tree.unassigned_group = nullptr;
     if (tree && redraw) redrawTreeView(tree);
 }
 
 void Einw_Clear_Tree() { Einw_Remove_Tree_Items(1); }
+
+void Einw_Forget_Tree() {
+    Tree = Tree_State{};
+    for (int p = 0; p < EINW_PIC_COUNT; ++p) {
+        for (int& colour : Palettes[p]) colour = -1;
+        Resolved[p] = false;
+    }
+}

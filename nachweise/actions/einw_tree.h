@@ -77,3 +77,8 @@ void Einw_Add_Folder_Subtree(TreeView* tree, TreeView_Element* parent_item, Einw
 TreeView_Element* Einw_Tree_Root_Item();
 TreeView_Element* Einw_Imperfection_Group_Item();
 TreeView_Element* Einw_Unassigned_Group_Item();
+
+// Forgets the tree built last (its items belong to a view that is gone) and
+// the pictures' colours (looked up again in the palette of the next
+// screen): as at the program's start.
+void Einw_Forget_Tree();

@@ -10,11 +10,10 @@
 #include "nachweise/actions/einw_pages_info.h"
 #include "nachweise/actions/einw_pages_loadcase.h"
 
-Tree_View_Descriptor Einw_Tree_Descriptor;
+Einw_Tree_View_State Einw_Tree_View;
+Tree_View_Descriptor& Einw_Tree_Descriptor = Einw_Tree_View.descriptor;
 
 namespace {
-
-bool Unassigned_Selected = false;
 
 // The stored open state after a toggle of an item whose flags were as given.
 int Toggled_State(int flags) { return (flags & TREEVIEW_OPEN) ? EINW_CLOSED : EINW_OPEN; }
@@ -43,12 +42,14 @@ void Einw_Prepare_Tree_Descriptor(int sheet_left, int sheet_top, int sheet_botto
     d.event_fct = Einw_Tree_Event;
 }
 
-int Einw_Unassigned_Group_Selected() { return Unassigned_Selected ? 1 : 0; }
+int Einw_Unassigned_Group_Selected() { return Einw_Tree_View.unassigned_selected ? 1 : 0; }
 
-void Einw_Clear_Unassigned_Group_Selection() { Unassigned_Selected = false; }
+void Einw_Clear_Unassigned_Group_Selection() { Einw_Tree_View.unassigned_selected = false; }
+
+void Einw_Forget_Tree_View() { Einw_Tree_View = Einw_Tree_View_State{}; }
 
 int Einw_Tree_Event(TreeView* tree, TreeView_Element* item, int mask, int extra) {
-    Unassigned_Selected = false;
+    Einw_Tree_View.unassigned_selected = false;
     if (!(mask & (TREEVIEW_EV_SELECT | TREEVIEW_EV_TOGGLE)) || !item)
         return Default_TreeView_Check_Event_Fct(tree, item, mask, extra);
     const TreeView_Selection selection = {item, item, 0};
@@ -84,7 +85,7 @@ int Einw_Tree_Event(TreeView* tree, TreeView_Element* item, int mask, int extra)
                 break;
         }
     } else if (record.picture == EINW_PIC_UNASSIGNED_GROUP) {
-        Unassigned_Selected = true;
+        Einw_Tree_View.unassigned_selected = true;
         Einw_Show_Unassigned_Page();
     } else {
         Einw_Show_Start_Page();

@@ -8,9 +8,18 @@
 // The event code of the tree on the management sheet.
 inline constexpr int EINW_TREE_EVENT_CODE = 48;
 
-// The descriptor the management sheet hands to the tree view; it lasts for
-// the run.
-extern Tree_View_Descriptor Einw_Tree_Descriptor;
+// The descriptor the management sheet hands to the tree view (it lasts for
+// the run) and whether the group "Lastfälle ohne Nachweis" is the chosen
+// item, in one record; Einw_Tree_Descriptor is a reference to its field.
+struct Einw_Tree_View_State {
+    Tree_View_Descriptor descriptor{};
+    bool unassigned_selected = false;
+};
+extern Einw_Tree_View_State Einw_Tree_View;
+extern Tree_View_Descriptor& Einw_Tree_Descriptor;
+// Empties the descriptor (no remembered point) and the group's choice, as
+// at the program's start.
+void Einw_Forget_Tree_View();
 // Fills the descriptor for a sheet with that left edge, top and bottom: the
 // tree area from (left + 11, top + 71) to (left + 324, bottom - 10), its
 // centre, event code 48, the event function and the pictures; the

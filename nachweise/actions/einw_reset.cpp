@@ -1,0 +1,21 @@
+// The reset of the whole actions library.
+#include "nachweise/actions/einw_reset.h"
+
+#include "nachweise/actions/einw_file.h"
+#include "nachweise/actions/einw_model.h"
+#include "nachweise/actions/einw_pages.h"
+#include "nachweise/actions/einw_schemes.h"
+#include "nachweise/actions/einw_texts.h"
+#include "nachweise/actions/einw_tree.h"
+#include "nachweise/actions/einw_tree_event.h"
+
+void Einw_Reset_Library() {
+    // The model first: its settings lose the tree before the objects go.
+    Einw_Forget_Library();
+    Einw_Forget_Tree();
+    Einw_Forget_Tree_View();
+    Einw_Forget_Pages();
+    Einw_Forget_Captions();
+    Einw_Forget_Schemes();
+    Einw_Forget_Section_Damage();
+}
