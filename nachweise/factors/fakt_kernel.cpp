@@ -26,7 +26,8 @@ constexpr Quad V{1, 1, 1, 0};
 constexpr Quad C{1, 1, 0, 0};
 constexpr Quad Z{0, 0, 0, 0};
 
-Fakt_Parameter_Block Block = {
+// The parameter block at the program's start.
+constexpr Fakt_Parameter_Block START_BLOCK = {
     0,
     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1.5, 1.3, 1.5, 1.5, 1.15, 1.0, 1.15, 1.15},
     {{{1.35, 1, 1.5, 1, 1, 1, 1.5, 0, 1.35, 0, 1.5, 0},
@@ -59,20 +60,27 @@ Fakt_Parameter_Block Block = {
     10,
 };
 
-struct Kernel_State {
+struct Working_State {
     int count_108 = 0;
     int count_122 = 0;
     double working_sup[2] = {1.05, 1.1};
     double working_inf[2] = {0.95, 0.9};
     double working_one[2] = {1.0, 1.0};
 };
-Kernel_State State;
+
+// The parameter block in force and the working values the factors are
+// computed with.
+struct Kernel_State {
+    Fakt_Parameter_Block block = START_BLOCK;
+    Working_State state;
+};
+Kernel_State Kernel;
 
 int Index() {
-    const int i = Block.parameter_index;
+    const int i = Kernel.block.parameter_index;
     return i >= 0 && i <= 2 ? i : 0;
 }
-const Fakt_Parameter_Set& Set() { return Block.sets[Index()]; }
+const Fakt_Parameter_Set& Set() { return Kernel.block.sets[Index()]; }
 const double* Group(int g) {
     const Fakt_Parameter_Set& s = Set();
     switch (g) {
@@ -131,16 +139,16 @@ Quad Compiled_Ultimate(Situation_Kind kind, int category) {
         case 126:
         case 127: return {1, 1, g[4], g[4]};
         case 107:
-            if (State.count_108 > 0) return Z;
+            if (Kernel.state.count_108 > 0) return Z;
             [[fallthrough]];
-        case 108: return {1, 1, g[5] * Block.settlement_reduction, 0};
+        case 108: return {1, 1, g[5] * Kernel.block.settlement_reduction, 0};
         case 109:
         case 121:
         case 122: return Z;
         case 110:
         case 111: {
-            const double gs = g[8] * Block.temperature_reduction, gi = g[9] * Block.temperature_reduction;
-            if (kind == PERSISTENT) return {1, Block.temperature_psi[Index()], gs, gi};
+            const double gs = g[8] * Kernel.block.temperature_reduction, gi = g[9] * Kernel.block.temperature_reduction;
+            if (kind == PERSISTENT) return {1, Kernel.block.temperature_psi[Index()], gs, gi};
             return pair(12, gs, gi);
         }
         case 112: return pair(11, g[10], g[11]);
@@ -180,8 +188,8 @@ Quad Compiled_Service(Service_Kind kind, int prestress_argument, bool alternativ
         case 104:
         case 127: return U;
         case 105:
-        case 126: return prestress_argument ? U : Quad{1, 1, State.working_sup[0], State.working_inf[0]};
-        case 106: return prestress_argument ? U : Quad{1, 1, State.working_sup[1], State.working_inf[1]};
+        case 126: return prestress_argument ? U : Quad{1, 1, Kernel.state.working_sup[0], Kernel.state.working_inf[0]};
+        case 106: return prestress_argument ? U : Quad{1, 1, Kernel.state.working_sup[1], Kernel.state.working_inf[1]};
         case 107: return V;
         case 108:
         case 120:
@@ -190,7 +198,7 @@ Quad Compiled_Service(Service_Kind kind, int prestress_argument, bool alternativ
         case 109: return kind == GROUP_0 ? C : Z;
         case 110:
         case 111:
-            if (kind == GROUP_0) return {1, Block.temperature_psi_2[Index()], 1, 0};
+            if (kind == GROUP_0) return {1, Kernel.block.temperature_psi_2[Index()], 1, 0};
             return pair(12, 1);
         case 119: return kind == GROUP_2 ? Z : C;
         default:  // 112 and the lanes
@@ -208,9 +216,9 @@ Quad Settings_Factor_Member(int check_type, const Fakt_Check_Settings& settings,
         case 104:
         case 107:
         case 127: return U;
-        case 105: return {1, 1, State.working_sup[0], State.working_sup[0]};
-        case 106: return {1, 1, State.working_sup[1], State.working_sup[1]};
-        case 126: return {1, 1, State.working_sup[0], State.working_inf[0]};
+        case 105: return {1, 1, Kernel.state.working_sup[0], Kernel.state.working_sup[0]};
+        case 106: return {1, 1, Kernel.state.working_sup[1], Kernel.state.working_sup[1]};
+        case 126: return {1, 1, Kernel.state.working_sup[0], Kernel.state.working_inf[0]};
         case 110:
         case 111: return {Group(1)[12], Group(1)[12], 1, 1};
         case 121: return {1, 1, f, 0};
@@ -228,9 +236,9 @@ Quad Table_342(int category) {
                  category == 112))
         return Z;
     switch (category) {
-        case 105: return {1, 1, State.working_sup[0], State.working_sup[0]};
-        case 106: return {1, 1, State.working_sup[1], State.working_sup[1]};
-        case 126: return {1, 1, State.working_sup[0], State.working_inf[0]};
+        case 105: return {1, 1, Kernel.state.working_sup[0], Kernel.state.working_sup[0]};
+        case 106: return {1, 1, Kernel.state.working_sup[1], Kernel.state.working_sup[1]};
+        case 126: return {1, 1, Kernel.state.working_sup[0], Kernel.state.working_inf[0]};
         case 110:
         case 111: return {Group(1)[12], Group(1)[12], 1, 1};
         case 112: return {Group(1)[11], Group(2)[11], 1, 0};
@@ -308,7 +316,7 @@ Quad Fixed_Row(int check_type, int category) {
         case 301: case 317:
             if (In_Range(category, 101, 104)) return {1, 1, 1.75, 1};
             if (In(category, {105, 106, 126, 127})) return U;
-            if (category == 107 && State.count_108 > 0) return Z;
+            if (category == 107 && Kernel.state.count_108 > 0) return Z;
             if (In(category, {107, 108})) return {1, 1, 0.4, 0};
             if (category == 109) return C;
             if (In(category, {110, 111})) return {1, 1, 0.6, 0};
@@ -409,7 +417,7 @@ struct Annex {
     // Railway factor a for the loaded tracks; no load case of category 122
     // counts as three or more.
     double Track_Factor() const {
-        const int n = State.count_122;
+        const int n = Kernel.state.count_122;
         return Value(NAD_EC0_Track_Factor(n <= 0 || n >= 3 ? 3 : n));
     }
     // psi0, psi1, psi2 of a psi row (value number of its psi0). A negative
@@ -487,14 +495,14 @@ Quad Annex_Ultimate(const Annex& a, Situation_Kind kind, int category) {
         case 101: case 102: case 103: case 104: case 105: case 106: case 126: case 127:
             return With(1, 1, g);
         case 107:
-            if (State.count_108 > 0) return Z;
+            if (Kernel.state.count_108 > 0) return Z;
             [[fallthrough]];
-        case 108: return {1, 1, g.sup * Block.settlement_reduction, g.inf * Block.settlement_reduction};
+        case 108: return {1, 1, g.sup * Kernel.block.settlement_reduction, g.inf * Kernel.block.settlement_reduction};
         case 109: case 121: case 122: return Z;
         case 110:
         case 111:
             return psi_pair(Annex_Psi_Row(category),
-                            {g.sup * Block.temperature_reduction, g.inf * Block.temperature_reduction});
+                            {g.sup * Kernel.block.temperature_reduction, g.inf * Kernel.block.temperature_reduction});
         case 119: return kind == PERSISTENT ? With(0, 0, g) : With(1, 1, g);
         case 120: return kind == ACCIDENTAL ? With(1, 1, g) : With(0, 0, g);
         default:  // 112 and the lanes
@@ -524,11 +532,11 @@ Quad Annex_Service(const Annex& a, Annex_Service_Member member, int variant, int
             return With(1, 1, g);
         case 105:
         case 126:
-            if (variant == 0) return {1, 1, g.sup * State.working_sup[0], g.inf * State.working_inf[0]};
+            if (variant == 0) return {1, 1, g.sup * Kernel.state.working_sup[0], g.inf * Kernel.state.working_inf[0]};
             return With(1, 1, g);
         case 106:
             if (c1) return {1, 1, 1.05, 0.95};
-            if (variant == 0) return {1, 1, g.sup * State.working_sup[1], g.inf * State.working_inf[1]};
+            if (variant == 0) return {1, 1, g.sup * Kernel.state.working_sup[1], g.inf * Kernel.state.working_inf[1]};
             return With(1, 1, g);
         default: break;
     }
@@ -576,9 +584,9 @@ Quad Table_93(const Annex& a, int category) {
     if (Index() == 1) return Z;
     if (In_Range(category, 101, 104) || category == 107 || category == 127) return U;
     switch (category) {
-        case 105: return {1, 1, State.working_sup[0], State.working_sup[0]};
-        case 106: return {1, 1, State.working_sup[1], State.working_sup[1]};
-        case 126: return {1, 1, State.working_sup[0], State.working_inf[0]};
+        case 105: return {1, 1, Kernel.state.working_sup[0], Kernel.state.working_sup[0]};
+        case 106: return {1, 1, Kernel.state.working_sup[1], Kernel.state.working_sup[1]};
+        case 126: return {1, 1, Kernel.state.working_sup[0], Kernel.state.working_inf[0]};
         case 110:
         case 111: {
             if (Index() != 0 && Index() != 2) return Z;
@@ -597,9 +605,9 @@ Quad Table_93(const Annex& a, int category) {
 Quad Table_542(const Annex& a, int category) {
     if (In_Range(category, 100, 104) || In(category, {107, 127, 128})) return U;
     switch (category) {
-        case 105: return {1, 1, State.working_sup[0], State.working_sup[0]};
-        case 106: return {1, 1, State.working_sup[1], State.working_sup[1]};
-        case 126: return {1, 1, State.working_sup[0], State.working_inf[0]};
+        case 105: return {1, 1, Kernel.state.working_sup[0], Kernel.state.working_sup[0]};
+        case 106: return {1, 1, Kernel.state.working_sup[1], Kernel.state.working_sup[1]};
+        case 126: return {1, 1, Kernel.state.working_sup[0], Kernel.state.working_inf[0]};
         case 110:
         case 111: {
             const double psi1 = a.Psi1(Annex_Psi_Row(category));
@@ -810,38 +818,38 @@ int Fakt_Count_Loaded_Tracks() {
 }
 
 int Fakt_Refresh_Parameters() {
-    State.count_122 = Fakt_Count_Loaded_Tracks();
-    State.working_sup[0] = Block.prestress_sup[0];
-    State.working_sup[1] = Block.prestress_sup[1];
-    State.working_inf[0] = Block.prestress_inf[0];
-    State.working_inf[1] = Block.prestress_inf[1];
-    State.working_one[0] = State.working_one[1] = 1.0;
-    if (Index() == 2 && State.count_122 >= 1) {
-        const int tracks = State.count_122 < 3 ? State.count_122 : 3;
-        Block.sets[2].psi_group_1[0] = Block.railway_a[tracks - 1];
-        Block.sets[2].psi_group_1[6] = Block.railway_a[tracks - 1];
+    Kernel.state.count_122 = Fakt_Count_Loaded_Tracks();
+    Kernel.state.working_sup[0] = Kernel.block.prestress_sup[0];
+    Kernel.state.working_sup[1] = Kernel.block.prestress_sup[1];
+    Kernel.state.working_inf[0] = Kernel.block.prestress_inf[0];
+    Kernel.state.working_inf[1] = Kernel.block.prestress_inf[1];
+    Kernel.state.working_one[0] = Kernel.state.working_one[1] = 1.0;
+    if (Index() == 2 && Kernel.state.count_122 >= 1) {
+        const int tracks = Kernel.state.count_122 < 3 ? Kernel.state.count_122 : 3;
+        Kernel.block.sets[2].psi_group_1[0] = Kernel.block.railway_a[tracks - 1];
+        Kernel.block.sets[2].psi_group_1[6] = Kernel.block.railway_a[tracks - 1];
     }
-    return State.count_122;
+    return Kernel.state.count_122;
 }
 
 void Fakt_Refresh_Annex_Parameters() {
-    State.count_122 = Fakt_Count_Loaded_Tracks();
+    Kernel.state.count_122 = Fakt_Count_Loaded_Tracks();
     const NAD_EC2_Params* ec2 = NAD_Get_EC2();
     if (!ec2) return;
-    State.working_sup[0] = ec2->r_sup_pre;
-    State.working_sup[1] = ec2->r_sup_post;
-    State.working_inf[0] = ec2->r_inf_pre;
-    State.working_inf[1] = ec2->r_inf_post;
-    State.working_one[0] = State.working_one[1] = 1.0;
+    Kernel.state.working_sup[0] = ec2->r_sup_pre;
+    Kernel.state.working_sup[1] = ec2->r_sup_post;
+    Kernel.state.working_inf[0] = ec2->r_inf_pre;
+    Kernel.state.working_inf[1] = ec2->r_inf_post;
+    Kernel.state.working_one[0] = Kernel.state.working_one[1] = 1.0;
 }
 
 void Fakt_Set_Parameter_Block(const Fakt_Parameter_Block* block) {
-    if (block) Block = *block;
+    if (block) Kernel.block = *block;
 }
 
 void Fakt_Get_Action_Factors(int check_type, int category, const Fakt_Check_Settings* settings, double* psi_dom,
                              double* psi_sub, double* gamma_sup, double* gamma_inf) {
-    State.count_108 = Fakt_Count_Category_Load_Cases(108);
+    Kernel.state.count_108 = Fakt_Count_Category_Load_Cases(108);
     Fakt_Refresh_Parameters();
     Quad q{};
     if (!Dispatch(check_type, category, settings ? *settings : Fakt_Default_Check_Settings, &q)) return;
@@ -850,3 +858,5 @@ void Fakt_Get_Action_Factors(int check_type, int category, const Fakt_Check_Sett
     if (gamma_sup) *gamma_sup = q.gamma_sup;
     if (gamma_inf) *gamma_inf = q.gamma_inf;
 }
+
+void Fakt_Forget_Kernel() { Kernel = Kernel_State{}; }

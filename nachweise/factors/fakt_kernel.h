@@ -58,6 +58,9 @@ void Fakt_Refresh_Annex_Parameters();
 
 // Replaces the whole parameter block (NULL is ignored).
 void Fakt_Set_Parameter_Block(const Fakt_Parameter_Block* block);
+// Puts the parameter block and the working values back as at the program's
+// start.
+void Fakt_Forget_Kernel();
 
 // Number of load cases in the checks library's load-case table whose folder
 // has the category.

@@ -81,6 +81,12 @@ int Fakt_Have_Base_Factors() { return Base.given ? 1 : 0; }
 
 void Fakt_Forget_Base_Factors() { Base = {}; }
 
+void Fakt_Forget_Loadcase_Factors() {
+    Base = {};
+    std::vector<Fakt_Loadcase_Factor>().swap(Work);
+    Fakt_Sheet_State = Fakt_Sheet_State_Record{};
+}
+
 int Fakt_Work_Factor_Count() { return static_cast<int>(Work.size()); }
 Fakt_Loadcase_Factor* Fakt_Work_Factors() { return Work.empty() ? nullptr : Work.data(); }
 

@@ -62,6 +62,10 @@ int Fakt_Have_Base_Factors();
 // standard type is unavailable again). For a host, or a test, that starts
 // over.
 void Fakt_Forget_Base_Factors();
+// Forgets the base factors, empties the working array and puts the editing
+// sheet's state back (all 0): as at the program's start. The registered
+// load structure stays.
+void Fakt_Forget_Loadcase_Factors();
 
 // The standard table, or NULL while no base factors were given: hands the
 // load structure over, refills the working array with no factors, then

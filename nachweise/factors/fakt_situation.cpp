@@ -20,3 +20,5 @@ void Fakt_Set_Design_Situation(int situation) {
     const int application = CurOb_Application_Number();
     if (application == 114 || application == 115) Fakt_Design_Situation = situation;
 }
+
+void Fakt_Forget_Design_Situation() { Fakt_Design_Situation = -1; }

@@ -14,3 +14,5 @@ int Fakt_Get_Category_Situation(int category);
 // application number (CurOb_Application_Number) is 114 or 115; for every
 // other host nothing changes.
 void Fakt_Set_Design_Situation(int situation);
+// Back to -1 (not set), as at the program's start.
+void Fakt_Forget_Design_Situation();

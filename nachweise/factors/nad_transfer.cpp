@@ -44,6 +44,8 @@ int Category_Of(int i, bool high) {
 
 void NAD_Set_Snow_Above_1000m(int above) { Snow_Above_1000m = above ? 1 : 0; }
 
+void NAD_Forget_Transfer_State() { Snow_Above_1000m = 0; }
+
 void NAD_Set_Transfer_Refresh(NAD_Transfer_Refresh_Function refresh) { Refresh = refresh; }
 
 int NAD_Transfer_EC0_Factors() {

@@ -13,6 +13,9 @@
 // 0). Hosts of the checks library leave it 0 and choose by
 // Nchw_Snow_Switch. 0 at program start.
 void NAD_Set_Snow_Above_1000m(int above);
+// The altitude choice back to 0, as at the program's start (the installed
+// refresh stays).
+void NAD_Forget_Transfer_State();
 
 // Copies the building factors of the annex's EN 1990 part into
 // the Eurocode_gamma_sup1_* and Eurocode_gamma_inf1_* tables of the normal, special, seismic
