@@ -2,7 +2,6 @@
 // pages and footway folder.
 #include "nachweise/assistant/assist_foot.h"
 
-#include "nachweise/assistant/assist_registry.h"
 #include "platform/cp437.h"
 
 Assist_Bridge_Answers_Record Assist_Footbridge_DIN1072_Answers;
@@ -46,12 +45,3 @@ void Assist_Generate_Footbridge_EC1() {
     Assist_Bridge_Generate(&Assist_Footbridge_EC1_Answers, true, ASSIST_G1_MAIN_GIRDER, Traffic);
 }
 
-void Assist_Register_Footbridge_DIN1072() {
-    Assist_Register_Template(5, "Gehwegbrücken (DIN 1072)"_cp, Assist_Page_Footbridge_DIN1072,
-                             Assist_Generate_Footbridge_DIN1072);
-}
-
-void Assist_Register_Footbridge_EC1() {
-    Assist_Register_Template(6, "Gehwegbrücken (EC1/FB101)"_cp, Assist_Page_Footbridge_EC1,
-                             Assist_Generate_Footbridge_EC1);
-}

@@ -11,9 +11,6 @@ extern Assist_Bridge_Answers_Record Assist_Footbridge_EC1_Answers;
 // Initial answers; the EC1 page is rebuilt at its first event.
 void Assist_Reset_Footbridge_Answers();
 
-// Fill their slots of the template registry once.
-void Assist_Register_Footbridge_DIN1072();
-void Assist_Register_Footbridge_EC1();
 
 void Assist_Page_Footbridge_DIN1072(int area, int build);
 void Assist_Page_Footbridge_EC1(int area, int build);

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "nachweise/assistant/assist_registry.h"
 #include "platform/cp437.h"
 
 Assist_Bridge_Answers_Record Assist_Rail_Bridge_EC1_Answers;
@@ -91,12 +90,3 @@ void Assist_Generate_Rail_Bridge_DIN1072() {
     Assist_Bridge_Generate(&Assist_Rail_Bridge_DIN1072_Answers, false, ASSIST_G1_HT, Traffic_DIN1072);
 }
 
-void Assist_Register_Rail_Bridge_EC1() {
-    Assist_Register_Template(3, "Eisenbahnbrücken (EC1/FB101)"_cp, Assist_Page_Rail_Bridge_EC1,
-                             Assist_Generate_Rail_Bridge_EC1);
-}
-
-void Assist_Register_Rail_Bridge_DIN1072() {
-    Assist_Register_Template(7, "Eisenbahnbrücken (DIN 1072)"_cp, Assist_Page_Rail_Bridge_DIN1072,
-                             Assist_Generate_Rail_Bridge_DIN1072);
-}

@@ -13,9 +13,6 @@ extern Assist_Bridge_Answers_Record Assist_Rail_Bridge_DIN1072_Answers;
 // Initial answers (the DIN 1072 page offers no footway: it is clear there).
 void Assist_Reset_Rail_Bridge_Answers();
 
-// Fill their slots of the template registry once.
-void Assist_Register_Rail_Bridge_EC1();
-void Assist_Register_Rail_Bridge_DIN1072();
 
 void Assist_Page_Rail_Bridge_EC1(int area, int build);
 void Assist_Page_Rail_Bridge_DIN1072(int area, int build);

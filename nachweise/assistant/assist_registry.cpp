@@ -10,28 +10,22 @@
 #include "nachweise/assistant/assist_rail.h"
 #include "nachweise/assistant/assist_road.h"
 #include "nachweise/assistant/assist_steel.h"
+#include "platform/cp437.h"
 
-Assist_Template Assist_Templates[ASSIST_SLOTS] = {
-    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
-    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
-    {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}};
-int Assist_List_Position = 0;
-Assist_Template* Assist_Chosen_Template = nullptr;
+Assist_Registry_State Assist_Registry;
 
-namespace {
-
-int Registered[ASSIST_SLOTS];
-
-}  // namespace
+Assist_Template (&Assist_Templates)[ASSIST_SLOTS] = Assist_Registry.templates;
+int& Assist_List_Position = Assist_Registry.list_position;
+Assist_Template*& Assist_Chosen_Template = Assist_Registry.chosen;
 
 void Assist_Register_Template(int slot, const char* name, Assist_Page_Fct page, Assist_Generator_Fct generate) {
-    if (slot < 0 || slot >= ASSIST_SLOTS || Registered[slot]) return;
+    if (slot < 0 || slot >= ASSIST_SLOTS || Assist_Registry.registered[slot]) return;
     Assist_Template& t = Assist_Templates[slot];
     std::strncpy(t.name, name ? name : " ", ASSIST_NAME_WIDTH - 1);
     t.name[ASSIST_NAME_WIDTH - 1] = '\0';
     t.page = page;
     t.generate = generate;
-    Registered[slot] = 1;
+    Assist_Registry.registered[slot] = 1;
 }
 
 void Assist_Register_Building() {
@@ -40,6 +34,36 @@ void Assist_Register_Building() {
 
 void Assist_Register_Steel_DIN18800() {
     Assist_Register_Template(2, "Stahlbau nach DIN 18800", Assist_Page_Steel_DIN18800, Assist_Generate_Steel_DIN18800);
+}
+
+void Assist_Register_Road_Bridge_EC1() {
+    Assist_Register_Template(1, "Straßenbrücken (EC1/FB101)"_cp, Assist_Page_Road_Bridge_EC1,
+                             Assist_Generate_Road_Bridge_EC1);
+}
+
+void Assist_Register_Rail_Bridge_EC1() {
+    Assist_Register_Template(3, "Eisenbahnbrücken (EC1/FB101)"_cp, Assist_Page_Rail_Bridge_EC1,
+                             Assist_Generate_Rail_Bridge_EC1);
+}
+
+void Assist_Register_Road_Bridge_DIN1072() {
+    Assist_Register_Template(4, "Straßenbrücken (DIN 1072)"_cp, Assist_Page_Road_Bridge_DIN1072,
+                             Assist_Generate_Road_Bridge_DIN1072);
+}
+
+void Assist_Register_Footbridge_DIN1072() {
+    Assist_Register_Template(5, "Gehwegbrücken (DIN 1072)"_cp, Assist_Page_Footbridge_DIN1072,
+                             Assist_Generate_Footbridge_DIN1072);
+}
+
+void Assist_Register_Footbridge_EC1() {
+    Assist_Register_Template(6, "Gehwegbrücken (EC1/FB101)"_cp, Assist_Page_Footbridge_EC1,
+                             Assist_Generate_Footbridge_EC1);
+}
+
+void Assist_Register_Rail_Bridge_DIN1072() {
+    Assist_Register_Template(7, "Eisenbahnbrücken (DIN 1072)"_cp, Assist_Page_Rail_Bridge_DIN1072,
+                             Assist_Generate_Rail_Bridge_DIN1072);
 }
 
 void Assist_Register_All() {
@@ -95,11 +119,4 @@ void Assist_Load_Template_Flags(const int* flags, int templ, int count) {
     }
 }
 
-void Assist_Reset_Registry() {
-    for (int i = 0; i < ASSIST_SLOTS; ++i) {
-        Assist_Templates[i] = {0, " ", nullptr, nullptr};
-        Registered[i] = 0;
-    }
-    Assist_List_Position = 0;
-    Assist_Chosen_Template = nullptr;
-}
+void Assist_Reset_Registry() { Assist_Registry = Assist_Registry_State{}; }

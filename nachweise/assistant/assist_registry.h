@@ -21,19 +21,44 @@ struct Assist_Template {
     Assist_Generator_Fct generate;
 };
 
-// Disabled, name " ", no operations until registered.
-extern Assist_Template Assist_Templates[ASSIST_SLOTS];
-// Selected row of the template list, counted among the shown templates.
-extern int Assist_List_Position;
-// Whose page and generator run; none at start.
-extern Assist_Template* Assist_Chosen_Template;
+// The registry in one record (Assist_Reset_Registry puts it back); the
+// names below are references to its fields.
+struct Assist_Registry_State {
+    // Disabled, name " ", no operations until registered.
+    Assist_Template templates[ASSIST_SLOTS] = {
+        {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
+        {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
+        {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr}, {0, " ", nullptr, nullptr},
+        {0, " ", nullptr, nullptr}};
+    // 1 for a slot filled by its registration.
+    int registered[ASSIST_SLOTS] = {};
+    // Selected row of the template list, counted among the shown templates.
+    int list_position = 0;
+    // Whose page and generator run; none at start.
+    Assist_Template* chosen = nullptr;
+};
+extern Assist_Registry_State Assist_Registry;
+
+extern Assist_Template (&Assist_Templates)[ASSIST_SLOTS];
+extern int& Assist_List_Position;
+extern Assist_Template*& Assist_Chosen_Template;
 
 // Fills the slot with name, page and generator unless it was filled before;
 // the enabled flag is left as it is. Each template's registration calls it.
 void Assist_Register_Template(int slot, const char* name, Assist_Page_Fct page, Assist_Generator_Fct generate);
-// Each fills its slot (0 building, 2 steel construction) once.
+// Each fills its slot once: 0 building, 1 road bridges (EC1/FB101),
+// 2 steel construction, 3 railway bridges (EC1/FB101), 4 road bridges
+// (DIN 1072), 5 footbridges (DIN 1072), 6 footbridges (EC1/FB101),
+// 7 railway bridges (DIN 1072). The registry knows the templates; a
+// template's own file does not know the registry.
 void Assist_Register_Building();
+void Assist_Register_Road_Bridge_EC1();
 void Assist_Register_Steel_DIN18800();
+void Assist_Register_Rail_Bridge_EC1();
+void Assist_Register_Road_Bridge_DIN1072();
+void Assist_Register_Footbridge_DIN1072();
+void Assist_Register_Footbridge_EC1();
+void Assist_Register_Rail_Bridge_DIN1072();
 // Runs the registrations of every template this library carries, in slot
 // order.
 void Assist_Register_All();

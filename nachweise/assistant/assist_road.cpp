@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "nachweise/assistant/assist_registry.h"
 #include "platform/cp437.h"
 
 Assist_Bridge_Answers_Record Assist_Road_Bridge_EC1_Answers;
@@ -102,12 +101,3 @@ void Assist_Generate_Road_Bridge_DIN1072() {
     Assist_Bridge_Generate(&Assist_Road_Bridge_DIN1072_Answers, false, ASSIST_G1_PER_GIRDER, Traffic_DIN1072);
 }
 
-void Assist_Register_Road_Bridge_EC1() {
-    Assist_Register_Template(1, "Straßenbrücken (EC1/FB101)"_cp, Assist_Page_Road_Bridge_EC1,
-                             Assist_Generate_Road_Bridge_EC1);
-}
-
-void Assist_Register_Road_Bridge_DIN1072() {
-    Assist_Register_Template(4, "Straßenbrücken (DIN 1072)"_cp, Assist_Page_Road_Bridge_DIN1072,
-                             Assist_Generate_Road_Bridge_DIN1072);
-}

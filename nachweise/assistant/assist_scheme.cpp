@@ -16,14 +16,14 @@
 namespace {
 
 struct Run_State {
-    int group;          // last group formed, 0..10
-    int action_number;  // numbers of this run
-    int loadcase_number;
-    int imperfection_number;  // running n of "Imperfektion (n)"
-    bool stopped;
+    int group = 0;          // last group formed, 0..10
+    int action_number = 0;  // numbers of this run
+    int loadcase_number = 0;
+    int imperfection_number = 0;  // running n of "Imperfektion (n)"
+    bool stopped = false;
     int imperfection_base = 0;  // highest imperfection number before the run
 };
-Run_State Run{0, 0, 0, 0, false};
+Run_State Run;
 
 constexpr int COUNT_BOUND = 100000;
 int Editable = 1;
@@ -52,6 +52,8 @@ void Assist_Begin_Run() {
 }
 
 bool Assist_Run_Stopped() { return Run.stopped; }
+
+void Assist_Forget_Run() { Run = Run_State{}; }
 
 Einw_Action* Assist_Add_Action(const char* name, int kind, int category) {
     if (Run.stopped) return nullptr;

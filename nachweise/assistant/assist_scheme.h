@@ -27,6 +27,9 @@ int Assist_Lane_Count(double answer);
 void Assist_Begin_Run();
 // Whether a constructor failed in this run.
 bool Assist_Run_Stopped();
+// Forgets the last run: group counter and numbers 0, not stopped, as at the
+// program's start.
+void Assist_Forget_Run();
 // An action with the name padded to 24 (or cut), its kind and category,
 // open; none when the run is stopped or the constructor failed.
 Einw_Action* Assist_Add_Action(const char* name, int kind, int category);
