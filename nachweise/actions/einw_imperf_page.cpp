@@ -30,30 +30,36 @@ constexpr double MAX_NUMBER = EINW_NUMBER_MAX;
 constexpr int TABLE_X = 412;    // page x of the collective table
 constexpr int TABLE_CHARS = 6;  // characters of each of its columns
 
-// Page variables.
-double Number = 0;
-char Name[28] = "";
-int Type = 1;
-int Reserved = 1;  // kept with the imperfection; no widget shows it
-double Eigenmode = 1;
-double Eccentricity = 0;
-double Creep = 2.5;
+// The page's variables, bound to its widgets, and the widgets' handles;
+// Page = Page_State{} puts them back as at the program's start.
+struct Page_State {
+    // Page variables.
+    double number = 0;
+    char name[28] = "";
+    int type = 1;
+    int reserved = 1;  // kept with the imperfection; no widget shows it
+    double eigenmode = 1;
+    double eccentricity = 0;
+    double creep = 2.5;
 
-int H_Number = 0;
-int H_Name = 0;
-int H_Manual = 0;
-int H_Eigen = 0;
-int H_Eigenmode = 0;
-int H_Eccentricity = 0;
-int H_Creep = 0;
-int H_Table = 0;
-int Column_Number = 0;
-int Column_Factor = 1;
+    int h_number = 0;
+    int h_name = 0;
+    int h_manual = 0;
+    int h_eigen = 0;
+    int h_eigenmode = 0;
+    int h_eccentricity = 0;
+    int h_creep = 0;
+    int h_table = 0;
+    int column_number = 0;
+    int column_factor = 1;
 
-bool Eigen_Hint_Shown = false;
+    bool eigen_hint_shown = false;
+};
+Page_State Page;
 
 void Hide_All() {
-    for (int h : {H_Number, H_Name, H_Manual, H_Eigen, H_Eigenmode, H_Eccentricity, H_Creep, H_Table})
+    for (int h : {Page.h_number, Page.h_name, Page.h_manual, Page.h_eigen, Page.h_eigenmode, Page.h_eccentricity,
+                  Page.h_creep, Page.h_table})
         Change_Activity_PS(h, 0);
 }
 
@@ -70,7 +76,7 @@ void Warn(std::initializer_list<const char*> lines) {
 // for a new entry, both of its cells empty. The cells are texts, so that an
 // empty cell stays empty.
 void Fill_Table(const Einw_Imperfection* m) {
-    Destroy_Tabel_Contents(H_Table);
+    Destroy_Tabel_Contents(Page.h_table);
     const int n = m->entries && m->entry_count > 0 ? m->entry_count : 0;
     std::vector<std::string> numbers, factors;
     char cell[64];
@@ -84,9 +90,11 @@ void Fill_Table(const Einw_Imperfection* m) {
     std::vector<const char*> number_texts, factor_texts;
     for (const std::string& t : numbers) number_texts.push_back(t.c_str());
     for (const std::string& t : factors) factor_texts.push_back(t.c_str());
-    Fill_Text_Column_of_Tabel(H_Table, Column_Number, static_cast<int>(number_texts.size()), number_texts.data());
-    Fill_Text_Column_of_Tabel(H_Table, Column_Factor, static_cast<int>(factor_texts.size()), factor_texts.data());
-    Re_Check_Tabel(H_Table);
+    Fill_Text_Column_of_Tabel(Page.h_table, Page.column_number, static_cast<int>(number_texts.size()),
+                              number_texts.data());
+    Fill_Text_Column_of_Tabel(Page.h_table, Page.column_factor, static_cast<int>(factor_texts.size()),
+                              factor_texts.data());
+    Re_Check_Tabel(Page.h_table);
 }
 
 // A cell's number: empty cells give empty (true, *empty set); false when
@@ -104,13 +112,13 @@ bool Cell_Number(const char* text, double* value, bool* empty) {
 // 99999, or a factor that is not a finite number, refuses the whole table.
 void Take_Table(Einw_Imperfection* m) {
     constexpr int CELL = 64;
-    const int rows = Inquire_Tabel_Length(H_Table);
+    const int rows = Inquire_Tabel_Length(Page.h_table);
     const std::size_t n = static_cast<std::size_t>(rows > 0 ? rows : 0);
     std::vector<char> numbers(n * CELL + 1, '\0');
     std::vector<char> factors(n * CELL + 1, '\0');
     if (rows > 0) {
-        Get_Text_Column_of_Tabel(H_Table, Column_Number, numbers.data(), CELL);
-        Get_Text_Column_of_Tabel(H_Table, Column_Factor, factors.data(), CELL);
+        Get_Text_Column_of_Tabel(Page.h_table, Page.column_number, numbers.data(), CELL);
+        Get_Text_Column_of_Tabel(Page.h_table, Page.column_factor, factors.data(), CELL);
     }
     std::vector<Einw_Imperfection_Entry> taken;
     for (std::size_t r = 0; r < n; ++r) {
@@ -166,23 +174,26 @@ void Eigen_Hint() {
 
 void Einw_Add_Imperfection_Widgets(int page_x, int page_y) {
     Einw_Set_Page_Origin(page_x, page_y);
-    H_Number = Add_Float_to_PS(page_x + 272, page_y + 101, 4, EINW_EV_IMPERF_NUMBER, "%4.0f", &Number);
-    H_Name = Add_Text_to_PS(page_x + 328, page_y + 101, EINW_NAME_WIDTH, EINW_EV_IMPERF_NAME, Name);
-    H_Manual = Add_Alternativ_Button_to_PS(page_x + 383, page_y + 145, &Type, nullptr, 0, 1, 1, EINW_EV_IMPERF_TYPE);
-    Add_Connected_Text_to_Button_of_PS(H_Manual, "manuell", FONT_STANDARD, BLACK_CI, -10000);
-    H_Eigen = Add_Alternativ_Button_to_PS(page_x + 458, page_y + 145, &Type, nullptr, 0, 1, 2, EINW_EV_IMPERF_TYPE);
-    Add_Connected_Text_to_Button_of_PS(H_Eigen, "Eigenwert", FONT_STANDARD, BLACK_CI, -10000);
-    H_Eigenmode = Add_Float_to_PS(page_x + 476, page_y + 230, 5, EINW_EV_EIGENMODE, "%5.0f", &Eigenmode);
-    H_Eccentricity = Add_Float_to_PS(page_x + 476, page_y + 260, 5, EINW_EV_ECCENTRICITY, "%5.2f", &Eccentricity);
-    H_Creep = Add_Float_to_PS(page_x + 476, page_y + 290, 5, EINW_EV_CREEP, "%5.2f", &Creep);
+    Page.h_number = Add_Float_to_PS(page_x + 272, page_y + 101, 4, EINW_EV_IMPERF_NUMBER, "%4.0f", &Page.number);
+    Page.h_name = Add_Text_to_PS(page_x + 328, page_y + 101, EINW_NAME_WIDTH, EINW_EV_IMPERF_NAME, Page.name);
+    Page.h_manual =
+        Add_Alternativ_Button_to_PS(page_x + 383, page_y + 145, &Page.type, nullptr, 0, 1, 1, EINW_EV_IMPERF_TYPE);
+    Add_Connected_Text_to_Button_of_PS(Page.h_manual, "manuell", FONT_STANDARD, BLACK_CI, -10000);
+    Page.h_eigen =
+        Add_Alternativ_Button_to_PS(page_x + 458, page_y + 145, &Page.type, nullptr, 0, 1, 2, EINW_EV_IMPERF_TYPE);
+    Add_Connected_Text_to_Button_of_PS(Page.h_eigen, "Eigenwert", FONT_STANDARD, BLACK_CI, -10000);
+    Page.h_eigenmode = Add_Float_to_PS(page_x + 476, page_y + 230, 5, EINW_EV_EIGENMODE, "%5.0f", &Page.eigenmode);
+    Page.h_eccentricity =
+        Add_Float_to_PS(page_x + 476, page_y + 260, 5, EINW_EV_ECCENTRICITY, "%5.2f", &Page.eccentricity);
+    Page.h_creep = Add_Float_to_PS(page_x + 476, page_y + 290, 5, EINW_EV_CREEP, "%5.2f", &Page.creep);
     // The headings stand in the table's heading row; six characters a column
     // hold "Lastfall", five-digit numbers and negative factors, and the
     // table stands 8 pixels further left to keep inside the page.
-    H_Table = Add_Tabel_to_PS(page_x + TABLE_X, page_y + 347, EDITED_ROWS, EINW_EV_COLLECTIVE);
-    Column_Number = Add_Text_Column_to_Tabel(H_Table, "Lastfall", TABLE_CHARS);
-    Column_Factor = Add_Text_Column_to_Tabel(H_Table, "Faktor", TABLE_CHARS);
-    Set_Tabel_Column_ReturnCode(H_Table, Column_Number, EINW_EV_COLLECTIVE);
-    Set_Tabel_Column_ReturnCode(H_Table, Column_Factor, EINW_EV_COLLECTIVE);
+    Page.h_table = Add_Tabel_to_PS(page_x + TABLE_X, page_y + 347, EDITED_ROWS, EINW_EV_COLLECTIVE);
+    Page.column_number = Add_Text_Column_to_Tabel(Page.h_table, "Lastfall", TABLE_CHARS);
+    Page.column_factor = Add_Text_Column_to_Tabel(Page.h_table, "Faktor", TABLE_CHARS);
+    Set_Tabel_Column_ReturnCode(Page.h_table, Page.column_number, EINW_EV_COLLECTIVE);
+    Set_Tabel_Column_ReturnCode(Page.h_table, Page.column_factor, EINW_EV_COLLECTIVE);
     Hide_All();
     Einw_Clear_Page_Area(478);
     Einw_Current_Imperfection = nullptr;
@@ -194,21 +205,21 @@ int Einw_Show_Imperfection_Page(Einw_Imperfection* imperfection) {
     Einw_Hide_Current_Page();
 
     Einw_Imperfection* m = imperfection;
-    Number = m->number;
-    std::snprintf(Name, sizeof Name, "%s", Txt_Trim_Static(m->name));
-    Type = m->type;
-    Reserved = m->reserved;
-    Eigenmode = m->eigenmode;
-    Eccentricity = m->eccentricity;
-    Creep = m->creep;
+    Page.number = m->number;
+    std::snprintf(Page.name, sizeof Page.name, "%s", Txt_Trim_Static(m->name));
+    Page.type = m->type;
+    Page.reserved = m->reserved;
+    Page.eigenmode = m->eigenmode;
+    Page.eccentricity = m->eccentricity;
+    Page.creep = m->creep;
 
     Einw_Clear_And_Frame_Page();
-    Change_Activity_PS(H_Number, 1);
-    Change_Activity_PS(H_Name, 1);
-    Change_Activity_PS(H_Manual, (Einw_Imperfection_Types & 1) ? 1 : -1);
-    Change_Activity_PS(H_Eigen, (Einw_Imperfection_Types & 2) ? 1 : -1);
+    Change_Activity_PS(Page.h_number, 1);
+    Change_Activity_PS(Page.h_name, 1);
+    Change_Activity_PS(Page.h_manual, (Einw_Imperfection_Types & 1) ? 1 : -1);
+    Change_Activity_PS(Page.h_eigen, (Einw_Imperfection_Types & 2) ? 1 : -1);
     const int eigen = m->type == 2 ? 1 : -1;
-    for (int h : {H_Eigenmode, H_Eccentricity, H_Creep, H_Table}) Change_Activity_PS(h, eigen);
+    for (int h : {Page.h_eigenmode, Page.h_eccentricity, Page.h_creep, Page.h_table}) Change_Activity_PS(h, eigen);
     Fill_Table(m);
 
     const int colour = m->type == 2 ? BLACK_CI : grey;
@@ -245,51 +256,54 @@ int Einw_Imperfection_Page_Event(int event) {
     if (!m) return 0;
     switch (event) {
         case EINW_EV_IMPERF_NUMBER:
-            if (Einw_Take_Number(H_Number, &Number, &m->number)) {
+            if (Einw_Take_Number(Page.h_number, &Page.number, &m->number)) {
                 Einw_Sort_Imperfections();
                 Einw_Refresh_Tree(&m->tree_item);
             }
             return 1;
         case EINW_EV_IMPERF_NAME:
-            Einw_Take_Name(Name, m->name, EINW_NAME_WIDTH, &m->tree_item);
+            Einw_Take_Name(Page.name, m->name, EINW_NAME_WIDTH, &m->tree_item);
             return 1;
         case EINW_EV_IMPERF_TYPE:
-            m->type = Type;
+            m->type = Page.type;
             Einw_Show_Imperfection_Page(m);
-            if (Type == 2 && !Eigen_Hint_Shown) {
-                Eigen_Hint_Shown = true;
+            if (Page.type == 2 && !Page.eigen_hint_shown) {
+                Page.eigen_hint_shown = true;
                 Eigen_Hint();
             }
             return 1;
         case EINW_EV_EIGENMODE:
-            if (!std::isfinite(Eigenmode) || std::trunc(Eigenmode) < EINW_NUMBER_MIN || std::trunc(Eigenmode) > MAX_NUMBER) {
+            if (!std::isfinite(Page.eigenmode) || std::trunc(Page.eigenmode) < EINW_NUMBER_MIN ||
+                std::trunc(Page.eigenmode) > MAX_NUMBER) {
                 Warn({"Die ausgewählte Eigenform muss eine ganze Zahl"_cp, "von 1 bis 99999 sein!"});
-                Eigenmode = m->eigenmode;
+                Page.eigenmode = m->eigenmode;
             } else {
-                m->eigenmode = static_cast<int>(std::trunc(Eigenmode));
-                Eigenmode = m->eigenmode;
+                m->eigenmode = static_cast<int>(std::trunc(Page.eigenmode));
+                Page.eigenmode = m->eigenmode;
             }
-            Change_Activity_PS(H_Eigenmode, 1);
+            Change_Activity_PS(Page.h_eigenmode, 1);
             return 1;
         case EINW_EV_ECCENTRICITY:
-            if (!std::isfinite(Eccentricity)) {
+            if (!std::isfinite(Page.eccentricity)) {
                 Warn({"Die zusätzliche Ausmitte muss eine Zahl sein!"_cp});
-                Eccentricity = m->eccentricity;
-                Change_Activity_PS(H_Eccentricity, 1);
+                Page.eccentricity = m->eccentricity;
+                Change_Activity_PS(Page.h_eccentricity, 1);
             } else {
-                m->eccentricity = Eccentricity;
+                m->eccentricity = Page.eccentricity;
             }
             return 1;
         case EINW_EV_CREEP:
-            if (!std::isfinite(Creep) || Creep < 0.0) {
+            if (!std::isfinite(Page.creep) || Page.creep < 0.0) {
                 Warn({"Die Kriechzahl für Dauerlast muss eine Zahl"_cp, "größer oder gleich 0 sein!"_cp});
-                Creep = m->creep;
-                Change_Activity_PS(H_Creep, 1);
+                Page.creep = m->creep;
+                Change_Activity_PS(Page.h_creep, 1);
             } else {
-                m->creep = Creep;
+                m->creep = Page.creep;
             }
             return 1;
         case EINW_EV_COLLECTIVE: Take_Table(m); return 1;
         default: return 0;
     }
 }
+
+void Einw_Forget_Imperfection_Page() { Page = Page_State{}; }

@@ -12,3 +12,7 @@ void Einw_Hide_Imperfection_Page();
 
 // An event of the imperfection page; 1 when taken.
 int Einw_Imperfection_Page_Event(int event);
+
+// Puts the page's variables and widget handles back and the eigenvalue hint
+// unshown, as at the program's start (the sheet is gone).
+void Einw_Forget_Imperfection_Page();

@@ -26,3 +26,7 @@ void Einw_Show_Kled_Hint();
 
 // An event of the action page; 1 when taken.
 int Einw_Action_Page_Event(int event);
+
+// Puts the page's variables, widget handles and caption fonts back as at the
+// program's start (the sheet is gone).
+void Einw_Forget_Action_Page();

@@ -48,22 +48,27 @@ const char* const Bridge_Categories[BRIDGE_COUNT] = {
     "externe Vorspannung",
 };
 
-// Page variables.
-char Name[32] = "";
-int Action_Pos = 0;
-int Parent_Pos = 0;
-int Type_Pos = 0;
-int Shown_Type = 0;
-int Bridge = 0;
+// The page's variables, bound to its widgets, and the widgets' handles;
+// Page = Page_State{} puts them back as at the program's start.
+struct Page_State {
+    // Page variables.
+    char name[32] = "";
+    int action_pos = 0;
+    int parent_pos = 0;
+    int type_pos = 0;
+    int shown_type = 0;
+    int bridge = 0;
 
-int H_Name = 0;
-int H_Action = 0;
-int H_Parent = 0;
-int H_Type = 0;
-int H_Bridge = 0;
+    int h_name = 0;
+    int h_action = 0;
+    int h_parent = 0;
+    int h_type = 0;
+    int h_bridge = 0;
+};
+Page_State Page;
 
 void Hide_All() {
-    for (int h : {H_Name, H_Action, H_Parent, H_Type, H_Bridge}) Change_Activity_PS(h, 0);
+    for (int h : {Page.h_name, Page.h_action, Page.h_parent, Page.h_type, Page.h_bridge}) Change_Activity_PS(h, 0);
 }
 
 // True when the folder is the excluded one or lies in its subtree. A
@@ -98,15 +103,15 @@ int Einw_Fill_Folder_List(int list, const Einw_Folder* excluded, const Einw_Acti
 
 void Einw_Add_Folder_Widgets(int page_x, int page_y) {
     Einw_Set_Page_Origin(page_x, page_y);
-    H_Name = Add_Text_to_PS(page_x + 272, page_y + 101, EINW_FOLDER_NAME_WIDTH, EINW_EV_FOLDER_NAME, Name);
-    H_Action = Einw_Add_Choice_List(page_x + 272, page_y + 164, EINW_EV_FOLDER_ACTION, 29, 10, &Action_Pos);
-    H_Parent = Einw_Add_Choice_List(page_x + 272, page_y + 210, EINW_EV_FOLDER_PARENT, 29, 10, &Parent_Pos);
-    H_Type = Einw_Add_Choice_List(page_x + 272, page_y + 300, EINW_EV_FOLDER_TYPE, 29, 10, &Type_Pos);
-    H_Bridge = Einw_Add_Choice_List(page_x + 272, page_y + 350, EINW_EV_BRIDGE_CATEGORY, 29, 13, &Bridge);
-    Einw_Fill_Offered_Choice(H_Type, Einw_Pages.folder_types, Einw_Pages.folder_type_count, Einw_Folder_Type_Text);
-    Type_Pos = Einw_Offered_Row(Einw_Pages.folder_types, Einw_Pages.folder_type_count, Einw_Default_Folder_Type(),
-                                &Shown_Type);
-    for (const char* c : Bridge_Categories) Einw_Choice_Add(H_Bridge, c, BLACK_CI);
+    Page.h_name = Add_Text_to_PS(page_x + 272, page_y + 101, EINW_FOLDER_NAME_WIDTH, EINW_EV_FOLDER_NAME, Page.name);
+    Page.h_action = Einw_Add_Choice_List(page_x + 272, page_y + 164, EINW_EV_FOLDER_ACTION, 29, 10, &Page.action_pos);
+    Page.h_parent = Einw_Add_Choice_List(page_x + 272, page_y + 210, EINW_EV_FOLDER_PARENT, 29, 10, &Page.parent_pos);
+    Page.h_type = Einw_Add_Choice_List(page_x + 272, page_y + 300, EINW_EV_FOLDER_TYPE, 29, 10, &Page.type_pos);
+    Page.h_bridge = Einw_Add_Choice_List(page_x + 272, page_y + 350, EINW_EV_BRIDGE_CATEGORY, 29, 13, &Page.bridge);
+    Einw_Fill_Offered_Choice(Page.h_type, Einw_Pages.folder_types, Einw_Pages.folder_type_count, Einw_Folder_Type_Text);
+    Page.type_pos = Einw_Offered_Row(Einw_Pages.folder_types, Einw_Pages.folder_type_count, Einw_Default_Folder_Type(),
+                                &Page.shown_type);
+    for (const char* c : Bridge_Categories) Einw_Choice_Add(Page.h_bridge, c, BLACK_CI);
     Hide_All();
     Einw_Clear_Page_Area(478);
     Einw_Current_Folder = nullptr;
@@ -116,32 +121,33 @@ int Einw_Show_Folder_Page(Einw_Folder* folder) {
     if (!folder) return 0;
     Einw_Hide_Current_Page();
 
-    std::snprintf(Name, sizeof Name, "%s", Txt_Trim_Static(folder->name));
-    Action_Pos = Einw_Action_Row(folder->action);
+    std::snprintf(Page.name, sizeof Page.name, "%s", Txt_Trim_Static(folder->name));
+    Page.action_pos = Einw_Action_Row(folder->action);
     // The type shown: the folder's own when offered, else the first offered.
-    Type_Pos = Einw_Offered_Row(Einw_Pages.folder_types, Einw_Pages.folder_type_count, folder->type, &Shown_Type);
-    Bridge = folder->bridge_category;
+    Page.type_pos =
+        Einw_Offered_Row(Einw_Pages.folder_types, Einw_Pages.folder_type_count, folder->type, &Page.shown_type);
+    Page.bridge = folder->bridge_category;
 
     Einw_Clear_And_Frame_Page();
-    Einw_Fill_Action_Choice(H_Action);
-    Einw_Fill_Folder_List(H_Parent, folder, folder->action);
-    Parent_Pos = Einw_Get_Folder_Index(folder->parent);
-    Einw_Fill_Offered_Choice(H_Type, Einw_Pages.folder_types, Einw_Pages.folder_type_count, Einw_Folder_Type_Text);
+    Einw_Fill_Action_Choice(Page.h_action);
+    Einw_Fill_Folder_List(Page.h_parent, folder, folder->action);
+    Page.parent_pos = Einw_Get_Folder_Index(folder->parent);
+    Einw_Fill_Offered_Choice(Page.h_type, Einw_Pages.folder_types, Einw_Pages.folder_type_count, Einw_Folder_Type_Text);
 
-    Change_Activity_PS(H_Name, 1);
-    Change_Activity_PS(H_Action, 1);
-    Change_Activity_PS(H_Parent, 1);
+    Change_Activity_PS(Page.h_name, 1);
+    Change_Activity_PS(Page.h_action, 1);
+    Change_Activity_PS(Page.h_parent, 1);
     if (Einw_Settings.view_norm == 5) {
         // Bridges: the folders are always bridge-specific; the type is
         // shown as a text where the list stands.
-        Change_Activity_PS(H_Type, 0);
-        Shown_Type = EINW_FOLDER_BRIDGE;
+        Change_Activity_PS(Page.h_type, 0);
+        Page.shown_type = EINW_FOLDER_BRIDGE;
         Einw_Page_Text(280, 317, "brückenbauspezifisch"_cp, FONT_STANDARD, BLACK_CI, 0);
     } else {
-        Change_Activity_PS(H_Type, 1);
+        Change_Activity_PS(Page.h_type, 1);
     }
-    Change_Activity_PS(H_Bridge, Shown_Type == EINW_FOLDER_BRIDGE ? 1 : -1);
-    for (int h : {H_Action, H_Parent, H_Type, H_Bridge}) Einw_Choice_Refresh(h);
+    Change_Activity_PS(Page.h_bridge, Page.shown_type == EINW_FOLDER_BRIDGE ? 1 : -1);
+    for (int h : {Page.h_action, Page.h_parent, Page.h_type, Page.h_bridge}) Einw_Choice_Refresh(h);
 
     Einw_Page_Text(270, 92, "Lastfallordnerbezeichnung", FONT_STANDARD, BLACK_CI, 0);
     Einw_Page_Line(270, 132, 538, 132, BLACK_CI);
@@ -150,7 +156,7 @@ int Einw_Show_Folder_Page(Einw_Folder* folder) {
     Einw_Page_Line(270, 241, 538, 241, BLACK_CI);
     Einw_Page_Text(270, 274, "alle Elemente der nächsten Ebene in diesem"_cp, FONT_STANDARD, BLACK_CI, 0);
     Einw_Page_Text(270, 290, "Ordner verhalten sich überlagerungstechnisch"_cp, FONT_STANDARD, BLACK_CI, 0);
-    if (Shown_Type == EINW_FOLDER_BRIDGE) Einw_Page_Text(270, 340, "und sind vom Typ", FONT_STANDARD, BLACK_CI, 0);
+    if (Page.shown_type == EINW_FOLDER_BRIDGE) Einw_Page_Text(270, 340, "und sind vom Typ", FONT_STANDARD, BLACK_CI, 0);
     Einw_Page_Line(270, 400, 538, 400, BLACK_CI);
     Einw_Page_Text(270, 420, "Dieser Ordner entspricht einer Extremierung", FONT_STANDARD, BLACK_CI, 0);
     Einw_Page_Text(270, 435, "seiner Elemente und ist vom Typ", FONT_STANDARD, BLACK_CI, 0);
@@ -180,30 +186,30 @@ int Einw_Folder_Page_Event(int event) {
     if (!f) return 0;
     switch (event) {
         case EINW_EV_FOLDER_NAME:
-            Einw_Take_Name(Name, f->name, EINW_FOLDER_NAME_WIDTH, &f->tree_item);
+            Einw_Take_Name(Page.name, f->name, EINW_FOLDER_NAME_WIDTH, &f->tree_item);
             return 1;
         case EINW_EV_FOLDER_ACTION: {
-            const int old = Action_Pos;
-            if (!Einw_Choice_Pick(H_Action) || Action_Pos == old) return 1;
-            f->action = Einw_Get_Action_At(Action_Pos);
+            const int old = Page.action_pos;
+            if (!Einw_Choice_Pick(Page.h_action) || Page.action_pos == old) return 1;
+            f->action = Einw_Get_Action_At(Page.action_pos);
             Einw_Propagate_Folder_Action(f);
             f->parent = nullptr;
-            Parent_Pos = 0;
+            Page.parent_pos = 0;
             Einw_Refresh_Tree(&f->tree_item);
             Einw_Show_Folder_Page(f);
             return 1;
         }
         case EINW_EV_FOLDER_TYPE: {
-            if (!Einw_Choice_Pick(H_Type)) return 1;
-            const bool offered = Type_Pos >= 0 && Type_Pos < Einw_Pages.folder_type_count;
-            f->type = offered ? Einw_Pages.folder_types[Type_Pos] : 0;
+            if (!Einw_Choice_Pick(Page.h_type)) return 1;
+            const bool offered = Page.type_pos >= 0 && Page.type_pos < Einw_Pages.folder_type_count;
+            f->type = offered ? Einw_Pages.folder_types[Page.type_pos] : 0;
             Einw_Pages_Set_Default_Folder_Type(f->type);
             Einw_Show_Folder_Page(f);
             return 1;
         }
         case EINW_EV_FOLDER_PARENT: {
-            if (!Einw_Choice_Pick(H_Parent)) return 1;
-            Einw_Folder* parent = Parent_Pos > 0 ? Einw_Find_Folder_By_Index(Parent_Pos) : nullptr;
+            if (!Einw_Choice_Pick(Page.h_parent)) return 1;
+            Einw_Folder* parent = Page.parent_pos > 0 ? Einw_Find_Folder_By_Index(Page.parent_pos) : nullptr;
             if (parent == f->parent) return 1;
             f->parent = parent;
             Einw_Refresh_Tree(&f->tree_item);
@@ -211,8 +217,11 @@ int Einw_Folder_Page_Event(int event) {
             return 1;
         }
         case EINW_EV_BRIDGE_CATEGORY:
-            if (Einw_Choice_Pick(H_Bridge) && Bridge >= 0 && Bridge < BRIDGE_COUNT) f->bridge_category = Bridge;
+            if (Einw_Choice_Pick(Page.h_bridge) && Page.bridge >= 0 && Page.bridge < BRIDGE_COUNT)
+                f->bridge_category = Page.bridge;
             return 1;
         default: return 0;
     }
 }
+
+void Einw_Forget_Folder_Page() { Page = Page_State{}; }

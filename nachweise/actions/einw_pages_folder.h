@@ -23,3 +23,7 @@ const char* Einw_Bridge_Category_Text(int category);
 
 // An event of the folder page; 1 when taken.
 int Einw_Folder_Page_Event(int event);
+
+// Puts the page's variables and widget handles back as at the program's
+// start (the sheet is gone).
+void Einw_Forget_Folder_Page();

@@ -20,30 +20,36 @@
 
 namespace {
 
-// Page variables.
-double Number = 0;
-char Name[28] = "";
-int Action_Pos = 0;
-int No_Action = 0;
-int Folder_Pos = 0;
-int Mode_Pos = 0;
-int Shown_Mode = EINW_GROUP_ADDITIVE;
-int Letter = 1;
+// The page's variables, bound to its widgets, and the widgets' handles;
+// Page = Page_State{} puts them back as at the program's start.
+struct Page_State {
+    // Page variables.
+    double number = 0;
+    char name[28] = "";
+    int action_pos = 0;
+    int no_action = 0;
+    int folder_pos = 0;
+    int mode_pos = 0;
+    int shown_mode = EINW_GROUP_ADDITIVE;
+    int letter = 1;
 
-int H_Number = 0;
-int H_Name = 0;
-int H_Action = 0;
-int H_No_Action = 0;
-int H_Folder = 0;
-int H_Mode = 0;
-int H_Letters[EINW_GROUP_COUNT] = {};
+    int h_number = 0;
+    int h_name = 0;
+    int h_action = 0;
+    int h_no_action = 0;
+    int h_folder = 0;
+    int h_mode = 0;
+    int h_letters[EINW_GROUP_COUNT] = {};
+};
+Page_State Page;
 
 void Set_Letters(int state) {
-    for (int h : H_Letters) Change_Activity_PS(h, state);
+    for (int h : Page.h_letters) Change_Activity_PS(h, state);
 }
 
 void Hide_All() {
-    for (int h : {H_Number, H_Name, H_Action, H_No_Action, H_Folder, H_Mode}) Change_Activity_PS(h, 0);
+    for (int h : {Page.h_number, Page.h_name, Page.h_action, Page.h_no_action, Page.h_folder, Page.h_mode})
+        Change_Activity_PS(h, 0);
     Set_Letters(0);
 }
 
@@ -53,17 +59,17 @@ void Einw_Add_Loadcase_Widgets(int page_x, int page_y) {
     Einw_Set_Page_Origin(page_x, page_y);
     const int grey = Einw_Page_Grey();
     (void)grey;
-    H_Number = Add_Float_to_PS(page_x + 272, page_y + 101, 4, EINW_EV_LOADCASE_NUMBER, "%4.0f", &Number);
-    H_Name = Add_Text_to_PS(page_x + 328, page_y + 101, EINW_NAME_WIDTH, EINW_EV_LOADCASE_NAME, Name);
-    H_Action = Einw_Add_Choice_List(page_x + 272, page_y + 164, EINW_EV_LOADCASE_ACTION, 29, 10, &Action_Pos);
-    H_No_Action = Add_Toggle_to_PS(page_x + 488, page_y + 145, EINW_EV_NO_ACTION, "", &No_Action);
-    H_Folder = Einw_Add_Choice_List(page_x + 272, page_y + 210, EINW_EV_LOADCASE_FOLDER, 29, 10, &Folder_Pos);
-    H_Mode = Einw_Add_Choice_List(page_x + 350, page_y + 257, EINW_EV_GROUP_MODE, 10, 10, &Mode_Pos);
-    Einw_Fill_Offered_Choice(H_Mode, Einw_Pages.group_modes, Einw_Pages.group_mode_count, Einw_Group_Mode_Text);
+    Page.h_number = Add_Float_to_PS(page_x + 272, page_y + 101, 4, EINW_EV_LOADCASE_NUMBER, "%4.0f", &Page.number);
+    Page.h_name = Add_Text_to_PS(page_x + 328, page_y + 101, EINW_NAME_WIDTH, EINW_EV_LOADCASE_NAME, Page.name);
+    Page.h_action = Einw_Add_Choice_List(page_x + 272, page_y + 164, EINW_EV_LOADCASE_ACTION, 29, 10, &Page.action_pos);
+    Page.h_no_action = Add_Toggle_to_PS(page_x + 488, page_y + 145, EINW_EV_NO_ACTION, "", &Page.no_action);
+    Page.h_folder = Einw_Add_Choice_List(page_x + 272, page_y + 210, EINW_EV_LOADCASE_FOLDER, 29, 10, &Page.folder_pos);
+    Page.h_mode = Einw_Add_Choice_List(page_x + 350, page_y + 257, EINW_EV_GROUP_MODE, 10, 10, &Page.mode_pos);
+    Einw_Fill_Offered_Choice(Page.h_mode, Einw_Pages.group_modes, Einw_Pages.group_mode_count, Einw_Group_Mode_Text);
     for (int g = 0; g < EINW_GROUP_COUNT; ++g) {
-        H_Letters[g] = Add_Alternativ_Button_to_PS(page_x + 276, page_y + 308 + 16 * g, &Letter, RADIO_BUTTON_LAYOUT,
-                                                   0, 1, g + 1, EINW_EV_GROUP_LETTER);
-        Add_Connected_Text_to_Button_of_PS(H_Letters[g], Einw_Group_Names[g], FONT_STANDARD, BLACK_CI, -10000);
+        Page.h_letters[g] = Add_Alternativ_Button_to_PS(page_x + 276, page_y + 308 + 16 * g, &Page.letter,
+                                                        RADIO_BUTTON_LAYOUT, 0, 1, g + 1, EINW_EV_GROUP_LETTER);
+        Add_Connected_Text_to_Button_of_PS(Page.h_letters[g], Einw_Group_Names[g], FONT_STANDARD, BLACK_CI, -10000);
     }
     Hide_All();
     Einw_Clear_Page_Area(478);
@@ -74,38 +80,39 @@ int Einw_Show_Loadcase_Page(Einw_Loadcase* loadcase) {
     if (!loadcase) return 0;
     Einw_Hide_Current_Page();
 
-    Number = loadcase->number;
-    std::snprintf(Name, sizeof Name, "%s", Txt_Trim_Static(loadcase->name));
-    Action_Pos = Einw_Action_Row(loadcase->action);
-    No_Action = loadcase->action ? 0 : 1;
-    Mode_Pos = Einw_Offered_Row(Einw_Pages.group_modes, Einw_Pages.group_mode_count, loadcase->group_mode, &Shown_Mode);
-    Letter = loadcase->group_letter;
+    Page.number = loadcase->number;
+    std::snprintf(Page.name, sizeof Page.name, "%s", Txt_Trim_Static(loadcase->name));
+    Page.action_pos = Einw_Action_Row(loadcase->action);
+    Page.no_action = loadcase->action ? 0 : 1;
+    Page.mode_pos =
+        Einw_Offered_Row(Einw_Pages.group_modes, Einw_Pages.group_mode_count, loadcase->group_mode, &Page.shown_mode);
+    Page.letter = loadcase->group_letter;
 
     Einw_Clear_And_Frame_Page();
-    Einw_Fill_Action_Choice(H_Action);
-    Einw_Fill_Folder_List(H_Folder, nullptr, loadcase->action);
-    Folder_Pos = Einw_Get_Folder_Index(loadcase->folder);
-    Einw_Fill_Offered_Choice(H_Mode, Einw_Pages.group_modes, Einw_Pages.group_mode_count, Einw_Group_Mode_Text);
+    Einw_Fill_Action_Choice(Page.h_action);
+    Einw_Fill_Folder_List(Page.h_folder, nullptr, loadcase->action);
+    Page.folder_pos = Einw_Get_Folder_Index(loadcase->folder);
+    Einw_Fill_Offered_Choice(Page.h_mode, Einw_Pages.group_modes, Einw_Pages.group_mode_count, Einw_Group_Mode_Text);
 
     const int norm = Einw_Settings.view_norm;
     const bool has_action = loadcase->action != nullptr;
     const bool in_folder = loadcase->folder != nullptr;
     const int like_action = has_action ? 1 : -1;
-    Change_Activity_PS(H_Number, 1);
-    Change_Activity_PS(H_Name, 1);
-    if (Einw_Pages.flags & EINW_OPT_NEED_ACTION) Change_Activity_PS(H_No_Action, has_action ? -1 : 1);
-    else Change_Activity_PS(H_No_Action, 1);
-    Change_Activity_PS(H_Action, like_action);
-    Change_Activity_PS(H_Folder, (Einw_Pages.flags & EINW_OPT_NO_FOLDERS) ? -1 : like_action);
-    Change_Activity_PS(H_Mode, norm == 5 || in_folder ? 0 : like_action);
+    Change_Activity_PS(Page.h_number, 1);
+    Change_Activity_PS(Page.h_name, 1);
+    if (Einw_Pages.flags & EINW_OPT_NEED_ACTION) Change_Activity_PS(Page.h_no_action, has_action ? -1 : 1);
+    else Change_Activity_PS(Page.h_no_action, 1);
+    Change_Activity_PS(Page.h_action, like_action);
+    Change_Activity_PS(Page.h_folder, (Einw_Pages.flags & EINW_OPT_NO_FOLDERS) ? -1 : like_action);
+    Change_Activity_PS(Page.h_mode, norm == 5 || in_folder ? 0 : like_action);
     const int t = norm == 5 ? 0 : 1;
-    int letters = has_action ? (Shown_Mode == EINW_GROUP_ALTERNATIVE ? t : -t) : -t;
+    int letters = has_action ? (Page.shown_mode == EINW_GROUP_ALTERNATIVE ? t : -t) : -t;
     if (in_folder) letters = 0;
     // The buttons keep a copy of their captions: bind the group names anew.
     for (int g = 0; g < EINW_GROUP_COUNT; ++g)
-        Add_Connected_Text_to_Button_of_PS(H_Letters[g], Einw_Group_Names[g], FONT_STANDARD, BLACK_CI, -10000);
+        Add_Connected_Text_to_Button_of_PS(Page.h_letters[g], Einw_Group_Names[g], FONT_STANDARD, BLACK_CI, -10000);
     Set_Letters(letters);
-    for (int h : {H_Action, H_Folder, H_Mode}) Einw_Choice_Refresh(h);
+    for (int h : {Page.h_action, Page.h_folder, Page.h_mode}) Einw_Choice_Refresh(h);
 
     Einw_Page_Text(270, 92, "Lastfall   (Nummer und Bezeichnung)", FONT_STANDARD, BLACK_CI, 0);
     Einw_Page_Text(271, 92, "Lastfall", FONT_STANDARD, BLACK_CI, 0);
@@ -148,27 +155,27 @@ int Einw_Loadcase_Page_Event(int event) {
     if (!l) return 0;
     switch (event) {
         case EINW_EV_LOADCASE_NUMBER:
-            if (Einw_Take_Number(H_Number, &Number, &l->number)) {
+            if (Einw_Take_Number(Page.h_number, &Page.number, &l->number)) {
                 Einw_Sort_Loadcases();
                 Einw_Refresh_Tree(&l->tree_item);
             }
             return 1;
         case EINW_EV_LOADCASE_NAME:
-            Einw_Take_Name(Name, l->name, EINW_NAME_WIDTH, &l->tree_item);
+            Einw_Take_Name(Page.name, l->name, EINW_NAME_WIDTH, &l->tree_item);
             return 1;
         case EINW_EV_LOADCASE_ACTION: {
-            const int old = Action_Pos;
-            if (!Einw_Choice_Pick(H_Action) || Action_Pos == old) return 1;
-            l->action = Einw_Get_Action_At(Action_Pos);
+            const int old = Page.action_pos;
+            if (!Einw_Choice_Pick(Page.h_action) || Page.action_pos == old) return 1;
+            l->action = Einw_Get_Action_At(Page.action_pos);
             l->folder = nullptr;
-            Folder_Pos = 0;
+            Page.folder_pos = 0;
             Einw_Refresh_Tree(&l->tree_item);
             Einw_Show_Loadcase_Page(l);
             return 1;
         }
         case EINW_EV_NO_ACTION: {
-            int saved = Action_Pos;
-            if (No_Action) {
+            int saved = Page.action_pos;
+            if (Page.no_action) {
                 l->action = nullptr;
                 l->folder = nullptr;
                 Init_Message();
@@ -179,21 +186,21 @@ int Einw_Loadcase_Page_Event(int event) {
                     Fill_Message(line);
                 Draw_Message();
             } else {
-                l->action = Einw_Get_Action_At(Action_Pos);
+                l->action = Einw_Get_Action_At(Page.action_pos);
             }
             Einw_Show_Loadcase_Page(l);
             if (!l->action) {
                 // Clearing the box again gives the former action back.
-                Action_Pos = saved;
-                Einw_Choice_Refresh(H_Action);
+                Page.action_pos = saved;
+                Einw_Choice_Refresh(Page.h_action);
             }
             Einw_Refresh_Tree(&l->tree_item);
             return 1;
         }
         case EINW_EV_GROUP_MODE: {
-            if (!Einw_Choice_Pick(H_Mode)) return 1;
-            const bool offered = Mode_Pos >= 0 && Mode_Pos < Einw_Pages.group_mode_count;
-            const int mode = offered ? Einw_Pages.group_modes[Mode_Pos] : 0;
+            if (!Einw_Choice_Pick(Page.h_mode)) return 1;
+            const bool offered = Page.mode_pos >= 0 && Page.mode_pos < Einw_Pages.group_mode_count;
+            const int mode = offered ? Einw_Pages.group_modes[Page.mode_pos] : 0;
             if (mode == l->group_mode) return 1;
             l->group_mode = mode;
             Einw_Set_Default_Group(mode, Einw_Default_Group_Letter());
@@ -201,14 +208,14 @@ int Einw_Loadcase_Page_Event(int event) {
             return 1;
         }
         case EINW_EV_GROUP_LETTER:
-            if (Letter != l->group_letter && Letter >= 1 && Letter <= EINW_GROUP_COUNT) {
-                l->group_letter = Letter;
-                Einw_Set_Default_Group(Einw_Default_Group_Mode(), Letter);
+            if (Page.letter != l->group_letter && Page.letter >= 1 && Page.letter <= EINW_GROUP_COUNT) {
+                l->group_letter = Page.letter;
+                Einw_Set_Default_Group(Einw_Default_Group_Mode(), Page.letter);
             }
             return 1;
         case EINW_EV_LOADCASE_FOLDER: {
-            if (!Einw_Choice_Pick(H_Folder)) return 1;
-            Einw_Folder* folder = Folder_Pos > 0 ? Einw_Find_Folder_By_Index(Folder_Pos) : nullptr;
+            if (!Einw_Choice_Pick(Page.h_folder)) return 1;
+            Einw_Folder* folder = Page.folder_pos > 0 ? Einw_Find_Folder_By_Index(Page.folder_pos) : nullptr;
             if (folder == l->folder) return 1;
             l->folder = folder;
             Einw_Refresh_Tree(&l->tree_item);
@@ -218,3 +225,5 @@ int Einw_Loadcase_Page_Event(int event) {
         default: return 0;
     }
 }
+
+void Einw_Forget_Loadcase_Page() { Page = Page_State{}; }

@@ -11,3 +11,7 @@ void Einw_Hide_Loadcase_Page();
 
 // An event of the load-case page; 1 when taken.
 int Einw_Loadcase_Page_Event(int event);
+
+// Puts the page's variables and widget handles back as at the program's
+// start (the sheet is gone).
+void Einw_Forget_Loadcase_Page();

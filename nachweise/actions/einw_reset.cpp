@@ -2,8 +2,12 @@
 #include "nachweise/actions/einw_reset.h"
 
 #include "nachweise/actions/einw_file.h"
+#include "nachweise/actions/einw_imperf_page.h"
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/actions/einw_pages.h"
+#include "nachweise/actions/einw_pages_action.h"
+#include "nachweise/actions/einw_pages_folder.h"
+#include "nachweise/actions/einw_pages_loadcase.h"
 #include "nachweise/actions/einw_schemes.h"
 #include "nachweise/actions/einw_texts.h"
 #include "nachweise/actions/einw_tree.h"
@@ -15,6 +19,10 @@ void Einw_Reset_Library() {
     Einw_Forget_Tree();
     Einw_Forget_Tree_View();
     Einw_Forget_Pages();
+    Einw_Forget_Action_Page();
+    Einw_Forget_Folder_Page();
+    Einw_Forget_Loadcase_Page();
+    Einw_Forget_Imperfection_Page();
     Einw_Forget_Captions();
     Einw_Forget_Schemes();
     Einw_Forget_Section_Damage();

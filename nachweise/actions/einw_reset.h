@@ -5,8 +5,8 @@
 
 // Frees the load structure (without touching a tree the host may still
 // hold) and forgets the host's settings, the remembered selection, the page
-// options and defaults, the choice lists, the tree built last and its
-// descriptor, the captions of the action page, the scheme index and the
-// damage of the last section read. The operations other libraries
+// options and defaults, the four property pages' variables and widgets, the
+// choice lists, the tree built last and its descriptor, the captions of the
+// action page, the scheme index and the damage of the last section read. The operations other libraries
 // registered at start-up (hooks, template store, assistant) stay.
 void Einw_Reset_Library();
