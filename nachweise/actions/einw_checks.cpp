@@ -17,18 +17,23 @@
 
 namespace {
 
-int Teal = BLACK_CI;
-int Green = BLACK_CI;
-bool Colours_Resolved = false;
+// The colours of the state check, looked up in the palette at their first
+// use.
+struct Colour_State {
+    int teal = BLACK_CI;
+    int green = BLACK_CI;
+    bool resolved = false;
+};
+Colour_State Colours;
 
 void Resolve_Colours() {
-    Teal = Nearest_Color_Index(30, 160, 180);
-    Green = Nearest_Color_Index(0, 120, 0);
-    Colours_Resolved = true;
+    Colours.teal = Nearest_Color_Index(30, 160, 180);
+    Colours.green = Nearest_Color_Index(0, 120, 0);
+    Colours.resolved = true;
 }
 
 void Ensure_Colours() {
-    if (!Colours_Resolved) Resolve_Colours();
+    if (!Colours.resolved) Resolve_Colours();
 }
 
 void Warning(int area, int* y, const std::string& text) {
@@ -45,16 +50,16 @@ void Status(int area, int* y, const char* title) {
     std::string line = title;
     line += "  ";
     line += '\x06';
-    Area_Add_Text(area, 10, *y, line.c_str(), AREA_FONT_STANDARD, Green, 0);
+    Area_Add_Text(area, 10, *y, line.c_str(), AREA_FONT_STANDARD, Colours.green, 0);
     *y += 20;
 }
 
 // Two or three hint lines; y advances by 30 resp. 40.
 void Hints(int area, int* y, const char* a, const char* b, const char* c = nullptr) {
     const int font = AREA_FONT_STANDARD + 2;
-    Area_Add_Text(area, 25, *y - 2, a, font, Teal, 0);
-    Area_Add_Text(area, 25, *y + 10, b, font, Teal, 0);
-    if (c) Area_Add_Text(area, 25, *y + 22, c, font, Teal, 0);
+    Area_Add_Text(area, 25, *y - 2, a, font, Colours.teal, 0);
+    Area_Add_Text(area, 25, *y + 10, b, font, Colours.teal, 0);
+    if (c) Area_Add_Text(area, 25, *y + 22, c, font, Colours.teal, 0);
     *y += c ? 40 : 30;
 }
 
@@ -250,16 +255,16 @@ void Einw_Draw_Check_Legend(int area) {
     Area_Add_Text(area, 80, 35, "normal gesetzte Meldungen (weisen auf aussergewöhnliche Zustände hin)"_cp,
                   AREA_FONT_STANDARD, BLACK_CI, 0);
     Area_Add_Text(area, 90, 50, "Statusmeldungen (geben Auskunft über den Verlauf der Überprüfungen)"_cp,
-                  AREA_FONT_STANDARD, Green, 0);
+                  AREA_FONT_STANDARD, Colours.green, 0);
     Area_Add_Text(area, 100, 63, "blass gesetzte Hinweise (geben Tips, wie Missstände behoben werden können)"_cp,
-                  AREA_FONT_STANDARD + 2, Teal, 0);
+                  AREA_FONT_STANDARD + 2, Colours.teal, 0);
     Area_Add_Line(area, 10, 73, 510, 73, BLACK_CI);
 }
 
 void Einw_Draw_All_Clear(int area, int y) {
     Resolve_Colours();
     Area_Add_Text(area, 10, y + 10, "keine auf Fehler hinweisende Datenzustände entdeckt."_cp,
-                  AREA_FONT_STANDARD | AREA_FONT_BOLD, Green, 0);
+                  AREA_FONT_STANDARD | AREA_FONT_BOLD, Colours.green, 0);
 }
 
 void Einw_Show_State_Check() {
@@ -277,3 +282,5 @@ void Einw_Show_State_Check() {
         if (found == 0) Einw_Draw_All_Clear(area, y);
     });
 }
+
+void Einw_Forget_Check_Colours() { Colours = Colour_State{}; }

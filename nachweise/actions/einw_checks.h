@@ -24,3 +24,7 @@ void Einw_Draw_All_Clear(int area, int y);
 // The status sheet "Überprüfung des aktuellen Zustandes": legend and the five
 // checks on the stored has-loads answers, until the sheet is closed.
 void Einw_Show_State_Check();
+
+// Forgets the colours looked up in the palette (a new screen may have a
+// new one), as at the program's start.
+void Einw_Forget_Check_Colours();

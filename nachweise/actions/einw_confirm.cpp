@@ -24,8 +24,13 @@
 
 namespace {
 
-bool Warning_Centre_Set = false;
-int Warning_X = 0, Warning_Y = 0;
+// Where the warning box stood last (its centre; unset: the screen's).
+struct Warning_Place {
+    bool set = false;
+    int x = 0;
+    int y = 0;
+};
+Warning_Place Warning;
 
 // A question with Yes as the default answer; 1 yes.
 int Ask(const char* title, int symbol, std::initializer_list<const char*> lines) {
@@ -50,14 +55,14 @@ void Rebuild_Tree() {
 
 // The warning sheet of a load case with n load pictures; 1 remove, 0 break.
 int Warning_Sheet(int n) {
-    if (!Warning_Centre_Set) {
-        Warning_X = NPIXEL_X / 2;
-        Warning_Y = NPIXEL_Y / 2;
-        Warning_Centre_Set = true;
+    if (!Warning.set) {
+        Warning.x = NPIXEL_X / 2;
+        Warning.y = NPIXEL_Y / 2;
+        Warning.set = true;
     }
     const int buffering = pxBuff(-1);
-    int x1 = Warning_X - EINW_CONFIRM_HALF_LEFT, y1 = Warning_Y - EINW_CONFIRM_HALF_TOP;
-    int x2 = Warning_X + 119, y2 = Warning_Y + 138;
+    int x1 = Warning.x - EINW_CONFIRM_HALF_LEFT, y1 = Warning.y - EINW_CONFIRM_HALF_TOP;
+    int x2 = Warning.x + 119, y2 = Warning.y + 138;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Warnung", 3, 1);
     Set_Windows_Break_Button(EINW_CONFIRM_BREAK);
@@ -95,8 +100,8 @@ int Warning_Sheet(int n) {
     if (area >= 0) Area_Delete(area);
     Undefine_Prop_Sheet();
     pxBuff(restore);
-    Warning_X = x1 + EINW_CONFIRM_HALF_LEFT + dx;
-    Warning_Y = y1 + EINW_CONFIRM_HALF_TOP + dy;
+    Warning.x = x1 + EINW_CONFIRM_HALF_LEFT + dx;
+    Warning.y = y1 + EINW_CONFIRM_HALF_TOP + dy;
     return code == EINW_CONFIRM_REMOVE ? 1 : 0;
 }
 
@@ -189,3 +194,5 @@ void Einw_Delete_Current_Object() {
         pxBuff(buffering);
     }
 }
+
+void Einw_Forget_Confirm_Place() { Warning = Warning_Place{}; }

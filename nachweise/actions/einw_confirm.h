@@ -25,3 +25,7 @@ inline constexpr int EINW_CONFIRM_REMOVE = 11;
 // Its size around its centre: from (x - 119, y - 139) to (x + 119, y + 138).
 inline constexpr int EINW_CONFIRM_HALF_LEFT = 119;
 inline constexpr int EINW_CONFIRM_HALF_TOP = 139;
+
+// Forgets where the warning box stood: the next one opens in the screen's
+// centre, as at the program's start.
+void Einw_Forget_Confirm_Place();

@@ -31,10 +31,15 @@ constexpr int CODE_NAME_FIELD = 100;
 constexpr int CODE_LOAD_LIST = 200;
 constexpr int CODE_DELETE_LIST = 400;
 
-// Where the user left the sheet, and the tab shown last (1 save .. 4 delete).
-bool Centre_Set = false;
-int Centre_X = 0, Centre_Y = 0;
-int Tab = 1;
+// Where the user left the sheet (its centre; unset: the screen's), and the
+// tab shown last (1 save .. 4 delete).
+struct Dialog_Place {
+    bool set = false;
+    int x = 0;
+    int y = 0;
+    int tab = 1;
+};
+Dialog_Place Dialog;
 
 struct Widgets {
     int left, top;
@@ -150,13 +155,13 @@ void Show_Tab(Widgets& w) {
                           {w.rename_list, w.rename_field},
                           {w.delete_list, w.delete_button}};
     for (int k = 0; k < TAB_COUNT; ++k)
-        if (k != Tab - 1)
+        if (k != Dialog.tab - 1)
             for (int handle : on[k]) Change_Activity_PS(handle, 0);
     if (w.area >= 0) {
-        Fill_Texts(w.area, Tab);
+        Fill_Texts(w.area, Dialog.tab);
         Area_Update(w.area);
     }
-    for (int handle : on[Tab - 1]) Change_Activity_PS(handle, Tab == 1 ? 1 : entries);
+    for (int handle : on[Dialog.tab - 1]) Change_Activity_PS(handle, Dialog.tab == 1 ? 1 : entries);
     Draw_Strip(w);
 }
 
@@ -224,7 +229,7 @@ void Build_Sheet(Widgets& w) {
         w.tabs[k] = Add_Member_to_Register(reg, x + 10 + 60 * k, x + 67 + 60 * k, 1, EINW_IE_TAB_SAVE + k);
         Set_Comment_to_Button_PS(w.tabs[k], comments[k]);
     }
-    Set_Selected_Register_Member(w.tabs[Tab - 1]);
+    Set_Selected_Register_Member(w.tabs[Dialog.tab - 1]);
     w.area = Area_Create(x + AREA_DX, y + AREA_DY, x + 295, y + 244, 0, 0);
     if (w.area >= 0) Area_Set_Frameflag(w.area, 0);
 
@@ -256,13 +261,13 @@ void Build_Sheet(Widgets& w) {
 void Einw_Import_Export() {
     Einw_Read_Scheme_Index();
     const int buffering = pxBuff(-1);
-    if (!Centre_Set) {
-        Centre_X = NPIXEL_X / 2;
-        Centre_Y = NPIXEL_Y / 2;
-        Centre_Set = true;
+    if (!Dialog.set) {
+        Dialog.x = NPIXEL_X / 2;
+        Dialog.y = NPIXEL_Y / 2;
+        Dialog.set = true;
     }
-    int x1 = Centre_X - EINW_IE_HALF_LEFT, y1 = Centre_Y - EINW_IE_HALF_TOP;
-    int x2 = Centre_X + 154, y2 = Centre_Y + 127;
+    int x1 = Dialog.x - EINW_IE_HALF_LEFT, y1 = Dialog.y - EINW_IE_HALF_TOP;
+    int x2 = Dialog.x + 154, y2 = Dialog.y + 127;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Import / Export", 12, 1);
     Set_Windows_Break_Button(EINW_IE_CLOSE);
@@ -286,7 +291,7 @@ void Einw_Import_Export() {
         if (Wt_Frame_Closed() || code == -1) break;
         switch (code) {
             case EINW_IE_TAB_SAVE: case EINW_IE_TAB_LOAD: case EINW_IE_TAB_RENAME: case EINW_IE_TAB_DELETE:
-                Tab = code - EINW_IE_TAB_SAVE + 1;
+                Dialog.tab = code - EINW_IE_TAB_SAVE + 1;
                 Show_Tab(w);
                 break;
             case EINW_IE_CLOSE:
@@ -315,8 +320,8 @@ void Einw_Import_Export() {
     }
     if (w.area >= 0) Area_Delete(w.area);
     Undefine_Prop_Sheet();
-    Centre_X = x1 + EINW_IE_HALF_LEFT + dx;
-    Centre_Y = y1 + EINW_IE_HALF_TOP + dy;
+    Dialog.x = x1 + EINW_IE_HALF_LEFT + dx;
+    Dialog.y = y1 + EINW_IE_HALF_TOP + dy;
     if (!loaded) return;
 
     Einw_Clear_Tree();
@@ -325,3 +330,5 @@ void Einw_Import_Export() {
     if (Einw_Settings.tree) redrawTreeView(Einw_Settings.tree);
     Einw_Show_Start_Page();
 }
+
+void Einw_Forget_Import_Export_Place() { Dialog = Dialog_Place{}; }

@@ -25,3 +25,7 @@ inline constexpr int EINW_IE_HALF_TOP = 128;
 // rebuilt and the start page shown. A save, rename or delete that fails
 // says why in a message and leaves the stored schemes as they were.
 void Einw_Import_Export();
+
+// Forgets where the sheet stood and its tab: the next one opens in the
+// screen's centre on the first tab, as at the program's start.
+void Einw_Forget_Import_Export_Place();

@@ -25,9 +25,13 @@ constexpr int CODE_TABLE = 3;
 constexpr int CODE_LETTER = 4;
 
 // The group-name sheet's place for the run: its centre, set at first use.
-bool Centre_Set = false;
-int Centre_X = 0;
-int Centre_Y = 0;
+// Where the group-names sheet stood last (its centre; unset: the screen's).
+struct Place_State {
+    bool set = false;
+    int x = 0;
+    int y = 0;
+};
+Place_State Place;
 
 // The sheet is as wide as its table of 40 characters needs.
 constexpr int SHEET_W = 430;
@@ -107,17 +111,17 @@ int Einw_Show_Start_Page() {
 }
 
 int Einw_Edit_Group_Names() {
-    if (!Centre_Set) {
-        Centre_X = NPIXEL_X / 2;
-        Centre_Y = NPIXEL_Y / 2;
-        Centre_Set = true;
+    if (!Place.set) {
+        Place.x = NPIXEL_X / 2;
+        Place.y = NPIXEL_Y / 2;
+        Place.set = true;
     }
     const int buffering = pxBuff(-1);
-    int x1 = Centre_X - SHEET_W / 2, y1 = Centre_Y - SHEET_H / 2;
+    int x1 = Place.x - SHEET_W / 2, y1 = Place.y - SHEET_H / 2;
     int x2 = x1 + SHEET_W - 1, y2 = y1 + SHEET_H - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    Centre_X = x1 + SHEET_W / 2;
-    Centre_Y = y1 + SHEET_H / 2;
+    Place.x = x1 + SHEET_W / 2;
+    Place.y = y1 + SHEET_H / 2;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Bezeichnungen der alternativen Gruppen", 5, 1);
     Set_Windows_Break_Button(CODE_BREAK);
 
@@ -150,8 +154,8 @@ int Einw_Edit_Group_Names() {
     std::memset(rows, 0, sizeof rows);
     const int n = code == CODE_OK ? Get_Text_Column_of_Tabel(table, texts, &rows[0][0], EINW_GROUP_SLOT) : 0;
     Undefine_Prop_Sheet();
-    Centre_X += dx;
-    Centre_Y += dy;
+    Place.x += dx;
+    Place.y += dy;
     if (code != CODE_OK) return 0;
 
     for (int g = 0; g < EINW_GROUP_COUNT && g < n; ++g) {
@@ -163,3 +167,5 @@ int Einw_Edit_Group_Names() {
     if (Einw_Current_Loadcase) Einw_Show_Loadcase_Page(Einw_Current_Loadcase);
     return 1;
 }
+
+void Einw_Forget_Info_Place() { Place = Place_State{}; }

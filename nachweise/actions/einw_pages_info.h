@@ -9,3 +9,7 @@ int Einw_Show_Unassigned_Page();
 int Einw_Show_Start_Page();
 // The group-name sheet; 1 when the names were taken (OK), else 0.
 int Einw_Edit_Group_Names();
+
+// Forgets where the group-names sheet stood: the next one opens in the
+// screen's centre, as at the program's start.
+void Einw_Forget_Info_Place();

@@ -7,6 +7,7 @@
 // hold) and forgets the host's settings, the remembered selection, the page
 // options and defaults, the four property pages' variables and widgets, the
 // choice lists, the tree built last and its descriptor, the captions of the
-// action page, the scheme index and the damage of the last section read. The operations other libraries
+// action page, the scheme index, the damage of the last section read, where
+// the dialogs stood and the colours looked up in the palette. The operations other libraries
 // registered at start-up (hooks, template store, assistant) stay.
 void Einw_Reset_Library();

@@ -74,9 +74,13 @@ void Number_Subtree(Einw_Folder* folder, int* counter, std::vector<Einw_Folder*>
 }
 
 // The dialog's place for the run: its centre, set at first use.
-bool Centre_Set = false;
-int Centre_X = 0;
-int Centre_Y = 0;
+// Where the sheet stood last (its centre; unset: the screen's).
+struct Place_State {
+    bool set = false;
+    int x = 0;
+    int y = 0;
+};
+Place_State Place;
 
 constexpr int HALF_LEFT = 157;
 constexpr int HALF_RIGHT = 156;
@@ -124,17 +128,17 @@ void Einw_Renumber_Kinds(int actions, int loadcases, int imperfections) {
 }
 
 int Einw_Renumber_Objects() {
-    if (!Centre_Set) {
-        Centre_X = NPIXEL_X / 2;
-        Centre_Y = NPIXEL_Y / 2;
-        Centre_Set = true;
+    if (!Place.set) {
+        Place.x = NPIXEL_X / 2;
+        Place.y = NPIXEL_Y / 2;
+        Place.set = true;
     }
     const int buffering = pxBuff(-1);
-    int x1 = Centre_X - HALF_LEFT, y1 = Centre_Y - HALF_HEIGHT;
-    int x2 = Centre_X + HALF_RIGHT, y2 = Centre_Y + HALF_HEIGHT;
+    int x1 = Place.x - HALF_LEFT, y1 = Place.y - HALF_HEIGHT;
+    int x2 = Place.x + HALF_RIGHT, y2 = Place.y + HALF_HEIGHT;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    Centre_X = x1 + HALF_LEFT;
-    Centre_Y = y1 + HALF_HEIGHT;
+    Place.x = x1 + HALF_LEFT;
+    Place.y = y1 + HALF_HEIGHT;
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Objekte neu durchnumerieren", 6, 1);
     Set_Windows_Break_Button(CODE_BREAK);
 
@@ -171,10 +175,12 @@ int Einw_Renumber_Objects() {
         if (code == CODE_OK || code == CODE_BREAK) break;
     }
     Undefine_Prop_Sheet();
-    Centre_X += dx;
-    Centre_Y += dy;
+    Place.x += dx;
+    Place.y += dy;
     if (code != CODE_OK) return 0;
 
     Einw_Renumber_Kinds(ticked[0], ticked[1], ticked[2]);
     return 1;
 }
+
+void Einw_Forget_Sort_Place() { Place = Place_State{}; }

@@ -37,3 +37,7 @@ void Einw_Renumber_Kinds(int actions, int loadcases, int imperfections);
 // current object's page again. Break, Esc or a closed frame change nothing
 // and give 0. The dialog remembers where the user left it for the run.
 int Einw_Renumber_Objects();
+
+// Forgets where the renumbering sheet stood: the next one opens in the
+// screen's centre, as at the program's start.
+void Einw_Forget_Sort_Place();

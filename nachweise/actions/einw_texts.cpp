@@ -83,9 +83,13 @@ constexpr const char* OTHER_VARIABLE = "sonstige veränderliche Einwirkungen"_cp
 
 char Type_Text[EINW_CAPTION_SIZE + 30];
 
-bool Colours_Resolved = false;
-int Caption_Red = 0;
-int Caption_Blue = 0;
+// The captions' red and blue, looked up in the palette at their first use.
+struct Colour_State {
+    bool resolved = false;
+    int red = 0;
+    int blue = 0;
+};
+Colour_State Colours;
 
 void Set_Caption(char* buffer, const char* text) {
     const char* t = text ? text : " ";
@@ -177,10 +181,10 @@ const char* Einw_View_Norm_Name(int view_norm) {
 void Einw_Set_Action_Type_Texts(int attach) {
     int norm = Einw_Settings.view_norm;
     if (norm < 0 || norm >= EINW_VIEW_NORM_COUNT) return;
-    if (!Colours_Resolved) {
-        Caption_Red = Nearest_Color_Index(200, 0, 0);
-        Caption_Blue = Nearest_Color_Index(0, 0, 200);
-        Colours_Resolved = true;
+    if (!Colours.resolved) {
+        Colours.red = Nearest_Color_Index(200, 0, 0);
+        Colours.blue = Nearest_Color_Index(0, 0, 200);
+        Colours.resolved = true;
     }
     for (int k = 0; k < EINW_KIND_COUNT; ++k) Set_Caption(Einw_Kind_Captions[k], Kind_Captions[k][norm]);
     for (int c = 0; c < EINW_CATEGORY_COUNT; ++c)
@@ -189,7 +193,7 @@ void Einw_Set_Action_Type_Texts(int attach) {
     // The sheet draws the caption of an inactive button greyed by itself.
     for (int k = 0; k < EINW_KIND_COUNT; ++k) {
         if (!Einw_Kind_Buttons[k]) continue;
-        int colour = k == 5 ? Caption_Red : k == 6 ? Caption_Blue : BLACK_CI;
+        int colour = k == 5 ? Colours.red : k == 6 ? Colours.blue : BLACK_CI;
         Add_Connected_Text_to_Button_of_PS(Einw_Kind_Buttons[k], Einw_Kind_Captions[k], CAPTION_FONT, colour,
                                            -10000);
     }
@@ -207,3 +211,5 @@ const char* Einw_Get_Action_Type_Text(int kind, int category) {
     Type_Text[n] = '\0';
     return Type_Text;
 }
+
+void Einw_Forget_Caption_Colours() { Colours = Colour_State{}; }

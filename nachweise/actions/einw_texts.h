@@ -46,3 +46,7 @@ void Einw_Set_Action_Type_Texts(int attach);
 // static buffer that the next call rewrites; "????????" for a combination
 // the norm does not know, empty under view norm 5 (bridges) and outside 0..5.
 const char* Einw_Get_Action_Type_Text(int kind, int category);
+
+// Forgets the captions' colours looked up in the palette (a new screen may
+// have a new one), as at the program's start.
+void Einw_Forget_Caption_Colours();

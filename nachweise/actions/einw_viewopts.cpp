@@ -23,25 +23,29 @@ constexpr int CODE_LIST = 3;
 constexpr int LIST_WIDTH = 21;
 constexpr int LIST_ROWS = 6;
 
-bool Centre_Known = false;
-int Centre_X = 0;
-int Centre_Y = 0;
+// Where the sheet stood last (its centre; unset: the screen's).
+struct Place_State {
+    bool known = false;
+    int x = 0;
+    int y = 0;
+};
+Place_State Place;
 
 }  // namespace
 
 int Einw_Show_View_Options_Page() {
     int count = 0;
     const int* norms = Einw_Offered_View_Norms(&count);
-    if (!Centre_Known) {
-        Centre_X = NPIXEL_X / 2;
-        Centre_Y = NPIXEL_Y / 2;
-        Centre_Known = true;
+    if (!Place.known) {
+        Place.x = NPIXEL_X / 2;
+        Place.y = NPIXEL_Y / 2;
+        Place.known = true;
     }
-    int x1 = Centre_X - SHEET_W / 2, y1 = Centre_Y - SHEET_H / 2;
+    int x1 = Place.x - SHEET_W / 2, y1 = Place.y - SHEET_H / 2;
     int x2 = x1 + SHEET_W - 1, y2 = y1 + SHEET_H - 1;
     Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
-    Centre_X = (x1 + x2 + 1) / 2;
-    Centre_Y = (y1 + y2 + 1) / 2;
+    Place.x = (x1 + x2 + 1) / 2;
+    Place.y = (y1 + y2 + 1) / 2;
 
     const int buffering = pxBuff(-1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Darstellungsoptionen", 5, 1);
@@ -75,8 +79,8 @@ int Einw_Show_View_Options_Page() {
         if (code == CODE_LIST) Einw_Choice_Pick(list);
     }
     Undefine_Prop_Sheet();
-    Centre_X += dx;
-    Centre_Y += dy;
+    Place.x += dx;
+    Place.y += dy;
     if (code != CODE_OK) return 0;
 
     Einw_Settings.view_norm = row >= 0 && row < count ? norms[row] : 0;
@@ -88,3 +92,5 @@ int Einw_Show_View_Options_Page() {
     }
     return 1;
 }
+
+void Einw_Forget_View_Options_Place() { Place = Place_State{}; }

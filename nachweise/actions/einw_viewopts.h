@@ -8,3 +8,7 @@
 // action page shown again under the new norm; cancel changes nothing.
 // Returns 1 for OK, 0 otherwise.
 int Einw_Show_View_Options_Page();
+
+// Forgets where the sheet stood: the next one opens in the screen's
+// centre, as at the program's start.
+void Einw_Forget_View_Options_Place();
