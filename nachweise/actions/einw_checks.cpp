@@ -26,6 +26,9 @@ struct Colour_State {
 };
 Colour_State Colours;
 
+// Where the state-check sheet stood last (unset: the screen's centre).
+Einw_Sheet_Centre Check_Centre = {false, 0, 0};
+
 void Resolve_Colours() {
     Colours.teal = Nearest_Color_Index(30, 160, 180);
     Colours.green = Nearest_Color_Index(0, 120, 0);
@@ -268,10 +271,9 @@ void Einw_Draw_All_Clear(int area, int y) {
 }
 
 void Einw_Show_State_Check() {
-    static Einw_Sheet_Centre centre = {false, 0, 0};
     const int width = NPIXEL_X <= 564 ? NPIXEL_X - 15 : 550;
     const int height = NPIXEL_Y <= 364 ? NPIXEL_Y - 15 : 350;
-    Einw_Run_Area_Sheet(&centre, width, height, "Überprüfung des aktuellen Zustandes"_cp, [](int area) {
+    Einw_Run_Area_Sheet(&Check_Centre, width, height, "Überprüfung des aktuellen Zustandes"_cp, [](int area) {
         Einw_Draw_Check_Legend(area);
         int y = 105;
         int found = Einw_Check_Numbering(area, &y);
@@ -284,3 +286,5 @@ void Einw_Show_State_Check() {
 }
 
 void Einw_Forget_Check_Colours() { Colours = Colour_State{}; }
+
+void Einw_Forget_Check_Place() { Check_Centre = {false, 0, 0}; }

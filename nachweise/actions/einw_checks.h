@@ -28,3 +28,7 @@ void Einw_Show_State_Check();
 // Forgets the colours looked up in the palette (a new screen may have a
 // new one), as at the program's start.
 void Einw_Forget_Check_Colours();
+
+// Forgets where the state-check sheet stood: the next one opens in the
+// screen's centre, as at the program's start.
+void Einw_Forget_Check_Place();

@@ -15,6 +15,8 @@
 
 namespace {
 
+// Where the overview sheet stood last (unset: the screen's centre).
+Einw_Sheet_Centre Overview_Centre = {false, 0, 0};
 
 }  // namespace
 
@@ -57,9 +59,10 @@ int Einw_Fill_Loadcase_Overview(int area) {
 }
 
 void Einw_Show_Loadcase_Overview() {
-    static Einw_Sheet_Centre centre = {false, 0, 0};
     const int width = NPIXEL_X <= 714 ? NPIXEL_X - 15 : 700;
     const int height = std::min(17 * Einw_Loadcase_List.count + 105, NPIXEL_Y - 15);
-    Einw_Run_Area_Sheet(&centre, width, height, "Übersicht über alle definierten Lastfälle"_cp,
+    Einw_Run_Area_Sheet(&Overview_Centre, width, height, "Übersicht über alle definierten Lastfälle"_cp,
                         [](int area) { Einw_Fill_Loadcase_Overview(area); });
 }
+
+void Einw_Forget_Overview_Place() { Overview_Centre = {false, 0, 0}; }

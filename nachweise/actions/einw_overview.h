@@ -7,3 +7,7 @@ void Einw_Show_Loadcase_Overview();
 // Writes the overview's rows into a view area; returns the group column's
 // x, the larger of 85 and the widest trimmed name + 50.
 int Einw_Fill_Loadcase_Overview(int area);
+
+// Forgets where the overview sheet stood: the next one opens in the
+// screen's centre, as at the program's start.
+void Einw_Forget_Overview_Place();

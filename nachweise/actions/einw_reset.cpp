@@ -7,6 +7,7 @@
 #include "nachweise/actions/einw_imperf_page.h"
 #include "nachweise/actions/einw_import_export.h"
 #include "nachweise/actions/einw_model.h"
+#include "nachweise/actions/einw_overview.h"
 #include "nachweise/actions/einw_pages.h"
 #include "nachweise/actions/einw_pages_action.h"
 #include "nachweise/actions/einw_pages_folder.h"
@@ -38,6 +39,8 @@ void Einw_Reset_Library() {
     Einw_Forget_Info_Place();
     Einw_Forget_Sort_Place();
     Einw_Forget_View_Options_Place();
+    Einw_Forget_Check_Place();
+    Einw_Forget_Overview_Place();
     Einw_Forget_Check_Colours();
     Einw_Forget_Caption_Colours();
 }
