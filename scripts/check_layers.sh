@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks that the layers of the source tree run one way and that the
 # engineering core stays free of the screen. Layers, libraries, their order
-# and which of them are core are read from cmake/layers.txt (its head gives
-# the format); nothing of it is written here.
+# and which of them are core come from cmake/layers.txt (its head gives the
+# format), read by its one reader, cmake/Layers.cmake (through
+# cmake/layers_table.cmake); nothing of it is written or parsed here.
 #
 # - A file of a layer (or its tests in tests/<layer>) includes headers of its
 #   own layer and of lower ones only, and inside its layer headers of its own
@@ -19,41 +20,70 @@
 # - Every add_library of a layer's CMakeLists.txt is named in layers.txt.
 # A file belongs to the library whose folder is the longest one it lies in.
 #
-#   bash scripts/check_layers.sh [ROOT]     check ROOT (default: this tree)
+# The includes are read twice. From the sources: every #include line is
+# placed as the compiler finds it (beside the including file, then from the
+# tree's top, then from tests/); a spelling the check cannot place (a
+# header of the tree in angle brackets, a path with "." or "..", a header
+# found nowhere in the tree, a macro other than FreeType's FT_..._H) is a
+# fault of its own. From a build (--build): every header the compiler read
+# for each object, as Ninja keeps it (ninja -t deps), whatever its spelling
+# and however deep; the rules above then hold for those too.
+#
+#   bash scripts/check_layers.sh [--build BUILD] [ROOT]
+#                                       check ROOT (default: this tree)
 #   bash scripts/check_layers.sh --self-test
 #
 # Exit status 0 when every include and link runs downward, 1 with one line
-# per fault otherwise.
-set -uo pipefail
+# per fault otherwise, 2 when the check itself fails (a command of it, an
+# error of the script; the message names the line).
+set -Eeuo pipefail
+shopt -s inherit_errexit
+unset CDPATH
+FINISHED=0
+trap 'echo "FEHLER: die Schichtprüfung selbst scheitert in Zeile $LINENO: $BASH_COMMAND" >&2; FINISHED=1; exit 2' ERR
+trap 'status=$?; if (( ! FINISHED )); then echo "FEHLER: die Schichtprüfung ist abgebrochen (Status $status)" >&2; exit 2; fi' EXIT
+SCRIPT_DIR=$(cd -P -- "$(dirname -- "$0")" && pwd -P)
 
-# Reads ROOT/cmake/layers.txt: LAYERS (lowest first), LIBS (lowest first),
-# per library LIB_LAYER, LIB_KIND (core or screen), LIB_FOLDER, LIB_INDEX;
-# FOLDERS (the libraries' folders), per folder FOLDER_KIND (core, screen, or
-# split for a folder holding both) and FOLDER_RANK (the line index of its
-# first library). Returns 1 with a message for a missing or malformed file.
+# Ends the check as failed in itself (not a fault of the tree): status 2.
+fail_internal() {
+  echo "FEHLER: Schichtprüfung: $*" >&2
+  FINISHED=1
+  exit 2
+}
+
+# grep that answers "nothing found" with status 0 and an empty output; a
+# failing grep (status 2: an unreadable file) fails the check.
+grep_or_none() {
+  grep "$@" || (( $? == 1 ))
+}
+
+# Reads ROOT/cmake/layers.txt through the one reader: LAYERS (lowest first),
+# LIBS (lowest first), per library LIB_LAYER, LIB_KIND (core or screen),
+# LIB_FOLDER, LIB_INDEX; FOLDERS (the libraries' folders), per folder
+# FOLDER_KIND (core, screen, or split for a folder holding both) and
+# FOLDER_RANK (the line index of its first library). A missing or malformed
+# file prints the reader's message as a fault and leaves LIBS empty.
 read_layers() {
-  local file=$1/cmake/layers.txt line no=0 layer lib kind folder extra l
+  local file=$1/cmake/layers.txt table err status=0 lib layer kind folder l known
   LAYERS=() LIBS=() FOLDERS=()
   unset LIB_LAYER LIB_KIND LIB_FOLDER LIB_INDEX FOLDER_KIND FOLDER_RANK
   declare -gA LIB_LAYER=() LIB_KIND=() LIB_FOLDER=() LIB_INDEX=() FOLDER_KIND=() FOLDER_RANK=()
-  [[ -f $file ]] || { echo "FEHLER: $file fehlt"; return 1; }
-  while IFS= read -r line || [[ -n $line ]]; do
-    no=$((no + 1))
-    line=${line%%#*}
-    local -a words
-    read -r -a words <<<"$line"
-    (( ${#words[@]} )) || continue
-    layer=${words[0]} lib=${words[1]:-} kind=${words[2]:-} folder=${words[3]:-} extra=${words[4]:-}
-    if [[ -z ${kind:-} || -n ${extra:-} || ! $kind =~ ^(core|screen)$ ]]; then
-      echo "FEHLER: cmake/layers.txt:$no: erwartet <Schicht> <Bibliothek> core|screen [<Ordner>]: $line"
-      return 1
-    fi
-    if [[ -n ${LIB_LAYER[$lib]:-} ]]; then
-      echo "FEHLER: cmake/layers.txt:$no: die Bibliothek $lib steht schon weiter oben"
-      return 1
-    fi
-    folder=${folder:-$layer}
-    local known=0
+  err=$(mktemp)
+  table=$(cmake -DWT_LAYERS_FILE="$file" -P "$SCRIPT_DIR/../cmake/layers_table.cmake" 2>"$err") || status=$?
+  if (( status != 0 )); then
+    local message
+    message=$(awk '/^CMake Error/ { on = 1; next } /^Call Stack/ { on = 0 }
+                   on && NF { sub(/^[[:space:]]+/, ""); printf "%s%s", sep, $0; sep = " " }' "$err")
+    rm -f "$err"
+    [[ $status -eq 1 && -n $message ]] ||
+      fail_internal "cmake -P cmake/layers_table.cmake endet mit Status $status ohne Meldung"
+    echo "FEHLER: $message"
+    return 0
+  fi
+  rm -f "$err"
+  while read -r lib layer kind folder; do
+    [[ -n $lib ]] || continue
+    known=0
     for l in "${LAYERS[@]}"; do [[ $l == "$layer" ]] && known=1; done
     (( known )) || LAYERS+=("$layer")
     LIB_LAYER[$lib]=$layer LIB_KIND[$lib]=$kind LIB_FOLDER[$lib]=$folder LIB_INDEX[$lib]=${#LIBS[@]}
@@ -65,8 +95,8 @@ read_layers() {
     elif [[ ${FOLDER_KIND[$folder]} != "$kind" ]]; then
       FOLDER_KIND[$folder]=split
     fi
-  done <"$file"
-  (( ${#LIBS[@]} > 0 )) || { echo "FEHLER: $file nennt keine Schicht"; return 1; }
+  done <<<"$table"
+  (( ${#LIBS[@]} > 0 )) || fail_internal "der Leser von cmake/layers.txt gibt keine Tabelle aus"
 }
 
 # Sets RANK to the rank of a library name: the index in LAYERS of its layer
@@ -78,7 +108,7 @@ rank_of() {
   RANK=-1
   if [[ -n ${LIB_LAYER[$name]:-} ]]; then
     for i in "${!LAYERS[@]}"; do [[ ${LAYERS[$i]} == "${LIB_LAYER[$name]}" ]] && RANK=$i; done
-    return
+    return 0
   fi
   for i in "${!LAYERS[@]}"; do
     lib=${LAYERS[$i]//\//_}
@@ -126,25 +156,12 @@ screen_files() {
                                  n = split(text, w, " "); for (k = 1; k <= n; k++) print w[k]; open = 0 } }'
 }
 
-# Sets SCREEN_NAMES: "<folder>/<name>" for every screen file a split folder
-# below ROOT names.
-read_screen_names() {
-  local root=$1 folder name
-  unset SCREEN_NAMES
-  declare -gA SCREEN_NAMES=()
-  for folder in "${FOLDERS[@]}"; do
-    [[ ${FOLDER_KIND[$folder]} == split ]] || continue
-    while read -r name; do
-      [[ -n $name ]] && SCREEN_NAMES["$folder/$name"]=1
-    done < <(screen_files "$root/$folder")
-  done
-}
-
 # True when a path (relative to the tree) is a file of the screen: it lies
 # in a screen library's folder, or a split folder names it as a screen file.
 is_screen_path() {
   owner_of_path "$1"
-  case ${FOLDER_KIND[$OWNER]:-} in
+  [[ -n $OWNER ]] || return 1
+  case ${FOLDER_KIND[$OWNER]} in
     screen) return 0 ;;
     split) [[ -n ${SCREEN_NAMES["${1%.*}"]:-} ]] ;;
     *) return 1 ;;
@@ -155,121 +172,194 @@ is_screen_path() {
 is_core_path() {
   [[ $1 == */tools/* ]] && return 1
   owner_of_path "$1"
-  case ${FOLDER_KIND[$OWNER]:-} in
+  [[ -n $OWNER ]] || return 1
+  case ${FOLDER_KIND[$OWNER]} in
     core) return 0 ;;
     split) [[ -z ${SCREEN_NAMES["${1%.*}"]:-} ]] ;;
     *) return 1 ;;
   esac
 }
 
-# Prints one line per include of the screen in a core library's source below
-# ROOT; returns 1 if any.
-check_core_includes() {
-  local root=$1 faults=0 folder file rel lineno line inc
-  local files=()
-  local -A seen=()
+# Sets SCREEN_NAMES: "<folder>/<name>" for every screen file a split folder
+# below ROOT names.
+read_screen_names() {
+  local root=$1 folder name names
+  unset SCREEN_NAMES
+  declare -gA SCREEN_NAMES=()
   for folder in "${FOLDERS[@]}"; do
-    [[ ${FOLDER_KIND[$folder]} != screen && -d $root/$folder ]] || continue
-    while IFS= read -r file; do
-      rel=${file#"$root"/}
-      [[ -n ${seen[$rel]:-} ]] && continue
-      seen[$rel]=1
-      is_core_path "$rel" || continue
-      files+=("$file")
-    done < <(find "$root/$folder" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
+    [[ ${FOLDER_KIND[$folder]} == split ]] || continue
+    names=$(screen_files "$root/$folder")
+    for name in $names; do SCREEN_NAMES["$folder/$name"]=1; done
   done
-  (( ${#files[@]} )) || return 0
-  while IFS=: read -r file lineno line; do
-    [[ $line =~ include[[:space:]]*\"([^\"]+)\" ]] || continue
-    inc=${BASH_REMATCH[1]}
-    if is_screen_path "$inc"; then
-      echo "FEHLER: ${file#"$root"/}:$lineno: eine Datei des Kerns bindet $inc ein, einen Teil des Bildschirms"
-      faults=1
+}
+
+# Sets, once per path (relative to the tree), P_RANK (its layer's rank; a
+# file of tests/<layer> counts as one of the layer), P_OWNER (its library's
+# folder, likewise), P_SCREEN (1 for a file of the screen) and P_CORE (1 for
+# a source of a core library).
+unset P_RANK P_OWNER P_SCREEN P_CORE
+declare -A P_RANK=() P_OWNER=() P_SCREEN=() P_CORE=()
+classify() {
+  local path=$1 bare=${1#tests/}
+  [[ -z ${P_RANK[$path]+x} ]] || return 0
+  rank_of_path "$bare"
+  P_RANK[$path]=$RANK
+  owner_of_path "$bare"
+  P_OWNER[$path]=$OWNER
+  P_SCREEN[$path]=0
+  P_CORE[$path]=0
+  if is_screen_path "$path"; then P_SCREEN[$path]=1; fi
+  if is_core_path "$path"; then P_CORE[$path]=1; fi
+}
+
+# Prints the faults of one include: FILE (relative to the tree) includes
+# HEADER (relative to the tree); WHERE names the place for the message.
+check_include() {
+  local where=$1 file=$2 header=$3 own own_folder rank folder
+  classify "$file"
+  classify "$header"
+  own=${P_RANK[$file]} own_folder=${P_OWNER[$file]}
+  rank=${P_RANK[$header]} folder=${P_OWNER[$header]}
+  if (( own >= 0 && rank > own )); then
+    echo "FEHLER: $where bindet ${LAYERS[$rank]} ein, eine höhere Schicht als ${LAYERS[$own]}: $header"
+  elif (( own >= 0 && rank == own )) && [[ -n $own_folder && -n $folder ]] &&
+       (( ${FOLDER_RANK[$folder]} > ${FOLDER_RANK[$own_folder]} )); then
+    echo "FEHLER: $where bindet $folder ein, eine höhere Bibliothek der Schicht ${LAYERS[$own]} als $own_folder: $header"
+  fi
+  if (( ${P_CORE[$file]} && ${P_SCREEN[$header]} )); then
+    echo "FEHLER: $where: eine Datei des Kerns bindet $header ein, einen Teil des Bildschirms"
+  fi
+}
+
+# Prints the faults of every #include line of the layers' files and their
+# tests below ROOT, each placed as the compiler places it.
+check_source_includes() {
+  local root=$1 layer dir lines file lineno text rel spelling dir_of found candidate
+  local -a dirs=()
+  for layer in "${LAYERS[@]}"; do
+    for dir in "$root/$layer" "$root/tests/$layer"; do
+      [[ -d $dir ]] && dirs+=("$dir")
+    done
+  done
+  (( ${#dirs[@]} )) || return 0
+  lines=$(grep_or_none -rnE '^[[:space:]]*#[[:space:]]*include' "${dirs[@]}" \
+            --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.cc' | sort -u)
+  while IFS=: read -r file lineno text; do
+    [[ -n $file ]] || continue
+    rel=${file#"$root"/}
+    if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]]; then
+      spelling=${BASH_REMATCH[1]}
+      if [[ $spelling == /* || /$spelling/ == */./* || /$spelling/ == */../* ]]; then
+        echo "FEHLER: $rel:$lineno: die Einbindung \"$spelling\" geht über einen Pfad mit . oder .. (oder von /); die Prüfung ordnet sie nicht zu: <Ordner>/<Datei> vom Baum aus schreiben"
+        continue
+      fi
+      # As the compiler looks: beside the file, then the tree's top (the
+      # include directory of every target), then tests/ (the test kit's).
+      dir_of=${rel%/*}
+      [[ $dir_of == "$rel" ]] && dir_of=.
+      found=""
+      for candidate in "$dir_of/$spelling" "$spelling" "tests/$spelling"; do
+        candidate=${candidate#./}
+        if [[ -f $root/$candidate ]]; then found=$candidate; break; fi
+      done
+      if [[ -z $found ]]; then
+        echo "FEHLER: $rel:$lineno: die Einbindung \"$spelling\" findet sich im Baum nicht; die Prüfung ordnet sie nicht zu"
+        continue
+      fi
+      check_include "$rel:$lineno" "$rel" "$found"
+    elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]*)\> ]]; then
+      spelling=${BASH_REMATCH[1]}
+      if [[ -e $root/$spelling || -e $root/tests/$spelling || ( $spelling == */* && -d $root/${spelling%%/*} ) ]]; then
+        echo "FEHLER: $rel:$lineno: die Einbindung <$spelling> nennt einen Kopf des Baums in spitzen Klammern; \"$spelling\" schreiben"
+      fi
+    elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]+FT_[A-Z0-9_]+_H[[:space:]]*(//.*)?$ ]]; then
+      :  # FreeType names its headers by macros
+    else
+      echo "FEHLER: $rel:$lineno: eine Einbindung, die die Prüfung nicht zuordnen kann: ${text#"${text%%[![:space:]]*}"}"
     fi
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "${files[@]}" /dev/null)
-  return $faults
+  done <<<"$lines"
+}
+
+# Prints "<source><TAB><header>" (both relative to ROOT) for every header
+# below ROOT the compiler read for an object of the Ninja build BUILD whose
+# source lies below ROOT, as the build's dependency records keep it.
+dependency_pairs() {
+  local root=$1 build=$2 records
+  records=$(ninja -C "$build" -t deps) || fail_internal "ninja -C $build -t deps scheitert"
+  awk -v build="$build" -v root="$root" '
+    function norm(p,    n, parts, out, i, k, res) {
+      if (substr(p, 1, 1) != "/") p = build "/" p
+      n = split(p, parts, "/"); k = 0
+      for (i = 1; i <= n; i++) {
+        if (parts[i] == "" || parts[i] == ".") continue
+        if (parts[i] == "..") { if (k > 0) k--; continue }
+        out[++k] = parts[i]
+      }
+      res = ""
+      for (i = 1; i <= k; i++) res = res "/" out[i]
+      return res
+    }
+    function inside(p) { return index(p, root "/") == 1 ? substr(p, length(root) + 2) : "" }
+    /^[^[:space:]]/ { first = 1; src = ""; next }
+    /^[[:space:]]+[^[:space:]]/ {
+      sub(/^[[:space:]]+/, ""); p = inside(norm($0))
+      if (first) { first = 0; src = p; next }
+      if (src != "" && p != "" && !seen[src "\t" p]++) print src "\t" p
+    }' <<<"$records"
+}
+
+# Prints the faults of every header the objects of the Ninja build BUILD
+# read (transitively), and a fault when the build's records name no source
+# of ROOT (a build of another tree, or none yet).
+check_build_includes() {
+  local root=$1 build=$2 pairs src header sources=0 last=""
+  [[ -f $build/build.ninja ]] || { echo "FEHLER: $build ist kein Ninja-Build; die Prüfung liest die Abhängigkeiten mit ninja -t deps"; return 0; }
+  command -v ninja >/dev/null || { echo "FEHLER: ninja fehlt; die Abhängigkeiten des Builds $build lassen sich nicht lesen"; return 0; }
+  pairs=$(dependency_pairs "$root" "$build")
+  while IFS=$'\t' read -r src header; do
+    [[ -n $src ]] || continue
+    [[ $src == "$last" ]] || { sources=$((sources + 1)); last=$src; }
+    check_include "$src (gelesen im Build)" "$src" "$header"
+  done <<<"$pairs"
+  (( sources > 0 )) ||
+    echo "FEHLER: die Abhängigkeiten des Builds $build nennen keine Datei von $root (noch nicht gebaut oder ein Build eines anderen Baums?)"
 }
 
 # Prints one line per add_library of a layer's CMakeLists.txt below ROOT
-# that layers.txt does not name; returns 1 if any.
+# that layers.txt does not name.
 check_named_libraries() {
-  local root=$1 faults=0 layer file lineno lib
+  local root=$1 layer files file found lineno lib
   for layer in "${LAYERS[@]}"; do
     [[ -d $root/$layer ]] || continue
-    while IFS= read -r file; do
+    files=$(find "$root/$layer" -name CMakeLists.txt | sort)
+    for file in $files; do
+      found=$(sed -E 's/#.*//' "$file" | grep_or_none -noE 'add_library[[:space:]]*\([[:space:]]*[A-Za-z0-9_]+' |
+              sed -E 's/add_library[[:space:]]*\([[:space:]]*//')
       while IFS=: read -r lineno lib; do
+        [[ -n $lib ]] || continue
         if [[ -z ${LIB_LAYER[$lib]:-} ]]; then
           echo "FEHLER: ${file#"$root"/}:$lineno: die Bibliothek $lib fehlt in cmake/layers.txt"
-          faults=1
         fi
-      done < <(sed -E 's/#.*//' "$file" | grep -noE 'add_library[[:space:]]*\([[:space:]]*[A-Za-z0-9_]+' |
-               sed -E 's/add_library[[:space:]]*\([[:space:]]*//')
-    done < <(find "$root/$layer" -name CMakeLists.txt | sort)
+      done <<<"$found"
+    done
   done
-  return $faults
 }
 
-# Prints one line per upward include or link below ROOT; returns 1 if any.
-check_tree() {
-  local root=$1 faults=0 i layer dir file line lineno inc target word rel own own_folder inc_folder
-  read_layers "$root" || return 1
-  read_screen_names "$root"
+# Prints one line per upward link below ROOT: every word of a
+# target_link_libraries call (which may span lines) after the target's own
+# name.
+check_links() {
+  local root=$1 i layer dir files file rel calls lineno target rest word
   for i in "${!LAYERS[@]}"; do
     layer=${LAYERS[$i]}
     for dir in "$root/$layer" "$root/tests/$layer"; do
       [[ -d $dir ]] || continue
-      # Includes: #include "<layer>/..." of a higher layer, or of a higher
-      # library's folder of the same layer. A file in a folder that is a
-      # higher layer of its own is checked there.
-      while IFS=: read -r file lineno line; do
-        rel=${file#"$root"/}
-        rel=${rel#tests/}
-        rank_of_path "$rel"
-        own=$RANK
-        (( own == i )) || continue
-        [[ $line =~ include[[:space:]]*\"([A-Za-z0-9_/.]+)\" ]] || continue
-        inc=${BASH_REMATCH[1]}
-        inc=${inc#tests/}
-        rank_of_path "$inc"
-        if (( RANK > i )); then
-          echo "FEHLER: ${file#"$root"/}:$lineno bindet ${LAYERS[$RANK]} ein, eine höhere Schicht als $layer: ${line#"${line%%[![:space:]]*}"}"
-          faults=1
-        elif (( RANK == i )); then
-          owner_of_path "$rel"
-          own_folder=$OWNER
-          owner_of_path "$inc"
-          inc_folder=$OWNER
-          if [[ -n $own_folder && -n $inc_folder ]] &&
-             (( ${FOLDER_RANK[$inc_folder]} > ${FOLDER_RANK[$own_folder]} )); then
-            echo "FEHLER: ${file#"$root"/}:$lineno bindet $inc_folder ein, eine höhere Bibliothek der Schicht $layer als $own_folder"
-            faults=1
-          fi
-        fi
-      done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[A-Za-z0-9_]+/' "$dir" \
-                 --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.cc' 2>/dev/null)
-      # Links: every word of a target_link_libraries call (which may span
-      # lines) after the target's own name.
-      while IFS= read -r file; do
+      files=$(find "$dir" -name CMakeLists.txt)
+      for file in $files; do
         rel=${file#"$root"/}
         rank_of_path "${rel#tests/}"
         (( RANK == i )) || continue
-        while IFS=$'\t' read -r lineno target rest; do
-          for word in $rest; do
-            rank_of "$word"
-            if (( RANK > i )); then
-              echo "FEHLER: ${file#"$root"/}:$lineno: $target verlinkt $word, eine höhere Schicht als $layer"
-              faults=1
-            elif [[ -n ${LIB_INDEX[$target]:-} && -n ${LIB_INDEX[$word]:-} ]]; then
-              if (( ${LIB_INDEX[$word]} >= ${LIB_INDEX[$target]} )); then
-                echo "FEHLER: ${file#"$root"/}:$lineno: $target verlinkt $word, eine Bibliothek, die in cmake/layers.txt nicht unter ihr steht"
-                faults=1
-              elif [[ ${LIB_KIND[$target]} == core && ${LIB_KIND[$word]} == screen ]]; then
-                echo "FEHLER: ${file#"$root"/}:$lineno: $target verlinkt $word; eine Bibliothek des Kerns verlinkt nur Bibliotheken des Kerns"
-                faults=1
-              fi
-            fi
-          done
-        done < <(sed -E 's/#.*//' "$file" | awk '
+        calls=$(sed -E 's/#.*//' "$file" | awk '
           /target_link_libraries[[:space:]]*\(/ { open = 1; start = NR; text = "" }
           open { text = text " " $0
                  if (index($0, ")")) {
@@ -278,21 +368,57 @@ check_tree() {
                    n = split(text, w, " "); rest = ""
                    for (k = 2; k <= n; k++) rest = rest " " w[k]
                    printf "%d\t%s\t%s\n", start, w[1], rest; open = 0 } }')
-      done < <(find "$dir" -name CMakeLists.txt 2>/dev/null)
+        while IFS=$'\t' read -r lineno target rest; do
+          [[ -n $lineno ]] || continue
+          for word in $rest; do
+            rank_of "$word"
+            if (( RANK > i )); then
+              echo "FEHLER: $rel:$lineno: $target verlinkt $word, eine höhere Schicht als $layer"
+            elif [[ -n ${LIB_INDEX[$target]:-} && -n ${LIB_INDEX[$word]:-} ]]; then
+              if (( ${LIB_INDEX[$word]} >= ${LIB_INDEX[$target]} )); then
+                echo "FEHLER: $rel:$lineno: $target verlinkt $word, eine Bibliothek, die in cmake/layers.txt nicht unter ihr steht"
+              elif [[ ${LIB_KIND[$target]} == core && ${LIB_KIND[$word]} == screen ]]; then
+                echo "FEHLER: $rel:$lineno: $target verlinkt $word; eine Bibliothek des Kerns verlinkt nur Bibliotheken des Kerns"
+              fi
+            fi
+          done
+        done <<<"$calls"
+      done
     done
   done
-  check_core_includes "$root" || faults=1
-  check_named_libraries "$root" || faults=1
-  return $faults
 }
 
-# A small tree with one fault of each kind and one that is sound.
+# Prints one line per fault below ROOT; with BUILD also those the build's
+# dependency records show. Status 0 whenever the check ran.
+check_tree() {
+  local root=$1 build=${2:-}
+  read_layers "$root"
+  (( ${#LIBS[@]} )) || return 0
+  read_screen_names "$root"
+  P_RANK=() P_OWNER=() P_SCREEN=() P_CORE=()
+  check_source_includes "$root"
+  if [[ -n $build ]]; then check_build_includes "$root" "$build"; fi
+  check_links "$root"
+  check_named_libraries "$root"
+}
+
+# Runs the check (this script, in a process of its own) on ROOT with the
+# fake ninja of ROOT/bin and the build ROOT/build: sets OUT (its output,
+# both streams) and STATUS.
+run_check() {
+  STATUS=0
+  OUT=$(PATH="$1/bin:$PATH" bash "$SCRIPT_DIR/check_layers.sh" --build "$1/build" "$1" 2>&1) || STATUS=$?
+}
+
+# A small tree with one fault of each kind and one that is sound; the
+# build's dependency records are those of a fake ninja.
 self_test() {
-  local tmp status=0 out
-  tmp=$(mktemp -d) || return 1
-  mkdir -p "$tmp"/{cmake,platform,support,forms,catalogues/screens,panel/screens,tests/forms}
+  local tmp status=0 expect name
+  tmp=$(mktemp -d)
+  tmp=$(cd -P -- "$tmp" && pwd -P)
+  mkdir -p "$tmp"/{bin,build,cmake,platform,support,forms/areas,catalogues/screens,panel/screens,tests/forms,tests/kit}
   mkdir -p "$tmp"/nachweise/{factors/screens,actions}
-  cat >"$tmp/cmake/layers.txt" <<'EOF'
+  cat >"$tmp/cmake/layers.txt" <<'LAYERS'
 # lowest first
 platform   platform_core  core
 platform   platform       screen
@@ -309,15 +435,34 @@ nachweise  nachweise_factors_screens  screen  nachweise/factors/screens
 nachweise  nachweise_actions          screen  nachweise/actions
 panel      panel          core  # the panel's core
 panel/screens panel_screens screen
-EOF
+LAYERS
+  # The headers the files below include.
+  for name in platform/a.h platform/pixel.h platform/cp437.h support/strtool.h support/comments.h support/gui.h \
+              forms/ok.h forms/areas/area.h catalogues/beton.h panel/analysis.h panel/paneldata.h panel/products.h \
+              panel/screens/page.h nachweise/factors/fakt_kernel.h nachweise/factors/screens/fakt_lcsheet.h \
+              tests/forms/draw_fixture.h tests/kit/state.h; do
+    : >"$tmp/$name"
+  done
+  # The build: a fake ninja prints the dependency records of deps.txt, or
+  # fails when asked to.
+  : >"$tmp/build/build.ninja"
+  printf '#!/bin/sh\n[ -e "%s/ninja_fails" ] && { echo "ninja: kaputt" >&2; exit 3; }\ncat "%s/deps.txt"\n' \
+    "$tmp" "$tmp" >"$tmp/bin/ninja"
+  chmod +x "$tmp/bin/ninja"
+  printf 'forms/CMakeFiles/forms.dir/ok.cpp.o: #deps 3, deps mtime 1 (VALID)\n    ../forms/ok.cpp\n    /usr/include/stdio.h\n    ../forms/../platform/a.h\n\n' \
+    >"$tmp/deps.txt"
   printf '#include "platform/a.h"\n#include <vector>\n' >"$tmp/forms/ok.cpp"
+  # A test finds its fixtures beside it and the kit's headers in tests/;
+  # FreeType's headers are named by macros.
+  printf '#include "draw_fixture.h"\n#include "kit/state.h"\n#include <gtest/gtest.h>\n' >"$tmp/tests/forms/ok_test.cpp"
+  printf '#include FT_FREETYPE_H\n#include "platform/pixel.h"\n' >"$tmp/platform/rfont.cpp"
   # The platform's and the support's screen files are named; a screen file
   # may include another.
-  printf 'set(WT_PLATFORM_SCREEN_FILES pixel\n    events)\nadd_library(platform_core STATIC a.cpp)\n' \
+  printf 'set(WT_PLATFORM_SCREEN_FILES pixel\n    events rfont)\nadd_library(platform_core STATIC a.cpp)\n' \
     >"$tmp/platform/CMakeLists.txt"
   printf '#include "platform/pixel.h"\n' >"$tmp/platform/events.cpp"
   printf '#include "platform/cp437.h"\n' >"$tmp/platform/message.cpp"
-  printf 'set(WT_SUPPORT_SCREEN_FILES comments)\n' >"$tmp/support/CMakeLists.txt"
+  printf 'set(WT_SUPPORT_SCREEN_FILES comments gui)\n' >"$tmp/support/CMakeLists.txt"
   printf '#include "support/strtool.h"\n#include "platform/pixel.h"\n' >"$tmp/support/comments.cpp"
   printf '#include "support/strtool.h"\n' >"$tmp/support/util.cpp"
   # The panel's screens above its core.
@@ -333,7 +478,9 @@ EOF
   printf '#include "nachweise/factors/screens/fakt_lcsheet.h"\n' >"$tmp/nachweise/actions/einw_pages.cpp"
   printf 'target_link_libraries(nachweise_actions PUBLIC nachweise_factors_screens forms)\n' \
     >"$tmp/nachweise/actions/CMakeLists.txt"
-  out=$(check_tree "$tmp") || { echo "Selbsttest: ein gesunder Baum wurde abgelehnt: $out"; status=1; }
+  run_check "$tmp"
+  if (( STATUS != 0 )); then echo "Selbsttest: ein gesunder Baum wurde abgelehnt (Status $STATUS): $OUT"; status=1; fi
+
   printf '// x\n#include "forms/ok.h"\n  #include "catalogues/beton.h"\n' >"$tmp/forms/bad.h"
   printf '#include "panel/products.h"\n' >"$tmp/tests/forms/bad_test.cpp"
   printf 'target_link_libraries(catalogues PUBLIC annex_core\n  panel) # nachweise\n' >"$tmp/catalogues/CMakeLists.txt"
@@ -352,8 +499,33 @@ EOF
   printf 'target_link_libraries(panel PUBLIC catalogues_screens panel_screens)\n' >"$tmp/panel/CMakeLists.txt"
   printf 'add_library(nachweise_factors STATIC a.cpp)\ntarget_link_libraries(nachweise_factors PUBLIC nachweise_actions)\nadd_library(nachweise_extra STATIC b.cpp)\n' \
     >"$tmp/nachweise/factors/CMakeLists.txt"
-  out=$(check_tree "$tmp") && { echo "Selbsttest: Fehler wurden nicht erkannt"; status=1; }
-  local expect
+  # Spellings the compiler takes as well: the screen's header in angle
+  # brackets, through "..", beside the file, through a macro; a header
+  # found nowhere.
+  printf '#include <support/gui.h>\n' >"$tmp/support/util2.cpp"
+  printf '#include "../support/gui.h"\n' >"$tmp/platform/curob2.cpp"
+  printf '#include "screens/page.h"\n' >"$tmp/panel/calc.cpp"
+  printf '#include WT_SCREEN_HEADER\n' >"$tmp/catalogues/macro.cpp"
+  printf '#include "missing_fixture.h"\n' >"$tmp/tests/forms/lost_test.cpp"
+  # What the compiler read, however deep and however spelt: a catalogue
+  # reads the form toolkit through a header of its own, the platform's
+  # core the pixel screen.
+  printf '#include "catalogues/deep.h"\n' >"$tmp/catalogues/deep.cpp"
+  : >"$tmp/catalogues/deep.h"
+  cat >>"$tmp/deps.txt" <<DEPS
+catalogues/CMakeFiles/catalogues.dir/deep.cpp.o: #deps 4, deps mtime 1 (VALID)
+    ../catalogues/deep.cpp
+    ../catalogues/deep.h
+    /usr/include/c++/12/vector
+    $tmp/catalogues/../forms/areas/area.h
+
+platform/CMakeFiles/platform_core.dir/message.cpp.o: #deps 3, deps mtime 1 (VALID)
+    ../platform/message.cpp
+    ../platform/cp437.h
+    ./../support/../platform/pixel.h
+DEPS
+  run_check "$tmp"
+  (( STATUS == 1 )) || { echo "Selbsttest: Fehler wurden nicht erkannt (Status $STATUS)"; status=1; }
   for expect in "forms/bad.h:3 bindet catalogues ein" "tests/forms/bad_test.cpp:1 bindet panel ein" \
                 "catalogues/CMakeLists.txt:1: catalogues verlinkt panel, eine" \
                 "support/CMakeLists.txt:3: support_core verlinkt platform; eine Bibliothek des Kerns" \
@@ -367,29 +539,70 @@ EOF
                 "nachweise/factors/fakt_tables.cpp:1 bindet nachweise/factors/screens ein, eine höhere Bibliothek" \
                 "nachweise/factors/fakt_tables.cpp:1: eine Datei des Kerns bindet nachweise/factors/screens/fakt_lcsheet.h" \
                 "nachweise/factors/CMakeLists.txt:2: nachweise_factors verlinkt nachweise_actions, eine Bibliothek, die" \
-                "nachweise/factors/CMakeLists.txt:3: die Bibliothek nachweise_extra fehlt"; do
-    grep -qF "$expect" <<<"$out" || { echo "Selbsttest: erwartet \"$expect\" in:"; echo "$out"; status=1; }
+                "nachweise/factors/CMakeLists.txt:3: die Bibliothek nachweise_extra fehlt" \
+                "support/util2.cpp:1: die Einbindung <support/gui.h> nennt einen Kopf des Baums in spitzen Klammern" \
+                "platform/curob2.cpp:1: die Einbindung \"../support/gui.h\" geht über einen Pfad mit . oder .." \
+                "panel/calc.cpp:1 bindet panel/screens ein, eine höhere Schicht als panel" \
+                "panel/calc.cpp:1: eine Datei des Kerns bindet panel/screens/page.h ein" \
+                "catalogues/macro.cpp:1: eine Einbindung, die die Prüfung nicht zuordnen kann: #include WT_SCREEN_HEADER" \
+                "tests/forms/lost_test.cpp:1: die Einbindung \"missing_fixture.h\" findet sich im Baum nicht" \
+                "catalogues/deep.cpp (gelesen im Build): eine Datei des Kerns bindet forms/areas/area.h ein" \
+                "platform/message.cpp (gelesen im Build): eine Datei des Kerns bindet platform/pixel.h ein"; do
+    grep -qF -- "$expect" <<<"$OUT" || { echo "Selbsttest: erwartet \"$expect\" in:"; echo "$OUT"; status=1; }
   done
-  if grep -q 'verlinkt nachweise,' <<<"$out" || [[ $(wc -l <<<"$out") -ne 15 ]]; then
-    echo "Selbsttest: falsche Meldungen:"; echo "$out"; status=1
+  if grep -q 'verlinkt nachweise,' <<<"$OUT" || [[ $(grep -c '^FEHLER' <<<"$OUT") -ne 23 ]]; then
+    echo "Selbsttest: falsche Meldungen:"; echo "$OUT"; status=1
   fi
-  # A malformed layers.txt stops the check with its line.
+  # A build whose dependency records cannot be read fails the check as a
+  # check, not as a sound tree.
+  : >"$tmp/ninja_fails"
+  run_check "$tmp"
+  if (( STATUS != 2 )) || ! grep -qF "ninja -C $tmp/build -t deps scheitert" <<<"$OUT"; then
+    echo "Selbsttest: ein scheiterndes ninja wurde übergangen (Status $STATUS): $OUT"; status=1
+  fi
+  rm -f "$tmp/ninja_fails"
+  # A malformed layers.txt stops the check with the reader's message.
   printf 'platform platform_core kern\n' >"$tmp/cmake/layers.txt"
-  out=$(check_tree "$tmp") && { echo "Selbsttest: eine falsche Zeile in layers.txt wurde angenommen"; status=1; }
-  grep -qF "cmake/layers.txt:1: erwartet" <<<"$out" || { echo "Selbsttest: keine Meldung zur falschen Zeile: $out"; status=1; }
+  run_check "$tmp"
+  if (( STATUS != 1 )) || ! grep -qF "cmake/layers.txt, Zeile 1: die Art ist core oder screen, nicht kern" <<<"$OUT"; then
+    echo "Selbsttest: keine Meldung zur falschen Zeile (Status $STATUS): $OUT"; status=1
+  fi
   rm -rf "$tmp"
-  [[ $status -eq 0 ]] && echo "Selbsttest der Schichtprüfung bestanden."
+  if (( status == 0 )); then echo "Selbsttest der Schichtprüfung bestanden."; fi
   return $status
 }
 
-if [[ ${1:-} == --self-test ]]; then
-  self_test
-  exit $?
-fi
+build=""
+root=""
+while (( $# )); do
+  case $1 in
+    --self-test)
+      status=0
+      self_test || status=$?
+      FINISHED=1
+      exit $status ;;
+    --build)
+      [[ $# -ge 2 && -d $2 ]] || fail_internal "--build braucht das Verzeichnis eines Builds"
+      build=$(cd -P -- "$2" && pwd -P)
+      shift 2 ;;
+    *)
+      [[ -z $root && -d $1 ]] || fail_internal "Aufruf: check_layers.sh [--build BUILD] [WURZEL] | --self-test"
+      root=$(cd -P -- "$1" && pwd -P)
+      shift ;;
+  esac
+done
 # The tree the script was found in, physically and never through CDPATH.
-root=${1:-$(unset CDPATH && cd -P -- "$(dirname -- "$0")/.." && pwd -P)}
-if ! check_tree "$root"; then
-  echo "Die Schichten laufen in der Reihenfolge ${LAYERS[*]}; eine untere Schicht darf keine obere einbinden oder verlinken (cmake/layers.txt)." >&2
+[[ -n $root ]] || root=$(cd -P -- "$SCRIPT_DIR/.." && pwd -P)
+report=$(check_tree "$root" "$build")
+if grep -q '^FEHLER' <<<"$report"; then
+  echo "$report"
+  echo "Eine untere Schicht darf keine obere einbinden oder verlinken, der Kern nicht den Bildschirm (cmake/layers.txt)." >&2
+  FINISHED=1
   exit 1
 fi
-echo "Schichtprüfung: alle Einbindungen und Verlinkungen laufen abwärts."
+if [[ -n $build ]]; then
+  echo "Schichtprüfung: alle Einbindungen und Verlinkungen laufen abwärts (auch alles, was der Build $build gelesen hat)."
+else
+  echo "Schichtprüfung: alle Einbindungen und Verlinkungen laufen abwärts."
+fi
+FINISHED=1

@@ -6,11 +6,13 @@ set -euo pipefail
 unset CDPATH
 cd -P -- "$(dirname -- "$0")/.."
 bash scripts/deps.sh
-bash scripts/check_layers.sh --self-test && bash scripts/check_layers.sh
+bash scripts/check_layers.sh --self-test
 jobs=$(nproc)
 export SDL_VIDEODRIVER=dummy WT_PRESENTER=headless
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
+# The layers, also in every header the compiler read for the build.
+bash scripts/check_layers.sh --build build
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWT_SANITIZE=ON
 cmake --build build-asan -j "$jobs"
 # A German locale (decimal comma) for the tests that prove numbers in files
