@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,18 +18,18 @@ namespace {
 namespace fs = std::filesystem;
 
 // The folders of the layer's libraries below nachweise/, bottom to top, as
-// cmake/layers.txt lists them ("<layer> <library> core|screen [<folder>]";
-// the stack's interface library, built in nachweise/ itself, is left out).
-std::vector<std::string> Sub_Libraries(const std::string& root) {
+// the build's table of cmake/layers.txt lists them (written by the one
+// reader of that file at configure time: "<library> <layer> core|screen
+// <folder>" a line; the stack's interface library, built in nachweise/
+// itself, is left out).
+std::vector<std::string> Sub_Libraries() {
     std::vector<std::string> subs;
-    std::ifstream in(fs::path(root) / "cmake" / "layers.txt");
+    std::ifstream in(WT_LAYERS_TABLE);
     std::string line;
     while (std::getline(in, line)) {
-        line = line.substr(0, line.find('#'));
         std::istringstream words(line);
-        std::string layer, library, kind, folder;
-        if (!(words >> layer >> library >> kind) || layer != "nachweise") continue;
-        if (!(words >> folder)) folder = layer;
+        std::string library, layer, kind, folder;
+        if (!(words >> library >> layer >> kind >> folder) || layer != "nachweise") continue;
         if (folder.rfind("nachweise/", 0) == 0) subs.push_back(folder.substr(10));
     }
     return subs;
@@ -50,18 +51,29 @@ int Rank(const std::vector<std::string>& subs, const std::string& path) {
 bool Is_Code(const fs::path& p) { return p.extension() == ".cpp" || p.extension() == ".h"; }
 
 // Every include of the file into a sub-library above rank, as
-// "file: include".
+// "file: include". An include is placed as the compiler places it: beside
+// the file first, then from the tree's top or tests/, whatever its quotes or
+// its "..".
 void Collect_Upward(const std::vector<std::string>& subs, const fs::path& file, const std::string& root, int rank,
                     std::vector<std::string>* out) {
+    static const std::regex include_line(R"(^\s*#\s*include\s*[<"]([^>"]+)[>"])");
+    const fs::path top = fs::weakly_canonical(fs::path(root));
     std::ifstream in(file);
     std::string line;
-    const std::string prefixes[] = {"#include \"nachweise/", "#include \"tests/nachweise/"};
+    std::smatch m;
     while (std::getline(in, line)) {
-        for (const std::string& prefix : prefixes) {
-            if (line.compare(0, prefix.size(), prefix) != 0) continue;
-            const int r = Rank(subs, line.substr(prefix.size()));
-            if (r < 0 || r > rank)
-                out->push_back(fs::relative(file, root).string() + ": " + line);
+        if (!std::regex_search(line, m, include_line)) continue;
+        const std::string named = m[1].str();
+        for (const fs::path& base : {file.parent_path(), fs::path(root), fs::path(root) / "tests"}) {
+            const fs::path placed = fs::weakly_canonical(base / named);
+            if (!fs::exists(placed)) continue;
+            const std::string rel = fs::relative(placed, top).generic_string();
+            for (const std::string prefix : {"nachweise/", "tests/nachweise/"}) {
+                if (rel.compare(0, prefix.size(), prefix) != 0) continue;
+                const int r = Rank(subs, rel.substr(prefix.size()));
+                if (r < 0 || r > rank) out->push_back(fs::relative(file, root).string() + ": " + line);
+            }
+            break;
         }
     }
 }
@@ -70,8 +82,8 @@ TEST(NachweiseLayers, LayersFileNamesTheSubLibraries) {
     // Every folder below nachweise/ with sources is a library's folder; the
     // factors lie lowest (every other library builds on their records).
     const std::string root = WT_SOURCE_DIR;
-    const std::vector<std::string> subs = Sub_Libraries(root);
-    ASSERT_GE(subs.size(), 2u) << "cmake/layers.txt names no libraries of the layer nachweise";
+    const std::vector<std::string> subs = Sub_Libraries();
+    ASSERT_GE(subs.size(), 2u) << WT_LAYERS_TABLE << " names no libraries of the layer nachweise";
     EXPECT_EQ(subs.front(), "factors");
     for (const fs::directory_entry& e : fs::directory_iterator(fs::path(root) / "nachweise")) {
         if (e.is_directory()) {
@@ -83,8 +95,8 @@ TEST(NachweiseLayers, LayersFileNamesTheSubLibraries) {
 
 TEST(NachweiseLayers, NoIncludeRunsUpward) {
     const std::string root = WT_SOURCE_DIR;
-    const std::vector<std::string> subs = Sub_Libraries(root);
-    ASSERT_GE(subs.size(), 2u) << "cmake/layers.txt names no libraries of the layer nachweise";
+    const std::vector<std::string> subs = Sub_Libraries();
+    ASSERT_GE(subs.size(), 2u) << WT_LAYERS_TABLE << " names no libraries of the layer nachweise";
     std::vector<std::string> upward;
     for (const char* base : {"nachweise", "tests/nachweise"}) {
         for (std::size_t i = 0; i < subs.size(); ++i) {
