@@ -25,8 +25,11 @@
 #include "platform/propsheet.h"
 #include "platform/sheetextra.h"
 
-int Lkom_Keep_Existing = 1;
-int Lkom_Stored_Rules_Allowed = 1;
+Lkom_Dialog_Choices Lkom_Dialog_Choices_Data;
+int& Lkom_Keep_Existing = Lkom_Dialog_Choices_Data.keep_existing;
+int& Lkom_Stored_Rules_Allowed = Lkom_Dialog_Choices_Data.stored_rules_allowed;
+
+void Lkom_Reset_Dialog_Choices() { Lkom_Dialog_Choices_Data = Lkom_Dialog_Choices{}; }
 
 namespace {
 

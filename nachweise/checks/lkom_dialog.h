@@ -9,11 +9,20 @@
 // 1 when the check's existing collectives are kept at adoption, 0 when they
 // are freed first (the check box "bestehende Lastkollektive zum Nachweis
 // vorher löschen"). Kept for the run of the program; 1 at start.
-extern int Lkom_Keep_Existing;
+extern int& Lkom_Keep_Existing;
 
 // 1 when the host allows storing generation rules (1 at start); the checks
 // management sheet sets it 0 while its configuration flag 0x800 is set.
-extern int Lkom_Stored_Rules_Allowed;
+extern int& Lkom_Stored_Rules_Allowed;
+
+// The two choices in one record, the names above its fields (1 and 1 at
+// program start), and its reset.
+struct Lkom_Dialog_Choices {
+    int keep_existing = 1;
+    int stored_rules_allowed = 1;
+};
+extern Lkom_Dialog_Choices Lkom_Dialog_Choices_Data;
+void Lkom_Reset_Dialog_Choices();
 
 // Adoption modes of the sheet "Übernahmemodus".
 inline constexpr int LKOM_ADOPT_NOW = 0;

@@ -32,7 +32,7 @@
 // collectives compactly keeps them compactly too (a few bytes each): its
 // collective list then stays empty until Lkom_Make_Generated_List makes the
 // records; Lkom_Each_Generated reads them without making the list.
-extern Nchw_Check Lkom_Generated_Holder;
+extern Nchw_Check& Lkom_Generated_Holder;
 
 // The number of collectives the holder holds (compactly or in its list).
 int Lkom_Generated_Count();
@@ -52,24 +52,24 @@ int Lkom_Each_Generated(int (*each)(void* context, const Nchw_Lkom* lkom), void*
 // Result of the last run: the number of collectives kept; one more when the
 // run ended because a candidate could not be created; Lkom_Max_Collectives
 // + 1 when the limit ended it (one more than the maximum is then kept).
-extern int N_GENERATED_LKOMS_EXIST;
+extern int& N_GENERATED_LKOMS_EXIST;
 
 // 1 while the run indexes its collectives in the tree; 0 when it searches
 // the holder's list (no tree could be created, or a node could not).
-extern int Lkom_Tree_In_Use;
+extern int& Lkom_Tree_In_Use;
 
 // Combinations the per-leading-action passes of the last run examined
 // (DIN 1055-100 and Eurocode; the other rules do not count).
-extern std::int64_t Lkom_Combinations_Examined;
+extern std::int64_t& Lkom_Combinations_Examined;
 
 // Of those, the combinations the walk produced (the others it passed over
 // because they could only repeat an earlier collective or are refused).
-extern std::int64_t Lkom_Combinations_Walked;
+extern std::int64_t& Lkom_Combinations_Walked;
 
 // Where the generation dialog wants the progress bar and its text; with
 // Lkom_Progress_X <= 0 (initially -1) the bar is centred on the screen.
-extern int Lkom_Progress_X;
-extern int Lkom_Progress_Y;
+extern int& Lkom_Progress_X;
+extern int& Lkom_Progress_Y;
 
 // The combinations the run of the loaded rule will walk through (every pass
 // of every rule; the DIN 1055-100 and Eurocode passes are those that count
@@ -86,7 +86,35 @@ double Lkom_Combination_Rate();
 // The total the progress of the screen observer counts against; 0 (the
 // start) for none: then the bar follows the collectives kept and the text
 // the millions examined.
-extern double Lkom_Progress_Total;
+extern double& Lkom_Progress_Total;
+
+// The results of the last run above in one record, its names its fields:
+// at program start an empty holder not yet named (holder_ready 0).
+struct Lkom_Generation_Results {
+    Nchw_Check generated_holder = {};
+    bool holder_ready = false;
+    int generated_count = 0;
+    int tree_in_use = 0;
+    std::int64_t combinations_examined = 0;
+    std::int64_t combinations_walked = 0;
+    // Combinations examined per second in the last run long enough to
+    // tell (Lkom_Combination_Rate); a million before any.
+    double combination_rate = 1000000.0;
+};
+extern Lkom_Generation_Results Lkom_Generation_Results_Data;
+// Frees the holder's collectives and the compact store and puts the
+// results back to their program-start values.
+void Lkom_Reset_Generation_Results();
+
+// The place and total of the progress bar above in one record.
+struct Lkom_Progress_Place {
+    int progress_x = -1;
+    int progress_y = 0;
+    double progress_total = 0.0;
+};
+extern Lkom_Progress_Place Lkom_Progress_Place_Data;
+// Puts the place and the total back to their program-start values.
+void Lkom_Reset_Progress_Place();
 
 // The progress text for `examined` of `total` combinations with `seconds`
 // left and `kept` collectives: "<examined> von <total> Fällen untersucht,

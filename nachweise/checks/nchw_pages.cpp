@@ -27,18 +27,23 @@
 #include "support/strtool.h"
 #include "support/txtkey.h"
 
-int Nchw_Page_Left = 0;
-int Nchw_Page_Top = 0;
-int Nchw_Page_Delete_Permission[5] = {0, 1, 1, 1, 1};
-int Nchw_Object_Selection_Off = 0;
-int Nchw_Delete_Allowed = 0;
-int Nchw_Lkom_Column_Mode = 0;
-Nchw_Lkom_Page_Widgets Nchw_Lkom_Widgets = {};
-Nchw_Check_Page_Widgets Nchw_Check_Widgets = {};
-Nchw_Extr_Page_Widgets Nchw_Extr_Widgets = {};
-Nchw_Genrule_Page_Widgets Nchw_Genrule_Widgets = {};
-int* (*Nchw_Object_Selection_Dialog)(int kind_index, const char* plural, int* current) = nullptr;
-Nchw_Page_State Nchw_Page = {};
+Nchw_Page_Config Nchw_Page_Config_Data;
+int& Nchw_Page_Left = Nchw_Page_Config_Data.page_left;
+int& Nchw_Page_Top = Nchw_Page_Config_Data.page_top;
+int (&Nchw_Page_Delete_Permission)[5] = Nchw_Page_Config_Data.page_delete_permission;
+int& Nchw_Object_Selection_Off = Nchw_Page_Config_Data.object_selection_off;
+Nchw_Page_View Nchw_Page_View_Data;
+int& Nchw_Delete_Allowed = Nchw_Page_View_Data.delete_allowed;
+int& Nchw_Lkom_Column_Mode = Nchw_Page_View_Data.lkom_column_mode;
+Nchw_Lkom_Page_Widgets& Nchw_Lkom_Widgets = Nchw_Page_View_Data.lkom_widgets;
+Nchw_Check_Page_Widgets& Nchw_Check_Widgets = Nchw_Page_View_Data.check_widgets;
+Nchw_Extr_Page_Widgets& Nchw_Extr_Widgets = Nchw_Page_View_Data.extr_widgets;
+Nchw_Genrule_Page_Widgets& Nchw_Genrule_Widgets = Nchw_Page_View_Data.genrule_widgets;
+Nchw_Object_Selection_Function& Nchw_Object_Selection_Dialog = Nchw_Page_Config_Data.object_selection_dialog;
+Nchw_Page_State& Nchw_Page = Nchw_Page_View_Data.page;
+
+void Nchw_Reset_Page_Config() { Nchw_Page_Config_Data = Nchw_Page_Config{}; }
+void Nchw_Reset_Page_View() { Nchw_Page_View_Data = Nchw_Page_View{}; }
 
 namespace {
 

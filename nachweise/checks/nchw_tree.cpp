@@ -12,16 +12,18 @@
 #include "platform/pixel.h"
 #include "support/txtkey.h"
 
-TreeView* Nchw_Tree = nullptr;
-TreeView_Element* Nchw_Tree_Root = nullptr;
-int Nchw_Manager_Open = 0;
-Nchw_Selected_Numbers_Record Nchw_Selected_Numbers = {-1, -1, -1, -1};
-int (*Nchw_Check_Type_Filter)(int code) = nullptr;
+Nchw_Tree_View Nchw_Tree_View_Data;
+TreeView*& Nchw_Tree = Nchw_Tree_View_Data.tree;
+TreeView_Element*& Nchw_Tree_Root = Nchw_Tree_View_Data.tree_root;
+int& Nchw_Manager_Open = Nchw_Tree_View_Data.manager_open;
+Nchw_Selected_Numbers_Record& Nchw_Selected_Numbers = Nchw_Tree_View_Data.selected_numbers;
+Nchw_Check_Type_Filter_Function& Nchw_Check_Type_Filter = Nchw_Tree_View_Data.check_type_filter;
 
-int Nchw_Mark_Colours_Yellow[2] = {-1, -1};
-int Nchw_Mark_Colours_Grey[1] = {-1};
-int Nchw_Mark_Colours_Blue[3] = {-1, -1, -1};
-int Nchw_Mark_Colours_Red[2] = {-1, -1};
+Nchw_Tree_Colours Nchw_Tree_Colours_Data;
+int (&Nchw_Mark_Colours_Yellow)[2] = Nchw_Tree_Colours_Data.mark_yellow;
+int (&Nchw_Mark_Colours_Grey)[1] = Nchw_Tree_Colours_Data.mark_grey;
+int (&Nchw_Mark_Colours_Blue)[3] = Nchw_Tree_Colours_Data.mark_blue;
+int (&Nchw_Mark_Colours_Red)[2] = Nchw_Tree_Colours_Data.mark_red;
 
 namespace {
 
@@ -179,11 +181,10 @@ constexpr std::array<std::array<const TreeView_Plane*, MAX_PLANES>, NCHW_KIND_CO
 constexpr std::array<std::array<const TreeView_Plane*, MAX_PLANES>, NCHW_KIND_COUNT> PLANE_LISTS =
     Make_Plane_Lists();
 
-// Colour indices, nothing drawn until a table is computed.
-int Palettes[NCHW_KIND_COUNT][MAX_PLANES] = {
-    {-1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1},
-    {-1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1}};
-bool Resolved[NCHW_KIND_COUNT] = {};
+// Colour indices, nothing drawn until a table is computed (the record's).
+static_assert(NCHW_TREE_PLANES == MAX_PLANES);
+int (&Palettes)[NCHW_KIND_COUNT][MAX_PLANES] = Nchw_Tree_Colours_Data.palettes;
+bool (&Resolved)[NCHW_KIND_COUNT] = Nchw_Tree_Colours_Data.resolved;
 
 const TreeView_Image IMAGES[NCHW_KIND_COUNT] = {
     {PLANES_OF[0], Palettes[0], 0, PLANE_LISTS[0].data()},
@@ -205,8 +206,8 @@ void Resolve(int kind) {
 
 // The elements behind the int handles of the records (handle = index + 1)
 // and the check items (whose removal takes everything below them).
-std::vector<TreeView_Element*> Elements;
-std::vector<TreeView_Element*> Check_Elements;
+std::vector<TreeView_Element*>& Elements = Nchw_Tree_View_Data.elements;
+std::vector<TreeView_Element*>& Check_Elements = Nchw_Tree_View_Data.check_elements;
 
 int Handle_Of(TreeView_Element* element) {
     if (!element) return 0;
@@ -304,8 +305,18 @@ const Tree_Image* Nchw_Tree_Picture(int kind) {
 }
 
 namespace {
-bool Yellow_Done = false, Grey_Done = false, Blue_Done = false, Red_Done = false;
+bool& Yellow_Done = Nchw_Tree_Colours_Data.yellow_done;
+bool& Grey_Done = Nchw_Tree_Colours_Data.grey_done;
+bool& Blue_Done = Nchw_Tree_Colours_Data.blue_done;
+bool& Red_Done = Nchw_Tree_Colours_Data.red_done;
+}  // namespace
+
+void Nchw_Reset_Tree_View() {
+    Drop_View();
+    Nchw_Tree_View_Data = Nchw_Tree_View{};
 }
+
+void Nchw_Reset_Tree_Colours() { Nchw_Tree_Colours_Data = Nchw_Tree_Colours{}; }
 
 void Nchw_Init_Mark_Colours_Yellow() {
     if (Yellow_Done) return;

@@ -19,13 +19,13 @@
 #include "support/strtool.h"
 #include "support/txtkey.h"
 
-Nchw_Check_Type_List_Record Nchw_Check_Type_List = {nullptr, nullptr, 0};
-int Nchw_Catalogue_Loaded = 0;
-int Nchw_Catalogue_Structured = 0;
-char Nchw_Def_File_Name[NCHW_FILE_NAME_SIZE] = "nachweis.def";
-int Nchw_Type_Colours[NCHW_TYPE_COLOUR_COUNT] = {};
-Nchw_Type_Tree_Node Nchw_Type_Tree = {0,        1,       FONT_STANDARD,    BLACK_CI, BLACK_CI, WHITE_CI,
-                                      BLACK_CI, "ROOT", nullptr, nullptr,  nullptr};
+Nchw_Catalogue Nchw_Catalogue_Data;
+Nchw_Check_Type_List_Record& Nchw_Check_Type_List = Nchw_Catalogue_Data.check_type_list;
+int& Nchw_Catalogue_Loaded = Nchw_Catalogue_Data.catalogue_loaded;
+int& Nchw_Catalogue_Structured = Nchw_Catalogue_Data.catalogue_structured;
+char (&Nchw_Def_File_Name)[NCHW_FILE_NAME_SIZE] = Nchw_Catalogue_Data.def_file_name;
+int (&Nchw_Type_Colours)[NCHW_TYPE_COLOUR_COUNT] = Nchw_Catalogue_Data.type_colours;
+Nchw_Type_Tree_Node& Nchw_Type_Tree = Nchw_Catalogue_Data.type_tree;
 
 namespace {
 
@@ -406,6 +406,11 @@ void Nchw_Unload_Catalogue() {
 }
 
 // ---- Colour table and type tree -------------------------------------------------
+
+void Nchw_Reset_Catalogue() {
+    Nchw_Unload_Catalogue();
+    Nchw_Catalogue_Data = Nchw_Catalogue{};
+}
 
 void Nchw_Free_Type_Tree() {
     Free_Nodes(Nchw_Type_Tree.child);

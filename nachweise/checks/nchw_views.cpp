@@ -17,7 +17,7 @@
 #include "support/strtool.h"
 #include "support/txtkey.h"
 
-Nchw_Info_Panel_Record Nchw_Info_Panel = {430 + 12, 60 + 230, 430 + 330, 60 + 345};
+Nchw_Info_Panel_Record Nchw_Info_Panel = NCHW_INFO_PANEL_AT_START;
 
 namespace {
 
