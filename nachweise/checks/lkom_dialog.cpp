@@ -25,12 +25,6 @@
 #include "platform/propsheet.h"
 #include "platform/sheetextra.h"
 
-Lkom_Dialog_Choices Lkom_Dialog_Choices_Data;
-int& Lkom_Keep_Existing = Lkom_Dialog_Choices_Data.keep_existing;
-int& Lkom_Stored_Rules_Allowed = Lkom_Dialog_Choices_Data.stored_rules_allowed;
-
-void Lkom_Reset_Dialog_Choices() { Lkom_Dialog_Choices_Data = Lkom_Dialog_Choices{}; }
-
 namespace {
 
 void Say(const char* const* lines, int count) {
@@ -91,35 +85,6 @@ int Lkom_Dialog_Generate(int left, int top) {
     Lkom_Progress_X = -1;
     Lkom_Progress_Total = 0.0;
     return N_GENERATED_LKOMS_EXIST;
-}
-
-int Lkom_Initial_Adoption_Mode(int n, int editing_rule, int rules_allowed) {
-    const bool rule_fits = Lkom_Rule_Limit > 0 && rules_allowed && n <= Lkom_Rule_Limit;
-    int mode = (editing_rule || rule_fits) ? LKOM_ADOPT_STORE_RULE : LKOM_ADOPT_NOW;
-    if (n > Lkom_Immediate_Limit) {
-        mode = LKOM_ADOPT_STORE_RULE;
-        if (!rule_fits) mode = LKOM_ADOPT_NEITHER;
-    }
-    return mode;
-}
-
-int Lkom_Choose_Adoption_Mode(int mode, int n, int editing_rule) {
-    if (mode != LKOM_ADOPT_NOW) return mode;
-    if (n > Lkom_Immediate_Limit) {
-        const char* lines[] = {"Es ergeben sich zu viele"_cp, "Lastkollektive für die"_cp,
-                               "ausgewählte Methode!"_cp};
-        Say(lines, 3);
-        return LKOM_ADOPT_STORE_RULE;
-    }
-    if (editing_rule) {
-        const char* lines[] = {"Die Lastkollektive ergeben sich aus einer bereits"_cp,
-                               "definierten Lastkollektiv-Generierungsvorschrift."_cp,
-                               "Wenn Sie \"Generierung jetzt durchführen\" wählen,"_cp,
-                               "werden die Lastkollektive erzeugt und die"_cp,
-                               "Generierungsvorschrift aufgegeben."_cp};
-        Say(lines, 5);
-    }
-    return LKOM_ADOPT_NOW;
 }
 
 Nchw_Genrule* Lkom_Adopt_Generated(Nchw_Check* check, int mode, Nchw_Genrule* edited) {

@@ -48,12 +48,6 @@
 #include "platform/rfont.h"
 #include "support/busy.h"
 
-Lkom_Generation_Results Lkom_Generation_Results_Data;
-Nchw_Check& Lkom_Generated_Holder = Lkom_Generation_Results_Data.generated_holder;
-int& N_GENERATED_LKOMS_EXIST = Lkom_Generation_Results_Data.generated_count;
-int& Lkom_Tree_In_Use = Lkom_Generation_Results_Data.tree_in_use;
-std::int64_t& Lkom_Combinations_Examined = Lkom_Generation_Results_Data.combinations_examined;
-std::int64_t& Lkom_Combinations_Walked = Lkom_Generation_Results_Data.combinations_walked;
 Lkom_Progress_Place Lkom_Progress_Place_Data;
 int& Lkom_Progress_X = Lkom_Progress_Place_Data.progress_x;
 int& Lkom_Progress_Y = Lkom_Progress_Place_Data.progress_y;
@@ -1592,13 +1586,6 @@ void Lkom_Reset_Generated_Holder() {
     for (int i = 0; i < Lkom_Check_Index && check && check->next; ++i) check = check->next;
     h.type = check ? check->type : nullptr;
     Lkom_Calc_Mode = h.type ? h.type->calculation_mode : 0;
-}
-
-void Lkom_Reset_Generation_Results() {
-    if (Lkom_Generation_Results_Data.holder_ready)
-        while (Lkom_Generated_Holder.lkom_head) Nchw_Free_Lkom(Lkom_Generated_Holder.lkom_head);
-    Lkom_Store_Clear();
-    Lkom_Generation_Results_Data = Lkom_Generation_Results{};
 }
 
 void Lkom_Reset_Progress_Place() { Lkom_Progress_Place_Data = Lkom_Progress_Place{}; }

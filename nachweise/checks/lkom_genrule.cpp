@@ -10,7 +10,7 @@
 
 #include "annex/nad_util.h"
 #include "nachweise/factors/fakt_tables.h"
-#include "nachweise/checks/lkom_generate.h"
+#include "nachweise/checks/lkom_results.h"
 #include "nachweise/checks/nchw_combsel.h"
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/factors/checks_records/nchw_items.h"

@@ -30,11 +30,6 @@ void (*Nchw_Lkom_Table_Dialog)(Nchw_Lkom* lkom) = nullptr;
 
 namespace {
 
-int Mode_Bit(int mask) {
-    if (Lkom_Calc_Mode < 0 || Lkom_Calc_Mode > 30) return 0;
-    return (mask & (1 << Lkom_Calc_Mode)) ? 1 : 0;
-}
-
 void Padded(const char* format, double number, char* text, int size) {
     if (!text || size <= 0) return;
     char head[64];
@@ -83,9 +78,6 @@ bool Blank(const char* text) {
 }
 
 }  // namespace
-
-int Nchw_Type_Allows_Extr(const Nchw_Check_Type* type) { return type ? Mode_Bit(type->extr_mask) : 0; }
-int Nchw_Type_Allows_Lkom(const Nchw_Check_Type* type) { return type ? Mode_Bit(type->lkom_mask) : 0; }
 
 Nchw_Check* Nchw_Front_Check() {
     if (Nchw_Current_Check) return Nchw_Current_Check;

@@ -14,6 +14,7 @@
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_extrem.h"
 #include "nachweise/checks/nchw_tree.h"
+#include "nachweise/checks/nchw_viewcalls.h"
 #include "nachweise/checks/nchw_views.h"
 #include "nachweise/factors/checks_records/nchw_settings.h"
 #include "platform/bitmap.h"
@@ -598,4 +599,47 @@ void Nchw_Show_Genrule_Page(Nchw_Genrule* rule) {
     Nchw_Set_Activity(w.edit_button, 1);
     Nchw_Current_Genrule = rule;
     Close_Page(4, check ? check->number : -1, -1, -1, rule->number);
+}
+
+// ---- The checks window's tree and its pages ----------------------------------
+
+void Nchw_Set_Manager_Open(int open) {
+    if (open) {
+        Nchw_Manager_Open = 1;
+        const Nchw_Update_View_Calls calls = {Nchw_Clear_Tree, Nchw_Build_Tree, Nchw_Redraw_Tree, Nchw_Hide_Extr_Page};
+        Nchw_Set_Update_View_Calls(&calls);
+        return;
+    }
+    Nchw_Clear_Tree(0);
+    Nchw_Manager_Open = 0;
+    Nchw_Set_Update_View_Calls(nullptr);
+}
+
+int Nchw_Tree_Event(TreeView* tree, TreeView_Element* item, int mask, int extra) {
+    if (!(mask & (TREEVIEW_EV_SELECT | TREEVIEW_EV_TOGGLE)) || !item)
+        return Default_TreeView_Check_Event_Fct(tree, item, mask, extra);
+    const TreeView_Selection selection = {item, item, 0};
+    setTreeViewSelection(tree, &selection);
+
+    // The record is read before a page is shown: showing may rebuild the
+    // tree.
+    const Tree_Item record = item->item;
+    const bool toggle = (mask & TREEVIEW_EV_TOGGLE) != 0;
+    if (!record.object) {
+        Nchw_Show_Start_Page();
+    } else {
+        switch (record.picture) {
+            case NCHW_KIND_CHECK: {
+                Nchw_Check* check = static_cast<Nchw_Check*>(record.object);
+                if (toggle) check->tree_state = (record.flags & TREEVIEW_OPEN) ? 0 : 2;
+                Nchw_Show_Check_Page(check);
+                break;
+            }
+            case NCHW_KIND_EXTR: Nchw_Show_Extr_Page(static_cast<Nchw_Extr*>(record.object)); break;
+            case NCHW_KIND_LKOM: Nchw_Show_Lkom_Page(static_cast<Nchw_Lkom*>(record.object)); break;
+            case NCHW_KIND_GENRULE: Nchw_Show_Genrule_Page(static_cast<Nchw_Genrule*>(record.object)); break;
+            default: Nchw_Show_Start_Page(); break;
+        }
+    }
+    return toggle ? Default_TreeView_Check_Event_Fct(tree, item, mask, extra) : 0;
 }

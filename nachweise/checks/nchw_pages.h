@@ -7,6 +7,7 @@
 #pragma once
 
 #include "nachweise/factors/checks_records/nchw_model.h"
+#include "platform/treeview.h"
 
 // Where the management sheet puts the page rectangle (426 x 411 pixels,
 // right of the tree: wide enough for the collective page's buttons in the
@@ -187,3 +188,15 @@ const char* Nchw_Auto_Kind_Text(int auto_kind);
 // rule names none; "" when neither names a known rule.
 const char* Nchw_Extr_Rule_Text(const Nchw_Extr* rule);
 int Nchw_Genrule_Result_Text(const Nchw_Genrule* rule, char* text, int size);
+
+// ---- The checks window's tree and its pages ----------------------------------
+
+// Opens or closes the checks window for the tree: sets Nchw_Manager_Open
+// and installs (open) or removes (closed) the calls by which the update
+// reaches the tree and the rule page. Closing removes the items first.
+void Nchw_Set_Manager_Open(int open);
+
+// Event function of the tree view: select or toggle shows the page of the
+// item's object; a toggle of a check records its branch's new state and
+// hands the event to the view's own handling.
+int Nchw_Tree_Event(TreeView* tree, TreeView_Element* item, int mask, int extra);

@@ -19,7 +19,6 @@
 #include "nachweise/checks/nchw_timber.h"
 #include "nachweise/checks/nchw_tree.h"
 #include "nachweise/checks/nchw_types.h"
-#include "nachweise/checks/nchw_typesel.h"
 #include "nachweise/checks/nchw_update.h"
 #include "nachweise/checks/nchw_views.h"
 
@@ -46,7 +45,6 @@ void Nchw_Reset_Library() {
     Lkom_Reset_Progress_Place();
     Lkom_Reset_Dialog_Choices();
     Nchw_Reset_Catalogue();
-    Nchw_Type_Tree_Selected = nullptr;
     Nchw_Forget_Host_Objects();
     // Values set by the host.
     Nchw_Reset_Host_Values();

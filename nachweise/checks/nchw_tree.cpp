@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "nachweise/checks/nchw_pages.h"
-#include "nachweise/checks/nchw_update.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "support/txtkey.h"
@@ -281,10 +279,6 @@ void Add_Children(T* head, TreeView_Element* parent, int kind, bool own_check, i
     }
 }
 
-void Update_Clear(int redraw) { Nchw_Clear_Tree(redraw); }
-void Update_Build(int rebuild) { Nchw_Build_Tree(rebuild); }
-void Update_Redraw() { Nchw_Redraw_Tree(); }
-
 }  // namespace
 
 const Tree_Image* const Nchw_Tree_Images[NCHW_KIND_COUNT] = {&IMAGES[0], &IMAGES[1], &IMAGES[2], &IMAGES[3]};
@@ -354,18 +348,6 @@ TreeView_Element* Nchw_Tree_Element(int handle) {
     return Elements[handle - 1];
 }
 
-void Nchw_Set_Manager_Open(int open) {
-    if (open) {
-        Nchw_Manager_Open = 1;
-        const Nchw_Update_View_Calls calls = {Update_Clear, Update_Build, Update_Redraw, Nchw_Hide_Extr_Page};
-        Nchw_Set_Update_View_Calls(&calls);
-        return;
-    }
-    Nchw_Clear_Tree(0);
-    Nchw_Manager_Open = 0;
-    Nchw_Set_Update_View_Calls(nullptr);
-}
-
 void Nchw_Build_Tree(int rebuild) {
     if (!Nchw_Manager_Open) return;
     Restore restore = {Nchw_Selected_Numbers, nullptr};
@@ -418,31 +400,3 @@ void Nchw_Redraw_Tree() {
     if (Nchw_Manager_Open && Nchw_Tree) redrawTreeView(Nchw_Tree);
 }
 
-int Nchw_Tree_Event(TreeView* tree, TreeView_Element* item, int mask, int extra) {
-    if (!(mask & (TREEVIEW_EV_SELECT | TREEVIEW_EV_TOGGLE)) || !item)
-        return Default_TreeView_Check_Event_Fct(tree, item, mask, extra);
-    const TreeView_Selection selection = {item, item, 0};
-    setTreeViewSelection(tree, &selection);
-
-    // The record is read before a page is shown: showing may rebuild the
-    // tree.
-    const Tree_Item record = item->item;
-    const bool toggle = (mask & TREEVIEW_EV_TOGGLE) != 0;
-    if (!record.object) {
-        Nchw_Show_Start_Page();
-    } else {
-        switch (record.picture) {
-            case NCHW_KIND_CHECK: {
-                Nchw_Check* check = static_cast<Nchw_Check*>(record.object);
-                if (toggle) check->tree_state = (record.flags & TREEVIEW_OPEN) ? 0 : 2;
-                Nchw_Show_Check_Page(check);
-                break;
-            }
-            case NCHW_KIND_EXTR: Nchw_Show_Extr_Page(static_cast<Nchw_Extr*>(record.object)); break;
-            case NCHW_KIND_LKOM: Nchw_Show_Lkom_Page(static_cast<Nchw_Lkom*>(record.object)); break;
-            case NCHW_KIND_GENRULE: Nchw_Show_Genrule_Page(static_cast<Nchw_Genrule*>(record.object)); break;
-            default: Nchw_Show_Start_Page(); break;
-        }
-    }
-    return toggle ? Default_TreeView_Check_Event_Fct(tree, item, mask, extra) : 0;
-}

@@ -63,10 +63,9 @@ void Nchw_Reset_Tree_View();
 // 1 when the filter accepts the check's type (a check without type too).
 int Nchw_Check_Shown(const Nchw_Check* check);
 
-// Opens or closes the checks window for the tree: sets Nchw_Manager_Open
-// and installs (open) or removes (closed) the calls by which the update
-// reaches the tree and the rule page. Closing removes the items first.
-void Nchw_Set_Manager_Open(int open);
+// Opening and closing the checks window for the tree (Nchw_Set_Manager_Open)
+// and the view's event function (Nchw_Tree_Event) are the pages' (see
+// nchw_pages.h): they show the pages.
 
 // The four pictures in kind order and the map of (kind x 4 states) to
 // picture, for setTreeViewImages.
@@ -90,10 +89,6 @@ void Nchw_Build_Tree(int rebuild);
 // Nchw_Manager_Open is 0.
 void Nchw_Clear_Tree(int redraw);
 void Nchw_Redraw_Tree();
-// Event function of the view: select or toggle shows the page of the
-// item's object; a toggle of a check records its branch's new state and
-// hands the event to the view's own handling.
-int Nchw_Tree_Event(TreeView* tree, TreeView_Element* item, int mask, int extra);
 
 // Colour tables of the pictures, each computed once for the run.
 void Nchw_Init_Check_Tree_Colours();

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "annex/nad_util.h"
-#include "nachweise/checks/nchw_typesel.h"
+#include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/factors/checks_records/nchw_rows.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
@@ -26,6 +26,7 @@ int& Nchw_Catalogue_Structured = Nchw_Catalogue_Data.catalogue_structured;
 char (&Nchw_Def_File_Name)[NCHW_FILE_NAME_SIZE] = Nchw_Catalogue_Data.def_file_name;
 int (&Nchw_Type_Colours)[NCHW_TYPE_COLOUR_COUNT] = Nchw_Catalogue_Data.type_colours;
 Nchw_Type_Tree_Node& Nchw_Type_Tree = Nchw_Catalogue_Data.type_tree;
+Nchw_Type_Tree_Node*& Nchw_Type_Tree_Selected = Nchw_Catalogue_Data.type_tree_selected;
 
 namespace {
 
@@ -384,6 +385,18 @@ int Nchw_Ensure_Catalogue() {
     // A catalogue read as damaged offers nothing to build on.
     return Nchw_Catalogue_Loaded && !Nchw_Read_Damage_Of(NCHW_DAMAGE_CATALOGUE, nullptr) ? 1 : 0;
 }
+
+namespace {
+
+int Mode_Bit(int mask) {
+    if (Lkom_Calc_Mode < 0 || Lkom_Calc_Mode > 30) return 0;
+    return (mask & (1 << Lkom_Calc_Mode)) ? 1 : 0;
+}
+
+}  // namespace
+
+int Nchw_Type_Allows_Extr(const Nchw_Check_Type* type) { return type ? Mode_Bit(type->extr_mask) : 0; }
+int Nchw_Type_Allows_Lkom(const Nchw_Check_Type* type) { return type ? Mode_Bit(type->lkom_mask) : 0; }
 
 Nchw_Check_Type* Nchw_Find_Check_Type(int code) {
     for (Nchw_Check_Type* t = Nchw_Check_Type_List.head; t; t = t->next)

@@ -56,6 +56,11 @@ void Nchw_Set_Def_File_Name(const char* name);
 // console line "maximale Anzahl von <IndivNachweisPropsButtons> erreicht!!".
 int Nchw_Read_Def_File();
 
+// 1 when the type allows extremisation rules (collectives) in the current
+// calculation mode Lkom_Calc_Mode; 0 without type.
+int Nchw_Type_Allows_Extr(const Nchw_Check_Type* type);
+int Nchw_Type_Allows_Lkom(const Nchw_Check_Type* type);
+
 // Reads the catalogue unless it is loaded; 1 when it is loaded and was not
 // read as damaged (then the operations that need a type do nothing, so
 // that no check is dropped for want of its type).
@@ -105,6 +110,10 @@ struct Nchw_Type_Tree_Node {
 
 // The root ("ROOT", open); its children are the nodes of "#STRUCTURE".
 extern Nchw_Type_Tree_Node& Nchw_Type_Tree;
+// The node the type selection's sheet selected in the tree; kept from one
+// call of the sheet to the next (none at first, and again when the tree it
+// points into is freed).
+extern Nchw_Type_Tree_Node*& Nchw_Type_Tree_Selected;
 
 // The catalogue read last in one record: the types, the flags, the name,
 // the colour table and the type tree; the names above are its fields. At
@@ -117,6 +126,7 @@ struct Nchw_Catalogue {
     int type_colours[NCHW_TYPE_COLOUR_COUNT] = {};
     Nchw_Type_Tree_Node type_tree = {0,        1,      FONT_STANDARD, BLACK_CI, BLACK_CI, WHITE_CI,
                                      BLACK_CI, "ROOT", nullptr,       nullptr,  nullptr};
+    Nchw_Type_Tree_Node* type_tree_selected = nullptr;
 };
 extern Nchw_Catalogue Nchw_Catalogue_Data;
 // Unloads the catalogue (every check and type freed, the tree freed) and

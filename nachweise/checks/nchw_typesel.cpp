@@ -13,8 +13,6 @@
 #include "platform/propsheet.h"
 #include "support/txtkey.h"
 
-Nchw_Type_Tree_Node* Nchw_Type_Tree_Selected = nullptr;
-
 namespace {
 
 // The rows drawn since the last clear, by row number, and where their

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "nachweise/checks/nchw_add.h"
 #include "nachweise/checks/nchw_tree.h"
 #include "nachweise/checks/nchw_types.h"
 #include "platform/cp437.h"
