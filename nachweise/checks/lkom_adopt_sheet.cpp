@@ -9,6 +9,7 @@
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_lkom_table.h"
+#include "nachweise/checks/nchw_places.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
@@ -43,8 +44,8 @@ const RWB_Image Picture_Face = {PICTURE_SIZE, PICTURE_SIZE, nullptr, 0};
 
 // Centre of the sheet; the screen centre at the first call, then moved with
 // the sheet.
-int Centre_X = -1;
-int Centre_Y = -1;
+int& Centre_X = Nchw_Sheet_Places_Data.adoption.x;
+int& Centre_Y = Nchw_Sheet_Places_Data.adoption.y;
 
 // Explanation beside the picture for the mode (2: nothing can be adopted).
 void Explain(int area, int mode) {

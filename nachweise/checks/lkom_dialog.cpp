@@ -12,6 +12,7 @@
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/lkom_panes.h"
+#include "nachweise/checks/nchw_places.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/checks/nchw_pages.h"
 #include "nachweise/checks/nchw_selection.h"
@@ -156,8 +157,8 @@ const char* const Rule_Names[4] = {"DIN 1055-100", "Eurocode", "DIN 18800", "cha
 
 // Centre of the main sheet; the screen centre at the first call, then moved
 // with the sheet.
-int Centre_X = -1;
-int Centre_Y = -1;
+int& Centre_X = Nchw_Sheet_Places_Data.generation.x;
+int& Centre_Y = Nchw_Sheet_Places_Data.generation.y;
 
 // Position (0..3) of a mask bit value 1, 2, 4, 8; 0 for anything else.
 int Bit_Position(int value) {

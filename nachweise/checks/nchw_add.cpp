@@ -10,6 +10,7 @@
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_extrem.h"
 #include "nachweise/checks/nchw_factors.h"
+#include "nachweise/checks/nchw_places.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/checks/nchw_pages.h"
 #include "nachweise/factors/checks_records/nchw_settings.h"
@@ -342,8 +343,9 @@ int Nchw_Add_Lkom_Dialog() {
 }
 
 namespace {
-bool Check_Centre_Set = false;
-int Check_Centre_X = 0, Check_Centre_Y = 0;
+bool& Check_Centre_Set = Nchw_Sheet_Places_Data.add_check.known;
+int& Check_Centre_X = Nchw_Sheet_Places_Data.add_check.x;
+int& Check_Centre_Y = Nchw_Sheet_Places_Data.add_check.y;
 }  // namespace
 
 void Nchw_Add_Forget() {

@@ -14,6 +14,7 @@
 #include "nachweise/checks/nchw_file.h"
 #include "nachweise/checks/nchw_objects.h"
 #include "nachweise/checks/nchw_pages.h"
+#include "nachweise/checks/nchw_places.h"
 #include "nachweise/checks/nchw_selection.h"
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_timber.h"
@@ -29,6 +30,7 @@ void Nchw_Reset_Library() {
     Nchw_Reset_Page_Config();
     Nchw_Reset_Tree_Colours();
     Nchw_Reset_Selection_List();
+    Nchw_Reset_Sheet_Places();
     Nchw_Info_Panel = NCHW_INFO_PANEL_AT_START;
     Lkom_First_Visible_Pane = 0;
     Nchw_Set_Update_View_Calls(nullptr);
