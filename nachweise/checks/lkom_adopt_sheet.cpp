@@ -6,18 +6,25 @@
 #include <cstdio>
 
 #include "forms/areas/area.h"
-#include "nachweise/checks/lkom_dialog.h"
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_lkom_table.h"
+#include "nachweise/checks/nchw_places.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/bitmap.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/fontcodes.h"
+#include "platform/message.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/sheetextra.h"
+
+Lkom_Dialog_Choices Lkom_Dialog_Choices_Data;
+int& Lkom_Keep_Existing = Lkom_Dialog_Choices_Data.keep_existing;
+int& Lkom_Stored_Rules_Allowed = Lkom_Dialog_Choices_Data.stored_rules_allowed;
+
+void Lkom_Reset_Dialog_Choices() { Lkom_Dialog_Choices_Data = Lkom_Dialog_Choices{}; }
 
 namespace {
 
@@ -37,8 +44,8 @@ const RWB_Image Picture_Face = {PICTURE_SIZE, PICTURE_SIZE, nullptr, 0};
 
 // Centre of the sheet; the screen centre at the first call, then moved with
 // the sheet.
-int Centre_X = -1;
-int Centre_Y = -1;
+int& Centre_X = Nchw_Sheet_Places_Data.adoption.x;
+int& Centre_Y = Nchw_Sheet_Places_Data.adoption.y;
 
 // Explanation beside the picture for the mode (2: nothing can be adopted).
 void Explain(int area, int mode) {
@@ -167,4 +174,45 @@ int Lkom_Adoption_Sheet(const Nchw_Check* check, int n, int editing_rule) {
     if (area >= 0) Area_Delete(area);
     Undefine_Prop_Sheet();
     return result;
+}
+
+// ---- The adoption mode ----------------------------------------------------------
+
+namespace {
+
+void Say_Lines(const char* const* lines, int count) {
+    Init_Message();
+    for (int i = 0; i < count; ++i) Fill_Message(lines[i]);
+    Draw_Message();
+}
+
+}  // namespace
+
+int Lkom_Initial_Adoption_Mode(int n, int editing_rule, int rules_allowed) {
+    const bool rule_fits = Lkom_Rule_Limit > 0 && rules_allowed && n <= Lkom_Rule_Limit;
+    int mode = (editing_rule || rule_fits) ? LKOM_ADOPT_STORE_RULE : LKOM_ADOPT_NOW;
+    if (n > Lkom_Immediate_Limit) {
+        mode = LKOM_ADOPT_STORE_RULE;
+        if (!rule_fits) mode = LKOM_ADOPT_NEITHER;
+    }
+    return mode;
+}
+
+int Lkom_Choose_Adoption_Mode(int mode, int n, int editing_rule) {
+    if (mode != LKOM_ADOPT_NOW) return mode;
+    if (n > Lkom_Immediate_Limit) {
+        const char* lines[] = {"Es ergeben sich zu viele"_cp, "Lastkollektive für die"_cp,
+                               "ausgewählte Methode!"_cp};
+        Say_Lines(lines, 3);
+        return LKOM_ADOPT_STORE_RULE;
+    }
+    if (editing_rule) {
+        const char* lines[] = {"Die Lastkollektive ergeben sich aus einer bereits"_cp,
+                               "definierten Lastkollektiv-Generierungsvorschrift."_cp,
+                               "Wenn Sie \"Generierung jetzt durchführen\" wählen,"_cp,
+                               "werden die Lastkollektive erzeugt und die"_cp,
+                               "Generierungsvorschrift aufgegeben."_cp};
+        Say_Lines(lines, 5);
+    }
+    return LKOM_ADOPT_NOW;
 }

@@ -12,6 +12,7 @@
 #include "nachweise/checks/lkom_generate.h"
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/lkom_panes.h"
+#include "nachweise/checks/nchw_places.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/checks/nchw_pages.h"
 #include "nachweise/checks/nchw_selection.h"
@@ -24,9 +25,6 @@
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "platform/sheetextra.h"
-
-int Lkom_Keep_Existing = 1;
-int Lkom_Stored_Rules_Allowed = 1;
 
 namespace {
 
@@ -88,35 +86,6 @@ int Lkom_Dialog_Generate(int left, int top) {
     Lkom_Progress_X = -1;
     Lkom_Progress_Total = 0.0;
     return N_GENERATED_LKOMS_EXIST;
-}
-
-int Lkom_Initial_Adoption_Mode(int n, int editing_rule, int rules_allowed) {
-    const bool rule_fits = Lkom_Rule_Limit > 0 && rules_allowed && n <= Lkom_Rule_Limit;
-    int mode = (editing_rule || rule_fits) ? LKOM_ADOPT_STORE_RULE : LKOM_ADOPT_NOW;
-    if (n > Lkom_Immediate_Limit) {
-        mode = LKOM_ADOPT_STORE_RULE;
-        if (!rule_fits) mode = LKOM_ADOPT_NEITHER;
-    }
-    return mode;
-}
-
-int Lkom_Choose_Adoption_Mode(int mode, int n, int editing_rule) {
-    if (mode != LKOM_ADOPT_NOW) return mode;
-    if (n > Lkom_Immediate_Limit) {
-        const char* lines[] = {"Es ergeben sich zu viele"_cp, "Lastkollektive für die"_cp,
-                               "ausgewählte Methode!"_cp};
-        Say(lines, 3);
-        return LKOM_ADOPT_STORE_RULE;
-    }
-    if (editing_rule) {
-        const char* lines[] = {"Die Lastkollektive ergeben sich aus einer bereits"_cp,
-                               "definierten Lastkollektiv-Generierungsvorschrift."_cp,
-                               "Wenn Sie \"Generierung jetzt durchführen\" wählen,"_cp,
-                               "werden die Lastkollektive erzeugt und die"_cp,
-                               "Generierungsvorschrift aufgegeben."_cp};
-        Say(lines, 5);
-    }
-    return LKOM_ADOPT_NOW;
 }
 
 Nchw_Genrule* Lkom_Adopt_Generated(Nchw_Check* check, int mode, Nchw_Genrule* edited) {
@@ -188,8 +157,8 @@ const char* const Rule_Names[4] = {"DIN 1055-100", "Eurocode", "DIN 18800", "cha
 
 // Centre of the main sheet; the screen centre at the first call, then moved
 // with the sheet.
-int Centre_X = -1;
-int Centre_Y = -1;
+int& Centre_X = Nchw_Sheet_Places_Data.generation.x;
+int& Centre_Y = Nchw_Sheet_Places_Data.generation.y;
 
 // Position (0..3) of a mask bit value 1, 2, 4, 8; 0 for anything else.
 int Bit_Position(int value) {

@@ -4,21 +4,8 @@
 // result into the check (generate now) or into a stored rule.
 #pragma once
 
+#include "nachweise/checks/lkom_adopt_sheet.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
-
-// 1 when the check's existing collectives are kept at adoption, 0 when they
-// are freed first (the check box "bestehende Lastkollektive zum Nachweis
-// vorher löschen"). Kept for the run of the program; 1 at start.
-extern int Lkom_Keep_Existing;
-
-// 1 when the host allows storing generation rules (1 at start); the checks
-// management sheet sets it 0 while its configuration flag 0x800 is set.
-extern int Lkom_Stored_Rules_Allowed;
-
-// Adoption modes of the sheet "Übernahmemodus".
-inline constexpr int LKOM_ADOPT_NOW = 0;
-inline constexpr int LKOM_ADOPT_STORE_RULE = 1;
-inline constexpr int LKOM_ADOPT_NEITHER = 2;
 
 // A run estimated beyond this many seconds asks before it starts.
 inline constexpr double LKOM_CONFIRM_SECONDS = 180.0;
@@ -41,19 +28,6 @@ int Lkom_Confirm_Long_Generation(double combinations, double rate);
 // to the screen centre, the total to none and the observer to the screen's
 // default. Returns N_GENERATED_LKOMS_EXIST.
 int Lkom_Dialog_Generate(int left, int top);
-
-// The initial adoption mode for n collectives: store the rule when an
-// existing rule is edited or when n fits the rule limit and the host allows
-// stored rules, else generate now; above the immediate limit store the rule,
-// and neither when also above the rule limit or without stored rules.
-int Lkom_Initial_Adoption_Mode(int n, int editing_rule, int rules_allowed);
-
-// The user chose mode (0 generate now, 1 store the rule) for n collectives:
-// generate-now above the immediate limit is refused with "Es ergeben sich
-// zu viele" / "Lastkollektive für die" / "ausgewählte Methode!" and gives 1;
-// with an edited rule generate-now tells that the rule is given up. Returns
-// the mode in force.
-int Lkom_Choose_Adoption_Mode(int mode, int n, int editing_rule);
 
 // Takes the result of the dialog into the check. Mode 0: without
 // Lkom_Keep_Existing the check's collectives are freed; when the holder has

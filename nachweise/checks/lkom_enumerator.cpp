@@ -16,9 +16,12 @@
 
 #include "nachweise/factors/checks_records/nchw_items.h"
 
-int Lkom_Calc_Mode = 0;
-int Lkom_Imperfection_Signs = 0;
-int Lkom_Group_Count = 0;
+Lkom_Walk_Inputs Lkom_Walk_Inputs_Data;
+int& Lkom_Calc_Mode = Lkom_Walk_Inputs_Data.calc_mode;
+int& Lkom_Imperfection_Signs = Lkom_Walk_Inputs_Data.imperfection_signs;
+int& Lkom_Group_Count = Lkom_Walk_Inputs_Data.group_count;
+
+void Lkom_Reset_Walk_Inputs() { Lkom_Walk_Inputs_Data = Lkom_Walk_Inputs{}; }
 
 namespace {
 

@@ -23,12 +23,22 @@
 // read at every advance: the calculation mode of the generated collectives'
 // check type (imperfections take part only when it is 2) and the rule's
 // switch for imperfections with both signs (0/1). Both start at 0.
-extern int Lkom_Calc_Mode;
-extern int Lkom_Imperfection_Signs;
+extern int& Lkom_Calc_Mode;
+extern int& Lkom_Imperfection_Signs;
 
 // Alternative groups that have members in the current walk (set by every
 // restart).
-extern int Lkom_Group_Count;
+extern int& Lkom_Group_Count;
+
+// The inputs and the group count above in one record, its names the
+// fields (all 0 at program start), and its reset.
+struct Lkom_Walk_Inputs {
+    int calc_mode = 0;
+    int imperfection_signs = 0;
+    int group_count = 0;
+};
+extern Lkom_Walk_Inputs Lkom_Walk_Inputs_Data;
+void Lkom_Reset_Walk_Inputs();
 
 // restart != 0: sets up the first combination (every free load case in state
 // 1, the first member of every group chosen, no imperfection acting) and

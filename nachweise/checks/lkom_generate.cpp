@@ -48,14 +48,10 @@
 #include "platform/rfont.h"
 #include "support/busy.h"
 
-Nchw_Check Lkom_Generated_Holder = {};
-int N_GENERATED_LKOMS_EXIST = 0;
-int Lkom_Tree_In_Use = 0;
-std::int64_t Lkom_Combinations_Examined = 0;
-std::int64_t Lkom_Combinations_Walked = 0;
-int Lkom_Progress_X = -1;
-int Lkom_Progress_Y = 0;
-double Lkom_Progress_Total = 0.0;
+Lkom_Progress_Place Lkom_Progress_Place_Data;
+int& Lkom_Progress_X = Lkom_Progress_Place_Data.progress_x;
+int& Lkom_Progress_Y = Lkom_Progress_Place_Data.progress_y;
+double& Lkom_Progress_Total = Lkom_Progress_Place_Data.progress_total;
 
 namespace {
 
@@ -85,7 +81,7 @@ Screen_Record Screen_Progress = {1, -1, 0, 0, 0, {}, 0, {}, {}};
 
 // Runs that examined fewer combinations tell too little of the speed.
 constexpr double RATE_SAMPLE = 100000.0;
-double Rate = 1000000.0;
+double& Rate = Lkom_Generation_Results_Data.combination_rate;
 
 void Draw_Progress_Text(Screen_Record* s, int colour) {
     Pop_RFont(FONT_SMALL);
@@ -1575,13 +1571,12 @@ double Lkom_Expected_Combinations() { return Expected_Combinations(100000); }
 // ---- Holder ------------------------------------------------------------------------
 
 void Lkom_Reset_Generated_Holder() {
-    static bool initialised = false;
     Nchw_Check& h = Lkom_Generated_Holder;
-    if (!initialised) {
+    if (!Lkom_Generation_Results_Data.holder_ready) {
         h = Nchw_Check{};
         std::snprintf(h.name, sizeof h.name, "%s", "<automatisch generiert>");
         h.flags = 1;
-        initialised = true;
+        Lkom_Generation_Results_Data.holder_ready = true;
     } else {
         while (h.lkom_head) Nchw_Free_Lkom(h.lkom_head);
         h.lkom_count = 0;
@@ -1592,6 +1587,8 @@ void Lkom_Reset_Generated_Holder() {
     h.type = check ? check->type : nullptr;
     Lkom_Calc_Mode = h.type ? h.type->calculation_mode : 0;
 }
+
+void Lkom_Reset_Progress_Place() { Lkom_Progress_Place_Data = Lkom_Progress_Place{}; }
 
 // ---- Candidates --------------------------------------------------------------------
 

@@ -21,18 +21,10 @@
 
 #include <cstdint>
 
+#include "nachweise/checks/lkom_results.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 
-// ---- Results -------------------------------------------------------------------
-
-// The holder of generated collectives: a check in no list of checks, named
-// "<automatisch generiert>", that holds the collectives of the last run in
-// the order kept (lkom_count is their number); its type is the type of the
-// rule's check. Cleared before the first reset. A run that indexes its
-// collectives compactly keeps them compactly too (a few bytes each): its
-// collective list then stays empty until Lkom_Make_Generated_List makes the
-// records; Lkom_Each_Generated reads them without making the list.
-extern Nchw_Check Lkom_Generated_Holder;
+// ---- Results (the record of the last run: lkom_results.h) ----------------------
 
 // The number of collectives the holder holds (compactly or in its list).
 int Lkom_Generated_Count();
@@ -49,27 +41,10 @@ int Lkom_Make_Generated_List();
 // number of calls, or -1 when memory ran out.
 int Lkom_Each_Generated(int (*each)(void* context, const Nchw_Lkom* lkom), void* context);
 
-// Result of the last run: the number of collectives kept; one more when the
-// run ended because a candidate could not be created; Lkom_Max_Collectives
-// + 1 when the limit ended it (one more than the maximum is then kept).
-extern int N_GENERATED_LKOMS_EXIST;
-
-// 1 while the run indexes its collectives in the tree; 0 when it searches
-// the holder's list (no tree could be created, or a node could not).
-extern int Lkom_Tree_In_Use;
-
-// Combinations the per-leading-action passes of the last run examined
-// (DIN 1055-100 and Eurocode; the other rules do not count).
-extern std::int64_t Lkom_Combinations_Examined;
-
-// Of those, the combinations the walk produced (the others it passed over
-// because they could only repeat an earlier collective or are refused).
-extern std::int64_t Lkom_Combinations_Walked;
-
 // Where the generation dialog wants the progress bar and its text; with
 // Lkom_Progress_X <= 0 (initially -1) the bar is centred on the screen.
-extern int Lkom_Progress_X;
-extern int Lkom_Progress_Y;
+extern int& Lkom_Progress_X;
+extern int& Lkom_Progress_Y;
 
 // The combinations the run of the loaded rule will walk through (every pass
 // of every rule; the DIN 1055-100 and Eurocode passes are those that count
@@ -86,7 +61,17 @@ double Lkom_Combination_Rate();
 // The total the progress of the screen observer counts against; 0 (the
 // start) for none: then the bar follows the collectives kept and the text
 // the millions examined.
-extern double Lkom_Progress_Total;
+extern double& Lkom_Progress_Total;
+
+// The place and total of the progress bar above in one record.
+struct Lkom_Progress_Place {
+    int progress_x = -1;
+    int progress_y = 0;
+    double progress_total = 0.0;
+};
+extern Lkom_Progress_Place Lkom_Progress_Place_Data;
+// Puts the place and the total back to their program-start values.
+void Lkom_Reset_Progress_Place();
 
 // The progress text for `examined` of `total` combinations with `seconds`
 // left and `kept` collectives: "<examined> von <total> Fällen untersucht,

@@ -10,7 +10,7 @@
 
 #include "annex/nad_util.h"
 #include "nachweise/factors/fakt_tables.h"
-#include "nachweise/checks/lkom_generate.h"
+#include "nachweise/checks/lkom_results.h"
 #include "nachweise/checks/nchw_combsel.h"
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
@@ -19,45 +19,45 @@
 
 // ---- State -------------------------------------------------------------------
 
-Lkom_Pane Lkom_Panes[LKOM_PANE_COUNT] = {
-    {0, 3, "Gruppierung 1"}, {1, 3, "Gruppierung 2"}, {2, 3, "Gruppierung 3"},
-    {3, 3, "Gruppierung 4"}, {4, 3, "Gruppierung 5"}, {5, 3, "Gruppierung 6"},
-    {6, 3, "Gruppierung 7"}, {7, 3, "Gruppierung 8"}, {8, 3, "Gruppierung 9"}};
-Lkom_List_Entry* Lkom_Pane_Lists[LKOM_PANE_COUNT] = {};
-Lkom_List_Entry* Lkom_Column_Lists[3] = {};
-Lkom_List_Entry* Lkom_Ungrouped_List = nullptr;
+Lkom_Grouping Lkom_Grouping_Data;
+Lkom_Pane (&Lkom_Panes)[LKOM_PANE_COUNT] = Lkom_Grouping_Data.panes;
+Lkom_List_Entry* (&Lkom_Pane_Lists)[LKOM_PANE_COUNT] = Lkom_Grouping_Data.pane_lists;
+Lkom_List_Entry* (&Lkom_Column_Lists)[3] = Lkom_Grouping_Data.column_lists;
+Lkom_List_Entry*& Lkom_Ungrouped_List = Lkom_Grouping_Data.ungrouped_list;
 
-int Lkom_Rule_Index = 0;
-int Lkom_Check_Kind = 0;
-int Lkom_Combination_Kind = 0;
-int Lkom_Allow_No_Imperfection = 0;
-int Lkom_Allow_Several_Imperfections = 0;
-int Lkom_Leading_Unfavourable = 1;
-int Lkom_Main_Combinations = 1;
-int Lkom_Check_Index = 0;
-int Lkom_Factorisation = 1;
-int Lkom_Situation = 0;
-int Lkom_Factor_Basis = 1;
-int Lkom_Has_Accidental = 0;
-int Lkom_Has_Seismic = 0;
+Lkom_Loaded_Rule Lkom_Loaded_Rule_Data;
+int& Lkom_Rule_Index = Lkom_Loaded_Rule_Data.rule_index;
+int& Lkom_Check_Kind = Lkom_Loaded_Rule_Data.check_kind;
+int& Lkom_Combination_Kind = Lkom_Loaded_Rule_Data.combination_kind;
+int& Lkom_Allow_No_Imperfection = Lkom_Loaded_Rule_Data.allow_no_imperfection;
+int& Lkom_Allow_Several_Imperfections = Lkom_Loaded_Rule_Data.allow_several_imperfections;
+int& Lkom_Leading_Unfavourable = Lkom_Loaded_Rule_Data.leading_unfavourable;
+int& Lkom_Main_Combinations = Lkom_Loaded_Rule_Data.main_combinations;
+int& Lkom_Check_Index = Lkom_Loaded_Rule_Data.check_index;
+int& Lkom_Factorisation = Lkom_Loaded_Rule_Data.factorisation;
+int& Lkom_Situation = Lkom_Loaded_Rule_Data.situation;
+int& Lkom_Factor_Basis = Lkom_Loaded_Rule_Data.factor_basis;
+int& Lkom_Has_Accidental = Lkom_Loaded_Rule_Data.has_accidental;
+int& Lkom_Has_Seismic = Lkom_Loaded_Rule_Data.has_seismic;
 
-Lkom_Factor_Row* Lkom_Loadcase_Rows = nullptr;
-int Lkom_Loadcase_Row_Count = 0;
-Lkom_Factor_Row* Lkom_Action_Rows = nullptr;
-int Lkom_Action_Row_Count = 0;
-Lkom_Factor_Row* Lkom_Imperfection_Rows = nullptr;
-int Lkom_Imperfection_Row_Count = 0;
+Lkom_Factor_Row*& Lkom_Loadcase_Rows = Lkom_Loaded_Rule_Data.loadcase_rows;
+int& Lkom_Loadcase_Row_Count = Lkom_Loaded_Rule_Data.loadcase_row_count;
+Lkom_Factor_Row*& Lkom_Action_Rows = Lkom_Loaded_Rule_Data.action_rows;
+int& Lkom_Action_Row_Count = Lkom_Loaded_Rule_Data.action_row_count;
+Lkom_Factor_Row*& Lkom_Imperfection_Rows = Lkom_Loaded_Rule_Data.imperfection_rows;
+int& Lkom_Imperfection_Row_Count = Lkom_Loaded_Rule_Data.imperfection_row_count;
 
-int Lkom_Default_Allow_No_Imperfection = 0;
-int Lkom_Default_Allow_Several_Imperfections = 0;
-int Lkom_Default_Imperfection_Signs = 0;
-int Lkom_Default_Leading_Unfavourable = 1;
-int Lkom_Default_Main_Combinations = 1;
+Lkom_Genrule_Defaults Lkom_Genrule_Defaults_Data;
+int& Lkom_Default_Allow_No_Imperfection = Lkom_Genrule_Defaults_Data.default_allow_no_imperfection;
+int& Lkom_Default_Allow_Several_Imperfections = Lkom_Genrule_Defaults_Data.default_allow_several_imperfections;
+int& Lkom_Default_Imperfection_Signs = Lkom_Genrule_Defaults_Data.default_imperfection_signs;
+int& Lkom_Default_Leading_Unfavourable = Lkom_Genrule_Defaults_Data.default_leading_unfavourable;
+int& Lkom_Default_Main_Combinations = Lkom_Genrule_Defaults_Data.default_main_combinations;
 
-int Lkom_Max_Collectives = 3000;
-int Lkom_Rule_Limit = 3000;
-int Lkom_Spare_Limit = 2000;
-int Lkom_Immediate_Limit = 100;
+int& Lkom_Max_Collectives = Lkom_Genrule_Defaults_Data.max_collectives;
+int& Lkom_Rule_Limit = Lkom_Genrule_Defaults_Data.rule_limit;
+int& Lkom_Spare_Limit = Lkom_Genrule_Defaults_Data.spare_limit;
+int& Lkom_Immediate_Limit = Lkom_Genrule_Defaults_Data.immediate_limit;
 
 namespace {
 
@@ -69,7 +69,7 @@ constexpr int IMPERFECTION_ROWS = 2;
 // ---- Lists ---------------------------------------------------------------------
 
 // Capacity of the lists in entries, the end entry included.
-int List_Capacity = 0;
+int& List_Capacity = Lkom_Grouping_Data.list_capacity;
 
 void Free_Lists() {
     for (auto*& list : Lkom_Pane_Lists) {
@@ -291,6 +291,20 @@ void Lkom_Get_Generation_Limits(int* rule_limit, int* maximum, int* spare, int* 
 void Lkom_Free_Lists() { Free_Lists(); }
 
 int Lkom_List_Capacity() { return List_Capacity; }
+
+void Lkom_Reset_Grouping() {
+    Free_Lists();
+    Lkom_Grouping_Data = Lkom_Grouping{};
+}
+
+void Lkom_Reset_Loaded_Rule() {
+    Nchw_Free_Block(Lkom_Loadcase_Rows);
+    Nchw_Free_Block(Lkom_Action_Rows);
+    Nchw_Free_Block(Lkom_Imperfection_Rows);
+    Lkom_Loaded_Rule_Data = Lkom_Loaded_Rule{};
+}
+
+void Lkom_Reset_Genrule_Defaults() { Lkom_Genrule_Defaults_Data = Lkom_Genrule_Defaults{}; }
 
 // ---- Loading -----------------------------------------------------------------------
 

@@ -61,10 +61,27 @@ inline constexpr int LKOM_COLUMN_BOTH = 2;
 // The panes and their lists (pane p at p - 1); the columns; the items in no
 // pane. Each list has room for every load case and imperfection and its end
 // entry; none before the first load.
-extern Lkom_Pane Lkom_Panes[LKOM_PANE_COUNT];
-extern Lkom_List_Entry* Lkom_Pane_Lists[LKOM_PANE_COUNT];
-extern Lkom_List_Entry* Lkom_Column_Lists[3];
-extern Lkom_List_Entry* Lkom_Ungrouped_List;
+extern Lkom_Pane (&Lkom_Panes)[LKOM_PANE_COUNT];
+extern Lkom_List_Entry* (&Lkom_Pane_Lists)[LKOM_PANE_COUNT];
+extern Lkom_List_Entry* (&Lkom_Column_Lists)[3];
+extern Lkom_List_Entry*& Lkom_Ungrouped_List;
+
+// The panes, their lists and the lists' room in one record; the names above
+// are its fields. At program start: the panes "Gruppierung 1" .. 9 with
+// both states, no lists.
+struct Lkom_Grouping {
+    Lkom_Pane panes[LKOM_PANE_COUNT] = {
+        {0, 3, "Gruppierung 1"}, {1, 3, "Gruppierung 2"}, {2, 3, "Gruppierung 3"},
+        {3, 3, "Gruppierung 4"}, {4, 3, "Gruppierung 5"}, {5, 3, "Gruppierung 6"},
+        {6, 3, "Gruppierung 7"}, {7, 3, "Gruppierung 8"}, {8, 3, "Gruppierung 9"}};
+    Lkom_List_Entry* pane_lists[LKOM_PANE_COUNT] = {};
+    Lkom_List_Entry* column_lists[3] = {};
+    Lkom_List_Entry* ungrouped_list = nullptr;
+    int list_capacity = 0;
+};
+extern Lkom_Grouping Lkom_Grouping_Data;
+// Frees the lists and puts the panes back to their program-start state.
+void Lkom_Reset_Grouping();
 
 // Frees the thirteen lists (all none afterwards); nothing without lists.
 void Lkom_Free_Lists();
@@ -75,55 +92,100 @@ int Lkom_List_Capacity();
 // 2 DIN 18800, 3 characteristic; check kind 0 ultimate limit state, 1
 // serviceability; combination kind (serviceability: 0 rare, 1 frequent, 2
 // quasi-permanent; DIN 1055-100 ultimate limit state: the gamma_G set 0..2).
-extern int Lkom_Rule_Index;
-extern int Lkom_Check_Kind;
-extern int Lkom_Combination_Kind;
+extern int& Lkom_Rule_Index;
+extern int& Lkom_Check_Kind;
+extern int& Lkom_Combination_Kind;
 // The rule's switches (0/1). The switch of imperfections with both signs is
 // the enumerator's Lkom_Imperfection_Signs.
-extern int Lkom_Allow_No_Imperfection;
-extern int Lkom_Allow_Several_Imperfections;
-extern int Lkom_Leading_Unfavourable;
-extern int Lkom_Main_Combinations;
+extern int& Lkom_Allow_No_Imperfection;
+extern int& Lkom_Allow_Several_Imperfections;
+extern int& Lkom_Leading_Unfavourable;
+extern int& Lkom_Main_Combinations;
 // Position of the rule's check in the checks list (0 = first check).
-extern int Lkom_Check_Index;
+extern int& Lkom_Check_Index;
 // 1 standard, 2 user-defined factors.
-extern int Lkom_Factorisation;
+extern int& Lkom_Factorisation;
 // Design situation of standard factors: 0 persistent and transient, 1
 // accidental, 2 seismic.
-extern int Lkom_Situation;
+extern int& Lkom_Situation;
 // 1: factors per action (a load case reads its action's row); otherwise per
 // load case.
-extern int Lkom_Factor_Basis;
+extern int& Lkom_Factor_Basis;
 // 1 when the action table holds an accidental (99) / seismic (100) action.
-extern int Lkom_Has_Accidental;
-extern int Lkom_Has_Seismic;
+extern int& Lkom_Has_Accidental;
+extern int& Lkom_Has_Seismic;
 
 // Factor rows: one per load case, per action and per imperfection, in table
 // order.
-extern Lkom_Factor_Row* Lkom_Loadcase_Rows;
-extern int Lkom_Loadcase_Row_Count;
-extern Lkom_Factor_Row* Lkom_Action_Rows;
-extern int Lkom_Action_Row_Count;
-extern Lkom_Factor_Row* Lkom_Imperfection_Rows;
-extern int Lkom_Imperfection_Row_Count;
+extern Lkom_Factor_Row*& Lkom_Loadcase_Rows;
+extern int& Lkom_Loadcase_Row_Count;
+extern Lkom_Factor_Row*& Lkom_Action_Rows;
+extern int& Lkom_Action_Row_Count;
+extern Lkom_Factor_Row*& Lkom_Imperfection_Rows;
+extern int& Lkom_Imperfection_Row_Count;
+
+// The loaded rule's copies and factor rows in one record; the names above
+// are its fields, at their program-start values.
+struct Lkom_Loaded_Rule {
+    int rule_index = 0;
+    int check_kind = 0;
+    int combination_kind = 0;
+    int allow_no_imperfection = 0;
+    int allow_several_imperfections = 0;
+    int leading_unfavourable = 1;
+    int main_combinations = 1;
+    int check_index = 0;
+    int factorisation = 1;
+    int situation = 0;
+    int factor_basis = 1;
+    int has_accidental = 0;
+    int has_seismic = 0;
+    Lkom_Factor_Row* loadcase_rows = nullptr;
+    int loadcase_row_count = 0;
+    Lkom_Factor_Row* action_rows = nullptr;
+    int action_row_count = 0;
+    Lkom_Factor_Row* imperfection_rows = nullptr;
+    int imperfection_row_count = 0;
+};
+extern Lkom_Loaded_Rule Lkom_Loaded_Rule_Data;
+// Frees the factor rows and puts the copies back to their program-start
+// values.
+void Lkom_Reset_Loaded_Rule();
 
 // ---- Defaults and limits ---------------------------------------------------
 
 // The five switches given to new rules (0, 0, 0, 1, 1 at program start).
-extern int Lkom_Default_Allow_No_Imperfection;
-extern int Lkom_Default_Allow_Several_Imperfections;
-extern int Lkom_Default_Imperfection_Signs;
-extern int Lkom_Default_Leading_Unfavourable;
-extern int Lkom_Default_Main_Combinations;
+extern int& Lkom_Default_Allow_No_Imperfection;
+extern int& Lkom_Default_Allow_Several_Imperfections;
+extern int& Lkom_Default_Imperfection_Signs;
+extern int& Lkom_Default_Leading_Unfavourable;
+extern int& Lkom_Default_Main_Combinations;
 
 // A generation stops as soon as it has kept more than Lkom_Max_Collectives
 // (3000); the dialog offers to save a rule instead of generating up to
 // Lkom_Rule_Limit (3000; 0 or less: never) and to generate at once up to
 // Lkom_Immediate_Limit (100); Lkom_Spare_Limit (2000) is only kept.
-extern int Lkom_Max_Collectives;
-extern int Lkom_Rule_Limit;
-extern int Lkom_Spare_Limit;
-extern int Lkom_Immediate_Limit;
+extern int& Lkom_Max_Collectives;
+extern int& Lkom_Rule_Limit;
+extern int& Lkom_Spare_Limit;
+extern int& Lkom_Immediate_Limit;
+
+// The defaults and limits in one record; the names above are its fields,
+// at their program-start values.
+struct Lkom_Genrule_Defaults {
+    int default_allow_no_imperfection = 0;
+    int default_allow_several_imperfections = 0;
+    int default_imperfection_signs = 0;
+    int default_leading_unfavourable = 1;
+    int default_main_combinations = 1;
+    int max_collectives = 3000;
+    int rule_limit = 3000;
+    int spare_limit = 2000;
+    int immediate_limit = 100;
+};
+extern Lkom_Genrule_Defaults Lkom_Genrule_Defaults_Data;
+// Puts the defaults and limits back to their program-start values.
+void Lkom_Reset_Genrule_Defaults();
 
 // Order: no imperfection, several imperfections, both signs, leading
 // unfavourable, main combinations.

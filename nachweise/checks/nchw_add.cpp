@@ -10,6 +10,7 @@
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_extrem.h"
 #include "nachweise/checks/nchw_factors.h"
+#include "nachweise/checks/nchw_places.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/checks/nchw_pages.h"
 #include "nachweise/factors/checks_records/nchw_settings.h"
@@ -29,11 +30,6 @@
 void (*Nchw_Lkom_Table_Dialog)(Nchw_Lkom* lkom) = nullptr;
 
 namespace {
-
-int Mode_Bit(int mask) {
-    if (Lkom_Calc_Mode < 0 || Lkom_Calc_Mode > 30) return 0;
-    return (mask & (1 << Lkom_Calc_Mode)) ? 1 : 0;
-}
 
 void Padded(const char* format, double number, char* text, int size) {
     if (!text || size <= 0) return;
@@ -83,9 +79,6 @@ bool Blank(const char* text) {
 }
 
 }  // namespace
-
-int Nchw_Type_Allows_Extr(const Nchw_Check_Type* type) { return type ? Mode_Bit(type->extr_mask) : 0; }
-int Nchw_Type_Allows_Lkom(const Nchw_Check_Type* type) { return type ? Mode_Bit(type->lkom_mask) : 0; }
 
 Nchw_Check* Nchw_Front_Check() {
     if (Nchw_Current_Check) return Nchw_Current_Check;
@@ -350,8 +343,9 @@ int Nchw_Add_Lkom_Dialog() {
 }
 
 namespace {
-bool Check_Centre_Set = false;
-int Check_Centre_X = 0, Check_Centre_Y = 0;
+bool& Check_Centre_Set = Nchw_Sheet_Places_Data.add_check.known;
+int& Check_Centre_X = Nchw_Sheet_Places_Data.add_check.x;
+int& Check_Centre_Y = Nchw_Sheet_Places_Data.add_check.y;
 }  // namespace
 
 void Nchw_Add_Forget() {

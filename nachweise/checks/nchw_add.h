@@ -3,12 +3,12 @@
 // proposals of number and name the sheets start from.
 #pragma once
 
+#include "nachweise/checks/nchw_types.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 
-// 1 when the type allows extremisation rules (collectives) in the current
-// calculation mode Lkom_Calc_Mode; 0 without type.
-int Nchw_Type_Allows_Extr(const Nchw_Check_Type* type);
-int Nchw_Type_Allows_Lkom(const Nchw_Check_Type* type);
+// Whether a type allows extremisation rules and collectives
+// (Nchw_Type_Allows_Extr, Nchw_Type_Allows_Lkom) is the catalogue's
+// (nchw_types.h).
 
 // The check of the page in front: the current check, or the check of the
 // current rule, collective or generation rule; the first check when no

@@ -7,7 +7,7 @@
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/factors/checks_records/nchw_settings.h"
-#include "nachweise/checks/nchw_update.h"
+#include "nachweise/checks/nchw_viewcalls.h"
 
 namespace {
 

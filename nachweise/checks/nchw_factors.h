@@ -35,7 +35,7 @@ void Nchw_Send_Message(int kind, const char* title, const char* const* lines, in
 
 // 1: the factor-row builders show no message box (the rows are the same);
 // 0 at program start. Console lines of the file reader are always written.
-extern int Nchw_Quiet_Factor_Warnings;
+extern int& Nchw_Quiet_Factor_Warnings;
 
 // A warning box of the factor-row builders; nothing while
 // Nchw_Quiet_Factor_Warnings is 1.
@@ -53,7 +53,16 @@ inline constexpr double NCHW_GAMMA_MAX = 10.0;
 
 // Name of the factor file in the private data directory; "nachweis.val"
 // at program start.
-extern char Nchw_Val_File_Name[NCHW_FILE_NAME_SIZE];
+extern char (&Nchw_Val_File_Name)[NCHW_FILE_NAME_SIZE];
+
+// The switch of the warnings and the factor file's name in one record,
+// the names above its fields, and its reset.
+struct Nchw_Factor_File_Settings {
+    int quiet_factor_warnings = 0;
+    char val_file_name[NCHW_FILE_NAME_SIZE] = "nachweis.val";
+};
+extern Nchw_Factor_File_Settings Nchw_Factor_File_Settings_Data;
+void Nchw_Reset_Factor_File_Settings();
 
 // The path of a file of the library in the private data directory
 // (CurOb_Privat_Datapath, RWB_PATH_SEP, the name); "" when there is no

@@ -10,6 +10,7 @@
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
 #include "nachweise/checks/nchw_pages.h"
+#include "nachweise/checks/nchw_places.h"
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_update.h"
 #include "nachweise/checks/nchw_views.h"
@@ -47,8 +48,9 @@ constexpr int SECTION_OPEN_AT_START[SEC_COUNT] = {1, 1, 1, 0, 0, 0, 0};
 int Section_Open[SEC_COUNT] = {1, 1, 1, 0, 0, 0, 0};
 int Pending_Toggle = -1;
 
-bool Centre_Known = false;
-int Centre_X = 0, Centre_Y = 0;
+bool& Centre_Known = Nchw_Sheet_Places_Data.general_settings.known;
+int& Centre_X = Nchw_Sheet_Places_Data.general_settings.x;
+int& Centre_Y = Nchw_Sheet_Places_Data.general_settings.y;
 
 // Working copies of the settings.
 struct Work {

@@ -11,6 +11,7 @@
 #include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/checks/nchw_add.h"
 #include "nachweise/checks/nchw_assisted.h"
+#include "nachweise/checks/nchw_places.h"
 #include "nachweise/checks/nchw_selection.h"
 #include "nachweise/checks/nchw_userextr.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
@@ -44,8 +45,9 @@ constexpr int STANDARD_X = 290, STANDARD_Y = 362;
 constexpr int CREATE_X = 470, CREATE_Y = 340;
 constexpr int CANCEL_X = 430, HELP_X = 520, BOTTOM_BUTTON_Y = 402;
 
-bool Table_Centre_Set = false;
-int Table_Centre_X = 0, Table_Centre_Y = 0;
+bool& Table_Centre_Set = Nchw_Sheet_Places_Data.lkom_table.known;
+int& Table_Centre_X = Nchw_Sheet_Places_Data.lkom_table.x;
+int& Table_Centre_Y = Nchw_Sheet_Places_Data.lkom_table.y;
 
 // Positions in the action table of the actions of kind above 1.
 std::vector<int> Leading_Candidates() {
@@ -346,8 +348,9 @@ constexpr int SLIDER = 17;
 constexpr int OVERVIEW_MOVED = 2;
 constexpr int OVERVIEW_CLOSED = 1;
 
-bool Overview_Centre_Set = false;
-int Overview_Centre_X = 0, Overview_Centre_Y = 0;
+bool& Overview_Centre_Set = Nchw_Sheet_Places_Data.lkom_overview.known;
+int& Overview_Centre_X = Nchw_Sheet_Places_Data.lkom_overview.x;
+int& Overview_Centre_Y = Nchw_Sheet_Places_Data.lkom_overview.y;
 
 bool Imperfections_Shown(const Nchw_Check* check) {
     return check && check->type && check->type->calculation_mode == 2 && Nchw_Imperfection_Table.rows;

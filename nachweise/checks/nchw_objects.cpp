@@ -9,8 +9,9 @@
 #include "support/gui.h"
 #include "support/txtkey.h"
 
-Nchw_Host_Object_Table Nchw_Host_Object_Tables[NCHW_HOST_OBJECT_KINDS] = {};
-int Nchw_Object_Kind = 0;
+Nchw_Host_Objects Nchw_Host_Objects_Data;
+Nchw_Host_Object_Table (&Nchw_Host_Object_Tables)[NCHW_HOST_OBJECT_KINDS] = Nchw_Host_Objects_Data.host_object_tables;
+int& Nchw_Object_Kind = Nchw_Host_Objects_Data.object_kind;
 
 namespace {
 
@@ -48,9 +49,8 @@ void Nchw_Reset_Host_Objects(int kind, int capacity) {
 void Nchw_Forget_Host_Objects() {
     for (Nchw_Host_Object_Table& table : Nchw_Host_Object_Tables) {
         Nchw_Free_Block(table.rows);
-        table = Nchw_Host_Object_Table{};
     }
-    Nchw_Object_Kind = 0;
+    Nchw_Host_Objects_Data = Nchw_Host_Objects{};
 }
 
 void Nchw_Add_Host_Object(int kind, int number, const char* name) {

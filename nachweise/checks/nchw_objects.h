@@ -26,10 +26,19 @@ struct Nchw_Host_Object_Table {
 };
 
 // The tables of the kinds 0..8.
-extern Nchw_Host_Object_Table Nchw_Host_Object_Tables[NCHW_HOST_OBJECT_KINDS];
+extern Nchw_Host_Object_Table (&Nchw_Host_Object_Tables)[NCHW_HOST_OBJECT_KINDS];
 
 // The kind the selection sheet and the list functions work on (0).
-extern int Nchw_Object_Kind;
+extern int& Nchw_Object_Kind;
+
+// The tables and the current kind in one record; the names above are its
+// fields (no rows, kind 0 at program start). Nchw_Forget_Host_Objects is
+// its reset.
+struct Nchw_Host_Objects {
+    Nchw_Host_Object_Table host_object_tables[NCHW_HOST_OBJECT_KINDS] = {};
+    int object_kind = 0;
+};
+extern Nchw_Host_Objects Nchw_Host_Objects_Data;
 
 // For a kind 0..8: frees the old rows and makes room for capacity rows
 // (none for 0 or less), count and widest label 0; the kind counts as handed

@@ -8,6 +8,7 @@
 
 #include "nachweise/checks/nchw_objects.h"
 #include "nachweise/checks/nchw_pages.h"
+#include "nachweise/checks/nchw_places.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
@@ -20,8 +21,9 @@
 
 namespace {
 
-bool Centre_Set = false;
-int Centre_X = 0, Centre_Y = 0;
+bool& Centre_Set = Nchw_Sheet_Places_Data.objects.known;
+int& Centre_X = Nchw_Sheet_Places_Data.objects.x;
+int& Centre_Y = Nchw_Sheet_Places_Data.objects.y;
 int Column_Width = 0;
 
 Nchw_Host_Object_Table* Table() {

@@ -14,6 +14,7 @@
 #include "nachweise/checks/lkom_genrule.h"
 #include "nachweise/checks/nchw_extrem.h"
 #include "nachweise/checks/nchw_tree.h"
+#include "nachweise/checks/nchw_viewcalls.h"
 #include "nachweise/checks/nchw_views.h"
 #include "nachweise/factors/checks_records/nchw_settings.h"
 #include "platform/bitmap.h"
@@ -27,18 +28,23 @@
 #include "support/strtool.h"
 #include "support/txtkey.h"
 
-int Nchw_Page_Left = 0;
-int Nchw_Page_Top = 0;
-int Nchw_Page_Delete_Permission[5] = {0, 1, 1, 1, 1};
-int Nchw_Object_Selection_Off = 0;
-int Nchw_Delete_Allowed = 0;
-int Nchw_Lkom_Column_Mode = 0;
-Nchw_Lkom_Page_Widgets Nchw_Lkom_Widgets = {};
-Nchw_Check_Page_Widgets Nchw_Check_Widgets = {};
-Nchw_Extr_Page_Widgets Nchw_Extr_Widgets = {};
-Nchw_Genrule_Page_Widgets Nchw_Genrule_Widgets = {};
-int* (*Nchw_Object_Selection_Dialog)(int kind_index, const char* plural, int* current) = nullptr;
-Nchw_Page_State Nchw_Page = {};
+Nchw_Page_Config Nchw_Page_Config_Data;
+int& Nchw_Page_Left = Nchw_Page_Config_Data.page_left;
+int& Nchw_Page_Top = Nchw_Page_Config_Data.page_top;
+int (&Nchw_Page_Delete_Permission)[5] = Nchw_Page_Config_Data.page_delete_permission;
+int& Nchw_Object_Selection_Off = Nchw_Page_Config_Data.object_selection_off;
+Nchw_Page_View Nchw_Page_View_Data;
+int& Nchw_Delete_Allowed = Nchw_Page_View_Data.delete_allowed;
+int& Nchw_Lkom_Column_Mode = Nchw_Page_View_Data.lkom_column_mode;
+Nchw_Lkom_Page_Widgets& Nchw_Lkom_Widgets = Nchw_Page_View_Data.lkom_widgets;
+Nchw_Check_Page_Widgets& Nchw_Check_Widgets = Nchw_Page_View_Data.check_widgets;
+Nchw_Extr_Page_Widgets& Nchw_Extr_Widgets = Nchw_Page_View_Data.extr_widgets;
+Nchw_Genrule_Page_Widgets& Nchw_Genrule_Widgets = Nchw_Page_View_Data.genrule_widgets;
+Nchw_Object_Selection_Function& Nchw_Object_Selection_Dialog = Nchw_Page_Config_Data.object_selection_dialog;
+Nchw_Page_State& Nchw_Page = Nchw_Page_View_Data.page;
+
+void Nchw_Reset_Page_Config() { Nchw_Page_Config_Data = Nchw_Page_Config{}; }
+void Nchw_Reset_Page_View() { Nchw_Page_View_Data = Nchw_Page_View{}; }
 
 namespace {
 
@@ -593,4 +599,47 @@ void Nchw_Show_Genrule_Page(Nchw_Genrule* rule) {
     Nchw_Set_Activity(w.edit_button, 1);
     Nchw_Current_Genrule = rule;
     Close_Page(4, check ? check->number : -1, -1, -1, rule->number);
+}
+
+// ---- The checks window's tree and its pages ----------------------------------
+
+void Nchw_Set_Manager_Open(int open) {
+    if (open) {
+        Nchw_Manager_Open = 1;
+        const Nchw_Update_View_Calls calls = {Nchw_Clear_Tree, Nchw_Build_Tree, Nchw_Redraw_Tree, Nchw_Hide_Extr_Page};
+        Nchw_Set_Update_View_Calls(&calls);
+        return;
+    }
+    Nchw_Clear_Tree(0);
+    Nchw_Manager_Open = 0;
+    Nchw_Set_Update_View_Calls(nullptr);
+}
+
+int Nchw_Tree_Event(TreeView* tree, TreeView_Element* item, int mask, int extra) {
+    if (!(mask & (TREEVIEW_EV_SELECT | TREEVIEW_EV_TOGGLE)) || !item)
+        return Default_TreeView_Check_Event_Fct(tree, item, mask, extra);
+    const TreeView_Selection selection = {item, item, 0};
+    setTreeViewSelection(tree, &selection);
+
+    // The record is read before a page is shown: showing may rebuild the
+    // tree.
+    const Tree_Item record = item->item;
+    const bool toggle = (mask & TREEVIEW_EV_TOGGLE) != 0;
+    if (!record.object) {
+        Nchw_Show_Start_Page();
+    } else {
+        switch (record.picture) {
+            case NCHW_KIND_CHECK: {
+                Nchw_Check* check = static_cast<Nchw_Check*>(record.object);
+                if (toggle) check->tree_state = (record.flags & TREEVIEW_OPEN) ? 0 : 2;
+                Nchw_Show_Check_Page(check);
+                break;
+            }
+            case NCHW_KIND_EXTR: Nchw_Show_Extr_Page(static_cast<Nchw_Extr*>(record.object)); break;
+            case NCHW_KIND_LKOM: Nchw_Show_Lkom_Page(static_cast<Nchw_Lkom*>(record.object)); break;
+            case NCHW_KIND_GENRULE: Nchw_Show_Genrule_Page(static_cast<Nchw_Genrule*>(record.object)); break;
+            default: Nchw_Show_Start_Page(); break;
+        }
+    }
+    return toggle ? Default_TreeView_Check_Event_Fct(tree, item, mask, extra) : 0;
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "nachweise/factors/checks_records/nchw_model.h"
+#include "platform/treeview.h"
 
 // Where the management sheet puts the page rectangle (426 x 411 pixels,
 // right of the tree: wide enough for the collective page's buttons in the
@@ -15,17 +16,17 @@
 // object-selection switch (set: the check page has no object lists).
 inline constexpr int NCHW_PAGE_WIDTH = 426;
 inline constexpr int NCHW_PAGE_HEIGHT = 411;
-extern int Nchw_Page_Left;
-extern int Nchw_Page_Top;
-extern int Nchw_Page_Delete_Permission[5];
-extern int Nchw_Object_Selection_Off;
+extern int& Nchw_Page_Left;
+extern int& Nchw_Page_Top;
+extern int (&Nchw_Page_Delete_Permission)[5];
+extern int& Nchw_Object_Selection_Off;
 // The sheet's delete permission in force (set by every page).
-extern int Nchw_Delete_Allowed;
+extern int& Nchw_Delete_Allowed;
 
 // Column edit mode of the collective table: 0 nothing editable; 1 psi and
 // gamma editable, the factor follows; 2 the factor editable, psi follows;
 // 3 the factor editable, gamma follows.
-extern int Nchw_Lkom_Column_Mode;
+extern int& Nchw_Lkom_Column_Mode;
 
 // Sets the column edit mode (0..3; others give 0) and, with the collective
 // page in front, the activity of its table and mode buttons.
@@ -73,9 +74,9 @@ struct Nchw_Extr_Page_Widgets {
 struct Nchw_Genrule_Page_Widgets {
     int number_field, name_field, list_button, edit_button;
 };
-extern Nchw_Check_Page_Widgets Nchw_Check_Widgets;
-extern Nchw_Extr_Page_Widgets Nchw_Extr_Widgets;
-extern Nchw_Genrule_Page_Widgets Nchw_Genrule_Widgets;
+extern Nchw_Check_Page_Widgets& Nchw_Check_Widgets;
+extern Nchw_Extr_Page_Widgets& Nchw_Extr_Widgets;
+extern Nchw_Genrule_Page_Widgets& Nchw_Genrule_Widgets;
 
 // What the page shown holds: the fields of the check page, its lists
 // (slot 0 at the top: the last object kind) with their entries, the rule
@@ -100,13 +101,29 @@ struct Nchw_Page_State {
     int lkom_columns[4];
     char result_text[64];
 };
-extern Nchw_Page_State Nchw_Page;
+extern Nchw_Page_State& Nchw_Page;
 
 // The object selection of a check (installed by the dialog that provides
 // it): object kind index, plural name and current list (count, then
 // numbers) -> the list to store (a new heap list, or the current one for
 // no change). None: the selection button does nothing.
-extern int* (*Nchw_Object_Selection_Dialog)(int kind_index, const char* plural, int* current);
+using Nchw_Object_Selection_Function = int* (*)(int kind_index, const char* plural, int* current);
+extern Nchw_Object_Selection_Function& Nchw_Object_Selection_Dialog;
+
+// Where the page stands, what the configuration allows and the object
+// selection in one record; the names above are its fields, at their
+// program-start values.
+struct Nchw_Page_Config {
+    int page_left = 0;
+    int page_top = 0;
+    int page_delete_permission[5] = {0, 1, 1, 1, 1};
+    int object_selection_off = 0;
+    Nchw_Object_Selection_Function object_selection_dialog = nullptr;
+};
+extern Nchw_Page_Config Nchw_Page_Config_Data;
+// Puts the page's place, permissions and object selection back to their
+// program-start values.
+void Nchw_Reset_Page_Config();
 
 // Widget handles of the collective page (0 until Nchw_Edit_Lkom_Table_Sheet).
 struct Nchw_Lkom_Page_Widgets {
@@ -116,7 +133,23 @@ struct Nchw_Lkom_Page_Widgets {
     int next_button, previous_button, duplicate_button, overview_button;
     int generate_button, no_edit_button, mode_button[3];
 };
-extern Nchw_Lkom_Page_Widgets Nchw_Lkom_Widgets;
+extern Nchw_Lkom_Page_Widgets& Nchw_Lkom_Widgets;
+
+// The page shown: the delete permission in force, the column mode, the
+// widget handles of every page and the page's state in one record; the
+// names above are its fields (all 0 at program start).
+struct Nchw_Page_View {
+    int delete_allowed = 0;
+    int lkom_column_mode = 0;
+    Nchw_Lkom_Page_Widgets lkom_widgets = {};
+    Nchw_Check_Page_Widgets check_widgets = {};
+    Nchw_Extr_Page_Widgets extr_widgets = {};
+    Nchw_Genrule_Page_Widgets genrule_widgets = {};
+    Nchw_Page_State page = {};
+};
+extern Nchw_Page_View Nchw_Page_View_Data;
+// Forgets the page shown: every handle and field 0 again.
+void Nchw_Reset_Page_View();
 
 // Change_Activity_PS for an item that was made (handle > 0); nothing else.
 void Nchw_Set_Activity(int handle, int state);
@@ -155,3 +188,15 @@ const char* Nchw_Auto_Kind_Text(int auto_kind);
 // rule names none; "" when neither names a known rule.
 const char* Nchw_Extr_Rule_Text(const Nchw_Extr* rule);
 int Nchw_Genrule_Result_Text(const Nchw_Genrule* rule, char* text, int size);
+
+// ---- The checks window's tree and its pages ----------------------------------
+
+// Opens or closes the checks window for the tree: sets Nchw_Manager_Open
+// and installs (open) or removes (closed) the calls by which the update
+// reaches the tree and the rule page. Closing removes the items first.
+void Nchw_Set_Manager_Open(int open);
+
+// Event function of the tree view: select or toggle shows the page of the
+// item's object; a toggle of a check records its branch's new state and
+// hands the event to the view's own handling.
+int Nchw_Tree_Event(TreeView* tree, TreeView_Element* item, int mask, int extra);

@@ -20,14 +20,18 @@
 #include "support/gui.h"
 #include "support/txtkey.h"
 
-int Nchw_List_Basis = 0;
-int Nchw_List_Variable_Only = 0;
-int Nchw_List_Table_Kind = 0;
-int Nchw_List_Rows_Per_Column = 14;
-int Nchw_List_Column_Width = 0;
-int Nchw_List_Scroll_Offset = 0;
-int Nchw_List_Scroll_Offset_Y = 0;
-int Nchw_List_Sheet_X = 0, Nchw_List_Sheet_Y = 0;
+Nchw_Selection_List Nchw_Selection_List_Data;
+int& Nchw_List_Basis = Nchw_Selection_List_Data.basis;
+int& Nchw_List_Variable_Only = Nchw_Selection_List_Data.variable_only;
+int& Nchw_List_Table_Kind = Nchw_Selection_List_Data.table_kind;
+int& Nchw_List_Rows_Per_Column = Nchw_Selection_List_Data.rows_per_column;
+int& Nchw_List_Column_Width = Nchw_Selection_List_Data.column_width;
+int& Nchw_List_Scroll_Offset = Nchw_Selection_List_Data.scroll_offset;
+int& Nchw_List_Scroll_Offset_Y = Nchw_Selection_List_Data.scroll_offset_y;
+int& Nchw_List_Sheet_X = Nchw_Selection_List_Data.sheet_x;
+int& Nchw_List_Sheet_Y = Nchw_Selection_List_Data.sheet_y;
+
+void Nchw_Reset_Selection_List() { Nchw_Selection_List_Data = Nchw_Selection_List{}; }
 
 namespace {
 

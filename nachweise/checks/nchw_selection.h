@@ -5,19 +5,19 @@
 #pragma once
 
 // 0 the action table, 1 the load-case table.
-extern int Nchw_List_Basis;
+extern int& Nchw_List_Basis;
 // With basis 0: only actions of kind 2, 3 or 4.
-extern int Nchw_List_Variable_Only;
+extern int& Nchw_List_Variable_Only;
 // Set by the assisted collective tables; 3 or 4 shows no symbols.
-extern int Nchw_List_Table_Kind;
+extern int& Nchw_List_Table_Kind;
 // 14 in the rule and table sheets, 99999 (one column) in the generation.
-extern int Nchw_List_Rows_Per_Column;
+extern int& Nchw_List_Rows_Per_Column;
 // Widest label of the shown table plus 30 (plus 40 with symbols).
-extern int Nchw_List_Column_Width;
+extern int& Nchw_List_Column_Width;
 // Horizontal and vertical scroll position the area's drawing last
 // received; a sheet opening a new list area sets both to 0.
-extern int Nchw_List_Scroll_Offset;
-extern int Nchw_List_Scroll_Offset_Y;
+extern int& Nchw_List_Scroll_Offset;
+extern int& Nchw_List_Scroll_Offset_Y;
 
 // Row distance of the list.
 inline constexpr int NCHW_LIST_ROW_HEIGHT = 16;
@@ -56,7 +56,25 @@ int Nchw_Add_Selection_List_Area(int x, int y, int code, int virtual_width);
 
 // Menu handlers "alle auswählen", "alle abwählen", "invertieren" of the
 // sheet whose top left is Nchw_List_Sheet_X / _Y.
-extern int Nchw_List_Sheet_X, Nchw_List_Sheet_Y;
+extern int& Nchw_List_Sheet_X;
+extern int& Nchw_List_Sheet_Y;
+
+// What the list shows and where, in one record; the names above are its
+// fields, at their program-start values (14 rows per column, the rest 0).
+struct Nchw_Selection_List {
+    int basis = 0;
+    int variable_only = 0;
+    int table_kind = 0;
+    int rows_per_column = 14;
+    int column_width = 0;
+    int scroll_offset = 0;
+    int scroll_offset_y = 0;
+    int sheet_x = 0;
+    int sheet_y = 0;
+};
+extern Nchw_Selection_List Nchw_Selection_List_Data;
+// Puts the list's values back to their program-start values.
+void Nchw_Reset_Selection_List();
 void Nchw_Select_All_Handler();
 void Nchw_Select_None_Handler();
 void Nchw_Invert_Selection_Handler();

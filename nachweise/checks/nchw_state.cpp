@@ -20,20 +20,23 @@
 #include "support/atomfile.h"
 #include "support/strtool.h"
 
-char Nchw_Help_Key[NCHW_HELP_KEY_SIZE] = "XNCHW_GLOBAL";
-int Nchw_Comments_Enabled = 0;
-int Nchw_Auto_Standard_Genrule = 0;
-int Nchw_Use_Extr_Rules = 1;
-int Nchw_Print_Options = 1;
-int Nchw_Print_Rules = 1;
-int Nchw_Print_Objects = 1;
-int Nchw_Print_Lkoms_Compact = 1;
-int Nchw_Print_Bookmarks = 0;
-char Nchw_Print_Heading_Prefix[NCHW_HEADING_PREFIX_SIZE] = "";
-int Nchw_Lkom_Limit = -1;
-char Nchw_Host_Program_Name[NCHW_PROGRAM_NAME_SIZE] = "";
-Nchw_Sheet_Button Nchw_Sheet_Buttons[NCHW_MAX_SHEET_BUTTONS] = {};
-int Nchw_Sheet_Button_Count = 0;
+Nchw_Host_Values Nchw_Host_Values_Data;
+char (&Nchw_Help_Key)[NCHW_HELP_KEY_SIZE] = Nchw_Host_Values_Data.help_key;
+int& Nchw_Comments_Enabled = Nchw_Host_Values_Data.comments_enabled;
+int& Nchw_Auto_Standard_Genrule = Nchw_Host_Values_Data.auto_standard_genrule;
+int& Nchw_Use_Extr_Rules = Nchw_Host_Values_Data.use_extr_rules;
+int& Nchw_Print_Options = Nchw_Host_Values_Data.print_options;
+int& Nchw_Print_Rules = Nchw_Host_Values_Data.print_rules;
+int& Nchw_Print_Objects = Nchw_Host_Values_Data.print_objects;
+int& Nchw_Print_Lkoms_Compact = Nchw_Host_Values_Data.print_lkoms_compact;
+int& Nchw_Print_Bookmarks = Nchw_Host_Values_Data.print_bookmarks;
+char (&Nchw_Print_Heading_Prefix)[NCHW_HEADING_PREFIX_SIZE] = Nchw_Host_Values_Data.print_heading_prefix;
+int& Nchw_Lkom_Limit = Nchw_Host_Values_Data.lkom_limit;
+char (&Nchw_Host_Program_Name)[NCHW_PROGRAM_NAME_SIZE] = Nchw_Host_Values_Data.host_program_name;
+Nchw_Sheet_Button (&Nchw_Sheet_Buttons)[NCHW_MAX_SHEET_BUTTONS] = Nchw_Host_Values_Data.sheet_buttons;
+int& Nchw_Sheet_Button_Count = Nchw_Host_Values_Data.sheet_button_count;
+
+void Nchw_Reset_Host_Values() { Nchw_Host_Values_Data = Nchw_Host_Values{}; }
 
 namespace {
 

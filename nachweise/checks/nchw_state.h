@@ -15,26 +15,26 @@ inline constexpr int NCHW_MAX_SHEET_BUTTONS = 4;
 
 // Help topic of the management sheet and the general settings sheet
 // ("XNCHW_GLOBAL").
-extern char Nchw_Help_Key[NCHW_HELP_KEY_SIZE];
+extern char (&Nchw_Help_Key)[NCHW_HELP_KEY_SIZE];
 // Non-zero: the check page's comment button edits the check's comment (0).
-extern int Nchw_Comments_Enabled;
+extern int& Nchw_Comments_Enabled;
 // Non-zero: a check added without a standard extremisation rule gets a
 // standard generation rule (0).
-extern int Nchw_Auto_Standard_Genrule;
+extern int& Nchw_Auto_Standard_Genrule;
 // Extremisation rules are offered (1).
-extern int Nchw_Use_Extr_Rules;
+extern int& Nchw_Use_Extr_Rules;
 // Parts of the output text of the check settings (1 each), collectives in
 // compact form (1), bookmarks (0) with their heading prefix ("").
-extern int Nchw_Print_Options;
-extern int Nchw_Print_Rules;
-extern int Nchw_Print_Objects;
-extern int Nchw_Print_Lkoms_Compact;
-extern int Nchw_Print_Bookmarks;
-extern char Nchw_Print_Heading_Prefix[NCHW_HEADING_PREFIX_SIZE];
+extern int& Nchw_Print_Options;
+extern int& Nchw_Print_Rules;
+extern int& Nchw_Print_Objects;
+extern int& Nchw_Print_Lkoms_Compact;
+extern int& Nchw_Print_Bookmarks;
+extern char (&Nchw_Print_Heading_Prefix)[NCHW_HEADING_PREFIX_SIZE];
 // Most load collectives the host's analysis program accepts (-1: no limit)
 // and the program's name shown in the warning ("").
-extern int Nchw_Lkom_Limit;
-extern char Nchw_Host_Program_Name[NCHW_PROGRAM_NAME_SIZE];
+extern int& Nchw_Lkom_Limit;
+extern char (&Nchw_Host_Program_Name)[NCHW_PROGRAM_NAME_SIZE];
 
 // A host button of the management sheet.
 struct Nchw_Sheet_Button {
@@ -42,8 +42,30 @@ struct Nchw_Sheet_Button {
     char hint[88];
     void (*function)();
 };
-extern Nchw_Sheet_Button Nchw_Sheet_Buttons[NCHW_MAX_SHEET_BUTTONS];
-extern int Nchw_Sheet_Button_Count;  // 0 .. 4
+extern Nchw_Sheet_Button (&Nchw_Sheet_Buttons)[NCHW_MAX_SHEET_BUTTONS];
+extern int& Nchw_Sheet_Button_Count;  // 0 .. 4
+
+// The values above in one record, at their program-start values; the names
+// above are its fields.
+struct Nchw_Host_Values {
+    char help_key[NCHW_HELP_KEY_SIZE] = "XNCHW_GLOBAL";
+    int comments_enabled = 0;
+    int auto_standard_genrule = 0;
+    int use_extr_rules = 1;
+    int print_options = 1;
+    int print_rules = 1;
+    int print_objects = 1;
+    int print_lkoms_compact = 1;
+    int print_bookmarks = 0;
+    char print_heading_prefix[NCHW_HEADING_PREFIX_SIZE] = "";
+    int lkom_limit = -1;
+    char host_program_name[NCHW_PROGRAM_NAME_SIZE] = "";
+    Nchw_Sheet_Button sheet_buttons[NCHW_MAX_SHEET_BUTTONS] = {};
+    int sheet_button_count = 0;
+};
+extern Nchw_Host_Values Nchw_Host_Values_Data;
+// Puts the values set by the host back to their program-start values.
+void Nchw_Reset_Host_Values();
 
 // ---- The state record ------------------------------------------------------------
 

@@ -10,9 +10,12 @@
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/factors/checks_records/nchw_settings.h"
 
-double Nchw_Extr_Accidental_Kmod = 0.0;
-double Nchw_Extr_Seismic_Kmod = 0.0;
-const Nchw_Action_Item* Nchw_Extr_Special_Action = nullptr;
+Nchw_Special_Action_Test Nchw_Special_Action_Test_Data;
+double& Nchw_Extr_Accidental_Kmod = Nchw_Special_Action_Test_Data.accidental_kmod;
+double& Nchw_Extr_Seismic_Kmod = Nchw_Special_Action_Test_Data.seismic_kmod;
+const Nchw_Action_Item*& Nchw_Extr_Special_Action = Nchw_Special_Action_Test_Data.special_action;
+
+void Nchw_Reset_Special_Action_Test() { Nchw_Special_Action_Test_Data = Nchw_Special_Action_Test{}; }
 
 namespace {
 

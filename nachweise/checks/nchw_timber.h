@@ -71,9 +71,18 @@ void Nchw_Get_Timber_Settings(int** service_class, int** standard_gamma_m, int**
 
 // Results of the last test of a rule: the action found first and its DIN
 // kmod (Nchw_Get_Kmod of its class).
-extern double Nchw_Extr_Accidental_Kmod;
-extern double Nchw_Extr_Seismic_Kmod;
-extern const Nchw_Action_Item* Nchw_Extr_Special_Action;
+extern double& Nchw_Extr_Accidental_Kmod;
+extern double& Nchw_Extr_Seismic_Kmod;
+extern const Nchw_Action_Item*& Nchw_Extr_Special_Action;
+// The three in one record, the names above its fields (0 and none at
+// program start), and its reset.
+struct Nchw_Special_Action_Test {
+    double accidental_kmod = 0.0;
+    double seismic_kmod = 0.0;
+    const Nchw_Action_Item* special_action = nullptr;
+};
+extern Nchw_Special_Action_Test Nchw_Special_Action_Test_Data;
+void Nchw_Reset_Special_Action_Test();
 
 // The action of a row of the rule: the action of that number (basis 0) or
 // the action of the load case of that number (basis 1); none when unknown.

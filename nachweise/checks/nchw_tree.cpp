@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
-#include "nachweise/checks/nchw_pages.h"
-#include "nachweise/checks/nchw_update.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
 #include "support/txtkey.h"
 
-TreeView* Nchw_Tree = nullptr;
-TreeView_Element* Nchw_Tree_Root = nullptr;
-int Nchw_Manager_Open = 0;
-Nchw_Selected_Numbers_Record Nchw_Selected_Numbers = {-1, -1, -1, -1};
-int (*Nchw_Check_Type_Filter)(int code) = nullptr;
+Nchw_Tree_View Nchw_Tree_View_Data;
+TreeView*& Nchw_Tree = Nchw_Tree_View_Data.tree;
+TreeView_Element*& Nchw_Tree_Root = Nchw_Tree_View_Data.tree_root;
+int& Nchw_Manager_Open = Nchw_Tree_View_Data.manager_open;
+Nchw_Selected_Numbers_Record& Nchw_Selected_Numbers = Nchw_Tree_View_Data.selected_numbers;
+Nchw_Check_Type_Filter_Function& Nchw_Check_Type_Filter = Nchw_Tree_View_Data.check_type_filter;
 
-int Nchw_Mark_Colours_Yellow[2] = {-1, -1};
-int Nchw_Mark_Colours_Grey[1] = {-1};
-int Nchw_Mark_Colours_Blue[3] = {-1, -1, -1};
-int Nchw_Mark_Colours_Red[2] = {-1, -1};
+Nchw_Tree_Colours Nchw_Tree_Colours_Data;
+int (&Nchw_Mark_Colours_Yellow)[2] = Nchw_Tree_Colours_Data.mark_yellow;
+int (&Nchw_Mark_Colours_Grey)[1] = Nchw_Tree_Colours_Data.mark_grey;
+int (&Nchw_Mark_Colours_Blue)[3] = Nchw_Tree_Colours_Data.mark_blue;
+int (&Nchw_Mark_Colours_Red)[2] = Nchw_Tree_Colours_Data.mark_red;
 
 namespace {
 
@@ -179,11 +179,10 @@ constexpr std::array<std::array<const TreeView_Plane*, MAX_PLANES>, NCHW_KIND_CO
 constexpr std::array<std::array<const TreeView_Plane*, MAX_PLANES>, NCHW_KIND_COUNT> PLANE_LISTS =
     Make_Plane_Lists();
 
-// Colour indices, nothing drawn until a table is computed.
-int Palettes[NCHW_KIND_COUNT][MAX_PLANES] = {
-    {-1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1},
-    {-1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1}};
-bool Resolved[NCHW_KIND_COUNT] = {};
+// Colour indices, nothing drawn until a table is computed (the record's).
+static_assert(NCHW_TREE_PLANES == MAX_PLANES);
+int (&Palettes)[NCHW_KIND_COUNT][MAX_PLANES] = Nchw_Tree_Colours_Data.palettes;
+bool (&Resolved)[NCHW_KIND_COUNT] = Nchw_Tree_Colours_Data.resolved;
 
 const TreeView_Image IMAGES[NCHW_KIND_COUNT] = {
     {PLANES_OF[0], Palettes[0], 0, PLANE_LISTS[0].data()},
@@ -205,8 +204,8 @@ void Resolve(int kind) {
 
 // The elements behind the int handles of the records (handle = index + 1)
 // and the check items (whose removal takes everything below them).
-std::vector<TreeView_Element*> Elements;
-std::vector<TreeView_Element*> Check_Elements;
+std::vector<TreeView_Element*>& Elements = Nchw_Tree_View_Data.elements;
+std::vector<TreeView_Element*>& Check_Elements = Nchw_Tree_View_Data.check_elements;
 
 int Handle_Of(TreeView_Element* element) {
     if (!element) return 0;
@@ -280,10 +279,6 @@ void Add_Children(T* head, TreeView_Element* parent, int kind, bool own_check, i
     }
 }
 
-void Update_Clear(int redraw) { Nchw_Clear_Tree(redraw); }
-void Update_Build(int rebuild) { Nchw_Build_Tree(rebuild); }
-void Update_Redraw() { Nchw_Redraw_Tree(); }
-
 }  // namespace
 
 const Tree_Image* const Nchw_Tree_Images[NCHW_KIND_COUNT] = {&IMAGES[0], &IMAGES[1], &IMAGES[2], &IMAGES[3]};
@@ -304,8 +299,18 @@ const Tree_Image* Nchw_Tree_Picture(int kind) {
 }
 
 namespace {
-bool Yellow_Done = false, Grey_Done = false, Blue_Done = false, Red_Done = false;
+bool& Yellow_Done = Nchw_Tree_Colours_Data.yellow_done;
+bool& Grey_Done = Nchw_Tree_Colours_Data.grey_done;
+bool& Blue_Done = Nchw_Tree_Colours_Data.blue_done;
+bool& Red_Done = Nchw_Tree_Colours_Data.red_done;
+}  // namespace
+
+void Nchw_Reset_Tree_View() {
+    Drop_View();
+    Nchw_Tree_View_Data = Nchw_Tree_View{};
 }
+
+void Nchw_Reset_Tree_Colours() { Nchw_Tree_Colours_Data = Nchw_Tree_Colours{}; }
 
 void Nchw_Init_Mark_Colours_Yellow() {
     if (Yellow_Done) return;
@@ -341,18 +346,6 @@ int Nchw_Check_Shown(const Nchw_Check* check) {
 TreeView_Element* Nchw_Tree_Element(int handle) {
     if (handle <= 0 || handle > static_cast<int>(Elements.size())) return nullptr;
     return Elements[handle - 1];
-}
-
-void Nchw_Set_Manager_Open(int open) {
-    if (open) {
-        Nchw_Manager_Open = 1;
-        const Nchw_Update_View_Calls calls = {Update_Clear, Update_Build, Update_Redraw, Nchw_Hide_Extr_Page};
-        Nchw_Set_Update_View_Calls(&calls);
-        return;
-    }
-    Nchw_Clear_Tree(0);
-    Nchw_Manager_Open = 0;
-    Nchw_Set_Update_View_Calls(nullptr);
 }
 
 void Nchw_Build_Tree(int rebuild) {
@@ -407,31 +400,3 @@ void Nchw_Redraw_Tree() {
     if (Nchw_Manager_Open && Nchw_Tree) redrawTreeView(Nchw_Tree);
 }
 
-int Nchw_Tree_Event(TreeView* tree, TreeView_Element* item, int mask, int extra) {
-    if (!(mask & (TREEVIEW_EV_SELECT | TREEVIEW_EV_TOGGLE)) || !item)
-        return Default_TreeView_Check_Event_Fct(tree, item, mask, extra);
-    const TreeView_Selection selection = {item, item, 0};
-    setTreeViewSelection(tree, &selection);
-
-    // The record is read before a page is shown: showing may rebuild the
-    // tree.
-    const Tree_Item record = item->item;
-    const bool toggle = (mask & TREEVIEW_EV_TOGGLE) != 0;
-    if (!record.object) {
-        Nchw_Show_Start_Page();
-    } else {
-        switch (record.picture) {
-            case NCHW_KIND_CHECK: {
-                Nchw_Check* check = static_cast<Nchw_Check*>(record.object);
-                if (toggle) check->tree_state = (record.flags & TREEVIEW_OPEN) ? 0 : 2;
-                Nchw_Show_Check_Page(check);
-                break;
-            }
-            case NCHW_KIND_EXTR: Nchw_Show_Extr_Page(static_cast<Nchw_Extr*>(record.object)); break;
-            case NCHW_KIND_LKOM: Nchw_Show_Lkom_Page(static_cast<Nchw_Lkom*>(record.object)); break;
-            case NCHW_KIND_GENRULE: Nchw_Show_Genrule_Page(static_cast<Nchw_Genrule*>(record.object)); break;
-            default: Nchw_Show_Start_Page(); break;
-        }
-    }
-    return toggle ? Default_TreeView_Check_Event_Fct(tree, item, mask, extra) : 0;
-}

@@ -5,6 +5,8 @@
 // of the host and the tree's event function.
 #pragma once
 
+#include <vector>
+
 #include "nachweise/actions/einw_tree.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "platform/treeview.h"
@@ -20,11 +22,11 @@ inline constexpr int NCHW_ITEM_CHECK = 0x8000;  // OR the check's tree state
 inline constexpr int NCHW_ITEM_OBJECT = 0x8010;
 
 // The view (none while there is none) and its root item.
-extern TreeView* Nchw_Tree;
-extern TreeView_Element* Nchw_Tree_Root;
+extern TreeView*& Nchw_Tree;
+extern TreeView_Element*& Nchw_Tree_Root;
 // Set by the management sheet while it is open: only then is the tree built
 // or drawn.
-extern int Nchw_Manager_Open;
+extern int& Nchw_Manager_Open;
 
 // Numbers of the selected objects (-1 none); a rebuild selects the item
 // they name.
@@ -34,18 +36,36 @@ struct Nchw_Selected_Numbers_Record {
     int lkom;
     int genrule;
 };
-extern Nchw_Selected_Numbers_Record Nchw_Selected_Numbers;
+extern Nchw_Selected_Numbers_Record& Nchw_Selected_Numbers;
 
 // The host's filter of check-type codes (none: every type is shown); 0
 // rejects a code.
-extern int (*Nchw_Check_Type_Filter)(int code);
+using Nchw_Check_Type_Filter_Function = int (*)(int code);
+extern Nchw_Check_Type_Filter_Function& Nchw_Check_Type_Filter;
+
+// The view above, its filter and selection, and the elements behind the
+// handles of the records in one record; the names above are its fields.
+// At program start: no view, the window closed, nothing selected (-1), no
+// filter.
+struct Nchw_Tree_View {
+    TreeView* tree = nullptr;
+    TreeView_Element* tree_root = nullptr;
+    int manager_open = 0;
+    Nchw_Selected_Numbers_Record selected_numbers = {-1, -1, -1, -1};
+    Nchw_Check_Type_Filter_Function check_type_filter = nullptr;
+    std::vector<TreeView_Element*> elements;        // handle = index + 1
+    std::vector<TreeView_Element*> check_elements;  // the check items
+};
+extern Nchw_Tree_View Nchw_Tree_View_Data;
+// Deletes the view (the records' handles are cleared) and puts the record
+// back to its program-start state.
+void Nchw_Reset_Tree_View();
 // 1 when the filter accepts the check's type (a check without type too).
 int Nchw_Check_Shown(const Nchw_Check* check);
 
-// Opens or closes the checks window for the tree: sets Nchw_Manager_Open
-// and installs (open) or removes (closed) the calls by which the update
-// reaches the tree and the rule page. Closing removes the items first.
-void Nchw_Set_Manager_Open(int open);
+// Opening and closing the checks window for the tree (Nchw_Set_Manager_Open)
+// and the view's event function (Nchw_Tree_Event) are the pages' (see
+// nchw_pages.h): they show the pages.
 
 // The four pictures in kind order and the map of (kind x 4 states) to
 // picture, for setTreeViewImages.
@@ -69,10 +89,6 @@ void Nchw_Build_Tree(int rebuild);
 // Nchw_Manager_Open is 0.
 void Nchw_Clear_Tree(int redraw);
 void Nchw_Redraw_Tree();
-// Event function of the view: select or toggle shows the page of the
-// item's object; a toggle of a check records its branch's new state and
-// hands the event to the view's own handling.
-int Nchw_Tree_Event(TreeView* tree, TreeView_Element* item, int mask, int extra);
 
 // Colour tables of the pictures, each computed once for the run.
 void Nchw_Init_Check_Tree_Colours();
@@ -85,10 +101,31 @@ void Nchw_Ensure_Genrule_Tree_Colours();
 
 // Mark colours of the selection lists' symbols, each computed once: black
 // and yellow; light grey; black, blue and white; red and white.
-extern int Nchw_Mark_Colours_Yellow[2];
-extern int Nchw_Mark_Colours_Grey[1];
-extern int Nchw_Mark_Colours_Blue[3];
-extern int Nchw_Mark_Colours_Red[2];
+extern int (&Nchw_Mark_Colours_Yellow)[2];
+extern int (&Nchw_Mark_Colours_Grey)[1];
+extern int (&Nchw_Mark_Colours_Blue)[3];
+extern int (&Nchw_Mark_Colours_Red)[2];
+
+// The colours the tree and the lists looked up in the palette, in one
+// record: the mark colours above with whether each set was computed, and
+// the palettes of the tree pictures per kind with whether each was
+// resolved. All -1 and not computed at program start; after a new palette
+// they are looked up again once reset.
+inline constexpr int NCHW_TREE_PLANES = 7;
+struct Nchw_Tree_Colours {
+    int mark_yellow[2] = {-1, -1};
+    int mark_grey[1] = {-1};
+    int mark_blue[3] = {-1, -1, -1};
+    int mark_red[2] = {-1, -1};
+    bool yellow_done = false, grey_done = false, blue_done = false, red_done = false;
+    int palettes[NCHW_KIND_COUNT][NCHW_TREE_PLANES] = {
+        {-1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1},
+        {-1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1}};
+    bool resolved[NCHW_KIND_COUNT] = {};
+};
+extern Nchw_Tree_Colours Nchw_Tree_Colours_Data;
+// Forgets every colour looked up (all computed anew when next needed).
+void Nchw_Reset_Tree_Colours();
 void Nchw_Init_Mark_Colours_Yellow();
 void Nchw_Init_Mark_Colours_Grey();
 void Nchw_Init_Mark_Colours_Blue();

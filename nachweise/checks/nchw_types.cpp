@@ -8,7 +8,7 @@
 #include <string>
 
 #include "annex/nad_util.h"
-#include "nachweise/checks/nchw_typesel.h"
+#include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/factors/checks_records/nchw_rows.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
@@ -19,13 +19,14 @@
 #include "support/strtool.h"
 #include "support/txtkey.h"
 
-Nchw_Check_Type_List_Record Nchw_Check_Type_List = {nullptr, nullptr, 0};
-int Nchw_Catalogue_Loaded = 0;
-int Nchw_Catalogue_Structured = 0;
-char Nchw_Def_File_Name[NCHW_FILE_NAME_SIZE] = "nachweis.def";
-int Nchw_Type_Colours[NCHW_TYPE_COLOUR_COUNT] = {};
-Nchw_Type_Tree_Node Nchw_Type_Tree = {0,        1,       FONT_STANDARD,    BLACK_CI, BLACK_CI, WHITE_CI,
-                                      BLACK_CI, "ROOT", nullptr, nullptr,  nullptr};
+Nchw_Catalogue Nchw_Catalogue_Data;
+Nchw_Check_Type_List_Record& Nchw_Check_Type_List = Nchw_Catalogue_Data.check_type_list;
+int& Nchw_Catalogue_Loaded = Nchw_Catalogue_Data.catalogue_loaded;
+int& Nchw_Catalogue_Structured = Nchw_Catalogue_Data.catalogue_structured;
+char (&Nchw_Def_File_Name)[NCHW_FILE_NAME_SIZE] = Nchw_Catalogue_Data.def_file_name;
+int (&Nchw_Type_Colours)[NCHW_TYPE_COLOUR_COUNT] = Nchw_Catalogue_Data.type_colours;
+Nchw_Type_Tree_Node& Nchw_Type_Tree = Nchw_Catalogue_Data.type_tree;
+Nchw_Type_Tree_Node*& Nchw_Type_Tree_Selected = Nchw_Catalogue_Data.type_tree_selected;
 
 namespace {
 
@@ -385,6 +386,18 @@ int Nchw_Ensure_Catalogue() {
     return Nchw_Catalogue_Loaded && !Nchw_Read_Damage_Of(NCHW_DAMAGE_CATALOGUE, nullptr) ? 1 : 0;
 }
 
+namespace {
+
+int Mode_Bit(int mask) {
+    if (Lkom_Calc_Mode < 0 || Lkom_Calc_Mode > 30) return 0;
+    return (mask & (1 << Lkom_Calc_Mode)) ? 1 : 0;
+}
+
+}  // namespace
+
+int Nchw_Type_Allows_Extr(const Nchw_Check_Type* type) { return type ? Mode_Bit(type->extr_mask) : 0; }
+int Nchw_Type_Allows_Lkom(const Nchw_Check_Type* type) { return type ? Mode_Bit(type->lkom_mask) : 0; }
+
 Nchw_Check_Type* Nchw_Find_Check_Type(int code) {
     for (Nchw_Check_Type* t = Nchw_Check_Type_List.head; t; t = t->next)
         if (t->code == code) return t;
@@ -406,6 +419,11 @@ void Nchw_Unload_Catalogue() {
 }
 
 // ---- Colour table and type tree -------------------------------------------------
+
+void Nchw_Reset_Catalogue() {
+    Nchw_Unload_Catalogue();
+    Nchw_Catalogue_Data = Nchw_Catalogue{};
+}
 
 void Nchw_Free_Type_Tree() {
     Free_Nodes(Nchw_Type_Tree.child);

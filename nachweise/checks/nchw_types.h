@@ -9,6 +9,8 @@
 
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
+#include "platform/colours.h"
+#include "platform/fontcodes.h"
 
 // ---- The catalogue ---------------------------------------------------------
 
@@ -19,15 +21,15 @@ struct Nchw_Check_Type_List_Record {
 };
 
 // The types in file order.
-extern Nchw_Check_Type_List_Record Nchw_Check_Type_List;
+extern Nchw_Check_Type_List_Record& Nchw_Check_Type_List;
 
 // 1 once the catalogue has been read; 0 at program start and after
 // Nchw_Unload_Catalogue.
-extern int Nchw_Catalogue_Loaded;
+extern int& Nchw_Catalogue_Loaded;
 
 // Name of the catalogue in the private data directory; "nachweis.def" at
 // program start.
-extern char Nchw_Def_File_Name[NCHW_FILE_NAME_SIZE];
+extern char (&Nchw_Def_File_Name)[NCHW_FILE_NAME_SIZE];
 
 // Sets the catalogue's name; none or "" restores "nachweis.def"; a longer
 // name than 32 characters is cut.
@@ -54,6 +56,11 @@ void Nchw_Set_Def_File_Name(const char* name);
 // console line "maximale Anzahl von <IndivNachweisPropsButtons> erreicht!!".
 int Nchw_Read_Def_File();
 
+// 1 when the type allows extremisation rules (collectives) in the current
+// calculation mode Lkom_Calc_Mode; 0 without type.
+int Nchw_Type_Allows_Extr(const Nchw_Check_Type* type);
+int Nchw_Type_Allows_Lkom(const Nchw_Check_Type* type);
+
 // Reads the catalogue unless it is loaded; 1 when it is loaded and was not
 // read as damaged (then the operations that need a type do nothing, so
 // that no check is dropped for want of its type).
@@ -65,7 +72,7 @@ Nchw_Check_Type* Nchw_Find_Check_Type(int code);
 // 1 when the catalogue read last offers its types in a tree: its
 // "#STRUCTURE" chapter was read whole and gave at least one node. Cleared
 // whenever the tree is freed.
-extern int Nchw_Catalogue_Structured;
+extern int& Nchw_Catalogue_Structured;
 
 // Frees every check (Nchw_Free_All_Checks) and every type, empties the list
 // and clears Nchw_Catalogue_Loaded; frees the type tree, so that a catalogue
@@ -85,7 +92,7 @@ inline constexpr int NCHW_TYPE_COLOUR_COUNT = 33;
 
 // Palette indices of the colours 0 .. 32 of "#COLORS"; 0 where the chapter
 // defines none.
-extern int Nchw_Type_Colours[NCHW_TYPE_COLOUR_COUNT];
+extern int (&Nchw_Type_Colours)[NCHW_TYPE_COLOUR_COUNT];
 
 struct Nchw_Type_Tree_Node {
     int code;                 // check-type code; 0 for a heading and the root
@@ -102,7 +109,29 @@ struct Nchw_Type_Tree_Node {
 };
 
 // The root ("ROOT", open); its children are the nodes of "#STRUCTURE".
-extern Nchw_Type_Tree_Node Nchw_Type_Tree;
+extern Nchw_Type_Tree_Node& Nchw_Type_Tree;
+// The node the type selection's sheet selected in the tree; kept from one
+// call of the sheet to the next (none at first, and again when the tree it
+// points into is freed).
+extern Nchw_Type_Tree_Node*& Nchw_Type_Tree_Selected;
+
+// The catalogue read last in one record: the types, the flags, the name,
+// the colour table and the type tree; the names above are its fields. At
+// program start: nothing read, "nachweis.def", no colours, the root alone.
+struct Nchw_Catalogue {
+    Nchw_Check_Type_List_Record check_type_list = {nullptr, nullptr, 0};
+    int catalogue_loaded = 0;
+    int catalogue_structured = 0;
+    char def_file_name[NCHW_FILE_NAME_SIZE] = "nachweis.def";
+    int type_colours[NCHW_TYPE_COLOUR_COUNT] = {};
+    Nchw_Type_Tree_Node type_tree = {0,        1,      FONT_STANDARD, BLACK_CI, BLACK_CI, WHITE_CI,
+                                     BLACK_CI, "ROOT", nullptr,       nullptr,  nullptr};
+    Nchw_Type_Tree_Node* type_tree_selected = nullptr;
+};
+extern Nchw_Catalogue Nchw_Catalogue_Data;
+// Unloads the catalogue (every check and type freed, the tree freed) and
+// puts the record back to its program-start state.
+void Nchw_Reset_Catalogue();
 
 // Frees every node below the root, clears Nchw_Catalogue_Structured and
 // the type selection's kept node (Nchw_Type_Tree_Selected).

@@ -6,14 +6,13 @@
 
 #include "forms/areas/area.h"
 #include "forms/areas/area_edit.h"
+#include "nachweise/checks/nchw_places.h"
 #include "nachweise/checks/nchw_views.h"
 #include "platform/cp437.h"
 #include "platform/events.h"
 #include "platform/pixel.h"
 #include "platform/propsheet.h"
 #include "support/txtkey.h"
-
-Nchw_Type_Tree_Node* Nchw_Type_Tree_Selected = nullptr;
 
 namespace {
 
@@ -27,8 +26,9 @@ int Unused_Target = -1;
 constexpr int ROW_RIGHT = NCHW_TYPESEL_AREA_WIDTH - 22;
 
 // The sheet's remembered centre.
-bool Centre_Set = false;
-int Centre_X = 0, Centre_Y = 0;
+bool& Centre_Set = Nchw_Sheet_Places_Data.type_selection.known;
+int& Centre_X = Nchw_Sheet_Places_Data.type_selection.x;
+int& Centre_Y = Nchw_Sheet_Places_Data.type_selection.y;
 
 bool In_Chain(const Nchw_Type_Tree_Node* chain, const Nchw_Type_Tree_Node* node) {
     for (const Nchw_Type_Tree_Node* n = chain; n; n = n->next)

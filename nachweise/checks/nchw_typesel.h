@@ -22,9 +22,9 @@ inline constexpr int NCHW_TYPESEL_TREE_X = 32;
 inline constexpr int NCHW_TYPESEL_TREE_Y = 34;
 inline constexpr int NCHW_TYPESEL_ROW = 14;
 
-// The node selected in the tree; kept from one call of the sheet to the
-// next (none at first, and again when the tree it points into is freed).
-extern Nchw_Type_Tree_Node* Nchw_Type_Tree_Selected;
+// The node selected in the tree, kept from one call of the sheet to the
+// next, is Nchw_Type_Tree_Selected of nchw_types.h: it lives and dies with
+// the tree.
 
 // 1 when the catalogue read last offers its types in a tree
 // (Nchw_Catalogue_Structured): then a check's type is chosen in the tree.

@@ -12,8 +12,6 @@
 
 namespace {
 
-Nchw_Update_View_Calls View_Calls = {};
-
 // New standard rows for every rule of table mode 1; 1 when some rule's rows
 // differ from its old ones.
 int Refresh_Standard_Rules(Nchw_Check* check) {
@@ -58,17 +56,12 @@ void Filter_Object_Lists(Nchw_Check* check) {
 
 }  // namespace
 
-void Nchw_Set_Update_View_Calls(const Nchw_Update_View_Calls* calls) {
-    View_Calls = calls ? *calls : Nchw_Update_View_Calls{};
-}
-
-const Nchw_Update_View_Calls& Nchw_Get_Update_View_Calls() { return View_Calls; }
-
 int Nchw_Update_All_Checks() {
     // A host that never handed its load structure over has no load cases:
     // nothing to rebuild (the wall-panel program's start-up road).
     if (Nchw_Loadcase_Table.count == 0) return 0;
-    if (View_Calls.clear_tree) View_Calls.clear_tree(1);
+    const Nchw_Update_View_Calls& views = Nchw_Get_Update_View_Calls();
+    if (views.clear_tree) views.clear_tree(1);
     int result = 0;
     for (Nchw_Check* check = Nchw_Check_List.head; check; check = check->next) {
         if (Nchw_Uses_Auto_Extr(check)) {
@@ -83,8 +76,8 @@ int Nchw_Update_All_Checks() {
         }
         if (check->type) Filter_Object_Lists(check);
     }
-    if (View_Calls.build_tree) View_Calls.build_tree(0);
-    if (View_Calls.redraw_tree) View_Calls.redraw_tree();
+    if (views.build_tree) views.build_tree(0);
+    if (views.redraw_tree) views.redraw_tree();
     return result;
 }
 

@@ -2,27 +2,11 @@
 // extremisation rows of every check rebuilt (or, where the automatic
 // extremisation applies, its automatic rules made anew), the collectives of
 // every generation rule regenerated and vanished host objects dropped from
-// the explicit object lists; and the calls by which the update reaches the
-// views of the checks window.
+// the explicit object lists. The calls by which it reaches the views of the
+// checks window are those of nchw_viewcalls.h.
 #pragma once
 
-// What the update and the automatic extremisation ask of the checks window:
-// remove the check items from the checks tree (redraw when asked), rebuild
-// the tree (rebuild: delete the old tree first), redraw the tree view and
-// hide the page of the current extremisation rule. The window installs
-// them; a call that is none is skipped, so that without the window the
-// views are left alone.
-struct Nchw_Update_View_Calls {
-    void (*clear_tree)(int redraw);
-    void (*build_tree)(int rebuild);
-    void (*redraw_tree)();
-    void (*hide_extr_page)();
-};
-
-// Installs the calls (copied); none removes them.
-void Nchw_Set_Update_View_Calls(const Nchw_Update_View_Calls* calls);
-// The calls in force (every member none when none are installed).
-const Nchw_Update_View_Calls& Nchw_Get_Update_View_Calls();
+#include "nachweise/checks/nchw_viewcalls.h"
 
 // With an empty load-case table: 0 at once, nothing touched. Otherwise, for
 // every check in list order: the automatic rules where the automatic

@@ -7,6 +7,7 @@
 
 #include "nachweise/checks/lkom_enumerator.h"
 #include "nachweise/checks/nchw_combsel.h"
+#include "nachweise/checks/nchw_places.h"
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/checks/nchw_selection.h"
@@ -32,8 +33,9 @@ constexpr int RULE_Y = 40, BASIS_Y = 162, KIND_Y = 220, FOURTH_Y = 278;
 constexpr int PICTURE_X = 193, PICTURE_Y = 336;
 constexpr int STANDARD_X = 290, STANDARD_Y = 336, GENERATE_X = 290, GENERATE_Y = 366;
 constexpr int CANCEL_X = 16, HELP_X = 110, BOTTOM_BUTTON_Y = 402;
-bool Centre_Set = false;
-int Centre_X = 0, Centre_Y = 0;
+bool& Centre_Set = Nchw_Sheet_Places_Data.user_extr.known;
+int& Centre_X = Nchw_Sheet_Places_Data.user_extr.x;
+int& Centre_Y = Nchw_Sheet_Places_Data.user_extr.y;
 
 // The standard button's picture: rows of 4 bytes, most significant bit
 // leftmost.

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 
-#include "nachweise/checks/nchw_add.h"
 #include "nachweise/checks/nchw_tree.h"
 #include "nachweise/checks/nchw_types.h"
 #include "platform/cp437.h"
@@ -17,7 +16,7 @@
 #include "support/strtool.h"
 #include "support/txtkey.h"
 
-Nchw_Info_Panel_Record Nchw_Info_Panel = {430 + 12, 60 + 230, 430 + 330, 60 + 345};
+Nchw_Info_Panel_Record Nchw_Info_Panel = NCHW_INFO_PANEL_AT_START;
 
 namespace {
 

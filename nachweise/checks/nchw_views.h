@@ -22,6 +22,8 @@ const char* Nchw_Lkom_Allowance_Text(const Nchw_Check_Type* type);
 struct Nchw_Info_Panel_Record {
     int x1, y1, x2, y2;
 };
+// Where it stands at program start.
+inline constexpr Nchw_Info_Panel_Record NCHW_INFO_PANEL_AT_START = {430 + 12, 60 + 230, 430 + 330, 60 + 345};
 extern Nchw_Info_Panel_Record Nchw_Info_Panel;
 
 // Fills the info panel for Nchw_Current_Check (cleared without one).

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "tests/nachweise/checks/nchw_file_fixture.h"
+#include "nachweise/checks/nchw_pages.h"
 #include "nachweise/checks/nchw_tree.h"
 #include "platform/treeview.h"
 

@@ -10,6 +10,7 @@
 #include "tests/nachweise/factors/nchw_fixture.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/checks/nchw_add.h"
+#include "nachweise/checks/nchw_pages.h"
 #include "nachweise/checks/nchw_tree.h"
 #include "nachweise/checks/nchw_update.h"
 #include "platform/treeview.h"
