@@ -31,6 +31,7 @@
 #include "connections/vm_design.h"
 #include "output/olipdf.h"
 #include "panel/analysis.h"
+#include "panel/run_state.h"
 #include "panel/main.h"
 #include "panel/output_list.h"
 #include "panel/paneldata.h"
@@ -69,11 +70,11 @@ void Report_Analysis(const char* what, int runs, double goal_ms, double goal_wit
     int code = 0;
     Report(what, Median_Ms(runs, [&] { code = Analyse(&total); }), goal_ms);
     std::printf("  Ergebnis %d, größte Ausnutzung %.3f, Bemessungen %d gerechnet, %d wiederverwendet\n", code,
-                total, Fastener_Memo_Designs(), Fastener_Memo_Hits());
-    Fastener_Memo_Enabled = false;
+                total, Fastener_Memo_Designs(Panel_Run_Data), Fastener_Memo_Hits(Panel_Run_Data));
+    Panel_Run_Data.fastener_memo.enabled = false;
     Report("  dieselbe, jede Bemessung neu gerechnet", Median_Ms(runs, [&] { code = Analyse(&total); }),
            goal_without_ms);
-    Fastener_Memo_Enabled = true;
+    Panel_Run_Data.fastener_memo.enabled = true;
 }
 
 // The sample panel with a full design table entered by hand.

@@ -24,6 +24,7 @@
 #include "catalogues/vm_annex.h"
 #include "connections/vm_design.h"
 #include "panel/analysis.h"
+#include "panel/run_state.h"
 #include "panel/input_check.h"
 #include "panel/paneldata.h"
 #include "panel/sheathing_capacity.h"
@@ -100,11 +101,11 @@ void Time_Input_Check(double analysis_ms) {
 void Measure(const char* what, int groups, int records, double goal_ms, double goal_without_ms) {
     Panel_With(groups, records);
     Time_Input_Check(Time_Analyses(what, goal_ms));
-    std::printf("  Verbindungsbemessungen: %d gerechnet, %d wiederverwendet\n", Fastener_Memo_Designs(),
-                Fastener_Memo_Hits());
-    Fastener_Memo_Enabled = false;
+    std::printf("  Verbindungsbemessungen: %d gerechnet, %d wiederverwendet\n", Fastener_Memo_Designs(Panel_Run_Data),
+                Fastener_Memo_Hits(Panel_Run_Data));
+    Panel_Run_Data.fastener_memo.enabled = false;
     Time_Analyses("  dieselbe, jede Bemessung neu gerechnet", goal_without_ms);
-    Fastener_Memo_Enabled = true;
+    Panel_Run_Data.fastener_memo.enabled = true;
 }
 
 // The shipped sample project read as the program starts up (its annex,
@@ -137,18 +138,18 @@ int Run(int argc, char** argv) {
             Remove_Install(root);
             return 1;
         }
-        Panel_Connection_Design = Vm_Design_Connection;
+        Panel_Run_Data.fastener_memo.design = Vm_Design_Connection;
         if (std::strcmp(only, "beispiel") == 0) {
             Time_Analyses("Analyse der Beispieltafel", 0.05);
             Remove_Install(root);
             return 0;
         }
         Time_Input_Check(Time_Analyses("Analyse der Beispieltafel", 0.05));
-        std::printf("  Verbindungsbemessungen: %d gerechnet, %d wiederverwendet\n", Fastener_Memo_Designs(),
-                    Fastener_Memo_Hits());
+        std::printf("  Verbindungsbemessungen: %d gerechnet, %d wiederverwendet\n", Fastener_Memo_Designs(Panel_Run_Data),
+                    Fastener_Memo_Hits(Panel_Run_Data));
         Remove_Install(root);
     }
-    Panel_Connection_Design = Vm_Design_Connection;
+    Panel_Run_Data.fastener_memo.design = Vm_Design_Connection;
     NAD_Init_EC5(&Annex);
     Vm_Annex_EC5 = &Annex;
     if (std::strcmp(only, "tabelle") == 0) {

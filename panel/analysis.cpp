@@ -245,7 +245,6 @@ void Normalise_Panel_Data() {
     Set_Table_Kmods();
 }
 
-void Panel_Mark_Zero_Capacity() { Panel_Run_Data.analysis.zero_capacity_seen = true; }
 
 const char* Panel_Get_Error_Text(int code) {
     if (code == PANEL_ERROR_INPUT) return Panel_Input_Fault_Text();
@@ -334,8 +333,8 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     std::memset(static_cast<void*>(&a.connection_results[0][1]), 0, sizeof a.connection_results[0][1]);
     if (const int code = Input_Code()) return code;
     // The tables follow the members as they are checked, after the copies.
-    rib_product_table = Panel_Product_Table(h.rib_material);
-    inner_rib_product_table = Panel_Product_Table(h.inner_rib_material);
+    Panel_Run_Data.analysis.rib_product_table = Panel_Product_Table(h.rib_material);
+    Panel_Run_Data.analysis.inner_rib_product_table = Panel_Product_Table(h.inner_rib_material);
 
     const Range groups = Selection(group, PANEL_GROUPS);
     const Range records = Selection(record, PANEL_GROUP_RECORDS);
@@ -352,7 +351,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     unsigned int fastener_generation = 0;
     a.fastener_pair = {-1, -1};
     std::memset(static_cast<void*>(a.fastener_results), 0, sizeof a.fastener_results);
-    Open_Fastener_Memo();
+    Open_Fastener_Memo(Panel_Run_Data);
     Open_Run_Memos();
     for (int g = groups.first; g <= groups.last; ++g) {
         Combination_Group& cg = p.design_table.groups[g];
@@ -363,7 +362,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
             if (numbering) c.position = ++counter;
             examined = true;
             Get_Panel_Material_Factors(c.seismic);
-            code = Compute_Sheathing_Fastener_Capacity(cg.duration_class, c.seismic);
+            code = Compute_Sheathing_Fastener_Capacity(Panel_Run_Data, cg.duration_class, c.seismic);
             if (racking) {
                 const Governing_Pair before = a.governing[CHECK_RACKING];
                 Track(CHECK_RACKING, Compute_Racking_Utilisation(g, r, &a.racking[g][r]), racking, maximum, g, r);
@@ -393,10 +392,10 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     // class enters only the design value, which is not shown then).
     if (!examined) {
         Get_Panel_Material_Factors(0);
-        code = Compute_Sheathing_Fastener_Capacity(2, 0);
+        code = Compute_Sheathing_Fastener_Capacity(Panel_Run_Data, 2, 0);
         std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
     }
-    Close_Fastener_Memo();
+    Close_Fastener_Memo(Panel_Run_Data);
     Close_Run_Memos();
     // A spacing or edge-distance problem fails the racking check by its
     // rule (results.spacing_fault, the code returned); the utilisation

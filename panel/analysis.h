@@ -5,33 +5,17 @@
 #pragma once
 
 #include "catalogues/products.h"
+#include "panel/check_codes.h"
 #include "panel/paneldata.h"
 
-// Product tables of the outer and inner ribs for the run: the wall-stud
-// table for material -12, the joist table for -13, else NULL. Set at the
-// start of every Compute_Panel_Checks; fields of the run's record
-// (run_state.h), NULL after Reset_Panel_Run.
-extern Stud_Catalogue*& rib_product_table;
-extern Stud_Catalogue*& inner_rib_product_table;
+struct Panel_Run_State;
 
-// Error codes of the analysis (texts through Panel_Get_Error_Text).
-inline constexpr int PANEL_ERROR_RIB_RATIO = 67;        // one sheathing, rib b/h < 0.25
-inline constexpr int PANEL_ERROR_SCREW_DIAMETER = 71;   // wood screws below 4.0 mm
-inline constexpr int PANEL_ERROR_SPACING = 74;          // a spacing or edge-distance rule of the fasteners fails
-inline constexpr int PANEL_ERROR_ZERO_CAPACITY = 170;   // a capacity or stiffness of 0
-// Not a fault of the analysis: no design combination to check. The
-// utilisation page shows it like an error; the run itself returns 0.
-inline constexpr int PANEL_NO_COMBINATIONS = 171;
-
-// Utilisation of a check whose capacity (or stiffness) is 0 or cannot be
-// formed: finite and plainly failing (shown as 999 %); the run then returns
-// PANEL_ERROR_ZERO_CAPACITY unless the fastener design reported a code.
-inline constexpr double PANEL_UTILISATION_UNDEFINED = 9.99;
-
-// Marks the current run: a check met a capacity or stiffness of 0 (or one
-// that cannot be formed). The checks call it; Compute_Panel_Checks clears
-// the mark at its start (it is a field of the run's record, run_state.h).
-void Panel_Mark_Zero_Capacity();
+// The error codes of the analysis and PANEL_UTILISATION_UNDEFINED are in
+// check_codes.h. The product tables of the outer and inner ribs for a run
+// (the wall-stud table for material -12, the joist table for -13, else
+// NULL) are set at the start of every Compute_Panel_Checks into
+// run.analysis (run_state.h); a check that meets a capacity of 0 marks the
+// run there too (Panel_Mark_Zero_Capacity).
 
 // Text of an error code of the analysis or of the connection design, code
 // page 437, in a static buffer; NULL for 0. For 74 after a run it names the

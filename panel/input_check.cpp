@@ -11,11 +11,11 @@
 #include "catalogues/holzgueten.h"
 #include "catalogues/vmkat.h"
 #include "panel/input_rules.h"
+#include "panel/run_state.h"
 #include "platform/cp437.h"
 
 namespace {
 
-char Fault_Text[340];
 
 // Most ribs of a panel (10 cm spacing over the widest panel, and some).
 constexpr double MAX_RIBS = 1001;
@@ -23,7 +23,7 @@ constexpr double MAX_RIBS = 1001;
 void Set_Fault(const char* name, const char* value) {
     // A long name or value is cut at the buffer's end.
     const std::string text = "Unzulässiger Wert für "_cp + std::string(name) + ": " + value;
-    std::snprintf(Fault_Text, sizeof Fault_Text, "%s", text.c_str());
+    std::snprintf(Panel_Run_Data.analysis.input_fault, sizeof Panel_Run_Data.analysis.input_fault, "%s", text.c_str());
 }
 
 void Set_Fault(const char* name, double value, int decimals) {
@@ -60,7 +60,7 @@ int Panel_Material_Code_Known(int code) {
 }
 
 int Panel_Input_Check() {
-    Fault_Text[0] = '\0';
+    Panel_Run_Data.analysis.input_fault[0] = '\0';
     Panel_Data.check_list.count = 0;
     const Panel_Header& h = Panel_Data.header;
     const struct {
@@ -100,7 +100,7 @@ int Panel_Input_Check() {
     if (Input_First_Refused(Panel_Data, INPUT_WALK_IN_USE, &slot)) {
         char text[300];
         Input_Refusal_Text(Input_Rule_Of(slot.field), slot.name, *slot.value, text, sizeof text);
-        std::snprintf(Fault_Text, sizeof Fault_Text, "%s %s", "Unzulässiger Wert für"_cp, text);
+        std::snprintf(Panel_Run_Data.analysis.input_fault, sizeof Panel_Run_Data.analysis.input_fault, "%s %s", "Unzulässiger Wert für"_cp, text);
         return PANEL_ERROR_INPUT;
     }
     // The overhangs leave a wall between them, with at least two ribs.
@@ -115,7 +115,7 @@ int Panel_Input_Check() {
     return 0;
 }
 
-const char* Panel_Input_Fault_Text() { return Fault_Text; }
+const char* Panel_Input_Fault_Text() { return Panel_Run_Data.analysis.input_fault; }
 
 int Panel_Refuse_Implausible(Panel_Record& record, const Panel_Record& defaults, char* name, int name_size) {
     if (name && name_size > 0) name[0] = '\0';

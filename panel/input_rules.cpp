@@ -12,6 +12,7 @@
 
 #include "catalogues/holzgueten.h"
 #include "platform/cp437.h"
+#include "panel/run_state.h"
 #include "platform/host.h"
 #include "support/numtool.h"
 
@@ -495,19 +496,15 @@ int Input_Clamp_To_Rule(int field, double* value) {
     return Clamp_Between(value, r.lower, r.upper);
 }
 
-namespace {
-char Last_Note[256];
-}  // namespace
-
 void Input_Note(const char* text) {
     if (!text) text = "";
-    std::snprintf(Last_Note, sizeof Last_Note, "%s", text);
+    std::snprintf(Panel_Run_Data.last_note, sizeof Panel_Run_Data.last_note, "%s", text);
     if (Host().status_note) Host().status_note(text);
 }
 
-const char* Input_Last_Note() { return Last_Note; }
+const char* Input_Last_Note() { return Panel_Run_Data.last_note; }
 
-void Input_Forget_Notes() { Last_Note[0] = '\0'; }
+void Input_Forget_Notes() { Panel_Run_Data.last_note[0] = '\0'; }
 
 void Input_Note_Joint_Limit(int sheathing, double typed) {
     char number[32];

@@ -32,28 +32,9 @@ void Set_Group_Kmod(int group);
 void Open_Run_Memos();
 void Close_Run_Memos();
 // The number of the run now open (each Open_Run_Memos starts a new one),
-// 0 outside a run.
+// 0 outside a run; the key of the catalogue's answers kept within a run
+// (Run_Answer, run_state.h).
 unsigned int Panel_Run();
-
-// The last answer one place got from the catalogues or the annex, kept
-// within the run it was asked in. Key holds everything else the answer
-// depends on and compares with ==; no answer is found outside a run or
-// from an earlier one.
-template <class Key, class Value>
-struct Run_Answer {
-    unsigned int run = 0;
-    Key key{};
-    Value value{};
-    const Value* Find(const Key& k) const {
-        const unsigned int now = Panel_Run();
-        return now != 0 && run == now && key == k ? &value : nullptr;
-    }
-    void Keep(const Key& k, const Value& v) {
-        run = Panel_Run();
-        key = k;
-        value = v;
-    }
-};
 
 // k_mod of the free material of sheathing 0 or 1 in its service class, as
 // Mat_Get_Kmod answers a user-defined material: classes 0..4 from the

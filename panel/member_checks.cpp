@@ -11,9 +11,11 @@
 #include "catalogues/products.h"
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
-#include "panel/analysis.h"
+#include "panel/check_codes.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
+#include "panel/run_state.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
 
 namespace {
@@ -26,14 +28,6 @@ bool Frame_Geometry() {
     return Panel_Data.header.panel_width > 0 && Panel_Data.header.rib_spacing > 0;
 }
 
-// The last chord solved, with every input it was solved from: the sill and
-// both stud checks of one combination ask for the same chord.
-struct Chord_Memo {
-    double key[7];  // L, first, last, rib spacing, count, q1, q2
-    int n;          // supports solved, 0 for none
-    double forces[VM_CHORD_SUPPORTS];
-};
-Chord_Memo Last_Chord;
 
 int Service_Class() { return static_cast<int>(Panel_Data.fastener_codes.rib_service_class); }
 
@@ -42,40 +36,21 @@ int Service_Class() { return static_cast<int>(Panel_Data.fastener_codes.rib_serv
 double Ratio(double effect, double capacity) {
     const double u = effect / capacity;
     if (!(capacity > 0) || !std::isfinite(u)) {
-        Panel_Mark_Zero_Capacity();
+        Panel_Mark_Zero_Capacity(Panel_Run_Data);
         return PANEL_UTILISATION_UNDEFINED;
     }
     return u;
 }
 
 // The members whose timber values are asked, each with the last answer of
-// its run (the question: material and grade).
+// its run kept in the run's record (the question: material and grade); the
+// sill's bearing values and the last chord solved are kept there too.
 enum Timber_Member { TIMBER_OUTER_RIBS, TIMBER_INNER_RIBS, TIMBER_CHORD };
-struct Timber_Key {
-    int material, grade;
-    bool operator==(const Timber_Key&) const = default;
-};
-struct Timber_Pair {
-    double fc0k, e005;
-};
-Run_Answer<Timber_Key, Timber_Pair> Timber_Asked[3];
-
-// The sill's bearing values: f_c,90,k and k_c,90 of the bottom chord for
-// its material, grade, service class, orientation, clear distance and width.
-struct Bearing_Key {
-    int material, grade, service_class, orientation;
-    double clear_distance, width;
-    bool operator==(const Bearing_Key&) const = default;
-};
-struct Bearing_Values {
-    double fc90k, kc90;
-};
-Run_Answer<Bearing_Key, Bearing_Values> Sill_Bearing_Asked;
 
 // f_c,0,k and E_0,05 (kN/m²) of a timber member along the grain.
 void Timber_Values(int material, int grade, double* fc0k, double* e005, Timber_Member member) {
-    const Timber_Key key{material, grade};
-    if (const Timber_Pair* kept = Timber_Asked[member].Find(key)) {
+    const Grade_Key key{material, grade};
+    if (const Timber_Pair* kept = Panel_Run_Data.answers.timber[member].Find(Panel_Run(), key)) {
         *fc0k = kept->fc0k;
         *e005 = kept->e005;
         return;
@@ -84,7 +59,7 @@ void Timber_Values(int material, int grade, double* fc0k, double* e005, Timber_M
     *e005 = 0;
     Mat_Get_Strengths(material, grade, 1, 6, 1.0, 1.0, nullptr, nullptr, fc0k, nullptr, nullptr, nullptr);
     Mat_Get_Stiffness(material, grade, 6, 0, nullptr, nullptr, e005, nullptr);
-    Timber_Asked[member].Keep(key, Timber_Pair{*fc0k, *e005});
+    Panel_Run_Data.answers.timber[member].Keep(Panel_Run(), key, Timber_Pair{*fc0k, *e005});
 }
 
 // Vertical forces (kN) on the edge and the inner studs of combination c:
@@ -157,8 +132,8 @@ double Stud_Check(int group, int record, Stud_Result* out, bool inner) {
     const double k = g.kmod_ribs, gamma = Panel_Data.gamma_m[2];
     const int material = inner ? h.inner_rib_material : h.rib_material;
     const Stud_Section s =
-        inner ? Section_Of(material, h.inner_rib_grade, h.inner_rib_width, inner_rib_product_table, TIMBER_INNER_RIBS)
-              : Section_Of(material, h.rib_grade, h.rib_width, rib_product_table, TIMBER_OUTER_RIBS);
+        inner ? Section_Of(material, h.inner_rib_grade, h.inner_rib_width, Panel_Run_Data.analysis.inner_rib_product_table, TIMBER_INNER_RIBS)
+              : Section_Of(material, h.rib_grade, h.rib_width, Panel_Run_Data.analysis.rib_product_table, TIMBER_OUTER_RIBS);
     double edge = 0, inner_force = 0;
     const bool formed = Stud_Forces(c, 1.0, &edge, &inner_force);
     const double n = (inner ? inner_force : edge) * 1000.0;
@@ -169,7 +144,7 @@ double Stud_Check(int group, int record, Stud_Result* out, bool inner) {
 
     double u = PANEL_UTILISATION_UNDEFINED;
     if (!formed || !(s.area > 0) || !(b.k_c > 0))
-        Panel_Mark_Zero_Capacity();
+        Panel_Mark_Zero_Capacity(Panel_Run_Data);
     else
         u = Ratio(sigma, b.k_c * fc0d);
     *out = Stud_Result{sigma,         n,          c.f_v,       b.k_c,    b.beta_c, s.fc0k, fc0d, b.k_inst,
@@ -197,8 +172,8 @@ int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity) {
         for (int i = 0; i < n; ++i) sum += forces[i];
         return std::fabs(sum - (q1 + q2) / 2.0 * L / 1000.0) <= 1e-9 * (std::fabs(q1) + std::fabs(q2)) * L / 1000.0 + 1e-12;
     };
-    if (Last_Chord.n == n && std::memcmp(Last_Chord.key, key, sizeof key) == 0) {
-        std::copy(Last_Chord.forces, Last_Chord.forces + n, forces);
+    if (Panel_Run_Data.answers.last_chord.n == n && std::memcmp(Panel_Run_Data.answers.last_chord.key, key, sizeof key) == 0) {
+        std::copy(Panel_Run_Data.answers.last_chord.forces, Panel_Run_Data.answers.last_chord.forces + n, forces);
         assert(carry_the_load());
         return n;
     }
@@ -207,11 +182,11 @@ int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity) {
     x[n - 1] = last;
     const bool fits = n == Panel_Rib_Count();
     for (int i = 1; i < n - 1; ++i) x[i] = fits ? Panel_Rib_Position(i) * 10.0 : first + i * (last - first) / (n - 1);
-    Last_Chord.n = 0;
+    Panel_Run_Data.answers.last_chord.n = 0;
     if (Vm_Calc_Chord_Support_Forces(L, x, n, q1, q2, forces) != 0) return 0;
-    std::memcpy(Last_Chord.key, key, sizeof key);
-    std::copy(forces, forces + n, Last_Chord.forces);
-    Last_Chord.n = n;
+    std::memcpy(Panel_Run_Data.answers.last_chord.key, key, sizeof key);
+    std::copy(forces, forces + n, Panel_Run_Data.answers.last_chord.forces);
+    Panel_Run_Data.answers.last_chord.n = n;
     assert(carry_the_load());
     (void)carry_the_load;
     return n;
@@ -231,21 +206,22 @@ double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
     // The closest ribs of the layout: k_c,90 grows with the clear distance.
     const Bearing_Key bearing_key{h.bottom_chord_material, h.bottom_chord_grade, sc, h.bottom_chord_orientation,
                                   (Panel_Smallest_Bay() - h.inner_rib_width) * 10.0, h.bottom_chord_width * 10.0};
-    const Bearing_Values* kept = Sill_Bearing_Asked.Find(bearing_key);
+    const Bearing_Values* kept = Panel_Run_Data.answers.sill_bearing.Find(Panel_Run(), bearing_key);
     const Bearing_Values bearing =
         kept ? *kept
-             : Bearing_Values{Mat_Get_Fc90(bearing_key.material, bearing_key.grade, sc, bearing_key.orientation),
-                              Vm_Get_Kc90(bearing_key.material, bearing_key.clear_distance, bearing_key.width,
-                                          bearing_key.orientation == 1)};
-    if (!kept) Sill_Bearing_Asked.Keep(bearing_key, bearing);
+             : Bearing_Values{.kc90 = Vm_Get_Kc90(bearing_key.material, bearing_key.clear_distance,
+                                                  bearing_key.width, bearing_key.orientation == 1),
+                              .fc90k = Mat_Get_Fc90(bearing_key.material, bearing_key.grade, sc,
+                                                    bearing_key.orientation)};
+    if (!kept) Panel_Run_Data.answers.sill_bearing.Keep(Panel_Run(), bearing_key, bearing);
     double fc90d = gamma > 0 ? bearing.fc90k * k / gamma / 1000.0 : 0.0;
     if (!Vm_Annex_EC5 || Vm_Annex_EC5->use_na21_sill_increase || lvl_sc1) fc90d *= 1.2;
     double kc90 = bearing.kc90;
     if (h.bottom_chord_material == MAT_LVL && sc == 1) kc90 *= 1.2;
 
     double a_l = 0, a_r_area = 0, a_i = 0;
-    if (rib_product_table)
-        Catalogue_Bearing_Areas(rib_product_table, h.rib_grade, h.overhang_left * 10.0, h.overhang_right * 10.0, &a_l,
+    if (Panel_Run_Data.analysis.rib_product_table)
+        Catalogue_Bearing_Areas(Panel_Run_Data.analysis.rib_product_table, h.rib_grade, h.overhang_left * 10.0, h.overhang_right * 10.0, &a_l,
                                 &a_r_area, nullptr);
     else
         Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
@@ -260,8 +236,8 @@ double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
 
     double n_i = 0, s_i = 0;
     if (h.rib_count > 2) {
-        if (inner_rib_product_table)
-            Catalogue_Bearing_Areas(inner_rib_product_table, h.inner_rib_grade, h.overhang_left * 10.0,
+        if (Panel_Run_Data.analysis.inner_rib_product_table)
+            Catalogue_Bearing_Areas(Panel_Run_Data.analysis.inner_rib_product_table, h.inner_rib_grade, h.overhang_left * 10.0,
                                     h.overhang_right * 10.0, nullptr, nullptr, &a_i);
         else
             Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
@@ -272,7 +248,7 @@ double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
         u = std::max(u, Ratio(s_i, capacity));
     }
     if (undefined) {
-        Panel_Mark_Zero_Capacity();
+        Panel_Mark_Zero_Capacity(Panel_Run_Data);
         u = PANEL_UTILISATION_UNDEFINED;
     }
     c.mean_sill_stress = a_l + a_r_area > 0 ? (s_l * a_l + s_r * a_r_area) / (a_l + a_r_area) : 0.0;
@@ -301,7 +277,7 @@ double Compute_Chord_Utilisation(int group, int record, Chord_Result* out) {
 
     double u = PANEL_UTILISATION_UNDEFINED;
     if (!(area > 0) || !(b.k_c > 0))
-        Panel_Mark_Zero_Capacity();
+        Panel_Mark_Zero_Capacity(Panel_Run_Data);
     else
         u = Ratio(sigma, b.k_c * fc0d);
     *out = Chord_Result{sigma,    n,          c.f_v,  b.k_c,  b.beta_c, fc0k,   fc0d, b.k_inst, b.lambda,

@@ -36,8 +36,10 @@
 #include "panel/plots.h"
 #include "panel/projfile.h"
 #include "panel/racking.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
 #include "panel/result_tables.h"
+#include "panel/run_state.h"
 #include "panel/verdict.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
@@ -69,8 +71,8 @@ bool Serviceability_Checked() { return Panel_Data.results.sls_deformation_done !
 const char* const SLS_NOT_CHECKED = "Gebrauchstauglichkeit nicht nachgewiesen (keine Kombinationen GZG eingegeben)";
 
 // Whether the list states verdicts ("erfüllt", "nicht erfüllt"): not when
-// the data read were damaged (Panel_Verdict_Reason), set per document.
-bool Verdicts_Stated = true;
+// the data read were damaged (Panel_Verdict_Reason), set per document in
+// the run's record (output.verdicts_stated).
 
 bool Bit(int bit) { return Ttool_Test_Bit(Panel_Data.print_settings.print_options, bit) != 0; }
 
@@ -125,7 +127,7 @@ const char* Mode_Text(int mode) {
 
 int Write_Utilisation_Line(FILE* file, double u) {
     assert(std::isfinite(u));  // "nan" would read as "nicht erfüllt", "inf" as a number
-    if (!Verdicts_Stated) return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf╬r"_cp, u);
+    if (!Panel_Run_Data.output.verdicts_stated) return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf╬r"_cp, u);
     if (u <= MET_LIMIT)
         return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp, u);
     return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r"_cp, u);
@@ -250,7 +252,7 @@ void Racking_Lines(FILE* file, Status& st, const Racking_Result& r) {
         std::snprintf(u90_text, sizeof u90_text, "%s", "entfällt"_cp);
     else
         std::snprintf(u90_text, sizeof u90_text, "= %.2f", u90);
-    const char* verdict = !Verdicts_Stated ? "╬r"_cp : met ? "  Nachweis erfüllt╬r"_cp : "  Nachweis nicht erfüllt!!!╬r"_cp;
+    const char* verdict = !Panel_Run_Data.output.verdicts_stated ? "╬r"_cp : met ? "  Nachweis erfüllt╬r"_cp : "  Nachweis nicht erfüllt!!!╬r"_cp;
     if (!(h_on && v_on))
         st += Oli_Paragraph(file, "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r %s ⇒ ╬bU = %.2lf%s"_cp, u0, u90_text, u,
                             verdict);
@@ -406,7 +408,7 @@ void Deformation_Lines(FILE* file, Status& st, const Deformation_Result& r) {
         "σ"_cp, r.bearing_stress, r.u_fastener, r.u_shear, r.u_strain, r.u_bearing, stiffness);
     st += Write_Bearing_Term(file, r);
     assert(std::isfinite(r.utilisation) && std::isfinite(r.u_total));
-    if (!Verdicts_Stated)
+    if (!Panel_Run_Data.output.verdicts_stated)
         st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf╬r"_cp, "∑"_cp, r.u_total, r.utilisation);
     else if (r.utilisation <= MET_LIMIT)
         st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp,
@@ -756,9 +758,6 @@ std::vector<Output_Set_File> Set_Files() {
     return files;
 }
 
-// What the last recovery could not complete: its result and the files lost.
-int Recovery_Result = OUTPUT_SET_NO_MARKER;
-std::vector<std::string> Recovery_Lost;
 
 // Writes the list and its plot files under their staging names; "" when
 // both are complete, else the file that failed (and its errno), with
@@ -899,7 +898,7 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
 int Write_Output_Document(FILE* file, double total) {
     const Panel_Header& h = Panel_Data.header;
     Status st;
-    Verdicts_Stated = Panel_Verdict_Words_Allowed() != 0;
+    Panel_Run_Data.output.verdicts_stated = Panel_Verdict_Words_Allowed() != 0;
     Plot_Set_Colour_Groups(1);
     st += Oli_Begin_Document(file);
     Oli_Init_Headings(3, 2, 1);
@@ -982,20 +981,20 @@ int Stage_Output_Preview(Oli_Preview* preview) {
 }
 
 int Recover_Output_Set() {
-    Recovery_Result = Output_Set_Recover(Output_Set_Marker_Path(Output_List_Path), Set_Files(), &Recovery_Lost);
-    return Recovery_Result;
+    Panel_Run_Data.output.recovery_result = Output_Set_Recover(Output_Set_Marker_Path(Output_List_Path), Set_Files(), &Panel_Run_Data.output.recovery_lost);
+    return Panel_Run_Data.output.recovery_result;
 }
 
 void Show_Output_Set_Recovery() {
-    const int result = Recovery_Result;
-    Recovery_Result = OUTPUT_SET_NO_MARKER;
+    const int result = Panel_Run_Data.output.recovery_result;
+    Panel_Run_Data.output.recovery_result = OUTPUT_SET_NO_MARKER;
     if (result != OUTPUT_SET_ROLLED_BACK && result != OUTPUT_SET_INCOMPLETE) return;
     Init_Message();
     Set_Message_Title("Ausgabe unvollständig"_cp);
     std::string line = std::string("Zur unterbrochenen Vorschau von ") + Output_List_Path +
                        " fehlt (gelöscht oder von einem anderen Programm ersetzt):"_cp;
     Fill_Message(line.c_str());
-    for (const std::string& lost : Recovery_Lost) Fill_Message(("   " + lost).c_str());
+    for (const std::string& lost : Panel_Run_Data.output.recovery_lost) Fill_Message(("   " + lost).c_str());
     if (result == OUTPUT_SET_ROLLED_BACK)
         Fill_Message("Ihre übrigen Dateien wurden verworfen; die Dateien der vorigen Vorschau bleiben unverändert."_cp);
     else

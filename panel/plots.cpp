@@ -21,9 +21,11 @@
 #include "output/oliprim.h"
 #include "output/uoliplot.h"
 #include "panel/analysis.h"
+#include "panel/run_state.h"
 #include "panel/main.h"
 #include "panel/output_set.h"
 #include "panel/paneldata.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
@@ -129,8 +131,8 @@ const Stud_Product* Member_Product(const Stud_Catalogue* products, int grade) {
 std::vector<Rib> Rib_Positions(const Panel_Geometry& g) {
     const Panel_Header& h = Panel_Data.header;
     // The product tables the analysis of this output list has set.
-    const Stud_Catalogue* outer = rib_product_table;
-    const Stud_Catalogue* inner = inner_rib_product_table;
+    const Stud_Catalogue* outer = Panel_Run_Data.analysis.rib_product_table;
+    const Stud_Catalogue* inner = Panel_Run_Data.analysis.inner_rib_product_table;
     std::vector<Rib> ribs;
     ribs.push_back({g.W / 2, g.b_r, false, outer, h.rib_grade});
     ribs.push_back({-g.W / 2, g.b_r, false, outer, h.rib_grade});
@@ -196,24 +198,19 @@ void Vertical_Chain(Drawing& dr, double x) {
 // Each plot is written complete under its staging name (its own name and
 // the temporary ending) and put in place with the rest of the set.
 
-std::vector<Staged_Plot> Set_Plots;   // complete, not yet in place
-Plot_Set_Fault Set_Fault;             // the first fault of the set
-std::string Open_Plot_Target;         // the plot being written
-std::string Open_Plot_Staged;         // and its staged name
-bool Set_Open = false;                // a set is being written
 
 void Note_Fault(const std::string& target, int code, int error, unsigned long order = 0) {
-    if (Set_Fault.code != PLOT_OK) return;
-    Set_Fault.code = code;
-    Set_Fault.error = error;
-    Set_Fault.target = target;
-    Set_Fault.order = order;
+    if (Panel_Run_Data.output.fault.code != PLOT_OK) return;
+    Panel_Run_Data.output.fault.code = code;
+    Panel_Run_Data.output.fault.error = error;
+    Panel_Run_Data.output.fault.target = target;
+    Panel_Run_Data.output.fault.order = order;
 }
 
 // The plot file of a drawing: in a set under its staging name, else put in
 // place by Plot_Close when complete.
 FILE* Create_Set_Plot(const char* path) {
-    if (!Set_Open) return Plot_Create_File(path);
+    if (!Panel_Run_Data.output.set_open) return Plot_Create_File(path);
     // The plot files are the component's, shared by the lists of all its
     // files: staged under a name of this list's own.
     const std::string staged = Output_Set_Shared_Staged_Path(Output_List_Path, path);
@@ -222,13 +219,13 @@ FILE* Create_Set_Plot(const char* path) {
         Note_Fault(path, PLOT_ERR_CREATE, Atomic_Last_Error());
         return nullptr;
     }
-    Open_Plot_Target = path;
-    Open_Plot_Staged = staged;
+    Panel_Run_Data.output.open_plot_target = path;
+    Panel_Run_Data.output.open_plot_staged = staged;
     return plot;
 }
 
 void Close_Set_Plot() {
-    if (!Set_Open) {
+    if (!Panel_Run_Data.output.set_open) {
         Plot_Close();
         return;
     }
@@ -236,13 +233,13 @@ void Close_Set_Plot() {
     // The reason its commit took from the plot's own stream.
     const int error = Atomic_Last_Error();
     if (result == PLOT_OK) {
-        Set_Plots.push_back({Open_Plot_Target, Open_Plot_Staged});
+        Panel_Run_Data.output.plots.push_back({Panel_Run_Data.output.open_plot_target, Panel_Run_Data.output.open_plot_staged});
     } else if (result != PLOT_ERR_VALUE) {
         // A drawing the core refused is left out as before (the list holds
         // its block); a file that could not be written fails the set.
-        Note_Fault(Open_Plot_Target, result, error, Atomic_Last_Failure_Order());
+        Note_Fault(Panel_Run_Data.output.open_plot_target, result, error, Atomic_Last_Failure_Order());
     }
-    Open_Plot_Target.clear();
+    Panel_Run_Data.output.open_plot_target.clear();
 }
 
 double Choose_Scale(double f) {
@@ -340,35 +337,35 @@ void I_Shaped_Rib(const Rib& rib, const Stud_Product& product, double t_w, doubl
 
 void Plots_Begin_Set() {
     Plots_Abandon_Set();
-    Set_Fault = Plot_Set_Fault{};
-    Set_Open = true;
+    Panel_Run_Data.output.fault = Plot_Set_Fault{};
+    Panel_Run_Data.output.set_open = true;
 }
 
-const Plot_Set_Fault& Plots_Set_Fault() { return Set_Fault; }
+const Plot_Set_Fault& Plots_Set_Fault() { return Panel_Run_Data.output.fault; }
 
-const std::vector<Staged_Plot>& Plots_Staged() { return Set_Plots; }
+const std::vector<Staged_Plot>& Plots_Staged() { return Panel_Run_Data.output.plots; }
 
 void Plots_Abandon_Set() {
-    for (const Staged_Plot& p : Set_Plots) std::remove(p.staged.c_str());
-    Set_Plots.clear();
-    Set_Open = false;
+    for (const Staged_Plot& p : Panel_Run_Data.output.plots) std::remove(p.staged.c_str());
+    Panel_Run_Data.output.plots.clear();
+    Panel_Run_Data.output.set_open = false;
 }
 
 void Plots_Forget_Set() {
-    Set_Plots.clear();
-    Set_Open = false;
+    Panel_Run_Data.output.plots.clear();
+    Panel_Run_Data.output.set_open = false;
 }
 
 bool Plots_Commit_Set() {
     bool all = true;
-    for (const Staged_Plot& p : Set_Plots) {
+    for (const Staged_Plot& p : Panel_Run_Data.output.plots) {
         if (Wt_Replace(p.staged, p.target) == 0) continue;
         if (all) Note_Fault(p.target, PLOT_ERR_RENAME, errno);
         all = false;
         std::remove(p.staged.c_str());
     }
-    Set_Plots.clear();
-    Set_Open = false;
+    Panel_Run_Data.output.plots.clear();
+    Panel_Run_Data.output.set_open = false;
     return all;
 }
 

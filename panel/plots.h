@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "panel/run_state.h"
+
 // Each writes one heading paragraph and one graphic block into the open
 // output list file at its current position and creates or replaces its plot
 // file (a plot file that cannot be made is skipped; the list still gets the
@@ -27,18 +29,8 @@ void Write_Cross_Section_Plot(FILE* file);
 // files, each stages its own, Output_Set_Shared_Staged_Path); the old
 // plot files stay as they are until the set is committed. Outside a set a
 // drawing replaces its plot file when that is complete.
-struct Staged_Plot {
-    std::string target;  // "W101.SPF"
-    std::string staged;  // "W1_01.W101.SPF.wt~"
-};
-// The first plot file of the set that could not be written: its name, the
-// PLOT_ERR_* code (PLOT_OK: none) and the system's reason (0 unknown).
-struct Plot_Set_Fault {
-    std::string target;
-    int code = 0;
-    int error = 0;
-    unsigned long order = 0;  // Atomic_Last_Failure_Order of its write (0 none)
-};
+// The staged plots and the first fault of a set are the run's
+// (Staged_Plot, Plot_Set_Fault in run_state.h).
 // Starts a set: staged files of an earlier set are removed, no fault.
 void Plots_Begin_Set();
 const Plot_Set_Fault& Plots_Set_Fault();

@@ -32,6 +32,7 @@
 #include "panel/input_check.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
+#include "panel/run_state.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "support/atomfile.h"
@@ -43,6 +44,15 @@
 #include "support/ttool.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
+
+int& Project_File_Version = Panel_Run_Data.project_file.version;
+int& Project_File_Damaged = Panel_Run_Data.project_file.damaged;
+int& Project_File_Damaged_Line = Panel_Run_Data.project_file.damaged_line;
+int& Project_File_Empty = Panel_Run_Data.project_file.empty;
+int& Project_File_Lines = Panel_Run_Data.project_file.lines;
+int& Project_File_Read_Stopped = Panel_Run_Data.project_file.read_stopped;
+int& Project_File_Resumed_Line = Panel_Run_Data.project_file.resumed_line;
+int& Project_Save_Failed = Panel_Run_Data.project_file.save_failed;
 
 namespace {
 
@@ -292,9 +302,8 @@ void Show_Save_Failure(int result, int error) {
 // ---- The damaged original -----------------------------------------------------
 
 // The bytes of the project file read last when that read was damaged
-// (known: they could be read at all); kept for the first save after it.
-std::string Damaged_Original;
-bool Damaged_Original_Known = false;
+// (known: they could be read at all) are kept in the run's record for the
+// first save after it (project_file.damaged_original).
 
 // Ending of the copy of a damaged project file kept beside it.
 constexpr const char* DAMAGED_SUFFIX = ".beschaedigt";
@@ -337,7 +346,7 @@ int Ask_Save_Over_Damaged(const std::string& kept) {
 bool Keep_Damaged_Original(const std::string& kept) {
     FILE* file = Atomic_Open(kept, "wb");
     if (!file) return false;
-    const bool ok = std::fwrite(Damaged_Original.data(), 1, Damaged_Original.size(), file) == Damaged_Original.size();
+    const bool ok = std::fwrite(Panel_Run_Data.project_file.damaged_original.data(), 1, Panel_Run_Data.project_file.damaged_original.size(), file) == Panel_Run_Data.project_file.damaged_original.size();
     return Atomic_Commit(file, kept, ok) == ATOMIC_DONE;
 }
 
@@ -370,7 +379,7 @@ bool Save_Over_Damaged_Allowed() {
     // A file that could not be read whole is kept as it is, by a second name.
     int error = 0;
     bool kept_now;
-    if (Damaged_Original_Known) {
+    if (Panel_Run_Data.project_file.damaged_original_known) {
         kept_now = Keep_Damaged_Original(kept);
         if (!kept_now) error = Atomic_Last_Error();
     } else {
@@ -378,7 +387,7 @@ bool Save_Over_Damaged_Allowed() {
         if (!kept_now) error = errno;
     }
     // A file that is no longer there has nothing to keep: the save goes on.
-    const bool gone = !Damaged_Original_Known && !kept_now && error == ENOENT;
+    const bool gone = !Panel_Run_Data.project_file.damaged_original_known && !kept_now && error == ENOENT;
     if (!kept_now && !gone) {
         Tell_Not_Kept({Full_Path(kept), std::string("Grund: ") + Error_Text(error)});
         return false;
@@ -389,26 +398,21 @@ bool Save_Over_Damaged_Allowed() {
 // ---- The lock before a save ---------------------------------------------------
 
 // What the project file was when this program read or saved it last, to see
-// whether another program wrote it while the lock was lost.
-struct File_Seen {
-    bool known = false;   // false: nothing recorded (no read yet)
-    bool exists = false;
-    struct stat st = {};
-};
-File_Seen Project_Seen;
+// whether another program wrote it while the lock was lost: the run's
+// project_file.seen.
 
 void Note_Project_Seen() {
-    Project_Seen.known = true;
-    Project_Seen.exists = stat(Project_File_Path, &Project_Seen.st) == 0;
+    Panel_Run_Data.project_file.seen.known = true;
+    Panel_Run_Data.project_file.seen.exists = stat(Project_File_Path, &Panel_Run_Data.project_file.seen.st) == 0;
 }
 
 bool Project_Changed_Since_Seen() {
-    if (!Project_Seen.known) return false;
+    if (!Panel_Run_Data.project_file.seen.known) return false;
     struct stat now;
     const bool exists = stat(Project_File_Path, &now) == 0;
-    if (exists != Project_Seen.exists) return true;
+    if (exists != Panel_Run_Data.project_file.seen.exists) return true;
     if (!exists) return false;
-    const struct stat& was = Project_Seen.st;
+    const struct stat& was = Panel_Run_Data.project_file.seen.st;
     return now.st_dev != was.st_dev || now.st_ino != was.st_ino || now.st_size != was.st_size ||
            now.st_mtim.tv_sec != was.st_mtim.tv_sec || now.st_mtim.tv_nsec != was.st_mtim.tv_nsec;
 }
@@ -419,23 +423,17 @@ constexpr const char* WINDOW_COPY_SUFFIX = ".konflikt";
 
 // The copy of this window kept in this run, and what it is, so that the
 // next refused save replaces it (while it is still the one written here)
-// rather than filling the nine names.
-struct Window_Copy {
-    std::string name;
-    dev_t device = 0;
-    ino_t inode = 0;
-};
-Window_Copy Kept_Window;
+// rather than filling the nine names: the run's project_file.kept_window.
 
 // Keeps the panel of this window beside the project file under a name of
 // its own ("<file>.konflikt", "...konflikt2" .. "9", never over a file that
 // another program or an earlier run left). The line that says where it is,
 // or why it could not be kept.
 std::string Keep_Window_State() {
-    std::string name = Kept_Window.name;
+    std::string name = Panel_Run_Data.project_file.kept_window.name;
     struct stat st;
     if (!name.empty() && lstat(name.c_str(), &st) == 0 &&
-        (st.st_dev != Kept_Window.device || st.st_ino != Kept_Window.inode))
+        (st.st_dev != Panel_Run_Data.project_file.kept_window.device || st.st_ino != Panel_Run_Data.project_file.kept_window.inode))
         name.clear();  // no longer the copy written here
     if (name.empty()) name = Free_Kept_Name(Project_File_Path, WINDOW_COPY_SUFFIX);
     if (name.empty()) {
@@ -451,7 +449,7 @@ std::string Keep_Window_State() {
     if (result != ATOMIC_DONE && result != ATOMIC_NOT_SYNCED)
         return "Der Stand dieses Fensters kann nicht aufbewahrt werden (" + Full_Path(name) +
                "): " + Atomic_Error_Text(Atomic_Last_Error());
-    if (lstat(name.c_str(), &st) == 0) Kept_Window = {name, st.st_dev, st.st_ino};
+    if (lstat(name.c_str(), &st) == 0) Panel_Run_Data.project_file.kept_window = Panel_Window_Copy{name, st.st_dev, st.st_ino};
     return "Der Stand dieses Fensters ist aufbewahrt als " + Full_Path(name);
 }
 
@@ -724,8 +722,8 @@ bool Load_Text(FILE* file, std::string& text, std::string& raw) {
     return true;
 }
 
-// The first field whose value was refused on reading ("" for none).
-char Refused_Field[80];
+// The first field whose value was refused on reading ("" for none) is the
+// run's project_file.refused_field.
 
 // An empty project file: the panel starts from its defaults, which is said
 // once (a save that stopped short can leave such a file).
@@ -739,24 +737,24 @@ void Tell_Empty() {
     Draw_Message();
 }
 
-// Why the project file could not be opened although it is there ("" else).
-std::string Open_Fault;
+// Why the project file could not be opened although it is there ("" else)
+// is the run's project_file.open_fault.
 
 void Tell_Damaged() {
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die Projektdatei ist unvollständig oder fehlerhaft:"_cp);
     Fill_Message(Project_File_Path);
-    if (!Open_Fault.empty()) Fill_Message(Open_Fault.c_str());
+    if (!Panel_Run_Data.project_file.open_fault.empty()) Fill_Message(Panel_Run_Data.project_file.open_fault.c_str());
     if (Project_File_Damaged_Line > 0) {
         char line[80];
         std::snprintf(line, sizeof line, "%s %d", "Die Beschädigung beginnt in Zeile"_cp, Project_File_Damaged_Line);
         Fill_Message(line);
     }
     Fill_Message("Was nicht gelesen werden konnte, behält seine Vorgabewerte."_cp);
-    if (Refused_Field[0]) {
+    if (Panel_Run_Data.project_file.refused_field[0]) {
         char line[128];
-        std::snprintf(line, sizeof line, "%s %s", "Unzulässiger Wert für"_cp, Refused_Field);
+        std::snprintf(line, sizeof line, "%s %s", "Unzulässiger Wert für"_cp, Panel_Run_Data.project_file.refused_field);
         Fill_Message(line);
     }
     Draw_Message();
@@ -1411,8 +1409,8 @@ int Write_Data_File(int confirm) {
     Project_File_Read_Stopped = 0;
     Project_File_Resumed_Line = 0;
     Project_File_Empty = 0;
-    Damaged_Original.clear();
-    Damaged_Original_Known = false;
+    Panel_Run_Data.project_file.damaged_original.clear();
+    Panel_Run_Data.project_file.damaged_original_known = false;
     if (confirm) {
         Init_Message();
         Fill_Message("Der aktuelle Datenzustand wurde gesichert.");
@@ -1448,19 +1446,19 @@ void Read_Data_File() {
     Project_File_Read_Stopped = 0;
     Project_File_Resumed_Line = 0;
     Project_File_Empty = 0;
-    Refused_Field[0] = '\0';
-    Damaged_Original.clear();
-    Damaged_Original_Known = false;
+    Panel_Run_Data.project_file.refused_field[0] = '\0';
+    Panel_Run_Data.project_file.damaged_original.clear();
+    Panel_Run_Data.project_file.damaged_original_known = false;
 
     Note_Project_Seen();
     // A regular file of bounded size only: a FIFO, a device or a directory
     // under the name is a failed read, never a wait. A missing file is a
     // new project.
     bool missing = true;
-    Open_Fault.clear();
-    FILE* file = Project_File_Path[0] ? Text_Open_Regular(Project_File_Path, &Open_Fault, &missing) : nullptr;
+    Panel_Run_Data.project_file.open_fault.clear();
+    FILE* file = Project_File_Path[0] ? Text_Open_Regular(Project_File_Path, &Panel_Run_Data.project_file.open_fault, &missing) : nullptr;
     if (!file && missing) {
-        Open_Fault.clear();
+        Panel_Run_Data.project_file.open_fault.clear();
         Apply_Derived_Values();
         return;
     }
@@ -1468,8 +1466,8 @@ void Read_Data_File() {
     const bool loaded = file && Load_Text(file, text, raw);
     if (file) std::fclose(file);
     // The original, for the first save should the read be damaged.
-    Damaged_Original = std::move(raw);
-    Damaged_Original_Known = loaded;
+    Panel_Run_Data.project_file.damaged_original = std::move(raw);
+    Panel_Run_Data.project_file.damaged_original_known = loaded;
 
     // Lines of the file: a last line without its line end counts.
     Project_File_Lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -1479,7 +1477,7 @@ void Read_Data_File() {
     if (loaded && in.pos >= in.length) {  // an empty file is a new panel
         Project_File_Empty = 1;
         Tell_Empty();
-        Damaged_Original.clear();
+        Panel_Run_Data.project_file.damaged_original.clear();
         Apply_Derived_Values();
         return;
     }
@@ -1516,7 +1514,7 @@ void Read_Data_File() {
     // at the first line that held one of them.
     static Panel_Record before_check;
     Copy_Inputs(&before_check, Panel_Data);
-    if (Panel_Refuse_Implausible(Panel_Data, defaults, Refused_Field, sizeof Refused_Field) > 0)
+    if (Panel_Refuse_Implausible(Panel_Data, defaults, Panel_Run_Data.project_file.refused_field, sizeof Panel_Run_Data.project_file.refused_field) > 0)
         in.Mark_Damage(in.First_Changed_Line(&Panel_Data, &before_check, &Panel_Data));
     if (in.damaged || !complete) {
         Project_File_Damaged = 1;
@@ -1527,17 +1525,17 @@ void Read_Data_File() {
         Project_File_Resumed_Line = complete && in.resumed_line > in.damage_line ? in.resumed_line : 0;
     }
     if (in.damaged) Tell_Damaged();
-    if (!Project_File_Damaged) Damaged_Original.clear();
+    if (!Project_File_Damaged) Panel_Run_Data.project_file.damaged_original.clear();
     Apply_Derived_Values();
 }
 
 void Forget_Project_File_Read() {
-    Refused_Field[0] = '\0';
-    Open_Fault.clear();
-    Damaged_Original.clear();
-    Damaged_Original_Known = false;
-    Project_Seen = File_Seen{};
-    Kept_Window = Window_Copy{};
+    Panel_Run_Data.project_file.refused_field[0] = '\0';
+    Panel_Run_Data.project_file.open_fault.clear();
+    Panel_Run_Data.project_file.damaged_original.clear();
+    Panel_Run_Data.project_file.damaged_original_known = false;
+    Panel_Run_Data.project_file.seen = Panel_File_Seen{};
+    Panel_Run_Data.project_file.kept_window = Panel_Window_Copy{};
 }
 
 void Convert_Old_Fastener_Code(int sheathing) {

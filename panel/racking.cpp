@@ -9,34 +9,18 @@
 #include "catalogues/holzgueten.h"
 #include "connections/vm_panel.h"
 #include "connections/vm_texts.h"
-#include "panel/analysis.h"
+#include "panel/check_codes.h"
+#include "panel/run_state.h"
 #include "panel/matfactors.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
 
 namespace {
 
 char Mode_Buffer[32];
 
-struct Sheathing_Strengths {
-    double f_t_k = 0, f_c_k = 0, f_v_k = 0;  // kN/m²
-};
-
-// The catalogue's question for a sheathing: material, grade, thickness.
-struct Strengths_Key {
-    int material, grade;
-    double t;
-    bool operator==(const Strengths_Key&) const = default;
-};
-Run_Answer<Strengths_Key, Sheathing_Strengths> Strengths_Asked[2];
-
-// The bearing strength of both chords: material, grade, orientation of
-// each and the service class.
-struct Fc90_Key {
-    int top[3], bottom[3];
-    int service_class;
-    bool operator==(const Fc90_Key&) const = default;
-};
-Run_Answer<Fc90_Key, double> Fc90_Asked;
+// The catalogue's answers of a run (in-plane strengths of each sheathing,
+// the bearing strength of both chords) are kept in the run's record.
 
 // In-plane strengths of sheathing s under diaphragm action.
 Sheathing_Strengths In_Plane_Strengths(int s) {
@@ -50,10 +34,10 @@ Sheathing_Strengths In_Plane_Strengths(int s) {
         return k;
     }
     const double t = Panel_Data.sheathing_values.sheathing_thickness[s];
-    const Strengths_Key key{material, Panel_Data.sheathing_ints.sheathing_grade[s], t};
-    if (const Sheathing_Strengths* kept = Strengths_Asked[s].Find(key)) return *kept;
+    const Sheathing_Key key{material, Panel_Data.sheathing_ints.sheathing_grade[s], t};
+    if (const Sheathing_Strengths* kept = Panel_Run_Data.answers.strengths[s].Find(Panel_Run(), key)) return *kept;
     Mat_Get_Strengths(material, key.grade, 1, 5, t, t, nullptr, &k.f_t_k, &k.f_c_k, &k.f_v_k, nullptr, nullptr);
-    Strengths_Asked[s].Keep(key, k);
+    Panel_Run_Data.answers.strengths[s].Keep(Panel_Run(), key, k);
     return k;
 }
 
@@ -200,12 +184,12 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
     const Fc90_Key fc90_key{{h.chord_material, h.chord_grade, h.chord_orientation},
                             {h.bottom_chord_material, h.bottom_chord_grade, h.bottom_chord_orientation},
                             sc};
-    const double* fc90_kept = Fc90_Asked.Find(fc90_key);
+    const double* fc90_kept = Panel_Run_Data.answers.fc90.Find(Panel_Run(), fc90_key);
     const double fc90_k =
         fc90_kept ? *fc90_kept
                   : std::min(Mat_Get_Fc90(h.chord_material, h.chord_grade, sc, h.chord_orientation),
                              Mat_Get_Fc90(h.bottom_chord_material, h.bottom_chord_grade, sc, h.bottom_chord_orientation));
-    if (!fc90_kept) Fc90_Asked.Keep(fc90_key, fc90_k);
+    if (!fc90_kept) Panel_Run_Data.answers.fc90.Keep(Panel_Run(), fc90_key, fc90_k);
     const double fc90_d = Design_Strength(fc90_k, group.kmod_ribs, Panel_Data.gamma_m[2]);
 
     bool undefined = !(r_h > 0);
@@ -230,7 +214,7 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
         u = PANEL_UTILISATION_UNDEFINED;
         if (!std::isfinite(u_h) || u_h < 0) u_h = PANEL_UTILISATION_UNDEFINED;
         if (!std::isfinite(u_v)) u_v = PANEL_UTILISATION_UNDEFINED;
-        Panel_Mark_Zero_Capacity();
+        Panel_Mark_Zero_Capacity(Panel_Run_Data);
     }
     // A spacing or edge-distance problem of the fasteners fails the check
     // whatever the capacities say; the ratios stay as computed, so that the

@@ -25,13 +25,14 @@
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
 #include "panel/racking.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
+#include "panel/run_state.h"
 #include "platform/cp437.h"
 #include "support/urto.h"
 
 namespace {
 
-int Eccentricity_Flag = 0;
 
 // Collects the results of the writes: any negative one makes the whole -1.
 struct Status {
@@ -105,7 +106,7 @@ void Test_Eccentricity(double e_left, double e_right) {
     // A resultant exactly at the sixth (a triangular load) is not flagged:
     // the margin keeps the rounding of the formula from deciding it.
     const double margin = 1e-9 * (std::fabs(w) + std::fabs(h) + 1.0);
-    if (t > w / 6.0 + margin || t > h / 6.0 + margin) Eccentricity_Flag = 1;
+    if (t > w / 6.0 + margin || t > h / 6.0 + margin) Panel_Run_Data.analysis.eccentricity_flag = 1;
 }
 
 // The design or serviceability combination table.
@@ -680,8 +681,8 @@ int Is_Empty_Combination(const Combination_Record* r) {
            Near_Zero(r->f_v);
 }
 
-void Clear_Eccentricity_Flag() { Eccentricity_Flag = 0; }
-int Get_Eccentricity_Flag() { return Eccentricity_Flag; }
+void Clear_Eccentricity_Flag() { Panel_Run_Data.analysis.eccentricity_flag = 0; }
+int Get_Eccentricity_Flag() { return Panel_Run_Data.analysis.eccentricity_flag; }
 
 int Write_ULS_Combination_Table(FILE* file) {
     return Write_Combination_Table(file, Panel_Data.design_table, true);

@@ -13,6 +13,7 @@
 #include "panel/analysis.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
+#include "panel/run_state.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -29,7 +30,6 @@ int Panel_Loaded_Design_Combinations() {
     return n;
 }
 
-int (*Panel_Verdict_Reason_Override)() = nullptr;
 
 namespace {
 
@@ -57,7 +57,7 @@ std::string Base_Name(const std::string& path) {
 }  // namespace
 
 int Panel_Verdict_Reason() {
-    if (Panel_Verdict_Reason_Override) return Panel_Verdict_Reason_Override();
+    if (Panel_Run_Data.verdict_reason_override) return Panel_Run_Data.verdict_reason_override();
     if (Project_File_Damaged || Section_Damage(nullptr)) return PANEL_NO_VERDICT_DAMAGED;
     // Only where the design follows the annex (not under DIN 1052).
     if (Vm_Annex_EC5 && NAD_Chosen_Annex_Damaged()) return PANEL_NO_VERDICT_ANNEX_DAMAGED;

@@ -47,5 +47,5 @@ int Panel_Loaded_Design_Combinations();
 // and no per cent bar anywhere.
 int Panel_Verdict_Words_Allowed();
 
-// For tests: when set, Panel_Verdict_Reason returns what it returns.
-extern int (*Panel_Verdict_Reason_Override)();
+// For tests: when the run's verdict_reason_override (run_state.h) is set,
+// Panel_Verdict_Reason returns what it returns.

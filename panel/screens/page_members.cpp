@@ -26,6 +26,7 @@
 #include "panel/screens/page_pictures.h"
 #include "panel/paneldata.h"
 #include "panel/screens/ribs_pages.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
@@ -397,8 +398,8 @@ int Ribs_Page_Follow_Material_Change() {
         if (Vm_Is_I_Joist_Product(m.material) && !Vm_Is_I_Joist_Product(*f.material)) {
             // Sizes not known (a project opened with the product): those of
             // a new panel's ribs.
-            *f.width = m.width > 0 ? m.width : 6.0;
-            Panel_Data.header.member_depth = m.depth > 0 ? m.depth : 14.0;
+            *f.width = m.width > 0 ? m.width : PANEL_DEFAULT_RIB_WIDTH;
+            Panel_Data.header.member_depth = m.depth > 0 ? m.depth : PANEL_DEFAULT_MEMBER_DEPTH;
             text += "\nMaße des Produkts verworfen"_cp;
         }
         if (status.empty()) status = text;

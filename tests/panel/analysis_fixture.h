@@ -9,6 +9,7 @@
 #include "catalogues/vm_annex.h"
 #include "connections/vm_design.h"
 #include "panel/analysis.h"
+#include "panel/run_state.h"
 #include "panel/paneldata.h"
 #include "panel/sheathing_capacity.h"
 
@@ -78,16 +79,16 @@ protected:
         Add_Record(0, 0, 10.0, 5.0);
         Fake = Fake_Values{};
         Seen.clear();
-        Panel_Connection_Design = Fake_Design;
+        Panel_Run_Data.fastener_memo.design = Fake_Design;
         // The fake answers by call order, not by its input: every
         // combination designs anew.
-        Fastener_Memo_Enabled = false;
+        Panel_Run_Data.fastener_memo.enabled = false;
         Vm_Annex_EC5 = nullptr;
         NAD_Init_EC5(&annex);
     }
     void TearDown() override {
-        Panel_Connection_Design = Vm_Design_Connection;
-        Fastener_Memo_Enabled = true;
+        Panel_Run_Data.fastener_memo.design = Vm_Design_Connection;
+        Panel_Run_Data.fastener_memo.enabled = true;
         Vm_Annex_EC5 = nullptr;
     }
 

@@ -16,6 +16,7 @@
 #include "panel/input_rules.h"
 #include "panel/main.h"
 #include "panel/member_checks.h"
+#include "panel/panel_ribs.h"
 #include "panel/projfile.h"
 #include "panel/racking.h"
 #include "panel/rib_layout.h"

@@ -23,6 +23,7 @@
 #include "panel/output_list.h"
 #include "panel/paneldata.h"
 #include "panel/plots.h"
+#include "panel/run_state.h"
 #include "platform/cp437.h"
 #include "support/ttool.h"
 #include "panel_fixture.h"
@@ -130,11 +131,11 @@ protected:
         Set_Panel_Defaults();
         std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
         Plot_Reset_State();
-        rib_product_table = inner_rib_product_table = nullptr;
+        Panel_Run_Data.analysis.rib_product_table = Panel_Run_Data.analysis.inner_rib_product_table = nullptr;
     }
     void TearDown() override {
         Plot_Reset_State();
-        rib_product_table = inner_rib_product_table = nullptr;
+        Panel_Run_Data.analysis.rib_product_table = Panel_Run_Data.analysis.inner_rib_product_table = nullptr;
     }
 
     // Writes the drawing into a new list and returns the list's text.
@@ -421,7 +422,7 @@ TEST_F(Panel_Plots, LongitudinalSectionDrawsFlangesAndWebOfIShapedRibs) {
     h.rib_grade = 0;
     Stud_Catalogue* products = Get_Wall_Stud_Catalogue(1000);
     ASSERT_NE(products, nullptr);
-    rib_product_table = products;  // as the analysis of the list sets it
+    Panel_Run_Data.analysis.rib_product_table = products;  // as the analysis of the list sets it
     const Stud_Product& row = products->rows[0];
     h.member_depth = row.height / 10;
     h.rib_width = row.width / 10;

@@ -59,8 +59,8 @@ void First_Run() {
     Kit_Stderr_Of([] { Read_Data_File(); });
     ASSERT_EQ(Project_File_Damaged, 1);
     ASSERT_EQ(Project_File_Damaged_Line, 499);
-    Panel_Connection_Design = Failing_Design;
-    Fastener_Memo_Enabled = false;
+    Panel_Run_Data.fastener_memo.design = Failing_Design;
+    Panel_Run_Data.fastener_memo.enabled = false;
     double total = -1;
     EXPECT_EQ(Analyse_All(&total), FAILED_DESIGN_CODE);
     // The analysis empties the code lists as it goes; a single design of the
@@ -69,7 +69,7 @@ void First_Run() {
     Vm_Connection connection{};
     Fill_Panel_Connection(&connection, 0, 3, MEMBER_OUTER_RIBS, 0);
     Vm_Result result{};
-    EXPECT_EQ(Panel_Connection_Design(connection, &result), FAILED_DESIGN_CODE);
+    EXPECT_EQ(Panel_Run_Data.fastener_memo.design(connection, &result), FAILED_DESIGN_CODE);
     EXPECT_EQ(Vm_Error_Count, 1);
     EXPECT_TRUE(Panel_Run_Data.analysis.zero_capacity_seen);
     Project_Save_Failed = 1;
@@ -101,8 +101,8 @@ void Expect_Fresh() {
     EXPECT_EQ(Project_File_Lines, 0);
     EXPECT_EQ(Project_File_Read_Stopped, 0);
     EXPECT_EQ(Project_Save_Failed, 0);
-    EXPECT_EQ(rib_product_table, nullptr);
-    EXPECT_EQ(inner_rib_product_table, nullptr);
+    EXPECT_EQ(Panel_Run_Data.analysis.rib_product_table, nullptr);
+    EXPECT_EQ(Panel_Run_Data.analysis.inner_rib_product_table, nullptr);
     EXPECT_FALSE(Panel_Run_Data.analysis.zero_capacity_seen);
     EXPECT_EQ(Vm_Error_Count, 0);
     EXPECT_EQ(Vm_Hint_Count, 0);
@@ -110,10 +110,10 @@ void Expect_Fresh() {
     EXPECT_EQ(Vm_Alu_Factors, nullptr);
     EXPECT_EQ(Vm_Steel_Factors, nullptr);
     EXPECT_EQ(Vm_Annex_EC5, nullptr);
-    EXPECT_TRUE(Panel_Connection_Design == Vm_Design_Connection);
-    EXPECT_TRUE(Fastener_Memo_Enabled);
-    EXPECT_EQ(Fastener_Memo_Designs(), 0);
-    EXPECT_EQ(Fastener_Memo_Hits(), 0);
+    EXPECT_TRUE(Panel_Run_Data.fastener_memo.design == Vm_Design_Connection);
+    EXPECT_TRUE(Panel_Run_Data.fastener_memo.enabled);
+    EXPECT_EQ(Fastener_Memo_Designs(Panel_Run_Data), 0);
+    EXPECT_EQ(Fastener_Memo_Hits(Panel_Run_Data), 0);
     EXPECT_STREQ(Input_Last_Note(), "");
     // The panel of a fresh start: its defaults, byte for byte.
     Panel_Record now;
@@ -237,9 +237,9 @@ TEST(Run_State, TheResetReachesEveryLibrarysRunState) {
          }},
         {"product tables and zero mark",
          [] {
-             rib_product_table = Get_Wall_Stud_Catalogue(1000);
-             inner_rib_product_table = Get_Joist_Catalogue(1000);
-             Panel_Mark_Zero_Capacity();
+             Panel_Run_Data.analysis.rib_product_table = Get_Wall_Stud_Catalogue(1000);
+             Panel_Run_Data.analysis.inner_rib_product_table = Get_Joist_Catalogue(1000);
+             Panel_Mark_Zero_Capacity(Panel_Run_Data);
          }},
         {"code lists",
          [] {
@@ -254,9 +254,9 @@ TEST(Run_State, TheResetReachesEveryLibrarysRunState) {
          }},
         {"design hook, memo and note",
          [] {
-             Panel_Connection_Design = Failing_Design;
-             Fastener_Memo_Enabled = false;
-             Open_Fastener_Memo();
+             Panel_Run_Data.fastener_memo.design = Failing_Design;
+             Panel_Run_Data.fastener_memo.enabled = false;
+             Open_Fastener_Memo(Panel_Run_Data);
              Input_Note("Notiz");
          }},
         {"panel record",
@@ -272,9 +272,9 @@ TEST(Run_State, TheResetReachesEveryLibrarysRunState) {
         Expect_Fresh();
     }
     // An override of the verdict goes too.
-    Panel_Verdict_Reason_Override = [] { return PANEL_VERDICT_GIVEN; };
+    Panel_Run_Data.verdict_reason_override = [] { return PANEL_VERDICT_GIVEN; };
     Reset_Panel_Run();
-    EXPECT_EQ(Panel_Verdict_Reason_Override, nullptr);
+    EXPECT_EQ(Panel_Run_Data.verdict_reason_override, nullptr);
 }
 
 // The product tables are built anew after the reset with the scale of the

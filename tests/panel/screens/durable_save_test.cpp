@@ -386,7 +386,12 @@ TEST_F(Durable_Program, OneProgramAtATimeEditsAProjectFile) {
 
 TEST_F(Durable_Program, ALockThatCannotBeTakenRefusesTheStartAndSaysWhy) {
     const std::string lock = Project("W1_01.inp.lock");
-    Kit_Write_File(Project("W1_01.inp"), "alt\n");
+    // A sound project: the program would save it without asking, so only
+    // the refusal of the lock keeps it as it is (a damaged one would be
+    // asked about and kept for that reason alone).
+    const std::string sound = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp");
+    ASSERT_FALSE(sound.empty());
+    Kit_Write_File(Project("W1_01.inp"), sound);
     struct Case {
         const char* name;
         std::function<void()> make;
@@ -404,7 +409,8 @@ TEST_F(Durable_Program, ALockThatCannotBeTakenRefusesTheStartAndSaysWhy) {
         EXPECT_NE(said.find("Die Projektdatei W1_01.inp kann nicht gesperrt werden"), std::string::npos) << said;
         EXPECT_NE(said.find(c.why), std::string::npos) << said;
         EXPECT_NE(said.find("das Programm endet hier"), std::string::npos) << said;
-        EXPECT_EQ(Kit_Read_File(Project("W1_01.inp")), "alt\n");  // nothing written, through the link neither
+        EXPECT_EQ(Kit_Read_File(Project("W1_01.inp")), sound);  // nothing written, through the link neither
+        EXPECT_FALSE(fs::is_symlink(Project("W1_01.inp")));
         fs::remove_all(lock);
     }
     EXPECT_EQ(Run("wait 50\n", "frei.txt"), 1);

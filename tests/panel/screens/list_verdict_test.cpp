@@ -26,6 +26,7 @@
 #include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "panel/analysis.h"
+#include "panel/run_state.h"
 #include "panel/screens/main_sheet.h"
 #include "output/screens/oliview.h"
 #include "panel/output_list.h"
@@ -596,7 +597,7 @@ TEST_F(Verdict, NoVerdictWordAnywhereForEveryReasonOfDamagedData) {
         Project_File_Damaged = c.forced ? 0 : 1;
         Project_File_Damaged_Line = c.forced ? 0 : 7;
         Forced_Reason = c.reason;
-        Panel_Verdict_Reason_Override = c.forced ? Forced : nullptr;
+        Panel_Run_Data.verdict_reason_override = c.forced ? Forced : nullptr;
         ASSERT_EQ(Panel_Verdict_Reason(), c.reason);
         const bool verdict = c.reason == PANEL_VERDICT_GIVEN;
 
@@ -630,7 +631,7 @@ TEST_F(Verdict, NoVerdictWordAnywhereForEveryReasonOfDamagedData) {
             }
         }
     }
-    Panel_Verdict_Reason_Override = nullptr;
+    Panel_Run_Data.verdict_reason_override = nullptr;
 }
 
 // A panel narrower than a quarter of its height is no bracing panel (text

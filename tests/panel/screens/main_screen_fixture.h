@@ -72,6 +72,8 @@ protected:
         std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
         std::snprintf(Component_Name, sizeof Component_Name, "%s", "W1");
         std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_03.oli");
+        // Again after a restart of the screen, which starts a fresh run.
+        std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_03.inp");
         Panel_Data.header.annex_mode = 1;
     }
     void TearDown() override {

@@ -1,5 +1,6 @@
-// The setter of the run's identity and paths (see main.h; the values are
-// fields of the run's record, run_state.cpp) and the catalogues' loading.
+// The run's identity: its setter, the directories of the installation, and
+// the loading of the catalogues every run reads at its start (see main.h;
+// the values are fields of the run's record, run_state.h).
 #include "panel/main.h"
 
 #include <cstdio>
@@ -11,6 +12,18 @@
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/rwbenv.h"
+#include "panel/run_state.h"
+
+// The names of the identity's fields. Each is bound to a field of a static record, so
+// the binding is made before any code runs (constant initialisation).
+char (&Component_Id)[COMPONENT_ID_SIZE] = Panel_Run_Data.identity.component_id;
+char (&Component_Name)[COMPONENT_ID_CHARS + 1] = Panel_Run_Data.identity.component_name;
+int& File_Id = Panel_Run_Data.identity.file_id;
+char (&Project_File_Path)[PROJECT_PATH_SIZE] = Panel_Run_Data.identity.project_file_path;
+char (&Output_List_Path)[PROJECT_PATH_SIZE] = Panel_Run_Data.identity.output_list_path;
+char (&Position_Title)[POSITION_TITLE_SIZE] = Panel_Run_Data.identity.position_title;
+char (&Private_Data_Path)[PRIVATE_PATH_SIZE] = Panel_Run_Data.identity.private_data_path;
+
 
 int Set_Run_Identity(const char* component_id, int file_id) {
     if (!component_id) return 0;
