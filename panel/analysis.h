@@ -20,7 +20,7 @@ struct Panel_Run_State;
 // Text of an error code of the analysis or of the connection design, code
 // page 437, in a static buffer; NULL for 0. For 74 after a run it names the
 // spacing or edge-distance problem (sheathing, member, values).
-const char* Panel_Get_Error_Text(int code);
+const char* Panel_Get_Error_Text(const Panel_Run_State& run, int code);
 
 // Makes every value of Panel_Data that follows from others, from the record
 // alone: the wind class and the snow and imposed-load options of the annex
@@ -33,7 +33,7 @@ const char* Panel_Get_Error_Text(int code);
 // generated design combinations; the k_mod of every used group. The
 // analysis runs it first; the main sheet after every event and after
 // reading the project file. Running it twice changes nothing more.
-void Normalise_Panel_Data();
+void Normalise_Panel_Data(Panel_Run_State& run);
 
 // Staples are designed with a tensile strength of at least 800 N/mm²
 // (EN 14592): the record and the fastener dialog's field hold that minimum.
@@ -81,7 +81,7 @@ int Panel_Design_Combination_Count();
 // of the fastener design of the last design combination examined, or
 // PANEL_ERROR_ZERO_CAPACITY when a check met a capacity of 0 and the
 // fastener designs reported nothing, or PANEL_ERROR_MIN_WIDTH.
-int Compute_Panel_Checks(int group, int record, int service_group, int service_record,
+int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int service_group, int service_record,
                          double* total, double* racking, double* sill, double* chord,
                          double* outer_studs, double* inner_studs, double* uls_deformation,
                          double* sls_deformation);

@@ -58,29 +58,29 @@ Kmod_Key Kmod_Key_Of(int duration_class) {
                     h.sheathing2_on};
 }
 
-bool Kmod_Keepable() {
+bool Kmod_Keepable(Panel_Run_State& run) {
     const Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    return Panel_Run_Data.kmod_memo.open && si.sheathing_material[0] != PANEL_FREE_MATERIAL &&
+    return run.kmod_memo.open && si.sheathing_material[0] != PANEL_FREE_MATERIAL &&
            si.sheathing_material[1] != PANEL_FREE_MATERIAL;
 }
 
 }  // namespace
 
-void Open_Run_Memos() {
-    Panel_Run_Data.kmod_memo.count = 0;
-    Panel_Run_Data.kmod_memo.open = true;
+void Open_Run_Memos(Panel_Run_State& run) {
+    run.kmod_memo.count = 0;
+    run.kmod_memo.open = true;
     // Never 0, which stands for no run.
     if (++Runs_Opened == 0) ++Runs_Opened;
-    Panel_Run_Data.kmod_memo.run_number = Runs_Opened;
+    run.kmod_memo.run_number = Runs_Opened;
 }
 
-void Close_Run_Memos() {
-    Panel_Run_Data.kmod_memo.count = 0;
-    Panel_Run_Data.kmod_memo.open = false;
-    Panel_Run_Data.kmod_memo.run_number = 0;
+void Close_Run_Memos(Panel_Run_State& run) {
+    run.kmod_memo.count = 0;
+    run.kmod_memo.open = false;
+    run.kmod_memo.run_number = 0;
 }
 
-unsigned int Panel_Run() { return Panel_Run_Data.kmod_memo.run_number; }
+unsigned int Panel_Run(const Panel_Run_State& run) { return run.kmod_memo.run_number; }
 
 char* Duration_Class_Name(unsigned int code) {
     static const char* const names[] = {
@@ -101,17 +101,17 @@ int Get_Panel_Material_Factors(int seismic) {
     return 0;
 }
 
-void Set_Group_Kmod(int group) {
+void Set_Group_Kmod(Panel_Run_State& run, int group) {
     if (group < 0 || group >= PANEL_GROUPS) return;
     Combination_Group& g = Panel_Data.design_table.groups[group];
     const Panel_Header& h = Panel_Data.header;
     const int c = g.duration_class;
-    const bool keepable = Kmod_Keepable();
+    const bool keepable = Kmod_Keepable(run);
     Kmod_Key key{};
     if (keepable) {
         key = Kmod_Key_Of(c);
-        for (int i = 0; i < Panel_Run_Data.kmod_memo.count; ++i) {
-            const Kmod_Entry& e = Panel_Run_Data.kmod_memo.entries[i];
+        for (int i = 0; i < run.kmod_memo.count; ++i) {
+            const Kmod_Entry& e = run.kmod_memo.entries[i];
             if (!(e.key == key)) continue;
             g.kmod_ribs = e.ribs;
             g.kmod_sheathing1 = e.sheathing1;
@@ -126,8 +126,8 @@ void Set_Group_Kmod(int group) {
     g.kmod_ribs = std::sqrt(std::sqrt(k_top * k_bottom) * std::sqrt(k_outer * k_inner));
     g.kmod_sheathing1 = Sheathing_Kmod(0, c);
     if (h.sheathing2_on) g.kmod_sheathing2 = Sheathing_Kmod(1, c);
-    if (keepable && Panel_Run_Data.kmod_memo.count < KMOD_ENTRIES)
-        Panel_Run_Data.kmod_memo.entries[Panel_Run_Data.kmod_memo.count++] = Kmod_Entry{key, g.kmod_ribs, g.kmod_sheathing1, g.kmod_sheathing2};
+    if (keepable && run.kmod_memo.count < KMOD_ENTRIES)
+        run.kmod_memo.entries[run.kmod_memo.count++] = Kmod_Entry{key, g.kmod_ribs, g.kmod_sheathing1, g.kmod_sheathing2};
 }
 
 double Free_Material_Kmod(int sheathing, int duration_class) {

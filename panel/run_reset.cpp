@@ -11,11 +11,11 @@
 #include "panel/run_state.h"
 #include "support/projlock.h"
 
-void Reset_Panel_Run() {
+void Reset_Panel_Run(Panel_Run_State& run) {
     // The panel's own state.
     // Made anew in place: the record is too large for a temporary copy.
-    std::destroy_at(&Panel_Run_Data);
-    std::construct_at(&Panel_Run_Data);
+    std::destroy_at(&run);
+    std::construct_at(&run);
     Set_Panel_Defaults();
     Vm_Annex_EC5 = nullptr;
     // The lower libraries' run state, each through its own reset. The

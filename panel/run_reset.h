@@ -1,6 +1,8 @@
 // The one reset of a whole run of the panel.
 #pragma once
 
+struct Panel_Run_State;
+
 // Puts a whole run back to the state of a fresh process, before its
 // identity is set and its project read:
 // - the panel: the run's record made anew (run_state.h: no identity, no
@@ -23,4 +25,4 @@
 // new one. The national annex in force and the fastener catalogues read at
 // start stay as they are (reading a project puts its annex in force). No
 // file is read or written but the lock file removed.
-void Reset_Panel_Run();
+void Reset_Panel_Run(Panel_Run_State& run);

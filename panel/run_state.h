@@ -322,6 +322,3 @@ struct Panel_Run_State {
 // cannot be formed). The checks call it; Compute_Panel_Checks clears the
 // mark at its start.
 inline void Panel_Mark_Zero_Capacity(Panel_Run_State& run) { run.analysis.zero_capacity_seen = true; }
-
-// The run's state; all zero (empty texts, NULL tables) at the start.
-extern Panel_Run_State Panel_Run_Data;

@@ -5,6 +5,8 @@
 // pictures.
 #pragma once
 
+#include "panel/screens/screen_run.h"
+
 #include "platform/host.h"
 
 // Runs the start-up up to the main screen. Returns 1 when the main screen may
@@ -79,7 +81,7 @@ int Panel_Exit_Status();
 // removed.
 int Remove_Component_Temporaries(const char* directory);
 
-// Forms Position_Title from the first line of the title file "%s_%02d.txt"
+// Forms Panel_Screens_Run().identity.position_title from the first line of the title file "%s_%02d.txt"
 // and sets the frame title; a missing file leaves the title empty and unset.
 void Show_Position_Title();
 

@@ -16,11 +16,13 @@
 #include "panel/screens/print_settings.h"
 #include "panel/screens/ribs_pages.h"
 #include "panel/screens/utilisation_page.h"
+#include "tests/panel/test_run.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
 void Services_As_The_Program_Starts() {
-    Reset_Panel_Run();
+    Reset_Panel_Run(Test_Run());
     Panel_Set_Host_Services();
 }
 
@@ -32,3 +34,5 @@ const bool Registered = Kit_Forms_State_Registered && Kit_Forget_Before_Each_Tes
                         Kit_Forget_Before_Each_Test(Services_As_The_Program_Starts);
 
 }  // namespace
+
+Panel_Run_State& Test_Run() { return Panel_Screens_Run(); }
