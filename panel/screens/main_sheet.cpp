@@ -42,8 +42,6 @@
 #include "panel/screens/screen_run.h"
 
 int Main_Tab = 1;
-int Fastener_Request[2] = {0, 0};
-int Free_Material_Request = 0;
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include "forms/screendraw.h"
 #include "panel/screens/input_ranges.h"
 #include "panel/input_rules.h"
-#include "panel/screens/main_sheet.h"
 #include "panel/screens/page_pictures.h"
 #include "panel/paneldata.h"
 #include "panel/screens/ribs_pages.h"
@@ -32,6 +31,9 @@
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "support/strtool.h"
+
+int Fastener_Request[2] = {0, 0};
+int Free_Material_Request = 0;
 
 namespace {
 
@@ -406,7 +408,7 @@ int Ribs_Page_Follow_Material_Change() {
         m.material = *f.material;
         m.grade = *f.grade;
     }
-    if (changed) Main_Set_Status(status.c_str());
+    if (changed) Area_Set_Status(status.c_str());
     return changed;
 }
 

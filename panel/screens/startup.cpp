@@ -331,19 +331,6 @@ void Show_Position_Title() {
     if (Panel_Screens_Run().identity.position_title[0]) RWBSetFrameTitle(Panel_Screens_Run().identity.position_title);
 }
 
-Host_Services Panel_Host_Services() {
-    Host_Services services;
-    services.message_boxes = Wt_Message_Boxes();
-    services.status_note = Area_Set_Status;
-    services.busy = Set_CallSometimesFunc_to_PS;
-    services.label_width_standard = Gui_Text_Width_Standard;
-    services.label_width_current = Gui_Text_Width;
-    services.nearest_colour = Nearest_RGB_Color;
-    services.missing_annex = NAD_Show_Missing_Warning;
-    return services;
-}
-
-void Panel_Set_Host_Services() { Host_Set_Services(Panel_Host_Services()); }
 
 int Panel_Exit_Status() { return Panel_Screens_Run().project_file.save_failed ? PANEL_EXIT_SAVE_FAILED : 1; }
 
