@@ -448,7 +448,11 @@ TEST_F(Durable_Program, AStaleLockOfAnotherComputerIsAskedAboutNamingIt) {
 // lock's "a second program could overwrite the work". The medium is a
 // read-only file system of a private mount namespace.
 TEST_F(Durable_Program, AProjectOnAReadOnlyMediumIsSaidPlainly) {
-    Kit_Write_File(Project("W1_01.inp"), "alt\n");
+    // A sound project: the refusal alone must keep it (a damaged one would
+    // be asked about first).
+    const std::string sound = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp");
+    ASSERT_FALSE(sound.empty());
+    Kit_Write_File(Project("W1_01.inp"), sound);
     std::fflush(nullptr);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -467,7 +471,7 @@ TEST_F(Durable_Program, AProjectOnAReadOnlyMediumIsSaidPlainly) {
             std::string::npos)
             _exit(3);
         if (said.find("zweites Programm") != std::string::npos) _exit(4);
-        if (Kit_Read_File(Project("W1_01.inp")) != "alt\n") _exit(5);
+        if (Kit_Read_File(Project("W1_01.inp")) != sound) _exit(5);
         _exit(0);
     }
     int status = 0;
