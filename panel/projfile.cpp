@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -1489,7 +1490,9 @@ void Read_Data_File(Panel_Run_State& run) {
     }
     run.project_file.version = version;
     // The defaults that refused codes and values take back.
-    static Panel_Record defaults;
+    // Scratch copies of the record, too large for the stack.
+    const std::unique_ptr<Panel_Record> defaults_copy = std::make_unique<Panel_Record>();
+    Panel_Record& defaults = *defaults_copy;
     Copy_Inputs(&defaults, Panel_Data);
     defaults.remarks = nullptr;
     bool complete;
@@ -1504,7 +1507,8 @@ void Read_Data_File(Panel_Run_State& run) {
     }
     // Values the checks refuse take their defaults back; the damage begins
     // at the first line that held one of them.
-    static Panel_Record before_check;
+    const std::unique_ptr<Panel_Record> before_check_copy = std::make_unique<Panel_Record>();
+    Panel_Record& before_check = *before_check_copy;
     Copy_Inputs(&before_check, Panel_Data);
     if (Panel_Refuse_Implausible(Panel_Data, defaults, run.project_file.refused_field, sizeof run.project_file.refused_field) > 0)
         in.Mark_Damage(in.First_Changed_Line(&Panel_Data, &before_check, &Panel_Data));
