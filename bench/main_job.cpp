@@ -31,6 +31,7 @@
 #include "connections/vm_design.h"
 #include "output/olipdf.h"
 #include "panel/analysis.h"
+#include "panel/run_state.h"
 #include "panel/main.h"
 #include "panel/output_list.h"
 #include "panel/paneldata.h"
@@ -59,7 +60,7 @@ void Report(const char* what, double ms, double goal_ms) { Bench_Figure(what, ms
 
 int Analyse(double* total) {
     double u[7];
-    return Compute_Panel_Checks(-1, -1, -1, -1, total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    return Compute_Panel_Checks(Panel_Screens_Run(), -1, -1, -1, -1, total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
 }
 
 // The analysis of the panel as it stands, then the same with every
@@ -69,11 +70,11 @@ void Report_Analysis(const char* what, int runs, double goal_ms, double goal_wit
     int code = 0;
     Report(what, Median_Ms(runs, [&] { code = Analyse(&total); }), goal_ms);
     std::printf("  Ergebnis %d, größte Ausnutzung %.3f, Bemessungen %d gerechnet, %d wiederverwendet\n", code,
-                total, Fastener_Memo_Designs(), Fastener_Memo_Hits());
-    Fastener_Memo_Enabled = false;
+                total, Fastener_Memo_Designs(Panel_Screens_Run()), Fastener_Memo_Hits(Panel_Screens_Run()));
+    Panel_Screens_Run().fastener_memo.enabled = false;
     Report("  dieselbe, jede Bemessung neu gerechnet", Median_Ms(runs, [&] { code = Analyse(&total); }),
            goal_without_ms);
-    Fastener_Memo_Enabled = true;
+    Panel_Screens_Run().fastener_memo.enabled = true;
 }
 
 // The sample panel with a full design table entered by hand.
@@ -185,13 +186,13 @@ int Run(int argc, char** argv) {
 
     // The whole set: list, plot files and the PDF, read and laid out once.
     Report("Ausgabesatz: Liste, drei Plotdateien und PDF",
-           Median_Ms(5, [&] { code = Write_Output_List(); }), 500);
+           Median_Ms(5, [&] { code = Write_Output_List(Panel_Screens_Run()); }), 500);
     Oli_Render_Report report{};
     const std::string pdf = root + "/work/W1_01.pdf";
-    Report("PDF der Ausgabeliste", Median_Ms(3, [&] { Oli_Render_Pdf(Output_List_Path, pdf.c_str(), &report); }),
+    Report("PDF der Ausgabeliste", Median_Ms(3, [&] { Oli_Render_Pdf(Panel_Screens_Run().identity.output_list_path, pdf.c_str(), &report); }),
            3000);
 
-    Read_Data_File();
+    Read_Data_File(Panel_Screens_Run());
     Fill_Design_Table();
     Report_Analysis("Analyse von 6 x 40 Bemessungskombinationen", 50, 0.25, 5);
 

@@ -24,6 +24,7 @@
 #include "catalogues/vm_annex.h"
 #include "connections/vm_design.h"
 #include "panel/analysis.h"
+#include "panel/run_state.h"
 #include "panel/input_check.h"
 #include "panel/paneldata.h"
 #include "panel/sheathing_capacity.h"
@@ -67,11 +68,11 @@ void Panel_With(int groups, int records) {
 double Time_Analyses(const char* what, double goal_ms) {
     double u[7];
     double total = 0;
-    int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    int code = Compute_Panel_Checks(Panel_Screens_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
     std::vector<double> times;
     for (int i = 0; i < 200; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+        code = Compute_Panel_Checks(Panel_Screens_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
@@ -87,24 +88,24 @@ void Time_Input_Check(double analysis_ms) {
     int code = 0;
     for (int i = 0; i < 200; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        for (int k = 0; k < 10; ++k) code |= Panel_Input_Check();
+        for (int k = 0; k < 10; ++k) code |= Panel_Input_Check(Panel_Screens_Run());
         times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
                         10);
     }
     std::sort(times.begin(), times.end());
     Bench_Figure("  davon die Prüfung der Eingaben", 100.0 * times[times.size() / 2] / analysis_ms, "%", 5.0);
-    if (code) std::printf("  Eingaben abgelehnt: %s\n", Panel_Input_Fault_Text());
+    if (code) std::printf("  Eingaben abgelehnt: %s\n", Panel_Input_Fault_Text(Panel_Screens_Run()));
 }
 
 // goal_without_ms: the goal before the memo, for the run that designs anew.
 void Measure(const char* what, int groups, int records, double goal_ms, double goal_without_ms) {
     Panel_With(groups, records);
     Time_Input_Check(Time_Analyses(what, goal_ms));
-    std::printf("  Verbindungsbemessungen: %d gerechnet, %d wiederverwendet\n", Fastener_Memo_Designs(),
-                Fastener_Memo_Hits());
-    Fastener_Memo_Enabled = false;
+    std::printf("  Verbindungsbemessungen: %d gerechnet, %d wiederverwendet\n", Fastener_Memo_Designs(Panel_Screens_Run()),
+                Fastener_Memo_Hits(Panel_Screens_Run()));
+    Panel_Screens_Run().fastener_memo.enabled = false;
     Time_Analyses("  dieselbe, jede Bemessung neu gerechnet", goal_without_ms);
-    Fastener_Memo_Enabled = true;
+    Panel_Screens_Run().fastener_memo.enabled = true;
 }
 
 // The shipped sample project read as the program starts up (its annex,
@@ -137,18 +138,18 @@ int Run(int argc, char** argv) {
             Remove_Install(root);
             return 1;
         }
-        Panel_Connection_Design = Vm_Design_Connection;
+        Panel_Screens_Run().fastener_memo.design = Vm_Design_Connection;
         if (std::strcmp(only, "beispiel") == 0) {
             Time_Analyses("Analyse der Beispieltafel", 0.05);
             Remove_Install(root);
             return 0;
         }
         Time_Input_Check(Time_Analyses("Analyse der Beispieltafel", 0.05));
-        std::printf("  Verbindungsbemessungen: %d gerechnet, %d wiederverwendet\n", Fastener_Memo_Designs(),
-                    Fastener_Memo_Hits());
+        std::printf("  Verbindungsbemessungen: %d gerechnet, %d wiederverwendet\n", Fastener_Memo_Designs(Panel_Screens_Run()),
+                    Fastener_Memo_Hits(Panel_Screens_Run()));
         Remove_Install(root);
     }
-    Panel_Connection_Design = Vm_Design_Connection;
+    Panel_Screens_Run().fastener_memo.design = Vm_Design_Connection;
     NAD_Init_EC5(&Annex);
     Vm_Annex_EC5 = &Annex;
     if (std::strcmp(only, "tabelle") == 0) {

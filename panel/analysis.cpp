@@ -78,7 +78,7 @@ void Copy_Alike_Members() {
 
 // LVL members ("liegend"/"hochkant") are offered for service classes 1
 // and 2 only; LVL ribs have no grade of their own.
-void Apply_Member_Rules() {
+void Apply_Member_Rules(Panel_Run_State& run) {
     Panel_Header& h = Panel_Data.header;
     bool lvl = false;
     if (Vm_Is_Steico_LVL(h.rib_material)) h.rib_grade = 0, lvl = true;
@@ -87,7 +87,7 @@ void Apply_Member_Rules() {
     if (!h.chords_alike && Vm_Is_Steico_LVL(h.bottom_chord_material)) h.bottom_chord_grade = 0, lvl = true;
     if (lvl && Panel_Data.fastener_codes.rib_service_class == 3) {
         Panel_Data.fastener_codes.rib_service_class = 2;
-        Input_Note("Nutzungsklasse der Rippen und Gurte: 3 wurde zu 2 (Furnierschichtholz ist für "
+        Input_Note(run, "Nutzungsklasse der Rippen und Gurte: 3 wurde zu 2 (Furnierschichtholz ist für "
                    "Nutzungsklasse 3 nicht vorgesehen)."_cp);
     }
 }
@@ -97,7 +97,7 @@ void Apply_Member_Rules() {
 // thickness and joint limits; one horizontal joint at most with
 // shear-stiff edges unless the recommended values of the annex are in
 // force.
-void Apply_Sheathing_Rules(int s) {
+void Apply_Sheathing_Rules(Panel_Run_State& run, int s) {
     Sheathing_Ints& si = Panel_Data.sheathing_ints;
     Sheathing_Values& sv = Panel_Data.sheathing_values;
     unsigned int& service_class = Panel_Data.fastener_codes.sheathing_service_class[s];
@@ -109,7 +109,7 @@ void Apply_Sheathing_Rules(int s) {
                       "vorgesehen)."_cp,
                       s + 1, service_class, Mat_Get_Grade_Name(material, -1));
         service_class = 1;
-        Input_Note(text);
+        Input_Note(run, text);
     }
 
     int width = 0, count = 0;
@@ -122,16 +122,16 @@ void Apply_Sheathing_Rules(int s) {
     Input_Clamp_To_Rule(IN_HORIZONTAL_JOINTS, &sv.horizontal_joints[s]);
     Input_Clamp_To_Rule(IN_VERTICAL_JOINTS, &sv.vertical_joints[s]);
     if (Horizontal_Joints_Limited() && sv.horizontal_joints[s] > 1) {
-        Input_Note_Joint_Limit(s, sv.horizontal_joints[s]);
+        Input_Note_Joint_Limit(run, s, sv.horizontal_joints[s]);
         sv.horizontal_joints[s] = 1;
     }
 }
 
 // k_mod of every used design group as the racking check sets it, and 1.0
 // for the ribs of every used serviceability group.
-void Set_Table_Kmods() {
+void Set_Table_Kmods(Panel_Run_State& run) {
     for (int g = 0; g < PANEL_GROUPS; ++g)
-        if (Panel_Data.design_table.groups[g].used) Set_Group_Kmod(g);
+        if (Panel_Data.design_table.groups[g].used) Set_Group_Kmod(run, g);
     for (Combination_Group& group : Panel_Data.service_table.groups)
         if (group.used) group.kmod_ribs = 1.0;
 }
@@ -216,7 +216,7 @@ void Clamp_Staple_Tensile_Strength(double* strength) {
     if (strength && !(*strength >= STAPLE_MIN_TENSILE_STRENGTH)) *strength = STAPLE_MIN_TENSILE_STRENGTH;
 }
 
-void Normalise_Panel_Data() {
+void Normalise_Panel_Data(Panel_Run_State& run) {
     Panel_Record& p = Panel_Data;
     // The wind load case's class follows the annex in force.
     p.load_cases[4].duration_class = Wind_Duration_Class();
@@ -225,11 +225,11 @@ void Normalise_Panel_Data() {
         p.fastener_codes.imposed_duration_class = 2;
 
     Apply_Derived_Values();
-    Apply_Member_Rules();
+    Apply_Member_Rules(run);
     // Sheathing 1 first, so that "wie Bpl. 1" copies it as it then stands.
-    Apply_Sheathing_Rules(0);
+    Apply_Sheathing_Rules(run, 0);
     Apply_Derived_Values();
-    Apply_Sheathing_Rules(1);
+    Apply_Sheathing_Rules(run, 1);
     Copy_Alike_Members();
     for (int s = 0; s < 2; ++s)
         if (p.fastener_codes.fastener_kind[s] == VMKAT_STAPLE)
@@ -242,13 +242,12 @@ void Normalise_Panel_Data() {
         Build_ULS_Combinations();
         if (p.load_cases[5].active) Build_Seismic_Combinations();
     }
-    Set_Table_Kmods();
+    Set_Table_Kmods(run);
 }
 
-void Panel_Mark_Zero_Capacity() { Panel_Run_Data.analysis.zero_capacity_seen = true; }
 
-const char* Panel_Get_Error_Text(int code) {
-    if (code == PANEL_ERROR_INPUT) return Panel_Input_Fault_Text();
+const char* Panel_Get_Error_Text(const Panel_Run_State& run, int code) {
+    if (code == PANEL_ERROR_INPUT) return Panel_Input_Fault_Text(run);
     if (code == PANEL_NO_COMBINATIONS) {
         std::snprintf(Error_Buffer, sizeof Error_Buffer, "%s", "Keine Lastkombinationen");
         return Error_Buffer;
@@ -308,18 +307,18 @@ int Panel_Design_Combination_Count() {
     return n;
 }
 
-int Compute_Panel_Checks(int group, int record, int service_group, int service_record, double* total,
+int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int service_group, int service_record, double* total,
                          double* racking, double* sill, double* chord, double* outer_studs,
                          double* inner_studs, double* uls_deformation, double* sls_deformation) {
     Panel_Record& p = Panel_Data;
     Panel_Header& h = p.header;
     Analysis_Results& a = p.results;
-    Panel_Run_Data.analysis.zero_capacity_seen = false;
-    if (const int refused = Panel_Input_Check()) return refused;
+    run.analysis.zero_capacity_seen = false;
+    if (const int refused = Panel_Input_Check(run)) return refused;
 
     // Every value that follows from others is made here from the record
     // itself, whichever screens were shown before.
-    Normalise_Panel_Data();
+    Normalise_Panel_Data(run);
     // A run over all combinations starts from empty results: nothing an
     // earlier run left (with other combinations) reaches the output list.
     if (group < 0 && record < 0 && service_group < 0 && service_record < 0) {
@@ -334,8 +333,8 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     std::memset(static_cast<void*>(&a.connection_results[0][1]), 0, sizeof a.connection_results[0][1]);
     if (const int code = Input_Code()) return code;
     // The tables follow the members as they are checked, after the copies.
-    rib_product_table = Panel_Product_Table(h.rib_material);
-    inner_rib_product_table = Panel_Product_Table(h.inner_rib_material);
+    run.analysis.rib_product_table = Panel_Product_Table(h.rib_material);
+    run.analysis.inner_rib_product_table = Panel_Product_Table(h.inner_rib_material);
 
     const Range groups = Selection(group, PANEL_GROUPS);
     const Range records = Selection(record, PANEL_GROUP_RECORDS);
@@ -352,8 +351,8 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     unsigned int fastener_generation = 0;
     a.fastener_pair = {-1, -1};
     std::memset(static_cast<void*>(a.fastener_results), 0, sizeof a.fastener_results);
-    Open_Fastener_Memo();
-    Open_Run_Memos();
+    Open_Fastener_Memo(run);
+    Open_Run_Memos(run);
     for (int g = groups.first; g <= groups.last; ++g) {
         Combination_Group& cg = p.design_table.groups[g];
         if (!cg.used) continue;
@@ -363,25 +362,25 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
             if (numbering) c.position = ++counter;
             examined = true;
             Get_Panel_Material_Factors(c.seismic);
-            code = Compute_Sheathing_Fastener_Capacity(cg.duration_class, c.seismic);
+            code = Compute_Sheathing_Fastener_Capacity(run, cg.duration_class, c.seismic);
             if (racking) {
                 const Governing_Pair before = a.governing[CHECK_RACKING];
-                Track(CHECK_RACKING, Compute_Racking_Utilisation(g, r, &a.racking[g][r]), racking, maximum, g, r);
+                Track(CHECK_RACKING, Compute_Racking_Utilisation(run, g, r, &a.racking[g][r]), racking, maximum, g, r);
                 const Governing_Pair now = a.governing[CHECK_RACKING];
                 if (!fastener_kept || now.group != before.group || now.record != before.record)
                     Keep_Fastener_Results(g, r, &fastener_copied, &fastener_generation);
                 fastener_kept = true;
             }
-            if (sill) Track(CHECK_SILL, Compute_Sill_Utilisation(g, r, &a.sill[g][r]), sill, maximum, g, r);
-            if (chord) Track(CHECK_CHORD, Compute_Chord_Utilisation(g, r, &a.chord[g][r]), chord, maximum, g, r);
+            if (sill) Track(CHECK_SILL, Compute_Sill_Utilisation(run, g, r, &a.sill[g][r]), sill, maximum, g, r);
+            if (chord) Track(CHECK_CHORD, Compute_Chord_Utilisation(run, g, r, &a.chord[g][r]), chord, maximum, g, r);
             if (outer_studs)
-                Track(CHECK_OUTER_STUDS, Compute_Outer_Stud_Utilisation(g, r, &a.outer_studs[g][r]), outer_studs,
+                Track(CHECK_OUTER_STUDS, Compute_Outer_Stud_Utilisation(run, g, r, &a.outer_studs[g][r]), outer_studs,
                       maximum, g, r);
             if (inner_studs)
-                Track(CHECK_INNER_STUDS, Compute_Inner_Stud_Utilisation(g, r, &a.inner_studs[g][r]), inner_studs,
+                Track(CHECK_INNER_STUDS, Compute_Inner_Stud_Utilisation(run, g, r, &a.inner_studs[g][r]), inner_studs,
                       maximum, g, r);
             if (uls_deformation)
-                Track(CHECK_ULS_DEFORMATION, Compute_ULS_Deformation(g, r, &a.uls_deformation[g][r]),
+                Track(CHECK_ULS_DEFORMATION, Compute_ULS_Deformation(run, g, r, &a.uls_deformation[g][r]),
                       uls_deformation, maximum, g, r);
         }
     }
@@ -393,11 +392,11 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
     // class enters only the design value, which is not shown then).
     if (!examined) {
         Get_Panel_Material_Factors(0);
-        code = Compute_Sheathing_Fastener_Capacity(2, 0);
+        code = Compute_Sheathing_Fastener_Capacity(run, 2, 0);
         std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
     }
-    Close_Fastener_Memo();
-    Close_Run_Memos();
+    Close_Fastener_Memo(run);
+    Close_Run_Memos(run);
     // A spacing or edge-distance problem fails the racking check by its
     // rule (results.spacing_fault, the code returned); the utilisation
     // stays the computed one, so that the engineer sees whether the panel
@@ -419,7 +418,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
             // list leaves it out): it neither runs nor lists the check.
             if (!sls_deformation || Combination_Is_Empty(c)) continue;
             a.sls_deformation_done = 1;
-            Track(CHECK_SLS_DEFORMATION, Compute_SLS_Deformation(g, r, &a.sls_deformation[g][r]), sls_deformation,
+            Track(CHECK_SLS_DEFORMATION, Compute_SLS_Deformation(run, g, r, &a.sls_deformation[g][r]), sls_deformation,
                   maximum, g, r);
         }
     }
@@ -438,7 +437,7 @@ int Compute_Panel_Checks(int group, int record, int service_group, int service_r
         largest = std::max(largest, maximum[check]);
     }
     if (total) *total = largest;
-    if (code == 0 && Panel_Run_Data.analysis.zero_capacity_seen) code = PANEL_ERROR_ZERO_CAPACITY;
+    if (code == 0 && run.analysis.zero_capacity_seen) code = PANEL_ERROR_ZERO_CAPACITY;
     // A panel narrower than H/4 is no bracing panel: the racking check
     // fails by that rule, every utilisation stays as computed.
     a.width_fault = Panel_Below_Minimum_Width() ? 1 : 0;

@@ -5,38 +5,22 @@
 #pragma once
 
 #include "catalogues/products.h"
+#include "panel/check_codes.h"
 #include "panel/paneldata.h"
 
-// Product tables of the outer and inner ribs for the run: the wall-stud
-// table for material -12, the joist table for -13, else NULL. Set at the
-// start of every Compute_Panel_Checks; fields of the run's record
-// (run_state.h), NULL after Reset_Panel_Run.
-extern Stud_Catalogue*& rib_product_table;
-extern Stud_Catalogue*& inner_rib_product_table;
+struct Panel_Run_State;
 
-// Error codes of the analysis (texts through Panel_Get_Error_Text).
-inline constexpr int PANEL_ERROR_RIB_RATIO = 67;        // one sheathing, rib b/h < 0.25
-inline constexpr int PANEL_ERROR_SCREW_DIAMETER = 71;   // wood screws below 4.0 mm
-inline constexpr int PANEL_ERROR_SPACING = 74;          // a spacing or edge-distance rule of the fasteners fails
-inline constexpr int PANEL_ERROR_ZERO_CAPACITY = 170;   // a capacity or stiffness of 0
-// Not a fault of the analysis: no design combination to check. The
-// utilisation page shows it like an error; the run itself returns 0.
-inline constexpr int PANEL_NO_COMBINATIONS = 171;
-
-// Utilisation of a check whose capacity (or stiffness) is 0 or cannot be
-// formed: finite and plainly failing (shown as 999 %); the run then returns
-// PANEL_ERROR_ZERO_CAPACITY unless the fastener design reported a code.
-inline constexpr double PANEL_UTILISATION_UNDEFINED = 9.99;
-
-// Marks the current run: a check met a capacity or stiffness of 0 (or one
-// that cannot be formed). The checks call it; Compute_Panel_Checks clears
-// the mark at its start (it is a field of the run's record, run_state.h).
-void Panel_Mark_Zero_Capacity();
+// The error codes of the analysis and PANEL_UTILISATION_UNDEFINED are in
+// check_codes.h. The product tables of the outer and inner ribs for a run
+// (the wall-stud table for material -12, the joist table for -13, else
+// NULL) are set at the start of every Compute_Panel_Checks into
+// run.analysis (run_state.h); a check that meets a capacity of 0 marks the
+// run there too (Panel_Mark_Zero_Capacity).
 
 // Text of an error code of the analysis or of the connection design, code
 // page 437, in a static buffer; NULL for 0. For 74 after a run it names the
 // spacing or edge-distance problem (sheathing, member, values).
-const char* Panel_Get_Error_Text(int code);
+const char* Panel_Get_Error_Text(const Panel_Run_State& run, int code);
 
 // Makes every value of Panel_Data that follows from others, from the record
 // alone: the wind class and the snow and imposed-load options of the annex
@@ -49,7 +33,7 @@ const char* Panel_Get_Error_Text(int code);
 // generated design combinations; the k_mod of every used group. The
 // analysis runs it first; the main sheet after every event and after
 // reading the project file. Running it twice changes nothing more.
-void Normalise_Panel_Data();
+void Normalise_Panel_Data(Panel_Run_State& run);
 
 // Staples are designed with a tensile strength of at least 800 N/mm²
 // (EN 14592): the record and the fastener dialog's field hold that minimum.
@@ -97,7 +81,7 @@ int Panel_Design_Combination_Count();
 // of the fastener design of the last design combination examined, or
 // PANEL_ERROR_ZERO_CAPACITY when a check met a capacity of 0 and the
 // fastener designs reported nothing, or PANEL_ERROR_MIN_WIDTH.
-int Compute_Panel_Checks(int group, int record, int service_group, int service_record,
+int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int service_group, int service_record,
                          double* total, double* racking, double* sill, double* chord,
                          double* outer_studs, double* inner_studs, double* uls_deformation,
                          double* sls_deformation);

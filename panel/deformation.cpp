@@ -8,10 +8,12 @@
 #include "catalogues/products.h"
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
-#include "panel/analysis.h"
+#include "panel/check_codes.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
+#include "panel/run_state.h"
 #include "panel/sheathing_capacity.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
 
 namespace {
@@ -50,53 +52,33 @@ double Mean_Fastener_Stiffness(int s, double n) {
     return length > 0 ? sum / length : 0.0;
 }
 
-// The catalogue's questions, each with the last answer of its run: the
-// shear modulus of each sheathing (material, grade, thickness), E_mean of
-// the ribs and of the top chord (material, grade), and the bearing values
-// of the top chord.
-struct Sheathing_Key {
-    int material, grade;
-    double t;
-    bool operator==(const Sheathing_Key&) const = default;
-};
-Run_Answer<Sheathing_Key, double> Shear_Modulus_Asked[2];
-struct Grade_Key {
-    int material, grade;
-    bool operator==(const Grade_Key&) const = default;
-};
-Run_Answer<Grade_Key, double> Rib_E_Asked, Chord_E_Asked;
-struct Bearing_Key {
-    int material, grade, service_class, orientation;
-    double clear_distance, width;
-    bool operator==(const Bearing_Key&) const = default;
-};
-struct Bearing_Values {
-    double kc90, fc90k;
-};
-Run_Answer<Bearing_Key, Bearing_Values> Chord_Bearing_Asked;
+// The catalogue's questions, each with the last answer of its run, are
+// kept in the run's record (Panel_Check_Answers): the shear modulus of each
+// sheathing, E_mean of the ribs and of the top chord, the bearing values of
+// the top chord.
 
-double Shear_Modulus(int s) {
+double Shear_Modulus(Panel_Run_State& run, int s) {
     if (Panel_Data.sheathing_ints.sheathing_material[s] == PANEL_FREE_MATERIAL)
         return Panel_Data.free_materials[s].g_mean[3] * 1000.0;
     const Sheathing_Key key{Panel_Data.sheathing_ints.sheathing_material[s], Panel_Data.sheathing_ints.sheathing_grade[s],
                             Panel_Data.sheathing_values.sheathing_thickness[s]};
-    if (const double* kept = Shear_Modulus_Asked[s].Find(key)) return *kept;
+    if (const double* kept = run.answers.shear_modulus[s].Find(run.kmod_memo.run_number, key)) return *kept;
     double g = 0;
     Mat_Get_Stiffness(key.material, key.grade, 5, key.t, nullptr, &g, nullptr, nullptr);
-    Shear_Modulus_Asked[s].Keep(key, g);
+    run.answers.shear_modulus[s].Keep(run.kmod_memo.run_number, key, g);
     return g;
 }
 
-double E_Mean(int material, int grade, Run_Answer<Grade_Key, double>& asked) {
+double E_Mean(Panel_Run_State& run, int material, int grade, Run_Answer<Grade_Key, double>& asked) {
     const Grade_Key key{material, grade};
-    if (const double* kept = asked.Find(key)) return *kept;
+    if (const double* kept = asked.Find(run.kmod_memo.run_number, key)) return *kept;
     double e = 0;
     Mat_Get_Stiffness(material, grade, 6, 0, &e, nullptr, nullptr, nullptr);
-    asked.Keep(key, e);
+    asked.Keep(run.kmod_memo.run_number, key, e);
     return e;
 }
 
-Panel_Stiffness Common_Values() {
+Panel_Stiffness Common_Values(Panel_Run_State& run) {
     const Panel_Header& h = Panel_Data.header;
     const Sheathing_Values& sv = Panel_Data.sheathing_values;
     Panel_Stiffness p{};
@@ -107,15 +89,15 @@ Panel_Stiffness Common_Values() {
     p.sheets = h.sheathing2_on ? 2 : 1;
     for (int s = 0; s < p.sheets; ++s) {
         p.K[s] = Mean_Fastener_Stiffness(s, p.n);
-        p.G[s] = Shear_Modulus(s);
+        p.G[s] = Shear_Modulus(run, s);
         p.t[s] = sv.sheathing_thickness[s];
         p.a_v[s] = sv.fastener_spacing[s];
         p.n_h[s] = std::trunc(sv.horizontal_joints[s]);
         p.n_v[s] = std::trunc(sv.vertical_joints[s]);
     }
-    const Stud_Product* product = rib_product_table ? Panel_Product(h.rib_material, h.rib_grade) : nullptr;
-    const double e_rib = product ? product->e_mean : E_Mean(h.rib_material, h.rib_grade, Rib_E_Asked);
-    const double e_top = E_Mean(h.chord_material, h.chord_grade, Chord_E_Asked);
+    const Stud_Product* product = run.analysis.rib_product_table ? Panel_Product(h.rib_material, h.rib_grade) : nullptr;
+    const double e_rib = product ? product->e_mean : E_Mean(run, h.rib_material, h.rib_grade, run.answers.rib_e);
+    const double e_top = E_Mean(run, h.chord_material, h.chord_grade, run.answers.chord_e);
     const double rib_area = h.rib_width * h.member_depth * 100.0;
     // Each chord with its own width and the common member depth.
     const double chord_areas = (h.chord_width + h.bottom_chord_width) * h.member_depth * 100.0;
@@ -128,12 +110,12 @@ Panel_Stiffness Common_Values() {
     p.clear_distance = (Panel_Smallest_Bay() - h.rib_width) * 10.0;
     const Bearing_Key bearing_key{h.chord_material, h.chord_grade, sc, h.chord_orientation, p.clear_distance,
                                   h.chord_width * 10.0};
-    const Bearing_Values* kept = Chord_Bearing_Asked.Find(bearing_key);
+    const Bearing_Values* kept = run.answers.chord_bearing.Find(run.kmod_memo.run_number, bearing_key);
     const Bearing_Values bearing =
         kept ? *kept
              : Bearing_Values{Vm_Get_Kc90(h.chord_material, p.clear_distance, bearing_key.width, h.chord_orientation == 1),
                               Mat_Get_Fc90(h.chord_material, h.chord_grade, sc, h.chord_orientation)};
-    if (!kept) Chord_Bearing_Asked.Keep(bearing_key, bearing);
+    if (!kept) run.answers.chord_bearing.Keep(run.kmod_memo.run_number, bearing_key, bearing);
     p.kc90 = bearing.kc90;
     if (h.chord_material == MAT_LVL && sc == 1) p.kc90 *= 1.2;
     p.fc90_k = bearing.fc90k;
@@ -151,7 +133,7 @@ struct Sheathing_Stiffness {
 // limit. The slip and shear terms of two sheathings are those of two
 // springs side by side: 1/u = 1/u_0 + 1/u_1 for the same force, that is
 // the stiffnesses K_s W² / (L_s a_s) and G_s t_s W / H added.
-double Terms(const Panel_Stiffness& p, double F, double E, const Sheathing_Stiffness& k, double f, double sigma,
+double Terms(Panel_Run_State& run, const Panel_Stiffness& p, double F, double E, const Sheathing_Stiffness& k, double f, double sigma,
              double limit, Deformation_Result* out) {
     double slip_stiffness = 0.0, shear_stiffness = 0.0;  // N/mm
     bool formed = p.sheets >= 1;
@@ -172,7 +154,7 @@ double Terms(const Panel_Stiffness& p, double F, double E, const Sheathing_Stiff
     double utilisation = u / limit;
     formed = formed && E > 0 && p.A > 0 && f > 0 && p.kc90 > 0 && p.W > 0 && p.H > 0 && std::isfinite(utilisation);
     if (!formed) {
-        Panel_Mark_Zero_Capacity();
+        Panel_Mark_Zero_Capacity(run);
         utilisation = PANEL_UTILISATION_UNDEFINED;
     }
     const double stiffness = formed && u != 0 ? F / u : 0.0;
@@ -188,10 +170,10 @@ double Terms(const Panel_Stiffness& p, double F, double E, const Sheathing_Stiff
 
 }  // namespace
 
-double Compute_ULS_Deformation(int group, int record, Deformation_Result* out) {
+double Compute_ULS_Deformation(Panel_Run_State& run, int group, int record, Deformation_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
     const Combination_Record& c = Panel_Data.design_table.groups[group].records[record];
-    const Panel_Stiffness p = Common_Values();
+    const Panel_Stiffness p = Common_Values(run);
     const double* gm = Panel_Data.gamma_m;
     // Each sheathing with the mean of its own gamma_M and that of the ribs.
     Sheathing_Stiffness k{};
@@ -202,14 +184,14 @@ double Compute_ULS_Deformation(int group, int record, Deformation_Result* out) {
     }
     const double E = gm[2] > 0 ? p.E / (gm[2] * 1000.0) : 0.0;
     const double f = gm[2] > 0 ? p.fc90_k / gm[2] / 1000.0 : 0.0;
-    return Terms(p, std::fabs(c.f_v) * 1000.0, E, k, f, c.mean_sill_stress, p.H / 100.0, out);
+    return Terms(run, p, std::fabs(c.f_v) * 1000.0, E, k, f, c.mean_sill_stress, p.H / 100.0, out);
 }
 
-double Compute_SLS_Deformation(int group, int record, Deformation_Result* out) {
+double Compute_SLS_Deformation(Panel_Run_State& run, int group, int record, Deformation_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
     const Panel_Header& h = Panel_Data.header;
     const Combination_Record& c = Panel_Data.service_table.groups[group].records[record];
-    const Panel_Stiffness p = Common_Values();
+    const Panel_Stiffness p = Common_Values(run);
     const double F = std::fabs(c.f_v) * 1000.0;  // the deflection either way
     double a_l = 0, a_r = 0;
     Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
@@ -220,5 +202,5 @@ double Compute_SLS_Deformation(int group, int record, Deformation_Result* out) {
         k.G[s] = p.G[s] / 1000.0;
         k.K[s] = p.K[s];
     }
-    return Terms(p, F, p.E / 1000.0, k, p.fc90_k / 1000.0, sigma, p.H / 150.0, out);
+    return Terms(run, p, F, p.E / 1000.0, k, p.fc90_k / 1000.0, sigma, p.H / 150.0, out);
 }

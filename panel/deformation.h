@@ -12,8 +12,10 @@
 
 #include "panel/paneldata.h"
 
+struct Panel_Run_State;
+
 // Design combination (group, record) of design_table; reads the record's
 // mean_sill_stress of the sill check.
-double Compute_ULS_Deformation(int group, int record, Deformation_Result* result);
+double Compute_ULS_Deformation(Panel_Run_State& run, int group, int record, Deformation_Result* result);
 // Combination (group, record) of service_table.
-double Compute_SLS_Deformation(int group, int record, Deformation_Result* result);
+double Compute_SLS_Deformation(Panel_Run_State& run, int group, int record, Deformation_Result* result);

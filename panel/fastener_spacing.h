@@ -8,6 +8,7 @@
 #pragma once
 
 #include "connections/vm_records.h"
+#include "panel/paneldata.h"
 
 // One sheathing on one frame member, as the rules need it.
 struct Spacing_Case {
@@ -46,20 +47,8 @@ struct Spacing_Verdict {
 // (68); nails a_v > 150 (69); gypsum board with a_v < 20 d (73).
 void Judge_Fastener_Spacings(const Spacing_Case& c, Spacing_Verdict* v);
 
-// The first problem of a sheathing's fasteners on the four frame members.
-struct Spacing_Fault {
-    int code;                 // 0 for none
-    int sheathing;            // 0/1
-    int member;               // 0 outer ribs, 1 inner ribs, 2 top chord, 3 bottom chord
-    int rows;
-    double d;                 // fastener diameter
-    double spacing;           // a_v
-    double a1_required;
-    double a2;                // the larger a2 of sheathing and member
-    double width;
-    double edge_need;
-    double row_space;
-};
+// Spacing_Fault, the first problem of the rules on a sheathing, is part
+// of the panel record (paneldata.h).
 
 // The case of sheathing s (0/1) of Panel_Data on frame member `member`
 // (0..3) with that member's design r.

@@ -11,25 +11,25 @@
 #include "catalogues/holzgueten.h"
 #include "catalogues/vmkat.h"
 #include "panel/input_rules.h"
+#include "panel/run_state.h"
 #include "platform/cp437.h"
 
 namespace {
 
-char Fault_Text[340];
 
 // Most ribs of a panel (10 cm spacing over the widest panel, and some).
 constexpr double MAX_RIBS = 1001;
 
-void Set_Fault(const char* name, const char* value) {
+void Set_Fault(Panel_Run_State& run, const char* name, const char* value) {
     // A long name or value is cut at the buffer's end.
     const std::string text = "Unzulässiger Wert für "_cp + std::string(name) + ": " + value;
-    std::snprintf(Fault_Text, sizeof Fault_Text, "%s", text.c_str());
+    std::snprintf(run.analysis.input_fault, sizeof run.analysis.input_fault, "%s", text.c_str());
 }
 
-void Set_Fault(const char* name, double value, int decimals) {
+void Set_Fault(Panel_Run_State& run, const char* name, double value, int decimals) {
     char text[32];
     Input_Format_Number(value, decimals, text, sizeof text);
-    Set_Fault(name, text);
+    Set_Fault(run, name, text);
 }
 
 // The reader's replacement of values outside their rules.
@@ -59,8 +59,8 @@ int Panel_Material_Code_Known(int code) {
            (code >= MAT_NADELHOLZ && code <= MAT_STEICO_LVL);
 }
 
-int Panel_Input_Check() {
-    Fault_Text[0] = '\0';
+int Panel_Input_Check(Panel_Run_State& run) {
+    run.analysis.input_fault[0] = '\0';
     Panel_Data.check_list.count = 0;
     const Panel_Header& h = Panel_Data.header;
     const struct {
@@ -76,7 +76,7 @@ int Panel_Input_Check() {
         if (!Panel_Material_Code_Known(m.code)) {
             char text[16];
             std::snprintf(text, sizeof text, "%d", m.code);
-            Set_Fault(m.name, text);
+            Set_Fault(run, m.name, text);
             return PANEL_ERROR_INPUT;
         }
     }
@@ -87,12 +87,12 @@ int Panel_Input_Check() {
         if (fc.fastener_rows[s] > PANEL_MAX_FASTENER_ROWS || !Known_Kind(fc.fastener_kind[s]) ||
             fc.sheathing_service_class[s] < 1 || fc.sheathing_service_class[s] > 3) {
             std::snprintf(name, sizeof name, "Verbindungsmittel (Bpl. %d)", s + 1);
-            Set_Fault(name, "Art, Reihen oder Nutzungsklasse");
+            Set_Fault(run, name, "Art, Reihen oder Nutzungsklasse");
             return PANEL_ERROR_INPUT;
         }
     }
     if (fc.rib_service_class < 1 || fc.rib_service_class > 3) {
-        Set_Fault("Nutzungsklasse", static_cast<double>(fc.rib_service_class), 0);
+        Set_Fault(run, "Nutzungsklasse", static_cast<double>(fc.rib_service_class), 0);
         return PANEL_ERROR_INPUT;
     }
     // Every value inside its rule; only a refused one is named and formatted.
@@ -100,22 +100,22 @@ int Panel_Input_Check() {
     if (Input_First_Refused(Panel_Data, INPUT_WALK_IN_USE, &slot)) {
         char text[300];
         Input_Refusal_Text(Input_Rule_Of(slot.field), slot.name, *slot.value, text, sizeof text);
-        std::snprintf(Fault_Text, sizeof Fault_Text, "%s %s", "Unzulässiger Wert für"_cp, text);
+        std::snprintf(run.analysis.input_fault, sizeof run.analysis.input_fault, "%s %s", "Unzulässiger Wert für"_cp, text);
         return PANEL_ERROR_INPUT;
     }
     // The overhangs leave a wall between them, with at least two ribs.
     if (!(h.overhang_left + h.overhang_right < h.panel_width)) {
-        Set_Fault("Überstände"_cp, h.overhang_left + h.overhang_right, 1);
+        Set_Fault(run, "Überstände"_cp, h.overhang_left + h.overhang_right, 1);
         return PANEL_ERROR_INPUT;
     }
     if (!(h.rib_count >= 2 && h.rib_count <= MAX_RIBS)) {
-        Set_Fault("Rippenanzahl", h.rib_count, 1);
+        Set_Fault(run, "Rippenanzahl", h.rib_count, 1);
         return PANEL_ERROR_INPUT;
     }
     return 0;
 }
 
-const char* Panel_Input_Fault_Text() { return Fault_Text; }
+const char* Panel_Input_Fault_Text(const Panel_Run_State& run) { return run.analysis.input_fault; }
 
 int Panel_Refuse_Implausible(Panel_Record& record, const Panel_Record& defaults, char* name, int name_size) {
     if (name && name_size > 0) name[0] = '\0';

@@ -7,8 +7,10 @@
 
 #include "panel/paneldata.h"
 
+struct Panel_Run_State;
+
 // Code of Compute_Panel_Checks when an input lies outside its range; its
-// text is Panel_Input_Fault_Text().
+// text is Panel_Input_Fault_Text(run).
 inline constexpr int PANEL_ERROR_INPUT = 180;
 
 // Checks every input the analysis uses: finite values inside their ranges,
@@ -17,12 +19,12 @@ inline constexpr int PANEL_ERROR_INPUT = 180;
 // 2 to 1001 ribs, and the codes of materials, fastener kinds, rows and
 // service classes. Empties the check list. 0 when all
 // hold, else PANEL_ERROR_INPUT with the text of the first field outside.
-int Panel_Input_Check();
+int Panel_Input_Check(Panel_Run_State& run);
 
 // "Unzulässiger Wert für <Feld>: <Wert> <Einheit> ist zu groß. Zulässig sind
 // Werte von .. bis .." of the last failed check (code page 437), "" when
 // the last check passed.
-const char* Panel_Input_Fault_Text();
+const char* Panel_Input_Fault_Text(const Panel_Run_State& run);
 
 // Gives every value of the record that is not finite, lies outside its
 // range or is a fraction where a whole number belongs the value of the

@@ -12,6 +12,7 @@
 
 #include "catalogues/holzgueten.h"
 #include "platform/cp437.h"
+#include "panel/run_state.h"
 #include "platform/host.h"
 #include "support/numtool.h"
 
@@ -495,26 +496,22 @@ int Input_Clamp_To_Rule(int field, double* value) {
     return Clamp_Between(value, r.lower, r.upper);
 }
 
-namespace {
-char Last_Note[256];
-}  // namespace
-
-void Input_Note(const char* text) {
+void Input_Note(Panel_Run_State& run, const char* text) {
     if (!text) text = "";
-    std::snprintf(Last_Note, sizeof Last_Note, "%s", text);
+    std::snprintf(run.last_note, sizeof run.last_note, "%s", text);
     if (Host().status_note) Host().status_note(text);
 }
 
-const char* Input_Last_Note() { return Last_Note; }
+const char* Input_Last_Note(const Panel_Run_State& run) { return run.last_note; }
 
-void Input_Forget_Notes() { Last_Note[0] = '\0'; }
+void Input_Forget_Notes(Panel_Run_State& run) { run.last_note[0] = '\0'; }
 
-void Input_Note_Joint_Limit(int sheathing, double typed) {
+void Input_Note_Joint_Limit(Panel_Run_State& run, int sheathing, double typed) {
     char number[32];
     Input_Format_Number(typed, 0, number, sizeof number);
     const std::string text = std::string(Input_Rule_Of(IN_HORIZONTAL_JOINTS).name) + " (Beplankung " +
                              std::to_string(sheathing + 1) + "): " + number +
                              " wurde zu 1 (bei allseitig schubsteifen Plattenrändern ist höchstens ein "
                              "horizontaler Stoß zulässig)."_cp;
-    Input_Note(text.c_str());
+    Input_Note(run, text.c_str());
 }

@@ -13,6 +13,8 @@
 #include "catalogues/free_material.h"
 #include "panel/paneldata.h"
 
+struct Panel_Run_State;
+
 // The inputs with a limit. A rule is one entry of the table; several values
 // of the record can share it (both sheathings, every load case).
 enum Input_Field {
@@ -171,12 +173,12 @@ int Input_Clamp_To_Rule(int field, double* value);
 // screens put their status line there); without one a note goes nowhere but
 // the last-note record below.
 // Gives the note to the host's status note and keeps it as the last note.
-void Input_Note(const char* text);
+void Input_Note(Panel_Run_State& run, const char* text);
 // The last note given since the start or Input_Forget_Notes ("" for none),
 // cut to 255 bytes.
-const char* Input_Last_Note();
+const char* Input_Last_Note(const Panel_Run_State& run);
 // Empties the last-note record.
-void Input_Forget_Notes();
+void Input_Forget_Notes(Panel_Run_State& run);
 // The note that the horizontal joints of sheathing s (0/1), typed as
 // `typed`, were lowered to one because the panel edges are shear-stiff.
-void Input_Note_Joint_Limit(int sheathing, double typed);
+void Input_Note_Joint_Limit(Panel_Run_State& run, int sheathing, double typed);

@@ -9,6 +9,7 @@
 #include "connections/vm_gamma.h"
 #include "connections/vm_records.h"
 #include "panel/paneldata.h"
+#include "panel/run_state.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -40,30 +41,9 @@ double Sheathing_Gamma_M(int s, int seismic) {
     return Vm_Get_Gamma_M(material, Panel_Data.sheathing_ints.sheathing_grade[s], seismic);
 }
 
-// The k_mod values of a design group made within the open run, keyed on
-// everything Set_Group_Kmod reads: the group's duration class, material and
-// grade of the four frame members and both sheathings, the service classes
-// and whether sheathing 2 is on. A free sheathing material (k_mod from its
-// record) is never kept. The catalogues do not change within a run.
-struct Kmod_Key {
-    int duration_class;
-    int members[8];  // material, grade: top chord, bottom chord, outer ribs, inner ribs
-    int sheathings[4];  // material, grade of sheathing 1 and 2
-    unsigned int service_classes[3];  // ribs, sheathing 1, sheathing 2
-    int sheathing2_on;
-    bool operator==(const Kmod_Key&) const = default;
-};
-
-struct Kmod_Entry {
-    Kmod_Key key;
-    double ribs, sheathing1, sheathing2;
-};
-
-constexpr int KMOD_ENTRIES = 16;
-Kmod_Entry Kmod_Memo[KMOD_ENTRIES];
-int Kmod_Count = 0;
-bool Kmod_Open = false;
-unsigned int Run_Number = 0;
+// The numbers given to analysis runs so far, over the whole process: a
+// run's number is never used again, also after a reset of the run record,
+// so an answer kept against an earlier run is never taken for a later one.
 unsigned int Runs_Opened = 0;
 
 Kmod_Key Kmod_Key_Of(int duration_class) {
@@ -78,29 +58,29 @@ Kmod_Key Kmod_Key_Of(int duration_class) {
                     h.sheathing2_on};
 }
 
-bool Kmod_Keepable() {
+bool Kmod_Keepable(Panel_Run_State& run) {
     const Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    return Kmod_Open && si.sheathing_material[0] != PANEL_FREE_MATERIAL &&
+    return run.kmod_memo.open && si.sheathing_material[0] != PANEL_FREE_MATERIAL &&
            si.sheathing_material[1] != PANEL_FREE_MATERIAL;
 }
 
 }  // namespace
 
-void Open_Run_Memos() {
-    Kmod_Count = 0;
-    Kmod_Open = true;
+void Open_Run_Memos(Panel_Run_State& run) {
+    run.kmod_memo.count = 0;
+    run.kmod_memo.open = true;
     // Never 0, which stands for no run.
     if (++Runs_Opened == 0) ++Runs_Opened;
-    Run_Number = Runs_Opened;
+    run.kmod_memo.run_number = Runs_Opened;
 }
 
-void Close_Run_Memos() {
-    Kmod_Count = 0;
-    Kmod_Open = false;
-    Run_Number = 0;
+void Close_Run_Memos(Panel_Run_State& run) {
+    run.kmod_memo.count = 0;
+    run.kmod_memo.open = false;
+    run.kmod_memo.run_number = 0;
 }
 
-unsigned int Panel_Run() { return Run_Number; }
+unsigned int Panel_Run(const Panel_Run_State& run) { return run.kmod_memo.run_number; }
 
 char* Duration_Class_Name(unsigned int code) {
     static const char* const names[] = {
@@ -121,17 +101,17 @@ int Get_Panel_Material_Factors(int seismic) {
     return 0;
 }
 
-void Set_Group_Kmod(int group) {
+void Set_Group_Kmod(Panel_Run_State& run, int group) {
     if (group < 0 || group >= PANEL_GROUPS) return;
     Combination_Group& g = Panel_Data.design_table.groups[group];
     const Panel_Header& h = Panel_Data.header;
     const int c = g.duration_class;
-    const bool keepable = Kmod_Keepable();
+    const bool keepable = Kmod_Keepable(run);
     Kmod_Key key{};
     if (keepable) {
         key = Kmod_Key_Of(c);
-        for (int i = 0; i < Kmod_Count; ++i) {
-            const Kmod_Entry& e = Kmod_Memo[i];
+        for (int i = 0; i < run.kmod_memo.count; ++i) {
+            const Kmod_Entry& e = run.kmod_memo.entries[i];
             if (!(e.key == key)) continue;
             g.kmod_ribs = e.ribs;
             g.kmod_sheathing1 = e.sheathing1;
@@ -146,8 +126,8 @@ void Set_Group_Kmod(int group) {
     g.kmod_ribs = std::sqrt(std::sqrt(k_top * k_bottom) * std::sqrt(k_outer * k_inner));
     g.kmod_sheathing1 = Sheathing_Kmod(0, c);
     if (h.sheathing2_on) g.kmod_sheathing2 = Sheathing_Kmod(1, c);
-    if (keepable && Kmod_Count < KMOD_ENTRIES)
-        Kmod_Memo[Kmod_Count++] = Kmod_Entry{key, g.kmod_ribs, g.kmod_sheathing1, g.kmod_sheathing2};
+    if (keepable && run.kmod_memo.count < KMOD_ENTRIES)
+        run.kmod_memo.entries[run.kmod_memo.count++] = Kmod_Entry{key, g.kmod_ribs, g.kmod_sheathing1, g.kmod_sheathing2};
 }
 
 double Free_Material_Kmod(int sheathing, int duration_class) {

@@ -6,6 +6,8 @@
 // 8 "frei".
 #pragma once
 
+struct Panel_Run_State;
+
 // The name of a load-duration class; "undefiniert" for any other code
 // (negative codes included). One static buffer, overwritten by every call.
 char* Duration_Class_Name(unsigned int code);
@@ -20,7 +22,7 @@ int Get_Panel_Material_Factors(int seismic);
 // inner ribs), of sheathing 1 and of sheathing 2 (only while it is on) for
 // the duration class of design group 0..5. A member without a k_mod counts
 // with 0. Other groups are ignored.
-void Set_Group_Kmod(int group);
+void Set_Group_Kmod(Panel_Run_State& run, int group);
 
 // The memos of one analysis run: the analysis opens them around its
 // combinations and closes them after them; the catalogues and the annex do
@@ -29,31 +31,12 @@ void Set_Group_Kmod(int group);
 // input it reads (duration class, materials and grades of the frame and the
 // sheathings, service classes, sheathing 2 on); a free sheathing material
 // is always asked anew. Outside a run every call asks the catalogue.
-void Open_Run_Memos();
-void Close_Run_Memos();
+void Open_Run_Memos(Panel_Run_State& run);
+void Close_Run_Memos(Panel_Run_State& run);
 // The number of the run now open (each Open_Run_Memos starts a new one),
-// 0 outside a run.
-unsigned int Panel_Run();
-
-// The last answer one place got from the catalogues or the annex, kept
-// within the run it was asked in. Key holds everything else the answer
-// depends on and compares with ==; no answer is found outside a run or
-// from an earlier one.
-template <class Key, class Value>
-struct Run_Answer {
-    unsigned int run = 0;
-    Key key{};
-    Value value{};
-    const Value* Find(const Key& k) const {
-        const unsigned int now = Panel_Run();
-        return now != 0 && run == now && key == k ? &value : nullptr;
-    }
-    void Keep(const Key& k, const Value& v) {
-        run = Panel_Run();
-        key = k;
-        value = v;
-    }
-};
+// 0 outside a run; the key of the catalogue's answers kept within a run
+// (Run_Answer, run_state.h).
+unsigned int Panel_Run(const Panel_Run_State& run);
 
 // k_mod of the free material of sheathing 0 or 1 in its service class, as
 // Mat_Get_Kmod answers a user-defined material: classes 0..4 from the

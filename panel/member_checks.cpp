@@ -11,9 +11,11 @@
 #include "catalogues/products.h"
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
-#include "panel/analysis.h"
+#include "panel/check_codes.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
+#include "panel/run_state.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
 
 namespace {
@@ -26,56 +28,29 @@ bool Frame_Geometry() {
     return Panel_Data.header.panel_width > 0 && Panel_Data.header.rib_spacing > 0;
 }
 
-// The last chord solved, with every input it was solved from: the sill and
-// both stud checks of one combination ask for the same chord.
-struct Chord_Memo {
-    double key[7];  // L, first, last, rib spacing, count, q1, q2
-    int n;          // supports solved, 0 for none
-    double forces[VM_CHORD_SUPPORTS];
-};
-Chord_Memo Last_Chord;
 
 int Service_Class() { return static_cast<int>(Panel_Data.fastener_codes.rib_service_class); }
 
 // effect / capacity, or PANEL_UTILISATION_UNDEFINED (run marked) when the
 // capacity is not positive or the ratio not finite.
-double Ratio(double effect, double capacity) {
+double Ratio(Panel_Run_State& run, double effect, double capacity) {
     const double u = effect / capacity;
     if (!(capacity > 0) || !std::isfinite(u)) {
-        Panel_Mark_Zero_Capacity();
+        Panel_Mark_Zero_Capacity(run);
         return PANEL_UTILISATION_UNDEFINED;
     }
     return u;
 }
 
 // The members whose timber values are asked, each with the last answer of
-// its run (the question: material and grade).
+// its run kept in the run's record (the question: material and grade); the
+// sill's bearing values and the last chord solved are kept there too.
 enum Timber_Member { TIMBER_OUTER_RIBS, TIMBER_INNER_RIBS, TIMBER_CHORD };
-struct Timber_Key {
-    int material, grade;
-    bool operator==(const Timber_Key&) const = default;
-};
-struct Timber_Pair {
-    double fc0k, e005;
-};
-Run_Answer<Timber_Key, Timber_Pair> Timber_Asked[3];
-
-// The sill's bearing values: f_c,90,k and k_c,90 of the bottom chord for
-// its material, grade, service class, orientation, clear distance and width.
-struct Bearing_Key {
-    int material, grade, service_class, orientation;
-    double clear_distance, width;
-    bool operator==(const Bearing_Key&) const = default;
-};
-struct Bearing_Values {
-    double fc90k, kc90;
-};
-Run_Answer<Bearing_Key, Bearing_Values> Sill_Bearing_Asked;
 
 // f_c,0,k and E_0,05 (kN/m²) of a timber member along the grain.
-void Timber_Values(int material, int grade, double* fc0k, double* e005, Timber_Member member) {
-    const Timber_Key key{material, grade};
-    if (const Timber_Pair* kept = Timber_Asked[member].Find(key)) {
+void Timber_Values(Panel_Run_State& run, int material, int grade, double* fc0k, double* e005, Timber_Member member) {
+    const Grade_Key key{material, grade};
+    if (const Timber_Pair* kept = run.answers.timber[member].Find(run.kmod_memo.run_number, key)) {
         *fc0k = kept->fc0k;
         *e005 = kept->e005;
         return;
@@ -84,7 +59,7 @@ void Timber_Values(int material, int grade, double* fc0k, double* e005, Timber_M
     *e005 = 0;
     Mat_Get_Strengths(material, grade, 1, 6, 1.0, 1.0, nullptr, nullptr, fc0k, nullptr, nullptr, nullptr);
     Mat_Get_Stiffness(material, grade, 6, 0, nullptr, nullptr, e005, nullptr);
-    Timber_Asked[member].Keep(key, Timber_Pair{*fc0k, *e005});
+    run.answers.timber[member].Keep(run.kmod_memo.run_number, key, Timber_Pair{*fc0k, *e005});
 }
 
 // Vertical forces (kN) on the edge and the inner studs of combination c:
@@ -92,10 +67,10 @@ void Timber_Values(int material, int grade, double* fc0k, double* e005, Timber_M
 // racking force, and the larger support force of its kind of the chord
 // under the line load, taken at the real rib positions. false when they
 // cannot be formed.
-bool Stud_Forces(const Combination_Record& c, double k_H, double* edge, double* inner) {
+bool Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double k_H, double* edge, double* inner) {
     const Panel_Header& h = Panel_Data.header;
     double r[VM_CHORD_SUPPORTS];
-    const int n = Panel_Rib_Forces(c.e_left, c.e_right, r, VM_CHORD_SUPPORTS);
+    const int n = Panel_Rib_Forces(run, c.e_left, c.e_right, r, VM_CHORD_SUPPORTS);
     if (n < 2 || !Frame_Geometry()) {
         *edge = *inner = 0.0;
         return false;
@@ -126,14 +101,14 @@ struct Stud_Section {
     double area, radius, fc0k, e005;
 };
 
-Stud_Section Section_Of(int material, int grade, double width_cm, const Stud_Catalogue* table,
+Stud_Section Section_Of(Panel_Run_State& run, int material, int grade, double width_cm, const Stud_Catalogue* table,
                         Timber_Member member) {
     const Panel_Header& h = Panel_Data.header;
     Stud_Section s{};
     if (!table) {
         s.area = width_cm * h.member_depth * 100.0;
         s.radius = h.member_depth * 0.289 * 10.0;
-        Timber_Values(material, grade, &s.fc0k, &s.e005, member);
+        Timber_Values(run, material, grade, &s.fc0k, &s.e005, member);
         return s;
     }
     if (grade < 0 || grade >= table->count) return s;
@@ -150,17 +125,17 @@ Stud_Section Section_Of(int material, int grade, double width_cm, const Stud_Cat
     return s;
 }
 
-double Stud_Check(int group, int record, Stud_Result* out, bool inner) {
+double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out, bool inner) {
     const Panel_Header& h = Panel_Data.header;
     const Combination_Group& g = Panel_Data.design_table.groups[group];
     const Combination_Record& c = g.records[record];
     const double k = g.kmod_ribs, gamma = Panel_Data.gamma_m[2];
     const int material = inner ? h.inner_rib_material : h.rib_material;
     const Stud_Section s =
-        inner ? Section_Of(material, h.inner_rib_grade, h.inner_rib_width, inner_rib_product_table, TIMBER_INNER_RIBS)
-              : Section_Of(material, h.rib_grade, h.rib_width, rib_product_table, TIMBER_OUTER_RIBS);
+        inner ? Section_Of(run, material, h.inner_rib_grade, h.inner_rib_width, run.analysis.inner_rib_product_table, TIMBER_INNER_RIBS)
+              : Section_Of(run, material, h.rib_grade, h.rib_width, run.analysis.rib_product_table, TIMBER_OUTER_RIBS);
     double edge = 0, inner_force = 0;
-    const bool formed = Stud_Forces(c, 1.0, &edge, &inner_force);
+    const bool formed = Stud_Forces(run, c, 1.0, &edge, &inner_force);
     const double n = (inner ? inner_force : edge) * 1000.0;
     const double sigma = s.area > 0 ? n / s.area : 0.0;
     const double fc0d = gamma > 0 ? k * s.fc0k / gamma / 1000.0 : 0.0;
@@ -169,9 +144,9 @@ double Stud_Check(int group, int record, Stud_Result* out, bool inner) {
 
     double u = PANEL_UTILISATION_UNDEFINED;
     if (!formed || !(s.area > 0) || !(b.k_c > 0))
-        Panel_Mark_Zero_Capacity();
+        Panel_Mark_Zero_Capacity(run);
     else
-        u = Ratio(sigma, b.k_c * fc0d);
+        u = Ratio(run, sigma, b.k_c * fc0d);
     *out = Stud_Result{sigma,         n,          c.f_v,       b.k_c,    b.beta_c, s.fc0k, fc0d, b.k_inst,
                        b.lambda,      b.lambda_rel, s.area,    length,   s.radius, k,      u};
     return u;
@@ -179,7 +154,7 @@ double Stud_Check(int group, int record, Stud_Result* out, bool inner) {
 
 }  // namespace
 
-int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity) {
+int Panel_Rib_Forces(Panel_Run_State& run, double q1, double q2, double* forces, int capacity) {
     const Panel_Header& h = Panel_Data.header;
     if (!forces || !Frame_Geometry()) return 0;
     const int n = std::min(Panel_Rib_Count(), VM_CHORD_SUPPORTS);
@@ -197,8 +172,8 @@ int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity) {
         for (int i = 0; i < n; ++i) sum += forces[i];
         return std::fabs(sum - (q1 + q2) / 2.0 * L / 1000.0) <= 1e-9 * (std::fabs(q1) + std::fabs(q2)) * L / 1000.0 + 1e-12;
     };
-    if (Last_Chord.n == n && std::memcmp(Last_Chord.key, key, sizeof key) == 0) {
-        std::copy(Last_Chord.forces, Last_Chord.forces + n, forces);
+    if (run.answers.last_chord.n == n && std::memcmp(run.answers.last_chord.key, key, sizeof key) == 0) {
+        std::copy(run.answers.last_chord.forces, run.answers.last_chord.forces + n, forces);
         assert(carry_the_load());
         return n;
     }
@@ -207,17 +182,17 @@ int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity) {
     x[n - 1] = last;
     const bool fits = n == Panel_Rib_Count();
     for (int i = 1; i < n - 1; ++i) x[i] = fits ? Panel_Rib_Position(i) * 10.0 : first + i * (last - first) / (n - 1);
-    Last_Chord.n = 0;
+    run.answers.last_chord.n = 0;
     if (Vm_Calc_Chord_Support_Forces(L, x, n, q1, q2, forces) != 0) return 0;
-    std::memcpy(Last_Chord.key, key, sizeof key);
-    std::copy(forces, forces + n, Last_Chord.forces);
-    Last_Chord.n = n;
+    std::memcpy(run.answers.last_chord.key, key, sizeof key);
+    std::copy(forces, forces + n, run.answers.last_chord.forces);
+    run.answers.last_chord.n = n;
     assert(carry_the_load());
     (void)carry_the_load;
     return n;
 }
 
-double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
+double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sill_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
     const Panel_Header& h = Panel_Data.header;
     const Combination_Group& g = Panel_Data.design_table.groups[group];
@@ -231,37 +206,38 @@ double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
     // The closest ribs of the layout: k_c,90 grows with the clear distance.
     const Bearing_Key bearing_key{h.bottom_chord_material, h.bottom_chord_grade, sc, h.bottom_chord_orientation,
                                   (Panel_Smallest_Bay() - h.inner_rib_width) * 10.0, h.bottom_chord_width * 10.0};
-    const Bearing_Values* kept = Sill_Bearing_Asked.Find(bearing_key);
+    const Bearing_Values* kept = run.answers.sill_bearing.Find(run.kmod_memo.run_number, bearing_key);
     const Bearing_Values bearing =
         kept ? *kept
-             : Bearing_Values{Mat_Get_Fc90(bearing_key.material, bearing_key.grade, sc, bearing_key.orientation),
-                              Vm_Get_Kc90(bearing_key.material, bearing_key.clear_distance, bearing_key.width,
-                                          bearing_key.orientation == 1)};
-    if (!kept) Sill_Bearing_Asked.Keep(bearing_key, bearing);
+             : Bearing_Values{.kc90 = Vm_Get_Kc90(bearing_key.material, bearing_key.clear_distance,
+                                                  bearing_key.width, bearing_key.orientation == 1),
+                              .fc90k = Mat_Get_Fc90(bearing_key.material, bearing_key.grade, sc,
+                                                    bearing_key.orientation)};
+    if (!kept) run.answers.sill_bearing.Keep(run.kmod_memo.run_number, bearing_key, bearing);
     double fc90d = gamma > 0 ? bearing.fc90k * k / gamma / 1000.0 : 0.0;
     if (!Vm_Annex_EC5 || Vm_Annex_EC5->use_na21_sill_increase || lvl_sc1) fc90d *= 1.2;
     double kc90 = bearing.kc90;
     if (h.bottom_chord_material == MAT_LVL && sc == 1) kc90 *= 1.2;
 
     double a_l = 0, a_r_area = 0, a_i = 0;
-    if (rib_product_table)
-        Catalogue_Bearing_Areas(rib_product_table, h.rib_grade, h.overhang_left * 10.0, h.overhang_right * 10.0, &a_l,
+    if (run.analysis.rib_product_table)
+        Catalogue_Bearing_Areas(run.analysis.rib_product_table, h.rib_grade, h.overhang_left * 10.0, h.overhang_right * 10.0, &a_l,
                                 &a_r_area, nullptr);
     else
         Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
                                    h.inner_rib_width * 10.0, h.member_depth * 10.0, &a_l, &a_r_area, nullptr);
     double edge = 0, inner = 0;
-    const bool formed = Stud_Forces(c, phi, &edge, &inner);
+    const bool formed = Stud_Forces(run, c, phi, &edge, &inner);
     const double n_e = edge * 1000.0;
     bool undefined = !formed || !(a_l > 0) || !(a_r_area > 0);
     const double s_l = a_l > 0 ? n_e / a_l : 0.0, s_r = a_r_area > 0 ? n_e / a_r_area : 0.0;
     const double capacity = kc90 * fc90d;
-    double u = std::max(Ratio(s_l, capacity), Ratio(s_r, capacity));
+    double u = std::max(Ratio(run, s_l, capacity), Ratio(run, s_r, capacity));
 
     double n_i = 0, s_i = 0;
     if (h.rib_count > 2) {
-        if (inner_rib_product_table)
-            Catalogue_Bearing_Areas(inner_rib_product_table, h.inner_rib_grade, h.overhang_left * 10.0,
+        if (run.analysis.inner_rib_product_table)
+            Catalogue_Bearing_Areas(run.analysis.inner_rib_product_table, h.inner_rib_grade, h.overhang_left * 10.0,
                                     h.overhang_right * 10.0, nullptr, nullptr, &a_i);
         else
             Vm_Calc_Sill_Contact_Areas(h.overhang_left * 10.0, h.overhang_right * 10.0, h.rib_width * 10.0,
@@ -269,10 +245,10 @@ double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
         n_i = inner * 1000.0;
         undefined = undefined || !(a_i > 0);
         s_i = a_i > 0 ? n_i / a_i : 0.0;
-        u = std::max(u, Ratio(s_i, capacity));
+        u = std::max(u, Ratio(run, s_i, capacity));
     }
     if (undefined) {
-        Panel_Mark_Zero_Capacity();
+        Panel_Mark_Zero_Capacity(run);
         u = PANEL_UTILISATION_UNDEFINED;
     }
     c.mean_sill_stress = a_l + a_r_area > 0 ? (s_l * a_l + s_r * a_r_area) / (a_l + a_r_area) : 0.0;
@@ -281,7 +257,7 @@ double Compute_Sill_Utilisation(int group, int record, Sill_Result* out) {
     return u;
 }
 
-double Compute_Chord_Utilisation(int group, int record, Chord_Result* out) {
+double Compute_Chord_Utilisation(Panel_Run_State& run, int group, int record, Chord_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
     const Panel_Header& h = Panel_Data.header;
     const Combination_Group& g = Panel_Data.design_table.groups[group];
@@ -292,7 +268,7 @@ double Compute_Chord_Utilisation(int group, int record, Chord_Result* out) {
     const double area = h.chord_width * h.member_depth * 100.0;
     const double sigma = area > 0 ? n / area : 0.0;
     double fc0k, e005;
-    Timber_Values(h.chord_material, h.chord_grade, &fc0k, &e005, TIMBER_CHORD);
+    Timber_Values(run, h.chord_material, h.chord_grade, &fc0k, &e005, TIMBER_CHORD);
     const double fc0d = gamma > 0 ? k * fc0k / gamma / 1000.0 : 0.0;
     const double radius = 0.289 * h.chord_width * 10.0;
     const double length = h.panel_width * 10.0;
@@ -301,21 +277,21 @@ double Compute_Chord_Utilisation(int group, int record, Chord_Result* out) {
 
     double u = PANEL_UTILISATION_UNDEFINED;
     if (!(area > 0) || !(b.k_c > 0))
-        Panel_Mark_Zero_Capacity();
+        Panel_Mark_Zero_Capacity(run);
     else
-        u = Ratio(sigma, b.k_c * fc0d);
+        u = Ratio(run, sigma, b.k_c * fc0d);
     *out = Chord_Result{sigma,    n,          c.f_v,  b.k_c,  b.beta_c, fc0k,   fc0d, b.k_inst, b.lambda,
                         b.lambda_rel, area,   h.panel_height * 10.0, length, e005, radius, k,  u};
     return u;
 }
 
-double Compute_Outer_Stud_Utilisation(int group, int record, Stud_Result* out) {
+double Compute_Outer_Stud_Utilisation(Panel_Run_State& run, int group, int record, Stud_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
-    return Stud_Check(group, record, out, false);
+    return Stud_Check(run, group, record, out, false);
 }
 
-double Compute_Inner_Stud_Utilisation(int group, int record, Stud_Result* out) {
+double Compute_Inner_Stud_Utilisation(Panel_Run_State& run, int group, int record, Stud_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
     if (Panel_Data.header.rib_count < 3) return 0.0;
-    return Stud_Check(group, record, out, true);
+    return Stud_Check(run, group, record, out, true);
 }

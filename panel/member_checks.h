@@ -10,12 +10,14 @@
 
 #include "panel/paneldata.h"
 
+struct Panel_Run_State;
+
 // Also writes the record's mean_sill_stress.
-double Compute_Sill_Utilisation(int group, int record, Sill_Result* result);
-double Compute_Chord_Utilisation(int group, int record, Chord_Result* result);
-double Compute_Outer_Stud_Utilisation(int group, int record, Stud_Result* result);
+double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sill_Result* result);
+double Compute_Chord_Utilisation(Panel_Run_State& run, int group, int record, Chord_Result* result);
+double Compute_Outer_Stud_Utilisation(Panel_Run_State& run, int group, int record, Stud_Result* result);
 // 0 and nothing written with fewer than three ribs.
-double Compute_Inner_Stud_Utilisation(int group, int record, Stud_Result* result);
+double Compute_Inner_Stud_Utilisation(Panel_Run_State& run, int group, int record, Stud_Result* result);
 
 // Support forces (kN) of the chord on the ribs under the line load q1 (left
 // end) .. q2 (right end) in kN/m, ribs from left to right at the axes of
@@ -23,4 +25,4 @@ double Compute_Inner_Stud_Utilisation(int group, int record, Stud_Result* result
 // more than the chord solver takes), the chord continuous over them.
 // Returns the number of ribs written (at least 2), or 0 when the panel
 // gives no rib positions or capacity is too small.
-int Panel_Rib_Forces(double q1, double q2, double* forces, int capacity);
+int Panel_Rib_Forces(Panel_Run_State& run, double q1, double q2, double* forces, int capacity);

@@ -36,8 +36,10 @@
 #include "panel/plots.h"
 #include "panel/projfile.h"
 #include "panel/racking.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
 #include "panel/result_tables.h"
+#include "panel/run_state.h"
 #include "panel/verdict.h"
 #include "platform/cp437.h"
 #include "platform/envstdio.h"
@@ -69,8 +71,8 @@ bool Serviceability_Checked() { return Panel_Data.results.sls_deformation_done !
 const char* const SLS_NOT_CHECKED = "Gebrauchstauglichkeit nicht nachgewiesen (keine Kombinationen GZG eingegeben)";
 
 // Whether the list states verdicts ("erfüllt", "nicht erfüllt"): not when
-// the data read were damaged (Panel_Verdict_Reason), set per document.
-bool Verdicts_Stated = true;
+// the data read were damaged (Panel_Verdict_Reason), set per document in
+// the run's record (output.verdicts_stated).
 
 bool Bit(int bit) { return Ttool_Test_Bit(Panel_Data.print_settings.print_options, bit) != 0; }
 
@@ -123,9 +125,9 @@ const char* Mode_Text(int mode) {
     }
 }
 
-int Write_Utilisation_Line(FILE* file, double u) {
+int Write_Utilisation_Line(Panel_Run_State& run, FILE* file, double u) {
     assert(std::isfinite(u));  // "nan" would read as "nicht erfüllt", "inf" as a number
-    if (!Verdicts_Stated) return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf╬r"_cp, u);
+    if (!run.output.verdicts_stated) return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf╬r"_cp, u);
     if (u <= MET_LIMIT)
         return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp, u);
     return Oli_Paragraph(file, "⇒ Ausnutzung: ╬bU = %.2lf Nachweis nicht erfüllt !!!╬r"_cp, u);
@@ -212,7 +214,7 @@ void Combined_Capacity_Lines(FILE* file, Status& st, const Racking_Result& r) {
         "β"_cp, "β"_cp, r.combination_factor, why, r.capacity_h_total, r.capacity_v_total);
 }
 
-void Racking_Lines(FILE* file, Status& st, const Racking_Result& r) {
+void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_Result& r) {
     const double u0 = r.racking_ratio, u90 = r.vertical_ratio, u = r.utilisation;
     assert(std::isfinite(u0) && std::isfinite(u90) && std::isfinite(u));
     const bool h_on = u0 > SMALL_RATIO, v_on = u90 > SMALL_RATIO;
@@ -250,7 +252,7 @@ void Racking_Lines(FILE* file, Status& st, const Racking_Result& r) {
         std::snprintf(u90_text, sizeof u90_text, "%s", "entfällt"_cp);
     else
         std::snprintf(u90_text, sizeof u90_text, "= %.2f", u90);
-    const char* verdict = !Verdicts_Stated ? "╬r"_cp : met ? "  Nachweis erfüllt╬r"_cp : "  Nachweis nicht erfüllt!!!╬r"_cp;
+    const char* verdict = !run.output.verdicts_stated ? "╬r"_cp : met ? "  Nachweis erfüllt╬r"_cp : "  Nachweis nicht erfüllt!!!╬r"_cp;
     if (!(h_on && v_on))
         st += Oli_Paragraph(file, "⇒ Ausnutzung: U╬\\0d╬r = %.2lf, U╬\\90╬r %s ⇒ ╬bU = %.2lf%s"_cp, u0, u90_text, u,
                             verdict);
@@ -274,7 +276,7 @@ void Sill_Header(FILE* file, Status& st, const Sill_Result& r) {
             r.area_left, r.area_right, r.overturning_factor, r.kc90);
 }
 
-void Sill_Lines(FILE* file, Status& st, const Sill_Result& r) {
+void Sill_Lines(Panel_Run_State& run, FILE* file, Status& st, const Sill_Result& r) {
     st += Oli_Paragraph(file, "f╬\\v90d╬r = %.2lf N/mm, f╬\\c90d╬r = %.2lf N/mm╬/2╬r, f╬\\Rippe╬r = %.2lf"_cp,
                         r.vertical_capacity, r.fc90_d, r.load_factor);
     if (Many_Ribs())
@@ -288,7 +290,7 @@ void Sill_Lines(FILE* file, Status& st, const Sill_Result& r) {
             file,
             "∑F╬\\c,d Rand╬r = %.0lf N, %s╬\\c,d li╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d re╬r = %.2lf N/mm╬/2╬r"_cp,
             r.force_edge, "σ"_cp, r.stress_left, "σ"_cp, r.stress_right);
-    st += Write_Utilisation_Line(file, r.utilisation);
+    st += Write_Utilisation_Line(run, file, r.utilisation);
 }
 
 void Chord_Header(FILE* file, Status& st, const Chord_Result& r) {
@@ -302,11 +304,11 @@ void Chord_Header(FILE* file, Status& st, const Chord_Result& r) {
         st += Write_Buckling_Line(file, r);
 }
 
-void Chord_Lines(FILE* file, Status& st, const Chord_Result& r) {
+void Chord_Lines(Panel_Run_State& run, FILE* file, Status& st, const Chord_Result& r) {
     st += Oli_Paragraph(
         file, "f╬\\c0d╬r = %.2lf N/mm╬/2╬r, F╬\\c,d╬r = %.0lf N, ╬b%s╬\\c0,d╬r╬b = %.2lf N/mm╬/2╬r"_cp,
         r.fc0_d, r.force, "σ"_cp, r.stress);
-    st += Write_Utilisation_Line(file, r.utilisation);
+    st += Write_Utilisation_Line(run, file, r.utilisation);
 }
 
 void Stud_Header(FILE* file, Status& st, const Stud_Result& r) {
@@ -316,11 +318,11 @@ void Stud_Header(FILE* file, Status& st, const Stud_Result& r) {
     st += Write_Buckling_Line(file, r);
 }
 
-void Stud_Lines(FILE* file, Status& st, const Stud_Result& r) {
+void Stud_Lines(Panel_Run_State& run, FILE* file, Status& st, const Stud_Result& r) {
     st += Oli_Paragraph(
         file, "f╬\\c0d╬r = %.2lf N/mm╬/2╬r, ∑F╬\\c,d ╬r = %.0lf N ⇒ ╬bσ╬\\c╬r╬b = %.2lf N/mm╬/2╬r"_cp,
         r.fc0_d, r.force, r.stress);
-    st += Write_Utilisation_Line(file, r.utilisation);
+    st += Write_Utilisation_Line(run, file, r.utilisation);
 }
 
 // " je Position aus 2 Verbindungsmitteln": the stiffness of sheathing s is
@@ -393,7 +395,7 @@ int Write_Bearing_Term(FILE* file, const Deformation_Result& r) {
         r.u_bearing);
 }
 
-void Deformation_Lines(FILE* file, Status& st, const Deformation_Result& r) {
+void Deformation_Lines(Panel_Run_State& run, FILE* file, Status& st, const Deformation_Result& r) {
     // A panel that does not move has no stiffness to show.
     char stiffness[32];
     if (r.panel_stiffness == 0.0)
@@ -406,7 +408,7 @@ void Deformation_Lines(FILE* file, Status& st, const Deformation_Result& r) {
         "σ"_cp, r.bearing_stress, r.u_fastener, r.u_shear, r.u_strain, r.u_bearing, stiffness);
     st += Write_Bearing_Term(file, r);
     assert(std::isfinite(r.utilisation) && std::isfinite(r.u_total));
-    if (!Verdicts_Stated)
+    if (!run.output.verdicts_stated)
         st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf╬r"_cp, "∑"_cp, r.u_total, r.utilisation);
     else if (r.utilisation <= MET_LIMIT)
         st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf Nachweis erfüllt ╬r"_cp,
@@ -442,16 +444,16 @@ void Chapter_Header(FILE* file, Status& st, int chapter, int g, int r) {
     }
 }
 
-void Chapter_Lines(FILE* file, Status& st, int chapter, int g, int r) {
+void Chapter_Lines(Panel_Run_State& run, FILE* file, Status& st, int chapter, int g, int r) {
     const Analysis_Results& a = Panel_Data.results;
     switch (chapter) {
-    case 0: Racking_Lines(file, st, a.racking[g][r]); break;
-    case 1: Sill_Lines(file, st, a.sill[g][r]); break;
-    case 2: Chord_Lines(file, st, a.chord[g][r]); break;
-    case 3: Stud_Lines(file, st, a.outer_studs[g][r]); break;
-    case 4: Stud_Lines(file, st, a.inner_studs[g][r]); break;
-    case 5: Deformation_Lines(file, st, a.uls_deformation[g][r]); break;
-    default: Deformation_Lines(file, st, a.sls_deformation[g][r]); break;
+    case 0: Racking_Lines(run, file, st, a.racking[g][r]); break;
+    case 1: Sill_Lines(run, file, st, a.sill[g][r]); break;
+    case 2: Chord_Lines(run, file, st, a.chord[g][r]); break;
+    case 3: Stud_Lines(run, file, st, a.outer_studs[g][r]); break;
+    case 4: Stud_Lines(run, file, st, a.inner_studs[g][r]); break;
+    case 5: Deformation_Lines(run, file, st, a.uls_deformation[g][r]); break;
+    default: Deformation_Lines(run, file, st, a.sls_deformation[g][r]); break;
     }
 }
 
@@ -461,7 +463,7 @@ bool Valid_Pair(const Governing_Pair& p) {
 }
 
 // One check chapter (0 racking .. 6 deformation at serviceability).
-void Write_Check_Chapter(FILE* file, Status& st, int chapter) {
+void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapter) {
     const bool characteristic = Characteristic_Mode();
     const bool governing_only = Bit(PRINT_GOVERNING_ONLY) || (characteristic && chapter < 6);
     const Combination_Table& table =
@@ -499,7 +501,7 @@ void Write_Check_Chapter(FILE* file, Status& st, int chapter) {
             else
                 st += Oli_Heading(file, 3, "Lastkombination %d", rec.position);
         }
-        Chapter_Lines(file, st, chapter, g, r);
+        Chapter_Lines(run, file, st, chapter, g, r);
     };
     if (governing_only) {
         one(gov.group, gov.record);
@@ -511,10 +513,10 @@ void Write_Check_Chapter(FILE* file, Status& st, int chapter) {
 
 // ---- The document -----------------------------------------------------------------------
 
-int Write_Contents(FILE* file) {
+int Write_Contents(Panel_Run_State& run, FILE* file) {
     Status st;
     st += RWB_STDIO_FCT->Fprintf(file, "%s", "#CONTENTS\n");
-    st += RWB_STDIO_FCT->Fprintf(file, " %s", Position_Title);
+    st += RWB_STDIO_FCT->Fprintf(file, " %s", run.identity.position_title);
     st += RWB_STDIO_FCT->Fprintf(file, "%s", " \n");
     return st.result;
 }
@@ -542,7 +544,7 @@ const char* File_Name_Only(const char* path) {
 // with the annex file and its version in force, or the one line why the
 // chosen annex is not in force and the parameter set used instead; and the
 // annex the project asked for when it is not installed.
-int Write_Document_Head(FILE* file) {
+int Write_Document_Head(Panel_Run_State& run, FILE* file) {
     Status st;
     st += Oli_Paragraph(file, "Wandtafel Version %s, Ausgabe vom %s", Wt_Version(), Date_Text().c_str());
     if (!Vm_Annex_EC5) {
@@ -557,8 +559,8 @@ int Write_Document_Head(FILE* file) {
     // The annex the project asked for, when another one stands in for it.
     if (Vm_Annex_EC5 && *NAD_Project_Missing_Annex_Notice())
         st += Oli_Paragraph(file, "╬b%s╬r"_cp, NAD_Project_Missing_Annex_Notice());
-    if (Project_File_Empty)
-        st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(PANEL_NO_VERDICT_EMPTY_FILE));
+    if (run.project_file.empty)
+        st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(run, PANEL_NO_VERDICT_EMPTY_FILE));
     return st.result;
 }
 
@@ -573,14 +575,14 @@ int Write_Remarks(FILE* file) {
     return st.result;
 }
 
-void Write_Plots(FILE* file) {
+void Write_Plots(Panel_Run_State& run, FILE* file) {
     const Print_Settings& p = Panel_Data.print_settings;
     if (Bit(PRINT_PLOT_ELEVATION) && p.elevation_width > 1 && p.elevation_height > 1)
-        Write_Elevation_Plot(file);
+        Write_Elevation_Plot(run, file);
     if (Bit(PRINT_PLOT_LONGITUDINAL) && p.section_width > 1 && p.section_height > 1)
-        Write_Longitudinal_Section_Plot(file);
+        Write_Longitudinal_Section_Plot(run, file);
     if (Bit(PRINT_PLOT_CROSS) && p.cross_width > 1 && p.cross_height > 1)
-        Write_Cross_Section_Plot(file);
+        Write_Cross_Section_Plot(run, file);
 }
 
 int Write_Anchor_Chapters(FILE* file) {
@@ -625,14 +627,14 @@ bool Write_Spacing_Summary(FILE* file, Status& st, double total, bool loaded) {
     return true;
 }
 
-int Write_Summary(FILE* file, double total) {
+int Write_Summary(Panel_Run_State& run, FILE* file, double total) {
     Status st;
     st += Oli_Heading(file, 1, "%s", "Zusammenfassung");
-    const int reason = Panel_Verdict_Reason();
+    const int reason = Panel_Verdict_Reason(run);
     // A damaged read gives no verdict at all; a spacing problem fails the
     // panel whatever its loads; without loads nothing is proved.
     // The read data stand behind a spacing fault too: it fails the panel.
-    const bool whole_data = Panel_Verdict_Words_Allowed() != 0;
+    const bool whole_data = Panel_Verdict_Words_Allowed(run) != 0;
     if (whole_data && Write_Spacing_Summary(file, st, total, reason == PANEL_VERDICT_GIVEN)) {
         if (reason == PANEL_VERDICT_GIVEN && !Serviceability_Checked())
             st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);
@@ -640,9 +642,9 @@ int Write_Summary(FILE* file, double total) {
     }
     if (reason != PANEL_VERDICT_GIVEN) {
         // No verdict, whatever the numbers say.
-        const std::string text = "╬b"_cp + std::string(Panel_No_Verdict_Text(reason)) + "╬r"_cp;
+        const std::string text = "╬b"_cp + std::string(Panel_No_Verdict_Text(run, reason)) + "╬r"_cp;
         st += Oli_Paragraph_Keep(file, text.c_str(), 0);
-        if (Get_Eccentricity_Flag())
+        if (Get_Eccentricity_Flag(run))
             st += Oli_Paragraph(file, "%s", "╬bFehlerhafte Berechnung! Zu große Ausmitte der Lasten!╬r"_cp);
         return st.result;
     }
@@ -659,7 +661,7 @@ int Write_Summary(FILE* file, double total) {
     else
         st += Oli_Paragraph_Keep(file, (head + " ≤ 1 ⇒ ╬bAlle geführten Nachweise erfüllt╬r"_cp).c_str(), 1);
     if (!all_checks) st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);
-    if (Get_Eccentricity_Flag())
+    if (Get_Eccentricity_Flag(run))
         st += Oli_Paragraph(file, "%s", "╬bFehlerhafte Berechnung! Zu große Ausmitte der Lasten!╬r"_cp);
     return st.result;
 }
@@ -745,33 +747,30 @@ struct Staged_Set {
 };
 
 // The files a marker of this list may hold, each with its staged name.
-std::vector<Output_Set_File> Set_Files() {
+std::vector<Output_Set_File> Set_Files(Panel_Run_State& run) {
     std::vector<Output_Set_File> files;
-    for (const std::string& own : {std::string(Output_List_Path), Oli_Pdf_Path(Output_List_Path)})
+    for (const std::string& own : {std::string(run.identity.output_list_path), Oli_Pdf_Path(run.identity.output_list_path)})
         files.push_back({own, Atomic_Temp_Path(own)});
     for (const char* suffix : {"01.SPF", "02.SPF", "03.SPF"}) {
-        const std::string plot = std::string(Component_Id) + suffix;
-        files.push_back({plot, Output_Set_Shared_Staged_Path(Output_List_Path, plot)});
+        const std::string plot = std::string(run.identity.component_id) + suffix;
+        files.push_back({plot, Output_Set_Shared_Staged_Path(run.identity.output_list_path, plot)});
     }
     return files;
 }
 
-// What the last recovery could not complete: its result and the files lost.
-int Recovery_Result = OUTPUT_SET_NO_MARKER;
-std::vector<std::string> Recovery_Lost;
 
 // Writes the list and its plot files under their staging names; "" when
 // both are complete, else the file that failed (and its errno), with
 // nothing left behind.
-std::string Stage_Output_Set(double total, Staged_Set* set, int* error) {
-    set->list = Output_List_Path;
+std::string Stage_Output_Set(Panel_Run_State& run, double total, Staged_Set* set, int* error) {
+    set->list = run.identity.output_list_path;
     set->staged_list = Atomic_Temp_Path(set->list);
     set->pdf = Oli_Pdf_Path(set->list.c_str());
     set->staged_pdf = Atomic_Temp_Path(set->pdf);
     *error = 0;
     // A set that a killed run left half in place is completed first.
-    Recover_Output_Set();
-    Show_Output_Set_Recovery();
+    Recover_Output_Set(run);
+    Show_Output_Set_Recovery(run);
     // What is written is kept in memory as well, so that the preview needs
     // not read it back; the files are synced once, when the set is put in
     // place (Finish_Output_Set), not while the user waits for page 1.
@@ -782,8 +781,8 @@ std::string Stage_Output_Set(double total, Staged_Set* set, int* error) {
         Atomic_Take_Copies();
         return set->list;
     }
-    Plots_Begin_Set();
-    const bool ok = Write_Output_Document(file, total) == 0;
+    Plots_Begin_Set(run);
+    const bool ok = Write_Output_Document(run, file, total) == 0;
     // Complete under its staging name also when only the directory's sync
     // failed. Each file's reason is the one its own write that failed was
     // given (the list's stream and each plot keep theirs), never an errno
@@ -794,23 +793,23 @@ std::string Stage_Output_Set(double total, Staged_Set* set, int* error) {
     const bool list_failed = committed == ATOMIC_FAILED || committed == ATOMIC_NOT_RENAMED;
     const int list_error = Atomic_Last_Error();
     const unsigned long list_order = Atomic_Last_Failure_Order();
-    const Plot_Set_Fault plot_fault = Plots_Set_Fault();
+    const Plot_Set_Fault plot_fault = Plots_Set_Fault(run);
     // The plots are written while the list is: of both, the one whose
     // write failed first is named (a full disk fails every write after it).
     const bool plot_first = list_order == 0 || (plot_fault.order != 0 && plot_fault.order < list_order);
     if (plot_fault.code != 0 && (!list_failed || plot_first)) {
         *error = plot_fault.error;
-        Plots_Abandon_Set();
+        Plots_Abandon_Set(run);
         std::remove(set->staged_list.c_str());
         return plot_fault.target;
     }
     if (list_failed) {
-        Plots_Abandon_Set();
+        Plots_Abandon_Set(run);
         *error = list_error;
         return set->list;
     }
-    set->plots = Plots_Staged();
-    Plots_Forget_Set();
+    set->plots = Plots_Staged(run);
+    Plots_Forget_Set(run);
     return std::string();
 }
 
@@ -858,17 +857,17 @@ bool Finish_Output_Set(const Staged_Set& set, bool pdf_written, const Oli_Render
 // Analysis and staged files of a set; OUTPUT_LIST_WRITE_ERROR when a file
 // could not be written (said in the message), the analysis's code when it
 // failed, else 0.
-int Begin_Output_Set(Staged_Set* set) {
+int Begin_Output_Set(Panel_Run_State& run, Staged_Set* set) {
     double total = 0.0;
     double u[7] = {0, 0, 0, 0, 0, 0, 0};
-    const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4],
+    const int code = Compute_Panel_Checks(run, -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4],
                                           &u[5], &u[6]);
     // A fastener spacing below the minimum, or a panel narrower than H/4,
     // is shown as a failed racking check in the list; every other code
     // leaves no list.
     if (code != 0 && code != PANEL_ERROR_SPACING && code != PANEL_ERROR_MIN_WIDTH) return code;
     int error = 0;
-    const std::string failed = Stage_Output_Set(total, set, &error);
+    const std::string failed = Stage_Output_Set(run, total, set, &error);
     if (!failed.empty()) {
         Show_Failure(failed, error, false);
         return OUTPUT_LIST_WRITE_ERROR;
@@ -896,16 +895,16 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
 
 }  // namespace
 
-int Write_Output_Document(FILE* file, double total) {
+int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
     const Panel_Header& h = Panel_Data.header;
     Status st;
-    Verdicts_Stated = Panel_Verdict_Words_Allowed() != 0;
+    run.output.verdicts_stated = Panel_Verdict_Words_Allowed(run) != 0;
     Plot_Set_Colour_Groups(1);
     st += Oli_Begin_Document(file);
     Oli_Init_Headings(3, 2, 1);
-    st += Write_Contents(file);
-    st += Write_Document_Head(file);
-    if (Project_File_Damaged) st += Oli_Paragraph(file, "%s\n", Project_File_Damage_Notice());
+    st += Write_Contents(run, file);
+    st += Write_Document_Head(run, file);
+    if (run.project_file.damaged) st += Oli_Paragraph(file, "%s\n", Project_File_Damage_Notice(run));
     st += Write_Remarks(file);
 
     st += Oli_Heading(file, 1, "%s", "Eingabedaten");
@@ -913,14 +912,14 @@ int Write_Output_Document(FILE* file, double total) {
     st += Write_Sheathing_And_Fasteners(file, 0);
     if (h.sheathing2_on) st += Write_Sheathing_And_Fasteners(file, 1);
 
-    Clear_Eccentricity_Flag();
+    Clear_Eccentricity_Flag(run);
     if (Characteristic_Mode())
         st += Write_Characteristic_Force_Table(file);
     else
-        st += Write_ULS_Combination_Table(file);
-    st += Write_SLS_Combination_Table(file);
+        st += Write_ULS_Combination_Table(run, file);
+    st += Write_SLS_Combination_Table(run, file);
 
-    Write_Plots(file);
+    Write_Plots(run, file);
 
     if (Vm_Annex_EC5) {
         st += Oli_Heading(file, 1, "Nachweise nach DIN EN 1995, %s", NAD_Get_Document_Name());
@@ -936,7 +935,7 @@ int Write_Output_Document(FILE* file, double total) {
 
     if (Without_Combinations()) {
         // Nothing was checked: no chapters of zeros.
-        st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(PANEL_NO_VERDICT_NO_COMBINATIONS));
+        st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(run, PANEL_NO_VERDICT_NO_COMBINATIONS));
     } else {
         for (int chapter = 0; chapter < 7; ++chapter) {
             if (chapter == 4 && !(h.rib_count > 2)) continue;
@@ -945,11 +944,11 @@ int Write_Output_Document(FILE* file, double total) {
                 st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);
                 continue;
             }
-            Write_Check_Chapter(file, st, chapter);
+            Write_Check_Chapter(run, file, st, chapter);
         }
         st += Write_Anchor_Chapters(file);
     }
-    st += Write_Summary(file, total);
+    st += Write_Summary(run, file, total);
     st += Oli_Close_Bookmarks(file);
     st += Oli_End_Document(file);
     return st.result;
@@ -957,9 +956,9 @@ int Write_Output_Document(FILE* file, double total) {
 
 void Write_System_Description(FILE* file) { System_Description(file); }
 
-int Write_Output_List() {
+int Write_Output_List(Panel_Run_State& run) {
     Staged_Set set;
-    const int code = Begin_Output_Set(&set);
+    const int code = Begin_Output_Set(run, &set);
     if (code != 0) return code;
     // Read once, laid out once, its PDF written; then the set is put in place.
     Oli_Render_Report report;
@@ -972,30 +971,30 @@ int Write_Output_List() {
     return Finish_Output_Set(set, written, report) ? 0 : OUTPUT_LIST_WRITE_ERROR;
 }
 
-int Stage_Output_Preview(Oli_Preview* preview) {
+int Stage_Output_Preview(Panel_Run_State& run, Oli_Preview* preview) {
     if (!preview) return OUTPUT_LIST_WRITE_ERROR;
     Staged_Set set;
-    const int code = Begin_Output_Set(&set);
+    const int code = Begin_Output_Set(run, &set);
     if (code != 0) return code;
     *preview = Preview_Of(set);
     return 0;
 }
 
-int Recover_Output_Set() {
-    Recovery_Result = Output_Set_Recover(Output_Set_Marker_Path(Output_List_Path), Set_Files(), &Recovery_Lost);
-    return Recovery_Result;
+int Recover_Output_Set(Panel_Run_State& run) {
+    run.output.recovery_result = Output_Set_Recover(Output_Set_Marker_Path(run.identity.output_list_path), Set_Files(run), &run.output.recovery_lost);
+    return run.output.recovery_result;
 }
 
-void Show_Output_Set_Recovery() {
-    const int result = Recovery_Result;
-    Recovery_Result = OUTPUT_SET_NO_MARKER;
+void Show_Output_Set_Recovery(Panel_Run_State& run) {
+    const int result = run.output.recovery_result;
+    run.output.recovery_result = OUTPUT_SET_NO_MARKER;
     if (result != OUTPUT_SET_ROLLED_BACK && result != OUTPUT_SET_INCOMPLETE) return;
     Init_Message();
     Set_Message_Title("Ausgabe unvollständig"_cp);
-    std::string line = std::string("Zur unterbrochenen Vorschau von ") + Output_List_Path +
+    std::string line = std::string("Zur unterbrochenen Vorschau von ") + run.identity.output_list_path +
                        " fehlt (gelöscht oder von einem anderen Programm ersetzt):"_cp;
     Fill_Message(line.c_str());
-    for (const std::string& lost : Recovery_Lost) Fill_Message(("   " + lost).c_str());
+    for (const std::string& lost : run.output.recovery_lost) Fill_Message(("   " + lost).c_str());
     if (result == OUTPUT_SET_ROLLED_BACK)
         Fill_Message("Ihre übrigen Dateien wurden verworfen; die Dateien der vorigen Vorschau bleiben unverändert."_cp);
     else

@@ -3,9 +3,11 @@
 // the input data (system, sheathings and fasteners), the load tables, the
 // drawings, the design code with its annex table, the fastener capacities,
 // the check chapters, the anchor forces and the summary into
-// Output_List_Path.
+// the run's output_list_path.
 #pragma once
 #include <cstdio>
+
+struct Panel_Run_State;
 
 // Writes the output set of the panel: the list, the plot files of its
 // drawings and the PDF of both, each complete under a temporary name first
@@ -15,7 +17,7 @@
 // could not be written: one message "Die Druckliste kann nicht erzeugt
 // werden!" names that file and the reason (e.g. a full disk), no temporary
 // is left behind and the files of the last preview stay as they were.
-int Write_Output_List();
+int Write_Output_List(Panel_Run_State& run);
 
 // The same set for the preview (panel/screens/output_preview.h): the
 // analysis, then the list and plot files under their staging names; the
@@ -26,16 +28,16 @@ int Write_Output_List();
 // OUTPUT_LIST_WRITE_ERROR when a file could not be written (said in a
 // message) or preview is NULL.
 struct Oli_Preview;
-int Stage_Output_Preview(Oli_Preview* preview);
+int Stage_Output_Preview(Panel_Run_State& run, Oli_Preview* preview);
 
 // At a start: completes the output set that a killed run left half in
 // place (see output_set.h); its OUTPUT_SET_* result. A set that could not
 // be completed (a file of it lost) is kept for Show_Output_Set_Recovery.
-int Recover_Output_Set();
+int Recover_Output_Set(Panel_Run_State& run);
 // Says, once, what the last recovery could not complete: the files lost and
 // whether the old set stayed whole ("Ausgabe unvollständig"); nothing
 // after a recovery that completed its set or found none.
-void Show_Output_Set_Recovery();
+void Show_Output_Set_Recovery(Panel_Run_State& run);
 
 // The result of Write_Output_List when the list could not be written.
 inline constexpr int OUTPUT_LIST_WRITE_ERROR = -1;
@@ -44,7 +46,7 @@ inline constexpr int OUTPUT_LIST_WRITE_ERROR = -1;
 // combination tables) into an open file; total is the largest utilisation
 // of all checks. Builds the equilibrium combinations when their anchor
 // forces are asked for. 0, or -1 when a write failed.
-int Write_Output_Document(FILE* file, double total);
+int Write_Output_Document(Panel_Run_State& run, FILE* file, double total);
 
 // The system paragraphs of the input-data chapter: ribs, chords, panel size
 // and overhangs.

@@ -114,11 +114,11 @@ void Set_Panel_Defaults() {
     h.chord_grade = 5;
     h.panel_width = 200;
     h.panel_height = 240;
-    h.rib_width = 6;
-    h.member_depth = 14;
+    h.rib_width = PANEL_DEFAULT_RIB_WIDTH;
+    h.member_depth = PANEL_DEFAULT_MEMBER_DEPTH;
     // Chords as wide as the ribs: the staples' edge distances need 55 mm
     // of the member (typical values).
-    h.chord_width = 6;
+    h.chord_width = PANEL_DEFAULT_RIB_WIDTH;
     h.bottom_chord_width = 14;
     h.rib_spacing = 75;
     h.standard_spacing = 1;

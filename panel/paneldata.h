@@ -13,8 +13,22 @@
 
 #include "catalogues/free_material.h"
 #include "connections/vm_records.h"
-#include "panel/fastener_spacing.h"
 #include "nachweise/factors/fakt_lookup.h"
+
+// The first problem of a sheathing's fasteners on the four frame members.
+struct Spacing_Fault {
+    int code;                 // 0 for none
+    int sheathing;            // 0/1
+    int member;               // 0 outer ribs, 1 inner ribs, 2 top chord, 3 bottom chord
+    int rows;
+    double d;                 // fastener diameter
+    double spacing;           // a_v
+    double a1_required;
+    double a2;                // the larger a2 of sheathing and member
+    double width;
+    double edge_need;
+    double row_space;
+};
 
 struct Stud_Catalogue;
 struct Stud_Product;
@@ -406,6 +420,11 @@ extern Panel_Record Panel_Data;
 // 1.83 / 45 mm at 50 mm, k_mod 0.8 in every design group, six active load
 // cases with zero loads and 30-blank remarks.
 void Set_Panel_Defaults();
+// The cross-section of a new panel's outer ribs (and of every member's
+// depth), cm: what Set_Panel_Defaults sets, and what a rib takes back when
+// it leaves a catalogue product whose sizes are not known.
+inline constexpr double PANEL_DEFAULT_RIB_WIDTH = 6.0;
+inline constexpr double PANEL_DEFAULT_MEMBER_DEPTH = 14.0;
 
 // Establishes the values that follow from other inputs, in this order:
 // inner rib width as the outer one ("innen/außen gleich"); sizes of

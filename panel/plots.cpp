@@ -21,9 +21,11 @@
 #include "output/oliprim.h"
 #include "output/uoliplot.h"
 #include "panel/analysis.h"
+#include "panel/run_state.h"
 #include "panel/main.h"
 #include "panel/output_set.h"
 #include "panel/paneldata.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
 #include "platform/cp437.h"
 #include "platform/olilayout.h"
@@ -126,11 +128,11 @@ const Stud_Product* Member_Product(const Stud_Catalogue* products, int grade) {
 
 // Ribs in the order right outer rib, left outer rib, inner ribs from left
 // to right, at the axes of the panel's rib layout (the analysis' ribs).
-std::vector<Rib> Rib_Positions(const Panel_Geometry& g) {
+std::vector<Rib> Rib_Positions(Panel_Run_State& run, const Panel_Geometry& g) {
     const Panel_Header& h = Panel_Data.header;
     // The product tables the analysis of this output list has set.
-    const Stud_Catalogue* outer = rib_product_table;
-    const Stud_Catalogue* inner = inner_rib_product_table;
+    const Stud_Catalogue* outer = run.analysis.rib_product_table;
+    const Stud_Catalogue* inner = run.analysis.inner_rib_product_table;
     std::vector<Rib> ribs;
     ribs.push_back({g.W / 2, g.b_r, false, outer, h.rib_grade});
     ribs.push_back({-g.W / 2, g.b_r, false, outer, h.rib_grade});
@@ -196,39 +198,34 @@ void Vertical_Chain(Drawing& dr, double x) {
 // Each plot is written complete under its staging name (its own name and
 // the temporary ending) and put in place with the rest of the set.
 
-std::vector<Staged_Plot> Set_Plots;   // complete, not yet in place
-Plot_Set_Fault Set_Fault;             // the first fault of the set
-std::string Open_Plot_Target;         // the plot being written
-std::string Open_Plot_Staged;         // and its staged name
-bool Set_Open = false;                // a set is being written
 
-void Note_Fault(const std::string& target, int code, int error, unsigned long order = 0) {
-    if (Set_Fault.code != PLOT_OK) return;
-    Set_Fault.code = code;
-    Set_Fault.error = error;
-    Set_Fault.target = target;
-    Set_Fault.order = order;
+void Note_Fault(Panel_Run_State& run, const std::string& target, int code, int error, unsigned long order = 0) {
+    if (run.output.fault.code != PLOT_OK) return;
+    run.output.fault.code = code;
+    run.output.fault.error = error;
+    run.output.fault.target = target;
+    run.output.fault.order = order;
 }
 
 // The plot file of a drawing: in a set under its staging name, else put in
 // place by Plot_Close when complete.
-FILE* Create_Set_Plot(const char* path) {
-    if (!Set_Open) return Plot_Create_File(path);
+FILE* Create_Set_Plot(Panel_Run_State& run, const char* path) {
+    if (!run.output.set_open) return Plot_Create_File(path);
     // The plot files are the component's, shared by the lists of all its
     // files: staged under a name of this list's own.
-    const std::string staged = Output_Set_Shared_Staged_Path(Output_List_Path, path);
+    const std::string staged = Output_Set_Shared_Staged_Path(run.identity.output_list_path, path);
     FILE* plot = Plot_Create_File(staged.c_str());
     if (!plot) {
-        Note_Fault(path, PLOT_ERR_CREATE, Atomic_Last_Error());
+        Note_Fault(run, path, PLOT_ERR_CREATE, Atomic_Last_Error());
         return nullptr;
     }
-    Open_Plot_Target = path;
-    Open_Plot_Staged = staged;
+    run.output.open_plot_target = path;
+    run.output.open_plot_staged = staged;
     return plot;
 }
 
-void Close_Set_Plot() {
-    if (!Set_Open) {
+void Close_Set_Plot(Panel_Run_State& run) {
+    if (!run.output.set_open) {
         Plot_Close();
         return;
     }
@@ -236,13 +233,13 @@ void Close_Set_Plot() {
     // The reason its commit took from the plot's own stream.
     const int error = Atomic_Last_Error();
     if (result == PLOT_OK) {
-        Set_Plots.push_back({Open_Plot_Target, Open_Plot_Staged});
+        run.output.plots.push_back({run.output.open_plot_target, run.output.open_plot_staged});
     } else if (result != PLOT_ERR_VALUE) {
         // A drawing the core refused is left out as before (the list holds
         // its block); a file that could not be written fails the set.
-        Note_Fault(Open_Plot_Target, result, error, Atomic_Last_Failure_Order());
+        Note_Fault(run, run.output.open_plot_target, result, error, Atomic_Last_Failure_Order());
     }
-    Open_Plot_Target.clear();
+    run.output.open_plot_target.clear();
 }
 
 double Choose_Scale(double f) {
@@ -258,7 +255,7 @@ double Choose_Scale(double f) {
 // start. false when no scale fits the paper or the drawing has no extent: a
 // short note stands in the list instead of the drawing and no plot file is
 // written.
-bool Begin_Drawing(FILE* file, const Drawing_Kind& kind, double w, double h, double ex, double ey,
+bool Begin_Drawing(Panel_Run_State& run, FILE* file, const Drawing_Kind& kind, double w, double h, double ex, double ey,
                    double cx, double cy, Drawing& dr) {
     dr = Drawing{};
     // A drawing without a positive extent has nothing to show.
@@ -282,8 +279,8 @@ bool Begin_Drawing(FILE* file, const Drawing_Kind& kind, double w, double h, dou
     dr.y_top = cy + 1.1 * ey / 2 + kind.top_extra / dr.s;
 
     char path[COMPONENT_ID_SIZE + 16];
-    std::snprintf(path, sizeof path, kind.file_pattern, Component_Id);
-    if (FILE* plot = Create_Set_Plot(path)) {
+    std::snprintf(path, sizeof path, kind.file_pattern, run.identity.component_id);
+    if (FILE* plot = Create_Set_Plot(run, path)) {
         Plot_Open(plot, dr.x1, dr.y_top, dr.x2, dr.y_bottom, dr.s, 0.0, kind.plot_title,
                   1.0 / dr.s);
         dr.plot_open = true;
@@ -301,12 +298,12 @@ bool Begin_Drawing(FILE* file, const Drawing_Kind& kind, double w, double h, dou
     return true;
 }
 
-void End_Drawing(Drawing& dr) {
+void End_Drawing(Panel_Run_State& run, Drawing& dr) {
     Ptrarr_Destroy(dr.horizontal);
     Ptrarr_Destroy(dr.vertical);
     dr.horizontal = dr.vertical = nullptr;
     Plot_Graphic_Printf(" -1\n");
-    if (dr.plot_open) Close_Set_Plot();
+    if (dr.plot_open) Close_Set_Plot(run);
 }
 
 const Drawing_Kind ELEVATION = {"%s01.SPF", "Ansicht M 1:%2.0lf",
@@ -338,45 +335,45 @@ void I_Shaped_Rib(const Rib& rib, const Stud_Product& product, double t_w, doubl
 
 }  // namespace
 
-void Plots_Begin_Set() {
-    Plots_Abandon_Set();
-    Set_Fault = Plot_Set_Fault{};
-    Set_Open = true;
+void Plots_Begin_Set(Panel_Run_State& run) {
+    Plots_Abandon_Set(run);
+    run.output.fault = Plot_Set_Fault{};
+    run.output.set_open = true;
 }
 
-const Plot_Set_Fault& Plots_Set_Fault() { return Set_Fault; }
+const Plot_Set_Fault& Plots_Set_Fault(const Panel_Run_State& run) { return run.output.fault; }
 
-const std::vector<Staged_Plot>& Plots_Staged() { return Set_Plots; }
+const std::vector<Staged_Plot>& Plots_Staged(const Panel_Run_State& run) { return run.output.plots; }
 
-void Plots_Abandon_Set() {
-    for (const Staged_Plot& p : Set_Plots) std::remove(p.staged.c_str());
-    Set_Plots.clear();
-    Set_Open = false;
+void Plots_Abandon_Set(Panel_Run_State& run) {
+    for (const Staged_Plot& p : run.output.plots) std::remove(p.staged.c_str());
+    run.output.plots.clear();
+    run.output.set_open = false;
 }
 
-void Plots_Forget_Set() {
-    Set_Plots.clear();
-    Set_Open = false;
+void Plots_Forget_Set(Panel_Run_State& run) {
+    run.output.plots.clear();
+    run.output.set_open = false;
 }
 
-bool Plots_Commit_Set() {
+bool Plots_Commit_Set(Panel_Run_State& run) {
     bool all = true;
-    for (const Staged_Plot& p : Set_Plots) {
+    for (const Staged_Plot& p : run.output.plots) {
         if (Wt_Replace(p.staged, p.target) == 0) continue;
-        if (all) Note_Fault(p.target, PLOT_ERR_RENAME, errno);
+        if (all) Note_Fault(run, p.target, PLOT_ERR_RENAME, errno);
         all = false;
         std::remove(p.staged.c_str());
     }
-    Set_Plots.clear();
-    Set_Open = false;
+    run.output.plots.clear();
+    run.output.set_open = false;
     return all;
 }
 
-void Write_Elevation_Plot(FILE* file) {
+void Write_Elevation_Plot(Panel_Run_State& run, FILE* file) {
     const Panel_Geometry g = Read_Geometry();
     const Print_Settings& ps = Panel_Data.print_settings;
     Drawing dr;
-    if (!Begin_Drawing(file, ELEVATION, ps.elevation_width, ps.elevation_height, g.X, g.H,
+    if (!Begin_Drawing(run, file, ELEVATION, ps.elevation_width, ps.elevation_height, g.X, g.H,
                        (g.xL + g.xR) / 2, 0.0, dr))
         return;
     double xs[4], ys[4];
@@ -399,7 +396,7 @@ void Write_Elevation_Plot(FILE* file) {
     }
     Plot_Write_Fill(FILL_MEMBER_ELEVATION);
     Fill_Colour(MEMBER_RGB);
-    for (const Rib& rib : Rib_Positions(g)) {
+    for (const Rib& rib : Rib_Positions(run, g)) {
         Q_Corners(rib.x - rib.b / 2, rib.x + rib.b / 2, g.H / 2 - g.b_t, -g.H / 2 + g.b_b, xs, ys);
         Plot_Filled_Polygon(4, xs, ys);
         Q_Long_Sides(xs, ys);
@@ -428,15 +425,15 @@ void Write_Elevation_Plot(FILE* file) {
     Fill_Black();
     Horizontal_Chain(dr, -g.H / 2 - 0.9 / dr.s);
     Vertical_Chain(dr, g.xL - 0.6 / dr.s);
-    End_Drawing(dr);
+    End_Drawing(run, dr);
 }
 
-void Write_Longitudinal_Section_Plot(FILE* file) {
+void Write_Longitudinal_Section_Plot(Panel_Run_State& run, FILE* file) {
     const Panel_Geometry g = Read_Geometry();
     const Print_Settings& ps = Panel_Data.print_settings;
     Drawing dr;
     const double y_low = -g.d / 2 - g.t1, y_high = g.d / 2 + g.t2;
-    if (!Begin_Drawing(file, LONGITUDINAL, ps.section_width, ps.section_height, g.X, g.T,
+    if (!Begin_Drawing(run, file, LONGITUDINAL, ps.section_width, ps.section_height, g.X, g.T,
                        (g.xL + g.xR) / 2, (y_low + y_high) / 2, dr))
         return;
     const double d = g.d;
@@ -446,7 +443,7 @@ void Write_Longitudinal_Section_Plot(FILE* file) {
     Plot_Write_Fill(FILL_MEMBER_SECTION);
     Plot_Set_Line_Colour(0, 0, 0);
     Fill_Colour(MEMBER_RGB);
-    for (const Rib& rib : Rib_Positions(g)) {
+    for (const Rib& rib : Rib_Positions(run, g)) {
         const Stud_Product* product = Member_Product(rib.products, rib.grade);
         if (product) {
             I_Shaped_Rib(rib, *product, rib.products->material_values[STUD_WEB_THICKNESS], d, xs,
@@ -496,16 +493,16 @@ void Write_Longitudinal_Section_Plot(FILE* file) {
     Fill_Black();
     Horizontal_Chain(dr, -d / 2 - g.t1 - 0.6 / dr.s);
     Vertical_Chain(dr, -g.W / 2 - g.u_l - 0.3 / dr.s);
-    End_Drawing(dr);
+    End_Drawing(run, dr);
 }
 
-void Write_Cross_Section_Plot(FILE* file) {
+void Write_Cross_Section_Plot(Panel_Run_State& run, FILE* file) {
     const Panel_Geometry g = Read_Geometry();
     const Print_Settings& ps = Panel_Data.print_settings;
     Drawing dr;
     const double d = g.d;
     const double x_low = -d / 2 - g.t1, x_high = d / 2 + g.t2;
-    if (!Begin_Drawing(file, CROSS, ps.cross_width, ps.cross_height, g.T, g.H,
+    if (!Begin_Drawing(run, file, CROSS, ps.cross_width, ps.cross_height, g.T, g.H,
                        (x_low + x_high) / 2, 0.0, dr))
         return;
     double xs[4], ys[4];
@@ -549,5 +546,5 @@ void Write_Cross_Section_Plot(FILE* file) {
         Single_Dimension(-d / 2 - g.t1, -g.H / 2 - 1.5 / dr.s, d / 2, -g.H / 2 - 1.5 / dr.s);
     }
     Horizontal_Chain(dr, -g.H / 2 - 0.9 / dr.s);
-    End_Drawing(dr);
+    End_Drawing(run, dr);
 }

@@ -12,13 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "panel/run_state.h"
+
 // Each writes one heading paragraph and one graphic block into the open
 // output list file at its current position and creates or replaces its plot
 // file (a plot file that cannot be made is skipped; the list still gets the
 // whole drawing).
-void Write_Elevation_Plot(FILE* file);
-void Write_Longitudinal_Section_Plot(FILE* file);
-void Write_Cross_Section_Plot(FILE* file);
+void Write_Elevation_Plot(Panel_Run_State& run, FILE* file);
+void Write_Longitudinal_Section_Plot(Panel_Run_State& run, FILE* file);
+void Write_Cross_Section_Plot(Panel_Run_State& run, FILE* file);
 
 // The plot files of one output set (a preview): between Plots_Begin_Set and
 // Plots_Commit_Set or Plots_Abandon_Set each drawing writes its plot file
@@ -27,28 +29,18 @@ void Write_Cross_Section_Plot(FILE* file);
 // files, each stages its own, Output_Set_Shared_Staged_Path); the old
 // plot files stay as they are until the set is committed. Outside a set a
 // drawing replaces its plot file when that is complete.
-struct Staged_Plot {
-    std::string target;  // "W101.SPF"
-    std::string staged;  // "W1_01.W101.SPF.wt~"
-};
-// The first plot file of the set that could not be written: its name, the
-// PLOT_ERR_* code (PLOT_OK: none) and the system's reason (0 unknown).
-struct Plot_Set_Fault {
-    std::string target;
-    int code = 0;
-    int error = 0;
-    unsigned long order = 0;  // Atomic_Last_Failure_Order of its write (0 none)
-};
+// The staged plots and the first fault of a set are the run's
+// (Staged_Plot, Plot_Set_Fault in run_state.h).
 // Starts a set: staged files of an earlier set are removed, no fault.
-void Plots_Begin_Set();
-const Plot_Set_Fault& Plots_Set_Fault();
+void Plots_Begin_Set(Panel_Run_State& run);
+const Plot_Set_Fault& Plots_Set_Fault(const Panel_Run_State& run);
 // The plot files complete under their staging names so far.
-const std::vector<Staged_Plot>& Plots_Staged();
+const std::vector<Staged_Plot>& Plots_Staged(const Panel_Run_State& run);
 // Puts every staged plot file in place; false (and the fault noted) when a
 // rename failed (the staged file is removed).
-bool Plots_Commit_Set();
+bool Plots_Commit_Set(Panel_Run_State& run);
 // Ends the set and leaves its staged files to the caller (who puts them in
 // place with the rest of the output set).
-void Plots_Forget_Set();
+void Plots_Forget_Set(Panel_Run_State& run);
 // Removes the staged plot files; the old ones stay.
-void Plots_Abandon_Set();
+void Plots_Abandon_Set(Panel_Run_State& run);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "panel/main.h"
+#include "panel/run_state.h"
 #include "support/textread.h"
 
 namespace {
@@ -15,10 +16,10 @@ constexpr std::size_t TITLE_LINE_LIMIT = 97;
 
 }  // namespace
 
-void Read_Position_Title() {
-    Position_Title[0] = '\0';
+void Read_Position_Title(Panel_Run_State& run) {
+    run.identity.position_title[0] = '\0';
     char name[PROJECT_PATH_SIZE];
-    std::snprintf(name, sizeof name, "%s_%02d.txt", Component_Id, File_Id);
+    std::snprintf(name, sizeof name, "%s_%02d.txt", run.identity.component_id, run.identity.file_id);
     Text_Reader r;
     if (!Text_Open(r, name)) return;
     // The first TITLE_LINE_LIMIT bytes of the first line at the most.
@@ -38,7 +39,7 @@ void Read_Position_Title() {
     // without the separating blank.
     line.resize(std::strlen(line.c_str()));
     if (!line.empty())
-        std::snprintf(Position_Title, sizeof Position_Title, "Position %s", line.c_str());
+        std::snprintf(run.identity.position_title, sizeof run.identity.position_title, "Position %s", line.c_str());
     else
-        std::snprintf(Position_Title, sizeof Position_Title, "%s", "Position");
+        std::snprintf(run.identity.position_title, sizeof run.identity.position_title, "%s", "Position");
 }

@@ -2,8 +2,10 @@
 // the frame shows it and the output list prints it under its contents line.
 #pragma once
 
-// Forms Position_Title from the first line of the title file "%s_%02d.txt"
-// (Component_Id, File_Id) in the working directory: "Position " and the
+struct Panel_Run_State;
+
+// Forms run.identity.position_title from the first line of the title file "%s_%02d.txt"
+// (the run's component_id, file_id) in the working directory: "Position " and the
 // line, "Position" for an empty first line; a missing file leaves the title
 // empty. Of a long first line its first 96 bytes are kept.
-void Read_Position_Title();
+void Read_Position_Title(Panel_Run_State& run);

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@
 #include "panel/input_check.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
+#include "panel/run_state.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "support/atomfile.h"
@@ -43,6 +45,7 @@
 #include "support/ttool.h"
 #include "support/txtkey.h"
 #include "support/urto.h"
+
 
 namespace {
 
@@ -271,16 +274,16 @@ std::string Full_Path(const std::string& path) {
     return std::string(here) + "/" + path;
 }
 
-std::string Full_Project_Path() { return Full_Path(Project_File_Path); }
+std::string Full_Project_Path(Panel_Run_State& run) { return Full_Path(run.identity.project_file_path); }
 
 // Says that the save failed, naming the file and the system's reason.
-void Show_Save_Failure(int result, int error) {
+void Show_Save_Failure(Panel_Run_State& run, int result, int error) {
     Init_Message();
     Set_Message_Title("Fehler");
     const bool written = result == ATOMIC_NOT_SYNCED;
     Fill_Message(written ? "Die Projektdatei kann nicht dauerhaft gesichert werden"
                          : "Die Projektdatei kann nicht geschrieben werden");
-    const std::string path = Full_Project_Path();
+    const std::string path = Full_Project_Path(run);
     Fill_Message(path.c_str());
     const std::string reason = std::string("Grund: ") + Atomic_Error_Text(error);
     Fill_Message(reason.c_str());
@@ -292,9 +295,8 @@ void Show_Save_Failure(int result, int error) {
 // ---- The damaged original -----------------------------------------------------
 
 // The bytes of the project file read last when that read was damaged
-// (known: they could be read at all); kept for the first save after it.
-std::string Damaged_Original;
-bool Damaged_Original_Known = false;
+// (known: they could be read at all) are kept in the run's record for the
+// first save after it (project_file.damaged_original).
 
 // Ending of the copy of a damaged project file kept beside it.
 constexpr const char* DAMAGED_SUFFIX = ".beschaedigt";
@@ -313,16 +315,16 @@ std::string Free_Kept_Name(const char* path, const char* suffix) {
 
 // Asks whether the panel of a damaged read is to be saved over it; the
 // answer (1 yes). kept is the name the original is kept under.
-int Ask_Save_Over_Damaged(const std::string& kept) {
+int Ask_Save_Over_Damaged(Panel_Run_State& run, const std::string& kept) {
     Init_Message();
     Set_Message_Title("Projektdatei beschädigt"_cp);
     Set_Message_Symbol(MESSAGE_SYMBOL_QUESTION, 0, 0, 0);
     char line[160];
-    if (Project_File_Damaged_Line > 0) {
-        std::snprintf(line, sizeof line, "%s %s %s %d).", "Die Projektdatei"_cp, Project_File_Path,
-                      "wurde beschädigt gelesen (ab Zeile"_cp, Project_File_Damaged_Line);
+    if (run.project_file.damaged_line > 0) {
+        std::snprintf(line, sizeof line, "%s %s %s %d).", "Die Projektdatei"_cp, run.identity.project_file_path,
+                      "wurde beschädigt gelesen (ab Zeile"_cp, run.project_file.damaged_line);
     } else {
-        std::snprintf(line, sizeof line, "%s %s %s", "Die Projektdatei"_cp, Project_File_Path,
+        std::snprintf(line, sizeof line, "%s %s %s", "Die Projektdatei"_cp, run.identity.project_file_path,
                       "wurde beschädigt gelesen."_cp);
     }
     Fill_Message(line);
@@ -334,17 +336,17 @@ int Ask_Save_Over_Damaged(const std::string& kept) {
 }
 
 // Keeps the damaged original under the name; true when it is there whole.
-bool Keep_Damaged_Original(const std::string& kept) {
+bool Keep_Damaged_Original(Panel_Run_State& run, const std::string& kept) {
     FILE* file = Atomic_Open(kept, "wb");
     if (!file) return false;
-    const bool ok = std::fwrite(Damaged_Original.data(), 1, Damaged_Original.size(), file) == Damaged_Original.size();
+    const bool ok = std::fwrite(run.project_file.damaged_original.data(), 1, run.project_file.damaged_original.size(), file) == run.project_file.damaged_original.size();
     return Atomic_Commit(file, kept, ok) == ATOMIC_DONE;
 }
 
 // Says that the damaged original cannot be kept and the save is not made;
 // lines name the file and the reason.
-void Tell_Not_Kept(const std::vector<std::string>& lines) {
-    Project_Save_Failed = 1;
+void Tell_Not_Kept(Panel_Run_State& run, const std::vector<std::string>& lines) {
+    run.project_file.save_failed = 1;
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die beschädigte Projektdatei kann nicht aufbewahrt werden:"_cp);
@@ -355,32 +357,32 @@ void Tell_Not_Kept(const std::vector<std::string>& lines) {
 
 // The first save after a damaged read: asks, then keeps the original beside
 // the file. true when the save may go on.
-bool Save_Over_Damaged_Allowed() {
-    if (!Project_File_Damaged) return true;
-    const std::string kept = Free_Kept_Name(Project_File_Path, DAMAGED_SUFFIX);
+bool Save_Over_Damaged_Allowed(Panel_Run_State& run) {
+    if (!run.project_file.damaged) return true;
+    const std::string kept = Free_Kept_Name(run.identity.project_file_path, DAMAGED_SUFFIX);
     if (kept.empty()) {
         // Every name is taken by an original kept before: none is replaced.
-        const std::string first = Full_Project_Path() + DAMAGED_SUFFIX;
-        Tell_Not_Kept({first + " " + "bis"_cp + " " + first + "9",
+        const std::string first = Full_Project_Path(run) + DAMAGED_SUFFIX;
+        Tell_Not_Kept(run, {first + " " + "bis"_cp + " " + first + "9",
                        "Grund: Alle neun Namen sind von früher aufbewahrten Fassungen belegt."_cp,
                        "Eine davon an einen anderen Ort bringen, dann erneut sichern."});
         return false;
     }
-    if (!Ask_Save_Over_Damaged(kept)) return false;
+    if (!Ask_Save_Over_Damaged(run, kept)) return false;
     // A file that could not be read whole is kept as it is, by a second name.
     int error = 0;
     bool kept_now;
-    if (Damaged_Original_Known) {
-        kept_now = Keep_Damaged_Original(kept);
+    if (run.project_file.damaged_original_known) {
+        kept_now = Keep_Damaged_Original(run, kept);
         if (!kept_now) error = Atomic_Last_Error();
     } else {
-        kept_now = link(Project_File_Path, kept.c_str()) == 0;
+        kept_now = link(run.identity.project_file_path, kept.c_str()) == 0;
         if (!kept_now) error = errno;
     }
     // A file that is no longer there has nothing to keep: the save goes on.
-    const bool gone = !Damaged_Original_Known && !kept_now && error == ENOENT;
+    const bool gone = !run.project_file.damaged_original_known && !kept_now && error == ENOENT;
     if (!kept_now && !gone) {
-        Tell_Not_Kept({Full_Path(kept), std::string("Grund: ") + Error_Text(error)});
+        Tell_Not_Kept(run, {Full_Path(kept), std::string("Grund: ") + Error_Text(error)});
         return false;
     }
     return true;
@@ -389,26 +391,21 @@ bool Save_Over_Damaged_Allowed() {
 // ---- The lock before a save ---------------------------------------------------
 
 // What the project file was when this program read or saved it last, to see
-// whether another program wrote it while the lock was lost.
-struct File_Seen {
-    bool known = false;   // false: nothing recorded (no read yet)
-    bool exists = false;
-    struct stat st = {};
-};
-File_Seen Project_Seen;
+// whether another program wrote it while the lock was lost: the run's
+// project_file.seen.
 
-void Note_Project_Seen() {
-    Project_Seen.known = true;
-    Project_Seen.exists = stat(Project_File_Path, &Project_Seen.st) == 0;
+void Note_Project_Seen(Panel_Run_State& run) {
+    run.project_file.seen.known = true;
+    run.project_file.seen.exists = stat(run.identity.project_file_path, &run.project_file.seen.st) == 0;
 }
 
-bool Project_Changed_Since_Seen() {
-    if (!Project_Seen.known) return false;
+bool Project_Changed_Since_Seen(Panel_Run_State& run) {
+    if (!run.project_file.seen.known) return false;
     struct stat now;
-    const bool exists = stat(Project_File_Path, &now) == 0;
-    if (exists != Project_Seen.exists) return true;
+    const bool exists = stat(run.identity.project_file_path, &now) == 0;
+    if (exists != run.project_file.seen.exists) return true;
     if (!exists) return false;
-    const struct stat& was = Project_Seen.st;
+    const struct stat& was = run.project_file.seen.st;
     return now.st_dev != was.st_dev || now.st_ino != was.st_ino || now.st_size != was.st_size ||
            now.st_mtim.tv_sec != was.st_mtim.tv_sec || now.st_mtim.tv_nsec != was.st_mtim.tv_nsec;
 }
@@ -419,27 +416,21 @@ constexpr const char* WINDOW_COPY_SUFFIX = ".konflikt";
 
 // The copy of this window kept in this run, and what it is, so that the
 // next refused save replaces it (while it is still the one written here)
-// rather than filling the nine names.
-struct Window_Copy {
-    std::string name;
-    dev_t device = 0;
-    ino_t inode = 0;
-};
-Window_Copy Kept_Window;
+// rather than filling the nine names: the run's project_file.kept_window.
 
 // Keeps the panel of this window beside the project file under a name of
 // its own ("<file>.konflikt", "...konflikt2" .. "9", never over a file that
 // another program or an earlier run left). The line that says where it is,
 // or why it could not be kept.
-std::string Keep_Window_State() {
-    std::string name = Kept_Window.name;
+std::string Keep_Window_State(Panel_Run_State& run) {
+    std::string name = run.project_file.kept_window.name;
     struct stat st;
     if (!name.empty() && lstat(name.c_str(), &st) == 0 &&
-        (st.st_dev != Kept_Window.device || st.st_ino != Kept_Window.inode))
+        (st.st_dev != run.project_file.kept_window.device || st.st_ino != run.project_file.kept_window.inode))
         name.clear();  // no longer the copy written here
-    if (name.empty()) name = Free_Kept_Name(Project_File_Path, WINDOW_COPY_SUFFIX);
+    if (name.empty()) name = Free_Kept_Name(run.identity.project_file_path, WINDOW_COPY_SUFFIX);
     if (name.empty()) {
-        const std::string first = Full_Project_Path() + WINDOW_COPY_SUFFIX;
+        const std::string first = Full_Project_Path(run) + WINDOW_COPY_SUFFIX;
         return "Der Stand dieses Fensters kann nicht aufbewahrt werden: " + first + " bis " + first +
                "9 sind belegt.";
     }
@@ -451,18 +442,18 @@ std::string Keep_Window_State() {
     if (result != ATOMIC_DONE && result != ATOMIC_NOT_SYNCED)
         return "Der Stand dieses Fensters kann nicht aufbewahrt werden (" + Full_Path(name) +
                "): " + Atomic_Error_Text(Atomic_Last_Error());
-    if (lstat(name.c_str(), &st) == 0) Kept_Window = {name, st.st_dev, st.st_ino};
+    if (lstat(name.c_str(), &st) == 0) run.project_file.kept_window = Panel_Window_Copy{name, st.st_dev, st.st_ino};
     return "Der Stand dieses Fensters ist aufbewahrt als " + Full_Path(name);
 }
 
 // Says that the save is refused and keeps the window's panel beside it.
-void Tell_Not_Saved_Lock(const std::vector<std::string>& lines) {
-    Project_Save_Failed = 1;
-    const std::string kept = Keep_Window_State();
+void Tell_Not_Saved_Lock(Panel_Run_State& run, const std::vector<std::string>& lines) {
+    run.project_file.save_failed = 1;
+    const std::string kept = Keep_Window_State(run);
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die Projektdatei wird nicht gesichert:");
-    Fill_Message(Full_Project_Path().c_str());
+    Fill_Message(Full_Project_Path(run).c_str());
     for (const std::string& line : lines) Fill_Message(line.c_str());
     Fill_Message(kept.c_str());
     Draw_Message();
@@ -472,29 +463,29 @@ void Tell_Not_Saved_Lock(const std::vector<std::string>& lines) {
 // lock file moved aside or removed is taken anew, unless another program
 // holds it now or wrote the project file meanwhile; then nothing is
 // written (the other program's work stays). true when the save may go on.
-bool Save_Lock_Allowed() {
+bool Save_Lock_Allowed(Panel_Run_State& run) {
     Lock_Holder other;
     const int lock = Lock_Verify(&other);
     // Once the lock file was lost, a project file that another program
     // wrote is never saved over, also after the lock is this program's again.
     if (lock == LOCK_TAKEN && !Lock_Lost_Since_Taken()) return true;
-    const std::string lock_name = Lock_File_Path(Full_Project_Path());
+    const std::string lock_name = Lock_File_Path(Full_Project_Path(run));
     if (lock == LOCK_HELD) {
         std::string who = "Programm (Prozess " + std::to_string(other.pid) + ")";
         if (!other.user.empty()) who += " von " + other.user;
         if (!other.host.empty()) who += " auf dem Rechner " + other.host;
-        Tell_Not_Saved_Lock({"Die Sperrdatei " + lock_name + " wurde entfernt oder verschoben;",
+        Tell_Not_Saved_Lock(run, {"Die Sperrdatei " + lock_name + " wurde entfernt oder verschoben;",
                              "jetzt bearbeitet sie ein anderes " + who + ".",
                              "Damit dessen Arbeit nicht überschrieben wird, bleibt die Datei unverändert."_cp});
         return false;
     }
     if (lock == LOCK_FAILED) {
-        Tell_Not_Saved_Lock({"Die Sperrdatei " + lock_name + " wurde entfernt oder verschoben",
+        Tell_Not_Saved_Lock(run, {"Die Sperrdatei " + lock_name + " wurde entfernt oder verschoben",
                              std::string("und kann nicht neu angelegt werden: ") + Error_Text(Lock_Last_Failure().error)});
         return false;
     }
-    if (Project_Changed_Since_Seen()) {
-        Tell_Not_Saved_Lock({"Die Sperrdatei " + lock_name + " war entfernt oder verschoben,",
+    if (Project_Changed_Since_Seen(run)) {
+        Tell_Not_Saved_Lock(run, {"Die Sperrdatei " + lock_name + " war entfernt oder verschoben,",
                              "und inzwischen hat ein anderes Programm die Projektdatei geändert."_cp,
                              "Damit dessen Arbeit nicht überschrieben wird, bleibt die Datei unverändert."_cp});
         return false;
@@ -724,39 +715,39 @@ bool Load_Text(FILE* file, std::string& text, std::string& raw) {
     return true;
 }
 
-// The first field whose value was refused on reading ("" for none).
-char Refused_Field[80];
+// The first field whose value was refused on reading ("" for none) is the
+// run's project_file.refused_field.
 
 // An empty project file: the panel starts from its defaults, which is said
 // once (a save that stopped short can leave such a file).
-void Tell_Empty() {
+void Tell_Empty(Panel_Run_State& run) {
     Init_Message();
     Set_Message_Title("Warnung");
     Set_Message_Symbol(MESSAGE_SYMBOL_WARNING, 1, 0, 0);
     Fill_Message("Die Projektdatei ist leer:");
-    Fill_Message(Project_File_Path);
+    Fill_Message(run.identity.project_file_path);
     Fill_Message("Die Wandtafel beginnt mit den Vorgabewerten und ohne Lasten.");
     Draw_Message();
 }
 
-// Why the project file could not be opened although it is there ("" else).
-std::string Open_Fault;
+// Why the project file could not be opened although it is there ("" else)
+// is the run's project_file.open_fault.
 
-void Tell_Damaged() {
+void Tell_Damaged(Panel_Run_State& run) {
     Init_Message();
     Set_Message_Title("Fehler");
     Fill_Message("Die Projektdatei ist unvollständig oder fehlerhaft:"_cp);
-    Fill_Message(Project_File_Path);
-    if (!Open_Fault.empty()) Fill_Message(Open_Fault.c_str());
-    if (Project_File_Damaged_Line > 0) {
+    Fill_Message(run.identity.project_file_path);
+    if (!run.project_file.open_fault.empty()) Fill_Message(run.project_file.open_fault.c_str());
+    if (run.project_file.damaged_line > 0) {
         char line[80];
-        std::snprintf(line, sizeof line, "%s %d", "Die Beschädigung beginnt in Zeile"_cp, Project_File_Damaged_Line);
+        std::snprintf(line, sizeof line, "%s %d", "Die Beschädigung beginnt in Zeile"_cp, run.project_file.damaged_line);
         Fill_Message(line);
     }
     Fill_Message("Was nicht gelesen werden konnte, behält seine Vorgabewerte."_cp);
-    if (Refused_Field[0]) {
+    if (run.project_file.refused_field[0]) {
         char line[128];
-        std::snprintf(line, sizeof line, "%s %s", "Unzulässiger Wert für"_cp, Refused_Field);
+        std::snprintf(line, sizeof line, "%s %s", "Unzulässiger Wert für"_cp, run.project_file.refused_field);
         Fill_Message(line);
     }
     Draw_Message();
@@ -1387,32 +1378,32 @@ bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
 
 }  // namespace
 
-int Write_Data_File(int confirm) {
-    if (!Save_Lock_Allowed()) return 1;
-    if (!Save_Over_Damaged_Allowed()) return 1;
+int Write_Data_File(Panel_Run_State& run, int confirm) {
+    if (!Save_Lock_Allowed(run)) return 1;
+    if (!Save_Over_Damaged_Allowed(run)) return 1;
     int result;
     {
         C_Numeric_Scope c_numeric;
         const std::string before = Rows_Before_Key();
         const std::string after = Rows_After_Key();
-        result = Save_Atomically(Project_File_Path, before, after);
+        result = Save_Atomically(run.identity.project_file_path, before, after);
     }
     if (result != ATOMIC_DONE) {
-        Project_Save_Failed = 1;
-        Show_Save_Failure(result, Atomic_Last_Error());
+        run.project_file.save_failed = 1;
+        Show_Save_Failure(run, result, Atomic_Last_Error());
         return 1;
     }
-    Note_Project_Seen();
-    Project_Save_Failed = 0;
+    Note_Project_Seen(run);
+    run.project_file.save_failed = 0;
     // The file names the annex in force now.
     NAD_Forget_Project_Missing_Annex();
-    Project_File_Damaged = 0;
-    Project_File_Damaged_Line = 0;
-    Project_File_Read_Stopped = 0;
-    Project_File_Resumed_Line = 0;
-    Project_File_Empty = 0;
-    Damaged_Original.clear();
-    Damaged_Original_Known = false;
+    run.project_file.damaged = 0;
+    run.project_file.damaged_line = 0;
+    run.project_file.read_stopped = 0;
+    run.project_file.resumed_line = 0;
+    run.project_file.empty = 0;
+    run.project_file.damaged_original.clear();
+    run.project_file.damaged_original_known = false;
     if (confirm) {
         Init_Message();
         Fill_Message("Der aktuelle Datenzustand wurde gesichert.");
@@ -1435,32 +1426,32 @@ std::string Project_File_Text() {
     return text + Rows_After_Key();
 }
 
-void Read_Data_File() {
+void Read_Data_File(Panel_Run_State& run) {
     // Defaults, and the load cases with their factors of the persistent and
     // transient situation; the file then sets what it holds.
     Set_Panel_Defaults();
     Set_Design_Situations(1, 1, static_cast<int>(Panel_Data.fastener_codes.imposed_duration_auto),
                           static_cast<int>(Panel_Data.fastener_codes.imposed_duration_class));
-    Project_File_Version = 0;
-    Project_File_Damaged = 0;
-    Project_File_Damaged_Line = 0;
-    Project_File_Lines = 0;
-    Project_File_Read_Stopped = 0;
-    Project_File_Resumed_Line = 0;
-    Project_File_Empty = 0;
-    Refused_Field[0] = '\0';
-    Damaged_Original.clear();
-    Damaged_Original_Known = false;
+    run.project_file.version = 0;
+    run.project_file.damaged = 0;
+    run.project_file.damaged_line = 0;
+    run.project_file.lines = 0;
+    run.project_file.read_stopped = 0;
+    run.project_file.resumed_line = 0;
+    run.project_file.empty = 0;
+    run.project_file.refused_field[0] = '\0';
+    run.project_file.damaged_original.clear();
+    run.project_file.damaged_original_known = false;
 
-    Note_Project_Seen();
+    Note_Project_Seen(run);
     // A regular file of bounded size only: a FIFO, a device or a directory
     // under the name is a failed read, never a wait. A missing file is a
     // new project.
     bool missing = true;
-    Open_Fault.clear();
-    FILE* file = Project_File_Path[0] ? Text_Open_Regular(Project_File_Path, &Open_Fault, &missing) : nullptr;
+    run.project_file.open_fault.clear();
+    FILE* file = run.identity.project_file_path[0] ? Text_Open_Regular(run.identity.project_file_path, &run.project_file.open_fault, &missing) : nullptr;
     if (!file && missing) {
-        Open_Fault.clear();
+        run.project_file.open_fault.clear();
         Apply_Derived_Values();
         return;
     }
@@ -1468,18 +1459,18 @@ void Read_Data_File() {
     const bool loaded = file && Load_Text(file, text, raw);
     if (file) std::fclose(file);
     // The original, for the first save should the read be damaged.
-    Damaged_Original = std::move(raw);
-    Damaged_Original_Known = loaded;
+    run.project_file.damaged_original = std::move(raw);
+    run.project_file.damaged_original_known = loaded;
 
     // Lines of the file: a last line without its line end counts.
-    Project_File_Lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-    if (!text.empty() && text.back() != '\n') ++Project_File_Lines;
+    run.project_file.lines = static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    if (!text.empty() && text.back() != '\n') ++run.project_file.lines;
     Scanner in{text.c_str(), text.size()};
     in.Skip_Space();
     if (loaded && in.pos >= in.length) {  // an empty file is a new panel
-        Project_File_Empty = 1;
-        Tell_Empty();
-        Damaged_Original.clear();
+        run.project_file.empty = 1;
+        Tell_Empty(run);
+        run.project_file.damaged_original.clear();
         Apply_Derived_Values();
         return;
     }
@@ -1490,16 +1481,18 @@ void Read_Data_File() {
         in.End_Row();
     }
     if (!loaded || in.failed) {
-        Project_File_Damaged = 1;
-        Project_File_Read_Stopped = 1;
-        Project_File_Damaged_Line = in.damage_line;
-        Tell_Damaged();
+        run.project_file.damaged = 1;
+        run.project_file.read_stopped = 1;
+        run.project_file.damaged_line = in.damage_line;
+        Tell_Damaged(run);
         Apply_Derived_Values();
         return;
     }
-    Project_File_Version = version;
+    run.project_file.version = version;
     // The defaults that refused codes and values take back.
-    static Panel_Record defaults;
+    // Scratch copies of the record, too large for the stack.
+    const std::unique_ptr<Panel_Record> defaults_copy = std::make_unique<Panel_Record>();
+    Panel_Record& defaults = *defaults_copy;
     Copy_Inputs(&defaults, Panel_Data);
     defaults.remarks = nullptr;
     bool complete;
@@ -1514,30 +1507,31 @@ void Read_Data_File() {
     }
     // Values the checks refuse take their defaults back; the damage begins
     // at the first line that held one of them.
-    static Panel_Record before_check;
+    const std::unique_ptr<Panel_Record> before_check_copy = std::make_unique<Panel_Record>();
+    Panel_Record& before_check = *before_check_copy;
     Copy_Inputs(&before_check, Panel_Data);
-    if (Panel_Refuse_Implausible(Panel_Data, defaults, Refused_Field, sizeof Refused_Field) > 0)
+    if (Panel_Refuse_Implausible(Panel_Data, defaults, run.project_file.refused_field, sizeof run.project_file.refused_field) > 0)
         in.Mark_Damage(in.First_Changed_Line(&Panel_Data, &before_check, &Panel_Data));
     if (in.damaged || !complete) {
-        Project_File_Damaged = 1;
-        Project_File_Damaged_Line = in.damage_line;
+        run.project_file.damaged = 1;
+        run.project_file.damaged_line = in.damage_line;
         // A run of reading stopped by a garbled or cut row leaves the rows
         // up to the annex key unread, as the table counts stop the rest.
-        Project_File_Read_Stopped = !complete || in.stopped;
-        Project_File_Resumed_Line = complete && in.resumed_line > in.damage_line ? in.resumed_line : 0;
+        run.project_file.read_stopped = !complete || in.stopped;
+        run.project_file.resumed_line = complete && in.resumed_line > in.damage_line ? in.resumed_line : 0;
     }
-    if (in.damaged) Tell_Damaged();
-    if (!Project_File_Damaged) Damaged_Original.clear();
+    if (in.damaged) Tell_Damaged(run);
+    if (!run.project_file.damaged) run.project_file.damaged_original.clear();
     Apply_Derived_Values();
 }
 
-void Forget_Project_File_Read() {
-    Refused_Field[0] = '\0';
-    Open_Fault.clear();
-    Damaged_Original.clear();
-    Damaged_Original_Known = false;
-    Project_Seen = File_Seen{};
-    Kept_Window = Window_Copy{};
+void Forget_Project_File_Read(Panel_Run_State& run) {
+    run.project_file.refused_field[0] = '\0';
+    run.project_file.open_fault.clear();
+    run.project_file.damaged_original.clear();
+    run.project_file.damaged_original_known = false;
+    run.project_file.seen = Panel_File_Seen{};
+    run.project_file.kept_window = Panel_Window_Copy{};
 }
 
 void Convert_Old_Fastener_Code(int sheathing) {
@@ -1586,20 +1580,20 @@ int Refresh_Annex_EC5() {
     return duration_class;
 }
 
-const char* Project_File_Damage_Notice() {
+const char* Project_File_Damage_Notice(const Panel_Run_State& run) {
     static char text[200];
-    const int from = Project_File_Damaged_Line;
+    const int from = run.project_file.damaged_line;
     if (from <= 0) return PROJECT_FILE_DAMAGED_NOTICE;
-    if (from > Project_File_Lines) {
+    if (from > run.project_file.lines) {
         std::snprintf(text, sizeof text, "%s: die Datei endet nach Zeile %d, alle weiteren Werte sind Vorgabewerte",
-                      "Projektdatei beschädigt gelesen"_cp, Project_File_Lines);
-    } else if (Project_File_Read_Stopped && Project_File_Resumed_Line > from) {
-        const int unread = Project_File_Resumed_Line - from;
+                      "Projektdatei beschädigt gelesen"_cp, run.project_file.lines);
+    } else if (run.project_file.read_stopped && run.project_file.resumed_line > from) {
+        const int unread = run.project_file.resumed_line - from;
         std::snprintf(text, sizeof text, "%s: Zeile %d bis %d nicht gelesen (%d %s), diese Werte sind Vorgabewerte",
-                      "Projektdatei beschädigt gelesen"_cp, from, Project_File_Resumed_Line - 1, unread,
+                      "Projektdatei beschädigt gelesen"_cp, from, run.project_file.resumed_line - 1, unread,
                       unread == 1 ? "Zeile" : "Zeilen");
-    } else if (Project_File_Read_Stopped) {
-        const int lines = std::max(Project_File_Lines, from);
+    } else if (run.project_file.read_stopped) {
+        const int lines = std::max(run.project_file.lines, from);
         const int unread = lines - from + 1;
         std::snprintf(text, sizeof text, "%s: ab Zeile %d von %d nicht gelesen (%d %s), diese Werte sind Vorgabewerte",
                       "Projektdatei beschädigt gelesen"_cp, from, lines, unread, unread == 1 ? "Zeile" : "Zeilen");

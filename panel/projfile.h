@@ -1,4 +1,4 @@
-// The project file "%s_%02d.inp" (Project_File_Path): one panel between
+// The project file "%s_%02d.inp" (the run's project_file_path): one panel between
 // runs, as numbers and one-word texts separated by blanks and line ends.
 // The writer writes format version 57; the reader takes every older
 // version with its conversions, LF or CR LF line ends alike, numbers in the
@@ -11,40 +11,29 @@
 // Format version the writer writes.
 inline constexpr int PROJECT_FILE_VERSION = 57;
 
-// The state of the project file read or saved last: fields of the run's
-// record (run_state.h), by their names; all 0 after Reset_Panel_Run.
+struct Panel_Run_State;
 
-// Version of the project file read last (0 before and without a file).
-extern int& Project_File_Version;
-
-// 1 from reading a project file that was damaged (values unread, refused or
-// left at their defaults) until the panel is saved; the utilisation page and
-// the output list say so.
-extern int& Project_File_Damaged;
-
-// The line of the project file where the damage read last begins (1 for
-// the first line), 0 when it is not known or the file is whole.
-extern int& Project_File_Damaged_Line;
-
-// 1 from reading a project file that exists but holds nothing (the panel
-// then has its defaults) until the panel is saved; the user is told, and
-// the output list and the utilisation page say so.
-extern int& Project_File_Empty;
+// The state of the project file read or saved last is the run's
+// (run.project_file, run_state.h; all 0 in a fresh run):
+// - version: of the file read last (0 before and without a file);
+// - damaged: 1 from reading a file that was damaged (values unread, refused
+//   or left at their defaults) until the panel is saved; the utilisation
+//   page and the output list say so;
+// - damaged_line: where the damage read last begins (1 for the first
+//   line), 0 when it is not known or the file is whole;
+// - empty: 1 from reading a file that exists but holds nothing (the panel
+//   then has its defaults) until the panel is saved;
+// - lines: its number of lines; read_stopped: 1 when the read stopped at
+//   the damage (nothing after damaged_line was read up to resumed_line), 0
+//   when only single values were refused; resumed_line: the line of the
+//   annex key where a stopped read went on, 0 when it did not;
+// - save_failed: 1 when the last save failed, 0 after a successful one or
+//   before any (the program's exit status says so).
 
 // The notice of a damaged project file, code page 437, when nothing more
 // is known of the damage.
 inline constexpr const char* PROJECT_FILE_DAMAGED_NOTICE =
     "Projektdatei beschädigt gelesen: einzelne Werte sind Vorgabewerte"_cp;
-
-// Of the project file read last: its number of lines, and 1 when the read
-// stopped at the damage (nothing after Project_File_Damaged_Line was read
-// up to Project_File_Resumed_Line), 0 when only single values were refused.
-extern int& Project_File_Lines;
-extern int& Project_File_Read_Stopped;
-// The line of the annex key, where a read stopped before it went on (the
-// lines from Project_File_Damaged_Line up to the one before were not read);
-// 0 when the read did not go on after its stop.
-extern int& Project_File_Resumed_Line;
 
 // The notice of the damaged read for page 1 and the utilisation page, code
 // page 437 in a static buffer: how much was not read and from which line,
@@ -52,11 +41,8 @@ extern int& Project_File_Resumed_Line;
 // (114 Zeilen), diese Werte sind Vorgabewerte", that the file ends before
 // its values do, or the single values refused from their first line on;
 // PROJECT_FILE_DAMAGED_NOTICE when the line is not known.
-const char* Project_File_Damage_Notice();
+const char* Project_File_Damage_Notice(const Panel_Run_State& run);
 
-// 1 when the last save of the project file failed, 0 after a successful
-// one or before any (the program's exit status says so).
-extern int& Project_Save_Failed;
 
 // Writes the whole panel to a temporary file beside the project file and
 // puts it in place of the old one only after a complete, error-free write
@@ -77,7 +63,7 @@ extern int& Project_Save_Failed;
 // "<file>.konflikt" (or "...konflikt2" .. "9", never over another file;
 // later refusals of the same run replace the copy made here), and the
 // message names it. 0 saved, 1 not.
-int Write_Data_File(int confirm);
+int Write_Data_File(Panel_Run_State& run, int confirm);
 
 // The text Write_Data_File would write now, the annex key included.
 std::string Project_File_Text();
@@ -91,14 +77,14 @@ std::string Project_File_Text();
 // keeps its default and the user is told; table counts above 6 groups, 40
 // records or 5 pairs stop the reading with "Fehler beim Lesen der
 // Lastkombinationen".
-void Read_Data_File();
+void Read_Data_File(Panel_Run_State& run);
 
 // Forgets what the last read kept for the first save after it (the copy of
 // a damaged file, the field refused first, why the file could not be
 // opened), what the project file was when it was read or saved and the
 // copy of the window kept on a refused save; the
 // state above stays (Reset_Panel_Run clears it).
-void Forget_Project_File_Read();
+void Forget_Project_File_Read(Panel_Run_State& run);
 
 // Conversion of the fastener code of sheathing 0 or 1 of files before
 // version 20; marks the fastener as entered by its parameters.

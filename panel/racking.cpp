@@ -9,37 +9,21 @@
 #include "catalogues/holzgueten.h"
 #include "connections/vm_panel.h"
 #include "connections/vm_texts.h"
-#include "panel/analysis.h"
+#include "panel/check_codes.h"
+#include "panel/run_state.h"
 #include "panel/matfactors.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
 
 namespace {
 
 char Mode_Buffer[32];
 
-struct Sheathing_Strengths {
-    double f_t_k = 0, f_c_k = 0, f_v_k = 0;  // kN/m²
-};
-
-// The catalogue's question for a sheathing: material, grade, thickness.
-struct Strengths_Key {
-    int material, grade;
-    double t;
-    bool operator==(const Strengths_Key&) const = default;
-};
-Run_Answer<Strengths_Key, Sheathing_Strengths> Strengths_Asked[2];
-
-// The bearing strength of both chords: material, grade, orientation of
-// each and the service class.
-struct Fc90_Key {
-    int top[3], bottom[3];
-    int service_class;
-    bool operator==(const Fc90_Key&) const = default;
-};
-Run_Answer<Fc90_Key, double> Fc90_Asked;
+// The catalogue's answers of a run (in-plane strengths of each sheathing,
+// the bearing strength of both chords) are kept in the run's record.
 
 // In-plane strengths of sheathing s under diaphragm action.
-Sheathing_Strengths In_Plane_Strengths(int s) {
+Sheathing_Strengths In_Plane_Strengths(Panel_Run_State& run, int s) {
     Sheathing_Strengths k;
     const int material = Panel_Data.sheathing_ints.sheathing_material[s];
     if (material == PANEL_FREE_MATERIAL) {
@@ -50,10 +34,10 @@ Sheathing_Strengths In_Plane_Strengths(int s) {
         return k;
     }
     const double t = Panel_Data.sheathing_values.sheathing_thickness[s];
-    const Strengths_Key key{material, Panel_Data.sheathing_ints.sheathing_grade[s], t};
-    if (const Sheathing_Strengths* kept = Strengths_Asked[s].Find(key)) return *kept;
+    const Sheathing_Key key{material, Panel_Data.sheathing_ints.sheathing_grade[s], t};
+    if (const Sheathing_Strengths* kept = run.answers.strengths[s].Find(run.kmod_memo.run_number, key)) return *kept;
     Mat_Get_Strengths(material, key.grade, 1, 5, t, t, nullptr, &k.f_t_k, &k.f_c_k, &k.f_v_k, nullptr, nullptr);
-    Strengths_Asked[s].Keep(key, k);
+    run.answers.strengths[s].Keep(run.kmod_memo.run_number, key, k);
     return k;
 }
 
@@ -126,7 +110,7 @@ double Combined(double r0, double r1, bool alike, double beta) {
 
 }  // namespace
 
-double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
+double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_Result* out) {
     if (g < 0 || g >= PANEL_GROUPS || r < 0 || r >= PANEL_GROUP_RECORDS || !out) return 0.0;
     Combination_Group& group = Panel_Data.design_table.groups[g];
     Combination_Record& c = group.records[r];
@@ -137,7 +121,7 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
     // The sheathing buckles in the widest bay of the rib layout.
     const double a_r = Panel_Largest_Bay() * 10.0;
 
-    Set_Group_Kmod(g);
+    Set_Group_Kmod(run, g);
     const int last = h.sheathing2_on ? 1 : 0;
     out->seismic = c.seismic ? 1 : 0;
     out->gamma_m_accidental = Vm_Annex_EC5 ? Vm_Annex_EC5->gamma_m_accidental : 0.0;
@@ -152,7 +136,7 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
         if (Vm_Annex_EC5 && c.seismic && out->gamma_m_design[s] > 0 && out->gamma_m_accidental > 0)
             out->seismic_factor[s] = out->gamma_m_design[s] / out->gamma_m_accidental;
         v *= out->seismic_factor[s];
-        const Sheathing_Strengths k = In_Plane_Strengths(s);
+        const Sheathing_Strengths k = In_Plane_Strengths(run, s);
         const double k_s = s == 0 ? group.kmod_sheathing1 : group.kmod_sheathing2;
         const double gamma = Panel_Data.gamma_m[s];
         const double f_v_d = Design_Strength(k.f_v_k, k_s, gamma);
@@ -200,12 +184,12 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
     const Fc90_Key fc90_key{{h.chord_material, h.chord_grade, h.chord_orientation},
                             {h.bottom_chord_material, h.bottom_chord_grade, h.bottom_chord_orientation},
                             sc};
-    const double* fc90_kept = Fc90_Asked.Find(fc90_key);
+    const double* fc90_kept = run.answers.fc90.Find(run.kmod_memo.run_number, fc90_key);
     const double fc90_k =
         fc90_kept ? *fc90_kept
                   : std::min(Mat_Get_Fc90(h.chord_material, h.chord_grade, sc, h.chord_orientation),
                              Mat_Get_Fc90(h.bottom_chord_material, h.bottom_chord_grade, sc, h.bottom_chord_orientation));
-    if (!fc90_kept) Fc90_Asked.Keep(fc90_key, fc90_k);
+    if (!fc90_kept) run.answers.fc90.Keep(run.kmod_memo.run_number, fc90_key, fc90_k);
     const double fc90_d = Design_Strength(fc90_k, group.kmod_ribs, Panel_Data.gamma_m[2]);
 
     bool undefined = !(r_h > 0);
@@ -230,7 +214,7 @@ double Compute_Racking_Utilisation(int g, int r, Racking_Result* out) {
         u = PANEL_UTILISATION_UNDEFINED;
         if (!std::isfinite(u_h) || u_h < 0) u_h = PANEL_UTILISATION_UNDEFINED;
         if (!std::isfinite(u_v)) u_v = PANEL_UTILISATION_UNDEFINED;
-        Panel_Mark_Zero_Capacity();
+        Panel_Mark_Zero_Capacity(run);
     }
     // A spacing or edge-distance problem of the fasteners fails the check
     // whatever the capacities say; the ratios stay as computed, so that the

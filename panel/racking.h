@@ -6,6 +6,8 @@
 
 #include "panel/paneldata.h"
 
+struct Panel_Run_State;
+
 // Error code of a panel narrower than H/4 (its text from the connection
 // library).
 inline constexpr int PANEL_ERROR_MIN_WIDTH = 75;
@@ -15,7 +17,7 @@ inline constexpr int PANEL_ERROR_MIN_WIDTH = 75;
 // marker. Sets the group's k_mod first. Needs the fastener designs of the
 // same combination. A capacity of 0 gives PANEL_UTILISATION_UNDEFINED and
 // marks the run (Panel_Mark_Zero_Capacity).
-double Compute_Racking_Utilisation(int group, int record, Racking_Result* result);
+double Compute_Racking_Utilisation(Panel_Run_State& run, int group, int record, Racking_Result* result);
 
 // Whether the panel is narrower than a quarter of its height (W < H/4):
 // it may not be counted as bracing (text 75 of the connection library).

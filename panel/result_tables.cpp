@@ -25,13 +25,14 @@
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
 #include "panel/racking.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
+#include "panel/run_state.h"
 #include "platform/cp437.h"
 #include "support/urto.h"
 
 namespace {
 
-int Eccentricity_Flag = 0;
 
 // Collects the results of the writes: any negative one makes the whole -1.
 struct Status {
@@ -95,7 +96,7 @@ double Density_Of(int type, int grade, double thickness, const Free_Material_Rec
 }
 
 // The eccentricity test of one row under DIN 1052 (W, H in cm).
-void Test_Eccentricity(double e_left, double e_right) {
+void Test_Eccentricity(Panel_Run_State& run, double e_left, double e_right) {
     if (Vm_Annex_EC5) return;
     const double w = Panel_Data.header.panel_width;
     const double h = Panel_Data.header.panel_height;
@@ -105,11 +106,11 @@ void Test_Eccentricity(double e_left, double e_right) {
     // A resultant exactly at the sixth (a triangular load) is not flagged:
     // the margin keeps the rounding of the formula from deciding it.
     const double margin = 1e-9 * (std::fabs(w) + std::fabs(h) + 1.0);
-    if (t > w / 6.0 + margin || t > h / 6.0 + margin) Eccentricity_Flag = 1;
+    if (t > w / 6.0 + margin || t > h / 6.0 + margin) run.analysis.eccentricity_flag = 1;
 }
 
 // The design or serviceability combination table.
-int Write_Combination_Table(FILE* file, const Combination_Table& table, bool design) {
+int Write_Combination_Table(Panel_Run_State& run, FILE* file, const Combination_Table& table, bool design) {
     const std::vector<Listed> rows = Listed_Combinations(table);
     if (!design && rows.empty()) return 0;
     Status st;
@@ -131,7 +132,7 @@ int Write_Combination_Table(FILE* file, const Combination_Table& table, bool des
         k_b1[i] = group.kmod_sheathing1;
         k_b2[i] = group.kmod_sheathing2;
         seismic[i * 2] = record.seismic ? '*' : ' ';
-        Test_Eccentricity(record.e_left, record.e_right);
+        Test_Eccentricity(run, record.e_left, record.e_right);
     }
     Oli_Column* cols = nullptr;
     Oli_Alloc_Table_Columns(10, &cols);
@@ -680,15 +681,15 @@ int Is_Empty_Combination(const Combination_Record* r) {
            Near_Zero(r->f_v);
 }
 
-void Clear_Eccentricity_Flag() { Eccentricity_Flag = 0; }
-int Get_Eccentricity_Flag() { return Eccentricity_Flag; }
+void Clear_Eccentricity_Flag(Panel_Run_State& run) { run.analysis.eccentricity_flag = 0; }
+int Get_Eccentricity_Flag(const Panel_Run_State& run) { return run.analysis.eccentricity_flag; }
 
-int Write_ULS_Combination_Table(FILE* file) {
-    return Write_Combination_Table(file, Panel_Data.design_table, true);
+int Write_ULS_Combination_Table(Panel_Run_State& run, FILE* file) {
+    return Write_Combination_Table(run, file, Panel_Data.design_table, true);
 }
 
-int Write_SLS_Combination_Table(FILE* file) {
-    return Write_Combination_Table(file, Panel_Data.service_table, false);
+int Write_SLS_Combination_Table(Panel_Run_State& run, FILE* file) {
+    return Write_Combination_Table(run, file, Panel_Data.service_table, false);
 }
 
 int Write_Characteristic_Force_Table(FILE* file) {

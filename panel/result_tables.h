@@ -12,6 +12,8 @@
 #pragma once
 #include <cstdio>
 
+struct Panel_Run_State;
+
 struct Combination_Record;
 
 // 1 when the combination carries no load in the sense above.
@@ -20,11 +22,11 @@ int Is_Empty_Combination(const Combination_Record* record);
 // The eccentricity flag: set by the combination tables under DIN 1052 when
 // the resultant of a line load lies more than a sixth of the panel width or
 // height from the middle.
-void Clear_Eccentricity_Flag();
-int Get_Eccentricity_Flag();
+void Clear_Eccentricity_Flag(Panel_Run_State& run);
+int Get_Eccentricity_Flag(const Panel_Run_State& run);
 
-int Write_ULS_Combination_Table(FILE* file);
-int Write_SLS_Combination_Table(FILE* file);
+int Write_ULS_Combination_Table(Panel_Run_State& run, FILE* file);
+int Write_SLS_Combination_Table(Panel_Run_State& run, FILE* file);
 int Write_Characteristic_Force_Table(FILE* file);
 
 // The anchor forces in the edge ribs (compression positive), one row per

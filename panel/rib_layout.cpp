@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "panel/paneldata.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -43,25 +42,8 @@ double Rib_Layout_Smallest_Bay(double W, double a) {
     return n > 2 ? std::min(a, last) : last;
 }
 
-int Panel_Rib_Count() {
-    return Rib_Layout_Count(Panel_Data.header.panel_width, Panel_Data.header.rib_spacing);
-}
-
-double Panel_Rib_Position(int k) {
-    return Rib_Layout_Position(Panel_Data.header.panel_width, Panel_Data.header.rib_spacing, k);
-}
-
-double Panel_Largest_Bay() {
-    return Rib_Layout_Largest_Bay(Panel_Data.header.panel_width, Panel_Data.header.rib_spacing);
-}
-
-double Panel_Smallest_Bay() {
-    return Rib_Layout_Smallest_Bay(Panel_Data.header.panel_width, Panel_Data.header.rib_spacing);
-}
-
-void Panel_Rib_Layout_Text(char* out, int size) {
+void Rib_Layout_Text(double W, double a, char* out, int size) {
     if (!out || size <= 0) return;
-    const double W = Panel_Data.header.panel_width, a = Panel_Data.header.rib_spacing;
     const int n = Rib_Layout_Count(W, a);
     const std::size_t room = static_cast<std::size_t>(size);
     if (!Usable(W, a)) {

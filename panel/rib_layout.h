@@ -24,12 +24,7 @@ double Rib_Layout_Position(double W, double a, int k);
 double Rib_Layout_Largest_Bay(double W, double a);
 double Rib_Layout_Smallest_Bay(double W, double a);
 
-// The same for the panel of Panel_Data (panel_width, rib_spacing).
-int Panel_Rib_Count();
-double Panel_Rib_Position(int k);
-double Panel_Largest_Bay();
-double Panel_Smallest_Bay();
-
-// "4 Rippen, Achsabstände 2 x 62.5 cm + 75.0 cm" for the panel, code page
-// 437, into out (size bytes).
-void Panel_Rib_Layout_Text(char* out, int size);
+// "4 Rippen, Achsabstände 2 x 62.5 cm + 75.0 cm" for axis width W and
+// spacing a, code page 437, into out (size bytes). The same for the panel
+// of Panel_Data: panel_ribs.h.
+void Rib_Layout_Text(double W, double a, char* out, int size);

@@ -1,32 +1,57 @@
-// The state one run of the panel leaves behind, in one record (its reset
-// with that of everything else a run leaves: Reset_Panel_Run, run_reset.h).
-//
-// The record holds the run's identity and paths, the state of the project
-// file read or saved last and the marks of the last analysis. The names
-// the rest of the program reads and writes (Component_Id, File_Id,
-// Project_File_Path, Output_List_Path, Position_Title, Private_Data_Path,
-// Project_File_Version, Project_File_Damaged, ..., rib_product_table,
-// inner_rib_product_table; see main.h, projfile.h, analysis.h) are
-// references to its fields: they keep their types and their meaning, and a
-// field added to the record is reset with it.
+// The state one run of the panel leaves behind, in one record: the run's
+// identity and paths, the project file read or saved last, the marks of the
+// last analysis and every memo and mark a run keeps between calls (the
+// fastener designs, k_mod and the catalogue's answers of the open analysis,
+// the notes of the input rules, the eccentricity flag of the result tables,
+// the verdict override, the output set being staged). The program's start
+// holds one record and hands it to every function of the main job; one
+// assignment of a fresh record (Reset_Panel_Run, run_reset.h) puts all of
+// it back. Panel_Data, the panel's input record, is not part of it.
 #pragma once
 
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "connections/vm_design.h"
+#include "connections/vm_panel.h"
+#include "connections/vm_records.h"
 #include "panel/main.h"
+#include "panel/paneldata.h"
 
 struct Stud_Catalogue;
+struct NAD_EC5_Params;
 
 // Identity and paths, set at start-up (Set_Run_Identity and the start).
 struct Panel_Run_Identity {
-    char component_id[COMPONENT_ID_SIZE];
-    char component_name[COMPONENT_ID_CHARS + 1];
-    int file_id;
-    char project_file_path[PROJECT_PATH_SIZE];
-    char output_list_path[PROJECT_PATH_SIZE];
-    char position_title[POSITION_TITLE_SIZE];
-    char private_data_path[PRIVATE_PATH_SIZE];
+    char component_id[COMPONENT_ID_SIZE];          // "Bauteilkennung", base of every file name (UTF-8)
+    char component_name[COMPONENT_ID_CHARS + 1];   // the identifier in code page 437, for titles
+    int file_id;                                   // third argument, 0 when not a number
+    char project_file_path[PROJECT_PATH_SIZE];     // "%s_%02d.inp"
+    char output_list_path[PROJECT_PATH_SIZE];      // "%s_%02d.oli"
+    char position_title[POSITION_TITLE_SIZE];      // frame title, or empty
+    char private_data_path[PRIVATE_PATH_SIZE];     // the component's private data directory
 };
 
-// The project file read or saved last (see projfile.h for each value).
+// What the reader saw of the project file at its last read or save, to
+// tell a later change by another program (projfile.cpp).
+struct Panel_File_Seen {
+    bool known = false;  // false: nothing recorded (no read yet)
+    bool exists = false;
+    struct stat st = {};
+};
+
+// The copy of a damaged file kept beside it at the first save, as made
+// last (projfile.cpp).
+struct Panel_Window_Copy {
+    std::string name;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+// The project file read or saved last (see projfile.h for each value) and
+// what the reader keeps of it.
 struct Panel_Project_File_State {
     int version;
     int damaged;
@@ -36,22 +61,264 @@ struct Panel_Project_File_State {
     int read_stopped;
     int resumed_line;
     int save_failed;
+    char refused_field[80];         // the first field whose value was refused, or empty
+    std::string open_fault;         // why the file could not be opened, or empty
+    std::string damaged_original;   // the bytes of a damaged file as read
+    bool damaged_original_known;    // damaged_original holds the whole file
+    Panel_File_Seen seen;
+    Panel_Window_Copy kept_window;
+};
+
+// The last answer one place got from the catalogues or the annex, kept
+// within the analysis it was asked in (run number `now`, 0 outside one).
+// Key holds everything else the answer depends on and compares with ==; no
+// answer is found outside an analysis or from an earlier one.
+template <class Key, class Value>
+struct Run_Answer {
+    unsigned int run = 0;
+    Key key{};
+    Value value{};
+    const Value* Find(unsigned int now, const Key& k) const {
+        return now != 0 && run == now && key == k ? &value : nullptr;
+    }
+    void Keep(unsigned int now, const Key& k, const Value& v) {
+        run = now;
+        key = k;
+        value = v;
+    }
+};
+
+// ---- The memo of the fastener designs of one analysis (sheathing_capacity.cpp)
+
+// The effect of one design on a code list: whether it emptied the count,
+// and the codes in the list after it (codes[first .. first + count)).
+struct Fastener_Code_Effect {
+    bool emptied;
+    int first;
+    int count;
+};
+
+using Panel_Connection_Design_Function = int (*)(Vm_Connection connection, Vm_Result* result);
+
+struct Fastener_Memo_Entry {
+    Panel_Connection_Design_Function design;
+    const NAD_EC5_Params* annex;
+    Vm_Connection connection;
+    Vm_Result result;
+    int code;
+    Fastener_Code_Effect errors;
+    Fastener_Code_Effect hints;
+};
+
+// The outcome of one fastener design pass for one duration class and
+// seismic flag: the designs of each sheathing in use scaled by the rows,
+// with their required spacings, the spacing fault, the code, the γ_M of the
+// bottom chord it leaves in Panel_Data.gamma_m[2] and the code lists it
+// leaves when it starts from empty ones.
+struct Fastener_Outcome {
+    int duration_class;
+    int seismic;
+    Vm_Result results[2][4];
+    Spacing_Fault fault;
+    int code;
+    double gamma_bottom_chord;
+    int errors_first, errors_count;
+    int hints_first, hints_count;
+};
+
+// What an outcome depends on besides its duration class and seismic flag:
+// the inputs the connections and the spacing rules read (the header, the
+// sheathing ints and values, the fastener codes, the free materials, γ_M of
+// both sheathings and of steel), the design function and the annex.
+struct Fastener_Outcome_Inputs {
+    Panel_Header header;
+    Sheathing_Ints sheathing_ints;
+    Sheathing_Values sheathing_values;
+    Fastener_Codes fastener_codes;
+    Free_Material_Record free_materials[2];
+    double gamma_m[3];  // sheathing 1, sheathing 2, steel
+    Panel_Connection_Design_Function design;
+    const NAD_EC5_Params* annex;
+};
+
+// Two sheathings, four members, six duration classes, with and without
+// seismic factors: the most distinct designs one analysis can ask for.
+inline constexpr int FASTENER_MEMO_SIZE = 2 * 4 * 6 * 2;
+inline constexpr int FASTENER_MEMO_CODES = 4096;
+// Eight duration classes and the seismic flag with room to spare.
+inline constexpr int FASTENER_OUTCOMES = 24;
+
+struct Panel_Fastener_Memo {
+    // The connection design the panel calls; tests may point it at one with
+    // fixed results. false in `enabled` makes an open memo design every
+    // time (for comparisons).
+    Panel_Connection_Design_Function design = Vm_Design_Connection;
+    bool enabled = true;
+    bool open = false;
+    Fastener_Memo_Entry entries[FASTENER_MEMO_SIZE];
+    int count = 0;
+    int codes[FASTENER_MEMO_CODES];
+    int codes_used = 0;
+    int designs_made = 0;
+    int designs_served = 0;
+    // The entry that last served each sheathing and member; only a place to
+    // look first.
+    int slot_hints[2][4] = {};
+    Fastener_Outcome outcomes[FASTENER_OUTCOMES];
+    int outcome_count = 0;
+    Fastener_Outcome_Inputs outcome_key;
+    // The outcome whose designs Panel_Data.results.connection_results holds
+    // now, or -1.
+    int outcome_in_results = -1;
+};
+
+// ---- The memo of k_mod of one analysis (matfactors.cpp)
+
+// Everything Set_Group_Kmod reads: the group's duration class, material and
+// grade of the four frame members and both sheathings, the service classes
+// and whether sheathing 2 is on.
+struct Kmod_Key {
+    int duration_class;
+    int members[8];                   // material, grade: top chord, bottom chord, outer ribs, inner ribs
+    int sheathings[4];                // material, grade of sheathing 1 and 2
+    unsigned int service_classes[3];  // ribs, sheathing 1, sheathing 2
+    int sheathing2_on;
+    bool operator==(const Kmod_Key&) const = default;
+};
+
+struct Kmod_Entry {
+    Kmod_Key key;
+    double ribs, sheathing1, sheathing2;
+};
+
+inline constexpr int KMOD_ENTRIES = 16;
+
+struct Panel_Kmod_Memo {
+    Kmod_Entry entries[KMOD_ENTRIES];
+    int count = 0;
+    bool open = false;
+    // The number of the analysis now open, 0 outside one (Panel_Run).
+    unsigned int run_number = 0;
+};
+
+// ---- The catalogue's answers of one analysis (the checks)
+
+struct Sheathing_Key {  // material, grade, thickness of a sheathing
+    int material, grade;
+    double t;
+    bool operator==(const Sheathing_Key&) const = default;
+};
+struct Grade_Key {  // material and grade of a member
+    int material, grade;
+    bool operator==(const Grade_Key&) const = default;
+};
+// The bearing values of a chord: material, grade, service class,
+// orientation, clear distance and width.
+struct Bearing_Key {
+    int material, grade, service_class, orientation;
+    double clear_distance, width;
+    bool operator==(const Bearing_Key&) const = default;
+};
+struct Bearing_Values {
+    double kc90, fc90k;
+};
+struct Sheathing_Strengths {
+    double f_t_k = 0, f_c_k = 0, f_v_k = 0;  // kN/m²
+};
+// The bearing strength of both chords: material, grade, orientation of
+// each and the service class.
+struct Fc90_Key {
+    int top[3], bottom[3];
+    int service_class;
+    bool operator==(const Fc90_Key&) const = default;
+};
+struct Timber_Pair {
+    double fc0k, e005;
+};
+
+// The last chord solved, with every input it was solved from: the sill and
+// both stud checks of one combination ask for the same chord.
+struct Chord_Memo {
+    double key[7];  // L, first, last, rib spacing, count, q1, q2
+    int n;          // supports solved, 0 for none
+    double forces[VM_CHORD_SUPPORTS];
+};
+
+struct Panel_Check_Answers {
+    // deformation.cpp: shear modulus of each sheathing, E_mean of the ribs
+    // and of the top chord, the bearing values of the top chord.
+    Run_Answer<Sheathing_Key, double> shear_modulus[2];
+    Run_Answer<Grade_Key, double> rib_e, chord_e;
+    Run_Answer<Bearing_Key, Bearing_Values> chord_bearing;
+    // member_checks.cpp: f_c,0,k and E_0,05 of outer ribs, inner ribs and
+    // chord; the sill's bearing values; the last chord solved.
+    Run_Answer<Grade_Key, Timber_Pair> timber[3];
+    Run_Answer<Bearing_Key, Bearing_Values> sill_bearing;
+    Chord_Memo last_chord = {};
+    // racking.cpp: in-plane strengths of each sheathing, the bearing
+    // strength of the chords.
+    Run_Answer<Sheathing_Key, Sheathing_Strengths> strengths[2];
+    Run_Answer<Fc90_Key, double> fc90;
 };
 
 // Marks of the last analysis: the product tables of the outer and inner
-// ribs (NULL when they are not catalogue products) and whether a check met
-// a capacity or stiffness of 0 (Panel_Mark_Zero_Capacity).
+// ribs (NULL when they are not catalogue products), whether a check met a
+// capacity or stiffness of 0 (Panel_Mark_Zero_Capacity), the text of the
+// first input the input check refused, whether a result table met an
+// eccentric load.
 struct Panel_Analysis_Marks {
     Stud_Catalogue* rib_product_table;
     Stud_Catalogue* inner_rib_product_table;
     bool zero_capacity_seen;
+    char input_fault[340];
+    int eccentricity_flag;
+};
+
+// ---- The output set being written (output_list.cpp, plots.cpp)
+
+struct Staged_Plot {
+    std::string target;  // "W101.SPF"
+    std::string staged;  // "W1_01.W101.SPF.wt~"
+};
+// The first plot file of the set that could not be written: its name, the
+// PLOT_ERR_* code (PLOT_OK: none) and the system's reason (0 unknown).
+struct Plot_Set_Fault {
+    std::string target;
+    int code = 0;
+    int error = 0;
+    unsigned long order = 0;  // Atomic_Last_Failure_Order of its write (0 none)
+};
+
+struct Panel_Output_State {
+    std::vector<Staged_Plot> plots;   // complete, not yet in place
+    Plot_Set_Fault fault;             // the first fault of the set
+    std::string open_plot_target;     // the plot being written
+    std::string open_plot_staged;     // and its staged name
+    bool set_open = false;            // a set is being written
+    // The verdict words ("Nachweis erfüllt") are written in the list.
+    bool verdicts_stated = true;
+    // What the last recovery of an interrupted output set found
+    // (OUTPUT_SET_*, 0: no marker) and the files it could not bring back.
+    int recovery_result = 0;
+    std::vector<std::string> recovery_lost;
 };
 
 struct Panel_Run_State {
-    Panel_Run_Identity identity;
-    Panel_Project_File_State project_file;
-    Panel_Analysis_Marks analysis;
+    Panel_Run_Identity identity = {};
+    Panel_Project_File_State project_file = {};
+    Panel_Analysis_Marks analysis = {};
+    Panel_Fastener_Memo fastener_memo;
+    Panel_Kmod_Memo kmod_memo;
+    Panel_Check_Answers answers;
+    Panel_Output_State output;
+    // The last note of the normalisation for the user (Input_Note).
+    char last_note[256] = {};
+    // Replaces the reason the analysis gives for no verdict (verdict.h);
+    // NULL: the analysis's own.
+    int (*verdict_reason_override)() = nullptr;
 };
 
-// The run's state; all zero (empty texts, NULL tables) at the start.
-extern Panel_Run_State Panel_Run_Data;
+// Marks the run: a check met a capacity or stiffness of 0 (or one that
+// cannot be formed). The checks call it; Compute_Panel_Checks clears the
+// mark at its start.
+inline void Panel_Mark_Zero_Capacity(Panel_Run_State& run) { run.analysis.zero_capacity_seen = true; }

@@ -14,10 +14,7 @@ inline constexpr int MEMBER_INNER_RIBS = 1;
 inline constexpr int MEMBER_TOP_CHORD = 2;
 inline constexpr int MEMBER_BOTTOM_CHORD = 3;
 
-// The connection design the panel calls: Vm_Design_Connection. Tests may
-// point it at a design with fixed results and must set it back.
-using Panel_Connection_Design_Function = int (*)(Vm_Connection connection, Vm_Result* result);
-extern Panel_Connection_Design_Function Panel_Connection_Design;
+struct Panel_Run_State;
 
 // Fills the connection of sheathing s (member 1) with frame member `member`
 // (member 2, MEMBER_*) of Panel_Data for the load-duration class; seismic
@@ -37,31 +34,32 @@ void Fill_Panel_Connection(Vm_Connection* connection, int s, int duration_class,
 // flag are served whole (results, spacing fault, code, code lists and the
 // γ_M it leaves in Panel_Data.gamma_m[2]) when the inputs they are made of
 // are byte for byte those of the first and the code lists start empty.
-int Compute_Sheathing_Fastener_Capacity(int duration_class, int seismic);
+// The design called is the run's (run.fastener_memo.design,
+// Vm_Design_Connection unless a test points it at one with fixed results).
+int Compute_Sheathing_Fastener_Capacity(Panel_Run_State& run, int duration_class, int seismic);
 
 // Grows whenever Compute_Sheathing_Fastener_Capacity writes
 // connection_results anew; the same number means they hold what they held.
+// It counts over the whole process and keeps growing across resets of the
+// run.
 unsigned int Fastener_Results_Generation();
 
-// The memo of one analysis: Open_Fastener_Memo empties it and lets
-// Compute_Sheathing_Fastener_Capacity serve a design whose connection
-// record, design function and national annex equal one made since; a
-// served design gives the result and return code of the first one and
-// leaves the code lists of the connection library as that design left
+// The memo of one analysis (run.fastener_memo): Open_Fastener_Memo empties
+// it and lets Compute_Sheathing_Fastener_Capacity serve a design whose
+// connection record, design function and national annex equal one made
+// since; a served design gives the result and return code of the first one
+// and leaves the code lists of the connection library as that design left
 // them. Close_Fastener_Memo empties it again; outside an open memo every
 // call designs anew. The analysis opens it before its combinations and
 // closes it after them, so no result outlives the analysis. The design
 // must depend only on those three and either leave the code lists alone or
-// empty their counts before it pushes (Vm_Design_Connection does).
-void Open_Fastener_Memo();
-void Close_Fastener_Memo();
-// The memo as at the program's start: closed and empty, no outcome kept,
-// no design counted, Panel_Connection_Design the real design and
-// Fastener_Memo_Enabled true. Fastener_Results_Generation keeps growing.
-void Forget_Fastener_Memo();
+// empty their counts before it pushes (Vm_Design_Connection does). With
+// run.fastener_memo.enabled false an open memo designs every time (for
+// comparisons). A fresh run record holds the memo as at the program's
+// start: closed, empty, no design counted, the real design, enabled.
+void Open_Fastener_Memo(Panel_Run_State& run);
+void Close_Fastener_Memo(Panel_Run_State& run);
 // Designs made and designs served since the memo was last opened (they
 // stay readable after it is closed).
-int Fastener_Memo_Designs();
-int Fastener_Memo_Hits();
-// False makes an open memo design every time; for comparisons only.
-extern bool Fastener_Memo_Enabled;
+int Fastener_Memo_Designs(const Panel_Run_State& run);
+int Fastener_Memo_Hits(const Panel_Run_State& run);

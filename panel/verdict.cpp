@@ -13,6 +13,7 @@
 #include "panel/analysis.h"
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
+#include "panel/run_state.h"
 #include "platform/cp437.h"
 
 namespace {
@@ -29,7 +30,6 @@ int Panel_Loaded_Design_Combinations() {
     return n;
 }
 
-int (*Panel_Verdict_Reason_Override)() = nullptr;
 
 namespace {
 
@@ -56,31 +56,31 @@ std::string Base_Name(const std::string& path) {
 
 }  // namespace
 
-int Panel_Verdict_Reason() {
-    if (Panel_Verdict_Reason_Override) return Panel_Verdict_Reason_Override();
-    if (Project_File_Damaged || Section_Damage(nullptr)) return PANEL_NO_VERDICT_DAMAGED;
+int Panel_Verdict_Reason(const Panel_Run_State& run) {
+    if (run.verdict_reason_override) return run.verdict_reason_override();
+    if (run.project_file.damaged || Section_Damage(nullptr)) return PANEL_NO_VERDICT_DAMAGED;
     // Only where the design follows the annex (not under DIN 1052).
     if (Vm_Annex_EC5 && NAD_Chosen_Annex_Damaged()) return PANEL_NO_VERDICT_ANNEX_DAMAGED;
     if (VmKat_Damaged_Catalogue(nullptr, nullptr) || Checks_File_Damage(nullptr))
         return PANEL_NO_VERDICT_CATALOGUE_DAMAGED;
     if (Panel_Loaded_Design_Combinations() == 0)
-        return Project_File_Empty ? PANEL_NO_VERDICT_EMPTY_FILE : PANEL_NO_VERDICT_NO_COMBINATIONS;
+        return run.project_file.empty ? PANEL_NO_VERDICT_EMPTY_FILE : PANEL_NO_VERDICT_NO_COMBINATIONS;
     return PANEL_VERDICT_GIVEN;
 }
 
-const char* Panel_No_Verdict_Text(int reason) {
+const char* Panel_No_Verdict_Text(const Panel_Run_State& run, int reason) {
     switch (reason) {
     case PANEL_NO_VERDICT_DAMAGED: {
         Nchw_Read_Damage damage;
-        if (!Project_File_Damaged && Section_Damage(&damage)) {
+        if (!run.project_file.damaged && Section_Damage(&damage)) {
             // "W1_01.inp (EINWIRK-2003)": the section of the host's file.
             std::snprintf(Text_Buffer, sizeof Text_Buffer, "%s %.80s %s %d", "Kein Nachweis:"_cp,
                           Base_Name(damage.where).c_str(), "beschädigt gelesen, Zeile"_cp, damage.line);
             return Text_Buffer;
         }
-        if (Project_File_Damaged_Line > 0)
+        if (run.project_file.damaged_line > 0)
             std::snprintf(Text_Buffer, sizeof Text_Buffer, "%s, Zeile %d",
-                          "Kein Nachweis: Projektdatei beschädigt gelesen"_cp, Project_File_Damaged_Line);
+                          "Kein Nachweis: Projektdatei beschädigt gelesen"_cp, run.project_file.damaged_line);
         else
             std::snprintf(Text_Buffer, sizeof Text_Buffer, "%s", "Kein Nachweis: Projektdatei beschädigt gelesen"_cp);
         return Text_Buffer;
@@ -125,10 +125,10 @@ const char* Panel_No_Verdict_Text(int reason) {
     }
 }
 
-const char* Panel_No_Verdict_Input(int reason) {
+const char* Panel_No_Verdict_Input(const Panel_Run_State& run, int reason) {
     switch (reason) {
     case PANEL_NO_VERDICT_DAMAGED:
-        if (!Project_File_Damaged && Section_Damage(nullptr))
+        if (!run.project_file.damaged && Section_Damage(nullptr))
             return "Bitte Einwirkungen und Nachweise prüfen und die Projektdatei sichern; erst dann gilt der Nachweis."_cp;
         return "Bitte alle Eingaben prüfen und die Projektdatei sichern; erst dann gilt der Nachweis."_cp;
     case PANEL_NO_VERDICT_ANNEX_DAMAGED:
@@ -146,8 +146,8 @@ const char* Panel_No_Verdict_Input(int reason) {
     }
 }
 
-int Panel_Verdict_Words_Allowed() {
-    const int reason = Panel_Verdict_Reason();
+int Panel_Verdict_Words_Allowed(const Panel_Run_State& run) {
+    const int reason = Panel_Verdict_Reason(run);
     return reason == PANEL_VERDICT_GIVEN || reason == PANEL_NO_VERDICT_NO_COMBINATIONS ||
            reason == PANEL_NO_VERDICT_EMPTY_FILE;
 }

@@ -5,6 +5,8 @@
 // summary and the utilisation page ask here alike.
 #pragma once
 
+struct Panel_Run_State;
+
 // Why there is no verdict; PANEL_VERDICT_GIVEN when there is one.
 inline constexpr int PANEL_VERDICT_GIVEN = 0;
 inline constexpr int PANEL_NO_VERDICT_DAMAGED = 1;          // project (or its actions or checks section)
@@ -22,7 +24,7 @@ inline constexpr int PANEL_NO_VERDICT_CATALOGUE_DAMAGED = 5;  // a fastener cata
 // design follows it, then a fastener catalogue file or the factor file
 // "nachweis.val"); then no design combination that is used and carries a
 // load.
-int Panel_Verdict_Reason();
+int Panel_Verdict_Reason(const Panel_Run_State& run);
 
 // The text of a reason, code page 437, in a static buffer; "" for
 // PANEL_VERDICT_GIVEN. The damaged read names its line when it is known:
@@ -32,10 +34,10 @@ int Panel_Verdict_Reason();
 // "Kein Nachweis: W1_01.inp (EINWIRK-2003) beschädigt gelesen, Zeile 12";
 // the factor file "Kein Nachweis: Faktordatei nachweis.val beschädigt
 // gelesen, Zeile 5".
-const char* Panel_No_Verdict_Text(int reason);
+const char* Panel_No_Verdict_Text(const Panel_Run_State& run, int reason);
 
 // What the user does about it (code page 437); "" for PANEL_VERDICT_GIVEN.
-const char* Panel_No_Verdict_Input(int reason);
+const char* Panel_No_Verdict_Input(const Panel_Run_State& run, int reason);
 
 // Number of design combinations in use that carry a load.
 int Panel_Loaded_Design_Combinations();
@@ -45,7 +47,7 @@ int Panel_Loaded_Design_Combinations();
 // or no verdict only for want of loads. 0 for every reason of data read as
 // damaged (the project file, the annex, a catalogue): then no verdict word
 // and no per cent bar anywhere.
-int Panel_Verdict_Words_Allowed();
+int Panel_Verdict_Words_Allowed(const Panel_Run_State& run);
 
-// For tests: when set, Panel_Verdict_Reason returns what it returns.
-extern int (*Panel_Verdict_Reason_Override)();
+// For tests: when the run's verdict_reason_override (run_state.h) is set,
+// Panel_Verdict_Reason returns what it returns.

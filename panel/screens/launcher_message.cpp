@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "panel/screens/startup.h"
+#include "panel/screens/host_services.h"
 #include "platform/cp437.h"
 #include "platform/message.h"
 #include "platform/msgbox.h"

@@ -39,10 +39,9 @@
 #include "platform/propsheet.h"
 #include "platform/rwbproc.h"
 #include "support/envtools.h"
+#include "panel/screens/screen_run.h"
 
 int Main_Tab = 1;
-int Fastener_Request[2] = {0, 0};
-int Free_Material_Request = 0;
 
 namespace {
 
@@ -140,12 +139,12 @@ void Follow_Input_Mode(Main_Loop& loop) {
     if (mode == loop.last_mode) return;
     if (loop.last_mode == 0 && mode == 1) {
         Kept.table = p.design_table;
-        Normalise_Panel_Data();
+        Normalise_Panel_Data(Panel_Screens_Run());
         Kept.text = Project_File_Text();
         Kept.valid = true;
     } else if (mode == 0 && Kept.valid) {
         p.input_mode = 1;
-        Normalise_Panel_Data();
+        Normalise_Panel_Data(Panel_Screens_Run());
         if (Project_File_Text() == Kept.text) p.design_table = Kept.table;
         p.input_mode = 0;
         Kept.valid = false;
@@ -226,7 +225,7 @@ void Build_Sheet(Main_Loop& loop) {
     Prop_Sheet_Displacement(&loop.dx, &loop.dy);
 
     Main_Refresh_Annex();
-    Normalise_Panel_Data();
+    Normalise_Panel_Data(Panel_Screens_Run());
     loop.shown = Shown_From_Input_Mode();
     loop.last_mode = Panel_Data.input_mode;
     Kept.valid = false;
@@ -257,7 +256,7 @@ void After_Page_Change(Main_Loop& loop) {
         Fastener_Dialog(&Panel_Data, 1);
         Fastener_Request[1] = 0;
     }
-    Normalise_Panel_Data();
+    Normalise_Panel_Data(Panel_Screens_Run());
     const int built = Build_Page(loop);
     if (!built && Main_Tab == 4) loop.shown = SHOWN_CHARACTERISTIC;
     if (!built && Main_Tab == 5) loop.shown = SHOWN_DESIGN;
@@ -273,7 +272,7 @@ void Output_List(int print) {
 
 // "sichern": the project file, and the status line says so.
 void Save_Project() {
-    if (Write_Data_File(0) == 0) {
+    if (Write_Data_File(Panel_Screens_Run(), 0) == 0) {
         Main_Mark_Saved();
         // A confirmation, not a warning: drawn in green.
         Area_Set_Confirmation("Der aktuelle Datenzustand wurde gesichert.");
@@ -314,7 +313,7 @@ int Run_Icon(int icon) {
         case MAIN_ICON_PRINT_SETTINGS: Print_Settings_Sheet(); return 0;
         case MAIN_ICON_PREVIEW: Output_List(0); return 0;
         case MAIN_ICON_PRINT: Output_List(1); return 0;
-        case MAIN_ICON_PLANS: Env_Edit_Plan(Component_Id); return 0;
+        case MAIN_ICON_PLANS: Env_Edit_Plan(Panel_Screens_Run().identity.component_id); return 0;
         case MAIN_ICON_SAVE: Save_Project(); return 0;
         case MAIN_ICON_HELP: Helpview(Main_Help_Topic(Main_Tab)); return 0;
         case MAIN_ICON_END: {
@@ -326,7 +325,7 @@ int Run_Icon(int icon) {
             if (answer < 0) return 0;
             // A project file that could not be written keeps the user in the
             // sheet (the message said so): ending now would lose the input.
-            if (answer == 1 && Write_Data_File(0) != 0) return 0;
+            if (answer == 1 && Write_Data_File(Panel_Screens_Run(), 0) != 0) return 0;
             return 1;
         }
         default: return 0;
@@ -387,13 +386,13 @@ const char* Main_Status() { return Area_Status(); }
 
 void Main_Mark_Saved() {
     // Compared as Main_Unsaved_Changes makes it: after the normalisation.
-    Normalise_Panel_Data();
+    Normalise_Panel_Data(Panel_Screens_Run());
     Saved_Text = Project_File_Text();
     Saved_Text_Set = true;
 }
 
 int Main_Unsaved_Changes() {
-    Normalise_Panel_Data();
+    Normalise_Panel_Data(Panel_Screens_Run());
     return !Saved_Text_Set || Project_File_Text() != Saved_Text;
 }
 
@@ -444,7 +443,7 @@ void Main_Prop_Sheet() {
         const long keys_taken = Wt_Keys_Taken();
         Main_Refresh_Annex();
         Follow_Input_Mode(loop);
-        Normalise_Panel_Data();
+        Normalise_Panel_Data(Panel_Screens_Run());
         if (event > MAIN_EVENT_TAB_BASE && event <= MAIN_EVENT_TAB_BASE + MAIN_TABS) {
             Main_Tab = event - MAIN_EVENT_TAB_BASE;
             // Another page: the keyboard starts again at its first control.
@@ -460,7 +459,7 @@ void Main_Prop_Sheet() {
             const int keyed = key ? Area_Handle_Key(loop.area) : -1;
             if (keyed > 0 || (keyed < 0 && event == MAIN_EVENT_PAGE && Area_Handle_Event(loop.area) != 0)) {
                 if (Main_Tab == 1) Ribs_Page_Follow_Material_Change();
-                Normalise_Panel_Data();
+                Normalise_Panel_Data(Panel_Screens_Run());
                 After_Page_Change(loop);
             }
         }

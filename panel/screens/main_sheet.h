@@ -6,6 +6,7 @@
 #pragma once
 
 #include "forms/iconbar.h"
+#include "panel/screens/page_members.h"
 
 // Event numbers of the sheet: the icon bar, the page area, and the tabs
 // (10001 .. 10006 for tabs 1 .. 6).
@@ -28,17 +29,9 @@ enum {
     MAIN_ICON_END = 8,
 };
 
-// Requests of the sheathing page, carried out by the loop after the event:
-// 96 in Fastener_Request[0] opens the fastener dialog of sheathing 1, 97 in
-// Fastener_Request[1] that of sheathing 2; a marker below in
-// Free_Material_Request opens the free-material sheet of that sheathing.
-// The loop sets each back to 0.
-inline constexpr int FASTENER_REQUEST_SHEATHING_1 = 96;
-inline constexpr int FASTENER_REQUEST_SHEATHING_2 = 97;
-inline constexpr int FREE_MATERIAL_REQUEST_SHEATHING_1 = 1;
-inline constexpr int FREE_MATERIAL_REQUEST_SHEATHING_2 = 2;
-extern int Fastener_Request[2];
-extern int Free_Material_Request;
+// The requests of the sheathing page (Fastener_Request,
+// Free_Material_Request) are declared with the page (page_members.h); the
+// loop carries them out after the event and sets each back to 0.
 
 // The current tab 1..6: 1 at program start, kept for the rest of the run.
 extern int Main_Tab;

@@ -5,12 +5,13 @@
 #include "output/screens/oliview.h"
 #include "panel/main.h"
 #include "panel/output_list.h"
+#include "panel/screens/screen_run.h"
 
 int Preview_Output_List(int print) {
     // The viewer's page memory is made ready while the set is written.
     if (!print) Oli_View_Prepare();
     Oli_Preview preview;
-    const int code = Stage_Output_Preview(&preview);
+    const int code = Stage_Output_Preview(Panel_Screens_Run(), &preview);
     if (code != 0) return code;
-    return Oli_View_Preview(Component_Name, preview, print) == 0 ? 0 : OUTPUT_LIST_WRITE_ERROR;
+    return Oli_View_Preview(Panel_Screens_Run().identity.component_name, preview, print) == 0 ? 0 : OUTPUT_LIST_WRITE_ERROR;
 }

@@ -22,6 +22,7 @@
 #include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
+#include "panel/screens/screen_run.h"
 
 namespace {
 
@@ -420,7 +421,7 @@ void Draw_SLS_Combinations_Page(int area) {
     Make_Colours(area);
     Combination_Table& t = Panel_Data.service_table;
     // A changed table: its k_mod values as the analysis makes them.
-    if (Carry_Out_Service_Request()) Normalise_Panel_Data();
+    if (Carry_Out_Service_Request()) Normalise_Panel_Data(Panel_Screens_Run());
     Add_Title_Band(area, TABLE_RIGHT, 36, "Lastkombinationen für Gebrauchstauglichkeit (1.0-fach)"_cp,
                    Colours.sls_title_band, Colours.sls_outline, Colours.sls_outline);
     const int y = Add_Combination_Groups(area, t, false);
@@ -443,7 +444,7 @@ void Draw_SLS_Combinations_Page(int area) {
 void Draw_ULS_Combinations_Page(int area) {
     Area_Clear(area);
     Make_Colours(area);
-    if (Carry_Out_Design_Request()) Normalise_Panel_Data();
+    if (Carry_Out_Design_Request()) Normalise_Panel_Data(Panel_Screens_Run());
     // "└" is the letter gamma on the screen.
     Add_Title_Band(area, TABLE_RIGHT, 77, "Lastkombinationen für Tragfähigkeit (γ-fach)"_cp, Colours.uls_title_band,
                    Colours.uls_outline, Colours.uls_outline);

@@ -22,15 +22,18 @@
 #include "forms/screendraw.h"
 #include "panel/screens/input_ranges.h"
 #include "panel/input_rules.h"
-#include "panel/screens/main_sheet.h"
 #include "panel/screens/page_pictures.h"
 #include "panel/paneldata.h"
 #include "panel/screens/ribs_pages.h"
+#include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "platform/pixel.h"
 #include "support/strtool.h"
+
+int Fastener_Request[2] = {0, 0};
+int Free_Material_Request = 0;
 
 namespace {
 
@@ -397,15 +400,15 @@ int Ribs_Page_Follow_Material_Change() {
         if (Vm_Is_I_Joist_Product(m.material) && !Vm_Is_I_Joist_Product(*f.material)) {
             // Sizes not known (a project opened with the product): those of
             // a new panel's ribs.
-            *f.width = m.width > 0 ? m.width : 6.0;
-            Panel_Data.header.member_depth = m.depth > 0 ? m.depth : 14.0;
+            *f.width = m.width > 0 ? m.width : PANEL_DEFAULT_RIB_WIDTH;
+            Panel_Data.header.member_depth = m.depth > 0 ? m.depth : PANEL_DEFAULT_MEMBER_DEPTH;
             text += "\nMaße des Produkts verworfen"_cp;
         }
         if (status.empty()) status = text;
         m.material = *f.material;
         m.grade = *f.grade;
     }
-    if (changed) Main_Set_Status(status.c_str());
+    if (changed) Area_Set_Status(status.c_str());
     return changed;
 }
 

@@ -13,6 +13,19 @@ struct Panel_Picture_Data {
     int sheathing_shown;   // 0 none, 1 sheathing 1, 2 sheathing 2
 };
 
+// Requests of the sheathing page, carried out by the main sheet's loop
+// after the event:
+// 96 in Fastener_Request[0] opens the fastener dialog of sheathing 1, 97 in
+// Fastener_Request[1] that of sheathing 2; a marker below in
+// Free_Material_Request opens the free-material sheet of that sheathing.
+// The loop sets each back to 0.
+inline constexpr int FASTENER_REQUEST_SHEATHING_1 = 96;
+inline constexpr int FASTENER_REQUEST_SHEATHING_2 = 97;
+inline constexpr int FREE_MATERIAL_REQUEST_SHEATHING_1 = 1;
+inline constexpr int FREE_MATERIAL_REQUEST_SHEATHING_2 = 2;
+extern int Fastener_Request[2];
+extern int Free_Material_Request;
+
 // Page builders called by the main sheet with the page area and its corners
 // (x1, y1 the sheet's displacement, x2, y2 the screen's last pixel). Each
 // clears the area, appends its items bound to Panel_Data and ends with Area_Update.

@@ -139,7 +139,7 @@ void Show_Start_Refusal(const Refusal& refusal) {
 // Says who edits the project already and what the user can do.
 void Show_Project_In_Use(const Lock_Holder& holder) {
     Refusal refusal{"Projekt in Bearbeitung", {}};
-    refusal.lines.push_back(std::string("Die Projektdatei ") + Project_File_Path + " wird schon bearbeitet:");
+    refusal.lines.push_back(std::string("Die Projektdatei ") + Panel_Screens_Run().identity.project_file_path + " wird schon bearbeitet:");
     std::string line = "Programm (Prozess " + std::to_string(holder.pid) + ")";
     if (!holder.user.empty()) line += " von " + holder.user;
     if (!holder.host.empty()) line += " auf dem Rechner " + holder.host;
@@ -195,9 +195,9 @@ std::string Read_Only_Directory_Reason(const std::string& directory, int error) 
 
 // Says why the project file's lock cannot be taken; nothing is read.
 void Show_Lock_Refused(const Lock_Failure& failure) {
-    const std::string lock = Lock_File_Path(Project_File_Path);
+    const std::string lock = Lock_File_Path(Panel_Screens_Run().identity.project_file_path);
     Refusal refusal{"Projekt nicht zu sperren", {}};
-    refusal.lines.push_back(std::string("Die Projektdatei ") + Project_File_Path + " kann nicht gesperrt werden:");
+    refusal.lines.push_back(std::string("Die Projektdatei ") + Panel_Screens_Run().identity.project_file_path + " kann nicht gesperrt werden:");
     std::string line;
     struct stat st;
     const bool exists = lstat(lock.c_str(), &st) == 0;
@@ -253,7 +253,7 @@ bool Ask_Take_Over_Foreign_Lock(const Lock_Holder& holder) {
     Init_Message();
     Set_Message_Title("Projekt gesperrt");
     Set_Message_Symbol(MESSAGE_SYMBOL_QUESTION, 0, 0, 0);
-    std::string line = std::string("Die Projektdatei ") + Project_File_Path + " ist gesperrt vom Rechner " +
+    std::string line = std::string("Die Projektdatei ") + Panel_Screens_Run().identity.project_file_path + " ist gesperrt vom Rechner " +
                        holder.host + " (Prozess " + std::to_string(holder.pid) +
                        (holder.user.empty() ? std::string() : " von " + holder.user) + ").";
     Fill_Message(line.c_str());
@@ -276,7 +276,7 @@ bool Ask_Take_Over_Foreign_Lock(const Lock_Holder& holder) {
 int Take_Project_Lock() {
     static bool release_registered = false;
     Lock_Holder holder;
-    const int result = Lock_Take(Project_File_Path, &holder);
+    const int result = Lock_Take(Panel_Screens_Run().identity.project_file_path, &holder);
     if (result == LOCK_HELD) {
         Show_Project_In_Use(holder);
         return PANEL_START_IN_USE;
@@ -295,7 +295,7 @@ int Take_Project_Lock() {
         }
     } else if (result == LOCK_TAKEN_STALE) {
         PrintMessage("Die verwaiste Sperre der Projektdatei %s (Prozess %ld auf %s) wurde übernommen."_cp,
-                     Project_File_Path, holder.pid, holder.host.empty() ? "?" : holder.host.c_str());
+                     Panel_Screens_Run().identity.project_file_path, holder.pid, holder.host.empty() ? "?" : holder.host.c_str());
     }
     if (!release_registered) {
         std::atexit(Lock_Release);
@@ -327,25 +327,12 @@ int Init_Picture_Palette_2() {
 }
 
 void Show_Position_Title() {
-    Read_Position_Title();
-    if (Position_Title[0]) RWBSetFrameTitle(Position_Title);
+    Read_Position_Title(Panel_Screens_Run());
+    if (Panel_Screens_Run().identity.position_title[0]) RWBSetFrameTitle(Panel_Screens_Run().identity.position_title);
 }
 
-Host_Services Panel_Host_Services() {
-    Host_Services services;
-    services.message_boxes = Wt_Message_Boxes();
-    services.status_note = Area_Set_Status;
-    services.busy = Set_CallSometimesFunc_to_PS;
-    services.label_width_standard = Gui_Text_Width_Standard;
-    services.label_width_current = Gui_Text_Width;
-    services.nearest_colour = Nearest_RGB_Color;
-    services.missing_annex = NAD_Show_Missing_Warning;
-    return services;
-}
 
-void Panel_Set_Host_Services() { Host_Set_Services(Panel_Host_Services()); }
-
-int Panel_Exit_Status() { return Project_Save_Failed ? PANEL_EXIT_SAVE_FAILED : 1; }
+int Panel_Exit_Status() { return Panel_Screens_Run().project_file.save_failed ? PANEL_EXIT_SAVE_FAILED : 1; }
 
 int On_Frame_Close() {
     // Closing the window must not lose input: with unsaved changes the user
@@ -358,7 +345,7 @@ int On_Frame_Close() {
         const int answer = Main_Ask_Save();
         if (answer < 0 && may_stay) return RWB_CLOSE_REFUSE;
         if (answer != 0) {
-            if (Write_Data_File(0) == 0)
+            if (Write_Data_File(Panel_Screens_Run(), 0) == 0)
                 Main_Mark_Saved();
             else if (may_stay)
                 return RWB_CLOSE_REFUSE;
@@ -378,13 +365,13 @@ int Remove_Component_Temporaries(const char* directory) {
     const std::vector<std::string> named = Output_Set_Staged_Named(directory ? directory : ".");
     // Project file, output list and its PDF ("W1_01."), pictures ("W1_01_").
     for (const char* separator : {".", "_"}) {
-        std::snprintf(prefix, sizeof prefix, "%s_%02d%s", Component_Id, File_Id, separator);
+        std::snprintf(prefix, sizeof prefix, "%s_%02d%s", Panel_Screens_Run().identity.component_id, Panel_Screens_Run().identity.file_id, separator);
         removed += Atomic_Remove_Leftovers(directory, prefix, named);
     }
     // The plot files of the drawings ("W101.SPF" .. "W103.SPF"), with the
     // complete ones of a preview that was not put in place.
     for (int n = 1; n <= 3; ++n) {
-        std::snprintf(prefix, sizeof prefix, "%s%02d.SPF.", Component_Id, n);
+        std::snprintf(prefix, sizeof prefix, "%s%02d.SPF.", Panel_Screens_Run().identity.component_id, n);
         removed += Atomic_Remove_Leftovers(directory, prefix, named);
     }
     return removed;
@@ -405,7 +392,7 @@ int Panel_Start_Up(int argc, char** argv) {
     // counts characters as the program shows them, converted to the code
     // page here once.
     const std::string name = cp437::From_Utf8(argv[1]);
-    if (std::strlen(argv[1]) >= sizeof Component_Id || name.size() > COMPONENT_ID_CHARS) {
+    if (std::strlen(argv[1]) >= sizeof Panel_Screens_Run().identity.component_id || name.size() > COMPONENT_ID_CHARS) {
         Print_Usage(argv[0]);
         return 0;
     }
@@ -421,7 +408,7 @@ int Panel_Start_Up(int argc, char** argv) {
     }
     int file_id = 0;
     if (!argv[3] || std::sscanf(argv[3], "%d", &file_id) != 1) file_id = 0;
-    Set_Run_Identity(argv[1], file_id);
+    Set_Run_Identity(Panel_Screens_Run(), argv[1], file_id);
 
     Oli_Install_Library_Writers();
     // The annex tables of the output list count the checks in use through
@@ -430,7 +417,7 @@ int Panel_Start_Up(int argc, char** argv) {
     // Every hand-over of the annex's factors brings the checks up to date.
     Nchw_Install_Factor_Refresh();
 
-    if (!Establish_Directories()) Show_Installation_Fault();
+    if (!Establish_Directories(Panel_Screens_Run())) Show_Installation_Fault();
     // The program's name in the environment: it names the data-set store
     // "<ZOZU>/Q7_VANDRL.PSC" (free materials kept under names), unless the
     // environment has named the program already.
@@ -442,7 +429,7 @@ int Panel_Start_Up(int argc, char** argv) {
     if (const int lock = Take_Project_Lock(); lock != 1) return lock;
     // An output set that a killed run left half in place is completed;
     // the temporaries of this component's files that it left go.
-    Recover_Output_Set();
+    Recover_Output_Set(Panel_Screens_Run());
     Remove_Component_Temporaries(".");
 
     if (!RWBGetEnv("EXEC")) return 0;
@@ -452,9 +439,9 @@ int Panel_Start_Up(int argc, char** argv) {
     Wt_Hold_Message_Boxes();
     Load_Panel_Catalogues();
 
-    Read_Data_File();
+    Read_Data_File(Panel_Screens_Run());
     // The panel as the analysis sees it; the unsaved changes count from here.
-    Normalise_Panel_Data();
+    Normalise_Panel_Data(Panel_Screens_Run());
     Main_Mark_Saved();
 
     Env_Start_Up();
@@ -494,6 +481,6 @@ int Panel_Start_Up(int argc, char** argv) {
     Wt_Show_Held_Message_Boxes();
     Catalogue_Show_Damage();
     // So is an output set that the recovery above could not complete.
-    Show_Output_Set_Recovery();
+    Show_Output_Set_Recovery(Panel_Screens_Run());
     return 1;
 }

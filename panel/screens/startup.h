@@ -5,6 +5,9 @@
 // pictures.
 #pragma once
 
+#include "panel/screens/host_services.h"
+#include "panel/screens/screen_run.h"
+
 #include "platform/host.h"
 
 // Runs the start-up up to the main screen. Returns 1 when the main screen may
@@ -45,26 +48,7 @@ inline constexpr int PANEL_MIN_SCREEN_Y = 768;
 // The start-up fills the host's record first (Panel_Set_Host_Services).
 int Panel_Start_Up(int argc, char** argv);
 
-// What the program's screens offer the engineering libraries as their host
-// (platform/host.h), every member filled: the message boxes of the screen
-// (msgbox.h), the status line of the form toolkit for the notes, the
-// property sheets' busy callback, the label measure of the actions' screens
-// in the screen's fonts, the palette's nearest colour and the warning sheet
-// of a project's missing annex.
-Host_Services Panel_Host_Services();
-// Makes that record the one in use (Host_Set_Services). The start-up and the
-// launcher's message (launcher_message.h), each a start of the program,
-// call it before anything else.
-void Panel_Set_Host_Services();
-
-// Exit statuses besides the environment's 1 (normal end) and 0 (usage
-// error, EXEC missing, memory exhausted): no screen for the window asked
-// for; the last save of the project file failed; the project file is being
-// edited by another program; its lock cannot be taken.
-inline constexpr int PANEL_EXIT_NO_SCREEN = 2;
-inline constexpr int PANEL_EXIT_SAVE_FAILED = 3;
-inline constexpr int PANEL_EXIT_IN_USE = 4;
-inline constexpr int PANEL_EXIT_NO_LOCK = 5;
+// The host services and the exit statuses: host_services.h.
 // The status of a normal end: PANEL_EXIT_SAVE_FAILED when the last save
 // failed, else 1.
 int Panel_Exit_Status();
@@ -79,7 +63,7 @@ int Panel_Exit_Status();
 // removed.
 int Remove_Component_Temporaries(const char* directory);
 
-// Forms Position_Title from the first line of the title file "%s_%02d.txt"
+// Forms Panel_Screens_Run().identity.position_title from the first line of the title file "%s_%02d.txt"
 // and sets the frame title; a missing file leaves the title empty and unset.
 void Show_Position_Title();
 

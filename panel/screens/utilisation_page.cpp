@@ -26,6 +26,7 @@
 #include "platform/fontcodes.h"
 #include "platform/message.h"
 #include "platform/pixel.h"
+#include "panel/screens/screen_run.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ int Draw_Error_Box(int area, int x, int y, int code) {
     if (code == 0) return 0;
     // The analysis's own codes and those of the connection design, with the
     // input to mend.
-    const char* text = Panel_Get_Error_Text(code);
+    const char* text = Panel_Get_Error_Text(Panel_Screens_Run(), code);
     if (!text) text = "";
     const char* input = Panel_Get_Error_Input(code);
     if (area < 0) {
@@ -180,7 +181,7 @@ static int Draw_Page_Head(int area, int x, int y, int width_limit) {
         Area_Add_Text(area, code_x, y + 29, "nach DIN 1052", FONT_STANDARD, BLACK_CI, 0);
     }
     std::vector<std::string> notices;
-    if (Project_File_Damaged) notices.push_back(Project_File_Damage_Notice());
+    if (Panel_Screens_Run().project_file.damaged) notices.push_back(Project_File_Damage_Notice(Panel_Screens_Run()));
     if (Vm_Annex_EC5 && !NAD_Chosen_Annex_In_Force()) notices.push_back(NAD_Get_Not_In_Force_Reason());
     if (Vm_Annex_EC5 && *NAD_Project_Missing_Annex_Notice()) notices.push_back(NAD_Project_Missing_Annex_Notice());
     // The page area ends 13 pixels left of the screen's edge, 9 pixels in.
@@ -206,7 +207,7 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
     // A spacing or edge-distance problem, or a panel narrower than H/4,
     // fails the racking check by its rule; every check was computed and is
     // shown.
-    const bool given = Panel_Verdict_Reason() == PANEL_VERDICT_GIVEN;
+    const bool given = Panel_Verdict_Reason(Panel_Screens_Run()) == PANEL_VERDICT_GIVEN;
     const bool spacing = code == PANEL_ERROR_SPACING && Panel_Data.results.spacing_fault.code != 0 && given;
     const bool narrow = (code == PANEL_ERROR_SPACING || code == PANEL_ERROR_MIN_WIDTH) &&
                         Panel_Data.results.width_fault != 0 && given;
@@ -277,22 +278,22 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
 
 void Draw_No_Verdict(int area, int x, int y, int width_limit, int height_limit, int reason) {
     Draw_Page_Head(area, x, y, width_limit);
-    Draw_Notice_Box(area, (x + width_limit) / 2, (y + height_limit) / 2, Panel_No_Verdict_Text(reason),
-                    Panel_No_Verdict_Input(reason));
+    Draw_Notice_Box(area, (x + width_limit) / 2, (y + height_limit) / 2, Panel_No_Verdict_Text(Panel_Screens_Run(), reason),
+                    Panel_No_Verdict_Input(Panel_Screens_Run(), reason));
     Area_Update(area);
 }
 
 void Draw_Utilisation_Page(int area, int x, int y, int width_limit, int height_limit) {
     double total = 0.0, racking = 0.0, sill = 0.0, chord = 0.0, outer_studs = 0.0, inner_studs = 0.0,
            uls_deformation = 0.0, sls_deformation = 0.0;
-    const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &racking, &sill, &chord, &outer_studs,
+    const int code = Compute_Panel_Checks(Panel_Screens_Run(), -1, -1, -1, -1, &total, &racking, &sill, &chord, &outer_studs,
                                           &inner_studs, &uls_deformation, &sls_deformation);
     // No verdict (nothing was checked, or the project was read damaged):
     // say why rather than show bars.
     // A spacing fault with data read whole still gives the verdict "nicht
     // erfüllt"; data read as damaged give none, whatever the code.
-    const int reason = Panel_Verdict_Reason();
-    if (reason != PANEL_VERDICT_GIVEN && (code == 0 || !Panel_Verdict_Words_Allowed())) {
+    const int reason = Panel_Verdict_Reason(Panel_Screens_Run());
+    if (reason != PANEL_VERDICT_GIVEN && (code == 0 || !Panel_Verdict_Words_Allowed(Panel_Screens_Run()))) {
         Draw_No_Verdict(area, x, y, width_limit, height_limit, reason);
         return;
     }

@@ -100,7 +100,7 @@ std::map<std::string, int> Codes_Named_In_Sources() {
 // the connection texts.
 std::set<std::string> Panel_Own_Codes() {
     const std::string text = Read(Source_Dir() / "panel" / "analysis.cpp");
-    const std::size_t start = text.find("const char* Panel_Get_Error_Text(int code) {");
+    const std::size_t start = text.find("const char* Panel_Get_Error_Text(");
     const std::size_t end = text.find("\n}\n", start);
     std::set<std::string> own;
     if (start == std::string::npos || end == std::string::npos) return own;

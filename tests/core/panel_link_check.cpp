@@ -33,12 +33,16 @@
 #include "panel/paneldata.h"
 #include "panel/position_title.h"
 #include "panel/projfile.h"
+#include "panel/run_state.h"
 #include "panel/verdict.h"
 #include "platform/cp437.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+
+// The run of this program, as the panel's start holds one.
+Panel_Run_State Check_Run;
 
 int Faults = 0;
 
@@ -155,7 +159,7 @@ std::vector<double> Printed_Utilisations(const std::vector<std::string>& lines) 
 }
 
 int Analyse(Utilisations* u) {
-    return Compute_Panel_Checks(-1, -1, -1, -1, &u->total, &u->racking, &u->sill, &u->chord, &u->outer, &u->inner,
+    return Compute_Panel_Checks(Check_Run, -1, -1, -1, -1, &u->total, &u->racking, &u->sill, &u->chord, &u->outer, &u->inner,
                                 &u->uls, &u->sls);
 }
 
@@ -199,11 +203,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     // The directories as the start forms them from the environment.
-    Expect(Establish_Directories() == 1, "die Verzeichnisse der Installation werden nicht erkannt");
-    Expect(std::string(Private_Data_Path) == root + "/exec/Q7-Vndrl/DATA",
-           std::string("privates Datenverzeichnis ") + Private_Data_Path);
-    Expect(Set_Run_Identity("W1", 1) == 1, "die Kennung W1, Datei 1 wird nicht angenommen");
-    Expect(std::string(Project_File_Path) == "W1_01.inp", std::string("Projektdatei ") + Project_File_Path);
+    Expect(Establish_Directories(Check_Run) == 1, "die Verzeichnisse der Installation werden nicht erkannt");
+    Expect(std::string(Check_Run.identity.private_data_path) == root + "/exec/Q7-Vndrl/DATA",
+           std::string("privates Datenverzeichnis ") + Check_Run.identity.private_data_path);
+    Expect(Set_Run_Identity(Check_Run, "W1", 1) == 1, "die Kennung W1, Datei 1 wird nicht angenommen");
+    Expect(std::string(Check_Run.identity.project_file_path) == "W1_01.inp", std::string("Projektdatei ") + Check_Run.identity.project_file_path);
 
     // The fastener catalogues and the product tables, as at start.
     Expect(Load_Panel_Catalogues() == 1, "der Nagel- oder der Klammerkatalog fehlt");
@@ -214,7 +218,7 @@ int main(int argc, char** argv) {
     Utilisations d;
     Expect(Analyse(&d) == 0, "die Analyse der Standardtafel meldet einen Fehler");
     Expect(d.total == 0.0, "die Standardtafel ohne Lasten ist ausgenutzt");
-    Expect(Panel_Verdict_Reason() == PANEL_NO_VERDICT_NO_COMBINATIONS,
+    Expect(Panel_Verdict_Reason(Check_Run) == PANEL_NO_VERDICT_NO_COMBINATIONS,
            "die Standardtafel ohne Lasten bekommt ein Ergebnis");
 
     // The sample's racking check by hand (DIN EN 1995-1-1 with the German
@@ -233,12 +237,12 @@ int main(int argc, char** argv) {
     //   F_v,Rd = 1.0 * 648.8 / 1.3 = 499.1 N, f_v,0,d = F_v,Rd / a_v
     //   F_v,Ed = 1.5 * 9.5 kN (wind), U = F_v,Ed / (f_v,0,d * 2500 mm) = 0.857
     // The other checks are worked by hand below; the racking check governs.
-    Read_Data_File();
-    Expect(!Project_File_Damaged, "das Beispiel wird als beschädigt gelesen");
-    Expect(!Project_File_Empty, "das Beispiel wird als leer gelesen");
+    Read_Data_File(Check_Run);
+    Expect(!Check_Run.project_file.damaged, "das Beispiel wird als beschädigt gelesen");
+    Expect(!Check_Run.project_file.empty, "das Beispiel wird als leer gelesen");
     Utilisations s;
     Expect(Analyse(&s) == 0, "die Analyse des Beispiels meldet einen Fehler");
-    Expect(Panel_Verdict_Reason() == PANEL_VERDICT_GIVEN, "das Beispiel bekommt kein Ergebnis");
+    Expect(Panel_Verdict_Reason(Check_Run) == PANEL_VERDICT_GIVEN, "das Beispiel bekommt kein Ergebnis");
     const double dk = 1.83, rho_k = 350.0;
     const double f_h1 = 65.0 * std::pow(dk, -0.7) * std::pow(15.0, 0.1);
     const double f_h2 = 0.082 * rho_k * std::pow(dk, -0.3);
@@ -371,10 +375,10 @@ int main(int argc, char** argv) {
 
     // The main job as the preview runs it: the position's title, then the
     // output list, its three plot files and the PDF of both.
-    Read_Position_Title();
-    Expect(std::string(Position_Title) == "Position EG Achse 4, Wandscheibe W1",
-           std::string("Titel der Position: ") + Position_Title);
-    Expect(Write_Output_List() == 0, "die Druckliste des Beispiels wird nicht geschrieben");
+    Read_Position_Title(Check_Run);
+    Expect(std::string(Check_Run.identity.position_title) == "Position EG Achse 4, Wandscheibe W1",
+           std::string("Titel der Position: ") + Check_Run.identity.position_title);
+    Expect(Write_Output_List(Check_Run) == 0, "die Druckliste des Beispiels wird nicht geschrieben");
     const std::vector<std::string> list = Lines_Of("W1_01.oli");
     Expect_Same_Lines(Lines_Of(std::string(argv[1]) + "/data/sample/W1_01.oli"), list, "W1_01.oli");
     for (const char* plot : {"W101.SPF", "W102.SPF", "W103.SPF"})

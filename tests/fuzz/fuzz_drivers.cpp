@@ -111,10 +111,10 @@ bool Holds_Non_Finite(const std::string& text) { return !Non_Finite_Words(text).
 // normalisation of the derived values); nothing is drawn.
 void Read_Project(const std::uint8_t* data, std::size_t size) {
     Put("W1_01.inp", data, size);
-    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_01.inp");
-    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_01.oli");
-    std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
-    Read_Data_File();
+    std::snprintf(Panel_Screens_Run().identity.project_file_path, sizeof Panel_Screens_Run().identity.project_file_path, "%s", "W1_01.inp");
+    std::snprintf(Panel_Screens_Run().identity.output_list_path, sizeof Panel_Screens_Run().identity.output_list_path, "%s", "W1_01.oli");
+    std::snprintf(Panel_Screens_Run().identity.component_id, sizeof Panel_Screens_Run().identity.component_id, "%s", "W1");
+    Read_Data_File(Panel_Screens_Run());
 }
 
 int Project_File(const std::uint8_t* data, std::size_t size) {
@@ -130,13 +130,13 @@ bool List_Of(const std::uint8_t* data, std::size_t size, std::string* list) {
                                                  (1 << PRINT_PLOT_CROSS));
     double total = 0.0;
     double u[7] = {0, 0, 0, 0, 0, 0, 0};
-    const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    const int code = Compute_Panel_Checks(Panel_Screens_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
     if (code != 0 && code != PANEL_ERROR_SPACING) return false;
     char* text = nullptr;
     std::size_t length = 0;
     FILE* memory = open_memstream(&text, &length);
     if (!memory) return false;
-    Write_Output_Document(memory, total);
+    Write_Output_Document(Panel_Screens_Run(), memory, total);
     std::fclose(memory);
     list->assign(text ? text : "", length);
     std::free(text);
@@ -152,19 +152,19 @@ bool List_Of(const std::uint8_t* data, std::size_t size, std::string* list) {
 int Project_List(const std::uint8_t* data, std::size_t size) {
     std::string list;
     if (!List_Of(data, size, &list) || !Holds_Non_Finite(list)) return 0;
-    const int damaged = Project_File_Damaged;
+    const int damaged = Panel_Screens_Run().project_file.damaged;
     std::string changed(reinterpret_cast<const char*>(data), size);
     for (const auto& found : Non_Finite_Words(changed)) changed[found.first + 1] = 'b';
     const bool listed = List_Of(reinterpret_cast<const std::uint8_t*>(changed.data()), changed.size(), &list);
-    if (!damaged && Project_File_Damaged) std::abort();
+    if (!damaged && Panel_Screens_Run().project_file.damaged) std::abort();
     if (listed && Holds_Non_Finite(list)) std::abort();
     return 0;
 }
 
 int Title_File(const std::uint8_t* data, std::size_t size) {
     Put("W1_01.txt", data, size);
-    std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
-    File_Id = 1;
+    std::snprintf(Panel_Screens_Run().identity.component_id, sizeof Panel_Screens_Run().identity.component_id, "%s", "W1");
+    Panel_Screens_Run().identity.file_id = 1;
     Show_Position_Title();
     return 0;
 }

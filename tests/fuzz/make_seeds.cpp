@@ -22,6 +22,7 @@
 #include "support/datver.h"
 #include "support/rwblib/rwbexport.h"
 #include "tests/fuzz/fuzz_drivers.h"
+#include "panel/screens/screen_run.h"
 
 namespace {
 
@@ -258,12 +259,12 @@ int main(int argc, char** argv) {
     // The sample panel's output list as the program writes it, with its
     // tables and the graphic blocks of its three drawings, and the drawings'
     // plot files: seeds of the list and plot readers and renderers.
-    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s",
+    std::snprintf(Panel_Screens_Run().identity.project_file_path, sizeof Panel_Screens_Run().identity.project_file_path, "%s",
                   (corpus + "/projekt/beispiel.inp").c_str());
-    Read_Data_File();
-    std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
-    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_01.oli");
-    if (Write_Output_List() != 0) std::fputs("no output list\n", stderr);
+    Read_Data_File(Panel_Screens_Run());
+    std::snprintf(Panel_Screens_Run().identity.component_id, sizeof Panel_Screens_Run().identity.component_id, "%s", "W1");
+    std::snprintf(Panel_Screens_Run().identity.output_list_path, sizeof Panel_Screens_Run().identity.output_list_path, "%s", "W1_01.oli");
+    if (Write_Output_List(Panel_Screens_Run()) != 0) std::fputs("no output list\n", stderr);
     const std::string list = Read_All("W1_01.oli");
     Write_All(corpus + "/druckliste/beispiel.oli", list);
     for (const char* renderer : {"/liste_darstellen", "/plot_darstellen"}) mkdir((corpus + renderer).c_str(), 0755);

@@ -45,6 +45,7 @@
 #include "support/rwblib/rwbparam.h"
 #include "support/txtkey.h"
 #include "tests/fuzz/fuzz_drivers.h"
+#include "panel/screens/screen_run.h"
 
 namespace {
 
@@ -221,11 +222,11 @@ std::string Free_Material(const std::string& input) {
 
 std::string Project(const std::string& input) {
     Kit_Write_File("W1_01.inp", input);
-    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_01.inp");
-    std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
-    Read_Data_File();
-    return std::to_string(Project_File_Damaged) + " " + std::to_string(Project_File_Damaged_Line) + " " +
-           std::to_string(Project_File_Empty) + " " + Digest(Project_File_Text());
+    std::snprintf(Panel_Screens_Run().identity.project_file_path, sizeof Panel_Screens_Run().identity.project_file_path, "%s", "W1_01.inp");
+    std::snprintf(Panel_Screens_Run().identity.component_id, sizeof Panel_Screens_Run().identity.component_id, "%s", "W1");
+    Read_Data_File(Panel_Screens_Run());
+    return std::to_string(Panel_Screens_Run().project_file.damaged) + " " + std::to_string(Panel_Screens_Run().project_file.damaged_line) + " " +
+           std::to_string(Panel_Screens_Run().project_file.empty) + " " + Digest(Project_File_Text());
 }
 
 // The token readers of the shared layer, each read to the end of the input.

@@ -23,6 +23,7 @@
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "tests/fuzz/fuzz_drivers.h"
+#include "panel/screens/screen_run.h"
 
 namespace {
 
@@ -181,8 +182,8 @@ TEST(Fuzz_Drivers, TheSmallProjectSeedsReadWhole) {
                 Kit_Read_File(std::string(WT_SOURCE_DIR) + "/tests/fuzz/corpus/" + dir + "/" + name);
             ASSERT_LT(seed.size(), 4000u) << dir << "/" << name;
             driver->run(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size());
-            EXPECT_EQ(Project_File_Damaged, 0) << dir << "/" << name << " line " << Project_File_Damaged_Line;
-            EXPECT_EQ(Project_File_Version, PROJECT_FILE_VERSION) << dir << "/" << name;
+            EXPECT_EQ(Panel_Screens_Run().project_file.damaged, 0) << dir << "/" << name << " line " << Panel_Screens_Run().project_file.damaged_line;
+            EXPECT_EQ(Panel_Screens_Run().project_file.version, PROJECT_FILE_VERSION) << dir << "/" << name;
             const bool typed = std::string(name) == "klein_kombinationen_gzt.inp";
             EXPECT_EQ(Panel_Data.input_mode, typed ? 0 : 1) << dir << "/" << name;
             const Combination_Group& group = Panel_Data.design_table.groups[0];

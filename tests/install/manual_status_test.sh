@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The exit statuses the manual pages and the launcher's help name are the
-# program's own: those of panel/screens/startup.h (PANEL_EXIT_*), and the
-# entry of the status for no or too small a screen names the smallest
-# screen the program takes (PANEL_MIN_SCREEN_X, _Y).
+# program's own: those of panel/screens/host_services.h (PANEL_EXIT_*), and
+# the entry of the status for no or too small a screen names the smallest
+# screen the program takes (PANEL_MIN_SCREEN_X, _Y of
+# panel/screens/startup.h).
 #
 #     manual_status_test.sh SOURCE_DIR
 #
@@ -11,7 +12,7 @@
 set -euo pipefail
 
 source_dir="$(readlink -f -- "$1")"
-header="$source_dir/panel/screens/startup.h"
+headers=("$source_dir/panel/screens/host_services.h" "$source_dir/panel/screens/startup.h")
 failures=0
 fail() {
   printf 'FEHLER: %s\n' "$*" >&2
@@ -20,13 +21,13 @@ fail() {
 
 # constant NAME: the value the header gives the constant NAME. Two names
 # of one status count once.
-constant() { sed -n "s/^inline constexpr int $1 = \([0-9]*\);.*/\1/p" "$header"; }
-mapfile -t statuses < <(sed -n 's/^inline constexpr int PANEL_EXIT_[A-Z_]* = \([0-9]*\);.*/\1/p' "$header" | sort -nu)
+constant() { sed -n "s/^inline constexpr int $1 = \([0-9]*\);.*/\1/p" "${headers[@]}"; }
+mapfile -t statuses < <(sed -n 's/^inline constexpr int PANEL_EXIT_[A-Z_]* = \([0-9]*\);.*/\1/p' "${headers[@]}" | sort -nu)
 no_screen="$(constant PANEL_EXIT_NO_SCREEN)"
 min_x="$(constant PANEL_MIN_SCREEN_X)"
 min_y="$(constant PANEL_MIN_SCREEN_Y)"
 if [ "${#statuses[@]}" -eq 0 ] || [ -z "$no_screen" ] || [ -z "$min_x" ] || [ -z "$min_y" ]; then
-  echo "FEHLER: $header nennt die Rückgabewerte oder die kleinste Bildschirmgröße nicht mehr so" >&2
+  echo "FEHLER: ${headers[*]} nennen die Rückgabewerte oder die kleinste Bildschirmgröße nicht mehr so" >&2
   exit 1
 fi
 

@@ -9,8 +9,10 @@
 #include "catalogues/vm_annex.h"
 #include "connections/vm_design.h"
 #include "panel/analysis.h"
+#include "panel/run_state.h"
 #include "panel/paneldata.h"
 #include "panel/sheathing_capacity.h"
+#include "tests/panel/test_run.h"
 
 namespace analysis_test {
 
@@ -78,16 +80,16 @@ protected:
         Add_Record(0, 0, 10.0, 5.0);
         Fake = Fake_Values{};
         Seen.clear();
-        Panel_Connection_Design = Fake_Design;
+        Test_Run().fastener_memo.design = Fake_Design;
         // The fake answers by call order, not by its input: every
         // combination designs anew.
-        Fastener_Memo_Enabled = false;
+        Test_Run().fastener_memo.enabled = false;
         Vm_Annex_EC5 = nullptr;
         NAD_Init_EC5(&annex);
     }
     void TearDown() override {
-        Panel_Connection_Design = Vm_Design_Connection;
-        Fastener_Memo_Enabled = true;
+        Test_Run().fastener_memo.design = Vm_Design_Connection;
+        Test_Run().fastener_memo.enabled = true;
         Vm_Annex_EC5 = nullptr;
     }
 
@@ -136,7 +138,7 @@ protected:
     }
     // Every check on.
     int Run_All(double* total = nullptr) {
-        return Compute_Panel_Checks(-1, -1, -1, -1, total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+        return Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
     }
 
     NAD_EC5_Params annex{};

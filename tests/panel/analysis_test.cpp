@@ -16,6 +16,7 @@
 #include "panel/member_checks.h"
 #include "panel/matfactors.h"
 #include "platform/cp437.h"
+#include "tests/panel/test_run.h"
 
 namespace analysis_test {
 namespace {
@@ -110,7 +111,7 @@ TEST_F(Panel_Analysis, SelectedRecordRunsAloneAndKeepsPositions) {
     Panel_Data.design_table.groups[0].records[0].position = 17;
     Panel_Data.design_table.groups[2].records[5].position = 9;
     Panel_Data.results.racking[0][0].utilisation = -3.0;
-    Compute_Panel_Checks(2, 5, -1, -1, nullptr, &u[0], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Compute_Panel_Checks(Test_Run(), 2, 5, -1, -1, nullptr, &u[0], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(Seen.size(), 4u);
     EXPECT_EQ(Panel_Data.results.racking[0][0].utilisation, -3.0);
     EXPECT_EQ(u[0], Panel_Data.results.racking[2][5].utilisation);
@@ -146,7 +147,7 @@ TEST_F(Panel_Analysis, EmptyDesignTableListsSixChecksAtZero) {
     EXPECT_EQ(total, Panel_Data.check_list.utilisations[6]);
     EXPECT_EQ(total, alone);
 
-    Compute_Panel_Checks(-1, -1, -1, -1, nullptr, &u[0], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, nullptr, &u[0], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(Panel_Data.check_list.count, 1) << "checks without a pointer are left out";
     EXPECT_EQ(Panel_Data.results.sls_deformation_done, 0);
 }
@@ -214,9 +215,9 @@ TEST_F(Panel_Analysis, ZeroCapacityGivesTheErrorAndFiniteUtilisations) {
             EXPECT_TRUE(std::isfinite(Panel_Data.check_list.utilisations[i])) << k.what << " " << Name(i);
         for (double v : u) EXPECT_TRUE(std::isfinite(v)) << k.what;
     }
-    EXPECT_EQ(std::string(Panel_Get_Error_Text(PANEL_ERROR_ZERO_CAPACITY)),
+    EXPECT_EQ(std::string(Panel_Get_Error_Text(Test_Run(), PANEL_ERROR_ZERO_CAPACITY)),
               "Tragfähigkeit ist 0 - Eingaben prüfen"_cp);
-    EXPECT_EQ(std::string(Panel_Get_Error_Text(74)), "Nagelabstand a1 zu klein");
+    EXPECT_EQ(std::string(Panel_Get_Error_Text(Test_Run(), 74)), "Nagelabstand a1 zu klein");
 }
 
 TEST_F(Panel_Analysis, ErrorOfTheLastCombinationIsReturnedAndChecksRunOn) {
@@ -289,12 +290,12 @@ TEST_F(Panel_Analysis, CatalogueValuesKeptWithinARunFollowEveryInput) {
         Chord_Result chord{};
         Stud_Result outer{}, inner{};
         Deformation_Result deformation{};
-        Compute_Racking_Utilisation(0, 0, &racking);
-        Compute_Sill_Utilisation(0, 0, &sill);
-        Compute_Chord_Utilisation(0, 0, &chord);
-        Compute_Outer_Stud_Utilisation(0, 0, &outer);
-        Compute_Inner_Stud_Utilisation(0, 0, &inner);
-        Compute_ULS_Deformation(0, 0, &deformation);
+        Compute_Racking_Utilisation(Test_Run(), 0, 0, &racking);
+        Compute_Sill_Utilisation(Test_Run(), 0, 0, &sill);
+        Compute_Chord_Utilisation(Test_Run(), 0, 0, &chord);
+        Compute_Outer_Stud_Utilisation(Test_Run(), 0, 0, &outer);
+        Compute_Inner_Stud_Utilisation(Test_Run(), 0, 0, &inner);
+        Compute_ULS_Deformation(Test_Run(), 0, 0, &deformation);
         Checks c;
         auto add = [&c](const auto& record) {
             const auto* b = reinterpret_cast<const unsigned char*>(&record);
@@ -318,11 +319,11 @@ TEST_F(Panel_Analysis, CatalogueValuesKeptWithinARunFollowEveryInput) {
         SetUp();
         ASSERT_EQ(Run_All(), 0) << c.what;
         Get_Panel_Material_Factors(0);
-        Open_Run_Memos();
+        Open_Run_Memos(Test_Run());
         const Checks before = checks();
         c.change();
         const Checks with = checks();
-        Close_Run_Memos();
+        Close_Run_Memos(Test_Run());
         const Checks without = checks();
         EXPECT_TRUE(with == without) << c.what;
         EXPECT_FALSE(with == before) << c.what << " makes a difference";

@@ -16,6 +16,7 @@
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "platform/cp437.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -406,8 +407,8 @@ TEST_F(Combinations, SnowAboveThousandMetresTakesItsOwnFactor) {
 }
 
 TEST_F(Combinations, ReadingTheProjectGivesTheLoadCasesTheirFactors) {
-    Project_File_Path[0] = '\0';
-    Read_Data_File();
+    Test_Run().identity.project_file_path[0] = '\0';
+    Read_Data_File(Test_Run());
     for (const Load_Case_Record& lc : Panel_Data.load_cases) {
         EXPECT_EQ(lc.factor_request.check_type, 221);
         EXPECT_EQ(lc.factor_request.situation, 1);

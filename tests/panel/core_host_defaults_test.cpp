@@ -20,6 +20,7 @@
 #include "support/choice_entry.h"
 #include "support/util.h"
 #include "tests/panel/panel_fixture.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
 
     void SetUp() override {
         Set_Panel_Defaults();
-        Input_Forget_Notes();
+        Input_Forget_Notes(Test_Run());
         Kit_Reset_Host_Services();
         // A script that would answer "no" and "back": without the host's
         // boxes nobody reads it.
@@ -53,8 +54,8 @@ TEST_F(Core_Host_Defaults, MessagesGoToStandardErrorAndQuestionsTakeTheirDefault
     const std::size_t at = sample.find(named);
     ASSERT_NE(at, std::string::npos);
     sample.replace(at, named.size(), "ACTIV_NADNAME\n\xAE" "Verschwunden\xAF");
-    Kit_Write_File(Project_File_Path, sample);
-    const std::string err = Kit_Stderr_Of([] { Read_Data_File(); });
+    Kit_Write_File(Test_Run().identity.project_file_path, sample);
+    const std::string err = Kit_Stderr_Of([] { Read_Data_File(Test_Run()); });
     EXPECT_NE(err.find("== Warnung ==\nDas mit dem Programm verknüpfte NAD\n«Verschwunden»\n"), std::string::npos)
         << err;
     EXPECT_NE(err.find("«Deutschland»\numgeschaltet.\n"), std::string::npos) << err;
@@ -84,10 +85,10 @@ TEST_F(Core_Host_Defaults, TheOtherServicesKeepTheirDefaults) {
     Panel_Data.header.sheathing2_like_1 = 0;
     Panel_Data.header.edges_shear_stiff = 1;
     Panel_Data.sheathing_values.horizontal_joints[1] = 3;
-    const std::string said = Kit_Stderr_Of([] { Normalise_Panel_Data(); });
+    const std::string said = Kit_Stderr_Of([] { Normalise_Panel_Data(Test_Run()); });
     EXPECT_EQ(said, "");
     EXPECT_DOUBLE_EQ(Panel_Data.sheathing_values.horizontal_joints[1], 1.0);
-    EXPECT_NE(cp437::To_Utf8(Input_Last_Note()).find("3 wurde zu 1"), std::string::npos) << Input_Last_Note();
+    EXPECT_NE(cp437::To_Utf8(Input_Last_Note(Test_Run())).find("3 wurde zu 1"), std::string::npos) << Input_Last_Note(Test_Run());
 
     // The grey of the material list: index 7 of the fixed palette.
     EXPECT_EQ(Mat_Get_Grade_List(-5, nullptr, nullptr, 5)[2].colour, 7);

@@ -15,9 +15,11 @@
 #include "connections/vm_records.h"
 #include "kit/files.h"
 #include "panel/main.h"
+#include "panel/run_state.h"
 #include "panel/output_list.h"
 #include "panel/projfile.h"
 #include "tests/panel/panel_fixture.h"
+#include "tests/panel/test_run.h"
 
 namespace analysis_test {
 namespace {
@@ -77,9 +79,9 @@ class Fastener_Memo : public Panel_Analysis {
 protected:
     void SetUp() override {
         Panel_Analysis::SetUp();
-        Panel_Connection_Design = Echo_Design;
+        Test_Run().fastener_memo.design = Echo_Design;
         Code_Mode = Codes::Push;
-        Fastener_Memo_Enabled = true;
+        Test_Run().fastener_memo.enabled = true;
         // Two sheathings, members of three grades, three duration classes,
         // with and without seismic factors.
         Panel_Data.header.sheathing2_on = 1;
@@ -97,16 +99,16 @@ protected:
         Panel_Data.design_table.groups[2].duration_class = 4;
     }
     void TearDown() override {
-        Fastener_Memo_Enabled = true;
-        Close_Fastener_Memo();
+        Test_Run().fastener_memo.enabled = true;
+        Close_Fastener_Memo(Test_Run());
         Panel_Analysis::TearDown();
     }
 
     Outcome Analyse(bool memo) {
-        Fastener_Memo_Enabled = memo;
+        Test_Run().fastener_memo.enabled = memo;
         Outcome o;
         o.code = Run_All(&o.total);
-        Fastener_Memo_Enabled = true;
+        Test_Run().fastener_memo.enabled = true;
         const Analysis_Results& a = Panel_Data.results;
         for (const auto& sheathing : a.connection_results)
             for (const Vm_Result& r : sheathing)
@@ -139,8 +141,8 @@ TEST_F(Fastener_Memo, EachDistinctDesignIsMadeOnceAndResultsAreUnchanged) {
     // Three classes, seismic only in one: four cases of two sheathings on
     // four members.
     EXPECT_EQ(Seen.size(), 4u * 8u);
-    EXPECT_EQ(Fastener_Memo_Designs(), 32);
-    EXPECT_EQ(Fastener_Memo_Hits(), 11 * 8 - 32);
+    EXPECT_EQ(Fastener_Memo_Designs(Test_Run()), 32);
+    EXPECT_EQ(Fastener_Memo_Hits(Test_Run()), 11 * 8 - 32);
 }
 
 // A second analysis after a change to what the designs depend on gives
@@ -156,7 +158,7 @@ TEST_F(Fastener_Memo, AChangedInputIsNeverServedFromAnEarlierAnalysis) {
         {"diameter", [](NAD_EC5_Params*) { Panel_Data.sheathing_values.fastener_diameter[0] = 3.1; }},
         {"bottom chord", [](NAD_EC5_Params*) { Panel_Data.header.bottom_chord_grade = 6; }},
         {"seismic", [](NAD_EC5_Params*) { Panel_Data.design_table.groups[2].records[0].seismic = 1; }},
-        {"design", [](NAD_EC5_Params*) { Panel_Connection_Design = Other_Design; }},
+        {"design", [](NAD_EC5_Params*) { Test_Run().fastener_memo.design = Other_Design; }},
         {"annex", [](NAD_EC5_Params* annex) { Vm_Annex_EC5 = annex; }},
         {"annex values", [](NAD_EC5_Params* annex) { annex->use_na11_penetration = !annex->use_na11_penetration; }, true},
     };
@@ -184,17 +186,17 @@ TEST_F(Fastener_Memo, ServedDesignsGiveTheirCodesAndCodeLists) {
     for (Codes mode : {Codes::Push, Codes::Refuse_Bottom_Chord, Codes::Push_Nothing}) {
         Code_Mode = mode;
         auto twice = [&](bool open) {
-            if (open) Open_Fastener_Memo();
+            if (open) Open_Fastener_Memo(Test_Run());
             Seen.clear();
             int codes[2];
             Lists lists[2];
             for (int i = 0; i < 2; ++i) {
                 // As in an analysis, each combination starts on empty lists.
                 Vm_Clear_Code_Lists();
-                codes[i] = Compute_Sheathing_Fastener_Capacity(3, 0);
+                codes[i] = Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0);
                 lists[i] = Code_Lists();
             }
-            if (open) Close_Fastener_Memo();
+            if (open) Close_Fastener_Memo(Test_Run());
             EXPECT_EQ(codes[0], codes[1]);
             EXPECT_EQ(lists[0], lists[1]);
             return std::make_pair(codes[1], lists[1]);
@@ -218,15 +220,15 @@ TEST_F(Fastener_Memo, ServedDesignsGiveTheirCodesAndCodeLists) {
     };
     for (const auto& l : lists) {
         Code_Mode = l.mode;
-        Open_Fastener_Memo();
-        Compute_Sheathing_Fastener_Capacity(3, 0);
+        Open_Fastener_Memo(Test_Run());
+        Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0);
         Vm_Clear_Code_Lists();
         Vm_Push_Error(1);
         Vm_Push_Hint(2);
-        Compute_Sheathing_Fastener_Capacity(3, 0);
-        EXPECT_EQ(Fastener_Memo_Hits(), 8);
+        Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0);
+        EXPECT_EQ(Fastener_Memo_Hits(Test_Run()), 8);
         EXPECT_EQ(Code_Lists(), l.after) << static_cast<int>(l.mode);
-        Close_Fastener_Memo();
+        Close_Fastener_Memo(Test_Run());
     }
 }
 
@@ -245,7 +247,7 @@ TEST_F(Fastener_Memo, WithinOneRunAChangedInputIsDesignedAnew) {
     auto capacity = [] {
         Vm_Clear_Code_Lists();
         Capacity c;
-        c.code = Compute_Sheathing_Fastener_Capacity(3, 0);
+        c.code = Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0);
         c.fault = Panel_Data.results.spacing_fault.code;
         for (const auto& sheathing : Panel_Data.results.connection_results)
             for (const Vm_Result& r : sheathing)
@@ -268,11 +270,11 @@ TEST_F(Fastener_Memo, WithinOneRunAChangedInputIsDesignedAnew) {
     };
     for (const auto& c : cases) {
         SetUp();
-        Open_Fastener_Memo();
+        Open_Fastener_Memo(Test_Run());
         const Capacity before = capacity();
         c.change();
         const Capacity with = capacity();
-        Close_Fastener_Memo();
+        Close_Fastener_Memo(Test_Run());
         const Capacity without = capacity();
         EXPECT_EQ(with, without) << c.what;
         EXPECT_NE(with, before) << c.what << " makes a difference";
@@ -291,21 +293,21 @@ TEST_F(Fastener_Memo, TheDesignFunctionAndTheAnnexArePartOfTheKey) {
         void (*then)(NAD_EC5_Params*, NAD_EC5_Params*);
     } cases[] = {
         {"design", [](NAD_EC5_Params*, NAD_EC5_Params*) {},
-         [](NAD_EC5_Params*, NAD_EC5_Params*) { Panel_Connection_Design = Other_Design; }},
+         [](NAD_EC5_Params*, NAD_EC5_Params*) { Test_Run().fastener_memo.design = Other_Design; }},
         {"annex", [](NAD_EC5_Params* a, NAD_EC5_Params*) { Vm_Annex_EC5 = a; },
          [](NAD_EC5_Params*, NAD_EC5_Params* b) { Vm_Annex_EC5 = b; }},
     };
     for (const auto& c : cases) {
-        Panel_Connection_Design = Echo_Design;
+        Test_Run().fastener_memo.design = Echo_Design;
         c.first(&annex, &other);
-        Open_Fastener_Memo();
-        Compute_Sheathing_Fastener_Capacity(3, 0);
+        Open_Fastener_Memo(Test_Run());
+        Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0);
         const double first = Panel_Data.results.connection_results[0][0].f_v_rd;
         c.then(&annex, &other);
-        Compute_Sheathing_Fastener_Capacity(3, 0);
-        EXPECT_EQ(Fastener_Memo_Hits(), 0) << c.what;
+        Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0);
+        EXPECT_EQ(Fastener_Memo_Hits(Test_Run()), 0) << c.what;
         EXPECT_NE(Panel_Data.results.connection_results[0][0].f_v_rd, first) << c.what;
-        Close_Fastener_Memo();
+        Close_Fastener_Memo(Test_Run());
         Vm_Annex_EC5 = nullptr;
     }
 }
@@ -319,7 +321,7 @@ class Fastener_Memo_Real : public Panel_Analysis {
 protected:
     void SetUp() override {
         Panel_Analysis::SetUp();
-        Panel_Connection_Design = Vm_Design_Connection;
+        Test_Run().fastener_memo.design = Vm_Design_Connection;
         const int classes[PANEL_GROUPS] = {0, 1, 2, 3, 4, 5};
         for (int g = 0; g < PANEL_GROUPS; ++g) {
             for (int r = 0; r < 5; ++r) Add_Record(g, r, 4.0 + g + 0.5 * r, 3.0 + 0.2 * r).seismic = (g + r) % 3 == 0;
@@ -339,10 +341,10 @@ protected:
     Run Analyse(bool memo, const Panel_Record& start) {
         Panel_Data = start;
         Vm_Clear_Code_Lists();
-        Fastener_Memo_Enabled = memo;
+        Test_Run().fastener_memo.enabled = memo;
         Run run;
         run.code = Run_All(&run.total);
-        Fastener_Memo_Enabled = true;
+        Test_Run().fastener_memo.enabled = true;
         std::copy(u, u + PANEL_CHECK_KINDS, run.u);
         run.lists = Code_Lists();
         const auto* bytes = reinterpret_cast<const unsigned char*>(&Panel_Data);
@@ -410,8 +412,8 @@ TEST_F(Fastener_Memo_Real, AnalysesWithAndWithoutTheMemoLeaveTheSameBytes) {
         EXPECT_TRUE(with.record == without.record) << c.what << ": the panel records differ";
         // Six classes, seismic or not: at most twelve cases per member.
         const int sheathings = Panel_Data.header.sheathing2_on ? 2 : 1;
-        EXPECT_LE(Fastener_Memo_Designs(), 12 * 4 * sheathings) << c.what;
-        EXPECT_EQ(Fastener_Memo_Designs() + Fastener_Memo_Hits(), 30 * 4 * sheathings) << c.what;
+        EXPECT_LE(Fastener_Memo_Designs(Test_Run()), 12 * 4 * sheathings) << c.what;
+        EXPECT_EQ(Fastener_Memo_Designs(Test_Run()) + Fastener_Memo_Hits(Test_Run()), 30 * 4 * sheathings) << c.what;
         Panel_Data = *start;
         TearDown();
     }
@@ -423,20 +425,20 @@ TEST(Fastener_Memo_Output, SampleOutputListIsByteIdentical) {
     panel_test::Project_Directory directory;
     Kit_Write_File("W1_03.inp",
                             Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
-    std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
-    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_03.oli");
-    Panel_Connection_Design = Vm_Design_Connection;
-    Read_Data_File();
+    std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
+    std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s", "W1_03.oli");
+    Test_Run().fastener_memo.design = Vm_Design_Connection;
+    Read_Data_File(Test_Run());
     Panel_Data.print_settings.print_options |= 0x7F;
     std::string lists[2];
     for (int memo = 0; memo < 2; ++memo) {
-        Fastener_Memo_Enabled = memo == 1;
-        ASSERT_EQ(Write_Output_List(), 0);
+        Test_Run().fastener_memo.enabled = memo == 1;
+        ASSERT_EQ(Write_Output_List(Test_Run()), 0);
         lists[memo] = Kit_Read_File("W1_03.oli");
     }
-    Fastener_Memo_Enabled = true;
-    EXPECT_GT(Fastener_Memo_Hits(), 0);
-    EXPECT_GT(Fastener_Memo_Designs(), 0);
+    Test_Run().fastener_memo.enabled = true;
+    EXPECT_GT(Fastener_Memo_Hits(Test_Run()), 0);
+    EXPECT_GT(Fastener_Memo_Designs(Test_Run()), 0);
     ASSERT_GT(lists[0].size(), 1000u);
     EXPECT_TRUE(lists[0] == lists[1]) << "the lists differ";
 }

@@ -16,11 +16,13 @@
 #include "panel/input_rules.h"
 #include "panel/main.h"
 #include "panel/member_checks.h"
+#include "panel/panel_ribs.h"
 #include "panel/projfile.h"
 #include "panel/racking.h"
 #include "panel/rib_layout.h"
 #include "platform/cp437.h"
 #include "tests/panel/panel_fixture.h"
+#include "tests/panel/test_run.h"
 
 namespace analysis_test {
 namespace {
@@ -145,14 +147,14 @@ class Spacing_Analysis : public ::testing::Test {
 protected:
     void SetUp() override {
         Kit_Write_File("W1_03.inp", Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
-        std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
-        Read_Data_File();
+        std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
+        Read_Data_File(Test_Run());
         ASSERT_NE(Vm_Annex_EC5, nullptr);
     }
     int Run() {
         double total = 0, u[7] = {};
         const int code =
-            Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+            Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
         total_ = total;
         return code;
     }
@@ -176,7 +178,7 @@ TEST_F(Spacing_Analysis, SampleAsShippedPassesAndTwoRowsFailOnA2) {
     // computed one (the panel's load against its capacity).
     EXPECT_GT(total_, 0.0);
     EXPECT_LT(total_, PANEL_UTILISATION_UNDEFINED);
-    const std::string text = cp437::To_Utf8(Panel_Get_Error_Text(PANEL_ERROR_SPACING));
+    const std::string text = cp437::To_Utf8(Panel_Get_Error_Text(Test_Run(), PANEL_ERROR_SPACING));
     EXPECT_NE(text.find("Beplankung 1, Rippen außen: Mindestabstand a2"), std::string::npos) << text;
     // The governing combination stays the most loaded one: the wind.
     const Governing_Pair gov = Panel_Data.results.governing[0];
@@ -217,7 +219,7 @@ TEST(Default_Panel, OneRowOfStaplesFitsTheDefaultMembers) {
             Vm_Annex_EC5 = annex;
             double total = 0, u[7] = {};
             const int code =
-                Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+                Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
             if (rows == 0 || !annex) {
                 EXPECT_EQ(code, 0) << (annex ? "annex" : "DIN");
                 EXPECT_LE(total, 1.0);
@@ -289,7 +291,7 @@ TEST(Rib_Layout, NeverABayOutsideHalfToOneAndAHalfSpacings) {
                 Panel_Data.header.panel_width = W;
                 Panel_Data.header.rib_spacing = a;
                 double f[8];
-                ASSERT_EQ(Panel_Rib_Forces(4.0, 4.0, f, 8), n) << W << " " << a;
+                ASSERT_EQ(Panel_Rib_Forces(Test_Run(), 4.0, 4.0, f, 8), n) << W << " " << a;
             }
         }
     }
@@ -320,25 +322,25 @@ TEST(Rib_Layout, RecordCountAndTextOfTheLayout) {
 TEST(Service_Class, TheStatusLineSaysWhatTheRulesChanged) {
     Set_Panel_Defaults();
     Vm_Annex_EC5 = nullptr;
-    Input_Forget_Notes();
+    Input_Forget_Notes(Test_Run());
     Panel_Data.fastener_codes.sheathing_service_class[0] = 3;  // OSB
-    Normalise_Panel_Data();
+    Normalise_Panel_Data(Test_Run());
     EXPECT_EQ(Panel_Data.fastener_codes.sheathing_service_class[0], 1u);
-    std::string said = cp437::To_Utf8(Input_Last_Note());
+    std::string said = cp437::To_Utf8(Input_Last_Note(Test_Run()));
     EXPECT_NE(said.find("Nutzungsklasse der Beplankung 1: 3 wurde zu 1"), std::string::npos) << said;
 
-    Input_Forget_Notes();
+    Input_Forget_Notes(Test_Run());
     Panel_Data.header.rib_material = 19;  // LVL ribs
     Panel_Data.fastener_codes.rib_service_class = 3;
-    Normalise_Panel_Data();
+    Normalise_Panel_Data(Test_Run());
     EXPECT_EQ(Panel_Data.fastener_codes.rib_service_class, 2u);
-    said = cp437::To_Utf8(Input_Last_Note());
+    said = cp437::To_Utf8(Input_Last_Note(Test_Run()));
     EXPECT_NE(said.find("Nutzungsklasse der Rippen und Gurte: 3 wurde zu 2"), std::string::npos) << said;
 
     // Nothing moved: nothing said.
-    Input_Forget_Notes();
-    Normalise_Panel_Data();
-    EXPECT_STREQ(Input_Last_Note(), "");
+    Input_Forget_Notes(Test_Run());
+    Normalise_Panel_Data(Test_Run());
+    EXPECT_STREQ(Input_Last_Note(Test_Run()), "");
 }
 
 }  // namespace

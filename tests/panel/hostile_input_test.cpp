@@ -24,6 +24,7 @@
 #include "panel/projfile.h"
 #include "panel_fixture.h"
 #include "platform/cp437.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -40,9 +41,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
 // The panel as the writer writes it (built here, not read from a damaged
 // file: the save asks nothing).
 std::string Hostile_Project_File_Written() {
-    Project_File_Damaged = 0;
-    Kit_Stderr_Of([] { Write_Data_File(0); });
-    return Kit_Read_File(Project_File_Path);
+    Test_Run().project_file.damaged = 0;
+    Kit_Stderr_Of([] { Write_Data_File(Test_Run(), 0); });
+    return Kit_Read_File(Test_Run().identity.project_file_path);
 }
 
 class Hostile_Project_File : public ::testing::Test {
@@ -51,16 +52,16 @@ protected:
 
     void SetUp() override {
         Set_Panel_Defaults();
-        Project_File_Damaged = 0;
+        Test_Run().project_file.damaged = 0;
     }
     void TearDown() override {
         Set_Panel_Defaults();
-        Project_File_Damaged = 0;
+        Test_Run().project_file.damaged = 0;
     }
     static std::string Written() { return Hostile_Project_File_Written(); }
     static std::string Read(const std::string& text) {
-        Kit_Write_File(Project_File_Path, text);
-        return Kit_Stderr_Of([] { Read_Data_File(); });
+        Kit_Write_File(Test_Run().identity.project_file_path, text);
+        return Kit_Stderr_Of([] { Read_Data_File(Test_Run()); });
     }
 };
 
@@ -140,8 +141,8 @@ TEST_F(Hostile_Project_File, RefusedValuesKeepTheirDefaultsAndAreReported) {
         }
         EXPECT_TRUE(c.kept_default()) << c.what;
         EXPECT_EQ(Panel_Data.load_cases[5].f_v, 4.25) << c.what << ": the reading stopped";
-        EXPECT_EQ(Project_File_Damaged, 1) << c.what;
-        EXPECT_EQ(Panel_Input_Check(), 0) << c.what << ": " << Panel_Input_Fault_Text();
+        EXPECT_EQ(Test_Run().project_file.damaged, 1) << c.what;
+        EXPECT_EQ(Panel_Input_Check(Test_Run()), 0) << c.what << ": " << Panel_Input_Fault_Text(Test_Run());
     }
 }
 
@@ -153,7 +154,7 @@ TEST_F(Hostile_Project_File, OldFileWithTheLargestMaterialCode) {
     const std::string said = Read(text);
     EXPECT_NE(said.find(DAMAGED), std::string::npos);
     EXPECT_EQ(Panel_Data.header.chord_material, 0);
-    EXPECT_EQ(Project_File_Version, 23);
+    EXPECT_EQ(Test_Run().project_file.version, 23);
 }
 
 // A carriage return alone behind the annex key puts the name on the key's
@@ -165,14 +166,14 @@ TEST_F(Hostile_Project_File, LoneCarriageReturnAfterTheAnnexKey) {
     const std::string said = Read(text);
     EXPECT_NE(said.find(DAMAGED), std::string::npos);
     EXPECT_EQ(Panel_Data.sheathing_values.fastener_tensile_strength[0], 600);
-    EXPECT_EQ(Project_File_Damaged, 1);
+    EXPECT_EQ(Test_Run().project_file.damaged, 1);
     // A carriage return before the line end is a line end.
     Set_Panel_Defaults();
     Panel_Data.sheathing_values.fastener_tensile_strength[0] = 800;
     const std::string crlf = Replaced(Written(), "ACTIV_NADNAME\n", "ACTIV_NADNAME\r\r\n");
     EXPECT_EQ(Read(crlf), "");
     EXPECT_EQ(Panel_Data.sheathing_values.fastener_tensile_strength[0], 800);
-    EXPECT_EQ(Project_File_Damaged, 0);
+    EXPECT_EQ(Test_Run().project_file.damaged, 0);
 }
 
 // The damage is carried until the panel is saved, into the output list's
@@ -181,17 +182,17 @@ TEST_F(Hostile_Project_File, DamageIsCarriedUntilTheSave) {
     Panel_Data.load_cases[4].e_left = 0.671;
     const std::string sound = Written();
     EXPECT_EQ(Read(sound), "");
-    EXPECT_EQ(Project_File_Damaged, 0);
+    EXPECT_EQ(Test_Run().project_file.damaged, 0);
     Read(Replaced(sound, "0.671000", "nan"));
-    EXPECT_EQ(Project_File_Damaged, 1);
+    EXPECT_EQ(Test_Run().project_file.damaged, 1);
 
-    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_03.oli");
+    std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s", "W1_03.oli");
     Panel_Data.print_settings.print_options = 0;
     Panel_Data.load_cases[3].f_v = 5.0;
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
     const std::string list = Kit_Read_File("W1_03.oli");
     // One value refused: the notice names its line, the rest was read.
-    const std::string damage = Project_File_Damage_Notice();
+    const std::string damage = Project_File_Damage_Notice(Test_Run());
     EXPECT_NE(damage.find("einzelne Werte ab Zeile "), std::string::npos) << damage;
     const std::size_t notice = list.find(damage);
     ASSERT_NE(notice, std::string::npos);
@@ -200,13 +201,13 @@ TEST_F(Hostile_Project_File, DamageIsCarriedUntilTheSave) {
     // The first save after the damaged read asks; the user says yes.
     ASSERT_TRUE(Kit_Start_Screen(nullptr));
     ASSERT_TRUE(Kit_Script("answer yes\n"));
-    Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); });
-    EXPECT_EQ(Project_File_Damaged, 0);
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); });
+    EXPECT_EQ(Test_Run().project_file.damaged, 0);
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
     EXPECT_EQ(Kit_Read_File("W1_03.oli").find("Projektdatei beschädigt gelesen"_cp), std::string::npos);
-    std::remove(Project_File_Path);
-    Read_Data_File();
-    EXPECT_EQ(Project_File_Damaged, 0);
+    std::remove(Test_Run().identity.project_file_path);
+    Read_Data_File(Test_Run());
+    EXPECT_EQ(Test_Run().project_file.damaged, 0);
 }
 
 // Absurd inputs reach the analysis through the pages or an old state: it
@@ -260,30 +261,30 @@ TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
         Panel_Data.header.sheathing2_on = 1;
         *c.value = c.absurd;
         double total = 0, u[7] = {};
-        EXPECT_EQ(Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
+        EXPECT_EQ(Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
                   PANEL_ERROR_INPUT)
             << c.said;
-        EXPECT_EQ(cp437::To_Utf8(Panel_Get_Error_Text(PANEL_ERROR_INPUT)), W + c.said);
+        EXPECT_EQ(cp437::To_Utf8(Panel_Get_Error_Text(Test_Run(), PANEL_ERROR_INPUT)), W + c.said);
         EXPECT_EQ(Panel_Data.check_list.count, 0);
     }
     // Two overhangs each inside its range leave no wall of a panel 200 cm wide.
     Set_Panel_Defaults();
     h.overhang_left = h.overhang_right = 100;
-    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
-    EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text()).rfind("Unzulässiger Wert für Überstände:", 0), 0u)
-        << Panel_Input_Fault_Text();
+    EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
+    EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text(Test_Run())).rfind("Unzulässiger Wert für Überstände:", 0), 0u)
+        << Panel_Input_Fault_Text(Test_Run());
     // Codes: rows and materials no file should bring.
     Set_Panel_Defaults();
     Panel_Data.fastener_codes.fastener_rows[0] = 2147483647u;
-    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+    EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
     Set_Panel_Defaults();
     Panel_Data.header.chord_material = 2147483647;
-    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+    EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
     // Sheathing 2 off: its values are not looked at.
     Set_Panel_Defaults();
     Panel_Data.header.sheathing2_on = 0;
     Panel_Data.sheathing_values.sheathing_thickness[1] = 0;
-    EXPECT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+    EXPECT_EQ(Panel_Input_Check(Test_Run()), 0) << Panel_Input_Fault_Text(Test_Run());
     Set_Panel_Defaults();
 }
 
@@ -307,22 +308,22 @@ TEST_F(Hostile_Project_File, DamageNoticeSaysHowMuchWasNotReadFromWhichLine) {
 
     // The first line holds words.
     Read("kaputt kaputt\n" + sound.substr(ends[0] + 1));
-    ASSERT_EQ(Project_File_Damaged, 1);
-    EXPECT_EQ(Project_File_Read_Stopped, 1);
-    EXPECT_EQ(Project_File_Lines, lines);
-    ASSERT_EQ(Project_File_Damaged_Line, 1);
+    ASSERT_EQ(Test_Run().project_file.damaged, 1);
+    EXPECT_EQ(Test_Run().project_file.read_stopped, 1);
+    EXPECT_EQ(Test_Run().project_file.lines, lines);
+    ASSERT_EQ(Test_Run().project_file.damaged_line, 1);
     char expected[200];
     std::snprintf(expected, sizeof expected, "ab Zeile 1 von %d nicht gelesen (%d Zeilen)", lines, lines);
-    EXPECT_NE(std::string(Project_File_Damage_Notice()).find(expected), std::string::npos)
-        << Project_File_Damage_Notice();
+    EXPECT_NE(std::string(Project_File_Damage_Notice(Test_Run())).find(expected), std::string::npos)
+        << Project_File_Damage_Notice(Test_Run());
 
     // Cut after line k.
     Read(sound.substr(0, ends[k - 1] + 1));
-    ASSERT_EQ(Project_File_Damaged, 1);
-    EXPECT_EQ(Project_File_Lines, k);
+    ASSERT_EQ(Test_Run().project_file.damaged, 1);
+    EXPECT_EQ(Test_Run().project_file.lines, k);
     std::snprintf(expected, sizeof expected, "die Datei endet nach Zeile %d, alle weiteren Werte sind Vorgabewerte", k);
-    EXPECT_NE(std::string(Project_File_Damage_Notice()).find(expected), std::string::npos)
-        << Project_File_Damage_Notice();
+    EXPECT_NE(std::string(Project_File_Damage_Notice(Test_Run())).find(expected), std::string::npos)
+        << Project_File_Damage_Notice(Test_Run());
 
     // A garbled row before the annex key: the reading stops at that row and
     // goes on at the key, so the lines between are not read, the rows after
@@ -341,23 +342,23 @@ TEST_F(Hostile_Project_File, DamageNoticeSaysHowMuchWasNotReadFromWhichLine) {
         std::string garbled = sound;
         garbled.replace(token, 1, "x");
         Read(garbled);
-        ASSERT_EQ(Project_File_Damaged, 1);
-        EXPECT_EQ(Project_File_Read_Stopped, 1);
-        ASSERT_EQ(Project_File_Damaged_Line, 10);
-        EXPECT_EQ(Project_File_Resumed_Line, key_line);
+        ASSERT_EQ(Test_Run().project_file.damaged, 1);
+        EXPECT_EQ(Test_Run().project_file.read_stopped, 1);
+        ASSERT_EQ(Test_Run().project_file.damaged_line, 10);
+        EXPECT_EQ(Test_Run().project_file.resumed_line, key_line);
         std::snprintf(expected, sizeof expected, "Zeile 10 bis %d nicht gelesen (%d Zeilen)", key_line - 1,
                       key_line - 10);
-        EXPECT_NE(std::string(Project_File_Damage_Notice()).find(expected), std::string::npos)
-            << Project_File_Damage_Notice();
-        EXPECT_EQ(std::string(Project_File_Damage_Notice()).find("einzelne Werte"), std::string::npos);
+        EXPECT_NE(std::string(Project_File_Damage_Notice(Test_Run())).find(expected), std::string::npos)
+            << Project_File_Damage_Notice(Test_Run());
+        EXPECT_EQ(std::string(Project_File_Damage_Notice(Test_Run())).find("einzelne Werte"), std::string::npos);
     }
 
     // A value the checks refuse, the rest read.
     Panel_Data.load_cases[4].e_left = 0.671;
     Read(Replaced(Written(), "0.671000", "nan"));
-    ASSERT_EQ(Project_File_Damaged, 1);
-    EXPECT_EQ(Project_File_Read_Stopped, 0);
-    EXPECT_NE(std::string(Project_File_Damage_Notice()).find("einzelne Werte ab Zeile "), std::string::npos)
-        << Project_File_Damage_Notice();
-    EXPECT_EQ(std::string(Project_File_Damage_Notice()).find("nicht gelesen"), std::string::npos);
+    ASSERT_EQ(Test_Run().project_file.damaged, 1);
+    EXPECT_EQ(Test_Run().project_file.read_stopped, 0);
+    EXPECT_NE(std::string(Project_File_Damage_Notice(Test_Run())).find("einzelne Werte ab Zeile "), std::string::npos)
+        << Project_File_Damage_Notice(Test_Run());
+    EXPECT_EQ(std::string(Project_File_Damage_Notice(Test_Run())).find("nicht gelesen"), std::string::npos);
 }

@@ -18,6 +18,7 @@
 #include "panel/paneldata.h"
 #include "panel_fixture.h"
 #include "platform/cp437.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ std::string Refusal(const Input_Slot& slot, double value) {
 
 TEST(Panel_Input_Check, RefusesEveryValueOutsideItsRuleWithItsWordsAndPassesTheLimits) {
     Sound_Panel();
-    ASSERT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+    ASSERT_EQ(Panel_Input_Check(Test_Run()), 0) << Panel_Input_Fault_Text(Test_Run());
     const std::vector<Input_Slot> slots = All_Slots();
     // 11 header values, 2 x 12 per sheathing, 6 drawing sizes, 6 x 5 loads,
     // 2 tables x 6 groups x (40 rows x 7 values + 3 k_mod), 2 x 36 free
@@ -88,8 +89,8 @@ TEST(Panel_Input_Check, RefusesEveryValueOutsideItsRuleWithItsWordsAndPassesTheL
         if (rule.whole) outside.push_back(rule.lower + 0.5);
         for (double bad : outside) {
             *slot.value = bad;
-            ASSERT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT) << slot.name << " " << bad;
-            ASSERT_EQ(std::string(Panel_Input_Fault_Text()), Refusal(slot, bad));
+            ASSERT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT) << slot.name << " " << bad;
+            ASSERT_EQ(std::string(Panel_Input_Fault_Text(Test_Run())), Refusal(slot, bad));
             ++refused;
         }
         // Inside as the field shows it: the limits, and less than half a
@@ -97,8 +98,8 @@ TEST(Panel_Input_Check, RefusesEveryValueOutsideItsRuleWithItsWordsAndPassesTheL
         for (double good : {rule.lower, rule.upper, rule.lower - 0.4 * step, rule.upper + 0.4 * step}) {
             if (rule.whole && good != std::floor(good)) continue;
             *slot.value = good;
-            ASSERT_EQ(Panel_Input_Check(), 0) << slot.name << " " << good << ": " << Panel_Input_Fault_Text();
-            ASSERT_STREQ(Panel_Input_Fault_Text(), "");
+            ASSERT_EQ(Panel_Input_Check(Test_Run()), 0) << slot.name << " " << good << ": " << Panel_Input_Fault_Text(Test_Run());
+            ASSERT_STREQ(Panel_Input_Fault_Text(Test_Run()), "");
         }
         *slot.value = kept;
     }
@@ -118,15 +119,15 @@ TEST(Panel_Input_Check, NamesTheFirstRefusedValueInTheOrderOfTheWalk) {
         const Input_Slot& first = slots[pair[0]];
         *slots[pair[1]].value = std::nan("");
         *first.value = 1e9;
-        EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
-        EXPECT_EQ(std::string(Panel_Input_Fault_Text()), Refusal(first, 1e9));
+        EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
+        EXPECT_EQ(std::string(Panel_Input_Fault_Text(Test_Run())), Refusal(first, 1e9));
     }
     // Sheathing 2 off: its values and its free material are not looked at.
     Sound_Panel();
     Panel_Data.header.sheathing2_on = 0;
     Panel_Data.sheathing_values.fastener_diameter[1] = -5;
     Panel_Data.free_materials[1].density = -5;
-    EXPECT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+    EXPECT_EQ(Panel_Input_Check(Test_Run()), 0) << Panel_Input_Fault_Text(Test_Run());
 }
 
 // A group or row not in use is not read by the analysis: a value outside
@@ -161,15 +162,15 @@ TEST(Panel_Input_Check, ACombinationNotInUseIsTheFileReadersAlone) {
         *value = c.bad;
         group.used = c.group_used;
         if (c.row >= 0) group.records[c.row].used = c.row_used;
-        EXPECT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+        EXPECT_EQ(Panel_Input_Check(Test_Run()), 0) << Panel_Input_Fault_Text(Test_Run());
         for (const Input_Slot& slot : All_Slots()) EXPECT_NE(slot.value, value) << slot.name;
         // In use, the analysis refuses it with its name.
         group.used = 1;
         if (c.row >= 0) group.records[c.row].used = 1;
-        EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
-        EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text()).rfind("Unzulässiger Wert für " + std::string(c.name) + ":", 0),
+        EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
+        EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text(Test_Run())).rfind("Unzulässiger Wert für " + std::string(c.name) + ":", 0),
                   0u)
-            << cp437::To_Utf8(Panel_Input_Fault_Text());
+            << cp437::To_Utf8(Panel_Input_Fault_Text(Test_Run()));
         // Not in use, the file reader's check still gives it the default.
         group.used = c.group_used;
         if (c.row >= 0) group.records[c.row].used = c.row_used;
@@ -269,15 +270,15 @@ TEST(Panel_Input_Check, FreeMaterialTakesTheStandardsValuesAndLeavesUnusedClasse
             m.k_def[c] = c == 1 ? 4.0 : 0;
         }
     }
-    EXPECT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+    EXPECT_EQ(Panel_Input_Check(Test_Run()), 0) << Panel_Input_Fault_Text(Test_Run());
     // The class the sheathing uses must be filled: an empty one is refused
     // with its name.
     Panel_Data.fastener_codes.sheathing_service_class[0] = 1;
-    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
-    EXPECT_NE(std::string(Panel_Input_Fault_Text()).find("kmod st"), std::string::npos) << Panel_Input_Fault_Text();
-    EXPECT_NE(std::string(Panel_Input_Fault_Text()).find("Nutzungsklasse 1"), std::string::npos);
+    EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
+    EXPECT_NE(std::string(Panel_Input_Fault_Text(Test_Run())).find("kmod st"), std::string::npos) << Panel_Input_Fault_Text(Test_Run());
+    EXPECT_NE(std::string(Panel_Input_Fault_Text(Test_Run())).find("Nutzungsklasse 1"), std::string::npos);
     // Below the least value of the tables: refused.
     Panel_Data.fastener_codes.sheathing_service_class[0] = 2;
     Panel_Data.free_materials[0].k_mod[1][0] = 0.14;
-    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+    EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
 }

@@ -14,6 +14,7 @@
 #include "panel/run_reset.h"
 #include "panel_fixture.h"
 #include "platform/cp437.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
         Set_Panel_Defaults();
     }
     // A fresh run after the test: no EN 1995 part in force, nothing of it left.
-    void TearDown() override { Reset_Panel_Run(); }
+    void TearDown() override { Reset_Panel_Run(Test_Run()); }
 };
 
 TEST_F(Material_Factors, GammaMOfSheathingsAndFrame) {
@@ -126,14 +127,14 @@ TEST_F(Material_Factors, FrameKmodIsTheGeometricMeanOfItsFourMembers) {
         h.inner_rib_material = c.inner.material;
         h.inner_rib_grade = c.inner.grade;
         Panel_Data.design_table.groups[2].duration_class = c.duration_class;
-        Set_Group_Kmod(2);
+        Set_Group_Kmod(Test_Run(), 2);
         EXPECT_NEAR(Panel_Data.design_table.groups[2].kmod_ribs, c.expected, 1e-12) << c.name;
         EXPECT_DOUBLE_EQ(Panel_Data.design_table.groups[1].kmod_ribs, 0.8) << "other groups stay";
     }
     // The four values 0.6, 0.7, 0.8 and 0.9 give 0.7416.
     EXPECT_NEAR(std::sqrt(std::sqrt(0.6 * 0.7) * std::sqrt(0.8 * 0.9)), 0.7416, 5e-5);
-    Set_Group_Kmod(-1);  // ignored
-    Set_Group_Kmod(6);
+    Set_Group_Kmod(Test_Run(), -1);  // ignored
+    Set_Group_Kmod(Test_Run(), 6);
 }
 
 TEST_F(Material_Factors, SheathingKmodFromTheCatalogueOrTheFreeRecord) {
@@ -175,18 +176,18 @@ TEST_F(Material_Factors, SheathingKmodFromTheCatalogueOrTheFreeRecord) {
     // The group: the free sheathing 1 from its record (class 5 the mean),
     // OSB/3 sheathing 2 from the catalogue in its own service class.
     Panel_Data.design_table.groups[0].duration_class = 5;
-    Set_Group_Kmod(0);
+    Set_Group_Kmod(Test_Run(), 0);
     EXPECT_DOUBLE_EQ(Panel_Data.design_table.groups[0].kmod_sheathing1, 0.85);
     EXPECT_DOUBLE_EQ(Panel_Data.design_table.groups[0].kmod_sheathing2, 1.0);
     Panel_Data.design_table.groups[0].duration_class = 3;
-    Set_Group_Kmod(0);
+    Set_Group_Kmod(Test_Run(), 0);
     EXPECT_DOUBLE_EQ(Panel_Data.design_table.groups[0].kmod_sheathing1, 0.75);
     EXPECT_DOUBLE_EQ(Panel_Data.design_table.groups[0].kmod_sheathing2, 0.9);
 
     // One sheathing: the value of sheathing 2 stays.
     Panel_Data.header.sheathing2_on = 0;
     Panel_Data.design_table.groups[0].kmod_sheathing2 = 0.123;
-    Set_Group_Kmod(0);
+    Set_Group_Kmod(Test_Run(), 0);
     EXPECT_DOUBLE_EQ(Panel_Data.design_table.groups[0].kmod_sheathing2, 0.123);
 }
 
@@ -230,14 +231,14 @@ TEST_F(Material_Factors, KmodKeptWithinARunFollowsEveryInput) {
         {"its record changed", [](Combination_Group&) { Panel_Data.free_materials[0].k_mod[1][3] = 0.77; }, 0.7,
          0.77},
     };
-    Open_Run_Memos();
+    Open_Run_Memos(Test_Run());
     for (const auto& step : steps) {
         step.apply(g);
-        Set_Group_Kmod(2);
+        Set_Group_Kmod(Test_Run(), 2);
         EXPECT_NEAR(g.kmod_ribs, step.ribs, 1e-12) << step.change;
         EXPECT_NEAR(g.kmod_sheathing1, step.sheathing1, 1e-12) << step.change;
     }
-    Close_Run_Memos();
+    Close_Run_Memos(Test_Run());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "connections/vm_panel.h"
 #include "panel/deformation.h"
 #include "panel/member_checks.h"
+#include "tests/panel/test_run.h"
 
 namespace analysis_test {
 namespace {
@@ -40,7 +41,7 @@ protected:
         c.values_a[0] = 2.0;
         c.values_a[1] = 1.0;
     }
-    int Run() { return Compute_Panel_Checks(0, 0, -1, -1, nullptr, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]); }
+    int Run() { return Compute_Panel_Checks(Test_Run(), 0, 0, -1, -1, nullptr, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]); }
     const Analysis_Results& R() const { return Panel_Data.results; }
 };
 
@@ -196,7 +197,7 @@ TEST_F(Member_Checks, RibForcesCarryTheWholeLineLoad) {
                 h.overhang_right = o[1];
                 h.rib_count = static_cast<int>(w / h.rib_spacing + 1.5);
                 double f[8] = {};
-                const int n = Panel_Rib_Forces(q[0], q[1], f, 8);
+                const int n = Panel_Rib_Forces(Test_Run(), q[0], q[1], f, 8);
                 ASSERT_EQ(n, static_cast<int>(h.rib_count));
                 ASSERT_GE(n, 2);
                 ASSERT_LE(n, 5);
@@ -244,10 +245,10 @@ TEST_F(Member_Checks, RibForcesFollowEveryChangeOfTheFrame) {
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
         double before[8] = {};
-        ASSERT_GT(Panel_Rib_Forces(3.0, 5.0, before, 8), 0);
+        ASSERT_GT(Panel_Rib_Forces(Test_Run(), 3.0, 5.0, before, 8), 0);
         c.apply(h);
         double f[8] = {};
-        const int n = Panel_Rib_Forces(3.0, 5.0, f, 8);
+        const int n = Panel_Rib_Forces(Test_Run(), 3.0, 5.0, f, 8);
         ASSERT_EQ(n, static_cast<int>(h.panel_width / h.rib_spacing + 1.5));
         // The ribs at the rib spacing from the left end of the axis width,
         // the last at its right end; the overhangs lie outside.
@@ -384,7 +385,7 @@ TEST_F(Member_Checks, GoverningCombinationOfTheMemberChecks) {
     Combination_Record& c = Add_Record(0, 1, 8.0, 6.0);
     c.values_a[0] = 2.0;
     c.values_a[1] = 1.0;
-    Compute_Panel_Checks(-1, -1, -1, -1, nullptr, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, nullptr, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
     EXPECT_EQ(R().governing[CHECK_SILL].record, 1);
     EXPECT_EQ(R().governing[CHECK_OUTER_STUDS].record, 1);
     EXPECT_EQ(R().governing[CHECK_INNER_STUDS].record, 1);

@@ -5,9 +5,16 @@
 #include "kit/forms_state.h"
 #include "kit/state.h"
 #include "panel/run_reset.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
-const bool Registered = Kit_Forms_State_Registered && Kit_Forget_Before_Each_Test(Reset_Panel_Run);
+Panel_Run_State Run;
+
+void Fresh_Run() { Reset_Panel_Run(Run); }
+
+const bool Registered = Kit_Forms_State_Registered && Kit_Forget_Before_Each_Test(Fresh_Run);
 
 }  // namespace
+
+Panel_Run_State& Test_Run() { return Run; }

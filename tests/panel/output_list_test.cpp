@@ -40,6 +40,7 @@
 #include "support/urto.h"
 #include "tests/output/oli_fixture.h"
 #include "tests/panel/panel_fixture.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ protected:
     }
     std::string Write(double total = 0.5) {
         Oli_Capture list;
-        EXPECT_EQ(Write_Output_Document(list.File(), total), 0);
+        EXPECT_EQ(Write_Output_Document(Test_Run(), list.File(), total), 0);
         return list.Text();
     }
 };
@@ -378,8 +379,8 @@ class Output_List : public ::testing::Test {
 protected:
     void SetUp() override {
         Set_Panel_Defaults();
-        std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_03.oli");
-        std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
+        std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s", "W1_03.oli");
+        std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
         Panel_Data.print_settings.print_options = 0;
         Panel_Data.input_mode = 0;
         Combination_Table& d = Panel_Data.design_table;
@@ -396,9 +397,9 @@ protected:
 };
 
 TEST_F(Output_List, AnUnopenableFileIsReportedAndWritesNothing) {
-    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "fehlt/W1_03.oli");
+    std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s", "fehlt/W1_03.oli");
     int result = 0;
-    const std::string said = Kit_Stderr_Of([&] { result = Write_Output_List(); });
+    const std::string said = Kit_Stderr_Of([&] { result = Write_Output_List(Test_Run()); });
     EXPECT_EQ(result, OUTPUT_LIST_WRITE_ERROR);
     EXPECT_NE(said.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos);
     EXPECT_EQ(directory_.File_Count(), 0);
@@ -410,7 +411,7 @@ TEST_F(Output_List, AWriteErrorLeavesTheOldListAndNoTemporaryFile) {
         int result = 0;
         const std::string said = Kit_Stderr_Of([&] {
             Failing_Stdio failing(calls);
-            result = Write_Output_List();
+            result = Write_Output_List(Test_Run());
         });
         EXPECT_EQ(result, OUTPUT_LIST_WRITE_ERROR) << calls;
         EXPECT_NE(said.find("Die Druckliste kann nicht erzeugt werden!"), std::string::npos);
@@ -424,12 +425,12 @@ TEST_F(Output_List, AWriteErrorLeavesTheOldListAndNoTemporaryFile) {
 // removes every staged file and says why.
 TEST_F(Output_List, APreviewIsStagedAndPutInPlaceOnlyByItsFinish) {
     Kit_Write_File("W1_03.oli", "alt\n");
-    EXPECT_EQ(Stage_Output_Preview(nullptr), OUTPUT_LIST_WRITE_ERROR);
+    EXPECT_EQ(Stage_Output_Preview(Test_Run(), nullptr), OUTPUT_LIST_WRITE_ERROR);
     EXPECT_EQ(Kit_Read_File("W1_03.oli"), "alt\n");
 
     // Abandoned: the PDF could not be written (a full disk).
     Oli_Preview abandoned;
-    ASSERT_EQ(Stage_Output_Preview(&abandoned), 0);
+    ASSERT_EQ(Stage_Output_Preview(Test_Run(), &abandoned), 0);
     EXPECT_EQ(abandoned.pdf_final, "W1_03.pdf");
     EXPECT_NE(abandoned.list, "W1_03.oli");
     EXPECT_NE(abandoned.pdf, abandoned.pdf_final);
@@ -451,7 +452,7 @@ TEST_F(Output_List, APreviewIsStagedAndPutInPlaceOnlyByItsFinish) {
 
     // Finished: the PDF drawn from the staged list, then the set in place.
     Oli_Preview preview;
-    ASSERT_EQ(Stage_Output_Preview(&preview), 0);
+    ASSERT_EQ(Stage_Output_Preview(Test_Run(), &preview), 0);
     Oli_Render_Report report;
     ASSERT_NE(Oli_Render_With_Plots_Pdf(preview.list.c_str(), preview.plots, preview.pdf.c_str(), &report),
               OLI_RENDER_NO_OUTPUT);
@@ -493,7 +494,7 @@ TEST_F(Output_List, AFullDiskLeavesTheLastPreviewWhole) {
     Panel_Data.print_settings.print_options =
         (1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
     const char* const set[] = {"W1_03.oli", "W101.SPF", "W102.SPF", "W103.SPF", "W1_03.pdf"};
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
     std::vector<std::string> last;
     for (const char* name : set) {
         last.push_back(Kit_Read_File(name));
@@ -510,7 +511,7 @@ TEST_F(Output_List, AFullDiskLeavesTheLastPreviewWhole) {
         Full_Disk_Name = failing;
         Wt_Set_Sync_Hook(Full_Disk_Sync);
         int result = 0;
-        const std::string said = Kit_Stderr_Of([&result] { result = Write_Output_List(); });
+        const std::string said = Kit_Stderr_Of([&result] { result = Write_Output_List(Test_Run()); });
         Wt_Set_Sync_Hook(nullptr);
         EXPECT_EQ(result, OUTPUT_LIST_WRITE_ERROR);
         EXPECT_EQ(Count(said, "Die Druckliste kann nicht erzeugt werden!"), 1) << said;
@@ -519,7 +520,7 @@ TEST_F(Output_List, AFullDiskLeavesTheLastPreviewWhole) {
         EXPECT_EQ(directory_.File_Count(), 5);
     }
     // With room again the whole new set takes its place.
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
     for (std::size_t i = 0; i < std::size(set); ++i) EXPECT_TRUE(Kit_Read_File(set[i]) != last[i]) << set[i];
     EXPECT_EQ(directory_.File_Count(), 5);
 }
@@ -538,12 +539,12 @@ TEST_F(Output_List, AtEveryFreeSpaceTheFullDiskIsNamedWithTheFileThatFailed) {
     Panel_Data.header.panel_width = 312.5;
     Panel_Data.design_table.groups[0].records[0].f_v = 9.0;
     const Panel_Record after = Panel_Data;
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
     long long needed = 200;
     for (const std::string& name : set) needed += static_cast<long long>(Kit_Read_File(name).size());
     // The last set, of the panel before.
     Panel_Data = before;
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
     std::vector<std::string> last;
     for (const std::string& name : set) last.push_back(Kit_Read_File(name));
     Panel_Data = after;
@@ -553,7 +554,7 @@ TEST_F(Output_List, AtEveryFreeSpaceTheFullDiskIsNamedWithTheFileThatFailed) {
         SCOPED_TRACE("frei " + std::to_string(free));
         Wt_Set_Free_Space(free);
         int result = 0;
-        const std::string said = Kit_Stderr_Of([&result] { result = Write_Output_List(); });
+        const std::string said = Kit_Stderr_Of([&result] { result = Write_Output_List(Test_Run()); });
         Wt_Set_Free_Space(-1);
         ++runs;
         ASSERT_EQ(result, OUTPUT_LIST_WRITE_ERROR) << said;
@@ -576,7 +577,7 @@ TEST_F(Output_List, AtEveryFreeSpaceTheFullDiskIsNamedWithTheFileThatFailed) {
     EXPECT_TRUE(failing.count("W1_03.pdf")) << named;
     // With room the new set takes its place.
     Wt_Set_Free_Space(needed + 100000);
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
     Wt_Set_Free_Space(-1);
     EXPECT_NE(Kit_Read_File("W1_03.oli"), last[0]);
 }
@@ -595,7 +596,7 @@ TEST_F(Output_List, TheReasonIsTheOneOfTheWriteThatFailed) {
     small.rlim_cur = 2000;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     int result = 0;
-    const std::string said = Kit_Stderr_Of([&result] { result = Write_Output_List(); });
+    const std::string said = Kit_Stderr_Of([&result] { result = Write_Output_List(Test_Run()); });
     setrlimit(RLIMIT_FSIZE, &old_limit);
     sigaction(SIGXFSZ, &old_action, nullptr);
     EXPECT_EQ(result, OUTPUT_LIST_WRITE_ERROR);
@@ -610,7 +611,7 @@ TEST_F(Output_List, AnAnalysisErrorReturnsItsCodeAndWritesNothing) {
     Panel_Data.header.inner_rib_width = 3.0;
     Panel_Data.header.member_depth = 14.0;
     Panel_Data.header.rib_material = 0;
-    EXPECT_EQ(Write_Output_List(), PANEL_ERROR_RIB_RATIO);
+    EXPECT_EQ(Write_Output_List(Test_Run()), PANEL_ERROR_RIB_RATIO);
     EXPECT_EQ(directory_.File_Count(), 0);
 }
 
@@ -625,7 +626,7 @@ TEST_F(Output_List, FastenerSpacingBelowTheMinimumFailsTheRackingCheck) {
         if (sample) {
             Kit_Write_File("W1_03.inp", Kit_Read_File(std::string(WT_SOURCE_DIR) +
                                                                         "/data/sample/W1_01.inp"));
-            Read_Data_File();
+            Read_Data_File(Test_Run());
             ASSERT_NE(Vm_Annex_EC5, nullptr);
         } else {
             Vm_Annex_EC5 = nullptr;
@@ -633,13 +634,13 @@ TEST_F(Output_List, FastenerSpacingBelowTheMinimumFailsTheRackingCheck) {
         Sheathing_Values& sv = Panel_Data.sheathing_values;
         for (int s = 0; s < 2; ++s) sv.fastener_spacing[s] = 15.0 * sv.fastener_diameter[s];
         double total = 0, u[7] = {};
-        EXPECT_EQ(Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
+        EXPECT_EQ(Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
                   PANEL_ERROR_SPACING);
         // The utilisation stays the computed one; the rule fails the check.
         EXPECT_GT(u[0], 0.0);
         EXPECT_LT(u[0], PANEL_UTILISATION_UNDEFINED);
         EXPECT_EQ(total, *std::max_element(u, u + 7));
-        ASSERT_EQ(Write_Output_List(), 0);
+        ASSERT_EQ(Write_Output_List(Test_Run()), 0);
         const std::string text = U(Kit_Read_File("W1_03.oli"));
         EXPECT_NE(text.find("Mindestabstand a1 unterschritten"), std::string::npos);
         EXPECT_NE(text.find("Nachweis nicht erfüllt"), std::string::npos);
@@ -649,7 +650,7 @@ TEST_F(Output_List, FastenerSpacingBelowTheMinimumFailsTheRackingCheck) {
             for (int k = 0; k < 4; ++k)
                 sv.fastener_spacing[s] = std::max(sv.fastener_spacing[s],
                                                   Panel_Data.results.connection_results[s][k].required_spacing);
-        EXPECT_NE(Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
+        EXPECT_NE(Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]),
                   PANEL_ERROR_SPACING);
         EXPECT_LT(u[0], PANEL_UTILISATION_UNDEFINED);
     }
@@ -663,9 +664,9 @@ TEST_F(Output_List, FastenerSpacingBelowTheMinimumFailsTheRackingCheck) {
 // states the rib layout and every check is met.
 TEST_F(Output_List, SpacingVerdictNamedInTheRackingChapterAndTheSummary) {
     Kit_Write_File("W1_03.inp", Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
-    Read_Data_File();
+    Read_Data_File(Test_Run());
     ASSERT_NE(Vm_Annex_EC5, nullptr);
-    ASSERT_EQ(Write_Output_List(), 0);
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
     std::string text = U(Kit_Read_File("W1_03.oli"));
     // 250 cm at 62.5 cm: 250 / 62.5 + 1.5 = 5.5, five ribs, four equal bays.
     EXPECT_NE(text.find("Rippenachsen: 5 Rippen, Achsabstände 4 x 62.5 cm"), std::string::npos);
@@ -675,7 +676,7 @@ TEST_F(Output_List, SpacingVerdictNamedInTheRackingChapterAndTheSummary) {
               std::string::npos);
 
     Panel_Data.fastener_codes.fastener_rows[0] = 1;
-    ASSERT_EQ(Write_Output_List(), 0);
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
     text = U(Kit_Read_File("W1_03.oli"));
     const std::size_t chapter = text.find("Nachweis der Scheibenbeanspruchung");
     const std::size_t next = text.find("Nachweis der Schwellenpressung", chapter);
@@ -717,7 +718,7 @@ std::string Pdf_Text(const std::string& pdf) {
 }
 
 TEST_F(Output_List, TheListReadsBackAndItsPdfNamesEveryCheckWithItsUtilisation) {
-    ASSERT_EQ(Write_Output_List(), 0);
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
     const std::string list = Kit_Read_File("W1_03.oli");
     ASSERT_FALSE(list.empty());
     // The list and its PDF; no temporary file, no plot files without their bits.
@@ -765,14 +766,14 @@ TEST_F(Output_List, TheListReadsBackAndItsPdfNamesEveryCheckWithItsUtilisation) 
 TEST_F(Output_List, SampleProjectListNamesEveryCheckOfTheCheckList) {
     Kit_Write_File("W1_03.inp",
                             Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
-    std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
-    Read_Data_File();
+    std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
+    Read_Data_File(Test_Run());
     ASSERT_EQ(Panel_Data.input_mode, 1);
     Panel_Data.print_settings.print_options |= 0x7F;  // drawings, anchors, annex table
     Panel_Data.print_settings.elevation_width = Panel_Data.print_settings.elevation_height = 10;
     Panel_Data.print_settings.section_width = Panel_Data.print_settings.section_height = 10;
     Panel_Data.print_settings.cross_width = Panel_Data.print_settings.cross_height = 10;
-    ASSERT_EQ(Write_Output_List(), 0);
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
     Parse_Back(Kit_Read_File("W1_03.oli"));
     Oli_Render_Report report;
     ASSERT_EQ(Oli_Render_Pdf("W1_03.oli", "W1_03.pdf", &report), OLI_RENDER_OK) << report.message;
@@ -809,7 +810,7 @@ namespace {
 // The sample as the user finds it, under the fixture's file names.
 void Read_Sample() {
     Kit_Write_File("W1_03.inp", Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
-    Read_Data_File();
+    Read_Data_File(Test_Run());
 }
 
 // Gypsum board GKF 12.5 mm as the second sheathing, nails 2.5 x 50 mm at
@@ -856,7 +857,7 @@ std::string Line_With(const std::string& text, const std::string& part, std::siz
 // spacing). One staple carries what it carries in one row.
 TEST_F(Output_List, FastenerChapterGivesOneFastenerAndTheRackingLineTheRows) {
     Read_Sample();
-    ASSERT_EQ(Write_Output_List(), 0);
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
     const std::string one_row = U(Kit_Read_File("W1_03.oli"));
     const std::string single = Line_With(one_row, "je Klammer");
     ASSERT_FALSE(single.empty());
@@ -870,7 +871,7 @@ TEST_F(Output_List, FastenerChapterGivesOneFastenerAndTheRackingLineTheRows) {
     ASSERT_GT(rd, 100.0);
 
     Panel_Data.fastener_codes.fastener_rows[0] = 1;  // two rows
-    ASSERT_EQ(Write_Output_List(), 0);
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
     const std::string two_rows = U(Kit_Read_File("W1_03.oli"));
     char expected[160];
     std::snprintf(expected, sizeof expected, "F╬\\v,Rk╬r╬b = %.1f N, ╬bF╬\\v,Rd╬r╬b = %.1f N je Klammer", rk, rd);
@@ -903,7 +904,7 @@ TEST_F(Output_List, FastenerChapterPrintsTheBetaTheCapacityWasFormedWith) {
     Panel_Record& p = Panel_Data;
     ASSERT_TRUE(p.header.edges_shear_stiff);
     Gypsum_Second_Sheathing();
-    ASSERT_EQ(Write_Output_List(), 0);
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
     const std::string text = U(Kit_Read_File("W1_03.oli"));
     const std::size_t chapter = text.find("Verbindungsmittel Beplankung 2");
     ASSERT_NE(chapter, std::string::npos);
@@ -941,7 +942,7 @@ TEST_F(Output_List, JointTextSaysWhatTheRackingCheckComputed) {
         ASSERT_TRUE(Vm_Annex_EC5->use_na20_reduction);
         Panel_Data.header.panel_width = k.width;
         Panel_Data.sheathing_values.horizontal_joints[0] = 1;
-        ASSERT_EQ(Write_Output_List(), 0);
+        ASSERT_EQ(Write_Output_List(Test_Run()), 0);
         const std::string text = U(Kit_Read_File("W1_03.oli"));
         EXPECT_NE(text.find(k.line), std::string::npos) << Line_With(text, "horizontale");
         EXPECT_EQ(text.find("findet keine Abminderung"), std::string::npos);
@@ -966,7 +967,7 @@ TEST_F(Output_List, TwoSheathingsNameTheirCombinationRules) {
     // Two rows of staples need the room: chords and ribs 10 cm wide.
     p.header.rib_width = p.header.inner_rib_width = p.header.chord_width = p.header.bottom_chord_width = 10;
     Add_Serviceability_Wind();
-    ASSERT_EQ(Write_Output_List(), 0);
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
     const std::string text = U(Kit_Read_File("W1_03.oli"));
     const Governing_Pair g = Panel_Data.results.governing[CHECK_RACKING];
     const Racking_Result& r = Panel_Data.results.racking[g.group][g.record];
@@ -1071,7 +1072,7 @@ TEST_F(Output_List, ASmallTableAfterAFullOneSeesOnlyItsOwnResults) {
     auto run = [&] {
         Seen seen;
         double* u = seen.u;
-        seen.code = Compute_Panel_Checks(-1, -1, -1, -1, &seen.total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5],
+        seen.code = Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &seen.total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5],
                                          &u[6]);
         seen.checks = Panel_Data.check_list;
         std::copy(std::begin(Panel_Data.results.governing), std::end(Panel_Data.results.governing),
@@ -1087,7 +1088,7 @@ TEST_F(Output_List, ASmallTableAfterAFullOneSeesOnlyItsOwnResults) {
         FILE* file = std::tmpfile();
         EXPECT_NE(file, nullptr);
         if (file) {
-            EXPECT_EQ(Write_Output_Document(file, seen.total), 0);
+            EXPECT_EQ(Write_Output_Document(Test_Run(), file, seen.total), 0);
             std::rewind(file);
             char buffer[4096];
             for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) seen.list.append(buffer, got);
@@ -1173,14 +1174,14 @@ TEST_F(Output_List, APreviewClosedEarlyLeavesTheLastSetAndAFinishedOneIsTheMainJ
     Panel_Data.print_settings.print_options =
         (1 << PRINT_PLOT_ELEVATION) | (1 << PRINT_PLOT_LONGITUDINAL) | (1 << PRINT_PLOT_CROSS);
     const char* const set[] = {"W1_03.oli", "W101.SPF", "W102.SPF", "W103.SPF", "W1_03.pdf"};
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(), 0); }), "");
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Output_List(Test_Run()), 0); }), "");
     std::vector<std::string> main_job;
     for (const char* name : set) main_job.push_back(Kit_Read_File(name));
     ASSERT_EQ(directory_.File_Count(), 5);
 
     // Abandoned halfway: its PDF begun on a thread and stopped.
     Oli_Preview closed;
-    ASSERT_EQ(Stage_Output_Preview(&closed), 0);
+    ASSERT_EQ(Stage_Output_Preview(Test_Run(), &closed), 0);
     ASSERT_TRUE(closed.abandon);
     EXPECT_EQ(closed.plots.size(), 3u);
     EXPECT_GT(Staged_Files(directory_), 0);
@@ -1199,7 +1200,7 @@ TEST_F(Output_List, APreviewClosedEarlyLeavesTheLastSetAndAFinishedOneIsTheMainJ
 
     // Finished: the PDF drawn on a thread of its own, then put in place.
     Oli_Preview preview;
-    ASSERT_EQ(Stage_Output_Preview(&preview), 0);
+    ASSERT_EQ(Stage_Output_Preview(Test_Run(), &preview), 0);
     // The preview is handed the list and the plots as they were written,
     // byte for byte the staged files; page 1 comes from them while the
     // files are away.

@@ -20,6 +20,7 @@
 #include "kit/files.h"
 #include "panel/main.h"
 #include "panel/paneldata.h"
+#include "tests/panel/test_run.h"
 
 namespace panel_test {
 
@@ -63,7 +64,7 @@ inline void Use_Every_Combination(Panel_Record& record) {
         }
 }
 
-// A scratch directory as the working directory, with Project_File_Path
+// A scratch directory as the working directory, with Test_Run().identity.project_file_path
 // naming "W1_03.inp" in it; the old working directory comes back after.
 // Every output list (*.oli) a test leaves in it is scanned for UTF-8: the
 // lists are code page 437, a UTF-8 sequence there is a literal written
@@ -72,7 +73,7 @@ class Project_Directory {
 public:
     Project_Directory() {
         Annex_Environment::Ensure();
-        std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_03.inp");
+        std::snprintf(Test_Run().identity.project_file_path, sizeof Test_Run().identity.project_file_path, "%s", "W1_03.inp");
     }
     ~Project_Directory() {
         for (const std::string& name : scratch_.Names()) {

@@ -23,15 +23,17 @@
 #include "panel/output_list.h"
 #include "panel/paneldata.h"
 #include "panel/plots.h"
+#include "panel/run_state.h"
 #include "platform/cp437.h"
 #include "support/ttool.h"
 #include "panel_fixture.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
 using panel_test::Project_Directory;
 
-typedef void (*Drawing_Writer)(FILE*);
+typedef void (*Drawing_Writer)(Panel_Run_State&, FILE*);
 
 std::vector<std::string> Lines_Of(const std::string& text) {
     std::vector<std::string> lines;
@@ -128,13 +130,13 @@ protected:
 
     void SetUp() override {
         Set_Panel_Defaults();
-        std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
+        std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
         Plot_Reset_State();
-        rib_product_table = inner_rib_product_table = nullptr;
+        Test_Run().analysis.rib_product_table = Test_Run().analysis.inner_rib_product_table = nullptr;
     }
     void TearDown() override {
         Plot_Reset_State();
-        rib_product_table = inner_rib_product_table = nullptr;
+        Test_Run().analysis.rib_product_table = Test_Run().analysis.inner_rib_product_table = nullptr;
     }
 
     // Writes the drawing into a new list and returns the list's text.
@@ -146,7 +148,7 @@ protected:
         FILE* file = std::fopen("W1_01.oli", "w");
         EXPECT_NE(file, nullptr);
         if (!file) return "";
-        drawing(file);
+        drawing(Test_Run(), file);
         Plot_Release_Graphic_File(file);
         std::fclose(file);
         return Kit_Read_File("W1_01.oli");
@@ -223,7 +225,7 @@ TEST_F(Panel_Plots, PaperTooSmallOrNoExtentGivesANoteAndNoPlot) {
 }
 
 TEST_F(Panel_Plots, PlotFileThatCannotBeMadeLeavesTheListWhole) {
-    std::snprintf(Component_Id, sizeof Component_Id, "%s", "fehlt/W1");
+    std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "fehlt/W1");
     std::string list = List_Of(Write_Cross_Section_Plot);
     EXPECT_NE(list.find("Querschnitt Ma"), std::string::npos);
     std::string block = Block_Of(list);
@@ -291,7 +293,7 @@ TEST_F(Panel_Plots, OutputListWritesAPlotOnlyWithItsBitAndBothSizesAboveOne) {
         SCOPED_TRACE(c.options);
         for (const char* plot : {"W101.SPF", "W102.SPF", "W103.SPF"}) std::remove(plot);
         Set_Panel_Defaults();
-        std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_01.oli");
+        std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s", "W1_01.oli");
         Panel_Data.input_mode = 0;
         Combination_Record& r = Panel_Data.design_table.groups[0].records[0];
         Panel_Data.design_table.groups[0].used = 1;
@@ -302,7 +304,7 @@ TEST_F(Panel_Plots, OutputListWritesAPlotOnlyWithItsBitAndBothSizesAboveOne) {
         ps.print_options = c.options;
         ps.elevation_height = c.elevation_height;
         ps.cross_width = c.cross_width;
-        ASSERT_EQ(Write_Output_List(), 0);
+        ASSERT_EQ(Write_Output_List(Test_Run()), 0);
         std::vector<std::string> written;
         for (const char* plot : {"W101.SPF", "W102.SPF", "W103.SPF"})
             if (!Kit_Read_File(plot).empty()) written.push_back(plot);
@@ -421,7 +423,7 @@ TEST_F(Panel_Plots, LongitudinalSectionDrawsFlangesAndWebOfIShapedRibs) {
     h.rib_grade = 0;
     Stud_Catalogue* products = Get_Wall_Stud_Catalogue(1000);
     ASSERT_NE(products, nullptr);
-    rib_product_table = products;  // as the analysis of the list sets it
+    Test_Run().analysis.rib_product_table = products;  // as the analysis of the list sets it
     const Stud_Product& row = products->rows[0];
     h.member_depth = row.height / 10;
     h.rib_width = row.width / 10;

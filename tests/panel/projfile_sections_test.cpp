@@ -10,6 +10,7 @@
 #include "panel/paneldata.h"
 #include "panel/projfile.h"
 #include "panel_fixture.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -68,10 +69,10 @@ TEST(Project_File_Sections, AFileCutInEachSectionIsDamagedFromTheCutRow) {
         // first value.
         for (const std::string& cut : {sample.substr(0, begin), sample.substr(0, first_end)}) {
             SCOPED_TRACE(std::string(s.name) + (cut.size() == begin ? ", ends before the row" : ", first value only"));
-            Kit_Write_File(Project_File_Path, cut);
-            const std::string said = Kit_Stderr_Of([] { Read_Data_File(); });
-            EXPECT_EQ(Project_File_Damaged, 1);
-            EXPECT_EQ(Project_File_Damaged_Line, s.line);
+            Kit_Write_File(Test_Run().identity.project_file_path, cut);
+            const std::string said = Kit_Stderr_Of([] { Read_Data_File(Test_Run()); });
+            EXPECT_EQ(Test_Run().project_file.damaged, 1);
+            EXPECT_EQ(Test_Run().project_file.damaged_line, s.line);
             EXPECT_NE(said.find("Zeile " + std::to_string(s.line)), std::string::npos) << said;
             // Row 4 (line 4) gives the sample's width of 250 cm; cut at or
             // before it the panel keeps its default of 200 cm.

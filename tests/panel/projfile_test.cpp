@@ -33,6 +33,7 @@
 #include "platform/curob.h"
 #include "platform/tempfile.h"
 #include "support/urto.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -308,20 +309,20 @@ protected:
     }
     // As at a start without a damaged read: a save asks nothing.
     static void Forget_Damage() {
-        Project_File_Damaged = 0;
-        Project_File_Damaged_Line = 0;
+        Test_Run().project_file.damaged = 0;
+        Test_Run().project_file.damaged_line = 0;
     }
 
     // Writes the panel; the file's text.
     static std::string Written() {
-        std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); });
+        std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); });
         EXPECT_EQ(said, "");
-        return Kit_Read_File(Project_File_Path);
+        return Kit_Read_File(Test_Run().identity.project_file_path);
     }
     // Reads the text as the project file; what the user was told.
     static std::string Read(const std::string& text) {
-        Kit_Write_File(Project_File_Path, text);
-        return Kit_Stderr_Of([] { Read_Data_File(); });
+        Kit_Write_File(Test_Run().identity.project_file_path, text);
+        return Kit_Stderr_Of([] { Read_Data_File(Test_Run()); });
     }
 };
 
@@ -340,8 +341,8 @@ TEST_F(Project_File, FullPanelWriteReadWriteIsByteIdentical) {
     EXPECT_NE(first.find(" " + std::to_string(remarks_row.size() - 2) + remarks_row), std::string::npos);
     EXPECT_NE(first.find("\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n"), std::string::npos);
 
-    EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(); }), "");
-    EXPECT_EQ(Project_File_Version, 57);
+    EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(Test_Run()); }), "");
+    EXPECT_EQ(Test_Run().project_file.version, 57);
     EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");
     EXPECT_EQ(Vm_Annex_EC5, NAD_Get_EC5());
     As_Read_Back(before);
@@ -365,7 +366,7 @@ TEST_F(Project_File, DefaultPanelRoundTripsFieldByField) {
     EXPECT_NE(text.find(" " + std::string(30, '\xFE') + "\n"), std::string::npos);
     EXPECT_NE(text.find("\n  0\n\n\nACTIV_NADNAME"), std::string::npos);  // no remarks
 
-    EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(); }), "");
+    EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(Test_Run()); }), "");
     As_Read_Back(expected);
     Expect_Same_Record(expected, Panel_Data, "default panel");
     EXPECT_EQ(Panel_Data.remarks, nullptr);
@@ -373,8 +374,8 @@ TEST_F(Project_File, DefaultPanelRoundTripsFieldByField) {
 }
 
 TEST_F(Project_File, WithoutAFileThePanelHasItsDefaults) {
-    EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(); }), "");
-    EXPECT_EQ(Project_File_Version, 0);
+    EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(Test_Run()); }), "");
+    EXPECT_EQ(Test_Run().project_file.version, 0);
     EXPECT_EQ(Panel_Data.header.panel_width, 200);
     EXPECT_EQ(Panel_Data.header.rib_spacing, 62.5);  // derived at once
     EXPECT_EQ(Panel_Data.header.rib_count, 4);
@@ -382,13 +383,13 @@ TEST_F(Project_File, WithoutAFileThePanelHasItsDefaults) {
     EXPECT_STREQ(NAD_Get_Name(), "EC-Standardparameter");  // nothing changed
     // An empty file is a new panel too, and the user is told: a save that
     // stopped short can leave such a file.
-    EXPECT_EQ(Project_File_Empty, 0);
+    EXPECT_EQ(Test_Run().project_file.empty, 0);
     EXPECT_NE(Read(" \n").find("Die Projektdatei ist leer"), std::string::npos);
-    EXPECT_EQ(Project_File_Empty, 1);
+    EXPECT_EQ(Test_Run().project_file.empty, 1);
     EXPECT_EQ(Panel_Data.header.panel_height, 240);
     // Saved, the file holds the user's panel.
-    EXPECT_EQ(Write_Data_File(0), 0);
-    EXPECT_EQ(Project_File_Empty, 0);
+    EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0);
+    EXPECT_EQ(Test_Run().project_file.empty, 0);
 }
 
 TEST_F(Project_File, RemarksAndTexts) {
@@ -414,7 +415,7 @@ TEST_F(Project_File, RemarksAndTexts) {
         if (c.remarks) {
             EXPECT_STREQ(Panel_Data.remarks, c.remarks) << "writing changes nothing";
         }
-        EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(); }), "") << c.name;
+        EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(Test_Run()); }), "") << c.name;
         if (c.read_back) {
             EXPECT_STREQ(Panel_Data.remarks, c.read_back) << c.name;
         } else {
@@ -727,7 +728,7 @@ TEST_F(Project_File, OlderVersionsWithTheirConversions) {
         SCOPED_TRACE("version " + std::to_string(c.version));
         Kit_Stderr_Of([] { NAD_Set_From_Project("EC-Standardparameter"); });
         EXPECT_EQ(Read(Old_File(c.version)), "");
-        EXPECT_EQ(Project_File_Version, c.version);
+        EXPECT_EQ(Test_Run().project_file.version, c.version);
         const Panel_Record& p = Panel_Data;
         // What every version holds.
         EXPECT_EQ(p.sheathing_ints.verification_method[0], 1);
@@ -864,7 +865,7 @@ TEST_F(Project_File, FailedSaveLeavesTheOldFile) {
     small.rlim_cur = 500;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     int result = 0;
-    const std::string said = Kit_Stderr_Of([&result] { result = Write_Data_File(1); });
+    const std::string said = Kit_Stderr_Of([&result] { result = Write_Data_File(Test_Run(), 1); });
     setrlimit(RLIMIT_FSIZE, &old_limit);
     sigaction(SIGXFSZ, &old_action, nullptr);
 
@@ -872,20 +873,20 @@ TEST_F(Project_File, FailedSaveLeavesTheOldFile) {
     EXPECT_NE(said.find(NOT_WRITTEN), std::string::npos) << said;
     // The reason of the write that failed (EFBIG), not one of a later call.
     EXPECT_NE(said.find("Grund: Die Datei wird zu groß"), std::string::npos) << said;
-    EXPECT_EQ(Project_Save_Failed, 1);
+    EXPECT_EQ(Test_Run().project_file.save_failed, 1);
     EXPECT_EQ(said.find("gesichert"), std::string::npos);
-    EXPECT_EQ(Kit_Read_File(Project_File_Path), old_text);
+    EXPECT_EQ(Kit_Read_File(Test_Run().identity.project_file_path), old_text);
     EXPECT_EQ(dir.File_Count(), 1);  // no temporary file left
 
     // A directory that does not exist: nothing is written, the user is told.
-    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "fehlt/W1_03.inp");
-    EXPECT_NE(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); }).find(NOT_WRITTEN), std::string::npos);
-    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_03.inp");
+    std::snprintf(Test_Run().identity.project_file_path, sizeof Test_Run().identity.project_file_path, "%s", "fehlt/W1_03.inp");
+    EXPECT_NE(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 1); }).find(NOT_WRITTEN), std::string::npos);
+    std::snprintf(Test_Run().identity.project_file_path, sizeof Test_Run().identity.project_file_path, "%s", "W1_03.inp");
 
     // A good save replaces the file and confirms on request.
-    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(1), 0); }),
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 1), 0); }),
               "==  ==\nDer aktuelle Datenzustand wurde gesichert.\n");
-    EXPECT_NE(Kit_Read_File(Project_File_Path), old_text);
+    EXPECT_NE(Kit_Read_File(Test_Run().identity.project_file_path), old_text);
     EXPECT_EQ(dir.File_Count(), 1);
 }
 
@@ -896,7 +897,7 @@ TEST_F(Project_File, NumbersInTheCFormWhateverTheLocale) {
     if (!german.Active()) GTEST_SKIP() << "no German locale";
     Fill_Full_Panel();
     EXPECT_EQ(Written(), plain);
-    EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(); }), "");
+    EXPECT_EQ(Kit_Stderr_Of([] { Read_Data_File(Test_Run()); }), "");
     EXPECT_EQ(Panel_Data.header.panel_height, 275.125);
     EXPECT_EQ(Written(), plain);
 }
@@ -978,7 +979,7 @@ TEST_F(Project_File, DamagedFilesAreReadSafely) {
 std::string Results() {
     double total = 0.0;
     double u[7] = {0, 0, 0, 0, 0, 0, 0};
-    const int code = Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    const int code = Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
     std::string text = std::to_string(code);
     char number[64];
     std::snprintf(number, sizeof number, " %.9g", total);
@@ -1008,7 +1009,7 @@ TEST_F(Project_File, EveryDeletedTokenOfTheSampleIsNoticedOrChangesNothing) {
     const std::string sample = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp");
     ASSERT_GT(sample.size(), 1000u);
     ASSERT_EQ(Read(sample), "");
-    ASSERT_EQ(Project_File_Damaged, 0);
+    ASSERT_EQ(Test_Run().project_file.damaged, 0);
     const std::string whole = Results();
     ASSERT_NE(whole.find("Scheibenbeanspruchung"), std::string::npos) << whole;
 
@@ -1026,14 +1027,14 @@ TEST_F(Project_File, EveryDeletedTokenOfTheSampleIsNoticedOrChangesNothing) {
         ++tokens;
         const std::string cut = sample.substr(0, at) + sample.substr(end);
         const std::string said = Read(cut);
-        if (Project_File_Damaged) {
+        if (Test_Run().project_file.damaged) {
             ++noticed;
             EXPECT_NE(said.find(DAMAGED) + said.find("Lastkombinationen"), 2 * std::string::npos) << said;
             // The damage is named near the token: its row begins at most
             // one line before it, and a shifted value shows at the latest
             // in the row two lines on (two rows of one value each).
-            EXPECT_GE(Project_File_Damaged_Line, line - 1) << "token at line " << line;
-            EXPECT_LE(Project_File_Damaged_Line, line + 2) << "token at line " << line;
+            EXPECT_GE(Test_Run().project_file.damaged_line, line - 1) << "token at line " << line;
+            EXPECT_LE(Test_Run().project_file.damaged_line, line + 2) << "token at line " << line;
         } else {
             EXPECT_EQ(Results(), whole) << "token \"" << sample.substr(at, end - at) << "\" of line " << line
                                         << " deleted unnoticed";
@@ -1077,8 +1078,8 @@ TEST_F(Project_File, RowsOfTheWrongCountOrKindAreDamageNamedWithTheirLine) {
         ASSERT_NE(at, std::string::npos) << c.name;
         bad.replace(at, c.from.size(), c.to);
         const std::string said = Read(bad);
-        EXPECT_EQ(Project_File_Damaged, 1) << c.name;
-        EXPECT_EQ(Project_File_Damaged_Line, c.line) << c.name;
+        EXPECT_EQ(Test_Run().project_file.damaged, 1) << c.name;
+        EXPECT_EQ(Test_Run().project_file.damaged_line, c.line) << c.name;
         EXPECT_NE(said.find("Zeile " + std::to_string(c.line)), std::string::npos) << c.name << ": " << said;
     }
 
@@ -1098,7 +1099,7 @@ TEST_F(Project_File, RowsOfTheWrongCountOrKindAreDamageNamedWithTheirLine) {
     const std::size_t third = bad.find_first_not_of(' ', bad.find(' ', second));
     bad.erase(third, bad.find(' ', third) - third);  // the spacing of sheathing 1
     Read(bad);
-    EXPECT_EQ(Project_File_Damaged_Line, row_line);
+    EXPECT_EQ(Test_Run().project_file.damaged_line, row_line);
     EXPECT_EQ(Panel_Data.sheathing_values.fastener_spacing[1], default_spacing);
     EXPECT_EQ(Panel_Data.sheathing_values.fastener_length[1], default_length);
     EXPECT_EQ(Panel_Data.header.panel_width, 312.5);  // rows before stay read
@@ -1114,7 +1115,7 @@ TEST_F(Project_File, FirstSaveAfterADamagedReadAsksAndKeepsTheOriginal) {
     // Line ends of a single CR: nothing behind the version can be read.
     std::string lone_cr = sound;
     std::replace(lone_cr.begin(), lone_cr.end(), '\n', '\r');
-    const std::string kept = std::string(Project_File_Path) + ".beschaedigt";
+    const std::string kept = std::string(Test_Run().identity.project_file_path) + ".beschaedigt";
     const std::string second_kept = kept + "2";
 
     struct Case {
@@ -1132,20 +1133,20 @@ TEST_F(Project_File, FirstSaveAfterADamagedReadAsksAndKeepsTheOriginal) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Read(lone_cr);
-        ASSERT_EQ(Project_File_Damaged, 1);
+        ASSERT_EQ(Test_Run().project_file.damaged, 1);
         ASSERT_TRUE(Kit_Script(c.script));
         const bool kept_before = std::ifstream(kept).good();
         int result = -1;
-        const std::string said = Kit_Stderr_Of([&result] { result = Write_Data_File(0); });
+        const std::string said = Kit_Stderr_Of([&result] { result = Write_Data_File(Test_Run(), 0); });
         EXPECT_EQ(result, c.saved ? 0 : 1);
         EXPECT_NE(said.find("beschädigt gelesen"), std::string::npos) << said;
-        EXPECT_EQ(Kit_Read_File(Project_File_Path) == lone_cr, !c.saved);
+        EXPECT_EQ(Kit_Read_File(Test_Run().identity.project_file_path) == lone_cr, !c.saved);
         if (!c.kept_as.empty()) {
             EXPECT_EQ(Kit_Read_File(c.kept_as), lone_cr);
             EXPECT_NE(said.find(c.kept_as), std::string::npos) << said;
-            EXPECT_EQ(Project_File_Damaged, 0);
+            EXPECT_EQ(Test_Run().project_file.damaged, 0);
             // The next save asks nothing and keeps nothing more.
-            const std::string again = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); });
+            const std::string again = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); });
             EXPECT_EQ(again, "");
         } else {
             EXPECT_EQ(std::ifstream(second_kept).good(), false);
@@ -1159,8 +1160,8 @@ TEST_F(Project_File, FirstSaveAfterADamagedReadAsksAndKeepsTheOriginal) {
 
     // A sound read saves at once.
     Read(sound);
-    ASSERT_EQ(Project_File_Damaged, 0);
-    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); }), "");
+    ASSERT_EQ(Test_Run().project_file.damaged, 0);
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); }), "");
 }
 
 // Keeping the damaged original fails: the message names the name it was to
@@ -1175,39 +1176,39 @@ TEST_F(Project_File, ADamagedOriginalThatCannotBeKeptIsNamedWithItsReason) {
     Fill_Full_Panel();
     std::string lone_cr = Written();
     std::replace(lone_cr.begin(), lone_cr.end(), '\n', '\r');
-    const std::string full = dir.Path() + "/" + Project_File_Path;
+    const std::string full = dir.Path() + "/" + Test_Run().identity.project_file_path;
 
     // The disk is full when the original is written under its second name.
     Read(lone_cr);
-    ASSERT_EQ(Project_File_Damaged, 1);
+    ASSERT_EQ(Test_Run().project_file.damaged, 1);
     ASSERT_TRUE(Kit_Script("answer yes\n"));
     Keep_Fault_Error = ENOSPC;
     Wt_Set_Fault_Hook(Fail_Keep_Write);
-    Project_Save_Failed = 0;
-    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
+    Test_Run().project_file.save_failed = 0;
+    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 1); });
     Wt_Set_Fault_Hook(nullptr);
     EXPECT_NE(said.find("kann nicht aufbewahrt werden"), std::string::npos) << said;
     EXPECT_NE(said.find(full + ".beschaedigt\n"), std::string::npos) << said;
     EXPECT_NE(said.find("Grund: Der Datenträger ist voll"), std::string::npos) << said;
-    EXPECT_EQ(Project_Save_Failed, 1);
-    EXPECT_EQ(Kit_Read_File(Project_File_Path), lone_cr);
+    EXPECT_EQ(Test_Run().project_file.save_failed, 1);
+    EXPECT_EQ(Kit_Read_File(Test_Run().identity.project_file_path), lone_cr);
     EXPECT_EQ(dir.File_Count(), 1);
 
     // Nine kept before: the tenth.
     for (int n = 1; n <= 9; ++n)
-        Kit_Write_File(std::string(Project_File_Path) + ".beschaedigt" + (n > 1 ? std::to_string(n) : ""),
+        Kit_Write_File(std::string(Test_Run().identity.project_file_path) + ".beschaedigt" + (n > 1 ? std::to_string(n) : ""),
                        "alt " + std::to_string(n) + "\n");
-    Project_Save_Failed = 0;
-    said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
+    Test_Run().project_file.save_failed = 0;
+    said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 1); });
     EXPECT_NE(said.find("kann nicht aufbewahrt werden"), std::string::npos) << said;
     EXPECT_NE(said.find(full + ".beschaedigt bis " + full + ".beschaedigt9"), std::string::npos) << said;
     EXPECT_NE(said.find("Alle neun Namen sind von früher aufbewahrten Fassungen belegt"), std::string::npos) << said;
     EXPECT_EQ(said.find("File exists"), std::string::npos) << said;
     EXPECT_EQ(said.find("Jetzt sichern?"), std::string::npos) << said;  // nothing to ask
-    EXPECT_EQ(Project_Save_Failed, 1);
-    EXPECT_EQ(Kit_Read_File(Project_File_Path), lone_cr);
+    EXPECT_EQ(Test_Run().project_file.save_failed, 1);
+    EXPECT_EQ(Kit_Read_File(Test_Run().identity.project_file_path), lone_cr);
     for (int n = 1; n <= 9; ++n)
-        EXPECT_EQ(Kit_Read_File(std::string(Project_File_Path) + ".beschaedigt" + (n > 1 ? std::to_string(n) : "")),
+        EXPECT_EQ(Kit_Read_File(std::string(Test_Run().identity.project_file_path) + ".beschaedigt" + (n > 1 ? std::to_string(n) : "")),
                   "alt " + std::to_string(n) + "\n");
     EXPECT_EQ(dir.File_Count(), 10);
 }

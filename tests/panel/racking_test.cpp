@@ -9,6 +9,7 @@
 
 #include "analysis_fixture.h"
 #include "panel/racking.h"
+#include "tests/panel/test_run.h"
 
 namespace analysis_test {
 namespace {
@@ -26,7 +27,7 @@ protected:
         Panel_Data.header.standard_spacing = 0;   // the cases set the spacing
     }
     const Racking_Result& Run() {
-        Compute_Panel_Checks(0, 0, -1, -1, nullptr, &u[0], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+        Compute_Panel_Checks(Test_Run(), 0, 0, -1, -1, nullptr, &u[0], nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
         return Panel_Data.results.racking[0][0];
     }
     static void Second_Sheathing() {

@@ -17,6 +17,7 @@
 #include "panel/run_reset.h"
 #include "platform/cp437.h"
 #include "tests/output/oli_fixture.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -82,10 +83,10 @@ protected:
     void SetUp() override {
         Set_Panel_Defaults();
         Vm_Annex_EC5 = nullptr;
-        Clear_Eccentricity_Flag();
+        Clear_Eccentricity_Flag(Test_Run());
     }
     // A fresh run after the test: no EN 1995 part in force, nothing of it left.
-    void TearDown() override { Reset_Panel_Run(); }
+    void TearDown() override { Reset_Panel_Run(Test_Run()); }
     NAD_EC5_Params annex_{};
 };
 
@@ -97,7 +98,7 @@ TEST_F(Result_Tables, DesignTableHasTheSecondSheathingsKmodOnlyWithTwoSheathings
     for (int two = 0; two <= 1; ++two) {
         Panel_Data.header.sheathing2_on = two;
         Oli_Capture list;
-        ASSERT_EQ(Write_ULS_Combination_Table(list.File()), 0);
+        ASSERT_EQ(Write_ULS_Combination_Table(Test_Run(), list.File()), 0);
         const Oli_Document document = Parse_Back(list.Text());
         const std::vector<Oli_Table_Block> tables = Tables(document);
         ASSERT_EQ(tables.size(), 1u);
@@ -120,12 +121,14 @@ TEST_F(Result_Tables, EmptyTablesAndCombinationsLoadedOnlyAtTheRightEdge) {
     Service(0, 0).e_right = 4.0;
     {
         Oli_Capture list;
-        ASSERT_EQ(Write_ULS_Combination_Table(list.File()), 0);
+        ASSERT_EQ(Write_ULS_Combination_Table(Test_Run(), list.File()), 0);
         const Oli_Document document = Parse_Back(list.Text());
         EXPECT_NE(U(list.Text()).find("Tragfähigkeitsnachweise"), std::string::npos);
         EXPECT_TRUE(Tables(document).empty());
     }
-    for (int (*writer)(FILE*) : {Write_SLS_Combination_Table, Write_Anchor_Forces_SLS,
+    // The combination tables mark the run (eccentricity); the test's run.
+    const auto sls = [](FILE* f) { return Write_SLS_Combination_Table(Test_Run(), f); };
+    for (int (*writer)(FILE*) : {+sls, Write_Anchor_Forces_SLS,
                                  Write_Anchor_Forces_ULS, Write_Anchor_Forces_EQU}) {
         Oli_Capture list;
         EXPECT_EQ(writer(list.File()), 0);
@@ -145,7 +148,7 @@ TEST_F(Result_Tables, ServiceTableHasSixColumnsAndRowsInTableOrder) {
     Panel_Data.service_table.groups[1].records[0].used = 1;  // group not in use
     Panel_Data.service_table.groups[1].records[0].f_v = 9.0;
     Oli_Capture list;
-    ASSERT_EQ(Write_SLS_Combination_Table(list.File()), 0);
+    ASSERT_EQ(Write_SLS_Combination_Table(Test_Run(), list.File()), 0);
     const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0].rule_count + 1, 6);
@@ -177,10 +180,10 @@ TEST_F(Result_Tables, EccentricityFlagOnlyUnderDinAndStrictlyBeyondASixth) {
             Panel_Data.header.panel_height = c.height;
             Design(0, 0).e_left = c.e_left;
             Design(0, 0).e_right = c.e_right;
-            Clear_Eccentricity_Flag();
+            Clear_Eccentricity_Flag(Test_Run());
             Oli_Capture list;
-            ASSERT_EQ(Write_ULS_Combination_Table(list.File()), 0);
-            EXPECT_EQ(Get_Eccentricity_Flag() != 0, c.flagged && !eurocode)
+            ASSERT_EQ(Write_ULS_Combination_Table(Test_Run(), list.File()), 0);
+            EXPECT_EQ(Get_Eccentricity_Flag(Test_Run()) != 0, c.flagged && !eurocode)
                 << c.width << " " << c.e_left << " " << c.e_right << " annex " << eurocode;
             // The serviceability table tests the same way.
             Set_Panel_Defaults();
@@ -188,9 +191,9 @@ TEST_F(Result_Tables, EccentricityFlagOnlyUnderDinAndStrictlyBeyondASixth) {
             Panel_Data.header.panel_height = c.height;
             Service(0, 0).e_left = c.e_left;
             Service(0, 0).e_right = c.e_right;
-            Clear_Eccentricity_Flag();
-            ASSERT_EQ(Write_SLS_Combination_Table(list.File()), 0);
-            EXPECT_EQ(Get_Eccentricity_Flag() != 0, c.flagged && !eurocode);
+            Clear_Eccentricity_Flag(Test_Run());
+            ASSERT_EQ(Write_SLS_Combination_Table(Test_Run(), list.File()), 0);
+            EXPECT_EQ(Get_Eccentricity_Flag(Test_Run()) != 0, c.flagged && !eurocode);
         }
     }
 }
@@ -680,7 +683,9 @@ TEST_F(Result_Tables, FastenerCapacityLineNamesTheEquationOnce) {
 TEST_F(Result_Tables, WriteErrorsAreReported) {
     Design(0, 0).f_v = 1.0;
     Service(0, 0).f_v = 1.0;
-    for (int (*writer)(FILE*) : {Write_ULS_Combination_Table, Write_SLS_Combination_Table,
+    const auto sls = [](FILE* f) { return Write_SLS_Combination_Table(Test_Run(), f); };
+    const auto uls = [](FILE* f) { return Write_ULS_Combination_Table(Test_Run(), f); };
+    for (int (*writer)(FILE*) : {+uls, +sls,
                                  Write_Characteristic_Force_Table, Write_Anchor_Forces_SLS,
                                  Write_Anchor_Forces_ULS}) {
         Oli_Capture list;

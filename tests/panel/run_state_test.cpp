@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -26,6 +27,11 @@
 #include "panel/verdict.h"
 #include "panel_fixture.h"
 #include "platform/cp437.h"
+#include "support/projlock.h"
+#include "panel/result_tables.h"
+#include "panel/input_check.h"
+#include "panel/matfactors.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -41,7 +47,7 @@ int Failing_Design(Vm_Connection, Vm_Result* result) {
 // *total receives the largest utilisation.
 int Analyse_All(double* total) {
     double u[PANEL_CHECK_KINDS];
-    return Compute_Panel_Checks(-1, -1, -1, -1, total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    return Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
 }
 
 const std::string Sample() { return Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"); }
@@ -50,17 +56,17 @@ const std::string Sample() { return Kit_Read_File(std::string(WT_SOURCE_DIR) + "
 // line 499 of 1049, its first record) read as component W1, file 3, with a title, analysed with the
 // failing design and the memo switched off; its save failed.
 void First_Run() {
-    ASSERT_EQ(Set_Run_Identity("W1", 3), 1);
-    std::snprintf(Position_Title, sizeof Position_Title, "%s", "Erster Lauf");
+    ASSERT_EQ(Set_Run_Identity(Test_Run(), "W1", 3), 1);
+    std::snprintf(Test_Run().identity.position_title, sizeof Test_Run().identity.position_title, "%s", "Erster Lauf");
     std::string cut = Sample();
     std::size_t at = 0;
     for (int line = 1; line < 499; ++line) at = cut.find('\n', at) + 1;
-    Kit_Write_File(Project_File_Path, cut.substr(0, at));
-    Kit_Stderr_Of([] { Read_Data_File(); });
-    ASSERT_EQ(Project_File_Damaged, 1);
-    ASSERT_EQ(Project_File_Damaged_Line, 499);
-    Panel_Connection_Design = Failing_Design;
-    Fastener_Memo_Enabled = false;
+    Kit_Write_File(Test_Run().identity.project_file_path, cut.substr(0, at));
+    Kit_Stderr_Of([] { Read_Data_File(Test_Run()); });
+    ASSERT_EQ(Test_Run().project_file.damaged, 1);
+    ASSERT_EQ(Test_Run().project_file.damaged_line, 499);
+    Test_Run().fastener_memo.design = Failing_Design;
+    Test_Run().fastener_memo.enabled = false;
     double total = -1;
     EXPECT_EQ(Analyse_All(&total), FAILED_DESIGN_CODE);
     // The analysis empties the code lists as it goes; a single design of the
@@ -69,10 +75,16 @@ void First_Run() {
     Vm_Connection connection{};
     Fill_Panel_Connection(&connection, 0, 3, MEMBER_OUTER_RIBS, 0);
     Vm_Result result{};
-    EXPECT_EQ(Panel_Connection_Design(connection, &result), FAILED_DESIGN_CODE);
+    EXPECT_EQ(Test_Run().fastener_memo.design(connection, &result), FAILED_DESIGN_CODE);
     EXPECT_EQ(Vm_Error_Count, 1);
-    EXPECT_TRUE(Panel_Run_Data.analysis.zero_capacity_seen);
-    Project_Save_Failed = 1;
+    EXPECT_TRUE(Test_Run().analysis.zero_capacity_seen);
+    Test_Run().project_file.save_failed = 1;
+    // The run holds the project's lock, as a start takes it; the result
+    // tables met an eccentric load and a test forced the verdict.
+    Lock_Holder holder;
+    ASSERT_EQ(Lock_Take(Test_Run().identity.project_file_path, &holder), LOCK_TAKEN);
+    Test_Run().analysis.eccentricity_flag = 1;
+    Test_Run().verdict_reason_override = [] { return PANEL_VERDICT_GIVEN; };
 }
 
 // The largest utilisation of the named check (UTF-8) in the check list; -1
@@ -87,34 +99,47 @@ double Listed(const char* check) {
 
 // The state of a fresh process, field by field.
 void Expect_Fresh() {
-    EXPECT_STREQ(Component_Id, "");
-    EXPECT_STREQ(Component_Name, "");
-    EXPECT_EQ(File_Id, 0);
-    EXPECT_STREQ(Project_File_Path, "");
-    EXPECT_STREQ(Output_List_Path, "");
-    EXPECT_STREQ(Position_Title, "");
-    EXPECT_STREQ(Private_Data_Path, "");
-    EXPECT_EQ(Project_File_Version, 0);
-    EXPECT_EQ(Project_File_Damaged, 0);
-    EXPECT_EQ(Project_File_Damaged_Line, 0);
-    EXPECT_EQ(Project_File_Empty, 0);
-    EXPECT_EQ(Project_File_Lines, 0);
-    EXPECT_EQ(Project_File_Read_Stopped, 0);
-    EXPECT_EQ(Project_Save_Failed, 0);
-    EXPECT_EQ(rib_product_table, nullptr);
-    EXPECT_EQ(inner_rib_product_table, nullptr);
-    EXPECT_FALSE(Panel_Run_Data.analysis.zero_capacity_seen);
+    EXPECT_STREQ(Test_Run().identity.component_id, "");
+    EXPECT_STREQ(Test_Run().identity.component_name, "");
+    EXPECT_EQ(Test_Run().identity.file_id, 0);
+    EXPECT_STREQ(Test_Run().identity.project_file_path, "");
+    EXPECT_STREQ(Test_Run().identity.output_list_path, "");
+    EXPECT_STREQ(Test_Run().identity.position_title, "");
+    EXPECT_STREQ(Test_Run().identity.private_data_path, "");
+    EXPECT_EQ(Test_Run().project_file.version, 0);
+    EXPECT_EQ(Test_Run().project_file.damaged, 0);
+    EXPECT_EQ(Test_Run().project_file.damaged_line, 0);
+    EXPECT_EQ(Test_Run().project_file.empty, 0);
+    EXPECT_EQ(Test_Run().project_file.lines, 0);
+    EXPECT_EQ(Test_Run().project_file.read_stopped, 0);
+    EXPECT_EQ(Test_Run().project_file.save_failed, 0);
+    EXPECT_EQ(Test_Run().analysis.rib_product_table, nullptr);
+    EXPECT_EQ(Test_Run().analysis.inner_rib_product_table, nullptr);
+    EXPECT_FALSE(Test_Run().analysis.zero_capacity_seen);
     EXPECT_EQ(Vm_Error_Count, 0);
     EXPECT_EQ(Vm_Hint_Count, 0);
     for (int k = 0; k < VM_CODE_LIST_SIZE; ++k) ASSERT_EQ(Vm_Error_List[k], 0) << k;
     EXPECT_EQ(Vm_Alu_Factors, nullptr);
     EXPECT_EQ(Vm_Steel_Factors, nullptr);
     EXPECT_EQ(Vm_Annex_EC5, nullptr);
-    EXPECT_TRUE(Panel_Connection_Design == Vm_Design_Connection);
-    EXPECT_TRUE(Fastener_Memo_Enabled);
-    EXPECT_EQ(Fastener_Memo_Designs(), 0);
-    EXPECT_EQ(Fastener_Memo_Hits(), 0);
-    EXPECT_STREQ(Input_Last_Note(), "");
+    EXPECT_TRUE(Test_Run().fastener_memo.design == Vm_Design_Connection);
+    EXPECT_TRUE(Test_Run().fastener_memo.enabled);
+    EXPECT_EQ(Fastener_Memo_Designs(Test_Run()), 0);
+    EXPECT_EQ(Fastener_Memo_Hits(Test_Run()), 0);
+    EXPECT_STREQ(Input_Last_Note(Test_Run()), "");
+    EXPECT_STREQ(Panel_Input_Fault_Text(Test_Run()), "");
+    EXPECT_EQ(Get_Eccentricity_Flag(Test_Run()), 0);
+    EXPECT_EQ(Test_Run().verdict_reason_override, nullptr);
+    EXPECT_STREQ(Test_Run().project_file.refused_field, "");
+    EXPECT_TRUE(Test_Run().project_file.damaged_original.empty());
+    EXPECT_FALSE(Test_Run().project_file.seen.known);
+    EXPECT_FALSE(Test_Run().fastener_memo.open);
+    EXPECT_FALSE(Test_Run().kmod_memo.open);
+    EXPECT_EQ(Panel_Run(Test_Run()), 0u);
+    EXPECT_TRUE(Test_Run().output.plots.empty());
+    EXPECT_FALSE(Test_Run().output.set_open);
+    // No project lock: a fresh process holds none.
+    EXPECT_EQ(Lock_Held_File(), "");
     // The panel of a fresh start: its defaults, byte for byte.
     Panel_Record now;
     std::memcpy(static_cast<void*>(&now), &Panel_Data, sizeof now);
@@ -150,13 +175,13 @@ TEST(Run_State, ASecondRunAfterTheResetAnswersAsInAFreshProcess) {
              // Sill by hand: N_e = 1.35 P_k + H/W F_v + 11/28 q l with the
              // wind leading = 17.725 kN on A_ef = 160 * 90 mm²,
              //   U = 1.2309 / (1.25 * 1.2 * 1.0 * 2.5 / 1.3) = 0.427.
-             ASSERT_EQ(Set_Run_Identity("W1", 1), 1);
-             Kit_Write_File(Project_File_Path, Sample());
-             const std::string said = Kit_Stderr_Of([] { Read_Data_File(); });
+             ASSERT_EQ(Set_Run_Identity(Test_Run(), "W1", 1), 1);
+             Kit_Write_File(Test_Run().identity.project_file_path, Sample());
+             const std::string said = Kit_Stderr_Of([] { Read_Data_File(Test_Run()); });
              EXPECT_EQ(said, "");
-             EXPECT_EQ(Project_File_Damaged, 0);
-             EXPECT_EQ(Project_File_Version, 57);
-             EXPECT_EQ(Project_File_Lines, 1049);
+             EXPECT_EQ(Test_Run().project_file.damaged, 0);
+             EXPECT_EQ(Test_Run().project_file.version, 57);
+             EXPECT_EQ(Test_Run().project_file.lines, 1049);
              double total = -1;
              ASSERT_EQ(Analyse_All(&total), 0);
              const double d = 1.83, rho_k = 350.0;
@@ -175,10 +200,10 @@ TEST(Run_State, ASecondRunAfterTheResetAnswersAsInAFreshProcess) {
              const double sill = n_edge / (160.0 * 90.0) / (1.25 * 1.2 * 1.0 * 2.5 / 1.3);
              EXPECT_NEAR(Listed("Schwellenpressung"), sill, 0.005 * sill);
              EXPECT_EQ(Vm_Error_Count, 0);
-             EXPECT_EQ(Panel_Verdict_Reason(), PANEL_VERDICT_GIVEN);
+             EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_VERDICT_GIVEN);
              // The list names this run's title only (the sample has none).
-             ASSERT_EQ(Write_Output_List(), 0);
-             const std::string list = Kit_Read_File(Output_List_Path);
+             ASSERT_EQ(Write_Output_List(Test_Run()), 0);
+             const std::string list = Kit_Read_File(Test_Run().identity.output_list_path);
              EXPECT_EQ(list.find("Erster Lauf"), std::string::npos);
              EXPECT_EQ(list.find("beschädigt"_cp), std::string::npos);
          }},
@@ -186,14 +211,14 @@ TEST(Run_State, ASecondRunAfterTheResetAnswersAsInAFreshProcess) {
          [] {
              // No project file: the defaults carry no load, so nothing is
              // utilised and there is no verdict; no fastener error is left.
-             Kit_Stderr_Of([] { Read_Data_File(); });
-             EXPECT_EQ(Project_File_Damaged, 0);
-             EXPECT_EQ(Project_File_Version, 0);
+             Kit_Stderr_Of([] { Read_Data_File(Test_Run()); });
+             EXPECT_EQ(Test_Run().project_file.damaged, 0);
+             EXPECT_EQ(Test_Run().project_file.version, 0);
              double total = -1;
              EXPECT_EQ(Analyse_All(&total), 0);
              EXPECT_EQ(total, 0.0);
              EXPECT_EQ(Vm_Error_Count, 0);
-             EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_NO_COMBINATIONS);
+             EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_NO_COMBINATIONS);
          }},
     };
     for (const Second_Run& c : cases) {
@@ -201,10 +226,12 @@ TEST(Run_State, ASecondRunAfterTheResetAnswersAsInAFreshProcess) {
         panel_test::Project_Directory directory;
         First_Run();
         if (HasFatalFailure()) return;
-        Reset_Panel_Run();
+        Reset_Panel_Run(Test_Run());
         Expect_Fresh();
+        // The lock file the first run took is gone with its lock.
+        EXPECT_FALSE(std::filesystem::exists("W1_03.inp.lock"));
         c.run_and_check();
-        Reset_Panel_Run();
+        Reset_Panel_Run(Test_Run());
     }
 }
 
@@ -219,27 +246,27 @@ TEST(Run_State, TheResetReachesEveryLibrarysRunState) {
         std::function<void()> leave;
     };
     const Case cases[] = {
-        {"identity", [] { Set_Run_Identity("Wand_Süd", 12); }},
+        {"identity", [] { Set_Run_Identity(Test_Run(), "Wand_Süd", 12); }},
         {"title and private path",
          [] {
-             std::snprintf(Position_Title, sizeof Position_Title, "%s", "Titel");
-             std::snprintf(Private_Data_Path, sizeof Private_Data_Path, "%s", "/tmp/daten");
+             std::snprintf(Test_Run().identity.position_title, sizeof Test_Run().identity.position_title, "%s", "Titel");
+             std::snprintf(Test_Run().identity.private_data_path, sizeof Test_Run().identity.private_data_path, "%s", "/tmp/daten");
          }},
         {"project file state",
          [] {
-             Project_File_Version = 40;
-             Project_File_Damaged = 1;
-             Project_File_Damaged_Line = 7;
-             Project_File_Empty = 1;
-             Project_File_Lines = 9;
-             Project_File_Read_Stopped = 1;
-             Project_Save_Failed = 1;
+             Test_Run().project_file.version = 40;
+             Test_Run().project_file.damaged = 1;
+             Test_Run().project_file.damaged_line = 7;
+             Test_Run().project_file.empty = 1;
+             Test_Run().project_file.lines = 9;
+             Test_Run().project_file.read_stopped = 1;
+             Test_Run().project_file.save_failed = 1;
          }},
         {"product tables and zero mark",
          [] {
-             rib_product_table = Get_Wall_Stud_Catalogue(1000);
-             inner_rib_product_table = Get_Joist_Catalogue(1000);
-             Panel_Mark_Zero_Capacity();
+             Test_Run().analysis.rib_product_table = Get_Wall_Stud_Catalogue(1000);
+             Test_Run().analysis.inner_rib_product_table = Get_Joist_Catalogue(1000);
+             Panel_Mark_Zero_Capacity(Test_Run());
          }},
         {"code lists",
          [] {
@@ -254,10 +281,10 @@ TEST(Run_State, TheResetReachesEveryLibrarysRunState) {
          }},
         {"design hook, memo and note",
          [] {
-             Panel_Connection_Design = Failing_Design;
-             Fastener_Memo_Enabled = false;
-             Open_Fastener_Memo();
-             Input_Note("Notiz");
+             Test_Run().fastener_memo.design = Failing_Design;
+             Test_Run().fastener_memo.enabled = false;
+             Open_Fastener_Memo(Test_Run());
+             Input_Note(Test_Run(), "Notiz");
          }},
         {"panel record",
          [] {
@@ -268,13 +295,13 @@ TEST(Run_State, TheResetReachesEveryLibrarysRunState) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.leave();
-        Reset_Panel_Run();
+        Reset_Panel_Run(Test_Run());
         Expect_Fresh();
     }
     // An override of the verdict goes too.
-    Panel_Verdict_Reason_Override = [] { return PANEL_VERDICT_GIVEN; };
-    Reset_Panel_Run();
-    EXPECT_EQ(Panel_Verdict_Reason_Override, nullptr);
+    Test_Run().verdict_reason_override = [] { return PANEL_VERDICT_GIVEN; };
+    Reset_Panel_Run(Test_Run());
+    EXPECT_EQ(Test_Run().verdict_reason_override, nullptr);
 }
 
 // The product tables are built anew after the reset with the scale of the

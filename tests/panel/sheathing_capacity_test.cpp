@@ -7,6 +7,7 @@
 
 #include "analysis_fixture.h"
 #include "catalogues/products.h"
+#include "tests/panel/test_run.h"
 
 namespace analysis_test {
 namespace {
@@ -73,7 +74,7 @@ TEST_F(Sheathing_Capacity, MembersInOrderAndBottomChordGammaStays) {
     Panel_Data.header.bottom_chord_material = 2;  // glulam
     Panel_Data.header.bottom_chord_grade = 3;
     Panel_Data.header.inner_rib_grade = 4;
-    EXPECT_EQ(Compute_Sheathing_Fastener_Capacity(3, 0), 0);
+    EXPECT_EQ(Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0), 0);
     ASSERT_EQ(Seen.size(), 4u) << "one sheathing: four designs";
     EXPECT_EQ(Seen[0].grade_2, 5);
     EXPECT_EQ(Seen[1].grade_2, 4);
@@ -88,7 +89,7 @@ TEST_F(Sheathing_Capacity, RowsScaleCapacityAndStiffnessButNotTheSpacing) {
     Panel_Data.header.sheathing2_on = 1;
     Panel_Data.fastener_codes.fastener_rows[1] = 2;
     Panel_Data.results.connection_results[1][2].f_v_rd = 5.0e6;  // from an earlier run
-    EXPECT_EQ(Compute_Sheathing_Fastener_Capacity(3, 0), 0);
+    EXPECT_EQ(Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0), 0);
     ASSERT_EQ(Seen.size(), 8u);
     for (int k = 0; k < 4; ++k) {
         const Vm_Result& one = Panel_Data.results.connection_results[0][k];
@@ -105,18 +106,18 @@ TEST_F(Sheathing_Capacity, RowsScaleCapacityAndStiffnessButNotTheSpacing) {
 
 TEST_F(Sheathing_Capacity, OneSheathingLeavesTheSecondsResults) {
     Panel_Data.results.connection_results[1][2].f_v_rd = 123.0;
-    Compute_Sheathing_Fastener_Capacity(3, 0);
+    Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0);
     EXPECT_EQ(Panel_Data.results.connection_results[1][2].f_v_rd, 123.0);
 }
 
 TEST_F(Sheathing_Capacity, StoppedDesignLeavesNoScaledOldValues) {
     Panel_Data.fastener_codes.fastener_rows[0] = 1;
-    Compute_Sheathing_Fastener_Capacity(3, 0);
+    Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0);
     EXPECT_EQ(Panel_Data.results.connection_results[0][0].f_v_rd, 800.0);
     Fake.leave_result = true;
     Fake.codes = {5, 5, 5, 5};
     Seen.clear();
-    EXPECT_EQ(Compute_Sheathing_Fastener_Capacity(3, 0), 5);
+    EXPECT_EQ(Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0), 5);
     EXPECT_EQ(Panel_Data.results.connection_results[0][0].f_v_rd, 0.0);
 }
 
@@ -129,7 +130,7 @@ TEST_F(Sheathing_Capacity, DinRequiresTwentyDiameters) {
     Fake.required_spacing = 500.0;  // ignored without an annex
     for (const Case& k : {Case{60.0, 74}, Case{62.0, 0}, Case{70.0, 0}}) {
         Panel_Data.sheathing_values.fastener_spacing[0] = k.spacing;
-        EXPECT_EQ(Compute_Sheathing_Fastener_Capacity(3, 0), k.code) << k.spacing;
+        EXPECT_EQ(Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0), k.code) << k.spacing;
         EXPECT_EQ(Panel_Data.results.connection_results[0][3].required_spacing, 62.0);
     }
 }
@@ -153,7 +154,7 @@ TEST_F(Sheathing_Capacity, LastMemberReportingAnythingWins) {
         Fake.codes = k.codes;
         Fake.required = k.required;
         Seen.clear();
-        EXPECT_EQ(Compute_Sheathing_Fastener_Capacity(3, 0), k.expected);
+        EXPECT_EQ(Compute_Sheathing_Fastener_Capacity(Test_Run(), 3, 0), k.expected);
     }
 }
 

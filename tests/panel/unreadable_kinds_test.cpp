@@ -28,6 +28,7 @@
 #include "support/psc_store.h"
 #include "support/textread.h"
 #include "support/util.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -89,21 +90,21 @@ TEST_F(Unreadable_Kinds, TheProjectFileIsADamagedReadNamedWithItsReason) {
     panel_test::Project_Directory dir;
     for (const auto& k : kKinds) {
         SCOPED_TRACE(k.name);
-        Make(k.kind, Project_File_Path);
-        Project_File_Damaged = 0;
-        const std::string said = Kit_Stderr_Of([] { Read_Data_File(); });
-        EXPECT_EQ(Project_File_Damaged, 1);
-        EXPECT_EQ(Project_File_Empty, 0);
-        EXPECT_NE(said.find(Project_File_Path), std::string::npos) << said;
+        Make(k.kind, Test_Run().identity.project_file_path);
+        Test_Run().project_file.damaged = 0;
+        const std::string said = Kit_Stderr_Of([] { Read_Data_File(Test_Run()); });
+        EXPECT_EQ(Test_Run().project_file.damaged, 1);
+        EXPECT_EQ(Test_Run().project_file.empty, 0);
+        EXPECT_NE(said.find(Test_Run().identity.project_file_path), std::string::npos) << said;
         // No analysis result of such a read is a verdict.
-        EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_DAMAGED);
-        Unmake(Project_File_Path);
-        Project_File_Damaged = 0;
+        EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_DAMAGED);
+        Unmake(Test_Run().identity.project_file_path);
+        Test_Run().project_file.damaged = 0;
     }
     Set_Panel_Defaults();
     // A missing file stays a new project, no damage.
-    Kit_Stderr_Of([] { Read_Data_File(); });
-    EXPECT_EQ(Project_File_Damaged, 0);
+    Kit_Stderr_Of([] { Read_Data_File(Test_Run()); });
+    EXPECT_EQ(Test_Run().project_file.damaged, 0);
 }
 
 TEST_F(Unreadable_Kinds, ACatalogueFileIsDamagedAsAWholeAndGivesNoVerdict) {
@@ -124,10 +125,10 @@ TEST_F(Unreadable_Kinds, ACatalogueFileIsDamagedAsAWholeAndGivesNoVerdict) {
         EXPECT_EQ(VmKat_Damaged_Catalogue(&damaged, &line), 1);
         EXPECT_EQ(damaged, path);
         EXPECT_EQ(line, 0);
-        EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_CATALOGUE_DAMAGED);
-        EXPECT_EQ(std::string(Panel_No_Verdict_Text(PANEL_NO_VERDICT_CATALOGUE_DAMAGED)),
+        EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_CATALOGUE_DAMAGED);
+        EXPECT_EQ(std::string(Panel_No_Verdict_Text(Test_Run(), PANEL_NO_VERDICT_CATALOGUE_DAMAGED)),
                   "Kein Nachweis: Katalogdatei ec5_nagel.dat nicht lesbar");
-        EXPECT_EQ(Panel_Verdict_Words_Allowed(), 0);
+        EXPECT_EQ(Panel_Verdict_Words_Allowed(Test_Run()), 0);
         Unmake(path);
     }
     // A missing catalogue is no damage.
@@ -154,8 +155,8 @@ TEST_F(Unreadable_Kinds, TheWindAndSnowValuesDamageTheAnnexInForce) {
         EXPECT_NE(said.find("WUSL-Tabs.val"), std::string::npos) << said;
         EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 1);
         Vm_Annex_EC5 = NAD_Get_EC5();
-        EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
-        EXPECT_NE(std::string(Panel_No_Verdict_Text(PANEL_NO_VERDICT_ANNEX_DAMAGED)).find("NAD/WUSL-Tabs.val"),
+        EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+        EXPECT_NE(std::string(Panel_No_Verdict_Text(Test_Run(), PANEL_NO_VERDICT_ANNEX_DAMAGED)).find("NAD/WUSL-Tabs.val"),
                   std::string::npos);
         Vm_Annex_EC5 = kept;
     }

@@ -11,6 +11,7 @@
 #include "kit/files.h"
 #include "panel/verdict.h"
 #include "platform/cp437.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -33,12 +34,12 @@ TEST(Panel_Verdict_Annex, DamagedAnnexGivesNoVerdictNamingFileAndLine) {
     NAD_EC5_Params* const kept = Vm_Annex_EC5;
     // Under DIN 1052 no annex is used, and none stands in the way.
     Vm_Annex_EC5 = nullptr;
-    EXPECT_NE(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+    EXPECT_NE(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_ANNEX_DAMAGED);
     Vm_Annex_EC5 = NAD_Get_EC5();
-    EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
-    EXPECT_STREQ(Panel_No_Verdict_Text(PANEL_NO_VERDICT_ANNEX_DAMAGED),
+    EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+    EXPECT_STREQ(Panel_No_Verdict_Text(Test_Run(), PANEL_NO_VERDICT_ANNEX_DAMAGED),
                  "Kein Nachweis: nationaler Anhang NAD/Deutschland.NAD beschädigt gelesen, Zeile 220"_cp);
-    EXPECT_NE(std::string(Panel_No_Verdict_Input(PANEL_NO_VERDICT_ANNEX_DAMAGED)).find("anderen nationalen Anhang"),
+    EXPECT_NE(std::string(Panel_No_Verdict_Input(Test_Run(), PANEL_NO_VERDICT_ANNEX_DAMAGED)).find("anderen nationalen Anhang"),
               std::string::npos);
     // The values in force are the recommended ones, named as such.
     EXPECT_STREQ(NAD_Get_Document_Name(), "Empfehlungswerte der Eurocodes (EC-Standard)");
@@ -48,7 +49,7 @@ TEST(Panel_Verdict_Annex, DamagedAnnexGivesNoVerdictNamingFileAndLine) {
     Kit_Write_File(shipped, good);
     EXPECT_EQ(Kit_Stderr_Of([] { NAD_Activate(); }), "");
     EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 0);
-    EXPECT_NE(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+    EXPECT_NE(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_ANNEX_DAMAGED);
     Vm_Annex_EC5 = kept;
 }
 
@@ -75,16 +76,16 @@ TEST(Panel_Verdict_Annex, DamagedWindAndSnowValuesGiveNoVerdictNamingFileAndLine
     ASSERT_EQ(NAD_Chosen_Annex_Damaged(), 1);
     NAD_EC5_Params* const kept = Vm_Annex_EC5;
     Vm_Annex_EC5 = NAD_Get_EC5();
-    EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
-    EXPECT_STREQ(Panel_No_Verdict_Text(PANEL_NO_VERDICT_ANNEX_DAMAGED),
+    EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+    EXPECT_STREQ(Panel_No_Verdict_Text(Test_Run(), PANEL_NO_VERDICT_ANNEX_DAMAGED),
                  "Kein Nachweis: nationaler Anhang NAD/WUSL-Tabs.val beschädigt gelesen, Zeile 38"_cp);
-    EXPECT_EQ(Panel_Verdict_Words_Allowed(), 0);
+    EXPECT_EQ(Panel_Verdict_Words_Allowed(Test_Run()), 0);
 
     // Mended: the annex no longer stands in the way of a verdict.
     Kit_Write_File(values, good);
     EXPECT_EQ(Kit_Stderr_Of([] { NAD_Activate(); }), "");
     EXPECT_EQ(NAD_Chosen_Annex_Damaged(), 0);
-    EXPECT_NE(Panel_Verdict_Reason(), PANEL_NO_VERDICT_ANNEX_DAMAGED);
+    EXPECT_NE(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_ANNEX_DAMAGED);
     Vm_Annex_EC5 = kept;
 }
 

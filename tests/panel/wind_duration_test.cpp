@@ -25,6 +25,7 @@
 #include "panel/projfile.h"
 #include "platform/cp437.h"
 #include "tests/panel/panel_fixture.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -58,16 +59,16 @@ protected:
     }
     void Read(const std::string& text) {
         Restore_Annex();
-        std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_03.oli");
-        std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
+        std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s", "W1_03.oli");
+        std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
         Kit_Write_File("W1_03.inp", text);
-        Read_Data_File();
-        ASSERT_FALSE(Project_File_Damaged);
+        Read_Data_File(Test_Run());
+        ASSERT_FALSE(Test_Run().project_file.damaged);
         ASSERT_NE(Vm_Annex_EC5, nullptr);
     }
     void Run() {
         double total = 0;
-        ASSERT_EQ(Compute_Panel_Checks(-1, -1, -1, -1, &total, &u_[0], &u_[1], &u_[2], &u_[3], &u_[4], &u_[5],
+        ASSERT_EQ(Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &u_[0], &u_[1], &u_[2], &u_[3], &u_[4], &u_[5],
                                        &u_[6]),
                   0);
         // The combination with the wind leading on 1.35 times the self
@@ -133,7 +134,7 @@ TEST_F(Wind_Duration, WorkedExampleTakesTheClassOfTheAnnexInForce) {
         EXPECT_NEAR(a.connection_results[0][0].k_mod_2, k.kmod_ribs, 1e-12);
 
         // The list names the class and the k_mod of the governing rib check.
-        ASSERT_EQ(Write_Output_List(), 0);
+        ASSERT_EQ(Write_Output_List(Test_Run()), 0);
         const std::string list = cp437::To_Utf8(Kit_Read_File("W1_03.oli"));
         char governing[120];
         std::snprintf(governing, sizeof governing, "1.35*LF1 + 1.00*1.50*LF5 / %s ⇒ k╬\\mod╬r = %.3f", k.name,
@@ -185,7 +186,7 @@ TEST_F(Wind_Duration, UserDefinedBoardTakesTheMeanOfItsShortClasses) {
     for (int set : {1, 0}) {
         SCOPED_TRACE("class-5 switch " + std::to_string(set));
         Set_Switches(1, set);
-        Normalise_Panel_Data();
+        Normalise_Panel_Data(Test_Run());
         const double expected = set ? 0.85 : 0.7;
         bool found = false;
         for (const Combination_Group& g : Panel_Data.design_table.groups)

@@ -27,6 +27,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rwbproc.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ protected:
         Activate_Prop_Sheet();
         Panel_Data.print_settings.print_options = 0;
         Panel_Data.input_mode = 0;
-        Project_File_Damaged = Project_File_Damaged_Line = Project_File_Empty = 0;
+        Test_Run().project_file.damaged = Test_Run().project_file.damaged_line = Test_Run().project_file.empty = 0;
         Set_CurOb_Privat_Datapath(catalogues_.path().c_str());
         VmKat_Forget_Catalogues();
         // One loaded design combination: without the damage a verdict.
@@ -76,11 +77,11 @@ protected:
     void TearDown() override {
         VmKat_Forget_Catalogues();
         Set_CurOb_Privat_Datapath(nullptr);
-        Project_File_Damaged = Project_File_Damaged_Line = Project_File_Empty = 0;
+        Test_Run().project_file.damaged = Test_Run().project_file.damaged_line = Test_Run().project_file.empty = 0;
         Main_Screen::TearDown();
     }
     std::string Write_List() {
-        EXPECT_EQ(Write_Output_List(), 0);
+        EXPECT_EQ(Write_Output_List(Test_Run()), 0);
         return Kit_Read_File("W1_03.oli");
     }
     struct Text_Item {
@@ -103,17 +104,17 @@ TEST_F(Catalogue_Verdict, ADamagedCatalogueGivesNoVerdictNamingFileAndLine) {
     // Sound: a verdict.
     catalogues_.Write("ec5_nagel.dat", Kit_Read_File(WT_SOURCE_DIR "/data/ec5_nagel.dat"));
     ASSERT_EQ(VmKat_Read_Nagel_File(), 1);
-    ASSERT_EQ(Panel_Verdict_Reason(), PANEL_VERDICT_GIVEN);
+    ASSERT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_VERDICT_GIVEN);
 
     // A value deleted: no verdict, on the page and in the list alike.
     VmKat_Forget_Catalogues();
     catalogues_.Write("ec5_nagel.dat", Damaged_Nails());
     ASSERT_EQ(VmKat_Read_Nagel_File(), 0);
-    EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_CATALOGUE_DAMAGED);
+    EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_CATALOGUE_DAMAGED);
     const std::string text = cp437::From_Utf8("Kein Nachweis: Katalogdatei ec5_nagel.dat beschädigt gelesen, Zeile ") +
                              std::to_string(Damaged_Line());
-    EXPECT_EQ(std::string(Panel_No_Verdict_Text(PANEL_NO_VERDICT_CATALOGUE_DAMAGED)), text);
-    const std::string input = Panel_No_Verdict_Input(PANEL_NO_VERDICT_CATALOGUE_DAMAGED);
+    EXPECT_EQ(std::string(Panel_No_Verdict_Text(Test_Run(), PANEL_NO_VERDICT_CATALOGUE_DAMAGED)), text);
+    const std::string input = Panel_No_Verdict_Input(Test_Run(), PANEL_NO_VERDICT_CATALOGUE_DAMAGED);
     EXPECT_TRUE(Has(input, "Katalogdatei")) << input;
 
     Draw_Page();
@@ -135,14 +136,14 @@ TEST_F(Catalogue_Verdict, ADamagedCatalogueGivesNoVerdictNamingFileAndLine) {
     EXPECT_FALSE(Has(list, cp437::From_Utf8("Alle Nachweise erfüllt")));
 
     // A damaged project file goes first.
-    Project_File_Damaged = 1;
-    EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_DAMAGED);
-    Project_File_Damaged = 0;
+    Test_Run().project_file.damaged = 1;
+    EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_DAMAGED);
+    Test_Run().project_file.damaged = 0;
 
     // The file replaced and read anew: the verdict is back.
     catalogues_.Write("ec5_nagel.dat", Kit_Read_File(WT_SOURCE_DIR "/data/ec5_nagel.dat"));
     ASSERT_EQ(VmKat_Read_Nagel_File(), 1);
-    EXPECT_EQ(Panel_Verdict_Reason(), PANEL_VERDICT_GIVEN);
+    EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_VERDICT_GIVEN);
     Draw_Page();
     EXPECT_TRUE(Find("Gesamtnachweis").has_value());
 }
@@ -151,7 +152,7 @@ TEST_F(Catalogue_Verdict, ADamagedCatalogueGivesNoVerdictNamingFileAndLine) {
 // values of a panel come from its project file.
 TEST_F(Catalogue_Verdict, AMissingCatalogueIsNoDamage) {
     EXPECT_EQ(VmKat_Read_Schraube_File(), 0);
-    EXPECT_EQ(Panel_Verdict_Reason(), PANEL_VERDICT_GIVEN);
+    EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_VERDICT_GIVEN);
 }
 
 // ---- At start-up -------------------------------------------------------------------
@@ -176,7 +177,7 @@ TEST(Catalogue_Start_Up, ADamagedCatalogueIsSaidInTheWindow) {
         Kit_Working_Dir in_work(work);
         Set_CurOb_Privat_Datapath((installation.Root() + "/data").c_str());
         VmKat_Forget_Catalogues();
-        Private_Data_Path[0] = '\0';
+        Test_Run().identity.private_data_path[0] = '\0';
         std::vector<std::string> args = {"p", "W1", "x", "3", "y"};
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
@@ -191,7 +192,7 @@ TEST(Catalogue_Start_Up, ADamagedCatalogueIsSaidInTheWindow) {
             EXPECT_TRUE(Has(err, dir + "/ec5_nagel.dat")) << err;
             EXPECT_TRUE(Has(err, "Zeile " + std::to_string(Damaged_Line()) + ":")) << err;
             EXPECT_TRUE(Has(err, "kein Nachweis")) << err;
-            EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_CATALOGUE_DAMAGED);
+            EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_CATALOGUE_DAMAGED);
         } else {
             EXPECT_FALSE(Has(err, title)) << err;
         }

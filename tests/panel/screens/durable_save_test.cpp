@@ -36,6 +36,7 @@
 #include "tests/panel/panel_fixture.h"
 #include "platform/tempfile.h"
 #include "support/projlock.h"
+#include "tests/panel/test_run.h"
 
 extern char** environ;
 
@@ -52,7 +53,7 @@ int Fail_Named_Call(const char* call) { return std::strcmp(call, Fail_Call_Name)
 TEST(Durable_Save, AFailedSaveNamesTheFileAndTheReasonAndTheExitStatusSaysSo) {
     panel_test::Project_Directory dir;
     Set_Panel_Defaults();
-    Kit_Write_File(Project_File_Path, "alt\n");
+    Kit_Write_File(Test_Run().identity.project_file_path, "alt\n");
     const std::string full = dir.Path() + "/W1_03.inp";
     // The reason as the system gives it at the step where a full disk, a
     // read-only file system or a missing permission shows.
@@ -72,15 +73,15 @@ TEST(Durable_Save, AFailedSaveNamesTheFileAndTheReasonAndTheExitStatusSaysSo) {
         Fail_Call_Name = c.call;
         Fail_Call_Error = c.error;
         Wt_Set_Fault_Hook(Fail_Named_Call);
-        const std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(1), 1); });
+        const std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 1), 1); });
         Wt_Set_Fault_Hook(nullptr);
         EXPECT_NE(said.find("Die Projektdatei kann nicht geschrieben werden"), std::string::npos) << said;
         EXPECT_NE(said.find(full), std::string::npos) << said;
         EXPECT_NE(said.find(c.reason), std::string::npos) << said;
         EXPECT_EQ(said.find("gesichert."), std::string::npos) << said;
-        EXPECT_EQ(Kit_Read_File(Project_File_Path), "alt\n");
+        EXPECT_EQ(Kit_Read_File(Test_Run().identity.project_file_path), "alt\n");
         EXPECT_EQ(dir.File_Count(), 1);  // no temporary left
-        EXPECT_EQ(Project_Save_Failed, 1);
+        EXPECT_EQ(Test_Run().project_file.save_failed, 1);
         EXPECT_EQ(Panel_Exit_Status(), 3);
     }
     // A directory that cannot be synced: the file is in place, but the user
@@ -88,17 +89,17 @@ TEST(Durable_Save, AFailedSaveNamesTheFileAndTheReasonAndTheExitStatusSaysSo) {
     Fail_Call_Name = "fsync-dir";
     Fail_Call_Error = EIO;
     Wt_Set_Fault_Hook(Fail_Named_Call);
-    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
+    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 1); });
     Wt_Set_Fault_Hook(nullptr);
     EXPECT_NE(said.find("Die Projektdatei kann nicht dauerhaft gesichert werden"), std::string::npos) << said;
     EXPECT_NE(said.find("Grund: Ein-/Ausgabefehler des Datenträgers"), std::string::npos) << said;
-    EXPECT_NE(Kit_Read_File(Project_File_Path), "alt\n");
+    EXPECT_NE(Kit_Read_File(Test_Run().identity.project_file_path), "alt\n");
     EXPECT_EQ(Panel_Exit_Status(), 3);
 
     // The next save that succeeds makes the end a normal one again.
-    said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); });
+    said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); });
     EXPECT_EQ(said, "");
-    EXPECT_EQ(Project_Save_Failed, 0);
+    EXPECT_EQ(Test_Run().project_file.save_failed, 0);
     EXPECT_EQ(Panel_Exit_Status(), 1);
 }
 
@@ -109,12 +110,12 @@ TEST(Durable_Save, AReadOnlyProjectDirectorySaysNoPermission) {
     if (geteuid() == 0) GTEST_SKIP() << "als root gelten keine Schreibrechte; die Fehlerstelle oben prüft den Grund";
     panel_test::Project_Directory dir;
     Set_Panel_Defaults();
-    Kit_Write_File(Project_File_Path, "alt\n");
+    Kit_Write_File(Test_Run().identity.project_file_path, "alt\n");
     ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
-    const std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
+    const std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 1); });
     chmod(dir.Path().c_str(), 0755);
     EXPECT_NE(said.find("Grund: Keine Schreibberechtigung"), std::string::npos) << said;
-    EXPECT_EQ(Kit_Read_File(Project_File_Path), "alt\n");
+    EXPECT_EQ(Kit_Read_File(Test_Run().identity.project_file_path), "alt\n");
 }
 
 // A small file system of its own for this process: a private mount
@@ -159,7 +160,7 @@ int Full_Disk_Checks(const std::string& dir) {
     while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
     }
     std::fclose(filler);
-    const std::string said = Kit_Stderr_Of([] { Write_Data_File(0); });
+    const std::string said = Kit_Stderr_Of([] { Write_Data_File(Test_Run(), 0); });
     if (said.find("Grund: Der Datenträger ist voll") == std::string::npos) return 3;
     if (said.find(dir + "/W1_03.inp") == std::string::npos) return 4;
     if (Kit_Read_File("W1_03.inp") != "alt\n") return 5;
@@ -167,7 +168,7 @@ int Full_Disk_Checks(const std::string& dir) {
     if (Panel_Exit_Status() != 3) return 7;
     // Room again: the save goes through.
     unlink("fuellung");
-    if (Kit_Stderr_Of([] { Write_Data_File(0); }) != "") return 8;
+    if (Kit_Stderr_Of([] { Write_Data_File(Test_Run(), 0); }) != "") return 8;
     if (Kit_Read_File("W1_03.inp") != Project_File_Text()) return 9;
     return 0;
 }
@@ -194,10 +195,10 @@ TEST(Durable_Save, AProjectFileThatIsALinkKeepsItsLink) {
     Set_Panel_Defaults();
     fs::create_directory("ablage");
     Kit_Write_File("ablage/W1_03.inp", "alt\n");
-    ASSERT_EQ(symlink("ablage/W1_03.inp", Project_File_Path), 0);
-    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); }), "");
-    EXPECT_TRUE(fs::is_symlink(Project_File_Path));
-    EXPECT_EQ(fs::read_symlink(Project_File_Path), "ablage/W1_03.inp");
+    ASSERT_EQ(symlink("ablage/W1_03.inp", Test_Run().identity.project_file_path), 0);
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); }), "");
+    EXPECT_TRUE(fs::is_symlink(Test_Run().identity.project_file_path));
+    EXPECT_EQ(fs::read_symlink(Test_Run().identity.project_file_path), "ablage/W1_03.inp");
     EXPECT_EQ(Kit_Read_File("ablage/W1_03.inp"), Project_File_Text());
     EXPECT_EQ(fs::directory_iterator("ablage")->path().filename(), "W1_03.inp");  // no temporary there
 }
@@ -386,7 +387,12 @@ TEST_F(Durable_Program, OneProgramAtATimeEditsAProjectFile) {
 
 TEST_F(Durable_Program, ALockThatCannotBeTakenRefusesTheStartAndSaysWhy) {
     const std::string lock = Project("W1_01.inp.lock");
-    Kit_Write_File(Project("W1_01.inp"), "alt\n");
+    // A sound project: the program would save it without asking, so only
+    // the refusal of the lock keeps it as it is (a damaged one would be
+    // asked about and kept for that reason alone).
+    const std::string sound = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp");
+    ASSERT_FALSE(sound.empty());
+    Kit_Write_File(Project("W1_01.inp"), sound);
     struct Case {
         const char* name;
         std::function<void()> make;
@@ -404,7 +410,8 @@ TEST_F(Durable_Program, ALockThatCannotBeTakenRefusesTheStartAndSaysWhy) {
         EXPECT_NE(said.find("Die Projektdatei W1_01.inp kann nicht gesperrt werden"), std::string::npos) << said;
         EXPECT_NE(said.find(c.why), std::string::npos) << said;
         EXPECT_NE(said.find("das Programm endet hier"), std::string::npos) << said;
-        EXPECT_EQ(Kit_Read_File(Project("W1_01.inp")), "alt\n");  // nothing written, through the link neither
+        EXPECT_EQ(Kit_Read_File(Project("W1_01.inp")), sound);  // nothing written, through the link neither
+        EXPECT_FALSE(fs::is_symlink(Project("W1_01.inp")));
         fs::remove_all(lock);
     }
     EXPECT_EQ(Run("wait 50\n", "frei.txt"), 1);
@@ -441,7 +448,11 @@ TEST_F(Durable_Program, AStaleLockOfAnotherComputerIsAskedAboutNamingIt) {
 // lock's "a second program could overwrite the work". The medium is a
 // read-only file system of a private mount namespace.
 TEST_F(Durable_Program, AProjectOnAReadOnlyMediumIsSaidPlainly) {
-    Kit_Write_File(Project("W1_01.inp"), "alt\n");
+    // A sound project: the refusal alone must keep it (a damaged one would
+    // be asked about first).
+    const std::string sound = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp");
+    ASSERT_FALSE(sound.empty());
+    Kit_Write_File(Project("W1_01.inp"), sound);
     std::fflush(nullptr);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -460,7 +471,7 @@ TEST_F(Durable_Program, AProjectOnAReadOnlyMediumIsSaidPlainly) {
             std::string::npos)
             _exit(3);
         if (said.find("zweites Programm") != std::string::npos) _exit(4);
-        if (Kit_Read_File(Project("W1_01.inp")) != "alt\n") _exit(5);
+        if (Kit_Read_File(Project("W1_01.inp")) != sound) _exit(5);
         _exit(0);
     }
     int status = 0;
@@ -476,10 +487,10 @@ TEST_F(Durable_Program, AProjectOnAReadOnlyMediumIsSaidPlainly) {
 TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
     panel_test::Project_Directory dir;
     Set_Panel_Defaults();
-    ASSERT_EQ(Lock_Take(Project_File_Path, nullptr), LOCK_TAKEN);
-    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); }), "");
-    const std::string first = Kit_Read_File(Project_File_Path);
-    const std::string lock = Lock_File_Path(Project_File_Path);
+    ASSERT_EQ(Lock_Take(Test_Run().identity.project_file_path, nullptr), LOCK_TAKEN);
+    ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); }), "");
+    const std::string first = Kit_Read_File(Test_Run().identity.project_file_path);
+    const std::string lock = Lock_File_Path(Test_Run().identity.project_file_path);
     ASSERT_EQ(rename(lock.c_str(), "beiseite.lock"), 0);
 
     int ready[2], go[2];
@@ -491,10 +502,10 @@ TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
     if (second == 0) {
         // The second program: takes the free lock, and at the sign writes
         // its work and ends.
-        char c = Lock_Take(Project_File_Path, nullptr) == LOCK_TAKEN ? 'j' : 'n';
+        char c = Lock_Take(Test_Run().identity.project_file_path, nullptr) == LOCK_TAKEN ? 'j' : 'n';
         if (write(ready[1], &c, 1) != 1) _exit(2);
         if (read(go[0], &c, 1) != 1) _exit(3);
-        Kit_Write_File(Project_File_Path, "Arbeit des zweiten\n");
+        Kit_Write_File(Test_Run().identity.project_file_path, "Arbeit des zweiten\n");
         Lock_Release();
         _exit(0);
     }
@@ -503,20 +514,20 @@ TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
     ASSERT_EQ(c, 'j');
     // While it runs, the first one's save names it and writes nothing.
     // A copy of someone else under the first name stays as it is.
-    const std::string kept = std::string(Project_File_Path) + ".konflikt2";
-    Kit_Write_File(std::string(Project_File_Path) + ".konflikt", "fremd\n");
+    const std::string kept = std::string(Test_Run().identity.project_file_path) + ".konflikt2";
+    Kit_Write_File(std::string(Test_Run().identity.project_file_path) + ".konflikt", "fremd\n");
     Panel_Data.header.panel_width = 333.0;  // the window's work
     const std::string window = Project_File_Text();
-    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
+    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 1); });
     EXPECT_NE(said.find("Die Projektdatei wird nicht gesichert"), std::string::npos) << said;
     EXPECT_NE(said.find("Prozess " + std::to_string(second)), std::string::npos) << said;
-    EXPECT_EQ(Kit_Read_File(Project_File_Path), first);
+    EXPECT_EQ(Kit_Read_File(Test_Run().identity.project_file_path), first);
     EXPECT_EQ(Panel_Exit_Status(), 3);
     // The window's work is kept beside it, named in the message.
     EXPECT_NE(said.find("Der Stand dieses Fensters ist aufbewahrt als " + fs::absolute(kept).string()),
               std::string::npos) << said;
     EXPECT_EQ(Kit_Read_File(kept), window);
-    EXPECT_EQ(Kit_Read_File(std::string(Project_File_Path) + ".konflikt"), "fremd\n");
+    EXPECT_EQ(Kit_Read_File(std::string(Test_Run().identity.project_file_path) + ".konflikt"), "fremd\n");
 
     // It wrote and ended: the first takes the lock again but never saves
     // over that work.
@@ -526,13 +537,13 @@ TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     for (int k = 0; k < 2; ++k) {
         Panel_Data.header.panel_width = 340.0 + k;  // more work in the window
-        said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 1); });
+        said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 1); });
         EXPECT_NE(said.find("inzwischen hat ein anderes Programm die Projektdatei geändert"), std::string::npos) << said;
-        EXPECT_EQ(Kit_Read_File(Project_File_Path), "Arbeit des zweiten\n");
+        EXPECT_EQ(Kit_Read_File(Test_Run().identity.project_file_path), "Arbeit des zweiten\n");
         // The same copy holds the newest state of the window.
         EXPECT_NE(said.find("aufbewahrt als " + fs::absolute(kept).string()), std::string::npos) << said;
         EXPECT_EQ(Kit_Read_File(kept), Project_File_Text());
-        EXPECT_FALSE(fs::exists(std::string(Project_File_Path) + ".konflikt3"));
+        EXPECT_FALSE(fs::exists(std::string(Test_Run().identity.project_file_path) + ".konflikt3"));
     }
     Lock_Holder holder;
     ASSERT_TRUE(Lock_Parse(Kit_Read_File(lock), &holder));
@@ -542,10 +553,10 @@ TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
 
     // Moved aside with nobody else coming: the lock is taken again and the
     // save goes through.
-    ASSERT_EQ(Lock_Take(Project_File_Path, nullptr), LOCK_TAKEN);
-    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); }), "");
+    ASSERT_EQ(Lock_Take(Test_Run().identity.project_file_path, nullptr), LOCK_TAKEN);
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); }), "");
     ASSERT_EQ(rename(lock.c_str(), "beiseite.lock"), 0);
-    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(0), 0); }), "");
+    EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); }), "");
     EXPECT_TRUE(fs::exists(lock));
     EXPECT_EQ(Panel_Exit_Status(), 1);
     Lock_Release();

@@ -73,6 +73,7 @@
 #include "platform/fontcodes.h"
 #include "platform/layoutcheck.h"
 #include "platform/pixel.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -125,8 +126,8 @@ protected:
                           VmKat_Read_Spax_T_Tg_File, VmKat_Read_Spax_S_Tg_File, VmKat_Read_Sondernagel_File})
             read();
         Kit_Write_File("W1_03.inp", Kit_Read_File(WT_SOURCE_DIR "/data/sample/W1_01.inp"));
-        Read_Data_File();
-        Normalise_Panel_Data();
+        Read_Data_File(Test_Run());
+        Normalise_Panel_Data(Test_Run());
         Main_Mark_Saved();
         Watch_Sheet_Layouts(1);
     }
@@ -143,7 +144,7 @@ protected:
         Init_Prop_Sheets();
         ASSERT_EQ(Wt_Load_Event_Script_Text("wait 50\n" + script, "layout"), 0);
         Kit_Stderr_Of(call);
-        Normalise_Panel_Data();
+        Normalise_Panel_Data(Test_Run());
         Expect_Sound(Take_Watched_Layout_Faults());
         std::vector<std::string> checked;
         for (const std::string& t : Take_Watched_Sheet_Titles()) checked.push_back(cp437::To_Utf8(t));
@@ -523,10 +524,10 @@ TEST_P(Every_Sheet, CollectiveTableAndOverview) {
 // The output list of the sample panel in the viewer: its first page, the
 // next page, the whole page and true size.
 TEST_P(Every_Sheet, OutputListViewer) {
-    ASSERT_EQ(Write_Output_List(), 0);
+    ASSERT_EQ(Write_Output_List(Test_Run()), 0);
     for (const char* script : {"key Esc\n", "key PgDn\nwait 50\nkey Esc\n", "key End\nwait 50\nkey Esc\n"})
-        Run(script, [] { Quick_OLI_View("W1", Output_List_Path); }, {});
-    std::remove(Oli_Pdf_Path(Output_List_Path).c_str());
+        Run(script, [] { Quick_OLI_View("W1", Test_Run().identity.output_list_path); }, {});
+    std::remove(Oli_Pdf_Path(Test_Run().identity.output_list_path).c_str());
 }
 
 // A register dialog as the libraries build theirs: a page of settings with

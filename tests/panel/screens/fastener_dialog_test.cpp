@@ -30,6 +30,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -601,7 +602,7 @@ TEST_F(Fastener_Dialog_Test, CapacitiesShownAreThoseOfOneFastener) {
     EXPECT_EQ(value_at(two, 45, 560), value_at(one, 45, 560)) << "F_ax,Rk of one staple";
     // The analysis holds one position of two staples.
     double total = 0, u[7] = {};
-    Compute_Panel_Checks(-1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
     const double position = Panel_Data.results.fastener_results[0][0].f_v_rk;
     ASSERT_GT(position, 0.0);
     EXPECT_NEAR(position / 2, v_two, 0.5);

@@ -28,6 +28,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -413,9 +414,9 @@ TEST_F(Free_Material_Dialog_Test, StoredMaterialReloadsEqualAndSurvivesTheProjec
 
     // Both records through the project file.
     Panel_Data.sheathing_ints.sheathing_material[1] = PANEL_FREE_MATERIAL;
-    ASSERT_EQ(Write_Data_File(0), 0);
+    ASSERT_EQ(Write_Data_File(Test_Run(), 0), 0);
     Set_Panel_Defaults();
-    Read_Data_File();
+    Read_Data_File(Test_Run());
     Expect_Same(Panel_Data.free_materials[0], osb);
     Expect_Same(Panel_Data.free_materials[1], osb);
 }

@@ -11,6 +11,7 @@
 #include "panel/input_rules.h"
 #include "platform/cp437.h"
 #include "platform/helpview.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(Help_Text, UtilisationHelpNamesEveryCheckOfTheList) {
     Panel_Data.design_table.groups[0].records[0].used = 1;
     Panel_Data.design_table.groups[0].records[0].f_v = 5.0;
     double total = 0, a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, g = 0;
-    Compute_Panel_Checks(-1, -1, -1, -1, &total, &a, &b, &c, &d, &e, &f, &g);
+    Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &total, &a, &b, &c, &d, &e, &f, &g);
     ASSERT_GE(Panel_Data.check_list.count, 6);
     const std::string text = Section("Ausnutzungen");
     for (int i = 0; i < Panel_Data.check_list.count; ++i) {

@@ -35,6 +35,7 @@
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
 #include "tests/panel/panel_fixture.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -318,7 +319,7 @@ TEST_F(Input_Ranges, EveryPathRefusesTheSameValuesWithTheSameWords) {
     Panel_Data.header.standard_spacing = 0;
     Panel_Data.sheathing_ints.sheathing_material[1] = PANEL_FREE_MATERIAL;
     Typical_Free_Material(Panel_Data.free_materials[1]);
-    ASSERT_EQ(Panel_Input_Check(), 0) << Panel_Input_Fault_Text();
+    ASSERT_EQ(Panel_Input_Check(Test_Run()), 0) << Panel_Input_Fault_Text(Test_Run());
     const Panel_Record sound = Panel_Data;
     Area_Forget_All_Ranges();
     Register_Panel_Input_Ranges();
@@ -367,8 +368,8 @@ TEST_F(Input_Ranges, EveryPathRefusesTheSameValuesWithTheSameWords) {
             }
             // The analysis refuses the run with the field's words.
             *slot.value = bad;
-            EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
-            const std::string fault = Panel_Input_Fault_Text();
+            EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
+            const std::string fault = Panel_Input_Fault_Text(Test_Run());
             EXPECT_EQ(fault.rfind("Unzulässiger Wert für "_cp + std::string(slot.name) + ": ", 0), 0u) << fault;
             EXPECT_NE(fault.find(range), std::string::npos) << fault;
             *slot.value = kept;
@@ -378,9 +379,9 @@ TEST_F(Input_Ranges, EveryPathRefusesTheSameValuesWithTheSameWords) {
             *slot.value = limit;
             EXPECT_EQ(Area_Check_Taken_Value(slot.value, kept, nullptr), 1) << limit;
             EXPECT_TRUE(Input_Value_Allowed(rule, limit));
-            Panel_Input_Check();
-            EXPECT_EQ(std::string(Panel_Input_Fault_Text()).find(slot.name), std::string::npos)
-                << Panel_Input_Fault_Text();
+            Panel_Input_Check(Test_Run());
+            EXPECT_EQ(std::string(Panel_Input_Fault_Text(Test_Run())).find(slot.name), std::string::npos)
+                << Panel_Input_Fault_Text(Test_Run());
             *slot.value = kept;
         }
     }
@@ -498,11 +499,11 @@ TEST_F(Input_Ranges, FreeMaterialOkRefusesValuesOutsideItsRanges) {
     // The analysis on a sheathing of a new free material.
     std::memset(&Panel_Data.free_materials[0], 0, sizeof Panel_Data.free_materials[0]);
     Panel_Data.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
-    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
-    EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text())
+    EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
+    EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text(Test_Run()))
                   .rfind("Unzulässiger Wert für Freies Material (Beplankung 1): Emean Plattenbeanspruchung parallel:", 0),
               0u)
-        << Panel_Input_Fault_Text();
+        << Panel_Input_Fault_Text(Test_Run());
 }
 
 // Every registered range speaks the user's notation: names without a raw
@@ -588,13 +589,13 @@ TEST_F(Input_Ranges, EveryRangeAndRefusalInTheUsersNotation) {
     Set_Panel_Defaults();
     Panel_Data.header.panel_width = 150;
     Panel_Data.header.overhang_left = Panel_Data.header.overhang_right = 75.25;
-    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
-    EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text()), "Unzulässiger Wert für Überstände: 150.5");
+    EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
+    EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text(Test_Run())), "Unzulässiger Wert für Überstände: 150.5");
     Set_Panel_Defaults();
     Panel_Data.fastener_codes.rib_service_class = 4;
-    EXPECT_EQ(Panel_Input_Check(), PANEL_ERROR_INPUT);
+    EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
     // A service class is a whole number: no decimals.
-    EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text()), "Unzulässiger Wert für Nutzungsklasse: 4");
+    EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text(Test_Run())), "Unzulässiger Wert für Nutzungsklasse: 4");
     Set_Panel_Defaults();
 
     // The form toolkit's own words for every field with a range (the annex

@@ -26,6 +26,7 @@
 #include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "panel/analysis.h"
+#include "panel/run_state.h"
 #include "panel/screens/main_sheet.h"
 #include "output/screens/oliview.h"
 #include "panel/output_list.h"
@@ -35,6 +36,7 @@
 #include "panel/verdict.h"
 #include "platform/cp437.h"
 #include "support/version.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -241,10 +243,10 @@ protected:
         Vm_Annex_EC5 = nullptr;
         Panel_Data.print_settings.print_options = 0;
         Panel_Data.input_mode = 0;
-        Project_File_Damaged = Project_File_Damaged_Line = Project_File_Empty = 0;
+        Test_Run().project_file.damaged = Test_Run().project_file.damaged_line = Test_Run().project_file.empty = 0;
     }
     void TearDown() override {
-        Project_File_Damaged = Project_File_Damaged_Line = Project_File_Empty = 0;
+        Test_Run().project_file.damaged = Test_Run().project_file.damaged_line = Test_Run().project_file.empty = 0;
         Vm_Annex_EC5 = nullptr;
         Main_Screen::TearDown();
     }
@@ -259,7 +261,7 @@ protected:
         r.f_v = f_v;
     }
     std::string Write_List() {
-        EXPECT_EQ(Write_Output_List(), 0);
+        EXPECT_EQ(Write_Output_List(Test_Run()), 0);
         return Kit_Read_File("W1_03.oli");
     }
     void Draw_Page() { Draw_Utilisation_Page(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1); }
@@ -309,9 +311,9 @@ TEST_F(Verdict, ListAndPageGiveNoVerdictForTheSameReason) {
         Panel_Data.input_mode = 0;
         if (c.combinations) Combination(0, 3, 6.0, 8.0);
         if (c.unloaded) Combination(1, 2, 0.0, 0.0);
-        Project_File_Damaged = c.damaged;
-        Project_File_Damaged_Line = c.line;
-        Project_File_Empty = c.empty_file;
+        Test_Run().project_file.damaged = c.damaged;
+        Test_Run().project_file.damaged_line = c.line;
+        Test_Run().project_file.empty = c.empty_file;
         const std::string text = cp437::From_Utf8(c.text);
 
         const std::string list = Write_List();
@@ -338,13 +340,13 @@ TEST_F(Verdict, ListAndPageGiveNoVerdictForTheSameReason) {
     Panel_Data.print_settings.print_options = 0;
     Panel_Data.input_mode = 0;
     Combination(0, 3, 6.0, 8.0);
-    Project_File_Damaged = 1;
-    Project_File_Damaged_Line = 7;
-    EXPECT_EQ(Panel_Verdict_Reason(), PANEL_NO_VERDICT_DAMAGED);
+    Test_Run().project_file.damaged = 1;
+    Test_Run().project_file.damaged_line = 7;
+    EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_NO_VERDICT_DAMAGED);
     // The first save after a damaged read asks before it writes.
     ASSERT_TRUE(Kit_Script("answer yes\n"));
-    ASSERT_EQ(Write_Data_File(0), 0);
-    EXPECT_EQ(Panel_Verdict_Reason(), PANEL_VERDICT_GIVEN);
+    ASSERT_EQ(Write_Data_File(Test_Run(), 0), 0);
+    EXPECT_EQ(Panel_Verdict_Reason(Test_Run()), PANEL_VERDICT_GIVEN);
     // No serviceability combination: only the checks made are met.
     EXPECT_TRUE(Has(Write_List(), "Alle geführten Nachweise erfüllt"_cp));
     Draw_Page();
@@ -371,7 +373,7 @@ TEST_F(Verdict, PageNamesTheParameterSetInForceAndWhyTheAnnexIsNot) {
         EXPECT_EQ(reason, std::string("Der gewählte nationale Anhang «Deutschland» ist nicht in Kraft: die Datei "_cp) +
                               cp437::From_Utf8(empty.path()) + "/NAD/Deutschland.NAD fehlt.");
         Vm_Annex_EC5 = NAD_Get_EC5();
-        Project_File_Damaged = 1;
+        Test_Run().project_file.damaged = 1;
         Draw_Page();
         const std::optional<Text_Item> heading = Find("Nachweise");
         const std::optional<Text_Item> code = Find("nach DIN EN 1995, Empfehlungswerte der Eurocodes (EC-Standard)");
@@ -385,7 +387,7 @@ TEST_F(Verdict, PageNamesTheParameterSetInForceAndWhyTheAnnexIsNot) {
         EXPECT_LT(line->y, 123);        // above the column heads
         EXPECT_GE(line->y - notice->y, 20);
         EXPECT_LT(line->end, NPIXEL_X - 14);
-        Project_File_Damaged = 0;
+        Test_Run().project_file.damaged = 0;
         Vm_Annex_EC5 = nullptr;
     }
     EXPECT_EQ(NAD_Activate(), 1);
@@ -593,11 +595,11 @@ TEST_F(Verdict, NoVerdictWordAnywhereForEveryReasonOfDamagedData) {
         service.records[0].used = 1;
         service.records[0].e_left = service.records[0].e_right = 4.0;
         service.records[0].f_v = 5.0;
-        Project_File_Damaged = c.forced ? 0 : 1;
-        Project_File_Damaged_Line = c.forced ? 0 : 7;
+        Test_Run().project_file.damaged = c.forced ? 0 : 1;
+        Test_Run().project_file.damaged_line = c.forced ? 0 : 7;
         Forced_Reason = c.reason;
-        Panel_Verdict_Reason_Override = c.forced ? Forced : nullptr;
-        ASSERT_EQ(Panel_Verdict_Reason(), c.reason);
+        Test_Run().verdict_reason_override = c.forced ? Forced : nullptr;
+        ASSERT_EQ(Panel_Verdict_Reason(Test_Run()), c.reason);
         const bool verdict = c.reason == PANEL_VERDICT_GIVEN;
 
         for (int spacing : {0, 1}) {
@@ -630,7 +632,7 @@ TEST_F(Verdict, NoVerdictWordAnywhereForEveryReasonOfDamagedData) {
             }
         }
     }
-    Panel_Verdict_Reason_Override = nullptr;
+    Test_Run().verdict_reason_override = nullptr;
 }
 
 // A panel narrower than a quarter of its height is no bracing panel (text

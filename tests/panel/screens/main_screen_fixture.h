@@ -31,6 +31,7 @@
 #include "platform/presenter.h"
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
+#include "tests/panel/test_run.h"
 
 extern char** environ;
 
@@ -69,9 +70,11 @@ protected:
         Area_Delete_All();
         Set_Panel_Defaults();
         Apply_Derived_Values();
-        std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
-        std::snprintf(Component_Name, sizeof Component_Name, "%s", "W1");
-        std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", "W1_03.oli");
+        std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
+        std::snprintf(Test_Run().identity.component_name, sizeof Test_Run().identity.component_name, "%s", "W1");
+        std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s", "W1_03.oli");
+        // Again after a restart of the screen, which starts a fresh run.
+        std::snprintf(Test_Run().identity.project_file_path, sizeof Test_Run().identity.project_file_path, "%s", "W1_03.inp");
         Panel_Data.header.annex_mode = 1;
     }
     void TearDown() override {

@@ -29,6 +29,7 @@
 #include "platform/layoutcheck.h"
 #include "platform/rwbproc.h"
 #include "support/version.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_F(Main_Sheet, SaveWritesTheProjectFile) {
     Run(Click_Icon(MAIN_ICON_SAVE));
     ASSERT_TRUE(Exists("W1_03.inp"));
     Set_Panel_Defaults();
-    Read_Data_File();
+    Read_Data_File(Test_Run());
     EXPECT_DOUBLE_EQ(Panel_Data.header.panel_width, 312.5);
 }
 
@@ -302,11 +303,11 @@ TEST_F(Main_Sheet, StatusLineStandsClearOfTheIconBarOnEveryScreen) {
 }
 
 TEST_F(Main_Sheet, EndStaysWhenTheProjectFileCannotBeWritten) {
-    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "fehlt/W1_03.inp");
+    std::snprintf(Test_Run().identity.project_file_path, sizeof Test_Run().identity.project_file_path, "%s", "fehlt/W1_03.inp");
     Panel_Data.header.panel_width = 312.5;
     ASSERT_TRUE(Main_Unsaved_Changes());
     const std::string said = Run("answer yes\n" + Click_Icon(MAIN_ICON_END) + Click_Tab(6));
-    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s", "W1_03.inp");
+    std::snprintf(Test_Run().identity.project_file_path, sizeof Test_Run().identity.project_file_path, "%s", "W1_03.inp");
     EXPECT_NE(said.find("Die Projektdatei kann nicht geschrieben werden"), std::string::npos) << said;
     // The sheet stayed: the tab was still chosen, the frame closed at the end.
     EXPECT_EQ(Main_Tab, 6);
@@ -352,9 +353,9 @@ TEST_F(Main_Sheet, ViewerTitleShowsAnUmlautOfTheIdentifier) {
     // the UTF-8 name, the viewer's title the letter in the code page, not
     // its two UTF-8 bytes (which would show as "├£").
     const std::string id = "Wand-\xC3\x9C" "1";
-    std::snprintf(Component_Id, sizeof Component_Id, "%s", id.c_str());
-    std::snprintf(Component_Name, sizeof Component_Name, "%s", "Wand-\x9A" "1");
-    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s", (id + "_03.oli").c_str());
+    std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", id.c_str());
+    std::snprintf(Test_Run().identity.component_name, sizeof Test_Run().identity.component_name, "%s", "Wand-\x9A" "1");
+    std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s", (id + "_03.oli").c_str());
     Watch_Sheet_Layouts(1);
     // The end of the script closes the viewer once its set is complete.
     Run(Click_Icon(MAIN_ICON_PREVIEW));

@@ -21,6 +21,7 @@
 #include "panel/screens/utilisation_page.h"
 #include "platform/cp437.h"
 #include "platform/fontcodes.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -179,10 +180,10 @@ TEST_F(Utilisation_Page, ARefusedInputPointsAtTheValueNamed) {
     Panel_Data.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
     std::memset(&Panel_Data.free_materials[0], 0, sizeof Panel_Data.free_materials[0]);
     double u[8];
-    const int code = Compute_Panel_Checks(-1, -1, -1, -1, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6], &u[7]);
-    ASSERT_EQ(code, PANEL_ERROR_INPUT) << Panel_Input_Fault_Text();
-    EXPECT_NE(std::string(Panel_Input_Fault_Text()).find("Freies Material"), std::string::npos)
-        << Panel_Input_Fault_Text();
+    const int code = Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6], &u[7]);
+    ASSERT_EQ(code, PANEL_ERROR_INPUT) << Panel_Input_Fault_Text(Test_Run());
+    EXPECT_NE(std::string(Panel_Input_Fault_Text(Test_Run())).find("Freies Material"), std::string::npos)
+        << Panel_Input_Fault_Text(Test_Run());
     const std::string input = Panel_Get_Error_Input(code);
     EXPECT_EQ(input.find("Dicke"), std::string::npos) << input;
     EXPECT_NE(input.find("genannten Wert"), std::string::npos) << input;
@@ -193,7 +194,7 @@ TEST_F(Utilisation_Page, AnalysisErrorShowsItsTextInACentredBox) {
         SCOPED_TRACE(code);
         Set_Checks({{"Druckgurt", 0.4}});
         Draw(code, 0.0);
-        const std::string text = Panel_Get_Error_Text(code);
+        const std::string text = Panel_Get_Error_Text(Test_Run(), code);
         const std::optional<Text_Item> shown = Find_Text(text);
         ASSERT_TRUE(shown.has_value());
         // Under the fault, the input to mend, on the line below.
@@ -239,7 +240,7 @@ TEST_F(Utilisation_Page, PageRunsTheAnalysis) {
     Panel_Data.header.inner_rib_width = 3.0;
     Panel_Data.header.member_depth = 14.0;
     Draw_Utilisation_Page(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
-    EXPECT_TRUE(Find_Text(Panel_Get_Error_Text(67)).has_value());
+    EXPECT_TRUE(Find_Text(Panel_Get_Error_Text(Test_Run(), 67)).has_value());
     // Ribs of 6 x 14 cm pass; without a design combination there is nothing
     // to check, and the page says so instead of bars of 0 %.
     Panel_Data.header.rib_width = 6.0;

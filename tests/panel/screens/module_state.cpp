@@ -3,22 +3,26 @@
 // (a test may have started the screen anew, with a new palette), the print
 // settings sheet opening centred on the screen, and the host's services as
 // the program's start fills them (the notes of the normalisation going to
-// the status line among them).
+// the status line among them), and a fresh run (Reset_Panel_Run: no
+// identity, no project file seen or read, the panel's defaults, no memo,
+// note or mark left from an earlier test).
 #include "forms/areas/area_ranges.h"
 #include "kit/forms_state.h"
 #include "kit/state.h"
-#include "panel/input_rules.h"
+#include "panel/run_reset.h"
 #include "panel/screens/startup.h"
 #include "panel/screens/page_loads.h"
 #include "panel/screens/page_pictures.h"
 #include "panel/screens/print_settings.h"
 #include "panel/screens/ribs_pages.h"
 #include "panel/screens/utilisation_page.h"
+#include "tests/panel/test_run.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
 void Services_As_The_Program_Starts() {
-    Input_Forget_Notes();
+    Reset_Panel_Run(Test_Run());
     Panel_Set_Host_Services();
 }
 
@@ -30,3 +34,5 @@ const bool Registered = Kit_Forms_State_Registered && Kit_Forget_Before_Each_Tes
                         Kit_Forget_Before_Each_Test(Services_As_The_Program_Starts);
 
 }  // namespace
+
+Panel_Run_State& Test_Run() { return Panel_Screens_Run(); }

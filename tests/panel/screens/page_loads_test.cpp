@@ -20,6 +20,7 @@
 #include "panel/screens/page_loads.h"
 #include "platform/cp437.h"
 #include "platform/pixel.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -436,7 +437,7 @@ TEST_F(Load_Pages, RemarkBoxesHaveOneWidth) {
     Area_Set_Activity(area, 1);
     int ox = 0, oy = 0;
     Area_Get_Screen_Origin(area, &ox, &oy);
-    Normalise_Panel_Data();
+    Normalise_Panel_Data(Test_Run());
     Draw_Characteristic_Loads_Page(area);
     int right[5] = {0, 0, 0, 0, 0};
     for (int k = 0; k < 5; ++k) {

@@ -15,6 +15,7 @@
 #include "panel/analysis.h"
 #include "panel/screens/main_sheet.h"
 #include "platform/propsheet.h"
+#include "tests/panel/test_run.h"
 
 namespace panel_test {
 
@@ -49,7 +50,7 @@ inline Page_Requests Run_Page(const std::function<void(int area)>& build, const 
     EXPECT_EQ(Wt_Load_Event_Script_Text("wait 50\n" + script, "page"), 0);
     for (;;) {
         Area_Clear(area);
-        Normalise_Panel_Data();
+        Normalise_Panel_Data(Test_Run());
         build(area);
         if (Edit_Prop_Sheet() != PAGE_EVENT || Wt_Frame_Closed()) break;
         if (!Area_Handle_Event(area)) continue;
@@ -62,7 +63,7 @@ inline Page_Requests Run_Page(const std::function<void(int area)>& build, const 
     }
     if (inspect) {
         Area_Clear(area);
-        Normalise_Panel_Data();
+        Normalise_Panel_Data(Test_Run());
         build(area);
         inspect(area);
     }

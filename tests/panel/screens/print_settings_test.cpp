@@ -26,6 +26,7 @@
 #include "platform/propsheet.h"
 #include "platform/rfont.h"
 #include "support/urto.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -129,9 +130,9 @@ TEST_F(Print_Settings_Sheet_Test, EachOptionBitTogglesOnOkAndSurvivesTheProjectF
             Run(Box(box.x, box.y) + Ok());
             EXPECT_EQ(ps.print_options, start ^ (1 << box.bit));
             const int written = ps.print_options;
-            ASSERT_EQ(Write_Data_File(0), 0);
+            ASSERT_EQ(Write_Data_File(Test_Run(), 0), 0);
             Set_Panel_Defaults();
-            Read_Data_File();
+            Read_Data_File(Test_Run());
             EXPECT_EQ(ps.print_options, written);
         }
     }

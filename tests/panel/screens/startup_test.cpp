@@ -37,6 +37,7 @@
 #include "support/atomfile.h"
 #include "support/gui.h"
 #include "support/psc_store.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ protected:
         Set_RWB_Data_Path(nullptr);
         RWBSetFrameTitle(nullptr);
         VmKat_Forget_Catalogues();
-        Private_Data_Path[0] = '\0';
-        Position_Title[0] = '\0';
+        Test_Run().identity.private_data_path[0] = '\0';
+        Test_Run().identity.position_title[0] = '\0';
     }
     void TearDown() override {
         Exit_Prop_Sheets();
@@ -104,39 +105,39 @@ TEST_F(Startup, CommandLine) {
                             {{"wandtafel", "W1", "x", "3"}},
                             {{"wandtafel", std::string(24, 'A'), "x", "3", "y"}}};
     for (const Case& c : refused) {
-        Project_File_Path[0] = '\0';
+        Test_Run().identity.project_file_path[0] = '\0';
         ::testing::internal::CaptureStdout();
         EXPECT_EQ(Run(c.args), 0);
         EXPECT_EQ(::testing::internal::GetCapturedStdout(),
                   "usage: wandtafel Bauteilkennung Icon-Id File-Id Pos-Id\n");
-        EXPECT_STREQ(Project_File_Path, "");
+        EXPECT_STREQ(Test_Run().identity.project_file_path, "");
     }
     // Identifiers that would lead out of the project directory.
     const Case outside[] = {{{"wandtafel", "../x", "x", "3", "y"}},  {{"wandtafel", "a/b", "x", "3", "y"}},
                             {{"wandtafel", "a\\b", "x", "3", "y"}}, {{"wandtafel", "..", "x", "3", "y"}},
                             {{"wandtafel", "W1", "x", "3/../", "y"}}, {{"wandtafel", "W1", "x", "3", "../p"}}};
     for (const Case& c : outside) {
-        Project_File_Path[0] = '\0';
+        Test_Run().identity.project_file_path[0] = '\0';
         ::testing::internal::CaptureStdout();
         EXPECT_EQ(Run(c.args), 0) << c.args[1];
         const std::string said = ::testing::internal::GetCapturedStdout();
         EXPECT_NE(said.find("wird nicht angenommen"), std::string::npos) << said;
         EXPECT_NE(said.find("usage: wandtafel"), std::string::npos) << said;
-        EXPECT_STREQ(Project_File_Path, "");
+        EXPECT_STREQ(Test_Run().identity.project_file_path, "");
     }
     EXPECT_EQ(Run({"wandtafel", "W1", "x", "3", "y"}), 1);
-    EXPECT_STREQ(Component_Id, "W1");
-    EXPECT_EQ(File_Id, 3);
-    EXPECT_STREQ(Project_File_Path, "W1_03.inp");
-    EXPECT_STREQ(Output_List_Path, "W1_03.oli");
+    EXPECT_STREQ(Test_Run().identity.component_id, "W1");
+    EXPECT_EQ(Test_Run().identity.file_id, 3);
+    EXPECT_STREQ(Test_Run().identity.project_file_path, "W1_03.inp");
+    EXPECT_STREQ(Test_Run().identity.output_list_path, "W1_03.oli");
 
     // Not a number: _00. The longest identifier keeps its whole name.
     const std::string longest(23, 'B');
     EXPECT_EQ(Run({"wandtafel", longest, "x", "abc", "y"}), 1);
-    EXPECT_EQ(File_Id, 0);
-    EXPECT_EQ(std::string(Project_File_Path), longest + "_00.inp");
+    EXPECT_EQ(Test_Run().identity.file_id, 0);
+    EXPECT_EQ(std::string(Test_Run().identity.project_file_path), longest + "_00.inp");
     EXPECT_EQ(Run({"wandtafel", longest, "x", "-2147483648", "y"}), 1);
-    EXPECT_EQ(std::string(Output_List_Path), longest + "_-2147483648.oli");
+    EXPECT_EQ(std::string(Test_Run().identity.output_list_path), longest + "_-2147483648.oli");
 }
 
 TEST_F(Startup, IdentifierCountsCharactersAndIsShownInTheCodePage) {
@@ -162,20 +163,20 @@ TEST_F(Startup, IdentifierCountsCharactersAndIsShownInTheCodePage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        Project_File_Path[0] = '\0';
-        Component_Name[0] = '\0';
+        Test_Run().identity.project_file_path[0] = '\0';
+        Test_Run().identity.component_name[0] = '\0';
         ::testing::internal::CaptureStdout();
         EXPECT_EQ(Run({"wandtafel", c.id, "x", "1", "y"}), c.result);
         const std::string said = ::testing::internal::GetCapturedStdout();
         if (c.result == 0) {
             EXPECT_EQ(said, "usage: wandtafel Bauteilkennung Icon-Id File-Id Pos-Id\n");
-            EXPECT_STREQ(Project_File_Path, "");
+            EXPECT_STREQ(Test_Run().identity.project_file_path, "");
             continue;
         }
-        EXPECT_EQ(std::string(Component_Id), c.id);
-        EXPECT_EQ(std::string(Component_Name), c.shown);
-        EXPECT_EQ(std::string(Project_File_Path), c.id + "_01.inp");
-        EXPECT_EQ(std::string(Output_List_Path), c.id + "_01.oli");
+        EXPECT_EQ(std::string(Test_Run().identity.component_id), c.id);
+        EXPECT_EQ(std::string(Test_Run().identity.component_name), c.shown);
+        EXPECT_EQ(std::string(Test_Run().identity.project_file_path), c.id + "_01.inp");
+        EXPECT_EQ(std::string(Test_Run().identity.output_list_path), c.id + "_01.oli");
     }
 }
 
@@ -183,7 +184,7 @@ TEST_F(Startup, DirectoriesAndInstallationMessage) {
     // All set: the private directory is EXEC joined with Q7-Vndrl/DATA, no message.
     std::string err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
     const std::string expected = root_ + "/exec/Q7-Vndrl/DATA";
-    EXPECT_EQ(std::string(Private_Data_Path), expected);
+    EXPECT_EQ(std::string(Test_Run().identity.private_data_path), expected);
     EXPECT_EQ(std::string(CurOb_Privat_Datapath()), expected);
     ASSERT_NE(RWB_Data_Path(), nullptr);
     EXPECT_EQ(std::string(RWB_Data_Path()), expected);
@@ -196,22 +197,22 @@ TEST_F(Startup, DirectoriesAndInstallationMessage) {
         unsetenv(missing);
         Exit_Prop_Sheets();
         Report_Environment_Path();
-        Private_Data_Path[0] = '\0';
+        Test_Run().identity.private_data_path[0] = '\0';
         err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
         for (const char* line : Installation_Lines) EXPECT_NE(err.find(line), std::string::npos) << err;
         setenv(missing, keep.c_str(), 1);
     }
     // The environment reports no directory: the message, nothing formed.
     Set_CurOb_Privat_Datapath(nullptr);
-    Private_Data_Path[0] = '\0';
+    Test_Run().identity.private_data_path[0] = '\0';
     err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 1); });
     EXPECT_NE(err.find(Installation_Lines[2]), std::string::npos) << err;
-    EXPECT_STREQ(Private_Data_Path, "");
+    EXPECT_STREQ(Test_Run().identity.private_data_path, "");
     // Without TEMP the private path was nevertheless formed from EXEC.
     unsetenv("TEMP");
     Report_Environment_Path();
     Kit_Stderr_Of([&] { Run({"p", "W1", "x", "3", "y"}); });
-    EXPECT_EQ(std::string(Private_Data_Path), expected);
+    EXPECT_EQ(std::string(Test_Run().identity.private_data_path), expected);
 }
 
 // Each member of the host's record and the screen's function the start-up
@@ -263,7 +264,7 @@ TEST_F(Startup, ExecMissingEndsBeforeAnyFileIsOpened) {
     unsetenv("EXEC");
     const std::string err = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"p", "W1", "x", "3", "y"}), 0); });
     for (const char* line : Installation_Lines) EXPECT_NE(err.find(line), std::string::npos) << err;
-    EXPECT_STREQ(Project_File_Path, "W1_03.inp");
+    EXPECT_STREQ(Test_Run().identity.project_file_path, "W1_03.inp");
     // No catalogue was read, no window opened, the project file untouched.
     EXPECT_EQ(VmKat_Get_Record_Count(0), 0);
     EXPECT_EQ(Wt_Presenter_Kind(), WT_PRESENTER_NONE);
@@ -284,9 +285,9 @@ TEST_F(Startup, CataloguesFoundWithoutRegardToCase) {
 }
 
 TEST_F(Startup, FrameTitle) {
-    Component_Id[0] = '\0';
-    std::snprintf(Component_Id, sizeof Component_Id, "%s", "W1");
-    File_Id = 3;
+    Test_Run().identity.component_id[0] = '\0';
+    std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
+    Test_Run().identity.file_id = 3;
     const std::string line120(120, 'x');
     struct Case {
         const char* what;
@@ -316,14 +317,14 @@ TEST_F(Startup, FrameTitle) {
         Kit_Write_File(Work() + "/W1_03.txt", c.content);
         RWBSetFrameTitle("alt");
         Show_Position_Title();
-        EXPECT_EQ(std::string(Position_Title), c.title);
+        EXPECT_EQ(std::string(Test_Run().identity.position_title), c.title);
         EXPECT_EQ(std::string(RWB_Frame_Title()), c.title);
     }
     // Missing: no title, and the frame title is left alone.
     fs::remove(Work() + "/W1_03.txt");
     RWBSetFrameTitle("alt");
     Show_Position_Title();
-    EXPECT_STREQ(Position_Title, "");
+    EXPECT_STREQ(Test_Run().identity.position_title, "");
     EXPECT_STREQ(RWB_Frame_Title(), "alt");
 
     // Start-up sets the title from the component's own title file.

@@ -26,6 +26,7 @@
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/script.h"
+#include "tests/panel/test_run.h"
 
 namespace {
 
@@ -66,13 +67,13 @@ protected:
     // Reads the project as start-up does.
     void Open(const std::string& content) {
         if (!content.empty()) Kit_Write_File("W1_03.inp", content);
-        Read_Data_File();
-        Normalise_Panel_Data();
+        Read_Data_File(Test_Run());
+        Normalise_Panel_Data(Test_Run());
         Main_Mark_Saved();
     }
     std::string Preview() {
-        EXPECT_EQ(Write_Output_List(), 0);
-        return Kit_Read_File(Output_List_Path);
+        EXPECT_EQ(Write_Output_List(Test_Run()), 0);
+        return Kit_Read_File(Test_Run().identity.output_list_path);
     }
     // Runs a sheet or dialog on the script, as the main sheet does: the
     // record is normalised after it.
@@ -81,7 +82,7 @@ protected:
         Init_Prop_Sheets();
         ASSERT_EQ(Wt_Load_Event_Script_Text("wait 50\n" + script, "tour"), 0);
         Kit_Stderr_Of(call);
-        Normalise_Panel_Data();
+        Normalise_Panel_Data(Test_Run());
     }
     void Tour(int input_mode) {
         std::string tabs;
@@ -107,7 +108,7 @@ TEST_F(One_Source, SampleAndDefaultPanelGiveTheSameListAfterATour) {
     std::snprintf(Panel_Data.load_cases[0].remark, PANEL_REMARK_SIZE, "%s", "Dach");
     std::snprintf(Panel_Data.load_cases[4].remark, PANEL_REMARK_SIZE, "%s", "Wind aus West");
     std::snprintf(Panel_Data.load_cases[2].remark, PANEL_REMARK_SIZE, "%s", "x");
-    ASSERT_EQ(Write_Data_File(0), 0);
+    ASSERT_EQ(Write_Data_File(Test_Run(), 0), 0);
     const std::string short_remarks = Kit_Read_File("W1_03.inp");
     ASSERT_NE(short_remarks.find("Dach"), std::string::npos);
     const Case cases[] = {
@@ -126,7 +127,7 @@ TEST_F(One_Source, SampleAndDefaultPanelGiveTheSameListAfterATour) {
         EXPECT_TRUE(at_once == after) << "the output list changed with the screens shown";
         EXPECT_EQ(Main_Unsaved_Changes(), 0);
         EXPECT_STREQ(Panel_Data.load_cases[4].remark, c.file == short_remarks ? "Wind aus West" : Panel_Data.load_cases[4].remark);
-        ASSERT_EQ(Write_Data_File(0), 0);
+        ASSERT_EQ(Write_Data_File(Test_Run(), 0), 0);
         if (!c.file.empty()) {
             EXPECT_TRUE(Kit_Read_File("W1_03.inp") == c.file) << "the saved project differs from the one read";
         } else {
@@ -176,7 +177,7 @@ TEST_F(One_Source, AnalysisMakesTheDerivedValuesItReads) {
     p.design_table.groups[0].records[0].used = 1;
     p.design_table.groups[0].records[0].f_v = 5;
     double u[7];
-    Compute_Panel_Checks(-1, -1, -1, -1, nullptr, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, nullptr, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
     EXPECT_EQ(p.sheathing_values.horizontal_joints[0], 1.0);  // German annex, shear-stiff edges
     EXPECT_EQ(p.header.rib_count, 5.0);                        // 250 cm at 62.5 cm
     EXPECT_EQ(p.sheathing_values.fastener_tensile_strength[0], STAPLE_MIN_TENSILE_STRENGTH);
@@ -184,14 +185,14 @@ TEST_F(One_Source, AnalysisMakesTheDerivedValuesItReads) {
 
     // Characteristic loads: the generated combinations, whatever the table held.
     p.input_mode = 1;
-    Normalise_Panel_Data();
+    Normalise_Panel_Data(Test_Run());
     const Combination_Table generated = p.design_table;
     p.design_table.groups[0].records[0].f_v = 99;
-    Compute_Panel_Checks(-1, -1, -1, -1, nullptr, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
+    Compute_Panel_Checks(Test_Run(), -1, -1, -1, -1, nullptr, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]);
     EXPECT_EQ(p.design_table.groups[0].records[0].f_v, generated.groups[0].records[0].f_v);
     // ... and they stay when the input switches to design loads.
     p.input_mode = 0;
-    Normalise_Panel_Data();
+    Normalise_Panel_Data(Test_Run());
     EXPECT_EQ(std::memcmp(&p.design_table.groups[0].records[0].f_v, &generated.groups[0].records[0].f_v,
                           sizeof(double)),
               0);

@@ -1,5 +1,6 @@
-// The setter of the run's identity and paths (see main.h; the values are
-// fields of the run's record, run_state.cpp) and the catalogues' loading.
+// The run's identity: its setter, the directories of the installation, and
+// the loading of the catalogues every run reads at its start (see main.h;
+// the values are fields of the run's record, run_state.h).
 #include "panel/main.h"
 
 #include <cstdio>
@@ -11,21 +12,24 @@
 #include "platform/cp437.h"
 #include "platform/curob.h"
 #include "platform/rwbenv.h"
+#include "panel/run_state.h"
 
-int Set_Run_Identity(const char* component_id, int file_id) {
+
+
+int Set_Run_Identity(Panel_Run_State& run, const char* component_id, int file_id) {
     if (!component_id) return 0;
     // The identifier is the base of every file name: one that does not fit
     // is refused rather than cut into another component's name, and none
     // may lead out of the project directory.
     const std::string name = cp437::From_Utf8(component_id);
-    if (std::strlen(component_id) >= sizeof Component_Id || name.size() > COMPONENT_ID_CHARS) return 0;
+    if (std::strlen(component_id) >= sizeof run.identity.component_id || name.size() > COMPONENT_ID_CHARS) return 0;
     if (std::strchr(component_id, '/') || std::strchr(component_id, '\\') || std::strstr(component_id, ".."))
         return 0;
-    std::snprintf(Component_Id, sizeof Component_Id, "%s", component_id);
-    std::snprintf(Component_Name, sizeof Component_Name, "%s", name.c_str());
-    File_Id = file_id;
-    std::snprintf(Project_File_Path, sizeof Project_File_Path, "%s_%02d.inp", Component_Id, File_Id);
-    std::snprintf(Output_List_Path, sizeof Output_List_Path, "%s_%02d.oli", Component_Id, File_Id);
+    std::snprintf(run.identity.component_id, sizeof run.identity.component_id, "%s", component_id);
+    std::snprintf(run.identity.component_name, sizeof run.identity.component_name, "%s", name.c_str());
+    run.identity.file_id = file_id;
+    std::snprintf(run.identity.project_file_path, sizeof run.identity.project_file_path, "%s_%02d.inp", run.identity.component_id, run.identity.file_id);
+    std::snprintf(run.identity.output_list_path, sizeof run.identity.output_list_path, "%s_%02d.oli", run.identity.component_id, run.identity.file_id);
     return 1;
 }
 
@@ -44,10 +48,10 @@ int Load_Panel_Catalogues() {
     return nails != 0 && staples != 0;
 }
 
-int Establish_Directories() {
+int Establish_Directories(Panel_Run_State& run) {
     const char* given = CurOb_Privat_Datapath();
     if (!given) return 0;
-    std::snprintf(Private_Data_Path, sizeof Private_Data_Path, "%s", given);
+    std::snprintf(run.identity.private_data_path, sizeof run.identity.private_data_path, "%s", given);
     if (!RWBGetEnv("DATA")) return 0;
     const char* exec = RWBGetEnv("EXEC");
     if (!exec) return 0;
@@ -56,8 +60,8 @@ int Establish_Directories() {
                                 RWB_PATH_SEP);
     // A directory name that does not fit is not cut into another one.
     if (n < 0 || n >= static_cast<int>(sizeof formed)) return 0;
-    std::memcpy(Private_Data_Path, formed, sizeof formed);
-    Set_CurOb_Privat_Datapath(Private_Data_Path);
-    Set_RWB_Data_Path(Private_Data_Path);
+    std::memcpy(run.identity.private_data_path, formed, sizeof formed);
+    Set_CurOb_Privat_Datapath(run.identity.private_data_path);
+    Set_RWB_Data_Path(run.identity.private_data_path);
     return RWBGetEnv("TEMP") ? 1 : 0;
 }

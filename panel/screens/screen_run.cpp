@@ -1,0 +1,10 @@
+// The program's run, held for the screens (screen_run.h).
+#include "panel/screens/screen_run.h"
+
+namespace {
+
+Panel_Run_State Run;
+
+}  // namespace
+
+Panel_Run_State& Panel_Screens_Run() { return Run; }
