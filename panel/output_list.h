@@ -5,6 +5,8 @@
 // the check chapters, the anchor forces and the summary into
 // the run's output_list_path.
 #pragma once
+
+struct Panel_Record;
 #include <cstdio>
 
 struct Panel_Run_State;
@@ -50,4 +52,4 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total);
 
 // The system paragraphs of the input-data chapter: ribs, chords, panel size
 // and overhangs.
-void Write_System_Description(FILE* file);
+void Write_System_Description(const Panel_Record& panel, FILE* file);

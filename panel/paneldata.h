@@ -419,7 +419,7 @@ extern Panel_Record Panel_Data;
 // panel 200 x 240 cm, two OSB sheathings t = 12 mm with staples
 // 1.83 / 45 mm at 50 mm, k_mod 0.8 in every design group, six active load
 // cases with zero loads and 30-blank remarks.
-void Set_Panel_Defaults();
+void Set_Panel_Defaults(Panel_Record& panel);
 // The cross-section of a new panel's outer ribs (and of every member's
 // depth), cm: what Set_Panel_Defaults sets, and what a rib takes back when
 // it leaves a catalogue product whose sizes are not known.
@@ -434,7 +434,7 @@ inline constexpr double PANEL_DEFAULT_MEMBER_DEPTH = 14.0;
 // gleich"); sheathing 2 as sheathing 1 ("wie Bpl. 1"). Runs after reading
 // the project file and within Normalise_Panel_Data (panel/analysis.h).
 // Applying it twice changes nothing more.
-void Apply_Derived_Values();
+void Apply_Derived_Values(Panel_Record& panel);
 
 // The product table of a catalogue member kind (-12 wall studs, -13
 // joists), or NULL for every other material.

@@ -6,7 +6,9 @@
 // the verdict override, the output set being staged). The program's start
 // holds one record and hands it to every function of the main job; one
 // assignment of a fresh record (Reset_Panel_Run, run_reset.h) puts all of
-// it back. Panel_Data, the panel's input record, is not part of it.
+// it back but the panel. The panel record the run works on is not part of
+// it: the run carries a reference to it (`panel`), set once where the run
+// is made; every function of the main job reaches the panel through it.
 #pragma once
 
 #include <sys/stat.h>
@@ -304,6 +306,13 @@ struct Panel_Output_State {
 };
 
 struct Panel_Run_State {
+    // The panel this run reads, analyses and writes (the program's one
+    // record, Panel_Data, or a test's).
+    explicit Panel_Run_State(Panel_Record& record) : panel(record) {}
+    Panel_Run_State(const Panel_Run_State&) = delete;
+    Panel_Run_State& operator=(const Panel_Run_State&) = delete;
+
+    Panel_Record& panel;
     Panel_Run_Identity identity = {};
     Panel_Project_File_State project_file = {};
     Panel_Analysis_Marks analysis = {};

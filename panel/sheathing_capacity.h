@@ -6,6 +6,8 @@
 // by the whole connection record serves the repeats of later combinations.
 #pragma once
 
+struct Panel_Record;
+
 #include "connections/vm_records.h"
 
 // Frame members of Analysis_Results::connection_results[s][member].
@@ -20,7 +22,7 @@ struct Panel_Run_State;
 // (member 2, MEMBER_*) of Panel_Data for the load-duration class; seismic
 // selects the γ_M of accidental situations for the frame member. Also
 // stores that γ_M into Panel_Data.gamma_m[2].
-void Fill_Panel_Connection(Vm_Connection* connection, int s, int duration_class, int member,
+void Fill_Panel_Connection(Panel_Record& panel, Vm_Connection* connection, int s, int duration_class, int member,
                            int seismic);
 
 // Designs the four connections of each sheathing in use into

@@ -5,6 +5,8 @@
 // summary and the utilisation page ask here alike.
 #pragma once
 
+struct Panel_Record;
+
 struct Panel_Run_State;
 
 // Why there is no verdict; PANEL_VERDICT_GIVEN when there is one.
@@ -40,7 +42,7 @@ const char* Panel_No_Verdict_Text(const Panel_Run_State& run, int reason);
 const char* Panel_No_Verdict_Input(const Panel_Run_State& run, int reason);
 
 // Number of design combinations in use that carry a load.
-int Panel_Loaded_Design_Combinations();
+int Panel_Loaded_Design_Combinations(const Panel_Record& panel);
 
 // 1 when the data the analysis stood on were read whole, so that the list
 // and the utilisation page may say "erfüllt" or "nicht erfüllt": a verdict,

@@ -248,7 +248,7 @@ TEST_F(Panel_Analysis, SelfWeight) {
     h.overhang_left = h.overhang_right = 0;
     Load_Case_Record lc{};
     lc.f_v = 3;
-    Compute_Self_Weight(&lc);
+    Compute_Self_Weight(Panel_Data, &lc);
     EXPECT_NEAR(lc.f_c_right, gamma * 2.4 * 0.06 * 0.14, 1e-12);
     EXPECT_NEAR(lc.f_c_inner, gamma * 2.4 * 0.06 * 0.14, 1e-12);
     EXPECT_EQ(lc.f_v, 0.0);
@@ -258,11 +258,11 @@ TEST_F(Panel_Analysis, SelfWeight) {
 
     h.overhang_left = 10;
     h.overhang_right = 25;  // the larger overhang carries the chord pieces
-    Compute_Self_Weight(&lc);
+    Compute_Self_Weight(Panel_Data, &lc);
     EXPECT_NEAR(lc.f_c_right, gamma * 2.4 * 0.06 * 0.14 + 2 * gamma * 0.06 * 0.14 * 0.25, 1e-12);
 
     h.sheathing2_on = 1;
-    Compute_Self_Weight(&lc);
+    Compute_Self_Weight(Panel_Data, &lc);
     EXPECT_NEAR(lc.e_left, 2 * gamma * 0.06 * 0.14 + 2 * board * 0.012 * 2.4, 1e-12);
 }
 
@@ -272,7 +272,7 @@ TEST_F(Panel_Analysis, SelfWeightOfTheExample) {
     // 4.2 x 2.4 x 0.06 x 0.14 = 0.084672 kN.
     ASSERT_NEAR(Mat_Get_Unit_Weight(0, 5), 4.2, 1e-12);
     Load_Case_Record lc{};
-    Compute_Self_Weight(&lc);
+    Compute_Self_Weight(Panel_Data, &lc);
     EXPECT_NEAR(lc.f_c_right, 0.084672, 1e-9);
 }
 
@@ -318,7 +318,7 @@ TEST_F(Panel_Analysis, CatalogueValuesKeptWithinARunFollowEveryInput) {
     for (const auto& c : cases) {
         SetUp();
         ASSERT_EQ(Run_All(), 0) << c.what;
-        Get_Panel_Material_Factors(0);
+        Get_Panel_Material_Factors(Panel_Data, 0);
         Open_Run_Memos(Test_Run());
         const Checks before = checks();
         c.change();
