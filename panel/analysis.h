@@ -22,7 +22,7 @@ struct Panel_Run_State;
 // spacing or edge-distance problem (sheathing, member, values).
 const char* Panel_Get_Error_Text(const Panel_Run_State& run, int code);
 
-// Makes every value of Panel_Data that follows from others, from the record
+// Makes every value of the run's panel that follows from others, from the record
 // alone: the wind class and the snow and imposed-load options of the annex
 // in force; the derived sizes, spacing and rib count (Apply_Derived_Values);
 // the grade and service-class rules of LVL members and of the sheathings,
@@ -56,7 +56,7 @@ const char* Panel_Get_Error_Input(const Panel_Record& panel, int code);
 // those the program formed from the characteristic loads).
 int Panel_Design_Combination_Count(const Panel_Record& panel);
 
-// Runs the analysis on Panel_Data (Normalise_Panel_Data first). A run over
+// Runs the analysis on the run's panel (Normalise_Panel_Data first). A run over
 // all combinations (every selector -1) starts from empty per-combination
 // results, so nothing of an earlier run reaches the output list. group/record select design combinations
 // (-1: all), service_group/service_record those of service_table. Each

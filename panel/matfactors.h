@@ -15,7 +15,7 @@ struct Panel_Run_State;
 char* Duration_Class_Name(unsigned int code);
 
 // gamma_M of sheathing 1, of sheathing 2 (only while it is on) and of the
-// ribs into Panel_Data.gamma_m[0..2]; a free sheathing material takes its
+// ribs into panel.gamma_m[0..2]; a free sheathing material takes its
 // record's factor. seismic: the annex's factor for accidental situations.
 // Empties the connection design's error and hint lists. Returns 0.
 int Get_Panel_Material_Factors(Panel_Record& panel, int seismic);

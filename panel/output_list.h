@@ -44,7 +44,7 @@ void Show_Output_Set_Recovery(Panel_Run_State& run);
 // The result of Write_Output_List when the list could not be written.
 inline constexpr int OUTPUT_LIST_WRITE_ERROR = -1;
 
-// Writes the whole document of the last analysis (Panel_Data's results and
+// Writes the whole document of the last analysis (the run's panel: its results and
 // combination tables) into an open file; total is the largest utilisation
 // of all checks. Builds the equilibrium combinations when their anchor
 // forces are asked for. 0, or -1 when a write failed.

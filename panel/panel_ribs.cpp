@@ -1,4 +1,4 @@
-// The rib layout of the panel of Panel_Data.
+// The rib layout of a panel record.
 #include "panel/panel_ribs.h"
 
 #include "panel/paneldata.h"

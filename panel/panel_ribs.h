@@ -1,4 +1,4 @@
-// The rib layout (rib_layout.h) of the panel of Panel_Data: its axis width
+// The rib layout (rib_layout.h) of the panel given: its axis width
 // panel_width and its rib spacing rib_spacing.
 #pragma once
 

@@ -1,6 +1,9 @@
 // The panel record: everything about the wall panel being designed, in one
 // static record (Panel_Data) that the pages edit in place, the analysis
-// writes its results into and only the project file saves. Also its
+// writes its results into and only the project file saves. The main job
+// does not name it: the run it is handed carries a reference to it
+// (Panel_Run_State::panel, run_state.h), and the functions that need only
+// the panel take a record. Also its
 // defaults and the values that follow from other inputs (standard rib
 // spacing, rib count, members alike, product sizes, "wie Bpl. 1").
 //
@@ -413,6 +416,7 @@ struct Panel_Record {
     int catalogue_headers[9]; // fastener catalogue editions found in the project file
 };
 
+// The program's one panel; the screens edit it and hand it to the run.
 extern Panel_Record Panel_Data;
 
 // Clears the record (freeing the remarks) and gives it its defaults: the

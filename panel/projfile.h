@@ -70,7 +70,7 @@ int Write_Data_File(Panel_Run_State& run, int confirm);
 // The text Write_Data_File would write now, the annex key included.
 std::string Project_File_Text(const Panel_Record& panel);
 
-// Gives Panel_Data its defaults, then reads the project file when there is
+// Gives the run's panel its defaults, then reads the project file when there is
 // one, puts the annex named in it in force and establishes the derived
 // values. Every row is read whole and must hold its number and kind of
 // values up to its line end; a row that does not fit takes none of its

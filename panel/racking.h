@@ -12,7 +12,7 @@ struct Panel_Run_State;
 // library).
 inline constexpr int PANEL_ERROR_MIN_WIDTH = 75;
 
-// Utilisation of design combination (group, record) of Panel_Data; fills
+// Utilisation of design combination (group, record) of the run's panel; fills
 // *result and writes the combined vertical capacity into the record's
 // marker. Sets the group's k_mod first. Needs the fastener designs of the
 // same combination. A capacity of 0 gives PANEL_UTILISATION_UNDEFINED and

@@ -115,7 +115,7 @@ struct Fastener_Memo_Entry {
 // The outcome of one fastener design pass for one duration class and
 // seismic flag: the designs of each sheathing in use scaled by the rows,
 // with their required spacings, the spacing fault, the code, the γ_M of the
-// bottom chord it leaves in Panel_Data.gamma_m[2] and the code lists it
+// bottom chord it leaves in the panel's gamma_m[2] and the code lists it
 // leaves when it starts from empty ones.
 struct Fastener_Outcome {
     int duration_class;
@@ -169,7 +169,7 @@ struct Panel_Fastener_Memo {
     Fastener_Outcome outcomes[FASTENER_OUTCOMES];
     int outcome_count = 0;
     Fastener_Outcome_Inputs outcome_key;
-    // The outcome whose designs Panel_Data.results.connection_results holds
+    // The outcome whose designs the panel's results.connection_results holds
     // now, or -1.
     int outcome_in_results = -1;
 };

@@ -19,7 +19,7 @@ inline constexpr int PANEL_NO_VERDICT_ANNEX_DAMAGED = 4;    // the chosen nation
 inline constexpr int PANEL_NO_VERDICT_CATALOGUE_DAMAGED = 5;  // a fastener catalogue file or the checks'
                                                               // factor file read as damaged
 
-// The reason for the panel as it stands (Panel_Data, after the analysis or
+// The reason for the panel as it stands (the run's panel, after the analysis or
 // Normalise_Panel_Data made its combinations; the project file's state).
 // A damaged read goes first (the project file or the actions or checks
 // section a host read from it, then the chosen national annex while the
