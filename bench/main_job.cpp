@@ -180,7 +180,7 @@ int Run(int argc, char** argv) {
     int code = 0;
 
     Vm_Connection connection{};
-    Fill_Panel_Connection(&connection, 0, 2, 0, 0);
+    Fill_Panel_Connection(Panel_Data, &connection, 0, 2, 0, 0);
     Vm_Result result{};
     Report("Eine Verbindungsbemessung", Median_Ms(1000, [&] { Vm_Design_Connection(connection, &result); }) , 0.02);
 

@@ -36,10 +36,10 @@ NAD_EC5_Params Annex;
 
 // The default panel (two OSB sheathings, staples) on C24, design loads.
 void Panel_With(int groups, int records) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.header.rib_material = Panel_Data.header.chord_material = 0;
     Panel_Data.header.inner_rib_material = Panel_Data.header.bottom_chord_material = 0;
-    Apply_Derived_Values();
+    Apply_Derived_Values(Panel_Data);
     Panel_Data.input_mode = 0;
     const int classes[6] = {0, 1, 2, 3, 4, 6};
     for (int g = 0; g < groups; ++g) {

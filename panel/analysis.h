@@ -22,7 +22,7 @@ struct Panel_Run_State;
 // spacing or edge-distance problem (sheathing, member, values).
 const char* Panel_Get_Error_Text(const Panel_Run_State& run, int code);
 
-// Makes every value of Panel_Data that follows from others, from the record
+// Makes every value of the run's panel that follows from others, from the record
 // alone: the wind class and the snow and imposed-load options of the annex
 // in force; the derived sizes, spacing and rib count (Apply_Derived_Values);
 // the grade and service-class rules of LVL members and of the sheathings,
@@ -46,17 +46,17 @@ bool Combination_Is_Empty(const Combination_Record& c);
 
 // 1 when the sheathings may have one horizontal joint at most: shear-stiff
 // edges and no annex in force, or an annex with its national values.
-bool Horizontal_Joints_Limited();
+bool Horizontal_Joints_Limited(const Panel_Record& panel);
 
 // Where the user mends the input an error code points to (CP437, a static
 // text): the tab and the fields; NULL for 0.
-const char* Panel_Get_Error_Input(int code);
+const char* Panel_Get_Error_Input(const Panel_Record& panel, int code);
 
 // Number of design combinations in use (after Compute_Panel_Checks: also
 // those the program formed from the characteristic loads).
-int Panel_Design_Combination_Count();
+int Panel_Design_Combination_Count(const Panel_Record& panel);
 
-// Runs the analysis on Panel_Data (Normalise_Panel_Data first). A run over
+// Runs the analysis on the run's panel (Normalise_Panel_Data first). A run over
 // all combinations (every selector -1) starts from empty per-combination
 // results, so nothing of an earlier run reaches the output list. group/record select design combinations
 // (-1: all), service_group/service_record those of service_table. Each
@@ -89,4 +89,4 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
 // Writes the self weight of the panel into the load case (the load page
 // passes LF1): f_c_right (edge rib with the chord pieces over the larger
 // overhang) and f_c_inner in kN, e_left = e_right in kN/m, f_v 0.
-void Compute_Self_Weight(Load_Case_Record* lc);
+void Compute_Self_Weight(const Panel_Record& panel, Load_Case_Record* lc);

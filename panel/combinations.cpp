@@ -27,10 +27,10 @@ constexpr Load_Case_Kind LOAD_CASE_KINDS[PANEL_LOAD_CASES] = {
 
 char Formula_Buffer[512];
 
-Load_Case_Record& Lf(int k) { return Panel_Data.load_cases[k]; }
+Load_Case_Record& Lf(Panel_Record& panel, int k) { return panel.load_cases[k]; }
 
-bool Is_Active_Of_Kind(int k, int kind) {
-    return Lf(k).active && LOAD_CASE_KINDS[k].action_kind == kind;
+bool Is_Active_Of_Kind(Panel_Record& panel, int k, int kind) {
+    return Lf(panel, k).active && LOAD_CASE_KINDS[k].action_kind == kind;
 }
 
 Combination_Record Empty_Candidate(int duration_class) {
@@ -51,8 +51,8 @@ void Append_Slot(Combination_Record& c, int k) {
 }
 
 // Adds factor x the five values of load case k.
-void Add_Values(Combination_Record& c, int k, double factor) {
-    const Load_Case_Record& lc = Lf(k);
+void Add_Values(Panel_Record& panel, Combination_Record& c, int k, double factor) {
+    const Load_Case_Record& lc = Lf(panel, k);
     c.e_left += factor * lc.e_left;
     c.e_right += factor * lc.e_right;
     c.values_a[0] += factor * lc.f_c_right;
@@ -61,20 +61,20 @@ void Add_Values(Combination_Record& c, int k, double factor) {
 }
 
 // Adds load case k with partial factor a and coefficient b.
-void Add_Case(Combination_Record& c, int k, double a, double b) {
-    Add_Values(c, k, a * b);
+void Add_Case(Panel_Record& panel, Combination_Record& c, int k, double a, double b) {
+    Add_Values(panel, c, k, a * b);
     c.factor_a[k] = a;
     c.factor_b[k] = b;
     Append_Slot(c, k);
-    if (Lf(k).duration_class > c.duration_class) c.duration_class = Lf(k).duration_class;
+    if (Lf(panel, k).duration_class > c.duration_class) c.duration_class = Lf(panel, k).duration_class;
 }
 
 // G x the permanent part; LF1 and LF2 always carry G and 1.0.
-Combination_Record Permanent_Base(double g, int duration_class) {
+Combination_Record Permanent_Base(Panel_Record& panel, double g, int duration_class) {
     Combination_Record c = Empty_Candidate(duration_class);
     for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
-        if (!Is_Active_Of_Kind(k, 1)) continue;
-        Add_Values(c, k, g);
+        if (!Is_Active_Of_Kind(panel, k, 1)) continue;
+        Add_Values(panel, c, k, g);
         Append_Slot(c, k);
     }
     c.factor_a[0] = c.factor_a[1] = g;
@@ -82,15 +82,15 @@ Combination_Record Permanent_Base(double g, int duration_class) {
     return c;
 }
 
-int Store(bool equilibrium, const Combination_Record& c) {
-    return equilibrium ? Store_Equilibrium_Combination(&c) : Store_Design_Combination(&c);
+int Store(Panel_Record& panel, bool equilibrium, const Combination_Record& c) {
+    return equilibrium ? Store_Equilibrium_Combination(panel, &c) : Store_Design_Combination(panel, &c);
 }
 
 // Partial factor and coefficient of load case j as accompanying action, or
 // false when it does not accompany.
-bool Accompanying(bool equilibrium, int j, int leading, double& a, double& b) {
-    if (j == leading || !Is_Active_Of_Kind(j, 2)) return false;
-    const Load_Case_Record& lc = Lf(j);
+bool Accompanying(Panel_Record& panel, bool equilibrium, int j, int leading, double& a, double& b) {
+    if (j == leading || !Is_Active_Of_Kind(panel, j, 2)) return false;
+    const Load_Case_Record& lc = Lf(panel, j);
     a = lc.gamma_sup;
     b = equilibrium ? 1.0 : lc.psi_acc;
     return a * b > FACTOR_EPS;
@@ -102,31 +102,31 @@ bool Accompanying(bool equilibrium, int j, int leading, double& a, double& b) {
 // once when unfavourable (imposed load, snow and wind together govern the
 // vertical checks); they come after the single ones so that those keep
 // their places in the table.
-int Build_Persistent(bool equilibrium) {
-    Set_Design_Situations(FAKT_SITUATION_PERSISTENT, equilibrium ? 2 : 1,
-                          static_cast<int>(Panel_Data.fastener_codes.imposed_duration_auto),
-                          static_cast<int>(Panel_Data.fastener_codes.imposed_duration_class));
-    const double g_levels[2] = {Lf(1).gamma_sup, Lf(1).gamma_inf};
+int Build_Persistent(Panel_Record& panel, bool equilibrium) {
+    Set_Design_Situations(panel, FAKT_SITUATION_PERSISTENT, equilibrium ? 2 : 1,
+                          static_cast<int>(panel.fastener_codes.imposed_duration_auto),
+                          static_cast<int>(panel.fastener_codes.imposed_duration_class));
+    const double g_levels[2] = {Lf(panel, 1).gamma_sup, Lf(panel, 1).gamma_inf};
     int stored = 0;
-    for (double g : g_levels) stored += Store(equilibrium, Permanent_Base(g, 0));
+    for (double g : g_levels) stored += Store(panel, equilibrium, Permanent_Base(panel, g, 0));
 
     for (int pass = 0; pass < 2; ++pass) {
         for (int i = 0; i < PANEL_LOAD_CASES; ++i) {
-            if (!Is_Active_Of_Kind(i, 2)) continue;
+            if (!Is_Active_Of_Kind(panel, i, 2)) continue;
             for (double g : g_levels) {
-                const Combination_Record base = Permanent_Base(g, 0);
-                const double s_levels[2] = {Lf(i).gamma_sup, Lf(i).gamma_inf};
+                const Combination_Record base = Permanent_Base(panel, g, 0);
+                const double s_levels[2] = {Lf(panel, i).gamma_sup, Lf(panel, i).gamma_inf};
                 for (double s : s_levels) {
                     if (!(s > FACTOR_EPS)) continue;
                     Combination_Record lead = base;
-                    Add_Case(lead, i, s, 1.0);
+                    Add_Case(panel, lead, i, s, 1.0);
                     if (pass == 0) {
-                        stored += Store(equilibrium, lead);
+                        stored += Store(panel, equilibrium, lead);
                         for (int j = 0; j < PANEL_LOAD_CASES; ++j) {
                             Combination_Record with = lead;
                             double a = 0, b = 0;
-                            if (Accompanying(equilibrium, j, i, a, b)) Add_Case(with, j, a, b);
-                            stored += Store(equilibrium, with);
+                            if (Accompanying(panel, equilibrium, j, i, a, b)) Add_Case(panel, with, j, a, b);
+                            stored += Store(panel, equilibrium, with);
                         }
                         continue;
                     }
@@ -134,7 +134,7 @@ int Build_Persistent(bool equilibrium) {
                     int count = 0;
                     for (int j = 0; j < PANEL_LOAD_CASES; ++j) {
                         double a = 0, b = 0;
-                        if (Accompanying(equilibrium, j, i, a, b)) candidates[count++] = j;
+                        if (Accompanying(panel, equilibrium, j, i, a, b)) candidates[count++] = j;
                     }
                     for (unsigned mask = 1; mask < (1u << count); ++mask) {
                         if (__builtin_popcount(mask) < 2) continue;
@@ -142,10 +142,10 @@ int Build_Persistent(bool equilibrium) {
                         for (int n = 0; n < count; ++n) {
                             if (!(mask & (1u << n))) continue;
                             double a = 0, b = 0;
-                            Accompanying(equilibrium, candidates[n], i, a, b);
-                            Add_Case(with, candidates[n], a, b);
+                            Accompanying(panel, equilibrium, candidates[n], i, a, b);
+                            Add_Case(panel, with, candidates[n], a, b);
                         }
-                        stored += Store(equilibrium, with);
+                        stored += Store(panel, equilibrium, with);
                     }
                 }
             }
@@ -155,30 +155,30 @@ int Build_Persistent(bool equilibrium) {
 }
 
 // Every active permanent load case with factor 1 (or g), at class cls.
-Combination_Record Seismic_Base(int cls) {
+Combination_Record Seismic_Base(Panel_Record& panel, int cls) {
     Combination_Record c = Empty_Candidate(cls);
     for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
-        if (!Is_Active_Of_Kind(k, 1)) continue;
-        Add_Values(c, k, 1.0);
+        if (!Is_Active_Of_Kind(panel, k, 1)) continue;
+        Add_Values(panel, c, k, 1.0);
         c.factor_a[k] = c.factor_b[k] = 1.0;
         Append_Slot(c, k);
     }
     return c;
 }
 
-void Add_Earthquake(Combination_Record& c) {
-    Add_Values(c, LF_EARTHQUAKE, 1.0);
+void Add_Earthquake(Panel_Record& panel, Combination_Record& c) {
+    Add_Values(panel, c, LF_EARTHQUAKE, 1.0);
     c.factor_a[LF_EARTHQUAKE] = c.factor_b[LF_EARTHQUAKE] = 1.0;
     Append_Slot(c, LF_EARTHQUAKE);
 }
 
 // Every active variable action with its accompanying coefficient.
-void Add_All_Accompanying(Combination_Record& c) {
+void Add_All_Accompanying(Panel_Record& panel, Combination_Record& c) {
     for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
-        if (!Is_Active_Of_Kind(k, 2) || !(Lf(k).psi_acc > FACTOR_EPS)) continue;
-        Add_Values(c, k, Lf(k).psi_acc);
+        if (!Is_Active_Of_Kind(panel, k, 2) || !(Lf(panel, k).psi_acc > FACTOR_EPS)) continue;
+        Add_Values(panel, c, k, Lf(panel, k).psi_acc);
         c.factor_a[k] = 1.0;
-        c.factor_b[k] = Lf(k).psi_acc;
+        c.factor_b[k] = Lf(panel, k).psi_acc;
         Append_Slot(c, k);
     }
 }
@@ -267,14 +267,14 @@ int Wind_Duration_Class() {
     return annex && annex->variant != 0 && annex->use_table_na1 && annex->kmod_short_mean_na1b ? 5 : 3;
 }
 
-int Set_Design_Situations(int situation, int variant, int imposed_auto, int imposed_class) {
-    NAD_Set_Snow_Above_1000m(Panel_Data.fastener_codes.snow_above_1000m != 0);
+int Set_Design_Situations(Panel_Record& panel, int situation, int variant, int imposed_auto, int imposed_class) {
+    NAD_Set_Snow_Above_1000m(panel.fastener_codes.snow_above_1000m != 0);
     NAD_Transfer_EC0_Factors();
-    const bool snow_high = Panel_Data.fastener_codes.snow_above_1000m != 0;
+    const bool snow_high = panel.fastener_codes.snow_above_1000m != 0;
     const int classes[PANEL_LOAD_CASES] = {0, 0, imposed_auto ? 2 : imposed_class, snow_high ? 2 : 3,
                                                 Wind_Duration_Class(), 4};
     for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
-        Load_Case_Record& lc = Lf(k);
+        Load_Case_Record& lc = Lf(panel, k);
         Fakt_Factor_Request request = Fakt_Default_Request;
         request.check_type = 221;
         request.check_kind = 1;
@@ -318,85 +318,85 @@ void Empty_Combination_Table(Combination_Table* table) {
     }
 }
 
-int Store_Design_Combination(const Combination_Record* candidate) {
+int Store_Design_Combination(Panel_Record& panel, const Combination_Record* candidate) {
     if (!candidate) return 0;
     const int cls = candidate->duration_class;
     const int key = cls == CLASS_ACCIDENTAL ? 4 : cls;
-    return Store_Into(Panel_Data.design_table, *candidate, key, cls == CLASS_ACCIDENTAL ? 1 : 0);
+    return Store_Into(panel.design_table, *candidate, key, cls == CLASS_ACCIDENTAL ? 1 : 0);
 }
 
-int Store_Equilibrium_Combination(const Combination_Record* candidate) {
+int Store_Equilibrium_Combination(Panel_Record& panel, const Combination_Record* candidate) {
     if (!candidate) return 0;
-    return Store_Into(Panel_Data.equilibrium_table, *candidate, candidate->duration_class, 1);
+    return Store_Into(panel.equilibrium_table, *candidate, candidate->duration_class, 1);
 }
 
-int Build_ULS_Combinations() { return Build_Persistent(false); }
+int Build_ULS_Combinations(Panel_Record& panel) { return Build_Persistent(panel, false); }
 
-int Build_Equilibrium_Combinations() { return Build_Persistent(true); }
+int Build_Equilibrium_Combinations(Panel_Record& panel) { return Build_Persistent(panel, true); }
 
-int Build_Seismic_Combinations() {
-    Set_Design_Situations(FAKT_SITUATION_SEISMIC, 1, static_cast<int>(Panel_Data.fastener_codes.imposed_duration_auto),
-                          static_cast<int>(Panel_Data.fastener_codes.imposed_duration_class));
-    Combination_Record row = Seismic_Base(CLASS_ACCIDENTAL);
-    Add_Earthquake(row);
-    int stored = Store_Design_Combination(&row);
-    Add_All_Accompanying(row);
-    stored += Store_Design_Combination(&row);
+int Build_Seismic_Combinations(Panel_Record& panel) {
+    Set_Design_Situations(panel, FAKT_SITUATION_SEISMIC, 1, static_cast<int>(panel.fastener_codes.imposed_duration_auto),
+                          static_cast<int>(panel.fastener_codes.imposed_duration_class));
+    Combination_Record row = Seismic_Base(panel, CLASS_ACCIDENTAL);
+    Add_Earthquake(panel, row);
+    int stored = Store_Design_Combination(panel, &row);
+    Add_All_Accompanying(panel, row);
+    stored += Store_Design_Combination(panel, &row);
     return stored;
 }
 
-int Build_Equilibrium_Seismic_Combinations() {
-    Set_Design_Situations(FAKT_SITUATION_SEISMIC, 2, static_cast<int>(Panel_Data.fastener_codes.imposed_duration_auto),
-                          static_cast<int>(Panel_Data.fastener_codes.imposed_duration_class));
+int Build_Equilibrium_Seismic_Combinations(Panel_Record& panel) {
+    Set_Design_Situations(panel, FAKT_SITUATION_SEISMIC, 2, static_cast<int>(panel.fastener_codes.imposed_duration_auto),
+                          static_cast<int>(panel.fastener_codes.imposed_duration_class));
     int stored = 0;
-    const double g_levels[2] = {Lf(1).gamma_sup, Lf(1).gamma_inf};
+    const double g_levels[2] = {Lf(panel, 1).gamma_sup, Lf(panel, 1).gamma_inf};
     for (double g : g_levels) {
-        Combination_Record row = Permanent_Base(g, CLASS_EQU_SEISMIC);
-        Add_Earthquake(row);
-        stored += Store_Equilibrium_Combination(&row);
-        Add_All_Accompanying(row);
-        stored += Store_Equilibrium_Combination(&row);
+        Combination_Record row = Permanent_Base(panel, g, CLASS_EQU_SEISMIC);
+        Add_Earthquake(panel, row);
+        stored += Store_Equilibrium_Combination(panel, &row);
+        Add_All_Accompanying(panel, row);
+        stored += Store_Equilibrium_Combination(panel, &row);
     }
     return stored;
 }
 
-int Build_Accidental_Combinations() {
-    if (!Lf(LF_EARTHQUAKE).active) return 0;
-    Set_Design_Situations(FAKT_SITUATION_ACCIDENTAL, 1,
-                          static_cast<int>(Panel_Data.fastener_codes.imposed_duration_auto),
-                          static_cast<int>(Panel_Data.fastener_codes.imposed_duration_class));
-    Combination_Record base = Seismic_Base(CLASS_ACCIDENTAL);
-    Add_Earthquake(base);
-    int stored = Store_Design_Combination(&base);
+int Build_Accidental_Combinations(Panel_Record& panel) {
+    if (!Lf(panel, LF_EARTHQUAKE).active) return 0;
+    Set_Design_Situations(panel, FAKT_SITUATION_ACCIDENTAL, 1,
+                          static_cast<int>(panel.fastener_codes.imposed_duration_auto),
+                          static_cast<int>(panel.fastener_codes.imposed_duration_class));
+    Combination_Record base = Seismic_Base(panel, CLASS_ACCIDENTAL);
+    Add_Earthquake(panel, base);
+    int stored = Store_Design_Combination(panel, &base);
     for (int i = 0; i < PANEL_LOAD_CASES; ++i) {
-        if (!Is_Active_Of_Kind(i, 2)) continue;
+        if (!Is_Active_Of_Kind(panel, i, 2)) continue;
         Combination_Record row = base;
-        Add_Values(row, i, Lf(i).psi_lead);
+        Add_Values(panel, row, i, Lf(panel, i).psi_lead);
         row.factor_a[i] = 1.0;
-        row.factor_b[i] = Lf(i).psi_lead;
+        row.factor_b[i] = Lf(panel, i).psi_lead;
         Append_Slot(row, i);
-        stored += Store_Design_Combination(&row);
+        stored += Store_Design_Combination(panel, &row);
         for (int j = 0; j < PANEL_LOAD_CASES; ++j) {
-            if (j == i || !Is_Active_Of_Kind(j, 2) || !(Lf(j).psi_acc > FACTOR_EPS)) continue;
-            Add_Values(row, j, Lf(j).psi_acc);
+            if (j == i || !Is_Active_Of_Kind(panel, j, 2) || !(Lf(panel, j).psi_acc > FACTOR_EPS)) continue;
+            Add_Values(panel, row, j, Lf(panel, j).psi_acc);
             row.factor_a[j] = 1.0;
-            row.factor_b[j] = Lf(j).psi_acc;
+            row.factor_b[j] = Lf(panel, j).psi_acc;
             Append_Slot(row, j);
         }
-        stored += Store_Design_Combination(&row);
+        stored += Store_Design_Combination(panel, &row);
     }
     return stored;
 }
 
-int Build_Seismic_If_Earthquake() { return Lf(LF_EARTHQUAKE).active ? Build_Seismic_Combinations() : 0; }
+int Build_Seismic_If_Earthquake(Panel_Record& panel) { return Lf(panel, LF_EARTHQUAKE).active ? Build_Seismic_Combinations(panel) : 0; }
 
-int Build_Equilibrium_Seismic_If_Earthquake() {
-    return Lf(LF_EARTHQUAKE).active ? Build_Equilibrium_Seismic_Combinations() : 0;
+int Build_Equilibrium_Seismic_If_Earthquake(Panel_Record& panel) {
+    return Lf(panel, LF_EARTHQUAKE).active ? Build_Equilibrium_Seismic_Combinations(panel) : 0;
 }
 
-const char* Format_Combination_Formula(int group, int index, int size) {
+const char* Format_Combination_Formula(const Panel_Record& panel, int group, int index, int size) {
     Formula_Buffer[0] = '\0';
-    const Combination_Record* r = Record_At(Panel_Data.design_table, group, index);
+    const Combination_Record* r = Record_At(panel.design_table, group, index);
     if (!r) return Formula_Buffer;
     for (int n = 0; n < 6 && r->slots[n] != -1; ++n) {
         const int k = r->slots[n];
@@ -419,9 +419,9 @@ const char* Format_Combination_Formula(int group, int index, int size) {
     return Formula_Buffer;
 }
 
-const char* Format_Equilibrium_Formula(int group, int index, int size) {
+const char* Format_Equilibrium_Formula(const Panel_Record& panel, int group, int index, int size) {
     Formula_Buffer[0] = '\0';
-    const Combination_Record* r = Record_At(Panel_Data.equilibrium_table, group, index);
+    const Combination_Record* r = Record_At(panel.equilibrium_table, group, index);
     if (!r) return Formula_Buffer;
     for (int n = 0; n < 6 && r->slots[n] != -1; ++n) {
         const int k = r->slots[n];

@@ -14,7 +14,7 @@
 // factors (with the panel's altitude choice for snow) have been handed over.
 // LF3 takes class 2 when imposed_auto is nonzero, else imposed_class; the
 // wind LF5 takes Wind_Duration_Class().
-int Set_Design_Situations(int situation, int variant, int imposed_auto, int imposed_class);
+int Set_Design_Situations(Panel_Record& panel, int situation, int variant, int imposed_auto, int imposed_class);
 
 // Load-duration class of the wind load case under the annex in force, the
 // one rule for every place that sets it: 5 "kurz/sehr kurz" when an EN 1995
@@ -34,21 +34,21 @@ void Empty_Combination_Table(Combination_Table* table);
 // filed under the candidate's class. Class 6 is filed under key 4 in the
 // design table and never counts as a duplicate. 1 when stored, 0 when it was
 // a duplicate or found no free group or record.
-int Store_Design_Combination(const Combination_Record* candidate);
-int Store_Equilibrium_Combination(const Combination_Record* candidate);
+int Store_Design_Combination(Panel_Record& panel, const Combination_Record* candidate);
+int Store_Equilibrium_Combination(Panel_Record& panel, const Combination_Record* candidate);
 
 // Builders; each returns the number of combinations it stored.
-int Build_ULS_Combinations();
-int Build_Seismic_Combinations();
-int Build_Accidental_Combinations();
-int Build_Equilibrium_Combinations();
-int Build_Equilibrium_Seismic_Combinations();
-int Build_Seismic_If_Earthquake();
-int Build_Equilibrium_Seismic_If_Earthquake();
+int Build_ULS_Combinations(Panel_Record& panel);
+int Build_Seismic_Combinations(Panel_Record& panel);
+int Build_Accidental_Combinations(Panel_Record& panel);
+int Build_Equilibrium_Combinations(Panel_Record& panel);
+int Build_Equilibrium_Seismic_Combinations(Panel_Record& panel);
+int Build_Seismic_If_Earthquake(Panel_Record& panel);
+int Build_Equilibrium_Seismic_If_Earthquake(Panel_Record& panel);
 
 // Formula text of record index (0..39) of group (0..5) of the design table,
 // e.g. "1.35*LF2 + 1.00*1.50*LF3 / mittel", at most size - 1 characters, in
 // a static buffer valid until the next call. Empty for indices out of range.
-const char* Format_Combination_Formula(int group, int index, int size);
+const char* Format_Combination_Formula(const Panel_Record& panel, int group, int index, int size);
 // The same for the equilibrium table: "%.2lf*LF%d" terms, no suffix.
-const char* Format_Equilibrium_Formula(int group, int index, int size);
+const char* Format_Equilibrium_Formula(const Panel_Record& panel, int group, int index, int size);

@@ -25,8 +25,8 @@ struct Member_Size {
     double width, depth;
 };
 
-Member_Size Size_Of(int member) {
-    const Panel_Header& h = Panel_Data.header;
+Member_Size Size_Of(const Panel_Record& panel, int member) {
+    const Panel_Header& h = panel.header;
     switch (member) {
     case 0: return {h.rib_width, h.member_depth};
     case 1: return {h.inner_ribs_like_outer ? h.rib_width : h.inner_rib_width, h.member_depth};
@@ -89,17 +89,17 @@ void Judge_Fastener_Spacings(const Spacing_Case& c, Spacing_Verdict* v) {
     v->code = q;
 }
 
-void Panel_Spacing_Case(int s, int member, const Vm_Result& r, Spacing_Case* c) {
+void Panel_Spacing_Case(const Panel_Record& panel, int s, int member, const Vm_Result& r, Spacing_Case* c) {
     if (!c || s < 0 || s > 1) return;
-    const Sheathing_Values& sv = Panel_Data.sheathing_values;
+    const Sheathing_Values& sv = panel.sheathing_values;
     *c = Spacing_Case{};
     c->annex = Vm_Annex_EC5 != nullptr;
-    c->kind = static_cast<int>(Panel_Data.fastener_codes.fastener_kind[s]);
+    c->kind = static_cast<int>(panel.fastener_codes.fastener_kind[s]);
     c->d = sv.fastener_diameter[s];
     c->spacing = sv.fastener_spacing[s];
-    c->rows = static_cast<int>(Panel_Data.fastener_codes.fastener_rows[s]) + 1;
-    c->sheathing_material = Panel_Data.sheathing_ints.sheathing_material[s];
-    const Member_Size size = Size_Of(member);
+    c->rows = static_cast<int>(panel.fastener_codes.fastener_rows[s]) + 1;
+    c->sheathing_material = panel.sheathing_ints.sheathing_material[s];
+    const Member_Size size = Size_Of(panel, member);
     c->member_width = size.width;
     c->member_depth = size.depth;
     c->horizontal = member >= 2;
@@ -107,13 +107,13 @@ void Panel_Spacing_Case(int s, int member, const Vm_Result& r, Spacing_Case* c) 
     std::memcpy(c->a_member, r.spacing_2, sizeof c->a_member);
 }
 
-void Judge_Sheathing_Spacings(int s, Vm_Result results[4], Spacing_Fault* fault, int codes[4]) {
+void Judge_Sheathing_Spacings(const Panel_Record& panel, int s, Vm_Result results[4], Spacing_Fault* fault, int codes[4]) {
     if (fault) std::memset(static_cast<void*>(fault), 0, sizeof *fault);
     if (codes) std::fill(codes, codes + 4, 0);
     if (s < 0 || s > 1 || !results) return;
     for (int k = 0; k < 4; ++k) {
         Spacing_Case c;
-        Panel_Spacing_Case(s, k, results[k], &c);
+        Panel_Spacing_Case(panel, s, k, results[k], &c);
         Spacing_Verdict v;
         Judge_Fastener_Spacings(c, &v);
         results[k].required_spacing = v.a1_required;

@@ -50,17 +50,17 @@ void Judge_Fastener_Spacings(const Spacing_Case& c, Spacing_Verdict* v);
 // Spacing_Fault, the first problem of the rules on a sheathing, is part
 // of the panel record (paneldata.h).
 
-// The case of sheathing s (0/1) of Panel_Data on frame member `member`
+// The case of sheathing s (0/1) of the panel on frame member `member`
 // (0..3) with that member's design r.
-void Panel_Spacing_Case(int s, int member, const Vm_Result& r, Spacing_Case* c);
+void Panel_Spacing_Case(const Panel_Record& panel, int s, int member, const Vm_Result& r, Spacing_Case* c);
 
-// Judges sheathing s (0/1) of Panel_Data on its four frame members with the
+// Judges sheathing s (0/1) of the panel on its four frame members with the
 // four designs (results[k] of member k: spacing_1 in the sheathing,
 // spacing_2 in the member) and the annex in force (Vm_Annex_EC5). Writes
 // each member's required a1 into results[k].required_spacing and the first
 // problem in member order into fault (code 0 when there is none); codes,
 // when given, receives each member's problem code (0 for none).
-void Judge_Sheathing_Spacings(int s, Vm_Result results[4], Spacing_Fault* fault, int codes[4]);
+void Judge_Sheathing_Spacings(const Panel_Record& panel, int s, Vm_Result results[4], Spacing_Fault* fault, int codes[4]);
 
 // "Beplankung 1, Gurt oben: Horizontale Rippe zu schmal (Randabstände
 // 54.9 mm > Breite 50.0 mm)" in code page 437 into out (size bytes); ""

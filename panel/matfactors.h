@@ -6,6 +6,8 @@
 // 8 "frei".
 #pragma once
 
+struct Panel_Record;
+
 struct Panel_Run_State;
 
 // The name of a load-duration class; "undefiniert" for any other code
@@ -13,10 +15,10 @@ struct Panel_Run_State;
 char* Duration_Class_Name(unsigned int code);
 
 // gamma_M of sheathing 1, of sheathing 2 (only while it is on) and of the
-// ribs into Panel_Data.gamma_m[0..2]; a free sheathing material takes its
+// ribs into panel.gamma_m[0..2]; a free sheathing material takes its
 // record's factor. seismic: the annex's factor for accidental situations.
 // Empties the connection design's error and hint lists. Returns 0.
-int Get_Panel_Material_Factors(int seismic);
+int Get_Panel_Material_Factors(Panel_Record& panel, int seismic);
 
 // k_mod of the frame (geometric mean of top chord, bottom chord, outer and
 // inner ribs), of sheathing 1 and of sheathing 2 (only while it is on) for
@@ -44,4 +46,4 @@ unsigned int Panel_Run(const Panel_Run_State& run);
 // EN 1995 annex part is in force whose class-5 switch is clear), 6 and 7
 // (accidental, seismic) "sehr kurz". 0 for any other class and for a
 // service class outside 1..3.
-double Free_Material_Kmod(int sheathing, int duration_class);
+double Free_Material_Kmod(const Panel_Record& panel, int sheathing, int duration_class);

@@ -66,7 +66,7 @@ constexpr double MET_LIMIT = 1.001;
 constexpr double SMALL_RATIO = 0.001;
 
 // The serviceability deformation check ran (a loaded combination of tab 3).
-bool Serviceability_Checked() { return Panel_Data.results.sls_deformation_done != 0; }
+bool Serviceability_Checked(const Panel_Record& panel) { return panel.results.sls_deformation_done != 0; }
 
 const char* const SLS_NOT_CHECKED = "Gebrauchstauglichkeit nicht nachgewiesen (keine Kombinationen GZG eingegeben)";
 
@@ -74,9 +74,9 @@ const char* const SLS_NOT_CHECKED = "Gebrauchstauglichkeit nicht nachgewiesen (k
 // the data read were damaged (Panel_Verdict_Reason), set per document in
 // the run's record (output.verdicts_stated).
 
-bool Bit(int bit) { return Ttool_Test_Bit(Panel_Data.print_settings.print_options, bit) != 0; }
+bool Bit(const Panel_Record& panel, int bit) { return Ttool_Test_Bit(panel.print_settings.print_options, bit) != 0; }
 
-bool Characteristic_Mode() { return Panel_Data.input_mode == 1; }
+bool Characteristic_Mode(const Panel_Record& panel) { return panel.input_mode == 1; }
 
 double Density_Of(int type, int grade) {
     double rho = 0.0;
@@ -91,9 +91,9 @@ int Write_Orientation(FILE* file, int material, int orientation) {
 }
 
 // One member line: "<label> ╬b<b> / <h> cm╬r aus <grade> mit ρk = ... kg/m³<tail>".
-int Write_Member(FILE* file, const char* label, double width, int material, int grade,
+int Write_Member(const Panel_Record& panel, FILE* file, const char* label, double width, int material, int grade,
                  bool with_spacing) {
-    const Panel_Header& h = Panel_Data.header;
+    const Panel_Header& h = panel.header;
     if (with_spacing)
         return Oli_Paragraph(
             file, "%s ╬b%.1f / %.1f cm╬r aus %s mit %s╬\\k╬r = %.0lf kg/m╬/3╬r, a╬\\r╬r = %.1lf cm"_cp,
@@ -141,29 +141,29 @@ int Write_Buckling_Line(FILE* file, const Result& r) {
         r.k_inst, r.kc, "β"_cp, r.beta_c, "λ"_cp, r.rel_slenderness, "λ"_cp, r.slenderness);
 }
 
-void Racking_Header(FILE* file, Status& st, const Racking_Result& r) {
-    const Analysis_Results& a = Panel_Data.results;
+void Racking_Header(const Panel_Record& panel, FILE* file, Status& st, const Racking_Result& r) {
+    const Analysis_Results& a = panel.results;
     st += Oli_Paragraph(file, "%s", "╬_Beplankung╬r"_cp);
-    if (Panel_Data.header.sheathing2_on)
+    if (panel.header.sheathing2_on)
         st += Oli_Paragraph(
             file,
             "%s╬\\M,1╬r = %.2lf, %s╬\\M,2╬r = %.2lf, f╬\\vk1╬r = %.1lf N/mm╬/2╬r, f╬\\ck1╬r = %.1lf N/mm╬/2╬r, f╬\\vk2╬r = %.1lf N/mm╬/2╬r, f╬\\ck2╬r = %.1lf N/mm╬/2╬r, k╬\\v1╬r = %.2lf, k╬\\v2╬r = %.2lf"_cp,
-            "γ"_cp, Panel_Data.gamma_m[0], "γ"_cp, Panel_Data.gamma_m[1], r.sheathing[0].f_v_k / 1000.0,
+            "γ"_cp, panel.gamma_m[0], "γ"_cp, panel.gamma_m[1], r.sheathing[0].f_v_k / 1000.0,
             r.sheathing[0].f_c_k / 1000.0, r.sheathing[1].f_v_k / 1000.0, r.sheathing[1].f_c_k / 1000.0, a.kv1, a.kv2);
     else
         st += Oli_Paragraph(
             file,
             "%s = %.2lf, f╬\\vk╬r = %.1lf N/mm╬/2╬r, f╬\\ck╬r = %.1lf N/mm╬/2╬r, k╬\\v1╬r = %.2lf, k╬\\v2╬r = %.2lf"_cp,
-            "γ"_cp, Panel_Data.gamma_m[0], r.sheathing[0].f_v_k / 1000.0, r.sheathing[0].f_c_k / 1000.0, a.kv1, a.kv2);
+            "γ"_cp, panel.gamma_m[0], r.sheathing[0].f_v_k / 1000.0, r.sheathing[0].f_c_k / 1000.0, a.kv1, a.kv2);
 }
 
-void Racking_Sheathing_Lines(FILE* file, Status& st, const Racking_Result& r, int s) {
+void Racking_Sheathing_Lines(const Panel_Record& panel, FILE* file, Status& st, const Racking_Result& r, int s) {
     st += Oli_Paragraph(file, "%s", s == 0 ? "╬_Beplankung 1╬r"_cp : "╬_Beplankung 2╬r"_cp);
     // fastener_rd is that of one position: n fasteners side by side.
-    const int rows = static_cast<int>(Panel_Data.fastener_codes.fastener_rows[s]) + 1;
+    const int rows = static_cast<int>(panel.fastener_codes.fastener_rows[s]) + 1;
     const char* symbol = Vm_Annex_EC5 ? "F╬\\v,R"_cp : "R╬\\"_cp;
     if (rows > 1) {
-        const double spacing = Panel_Data.sheathing_values.fastener_spacing[s];
+        const double spacing = panel.sheathing_values.fastener_spacing[s];
         char per_length[64];
         if (spacing > 0)
             std::snprintf(per_length, sizeof per_length, "%.2f N/mm", r.sheathing[s].fastener_rd / spacing);
@@ -226,9 +226,9 @@ void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_R
         st += Oli_Paragraph(file, "%s", "Wandtafel unter horizontaler Scheibenbeanspruchung");
     else if (v_on)
         st += Oli_Paragraph(file, "%s", "Wandtafel unter vertikaler Scheibenbeanspruchung");
-    Racking_Sheathing_Lines(file, st, r, 0);
-    if (Panel_Data.header.sheathing2_on) {
-        Racking_Sheathing_Lines(file, st, r, 1);
+    Racking_Sheathing_Lines(run.panel, file, st, r, 0);
+    if (run.panel.header.sheathing2_on) {
+        Racking_Sheathing_Lines(run.panel, file, st, r, 1);
         Combined_Capacity_Lines(file, st, r);
     }
     // A spacing or edge-distance problem, or a panel narrower than H/4,
@@ -242,7 +242,7 @@ void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_R
     }
     if (r.width_fault) {
         char reason[240];
-        Minimum_Width_Text(reason, sizeof reason);
+        Minimum_Width_Text(run.panel, reason, sizeof reason);
         st += Oli_Paragraph(file, "%s", reason);
     }
     const bool met = u <= MET_LIMIT && !spaced && !r.width_fault;
@@ -261,10 +261,10 @@ void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_R
                             u0, u90, u0 > u90 ? u0 : u90, u, verdict);
 }
 
-bool Many_Ribs() { return Panel_Data.header.rib_count > 2; }
+bool Many_Ribs(const Panel_Record& panel) { return panel.header.rib_count > 2; }
 
-void Sill_Header(FILE* file, Status& st, const Sill_Result& r) {
-    if (Many_Ribs())
+void Sill_Header(const Panel_Record& panel, FILE* file, Status& st, const Sill_Result& r) {
+    if (Many_Ribs(panel))
         st += Oli_Paragraph(
             file,
             "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf"_cp,
@@ -279,7 +279,7 @@ void Sill_Header(FILE* file, Status& st, const Sill_Result& r) {
 void Sill_Lines(Panel_Run_State& run, FILE* file, Status& st, const Sill_Result& r) {
     st += Oli_Paragraph(file, "f╬\\v90d╬r = %.2lf N/mm, f╬\\c90d╬r = %.2lf N/mm╬/2╬r, f╬\\Rippe╬r = %.2lf"_cp,
                         r.vertical_capacity, r.fc90_d, r.load_factor);
-    if (Many_Ribs())
+    if (Many_Ribs(run.panel))
         st += Oli_Paragraph(
             file,
             "∑F╬\\c,d Rand╬r = %.0lf N, ∑F╬\\c,d innen╬r = %.0lf N, %s╬\\c,d li╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d innen╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d re╬r = %.2lf N/mm╬/2╬r"_cp,
@@ -293,12 +293,12 @@ void Sill_Lines(Panel_Run_State& run, FILE* file, Status& st, const Sill_Result&
     st += Write_Utilisation_Line(run, file, r.utilisation);
 }
 
-void Chord_Header(FILE* file, Status& st, const Chord_Result& r) {
+void Chord_Header(const Panel_Record& panel, FILE* file, Status& st, const Chord_Result& r) {
     st += Oli_Paragraph(
         file,
         "E╬\\0,05╬r = %.0lf N/mm╬/2╬r, f╬\\c0k╬r = %.1lf N/mm╬/2╬r, l = %.0lf cm, i╬\\r╬r = %.1lf mm, A = %.0lf mm╬/2╬r"_cp,
         r.e005 / 1000.0, r.fc0_k / 1000.0, r.buckling_length / 10.0, r.radius, r.area);
-    if (Panel_Data.header.chords_braced)
+    if (panel.header.chords_braced)
         st += Oli_Paragraph(file, "%s", "Gurte sind gegen Knicken senkrecht zur Wandebene gesichert");
     else
         st += Write_Buckling_Line(file, r);
@@ -327,8 +327,8 @@ void Stud_Lines(Panel_Run_State& run, FILE* file, Status& st, const Stud_Result&
 
 // " je Position aus 2 Verbindungsmitteln": the stiffness of sheathing s is
 // that of one position of n fasteners side by side; "" for one row.
-std::string Position_Label(int s) {
-    const int rows = static_cast<int>(Panel_Data.fastener_codes.fastener_rows[s]) + 1;
+std::string Position_Label(const Panel_Record& panel, int s) {
+    const int rows = static_cast<int>(panel.fastener_codes.fastener_rows[s]) + 1;
     if (rows < 2) return std::string();
     char text[64];
     std::snprintf(text, sizeof text, " je Position aus %d Verbindungsmitteln", rows);
@@ -340,7 +340,7 @@ std::string Position_Label(int s) {
 // staples the rule of the whole staple. Two sheathings are two springs
 // side by side: each with its own K, a_v, G and t, the sums of their
 // stiffnesses as the formula line says.
-void Slip_Modulus_Lines(FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
+void Slip_Modulus_Lines(const Panel_Record& panel, FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
     const char* modulus = ultimate ? "K╬\\u,d╬r = 2/3 K╬\\ser╬r / γ╬\\M╬r"_cp : "K╬\\ser╬r"_cp;
     if (r.sheathings == 2) {
         st += Oli_Paragraph(file, "k╬\\c90╬r = %.2lf, A╬\\r╬r = %.1lf mm╬/2╬r, l╬\\1╬r = %.0lf mm, u╬\\zul╬r = %.1lf mm"_cp,
@@ -348,7 +348,7 @@ void Slip_Modulus_Lines(FILE* file, Status& st, const Deformation_Result& r, boo
         for (int s = 0; s < 2; ++s)
             st += Oli_Paragraph(
                 file, "Beplankung %d: %s = %.1lf N/mm%s, a╬\\v╬r = %.0lf mm, G = %.1lf N/mm╬/2╬r, t = %.1lf mm"_cp, s + 1,
-                modulus, r.sheathing_stiffness[s], Position_Label(s).c_str(), r.sheathing_spacing[s],
+                modulus, r.sheathing_stiffness[s], Position_Label(panel, s).c_str(), r.sheathing_spacing[s],
                 r.sheathing_g_modulus[s], r.sheathing_thickness[s]);
         st += Oli_Paragraph(
             file, "%s",
@@ -356,11 +356,11 @@ void Slip_Modulus_Lines(FILE* file, Status& st, const Deformation_Result& r, boo
     } else {
         st += Oli_Paragraph(
             file, "%s = %.1lf N/mm%s, k╬\\c90╬r = %.2lf, A╬\\r╬r = %.1lf mm╬/2╬r, l╬\\1╬r = %.0lf mm, u╬\\zul╬r = %.1lf mm"_cp,
-            modulus, r.stiffness, Position_Label(0).c_str(), r.kc90, r.area, r.clear_distance, r.limit);
+            modulus, r.stiffness, Position_Label(panel, 0).c_str(), r.kc90, r.area, r.clear_distance, r.limit);
     }
-    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+    const Fastener_Codes& fc = panel.fastener_codes;
     const bool staples = fc.fastener_kind[0] == VMKAT_STAPLE ||
-                         (Panel_Data.header.sheathing2_on && fc.fastener_kind[1] == VMKAT_STAPLE);
+                         (panel.header.sheathing2_on && fc.fastener_kind[1] == VMKAT_STAPLE);
     if (!staples) return;
     if (Vm_Annex_EC5)
         st += Oli_Paragraph(
@@ -371,8 +371,8 @@ void Slip_Modulus_Lines(FILE* file, Status& st, const Deformation_Result& r, boo
                             "Klammern: K╬\\ser╬r = ρ╬\\k╬r╬/1.5╬r d╬/0.8╬r / 60 je Klammer (beide Schenkel), DIN 1052"_cp);
 }
 
-void Deformation_Header(FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
-    Slip_Modulus_Lines(file, st, r, ultimate);
+void Deformation_Header(const Panel_Record& panel, FILE* file, Status& st, const Deformation_Result& r, bool ultimate) {
+    Slip_Modulus_Lines(panel, file, st, r, ultimate);
     if (r.sheathings == 2)
         st += Oli_Paragraph(file, "E╬\\0,mean╬r = %.1lf N/mm╬/2╬r, f╬\\c90╬r = %.2lf N/mm╬/2╬r"_cp, r.e_modulus,
                             r.bearing_strength);
@@ -385,9 +385,9 @@ void Deformation_Header(FILE* file, Status& st, const Deformation_Result& r, boo
 // Where u_v comes from: the compression of the sill under the bearing
 // stress of the combination, 2 H/B sigma / (1.2 k_c90 f_c90), which a
 // vertical load alone makes as well.
-int Write_Bearing_Term(FILE* file, const Deformation_Result& r) {
+int Write_Bearing_Term(const Panel_Record& panel, FILE* file, const Deformation_Result& r) {
     if (!(r.u_bearing > 0.0)) return 0;
-    const Panel_Header& h = Panel_Data.header;
+    const Panel_Header& h = panel.header;
     return Oli_Paragraph(
         file,
         "Eindrückung der Schwelle: u╬\\v╬r = 2 H/B %s╬\\c90╬r / (1.2 k╬\\c90╬r f╬\\c90╬r) = 2 * %.0lf / %.0lf * %.2lf / (1.2 * %.2lf * %.2lf) = %.2lf mm"_cp,
@@ -406,7 +406,7 @@ void Deformation_Lines(Panel_Run_State& run, FILE* file, Status& st, const Defor
         file,
         "%s╬\\c90╬r = %.2lf N/mm╬/2╬r, u╬\\k╬r = %.2lf mm, u╬\\G╬r = %.2lf mm, u╬\\E╬r = %.2lf mm, u╬\\v╬r = %.2lf mm, K╬\\d╬r = %s N/mm"_cp,
         "σ"_cp, r.bearing_stress, r.u_fastener, r.u_shear, r.u_strain, r.u_bearing, stiffness);
-    st += Write_Bearing_Term(file, r);
+    st += Write_Bearing_Term(run.panel, file, r);
     assert(std::isfinite(r.utilisation) && std::isfinite(r.u_total));
     if (!run.output.verdicts_stated)
         st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf╬r"_cp, "∑"_cp, r.u_total, r.utilisation);
@@ -420,8 +420,8 @@ void Deformation_Lines(Panel_Run_State& run, FILE* file, Status& st, const Defor
 }
 
 // k_mod of the governing result of chapters 2 to 5 (index 1 to 4).
-double Chapter_Kmod(int chapter, int g, int r) {
-    const Analysis_Results& a = Panel_Data.results;
+double Chapter_Kmod(const Panel_Record& panel, int chapter, int g, int r) {
+    const Analysis_Results& a = panel.results;
     switch (chapter) {
     case 1: return a.sill[g][r].kmod;
     case 2: return a.chord[g][r].kmod;
@@ -431,21 +431,21 @@ double Chapter_Kmod(int chapter, int g, int r) {
     }
 }
 
-void Chapter_Header(FILE* file, Status& st, int chapter, int g, int r) {
-    const Analysis_Results& a = Panel_Data.results;
+void Chapter_Header(const Panel_Record& panel, FILE* file, Status& st, int chapter, int g, int r) {
+    const Analysis_Results& a = panel.results;
     switch (chapter) {
-    case 0: Racking_Header(file, st, a.racking[g][r]); break;
-    case 1: Sill_Header(file, st, a.sill[g][r]); break;
-    case 2: Chord_Header(file, st, a.chord[g][r]); break;
+    case 0: Racking_Header(panel, file, st, a.racking[g][r]); break;
+    case 1: Sill_Header(panel, file, st, a.sill[g][r]); break;
+    case 2: Chord_Header(panel, file, st, a.chord[g][r]); break;
     case 3: Stud_Header(file, st, a.outer_studs[g][r]); break;
     case 4: Stud_Header(file, st, a.inner_studs[g][r]); break;
-    case 5: Deformation_Header(file, st, a.uls_deformation[g][r], true); break;
-    default: Deformation_Header(file, st, a.sls_deformation[g][r], false); break;
+    case 5: Deformation_Header(panel, file, st, a.uls_deformation[g][r], true); break;
+    default: Deformation_Header(panel, file, st, a.sls_deformation[g][r], false); break;
     }
 }
 
 void Chapter_Lines(Panel_Run_State& run, FILE* file, Status& st, int chapter, int g, int r) {
-    const Analysis_Results& a = Panel_Data.results;
+    const Analysis_Results& a = run.panel.results;
     switch (chapter) {
     case 0: Racking_Lines(run, file, st, a.racking[g][r]); break;
     case 1: Sill_Lines(run, file, st, a.sill[g][r]); break;
@@ -464,31 +464,31 @@ bool Valid_Pair(const Governing_Pair& p) {
 
 // One check chapter (0 racking .. 6 deformation at serviceability).
 void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapter) {
-    const bool characteristic = Characteristic_Mode();
-    const bool governing_only = Bit(PRINT_GOVERNING_ONLY) || (characteristic && chapter < 6);
+    const bool characteristic = Characteristic_Mode(run.panel);
+    const bool governing_only = Bit(run.panel, PRINT_GOVERNING_ONLY) || (characteristic && chapter < 6);
     const Combination_Table& table =
-        chapter == 6 ? Panel_Data.service_table : Panel_Data.design_table;
-    Governing_Pair gov = Panel_Data.results.governing[chapter];
+        chapter == 6 ? run.panel.service_table : run.panel.design_table;
+    Governing_Pair gov = run.panel.results.governing[chapter];
     if (!Valid_Pair(gov)) gov = {0, 0};
 
     st += Oli_Heading(file, 2, "%s", Chapter_Titles[chapter]);
     if (characteristic && chapter < 6) {
         const Combination_Record& rec = table.groups[gov.group].records[gov.record];
-        const char* formula = Format_Combination_Formula(gov.group, gov.record, 255);
+        const char* formula = Format_Combination_Formula(run.panel, gov.group, gov.record, 255);
         if (chapter == 0 || chapter == 5)
             st += Oli_Paragraph(file, "Maßgebend: %s"_cp, formula);
         else
             st += Oli_Paragraph(file, "Maßgebend: %s ⇒ k╬\\mod╬r = %.3lf"_cp, formula,
-                                Chapter_Kmod(chapter, gov.group, gov.record));
+                                Chapter_Kmod(run.panel, chapter, gov.group, gov.record));
         st += Oli_Paragraph(
             file,
             "F╬\\v,d╬r = %.3lf kN, E╬\\d,l╬r = %.3lf kN/m, E╬\\d,r╬r = %.3lf kN/m, F╬\\d,Rand╬r = %.3lf kN, F╬\\d,innen╬r = %.3lf kN"_cp,
             rec.f_v, rec.e_left, rec.e_right, rec.values_a[0], rec.values_a[1]);
     }
     if (governing_only)
-        Chapter_Header(file, st, chapter, gov.group, gov.record);
+        Chapter_Header(run.panel, file, st, chapter, gov.group, gov.record);
     else
-        Chapter_Header(file, st, chapter, 0, 0);
+        Chapter_Header(run.panel, file, st, chapter, 0, 0);
 
     const bool headings = !characteristic || chapter == 6;
     auto one = [&](int g, int r) {
@@ -496,7 +496,7 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapt
         const Combination_Record& rec = group.records[r];
         if (!group.used || !rec.used || Is_Empty_Combination(&rec)) return;
         if (headings) {
-            if (Bit(PRINT_GOVERNING_ONLY))
+            if (Bit(run.panel, PRINT_GOVERNING_ONLY))
                 st += Oli_Heading(file, 3, "Maßgebende Lastkombination %d"_cp, rec.position);
             else
                 st += Oli_Heading(file, 3, "Lastkombination %d", rec.position);
@@ -564,38 +564,38 @@ int Write_Document_Head(Panel_Run_State& run, FILE* file) {
     return st.result;
 }
 
-int Write_Remarks(FILE* file) {
-    const char* remarks = Panel_Data.remarks;
+int Write_Remarks(const Panel_Record& panel, FILE* file) {
+    const char* remarks = panel.remarks;
     if (!remarks || !remarks[0]) return 0;
     OliText_Set_Comment_Calls();
     Status st;
     st += OliText_Printf(file, "%s", "╬HVorbemerkungen\n"_cp);
-    Comment_Write_Wrapped(file, Panel_Data.remarks);
+    Comment_Write_Wrapped(file, panel.remarks);
     st += OliText_End(file);
     return st.result;
 }
 
 void Write_Plots(Panel_Run_State& run, FILE* file) {
-    const Print_Settings& p = Panel_Data.print_settings;
-    if (Bit(PRINT_PLOT_ELEVATION) && p.elevation_width > 1 && p.elevation_height > 1)
+    const Print_Settings& p = run.panel.print_settings;
+    if (Bit(run.panel, PRINT_PLOT_ELEVATION) && p.elevation_width > 1 && p.elevation_height > 1)
         Write_Elevation_Plot(run, file);
-    if (Bit(PRINT_PLOT_LONGITUDINAL) && p.section_width > 1 && p.section_height > 1)
+    if (Bit(run.panel, PRINT_PLOT_LONGITUDINAL) && p.section_width > 1 && p.section_height > 1)
         Write_Longitudinal_Section_Plot(run, file);
-    if (Bit(PRINT_PLOT_CROSS) && p.cross_width > 1 && p.cross_height > 1)
+    if (Bit(run.panel, PRINT_PLOT_CROSS) && p.cross_width > 1 && p.cross_height > 1)
         Write_Cross_Section_Plot(run, file);
 }
 
-int Write_Anchor_Chapters(FILE* file) {
+int Write_Anchor_Chapters(Panel_Record& panel, FILE* file) {
     Status st;
-    if (Bit(PRINT_ANCHORS_SLS)) st += Write_Anchor_Forces_SLS(file);
-    if (Bit(PRINT_ANCHORS_ULS)) {
-        if (Characteristic_Mode()) {
-            Empty_Combination_Table(&Panel_Data.equilibrium_table);
-            Build_Equilibrium_Combinations();
-            if (Panel_Data.load_cases[5].active) Build_Equilibrium_Seismic_Combinations();
-            st += Write_Anchor_Forces_EQU(file);
+    if (Bit(panel, PRINT_ANCHORS_SLS)) st += Write_Anchor_Forces_SLS(panel, file);
+    if (Bit(panel, PRINT_ANCHORS_ULS)) {
+        if (Characteristic_Mode(panel)) {
+            Empty_Combination_Table(&panel.equilibrium_table);
+            Build_Equilibrium_Combinations(panel);
+            if (panel.load_cases[5].active) Build_Equilibrium_Seismic_Combinations(panel);
+            st += Write_Anchor_Forces_EQU(panel, file);
         } else {
-            st += Write_Anchor_Forces_ULS(file);
+            st += Write_Anchor_Forces_ULS(panel, file);
         }
     }
     return st.result;
@@ -605,17 +605,17 @@ int Write_Anchor_Chapters(FILE* file) {
 // H/4, the panel fails by that rule, whatever its utilisations: the
 // summary gives the largest one and the rule. true when written.
 // Without a loaded combination there is no utilisation to give.
-bool Write_Spacing_Summary(FILE* file, Status& st, double total, bool loaded) {
-    const Spacing_Fault& fault = Panel_Data.results.spacing_fault;
-    if (fault.code == 0 && !Panel_Data.results.width_fault) return false;
+bool Write_Spacing_Summary(const Panel_Record& panel, FILE* file, Status& st, double total, bool loaded) {
+    const Spacing_Fault& fault = panel.results.spacing_fault;
+    if (fault.code == 0 && !panel.results.width_fault) return false;
     std::string reasons;
     char reason[240];
     if (fault.code != 0) {
         Spacing_Fault_Text(fault, reason, sizeof reason);
         reasons = reason;
     }
-    if (Panel_Data.results.width_fault) {
-        Minimum_Width_Text(reason, sizeof reason);
+    if (panel.results.width_fault) {
+        Minimum_Width_Text(panel, reason, sizeof reason);
         reasons += (reasons.empty() ? "" : "; ") + std::string(reason);
     }
     char number[64] = "";
@@ -635,8 +635,8 @@ int Write_Summary(Panel_Run_State& run, FILE* file, double total) {
     // panel whatever its loads; without loads nothing is proved.
     // The read data stand behind a spacing fault too: it fails the panel.
     const bool whole_data = Panel_Verdict_Words_Allowed(run) != 0;
-    if (whole_data && Write_Spacing_Summary(file, st, total, reason == PANEL_VERDICT_GIVEN)) {
-        if (reason == PANEL_VERDICT_GIVEN && !Serviceability_Checked())
+    if (whole_data && Write_Spacing_Summary(run.panel, file, st, total, reason == PANEL_VERDICT_GIVEN)) {
+        if (reason == PANEL_VERDICT_GIVEN && !Serviceability_Checked(run.panel))
             st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);
         return st.result;
     }
@@ -653,7 +653,7 @@ int Write_Summary(Panel_Run_State& run, FILE* file, double total) {
     OLI_Format_Number(number, sizeof number, total, 2);
     const std::string head = "Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp + std::string(number);
     // Without serviceability combinations only the checks made are met.
-    const bool all_checks = Serviceability_Checked();
+    const bool all_checks = Serviceability_Checked(run.panel);
     if (total > MET_LIMIT)
         st += Oli_Paragraph_Keep(file, (head + " > 1 ⇒ ╬bNachweis nicht erfüllt╬r"_cp).c_str(), 0);
     else if (all_checks)
@@ -667,42 +667,42 @@ int Write_Summary(Panel_Run_State& run, FILE* file, double total) {
 }
 
 // The rib layout the checks and the drawings use: count and bays.
-int Write_Rib_Layout(FILE* file) {
+int Write_Rib_Layout(const Panel_Record& panel, FILE* file) {
     char layout[160];
-    Panel_Rib_Layout_Text(layout, sizeof layout);
+    Panel_Rib_Layout_Text(panel, layout, sizeof layout);
     return Oli_Paragraph(file, "Rippenachsen: %s", layout);
 }
 
-int System_Description(FILE* file) {
-    const Panel_Header& h = Panel_Data.header;
+int System_Description(const Panel_Record& panel, FILE* file) {
+    const Panel_Header& h = panel.header;
     Status st;
     st += Oli_Heading(file, 2, "%s", "Rippen (senkrecht), Gurte (waagerecht)");
-    st += Oli_Paragraph(file, "%s", Service_Class_Text(Panel_Data.fastener_codes.rib_service_class));
+    st += Oli_Paragraph(file, "%s", Service_Class_Text(panel.fastener_codes.rib_service_class));
     st += Oli_Paragraph(file, "Tafelbreite/-höhe = ╬b%.1f / %.1f cm╬r%s"_cp, h.panel_width, h.panel_height,
                   h.edges_shear_stiff ? ", Plattenränder allseitig schubsteif"_cp : "");
     if (h.inner_ribs_like_outer) {
-        st += Write_Member(file, "Rippen", h.rib_width, h.rib_material, h.rib_grade, true);
+        st += Write_Member(panel, file, "Rippen", h.rib_width, h.rib_material, h.rib_grade, true);
         st += Write_Orientation(file, h.rib_material, h.rib_orientation);
     } else {
-        st += Write_Member(file, "Rippen außen"_cp, h.rib_width, h.rib_material, h.rib_grade, false);
+        st += Write_Member(panel, file, "Rippen außen"_cp, h.rib_width, h.rib_material, h.rib_grade, false);
         st += Write_Orientation(file, h.rib_material, h.rib_orientation);
-        st += Write_Member(file, "Rippen innen", h.inner_rib_width, h.inner_rib_material, h.inner_rib_grade,
+        st += Write_Member(panel, file, "Rippen innen", h.inner_rib_width, h.inner_rib_material, h.inner_rib_grade,
                      true);
         st += Write_Orientation(file, h.inner_rib_material, h.inner_rib_orientation);
     }
-    st += Write_Rib_Layout(file);
+    st += Write_Rib_Layout(panel, file);
     const bool product = Vm_Is_I_Joist_Product(h.rib_material) ||
                          (!h.inner_ribs_like_outer && Vm_Is_I_Joist_Product(h.inner_rib_material));
     if (h.half_bearing && product)
         st += Oli_Paragraph(file, "%s",
                       "╬bEs ist halbe Lagerung gemäß Konstruktionsheft Steicoträger zu gewährleisten"_cp);
     if (h.chords_alike) {
-        st += Write_Member(file, "Gurte", h.chord_width, h.chord_material, h.chord_grade, false);
+        st += Write_Member(panel, file, "Gurte", h.chord_width, h.chord_material, h.chord_grade, false);
         st += Write_Orientation(file, h.chord_material, h.chord_orientation);
     } else {
-        st += Write_Member(file, "Gurt oben ", h.chord_width, h.chord_material, h.chord_grade, false);
+        st += Write_Member(panel, file, "Gurt oben ", h.chord_width, h.chord_material, h.chord_grade, false);
         st += Write_Orientation(file, h.chord_material, h.chord_orientation);
-        st += Write_Member(file, "Gurt unten", h.bottom_chord_width, h.bottom_chord_material,
+        st += Write_Member(panel, file, "Gurt unten", h.bottom_chord_width, h.bottom_chord_material,
                      h.bottom_chord_grade, false);
         st += Write_Orientation(file, h.bottom_chord_material, h.bottom_chord_orientation);
     }
@@ -713,7 +713,7 @@ int System_Description(FILE* file) {
 }
 
 // No design combination with a load: the check chapters are left out.
-bool Without_Combinations() { return Panel_Loaded_Design_Combinations() == 0; }
+bool Without_Combinations(const Panel_Record& panel) { return Panel_Loaded_Design_Combinations(panel) == 0; }
 
 // ---- The output set of one preview -------------------------------------------
 // The list and its plot files are written complete under their staging
@@ -896,7 +896,7 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
 }  // namespace
 
 int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
-    const Panel_Header& h = Panel_Data.header;
+    const Panel_Header& h = run.panel.header;
     Status st;
     run.output.verdicts_stated = Panel_Verdict_Words_Allowed(run) != 0;
     Plot_Set_Colour_Groups(1);
@@ -905,16 +905,16 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
     st += Write_Contents(run, file);
     st += Write_Document_Head(run, file);
     if (run.project_file.damaged) st += Oli_Paragraph(file, "%s\n", Project_File_Damage_Notice(run));
-    st += Write_Remarks(file);
+    st += Write_Remarks(run.panel, file);
 
     st += Oli_Heading(file, 1, "%s", "Eingabedaten");
-    st += System_Description(file);
-    st += Write_Sheathing_And_Fasteners(file, 0);
-    if (h.sheathing2_on) st += Write_Sheathing_And_Fasteners(file, 1);
+    st += System_Description(run.panel, file);
+    st += Write_Sheathing_And_Fasteners(run.panel, file, 0);
+    if (h.sheathing2_on) st += Write_Sheathing_And_Fasteners(run.panel, file, 1);
 
     Clear_Eccentricity_Flag(run);
-    if (Characteristic_Mode())
-        st += Write_Characteristic_Force_Table(file);
+    if (Characteristic_Mode(run.panel))
+        st += Write_Characteristic_Force_Table(run.panel, file);
     else
         st += Write_ULS_Combination_Table(run, file);
     st += Write_SLS_Combination_Table(run, file);
@@ -923,30 +923,30 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
 
     if (Vm_Annex_EC5) {
         st += Oli_Heading(file, 1, "Nachweise nach DIN EN 1995, %s", NAD_Get_Document_Name());
-        if (Bit(PRINT_ANNEX_PARAMETERS)) {
+        if (Bit(run.panel, PRINT_ANNEX_PARAMETERS)) {
             st += Oli_Paragraph(file, "%s", "   \n");
             st += NAD_Print_EC5_Table(file);
         }
     } else {
         st += Oli_Heading(file, 1, "%s", "Nachweise nach DIN 1052");
     }
-    st += Write_Fastener_Capacities(file, 0);
-    if (h.sheathing2_on) st += Write_Fastener_Capacities(file, 1);
+    st += Write_Fastener_Capacities(run.panel, file, 0);
+    if (h.sheathing2_on) st += Write_Fastener_Capacities(run.panel, file, 1);
 
-    if (Without_Combinations()) {
+    if (Without_Combinations(run.panel)) {
         // Nothing was checked: no chapters of zeros.
         st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(run, PANEL_NO_VERDICT_NO_COMBINATIONS));
     } else {
         for (int chapter = 0; chapter < 7; ++chapter) {
             if (chapter == 4 && !(h.rib_count > 2)) continue;
-            if (chapter == 6 && !Serviceability_Checked()) {
+            if (chapter == 6 && !Serviceability_Checked(run.panel)) {
                 // Said where its chapter would stand.
                 st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);
                 continue;
             }
             Write_Check_Chapter(run, file, st, chapter);
         }
-        st += Write_Anchor_Chapters(file);
+        st += Write_Anchor_Chapters(run.panel, file);
     }
     st += Write_Summary(run, file, total);
     st += Oli_Close_Bookmarks(file);
@@ -954,7 +954,7 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
     return st.result;
 }
 
-void Write_System_Description(FILE* file) { System_Description(file); }
+void Write_System_Description(const Panel_Record& panel, FILE* file) { System_Description(panel, file); }
 
 int Write_Output_List(Panel_Run_State& run) {
     Staged_Set set;

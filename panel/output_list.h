@@ -5,6 +5,8 @@
 // the check chapters, the anchor forces and the summary into
 // the run's output_list_path.
 #pragma once
+
+struct Panel_Record;
 #include <cstdio>
 
 struct Panel_Run_State;
@@ -42,7 +44,7 @@ void Show_Output_Set_Recovery(Panel_Run_State& run);
 // The result of Write_Output_List when the list could not be written.
 inline constexpr int OUTPUT_LIST_WRITE_ERROR = -1;
 
-// Writes the whole document of the last analysis (Panel_Data's results and
+// Writes the whole document of the last analysis (the run's panel: its results and
 // combination tables) into an open file; total is the largest utilisation
 // of all checks. Builds the equilibrium combinations when their anchor
 // forces are asked for. 0, or -1 when a write failed.
@@ -50,4 +52,4 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total);
 
 // The system paragraphs of the input-data chapter: ribs, chords, panel size
 // and overhangs.
-void Write_System_Description(FILE* file);
+void Write_System_Description(const Panel_Record& panel, FILE* file);

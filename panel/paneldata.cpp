@@ -58,11 +58,11 @@ void Pair(T (&field)[2], T first, T second) {
 
 // "wie Bpl. 1": sheathing 2 takes the values of sheathing 1, except its
 // service class, resin coating, steel and tensile strength.
-void Copy_Sheathing_1_To_2() {
-    Panel_Header& h = Panel_Data.header;
-    Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    Sheathing_Values& sv = Panel_Data.sheathing_values;
-    Fastener_Codes& fc = Panel_Data.fastener_codes;
+void Copy_Sheathing_1_To_2(Panel_Record& panel) {
+    Panel_Header& h = panel.header;
+    Sheathing_Ints& si = panel.sheathing_ints;
+    Sheathing_Values& sv = panel.sheathing_values;
+    Fastener_Codes& fc = panel.fastener_codes;
     si.sheathing_material[1] = si.sheathing_material[0];
     si.sheathing_grade[1] = si.sheathing_grade[0];
     si.verification_method[1] = si.verification_method[0];
@@ -94,16 +94,16 @@ void Copy_Sheathing_1_To_2() {
     h.letter_class[1] = h.letter_class[0];
     h.washer_auto[1] = h.washer_auto[0];
     h.washer_kind[1] = h.washer_kind[0];
-    Panel_Data.free_materials[1] = Panel_Data.free_materials[0];
+    panel.free_materials[1] = panel.free_materials[0];
 }
 
 }  // namespace
 
-void Set_Panel_Defaults() {
-    if (Panel_Data.remarks) Mem_Free(__FILE__, __LINE__, "remarks", Panel_Data.remarks);
-    std::memset(static_cast<void*>(&Panel_Data), 0, sizeof Panel_Data);
+void Set_Panel_Defaults(Panel_Record& panel) {
+    if (panel.remarks) Mem_Free(__FILE__, __LINE__, "remarks", panel.remarks);
+    std::memset(static_cast<void*>(&panel), 0, sizeof panel);
 
-    Panel_Header& h = Panel_Data.header;
+    Panel_Header& h = panel.header;
     h.sheathing2_on = 1;
     h.sheathing2_like_1 = 1;
     h.annex_mode = 1;
@@ -131,13 +131,13 @@ void Set_Panel_Defaults() {
     h.bottom_chord_grade = 5;
     h.inner_rib_width = 10;
 
-    Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    Sheathing_Ints& si = panel.sheathing_ints;
     Pair(si.sheathing_material, 4, 4);
     Pair(si.sheathing_grade, 1, 1);
     Pair(si.verification_method, 1, 1);
     Pair(si.raise_capacity_b, 1, 1);
 
-    Sheathing_Values& sv = Panel_Data.sheathing_values;
+    Sheathing_Values& sv = panel.sheathing_values;
     Pair(sv.sheathing_thickness, 12.0, 12.0);
     Pair(sv.fastener_spacing, 50.0, 50.0);
     Pair(sv.fastener_diameter, 1.83, 1.83);
@@ -147,7 +147,7 @@ void Set_Panel_Defaults() {
     Pair(sv.fastener_effective_length, 45.0, 45.0);
     Pair(sv.fastener_tensile_strength, 600.0, 600.0);
 
-    Fastener_Codes& fc = Panel_Data.fastener_codes;
+    Fastener_Codes& fc = panel.fastener_codes;
     Pair(fc.fastener_kind, 1u, 1u);
     // One row of staples per member: two rows of 1.83 mm staples need
     // a2 + 2 a4 = 64 mm or more, more than a 6 cm rib has.
@@ -159,9 +159,9 @@ void Set_Panel_Defaults() {
     Pair(fc.kept_flags, 1u, 1u);
 
     const double gamma_m[6] = {1.3, 1.3, 1.3, 1.3, 1.0, 1.1};
-    std::memcpy(Panel_Data.gamma_m, gamma_m, sizeof gamma_m);
+    std::memcpy(panel.gamma_m, gamma_m, sizeof gamma_m);
 
-    Print_Settings& ps = Panel_Data.print_settings;
+    Print_Settings& ps = panel.print_settings;
     ps.kept_print_flags[0] = 1;
     ps.kept_print_flags[1] = 1;
     ps.print_options = 1 << PRINT_PLOT_ELEVATION;
@@ -169,10 +169,10 @@ void Set_Panel_Defaults() {
     ps.section_width = ps.section_height = 12;
     ps.cross_width = ps.cross_height = 12;
 
-    Default_Design_Table(Panel_Data.design_table);
+    Default_Design_Table(panel.design_table);
 
     for (int k = 0; k < PANEL_LOAD_CASES; ++k) {
-        Load_Case_Record& lc = Panel_Data.load_cases[k];
+        Load_Case_Record& lc = panel.load_cases[k];
         lc.active = 1;
         lc.type_index = k;
         lc.number = k + 1;
@@ -182,8 +182,8 @@ void Set_Panel_Defaults() {
     }
 }
 
-void Apply_Derived_Values() {
-    Panel_Header& h = Panel_Data.header;
+void Apply_Derived_Values(Panel_Record& panel) {
+    Panel_Header& h = panel.header;
 
     if (h.inner_ribs_like_outer) h.inner_rib_width = h.rib_width;
 
@@ -221,7 +221,7 @@ void Apply_Derived_Values() {
 
     if (h.chords_alike) h.bottom_chord_width = h.chord_width;
 
-    if (h.sheathing2_on && h.sheathing2_like_1) Copy_Sheathing_1_To_2();
+    if (h.sheathing2_on && h.sheathing2_like_1) Copy_Sheathing_1_To_2(panel);
 }
 
 bool Panel_Valid_Combination(int group, int record) {

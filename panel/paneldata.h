@@ -1,6 +1,9 @@
 // The panel record: everything about the wall panel being designed, in one
 // static record (Panel_Data) that the pages edit in place, the analysis
-// writes its results into and only the project file saves. Also its
+// writes its results into and only the project file saves. The main job
+// does not name it: the run it is handed carries a reference to it
+// (Panel_Run_State::panel, run_state.h), and the functions that need only
+// the panel take a record. Also its
 // defaults and the values that follow from other inputs (standard rib
 // spacing, rib count, members alike, product sizes, "wie Bpl. 1").
 //
@@ -413,13 +416,14 @@ struct Panel_Record {
     int catalogue_headers[9]; // fastener catalogue editions found in the project file
 };
 
+// The program's one panel; the screens edit it and hand it to the run.
 extern Panel_Record Panel_Data;
 
 // Clears the record (freeing the remarks) and gives it its defaults: the
 // panel 200 x 240 cm, two OSB sheathings t = 12 mm with staples
 // 1.83 / 45 mm at 50 mm, k_mod 0.8 in every design group, six active load
 // cases with zero loads and 30-blank remarks.
-void Set_Panel_Defaults();
+void Set_Panel_Defaults(Panel_Record& panel);
 // The cross-section of a new panel's outer ribs (and of every member's
 // depth), cm: what Set_Panel_Defaults sets, and what a rib takes back when
 // it leaves a catalogue product whose sizes are not known.
@@ -434,7 +438,7 @@ inline constexpr double PANEL_DEFAULT_MEMBER_DEPTH = 14.0;
 // gleich"); sheathing 2 as sheathing 1 ("wie Bpl. 1"). Runs after reading
 // the project file and within Normalise_Panel_Data (panel/analysis.h).
 // Applying it twice changes nothing more.
-void Apply_Derived_Values();
+void Apply_Derived_Values(Panel_Record& panel);
 
 // The product table of a catalogue member kind (-12 wall studs, -13
 // joists), or NULL for every other material.

@@ -96,8 +96,8 @@ struct Rib {
     int grade;
 };
 
-Panel_Geometry Read_Geometry() {
-    const Panel_Header& h = Panel_Data.header;
+Panel_Geometry Read_Geometry(const Panel_Record& panel) {
+    const Panel_Header& h = panel.header;
     Panel_Geometry g{};
     g.W = h.panel_width;
     g.H = h.panel_height;
@@ -109,9 +109,9 @@ Panel_Geometry Read_Geometry() {
     g.a = h.rib_spacing;
     g.u_l = h.overhang_left;
     g.u_r = h.overhang_right;
-    g.t1 = Panel_Data.sheathing_values.sheathing_thickness[0] / 10.0;
+    g.t1 = panel.sheathing_values.sheathing_thickness[0] / 10.0;
     g.two_sheathings = h.sheathing2_on != 0;
-    g.t2 = g.two_sheathings ? Panel_Data.sheathing_values.sheathing_thickness[1] / 10.0 : 0.0;
+    g.t2 = g.two_sheathings ? panel.sheathing_values.sheathing_thickness[1] / 10.0 : 0.0;
     g.X = g.W + g.b_r + g.u_l + g.u_r;
     g.xL = -g.W / 2 - g.b_r / 2 - g.u_l;
     g.xR = g.W / 2 + g.b_r / 2 + g.u_r;
@@ -129,16 +129,16 @@ const Stud_Product* Member_Product(const Stud_Catalogue* products, int grade) {
 // Ribs in the order right outer rib, left outer rib, inner ribs from left
 // to right, at the axes of the panel's rib layout (the analysis' ribs).
 std::vector<Rib> Rib_Positions(Panel_Run_State& run, const Panel_Geometry& g) {
-    const Panel_Header& h = Panel_Data.header;
+    const Panel_Header& h = run.panel.header;
     // The product tables the analysis of this output list has set.
     const Stud_Catalogue* outer = run.analysis.rib_product_table;
     const Stud_Catalogue* inner = run.analysis.inner_rib_product_table;
     std::vector<Rib> ribs;
     ribs.push_back({g.W / 2, g.b_r, false, outer, h.rib_grade});
     ribs.push_back({-g.W / 2, g.b_r, false, outer, h.rib_grade});
-    const int n = Panel_Rib_Count();
+    const int n = Panel_Rib_Count(run.panel);
     for (int k = 1; k < n - 1; ++k)
-        ribs.push_back({-g.W / 2 + Panel_Rib_Position(k), g.b_i, true, inner, h.inner_rib_grade});
+        ribs.push_back({-g.W / 2 + Panel_Rib_Position(run.panel, k), g.b_i, true, inner, h.inner_rib_grade});
     return ribs;
 }
 
@@ -242,9 +242,9 @@ void Close_Set_Plot(Panel_Run_State& run) {
     run.output.open_plot_target.clear();
 }
 
-double Choose_Scale(double f) {
+double Choose_Scale(const Panel_Record& panel, double f) {
     if (!std::isfinite(f) || f <= 0) return 0.0;
-    if (Ttool_Test_Bit(Panel_Data.print_settings.print_options, PRINT_SCALE_OPTIMAL)) return f;
+    if (Ttool_Test_Bit(panel.print_settings.print_options, PRINT_SCALE_OPTIMAL)) return f;
     for (double n : SCALE_DENOMINATORS)
         if (1.0 / n <= f) return 1.0 / n;
     return 0.0;
@@ -262,7 +262,7 @@ bool Begin_Drawing(Panel_Run_State& run, FILE* file, const Drawing_Kind& kind, d
     const bool drawable = std::isfinite(ex) && std::isfinite(ey) && ex > 0 && ey > 0 &&
                           std::isfinite(cx) && std::isfinite(cy);
     const double f = std::fmin((w - 1.2) / (1.1 * ex), (h - kind.height_reserve) / (1.1 * ey));
-    dr.s = drawable ? Choose_Scale(f) : 0.0;
+    dr.s = drawable ? Choose_Scale(run.panel, f) : 0.0;
     if (dr.s <= 0) {
         Oli_Paragraph(file, "%s: %s", kind.name,
                       "Die eingestellte Plotgröße ist für die Zeichnung zu klein."_cp);
@@ -370,8 +370,8 @@ bool Plots_Commit_Set(Panel_Run_State& run) {
 }
 
 void Write_Elevation_Plot(Panel_Run_State& run, FILE* file) {
-    const Panel_Geometry g = Read_Geometry();
-    const Print_Settings& ps = Panel_Data.print_settings;
+    const Panel_Geometry g = Read_Geometry(run.panel);
+    const Print_Settings& ps = run.panel.print_settings;
     Drawing dr;
     if (!Begin_Drawing(run, file, ELEVATION, ps.elevation_width, ps.elevation_height, g.X, g.H,
                        (g.xL + g.xR) / 2, 0.0, dr))
@@ -429,8 +429,8 @@ void Write_Elevation_Plot(Panel_Run_State& run, FILE* file) {
 }
 
 void Write_Longitudinal_Section_Plot(Panel_Run_State& run, FILE* file) {
-    const Panel_Geometry g = Read_Geometry();
-    const Print_Settings& ps = Panel_Data.print_settings;
+    const Panel_Geometry g = Read_Geometry(run.panel);
+    const Print_Settings& ps = run.panel.print_settings;
     Drawing dr;
     const double y_low = -g.d / 2 - g.t1, y_high = g.d / 2 + g.t2;
     if (!Begin_Drawing(run, file, LONGITUDINAL, ps.section_width, ps.section_height, g.X, g.T,
@@ -497,8 +497,8 @@ void Write_Longitudinal_Section_Plot(Panel_Run_State& run, FILE* file) {
 }
 
 void Write_Cross_Section_Plot(Panel_Run_State& run, FILE* file) {
-    const Panel_Geometry g = Read_Geometry();
-    const Print_Settings& ps = Panel_Data.print_settings;
+    const Panel_Geometry g = Read_Geometry(run.panel);
+    const Print_Settings& ps = run.panel.print_settings;
     Drawing dr;
     const double d = g.d;
     const double x_low = -d / 2 - g.t1, x_high = d / 2 + g.t2;

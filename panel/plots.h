@@ -6,7 +6,7 @@
 //
 // The caller (the output list) has switched the colour opcodes on and calls
 // a drawing only when its print option is set and both of its paper sizes
-// exceed 1 cm. The drawings read Panel_Data and change nothing in it.
+// exceed 1 cm. The drawings read the run's panel and change nothing in it.
 #pragma once
 #include <cstdio>
 #include <string>

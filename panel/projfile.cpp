@@ -124,12 +124,12 @@ std::string Encoded(const char* text, std::size_t size) {
 }
 
 // Rows 1 to 16: everything before the annex key.
-std::string Rows_Before_Key() {
-    const Panel_Header& h = Panel_Data.header;
-    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    const Sheathing_Values& sv = Panel_Data.sheathing_values;
-    const Fastener_Codes& fc = Panel_Data.fastener_codes;
-    const Print_Settings& ps = Panel_Data.print_settings;
+std::string Rows_Before_Key(const Panel_Record& panel) {
+    const Panel_Header& h = panel.header;
+    const Sheathing_Ints& si = panel.sheathing_ints;
+    const Sheathing_Values& sv = panel.sheathing_values;
+    const Fastener_Codes& fc = panel.fastener_codes;
+    const Print_Settings& ps = panel.print_settings;
     std::string out;
     Append_Formatted(out, " %d\n", PROJECT_FILE_VERSION);
     Append_Formatted(out, " %d %d %d %d %d %d\n %.0f %.0f %d %d %d %d ", si.verification_method[0], si.raise_capacity_a[0],
@@ -149,13 +149,13 @@ std::string Rows_Before_Key() {
         sv.fastener_length[1], sv.fastener_effective_length[0], sv.fastener_effective_length[1]);
     Append_Formatted(out, " %d %d %d %d %d  %.3f %.3f\n     %.0f %.0f %.0f %.0f\n", I(fc.rib_service_class),
         I(fc.sheathing_service_class[0]), I(fc.sheathing_service_class[1]), I(fc.kept_flags[0]),
-        I(fc.kept_flags[1]), Panel_Data.gamma_m[0], Panel_Data.gamma_m[5], sv.vertical_joints[0],
+        I(fc.kept_flags[1]), panel.gamma_m[0], panel.gamma_m[5], sv.vertical_joints[0],
         sv.vertical_joints[1], sv.horizontal_joints[0], sv.horizontal_joints[1]);
-    const double* kv = Panel_Data.kept_values;
+    const double* kv = panel.kept_values;
     Append_Formatted(out, " %.3f %.3f %.3f %.3f %.3f     %.3f %.3f %.3f \n", kv[0], kv[1], kv[2], kv[3], kv[4], kv[5], kv[6],
         kv[7]);
     Append_Formatted(out, " %d %d %d\n", PANEL_GROUPS, PANEL_GROUP_RECORDS, PANEL_VALUE_PAIRS);
-    for (const Combination_Table* table : {&Panel_Data.design_table, &Panel_Data.service_table}) {
+    for (const Combination_Table* table : {&panel.design_table, &panel.service_table}) {
         for (const Combination_Group& g : table->groups) {
             Append_Formatted(out, " %d %d %d %.2f %.2f %.2f\n", g.used, g.duration_class, g.flag, g.kmod_ribs, g.kmod_sheathing1,
                 g.kmod_sheathing2);
@@ -182,8 +182,8 @@ std::string Rows_Before_Key() {
     // The remarks: blanks as '~'; a CR LF pair counts as one line end, as the
     // reader sees it.
     std::string remarks;
-    if (Panel_Data.remarks) {
-        for (const char* p = Panel_Data.remarks; *p; ++p) {
+    if (panel.remarks) {
+        for (const char* p = panel.remarks; *p; ++p) {
             if (p[0] == '\r' && p[1] == '\n') continue;
             remarks += *p == ' ' ? '~' : *p;
         }
@@ -195,10 +195,10 @@ std::string Rows_Before_Key() {
 }
 
 // Rows 18 to 27: everything after the annex key.
-std::string Rows_After_Key() {
-    const Panel_Header& h = Panel_Data.header;
-    const Sheathing_Values& sv = Panel_Data.sheathing_values;
-    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+std::string Rows_After_Key(const Panel_Record& panel) {
+    const Panel_Header& h = panel.header;
+    const Sheathing_Values& sv = panel.sheathing_values;
+    const Fastener_Codes& fc = panel.fastener_codes;
     std::string out;
     Append_Formatted(out, " %d\n", h.annex_mode);
     Append_Formatted(out, " %d\n", h.vertical_loads_via_ribs);
@@ -206,7 +206,7 @@ std::string Rows_After_Key() {
         sv.fastener_tensile_strength[1]);
     Append_Formatted(out, " %d\n", h.chords_braced);
     Append_Formatted(out, " %d %d\n", I(fc.stainless_steel[0]), I(fc.stainless_steel[1]));
-    for (const Free_Material_Record& m : Panel_Data.free_materials) {
+    for (const Free_Material_Record& m : panel.free_materials) {
         Append_Formatted(out, " %d  %lf\n", m.material_kind, m.density);
         Append_Formatted(out, " %s\n", Encoded(m.name, sizeof m.name).c_str());
         for (int j = 0; j < 4; ++j)
@@ -220,15 +220,15 @@ std::string Rows_After_Key() {
         Append_Formatted(out, " %lf %lf %lf %lf %d\n", m.embedding_coeffs[0], m.embedding_coeffs[1], m.embedding_coeffs[2],
             m.embedding_coeffs[3], m.embedding_formula);
     }
-    Append_Formatted(out, " %d %d  %d %d %d %d %d 96 96 96\n", h.rib_orientation, h.chord_orientation, Panel_Data.input_mode,
-        Panel_Data.self_weight_auto, I(fc.snow_above_1000m), I(fc.imposed_duration_class),
+    Append_Formatted(out, " %d %d  %d %d %d %d %d 96 96 96\n", h.rib_orientation, h.chord_orientation, panel.input_mode,
+        panel.self_weight_auto, I(fc.snow_above_1000m), I(fc.imposed_duration_class),
         I(fc.imposed_duration_auto));
     Append_Formatted(out, " %d %d  %d 95 96 96 96 96 96 96\n", h.chords_alike, h.rib_orientation, h.half_bearing);
     Append_Formatted(out, " %d %d  %d %d 96 96 96 96 96 96\n", h.inner_rib_material, h.bottom_chord_material,
         h.inner_rib_orientation, h.bottom_chord_orientation);
     Append_Formatted(out, " %d %d  95 95 96 96 96 96 96 96\n", h.inner_rib_grade, h.bottom_chord_grade);
     Append_Formatted(out, " %lf\n", h.inner_rib_width);
-    for (const Load_Case_Record& lc : Panel_Data.load_cases) {
+    for (const Load_Case_Record& lc : panel.load_cases) {
         Append_Formatted(out, " %s\n", Encoded(lc.remark, sizeof lc.remark).c_str());
         Append_Formatted(out, "   %d %d %d 96 96 96 96 96 96 \n", lc.active, lc.type_index, lc.number);
         Append_Formatted(out, "   %lf %lf %lf  %lf %lf %lf 96 96 96 96 96 96 \n", lc.e_left, lc.e_right, lc.f_c_right,
@@ -242,7 +242,7 @@ std::string Rows_After_Key() {
     }
     Append_Formatted(out, " %d %d %d %d %d %d %d %d %d\n", editions[0], editions[1], editions[2], editions[3], editions[4],
         editions[5], editions[6], editions[7], editions[8]);
-    Append_Formatted(out, " %d 0 1 2 3 4 5 6 7 8 96\n", Panel_Data.print_settings.edge_field_line_load_only);
+    Append_Formatted(out, " %d 0 1 2 3 4 5 6 7 8 96\n", panel.print_settings.edge_field_line_load_only);
     return out;
 }
 
@@ -437,7 +437,7 @@ std::string Keep_Window_State(Panel_Run_State& run) {
     int result;
     {
         C_Numeric_Scope c_numeric;
-        result = Save_Atomically(name.c_str(), Rows_Before_Key(), Rows_After_Key());
+        result = Save_Atomically(name.c_str(), Rows_Before_Key(run.panel), Rows_After_Key(run.panel));
     }
     if (result != ATOMIC_DONE && result != ATOMIC_NOT_SYNCED)
         return "Der Stand dieses Fensters kann nicht aufbewahrt werden (" + Full_Path(name) +
@@ -796,7 +796,7 @@ void Read_Table(Scanner& in, Combination_Table& table, int groups, int records, 
 // characters, then the line end; a length that is negative or longer than
 // the rest of the file, or a text not followed by its line end, gives no
 // remarks and stops the reading.
-void Read_Remarks(Scanner& in) {
+void Read_Remarks(Panel_Record& panel, Scanner& in) {
     in.Begin_Row();
     int length = 0;
     if (!in.Read_Int(length)) return in.End_Row();
@@ -814,8 +814,8 @@ void Read_Remarks(Scanner& in) {
     in.pos += static_cast<std::size_t>(length);
     for (char* p = text; *p; ++p)
         if (*p == '~') *p = ' ';
-    if (Panel_Data.remarks) Mem_Free(__FILE__, __LINE__, "remarks", Panel_Data.remarks);
-    Panel_Data.remarks = text;
+    if (panel.remarks) Mem_Free(__FILE__, __LINE__, "remarks", panel.remarks);
+    panel.remarks = text;
     in.End_Row();
 }
 
@@ -890,10 +890,10 @@ void Copy_Inputs(Panel_Record* target, const Panel_Record& source) {
                 sizeof(Panel_Record) - after);
 }
 
-void Refuse_Unknown_Codes(Scanner& in, const Panel_Record& defaults) {
-    Panel_Header& h = Panel_Data.header;
+void Refuse_Unknown_Codes(Panel_Record& panel, Scanner& in, const Panel_Record& defaults) {
+    Panel_Header& h = panel.header;
     const Panel_Header& d = defaults.header;
-    Sheathing_Ints& si = Panel_Data.sheathing_ints;
+    Sheathing_Ints& si = panel.sheathing_ints;
     for (auto [field, fallback] : {std::pair{&h.rib_material, d.rib_material},
                                    std::pair{&h.chord_material, d.chord_material},
                                    std::pair{&si.sheathing_material[0], defaults.sheathing_ints.sheathing_material[0]},
@@ -902,7 +902,7 @@ void Refuse_Unknown_Codes(Scanner& in, const Panel_Record& defaults) {
         *field = fallback;
         in.Refuse_Field(field);
     }
-    Fastener_Codes& fc = Panel_Data.fastener_codes;
+    Fastener_Codes& fc = panel.fastener_codes;
     for (int s = 0; s < 2; ++s) {
         if (fc.fastener_kind[s] <= static_cast<unsigned int>(VMKAT_KIND_MAX)) continue;
         fc.fastener_kind[s] = defaults.fastener_codes.fastener_kind[s];
@@ -914,9 +914,9 @@ void Refuse_Unknown_Codes(Scanner& in, const Panel_Record& defaults) {
 // grades of ribs and chord), row 3 (from version 20, the second sheathing's
 // method and flags, on row 2's last line) and row 4 (sizes of the members
 // and the panel).
-void Read_Frame_Rows(Scanner& in, int v) {
-    Panel_Header& h = Panel_Data.header;
-    Sheathing_Ints& si = Panel_Data.sheathing_ints;
+void Read_Frame_Rows(Panel_Record& panel, Scanner& in, int v) {
+    Panel_Header& h = panel.header;
+    Sheathing_Ints& si = panel.sheathing_ints;
     // Row 2, with row 3 (from version 20) or row 4 (before) on its last line.
     in.Begin_Row();
     in.Int_In(si.verification_method[0], 0, 2);
@@ -951,11 +951,11 @@ void Read_Frame_Rows(Scanner& in, int v) {
 }
 
 // Rows 5 and 6, the sheathings and their fasteners.
-void Read_Sheathing_Rows(Scanner& in, int v) {
-    Panel_Header& h = Panel_Data.header;
-    Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    Sheathing_Values& sv = Panel_Data.sheathing_values;
-    Fastener_Codes& fc = Panel_Data.fastener_codes;
+void Read_Sheathing_Rows(Panel_Record& panel, Scanner& in, int v) {
+    Panel_Header& h = panel.header;
+    Sheathing_Ints& si = panel.sheathing_ints;
+    Sheathing_Values& sv = panel.sheathing_values;
+    Fastener_Codes& fc = panel.fastener_codes;
     // Row 5.
     in.Begin_Row();
     if (v > 14) in.Flag(h.sheathing2_like_1);
@@ -991,9 +991,9 @@ void Read_Sheathing_Rows(Scanner& in, int v) {
 
 // Row 7 (service classes, kept flags, gamma_M) and, from version 6, the
 // joints of the sheathings.
-void Read_Service_Rows(Scanner& in, int v) {
-    Sheathing_Values& sv = Panel_Data.sheathing_values;
-    Fastener_Codes& fc = Panel_Data.fastener_codes;
+void Read_Service_Rows(Panel_Record& panel, Scanner& in, int v) {
+    Sheathing_Values& sv = panel.sheathing_values;
+    Fastener_Codes& fc = panel.fastener_codes;
     // Row 7: only gamma_M of the steel survives; the others are fixed again.
     in.Begin_Row();
     for (unsigned int* service_class : {&fc.rib_service_class, &fc.sheathing_service_class[0],
@@ -1006,11 +1006,11 @@ void Read_Service_Rows(Scanner& in, int v) {
     }
     in.Uint(fc.kept_flags[0]);
     in.Uint(fc.kept_flags[1]);
-    in.Dbl(Panel_Data.gamma_m[0]);
-    in.Dbl(Panel_Data.gamma_m[5]);
+    in.Dbl(panel.gamma_m[0]);
+    in.Dbl(panel.gamma_m[5]);
     in.End_Row();
-    Panel_Data.gamma_m[0] = Panel_Data.gamma_m[1] = Panel_Data.gamma_m[2] = Panel_Data.gamma_m[3] = 1.3;
-    Panel_Data.gamma_m[4] = 1.0;
+    panel.gamma_m[0] = panel.gamma_m[1] = panel.gamma_m[2] = panel.gamma_m[3] = 1.3;
+    panel.gamma_m[4] = 1.0;
     if (v > 5) {
         in.Begin_Row();
         in.Dbl(sv.vertical_joints[0]);
@@ -1022,9 +1022,9 @@ void Read_Service_Rows(Scanner& in, int v) {
 }
 
 // Row 8, values kept for the file's sake.
-void Read_Kept_Values(Scanner& in) {
+void Read_Kept_Values(Panel_Record& panel, Scanner& in) {
     in.Begin_Row();
-    for (double& x : Panel_Data.kept_values) in.Dbl(x);
+    for (double& x : panel.kept_values) in.Dbl(x);
     in.End_Row();
 }
 
@@ -1033,7 +1033,7 @@ void Read_Kept_Values(Scanner& in) {
 // before, a table of rows that carry nothing). *groups and *records receive
 // the counts read (0 after a damaged count row); false when a count is
 // above its limit, which stops the reading.
-bool Read_Combination_Tables(Scanner& in, int v, int* groups, int* records) {
+bool Read_Combination_Tables(Panel_Record& panel, Scanner& in, int v, int* groups, int* records) {
     int pairs = PANEL_VALUE_PAIRS;
     *groups = 2;
     *records = 2;
@@ -1053,9 +1053,9 @@ bool Read_Combination_Tables(Scanner& in, int v, int* groups, int* records) {
         }
     }
     if (*groups > 0) {
-        Read_Table(in, Panel_Data.design_table, *groups, *records, pairs);
+        Read_Table(in, panel.design_table, *groups, *records, pairs);
         if (v > 11) {
-            Read_Table(in, Panel_Data.service_table, *groups, *records, pairs);
+            Read_Table(in, panel.service_table, *groups, *records, pairs);
         } else {
             for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
                 in.Begin_Row();
@@ -1068,8 +1068,8 @@ bool Read_Combination_Tables(Scanner& in, int v, int* groups, int* records) {
 }
 
 // Row 12, the print flags and options and the sizes of the drawings.
-void Read_Print_Rows(Scanner& in) {
-    Print_Settings& ps = Panel_Data.print_settings;
+void Read_Print_Rows(Panel_Record& panel, Scanner& in) {
+    Print_Settings& ps = panel.print_settings;
     in.Begin_Row();
     in.Int(ps.kept_print_flags[0]);
     in.Int(ps.kept_print_flags[1]);
@@ -1086,18 +1086,18 @@ void Read_Print_Rows(Scanner& in) {
 // codes converted, the annex mode off, the second sheathing's method and
 // flags those of the first, and e_right of the design records read given
 // e_left.
-void Convert_Rows_Before_20(int groups, int records) {
-    Panel_Header& h = Panel_Data.header;
-    Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    Convert_Old_Fastener_Code(0);
-    Convert_Old_Fastener_Code(1);
+void Convert_Rows_Before_20(Panel_Record& panel, int groups, int records) {
+    Panel_Header& h = panel.header;
+    Sheathing_Ints& si = panel.sheathing_ints;
+    Convert_Old_Fastener_Code(panel, 0);
+    Convert_Old_Fastener_Code(panel, 1);
     h.annex_mode = 0;
     si.verification_method[1] = si.verification_method[0];
     si.raise_capacity_a[1] = si.raise_capacity_a[0];
     si.raise_capacity_b[1] = si.raise_capacity_b[0];
     for (int g = 0; g < groups; ++g)
         for (int r = 0; r < records; ++r) {
-            Combination_Record& rec = Panel_Data.design_table.groups[g].records[r];
+            Combination_Record& rec = panel.design_table.groups[g].records[r];
             rec.e_right = rec.e_left;
         }
 }
@@ -1105,10 +1105,10 @@ void Convert_Rows_Before_20(int groups, int records) {
 // Rows 13 to 17 of files from version 20: fastener details (13), catalogue
 // fasteners and washers (14), spacing and timber options (15), the remarks
 // (16, from version 28) and the annex key (17).
-void Read_Fastener_Detail_Rows(Scanner& in, int v) {
-    Panel_Header& h = Panel_Data.header;
-    Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    Sheathing_Values& sv = Panel_Data.sheathing_values;
+void Read_Fastener_Detail_Rows(Panel_Record& panel, Scanner& in, int v) {
+    Panel_Header& h = panel.header;
+    Sheathing_Ints& si = panel.sheathing_ints;
+    Sheathing_Values& sv = panel.sheathing_values;
     // Row 13.
     in.Begin_Row();
     in.Dbl(sv.fastener_d1[0]);
@@ -1143,17 +1143,17 @@ void Read_Fastener_Detail_Rows(Scanner& in, int v) {
     in.Int_In(h.washer_kind[1], 0, 2);
     in.End_Row();
     // Rows 16 and 17.
-    if (v > 27) Read_Remarks(in);
+    if (v > 27) Read_Remarks(panel, in);
     Read_Annex_Key(in);
 }
 
 // Row 18, a line for each of its parts: the annex mode, then by version
 // the vertical loads via the ribs (21), resin coating and tensile strength
 // (22), braced chords (23; before, braced) and stainless steel (25).
-void Read_Option_Rows(Scanner& in, int v) {
-    Panel_Header& h = Panel_Data.header;
-    Sheathing_Values& sv = Panel_Data.sheathing_values;
-    Fastener_Codes& fc = Panel_Data.fastener_codes;
+void Read_Option_Rows(Panel_Record& panel, Scanner& in, int v) {
+    Panel_Header& h = panel.header;
+    Sheathing_Values& sv = panel.sheathing_values;
+    Fastener_Codes& fc = panel.fastener_codes;
     in.Begin_Row();
     in.Flag(h.annex_mode);
     in.End_Row();
@@ -1187,22 +1187,22 @@ void Read_Option_Rows(Scanner& in, int v) {
 
 // The material codes of files before version 24 upgraded; then every
 // material code and fastener kind that nothing knows takes its default.
-void Settle_Material_Codes(Scanner& in, int v, const Panel_Record& defaults) {
-    Panel_Header& h = Panel_Data.header;
-    Sheathing_Ints& si = Panel_Data.sheathing_ints;
+void Settle_Material_Codes(Panel_Record& panel, Scanner& in, int v, const Panel_Record& defaults) {
+    Panel_Header& h = panel.header;
+    Sheathing_Ints& si = panel.sheathing_ints;
     if (v <= 23) {
         Mat_Upgrade_Type_Index(&h.rib_material);
         Mat_Upgrade_Type_Index(&h.chord_material);
         Mat_Upgrade_Type_Index(&si.sheathing_material[0]);
         Mat_Upgrade_Type_Index(&si.sheathing_material[1]);
     }
-    Refuse_Unknown_Codes(in, defaults);
+    Refuse_Unknown_Codes(panel, in, defaults);
 }
 
 // Row 19 of files from version 26: the two free materials (the embedding
 // coefficients from version 27; before, no embedding formula).
-void Read_Free_Materials(Scanner& in, int v) {
-    for (Free_Material_Record& m : Panel_Data.free_materials) {
+void Read_Free_Materials(Panel_Record& panel, Scanner& in, int v) {
+    for (Free_Material_Record& m : panel.free_materials) {
         in.Begin_Row();
         in.Int_In(m.material_kind, 0, 8);
         in.Dbl(m.density);
@@ -1242,22 +1242,22 @@ void Read_Free_Materials(Scanner& in, int v) {
 // and imposed-load options; before, direct input without snow above
 // 1000 m. Files up to version 56 get the imposed load's automatic duration
 // class 2.
-void Read_Input_Mode_Row(Scanner& in, int v) {
-    Panel_Header& h = Panel_Data.header;
-    Fastener_Codes& fc = Panel_Data.fastener_codes;
+void Read_Input_Mode_Row(Panel_Record& panel, Scanner& in, int v) {
+    Panel_Header& h = panel.header;
+    Fastener_Codes& fc = panel.fastener_codes;
     if (v > 28) {
         in.Begin_Row();
         in.Flag(h.rib_orientation);
         in.Flag(h.chord_orientation);
-        in.Flag(Panel_Data.input_mode);
-        in.Flag(Panel_Data.self_weight_auto);
+        in.Flag(panel.input_mode);
+        in.Flag(panel.self_weight_auto);
         in.Flag(fc.snow_above_1000m);
         in.Uint_In(fc.imposed_duration_class, 5);
         in.Flag(fc.imposed_duration_auto);
         in.Skip(3);
         in.End_Row();
     } else {
-        Panel_Data.input_mode = 0;
+        panel.input_mode = 0;
         fc.snow_above_1000m = 0;
     }
     if (v <= 56) {
@@ -1269,8 +1269,8 @@ void Read_Input_Mode_Row(Scanner& in, int v) {
 // Rows 21 to 24 of files from version 50: chords alike and bearing, the
 // materials, orientations, grades of the inner ribs and the bottom chord,
 // and the inner ribs' width.
-void Read_Member_Rows(Scanner& in) {
-    Panel_Header& h = Panel_Data.header;
+void Read_Member_Rows(Panel_Record& panel, Scanner& in) {
+    Panel_Header& h = panel.header;
     in.Begin_Row();
     in.Flag(h.chords_alike);
     in.Flag(h.rib_orientation);
@@ -1295,8 +1295,8 @@ void Read_Member_Rows(Scanner& in) {
 }
 
 // Row 25 of files from version 51: the six load cases, three rows each.
-void Read_Load_Case_Rows(Scanner& in) {
-    for (Load_Case_Record& lc : Panel_Data.load_cases) {
+void Read_Load_Case_Rows(Panel_Record& panel, Scanner& in) {
+    for (Load_Case_Record& lc : panel.load_cases) {
         in.Begin_Row();
         in.Text(lc.remark);
         in.End_Row();
@@ -1317,14 +1317,14 @@ void Read_Load_Case_Rows(Scanner& in) {
 // Row 26 of files from version 55, the catalogue headers, and the
 // renumbered full-thread countersunk screws of the second catalogue
 // edition.
-void Read_Catalogue_Headers(Scanner& in) {
-    Panel_Header& h = Panel_Data.header;
-    Fastener_Codes& fc = Panel_Data.fastener_codes;
+void Read_Catalogue_Headers(Panel_Record& panel, Scanner& in) {
+    Panel_Header& h = panel.header;
+    Fastener_Codes& fc = panel.fastener_codes;
     in.Begin_Row();
-    for (int& x : Panel_Data.catalogue_headers) in.Int(x);
+    for (int& x : panel.catalogue_headers) in.Int(x);
     in.End_Row();
     const VmKat_Pin_Table* table = VmKat_Get_Pin_Table(FULL_THREAD_COUNTERSUNK);
-    if (Panel_Data.catalogue_headers[7] == 1 && table && table->edition == 2) {
+    if (panel.catalogue_headers[7] == 1 && table && table->edition == 2) {
         for (int s = 0; s < 2; ++s) {
             if (fc.fastener_kind[s] == FULL_THREAD_COUNTERSUNK) {
                 h.fastener_product[s] += 1;
@@ -1336,10 +1336,10 @@ void Read_Catalogue_Headers(Scanner& in) {
 }
 
 // Row 27 of files from version 56: the edge-field print option.
-void Read_Edge_Field_Row(Scanner& in) {
-    Panel_Data.print_settings.edge_field_line_load_only = 0;
+void Read_Edge_Field_Row(Panel_Record& panel, Scanner& in) {
+    panel.print_settings.edge_field_line_load_only = 0;
     in.Begin_Row();
-    in.Flag(Panel_Data.print_settings.edge_field_line_load_only);
+    in.Flag(panel.print_settings.edge_field_line_load_only);
     in.Skip(10);
     in.End_Row();
 }
@@ -1347,26 +1347,26 @@ void Read_Edge_Field_Row(Scanner& in) {
 // Reads rows 2 to 27 of a file of version v, section by section; false when
 // the table counts stopped the reading. Codes outside their ranges take
 // those of defaults.
-bool Read_Rows(Scanner& in, int v, const Panel_Record& defaults) {
-    Read_Frame_Rows(in, v);
-    Read_Sheathing_Rows(in, v);
-    Read_Service_Rows(in, v);
-    Read_Kept_Values(in);
+bool Read_Rows(Panel_Record& panel, Scanner& in, int v, const Panel_Record& defaults) {
+    Read_Frame_Rows(panel, in, v);
+    Read_Sheathing_Rows(panel, in, v);
+    Read_Service_Rows(panel, in, v);
+    Read_Kept_Values(panel, in);
     int groups = 0, records = 0;
-    if (!Read_Combination_Tables(in, v, &groups, &records)) return false;
-    Read_Print_Rows(in);
+    if (!Read_Combination_Tables(panel, in, v, &groups, &records)) return false;
+    Read_Print_Rows(panel, in);
     if (v <= 19)
-        Convert_Rows_Before_20(groups, records);
+        Convert_Rows_Before_20(panel, groups, records);
     else
-        Read_Fastener_Detail_Rows(in, v);
-    Read_Option_Rows(in, v);
-    Settle_Material_Codes(in, v, defaults);
-    if (v > 25) Read_Free_Materials(in, v);
-    Read_Input_Mode_Row(in, v);
-    if (v > 49) Read_Member_Rows(in);
-    if (v > 50) Read_Load_Case_Rows(in);
-    if (v > 54) Read_Catalogue_Headers(in);
-    if (v > 55) Read_Edge_Field_Row(in);
+        Read_Fastener_Detail_Rows(panel, in, v);
+    Read_Option_Rows(panel, in, v);
+    Settle_Material_Codes(panel, in, v, defaults);
+    if (v > 25) Read_Free_Materials(panel, in, v);
+    Read_Input_Mode_Row(panel, in, v);
+    if (v > 49) Read_Member_Rows(panel, in);
+    if (v > 50) Read_Load_Case_Rows(panel, in);
+    if (v > 54) Read_Catalogue_Headers(panel, in);
+    if (v > 55) Read_Edge_Field_Row(panel, in);
     // Nothing may follow the last row of a version this reader knows; a
     // newer version may have rows of its own behind.
     if (v <= PROJECT_FILE_VERSION && !in.failed) {
@@ -1384,8 +1384,8 @@ int Write_Data_File(Panel_Run_State& run, int confirm) {
     int result;
     {
         C_Numeric_Scope c_numeric;
-        const std::string before = Rows_Before_Key();
-        const std::string after = Rows_After_Key();
+        const std::string before = Rows_Before_Key(run.panel);
+        const std::string after = Rows_After_Key(run.panel);
         result = Save_Atomically(run.identity.project_file_path, before, after);
     }
     if (result != ATOMIC_DONE) {
@@ -1412,9 +1412,9 @@ int Write_Data_File(Panel_Run_State& run, int confirm) {
     return 0;
 }
 
-std::string Project_File_Text() {
+std::string Project_File_Text(const Panel_Record& panel) {
     C_Numeric_Scope c_numeric;
-    std::string text = Rows_Before_Key();
+    std::string text = Rows_Before_Key(panel);
     char* key = nullptr;
     std::size_t size = 0;
     if (FILE* memory = open_memstream(&key, &size)) {
@@ -1423,15 +1423,15 @@ std::string Project_File_Text() {
         if (key) text.append(key, size);
     }
     std::free(key);
-    return text + Rows_After_Key();
+    return text + Rows_After_Key(panel);
 }
 
 void Read_Data_File(Panel_Run_State& run) {
     // Defaults, and the load cases with their factors of the persistent and
     // transient situation; the file then sets what it holds.
-    Set_Panel_Defaults();
-    Set_Design_Situations(1, 1, static_cast<int>(Panel_Data.fastener_codes.imposed_duration_auto),
-                          static_cast<int>(Panel_Data.fastener_codes.imposed_duration_class));
+    Set_Panel_Defaults(run.panel);
+    Set_Design_Situations(run.panel, 1, 1, static_cast<int>(run.panel.fastener_codes.imposed_duration_auto),
+                          static_cast<int>(run.panel.fastener_codes.imposed_duration_class));
     run.project_file.version = 0;
     run.project_file.damaged = 0;
     run.project_file.damaged_line = 0;
@@ -1452,7 +1452,7 @@ void Read_Data_File(Panel_Run_State& run) {
     FILE* file = run.identity.project_file_path[0] ? Text_Open_Regular(run.identity.project_file_path, &run.project_file.open_fault, &missing) : nullptr;
     if (!file && missing) {
         run.project_file.open_fault.clear();
-        Apply_Derived_Values();
+        Apply_Derived_Values(run.panel);
         return;
     }
     std::string text, raw;
@@ -1471,7 +1471,7 @@ void Read_Data_File(Panel_Run_State& run) {
         run.project_file.empty = 1;
         Tell_Empty(run);
         run.project_file.damaged_original.clear();
-        Apply_Derived_Values();
+        Apply_Derived_Values(run.panel);
         return;
     }
     int version = 0;
@@ -1485,7 +1485,7 @@ void Read_Data_File(Panel_Run_State& run) {
         run.project_file.read_stopped = 1;
         run.project_file.damaged_line = in.damage_line;
         Tell_Damaged(run);
-        Apply_Derived_Values();
+        Apply_Derived_Values(run.panel);
         return;
     }
     run.project_file.version = version;
@@ -1493,25 +1493,25 @@ void Read_Data_File(Panel_Run_State& run) {
     // Scratch copies of the record, too large for the stack.
     const std::unique_ptr<Panel_Record> defaults_copy = std::make_unique<Panel_Record>();
     Panel_Record& defaults = *defaults_copy;
-    Copy_Inputs(&defaults, Panel_Data);
+    Copy_Inputs(&defaults, run.panel);
     defaults.remarks = nullptr;
     bool complete;
     {
         C_Numeric_Scope c_numeric;
-        complete = Read_Rows(in, version, defaults);
+        complete = Read_Rows(run.panel, in, version, defaults);
     }
     if (complete) {
-        Refresh_Annex_EC5();
-        Panel_Data.header.annex_mode = 1;
-        Panel_Data.header.vertical_loads_via_ribs = 1;
+        Refresh_Annex_EC5(run.panel);
+        run.panel.header.annex_mode = 1;
+        run.panel.header.vertical_loads_via_ribs = 1;
     }
     // Values the checks refuse take their defaults back; the damage begins
     // at the first line that held one of them.
     const std::unique_ptr<Panel_Record> before_check_copy = std::make_unique<Panel_Record>();
     Panel_Record& before_check = *before_check_copy;
-    Copy_Inputs(&before_check, Panel_Data);
-    if (Panel_Refuse_Implausible(Panel_Data, defaults, run.project_file.refused_field, sizeof run.project_file.refused_field) > 0)
-        in.Mark_Damage(in.First_Changed_Line(&Panel_Data, &before_check, &Panel_Data));
+    Copy_Inputs(&before_check, run.panel);
+    if (Panel_Refuse_Implausible(run.panel, defaults, run.project_file.refused_field, sizeof run.project_file.refused_field) > 0)
+        in.Mark_Damage(in.First_Changed_Line(&run.panel, &before_check, &run.panel));
     if (in.damaged || !complete) {
         run.project_file.damaged = 1;
         run.project_file.damaged_line = in.damage_line;
@@ -1522,7 +1522,7 @@ void Read_Data_File(Panel_Run_State& run) {
     }
     if (in.damaged) Tell_Damaged(run);
     if (!run.project_file.damaged) run.project_file.damaged_original.clear();
-    Apply_Derived_Values();
+    Apply_Derived_Values(run.panel);
 }
 
 void Forget_Project_File_Read(Panel_Run_State& run) {
@@ -1534,11 +1534,11 @@ void Forget_Project_File_Read(Panel_Run_State& run) {
     run.project_file.kept_window = Panel_Window_Copy{};
 }
 
-void Convert_Old_Fastener_Code(int sheathing) {
+void Convert_Old_Fastener_Code(Panel_Record& panel, int sheathing) {
     if (sheathing < 0 || sheathing > 1) return;
     const int s = sheathing;
-    Panel_Data.header.free_fastener_params[s] = 1;
-    unsigned int& kind = Panel_Data.fastener_codes.fastener_kind[s];
+    panel.header.free_fastener_params[s] = 1;
+    unsigned int& kind = panel.fastener_codes.fastener_kind[s];
     switch (kind) {
         case 0:
         case 1:
@@ -1565,18 +1565,18 @@ void Convert_Old_Fastener_Code(int sheathing) {
             kind = 24;
             break;
         default: {  // 2, and every code above 11 taken unsigned
-            Panel_Data.sheathing_values.fastener_diameter[s] = 4.0;
-            const unsigned int length_class = Panel_Data.fastener_codes.legacy_length_class[s];
-            if (length_class <= 2) Panel_Data.sheathing_values.fastener_length[s] = 40.0 + 10.0 * length_class;
+            panel.sheathing_values.fastener_diameter[s] = 4.0;
+            const unsigned int length_class = panel.fastener_codes.legacy_length_class[s];
+            if (length_class <= 2) panel.sheathing_values.fastener_length[s] = 40.0 + 10.0 * length_class;
             break;
         }
     }
 }
 
-int Refresh_Annex_EC5() {
+int Refresh_Annex_EC5(Panel_Record& panel) {
     Vm_Annex_EC5 = NAD_Get_EC5();
     const int duration_class = Wind_Duration_Class();
-    Panel_Data.load_cases[WIND].duration_class = duration_class;
+    panel.load_cases[WIND].duration_class = duration_class;
     return duration_class;
 }
 

@@ -5,6 +5,8 @@
 // C form whatever the process locale is.
 #pragma once
 
+struct Panel_Record;
+
 #include "platform/cp437.h"
 #include <string>
 
@@ -66,9 +68,9 @@ const char* Project_File_Damage_Notice(const Panel_Run_State& run);
 int Write_Data_File(Panel_Run_State& run, int confirm);
 
 // The text Write_Data_File would write now, the annex key included.
-std::string Project_File_Text();
+std::string Project_File_Text(const Panel_Record& panel);
 
-// Gives Panel_Data its defaults, then reads the project file when there is
+// Gives the run's panel its defaults, then reads the project file when there is
 // one, puts the annex named in it in force and establishes the derived
 // values. Every row is read whole and must hold its number and kind of
 // values up to its line end; a row that does not fit takes none of its
@@ -88,10 +90,10 @@ void Forget_Project_File_Read(Panel_Run_State& run);
 
 // Conversion of the fastener code of sheathing 0 or 1 of files before
 // version 20; marks the fastener as entered by its parameters.
-void Convert_Old_Fastener_Code(int sheathing);
+void Convert_Old_Fastener_Code(Panel_Record& panel, int sheathing);
 
 // Vm_Annex_EC5 := the EN 1995 part of the annex in force; the wind load
 // case gets the duration class that annex gives it (Wind_Duration_Class:
 // 5 "kurz/sehr kurz" under the national rules with Table NA.1 and its
 // class-5 switch set, else 3 "kurz"). Returns the class set.
-int Refresh_Annex_EC5();
+int Refresh_Annex_EC5(Panel_Record& panel);

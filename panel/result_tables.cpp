@@ -98,8 +98,8 @@ double Density_Of(int type, int grade, double thickness, const Free_Material_Rec
 // The eccentricity test of one row under DIN 1052 (W, H in cm).
 void Test_Eccentricity(Panel_Run_State& run, double e_left, double e_right) {
     if (Vm_Annex_EC5) return;
-    const double w = Panel_Data.header.panel_width;
-    const double h = Panel_Data.header.panel_height;
+    const double w = run.panel.header.panel_width;
+    const double h = run.panel.header.panel_height;
     double t = 0.0;
     if (std::fabs(e_left + e_right) >= EMPTY_LIMIT)
         t = std::fabs(w / 2.0 - (e_left + 2.0 * e_right) * (w / 3.0) / (e_left + e_right));
@@ -146,7 +146,7 @@ int Write_Combination_Table(Panel_Run_State& run, FILE* file, const Combination_
         Set_Column(&cols[c++], "F╬\\2c,d╬r"_cp, "kN", 7, 3, f_2.data());
         Set_Column(&cols[c++], "k╬\\mod,r╬r"_cp, "-", 5, 3, k_r.data());
         Set_Column(&cols[c++], "k╬\\mod,b1╬r"_cp, "-", 5, 3, k_b1.data());
-        if (Panel_Data.header.sheathing2_on)
+        if (run.panel.header.sheathing2_on)
             Set_Column(&cols[c++], "k╬\\mod,b2╬r"_cp, "-", 5, 2, k_b2.data());
         Set_Column(&cols[c++], "A", "TXT", 2, 0, seismic.data());
     } else {
@@ -183,16 +183,16 @@ struct Anchor_Pair {
 // (the bay of the layout, the last one up to 1.5 a_r): the line load of
 // each edge bay as its reaction at the anchor; the inner bays' line loads
 // and the inner ribs' point loads go down the inner ribs.
-Anchor_Pair Vertical_Share(double el, double er, double fr, double fi, bool edge_only) {
-    const Panel_Header& h = Panel_Data.header;
+Anchor_Pair Vertical_Share(const Panel_Record& panel, double el, double er, double fr, double fi, bool edge_only) {
+    const Panel_Header& h = panel.header;
     const double w = h.panel_width / 100.0;
     Anchor_Pair a{fr, fr};
     // A panel without width has no lever arms to speak of.
     if (!(w > 0.0)) return a;
-    const int n = Panel_Rib_Count();
+    const int n = Panel_Rib_Count(panel);
     if (edge_only && n > 2) {
-        const double first = Panel_Rib_Position(1) / 100.0;
-        const double last = w - Panel_Rib_Position(n - 2) / 100.0;
+        const double first = Panel_Rib_Position(panel, 1) / 100.0;
+        const double last = w - Panel_Rib_Position(panel, n - 2) / 100.0;
         const double el2 = el - (el - er) * first / w;
         const double er2 = er - (er - el) * last / w;
         a.left += (2.0 * el + el2) * first / 6.0;
@@ -202,7 +202,7 @@ Anchor_Pair Vertical_Share(double el, double er, double fr, double fi, bool edge
     a.left += (2.0 * el + er) * w / 6.0;
     a.right += (2.0 * er + el) * w / 6.0;
     for (int k = 1; k < n - 1; ++k) {
-        const double x = Panel_Rib_Position(k) / 100.0;
+        const double x = Panel_Rib_Position(panel, k) / 100.0;
         a.left += fi * (w - x) / w;
         a.right += fi * x / w;
     }
@@ -211,8 +211,8 @@ Anchor_Pair Vertical_Share(double el, double er, double fr, double fi, bool edge
 
 // The horizontal load F_v at the head, from the left (direction 0) or from
 // the right (1): -+ F_v H / W.
-Anchor_Pair Horizontal_Share(double f_v, int direction) {
-    const Panel_Header& h = Panel_Data.header;
+Anchor_Pair Horizontal_Share(const Panel_Record& panel, double f_v, int direction) {
+    const Panel_Header& h = panel.header;
     const double w = h.panel_width / 100.0;
     if (!(w > 0.0)) return {};
     const double fv = direction == 0 ? f_v : -f_v;
@@ -232,17 +232,17 @@ struct Variable_Vertical {
 
 constexpr int PERMANENT_LOAD_CASES = 2;  // LF1, LF2
 
-bool Acts_Without_Its_Vertical_Part(int k) {
-    return k >= PERMANENT_LOAD_CASES && k < PANEL_LOAD_CASES && !Near_Zero(Panel_Data.load_cases[k].f_v);
+bool Acts_Without_Its_Vertical_Part(const Panel_Record& panel, int k) {
+    return k >= PERMANENT_LOAD_CASES && k < PANEL_LOAD_CASES && !Near_Zero(panel.load_cases[k].f_v);
 }
 
-Variable_Vertical Variable_Vertical_Parts(const Combination_Record& r, bool edge_only) {
+Variable_Vertical Variable_Vertical_Parts(const Panel_Record& panel, const Combination_Record& r, bool edge_only) {
     Variable_Vertical v;
     for (int slot : r.slots) {
-        if (!Acts_Without_Its_Vertical_Part(slot)) continue;
-        const Load_Case_Record& lc = Panel_Data.load_cases[slot];
+        if (!Acts_Without_Its_Vertical_Part(panel, slot)) continue;
+        const Load_Case_Record& lc = panel.load_cases[slot];
         const double factor = r.factor_a[slot] * r.factor_b[slot];
-        const Anchor_Pair share = Vertical_Share(factor * lc.e_left, factor * lc.e_right, factor * lc.f_c_right,
+        const Anchor_Pair share = Vertical_Share(panel, factor * lc.e_left, factor * lc.e_right, factor * lc.f_c_right,
                                                  factor * lc.f_c_inner, edge_only);
         (share.left < 0 ? v.lifting : v.pressing).left += share.left;
         (share.right < 0 ? v.lifting : v.pressing).right += share.right;
@@ -257,13 +257,13 @@ enum Vertical_Rule { VERTICAL_AS_ENTERED, VERTICAL_FOR_TENSION, VERTICAL_FOR_COM
 
 // Anchor forces of one combination, the horizontal load from the left
 // (direction 0) or from the right (1).
-Anchor_Pair Anchor_Forces(const Combination_Record& r, bool edge_only, int direction, Vertical_Rule rule) {
-    Anchor_Pair a = Vertical_Share(r.e_left, r.e_right, r.values_a[0], r.values_a[1], edge_only);
-    const Anchor_Pair m = Horizontal_Share(r.f_v, direction);
+Anchor_Pair Anchor_Forces(const Panel_Record& panel, const Combination_Record& r, bool edge_only, int direction, Vertical_Rule rule) {
+    Anchor_Pair a = Vertical_Share(panel, r.e_left, r.e_right, r.values_a[0], r.values_a[1], edge_only);
+    const Anchor_Pair m = Horizontal_Share(panel, r.f_v, direction);
     a.left += m.left;
     a.right += m.right;
     if (rule == VERTICAL_AS_ENTERED) return a;
-    const Variable_Vertical v = Variable_Vertical_Parts(r, edge_only);
+    const Variable_Vertical v = Variable_Vertical_Parts(panel, r, edge_only);
     const Anchor_Pair& dropped = rule == VERTICAL_FOR_TENSION ? v.pressing : v.lifting;
     a.left -= dropped.left;
     a.right -= dropped.right;
@@ -289,13 +289,13 @@ void Track_Most(Anchor_Extreme* most, double force, int row, int direction) {
 // The largest compression of each anchor from the strength combinations
 // (design_table, built from the load cases), the parts of load cases with
 // a horizontal force counted only where they press.
-void Compression_From_Strength_Combinations(bool edge_only, Anchor_Extreme most[2]) {
-    const Combination_Table& table = Panel_Data.design_table;
+void Compression_From_Strength_Combinations(const Panel_Record& panel, bool edge_only, Anchor_Extreme most[2]) {
+    const Combination_Table& table = panel.design_table;
     for (const Listed& row : Listed_Combinations(table)) {
         const Combination_Record& r = table.groups[row.group].records[row.record];
         const bool horizontal = !Near_Zero(r.f_v);
         for (int d = 0; d < (horizontal ? ANCHOR_DIRECTIONS : 1); ++d) {
-            const Anchor_Pair a = Anchor_Forces(r, edge_only, d, VERTICAL_FOR_COMPRESSION);
+            const Anchor_Pair a = Anchor_Forces(panel, r, edge_only, d, VERTICAL_FOR_COMPRESSION);
             for (int side = 0; side < 2; ++side) {
                 const double force = side == 0 ? a.left : a.right;
                 if (most[side].row == 0 || force > most[side].force)
@@ -318,7 +318,7 @@ std::string Direction_Words(int direction) {
 // from the strength combinations, each naming its table. A table of
 // entered design combinations proves no freedom from tension: without
 // tension its line says what the table's note says.
-int Write_Anchor_Governing(FILE* file, const char* side, Anchor_Kind kind, const Anchor_Extreme& least,
+int Write_Anchor_Governing(const Panel_Record& panel, FILE* file, const char* side, Anchor_Kind kind, const Anchor_Extreme& least,
                            const Anchor_Extreme& most, bool directions) {
     auto origin = [&](const Anchor_Extreme& e) {
         char text[80];
@@ -348,7 +348,7 @@ int Write_Anchor_Governing(FILE* file, const char* side, Anchor_Kind kind, const
         else
             std::snprintf(compression, sizeof compression,
                           "größter Druck F = %.2f kN (Kombination der Tragfähigkeit %s%s)"_cp, most.force,
-                          Format_Combination_Formula(most.group, most.record, 160),
+                          Format_Combination_Formula(panel, most.group, most.record, 160),
                           Direction_Words(most.direction).c_str());
     } else if (most.force > 0.0) {
         std::snprintf(compression, sizeof compression, "größter Druck F = %.2f kN (%s)"_cp, most.force,
@@ -364,13 +364,13 @@ int Write_Anchor_Governing(FILE* file, const char* side, Anchor_Kind kind, const
     return first < 0 || second < 0 ? -1 : 0;
 }
 
-int Write_Anchor_Forces(FILE* file, Anchor_Kind kind) {
-    const Combination_Table& table = kind == ANCHOR_SLS   ? Panel_Data.service_table
-                                     : kind == ANCHOR_ULS ? Panel_Data.design_table
-                                                          : Panel_Data.equilibrium_table;
+int Write_Anchor_Forces(const Panel_Record& panel, FILE* file, Anchor_Kind kind) {
+    const Combination_Table& table = kind == ANCHOR_SLS   ? panel.service_table
+                                     : kind == ANCHOR_ULS ? panel.design_table
+                                                          : panel.equilibrium_table;
     const std::vector<Listed> rows = Listed_Combinations(table);
     if (rows.empty()) return 0;
-    const bool edge_only = Panel_Data.print_settings.edge_field_line_load_only != 0;
+    const bool edge_only = panel.print_settings.edge_field_line_load_only != 0;
     // The equilibrium combinations are built from the load cases: a load
     // case with a horizontal force counts its vertical parts for the
     // anchors' tension only where they lift.
@@ -388,9 +388,9 @@ int Write_Anchor_Forces(FILE* file, Anchor_Kind kind) {
         const bool horizontal = !Near_Zero(r.f_v);
         any_horizontal = any_horizontal || horizontal;
         const std::string formula =
-            kind == ANCHOR_EQU ? Format_Equilibrium_Formula(rows[i].group, rows[i].record, FORMULA_SLOT) : "";
+            kind == ANCHOR_EQU ? Format_Equilibrium_Formula(panel, rows[i].group, rows[i].record, FORMULA_SLOT) : "";
         for (int d = 0; d < (horizontal ? ANCHOR_DIRECTIONS : 1); ++d) {
-            const Anchor_Pair a = Anchor_Forces(r, edge_only, d, rule);
+            const Anchor_Pair a = Anchor_Forces(panel, r, edge_only, d, rule);
             const int row = static_cast<int>(number.size());
             number.push_back(static_cast<double>(i + 1));
             left.push_back(a.left);
@@ -412,7 +412,7 @@ int Write_Anchor_Forces(FILE* file, Anchor_Kind kind) {
     // as the sill and the studs take theirs.
     if (kind == ANCHOR_EQU) {
         most[0] = most[1] = Anchor_Extreme{};
-        Compression_From_Strength_Combinations(edge_only, most);
+        Compression_From_Strength_Combinations(panel, edge_only, most);
     }
     Status st;
     st += Oli_Heading(
@@ -448,38 +448,38 @@ int Write_Anchor_Forces(FILE* file, Anchor_Kind kind) {
     st += OliTabelle(file, c, static_cast<int>(number.size()), cols, nullptr, nullptr,
                      kind == ANCHOR_SLS ? 0 : 9999, 0, nullptr, nullptr, 0, nullptr);
     Alloc_Free(&cols);
-    st += Write_Anchor_Governing(file, "links", kind, least[0], most[0], any_horizontal);
-    st += Write_Anchor_Governing(file, "rechts", kind, least[1], most[1], any_horizontal);
+    st += Write_Anchor_Governing(panel, file, "links", kind, least[0], most[0], any_horizontal);
+    st += Write_Anchor_Governing(panel, file, "rechts", kind, least[1], most[1], any_horizontal);
     return st.result;
 }
 
 // ---- Sheathing and fasteners ----------------------------------------------------------
 
 // Text of the fastener's steel and drilling: "aus rostfreiem Stahl, vorgebohrt".
-int Write_Steel_Line(FILE* file, int s) {
-    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+int Write_Steel_Line(const Panel_Record& panel, FILE* file, int s) {
+    const Fastener_Codes& fc = panel.fastener_codes;
     return Oli_Paragraph(file, "%s, %s",
                          fc.stainless_steel[s] ? "aus rostfreiem Stahl" : "aus Kohlenstoffstahl",
                          fc.predrilled[s] ? "vorgebohrt" : "nicht vorgebohrt");
 }
 
-int Write_Spruce_Line(FILE* file) {
-    if (!Panel_Data.header.spruce_fir_pine) return 0;
+int Write_Spruce_Line(const Panel_Record& panel, FILE* file) {
+    if (!panel.header.spruce_fir_pine) return 0;
     return Oli_Paragraph(file, "%s", "Verwendung der Holzarten: Fichte, Tanne oder Kiefer");
 }
 
-int Write_Washer_Line(FILE* file, int s) {
-    if (!Panel_Data.header.with_washer[s] || !(Panel_Data.sheathing_values.washer_diameter[s] > 1.0))
+int Write_Washer_Line(const Panel_Record& panel, FILE* file, int s) {
+    if (!panel.header.with_washer[s] || !(panel.sheathing_values.washer_diameter[s] > 1.0))
         return 0;
     return Oli_Paragraph(file, "Unterlegscheibe d = %.0lf mm",
-                         Panel_Data.sheathing_values.washer_diameter[s]);
+                         panel.sheathing_values.washer_diameter[s]);
 }
 
-int Write_Fastener_Lines(FILE* file, int s) {
-    const Panel_Header& h = Panel_Data.header;
-    const Sheathing_Values& sv = Panel_Data.sheathing_values;
-    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+int Write_Fastener_Lines(const Panel_Record& panel, FILE* file, int s) {
+    const Panel_Header& h = panel.header;
+    const Sheathing_Values& sv = panel.sheathing_values;
+    const Sheathing_Ints& si = panel.sheathing_ints;
+    const Fastener_Codes& fc = panel.fastener_codes;
     const int kind = static_cast<int>(fc.fastener_kind[s]);
     const char* name = VmKat_Get_Type_Name(kind, 0);
     const double d = sv.fastener_diameter[s], l = sv.fastener_length[s];
@@ -502,17 +502,17 @@ int Write_Fastener_Lines(FILE* file, int s) {
         else
             st += Oli_Paragraph(file, "%s, %.1lf x %.1lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf mm"_cp,
                                 name, d, l, dk, lef);
-        st += Write_Steel_Line(file, s);
-        st += Write_Spruce_Line(file);
-        st += Write_Washer_Line(file, s);
+        st += Write_Steel_Line(panel, file, s);
+        st += Write_Spruce_Line(panel, file);
+        st += Write_Washer_Line(panel, file, s);
     } else if (Vm_Is_ASSY_Screw(kind)) {
         st += Oli_Paragraph(file, "%s, %.0lf x %.0lf mm, d╬\\k╬r = %.1lf mm%s"_cp, name, d, l, dk,
                             h.douglas_fir ? ", Douglasie" : "");
-        st += Write_Steel_Line(file, s);
-        st += Write_Spruce_Line(file);
+        st += Write_Steel_Line(panel, file, s);
+        st += Write_Spruce_Line(panel, file);
         if (h.with_washer[s] && sv.washer_diameter[s] > 1.0) {
             if (kind == VMKAT_ASSY_CYLINDER_HEAD)
-                st += Write_Washer_Line(file, s);
+                st += Write_Washer_Line(panel, file, s);
             else if (kind == VMKAT_ASSY_COUNTERSUNK)
                 st += Oli_Paragraph(file, "%s Unterlegscheibe d = %.0lf mm",
                                     h.washer_kind[s] == 1 ? "gepresste" : "gedrehte",
@@ -526,17 +526,17 @@ int Write_Fastener_Lines(FILE* file, int s) {
             file,
             "%s, %.1lf x %.0lf mm, d╬\\k╬r = %.1lf mm, l╬\\ef╬r = %.1lf%s, M╬\\yk╬r im Gewindeteil auf 50%% abgem."_cp,
             name, d, l, dk, lef, drilled);
-        st += Write_Washer_Line(file, s);
+        st += Write_Washer_Line(panel, file, s);
     }
     return st.result;
 }
 
-int Write_Method_Line(FILE* file, int s) {
-    const int kind = static_cast<int>(Panel_Data.fastener_codes.fastener_kind[s]);
-    const bool annex = Panel_Data.header.annex_mode != 0;
+int Write_Method_Line(const Panel_Record& panel, FILE* file, int s) {
+    const int kind = static_cast<int>(panel.fastener_codes.fastener_kind[s]);
+    const bool annex = panel.header.annex_mode != 0;
     const char* suffix = VmKat_Get_Approval_Suffix(kind);
     const char* method = "";
-    switch (Panel_Data.sheathing_ints.verification_method[s]) {
+    switch (panel.sheathing_ints.verification_method[s]) {
     case 0:
         method = annex ? "Vereinfachter Nachweis nach NA.8.2.4"
                        : "Vereinfachter Nachweis nach DIN 1052:2008, 12.2(2)";
@@ -549,13 +549,13 @@ int Write_Method_Line(FILE* file, int s) {
     default: break;
     }
     return Oli_Paragraph(file, "%s%s, Abstand a╬\\v╬r = %.0lf mm, %d-reihig"_cp, method, suffix,
-                         Panel_Data.sheathing_values.fastener_spacing[s],
-                         static_cast<int>(Panel_Data.fastener_codes.fastener_rows[s]) + 1);
+                         panel.sheathing_values.fastener_spacing[s],
+                         static_cast<int>(panel.fastener_codes.fastener_rows[s]) + 1);
 }
 
-int Write_Joint_Lines(FILE* file, int s) {
-    const double hj = Panel_Data.sheathing_values.horizontal_joints[s];
-    const double vj = Panel_Data.sheathing_values.vertical_joints[s];
+int Write_Joint_Lines(const Panel_Record& panel, FILE* file, int s) {
+    const double hj = panel.sheathing_values.horizontal_joints[s];
+    const double vj = panel.sheathing_values.vertical_joints[s];
     const bool h_on = hj != 0.0, v_on = vj != 0.0;
     Status st;
     if (h_on && v_on)
@@ -568,9 +568,9 @@ int Write_Joint_Lines(FILE* file, int s) {
     // What the racking check does at a horizontal joint (the one rule of
     // Racking_Joint_Reduction), and why.
     if (h_on) {
-        const Panel_Header& h = Panel_Data.header;
+        const Panel_Header& h = panel.header;
         const double half = h.panel_height / 2.0;
-        if (Racking_Joint_Reduction(s))
+        if (Racking_Joint_Reduction(panel, s))
             st += Oli_Paragraph(
                 file, "Horizontaler Stoß und B = %.1f cm ≤ H/2 = %.1f cm: Tragfähigkeit der Scheibe f╬\\v0d╬r durch 1.2 geteilt%s"_cp,
                 h.panel_width, half, Vm_Annex_EC5 ? " (NA.20)" : "");
@@ -621,8 +621,8 @@ int Write_Value_Table(FILE* file, const char* first_heading, const char* const* 
     return result;
 }
 
-int Write_Free_Material(FILE* file, int s) {
-    const Free_Material_Record& m = Panel_Data.free_materials[s];
+int Write_Free_Material(const Panel_Record& panel, FILE* file, int s) {
+    const Free_Material_Record& m = panel.free_materials[s];
     Status st;
     st += Oli_Heading(file, 2, "Benutzerdefinierte Parameter %s %s", Free_Kind_Name(m.material_kind),
                       m.name);
@@ -685,14 +685,14 @@ void Clear_Eccentricity_Flag(Panel_Run_State& run) { run.analysis.eccentricity_f
 int Get_Eccentricity_Flag(const Panel_Run_State& run) { return run.analysis.eccentricity_flag; }
 
 int Write_ULS_Combination_Table(Panel_Run_State& run, FILE* file) {
-    return Write_Combination_Table(run, file, Panel_Data.design_table, true);
+    return Write_Combination_Table(run, file, run.panel.design_table, true);
 }
 
 int Write_SLS_Combination_Table(Panel_Run_State& run, FILE* file) {
-    return Write_Combination_Table(run, file, Panel_Data.service_table, false);
+    return Write_Combination_Table(run, file, run.panel.service_table, false);
 }
 
-int Write_Characteristic_Force_Table(FILE* file) {
+int Write_Characteristic_Force_Table(const Panel_Record& panel, FILE* file) {
     Status st;
     st += Oli_Heading(file, 2, "%s", " Charakteristische Schnittgrößen"_cp);
     constexpr int TYPE_SLOT = 20;
@@ -700,20 +700,20 @@ int Write_Characteristic_Force_Table(FILE* file) {
     std::vector<double> number, f_v, e_l, e_r, f_r, f_i;
     std::vector<int> active;
     for (int i = 0; i < PANEL_LOAD_CASES; ++i)
-        if (Panel_Data.load_cases[i].active) active.push_back(i);
+        if (panel.load_cases[i].active) active.push_back(i);
     const int n = static_cast<int>(active.size());
     std::vector<char> types(static_cast<std::size_t>(n) * TYPE_SLOT, '\0');
     std::vector<char> remarks(static_cast<std::size_t>(n) * REMARK_SLOT, '\0');
     for (int row = 0; row < n; ++row) {
         const int i = active[static_cast<std::size_t>(row)];
-        const Load_Case_Record& lc = Panel_Data.load_cases[i];
+        const Load_Case_Record& lc = panel.load_cases[i];
         number.push_back(i + 1);
         f_v.push_back(lc.f_v);
         e_l.push_back(lc.e_left);
         e_r.push_back(lc.e_right);
         f_r.push_back(lc.f_c_right);
         f_i.push_back(lc.f_c_inner);
-        const int type = (i == 3 && Panel_Data.fastener_codes.snow_above_1000m) ? 6 : i;
+        const int type = (i == 3 && panel.fastener_codes.snow_above_1000m) ? 6 : i;
         Put_Slot(&types, TYPE_SLOT, row, Load_Type_Name(type));
         char remark[REMARK_SLOT];
         std::memcpy(remark, lc.remark, PANEL_REMARK_SIZE);
@@ -732,22 +732,22 @@ int Write_Characteristic_Force_Table(FILE* file) {
     Set_Column(&cols[7], "Bemerkung", "TXT", 32, REMARK_SLOT, remarks.data());
     st += OliTabelle(file, 8, n, cols, nullptr, nullptr, 0, 0, nullptr, nullptr, 0, nullptr);
     Alloc_Free(&cols);
-    const Load_Case_Record& imposed = Panel_Data.load_cases[2];
+    const Load_Case_Record& imposed = panel.load_cases[2];
     if (imposed.active)
         st += Oli_Paragraph(file, "LF %d, %s Lasteinwirkungsdauer %s", 3, "Nutzlasten",
                             Duration_Class_Name(static_cast<unsigned int>(imposed.duration_class)));
     return st.result;
 }
 
-int Write_Anchor_Forces_SLS(FILE* file) { return Write_Anchor_Forces(file, ANCHOR_SLS); }
-int Write_Anchor_Forces_ULS(FILE* file) { return Write_Anchor_Forces(file, ANCHOR_ULS); }
-int Write_Anchor_Forces_EQU(FILE* file) { return Write_Anchor_Forces(file, ANCHOR_EQU); }
+int Write_Anchor_Forces_SLS(const Panel_Record& panel, FILE* file) { return Write_Anchor_Forces(panel, file, ANCHOR_SLS); }
+int Write_Anchor_Forces_ULS(const Panel_Record& panel, FILE* file) { return Write_Anchor_Forces(panel, file, ANCHOR_ULS); }
+int Write_Anchor_Forces_EQU(const Panel_Record& panel, FILE* file) { return Write_Anchor_Forces(panel, file, ANCHOR_EQU); }
 
-int Write_Sheathing_And_Fasteners(FILE* file, int s) {
+int Write_Sheathing_And_Fasteners(const Panel_Record& panel, FILE* file, int s) {
     if (s < 0 || s > 1) return -1;
-    const Panel_Header& h = Panel_Data.header;
-    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    const Sheathing_Values& sv = Panel_Data.sheathing_values;
+    const Panel_Header& h = panel.header;
+    const Sheathing_Ints& si = panel.sheathing_ints;
+    const Sheathing_Values& sv = panel.sheathing_values;
     Status st;
     if (h.sheathing2_on)
         st += Oli_Heading(file, 2, "Beplankung Seite %d", s + 1);
@@ -759,27 +759,27 @@ int Write_Sheathing_And_Fasteners(FILE* file, int s) {
 
     const int material = si.sheathing_material[s];
     const int grade = si.sheathing_grade[s];
-    const Free_Material_Record* record = &Panel_Data.free_materials[s];
+    const Free_Material_Record* record = &panel.free_materials[s];
     const char* name = Mat_Get_Display_Name(material, grade, record);
     st += Oli_Paragraph(file, "%s mit %s╬\\k╬r = %.0lf kg/m╬/3╬r, %s, t = %.1lf mm"_cp,
                         name ? name : "", "ρ"_cp,
                         Density_Of(material, grade, sv.sheathing_thickness[s], record),
-                        Service_Class_Text(Panel_Data.fastener_codes.sheathing_service_class[s]),
+                        Service_Class_Text(panel.fastener_codes.sheathing_service_class[s]),
                         sv.sheathing_thickness[s]);
-    st += Write_Fastener_Lines(file, s);
-    st += Write_Method_Line(file, s);
+    st += Write_Fastener_Lines(panel, file, s);
+    st += Write_Method_Line(panel, file, s);
     if (si.raise_capacity_a[s]) {
         if (h.annex_mode)
             st += Oli_Paragraph(file, "F╬\\v,Rk╬r wird gemäß DIN EN 1995, %s erhöht"_cp, "8.2.2(2)");
         else
             st += Oli_Paragraph(file, "R╬\\k╬r wird gemäß DIN 1052, %s erhöht"_cp, "12.5.3 (9)");
     }
-    st += Write_Joint_Lines(file, s);
+    st += Write_Joint_Lines(panel, file, s);
     st += Oli_Paragraph(file, "%s",
                         (Vm_Annex_EC5 || h.vertical_loads_via_ribs)
                             ? "Vertikale Lasten werden ausschließlich über Rippen weitergeleitet"_cp
                             : "Vertikale Lasten werden über Rippen und Beplankung weitergeleitet"_cp);
-    if (material == PANEL_FREE_MATERIAL) st += Write_Free_Material(file, s);
+    if (material == PANEL_FREE_MATERIAL) st += Write_Free_Material(panel, file, s);
     return st.result;
 }
 
@@ -787,20 +787,20 @@ namespace {
 
 // The fastener chapter's values come from the design of this pair (the
 // racking check's governing combination); false without one.
-bool Fastener_Pair_Valid() {
-    const Governing_Pair& p = Panel_Data.results.fastener_pair;
+bool Fastener_Pair_Valid(const Panel_Record& panel) {
+    const Governing_Pair& p = panel.results.fastener_pair;
     return p.group >= 0 && p.group < PANEL_GROUPS && p.record >= 0 && p.record < PANEL_GROUP_RECORDS;
 }
 
 // The line that says whose design values the chapter shows: the governing
 // combination of the racking check with its load-duration class, or no
 // combination at all (material values only).
-int Write_Fastener_Source_Line(FILE* file) {
-    if (!Fastener_Pair_Valid())
+int Write_Fastener_Source_Line(const Panel_Record& panel, FILE* file) {
+    if (!Fastener_Pair_Valid(panel))
         return Oli_Paragraph(file, "%s",
                              "Ohne Lastkombination: Material- und charakteristische Werte, kein Bemessungswert"_cp);
-    const Governing_Pair& p = Panel_Data.results.fastener_pair;
-    const Combination_Group& g = Panel_Data.design_table.groups[p.group];
+    const Governing_Pair& p = panel.results.fastener_pair;
+    const Combination_Group& g = panel.design_table.groups[p.group];
     const int duration = g.duration_class;
     return Oli_Paragraph(file, "Werte der für die Scheibenbeanspruchung maßgebenden Lastkombination %d (Lasteinwirkungsdauer %s)"_cp,
                          g.records[p.record].position,
@@ -825,26 +825,26 @@ int Write_Rows_Line(FILE* file, int rows) {
 
 }  // namespace
 
-int Write_Fastener_Capacities(FILE* file, int s) {
+int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int s) {
     if (s < 0 || s > 1) return -1;
-    const Panel_Header& h = Panel_Data.header;
-    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    const Sheathing_Values& sv = Panel_Data.sheathing_values;
-    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+    const Panel_Header& h = panel.header;
+    const Sheathing_Ints& si = panel.sheathing_ints;
+    const Sheathing_Values& sv = panel.sheathing_values;
+    const Fastener_Codes& fc = panel.fastener_codes;
     // The designs of the combination that governs the racking check, not
     // those of whichever combination the analysis examined last.
-    const Vm_Result& r = Panel_Data.results.fastener_results[s][0];
-    const bool with_design_value = Fastener_Pair_Valid();
+    const Vm_Result& r = panel.results.fastener_results[s][0];
+    const bool with_design_value = Fastener_Pair_Valid(panel);
     const int kind = static_cast<int>(fc.fastener_kind[s]);
     Status st;
     st += Oli_Heading(file, 2, "Verbindungsmittel Beplankung %d", s + 1);
     if (!Vm_Is_Nail_Or_Screw(kind) && kind != VMKAT_STAPLE) return st.result;
-    st += Write_Fastener_Source_Line(file);
+    st += Write_Fastener_Source_Line(panel, file);
 
     // Penetration into the outer ribs.
     int material_1 = si.sheathing_material[s];
     int grade_1 = si.sheathing_grade[s];
-    const Free_Material_Record* record = &Panel_Data.free_materials[s];
+    const Free_Material_Record* record = &panel.free_materials[s];
     const double rho_sheathing = Density_Of(material_1, grade_1, sv.sheathing_thickness[s], record);
     if (material_1 == PANEL_FREE_MATERIAL) {
         material_1 = record->material_kind;

@@ -10,6 +10,8 @@
 // every table skips empty combinations and unused groups and records.
 // Each writer returns 0, or -1 when a write failed.
 #pragma once
+
+struct Panel_Record;
 #include <cstdio>
 
 struct Panel_Run_State;
@@ -27,7 +29,7 @@ int Get_Eccentricity_Flag(const Panel_Run_State& run);
 
 int Write_ULS_Combination_Table(Panel_Run_State& run, FILE* file);
 int Write_SLS_Combination_Table(Panel_Run_State& run, FILE* file);
-int Write_Characteristic_Force_Table(FILE* file);
+int Write_Characteristic_Force_Table(const Panel_Record& panel, FILE* file);
 
 // The anchor forces in the edge ribs (compression positive), one row per
 // combination and direction of the horizontal load (from the left as
@@ -41,13 +43,13 @@ int Write_Characteristic_Force_Table(FILE* file);
 // combinations (design_table), counting those parts only where they press;
 // each line names its table. The design-load table says that it takes the
 // entered combinations, and claims no freedom from tension.
-int Write_Anchor_Forces_SLS(FILE* file);
-int Write_Anchor_Forces_ULS(FILE* file);
-int Write_Anchor_Forces_EQU(FILE* file);
+int Write_Anchor_Forces_SLS(const Panel_Record& panel, FILE* file);
+int Write_Anchor_Forces_ULS(const Panel_Record& panel, FILE* file);
+int Write_Anchor_Forces_EQU(const Panel_Record& panel, FILE* file);
 
 // sheathing: 0 or 1.
-int Write_Sheathing_And_Fasteners(FILE* file, int sheathing);
-int Write_Fastener_Capacities(FILE* file, int sheathing);
+int Write_Sheathing_And_Fasteners(const Panel_Record& panel, FILE* file, int sheathing);
+int Write_Fastener_Capacities(const Panel_Record& panel, FILE* file, int sheathing);
 
 // "Nutzungsklasse 1" .. "Nutzungsklasse 3", "undefiniert" for any other class.
 const char* Service_Class_Text(unsigned int service_class);

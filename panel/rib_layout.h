@@ -25,6 +25,6 @@ double Rib_Layout_Largest_Bay(double W, double a);
 double Rib_Layout_Smallest_Bay(double W, double a);
 
 // "4 Rippen, Achsabstände 2 x 62.5 cm + 75.0 cm" for axis width W and
-// spacing a, code page 437, into out (size bytes). The same for the panel
-// of Panel_Data: panel_ribs.h.
+// spacing a, code page 437, into out (size bytes). The same for a panel
+// record: panel_ribs.h.
 void Rib_Layout_Text(double W, double a, char* out, int size);

@@ -13,10 +13,12 @@
 
 void Reset_Panel_Run(Panel_Run_State& run) {
     // The panel's own state.
-    // Made anew in place: the record is too large for a temporary copy.
+    // Made anew in place: the record is too large for a temporary copy. The
+    // run keeps the panel it was made for.
+    Panel_Record& panel = run.panel;
     std::destroy_at(&run);
-    std::construct_at(&run);
-    Set_Panel_Defaults();
+    std::construct_at(&run, panel);
+    Set_Panel_Defaults(panel);
     Vm_Annex_EC5 = nullptr;
     // The lower libraries' run state, each through its own reset. The
     // product tables go after the panel's pointers into them.

@@ -10,7 +10,7 @@ struct Panel_Run_State;
 //   zero-capacity mark, no input fault, no eccentricity flag, the memos of
 //   the fastener designs, of k_mod and of the catalogue's answers closed
 //   and empty with the real connection design, no note, the verdict from
-//   the analysis again, no output set staged), Panel_Data with its
+//   the analysis again, no output set staged), the run's panel with its
 //   defaults (the remarks freed), no EN 1995 part in force (Vm_Annex_EC5
 //   NULL, as before the project file is read);
 // - the connection library: Vm_Reset_Run_State (both code lists empty, no

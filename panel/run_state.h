@@ -6,7 +6,9 @@
 // the verdict override, the output set being staged). The program's start
 // holds one record and hands it to every function of the main job; one
 // assignment of a fresh record (Reset_Panel_Run, run_reset.h) puts all of
-// it back. Panel_Data, the panel's input record, is not part of it.
+// it back but the panel. The panel record the run works on is not part of
+// it: the run carries a reference to it (`panel`), set once where the run
+// is made; every function of the main job reaches the panel through it.
 #pragma once
 
 #include <sys/stat.h>
@@ -113,7 +115,7 @@ struct Fastener_Memo_Entry {
 // The outcome of one fastener design pass for one duration class and
 // seismic flag: the designs of each sheathing in use scaled by the rows,
 // with their required spacings, the spacing fault, the code, the γ_M of the
-// bottom chord it leaves in Panel_Data.gamma_m[2] and the code lists it
+// bottom chord it leaves in the panel's gamma_m[2] and the code lists it
 // leaves when it starts from empty ones.
 struct Fastener_Outcome {
     int duration_class;
@@ -167,7 +169,7 @@ struct Panel_Fastener_Memo {
     Fastener_Outcome outcomes[FASTENER_OUTCOMES];
     int outcome_count = 0;
     Fastener_Outcome_Inputs outcome_key;
-    // The outcome whose designs Panel_Data.results.connection_results holds
+    // The outcome whose designs the panel's results.connection_results holds
     // now, or -1.
     int outcome_in_results = -1;
 };
@@ -304,6 +306,13 @@ struct Panel_Output_State {
 };
 
 struct Panel_Run_State {
+    // The panel this run reads, analyses and writes (the program's one
+    // record, Panel_Data, or a test's).
+    explicit Panel_Run_State(Panel_Record& record) : panel(record) {}
+    Panel_Run_State(const Panel_Run_State&) = delete;
+    Panel_Run_State& operator=(const Panel_Run_State&) = delete;
+
+    Panel_Record& panel;
     Panel_Run_Identity identity = {};
     Panel_Project_File_State project_file = {};
     Panel_Analysis_Marks analysis = {};

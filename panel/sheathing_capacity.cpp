@@ -21,8 +21,8 @@ struct Member_Material {
     int grade;
 };
 
-Member_Material Frame_Member(int member) {
-    const Panel_Header& h = Panel_Data.header;
+Member_Material Frame_Member(const Panel_Record& panel, int member) {
+    const Panel_Header& h = panel.header;
     switch (member) {
     case MEMBER_OUTER_RIBS: return {h.rib_material, h.rib_grade};
     case MEMBER_INNER_RIBS: return {h.inner_rib_material, h.inner_rib_grade};
@@ -33,8 +33,8 @@ Member_Material Frame_Member(int member) {
 
 // Thickness of the frame member under the fastener: the member depth, or
 // the flange of a catalogue product of the ribs.
-double Member_Thickness(int member, const Member_Material& m) {
-    const double depth = Panel_Data.header.member_depth * 10.0;
+double Member_Thickness(const Panel_Record& panel, int member, const Member_Material& m) {
+    const double depth = panel.header.member_depth * 10.0;
     if (member != MEMBER_OUTER_RIBS && member != MEMBER_INNER_RIBS) return depth;
     const Stud_Catalogue* table = Panel_Product_Table(m.material);
     if (!table || m.grade < 0 || m.grade >= table->count) return depth;
@@ -52,8 +52,8 @@ void Forget_Outcomes(Panel_Fastener_Memo& m) {
     m.outcome_in_results = -1;
 }
 
-bool Same_Inputs(const Panel_Fastener_Memo& m) {
-    const Panel_Record& p = Panel_Data;
+bool Same_Inputs(const Panel_Record& panel, const Panel_Fastener_Memo& m) {
+    const Panel_Record& p = panel;
     const Fastener_Outcome_Inputs& k = m.outcome_key;
     return k.design == m.design && k.annex == Vm_Annex_EC5 && k.gamma_m[0] == p.gamma_m[0] &&
            k.gamma_m[1] == p.gamma_m[1] && k.gamma_m[2] == p.gamma_m[5] &&
@@ -64,8 +64,8 @@ bool Same_Inputs(const Panel_Fastener_Memo& m) {
            std::memcmp(&k.free_materials, &p.free_materials, sizeof k.free_materials) == 0;
 }
 
-void Take_Inputs(Panel_Fastener_Memo& m) {
-    const Panel_Record& p = Panel_Data;
+void Take_Inputs(const Panel_Record& panel, Panel_Fastener_Memo& m) {
+    const Panel_Record& p = panel;
     Fastener_Outcome_Inputs& k = m.outcome_key;
     std::memcpy(&k.header, &p.header, sizeof k.header);
     std::memcpy(&k.sheathing_ints, &p.sheathing_ints, sizeof k.sheathing_ints);
@@ -86,9 +86,9 @@ bool Outcomes_Usable(const Panel_Fastener_Memo& m) {
     return m.open && m.enabled && Vm_Error_Count == 0 && Vm_Hint_Count == 0;
 }
 
-const Fastener_Outcome* Find_Outcome(Panel_Fastener_Memo& m, int duration_class, int seismic) {
+const Fastener_Outcome* Find_Outcome(const Panel_Record& panel, Panel_Fastener_Memo& m, int duration_class, int seismic) {
     if (m.outcome_count == 0) return nullptr;
-    if (!Same_Inputs(m)) {
+    if (!Same_Inputs(panel, m)) {
         Forget_Outcomes(m);
         return nullptr;
     }
@@ -99,8 +99,8 @@ const Fastener_Outcome* Find_Outcome(Panel_Fastener_Memo& m, int duration_class,
 
 // Serves the outcome: everything the designs and the spacing rules would
 // write, and the designs it stands for counted as served.
-int Serve_Outcome(Panel_Fastener_Memo& m, const Fastener_Outcome& e, int sheathings) {
-    Analysis_Results& a = Panel_Data.results;
+int Serve_Outcome(Panel_Record& panel, Panel_Fastener_Memo& m, const Fastener_Outcome& e, int sheathings) {
+    Analysis_Results& a = panel.results;
     const int index = static_cast<int>(&e - m.outcomes);
     if (index != m.outcome_in_results) {
         std::memcpy(static_cast<void*>(a.connection_results), e.results,
@@ -109,7 +109,7 @@ int Serve_Outcome(Panel_Fastener_Memo& m, const Fastener_Outcome& e, int sheathi
         ++Results_Generation;
     }
     a.spacing_fault = e.fault;
-    Panel_Data.gamma_m[2] = e.gamma_bottom_chord;
+    panel.gamma_m[2] = e.gamma_bottom_chord;
     // The lists are empty here (Outcomes_Usable).
     for (int i = 0; i < e.errors_count; ++i) Vm_Push_Error(m.codes[e.errors_first + i]);
     for (int i = 0; i < e.hints_count; ++i) Vm_Push_Hint(m.codes[e.hints_first + i]);
@@ -119,19 +119,19 @@ int Serve_Outcome(Panel_Fastener_Memo& m, const Fastener_Outcome& e, int sheathi
 
 // Keeps the outcome just made (from empty code lists); nothing when the
 // outcomes or the code store are full.
-void Keep_Outcome(Panel_Fastener_Memo& m, int duration_class, int seismic, int sheathings, int code) {
+void Keep_Outcome(const Panel_Record& panel, Panel_Fastener_Memo& m, int duration_class, int seismic, int sheathings, int code) {
     if (m.outcome_count == FASTENER_OUTCOMES || Vm_Error_Count < 0 || Vm_Hint_Count < 0) return;
     if (Vm_Error_Count + Vm_Hint_Count > FASTENER_MEMO_CODES - m.codes_used) return;
-    if (m.outcome_count == 0) Take_Inputs(m);
+    if (m.outcome_count == 0) Take_Inputs(panel, m);
     m.outcome_in_results = m.outcome_count;
     Fastener_Outcome& e = m.outcomes[m.outcome_count++];
     e.duration_class = duration_class;
     e.seismic = seismic;
-    std::memcpy(static_cast<void*>(e.results), Panel_Data.results.connection_results,
+    std::memcpy(static_cast<void*>(e.results), panel.results.connection_results,
                 sizeof e.results[0] * static_cast<std::size_t>(sheathings));
-    e.fault = Panel_Data.results.spacing_fault;
+    e.fault = panel.results.spacing_fault;
     e.code = code;
-    e.gamma_bottom_chord = Panel_Data.gamma_m[2];
+    e.gamma_bottom_chord = panel.gamma_m[2];
     e.errors_first = m.codes_used;
     e.errors_count = Vm_Error_Count;
     std::memcpy(m.codes + m.codes_used, Vm_Error_List, sizeof(int) * static_cast<std::size_t>(Vm_Error_Count));
@@ -142,7 +142,7 @@ void Keep_Outcome(Panel_Fastener_Memo& m, int duration_class, int seismic, int s
     m.codes_used += Vm_Hint_Count;
 }
 
-int Sheathing_Fastener_Capacity(Panel_Fastener_Memo& m, int duration_class, int seismic);
+int Sheathing_Fastener_Capacity(Panel_Record& panel, Panel_Fastener_Memo& m, int duration_class, int seismic);
 
 void Clear_Memo(Panel_Fastener_Memo& m) {
     m.count = 0;
@@ -254,12 +254,12 @@ void Close_Fastener_Memo(Panel_Run_State& run) {
 int Fastener_Memo_Designs(const Panel_Run_State& run) { return run.fastener_memo.designs_made; }
 int Fastener_Memo_Hits(const Panel_Run_State& run) { return run.fastener_memo.designs_served; }
 
-void Fill_Panel_Connection(Vm_Connection* c, int s, int duration_class, int member, int seismic) {
+void Fill_Panel_Connection(Panel_Record& panel, Vm_Connection* c, int s, int duration_class, int member, int seismic) {
     if (!c || s < 0 || s > 1) return;
-    const Panel_Header& h = Panel_Data.header;
-    const Sheathing_Ints& si = Panel_Data.sheathing_ints;
-    const Sheathing_Values& sv = Panel_Data.sheathing_values;
-    const Fastener_Codes& fc = Panel_Data.fastener_codes;
+    const Panel_Header& h = panel.header;
+    const Sheathing_Ints& si = panel.sheathing_ints;
+    const Sheathing_Values& sv = panel.sheathing_values;
+    const Fastener_Codes& fc = panel.fastener_codes;
 
     Vm_Clear_Connection(c);
     Vm_Set_Panel_Connection_Defaults(c);
@@ -283,40 +283,40 @@ void Fill_Panel_Connection(Vm_Connection* c, int s, int duration_class, int memb
     c->increase_9_2_4_2 = h.edges_shear_stiff ? si.raise_capacity_b[s] : 0;
     c->rope_effect = si.raise_capacity_a[s];
     if (si.sheathing_material[s] == PANEL_FREE_MATERIAL) {
-        c->material_1 = Panel_Data.free_materials[s].material_kind;
+        c->material_1 = panel.free_materials[s].material_kind;
         c->grade_1 = PANEL_FREE_MATERIAL;
     } else {
         c->material_1 = si.sheathing_material[s];
         c->grade_1 = si.sheathing_grade[s];
     }
-    const Member_Material m = Frame_Member(member);
+    const Member_Material m = Frame_Member(panel, member);
     c->material_2 = m.material;
     c->grade_2 = m.grade;
     c->resin_coated = static_cast<int>(fc.resin_coated[s]);
     c->wet_timber = si.saturated_timber[s];
     c->steel_kind = static_cast<int>(fc.stainless_steel[s]);
     c->t1 = sv.sheathing_thickness[s];
-    c->t2 = Member_Thickness(member, m);
+    c->t2 = Member_Thickness(panel, member, m);
     c->crown_angle_1 = c->crown_angle_2 = sv.staple_crown_angle[s];
-    c->gamma_m_1 = Panel_Data.gamma_m[s];
+    c->gamma_m_1 = panel.gamma_m[s];
     c->gamma_m_2 = Vm_Get_Gamma_M(m.material, m.grade, seismic);
-    c->gamma_m_connection = Panel_Data.gamma_m[5];
+    c->gamma_m_connection = panel.gamma_m[5];
     c->washer_diameter = sv.washer_diameter[s];
     c->f_uk = Vm_Default_Wire_Strength(c->kind, sv.fastener_tensile_strength[s]);
-    std::memcpy(&c->material_record, &Panel_Data.free_materials[s], sizeof c->material_record);
-    Panel_Data.gamma_m[2] = c->gamma_m_2;
+    std::memcpy(&c->material_record, &panel.free_materials[s], sizeof c->material_record);
+    panel.gamma_m[2] = c->gamma_m_2;
 }
 
 int Compute_Sheathing_Fastener_Capacity(Panel_Run_State& run, int duration_class, int seismic) {
     Panel_Fastener_Memo& m = run.fastener_memo;
-    const int sheathings = Panel_Data.header.sheathing2_on ? 2 : 1;
+    const int sheathings = run.panel.header.sheathing2_on ? 2 : 1;
     const bool usable = Outcomes_Usable(m);
     if (usable)
-        if (const Fastener_Outcome* e = Find_Outcome(m, duration_class, seismic)) return Serve_Outcome(m, *e, sheathings);
+        if (const Fastener_Outcome* e = Find_Outcome(run.panel, m, duration_class, seismic)) return Serve_Outcome(run.panel, m, *e, sheathings);
     m.outcome_in_results = -1;
     ++Results_Generation;
-    const int code = Sheathing_Fastener_Capacity(m, duration_class, seismic);
-    if (usable) Keep_Outcome(m, duration_class, seismic, sheathings, code);
+    const int code = Sheathing_Fastener_Capacity(run.panel, m, duration_class, seismic);
+    if (usable) Keep_Outcome(run.panel, m, duration_class, seismic, sheathings, code);
     return code;
 }
 
@@ -325,18 +325,18 @@ unsigned int Fastener_Results_Generation() { return Results_Generation; }
 namespace {
 
 // The designs and the spacing rules themselves.
-int Sheathing_Fastener_Capacity(Panel_Fastener_Memo& m, int duration_class, int seismic) {
+int Sheathing_Fastener_Capacity(Panel_Record& panel, Panel_Fastener_Memo& m, int duration_class, int seismic) {
     int code = 0;
-    Spacing_Fault& fault = Panel_Data.results.spacing_fault;
+    Spacing_Fault& fault = panel.results.spacing_fault;
     std::memset(static_cast<void*>(&fault), 0, sizeof fault);
-    const int last = Panel_Data.header.sheathing2_on ? 1 : 0;
+    const int last = panel.header.sheathing2_on ? 1 : 0;
     for (int s = 0; s <= last; ++s) {
-        const double rows = static_cast<double>(Panel_Data.fastener_codes.fastener_rows[s]) + 1.0;
-        Vm_Result* results = Panel_Data.results.connection_results[s];
+        const double rows = static_cast<double>(panel.fastener_codes.fastener_rows[s]) + 1.0;
+        Vm_Result* results = panel.results.connection_results[s];
         int codes[4];
         for (int k = 0; k < 4; ++k) {
             Vm_Connection connection;
-            Fill_Panel_Connection(&connection, s, duration_class, k, seismic);
+            Fill_Panel_Connection(panel, &connection, s, duration_class, k, seismic);
             Vm_Result& result = results[k];
             codes[k] = Design(m, connection, s, k, &result);
             result.f_v_rd *= rows;
@@ -348,7 +348,7 @@ int Sheathing_Fastener_Capacity(Panel_Fastener_Memo& m, int duration_class, int 
         // The last member that reports anything wins.
         Spacing_Fault found;
         int problems[4];
-        Judge_Sheathing_Spacings(s, results, &found, problems);
+        Judge_Sheathing_Spacings(panel, s, results, &found, problems);
         if (found.code != 0 && fault.code == 0) fault = found;
         for (int k = 0; k < 4; ++k) {
             if (problems[k] != 0)

@@ -6,6 +6,8 @@
 // by the whole connection record serves the repeats of later combinations.
 #pragma once
 
+struct Panel_Record;
+
 #include "connections/vm_records.h"
 
 // Frame members of Analysis_Results::connection_results[s][member].
@@ -17,22 +19,22 @@ inline constexpr int MEMBER_BOTTOM_CHORD = 3;
 struct Panel_Run_State;
 
 // Fills the connection of sheathing s (member 1) with frame member `member`
-// (member 2, MEMBER_*) of Panel_Data for the load-duration class; seismic
+// (member 2, MEMBER_*) of the panel for the load-duration class; seismic
 // selects the γ_M of accidental situations for the frame member. Also
-// stores that γ_M into Panel_Data.gamma_m[2].
-void Fill_Panel_Connection(Vm_Connection* connection, int s, int duration_class, int member,
+// stores that γ_M into panel.gamma_m[2].
+void Fill_Panel_Connection(Panel_Record& panel, Vm_Connection* connection, int s, int duration_class, int member,
                            int seismic);
 
 // Designs the four connections of each sheathing in use into
-// Panel_Data.results.connection_results; F_v,Rk, F_v,Rd and K_ser then hold
+// the run's panel (results.connection_results); F_v,Rk, F_v,Rd and K_ser then hold
 // the values of one fastener position across all rows; each result's
 // required_spacing is the a1 the spacing rules ask (Judge_Sheathing_Spacings)
-// and Panel_Data.results.spacing_fault the first problem of the rules.
+// and results.spacing_fault the first problem of the rules.
 // Returns 0, 74 when a spacing or edge-distance rule fails on a member, or
 // the design's error code; the last member that reported anything wins.
 // While the memo is open, the designs of one duration class and seismic
 // flag are served whole (results, spacing fault, code, code lists and the
-// γ_M it leaves in Panel_Data.gamma_m[2]) when the inputs they are made of
+// γ_M it leaves in the panel's gamma_m[2]) when the inputs they are made of
 // are byte for byte those of the first and the code lists start empty.
 // The design called is the run's (run.fastener_memo.design,
 // Vm_Design_Connection unless a test points it at one with fixed results).

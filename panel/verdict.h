@@ -5,6 +5,8 @@
 // summary and the utilisation page ask here alike.
 #pragma once
 
+struct Panel_Record;
+
 struct Panel_Run_State;
 
 // Why there is no verdict; PANEL_VERDICT_GIVEN when there is one.
@@ -17,7 +19,7 @@ inline constexpr int PANEL_NO_VERDICT_ANNEX_DAMAGED = 4;    // the chosen nation
 inline constexpr int PANEL_NO_VERDICT_CATALOGUE_DAMAGED = 5;  // a fastener catalogue file or the checks'
                                                               // factor file read as damaged
 
-// The reason for the panel as it stands (Panel_Data, after the analysis or
+// The reason for the panel as it stands (the run's panel, after the analysis or
 // Normalise_Panel_Data made its combinations; the project file's state).
 // A damaged read goes first (the project file or the actions or checks
 // section a host read from it, then the chosen national annex while the
@@ -40,7 +42,7 @@ const char* Panel_No_Verdict_Text(const Panel_Run_State& run, int reason);
 const char* Panel_No_Verdict_Input(const Panel_Run_State& run, int reason);
 
 // Number of design combinations in use that carry a load.
-int Panel_Loaded_Design_Combinations();
+int Panel_Loaded_Design_Combinations(const Panel_Record& panel);
 
 // 1 when the data the analysis stood on were read whole, so that the list
 // and the utilisation page may say "erfüllt" or "nicht erfüllt": a verdict,

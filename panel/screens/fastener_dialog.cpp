@@ -674,7 +674,7 @@ Page_Spacings Spacings = {};
 // panel analysis fills it (from Panel_Data, which holds the working copy
 // for the moment) with the page's own fixed fields.
 void Page_Connection(int s, int k, Vm_Connection* c) {
-    Fill_Panel_Connection(c, s, 2, k, 0);
+    Fill_Panel_Connection(Panel_Data, c, s, 2, k, 0);
     Vm_Set_Fastener_Page_Defaults(c);
     if (!Fastener_Work.with_washer) c->washer_diameter = -1.0;
 }
@@ -695,7 +695,7 @@ int Design(Panel_Record& p, int s, Vm_Result* result) {
     const Fastener_Codes fc = Panel_Data.fastener_codes;
 
     // gamma_M of the sheathings and ribs for the page, and empty code lists.
-    Get_Panel_Material_Factors(0);
+    Get_Panel_Material_Factors(Panel_Data, 0);
     Store_Work(Panel_Data, s);
     Panel_Data.fastener_codes.fastener_kind[s] =
         static_cast<unsigned>(Fastener_Type_Code(Fastener_Work.kind, Fastener_Work.capacity_class,
@@ -709,16 +709,16 @@ int Design(Panel_Record& p, int s, Vm_Result* result) {
         Vm_Reset_Result(&members[k]);
         Vm_Design_Connection(other, &members[k]);
     }
-    Get_Panel_Material_Factors(0);
+    Get_Panel_Material_Factors(Panel_Data, 0);
     Vm_Connection c;
     Page_Connection(s, MEMBER_OUTER_RIBS, &c);
     const double gammas[3] = {Panel_Data.gamma_m[0], Panel_Data.gamma_m[1], Panel_Data.gamma_m[2]};
     Vm_Reset_Result(result);
     const int code = Vm_Design_Connection(c, result);
     members[MEMBER_OUTER_RIBS] = *result;
-    Judge_Sheathing_Spacings(s, members, &Spacings.fault, nullptr);
+    Judge_Sheathing_Spacings(Panel_Data, s, members, &Spacings.fault, nullptr);
     Spacing_Case outer;
-    Panel_Spacing_Case(s, MEMBER_OUTER_RIBS, *result, &outer);
+    Panel_Spacing_Case(Panel_Data, s, MEMBER_OUTER_RIBS, *result, &outer);
     Judge_Fastener_Spacings(outer, &Spacings.outer);
 
     Panel_Data.header = h;

@@ -140,12 +140,12 @@ void Follow_Input_Mode(Main_Loop& loop) {
     if (loop.last_mode == 0 && mode == 1) {
         Kept.table = p.design_table;
         Normalise_Panel_Data(Panel_Screens_Run());
-        Kept.text = Project_File_Text();
+        Kept.text = Project_File_Text(Panel_Data);
         Kept.valid = true;
     } else if (mode == 0 && Kept.valid) {
         p.input_mode = 1;
         Normalise_Panel_Data(Panel_Screens_Run());
-        if (Project_File_Text() == Kept.text) p.design_table = Kept.table;
+        if (Project_File_Text(Panel_Data) == Kept.text) p.design_table = Kept.table;
         p.input_mode = 0;
         Kept.valid = false;
     }
@@ -308,7 +308,7 @@ int Run_Icon(int icon) {
         case MAIN_ICON_ANNEX:
             NAD_Selection_Sheet();
             // The chosen annex counts until the next event's refresh.
-            Refresh_Annex_EC5();
+            Refresh_Annex_EC5(Panel_Data);
             return 0;
         case MAIN_ICON_PRINT_SETTINGS: Print_Settings_Sheet(); return 0;
         case MAIN_ICON_PREVIEW: Output_List(0); return 0;
@@ -373,7 +373,7 @@ const char* Main_Help_Topic(int tab) {
 void Main_Refresh_Annex() {
     if (Panel_Data.header.annex_mode == 1) {
         Main_Icons[0].state = 1;
-        Refresh_Annex_EC5();
+        Refresh_Annex_EC5(Panel_Data);
     } else {
         Main_Icons[0].state = -1;
         Vm_Annex_EC5 = nullptr;
@@ -387,13 +387,13 @@ const char* Main_Status() { return Area_Status(); }
 void Main_Mark_Saved() {
     // Compared as Main_Unsaved_Changes makes it: after the normalisation.
     Normalise_Panel_Data(Panel_Screens_Run());
-    Saved_Text = Project_File_Text();
+    Saved_Text = Project_File_Text(Panel_Data);
     Saved_Text_Set = true;
 }
 
 int Main_Unsaved_Changes() {
     Normalise_Panel_Data(Panel_Screens_Run());
-    return !Saved_Text_Set || Project_File_Text() != Saved_Text;
+    return !Saved_Text_Set || Project_File_Text(Panel_Data) != Saved_Text;
 }
 
 int Main_Ask_Save() {

@@ -567,9 +567,9 @@ void Draw_Panel_Picture(int x1, int y1, int x2, int y2, void* data) {
     Panel_Element(right_axis - h.rib_width / 2, bottom, right_axis + h.rib_width / 2, top, members, outline);
     Panel_Element(left_axis - h.rib_width / 2, bottom, left_axis + h.rib_width / 2, top, members, outline);
     // The inner ribs of the panel's rib layout, the analysis' ribs.
-    const int n = std::min(Panel_Rib_Count(), MAX_PICTURE_RIBS + 2);
+    const int n = std::min(Panel_Rib_Count(Panel_Data), MAX_PICTURE_RIBS + 2);
     for (int k = 1; k < n - 1; ++k) {
-        const double x = left_axis + Panel_Rib_Position(k);
+        const double x = left_axis + Panel_Rib_Position(Panel_Data, k);
         Panel_Element(x - h.inner_rib_width / 2, bottom, x + h.inner_rib_width / 2, top, members, outline);
     }
 }

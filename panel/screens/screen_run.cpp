@@ -3,7 +3,7 @@
 
 namespace {
 
-Panel_Run_State Run;
+Panel_Run_State Run{Panel_Data};
 
 }  // namespace
 

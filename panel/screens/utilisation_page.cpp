@@ -126,7 +126,7 @@ int Draw_Error_Box(int area, int x, int y, int code) {
     // input to mend.
     const char* text = Panel_Get_Error_Text(Panel_Screens_Run(), code);
     if (!text) text = "";
-    const char* input = Panel_Get_Error_Input(code);
+    const char* input = Panel_Get_Error_Input(Panel_Data, code);
     if (area < 0) {
         Init_Message();
         Set_Message_Title("Fehler");
@@ -265,7 +265,7 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
             Area_Add_Text(area, NAME_X, note_y, reason, FONT_STANDARD, Error_Red, 0);
         }
         if (narrow) {
-            Minimum_Width_Text(reason, sizeof reason);
+            Minimum_Width_Text(Panel_Data, reason, sizeof reason);
             note_y += ROW_PITCH;
             Area_Add_Text(area, NAME_X, note_y, reason, FONT_STANDARD, Error_Red, 0);
         }

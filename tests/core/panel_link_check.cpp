@@ -42,7 +42,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The run of this program, as the panel's start holds one.
-Panel_Run_State Check_Run;
+Panel_Run_State Check_Run{Panel_Data};
 
 int Faults = 0;
 
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
 
     // The default panel carries no load: no design combination to check,
     // nothing utilised, and no verdict.
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Utilisations d;
     Expect(Analyse(&d) == 0, "die Analyse der Standardtafel meldet einen Fehler");
     Expect(d.total == 0.0, "die Standardtafel ohne Lasten ist ausgenutzt");

@@ -226,7 +226,7 @@ std::string Project(const std::string& input) {
     std::snprintf(Panel_Screens_Run().identity.component_id, sizeof Panel_Screens_Run().identity.component_id, "%s", "W1");
     Read_Data_File(Panel_Screens_Run());
     return std::to_string(Panel_Screens_Run().project_file.damaged) + " " + std::to_string(Panel_Screens_Run().project_file.damaged_line) + " " +
-           std::to_string(Panel_Screens_Run().project_file.empty) + " " + Digest(Project_File_Text());
+           std::to_string(Panel_Screens_Run().project_file.empty) + " " + Digest(Project_File_Text(Panel_Data));
 }
 
 // The token readers of the shared layer, each read to the end of the input.

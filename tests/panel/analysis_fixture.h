@@ -56,7 +56,7 @@ inline int Fake_Design(Vm_Connection c, Vm_Result* r) {
 class Panel_Analysis : public ::testing::Test {
 protected:
     void SetUp() override {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Header& h = Panel_Data.header;
         h.sheathing2_on = 0;
         h.sheathing2_like_1 = 0;

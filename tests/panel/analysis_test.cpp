@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -248,7 +249,7 @@ TEST_F(Panel_Analysis, SelfWeight) {
     h.overhang_left = h.overhang_right = 0;
     Load_Case_Record lc{};
     lc.f_v = 3;
-    Compute_Self_Weight(&lc);
+    Compute_Self_Weight(Panel_Data, &lc);
     EXPECT_NEAR(lc.f_c_right, gamma * 2.4 * 0.06 * 0.14, 1e-12);
     EXPECT_NEAR(lc.f_c_inner, gamma * 2.4 * 0.06 * 0.14, 1e-12);
     EXPECT_EQ(lc.f_v, 0.0);
@@ -258,11 +259,11 @@ TEST_F(Panel_Analysis, SelfWeight) {
 
     h.overhang_left = 10;
     h.overhang_right = 25;  // the larger overhang carries the chord pieces
-    Compute_Self_Weight(&lc);
+    Compute_Self_Weight(Panel_Data, &lc);
     EXPECT_NEAR(lc.f_c_right, gamma * 2.4 * 0.06 * 0.14 + 2 * gamma * 0.06 * 0.14 * 0.25, 1e-12);
 
     h.sheathing2_on = 1;
-    Compute_Self_Weight(&lc);
+    Compute_Self_Weight(Panel_Data, &lc);
     EXPECT_NEAR(lc.e_left, 2 * gamma * 0.06 * 0.14 + 2 * board * 0.012 * 2.4, 1e-12);
 }
 
@@ -272,7 +273,7 @@ TEST_F(Panel_Analysis, SelfWeightOfTheExample) {
     // 4.2 x 2.4 x 0.06 x 0.14 = 0.084672 kN.
     ASSERT_NEAR(Mat_Get_Unit_Weight(0, 5), 4.2, 1e-12);
     Load_Case_Record lc{};
-    Compute_Self_Weight(&lc);
+    Compute_Self_Weight(Panel_Data, &lc);
     EXPECT_NEAR(lc.f_c_right, 0.084672, 1e-9);
 }
 
@@ -318,7 +319,7 @@ TEST_F(Panel_Analysis, CatalogueValuesKeptWithinARunFollowEveryInput) {
     for (const auto& c : cases) {
         SetUp();
         ASSERT_EQ(Run_All(), 0) << c.what;
-        Get_Panel_Material_Factors(0);
+        Get_Panel_Material_Factors(Panel_Data, 0);
         Open_Run_Memos(Test_Run());
         const Checks before = checks();
         c.change();
@@ -332,4 +333,39 @@ TEST_F(Panel_Analysis, CatalogueValuesKeptWithinARunFollowEveryInput) {
 }
 
 }  // namespace
+// The analysis works on the panel its run is handed and on nothing else: a
+// second record holding the same panel gives the same utilisations, while
+// the program's record, changed meanwhile to a panel with twice the
+// racking load, is left byte for byte as it was.
+TEST_F(Panel_Analysis, RunWorksOnThePanelItIsHandedAndLeavesTheOtherAlone) {
+    Add_Service_Record(1, 0, 3.0);
+    double expected_total = -1;
+    ASSERT_EQ(Run_All(&expected_total), 0);
+    ASSERT_EQ(Panel_Data.check_list.count, 7);
+    double expected[7];
+    for (int i = 0; i < 7; ++i) expected[i] = Panel_Data.check_list.utilisations[i];
+
+    // The same panel once more in a record of its own (no remarks: the
+    // program's record owns them).
+    static Panel_Record other;
+    std::memcpy(static_cast<void*>(&other), &Panel_Data, sizeof other);
+    other.remarks = nullptr;
+    auto run = std::make_unique<Panel_Run_State>(other);
+    run->fastener_memo.design = Fake_Design;
+    run->fastener_memo.enabled = false;
+
+    // The program's record now holds another panel.
+    Panel_Data.design_table.groups[0].records[0].f_v *= 2.0;
+    std::vector<unsigned char> before(sizeof Panel_Data);
+    std::memcpy(before.data(), &Panel_Data, sizeof Panel_Data);
+
+    double total = -1;
+    double u[PANEL_CHECK_KINDS];
+    ASSERT_EQ(Compute_Panel_Checks(*run, -1, -1, -1, -1, &total, &u[0], &u[1], &u[2], &u[3], &u[4], &u[5], &u[6]), 0);
+    EXPECT_EQ(total, expected_total);
+    ASSERT_EQ(other.check_list.count, 7);
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(other.check_list.utilisations[i], expected[i]) << i;
+    EXPECT_EQ(std::memcmp(before.data(), &Panel_Data, sizeof Panel_Data), 0) << "the program's record was touched";
+}
+
 }  // namespace analysis_test

@@ -57,7 +57,7 @@ struct Loads {
 class Combinations : public ::testing::Test {
 protected:
     void SetUp() override {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Fakt_Override_Hook = Fake_Factors;
         Equal_Gamma_G = false;
         for (Load_Case_Record& lc : Panel_Data.load_cases) lc.active = 0;
@@ -83,7 +83,7 @@ protected:
             if (!all.empty()) all += "|";
             for (int r = 0; r < PANEL_GROUP_RECORDS; ++r) {
                 if (!Panel_Data.design_table.groups[g].records[r].used) continue;
-                all += cp437::To_Utf8(Format_Combination_Formula(g, r, 255)) + ";";
+                all += cp437::To_Utf8(Format_Combination_Formula(Panel_Data, g, r, 255)) + ";";
             }
         }
         return all;
@@ -98,7 +98,7 @@ protected:
 
 TEST_F(Combinations, PermanentImposedAndWindGiveTenRowsInTheirGroups) {
     Activate({{2, 5.0, 0.0}, {3, 3.0, 0.0}, {5, 0.0, 10.0}});
-    EXPECT_EQ(Build_ULS_Combinations(), 10);
+    EXPECT_EQ(Build_ULS_Combinations(Panel_Data), 10);
     EXPECT_EQ(Design_Rows(),
               "1.35*LF2 / ständig;1.00*LF2 / ständig;|"
               "1.35*LF2 + 1.00*1.50*LF3 / mittel;1.00*LF2 + 1.00*1.50*LF3 / mittel;|"
@@ -123,29 +123,29 @@ TEST_F(Combinations, PermanentImposedAndWindGiveTenRowsInTheirGroups) {
 
 TEST_F(Combinations, PermanentAloneGivesTwoRowsOrOneWithEqualFactors) {
     Activate({{1, 2.0, 0.0}});
-    EXPECT_EQ(Build_ULS_Combinations(), 2);
+    EXPECT_EQ(Build_ULS_Combinations(Panel_Data), 2);
     EXPECT_EQ(Design_Rows(), "1.35*LF1 / ständig;1.00*LF1 / ständig;");
     EXPECT_DOUBLE_EQ(Panel_Data.design_table.groups[0].records[1].e_left, 2.0);
 
     Empty_Combination_Table(&Panel_Data.design_table);
     Equal_Gamma_G = true;
-    EXPECT_EQ(Build_ULS_Combinations(), 1);
+    EXPECT_EQ(Build_ULS_Combinations(Panel_Data), 1);
     EXPECT_EQ(Used(Panel_Data.design_table), 1);
 }
 
 TEST_F(Combinations, AllOtherVariableActionsAccompanyTheLeadingOne) {
     Activate({{2, 5.0, 0.0}, {3, 3.0, 0.0}, {4, 2.0, 0.0}, {5, 1.0, 0.0}});
-    Build_ULS_Combinations();
+    Build_ULS_Combinations(Panel_Data);
     // Single-accompanying rows first, in their order; the rows with two
     // accompanying actions follow at the end of the class-3 group.
     const Combination_Group& g3 = Panel_Data.design_table.groups[2];
     ASSERT_EQ(g3.duration_class, 3);
-    EXPECT_STREQ(Format_Combination_Formula(2, 0, 255), "1.35*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 / kurz");
-    EXPECT_STREQ(Format_Combination_Formula(2, 1, 255), "1.35*LF2 + 1.00*1.50*LF3 + 0.60*1.50*LF5 / kurz");
+    EXPECT_STREQ(Format_Combination_Formula(Panel_Data, 2, 0, 255), "1.35*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 / kurz");
+    EXPECT_STREQ(Format_Combination_Formula(Panel_Data, 2, 1, 255), "1.35*LF2 + 1.00*1.50*LF3 + 0.60*1.50*LF5 / kurz");
     EXPECT_EQ(Used(Panel_Data.design_table), 26);
-    EXPECT_STREQ(Format_Combination_Formula(2, 16, 255),
+    EXPECT_STREQ(Format_Combination_Formula(Panel_Data, 2, 16, 255),
                  "1.35*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 + 0.60*1.50*LF5 / kurz");
-    EXPECT_STREQ(Format_Combination_Formula(2, 21, 255),
+    EXPECT_STREQ(Format_Combination_Formula(Panel_Data, 2, 21, 255),
                  "1.00*LF2 + 1.00*1.50*LF5 + 0.70*1.50*LF3 + 0.50*1.50*LF4 / kurz");
 
     double largest = 0;
@@ -165,15 +165,15 @@ TEST_F(Combinations, DuplicateTestAndFullTable) {
     c.factor_a[1] = 1.35;
     c.factor_b[1] = 1.0;
     c.duration_class = 3;
-    EXPECT_EQ(Store_Design_Combination(&c), 1);
+    EXPECT_EQ(Store_Design_Combination(Panel_Data, &c), 1);
     c.e_left = 99;  // values are not compared
-    EXPECT_EQ(Store_Design_Combination(&c), 0);
+    EXPECT_EQ(Store_Design_Combination(Panel_Data, &c), 0);
     c.factor_b[1] = 0.9999999;  // factors are compared exactly
-    EXPECT_EQ(Store_Design_Combination(&c), 1);
+    EXPECT_EQ(Store_Design_Combination(Panel_Data, &c), 1);
 
     c.duration_class = 6;  // accidental: filed under 4, never a duplicate
-    EXPECT_EQ(Store_Design_Combination(&c), 1);
-    EXPECT_EQ(Store_Design_Combination(&c), 1);
+    EXPECT_EQ(Store_Design_Combination(Panel_Data, &c), 1);
+    EXPECT_EQ(Store_Design_Combination(Panel_Data, &c), 1);
     const Combination_Group& g = Panel_Data.design_table.groups[1];
     EXPECT_EQ(g.duration_class, 4);
     EXPECT_EQ(g.records[1].seismic, 1);
@@ -183,14 +183,14 @@ TEST_F(Combinations, DuplicateTestAndFullTable) {
     for (int n = 0; n < PANEL_GROUP_RECORDS + 1; ++n) {
         c.duration_class = 0;
         c.factor_a[1] = 1.0 + n;
-        EXPECT_EQ(Store_Design_Combination(&c), n < PANEL_GROUP_RECORDS ? 1 : 0) << n;
+        EXPECT_EQ(Store_Design_Combination(Panel_Data, &c), n < PANEL_GROUP_RECORDS ? 1 : 0) << n;
     }
     for (int cls : {1, 2, 3, 4, 5}) {
         c.duration_class = cls;
-        EXPECT_EQ(Store_Design_Combination(&c), 1) << cls;
+        EXPECT_EQ(Store_Design_Combination(Panel_Data, &c), 1) << cls;
     }
     c.duration_class = 7;
-    EXPECT_EQ(Store_Design_Combination(&c), 0);
+    EXPECT_EQ(Store_Design_Combination(Panel_Data, &c), 0);
     EXPECT_EQ(Used(Panel_Data.design_table), PANEL_GROUP_RECORDS + 5);
 }
 
@@ -224,24 +224,24 @@ TEST_F(Combinations, SummandsInAnotherOrderAreTheSameCombination) {
         }
         c.factor_a[1] = 1.35;
         c.factor_b[4] = k.factor_5;
-        EXPECT_EQ(Store_Design_Combination(&c), k.stored);
-        EXPECT_EQ(Store_Equilibrium_Combination(&c), k.stored);
+        EXPECT_EQ(Store_Design_Combination(Panel_Data, &c), k.stored);
+        EXPECT_EQ(Store_Equilibrium_Combination(Panel_Data, &c), k.stored);
     }
 }
 
 TEST_F(Combinations, DurationClassesOfTheLoadCases) {
     Activate({{2, 5.0, 0.0}, {3, 3.0, 0.0}, {4, 2.0, 0.0}});
-    Build_ULS_Combinations();
+    Build_ULS_Combinations(Panel_Data);
     // LF3 leading with LF4 accompanying is filed under snow's class 3.
     EXPECT_EQ(Panel_Data.design_table.groups[2].duration_class, 3);
-    EXPECT_STREQ(Format_Combination_Formula(2, 0, 255), "1.35*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 / kurz");
+    EXPECT_STREQ(Format_Combination_Formula(Panel_Data, 2, 0, 255), "1.35*LF2 + 1.00*1.50*LF3 + 0.50*1.50*LF4 / kurz");
 
     struct Case {
         int snow_high, imposed_auto, imposed_class, lf3, lf4;
     } const cases[] = {{0, 1, 5, 2, 3}, {0, 0, 1, 1, 3}, {1, 0, 3, 3, 2}};
     for (const Case& k : cases) {
         Panel_Data.fastener_codes.snow_above_1000m = k.snow_high;
-        Set_Design_Situations(1, 1, k.imposed_auto, k.imposed_class);
+        Set_Design_Situations(Panel_Data, 1, 1, k.imposed_auto, k.imposed_class);
         EXPECT_EQ(Panel_Data.load_cases[2].duration_class, k.lf3);
         EXPECT_EQ(Panel_Data.load_cases[3].duration_class, k.lf4);
         EXPECT_EQ(Panel_Data.load_cases[0].duration_class, 0);
@@ -293,7 +293,7 @@ TEST_F(Combinations, WindKeepsTheClassOfTheAnnexInEveryBuilder) {
         Panel_Data.load_cases[4].duration_class = k.wind_class == 5 ? 3 : 5;
         EXPECT_EQ(Wind_Duration_Class(), k.wind_class);
 
-        Build_ULS_Combinations();
+        Build_ULS_Combinations(Panel_Data);
         EXPECT_EQ(Panel_Data.load_cases[4].duration_class, k.wind_class);
         const std::string name = " / " + std::string(k.name);
         const std::string rows = Design_Rows();
@@ -308,7 +308,7 @@ TEST_F(Combinations, WindKeepsTheClassOfTheAnnexInEveryBuilder) {
                     EXPECT_EQ(g.duration_class, k.wind_class);
                 }
 
-        Build_Equilibrium_Combinations();
+        Build_Equilibrium_Combinations(Panel_Data);
         EXPECT_EQ(Panel_Data.load_cases[4].duration_class, k.wind_class);
         int wind_rows = 0;
         for (const Combination_Group& g : Panel_Data.equilibrium_table.groups)
@@ -320,8 +320,8 @@ TEST_F(Combinations, WindKeepsTheClassOfTheAnnexInEveryBuilder) {
         EXPECT_GT(wind_rows, 0);
 
         Panel_Data.load_cases[5].active = 1;
-        Build_Seismic_Combinations();
-        Build_Equilibrium_Seismic_Combinations();
+        Build_Seismic_Combinations(Panel_Data);
+        Build_Equilibrium_Seismic_Combinations(Panel_Data);
         EXPECT_EQ(Panel_Data.load_cases[4].duration_class, k.wind_class);
     }
     Vm_Annex_EC5 = nullptr;
@@ -330,36 +330,36 @@ TEST_F(Combinations, WindKeepsTheClassOfTheAnnexInEveryBuilder) {
 TEST_F(Combinations, SeismicRowsAndTheirFormulas) {
     Activate({{1, 1.0, 0.0}, {2, 5.0, 0.0}, {3, 3.0, 0.0}, {5, 0.0, 10.0}});
     Panel_Data.load_cases[5].f_v = 7.0;  // LF6 counts though inactive
-    EXPECT_EQ(Build_Seismic_Combinations(), 2);
+    EXPECT_EQ(Build_Seismic_Combinations(Panel_Data), 2);
     const Combination_Group& g = Panel_Data.design_table.groups[0];
     EXPECT_EQ(g.duration_class, 4);
     EXPECT_EQ(g.records[0].seismic, 1);
-    EXPECT_STREQ(Format_Combination_Formula(0, 0, 255), "LF1 + LF2 + 1.00*LF6 / Erdbeben");
-    EXPECT_STREQ(Format_Combination_Formula(0, 1, 255), "LF1 + LF2 + 1.00*LF6 + 0.30*LF3 / Erdbeben");
+    EXPECT_STREQ(Format_Combination_Formula(Panel_Data, 0, 0, 255), "LF1 + LF2 + 1.00*LF6 / Erdbeben");
+    EXPECT_STREQ(Format_Combination_Formula(Panel_Data, 0, 1, 255), "LF1 + LF2 + 1.00*LF6 + 0.30*LF3 / Erdbeben");
     EXPECT_DOUBLE_EQ(g.records[1].e_left, 1.0 + 5.0 + 0.3 * 3.0);
     EXPECT_DOUBLE_EQ(g.records[1].f_v, 7.0);
-    EXPECT_STREQ(Format_Combination_Formula(0, 1, 10), "LF1 + LF2");
-    EXPECT_STREQ(Format_Combination_Formula(6, 0, 255), "");
+    EXPECT_STREQ(Format_Combination_Formula(Panel_Data, 0, 1, 10), "LF1 + LF2");
+    EXPECT_STREQ(Format_Combination_Formula(Panel_Data, 6, 0, 255), "");
 
     // Without a qualifying variable action the same row is stored twice.
     Empty_Combination_Table(&Panel_Data.design_table);
     Panel_Data.load_cases[2].active = 0;
-    EXPECT_EQ(Build_Seismic_Combinations(), 2);
-    EXPECT_STREQ(Format_Combination_Formula(0, 1, 255), "LF1 + LF2 + 1.00*LF6 / Erdbeben");
+    EXPECT_EQ(Build_Seismic_Combinations(Panel_Data), 2);
+    EXPECT_STREQ(Format_Combination_Formula(Panel_Data, 0, 1, 255), "LF1 + LF2 + 1.00*LF6 / Erdbeben");
 
-    EXPECT_EQ(Build_Seismic_If_Earthquake(), 0);
-    EXPECT_EQ(Build_Accidental_Combinations(), 0);
+    EXPECT_EQ(Build_Seismic_If_Earthquake(Panel_Data), 0);
+    EXPECT_EQ(Build_Accidental_Combinations(Panel_Data), 0);
 }
 
 TEST_F(Combinations, EquilibriumRowsTakeFixedFactors) {
     Fakt_Override_Hook = nullptr;  // no lookup is made for these
     Activate({{2, 5.0, 0.0}, {3, 3.0, 0.0}, {5, 0.0, 10.0}, {6, 0.0, 4.0}});
-    Build_Equilibrium_Combinations();
+    Build_Equilibrium_Combinations(Panel_Data);
     std::vector<std::string> rows;
     for (int g = 0; g < PANEL_GROUPS; ++g)
         for (int r = 0; r < PANEL_GROUP_RECORDS; ++r)
             if (Panel_Data.equilibrium_table.groups[g].records[r].used)
-                rows.push_back(Format_Equilibrium_Formula(g, r, 255));
+                rows.push_back(Format_Equilibrium_Formula(Panel_Data, g, r, 255));
     const std::vector<std::string> expected = {
         "1.10*LF2", "0.90*LF2",  // class 0
         "1.10*LF2 + 1.50*LF3", "0.90*LF2 + 1.50*LF3",  // class 2
@@ -374,12 +374,12 @@ TEST_F(Combinations, EquilibriumRowsTakeFixedFactors) {
     EXPECT_DOUBLE_EQ(r.factor_b[4], 1.0);
 
     Empty_Combination_Table(&Panel_Data.equilibrium_table);
-    EXPECT_EQ(Build_Equilibrium_Seismic_If_Earthquake(), 4);
+    EXPECT_EQ(Build_Equilibrium_Seismic_If_Earthquake(Panel_Data), 4);
     const Combination_Group& g = Panel_Data.equilibrium_table.groups[0];
     EXPECT_EQ(g.duration_class, 7);
-    EXPECT_STREQ(Format_Equilibrium_Formula(0, 0, 255), "1.00*LF2 + 1.00*LF6");
-    EXPECT_STREQ(Format_Equilibrium_Formula(0, 1, 255), "1.00*LF2 + 1.00*LF6 + 1.00*LF3 + 1.00*LF5");
-    EXPECT_STREQ(Format_Equilibrium_Formula(0, 2, 255), "0.95*LF2 + 1.00*LF6");
+    EXPECT_STREQ(Format_Equilibrium_Formula(Panel_Data, 0, 0, 255), "1.00*LF2 + 1.00*LF6");
+    EXPECT_STREQ(Format_Equilibrium_Formula(Panel_Data, 0, 1, 255), "1.00*LF2 + 1.00*LF6 + 1.00*LF3 + 1.00*LF5");
+    EXPECT_STREQ(Format_Equilibrium_Formula(Panel_Data, 0, 2, 255), "0.95*LF2 + 1.00*LF6");
     EXPECT_DOUBLE_EQ(g.records[2].e_left, 0.95 * 5);
     EXPECT_DOUBLE_EQ(g.records[3].f_v, 4.0 + 10.0);
 }
@@ -395,15 +395,15 @@ TEST_F(Combinations, SnowAboveThousandMetresTakesItsOwnFactor) {
     for (const Case& k : cases) {
         Panel_Data.fastener_codes.snow_above_1000m = k.high;
         Empty_Combination_Table(&Panel_Data.design_table);
-        Build_ULS_Combinations();
+        Build_ULS_Combinations(Panel_Data);
         bool found = false;
         for (int g = 0; g < PANEL_GROUPS; ++g)
             for (int r = 0; r < PANEL_GROUP_RECORDS; ++r)
-                found = found || std::string(Format_Combination_Formula(g, r, 255)) == k.formula;
+                found = found || std::string(Format_Combination_Formula(Panel_Data, g, r, 255)) == k.formula;
         EXPECT_TRUE(found) << k.formula;
     }
     Panel_Data.fastener_codes.snow_above_1000m = 0;
-    Set_Design_Situations(1, 1, 1, 2);
+    Set_Design_Situations(Panel_Data, 1, 1, 1, 2);
 }
 
 TEST_F(Combinations, ReadingTheProjectGivesTheLoadCasesTheirFactors) {

@@ -32,7 +32,7 @@ protected:
     panel_test::Project_Directory dir;
 
     void SetUp() override {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Input_Forget_Notes(Test_Run());
         Kit_Reset_Host_Services();
         // A script that would answer "no" and "back": without the host's
@@ -41,7 +41,7 @@ protected:
     }
     void TearDown() override {
         Wt_Load_Event_Script_Text("", "leer");
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
     }
 };
 

@@ -212,7 +212,7 @@ TEST_F(Spacing_Analysis, NailsFollowTheAnnexRuleNotTwentyDiameters) {
 TEST(Default_Panel, OneRowOfStaplesFitsTheDefaultMembers) {
     for (int rows : {0, 1}) {
         SCOPED_TRACE(rows + 1);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.fastener_codes.fastener_rows[0] = Panel_Data.fastener_codes.fastener_rows[1] =
             static_cast<unsigned>(rows);
         for (NAD_EC5_Params* annex : {static_cast<NAD_EC5_Params*>(nullptr), NAD_Get_EC5()}) {
@@ -266,7 +266,7 @@ TEST(Rib_Layout, CountsPositionsAndBaysByHand) {
 // bay is the largest of them, and the stud forces of the analysis stand on
 // exactly these ribs.
 TEST(Rib_Layout, NeverABayOutsideHalfToOneAndAHalfSpacings) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     for (double a : {20.0, 41.7, 62.5, 75.0, 83.3}) {
         for (double W = 10.0; W <= 1000.0; W += 0.5) {
             const int n = Rib_Layout_Count(W, a);
@@ -300,27 +300,27 @@ TEST(Rib_Layout, NeverABayOutsideHalfToOneAndAHalfSpacings) {
 // The record's rib count is the layout's, whatever the overhangs (they lie
 // outside the axis width), and the list states the layout.
 TEST(Rib_Layout, RecordCountAndTextOfTheLayout) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Header& h = Panel_Data.header;
     h.panel_width = 200;
     h.standard_spacing = 1;
     h.overhang_left = 10;
     h.overhang_right = 20;
-    Apply_Derived_Values();
+    Apply_Derived_Values(Panel_Data);
     EXPECT_EQ(h.rib_spacing, 62.5);
     EXPECT_EQ(h.rib_count, 4);
     char text[160];
-    Panel_Rib_Layout_Text(text, sizeof text);
+    Panel_Rib_Layout_Text(Panel_Data, text, sizeof text);
     EXPECT_EQ(cp437::To_Utf8(text), "4 Rippen, Achsabstände 2 x 62.5 cm + 75.0 cm");
     h.panel_width = 250;
-    Panel_Rib_Layout_Text(text, sizeof text);
+    Panel_Rib_Layout_Text(Panel_Data, text, sizeof text);
     EXPECT_EQ(cp437::To_Utf8(text), "5 Rippen, Achsabstände 4 x 62.5 cm");
 }
 
 // The rules that move a service class say so in a note (the status line
 // when the screen shows them).
 TEST(Service_Class, TheStatusLineSaysWhatTheRulesChanged) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Vm_Annex_EC5 = nullptr;
     Input_Forget_Notes(Test_Run());
     Panel_Data.fastener_codes.sheathing_service_class[0] = 3;  // OSB

@@ -51,11 +51,11 @@ protected:
     panel_test::Project_Directory dir;
 
     void SetUp() override {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Test_Run().project_file.damaged = 0;
     }
     void TearDown() override {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Test_Run().project_file.damaged = 0;
     }
     static std::string Written() { return Hostile_Project_File_Written(); }
@@ -130,10 +130,10 @@ TEST_F(Hostile_Project_File, RefusedValuesKeepTheirDefaultsAndAreReported) {
          [&p] { return p.sheathing_values.fastener_spacing[0] == 50; }, "Abstand av (Beplankung 1)"},
     };
     for (const Case& c : cases) {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.load_cases[5].f_v = 4.25;
         const std::string text = With_Field_As(c.mark, c.hostile);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         const std::string said = Read(text);
         EXPECT_NE(said.find(DAMAGED), std::string::npos) << c.what;
         if (c.named) {
@@ -168,7 +168,7 @@ TEST_F(Hostile_Project_File, LoneCarriageReturnAfterTheAnnexKey) {
     EXPECT_EQ(Panel_Data.sheathing_values.fastener_tensile_strength[0], 600);
     EXPECT_EQ(Test_Run().project_file.damaged, 1);
     // A carriage return before the line end is a line end.
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.sheathing_values.fastener_tensile_strength[0] = 800;
     const std::string crlf = Replaced(Written(), "ACTIV_NADNAME\n", "ACTIV_NADNAME\r\r\n");
     EXPECT_EQ(Read(crlf), "");
@@ -255,7 +255,7 @@ TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
         {&h.overhang_right, 200, "Überstand rechts: 200.0 cm ist zu groß. Zulässig sind Werte von 0 bis 100 cm."},
     };
     for (const Case& c : cases) {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         panel_test::Use_Every_Combination(Panel_Data);
         Panel_Data.header.standard_spacing = 0;
         Panel_Data.header.sheathing2_on = 1;
@@ -268,24 +268,24 @@ TEST(Panel_Input_Limits, TheAnalysisRefusesNonPhysicalValuesNamingTheField) {
         EXPECT_EQ(Panel_Data.check_list.count, 0);
     }
     // Two overhangs each inside its range leave no wall of a panel 200 cm wide.
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     h.overhang_left = h.overhang_right = 100;
     EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
     EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text(Test_Run())).rfind("Unzulässiger Wert für Überstände:", 0), 0u)
         << Panel_Input_Fault_Text(Test_Run());
     // Codes: rows and materials no file should bring.
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.fastener_codes.fastener_rows[0] = 2147483647u;
     EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.header.chord_material = 2147483647;
     EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
     // Sheathing 2 off: its values are not looked at.
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.header.sheathing2_on = 0;
     Panel_Data.sheathing_values.sheathing_thickness[1] = 0;
     EXPECT_EQ(Panel_Input_Check(Test_Run()), 0) << Panel_Input_Fault_Text(Test_Run());
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void Sound_Free_Material(Free_Material_Record& m) {
 // Two sheathings, each of a free material, every combination in use: every
 // value the check looks at.
 void Sound_Panel() {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     panel_test::Use_Every_Combination(Panel_Data);
     Panel_Data.header.sheathing2_on = 1;
     for (int s = 0; s < 2; ++s) {

@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         Shown.clear();
         Input_Forget_Notes(Test_Run());
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Vm_Annex_EC5 = nullptr;  // no annex in force: shear-stiff edges allow one joint
     }
     // The host's record with the test's status note (or none).

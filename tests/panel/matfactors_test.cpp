@@ -38,7 +38,7 @@ protected:
     void SetUp() override {
         panel_test::Annex_Environment::Ensure();
         Vm_Annex_EC5 = nullptr;
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
     }
     // A fresh run after the test: no EN 1995 part in force, nothing of it left.
     void TearDown() override { Reset_Panel_Run(Test_Run()); }
@@ -51,11 +51,11 @@ TEST_F(Material_Factors, GammaMOfSheathingsAndFrame) {
 
     // Without an annex every material has 1.3, accidental 1.0; the free
     // material always its own factor.
-    Get_Panel_Material_Factors(0);
+    Get_Panel_Material_Factors(Panel_Data, 0);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[0], 1.45);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[1], 1.3);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[2], 1.3);
-    Get_Panel_Material_Factors(1);
+    Get_Panel_Material_Factors(Panel_Data, 1);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[0], 1.45);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[1], 1.0);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[2], 1.0);
@@ -67,11 +67,11 @@ TEST_F(Material_Factors, GammaMOfSheathingsAndFrame) {
     Vm_Annex_EC5->gamma_m_lvl_plywood_osb = 1.2;
     Vm_Annex_EC5->gamma_m_solid_timber = 1.3;
     Vm_Annex_EC5->gamma_m_accidental = 1.05;
-    Get_Panel_Material_Factors(0);
+    Get_Panel_Material_Factors(Panel_Data, 0);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[0], 1.45);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[1], 1.2);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[2], 1.3);
-    Get_Panel_Material_Factors(1);
+    Get_Panel_Material_Factors(Panel_Data, 1);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[0], 1.45);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[1], 1.05);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[2], 1.05);
@@ -80,7 +80,7 @@ TEST_F(Material_Factors, GammaMOfSheathingsAndFrame) {
     // With one sheathing gamma_M of sheathing 2 keeps its value.
     Panel_Data.header.sheathing2_on = 0;
     Panel_Data.gamma_m[1] = 7;
-    Get_Panel_Material_Factors(0);
+    Get_Panel_Material_Factors(Panel_Data, 0);
     EXPECT_DOUBLE_EQ(Panel_Data.gamma_m[1], 7);
     NAD_Activate();  // the annex record as its file holds it
 }
@@ -89,7 +89,7 @@ TEST_F(Material_Factors, CodeListsAreEmptiedForEachCombination) {
     Vm_Push_Error(12);
     Vm_Push_Error(13);
     Vm_Push_Hint(1005);
-    EXPECT_EQ(Get_Panel_Material_Factors(0), 0);
+    EXPECT_EQ(Get_Panel_Material_Factors(Panel_Data, 0), 0);
     EXPECT_EQ(Vm_Error_Count, 0);
     EXPECT_EQ(Vm_Hint_Count, 0);
     EXPECT_EQ(Vm_Error_List[0], 0);
@@ -115,7 +115,7 @@ TEST_F(Material_Factors, FrameKmodIsTheGeometricMeanOfItsFourMembers) {
         {"member without k_mod", 3, 3, {19, 0}, {0, 5}, {0, 5}, {0, 5}, 0.0},
     };
     for (const Case& c : cases) {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Header& h = Panel_Data.header;
         Panel_Data.fastener_codes.rib_service_class = c.service_class;
         h.chord_material = c.top.material;
@@ -150,7 +150,7 @@ TEST_F(Material_Factors, SheathingKmodFromTheCatalogueOrTheFreeRecord) {
         double expected;
     };
     const Case cases[] = {{0, 0.5}, {3, 0.75}, {4, 0.95}, {5, 0.85}, {6, 0.95}, {7, 0.95}, {8, 0}, {-1, 0}};
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Free_Material_Kmod(0, c.duration_class), c.expected) << c.duration_class;
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(Free_Material_Kmod(Panel_Data, 0, c.duration_class), c.expected) << c.duration_class;
     // Under an EN 1995 annex part class 5 follows the annex's switch as for
     // every catalogue material: clear, "kurz" 0.75 (not the mean, which the
     // frame members then do not get either); set, (0.75 + 0.95) / 2 = 0.85.
@@ -160,17 +160,17 @@ TEST_F(Material_Factors, SheathingKmodFromTheCatalogueOrTheFreeRecord) {
     Vm_Annex_EC5 = &annex;
     for (int set : {0, 1}) {
         annex.kmod_short_mean_na1b = set;
-        EXPECT_DOUBLE_EQ(Free_Material_Kmod(0, 5), set ? 0.85 : 0.75) << "switch " << set;
-        EXPECT_DOUBLE_EQ(Free_Material_Kmod(0, 3), 0.75) << "switch " << set;
+        EXPECT_DOUBLE_EQ(Free_Material_Kmod(Panel_Data, 0, 5), set ? 0.85 : 0.75) << "switch " << set;
+        EXPECT_DOUBLE_EQ(Free_Material_Kmod(Panel_Data, 0, 3), 0.75) << "switch " << set;
     }
     Vm_Annex_EC5 = nullptr;
     Panel_Data.fastener_codes.sheathing_service_class[0] = 3;
-    EXPECT_DOUBLE_EQ(Free_Material_Kmod(0, 5), 0.7);
+    EXPECT_DOUBLE_EQ(Free_Material_Kmod(Panel_Data, 0, 5), 0.7);
     Panel_Data.fastener_codes.sheathing_service_class[0] = 0;
-    EXPECT_DOUBLE_EQ(Free_Material_Kmod(0, 2), 0);
+    EXPECT_DOUBLE_EQ(Free_Material_Kmod(Panel_Data, 0, 2), 0);
     Panel_Data.fastener_codes.sheathing_service_class[0] = 4;
-    EXPECT_DOUBLE_EQ(Free_Material_Kmod(0, 2), 0);
-    EXPECT_DOUBLE_EQ(Free_Material_Kmod(2, 2), 0);
+    EXPECT_DOUBLE_EQ(Free_Material_Kmod(Panel_Data, 0, 2), 0);
+    EXPECT_DOUBLE_EQ(Free_Material_Kmod(Panel_Data, 2, 2), 0);
     Panel_Data.fastener_codes.sheathing_service_class[0] = 2;
 
     // The group: the free sheathing 1 from its record (class 5 the mean),
@@ -198,7 +198,7 @@ TEST_F(Material_Factors, SheathingKmodFromTheCatalogueOrTheFreeRecord) {
 // "kurz" 0.9; service class 3 "kurz" 0.7; OSB/3 "kurz": service class 1
 // 0.9, service class 2 0.7. A free sheathing takes its record's table.
 TEST_F(Material_Factors, KmodKeptWithinARunFollowsEveryInput) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Header& h = Panel_Data.header;
     h.chord_material = h.bottom_chord_material = h.rib_material = h.inner_rib_material = 0;
     h.chord_grade = h.bottom_chord_grade = h.rib_grade = h.inner_rib_grade = 3;

@@ -9,7 +9,7 @@
 
 namespace {
 
-Panel_Run_State Run;
+Panel_Run_State Run{Panel_Data};
 
 void Fresh_Run() { Reset_Panel_Run(Run); }
 

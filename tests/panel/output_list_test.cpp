@@ -96,7 +96,7 @@ const char* const Check_Titles[7] = {
 class Output_Document : public ::testing::Test {
 protected:
     void SetUp() override {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Vm_Annex_EC5 = nullptr;
         Panel_Data.print_settings.print_options = 0;
         Panel_Data.header.rib_count = 5;
@@ -378,7 +378,7 @@ TEST_F(Output_Document, EccentricLoadIsReportedUnderDin) {
 class Output_List : public ::testing::Test {
 protected:
     void SetUp() override {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s", "W1_03.oli");
         std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
         Panel_Data.print_settings.print_options = 0;

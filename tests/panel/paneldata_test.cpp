@@ -16,7 +16,7 @@ constexpr int WALL_STUDS = -12;
 constexpr int JOISTS = -13;
 
 TEST(Panel_Defaults, EveryDefaultOfTheRecord) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     const Panel_Record& p = Panel_Data;
     const Panel_Header& h = p.header;
     struct Value {
@@ -118,13 +118,13 @@ TEST(Panel_Defaults, EveryDefaultOfTheRecord) {
 }
 
 TEST(Panel_Defaults, ClearThePanelAndItsRemarks) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.header.panel_width = 999;
     Panel_Data.check_list.count = 7;
     Panel_Data.service_table.groups[3].records[5].used = 1;
     Panel_Data.remarks = static_cast<char*>(Mem_Calloc(__FILE__, __LINE__, "remarks", 8, 1));
     std::strcpy(Panel_Data.remarks, "alt");
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     EXPECT_EQ(Panel_Data.remarks, nullptr);
     EXPECT_EQ(Panel_Data.header.panel_width, 200);
     EXPECT_EQ(Panel_Data.check_list.count, 0);
@@ -147,21 +147,21 @@ TEST(Panel_Derived, RibSpacingAndCountFromTheClearWidth) {
         {200, 0, 0, -5, 0, -5, 8},
     };
     for (const Case& c : cases) {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Header& h = Panel_Data.header;
         h.panel_width = c.width;
         h.overhang_left = c.left;
         h.overhang_right = c.right;
         h.rib_spacing = c.spacing;
         h.standard_spacing = c.standard;
-        Apply_Derived_Values();
+        Apply_Derived_Values(Panel_Data);
         EXPECT_DOUBLE_EQ(h.rib_spacing, c.expected_spacing) << c.width;
         EXPECT_DOUBLE_EQ(h.rib_count, c.expected_count) << c.width << " / " << c.spacing;
     }
 }
 
 TEST(Panel_Derived, MembersAlikeAndSheathingTwoAsOne) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Header& h = Panel_Data.header;
     h.rib_width = 8;
     h.inner_rib_width = 12;
@@ -178,7 +178,7 @@ TEST(Panel_Derived, MembersAlikeAndSheathingTwoAsOne) {
     Panel_Data.fastener_codes.resin_coated[1] = 0;
     Panel_Data.fastener_codes.stainless_steel[0] = 1;
     Panel_Data.sheathing_values.fastener_tensile_strength[1] = 800;
-    Apply_Derived_Values();
+    Apply_Derived_Values(Panel_Data);
 
     EXPECT_EQ(h.inner_rib_width, 8);
     EXPECT_EQ(h.bottom_chord_width, 6);
@@ -195,14 +195,14 @@ TEST(Panel_Derived, MembersAlikeAndSheathingTwoAsOne) {
     EXPECT_EQ(Panel_Data.sheathing_values.fastener_tensile_strength[1], 800);
 
     // Differing members and a single sheathing are left alone.
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     h.inner_ribs_like_outer = 0;
     h.chords_alike = 0;
     h.inner_rib_width = 12;
     h.bottom_chord_width = 16;
     h.sheathing2_on = 0;
     Panel_Data.sheathing_values.fastener_spacing[0] = 35;
-    Apply_Derived_Values();
+    Apply_Derived_Values(Panel_Data);
     EXPECT_EQ(h.inner_rib_width, 12);
     EXPECT_EQ(h.bottom_chord_width, 16);
     EXPECT_EQ(Panel_Data.sheathing_values.fastener_spacing[1], 50);
@@ -213,11 +213,11 @@ TEST(Panel_Derived, CatalogueProductsFixTheirSizes) {
     ASSERT_EQ(Get_Joist_Catalogue(1000)->count, 23);
 
     // Outer ribs of the wall-stud table: width and depth from the product.
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Header& h = Panel_Data.header;
     h.rib_material = WALL_STUDS;
     h.rib_grade = 3;  // 45/300
-    Apply_Derived_Values();
+    Apply_Derived_Values(Panel_Data);
     EXPECT_DOUBLE_EQ(h.rib_width, 4.5);
     EXPECT_DOUBLE_EQ(h.member_depth, 30);
     EXPECT_DOUBLE_EQ(h.inner_rib_width, 6);  // taken before the product size, as on the page
@@ -247,13 +247,13 @@ TEST(Panel_Derived, CatalogueProductsFixTheirSizes) {
     };
     for (const Pair& c : pairs) {
         SCOPED_TRACE(c.name);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         h.inner_ribs_like_outer = 0;
         h.rib_material = c.outer_material;
         h.rib_grade = c.outer_grade;
         h.inner_rib_material = c.inner_material;
         h.inner_rib_grade = c.inner_grade;
-        Apply_Derived_Values();
+        Apply_Derived_Values(Panel_Data);
         EXPECT_EQ(h.inner_rib_material, c.want_material);
         EXPECT_EQ(h.inner_rib_grade, c.want_grade);
         EXPECT_DOUBLE_EQ(h.inner_rib_width, c.want_width);
@@ -262,10 +262,10 @@ TEST(Panel_Derived, CatalogueProductsFixTheirSizes) {
         EXPECT_EQ(h.rib_grade, c.outer_grade);
     }
     // A product index outside its table changes nothing.
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     h.rib_material = -13;
     h.rib_grade = 999;
-    Apply_Derived_Values();
+    Apply_Derived_Values(Panel_Data);
     EXPECT_EQ(h.rib_width, 6);
     EXPECT_EQ(h.member_depth, 14);
 }
@@ -291,17 +291,17 @@ TEST(Panel_Derived, ApplyingTwiceChangesNothingMore) {
          }},
     };
     for (const Setup& s : setups) {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         s.change();
-        Apply_Derived_Values();
+        Apply_Derived_Values(Panel_Data);
         static Panel_Record once;
         std::memcpy(static_cast<void*>(&once), &Panel_Data, sizeof once);
-        Apply_Derived_Values();
+        Apply_Derived_Values(Panel_Data);
         EXPECT_EQ(std::memcmp(&once, &Panel_Data, sizeof once), 0) << s.name;
     }
     // The defaults become 62.5 cm and 4 ribs.
-    Set_Panel_Defaults();
-    Apply_Derived_Values();
+    Set_Panel_Defaults(Panel_Data);
+    Apply_Derived_Values(Panel_Data);
     EXPECT_EQ(Panel_Data.header.rib_spacing, 62.5);
     EXPECT_EQ(Panel_Data.header.rib_count, 4);
 }

@@ -129,7 +129,7 @@ protected:
     Print_Settings& ps = Panel_Data.print_settings;
 
     void SetUp() override {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
         Plot_Reset_State();
         Test_Run().analysis.rib_product_table = Test_Run().analysis.inner_rib_product_table = nullptr;
@@ -292,7 +292,7 @@ TEST_F(Panel_Plots, OutputListWritesAPlotOnlyWithItsBitAndBothSizesAboveOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.options);
         for (const char* plot : {"W101.SPF", "W102.SPF", "W103.SPF"}) std::remove(plot);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s", "W1_01.oli");
         Panel_Data.input_mode = 0;
         Combination_Record& r = Panel_Data.design_table.groups[0].records[0];
@@ -484,7 +484,7 @@ TEST_F(Panel_Plots, PlotFilesMatchTheirGoldenFiles) {
     const Drawing_Writer drawings[] = {Write_Elevation_Plot, Write_Longitudinal_Section_Plot,
                                        Write_Cross_Section_Plot};
     for (int variant = 0; variant < 2; ++variant) {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         if (variant == 1) {
             h.sheathing2_on = 0;
             h.overhang_left = 4;

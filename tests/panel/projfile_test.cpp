@@ -51,7 +51,7 @@ char* Heap_Text(const char* text) {
 // A panel with a value in every saved field that survives the file as it
 // is (values of at most 2 or 3 decimals, derived values established).
 void Fill_Full_Panel() {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Header& h = Panel_Data.header;
     h.sheathing2_like_1 = 0;
     h.inner_ribs_like_outer = 0;
@@ -214,7 +214,7 @@ void Fill_Full_Panel() {
         lc.kept_value = 3 * k;
     }
     Panel_Data.remarks = Heap_Text("Wand W1 im EG\nzweite Zeile  mit zwei Blanks \n\nEnde");
-    Apply_Derived_Values();
+    Apply_Derived_Values(Panel_Data);
 }
 
 // The record as a later read gives it back: what the reader sets whatever
@@ -304,7 +304,7 @@ protected:
         Forget_Damage();
     }
     void TearDown() override {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Forget_Damage();
     }
     // As at a start without a damaged read: a save asks nothing.
@@ -356,8 +356,8 @@ TEST_F(Project_File, FullPanelWriteReadWriteIsByteIdentical) {
 }
 
 TEST_F(Project_File, DefaultPanelRoundTripsFieldByField) {
-    Set_Panel_Defaults();
-    Apply_Derived_Values();
+    Set_Panel_Defaults(Panel_Data);
+    Apply_Derived_Values(Panel_Data);
     static Panel_Record expected;
     std::memcpy(static_cast<void*>(&expected), &Panel_Data, sizeof expected);
     const std::string text = Written();
@@ -408,7 +408,7 @@ TEST_F(Project_File, RemarksAndTexts) {
         {"line end first", "\nz", " 2 \nz\n\n\nACTIV", "\nz"},
     };
     for (const Case& c : cases) {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         if (c.remarks) Panel_Data.remarks = Heap_Text(c.remarks);
         const std::string text = Written();
         EXPECT_NE(text.find(c.row), std::string::npos) << c.name;
@@ -425,7 +425,7 @@ TEST_F(Project_File, RemarksAndTexts) {
 
     // White space inside names becomes coded blanks; words are cut to their
     // fields and the reading goes on behind them.
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.header.sheathing2_like_1 = 0;
     std::strcpy(Panel_Data.free_materials[1].name, "a\tb");
     std::strcpy(Panel_Data.load_cases[0].remark, "x\ny");
@@ -444,7 +444,7 @@ TEST_F(Project_File, RemarksAndTexts) {
 }
 
 TEST_F(Project_File, BadRemarksLengthGivesNoRemarksAndReadingGoesOn) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.remarks = Heap_Text("Hallo Welt");
     Panel_Data.header.chords_braced = 1;
     Panel_Data.fastener_codes.stainless_steel[1] = 1;
@@ -774,7 +774,7 @@ TEST_F(Project_File, RenumberedFullThreadScrewsOfTheSecondCatalogueEdition) {
         {2, 15, 2, 3, 2, 3},  // already the second edition
     };
     for (const Case& c : cases) {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.header.sheathing2_like_1 = 0;
         Panel_Data.fastener_codes.fastener_kind[1] = c.kind;
         Panel_Data.header.fastener_product[1] = c.product;
@@ -903,8 +903,8 @@ TEST_F(Project_File, NumbersInTheCFormWhateverTheLocale) {
 }
 
 TEST_F(Project_File, NegativeZeroIsWrittenAsZeroAndNonFiniteValuesAsZero) {
-    Set_Panel_Defaults();
-    Apply_Derived_Values();
+    Set_Panel_Defaults(Panel_Data);
+    Apply_Derived_Values(Panel_Data);
     const std::string plain = Written();
     Panel_Data.header.overhang_left = -0.0;
     Panel_Data.header.overhang_right = -0.0001;
@@ -1086,7 +1086,7 @@ TEST_F(Project_File, RowsOfTheWrongCountOrKindAreDamageNamedWithTheirLine) {
     // A number missing in the sheathing row (spacing of sheathing 1): the
     // row keeps its defaults, not the neighbours' values.
     Forget_Damage();
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     const double default_spacing = Panel_Data.sheathing_values.fastener_spacing[1];
     const double default_length = Panel_Data.sheathing_values.fastener_length[1];
     Fill_Full_Panel();

@@ -81,7 +81,7 @@ Combination_Record& Service(int group, int record) { return Used(Panel_Data.serv
 class Result_Tables : public ::testing::Test {
 protected:
     void SetUp() override {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Vm_Annex_EC5 = nullptr;
         Clear_Eccentricity_Flag(Test_Run());
     }
@@ -127,11 +127,11 @@ TEST_F(Result_Tables, EmptyTablesAndCombinationsLoadedOnlyAtTheRightEdge) {
         EXPECT_TRUE(Tables(document).empty());
     }
     // The combination tables mark the run (eccentricity); the test's run.
-    const auto sls = [](FILE* f) { return Write_SLS_Combination_Table(Test_Run(), f); };
-    for (int (*writer)(FILE*) : {+sls, Write_Anchor_Forces_SLS,
+    const auto sls = [](const Panel_Record&, FILE* f) { return Write_SLS_Combination_Table(Test_Run(), f); };
+    for (int (*writer)(const Panel_Record&, FILE*) : {+sls, Write_Anchor_Forces_SLS,
                                  Write_Anchor_Forces_ULS, Write_Anchor_Forces_EQU}) {
         Oli_Capture list;
-        EXPECT_EQ(writer(list.File()), 0);
+        EXPECT_EQ(writer(Panel_Data, list.File()), 0);
         EXPECT_EQ(list.Text(), "");
     }
     // A tiny value is still empty, one just above the limit is not.
@@ -174,7 +174,7 @@ TEST_F(Result_Tables, EccentricityFlagOnlyUnderDinAndStrictlyBeyondASixth) {
     };
     for (const Case& c : cases) {
         for (int eurocode = 0; eurocode <= 1; ++eurocode) {
-            Set_Panel_Defaults();
+            Set_Panel_Defaults(Panel_Data);
             Vm_Annex_EC5 = eurocode ? &annex_ : nullptr;
             Panel_Data.header.panel_width = c.width;
             Panel_Data.header.panel_height = c.height;
@@ -186,7 +186,7 @@ TEST_F(Result_Tables, EccentricityFlagOnlyUnderDinAndStrictlyBeyondASixth) {
             EXPECT_EQ(Get_Eccentricity_Flag(Test_Run()) != 0, c.flagged && !eurocode)
                 << c.width << " " << c.e_left << " " << c.e_right << " annex " << eurocode;
             // The serviceability table tests the same way.
-            Set_Panel_Defaults();
+            Set_Panel_Defaults(Panel_Data);
             Panel_Data.header.panel_width = c.width;
             Panel_Data.header.panel_height = c.height;
             Service(0, 0).e_left = c.e_left;
@@ -208,7 +208,7 @@ TEST_F(Result_Tables, CharacteristicForcesWithSnowNameAndImposedLoadDuration) {
     Panel_Data.fastener_codes.snow_above_1000m = 1;
     {
         Oli_Capture list;
-        ASSERT_EQ(Write_Characteristic_Force_Table(list.File()), 0);
+        ASSERT_EQ(Write_Characteristic_Force_Table(Panel_Data, list.File()), 0);
         const Oli_Document document = Parse_Back(list.Text());
         const std::vector<Oli_Table_Block> tables = Tables(document);
         ASSERT_EQ(tables.size(), 1u);
@@ -224,7 +224,7 @@ TEST_F(Result_Tables, CharacteristicForcesWithSnowNameAndImposedLoadDuration) {
     Panel_Data.load_cases[2].active = 1;
     Panel_Data.load_cases[2].duration_class = 2;
     Oli_Capture list;
-    ASSERT_EQ(Write_Characteristic_Force_Table(list.File()), 0);
+    ASSERT_EQ(Write_Characteristic_Force_Table(Panel_Data, list.File()), 0);
     const std::vector<std::string> lines = Lines(Parse_Back(list.Text()));
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "LF 3, Nutzlasten Lasteinwirkungsdauer mittel");
@@ -239,7 +239,7 @@ TEST_F(Result_Tables, CharacteristicForcesWithSnowNameAndImposedLoadDuration) {
 // the horizontal load from both sides: -+ F_v H / W.
 struct Anchor_Case {
     const char* name;
-    int (*writer)(FILE*);
+    int (*writer)(const Panel_Record&, FILE*);
     double spacing;
     int edge_field;
     double left, right;  // horizontal load from the left
@@ -269,7 +269,7 @@ TEST_F(Result_Tables, AnchorForcesOfTheThreeTables) {
     };
     for (const Anchor_Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.header.panel_width = 250.0;
         Panel_Data.header.panel_height = 240.0;
         Panel_Data.header.rib_spacing = c.spacing;
@@ -291,7 +291,7 @@ TEST_F(Result_Tables, AnchorForcesOfTheThreeTables) {
         r.factor_a[0] = 0.9;
         r.factor_a[4] = 1.5;
         Oli_Capture list;
-        ASSERT_EQ(c.writer(list.File()), 0);
+        ASSERT_EQ(c.writer(Panel_Data, list.File()), 0);
         const Oli_Document document = Parse_Back(list.Text());
         const std::vector<Oli_Table_Block> tables = Tables(document);
         ASSERT_EQ(tables.size(), 1u);
@@ -361,7 +361,7 @@ std::string Governing_Line(const std::string& text, const std::string& side) {
 // 3 (150 + 87.5) / 212.5 = 3.353 kN, the right 3 (62.5 + 125) / 212.5 =
 // 2.647 kN, not 3.00 each.
 TEST_F(Result_Tables, AnchorForcesTakeTheWindFromBothSidesAndThePointLoadsByLeverArm) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.header.panel_width = 212.5;
     Panel_Data.header.panel_height = 260.0;
     Panel_Data.header.rib_spacing = 62.5;
@@ -374,7 +374,7 @@ TEST_F(Result_Tables, AnchorForcesTakeTheWindFromBothSidesAndThePointLoadsByLeve
     point.values_a[1] = 3.0;
     for (int& slot : point.slots) slot = -1;
     Oli_Capture list;
-    ASSERT_EQ(Write_Anchor_Forces_EQU(list.File()), 0);
+    ASSERT_EQ(Write_Anchor_Forces_EQU(Panel_Data, list.File()), 0);
     const Oli_Document document = Parse_Back(list.Text());
     const std::vector<Oli_Table_Block> tables = Tables(document);
     ASSERT_EQ(tables.size(), 1u);
@@ -409,8 +409,8 @@ TEST_F(Result_Tables, AnchorForcesTakeTheWindFromBothSidesAndThePointLoadsByLeve
 // 4 * 0.625 / 2 = 1.25 kN on the left and 4 * 0.875 / 2 = 1.75 kN on the
 // right anchor (the nominal spacing would give 1.25 on both).
 TEST_F(Result_Tables, EdgeFieldShareTakesTheLastBayOfTheLayout) {
-    for (int (*writer)(FILE*) : {Write_Anchor_Forces_SLS, Write_Anchor_Forces_ULS, Write_Anchor_Forces_EQU}) {
-        Set_Panel_Defaults();
+    for (int (*writer)(const Panel_Record&, FILE*) : {Write_Anchor_Forces_SLS, Write_Anchor_Forces_ULS, Write_Anchor_Forces_EQU}) {
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.header.panel_width = 212.5;
         Panel_Data.header.panel_height = 260.0;
         Panel_Data.header.rib_spacing = 62.5;
@@ -422,7 +422,7 @@ TEST_F(Result_Tables, EdgeFieldShareTakesTheLastBayOfTheLayout) {
         r.e_left = r.e_right = 4.0;
         for (int& slot : r.slots) slot = -1;
         Oli_Capture list;
-        ASSERT_EQ(writer(list.File()), 0);
+        ASSERT_EQ(writer(Panel_Data, list.File()), 0);
         const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
         ASSERT_EQ(tables.size(), 1u);
         ASSERT_EQ(tables[0].body.size(), 1u);
@@ -472,7 +472,7 @@ TEST_F(Result_Tables, AnchorTensionAndCompressionTakeTheWindsVerticalPartsWhereT
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.input_mode = 1;
         Panel_Data.header.panel_width = 250.0;
         Panel_Data.header.panel_height = 260.0;
@@ -503,7 +503,7 @@ TEST_F(Result_Tables, AnchorTensionAndCompressionTakeTheWindsVerticalPartsWhereT
         fill(Design(0, 0), 1.35);
         Panel_Data.design_table.groups[0].duration_class = 3;
         Oli_Capture list;
-        ASSERT_EQ(Write_Anchor_Forces_EQU(list.File()), 0);
+        ASSERT_EQ(Write_Anchor_Forces_EQU(Panel_Data, list.File()), 0);
         const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
         ASSERT_EQ(tables.size(), 1u);
         ASSERT_EQ(tables[0].body.size(), 4u);
@@ -536,7 +536,7 @@ TEST_F(Result_Tables, EnteredDesignCombinationsClaimNoFreedomFromTension) {
     r.e_left = r.e_right = 0.9 * 3.2;
     r.f_v = 2.4;
     Oli_Capture list;
-    ASSERT_EQ(Write_Anchor_Forces_ULS(list.File()), 0);
+    ASSERT_EQ(Write_Anchor_Forces_ULS(Panel_Data, list.File()), 0);
     const std::string line = Governing_Line(U(list.Text()), "links");
     EXPECT_EQ(line.find("kein Zug"), std::string::npos) << line;
     EXPECT_NE(line.find("kleinste Kraft F = 1.10 kN (Nr 1, Horizontalkraft von links) aus den eingegebenen "
@@ -562,7 +562,7 @@ TEST_F(Result_Tables, JointsTakeSingularAndPluralForms) {
         Panel_Data.sheathing_values.horizontal_joints[0] = c.horizontal;
         Panel_Data.sheathing_values.vertical_joints[0] = c.vertical;
         Oli_Capture list;
-        ASSERT_EQ(Write_Sheathing_And_Fasteners(list.File(), 0), 0);
+        ASSERT_EQ(Write_Sheathing_And_Fasteners(Panel_Data, list.File(), 0), 0);
         const std::vector<std::string> lines = Lines(Parse_Back(list.Text()));
         bool found = false;
         for (const std::string& line : lines) found = found || line == c.line;
@@ -580,7 +580,7 @@ TEST_F(Result_Tables, SheathingDescriptionIsSpelledCorrectly) {
     std::snprintf(Panel_Data.free_materials[0].name, sizeof Panel_Data.free_materials[0].name, "%s",
                   "Platte X");
     Oli_Capture list;
-    ASSERT_EQ(Write_Sheathing_And_Fasteners(list.File(), 0), 0);
+    ASSERT_EQ(Write_Sheathing_And_Fasteners(Panel_Data, list.File(), 0), 0);
     const std::string text = U(list.Text());
     Parse_Back(list.Text());
     for (const char* wrong : {"ensprech", "Stösse", "Fasersätigung", "Nutzunks", "Scheibeanspruchung",
@@ -619,7 +619,7 @@ TEST_F(Result_Tables, FastenerLineByKindAndMethodLine) {
         {29, 2, 1, "Bemessungswerte-Verfahren", "x 45"},
     };
     for (const Case& c : cases) {
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.header.sheathing2_on = 0;
         Panel_Data.header.annex_mode = c.annex_mode;
         Panel_Data.header.with_washer[0] = 1;
@@ -633,7 +633,7 @@ TEST_F(Result_Tables, FastenerLineByKindAndMethodLine) {
         Panel_Data.sheathing_ints.verification_method[0] = c.method;
         Panel_Data.fastener_codes.fastener_rows[0] = 1;  // two rows
         Oli_Capture list;
-        ASSERT_EQ(Write_Sheathing_And_Fasteners(list.File(), 0), 0);
+        ASSERT_EQ(Write_Sheathing_And_Fasteners(Panel_Data, list.File(), 0), 0);
         const std::string text = U(list.Text());
         Parse_Back(list.Text());
         EXPECT_NE(text.find(c.expected), std::string::npos) << c.kind << ": " << c.expected;
@@ -646,7 +646,7 @@ TEST_F(Result_Tables, FastenerLineByKindAndMethodLine) {
 TEST_F(Result_Tables, FastenerCapacitiesStopWhenTheFastenerEndsInTheSheathing) {
     Panel_Data.sheathing_values.fastener_length[0] = 10.0;  // shorter than the 12 mm board
     Oli_Capture list;
-    ASSERT_EQ(Write_Fastener_Capacities(list.File(), 0), 0);
+    ASSERT_EQ(Write_Fastener_Capacities(Panel_Data, list.File(), 0), 0);
     const std::vector<std::string> lines = Lines(Parse_Back(list.Text()));
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("Verbindungsmittel endet in der Beplankung"), std::string::npos);
@@ -669,7 +669,7 @@ TEST_F(Result_Tables, FastenerCapacityLineNamesTheEquationOnce) {
     r.gamma_m_pin = 1.3;
     r.equation = 3;
     Oli_Capture list;
-    ASSERT_EQ(Write_Fastener_Capacities(list.File(), 0), 0);
+    ASSERT_EQ(Write_Fastener_Capacities(Panel_Data, list.File(), 0), 0);
     const std::string text = U(list.Text());
     Parse_Back(list.Text());
     EXPECT_NE(text.find("Maßgebend ist Gl.("), std::string::npos);
@@ -683,20 +683,20 @@ TEST_F(Result_Tables, FastenerCapacityLineNamesTheEquationOnce) {
 TEST_F(Result_Tables, WriteErrorsAreReported) {
     Design(0, 0).f_v = 1.0;
     Service(0, 0).f_v = 1.0;
-    const auto sls = [](FILE* f) { return Write_SLS_Combination_Table(Test_Run(), f); };
-    const auto uls = [](FILE* f) { return Write_ULS_Combination_Table(Test_Run(), f); };
-    for (int (*writer)(FILE*) : {+uls, +sls,
+    const auto sls = [](const Panel_Record&, FILE* f) { return Write_SLS_Combination_Table(Test_Run(), f); };
+    const auto uls = [](const Panel_Record&, FILE* f) { return Write_ULS_Combination_Table(Test_Run(), f); };
+    for (int (*writer)(const Panel_Record&, FILE*) : {+uls, +sls,
                                  Write_Characteristic_Force_Table, Write_Anchor_Forces_SLS,
                                  Write_Anchor_Forces_ULS}) {
         Oli_Capture list;
         Failing_Stdio failing(3);
-        EXPECT_EQ(writer(list.File()), -1);
+        EXPECT_EQ(writer(Panel_Data, list.File()), -1);
     }
     Oli_Capture list;
     Failing_Stdio failing(0);
-    EXPECT_EQ(Write_Sheathing_And_Fasteners(list.File(), 0), -1);
-    EXPECT_EQ(Write_Fastener_Capacities(list.File(), 0), -1);
-    EXPECT_EQ(Write_Sheathing_And_Fasteners(list.File(), 2), -1);
+    EXPECT_EQ(Write_Sheathing_And_Fasteners(Panel_Data, list.File(), 0), -1);
+    EXPECT_EQ(Write_Fastener_Capacities(Panel_Data, list.File(), 0), -1);
+    EXPECT_EQ(Write_Sheathing_And_Fasteners(Panel_Data, list.File(), 2), -1);
 }
 
 }  // namespace

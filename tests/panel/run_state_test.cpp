@@ -73,7 +73,7 @@ void First_Run() {
     // first sheathing's fastener, as the fastener page makes it, leaves its
     // code there.
     Vm_Connection connection{};
-    Fill_Panel_Connection(&connection, 0, 3, MEMBER_OUTER_RIBS, 0);
+    Fill_Panel_Connection(Panel_Data, &connection, 0, 3, MEMBER_OUTER_RIBS, 0);
     Vm_Result result{};
     EXPECT_EQ(Test_Run().fastener_memo.design(connection, &result), FAILED_DESIGN_CODE);
     EXPECT_EQ(Vm_Error_Count, 1);
@@ -143,7 +143,7 @@ void Expect_Fresh() {
     // The panel of a fresh start: its defaults, byte for byte.
     Panel_Record now;
     std::memcpy(static_cast<void*>(&now), &Panel_Data, sizeof now);
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     EXPECT_EQ(std::memcmp(&now, &Panel_Data, sizeof now), 0) << "Panel_Data is not the defaulted panel";
 }
 

@@ -17,7 +17,7 @@ TEST_F(Panel_Analysis, AutomaticSelfWeightFollowsThePanel) {
     Panel_Data.self_weight_auto = 1;
     Panel_Data.header.panel_height = 300;
     Run_All();
-    Compute_Self_Weight(&expected);
+    Compute_Self_Weight(Panel_Data, &expected);
     const Load_Case_Record& lf1 = Panel_Data.load_cases[0];
     EXPECT_GT(lf1.f_c_right, 0.0);
     EXPECT_DOUBLE_EQ(lf1.f_c_right, expected.f_c_right);

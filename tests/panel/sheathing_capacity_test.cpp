@@ -21,7 +21,7 @@ TEST_F(Sheathing_Capacity, ConnectionRecordTakesThePanelsValues) {
     Panel_Data.sheathing_ints.raise_capacity_b[0] = 1;
     Panel_Data.header.edges_shear_stiff = 1;
     Vm_Connection c;
-    Fill_Panel_Connection(&c, 0, 3, MEMBER_OUTER_RIBS, 0);
+    Fill_Panel_Connection(Panel_Data, &c, 0, 3, MEMBER_OUTER_RIBS, 0);
     EXPECT_EQ(c.kind, 0);
     EXPECT_EQ(c.load_duration, 3);
     EXPECT_EQ(c.f_uk, 600.0) << "a nail keeps 600 N/mm² whatever is entered";
@@ -37,7 +37,7 @@ TEST_F(Sheathing_Capacity, ConnectionRecordTakesThePanelsValues) {
 
     Panel_Data.header.edges_shear_stiff = 0;
     Panel_Data.fastener_codes.fastener_kind[0] = 2;  // wood screw
-    Fill_Panel_Connection(&c, 0, 3, MEMBER_OUTER_RIBS, 0);
+    Fill_Panel_Connection(Panel_Data, &c, 0, 3, MEMBER_OUTER_RIBS, 0);
     EXPECT_EQ(c.f_uk, 800.0);
     EXPECT_EQ(c.increase_9_2_4_2, 0) << "the increase needs shear-stiff edges";
 }
@@ -47,7 +47,7 @@ TEST_F(Sheathing_Capacity, FreeMaterialPassesItsKindAndGrade999) {
     Panel_Data.free_materials[0].material_kind = 7;
     Panel_Data.free_materials[0].density = 650.0;
     Vm_Connection c;
-    Fill_Panel_Connection(&c, 0, 2, MEMBER_TOP_CHORD, 0);
+    Fill_Panel_Connection(Panel_Data, &c, 0, 2, MEMBER_TOP_CHORD, 0);
     EXPECT_EQ(c.material_1, 7);
     EXPECT_EQ(c.grade_1, -999);
     EXPECT_EQ(c.material_record.density, 650.0);
@@ -59,10 +59,10 @@ TEST_F(Sheathing_Capacity, ProductRibsGiveTheirFlangeThickness) {
     const Stud_Catalogue* table = Get_Wall_Stud_Catalogue(1000);
     ASSERT_GT(table->count, 0);
     Vm_Connection c;
-    Fill_Panel_Connection(&c, 0, 2, MEMBER_OUTER_RIBS, 0);
+    Fill_Panel_Connection(Panel_Data, &c, 0, 2, MEMBER_OUTER_RIBS, 0);
     EXPECT_EQ(c.t2, table->rows[0].flange_thickness);
     EXPECT_EQ(c.material_2, -12);
-    Fill_Panel_Connection(&c, 0, 2, MEMBER_TOP_CHORD, 0);
+    Fill_Panel_Connection(Panel_Data, &c, 0, 2, MEMBER_TOP_CHORD, 0);
     EXPECT_EQ(c.t2, 140.0) << "the chords keep the member depth";
 }
 

@@ -101,7 +101,7 @@ TEST_F(Unreadable_Kinds, TheProjectFileIsADamagedReadNamedWithItsReason) {
         Unmake(Test_Run().identity.project_file_path);
         Test_Run().project_file.damaged = 0;
     }
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     // A missing file stays a new project, no damage.
     Kit_Stderr_Of([] { Read_Data_File(Test_Run()); });
     EXPECT_EQ(Test_Run().project_file.damaged, 0);

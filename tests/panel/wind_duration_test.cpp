@@ -120,7 +120,7 @@ TEST_F(Wind_Duration, WorkedExampleTakesTheClassOfTheAnnexInForce) {
         Run();
         EXPECT_EQ(Panel_Data.load_cases[4].duration_class, k.wind_class);
         EXPECT_EQ(Group().duration_class, k.wind_class);
-        EXPECT_EQ(cp437::To_Utf8(Format_Combination_Formula(group_, record_, 255)),
+        EXPECT_EQ(cp437::To_Utf8(Format_Combination_Formula(Panel_Data, group_, record_, 255)),
                   "1.35*LF1 + 1.00*1.50*LF5 / " + std::string(k.name));
         EXPECT_NEAR(Group().kmod_ribs, k.kmod_ribs, 1e-12);
         EXPECT_NEAR(Group().kmod_sheathing1, k.kmod_board, 1e-12);
@@ -197,7 +197,7 @@ TEST_F(Wind_Duration, UserDefinedBoardTakesTheMeanOfItsShortClasses) {
                     EXPECT_NEAR(g.kmod_sheathing1, expected, 1e-12);
                 }
         EXPECT_TRUE(found);
-        EXPECT_NEAR(Free_Material_Kmod(0, 5), expected, 1e-12);
+        EXPECT_NEAR(Free_Material_Kmod(Panel_Data, 0, 5), expected, 1e-12);
         Run();
         EXPECT_NEAR(Panel_Data.results.connection_results[0][0].k_mod_1, expected, 1e-12);
     }

@@ -52,7 +52,7 @@ int Fail_Named_Call(const char* call) { return std::strcmp(call, Fail_Call_Name)
 
 TEST(Durable_Save, AFailedSaveNamesTheFileAndTheReasonAndTheExitStatusSaysSo) {
     panel_test::Project_Directory dir;
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Kit_Write_File(Test_Run().identity.project_file_path, "alt\n");
     const std::string full = dir.Path() + "/W1_03.inp";
     // The reason as the system gives it at the step where a full disk, a
@@ -109,7 +109,7 @@ TEST(Durable_Save, AReadOnlyProjectDirectorySaysNoPermission) {
     // the same reason as the system would).
     if (geteuid() == 0) GTEST_SKIP() << "als root gelten keine Schreibrechte; die Fehlerstelle oben prüft den Grund";
     panel_test::Project_Directory dir;
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Kit_Write_File(Test_Run().identity.project_file_path, "alt\n");
     ASSERT_EQ(chmod(dir.Path().c_str(), 0555), 0);
     const std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 1); });
@@ -169,13 +169,13 @@ int Full_Disk_Checks(const std::string& dir) {
     // Room again: the save goes through.
     unlink("fuellung");
     if (Kit_Stderr_Of([] { Write_Data_File(Test_Run(), 0); }) != "") return 8;
-    if (Kit_Read_File("W1_03.inp") != Project_File_Text()) return 9;
+    if (Kit_Read_File("W1_03.inp") != Project_File_Text(Panel_Data)) return 9;
     return 0;
 }
 
 TEST(Durable_Save, AFullFileSystemIsNamedAsTheReasonAndTheOldFileStays) {
     panel_test::Project_Directory dir;
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     const std::string small = dir.Path() + "/klein";
     fs::create_directory(small);
     std::fflush(nullptr);
@@ -192,14 +192,14 @@ TEST(Durable_Save, AFullFileSystemIsNamedAsTheReasonAndTheOldFileStays) {
 
 TEST(Durable_Save, AProjectFileThatIsALinkKeepsItsLink) {
     panel_test::Project_Directory dir;
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     fs::create_directory("ablage");
     Kit_Write_File("ablage/W1_03.inp", "alt\n");
     ASSERT_EQ(symlink("ablage/W1_03.inp", Test_Run().identity.project_file_path), 0);
     EXPECT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); }), "");
     EXPECT_TRUE(fs::is_symlink(Test_Run().identity.project_file_path));
     EXPECT_EQ(fs::read_symlink(Test_Run().identity.project_file_path), "ablage/W1_03.inp");
-    EXPECT_EQ(Kit_Read_File("ablage/W1_03.inp"), Project_File_Text());
+    EXPECT_EQ(Kit_Read_File("ablage/W1_03.inp"), Project_File_Text(Panel_Data));
     EXPECT_EQ(fs::directory_iterator("ablage")->path().filename(), "W1_03.inp");  // no temporary there
 }
 
@@ -486,7 +486,7 @@ TEST_F(Durable_Program, AProjectOnAReadOnlyMediumIsSaidPlainly) {
 // start, but the first never saves over what the second holds or wrote.
 TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
     panel_test::Project_Directory dir;
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     ASSERT_EQ(Lock_Take(Test_Run().identity.project_file_path, nullptr), LOCK_TAKEN);
     ASSERT_EQ(Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 0); }), "");
     const std::string first = Kit_Read_File(Test_Run().identity.project_file_path);
@@ -517,7 +517,7 @@ TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
     const std::string kept = std::string(Test_Run().identity.project_file_path) + ".konflikt2";
     Kit_Write_File(std::string(Test_Run().identity.project_file_path) + ".konflikt", "fremd\n");
     Panel_Data.header.panel_width = 333.0;  // the window's work
-    const std::string window = Project_File_Text();
+    const std::string window = Project_File_Text(Panel_Data);
     std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Write_Data_File(Test_Run(), 0), 1); });
     EXPECT_NE(said.find("Die Projektdatei wird nicht gesichert"), std::string::npos) << said;
     EXPECT_NE(said.find("Prozess " + std::to_string(second)), std::string::npos) << said;
@@ -542,7 +542,7 @@ TEST(Durable_Save, ALockFileMovedAsideLetsNoSecondProgramsWorkBeOverwritten) {
         EXPECT_EQ(Kit_Read_File(Test_Run().identity.project_file_path), "Arbeit des zweiten\n");
         // The same copy holds the newest state of the window.
         EXPECT_NE(said.find("aufbewahrt als " + fs::absolute(kept).string()), std::string::npos) << said;
-        EXPECT_EQ(Kit_Read_File(kept), Project_File_Text());
+        EXPECT_EQ(Kit_Read_File(kept), Project_File_Text(Panel_Data));
         EXPECT_FALSE(fs::exists(std::string(Test_Run().identity.project_file_path) + ".konflikt3"));
     }
     Lock_Holder holder;

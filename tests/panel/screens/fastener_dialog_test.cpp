@@ -70,7 +70,7 @@ protected:
     void SetUp() override {
         Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Vm_Annex_EC5 = nullptr;
         NAD_Init_EC5(&annex);
     }
@@ -288,7 +288,7 @@ TEST_F(Fastener_Dialog_Test, PageShowsTheFirstProblemFound) {
     const int codes[] = {22, 23, 66, 68, 69, 73, 78, 79};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.fastener_codes.fastener_kind[0] = c.kind;
         Panel_Data.header.free_fastener_params[0] = 1;
         Panel_Data.sheathing_values.fastener_diameter[0] = c.d;
@@ -336,7 +336,7 @@ TEST_F(Fastener_Dialog_Test, ProblemLineStandsClearOfTheHint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.fastener_codes.fastener_kind[0] = c.kind;
         Panel_Data.header.free_fastener_params[0] = 1;
         Panel_Data.sheathing_values.fastener_diameter[0] = c.d;
@@ -419,7 +419,7 @@ TEST_F(Fastener_Dialog_Test, CapacitiesOfOneFastenerWhateverTheRowsAndSpacingCol
 TEST_F(Fastener_Dialog_Test, KindNamesStayInsideTheirColumn) {
     for (int variant : {-1, 1}) {
         SCOPED_TRACE(variant);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Vm_Annex_EC5 = nullptr;
         if (variant >= 0) Use_Annex(variant);
         Define_Prop_Sheet(L, T, R, B, 1, 1, "Test", 10, 1);
@@ -461,7 +461,7 @@ TEST_F(Fastener_Dialog_Test, OptionHintsByKindAndMaterial) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Vm_Annex_EC5 = nullptr;
         if (c.annex_variant >= 0) Use_Annex(c.annex_variant);
         Panel_Data.fastener_codes.fastener_kind[0] = c.kind;

@@ -257,7 +257,7 @@ protected:
     void SetUp() override {
         Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Set_CurOb_Programstring("WANDTAFEL");
         store = std::string(std::getenv("ZOZU")) + "/WANDTAFEL.PSC";
         unlink(store.c_str());
@@ -321,7 +321,7 @@ TEST_F(Free_Material_Dialog_Test, OpensWithDefaultsThatReachThePanelOnlyOnOk) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (int s = 0; s < 2; ++s) {
-            Set_Panel_Defaults();
+            Set_Panel_Defaults(Panel_Data);
             Free_Material_Record& r = Panel_Data.free_materials[s];
             std::snprintf(r.name, sizeof r.name, "%s", c.name);
             r.material_kind = c.kind;
@@ -340,7 +340,7 @@ TEST_F(Free_Material_Dialog_Test, OkOnAnUntouchedMaterialOfZerosSaysWhichValueIs
     // after it still finds the sheet); the panel keeps its record.
     for (int s = 0; s < 2; ++s) {
         SCOPED_TRACE(s);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         std::memset(&Panel_Data.free_materials[s], 0, sizeof Panel_Data.free_materials[s]);
         const Free_Material_Record before = Panel_Data.free_materials[s];
         Run(Ok() + Cancel(), s);
@@ -350,7 +350,7 @@ TEST_F(Free_Material_Dialog_Test, OkOnAnUntouchedMaterialOfZerosSaysWhichValueIs
         EXPECT_EQ(std::memcmp(&before, &Panel_Data.free_materials[s], sizeof before), 0);
     }
     // A sound material that was not touched is taken as it is, without a word.
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.free_materials[0] = Sample_Material("Sperrholz BFU");
     Run(Ok(), 0);
     EXPECT_EQ(said.find("Ungültige Eingabe"), std::string::npos) << said;
@@ -415,7 +415,7 @@ TEST_F(Free_Material_Dialog_Test, StoredMaterialReloadsEqualAndSurvivesTheProjec
     // Both records through the project file.
     Panel_Data.sheathing_ints.sheathing_material[1] = PANEL_FREE_MATERIAL;
     ASSERT_EQ(Write_Data_File(Test_Run(), 0), 0);
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Read_Data_File(Test_Run());
     Expect_Same(Panel_Data.free_materials[0], osb);
     Expect_Same(Panel_Data.free_materials[1], osb);

@@ -312,7 +312,7 @@ std::vector<double> Outside(const Input_Rule& r) {
 // the project-file reader and the analysis alike, with the same name and
 // the same sentence of its range; its limits themselves pass all three.
 TEST_F(Input_Ranges, EveryPathRefusesTheSameValuesWithTheSameWords) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     panel_test::Use_Every_Combination(Panel_Data);
     Panel_Data.header.sheathing2_on = 1;
     Panel_Data.header.sheathing2_like_1 = 0;
@@ -386,7 +386,7 @@ TEST_F(Input_Ranges, EveryPathRefusesTheSameValuesWithTheSameWords) {
         }
     }
     EXPECT_GT(checked, 300);
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
 }
 
 // The words of a few rules, written out by hand.
@@ -511,7 +511,7 @@ TEST_F(Input_Ranges, FreeMaterialOkRefusesValuesOutsideItsRanges) {
 // decimal point and no decimal comma, limits without trailing zeros; the
 // same for the refusals the analysis and the free material dialog build.
 TEST_F(Input_Ranges, EveryRangeAndRefusalInTheUsersNotation) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.header.sheathing2_on = 1;
     for (int s = 0; s < 2; ++s) {
         Panel_Data.sheathing_ints.sheathing_material[s] = PANEL_FREE_MATERIAL;
@@ -586,17 +586,17 @@ TEST_F(Input_Ranges, EveryRangeAndRefusalInTheUsersNotation) {
     EXPECT_GT(ranges, 3000);
     // The analysis's own refusals: two overhangs that leave no wall, a
     // service class the tables do not have.
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.header.panel_width = 150;
     Panel_Data.header.overhang_left = Panel_Data.header.overhang_right = 75.25;
     EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
     EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text(Test_Run())), "Unzulässiger Wert für Überstände: 150.5");
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.fastener_codes.rib_service_class = 4;
     EXPECT_EQ(Panel_Input_Check(Test_Run()), PANEL_ERROR_INPUT);
     // A service class is a whole number: no decimals.
     EXPECT_EQ(cp437::To_Utf8(Panel_Input_Fault_Text(Test_Run())), "Unzulässiger Wert für Nutzungsklasse: 4");
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
 
     // The form toolkit's own words for every field with a range (the annex
     // editors' and the dialogs' fields have no sentence of their own): the

@@ -306,7 +306,7 @@ TEST_F(Verdict, ListAndPageGiveNoVerdictForTheSameReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.print_settings.print_options = 0;
         Panel_Data.input_mode = 0;
         if (c.combinations) Combination(0, 3, 6.0, 8.0);
@@ -336,7 +336,7 @@ TEST_F(Verdict, ListAndPageGiveNoVerdictForTheSameReason) {
     }
     // Saved, the damaged panel's values are the user's: the verdict is back
     // in the list and on the page.
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.print_settings.print_options = 0;
     Panel_Data.input_mode = 0;
     Combination(0, 3, 6.0, 8.0);
@@ -463,7 +463,7 @@ TEST_F(Verdict, AnnexFileAndVersionFromTruncatedAndGarbledFirstLines) {
 TEST_F(Verdict, FastenerChapterGivesTheGoverningCombinationsDesignValue) {
     for (bool annex : {false, true}) {
         SCOPED_TRACE(annex ? "DIN EN 1995" : "DIN 1052");
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.print_settings.print_options = 0;
         Panel_Data.input_mode = 0;
         Vm_Annex_EC5 = annex ? NAD_Get_EC5() : nullptr;
@@ -495,7 +495,7 @@ TEST_F(Verdict, FastenerChapterGivesTheGoverningCombinationsDesignValue) {
 TEST_F(Verdict, DeformationShowsTheSillTermAndTheSymbolsOfTheSlipModuli) {
     for (bool annex : {false, true}) {
         SCOPED_TRACE(annex ? "DIN EN 1995" : "DIN 1052");
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.print_settings.print_options = 0;
         Panel_Data.input_mode = 0;
         Panel_Data.header.panel_width = 110.0;
@@ -585,7 +585,7 @@ TEST_F(Verdict, NoVerdictWordAnywhereForEveryReasonOfDamagedData) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Panel_Data.input_mode = 0;
         Panel_Data.print_settings.print_options = (1 << PRINT_ANCHORS_SLS) | (1 << PRINT_ANCHORS_ULS);
         Combination(0, 3, 6.0, 8.0);

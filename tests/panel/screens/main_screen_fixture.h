@@ -68,8 +68,8 @@ protected:
         RWBSetCloseFct(Close_Sheets);
         Init_Helpview(WT_SOURCE_DIR "/data", "Q7_VANDRL.HLP");
         Area_Delete_All();
-        Set_Panel_Defaults();
-        Apply_Derived_Values();
+        Set_Panel_Defaults(Panel_Data);
+        Apply_Derived_Values(Panel_Data);
         std::snprintf(Test_Run().identity.component_id, sizeof Test_Run().identity.component_id, "%s", "W1");
         std::snprintf(Test_Run().identity.component_name, sizeof Test_Run().identity.component_name, "%s", "W1");
         std::snprintf(Test_Run().identity.output_list_path, sizeof Test_Run().identity.output_list_path, "%s", "W1_03.oli");

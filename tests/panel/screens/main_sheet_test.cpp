@@ -161,7 +161,7 @@ TEST_F(Main_Sheet, SaveWritesTheProjectFile) {
     Panel_Data.header.panel_width = 312.5;
     Run(Click_Icon(MAIN_ICON_SAVE));
     ASSERT_TRUE(Exists("W1_03.inp"));
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Read_Data_File(Test_Run());
     EXPECT_DOUBLE_EQ(Panel_Data.header.panel_width, 312.5);
 }

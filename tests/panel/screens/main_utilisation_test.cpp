@@ -176,7 +176,7 @@ TEST_F(Utilisation_Page, LongNameShownWhole) {
 // A refused input (a free material of zeros, a load out of range) points
 // at the value its fault names, not at the sheathing's thickness.
 TEST_F(Utilisation_Page, ARefusedInputPointsAtTheValueNamed) {
-    Set_Panel_Defaults();
+    Set_Panel_Defaults(Panel_Data);
     Panel_Data.sheathing_ints.sheathing_material[0] = PANEL_FREE_MATERIAL;
     std::memset(&Panel_Data.free_materials[0], 0, sizeof Panel_Data.free_materials[0]);
     double u[8];
@@ -184,7 +184,7 @@ TEST_F(Utilisation_Page, ARefusedInputPointsAtTheValueNamed) {
     ASSERT_EQ(code, PANEL_ERROR_INPUT) << Panel_Input_Fault_Text(Test_Run());
     EXPECT_NE(std::string(Panel_Input_Fault_Text(Test_Run())).find("Freies Material"), std::string::npos)
         << Panel_Input_Fault_Text(Test_Run());
-    const std::string input = Panel_Get_Error_Input(code);
+    const std::string input = Panel_Get_Error_Input(Panel_Data, code);
     EXPECT_EQ(input.find("Dicke"), std::string::npos) << input;
     EXPECT_NE(input.find("genannten Wert"), std::string::npos) << input;
 }
@@ -198,7 +198,7 @@ TEST_F(Utilisation_Page, AnalysisErrorShowsItsTextInACentredBox) {
         const std::optional<Text_Item> shown = Find_Text(text);
         ASSERT_TRUE(shown.has_value());
         // Under the fault, the input to mend, on the line below.
-        const std::string input = Panel_Get_Error_Input(code);
+        const std::string input = Panel_Get_Error_Input(Panel_Data, code);
         const std::optional<Text_Item> mend = Find_Text(input);
         ASSERT_TRUE(mend.has_value());
         EXPECT_EQ(mend->y, shown->y + 20);
@@ -249,7 +249,7 @@ TEST_F(Utilisation_Page, PageRunsTheAnalysis) {
     for (Combination_Group& g : Panel_Data.design_table.groups) g.used = 0;
     Draw_Utilisation_Page(area_, 0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     EXPECT_TRUE(Find_Text("Keine Lastkombinationen - kein Nachweis geführt"_cp).has_value());
-    EXPECT_TRUE(Find_Text(Panel_Get_Error_Input(PANEL_NO_COMBINATIONS)).has_value());
+    EXPECT_TRUE(Find_Text(Panel_Get_Error_Input(Panel_Data, PANEL_NO_COMBINATIONS)).has_value());
     EXPECT_FALSE(Find_Text("Gesamtnachweis").has_value());
     // One combination: one row per check of the list.
     Panel_Data.design_table.groups[0].used = 1;

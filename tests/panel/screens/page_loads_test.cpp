@@ -348,7 +348,7 @@ TEST_F(Load_Pages, CharacteristicLoadCases) {
     Panel_Data.input_mode = 1;
     Panel_Data.self_weight_auto = 1;
     Load_Case_Record expected = Panel_Data.load_cases[0];
-    Compute_Self_Weight(&expected);
+    Compute_Self_Weight(Panel_Data, &expected);
     Panel_Data.load_cases[0].f_c_right = 99;
     Run_Page(Loads, "", [&](int area) {
         Load_Case_Record& lc = Panel_Data.load_cases[0];

@@ -66,7 +66,7 @@ protected:
     void SetUp() override {
         Wt_Events_Reset();
         Wt_Set_Close_Ends_Process(0);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         Print_Settings_Forget_Place();
         Comment_Sheet_Forget_Place();
         editor = Editor_Script{};
@@ -125,13 +125,13 @@ TEST_F(Print_Settings_Sheet_Test, EachOptionBitTogglesOnOkAndSurvivesTheProjectF
     for (const Option_Box& box : OPTION_BOXES) {
         SCOPED_TRACE(box.bit);
         for (int start : {0, 0xFF}) {
-            Set_Panel_Defaults();
+            Set_Panel_Defaults(Panel_Data);
             ps.print_options = start;
             Run(Box(box.x, box.y) + Ok());
             EXPECT_EQ(ps.print_options, start ^ (1 << box.bit));
             const int written = ps.print_options;
             ASSERT_EQ(Write_Data_File(Test_Run(), 0), 0);
-            Set_Panel_Defaults();
+            Set_Panel_Defaults(Panel_Data);
             Read_Data_File(Test_Run());
             EXPECT_EQ(ps.print_options, written);
         }
@@ -197,7 +197,7 @@ TEST_F(Print_Settings_Sheet_Test, RemarksReplacedOnOkKeptOnCancelAndShortOnesDro
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Set_Panel_Defaults();
+        Set_Panel_Defaults(Panel_Data);
         if (c.before) Panel_Data.remarks = Mem_Strdup(__FILE__, __LINE__, "test", c.before);
         editor = Editor_Script{};
         editor.confirm = c.confirm;

@@ -119,7 +119,7 @@ TEST_F(One_Source, SampleAndDefaultPanelGiveTheSameListAfterATour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Open(c.file);
-        const std::string read = Project_File_Text();
+        const std::string read = Project_File_Text(Panel_Data);
         const std::string at_once = Preview();
         ASSERT_FALSE(at_once.empty());
         Tour(Panel_Data.input_mode);
