@@ -33,6 +33,7 @@ void Nchw_Reset_Library() {
     Nchw_Reset_Selection_List();
     Nchw_Reset_Sheet_Places();
     Nchw_Forget_Manage_Place();
+    Nchw_Add_Forget();
     Nchw_Info_Panel = NCHW_INFO_PANEL_AT_START;
     Lkom_First_Visible_Pane = 0;
     Nchw_Set_Update_View_Calls(nullptr);
