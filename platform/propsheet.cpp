@@ -552,6 +552,8 @@ void Show_Tip() {
 
 void Init_Prop_Sheets() {
     Exit_Prop_Sheets();
+    // A base was given in the coordinates of the screen of its time.
+    Base_Set = false;
     No_Frame_Next = false;
     Always_Function = nullptr;
     Always_On = false;

@@ -36,7 +36,8 @@ typedef void (*RWB_Area_Callback)(int handle, int scroll_x, int scroll_y, int x1
                                   void* record);
 
 // ---- Start and end ----------------------------------------------------------------
-// Makes sheets usable; removes any sheet still open.
+// Makes sheets usable on the screen as it now is: removes any sheet still
+// open and keeps sheets into the whole screen until a base is set again.
 void Init_Prop_Sheets();
 // Removes every open sheet, innermost first, restoring the screen.
 void Exit_Prop_Sheets();
@@ -76,7 +77,8 @@ int Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2);
 // Lifts every confinement of the pointer and confines it to the rectangle
 // (the form of Init_Mouse_Move_Restriction that takes a rectangle).
 void Init_Mouse_Move_Restriction(int x1, int y1, int x2, int y2);
-// The part of the screen into which sheets are kept (default: all of it).
+// The part of the screen into which sheets are kept (default, and after
+// Init_Prop_Sheets: all of it).
 void Set_Prop_Sheet_Screen_Base(int x1, int y1, int x2, int y2);
 // Minimum and maximum size of the frame window; kept, a window of this
 // layer is not resized by the user.

@@ -721,6 +721,8 @@ int Einw_Manage_Actions(Einw_Args* options) {
     return event == EV_FINISH ? 1 : 0;
 }
 
+void Einw_Forget_Manage_Place() { S.frame = Manage_Frame{}; }
+
 int Einw_Open_Manager() { return Einw_Manage_Actions(nullptr); }
 
 void Einw_Set_Assistant(Einw_Assistant_Fct assistant) { Assistant = assistant; }

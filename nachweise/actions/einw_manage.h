@@ -25,6 +25,10 @@ int Einw_Open_Manager();
 typedef void (*Einw_Assistant_Fct)();
 void Einw_Set_Assistant(Einw_Assistant_Fct assistant);
 
+// Forgets where the user left the sheet: the next run opens it about the
+// screen's centre again, as at the program's start.
+void Einw_Forget_Manage_Place();
+
 // The view norms the sheet offers while it runs (the default list 0..5
 // outside a run); *count gets their number.
 const int* Einw_Offered_View_Norms(int* count);

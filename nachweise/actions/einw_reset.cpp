@@ -6,6 +6,7 @@
 #include "nachweise/actions/einw_file.h"
 #include "nachweise/actions/einw_imperf_page.h"
 #include "nachweise/actions/einw_import_export.h"
+#include "nachweise/actions/einw_manage.h"
 #include "nachweise/actions/einw_model.h"
 #include "nachweise/actions/einw_overview.h"
 #include "nachweise/actions/einw_pages.h"
@@ -33,7 +34,8 @@ void Einw_Reset_Library() {
     Einw_Forget_Captions();
     Einw_Forget_Schemes();
     Einw_Forget_Section_Damage();
-    // Where the dialogs stood and the colours looked up in the palette.
+    // Where the sheets stood and the colours looked up in the palette.
+    Einw_Forget_Manage_Place();
     Einw_Forget_Confirm_Place();
     Einw_Forget_Import_Export_Place();
     Einw_Forget_Info_Place();

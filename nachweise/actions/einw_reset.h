@@ -8,6 +8,6 @@
 // options and defaults, the four property pages' variables and widgets, the
 // choice lists, the tree built last and its descriptor, the captions of the
 // action page, the scheme index, the damage of the last section read, where
-// the dialogs stood and the colours looked up in the palette. The operations other libraries
+// the management sheet and its dialogs stood and the colours looked up in the palette. The operations other libraries
 // registered at start-up (hooks, template store, assistant) stay.
 void Einw_Reset_Library();

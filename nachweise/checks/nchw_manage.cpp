@@ -855,3 +855,5 @@ int Nchw_Manage_Checks(Nchw_Manage_Config* config) {
 }
 
 int Nchw_Manage_Checks_Default() { return Nchw_Manage_Checks(nullptr); }
+
+void Nchw_Forget_Manage_Place() { S.frame = Manage_Frame{}; }

@@ -38,3 +38,6 @@ int Nchw_Manage_Button_Offset(int event);
 int Nchw_Manage_Checks(Nchw_Manage_Config* config);
 // The same without a record.
 int Nchw_Manage_Checks_Default();
+// Forgets where the user left the sheet: the next run opens it about the
+// screen's centre again, as at the program's start.
+void Nchw_Forget_Manage_Place();

@@ -12,6 +12,7 @@
 #include "nachweise/checks/nchw_combsel.h"
 #include "nachweise/checks/nchw_factors.h"
 #include "nachweise/checks/nchw_file.h"
+#include "nachweise/checks/nchw_manage.h"
 #include "nachweise/checks/nchw_objects.h"
 #include "nachweise/checks/nchw_pages.h"
 #include "nachweise/checks/nchw_places.h"
@@ -31,6 +32,8 @@ void Nchw_Reset_Library() {
     Nchw_Reset_Tree_Colours();
     Nchw_Reset_Selection_List();
     Nchw_Reset_Sheet_Places();
+    Nchw_Forget_Manage_Place();
+    Nchw_Add_Forget();
     Nchw_Info_Panel = NCHW_INFO_PANEL_AT_START;
     Lkom_First_Visible_Pane = 0;
     Nchw_Set_Update_View_Calls(nullptr);

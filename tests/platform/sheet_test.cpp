@@ -462,6 +462,18 @@ TEST_F(Sheets, FramesAreKeptOnTheScreen) {
     Set_Prop_Sheet_Screen_Base(0, 0, 319, 239);
 }
 
+// A base belongs to the screen it was given for: the sheets started anew
+// (on a screen started anew, perhaps of another size) keep sheets into the
+// whole screen again, here 320 x 240.
+TEST_F(Sheets, StartingTheSheetsForgetsTheScreenBase) {
+    Set_Prop_Sheet_Screen_Base(2, 2, 150, 100);
+    Init_Prop_Sheets();
+    int r[4] = {250, 200, 350, 260};
+    EXPECT_EQ(Check_Prop_Sheet_Frames(&r[0], &r[1], &r[2], &r[3]), 1);
+    const int whole[4] = {219, 179, 319, 239};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(r[i], whole[i]) << i;
+}
+
 TEST_F(Sheets, TableCellsAreEditedAndReadBack) {
     Define_Prop_Sheet(0, 0, 319, 239, 1, 0, "Tabelle", 5, 1);
     int table = Add_Tabel_to_PS(20, 40, 4, 30);

@@ -19,6 +19,7 @@
 #include "nachweise/checks/nchw_manage.h"
 #include "nachweise/factors/checks_records/nchw_model.h"
 #include "nachweise/checks/nchw_pages.h"
+#include "nachweise/checks/nchw_reset.h"
 #include "nachweise/factors/checks_records/nchw_settings.h"
 #include "nachweise/checks/nchw_state.h"
 #include "nachweise/checks/nchw_tree.h"
@@ -82,7 +83,8 @@ protected:
         Nchw_Add_Loadcase_Item(2, "Schnee", 0, 0);
     }
 
-    // The sheet stands about the screen centre (no test moves it).
+    // The sheet stands about the screen centre (a test that moves it puts
+    // it back with the library's reset).
     static int Left() { return NPIXEL_X / 2 - NCHW_MANAGE_WIDTH / 2; }
     static int Top() { return NPIXEL_Y / 2 - NCHW_MANAGE_HEIGHT / 2; }
     static int Page_X() { return Left() + 257; }
@@ -286,6 +288,33 @@ TEST_F(NchwManage, AltitudeAndEurocodeGroupsGoForGood) {
     Said();
     EXPECT_EQ(Nchw_Settings_Flags, 2 | 4);
     EXPECT_EQ(Nchw_Snow_Switch, 0);
+}
+
+// Dragged by its title bar 40 pixels right and 30 down, the sheet opens
+// there on the next run; after the library's reset (a new project, a new
+// test) about the screen's centre again.
+TEST_F(NchwManage, OpensWhereTheUserLeftItUntilTheReset) {
+    Check(2, "Biegung");
+    const int bar_y = Top() + NCHW_MANAGE_BAR_TOP + 12;
+    const int finish_x = Left() + Nchw_Manage_Button_Offset(11) + 18;
+    const int x = Left() + 300, y = Top() + 10;
+    Script("press " + std::to_string(x) + " " + std::to_string(y) + "\nmove " + std::to_string(x + 20) + " " +
+               std::to_string(y + 15) + "\nrelease " + std::to_string(x + 40) + " " + std::to_string(y + 30) + "\n" +
+               Click(finish_x + 40, bar_y + 30),
+           "ziehen");
+    EXPECT_EQ(Nchw_Manage_Checks(nullptr), 1);
+    Said();
+    Script(Click(finish_x + 40, bar_y + 30), "dort");
+    EXPECT_EQ(Nchw_Manage_Checks(nullptr), 1);
+    Said();
+
+    Nchw_Reset_Library();
+    Nchw_Catalogue_Loaded = 1;
+    Fresh_Library();
+    Check(2, "Biegung");
+    Script(Finish(), "mitte");
+    EXPECT_EQ(Nchw_Manage_Checks(nullptr), 1);
+    Said();
 }
 
 TEST_F(NchwManage, FinishHandsTheSelectionBackCancelKeepsTheEdits) {

@@ -5,10 +5,14 @@
 // the program's start fills them (the notes of the normalisation going to
 // the status line among them), and a fresh run (Reset_Panel_Run: no
 // identity, no project file seen or read, the panel's defaults, no memo,
-// note or mark left from an earlier test).
+// note or mark left from an earlier test), and the actions and checks
+// libraries as a new process finds them (the management sheets opening
+// about the centre of the screen the test runs on).
 #include "forms/areas/area_ranges.h"
 #include "kit/forms_state.h"
 #include "kit/state.h"
+#include "nachweise/actions/einw_reset.h"
+#include "nachweise/checks/nchw_reset.h"
 #include "panel/run_reset.h"
 #include "panel/screens/startup.h"
 #include "panel/screens/page_loads.h"
@@ -31,7 +35,9 @@ const bool Registered = Kit_Forms_State_Registered && Kit_Forget_Before_Each_Tes
                         Kit_Forget_Before_Each_Test(Utilisation_Forget_Colours) &&
                         Kit_Forget_Before_Each_Test(Page_Pictures_Forget) &&
                         Kit_Forget_Before_Each_Test(Print_Settings_Forget_Place) &&
-                        Kit_Forget_Before_Each_Test(Services_As_The_Program_Starts);
+                        Kit_Forget_Before_Each_Test(Services_As_The_Program_Starts) &&
+                        Kit_Forget_Before_Each_Test(Einw_Reset_Library) &&
+                        Kit_Forget_Before_Each_Test(Nchw_Reset_Library);
 
 }  // namespace
 
