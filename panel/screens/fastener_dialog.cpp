@@ -987,6 +987,8 @@ void Fastener_Page(int area, Panel_Record* panel, int s) {
     if (page) Area_Update(area);
 }
 
+void Fastener_Dialog_Forget_Place() { State.placed = false; }
+
 int Fastener_Dialog(Panel_Record* panel, int sheathing) {
     if (!panel || sheathing < 0 || sheathing > 1) return 0;
     if (!State.placed) {

@@ -61,6 +61,9 @@ int Find_Catalogue_Size(int kind, double d, double length, int* product, int* si
 
 // Runs the dialog for sheathing 0 or 1 of the panel; returns 0.
 int Fastener_Dialog(Panel_Record* panel, int sheathing);
+// Forgets where the user moved the dialog: it opens centred again, as after
+// start-up (for a caller that changed the screen, such as a test).
+void Fastener_Dialog_Forget_Place();
 
 // Clears the area and builds the page of Fastener_Work for the sheathing,
 // designing the connection to the outer ribs (which sets gamma_m[0..2] of

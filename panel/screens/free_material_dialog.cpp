@@ -417,6 +417,8 @@ int Read_Free_Material(FILE* file, Free_Material_Record* record) {
     return 1;
 }
 
+void Free_Material_Dialog_Forget_Place() { State.placed = false; }
+
 int Free_Material_Dialog(Panel_Record* panel, int sheathing) {
     if (!panel || sheathing < 0 || sheathing > 1) return 0;
     if (!State.placed) {

@@ -12,6 +12,9 @@
 // free_materials[sheathing]; OK writes the copy back, cancel drops it (a
 // material loaded from the store included). Returns 0.
 int Free_Material_Dialog(Panel_Record* panel, int sheathing);
+// Forgets where the user moved the dialog: it opens centred again, as after
+// start-up (for a caller that changed the screen, such as a test).
+void Free_Material_Dialog_Forget_Place();
 
 // Writes the record's text form (version 2, 13 lines) at the file's
 // position; 0 for no file or record, else 1. The record is unchanged.
