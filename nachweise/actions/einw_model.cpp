@@ -212,8 +212,10 @@ void Einw_Free_All() {
 
 void Einw_Forget_Library() {
     // The host's record first: without a tree the freeing leaves the tree
-    // items alone.
+    // items alone. The tree view a sheet left built goes with it.
+    TreeView* const tree = Einw_Settings.tree;
     Einw_Host = Einw_Host_State{};
+    if (tree) deleteTreeView(tree);
     Einw_Free_All();
     Einw_Selection = Einw_Selection_State{};
 }
