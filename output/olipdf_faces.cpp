@@ -1,0 +1,278 @@
+// The fonts' faces of the renderer and their set-up ahead (see olipdf_faces.h).
+#include "output/olipdf_faces.h"
+
+#include <cairo-ft.h>
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+#include "output/olimarkup.h"
+#include "output/olipdf_page.h"
+#include "output/olipicture.h"
+#include "output/plotread.h"
+#include "platform/cp437.h"
+#include "platform/heap.h"
+#include "platform/regfile.h"
+#include "platform/rwbenv.h"
+#include "support/atomfile.h"
+#include "support/textread.h"
+
+namespace olipdf {
+// ---- The fonts' faces -----------------------------------------------------
+// The faces are made from the DejaVu files with FreeType, from the directory
+// the screen's fonts come from (WT_FONT_DIR, else the system's DejaVu
+// directory): no font configuration is read for them. A slanted or bold
+// face without its file is made from the upright or regular one; a face
+// that has neither is the system's font of the family (through cairo's own
+// choice) and is reported in the rendering's report.
+
+constexpr const char* DEFAULT_FONT_DIR = "/usr/share/fonts/truetype/dejavu";
+
+struct Face_File {
+    const char* family;
+    bool italic, bold;
+    const char* file;
+};
+constexpr Face_File FACE_FILES[] = {
+    {SANS, false, false, "DejaVuSans.ttf"},
+    {SANS, false, true, "DejaVuSans-Bold.ttf"},
+    {SANS, true, false, "DejaVuSans-Oblique.ttf"},
+    {SANS, true, true, "DejaVuSans-BoldOblique.ttf"},
+    {MONO, false, false, "DejaVuSansMono.ttf"},
+    {MONO, false, true, "DejaVuSansMono-Bold.ttf"},
+    {MONO, true, false, "DejaVuSansMono-Oblique.ttf"},
+    {MONO, true, true, "DejaVuSansMono-BoldOblique.ttf"},
+};
+constexpr int FACE_COUNT = static_cast<int>(sizeof FACE_FILES / sizeof FACE_FILES[0]);
+
+std::mutex Faces_Mutex;
+bool Faces_Opened = false;
+FT_Library Faces_Library = nullptr;
+cairo_font_face_t* Faces[FACE_COUNT] = {};
+std::vector<std::string> Faces_Missing;  // the files not opened (UTF-8 paths)
+
+// A face's file mapped as FreeType reads it, and the face.
+struct Mapped_Face {
+    FT_Face face = nullptr;
+    void* data = nullptr;
+    std::size_t size = 0;
+};
+const cairo_user_data_key_t FT_FACE_KEY = {};
+constexpr std::uint64_t MAX_FACE_FILE = 64u << 20;
+
+void Done_Mapped_Face(void* mapped) {
+    Mapped_Face* m = static_cast<Mapped_Face*>(mapped);
+    if (m->face) FT_Done_Face(m->face);
+    if (m->data) munmap(m->data, m->size);
+    delete m;
+}
+
+// The face of the file, when it is a regular file FreeType reads (a FIFO or
+// a device under the name is refused at once, never waited on).
+Mapped_Face* Map_Face(const std::string& path) {
+    Wt_Regular why;
+    const int fd = Wt_Open_Regular(path, MAX_FACE_FILE, &why);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    void* data = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && st.st_size > 0)
+        data = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (data == MAP_FAILED) return nullptr;
+    Mapped_Face* m = new Mapped_Face{nullptr, data, static_cast<std::size_t>(st.st_size)};
+    if (FT_New_Memory_Face(Faces_Library, static_cast<const FT_Byte*>(data), static_cast<FT_Long>(m->size), 0,
+                           &m->face) != 0) {
+        m->face = nullptr;
+        Done_Mapped_Face(m);
+        return nullptr;
+    }
+    return m;
+}
+
+// The index of the face of the family in the style (-1: none).
+int Face_Index(const char* family, bool italic, bool bold) {
+    for (int i = 0; i < FACE_COUNT; ++i)
+        if (std::strcmp(FACE_FILES[i].family, family) == 0 && FACE_FILES[i].italic == italic &&
+            FACE_FILES[i].bold == bold)
+            return i;
+    return -1;
+}
+
+// cairo's face of the file's face, slanted or emboldened by cairo as
+// synthesize asks; nullptr when the file cannot be read.
+cairo_font_face_t* Make_Face(const std::string& path, int synthesize) {
+    Mapped_Face* mapped = Map_Face(path);
+    if (!mapped) return nullptr;
+    cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(mapped->face, 0);
+    // The FreeType face and its file live as long as cairo's face does.
+    if (cairo_font_face_status(made) != CAIRO_STATUS_SUCCESS ||
+        cairo_font_face_set_user_data(made, &FT_FACE_KEY, mapped, Done_Mapped_Face) != CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(made);
+        Done_Mapped_Face(mapped);
+        return nullptr;
+    }
+    if (synthesize) cairo_ft_font_face_set_synthesize(made, static_cast<unsigned>(synthesize));
+    return made;
+}
+
+// Opens every face once (under Faces_Mutex). A slanted or bold face whose
+// file is not installed (the oblique ones come in a package of their own)
+// is the upright or regular face of its family slanted or emboldened, as
+// the system's font configuration would give it; only a face that has
+// neither is missing.
+void Open_Faces_Locked() {
+    if (Faces_Opened) return;
+    Faces_Opened = true;
+    const char* env = RWBGetEnv("WT_FONT_DIR");
+    const std::string dir = env && *env ? env : DEFAULT_FONT_DIR;
+    if (!Faces_Library && FT_Init_FreeType(&Faces_Library) != 0) {
+        for (const Face_File& f : FACE_FILES) Faces_Missing.push_back(dir + "/" + f.file);
+        return;
+    }
+    for (int i = 0; i < FACE_COUNT; ++i) {
+        const Face_File& f = FACE_FILES[i];
+        cairo_font_face_t* made = Make_Face(dir + "/" + f.file, 0);
+        if (!made && f.italic)
+            made = Make_Face(dir + "/" + FACE_FILES[Face_Index(f.family, false, f.bold)].file,
+                             CAIRO_FT_SYNTHESIZE_OBLIQUE);
+        if (!made && f.bold)
+            made = Make_Face(dir + "/" + FACE_FILES[Face_Index(f.family, false, false)].file,
+                             CAIRO_FT_SYNTHESIZE_BOLD | (f.italic ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0));
+        if (!made) {
+            Faces_Missing.push_back(dir + "/" + f.file);
+            continue;
+        }
+        Faces[i] = made;
+    }
+}
+
+// The face of the family (SANS or MONO) in the style, opened on first use;
+// nullptr when its file could not be opened.
+cairo_font_face_t* Face_Of(const char* family, bool italic, bool bold) {
+    std::lock_guard<std::mutex> lock(Faces_Mutex);
+    Open_Faces_Locked();
+    const int i = Face_Index(family, italic, bold);
+    return i >= 0 ? Faces[i] : nullptr;
+}
+
+// Makes the face of the family in the style the context's font.
+void Use_Face(cairo_t* cr, const char* family, bool italic, bool bold) {
+    if (cairo_font_face_t* face = Face_Of(family, italic, bold)) {
+        cairo_set_font_face(cr, face);
+        return;
+    }
+    cairo_select_font_face(cr, family, italic ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+// Says in the report which font files are missing (once per rendering).
+void Report_Missing_Faces(Oli_Render_Report* report) {
+    if (!report) return;
+    std::vector<std::string> missing;
+    {
+        std::lock_guard<std::mutex> lock(Faces_Mutex);
+        Open_Faces_Locked();
+        missing = Faces_Missing;
+    }
+    for (const std::string& path : missing) {
+        const std::string w = "Schriftdatei nicht lesbar: "_cp + cp437::From_Utf8(path) +
+                              " - an ihrer Stelle steht eine Schrift des Systems."_cp;
+        if (std::find(report->warnings.begin(), report->warnings.end(), w) != report->warnings.end()) continue;
+        report->warnings.push_back(w);
+        if (report->code == OLI_RENDER_OK) {
+            report->code = OLI_RENDER_WARNING;
+            report->message = w;
+        }
+    }
+}
+
+}  // namespace olipdf
+
+// ---- The fonts, set up ahead --------------------------------------------------------
+// The first text cairo measures opens the faces and loads their glyphs: a
+// part of the first preview's time. A thread started with the program does
+// it ahead; it touches nothing but the faces (opened under Faces_Mutex) and
+// cairo (whose font caches are shared under cairo's locks). Whoever renders
+// first waits for it instead of doing the same work twice.
+
+namespace olipdf {
+
+std::mutex Fonts_Mutex;
+std::thread Fonts_Thread;
+
+// Opens the faces and measures a text in each face and style the renderer
+// uses, on a pixel surface, without hinting, as the renderer measures.
+void Set_Up_Fonts() {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_set_font_options(cr, options);
+    cairo_font_options_destroy(options);
+    for (const Face_File& f : FACE_FILES) {
+        if (f.italic && (f.bold || f.family == MONO)) continue;  // seldom used: opened, not measured
+        Use_Face(cr, f.family, f.italic, f.bold);
+        cairo_set_font_size(cr, 10.0);
+        cairo_text_extents_t e;
+        cairo_text_extents(cr, "Seite 1 von 2: Nachweis", &e);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+
+// The set-up's thread is done (joined); from the thread that started it.
+void Join_Fonts() {
+    std::lock_guard<std::mutex> lock(Fonts_Mutex);
+    if (Fonts_Thread.joinable()) Fonts_Thread.join();
+}
+
+// Whoever renders first: the set-up is done before its text is measured.
+void Fonts_Ready() { Join_Fonts(); }
+
+}  // namespace olipdf
+
+using namespace olipdf;
+
+void Oli_Fonts_Reset() {
+    Join_Fonts();
+    std::lock_guard<std::mutex> lock(Faces_Mutex);
+    for (cairo_font_face_t*& face : Faces) {
+        // cairo's caches may hold the face a while longer; its file goes
+        // with the last reference.
+        if (face) cairo_font_face_destroy(face);
+        face = nullptr;
+    }
+    Faces_Missing.clear();
+    Faces_Opened = false;
+}
+
+void Oli_Prepare_Fonts_In_Background() {
+    std::lock_guard<std::mutex> lock(Fonts_Mutex);
+    static bool started = false;
+    if (started) return;
+    started = true;
+    Fonts_Thread = std::thread(Set_Up_Fonts);
+    // A program that ends at once waits for the thread, which ends soon.
+    std::atexit(Join_Fonts);
+}
