@@ -65,11 +65,26 @@ constexpr Face_File FACE_FILES[] = {
 };
 constexpr int FACE_COUNT = static_cast<int>(sizeof FACE_FILES / sizeof FACE_FILES[0]);
 
+// The faces a thread renders with: a FreeType library of their own, the
+// faces made in it and the files not opened (UTF-8 paths). FreeType's
+// library and faces belong to one thread at a time: the screen's thread
+// and the set-up ahead share Screen_Faces (under Faces_Mutex), the PDF
+// worker has Worker_Faces (under Worker_Faces_Mutex, held while it draws).
+// A library is never freed: cairo's caches may hold a face a while after
+// the set let it go, and its FreeType face goes with the last reference.
+struct Face_Set {
+    bool opened = false;
+    FT_Library library = nullptr;
+    cairo_font_face_t* faces[FACE_COUNT] = {};
+    std::vector<std::string> missing;
+};
+
 std::mutex Faces_Mutex;
-bool Faces_Opened = false;
-FT_Library Faces_Library = nullptr;
-cairo_font_face_t* Faces[FACE_COUNT] = {};
-std::vector<std::string> Faces_Missing;  // the files not opened (UTF-8 paths)
+Face_Set Screen_Faces;
+std::mutex Worker_Faces_Mutex;
+Face_Set Worker_Faces;
+// The set of the calling thread while it draws with the worker's faces.
+thread_local Face_Set* Own_Faces = nullptr;
 
 // A face's file mapped as FreeType reads it, and the face.
 struct Mapped_Face {
@@ -89,7 +104,7 @@ void Done_Mapped_Face(void* mapped) {
 
 // The face of the file, when it is a regular file FreeType reads (a FIFO or
 // a device under the name is refused at once, never waited on).
-Mapped_Face* Map_Face(const std::string& path) {
+Mapped_Face* Map_Face(FT_Library library, const std::string& path) {
     Wt_Regular why;
     const int fd = Wt_Open_Regular(path, MAX_FACE_FILE, &why);
     if (fd < 0) return nullptr;
@@ -100,7 +115,7 @@ Mapped_Face* Map_Face(const std::string& path) {
     close(fd);
     if (data == MAP_FAILED) return nullptr;
     Mapped_Face* m = new Mapped_Face{nullptr, data, static_cast<std::size_t>(st.st_size)};
-    if (FT_New_Memory_Face(Faces_Library, static_cast<const FT_Byte*>(data), static_cast<FT_Long>(m->size), 0,
+    if (FT_New_Memory_Face(library, static_cast<const FT_Byte*>(data), static_cast<FT_Long>(m->size), 0,
                            &m->face) != 0) {
         m->face = nullptr;
         Done_Mapped_Face(m);
@@ -120,8 +135,8 @@ int Face_Index(const char* family, bool italic, bool bold) {
 
 // cairo's face of the file's face, slanted or emboldened by cairo as
 // synthesize asks; nullptr when the file cannot be read.
-cairo_font_face_t* Make_Face(const std::string& path, int synthesize) {
-    Mapped_Face* mapped = Map_Face(path);
+cairo_font_face_t* Make_Face(FT_Library library, const std::string& path, int synthesize) {
+    Mapped_Face* mapped = Map_Face(library, path);
     if (!mapped) return nullptr;
     cairo_font_face_t* made = cairo_ft_font_face_create_for_ft_face(mapped->face, 0);
     // The FreeType face and its file live as long as cairo's face does.
@@ -135,44 +150,59 @@ cairo_font_face_t* Make_Face(const std::string& path, int synthesize) {
     return made;
 }
 
-// Opens every face once (under Faces_Mutex). A slanted or bold face whose
+// Opens every face of the set once (under the set's lock). A slanted or bold face whose
 // file is not installed (the oblique ones come in a package of their own)
 // is the upright or regular face of its family slanted or emboldened, as
 // the system's font configuration would give it; only a face that has
 // neither is missing.
-void Open_Faces_Locked() {
-    if (Faces_Opened) return;
-    Faces_Opened = true;
+void Open_Faces_Locked(Face_Set& set) {
+    if (set.opened) return;
+    set.opened = true;
     const char* env = RWBGetEnv("WT_FONT_DIR");
     const std::string dir = env && *env ? env : DEFAULT_FONT_DIR;
-    if (!Faces_Library && FT_Init_FreeType(&Faces_Library) != 0) {
-        for (const Face_File& f : FACE_FILES) Faces_Missing.push_back(dir + "/" + f.file);
+    if (!set.library && FT_Init_FreeType(&set.library) != 0) {
+        for (const Face_File& f : FACE_FILES) set.missing.push_back(dir + "/" + f.file);
         return;
     }
     for (int i = 0; i < FACE_COUNT; ++i) {
         const Face_File& f = FACE_FILES[i];
-        cairo_font_face_t* made = Make_Face(dir + "/" + f.file, 0);
+        cairo_font_face_t* made = Make_Face(set.library, dir + "/" + f.file, 0);
         if (!made && f.italic)
-            made = Make_Face(dir + "/" + FACE_FILES[Face_Index(f.family, false, f.bold)].file,
+            made = Make_Face(set.library, dir + "/" + FACE_FILES[Face_Index(f.family, false, f.bold)].file,
                              CAIRO_FT_SYNTHESIZE_OBLIQUE);
         if (!made && f.bold)
-            made = Make_Face(dir + "/" + FACE_FILES[Face_Index(f.family, false, false)].file,
+            made = Make_Face(set.library, dir + "/" + FACE_FILES[Face_Index(f.family, false, false)].file,
                              CAIRO_FT_SYNTHESIZE_BOLD | (f.italic ? CAIRO_FT_SYNTHESIZE_OBLIQUE : 0));
         if (!made) {
-            Faces_Missing.push_back(dir + "/" + f.file);
+            set.missing.push_back(dir + "/" + f.file);
             continue;
         }
-        Faces[i] = made;
+        set.faces[i] = made;
     }
 }
 
 // The face of the family (SANS or MONO) in the style, opened on first use;
 // nullptr when its file could not be opened.
 cairo_font_face_t* Face_Of(const char* family, bool italic, bool bold) {
-    std::lock_guard<std::mutex> lock(Faces_Mutex);
-    Open_Faces_Locked();
     const int i = Face_Index(family, italic, bold);
-    return i >= 0 ? Faces[i] : nullptr;
+    if (Own_Faces) {
+        Open_Faces_Locked(*Own_Faces);
+        return i >= 0 ? Own_Faces->faces[i] : nullptr;
+    }
+    std::lock_guard<std::mutex> lock(Faces_Mutex);
+    Open_Faces_Locked(Screen_Faces);
+    return i >= 0 ? Screen_Faces.faces[i] : nullptr;
+}
+
+// Lets the faces of the set go (cairo's last reference frees each) and has
+// them opened anew on their next use.
+void Close_Faces_Locked(Face_Set& set) {
+    for (cairo_font_face_t*& face : set.faces) {
+        if (face) cairo_font_face_destroy(face);
+        face = nullptr;
+    }
+    set.missing.clear();
+    set.opened = false;
 }
 
 // Makes the face of the family in the style the context's font.
@@ -189,10 +219,13 @@ void Use_Face(cairo_t* cr, const char* family, bool italic, bool bold) {
 void Report_Missing_Faces(Oli_Render_Report* report) {
     if (!report) return;
     std::vector<std::string> missing;
-    {
+    if (Own_Faces) {
+        Open_Faces_Locked(*Own_Faces);
+        missing = Own_Faces->missing;
+    } else {
         std::lock_guard<std::mutex> lock(Faces_Mutex);
-        Open_Faces_Locked();
-        missing = Faces_Missing;
+        Open_Faces_Locked(Screen_Faces);
+        missing = Screen_Faces.missing;
     }
     for (const std::string& path : missing) {
         const std::string w = "Schriftdatei nicht lesbar: "_cp + cp437::From_Utf8(path) +
@@ -211,9 +244,10 @@ void Report_Missing_Faces(Oli_Render_Report* report) {
 // ---- The fonts, set up ahead --------------------------------------------------------
 // The first text cairo measures opens the faces and loads their glyphs: a
 // part of the first preview's time. A thread started with the program does
-// it ahead; it touches nothing but the faces (opened under Faces_Mutex) and
-// cairo (whose font caches are shared under cairo's locks). Whoever renders
-// first waits for it instead of doing the same work twice.
+// it ahead; it touches nothing but the screen's faces (opened under
+// Faces_Mutex) and cairo (whose font caches are shared under cairo's
+// locks). Whoever renders first waits for it instead of doing the same
+// work twice.
 
 namespace olipdf {
 
@@ -250,21 +284,28 @@ void Join_Fonts() {
 // Whoever renders first: the set-up is done before its text is measured.
 void Fonts_Ready() { Join_Fonts(); }
 
+void Worker_Faces_Begin() {
+    Worker_Faces_Mutex.lock();
+    Own_Faces = &Worker_Faces;
+}
+
+void Worker_Faces_End() {
+    Own_Faces = nullptr;
+    Worker_Faces_Mutex.unlock();
+}
+
 }  // namespace olipdf
 
 using namespace olipdf;
 
 void Oli_Fonts_Reset() {
     Join_Fonts();
-    std::lock_guard<std::mutex> lock(Faces_Mutex);
-    for (cairo_font_face_t*& face : Faces) {
-        // cairo's caches may hold the face a while longer; its file goes
-        // with the last reference.
-        if (face) cairo_font_face_destroy(face);
-        face = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(Faces_Mutex);
+        Close_Faces_Locked(Screen_Faces);
     }
-    Faces_Missing.clear();
-    Faces_Opened = false;
+    std::lock_guard<std::mutex> lock(Worker_Faces_Mutex);
+    Close_Faces_Locked(Worker_Faces);
 }
 
 void Oli_Prepare_Fonts_In_Background() {

@@ -17,5 +17,10 @@ void Use_Face(cairo_t* cr, const char* family, bool italic, bool bold);
 void Report_Missing_Faces(Oli_Render_Report* report);
 // Whoever renders first: the set-up is done before its text is measured.
 void Fonts_Ready();
+// From Begin to End the calling thread renders with the PDF worker's faces
+// (a FreeType library and faces of their own, never the screen's); one
+// thread at a time, a second one waits at Begin.
+void Worker_Faces_Begin();
+void Worker_Faces_End();
 
 }  // namespace olipdf

@@ -1,5 +1,33 @@
 // The PDF job drawn by a worker thread and the printout it is handed
 // (see olipdf_worker.h).
+//
+// Threads of the renderer and what each may touch:
+// - The screen's thread (the program's one drawing thread) opens, lays out
+//   and frees printouts (the list read step by step, Oli_Printout_Lay_Out),
+//   draws the viewer's page pictures from them (olipdf_image.cpp), and
+//   begins and ends every PDF job: the job's file is opened and put in
+//   place (or removed) there. It renders with the screen's faces.
+// - The PDF worker (one per job, started by the viewer) runs only
+//   Oli_Pdf_Job_Draw: it touches the job (its file through cairo's stream,
+//   its report and result fields), reads the printout's document and plots,
+//   which nothing changes once Oli_Printout_Pdf_Begin has laid the printout
+//   out to its end and joined its plot reader, and renders with the
+//   worker's faces (a FreeType library and faces of their own). The job's
+//   fields are read by the screen's thread only after it joined the worker;
+//   the only thing shared while both run is the cancel flag (atomic).
+// - The plot reader (one per printout given plots as written) fills the
+//   printout's plots and plot faults; they are its own until Join_Plots.
+// - The fonts' set-up (Oli_Prepare_Fonts_In_Background) opens the screen's
+//   faces ahead and measures a text in each; whoever renders first joins it
+//   (Fonts_Ready).
+// - The page memory's preparation (Oli_Prepare_Page_Memory) maps the first
+//   picture's memory; Page_Surface takes it only after joining it.
+// Locks: Faces_Mutex guards the screen's face set (between the screen's
+// thread and the fonts' set-up); Worker_Faces_Mutex guards the worker's
+// face set and is held by a thread for as long as it draws a job with it;
+// Fonts_Mutex guards the set-up thread's handle. cairo's own caches (fonts,
+// glyphs) are shared under cairo's locks; no FreeType object is ever used by
+// two threads.
 #include "output/olipdf_worker.h"
 
 #include <cairo-ft.h>
@@ -635,7 +663,11 @@ Oli_Pdf_Job* Oli_Printout_Pdf_Begin(const Oli_Printout* printout, const char* pd
 }
 
 void Oli_Pdf_Job_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
-    if (job) Pdf_Draw(job, cancel);
+    if (!job) return;
+    // Drawn with the worker's faces: never a FreeType object of the screen's.
+    Worker_Faces_Begin();
+    Pdf_Draw(job, cancel);
+    Worker_Faces_End();
 }
 
 int Oli_Pdf_Job_End(Oli_Pdf_Job* job, bool keep, Oli_Render_Report* report) { return Pdf_End(job, keep, report); }
