@@ -82,6 +82,13 @@ int buffered = 0;
 // The rows drawn since the frame was last shown (none when top > bottom):
 // only those differ between the frame drawn and the frame shown.
 int dirty_top = 0, dirty_bottom = -1;
+// What the flushes changed in the frame shown since the presenter last took
+// it (Wt_Take_Frame_Changes): rectangles of differing pixels, and whether
+// the whole frame is new (a new screen).
+std::vector<Wt_Frame_Rect> changes;
+bool whole_frame_changed = true;
+// Counts the palette's changes: the presenter converts anew what they touch.
+unsigned long palette_serial = 0;
 std::vector<Saved_Rect> saved;
 
 constexpr unsigned int LINE_STYLES[4] = {0xFFFFFFFFu, 0xFF00FF00u, 0xCCCCCCCCu, 0xFF18FF18u};
@@ -139,6 +146,7 @@ int Allocate(int r, int g, int b) {
         if (!used[i]) {
             used[i] = true;
             palette[i] = {r, g, b};
+            ++palette_serial;
             return i;
         }
     }
@@ -345,6 +353,9 @@ void Wt_Screen_Reset(int width, int height) {
     buffered = 0;
     dirty_top = 0;
     dirty_bottom = -1;
+    changes.clear();
+    whole_frame_changed = true;
+    ++palette_serial;
     saved.clear();
 }
 
@@ -601,18 +612,71 @@ int pxBuff(int state) {
 
 void pxFlsh() {
     Ensure_Screen();
-    // Only the rows drawn since the last time differ.
+    // Only the rows drawn since the last time can differ; of those only the
+    // pixels that do differ are taken over and given to the presenter.
     if (front.size() != back.size()) {
         front = back;
+        whole_frame_changed = true;
+        changes.clear();
     } else if (Dirty()) {
-        const std::size_t from = static_cast<std::size_t>(dirty_top) * NPIXEL_X;
-        const std::size_t to = static_cast<std::size_t>(dirty_bottom + 1) * NPIXEL_X;
-        std::memcpy(front.data() + from, back.data() + from, to - from);
+        for (int y = dirty_top; y <= dirty_bottom; ++y) {
+            const std::size_t row = static_cast<std::size_t>(y) * NPIXEL_X;
+            const std::uint8_t* b = back.data() + row;
+            std::uint8_t* f = front.data() + row;
+            if (std::memcmp(b, f, static_cast<std::size_t>(NPIXEL_X)) == 0) continue;
+            int first = 0, last = NPIXEL_X - 1;
+            while (b[first] == f[first]) ++first;
+            while (b[last] == f[last]) --last;
+            std::memcpy(f + first, b + first, static_cast<std::size_t>(last - first + 1));
+            // Rows that touch grow one rectangle; places apart stay apart.
+            if (!whole_frame_changed) Wt_Add_Frame_Rect(&changes, Wt_Frame_Rect{first, y, last, y});
+        }
     }
     dirty_top = 0;
     dirty_bottom = -1;
     Presenter_Show();
 }
+
+void Wt_Add_Frame_Rect(std::vector<Wt_Frame_Rect>* rects, Wt_Frame_Rect r) {
+    constexpr std::size_t MOST_RECTS = 16;
+    // One that overlaps or touches a rectangle kept grows it (and is added
+    // again, so that what it now reaches is merged as well).
+    for (std::size_t i = 0; i < rects->size(); ++i) {
+        const Wt_Frame_Rect& k = (*rects)[i];
+        if (r.x1 <= k.x2 + 1 && k.x1 <= r.x2 + 1 && r.y1 <= k.y2 + 1 && k.y1 <= r.y2 + 1) {
+            const Wt_Frame_Rect both{std::min(r.x1, k.x1), std::min(r.y1, k.y1), std::max(r.x2, k.x2),
+                                     std::max(r.y2, k.y2)};
+            rects->erase(rects->begin() + static_cast<std::ptrdiff_t>(i));
+            Wt_Add_Frame_Rect(rects, both);
+            return;
+        }
+    }
+    if (rects->size() < MOST_RECTS) {
+        rects->push_back(r);
+        return;
+    }
+    // Too many apart: one rectangle round all of them.
+    for (const Wt_Frame_Rect& k : *rects) {
+        r.x1 = std::min(r.x1, k.x1);
+        r.y1 = std::min(r.y1, k.y1);
+        r.x2 = std::max(r.x2, k.x2);
+        r.y2 = std::max(r.y2, k.y2);
+    }
+    rects->assign(1, r);
+}
+
+bool Wt_Take_Frame_Changes(std::vector<Wt_Frame_Rect>* rects) {
+    const bool whole = whole_frame_changed;
+    rects->clear();
+    if (!whole) rects->swap(changes);
+    changes.clear();
+    whole_frame_changed = false;
+    return whole;
+}
+
+bool Wt_Frame_Changes_Pending() { return whole_frame_changed || !changes.empty(); }
+
+unsigned long Wt_Palette_Serial() { return palette_serial; }
 
 // ---- Saved rectangles ------------------------------------------------------------
 

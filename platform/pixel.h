@@ -6,6 +6,7 @@
 // wait for input while drawing is unbuffered (pxBuff 0).
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "platform/colours.h"
 
@@ -117,6 +118,22 @@ void Wt_Set_Pixel(int x, int y, int index);
 std::uint32_t Wt_Palette_Rgb(int index);
 // The frame last shown (NPIXEL_X * NPIXEL_Y indices, row after row).
 const std::uint8_t* Wt_Presented_Frame();
+// A rectangle of the frame, corners inclusive.
+struct Wt_Frame_Rect {
+    int x1, y1, x2, y2;
+};
+// What the flushes changed in the frame shown since the last call: true
+// when the whole frame is new (rects then empty), else the rectangles
+// whose pixels differ (none when every flush drew what was there already).
+// The presenter converts and uploads only those.
+bool Wt_Take_Frame_Changes(std::vector<Wt_Frame_Rect>* rects);
+// True while the flushes changed something not yet taken.
+bool Wt_Frame_Changes_Pending();
+// Adds the rectangle to the list, merged with each one it overlaps or
+// touches; beyond 16 apart, one rectangle round all of them.
+void Wt_Add_Frame_Rect(std::vector<Wt_Frame_Rect>* rects, Wt_Frame_Rect r);
+// Changes with every change of a palette entry (and every new screen).
+unsigned long Wt_Palette_Serial();
 // Shows the frame buffer when drawing is unbuffered and something changed;
 // the waits for input call it.
 void Wt_Show_If_Unbuffered();

@@ -36,6 +36,17 @@ SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
 std::vector<std::uint32_t> argb;
 SDL_Cursor* cursors[8] = {};
+// The present path: the palette as last converted (valid once the whole
+// frame was), when the window was last presented, a change flushed but not
+// yet presented (waiting for the next refresh), and the refresh's period.
+std::uint32_t shown_lut[256];
+bool shown_lut_valid = false;
+unsigned long shown_palette_serial = 0;
+std::chrono::steady_clock::time_point last_present;
+bool present_pending = false;
+std::chrono::microseconds refresh_period{16667};
+long presents = 0;
+long long pixels_uploaded = 0;
 bool close_requested = false;
 
 // The smallest layout the program shows, the display seen last and the
@@ -201,18 +212,83 @@ int Window_Open(bool quiet, bool size_given, int* w, int* h) {
     *w = choice.width;
     *h = choice.height;
     argb.assign(static_cast<std::size_t>(choice.width) * choice.height, 0);
+    shown_lut_valid = false;
+    present_pending = false;
+    SDL_DisplayMode mode{};
+    if (Sdl.GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate >= 20 && mode.refresh_rate <= 500)
+        refresh_period = std::chrono::microseconds(1000000 / mode.refresh_rate);
     Sdl.StartTextInput();
     close_requested = false;
     return 0;
 }
 
-void Window_Render() {
+// Converts the rectangle of the frame shown through the palette and uploads
+// it into the texture.
+void Upload_Rect(const std::uint8_t* frame, const Wt_Frame_Rect& r) {
+    for (int y = r.y1; y <= r.y2; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * NPIXEL_X;
+        for (int x = r.x1; x <= r.x2; ++x) argb[row + x] = shown_lut[frame[row + x]];
+    }
+    const SDL_Rect place{r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1};
+    Sdl.UpdateTexture(texture, &place, argb.data() + static_cast<std::size_t>(r.y1) * NPIXEL_X + r.x1, NPIXEL_X * 4);
+}
+
+// The pixels of the frame whose palette entries changed since the last
+// conversion, as one rectangle round them (none: y2 < 0).
+Wt_Frame_Rect Recoloured(const std::uint8_t* frame, const bool changed[256]) {
+    Wt_Frame_Rect box{NPIXEL_X, 0, -1, -1};
+    for (int y = 0; y < NPIXEL_Y; ++y) {
+        const std::uint8_t* row = frame + static_cast<std::size_t>(y) * NPIXEL_X;
+        int first = -1, last = -1;
+        for (int x = 0; x < NPIXEL_X; ++x)
+            if (changed[row[x]]) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        if (first < 0) continue;
+        if (box.y2 < 0) box.y1 = y;
+        box.y2 = y;
+        box.x1 = std::min(box.x1, first);
+        box.x2 = std::max(box.x2, last);
+    }
+    return box;
+}
+
+// Brings the window up to the frame shown: only the rectangles the flushes
+// changed (and the pixels of palette entries that changed) are converted
+// and uploaded; nothing is presented when nothing changed, unless again
+// (the window was uncovered or resized) asks for it.
+void Window_Render(bool again = false) {
     if (!texture) return;
+    present_pending = false;
     const std::uint8_t* frame = Wt_Presented_Frame();
-    std::uint32_t lut[256];
-    for (int i = 0; i < 256; ++i) lut[i] = 0xFF000000u | Wt_Palette_Rgb(i);
-    for (std::size_t i = 0; i < argb.size(); ++i) argb[i] = lut[frame[i]];
-    Sdl.UpdateTexture(texture, nullptr, argb.data(), NPIXEL_X * 4);
+    std::vector<Wt_Frame_Rect> rects;
+    bool whole = Wt_Take_Frame_Changes(&rects) || !shown_lut_valid;
+    if (whole || Wt_Palette_Serial() != shown_palette_serial) {
+        bool changed[256] = {};
+        bool any = false;
+        for (int i = 0; i < 256; ++i) {
+            const std::uint32_t c = 0xFF000000u | Wt_Palette_Rgb(i);
+            if (c != shown_lut[i]) changed[i] = any = true;
+            shown_lut[i] = c;
+        }
+        shown_palette_serial = Wt_Palette_Serial();
+        if (!whole && any) {
+            const Wt_Frame_Rect box = Recoloured(frame, changed);
+            if (box.y2 >= 0) Wt_Add_Frame_Rect(&rects, box);
+        }
+    }
+    if (whole) {
+        rects.assign(1, Wt_Frame_Rect{0, 0, NPIXEL_X - 1, NPIXEL_Y - 1});
+        shown_lut_valid = true;
+    }
+    if (rects.empty() && !again) return;
+    for (const Wt_Frame_Rect& r : rects) {
+        Upload_Rect(frame, r);
+        pixels_uploaded += static_cast<long long>(r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1);
+    }
+    ++presents;
+    last_present = std::chrono::steady_clock::now();
     Sdl.RenderClear(renderer);
     // At the window's corner, pixel for pixel: a larger window shows a
     // margin, a smaller one cuts; nothing is scaled.
@@ -259,7 +335,7 @@ bool Take_Sdl_Event(const SDL_Event& e) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) close_requested = true;
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                Window_Render();
+                Window_Render(true);
             return false;
         case SDL_MOUSEMOTION:
             in.kind = WT_IN_MOVE;
@@ -306,11 +382,25 @@ bool Take_Sdl_Event(const SDL_Event& e) {
     return true;
 }
 
+// Milliseconds until a change waiting for the next refresh is presented
+// (presented now when it is due); -1 when none waits.
+int Window_Present_Due() {
+    if (!present_pending) return -1;
+    const auto due = last_present + refresh_period;
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= due) {
+        Window_Render();
+        return -1;
+    }
+    return std::max(1, static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
+}
+
 int Window_Pump(int timeout_ms) {
     const auto start = std::chrono::steady_clock::now();
     for (;;) {
         SDL_Event e;
         while (Sdl.PollEvent(&e)) Take_Sdl_Event(e);
+        const int due = Window_Present_Due();
         // The request is taken once: while the close handler asks its
         // question the wait waits for the answer instead of seeing the
         // same request again and again.
@@ -326,6 +416,8 @@ int Window_Pump(int timeout_ms) {
             wait = timeout_ms - static_cast<int>(spent.count());
             if (wait <= 0) return WT_PUMP_NONE;
         }
+        // A change waiting for the refresh is not left behind by the wait.
+        if (due > 0) wait = wait < 0 ? due : std::min(wait, due);
         int got = wait < 0 ? Sdl.WaitEvent(&e) : Sdl.WaitEventTimeout(&e, wait);
         if (got) Take_Sdl_Event(e);
     }
@@ -462,8 +554,17 @@ int Presenter_Close_Is_Final() {
     return Script_Used_Up();
 }
 
+void Presenter_Counts(long* presented, long long* uploaded) {
+    if (presented) *presented = presents;
+    if (uploaded) *uploaded = pixels_uploaded;
+}
+
 void Presenter_Show() {
-    if (kind == WT_PRESENTER_WINDOW) Window_Render();
+    if (kind != WT_PRESENTER_WINDOW || !Wt_Frame_Changes_Pending()) return;
+    // At most once per refresh of the display: a change flushed sooner
+    // waits for the next look for input (Window_Present_Due).
+    if (std::chrono::steady_clock::now() - last_present >= refresh_period) Window_Render();
+    else present_pending = true;
 }
 
 void Presenter_Set_Cursor(int shape) {
@@ -480,6 +581,9 @@ void Presenter_Set_Cursor(int shape) {
     int slot = 0;
     for (int i = 0; i < 8; ++i)
         if (MAP[i].shape == shape) slot = i;
+    // A new pointer shape comes with what the program drew for it (a busy
+    // pointer before long work): a change waiting for the refresh shows now.
+    if (present_pending) Window_Render();
     if (!cursors[slot]) cursors[slot] = Sdl.CreateSystemCursor(MAP[slot].sdl);
     if (cursors[slot]) Sdl.SetCursor(cursors[slot]);
 }
@@ -507,6 +611,7 @@ void Presenter_Idle(int ms) {
     // them until the next wait takes them).
     while (std::chrono::steady_clock::now() < end) {
         Sdl.PumpEvents();
+        Window_Present_Due();
         auto left = end - std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(10)));
     }

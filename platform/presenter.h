@@ -130,8 +130,14 @@ int Presenter_Pump(int timeout_ms);
 // headless run whose script is used up (nobody is left to answer); 0 for a
 // close the user asked for (the window's close box, the script's "close").
 int Presenter_Close_Is_Final();
-// Shows the frame last flushed (pixel.h).
+// Shows the frame last flushed (pixel.h): in the window only what changed
+// since it was last shown, and at most once per refresh of the display (a
+// change flushed sooner is shown by the next look for input or pause, or
+// when the pointer's shape changes).
 void Presenter_Show();
+// How often the window was presented and how many pixels were converted
+// and uploaded for it since the process began.
+void Presenter_Counts(long* presented, long long* uploaded);
 // Pointer shape and position, modifier keys (events.h), pause.
 void Presenter_Set_Cursor(int shape);
 void Presenter_Warp(int x, int y);

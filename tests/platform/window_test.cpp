@@ -333,6 +333,93 @@ int Close_Question_Checks(int display) {
 
 TEST(WindowPresenter, TheCloseQuestionWaitsWithoutBusyLoopAndEscGoesBack) { Run_Under_Xvfb(Close_Question_Checks); }
 
+// Presents and pixels uploaded since the last call.
+void Present_Steps(long* presents, long long* pixels) {
+    static long last_presents = 0;
+    static long long last_pixels = 0;
+    long p = 0;
+    long long u = 0;
+    Presenter_Counts(&p, &u);
+    *presents = p - last_presents;
+    *pixels = u - last_pixels;
+    last_presents = p;
+    last_pixels = u;
+}
+
+// A look for input after the display's refresh (at most 1/20 s here).
+void Look_After_Refresh() {
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    hitkey();
+}
+
+// The window is presented only when the frame changed, with only the
+// changed pixels converted and uploaded, at most once per refresh; a change
+// flushed too soon after the last present shows at the next look for input.
+int Present_Checks(int display) {
+    constexpr int BLUE_CI = 9;  // (0, 0, 255) of the fixed palette
+    setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("WT_PRESENTER", "window", 1);
+    setenv("WT_SCREEN", "320x240", 1);
+    Wt_Set_Close_Ends_Process(0);
+    Init_Grafik_Mode();
+    if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return 1;
+    long presents = 0;
+    long long pixels = 0;
+    Look_After_Refresh();
+    Present_Steps(&presents, &pixels);
+    // The first frame is the whole screen: 320 x 240 = 76800 pixels.
+    if (presents < 1 || pixels != 76800) return 2;
+    // A square of 10 x 10: one present of 100 pixels.
+    pxFgc(RED_CI);
+    pxRect(10, 10, 19, 19);
+    pxFlsh();
+    Look_After_Refresh();
+    Present_Steps(&presents, &pixels);
+    if (presents != 1 || pixels != 100) return 3;
+    // The same square drawn and flushed again and again: nothing changed.
+    for (int i = 0; i < 20; ++i) {
+        pxRect(10, 10, 19, 19);
+        pxFlsh();
+        hitkey();
+    }
+    // A new palette entry that no pixel uses changes nothing either.
+    Nearest_RGB_Color(1, 2, 3);
+    pxFlsh();
+    Look_After_Refresh();
+    Present_Steps(&presents, &pixels);
+    if (presents != 0 || pixels != 0) return 4;
+    // Two squares far apart: two rectangles of 4 pixels, not the 40 x 40
+    // round both.
+    pxFgc(BLUE_CI);
+    pxRect(100, 100, 101, 101);
+    pxRect(139, 139, 140, 140);
+    pxFlsh();
+    Look_After_Refresh();
+    Present_Steps(&presents, &pixels);
+    if (presents != 1 || pixels != 8) return 5;
+    // 200 changes flushed at once, each with a look for input: at most one
+    // present per refresh (60 Hz or slower here: at most one per 16 ms),
+    // and the last change is shown after the next refresh.
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 200; ++i) {
+        pxFgc(i % 2 ? RED_CI : BLUE_CI);
+        pxRect(200, 200, 201, 201);
+        pxFlsh();
+        hitkey();
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    Present_Steps(&presents, &pixels);
+    if (presents > ms / 16.0 + 2) return 6;
+    Look_After_Refresh();
+    Present_Steps(&presents, &pixels);
+    if (presents != 1 || pixels != 4) return 7;
+    Exit_Grafik_Mode();
+    return 0;
+}
+
+TEST(WindowPresenter, PresentsOnlyWhatChangedAtMostOncePerRefresh) { Run_Under_Xvfb(Present_Checks); }
+
 // The window's icon is the program's mark: the first 20 columns of its
 // 15 rows centred on a square of 20 x 20 (2 rows above, 3 below), every
 // pixel of the mark but its white opaque in the mark's colour, the rest
