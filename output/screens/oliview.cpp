@@ -500,8 +500,10 @@ std::string Make_Pdf(const std::string& title, const Oli_Printout* printout, con
 // surface) and reads the printout's document, which nothing changes once
 // the layout is complete; the worker's file is opened and put in place on
 // the screen's thread. Then the set is put in place. Closing the viewer
-// before that stops the worker and leaves the former files: the PDF's
-// temporary file is removed, and the preview's staged files with it.
+// before that ends the viewing, not the writing: the rest of the layout is
+// made at once, the worker goes on without the viewer, and the set is put
+// in place by the program's loop (Oli_View_Poll_Finishing) or before the
+// program ends or starts another one (Oli_View_Finish_Pending).
 
 constexpr int CODE_IDLE = 11;
 constexpr double SLICE_SECONDS = 0.006;  // layout between two looks for input
@@ -629,8 +631,9 @@ bool Work_Slice(Viewer& v, Finishing& f) {
             else if (t1 - t0 > SLICE_SECONDS / 2) f.step = std::max(1, f.step / 2);
             if (t1 >= end) break;
         }
+        // The pages laid out meanwhile become the viewer's when the user
+        // acts next: a slice draws nothing of its own.
         if (Oli_Printout_Complete(v.printout)) Layout_Done(v, f);
-        else Take_Pages(v);
     } else if (f.stage == STAGE_PDF) {
         bool drawn = false;
         {
@@ -660,36 +663,71 @@ void Finish_Now(Viewer& v, Finishing& f) {
     Draw_Counter(v, Current_Page(v));
 }
 
-// The viewer closed before the work was done: the worker stops, its
-// temporary PDF goes, and the preview's staged files with it.
-void Abandon(Finishing& f) {
-    if (f.stage == STAGE_DONE) return;
-    if (f.stage == STAGE_PDF) {
-        f.cancel = true;
-        f.worker.join();
-        Oli_Pdf_Job_End(f.job, false, nullptr);
-        f.job = nullptr;
-    }
-    if (f.set->abandon) {
-        f.set->abandon();
-        // The files in the project directory are those of the former
-        // output; the user must not take them for the ones just shown.
-        if (Host().status_note)
-            Host().status_note("Vorschau vor dem Ende geschlossen: Liste, Plotdateien und PDF sind weiter die der "
-                               "vorigen Ausgabe."_cp);
-    }
-    f.stage = STAGE_DONE;
+// A finishing that goes on after its viewer closed: the printout it reads
+// (freed with it), its own copy of the set, and the work.
+struct Pending_Finishing {
+    Oli_Printout* printout = nullptr;
+    Oli_Preview set;
+    std::unique_ptr<Finishing> work;
+};
+std::unique_ptr<Pending_Finishing> Pending;
+
+void Say_Status(const char* text) {
+    if (Host().status_note) Host().status_note(text);
+}
+
+// The pending finishing is done: the set is put in place, the status line
+// says where it stands.
+void End_Pending() {
+    Finishing& f = *Pending->work;
+    End_Pdf(f);
+    const std::string pdf = f.pdf;
+    Oli_Printout_Free(Pending->printout);
+    Pending.reset();
     setMouseCursor(CURSOR_ARROW);
+    if (!pdf.empty())
+        Say_Status(("Ausgabe fertig: Liste und PDF stehen an ihrem Platz ("_cp + Full_Path(pdf) + ").").c_str());
+}
+
+// The viewer closed before its work was done: the rest of the layout is
+// made at once (its faults said), and the PDF's worker goes on without the
+// viewer; the finishing keeps the printout and a copy of the set. true
+// when it was handed over (false: nothing was left to do).
+bool Hand_Over(std::unique_ptr<Finishing> f, Oli_Printout* printout) {
+    if (f->stage == STAGE_LAYOUT) {
+        Oli_Printout_Lay_Out(printout, 0);
+        Oli_Render_Report faults;
+        Oli_Printout_Faults(printout, &faults);
+        Report_Fault(f->title, OLI_RENDER_OK, faults);
+    }
+    Pending = std::make_unique<Pending_Finishing>();
+    Pending->printout = printout;
+    Pending->set = *f->set;
+    f->set = &Pending->set;
+    if (f->stage == STAGE_LAYOUT) Start_Pdf(*f);
+    Pending->work = std::move(f);
+    if (Pending->work->stage == STAGE_DONE) {
+        // No PDF could be begun: the set's finish has said why.
+        Pending->printout = nullptr;
+        Pending.reset();
+        setMouseCursor(CURSOR_ARROW);
+        return false;
+    }
+    Say_Status("Vorschau geschlossen: Liste und PDF werden fertiggestellt ..."_cp);
+    return true;
 }
 
 // The viewer sheet over the screen until it is closed. Page 1 shows first;
 // the rest of the list, its PDF and the set's finish (see Finishing) are
 // made between the user's events. The PDF's final path, "" when there is
 // none (also when the viewer was closed before it was done).
-std::string Run_Viewer(const std::string& title, const Oli_Printout* printout, const Oli_Preview& set) {
+std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const Oli_Preview& set, bool* handed_over) {
+    *handed_over = false;
     Viewer v;
     v.printout = printout;
-    Finishing f;
+    // On the heap: a viewer closed early hands it over (its worker holds it).
+    std::unique_ptr<Finishing> finishing = std::make_unique<Finishing>();
+    Finishing& f = *finishing;
     f.title = title;
     f.printout = printout;
     f.set = &set;
@@ -780,6 +818,8 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout, c
             continue;
         }
         if (code == CODE_CLOSE || Wt_Frame_Closed()) break;
+        // The pages laid out since the last event, for the scroll bar.
+        if (!v.complete) Take_Pages(v);
         int page = Current_Page(v);
         // The next page beyond those laid out is laid out at once.
         auto go_to = [&](int to) {
@@ -831,16 +871,19 @@ std::string Run_Viewer(const std::string& title, const Oli_Printout* printout, c
         pxFlsh();
         if (!work_done) Last_Timing.answers.push_back(Wt_Monotonic_Seconds() - took);
     }
-    Abandon(f);
+    const std::string pdf = f.pdf;
     Set_Idle_Code_to_PS(-1);
     Undefine_Prop_Sheet();
-    return f.pdf;
+    if (f.stage != STAGE_DONE) *handed_over = Hand_Over(std::move(finishing), printout);
+    return pdf;
 }
 
 // The list (and its plots) in the viewer sheet, or straight to the print
 // command; without a screen (a program that never started graphics mode)
 // only the PDF is made and named.
 int Show(const std::string& component, const Oli_Preview& set, int print) {
+    // The set before is put in place first: both write the same files.
+    Oli_View_Finish_Pending();
     std::string title = List_Title(component);
     // Read once: the page count, the viewer's pages and the PDF all come
     // from its one layout. The list is read as far as the layout goes:
@@ -854,6 +897,7 @@ int Show(const std::string& component, const Oli_Preview& set, int print) {
         return -1;
     }
     std::string pdf;
+    bool handed_over = false;
     if (print || Wt_Presenter_Kind() == WT_PRESENTER_NONE) {
         // Read and laid out to the end, the faults of the list and its
         // plots are said (what could be read is shown), then the PDF is made.
@@ -867,8 +911,10 @@ int Show(const std::string& component, const Oli_Preview& set, int print) {
             else PrintMessage("Ausgabeliste als PDF: %s", Full_Path(pdf).c_str());
         }
     } else {
-        pdf = Run_Viewer(title + " - Vorschau", printout, set);
+        pdf = Run_Viewer(title + " - Vorschau", printout, set, &handed_over);
     }
+    // Handed over, the printout goes with the finishing.
+    if (handed_over) return 0;
     Oli_Printout_Free(printout);
     return pdf.empty() ? -1 : 0;
 }
@@ -923,6 +969,31 @@ int Quick_OLI_Print_With_Plots(const char* component, const char* list_path, con
 int Oli_View_Preview(const char* component, const Oli_Preview& preview, int print) {
     return Show(component ? component : "", preview, print);
 }
+int Oli_View_Finishing_Pending() { return Pending ? 1 : 0; }
+
+int Oli_View_Poll_Finishing(int wait_ms) {
+    if (!Pending) return 0;
+    Finishing& f = *Pending->work;
+    {
+        std::unique_lock<std::mutex> lock(f.mutex);
+        if (!f.drawn_signal.wait_for(lock, std::chrono::milliseconds(std::max(0, wait_ms)), [&f] { return f.drawn; }))
+            return 1;
+    }
+    End_Pending();
+    return 0;
+}
+
+void Oli_View_Finish_Pending() {
+    if (!Pending) return;
+    Finishing& f = *Pending->work;
+    setMouseCursor(CURSOR_BUSY);
+    {
+        std::unique_lock<std::mutex> lock(f.mutex);
+        f.drawn_signal.wait(lock, [&f] { return f.drawn; });
+    }
+    End_Pending();
+}
+
 int Oli_Viewer_Last_Page() { return Last_Viewer_Page; }
 double Oli_Viewer_First_Frame_Time() { return Last_First_Frame; }
 const Oli_Viewer_Timing& Oli_Viewer_Last_Timing() { return Last_Timing; }

@@ -30,10 +30,10 @@
 // written is said, with the file and the reason, in a message over the
 // viewer. 0 when the PDF was made (a fault of the list, found once it is
 // read to its end, is reported as a message over the viewer and what could
-// be read is shown), -1 when the list could not be read, no PDF could be
-// made, or the viewer was closed before the PDF was done (the former PDF
-// stays then, no temporary file is left). Without graphics mode the PDF is
-// only made and its path written to standard error.
+// be read is shown), or when the viewer was closed before and the PDF is
+// being finished without it (Oli_View_Poll_Finishing); -1 when the list
+// could not be read or no PDF could be made. Without graphics mode the PDF
+// is only made and its path written to standard error.
 int Quick_OLI_View(const char* component, const char* list_path);
 int Quick_OLI_View(const Proj_Base_Name* base, const char* list_path);
 // Renders the list and hands the PDF to the print command ("lp", when a
@@ -50,9 +50,24 @@ int Quick_OLI_Print_With_Plots(const char* component, const char* list_path, con
 // Shows the preview (Oli_Preview, output/olipdf.h: its files under names
 // of their own) in the viewer (print 0: page 1 laid out and shown first,
 // the rest and the PDF while the user looks, as Quick_OLI_View; closed
-// before the PDF is done, the preview is abandoned) or prints it (1). The
-// list is read and laid out once. 0 when the PDF is in place, else -1.
+// before the PDF is done, the set is finished without the viewer) or
+// prints it (1). The list is read and laid out once. 0 when the PDF is in
+// place or being finished, else -1.
 int Oli_View_Preview(const char* component, const Oli_Preview& preview, int print);
+// A viewer closed before its work was done leaves the work running: the
+// rest of its layout made at once, the PDF drawn on by its worker, the set
+// put in place after it, and the status line (Host().status_note) says so
+// at the hand-over and when the set is in place. Every viewing, preview or
+// printing first finishes the one before (they write the same files).
+// Non-zero while such a finishing runs.
+int Oli_View_Finishing_Pending();
+// Waits at most wait_ms for the finishing's PDF; when it is done, puts the
+// set in place (a failure said in a message). Non-zero while it still runs.
+// For the program's loop, between the user's events.
+int Oli_View_Poll_Finishing(int wait_ms);
+// Finishes the pending work at once (the busy pointer meanwhile), before the
+// program ends; nothing when none runs.
+void Oli_View_Finish_Pending();
 // Makes ready, on a thread of its own, what the viewer's first page needs
 // (the memory of its picture), so that a caller that has work to do before
 // the viewer (the preview writing its set) lets it be done meanwhile.

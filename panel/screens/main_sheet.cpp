@@ -58,6 +58,10 @@ constexpr int STATUS_MIN_WIDTH = 200;  // narrower, it goes below the page
 constexpr int STATUS_BELOW_HEIGHT = 26;
 constexpr int ICONBAR_WIDTH = 346;  // from the screen's right edge
 constexpr int KEY_CTRL_S = 19;  // Ctrl+S as getkey gives it
+// No input while a preview's set is finished after its viewer closed: the
+// loop looks at the finishing, waiting for it this long each time.
+constexpr int MAIN_EVENT_IDLE = 99;
+constexpr int FINISHING_POLL_MS = 10;
 
 constexpr const char* BUTTONS_BITMAP = "Buttons.bmp";
 constexpr int ICON_COUNT = 8;
@@ -433,7 +437,18 @@ void Main_Prop_Sheet() {
         Change_Activity_PS(loop.radio_characteristic, 1);
         Change_Activity_PS(loop.radio_design, 1);
 
-        const int event = Edit_Prop_Sheet();
+        // A preview closed before its set was in place: the set is finished
+        // between the user's events, and the status line says when.
+        if (Oli_View_Finishing_Pending()) Set_Idle_Code_to_PS(MAIN_EVENT_IDLE);
+        int event = Edit_Prop_Sheet();
+        while (event == MAIN_EVENT_IDLE) {
+            if (!Oli_View_Poll_Finishing(FINISHING_POLL_MS)) {
+                Set_Idle_Code_to_PS(-1);
+                Draw_Status(loop);
+                pxFlsh();
+            }
+            event = Edit_Prop_Sheet();
+        }
         // The frame was closed while the process goes on: the close handler
         // has taken the sheets down; nothing is saved.
         if (Wt_Frame_Closed()) break;
@@ -465,6 +480,8 @@ void Main_Prop_Sheet() {
         }
         if (handed_key >= 0) Take_Key(loop, handed_key, keys_taken);
     }
+    // "Ende" while a preview's set is being finished: it is finished first.
+    Oli_View_Finish_Pending();
     Area_Delete(loop.area);
     // After a close the close handler has taken the sheets down already.
     if (!Wt_Frame_Closed()) Undefine_Prop_Sheet();

@@ -8,6 +8,9 @@
 #include "panel/screens/screen_run.h"
 
 int Preview_Output_List(int print) {
+    // A set still being finished after its viewer closed is put in place
+    // first: the new one is staged under the same names.
+    Oli_View_Finish_Pending();
     // The viewer's page memory is made ready while the set is written.
     if (!print) Oli_View_Prepare();
     Oli_Preview preview;

@@ -24,6 +24,7 @@
 #include "output/nad_tables.h"
 #include "output/olipdf.h"
 #include "output/screens/oliseams.h"
+#include "output/screens/oliview.h"
 #include "panel/analysis.h"
 #include "panel/main.h"
 #include "panel/output_list.h"
@@ -351,6 +352,9 @@ int On_Frame_Close() {
                 return RWB_CLOSE_REFUSE;
         }
     }
+    // A preview closed before its set was in place finishes it first (the
+    // busy pointer meanwhile): the program never ends with half a set.
+    Oli_View_Finish_Pending();
     Wt_Set_Close_Exit_Status(Panel_Exit_Status());
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();

@@ -93,18 +93,23 @@ protected:
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();
         RWBSetCloseFct(nullptr);
+        Oli_View_Finish_Pending();
         std::remove(list_.c_str());
         std::remove(Oli_Pdf_Path(list_.c_str()).c_str());
     }
     // Opens the viewer on the list with the script; what it said. A script
-    // that closes the viewer may do so before its PDF is written: then the
-    // result says so and no PDF is there, else the PDF is there; never a
-    // temporary file of it.
+    // that closes the viewer may do so before its PDF is written: the work
+    // then goes on and is finished here as the program's loop or end would;
+    // the PDF is there whenever the result is 0, and never a temporary file
+    // of it.
     std::string View(const std::string& script) {
         const std::string pdf = Oli_Pdf_Path(list_.c_str());
         std::remove(pdf.c_str());
         Kit_Script_As_Started("wait 20\n" + script + "wait 20\n");
-        std::string said = Kit_Stderr_Of([this] { result_ = Quick_OLI_View("W1", list_.c_str()); });
+        std::string said = Kit_Stderr_Of([this] {
+            result_ = Quick_OLI_View("W1", list_.c_str());
+            Oli_View_Finish_Pending();
+        });
         EXPECT_EQ(result_ == 0, Kit_Exists(pdf)) << result_;
         EXPECT_EQ(Temporaries_Beside(pdf), 0) << script;
         return said;
@@ -548,20 +553,24 @@ TEST_F(Viewer, AKeyIsAnsweredBeforeTheRestIsLaidOutAndTheCountShowsOnceKnown) {
 
 // Closed before its work is done, at once after page 1: while the layout
 // runs (a long list) or while the PDF is drawn (a list of one page, laid
-// out whole before it shows). The former PDF stays byte for byte, no temporary
-// file of the new one is left, the preview is abandoned, never finished,
-// and the result says that no PDF was made.
-TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheViewerLeavesTheFormerPdf) {
+// out whole before it shows). Closing ends the viewing, not the writing:
+// the work goes on without the viewer and the set is put in place whole
+// (the preview finished once, with its PDF written, never abandoned; the
+// PDF complete, the former one replaced, no temporary file left), and the
+// status line says so when it is closed and when the set is in place. The
+// next viewer, or the program's end, finishes it first.
+TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheSetIsStillPutInPlaceWhole) {
     struct Case {
         const char* name;
         bool long_list;
         bool preview;
+        bool by_next_viewer;  // else polled as the program's loop does
     };
     const Case cases[] = {
-        {"lange Liste, Vorschau", true, true},
-        {"kurze Liste, Vorschau", false, true},
-        {"lange Liste, Ansicht", true, false},
-        {"kurze Liste, Ansicht", false, false},
+        {"lange Liste, Vorschau", true, true, false},
+        {"kurze Liste, Vorschau", false, true, true},
+        {"lange Liste, Ansicht", true, false, true},
+        {"kurze Liste, Ansicht", false, false, false},
     };
     const std::string short_list = "#SHOWTEXT\n Ergebnis auf einer Seite\n#END_OF_TEXT\n";
     for (const Case& c : cases) {
@@ -574,12 +583,14 @@ TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheViewerLeavesTheFormerPdf) {
         const std::string former = "%PDF-1.5 die vorige Ausgabe\n";
         Kit_Write_File(preview.pdf_final, former);
         int finished = 0, abandoned = 0;
+        // The preview's finish puts its PDF in place as the program's does.
         preview.finish = [&](bool written, const Oli_Render_Report&) {
             ++finished;
+            EXPECT_TRUE(written);
+            if (preview.pdf != preview.pdf_final) std::rename(preview.pdf.c_str(), preview.pdf_final.c_str());
             return written;
         };
         preview.abandon = [&] { ++abandoned; };
-        // The user is told that the files on disk are the former ones.
         Notes.clear();
         Host_Services services = Kit_Host_Services();
         services.status_note = [](const char* text) { Notes.push_back(cp437::To_Utf8(text)); };
@@ -588,21 +599,32 @@ TEST_F(Viewer, ClosedBeforeItsWorkIsDoneTheViewerLeavesTheFormerPdf) {
         Kit_Stderr_Of([&] {
             result_ = c.preview ? Oli_View_Preview("W1", preview, 0) : Quick_OLI_View("W1", list_.c_str());
         });
-        EXPECT_EQ(result_, -1);
+        EXPECT_EQ(result_, 0);
         EXPECT_EQ(Oli_Viewer_Last_Page(), 1);
-        EXPECT_EQ(Kit_Read_File(preview.pdf_final), former);
-        if (c.preview) {
-            EXPECT_EQ(finished, 0);
-            EXPECT_EQ(abandoned, 1);
-            EXPECT_FALSE(Kit_Exists(preview.pdf));
-            ASSERT_EQ(Notes.size(), 1u);
-            EXPECT_NE(Notes[0].find("vor dem Ende geschlossen"), std::string::npos) << Notes[0];
-            EXPECT_NE(Notes[0].find("vorigen Ausgabe"), std::string::npos) << Notes[0];
+        // Closed: the work runs on, nothing is in place yet.
+        ASSERT_EQ(Oli_View_Finishing_Pending(), 1);
+        EXPECT_EQ(finished, 0);
+        ASSERT_EQ(Notes.size(), 1u);
+        EXPECT_NE(Notes[0].find("Vorschau geschlossen"), std::string::npos) << Notes[0];
+        if (c.by_next_viewer) {
+            // The next viewing finishes it first (here a list that cannot be read).
+            Kit_Script_As_Started("key Esc\n");
+            Kit_Stderr_Of([&] { Quick_OLI_View("W1", Temp_Path("fehlt.oli").c_str()); });
         } else {
-            EXPECT_TRUE(Notes.empty());
+            int polls = 0;
+            while (Oli_View_Poll_Finishing(10) && polls < 6000) ++polls;
         }
+        EXPECT_EQ(Oli_View_Finishing_Pending(), 0);
+        EXPECT_EQ(finished, c.preview ? 1 : 0);
+        EXPECT_EQ(abandoned, 0);
+        const std::string pdf = Kit_Read_File(preview.pdf_final);
+        EXPECT_NE(pdf, former);
+        EXPECT_EQ(pdf.rfind("%PDF-", 0), 0u);
+        EXPECT_NE(pdf.find("%%EOF", pdf.size() > 16 ? pdf.size() - 16 : 0), std::string::npos);
+        ASSERT_EQ(Notes.size(), 2u);
+        EXPECT_NE(Notes[1].find("an ihrem Platz"), std::string::npos) << Notes[1];
         Host_Set_Services(Kit_Host_Services());
-        EXPECT_EQ(Temporaries_Beside(preview.pdf), 0);
+        EXPECT_EQ(Temporaries_Beside(preview.pdf_final), 0);
         std::remove(preview.pdf_final.c_str());
     }
 }

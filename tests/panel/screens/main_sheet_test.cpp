@@ -18,6 +18,7 @@
 #include "kit/environment.h"
 #include "kit/files.h"
 #include "main_screen_fixture.h"
+#include "output/olipdf.h"
 #include "panel/screens/main_sheet.h"
 #include "panel/screens/print_settings.h"
 #include "panel/screens/startup.h"
@@ -345,6 +346,51 @@ TEST_F(Main_Sheet, OutputListOnlyAfterASuccessfulAnalysis) {
     Run(Click_Icon(MAIN_ICON_PREVIEW));
     EXPECT_TRUE(Exists("W1_03.oli"));
     EXPECT_TRUE(Exists("W1_03.pdf"));
+}
+
+// The preview closed at once (Esc while its PDF is still being drawn):
+// closing ends the viewing, not the writing. The set is put in place whole
+// (the list, the PDF with every page of the list, no staged file and no
+// marker of an unfinished set left), and the status line says so at the
+// close and once it is there: found by the main sheet between the user's
+// events, or, when the program ends first, before it ends.
+TEST_F(Main_Sheet, ClosingThePreviewEarlyStillPutsTheWholeNewSetInPlace) {
+    struct Case {
+        const char* name;
+        const char* after;  // what follows the close in the script
+    } cases[] = {
+        {"the sheet goes on", "wait 3000\n"},
+        {"the program ends at once", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const std::string said = Run(Click_Icon(MAIN_ICON_PREVIEW) + "key Esc\n" + c.after);
+        EXPECT_NE(said.find("Vorschau geschlossen"), std::string::npos) << said;
+        EXPECT_NE(said.find("an ihrem Platz"), std::string::npos) << said;
+        ASSERT_TRUE(Exists("W1_03.oli"));
+        ASSERT_TRUE(Exists("W1_03.pdf"));
+        // Every page of the list in the PDF: its page objects counted.
+        Oli_Render_Report report;
+        Oli_Printout* printout = Oli_Printout_Read(In_Project("W1_03.oli").c_str(), {}, &report);
+        ASSERT_NE(printout, nullptr);
+        const int pages = Oli_Printout_Pages(printout);
+        Oli_Printout_Free(printout);
+        const std::string pdf = Kit_Read_File(In_Project("W1_03.pdf"));
+        EXPECT_NE(pdf.find("%%EOF", pdf.size() - 16), std::string::npos);
+        int page_objects = 0;
+        const std::string key = "/Type /Page";
+        for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1))
+            if (at + key.size() < pdf.size() && pdf[at + key.size()] != 's') ++page_objects;
+        EXPECT_GE(pages, 1);
+        EXPECT_EQ(page_objects, pages);
+        for (const auto& e : fs::directory_iterator(project_.Path())) {
+            const std::string name = e.path().filename().string();
+            EXPECT_EQ(name.find(".wt~"), std::string::npos) << name;
+            EXPECT_EQ(name.find(".satz"), std::string::npos) << name;
+        }
+    }
 }
 
 TEST_F(Main_Sheet, ViewerTitleShowsAnUmlautOfTheIdentifier) {
