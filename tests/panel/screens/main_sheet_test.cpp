@@ -19,6 +19,7 @@
 #include "kit/files.h"
 #include "main_screen_fixture.h"
 #include "output/olipdf.h"
+#include "panel/screens/host_services.h"
 #include "panel/screens/main_sheet.h"
 #include "panel/screens/print_settings.h"
 #include "panel/screens/startup.h"
@@ -366,14 +367,25 @@ TEST_F(Main_Sheet, ClosingThePreviewEarlyStillPutsTheWholeNewSetInPlace) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
-        const std::string said = Run(Click_Icon(MAIN_ICON_PREVIEW) + "key Esc\n" + c.after);
+        // The program's services: the status line's notes echoed headless.
+        const Kit_Host_Scope services(Panel_Host_Services());
+        // Esc at the viewer's first look, while its PDF is being drawn.
+        const std::string at = std::to_string(panel_test::Icon_X(MAIN_ICON_PREVIEW)) + " 27";
+        const std::string said = Run("move " + at + "\nwait 300\nclick " + at + "\nkey Esc\n" + c.after);
         EXPECT_NE(said.find("Vorschau geschlossen"), std::string::npos) << said;
         EXPECT_NE(said.find("an ihrem Platz"), std::string::npos) << said;
         ASSERT_TRUE(Exists("W1_03.oli"));
         ASSERT_TRUE(Exists("W1_03.pdf"));
-        // Every page of the list in the PDF: its page objects counted.
+        // Every page of the list and of its plots in the PDF: its page
+        // objects counted.
+        std::vector<std::string> plots;
+        std::string names;
+        for (const auto& e : fs::directory_iterator(project_.Path())) {
+            names += e.path().filename().string() + " ";
+            if (e.path().extension() == ".SPF") plots.push_back(e.path().string());  // the plot files
+        }
         Oli_Render_Report report;
-        Oli_Printout* printout = Oli_Printout_Read(In_Project("W1_03.oli").c_str(), {}, &report);
+        Oli_Printout* printout = Oli_Printout_Read(In_Project("W1_03.oli").c_str(), plots, &report);
         ASSERT_NE(printout, nullptr);
         const int pages = Oli_Printout_Pages(printout);
         Oli_Printout_Free(printout);
@@ -384,7 +396,7 @@ TEST_F(Main_Sheet, ClosingThePreviewEarlyStillPutsTheWholeNewSetInPlace) {
         for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1))
             if (at + key.size() < pdf.size() && pdf[at + key.size()] != 's') ++page_objects;
         EXPECT_GE(pages, 1);
-        EXPECT_EQ(page_objects, pages);
+        EXPECT_EQ(page_objects, pages) << names;
         for (const auto& e : fs::directory_iterator(project_.Path())) {
             const std::string name = e.path().filename().string();
             EXPECT_EQ(name.find(".wt~"), std::string::npos) << name;
