@@ -8,7 +8,9 @@
 //   begins and ends every PDF job: the job's file is opened and put in
 //   place (or removed) there. It renders with the screen's faces.
 // - The PDF worker (one per job, started by the viewer) runs only
-//   Oli_Pdf_Job_Draw: it touches the job (its file through cairo's stream,
+//   Oli_Pdf_Job_Draw: it touches the job (its file through cairo's stream
+//   and the sink's own buffer; the file itself is unbuffered, so that a
+//   flush of all streams on another thread finds nothing of the worker's;
 //   its report and result fields), reads the printout's document and plots,
 //   which nothing changes once Oli_Printout_Pdf_Begin has laid the printout
 //   out to its end and joined its plot reader, and renders with the
@@ -73,16 +75,32 @@ namespace olipdf {
 
 // Cairo's stream output into an open file; a short write fails the surface
 // and keeps the system's reason.
+// The file is unbuffered: what is not yet written waits in the sink's own
+// buffer, which only the drawing thread touches (a stdio buffer would be
+// reached by any thread's fflush of all streams).
 struct Pdf_Sink {
     FILE* file = nullptr;
     int error = 0;
+    std::string pending;
 };
+constexpr std::size_t SINK_BUFFER = 64 * 1024;
+
+// Writes what waits in the sink; false (the reason kept) when it fails.
+bool Drain(Pdf_Sink* sink) {
+    if (sink->pending.empty()) return sink->error == 0;
+    errno = 0;
+    const bool written = std::fwrite(sink->pending.data(), 1, sink->pending.size(), sink->file) == sink->pending.size();
+    sink->pending.clear();
+    if (!written && sink->error == 0) sink->error = errno ? errno : EIO;
+    return written;
+}
+
 cairo_status_t Write_To_File(void* closure, const unsigned char* data, unsigned int length) {
     Pdf_Sink* sink = static_cast<Pdf_Sink*>(closure);
-    errno = 0;
-    if (std::fwrite(data, 1, length, sink->file) == length) return CAIRO_STATUS_SUCCESS;
-    if (sink->error == 0) sink->error = errno ? errno : EIO;
-    return CAIRO_STATUS_WRITE_ERROR;
+    if (sink->error != 0) return CAIRO_STATUS_WRITE_ERROR;
+    sink->pending.append(reinterpret_cast<const char*>(data), length);
+    if (sink->pending.size() < SINK_BUFFER) return CAIRO_STATUS_SUCCESS;
+    return Drain(sink) ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
 // A PDF that could not be written: the file and the system's reason.
@@ -130,6 +148,7 @@ Oli_Pdf_Job* Pdf_Begin(const Oli_Document* document, const std::vector<Plot_Item
         delete job;
         return nullptr;
     }
+    std::setvbuf(job->sink.file, nullptr, _IONBF, 0);
     job->path = pdf_path;
     job->title = title;
     job->document = document;
@@ -158,7 +177,7 @@ void Pdf_Draw(Oli_Pdf_Job* job, const std::atomic<bool>* cancel) {
     job->cancelled = cancel && cancel->load();
     // A cancelled PDF is not finished: its file goes.
     if (!job->cancelled) cairo_surface_finish(r.surface);
-    job->drawn = !job->cancelled && cairo_surface_status(r.surface) == CAIRO_STATUS_SUCCESS;
+    job->drawn = !job->cancelled && cairo_surface_status(r.surface) == CAIRO_STATUS_SUCCESS && Drain(&job->sink);
     cairo_surface_destroy(r.surface);
     job->pages = r.page;
 }
