@@ -6,7 +6,7 @@
 // 6 x 40 combinations (a list of some 90 pages). Per run (a fresh process
 // each): click to page 1 on the screen; whether page 1 stood in its final
 // place at once (its left edge then and after the PDF); the longest answer
-// of a key (Bild ab every 20 ms while the rest is laid out and the PDF
+// of a key (Bild ab every 100 ms while the rest is laid out and the PDF
 // written: key sent to the screen changed); click to the PDF in place
 // while paging, in wall time and in the program's processor time. Beside
 // them the same figures headless in this process, and the whole headless
@@ -61,7 +61,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int RUNS = 3;
 constexpr int PREVIEW_X = 1039, PREVIEW_Y = 27;  // the icon "Vorschau" on a 1280 x 1024 screen
 constexpr int CLICK_AFTER_START_MS = 300;
-constexpr int KEY_EVERY_MS = 20;
+// A user paging on steadily: Bild ab every 100 ms (or once the last one
+// was answered, when that takes longer).
+constexpr int KEY_EVERY_MS = 100;
 constexpr double PAGE_ONE_GOAL_MS = 100.0;
 constexpr double KEY_GOAL_MS = 50.0;
 constexpr double CPU_RATIO_GOAL = 1.5;
@@ -237,7 +239,7 @@ bool Exists(const std::string& path) {
 // The viewer's grey ground left of the page, and the strip of its tool row
 // with the page counter.
 constexpr int GROUND_X = 20, GROUND_Y = 300;
-constexpr int COUNTER_X = 150, COUNTER_Y = 40, COUNTER_W = 300, COUNTER_H = 24;
+constexpr int COUNTER_X = 18, COUNTER_Y = 40, COUNTER_W = 432, COUNTER_H = 24;
 
 struct Window_Run {
     double page_one_ms = -1, page_one_cpu_ms = -1;
@@ -248,7 +250,7 @@ struct Window_Run {
 };
 
 // One fresh program in the window: started, "Vorschau" clicked once its
-// first screen stands, Bild ab every 20 ms until the PDF is in place.
+// first screen stands, Bild ab every 100 ms until the PDF is in place.
 Window_Run Run_In_Window(const std::string& program, const std::string& dir, int display) {
     Window_Run run;
     Display* d = XOpenDisplay((":" + std::to_string(display)).c_str());
@@ -280,24 +282,29 @@ Window_Run Run_In_Window(const std::string& program, const std::string& dir, int
     run.page_one_cpu_ms = (Process_Cpu_Seconds(pid) - cpu0) * 1e3;
     run.left_first = Page_Left(d, GROUND_X, GROUND_Y);
     // Bild ab until the PDF stands in the directory: each answer is the
-    // time from the key to the counter's change on the screen.
+    // time from the key to the counter's change on the screen; a key sent
+    // before the PDF was there counts, however long its answer takes.
     double longest = 0.0;
-    while (!Exists(pdf) && Ms_Since(t0) < 60000) {
+    auto Note_Pdf = [&] {
+        if (run.pdf_ms >= 0 || !Exists(pdf)) return;
+        run.pdf_ms = Ms_Since(t0);
+        run.pdf_cpu_s = Process_Cpu_Seconds(pid) - cpu0;
+    };
+    while (run.pdf_ms < 0 && Ms_Since(t0) < 60000) {
         const unsigned long long before = Area_Sum(d, COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H);
         const auto k0 = Clock::now();
         Key(d, XK_Next);
-        while (Ms_Since(k0) < 3000 && Area_Sum(d, COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H) == before &&
-               !Exists(pdf))
+        while (Ms_Since(k0) < 3000 && Area_Sum(d, COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H) == before) {
+            Note_Pdf();
             std::this_thread::sleep_for(std::chrono::microseconds(500));
-        if (!Exists(pdf)) {
-            longest = std::max(longest, Ms_Since(k0));
-            ++run.keys;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(KEY_EVERY_MS));
-    }
-    if (Exists(pdf)) {
-        run.pdf_ms = Ms_Since(t0);
-        run.pdf_cpu_s = Process_Cpu_Seconds(pid) - cpu0;
+        longest = std::max(longest, Ms_Since(k0));
+        ++run.keys;
+        while (Ms_Since(k0) < KEY_EVERY_MS) {
+            Note_Pdf();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Note_Pdf();
     }
     run.longest_key_ms = run.keys > 0 ? longest : -1;
     Key(d, XK_Home);
