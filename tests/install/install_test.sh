@@ -220,9 +220,9 @@ for option in --help -h; do
 done
 run_launcher "$save_and_preview" --version
 [ "$status" -eq 0 ] || fail "--version: Status $status statt 0"
-version="$(sed -n 's/^wandtafel-start (Wandtafel) \([0-9]*\.[0-9]*\.[0-9]\{8\}\.[0-9]\{6\}\)$/\1/p' "$work/stdout")"
+version="$(sed -n 's/^wandtafel-start (Wandtafel) \([0-9]*\.[0-9]*\.[0-9]\{8\}\.[0-9]\{6\}+g[0-9a-f]\{10\}\)$/\1/p' "$work/stdout")"
 if [ -z "$version" ]; then
-  fail "--version: keine Version der Form »wandtafel-start (Wandtafel) 1.1.20261214.093512«: $(cat "$work/stdout")"
+  fail "--version: keine Version der Form »wandtafel-start (Wandtafel) 1.1.20261214.093512+g1a2b3c4d5e«: $(cat "$work/stdout")"
 else
   # Major and minor from the tree's file VERSION (day and time are the
   # commit's: tests/install/reproducible_test.sh).

@@ -138,7 +138,7 @@ if ! git -C "$source_dir" rev-parse --show-toplevel >/dev/null 2>&1; then
   echo "ÜBERSPRUNGEN: Version aus Klon und Archiv: $source_dir ist kein git-Repository" >&2
 else
   head="$(git -C "$source_dir" rev-parse HEAD)"
-  expected="$(cat "$source_dir/VERSION").$(TZ=UTC git -C "$source_dir" log -1 --date=format-local:%Y%m%d.%H%M%S --format=%cd)"
+  expected="$(cat "$source_dir/VERSION").$(TZ=UTC git -C "$source_dir" log -1 --date=format-local:%Y%m%d.%H%M%S --format=%cd)+g$(git -C "$source_dir" log -1 --format=%H | cut -c1-10)"
   [ "$version" = "$expected" ] || fail "die Pakete haben die Version $version, der Commit $head die Version $expected"
   forms="$build/reproduzierbar/formen"
   mkdir -p "$forms/archiv"
