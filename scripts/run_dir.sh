@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # The run directory of scripts/run.sh (sourced by it): made afresh for each
 # run, but only where the directory is one that an earlier run made itself,
 # recognised by its mark file, and where nothing in it is the user's own.
