@@ -790,9 +790,11 @@ TEST_F(Sheets, AnIdleSheetNeverWaitsAndTheScriptsEndClosesNothingWhileTheCallerW
     Set_Windows_Break_Button(10);
     Activate_Prop_Sheet();
     Set_Idle_Code_to_PS(30);
-    Script("move 150 150\nwait 100\nmove 160 150\n");
+    Script("move 150 150\nwait 100\nclick 10 10\n");
     // The script is taken while the caller gets its turns, through its
-    // pause and past its end (400 ms, four times the pause).
+    // pause and past its end (400 ms, four times the pause); its last
+    // event, the release of a click outside the sheet, is none the sheet
+    // asks for, and no wait for one follows it.
     int turns = 0;
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
     while (std::chrono::steady_clock::now() < until) {
