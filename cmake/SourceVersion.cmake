@@ -1,23 +1,32 @@
 # The version and the date a source tree carries itself.
 #
-# The version is major.minor.day.time: major and minor from the file VERSION
-# at the top of the tree (a release that changes them writes it), then the
-# day and the time of the commit the sources are, in UTC, as YYYYMMDD and
-# HHMMSS (1.1.20261214.093512). Every form of one commit knows that time: a
-# clone, a shallow one too, through git; a tarball made by git archive
-# through cmake/SourceCommit.txt, into which git writes the commit's time
-# and name (export-subst, see .gitattributes). So a full clone, a shallow
-# clone and a tarball of one commit build one version, each later commit of
-# a line of history builds a higher one, and neither a commit nor a merge
-# has a file to raise. A version that counted commits could not do that: a
-# shallow clone and a tarball do not know the count, and a file holding it
-# would be wrong after every commit and every merge.
+# The version is major.minor.day.time+gNAME: major and minor from the file
+# VERSION at the top of the tree (a release that changes them writes it),
+# then the day and the time of the commit the sources are, in UTC, as
+# YYYYMMDD and HHMMSS, then the commit's name, the first ten hex digits of
+# its hash (1.1.20261214.093512+g1a2b3c4d5e). Git records a commit's time to
+# the second, and two commits made in the same second (a commit and its
+# merge, a script's commits) have the same time: the name tells them apart,
+# so every commit builds a version of its own. dpkg compares the time
+# before the name, so a commit of a later second is always higher; two of
+# the same second are ordered by their names, which says nothing of which
+# came first. Every form of one commit knows time and name: a clone, a
+# shallow one too, through git; a tarball made by git archive through
+# cmake/SourceCommit.txt, into which git writes them (export-subst, see
+# .gitattributes); the name has a fixed length, so that no form abbreviates
+# it otherwise. So a full clone, a shallow clone and a tarball of one
+# commit build one version, and neither a commit nor a merge has a file to
+# raise. A version that counted commits could not do that: a shallow clone
+# and a tarball do not know the count, and a file holding it would be wrong
+# after every commit and every merge.
 #
 # Where the written commit file and git both speak, the file holds: a tree
 # unpacked from a tarball and put into a repository of its own (a
 # packager's) is the tarball's commit, not the packager's. A tree that knows
 # no commit (a copy of the files without git, not made by git archive) is
-# refused: its version would be a guess.
+# refused: its version would be a guess. A clone that git itself refuses
+# (one owned by another user, "dubious ownership") is refused with git's
+# reason and the command that declares it safe.
 #
 # The date of the build's texts (changelog, manual pages) and of the
 # package's files: SOURCE_DATE_EPOCH from the environment, else the time of
@@ -25,15 +34,15 @@
 # configuration (string(TIMESTAMP) honours it) and handed to the package.
 
 # wt_source_version(SOURCE_DIR): sets WT_VERSION, WT_VERSION_MAJOR_MINOR
-# (the line of VERSION), WT_COMMIT (the commit's short name) and
-# WT_SOURCE_DATE_EPOCH.
+# (the line of VERSION), WT_COMMIT (the commit's name in the version: ten
+# hex digits) and WT_SOURCE_DATE_EPOCH.
 function(wt_source_version source_dir)
   file(STRINGS ${source_dir}/VERSION major_minor REGEX "^[0-9]+\\.[0-9]+$" LIMIT_COUNT 1)
   if(NOT major_minor)
     message(FATAL_ERROR "VERSION: keine Zeile major.minor (z. B. 1.1)")
   endif()
 
-  # The commit file as git archive wrote it: "<seconds since 1970> <name>".
+  # The commit file as git archive wrote it: "<seconds since 1970> <hash>".
   set(commit_time "")
   set(commit "")
   file(STRINGS ${source_dir}/cmake/SourceCommit.txt written REGEX "^[0-9]+ [0-9a-f]+$" LIMIT_COUNT 1)
@@ -49,8 +58,19 @@ function(wt_source_version source_dir)
   set(git_dir "")
   if(NOT commit_time AND WT_GIT)
     execute_process(COMMAND ${WT_GIT} rev-parse --show-toplevel --absolute-git-dir
-                    WORKING_DIRECTORY ${source_dir} OUTPUT_VARIABLE answer
-                    RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+                    WORKING_DIRECTORY ${source_dir} OUTPUT_VARIABLE answer ERROR_VARIABLE refusal
+                    RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_STRIP_TRAILING_WHITESPACE)
+    # A repository git refuses to read as another user's: its reason, and
+    # how the owner of the build declares it safe.
+    if(NOT status EQUAL 0 AND refusal MATCHES "safe\\.directory")
+      file(REAL_PATH "${source_dir}" here)
+      message(FATAL_ERROR
+        "git liest das Repository ${here} nicht, es gehört einem anderen Benutzer:\n${refusal}\n"
+        "Ohne git ist der Commit und damit die Version unbekannt. Wer dem Eigentümer des "
+        "Repositorys traut, erklärt es für sicher:\n"
+        "    git config --global --add safe.directory ${here}\n"
+        "oder baut als dessen Eigentümer.")
+    endif()
     if(status EQUAL 0)
       string(REPLACE "\n" ";" answer "${answer}")
       list(GET answer 0 top)
@@ -58,7 +78,7 @@ function(wt_source_version source_dir)
       file(REAL_PATH "${top}" top)
       file(REAL_PATH "${source_dir}" here)
       if(top STREQUAL here)
-        execute_process(COMMAND ${WT_GIT} log -1 --format=%ct%n%h WORKING_DIRECTORY ${source_dir}
+        execute_process(COMMAND ${WT_GIT} log -1 --format=%ct%n%H WORKING_DIRECTORY ${source_dir}
                         OUTPUT_VARIABLE answer OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
         if(answer MATCHES "^([0-9]+)\n([0-9a-f]+)$")
           set(commit_time ${CMAKE_MATCH_1})
@@ -96,7 +116,14 @@ function(wt_source_version source_dir)
     set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${git_dir}/logs/HEAD)
   endif()
 
-  set(WT_VERSION "${major_minor}.${day_time}" PARENT_SCOPE)
+  # The name at its fixed length, whatever length the form wrote.
+  string(LENGTH "${commit}" length)
+  if(length LESS 10)
+    message(FATAL_ERROR "cmake/SourceCommit.txt: der Commit ${commit} ist zu kurz (40 Hex-Ziffern erwartet)")
+  endif()
+  string(SUBSTRING "${commit}" 0 10 commit)
+
+  set(WT_VERSION "${major_minor}.${day_time}+g${commit}" PARENT_SCOPE)
   set(WT_VERSION_MAJOR_MINOR "${major_minor}" PARENT_SCOPE)
   set(WT_COMMIT ${commit} PARENT_SCOPE)
   set(WT_SOURCE_DATE_EPOCH ${epoch} PARENT_SCOPE)

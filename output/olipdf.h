@@ -58,6 +58,10 @@ struct Oli_Render_Report {
     std::vector<std::string> warnings;  // every skipped item, "Zeile n: ..." (CP437)
 };
 
+// The beginning of the report's warning for a font file that could not be
+// read (its path follows): the program names such files to the user.
+inline constexpr const char* OLI_FONT_UNREAD_WARNING = "Schriftdatei nicht lesbar: ";
+
 // Renders the list file to a PDF (written under a temporary name and renamed
 // over the target only when complete). Returns OLI_RENDER_OK, the code of the
 // first fault (the PDF holds what could be drawn), or OLI_RENDER_NO_OUTPUT.
@@ -152,6 +156,11 @@ bool Oli_Printout_Complete(const Oli_Printout* printout);
 // far (the layout keeps, for each page, where its layout starts, so that any
 // page is drawn at the same cost).
 int Oli_Printout_Pages(const Oli_Printout* printout);
+// How often the blocks read so far were moved to a larger room while the
+// list was read step by step: 0 while the room made before the reading
+// (one block per line that begins with a control word, at most 131072)
+// holds them all, so that no step copies the blocks read before it.
+int Oli_Printout_Block_Moves(const Oli_Printout* printout);
 // The PDF of the printout (as Oli_Render_With_Plots_Pdf gives it), from what
 // was read and laid out already (the rest is read and laid out first); the
 // report gets the faults of the reading as well.

@@ -228,7 +228,7 @@ void Report_Missing_Faces(Oli_Render_Report* report) {
         missing = Screen_Faces.missing;
     }
     for (const std::string& path : missing) {
-        const std::string w = "Schriftdatei nicht lesbar: "_cp + cp437::From_Utf8(path) +
+        const std::string w = OLI_FONT_UNREAD_WARNING + cp437::From_Utf8(path) +
                               " - an ihrer Stelle steht eine Schrift des Systems."_cp;
         if (std::find(report->warnings.begin(), report->warnings.end(), w) != report->warnings.end()) continue;
         report->warnings.push_back(w);

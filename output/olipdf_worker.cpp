@@ -235,6 +235,7 @@ int Render_Pdf(const Oli_Document* document, const std::vector<Plot_Item>& plots
 
 struct Oli_Printout {
     mutable Oli_Document document;  // the blocks read and settled so far
+    mutable int block_moves = 0;    // times those blocks moved to a larger room
     bool have_list = false;
     std::vector<Plot_Item> plots;
     // Reading the list step by step (Oli_Printout_Open): its file and
@@ -363,6 +364,7 @@ void Settle_Blocks(const Oli_Printout* p, bool at_end) {
     in.erase(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(k));
     // The tables' facts are kept by their blocks' addresses.
     if (out.data() != before) p->facts.clear();
+    if (before && out.data() != before) ++p->block_moves;
     if (at_end) {
         p->document.tail = std::move(p->incoming.tail);
         p->document.final_newline = p->incoming.final_newline;
@@ -660,6 +662,8 @@ int Oli_Printout_Lay_Out(const Oli_Printout* printout, int page) {
 bool Oli_Printout_Complete(const Oli_Printout* printout) { return printout && printout->complete; }
 
 int Oli_Printout_Pages(const Oli_Printout* printout) { return printout ? printout->laid_out : 0; }
+
+int Oli_Printout_Block_Moves(const Oli_Printout* printout) { return printout ? printout->block_moves : 0; }
 
 void Oli_Printout_Faults(const Oli_Printout* printout, Oli_Render_Report* report) {
     if (!printout || !report) return;

@@ -750,7 +750,7 @@ struct Staged_Set {
 std::vector<Output_Set_File> Set_Files(Panel_Run_State& run) {
     std::vector<Output_Set_File> files;
     for (const std::string& own : {std::string(run.identity.output_list_path), Oli_Pdf_Path(run.identity.output_list_path)})
-        files.push_back({own, Atomic_Temp_Path(own)});
+        files.push_back({own, Atomic_Temp_Path(own), true});
     for (const char* suffix : {"01.SPF", "02.SPF", "03.SPF"}) {
         const std::string plot = std::string(run.identity.component_id) + suffix;
         files.push_back({plot, Output_Set_Shared_Staged_Path(run.identity.output_list_path, plot)});
@@ -988,17 +988,26 @@ int Recover_Output_Set(Panel_Run_State& run) {
 void Show_Output_Set_Recovery(Panel_Run_State& run) {
     const int result = run.output.recovery_result;
     run.output.recovery_result = OUTPUT_SET_NO_MARKER;
-    if (result != OUTPUT_SET_ROLLED_BACK && result != OUTPUT_SET_INCOMPLETE) return;
+    if (result != OUTPUT_SET_ROLLED_BACK && result != OUTPUT_SET_INCOMPLETE && result != OUTPUT_SET_DAMAGED) return;
+    const std::string marker = Output_Set_Marker_Path(run.identity.output_list_path);
     Init_Message();
     Set_Message_Title("Ausgabe unvollständig"_cp);
-    std::string line = std::string("Zur unterbrochenen Vorschau von ") + run.identity.output_list_path +
-                       " fehlt (gelöscht oder von einem anderen Programm ersetzt):"_cp;
+    std::string line;
+    if (result != OUTPUT_SET_DAMAGED)
+        line = std::string("Zur unterbrochenen Vorschau von ") + run.identity.output_list_path + " (Satzdatei " +
+               marker + ") fehlt (gelöscht oder von einem anderen Programm ersetzt):"_cp;
+    else if (!run.output.recovery_lost.empty())
+        line = "Die Satzdatei " + marker + " der unterbrochenen Vorschau von " + run.identity.output_list_path +
+               " nennt nicht jede Datei des Satzes; es fehlt:";
+    else
+        line = "Die Satzdatei " + marker + " der unterbrochenen Vorschau von " + run.identity.output_list_path +
+               " ist beschädigt."_cp;
     Fill_Message(line.c_str());
     for (const std::string& lost : run.output.recovery_lost) Fill_Message(("   " + lost).c_str());
-    if (result == OUTPUT_SET_ROLLED_BACK)
-        Fill_Message("Ihre übrigen Dateien wurden verworfen; die Dateien der vorigen Vorschau bleiben unverändert."_cp);
+    if (result == OUTPUT_SET_INCOMPLETE)
+        Fill_Message("Ein Teil ihrer Dateien stand schon an seinem Platz; die übrigen wurden verworfen: die Ausgabe ist nicht vollständig."_cp);
     else
-        Fill_Message("Ihre übrigen Dateien stehen an ihrem Platz; die Ausgabe ist nicht vollständig."_cp);
+        Fill_Message("Keine ihrer Dateien wurde an ihren Platz gebracht; die Dateien der vorigen Vorschau bleiben unverändert."_cp);
     Fill_Message("Bitte die Vorschau neu erzeugen.");
     Draw_Message();
 }

@@ -34,11 +34,13 @@ int Stage_Output_Preview(Panel_Run_State& run, Oli_Preview* preview);
 
 // At a start: completes the output set that a killed run left half in
 // place (see output_set.h); its OUTPUT_SET_* result. A set that could not
-// be completed (a file of it lost) is kept for Show_Output_Set_Recovery.
+// be completed (a file of it lost, its marker damaged or not naming every
+// file) is kept for Show_Output_Set_Recovery.
 int Recover_Output_Set(Panel_Run_State& run);
-// Says, once, what the last recovery could not complete: the files lost and
-// whether the old set stayed whole ("Ausgabe unvollständig"); nothing
-// after a recovery that completed its set or found none.
+// Says, once, what the last recovery could not complete ("Ausgabe
+// unvollständig"): the marker, the files lost or not named, and whether the
+// old set stayed whole; nothing after a recovery that completed its set or
+// found none.
 void Show_Output_Set_Recovery(Panel_Run_State& run);
 
 // The result of Write_Output_List when the list could not be written.

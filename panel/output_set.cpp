@@ -19,9 +19,12 @@ namespace {
 // staged files by the ending of every temporary); the second names each
 // target with its staged file and what that file was when the marker was
 // written (size and time of its last change), so that a start tells a
-// file put in place from one lost or replaced by another program.
+// file put in place from one lost or replaced by another program; the
+// third ends with the number of its files ("Ende 5"), so that a line
+// missing is seen.
 constexpr const char* MARKER_HEAD_1 = "Wandtafel-Ausgabesatz 1";
-constexpr const char* MARKER_HEAD = "Wandtafel-Ausgabesatz 2";
+constexpr const char* MARKER_HEAD_2 = "Wandtafel-Ausgabesatz 2";
+constexpr const char* MARKER_HEAD = "Wandtafel-Ausgabesatz 3";
 constexpr const char* MARKER_END = "Ende";
 constexpr std::size_t MARKER_MAX_LINES = 64;
 
@@ -62,9 +65,13 @@ struct Marked_File {
 };
 
 // Reads a marker: false when it is missing (*missing) or damaged. Targets
-// are not checked here.
-bool Read_Marker(const std::string& marker, std::vector<Marked_File>* files, bool* missing) {
+// are not checked here. *miscounted (may be NULL): every line read as
+// written, but the count at the end is not the number of files named (a
+// line was lost); the marker is damaged then.
+bool Read_Marker(const std::string& marker, std::vector<Marked_File>* files, bool* missing,
+                 bool* miscounted = nullptr) {
     *missing = true;
+    if (miscounted) *miscounted = false;
     FILE* m = Text_Open_Regular(marker, nullptr, missing);
     if (!m) return false;
     std::vector<std::string> lines;
@@ -79,9 +86,21 @@ bool Read_Marker(const std::string& marker, std::vector<Marked_File>* files, boo
         lines.emplace_back(buffer, n - 1);
     }
     std::fclose(m);
-    sound = sound && lines.size() >= 2 && lines.back() == MARKER_END &&
-            (lines.front() == MARKER_HEAD || lines.front() == MARKER_HEAD_1);
-    const bool second = sound && lines.front() == MARKER_HEAD;
+    const bool third = lines.size() >= 2 && lines.front() == MARKER_HEAD;
+    const std::string end_counted = std::string(MARKER_END) + " " + std::to_string(lines.size() - 2);
+    bool counted_wrong = false;
+    if (sound && third && lines.back() != end_counted) {
+        // "Ende N" with another number: read on, to name what is missing.
+        const std::string& end = lines.back();
+        const std::string head = std::string(MARKER_END) + " ";
+        counted_wrong = end.size() > head.size() && end.size() <= head.size() + 2 &&
+                        end.compare(0, head.size(), head) == 0 &&
+                        end.find_first_not_of("0123456789", head.size()) == std::string::npos;
+        sound = counted_wrong;
+    }
+    sound = sound && lines.size() >= 2 &&
+            (third || (lines.back() == MARKER_END && (lines.front() == MARKER_HEAD_2 || lines.front() == MARKER_HEAD_1)));
+    const bool second = sound && lines.front() != MARKER_HEAD_1;
     for (std::size_t i = 1; sound && i + 1 < lines.size(); ++i) {
         Marked_File f;
         if (!second) {
@@ -108,6 +127,10 @@ bool Read_Marker(const std::string& marker, std::vector<Marked_File>* files, boo
         files->push_back(f);
     }
     *missing = false;
+    if (sound && counted_wrong) {
+        if (miscounted) *miscounted = true;
+        return false;
+    }
     return sound;
 }
 
@@ -150,7 +173,7 @@ int Output_Set_Commit(const std::vector<Output_Set_File>& files, const std::stri
         for (std::size_t i = 0; i < files.size(); ++i)
             ok = ok && std::fprintf(m, "%s\t%s\t%lld\t%lld.%09ld\n", files[i].target.c_str(),
                                     files[i].staged.c_str(), ids[i].size, ids[i].seconds, ids[i].nanoseconds) > 0;
-        ok = ok && std::fprintf(m, "%s\n", MARKER_END) > 0;
+        ok = ok && std::fprintf(m, "%s %zu\n", MARKER_END, files.size()) > 0;
     }
     const int marked = m ? Atomic_Commit(m, marker, ok) : ATOMIC_FAILED;
     if (marked != ATOMIC_DONE) {
@@ -185,9 +208,11 @@ int Output_Set_Recover(const std::string& marker, const std::vector<Output_Set_F
     // The marker is read only as a regular file of bounded size; one there
     // but refused (a FIFO, a directory, a device) is damaged.
     std::vector<Marked_File> files;
-    bool missing = false;
-    bool sound = Read_Marker(marker, &files, &missing);
+    bool missing = false, miscounted = false;
+    bool sound = Read_Marker(marker, &files, &missing, &miscounted);
     if (!sound && missing) return OUTPUT_SET_NO_MARKER;
+    // A line lost: the files are read, the count says one is not named.
+    if (miscounted) sound = true;
     // Only the files of this set, each with its own staged name (a marker
     // of the first generation names the temporary of its target).
     for (const Marked_File& f : files) {
@@ -197,16 +222,31 @@ int Output_Set_Recover(const std::string& marker, const std::vector<Output_Set_F
                            (a.target == f.target && (f.known ? a.staged == f.staged : true));
         sound = sound && allowed_here;
     }
-    if (!sound) {
+    // A marker read as written still has to name every file of its set:
+    // each one every set holds, and each one staged for it (a line lost
+    // would leave that file's old version beside the new set).
+    std::vector<std::string> unnamed;
+    for (const Output_Set_File& a : allowed) {
+        bool named = false;
+        for (const Marked_File& f : files) named = named || f.target == a.target;
+        if (sound && !named && (a.always || Exists(a.staged))) unnamed.push_back(a.target);
+    }
+    if (!sound || miscounted || !unnamed.empty()) {
+        if (lost) *lost = unnamed;
         std::remove(marker.c_str());
         return OUTPUT_SET_DAMAGED;
     }
     // Each file of the second generation is staged still, in place already,
     // or neither: lost (removed, or replaced by another program's file).
+    // A first-generation marker cannot tell in place from lost: a staged
+    // file missing counts as lost.
     std::vector<std::string> gone;
     bool any_in_place = false;
     for (const Marked_File& f : files) {
-        if (!f.known) continue;
+        if (!f.known) {
+            if (!Exists(f.staged)) gone.push_back(f.target);
+            continue;
+        }
         if (Is(f.staged, f.id)) continue;
         if (Is(f.target, f.id)) {
             any_in_place = true;
@@ -215,13 +255,13 @@ int Output_Set_Recover(const std::string& marker, const std::vector<Output_Set_F
         gone.push_back(f.target);
     }
     if (lost) *lost = gone;
-    if (!gone.empty() && !any_in_place) {
-        // Nothing of the set moved yet: the old set stays whole, the rest
-        // of the new one goes.
+    if (!gone.empty()) {
+        // A set with a file lost is never put in place, nor the rest of it:
+        // what is in place stays, the staged rest of the new set goes.
         for (const Marked_File& f : files)
-            if (Is(f.staged, f.id)) std::remove(f.staged.c_str());
+            if (f.known ? Is(f.staged, f.id) : Exists(f.staged)) std::remove(f.staged.c_str());
         std::remove(marker.c_str());
-        return OUTPUT_SET_ROLLED_BACK;
+        return any_in_place ? OUTPUT_SET_INCOMPLETE : OUTPUT_SET_ROLLED_BACK;
     }
     bool all = true;
     for (const Marked_File& f : files) {
@@ -232,7 +272,7 @@ int Output_Set_Recover(const std::string& marker, const std::vector<Output_Set_F
     // A rename refused now is tried again at the next start.
     if (!all) return OUTPUT_SET_UNFINISHED;
     std::remove(marker.c_str());
-    return gone.empty() ? OUTPUT_SET_COMPLETED : OUTPUT_SET_INCOMPLETE;
+    return OUTPUT_SET_COMPLETED;
 }
 
 std::vector<std::string> Output_Set_Staged_Named(const std::string& directory) {

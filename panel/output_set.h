@@ -4,15 +4,17 @@
 // and ".wt~"; a file that several lists share, a plot file of the
 // component, under a name of the list's own). Then a marker file naming
 // the set's files, each with its staged name and what that file is (size
-// and time of its last change), is written and synced: from that moment
-// the set counts as written. The staged files are renamed over their
-// targets in the order given, the directory is synced and the marker
-// removed. A start that finds a marker completes the set (it renames what
-// is still staged); a file of the set neither staged nor in place (lost,
-// or replaced by another program's) leaves the old set whole when nothing
-// moved yet, and is named either way. Without a marker the staged files
-// are leftovers and are removed, so the old set stays whole; a staged
-// file that a marker of any list names is never a leftover.
+// and time of its last change), and their number, is written and synced:
+// from that moment the set counts as written. The staged files are renamed
+// over their targets in the order given, the directory is synced and the
+// marker removed. A start that finds a marker completes the set (it
+// renames what is still staged). A marker that does not name every file of
+// the set, or names one neither staged nor in place (lost, or replaced by
+// another program's), puts nothing in place: the old set stays (as far as
+// nothing had moved yet) and the files missing are named. Without a marker
+// the staged files are leftovers and are removed, so the old set stays
+// whole; a staged file that a marker of any list names is never a
+// leftover.
 #pragma once
 
 #include <string>
@@ -22,6 +24,7 @@
 struct Output_Set_File {
     std::string target;  // "W1_01.oli"
     std::string staged;  // "W1_01.oli.wt~"
+    bool always = false; // (recovery) a file of every set: a marker must name it
 };
 
 // The marker of the set whose list is the file: its name and ".satz".
@@ -48,18 +51,22 @@ int Output_Set_Commit(const std::vector<Output_Set_File>& files, const std::stri
 // Results of Output_Set_Recover.
 inline constexpr int OUTPUT_SET_NO_MARKER = 0;
 inline constexpr int OUTPUT_SET_COMPLETED = 1;  // the set of the marker is in place now
-inline constexpr int OUTPUT_SET_DAMAGED = 2;    // a marker that cannot be read as written: removed, nothing renamed
+// A marker that cannot be read as written, or that does not name every
+// file of its set (*lost names those known): removed, nothing renamed.
+inline constexpr int OUTPUT_SET_DAMAGED = 2;
 inline constexpr int OUTPUT_SET_ROLLED_BACK = 3;  // a file of the set was lost before any moved: the old set stays whole
-inline constexpr int OUTPUT_SET_INCOMPLETE = 4;   // a file was lost after others moved: the rest put in place
+inline constexpr int OUTPUT_SET_INCOMPLETE = 4;   // a file was lost after others moved: nothing more put in place
 
 // At a start (and before the next set is written): completes the set of a
 // marker left by a killed run, renaming each of its staged files that is
 // still there over its target, and removes the marker. Only the files
 // allowed are taken (targets with their staged names, in the marker's
-// directory); a marker with any other line is damaged. A file of the set
-// that is neither staged nor in place is lost (*lost names it): with none
-// of the set in place yet the rest is removed and the old set stays whole
-// (OUTPUT_SET_ROLLED_BACK), else the rest is put in place
+// directory); a marker with any other line is damaged, and so is one that
+// leaves out a file allowed that is always in a set or whose staged file
+// is there (*lost names those). A file of the set that is neither staged
+// nor in place is lost (*lost names it): nothing of the set is put in
+// place, its staged files are removed, and the old set stays whole when
+// none had moved yet (OUTPUT_SET_ROLLED_BACK), else what had moved stays
 // (OUTPUT_SET_INCOMPLETE); the set is never called complete then.
 // OUTPUT_SET_UNFINISHED when a rename failed (the marker stays for the
 // next start).

@@ -705,9 +705,11 @@ struct Scanner {
 };
 
 // The file's bytes as they are (raw) and with CR LF made LF (text); false
-// when it cannot be read whole.
-bool Load_Text(FILE* file, std::string& text, std::string& raw) {
+// when it cannot be read whole, with the reason in *fault: larger than the
+// reader takes (said as a file above the open's limit is), or unreadable.
+bool Load_Text(FILE* file, const std::string& path, std::string& text, std::string& raw, std::string* fault) {
     if (!Text_Read_All(file, &raw, static_cast<std::size_t>(MAX_FILE_SIZE))) {
+        *fault = std::ferror(file) ? "Die Datei " + path + " ist nicht lesbar" : Text_Too_Large_Fault(path);
         raw.clear();
         return false;
     }
@@ -1456,7 +1458,7 @@ void Read_Data_File(Panel_Run_State& run) {
         return;
     }
     std::string text, raw;
-    const bool loaded = file && Load_Text(file, text, raw);
+    const bool loaded = file && Load_Text(file, run.identity.project_file_path, text, raw, &run.project_file.open_fault);
     if (file) std::fclose(file);
     // The original, for the first save should the read be damaged.
     run.project_file.damaged_original = std::move(raw);

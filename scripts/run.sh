@@ -7,17 +7,16 @@
 # presses "preview" (output list, plot files and their PDF) and ends without
 # saving. With a display it opens the window for the user.
 #
-# The files are kept in WT_RUN_DIR (default /tmp/wandtafel-beispiel).
+# The files are kept in WT_RUN_DIR (default /tmp/wandtafel-beispiel). The
+# directory is made anew for each run; one the script did not make itself,
+# or one holding a project file the user saved there, is never removed: the
+# script stops and says so (scripts/run_dir.sh).
 set -euo pipefail
 # A relative cd goes where it says, never through the user's CDPATH.
 unset CDPATH
 # Physically: the repository the script was found in, also from a working
 # directory reached through a symbolic link.
 cd -P -- "$(dirname -- "$0")/.."
-bash scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j "$(nproc)"
-
 repo="$(pwd -P)"
 run_dir="${WT_RUN_DIR:-/tmp/wandtafel-beispiel}"
 
@@ -25,14 +24,17 @@ run_dir="${WT_RUN_DIR:-/tmp/wandtafel-beispiel}"
 # program's private data directory (the repository's data) and the
 # environment's pictures, DATA with the shipped annexes, TEMP and the desk
 # directory ZOZU; the component is worked on in its own project directory.
-rm -rf "$run_dir"
-mkdir -p "$run_dir/exec/Q7-Vndrl" "$run_dir/data" "$run_dir/temp" "$run_dir/zozu/NADS" "$run_dir/projekt"
+# Made before the build, so that a directory that is not the run's stops
+# the script at once.
+source scripts/run_dir.sh
+prepare_run_dir "$run_dir" "$repo"
 # The one path of the run directory from here on, resolved physically.
 run_dir="$(cd -P -- "$run_dir" && pwd -P)"
-ln -s "$repo/data" "$run_dir/exec/Q7-Vndrl/DATA"
-ln -s "$repo"/data/bitmaps/*.bmp "$run_dir/exec/"
-cp -r "$repo/data/NAD" "$run_dir/data/NAD"
-cp "$repo/data/sample/W1_01.inp" "$repo/data/sample/W1_01.txt" "$run_dir/projekt/"
+
+bash scripts/deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j "$(nproc)"
+
 export EXEC="$run_dir/exec" DATA="$run_dir/data" TEMP="$run_dir/temp" ZOZU="$run_dir/zozu"
 
 if [ -z "${WT_PRESENTER:-}" ]; then

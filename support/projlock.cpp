@@ -24,6 +24,7 @@ struct Held_Lock {
     ino_t ino = 0;
     bool lost = false;  // its lock file was found moved aside or removed
     pid_t owner = 0;    // the process that took it (a forked child holds none)
+    bool unconfirmed = false;  // LOCK_TAKEN_FOREIGN: the file is another host's record still
 };
 Held_Lock Held;
 Lock_Failure Failure;
@@ -163,6 +164,22 @@ int Held_By_Other(const std::string& path, Lock_Holder* holder) {
     return held ? LOCK_HELD : 0;
 }
 
+// Writes this process's record into the lock file taken (its group and
+// permissions those of a lock file of the file): LOCK_TAKEN, or
+// LOCK_FAILED with the lock file removed and the descriptor closed.
+int Write_Record(Held_Lock* taken) {
+    Share_Like(taken->fd, taken->file);
+    const std::string text = "pid " + std::to_string(static_cast<long>(getpid())) + "\nuser " + User_Name() +
+                             "\nhost " + Host_Name() + "\n";
+    taken->unconfirmed = false;
+    if (Write_All(taken->fd, text)) return LOCK_TAKEN;
+    const int error = errno;
+    unlink(taken->path.c_str());
+    close(taken->fd);
+    *taken = Held_Lock{};
+    return Fail(Why_Of(error), error);
+}
+
 // Takes the lock of the file at its lock file's path into *taken; the
 // results of Lock_Take (the holder found in *holder).
 int Take_At(const std::string& file, Held_Lock* taken, Lock_Holder* holder) {
@@ -205,15 +222,6 @@ int Take_At(const std::string& file, Held_Lock* taken, Lock_Holder* holder) {
             close(fd);
             continue;
         }
-        Share_Like(fd, file);
-        const std::string text = "pid " + std::to_string(static_cast<long>(getpid())) + "\nuser " + User_Name() +
-                                 "\nhost " + Host_Name() + "\n";
-        if (!Write_All(fd, text)) {
-            const int error = errno;
-            unlink(path.c_str());
-            close(fd);
-            return Fail(Why_Of(error), error);
-        }
         taken->fd = fd;
         taken->file = file;
         taken->path = path;
@@ -221,6 +229,13 @@ int Take_At(const std::string& file, Held_Lock* taken, Lock_Holder* holder) {
         taken->ino = st.st_ino;
         taken->owner = getpid();
         *holder = recorded;
+        // Another host's record: nothing is written before the caller has
+        // asked whether to take it over.
+        if (recorded.pid > 0 && !recorded.host.empty() && recorded.host != Host_Name()) {
+            taken->unconfirmed = true;
+            return LOCK_TAKEN_FOREIGN;
+        }
+        if (const int written = Write_Record(taken); written != LOCK_TAKEN) return written;
         return recorded.pid > 0 && recorded.pid != static_cast<long>(getpid()) ? LOCK_TAKEN_STALE : LOCK_TAKEN;
     }
     return Fail(LOCK_WHY_SYSTEM, EAGAIN);
@@ -267,9 +282,15 @@ int Lock_Take(const std::string& file, Lock_Holder* holder) {
     Held_Lock taken;
     Lock_Holder other;
     const int result = Take_At(file, &taken, &other);
-    if (result == LOCK_TAKEN || result == LOCK_TAKEN_STALE) Held = taken;
-    if (holder && (result == LOCK_HELD || result == LOCK_TAKEN_STALE)) *holder = other;
+    if (result == LOCK_TAKEN || result == LOCK_TAKEN_STALE || result == LOCK_TAKEN_FOREIGN) Held = taken;
+    if (holder && (result == LOCK_HELD || result == LOCK_TAKEN_STALE || result == LOCK_TAKEN_FOREIGN))
+        *holder = other;
     return result;
+}
+
+int Lock_Confirm() {
+    if (Held.fd < 0 || !Held.unconfirmed) return LOCK_TAKEN;
+    return Write_Record(&Held) == LOCK_TAKEN ? LOCK_TAKEN_STALE : LOCK_FAILED;
 }
 
 int Lock_Verify(Lock_Holder* holder) {
@@ -288,6 +309,9 @@ int Lock_Verify(Lock_Holder* holder) {
         return LOCK_HELD;
     }
     if (result == LOCK_FAILED) return LOCK_FAILED;
+    // Already editing: a record of another host found meanwhile is
+    // replaced at once, as the lock taken before was ours.
+    if (result == LOCK_TAKEN_FOREIGN && Write_Record(&taken) != LOCK_TAKEN) return LOCK_FAILED;
     close(Held.fd);
     Held = taken;
     Held.lost = true;
@@ -304,9 +328,9 @@ void Lock_Release() {
         return;
     }
     // Only the file still locked is removed, never a newer one of that name
-    // nor one put in its place.
+    // nor one put in its place, nor another host's record not taken over.
     struct stat named, mine;
-    if (lstat(Held.path.c_str(), &named) == 0 && fstat(Held.fd, &mine) == 0 && Same_File(named, mine))
+    if (!Held.unconfirmed && lstat(Held.path.c_str(), &named) == 0 && fstat(Held.fd, &mine) == 0 && Same_File(named, mine))
         unlink(Held.path.c_str());
     close(Held.fd);
     Held = Held_Lock{};

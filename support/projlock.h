@@ -43,6 +43,10 @@ inline constexpr int LOCK_TAKEN_STALE = 1;  // ours; the holder recorded had die
 inline constexpr int LOCK_HELD = 2;         // another process holds it (in *holder)
 inline constexpr int LOCK_FAILED = 3;       // no lock can be taken here (Lock_Last_Failure says why)
 inline constexpr int LOCK_RETAKEN = 4;      // (Lock_Verify) ours again: the lock file held had gone
+// (Lock_Take) the system's lock is ours, but the lock file names a holder on
+// another host (in *holder) that may still run where the file system keeps
+// no locks across hosts: the file is left as found until Lock_Confirm.
+inline constexpr int LOCK_TAKEN_FOREIGN = 5;
 
 // Why a lock could not be taken.
 inline constexpr int LOCK_WHY_SYSTEM = 0;     // a system error (error)
@@ -63,8 +67,18 @@ std::string Lock_File_Path(const std::string& file);
 
 // Takes the lock of the file for this process, first giving up one this
 // process holds. holder (may be NULL) gets the other holder for
-// LOCK_HELD and the dead one for LOCK_TAKEN_STALE.
+// LOCK_HELD and the dead one for LOCK_TAKEN_STALE and LOCK_TAKEN_FOREIGN.
+// After LOCK_TAKEN_FOREIGN the lock file is byte for byte as found: the
+// caller asks whether to take it over, then Lock_Confirm writes this
+// process's record, or Lock_Release gives the lock up and leaves the file.
 int Lock_Take(const std::string& file, Lock_Holder* holder);
+
+// After LOCK_TAKEN_FOREIGN: writes this process's record into the lock
+// file, which from then on is this process's (removed by Lock_Release).
+// LOCK_TAKEN_STALE when written, LOCK_FAILED when it could not be (the lock
+// is given up; Lock_Last_Failure says why); LOCK_TAKEN when there was
+// nothing to confirm.
+int Lock_Confirm();
 
 // Before a write of the locked file: whether the lock held is still the
 // one at the lock file's path. LOCK_TAKEN when it is (or when no lock is
@@ -80,8 +94,9 @@ bool Lock_Lost_Since_Taken();
 
 // Gives up the lock this process holds: its lock file is removed when the
 // file at its path is the one locked (same device and inode as the locked
-// descriptor), never another, and the system's lock dropped. Nothing
-// without one.
+// descriptor), never another, and the system's lock dropped; a lock taken
+// as LOCK_TAKEN_FOREIGN and not confirmed leaves its file as found.
+// Nothing without one.
 void Lock_Release();
 
 // The file whose lock this process holds, or "" without one.

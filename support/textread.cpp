@@ -16,6 +16,8 @@
 #include "support/clocale.h"
 #include "support/strtool.h"
 
+std::string Text_Too_Large_Fault(const std::string& path) { return "Die Datei " + path + " ist zu groß"_cp; }
+
 FILE* Text_Open_Regular(const std::string& path, std::string* fault, bool* missing) {
     std::string why;
     if (missing) *missing = false;
@@ -30,7 +32,7 @@ FILE* Text_Open_Regular(const std::string& path, std::string* fault, bool* missi
     } else if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         why = "Die Datei " + path + " ist keine gewöhnliche Datei"_cp;
     } else if (st.st_size > static_cast<off_t>(TEXT_FILE_MAX_BYTES)) {
-        why = "Die Datei " + path + " ist zu groß"_cp;
+        why = Text_Too_Large_Fault(path);
     } else {
         const int flags = fcntl(fd, F_GETFL);
         if (flags != -1) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);

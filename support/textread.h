@@ -39,6 +39,10 @@ struct Text_Reader {
 // Largest text file any reader takes: no file of the program comes near it.
 inline constexpr std::size_t TEXT_FILE_MAX_BYTES = 64u * 1024u * 1024u;
 
+// The reason given for a file larger than a reader takes (code page 437):
+// "Die Datei PATH ist zu groß", the same whichever limit it passed.
+std::string Text_Too_Large_Fault(const std::string& path);
+
 // Opens a regular file of at most TEXT_FILE_MAX_BYTES bytes for reading in
 // binary mode. NULL, with the reason in *fault (code page 437, when given),
 // when it is missing or unreadable, is no regular file (a directory, a

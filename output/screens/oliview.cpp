@@ -471,6 +471,15 @@ int Button_Width(const char* text) {
 // failure is said: the file that failed and why).
 std::string Put_In_Place(const std::string& title, const Oli_Preview& set, bool ok, Oli_Render_Report written) {
     if (!ok && written.message.empty()) written.message = set.pdf;
+    // A font file that could not be read: the PDF shows a font of the
+    // system in its place, which the user is told with the file's name.
+    std::vector<std::string> fonts;
+    for (const std::string& w : written.warnings)
+        if (w.rfind(OLI_FONT_UNREAD_WARNING, 0) == 0) fonts.push_back(w);
+    if (ok && !fonts.empty()) {
+        fonts.insert(fonts.begin(), "Die PDF-Datei ist geschrieben, aber nicht in ihrer eigenen Schrift:"_cp);
+        Tell(title, fonts, MESSAGE_SYMBOL_WARNING);
+    }
     No_Pdf_Lines.clear();
     if (!ok) No_Pdf_Lines = {"Die PDF-Datei konnte nicht geschrieben werden:"_cp, written.message};
     if (set.finish) {

@@ -236,7 +236,10 @@ void Show_Lock_Refused(const Lock_Failure& failure) {
         refusal.lines.push_back("Dort kann nichts gesichert werden: das Programm endet hier, ohne etwas zu lesen.");
         refusal.lines.push_back("Bitte das Projekt in ein eigenes Verzeichnis kopieren und dort öffnen:"_cp);
         const std::size_t slash = directory.find_last_of('/');
-        const std::string copy = "~/Projekte/" + Shell_Word(directory.substr(slash == std::string::npos ? 0 : slash + 1));
+        std::string name = directory.substr(slash == std::string::npos ? 0 : slash + 1);
+        // The installed sample is copied under the name the README gives it.
+        if (name == "beispiel") name = "Beispiel";
+        const std::string copy = "~/Projekte/" + Shell_Word(name);
         refusal.lines.push_back("mkdir -p ~/Projekte && cp -r " + Shell_Word(directory) + " " + copy +
                                 " && wandtafel-start " + copy);
     } else {
@@ -286,13 +289,16 @@ int Take_Project_Lock() {
         Show_Lock_Refused(Lock_Last_Failure());
         return PANEL_START_NO_LOCK;
     }
-    char this_host[256] = "";
-    if (gethostname(this_host, sizeof this_host - 1) != 0) this_host[0] = '\0';
-    if (result == LOCK_TAKEN_STALE && !holder.host.empty() && holder.host != this_host) {
+    if (result == LOCK_TAKEN_FOREIGN) {
+        // Another computer's lock file stays as found until the user takes
+        // it over: on no, back or no answer nothing of it is written.
         if (!Ask_Take_Over_Foreign_Lock(holder)) {
-            // Not taken over: nothing of the project was read or written.
             Lock_Release();
             return PANEL_START_IN_USE;
+        }
+        if (Lock_Confirm() == LOCK_FAILED) {
+            Show_Lock_Refused(Lock_Last_Failure());
+            return PANEL_START_NO_LOCK;
         }
     } else if (result == LOCK_TAKEN_STALE) {
         PrintMessage("Die verwaiste Sperre der Projektdatei %s (Prozess %ld auf %s) wurde übernommen."_cp,

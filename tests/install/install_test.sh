@@ -8,7 +8,8 @@
 # With "package" it also makes the Debian package with cpack, looks into it
 # and runs lintian on it when lintian is installed (the sanitizer tree
 # leaves that out: nobody ships its binary).
-# Ends with 0 when every check passed; each failed check is printed.
+# Ends with 0 when every check passed; each failed check is printed (1);
+# with 77 (skipped) when none failed but a part could not run here.
 set -uo pipefail
 
 build="$(readlink -f -- "$1")"
@@ -21,6 +22,13 @@ failures=0
 fail() {
   printf 'FEHLER: %s\n' "$*" >&2
   failures=$((failures + 1))
+}
+# A part that cannot run here: said at once and again at the end, where the
+# test then ends with ctest's skip status (77) instead of passing.
+skipped=()
+skip() {
+  printf 'ÜBERSPRUNGEN: %s\n' "$*" >&2
+  skipped+=("$*")
 }
 
 # The checks after an install that did not work would only repeat it.
@@ -220,9 +228,9 @@ for option in --help -h; do
 done
 run_launcher "$save_and_preview" --version
 [ "$status" -eq 0 ] || fail "--version: Status $status statt 0"
-version="$(sed -n 's/^wandtafel-start (Wandtafel) \([0-9]*\.[0-9]*\.[0-9]\{8\}\.[0-9]\{6\}\)$/\1/p' "$work/stdout")"
+version="$(sed -n 's/^wandtafel-start (Wandtafel) \([0-9]*\.[0-9]*\.[0-9]\{8\}\.[0-9]\{6\}+g[0-9a-f]\{10\}\)$/\1/p' "$work/stdout")"
 if [ -z "$version" ]; then
-  fail "--version: keine Version der Form »wandtafel-start (Wandtafel) 1.1.20261214.093512«: $(cat "$work/stdout")"
+  fail "--version: keine Version der Form »wandtafel-start (Wandtafel) 1.1.20261214.093512+g1a2b3c4d5e«: $(cat "$work/stdout")"
 else
   # Major and minor from the tree's file VERSION (day and time are the
   # commit's: tests/install/reproducible_test.sh).
@@ -333,7 +341,7 @@ if [ -x /usr/bin/Xvfb ] && command -v xwininfo >/dev/null; then
   for _ in $(seq 50); do [ -s "$work/xvfb-display" ] && break; sleep 0.1; done
   display=":$(head -n1 "$work/xvfb-display")"
   if [ "$display" = ":" ]; then
-    echo "ÜBERSPRUNGEN: Ablehnung mit Bildschirm: Xvfb antwortet nicht" >&2
+    skip "Ablehnung mit Bildschirm: Xvfb antwortet nicht"
   else
     status=0
     said="$("${run_env[@]}" DISPLAY="$display" env -u WT_PRESENTER -u SDL_VIDEODRIVER -u WT_SCREEN \
@@ -370,7 +378,7 @@ if [ -x /usr/bin/Xvfb ] && command -v xwininfo >/dev/null; then
   kill "$xvfb" 2>/dev/null || true
   wait "$xvfb" 2>/dev/null || true
 else
-  echo "ÜBERSPRUNGEN: Ablehnung mit Bildschirm: Xvfb oder xwininfo fehlt" >&2
+  skip "Ablehnung mit Bildschirm: Xvfb oder xwininfo fehlt"
 fi
 
 # The installed sample is read-only: its project file dropped onto the
@@ -385,7 +393,7 @@ if [ "$(id -u)" -eq 0 ]; then
   fi
 fi
 if [ "${as_user[0]:-}" = skip ]; then
-  echo "ÜBERSPRUNGEN: schreibgeschütztes Projektverzeichnis: als root ohne setpriv ist jedes Verzeichnis beschreibbar" >&2
+  skip "schreibgeschütztes Projektverzeichnis: als root ohne setpriv ist jedes Verzeichnis beschreibbar"
 else
   ro_home="$work/ro-home"
   mkdir -p "$ro_home"
@@ -410,7 +418,7 @@ else
       WT_EVENT_SCRIPT="$save_and_preview" bash -c "PATH=${launcher%/*}:\$PATH; $advice") \
       >"$work/stdout" 2>"$work/stderr" || status=$?
     [ "$status" -eq 0 ] || fail "schreibgeschütztes Beispiel: »$advice« endete mit $status: $(cat "$work/stderr")"
-    [ -s "$ro_home/Projekte/beispiel/W1_01.oli" ] || fail "schreibgeschütztes Beispiel: »$advice« schrieb keine Liste"
+    [ -s "$ro_home/Projekte/Beispiel/W1_01.oli" ] || fail "schreibgeschütztes Beispiel: »$advice« schrieb keine Liste in ~/Projekte/Beispiel (wie die README)"
   fi
 fi
 
@@ -683,9 +691,9 @@ CASES
       # The hardening of a release build, read from the packed program.
       build_type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
       if [[ ! "$build_type" =~ ^(Release|RelWithDebInfo|MinSizeRel)$ ]]; then
-        echo "ÜBERSPRUNGEN: Härtung des Programms: Build-Typ »$build_type« ist kein Release-Build" >&2
+        skip "Härtung des Programms: Build-Typ »$build_type« ist kein Release-Build"
       elif ! command -v readelf >/dev/null; then
-        echo "ÜBERSPRUNGEN: Härtung des Programms: readelf (binutils) fehlt" >&2
+        skip "Härtung des Programms: readelf (binutils) fehlt"
       else
         mkdir -p "$work/deb"
         dpkg-deb -x "$deb" "$work/deb"
@@ -709,7 +717,7 @@ CASES
       # --auto-deconfigure there, which apt always gives; every other case
       # needs nothing.
       if ! command -v dpkg >/dev/null; then
-        echo "ÜBERSPRUNGEN: Aktualisierung mit dpkg: dpkg fehlt" >&2
+        skip "Aktualisierung mit dpkg: dpkg fehlt"
       else
         arch="$(dpkg-deb -f "$deb" Architecture)"
         # old_package NAME VERSION ARCH FILE FIELDS: a package of that name
@@ -726,6 +734,10 @@ CASES
         old_package wandtafel 1.1.700 "$arch" libexec/wandtafel/wandtafel "Depends: wandtafel-data (= 1.1.700)\n"
         old_package wandtafel-data 1.1.700 all share/wandtafel/beispiel/W1_01.inp \
           "Breaks: wandtafel (<< 1.1.700)\nReplaces: wandtafel (<< 1.1.700)\n"
+        # The first split pair, below the version the data breaks (1.1.696).
+        old_package wandtafel 1.1.695 "$arch" libexec/wandtafel/wandtafel "Depends: wandtafel-data (= 1.1.695)\n"
+        old_package wandtafel-data 1.1.695 all share/wandtafel/beispiel/W1_01.inp \
+          "Breaks: wandtafel (<< 1.1.695)\nReplaces: wandtafel (<< 1.1.695)\n"
         while IFS='|' read -r label before first second options; do
           fake="$work/fake-root"
           rm -rf -- "$fake"
@@ -759,13 +771,26 @@ vom Einzelpaket, Daten zuerst|$work/old-wandtafel-1.1.609.deb|$data_deb|$deb|--a
 vom Einzelpaket, Programm zuerst|$work/old-wandtafel-1.1.609.deb|$deb|$data_deb|
 vom geteilten Paar, Daten zuerst|$work/old-wandtafel-data-1.1.700.deb $work/old-wandtafel-1.1.700.deb|$data_deb|$deb|
 vom geteilten Paar, Programm zuerst|$work/old-wandtafel-data-1.1.700.deb $work/old-wandtafel-1.1.700.deb|$deb|$data_deb|
+vom ersten geteilten Paar, Daten zuerst|$work/old-wandtafel-data-1.1.695.deb $work/old-wandtafel-1.1.695.deb|$data_deb|$deb|--auto-deconfigure
+vom ersten geteilten Paar, Programm zuerst|$work/old-wandtafel-data-1.1.695.deb $work/old-wandtafel-1.1.695.deb|$deb|$data_deb|
 CASES
+        # What the README says: over a program below 1.1.696 the data named
+        # first needs --auto-deconfigure (dpkg refuses without it).
+        fake="$work/fake-root"
+        rm -rf -- "$fake"
+        mkdir -p "$fake/var/lib/dpkg/info" "$fake/var/lib/dpkg/updates"
+        : >"$fake/var/lib/dpkg/status"
+        dpkg_fake=(dpkg --root="$fake" --force-not-root --force-depends --force-bad-path --log=/dev/null)
+        "${dpkg_fake[@]}" -i "$work/old-wandtafel-data-1.1.695.deb" "$work/old-wandtafel-1.1.695.deb" >"$work/dpkg.log" 2>&1
+        if "${dpkg_fake[@]}" -i "$data_deb" "$deb" >"$work/dpkg.log" 2>&1; then
+          fail "vom ersten geteilten Paar, Daten zuerst: ohne --auto-deconfigure nicht abgelehnt (die README verlangt es)"
+        fi
       fi
 
       # lintian --pedantic: no error, no warning and no pedantic tag
       # (informational tags are allowed).
       if ! command -v lintian >/dev/null; then
-        echo "ÜBERSPRUNGEN: lintian ist nicht installiert (apt-get install lintian); das Paket wurde nicht geprüft" >&2
+        skip "lintian ist nicht installiert (apt-get install lintian); das Paket wurde nicht geprüft"
       else
         lintian --pedantic --tag-display-limit 0 "$deb" "$data_deb" >"$work/lintian.log" 2>&1
         tags="$(grep -E '^[EWP]: ' "$work/lintian.log" || true)"
@@ -783,5 +808,11 @@ fi
 if [ "$failures" -ne 0 ]; then
   printf '%d Prüfungen fehlgeschlagen.\n' "$failures" >&2
   exit 1
+fi
+# A part that could not run: the test is skipped (ctest's skip status), not passed.
+if [ "${#skipped[@]}" -gt 0 ]; then
+  printf 'ÜBERSPRUNGEN: %s\n' "${skipped[@]}" >&2
+  echo "Installation und Starter: alle übrigen Prüfungen bestanden; ${#skipped[@]} Teile übersprungen." >&2
+  exit 77
 fi
 echo "Installation und Starter: alle Prüfungen bestanden."

@@ -95,6 +95,12 @@ fail() {
   printf 'FEHLER: %s\n' "$*" >&2
   failures=$((failures + 1))
 }
+# A part that cannot run here: the test ends skipped (77), not passed.
+skipped=0
+skip() {
+  printf 'ÜBERSPRUNGEN: %s\n' "$*" >&2
+  skipped=$((skipped + 1))
+}
 names_a="$(cd "$work/a" && ls -- *.deb 2>/dev/null)"
 names_b="$(cd "$work/b" && ls -- *.deb 2>/dev/null)"
 [ -n "$names_a" ] || stop "cpack schrieb keine Pakete"
@@ -135,10 +141,10 @@ done
 
 # The version from every form of the commit: configured only.
 if ! git -C "$source_dir" rev-parse --show-toplevel >/dev/null 2>&1; then
-  echo "ÜBERSPRUNGEN: Version aus Klon und Archiv: $source_dir ist kein git-Repository" >&2
+  skip "Version aus Klon und Archiv: $source_dir ist kein git-Repository"
 else
   head="$(git -C "$source_dir" rev-parse HEAD)"
-  expected="$(cat "$source_dir/VERSION").$(TZ=UTC git -C "$source_dir" log -1 --date=format-local:%Y%m%d.%H%M%S --format=%cd)"
+  expected="$(cat "$source_dir/VERSION").$(TZ=UTC git -C "$source_dir" log -1 --date=format-local:%Y%m%d.%H%M%S --format=%cd)+g$(git -C "$source_dir" log -1 --format=%H | cut -c1-10)"
   [ "$version" = "$expected" ] || fail "die Pakete haben die Version $version, der Commit $head die Version $expected"
   forms="$build/reproduzierbar/formen"
   mkdir -p "$forms/archiv"
@@ -146,7 +152,7 @@ else
   git clone -q --no-hardlinks "$source_dir" "$forms/voll" || fail "der volle Klon schlug fehl"
   git clone -q --depth 1 "file://$source_dir" "$forms/flach" || fail "der flache Klon schlug fehl"
   if [ "$(git -C "$source_dir" rev-parse --is-shallow-repository)" = true ]; then
-    echo "ÜBERSPRUNGEN: $source_dir ist selbst ein flacher Klon; der »volle« Klon kennt nur dessen Geschichte" >&2
+    skip "$source_dir ist selbst ein flacher Klon; der »volle« Klon kennt nur dessen Geschichte"
   fi
   for form in voll flach archiv; do
     if [ "$form" != archiv ] && [ "$(git -C "$forms/$form" rev-parse HEAD)" != "$head" ]; then
@@ -161,4 +167,5 @@ else
 fi
 
 [ "$failures" -eq 0 ] || exit 1
+[ "$skipped" -eq 0 ] || exit 77
 echo "Reproduzierbar: ${names_a//$'\n'/ } aus zwei Bäumen (umask 022 und 002) Byte für Byte gleich; Version $version aus vollem Klon, flachem Klon und Archiv."

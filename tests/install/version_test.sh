@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The version a source tree carries (cmake/SourceVersion.cmake): major.minor
-# of the file VERSION, then the day and time of the tree's commit in UTC,
-# the same from a full clone, a shallow clone and a git archive tarball of
-# one commit; the date of its texts; a tree that knows no commit refused.
+# of the file VERSION, then the day and time of the tree's commit in UTC and
+# the commit's name, the same from a full clone, a shallow clone and a git
+# archive tarball of one commit; two commits of one second apart, and dpkg
+# ordering a later second higher; the date of its texts; a tree that knows
+# no commit refused, and one that git refuses said with git's reason.
 #
 #     version_test.sh SOURCE_DIR
 #
@@ -20,7 +22,7 @@ fail() {
   printf 'FEHLER: %s\n' "$*" >&2
   failures=$((failures + 1))
 }
-for tool in git ninja tar; do
+for tool in git ninja tar dpkg; do
   if ! command -v "$tool" >/dev/null; then
     echo "ÜBERSPRUNGEN: $tool fehlt (apt-get install git ninja-build tar); die Version wurde nicht geprüft" >&2
     exit 77
@@ -62,8 +64,17 @@ commit "$repo" 1797180000 -m "auf main"
 # The merge: 2026-12-14 00:05:01 UTC.
 merge_time=1797206701
 GIT_AUTHOR_DATE="@$merge_time +0000" GIT_COMMITTER_DATE="@$merge_time +0000" git -C "$repo" merge -q --no-ff -m merge zweig
-expected="$(cat "$source_dir/VERSION").$(TZ=UTC git -C "$repo" log -1 --date=format-local:%Y%m%d.%H%M%S --format=%cd)"
-[ "$expected" = "$(cat "$source_dir/VERSION").20261214.000501" ] || fail "git nennt die Zeit der Zusammenführung anders: $expected"
+# version_of DIR: the version of DIR's last commit as git names its parts.
+version_of() {
+  printf '%s.%s+g%s\n' "$(cat "$source_dir/VERSION")" \
+    "$(TZ=UTC git -C "$1" log -1 --date=format-local:%Y%m%d.%H%M%S --format=%cd)" \
+    "$(git -C "$1" log -1 --format=%H | cut -c1-10)"
+}
+expected="$(version_of "$repo")"
+case "$expected" in
+  "$(cat "$source_dir/VERSION").20261214.000501+g"[0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f][0-9a-f]) ;;
+  *) fail "git nennt die Zeit der Zusammenführung anders: $expected" ;;
+esac
 
 # probe DIR: "version epoch" as configured (the output of cmake in DIR.log).
 probe() {
@@ -120,8 +131,48 @@ got="$(probe "$work/kopie")"
 probe "$work/full" >/dev/null
 commit "$work/full" 1797210000 -m "noch einer"
 cmake --build "$work/full/.probe" >"$work/rebuild.log" 2>&1 || fail "Neubau nach einem Commit schlug fehl: $(tail -5 "$work/rebuild.log")"
-next="$(cat "$source_dir/VERSION").$(TZ=UTC git -C "$work/full" log -1 --date=format-local:%Y%m%d.%H%M%S --format=%cd)"
-grep -q "PROBE $next 1797210000" "$work/rebuild.log" || fail "nach einem Commit: nicht neu konfiguriert mit $next: $(tail -5 "$work/rebuild.log")"
+next="$(version_of "$work/full")"
+grep -qF "PROBE $next 1797210000" "$work/rebuild.log" || fail "nach einem Commit: nicht neu konfiguriert mit $next: $(tail -5 "$work/rebuild.log")"
+
+# Commits of one second: each its own version; a commit of the next second,
+# a merge of one too, higher than all of them for dpkg.
+seen=("$next")
+for round in 1 2; do
+  commit "$work/full" 1797210000 -m "dieselbe Sekunde $round"
+  seen+=("$(probe "$work/full" | cut -d' ' -f1)")
+done
+git -C "$work/full" switch -q -c nebenher HEAD~1
+commit "$work/full" 1797210000 -m "daneben, dieselbe Sekunde"
+git -C "$work/full" switch -q main
+GIT_AUTHOR_DATE="@1797210001 +0000" GIT_COMMITTER_DATE="@1797210001 +0000" \
+  git -C "$work/full" merge -q --no-ff -m "Zusammenführung eine Sekunde später" nebenher
+later="$(probe "$work/full" | cut -d' ' -f1)"
+[ "$later" = "$(version_of "$work/full")" ] || fail "eine Sekunde später: »$later« statt »$(version_of "$work/full")«"
+for ((i = 0; i < ${#seen[@]}; ++i)); do
+  for ((j = i + 1; j < ${#seen[@]}; ++j)); do
+    [ "${seen[i]}" != "${seen[j]}" ] || fail "zwei Commits derselben Sekunde bauen dieselbe Version ${seen[i]}"
+  done
+  dpkg --compare-versions "$later" gt "${seen[i]}" ||
+    fail "dpkg ordnet den späteren Commit $later nicht über ${seen[i]}"
+done
+# Every dated version above the counted ones of before.
+dpkg --compare-versions "$later" gt "1.1.875" || fail "dpkg ordnet $later nicht über 1.1.875"
+
+# A clone of another user's, which git refuses to read: git's reason and
+# the command that declares it safe, not "names no commit".
+cp -r -- "$work/shallow" "$work/fremd"
+if [ "$(id -u)" -eq 0 ]; then
+  chown -R nobody: "$work/fremd"
+  fremd_env=()
+else
+  fremd_env=(GIT_TEST_ASSUME_DIFFERENT_OWNER=1)
+fi
+got="$(env "${fremd_env[@]}" bash -c "$(declare -f probe); probe '$work/fremd'")"
+[ -z "$got" ] || fail "fremder Klon: Version »$got« statt Abbruch"
+grep -q "dubious ownership" "$work/fremd.log" || fail "fremder Klon: nicht mit dem Grund von git: $(tail -8 "$work/fremd.log")"
+grep -qF "git config --global --add safe.directory $(readlink -f -- "$work/fremd")" "$work/fremd.log" ||
+  fail "fremder Klon: ohne den Befehl safe.directory: $(tail -8 "$work/fremd.log")"
+if grep -q "nennen ihren Commit nicht" "$work/fremd.log"; then fail "fremder Klon: »nennen ihren Commit nicht«"; fi
 
 [ "$failures" -eq 0 ] || exit 1
 echo "Version: alle Fälle bestanden."

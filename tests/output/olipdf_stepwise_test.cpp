@@ -366,6 +366,25 @@ TEST(StepwisePrintout, PageOneIsLaidOutBeforeTheEndIsReadWhoseFaultIsFoundAtTheE
 }
 
 
+// The viewer reads a long list in steps between its looks for keys: the
+// room for every block is made before the reading, so that no step moves
+// the blocks read before it (a copy of all of them while keys wait). 20000
+// blocks, one control word each ("#SHOWTEXT" .. "#END_OF_TEXT" count
+// twice: 40000 lines, room for 40001 blocks), laid out to the end.
+TEST(StepwisePrintout, AStepOfTheReadingNeverMovesTheBlocksReadBefore) {
+    const std::string list = Temp_Path("stepwise_room.oli");
+    Kit_Write_File(list, Filler(20000));
+    Oli_Printout* open = Oli_Printout_Open(list.c_str(), {}, nullptr);
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(Oli_Printout_Lay_Out(open, 1), 1);
+    EXPECT_FALSE(Oli_Printout_Complete(open));
+    Oli_Printout_Lay_Out(open, 0);
+    EXPECT_TRUE(Oli_Printout_Complete(open));
+    EXPECT_EQ(Oli_Printout_Block_Moves(open), 0);
+    Oli_Printout_Free(open);
+    std::remove(list.c_str());
+}
+
 TEST(StepwisePrintout, APictureOfTheTopRowsHasThoseRowsOfTheWholePage) {
     // The viewer draws of page 1 only the rows it shows; those rows are
     // the whole page's, for a cut through text, a table and a drawing.

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -161,9 +162,9 @@ TEST_F(Output_Set_Test, ARenameRefusedAfterTheMarkerIsCompletedByTheNextStart) {
 }
 
 // A staged file that a marker names but another program removed or
-// replaced: the set is never called complete. Before any file moved the
-// old set stays whole; after some moved the rest is put in place and the
-// lost file is named.
+// replaced: the set is never called complete and nothing more of it is put
+// in place. Before any file moved the old set stays whole; after some
+// moved those stay, the rest keep their old files; the lost file is named.
 TEST_F(Output_Set_Test, AStagedFileLostAfterTheMarkerIsNeverCountedAsDone) {
     struct Case {
         const char* label;
@@ -192,10 +193,11 @@ TEST_F(Output_Set_Test, AStagedFileLostAfterTheMarkerIsNeverCountedAsDone) {
         EXPECT_EQ(lost, std::vector<std::string>{targets_[c.lost]});
         EXPECT_EQ(State(), c.state);
         if (c.result == OUTPUT_SET_INCOMPLETE) {
-            for (std::size_t i = 0; i < targets_.size(); ++i)
-                if (i != c.lost) {
-                    EXPECT_EQ(Kit_Read_File(targets_[i]), "neu " + targets_[i]) << i;
-                }
+            // Renames 2 .. failing_rename - 1 had put files 0 .. failing_rename - 3 in place.
+            for (std::size_t i = 0; i < targets_.size(); ++i) {
+                const bool moved = static_cast<int>(i) + 2 < c.failing_rename;
+                EXPECT_EQ(Kit_Read_File(targets_[i]), (moved ? "neu " : "alt ") + targets_[i]) << i;
+            }
         }
         // The other program's file is never put in place nor removed.
         if (c.replaced) {
@@ -268,8 +270,11 @@ TEST_F(Output_Set_Test, ADamagedMarkerRenamesNothing) {
         EXPECT_EQ(State(), "alt") << bytes;
         EXPECT_FALSE(Kit_Exists(marker_));
     }
-    // The sound marker completes its two files only.
+    // The sound marker completes its two files only (the other two were not
+    // staged for it).
     Stage();
+    std::remove(Atomic_Temp_Path(targets_[1]).c_str());
+    std::remove(Atomic_Temp_Path(targets_[2]).c_str());
     Kit_Write_File(marker_, sound);
     EXPECT_EQ(Output_Set_Recover(marker_, targets_), OUTPUT_SET_COMPLETED);
     EXPECT_EQ(Kit_Read_File(targets_[0]), "neu " + targets_[0]);
@@ -277,6 +282,88 @@ TEST_F(Output_Set_Test, ADamagedMarkerRenamesNothing) {
     EXPECT_EQ(Kit_Read_File(targets_[2]), "alt " + targets_[2]);
     // No marker: nothing to do.
     EXPECT_EQ(Output_Set_Recover(marker_, targets_), OUTPUT_SET_NO_MARKER);
+}
+
+
+// A marker that does not name every file of its set, or names one whose
+// staged file is missing, puts nothing in place: the old set stays and
+// what is missing is named. The set's list and PDF are in every set; a
+// file staged for the set and not named was in it.
+TEST_F(Output_Set_Test, AMarkerNotNamingEveryFilePutsNothingInPlace) {
+    std::vector<Output_Set_File> allowed;
+    for (const std::string& t : targets_) allowed.push_back({t, Atomic_Temp_Path(t), t.find("W1_01.") != std::string::npos});
+    // The marker as the commit wrote it, killed before the first file moved.
+    auto written = [&] {
+        const std::vector<Output_Set_File> files = Stage();
+        EXPECT_EQ(Commit_Refusing_Rename(files, 2), OUTPUT_SET_UNFINISHED);
+        return Kit_Read_File(marker_);
+    };
+    // The marker's text without the line of a target.
+    auto without = [&](std::string text, const std::string& target) {
+        const std::size_t at = text.find(target + "\t");
+        EXPECT_NE(at, std::string::npos) << target;
+        text.erase(at, text.find('\n', at) + 1 - at);
+        return text;
+    };
+    auto replace = [](std::string text, const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return text.replace(at, from.size(), to);
+    };
+    struct Case {
+        const char* label;
+        std::function<void()> make;
+        int result;
+        std::vector<std::string> lost;
+    };
+    const std::string& plot = targets_[1];
+    const std::string& pdf = targets_[2];
+    const Case cases[] = {
+        // Four files written, "Ende 4": one line lost leaves three.
+        {"eine Zeile fehlt", [&] { Kit_Write_File(marker_, without(written(), plot)); }, OUTPUT_SET_DAMAGED, {plot}},
+        // The count mended as well: the plot still staged for the set.
+        {"eine Zeile fehlt, Zahl passend",
+         [&] { Kit_Write_File(marker_, replace(without(written(), plot), "Ende 4", "Ende 3")); },
+         OUTPUT_SET_DAMAGED, {plot}},
+        // The PDF neither named nor staged any more: every set has one.
+        {"PDF weder genannt noch bereit",
+         [&] {
+             Kit_Write_File(marker_, replace(without(written(), pdf), "Ende 4", "Ende 3"));
+             std::remove(Atomic_Temp_Path(pdf).c_str());
+         },
+         OUTPUT_SET_DAMAGED, {pdf}},
+        // The second generation, without a count.
+        {"zweite Generation, eine Zeile fehlt",
+         [&] {
+             Kit_Write_File(marker_, replace(replace(without(written(), plot), "Ausgabesatz 3", "Ausgabesatz 2"),
+                                             "Ende 4", "Ende"));
+         },
+         OUTPUT_SET_DAMAGED, {plot}},
+        // The first generation: a staged file missing may be lost.
+        {"erste Generation, bereite Datei fehlt",
+         [&] {
+             Stage();
+             std::string text = "Wandtafel-Ausgabesatz 1\n";
+             for (const std::string& t : targets_) text += t + "\n";
+             Kit_Write_File(marker_, text + "Ende\n");
+             std::remove(Atomic_Temp_Path(plot).c_str());
+         },
+         OUTPUT_SET_ROLLED_BACK, {plot}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.make();
+        std::vector<std::string> lost;
+        EXPECT_EQ(Output_Set_Recover(marker_, allowed, &lost), c.result);
+        EXPECT_EQ(lost, c.lost);
+        EXPECT_EQ(State(), "alt");
+        EXPECT_FALSE(Kit_Exists(marker_));
+    }
+    // The marker as written completes the set.
+    written();
+    std::vector<std::string> lost;
+    EXPECT_EQ(Output_Set_Recover(marker_, allowed, &lost), OUTPUT_SET_COMPLETED);
+    EXPECT_EQ(State(), "neu");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // without a file, the versions of older files with their conversions, the
 // atomic save, the C number form, CR LF, and damaged files.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -972,6 +973,22 @@ TEST_F(Project_File, DamagedFilesAreReadSafely) {
     EXPECT_EQ(Panel_Data.design_table.groups[2].kmod_ribs, 0.8);
     EXPECT_EQ(Panel_Data.load_cases[3].e_left, 0);
     EXPECT_EQ(Panel_Data.remarks, nullptr);
+}
+
+// A project file too large: above the reader's limit (16 MB) as above the
+// limit of any text file opened (64 MB), the message gives the one reason
+// "zu groß" beside the file's name.
+TEST_F(Project_File, ATooLargeFileIsSaidSoWhicheverLimitItPassed) {
+    for (const off_t megabytes : {39, 68}) {
+        SCOPED_TRACE(megabytes);
+        const std::string path = Test_Run().identity.project_file_path;
+        Kit_Write_File(path, " 57\n");
+        ASSERT_EQ(truncate(path.c_str(), megabytes * 1024 * 1024), 0);  // sparse: zeros after the head
+        const std::string said = Kit_Stderr_Of([] { Read_Data_File(Test_Run()); });
+        EXPECT_NE(said.find(DAMAGED), std::string::npos) << said;
+        EXPECT_NE(said.find("Die Datei " + path + " ist zu groß"), std::string::npos) << said;
+        std::remove(path.c_str());
+    }
 }
 
 // What the analysis makes of the panel read last: its code, the overall

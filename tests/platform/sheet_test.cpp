@@ -778,3 +778,38 @@ TEST_F(Sheets, AnIdleCodeLetsTheCallerWorkBetweenEvents) {
     EXPECT_EQ(Edit_Prop_Sheet(), 10);
     Undefine_Prop_Sheet();
 }
+
+// A sheet whose caller works between events never waits for them: during
+// a pause of the script and after its end it hands the caller its turn
+// again and again, and the end of the script closes nothing while the
+// caller works (the viewer finishing its set); the first sheet without an
+// idle code, which waits for the user, is closed by it.
+TEST_F(Sheets, AnIdleSheetNeverWaitsAndTheScriptsEndClosesNothingWhileTheCallerWorks) {
+    Wt_Events_Reset();
+    Define_Prop_Sheet(20, 20, 200, 180, 1, 0, "Arbeit", 2, 1);
+    Set_Windows_Break_Button(10);
+    Activate_Prop_Sheet();
+    Set_Idle_Code_to_PS(30);
+    Script("move 150 150\nwait 100\nclick 10 10\n");
+    // The script is taken while the caller gets its turns, through its
+    // pause and past its end (400 ms, four times the pause); its last
+    // event, the release of a click outside the sheet, is none the sheet
+    // asks for, and no wait for one follows it.
+    int turns = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(400);
+    while (std::chrono::steady_clock::now() < until) {
+        ASSERT_EQ(Edit_Prop_Sheet(), 30) << "turn " << turns;
+        ++turns;
+    }
+    EXPECT_GT(turns, 1);
+    // Used up: still the caller's turn, every time, and the frame open.
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(Edit_Prop_Sheet(), 30) << i;
+    EXPECT_FALSE(Wt_Frame_Closed());
+    // Without the idle code the sheet waits for the user: the script's end
+    // closes the frame (the sheet's break button ends the edit).
+    Set_Idle_Code_to_PS(-1);
+    EXPECT_EQ(Edit_Prop_Sheet(), 10);
+    EXPECT_TRUE(Wt_Frame_Closed());
+    Undefine_Prop_Sheet();
+    Wt_Events_Reset();
+}

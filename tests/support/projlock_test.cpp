@@ -96,7 +96,9 @@ TEST(Project_Lock_File, TakesTheGroupOfTheProjectAndMendsAnOldLockFile) {
     ASSERT_EQ(chown(file.c_str(), static_cast<uid_t>(-1), team), 0);
     // A lock file left 0600 by a program that died (an earlier version made
     // them so): taken over, it gets the project's group and permissions.
-    Kit_Write_File(Lock_File_Path(file), "pid 999999\nuser alt\nhost nirgends\n");
+    char host[256] = {};
+    ASSERT_EQ(gethostname(host, sizeof host - 1), 0);
+    Kit_Write_File(Lock_File_Path(file), std::string("pid 999999\nuser alt\nhost ") + host + "\n");
     ASSERT_EQ(chmod(Lock_File_Path(file).c_str(), 0600), 0);
     Umask_Scope mask(022);
     ASSERT_EQ(Lock_Take(file, nullptr), LOCK_TAKEN_STALE);
@@ -281,3 +283,29 @@ TEST(Project_Lock_File, AHolderWhoseLockFileWasMovedFindsOutBeforeWriting) {
 }
 
 }  // namespace
+
+// Another host's lock file whose system lock is free: taken without a word
+// written; given up it stays byte for byte as found, confirmed it becomes
+// this process's record.
+TEST(Project_Lock_File, AnotherHostsRecordIsWrittenOnlyWhenConfirmed) {
+    const Kit_Scratch scratch{"projlock_foreign"};
+    const std::string file = scratch.File("W1_01.inp");
+    const std::string lock = Lock_File_Path(file);
+    const std::string record = "pid 4242\nuser jemand\nhost zeichenbuero-7\n";
+    Kit_Write_File(lock, record);
+    Lock_Holder holder;
+    ASSERT_EQ(Lock_Take(file, &holder), LOCK_TAKEN_FOREIGN);
+    EXPECT_EQ(holder.pid, 4242);
+    EXPECT_EQ(holder.host, "zeichenbuero-7");
+    EXPECT_EQ(Kit_Read_File(lock), record);
+    Lock_Release();
+    EXPECT_EQ(Kit_Read_File(lock), record);
+    ASSERT_EQ(Lock_Take(file, &holder), LOCK_TAKEN_FOREIGN);
+    EXPECT_EQ(Lock_Confirm(), LOCK_TAKEN_STALE);
+    Lock_Holder now;
+    ASSERT_TRUE(Lock_Parse(Kit_Read_File(lock), &now));
+    EXPECT_EQ(now.pid, static_cast<long>(getpid()));
+    EXPECT_EQ(Lock_Confirm(), LOCK_TAKEN);  // nothing left to confirm
+    Lock_Release();
+    EXPECT_FALSE(Kit_Exists(lock));
+}

@@ -302,6 +302,32 @@ TEST_F(Viewer, APdfThatCannotBeWrittenIsSaidAndThePagesAreShownAllTheSame) {
     std::remove(Temp_Path("nopdf.png").c_str());
 }
 
+// A PDF font file that cannot be read (the fixed-width faces missing from
+// the font directory, the screen's fonts loaded before): the PDF is
+// written with a font of the system, and the viewer's message names each
+// file that could not be read.
+TEST_F(Viewer, AnUnreadablePdfFontIsNamedInTheViewersMessage) {
+    const char* env = std::getenv("WT_FONT_DIR");
+    const std::string from = env && *env ? env : "/usr/share/fonts/truetype/dejavu";
+    const std::string kept = env ? env : "";
+    const std::string dir = Temp_Path("ohne_mono");
+    ASSERT_EQ(mkdir(dir.c_str(), 0700), 0);
+    for (const char* face : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"})
+        ASSERT_EQ(symlink((from + "/" + face).c_str(), (dir + "/" + face).c_str()), 0);
+    setenv("WT_FONT_DIR", dir.c_str(), 1);
+    Oli_Fonts_Reset();
+    const std::string said = View("wait 300\nkey Esc\n");
+    if (env) setenv("WT_FONT_DIR", kept.c_str(), 1);
+    else unsetenv("WT_FONT_DIR");
+    Oli_Fonts_Reset();
+    EXPECT_EQ(result_, 0);
+    EXPECT_NE(said.find("Die PDF-Datei ist geschrieben, aber nicht in ihrer eigenen Schrift:"_cp), std::string::npos)
+        << said;
+    EXPECT_NE(said.find("Schriftdatei nicht lesbar: " + dir + "/DejaVuSansMono.ttf"), std::string::npos) << said;
+    for (const char* face : {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf"}) std::remove((dir + "/" + face).c_str());
+    rmdir(dir.c_str());
+}
+
 TEST(ViewerPages, PagesOfTheViewerAreThoseOfThePdfAtEveryResolution) {
     // Running text long enough for several pages: the line and page breaks
     // of the pictures are those of the PDF, whatever the resolution.

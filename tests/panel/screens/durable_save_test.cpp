@@ -419,26 +419,48 @@ TEST_F(Durable_Program, ALockThatCannotBeTakenRefusesTheStartAndSaysWhy) {
 
 // A lock file left by a program on another computer, its system lock
 // free: the user is asked, the computer named, before anything of the
-// project is read or tidied; no takes nothing over (status 4), yes edits.
+// project is read or tidied; no, back and no answer take nothing over
+// (status 4) and leave the other computer's lock file byte for byte and
+// mode as found, so that the next start asks again; yes edits.
 TEST_F(Durable_Program, AStaleLockOfAnotherComputerIsAskedAboutNamingIt) {
     const std::string lock = Project("W1_01.inp.lock");
     Kit_Write_File(Project("W1_01.inp"), Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp"));
     const std::string leftover = Project("W1_01.inp.wt~");
-    for (const char* answer : {"no", "yes"}) {
-        SCOPED_TRACE(answer);
-        Kit_Write_File(lock, "pid 4242\nuser jemand\nhost zeichenbuero-7\n");
+    // The other computer's record as its program wrote it (no line end at
+    // the close: any rewrite would show).
+    const std::string record = "pid 4242\nuser jemand\nhost zeichenbuero-7\nseit 08:15";
+    struct Case {
+        const char* name;
+        const char* script;
+    };
+    const Case cases[] = {
+        {"no", "answer no\nwait 50\n"},
+        {"back", "answer back\nwait 50\n"},
+        {"keine_Antwort", "wait 50\n"},
+        {"no_wieder", "answer no\nwait 50\n"},
+        {"yes", "answer yes\nwait 50\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kit_Write_File(lock, record);
+        ASSERT_EQ(chmod(lock.c_str(), 0600), 0);
         Kit_Write_File(leftover, "halb gesichert auf dem anderen Rechner");
-        const std::string file = std::string("fremd_") + answer + ".txt";
-        const int status = Run(std::string("answer ") + answer + "\nwait 50\n", file);
+        const std::string file = std::string("fremd_") + c.name + ".txt";
+        const int status = Run(c.script, file);
         const std::string said = Said(file);
         EXPECT_NE(said.find("== Projekt gesperrt =="), std::string::npos) << said;
         EXPECT_NE(said.find("gesperrt vom Rechner zeichenbuero-7 (Prozess 4242 von jemand)"), std::string::npos) << said;
-        if (std::string(answer) == "no") {
+        if (std::string(c.name) != "yes") {
             EXPECT_EQ(status, 4);
             EXPECT_TRUE(Kit_Exists(leftover));  // nothing tidied away for the other computer
+            EXPECT_EQ(Kit_Read_File(lock), record);
+            struct stat st;
+            ASSERT_EQ(stat(lock.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0600u);
         } else {
             EXPECT_EQ(status, 1);
             EXPECT_FALSE(Kit_Exists(leftover));
+            EXPECT_FALSE(Kit_Exists(lock));  // taken over, released at the end
         }
     }
 }

@@ -20,6 +20,8 @@
 #include "kit/files.h"
 #include "kit/state.h"
 #include "panel/main.h"
+#include "panel/output_list.h"
+#include "output/olipdf.h"
 #include "panel/output_set.h"
 #include "panel/screens/launcher_message.h"
 #include "panel/screens/startup.h"
@@ -444,6 +446,43 @@ TEST_F(Startup, RemovesTheTemporariesOfItsComponent) {
     for (const Case& c : cases) EXPECT_EQ(fs::exists(Work() + "/" + c.name), !c.removed) << c.name;
 }
 
+// The program's plot writer stages the plot files of each list under names
+// of that list's own: while position 1's set waits staged (its preview not
+// yet finished), position 2 starts and stages its own set; position 1's
+// staged plots stay as they were written, neither removed by the start as
+// leftovers nor overwritten by position 2's plots.
+TEST_F(Startup, ThePlotWriterStagesEachListsPlotsUnderNamesOfItsOwn) {
+    const std::string sample = Kit_Read_File(std::string(WT_SOURCE_DIR) + "/data/sample/W1_01.inp");
+    ASSERT_FALSE(sample.empty());
+    Kit_Write_File("W1_01.inp", sample);
+    Kit_Write_File("W1_02.inp", sample);
+    auto staged_by_program = [&](const char* file_id, Oli_Preview* preview) {
+        EXPECT_EQ(Run({"wandtafel", "W1", "x", file_id, "y"}), 1);
+        EXPECT_EQ(Stage_Output_Preview(Panel_Screens_Run(), preview), 0);
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    };
+    Oli_Preview first, second;
+    staged_by_program("1", &first);
+    // The sample prints its three drawings.
+    ASSERT_EQ(first.plots.size(), 3u);
+    std::vector<std::string> bytes;
+    for (const std::string& p : first.plots) bytes.push_back(Kit_Read_File(p));
+    staged_by_program("2", &second);
+    ASSERT_EQ(second.plots.size(), 3u);
+    for (std::size_t i = 0; i < first.plots.size(); ++i) {
+        EXPECT_EQ(std::count(second.plots.begin(), second.plots.end(), first.plots[i]), 0) << first.plots[i];
+        ASSERT_TRUE(fs::exists(first.plots[i])) << first.plots[i];
+        EXPECT_EQ(Kit_Read_File(first.plots[i]), bytes[i]) << first.plots[i];
+        EXPECT_FALSE(bytes[i].empty());
+    }
+    // Neither is a target: nothing of the component's plots is in place yet.
+    for (const char* target : {"W101.SPF", "W102.SPF", "W103.SPF"}) EXPECT_FALSE(fs::exists(target)) << target;
+    first.abandon();
+    second.abandon();
+    for (const std::string& p : first.plots) EXPECT_FALSE(fs::exists(p)) << p;
+}
+
 // Two positions of one component in one directory share the plot files
 // (W101.SPF ..) but each has its own list and marker. A run of W1_01 was
 // killed after its marker: the start of W1_02 leaves W1_01's staged files
@@ -503,6 +542,24 @@ TEST_F(Startup, TwoPositionsOfOneComponentKeepEachOthersStagedSet) {
     EXPECT_NE(said.find("   W102.SPF"), std::string::npos) << said;
     EXPECT_NE(said.find("die Dateien der vorigen Vorschau bleiben unverändert"), std::string::npos) << said;
     for (const Output_Set_File& f : files) EXPECT_FALSE(fs::exists(Work() + "/" + f.staged)) << f.staged;
+    EXPECT_FALSE(fs::exists(Work() + "/W1_01.oli.satz"));
+
+    // A marker that lost the line of the PDF: nothing is put in place, the
+    // message names the marker and the PDF.
+    files = plant();
+    std::string marker = Kit_Read_File("W1_01.oli.satz");
+    const std::size_t at = marker.find("W1_01.pdf\t");
+    ASSERT_NE(at, std::string::npos);
+    marker.erase(at, marker.find('\n', at) + 1 - at);
+    Kit_Write_File("W1_01.oli.satz", marker);
+    const std::string unnamed = Kit_Stderr_Of([&] { EXPECT_EQ(Run({"wandtafel", "W1", "x", "1", "y"}), 1); });
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    contents("alt");
+    EXPECT_NE(unnamed.find("== Ausgabe unvollständig =="), std::string::npos) << unnamed;
+    EXPECT_NE(unnamed.find("Die Satzdatei W1_01.oli.satz"), std::string::npos) << unnamed;
+    EXPECT_NE(unnamed.find("   W1_01.pdf"), std::string::npos) << unnamed;
+    EXPECT_NE(unnamed.find("die Dateien der vorigen Vorschau bleiben unverändert"), std::string::npos) << unnamed;
     EXPECT_FALSE(fs::exists(Work() + "/W1_01.oli.satz"));
 }
 

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The README's installation into a directory of one's own, "no root
+# needed": a user installs from a build tree that root made (as the set-up
+# commands do) into a directory of the user's; every file is installed, the
+# command ends with status 0 and says that the list of installed files was
+# left out, and the installed launcher runs.
+#
+#     install_user_test.sh BUILD_DIR
+#
+# Runs as root (the build tree is root's) and installs as the user nobody;
+# skipped (status 77) otherwise.
+set -uo pipefail
+
+build="$(readlink -f -- "$1")"
+if [ "$(id -u)" -ne 0 ] || ! command -v setpriv >/dev/null; then
+  echo "ÜBERSPRUNGEN: braucht root und setpriv, um als anderer Benutzer aus dem Bau von root zu installieren" >&2
+  exit 77
+fi
+[ "$(stat -c %u "$build")" -eq 0 ] || { echo "FEHLER: $build gehört nicht root" >&2; exit 1; }
+home="$(mktemp -d)"
+trap 'rm -rf -- "$home"' EXIT
+chmod 755 "$home"
+chown 65534:65534 "$home"
+# Each directory up to the build tree must be readable for the user.
+dir="$build"
+while [ "$dir" != / ]; do
+  [ "$(( 0$(stat -c %a "$dir") & 05 ))" -eq 5 ] || {
+    echo "ÜBERSPRUNGEN: $dir ist für andere Benutzer nicht lesbar" >&2
+    exit 77
+  }
+  dir="$(dirname -- "$dir")"
+done
+failures=0
+fail() {
+  printf 'FEHLER: %s\n' "$*" >&2
+  failures=$((failures + 1))
+}
+status=0
+(cd / && setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$home" \
+  cmake --install "$build" --prefix "$home/wandtafel") >"$home/install.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "cmake --install als Benutzer: Status $status statt 0: $(tail -5 "$home/install.log")"
+grep -q "Alle Dateien sind installiert" "$home/install.log" ||
+  fail "keine Meldung zur ausgelassenen Liste: $(tail -5 "$home/install.log")"
+[ ! -e "$build/install_manifest.txt" ] || [ "$(stat -c %u "$build/install_manifest.txt")" -eq 0 ] ||
+  fail "die Liste im Bau von root gehört jetzt einem anderen"
+for f in bin/wandtafel-start libexec/wandtafel/wandtafel share/wandtafel/beispiel/W1_01.inp; do
+  [ -e "$home/wandtafel/$f" ] || fail "$f wurde nicht installiert"
+done
+out="$(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$home" "$home/wandtafel/bin/wandtafel-start" --version 2>&1)" ||
+  fail "wandtafel-start --version: $out"
+[ "$failures" -eq 0 ] || exit 1
+echo "Installation als Benutzer aus dem Bau von root: bestanden."
