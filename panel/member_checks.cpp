@@ -78,24 +78,47 @@ int Rib_Axes(const Panel_Record& panel, double* x) {
     return n;
 }
 
-// Vertical forces (kN) on the edge and the inner studs of combination c:
-// the point load of the stud, on an edge stud k_H · H · |F_v| / W from the
-// racking force, and the larger support force of its kind of the chord
-// under the line load, taken at the real rib positions. In characteristic
-// mode the combination is taken part by part (vertical_parts.h): a part
-// of a variable load case counts on a stud only where it presses, and a
-// load case with a horizontal force also from the other side, as its
-// mirror image; the larger force of the two sides holds. false when they
-// cannot be formed.
-bool Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double k_H, double* edge, double* inner) {
+// The vertical forces of the last combination asked in a run (the sill
+// and both stud checks ask for the same combination in turn): the run's
+// number (0: none) and the record, the edge force without the racking
+// term, the inner force, and whether they could be formed.
+struct Kept_Stud_Forces {
+    unsigned int run_number = 0;
+    const Combination_Record* record = nullptr;
+    bool formed = false;
+    double edge = 0.0, inner = 0.0;
+};
+Kept_Stud_Forces Last_Stud_Forces;
+
+// Whether the combination's vertical loads from the right differ for the
+// studs: a load case acting from both sides whose line load is uneven (its
+// point loads stand on every edge or inner stud alike).
+bool Mirror_Matters(const Panel_Record& panel, const Combination_Record& c) {
+    for (int k : c.slots) {
+        if (!Load_Case_Acts_From_Both_Sides(panel, k)) continue;
+        const Load_Case_Record& lc = panel.load_cases[k];
+        if (std::fabs(lc.e_left - lc.e_right) >= 0.00001) return true;
+    }
+    return false;
+}
+
+// The vertical forces (kN) of combination c on the edge studs (the larger
+// end, without the racking term) and on the inner studs (the largest),
+// from the support forces of the chord under the line load at the real rib
+// positions and the point loads of the studs. In characteristic mode the
+// combination is taken part by part (vertical_parts.h): a part of a
+// variable load case counts on a stud only where it presses, and a load
+// case with a horizontal force also from the other side, as its mirror
+// image; the larger force of the two sides holds. false when they cannot
+// be formed.
+bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double* edge, double* inner) {
     const Panel_Header& h = run.panel.header;
     *edge = *inner = 0.0;
     double x[VM_CHORD_SUPPORTS];
     const int n = Rib_Axes(run.panel, x);
     if (n < 2) return false;
-    const double racking = k_H * h.panel_height * std::fabs(c.f_v) / h.panel_width;
     const bool by_load_cases = run.panel.input_mode == 1;
-    const int sides = Combination_Acts_From_Both_Sides(run.panel, c, by_load_cases) && by_load_cases ? 2 : 1;
+    const int sides = by_load_cases && Mirror_Matters(run.panel, c) ? 2 : 1;
     for (int side = 0; side < sides; ++side) {
         Vertical_Parts parts;
         Combination_Vertical_Parts(run.panel, c, by_load_cases, side == 1, &parts);
@@ -133,13 +156,32 @@ bool Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double k_H, 
         double fixed[VM_CHORD_SUPPORTS];
         if (Panel_Rib_Forces(run, fixed_q0, fixed_q1, fixed, VM_CHORD_SUPPORTS) != n) return false;
         for (int i = 0; i < n; ++i) r[i] += fixed[i];
-        const double e = edge_load + racking + std::max(r[0], r[n - 1]);
+        const double e = edge_load + std::max(r[0], r[n - 1]);
         double most = 0.0;
         for (int i = 1; i < n - 1; ++i) most = i == 1 ? r[i] : std::max(most, r[i]);
         const double in = n > 2 ? inner_load + most : 0.0;
         *edge = side == 0 ? e : std::max(*edge, e);
         *inner = side == 0 ? in : std::max(*inner, in);
     }
+    return std::isfinite(*edge) && std::isfinite(*inner);
+}
+
+// Vertical forces (kN) on the edge and the inner studs of combination c:
+// those of Vertical_Stud_Forces, on an edge stud plus k_H · H · |F_v| / W
+// from the racking force. false when they cannot be formed.
+bool Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double k_H, double* edge, double* inner) {
+    const Panel_Header& h = run.panel.header;
+    Kept_Stud_Forces& kept = Last_Stud_Forces;
+    const unsigned int run_number = Panel_Run(run);
+    if (run_number == 0 || kept.run_number != run_number || kept.record != &c) {
+        kept.formed = Vertical_Stud_Forces(run, c, &kept.edge, &kept.inner);
+        kept.run_number = run_number;
+        kept.record = &c;
+    }
+    *edge = *inner = 0.0;
+    if (!kept.formed) return false;
+    *edge = kept.edge + k_H * h.panel_height * std::fabs(c.f_v) / h.panel_width;
+    *inner = kept.inner;
     return std::isfinite(*edge) && std::isfinite(*inner);
 }
 

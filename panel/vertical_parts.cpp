@@ -47,15 +47,6 @@ bool Load_Case_Acts_From_Both_Sides(const Panel_Record& panel, int k) {
     return k >= PERMANENT_LOAD_CASES && k < PANEL_LOAD_CASES && !Zero(panel.load_cases[k].f_v);
 }
 
-bool Combination_Acts_From_Both_Sides(const Panel_Record& panel, const Combination_Record& r, bool by_load_cases) {
-    bool named = false;
-    for (int k : r.slots) named = named || (k >= 0 && k < PANEL_LOAD_CASES);
-    if (!by_load_cases || !named) return !Zero(r.f_v);
-    for (int k : r.slots)
-        if (Load_Case_Acts_From_Both_Sides(panel, k)) return true;
-    return false;
-}
-
 void Combination_Vertical_Parts(const Panel_Record& panel, const Combination_Record& r, bool by_load_cases,
                                 bool mirrored, Vertical_Parts* out) {
     out->count = 0;

@@ -40,10 +40,6 @@ struct Vertical_Parts {
 // its mirror image.
 bool Load_Case_Acts_From_Both_Sides(const Panel_Record& panel, int k);
 
-// Some load case of the combination acts from both sides (by_load_cases),
-// or the combination carries a horizontal force (entered).
-bool Combination_Acts_From_Both_Sides(const Panel_Record& panel, const Combination_Record& r, bool by_load_cases);
-
 // The vertical parts of combination r into *out. by_load_cases: r was
 // built from the load cases (its slots and factors name them): each
 // variable load case's parts times its factors, and what r holds beyond
