@@ -4,6 +4,11 @@
 
 #include "annex/nad_util.h"
 
+int NAD_EC5_Wind_Duration_Class(const NAD_EC5_Params* part) {
+    return part && part->variant != 0 && part->use_table_na1 && part->kmod_short_mean_na1b ? NAD_WIND_SHORT_VERY_SHORT
+                                                                                             : NAD_WIND_SHORT;
+}
+
 NAD_EC5_Params* NAD_Init_EC5(NAD_EC5_Params* record) {
     if (!record) return record;
     static const double kmod_default[5][3] = {

@@ -55,6 +55,18 @@ struct NAD_EC5_Params {
 // it; a NULL record is returned unchanged.
 NAD_EC5_Params* NAD_Init_EC5(NAD_EC5_Params* record);
 
+// Load-duration classes of the wind as the part decides them.
+inline constexpr int NAD_WIND_SHORT = 3;             // "kurz"
+inline constexpr int NAD_WIND_SHORT_VERY_SHORT = 5;  // "kurz/sehr kurz"
+
+// The load-duration class of the wind under the part, the one rule for
+// every design that takes one: NAD_WIND_SHORT_VERY_SHORT (k_mod the mean of
+// "kurz" and "sehr kurz") when the part holds the national rules (variant
+// not 0), applies Table NA.1 (the wind "kurz/sehr kurz") and its index (b)
+// (the class-5 switch); otherwise NAD_WIND_SHORT: the recommended values,
+// either switch clear, or no part (NULL).
+int NAD_EC5_Wind_Duration_Class(const NAD_EC5_Params* part);
+
 // Format version the writer writes.
 inline constexpr int NAD_EC5_VERSION = 17;
 

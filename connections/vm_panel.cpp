@@ -285,6 +285,81 @@ int Vm_Calc_Chord_Support_Forces(double L, const double* x, int n, double q1, do
     return 0;
 }
 
+int Vm_Calc_Chord_Stretch_Support_Forces(double L, const double* x, int n, double a, double b, double qa,
+                                         double qb, double* forces) {
+    if (!x || !forces || n < 2 || n > VM_CHORD_SUPPORTS || !Num_All_Finite({L, a, b, qa, qb})) return -1;
+    if (!(a >= 0.0) || !(b <= L) || !(a < b)) return -1;
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(x[i]) || x[i] < 0.0 || x[i] > L || (i > 0 && !(x[i] > x[i - 1]))) return -1;
+    // Load in kN/mm at a point of the stretch, 0 beyond it.
+    const auto q = [&](double at) { return (qa + (qb - qa) * (at - a) / (b - a)) / 1000.0; };
+    // The integral of q · f over the part of lo .. hi that the stretch
+    // covers. Gauss-Legendre with three points is exact up to degree five:
+    // q is linear, the lever functions below are cubic at most.
+    const auto integral = [&](double lo, double hi, auto f) {
+        const double from = std::max(lo, a), to = std::min(hi, b);
+        if (!(to > from)) return 0.0;
+        const double mid = (from + to) / 2.0, half = (to - from) / 2.0;
+        const double t = std::sqrt(0.6);
+        const double points[3] = {mid - half * t, mid, mid + half * t};
+        const double weights[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+        double sum = 0.0;
+        for (int k = 0; k < 3; ++k) sum += weights[k] * q(points[k]) * f(points[k]);
+        return sum * half;
+    };
+    double M[VM_CHORD_SUPPORTS];  // support moments, sagging positive
+    const double first = x[0], last = x[n - 1];
+    M[0] = -integral(0.0, first, [&](double at) { return first - at; });
+    M[n - 1] = -integral(last, L, [&](double at) { return at - last; });
+    // Three-moment equation as in Vm_Calc_Chord_Support_Forces; 6 EI θ of a
+    // simple span l under a load P at ξ from its left end: P ξ (l - ξ)
+    // (2l - ξ) / l at the left end, P ξ (l - ξ) (l + ξ) / l at the right.
+    const auto theta_left = [&](int k) {
+        const double x0 = x[k], l = x[k + 1] - x[k];
+        return integral(x0, x[k + 1], [&](double at) {
+            const double s = at - x0;
+            return s * (l - s) * (2.0 * l - s) / l;
+        });
+    };
+    const auto theta_right = [&](int k) {
+        const double x0 = x[k], l = x[k + 1] - x[k];
+        return integral(x0, x[k + 1], [&](double at) {
+            const double s = at - x0;
+            return s * (l - s) * (l + s) / l;
+        });
+    };
+    double diag[VM_CHORD_SUPPORTS], upper[VM_CHORD_SUPPORTS], rhs[VM_CHORD_SUPPORTS];
+    for (int i = 1; i < n - 1; ++i) {
+        const double l1 = x[i] - x[i - 1], l2 = x[i + 1] - x[i];
+        rhs[i] = -(theta_right(i - 1) + theta_left(i));
+        diag[i] = 2.0 * (l1 + l2);
+        upper[i] = l2;
+        if (i == 1) rhs[i] -= M[0] * l1;
+        if (i == n - 2) rhs[i] -= M[n - 1] * l2;
+    }
+    for (int i = 2; i < n - 1; ++i) {
+        const double m = (x[i] - x[i - 1]) / diag[i - 1];
+        diag[i] -= m * upper[i - 1];
+        rhs[i] -= m * rhs[i - 1];
+    }
+    for (int i = n - 2; i >= 1; --i) M[i] = (rhs[i] - (i < n - 2 ? upper[i] * M[i + 1] : 0.0)) / diag[i];
+
+    double out[VM_CHORD_SUPPORTS];
+    std::fill(out, out + n, 0.0);
+    out[0] += integral(0.0, first, [](double) { return 1.0; });
+    out[n - 1] += integral(last, L, [](double) { return 1.0; });
+    for (int k = 0; k < n - 1; ++k) {
+        const double x0 = x[k], l = x[k + 1] - x[k];
+        const double turn = (M[k + 1] - M[k]) / l;
+        out[k] += integral(x0, x[k + 1], [&](double at) { return (l - (at - x0)) / l; }) + turn;
+        out[k + 1] += integral(x0, x[k + 1], [&](double at) { return (at - x0) / l; }) - turn;
+    }
+    for (int i = 0; i < n; ++i)
+        if (!std::isfinite(out[i])) return -1;
+    std::copy(out, out + n, forces);
+    return 0;
+}
+
 double Vm_Calc_Deflection_Slip_Term(double W, double H, double n_h, double n_v, double a_v,
                                     double K, double F) {
     if (!Num_All_Finite({H, n_h, n_v, a_v, F}) || !Num_Is_Positive_Finite(W) || !Num_Is_Positive_Finite(K)) return CANNOT;

@@ -112,6 +112,16 @@ inline constexpr int VM_CHORD_SUPPORTS = 256;
 int Vm_Calc_Chord_Support_Forces(double L, const double* x, int n, double q1, double q2,
                                  double* forces);
 
+// The same chord under a line load on the stretch a .. b only (mm, inside
+// 0..L, a < b): qa at a to qb at b, linear between (kN/m), nothing beyond.
+// The parts of a load are solved one by one and their forces add up: the
+// stretches [0, c] and [c, L] of one linear load give the forces of
+// Vm_Calc_Chord_Support_Forces. The sum of the forces is (qa + qb) / 2 ·
+// (b - a) / 1000. Returns 0, or -1 (nothing written) as above, or when the
+// stretch lies outside 0..L or is not a < b.
+int Vm_Calc_Chord_Stretch_Support_Forces(double L, const double* x, int n, double a, double b, double qa,
+                                         double qb, double* forces);
+
 // Terms of the horizontal panel deflection, W the panel width and H its
 // height (mm); each gives -1 when one of its divisors is not positive.
 // Fastener slip: (2W + W · n_h + 2H + H · n_v) · a_v / K / W² · F.

@@ -40,6 +40,10 @@ void Normalise_Panel_Data(Panel_Run_State& run);
 inline constexpr double STAPLE_MIN_TENSILE_STRENGTH = 800.0;
 void Clamp_Staple_Tensile_Strength(double* strength);
 
+// Whether the panel has the check (CHECK_*): a panel of fewer than three
+// ribs has no inner studs; every other check applies.
+bool Panel_Check_Applies(const Panel_Record& panel, int check);
+
 // A combination whose loads (e_left, both point loads, f_v) are all zero:
 // it is not checked and not listed.
 bool Combination_Is_Empty(const Combination_Record& c);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "annex/nad_ec5.h"
 #include "catalogues/vm_annex.h"
 #include "nachweise/factors/fakt_lookup.h"
 #include "nachweise/factors/nad_transfer.h"
@@ -262,10 +263,7 @@ void Cut_To(int size) {
 
 }  // namespace
 
-int Wind_Duration_Class() {
-    const NAD_EC5_Params* annex = Vm_Annex_EC5;
-    return annex && annex->variant != 0 && annex->use_table_na1 && annex->kmod_short_mean_na1b ? 5 : 3;
-}
+int Wind_Duration_Class() { return NAD_EC5_Wind_Duration_Class(Vm_Annex_EC5); }
 
 int Set_Design_Situations(Panel_Record& panel, int situation, int variant, int imposed_auto, int imposed_class) {
     NAD_Set_Snow_Above_1000m(panel.fastener_codes.snow_above_1000m != 0);

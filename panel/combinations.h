@@ -16,12 +16,9 @@
 // wind LF5 takes Wind_Duration_Class().
 int Set_Design_Situations(Panel_Record& panel, int situation, int variant, int imposed_auto, int imposed_class);
 
-// Load-duration class of the wind load case under the annex in force, the
-// one rule for every place that sets it: 5 "kurz/sehr kurz" when an EN 1995
-// annex part with the national rules is in force that applies Table NA.1
-// (the wind "kurz/sehr kurz") with its index (b) (the class-5 switch: k_mod
-// the mean of "kurz" and "sehr kurz"), else 3 "kurz" (the recommended
-// values, either switch clear, or no annex part).
+// Load-duration class of the wind load case under the annex in force
+// (Vm_Annex_EC5): NAD_EC5_Wind_Duration_Class, the rule the checks library
+// takes as well.
 int Wind_Duration_Class();
 
 // Empties a combination table as before every rebuild: groups unused with

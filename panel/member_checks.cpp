@@ -11,12 +11,14 @@
 #include "catalogues/products.h"
 #include "connections/vm_kser.h"
 #include "connections/vm_panel.h"
+#include "panel/analysis.h"
 #include "panel/check_codes.h"
 #include "panel/matfactors.h"
 #include "panel/paneldata.h"
 #include "panel/run_state.h"
 #include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
+#include "panel/vertical_parts.h"
 
 namespace {
 
@@ -62,23 +64,124 @@ void Timber_Values(Panel_Run_State& run, int material, int grade, double* fc0k, 
     run.answers.timber[member].Keep(run.kmod_memo.run_number, key, Timber_Pair{*fc0k, *e005});
 }
 
+// The axes of the ribs (mm from the left end rib) as the chord solver
+// takes them: those of the panel's layout, spread evenly when there are
+// more than it takes. The count, or 0 without a frame geometry.
+int Rib_Axes(const Panel_Record& panel, double* x) {
+    if (!Frame_Geometry(panel)) return 0;
+    const int n = std::min(Panel_Rib_Count(panel), VM_CHORD_SUPPORTS);
+    const double L = panel.header.panel_width * 10.0;
+    const bool fits = n == Panel_Rib_Count(panel);
+    x[0] = 0.0;
+    x[n - 1] = L;
+    for (int i = 1; i < n - 1; ++i) x[i] = fits ? Panel_Rib_Position(panel, i) * 10.0 : i * L / (n - 1);
+    return n;
+}
+
+// The vertical forces of the last combination asked in a run (the sill
+// and both stud checks ask for the same combination in turn): the run's
+// number (0: none) and the record, the edge force without the racking
+// term, the inner force, and whether they could be formed.
+struct Kept_Stud_Forces {
+    unsigned int run_number = 0;
+    const Combination_Record* record = nullptr;
+    bool formed = false;
+    double edge = 0.0, inner = 0.0;
+};
+Kept_Stud_Forces Last_Stud_Forces;
+
+// Whether the combination's vertical loads from the right differ for the
+// studs: a load case acting from both sides whose line load is uneven (its
+// point loads stand on every edge or inner stud alike).
+bool Mirror_Matters(const Panel_Record& panel, const Combination_Record& c) {
+    for (int k : c.slots) {
+        if (!Load_Case_Acts_From_Both_Sides(panel, k)) continue;
+        const Load_Case_Record& lc = panel.load_cases[k];
+        if (std::fabs(lc.e_left - lc.e_right) >= 0.00001) return true;
+    }
+    return false;
+}
+
+// The vertical forces (kN) of combination c on the edge studs (the larger
+// end, without the racking term) and on the inner studs (the largest),
+// from the support forces of the chord under the line load at the real rib
+// positions and the point loads of the studs. In characteristic mode the
+// combination is taken part by part (vertical_parts.h): a part of a
+// variable load case counts on a stud only where it presses, and a load
+// case with a horizontal force also from the other side, as its mirror
+// image; the larger force of the two sides holds. false when they cannot
+// be formed.
+bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double* edge, double* inner) {
+    const Panel_Header& h = run.panel.header;
+    *edge = *inner = 0.0;
+    double x[VM_CHORD_SUPPORTS];
+    const int n = Rib_Axes(run.panel, x);
+    if (n < 2) return false;
+    const bool by_load_cases = run.panel.input_mode == 1;
+    const int sides = by_load_cases && Mirror_Matters(run.panel, c) ? 2 : 1;
+    for (int side = 0; side < sides; ++side) {
+        Vertical_Parts parts;
+        Combination_Vertical_Parts(run.panel, c, by_load_cases, side == 1, &parts);
+        // Per rib the forces that count, and the point loads of each kind.
+        double r[VM_CHORD_SUPPORTS];
+        std::fill(r, r + n, 0.0);
+        double edge_load = 0.0, inner_load = 0.0;
+        // The line loads over the whole width that always count, summed
+        // and solved once (the run keeps the last answer).
+        double fixed_q0 = 0.0, fixed_q1 = 0.0;
+        for (int p = 0; p < parts.count; ++p) {
+            const Vertical_Part& part = parts.part[p];
+            if (part.kind == VERTICAL_EDGE_RIBS) {
+                if (Vertical_Part_Counts(part, part.force, VERTICAL_FOR_COMPRESSION)) edge_load += part.force;
+                continue;
+            }
+            if (part.kind == VERTICAL_INNER_RIBS) {
+                if (Vertical_Part_Counts(part, part.force, VERTICAL_FOR_COMPRESSION)) inner_load += part.force;
+                continue;
+            }
+            const bool whole = part.x0 <= 0.0 && part.x1 >= h.panel_width;
+            if (!part.variable && whole) {
+                fixed_q0 += part.q0;
+                fixed_q1 += part.q1;
+                continue;
+            }
+            double f[VM_CHORD_SUPPORTS];
+            const int solved = whole ? Vm_Calc_Chord_Support_Forces(h.panel_width * 10.0, x, n, part.q0, part.q1, f)
+                                     : Vm_Calc_Chord_Stretch_Support_Forces(h.panel_width * 10.0, x, n, part.x0 * 10.0,
+                                                                            part.x1 * 10.0, part.q0, part.q1, f);
+            if (solved != 0) return false;
+            for (int i = 0; i < n; ++i)
+                if (Vertical_Part_Counts(part, f[i], VERTICAL_FOR_COMPRESSION)) r[i] += f[i];
+        }
+        double fixed[VM_CHORD_SUPPORTS];
+        if (Panel_Rib_Forces(run, fixed_q0, fixed_q1, fixed, VM_CHORD_SUPPORTS) != n) return false;
+        for (int i = 0; i < n; ++i) r[i] += fixed[i];
+        const double e = edge_load + std::max(r[0], r[n - 1]);
+        double most = 0.0;
+        for (int i = 1; i < n - 1; ++i) most = i == 1 ? r[i] : std::max(most, r[i]);
+        const double in = n > 2 ? inner_load + most : 0.0;
+        *edge = side == 0 ? e : std::max(*edge, e);
+        *inner = side == 0 ? in : std::max(*inner, in);
+    }
+    return std::isfinite(*edge) && std::isfinite(*inner);
+}
+
 // Vertical forces (kN) on the edge and the inner studs of combination c:
-// the point load of the stud, on an edge stud k_H · H · |F_v| / W from the
-// racking force, and the larger support force of its kind of the chord
-// under the line load, taken at the real rib positions. false when they
-// cannot be formed.
+// those of Vertical_Stud_Forces, on an edge stud plus k_H · H · |F_v| / W
+// from the racking force. false when they cannot be formed.
 bool Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double k_H, double* edge, double* inner) {
     const Panel_Header& h = run.panel.header;
-    double r[VM_CHORD_SUPPORTS];
-    const int n = Panel_Rib_Forces(run, c.e_left, c.e_right, r, VM_CHORD_SUPPORTS);
-    if (n < 2 || !Frame_Geometry(run.panel)) {
-        *edge = *inner = 0.0;
-        return false;
+    Kept_Stud_Forces& kept = Last_Stud_Forces;
+    const unsigned int run_number = Panel_Run(run);
+    if (run_number == 0 || kept.run_number != run_number || kept.record != &c) {
+        kept.formed = Vertical_Stud_Forces(run, c, &kept.edge, &kept.inner);
+        kept.run_number = run_number;
+        kept.record = &c;
     }
-    *edge = c.values_a[0] + k_H * h.panel_height * std::fabs(c.f_v) / h.panel_width + std::max(r[0], r[n - 1]);
-    double most = 0.0;
-    for (int i = 1; i < n - 1; ++i) most = i == 1 ? r[i] : std::max(most, r[i]);
-    *inner = n > 2 ? c.values_a[1] + most : 0.0;
+    *edge = *inner = 0.0;
+    if (!kept.formed) return false;
+    *edge = kept.edge + k_H * h.panel_height * std::fabs(c.f_v) / h.panel_width;
+    *inner = kept.inner;
     return std::isfinite(*edge) && std::isfinite(*inner);
 }
 
@@ -178,10 +281,7 @@ int Panel_Rib_Forces(Panel_Run_State& run, double q1, double q2, double* forces,
         return n;
     }
     double x[VM_CHORD_SUPPORTS];
-    x[0] = first;
-    x[n - 1] = last;
-    const bool fits = n == Panel_Rib_Count(run.panel);
-    for (int i = 1; i < n - 1; ++i) x[i] = fits ? Panel_Rib_Position(run.panel, i) * 10.0 : first + i * (last - first) / (n - 1);
+    Rib_Axes(run.panel, x);
     run.answers.last_chord.n = 0;
     if (Vm_Calc_Chord_Support_Forces(L, x, n, q1, q2, forces) != 0) return 0;
     std::memcpy(run.answers.last_chord.key, key, sizeof key);
@@ -192,6 +292,14 @@ int Panel_Rib_Forces(Panel_Run_State& run, double q1, double q2, double* forces,
     return n;
 }
 
+int Sill_Bearing_Raise(const Panel_Record& panel) {
+    const Panel_Header& h = panel.header;
+    const bool lvl_sc1 = (h.bottom_chord_material == MAT_LVL || h.bottom_chord_material == MAT_LVL_PRODUCT) &&
+                         Service_Class(panel) == 1;
+    if (!Vm_Annex_EC5 || Vm_Annex_EC5->use_na21_sill_increase) return SILL_RAISE_RULE;
+    return lvl_sc1 ? SILL_RAISE_LVL : SILL_RAISE_NONE;
+}
+
 double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sill_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
     const Panel_Header& h = run.panel.header;
@@ -199,7 +307,6 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
     Combination_Record& c = run.panel.design_table.groups[group].records[record];
     const double k = g.kmod_ribs, gamma = run.panel.gamma_m[2];
     const int sc = Service_Class(run.panel);
-    const bool lvl_sc1 = (h.bottom_chord_material == MAT_LVL || h.bottom_chord_material == MAT_LVL_PRODUCT) && sc == 1;
 
     const double phi = Vm_Get_Din1052_Panel_Factor(h.panel_width, h.panel_height, h.sheathing2_on);
     // The sill is the loaded member: its own width enters the rule.
@@ -215,7 +322,7 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
                                                     bearing_key.orientation)};
     if (!kept) run.answers.sill_bearing.Keep(run.kmod_memo.run_number, bearing_key, bearing);
     double fc90d = gamma > 0 ? bearing.fc90k * k / gamma / 1000.0 : 0.0;
-    if (!Vm_Annex_EC5 || Vm_Annex_EC5->use_na21_sill_increase || lvl_sc1) fc90d *= 1.2;
+    if (Sill_Bearing_Raise(run.panel) != SILL_RAISE_NONE) fc90d *= 1.2;
     double kc90 = bearing.kc90;
     if (h.bottom_chord_material == MAT_LVL && sc == 1) kc90 *= 1.2;
 
@@ -292,6 +399,6 @@ double Compute_Outer_Stud_Utilisation(Panel_Run_State& run, int group, int recor
 
 double Compute_Inner_Stud_Utilisation(Panel_Run_State& run, int group, int record, Stud_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
-    if (run.panel.header.rib_count < 3) return 0.0;
+    if (!Panel_Check_Applies(run.panel, CHECK_INNER_STUDS)) return 0.0;
     return Stud_Check(run, group, record, out, true);
 }

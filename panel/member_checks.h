@@ -12,6 +12,12 @@
 
 struct Panel_Run_State;
 
+// Why the sill check raises f_c,90,d by the factor 1.2: not at all, by the
+// rule (DIN 1052 without an annex part, or the annex's switch for the sill
+// of a panel), or for a sill of LVL in service class 1.
+enum Sill_Raise { SILL_RAISE_NONE, SILL_RAISE_RULE, SILL_RAISE_LVL };
+int Sill_Bearing_Raise(const Panel_Record& panel);
+
 // Also writes the record's mean_sill_stress.
 double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sill_Result* result);
 double Compute_Chord_Utilisation(Panel_Run_State& run, int group, int record, Chord_Result* result);

@@ -31,6 +31,7 @@
 #include "panel/combinations.h"
 #include "panel/fastener_spacing.h"
 #include "panel/main.h"
+#include "panel/member_checks.h"
 #include "panel/paneldata.h"
 #include "panel/output_set.h"
 #include "panel/plots.h"
@@ -263,8 +264,20 @@ void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_R
 
 bool Many_Ribs(const Panel_Record& panel) { return panel.header.rib_count > 2; }
 
+// Under DIN 1052 k_c,90 and the overturning factor x_1 follow 8.7.5; under
+// the annex k_c,90 follows EN 1995-1-1, 6.1.5, and x_1 does not apply.
 void Sill_Header(const Panel_Record& panel, FILE* file, Status& st, const Sill_Result& r) {
-    if (Many_Ribs(panel))
+    if (Vm_Annex_EC5 && Many_Ribs(panel))
+        st += Oli_Paragraph(
+            file,
+            "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, k╬\\c90╬r = %.2lf n. DIN EN 1995-1-1, 6.1.5"_cp,
+            r.area_left, r.area_inner, r.area_right, r.kc90);
+    else if (Vm_Annex_EC5)
+        st += Oli_Paragraph(
+            file,
+            "A╬\\ef links╬r = %.0lf mm╬/2╬r, A╬\\ef rechts╬r = %.0lf mm╬/2╬r, k╬\\c90╬r = %.2lf n. DIN EN 1995-1-1, 6.1.5"_cp,
+            r.area_left, r.area_right, r.kc90);
+    else if (Many_Ribs(panel))
         st += Oli_Paragraph(
             file,
             "A╬\\ef li╬r = %.0lf mm╬/2╬r, A╬\\ef innen╬r = %.0lf mm╬/2╬r, A╬\\ef re╬r = %.0lf mm╬/2╬r, x╬\\1╬r = %.2lf DIN 1052, 8.7.5, k╬\\c90╬r = %.2lf"_cp,
@@ -277,8 +290,18 @@ void Sill_Header(const Panel_Record& panel, FILE* file, Status& st, const Sill_R
 }
 
 void Sill_Lines(Panel_Run_State& run, FILE* file, Status& st, const Sill_Result& r) {
-    st += Oli_Paragraph(file, "f╬\\v90d╬r = %.2lf N/mm, f╬\\c90d╬r = %.2lf N/mm╬/2╬r, f╬\\Rippe╬r = %.2lf"_cp,
-                        r.vertical_capacity, r.fc90_d, r.load_factor);
+    // Under the annex the factor 1.2 on f_c,90,d is named with its reason.
+    const int raise = Vm_Annex_EC5 ? Sill_Bearing_Raise(run.panel) : SILL_RAISE_NONE;
+    if (raise == SILL_RAISE_NONE)
+        st += Oli_Paragraph(file, "f╬\\v90d╬r = %.2lf N/mm, f╬\\c90d╬r = %.2lf N/mm╬/2╬r, f╬\\Rippe╬r = %.2lf"_cp,
+                            r.vertical_capacity, r.fc90_d, r.load_factor);
+    else
+        st += Oli_Paragraph(
+            file, "f╬\\v90d╬r = %.2lf N/mm, f╬\\c90d╬r = 1.2 ∙ %.2lf = %.2lf N/mm╬/2╬r (%s), f╬\\Rippe╬r = %.2lf"_cp,
+            r.vertical_capacity, r.fc90_d / 1.2, r.fc90_d,
+            raise == SILL_RAISE_LVL ? "Faktor 1.2 für Furnierschichtholz in Nutzungsklasse 1"_cp
+                                    : "Faktor 1.2 des NA zu 9.2.4.2 für Schwellenpressung"_cp,
+            r.load_factor);
     if (Many_Ribs(run.panel))
         st += Oli_Paragraph(
             file,
@@ -484,6 +507,11 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapt
             file,
             "F╬\\v,d╬r = %.3lf kN, E╬\\d,l╬r = %.3lf kN/m, E╬\\d,r╬r = %.3lf kN/m, F╬\\d,Rand╬r = %.3lf kN, F╬\\d,innen╬r = %.3lf kN"_cp,
             rec.f_v, rec.e_left, rec.e_right, rec.values_a[0], rec.values_a[1]);
+        // The checks of vertical forces take the combination part by part.
+        if (chapter == 1 || chapter == 3 || chapter == 4 || chapter == 5)
+            st += Oli_Paragraph(
+                file, "%s",
+                "Vertikale Anteile veränderlicher Lastfälle jeder für sich nur, wo sie drücken (abhebende = 0); Lastfälle mit Horizontalkraft auch von rechts, an der Tafelmitte gespiegelt; maßgebend die größere Kraft"_cp);
     }
     if (governing_only)
         Chapter_Header(run.panel, file, st, chapter, gov.group, gov.record);
@@ -938,7 +966,7 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
         st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(run, PANEL_NO_VERDICT_NO_COMBINATIONS));
     } else {
         for (int chapter = 0; chapter < 7; ++chapter) {
-            if (chapter == 4 && !(h.rib_count > 2)) continue;
+            if (!Panel_Check_Applies(run.panel, chapter)) continue;
             if (chapter == 6 && !Serviceability_Checked(run.panel)) {
                 // Said where its chapter would stand.
                 st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);

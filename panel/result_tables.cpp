@@ -3,6 +3,7 @@
 // and fastener description and the fastener capacities of one sheathing.
 #include "panel/result_tables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +29,7 @@
 #include "panel/panel_ribs.h"
 #include "panel/rib_layout.h"
 #include "panel/run_state.h"
+#include "panel/vertical_parts.h"
 #include "platform/cp437.h"
 #include "support/urto.h"
 
@@ -175,37 +177,57 @@ struct Anchor_Pair {
     double left = 0.0, right = 0.0;
 };
 
-// The vertical loads of one load vector on the anchors. The panel stands on
-// its two anchors at the ends of the axis width: the trapezoidal line load
-// E_l .. E_r and the point loads F_i on the inner ribs go to the anchors by
-// their lever arms on the rib positions of the one rib layout, F_r stands
-// on each edge rib. With edge_only only the edge bays reach the anchors
-// (the bay of the layout, the last one up to 1.5 a_r): the line load of
-// each edge bay as its reaction at the anchor; the inner bays' line loads
-// and the inner ribs' point loads go down the inner ribs.
-Anchor_Pair Vertical_Share(const Panel_Record& panel, double el, double er, double fr, double fi, bool edge_only) {
-    const Panel_Header& h = panel.header;
-    const double w = h.panel_width / 100.0;
-    Anchor_Pair a{fr, fr};
+// The integral of q · f over x0 .. x1 (m) for the line load q of a part,
+// q0 at x0 to q1 at x1, and f linear: Simpson's rule is exact for it.
+template <class Lever>
+double Line_Integral(double x0, double x1, double q0, double q1, Lever f) {
+    if (!(x1 > x0)) return 0.0;
+    const double m = (x0 + x1) / 2.0;
+    return (x1 - x0) / 6.0 * (q0 * f(x0) + 2.0 * (q0 + q1) * f(m) + q1 * f(x1));
+}
+
+// One vertical part (vertical_parts.h) on the anchors. The panel stands on
+// its two anchors at the ends of the axis width: a line load and the point
+// loads of the inner ribs go to the anchors by their lever arms on the rib
+// positions of the one rib layout, an edge-rib load stands on each edge
+// rib. With edge_only only the edge bays reach the anchors (the bay of the
+// layout, the last one up to 1.5 a_r): the line load of each edge bay as
+// its reaction at the anchor; the inner bays' line loads and the inner
+// ribs' point loads go down the inner ribs.
+Anchor_Pair Part_Share(const Panel_Record& panel, const Vertical_Part& part, bool edge_only) {
+    const double w = panel.header.panel_width / 100.0;
+    if (part.kind == VERTICAL_EDGE_RIBS) return {part.force, part.force};
+    Anchor_Pair a;
     // A panel without width has no lever arms to speak of.
     if (!(w > 0.0)) return a;
     const int n = Panel_Rib_Count(panel);
-    if (edge_only && n > 2) {
-        const double first = Panel_Rib_Position(panel, 1) / 100.0;
-        const double last = w - Panel_Rib_Position(panel, n - 2) / 100.0;
-        const double el2 = el - (el - er) * first / w;
-        const double er2 = er - (er - el) * last / w;
-        a.left += (2.0 * el + el2) * first / 6.0;
-        a.right += (2.0 * er + er2) * last / 6.0;
+    const bool edge_bays = edge_only && n > 2;
+    if (part.kind == VERTICAL_INNER_RIBS) {
+        if (edge_bays) return a;
+        for (int k = 1; k < n - 1; ++k) {
+            double x = Panel_Rib_Position(panel, k) / 100.0;
+            if (part.mirrored) x = w - x;
+            a.left += part.force * (w - x) / w;
+            a.right += part.force * x / w;
+        }
         return a;
     }
-    a.left += (2.0 * el + er) * w / 6.0;
-    a.right += (2.0 * er + el) * w / 6.0;
-    for (int k = 1; k < n - 1; ++k) {
-        const double x = Panel_Rib_Position(panel, k) / 100.0;
-        a.left += fi * (w - x) / w;
-        a.right += fi * x / w;
+    const double x0 = part.x0 / 100.0, x1 = part.x1 / 100.0;
+    const auto q = [&](double x) { return part.q0 + (part.q1 - part.q0) * (x - x0) / (x1 - x0); };
+    // The part of the stretch inside lo .. hi.
+    const auto over = [&](double lo, double hi, auto f) {
+        const double from = std::max(lo, x0), to = std::min(hi, x1);
+        return to > from ? Line_Integral(from, to, q(from), q(to), f) : 0.0;
+    };
+    if (edge_bays) {
+        const double first = Panel_Rib_Position(panel, 1) / 100.0;
+        const double last = w - Panel_Rib_Position(panel, n - 2) / 100.0;
+        a.left = over(0.0, first, [&](double x) { return (first - x) / first; });
+        a.right = over(w - last, w, [&](double x) { return (x - (w - last)) / last; });
+        return a;
     }
+    a.left = over(0.0, w, [&](double x) { return (w - x) / w; });
+    a.right = over(0.0, w, [&](double x) { return x / w; });
     return a;
 }
 
@@ -220,53 +242,22 @@ Anchor_Pair Horizontal_Share(const Panel_Record& panel, double f_v, int directio
     return {-m, m};
 }
 
-// The vertical parts of the load cases in a combination that carry a
-// horizontal force and are no permanent action (wind, earthquake): they
-// may act without their vertical parts. Per anchor the sum of their
-// lifting shares (negative) and of their pressing shares (positive).
-// Only combinations built from the load cases know their parts (the
-// characteristic mode); entered design combinations are one block.
-struct Variable_Vertical {
-    Anchor_Pair lifting, pressing;
-};
-
-constexpr int PERMANENT_LOAD_CASES = 2;  // LF1, LF2
-
-bool Acts_Without_Its_Vertical_Part(const Panel_Record& panel, int k) {
-    return k >= PERMANENT_LOAD_CASES && k < PANEL_LOAD_CASES && !Near_Zero(panel.load_cases[k].f_v);
-}
-
-Variable_Vertical Variable_Vertical_Parts(const Panel_Record& panel, const Combination_Record& r, bool edge_only) {
-    Variable_Vertical v;
-    for (int slot : r.slots) {
-        if (!Acts_Without_Its_Vertical_Part(panel, slot)) continue;
-        const Load_Case_Record& lc = panel.load_cases[slot];
-        const double factor = r.factor_a[slot] * r.factor_b[slot];
-        const Anchor_Pair share = Vertical_Share(panel, factor * lc.e_left, factor * lc.e_right, factor * lc.f_c_right,
-                                                 factor * lc.f_c_inner, edge_only);
-        (share.left < 0 ? v.lifting : v.pressing).left += share.left;
-        (share.right < 0 ? v.lifting : v.pressing).right += share.right;
-    }
-    return v;
-}
-
-// Which parts of such load cases a row counts: all (entered combinations),
-// only the lifting ones (an anchor's tension) or only the pressing ones
-// (its compression).
-enum Vertical_Rule { VERTICAL_AS_ENTERED, VERTICAL_FOR_TENSION, VERTICAL_FOR_COMPRESSION };
-
 // Anchor forces of one combination, the horizontal load from the left
-// (direction 0) or from the right (1).
-Anchor_Pair Anchor_Forces(const Panel_Record& panel, const Combination_Record& r, bool edge_only, int direction, Vertical_Rule rule) {
-    Anchor_Pair a = Vertical_Share(panel, r.e_left, r.e_right, r.values_a[0], r.values_a[1], edge_only);
-    const Anchor_Pair m = Horizontal_Share(panel, r.f_v, direction);
-    a.left += m.left;
-    a.right += m.right;
-    if (rule == VERTICAL_AS_ENTERED) return a;
-    const Variable_Vertical v = Variable_Vertical_Parts(panel, r, edge_only);
-    const Anchor_Pair& dropped = rule == VERTICAL_FOR_TENSION ? v.pressing : v.lifting;
-    a.left -= dropped.left;
-    a.right -= dropped.right;
+// (direction 0) or from the right (1). by_load_cases: the combination was
+// built from the load cases; each vertical part of a variable load case
+// counts on an anchor by the rule (all, only lifting, only pressing), and
+// from the right the load cases with a horizontal force are their mirror
+// images. Otherwise the combination is taken as entered.
+Anchor_Pair Anchor_Forces(const Panel_Record& panel, const Combination_Record& r, bool edge_only, int direction,
+                          bool by_load_cases, Vertical_Rule rule) {
+    Vertical_Parts parts;
+    Combination_Vertical_Parts(panel, r, by_load_cases, direction == 1, &parts);
+    Anchor_Pair a = Horizontal_Share(panel, r.f_v, direction);
+    for (int i = 0; i < parts.count; ++i) {
+        const Anchor_Pair share = Part_Share(panel, parts.part[i], edge_only);
+        if (Vertical_Part_Counts(parts.part[i], share.left, rule)) a.left += share.left;
+        if (Vertical_Part_Counts(parts.part[i], share.right, rule)) a.right += share.right;
+    }
     return a;
 }
 
@@ -295,7 +286,7 @@ void Compression_From_Strength_Combinations(const Panel_Record& panel, bool edge
         const Combination_Record& r = table.groups[row.group].records[row.record];
         const bool horizontal = !Near_Zero(r.f_v);
         for (int d = 0; d < (horizontal ? ANCHOR_DIRECTIONS : 1); ++d) {
-            const Anchor_Pair a = Anchor_Forces(panel, r, edge_only, d, VERTICAL_FOR_COMPRESSION);
+            const Anchor_Pair a = Anchor_Forces(panel, r, edge_only, d, true, VERTICAL_FOR_COMPRESSION);
             for (int side = 0; side < 2; ++side) {
                 const double force = side == 0 ? a.left : a.right;
                 if (most[side].row == 0 || force > most[side].force)
@@ -316,8 +307,8 @@ std::string Direction_Words(int direction) {
 // links)", two paragraphs. In the
 // equilibrium table the tension comes from its rows and the compression
 // from the strength combinations, each naming its table. A table of
-// entered design combinations proves no freedom from tension: without
-// tension its line says what the table's note says.
+// entered design combinations proves neither freedom from tension nor the
+// largest tension: either line says what the table's note says.
 int Write_Anchor_Governing(const Panel_Record& panel, FILE* file, const char* side, Anchor_Kind kind, const Anchor_Extreme& least,
                            const Anchor_Extreme& most, bool directions) {
     auto origin = [&](const Anchor_Extreme& e) {
@@ -332,6 +323,10 @@ int Write_Anchor_Governing(const Panel_Record& panel, FILE* file, const char* si
     else if (kind == ANCHOR_EQU)
         std::snprintf(tension, sizeof tension, "kein Zug, kleinste Kraft F = %.2f kN (Tabelle EQU, %s)", least.force,
                       origin(least).c_str());
+    else if (least.force < 0.0 && kind == ANCHOR_ULS)
+        std::snprintf(tension, sizeof tension,
+                      "größter Zug F = %.2f kN (%s) aus den eingegebenen Kombinationen; der größte Zug nur mit einer Kombination mit günstig wirkender ständiger Last (γ╬\\G╬r = 0.9 bzw. 1.0) nachgewiesen"_cp,
+                      least.force, origin(least).c_str());
     else if (least.force < 0.0)
         std::snprintf(tension, sizeof tension, "größter Zug F = %.2f kN (%s)"_cp, least.force, origin(least).c_str());
     else if (kind == ANCHOR_ULS)
@@ -371,10 +366,11 @@ int Write_Anchor_Forces(const Panel_Record& panel, FILE* file, Anchor_Kind kind)
     const std::vector<Listed> rows = Listed_Combinations(table);
     if (rows.empty()) return 0;
     const bool edge_only = panel.print_settings.edge_field_line_load_only != 0;
-    // The equilibrium combinations are built from the load cases: a load
-    // case with a horizontal force counts its vertical parts for the
-    // anchors' tension only where they lift.
-    const Vertical_Rule rule = kind == ANCHOR_EQU ? VERTICAL_FOR_TENSION : VERTICAL_AS_ENTERED;
+    // The equilibrium combinations are built from the load cases: a
+    // variable load case counts its vertical parts for the anchors' tension
+    // only where they lift. The other tables are entered.
+    const bool by_load_cases = kind == ANCHOR_EQU;
+    const Vertical_Rule rule = by_load_cases ? VERTICAL_FOR_TENSION : VERTICAL_ALL;
     // One row per combination and direction; a combination without
     // horizontal load has one.
     std::vector<double> number, left, right;
@@ -390,7 +386,7 @@ int Write_Anchor_Forces(const Panel_Record& panel, FILE* file, Anchor_Kind kind)
         const std::string formula =
             kind == ANCHOR_EQU ? Format_Equilibrium_Formula(panel, rows[i].group, rows[i].record, FORMULA_SLOT) : "";
         for (int d = 0; d < (horizontal ? ANCHOR_DIRECTIONS : 1); ++d) {
-            const Anchor_Pair a = Anchor_Forces(panel, r, edge_only, d, rule);
+            const Anchor_Pair a = Anchor_Forces(panel, r, edge_only, d, by_load_cases, rule);
             const int row = static_cast<int>(number.size());
             number.push_back(static_cast<double>(i + 1));
             left.push_back(a.left);
@@ -427,7 +423,11 @@ int Write_Anchor_Forces(const Panel_Record& panel, FILE* file, Anchor_Kind kind)
     if (kind == ANCHOR_EQU)
         st += Oli_Paragraph(
             file, "%s",
-            "Lastfälle mit Horizontalkraft: ihre vertikalen Anteile zählen für den Zug nur abhebend, für den Druck nur drückend (günstige Anteile veränderlicher Einwirkungen = 0); Druck aus den Kombinationen der Tragfähigkeit"_cp);
+            "Veränderliche Lastfälle: ihre vertikalen Anteile zählen jeder für sich für den Zug nur abhebend, für den Druck nur drückend (günstige Anteile veränderlicher Einwirkungen = 0); Druck aus den Kombinationen der Tragfähigkeit"_cp);
+    if (kind == ANCHOR_EQU)
+        st += Oli_Paragraph(
+            file, "%s",
+            "Vertikale Anteile: die Linienlast (bei Vorzeichenwechsel ihr abhebender und ihr drückender Abschnitt), die Lasten der Randrippen, die Lasten der Innenrippen"_cp);
     if (edge_only)
         st += Oli_Paragraph(
             file, "%s",
@@ -435,6 +435,10 @@ int Write_Anchor_Forces(const Panel_Record& panel, FILE* file, Anchor_Kind kind)
     st += Oli_Paragraph(file, "%s",
                         edge_only ? "Horizontalkraft von links (wie eingegeben) und von rechts"
                                   : "Horizontalkraft von links (wie eingegeben) und von rechts; Punktlasten der Innenrippen nach ihren Hebelarmen auf die Anker verteilt"_cp);
+    if (by_load_cases)
+        st += Oli_Paragraph(
+            file, "%s",
+            "Horizontalkraft von rechts: Lastfälle mit Horizontalkraft an der Tafelmitte gespiegelt (Linienlast links und rechts, Lasten der Rand- und Innenrippen getauscht)"_cp);
     Oli_Column* cols = nullptr;
     Oli_Alloc_Table_Columns(5, &cols);
     int c = 0;

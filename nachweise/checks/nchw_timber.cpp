@@ -97,7 +97,7 @@ Nchw_Timber_Annex_Values Nchw_Timber_Annex_Values_Of(const NAD_EC5_Params* part)
     v.gamma_a = part->gamma_m_accidental;
     v.gamma_fi = part->gamma_m_fire;
     v.net_deflection_mode = part->net_deflection_mode;
-    v.wind_mean = part->kmod_short_mean_na1b ? 1 : 0;
+    v.wind_mean = NAD_EC5_Wind_Duration_Class(part) == NAD_WIND_SHORT_VERY_SHORT ? 1 : 0;
     return v;
 }
 

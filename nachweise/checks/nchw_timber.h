@@ -24,6 +24,7 @@ struct Nchw_Timber_Annex_Values {
     double gamma_fi;      // gamma_M fire
     int net_deflection_mode;  // 1 characteristic, otherwise quasi-permanent
     int wind_mean;        // 1: wind of automatic class takes the short/very-short mean
+                          // (the part's wind class is "kurz/sehr kurz")
 };
 
 // The values of the part, or without a part (none) the recommended values of

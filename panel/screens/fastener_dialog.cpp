@@ -317,6 +317,11 @@ void Dimension_Column(int area) {
         Dimension(area, y + 84, "l", nullptr, &w.fastener_length, "%5.1f", &Enabled.dims);
         Dimension(area, y + 104, "br", nullptr, &w.fastener_head_diameter, "%5.1f", &Enabled.head);
         Dimension(area, y + 124, "l", "ef", &w.fastener_effective_length, "%5.1f", &Enabled.l_ef);
+        // The field raises a smaller f_uk at once: the rule stands beside it.
+        Text(area, 270, y + 150, "Klammern werden mindestens mit");
+        Text(area, 270, y + 170, "f");
+        Text(area, 276, y + 173, "uk", FONT_SMALL);
+        Text(area, 292, y + 170, "= 800 N/mm² bemessen"_cp);
     } else if (k == KIND_WOOD_SCREW) {
         Enabled.l_ef = Enabled.dims;
         Text(area, 270, y, "f");

@@ -90,7 +90,7 @@ int Utilisation_Bar_Length(double u) {
     return static_cast<int>(u * BAR_LENGTH);
 }
 
-void Draw_Utilisation_Bar(int area, int y, double u) {
+void Draw_Utilisation_Bar(int area, int y, double u, bool failed) {
     Make_Bar_Colours();
     Area_Add_Rectangle(area, BAR_X1, y - 9, BAR_X2, y, Bar.background);
     Area_Add_Line(area, BAR_X1, y - 9, BAR_X2, y - 9, Bar.frame);
@@ -101,6 +101,10 @@ void Draw_Utilisation_Bar(int area, int y, double u) {
     if (length > BAR_LENGTH) {
         Area_Add_Rectangle(area, BAR_X1, y - 8, BAR_X2, y - 1, Bar.overflow);
         Area_Add_Text(area, BAR_X1 + 2, y - 2, "xxxxxxxxxxxxxxxxxxxxxxxxx", FONT_PLAIN, WHITE_CI, 0);
+        return;
+    }
+    if (failed) {
+        if (length > 0) Area_Add_Rectangle(area, BAR_X1, y - 8, BAR_X1 + length, y - 1, Bar.overflow);
         return;
     }
     for (int k = 0; k < 10; ++k)
@@ -233,12 +237,19 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
         Area_Add_Text(area, NAME_X, r, name, FONT_STANDARD, BLACK_CI, 0);
         Area_Add_Line(area, SEPARATOR_X, r - 20, SEPARATOR_X, r, BLACK_CI);
         assert(std::isfinite(list.utilisations[i]));
+        // The page asks for every check: entry i is check i. A check the
+        // panel does not have shows so, without a bar.
+        if (!Panel_Check_Applies(Panel_Data, i)) {
+            Area_Add_Text(area, PERCENT_X, r, "entfällt"_cp, FONT_PLAIN, BLACK_CI, RIGHT_ALIGNED);
+            r += ROW_PITCH;
+            continue;
+        }
         Percent_Text(list.utilisations[i], text, sizeof text);
         Area_Add_Text(area, PERCENT_X, r, text, FONT_PLAIN, BLACK_CI, RIGHT_ALIGNED);
-        Draw_Utilisation_Bar(area, r, list.utilisations[i]);
-        // The failed racking check (the list's first entry, the page asks
-        // for every check) says so beside its bar.
-        if ((spacing || narrow) && i == CHECK_RACKING) {
+        // The failed racking check says so beside its bar, in red.
+        const bool failed_by_rule = (spacing || narrow) && i == CHECK_RACKING;
+        Draw_Utilisation_Bar(area, r, list.utilisations[i], failed_by_rule);
+        if (failed_by_rule) {
             Make_Error_Colours();
             const char* why = spacing ? "nicht erfüllt (Abstände)"_cp : "nicht erfüllt (Tafelbreite)"_cp;
             Area_Add_Text(area, BAR_X2 + 10, r, why, FONT_BOLD, Error_Red, 0);
@@ -251,7 +262,8 @@ void Draw_Utilisation_Results(int area, int x, int y, int width_limit, int heigh
     assert(std::isfinite(total));
     Percent_Text(total, text, sizeof text);
     Area_Add_Text(area, PERCENT_X, r + 20, text, FONT_PLAIN_BOLD, BLACK_CI, RIGHT_ALIGNED);
-    Draw_Utilisation_Bar(area, r + 20, total);
+    // A panel that fails by a rule is not shown green as a whole.
+    Draw_Utilisation_Bar(area, r + 20, total, spacing || narrow);
     // Below the totals: the rule that fails the panel whatever its
     // utilisations, and a serviceability check that was not made.
     int note_y = r + 50;

@@ -31,8 +31,9 @@ void Draw_No_Verdict(int area, int x, int y, int width_limit, int height_limit, 
 
 // One bar of 200 pixels for the utilisation u (1.0 full), its bottom edge
 // at y: green lines as long as the share used, or above 100.5 % a red bar
-// with a row of white x.
-void Draw_Utilisation_Bar(int area, int y, double u);
+// with a row of white x. failed: the check fails by a rule whatever its
+// utilisation; the share used is drawn in red.
+void Draw_Utilisation_Bar(int area, int y, double u, bool failed = false);
 
 // Length in pixels of the green part of a bar: 200 u cut towards zero;
 // 201 (overflow) above 200 and for a utilisation that is not a number;

@@ -520,4 +520,45 @@ TEST_F(Panel_Formulas, Chord_Support_Forces_Up_To_The_Limit) {
     for (double v : f) EXPECT_EQ(v, -7.0);
 }
 
+// A load on a stretch of the chord only. Two equal spans l = 1250 mm with
+// q = 4 kN/m on the first span alone (the textbook case): M1 = -q l² / 16,
+// R0 = 7/16 q l = 2.1875 kN, R1 = 10/16 q l = 3.125 kN, R2 = -1/16 q l =
+// -0.3125 kN. And the stretches of any linear load add up to the load as a
+// whole: split at a point inside a span, with cantilevers at both ends and
+// uneven spans, the forces of both parts sum to those of the whole chord.
+TEST_F(Panel_Formulas, Chord_Support_Forces_Of_A_Stretch) {
+    const double x2[3] = {0.0, 1250.0, 2500.0};
+    double f[3] = {};
+    ASSERT_EQ(Vm_Calc_Chord_Stretch_Support_Forces(2500.0, x2, 3, 0.0, 1250.0, 4.0, 4.0, f), 0);
+    EXPECT_NEAR(f[0], 7.0 / 16.0 * 4.0 * 1.25, 1e-12);
+    EXPECT_NEAR(f[1], 10.0 / 16.0 * 4.0 * 1.25, 1e-12);
+    EXPECT_NEAR(f[2], -1.0 / 16.0 * 4.0 * 1.25, 1e-12);
+    // The mirror image of the load gives the mirrored forces.
+    ASSERT_EQ(Vm_Calc_Chord_Stretch_Support_Forces(2500.0, x2, 3, 1250.0, 2500.0, 4.0, 4.0, f), 0);
+    EXPECT_NEAR(f[0], -0.3125, 1e-12);
+    EXPECT_NEAR(f[2], 2.1875, 1e-12);
+
+    const double L = 3000.0;
+    const double x[5] = {80.0, 700.0, 1300.0, 2200.0, 2950.0};
+    const double q1 = -3.0, q2 = 5.0;
+    for (double cut : {100.0, 1125.0, 1300.0, 2900.0, 2999.0}) {
+        SCOPED_TRACE(cut);
+        const double qc = q1 + (q2 - q1) * cut / L;
+        double whole[5], left[5], right[5];
+        ASSERT_EQ(Vm_Calc_Chord_Support_Forces(L, x, 5, q1, q2, whole), 0);
+        ASSERT_EQ(Vm_Calc_Chord_Stretch_Support_Forces(L, x, 5, 0.0, cut, q1, qc, left), 0);
+        ASSERT_EQ(Vm_Calc_Chord_Stretch_Support_Forces(L, x, 5, cut, L, qc, q2, right), 0);
+        double sum = 0.0;
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_NEAR(left[i] + right[i], whole[i], 1e-12) << i;
+            sum += left[i];
+        }
+        EXPECT_NEAR(sum, (q1 + qc) / 2.0 * cut / 1000.0, 1e-12);
+    }
+    // A stretch outside the chord or of no length is refused.
+    EXPECT_EQ(Vm_Calc_Chord_Stretch_Support_Forces(2500.0, x2, 3, -1.0, 100.0, 1.0, 1.0, f), -1);
+    EXPECT_EQ(Vm_Calc_Chord_Stretch_Support_Forces(2500.0, x2, 3, 100.0, 2600.0, 1.0, 1.0, f), -1);
+    EXPECT_EQ(Vm_Calc_Chord_Stretch_Support_Forces(2500.0, x2, 3, 100.0, 100.0, 1.0, 1.0, f), -1);
+}
+
 }  // namespace

@@ -381,6 +381,80 @@ TEST_F(Member_Checks, TwoRibsGiveNoInnerStudValues) {
     EXPECT_EQ(Panel_Data.check_list.utilisations[CHECK_INNER_STUDS], 0.0);
 }
 
+// In characteristic mode the stud and sill checks take a combination part
+// by part: a part of a variable load case counts on a stud only where it
+// presses, and a load case with a horizontal force also from the right, as
+// its mirror image. Panel 250 x 250 cm, ribs at 125 cm: three ribs, two
+// spans l = 1.25 m of a continuous chord; annex in force (no overturning
+// factor). LF2 G, LF5 wind F_v 8 kN: racking 1.5 x 8 x 2.5 / 2.5 = 12 kN
+// on an edge stud. Two spans under a linear load q(0), q(l), q(2l): with
+// 6 EI theta = l^3 (7 qa + 8 qb) / 60 at the right end of span 1 and
+// l^3 (8 qa + 7 qb) / 60 at the left end of span 2, M1 = -(both) / (4 l),
+// R0 = l (q(0)/3 + q(l)/6) + M1 / l, R2 = l (q(l)/6 + q(2l)/3) + M1 / l.
+//  a) G 4 kN/m, wind suction -5 kN/m, row 1.35 LF2 + 1.5 LF5: uniform
+//     loads give R0 = 3/8 q l, R1 = 10/8 q l. G: 3/8 x 5.4 x 1.25 =
+//     2.53125 kN at the ends, 8.4375 kN inside; the suction would take
+//     3/8 x 7.5 x 1.25 = 3.515625 off the ends: it does not count. Edge
+//     stud 12 + 2.53125 = 14.53125 kN (not 11.015625), inner 8.4375 kN.
+//  b) G from 6 to 2 kN/m, wind pressing from 0 to 4 kN/m, same row: as
+//     entered q = 8.1, 8.4, 8.7: M1 = -1.05 l^2, R0 = 3.8125, R2 = 4.0625;
+//     the wind from the right, mirrored (4 .. 0), q = 14.1, 8.4, 2.7: M1
+//     the same, R0 = 1.25 (4.7 + 1.4) - 1.3125 = 6.3125 kN. Edge stud
+//     12 + 6.3125 = 18.3125 kN (as entered only 16.0625); inner 21 -
+//     6.3125 - 1.5625 = 13.125 kN either way.
+TEST_F(Member_Checks, VariableVerticalPartsCountOnlyWherePressingAndFromBothSides) {
+    struct Case {
+        const char* what;
+        double g_left, g_right, w_left, w_right;
+        double edge, inner;  // kN
+    };
+    const Case cases[] = {
+        {"wind suction", 4.0, 4.0, -5.0, -5.0, 14.53125, 8.4375},
+        {"wind pressing on the lighter side", 6.0, 2.0, 0.0, 4.0, 18.3125, 13.125},
+        {"the same entered the other way round", 2.0, 6.0, 4.0, 0.0, 18.3125, 13.125},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        Panel_Header& h = Panel_Data.header;
+        h.panel_width = 250;
+        h.panel_height = 250;
+        h.standard_spacing = 0;
+        h.rib_spacing = 125;
+        Panel_Data.input_mode = 1;
+        Load_Case_Record& g = Panel_Data.load_cases[1];
+        g.active = 1;
+        g.e_left = k.g_left;
+        g.e_right = k.g_right;
+        Load_Case_Record& w = Panel_Data.load_cases[4];
+        w.active = 1;
+        w.f_v = 8.0;
+        w.e_left = k.w_left;
+        w.e_right = k.w_right;
+        ASSERT_EQ(Run_All(), 0);
+        ASSERT_EQ(h.rib_count, 3);
+        int group = -1, record = -1;
+        for (int gi = 0; gi < PANEL_GROUPS; ++gi)
+            for (int ri = 0; ri < PANEL_GROUP_RECORDS; ++ri) {
+                const Combination_Record& c = Panel_Data.design_table.groups[gi].records[ri];
+                if (c.used && c.factor_a[1] == 1.35 && c.factor_a[4] == 1.5) group = gi, record = ri;
+            }
+        ASSERT_GE(group, 0);
+        const Stud_Result& outer = R().outer_studs[group][record];
+        const Stud_Result& inner = R().inner_studs[group][record];
+        const Sill_Result& sill = R().sill[group][record];
+        EXPECT_NEAR(outer.force, k.edge * 1000.0, 1e-6);
+        EXPECT_NEAR(inner.force, k.inner * 1000.0, 1e-6);
+        EXPECT_NEAR(sill.force_edge, k.edge * 1000.0, 1e-6);
+        EXPECT_NEAR(sill.force_inner, k.inner * 1000.0, 1e-6);
+        // The edge studs govern with this row; the deformation at the
+        // ultimate limit state takes the sill's stress under them (A =
+        // 120 x (60 + 30) mm² at either end).
+        EXPECT_NEAR(Panel_Data.check_list.utilisations[CHECK_OUTER_STUDS], outer.utilisation, 1e-12);
+        EXPECT_NEAR(R().uls_deformation[group][record].bearing_stress, k.edge * 1000.0 / 10800.0, 1e-9);
+    }
+}
+
 TEST_F(Member_Checks, GoverningCombinationOfTheMemberChecks) {
     Combination_Record& c = Add_Record(0, 1, 8.0, 6.0);
     c.values_a[0] = 2.0;

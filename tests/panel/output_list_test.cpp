@@ -24,6 +24,7 @@
 #include <set>
 #include <vector>
 
+#include "annex/nad_ec5.h"
 #include "catalogues/kind_codes.h"
 #include "catalogues/vm_annex.h"
 #include "kit/files.h"
@@ -171,6 +172,11 @@ TEST_F(Output_Document, CharacteristicModeGivesTheGoverningCombinationOnly) {
     EXPECT_EQ(Count(text, "Maßgebend: "), 6);
     EXPECT_EQ(Count(text, "F╬\\v,d╬r = 6.000 kN, E╬\\d,l╬r = 2.000 kN/m"), 6);
     EXPECT_EQ(Count(text, "k╬\\mod╬r = "), 4);
+    // The checks of vertical forces (sill, edge and inner studs, deformation
+    // at the ultimate limit state) say how they took the load cases' parts.
+    EXPECT_EQ(Count(text, "Vertikale Anteile veränderlicher Lastfälle jeder für sich nur, wo sie drücken (abhebende = "
+                          "0); Lastfälle mit Horizontalkraft auch von rechts, an der Tafelmitte gespiegelt"),
+              4);
     // No combination headings but those of the serviceability chapter; the
     // two fastener chapters name the racking check's governing combination.
     EXPECT_EQ(Count(text, "Lastkombination"), 2 + 2);
@@ -223,6 +229,53 @@ TEST_F(Output_Document, ChaptersLeftOutWithTwoRibsAndWithoutServiceabilityCheck)
     // The sill lines without inner values.
     EXPECT_EQ(U(list).find("A╬\\ef innen"), std::string::npos);
     EXPECT_NE(U(list).find("A╬\\ef links╬r"), std::string::npos);
+}
+
+// The sill lines name the rule they follow: under DIN 1052 its 8.7.5 with
+// the overturning factor x_1; under the annex EN 1995-1-1, 6.1.5 for
+// k_c,90, and the factor 1.2 on f_c,90,d with its reason: the annex's
+// switch for the sill, or (switch off) a sill of LVL in service class 1.
+// f_c,90,d = 2.40 N/mm² is printed as 1.2 x 2.00.
+TEST_F(Output_Document, SillLinesCiteTheirCodeAndNameTheFactor) {
+    struct Case {
+        const char* what;
+        bool annex;
+        int switch_on;
+        int bottom_chord;
+        const char* cited;
+        const char* factor;  // nullptr: no factor named
+    };
+    const Case cases[] = {
+        {"DIN 1052", false, 0, 0, "x╬\\1╬r = 1.00 DIN 1052, 8.7.5, k╬\\c90╬r = 1.25", nullptr},
+        {"annex with the sill switch", true, 1, 0, "k╬\\c90╬r = 1.25 n. DIN EN 1995-1-1, 6.1.5",
+         "f╬\\c90d╬r = 1.2 ∙ 2.00 = 2.40 N/mm╬/2╬r (Faktor 1.2 des NA zu 9.2.4.2 für Schwellenpressung)"},
+        {"annex, switch off, LVL sill", true, 0, 19, "k╬\\c90╬r = 1.25 n. DIN EN 1995-1-1, 6.1.5",
+         "f╬\\c90d╬r = 1.2 ∙ 2.00 = 2.40 N/mm╬/2╬r (Faktor 1.2 für Furnierschichtholz in Nutzungsklasse 1)"},
+        {"annex, switch off", true, 0, 0, "k╬\\c90╬r = 1.25 n. DIN EN 1995-1-1, 6.1.5", nullptr},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        NAD_EC5_Params annex{};
+        NAD_Init_EC5(&annex);
+        annex.use_na21_sill_increase = k.switch_on;
+        Vm_Annex_EC5 = k.annex ? &annex : nullptr;
+        Panel_Data.input_mode = 1;
+        Panel_Data.header.chords_alike = 0;
+        Panel_Data.header.bottom_chord_material = k.bottom_chord;
+        Panel_Data.fastener_codes.rib_service_class = 1;
+        Sill_Result& r = Panel_Data.results.sill[2][4];
+        r.kc90 = 1.25;
+        r.overturning_factor = 1.0;
+        r.fc90_d = 2.4;
+        const std::string text = U(Write());
+        EXPECT_NE(text.find(k.cited), std::string::npos);
+        EXPECT_EQ(text.find("DIN 1052, 8.7.5") != std::string::npos, !k.annex);
+        if (k.factor)
+            EXPECT_NE(text.find(k.factor), std::string::npos);
+        else
+            EXPECT_EQ(text.find("f╬\\c90d╬r = 1.2 ∙"), std::string::npos);
+        Vm_Annex_EC5 = nullptr;
+    }
 }
 
 TEST_F(Output_Document, RemarksDesignCodeAndRackingModes) {

@@ -518,9 +518,162 @@ TEST_F(Result_Tables, AnchorTensionAndCompressionTakeTheWindsVerticalPartsWhereT
                       "Horizontalkraft von rechts)",
                       k.tension, k.compression);
         EXPECT_EQ(Governing_Line(text, "links"), expected);
-        EXPECT_NE(text.find("ihre vertikalen Anteile zählen für den Zug nur abhebend, für den Druck nur drückend"),
+        EXPECT_NE(text.find("ihre vertikalen Anteile zählen jeder für sich für den Zug nur abhebend, für den Druck nur "
+                            "drückend"),
                   std::string::npos);
     }
+}
+
+// The anchors of a wind load case taken part by part, and from the right as
+// its mirror image. Panel W = 250 cm, H = 250 cm, ribs at 62.5 cm; LF1 G
+// 3 kN/m; LF5 wind F_v 10 kN with its own vertical parts. Rows: EQU
+// 0.9 LF1 + 1.5 LF5 (tension) and the strength combination 1.35 LF1 +
+// 1.5 LF5 (compression). Racking 1.5 x 10 x 2.5 / 2.5 = 15 kN; G on each
+// anchor 0.9 x 3 x 1.25 = 3.375 kN (EQU), 1.35 x 3 x 1.25 = 5.0625 kN.
+// The wind's line load 1.5 E on a stretch x0 .. x1 goes to the anchors by
+// the lever arms (W - x) / W and x / W.
+//  a) E = -2 kN/m, F_c,r = +2 kN: the line load lifts, -3 x 1.25 = -3.75
+//     kN on each anchor; the edge-rib load presses, +3 kN on each.
+//     Tension from the left, left anchor: 3.375 - 15 - 3.75 = -15.375
+//     (the parts summed first, -0.75, would give -12.375). Compression
+//     from the right, left anchor: 5.0625 + 15 + 3 = 23.0625 (not 20.06).
+//     The mirror: from the right the right anchor alike.
+//  b) E from -3 to +3 kN/m, 1.5 E = -4.5 .. +4.5, zero at 1.25 m. Lifting
+//     stretch 0 .. 1.25 m, q = -4.5 (1 - u), u = x / 1.25:
+//       on the left anchor  -4.5 x 1.25 x int (1 - u)(1 - u/2) du
+//                           = -5.625 x 5/12 = -2.34375 kN,
+//       on the right anchor -5.625 x int (1 - u) u/2 du = -0.46875 kN;
+//     the pressing stretch the mirror of it (+0.46875 left, +2.34375
+//     right). Tension from the left, left anchor: 3.375 - 15 - 2.34375 =
+//     -13.96875 (summed first: -1.875, giving -13.50). From the right the
+//     wind's mirror (E +3 .. -3) lifts the right end: the right anchor
+//     3.375 - 15 - 2.34375 = -13.96875 (without the mirror -0.46875 only:
+//     -12.09). Compression from the right, left anchor: the mirror presses
+//     the left end, 5.0625 + 15 + 2.34375 = 22.40625 (without the mirror
+//     +0.46875: 20.53); from the left, right anchor, the same.
+//  c) E from +3 to -3 kN/m entered: from the left its lifting stretch lies
+//     at the right end, the left anchor takes -0.46875: 3.375 - 15 -
+//     0.46875 = -12.09375; from the right (mirrored, E -3 .. +3) the right
+//     anchor alike. Compression from the right, left anchor: the mirror
+//     presses the right end, 5.0625 + 15 + 0.46875 = 20.53125.
+TEST_F(Result_Tables, AnchorsTakeEachVerticalPartOnItsOwnAndTheWindFromTheRightMirrored) {
+    struct Case {
+        const char* what;
+        double e_left, e_right, f_c_right;
+        double tension_left_from_left, tension_right_from_right;
+        double compression_left, compression_right;
+    };
+    const Case cases[] = {
+        {"suction with a pressing edge-rib load", -2.0, -2.0, 2.0, -15.375, -15.375, 23.0625, 23.0625},
+        {"line load changing its sign", -3.0, 3.0, 0.0, -13.96875, -13.96875, 22.40625, 22.40625},
+        {"the same line load entered the other way round", 3.0, -3.0, 0.0, -12.09375, -12.09375, 20.53125, 20.53125},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Set_Panel_Defaults(Panel_Data);
+        Panel_Data.input_mode = 1;
+        Panel_Data.header.panel_width = 250.0;
+        Panel_Data.header.panel_height = 250.0;
+        Panel_Data.header.rib_spacing = 62.5;
+        Load_Case_Record& g = Panel_Data.load_cases[0];
+        g.active = 1;
+        g.e_left = g.e_right = 3.0;
+        Load_Case_Record& w = Panel_Data.load_cases[4];
+        w.active = 1;
+        w.f_v = 10.0;
+        w.e_left = k.e_left;
+        w.e_right = k.e_right;
+        w.f_c_right = k.f_c_right;
+        auto fill = [&](Combination_Record& r, double gf) {
+            for (int& slot : r.slots) slot = -1;
+            r.slots[0] = 0;
+            r.slots[1] = 4;
+            r.factor_a[0] = gf;
+            r.factor_b[0] = 1.0;
+            r.factor_a[4] = 1.5;
+            r.factor_b[4] = 1.0;
+            r.e_left = gf * 3.0 + 1.5 * k.e_left;
+            r.e_right = gf * 3.0 + 1.5 * k.e_right;
+            r.values_a[0] = 1.5 * k.f_c_right;
+            r.f_v = 15.0;
+            r.duration_class = 3;
+        };
+        fill(Used(Panel_Data.equilibrium_table, 0, 0), 0.9);
+        fill(Design(0, 0), 1.35);
+        Panel_Data.design_table.groups[0].duration_class = 3;
+        Oli_Capture list;
+        ASSERT_EQ(Write_Anchor_Forces_EQU(Panel_Data, list.File()), 0);
+        const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
+        ASSERT_EQ(tables.size(), 1u);
+        ASSERT_EQ(tables[0].body.size(), 2u);
+        const std::vector<double> from_left = Numbers(tables[0].body[0]);
+        const std::vector<double> from_right = Numbers(tables[0].body[1]);
+        ASSERT_GE(from_left.size(), 3u);
+        ASSERT_GE(from_right.size(), 3u);
+        EXPECT_NEAR(from_left[1], k.tension_left_from_left, 0.006);
+        EXPECT_NEAR(from_right[2], k.tension_right_from_right, 0.006);
+        const std::string text = U(list.Text());
+        char expected[400];
+        std::snprintf(expected, sizeof expected,
+                      "Anker links: größter Zug F = %.2f kN (Tabelle EQU, Nr 1, Horizontalkraft von links); "
+                      "größter Druck F = %.2f kN (Kombination der Tragfähigkeit 1.35*LF1 + 1.00*1.50*LF5 / kurz, "
+                      "Horizontalkraft von rechts)",
+                      k.tension_left_from_left, k.compression_left);
+        EXPECT_EQ(Governing_Line(text, "links"), expected);
+        std::snprintf(expected, sizeof expected,
+                      "Anker rechts: größter Zug F = %.2f kN (Tabelle EQU, Nr 1, Horizontalkraft von rechts); "
+                      "größter Druck F = %.2f kN (Kombination der Tragfähigkeit 1.35*LF1 + 1.00*1.50*LF5 / kurz, "
+                      "Horizontalkraft von links)",
+                      k.tension_right_from_right, k.compression_right);
+        EXPECT_EQ(Governing_Line(text, "rechts"), expected);
+        // The list says how the parts and the other side were taken.
+        EXPECT_NE(text.find("Vertikale Anteile: die Linienlast (bei Vorzeichenwechsel ihr abhebender und ihr "
+                            "drückender Abschnitt), die Lasten der Randrippen, die Lasten der Innenrippen"),
+                  std::string::npos);
+        EXPECT_NE(text.find("Horizontalkraft von rechts: Lastfälle mit Horizontalkraft an der Tafelmitte gespiegelt"),
+                  std::string::npos);
+    }
+}
+
+// From the right, the inner ribs' loads of a wind load case stand at the
+// mirror images of the inner ribs' axes. W = 212.5 cm, ribs at 0, 62.5,
+// 125 and 212.5 cm; EQU 1.5 LF5 with F_c,i = -2 kN (lifting, -3 kN per
+// inner rib) and F_v 4 kN (H 212.5: racking 6 kN). From the left the
+// right anchor takes -3 (62.5 + 125) / 212.5 = -2.647 kN and is pressed
+// by 6 kN: 3.353; the left anchor -3 (150 + 87.5) / 212.5 - 6 = -9.353.
+// From the right, mirrored, the ribs' loads stand at 150 and 87.5 cm: the
+// right anchor takes -3 (150 + 87.5) / 212.5 - 6 = -9.353 (as entered only
+// -8.647), the left one 6 - 2.647 = 3.353.
+TEST_F(Result_Tables, InnerRibLoadsOfTheWindFromTheRightStandMirrored) {
+    Set_Panel_Defaults(Panel_Data);
+    Panel_Data.input_mode = 1;
+    Panel_Data.header.panel_width = 212.5;
+    Panel_Data.header.panel_height = 212.5;
+    Panel_Data.header.rib_spacing = 62.5;
+    Load_Case_Record& w = Panel_Data.load_cases[4];
+    w.active = 1;
+    w.f_v = 4.0;
+    w.f_c_inner = -2.0;
+    Combination_Record& r = Used(Panel_Data.equilibrium_table, 0, 0);
+    for (int& slot : r.slots) slot = -1;
+    r.slots[0] = 4;
+    r.factor_a[4] = 1.5;
+    r.factor_b[4] = 1.0;
+    r.values_a[1] = -3.0;
+    r.f_v = 6.0;
+    Oli_Capture list;
+    ASSERT_EQ(Write_Anchor_Forces_EQU(Panel_Data, list.File()), 0);
+    const std::vector<Oli_Table_Block> tables = Tables(Parse_Back(list.Text()));
+    ASSERT_EQ(tables.size(), 1u);
+    ASSERT_EQ(tables[0].body.size(), 2u);
+    const std::vector<double> from_left = Numbers(tables[0].body[0]);
+    const std::vector<double> from_right = Numbers(tables[0].body[1]);
+    ASSERT_GE(from_left.size(), 3u);
+    ASSERT_GE(from_right.size(), 3u);
+    EXPECT_NEAR(from_left[1], -9.353, 0.006);
+    EXPECT_NEAR(from_left[2], 3.353, 0.006);
+    EXPECT_NEAR(from_right[1], 3.353, 0.006);
+    EXPECT_NEAR(from_right[2], -9.353, 0.006);
 }
 
 // Entered design combinations (design-load mode) are taken as one block;
@@ -543,6 +696,33 @@ TEST_F(Result_Tables, EnteredDesignCombinationsClaimNoFreedomFromTension) {
                         "Kombinationen; Zugfreiheit nur mit einer Kombination mit günstig wirkender ständiger Last"),
               std::string::npos)
         << line;
+}
+
+// A tension from entered design combinations is no proof of the largest
+// tension either: 1.35 G with G = 3.2 kN/m on W = 250 cm and 8 kN wind (H
+// 260): 4.32 x 1.25 - 8 x 2.6 / 2.5 = 5.40 - 8.32 = -2.92 kN, where 0.9 G
+// would give 3.60 - 8.32 = -4.72 kN. The line carries the reservation on
+// both anchors, the right one from the right.
+TEST_F(Result_Tables, EnteredDesignCombinationsClaimNoLargestTension) {
+    Panel_Data.header.panel_width = 250.0;
+    Panel_Data.header.panel_height = 260.0;
+    Panel_Data.header.rib_spacing = 62.5;
+    Combination_Record& r = Design(0, 0);
+    for (int& slot : r.slots) slot = -1;
+    r.e_left = r.e_right = 1.35 * 3.2;
+    r.f_v = 8.0;
+    Oli_Capture list;
+    ASSERT_EQ(Write_Anchor_Forces_ULS(Panel_Data, list.File()), 0);
+    const std::string text = U(list.Text());
+    for (const char* side : {"links", "rechts"}) {
+        const std::string line = Governing_Line(text, side);
+        char expected[240];
+        std::snprintf(expected, sizeof expected,
+                      "größter Zug F = -2.92 kN (Nr 1, Horizontalkraft von %s) aus den eingegebenen Kombinationen; "
+                      "der größte Zug nur mit einer Kombination mit günstig wirkender ständiger Last",
+                      side);
+        EXPECT_NE(line.find(expected), std::string::npos) << line;
+    }
 }
 
 TEST_F(Result_Tables, JointsTakeSingularAndPluralForms) {

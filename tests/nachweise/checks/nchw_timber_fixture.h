@@ -89,6 +89,10 @@ protected:
         p.gamma_m_accidental = 1.0;
         p.gamma_m_fire = 1.0;
         p.net_deflection_mode = 1;
+        // The national rules with Table NA.1: the switch of its index (b)
+        // decides the wind's averaging.
+        p.variant = 1;
+        p.use_table_na1 = 1;
         p.kmod_short_mean_na1b = 1;
         saved_service_class_ = Nchw_Service_Class;
         saved_kdef_ = Nchw_Kdef;

@@ -66,6 +66,31 @@ TEST_F(NchwTimber, AnnexKmodByClassServiceClassAndWindAveraging) {
     EXPECT_EQ(Nchw_Get_Annex_Kmod(nullptr), 0.0);
 }
 
+// The wind's class is one rule for the panel and the checks library
+// (NAD_EC5_Wind_Duration_Class): "kurz/sehr kurz" with k_mod the mean of
+// "kurz" 0.90 and "sehr kurz" 1.10 (service class 1: 1.00) only with the
+// national rules, Table NA.1 and the switch of its index (b) all set;
+// otherwise "kurz", 0.90. An annex edited to average with Table NA.1 off
+// gives the checks library no 11 % more (1.00 / 0.90) than the panel.
+TEST_F(NchwTimber, WindAveragesOnlyWhereTheAnnexGivesTheWindItsOwnClass) {
+    Nchw_Service_Class = 0;
+    for (int variant = 0; variant < 2; ++variant)
+        for (int table = 0; table < 2; ++table)
+            for (int mean = 0; mean < 2; ++mean) {
+                SCOPED_TRACE(testing::Message() << variant << table << mean);
+                NAD_EC5_Params& p = *NAD_Get_EC5();
+                p.variant = variant;
+                p.use_table_na1 = table;
+                p.kmod_short_mean_na1b = mean;
+                const bool own_class = variant && table && mean;
+                EXPECT_EQ(NAD_EC5_Wind_Duration_Class(&p), own_class ? 5 : 3);
+                EXPECT_EQ(Nchw_Timber_Annex_Values_Of(&p).wind_mean, own_class ? 1 : 0);
+                Add_Structure({Action{1, 2, WIND, SHORT, 1}});
+                EXPECT_NEAR(Nchw_Get_Annex_Kmod(&Nchw_Action_Table.rows[0]), own_class ? 1.00 : 0.90, 1e-12);
+            }
+    EXPECT_EQ(NAD_EC5_Wind_Duration_Class(nullptr), 3);
+}
+
 TEST_F(NchwTimber, DinKmodAndLargestKmodOfCollectiveEntries) {
     EXPECT_DOUBLE_EQ(Nchw_Get_Kmod(PERMANENT), 0.6);
     EXPECT_DOUBLE_EQ(Nchw_Get_Kmod(VERY_SHORT), 1.1);

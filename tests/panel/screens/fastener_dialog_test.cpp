@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "annex/nad_ec5.h"
+#include "catalogues/kind_codes.h"
 #include "catalogues/vmdat.h"
 #include "connections/vm_kser.h"
 #include "connections/vm_texts.h"
@@ -438,6 +439,47 @@ TEST_F(Fastener_Dialog_Test, KindNamesStayInsideTheirColumn) {
         }
         EXPECT_EQ(kinds, 9);
         EXPECT_TRUE(longest_seen);
+        Area_Delete(area);
+        Undefine_Prop_Sheet();
+    }
+}
+
+// The f_uk field of staples raises a smaller value to 800 N/mm² at once:
+// the page says so under the staple's fields, inside the dimension column
+// and above the results band; other kinds do not show it.
+TEST_F(Fastener_Dialog_Test, StaplesSayTheyAreDesignedWithAtLeast800) {
+    for (int kind : {static_cast<int>(VMKAT_STAPLE), 0}) {
+        SCOPED_TRACE(kind);
+        Set_Panel_Defaults(Panel_Data);
+        Panel_Data.fastener_codes.fastener_kind[0] = kind;
+        Panel_Data.sheathing_values.fastener_tensile_strength[0] = 600.0;
+        Define_Prop_Sheet(L, T, R, B, 1, 1, "Test", 10, 1);
+        const int area = Area_Create(L + 10, T + 42, R - 10, B - 45, 0, 0);
+        Load_Fastener_Work(&Panel_Data, 0);
+        Fastener_Page(area, &Panel_Data, 0);
+        const Area_Item* note = nullptr;
+        const Area_Item* rule = nullptr;
+        int lowest_other = 0;
+        for (Area_Item* it = Area_Get(area)->first; it; it = it->next) {
+            if (!it->text || it->x < 255 || it->x >= 510) continue;
+            const std::string text = it->text;
+            // The fields come before the note (f_uk of its second line after).
+            if (text == "Klammern werden mindestens mit") note = it;
+            else if (text == "= 800 N/mm² bemessen"_cp) rule = it;
+            else if (!note && it->y < 518) lowest_other = std::max(lowest_other, it->y);
+        }
+        if (kind != VMKAT_STAPLE) {
+            EXPECT_EQ(note, nullptr);
+            EXPECT_EQ(rule, nullptr);
+        } else {
+            ASSERT_NE(note, nullptr);
+            ASSERT_NE(rule, nullptr);
+            EXPECT_GT(note->y, lowest_other + 15);
+            EXPECT_GT(rule->y, note->y + 15);
+            EXPECT_LT(rule->y, 518 - 5);
+            for (const Area_Item* it : {note, rule})
+                EXPECT_LE(it->x + Area_Text_Width_In_Font(it->text, it->font), 510 - 4) << it->text;
+        }
         Area_Delete(area);
         Undefine_Prop_Sheet();
     }

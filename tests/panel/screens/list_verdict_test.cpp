@@ -35,6 +35,7 @@
 #include "panel/screens/utilisation_page.h"
 #include "panel/verdict.h"
 #include "platform/cp437.h"
+#include "platform/pixel.h"
 #include "support/version.h"
 #include "tests/panel/test_run.h"
 
@@ -657,9 +658,11 @@ TEST_F(Verdict, PanelNarrowerThanAQuarterOfItsHeightFailsAsBracing) {
     ASSERT_TRUE(total && named);
     EXPECT_GT(named->y, total->y);
     EXPECT_LT(named->end, NPIXEL_X - 14);
-    int per_cent = 0;
-    for (const Text_Item& t : Texts()) per_cent += Has(t.text, "%");
-    EXPECT_EQ(per_cent, Panel_Data.check_list.count + 1);
+    // Two ribs on 60 cm: the inner studs' row says "entfällt".
+    int per_cent = 0, dropped = 0;
+    for (const Text_Item& t : Texts()) per_cent += Has(t.text, "%"), dropped += t.text == "entfällt"_cp;
+    EXPECT_EQ(dropped, 1);
+    EXPECT_EQ(per_cent + dropped, Panel_Data.check_list.count + 1);
     ASSERT_GT(Panel_Data.check_list.count, 0);
     EXPECT_LT(Panel_Data.check_list.utilisations[CHECK_RACKING], 1.0) << "the ratios alone would pass";
 
@@ -711,4 +714,12 @@ TEST_F(Verdict, SpacingFaultShowsEveryUtilisationOnThePage) {
     ASSERT_TRUE(sls.has_value());
     EXPECT_GT(sls->y, verdict->y);
     EXPECT_LT(sls->end, NPIXEL_X - 14);
+    // Beside "nicht erfüllt" no bar is green: the racking bar and the
+    // overall one show the share used in red.
+    ASSERT_GT(Panel_Data.check_list.utilisations[CHECK_RACKING], 0.01);
+    int ox = 0, oy = 0;
+    Area_Get_Screen_Origin(area_, &ox, &oy);
+    auto at = [&](int x, int y) { return Wt_Palette_Rgb(Wt_Pixel(ox + x, oy + y)); };
+    EXPECT_EQ(at(546, racking->y - 4), 0xFF0000u);
+    EXPECT_EQ(at(546, total->y - 4), 0xFF0000u);
 }

@@ -153,6 +153,42 @@ TEST_F(Utilisation_Page, SevenRowsWithPerCentAndBars) {
     EXPECT_EQ(At(200, 20), BAND);
 }
 
+// A panel of two ribs has no inner studs: their row says "entfällt" where
+// the per cent stands, and has no bar; the rows below keep their places.
+TEST_F(Utilisation_Page, InnerStudsOfATwoRibPanelAreNoCheck) {
+    for (double ribs : {2.0, 3.0}) {
+        SCOPED_TRACE(ribs);
+        Panel_Data.header.rib_count = ribs;
+        Set_Checks({{"Scheibenbeanspruchung", 0.5},
+                    {"Schwellenpressung", 0.4},
+                    {"Druckgurt", 0.3},
+                    {"Vertikale Rippen außen"_cp, 0.2},
+                    {"Vertikale Rippen innen", 0.0},
+                    {"Verformung Tragfähigkeit"_cp, 0.6},
+                    {"Verformung Gebrauchstauglichkeit"_cp, 0.1}});
+        Draw(0, 0.6);
+        const int r = 168 + 20 * CHECK_INNER_STUDS;
+        const std::optional<Text_Item> dropped = Find_Text("entfällt"_cp);
+        const std::optional<Text_Item> zero = Find_Text("0%");
+        if (ribs < 3) {
+            ASSERT_TRUE(dropped.has_value());
+            EXPECT_EQ(dropped->y, r);
+            EXPECT_EQ(dropped->end, 538);
+            EXPECT_FALSE(zero.has_value());
+            // No bar: neither its frame nor its background.
+            EXPECT_NE(At(544, r - 4), BAR_FRAME);
+            EXPECT_NE(At(600, r - 4), BAR_BACKGROUND);
+        } else {
+            EXPECT_FALSE(dropped.has_value());
+            ASSERT_TRUE(zero.has_value());
+            EXPECT_EQ(At(544, r - 4), BAR_FRAME);
+        }
+        const std::optional<Text_Item> next = Find_Text("Verformung Tragfähigkeit"_cp);
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(next->y, r + 20);
+    }
+}
+
 TEST_F(Utilisation_Page, NoChecksPutsTheTotalsUnderTheHeads) {
     Set_Checks({});
     Draw(0, 0.0);
