@@ -543,7 +543,7 @@ int Area_Handle_Key(int area) {
             // key of its edit, a text field every printable one.
             const bool digit = (it->kind == AREA_NUMBER_FIELD &&
                                 ((key >= '0' && key <= '9') || key == '-' || key == '+' || key == '.' || key == ',')) ||
-                               (it->kind == AREA_TEXT_FIELD && key > ' ' && key <= 255 && key != 127);
+                               (it->kind == AREA_TEXT_FIELD && key != ' ' && (Wt_Typed_Byte(key) >= 0 || Wt_Refused_Char(key)));
             if (!space && !enter && !digit) return -1;
             if (space && (it->kind == AREA_TEXT_FIELD || it->kind == AREA_NUMBER_FIELD)) return -1;
             if (!digit) getkey();
