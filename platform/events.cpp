@@ -270,8 +270,12 @@ int hitkey() {
         Wt_Close_Frame();
         return -1;
     }
+    // A key behind a press, a release or a wheel step is not waiting yet:
+    // the pointer's event comes first (a click and the digits typed right
+    // after it are the click's field's).
     std::deque<Wt_Input>& q = Wt_Input_Queue();
     for (auto it = q.begin(); it != q.end(); ++it) {
+        if (it->kind == WT_IN_PRESS || it->kind == WT_IN_RELEASE || it->kind == WT_IN_WHEEL) break;
         if (it->kind == WT_IN_KEY) {
             int code = it->key;
             q.erase(it);

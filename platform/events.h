@@ -93,7 +93,8 @@ void Get_Mouse_Event();
 // Takes mouse events until the left button is up or the frame is closed.
 void Wait_Left_Release();
 
-// The key waiting in the keyboard buffer, -1 when none; does not wait.
+// The key waiting in the keyboard buffer, -1 when none; does not wait. A key
+// typed after a press, release or wheel step not yet taken is not waiting.
 int hitkey();
 // Takes the next key from the buffer, waiting for one; 27 once the frame is
 // closed.

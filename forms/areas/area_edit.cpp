@@ -165,10 +165,9 @@ Edit_End Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
         std::memcpy(working, it->text, n);
         working[n] = '\0';
     }
-    if (from_press) {
-        Wait_Left_Release();
-        while (hitkey() != -1) getkey();
-    }
+    // Keys typed while the button was still down, or right after it went
+    // up, are the field's: the editor takes them in order.
+    if (from_press) Wait_Left_Release();
     LAST_SHEET_EDIT_KEY = 0;
     Edit_End end;
     int result = 0;
