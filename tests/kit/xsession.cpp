@@ -39,6 +39,7 @@ using Clock = std::chrono::steady_clock;
 struct Session {
     pid_t server = 0;
     pid_t manager = 0;
+    std::vector<pid_t> desktop;  // panels and docks
     pid_t program = 0;
     int program_status = 0;
     bool program_reaped = false;
@@ -296,6 +297,84 @@ bool Xs_Start_Window_Manager(const std::vector<std::string>& argv) {
     return true;
 }
 
+bool Xs_Start_Desktop_Program(const std::vector<std::string>& argv) {
+    if (!S.display) return Fail("kein X-Server");
+    std::vector<std::string> env = Environment_Without({"DISPLAY"});
+    env.push_back("DISPLAY=" + Display_Name());
+    pid_t pid = Spawn(argv, env, "", "");
+    if (!pid) return Fail(argv[0] + " startet nicht");
+    S.desktop.push_back(pid);
+    Sleep_Ms(500);
+    int status;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+        S.desktop.back() = 0;
+        return Fail(argv[0] + " endet gleich");
+    }
+    return true;
+}
+
+// Up to max 32-bit values of a window's property into values; their number.
+int Cardinals(Window w, const char* name, Atom type, long* values, int max) {
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(S.display, w, XInternAtom(S.display, name, False), 0, max, False, type, &actual,
+                           &format, &count, &after, &data) != Success || !data)
+        return 0;
+    int n = 0;
+    if (actual == type && format == 32)
+        for (; n < static_cast<int>(count) && n < max; ++n) values[n] = reinterpret_cast<long*>(data)[n];
+    XFree(data);
+    return n;
+}
+
+bool Xs_Work_Area(int* x, int* y, int* width, int* height) {
+    if (!S.display) return Fail("kein X-Server");
+    long area[4];
+    if (Cardinals(DefaultRootWindow(S.display), "_NET_WORKAREA", XA_CARDINAL, area, 4) != 4)
+        return Fail("kein Arbeitsbereich genannt");
+    *x = static_cast<int>(area[0]);
+    *y = static_cast<int>(area[1]);
+    *width = static_cast<int>(area[2]);
+    *height = static_cast<int>(area[3]);
+    return true;
+}
+
+bool Xs_Window_Frame(int* x, int* y, int* width, int* height, int* top) {
+    if (!Current_Window()) return false;
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(S.display, S.window, &a)) return Fail("Fenstergröße nicht lesbar");
+    int rx = 0, ry = 0;
+    Window child;
+    if (!XTranslateCoordinates(S.display, S.window, DefaultRootWindow(S.display), 0, 0, &rx, &ry, &child))
+        return Fail("Fensterkoordinaten nicht umrechenbar");
+    long frame[4] = {0, 0, 0, 0};
+    Cardinals(S.window, "_NET_FRAME_EXTENTS", XA_CARDINAL, frame, 4);
+    *x = rx - static_cast<int>(frame[0]);
+    *y = ry - static_cast<int>(frame[2]);
+    *width = a.width + static_cast<int>(frame[0] + frame[1]);
+    *height = a.height + static_cast<int>(frame[2] + frame[3]);
+    *top = static_cast<int>(frame[2]);
+    return true;
+}
+
+std::string Xs_Window_Title() {
+    if (!Current_Window()) return "";
+    const Atom utf8 = XInternAtom(S.display, "UTF8_STRING", False);
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(S.display, S.window, XInternAtom(S.display, "_NET_WM_NAME", False), 0, 1024, False, utf8,
+                           &actual, &format, &count, &after, &data) == Success && data) {
+        if (actual == utf8 && format == 8) title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
 bool Xs_Start_Program(int seconds) {
     if (!S.display) return Fail("kein X-Server");
     char tmpl[] = "/tmp/wt-xsession-XXXXXX";
@@ -505,6 +584,19 @@ long Xs_Pixel(int x, int y) {
     return p;
 }
 
+long Xs_Count_Colour(int x, int y, int width, int height, long rgb) {
+    int rx, ry;
+    if (width < 1 || height < 1 || !Window_To_Root(x, y, &rx, &ry)) return -1;
+    XImage* image = XGetImage(S.display, DefaultRootWindow(S.display), rx, ry, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return -1;
+    long count = 0;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) count += static_cast<long>(XGetPixel(image, i, j) & 0xFFFFFF) == rgb;
+    XDestroyImage(image);
+    return count;
+}
+
 bool Xs_Program_Running() { return S.program > 0 && !Reap_Program(); }
 
 int Xs_Wait_Program_End(int seconds) {
@@ -546,6 +638,8 @@ void Xs_Stop() {
     S.window = 0;
     if (S.display) XCloseDisplay(S.display);
     S.display = nullptr;
+    for (pid_t& p : S.desktop) End_Process(&p, SIGTERM);
+    S.desktop.clear();
     End_Process(&S.manager, SIGTERM);
     End_Process(&S.server, SIGTERM);
     S.display_number = -1;

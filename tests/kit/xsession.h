@@ -15,6 +15,18 @@ bool Xs_Start_Server(int width, int height);
 // Starts a window manager on the server: argv[0] is the program (a path or a
 // name on PATH), no shell; false when it cannot be started.
 bool Xs_Start_Window_Manager(const std::vector<std::string>& argv);
+// Starts a further program of the desktop beside the window manager (a
+// panel or a dock), the same way; it ends with the session.
+bool Xs_Start_Desktop_Program(const std::vector<std::string>& argv);
+// The work area the window manager names (_NET_WORKAREA of the first
+// desktop: the display less the room its panels keep); false when none.
+bool Xs_Work_Area(int* x, int* y, int* width, int* height);
+// The program's window with the window manager's frame round it, in the
+// display's coordinates, and the frame's top (its title bar; 0 when the
+// window has no frame); false when there is no window.
+bool Xs_Window_Frame(int* x, int* y, int* width, int* height, int* top);
+// The title of the program's window (UTF-8); "" when it has none.
+std::string Xs_Window_Title();
 // Lays out a sample installation in a fresh directory (the program's data,
 // the shipped annexes, the sample project W1_01 copied) and starts the
 // program there for component W1, file 1, as the user starts it: no presenter
@@ -51,6 +63,9 @@ bool Xs_Screenshot(const std::string& png_path);
 // The colour (0xRRGGBB) of the pixel at (x, y) of the program's window; -1
 // when it cannot be read.
 long Xs_Pixel(int x, int y);
+// The number of pixels of the colour (0xRRGGBB) in the rectangle of the
+// program's window from (x, y), width x height; -1 when it cannot be read.
+long Xs_Count_Colour(int x, int y, int width, int height, long rgb);
 
 // Waits until the program ends; its exit status, -1 when it had to be killed
 // after the seconds, -2 when it was ended by a signal.
