@@ -1,6 +1,8 @@
 // Run-time conversions between CP437 bytes and UTF-8 for screen, console and PDF.
 #include "platform/cp437.h"
 
+#include <cstdio>
+
 namespace cp437 {
 
 static void Append_Utf8(std::string& out, char32_t c) {
@@ -36,6 +38,29 @@ std::string To_Utf8(const char* text) {
 
 std::string To_Utf8(const std::string& text) { return To_Utf8(text.c_str()); }
 
+std::u32string Code_Points(const std::string& text) {
+    std::u32string out;
+    std::size_t i = 0, n = text.size();
+    while (i < n) {
+        unsigned char b = static_cast<unsigned char>(text[i]);
+        char32_t c = 0;
+        int more = 0;
+        if (b < 0x80) { c = b; }
+        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; more = 1; }
+        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; more = 2; }
+        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; more = 3; }
+        else { out += INVALID; ++i; continue; }
+        ++i;
+        bool ok = true;
+        for (int k = 0; k < more; ++k, ++i) {
+            if (i >= n || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) { ok = false; break; }
+            c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
+        }
+        out += ok ? c : INVALID;
+    }
+    return out;
+}
+
 namespace {
 // The nearest character of the code page for typographic signs that other
 // programs and keyboards give: quotes, dashes, the ellipsis, the wide and
@@ -56,23 +81,7 @@ const char* Nearest(char32_t c) {
 
 std::string Convert(const std::string& text, bool nearest) {
     std::string out;
-    std::size_t i = 0, n = text.size();
-    while (i < n) {
-        unsigned char b = static_cast<unsigned char>(text[i]);
-        char32_t c = 0;
-        int more = 0;
-        if (b < 0x80) { c = b; }
-        else if ((b & 0xE0) == 0xC0) { c = b & 0x1F; more = 1; }
-        else if ((b & 0xF0) == 0xE0) { c = b & 0x0F; more = 2; }
-        else if ((b & 0xF8) == 0xF0) { c = b & 0x07; more = 3; }
-        else { out += '?'; ++i; continue; }
-        ++i;
-        bool ok = true;
-        for (int k = 0; k < more; ++k, ++i) {
-            if (i >= n || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) { ok = false; break; }
-            c = (c << 6) | (static_cast<unsigned char>(text[i]) & 0x3F);
-        }
-        if (!ok) { out += '?'; continue; }
+    for (char32_t c : Code_Points(text)) {
         int code = (c < 0x20) ? static_cast<int>(c) : From_Unicode(c);
         if (code < 0 && nearest && Nearest(c)) out += Nearest(c);
         else out += (code < 0) ? '?' : static_cast<char>(code);
@@ -84,5 +93,54 @@ std::string Convert(const std::string& text, bool nearest) {
 std::string From_Utf8(const std::string& text) { return Convert(text, false); }
 
 std::string From_Utf8_Nearest(const std::string& text) { return Convert(text, true); }
+
+std::string Typed_Bytes(char32_t c) {
+    if (c < 0x20) return std::string(1, static_cast<char>(c));
+    const int code = From_Unicode(c);
+    // The pictures of the control range other than ¶ and § are control
+    // codes to the program (it draws nothing for them), as is 0x7F.
+    const bool shown = code >= 0x20 ? code != 0x7F : code == 0x14 || code == 0x15;
+    if (code >= 0 && shown) return std::string(1, static_cast<char>(code));
+    if (code >= 0) return "";
+    const char* near = Nearest(c);
+    return near ? near : "";
+}
+
+std::string From_Utf8_Typed(const std::string& text, std::u32string* refused) {
+    std::string out;
+    for (char32_t c : Code_Points(text)) {
+        const std::string bytes = Typed_Bytes(c);
+        if (bytes.empty() && refused) *refused += c;
+        out += bytes;
+    }
+    return out;
+}
+
+std::string Refused_Name(char32_t c) {
+    if (c == U'\u20AC') return "Das Euro-Zeichen";
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+    return std::string("Das Zeichen ") + code;
+}
+
+std::string Refused_Note(const std::u32string& refused) {
+    if (refused.empty()) return "";
+    std::u32string distinct;
+    for (char32_t c : refused)
+        if (distinct.find(c) == std::u32string::npos) distinct += c;
+    std::string note = Refused_Name(distinct[0]);
+    if (distinct.size() > 1) {
+        note += " (und ";
+        for (std::size_t k = 1; k < distinct.size() && k < 4; ++k) {
+            std::string name = Refused_Name(distinct[k]);
+            note += (k > 1 ? ", " : "") + name.substr(name.rfind(' ') + 1);
+        }
+        if (distinct.size() > 4) note += ", ...";
+        note += ")";
+    }
+    note += " gibt es im Zeichensatz des Programms nicht; es wird nicht übernommen"_cp;
+    if (distinct[0] == U'\u20AC') note += " (dafür \"EUR\" schreiben)"_cp;
+    return note + ".";
+}
 
 }  // namespace cp437

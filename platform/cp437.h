@@ -131,6 +131,10 @@ constexpr std::size_t Length() { return detail::Holder<L>.length; }
 // bytes below 0x20 other than § and ¶ pass through unchanged.
 std::string To_Utf8(const char* text);
 std::string To_Utf8(const std::string& text);
+// The characters of a UTF-8 text; a byte that starts no valid character
+// gives INVALID.
+inline constexpr char32_t INVALID = 0xFFFD;
+std::u32string Code_Points(const std::string& text);
 // CP437 bytes of a UTF-8 text; characters without a byte become '?'.
 std::string From_Utf8(const std::string& text);
 // The same for text a user types or pastes: typographic quotes, dashes,
@@ -138,6 +142,21 @@ std::string From_Utf8(const std::string& text);
 // characters of the code page ("Wand" - 1...); only other characters
 // without a byte become '?'.
 std::string From_Utf8_Nearest(const std::string& text);
+// What a user types or pastes is kept whole or refused with a word, never
+// changed: Typed_Bytes gives the bytes of one character (its byte, also
+// the code page's § 0x15 and ¶ 0x14; the nearest characters as above; a
+// control character as itself), "" for a character the code page lacks
+// (and for its other pictures of control codes, which the program does
+// not draw, and ⌂ 0x7F).
+// From_Utf8_Typed converts a text so, leaving such characters out and
+// appending them to *refused (when given), in their order.
+std::string Typed_Bytes(char32_t c);
+std::string From_Utf8_Typed(const std::string& text, std::u32string* refused);
+// The note that names refused characters (CP437): "Das Euro-Zeichen gibt
+// es im Zeichensatz des Programms nicht; es wird nicht übernommen (dafür
+// "EUR" schreiben)." Others by their code ("Das Zeichen U+0151 ..."),
+// a second to fourth one in brackets. "" for none.
+std::string Refused_Note(const std::u32string& refused);
 
 }  // namespace cp437
 

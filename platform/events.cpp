@@ -251,6 +251,17 @@ void Get_Mouse_Event() {
     }
 }
 
+int Wt_Typed_Byte(int key) {
+    if (key >= 32 && key <= 255 && key != 127) return key;
+    if (key >= RWB_KEY_TYPED_LOW && key < RWB_KEY_TYPED_LOW + 32) return key - RWB_KEY_TYPED_LOW;
+    return -1;
+}
+
+char32_t Wt_Refused_Char(int key) {
+    return key > RWB_KEY_REFUSED && key <= RWB_KEY_REFUSED + 0x10FFFF ? static_cast<char32_t>(key - RWB_KEY_REFUSED)
+                                                                       : 0;
+}
+
 int hitkey() {
     Wt_Show_If_Unbuffered();
     if (!keys.empty()) return keys.front();
@@ -259,8 +270,12 @@ int hitkey() {
         Wt_Close_Frame();
         return -1;
     }
+    // A key behind a press, a release or a wheel step is not waiting yet:
+    // the pointer's event comes first (a click and the digits typed right
+    // after it are the click's field's).
     std::deque<Wt_Input>& q = Wt_Input_Queue();
     for (auto it = q.begin(); it != q.end(); ++it) {
+        if (it->kind == WT_IN_PRESS || it->kind == WT_IN_RELEASE || it->kind == WT_IN_WHEEL) break;
         if (it->kind == WT_IN_KEY) {
             int code = it->key;
             q.erase(it);

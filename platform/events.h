@@ -38,6 +38,18 @@ inline constexpr int RWB_KEY_CTRL_END = 373;
 inline constexpr int RWB_KEY_CTRL_PGDN = 374;
 inline constexpr int RWB_KEY_CTRL_HOME = 375;
 inline constexpr int RWB_KEY_CTRL_PGUP = 388;
+// A typed character of the code page whose byte lies below 32 (¶ 0x14 and
+// § 0x15: the byte alone would be Ctrl+T or Ctrl+U) gives RWB_KEY_TYPED_LOW
+// plus its byte.
+inline constexpr int RWB_KEY_TYPED_LOW = 0x1000;
+// A typed character the code page lacks gives RWB_KEY_REFUSED plus its
+// Unicode value: a text field refuses it with a note naming it.
+inline constexpr int RWB_KEY_REFUSED = 0x200000;
+// The CP437 byte a key types into a text: the printable keys (32..255 but
+// 127) and RWB_KEY_TYPED_LOW + byte; -1 for every other key.
+int Wt_Typed_Byte(int key);
+// The character a key of RWB_KEY_REFUSED stands for; 0 for other keys.
+char32_t Wt_Refused_Char(int key);
 
 // ---- Event masks and results of GetRWBMessage ----------------------------------
 inline constexpr int RWB_EV_LEFT_UP = 0x1;
@@ -81,7 +93,8 @@ void Get_Mouse_Event();
 // Takes mouse events until the left button is up or the frame is closed.
 void Wait_Left_Release();
 
-// The key waiting in the keyboard buffer, -1 when none; does not wait.
+// The key waiting in the keyboard buffer, -1 when none; does not wait. A key
+// typed after a press, release or wheel step not yet taken is not waiting.
 int hitkey();
 // Takes the next key from the buffer, waiting for one; 27 once the frame is
 // closed.

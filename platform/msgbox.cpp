@@ -143,8 +143,16 @@ int Run_Box(bool question, int default_yes, bool back = false) {
         Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
     }
     int keep_buffer = pxBuff(-1);
+    // A box alone whose window the window manager frames with the title:
+    // that is its one title bar (and its close box); the box is bare and
+    // its window has no room for a second one.
+    int top = y1;
+    if (Alone_Box && Wt_Frame_Shows_Title()) {
+        Set_NoFrameFlag_to_Next_PropSheet();
+        top = y1 - SHEET_TITLE_HEIGHT;
+    }
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 0, Title.c_str(), 3, 1);
-    Draw_Lines(x1, y1, x2, y2 - 44);
+    Draw_Lines(x1, top, x2, y2 - 44);
     int mid = (x1 + x2) / 2;
     int focus = 0;
     if (question) {
@@ -176,32 +184,37 @@ int Run_Box(bool question, int default_yes, bool back = false) {
     return code;
 }
 
-// The box alone: graphics mode for it with a screen of its size.
-void Draw_Alone(Message_Box* box) {
-    if (box->symbol < 0) box->symbol = MESSAGE_SYMBOL_INFO;
+// The box alone: graphics mode for it with a screen of its size; a
+// question when asked (its answer the result), else a box with OK (1).
+int Draw_Alone(Message_Box* box, bool question = false, int default_yes = 1) {
+    if (box->symbol < 0) box->symbol = question ? MESSAGE_SYMBOL_QUESTION : MESSAGE_SYMBOL_INFO;
     Take(box);
     int w, h;
     Box_Size(&w, &h, true);
-    Wt_Request_Screen_Size(w, h);
+    Wt_Request_Screen_Size(w, h, SHEET_TITLE_HEIGHT);
     Alone_Result = Init_Grafik_Mode();
-    if (Alone_Result != 0) {
+    const auto echoed = [&] {
         Wt_Echo_Message_Box(box->title, box->lines, box->count);
-        return;
-    }
+        if (!question) return 1;
+        const int answer = Wt_Pop_Scripted_Answer();
+        return answer == 0 || answer == 2 ? 0 : answer == 1 ? 1 : (default_yes ? 1 : 0);
+    };
+    if (Alone_Result != 0) return echoed();
     Alone_Result = 1;
     if (!Window()) {
-        Wt_Echo_Message_Box(box->title, box->lines, box->count);
+        const int answer = echoed();
         Exit_Grafik_Mode();
-        return;
+        return answer;
     }
     RWBSetFrameTitle(Title.c_str());
     Init_RFont();
     Init_Prop_Sheets();
     Alone_Box = true;
-    Run_Box(false, 1);
+    const int code = Run_Box(question, default_yes ? 1 : 0);
     Alone_Box = false;
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
+    return question ? (code == 1 ? 1 : 0) : 1;
 }
 
 void Hold(Held_Box held) {
@@ -241,6 +254,7 @@ int Draw(Message_Box* box) {
 
 int Ask(Message_Box* box, int default_yes) {
     int fallback = default_yes ? 1 : 0;
+    if (Wt_Presenter_Kind() == WT_PRESENTER_NONE && Alone_Wanted) return Draw_Alone(box, true, default_yes);
     if (!Window()) {
         Wt_Echo_Message_Box(box->title, box->lines, box->count);
         int answer = Wt_Pop_Scripted_Answer();
@@ -331,6 +345,14 @@ bool Wt_Hold_Notice(void (*show)(const char* argument), const char* argument) {
     if (!Holding || !show || Wt_Presenter_Kind() != WT_PRESENTER_NONE) return false;
     Hold(Held_Box{argument ? argument : "", {}, -1, show});
     return true;
+}
+
+int Wt_Answer_Alone(int default_yes) {
+    Alone_Wanted = true;
+    Alone_Result = 1;
+    const int answer = Answer_is_Yes(default_yes);
+    Alone_Wanted = false;
+    return answer;
 }
 
 int Wt_Show_Held_Message_Boxes() {

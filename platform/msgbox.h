@@ -20,6 +20,11 @@ const Message_Presenter* Wt_Message_Boxes();
 // shown or echoed, WT_NO_SCREEN (presenter.h) when a window was asked for
 // (WT_PRESENTER=window) and none opens.
 int Wt_Draw_Message_Alone();
+// The same for the question formed last: the box alone with "Ja" and
+// "Nein" (the close box says no). Returns 1 yes, 0 no; without a window
+// the question is echoed and takes the event script's answer, else the
+// default (default_yes 1: yes).
+int Wt_Answer_Alone(int default_yes);
 
 // Notices of the start-up: from this call on, a box drawn (Draw_Message)
 // while no presenter runs is kept, not shown; the same box twice is kept

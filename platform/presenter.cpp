@@ -20,6 +20,7 @@
 #include "platform/rwbenv.h"
 #include "platform/script.h"
 #include "platform/sdllib.h"
+#include "platform/x11frame.h"
 
 namespace {
 
@@ -48,12 +49,21 @@ std::chrono::microseconds refresh_period{16667};
 long presents = 0;
 long long pixels_uploaded = 0;
 bool close_requested = false;
+// The window's frame shows its title (a window manager framed it, and it
+// does not fill the display).
+bool Title_Shown = false;
+// A headless run stands for a frame whose title is seen, unless told.
+int Headless_Title_Shown = 1;
+// How long the window manager may take to tell the frame.
+constexpr int FRAME_WAIT_MS = 1000;
 
 // The smallest layout the program shows, the display seen last and the
 // size the next start asks for by itself (a box alone).
 int Minimum_Width = MIN_SIDE, Minimum_Height = MIN_SIDE;
 int Display_Width = 0, Display_Height = 0;
-int Requested_Width = 0, Requested_Height = 0;
+int Requested_Width = 0, Requested_Height = 0, Requested_Less_When_Titled = 0;
+// The rows the window opened now leaves out when its frame shows the title.
+int Less_When_Titled = 0;
 
 // The size WT_SCREEN names into w, h; false (w, h untouched) when it is
 // unset or names no size (said on standard error).
@@ -85,6 +95,7 @@ void Window_Close() {
     texture = nullptr;
     renderer = nullptr;
     window = nullptr;
+    Title_Shown = false;
     Sdl.QuitSubSystem(SDL_INIT_VIDEO);
     Sdl.Quit();
 }
@@ -116,6 +127,32 @@ std::string Display_Name() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (wayland && *wayland) return std::string("WAYLAND_DISPLAY=\"") + wayland + "\"";
     return "SDL_VIDEODRIVER";
+}
+
+// The layout once the frame is known: the room the work area leaves
+// around the frame; the window takes that size (or the whole display when
+// it is too small).
+Wt_Layout_Choice Framed_Layout(const Wt_Layout_Choice& choice, const SDL_Rect& bounds, const SDL_Rect& usable,
+                               const Wt_Frame_Extents& frame) {
+    const Wt_Layout_Choice framed =
+        Wt_Choose_Layout(bounds.w, bounds.h, usable.w - frame.left - frame.right, usable.h - frame.top - frame.bottom,
+                         Minimum_Width, Minimum_Height);
+    if (framed.refused || (framed.width == choice.width && framed.height == choice.height)) return choice;
+    if (framed.full_screen)
+        Sdl.SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    else
+        Sdl.SetWindowSize(window, framed.width, framed.height);
+    return framed;
+}
+
+// The window with its frame in the middle of the work area, its corner
+// never left of or above the work area's.
+void Place_In_Work_Area(const SDL_Rect& usable, const Wt_Layout_Choice& choice, const Wt_Frame_Extents& frame) {
+    const Wt_Frame_Place place = Wt_Place_Frame(usable.x, usable.y, usable.w, usable.h,
+                                                choice.width + frame.left + frame.right,
+                                                choice.height + frame.top + frame.bottom);
+    if (!X11_Place_Frame(window, place.x, place.y))
+        Sdl.SetWindowPosition(window, place.x + frame.left, place.y + frame.top);
 }
 
 // Opens the window; quiet = no message when there is no display. The
@@ -178,28 +215,41 @@ int Window_Open(bool quiet, bool size_given, int* w, int* h) {
             return WT_SCREEN_TOO_SMALL;
         }
     }
-    const Uint32 flags = choice.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    window = Sdl.CreateWindow("Wandtafel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, choice.width,
-                              choice.height, flags);
-    if (window && !size_given && !choice.full_screen) {
-        // The window's frame takes room of its own: what is left must
-        // still hold the layout, else the window covers the whole display.
-        int top = 0, left = 0, bottom = 0, right = 0;
-        if (Sdl.GetWindowBordersSize(window, &top, &left, &bottom, &right) == 0 && (top > 0 || left > 0)) {
-            const Wt_Layout_Choice framed = Wt_Choose_Layout(bounds.w, bounds.h, usable.w - left - right,
-                                                             usable.h - top - bottom, Minimum_Width,
-                                                             Minimum_Height);
-            if (!framed.refused && (framed.width != choice.width || framed.height != choice.height)) {
-                choice = framed;
-                if (choice.full_screen)
-                    Sdl.SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-                else
-                    Sdl.SetWindowSize(window, choice.width, choice.height);
-            }
-        }
-    }
-    if (window) Window_Set_Icon();
+    // Hidden until its size and place are known: the window manager tells
+    // the frame it will add, and the window with its frame must lie in the
+    // room the desktop's panels leave (the work area, from its origin).
+    const Uint32 flags = SDL_WINDOW_HIDDEN | (choice.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window = Sdl.CreateWindow("Wandtafel", usable.x, usable.y, choice.width, choice.height, flags);
+    // The renderer first: it may make the window anew, which would forget
+    // the place set below.
     if (window) renderer = Sdl.CreateRenderer(window, -1, 0);
+    Wt_Frame_Extents frame{0, 0, 0, 0};
+    bool framed = false;
+    // The size and place for the frame: the room the work area leaves
+    // around it, or a size given less the title bar the frame shows.
+    const auto fit = [&] {
+        if (!size_given) {
+            choice = Framed_Layout(choice, bounds, usable, frame);
+        } else if (frame.top > 0 && Less_When_Titled > 0 && choice.height > Less_When_Titled) {
+            choice.height -= Less_When_Titled;
+            Sdl.SetWindowSize(window, choice.width, choice.height);
+        }
+        if (!choice.full_screen) Place_In_Work_Area(usable, choice, frame);
+    };
+    if (window && !choice.full_screen) {
+        framed = X11_Frame_Extents(window, false, FRAME_WAIT_MS, &frame);
+        if (framed) fit();
+        else Place_In_Work_Area(usable, choice, frame);
+    }
+    if (window) Sdl.ShowWindow(window);
+    // A window manager that tells the frame only once the window shows:
+    // the size and place follow then.
+    if (window && !choice.full_screen && !framed && X11_Window_Manager_Runs(window)) {
+        framed = X11_Frame_Extents(window, true, FRAME_WAIT_MS, &frame);
+        if (framed) fit();
+    }
+    Title_Shown = window && !choice.full_screen && framed && frame.top > 0;
+    if (window) Window_Set_Icon();
     // The frame is shown 1:1, never scaled.
     if (renderer)
         texture = Sdl.CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, choice.width,
@@ -365,15 +415,14 @@ bool Take_Sdl_Event(const SDL_Event& e) {
             break;
         }
         case SDL_TEXTINPUT: {
-            std::string bytes = cp437::From_Utf8_Nearest(e.text.text);
-            for (unsigned char b : bytes) {
-                if (b < 32) continue;
+            const std::vector<int> keys = Wt_Typed_Keys(e.text.text);
+            for (int code : keys) {
                 Wt_Input key;
                 key.kind = WT_IN_KEY;
-                key.key = b;
+                key.key = code;
                 queue.push_back(key);
             }
-            return !bytes.empty();
+            return !keys.empty();
         }
         default:
             return false;
@@ -427,6 +476,17 @@ int Window_Pump(int timeout_ms) {
 
 std::deque<Wt_Input>& Wt_Input_Queue() { return queue; }
 
+std::vector<int> Wt_Typed_Keys(const std::string& text) {
+    std::vector<int> keys;
+    for (char32_t c : cp437::Code_Points(text)) {
+        if (c < 0x20 || c == 0x7F) continue;
+        const std::string bytes = cp437::Typed_Bytes(c);
+        if (bytes.empty()) keys.push_back(RWB_KEY_REFUSED + static_cast<int>(c));
+        for (unsigned char b : bytes) keys.push_back(b < 32 ? RWB_KEY_TYPED_LOW + b : b);
+    }
+    return keys;
+}
+
 bool Wt_Window_Icon(std::vector<std::uint32_t>* argb, int* size) {
     constexpr int MARK_WIDTH = 20;
     Wt_Bitmap mark;
@@ -464,6 +524,19 @@ Wt_Layout_Choice Wt_Choose_Layout(int display_width, int display_height, int roo
     return choice;
 }
 
+Wt_Frame_Place Wt_Place_Frame(int area_x, int area_y, int area_width, int area_height, int frame_width,
+                              int frame_height) {
+    return Wt_Frame_Place{area_x + std::max(0, (area_width - frame_width) / 2),
+                          area_y + std::max(0, (area_height - frame_height) / 2)};
+}
+
+int Wt_Frame_Shows_Title() {
+    if (kind == WT_PRESENTER_WINDOW) return Title_Shown ? 1 : 0;
+    return kind == WT_PRESENTER_HEADLESS ? Headless_Title_Shown : 0;
+}
+
+void Wt_Set_Headless_Title_Shown(int shown) { Headless_Title_Shown = shown ? 1 : 0; }
+
 void Wt_Set_Minimum_Layout(int width, int height) {
     Minimum_Width = std::max(1, width);
     Minimum_Height = std::max(1, height);
@@ -474,21 +547,24 @@ void Wt_Display_Size(int* width, int* height) {
     if (height) *height = Display_Height;
 }
 
-void Wt_Request_Screen_Size(int width, int height) {
+void Wt_Request_Screen_Size(int width, int height, int less_when_titled) {
     Requested_Width = std::clamp(width, 1, MAX_SIDE);
     Requested_Height = std::clamp(height, 1, MAX_SIDE);
+    Requested_Less_When_Titled = std::clamp(less_when_titled, 0, Requested_Height - 1);
 }
 
 int Init_Grafik_Mode() {
     if (kind == WT_PRESENTER_WINDOW) Window_Close();
     kind = WT_PRESENTER_NONE;
     Display_Width = Display_Height = 0;
+    Less_When_Titled = 0;
     int w = DEFAULT_WIDTH, h = DEFAULT_HEIGHT;
     bool size_given = false;
     if (Requested_Width > 0) {
         w = Requested_Width;
         h = Requested_Height;
-        Requested_Width = Requested_Height = 0;
+        Less_When_Titled = Requested_Less_When_Titled;
+        Requested_Width = Requested_Height = Requested_Less_When_Titled = 0;
         size_given = true;
     } else {
         size_given = Screen_Size_From_Environment(&w, &h);

@@ -78,6 +78,22 @@ struct Wt_Layout_Choice {
 };
 Wt_Layout_Choice Wt_Choose_Layout(int display_width, int display_height, int room_width, int room_height,
                                   int minimum_width, int minimum_height);
+// Where a window's frame of frame_width x frame_height stands in the work
+// area (the room the desktop's panels leave, from its corner at area_x,
+// area_y): in its middle, never left of or above its corner.
+struct Wt_Frame_Place {
+    int x;
+    int y;
+};
+Wt_Frame_Place Wt_Place_Frame(int area_x, int area_y, int area_width, int area_height, int frame_width,
+                              int frame_height);
+// 1 when the window's frame shows the program's title (a window manager
+// frames the window and it does not fill the display); 0 when the user
+// cannot see the title: a window without a window manager, or one that
+// fills the display. A headless run keeps its title as if shown (1) unless
+// Wt_Set_Headless_Title_Shown(0) says it stands for a frame without one.
+int Wt_Frame_Shows_Title();
+void Wt_Set_Headless_Title_Shown(int shown);
 // The smallest layout the program can be used at (default 200 x 200);
 // the program sets it before graphics mode starts.
 void Wt_Set_Minimum_Layout(int width, int height);
@@ -86,8 +102,10 @@ void Wt_Set_Minimum_Layout(int width, int height);
 void Wt_Display_Size(int* width, int* height);
 // The next Init_Grafik_Mode (that one only) makes a screen of exactly
 // width x height, whatever WT_SCREEN and the display say: a message box
-// alone in a window of its own size.
-void Wt_Request_Screen_Size(int width, int height);
+// alone in a window of its own size. A window whose frame shows the title
+// (Wt_Frame_Shows_Title) is less_when_titled rows lower: the title bar the
+// box would draw itself is the frame's.
+void Wt_Request_Screen_Size(int width, int height, int less_when_titled = 0);
 // Ends graphics mode: closes the window.
 void Exit_Grafik_Mode();
 
@@ -101,6 +119,12 @@ int Wt_Presenter_Kind();
 // after row; its white and the square's margin are transparent. False (and
 // nothing set) when the picture cannot be read.
 bool Wt_Window_Icon(std::vector<std::uint32_t>* argb, int* size);
+
+// The keys of a typed text (UTF-8), as getkey gives them: each character
+// of the code page its byte (Wt_Typed_Byte), a typographic sign its
+// nearest characters (cp437::Typed_Bytes), a character the code page lacks
+// RWB_KEY_REFUSED plus its value; control characters give no key.
+std::vector<int> Wt_Typed_Keys(const std::string& text);
 
 // Raw input as a presenter delivers it, in the order it happened.
 enum Wt_Input_Kind { WT_IN_MOVE, WT_IN_PRESS, WT_IN_RELEASE, WT_IN_KEY, WT_IN_WHEEL, WT_IN_SNAPSHOT };

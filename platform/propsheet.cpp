@@ -389,7 +389,7 @@ int Key_Event(int key) {
     if (focused && focused->kind != SI_ESCAPE) {
         int code = NO_RESULT;
         if (Is_Field(focused)) {
-            if (key >= ' ' && key <= 255) {
+            if (Wt_Typed_Byte(key) >= 0 || Wt_Refused_Char(key)) {
                 getkey();
                 return Edit_Field(focused, key);
             }

@@ -13,6 +13,9 @@
 namespace {
 
 std::string Clipboard;
+// The characters the code page lacks that the last text taken from the
+// desktop held.
+std::u32string Refused;
 
 bool Desktop() { return Wt_Presenter_Kind() == WT_PRESENTER_WINDOW && Sdl.WasInit(SDL_INIT_VIDEO); }
 
@@ -25,10 +28,11 @@ int RWBSetClipboardText(const char* text) {
 }
 
 int RWBGetClipboardText(char* buffer, int size) {
+    Refused.clear();
     if (!buffer || size < 1) return 0;
     if (Desktop() && Sdl.HasClipboardText()) {
         if (char* utf8 = Sdl.GetClipboardText()) {
-            std::string text = cp437::From_Utf8_Nearest(utf8);
+            std::string text = cp437::From_Utf8_Typed(utf8, &Refused);
             Sdl.free(utf8);
             // Line ends of other programs become the program's.
             std::string lf;
@@ -43,3 +47,5 @@ int RWBGetClipboardText(char* buffer, int size) {
     buffer[n] = '\0';
     return static_cast<int>(n);
 }
+
+const std::u32string& Wt_Clipboard_Refused() { return Refused; }

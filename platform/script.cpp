@@ -133,7 +133,7 @@ bool Parse_Line(const std::string& line, Command* c) {
         std::size_t at = line.find_first_not_of(" \t");
         at = line.find_first_of(" \t", at);
         std::string text = at == std::string::npos ? "" : line.substr(at + 1);
-        for (unsigned char b : cp437::From_Utf8_Nearest(text)) c->keys.push_back(b);
+        for (int key : Wt_Typed_Keys(text)) c->keys.push_back(key);
         return true;
     }
     if (verb == "wheel") {

@@ -356,7 +356,7 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
     // Each note is shown once an edit: the one on a text cut at the start,
     // the one on a character the field cannot keep at the first such key
     // (in place of the first).
-    bool told_cut = false, told_full = false;
+    bool told_cut = false, told_full = false, told_refused = false;
     for (;;) {
         Draw_Editing(x1, y1, x2, y2, t, caret, marked);
         if (cut && !told_cut) {
@@ -457,13 +457,20 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
                 // number is refused with a message when it is taken, rather
                 // than losing keys without a word.
                 (void)numeric;
-                if (key >= 32 && key <= 255 && key != 127) {
+                if (const char32_t refused = Wt_Refused_Char(key)) {
+                    // A character the code page lacks: kept out, and said.
+                    Wt_Hide_Edit_Note();
+                    Wt_Show_Edit_Note(x1, y1, x2, y2, cp437::Refused_Note(std::u32string(1, refused)).c_str());
+                    told_refused = true;
+                    continue;
+                }
+                if (const int byte = Wt_Typed_Byte(key); byte >= 0) {
                     if (marked) {
                         t.clear();
                         caret = 0;
                     }
                     if (static_cast<int>(t.size()) < capacity) {
-                        t.insert(caret, 1, static_cast<char>(key));
+                        t.insert(caret, 1, static_cast<char>(byte));
                         ++caret;
                     } else if (!told_full) {
                         told_full = true;
@@ -476,7 +483,7 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
         marked = false;
     }
     Push_RFont();
-    if (told_cut || told_full) Wt_Hide_Edit_Note();
+    if (told_cut || told_full || told_refused) Wt_Hide_Edit_Note();
     *text = end == EDIT_ESC ? original : t;
     return end;
 }

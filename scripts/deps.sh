@@ -4,7 +4,8 @@
 set -euo pipefail
 PKGS=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev
       libfreetype-dev fonts-dejavu-core libsdl2-dev libcairo2-dev libpng-dev
-      poppler-utils xvfb xauth locales libc-bin gzip libx11-dev libxtst-dev)
+      poppler-utils xvfb xauth libx11-dev libxtst-dev locales libc-bin gzip
+      openbox tint2 x11-utils xdotool)
 missing=()
 for p in "${PKGS[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -165,10 +165,9 @@ Edit_End Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
         std::memcpy(working, it->text, n);
         working[n] = '\0';
     }
-    if (from_press) {
-        Wait_Left_Release();
-        while (hitkey() != -1) getkey();
-    }
+    // Keys typed while the button was still down, or right after it went
+    // up, are the field's: the editor takes them in order.
+    if (from_press) Wait_Left_Release();
     LAST_SHEET_EDIT_KEY = 0;
     Edit_End end;
     int result = 0;
@@ -543,7 +542,7 @@ int Area_Handle_Key(int area) {
             // key of its edit, a text field every printable one.
             const bool digit = (it->kind == AREA_NUMBER_FIELD &&
                                 ((key >= '0' && key <= '9') || key == '-' || key == '+' || key == '.' || key == ',')) ||
-                               (it->kind == AREA_TEXT_FIELD && key > ' ' && key <= 255 && key != 127);
+                               (it->kind == AREA_TEXT_FIELD && key != ' ' && (Wt_Typed_Byte(key) >= 0 || Wt_Refused_Char(key)));
             if (!space && !enter && !digit) return -1;
             if (space && (it->kind == AREA_TEXT_FIELD || it->kind == AREA_NUMBER_FIELD)) return -1;
             if (!digit) getkey();

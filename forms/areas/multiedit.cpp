@@ -117,6 +117,14 @@ void Tell_Full(const Area_Editor* e) {
     Wt_Show_Edit_Note(e->box_x1, e->box_y1, e->box_x2, e->box_y2, note.c_str());
 }
 
+// Says that characters the code page lacks were kept out, naming them:
+// the editor's note under its box.
+void Tell_Refused(const Area_Editor* e, const std::u32string& refused) {
+    if (e != current || refused.empty()) return;
+    Wt_Hide_Edit_Note();
+    Wt_Show_Edit_Note(e->box_x1, e->box_y1, e->box_x2, e->box_y2, cp437::Refused_Note(refused).c_str());
+}
+
 // Inserts one character at the cursor when there is room; when there is
 // none the note says so.
 void Insert(Area_Editor* e, int c) {
@@ -150,6 +158,7 @@ void Paste(Area_Editor* e) {
     char* buffer = new (std::nothrow) char[kClipboardSize];
     if (!buffer) return;
     const int n = RWBGetClipboardText(buffer, kClipboardSize);
+    Tell_Refused(e, Wt_Clipboard_Refused());
     for (int i = 0; i < n; ++i) {
         // A CR LF pair is one line end.
         if (buffer[i] == '\r' && i + 1 < n && buffer[i + 1] == '\n') continue;
@@ -436,9 +445,11 @@ void Editor_Key(Area_Editor* e, int key) {
             else if (Index(e, e->cursor) < e->length - 1) Remove_At(e, Index(e, e->cursor));
             break;
         default:
-            if ((key >= 32 && key <= 255) || key == RWB_KEY_ENTER) {
+            if (const char32_t refused = Wt_Refused_Char(key)) {
+                Tell_Refused(e, std::u32string(1, refused));
+            } else if (Wt_Typed_Byte(key) >= 0 || key == RWB_KEY_ENTER) {
                 Editor_Delete_Selection(e);
-                Insert(e, key);
+                Insert(e, key == RWB_KEY_ENTER ? key : Wt_Typed_Byte(key));
             }
             break;
     }

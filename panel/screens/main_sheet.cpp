@@ -4,6 +4,7 @@
 // page asks for, and the end of editing.
 #include "panel/screens/main_sheet.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -35,6 +36,8 @@
 #include "platform/fontcodes.h"
 #include "platform/helpview.h"
 #include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/rfont.h"
 #include "platform/message.h"
 #include "platform/propsheet.h"
 #include "platform/rwbproc.h"
@@ -50,8 +53,11 @@ namespace {
 std::string Saved_Text;
 bool Saved_Text_Set = false;
 
-// The frame title's mark of unsaved changes.
+// The frame title's mark of unsaved changes, and the status line's where
+// the title cannot be seen (its place: the first row's right end).
 constexpr const char* UNSAVED_MARK = "*";
+constexpr const char* STATUS_UNSAVED_MARK = "* nicht gesichert";
+constexpr int STATUS_UNSAVED_MARK_WIDTH = 120;
 
 constexpr int STATUS_X = 636;   // right of the radio labels
 constexpr int STATUS_MIN_WIDTH = 200;  // narrower, it goes below the page
@@ -236,11 +242,25 @@ void Build_Sheet(Main_Loop& loop) {
 }
 
 // The status line (the editing loop's notices and the sheet's own), beside
-// the radio labels up to the icon bar.
+// the radio labels up to the icon bar. Where the user cannot see the frame
+// title, its first row ends in the mark of unsaved changes while there are
+// some; the notices keep the rest.
 void Draw_Status(const Main_Loop& loop) {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     Main_Status_Rect(NPIXEL_X, NPIXEL_Y, &x1, &y1, &x2, &y2);
-    Area_Draw_Status_Line(loop.dx + x1, loop.dy + y1, loop.dx + x2, loop.dy + y2);
+    int mx1 = 0, my1 = 0, mx2 = 0, my2 = 0;
+    Main_Unsaved_Mark_Rect(NPIXEL_X, NPIXEL_Y, &mx1, &my1, &mx2, &my2);
+    const bool mark = Main_Status_Shows_Unsaved();
+    Area_Draw_Status_Line(loop.dx + x1, loop.dy + y1, loop.dx + (mark ? mx1 - 6 : x2), loop.dy + y2);
+    if (!mark) return;
+    const int keep = pxQFgc();
+    pxFgc(GetRWBColor(-1));
+    pxRect(loop.dx + mx1 - 5, loop.dy + y1, loop.dx + mx2, loop.dy + y2);
+    Pop_RFont(FONT_STANDARD);
+    pxFgc(BLACK_CI);
+    pxText(loop.dx + mx1, loop.dy + my1 + 14, STATUS_UNSAVED_MARK, -1);
+    Push_RFont();
+    pxFgc(keep);
 }
 
 // After a value of the page changed: the dialogs the sheathing page asked
@@ -368,6 +388,19 @@ int Main_Status_Rect(int width, int height, int* x1, int* y1, int* x2, int* y2) 
     *y2 = height - 8;
     return 1;
 }
+
+void Main_Unsaved_Mark_Rect(int width, int height, int* x1, int* y1, int* x2, int* y2) {
+    int sx1 = 0, sy1 = 0, sx2 = 0, sy2 = 0;
+    Main_Status_Rect(width, height, &sx1, &sy1, &sx2, &sy2);
+    *x1 = sx2 - STATUS_UNSAVED_MARK_WIDTH;
+    *y1 = sy1;
+    *x2 = sx2;
+    *y2 = std::min(sy2, sy1 + 16);
+}
+
+const char* Main_Status_Unsaved_Mark() { return STATUS_UNSAVED_MARK; }
+
+int Main_Status_Shows_Unsaved() { return !Wt_Frame_Shows_Title() && Main_Unsaved_Changes(); }
 
 const char* Main_Help_Topic(int tab) {
     if (tab < 1 || tab > MAIN_TABS) return "Allgemeines";

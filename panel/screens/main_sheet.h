@@ -73,6 +73,15 @@ int Main_Unsaved_Changes();
 // radio labels up to the icon bar (0) or, where that leaves it too narrow,
 // in a strip below the page (1).
 int Main_Status_Rect(int width, int height, int* x1, int* y1, int* x2, int* y2);
+// Where the user cannot see the frame title (the window fills the display,
+// or no window manager draws a title), the status line shows the unsaved
+// changes itself: Main_Status_Unsaved_Mark ("* nicht gesichert") at the
+// right end of its first row, the rectangle Main_Unsaved_Mark_Rect gives
+// for a screen of that size; the notices keep the rest of the line.
+// Main_Status_Shows_Unsaved is 1 while the mark is shown.
+void Main_Unsaved_Mark_Rect(int width, int height, int* x1, int* y1, int* x2, int* y2);
+const char* Main_Status_Unsaved_Mark();
+int Main_Status_Shows_Unsaved();
 int Main_Ask_Save();
 // The frame title: the position's text, marked while the project holds
 // unsaved changes ("*" before it); called after every event of the sheet.

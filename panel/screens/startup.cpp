@@ -264,13 +264,8 @@ bool Ask_Take_Over_Foreign_Lock(const Lock_Holder& holder) {
     Fill_Message("Von hier aus ist nicht zu sehen, ob das Programm dort noch läuft."_cp);
     Fill_Message("Läuft es noch, überschriebe ein Sichern hier dessen Arbeit."_cp);
     Fill_Message("Die Sperre übernehmen und das Projekt hier bearbeiten?"_cp);
-    Init_Grafik_Mode();
-    Init_RFont();
-    Init_Prop_Sheets();
-    const int yes = Answer_is_Yes(0);
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
-    return yes == 1;
+    // The question alone, in a window of its own size.
+    return Wt_Answer_Alone(0) == 1;
 }
 
 // Takes the project file's lock before anything of the project is read:

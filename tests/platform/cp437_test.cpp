@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
+
+#include "platform/events.h"
+#include "platform/presenter.h"
 
 namespace {
 
@@ -59,4 +63,78 @@ TEST(Cp437, TypedTypographicSignsBecomeTheirNearestCharacter) {
         EXPECT_EQ(cp437::From_Utf8_Nearest(c.utf8), c.nearest) << c.utf8;
     }
     EXPECT_EQ(cp437::From_Utf8("„Wand“"), "?Wand?");
+}
+
+// Every character the program has (the code page's printable bytes, the
+// letters and signs the environment's fonts draw for some of them, and §
+// and ¶ of its control range) is kept as typed: one key that types its
+// byte. Characters it lacks (the euro sign, the code page's other control
+// pictures, letters of other alphabets) give one key that refuses them,
+// never another character.
+TEST(Cp437, EveryTypedCharacterIsKeptOrRefusedNeverChanged) {
+    auto utf8 = [](char32_t c) {
+        std::string text;
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            text += static_cast<char>(0xE0 | (c >> 12));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | (c >> 18));
+            text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+        return text;
+    };
+    std::u32string kept;
+    for (int b = 0x20; b <= 0xFF; ++b) {
+        if (b == 0x7F) continue;
+        kept += cp437::Standard[b];
+        kept += cp437::Display(static_cast<unsigned char>(b));
+    }
+    kept += U'\u00B6';  // ¶ 0x14
+    kept += U'\u00A7';  // § 0x15
+    for (char32_t c : kept) {
+        const int byte = cp437::From_Unicode(c);
+        ASSERT_GE(byte, 0) << static_cast<unsigned>(c);
+        const std::string text = utf8(c);
+        const std::vector<int> keys = Wt_Typed_Keys(text);
+        ASSERT_EQ(keys.size(), 1u) << static_cast<unsigned>(c);
+        EXPECT_EQ(Wt_Typed_Byte(keys[0]), byte) << static_cast<unsigned>(c);
+        EXPECT_EQ(Wt_Refused_Char(keys[0]), 0u);
+        std::u32string refused;
+        EXPECT_EQ(cp437::From_Utf8_Typed(text, &refused), std::string(1, static_cast<char>(byte)));
+        EXPECT_TRUE(refused.empty());
+    }
+    // § and ¶ are not Ctrl+U and Ctrl+T.
+    EXPECT_NE(Wt_Typed_Keys("§")[0], 0x15);
+    EXPECT_NE(Wt_Typed_Keys("¶")[0], 0x14);
+    EXPECT_EQ(Wt_Typed_Byte(0x15), -1);
+    // Lacking: the euro sign, the smiley and the house of the code page's
+    // control pictures (their bytes are control codes), ő, an emoji.
+    for (char32_t c : {U'\u20AC', U'\u263A', U'\u2302', U'\u0151', U'\U0001F600'}) {
+        const std::string text = utf8(c);
+        const std::vector<int> keys = Wt_Typed_Keys("a" + text + "b");
+        ASSERT_EQ(keys.size(), 3u) << static_cast<unsigned>(c);
+        EXPECT_EQ(keys[0], 'a');
+        EXPECT_EQ(Wt_Refused_Char(keys[1]), c);
+        EXPECT_EQ(Wt_Typed_Byte(keys[1]), -1);
+        EXPECT_EQ(keys[2], 'b');
+        std::u32string refused;
+        EXPECT_EQ(cp437::From_Utf8_Typed("a" + text + "b", &refused), "ab");
+        EXPECT_EQ(refused, std::u32string(1, c));
+    }
+    // The note names what was refused.
+    EXPECT_EQ(cp437::To_Utf8(cp437::Refused_Note(U"\u20AC")),
+              "Das Euro-Zeichen gibt es im Zeichensatz des Programms nicht; es wird nicht übernommen "
+              "(dafür \"EUR\" schreiben).");
+    EXPECT_EQ(cp437::To_Utf8(cp437::Refused_Note(U"\u0151\u20AC\u0151")),
+              "Das Zeichen U+0151 (und Euro-Zeichen) gibt es im Zeichensatz des Programms nicht; es wird nicht "
+              "übernommen.");
+    EXPECT_EQ(cp437::Refused_Note(U""), "");
 }

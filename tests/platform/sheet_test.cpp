@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/files.h"
 #include "platform/cp437.h"
 #include "platform/propsheet.h"
 #include "platform/sheetcore.h"
@@ -193,6 +194,14 @@ TEST_F(Sheets, AutoModeAndTabMoveTheTypingFromFieldToField) {
     Script("click " + Centre(text) + "\ntype 1234567890123456789012345678\nkey Enter\n");
     EXPECT_EQ(Edit_Prop_Sheet(), 23);
     EXPECT_STREQ(name, "123456789012345678901234");
+    // Every character of the code page is kept as typed (§ and ¶ lie in
+    // its control range); one it lacks is refused with a note naming it,
+    // and the rest of the text is kept.
+    Script("click " + Centre(text) + "\ntype § 3 ¶ 2 €5\nkey Enter\n");
+    std::string said = Kit_Stderr_Of([] { EXPECT_EQ(Edit_Prop_Sheet(), 23); });
+    EXPECT_STREQ(name, "§ 3 ¶ 2 5"_cp);
+    EXPECT_NE(said.find("Hinweis: Das Euro-Zeichen gibt es im Zeichensatz des Programms nicht"), std::string::npos)
+        << said;
     Undefine_Prop_Sheet();
 }
 

@@ -213,6 +213,35 @@ TEST(WindowLayout, TheLayoutComesFromTheDisplaysRoom) {
     }
 }
 
+// Where the framed window stands, by hand: in the middle of the work
+// area, counted from the work area's own corner (a panel at the top or a
+// dock at the left moves it), never left of or above that corner.
+TEST(WindowLayout, TheFramedWindowStandsInTheWorkArea) {
+    struct Case {
+        const char* name;
+        int ax, ay, aw, ah, fw, fh;
+        int x, y;
+    } cases[] = {
+        // 1920 x 1080, panel of 30 at the top: a frame filling the rest
+        // stands right under the panel.
+        {"top panel, filled", 0, 30, 1920, 1050, 1920, 1050, 0, 30},
+        // 48 px dock at the left of 1366 x 768.
+        {"left dock, filled", 48, 0, 1318, 768, 1318, 768, 48, 0},
+        // A box of 400 x 200 in the same work areas: (1920 - 400) / 2 = 760,
+        // 30 + (1050 - 200) / 2 = 455; 48 + (1318 - 400) / 2 = 507,
+        // (768 - 200) / 2 = 284.
+        {"top panel, box", 0, 30, 1920, 1050, 400, 200, 760, 455},
+        {"left dock, box", 48, 0, 1318, 768, 400, 200, 507, 284},
+        // Larger than the work area: its corner, not a negative margin.
+        {"too large", 48, 30, 1000, 700, 1100, 800, 48, 30},
+    };
+    for (const Case& c : cases) {
+        const Wt_Frame_Place got = Wt_Place_Frame(c.ax, c.ay, c.aw, c.ah, c.fw, c.fh);
+        EXPECT_EQ(got.x, c.x) << c.name;
+        EXPECT_EQ(got.y, c.y) << c.name;
+    }
+}
+
 // The window's screen is the display's size without WT_SCREEN (a display
 // of the virtual server with no window manager: all of it is room), shown
 // 1:1: a pixel drawn at the screen's last column is the window's last

@@ -200,11 +200,14 @@ TEST_F(AreaEdit, TypedNumbersFollowTheFieldRules) {
     }
 }
 
-TEST_F(AreaEdit, KeysTypedBeforeTheFieldOpensAreDropped) {
+// The user clicks and types at once: every key after the click is the
+// field's, the first one too (the click selected the whole value, so the
+// keys replace it: 9 and 3 make 93).
+TEST_F(AreaEdit, KeysTypedRightAfterTheClickGoIntoTheField) {
     double value = 4.0;
     Area_Add_Number_Field(area, 100, 100, &value, "%8.3f", AREA_FONT_STANDARD, 0, &on);
     EXPECT_EQ(Run(At("click", 160, 146) + "type 9\nwait 50\ntype 3\nkey Enter\n"), std::vector<int>{1});
-    EXPECT_EQ(value, 3.0);
+    EXPECT_EQ(value, 93.0);
 }
 
 TEST_F(AreaEdit, TextInputStopsAtTheCapacity) {

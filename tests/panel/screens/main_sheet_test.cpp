@@ -28,7 +28,11 @@
 #include "panel/analysis.h"
 #include "panel/projfile.h"
 #include "platform/cp437.h"
+#include "platform/fontcodes.h"
 #include "platform/layoutcheck.h"
+#include "platform/pixel.h"
+#include "platform/presenter.h"
+#include "platform/rfont.h"
 #include "platform/rwbproc.h"
 #include "support/version.h"
 #include "tests/panel/test_run.h"
@@ -276,6 +280,75 @@ TEST_F(Main_Sheet, FrameTitleMarksUnsavedChanges) {
     const std::string said = Run("move 600 500\nwait 100\nkey ctrl+s\nwait 100\n" + Click_Tab(6));
     EXPECT_STREQ(RWB_Frame_Title(), "Position EG Achse 4") << said;
 }
+
+// Where the frame title cannot be seen (the window fills a 1366 x 768 or
+// 1024 x 768 display), the status line shows the unsaved changes: dark
+// text at the right end of its first row while a change is unsaved, none
+// once it is saved (Ctrl+S), and none where the title shows the "*".
+class Unsaved_Mark : public Main_Sheet, public testing::WithParamInterface<const char*> {
+protected:
+    Unsaved_Mark() { screen_size_ = GetParam(); }
+    void TearDown() override {
+        Wt_Set_Headless_Title_Shown(1);
+        Main_Sheet::TearDown();
+    }
+    // Black pixels in the mark's place (the notices are red or green).
+    int Dark_Pixels(const std::string& picture) {
+        const Picture shot(In_Project(picture));
+        int x1, y1, x2, y2;
+        Main_Unsaved_Mark_Rect(shot.w, shot.h, &x1, &y1, &x2, &y2);
+        int dark = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x) {
+                const std::int64_t p = shot.At(x, y);
+                if (p == 0) ++dark;
+            }
+        return dark;
+    }
+};
+
+TEST_P(Unsaved_Mark, StatusLineShowsUnsavedChangesWhereTheTitleIsNotSeen) {
+    int sx1, sy1, sx2, sy2, mx1, my1, mx2, my2;
+    int w = 0, h = 0;
+    std::sscanf(GetParam(), "%dx%d", &w, &h);
+    Main_Status_Rect(w, h, &sx1, &sy1, &sx2, &sy2);
+    Main_Unsaved_Mark_Rect(w, h, &mx1, &my1, &mx2, &my2);
+    // Inside the status line, on its first row.
+    EXPECT_GE(mx1, sx1);
+    EXPECT_EQ(mx2, sx2);
+    EXPECT_EQ(my1, sy1);
+    EXPECT_LE(my2, sy2);
+    // The mark fits its place in the status line's font.
+    Pop_RFont(FONT_STANDARD);
+    int tx1, ty1, tx2, ty2;
+    pxQTxX(Main_Status_Unsaved_Mark(), -1, &tx1, &ty1, &tx2, &ty2);
+    Push_RFont();
+    EXPECT_LE(tx2 - tx1, mx2 - mx1);
+    EXPECT_STREQ(Main_Status_Unsaved_Mark(), "* nicht gesichert");
+
+    Wt_Set_Headless_Title_Shown(0);
+    Main_Mark_Saved();
+    Run(Click_Tab(6) + Shot("saved.png"));
+    EXPECT_EQ(Dark_Pixels("saved.png"), 0);
+    TearDown();
+    SetUp();
+    Wt_Set_Headless_Title_Shown(0);
+    Main_Mark_Saved();
+    Panel_Data.header.panel_width = 287.5;
+    Run(Click_Tab(6) + Shot("changed.png") + "move 600 500\nwait 100\nkey ctrl+s\nwait 100\n" + Click_Tab(6) +
+        Shot("after_save.png"));
+    EXPECT_GT(Dark_Pixels("changed.png"), 20);
+    EXPECT_EQ(Dark_Pixels("after_save.png"), 0);
+    // Where the frame shows the title, its "*" says it: no mark.
+    TearDown();
+    SetUp();
+    Main_Mark_Saved();
+    Panel_Data.header.panel_width = 287.5;
+    Run(Click_Tab(6) + Shot("titled.png"));
+    EXPECT_EQ(Dark_Pixels("titled.png"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Unsaved_Mark, testing::Values("1366x768", "1024x768"));
 
 // The status line on the usual screens: beside the radio labels (which end
 // before x 625) up to the icon bar (the last 346 pixels), or, where that

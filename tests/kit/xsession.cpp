@@ -1,0 +1,664 @@
+// A user's session on a virtual X server: the server, the program in its
+// window, input through XTest, screenshots and the project file.
+#include "kit/xsession.h"
+
+// Before the X headers, whose macros (None, Bool) it would not survive.
+#include <gtest/gtest.h>
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <png.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Session {
+    pid_t server = 0;
+    pid_t manager = 0;
+    std::vector<pid_t> desktop;  // panels and docks
+    pid_t program = 0;
+    int program_status = 0;
+    bool program_reaped = false;
+    int display_number = -1;
+    Display* display = nullptr;
+    Window window = 0;
+    int delay_ms = 0;
+    std::string dir;  // the session's installation
+    std::string error;
+    KeyCode spare = 0;  // a key without symbols, for characters the keyboard lacks
+};
+Session S;
+
+// Windows come and go while the tree is searched: an error of the server is
+// noted, never the end of the test process.
+int Note_X_Error(Display*, XErrorEvent*) { return 0; }
+
+bool Fail(const std::string& why) {
+    S.error = why;
+    return false;
+}
+
+void Sleep_Ms(int ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Spawns argv with the environment given; stdout and stderr to the file
+// (or /dev/null); the pipe end keep_fd stays open in the child.
+pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, const std::string& out,
+            const std::string& cwd, int close_fd = -1) {
+    std::vector<char*> a;
+    for (const std::string& s : argv) a.push_back(const_cast<char*>(s.c_str()));
+    a.push_back(nullptr);
+    std::vector<char*> e;
+    for (const std::string& s : env) e.push_back(const_cast<char*>(s.c_str()));
+    e.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (close_fd >= 0) posix_spawn_file_actions_addclose(&actions, close_fd);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    const char* target = out.empty() ? "/dev/null" : out.c_str();
+    posix_spawn_file_actions_addopen(&actions, 1, target, O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    if (!cwd.empty()) posix_spawn_file_actions_addchdir_np(&actions, cwd.c_str());
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, a[0], &actions, nullptr, a.data(), e.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : 0;
+}
+
+std::vector<std::string> Environment_Without(const std::vector<std::string>& drop) {
+    std::vector<std::string> env;
+    for (char** p = environ; *p; ++p) {
+        const std::string var = *p;
+        const std::string name = var.substr(0, var.find('='));
+        bool dropped = false;
+        for (const std::string& d : drop) dropped = dropped || name == d;
+        if (!dropped) env.push_back(var);
+    }
+    return env;
+}
+
+void End_Process(pid_t* pid, int signal_number) {
+    if (*pid <= 0) return;
+    kill(*pid, signal_number);
+    const auto end = Clock::now() + std::chrono::seconds(5);
+    while (Clock::now() < end) {
+        if (waitpid(*pid, nullptr, WNOHANG) == *pid) {
+            *pid = 0;
+            return;
+        }
+        Sleep_Ms(10);
+    }
+    kill(*pid, SIGKILL);
+    waitpid(*pid, nullptr, 0);
+    *pid = 0;
+}
+
+// The display number a starting Xvfb writes to the pipe of -displayfd, -1
+// when it ends or says nothing within the seconds.
+int Read_Display(int fd, pid_t server, int seconds) {
+    std::string text;
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < end) {
+        pollfd p{fd, POLLIN, 0};
+        if (poll(&p, 1, 20) > 0) {
+            char buffer[32];
+            const ssize_t n = read(fd, buffer, sizeof buffer);
+            if (n <= 0) return -1;
+            text.append(buffer, static_cast<std::size_t>(n));
+            if (text.find('\n') != std::string::npos) return std::atoi(text.c_str());
+        }
+        int status;
+        if (waitpid(server, &status, WNOHANG) == server) return -1;
+    }
+    return -1;
+}
+
+std::string Display_Name() { return ":" + std::to_string(S.display_number); }
+
+// The program's top window: a viewable window whose _NET_WM_PID is the
+// program's, searched below the root (a window manager reparents it).
+Window Find_Program_Window(Window w, Atom pid_atom) {
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(S.display, w, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
+        data) {
+        const long pid = count == 1 && format == 32 ? *reinterpret_cast<long*>(data) : -1;
+        XFree(data);
+        XWindowAttributes attributes;
+        if (pid == S.program && XGetWindowAttributes(S.display, w, &attributes) && attributes.map_state == IsViewable)
+            return w;
+    }
+    Window root, parent, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(S.display, w, &root, &parent, &children, &n)) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < n && !found; ++i) found = Find_Program_Window(children[i], pid_atom);
+    if (children) XFree(children);
+    return found;
+}
+
+// The processor time the program used so far (clock ticks), -1 when it is
+// gone.
+long Program_Ticks(char* state) {
+    std::ifstream f("/proc/" + std::to_string(S.program) + "/stat");
+    std::string line;
+    if (!std::getline(f, line)) return -1;
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    std::istringstream rest(line.substr(close + 2));
+    std::string field;
+    std::vector<std::string> fields;
+    while (rest >> field) fields.push_back(field);
+    if (fields.size() < 13) return -1;
+    *state = fields[0][0];
+    return std::atol(fields[11].c_str()) + std::atol(fields[12].c_str());
+}
+
+bool Reap_Program() {
+    if (S.program <= 0 || S.program_reaped) return S.program_reaped;
+    int status = 0;
+    if (waitpid(S.program, &status, WNOHANG) == S.program) {
+        S.program_reaped = true;
+        S.program_status = status;
+    }
+    return S.program_reaped;
+}
+
+// The program's window now: the program may open its window anew (a box
+// before the sheet), so it is looked up before each use.
+bool Current_Window() {
+    if (!S.display) return Fail("kein X-Server");
+    S.window = Find_Program_Window(DefaultRootWindow(S.display), XInternAtom(S.display, "_NET_WM_PID", False));
+    return S.window ? true : Fail("kein Programmfenster");
+}
+
+bool Window_To_Root(int x, int y, int* rx, int* ry) {
+    if (!Current_Window()) return false;
+    Window child;
+    if (!XTranslateCoordinates(S.display, S.window, DefaultRootWindow(S.display), x, y, rx, ry, &child))
+        return Fail("Fensterkoordinaten nicht umrechenbar");
+    return true;
+}
+
+void After_Event() {
+    XSync(S.display, False);
+    Sleep_Ms(S.delay_ms);
+}
+
+// The key code and whether Shift is needed for a key symbol; a symbol the
+// keyboard lacks goes on the spare key.
+bool Key_For(KeySym sym, KeyCode* code, bool* shift) {
+    *shift = false;
+    *code = XKeysymToKeycode(S.display, sym);
+    if (*code) {
+        if (XkbKeycodeToKeysym(S.display, *code, 0, 0) != sym) *shift = XkbKeycodeToKeysym(S.display, *code, 0, 1) == sym;
+        if (XkbKeycodeToKeysym(S.display, *code, 0, 0) == sym || *shift) return true;
+    }
+    if (!S.spare) return Fail("keine freie Taste für ein Zeichen");
+    KeySym both[2] = {sym, sym};
+    XChangeKeyboardMapping(S.display, S.spare, 2, both, 1);
+    XSync(S.display, False);
+    // The clients see the new mapping before the key comes.
+    Sleep_Ms(50);
+    *code = S.spare;
+    return true;
+}
+
+bool Press(KeyCode code, bool down) {
+    if (!XTestFakeKeyEvent(S.display, code, down ? True : False, CurrentTime)) return Fail("XTest nimmt keine Taste");
+    return true;
+}
+
+}  // namespace
+
+const std::string& Xs_Error() { return S.error; }
+
+void Xs_Set_Delay(int ms) { S.delay_ms = ms; }
+
+bool Xs_Start_Server(int width, int height) {
+    Xs_Stop();
+    const char* xvfb = "/usr/bin/Xvfb";
+    if (access(xvfb, X_OK) != 0) return Fail("Xvfb fehlt (scripts/deps.sh installiert es)");
+    int fds[2];
+    if (pipe(fds) != 0) return Fail("keine Pipe");
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    S.server = Spawn({xvfb, "-displayfd", std::to_string(fds[1]), "-screen", "0", screen, "-nolisten", "tcp"},
+                     Environment_Without({}), "", "", fds[0]);
+    close(fds[1]);
+    if (!S.server) {
+        close(fds[0]);
+        return Fail("Xvfb startet nicht");
+    }
+    S.display_number = Read_Display(fds[0], S.server, 10);
+    close(fds[0]);
+    if (S.display_number < 0) {
+        End_Process(&S.server, SIGTERM);
+        return Fail("Xvfb nennt keinen Bildschirm");
+    }
+    XSetErrorHandler(Note_X_Error);
+    S.display = XOpenDisplay(Display_Name().c_str());
+    if (!S.display) return Fail("Xvfb lässt sich nicht öffnen");
+    int event_base, error_base, major, minor;
+    if (!XTestQueryExtension(S.display, &event_base, &error_base, &major, &minor))
+        return Fail("Der X-Server kennt XTest nicht");
+    // A key code without symbols for characters the keyboard lacks.
+    int min_code = 0, max_code = 0, per = 0;
+    XDisplayKeycodes(S.display, &min_code, &max_code);
+    KeySym* map = XGetKeyboardMapping(S.display, static_cast<KeyCode>(min_code), max_code - min_code + 1, &per);
+    for (int c = max_code; c >= min_code && !S.spare; --c) {
+        bool empty = true;
+        for (int i = 0; i < per; ++i) empty = empty && map[(c - min_code) * per + i] == NoSymbol;
+        if (empty) S.spare = static_cast<KeyCode>(c);
+    }
+    if (map) XFree(map);
+    return true;
+}
+
+bool Xs_Start_Window_Manager(const std::vector<std::string>& argv) {
+    if (!S.display) return Fail("kein X-Server");
+    std::vector<std::string> env = Environment_Without({"DISPLAY"});
+    env.push_back("DISPLAY=" + Display_Name());
+    S.manager = Spawn(argv, env, "", "");
+    if (!S.manager) return Fail("Fenstermanager " + argv[0] + " startet nicht");
+    Sleep_Ms(500);
+    int status;
+    if (waitpid(S.manager, &status, WNOHANG) == S.manager) {
+        S.manager = 0;
+        return Fail("Fenstermanager " + argv[0] + " endet gleich");
+    }
+    return true;
+}
+
+bool Xs_Start_Desktop_Program(const std::vector<std::string>& argv) {
+    if (!S.display) return Fail("kein X-Server");
+    std::vector<std::string> env = Environment_Without({"DISPLAY"});
+    env.push_back("DISPLAY=" + Display_Name());
+    pid_t pid = Spawn(argv, env, "", "");
+    if (!pid) return Fail(argv[0] + " startet nicht");
+    S.desktop.push_back(pid);
+    Sleep_Ms(500);
+    int status;
+    if (waitpid(pid, &status, WNOHANG) == pid) {
+        S.desktop.back() = 0;
+        return Fail(argv[0] + " endet gleich");
+    }
+    return true;
+}
+
+// Up to max 32-bit values of a window's property into values; their number.
+int Cardinals(Window w, const char* name, Atom type, long* values, int max) {
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(S.display, w, XInternAtom(S.display, name, False), 0, max, False, type, &actual,
+                           &format, &count, &after, &data) != Success || !data)
+        return 0;
+    int n = 0;
+    if (actual == type && format == 32)
+        for (; n < static_cast<int>(count) && n < max; ++n) values[n] = reinterpret_cast<long*>(data)[n];
+    XFree(data);
+    return n;
+}
+
+bool Xs_Work_Area(int* x, int* y, int* width, int* height) {
+    if (!S.display) return Fail("kein X-Server");
+    long area[4];
+    if (Cardinals(DefaultRootWindow(S.display), "_NET_WORKAREA", XA_CARDINAL, area, 4) != 4)
+        return Fail("kein Arbeitsbereich genannt");
+    *x = static_cast<int>(area[0]);
+    *y = static_cast<int>(area[1]);
+    *width = static_cast<int>(area[2]);
+    *height = static_cast<int>(area[3]);
+    return true;
+}
+
+bool Xs_Window_Frame(int* x, int* y, int* width, int* height, int* top) {
+    if (!Current_Window()) return false;
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(S.display, S.window, &a)) return Fail("Fenstergröße nicht lesbar");
+    int rx = 0, ry = 0;
+    Window child;
+    if (!XTranslateCoordinates(S.display, S.window, DefaultRootWindow(S.display), 0, 0, &rx, &ry, &child))
+        return Fail("Fensterkoordinaten nicht umrechenbar");
+    long frame[4] = {0, 0, 0, 0};
+    Cardinals(S.window, "_NET_FRAME_EXTENTS", XA_CARDINAL, frame, 4);
+    *x = rx - static_cast<int>(frame[0]);
+    *y = ry - static_cast<int>(frame[2]);
+    *width = a.width + static_cast<int>(frame[0] + frame[1]);
+    *height = a.height + static_cast<int>(frame[2] + frame[3]);
+    *top = static_cast<int>(frame[2]);
+    return true;
+}
+
+std::string Xs_Window_Title() {
+    if (!Current_Window()) return "";
+    const Atom utf8 = XInternAtom(S.display, "UTF8_STRING", False);
+    Atom actual = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(S.display, S.window, XInternAtom(S.display, "_NET_WM_NAME", False), 0, 1024, False, utf8,
+                           &actual, &format, &count, &after, &data) == Success && data) {
+        if (actual == utf8 && format == 8) title.assign(reinterpret_cast<char*>(data), count);
+        XFree(data);
+    }
+    return title;
+}
+
+bool Xs_Start_Program(int seconds) {
+    if (!S.display) return Fail("kein X-Server");
+    char tmpl[] = "/tmp/wt-xsession-XXXXXX";
+    if (!mkdtemp(tmpl)) return Fail("kein Sitzungsverzeichnis");
+    S.dir = tmpl;
+    const fs::path root = S.dir;
+    const fs::path source = WT_SOURCE_DIR;
+    std::error_code ec;
+    // The sample installation as the program's environment lays it out:
+    // EXEC with the private data directory and the pictures, DATA with the
+    // shipped annexes, TEMP, the desk directory ZOZU, and the project.
+    for (const char* d : {"exec/Q7-Vndrl", "data", "temp", "zozu/NADS", "projekt"})
+        fs::create_directories(root / d, ec);
+    fs::create_directory_symlink(source / "data", root / "exec/Q7-Vndrl/DATA", ec);
+    for (const auto& entry : fs::directory_iterator(source / "data/bitmaps", ec))
+        if (entry.path().extension() == ".bmp") fs::create_symlink(entry.path(), root / "exec" / entry.path().filename(), ec);
+    fs::copy(source / "data/NAD", root / "data/NAD", fs::copy_options::recursive, ec);
+    for (const char* f : {"W1_01.inp", "W1_01.txt"}) fs::copy_file(source / "data/sample" / f, root / "projekt" / f, ec);
+    if (ec) return Fail("Beispielinstallation nicht angelegt: " + ec.message());
+
+    // Only what the user's environment holds: the presenter, the screen size
+    // and the test suite's video driver are the program's own choice.
+    std::vector<std::string> env = Environment_Without(
+        {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "WT_PRESENTER", "WT_SCREEN", "WT_EVENT_SCRIPT", "EXEC",
+         "DATA", "TEMP", "ZOZU"});
+    env.push_back("DISPLAY=" + Display_Name());
+    env.push_back("EXEC=" + (root / "exec").string());
+    env.push_back("DATA=" + (root / "data").string());
+    env.push_back("TEMP=" + (root / "temp").string());
+    env.push_back("ZOZU=" + (root / "zozu").string());
+    S.program = Spawn({WT_PROGRAM_PATH, "W1", "0", "1", "0"}, env, (root / "stderr.txt").string(),
+                      (root / "projekt").string());
+    S.program_reaped = false;
+    if (!S.program) return Fail("Das Programm startet nicht");
+    const Atom pid_atom = XInternAtom(S.display, "_NET_WM_PID", False);
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < end && !S.window) {
+        if (Reap_Program()) return Fail("Das Programm endet ohne Fenster: " + Xs_Program_Stderr());
+        S.window = Find_Program_Window(DefaultRootWindow(S.display), pid_atom);
+        if (!S.window) Sleep_Ms(50);
+    }
+    if (!S.window) return Fail("Das Fenster des Programms erscheint nicht");
+    // The sheet is drawn (the tab strip's corner is no longer the empty
+    // window's black), and the program waits for input.
+    while (Clock::now() < end && Current_Window() && Xs_Pixel(2, 2) <= 0) Sleep_Ms(50);
+    if (!Xs_Settle(seconds)) return false;
+    Sleep_Ms(200);
+    if (!Xs_Settle(seconds)) return false;
+    return Current_Window() ? true : Fail("Das Fenster des Programms ist wieder fort");
+}
+
+bool Xs_Settle(int seconds) {
+    if (!S.display) return Fail("kein X-Server");
+    XSync(S.display, False);
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    long last = -2;
+    int quiet = 0;
+    while (Clock::now() < end) {
+        if (Reap_Program()) return true;
+        char state = '?';
+        const long ticks = Program_Ticks(&state);
+        if (ticks < 0) return true;
+        quiet = ticks == last && state == 'S' ? quiet + 1 : 0;
+        // Four looks 50 ms apart without processor time: it waits for input.
+        if (quiet >= 4) return true;
+        last = ticks;
+        Sleep_Ms(50);
+    }
+    return Fail("Das Programm kommt nicht zur Ruhe");
+}
+
+bool Xs_Key(const std::string& combo) {
+    if (!S.display) return Fail("kein X-Server");
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t plus = combo.find('+', start);
+        // "plus" alone or at the end is the key itself.
+        if (plus == std::string::npos || plus == combo.size() - 1) {
+            parts.push_back(combo.substr(start));
+            break;
+        }
+        parts.push_back(combo.substr(start, plus - start));
+        start = plus + 1;
+    }
+    std::vector<KeyCode> modifiers;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        const std::string& m = parts[i];
+        const KeySym sym = m == "ctrl" ? XK_Control_L : m == "shift" ? XK_Shift_L : m == "alt" ? XK_Alt_L : NoSymbol;
+        if (sym == NoSymbol) return Fail("unbekannte Umschalttaste " + m);
+        modifiers.push_back(XKeysymToKeycode(S.display, sym));
+    }
+    KeySym sym = XStringToKeysym(parts.back().c_str());
+    if (sym == NoSymbol) return Fail("unbekannte Taste " + parts.back());
+    KeyCode code;
+    bool shift;
+    if (!Key_For(sym, &code, &shift)) return false;
+    if (shift) modifiers.push_back(XKeysymToKeycode(S.display, XK_Shift_L));
+    for (KeyCode m : modifiers) Press(m, true);
+    Press(code, true);
+    Press(code, false);
+    for (auto m = modifiers.rbegin(); m != modifiers.rend(); ++m) Press(*m, false);
+    After_Event();
+    return true;
+}
+
+bool Xs_Type(const std::string& utf8) {
+    if (!S.display) return Fail("kein X-Server");
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        // One UTF-8 sequence into its code point.
+        unsigned long cp = static_cast<unsigned char>(utf8[i]);
+        int more = cp >= 0xF0 ? 3 : cp >= 0xE0 ? 2 : cp >= 0xC0 ? 1 : 0;
+        if (more) cp &= 0x3Fu >> more;
+        ++i;
+        for (; more > 0 && i < utf8.size(); --more, ++i) cp = (cp << 6) | (static_cast<unsigned char>(utf8[i]) & 0x3Fu);
+        KeySym sym = cp == ' ' ? XK_space : cp < 0x100 ? cp : 0x01000000ul | cp;
+        if (cp == '\n') sym = XK_Return;
+        KeyCode code;
+        bool shift;
+        if (!Key_For(sym, &code, &shift)) return false;
+        const KeyCode shift_code = XKeysymToKeycode(S.display, XK_Shift_L);
+        if (shift) Press(shift_code, true);
+        Press(code, true);
+        Press(code, false);
+        if (shift) Press(shift_code, false);
+        After_Event();
+    }
+    return true;
+}
+
+bool Xs_Move(int x, int y) {
+    int rx, ry;
+    if (!Window_To_Root(x, y, &rx, &ry)) return false;
+    XTestFakeMotionEvent(S.display, DefaultScreen(S.display), rx, ry, CurrentTime);
+    After_Event();
+    return true;
+}
+
+bool Xs_Click(int x, int y, int clicks) {
+    int rx, ry;
+    if (!Window_To_Root(x, y, &rx, &ry)) return false;
+    XTestFakeMotionEvent(S.display, DefaultScreen(S.display), rx, ry, CurrentTime);
+    XSync(S.display, False);
+    for (int c = 0; c < clicks; ++c) {
+        XTestFakeButtonEvent(S.display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(S.display, 1, False, CurrentTime);
+        XSync(S.display, False);
+        // The clicks of a double click follow each other closely.
+        if (c + 1 < clicks) Sleep_Ms(std::min(S.delay_ms, 60));
+    }
+    After_Event();
+    return true;
+}
+
+bool Xs_Close_Box() {
+    if (!Current_Window()) return false;
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = S.window;
+    e.xclient.message_type = XInternAtom(S.display, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(S.display, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    if (!XSendEvent(S.display, S.window, False, NoEventMask, &e)) return Fail("Schließen nicht gesendet");
+    After_Event();
+    return true;
+}
+
+bool Xs_Screenshot(const std::string& png_path) {
+    if (!S.display) return Fail("kein X-Server");
+    const Window root = DefaultRootWindow(S.display);
+    XWindowAttributes a;
+    XGetWindowAttributes(S.display, root, &a);
+    XImage* image = XGetImage(S.display, root, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                              AllPlanes, ZPixmap);
+    if (!image) return Fail("Bildschirm nicht lesbar");
+    std::vector<png_byte> rgb(static_cast<std::size_t>(a.width) * a.height * 3);
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            const unsigned long p = XGetPixel(image, x, y);
+            png_byte* o = &rgb[(static_cast<std::size_t>(y) * a.width + x) * 3];
+            o[0] = static_cast<png_byte>((p >> 16) & 0xFF);
+            o[1] = static_cast<png_byte>((p >> 8) & 0xFF);
+            o[2] = static_cast<png_byte>(p & 0xFF);
+        }
+    XDestroyImage(image);
+    std::error_code ec;
+    fs::create_directories(fs::path(png_path).parent_path(), ec);
+    png_image out{};
+    out.version = PNG_IMAGE_VERSION;
+    out.width = static_cast<png_uint_32>(a.width);
+    out.height = static_cast<png_uint_32>(a.height);
+    out.format = PNG_FORMAT_RGB;
+    if (!png_image_write_to_file(&out, png_path.c_str(), 0, rgb.data(), 0, nullptr))
+        return Fail("PNG nicht geschrieben: " + png_path);
+    return true;
+}
+
+long Xs_Pixel(int x, int y) {
+    int rx, ry;
+    if (!Window_To_Root(x, y, &rx, &ry)) return -1;
+    XImage* image = XGetImage(S.display, DefaultRootWindow(S.display), rx, ry, 1, 1, AllPlanes, ZPixmap);
+    if (!image) return -1;
+    const long p = static_cast<long>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+    XDestroyImage(image);
+    return p;
+}
+
+long Xs_Count_Colour(int x, int y, int width, int height, long rgb) {
+    int rx, ry;
+    if (width < 1 || height < 1 || !Window_To_Root(x, y, &rx, &ry)) return -1;
+    XImage* image = XGetImage(S.display, DefaultRootWindow(S.display), rx, ry, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return -1;
+    long count = 0;
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i) count += static_cast<long>(XGetPixel(image, i, j) & 0xFFFFFF) == rgb;
+    XDestroyImage(image);
+    return count;
+}
+
+bool Xs_Program_Running() { return S.program > 0 && !Reap_Program(); }
+
+int Xs_Wait_Program_End(int seconds) {
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < end && !Reap_Program()) Sleep_Ms(20);
+    if (!S.program_reaped) {
+        kill(S.program, SIGKILL);
+        waitpid(S.program, nullptr, 0);
+        S.program_reaped = true;
+        S.error = "Das Programm endet nicht";
+        return -1;
+    }
+    if (!WIFEXITED(S.program_status)) return -2;
+    return WEXITSTATUS(S.program_status);
+}
+
+std::string Xs_Project_Dir() { return S.dir + "/projekt"; }
+
+std::string Xs_Read_Project() {
+    std::ifstream f(Xs_Project_Dir() + "/W1_01.inp", std::ios::binary);
+    std::ostringstream text;
+    text << f.rdbuf();
+    return text.str();
+}
+
+std::string Xs_Program_Stderr() {
+    std::ifstream f(S.dir + "/stderr.txt", std::ios::binary);
+    std::ostringstream text;
+    text << f.rdbuf();
+    return text.str();
+}
+
+void Xs_Stop() {
+    if (S.program > 0 && !S.program_reaped) {
+        End_Process(&S.program, SIGTERM);
+    }
+    S.program = 0;
+    S.program_reaped = false;
+    S.window = 0;
+    if (S.display) XCloseDisplay(S.display);
+    S.display = nullptr;
+    for (pid_t& p : S.desktop) End_Process(&p, SIGTERM);
+    S.desktop.clear();
+    End_Process(&S.manager, SIGTERM);
+    End_Process(&S.server, SIGTERM);
+    S.display_number = -1;
+    S.spare = 0;
+    if (!S.dir.empty()) {
+        std::error_code ec;
+        fs::remove_all(S.dir, ec);
+    }
+    S.dir.clear();
+}
+
+void Xs_Stop_After_Test() {
+    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
+    if (S.display && info && testing::Test::HasFailure()) {
+        std::string name = std::string(info->test_suite_name()) + "." + info->name();
+        for (char& c : name)
+            if (c == '/') c = '_';
+        const std::string path = "realwindow-failures/" + name + ".png";
+        if (Xs_Screenshot(path)) std::fprintf(stderr, "Bildschirm bei Fehler: %s\n", path.c_str());
+    }
+    Xs_Stop();
+}

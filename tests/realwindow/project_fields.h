@@ -1,0 +1,29 @@
+// Fields of the project file W1_01.inp as the tests read them back: a value
+// is named by its line (from 1) and its place in the line (from 1, fields
+// split at blanks).
+#pragma once
+#include <sstream>
+#include <string>
+
+struct Project_Place {
+    int line, field;
+};
+
+// Line 4 holds the members and the panel: rib b, rib h, chord b, chord h,
+// rib spacing, overhang left, overhang right, width, height.
+constexpr Project_Place RIB_B_FIELD{4, 1};
+constexpr Project_Place WIDTH_FIELD{4, 8};
+constexpr Project_Place HEIGHT_FIELD{4, 9};
+
+// The field as written (empty when the file has no such line or field).
+inline std::string Project_Field(const std::string& text, Project_Place place) {
+    std::istringstream in(text);
+    std::string line;
+    for (int i = 0; i < place.line; ++i)
+        if (!std::getline(in, line)) return "";
+    std::istringstream fields(line);
+    std::string field;
+    for (int i = 0; i < place.field; ++i)
+        if (!(fields >> field)) return "";
+    return field;
+}

@@ -1,0 +1,51 @@
+// The session kit itself: the program comes up in its real window on a
+// virtual X server of the user's size, takes a click and typed digits sent
+// through the server, saves by Ctrl+S and ends by the close box; the project
+// file read back holds what was typed. A machine where no X server starts
+// fails here.
+#include <string>
+
+#include "kit/xsession.h"
+#include "realwindow/project_fields.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+class Session : public testing::TestWithParam<Size> {
+  protected:
+    void TearDown() override { Xs_Stop_After_Test(); }
+};
+
+TEST_P(Session, TypedWidthIsSavedByCtrlSAndTheCloseBoxEndsWithoutQuestion) {
+    const Size size = GetParam();
+    ASSERT_TRUE(Xs_Start_Server(size.width, size.height)) << Xs_Error();
+    ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
+    // The sample as shipped: 250 cm wide.
+    ASSERT_EQ(Project_Field(Xs_Read_Project(), WIDTH_FIELD), "250.000");
+    Xs_Set_Delay(20);
+    // "Breite" stands at the page's top whatever the window's size.
+    ASSERT_TRUE(Xs_Click(372, 71)) << Xs_Error();
+    // The kit's own check waits for the field's editor; the table of
+    // sequences types on at once.
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    ASSERT_TRUE(Xs_Type("211")) << Xs_Error();
+    ASSERT_TRUE(Xs_Key("Return")) << Xs_Error();
+    ASSERT_TRUE(Xs_Key("ctrl+s")) << Xs_Error();
+    ASSERT_TRUE(Xs_Settle()) << Xs_Error();
+    EXPECT_EQ(Project_Field(Xs_Read_Project(), WIDTH_FIELD), "211.000") << Xs_Program_Stderr();
+    // Saved: the close box ends the program without a question.
+    ASSERT_TRUE(Xs_Close_Box()) << Xs_Error();
+    EXPECT_EQ(Xs_Wait_Program_End(), 1) << Xs_Program_Stderr();
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, Session, testing::Values(Size{1024, 768}, Size{1366, 768}, Size{1920, 1080}),
+                         [](const testing::TestParamInfo<Size>& i) {
+                             return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
+                         });
+
+}  // namespace
