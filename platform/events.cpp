@@ -48,6 +48,11 @@ std::vector<Point> saved_positions;
 int last_key = 0;
 int last_wheel = 0;
 long keys_taken = 0;
+int press_clicks = 1;
+// While an editor holds typed text, a close request waits until the text
+// is taken (close_pending); the next wait then closes.
+int close_defer = 0;
+bool close_pending = false;
 
 void Confine(int* x, int* y) {
     if (restrictions.empty()) return;
@@ -73,6 +78,7 @@ int Apply(const Wt_Input& in) {
                 return RWB_EV_RIGHT_DOWN;
             }
             M_LEFT = 1;
+            press_clicks = in.clicks;
             return RWB_EV_LEFT_DOWN;
         case WT_IN_RELEASE:
             if (in.button == 2) {
@@ -141,6 +147,11 @@ void Wt_Set_Close_Exit_Status(int status) { close_exit_status = status; }
 
 void Wt_Close_Frame() {
     if (closing || closed) return;
+    if (close_defer > 0) {
+        close_pending = true;
+        return;
+    }
+    close_pending = false;
     closing = true;
     const int answer = close_handler ? close_handler() : RWB_CLOSE_ACCEPT;
     closing = false;
@@ -156,7 +167,25 @@ void Wt_Close_Frame() {
     }
 }
 
+void Wt_Defer_Close(int step) {
+    close_defer = std::max(0, close_defer + step);
+}
+
+int Wt_Close_Pending() { return close_pending ? 1 : 0; }
+
+int Wt_Press_Clicks() { return press_clicks; }
+
+namespace {
+// A close that waited for an editor's text comes now, at the next wait.
+void Close_If_Pending() {
+    if (close_pending && close_defer == 0 && !closed) Wt_Close_Frame();
+}
+}  // namespace
+
 void Wt_Events_Reset() {
+    close_defer = 0;
+    close_pending = false;
+    press_clicks = 1;
     Wt_Input_Queue().clear();
     keys.clear();
     closed = false;
@@ -176,7 +205,8 @@ void InitRWBMessage(RWB_Message* message) {
 
 int GetRWBMessage(int mask, RWB_Message* message) {
     Wt_Show_If_Unbuffered();
-    if (closed) {
+    Close_If_Pending();
+    if (closed || close_pending) {
         Fill(message, 0);
         return 0;
     }
@@ -234,6 +264,7 @@ int GetRWBMessage(int mask, RWB_Message* message) {
 
 void Get_Mouse_Event() {
     Wt_Show_If_Unbuffered();
+    Close_If_Pending();
     if (closed) return;
     std::deque<Wt_Input>& q = Wt_Input_Queue();
     const Clock::time_point end = Clock::now() + std::chrono::milliseconds(MOUSE_POLL_MS);
@@ -265,6 +296,7 @@ char32_t Wt_Refused_Char(int key) {
 int hitkey() {
     Wt_Show_If_Unbuffered();
     if (!keys.empty()) return keys.front();
+    Close_If_Pending();
     if (closed) return -1;
     if (Presenter_Pump(0) == WT_PUMP_CLOSED) {
         Wt_Close_Frame();
@@ -296,7 +328,8 @@ int getkey() {
             ++keys_taken;
             return code;
         }
-        if (closed) return RWB_KEY_ESC;
+        Close_If_Pending();
+        if (closed || close_pending) return RWB_KEY_ESC;
         if (!q.empty()) {
             Take_One();
             continue;

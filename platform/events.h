@@ -38,6 +38,7 @@ inline constexpr int RWB_KEY_CTRL_END = 373;
 inline constexpr int RWB_KEY_CTRL_PGDN = 374;
 inline constexpr int RWB_KEY_CTRL_HOME = 375;
 inline constexpr int RWB_KEY_CTRL_PGUP = 388;
+inline constexpr int RWB_KEY_ALT_DOWN = 416;  // opens a list
 // A typed character of the code page whose byte lies below 32 (¶ 0x14 and
 // § 0x15: the byte alone would be Ctrl+T or Ctrl+U) gives RWB_KEY_TYPED_LOW
 // plus its byte.
@@ -97,7 +98,7 @@ void Wait_Left_Release();
 // typed after a press, release or wheel step not yet taken is not waiting.
 int hitkey();
 // Takes the next key from the buffer, waiting for one; 27 once the frame is
-// closed.
+// closed (or its close waits for an editor, see Wt_Defer_Close).
 int getkey();
 // Modifier keys held: 1 Shift, 2 Ctrl, 4 Alt.
 int getkeymask();
@@ -168,7 +169,16 @@ void Wt_Set_Close_Exit_Status(int status);
 void Wt_Set_Close_Ends_Process(int on);
 // 1 once the frame was closed.
 int Wt_Frame_Closed();
-// Runs the close handler (once) and ends the process as set.
+// Runs the close handler (once) and ends the process as set; while a close
+// is deferred it is only noted (Wt_Close_Pending).
 void Wt_Close_Frame();
+// An editor holding typed text defers a close (step 1) until it has ended
+// and its text is taken (step -1): a close asked for meanwhile ends the
+// editor's wait (GetRWBMessage returns 0, Wt_Close_Pending is 1), and the
+// next wait after the last step -1 closes, the text taken by then.
+void Wt_Defer_Close(int step);
+int Wt_Close_Pending();
+// The last left press's place in a series of clicks: 1, 2 double, 3 triple.
+int Wt_Press_Clicks();
 // Forgets all input, buttons, keys, restrictions and the closed state.
 void Wt_Events_Reset();

@@ -350,6 +350,7 @@ void Window_Render(bool again = false) {
 int Special_Key(const SDL_Keysym& k) {
     const bool ctrl = (k.mod & KMOD_CTRL) != 0;
     const bool shift = (k.mod & KMOD_SHIFT) != 0;
+    const bool alt = (k.mod & KMOD_ALT) != 0;
     switch (k.sym) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return RWB_KEY_ENTER;
@@ -363,7 +364,7 @@ int Special_Key(const SDL_Keysym& k) {
         case SDLK_LEFT: return ctrl ? RWB_KEY_CTRL_LEFT : RWB_KEY_LEFT;
         case SDLK_RIGHT: return ctrl ? RWB_KEY_CTRL_RIGHT : RWB_KEY_RIGHT;
         case SDLK_UP: return RWB_KEY_UP;
-        case SDLK_DOWN: return RWB_KEY_DOWN;
+        case SDLK_DOWN: return alt ? RWB_KEY_ALT_DOWN : RWB_KEY_DOWN;
         case SDLK_INSERT: return RWB_KEY_INS;
         case SDLK_DELETE: return RWB_KEY_DEL;
         case SDLK_F11: return RWB_KEY_F11;
@@ -401,6 +402,7 @@ bool Take_Sdl_Event(const SDL_Event& e) {
             in.x = e.button.x;
             in.y = e.button.y;
             in.button = e.button.button == SDL_BUTTON_LEFT ? 1 : 2;
+            in.clicks = e.button.clicks > 0 ? e.button.clicks : 1;
             break;
         case SDL_MOUSEWHEEL:
             in.kind = WT_IN_WHEEL;
@@ -452,8 +454,9 @@ int Window_Pump(int timeout_ms) {
         const int due = Window_Present_Due();
         // The request is taken once: while the close handler asks its
         // question the wait waits for the answer instead of seeing the
-        // same request again and again.
-        if (close_requested) {
+        // same request again and again. Input that came before it is
+        // handed out first: the close acts on what was typed.
+        if (close_requested && queue.empty()) {
             close_requested = false;
             return WT_PUMP_CLOSED;
         }

@@ -133,6 +133,7 @@ struct Wt_Input {
     bool has_position = false;
     int x = 0, y = 0;
     int button = 1;  // 1 left, 2 right
+    int clicks = 1;  // a press's place in a series: 2 double click, 3 triple
     int key = 0;
     int wheel = 0;
     std::string path;  // snapshot

@@ -21,6 +21,9 @@ int LAST_SHEET_EDIT_KEY = 0;
 
 namespace {
 
+constexpr int CTRL_A = 1;  // as getkey gives it
+
+
 int Next_Text_Capacity = 0;
 // What the last float editor was left with when it was no number.
 std::string Refused_Text;
@@ -353,6 +356,8 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
     Pop_RFont(FIELD_FONT);
     Line_Edit_End end = EDIT_ENTER;
     int pending = first_key;
+    // A close asked for while the text is edited waits until it is taken.
+    Wt_Defer_Close(1);
     // Each note is shown once an edit: the one on a text cut at the start,
     // the one on a character the field cannot keep at the first such key
     // (in place of the first).
@@ -378,6 +383,13 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
             RWB_Message m;
             InitRWBMessage(&m);
             int ev = GetRWBMessage(RWB_EV_KEY | RWB_EV_LEFT_DOWN | RWB_EV_RIGHT_DOWN, &m);
+            if (ev == 0 && Wt_Close_Pending()) {
+                // The window is to close: the text typed is taken as by
+                // Enter first, and the close asks after it.
+                end = EDIT_ENTER;
+                LAST_SHEET_EDIT_KEY = RWB_KEY_ENTER;
+                break;
+            }
             if (Wt_Frame_Closed() || ev == 0) {
                 end = EDIT_CLOSED;
                 LAST_SHEET_EDIT_KEY = 0;
@@ -390,6 +402,14 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
                     // A press on the note takes it away; what lies under
                     // it is not pressed.
                     Wt_Hide_Edit_Note();
+                    continue;
+                }
+                if (m.X >= x1 && m.X <= x2 && m.Y >= y1 && m.Y <= y2 && Wt_Press_Clicks() >= 2) {
+                    // A double or triple click selects the whole text, as
+                    // the single click that opened the field did: typing
+                    // replaces it.
+                    caret = t.size();
+                    marked = true;
                     continue;
                 }
                 if (m.X >= x1 && m.X <= x2 && m.Y >= y1 && m.Y <= y2) {
@@ -411,6 +431,22 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
                 break;
             }
             key = getkey();
+        }
+        if (key == CTRL_A) {
+            // Ctrl+A selects all: the next character replaces it.
+            caret = t.size();
+            marked = true;
+            continue;
+        }
+        if ((key > 0 && key < 32 && key != RWB_KEY_BACKSPACE && key != RWB_KEY_TAB && key != RWB_KEY_ENTER &&
+             key != RWB_KEY_ESC) ||
+            key == RWB_KEY_F1 || key == RWB_KEY_CTRL_PGDN || key == RWB_KEY_CTRL_PGUP) {
+            // A key of the sheet (Ctrl+S, F1, a tab switch) ends the edit as
+            // Enter does and stays for the sheet: it acts on what was typed.
+            Wt_Unget_Key(key);
+            end = EDIT_ENTER;
+            LAST_SHEET_EDIT_KEY = RWB_KEY_ENTER;
+            break;
         }
         bool done = true;
         switch (key) {
@@ -485,6 +521,7 @@ Line_Edit_End Wt_Edit_Line(int x1, int y1, int x2, int y2, std::string* text, in
     Push_RFont();
     if (told_cut || told_full || told_refused) Wt_Hide_Edit_Note();
     *text = end == EDIT_ESC ? original : t;
+    Wt_Defer_Close(-1);
     return end;
 }
 

@@ -220,13 +220,6 @@ Edit_End Edit_Field(Area_Item* it, const Screen& s, bool from_press) {
     return end;
 }
 
-// The next field after the item that can be edited.
-Area_Item* Next_Field(Area_Item* it) {
-    for (Area_Item* n = it->next; n; n = n->next)
-        if (Is_Field(n->kind) && Enabled(n)) return n;
-    return nullptr;
-}
-
 // Width of a field for scrolling it into view, in its font.
 int Field_Width(const Area_Item* it) {
     switch (it->kind) {
@@ -275,46 +268,25 @@ void Give_Focus(int area, Area* a, const Area_Item* it) {
     (void)area;
 }
 
-// The one editing loop of the fields, started by a press on a field
-// (chain) or by a key on the focused one. The field has the keyboard focus
-// while it is edited and keeps it after Enter, Esc, a click or a refused
-// value; Shift+Tab moves the focus back. Tab moves it on: after a press the
-// next field's editor opens at once (the chain of fields), after a key the
-// next control takes the focus and the next key goes to it. Never is a key
-// left to the caller that the user meant for a field.
-int Edit_Fields(int area, Area* a, Area_Item* it, const Screen& at, bool chain) {
-    Screen s = at;
-    bool from_press = chain;
-    for (;;) {
-        Give_Focus(area, a, it);
-        const Edit_End end = Edit_Field(it, s, from_press);
-        from_press = false;
-        a = Area_Get(area);
-        if (!a) return 1;
+// The edit of a field, started by a press on it or by a key on the focused
+// one. The field has the keyboard focus while it is edited and keeps it
+// after Enter, Esc, a click or a refused value. Whatever started the edit,
+// there is one Tab order: Tab moves the focus on to the next control,
+// Shift+Tab back, and the next key goes there; no editor or list opens by
+// Tab (a list opens by Space, Alt+Down or a click). Never is a key left to
+// the caller that the user meant for a field.
+int Edit_Fields(int area, Area* a, Area_Item* it, const Screen& at, bool from_press) {
+    Give_Focus(area, a, it);
+    const Edit_End end = Edit_Field(it, at, from_press);
+    a = Area_Get(area);
+    if (!a) return 1;
+    Redraw(area);
+    if (Wt_Frame_Closed() || end.refused) return 1;
+    if (end.key == RWB_KEY_TAB || end.key == RWB_KEY_SHIFT_TAB) {
+        Tab_Through(area, a, end.key == RWB_KEY_TAB ? 1 : -1);
         Redraw(area);
-        if (Wt_Frame_Closed() || end.refused) return 1;
-        if (end.key == RWB_KEY_SHIFT_TAB) {
-            Tab_Through(area, a, -1);
-            Redraw(area);
-            return 1;
-        }
-        const bool on = chain ? end.result != 0 : end.key == RWB_KEY_TAB;
-        if (!on) return 1;
-        Area_Item* next = chain ? Next_Field(it) : nullptr;
-        if (!next) {
-            // Tab past the last field goes on to the next control; a chain
-            // ended by a list's choice stays.
-            if (end.key == RWB_KEY_TAB) {
-                Tab_Through(area, a, 1);
-                Redraw(area);
-            }
-            return 1;
-        }
-        it = next;
-        Show_Field(a, it);
-        Redraw(area);
-        s = Screen_Of(a);
     }
+    return 1;
 }
 
 // The sheet short keys while the button is up.
@@ -484,7 +456,9 @@ int Area_Handle_Key(int area) {
     if (Sheet_Focus_Entered()) a->focus = 0;
     Area_Item* it = a->focus > 0 ? Focusable_At(a, a->focus) : nullptr;
     if (!it) return Type_Into_Editor(area, a, key);
-    const bool space = key == ' ';
+    const bool list = it->kind == AREA_CHOICE_FIELD || it->kind == AREA_PICTURE_CHOICE;
+    // Space or Alt+Down opens a list.
+    const bool space = key == ' ' || (list && key == RWB_KEY_ALT_DOWN);
     const bool enter = key == RWB_KEY_ENTER;
     const bool arrow = key == RWB_KEY_UP || key == RWB_KEY_DOWN || key == RWB_KEY_LEFT || key == RWB_KEY_RIGHT;
     switch (it->kind) {

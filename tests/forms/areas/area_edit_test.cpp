@@ -238,7 +238,12 @@ TEST_F(AreaEdit, TextInputStopsAtTheCapacity) {
     }
 }
 
-TEST_F(AreaEdit, GoOnChainsThroughFieldsOfEveryKindAndScrollsThemIntoView) {
+// One Tab order whatever started the edit: after a click-started edit Tab
+// moves the focus to the next control (the disabled field is passed) and
+// opens nothing; the keys typed then go to the focused control. A list opens
+// by Space (not by Tab; the real-window table checks Down on a closed one);
+// each field scrolls into view as the focus reaches it.
+TEST_F(AreaEdit, TabFollowsOneOrderThroughFieldsOfEveryKindAndScrollsThemIntoView) {
     double number = 1.0;
     char skipped[] = "xxxxxx";
     char text[] = "Wand-Nord     ";
@@ -256,12 +261,11 @@ TEST_F(AreaEdit, GoOnChainsThroughFieldsOfEveryKindAndScrollsThemIntoView) {
     Area_Add_Picture_Choice(area, 100, 820, strip.c_str(), 20, 20, 3, 0, &picture, &on);
     Area_Add_Line(area, 0, 1000, 10, 1000, 0);
 
-    std::vector<int> results = Run(At("click", 160, 86) +
-                                   "wait 50\ntype 2,5\nkey Tab\n"
-                                   "type Süd\nkey Tab\n"
-                                   "key Down\nkey Enter\n"
-                                   "key Down\nkey Down\nkey Enter\n");
-    EXPECT_EQ(results, std::vector<int>{1});
+    Run(At("click", 160, 86) +
+        "wait 50\ntype 2,5\nkey Tab\n"
+        "type Süd\nkey Tab\n"
+        "key Space\nkey Down\nkey Enter\nkey Tab\n"
+        "key Space\nkey Down\nkey Down\nkey Enter\n");
     EXPECT_DOUBLE_EQ(number, 2.5);
     EXPECT_STREQ(skipped, "xxxxxx");
     EXPECT_STREQ(text, "Süd"_cp);
