@@ -68,10 +68,10 @@ void Timber_Values(Panel_Run_State& run, int material, int grade, double* fc0k, 
 // under the line load, taken at the real rib positions. false when they
 // cannot be formed.
 bool Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double k_H, double* edge, double* inner) {
-    const Panel_Header& h = run.panel.header;
+    const Panel_Header& h = run.panel().header;
     double r[VM_CHORD_SUPPORTS];
     const int n = Panel_Rib_Forces(run, c.e_left, c.e_right, r, VM_CHORD_SUPPORTS);
-    if (n < 2 || !Frame_Geometry(run.panel)) {
+    if (n < 2 || !Frame_Geometry(run.panel())) {
         *edge = *inner = 0.0;
         return false;
     }
@@ -103,7 +103,7 @@ struct Stud_Section {
 
 Stud_Section Section_Of(Panel_Run_State& run, int material, int grade, double width_cm, const Stud_Catalogue* table,
                         Timber_Member member) {
-    const Panel_Header& h = run.panel.header;
+    const Panel_Header& h = run.panel().header;
     Stud_Section s{};
     if (!table) {
         s.area = width_cm * h.member_depth * 100.0;
@@ -126,10 +126,10 @@ Stud_Section Section_Of(Panel_Run_State& run, int material, int grade, double wi
 }
 
 double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out, bool inner) {
-    const Panel_Header& h = run.panel.header;
-    const Combination_Group& g = run.panel.design_table.groups[group];
+    const Panel_Header& h = run.panel().header;
+    const Combination_Group& g = run.panel().design_table.groups[group];
     const Combination_Record& c = g.records[record];
-    const double k = g.kmod_ribs, gamma = run.panel.gamma_m[2];
+    const double k = g.kmod_ribs, gamma = run.panel().gamma_m[2];
     const int material = inner ? h.inner_rib_material : h.rib_material;
     const Stud_Section s =
         inner ? Section_Of(run, material, h.inner_rib_grade, h.inner_rib_width, run.analysis.inner_rib_product_table, TIMBER_INNER_RIBS)
@@ -155,9 +155,9 @@ double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out,
 }  // namespace
 
 int Panel_Rib_Forces(Panel_Run_State& run, double q1, double q2, double* forces, int capacity) {
-    const Panel_Header& h = run.panel.header;
-    if (!forces || !Frame_Geometry(run.panel)) return 0;
-    const int n = std::min(Panel_Rib_Count(run.panel), VM_CHORD_SUPPORTS);
+    const Panel_Header& h = run.panel().header;
+    if (!forces || !Frame_Geometry(run.panel())) return 0;
+    const int n = std::min(Panel_Rib_Count(run.panel()), VM_CHORD_SUPPORTS);
     if (n > capacity) return 0;
     // The ribs of the panel's layout (end ribs at the ends of the axis
     // width); a count beyond what the chord solver takes spreads them evenly.
@@ -180,8 +180,8 @@ int Panel_Rib_Forces(Panel_Run_State& run, double q1, double q2, double* forces,
     double x[VM_CHORD_SUPPORTS];
     x[0] = first;
     x[n - 1] = last;
-    const bool fits = n == Panel_Rib_Count(run.panel);
-    for (int i = 1; i < n - 1; ++i) x[i] = fits ? Panel_Rib_Position(run.panel, i) * 10.0 : first + i * (last - first) / (n - 1);
+    const bool fits = n == Panel_Rib_Count(run.panel());
+    for (int i = 1; i < n - 1; ++i) x[i] = fits ? Panel_Rib_Position(run.panel(), i) * 10.0 : first + i * (last - first) / (n - 1);
     run.answers.last_chord.n = 0;
     if (Vm_Calc_Chord_Support_Forces(L, x, n, q1, q2, forces) != 0) return 0;
     std::memcpy(run.answers.last_chord.key, key, sizeof key);
@@ -194,18 +194,18 @@ int Panel_Rib_Forces(Panel_Run_State& run, double q1, double q2, double* forces,
 
 double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sill_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
-    const Panel_Header& h = run.panel.header;
-    const Combination_Group& g = run.panel.design_table.groups[group];
-    Combination_Record& c = run.panel.design_table.groups[group].records[record];
-    const double k = g.kmod_ribs, gamma = run.panel.gamma_m[2];
-    const int sc = Service_Class(run.panel);
+    const Panel_Header& h = run.panel().header;
+    const Combination_Group& g = run.panel().design_table.groups[group];
+    Combination_Record& c = run.panel().design_table.groups[group].records[record];
+    const double k = g.kmod_ribs, gamma = run.panel().gamma_m[2];
+    const int sc = Service_Class(run.panel());
     const bool lvl_sc1 = (h.bottom_chord_material == MAT_LVL || h.bottom_chord_material == MAT_LVL_PRODUCT) && sc == 1;
 
     const double phi = Vm_Get_Din1052_Panel_Factor(h.panel_width, h.panel_height, h.sheathing2_on);
     // The sill is the loaded member: its own width enters the rule.
     // The closest ribs of the layout: k_c,90 grows with the clear distance.
     const Bearing_Key bearing_key{h.bottom_chord_material, h.bottom_chord_grade, sc, h.bottom_chord_orientation,
-                                  (Panel_Smallest_Bay(run.panel) - h.inner_rib_width) * 10.0, h.bottom_chord_width * 10.0};
+                                  (Panel_Smallest_Bay(run.panel()) - h.inner_rib_width) * 10.0, h.bottom_chord_width * 10.0};
     const Bearing_Values* kept = run.answers.sill_bearing.Find(run.kmod_memo.run_number, bearing_key);
     const Bearing_Values bearing =
         kept ? *kept
@@ -259,10 +259,10 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
 
 double Compute_Chord_Utilisation(Panel_Run_State& run, int group, int record, Chord_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
-    const Panel_Header& h = run.panel.header;
-    const Combination_Group& g = run.panel.design_table.groups[group];
+    const Panel_Header& h = run.panel().header;
+    const Combination_Group& g = run.panel().design_table.groups[group];
     const Combination_Record& c = g.records[record];
-    const double k = g.kmod_ribs, gamma = run.panel.gamma_m[2];
+    const double k = g.kmod_ribs, gamma = run.panel().gamma_m[2];
     // Either chord is the compressed one, whichever way the force acts.
     const double n = std::fabs(c.f_v) * 1000.0;
     const double area = h.chord_width * h.member_depth * 100.0;
@@ -292,6 +292,6 @@ double Compute_Outer_Stud_Utilisation(Panel_Run_State& run, int group, int recor
 
 double Compute_Inner_Stud_Utilisation(Panel_Run_State& run, int group, int record, Stud_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
-    if (run.panel.header.rib_count < 3) return 0.0;
+    if (run.panel().header.rib_count < 3) return 0.0;
     return Stud_Check(run, group, record, out, true);
 }
