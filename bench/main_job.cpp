@@ -3,8 +3,9 @@
 // file; the analysis of the sample panel and that of a full design table
 // of 6 x 40 combinations, each also with every fastener design made anew
 // (the memo of one analysis off); one connection design; the output list
-// with its three drawings, plot files and PDF (the output set); and the
-// list's PDF alone. Then the program itself as a fresh process, as the user
+// with its three drawings, plot files and PDF (the output set); the list's
+// PDF alone; and the whole main job in one call (Run_Main_Job: read,
+// normalise, analyse, the output set), as the link test runs it. Then the program itself as a fresh process, as the user
 // starts it: its processor time for the whole main job and for the start
 // alone (up to its first screen, then ended).
 #include <fcntl.h>
@@ -33,9 +34,9 @@
 #include "panel/analysis.h"
 #include "panel/run_state.h"
 #include "panel/main.h"
+#include "panel/main_job.h"
 #include "panel/output_list.h"
 #include "panel/paneldata.h"
-#include "panel/projfile.h"
 #include "panel/sheathing_capacity.h"
 #include "panel/screens/startup.h"
 
@@ -191,8 +192,10 @@ int Run(int argc, char** argv) {
     const std::string pdf = root + "/work/W1_01.pdf";
     Report("PDF der Ausgabeliste", Median_Ms(3, [&] { Oli_Render_Pdf(Panel_Screens_Run().identity.output_list_path, pdf.c_str(), &report); }),
            3000);
+    Report("Hauptlauf in einem Aufruf: lesen, normalisieren, rechnen, Liste, Plots, PDF",
+           Median_Ms(3, [&] { code = Run_Main_Job(Panel_Screens_Run(), MAIN_JOB_OUTPUT, nullptr); }), 3500);
 
-    Read_Data_File(Panel_Screens_Run());
+    Run_Main_Job(Panel_Screens_Run(), MAIN_JOB_READ, nullptr);
     Fill_Design_Table();
     Report_Analysis("Analyse von 6 x 40 Bemessungskombinationen", 50, 0.25, 5);
 

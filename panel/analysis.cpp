@@ -79,14 +79,14 @@ void Copy_Alike_Members(Panel_Record& panel) {
 // LVL members ("liegend"/"hochkant") are offered for service classes 1
 // and 2 only; LVL ribs have no grade of their own.
 void Apply_Member_Rules(Panel_Run_State& run) {
-    Panel_Header& h = run.panel.header;
+    Panel_Header& h = run.panel().header;
     bool lvl = false;
     if (Vm_Is_Steico_LVL(h.rib_material)) h.rib_grade = 0, lvl = true;
     if (!h.inner_ribs_like_outer && Vm_Is_Steico_LVL(h.inner_rib_material)) h.inner_rib_grade = 0, lvl = true;
     if (Vm_Is_Steico_LVL(h.chord_material)) h.chord_grade = 0, lvl = true;
     if (!h.chords_alike && Vm_Is_Steico_LVL(h.bottom_chord_material)) h.bottom_chord_grade = 0, lvl = true;
-    if (lvl && run.panel.fastener_codes.rib_service_class == 3) {
-        run.panel.fastener_codes.rib_service_class = 2;
+    if (lvl && run.panel().fastener_codes.rib_service_class == 3) {
+        run.panel().fastener_codes.rib_service_class = 2;
         Input_Note(run, "Nutzungsklasse der Rippen und Gurte: 3 wurde zu 2 (Furnierschichtholz ist für "
                    "Nutzungsklasse 3 nicht vorgesehen)."_cp);
     }
@@ -98,9 +98,9 @@ void Apply_Member_Rules(Panel_Run_State& run) {
 // shear-stiff edges unless the recommended values of the annex are in
 // force.
 void Apply_Sheathing_Rules(Panel_Run_State& run, int s) {
-    Sheathing_Ints& si = run.panel.sheathing_ints;
-    Sheathing_Values& sv = run.panel.sheathing_values;
-    unsigned int& service_class = run.panel.fastener_codes.sheathing_service_class[s];
+    Sheathing_Ints& si = run.panel().sheathing_ints;
+    Sheathing_Values& sv = run.panel().sheathing_values;
+    unsigned int& service_class = run.panel().fastener_codes.sheathing_service_class[s];
     const int material = si.sheathing_material[s];
     if (Vm_Is_Board_Material(material) && service_class > 2) {
         char text[200];
@@ -121,7 +121,7 @@ void Apply_Sheathing_Rules(Panel_Run_State& run, int s) {
 
     Input_Clamp_To_Rule(IN_HORIZONTAL_JOINTS, &sv.horizontal_joints[s]);
     Input_Clamp_To_Rule(IN_VERTICAL_JOINTS, &sv.vertical_joints[s]);
-    if (Horizontal_Joints_Limited(run.panel) && sv.horizontal_joints[s] > 1) {
+    if (Horizontal_Joints_Limited(run.panel()) && sv.horizontal_joints[s] > 1) {
         Input_Note_Joint_Limit(run, s, sv.horizontal_joints[s]);
         sv.horizontal_joints[s] = 1;
     }
@@ -131,8 +131,8 @@ void Apply_Sheathing_Rules(Panel_Run_State& run, int s) {
 // for the ribs of every used serviceability group.
 void Set_Table_Kmods(Panel_Run_State& run) {
     for (int g = 0; g < PANEL_GROUPS; ++g)
-        if (run.panel.design_table.groups[g].used) Set_Group_Kmod(run, g);
-    for (Combination_Group& group : run.panel.service_table.groups)
+        if (run.panel().design_table.groups[g].used) Set_Group_Kmod(run, g);
+    for (Combination_Group& group : run.panel().service_table.groups)
         if (group.used) group.kmod_ribs = 1.0;
 }
 
@@ -221,30 +221,30 @@ void Clamp_Staple_Tensile_Strength(double* strength) {
 }
 
 void Normalise_Panel_Data(Panel_Run_State& run) {
-    Panel_Record& p = run.panel;
+    Panel_Record& p = run.panel();
     // The wind load case's class follows the annex in force.
     p.load_cases[4].duration_class = Wind_Duration_Class();
     if (Vm_Annex_EC5 && Vm_Annex_EC5->variant == 0) p.fastener_codes.snow_above_1000m = 0;
     if (Vm_Annex_EC5 && Vm_Annex_EC5->variant != 0 && p.fastener_codes.imposed_duration_auto)
         p.fastener_codes.imposed_duration_class = 2;
 
-    Apply_Derived_Values(run.panel);
+    Apply_Derived_Values(run.panel());
     Apply_Member_Rules(run);
     // Sheathing 1 first, so that "wie Bpl. 1" copies it as it then stands.
     Apply_Sheathing_Rules(run, 0);
-    Apply_Derived_Values(run.panel);
+    Apply_Derived_Values(run.panel());
     Apply_Sheathing_Rules(run, 1);
-    Copy_Alike_Members(run.panel);
+    Copy_Alike_Members(run.panel());
     for (int s = 0; s < 2; ++s)
         if (p.fastener_codes.fastener_kind[s] == VMKAT_STAPLE)
             Clamp_Staple_Tensile_Strength(&p.sheathing_values.fastener_tensile_strength[s]);
-    Get_Panel_Material_Factors(run.panel, 0);
+    Get_Panel_Material_Factors(run.panel(), 0);
 
-    if (p.self_weight_auto) Compute_Self_Weight(run.panel, &p.load_cases[0]);
+    if (p.self_weight_auto) Compute_Self_Weight(run.panel(), &p.load_cases[0]);
     if (p.input_mode == 1) {
         Empty_Combination_Table(&p.design_table);
-        Build_ULS_Combinations(run.panel);
-        if (p.load_cases[5].active) Build_Seismic_Combinations(run.panel);
+        Build_ULS_Combinations(run.panel());
+        if (p.load_cases[5].active) Build_Seismic_Combinations(run.panel());
     }
     Set_Table_Kmods(run);
 }
@@ -256,12 +256,12 @@ const char* Panel_Get_Error_Text(const Panel_Run_State& run, int code) {
         std::snprintf(Error_Buffer, sizeof Error_Buffer, "%s", "Keine Lastkombinationen");
         return Error_Buffer;
     }
-    if (code == PANEL_ERROR_SPACING && run.panel.results.spacing_fault.code != 0) {
-        Spacing_Fault_Text(run.panel.results.spacing_fault, Error_Buffer, sizeof Error_Buffer);
+    if (code == PANEL_ERROR_SPACING && run.panel().results.spacing_fault.code != 0) {
+        Spacing_Fault_Text(run.panel().results.spacing_fault, Error_Buffer, sizeof Error_Buffer);
         return Error_Buffer;
     }
     if (code == PANEL_ERROR_MIN_WIDTH) {
-        Minimum_Width_Text(run.panel, Error_Buffer, sizeof Error_Buffer);
+        Minimum_Width_Text(run.panel(), Error_Buffer, sizeof Error_Buffer);
         return Error_Buffer;
     }
     if (code == PANEL_ERROR_ZERO_CAPACITY) {
@@ -314,7 +314,7 @@ int Panel_Design_Combination_Count(const Panel_Record& panel) {
 int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int service_group, int service_record, double* total,
                          double* racking, double* sill, double* chord, double* outer_studs,
                          double* inner_studs, double* uls_deformation, double* sls_deformation) {
-    Panel_Record& p = run.panel;
+    Panel_Record& p = run.panel();
     Panel_Header& h = p.header;
     Analysis_Results& a = p.results;
     run.analysis.zero_capacity_seen = false;
@@ -335,7 +335,7 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
     a.width_fault = 0;
     std::memset(static_cast<void*>(&a.connection_results[0][0]), 0, sizeof a.connection_results[0][0]);
     std::memset(static_cast<void*>(&a.connection_results[0][1]), 0, sizeof a.connection_results[0][1]);
-    if (const int code = Input_Code(run.panel)) return code;
+    if (const int code = Input_Code(run.panel())) return code;
     // The tables follow the members as they are checked, after the copies.
     run.analysis.rib_product_table = Panel_Product_Table(h.rib_material);
     run.analysis.inner_rib_product_table = Panel_Product_Table(h.inner_rib_material);
@@ -365,26 +365,26 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
             if (!c.used) continue;
             if (numbering) c.position = ++counter;
             examined = true;
-            Get_Panel_Material_Factors(run.panel, c.seismic);
+            Get_Panel_Material_Factors(run.panel(), c.seismic);
             code = Compute_Sheathing_Fastener_Capacity(run, cg.duration_class, c.seismic);
             if (racking) {
                 const Governing_Pair before = a.governing[CHECK_RACKING];
-                Track(run.panel, CHECK_RACKING, Compute_Racking_Utilisation(run, g, r, &a.racking[g][r]), racking, maximum, g, r);
+                Track(run.panel(), CHECK_RACKING, Compute_Racking_Utilisation(run, g, r, &a.racking[g][r]), racking, maximum, g, r);
                 const Governing_Pair now = a.governing[CHECK_RACKING];
                 if (!fastener_kept || now.group != before.group || now.record != before.record)
-                    Keep_Fastener_Results(run.panel, g, r, &fastener_copied, &fastener_generation);
+                    Keep_Fastener_Results(run.panel(), g, r, &fastener_copied, &fastener_generation);
                 fastener_kept = true;
             }
-            if (sill) Track(run.panel, CHECK_SILL, Compute_Sill_Utilisation(run, g, r, &a.sill[g][r]), sill, maximum, g, r);
-            if (chord) Track(run.panel, CHECK_CHORD, Compute_Chord_Utilisation(run, g, r, &a.chord[g][r]), chord, maximum, g, r);
+            if (sill) Track(run.panel(), CHECK_SILL, Compute_Sill_Utilisation(run, g, r, &a.sill[g][r]), sill, maximum, g, r);
+            if (chord) Track(run.panel(), CHECK_CHORD, Compute_Chord_Utilisation(run, g, r, &a.chord[g][r]), chord, maximum, g, r);
             if (outer_studs)
-                Track(run.panel, CHECK_OUTER_STUDS, Compute_Outer_Stud_Utilisation(run, g, r, &a.outer_studs[g][r]), outer_studs,
+                Track(run.panel(), CHECK_OUTER_STUDS, Compute_Outer_Stud_Utilisation(run, g, r, &a.outer_studs[g][r]), outer_studs,
                       maximum, g, r);
             if (inner_studs)
-                Track(run.panel, CHECK_INNER_STUDS, Compute_Inner_Stud_Utilisation(run, g, r, &a.inner_studs[g][r]), inner_studs,
+                Track(run.panel(), CHECK_INNER_STUDS, Compute_Inner_Stud_Utilisation(run, g, r, &a.inner_studs[g][r]), inner_studs,
                       maximum, g, r);
             if (uls_deformation)
-                Track(run.panel, CHECK_ULS_DEFORMATION, Compute_ULS_Deformation(run, g, r, &a.uls_deformation[g][r]),
+                Track(run.panel(), CHECK_ULS_DEFORMATION, Compute_ULS_Deformation(run, g, r, &a.uls_deformation[g][r]),
                       uls_deformation, maximum, g, r);
         }
     }
@@ -395,7 +395,7 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
     // The list shows the material values of that design (the duration
     // class enters only the design value, which is not shown then).
     if (!examined) {
-        Get_Panel_Material_Factors(run.panel, 0);
+        Get_Panel_Material_Factors(run.panel(), 0);
         code = Compute_Sheathing_Fastener_Capacity(run, 2, 0);
         std::memcpy(static_cast<void*>(a.fastener_results), a.connection_results, sizeof a.fastener_results);
     }
@@ -406,7 +406,7 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
     // stays the computed one, so that the engineer sees whether the panel
     // carries its load once the spacing is mended.
     a.sls_deformation_done = 0;
-    Get_Panel_Material_Factors(run.panel, 0);
+    Get_Panel_Material_Factors(run.panel(), 0);
     const Range service_groups = Selection(service_group, PANEL_GROUPS);
     const Range service_records = Selection(service_record, PANEL_GROUP_RECORDS);
     const bool service_numbering = service_group < 0 && service_record < 0;
@@ -422,7 +422,7 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
             // list leaves it out): it neither runs nor lists the check.
             if (!sls_deformation || Combination_Is_Empty(c)) continue;
             a.sls_deformation_done = 1;
-            Track(run.panel, CHECK_SLS_DEFORMATION, Compute_SLS_Deformation(run, g, r, &a.sls_deformation[g][r]), sls_deformation,
+            Track(run.panel(), CHECK_SLS_DEFORMATION, Compute_SLS_Deformation(run, g, r, &a.sls_deformation[g][r]), sls_deformation,
                   maximum, g, r);
         }
     }
@@ -444,7 +444,7 @@ int Compute_Panel_Checks(Panel_Run_State& run, int group, int record, int servic
     if (code == 0 && run.analysis.zero_capacity_seen) code = PANEL_ERROR_ZERO_CAPACITY;
     // A panel narrower than H/4 is no bracing panel: the racking check
     // fails by that rule, every utilisation stays as computed.
-    a.width_fault = Panel_Below_Minimum_Width(run.panel) ? 1 : 0;
+    a.width_fault = Panel_Below_Minimum_Width(run.panel()) ? 1 : 0;
     if (code == 0 && a.width_fault) code = PANEL_ERROR_MIN_WIDTH;
     return code;
 }

@@ -58,10 +58,10 @@ double Mean_Fastener_Stiffness(const Panel_Record& panel, int s, double n) {
 // the top chord.
 
 double Shear_Modulus(Panel_Run_State& run, int s) {
-    if (run.panel.sheathing_ints.sheathing_material[s] == PANEL_FREE_MATERIAL)
-        return run.panel.free_materials[s].g_mean[3] * 1000.0;
-    const Sheathing_Key key{run.panel.sheathing_ints.sheathing_material[s], run.panel.sheathing_ints.sheathing_grade[s],
-                            run.panel.sheathing_values.sheathing_thickness[s]};
+    if (run.panel().sheathing_ints.sheathing_material[s] == PANEL_FREE_MATERIAL)
+        return run.panel().free_materials[s].g_mean[3] * 1000.0;
+    const Sheathing_Key key{run.panel().sheathing_ints.sheathing_material[s], run.panel().sheathing_ints.sheathing_grade[s],
+                            run.panel().sheathing_values.sheathing_thickness[s]};
     if (const double* kept = run.answers.shear_modulus[s].Find(run.kmod_memo.run_number, key)) return *kept;
     double g = 0;
     Mat_Get_Stiffness(key.material, key.grade, 5, key.t, nullptr, &g, nullptr, nullptr);
@@ -79,16 +79,16 @@ double E_Mean(Panel_Run_State& run, int material, int grade, Run_Answer<Grade_Ke
 }
 
 Panel_Stiffness Common_Values(Panel_Run_State& run) {
-    const Panel_Header& h = run.panel.header;
-    const Sheathing_Values& sv = run.panel.sheathing_values;
+    const Panel_Header& h = run.panel().header;
+    const Sheathing_Values& sv = run.panel().sheathing_values;
     Panel_Stiffness p{};
     p.W = h.panel_width * 10.0;
     p.H = h.panel_height * 10.0;
-    p.n = Panel_Rib_Count(run.panel);
+    p.n = Panel_Rib_Count(run.panel());
     p.L = p.n * p.H + 2.0 * p.W;
     p.sheets = h.sheathing2_on ? 2 : 1;
     for (int s = 0; s < p.sheets; ++s) {
-        p.K[s] = Mean_Fastener_Stiffness(run.panel, s, p.n);
+        p.K[s] = Mean_Fastener_Stiffness(run.panel(), s, p.n);
         p.G[s] = Shear_Modulus(run, s);
         p.t[s] = sv.sheathing_thickness[s];
         p.a_v[s] = sv.fastener_spacing[s];
@@ -105,9 +105,9 @@ Panel_Stiffness Common_Values(Panel_Run_State& run) {
         p.E = (p.n * e_rib * p.H + 2.0 * e_top * p.W) / p.L;
         p.A = (p.n * rib_area * p.H + chord_areas * p.W) / p.L;
     }
-    const int sc = static_cast<int>(run.panel.fastener_codes.rib_service_class);
+    const int sc = static_cast<int>(run.panel().fastener_codes.rib_service_class);
     // The closest ribs of the layout (k_c,90 grows with the clear distance).
-    p.clear_distance = (Panel_Smallest_Bay(run.panel) - h.rib_width) * 10.0;
+    p.clear_distance = (Panel_Smallest_Bay(run.panel()) - h.rib_width) * 10.0;
     const Bearing_Key bearing_key{h.chord_material, h.chord_grade, sc, h.chord_orientation, p.clear_distance,
                                   h.chord_width * 10.0};
     const Bearing_Values* kept = run.answers.chord_bearing.Find(run.kmod_memo.run_number, bearing_key);
@@ -172,9 +172,9 @@ double Terms(Panel_Run_State& run, const Panel_Stiffness& p, double F, double E,
 
 double Compute_ULS_Deformation(Panel_Run_State& run, int group, int record, Deformation_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
-    const Combination_Record& c = run.panel.design_table.groups[group].records[record];
+    const Combination_Record& c = run.panel().design_table.groups[group].records[record];
     const Panel_Stiffness p = Common_Values(run);
-    const double* gm = run.panel.gamma_m;
+    const double* gm = run.panel().gamma_m;
     // Each sheathing with the mean of its own gamma_M and that of the ribs.
     Sheathing_Stiffness k{};
     for (int s = 0; s < p.sheets; ++s) {
@@ -189,8 +189,8 @@ double Compute_ULS_Deformation(Panel_Run_State& run, int group, int record, Defo
 
 double Compute_SLS_Deformation(Panel_Run_State& run, int group, int record, Deformation_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
-    const Panel_Header& h = run.panel.header;
-    const Combination_Record& c = run.panel.service_table.groups[group].records[record];
+    const Panel_Header& h = run.panel().header;
+    const Combination_Record& c = run.panel().service_table.groups[group].records[record];
     const Panel_Stiffness p = Common_Values(run);
     const double F = std::fabs(c.f_v) * 1000.0;  // the deflection either way
     double a_l = 0, a_r = 0;

@@ -61,16 +61,16 @@ int Panel_Material_Code_Known(int code) {
 
 int Panel_Input_Check(Panel_Run_State& run) {
     run.analysis.input_fault[0] = '\0';
-    run.panel.check_list.count = 0;
-    const Panel_Header& h = run.panel.header;
+    run.panel().check_list.count = 0;
+    const Panel_Header& h = run.panel().header;
     const struct {
         const char* name;
         int code;
     } materials[] = {
         {"Material Rippen", h.rib_material},           {"Material Rippen innen", h.inner_rib_material},
         {"Material Gurt", h.chord_material},           {"Material Gurt unten", h.bottom_chord_material},
-        {"Material Bpl. 1", run.panel.sheathing_ints.sheathing_material[0]},
-        {"Material Bpl. 2", run.panel.sheathing_ints.sheathing_material[h.sheathing2_on ? 1 : 0]},
+        {"Material Bpl. 1", run.panel().sheathing_ints.sheathing_material[0]},
+        {"Material Bpl. 2", run.panel().sheathing_ints.sheathing_material[h.sheathing2_on ? 1 : 0]},
     };
     for (const auto& m : materials) {
         if (!Panel_Material_Code_Known(m.code)) {
@@ -80,7 +80,7 @@ int Panel_Input_Check(Panel_Run_State& run) {
             return PANEL_ERROR_INPUT;
         }
     }
-    const Fastener_Codes& fc = run.panel.fastener_codes;
+    const Fastener_Codes& fc = run.panel().fastener_codes;
     const int sheathings = h.sheathing2_on ? 2 : 1;
     for (int s = 0; s < sheathings; ++s) {
         char name[48];
@@ -97,7 +97,7 @@ int Panel_Input_Check(Panel_Run_State& run) {
     }
     // Every value inside its rule; only a refused one is named and formatted.
     Input_Slot slot;
-    if (Input_First_Refused(run.panel, INPUT_WALK_IN_USE, &slot)) {
+    if (Input_First_Refused(run.panel(), INPUT_WALK_IN_USE, &slot)) {
         char text[300];
         Input_Refusal_Text(Input_Rule_Of(slot.field), slot.name, *slot.value, text, sizeof text);
         std::snprintf(run.analysis.input_fault, sizeof run.analysis.input_fault, "%s %s", "Unzulässiger Wert für"_cp, text);

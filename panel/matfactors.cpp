@@ -59,7 +59,7 @@ Kmod_Key Kmod_Key_Of(const Panel_Record& panel, int duration_class) {
 }
 
 bool Kmod_Keepable(Panel_Run_State& run) {
-    const Sheathing_Ints& si = run.panel.sheathing_ints;
+    const Sheathing_Ints& si = run.panel().sheathing_ints;
     return run.kmod_memo.open && si.sheathing_material[0] != PANEL_FREE_MATERIAL &&
            si.sheathing_material[1] != PANEL_FREE_MATERIAL;
 }
@@ -103,13 +103,13 @@ int Get_Panel_Material_Factors(Panel_Record& panel, int seismic) {
 
 void Set_Group_Kmod(Panel_Run_State& run, int group) {
     if (group < 0 || group >= PANEL_GROUPS) return;
-    Combination_Group& g = run.panel.design_table.groups[group];
-    const Panel_Header& h = run.panel.header;
+    Combination_Group& g = run.panel().design_table.groups[group];
+    const Panel_Header& h = run.panel().header;
     const int c = g.duration_class;
     const bool keepable = Kmod_Keepable(run);
     Kmod_Key key{};
     if (keepable) {
-        key = Kmod_Key_Of(run.panel, c);
+        key = Kmod_Key_Of(run.panel(), c);
         for (int i = 0; i < run.kmod_memo.count; ++i) {
             const Kmod_Entry& e = run.kmod_memo.entries[i];
             if (!(e.key == key)) continue;
@@ -119,13 +119,13 @@ void Set_Group_Kmod(Panel_Run_State& run, int group) {
             return;
         }
     }
-    const double k_top = Frame_Kmod(run.panel, h.chord_material, h.chord_grade, c);
-    const double k_bottom = Frame_Kmod(run.panel, h.bottom_chord_material, h.bottom_chord_grade, c);
-    const double k_outer = Frame_Kmod(run.panel, h.rib_material, h.rib_grade, c);
-    const double k_inner = Frame_Kmod(run.panel, h.inner_rib_material, h.inner_rib_grade, c);
+    const double k_top = Frame_Kmod(run.panel(), h.chord_material, h.chord_grade, c);
+    const double k_bottom = Frame_Kmod(run.panel(), h.bottom_chord_material, h.bottom_chord_grade, c);
+    const double k_outer = Frame_Kmod(run.panel(), h.rib_material, h.rib_grade, c);
+    const double k_inner = Frame_Kmod(run.panel(), h.inner_rib_material, h.inner_rib_grade, c);
     g.kmod_ribs = std::sqrt(std::sqrt(k_top * k_bottom) * std::sqrt(k_outer * k_inner));
-    g.kmod_sheathing1 = Sheathing_Kmod(run.panel, 0, c);
-    if (h.sheathing2_on) g.kmod_sheathing2 = Sheathing_Kmod(run.panel, 1, c);
+    g.kmod_sheathing1 = Sheathing_Kmod(run.panel(), 0, c);
+    if (h.sheathing2_on) g.kmod_sheathing2 = Sheathing_Kmod(run.panel(), 1, c);
     if (keepable && run.kmod_memo.count < KMOD_ENTRIES)
         run.kmod_memo.entries[run.kmod_memo.count++] = Kmod_Entry{key, g.kmod_ribs, g.kmod_sheathing1, g.kmod_sheathing2};
 }

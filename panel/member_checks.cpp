@@ -112,16 +112,16 @@ bool Mirror_Matters(const Panel_Record& panel, const Combination_Record& c) {
 // image; the larger force of the two sides holds. false when they cannot
 // be formed.
 bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double* edge, double* inner) {
-    const Panel_Header& h = run.panel.header;
+    const Panel_Header& h = run.panel().header;
     *edge = *inner = 0.0;
     double x[VM_CHORD_SUPPORTS];
-    const int n = Rib_Axes(run.panel, x);
+    const int n = Rib_Axes(run.panel(), x);
     if (n < 2) return false;
-    const bool by_load_cases = run.panel.input_mode == 1;
-    const int sides = by_load_cases && Mirror_Matters(run.panel, c) ? 2 : 1;
+    const bool by_load_cases = run.panel().input_mode == 1;
+    const int sides = by_load_cases && Mirror_Matters(run.panel(), c) ? 2 : 1;
     for (int side = 0; side < sides; ++side) {
         Vertical_Parts parts;
-        Combination_Vertical_Parts(run.panel, c, by_load_cases, side == 1, &parts);
+        Combination_Vertical_Parts(run.panel(), c, by_load_cases, side == 1, &parts);
         // Per rib the forces that count, and the point loads of each kind.
         double r[VM_CHORD_SUPPORTS];
         std::fill(r, r + n, 0.0);
@@ -170,7 +170,7 @@ bool Vertical_Stud_Forces(Panel_Run_State& run, const Combination_Record& c, dou
 // those of Vertical_Stud_Forces, on an edge stud plus k_H · H · |F_v| / W
 // from the racking force. false when they cannot be formed.
 bool Stud_Forces(Panel_Run_State& run, const Combination_Record& c, double k_H, double* edge, double* inner) {
-    const Panel_Header& h = run.panel.header;
+    const Panel_Header& h = run.panel().header;
     Kept_Stud_Forces& kept = Last_Stud_Forces;
     const unsigned int run_number = Panel_Run(run);
     if (run_number == 0 || kept.run_number != run_number || kept.record != &c) {
@@ -206,7 +206,7 @@ struct Stud_Section {
 
 Stud_Section Section_Of(Panel_Run_State& run, int material, int grade, double width_cm, const Stud_Catalogue* table,
                         Timber_Member member) {
-    const Panel_Header& h = run.panel.header;
+    const Panel_Header& h = run.panel().header;
     Stud_Section s{};
     if (!table) {
         s.area = width_cm * h.member_depth * 100.0;
@@ -229,10 +229,10 @@ Stud_Section Section_Of(Panel_Run_State& run, int material, int grade, double wi
 }
 
 double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out, bool inner) {
-    const Panel_Header& h = run.panel.header;
-    const Combination_Group& g = run.panel.design_table.groups[group];
+    const Panel_Header& h = run.panel().header;
+    const Combination_Group& g = run.panel().design_table.groups[group];
     const Combination_Record& c = g.records[record];
-    const double k = g.kmod_ribs, gamma = run.panel.gamma_m[2];
+    const double k = g.kmod_ribs, gamma = run.panel().gamma_m[2];
     const int material = inner ? h.inner_rib_material : h.rib_material;
     const Stud_Section s =
         inner ? Section_Of(run, material, h.inner_rib_grade, h.inner_rib_width, run.analysis.inner_rib_product_table, TIMBER_INNER_RIBS)
@@ -258,9 +258,9 @@ double Stud_Check(Panel_Run_State& run, int group, int record, Stud_Result* out,
 }  // namespace
 
 int Panel_Rib_Forces(Panel_Run_State& run, double q1, double q2, double* forces, int capacity) {
-    const Panel_Header& h = run.panel.header;
-    if (!forces || !Frame_Geometry(run.panel)) return 0;
-    const int n = std::min(Panel_Rib_Count(run.panel), VM_CHORD_SUPPORTS);
+    const Panel_Header& h = run.panel().header;
+    if (!forces || !Frame_Geometry(run.panel())) return 0;
+    const int n = std::min(Panel_Rib_Count(run.panel()), VM_CHORD_SUPPORTS);
     if (n > capacity) return 0;
     // The ribs of the panel's layout (end ribs at the ends of the axis
     // width); a count beyond what the chord solver takes spreads them evenly.
@@ -281,7 +281,7 @@ int Panel_Rib_Forces(Panel_Run_State& run, double q1, double q2, double* forces,
         return n;
     }
     double x[VM_CHORD_SUPPORTS];
-    Rib_Axes(run.panel, x);
+    Rib_Axes(run.panel(), x);
     run.answers.last_chord.n = 0;
     if (Vm_Calc_Chord_Support_Forces(L, x, n, q1, q2, forces) != 0) return 0;
     std::memcpy(run.answers.last_chord.key, key, sizeof key);
@@ -302,17 +302,17 @@ int Sill_Bearing_Raise(const Panel_Record& panel) {
 
 double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sill_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
-    const Panel_Header& h = run.panel.header;
-    const Combination_Group& g = run.panel.design_table.groups[group];
-    Combination_Record& c = run.panel.design_table.groups[group].records[record];
-    const double k = g.kmod_ribs, gamma = run.panel.gamma_m[2];
-    const int sc = Service_Class(run.panel);
+    const Panel_Header& h = run.panel().header;
+    const Combination_Group& g = run.panel().design_table.groups[group];
+    Combination_Record& c = run.panel().design_table.groups[group].records[record];
+    const double k = g.kmod_ribs, gamma = run.panel().gamma_m[2];
+    const int sc = Service_Class(run.panel());
 
     const double phi = Vm_Get_Din1052_Panel_Factor(h.panel_width, h.panel_height, h.sheathing2_on);
     // The sill is the loaded member: its own width enters the rule.
     // The closest ribs of the layout: k_c,90 grows with the clear distance.
     const Bearing_Key bearing_key{h.bottom_chord_material, h.bottom_chord_grade, sc, h.bottom_chord_orientation,
-                                  (Panel_Smallest_Bay(run.panel) - h.inner_rib_width) * 10.0, h.bottom_chord_width * 10.0};
+                                  (Panel_Smallest_Bay(run.panel()) - h.inner_rib_width) * 10.0, h.bottom_chord_width * 10.0};
     const Bearing_Values* kept = run.answers.sill_bearing.Find(run.kmod_memo.run_number, bearing_key);
     const Bearing_Values bearing =
         kept ? *kept
@@ -322,7 +322,7 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
                                                     bearing_key.orientation)};
     if (!kept) run.answers.sill_bearing.Keep(run.kmod_memo.run_number, bearing_key, bearing);
     double fc90d = gamma > 0 ? bearing.fc90k * k / gamma / 1000.0 : 0.0;
-    if (Sill_Bearing_Raise(run.panel) != SILL_RAISE_NONE) fc90d *= 1.2;
+    if (Sill_Bearing_Raise(run.panel()) != SILL_RAISE_NONE) fc90d *= 1.2;
     double kc90 = bearing.kc90;
     if (h.bottom_chord_material == MAT_LVL && sc == 1) kc90 *= 1.2;
 
@@ -366,10 +366,10 @@ double Compute_Sill_Utilisation(Panel_Run_State& run, int group, int record, Sil
 
 double Compute_Chord_Utilisation(Panel_Run_State& run, int group, int record, Chord_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
-    const Panel_Header& h = run.panel.header;
-    const Combination_Group& g = run.panel.design_table.groups[group];
+    const Panel_Header& h = run.panel().header;
+    const Combination_Group& g = run.panel().design_table.groups[group];
     const Combination_Record& c = g.records[record];
-    const double k = g.kmod_ribs, gamma = run.panel.gamma_m[2];
+    const double k = g.kmod_ribs, gamma = run.panel().gamma_m[2];
     // Either chord is the compressed one, whichever way the force acts.
     const double n = std::fabs(c.f_v) * 1000.0;
     const double area = h.chord_width * h.member_depth * 100.0;
@@ -399,6 +399,6 @@ double Compute_Outer_Stud_Utilisation(Panel_Run_State& run, int group, int recor
 
 double Compute_Inner_Stud_Utilisation(Panel_Run_State& run, int group, int record, Stud_Result* out) {
     if (!Panel_Valid_Combination(group, record) || !out) return 0.0;
-    if (!Panel_Check_Applies(run.panel, CHECK_INNER_STUDS)) return 0.0;
+    if (!Panel_Check_Applies(run.panel(), CHECK_INNER_STUDS)) return 0.0;
     return Stud_Check(run, group, record, out, true);
 }

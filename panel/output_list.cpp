@@ -227,9 +227,9 @@ void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_R
         st += Oli_Paragraph(file, "%s", "Wandtafel unter horizontaler Scheibenbeanspruchung");
     else if (v_on)
         st += Oli_Paragraph(file, "%s", "Wandtafel unter vertikaler Scheibenbeanspruchung");
-    Racking_Sheathing_Lines(run.panel, file, st, r, 0);
-    if (run.panel.header.sheathing2_on) {
-        Racking_Sheathing_Lines(run.panel, file, st, r, 1);
+    Racking_Sheathing_Lines(run.panel(), file, st, r, 0);
+    if (run.panel().header.sheathing2_on) {
+        Racking_Sheathing_Lines(run.panel(), file, st, r, 1);
         Combined_Capacity_Lines(file, st, r);
     }
     // A spacing or edge-distance problem, or a panel narrower than H/4,
@@ -243,7 +243,7 @@ void Racking_Lines(Panel_Run_State& run, FILE* file, Status& st, const Racking_R
     }
     if (r.width_fault) {
         char reason[240];
-        Minimum_Width_Text(run.panel, reason, sizeof reason);
+        Minimum_Width_Text(run.panel(), reason, sizeof reason);
         st += Oli_Paragraph(file, "%s", reason);
     }
     const bool met = u <= MET_LIMIT && !spaced && !r.width_fault;
@@ -291,7 +291,7 @@ void Sill_Header(const Panel_Record& panel, FILE* file, Status& st, const Sill_R
 
 void Sill_Lines(Panel_Run_State& run, FILE* file, Status& st, const Sill_Result& r) {
     // Under the annex the factor 1.2 on f_c,90,d is named with its reason.
-    const int raise = Vm_Annex_EC5 ? Sill_Bearing_Raise(run.panel) : SILL_RAISE_NONE;
+    const int raise = Vm_Annex_EC5 ? Sill_Bearing_Raise(run.panel()) : SILL_RAISE_NONE;
     if (raise == SILL_RAISE_NONE)
         st += Oli_Paragraph(file, "f╬\\v90d╬r = %.2lf N/mm, f╬\\c90d╬r = %.2lf N/mm╬/2╬r, f╬\\Rippe╬r = %.2lf"_cp,
                             r.vertical_capacity, r.fc90_d, r.load_factor);
@@ -302,7 +302,7 @@ void Sill_Lines(Panel_Run_State& run, FILE* file, Status& st, const Sill_Result&
             raise == SILL_RAISE_LVL ? "Faktor 1.2 für Furnierschichtholz in Nutzungsklasse 1"_cp
                                     : "Faktor 1.2 des NA zu 9.2.4.2 für Schwellenpressung"_cp,
             r.load_factor);
-    if (Many_Ribs(run.panel))
+    if (Many_Ribs(run.panel()))
         st += Oli_Paragraph(
             file,
             "∑F╬\\c,d Rand╬r = %.0lf N, ∑F╬\\c,d innen╬r = %.0lf N, %s╬\\c,d li╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d innen╬r = %.2lf N/mm╬/2╬r, %s╬\\c,d re╬r = %.2lf N/mm╬/2╬r"_cp,
@@ -429,7 +429,7 @@ void Deformation_Lines(Panel_Run_State& run, FILE* file, Status& st, const Defor
         file,
         "%s╬\\c90╬r = %.2lf N/mm╬/2╬r, u╬\\k╬r = %.2lf mm, u╬\\G╬r = %.2lf mm, u╬\\E╬r = %.2lf mm, u╬\\v╬r = %.2lf mm, K╬\\d╬r = %s N/mm"_cp,
         "σ"_cp, r.bearing_stress, r.u_fastener, r.u_shear, r.u_strain, r.u_bearing, stiffness);
-    st += Write_Bearing_Term(run.panel, file, r);
+    st += Write_Bearing_Term(run.panel(), file, r);
     assert(std::isfinite(r.utilisation) && std::isfinite(r.u_total));
     if (!run.output.verdicts_stated)
         st += Oli_Paragraph(file, "%s u = %.2lf mm ⇒ Ausnutzung: ╬bU = %.2lf╬r"_cp, "∑"_cp, r.u_total, r.utilisation);
@@ -468,7 +468,7 @@ void Chapter_Header(const Panel_Record& panel, FILE* file, Status& st, int chapt
 }
 
 void Chapter_Lines(Panel_Run_State& run, FILE* file, Status& st, int chapter, int g, int r) {
-    const Analysis_Results& a = run.panel.results;
+    const Analysis_Results& a = run.panel().results;
     switch (chapter) {
     case 0: Racking_Lines(run, file, st, a.racking[g][r]); break;
     case 1: Sill_Lines(run, file, st, a.sill[g][r]); break;
@@ -487,22 +487,22 @@ bool Valid_Pair(const Governing_Pair& p) {
 
 // One check chapter (0 racking .. 6 deformation at serviceability).
 void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapter) {
-    const bool characteristic = Characteristic_Mode(run.panel);
-    const bool governing_only = Bit(run.panel, PRINT_GOVERNING_ONLY) || (characteristic && chapter < 6);
+    const bool characteristic = Characteristic_Mode(run.panel());
+    const bool governing_only = Bit(run.panel(), PRINT_GOVERNING_ONLY) || (characteristic && chapter < 6);
     const Combination_Table& table =
-        chapter == 6 ? run.panel.service_table : run.panel.design_table;
-    Governing_Pair gov = run.panel.results.governing[chapter];
+        chapter == 6 ? run.panel().service_table : run.panel().design_table;
+    Governing_Pair gov = run.panel().results.governing[chapter];
     if (!Valid_Pair(gov)) gov = {0, 0};
 
     st += Oli_Heading(file, 2, "%s", Chapter_Titles[chapter]);
     if (characteristic && chapter < 6) {
         const Combination_Record& rec = table.groups[gov.group].records[gov.record];
-        const char* formula = Format_Combination_Formula(run.panel, gov.group, gov.record, 255);
+        const char* formula = Format_Combination_Formula(run.panel(), gov.group, gov.record, 255);
         if (chapter == 0 || chapter == 5)
             st += Oli_Paragraph(file, "Maßgebend: %s"_cp, formula);
         else
             st += Oli_Paragraph(file, "Maßgebend: %s ⇒ k╬\\mod╬r = %.3lf"_cp, formula,
-                                Chapter_Kmod(run.panel, chapter, gov.group, gov.record));
+                                Chapter_Kmod(run.panel(), chapter, gov.group, gov.record));
         st += Oli_Paragraph(
             file,
             "F╬\\v,d╬r = %.3lf kN, E╬\\d,l╬r = %.3lf kN/m, E╬\\d,r╬r = %.3lf kN/m, F╬\\d,Rand╬r = %.3lf kN, F╬\\d,innen╬r = %.3lf kN"_cp,
@@ -514,9 +514,9 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapt
                 "Vertikale Anteile veränderlicher Lastfälle jeder für sich nur, wo sie drücken (abhebende = 0); Lastfälle mit Horizontalkraft auch von rechts, an der Tafelmitte gespiegelt; maßgebend die größere Kraft"_cp);
     }
     if (governing_only)
-        Chapter_Header(run.panel, file, st, chapter, gov.group, gov.record);
+        Chapter_Header(run.panel(), file, st, chapter, gov.group, gov.record);
     else
-        Chapter_Header(run.panel, file, st, chapter, 0, 0);
+        Chapter_Header(run.panel(), file, st, chapter, 0, 0);
 
     const bool headings = !characteristic || chapter == 6;
     auto one = [&](int g, int r) {
@@ -524,7 +524,7 @@ void Write_Check_Chapter(Panel_Run_State& run, FILE* file, Status& st, int chapt
         const Combination_Record& rec = group.records[r];
         if (!group.used || !rec.used || Is_Empty_Combination(&rec)) return;
         if (headings) {
-            if (Bit(run.panel, PRINT_GOVERNING_ONLY))
+            if (Bit(run.panel(), PRINT_GOVERNING_ONLY))
                 st += Oli_Heading(file, 3, "Maßgebende Lastkombination %d"_cp, rec.position);
             else
                 st += Oli_Heading(file, 3, "Lastkombination %d", rec.position);
@@ -604,12 +604,12 @@ int Write_Remarks(const Panel_Record& panel, FILE* file) {
 }
 
 void Write_Plots(Panel_Run_State& run, FILE* file) {
-    const Print_Settings& p = run.panel.print_settings;
-    if (Bit(run.panel, PRINT_PLOT_ELEVATION) && p.elevation_width > 1 && p.elevation_height > 1)
+    const Print_Settings& p = run.panel().print_settings;
+    if (Bit(run.panel(), PRINT_PLOT_ELEVATION) && p.elevation_width > 1 && p.elevation_height > 1)
         Write_Elevation_Plot(run, file);
-    if (Bit(run.panel, PRINT_PLOT_LONGITUDINAL) && p.section_width > 1 && p.section_height > 1)
+    if (Bit(run.panel(), PRINT_PLOT_LONGITUDINAL) && p.section_width > 1 && p.section_height > 1)
         Write_Longitudinal_Section_Plot(run, file);
-    if (Bit(run.panel, PRINT_PLOT_CROSS) && p.cross_width > 1 && p.cross_height > 1)
+    if (Bit(run.panel(), PRINT_PLOT_CROSS) && p.cross_width > 1 && p.cross_height > 1)
         Write_Cross_Section_Plot(run, file);
 }
 
@@ -663,8 +663,8 @@ int Write_Summary(Panel_Run_State& run, FILE* file, double total) {
     // panel whatever its loads; without loads nothing is proved.
     // The read data stand behind a spacing fault too: it fails the panel.
     const bool whole_data = Panel_Verdict_Words_Allowed(run) != 0;
-    if (whole_data && Write_Spacing_Summary(run.panel, file, st, total, reason == PANEL_VERDICT_GIVEN)) {
-        if (reason == PANEL_VERDICT_GIVEN && !Serviceability_Checked(run.panel))
+    if (whole_data && Write_Spacing_Summary(run.panel(), file, st, total, reason == PANEL_VERDICT_GIVEN)) {
+        if (reason == PANEL_VERDICT_GIVEN && !Serviceability_Checked(run.panel()))
             st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);
         return st.result;
     }
@@ -681,7 +681,7 @@ int Write_Summary(Panel_Run_State& run, FILE* file, double total) {
     OLI_Format_Number(number, sizeof number, total, 2);
     const std::string head = "Maximale Ausnutzung aller Nachweise U╬\\max╬r = "_cp + std::string(number);
     // Without serviceability combinations only the checks made are met.
-    const bool all_checks = Serviceability_Checked(run.panel);
+    const bool all_checks = Serviceability_Checked(run.panel());
     if (total > MET_LIMIT)
         st += Oli_Paragraph_Keep(file, (head + " > 1 ⇒ ╬bNachweis nicht erfüllt╬r"_cp).c_str(), 0);
     else if (all_checks)
@@ -924,7 +924,7 @@ Oli_Preview Preview_Of(const Staged_Set& set) {
 }  // namespace
 
 int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
-    const Panel_Header& h = run.panel.header;
+    const Panel_Header& h = run.panel().header;
     Status st;
     run.output.verdicts_stated = Panel_Verdict_Words_Allowed(run) != 0;
     Plot_Set_Colour_Groups(1);
@@ -933,16 +933,16 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
     st += Write_Contents(run, file);
     st += Write_Document_Head(run, file);
     if (run.project_file.damaged) st += Oli_Paragraph(file, "%s\n", Project_File_Damage_Notice(run));
-    st += Write_Remarks(run.panel, file);
+    st += Write_Remarks(run.panel(), file);
 
     st += Oli_Heading(file, 1, "%s", "Eingabedaten");
-    st += System_Description(run.panel, file);
-    st += Write_Sheathing_And_Fasteners(run.panel, file, 0);
-    if (h.sheathing2_on) st += Write_Sheathing_And_Fasteners(run.panel, file, 1);
+    st += System_Description(run.panel(), file);
+    st += Write_Sheathing_And_Fasteners(run.panel(), file, 0);
+    if (h.sheathing2_on) st += Write_Sheathing_And_Fasteners(run.panel(), file, 1);
 
     Clear_Eccentricity_Flag(run);
-    if (Characteristic_Mode(run.panel))
-        st += Write_Characteristic_Force_Table(run.panel, file);
+    if (Characteristic_Mode(run.panel()))
+        st += Write_Characteristic_Force_Table(run.panel(), file);
     else
         st += Write_ULS_Combination_Table(run, file);
     st += Write_SLS_Combination_Table(run, file);
@@ -951,30 +951,30 @@ int Write_Output_Document(Panel_Run_State& run, FILE* file, double total) {
 
     if (Vm_Annex_EC5) {
         st += Oli_Heading(file, 1, "Nachweise nach DIN EN 1995, %s", NAD_Get_Document_Name());
-        if (Bit(run.panel, PRINT_ANNEX_PARAMETERS)) {
+        if (Bit(run.panel(), PRINT_ANNEX_PARAMETERS)) {
             st += Oli_Paragraph(file, "%s", "   \n");
             st += NAD_Print_EC5_Table(file);
         }
     } else {
         st += Oli_Heading(file, 1, "%s", "Nachweise nach DIN 1052");
     }
-    st += Write_Fastener_Capacities(run.panel, file, 0);
-    if (h.sheathing2_on) st += Write_Fastener_Capacities(run.panel, file, 1);
+    st += Write_Fastener_Capacities(run.panel(), file, 0);
+    if (h.sheathing2_on) st += Write_Fastener_Capacities(run.panel(), file, 1);
 
-    if (Without_Combinations(run.panel)) {
+    if (Without_Combinations(run.panel())) {
         // Nothing was checked: no chapters of zeros.
         st += Oli_Paragraph(file, "╬b%s╬r"_cp, Panel_No_Verdict_Text(run, PANEL_NO_VERDICT_NO_COMBINATIONS));
     } else {
         for (int chapter = 0; chapter < 7; ++chapter) {
-            if (!Panel_Check_Applies(run.panel, chapter)) continue;
-            if (chapter == 6 && !Serviceability_Checked(run.panel)) {
+            if (!Panel_Check_Applies(run.panel(), chapter)) continue;
+            if (chapter == 6 && !Serviceability_Checked(run.panel())) {
                 // Said where its chapter would stand.
                 st += Oli_Paragraph(file, "╬b%s╬r"_cp, SLS_NOT_CHECKED);
                 continue;
             }
             Write_Check_Chapter(run, file, st, chapter);
         }
-        st += Write_Anchor_Chapters(run.panel, file);
+        st += Write_Anchor_Chapters(run.panel(), file);
     }
     st += Write_Summary(run, file, total);
     st += Oli_Close_Bookmarks(file);

@@ -129,16 +129,16 @@ const Stud_Product* Member_Product(const Stud_Catalogue* products, int grade) {
 // Ribs in the order right outer rib, left outer rib, inner ribs from left
 // to right, at the axes of the panel's rib layout (the analysis' ribs).
 std::vector<Rib> Rib_Positions(Panel_Run_State& run, const Panel_Geometry& g) {
-    const Panel_Header& h = run.panel.header;
+    const Panel_Header& h = run.panel().header;
     // The product tables the analysis of this output list has set.
     const Stud_Catalogue* outer = run.analysis.rib_product_table;
     const Stud_Catalogue* inner = run.analysis.inner_rib_product_table;
     std::vector<Rib> ribs;
     ribs.push_back({g.W / 2, g.b_r, false, outer, h.rib_grade});
     ribs.push_back({-g.W / 2, g.b_r, false, outer, h.rib_grade});
-    const int n = Panel_Rib_Count(run.panel);
+    const int n = Panel_Rib_Count(run.panel());
     for (int k = 1; k < n - 1; ++k)
-        ribs.push_back({-g.W / 2 + Panel_Rib_Position(run.panel, k), g.b_i, true, inner, h.inner_rib_grade});
+        ribs.push_back({-g.W / 2 + Panel_Rib_Position(run.panel(), k), g.b_i, true, inner, h.inner_rib_grade});
     return ribs;
 }
 
@@ -262,7 +262,7 @@ bool Begin_Drawing(Panel_Run_State& run, FILE* file, const Drawing_Kind& kind, d
     const bool drawable = std::isfinite(ex) && std::isfinite(ey) && ex > 0 && ey > 0 &&
                           std::isfinite(cx) && std::isfinite(cy);
     const double f = std::fmin((w - 1.2) / (1.1 * ex), (h - kind.height_reserve) / (1.1 * ey));
-    dr.s = drawable ? Choose_Scale(run.panel, f) : 0.0;
+    dr.s = drawable ? Choose_Scale(run.panel(), f) : 0.0;
     if (dr.s <= 0) {
         Oli_Paragraph(file, "%s: %s", kind.name,
                       "Die eingestellte Plotgröße ist für die Zeichnung zu klein."_cp);
@@ -370,8 +370,8 @@ bool Plots_Commit_Set(Panel_Run_State& run) {
 }
 
 void Write_Elevation_Plot(Panel_Run_State& run, FILE* file) {
-    const Panel_Geometry g = Read_Geometry(run.panel);
-    const Print_Settings& ps = run.panel.print_settings;
+    const Panel_Geometry g = Read_Geometry(run.panel());
+    const Print_Settings& ps = run.panel().print_settings;
     Drawing dr;
     if (!Begin_Drawing(run, file, ELEVATION, ps.elevation_width, ps.elevation_height, g.X, g.H,
                        (g.xL + g.xR) / 2, 0.0, dr))
@@ -429,8 +429,8 @@ void Write_Elevation_Plot(Panel_Run_State& run, FILE* file) {
 }
 
 void Write_Longitudinal_Section_Plot(Panel_Run_State& run, FILE* file) {
-    const Panel_Geometry g = Read_Geometry(run.panel);
-    const Print_Settings& ps = run.panel.print_settings;
+    const Panel_Geometry g = Read_Geometry(run.panel());
+    const Print_Settings& ps = run.panel().print_settings;
     Drawing dr;
     const double y_low = -g.d / 2 - g.t1, y_high = g.d / 2 + g.t2;
     if (!Begin_Drawing(run, file, LONGITUDINAL, ps.section_width, ps.section_height, g.X, g.T,
@@ -497,8 +497,8 @@ void Write_Longitudinal_Section_Plot(Panel_Run_State& run, FILE* file) {
 }
 
 void Write_Cross_Section_Plot(Panel_Run_State& run, FILE* file) {
-    const Panel_Geometry g = Read_Geometry(run.panel);
-    const Print_Settings& ps = run.panel.print_settings;
+    const Panel_Geometry g = Read_Geometry(run.panel());
+    const Print_Settings& ps = run.panel().print_settings;
     Drawing dr;
     const double d = g.d;
     const double x_low = -d / 2 - g.t1, x_high = d / 2 + g.t2;

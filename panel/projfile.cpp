@@ -437,7 +437,7 @@ std::string Keep_Window_State(Panel_Run_State& run) {
     int result;
     {
         C_Numeric_Scope c_numeric;
-        result = Save_Atomically(name.c_str(), Rows_Before_Key(run.panel), Rows_After_Key(run.panel));
+        result = Save_Atomically(name.c_str(), Rows_Before_Key(run.panel()), Rows_After_Key(run.panel()));
     }
     if (result != ATOMIC_DONE && result != ATOMIC_NOT_SYNCED)
         return "Der Stand dieses Fensters kann nicht aufbewahrt werden (" + Full_Path(name) +
@@ -1386,8 +1386,8 @@ int Write_Data_File(Panel_Run_State& run, int confirm) {
     int result;
     {
         C_Numeric_Scope c_numeric;
-        const std::string before = Rows_Before_Key(run.panel);
-        const std::string after = Rows_After_Key(run.panel);
+        const std::string before = Rows_Before_Key(run.panel());
+        const std::string after = Rows_After_Key(run.panel());
         result = Save_Atomically(run.identity.project_file_path, before, after);
     }
     if (result != ATOMIC_DONE) {
@@ -1431,9 +1431,9 @@ std::string Project_File_Text(const Panel_Record& panel) {
 void Read_Data_File(Panel_Run_State& run) {
     // Defaults, and the load cases with their factors of the persistent and
     // transient situation; the file then sets what it holds.
-    Set_Panel_Defaults(run.panel);
-    Set_Design_Situations(run.panel, 1, 1, static_cast<int>(run.panel.fastener_codes.imposed_duration_auto),
-                          static_cast<int>(run.panel.fastener_codes.imposed_duration_class));
+    Set_Panel_Defaults(run.panel());
+    Set_Design_Situations(run.panel(), 1, 1, static_cast<int>(run.panel().fastener_codes.imposed_duration_auto),
+                          static_cast<int>(run.panel().fastener_codes.imposed_duration_class));
     run.project_file.version = 0;
     run.project_file.damaged = 0;
     run.project_file.damaged_line = 0;
@@ -1454,7 +1454,7 @@ void Read_Data_File(Panel_Run_State& run) {
     FILE* file = run.identity.project_file_path[0] ? Text_Open_Regular(run.identity.project_file_path, &run.project_file.open_fault, &missing) : nullptr;
     if (!file && missing) {
         run.project_file.open_fault.clear();
-        Apply_Derived_Values(run.panel);
+        Apply_Derived_Values(run.panel());
         return;
     }
     std::string text, raw;
@@ -1473,7 +1473,7 @@ void Read_Data_File(Panel_Run_State& run) {
         run.project_file.empty = 1;
         Tell_Empty(run);
         run.project_file.damaged_original.clear();
-        Apply_Derived_Values(run.panel);
+        Apply_Derived_Values(run.panel());
         return;
     }
     int version = 0;
@@ -1487,7 +1487,7 @@ void Read_Data_File(Panel_Run_State& run) {
         run.project_file.read_stopped = 1;
         run.project_file.damaged_line = in.damage_line;
         Tell_Damaged(run);
-        Apply_Derived_Values(run.panel);
+        Apply_Derived_Values(run.panel());
         return;
     }
     run.project_file.version = version;
@@ -1495,25 +1495,25 @@ void Read_Data_File(Panel_Run_State& run) {
     // Scratch copies of the record, too large for the stack.
     const std::unique_ptr<Panel_Record> defaults_copy = std::make_unique<Panel_Record>();
     Panel_Record& defaults = *defaults_copy;
-    Copy_Inputs(&defaults, run.panel);
+    Copy_Inputs(&defaults, run.panel());
     defaults.remarks = nullptr;
     bool complete;
     {
         C_Numeric_Scope c_numeric;
-        complete = Read_Rows(run.panel, in, version, defaults);
+        complete = Read_Rows(run.panel(), in, version, defaults);
     }
     if (complete) {
-        Refresh_Annex_EC5(run.panel);
-        run.panel.header.annex_mode = 1;
-        run.panel.header.vertical_loads_via_ribs = 1;
+        Refresh_Annex_EC5(run.panel());
+        run.panel().header.annex_mode = 1;
+        run.panel().header.vertical_loads_via_ribs = 1;
     }
     // Values the checks refuse take their defaults back; the damage begins
     // at the first line that held one of them.
     const std::unique_ptr<Panel_Record> before_check_copy = std::make_unique<Panel_Record>();
     Panel_Record& before_check = *before_check_copy;
-    Copy_Inputs(&before_check, run.panel);
-    if (Panel_Refuse_Implausible(run.panel, defaults, run.project_file.refused_field, sizeof run.project_file.refused_field) > 0)
-        in.Mark_Damage(in.First_Changed_Line(&run.panel, &before_check, &run.panel));
+    Copy_Inputs(&before_check, run.panel());
+    if (Panel_Refuse_Implausible(run.panel(), defaults, run.project_file.refused_field, sizeof run.project_file.refused_field) > 0)
+        in.Mark_Damage(in.First_Changed_Line(&run.panel(), &before_check, &run.panel()));
     if (in.damaged || !complete) {
         run.project_file.damaged = 1;
         run.project_file.damaged_line = in.damage_line;
@@ -1524,7 +1524,7 @@ void Read_Data_File(Panel_Run_State& run) {
     }
     if (in.damaged) Tell_Damaged(run);
     if (!run.project_file.damaged) run.project_file.damaged_original.clear();
-    Apply_Derived_Values(run.panel);
+    Apply_Derived_Values(run.panel());
 }
 
 void Forget_Project_File_Read(Panel_Run_State& run) {

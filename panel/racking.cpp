@@ -25,16 +25,16 @@ char Mode_Buffer[32];
 // In-plane strengths of sheathing s under diaphragm action.
 Sheathing_Strengths In_Plane_Strengths(Panel_Run_State& run, int s) {
     Sheathing_Strengths k;
-    const int material = run.panel.sheathing_ints.sheathing_material[s];
+    const int material = run.panel().sheathing_ints.sheathing_material[s];
     if (material == PANEL_FREE_MATERIAL) {
-        const Free_Material_Record& f = run.panel.free_materials[s];
+        const Free_Material_Record& f = run.panel().free_materials[s];
         k.f_t_k = f.f_t_k[3] * 1000.0;
         k.f_c_k = f.f_c_k[3] * 1000.0;
         k.f_v_k = f.f_v_k[3] * 1000.0;
         return k;
     }
-    const double t = run.panel.sheathing_values.sheathing_thickness[s];
-    const Sheathing_Key key{material, run.panel.sheathing_ints.sheathing_grade[s], t};
+    const double t = run.panel().sheathing_values.sheathing_thickness[s];
+    const Sheathing_Key key{material, run.panel().sheathing_ints.sheathing_grade[s], t};
     if (const Sheathing_Strengths* kept = run.answers.strengths[s].Find(run.kmod_memo.run_number, key)) return *kept;
     Mat_Get_Strengths(material, key.grade, 1, 5, t, t, nullptr, &k.f_t_k, &k.f_c_k, &k.f_v_k, nullptr, nullptr);
     run.answers.strengths[s].Keep(run.kmod_memo.run_number, key, k);
@@ -112,14 +112,14 @@ double Combined(double r0, double r1, bool alike, double beta) {
 
 double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_Result* out) {
     if (g < 0 || g >= PANEL_GROUPS || r < 0 || r >= PANEL_GROUP_RECORDS || !out) return 0.0;
-    Combination_Group& group = run.panel.design_table.groups[g];
+    Combination_Group& group = run.panel().design_table.groups[g];
     Combination_Record& c = group.records[r];
-    const Panel_Header& h = run.panel.header;
-    const Sheathing_Values& sv = run.panel.sheathing_values;
-    const Analysis_Results& a = run.panel.results;
+    const Panel_Header& h = run.panel().header;
+    const Sheathing_Values& sv = run.panel().sheathing_values;
+    const Analysis_Results& a = run.panel().results;
     const double W = h.panel_width, H = h.panel_height;
     // The sheathing buckles in the widest bay of the rib layout.
-    const double a_r = Panel_Largest_Bay(run.panel) * 10.0;
+    const double a_r = Panel_Largest_Bay(run.panel()) * 10.0;
 
     Set_Group_Kmod(run, g);
     const int last = h.sheathing2_on ? 1 : 0;
@@ -131,14 +131,14 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
         // A seismic combination under the annex: each sheathing's fastener
         // value with gamma_M,A of the accidental situation in place of the
         // gamma_M its design took (the design-value method takes 1 there).
-        out->gamma_m_design[s] = Design_Gamma(run.panel, s);
+        out->gamma_m_design[s] = Design_Gamma(run.panel(), s);
         out->seismic_factor[s] = 1.0;
         if (Vm_Annex_EC5 && c.seismic && out->gamma_m_design[s] > 0 && out->gamma_m_accidental > 0)
             out->seismic_factor[s] = out->gamma_m_design[s] / out->gamma_m_accidental;
         v *= out->seismic_factor[s];
         const Sheathing_Strengths k = In_Plane_Strengths(run, s);
         const double k_s = s == 0 ? group.kmod_sheathing1 : group.kmod_sheathing2;
-        const double gamma = run.panel.gamma_m[s];
+        const double gamma = run.panel().gamma_m[s];
         const double f_v_d = Design_Strength(k.f_v_k, k_s, gamma);
         const double f_t_d = Design_Strength(k.f_t_k, k_s, gamma);
         const double f_c_d = Design_Strength(k.f_c_k, k_s, gamma);
@@ -147,7 +147,7 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
         double r_h = Vm_Calc_Racking_Capacity(v, f_v_d, f_t_d, t, a.kv1, a.kv2, sv.fastener_spacing[s], a_r,
                                               W, H, &out->mode_h[s], &out->h_fastener[s],
                                               &out->h_shear[s], &out->h_buckling[s]);
-        out->joint_reduction[s] = Racking_Joint_Reduction(run.panel, s) && r_h > 0;
+        out->joint_reduction[s] = Racking_Joint_Reduction(run.panel(), s) && r_h > 0;
         if (out->joint_reduction[s]) r_h *= 0.8333333333333334;
         const double r_v = Vm_Calc_Racking_Capacity_K20(v, f_c_d, t, a.kv2, sv.fastener_spacing[s], a_r,
                                                         &out->mode_v[s], &out->v_fastener[s],
@@ -166,9 +166,9 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
     out->combination_factor = 0.0;
     out->stiffness_ratio = 0.0;
     if (h.sheathing2_on) {
-        const bool alike = Sheathings_Alike(run.panel);
+        const bool alike = Sheathings_Alike(run.panel());
         double rho = 0.0;
-        const double beta = alike ? 1.0 : Second_Sheathing_Share(run.panel, &rho);
+        const double beta = alike ? 1.0 : Second_Sheathing_Share(run.panel(), &rho);
         out->combination_factor = beta;
         out->stiffness_ratio = rho;
         r_h = Combined(out->sheathing[0].capacity_h, out->sheathing[1].capacity_h, alike, beta);
@@ -180,7 +180,7 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
     for (double p : c.values_a) n_v += p;
     n_v *= 1000.0;
 
-    const int sc = static_cast<int>(run.panel.fastener_codes.rib_service_class);
+    const int sc = static_cast<int>(run.panel().fastener_codes.rib_service_class);
     const Fc90_Key fc90_key{{h.chord_material, h.chord_grade, h.chord_orientation},
                             {h.bottom_chord_material, h.bottom_chord_grade, h.bottom_chord_orientation},
                             sc};
@@ -190,17 +190,17 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
                   : std::min(Mat_Get_Fc90(h.chord_material, h.chord_grade, sc, h.chord_orientation),
                              Mat_Get_Fc90(h.bottom_chord_material, h.bottom_chord_grade, sc, h.bottom_chord_orientation));
     if (!fc90_kept) run.answers.fc90.Keep(run.kmod_memo.run_number, fc90_key, fc90_k);
-    const double fc90_d = Design_Strength(fc90_k, group.kmod_ribs, run.panel.gamma_m[2]);
+    const double fc90_d = Design_Strength(fc90_k, group.kmod_ribs, run.panel().gamma_m[2]);
 
     bool undefined = !(r_h > 0);
     double u_h = undefined ? -1.0 : Vm_Calc_Utilisation_Ratio(c.f_v, W, r_h, nullptr);
     if (!(u_h >= 0)) undefined = true;
     // k_c,90 of the bearing with the closest ribs of the layout (it grows
     // with the clear distance).
-    double u_v = Vm_Calc_Vertical_Load_Ratio(h.chord_material, (Panel_Smallest_Bay(run.panel) - h.rib_width) * 10.0,
+    double u_v = Vm_Calc_Vertical_Load_Ratio(h.chord_material, (Panel_Smallest_Bay(run.panel()) - h.rib_width) * 10.0,
                                              h.chord_width * 10.0, h.overhang_left * 10.0,
                                              h.overhang_right * 10.0, h.rib_width * 10.0,
-                                             h.member_depth * 10.0, Panel_Rib_Count(run.panel), n_v,
+                                             h.member_depth * 10.0, Panel_Rib_Count(run.panel()), n_v,
                                              W * 10.0, r_v, fc90_d, nullptr);
     double u;
     if (Vm_Annex_EC5 || h.vertical_loads_via_ribs) {
@@ -220,7 +220,7 @@ double Compute_Racking_Utilisation(Panel_Run_State& run, int g, int r, Racking_R
     // whatever the capacities say; the ratios stay as computed, so that the
     // governing combination is still the most loaded one.
     out->spacing = a.spacing_fault;
-    out->width_fault = Panel_Below_Minimum_Width(run.panel) ? 1 : 0;
+    out->width_fault = Panel_Below_Minimum_Width(run.panel()) ? 1 : 0;
     out->capacity_h_total = r_h;
     out->capacity_v_total = r_v;
     out->racking_ratio = u_h;

@@ -100,8 +100,8 @@ double Density_Of(int type, int grade, double thickness, const Free_Material_Rec
 // The eccentricity test of one row under DIN 1052 (W, H in cm).
 void Test_Eccentricity(Panel_Run_State& run, double e_left, double e_right) {
     if (Vm_Annex_EC5) return;
-    const double w = run.panel.header.panel_width;
-    const double h = run.panel.header.panel_height;
+    const double w = run.panel().header.panel_width;
+    const double h = run.panel().header.panel_height;
     double t = 0.0;
     if (std::fabs(e_left + e_right) >= EMPTY_LIMIT)
         t = std::fabs(w / 2.0 - (e_left + 2.0 * e_right) * (w / 3.0) / (e_left + e_right));
@@ -148,7 +148,7 @@ int Write_Combination_Table(Panel_Run_State& run, FILE* file, const Combination_
         Set_Column(&cols[c++], "F╬\\2c,d╬r"_cp, "kN", 7, 3, f_2.data());
         Set_Column(&cols[c++], "k╬\\mod,r╬r"_cp, "-", 5, 3, k_r.data());
         Set_Column(&cols[c++], "k╬\\mod,b1╬r"_cp, "-", 5, 3, k_b1.data());
-        if (run.panel.header.sheathing2_on)
+        if (run.panel().header.sheathing2_on)
             Set_Column(&cols[c++], "k╬\\mod,b2╬r"_cp, "-", 5, 2, k_b2.data());
         Set_Column(&cols[c++], "A", "TXT", 2, 0, seismic.data());
     } else {
@@ -689,11 +689,11 @@ void Clear_Eccentricity_Flag(Panel_Run_State& run) { run.analysis.eccentricity_f
 int Get_Eccentricity_Flag(const Panel_Run_State& run) { return run.analysis.eccentricity_flag; }
 
 int Write_ULS_Combination_Table(Panel_Run_State& run, FILE* file) {
-    return Write_Combination_Table(run, file, run.panel.design_table, true);
+    return Write_Combination_Table(run, file, run.panel().design_table, true);
 }
 
 int Write_SLS_Combination_Table(Panel_Run_State& run, FILE* file) {
-    return Write_Combination_Table(run, file, run.panel.service_table, false);
+    return Write_Combination_Table(run, file, run.panel().service_table, false);
 }
 
 int Write_Characteristic_Force_Table(const Panel_Record& panel, FILE* file) {

@@ -7,8 +7,9 @@
 // holds one record and hands it to every function of the main job; one
 // assignment of a fresh record (Reset_Panel_Run, run_reset.h) puts all of
 // it back but the panel. The panel record the run works on is not part of
-// it: the run carries a reference to it (`panel`), set once where the run
-// is made; every function of the main job reaches the panel through it.
+// it: the run carries a reference to it, set once where the run is made;
+// every function of the main job reaches the panel through `panel()`,
+// which gives it read-only through a const run.
 #pragma once
 
 #include <sys/stat.h>
@@ -308,11 +309,15 @@ struct Panel_Output_State {
 struct Panel_Run_State {
     // The panel this run reads, analyses and writes (the program's one
     // record, Panel_Data, or a test's).
-    explicit Panel_Run_State(Panel_Record& record) : panel(record) {}
+    explicit Panel_Run_State(Panel_Record& record) : panel_(record) {}
     Panel_Run_State(const Panel_Run_State&) = delete;
     Panel_Run_State& operator=(const Panel_Run_State&) = delete;
 
-    Panel_Record& panel;
+    // The panel, writable through a run that may change, read-only through
+    // a const one: a function handed a const run cannot change its panel.
+    Panel_Record& panel() { return panel_; }
+    const Panel_Record& panel() const { return panel_; }
+
     Panel_Run_Identity identity = {};
     Panel_Project_File_State project_file = {};
     Panel_Analysis_Marks analysis = {};
@@ -325,6 +330,9 @@ struct Panel_Run_State {
     // Replaces the reason the analysis gives for no verdict (verdict.h);
     // NULL: the analysis's own.
     int (*verdict_reason_override)() = nullptr;
+
+private:
+    Panel_Record& panel_;
 };
 
 // Marks the run: a check met a capacity or stiffness of 0 (or one that

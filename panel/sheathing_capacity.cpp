@@ -309,14 +309,14 @@ void Fill_Panel_Connection(Panel_Record& panel, Vm_Connection* c, int s, int dur
 
 int Compute_Sheathing_Fastener_Capacity(Panel_Run_State& run, int duration_class, int seismic) {
     Panel_Fastener_Memo& m = run.fastener_memo;
-    const int sheathings = run.panel.header.sheathing2_on ? 2 : 1;
+    const int sheathings = run.panel().header.sheathing2_on ? 2 : 1;
     const bool usable = Outcomes_Usable(m);
     if (usable)
-        if (const Fastener_Outcome* e = Find_Outcome(run.panel, m, duration_class, seismic)) return Serve_Outcome(run.panel, m, *e, sheathings);
+        if (const Fastener_Outcome* e = Find_Outcome(run.panel(), m, duration_class, seismic)) return Serve_Outcome(run.panel(), m, *e, sheathings);
     m.outcome_in_results = -1;
     ++Results_Generation;
-    const int code = Sheathing_Fastener_Capacity(run.panel, m, duration_class, seismic);
-    if (usable) Keep_Outcome(run.panel, m, duration_class, seismic, sheathings, code);
+    const int code = Sheathing_Fastener_Capacity(run.panel(), m, duration_class, seismic);
+    if (usable) Keep_Outcome(run.panel(), m, duration_class, seismic, sheathings, code);
     return code;
 }
 

@@ -63,7 +63,7 @@ int Panel_Verdict_Reason(const Panel_Run_State& run) {
     if (Vm_Annex_EC5 && NAD_Chosen_Annex_Damaged()) return PANEL_NO_VERDICT_ANNEX_DAMAGED;
     if (VmKat_Damaged_Catalogue(nullptr, nullptr) || Checks_File_Damage(nullptr))
         return PANEL_NO_VERDICT_CATALOGUE_DAMAGED;
-    if (Panel_Loaded_Design_Combinations(run.panel) == 0)
+    if (Panel_Loaded_Design_Combinations(run.panel()) == 0)
         return run.project_file.empty ? PANEL_NO_VERDICT_EMPTY_FILE : PANEL_NO_VERDICT_NO_COMBINATIONS;
     return PANEL_VERDICT_GIVEN;
 }
@@ -140,7 +140,7 @@ const char* Panel_No_Verdict_Input(const Panel_Run_State& run, int reason) {
         return "Bitte die Katalogdatei aus der Installation ersetzen und das Programm neu starten."_cp;
     case PANEL_NO_VERDICT_NO_COMBINATIONS:
     case PANEL_NO_VERDICT_EMPTY_FILE:
-        return Panel_Get_Error_Input(run.panel, PANEL_NO_COMBINATIONS);
+        return Panel_Get_Error_Input(run.panel(), PANEL_NO_COMBINATIONS);
     default:
         return "";
     }

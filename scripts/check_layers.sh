@@ -25,7 +25,10 @@
 # tree's top, then from tests/); a spelling the check cannot place (a
 # header of the tree in angle brackets, a path with "." or "..", a header
 # found nowhere in the tree, a macro other than FreeType's FT_..._H) is a
-# fault of its own. From a build (--build): every header the compiler read
+# fault of its own, and so is a spelling that differs from its normal form
+# (a doubled "/", a "." part, a ".." that leads into another folder), which
+# the compiler and the build's records would read as another text than the
+# one written. From a build (--build): every header the compiler read
 # for each object, as Ninja keeps it (ninja -t deps), whatever its spelling
 # and however deep; the rules above then hold for those too.
 #
@@ -231,6 +234,29 @@ check_include() {
   fi
 }
 
+# Sets NORMAL to the normal form of an include's path: no empty part (a
+# doubled or a trailing "/"), no "." part, and a ".." only at the front,
+# where nothing before it is left to take back. The compiler and the
+# build's records read "support//gui.h", "./gui.h" or "panel/../support/gui.h"
+# as their normal form; a file must spell it so, or the check of the
+# sources, which places the spelling as written, and the build's records
+# would speak of different files.
+normal_form() {
+  local path=$1 part lead="" IFS=/
+  local -a parts=() kept=()
+  [[ $path == /* ]] && lead=/
+  read -ra parts <<<"$path"
+  for part in "${parts[@]}"; do
+    case $part in
+      "" | .) ;;
+      ..) if (( ${#kept[@]} )) && [[ ${kept[-1]} != .. ]]; then unset 'kept[-1]'
+          elif [[ -z $lead ]]; then kept+=(..); fi ;;
+      *) kept+=("$part") ;;
+    esac
+  done
+  NORMAL=$lead${kept[*]}
+}
+
 # Prints the faults of every #include line of the layers' files and their
 # tests below ROOT, each placed as the compiler places it.
 check_source_includes() {
@@ -249,6 +275,11 @@ check_source_includes() {
     rel=${file#"$root"/}
     if [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]]; then
       spelling=${BASH_REMATCH[1]}
+      normal_form "$spelling"
+      if [[ $NORMAL != "$spelling" ]]; then
+        echo "FEHLER: $rel:$lineno: die Einbindung \"$spelling\" weicht von ihrer Normalform \"$NORMAL\" ab; so schreiben, wie der Build sie liest"
+        continue
+      fi
       if [[ $spelling == /* || /$spelling/ == */./* || /$spelling/ == */../* ]]; then
         echo "FEHLER: $rel:$lineno: die Einbindung \"$spelling\" geht über einen Pfad mit . oder .. (oder von /); die Prüfung ordnet sie nicht zu: <Ordner>/<Datei> vom Baum aus schreiben"
         continue
@@ -269,6 +300,11 @@ check_source_includes() {
       check_include "$rel:$lineno" "$rel" "$found"
     elif [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]*)\> ]]; then
       spelling=${BASH_REMATCH[1]}
+      normal_form "$spelling"
+      if [[ $NORMAL != "$spelling" ]]; then
+        echo "FEHLER: $rel:$lineno: die Einbindung <$spelling> weicht von ihrer Normalform <$NORMAL> ab; so schreiben, wie der Build sie liest"
+        continue
+      fi
       if [[ -e $root/$spelling || -e $root/tests/$spelling || ( $spelling == */* && -d $root/${spelling%%/*} ) ]]; then
         echo "FEHLER: $rel:$lineno: die Einbindung <$spelling> nennt einen Kopf des Baums in spitzen Klammern; \"$spelling\" schreiben"
       fi
@@ -507,6 +543,14 @@ LAYERS
   printf '#include "screens/page.h"\n' >"$tmp/panel/calc.cpp"
   printf '#include WT_SCREEN_HEADER\n' >"$tmp/catalogues/macro.cpp"
   printf '#include "missing_fixture.h"\n' >"$tmp/tests/forms/lost_test.cpp"
+  # Spellings that differ from their normal form, which the compiler and
+  # the build's records read: a doubled "/" (the screen's header in a core
+  # file, which the build's records show as support/gui.h), a "." part, a
+  # ".." that leads into another folder, and the same in angle brackets.
+  printf '// y\n#include "support//gui.h"\n' >"$tmp/panel/slash.cpp"
+  printf '#include "./analysis.h"\n' >"$tmp/panel/dot.cpp"
+  printf '#include "catalogues/../forms/ok.h"\n' >"$tmp/catalogues/up.cpp"
+  printf '#include <gtest//gtest.h>\n' >"$tmp/tests/forms/angle_test.cpp"
   # What the compiler read, however deep and however spelt: a catalogue
   # reads the form toolkit through a header of its own, the platform's
   # core the pixel screen.
@@ -518,6 +562,10 @@ catalogues/CMakeFiles/catalogues.dir/deep.cpp.o: #deps 4, deps mtime 1 (VALID)
     ../catalogues/deep.h
     /usr/include/c++/12/vector
     $tmp/catalogues/../forms/areas/area.h
+
+panel/CMakeFiles/panel.dir/slash.cpp.o: #deps 2, deps mtime 1 (VALID)
+    ../panel/slash.cpp
+    ../support/gui.h
 
 platform/CMakeFiles/platform_core.dir/message.cpp.o: #deps 3, deps mtime 1 (VALID)
     ../platform/message.cpp
@@ -547,11 +595,28 @@ DEPS
                 "catalogues/macro.cpp:1: eine Einbindung, die die Prüfung nicht zuordnen kann: #include WT_SCREEN_HEADER" \
                 "tests/forms/lost_test.cpp:1: die Einbindung \"missing_fixture.h\" findet sich im Baum nicht" \
                 "catalogues/deep.cpp (gelesen im Build): eine Datei des Kerns bindet forms/areas/area.h ein" \
-                "platform/message.cpp (gelesen im Build): eine Datei des Kerns bindet platform/pixel.h ein"; do
+                "platform/message.cpp (gelesen im Build): eine Datei des Kerns bindet platform/pixel.h ein" \
+                "panel/slash.cpp (gelesen im Build): eine Datei des Kerns bindet support/gui.h ein"; do
     grep -qF -- "$expect" <<<"$OUT" || { echo "Selbsttest: erwartet \"$expect\" in:"; echo "$OUT"; status=1; }
   done
-  if grep -q 'verlinkt nachweise,' <<<"$OUT" || [[ $(grep -c '^FEHLER' <<<"$OUT") -ne 23 ]]; then
+  if grep -q 'verlinkt nachweise,' <<<"$OUT" || [[ $(grep -c '^FEHLER' <<<"$OUT") -ne 28 ]]; then
     echo "Selbsttest: falsche Meldungen:"; echo "$OUT"; status=1
+  fi
+  # The spellings off their normal form are refused from the sources, with
+  # file and line, with the build and without one.
+  local with_build=$OUT
+  STATUS=0
+  OUT=$(bash "$SCRIPT_DIR/check_layers.sh" "$tmp" 2>&1) || STATUS=$?
+  (( STATUS == 1 )) || { echo "Selbsttest: ohne Build wurden Fehler nicht erkannt (Status $STATUS)"; status=1; }
+  for expect in "panel/slash.cpp:2: die Einbindung \"support//gui.h\" weicht von ihrer Normalform \"support/gui.h\" ab" \
+                "panel/dot.cpp:1: die Einbindung \"./analysis.h\" weicht von ihrer Normalform \"analysis.h\" ab" \
+                "catalogues/up.cpp:1: die Einbindung \"catalogues/../forms/ok.h\" weicht von ihrer Normalform \"forms/ok.h\" ab" \
+                "tests/forms/angle_test.cpp:1: die Einbindung <gtest//gtest.h> weicht von ihrer Normalform <gtest/gtest.h> ab"; do
+    grep -qF -- "$expect" <<<"$OUT" || { echo "Selbsttest: ohne Build erwartet \"$expect\" in:"; echo "$OUT"; status=1; }
+    grep -qF -- "$expect" <<<"$with_build" || { echo "Selbsttest: mit Build erwartet \"$expect\" in:"; echo "$with_build"; status=1; }
+  done
+  if grep -q 'gelesen im Build' <<<"$OUT" || [[ $(grep -c '^FEHLER' <<<"$OUT") -ne 25 ]]; then
+    echo "Selbsttest: falsche Meldungen ohne Build:"; echo "$OUT"; status=1
   fi
   # A build whose dependency records cannot be read fails the check as a
   # check, not as a sound tree.

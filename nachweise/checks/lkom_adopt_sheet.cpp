@@ -20,7 +20,7 @@
 #include "platform/propsheet.h"
 #include "platform/sheetextra.h"
 
-Lkom_Dialog_Choices Lkom_Dialog_Choices_Data;
+static Lkom_Dialog_Choices Lkom_Dialog_Choices_Data;
 int& Lkom_Keep_Existing = Lkom_Dialog_Choices_Data.keep_existing;
 int& Lkom_Stored_Rules_Allowed = Lkom_Dialog_Choices_Data.stored_rules_allowed;
 

@@ -27,7 +27,6 @@ struct Lkom_Dialog_Choices {
     int keep_existing = 1;
     int stored_rules_allowed = 1;
 };
-extern Lkom_Dialog_Choices Lkom_Dialog_Choices_Data;
 void Lkom_Reset_Dialog_Choices();
 
 // The initial adoption mode for n collectives: store the rule when an

@@ -16,7 +16,7 @@
 
 #include "nachweise/factors/checks_records/nchw_items.h"
 
-Lkom_Walk_Inputs Lkom_Walk_Inputs_Data;
+static Lkom_Walk_Inputs Lkom_Walk_Inputs_Data;
 int& Lkom_Calc_Mode = Lkom_Walk_Inputs_Data.calc_mode;
 int& Lkom_Imperfection_Signs = Lkom_Walk_Inputs_Data.imperfection_signs;
 int& Lkom_Group_Count = Lkom_Walk_Inputs_Data.group_count;

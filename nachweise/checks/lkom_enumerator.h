@@ -37,7 +37,6 @@ struct Lkom_Walk_Inputs {
     int imperfection_signs = 0;
     int group_count = 0;
 };
-extern Lkom_Walk_Inputs Lkom_Walk_Inputs_Data;
 void Lkom_Reset_Walk_Inputs();
 
 // restart != 0: sets up the first combination (every free load case in state

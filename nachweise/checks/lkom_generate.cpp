@@ -48,7 +48,7 @@
 #include "platform/rfont.h"
 #include "support/busy.h"
 
-Lkom_Progress_Place Lkom_Progress_Place_Data;
+static Lkom_Progress_Place Lkom_Progress_Place_Data;
 int& Lkom_Progress_X = Lkom_Progress_Place_Data.progress_x;
 int& Lkom_Progress_Y = Lkom_Progress_Place_Data.progress_y;
 double& Lkom_Progress_Total = Lkom_Progress_Place_Data.progress_total;

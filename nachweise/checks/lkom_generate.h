@@ -69,7 +69,6 @@ struct Lkom_Progress_Place {
     int progress_y = 0;
     double progress_total = 0.0;
 };
-extern Lkom_Progress_Place Lkom_Progress_Place_Data;
 // Puts the place and the total back to their program-start values.
 void Lkom_Reset_Progress_Place();
 

@@ -19,13 +19,13 @@
 
 // ---- State -------------------------------------------------------------------
 
-Lkom_Grouping Lkom_Grouping_Data;
+static Lkom_Grouping Lkom_Grouping_Data;
 Lkom_Pane (&Lkom_Panes)[LKOM_PANE_COUNT] = Lkom_Grouping_Data.panes;
 Lkom_List_Entry* (&Lkom_Pane_Lists)[LKOM_PANE_COUNT] = Lkom_Grouping_Data.pane_lists;
 Lkom_List_Entry* (&Lkom_Column_Lists)[3] = Lkom_Grouping_Data.column_lists;
 Lkom_List_Entry*& Lkom_Ungrouped_List = Lkom_Grouping_Data.ungrouped_list;
 
-Lkom_Loaded_Rule Lkom_Loaded_Rule_Data;
+static Lkom_Loaded_Rule Lkom_Loaded_Rule_Data;
 int& Lkom_Rule_Index = Lkom_Loaded_Rule_Data.rule_index;
 int& Lkom_Check_Kind = Lkom_Loaded_Rule_Data.check_kind;
 int& Lkom_Combination_Kind = Lkom_Loaded_Rule_Data.combination_kind;
@@ -47,7 +47,7 @@ int& Lkom_Action_Row_Count = Lkom_Loaded_Rule_Data.action_row_count;
 Lkom_Factor_Row*& Lkom_Imperfection_Rows = Lkom_Loaded_Rule_Data.imperfection_rows;
 int& Lkom_Imperfection_Row_Count = Lkom_Loaded_Rule_Data.imperfection_row_count;
 
-Lkom_Genrule_Defaults Lkom_Genrule_Defaults_Data;
+static Lkom_Genrule_Defaults Lkom_Genrule_Defaults_Data;
 int& Lkom_Default_Allow_No_Imperfection = Lkom_Genrule_Defaults_Data.default_allow_no_imperfection;
 int& Lkom_Default_Allow_Several_Imperfections = Lkom_Genrule_Defaults_Data.default_allow_several_imperfections;
 int& Lkom_Default_Imperfection_Signs = Lkom_Genrule_Defaults_Data.default_imperfection_signs;
@@ -68,55 +68,55 @@ constexpr int IMPERFECTION_ROWS = 2;
 
 // ---- Lists ---------------------------------------------------------------------
 
-// Capacity of the lists in entries, the end entry included.
-int& List_Capacity = Lkom_Grouping_Data.list_capacity;
-
-void Free_Lists() {
-    for (auto*& list : Lkom_Pane_Lists) {
+// The grouping's lists are freed (all none afterwards).
+void Free_Lists(Lkom_Grouping& grouping) {
+    for (auto*& list : grouping.pane_lists) {
         Nchw_Free_Block(list);
         list = nullptr;
     }
-    for (auto*& list : Lkom_Column_Lists) {
+    for (auto*& list : grouping.column_lists) {
         Nchw_Free_Block(list);
         list = nullptr;
     }
-    Nchw_Free_Block(Lkom_Ungrouped_List);
-    Lkom_Ungrouped_List = nullptr;
-    List_Capacity = 0;
+    Nchw_Free_Block(grouping.ungrouped_list);
+    grouping.ungrouped_list = nullptr;
+    grouping.list_capacity = 0;
 }
 
 // Every list anew with room for every load case and imperfection and the end
 // entry; a list that cannot be allocated stays none and takes nothing.
-void Allocate_Lists() {
-    Free_Lists();
-    List_Capacity = Nchw_Loadcase_Table.count + Nchw_Imperfection_Table.count + 1;
-    auto make = [] { return static_cast<Lkom_List_Entry*>(Nchw_Alloc_Block(List_Capacity, sizeof(Lkom_List_Entry))); };
-    for (auto*& list : Lkom_Pane_Lists) list = make();
-    for (auto*& list : Lkom_Column_Lists) list = make();
-    Lkom_Ungrouped_List = make();
+void Allocate_Lists(Lkom_Grouping& grouping) {
+    Free_Lists(grouping);
+    grouping.list_capacity = Nchw_Loadcase_Table.count + Nchw_Imperfection_Table.count + 1;
+    auto make = [&grouping] {
+        return static_cast<Lkom_List_Entry*>(Nchw_Alloc_Block(grouping.list_capacity, sizeof(Lkom_List_Entry)));
+    };
+    for (auto*& list : grouping.pane_lists) list = make();
+    for (auto*& list : grouping.column_lists) list = make();
+    grouping.ungrouped_list = make();
 }
 
 // Appends before the end entry; nothing when the list is full or none.
-void Append(Lkom_List_Entry* list, int kind, void* item) {
+void Append(const Lkom_Grouping& grouping, Lkom_List_Entry* list, int kind, void* item) {
     if (!list) return;
     int n = 0;
-    while (n < List_Capacity && list[n].kind != LKOM_ENTRY_END) ++n;
-    if (n + 1 >= List_Capacity) return;
+    while (n < grouping.list_capacity && list[n].kind != LKOM_ENTRY_END) ++n;
+    if (n + 1 >= grouping.list_capacity) return;
     list[n] = {kind, item};
     list[n + 1] = {LKOM_ENTRY_END, nullptr};
 }
 
-bool Contains(const Lkom_List_Entry* list, const void* item) {
+bool Contains(const Lkom_Grouping& grouping, const Lkom_List_Entry* list, const void* item) {
     if (!list) return false;
-    for (int n = 0; n < List_Capacity && list[n].kind != LKOM_ENTRY_END; ++n)
+    for (int n = 0; n < grouping.list_capacity && list[n].kind != LKOM_ENTRY_END; ++n)
         if (list[n].item == item) return true;
     return false;
 }
 
 // The first pane (1..9) whose list holds the item, else 0.
-int Pane_Of(const void* item) {
+int Pane_Of(const Lkom_Grouping& grouping, const void* item) {
     for (int p = 0; p < LKOM_PANE_COUNT; ++p)
-        if (Contains(Lkom_Pane_Lists[p], item)) return p + 1;
+        if (Contains(grouping, grouping.pane_lists[p], item)) return p + 1;
     return 0;
 }
 
@@ -152,11 +152,11 @@ void Set_Label(Lkom_Factor_Row* row, const char* label) {
 }
 
 // The action row of the load case at the index, or none.
-Lkom_Factor_Row* Action_Row_Of_Loadcase(int index) {
+Lkom_Factor_Row* Action_Row_Of_Loadcase(const Lkom_Loaded_Rule& loaded, int index) {
     if (index < 0 || index >= Nchw_Loadcase_Table.count || !Nchw_Loadcase_Table.rows) return nullptr;
     const Nchw_Action_Item* action = Nchw_Loadcase_Table.rows[index].action_row;
-    if (!action || action->index < 0 || action->index >= Lkom_Action_Row_Count || !Lkom_Action_Rows) return nullptr;
-    return &Lkom_Action_Rows[action->index];
+    if (!action || action->index < 0 || action->index >= loaded.action_row_count || !loaded.action_rows) return nullptr;
+    return &loaded.action_rows[action->index];
 }
 
 // Each working row takes flag and factors from the first stored row of its
@@ -249,58 +249,66 @@ Nchw_Genrule_Factor_Row* Copy_Rows(const Lkom_Factor_Row* rows, int count, bool*
 
 }  // namespace
 
+// The workers of the interface below, each on the records it is handed.
+static void Apply_Standard(Lkom_Loaded_Rule& loaded);
+static void Store_Factor_Tables(const Lkom_Loaded_Rule& loaded, Nchw_Genrule* rule);
+
 // ---- Defaults and limits -------------------------------------------------------
 
 void Lkom_Set_Genrule_Defaults(int no_imperfection, int several_imperfections, int signs, int leading_unfavourable,
                                int main_combinations) {
-    Lkom_Default_Allow_No_Imperfection = no_imperfection;
-    Lkom_Default_Allow_Several_Imperfections = several_imperfections;
-    Lkom_Default_Imperfection_Signs = signs;
-    Lkom_Default_Leading_Unfavourable = leading_unfavourable;
-    Lkom_Default_Main_Combinations = main_combinations;
+    Lkom_Genrule_Defaults& defaults = Lkom_Genrule_Defaults_Data;
+    defaults.default_allow_no_imperfection = no_imperfection;
+    defaults.default_allow_several_imperfections = several_imperfections;
+    defaults.default_imperfection_signs = signs;
+    defaults.default_leading_unfavourable = leading_unfavourable;
+    defaults.default_main_combinations = main_combinations;
 }
 
 void Lkom_Get_Genrule_Defaults(int* no_imperfection, int* several_imperfections, int* signs,
                                int* leading_unfavourable, int* main_combinations) {
-    if (no_imperfection) *no_imperfection = Lkom_Default_Allow_No_Imperfection;
-    if (several_imperfections) *several_imperfections = Lkom_Default_Allow_Several_Imperfections;
-    if (signs) *signs = Lkom_Default_Imperfection_Signs;
-    if (leading_unfavourable) *leading_unfavourable = Lkom_Default_Leading_Unfavourable;
-    if (main_combinations) *main_combinations = Lkom_Default_Main_Combinations;
+    const Lkom_Genrule_Defaults& defaults = Lkom_Genrule_Defaults_Data;
+    if (no_imperfection) *no_imperfection = defaults.default_allow_no_imperfection;
+    if (several_imperfections) *several_imperfections = defaults.default_allow_several_imperfections;
+    if (signs) *signs = defaults.default_imperfection_signs;
+    if (leading_unfavourable) *leading_unfavourable = defaults.default_leading_unfavourable;
+    if (main_combinations) *main_combinations = defaults.default_main_combinations;
 }
 
 void Lkom_Set_Generation_Limits(int rule_limit, int maximum, int spare, int immediate) {
-    Lkom_Max_Collectives = maximum;
-    Lkom_Spare_Limit = spare < maximum ? spare : maximum;
-    Lkom_Immediate_Limit = immediate < Lkom_Spare_Limit ? immediate : Lkom_Spare_Limit;
+    Lkom_Genrule_Defaults& defaults = Lkom_Genrule_Defaults_Data;
+    defaults.max_collectives = maximum;
+    defaults.spare_limit = spare < maximum ? spare : maximum;
+    defaults.immediate_limit = immediate < defaults.spare_limit ? immediate : defaults.spare_limit;
     if (rule_limit <= 0)
-        Lkom_Rule_Limit = rule_limit;
+        defaults.rule_limit = rule_limit;
     else
-        Lkom_Rule_Limit = rule_limit > Lkom_Immediate_Limit ? rule_limit : Lkom_Immediate_Limit;
+        defaults.rule_limit = rule_limit > defaults.immediate_limit ? rule_limit : defaults.immediate_limit;
 }
 
 void Lkom_Get_Generation_Limits(int* rule_limit, int* maximum, int* spare, int* immediate) {
-    if (rule_limit) *rule_limit = Lkom_Rule_Limit;
-    if (maximum) *maximum = Lkom_Max_Collectives;
-    if (spare) *spare = Lkom_Spare_Limit;
-    if (immediate) *immediate = Lkom_Immediate_Limit;
+    const Lkom_Genrule_Defaults& defaults = Lkom_Genrule_Defaults_Data;
+    if (rule_limit) *rule_limit = defaults.rule_limit;
+    if (maximum) *maximum = defaults.max_collectives;
+    if (spare) *spare = defaults.spare_limit;
+    if (immediate) *immediate = defaults.immediate_limit;
 }
 
 // ---- Lists --------------------------------------------------------------------------
 
-void Lkom_Free_Lists() { Free_Lists(); }
+void Lkom_Free_Lists() { Free_Lists(Lkom_Grouping_Data); }
 
-int Lkom_List_Capacity() { return List_Capacity; }
+int Lkom_List_Capacity() { return Lkom_Grouping_Data.list_capacity; }
 
 void Lkom_Reset_Grouping() {
-    Free_Lists();
+    Free_Lists(Lkom_Grouping_Data);
     Lkom_Grouping_Data = Lkom_Grouping{};
 }
 
 void Lkom_Reset_Loaded_Rule() {
-    Nchw_Free_Block(Lkom_Loadcase_Rows);
-    Nchw_Free_Block(Lkom_Action_Rows);
-    Nchw_Free_Block(Lkom_Imperfection_Rows);
+    Nchw_Free_Block(Lkom_Loaded_Rule_Data.loadcase_rows);
+    Nchw_Free_Block(Lkom_Loaded_Rule_Data.action_rows);
+    Nchw_Free_Block(Lkom_Loaded_Rule_Data.imperfection_rows);
     Lkom_Loaded_Rule_Data = Lkom_Loaded_Rule{};
 }
 
@@ -308,9 +316,10 @@ void Lkom_Reset_Genrule_Defaults() { Lkom_Genrule_Defaults_Data = Lkom_Genrule_D
 
 // ---- Loading -----------------------------------------------------------------------
 
-void Lkom_Load_Genrule_Settings(const Nchw_Genrule* rule) {
-    Allocate_Lists();
-    for (Lkom_Pane& pane : Lkom_Panes) pane.state_setting = 3;
+// Lkom_Load_Genrule_Settings on the grouping and the loaded rule given.
+static void Load_Settings(Lkom_Grouping& grouping, Lkom_Loaded_Rule& loaded, const Nchw_Genrule* rule) {
+    Allocate_Lists(grouping);
+    for (Lkom_Pane& pane : grouping.panes) pane.state_setting = 3;
 
     for (int i = 0; i < Nchw_Action_Table.count; ++i) {
         Nchw_Action_Item& a = Nchw_Action_Table.rows[i];
@@ -348,12 +357,12 @@ void Lkom_Load_Genrule_Settings(const Nchw_Genrule* rule) {
     }
 
     // Items by pane; a pane takes the setting of the last item placed in it.
-    auto place = [](int kind, void* item, int pane, int setting) {
+    auto place = [&grouping](int kind, void* item, int pane, int setting) {
         if (pane >= 1 && pane <= LKOM_PANE_COUNT) {
-            Lkom_Panes[pane - 1].state_setting = setting;
-            Append(Lkom_Pane_Lists[pane - 1], kind, item);
+            grouping.panes[pane - 1].state_setting = setting;
+            Append(grouping, grouping.pane_lists[pane - 1], kind, item);
         } else {
-            Append(Lkom_Ungrouped_List, kind, item);
+            Append(grouping, grouping.ungrouped_list, kind, item);
         }
     };
     for (int i = 0; i < Nchw_Loadcase_Table.count; ++i) {
@@ -368,88 +377,102 @@ void Lkom_Load_Genrule_Settings(const Nchw_Genrule* rule) {
     // Columns: the non-empty panes by their setting, then the ungrouped items
     // by their own.
     for (int p = 0; p < LKOM_PANE_COUNT; ++p) {
-        if (!Lkom_Pane_Lists[p] || Lkom_Pane_Lists[p][0].kind == LKOM_ENTRY_END) continue;
-        Append(Lkom_Column_Lists[Valid_Setting(Lkom_Panes[p].state_setting) - 1], LKOM_ENTRY_PANE, &Lkom_Panes[p]);
+        if (!grouping.pane_lists[p] || grouping.pane_lists[p][0].kind == LKOM_ENTRY_END) continue;
+        Append(grouping, grouping.column_lists[Valid_Setting(grouping.panes[p].state_setting) - 1], LKOM_ENTRY_PANE,
+               &grouping.panes[p]);
     }
-    for (int n = 0; Lkom_Ungrouped_List && n < List_Capacity && Lkom_Ungrouped_List[n].kind != LKOM_ENTRY_END; ++n) {
-        const Lkom_List_Entry& entry = Lkom_Ungrouped_List[n];
+    for (int n = 0;
+         grouping.ungrouped_list && n < grouping.list_capacity && grouping.ungrouped_list[n].kind != LKOM_ENTRY_END;
+         ++n) {
+        const Lkom_List_Entry& entry = grouping.ungrouped_list[n];
         const int setting = entry.kind == LKOM_ENTRY_LOADCASE
                                 ? static_cast<Nchw_Loadcase_Item*>(entry.item)->state_setting
                                 : static_cast<Nchw_Imperfection_Item*>(entry.item)->state_setting;
-        Append(Lkom_Column_Lists[Valid_Setting(setting) - 1], entry.kind, entry.item);
+        Append(grouping, grouping.column_lists[Valid_Setting(setting) - 1], entry.kind, entry.item);
     }
 
     if (!rule) return;
-    Lkom_Check_Index = Nchw_Index_Of_Check(rule->check);
-    Lkom_Rule_Index = rule->rule_index;
-    Lkom_Check_Kind = rule->check_kind_index;
-    Lkom_Combination_Kind = rule->combination_kind_index;
-    Lkom_Allow_No_Imperfection = rule->allow_no_imperfection;
-    Lkom_Allow_Several_Imperfections = rule->allow_several_imperfections;
-    Lkom_Leading_Unfavourable = rule->leading_unfavourable;
-    Lkom_Main_Combinations = rule->main_combinations;
+    loaded.check_index = Nchw_Index_Of_Check(rule->check);
+    loaded.rule_index = rule->rule_index;
+    loaded.check_kind = rule->check_kind_index;
+    loaded.combination_kind = rule->combination_kind_index;
+    loaded.allow_no_imperfection = rule->allow_no_imperfection;
+    loaded.allow_several_imperfections = rule->allow_several_imperfections;
+    loaded.leading_unfavourable = rule->leading_unfavourable;
+    loaded.main_combinations = rule->main_combinations;
     Lkom_Imperfection_Signs = rule->imperfection_signs;
 }
 
-void Lkom_Prepare_Item_Arrays() {
-    Nchw_Free_Block(Lkom_Loadcase_Rows);
-    Nchw_Free_Block(Lkom_Action_Rows);
-    Nchw_Free_Block(Lkom_Imperfection_Rows);
+void Lkom_Load_Genrule_Settings(const Nchw_Genrule* rule) {
+    Load_Settings(Lkom_Grouping_Data, Lkom_Loaded_Rule_Data, rule);
+}
 
-    Lkom_Loadcase_Rows = Make_Rows(Nchw_Loadcase_Table.count, [](int i, Lkom_Factor_Row* row) {
+// Lkom_Prepare_Item_Arrays on the loaded rule given.
+static void Prepare_Rows(Lkom_Loaded_Rule& loaded) {
+    Nchw_Free_Block(loaded.loadcase_rows);
+    Nchw_Free_Block(loaded.action_rows);
+    Nchw_Free_Block(loaded.imperfection_rows);
+
+    loaded.loadcase_rows = Make_Rows(Nchw_Loadcase_Table.count, [](int i, Lkom_Factor_Row* row) {
         row->number = Nchw_Loadcase_Table.rows[i].number;
         Set_Label(row, Nchw_Loadcase_Table.rows[i].label);
     });
-    Lkom_Loadcase_Row_Count = Lkom_Loadcase_Rows ? Nchw_Loadcase_Table.count : 0;
-    Lkom_Action_Rows = Make_Rows(Nchw_Action_Table.count, [](int i, Lkom_Factor_Row* row) {
+    loaded.loadcase_row_count = loaded.loadcase_rows ? Nchw_Loadcase_Table.count : 0;
+    loaded.action_rows = Make_Rows(Nchw_Action_Table.count, [](int i, Lkom_Factor_Row* row) {
         row->number = Nchw_Action_Table.rows[i].number;
         Set_Label(row, Nchw_Action_Table.rows[i].label);
     });
-    Lkom_Action_Row_Count = Lkom_Action_Rows ? Nchw_Action_Table.count : 0;
-    Lkom_Imperfection_Rows = Make_Rows(Nchw_Imperfection_Table.count, [](int i, Lkom_Factor_Row* row) {
+    loaded.action_row_count = loaded.action_rows ? Nchw_Action_Table.count : 0;
+    loaded.imperfection_rows = Make_Rows(Nchw_Imperfection_Table.count, [](int i, Lkom_Factor_Row* row) {
         row->number = Nchw_Imperfection_Table.rows[i].number;
         Set_Label(row, Nchw_Imperfection_Table.rows[i].label);
     });
-    Lkom_Imperfection_Row_Count = Lkom_Imperfection_Rows ? Nchw_Imperfection_Table.count : 0;
+    loaded.imperfection_row_count = loaded.imperfection_rows ? Nchw_Imperfection_Table.count : 0;
 
-    Lkom_Has_Accidental = 0;
-    Lkom_Has_Seismic = 0;
+    loaded.has_accidental = 0;
+    loaded.has_seismic = 0;
     for (int i = 0; i < Nchw_Action_Table.count; ++i) {
-        if (Nchw_Action_Table.rows[i].kind == 99) Lkom_Has_Accidental = 1;
-        if (Nchw_Action_Table.rows[i].kind == 100) Lkom_Has_Seismic = 1;
+        if (Nchw_Action_Table.rows[i].kind == 99) loaded.has_accidental = 1;
+        if (Nchw_Action_Table.rows[i].kind == 100) loaded.has_seismic = 1;
     }
 }
 
-void Lkom_Load_Genrule_Factors(const Nchw_Genrule* rule) {
+void Lkom_Prepare_Item_Arrays() { Prepare_Rows(Lkom_Loaded_Rule_Data); }
+
+// Lkom_Load_Genrule_Factors on the loaded rule given.
+static void Load_Factors(Lkom_Loaded_Rule& loaded, const Nchw_Genrule* rule) {
     if (rule && rule->factorisation_mode == 2) {
-        Lkom_Factorisation = 2;
-        Lkom_Factor_Basis = rule->factorisation_detail;
-        Lkom_Situation = 0;
-        Match_Stored_Rows(Lkom_Loadcase_Rows, Lkom_Loadcase_Row_Count, rule->user_rows[LOADCASE_ROWS],
+        loaded.factorisation = 2;
+        loaded.factor_basis = rule->factorisation_detail;
+        loaded.situation = 0;
+        Match_Stored_Rows(loaded.loadcase_rows, loaded.loadcase_row_count, rule->user_rows[LOADCASE_ROWS],
                           rule->user_row_count[LOADCASE_ROWS]);
-        Match_Stored_Rows(Lkom_Action_Rows, Lkom_Action_Row_Count, rule->user_rows[ACTION_ROWS],
+        Match_Stored_Rows(loaded.action_rows, loaded.action_row_count, rule->user_rows[ACTION_ROWS],
                           rule->user_row_count[ACTION_ROWS]);
-        Match_Stored_Rows(Lkom_Imperfection_Rows, Lkom_Imperfection_Row_Count, rule->user_rows[IMPERFECTION_ROWS],
+        Match_Stored_Rows(loaded.imperfection_rows, loaded.imperfection_row_count, rule->user_rows[IMPERFECTION_ROWS],
                           rule->user_row_count[IMPERFECTION_ROWS]);
         return;
     }
-    Lkom_Factorisation = 1;
-    Lkom_Situation = rule ? rule->factorisation_detail : 0;
-    Lkom_Factor_Basis = 1;
-    if ((Lkom_Situation == 1 && !Lkom_Has_Accidental) || (Lkom_Situation == 2 && !Lkom_Has_Seismic) ||
-        Lkom_Situation < 0 || Lkom_Situation > 2)
-        Lkom_Situation = 0;
-    Lkom_Apply_Standard_Factors();
+    loaded.factorisation = 1;
+    loaded.situation = rule ? rule->factorisation_detail : 0;
+    loaded.factor_basis = 1;
+    if ((loaded.situation == 1 && !loaded.has_accidental) || (loaded.situation == 2 && !loaded.has_seismic) ||
+        loaded.situation < 0 || loaded.situation > 2)
+        loaded.situation = 0;
+    Apply_Standard(loaded);
 }
 
-void Lkom_Apply_Standard_Factors() {
-    Nchw_Check* check = Nchw_Check_List.head;
-    for (int i = 0; check && i < Lkom_Check_Index; ++i) check = check->next;
+void Lkom_Load_Genrule_Factors(const Nchw_Genrule* rule) { Load_Factors(Lkom_Loaded_Rule_Data, rule); }
 
-    const int rule_bit = Rule_Bit(Lkom_Rule_Index);
-    const int check_kind_bit = Bit_Of_Index(Lkom_Check_Kind);
-    const int combination_kind_bit = Bit_Of_Index(Lkom_Combination_Kind);
-    const int action_count = Lkom_Action_Row_Count < Nchw_Action_Table.count ? Lkom_Action_Row_Count
+// Lkom_Apply_Standard_Factors on the loaded rule given.
+static void Apply_Standard(Lkom_Loaded_Rule& loaded) {
+    Nchw_Check* check = Nchw_Check_List.head;
+    for (int i = 0; check && i < loaded.check_index; ++i) check = check->next;
+
+    const int rule_bit = Rule_Bit(loaded.rule_index);
+    const int check_kind_bit = Bit_Of_Index(loaded.check_kind);
+    const int combination_kind_bit = Bit_Of_Index(loaded.combination_kind);
+    const int action_count = loaded.action_row_count < Nchw_Action_Table.count ? loaded.action_row_count
                                                                               : Nchw_Action_Table.count;
 
     Nchw_Factor_Record* records = nullptr;
@@ -463,22 +486,22 @@ void Lkom_Apply_Standard_Factors() {
         // selected for the factor records.
         for (int i = 0; i < action_count; ++i) {
             Nchw_Action_Item& a = Nchw_Action_Table.rows[i];
-            Lkom_Action_Rows[i].has_factors = a.selected;
+            loaded.action_rows[i].has_factors = a.selected;
             if (Actions_Below_99_Only(type.code))
                 a.selected = a.kind < 99;
             else
-                a.selected = a.kind < 99 || (a.kind == 99 && Lkom_Situation == 1) ||
-                             (a.kind == 100 && Lkom_Situation == 2);
+                a.selected = a.kind < 99 || (a.kind == 99 && loaded.situation == 1) ||
+                             (a.kind == 100 && loaded.situation == 2);
         }
         const int quiet = Nchw_Quiet_Factor_Warnings;
         Nchw_Quiet_Factor_Warnings = 1;
         records = Nchw_Build_User_Factor_Records(check, &record_count, rule_bit, NCHW_BASIS_ACTIONS, check_kind_bit,
-                                                 combination_kind_bit, Lkom_Combination_Kind);
+                                                 combination_kind_bit, loaded.combination_kind);
         Nchw_Quiet_Factor_Warnings = quiet;
 
         // Non-linear DIN 1055-100 analyses take their own gamma_sup for
         // restraint actions.
-        if (rule_bit == 1 && Lkom_Situation == 0 && type.calculation_mode == 2) {
+        if (rule_bit == 1 && loaded.situation == 0 && type.calculation_mode == 2) {
             for (int r = 0; records && r < record_count; ++r) {
                 const Nchw_Action_Item* a = Nchw_Find_Action_Item(records[r].number);
                 if (a && a->selected && a->kind == 4)
@@ -489,7 +512,7 @@ void Lkom_Apply_Standard_Factors() {
 
     for (int i = 0; i < action_count; ++i) {
         Nchw_Action_Item& a = Nchw_Action_Table.rows[i];
-        Lkom_Factor_Row& row = Lkom_Action_Rows[i];
+        Lkom_Factor_Row& row = loaded.action_rows[i];
         if (check && check->type) a.selected = row.has_factors;
         Clear_Factors(&row);
         for (int r = 0; records && r < record_count; ++r) {
@@ -502,12 +525,12 @@ void Lkom_Apply_Standard_Factors() {
             break;
         }
     }
-    for (int i = action_count; i < Lkom_Action_Row_Count; ++i) Clear_Factors(&Lkom_Action_Rows[i]);
+    for (int i = action_count; i < loaded.action_row_count; ++i) Clear_Factors(&loaded.action_rows[i]);
     Nchw_Free_Block(records);
 
-    for (int i = 0; i < Lkom_Loadcase_Row_Count; ++i) {
-        Lkom_Factor_Row& row = Lkom_Loadcase_Rows[i];
-        const Lkom_Factor_Row* from = Action_Row_Of_Loadcase(i);
+    for (int i = 0; i < loaded.loadcase_row_count; ++i) {
+        Lkom_Factor_Row& row = loaded.loadcase_rows[i];
+        const Lkom_Factor_Row* from = Action_Row_Of_Loadcase(loaded, i);
         if (!from) {
             Clear_Factors(&row);
             continue;
@@ -519,20 +542,24 @@ void Lkom_Apply_Standard_Factors() {
         row.gamma_inf = from->gamma_inf;
     }
 
-    Lkom_Factor_Basis = 1;
-    for (int i = 0; i < Lkom_Imperfection_Row_Count; ++i) {
-        Lkom_Factor_Row& row = Lkom_Imperfection_Rows[i];
+    loaded.factor_basis = 1;
+    for (int i = 0; i < loaded.imperfection_row_count; ++i) {
+        Lkom_Factor_Row& row = loaded.imperfection_rows[i];
         row.has_factors = 1;
         row.psi_dom = row.psi_sub = row.gamma_sup = row.gamma_inf = 1.0;
     }
 }
 
-void Lkom_Get_User_Factors(int loadcase_index, double* psi_dom, double* psi_sub, double* gamma_sup,
-                           double* gamma_inf) {
+void Lkom_Apply_Standard_Factors() { Apply_Standard(Lkom_Loaded_Rule_Data); }
+
+// Lkom_Get_User_Factors from the loaded rule given.
+static void User_Factors(const Lkom_Loaded_Rule& loaded, int loadcase_index, double* psi_dom, double* psi_sub,
+                         double* gamma_sup, double* gamma_inf) {
     double values[4] = {0.0, 0.0, 0.0, 0.0};
     const Lkom_Factor_Row* row = nullptr;
-    if (loadcase_index >= 0 && loadcase_index < Lkom_Loadcase_Row_Count && Lkom_Loadcase_Rows)
-        row = Lkom_Factor_Basis == 1 ? Action_Row_Of_Loadcase(loadcase_index) : &Lkom_Loadcase_Rows[loadcase_index];
+    if (loadcase_index >= 0 && loadcase_index < loaded.loadcase_row_count && loaded.loadcase_rows)
+        row = loaded.factor_basis == 1 ? Action_Row_Of_Loadcase(loaded, loadcase_index)
+                                       : &loaded.loadcase_rows[loadcase_index];
     if (row && row->has_factors == 1) {
         values[0] = row->psi_dom;
         values[1] = row->psi_sub;
@@ -545,15 +572,22 @@ void Lkom_Get_User_Factors(int loadcase_index, double* psi_dom, double* psi_sub,
     if (gamma_inf) *gamma_inf = values[3];
 }
 
+void Lkom_Get_User_Factors(int loadcase_index, double* psi_dom, double* psi_sub, double* gamma_sup,
+                           double* gamma_inf) {
+    User_Factors(Lkom_Loaded_Rule_Data, loadcase_index, psi_dom, psi_sub, gamma_sup, gamma_inf);
+}
+
 // ---- Storing -----------------------------------------------------------------------
 
-Nchw_Genrule* Lkom_Store_Genrule_Settings(Nchw_Check* check, Nchw_Genrule* rule) {
+// Lkom_Store_Genrule_Settings from the grouping, the loaded rule and the limits given.
+static Nchw_Genrule* Store_Settings(const Lkom_Grouping& grouping, const Lkom_Loaded_Rule& loaded,
+                                    const Lkom_Genrule_Defaults& defaults, Nchw_Check* check, Nchw_Genrule* rule) {
     if (!rule && !check) return nullptr;
     // The entries first, so that a rule is changed only as a whole.
     Nchw_Genrule_Entry* entries;
     int entry_count;
     if (!Make_Entries(&entries, &entry_count, [](int setting) { return setting; },
-                      [](const void* item) { return Pane_Of(item); }))
+                      [&grouping](const void* item) { return Pane_Of(grouping, item); }))
         return nullptr;
 
     bool is_new = false;
@@ -575,34 +609,39 @@ Nchw_Genrule* Lkom_Store_Genrule_Settings(Nchw_Check* check, Nchw_Genrule* rule)
     rule->entry_count = entry_count;
 
     rule->generated_count =
-        N_GENERATED_LKOMS_EXIST > Lkom_Max_Collectives ? -N_GENERATED_LKOMS_EXIST : N_GENERATED_LKOMS_EXIST;
-    rule->rule_index = Lkom_Rule_Index;
-    rule->check_kind_index = Lkom_Check_Kind;
-    rule->combination_kind_index = Lkom_Combination_Kind;
-    rule->allow_no_imperfection = Lkom_Allow_No_Imperfection;
-    rule->allow_several_imperfections = Lkom_Allow_Several_Imperfections;
+        N_GENERATED_LKOMS_EXIST > defaults.max_collectives ? -N_GENERATED_LKOMS_EXIST : N_GENERATED_LKOMS_EXIST;
+    rule->rule_index = loaded.rule_index;
+    rule->check_kind_index = loaded.check_kind;
+    rule->combination_kind_index = loaded.combination_kind;
+    rule->allow_no_imperfection = loaded.allow_no_imperfection;
+    rule->allow_several_imperfections = loaded.allow_several_imperfections;
     rule->imperfection_signs = Lkom_Imperfection_Signs;
-    rule->leading_unfavourable = Lkom_Leading_Unfavourable;
-    rule->main_combinations = Lkom_Main_Combinations;
+    rule->leading_unfavourable = loaded.leading_unfavourable;
+    rule->main_combinations = loaded.main_combinations;
     if (check) rule->check = check;
 
-    Lkom_Store_Genrule_Factor_Tables(rule);
+    Store_Factor_Tables(loaded, rule);
     if (is_new) ++check->genrule_count;
     return rule;
 }
 
-void Lkom_Store_Genrule_Factor_Tables(Nchw_Genrule* rule) {
+Nchw_Genrule* Lkom_Store_Genrule_Settings(Nchw_Check* check, Nchw_Genrule* rule) {
+    return Store_Settings(Lkom_Grouping_Data, Lkom_Loaded_Rule_Data, Lkom_Genrule_Defaults_Data, check, rule);
+}
+
+// Lkom_Store_Genrule_Factor_Tables from the loaded rule given.
+static void Store_Factor_Tables(const Lkom_Loaded_Rule& loaded, Nchw_Genrule* rule) {
     if (!rule) return;
     Free_User_Tables(rule);
-    rule->factorisation_mode = Lkom_Factorisation;
-    if (Lkom_Factorisation != 2) {
-        rule->factorisation_detail = Lkom_Situation;
+    rule->factorisation_mode = loaded.factorisation;
+    if (loaded.factorisation != 2) {
+        rule->factorisation_detail = loaded.situation;
         return;
     }
-    rule->factorisation_detail = Lkom_Factor_Basis;
+    rule->factorisation_detail = loaded.factor_basis;
     bool ok = true;
-    const Lkom_Factor_Row* rows[3] = {Lkom_Loadcase_Rows, Lkom_Action_Rows, Lkom_Imperfection_Rows};
-    const int counts[3] = {Lkom_Loadcase_Row_Count, Lkom_Action_Row_Count, Lkom_Imperfection_Row_Count};
+    const Lkom_Factor_Row* rows[3] = {loaded.loadcase_rows, loaded.action_rows, loaded.imperfection_rows};
+    const int counts[3] = {loaded.loadcase_row_count, loaded.action_row_count, loaded.imperfection_row_count};
     for (int t = 0; t < 3; ++t) {
         rule->user_rows[t] = Copy_Rows(rows[t], counts[t], &ok);
         rule->user_row_count[t] = rule->user_rows[t] ? counts[t] : 0;
@@ -610,7 +649,10 @@ void Lkom_Store_Genrule_Factor_Tables(Nchw_Genrule* rule) {
     if (!ok) Nchw_Show_Alloc_Error("Faktoren der Generierungsvorschrift können nicht gespeichert werden!"_cp);
 }
 
-Nchw_Genrule* Lkom_Create_Standard_Genrule(Nchw_Check* check) {
+void Lkom_Store_Genrule_Factor_Tables(Nchw_Genrule* rule) { Store_Factor_Tables(Lkom_Loaded_Rule_Data, rule); }
+
+// Lkom_Create_Standard_Genrule with the defaults given.
+static Nchw_Genrule* Create_Standard(const Lkom_Genrule_Defaults& defaults, Nchw_Check* check) {
     if (!check) return nullptr;
     Nchw_Genrule_Entry* entries;
     int entry_count;
@@ -649,11 +691,11 @@ Nchw_Genrule* Lkom_Create_Standard_Genrule(Nchw_Check* check) {
         rule->combination_kind_index = set >= 0 && set <= 2 ? set : 0;
     }
 
-    rule->allow_no_imperfection = Lkom_Default_Allow_No_Imperfection;
-    rule->allow_several_imperfections = Lkom_Default_Allow_Several_Imperfections;
-    rule->imperfection_signs = Lkom_Default_Imperfection_Signs;
-    rule->leading_unfavourable = Lkom_Default_Leading_Unfavourable;
-    rule->main_combinations = Lkom_Default_Main_Combinations;
+    rule->allow_no_imperfection = defaults.default_allow_no_imperfection;
+    rule->allow_several_imperfections = defaults.default_allow_several_imperfections;
+    rule->imperfection_signs = defaults.default_imperfection_signs;
+    rule->leading_unfavourable = defaults.default_leading_unfavourable;
+    rule->main_combinations = defaults.default_main_combinations;
 
     // Every action that is not permanent leads, whatever the flags of the
     // action table say at this moment (right after a hand-over they are all
@@ -669,6 +711,10 @@ Nchw_Genrule* Lkom_Create_Standard_Genrule(Nchw_Check* check) {
     rule->factorisation_detail = 0;
     ++check->genrule_count;
     return rule;
+}
+
+Nchw_Genrule* Lkom_Create_Standard_Genrule(Nchw_Check* check) {
+    return Create_Standard(Lkom_Genrule_Defaults_Data, check);
 }
 
 // ---- Factor tables in the checks file section ---------------------------------

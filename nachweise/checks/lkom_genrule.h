@@ -79,7 +79,6 @@ struct Lkom_Grouping {
     Lkom_List_Entry* ungrouped_list = nullptr;
     int list_capacity = 0;
 };
-extern Lkom_Grouping Lkom_Grouping_Data;
 // Frees the lists and puts the panes back to their program-start state.
 void Lkom_Reset_Grouping();
 
@@ -147,7 +146,6 @@ struct Lkom_Loaded_Rule {
     Lkom_Factor_Row* imperfection_rows = nullptr;
     int imperfection_row_count = 0;
 };
-extern Lkom_Loaded_Rule Lkom_Loaded_Rule_Data;
 // Frees the factor rows and puts the copies back to their program-start
 // values.
 void Lkom_Reset_Loaded_Rule();
@@ -183,7 +181,6 @@ struct Lkom_Genrule_Defaults {
     int spare_limit = 2000;
     int immediate_limit = 100;
 };
-extern Lkom_Genrule_Defaults Lkom_Genrule_Defaults_Data;
 // Puts the defaults and limits back to their program-start values.
 void Lkom_Reset_Genrule_Defaults();
 

@@ -25,7 +25,7 @@
 #include "support/textread.h"
 #include "support/util.h"
 
-Nchw_Factor_File_Settings Nchw_Factor_File_Settings_Data;
+static Nchw_Factor_File_Settings Nchw_Factor_File_Settings_Data;
 int& Nchw_Quiet_Factor_Warnings = Nchw_Factor_File_Settings_Data.quiet_factor_warnings;
 char (&Nchw_Val_File_Name)[NCHW_FILE_NAME_SIZE] = Nchw_Factor_File_Settings_Data.val_file_name;
 

@@ -61,7 +61,6 @@ struct Nchw_Factor_File_Settings {
     int quiet_factor_warnings = 0;
     char val_file_name[NCHW_FILE_NAME_SIZE] = "nachweis.val";
 };
-extern Nchw_Factor_File_Settings Nchw_Factor_File_Settings_Data;
 void Nchw_Reset_Factor_File_Settings();
 
 // The path of a file of the library in the private data directory

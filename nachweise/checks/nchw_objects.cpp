@@ -9,7 +9,7 @@
 #include "support/gui.h"
 #include "support/txtkey.h"
 
-Nchw_Host_Objects Nchw_Host_Objects_Data;
+static Nchw_Host_Objects Nchw_Host_Objects_Data;
 Nchw_Host_Object_Table (&Nchw_Host_Object_Tables)[NCHW_HOST_OBJECT_KINDS] = Nchw_Host_Objects_Data.host_object_tables;
 int& Nchw_Object_Kind = Nchw_Host_Objects_Data.object_kind;
 

@@ -38,7 +38,6 @@ struct Nchw_Host_Objects {
     Nchw_Host_Object_Table host_object_tables[NCHW_HOST_OBJECT_KINDS] = {};
     int object_kind = 0;
 };
-extern Nchw_Host_Objects Nchw_Host_Objects_Data;
 
 // For a kind 0..8: frees the old rows and makes room for capacity rows
 // (none for 0 or less), count and widest label 0; the kind counts as handed

@@ -28,12 +28,12 @@
 #include "support/strtool.h"
 #include "support/txtkey.h"
 
-Nchw_Page_Config Nchw_Page_Config_Data;
+static Nchw_Page_Config Nchw_Page_Config_Data;
 int& Nchw_Page_Left = Nchw_Page_Config_Data.page_left;
 int& Nchw_Page_Top = Nchw_Page_Config_Data.page_top;
 int (&Nchw_Page_Delete_Permission)[5] = Nchw_Page_Config_Data.page_delete_permission;
 int& Nchw_Object_Selection_Off = Nchw_Page_Config_Data.object_selection_off;
-Nchw_Page_View Nchw_Page_View_Data;
+static Nchw_Page_View Nchw_Page_View_Data;
 int& Nchw_Delete_Allowed = Nchw_Page_View_Data.delete_allowed;
 int& Nchw_Lkom_Column_Mode = Nchw_Page_View_Data.lkom_column_mode;
 Nchw_Lkom_Page_Widgets& Nchw_Lkom_Widgets = Nchw_Page_View_Data.lkom_widgets;

@@ -120,7 +120,6 @@ struct Nchw_Page_Config {
     int object_selection_off = 0;
     Nchw_Object_Selection_Function object_selection_dialog = nullptr;
 };
-extern Nchw_Page_Config Nchw_Page_Config_Data;
 // Puts the page's place, permissions and object selection back to their
 // program-start values.
 void Nchw_Reset_Page_Config();
@@ -147,7 +146,6 @@ struct Nchw_Page_View {
     Nchw_Genrule_Page_Widgets genrule_widgets = {};
     Nchw_Page_State page = {};
 };
-extern Nchw_Page_View Nchw_Page_View_Data;
 // Forgets the page shown: every handle and field 0 again.
 void Nchw_Reset_Page_View();
 

@@ -20,7 +20,7 @@
 #include "support/gui.h"
 #include "support/txtkey.h"
 
-Nchw_Selection_List Nchw_Selection_List_Data;
+static Nchw_Selection_List Nchw_Selection_List_Data;
 int& Nchw_List_Basis = Nchw_Selection_List_Data.basis;
 int& Nchw_List_Variable_Only = Nchw_Selection_List_Data.variable_only;
 int& Nchw_List_Table_Kind = Nchw_Selection_List_Data.table_kind;

@@ -72,7 +72,6 @@ struct Nchw_Selection_List {
     int sheet_x = 0;
     int sheet_y = 0;
 };
-extern Nchw_Selection_List Nchw_Selection_List_Data;
 // Puts the list's values back to their program-start values.
 void Nchw_Reset_Selection_List();
 void Nchw_Select_All_Handler();

@@ -20,7 +20,7 @@
 #include "support/atomfile.h"
 #include "support/strtool.h"
 
-Nchw_Host_Values Nchw_Host_Values_Data;
+static Nchw_Host_Values Nchw_Host_Values_Data;
 char (&Nchw_Help_Key)[NCHW_HELP_KEY_SIZE] = Nchw_Host_Values_Data.help_key;
 int& Nchw_Comments_Enabled = Nchw_Host_Values_Data.comments_enabled;
 int& Nchw_Auto_Standard_Genrule = Nchw_Host_Values_Data.auto_standard_genrule;

@@ -63,7 +63,6 @@ struct Nchw_Host_Values {
     Nchw_Sheet_Button sheet_buttons[NCHW_MAX_SHEET_BUTTONS] = {};
     int sheet_button_count = 0;
 };
-extern Nchw_Host_Values Nchw_Host_Values_Data;
 // Puts the values set by the host back to their program-start values.
 void Nchw_Reset_Host_Values();
 

@@ -10,7 +10,7 @@
 #include "nachweise/factors/checks_records/nchw_items.h"
 #include "nachweise/factors/checks_records/nchw_settings.h"
 
-Nchw_Special_Action_Test Nchw_Special_Action_Test_Data;
+static Nchw_Special_Action_Test Nchw_Special_Action_Test_Data;
 double& Nchw_Extr_Accidental_Kmod = Nchw_Special_Action_Test_Data.accidental_kmod;
 double& Nchw_Extr_Seismic_Kmod = Nchw_Special_Action_Test_Data.seismic_kmod;
 const Nchw_Action_Item*& Nchw_Extr_Special_Action = Nchw_Special_Action_Test_Data.special_action;

@@ -82,7 +82,6 @@ struct Nchw_Special_Action_Test {
     double seismic_kmod = 0.0;
     const Nchw_Action_Item* special_action = nullptr;
 };
-extern Nchw_Special_Action_Test Nchw_Special_Action_Test_Data;
 void Nchw_Reset_Special_Action_Test();
 
 // The action of a row of the rule: the action of that number (basis 0) or

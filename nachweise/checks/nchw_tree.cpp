@@ -10,18 +10,15 @@
 #include "platform/pixel.h"
 #include "support/txtkey.h"
 
-Nchw_Tree_View Nchw_Tree_View_Data;
+static Nchw_Tree_View Nchw_Tree_View_Data;
 TreeView*& Nchw_Tree = Nchw_Tree_View_Data.tree;
 TreeView_Element*& Nchw_Tree_Root = Nchw_Tree_View_Data.tree_root;
 int& Nchw_Manager_Open = Nchw_Tree_View_Data.manager_open;
 Nchw_Selected_Numbers_Record& Nchw_Selected_Numbers = Nchw_Tree_View_Data.selected_numbers;
 Nchw_Check_Type_Filter_Function& Nchw_Check_Type_Filter = Nchw_Tree_View_Data.check_type_filter;
 
-Nchw_Tree_Colours Nchw_Tree_Colours_Data;
-int (&Nchw_Mark_Colours_Yellow)[2] = Nchw_Tree_Colours_Data.mark_yellow;
-int (&Nchw_Mark_Colours_Grey)[1] = Nchw_Tree_Colours_Data.mark_grey;
+static Nchw_Tree_Colours Nchw_Tree_Colours_Data;
 int (&Nchw_Mark_Colours_Blue)[3] = Nchw_Tree_Colours_Data.mark_blue;
-int (&Nchw_Mark_Colours_Red)[2] = Nchw_Tree_Colours_Data.mark_red;
 
 namespace {
 
@@ -314,13 +311,13 @@ void Nchw_Reset_Tree_Colours() { Nchw_Tree_Colours_Data = Nchw_Tree_Colours{}; }
 
 void Nchw_Init_Mark_Colours_Yellow() {
     if (Yellow_Done) return;
-    Nchw_Mark_Colours_Yellow[0] = Nearest_Color_Index(0, 0, 0);
-    Nchw_Mark_Colours_Yellow[1] = Nearest_Color_Index(255, 255, 0);
+    Nchw_Tree_Colours_Data.mark_yellow[0] = Nearest_Color_Index(0, 0, 0);
+    Nchw_Tree_Colours_Data.mark_yellow[1] = Nearest_Color_Index(255, 255, 0);
     Yellow_Done = true;
 }
 void Nchw_Init_Mark_Colours_Grey() {
     if (Grey_Done) return;
-    Nchw_Mark_Colours_Grey[0] = Nearest_Color_Index(192, 192, 192);
+    Nchw_Tree_Colours_Data.mark_grey[0] = Nearest_Color_Index(192, 192, 192);
     Grey_Done = true;
 }
 void Nchw_Init_Mark_Colours_Blue() {
@@ -332,8 +329,8 @@ void Nchw_Init_Mark_Colours_Blue() {
 }
 void Nchw_Init_Mark_Colours_Red() {
     if (Red_Done) return;
-    Nchw_Mark_Colours_Red[0] = Nearest_Color_Index(255, 0, 0);
-    Nchw_Mark_Colours_Red[1] = Nearest_Color_Index(255, 255, 255);
+    Nchw_Tree_Colours_Data.mark_red[0] = Nearest_Color_Index(255, 0, 0);
+    Nchw_Tree_Colours_Data.mark_red[1] = Nearest_Color_Index(255, 255, 255);
     Red_Done = true;
 }
 

@@ -56,7 +56,6 @@ struct Nchw_Tree_View {
     std::vector<TreeView_Element*> elements;        // handle = index + 1
     std::vector<TreeView_Element*> check_elements;  // the check items
 };
-extern Nchw_Tree_View Nchw_Tree_View_Data;
 // Deletes the view (the records' handles are cleared) and puts the record
 // back to its program-start state.
 void Nchw_Reset_Tree_View();
@@ -100,11 +99,9 @@ void Nchw_Ensure_Lkom_Tree_Colours();
 void Nchw_Ensure_Genrule_Tree_Colours();
 
 // Mark colours of the selection lists' symbols, each computed once: black
-// and yellow; light grey; black, blue and white; red and white.
-extern int (&Nchw_Mark_Colours_Yellow)[2];
-extern int (&Nchw_Mark_Colours_Grey)[1];
+// and yellow; light grey; black, blue and white (the one the lists read by
+// this name); red and white.
 extern int (&Nchw_Mark_Colours_Blue)[3];
-extern int (&Nchw_Mark_Colours_Red)[2];
 
 // The colours the tree and the lists looked up in the palette, in one
 // record: the mark colours above with whether each set was computed, and
@@ -123,7 +120,6 @@ struct Nchw_Tree_Colours {
         {-1, -1, -1, -1, -1, -1, -1}, {-1, -1, -1, -1, -1, -1, -1}};
     bool resolved[NCHW_KIND_COUNT] = {};
 };
-extern Nchw_Tree_Colours Nchw_Tree_Colours_Data;
 // Forgets every colour looked up (all computed anew when next needed).
 void Nchw_Reset_Tree_Colours();
 void Nchw_Init_Mark_Colours_Yellow();

@@ -19,7 +19,7 @@
 #include "support/strtool.h"
 #include "support/txtkey.h"
 
-Nchw_Catalogue Nchw_Catalogue_Data;
+static Nchw_Catalogue Nchw_Catalogue_Data;
 Nchw_Check_Type_List_Record& Nchw_Check_Type_List = Nchw_Catalogue_Data.check_type_list;
 int& Nchw_Catalogue_Loaded = Nchw_Catalogue_Data.catalogue_loaded;
 int& Nchw_Catalogue_Structured = Nchw_Catalogue_Data.catalogue_structured;

@@ -128,7 +128,6 @@ struct Nchw_Catalogue {
                                      BLACK_CI, "ROOT", nullptr,       nullptr,  nullptr};
     Nchw_Type_Tree_Node* type_tree_selected = nullptr;
 };
-extern Nchw_Catalogue Nchw_Catalogue_Data;
 // Unloads the catalogue (every check and type freed, the tree freed) and
 // puts the record back to its program-start state.
 void Nchw_Reset_Catalogue();

@@ -27,6 +27,7 @@
 #include "output/screens/oliview.h"
 #include "panel/analysis.h"
 #include "panel/main.h"
+#include "panel/main_job.h"
 #include "panel/output_list.h"
 #include "panel/output_set.h"
 #include "panel/position_title.h"
@@ -444,9 +445,9 @@ int Panel_Start_Up(int argc, char** argv) {
     Wt_Hold_Message_Boxes();
     Load_Panel_Catalogues();
 
-    Read_Data_File(Panel_Screens_Run());
-    // The panel as the analysis sees it; the unsaved changes count from here.
-    Normalise_Panel_Data(Panel_Screens_Run());
+    // The project read, the panel as the analysis sees it; the unsaved
+    // changes count from here.
+    Run_Main_Job(Panel_Screens_Run(), MAIN_JOB_READ, nullptr);
     Main_Mark_Saved();
 
     Env_Start_Up();

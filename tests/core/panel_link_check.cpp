@@ -4,9 +4,10 @@
 // and the platform's core) and nothing of the screen: no form toolkit, no
 // platform screen, no SDL. It computes the default panel and the shipped
 // sample project (component W1, file 1) read as the program reads it at
-// start, in a scratch installation like the one the program runs in, checks
-// the utilisations against a hand calculation, then writes the sample's
-// output list, plot files and PDF as the preview does and compares the list
+// start, in a scratch installation like the one the program runs in; the
+// sample goes through the program's main job (Run_Main_Job: read,
+// normalise, analyse, write the output list, plot files and PDF). It checks
+// the utilisations against a hand calculation and compares the list
 // and the PDF's text with the ones shipped beside the sample
 // (data/sample/W1_01.oli, W1_01.pdf), apart from the version line. Exit
 // status 0 when every answer is right.
@@ -29,9 +30,8 @@
 
 #include "panel/analysis.h"
 #include "panel/main.h"
-#include "panel/output_list.h"
+#include "panel/main_job.h"
 #include "panel/paneldata.h"
-#include "panel/position_title.h"
 #include "panel/projfile.h"
 #include "panel/run_state.h"
 #include "panel/verdict.h"
@@ -237,11 +237,15 @@ int main(int argc, char** argv) {
     //   F_v,Rd = 1.0 * 648.8 / 1.3 = 499.1 N, f_v,0,d = F_v,Rd / a_v
     //   F_v,Ed = 1.5 * 9.5 kN (wind), U = F_v,Ed / (f_v,0,d * 2500 mm) = 0.857
     // The other checks are worked by hand below; the racking check governs.
-    Read_Data_File(Check_Run);
+    // The main job as the program runs it: the sample read and normalised,
+    // analysed, then its output list, plot files and PDF written (checked
+    // further below).
+    Main_Job_Result s;
+    const int job = Run_Main_Job(Check_Run, MAIN_JOB_OUTPUT, &s);
     Expect(!Check_Run.project_file.damaged, "das Beispiel wird als beschädigt gelesen");
     Expect(!Check_Run.project_file.empty, "das Beispiel wird als leer gelesen");
-    Utilisations s;
-    Expect(Analyse(&s) == 0, "die Analyse des Beispiels meldet einen Fehler");
+    Expect(s.analysis == 0, "die Analyse des Beispiels meldet einen Fehler");
+    Expect(s.output == 0 && job == 0, "die Druckliste des Beispiels wird nicht geschrieben");
     Expect(Panel_Verdict_Reason(Check_Run) == PANEL_VERDICT_GIVEN, "das Beispiel bekommt kein Ergebnis");
     const double dk = 1.83, rho_k = 350.0;
     const double f_h1 = 65.0 * std::pow(dk, -0.7) * std::pow(15.0, 0.1);
@@ -373,12 +377,10 @@ int main(int argc, char** argv) {
     Expect(std::isfinite(s.total) && std::fabs(s.total - racking) <= 0.005, line);
     Expect(s.total <= 1.0, "das Beispiel ist nicht erfüllt");
 
-    // The main job as the preview runs it: the position's title, then the
+    // What the main job wrote above: the position's title read, then the
     // output list, its three plot files and the PDF of both.
-    Read_Position_Title(Check_Run);
     Expect(std::string(Check_Run.identity.position_title) == "Position EG Achse 4, Wandscheibe W1",
            std::string("Titel der Position: ") + Check_Run.identity.position_title);
-    Expect(Write_Output_List(Check_Run) == 0, "die Druckliste des Beispiels wird nicht geschrieben");
     const std::vector<std::string> list = Lines_Of("W1_01.oli");
     Expect_Same_Lines(Lines_Of(std::string(argv[1]) + "/data/sample/W1_01.oli"), list, "W1_01.oli");
     for (const char* plot : {"W101.SPF", "W102.SPF", "W103.SPF"})

@@ -1,0 +1,35 @@
+// The program's main job, spelled once: read the project (its file and the
+// position's title), normalise the panel, analyse it, write the output set
+// (the list, its plot files and the PDF). The start runs it as far as the
+// reading; the preview runs the output set's part itself; the link test
+// and the bench run it whole.
+#pragma once
+
+struct Panel_Run_State;
+
+// How far Run_Main_Job goes: each stage includes those before it.
+enum Main_Job_Stage {
+    MAIN_JOB_READ = 1,  // read the project file and the title, normalise
+    MAIN_JOB_ANALYSE,   // and analyse the panel
+    MAIN_JOB_OUTPUT,    // and write its output set
+};
+
+// What the main job found: the analysis's code (Compute_Panel_Checks) and
+// utilisations (total, racking, sill, chord, outer and inner ribs, ultimate
+// and serviceability deformation), the output set's code
+// (Write_Output_List). A stage not reached leaves its fields as they are.
+struct Main_Job_Result {
+    int analysis = 0;
+    double total = 0, racking = 0, sill = 0, chord = 0, outer = 0, inner = 0, uls = 0, sls = 0;
+    int output = 0;
+};
+
+// Runs the main job on the run up to and including the stage. Reading
+// says what it finds in the project file as the reader does (the run's
+// project_file record tells damaged or empty), and the job goes on with
+// what was read; whether an output set is written after the analysis's
+// code is Write_Output_List's rule, which analyses anew. Returns 0 when
+// every stage run succeeded, else the first non-zero code of the analysis
+// (see Compute_Panel_Checks) or of the output set (Write_Output_List);
+// result may be NULL.
+int Run_Main_Job(Panel_Run_State& run, Main_Job_Stage upto, Main_Job_Result* result);
