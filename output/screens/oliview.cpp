@@ -698,6 +698,18 @@ void End_Pending() {
         Say_Status(("Ausgabe fertig: Liste und PDF stehen an ihrem Platz ("_cp + Full_Path(pdf) + ").").c_str());
 }
 
+// A program that ends while a closed preview's work still runs, by a road
+// that did not finish it first (a test's end, an exit past the sheets):
+// the worker is waited for and the set put in place; nothing is drawn any
+// more. Without it the worker's thread would end the process.
+void Finish_Pending_At_Exit() {
+    if (!Pending) return;
+    Finishing& f = *Pending->work;
+    if (f.stage == STAGE_PDF) End_Pdf(f);
+    Oli_Printout_Free(Pending->printout);
+    Pending.reset();
+}
+
 // The viewer closed before its work was done: the rest of the layout is
 // made at once (its faults said), and the PDF's worker goes on without the
 // viewer; the finishing keeps the printout and a copy of the set. true
@@ -708,6 +720,11 @@ bool Hand_Over(std::unique_ptr<Finishing> f, Oli_Printout* printout) {
         Oli_Render_Report faults;
         Oli_Printout_Faults(printout, &faults);
         Report_Fault(f->title, OLI_RENDER_OK, faults);
+    }
+    static bool finished_at_exit = false;
+    if (!finished_at_exit) {
+        finished_at_exit = true;
+        std::atexit(Finish_Pending_At_Exit);
     }
     Pending = std::make_unique<Pending_Finishing>();
     Pending->printout = printout;
