@@ -83,11 +83,11 @@ std::vector<Run_Case> All_Cases() {
 
 // The line named by LINE of a check step in the text: a number, or
 // @MARK+N.
-int Line_Of(const std::string& text, const std::string& spec) {
-    if (spec.empty() || spec[0] != '@') return std::stoi(spec);
-    const std::size_t plus = spec.find('+');
-    const std::string mark = spec.substr(1, plus - 1);
-    const int below = plus == std::string::npos ? 0 : std::stoi(spec.substr(plus + 1));
+int Line_Of(const std::string& text, const std::string& where) {
+    if (where.empty() || where[0] != '@') return std::stoi(where);
+    const std::size_t plus = where.find('+');
+    const std::string mark = where.substr(1, plus - 1);
+    const int below = plus == std::string::npos ? 0 : std::stoi(where.substr(plus + 1));
     std::istringstream in(text);
     std::string line;
     for (int n = 1; std::getline(in, line); ++n)
