@@ -1,6 +1,6 @@
 // The program on a desktop as users have it: a window manager with a panel
-// at the top or the bottom, or a dock at the left (the panel's settings
-// are written here). The window with its frame lies inside the work area
+// at the top or the bottom, a dock at the left (the panel's settings are
+// written here), or no panel at all. The window with its frame lies inside the work area
 // the panel leaves, its title bar reachable; where the frame would leave
 // too little room for the layout, the window fills the display, and the
 // unsaved changes the title's "*" cannot show then stand in the status
@@ -48,6 +48,10 @@ const Desk Desks[] = {
     {"1920x1080_bottom", 1920, 1080, "bottom center horizontal", 30, false, 1444, 4},
     {"1366x768_left_dock", 1366, 768, "center left vertical", 48, true, 892, 4},
     {"1024x768_bottom", 1024, 768, "bottom center horizontal", 30, true, 890, 734},
+    // No panel: the work area is the display, and the frame's title bar
+    // leaves less than the layout's 768 rows.
+    {"1366x768_no_panel", 1366, 768, nullptr, 0, true, 892, 4},
+    {"1024x768_no_panel", 1024, 768, nullptr, 0, true, 890, 734},
 };
 
 // The panel's settings: only a task bar, across the side it stands on,
@@ -85,17 +89,19 @@ TEST_P(Desktop, TheFramedWindowLiesInTheWorkAreaAndUnsavedChangesStaySeen) {
     char directory[] = "/tmp/wt-desktop-XXXXXX";
     ASSERT_NE(mkdtemp(directory), nullptr);
     settings_dir_ = directory;
-    const std::string settings = Panel_Settings(d, settings_dir_);
-    ASSERT_FALSE(settings.empty());
-    ASSERT_TRUE(Xs_Start_Desktop_Program({"tint2", "-c", settings})) << Xs_Error();
+    if (d.position) {
+        const std::string settings = Panel_Settings(d, settings_dir_);
+        ASSERT_FALSE(settings.empty());
+        ASSERT_TRUE(Xs_Start_Desktop_Program({"tint2", "-c", settings})) << Xs_Error();
+    }
     // The panel keeps its room once the window manager has taken it.
     int ax = 0, ay = 0, aw = 0, ah = 0;
     for (int i = 0; i < 100; ++i) {
-        if (Xs_Work_Area(&ax, &ay, &aw, &ah) && aw * ah < d.width * d.height) break;
+        if (Xs_Work_Area(&ax, &ay, &aw, &ah) && (!d.position || aw * ah < d.width * d.height)) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    const bool left = d.position[7] == 'l';
-    const bool top = d.position[0] == 't';
+    const bool left = d.position && d.position[7] == 'l';
+    const bool top = d.position && d.position[0] == 't';
     ASSERT_EQ(aw, left ? d.width - d.size : d.width);
     ASSERT_EQ(ah, left ? d.height : d.height - d.size);
     ASSERT_EQ(ax, left ? d.size : 0);
