@@ -137,7 +137,9 @@ Wt_Layout_Choice Framed_Layout(const Wt_Layout_Choice& choice, const SDL_Rect& b
     const Wt_Layout_Choice framed =
         Wt_Choose_Layout(bounds.w, bounds.h, usable.w - frame.left - frame.right, usable.h - frame.top - frame.bottom,
                          Minimum_Width, Minimum_Height);
-    if (framed.refused || (framed.width == choice.width && framed.height == choice.height)) return choice;
+    if (framed.refused || (framed.width == choice.width && framed.height == choice.height &&
+                           framed.full_screen == choice.full_screen))
+        return choice;
     if (framed.full_screen)
         Sdl.SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     else

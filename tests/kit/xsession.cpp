@@ -43,6 +43,7 @@ struct Session {
     pid_t program = 0;
     int program_status = 0;
     bool program_reaped = false;
+    pid_t followed = 0;  // a process of the program's own that shows a window too
     int display_number = -1;
     Display* display = nullptr;
     Window window = 0;
@@ -153,7 +154,7 @@ Window Find_Program_Window(Window w, Atom pid_atom) {
         const long pid = count == 1 && format == 32 ? *reinterpret_cast<long*>(data) : -1;
         XFree(data);
         XWindowAttributes attributes;
-        if (pid == S.program && XGetWindowAttributes(S.display, w, &attributes) && attributes.map_state == IsViewable)
+        if ((pid == S.program || (S.followed > 0 && pid == S.followed)) && XGetWindowAttributes(S.display, w, &attributes) && attributes.map_state == IsViewable)
             return w;
     }
     Window root, parent, *children = nullptr;
@@ -375,6 +376,68 @@ std::string Xs_Window_Title() {
     return title;
 }
 
+// The process of a viewable window titled so (UTF-8) that runs the
+// program's executable; 0 when there is none.
+static pid_t Program_Window_Titled(Window w, const std::string& title, Atom pid_atom, Atom name_atom, Atom utf8) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(S.display, w, &attributes) && attributes.map_state == IsViewable) {
+        Atom type;
+        int format;
+        unsigned long count, after;
+        unsigned char* data = nullptr;
+        std::string name;
+        if (XGetWindowProperty(S.display, w, name_atom, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+                Success && data) {
+            if (type == utf8 && format == 8) name.assign(reinterpret_cast<char*>(data), count);
+            XFree(data);
+        }
+        data = nullptr;
+        long pid = 0;
+        if (name == title && XGetWindowProperty(S.display, w, pid_atom, 0, 1, False, XA_CARDINAL, &type, &format,
+                                                &count, &after, &data) == Success && data) {
+            pid = count == 1 && format == 32 ? *reinterpret_cast<long*>(data) : 0;
+            XFree(data);
+        }
+        std::error_code ec;
+        if (pid > 0 && fs::equivalent(fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec), WT_PROGRAM_PATH, ec))
+            return static_cast<pid_t>(pid);
+    }
+    Window root, parent, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(S.display, w, &root, &parent, &children, &n)) return 0;
+    pid_t found = 0;
+    for (unsigned int i = 0; i < n && !found; ++i) found = Program_Window_Titled(children[i], title, pid_atom, name_atom, utf8);
+    if (children) XFree(children);
+    return found;
+}
+
+bool Xs_Follow_Window(const std::string& title, int seconds) {
+    if (!S.display) return Fail("kein X-Server");
+    const Atom pid_atom = XInternAtom(S.display, "_NET_WM_PID", False);
+    const Atom name_atom = XInternAtom(S.display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(S.display, "UTF8_STRING", False);
+    const auto end = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < end) {
+        XSync(S.display, False);
+        if (const pid_t pid = Program_Window_Titled(DefaultRootWindow(S.display), title, pid_atom, name_atom, utf8)) {
+            S.followed = pid;
+            // Drawn: its corner is no longer the empty window's black.
+            while (Clock::now() < end && Current_Window() && Xs_Pixel(2, 2) <= 0) Sleep_Ms(50);
+            Sleep_Ms(300);
+            return Current_Window();
+        }
+        Sleep_Ms(50);
+    }
+    return Fail("Kein Fenster des Programms mit dem Titel \"" + title + "\"");
+}
+
+// Files Xs_Put_In_Project places beside the sample before the next start.
+static std::vector<std::pair<std::string, std::string>> Files_Before_Start;
+
+void Xs_Put_In_Project(const std::string& name, const std::string& content) {
+    Files_Before_Start.emplace_back(name, content);
+}
+
 bool Xs_Start_Program(int seconds) {
     if (!S.display) return Fail("kein X-Server");
     char tmpl[] = "/tmp/wt-xsession-XXXXXX";
@@ -394,6 +457,12 @@ bool Xs_Start_Program(int seconds) {
     fs::copy(source / "data/NAD", root / "data/NAD", fs::copy_options::recursive, ec);
     for (const char* f : {"W1_01.inp", "W1_01.txt"}) fs::copy_file(source / "data/sample" / f, root / "projekt" / f, ec);
     if (ec) return Fail("Beispielinstallation nicht angelegt: " + ec.message());
+    for (const auto& [name, content] : Files_Before_Start) {
+        std::ofstream f(root / "projekt" / name, std::ios::binary);
+        f << content;
+        if (!f.flush()) return Fail("Datei " + name + " nicht angelegt");
+    }
+    Files_Before_Start.clear();
 
     // Only what the user's environment holds: the presenter, the screen size
     // and the test suite's video driver are the program's own choice.
@@ -635,6 +704,8 @@ void Xs_Stop() {
     }
     S.program = 0;
     S.program_reaped = false;
+    if (S.followed > 0) kill(S.followed, SIGTERM);
+    S.followed = 0;
     S.window = 0;
     if (S.display) XCloseDisplay(S.display);
     S.display = nullptr;

@@ -34,6 +34,16 @@ std::string Xs_Window_Title();
 // Waits until its window is mapped and the program waits for input; false
 // when it does not come up within seconds.
 bool Xs_Start_Program(int seconds = 40);
+// A file the next Xs_Start_Program places in the project directory beside
+// the sample's before the program starts (a lock file of another computer,
+// say).
+void Xs_Put_In_Project(const std::string& name, const std::string& content);
+// Waits for a window titled so (UTF-8) that another process of the
+// program's own executable shows (a box a process of its own shows after the
+// program has ended) and takes it as the program's window too: the calls on
+// the window (frame, title, pixels, clicks) then find it; false when none
+// comes within the seconds.
+bool Xs_Follow_Window(const std::string& title, int seconds = 20);
 // Waits until the program has taken every event sent so far and rests
 // (it waits for input); false when it is still busy after the seconds.
 bool Xs_Settle(int seconds = 20);

@@ -1,6 +1,6 @@
 // The program on a desktop as users have it: a window manager with a panel
-// at the top or the bottom, or a dock at the left (the panel's settings
-// are written here). The window with its frame lies inside the work area
+// at the top or the bottom, a dock at the left (the panel's settings are
+// written here), or no panel at all. The window with its frame lies inside the work area
 // the panel leaves, its title bar reachable; where the frame would leave
 // too little room for the layout, the window fills the display, and the
 // unsaved changes the title's "*" cannot show then stand in the status
@@ -48,6 +48,10 @@ const Desk Desks[] = {
     {"1920x1080_bottom", 1920, 1080, "bottom center horizontal", 30, false, 1444, 4},
     {"1366x768_left_dock", 1366, 768, "center left vertical", 48, true, 892, 4},
     {"1024x768_bottom", 1024, 768, "bottom center horizontal", 30, true, 890, 734},
+    // No panel: the work area is the display, and the frame's title bar
+    // leaves less than the layout's 768 rows.
+    {"1366x768_no_panel", 1366, 768, nullptr, 0, true, 892, 4},
+    {"1024x768_no_panel", 1024, 768, nullptr, 0, true, 890, 734},
 };
 
 // The panel's settings: only a task bar, across the side it stands on,
@@ -85,17 +89,19 @@ TEST_P(Desktop, TheFramedWindowLiesInTheWorkAreaAndUnsavedChangesStaySeen) {
     char directory[] = "/tmp/wt-desktop-XXXXXX";
     ASSERT_NE(mkdtemp(directory), nullptr);
     settings_dir_ = directory;
-    const std::string settings = Panel_Settings(d, settings_dir_);
-    ASSERT_FALSE(settings.empty());
-    ASSERT_TRUE(Xs_Start_Desktop_Program({"tint2", "-c", settings})) << Xs_Error();
+    if (d.position) {
+        const std::string settings = Panel_Settings(d, settings_dir_);
+        ASSERT_FALSE(settings.empty());
+        ASSERT_TRUE(Xs_Start_Desktop_Program({"tint2", "-c", settings})) << Xs_Error();
+    }
     // The panel keeps its room once the window manager has taken it.
     int ax = 0, ay = 0, aw = 0, ah = 0;
     for (int i = 0; i < 100; ++i) {
-        if (Xs_Work_Area(&ax, &ay, &aw, &ah) && aw * ah < d.width * d.height) break;
+        if (Xs_Work_Area(&ax, &ay, &aw, &ah) && (!d.position || aw * ah < d.width * d.height)) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    const bool left = d.position[7] == 'l';
-    const bool top = d.position[0] == 't';
+    const bool left = d.position && d.position[7] == 'l';
+    const bool top = d.position && d.position[0] == 't';
     ASSERT_EQ(aw, left ? d.width - d.size : d.width);
     ASSERT_EQ(ah, left ? d.height : d.height - d.size);
     ASSERT_EQ(ax, left ? d.size : 0);
@@ -147,5 +153,76 @@ TEST_P(Desktop, TheFramedWindowLiesInTheWorkAreaAndUnsavedChangesStaySeen) {
 
 INSTANTIATE_TEST_SUITE_P(Panels, Desktop, testing::ValuesIn(Desks),
                          [](const testing::TestParamInfo<Desk>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A box the program shows alone, before its main window: the display too
+// small for the layout, or the project locked by another computer. Under
+// a window manager the frame's title bar is the box's one title bar, so
+// the box draws none of its own; without one the box draws it.
+struct Alone_Box {
+    const char* name;
+    int width, height;     // the display
+    const char* title;     // the box's title, in the frame's title bar
+    const char* lock;      // a lock file of another computer, or nullptr
+    bool window_manager;
+};
+
+void PrintTo(const Alone_Box& b, std::ostream* os) { *os << b.name; }
+
+const char* const Foreign_Lock = "pid 4242\nuser jemand\nhost zeichenbuero-7\n";
+
+const Alone_Box Alone_Boxes[] = {
+    {"too_small_framed", 800, 600, "Bildschirm zu klein", nullptr, true},
+    {"too_small_bare", 800, 600, "Bildschirm zu klein", nullptr, false},
+    {"locked_framed", 1024, 768, "Projekt gesperrt", Foreign_Lock, true},
+    {"locked_bare", 1024, 768, "Projekt gesperrt", Foreign_Lock, false},
+};
+
+class Box_Alone : public testing::TestWithParam<Alone_Box> {
+protected:
+    void TearDown() override { Xs_Stop_After_Test(); }
+};
+
+// The sheets' own title bar is dark blue (0, 64, 128) across the box's
+// top rows below a 3-pixel edge.
+constexpr long Sheet_Title_Blue = 0x004080;
+
+TEST_P(Box_Alone, ShowsOneTitleBar) {
+    const Alone_Box& b = GetParam();
+    ASSERT_TRUE(Xs_Start_Server(b.width, b.height)) << Xs_Error();
+    if (b.window_manager) {
+        ASSERT_TRUE(Xs_Start_Window_Manager({"openbox"})) << Xs_Error();
+    }
+    if (b.lock) {
+        // The program asks itself, in a window of the question's size.
+        Xs_Put_In_Project("W1_01.inp.lock", b.lock);
+        ASSERT_TRUE(Xs_Start_Program()) << Xs_Error();
+    } else {
+        // The program ends at once; the box stays, shown by a process of
+        // its own.
+        EXPECT_FALSE(Xs_Start_Program());
+        EXPECT_NE(Xs_Wait_Program_End(), 0);
+        ASSERT_TRUE(Xs_Follow_Window(b.title)) << Xs_Error();
+    }
+    int fx = 0, fy = 0, fw = 0, fh = 0, title_bar = 0;
+    ASSERT_TRUE(Xs_Window_Frame(&fx, &fy, &fw, &fh, &title_bar)) << Xs_Error();
+    if (const char* dir = std::getenv("WT_XSESSION_SHOTS")) Xs_Screenshot(std::string(dir) + "/" + b.name + ".png");
+    EXPECT_EQ(Xs_Window_Title(), b.title);
+    // The window's own top rows (the frame's title bar lies outside them).
+    const long blue = Xs_Count_Colour(0, 0, fw - (b.window_manager ? 2 : 0), 24, Sheet_Title_Blue);
+    if (b.window_manager) {
+        EXPECT_GT(title_bar, 0) << "the window manager's title bar";
+        EXPECT_EQ(blue, 0) << "no second title bar inside the frame";
+    } else {
+        EXPECT_EQ(title_bar, 0);
+        EXPECT_GT(blue, 10L * (fw - 30)) << "without a frame the box draws its title bar";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktop, Box_Alone, testing::ValuesIn(Alone_Boxes),
+                         [](const testing::TestParamInfo<Alone_Box>& info) { return std::string(info.param.name); });
 
 }  // namespace
