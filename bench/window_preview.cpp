@@ -1,27 +1,22 @@
 // Figures of the preview in a real window, as the user sees them: the
 // program started as the user starts it (no presenter chosen, no screen
-// size given) on a virtual X server of 1280 x 1024, "Vorschau" clicked
-// through the X server, the screen read back (XGetImage) and the project
-// directory watched. The project is the sample with a full design table of
-// 6 x 40 combinations (a list of some 90 pages). Per run (a fresh process
-// each): click to page 1 on the screen; whether page 1 stood in its final
-// place at once (its left edge then and after the PDF); the longest answer
-// of a key (Bild ab every 100 ms while the rest is laid out and the PDF
-// written: key sent to the screen changed); click to the PDF in place
-// while paging, in wall time and in the program's processor time. Beside
-// them the same figures headless in this process, and the whole headless
-// main job (start, preview, end) as a fresh process: the goal of the
-// window's processor time from click to PDF is at most 1.5 times that.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+// size given) on a virtual X server of 1280 x 1024 by the test kit's X
+// session (tests/kit/xsession.h), "Vorschau" clicked through the X server,
+// the screen read back and the project directory watched. The project is
+// the sample with a full design table of 6 x 40 combinations (a list of
+// some 190 pages). Per run (a fresh process each): click to page 1 on the
+// screen; whether page 1 stood in its final place at once (its left edge
+// then and after the PDF); the longest answer of a key (Bild ab every
+// 100 ms while the rest is laid out and the PDF written: key sent to the
+// screen changed); click to the PDF in place while paging, in wall time and
+// in the program's processor time. Beside them the same figures of the
+// previous release in the same run (WT_BENCH_PREVIOUS names its program),
+// and headless in this process; and the whole headless main job (start,
+// preview, end) as a fresh process: the goal of the window's processor time
+// from click to PDF is at most 1.5 times that.
 #include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,6 +34,7 @@
 
 #include "bench/bench_install.h"
 #include "bench/bench_report.h"
+#include "kit/xsession.h"
 #include "output/olipdf.h"
 #include "output/screens/oliview.h"
 #include "panel/analysis.h"
@@ -76,80 +72,9 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The processor time (user and system, all its threads, ended ones
-// included) of the process so far, in seconds; -1 when it cannot be read.
-double Process_Cpu_Seconds(pid_t pid) {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t close = text.rfind(')');
-    if (close == std::string::npos) return -1.0;
-    // Fields after the name: state is field 3; utime 14 and stime 15.
-    std::vector<std::string> fields;
-    std::size_t at = close + 2;
-    while (at < text.size()) {
-        std::size_t end = text.find(' ', at);
-        if (end == std::string::npos) end = text.size();
-        fields.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    if (fields.size() < 13) return -1.0;
-    const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
-    return (std::strtod(fields[11].c_str(), nullptr) + std::strtod(fields[12].c_str(), nullptr)) / ticks;
-}
-
-// A virtual X server of its own (-displayfd), 1280 x 1024.
-struct X_Server {
-    pid_t pid = -1;
-    int display = -1;
-};
-
-bool Start_X_Server(X_Server* x) {
-    const char* xvfb = "/usr/bin/Xvfb";
-    int fds[2];
-    if (access(xvfb, X_OK) != 0 || pipe(fds) != 0) return false;
-    const std::string fd_text = std::to_string(fds[1]);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char* argv[] = {const_cast<char*>(xvfb), const_cast<char*>("-displayfd"), const_cast<char*>(fd_text.c_str()),
-                    const_cast<char*>("-screen"), const_cast<char*>("0"), const_cast<char*>("1280x1024x24"),
-                    const_cast<char*>("-nolisten"), const_cast<char*>("tcp"), nullptr};
-    const int spawned = posix_spawn(&x->pid, xvfb, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (spawned != 0) {
-        close(fds[0]);
-        return false;
-    }
-    std::string number;
-    pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 10000) > 0) {
-        char c = 0;
-        if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-        number += c;
-    }
-    close(fds[0]);
-    if (number.empty()) return false;
-    x->display = std::atoi(number.c_str());
-    return true;
-}
-
-void Stop(pid_t pid) {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
-}
-
 // The program in the directory with the environment as a user has it (no
-// presenter, screen size or event script chosen) on the display; extra
-// settings added.
+// presenter, screen size, event script or display chosen), the extra
+// settings added: the headless main job.
 pid_t Start_Program(const std::string& program, const std::string& dir, const std::vector<std::string>& extra) {
     std::vector<std::string> settings = extra;
     for (char** e = environ; *e; ++e) {
@@ -175,65 +100,30 @@ pid_t Start_Program(const std::string& program, const std::string& dir, const st
     return spawned == 0 ? pid : -1;
 }
 
-// ---- The screen, read back through the X server ----
+// ---- The screen, read back through the X server (the kit's session) ----
 
-unsigned long Pixel(Display* d, int x, int y) {
-    XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, 1, 1, AllPlanes, ZPixmap);
-    if (!image) return 0;
-    const unsigned long p = XGetPixel(image, 0, 0) & 0xFFFFFF;
-    XDestroyImage(image);
-    return p;
-}
-
-// A checksum of the rectangle's pixels.
-unsigned long long Area_Sum(Display* d, int x, int y, int w, int h) {
-    XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, static_cast<unsigned>(w), static_cast<unsigned>(h),
-                              AllPlanes, ZPixmap);
-    if (!image) return 0;
+// A checksum of the rectangle's pixels (0 when it cannot be read).
+unsigned long long Area_Sum(int x, int y, int w, int h) {
+    std::vector<long> rgb;
+    if (!Xs_Read_Rect(x, y, w, h, &rgb)) return 0;
     unsigned long long sum = 1469598103934665603ull;
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) sum = (sum ^ (XGetPixel(image, i, j) & 0xFFFFFF)) * 1099511628211ull;
-    XDestroyImage(image);
+    for (long p : rgb) sum = (sum ^ static_cast<unsigned long long>(p)) * 1099511628211ull;
     return sum;
 }
 
 // The first column of the row from x on that is not the viewer's grey
 // ground: the left edge of the page (-1 none within 400 pixels).
-int Page_Left(Display* d, int x, int y) {
-    XImage* image = XGetImage(d, DefaultRootWindow(d), x, y, 400, 1, AllPlanes, ZPixmap);
-    if (!image) return -1;
-    int left = -1;
-    for (int i = 0; i < 400 && left < 0; ++i)
-        if ((XGetPixel(image, i, 0) & 0xFFFFFF) != 0x808080) left = x + i;
-    XDestroyImage(image);
-    return left;
-}
-
-// The pointer moved onto the place (as a hand does, a while before), then
-// pressed and released there; returns when the press is sent.
-void Point_At(Display* d, int x, int y) {
-    XTestFakeMotionEvent(d, 0, x, y, CurrentTime);
-    XFlush(d);
-}
-
-void Click(Display* d) {
-    XTestFakeButtonEvent(d, 1, True, CurrentTime);
-    XFlush(d);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    XTestFakeButtonEvent(d, 1, False, CurrentTime);
-    XFlush(d);
-}
-
-void Key(Display* d, KeySym sym) {
-    const KeyCode code = XKeysymToKeycode(d, sym);
-    XTestFakeKeyEvent(d, code, True, CurrentTime);
-    XTestFakeKeyEvent(d, code, False, CurrentTime);
-    XFlush(d);
+int Page_Left(int x, int y) {
+    std::vector<long> rgb;
+    if (!Xs_Read_Rect(x, y, 400, 1, &rgb)) return -1;
+    for (int i = 0; i < 400; ++i)
+        if (rgb[static_cast<std::size_t>(i)] != 0x808080) return x + i;
+    return -1;
 }
 
 bool Exists(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0;
+    std::error_code ec;
+    return fs::exists(path, ec);
 }
 
 // The viewer's grey ground left of the page, and the strip of its tool row
@@ -249,38 +139,30 @@ struct Window_Run {
     double pdf_ms = -1, pdf_cpu_s = -1;
 };
 
-// One fresh program in the window: started, "Vorschau" clicked once its
-// first screen stands, Bild ab every 100 ms until the PDF is in place.
-Window_Run Run_In_Window(const std::string& program, const std::string& dir, int display) {
+// One fresh program in the window on a server of its own: started on the
+// project of the directory, "Vorschau" clicked once it rests, Bild ab every
+// 100 ms until the PDF is in place. program "" is this build's.
+Window_Run Run_In_Window(const std::string& program, const std::string& project) {
     Window_Run run;
-    Display* d = XOpenDisplay((":" + std::to_string(display)).c_str());
-    if (!d) return run;
-    const pid_t pid = Start_Program(program, dir, {"DISPLAY=:" + std::to_string(display)});
-    const std::string pdf = dir + "/W1_01.pdf";
-    // The first screen: the icon's pixel set and unchanged for a while.
-    unsigned long long last = 0;
-    auto stable_since = Clock::now();
-    const auto start = Clock::now();
-    while (Ms_Since(start) < 20000) {
-        const unsigned long long now = Area_Sum(d, PREVIEW_X - 16, PREVIEW_Y - 16, 32, 32);
-        if (now != last) {
-            last = now;
-            stable_since = Clock::now();
-        } else if (Pixel(d, PREVIEW_X, PREVIEW_Y) != 0 && Ms_Since(stable_since) > CLICK_AFTER_START_MS) {
-            break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Xs_Set_Program(program);
+    Xs_Set_Project_Source(project);
+    if (!Xs_Start_Server(1280, 1024) || !Xs_Start_Program()) {
+        std::printf("  kein Lauf im Fenster: %s\n", Xs_Error().c_str());
+        Xs_Stop();
+        return run;
     }
-    Point_At(d, PREVIEW_X, PREVIEW_Y);
+    const std::string pdf = Xs_Project_Dir() + "/W1_01.pdf";
+    // The pointer on the icon a while before, as a hand moves.
+    Xs_Move(PREVIEW_X, PREVIEW_Y);
     std::this_thread::sleep_for(std::chrono::milliseconds(CLICK_AFTER_START_MS));
-    const double cpu0 = Process_Cpu_Seconds(pid);
+    const double cpu0 = Xs_Program_Cpu_Seconds();
     const auto t0 = Clock::now();
-    Click(d);
-    while (Ms_Since(t0) < 20000 && Pixel(d, GROUND_X, GROUND_Y) != 0x808080)
+    Xs_Click(PREVIEW_X, PREVIEW_Y);
+    while (Ms_Since(t0) < 20000 && Xs_Pixel(GROUND_X, GROUND_Y) != 0x808080)
         std::this_thread::sleep_for(std::chrono::microseconds(500));
     run.page_one_ms = Ms_Since(t0);
-    run.page_one_cpu_ms = (Process_Cpu_Seconds(pid) - cpu0) * 1e3;
-    run.left_first = Page_Left(d, GROUND_X, GROUND_Y);
+    run.page_one_cpu_ms = (Xs_Program_Cpu_Seconds() - cpu0) * 1e3;
+    run.left_first = Page_Left(GROUND_X, GROUND_Y);
     // Bild ab until the PDF stands in the directory: each answer is the
     // time from the key to the counter's change on the screen; a key sent
     // before the PDF was there counts, however long its answer takes.
@@ -288,13 +170,13 @@ Window_Run Run_In_Window(const std::string& program, const std::string& dir, int
     auto Note_Pdf = [&] {
         if (run.pdf_ms >= 0 || !Exists(pdf)) return;
         run.pdf_ms = Ms_Since(t0);
-        run.pdf_cpu_s = Process_Cpu_Seconds(pid) - cpu0;
+        run.pdf_cpu_s = Xs_Program_Cpu_Seconds() - cpu0;
     };
     while (run.pdf_ms < 0 && Ms_Since(t0) < 60000) {
-        const unsigned long long before = Area_Sum(d, COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H);
+        const unsigned long long before = Area_Sum(COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H);
         const auto k0 = Clock::now();
-        Key(d, XK_Next);
-        while (Ms_Since(k0) < 3000 && Area_Sum(d, COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H) == before) {
+        Xs_Key("Next");
+        while (Ms_Since(k0) < 3000 && Area_Sum(COUNTER_X, COUNTER_Y, COUNTER_W, COUNTER_H) == before) {
             Note_Pdf();
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
@@ -307,11 +189,10 @@ Window_Run Run_In_Window(const std::string& program, const std::string& dir, int
         Note_Pdf();
     }
     run.longest_key_ms = run.keys > 0 ? longest : -1;
-    Key(d, XK_Home);
+    Xs_Key("Home");
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    run.left_last = Page_Left(d, GROUND_X, GROUND_Y);
-    XCloseDisplay(d);
-    Stop(pid);
+    run.left_last = Page_Left(GROUND_X, GROUND_Y);
+    Xs_Stop();
     return run;
 }
 
@@ -397,6 +278,63 @@ void Headless_In_Process(double* page_one_ms, double* key_ms, double* pdf_ms) {
     *pdf_ms = Median(pdf);
 }
 
+// The figures of one program: its runs in the window (medians) and its
+// whole headless main job.
+struct Program_Figures {
+    std::vector<double> page, page_cpu, key, pdf, pdf_cpu;
+    int runs = 0, moved = 0;
+    double job_s = -1.0;
+};
+
+// The whole headless main job of the program as a fresh process, RUNS
+// times: start, the preview's click, its set in place, the end (median of
+// its processor time in seconds).
+double Headless_Job(const std::string& program, const std::string& root, const std::string& tag) {
+    std::error_code ec;
+    std::vector<double> jobs;
+    for (int i = 0; i < RUNS; ++i) {
+        const std::string dir = root + "/" + tag + std::to_string(i);
+        fs::create_directories(dir, ec);
+        for (const char* f : {"W1_01.inp", "W1_01.txt"})
+            fs::copy_file(root + "/work/" + f, dir + "/" + f, fs::copy_options::overwrite_existing, ec);
+        const double s = Headless_Seconds(program, dir, "wait 300\nmove 1039 27\nclick 1039 27\nwait 100\n");
+        if (s >= 0) jobs.push_back(s);
+    }
+    return Median(jobs);
+}
+
+void Take_Run(const char* name, int number, const Window_Run& r, Program_Figures* f) {
+    std::printf("  %s, Lauf %d: Seite 1 %.0f ms (Prozessor %.0f ms), Seite links %d/%d, %d Tasten, längste %.0f ms, "
+                "PDF %.0f ms (Prozessor %.2f s)\n",
+                name, number, r.page_one_ms, r.page_one_cpu_ms, r.left_first, r.left_last, r.keys, r.longest_key_ms,
+                r.pdf_ms, r.pdf_cpu_s);
+    if (r.page_one_ms < 0) return;
+    ++f->runs;
+    f->page.push_back(r.page_one_ms);
+    f->page_cpu.push_back(r.page_one_cpu_ms);
+    if (r.longest_key_ms >= 0) f->key.push_back(r.longest_key_ms);
+    if (r.pdf_ms >= 0) f->pdf.push_back(r.pdf_ms), f->pdf_cpu.push_back(r.pdf_cpu_s);
+    if (r.left_first != r.left_last) ++f->moved;
+}
+
+// A figure of the table: "-" where there is none.
+std::string Cell(double value, const char* unit, int decimals = 1) {
+    if (value < 0) return "-";
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f %s", decimals, value, unit);
+    return text;
+}
+
+void Row(const char* what, const std::string& window, const std::string& previous, const std::string& headless,
+         const std::string& goal) {
+    std::printf("  %-34s %14s %16s %16s   %s\n", what, window.c_str(), previous.c_str(), headless.c_str(), goal.c_str());
+}
+
+double Ratio(const Program_Figures& f) {
+    const double cpu = Median(f.pdf_cpu);
+    return cpu >= 0 && f.job_s > 0 ? cpu / f.job_s : -1.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -406,69 +344,64 @@ int main(int argc, char** argv) {
     if (root.empty()) return 1;
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    // WT_BENCH_PROGRAM names another build of the program (the previous
-    // release) to time in its place.
-    const char* other = std::getenv("WT_BENCH_PROGRAM");
-    const std::string program =
-        other && *other ? other : (self.parent_path().parent_path() / "panel" / "wandtafel").string();
+    const std::string program = (self.parent_path().parent_path() / "panel" / "wandtafel").string();
+    // WT_BENCH_PREVIOUS names the program of the previous release: timed
+    // beside this build's, run for run.
+    const char* previous_env = std::getenv("WT_BENCH_PREVIOUS");
+    const std::string previous = previous_env && *previous_env ? previous_env : "";
     setenv("WT_SCREEN", "1280x1024", 1);
     if (!Make_Long_Project(source, root + "/work")) {
         std::printf("Projekt mit 6 x 40 Kombinationen: nicht angelegt\n");
         return 1;
     }
     std::printf("Programm: %s\n", program.c_str());
+    if (!previous.empty()) std::printf("Vorige Ausgabe: %s\n", previous.c_str());
     // Headless, in this process (the program's own code, this build).
     double h_page = -1, h_key = -1, h_pdf = -1;
-    // Another build's program has no headless figures in this process.
-    if (!(other && *other)) Headless_In_Process(&h_page, &h_key, &h_pdf);
+    Headless_In_Process(&h_page, &h_key, &h_pdf);
     Oli_Render_Report report;
     Oli_Printout* printout = Oli_Printout_Read(Panel_Screens_Run().identity.output_list_path, {}, &report);
     std::printf("Liste: %d Seiten\n", printout ? Oli_Printout_Pages(printout) : 0);
     Oli_Printout_Free(printout);
-    // The whole headless main job as a fresh process: start, the preview's
-    // click, its set in place, the end.
-    std::vector<double> jobs;
+    Program_Figures now, before;
+    now.job_s = Headless_Job(program, root, "ohne");
+    if (!previous.empty()) before.job_s = Headless_Job(previous, root, "vorher_ohne");
+    // In the window: this build and the previous release by turns, each run
+    // a fresh server and program (the kit's session, this build's program
+    // unless another is named).
+    const std::string project = root + "/work";
     for (int i = 0; i < RUNS; ++i) {
-        const std::string dir = root + "/headless" + std::to_string(i);
-        fs::create_directories(dir, ec);
-        for (const char* f : {"W1_01.inp", "W1_01.txt"})
-            fs::copy_file(root + "/work/" + f, dir + "/" + f, fs::copy_options::overwrite_existing, ec);
-        const double s = Headless_Seconds(program, dir, "wait 300\nmove 1039 27\nclick 1039 27\nwait 100\n");
-        if (s >= 0) jobs.push_back(s);
+        Take_Run("im Fenster", i + 1, Run_In_Window("", project), &now);
+        if (!previous.empty()) Take_Run("vorige Ausgabe", i + 1, Run_In_Window(previous, project), &before);
     }
-    const double job_s = Median(jobs);
-    X_Server x;
-    if (!Start_X_Server(&x)) {
-        std::printf("Kein virtueller X-Server (Xvfb): keine Zahlen im Fenster\n");
-        return 0;
+    Xs_Set_Program("");
+    Xs_Set_Project_Source("");
+    if (now.runs == 0) {
+        std::printf("Keine Zahlen im Fenster (kein virtueller X-Server?)\n");
+        return 1;
     }
-    std::vector<double> page, page_cpu, key, pdf, pdf_cpu;
-    int moved = 0;
-    for (int i = 0; i < RUNS; ++i) {
-        const std::string dir = root + "/fenster" + std::to_string(i);
-        fs::create_directories(dir, ec);
-        for (const char* f : {"W1_01.inp", "W1_01.txt"})
-            fs::copy_file(root + "/work/" + f, dir + "/" + f, fs::copy_options::overwrite_existing, ec);
-        const Window_Run r = Run_In_Window(program, dir, x.display);
-        std::printf("  Lauf %d: Seite 1 %.0f ms (Prozessor %.0f ms), Seite links %d/%d, %d Tasten, längste %.0f ms, "
-                    "PDF %.0f ms (Prozessor %.2f s)\n",
-                    i + 1, r.page_one_ms, r.page_one_cpu_ms, r.left_first, r.left_last, r.keys, r.longest_key_ms,
-                    r.pdf_ms, r.pdf_cpu_s);
-        if (r.page_one_ms >= 0) page.push_back(r.page_one_ms), page_cpu.push_back(r.page_one_cpu_ms);
-        if (r.longest_key_ms >= 0) key.push_back(r.longest_key_ms);
-        if (r.pdf_ms >= 0) pdf.push_back(r.pdf_ms), pdf_cpu.push_back(r.pdf_cpu_s);
-        if (r.left_first != r.left_last) ++moved;
-    }
-    Stop(x.pid);
-    std::printf("Im Fenster (Median von %d neuen Prozessen)          ohne Bildschirm (dieser Lauf)\n", RUNS);
-    std::printf("  Klick bis Seite 1        %8.1f ms (Ziel %.0f)   %8.1f ms\n", Median(page), PAGE_ONE_GOAL_MS, h_page);
-    std::printf("  Klick bis Seite 1, Prozessorzeit %8.1f ms\n", Median(page_cpu));
-    std::printf("  Seite 1 an ihrem Platz   %s\n", moved == 0 ? "ja (kein Sprung)" : "nein (sprang)");
-    std::printf("  längste Tastenantwort    %8.1f ms (Ziel %.0f)   %8.1f ms\n", Median(key), KEY_GOAL_MS, h_key);
-    std::printf("  Klick bis PDF beim Blättern %8.1f ms            %8.1f ms\n", Median(pdf), h_pdf);
-    std::printf("  Prozessorzeit Klick bis PDF %6.2f s; ganzer Hauptlauf ohne Bildschirm %6.2f s; Verhältnis %.2f "
-                "(Ziel höchstens %.1f)\n",
-                Median(pdf_cpu), job_s, job_s > 0 ? Median(pdf_cpu) / job_s : -1.0, CPU_RATIO_GOAL);
+    const bool with_previous = !previous.empty();
+    auto Prev = [&](double v, const char* unit, int decimals = 1) {
+        return with_previous ? Cell(v, unit, decimals) : std::string("-");
+    };
+    char goal[64];
+    std::printf("Median von %d neuen Prozessen\n", RUNS);
+    Row("", "im Fenster", "vorige im Fenster", "ohne Bildschirm", "Ziel");
+    std::snprintf(goal, sizeof goal, "%.0f ms", PAGE_ONE_GOAL_MS);
+    Row("Klick bis Seite 1", Cell(Median(now.page), "ms"), Prev(Median(before.page), "ms"), Cell(h_page, "ms"), goal);
+    Row("Klick bis Seite 1, Prozessorzeit", Cell(Median(now.page_cpu), "ms"), Prev(Median(before.page_cpu), "ms"), "-",
+        "");
+    Row("Seite 1 an ihrem Platz", now.moved == 0 ? "ja" : "nein (sprang)",
+        with_previous ? (before.moved == 0 ? "ja" : "nein (sprang)") : "-", "-", "");
+    std::snprintf(goal, sizeof goal, "%.0f ms", KEY_GOAL_MS);
+    Row("längste Tastenantwort", Cell(Median(now.key), "ms"), Prev(Median(before.key), "ms"), Cell(h_key, "ms"), goal);
+    Row("Klick bis PDF beim Blättern", Cell(Median(now.pdf), "ms"), Prev(Median(before.pdf), "ms"), Cell(h_pdf, "ms"),
+        "");
+    Row("Prozessorzeit Klick bis PDF", Cell(Median(now.pdf_cpu), "s", 2), Prev(Median(before.pdf_cpu), "s", 2), "-", "");
+    Row("ganzer Hauptlauf ohne Bildschirm", "-", "-", Cell(now.job_s, "s", 2), "");
+    std::snprintf(goal, sizeof goal, "höchstens %.1f", CPU_RATIO_GOAL);
+    Row("Verhältnis Prozessorzeit", Cell(Ratio(now), "", 2), Prev(Ratio(before), "", 2), "-", goal);
+    if (with_previous) Row("ganzer Hauptlauf der vorigen", "-", "-", Cell(before.job_s, "s", 2), "");
     Bench_Say_Load();
     fs::current_path(source, ec);
     fs::remove_all(root, ec);

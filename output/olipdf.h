@@ -237,9 +237,11 @@ struct Oli_Preview {
     std::string pdf;
     std::string pdf_final;
     std::function<bool(bool written, const Oli_Render_Report& report)> finish;
-    // Called instead of finish when the preview ends before its PDF is
-    // complete (the viewer closed): the staged files are removed without a
-    // word, the set in place stays as it was. NULL: nothing to remove.
+    // For a caller that staged the files and then shows nothing of them:
+    // the staged files are removed without a word, the set in place stays
+    // as it was. NULL: nothing to remove. The viewer never calls it: closed
+    // before its PDF is complete, it leaves the PDF to be written, and
+    // finish comes once it is (output/screens/oliview.h).
     std::function<void()> abandon;
     // The list's and the plots' bytes as they were written (by the paths
     // above): the preview reads them from here and does not read the

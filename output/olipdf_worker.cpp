@@ -28,8 +28,8 @@
 // thread and the fonts' set-up); Worker_Faces_Mutex guards the worker's
 // face set and is held by a thread for as long as it draws a job with it;
 // Fonts_Mutex guards the set-up thread's handle. cairo's own caches (fonts,
-// glyphs) are shared under cairo's locks; no FreeType object is ever used by
-// two threads.
+// glyphs) are shared under cairo's locks, its pools of freed objects by its
+// own atomic operations; no FreeType object is ever used by two threads.
 #include "output/olipdf_worker.h"
 
 #include <cairo-ft.h>

@@ -33,14 +33,17 @@ int kind = WT_PRESENTER_NONE;
 std::deque<Wt_Input> queue;
 
 SDL_Window* window = nullptr;
-SDL_Renderer* renderer = nullptr;
-SDL_Texture* texture = nullptr;
-std::vector<std::uint32_t> argb;
 SDL_Cursor* cursors[8] = {};
-// The present path: the palette as last converted (valid once the whole
-// frame was), when the window was last presented, a change flushed but not
-// yet presented (waiting for the next refresh), and the refresh's period.
+// The present path: the frame is converted through the palette straight
+// into the window's own surface, and only the rectangles that changed are
+// sent to the display (no renderer: it would send the whole window at every
+// present). The palette as last converted (its RGB, and its pixel values in
+// the surface's format; valid once the whole frame was), the surface it was
+// converted for, when the window was last presented, a change flushed but
+// not yet presented (waiting for the next refresh), and the refresh's period.
 std::uint32_t shown_lut[256];
+std::uint32_t surface_lut[256];
+SDL_Surface* shown_surface = nullptr;
 bool shown_lut_valid = false;
 unsigned long shown_palette_serial = 0;
 std::chrono::steady_clock::time_point last_present;
@@ -48,6 +51,7 @@ bool present_pending = false;
 std::chrono::microseconds refresh_period{16667};
 long presents = 0;
 long long pixels_uploaded = 0;
+long long pixels_sent = 0;
 bool close_requested = false;
 // The window's frame shows its title (a window manager framed it, and it
 // does not fill the display).
@@ -89,15 +93,21 @@ void Window_Close() {
         if (c) Sdl.FreeCursor(c);
         c = nullptr;
     }
-    if (texture) Sdl.DestroyTexture(texture);
-    if (renderer) Sdl.DestroyRenderer(renderer);
     if (window) Sdl.DestroyWindow(window);
-    texture = nullptr;
-    renderer = nullptr;
     window = nullptr;
+    shown_surface = nullptr;
     Title_Shown = false;
     Sdl.QuitSubSystem(SDL_INIT_VIDEO);
     Sdl.Quit();
+}
+
+// The window's surface, made anew by SDL when the window's size changed
+// (NULL when it cannot be had: no window can be shown).
+SDL_Surface* Window_Surface() {
+    if (!window) return nullptr;
+    SDL_Surface* surface = Sdl.GetWindowSurface(window);
+    if (!surface || !surface->pixels || surface->format->BytesPerPixel < 2) return nullptr;
+    return surface;
 }
 
 // Opens the window; quiet = no message when there is no display.
@@ -187,6 +197,11 @@ int Window_Open(bool quiet, bool size_given, int* w, int* h) {
         return WT_NO_SCREEN;
     }
     Sdl.SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
+    // The window's surface is the display's own (on X11 shared memory put
+    // rectangle by rectangle), never a texture of a 3D renderer: that would
+    // draw and send the whole window at each present, and without a
+    // graphics card costs the processor more than the program's own work.
+    Sdl.SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_OVERRIDE);
     // SDL's own reason is English; the user reads ours alone.
     if (Sdl.InitSubSystem(SDL_INIT_VIDEO) != 0) {
         if (!quiet)
@@ -222,9 +237,6 @@ int Window_Open(bool quiet, bool size_given, int* w, int* h) {
     // room the desktop's panels leave (the work area, from its origin).
     const Uint32 flags = SDL_WINDOW_HIDDEN | (choice.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window = Sdl.CreateWindow("Wandtafel", usable.x, usable.y, choice.width, choice.height, flags);
-    // The renderer first: it may make the window anew, which would forget
-    // the place set below.
-    if (window) renderer = Sdl.CreateRenderer(window, -1, 0);
     Wt_Frame_Extents frame{0, 0, 0, 0};
     bool framed = false;
     // The size and place for the frame: the room the work area leaves
@@ -252,18 +264,14 @@ int Window_Open(bool quiet, bool size_given, int* w, int* h) {
     }
     Title_Shown = window && !choice.full_screen && framed && frame.top > 0;
     if (window) Window_Set_Icon();
-    // The frame is shown 1:1, never scaled.
-    if (renderer)
-        texture = Sdl.CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, choice.width,
-                                    choice.height);
-    if (!texture) {
+    // The frame is shown 1:1, never scaled, through the window's surface.
+    if (!window || !Window_Surface()) {
         if (!quiet) std::fprintf(stderr, "FEHLER: Das Fenster lässt sich auf %s nicht öffnen.\n", Display_Name().c_str());
         Window_Close();
         return WT_NO_SCREEN;
     }
     *w = choice.width;
     *h = choice.height;
-    argb.assign(static_cast<std::size_t>(choice.width) * choice.height, 0);
     shown_lut_valid = false;
     present_pending = false;
     SDL_DisplayMode mode{};
@@ -274,15 +282,21 @@ int Window_Open(bool quiet, bool size_given, int* w, int* h) {
     return 0;
 }
 
-// Converts the rectangle of the frame shown through the palette and uploads
-// it into the texture.
-void Upload_Rect(const std::uint8_t* frame, const Wt_Frame_Rect& r) {
+// Converts the rectangle of the frame shown through the palette into the
+// window's surface (pixels of 2, 3 or 4 bytes, in the machine's order).
+void Convert_Rect(SDL_Surface* surface, const std::uint8_t* frame, const Wt_Frame_Rect& r) {
+    const int bytes = surface->format->BytesPerPixel;
+    auto* base = static_cast<std::uint8_t*>(surface->pixels);
     for (int y = r.y1; y <= r.y2; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * NPIXEL_X;
-        for (int x = r.x1; x <= r.x2; ++x) argb[row + x] = shown_lut[frame[row + x]];
+        const std::uint8_t* in = frame + static_cast<std::size_t>(y) * NPIXEL_X;
+        std::uint8_t* out = base + static_cast<std::size_t>(y) * surface->pitch;
+        if (bytes == 4) {
+            auto* row = reinterpret_cast<std::uint32_t*>(out);
+            for (int x = r.x1; x <= r.x2; ++x) row[x] = surface_lut[in[x]];
+        } else {
+            for (int x = r.x1; x <= r.x2; ++x) std::memcpy(out + static_cast<std::size_t>(x) * bytes, &surface_lut[in[x]], bytes);
+        }
     }
-    const SDL_Rect place{r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1};
-    Sdl.UpdateTexture(texture, &place, argb.data() + static_cast<std::size_t>(r.y1) * NPIXEL_X + r.x1, NPIXEL_X * 4);
 }
 
 // The pixels of the frame whose palette entries changed since the last
@@ -308,20 +322,26 @@ Wt_Frame_Rect Recoloured(const std::uint8_t* frame, const bool changed[256]) {
 
 // Brings the window up to the frame shown: only the rectangles the flushes
 // changed (and the pixels of palette entries that changed) are converted
-// and uploaded; nothing is presented when nothing changed, unless again
-// (the window was uncovered or resized) asks for it.
+// and sent to the display; nothing is presented when nothing changed,
+// unless again (the window was uncovered or resized) asks for the whole
+// window to be sent again.
 void Window_Render(bool again = false) {
-    if (!texture) return;
+    SDL_Surface* surface = Window_Surface();
+    if (!surface) return;
     present_pending = false;
     const std::uint8_t* frame = Wt_Presented_Frame();
     std::vector<Wt_Frame_Rect> rects;
-    bool whole = Wt_Take_Frame_Changes(&rects) || !shown_lut_valid;
+    // A surface made anew (the window's size changed) holds nothing yet.
+    bool whole = Wt_Take_Frame_Changes(&rects) || !shown_lut_valid || surface != shown_surface;
     if (whole || Wt_Palette_Serial() != shown_palette_serial) {
         bool changed[256] = {};
         bool any = false;
         for (int i = 0; i < 256; ++i) {
             const std::uint32_t c = 0xFF000000u | Wt_Palette_Rgb(i);
-            if (c != shown_lut[i]) changed[i] = any = true;
+            if (c != shown_lut[i] || surface != shown_surface) {
+                changed[i] = any = true;
+                surface_lut[i] = Sdl.MapRGB(surface->format, (c >> 16) & 255, (c >> 8) & 255, c & 255);
+            }
             shown_lut[i] = c;
         }
         shown_palette_serial = Wt_Palette_Serial();
@@ -330,23 +350,39 @@ void Window_Render(bool again = false) {
             if (box.y2 >= 0) Wt_Add_Frame_Rect(&rects, box);
         }
     }
+    std::vector<SDL_Rect> sent;
     if (whole) {
-        rects.assign(1, Wt_Frame_Rect{0, 0, NPIXEL_X - 1, NPIXEL_Y - 1});
+        // The frame stands at the window's corner, pixel for pixel: a larger
+        // window shows a black margin, a smaller one cuts; nothing is scaled.
+        const int w = std::min(NPIXEL_X, surface->w), h = std::min(NPIXEL_Y, surface->h);
+        rects.assign(1, Wt_Frame_Rect{0, 0, w - 1, h - 1});
+        if (surface->w > w) {
+            const SDL_Rect right{w, 0, surface->w - w, surface->h};
+            Sdl.FillRect(surface, &right, Sdl.MapRGB(surface->format, 0, 0, 0));
+        }
+        if (surface->h > h) {
+            const SDL_Rect below{0, h, w, surface->h - h};
+            Sdl.FillRect(surface, &below, Sdl.MapRGB(surface->format, 0, 0, 0));
+        }
         shown_lut_valid = true;
+        shown_surface = surface;
     }
     if (rects.empty() && !again) return;
-    for (const Wt_Frame_Rect& r : rects) {
-        Upload_Rect(frame, r);
+    for (Wt_Frame_Rect r : rects) {
+        r.x2 = std::min(r.x2, surface->w - 1);
+        r.y2 = std::min(r.y2, surface->h - 1);
+        if (r.x2 < r.x1 || r.y2 < r.y1) continue;
+        Convert_Rect(surface, frame, r);
         pixels_uploaded += static_cast<long long>(r.x2 - r.x1 + 1) * (r.y2 - r.y1 + 1);
+        sent.push_back(SDL_Rect{r.x1, r.y1, r.x2 - r.x1 + 1, r.y2 - r.y1 + 1});
     }
+    // The whole window (its margin too) when it was made anew or uncovered:
+    // the surface holds it already converted.
+    if (whole || again) sent.assign(1, SDL_Rect{0, 0, surface->w, surface->h});
+    for (const SDL_Rect& r : sent) pixels_sent += static_cast<long long>(r.w) * r.h;
     ++presents;
     last_present = std::chrono::steady_clock::now();
-    Sdl.RenderClear(renderer);
-    // At the window's corner, pixel for pixel: a larger window shows a
-    // margin, a smaller one cuts; nothing is scaled.
-    const SDL_Rect place{0, 0, NPIXEL_X, NPIXEL_Y};
-    Sdl.RenderCopy(renderer, texture, nullptr, &place);
-    Sdl.RenderPresent(renderer);
+    Sdl.UpdateWindowSurfaceRects(window, sent.data(), static_cast<int>(sent.size()));
 }
 
 int Special_Key(const SDL_Keysym& k) {
@@ -635,9 +671,10 @@ int Presenter_Close_Is_Final() {
     return Script_Used_Up();
 }
 
-void Presenter_Counts(long* presented, long long* uploaded) {
+void Presenter_Counts(long* presented, long long* uploaded, long long* sent) {
     if (presented) *presented = presents;
     if (uploaded) *uploaded = pixels_uploaded;
+    if (sent) *sent = pixels_sent;
 }
 
 void Presenter_Show() {

@@ -160,9 +160,10 @@ int Presenter_Close_Is_Final();
 // change flushed sooner is shown by the next look for input or pause, or
 // when the pointer's shape changes).
 void Presenter_Show();
-// How often the window was presented and how many pixels were converted
-// and uploaded for it since the process began.
-void Presenter_Counts(long* presented, long long* uploaded);
+// How often the window was presented, how many pixels were converted for
+// it and how many were sent to the display (the window's surface) since the
+// process began (each may be NULL).
+void Presenter_Counts(long* presented, long long* uploaded, long long* sent = nullptr);
 // Pointer shape and position, modifier keys (events.h), pause.
 void Presenter_Set_Cursor(int shape);
 void Presenter_Warp(int x, int y);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the normal and the sanitizer tree and runs
-# every test in both.
+# every test in both; between them the tests that run threads under
+# ThreadSanitizer.
 set -euo pipefail
 # Physically, never through CDPATH: the repository the script was found in.
 unset CDPATH
@@ -30,6 +31,30 @@ if [ "$(LC_ALL=de_DE.UTF-8 locale decimal_point 2>/dev/null)" != "," ]; then
 fi
 echo "== Tests"
 ctest --test-dir build -j "$jobs" --output-on-failure --timeout 300
+echo "== Tests der Vorschau und des PDF unter ThreadSanitizer"
+# The tests whose code runs threads (the viewer and its PDF worker, the
+# renderer's fonts, page memory and plot reader, the preview of the main
+# sheet and the program's own start) in a tree of their own built with
+# ThreadSanitizer: only those programs are built. A report ends the test it
+# comes from; they are written to files (the tests catch standard error)
+# and shown when a test failed. Only the system libraries named in the
+# suppressions file are let through.
+cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWT_SANITIZE=thread
+cmake --build build-tsan -j "$jobs" --target wandtafel test_output test_output_screens test_panel_screens
+tsan_reports="$(pwd -P)/build-tsan/tsan-reports"
+rm -rf "$tsan_reports"
+mkdir -p "$tsan_reports"
+tsan_tests='^(OliSeams|OliView|Viewer|ViewerPages|PlotPage|OliPdf[A-Za-z_]*|Stepwise[A-Za-z]*|PageStarts|OliPicture|Main_Sheet|Program|Startup)\.|OutputListViewer'
+if ! TSAN_OPTIONS="halt_on_error=1 log_path=$tsan_reports/bericht suppressions=$(pwd -P)/scripts/tsan.supp" \
+  ctest --test-dir build-tsan -j "$jobs" -R "$tsan_tests" --output-on-failure --timeout 600; then
+  cat "$tsan_reports"/* 2>/dev/null || true
+  exit 1
+fi
+if ls "$tsan_reports"/* > /dev/null 2>&1; then
+  echo "FEHLER: ThreadSanitizer hat gemeldet:" >&2
+  cat "$tsan_reports"/*
+  exit 1
+fi
 echo "== Tests unter AddressSanitizer und UBSan"
 # Leaks are reported; only those of the system libraries named in the
 # suppressions file are let through.

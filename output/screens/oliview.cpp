@@ -575,14 +575,14 @@ void Take_Pages(Viewer& v) {
 void Start_Pdf(Finishing& f);
 void End_Pdf(Finishing& f);
 
-// The layout is complete: every page and the page count in the footers and
-// the counter (drawn anew unless they were drawn complete); the faults of
-// the list are said; the PDF is started.
+// The layout is complete: every page for the scroll bar and the page count
+// in the counter; the pages on the screen are not drawn again (a page drawn
+// from now on names the count in its footer, as the PDF does); the faults
+// of the list are said; the PDF is started.
 void Layout_Done(Viewer& v, Finishing& f) {
-    const bool drawn_complete = v.complete;
-    v.pages = std::max(1, Oli_Printout_Pages(v.printout));
     v.complete = true;
-    if (!drawn_complete) Set_Zoom(v, v.zoom);
+    Take_Pages(v);
+    Draw_Counter(v, Current_Page(v));
     Oli_Render_Report faults;
     Oli_Printout_Faults(v.printout, &faults);
     Report_Fault(f.title, OLI_RENDER_OK, faults);
@@ -810,10 +810,12 @@ std::string Run_Viewer(const std::string& title, Oli_Printout* printout, const O
     Set_VSlider_Speed(v.slider, 0.1, 0.0);
     Add_Escape_Area_to_PS(v.x1, v.y1, v.x2, v.y2, 0, CODE_AREA);
     Apply_Zoom(v);
-    Activate_Prop_Sheet();
+    // The pages and the scroll bar are drawn with the sheet, in one frame:
+    // page 1 stands at once where it stays, the scroll bar beside it.
     Change_Activity_PS(v.area, 1);
     Change_Activity_PS(v.slider, 1);
     if (v.complete) f.stage = STAGE_PDF;  // what the mark says; started below
+    Activate_Prop_Sheet();
     Draw_Busy_Mark(f);
     pxFlsh();
     Last_First_Frame = Wt_Monotonic_Seconds();

@@ -54,6 +54,14 @@ struct Session {
 };
 Session S;
 
+// What the window's bench chooses for the next start (empty: this build's
+// program, the sample project).
+struct Timing_Choice {
+    std::string program;
+    std::string project;
+};
+Timing_Choice Timing;
+
 // Windows come and go while the tree is searched: an error of the server is
 // noted, never the end of the test process.
 int Note_X_Error(Display*, XErrorEvent*) { return 0; }
@@ -455,7 +463,8 @@ bool Xs_Start_Program(int seconds) {
     for (const auto& entry : fs::directory_iterator(source / "data/bitmaps", ec))
         if (entry.path().extension() == ".bmp") fs::create_symlink(entry.path(), root / "exec" / entry.path().filename(), ec);
     fs::copy(source / "data/NAD", root / "data/NAD", fs::copy_options::recursive, ec);
-    for (const char* f : {"W1_01.inp", "W1_01.txt"}) fs::copy_file(source / "data/sample" / f, root / "projekt" / f, ec);
+    const fs::path project = Timing.project.empty() ? source / "data/sample" : fs::path(Timing.project);
+    for (const char* f : {"W1_01.inp", "W1_01.txt"}) fs::copy_file(project / f, root / "projekt" / f, ec);
     if (ec) return Fail("Beispielinstallation nicht angelegt: " + ec.message());
     for (const auto& [name, content] : Files_Before_Start) {
         std::ofstream f(root / "projekt" / name, std::ios::binary);
@@ -474,7 +483,8 @@ bool Xs_Start_Program(int seconds) {
     env.push_back("DATA=" + (root / "data").string());
     env.push_back("TEMP=" + (root / "temp").string());
     env.push_back("ZOZU=" + (root / "zozu").string());
-    S.program = Spawn({WT_PROGRAM_PATH, "W1", "0", "1", "0"}, env, (root / "stderr.txt").string(),
+    S.program = Spawn({Timing.program.empty() ? WT_PROGRAM_PATH : Timing.program, "W1", "0", "1", "0"}, env,
+                      (root / "stderr.txt").string(),
                       (root / "projekt").string());
     S.program_reaped = false;
     if (!S.program) return Fail("Das Programm startet nicht");
@@ -732,4 +742,31 @@ void Xs_Stop_After_Test() {
         if (Xs_Screenshot(path)) std::fprintf(stderr, "Bildschirm bei Fehler: %s\n", path.c_str());
     }
     Xs_Stop();
+}
+
+// ---- Timing the program as the user sees it (the window's bench) ----
+
+void Xs_Set_Program(const std::string& path) { Timing.program = path; }
+
+void Xs_Set_Project_Source(const std::string& dir) { Timing.project = dir; }
+
+double Xs_Program_Cpu_Seconds() {
+    if (S.program <= 0 || S.program_reaped) return -1.0;
+    char state = '?';
+    const long ticks = Program_Ticks(&state);
+    return ticks < 0 ? -1.0 : static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+bool Xs_Read_Rect(int x, int y, int width, int height, std::vector<long>* rgb) {
+    int rx, ry;
+    if (width < 1 || height < 1 || !Window_To_Root(x, y, &rx, &ry)) return false;
+    XImage* image = XGetImage(S.display, DefaultRootWindow(S.display), rx, ry, static_cast<unsigned>(width),
+                              static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!image) return Fail("Bildschirm nicht lesbar");
+    rgb->resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int j = 0; j < height; ++j)
+        for (int i = 0; i < width; ++i)
+            (*rgb)[static_cast<std::size_t>(j) * width + i] = static_cast<long>(XGetPixel(image, i, j) & 0xFFFFFF);
+    XDestroyImage(image);
+    return true;
 }

@@ -97,3 +97,19 @@ void Xs_Stop();
 void Xs_Stop_After_Test();
 // Why the last call failed.
 const std::string& Xs_Error();
+
+// ---- Timing the program as the user sees it (the window's bench) ----
+// The program the next Xs_Start_Program starts: a path, or "" for the
+// program of this build (a previous release is timed in its place).
+void Xs_Set_Program(const std::string& path);
+// The project files the next Xs_Start_Program copies into the session's
+// project directory: W1_01.inp and W1_01.txt of the directory, or "" for
+// the sample's.
+void Xs_Set_Project_Source(const std::string& dir);
+// The processor time the program used so far (user and system, all its
+// threads), in seconds; -1 when it cannot be read.
+double Xs_Program_Cpu_Seconds();
+// The colours (0xRRGGBB) of the rectangle of the program's window from
+// (x, y), width x height, row after row, read at once; false when it cannot
+// be read.
+bool Xs_Read_Rect(int x, int y, int width, int height, std::vector<long>* rgb);

@@ -362,17 +362,20 @@ int Close_Question_Checks(int display) {
 
 TEST(WindowPresenter, TheCloseQuestionWaitsWithoutBusyLoopAndEscGoesBack) { Run_Under_Xvfb(Close_Question_Checks); }
 
-// Presents and pixels uploaded since the last call.
-void Present_Steps(long* presents, long long* pixels) {
+// Presents, pixels converted and pixels sent to the display since the
+// last call.
+void Present_Steps(long* presents, long long* pixels, long long* sent = nullptr) {
     static long last_presents = 0;
-    static long long last_pixels = 0;
+    static long long last_pixels = 0, last_sent = 0;
     long p = 0;
-    long long u = 0;
-    Presenter_Counts(&p, &u);
+    long long u = 0, d = 0;
+    Presenter_Counts(&p, &u, &d);
     *presents = p - last_presents;
     *pixels = u - last_pixels;
+    if (sent) *sent = d - last_sent;
     last_presents = p;
     last_pixels = u;
+    last_sent = d;
 }
 
 // A look for input after the display's refresh (at most 1/20 s here).
@@ -382,8 +385,9 @@ void Look_After_Refresh() {
 }
 
 // The window is presented only when the frame changed, with only the
-// changed pixels converted and uploaded, at most once per refresh; a change
-// flushed too soon after the last present shows at the next look for input.
+// changed pixels converted and sent to the display (never the whole window
+// for a small change), at most once per refresh; a change flushed too soon
+// after the last present shows at the next look for input.
 int Present_Checks(int display) {
     constexpr int BLUE_CI = 9;  // (0, 0, 255) of the fixed palette
     setenv("DISPLAY", (":" + std::to_string(display)).c_str(), 1);
@@ -394,18 +398,19 @@ int Present_Checks(int display) {
     Init_Grafik_Mode();
     if (Wt_Presenter_Kind() != WT_PRESENTER_WINDOW) return 1;
     long presents = 0;
-    long long pixels = 0;
+    long long pixels = 0, sent = 0;
     Look_After_Refresh();
-    Present_Steps(&presents, &pixels);
-    // The first frame is the whole screen: 320 x 240 = 76800 pixels.
-    if (presents < 1 || pixels != 76800) return 2;
-    // A square of 10 x 10: one present of 100 pixels.
+    Present_Steps(&presents, &pixels, &sent);
+    // The first frame is the whole screen: 320 x 240 = 76800 pixels (sent
+    // once more when the window was uncovered).
+    if (presents < 1 || pixels != 76800 || sent < 76800 || sent % 76800 != 0) return 2;
+    // A square of 10 x 10: one present of 100 pixels, 100 sent.
     pxFgc(RED_CI);
     pxRect(10, 10, 19, 19);
     pxFlsh();
     Look_After_Refresh();
-    Present_Steps(&presents, &pixels);
-    if (presents != 1 || pixels != 100) return 3;
+    Present_Steps(&presents, &pixels, &sent);
+    if (presents != 1 || pixels != 100 || sent != 100) return 3;
     // The same square drawn and flushed again and again: nothing changed.
     for (int i = 0; i < 20; ++i) {
         pxRect(10, 10, 19, 19);
@@ -425,8 +430,8 @@ int Present_Checks(int display) {
     pxRect(139, 139, 140, 140);
     pxFlsh();
     Look_After_Refresh();
-    Present_Steps(&presents, &pixels);
-    if (presents != 1 || pixels != 8) return 5;
+    Present_Steps(&presents, &pixels, &sent);
+    if (presents != 1 || pixels != 8 || sent != 8) return 5;
     // 200 changes flushed at once, each with a look for input: at most one
     // present per refresh (60 Hz or slower here: at most one per 16 ms),
     // and the last change is shown after the next refresh.
@@ -441,8 +446,8 @@ int Present_Checks(int display) {
     Present_Steps(&presents, &pixels);
     if (presents > ms / 16.0 + 2) return 6;
     Look_After_Refresh();
-    Present_Steps(&presents, &pixels);
-    if (presents != 1 || pixels != 4) return 7;
+    Present_Steps(&presents, &pixels, &sent);
+    if (presents != 1 || pixels != 4 || sent != 4) return 7;
     Exit_Grafik_Mode();
     return 0;
 }

@@ -577,6 +577,52 @@ TEST_F(Viewer, AKeyIsAnsweredBeforeTheRestIsLaidOutAndTheCountShowsOnceKnown) {
     std::remove(preview.pdf_final.c_str());
 }
 
+// Page 1 is drawn once, in its place: on a screen tall enough for the
+// whole page with its footer (800 x 1200: the page at the area's width less
+// both gaps, 722 pixels, is 722 * 29.7 / 21 = 1021 high, from y 86 to 1107
+// of an area reaching 1181), the page as it first shows and once the rest
+// of a long list is laid out and its PDF written (the page count known)
+// are the same pixels, the grey ground round it as well (the scroll bar's
+// thumb beside the area shrinks as pages come): the count does not make the
+// page drawn again, nor does anything move.
+TEST_F(Viewer, PageOneIsDrawnOnceInItsPlace) {
+    ASSERT_TRUE(Kit_Start_Screen("800x1200", KIT_RESTART));
+    Init_Prop_Sheets();
+    Kit_Write_File(list_, Long_List());
+    const std::string first = Temp_Path("viewer_first.png"), later = Temp_Path("viewer_later.png");
+    Oli_Preview preview;
+    preview.list = list_;
+    preview.pdf = Temp_Path("einmal.pdf.wt~");
+    preview.pdf_final = Temp_Path("einmal.pdf");
+    bool later_at_finish = true;
+    preview.finish = [&](bool written, const Oli_Render_Report&) {
+        later_at_finish = Kit_Exists(later);
+        if (written) std::rename(preview.pdf.c_str(), preview.pdf_final.c_str());
+        return written;
+    };
+    Kit_Script_As_Started("snapshot " + first + "\nwait 3000\nsnapshot " + later + "\nkey Esc\n");
+    Kit_Stderr_Of([&] { result_ = Oli_View_Preview("W1", preview, 0); });
+    EXPECT_EQ(result_, 0);
+    EXPECT_FALSE(later_at_finish) << "the set was not finished within the 3 s the script waits";
+    Shot one(first), two(later);
+    ASSERT_TRUE(one.ok() && two.ok());
+    constexpr int X1 = 18, Y1 = 74, X2 = 800 - 37, Y2 = 1200 - 19;  // the area
+    constexpr int PAGE_X1 = X1 + GAP, PAGE_Y1 = Y1 + GAP, PAGE_W = 722, PAGE_H = 1021;
+    EXPECT_EQ(one.At(PAGE_X1 + 5, PAGE_Y1 + 5), 0xFFFFFFu);
+    EXPECT_EQ(one.At(PAGE_X1 + 5, PAGE_Y1 + PAGE_H + 3), 0x808080u);  // below the page
+    // The footer's ink stands on the screen (below 27 cm of the 29.7).
+    const int footer_y = PAGE_Y1 + PAGE_H * 27 / 30;
+    EXPECT_GE(Ink_Columns(one, PAGE_X1, footer_y, PAGE_X1 + PAGE_W - 1, PAGE_Y1 + PAGE_H - 1).first, 0);
+    int differing = 0;
+    for (int y = Y1; y <= Y2; ++y)
+        for (int x = X1; x <= X2; ++x)
+            if (one.At(x, y) != two.At(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+    std::remove(first.c_str());
+    std::remove(later.c_str());
+    std::remove(preview.pdf_final.c_str());
+}
+
 // Closed before its work is done, at once after page 1: while the layout
 // runs (a long list) or while the PDF is drawn (a list of one page, laid
 // out whole before it shows). Closing ends the viewing, not the writing:
