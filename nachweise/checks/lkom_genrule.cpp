@@ -314,6 +314,12 @@ void Lkom_Reset_Loaded_Rule() {
 
 void Lkom_Reset_Genrule_Defaults() { Lkom_Genrule_Defaults_Data = Lkom_Genrule_Defaults{}; }
 
+Lkom_Grouping& Lkom_Get_Grouping() { return Lkom_Grouping_Data; }
+
+Lkom_Loaded_Rule& Lkom_Get_Loaded_Rule() { return Lkom_Loaded_Rule_Data; }
+
+Lkom_Genrule_Defaults& Lkom_Get_Defaults_Record() { return Lkom_Genrule_Defaults_Data; }
+
 // ---- Loading -----------------------------------------------------------------------
 
 // Lkom_Load_Genrule_Settings on the grouping and the loaded rule given.

@@ -199,6 +199,16 @@ void Lkom_Set_Generation_Limits(int rule_limit, int maximum, int spare, int imme
 // Each pointer may be none.
 void Lkom_Get_Generation_Limits(int* rule_limit, int* maximum, int* spare, int* immediate);
 
+// ---- The records of the working state ---------------------------------------
+
+// The three records above, for the library's own files: a function of
+// this header or of another file fetches the record it works on once and
+// hands it to its helpers. Each lives as long as the program; its reset is
+// the one named with its struct.
+Lkom_Grouping& Lkom_Get_Grouping();
+Lkom_Loaded_Rule& Lkom_Get_Loaded_Rule();
+Lkom_Genrule_Defaults& Lkom_Get_Defaults_Record();
+
 // ---- Loading and storing ---------------------------------------------------
 
 // Loads the rule's settings into the working state: the leading flags of the
