@@ -567,8 +567,9 @@ void Take_Config(const Nchw_Manage_Config* config) {
     for (int k = 0; k < 5; ++k) Nchw_Page_Delete_Permission[k] = k == 0 ? 0 : 1;
     Nchw_Object_Selection_Off = (S.config.flags & NCHW_MANAGE_NO_OBJECT_SELECTION) ? 1 : 0;
     if (S.config.flags & NCHW_MANAGE_NO_ALTITUDE_EUROCODE) Nchw_Settings_Flags &= 30;
-    S.saved_stored_rules = Lkom_Stored_Rules_Allowed;
-    Lkom_Stored_Rules_Allowed = (S.config.flags & NCHW_MANAGE_NO_STORED_RULES) ? 0 : 1;
+    Lkom_Dialog_Choices& choices = Lkom_Get_Dialog_Choices();
+    S.saved_stored_rules = choices.stored_rules_allowed;
+    choices.stored_rules_allowed = (S.config.flags & NCHW_MANAGE_NO_STORED_RULES) ? 0 : 1;
 }
 
 void Define_Sheet() {
@@ -779,7 +780,7 @@ void Close_Sheet(Nchw_Manage_Config* config, int event) {
     Nchw_Check_Type_Filter = nullptr;
     for (int k = 0; k < 5; ++k) Nchw_Page_Delete_Permission[k] = k == 0 ? 0 : 1;
     Nchw_Delete_Allowed = 0;
-    Lkom_Stored_Rules_Allowed = S.saved_stored_rules;
+    Lkom_Get_Dialog_Choices().stored_rules_allowed = S.saved_stored_rules;
     for (int& b : S.buttons) b = 0;
     S.running = false;
 }

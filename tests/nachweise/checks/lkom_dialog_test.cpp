@@ -445,10 +445,10 @@ TEST_F(LkomDialog, BreakInTheAdoptionSheetGoesBackAndABreakThereChangesNothing) 
 
 TEST_F(LkomDialog, WithoutStoredRulesTheSheetOffersGeneratingNowAtOnce) {
     Characteristic_Check();
-    Lkom_Stored_Rules_Allowed = 0;
+    Lkom_Get_Dialog_Choices().stored_rules_allowed = 0;
     ASSERT_EQ(Wt_Load_Event_Script_Text("key Enter\nkey Enter\n", "jetzt"), 0);
     EXPECT_EQ(Lkom_Edit_Generation_Dialog(nullptr), LKOM_ADOPT_NOW);
-    Lkom_Stored_Rules_Allowed = 1;
+    Lkom_Get_Dialog_Choices().stored_rules_allowed = 1;
     EXPECT_EQ(check->lkom_count, 4);
     EXPECT_EQ(check->genrule_count, 0);
 }

@@ -52,7 +52,7 @@ protected:
         saved_snow = Nchw_Snow_Switch;
         saved_auto = Nchw_Auto_Extr_Situations;
         saved_catalogue = Nchw_Catalogue_Loaded;
-        saved_rules = Lkom_Stored_Rules_Allowed;
+        saved_rules = Lkom_Get_Dialog_Choices().stored_rules_allowed;
         Nchw_Catalogue_Loaded = 1;
         Nchw_Settings_Flags = 0;
         Nchw_Sheet_Button_Count = 0;
@@ -66,7 +66,7 @@ protected:
         Nchw_Snow_Switch = saved_snow;
         Nchw_Auto_Extr_Situations = saved_auto;
         Nchw_Catalogue_Loaded = saved_catalogue;
-        Lkom_Stored_Rules_Allowed = saved_rules;
+        Lkom_Get_Dialog_Choices().stored_rules_allowed = saved_rules;
         Nchw_Sheet_Button_Count = 0;
         Wt_Load_Event_Script_Text("", "leer");
         Wt_Events_Reset();
@@ -181,7 +181,7 @@ void Look_At_Sheet() {
     ++Host_Seen.calls;
     for (int e = 1; e <= 14; ++e) Host_Seen.activity[e] = Bar_Activity(e);
     Host_Seen.object_selection_off = Nchw_Object_Selection_Off;
-    Host_Seen.stored_rules = Lkom_Stored_Rules_Allowed;
+    Host_Seen.stored_rules = Lkom_Get_Dialog_Choices().stored_rules_allowed;
     Host_Seen.manager_open = Nchw_Manager_Open;
 }
 
@@ -260,7 +260,7 @@ TEST_F(NchwManage, ConfigurationFlagsGreyTheirButtonsForTheRunOnly) {
     };
     for (const Case& c : cases) {
         Host_Seen = {};
-        Lkom_Stored_Rules_Allowed = 1;
+        Lkom_Get_Dialog_Choices().stored_rules_allowed = 1;
         Nchw_Manage_Config config = {c.flags, -1, -1, -1, -1, {-1, -1, -1, -1}, nullptr};
         Script(Host(0, 1) + Cancel(), c.name);
         EXPECT_EQ(Nchw_Manage_Checks(c.with_config ? &config : nullptr), 0) << c.name;
@@ -272,7 +272,7 @@ TEST_F(NchwManage, ConfigurationFlagsGreyTheirButtonsForTheRunOnly) {
         EXPECT_EQ(Host_Seen.manager_open, 1) << c.name;
         // Everything per call is back after the run.
         EXPECT_EQ(Nchw_Object_Selection_Off, 0) << c.name;
-        EXPECT_EQ(Lkom_Stored_Rules_Allowed, 1) << c.name;
+        EXPECT_EQ(Lkom_Get_Dialog_Choices().stored_rules_allowed, 1) << c.name;
         EXPECT_EQ(Nchw_Manager_Open, 0) << c.name;
         EXPECT_EQ(Nchw_Check_Type_Filter, nullptr) << c.name;
     }
