@@ -23,6 +23,8 @@ int& Lkom_Group_Count = Lkom_Walk_Inputs_Data.group_count;
 
 void Lkom_Reset_Walk_Inputs() { Lkom_Walk_Inputs_Data = Lkom_Walk_Inputs{}; }
 
+Lkom_Walk_Inputs& Lkom_Get_Walk_Inputs() { return Lkom_Walk_Inputs_Data; }
+
 namespace {
 
 struct Member {

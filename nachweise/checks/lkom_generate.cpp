@@ -51,7 +51,6 @@
 static Lkom_Progress_Place Lkom_Progress_Place_Data;
 int& Lkom_Progress_X = Lkom_Progress_Place_Data.progress_x;
 int& Lkom_Progress_Y = Lkom_Progress_Place_Data.progress_y;
-double& Lkom_Progress_Total = Lkom_Progress_Place_Data.progress_total;
 
 namespace {
 
@@ -99,9 +98,10 @@ void Screen_Begin(void* context) {
     s->kept = 0;
     s->start = s->drawn = Clock::now();
     if (!s->progress) return;
-    if (Lkom_Progress_X > 0) {
-        s->x = Lkom_Progress_X;
-        s->y = Lkom_Progress_Y;
+    const Lkom_Progress_Place& place = Lkom_Progress_Place_Data;
+    if (place.progress_x > 0) {
+        s->x = place.progress_x;
+        s->y = place.progress_y;
         s->slot = Progress_Open(s->x, s->y, 477, 0);
     } else {
         s->x = NPIXEL_X / 2 - 100;
@@ -113,13 +113,13 @@ void Screen_Begin(void* context) {
 void Screen_Kept(void* context, int kept, int maximum) {
     auto* s = static_cast<Screen_Record*>(context);
     s->kept = kept;
-    if (s->slot < 0 || Lkom_Progress_Total > 0) return;
+    if (s->slot < 0 || Lkom_Progress_Place_Data.progress_total > 0) return;
     Progress_Set(s->slot, maximum > 0 ? static_cast<double>(kept) / maximum : 1.0);
 }
 
 void Screen_Millions(void* context, std::int64_t millions, int kept) {
     auto* s = static_cast<Screen_Record*>(context);
-    if (!s->progress || Lkom_Progress_Total > 0) return;
+    if (!s->progress || Lkom_Progress_Place_Data.progress_total > 0) return;
     if (s->text_shown) Draw_Progress_Text(s, GetRWBColor(-1));
     std::snprintf(s->text, sizeof s->text,
                   "%lld Millionen Fälle untersucht / %d Kollektive gefunden / abbrechen mit [Esc]"_cp,
@@ -136,7 +136,7 @@ void Show_Against_Total(Screen_Record* s, std::int64_t examined) {
     s->drawn = now;
     const double elapsed = std::chrono::duration<double>(now - s->start).count();
     const double done = static_cast<double>(examined);
-    const double total = std::max(Lkom_Progress_Total, done);
+    const double total = std::max(Lkom_Progress_Place_Data.progress_total, done);
     const double left = done > 0 ? elapsed * (total - done) / done : -1.0;
     if (s->text_shown) Draw_Progress_Text(s, GetRWBColor(-1));
     Lkom_Progress_Text(s->text, sizeof s->text, done, total, left, s->kept);
@@ -148,7 +148,7 @@ void Show_Against_Total(Screen_Record* s, std::int64_t examined) {
 
 int Screen_Cancel(void* context, std::int64_t examined) {
     auto* s = static_cast<Screen_Record*>(context);
-    if (s->progress && Lkom_Progress_Total > 0) Show_Against_Total(s, examined);
+    if (s->progress && Lkom_Progress_Place_Data.progress_total > 0) Show_Against_Total(s, examined);
     if (hitkey() < 0) return 0;
     return getkey() == RWB_KEY_ESC;
 }
@@ -1589,6 +1589,8 @@ void Lkom_Reset_Generated_Holder() {
 }
 
 void Lkom_Reset_Progress_Place() { Lkom_Progress_Place_Data = Lkom_Progress_Place{}; }
+
+Lkom_Progress_Place& Lkom_Get_Progress_Place() { return Lkom_Progress_Place_Data; }
 
 // ---- Candidates --------------------------------------------------------------------
 

@@ -33,6 +33,8 @@ int& Nchw_List_Sheet_Y = Nchw_Selection_List_Data.sheet_y;
 
 void Nchw_Reset_Selection_List() { Nchw_Selection_List_Data = Nchw_Selection_List{}; }
 
+Nchw_Selection_List& Nchw_Get_Selection_List() { return Nchw_Selection_List_Data; }
+
 namespace {
 
 

@@ -74,6 +74,8 @@ struct Nchw_Selection_List {
 };
 // Puts the list's values back to their program-start values.
 void Nchw_Reset_Selection_List();
+// The record, for the sheets that show the list and place it.
+Nchw_Selection_List& Nchw_Get_Selection_List();
 void Nchw_Select_All_Handler();
 void Nchw_Select_None_Handler();
 void Nchw_Invert_Selection_Handler();

@@ -321,7 +321,7 @@ TEST_F(LkomDialog, ALongRunAsksBeforeItStarts) {
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(Lkom_Generated_Holder.lkom_head, nullptr);
     EXPECT_EQ(Lkom_Progress_X, -1);
-    EXPECT_EQ(Lkom_Progress_Total, 0.0);
+    EXPECT_EQ(Lkom_Get_Progress_Place().progress_total, 0.0);
 }
 
 TEST_F(LkomDialog, TheSheetGeneratesOnOkAndChangesNothingOnBreak) {

@@ -1167,11 +1167,11 @@ TEST_F(LkomGenerateScreen, TheProgressAgainstTheTotalEndsWithTheBarClosed) {
     Lkom_Set_Generation_Observer(Lkom_Screen_Observer(1));
     Lkom_Progress_X = 20;
     Lkom_Progress_Y = 40;
-    Lkom_Progress_Total = Lkom_Expected_Combinations();
-    EXPECT_EQ(Lkom_Progress_Total, 32768.0);
+    Lkom_Get_Progress_Place().progress_total = Lkom_Expected_Combinations();
+    EXPECT_EQ(Lkom_Get_Progress_Place().progress_total, 32768.0);
     Do_Generate_Lkoms();
     Lkom_Make_Generated_List();
-    Lkom_Progress_Total = 0;
+    Lkom_Get_Progress_Place().progress_total = 0;
     Lkom_Progress_X = -1;
     Lkom_Progress_Y = 0;
     EXPECT_EQ(N_GENERATED_LKOMS_EXIST, 32768);
