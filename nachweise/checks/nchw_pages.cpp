@@ -239,7 +239,8 @@ int Nchw_Genrule_Result_Text(const Nchw_Genrule* rule, char* text, int size) {
     if (!text || size <= 0) return 0;
     const int count = rule ? rule->generated_count : 0;
     const long long magnitude = std::llabs(static_cast<long long>(count));
-    if (Lkom_Rule_Limit > 0 && magnitude > Lkom_Rule_Limit) {
+    const int rule_limit = Lkom_Get_Defaults_Record().rule_limit;
+    if (rule_limit > 0 && magnitude > rule_limit) {
         std::snprintf(text, static_cast<size_t>(size), "%s", "zu viele Lastkollektive");
         return 1;
     }
