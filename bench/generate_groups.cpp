@@ -105,7 +105,7 @@ void Hand_Over(const Structure_Case& c) {
         r.gamma_sup = a == 0 ? 1.35 : 1.5;
         r.gamma_inf = a == 0 ? 1.0 : 0.0;
     }
-    for (int i = 0; i < Lkom_Imperfection_Row_Count; ++i) {
+    for (int i = 0; i < Lkom_Get_Loaded_Rule().imperfection_row_count; ++i) {
         Lkom_Imperfection_Rows[i].has_factors = 1;
         Lkom_Imperfection_Rows[i].gamma_sup = 1.0;
     }

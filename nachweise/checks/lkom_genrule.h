@@ -115,13 +115,10 @@ extern int& Lkom_Has_Accidental;
 extern int& Lkom_Has_Seismic;
 
 // Factor rows: one per load case, per action and per imperfection, in table
-// order.
+// order; their counts are fields of the record below.
 extern Lkom_Factor_Row*& Lkom_Loadcase_Rows;
-extern int& Lkom_Loadcase_Row_Count;
 extern Lkom_Factor_Row*& Lkom_Action_Rows;
-extern int& Lkom_Action_Row_Count;
 extern Lkom_Factor_Row*& Lkom_Imperfection_Rows;
-extern int& Lkom_Imperfection_Row_Count;
 
 // The loaded rule's copies and factor rows in one record; the names above
 // are its fields, at their program-start values.

@@ -83,7 +83,7 @@ protected:
         Lkom_Factorisation = 2;
         Lkom_Factor_Basis = 1;
         const double factors[2][4] = {{1.0, 1.0, 1.35, 1.0}, {1.0, 0.7, 1.5, 0.0}};
-        for (int a = 0; a < 2 && a < Lkom_Action_Row_Count; ++a) {
+        for (int a = 0; a < 2 && a < Lkom_Get_Loaded_Rule().action_row_count; ++a) {
             Lkom_Factor_Row& r = Lkom_Action_Rows[a];
             r.has_factors = 1;
             r.psi_dom = factors[a][0];

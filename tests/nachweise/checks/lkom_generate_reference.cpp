@@ -123,7 +123,7 @@ bool Gather() {
         Run.imp_gamma.assign(m, 0.0);
         for (int k = 0; k < m; ++k) {
             const Nchw_Imperfection_Item& imp = Nchw_Imperfection_Table.rows[k];
-            if (Lkom_Imperfection_Rows && k < Lkom_Imperfection_Row_Count &&
+            if (Lkom_Imperfection_Rows && k < Lkom_Get_Loaded_Rule().imperfection_row_count &&
                 Lkom_Imperfection_Rows[k].has_factors) {
                 Run.imp_has_factors[k] = 1;
                 Run.imp_gamma[k] = Lkom_Imperfection_Rows[k].gamma_sup;

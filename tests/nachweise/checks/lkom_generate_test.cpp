@@ -141,7 +141,7 @@ protected:
         Lkom_Prepare_Item_Arrays();
         Lkom_Factorisation = 2;
         Lkom_Factor_Basis = 1;
-        ASSERT_EQ(Lkom_Action_Row_Count, static_cast<int>(actions.size()));
+        ASSERT_EQ(Lkom_Get_Loaded_Rule().action_row_count, static_cast<int>(actions.size()));
         for (size_t a = 0; a < actions.size(); ++a) {
             Lkom_Factor_Row& r = Lkom_Action_Rows[a];
             r.has_factors = 1;
@@ -150,7 +150,7 @@ protected:
             r.gamma_sup = actions[a].gamma_sup;
             r.gamma_inf = actions[a].gamma_inf;
         }
-        for (int k = 0; k < Lkom_Imperfection_Row_Count; ++k) {
+        for (int k = 0; k < Lkom_Get_Loaded_Rule().imperfection_row_count; ++k) {
             Lkom_Factor_Row& r = Lkom_Imperfection_Rows[k];
             r.has_factors = 1;
             r.psi_dom = r.psi_sub = r.gamma_sup = r.gamma_inf = 1.0;
@@ -962,7 +962,7 @@ protected:
                 Lkom_Allow_No_Imperfection = c.allow_none;
                 Lkom_Allow_Several_Imperfections = c.several;
                 Lkom_Imperfection_Signs = c.signs;
-                for (size_t k = 0; k < c.imps.size() && static_cast<int>(k) < Lkom_Imperfection_Row_Count; ++k) {
+                for (size_t k = 0; k < c.imps.size() && static_cast<int>(k) < Lkom_Get_Loaded_Rule().imperfection_row_count; ++k) {
                     Lkom_Imperfection_Rows[k].has_factors = c.imps[k].has_factors;
                     Lkom_Imperfection_Rows[k].gamma_sup = c.imps[k].gamma;
                     Nchw_Imperfection_Table.rows[k].state_setting = c.imps[k].setting;

@@ -117,7 +117,7 @@ TEST(ChecksLibraryReset, WhatTheLibraryHoldsIsFreed) {
     EXPECT_EQ(Lkom_List_Capacity(), 0);
     EXPECT_EQ(Lkom_Ungrouped_List, nullptr);
     EXPECT_EQ(Lkom_Loadcase_Rows, nullptr);
-    EXPECT_EQ(Lkom_Loadcase_Row_Count, 0);
+    EXPECT_EQ(Lkom_Get_Loaded_Rule().loadcase_row_count, 0);
     EXPECT_EQ(Nchw_Host_Object_Tables[0].rows, nullptr);
     EXPECT_EQ(Nchw_Object_Exists(1, 0), 0);
     EXPECT_EQ(LKOM_RBTree, nullptr);
