@@ -292,7 +292,7 @@ struct Run_Record {
     // settles each at once.
     struct Pending {
         std::uint64_t hash;
-        std::int64_t examined;  // Lkom_Combinations_Examined after it was counted
+        std::int64_t examined;  // the results' combinations examined after it was counted
         int count;              // units
     };
     static constexpr int BATCH = 16;
@@ -975,7 +975,7 @@ void Reserve_Index(const Lkom_Loaded_Rule& rule) {
 bool Count_And_Poll(std::int64_t steps) {
     while (steps > 0) {
         const std::int64_t jump = std::min<std::int64_t>({steps, Run.until_million, Run.until_poll});
-        Lkom_Combinations_Examined += jump;
+        Lkom_Generation_Results_Data.combinations_examined += jump;
         Run.until_million -= static_cast<int>(jump);
         Run.until_poll -= static_cast<int>(jump);
         steps -= jump;
@@ -987,7 +987,7 @@ bool Count_And_Poll(std::int64_t steps) {
         }
         if (Run.until_poll == 0) {
             Run.until_poll = LKOM_POLL_INTERVAL;
-            if (Observer.cancel && Observer.cancel(Observer.context, Lkom_Combinations_Examined))
+            if (Observer.cancel && Observer.cancel(Observer.context, Lkom_Generation_Results_Data.combinations_examined))
                 return false;
         }
     }
@@ -1228,7 +1228,7 @@ bool Offer_Record(const std::uint16_t* codes, int count) {
     if (kept_on && !Run.stop && !Run.compact) kept_on = Offer_Record(codes, count);
     if (!kept_on || Run.stop) {
         Run.stop = true;
-        Lkom_Combinations_Examined = examined;
+        Lkom_Generation_Results_Data.combinations_examined = examined;
         return false;
     }
     return true;
@@ -1278,7 +1278,7 @@ void Walk_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading, bool c
             const std::int64_t position = Lkom_Walk_Position();
             const std::int64_t steps = position - Run.walk_position;
             Run.walk_position = position;
-            ++Lkom_Combinations_Walked;
+            ++Lkom_Generation_Results_Data.combinations_walked;
             // The observer hears of a state in which every combination
             // examined before is settled.
             if (Run.pending_count > 0 && (steps >= Run.until_million || steps >= Run.until_poll) &&
@@ -1286,7 +1286,7 @@ void Walk_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading, bool c
                 return;
             if (steps < Run.until_million && steps < Run.until_poll) {
                 // Neither a million nor a poll is due.
-                Lkom_Combinations_Examined += steps;
+                Lkom_Generation_Results_Data.combinations_examined += steps;
                 Run.until_million -= static_cast<int>(steps);
                 Run.until_poll -= static_cast<int>(steps);
             } else if (!Count_And_Poll(steps)) {
@@ -1307,7 +1307,7 @@ void Walk_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading, bool c
             // once.
             if (Run.keyed) {
                 if (!Settle(&Run.seq_units[first], &Run.seq_codes[first], units, Run.key_hash,
-                            Lkom_Combinations_Examined))
+                            Lkom_Generation_Results_Data.combinations_examined))
                     return;
                 continue;
             }
@@ -1315,7 +1315,7 @@ void Walk_Pass(const Lkom_Loaded_Rule& rule, unsigned tests, int leading, bool c
             const size_t at = static_cast<size_t>(Run.pending_count) * static_cast<size_t>(Run.width);
             std::memcpy(&Run.batch_units[at], &Run.seq_units[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
             std::memcpy(&Run.batch_codes[at], &Run.seq_codes[first], sizeof(std::uint16_t) * static_cast<size_t>(units));
-            Run.pending[Run.pending_count++] = {Run.key_hash, Lkom_Combinations_Examined, units};
+            Run.pending[Run.pending_count++] = {Run.key_hash, Lkom_Generation_Results_Data.combinations_examined, units};
             if (Run.pending_count == Run_Record::BATCH && !Flush_Pending()) return;
             continue;
         }
@@ -1716,7 +1716,7 @@ int Lkom_Check_Group_Consistency() {
 void Lkom_Generate_Per_Leading_Action() {
     const Lkom_Loaded_Rule& rule = Lkom_Get_Loaded_Rule();
     const Clock::time_point start = Clock::now();
-    const std::int64_t examined_before = Lkom_Combinations_Examined;
+    const std::int64_t examined_before = Lkom_Generation_Results_Data.combinations_examined;
     Begin_Passes(rule, Lkom_Get_Defaults_Record());
     std::vector<int> leaders;
     try {
@@ -1739,7 +1739,7 @@ void Lkom_Generate_Per_Leading_Action() {
         Run_Pass(rule, tests, a, a, true);
     }
     End_Passes();
-    const double examined = static_cast<double>(Lkom_Combinations_Examined - examined_before);
+    const double examined = static_cast<double>(Lkom_Generation_Results_Data.combinations_examined - examined_before);
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (examined >= RATE_SAMPLE && seconds > 0) Rate = examined / seconds;
 }
@@ -1753,8 +1753,8 @@ void Do_Generate_Lkoms() {
     LKOM_RBTree = Lkom_Create_Tree();
     if (!LKOM_RBTree) Lkom_Tree_In_Use = 0;
     if (Nchw_Imperfection_Count() == 0) rule.allow_no_imperfection = 1;
-    Lkom_Combinations_Examined = 0;
-    Lkom_Combinations_Walked = 0;
+    Lkom_Generation_Results_Data.combinations_examined = 0;
+    Lkom_Generation_Results_Data.combinations_walked = 0;
     Run.indexed_count = -1;
     if (Observer.begin) Observer.begin(Observer.context);
 

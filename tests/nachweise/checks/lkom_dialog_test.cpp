@@ -276,7 +276,7 @@ TEST_F(LkomDialog, EscDuringTheRunKeepsTheCollectivesFoundSoFar) {
     Lkom_Set_Generation_Limits(0, 100000, 2000, 100);
     ASSERT_EQ(Wt_Load_Event_Script_Text("key Esc\nwait 10000\n", "abbrechen"), 0);
     const int n = Lkom_Dialog_Generate(100, 50);
-    EXPECT_EQ(Lkom_Combinations_Examined, LKOM_POLL_INTERVAL);
+    EXPECT_EQ(Lkom_Generation_Results_Data.combinations_examined, LKOM_POLL_INTERVAL);
     EXPECT_GT(n, 0);
     EXPECT_LT(n, 32768 - 2);
     EXPECT_EQ(Lkom_Generated_Holder.lkom_count, n);
