@@ -56,7 +56,7 @@ protected:
         Nchw_Catalogue_Loaded = 1;
         Nchw_Settings_Flags = 0;
         Nchw_Sheet_Button_Count = 0;
-        Nchw_Lkom_Column_Mode = 0;
+        Nchw_Get_Page_View().lkom_column_mode = 0;
         type.code = 7;
         std::snprintf(type.name, sizeof type.name, "%-50s", "Testnachweis");
         Fresh_Library();
@@ -180,7 +180,7 @@ Seen Host_Seen;
 void Look_At_Sheet() {
     ++Host_Seen.calls;
     for (int e = 1; e <= 14; ++e) Host_Seen.activity[e] = Bar_Activity(e);
-    Host_Seen.object_selection_off = Nchw_Object_Selection_Off;
+    Host_Seen.object_selection_off = Nchw_Get_Page_Config().object_selection_off;
     Host_Seen.stored_rules = Lkom_Get_Dialog_Choices().stored_rules_allowed;
     Host_Seen.manager_open = Nchw_Manager_Open;
 }
@@ -271,7 +271,7 @@ TEST_F(NchwManage, ConfigurationFlagsGreyTheirButtonsForTheRunOnly) {
         EXPECT_EQ(Host_Seen.stored_rules, c.stored_rules) << c.name;
         EXPECT_EQ(Host_Seen.manager_open, 1) << c.name;
         // Everything per call is back after the run.
-        EXPECT_EQ(Nchw_Object_Selection_Off, 0) << c.name;
+        EXPECT_EQ(Nchw_Get_Page_Config().object_selection_off, 0) << c.name;
         EXPECT_EQ(Lkom_Get_Dialog_Choices().stored_rules_allowed, 1) << c.name;
         EXPECT_EQ(Nchw_Manager_Open, 0) << c.name;
         EXPECT_EQ(Nchw_Check_Type_Filter, nullptr) << c.name;
