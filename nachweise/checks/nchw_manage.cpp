@@ -452,7 +452,9 @@ void Add_Bar() {
     if (Nchw_Settings_Flags == 0) Nchw_Set_Activity(S.buttons[EV_SETTINGS], -1);
 
     // The host's buttons at the right end, after a double line.
-    const int n = Nchw_Sheet_Button_Count < 0 ? 0 : std::min(Nchw_Sheet_Button_Count, NCHW_MAX_SHEET_BUTTONS);
+    const Nchw_Host_Values& host_values = Nchw_Get_Host_Values();
+    const int count = host_values.sheet_button_count;
+    const int n = count < 0 ? 0 : std::min(count, NCHW_MAX_SHEET_BUTTONS);
     if (n == 0) return;
     const int first = S.right - 46 - NCHW_MANAGE_HOST_PITCH * (n - 1);
     Draw_Funny_Line_to_PS(4, first - 8, S.top + BAR_PICTURE_TOP, first - 8, S.top + BAR_PICTURE_TOP + 30);
@@ -460,7 +462,7 @@ void Add_Bar() {
     for (int i = 0; i < n; ++i) {
         const int x = first + NCHW_MANAGE_HOST_PITCH * i;
         const int y = S.top + NCHW_MANAGE_BAR_TOP;
-        const Nchw_Sheet_Button& host = Nchw_Sheet_Buttons[i];
+        const Nchw_Sheet_Button& host = host_values.sheet_buttons[i];
         pxDrawTransparentDIB(host.picture, x, y, x + 35, y + 24, 201, -1, 192, 192, 192);
         const int b = Add_Single_Button_to_PS(x, y, 1, EV_HOST_BUTTON + i, "", &SNAPPED_FACE, 0);
         Gui_Reset_Button(b, 1, host.hint);
@@ -682,8 +684,10 @@ void Sheet_Moved() {
 }
 
 void Host_Button(int index) {
-    if (index < Nchw_Sheet_Button_Count && index < NCHW_MAX_SHEET_BUTTONS && Nchw_Sheet_Buttons[index].function)
-        Nchw_Sheet_Buttons[index].function();
+    const Nchw_Host_Values& host_values = Nchw_Get_Host_Values();
+    if (index < host_values.sheet_button_count && index < NCHW_MAX_SHEET_BUTTONS &&
+        host_values.sheet_buttons[index].function)
+        host_values.sheet_buttons[index].function();
     Nchw_Transfer_Factors();
 }
 

@@ -55,7 +55,7 @@ protected:
         saved_rules = Lkom_Get_Dialog_Choices().stored_rules_allowed;
         Nchw_Catalogue_Loaded = 1;
         Nchw_Settings_Flags = 0;
-        Nchw_Sheet_Button_Count = 0;
+        Nchw_Get_Host_Values().sheet_button_count = 0;
         Nchw_Get_Page_View().lkom_column_mode = 0;
         type.code = 7;
         std::snprintf(type.name, sizeof type.name, "%-50s", "Testnachweis");
@@ -67,7 +67,7 @@ protected:
         Nchw_Auto_Extr_Situations = saved_auto;
         Nchw_Catalogue_Loaded = saved_catalogue;
         Lkom_Get_Dialog_Choices().stored_rules_allowed = saved_rules;
-        Nchw_Sheet_Button_Count = 0;
+        Nchw_Get_Host_Values().sheet_button_count = 0;
         Wt_Load_Event_Script_Text("", "leer");
         Wt_Events_Reset();
         NchwLibrary::TearDown();
@@ -428,7 +428,7 @@ TEST_F(NchwManage, HostButtonsRunAndHandTheFactorsOverAgain) {
     Nchw_Add_Sheet_Button("keins.bmp", "drei", Host_Function<2>);
     Nchw_Add_Sheet_Button("keins.bmp", "vier", Host_Function<3>);
     Nchw_Add_Sheet_Button("keins.bmp", "fuenf", Host_Function<0>);  // a fifth is refused
-    ASSERT_EQ(Nchw_Sheet_Button_Count, 4);
+    ASSERT_EQ(Nchw_Get_Host_Values().sheet_button_count, 4);
     Script(Host(3, 4) + Host(0, 4) + Host(2, 4) + Host(1, 4) + Cancel(), "host");
     EXPECT_EQ(Nchw_Manage_Checks(nullptr), 0);
     Said();
@@ -487,7 +487,7 @@ TEST_F(NchwManage, DeleteAndCommentButtonsFollowThePage) {
         r->table_mode = 2;
         Nchw_Comments_Enabled = k.comments;
         Nchw_Auto_Extr_Situations = k.auto_situations;
-        Nchw_Sheet_Button_Count = 0;
+        Nchw_Get_Host_Values().sheet_button_count = 0;
         Nchw_Add_Sheet_Button("keins.bmp", "schauen", Look_At_Sheet);
         Host_Seen = {};
         Nchw_Manage_Config config = {0, k.select_check, k.select_extr, -1, -1, {-1, -1, -1, -1}, nullptr};
